@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -154,6 +155,44 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     EXPECT_EQ(count(2014), 2) << "two C_MAP_TRANSFER";
     for (const Frame& f : game.Received())
         if (f.id == 2010) EXPECT_EQ(f.payload, (std::vector<uint8_t>{0x08, 0x02})) << "line 2";
+}
+
+// The local place ("geometry pos=(x, y, z)") of the first object named name in the text.
+bool PlaceOf(const std::string& text, const std::string& name, float* x, float* y) {
+    const size_t at = text.find(" " + name + "/\n");
+    if (at == std::string::npos) return false;
+    const size_t pos = text.find("geometry pos=(", at);
+    if (pos == std::string::npos || pos > text.find("/\n", at + name.size() + 3)) return false;
+    return std::sscanf(text.c_str() + pos, "geometry pos=(%f, %f", x, y) == 2;
+}
+
+// The enlarged small map as a finger meets it: its picture is larger than its clip, a drag on it
+// moves it (the map link comes into view, the player's marker leaves it) and a tap after the
+// drag on the map link's marker walks the player to that spot of the map.
+TEST_F(MapRoad, TheEnlargedSmallMapMovesUnderAFingersDragAndATapAfterItWalksToTheTappedSpot) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("map_drag.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    const std::string before = Section(Section(screens[0], "Pad_Map/"), "Scroll/");
+    const std::string after = Section(Section(screens[1], "Pad_Map/"), "Scroll/");
+    ASSERT_FALSE(before.empty()) << screens[0];
+    ASSERT_FALSE(after.empty()) << screens[1];
+    // Enlarged: the player's marker in the clip, the map link at the picture's right out of it.
+    EXPECT_NE(before.find("label \"我\""), std::string::npos) << before;
+    EXPECT_EQ(before.find("label \"传\""), std::string::npos) << before;
+    // Dragged to the left: the link came in, the player went out.
+    EXPECT_NE(after.find("label \"传\""), std::string::npos) << after;
+    EXPECT_EQ(after.find("label \"我\""), std::string::npos) << after;
+    // The tap on the link's marker after the drag walked toward it: the path drawn and the target
+    // marked where the link lies on the picture (texture units; the picture sits 8, 7 into its
+    // container, so the marked spot lies that far from the marker).
+    const std::string walked = Section(screens[2], "Pad_Map/");
+    EXPECT_TRUE(PathLine(screens[2], "Pad_Map/")) << walked;
+    float lx = 0, ly = 0, ex = 0, ey = 0;
+    ASSERT_TRUE(PlaceOf(walked, "link_1002", &lx, &ly)) << walked;
+    ASSERT_TRUE(PlaceOf(walked, "EndSprite", &ex, &ey)) << walked;
+    EXPECT_LT(std::hypot(ex - lx, ey - ly), 12.0f) << "link at " << lx << "," << ly << ", target at " << ex << "," << ey;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "items/GuiBagItem.h"
 #include "items/GuiBagItemTools.h"
 #include "protocol/proto/lucky_treasury.pb.h"
+#include "uikit/UIDragScrollView.h"
 #include "uikit/UILabel.h"
 #include "world/effects/audio/AudioManager.h"
 
@@ -46,6 +47,9 @@ void UIToolWareHouse::InitItem() {
     // Cells named by their place, so a tap or a look finds cell i.
     for (size_t i = 0; i < Items.size(); ++i)
         if (Items[i]) Items[i]->gameObject()->SetName(std::to_string(i));
+    // The cells are placed one by one, not by a grid, so they are given their list's drag here:
+    // a finger's drag on any cell scrolls the store down to the cells past the first screen.
+    UIDragScrollView::PassEntryDrags(*ItemList);
 }
 
 void UIToolWareHouse::ShowStore() {

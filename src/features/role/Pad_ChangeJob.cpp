@@ -263,6 +263,8 @@ void Pad_ChangeJob::ShowJobPreView() {
         for (const auto& [level, row] : levels) {
             engine::Ref<template_changejob_info> entry = engine::Instantiate(template_, grid->transform());
             if (!entry) continue;
+            // Named by its level, so that a look or a finger finds the row of each stage.
+            entry->gameObject()->SetName("level_" + std::to_string(level));
             entry->gameObject()->SetActive(true);
             entry->SetData(row);
         }
