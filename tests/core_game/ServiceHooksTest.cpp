@@ -1331,6 +1331,19 @@ TEST_F(ServiceHooks, AReconnectionReplyWaitsForThePlayerManager) {
     engine::DestroyImmediate(go);
 }
 
+// A team mate is in view when the server told of him, whether or not his figure is spawned yet.
+TEST_F(ServiceHooks, ATeamMateIsInViewOnceTheServerToldOfHim) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
+    fx_.Frames(3, 0.05f);
+    ASSERT_TRUE(Pad_TeamData::FighterInView);
+    RemotePlayerManager& players = RemotePlayerManager::Instance() ? *RemotePlayerManager::Instance()
+                                                                   : RemotePlayerManager::CreateInstance();
+    players.DicViewInfo["f_seen"].fighterId = "f_seen";
+    EXPECT_TRUE(Pad_TeamData::FighterInView("f_seen"));
+    EXPECT_FALSE(Pad_TeamData::FighterInView("f_elsewhere"));
+    players.DicViewInfo.erase("f_seen");
+}
+
 namespace {
 
 // Every slot a script can fill is named by the naming rule: a generic type by its bare name

@@ -4,6 +4,7 @@
 #include "features/team/Pad_TeamData.h"
 #include "ui/PadHost.h"
 #include "ui/links/UrlTrigger.h"
+#include "world/objects/RemotePlayerManager.h"
 #include "world/ai/AIWorld.h"
 #include "world/ai/AImgr.h"
 #include "world/entity/controller/BaseController.h"
@@ -33,11 +34,10 @@ void InstallTextLinks() {
         const UrlTrigger::PanelOpenLimit limit = UrlTrigger::CheckOpenCondition(menu);
         return PadHost::OpenCondition{limit.level, limit.zzLevel};
     };
+    // The players in view are those the server told of, spawned or not.
     Pad_TeamData::FighterInView = [](const std::string& fighterId) {
-        if (!AImgr::World) return false;
-        for (BaseController* bc : AImgr::World->RemotePlayers())
-            if (bc && bc->FighterID == fighterId) return true;
-        return false;
+        const RemotePlayerManager* players = RemotePlayerManager::Instance();
+        return players && players->DicViewInfo.find(fighterId) != players->DicViewInfo.end();
     };
     Pad_TeamData::OwnFighterId = [] {
         BaseController* major = AImgr::World ? AImgr::World->MainPlayer() : nullptr;
