@@ -508,6 +508,15 @@ TEST_F(TeamPanelTest, AutoTeamStartsMatchingOnlyAboveTheTargetsLowestLevel) {
         EXPECT_EQ(Sent("C_MATE_TO_TEAM").size(), sends) << level;
         EXPECT_TRUE(pops.empty()) << level;
     }
+    // A lowest level that is not a number reads 0, as the tables read numbers: matching starts.
+    const T_base_team_src* first = LoadConfigManager::TeamSrcContainer->dict.Get(1032);
+    ASSERT_NE(first, nullptr);
+    const std::string saved = first->LEVEL_AREA;
+    const_cast<T_base_team_src*>(first)->LEVEL_AREA = "low,40,80,100";
+    sent.clear();
+    Click(pad->AutoTeamBtn);
+    EXPECT_EQ(Sent("C_MATE_TO_TEAM").size(), 1u);
+    const_cast<T_base_team_src*>(first)->LEVEL_AREA = saved;
     // Matching on: the button stops it.
     sent.clear();
     Data()._MateState = 1;

@@ -101,7 +101,6 @@ const T_base_team_src* SrcRow(int32_t id) {
 // A bool message's value; none for another kind.
 std::optional<bool> BoolOf(CorvEventFrame::MsgBase& msg) {
     if (auto* m = dynamic_cast<MsgOneParam<bool>*>(&msg)) return m->Data();
-    if (auto* m = dynamic_cast<MsgOneParam<int32_t>*>(&msg)) return m->Data() != 0;
     return std::nullopt;
 }
 
@@ -681,14 +680,8 @@ void Pad_Team::OnClickAutoTeamBtn(engine::Ref<engine::GameObject> go) {
     const T_base_team_src* row = SrcRow(target);
     if (!row || row->LEVEL_AREA.empty()) return;
     const std::string first = row->LEVEL_AREA.substr(0, row->LEVEL_AREA.find(','));
-    int32_t low = 0;
-    try {
-        low = std::stoi(first);
-    } catch (...) {
-        engine::LogErrorF("Pad_Team: the level area \"{}\" of target {} does not start with a level", row->LEVEL_AREA,
-                          target);
-        return;
-    }
+    // Read as the tables read numbers: a text that is not one reads 0.
+    const int32_t low = ExtensionMethods::ToInt(first);
     if (low < 0 || low < PlayerLevel()) CServicesTeam::SendMateToTeam(target, 1);
     PlayClick();
 }
