@@ -142,6 +142,11 @@ TEST_F(TransformRedDots, ThePanelsSnapshotAndItsTabs) {
     EXPECT_FALSE(talents.CanTalentRed(9)) << "below the opening level";
     EXPECT_TRUE(talents.CanTalentRed(10));
     EXPECT_TRUE(talents.AllReds.At(1).CanRed());
+    // An opening level that is not a number is logged, not thrown: the pass goes on as unlimited.
+    Store<T_base_general>("generalContainer", "KEY,VALUE\ntransform_talent_open_level,ten\n");
+    bool unlimited = false;
+    EXPECT_NO_THROW(unlimited = talents.CanTalentRed(9));
+    EXPECT_TRUE(unlimited);
 }
 
 TEST_F(TransformRedDots, TheWalkStopsAtTheFirstRedTransformation) {

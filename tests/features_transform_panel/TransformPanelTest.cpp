@@ -377,18 +377,23 @@ TEST_F(TransformPanelTest, ActiveSkillUpgradeIsPricedByTheNextLevelsRow) {
     EXPECT_NE(sent.back().find("SkillId: 601"), std::string::npos) << sent.back();
     EXPECT_NE(sent.back().find("Type: 1"), std::string::npos) << sent.back();
 
-    // A level whose next level has no active-skill row: logged, no price, nothing sent.
+    // A level whose next level has no active-skill row: logged and shown as the top level (its
+    // own texts, "IsMax", the top-level tip), no price, nothing sent.
     sent.clear();
     cell->SetInfo(skills->dict.Get(config::DecKey(602)));
+    popup.CurSkillContent->SetText("stale");
     {
         engine::LogCapture cap;
         popup.UpdateZdSkillUpLvlPanel(cell);
         EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1u);
     }
+    EXPECT_NE(popup.CurSkillContent->text(), "stale");
+    EXPECT_NE(popup.NextSkillContent->text().find("MountPanel.IsMax"), std::string::npos) << popup.NextSkillContent->text();
     EXPECT_FALSE(Active(popup.CostItem[0]));
     EXPECT_FALSE(Active(popup.CostItem[1]));
     Tap(popup.UpBtn);
     EXPECT_TRUE(sent.empty());
+    if (tips) EXPECT_EQ(tips->lastPopTip, "Trans.Maxlvl");
     Tap(popup.Close);
     EXPECT_FALSE(Active(pad->SecondObj));
 }

@@ -17,7 +17,8 @@ bool TransformRed::CanpGradeRed() const {
 }
 
 bool TransformRed::CanTalentRed(int32_t playerLevel) const {
-    const int32_t open = config::GeneralValues::GetIntValue("transform_talent_open_level");
+    // A value that is not a number is logged and taken as no limit: the red-dot pass goes on.
+    const int32_t open = config::GeneralValues::TryGetInt("transform_talent_open_level").value_or(-1);
     if (open >= 0 && playerLevel < open) return false;
     for (const auto& [id, red] : AllReds)
         if (red.CanUpTalent) return true;

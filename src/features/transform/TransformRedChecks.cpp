@@ -123,7 +123,8 @@ bool Pad_TransformData::CheckUpStar(const TransData* data) {
 
 bool Pad_TransformData::CheckTalent(const TransData* data) {
     if (!data) return false;
-    const int32_t open = config::GeneralValues::GetIntValue("transform_talent_open_level");
+    // A value that is not a number is logged and taken as no limit: the red-dot pass goes on.
+    const int32_t open = config::GeneralValues::TryGetInt("transform_talent_open_level").value_or(-1);
     if (PlayerLevel() < open || data->GetTalentNum() <= 0) return false;
     const SkillRows rows = data->GetTalentSkillData();
     int32_t spent = 0;

@@ -94,13 +94,10 @@ void TransZdSkillUpLevelPanel::UpdateZdSkillUpLvlPanel(engine::Ref<tempTransform
         ShowCell(Cell(1), false);
         return;
     }
-    if (cell->NextConfig && !next) {
-        engine::LogErrorF("TransZdSkillUpLevelPanel: skill level {} has no active-skill row, nothing is priced",
+    // A next level without its active-skill row is shown as the top level (logged: the table lacks it).
+    if (cell->NextConfig && !next)
+        engine::LogErrorF("TransZdSkillUpLevelPanel: skill level {} has no active-skill row, shown as the top level",
                           cell->NextConfig->SKILL_ID);
-        ShowCell(Cell(0), false);
-        ShowCell(Cell(1), false);
-        return;
-    }
 
     SetText(Ttitle, Lang("skillname", std::to_string(conf.BASE_SKILL)));
     SetText(CurSkillLevel, std::string(kEnough) + common::StringFormat::Format(Trans("ZDSkillLvl"), cur->SKILL_LEVEL));

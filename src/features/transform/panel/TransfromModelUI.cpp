@@ -132,6 +132,9 @@ void TransfromModelUI::SetModel() {
     const T_base_modelshow* show = row && shows ? shows->dic.Get(row->MODEL_SHOW) : nullptr;
     if (!show) return;
     if (show->ID == _laseModelId) return;
+    // Set first: a model served from the cache is built inside the spawn call, and its shadow
+    // takes this model's height.
+    _laseModelId = show->ID;
     if (ModelBag) {
         engine::Ref<TransfromModelUI> self(this);
         ModelBag->SpawnNuiModel(ModelBag->transform(), show->ID, float(show->UISCALE), float(show->BOSS_ROT), {},
@@ -140,7 +143,6 @@ void TransfromModelUI::SetModel() {
                                     if (self) self->OnModelBuilt(go);
                                 });
     }
-    _laseModelId = show->ID;
 }
 
 void TransfromModelUI::OnModelBuilt(engine::Ref<engine::GameObject> model) {
