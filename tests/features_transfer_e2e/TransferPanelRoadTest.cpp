@@ -143,4 +143,28 @@ TEST_F(TransferTrialWait, TheTrialButtonWaitsForTheEntrysAnswerThenTellsAndSends
     EXPECT_EQ(Entries(), 2u) << "one entry for the three taps, one for the tap after the wait";
 }
 
+
+// The panel as a finger meets it: a finger where the skill pad's normal attack lies under the
+// panel reaches the panel (the player does not strike); a finger on the fashion cell of the page's
+// suit list shows that fashion (item 1006) in its tip, and one on a star of the chart opens the
+// star's requirement panel.
+TEST_F(TransferPanelRoad, AFingerMeetsThePagesListAndChartNeverTheMainScreenUnderThePanel) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("panel_finger.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos) ADD_FAILURE() << line;
+
+    ASSERT_FALSE(Node(Node(screens[0], "Pad_Transfer"), "MediumTransfer(Clone)").empty()) << screens[0];
+    EXPECT_EQ(e2e::PlayerState(screens[0]), "ready");
+    EXPECT_EQ(e2e::PlayerState(screens[1]), "ready") << "the normal attack under the panel struck";
+    const std::string tip = Node(screens[2], "ToolTipItem");
+    EXPECT_NE(tip.find("icon_1006"), std::string::npos) << screens[2];
+    EXPECT_NE(tip.find("长剑"), std::string::npos) << tip;
+    EXPECT_EQ(Node(screens[3], "ToolTipItem"), "") << "a finger beside the tip takes it away";
+    EXPECT_FALSE(Node(screens[3], "TransferRequire").empty()) << screens[3];
+}
+
 }  // namespace
