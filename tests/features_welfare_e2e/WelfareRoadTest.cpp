@@ -164,7 +164,8 @@ protected:
 // The welfare hall as a finger meets it: its link leaves the main screen in place under it, yet a
 // finger where the portrait and the normal attack lie reaches the hall (the head group stays, no
 // head menu's money bar comes, the player does not strike); a finger on the first reward cell of
-// the sign-in list shows day 1's reward (item 1001) in its tip, and the page's button signs.
+// the sign-in list shows day 1's reward (item 1001) in its tip, and the page's button signs; the
+// online page's five gifts move under a finger's drag.
 TEST_F(HallFingerRoad, AFingerOnTheHallMeetsItsPageNeverTheMainScreenUnderIt) {
     std::string out, err;
     ASSERT_EQ(RunClient("hall_finger.txt", &out, &err), 0) << err << "\n" << out;
@@ -191,6 +192,16 @@ TEST_F(HallFingerRoad, AFingerOnTheHallMeetsItsPageNeverTheMainScreenUnderIt) {
     for (const auto& r : Requests())
         if (r.id == WelfareSession::kSign) ++signs;
     EXPECT_EQ(signs, 1u) << "the page's sign button\n" << screens[3];
+
+    // The online page: its last gift (120 minutes) lies past the list's clip until a finger's
+    // drag over a row brings it up, and takes the first (10 minutes) out.
+    ASSERT_GE(screens.size(), 6u);
+    auto gifts = [&](size_t i) { return Node(Node(Node(screens[i], "Pages"), "OnLine"), "UiGrid"); };
+    auto shows = [](const std::string& row, const char* text) { return row.find(text) != std::string::npos; };
+    EXPECT_TRUE(shows(Node(gifts(4), "0"), "\"10分钟\"")) << screens[4];
+    EXPECT_FALSE(shows(Node(gifts(4), "4"), "\"120分钟\"")) << gifts(4);
+    EXPECT_TRUE(shows(Node(gifts(5), "4"), "\"120分钟\"")) << gifts(5);
+    EXPECT_FALSE(shows(Node(gifts(5), "0"), "\"10分钟\"")) << gifts(5);
 }
 
 }  // namespace
