@@ -192,6 +192,7 @@ TEST_F(HallFingerRoad, AFingerOnTheHallMeetsItsPageNeverTheMainScreenUnderIt) {
     for (const auto& r : Requests())
         if (r.id == WelfareSession::kSign) ++signs;
     EXPECT_EQ(signs, 1u) << "the page's sign button\n" << screens[3];
+    EXPECT_NE(screens[3].find("本月已签到3天"), std::string::npos) << "the sign's answer counts today in";
 
     // The online page: its last gift (120 minutes) lies past the list's clip until a finger's
     // drag over a row brings it up, and takes the first (10 minutes) out.
