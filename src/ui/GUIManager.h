@@ -108,7 +108,8 @@ public:
         LoadPageAsync<T>(path, page, engine::Ref<engine::Transform>(), rootName, std::move(doneAct));
     }
     // Hands over the held page or makes it: from the bundle item "<rootName>_<path>" with
-    // dynamic loading on, else from "UIPrefabs/<rootName>/<path>" of the package; under parent.
+    // dynamic loading on, else from "UIPrefabs/<rootName>/<path>" of the package; under parent,
+    // at the rank of the panel it is made in.
     template <class T>
     void LoadPageAsync(const std::string& path, engine::Ref<T> page, engine::Ref<engine::Transform> parent,
                        const std::string& rootName, std::function<void(engine::Ref<T>)> doneAct) {
@@ -124,6 +125,7 @@ public:
                             return;
                         }
                         obj->SetName(path);
+                        PadBase::RankNewPage(obj);
                         if (doneAct) doneAct(loaded);
                     });
                 return;
@@ -133,6 +135,7 @@ public:
                 engine::LogError(fmt::format("Can not Load Page '{}' from UIPrefabs in Resources !!!!", path));
                 return;
             }
+            PadBase::RankNewPage(page->gameObject());
         }
         if (doneAct) doneAct(page);
     }

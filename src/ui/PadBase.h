@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,6 +171,11 @@ public:
     std::map<std::string, CacheExtralTransform> CacheExtralTransforms;
     bool _isFixationDepth = false;
     int _depth = 0;
+    // The depth the template gave the root panel, taken at the first rank; the pages made under
+    // the panel later were laid against it.
+    std::optional<int> _templateDepth;
+    // The pages RankNewPage has placed (a bundle's page item can come back as the same object).
+    std::vector<engine::Ref<engine::GameObject>> _rankedPages;
 
     // --- depth, tabs, red dots, mask ---
     int Depth() const { return _depth; }
@@ -178,6 +184,10 @@ public:
     // Sets go's root panel to adjustment keeping nested offsets (1), or shifts every widget
     // under a panel-less go by it (2); 0 without an object.
     static int AdjustDepth(engine::Ref<engine::GameObject> go, int adjustment);
+    // A page just made under a panel that the ranks have moved (pages load on a tab's first use,
+    // after the show ranked the panel): the page's own panels move as far as the root did, so they
+    // keep their place above the panel's root and its backdrop, as the panel's own sub-panels do.
+    static void RankNewPage(engine::Ref<engine::GameObject> page);
     void BringForward(engine::Ref<engine::GameObject> go);
     static void DoDepth(PadBase* pad);
     void SetChildPanel(int index);

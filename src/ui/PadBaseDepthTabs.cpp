@@ -29,6 +29,8 @@ constexpr int kRedSize = 26;
 void PadBase::SetDepth(int value) {
     CORV_HOTFIX_HOOK(void, "__PadBase__set_Depth_Int32_Void__Delegate", this, value);
     _depth = value;
+    if (!_templateDepth && gameObject())
+        if (engine::Ref<UIPanel> root = gameObject()->GetComponent<UIPanel>()) _templateDepth = root->depth();
     AdjustDepth(gameObject(), value * 10);
 }
 
@@ -43,6 +45,23 @@ int PadBase::AdjustDepth(engine::Ref<engine::GameObject> go, int adjustment) {
     }
     for (const engine::Ref<UIWidget>& w : go->GetComponentsInChildren<UIWidget>(true)) w->SetDepth(w->depth() + adjustment);
     return 2;
+}
+
+void PadBase::RankNewPage(engine::Ref<engine::GameObject> page) {
+    if (!page) return;
+    const engine::Transform* parent = page->transformRef().parentPtr();
+    engine::Ref<PadBase> pad = parent ? parent->owner()->GetComponentInParent<PadBase>() : engine::Ref<PadBase>();
+    if (!pad || !pad->gameObject()) return;
+    // Placed once: later ranks move the page along with the panel's own sub-panels.
+    std::erase_if(pad->_rankedPages, [](const engine::Ref<engine::GameObject>& g) { return !g; });
+    if (std::find(pad->_rankedPages.begin(), pad->_rankedPages.end(), page) != pad->_rankedPages.end()) return;
+    pad->_rankedPages.push_back(page);
+    if (!pad->_templateDepth) return;
+    engine::Ref<UIPanel> root = pad->gameObject()->GetComponent<UIPanel>();
+    if (!root) return;
+    const int moved = root->depth() - *pad->_templateDepth;
+    if (moved == 0) return;
+    for (const engine::Ref<UIPanel>& p : page->GetComponentsInChildren<UIPanel>(true)) p->SetDepth(p->depth() + moved);
 }
 
 void PadBase::BringForward(engine::Ref<engine::GameObject> go) {

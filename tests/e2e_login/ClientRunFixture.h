@@ -75,6 +75,14 @@ inline std::string Node(const std::string& part, const std::string& name, size_t
     return part.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
 }
 
+// The animator state the main player's body plays on a screen ("ready" while it stands, "attack"
+// in a blow); empty when the screen shows no main player.
+inline std::string PlayerState(const std::string& screen) {
+    const std::string player = Node(screen, "Player");
+    const size_t at = player.find("animator state \"");
+    return at == std::string::npos ? std::string() : player.substr(at + 16, player.find('"', at + 16) - at - 16);
+}
+
 // The frames of id on the wire, each with its header, as the client wrote them.
 // What a "ui reach PATH" line of a script found in the client's log err: empty when it ran and
 // found every control a finger can use, else its warning lines (or why it did not run).

@@ -272,4 +272,33 @@ TEST_F(PayRoad, TheSixYuanRechargeIsCreditedAndTheVipViewShowsTheNewTotals) {
     EXPECT_NE(Node(vip, "playerVipNum1").find("V_1"), std::string::npos) << vip;
 }
 
+
+// The hub as a finger meets it on its investment tab: a finger where the skill pad's normal attack
+// lies under the hub reaches the hub (the player does not strike); plan 1's six level rows are
+// more than the list's clip shows, and a finger's drag up over a row brings the last (level 50)
+// into view and takes the first out; the last row's button then takes a finger.
+TEST_F(HaoliRoad, AFingerDragsTheInvestmentListAndNeverReachesTheMainScreenUnderTheHub) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("hub_finger.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos) ADD_FAILURE() << line;
+
+    auto grid = [&](size_t screen) { return Node(Node(Node(screens[screen], "Pages"), "touzi"), "InvestGrid"); };
+    const std::string first = grid(0);
+    ASSERT_FALSE(first.empty()) << screens[0];
+    EXPECT_NE(Node(first, "0").find("投资即可领取"), std::string::npos) << first;
+    EXPECT_NE(Node(first, "3").find("25级可领取"), std::string::npos) << first;
+    EXPECT_EQ(Node(first, "5"), "") << "the last row lies past the clip";
+    EXPECT_EQ(e2e::PlayerState(screens[0]), "ready");
+    EXPECT_EQ(e2e::PlayerState(screens[1]), "ready") << "the normal attack under the hub struck";
+    EXPECT_FALSE(Node(screens[1], "Pad_Haoli").empty());
+
+    const std::string dragged = grid(2);
+    EXPECT_NE(Node(dragged, "5").find("50级可领取"), std::string::npos) << dragged;
+    EXPECT_EQ(Node(dragged, "0"), "") << "the first row went up out of the clip";
+}
+
 }  // namespace

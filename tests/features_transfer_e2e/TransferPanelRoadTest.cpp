@@ -143,4 +143,40 @@ TEST_F(TransferTrialWait, TheTrialButtonWaitsForTheEntrysAnswerThenTellsAndSends
     EXPECT_EQ(Entries(), 2u) << "one entry for the three taps, one for the tap after the wait";
 }
 
+
+// The panel as a finger meets it: a finger where the skill pad's switch-target button lies under
+// the panel reaches the panel (no target is picked); a finger's drag
+// moves the page's suit list, one on a piece brought into view shows that piece (item 1002) in
+// its tip, and one on a star of the chart opens the star's requirement panel.
+TEST_F(TransferPanelRoad, AFingerMeetsThePagesListAndChartNeverTheMainScreenUnderThePanel) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("panel_finger.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos) ADD_FAILURE() << line;
+
+    ASSERT_FALSE(Node(Node(screens[0], "Pad_Transfer"), "MediumTransfer(Clone)").empty()) << screens[0];
+    ASSERT_GE(screens.size(), 5u);
+    // A finger where the switch-target button lies under the panel picks no target.
+    const size_t ring = screens[1].find("target ring ");
+    EXPECT_TRUE(ring == std::string::npos || screens[1][ring + 12] == '0')
+        << screens[1].substr(ring == std::string::npos ? 0 : ring, 40);
+    // The suit's six pieces (the sword 1006 first, the iron sword 1002 last) overflow the list's
+    // clip: a drag to the left brings the last into view and takes the first out.
+    auto piece = [&](size_t screen, const char* cell) {
+        return Node(Node(Node(screens[screen], "Suit"), "Grid"), cell);
+    };
+    EXPECT_NE(piece(0, "0").find("icon_1006"), std::string::npos) << Node(screens[0], "Suit");
+    EXPECT_EQ(piece(0, "5").find("icon_1002"), std::string::npos) << Node(screens[0], "Suit");
+    EXPECT_NE(piece(2, "5").find("icon_1002"), std::string::npos) << Node(screens[2], "Suit");
+    EXPECT_EQ(piece(2, "0").find("icon_1006"), std::string::npos) << Node(screens[2], "Suit");
+    const std::string tip = Node(screens[3], "ToolTipItem");
+    EXPECT_NE(tip.find("icon_1002"), std::string::npos) << screens[3];
+    EXPECT_NE(tip.find("铁剑"), std::string::npos) << tip;
+    EXPECT_EQ(Node(screens[4], "ToolTipItem"), "") << "a finger beside the tip takes it away";
+    EXPECT_FALSE(Node(screens[4], "TransferRequire").empty()) << screens[4];
+}
+
 }  // namespace

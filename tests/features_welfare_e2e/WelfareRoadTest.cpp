@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WelfareSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -148,6 +149,60 @@ TEST_F(HopeTreeRoad, TheWateringCountComesFromTheServer) {
     for (const auto& r : got)
         if (r.id == WelfareSession::kFcLevel && Wire(r) == Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x20, 0xDA}) askedPacks = true;
     EXPECT_TRUE(askedPacks) << "the panel asks for the level packs taken";
+}
+
+
+// With the bag's list, so the sign's reward finds an empty cell.
+class HallFingerRoad : public WelfareRoad {
+protected:
+    void SetUp() override {
+        WelfareRoad::SetUp();
+        peers::BagSession::Install(game, [] { return kServerMs; }, peers::BagSession::Layout{}, {});
+    }
+};
+
+// The welfare hall as a finger meets it: its link leaves the main screen in place under it, yet a
+// finger where the portrait and the normal attack lie reaches the hall (the head group stays, no
+// head menu's money bar comes, the player does not strike); a finger on the first reward cell of
+// the sign-in list shows day 1's reward (item 1001) in its tip, and the page's button signs; the
+// online page's five gifts move under a finger's drag.
+TEST_F(HallFingerRoad, AFingerOnTheHallMeetsItsPageNeverTheMainScreenUnderIt) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("hall_finger.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos) ADD_FAILURE() << line;
+
+    const std::string before = screens[0], after = screens[1];
+    ASSERT_FALSE(Node(Node(before, "Pad_NewWellFare"), "Register").empty()) << before;
+    ASSERT_FALSE(Node(Node(before, "Pad_MainGUI"), "PlayerHead").empty()) << "the main screen stays under the hall";
+    EXPECT_FALSE(Node(Node(after, "Pad_MainGUI"), "PlayerHead").empty()) << "the portrait's tap opened the head menu";
+    EXPECT_EQ(Node(after, "RightBg"), "") << Node(after, "TitleShow");
+    EXPECT_EQ(e2e::PlayerState(before), "ready");
+    EXPECT_EQ(e2e::PlayerState(after), "ready") << "the normal attack under the hall struck";
+    EXPECT_FALSE(Node(after, "Pad_NewWellFare").empty()) << after;
+
+    const std::string tip = Node(screens[2], "ToolTipItem");
+    EXPECT_NE(tip.find("icon_1001"), std::string::npos) << screens[2];
+    EXPECT_NE(tip.find("小还丹"), std::string::npos) << tip;
+    EXPECT_EQ(Node(screens[3], "ToolTipItem"), "") << "a finger beside the tip takes it away";
+    size_t signs = 0;
+    for (const auto& r : Requests())
+        if (r.id == WelfareSession::kSign) ++signs;
+    EXPECT_EQ(signs, 1u) << "the page's sign button\n" << screens[3];
+    EXPECT_NE(screens[3].find("本月已签到3天"), std::string::npos) << "the sign's answer counts today in";
+
+    // The online page: its last gift (120 minutes) lies past the list's clip until a finger's
+    // drag over a row brings it up, and takes the first (10 minutes) out.
+    ASSERT_GE(screens.size(), 6u);
+    auto gifts = [&](size_t i) { return Node(Node(Node(screens[i], "Pages"), "OnLine"), "UiGrid"); };
+    auto shows = [](const std::string& row, const char* text) { return row.find(text) != std::string::npos; };
+    EXPECT_TRUE(shows(Node(gifts(4), "0"), "\"10分钟\"")) << screens[4];
+    EXPECT_FALSE(shows(Node(gifts(4), "4"), "\"120分钟\"")) << gifts(4);
+    EXPECT_TRUE(shows(Node(gifts(5), "4"), "\"120分钟\"")) << gifts(5);
+    EXPECT_FALSE(shows(Node(gifts(5), "0"), "\"10分钟\"")) << gifts(5);
 }
 
 }  // namespace

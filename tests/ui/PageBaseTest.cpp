@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ui/PageBase.h"
+#include "uikit/UIPanel.h"
 #include "uikit/UITexture.h"
 #include "UiTestFixture.h"
 
@@ -35,6 +36,46 @@ TEST_F(PageBaseTest, PageWithoutTexturesCompletesInTheCall) {
     EXPECT_EQ(acts, 1);
     page->ShowPage(false);
     EXPECT_FALSE(page->IsShow());
+}
+
+// The pages load on a tab's first use, after the show ranked their panel (root 10 -> 100): a page
+// made then lies above the panel's root as its template lays it (its list two above), and every
+// page moves with the panel's later ranks, one made before the first show too.
+TEST_F(PageBaseTest, APageTakesTheRankOfThePanelItIsMadeIn) {
+    WriteTemplate("Pad_Hall", R"({"root": {"name": "Pad_Hall", "active": false,
+        "components": [{"type": "UIPanel", "fields": {"mDepth": 10}}, {"type": "PadBase"}],
+        "children": [{"name": "Pages"}]}})");
+    for (const char* name : {"Early", "Late"}) {
+        std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Hall");
+        std::ofstream(packageDir() / "UIPrefabs" / "Pad_Hall" / (std::string(name) + ".json"))
+            << R"({"root": {"name": ")" << name << R"(", "components": [{"type": "PageBase"}],
+                  "children": [{"name": "List", "components": [{"type": "UIPanel", "fields": {"mDepth": 12}}]}]}})";
+    }
+    engine::Ref<PadBase> hall = ui->LoadPrefeb<PadBase>("Pad_Hall");
+    ASSERT_TRUE(hall);
+    hall->IsDone = true;
+    engine::Ref<engine::Transform> pages = hall->transform()->Find("Pages");
+    auto load = [&](const char* name) {
+        engine::Ref<PageBase> page;
+        hall->LoadPageAsync<PageBase>(name, {}, pages, "Pad_Hall", [&](engine::Ref<PageBase> p) { page = p; });
+        return page ? page->transform()->Find("List")->gameObject()->GetComponent<UIPanel>() : engine::Ref<UIPanel>();
+    };
+    engine::Ref<UIPanel> root = hall->gameObject()->GetComponent<UIPanel>();
+    engine::Ref<UIPanel> early = load("Early");
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->depth(), 12);
+    hall->ShowPad(true);
+    ASSERT_EQ(root->depth(), 100);
+    EXPECT_EQ(early->depth(), 102);
+    engine::Ref<UIPanel> late = load("Late");
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->depth(), 102);
+    // Another panel shown on top ranks the hall 9: its pages follow its root.
+    engine::Ref<PadBase> other = MakePanel("Pad_Other");
+    other->ShowPad(true);
+    EXPECT_EQ(root->depth(), 90);
+    EXPECT_EQ(early->depth(), 92);
+    EXPECT_EQ(late->depth(), 92);
 }
 
 TEST_F(PageBaseTest, TexturesAreCountedAndAFailureEndsTheLoad) {

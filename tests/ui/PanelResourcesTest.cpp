@@ -7,6 +7,7 @@
 #include "ui/PageBase.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIFont.h"
+#include "uikit/UIPanel.h"
 #include "uikit/UIPopupList.h"
 #include "UiTestFixture.h"
 
@@ -174,6 +175,33 @@ TEST_F(PanelResourcesTest, PagesOfBundlesAreItemsOfTheirPanel) {
     Pump([&] { return done == 1; });
     ASSERT_TRUE(page);
     EXPECT_EQ(page->transform()->parent(), other->transform());
+}
+
+// A bundle's page item handed again as the same object (its item still loaded) is placed at its
+// panel's rank once: its list stays where the first placing put it.
+TEST_F(PanelResourcesTest, ABundlePageHandedAgainIsPlacedOnce) {
+    WritePanel("Pad_Hall");
+    PadHost::disableDynamicLoadAtlas = true;
+    engine::Ref<PadBase> hall = ui->LoadPrefeb<PadBase>("Pad_Hall");
+    ASSERT_TRUE(hall);
+    hall->IsDone = true;
+    hall->ShowPad(true);
+    ASSERT_EQ(hall->gameObject()->GetComponent<UIPanel>()->depth(), 100);
+    PadHost::disableDynamicLoadAtlas = false;
+    WritePanelBundle("pad_hall_list", R"({"root": {"name": "List", "components": [{"type": "PageBase"}],
+        "children": [{"name": "Rows", "components": [{"type": "UIPanel", "fields": {"mDepth": 12}}]}]}})");
+    std::vector<engine::Ref<PageBase>> handed;
+    for (size_t times = 1; times <= 2; ++times) {
+        if (times == 2) DynamicUIManager::UnLoadDynamicUI("Pad_Hall_List", eUnLoadSource::PanelClose);
+        hall->LoadPageAsync<PageBase>("List", {}, hall->transform(), "Pad_Hall",
+                                      [&](engine::Ref<PageBase> p) { handed.push_back(p); });
+        Pump([&] { return handed.size() == times; });
+        ASSERT_EQ(handed.size(), times);
+        ASSERT_TRUE(handed.back());
+        EXPECT_EQ(handed.back()->transform()->Find("Rows")->gameObject()->GetComponent<UIPanel>()->depth(), 112)
+            << "load " << times;
+    }
+    EXPECT_EQ(handed[0]->gameObject(), handed[1]->gameObject());
 }
 
 }  // namespace

@@ -269,11 +269,6 @@ constexpr OpenAround kOpenAround[] = {
     {"Pad_CutScene", "a cut scene: its own collider takes the screen while it plays"},
     {"Pad_LoadResPanel", "the download icon floats over the main screen"},
     {"Pad_BlackTalk", "the narration takes no tap"},
-    // Left for now: these panels' pages load from templates of their own whose lists draw under
-    // the panel's own depth, so a backdrop would cover them until the pages take the panel's depth.
-    {"Pad_Haoli", "its pages' lists draw under the panel"},
-    {"Pad_NewWellFare", "its pages' lists draw under the panel"},
-    {"Pad_Transfer", "its pages' lists draw under the panel"},
 };
 
 const Json* FirstWidget(const Json& node) {
