@@ -286,6 +286,13 @@ TEST_F(TransferStarChartTest, BigStarStepWaitsForItsStarsThenPaysWithTheItem) {
     EXPECT_EQ(chart->NowTransferStarInfo, data->NotSelectTransferStar()->Find(5)->Find(2));
     EXPECT_EQ(chart->AllBigStars[0]->StarSprite->spriteName(), "骑士大球");
     EXPECT_EQ(chart->AllBigStars[0]->bigStarNum->spriteName(), "红色1");
+    // Drawn unlit for a reveal, a big star hides its number; drawn lit again, it shows it.
+    TransferStar& big = *chart->AllBigStars[0];
+    big.SetAnimationEffect(false);
+    EXPECT_EQ(big.StarSprite->spriteName(), "大球-灰");
+    EXPECT_FALSE(big.bigStarNum->gameObject()->activeSelf());
+    big.SetAnimationEffect(true);
+    EXPECT_TRUE(big.bigStarNum->gameObject()->activeSelf());
 }
 
 TEST_F(TransferStarChartTest, ThreeLayerChartShowsLitAndCurrentStepsAndSkipsAStepBeyondThree) {

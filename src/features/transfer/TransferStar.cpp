@@ -62,16 +62,17 @@ void TransferStar::SetData(std::shared_ptr<TranferStarData> data) {
     }
     const engine::Vector2 pos = nowStarData->bBigStar ? nowStarData->BigStarPosData : nowStarData->SmallStarPosData;
     transform()->SetLocalPosition(engine::Vector3(pos.x, pos.y, 0.0f));
-    Draw(lit);
+    Draw(lit, true);
 }
 
 void TransferStar::SetAnimationEffect(bool show) {
     CORV_HOTFIX_HOOK(void, "__TransferStar__SetAnimationEffect_Boolean_Void__Delegate", this, show);
     if (!nowStarData || !nowStarData->base_transfer_star) return;
-    Draw(show);
+    // A big star's number shows only while the star is drawn lit here.
+    Draw(show, show);
 }
 
-void TransferStar::Draw(bool lit) {
+void TransferStar::Draw(bool lit, bool showNumber) {
     const T_base_transfer_star& row = *nowStarData->base_transfer_star;
     if (bigStarNum) bigStarNum->gameObject()->SetActive(false);
     if (nowStarData->bBigStar) {
@@ -80,7 +81,7 @@ void TransferStar::Draw(bool lit) {
             StarSprite->SetDepth(kBigStarDepth);
         }
         if (bigStarNum) {
-            bigStarNum->gameObject()->SetActive(true);
+            bigStarNum->gameObject()->SetActive(showNumber);
             bigStarNum->SetSpriteName(TransferStarLooks::BigStarNumber(row.CAREER, lit, row.STAR_ORDER_LEVEL));
             bigStarNum->MakePixelPerfect();
         }

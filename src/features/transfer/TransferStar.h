@@ -44,5 +44,5 @@ public:
     static constexpr int kBigStarDepth = 16, kSmallStarDepth = 12;
 
 private:
-    void Draw(bool lit);
+    void Draw(bool lit, bool showNumber);
 };
