@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(CardMailTest, MailableOnlyInsideTheWindowAndWhileTheCodeIsNotTaken) {
-    cards._card.fetched_cards = std::vector<msg_fetched_cards>{{7, 1767000000, "A1"}};
+    cards._card.fetched_cards = std::vector<std::shared_ptr<msg_fetched_cards>>{
+        std::make_shared<msg_fetched_cards>(msg_fetched_cards{7, 1767000000, "A1", nullptr})};
     struct Case {
         uint32_t tp, acttm, fintm;
         bool want;

@@ -8,10 +8,9 @@
 
 #include "features/card/msg_fetched_cards.h"
 
-class msg_cards;
+struct msg_cards;
 
-class item_card_data {
-public:
+struct item_card_data {
     std::optional<std::vector<std::shared_ptr<msg_cards>>> cards;
     std::optional<std::vector<std::shared_ptr<msg_fetched_cards>>> fetched_cards;
 };

@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 
-class msg_cards;
+struct msg_cards;
 
-class msg_fetched_cards {
-public:
+struct msg_fetched_cards {
     uint32_t tp = 0;
     uint32_t tm = 0;
     std::string cardid;

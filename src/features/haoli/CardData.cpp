@@ -203,12 +203,12 @@ void CardData::SetPaycardData(const std::optional<std::vector<msg_cards>>& list)
 
 void CardData::updateCard(const msg_cards& tier) {
     if (!_card.cards) _card.cards.emplace();
-    for (msg_cards& c : *_card.cards)
-        if (c.tp == tier.tp) {
-            c = tier;
+    for (const std::shared_ptr<msg_cards>& c : *_card.cards)
+        if (c && c->tp == tier.tp) {
+            *c = tier;
             return;
         }
-    _card.cards->push_back(tier);
+    _card.cards->push_back(std::make_shared<msg_cards>(tier));
 }
 
 void CardData::on_selfdefine_req(const json& answer) {
@@ -231,8 +231,8 @@ void CardData::on_url_req_handler(const json& answer) {
 
 const std::vector<std::string>* CardData::getCardsByTp(uint32_t tp) const {
     if (!_card.cards) return nullptr;
-    for (const msg_cards& c : *_card.cards)
-        if (c.tp == tp) return &c.cards;
+    for (const std::shared_ptr<msg_cards>& c : *_card.cards)
+        if (c && c->tp == tp) return &c->cards;
     return nullptr;
 }
 
@@ -250,8 +250,8 @@ const msg_cards* CardData::GetSelfDefineCard(uint32_t tp) const {
 
 uint32_t CardData::is_card_fetched(uint32_t tp) const {
     if (!_card.fetched_cards) return 0;
-    for (const msg_fetched_cards& f : *_card.fetched_cards)
-        if (f.tp == tp) return f.tm;
+    for (const std::shared_ptr<msg_fetched_cards>& f : *_card.fetched_cards)
+        if (f && f->tp == tp) return f->tm;
     return 0;
 }
 

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "features/card/item_card_data.h"
+
 namespace Com::Message {
 class S_ACT_CODE_USE;
 }
@@ -35,16 +37,8 @@ struct msg_cards : cards_data {
     std::string lasttm;
 };
 
-struct msg_fetched_cards {
-    uint32_t tp = 0;
-    uint32_t tm = 0;
-    std::string cardid;
-};
-
-struct item_card_data {
-    std::optional<std::vector<msg_cards>> cards;
-    std::optional<std::vector<msg_fetched_cards>> fetched_cards;
-};
+// The recharge card record (`item_card_data`) and its fetched cards are the card subsystem's:
+// features/card/item_card_data.h.
 
 struct msg_retbndyb {
     uint32_t level = 0;
