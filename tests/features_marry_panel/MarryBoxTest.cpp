@@ -18,6 +18,9 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "world/effects/audio/AudioLinks.h"
+#include "world/effects/audio/AudioManager.h"
+#include "engine/object/Objects.h"
 
 namespace {
 
@@ -258,6 +261,25 @@ TEST_F(MarryBoxTest, ClaimsSendTheirType) {
     box->SetInfo();
     EXPECT_FALSE(Active(box->GetBuyAwdBtn));
     EXPECT_TRUE(Active(box->GreyGetBuyAwdBtn));
+}
+
+// A claim's click sound plays once the claim is sent, not before.
+TEST_F(MarryBoxTest, AClaimsClickSoundPlaysAfterItsRequest) {
+    InstallAudioLinks();
+    auto audioGo = engine::GameObject::Create("GameManager");
+    engine::Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();
+    ASSERT_EQ(Audio::AudioManager::Instance(), audio.get());
+    std::vector<std::string> order;
+    NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [&](const google::protobuf::Message& m) {
+        order.push_back(m.GetDescriptor()->name() + (audio->aManager_Sound->_lastPlaySoundName.empty() ? "" : " after a sound"));
+    };
+    Boxes(true, kNow + 86400, 0, 1, 0);
+    Show();
+    audio->aManager_Sound->_lastPlaySoundName.clear();
+    Tap(box->GetDailyBtn);
+    EXPECT_EQ(order, std::vector<std::string>{"C_GET_MARRY_BOX"});
+    EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "chuangjuebutton");
+    engine::DestroyImmediate(engine::Ref<engine::Object>(audioGo));
 }
 
 TEST_F(MarryBoxTest, NotMarriedEveryButtonTipsAndSendsNothing) {

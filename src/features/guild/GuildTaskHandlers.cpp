@@ -87,7 +87,7 @@ void SGuildActivityRollHandler::action() {
 
 void SGuildAcceptExpHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildAcceptExpHandler__action_Void__Delegate", this);
-    if (_msg->succtime() != 1) return;
+    if (!_msg || _msg->succtime() != 1) return;
     if (GuildTasks::links().acceptExp)
         GuildTasks::links().acceptExp(_msg->chuanaction());
     else

@@ -95,10 +95,23 @@ void MarryBox::InitLanguage() {
 void MarryBox::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__MarryBox__InitUiEvents_Void__Delegate", this);
     engine::Ref<MarryBox> self(this);
-    OnClick(GetBuyAwdBtn, self, [](MarryBox& p, auto) { p.OnClickGetYb(); });
-    OnClick(GetDailyBtn, self, [](MarryBox& p, auto) { p.OnClickDailyAwd(); });
-    OnClick(DescBtn, self, [](MarryBox& p, auto) { p.OnClickAskToBuy(); });
-    OnClick(BuyBoxBtn, self, [](MarryBox& p, auto) { p.OnClickBuyToMate(); });
+    // Each button's click sound plays once its work is done.
+    OnTap(GetBuyAwdBtn, self, [](MarryBox& p, auto) {
+        p.OnClickGetYb();
+        ClickSound();
+    });
+    OnTap(GetDailyBtn, self, [](MarryBox& p, auto) {
+        p.OnClickDailyAwd();
+        ClickSound();
+    });
+    OnTap(DescBtn, self, [](MarryBox& p, auto) {
+        p.OnClickAskToBuy();
+        ClickSound();
+    });
+    OnTap(BuyBoxBtn, self, [](MarryBox& p, auto) {
+        p.OnClickBuyToMate();
+        ClickSound();
+    });
 }
 
 void MarryBox::SetRewardItems() {
