@@ -96,22 +96,16 @@ void MarryBox::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__MarryBox__InitUiEvents_Void__Delegate", this);
     engine::Ref<MarryBox> self(this);
     // Each button's click sound plays once its work is done.
-    OnTap(GetBuyAwdBtn, self, [](MarryBox& p, auto) {
-        p.OnClickGetYb();
-        ClickSound();
-    });
-    OnTap(GetDailyBtn, self, [](MarryBox& p, auto) {
-        p.OnClickDailyAwd();
-        ClickSound();
-    });
-    OnTap(DescBtn, self, [](MarryBox& p, auto) {
-        p.OnClickAskToBuy();
-        ClickSound();
-    });
-    OnTap(BuyBoxBtn, self, [](MarryBox& p, auto) {
-        p.OnClickBuyToMate();
-        ClickSound();
-    });
+    auto bind = [&self](const auto& btn, void (MarryBox::*work)()) {
+        OnTap(btn, self, [work](MarryBox& p, auto) {
+            (p.*work)();
+            ClickSound();
+        });
+    };
+    bind(GetBuyAwdBtn, &MarryBox::OnClickGetYb);
+    bind(GetDailyBtn, &MarryBox::OnClickDailyAwd);
+    bind(DescBtn, &MarryBox::OnClickAskToBuy);
+    bind(BuyBoxBtn, &MarryBox::OnClickBuyToMate);
 }
 
 void MarryBox::SetRewardItems() {
