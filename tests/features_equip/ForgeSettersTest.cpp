@@ -61,20 +61,27 @@ TEST_F(ForgeSetters, GetPosInfoNeverStoresAndTwoCallsGiveTwoRecords) {
     EXPECT_EQ(Data().GetPosInfo(8, 12345).pos(), 0) << "a slot the player lacks";
 }
 
+// The page's success effect follows a raised level only: a repeated or lower level is no success.
 TEST_F(ForgeSetters, LevelUpNewRecordRepeatedLevelAndRise) {
     S_BLACK_SMITH_LEVELUP m;
     m.set_pos(1);
     m.set_level(2);
+    const Posted plain{"39754"};
+    const Posted success{"39754", "39762"};
     struct Case {
         const char* what;
         int32_t level;
         int sounds;
+        Posted posted;
     };
-    const Case cases[] = {{"new record", 2, 1}, {"repeated level", 2, 0}, {"rise", 3, 1}, {"fall is stored", 1, 0}};
+    const Case cases[] = {{"new record", 2, 1, success},
+                          {"repeated level", 2, 0, plain},
+                          {"rise", 3, 1, success},
+                          {"fall is stored", 1, 0, plain}};
     for (const Case& c : cases) {
         m.set_level(c.level);
         const Effect e = Run([&] { Data().SetUpLevelEquipPosData(m); });
-        EXPECT_EQ(e.posted, (Posted{"39754", "39762"})) << c.what;
+        EXPECT_EQ(e.posted, c.posted) << c.what;
         EXPECT_EQ(e.sounds, c.sounds) << c.what;
         ASSERT_NE(Data().FindPosInfo(1), nullptr);
         EXPECT_EQ(Data().FindPosInfo(1)->level(), c.level) << c.what;

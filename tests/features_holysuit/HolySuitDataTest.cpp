@@ -25,13 +25,15 @@ namespace {
 
 using config_tables_test::Store;
 
-// Signets 5001-5003 of suit 30 (type 3), 5004 of suit 31 (type 1, a holy suit), holy souls 6001/6002.
+// Signets 5001-5003 of suit 30 (type 3), 5004 of suit 31 (type 1, a holy suit), 5005 a signet of
+// suit 31, holy souls 6001/6002.
 constexpr const char* kItems =
     "ITEM_ID,TYPE,SUB_TYPE,QUALITY,PRO,SUIT_ID\n"
     "5001,11000,11001,4,\"1,100\",30\n"
     "5002,11000,11002,4,\"1,100\",30\n"
     "5003,11000,11003,4,\"1,100\",30\n"
     "5004,6000,200,4,\"1,100\",31\n"
+    "5005,11000,11004,4,\"1,100\",31\n"
     "6001,13000,0,4,\"1,10|2,5\",0\n"
     "6002,13000,0,4,\"2,7\",0\n"
     "7001,1000,0,4,,0\n";
@@ -107,7 +109,9 @@ TEST_F(HolySuitData, SuitBonusesFollowTheDistinctWornPieces) {
         {{5001, 5001}, 1, {}, {}},  // the same id twice is one piece
         {{5001, 5002}, 2, {{1, 50}}, {}},
         {{5001, 5002, 5003}, 3, {{1, 50}, {2, 20}}, {{1, 500}}},
-        {{5004}, 0, {}, {}},  // a holy suit's piece is no signet suit
+        // Every suit of a worn piece counts, whatever the suit's type.
+        {{5004}, 0, {{1, 7}}, {}},
+        {{5005}, 0, {{1, 7}}, {}},  // a signet of a type-1 suit
     };
     for (const Case& c : cases) {
         BagPacks::Renew();

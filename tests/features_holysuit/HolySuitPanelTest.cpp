@@ -164,7 +164,8 @@ TEST_F(HolySuitPanel, SignetMessagesReachThePageInOrder) {
         {E::UpdateFenJieBagData, {"CheckThisRedPoint", "UpdateFenJieBagData", "SetShenYuanNum"}},
         {E::UpdateShengHunData, {"CheckThisRedPoint", "UpdateShengHunData", "SetComptData"}},
         {E::UpdateItemNum, {"CheckThisRedPoint", "UpdateItemNum"}},
-        {E::UpdateStrongSignetEquip, {"CheckThisRedPoint", "PlayStrengthenSuccEff"}},
+        // A strengthen reply that raised no shown level plays no success effect.
+        {E::UpdateStrongSignetEquip, {"CheckThisRedPoint"}},
         {E::OpenFenJie, {"OnClickOpenFenJie"}},
         {E::OpenShengHun, {"OpenShengHun"}},
         {E::UpdateSignetBagItems, {"CheckThisRedPoint", "UpdateBagItems"}},

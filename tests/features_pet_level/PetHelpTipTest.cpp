@@ -16,6 +16,7 @@
 #include "features/pet/PetNeighbourLinks.h"
 #include "features/pet/TempFightPet.h"
 #include "features/pet/ToolPetHelp.h"
+#include "hotfix/FillSlot.h"
 #include "features/pet/links/PetLinks.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -140,6 +141,32 @@ TEST_F(PetHelpTip, AMissingRecommendedSpeciesOpensItsItemAndItsPurchaseRefreshes
     answer(18301);
     EXPECT_EQ(help->RecPets[1]->Config->Id, 11);
     EXPECT_FALSE(help->RecPets[1]->Config->fake);
+}
+
+// However often the placeholder is tapped before buying, one purchase refreshes the tip once;
+// after that purchase the next tap registers again.
+TEST_F(PetHelpTip, OnePurchaseRefreshesTheTipOnceHoweverOftenThePlaceholderWasTapped) {
+    Open(0);
+    TempFightPet& placeholder = *help->RecPets[1];
+    ASSERT_TRUE(placeholder.Config && placeholder.Config->fake);
+    BagPacks& bag = BagPacks::Instance();
+    int waiting = 0;
+    bag._buy_callback = [&waiting](int32_t) { ++waiting; };  // another panel's answer already waits
+    constexpr const char* kRefresh = "__ToolPetHelp__UpdatePet_Void__Delegate";
+    int refreshes = 0;
+    struct Emptied {
+        ~Emptied() { hotfix::ClearSlot(kRefresh); }
+    } emptied;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kRefresh, [&refreshes](void*) { ++refreshes; }));
+    for (int i = 0; i < 3; ++i) placeholder.OnClickThis();
+    bag.OnShopBuyBackCall(18301, 1);
+    EXPECT_EQ(refreshes, 1) << "one purchase, one refresh";
+    EXPECT_EQ(waiting, 1) << "the answer that waited before still runs";
+    EXPECT_FALSE(bag._buy_callback);
+    placeholder.OnClickThis();
+    placeholder.OnClickThis();
+    bag.OnShopBuyBackCall(18301, 1);
+    EXPECT_EQ(refreshes, 2) << "the next purchase after a tap refreshes again";
 }
 
 TEST_F(PetHelpTip, ClicksEditTheQueueAndCloseSendsTheChangedTypesOnce) {

@@ -23,6 +23,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/bag/BagPacks.h"
+#include "features/equip/Pad_BuildEquipData.h"
 #include "features/holysuit/PadShengZhuangEvents.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/holysuit/panel/Pad_ShengZhuang.h"
@@ -32,6 +33,8 @@
 #include "features/holysuit/panel/signet/FuYin.h"
 #include "features/holysuit/panel/signet/FuYinStrengthen.h"
 #include "hotfix/ILHFieldDelegateName.h"
+#include "protocol/proto/bag.pb.h"
+#include "protocol/proto/equip_strengthen.pb.h"
 #include "hotfix/Slot.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -546,9 +549,9 @@ TEST_F(FuYinPage, TheSubPagesOpenFromTheirMessages) {
     const std::vector<std::string> opened = names();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back(), "SelectEquip");
-    // A strengthen reply: the view re-reads its slot, then replays its effect.
+    // A strengthen reply that raised no level: the view re-reads its slot and plays no effect.
     Post(PadShengZhuangEvents::UpdateStrongSignetEquip);
-    EXPECT_EQ(names(), (std::vector<std::string>{"SetCurrnItemPosData", "PlaySuccEff"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"SetCurrnItemPosData"}));
     page->OnCloseStrengthen();
     EXPECT_TRUE(page->MainEquip->activeSelf());
     EXPECT_FALSE(page->Strengthen->gameObject()->activeSelf());
@@ -556,6 +559,72 @@ TEST_F(FuYinPage, TheSubPagesOpenFromTheirMessages) {
     EXPECT_TRUE(page->FenJie->gameObject()->activeSelf());
     Post(PadShengZhuangEvents::OpenShengHun);
     EXPECT_TRUE(page->ShengHun->gameObject()->activeSelf());
+}
+
+bool Row(const BagItemPtr& item) { return item && item->ItemConfig; }
+
+// Taking a signet off moves it back to the signet bag: its slot empties (a tap there asks about
+// the empty slot instead of opening a tip for an item no longer worn), its glow goes out, and
+// the bag shows it.
+TEST_F(FuYinPage, ATakenOffSignetLeavesItsSlotForTheBag) {
+    Wear(9107, 1);  // slot 120, quality 7: it glows
+    Wear(9002, 2);  // slot 121 stays worn
+    FuYin* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Slot(*page, 120).bagItem());
+    ASSERT_EQ(Slot(*page, 120).bagItem()->ItemId, 9107);
+    ASSERT_TRUE(page->_equipEffs.At(120)->gameObject()->activeSelf());
+    Com::Message::S_SYN_PLAYER_BACKPACK_PART reply;
+    reply.set_from(116);
+    auto* rec = reply.add_pblist();
+    rec->set_playerbackpackid(1);
+    rec->set_itemindex(4);
+    BagPacks::Instance().OnBackBackPart(reply);
+    EXPECT_FALSE(Row(Slot(*page, 120).bagItem())) << "the slot still shows the taken-off signet";
+    EXPECT_TRUE(Slot(*page, 120).ActionOnClick) << "a tap on the empty slot asks about it";
+    EXPECT_FALSE(page->_equipEffs.At(120)->gameObject()->activeSelf());
+    ASSERT_TRUE(Slot(*page, 121).bagItem());
+    EXPECT_EQ(Slot(*page, 121).bagItem()->ItemId, 9002) << "a signet still worn keeps its slot";
+    ASSERT_TRUE(Row(Cells(*page)[0]->bagItem()));
+    EXPECT_EQ(Cells(*page)[0]->bagItem()->ItemId, 9107);
+    // Shown again later, the page keeps the slot empty.
+    page->UpdateEquipMentData();
+    EXPECT_FALSE(Row(Slot(*page, 120).bagItem()));
+}
+
+// Every strengthen reply reaches the signet page, failures and equipment strengthens too; the
+// success effect plays only for the one that raised the shown signet's level.
+TEST_F(FuYinPage, OnlyAStrengthenThatRaisedTheShownSignetPlaysTheSuccessEffect) {
+    Wear(9002, 1);  // slot 121
+    auto* forge = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+    ASSERT_NE(forge, nullptr);
+    FuYin* page = Open();
+    ASSERT_NE(page, nullptr);
+    SpyName<>("__FuYinStrengthen__PlaySuccEff_Void__Delegate", "PlaySuccEff");
+    Post(PadShengZhuangEvents::OpenFuYinStrengthen, 121);
+    ASSERT_TRUE(page->Strengthen->gameObject()->activeSelf());
+    struct Case {
+        const char* what;
+        int32_t pos, level, type, effects;
+    };
+    const Case cases[] = {
+        {"the signet slot rose to 1", 121, 1, 2, 1},
+        {"a failed signet strengthen", 121, 1, 2, 0},
+        {"an equipment slot rose", 1, 5, 0, 0},
+        {"the signet slot rose to 2", 121, 2, 2, 1},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        Com::Message::S_BLACKSMITH_STRONG m;
+        m.set_pos(c.pos);
+        m.set_stronglevel(c.level);
+        m.set_type(c.type);
+        forge->SetStrongEquipPosData(m);
+        int effects = 0;
+        for (const Call& call : calls) effects += call.what == "PlaySuccEff";
+        EXPECT_EQ(effects, c.effects) << c.what;
+    }
+    EXPECT_EQ(Text(page->Strengthen->StarsLevel), "Lv.2");
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(RelationLists, AddedRelationsMoveBetweenListsAndAnEmptyAddPostsNothing) {
     *msg.add_playerrelationlist() = Relation(9, 4, 0, 0, 44);
     social->OnAddFriends(msg);
     EXPECT_EQ(Ids(social->buddy_friend_list), (std::vector<uint32_t>{7}));
-    EXPECT_EQ(social->buddy_friend_list[0]->timeStamp, 1700) << "an added relation keeps its last contact";
+    EXPECT_EQ(social->buddy_friend_list[0]->timeStamp, 0) << "an added relation's record has no last contact";
     EXPECT_TRUE(social->buddy_badFriend_list.empty());
     EXPECT_EQ(Ids(social->buddy_askfriend_list), (std::vector<uint32_t>{8}));
     ASSERT_EQ(social->buddy_enemy_list.size(), 1u);

@@ -252,6 +252,7 @@ void BagPacks::UpdateEquipToBag(const Com::Message::S_SYN_PLAYER_BACKPACK_PART& 
     CORV_HOTFIX_HOOK(void, "__BagPacks__UpdateEquipToBag_S_SYN_PLAYER_BACKPACK_PART_Void__Delegate", this, msg);
     if (msg.pblist().empty()) return;
     showItemList.clear();
+    bool signetBack = false;
     for (const auto& r : msg.pblist()) {
         const int32_t id = r.playerbackpackid();
         EquipRef item = GetItemInfoFromBody(id);
@@ -274,8 +275,12 @@ void BagPacks::UpdateEquipToBag(const Com::Message::S_SYN_PLAYER_BACKPACK_PART& 
             item->posType = PositionType::SignetBag;
             SignetBagItemPackIndexs.Set(id, item);
             RemoveSignetFromEquip(id);
+            signetBack = true;
         }
     }
+    // The signet page shows the slots and the signet bag: a taken-off signet must leave the
+    // one and reach the other.
+    if (signetBack) PostUi(kShengZhuangSignetItems);
 }
 
 void BagPacks::OnTidyBackpack(const Com::Message::S_TIDY_BACKPACK& msg) {

@@ -226,8 +226,13 @@ void Pad_BuildEquipData::SetUpLevelEquipPosData(const Com::Message::S_BLACK_SMIT
     bool created = false;
     PosInfo& rec = Record(msg.pos(), &created);
     if (created || rec.level() < msg.level()) PlaySuccess();
+    // The page's success effect is for an upgrade that raised the level (a new record starts at 0).
+    const bool rose = msg.level() > (created ? 0 : rec.level());
     rec.set_level(msg.level());
-    Post({Id(PadBuildEquipEvents::SetCurrnItemPosData), Id(PadBuildEquipEvents::PlayerSuccEff)});
+    if (rose)
+        Post({Id(PadBuildEquipEvents::SetCurrnItemPosData), Id(PadBuildEquipEvents::PlayerSuccEff)});
+    else
+        Post({Id(PadBuildEquipEvents::SetCurrnItemPosData)});
 }
 
 void Pad_BuildEquipData::UpdataActivatePos(const Com::Message::S_ACTIVATE_POS& msg) {

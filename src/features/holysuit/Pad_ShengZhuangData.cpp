@@ -44,12 +44,6 @@ std::optional<float> BattleRate(std::string_view key) {
     return common::NumberFormat::ParseFloat(row->BATTLE_RATE);
 }
 
-bool IsSignetSuit(const T_base_suitContainer* suits, int32_t suitId) {
-    const T_base_suit* suit = suits->dict.Get(suitId);
-    const auto& types = Pad_ShengZhuangData::FUYIN_SUIT_TYPE;
-    return suit && std::find(types.begin(), types.end(), suit->SUIT_TYPE) != types.end();
-}
-
 constexpr int32_t kHolySuitStrongType = 1;  // strengthen-cost rows of holy-suit pieces
 constexpr size_t kSignetBagFull = 100;
 
@@ -77,12 +71,10 @@ void SumBasePro(const Pack& pack, int32_t suitId, int32_t protype, std::vector<i
 
 // The bonuses active for each suit's piece count: plain into values, percent into rates.
 void AddSuitBonuses(const Pad_ShengZhuangData::SuitPieces& suitsOwned, Pad_ShengZhuangData::ProSums& values,
-                    Pad_ShengZhuangData::ProSums& rates, bool signetsOnly) {
+                    Pad_ShengZhuangData::ProSums& rates) {
     const auto* suits = LoadConfigManager::SuitContainer;
     if (!suits) return;
     for (const auto& [suitId, ids] : suitsOwned) {
-        // A holy-suit piece in a signet slot brings no signet bonus.
-        if (signetsOnly && !IsSignetSuit(suits, suitId)) continue;
         const auto* groups = suits->GetSuitProByOpenNum(suitId, int32_t(ids.size()));
         if (!groups) continue;
         // A group holds piece count, attribute, value and percent flag.
@@ -181,13 +173,13 @@ int32_t Pad_ShengZhuangData::EqpSignetBaseProNum(int32_t suitId, int32_t protype
 void Pad_ShengZhuangData::SaveHaveAllSuitPro(ProSums& values, ProSums& rates) const {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__SaveHaveAllSuitPro_Dictionary_Dictionary_Void__Delegate", this, values,
                      rates);
-    AddSuitBonuses(GetAllSuitEqp(), values, rates, false);
+    AddSuitBonuses(GetAllSuitEqp(), values, rates);
 }
 
 void Pad_ShengZhuangData::SaveHaveAllEquipmentSignetSuitPro(ProSums& values, ProSums& rates) const {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__SaveHaveAllEquipmentSignetSuitPro_Dictionary_Dictionary_Void__Delegate",
                      this, values, rates);
-    AddSuitBonuses(GetAllEquipmentSignetEqp(), values, rates, true);
+    AddSuitBonuses(GetAllEquipmentSignetEqp(), values, rates);
 }
 
 void Pad_ShengZhuangData::LoadShengHunBasePro() {
@@ -271,7 +263,6 @@ int32_t Pad_ShengZhuangData::GetSignetAllEqpScore() {
         // Copied: the special terms below may not disturb the walk.
         const SuitPieces worn = GetAllEquipmentSignetEqp();
         for (const auto& [suitId, ids] : worn) {
-            if (!IsSignetSuit(suits, suitId)) continue;
             const auto* found = suits->GetSuitProByOpenNum(suitId, int32_t(ids.size()));
             if (!found) continue;
             const std::vector<ConfigStringDataBase> groups = *found;  // the container's scratch list

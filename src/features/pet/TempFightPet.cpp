@@ -1,6 +1,7 @@
 #include "features/pet/TempFightPet.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
@@ -34,6 +35,10 @@ CORV_TYPE(TempFightPet, engine::Behaviour, Field("GranderFather", &F::GranderFat
           Field("Mask", &F::Mask), Field("Recommond", &F::Recommond), engine::Method("OnClickThis", &F::OnClickThis));
 
 namespace {
+// Alive while a helper-pet refresh waits in the bag's purchase answer (the answer is one-shot:
+// once it ran or was replaced, the next click registers again).
+std::weak_ptr<int> g_refreshWaiting;
+
 void RefreshOpenTip() {
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips || !tips->PetHelpTip) return;
@@ -125,13 +130,22 @@ void TempFightPet::OnClickThis() {
         if (!row) return;
         _bagitem = BagItem::Create(BagItemType::Generic, row->ITEM_ID);
         if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTip(_bagitem, true);
-        // The bag's purchase answer is one-shot and cleared once it ran, so the refresh is
-        // chained to whatever answer is waiting.
-        BagPacks& bag = BagPacks::Instance();
-        bag._buy_callback = [before = std::move(bag._buy_callback)](int32_t itemId) {
-            if (before) before(itemId);
-            RefreshOpenTip();
-        };
+        // The refresh is chained once to whatever answer waits: every further click before
+        // the purchase would refresh the tip once more for one purchase.
+        if (g_refreshWaiting.expired()) {
+            auto waiting = std::make_shared<int>(0);
+            g_refreshWaiting = waiting;
+            BagPacks& bag = BagPacks::Instance();
+            engine::Ref<TempFightPet> self(this);
+            bag._buy_callback = [before = std::move(bag._buy_callback), self, waiting](int32_t itemId) {
+                (void)waiting;  // held, not read: its life marks the waiting refresh
+                if (before) before(itemId);
+                if (self)
+                    self->UpdatePet(itemId);
+                else
+                    RefreshOpenTip();
+            };
+        }
         return;
     }
     CopyMapData& copy = CopyMapData::Instance();

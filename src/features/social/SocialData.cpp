@@ -106,7 +106,6 @@ std::shared_ptr<msg_buddy> msg_buddy::FromRelation(const Com::Message::PlayerRel
     b->online = r.online();
     b->type = uint32_t(r.type());
     b->AddTime = r.addrelationtime();
-    b->timeStamp = r.contact();
     b->love = r.love();
     b->hatred = r.hatred();
     b->flag = r.flag();
@@ -317,6 +316,8 @@ void SocialData::OnGetAllFriends(const Com::Message::S_RELATION_GET_LIST& msg) {
     if (msg.msglist_size() > 0) {
         for (const Com::Message::PlayerRelationMsg& entry : msg.msglist()) {
             BuddyPtr b = msg_buddy::FromRelation(entry);
+            // The whole list carries the last contact; an added relation's record has none.
+            b->timeStamp = entry.contact();
             switch (entry.type()) {
             case Friend: buddy_friend_list.push_back(b); break;
             case BadFriend: buddy_badFriend_list.push_back(b); break;

@@ -70,7 +70,8 @@ struct msg_buddy {
 
     // Whole days since the relation was made.
     int32_t GetMakeFriendTime() const;
-    // Builders: from a relation entry (every relation field), from a bare player record.
+    // Builders: from a relation entry (its relation fields; the last contact is the caller's),
+    // from a bare player record.
     static std::shared_ptr<msg_buddy> FromRelation(const Com::Message::PlayerRelationMsg& r);
     static std::shared_ptr<msg_buddy> FromPlayer(const Com::Message::BasePlayerMsg& p);
 };

@@ -202,7 +202,7 @@ void InlayPanle::SetEquipGemData() {
             SetHoleClick(cell, &InlayPanle::OnClickGem);
         } else {
             if (_posinfo.holenum() < 1 && currnBesetCof) {
-                // The stored record takes the slot's hole count too, as the red-dot check does.
+                // The stored record takes the slot's hole count too.
                 _posinfo.set_holenum(currnBesetCof->MOST);
                 if (auto* forge = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip"))
                     if (auto* stored = forge->_equipPosData.Find(_posinfo.pos())) stored->set_holenum(currnBesetCof->MOST);

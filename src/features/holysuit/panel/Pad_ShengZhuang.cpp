@@ -224,10 +224,14 @@ void Pad_ShengZhuang::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case Ev::UpdateFenJieBagData: page->UpdateFenJieBagData(); page->SetShenYuanNum(); break;
         case Ev::UpdateShengHunData: page->UpdateShengHunData(); page->SetComptData(); break;
         case Ev::UpdateItemNum: page->UpdateItemNum(); break;
-        case Ev::UpdateStrongSignetEquip:
+        case Ev::UpdateStrongSignetEquip: {
+            // Every strengthen reply comes here, failures and equipment ones too: the success
+            // effect is for the one that raised the shown signet's level.
+            const bool rose = page->Strengthen && page->Strengthen->ShownLevelRose();
             if (page->Strengthen) page->Strengthen->SetCurrnItemPosData();
-            page->PlayStrengthenSuccEff();
+            if (rose) page->PlayStrengthenSuccEff();
             break;
+        }
         case Ev::OpenFuYinStrengthen:
             if (const int32_t* pos = Payload<int32_t>(msg))
                 page->OpenStrengthen(*pos);
@@ -236,7 +240,7 @@ void Pad_ShengZhuang::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             break;
         case Ev::OpenFenJie: page->OnClickOpenFenJie(); break;
         case Ev::OpenShengHun: page->OpenShengHun(); break;
-        case Ev::UpdateSignetBagItems: page->UpdateBagItems(); break;
+        case Ev::UpdateSignetBagItems: page->OnSignetBagChanged(); break;
         default: break;
     }
 }

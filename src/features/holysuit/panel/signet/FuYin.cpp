@@ -193,13 +193,38 @@ void FuYin::MapSlots() {
         DownLoadEffect(kGlowEffect, eff->transform(), engine::Vector3(60, 60, 60));
         eff->gameObject()->SetActive(false);
     }
+    for (const auto& [pos, cell] : _equipBagitems)
+        if (cell) ClearSlot(pos, *cell);
+}
+
+void FuYin::ClearSlot(int32_t pos, GuiBagItem& cell) {
+    cell.SetValue(GuiBagItem::Value{}, false);
+    cell.SetBg("", cell.DefaultAtlas, false);
+    const int32_t p = pos;
+    cell.SetOnClickAction([p](GuiBagItem&) { SuitPageSteps::EmptySlotDialog(p); }, true);
+}
+
+bool FuYin::ClearTakenOffSlots() {
+    const BagPacks::EquipPack& worn = BagPacks::Instance().SignetEquipmentPackIndexs;
+    bool cleared = false;
     for (const auto& [pos, cell] : _equipBagitems) {
-        if (!cell) continue;
-        cell->SetValue(GuiBagItem::Value{}, false);
-        cell->SetBg("", cell->DefaultAtlas, false);
-        const int32_t p = pos;
-        cell->SetOnClickAction([p](GuiBagItem&) { SuitPageSteps::EmptySlotDialog(p); }, true);
+        if (!cell || !cell->bagItem()) continue;
+        bool stillWorn = false;
+        for (const auto& [bagId, signet] : worn) stillWorn = stillWorn || (signet && SlotOf(signet) == pos);
+        if (stillWorn) continue;
+        // Its signet went back to the bag: the slot is empty again, its tip and glow with it.
+        ClearSlot(pos, *cell);
+        cell->SetQualSprite("", "");
+        if (const engine::Ref<StrengthColorParticlesUIBasicSprite>* eff = _equipEffs.Find(pos); eff && *eff)
+            (*eff)->gameObject()->SetActive(false);
+        cleared = true;
     }
+    return cleared;
+}
+
+void FuYin::OnSignetBagChanged() {
+    UpdateBagItems();
+    if (ClearTakenOffSlots()) SetComptData();
 }
 
 // ---- showing ----
@@ -258,6 +283,7 @@ void FuYin::UpdateEquipMentData() {
     const RoleInfo* role = PlayerManager::characterInfo;
     const uint32_t level = role ? role->level_() : 0u;
     const BagPacks::EquipPack& worn = BagPacks::Instance().SignetEquipmentPackIndexs;
+    ClearTakenOffSlots();
     for (const auto& [pos, cell] : _equipBagitems) {
         if (!cell) continue;
         if (const int32_t* open = _tempOpenOpesLv.Find(pos)) {

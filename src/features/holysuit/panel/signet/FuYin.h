@@ -106,7 +106,14 @@ public:
     engine::Ref<UIScrollView> ScrollView;
     std::vector<engine::Ref<UILabel>> TextDes, TextSuitDes;
 
+    // The signet bag changed: refills it and empties the slots whose signet was taken off.
+    void OnSignetBagChanged();
+
 private:
+    // A slot without a signet: no item, no frame, a click explains the empty slot.
+    void ClearSlot(int32_t pos, GuiBagItem& cell);
+    // Empties every slot cell whose signet is no longer worn; true when one was.
+    bool ClearTakenOffSlots();
     // A worn signet in its slot cell: clickable for its item tip, its frame and the slot glow.
     void ShowWornSignet(GuiBagItem& cell, int32_t pos, const BagItemPtr& eqp);
     void ApplyGlow(int32_t pos, const BagItemPtr& eqp);

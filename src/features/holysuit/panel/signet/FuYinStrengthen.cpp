@@ -146,6 +146,12 @@ void FuYinStrengthen::SetCurrnItemPosData() {
     Steps::SetCurrnItemPosData(*this);
 }
 
+bool FuYinStrengthen::ShownLevelRose() const {
+    if (_shownPos == 0) return false;
+    const Pad_BuildEquipData* forge = Forge();
+    return forge && forge->GetPosInfo(_shownPos).stronglevel() > _shownLevel;
+}
+
 void FuYinStrengthen::SetCurrnEqpData(engine::Ref<GuiBagItem> cell, const Com::Message::playerPosInfoMsg& posinfo) {
     CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__SetCurrnEqpData_GuiBagItem_playerPosInfoMsg_Void__Delegate", this, cell,
                      &posinfo);
@@ -170,6 +176,8 @@ void FuYinStrengthen::SetCurrnEqpData(engine::Ref<GuiBagItem> cell, const Com::M
     const int32_t p = EquipConst::GetSuitEquipSvrPosBySubType(cfg.SUB_TYPE);
     const int32_t L = posinfo.stronglevel();
     const int32_t E = posinfo.strongexp();
+    _shownPos = p;
+    _shownLevel = L;
     const std::string name = Text("ItemName", std::to_string(cfg.ITEM_ID));
     const std::string frame = UIUtility::GetItemQualFuYinColorName(cfg.QUALITY);
     struct Shown {

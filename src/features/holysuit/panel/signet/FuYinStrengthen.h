@@ -60,6 +60,9 @@ public:
     void SelectEquip(int32_t pos);
     void SetCurrnItemPosData();
     void PlaySuccEff();
+    // Whether the slot last shown now stands above the strengthen level it was shown at: a
+    // failed strengthen, or one of another slot or of equipment, leaves it where it was.
+    bool ShownLevelRose() const;
     void OnClickBagItem(SzStrengTempEqpItem* row);
     void OnClickStrong();
     void OnClickOneLevelStrong();
@@ -100,6 +103,9 @@ private:
     bool _notEnough = false;
     int32_t _lastLevel = 0;
     int32_t _lastExp = 0;
+    // The slot and strengthen level the page last showed (slot 0: none yet).
+    int32_t _shownPos = 0;
+    int32_t _shownLevel = 0;
     AttMap _curnProList, _curnExternProList, _nextProList, _nextExternProList;
     engine::Ref<engine::GameObject> _effObj;
     uint32_t addTimerId = 0;
