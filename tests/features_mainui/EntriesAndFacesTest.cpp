@@ -22,6 +22,8 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_general.h"
+#include "uikit/UIButton.h"
+#include "engine/io/Device.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_login_reward.h"
 #include "config/tables/T_base_menu_authority.h"
@@ -617,6 +619,29 @@ TEST_F(Entries, TheShapeShiftEntryGivesTheSkillPadItsLevelOnce) {
     Menu("12,,0,0,40,0,,2,,0,0\n");
     gui->SetAppIcon();
     EXPECT_EQ(pad.shapeLevel, 25) << "kept once set";
+}
+
+// The questionnaire button as its template ships it: shown while the general key holds an
+// address (an empty value counts as none), and its tap hands that address to the browser.
+TEST_F(Entries, TheQuestionnaireButtonShowsOnlyWithItsAddressAndOpensIt) {
+    const struct {
+        const char* rows;
+        bool shown;
+    } cases[] = {{"", false}, {"Questionnaire,\n", false}, {"Questionnaire,https://survey.example.test/q?id=3\n", true}};
+    for (const auto& c : cases) {
+        config_tables_test::Store<T_base_general>("generalContainer", std::string("KEY,VALUE\n") + c.rows);
+        if (go_) engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+        Pad_MainGUI* gui = Load();
+        ASSERT_NE(gui, nullptr);
+        ASSERT_TRUE(gui->QuestionnaireBtn) << "the template binds the button";
+        EXPECT_EQ(gui->QuestionnaireBtn->activeSelf(), c.shown) << c.rows;
+    }
+    const size_t before = engine::Device::OpenedUrls().size();
+    auto button = go_->GetComponent<Pad_MainGUI>()->QuestionnaireBtn->GetComponent<UIButton>();
+    ASSERT_TRUE(button);
+    button->OnClick();
+    ASSERT_EQ(engine::Device::OpenedUrls().size(), before + 1);
+    EXPECT_EQ(engine::Device::OpenedUrls().back(), "https://survey.example.test/q?id=3");
 }
 
 }  // namespace

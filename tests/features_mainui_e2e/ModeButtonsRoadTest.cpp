@@ -74,6 +74,25 @@ TEST_F(ModeButtonsRoad, TheVipButtonOpensTheMallOnItsRechargePage) {
     EXPECT_EQ(err.find("not a registered method"), std::string::npos) << err;
 }
 
+// The questionnaire button shows while the general key holds an address, and a finger on it
+// hands that address to the system browser, silently: nothing opens in the game.
+TEST_F(ModeButtonsRoad, TheQuestionnaireButtonOpensItsAddressInTheBrowser) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("questionnaire.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_NE(screens[0].find("QuestionnaireBtn"), std::string::npos) << "shown: the demo key is set\n" << screens[0];
+    const std::string tapLine = "tap: UI Root/Pad_MainGUI/Group10/Top/QuestionnaireBtn: not shown";
+    EXPECT_EQ(err.find(tapLine), std::string::npos) << err;
+    size_t opened = 0;
+    for (size_t at = 0; (at = err.find("open URL ", at)) != std::string::npos; ++at) {
+        ++opened;
+        EXPECT_EQ(err.compare(at, 36, "open URL https://survey.example.test"), 0) << err.substr(at, 80);
+    }
+    EXPECT_EQ(opened, 1u) << "one address per tap\n" << err;
+    EXPECT_EQ(err.find("no general key Questionnaire"), std::string::npos);
+}
+
 // A level-50 role: every feature with an app slot and a demo row shows its app with its name;
 // the artifact app without an artifact and the forging app without equipment show their tips;
 // the first tap on the task tab opens the task panel.

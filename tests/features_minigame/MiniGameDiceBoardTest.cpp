@@ -8,6 +8,8 @@
 #include "engine/object/Objects.h"
 
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +18,7 @@
 #include <google/protobuf/message.h>
 #include <nlohmann/json.hpp>
 
+#include "common/CorvEventFrame/MsgBase.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_reward.h"
@@ -456,6 +459,74 @@ TEST_F(DiceBoard, NoThrowsTipBelowZeroOnlyAndAClaimRepeatedWhenClosingBeforeTheN
     EXPECT_EQ(sent.size(), 2u);
 
     UIToolTipManager::SetInstance(nullptr);
+}
+
+// The snap (opening on a cell, a new level's start) and the walk place the same figure: after
+// either, the figure stands on its cell, and each step turns it as the screen shows the step.
+TEST_F(DiceBoard, TheFigureStandsOnItsCellAndTurnsRightAfterASnap) {
+    auto figure = engine::GameObject::Create("Figure", pad->MainModel->transform());
+    const auto onCell = [this](int pos) {
+        return engine::Vector3::Distance(pad->MainModel->transform()->position(), pad->_items[size_t(pos - 1)]->transform()->position());
+    };
+    // Each step's turn, as the figure shows it while the step runs.
+    const auto walk = [&](int to, int thrown) {
+        std::map<int, float> turns;
+        pad->OnClickPlay();
+        data->PlayerPos = to;
+        data->RandomNum = thrown;
+        pad->SetPlayCrapsRes();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            rt.Frames(1, 0.02f);
+            if (!pad->_allMoveDone) turns[pad->_curPos + 1] = figure->transform()->localEulerAngles().y;
+        } while ((!pad->_canSend || !pad->_allMoveDone || pad->_hasSpeicalAct) && std::chrono::steady_clock::now() < until);
+        return turns;
+    };
+    const auto near = [](const std::map<int, float>& got, const std::map<int, float>& want) {
+        if (got.size() != want.size()) return false;
+        for (const auto& [k, v] : want)
+            if (!got.count(k) || std::fabs(got.at(k) - v) > 0.5f) return false;
+        return true;
+    };
+    ASSERT_LT(onCell(5), 0.01f) << "opened on cell 5";
+    // Opened on cell 13, at the corner of the bottom row: right to 14, then up to 15.
+    data->PlayerPos = 13;
+    pad->SetAllCrapsData();
+    ASSERT_LT(onCell(13), 0.01f);
+    const std::map<int, float> turns = walk(15, 2);
+    EXPECT_TRUE(near(turns, {{14, 90.0f}, {15, 0.0f}})) << turns.size() << " steps; to 15: " << (turns.count(15) ? turns.at(15) : -1);
+    EXPECT_EQ(pad->_curPos, 15);
+    EXPECT_LT(onCell(15), 0.01f) << "the figure stands on the cell it walked to";
+
+    // A finished level: the walk ends on 32, the new board starts the figure on cell 1, and the
+    // next throw carries it from there.
+    data->PlayerPos = 30;
+    pad->SetAllCrapsData();
+    data->PlayerLevel = 2;
+    walk(1, 4);
+    EXPECT_EQ(pad->_curPos, 1);
+    EXPECT_LT(onCell(1), 0.01f) << "snapped to the new level's start";
+    walk(3, 2);
+    EXPECT_EQ(pad->_curPos, 3);
+    EXPECT_LT(onCell(3), 0.01f) << "the first walk of the new level stays on the cells";
+}
+
+// A script may veto the board's events; with the slot empty every event is handled.
+TEST_F(DiceBoard, TheScriptLayersVetoDropsTheEvent) {
+    constexpr const char* kVeto = "__Pad_PlayCraps__OnBeforeProcessEvent_MsgBase_Boolean__Delegate";
+    std::vector<uint16_t> asked;
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, CorvEventFrame::MsgBase*)>(kVeto, [&asked](void*, CorvEventFrame::MsgBase* m) {
+        asked.push_back(m->msgId);
+        return false;
+    })));
+    data->LeftCnt = 7;
+    CorvEventFrame::MsgBase info(40415);
+    pad->ProcessEvent(info);
+    hotfix::ClearSlot(kVeto);
+    EXPECT_EQ(asked, std::vector<uint16_t>{40415});
+    EXPECT_EQ(pad->LeftTimesLab->text(), "PlayCraps.LeftTimes: 2") << "vetoed: the board is not redrawn";
+    pad->ProcessEvent(info);
+    EXPECT_EQ(pad->LeftTimesLab->text(), "PlayCraps.LeftTimes: 7");
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "features/bag/BagPacks.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
+#include "hotfix/FillSlot.h"
+#include "common/CorvEventFrame/MsgBase.h"
 #include "ui/UIToolTipManager.h"
 #include "protocol/proto/equip_strengthen.pb.h"
 #include "features/guild/ClanData.h"
@@ -521,3 +523,99 @@ TEST_F(MiniGamePanels, QuizFirstTapFixesTheAnswerSentWhenTheWindowCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quiz schedule from the question list as the server sends it, (start, end) per question.
+class QuizGap : public MiniGamePanels {
+protected:
+    Pad_Question* OpenWith(const std::vector<std::pair<int32_t, int32_t>>& times) {
+        std::string rows = "ID,TYPE,ANSWER_CORRECT\n";
+        Com::Message::S_GET_GUILD_QUESTION list;
+        for (size_t i = 0; i < times.size(); ++i) {
+            rows += std::to_string(3 + i) + ",1,2\n";
+            auto* q = list.add_questionmsgmap();
+            q->set_id(int32_t(i));
+            q->set_anid(int32_t(3 + i));
+            q->set_starttm(times[i].first);
+            q->set_endtm(times[i].second);
+        }
+        Store<T_base_tiku>("GuildQuizContainer", rows);
+        Store<T_base_common_reward>("CommonRewardContainer", "REWARD_ID\n");
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        EXPECT_NE(bin, nullptr);
+        if (!bin) return nullptr;
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_Question.json",
+                                   packageDir() / "UIPrefabs" / "Pad_Question.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        QuestionData::Get()->GetQuestionInfosRes(list);
+        rt.Frames(2);
+        engine::Ref<engine::Transform> node = ui->UIParent->Find("Pad_Question");
+        return node ? node->gameObject()->GetComponent<Pad_Question>().get() : nullptr;
+    }
+    // Runs the panel's fixed steps for `seconds` of (virtual) time.
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.1f) rt.Frames(1, 0.1f);
+    }
+    static constexpr int32_t kNow = 1767225600;
+};
+
+}  // namespace
+
+// A gap between two questions: the answer page waits, showing nothing new, and the next question
+// comes on by itself when its start is reached, without the panel being reopened.
+TEST_F(QuizGap, TheNextQuestionShowsWhenItsStartIsReachedAfterAGap) {
+    TimerManager::Main().SetServerTime(int64_t(kNow + 1) * 1000);
+    // Question 0 answered until +20 and shown until +23; question 1 starts at +30.
+    Pad_Question* pad = OpenWith({{kNow, kNow + 23}, {kNow + 30, kNow + 53}});
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->QuestionCountLab->text(), "(1/2)");
+    Run(26);
+    EXPECT_EQ(pad->QuestionCountLab->text(), "(1/2)") << "inside the gap nothing new shows";
+    EXPECT_FALSE(pad->CanSelectAnswer) << "and nothing can be chosen";
+    const std::string lab = pad->AnswetTimeweLab->text();
+    Run(2);
+    EXPECT_EQ(pad->AnswetTimeweLab->text(), lab) << "nor does anything count";
+    Run(4);
+    EXPECT_TRUE(pad->AnswerPage->activeSelf());
+    EXPECT_EQ(pad->QuestionCountLab->text(), "(2/2)") << "the second question came on at its start";
+    EXPECT_TRUE(pad->CanSelectAnswer);
+    const int left = std::stoi(pad->AnswetTimeweLab->text());
+    EXPECT_GE(left, 17);
+    EXPECT_LE(left, 18);
+}
+
+// Shown at the activity's last second, which no question covers: the wait ends on the end page
+// with the next second, instead of an answer page that never moves.
+TEST_F(QuizGap, TheLastSecondOfTheActivityWaitsForTheEndPage) {
+    TimerManager::Main().SetServerTime(int64_t(kNow + 23) * 1000);
+    Pad_Question* pad = OpenWith({{kNow, kNow + 23}});
+    ASSERT_NE(pad, nullptr);
+    const auto state = [pad](FSMQuestionState s) { return pad->mMachine->GetCurState() == pad->mMachine->GetState(s); };
+    ASSERT_TRUE(state(FSMQuestionState::SelectAnswer)) << "no question covers the last second";
+    Run(1.5f);
+    EXPECT_TRUE(state(FSMQuestionState::QuestionEnd));
+    EXPECT_TRUE(pad->EndPage->activeSelf());
+    EXPECT_FALSE(pad->AnswerPage->activeSelf());
+}
+
+// A script may veto the quiz's events; with the slot empty every event is handled.
+TEST_F(QuizGap, TheScriptLayersVetoDropsTheEvent) {
+    TimerManager::Main().SetServerTime(int64_t(kNow + 1) * 1000);
+    Pad_Question* pad = OpenWith({{kNow, kNow + 23}});
+    ASSERT_NE(pad, nullptr);
+    constexpr const char* kVeto = "__Pad_Question__OnBeforeProcessEvent_MsgBase_Boolean__Delegate";
+    std::vector<uint16_t> asked;
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, CorvEventFrame::MsgBase*)>(kVeto, [&asked](void*, CorvEventFrame::MsgBase* m) {
+        asked.push_back(m->msgId);
+        return false;
+    })));
+    pad->IsOpen = true;
+    CorvEventFrame::MsgBase reset(39957);
+    pad->ProcessEvent(reset);
+    hotfix::ClearSlot(kVeto);
+    EXPECT_EQ(asked, std::vector<uint16_t>{39957});
+    EXPECT_TRUE(pad->IsOpen) << "vetoed";
+    pad->ProcessEvent(reset);
+    EXPECT_FALSE(pad->IsOpen);
+}

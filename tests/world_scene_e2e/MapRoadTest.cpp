@@ -195,4 +195,31 @@ TEST_F(MapRoad, TheEnlargedSmallMapMovesUnderAFingersDragAndATapAfterItWalksToTh
     EXPECT_LT(std::hypot(ex - lx, ey - ly), 12.0f) << "link at " << lx << "," << ly << ", target at " << ex << "," << ey;
 }
 
+// The large map panel's picture under a finger: a drag moves the map (its container, with the
+// markers on it) after the finger, and no farther than the borders its template gives it.
+TEST_F(MapRoad, TheLargeMapsPictureFollowsAFingersDragInsideItsBorders) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bigmap_drag.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    const auto place = [&](size_t i, float* x, float* y) {
+        const std::string panel = Section(screens[i], "mapPanel/");
+        EXPECT_NE(panel.find(" map_land_xsc/\n"), std::string::npos) << "the picture is on the screen\n" << screens[i];
+        *x = *y = 0;  // a container at its home shows no place of its own
+        PlaceOf(panel, "MiniMapPanel", x, y);
+    };
+    float x0, y0, x1, y1, x2, y2;
+    place(0, &x0, &y0);
+    place(1, &x1, &y1);
+    place(2, &x2, &y2);
+    EXPECT_EQ(x0, 0.0f);
+    EXPECT_EQ(y0, 0.0f);
+    EXPECT_EQ(x1, 120.0f) << "held at the right border";
+    EXPECT_EQ(y1, 80.0f) << "held at the top border";
+    EXPECT_LT(x2, 120.0f) << "back to the left with the finger";
+    EXPECT_GT(x2, -120.0f);
+    EXPECT_EQ(y2, 80.0f);
+    EXPECT_EQ(err.find("tap: UI Root/mapPanel"), std::string::npos) << err;
+}
+
 }  // namespace

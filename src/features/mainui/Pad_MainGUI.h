@@ -452,6 +452,8 @@ public:
     engine::Ref<engine::GameObject> ChangeMapObj, changeTips, AuctionBtn, LeaveWorldBossMapBtn, BossHurtRankBtn,
         FundBossTipObj, YaBiaoObj, downloadingRes, FishTipIcon, WaterTrees, PetFeed, TransferIcon, HideFlowerBtn,
         FreeCollectObj, LoadObj, CollectMask, MarketNotice;
+    // The questionnaire's web address button: shown only while the general key is set.
+    engine::Ref<engine::GameObject> QuestionnaireBtn;
     engine::Ref<TweenAlpha> ChangeMapTweena;
     engine::Ref<UILabel> MapNameLab, changeTipValue, downloadingProgress, BiaoHpLab, BiaoWuZiLab, RobbedNum;
     engine::Ref<UIProgressBar> BiaoHpBar;

@@ -12,6 +12,7 @@
 #include "common/TimerManager.h"
 #include "common/UtilityTools.h"
 #include "config/GeneralValues.h"
+#include "config/tables/T_base_general.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -114,6 +115,7 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Field("HideFlowerBtn", &Pad_MainGUI::HideFlowerBtn), Field("FreeCollectObj", &Pad_MainGUI::FreeCollectObj),
           Field("LoadObj", &Pad_MainGUI::LoadObj),
           Field("CollectMask", &Pad_MainGUI::CollectMask), Field("MarketNotice", &Pad_MainGUI::MarketNotice),
+          Field("QuestionnaireBtn", &Pad_MainGUI::QuestionnaireBtn),
           Field("OfflineReward", &Pad_MainGUI::OfflineReward),
           Field("ChangeMapTweena", &Pad_MainGUI::ChangeMapTweena), Field("MapNameLab", &Pad_MainGUI::MapNameLab),
           Field("changeTipValue", &Pad_MainGUI::changeTipValue),
@@ -458,6 +460,10 @@ void Pad_MainGUI::OnEnable() {
     Invoke("CheckAllRed", 1.0f);
     Invoke("InitOtherData", 0.5f);
     CheckLuckyBag();
+    if (QuestionnaireBtn) {
+        const T_base_general* questionnaire = config::GeneralValues::Row("Questionnaire");
+        QuestionnaireBtn->SetActive(questionnaire && !questionnaire->VALUE.empty());
+    }
     LoadTextrue("closebg", CloseTexture, false);
     LoadTextrue("hudun", BossFhUi, false);
     CheckChatRed();

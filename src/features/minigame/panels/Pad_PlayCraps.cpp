@@ -190,7 +190,13 @@ void Pad_PlayCraps::ShowPad(bool show) {
     if (show) SetAllCrapsData();
 }
 
+bool Pad_PlayCraps::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_PlayCraps__OnBeforeProcessEvent_MsgBase_Boolean__Delegate", this, &msg);
+    return true;
+}
+
 void Pad_PlayCraps::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    if (!OnBeforeProcessEvent(msg)) return;
     PadBase::ProcessEvent(msg);
     if (!gameObject()->activeSelf()) return;
     switch (PadPlayCrapsEvents(msg.msgId)) {
@@ -387,7 +393,16 @@ engine::Ref<GuiBagItem> Pad_PlayCraps::GetCell(int pos) const {
 
 void Pad_PlayCraps::SetModelStarPos(int pos) {
     const engine::Ref<GuiBagItem> cell = GetCell(pos);
-    if (cell && MainModel) MainModel->transform()->SetPosition(cell->transform()->position());
+    if (cell && MainModel) {
+        // The walk moves RoleTrs, which carries the figure: the snap places the walker and sets the
+        // figure back on it, or the next walk would carry the figure off its cells.
+        if (RoleTrs && MainModel->transform()->IsChildOf(*RoleTrs.get())) {
+            RoleTrs->SetPosition(cell->transform()->position());
+            MainModel->transform()->SetLocalPosition({});
+        } else {
+            MainModel->transform()->SetPosition(cell->transform()->position());
+        }
+    }
     _curPos = pos;
 }
 

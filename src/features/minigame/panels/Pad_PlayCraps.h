@@ -29,6 +29,8 @@ struct T_base_dragon_treasury;
 class Pad_PlayCraps : public PadBase {
 public:
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    // Every event passes: a script may replace this to filter them.
+    bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
     void OnDisable() override;
     void InitGameObject() override;
     void InitLanguage() override;

@@ -153,9 +153,12 @@ void QuestionTimedState::Execute() {
 void SelectAnswerState::Enter() {
     QuestionData* data = Quiz();
     const QuestionInfo* q = data ? data->GetSuitQuestion() : nullptr;
-    // A gap in the schedule: nothing new shows and nothing counts.
+    // A gap in the schedule: nothing new shows and nothing counts until a question covers the
+    // server second (Execute looks each step), so the quiz goes on without reopening the panel.
+    _waiting = !q && Owner;
     if (!q || !Owner) {
         _curQuest.reset();
+        _check = false;
         return;
     }
     _curQuest = std::make_shared<QuestionInfo>(*q);
@@ -171,6 +174,22 @@ void SelectAnswerState::Enter() {
     Owner->SetGetScore(data->ScorePt);
     Owner->SetDoubleCnt(Owner->UsedDouble(), data->AllDoubleCnt);
     _check = true;
+}
+
+void SelectAnswerState::Execute() {
+    if (!_waiting) {
+        QuestionTimedState::Execute();
+        return;
+    }
+    if (!Owner) return;
+    const QuestionData* data = Quiz();
+    if (!data || ServerSecond() > data->ActEndTm) {
+        // The activity ended inside the gap: the end page shows.
+        _waiting = false;
+        Owner->ChangeState(FSMQuestionState::QuestionEnd, nullptr);
+    } else if (data->GetSuitQuestion()) {
+        Enter();
+    }
 }
 
 void SelectAnswerState::OnTimeUp() {
@@ -345,9 +364,14 @@ void Pad_Question::FixedUpdate() {
     if (mMachine) mMachine->Step();
 }
 
+bool Pad_Question::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Question__OnBeforeProcessEvent_MsgBase_Boolean__Delegate", this, &msg);
+    return true;
+}
+
 void Pad_Question::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     PadBase::ProcessEvent(msg);
-    if (!IsShow()) return;
+    if (!OnBeforeProcessEvent(msg) || !IsShow()) return;
     switch (PadQuestionEvents(msg.msgId)) {
         case PadQuestionEvents::RefrshHorn: SetHornNum(); break;
         case PadQuestionEvents::ReSetOpen: IsOpen = false; break;

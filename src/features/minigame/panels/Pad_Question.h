@@ -71,6 +71,9 @@ protected:
 class SelectAnswerState : public QuestionTimedState {
 public:
     void Enter() override;
+    void Execute() override;
+    // Entered in a gap between questions: waits for the next question, or for the activity's end.
+    bool _waiting = false;
 
 protected:
     void OnTimeUp() override;
@@ -114,6 +117,8 @@ public:
     Pad_Question();
 
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    // Every event passes: a script may replace this to filter them.
+    bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
     void HandleDisable() override;
     void InitGameObject() override;
     void InitLanguage() override;
