@@ -225,11 +225,14 @@ private:
     void RememberPrefab(const std::string& key);
     void FinishOrFail();
     // Once a frame while the load waits: a failed background download ends the wait.
-    static engine::Routine WatchLoad(engine::Ref<PadBase> self, int generation);
+    // Also ends the opener's chain of a panel destroyed while it waits.
+    static engine::Routine WatchLoad(engine::Ref<PadBase> self, int generation,
+                                     std::shared_ptr<std::function<void()>> chain);
     static void SendShowMainGuiParts(bool show, const std::vector<int>* parts);
     static void SendSetHeadMenu(bool show);
 
-    std::function<void()> loadChain_;
+    // Shared with the load's watch routine, which outlives a panel destroyed mid-load.
+    std::shared_ptr<std::function<void()>> loadChain_;
     int loadExpected_ = 0;
     int loadCompleted_ = 0;
     int loadGeneration_ = 0;
