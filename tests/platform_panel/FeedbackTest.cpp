@@ -9,22 +9,11 @@
 #include "platform/panel/UpLoadObjControl.h"
 #include <nlohmann/json.hpp>
 
+#include "../world_scene/StubSession.h"
 #include "session/LoginSession.h"
 #include "uikit/UIInput.h"
 
 namespace {
-
-// A system manager as far as the address reads it.
-class ListSession : public LoginSession {
-public:
-    engine::Routine _DoLogin() override { co_return; }
-    engine::Routine _SDKDoLogin(std::string) override { co_return; }
-    void SDKDoLogin() override {}
-    void DoJoinGameEx() override {}
-    void DoJoinGame() override {}
-    void SendPlayerInfoPoint(int32_t, uint32_t, int32_t, const std::string&, const std::string&) override {}
-    void RefreshDailyData(const Com::Message::PlayerDailyDataMsg&, bool) override {}
-};
 
 TEST(FeedbackList, Replies) {
     struct Case {
@@ -53,7 +42,7 @@ TEST(FeedbackList, TheAddressTakesTheBackOfficeOfTheFirstServerEntry) {
     engine::testing::RuntimeFixture rt;
     auto go = engine::GameObject::Create("GameManager");
     go->SetActive(false);
-    auto session = go->AddComponent<ListSession>();
+    auto session = go->AddComponent<StubSession>();
     LoginSession::instance = session.get();
     const std::string tmpl = "http://{0}/gameFeedback/getFeedbackUserList";
     struct Case {
