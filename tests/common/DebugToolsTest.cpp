@@ -78,15 +78,39 @@ TEST_F(DebugToolsTest, DumpWritesEachValueByItsOwnText) {
     auto oldData = engine::paths::DataFolder();
     engine::paths::SetDataFolder(base);
     std::filesystem::create_directories(base);
-    std::map<std::string, std::any> inner{{"a", 5}, {"b", 7u}, {"c", std::string("x")}, {"d", true},
-                                          {"e", int64_t(-12)}, {"f", 2.5}, {"g", Opaque{}}};
-    std::map<std::string, std::any> dump{{"cmd1", inner}};
+    DebugTrace::Dict inner;
+    inner.Set("a", 5);
+    inner.Set("b", 7u);
+    inner.Set("c", std::string("x"));
+    inner.Set("d", true);
+    inner.Set("e", int64_t(-12));
+    inner.Set("f", 2.5);
+    inner.Set("g", Opaque{});
+    DebugTrace::Dict dump;
+    dump.Set("cmd1", inner);
     const std::string text = DebugTrace::LogData(dump);
     EXPECT_EQ(text,
               "{cmd:cmd1, \n"
               "    a=>(int)5\n    b=>(uint)7\n    c=>(string)x\n    d=>(bool)True\n"
               "    e=>-12\n    f=>2.5\n    g=>(anonymous namespace)::Opaque\n\n}\n");
     EXPECT_EQ(DebugTrace::LogData(std::any(3)), "");
+    engine::paths::SetDataFolder(oldData);
+    std::filesystem::remove_all(base);
+}
+
+// Entries come out in the order they were added, not sorted by key; a nested map keeps its own.
+TEST_F(DebugToolsTest, DumpKeepsTheOrderEntriesWereAddedIn) {
+    auto base = std::filesystem::temp_directory_path() / ("dump_order_" + std::to_string(::getpid()));
+    auto oldData = engine::paths::DataFolder();
+    engine::paths::SetDataFolder(base);
+    std::filesystem::create_directories(base);
+    DebugTrace::Dict inner;
+    inner.Set("zeta", 1);
+    inner.Set("alpha", 2);
+    DebugTrace::Dict dump;
+    dump.Set("second", inner);
+    dump.Set("first", std::string("not a map"));
+    EXPECT_EQ(DebugTrace::LogData(dump), "{cmd:second, \n    zeta=>(int)1\n    alpha=>(int)2\n\n}\n{cmd:first, \n}\n");
     engine::paths::SetDataFolder(oldData);
     std::filesystem::remove_all(base);
 }
