@@ -33,6 +33,17 @@ protected:
             if (i.text == text) return true;
         return false;
     }
+    // The dump appends to a file of the writable data folder: a fresh one for the body.
+    template <class F>
+    static void InFreshDataFolder(F body) {
+        const auto folder = std::filesystem::temp_directory_path() / ("dump_fresh_" + std::to_string(::getpid()));
+        const auto previous = engine::paths::DataFolder();
+        std::filesystem::create_directories(folder);
+        engine::paths::SetDataFolder(folder);
+        body();
+        engine::paths::SetDataFolder(previous);
+        std::filesystem::remove_all(folder);
+    }
     engine::testing::RuntimeFixture rt;
 };
 
@@ -100,19 +111,15 @@ TEST_F(DebugToolsTest, DumpWritesEachValueByItsOwnText) {
 
 // Entries come out in the order they were added, not sorted by key; a nested map keeps its own.
 TEST_F(DebugToolsTest, DumpKeepsTheOrderEntriesWereAddedIn) {
-    auto base = std::filesystem::temp_directory_path() / ("dump_order_" + std::to_string(::getpid()));
-    auto oldData = engine::paths::DataFolder();
-    engine::paths::SetDataFolder(base);
-    std::filesystem::create_directories(base);
-    DebugTrace::Dict inner;
-    inner.Set("zeta", 1);
-    inner.Set("alpha", 2);
-    DebugTrace::Dict dump;
-    dump.Set("second", inner);
-    dump.Set("first", std::string("not a map"));
-    EXPECT_EQ(DebugTrace::LogData(dump), "{cmd:second, \n    zeta=>(int)1\n    alpha=>(int)2\n\n}\n{cmd:first, \n}\n");
-    engine::paths::SetDataFolder(oldData);
-    std::filesystem::remove_all(base);
+    InFreshDataFolder([] {
+        DebugTrace::Dict inner;
+        inner.Set("zeta", 1);
+        inner.Set("alpha", 2);
+        DebugTrace::Dict dump;
+        dump.Set("second", inner);
+        dump.Set("first", std::string("not a map"));
+        EXPECT_EQ(DebugTrace::LogData(dump), "{cmd:second, \n    zeta=>(int)1\n    alpha=>(int)2\n\n}\n{cmd:first, \n}\n");
+    });
 }
 
 TEST_F(DebugToolsTest, CaptureButtonsTurnTheCameraAndHideTheUi) {
