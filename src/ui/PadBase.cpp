@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "common/CorvaneObjectDictionaryField.h"
 #include "common/GameEvents.h"
 #include "common/KrellActionUtils.h"
 #include "common/LoggerHelper.h"
@@ -126,6 +127,7 @@ CORV_TYPE(PadBase, engine::Behaviour, engine::Field("isPanelHideCamer", &PadBase
           engine::Field("RightPanleWgt", &PadBase::RightPanleWgt),
           engine::Field("_isFixationDepth", &PadBase::_isFixationDepth),
           engine::Field("ExtralTransforms", &PadBase::ExtralTransforms),
+          engine::Field("corvaneObjects", &PadBase::corvaneObjects),
           engine::Method("ShowPad", static_cast<void (PadBase::*)(bool)>(&PadBase::ShowPad)));
 
 namespace {

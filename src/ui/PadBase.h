@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvaneObjectDictionary.h"
 #include "common/KrellActionUtils.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -169,6 +170,9 @@ public:
     std::vector<CacheExtralTransform> ExtralTransforms;
     std::map<std::string, CacheExtralTransform> CacheExtralTransforms;
     bool _isFixationDepth = false;
+    // Named objects authored on the panel's template, read by name ("." stands for the panel's
+    // own object in the hot-fix lookups).
+    CorvaneObjectDictionary corvaneObjects;
     int _depth = 0;
 
     // --- depth, tabs, red dots, mask ---

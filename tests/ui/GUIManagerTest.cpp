@@ -371,6 +371,20 @@ TEST_F(GUIManagerTest, APanelDestroyedWhileLoadingStillEndsItsOpenersChain) {
                                                       bool, std::function<void()>)>{});
 }
 
+// A panel's template names objects for lookups by name; the table is the panel base's.
+TEST_F(GUIManagerTest, APanelTemplatesNamedObjectsReachThePanelBase) {
+    WritePanel("Pad_Pet", R"({"corvaneObjects": {"keys": ["tip", "icon"], "values": [{"ref": "Tip"}, {"ref": "Tip/Icon"}]}})",
+               R"([{"name": "Tip", "components": [{"type": "UITexture"}], "children": [{"name": "Icon"}]}])");
+    ui->ShowPad_Pet(true);
+    rt.Frames(3);
+    ASSERT_TRUE(ui->_pad_Pet);
+    engine::Ref<engine::Transform> tip = ui->_pad_Pet->transform()->Find("Tip");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(ui->_pad_Pet->corvaneObjects.Get("tip").get(), static_cast<engine::Object*>(tip->gameObject().get()));
+    EXPECT_EQ(ui->_pad_Pet->corvaneObjects.Get("icon").get(),
+              static_cast<engine::Object*>(tip->Find("Icon")->gameObject().get()));
+}
+
 TEST_F(GUIManagerTest, TexturesAreCountedAndReleasedWithThePanel) {
     WriteTexture("tex_a");
     WriteTexturedPanel("Pad_Pet", R"(["tex_a", "tex_a"])");
