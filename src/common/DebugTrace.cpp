@@ -21,7 +21,7 @@ CORV_TYPE(DebugScreen, engine::Behaviour);
 
 namespace {
 
-using Dict = std::map<std::string, std::any>;
+using Dict = DebugTrace::Dict;
 using List = std::vector<std::any>;
 
 std::string Space(uint32_t x) { return std::string(size_t(x) * 4, ' '); }

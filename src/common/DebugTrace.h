@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/OrderedMap.h"
 #include "engine/object/Behaviour.h"
 
 class DebugTrace : public engine::Behaviour {
@@ -22,6 +23,8 @@ public:
         return Printf(raw, {std::string_view(rest)...});
     }
     static void add(uint32_t type, std::string_view info);
+    // The dump's dictionary: entries come out in the order they were added.
+    using Dict = common::OrderedMap<std::string, std::any>;
     // Dump of a string-keyed map (values: int, uint, string, bool, list, nested map) to the
     // engine log and appended to "A.txt" in the writable data folder.
     static std::string LogData(const std::any& data);

@@ -67,6 +67,8 @@ std::vector<int32_t> ExtensionMethods::ToBinaryList(int32_t num) {
     return list;
 }
 
+// The number words below log a negative number and give "" instead of raising: a bad value in
+// one text must not stop the screen that shows it.
 std::string ExtensionMethods::number2Chinese(int32_t value) {
     CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__number2Chinese_Int32_String__Delegate", nullptr, value);
     if (value < 0) {
@@ -129,7 +131,8 @@ std::string ExtensionMethods::HtmlToQorxLabel(std::string_view str) {
     std::string s(str);
     for (size_t at; (at = s.find("<#")) != std::string::npos;) {
         if (s.size() - at < 8) {
-            // A cut-off tag: its start becomes plain text so the loop ends.
+            // A cut-off tag: its start becomes plain text so the loop ends. Logged, not raised:
+            // one broken server text must not stop the chat or tip that shows it.
             engine::LogErrorF("colour tag cut off in text \"{}\"", str);
             s.replace(at, 2, "<");
             continue;
@@ -239,6 +242,7 @@ int32_t ExtensionMethods::GetSpecialId(std::string_view strId) {
         if (g.id != strId) continue;
         auto v = GameTexts::General(g.row);
         if (!v) {
+            // Logged and 0, not raised: a missing row must not stop the reward list that asks.
             engine::LogErrorF("general table has no row \"{}\"", g.row);
             return 0;
         }

@@ -39,6 +39,7 @@ std::optional<std::array<int32_t, N>> LinkFields(std::string_view str, const cha
     for (size_t i = 0; i < N; ++i) {
         std::optional<int32_t> v = i + 1 < parts.size() ? common::NumberFormat::ParseInt32(parts[i + 1]) : std::nullopt;
         if (!v) {
+            // Logged and dropped, not raised: a broken link in a chat line must not stop the chat.
             engine::LogErrorF("{} link \"{}\" is malformed; nothing is asked", kind, str);
             return std::nullopt;
         }

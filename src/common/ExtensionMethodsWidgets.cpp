@@ -228,6 +228,7 @@ void ExtensionMethods::SetHeadAndFrame(engine::Ref<UISprite> icon, bool isshow, 
     }
     if (n != 3) return;
     if (!ok) {
+        // Logged and left in place, not raised: a broken row must not stop the panel.
         engine::LogErrorF("head frame {}: position \"{}\" is not three numbers", frameid, pos);
         return;
     }

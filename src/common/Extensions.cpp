@@ -44,6 +44,7 @@ engine::Color Extensions::HexToColor(std::string_view hex, bool hasAlpha) {
         if (hasAlpha) a = HexByte(hex.substr(6, 2));
     }
     if (!r || !g || !b || !a) {
+        // Logged and white, not raised: a broken colour in a table row must not stop the panel.
         engine::LogErrorF("colour text \"{}\" is not a hexadecimal colour; white is used", hex);
         return engine::Color(1, 1, 1, 1);
     }

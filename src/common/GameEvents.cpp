@@ -74,6 +74,8 @@ void GameEvents::ReleaseRetired() {
     retiredAny_ = false;
 }
 
+// An empty listener is logged and refused rather than raised to the caller: a slip in one
+// subscriber must not stop the code that subscribes beside it.
 void GameEvents::RefuseEmpty(eGameEventTypes gType) {
     engine::LogErrorF("an empty listener was given for game event {}; refused", GameEventTypeName(gType));
     OnGameEventRemoved(gType);

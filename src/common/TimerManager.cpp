@@ -182,6 +182,7 @@ int32_t TimerManager::createByYMDHMS(int y, int m, int d, int h, int min, int s,
     }
     auto date = DateTime::FromCivil(y, m, d, h, min, s, ms);
     if (!date) {
+        // Logged and 0, not raised: a bad date in one config row must not stop the client.
         engine::LogErrorF("createByYMDHMS: no such date {}-{}-{} {}:{}:{}.{}", y, m, d, h, min, s, ms);
         return 0;
     }

@@ -34,8 +34,12 @@ public:
     // The single manager, or null.
     static HFManager* Instance();
 
-    // What follows the scripts: the preload sequence, then the login step.
+    // What follows the scripts: the preload sequence, whose done action is OnPreloadDone.
     static inline std::function<void()> AfterScripts;
+    // The preload's done action, patchable on its own: what AfterPreload gives (the
+    // announcement fetch, then the login step).
+    static void OnPreloadDone();
+    static inline std::function<void()> AfterPreload;
 
     // Objects switched on after the first load of the script.
     std::vector<engine::Ref<engine::GameObject>> activeObjects;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <utility>
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "common/CorvaneObjectDictionaryField.h"
 #include "common/GameEvents.h"
 #include "common/KrellActionUtils.h"
 #include "common/LoggerHelper.h"
@@ -125,6 +127,7 @@ CORV_TYPE(PadBase, engine::Behaviour, engine::Field("isPanelHideCamer", &PadBase
           engine::Field("RightPanleWgt", &PadBase::RightPanleWgt),
           engine::Field("_isFixationDepth", &PadBase::_isFixationDepth),
           engine::Field("ExtralTransforms", &PadBase::ExtralTransforms),
+          engine::Field("corvaneObjects", &PadBase::corvaneObjects),
           engine::Method("ShowPad", static_cast<void (PadBase::*)(bool)>(&PadBase::ShowPad)));
 
 namespace {
@@ -328,7 +331,7 @@ void PadBase::BaseOnEnable() {
         // Panels never unloaded take their resources again on each show while they come
         // from bundles.
         if (!PadHost::disableDynamicLoadAtlas && PadConst::Contains(PadConst::DontUnLoadPanels, name) && !isLoading) {
-            loadChain_ = {};
+            loadChain_ = std::make_shared<std::function<void()>>();
             CheckResource();
         }
         if (!PadConst::Contains(PadConst::NoHidePanels, name)) {
@@ -741,14 +744,14 @@ void PadBase::LoadResource(std::function<void()> act, std::function<void()> befa
         engine::Ref<PadBase> self(this);
         const bool cacheable = !PadConst::Contains(PadConst::DontUnLoadPanels, padName());
         const bool isTutorial = padName() == "Pad_Tutorial";
-        loadChain_ = [self, act = std::move(act), cacheable, isTutorial] {
+        loadChain_ = std::make_shared<std::function<void()>>([self, act = std::move(act), cacheable, isTutorial] {
             if (act) act();
             PadBase* p = self.get();
             if (!p) return;
             if (cacheable)
                 if (GUIManager* ui = GUIManager::Instance()) ui->AddCache(p->gameObject());
             if (!isTutorial) p->GuideCheck();
-        };
+        });
         if (befact) befact();
         CheckResource();
     } catch (const std::exception& e) {
@@ -807,14 +810,29 @@ void PadBase::CheckResource() {
     }
     FinishOrFail();
     if (isLoading && loadGeneration_ == generation)
-        engine::SharedRoutineRunner().StartCoroutine(WatchLoad(self, generation));
+        engine::SharedRoutineRunner().StartCoroutine(WatchLoad(self, generation, loadChain_));
 }
 
-engine::Routine PadBase::WatchLoad(engine::Ref<PadBase> self, int generation) {
+engine::Routine PadBase::WatchLoad(engine::Ref<PadBase> self, int generation,
+                                   std::shared_ptr<std::function<void()>> chain) {
+    const std::string name = self ? self->padName() : std::string();
     for (;;) {
         co_await engine::NextFrame{};
         PadBase* p = self.get();
-        if (!p || p->loadGeneration_ != generation || !p->isLoading) co_return;
+        if (!p) {
+            // Destroyed while loading: the opener still gets its follow-up; its show finds no
+            // panel, the cache skips the dead object, and the loading indicator comes down.
+            if (chain && *chain) {
+                std::function<void()> rest = std::move(*chain);
+                *chain = {};
+                engine::LogWarning(fmt::format(
+                    "Panel {} was destroyed while loading its resources; its opener goes on without it", name));
+                RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
+                rest();
+            }
+            co_return;
+        }
+        if (p->loadGeneration_ != generation || !p->isLoading) co_return;
         p->FinishOrFail();
     }
 }
@@ -843,8 +861,8 @@ void PadBase::FinishOrFail() {
         engine::LogWarning(fmt::format("Panel {} finishes its load after a failed download, {} of {} resources in",
                                        padName(), loadCompleted_, loadExpected_));
     }
-    std::function<void()> chain = std::move(loadChain_);
-    loadChain_ = {};
+    std::function<void()> chain;
+    if (loadChain_) chain = std::exchange(*loadChain_, {});
     if (!loadFailed_.empty()) {
         // A failed asset ends the open: the panel is not reported as loaded and stays hidden.
         std::string names;

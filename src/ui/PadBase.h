@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvaneObjectDictionary.h"
 #include "common/KrellActionUtils.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -170,6 +171,9 @@ public:
     std::vector<CacheExtralTransform> ExtralTransforms;
     std::map<std::string, CacheExtralTransform> CacheExtralTransforms;
     bool _isFixationDepth = false;
+    // Named objects authored on the panel's template, read by name ("." stands for the panel's
+    // own object in the hot-fix lookups).
+    CorvaneObjectDictionary corvaneObjects;
     int _depth = 0;
     // The depth the template gave the root panel, taken at the first rank; the pages made under
     // the panel later were laid against it.
@@ -235,11 +239,14 @@ private:
     void RememberPrefab(const std::string& key);
     void FinishOrFail();
     // Once a frame while the load waits: a failed background download ends the wait.
-    static engine::Routine WatchLoad(engine::Ref<PadBase> self, int generation);
+    // Also ends the opener's chain of a panel destroyed while it waits.
+    static engine::Routine WatchLoad(engine::Ref<PadBase> self, int generation,
+                                     std::shared_ptr<std::function<void()>> chain);
     static void SendShowMainGuiParts(bool show, const std::vector<int>* parts);
     static void SendSetHeadMenu(bool show);
 
-    std::function<void()> loadChain_;
+    // Shared with the load's watch routine, which outlives a panel destroyed mid-load.
+    std::shared_ptr<std::function<void()>> loadChain_;
     int loadExpected_ = 0;
     int loadCompleted_ = 0;
     int loadGeneration_ = 0;

@@ -33,6 +33,17 @@ protected:
             if (i.text == text) return true;
         return false;
     }
+    // The dump appends to a file of the writable data folder: a fresh one for the body.
+    template <class F>
+    static void InFreshDataFolder(F body) {
+        const auto folder = std::filesystem::temp_directory_path() / ("dump_fresh_" + std::to_string(::getpid()));
+        const auto previous = engine::paths::DataFolder();
+        std::filesystem::create_directories(folder);
+        engine::paths::SetDataFolder(folder);
+        body();
+        engine::paths::SetDataFolder(previous);
+        std::filesystem::remove_all(folder);
+    }
     engine::testing::RuntimeFixture rt;
 };
 
@@ -78,9 +89,16 @@ TEST_F(DebugToolsTest, DumpWritesEachValueByItsOwnText) {
     auto oldData = engine::paths::DataFolder();
     engine::paths::SetDataFolder(base);
     std::filesystem::create_directories(base);
-    std::map<std::string, std::any> inner{{"a", 5}, {"b", 7u}, {"c", std::string("x")}, {"d", true},
-                                          {"e", int64_t(-12)}, {"f", 2.5}, {"g", Opaque{}}};
-    std::map<std::string, std::any> dump{{"cmd1", inner}};
+    DebugTrace::Dict inner;
+    inner.Set("a", 5);
+    inner.Set("b", 7u);
+    inner.Set("c", std::string("x"));
+    inner.Set("d", true);
+    inner.Set("e", int64_t(-12));
+    inner.Set("f", 2.5);
+    inner.Set("g", Opaque{});
+    DebugTrace::Dict dump;
+    dump.Set("cmd1", inner);
     const std::string text = DebugTrace::LogData(dump);
     EXPECT_EQ(text,
               "{cmd:cmd1, \n"
@@ -89,6 +107,19 @@ TEST_F(DebugToolsTest, DumpWritesEachValueByItsOwnText) {
     EXPECT_EQ(DebugTrace::LogData(std::any(3)), "");
     engine::paths::SetDataFolder(oldData);
     std::filesystem::remove_all(base);
+}
+
+// Entries come out in the order they were added, not sorted by key; a nested map keeps its own.
+TEST_F(DebugToolsTest, DumpKeepsTheOrderEntriesWereAddedIn) {
+    InFreshDataFolder([] {
+        DebugTrace::Dict inner;
+        inner.Set("zeta", 1);
+        inner.Set("alpha", 2);
+        DebugTrace::Dict dump;
+        dump.Set("second", inner);
+        dump.Set("first", std::string("not a map"));
+        EXPECT_EQ(DebugTrace::LogData(dump), "{cmd:second, \n    zeta=>(int)1\n    alpha=>(int)2\n\n}\n{cmd:first, \n}\n");
+    });
 }
 
 TEST_F(DebugToolsTest, CaptureButtonsTurnTheCameraAndHideTheUi) {

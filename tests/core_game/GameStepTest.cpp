@@ -39,6 +39,8 @@
 #include "resources/DynamicUIManager.h"
 #include "resources/PreloadObjectManager.h"
 #include "resources/ResourceHooks.h"
+#include "hotfix/FillSlot.h"
+#include "hotfix/HFManager.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "world/player/FreeLookCam.h"
 #include "core/game/Loading.h"
@@ -240,6 +242,30 @@ TEST_F(GameSteps, StartSceneReachesLoginAndRefusedChangesKeepTheirParameter) {
               "CharBuilder");
     Steps().ChangeGameStep(Step::CharBuilder);
     EXPECT_EQ(State(), S::Charbuilder) << "the role step cannot change to itself";
+}
+
+// What follows the preload is a step a script can patch: filled, it runs in place of the
+// announcement fetch and the login step; emptied again, the same done action leads to login.
+TEST_F(GameSteps, AScriptCanTakeOverWhatFollowsThePreload) {
+    constexpr const char* kSlot = "__ILH_HFManager___OnHFLoaded_m__0_Void__Delegate";
+    int replaced = 0;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kSlot, [&](void* instance) {
+        EXPECT_EQ(instance, nullptr);
+        ++replaced;
+    }));
+    ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
+    for (int i = 0; i < 400 && replaced == 0; ++i) {
+        fx_.Frames(1, 0.05f);
+        if (engine::web::ActiveCount() > 0) engine::web::WaitForActivity(20);
+    }
+    fx_.Frames(3, 0.05f);
+    hotfix::FillSlot(kSlot, std::function<void(void*)>{});
+    EXPECT_EQ(replaced, 1);
+    EXPECT_NE(State(), S::Login);
+    ILH::HFManager::OnPreloadDone();
+    fx_.Frames(5, 0.05f);
+    EXPECT_EQ(State(), S::Login);
+    EXPECT_EQ(replaced, 1);
 }
 
 // The loading screen over a map entry reads as one tip line: both tip labels get the same tip,

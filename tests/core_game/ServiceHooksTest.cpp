@@ -650,6 +650,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/mainui/tempTipIcon.h:RemoveTipIcon", [] { return bool(tempTipIcon::RemoveTipIcon); }},
         {"features/team/Pad_TeamData.h:PlayerBattleType", [] { return bool(Pad_TeamData::PlayerBattleType); }},
         {"hotfix/HFManager.h:AfterScripts", [] { return bool(HFManager::AfterScripts); }},
+        {"hotfix/HFManager.h:AfterPreload", [] { return bool(HFManager::AfterPreload); }},
         {"features/role/RoleLinks.h:links().onLevelSet", [] { return bool(RoleLinks::links().onLevelSet); }},
         {"features/role/RoleLinks.h:links().makeEnterInstanceWait", [] { return bool(RoleLinks::links().makeEnterInstanceWait); }},
         {"features/social/template_mainchat.h:PlayerText", [] { return bool(template_mainchat::PlayerText); }},

@@ -7,6 +7,10 @@
 #include "engine/object/RuntimeFixture.h"
 #include "platform/FeedbackList.h"
 #include "platform/panel/UpLoadObjControl.h"
+#include <nlohmann/json.hpp>
+
+#include "../world_scene/StubSession.h"
+#include "session/LoginSession.h"
 #include "uikit/UIInput.h"
 
 namespace {
@@ -30,6 +34,44 @@ TEST(FeedbackList, Replies) {
     EXPECT_EQ(two[0].TimeStr, "t1");
     EXPECT_EQ(two[0].Content, "c");
     EXPECT_EQ(two[1].State, "2") << "a number reads as its text";
+}
+
+// The service base comes from the first server entry: its back-office host (with or without a
+// port of its own), a port member when the host has none, and the back office's name.
+TEST(FeedbackList, TheAddressTakesTheBackOfficeOfTheFirstServerEntry) {
+    engine::testing::RuntimeFixture rt;
+    auto go = engine::GameObject::Create("GameManager");
+    go->SetActive(false);
+    auto session = go->AddComponent<StubSession>();
+    LoginSession::instance = session.get();
+    const std::string tmpl = "http://{0}/gameFeedback/getFeedbackUserList";
+    struct Case {
+        const char* what;
+        LoginSession::Json entry;
+        std::string url;
+    };
+    const Case cases[] = {
+        {"a host", {{"backstageIP", "10.0.0.5"}, {"backstageName", "game"}}, "http://10.0.0.5/game/gameFeedback/getFeedbackUserList"},
+        {"a host with its port", {{"backstageIP", "10.0.0.5:8080"}, {"backstageName", "game"}},
+         "http://10.0.0.5:8080/game/gameFeedback/getFeedbackUserList"},
+        {"a port member", {{"backstageIP", "bs.example"}, {"backstagePort", 81}, {"backstageName", "g"}},
+         "http://bs.example:81/g/gameFeedback/getFeedbackUserList"},
+        {"the host's own port wins", {{"backstageIP", "bs.example:82"}, {"backstagePort", 81}, {"backstageName", "g"}},
+         "http://bs.example:82/g/gameFeedback/getFeedbackUserList"},
+        {"a path in the host", {{"backstageIP", "evil.example/x?"}, {"backstageName", "g"}}, tmpl},
+        {"a user in the host", {{"backstageIP", "user@host:80"}, {"backstageName", "g"}}, tmpl},
+        {"a port out of range", {{"backstageIP", "host:65536"}, {"backstageName", "g"}}, tmpl},
+        {"an empty port", {{"backstageIP", "host:"}, {"backstageName", "g"}}, tmpl},
+        {"no host", {{"backstageName", "g"}}, tmpl},
+    };
+    for (const Case& c : cases) {
+        LoginSession::serverList.clear();
+        LoginSession::serverList[1].push_back(c.entry);
+        EXPECT_EQ(GetPostQuestion::GetUrl(tmpl), c.url) << c.what;
+    }
+    LoginSession::serverList.clear();
+    EXPECT_EQ(GetPostQuestion::GetUrl(tmpl), tmpl) << "no server entry";
+    LoginSession::instance = nullptr;
 }
 
 TEST(FeedbackForm, Refusals) {

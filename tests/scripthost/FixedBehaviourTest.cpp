@@ -89,6 +89,33 @@ TEST(FixedBehaviour, FindUObjLooksInTheHostTableOrAtTheBehavioursObject) {
     EXPECT_EQ(GeneralScriptBehaviourFixed::InstantiateGeneral(orphan), nullptr);
 }
 
+// A behaviour class is looked for in the hosts of the named object (by the class's full name),
+// never at the behaviour's own object.
+TEST(FixedBehaviour, FindUObjOfABehaviourClassTakesTheNamedObjectsHostOfThatClass) {
+    engine::testing::RuntimeFixture rt;
+    ILH::GeneralKrellBehaviour::RegisterCompiled(Recorder::kClassName, [] { return std::make_unique<Recorder>(); });
+    using GeneralFixed::ExtensionMethodsGeneral;
+    auto host = engine::GameObject::Create("Host");
+    auto* beh = ExtensionMethodsGeneral::AddGeneralComponent<Recorder>(*host);
+    ASSERT_NE(beh, nullptr);
+    auto krell = host->GetComponent<ILH::GeneralKrellBehaviour>();
+    auto peer = engine::GameObject::Create("Peer");
+    peer->AddComponent<UILabel>();
+    auto* peerBeh = ExtensionMethodsGeneral::AddGeneralComponent<Recorder>(*peer);
+    ASSERT_NE(peerBeh, nullptr);
+    auto bare = engine::GameObject::Create("Bare");
+    krell->objects.Add("peer", engine::Ref<engine::Object>(peer.get()));
+    krell->objects.Add("bare", engine::Ref<engine::Object>(bare.get()));
+    krell->objects.Add(".", engine::Ref<engine::Object>(peer.get()));
+    Recorder* found = beh->FindUObj<Recorder>("peer");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, peerBeh);
+    EXPECT_NE(found, beh);
+    EXPECT_EQ(beh->FindUObj<Recorder>("bare"), nullptr);
+    EXPECT_EQ(beh->FindUObj<Recorder>("."), peerBeh) << "the name \".\" is a table entry here, not the root";
+    EXPECT_EQ(beh->FindUObj<UILabel>("peer"), peer->GetComponent<UILabel>().get());
+}
+
 TEST(FixedBehaviour, TheSceneFillsTheHostTableAndCopiesKeepItInTheirTree) {
     engine::testing::RuntimeFixture rt;
     ILH::GeneralKrellBehaviour::RegisterCompiled("Recorder", [] { return std::make_unique<Recorder>(); });

@@ -339,6 +339,52 @@ TEST_F(GUIManagerTest, AFailedDownloadEndsOneWaitingLoadAFrameLater) {
                                                       bool, std::function<void()>)>{});
 }
 
+// A panel destroyed while its resources still load ends its opener's chain a frame later: the
+// follow-up runs, the show finds no panel, the dead panel stays out of the cache and the loading
+// indicator comes down.
+TEST_F(GUIManagerTest, APanelDestroyedWhileLoadingStillEndsItsOpenersChain) {
+    WriteTexturedPanel("Pad_Pet", R"(["never_a"])");
+    ui->SetCachePanelCount(10);
+    std::vector<std::function<void()>> kept;  // the loader's callbacks, never called
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, std::string, engine::Ref<UITexture>, std::function<void()>, bool,
+                                       std::function<void()>)>(
+        kTextureSlot, [&](void*, std::string, engine::Ref<UITexture>, std::function<void()> ok, bool,
+                          std::function<void()> failed) { kept.push_back(ok), kept.push_back(failed); })));
+    int done = 0;
+    ui->ShowPad_Pet(true, false, [&] { ++done; });
+    rt.Frames(3);
+    ASSERT_TRUE(ui->_pad_Pet && ui->_pad_Pet->isLoading);
+    ASSERT_EQ(kept.size(), 2u);
+    engine::Ref<engine::GameObject> pet = ui->_pad_Pet->gameObject();
+    logo.clear();
+    engine::Destroy(engine::Ref<engine::Object>(pet));
+    EXPECT_EQ(done, 0) << "the panel still lives in its own frame";
+    rt.Frames(2);
+    EXPECT_FALSE(pet);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(logo, std::vector<bool>{false});
+    EXPECT_TRUE(ui->cachePanels().empty());
+    for (auto& late : kept) late();  // a loader answering after all reaches nothing
+    rt.Frames(2);
+    EXPECT_EQ(done, 1);
+    hotfix::FillSlot(kTextureSlot, std::function<void(void*, std::string, engine::Ref<UITexture>, std::function<void()>,
+                                                      bool, std::function<void()>)>{});
+}
+
+// A panel's template names objects for lookups by name; the table is the panel base's.
+TEST_F(GUIManagerTest, APanelTemplatesNamedObjectsReachThePanelBase) {
+    WritePanel("Pad_Pet", R"({"corvaneObjects": {"keys": ["tip", "icon"], "values": [{"ref": "Tip"}, {"ref": "Tip/Icon"}]}})",
+               R"([{"name": "Tip", "components": [{"type": "UITexture"}], "children": [{"name": "Icon"}]}])");
+    ui->ShowPad_Pet(true);
+    rt.Frames(3);
+    ASSERT_TRUE(ui->_pad_Pet);
+    engine::Ref<engine::Transform> tip = ui->_pad_Pet->transform()->Find("Tip");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(ui->_pad_Pet->corvaneObjects.Get("tip").get(), static_cast<engine::Object*>(tip->gameObject().get()));
+    EXPECT_EQ(ui->_pad_Pet->corvaneObjects.Get("icon").get(),
+              static_cast<engine::Object*>(tip->Find("Icon")->gameObject().get()));
+}
+
 TEST_F(GUIManagerTest, TexturesAreCountedAndReleasedWithThePanel) {
     WriteTexture("tex_a");
     WriteTexturedPanel("Pad_Pet", R"(["tex_a", "tex_a"])");

@@ -247,20 +247,21 @@ public:
 // The step changes asked for from below: the end of the update step (after the scripts) and the
 // network manager's changes.
 void InstallStepLinks() {
-    // The end of the update step: the preload, then (from its done action) the login step.
+    // The end of the update step: the preload, then (from its done action, which a script may
+    // patch) the login step.
     ILH::HFManager::AfterScripts = [] {
+        if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) pre->StartPreloadObject(&ILH::HFManager::OnPreloadDone);
+        else ILH::HFManager::OnPreloadDone();
+    };
+    ILH::HFManager::AfterPreload = [] {
         auto toLogin = [] {
             if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::LoginStep);
         };
         // The announcement address is fetched first when there is a resource server; the login
         // step follows whatever that request gives.
-        auto afterPreload = [toLogin] {
-            UpdateManager* um = UpdateManager::Instance();
-            if (um && !um->assetIp.empty()) um->StartCoroutine(um->InitialAnouncementPath(toLogin));
-            else toLogin();
-        };
-        if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) pre->StartPreloadObject(afterPreload);
-        else afterPreload();
+        UpdateManager* um = UpdateManager::Instance();
+        if (um && !um->assetIp.empty()) um->StartCoroutine(um->InitialAnouncementPath(toLogin));
+        else toLogin();
     };
     NetSocket::NetworkManager::links().changeGameStep = [](int step) {
         if (GameStepManager* m = GameStepManager::Current()) m->ChangeGameStep(static_cast<eGameStep>(step));

@@ -285,6 +285,8 @@ void BagPacks::UpdateEquipToBag(const Com::Message::S_SYN_PLAYER_BACKPACK_PART& 
 
 void BagPacks::OnTidyBackpack(const Com::Message::S_TIDY_BACKPACK& msg) {
     CORV_HOTFIX_HOOK(void, "__BagPacks__OnTidyBackpack_S_TIDY_BACKPACK_Void__Delegate", this, msg);
+    // An empty reply changes nothing: a tidy never empties a bag, so an empty list is no sorted
+    // bag to put in place of the held one.
     if (msg.backpacklist().empty()) return;
     if (msg.location() == BAG_LOCATION_BAG)
         OnTidyBackPack(msg.backpacklist());

@@ -40,7 +40,7 @@ void GeneralUtils::HandleUIEvent(GeneralPadScriptBehaviourFixed& beh, const std:
 namespace detail {
 
 CorvaneObjectDictionary* HostObjects(GeneralScriptBehaviour& beh) { return beh.Parent ? &beh.Parent->objects : nullptr; }
-CorvaneObjectDictionary* HostObjects(GeneralPadScriptBehaviour& beh) { return beh.Parent ? &beh.Parent->objects : nullptr; }
+CorvaneObjectDictionary* HostObjects(GeneralPadScriptBehaviour& beh) { return beh.Parent ? &beh.Parent->corvaneObjects : nullptr; }
 engine::GameObject* HostObject(GeneralPadScriptBehaviour& beh) {
     return beh.Parent ? beh.Parent->owner() : nullptr;
 }

@@ -49,9 +49,16 @@ namespace detail {
 CorvaneObjectDictionary* HostObjects(GeneralScriptBehaviour& beh);
 CorvaneObjectDictionary* HostObjects(GeneralPadScriptBehaviour& beh);
 engine::GameObject* HostObject(GeneralPadScriptBehaviour& beh);
-// The engine object of the name ("." the root), as T or as its component of T.
+// The engine object of the name ("." the root), as T or as its component of T. A behaviour
+// class (every compiled one derives straight from a behaviour base) lives in a host: it is
+// the behaviour of that class on the table's object of the name, never the root.
 template <class T>
 T* FindEngineObj(const std::string& name, const CorvaneObjectDictionary& table, engine::GameObject* root) {
+    if constexpr (std::is_base_of_v<GeneralScriptBehaviour, T> || std::is_base_of_v<GeneralPadScriptBehaviour, T>) {
+        (void)root;
+        auto* go = dynamic_cast<engine::GameObject*>(table.Get(name).get());
+        return go ? GeneralFixed::ExtensionMethodsGeneral::GetGeneralComponent<T>(*go) : nullptr;
+    }
     engine::Object* o = name == "." ? static_cast<engine::Object*>(root) : table.Get(name).get();
     if (!o) return nullptr;
     if (auto* t = dynamic_cast<T*>(o)) return t;

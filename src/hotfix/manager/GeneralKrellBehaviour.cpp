@@ -7,7 +7,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/HFManager.h"
 #include "hotfix/Hook.h"
-#include "hotfix/manager/ObjectTableField.h"
+#include "common/CorvaneObjectDictionaryField.h"
 
 namespace ILH {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/HFManager.h"
 #include "hotfix/Hook.h"
-#include "hotfix/manager/ObjectTableField.h"
+#include "common/CorvaneObjectDictionaryField.h"
 
 namespace ILH {
 namespace {
@@ -21,7 +21,7 @@ std::map<std::string, GeneralPadBase::Factory, std::less<>>& Compiled() {
 
 CORV_TYPE(ILH::GeneralPadBase, PadBase, engine::Field("scriptName", &GeneralPadBase::scriptName),
           engine::Field("useMainAsm", &GeneralPadBase::useMainAsm),
-          engine::Field("objects", &GeneralPadBase::objects));
+          engine::Field("objects", &GeneralPadBase::corvaneObjects));
 
 GeneralPadBase::GeneralPadBase() = default;
 GeneralPadBase::~GeneralPadBase() {

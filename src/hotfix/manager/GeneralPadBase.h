@@ -21,8 +21,8 @@ public:
 
     std::string scriptName;
     bool useMainAsm = false;
-    // Named engine objects for the behaviour's lookups (FindUObj, FindGeneralObj).
-    CorvaneObjectDictionary objects;
+    // The behaviour's lookups (FindUObj, FindGeneralObj) read the panel base's corvaneObjects;
+    // templates of the panel host may also give it as "objects".
     std::unique_ptr<std::map<std::string, MessageHandlerFunc>> scriptFunctionHandlerList;
 
     GeneralPadScriptBehaviour* Beh();

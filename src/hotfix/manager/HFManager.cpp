@@ -246,6 +246,12 @@ void HFManager::OnHFLoaded(bool firstLoad) {
     else engine::LogWarning("HFManager: nothing follows the update step");
 }
 
+void HFManager::OnPreloadDone() {
+    CORV_HOTFIX_HOOK(void, "__ILH_HFManager___OnHFLoaded_m__0_Void__Delegate", nullptr);
+    if (AfterPreload) AfterPreload();
+    else engine::LogWarning("HFManager: nothing follows the preload");
+}
+
 std::vector<std::uint8_t> HFManager::CryptBytes(const std::vector<std::uint8_t>& inputBytes, const std::string& sKey,
                                                 bool encrypt) {
     CORV_HOTFIX_HOOK(std::vector<std::uint8_t>, "__ILH_HFManager__CryptBytes_Byte_arr__String_Boolean_Byte_arr___Delegate",

@@ -74,6 +74,23 @@ bool PlainHost(const std::string& h) {
     return std::all_of(h.begin(), h.end(), [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
 }
 
+// A port as decimal text, 1 to 65535.
+bool PortText(const std::string& p) {
+    if (p.empty() || p.size() > 5 || !std::all_of(p.begin(), p.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    const int n = std::stoi(p);
+    return n >= 1 && n <= 65535;
+}
+
+// The back office's address as the server entry gives it: a plain host, with or without
+// ":port"; empty when it is anything else (a scheme, a path or a user would change where the
+// form goes).
+std::string BackOfficeHost(const std::string& ip) {
+    const size_t colon = ip.rfind(':');
+    if (colon == std::string::npos) return PlainHost(ip) ? ip : std::string();
+    return PlainHost(ip.substr(0, colon)) && PortText(ip.substr(colon + 1)) ? ip : std::string();
+}
+
 // The upload: the form fields in the service's order, the picture as the binary part.
 engine::Routine UploadQuestion(engine::Ref<Post> owner, PostData data) {
     engine::LogInfo("PostUrl");
@@ -325,14 +342,14 @@ std::string GetPostQuestion::GetUrl(const std::string& urlTemplate) {
         if (it == entry.end()) return {};
         return it->is_string() ? it->get<std::string>() : it->is_number_integer() ? std::to_string(it->get<int64_t>()) : "";
     };
-    const std::string host = text("backstageIP");
-    if (!PlainHost(host)) {
+    std::string base = BackOfficeHost(text("backstageIP"));
+    if (base.empty()) {
         engine::LogError("feedback: the server entry's back-office host is no plain host name");
         return urlTemplate;
     }
-    std::string base = host;
-    // The port of the back office travels in its own member.
-    if (const std::string port = text("backstagePort"); !port.empty()) base += ":" + port;
+    // The port comes with the host, or (as the login service's entries give it) in its own member.
+    if (const std::string port = text("backstagePort"); !port.empty() && base.find(':') == std::string::npos)
+        base += ":" + port;
     base += "/" + text("backstageName");
     std::string url = urlTemplate;
     if (size_t at = url.find("{0}"); at != std::string::npos) url.replace(at, 3, base);

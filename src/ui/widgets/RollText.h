@@ -2,6 +2,9 @@
 // A marquee: announcements scroll from the right edge of a clipping panel to the left, one
 // behind the other with a gap, over a background strip shown while anything scrolls. Texts
 // that find no free entry wait.
+// The game feeds it from nothing but its own waiting list and the developer's test keys: the
+// announcements scroll on the roll tip's own line (UIToolRollTip), which holds this marquee on
+// the same band; feeding both would scroll every notice twice over each other.
 #include <string>
 #include <vector>
 

@@ -14,7 +14,8 @@ using Container = T_base_partner_proContainer;
 constexpr int32_t kAttributeBase = 1000;
 
 // Rows whose pair is already in the map are logged and left out: the first row of a pair keeps
-// its texts, as dict keeps its row.
+// its texts, as dict keeps its row. A repeated pair does not stop the table's build on purpose:
+// one broken row must not keep the client from starting.
 template <class Parse>
 void BuildByPair(const std::vector<T_base_partner_pro>& rows, Container::TextsByLevel& out, const char* what,
                  Parse parse) {
@@ -34,7 +35,8 @@ void BuildByPair(const std::vector<T_base_partner_pro>& rows, Container::TextsBy
 }
 
 // PARTNER_PRO: whole numbers; a 1 ends its entry, the first value is raised into the attribute
-// range. A row with a value that is not a whole number is logged and left out.
+// range. A row with a value that is not a whole number is logged and left out (deliberately not
+// an error that stops the build: that level merely shows no bonus).
 std::optional<Container::Texts> PartnerPros(const T_base_partner_pro& row) {
     Container::Texts out;
     std::vector<std::string> parts;

@@ -1,5 +1,5 @@
 #pragma once
-// The hosts' named-object table as a field of scenes and templates:
+// A named-object table as a field of scenes and templates (the panels' and the hot-fix hosts'):
 //
 //   "objects": {"keys": ["tip", "icon"], "values": [{"ref": "Tip"}, {"ref": "Icon", "component": "UISprite"}]}
 //
