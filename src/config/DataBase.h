@@ -52,6 +52,9 @@ struct Skill {
     std::vector<SkillEffect> data;
 };
 
+// The skill and monster-skill effect lists. They ship as readable rows of the database bundle,
+// not on a scene object, so they are plain data held once by the database (skilldata) rather
+// than a component that registers itself when a scene starts; lookups go through the database.
 struct SkillsData {
     std::vector<Skill> skills;
     std::vector<Skill> MonsterSkills;

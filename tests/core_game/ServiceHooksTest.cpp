@@ -558,6 +558,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:TimelineForbidSkill", [] { return bool(WorldObjectHooks::TimelineForbidSkill); }},
         {"world/entity/controller/BaseController.h:MainPlayerCollecting", [] { return bool(WorldObjectHooks::MainPlayerCollecting); }},
         {"world/entity/controller/BaseController.h:SendMountOperation", [] { return bool(WorldObjectHooks::SendMountOperation); }},
+        {"world/entity/controller/BaseController.h:LoadShader", [] { return bool(WorldObjectHooks::LoadShader); }},
         {"world/entity/controller/BaseController.h:SendSynPath", [] { return bool(WorldObjectHooks::SendSynPath); }},
         {"world/entity/controller/BaseController.h:RaycastPos", [] { return bool(WorldObjectHooks::RaycastPos); }},
         {"world/entity/controller/BaseController.h:IsBlock", [] { return bool(WorldObjectHooks::IsBlock); }},

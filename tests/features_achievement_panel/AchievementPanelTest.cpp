@@ -4,6 +4,8 @@
 // reply turns the line to "got" and moves the page to the next sub-type with a claimable line.
 #include <gtest/gtest.h>
 
+#include "ui/PadHost.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -185,6 +187,14 @@ TEST_F(AchievementPanelTest, LinesSortClaimableFirstAndAClaimMovesToTheNextClaim
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[1].name, "C_RECEIVE_ACHIEVEMENT_REWARD");
     EXPECT_EQ(Hex(sent[1].bytes), "08 E9 07");
+    // The collect button as the template ships it claims with the button sound.
+    int sounds = 0;
+    PadHost::PlayUISound = [&sounds] { ++sounds; };
+    Tap(first->btn_get);
+    PadHost::PlayUISound = nullptr;
+    EXPECT_EQ(sounds, 1);
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[3].name, "C_RECEIVE_ACHIEVEMENT_REWARD");
     M::S_RECEIVE_ACHIEVEMENT_REWARD done;
     done.set_aimid(1001);
     done.set_succ(1);

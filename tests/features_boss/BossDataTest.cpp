@@ -627,6 +627,16 @@ TEST_F(BossData, AuctionBidLogAndStates) {
     Feed(3042, st);  // a middle auction with none bidding sends nothing
     EXPECT_EQ(rec.posted, std::vector<uint16_t>{39183});
     EXPECT_EQ(shown.size(), 1u);
+
+    // The bid standing when the log was emptied is what the next bid outbids: it comes back on top.
+    Com::Message::S_AUCTION_BID next;
+    next.set_auctionid(7);
+    next.set_biderid(5);
+    next.set_bidername("a");
+    next.set_price(50);
+    Feed(3041, next);
+    EXPECT_EQ(data().LogName, "[198f4e]me[-]\n");
+    EXPECT_EQ(data().LogPrice, "[198f4e]40[-]\n");
 }
 
 TEST_F(BossData, AuctionHistoryEntries) {

@@ -299,6 +299,114 @@ TEST_F(LooksTest, TailAndGloveStayThroughRefreshes) {
     EXPECT_TRUE(wears(50));
 }
 
+// One fashion slot changed alone: a style the model-show table does not know changes nothing, a
+// new style replaces the worn one, 0 takes it off; wings and hair also become the shown style.
+TEST_F(LooksTest, OneFashionSlotChangesAlone) {
+    Rows("4,body01,,,,0\n21,sword,,addon_righthand,,0\n22,sword2,,addon_righthand,,0\n"
+         "40,wing,,addon_wing,,0\n41,wing2,,addon_wing,,0\n");
+    EntityAssetLoader::AddTemplate("character", "body01", engine::Template::Parse(kBodyJson, "body01"));
+    for (const char* n : {"sword", "sword2", "wing", "wing2"}) EntityAssetLoader::AddTemplate("character", n, Simple(n));
+    BaseController* me = Make(eObjectType::RemoteCharacter);
+    me->characterGene->CreateBaseModel(4, false, me->CacheTrans, {});
+    Frames(4);
+    EquipModelMgr& look = *me->components->equipModelMgr;
+    using Change = void (EquipModelMgr::*)(int);
+    const struct {
+        const char* slot;
+        Change change;
+        int32_t EquipModelMgr::*last;
+        int32_t EquipModelMgr::*shown;  // null: the slot's shown style stays
+        int first, second;
+    } cases[] = {
+        {"weapon", &EquipModelMgr::ShowEquipsFashionWeapon, &EquipModelMgr::_lastRightWeaponStyle, nullptr, 21, 22},
+        {"cloth", &EquipModelMgr::ShowEquipsFashionCloth, &EquipModelMgr::_lastClothStyle, nullptr, 21, 22},
+        {"wings", &EquipModelMgr::ShowEquipsFashionWings, &EquipModelMgr::_lastWingsStyle, &EquipModelMgr::_showWingsStyle, 40, 41},
+        {"hair", &EquipModelMgr::ShowEquipsFashionToufa, &EquipModelMgr::_lastToufaStyle, &EquipModelMgr::_showToufaStyle, 40, 41},
+    };
+    for (const auto& c : cases) {
+        (look.*c.change)(c.first);
+        Frames(4);
+        EXPECT_EQ(me->characterGene->partIds(), std::vector<int>{c.first}) << c.slot;
+        (look.*c.change)(c.second);
+        Frames(4);
+        EXPECT_EQ(me->characterGene->partIds(), std::vector<int>{c.second}) << c.slot;
+        EXPECT_EQ(look.*c.last, c.second) << c.slot;
+        if (c.shown) EXPECT_EQ(look.*c.shown, c.second) << c.slot;
+        (look.*c.change)(999);
+        Frames(4);
+        EXPECT_EQ(me->characterGene->partIds(), std::vector<int>{c.second}) << c.slot << ": unknown style";
+        EXPECT_EQ(look.*c.last, c.second) << c.slot;
+        (look.*c.change)(0);
+        Frames(4);
+        EXPECT_TRUE(me->characterGene->partIds().empty()) << c.slot << ": 0 takes the part off";
+        EXPECT_EQ(look.*c.last, 0) << c.slot;
+    }
+    EXPECT_EQ(look._showRightWeaponStyle, 0) << "the weapon change leaves the shown weapon alone";
+}
+
+// The fashion mount mounts and dismounts only an object whose parts are ready, yet always records
+// the style; getting off the mount needs a ridden mount.
+TEST_F(LooksTest, FashionMountAndGettingOff) {
+    Rows("70,horse,,,,0\n71,horse2,,,,0\n");
+    struct Mount : IMountPart {
+        using IMountPart::IMountPart;
+        BaseController* MountInstance() const override { return instance; }
+        int MountStyle() const override { return style; }
+        void GetOnMount(int s) override {
+            log.push_back("on" + std::to_string(s));
+            style = s;
+            instance = horse;
+            controller->MountState = eMountState::Mount;
+        }
+        void GetDownMount() override {
+            log.push_back("down");
+            instance = nullptr;
+            style = 0;
+        }
+        void HideMount() override {}
+        void ShowMount() override {}
+        BaseController* horse = nullptr;
+        BaseController* instance = nullptr;
+        int style = 0;
+        std::vector<std::string> log;
+    };
+    std::vector<int> reports;
+    WorldObjectHooks::SendMountOperation = [&](int s) { reports.push_back(s); };
+    BaseController* me = Make(eObjectType::MajorCharacter);
+    auto part = std::make_unique<Mount>(me);
+    Mount& mount = *part;
+    mount.horse = Make(eObjectType::Monster);
+    me->components->mount = std::move(part);
+    EquipModelMgr& look = *me->components->equipModelMgr;
+
+    look.ShowEquipsFashionMount(70);
+    look.ShowEquipsFashionMount(70);  // the same mount: nothing again
+    look.ShowEquipsFashionMount(999);  // unknown: nothing
+    EXPECT_EQ(mount.log, std::vector<std::string>{"on70"});
+    EXPECT_EQ(look._lastMountStyle, 70);
+    look.ShowEquipsFashionMount(0);
+    EXPECT_EQ(mount.log.back(), "down");
+    EXPECT_EQ(look._lastMountStyle, 0);
+    EXPECT_EQ(reports, (std::vector<int>{1, 0}));
+
+    mount.log.clear();
+    me->IsInitial = false;
+    look.ShowEquipsFashionMount(71);
+    EXPECT_TRUE(mount.log.empty()) << "no mount before the parts are ready";
+    EXPECT_EQ(look._lastMountStyle, 71) << "the style is recorded all the same";
+    look.GetOffMount();
+    EXPECT_TRUE(mount.log.empty());
+    EXPECT_EQ(look._lastMountStyle, 71);
+    me->IsInitial = true;
+    look.ShowEquipsFashionMount(70);
+    look.GetOffMount();
+    EXPECT_EQ(mount.log, (std::vector<std::string>{"on70", "down"}));
+    EXPECT_EQ(look._lastMountStyle, 0);
+    look.GetOffMount();  // nothing ridden: nothing more
+    EXPECT_EQ(mount.log.size(), 2u);
+    WorldObjectHooks::SendMountOperation = nullptr;
+}
+
 TEST(ElfInfoTest, SetValueSkillsAndName) {
     ElfInfo info;
     info.SetValue(7, 3, "12,x,13", "Bao");

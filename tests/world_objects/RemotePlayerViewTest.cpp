@@ -14,6 +14,7 @@
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/objects/ObjectsLinks.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -87,6 +88,27 @@ TEST_F(RemotePlayerView, AHeldPlayerIsRefreshedInPlaceAndTheViewRecordFollowsEnt
     players->RemoveViewPlayer("p9");
     EXPECT_EQ(players->FindView("p9"), nullptr);
     players->RemoveViewPlayer("p9");  // unknown: nothing
+}
+
+// A refresh at a negative map position keeps the player where it stands, in view, and says so.
+TEST_F(RemotePlayerView, ARefreshOutsideTheMapKeepsThePlayerWhereItStands) {
+    RemotePlayerInfo* first = players->AddPlayer(Msg("p1", 10, 300));
+    ASSERT_NE(first, nullptr);
+    BaseController* bc = first->controller.get();
+    ASSERT_NE(bc, nullptr);
+    const engine::Vector3 before = bc->Position();
+    bc->IsLeaveHide = true;
+    bc->MainObject->SetActive(false);
+    Com::Message::PlayerDataMsg m = Msg("p1", 10, 300);
+    m.set_posx(-40);
+    m.set_direction(90);
+    engine::LogCapture log;
+    players->AddPlayer(m);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "outside the map"));
+    EXPECT_FALSE(bc->IsLeaveHide) << "back in view";
+    EXPECT_TRUE(bc->MainObject->activeSelf());
+    EXPECT_NEAR(bc->Position().x, before.x, 0.05f);
+    EXPECT_NEAR(bc->Position().z, before.z, 0.05f);
 }
 
 TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsNoPlayersOnTheListedMaps) {

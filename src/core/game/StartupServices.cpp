@@ -70,6 +70,7 @@
 #include "world/effects/bullets/BulletLinks.h"
 #include "world/effects/headwords/HeadsLinks.h"
 #include "world/effects/shader/UIEffectLinks.h"
+#include "world/effects/shader/WorldShaderLinks.h"
 #include "world/effects/timeline/TimelineLinks.h"
 #include "world/entity/OtherEntityGroups.h"
 #include "world/entity/controller/WorldObjectDump.h"
@@ -127,6 +128,7 @@ void StartupServices::Install() {
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();
+    InstallWorldShaderLinks();
     InstallGameLinks();
     DynamicUIEntityManager::LinkDynamicUILoads();
     InstallResourceLinks();

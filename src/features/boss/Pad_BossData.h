@@ -190,8 +190,8 @@ public:
     // The last finished auctions, replaced whole (state 2, no killer, career -1, numbered from 0).
     void InitHistoryAuctionData(const Com::Message::S_AUCTION_GET_LAST15& msg);
     std::vector<AuctionInfo> HistoryAuctionBossInfoList;
-    // The bid log since the last state change, newest first, one per line; the latest bid waits in
-    // _oldName/_oldPrice until the next one.
+    // The bid log since the last state change, newest first, one per line: each bid puts the bid it
+    // outbid on top. _oldName/_oldPrice hold the latest bid as the log would colour it.
     std::string LogName, LogPrice;
     int32_t LogCount = 0;
     std::string _oldName, _oldPrice;

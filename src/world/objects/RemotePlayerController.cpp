@@ -1,5 +1,7 @@
 #include "world/objects/RemotePlayerController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "config/LoadConfigManager.h"
@@ -87,7 +89,17 @@ RemotePlayerInfo* RemotePlayerController::info() const {
 void RemotePlayerController::RefreshRemotePlayerInfo() {
     RemotePlayerInfo* p = info();
     if (!p) return;
-    if (p->posX >= 0 && p->posY >= 0) EnterShow(uint32_t(p->posX), uint32_t(p->posY), p->dirction);
+    if (p->posX >= 0 && p->posY >= 0) {
+        EnterShow(uint32_t(p->posX), uint32_t(p->posY), p->dirction);
+    } else {
+        // A negative map position would wrap to a place far off the map: the player comes back
+        // into view where it stands instead.
+        engine::LogError(fmt::format("remote player {} refreshed at ({},{}), outside the map: kept where it stands",
+                                     FighterID, p->posX, p->posY));
+        const engine::Vector3 at = Position();
+        EnterShow(uint32_t(std::max(0.0f, at.x * 25.0f) + 0.5f), uint32_t(std::max(0.0f, at.z * 25.0f) + 0.5f),
+                  p->dirction);
+    }
     if (p->Max_HP <= 0) p->Max_HP = p->HP;
     if (components && components->attr) components->attr->AttributeChange(p);
 }

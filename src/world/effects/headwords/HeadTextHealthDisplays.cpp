@@ -1,5 +1,7 @@
 #include "world/effects/headwords/HeadTextHealthDisplays.h"
 
+#include "common/GameTexts.h"
+#include "ui/UIToolTipManager.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/headwords/HeadTextDisplay.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
@@ -28,4 +30,10 @@ void HeadTextHealthDisplays::UpdateHpPlusLab(const std::string& id, const std::s
 
 void HeadTextHealthDisplays::PlaySound(const std::string& name) {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName(name);
+}
+
+void HeadTextHealthDisplays::ShowMidTip(const std::string& group, const std::string& key) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::GameTexts::Language(group, key), UIToolTipManager::SYSMSG_TYPE_MIDMSG,
+                                UIToolTipManager::TYPE_NONE, 0);
 }

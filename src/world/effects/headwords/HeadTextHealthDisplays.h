@@ -22,5 +22,6 @@ public:
     void UpdateRoleValue() override {}
     void UpdateBiaoCheHp(int, int) override {}
     void PlaySound(const std::string& name) override;
-    void ShowMidTip(const std::string&, const std::string&) override {}
+    // The tip text of that group and key as a middle-of-screen message of the tips layer.
+    void ShowMidTip(const std::string& group, const std::string& key) override;
 };

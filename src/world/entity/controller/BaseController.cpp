@@ -587,6 +587,15 @@ void BaseController::SetCloakingSkill(bool isCloaking) {
     if (cacheModelInfo) cacheModelInfo->ShowBody(!isCloaking);
 }
 
+void BaseController::StartShaderLoad(const std::string& shaderName,
+                                     std::function<void(std::shared_ptr<engine::Shader>)> done) {
+    if (!WorldObjectHooks::LoadShader) {
+        engine::LogError("shader " + shaderName + ": no shader loader installed");
+        return;
+    }
+    WorldObjectHooks::LoadShader(*this, shaderName, std::move(done));
+}
+
 void BaseController::SkillStealthEfect(bool isStealth, const std::string& shaderName) {
     if (characterGene) characterGene->ReplaceShader(isStealth ? shaderName : std::string());
 }

@@ -97,6 +97,10 @@ struct WorldObjectConsts {
 
 // Services of other subsystems, set at start-up; unset, each gives the neutral answer.
 struct WorldObjectHooks {
+    // Loads a shader by name for that object (cached ones at once); the shader layer sets it.
+    static inline std::function<void(BaseController&, const std::string& shaderName,
+                                     std::function<void(std::shared_ptr<engine::Shader>)> done)>
+        LoadShader;
     static inline std::function<bool()> IsChangingMap;
     static inline std::function<bool()> IsNoMountMap;
     static inline std::function<bool()> TimelineForbidSkill;
@@ -425,7 +429,8 @@ public:
     // The main player's comes from its forging data; other players' from what they sent.
     int StrengthenChainLevel() const override;
     bool SkillModelFlag() const override { return SkillModel; }
-    void StartShaderLoad(const std::string&, std::function<void(std::shared_ptr<engine::Shader>)>) override {}
+    // The shader by name through the shader manager's load, as this object's routine.
+    void StartShaderLoad(const std::string& shaderName, std::function<void(std::shared_ptr<engine::Shader>)> done) override;
     bool AnimOwnerIsDead() const override { return IsDead; }
     int AnimOwnerMountState() const override { return int(MountState); }
     int AnimOwnerMountActionID() const override { return MountActionID; }

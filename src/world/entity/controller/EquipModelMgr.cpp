@@ -272,6 +272,70 @@ void EquipModelMgr::UpdateGlove(int gloveModelId) {
     _lastGloveStyle = gloveModelId;
 }
 
+// Only a non-zero style is looked up: 0 is the empty slot and must still take the part off.
+bool EquipModelMgr::ShowFashionPart(int32_t& last, int style, bool removeFirst, LoadCallback loaded) {
+    const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
+    if (style != 0 && (!table || !table->dic.Get(style))) return false;
+    CharacterGene* gene = characterGene();
+    if (!gene) return false;
+    if (style != 0) {
+        if (removeFirst && last != 0 && last != style) gene->RemoveModelPart(last);
+        if (style != last) gene->ChangeModelPart(style, false, std::move(loaded), false);
+    } else if (last != 0) {
+        gene->RemoveModelPart(last);
+    }
+    last = style;
+    return true;
+}
+
+void EquipModelMgr::ShowEquipsFashionCloth(int ShowClothStyle) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ShowEquipsFashionCloth_Int32_Void__Delegate", this, ShowClothStyle);
+    // The builder replaces what hangs at the cloth's bind points, so the old cloth stays until then.
+    ShowFashionPart(_lastClothStyle, ShowClothStyle, false, nullptr);
+}
+
+void EquipModelMgr::ShowEquipsFashionWeapon(int ShowWeaponStyle) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ShowEquipsFashionWeapon_Int32_Void__Delegate", this, ShowWeaponStyle);
+    ShowFashionPart(_lastRightWeaponStyle, ShowWeaponStyle, true,
+                    [this](bool ok, int id, engine::Ref<engine::GameObject> go, const std::string& bp) {
+                        OnWeaponModelLoadReady(ok, id, go, bp);
+                    });
+}
+
+void EquipModelMgr::ShowEquipsFashionWings(int ShowWingsStyle) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ShowEquipsFashionWings_Int32_Void__Delegate", this, ShowWingsStyle);
+    const int32_t before = _lastWingsStyle;
+    if (ShowFashionPart(_lastWingsStyle, ShowWingsStyle, true, nullptr) && ShowWingsStyle != 0 && ShowWingsStyle != before)
+        _showWingsStyle = ShowWingsStyle;
+}
+
+void EquipModelMgr::ShowEquipsFashionToufa(int ShowToufaStyle) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ShowEquipsFashionToufa_Int32_Void__Delegate", this, ShowToufaStyle);
+    const int32_t before = _lastToufaStyle;
+    if (ShowFashionPart(_lastToufaStyle, ShowToufaStyle, true, nullptr) && ShowToufaStyle != 0 && ShowToufaStyle != before)
+        _showToufaStyle = ShowToufaStyle;
+}
+
+void EquipModelMgr::ShowEquipsFashionMount(int ShowMountStyle) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ShowEquipsFashionMount_Int32_Void__Delegate", this, ShowMountStyle);
+    const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
+    if (ShowMountStyle != 0 && (!table || !table->dic.Get(ShowMountStyle))) return;
+    if (controller && controller->IsCompInitialed_get()) {
+        if (ShowMountStyle != 0 && ShowMountStyle != _lastMountStyle)
+            controller->GetOnMount(ShowMountStyle);
+        else if (ShowMountStyle == 0 && _lastMountStyle != 0)
+            controller->GetDownMount(true);
+    }
+    _lastMountStyle = ShowMountStyle;
+}
+
+void EquipModelMgr::GetOffMount() {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__GetOffMount_Void__Delegate", this);
+    if (!controller || !controller->IsCompInitialed_get() || _lastMountStyle == 0) return;
+    controller->GetDownMount(true);
+    _lastMountStyle = 0;
+}
+
 void EquipModelMgr::InitSlefFollowPet() {
     if (RefreshFollowPetEquip) RefreshFollowPetEquip();
 }

@@ -112,6 +112,14 @@ public:
     void UpdateTail(int tailID);
     // The glove data's worn right-hand glove model (below 1: none) replaces the shown glove.
     void UpdateGlove(int gloveModelId);
+    // One fashion slot changed without a full refresh: a style the model-show table does not know
+    // is ignored, 0 takes the slot's part off.
+    void ShowEquipsFashionCloth(int ShowClothStyle);
+    void ShowEquipsFashionWeapon(int ShowWeaponStyle);
+    void ShowEquipsFashionWings(int ShowWingsStyle);
+    void ShowEquipsFashionToufa(int ShowToufaStyle);
+    void ShowEquipsFashionMount(int ShowMountStyle);
+    void GetOffMount();
     void InitSlefFollowPet();
     void HideOrShowEquip(const std::string& bindpoint, bool isShow);
     void OnWeaponModelLoadReady(bool loadsuccess, int entityid, engine::Ref<engine::GameObject> weaponModel,
@@ -141,4 +149,6 @@ private:
     void ApplyItemsAndFashion(const RemoteLookRecord& r, bool monster);
     void ApplyBuffsAndDisplay();
     int GetSelfElfStyle(int style) const;
+    // The shared steps of the one-slot fashion changes; false when the style is unknown.
+    bool ShowFashionPart(int32_t& last, int style, bool removeFirst, LoadCallback loaded);
 };

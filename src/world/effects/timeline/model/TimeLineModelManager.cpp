@@ -69,7 +69,9 @@ engine::Routine TimeLineModelManager::SpawnModel(TimeLineModelManager* self, std
     }
     const std::string assetName = row->UIRESNAME;
     const std::string objectName = row->RESNAME;
-    auto assetLoad = EntityAssetLoader::Load("cutscene", assetName);
+    // The timeline asset's bundle sits where the bundle manager keeps cutscenes:
+    // "character/<name>.playable", beside the models' bundles.
+    auto assetLoad = EntityAssetLoader::Load("character", assetName + ".playable");
     auto objectLoad = EntityAssetLoader::Load("character", objectName);
     co_await assetLoad;
     std::shared_ptr<engine::TrackTimelineAsset> asset;
