@@ -745,6 +745,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/equip/BuildEquipHooks.h:ShowExpChoice", [] { return bool(BuildEquipHooks::ShowExpChoice); }},
         {"world/scene/MapWorldLinks.h:HasMainPlayer", [] { return bool(MapWorldLinks::HasMainPlayer); }},
         {"world/scene/MapWorldLinks.h:MainPlayerPosition", [] { return bool(MapWorldLinks::MainPlayerPosition); }},
+        {"world/scene/MapWorldLinks.h:MainVehiclePosition", [] { return bool(MapWorldLinks::MainVehiclePosition); }},
         {"world/scene/MapWorldLinks.h:MainPlayerMoving", [] { return bool(MapWorldLinks::MainPlayerMoving); }},
         {"world/scene/MapWorldLinks.h:MainPlayerWalk", [] { return bool(MapWorldLinks::MainPlayerWalk); }},
         {"world/scene/MapWorldLinks.h:MainPlayerYaw", [] { return bool(MapWorldLinks::MainPlayerYaw); }},

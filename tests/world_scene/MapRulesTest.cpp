@@ -47,6 +47,7 @@
 #include "world/entity/controller/Components.h"
 #include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/MapFileFormat.h"
 #include "world/scene/MapManager.h"
 #include "resources/downloads/SectionUpdateManager.h"
@@ -195,6 +196,14 @@ TEST_F(MapRules, ProximityEntriesAtTheirDistanceEdges) {
     SectionUpdateManager::EnableDynamicDownloadResFile = false;
     EXPECT_TRUE(m.EnterCrossToChangeMap());
     EXPECT_EQ(Count("C_CHANGE_MAP"), 2);
+
+    // The exit is measured from what the player rides: a mount at the exit carries its rider far from it.
+    At(9000, 9000);
+    const auto savedVehicle = MapWorldLinks::MainVehiclePosition;
+    MapWorldLinks::MainVehiclePosition = [] { return std::optional<engine::Vector3>(engine::Vector3(1010 / 25.0f, 0, 1000 / 25.0f)); };
+    EXPECT_TRUE(m.EnterCrossToChangeMap());
+    EXPECT_EQ(Count("C_CHANGE_MAP"), 3);
+    MapWorldLinks::MainVehiclePosition = savedVehicle;
 
     At(2000 + 37.0f, 0);
     m.EnterJumpPoint();

@@ -520,6 +520,12 @@ void InstallPlayerMapLinks() {
         const PlayController* p = placed();
         return p ? std::optional<engine::Vector3>(p->Position()) : std::nullopt;
     };
+    L::MainVehiclePosition = [placed]() -> std::optional<engine::Vector3> {
+        PlayController* p = placed();
+        if (!p) return std::nullopt;
+        BaseController* v = p->GetVehicle();
+        return (v && v->CacheTrans ? v : static_cast<BaseController*>(p))->Position();
+    };
     L::MainPlayerMoving = [placed] {
         const PlayController* p = placed();
         return p && (p->ObState == ObjectState::Run || p->ObState == ObjectState::Attack);

@@ -464,7 +464,11 @@ bool MapManager::EnterCrossToChangeMap() {
     }
     const auto* entries = _mapEnterDic->Find(currentId);
     if (!entries) return false;
-    const engine::Vector2 pos = PlayerServerPos();
+    // Measured from what the player rides: a mount carries its rider through the exit.
+    engine::Vector2 pos = PlayerServerPos();
+    if (MapWorldLinks::MainVehiclePosition)
+        if (const std::optional<engine::Vector3> at = MapWorldLinks::MainVehiclePosition())
+            pos = {at->x * Astar::Scale, at->z * Astar::Scale};
     for (const T_base_map_entry* e : *entries) {
         if (!e) continue;
         if (!(Dist(pos, float(e->MAP_POS_X), float(e->MAP_POS_Y)) < kEntryDistance)) continue;

@@ -24,6 +24,8 @@ struct MapWorldLinks {
     static inline std::function<bool()> HasMainPlayer;
     // The main player's position; none without a player or before its transform.
     static inline std::function<std::optional<engine::Vector3>()> MainPlayerPosition;
+    // The position of what the placed main player rides (its mount when mounted, else itself).
+    static inline std::function<std::optional<engine::Vector3>()> MainVehiclePosition;
     // Whether the placed main player runs or attacks (what the small maps follow).
     static inline std::function<bool()> MainPlayerMoving;
     // The placed main player's walk: its full path and the step it is at (none without one).
