@@ -148,6 +148,37 @@ TEST_F(HostTest, AddGeneralComponentHostsTheClassAndLookupsFindIt) {
 
 namespace {
 
+// Script code gets the behaviours themselves back from the lookups, not their objects.
+TEST_F(HostTest, ScriptLookupsHandBackTheHostsScriptBehaviour) {
+    auto parent = engine::GameObject::Create("Holder");
+    auto child = engine::GameObject::Create("Inner", parent->transform());
+    auto panel = engine::GameObject::Create("Panel", parent->transform());
+    panel->SetActive(false);
+    EXPECT_EQ(std::any_cast<std::string>(manager->Invoke(
+                  "LookupProbe", "Run", {std::string("Holder"), std::string("Inner"), std::string("Panel")})),
+              "Found@Holder,Holder|FoundPad@Panel,Panel|Found@Inner|True,True|True,True|null,null|"
+              "2:Found@Holder:Found@Inner|1:FoundPad@Panel|null,True");
+    // The hosts the script added are real: the compiled lookups see the same classes.
+    EXPECT_NE(GeneralFixed::ExtensionMethodsGeneral::GetGeneralKrellComponent(*child, "LookupNs.Found"), nullptr);
+    EXPECT_NE(GeneralFixed::ExtensionMethodsGeneral::GetGeneralPadComponent(*panel, "FoundPad"), nullptr);
+}
+
+TEST_F(HostTest, AScriptsTypedFindUObjTakesTheNamedObjectsBehaviour) {
+    // The finder's own object carries a Found too: "." must not reach it for a behaviour class.
+    const std::string scene = R"({"roots": [
+        {"name": "Peer", "components": [{"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "LookupNs.Found"}}]},
+        {"name": "Bare"},
+        {"name": "Finder", "components": [
+            {"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "LookupNs.Found"}},
+            {"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "FindBehProbe",
+                "objects": {"keys": ["peer", "bare"], "values": [{"ref": "Peer"}, {"ref": "Bare"}]}}}]}]})";
+    auto t = engine::Template::ParseScene(scene, "finder scene");
+    ASSERT_TRUE(t);
+    t->InstantiateRoots();
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(std::any_cast<std::string>(Static("FindBehProbe", "Seen")), "Peer,True,True,True,True");
+}
+
 TEST_F(HostTest, AScriptBehaviourReadsTheNamedObjectsOfItsHostsScene) {
     const std::string scene = R"({"roots": [
         {"name": "Tip", "components": [{"type": "UILabel", "fields": {"mText": "from the scene"}}]},

@@ -11,6 +11,7 @@ typedef struct _MonoClass MonoClass;
 
 namespace ILH {
 class GeneralScriptBehaviour;
+class GeneralPadScriptBehaviour;
 class ScriptBehaviourServices;
 }  // namespace ILH
 
@@ -26,6 +27,7 @@ std::shared_ptr<void> AdaptScriptObject(const std::type_info& base, MonoObject* 
 // The script object a script behaviour's wrapper carries; null for behaviours compiled into
 // the program.
 MonoObject* ScriptInstanceOf(const GeneralScriptBehaviour* behaviour);
+MonoObject* ScriptInstanceOf(const GeneralPadScriptBehaviour* behaviour);
 // The id a behaviour wrapper's script object carries: one numbering for both behaviour bases,
 // so the services they share find either. Removed when the wrapper goes.
 std::int64_t AddScriptBehaviour(ScriptBehaviourServices* behaviour);

@@ -15,6 +15,7 @@
 #include "hotfix/bridge/Backend.h"
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/Marshal.h"
+#include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
 #include "hotfix/manager/GeneralScriptBehaviour.h"
 #include "scripthost/ScriptRuntime.h"
@@ -120,6 +121,16 @@ std::int64_t NativeFindUObj(std::int64_t beh, MonoString* name) {
     return (std::int64_t(id.index) << 32) | id.generation;
 }
 
+// The host table's scene object of that name, for a lookup of a behaviour class: "." is a
+// table name here like any other, and an entry that is a component gives nothing.
+std::int64_t NativeFindGeneralObj(std::int64_t beh, MonoString* name) {
+    GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh);
+    const std::string n = ScriptRuntime::FromMono(name);
+    if (a && a->Parent) return PackObjectId(dynamic_cast<engine::GameObject*>(a->Parent->objects.Get(n).get()));
+    engine::LogInfo("FindUObj Parent is null. " + n);
+    return 0;
+}
+
 }  // namespace
 
 MonoObject* ScriptInstanceOf(const GeneralScriptBehaviour* behaviour) {
@@ -131,6 +142,7 @@ void RegisterBehaviourAdaptors() {
     RegisterBehaviourServices();
     auto add = [](const char* n, const void* f) { ScriptRuntime::AddInternalCall(n, f); };
     add("ILH.GeneralScriptBehaviour::NativeFindUObj", reinterpret_cast<const void*>(&NativeFindUObj));
+    add("ILH.GeneralScriptBehaviour::NativeFindGeneralObj", reinterpret_cast<const void*>(&NativeFindGeneralObj));
     RegisterAdaptor(typeid(GeneralScriptBehaviour), [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
         MonoClass* base = ScriptRuntime::Get().FindClass("ILH.GeneralScriptBehaviour");
         if (!base || !mono_class_is_subclass_of(klass, base, false)) {

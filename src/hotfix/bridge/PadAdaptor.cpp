@@ -93,6 +93,7 @@ public:
         Forward(kOnUIEvent, "OnUIEvent", 4, args);
     }
     std::string ToString() const override { return ScriptRuntime::ClassFullName(class_); }
+    MonoObject* Instance() const { return instance_.get(); }
 
 private:
     void Forward(Op op, const char* name, int argc, void** args) {
@@ -229,6 +230,11 @@ MonoArray* NativeLists(std::int64_t beh, int which) {
 }
 
 }  // namespace
+
+MonoObject* ScriptInstanceOf(const GeneralPadScriptBehaviour* behaviour) {
+    auto* a = dynamic_cast<const GeneralPadScriptBehaviourAdapter::Adaptor*>(behaviour);
+    return a ? a->Instance() : nullptr;
+}
 
 void RegisterPadAdaptor() {
     auto add = [](const char* n, const void* f) { ScriptRuntime::AddInternalCall(n, f); };

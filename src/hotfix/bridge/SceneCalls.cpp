@@ -1,10 +1,14 @@
 // The internal calls of Corv.SceneObject: objects travel as their table ids, so a destroyed
 // object is simply not found.
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/object/Behaviour.h"
@@ -13,9 +17,13 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "hotfix/GeneralPadManager.h"
+#include "hotfix/bridge/Backend.h"
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/manager/ExtensionMethodsGeneral.h"
+#include "hotfix/manager/GeneralPadBase.h"
+#include "hotfix/manager/GeneralPadScriptBehaviour.h"
+#include "hotfix/manager/GeneralScriptBehaviour.h"
 #include "scripthost/ScriptRuntime.h"
 #include "uikit/UILabel.h"
 
@@ -60,9 +68,49 @@ std::int64_t NativeAddLabel(std::int64_t parent, MonoString* name, MonoString* t
     return IdOf(go.get());
 }
 
-MonoBoolean NativeAddGeneral(std::int64_t id, MonoString* className) {
+// Script behaviour lookups hand back the host's behaviour as the script object its wrapper
+// carries; a behaviour compiled into the program has none and answers null.
+using Ext = GeneralFixed::ExtensionMethodsGeneral;
+
+MonoObject* NativeAddGeneral(std::int64_t id, MonoString* className, MonoBoolean pad) {
     engine::GameObject* go = Unpack(id);
-    return go && GeneralFixed::ExtensionMethodsGeneral::AddGeneralComponent(*go, ScriptRuntime::FromMono(className));
+    if (!go) return nullptr;
+    const std::string name = ScriptRuntime::FromMono(className);
+    return pad ? ScriptInstanceOf(Ext::AddGeneralPadComponent(*go, name))
+               : ScriptInstanceOf(Ext::AddGeneralComponent(*go, name));
+}
+// which: 0 the plain hosts, 1 the panel hosts, 2 the plain hosts and then the panel hosts.
+MonoObject* NativeGetGeneral(std::int64_t id, MonoString* className, int which) {
+    engine::GameObject* go = Unpack(id);
+    if (!go) return nullptr;
+    const std::string name = ScriptRuntime::FromMono(className);
+    if (which != 1)
+        if (MonoObject* o = ScriptInstanceOf(Ext::GetGeneralKrellComponent(*go, name))) return o;
+    return which != 0 ? ScriptInstanceOf(Ext::GetGeneralPadComponent(*go, name)) : nullptr;
+}
+// The matching plain-host behaviours on the object and its active children; when there is
+// none, the matching panel-host behaviours there.
+MonoArray* NativeGeneralInChildren(std::int64_t id, MonoString* className) {
+    engine::GameObject* go = Unpack(id);
+    std::vector<ILH::GeneralScriptBehaviour*> plain;
+    std::vector<ILH::GeneralPadScriptBehaviour*> pads;
+    if (go) {
+        const std::string name = ScriptRuntime::FromMono(className);
+        for (ILH::GeneralScriptBehaviour* b : Ext::GetGeneralKrellComponentsInChildren(*go, name))
+            if (ScriptInstanceOf(b)) plain.push_back(b);
+        if (plain.empty())
+            for (auto& host : go->GetComponentsInChildren<ILH::GeneralPadBase>())
+                if (host && host->scriptName == name && ScriptInstanceOf(host->Beh())) pads.push_back(host->Beh());
+    }
+    // The script objects are read only after the array exists: allocating may move them.
+    MonoArray* out = mono_array_new(ScriptRuntime::Get().domain(), mono_get_object_class(), plain.size() + pads.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) mono_array_setref(out, i, ScriptInstanceOf(plain[i]));
+    for (std::size_t i = 0; i < pads.size(); ++i) mono_array_setref(out, i, ScriptInstanceOf(pads[i]));
+    return out;
+}
+MonoObject* NativeGeneralInParent(std::int64_t id, MonoString* simpleName) {
+    engine::GameObject* go = Unpack(id);
+    return go ? ScriptInstanceOf(Ext::GetGeneralComponentInParent(*go, ScriptRuntime::FromMono(simpleName))) : nullptr;
 }
 
 std::int64_t NativeInstantiate(std::int64_t id, std::int64_t parent) {
@@ -133,6 +181,9 @@ void RegisterSceneCalls() {
     add("Corv.SceneObject::NativeSetLabel", reinterpret_cast<const void*>(&NativeSetLabel));
     add("Corv.SceneObject::NativeAddLabel", reinterpret_cast<const void*>(&NativeAddLabel));
     add("Corv.SceneObject::NativeAddGeneral", reinterpret_cast<const void*>(&NativeAddGeneral));
+    add("Corv.SceneObject::NativeGetGeneral", reinterpret_cast<const void*>(&NativeGetGeneral));
+    add("Corv.SceneObject::NativeGeneralInChildren", reinterpret_cast<const void*>(&NativeGeneralInChildren));
+    add("Corv.SceneObject::NativeGeneralInParent", reinterpret_cast<const void*>(&NativeGeneralInParent));
     add("Corv.SceneObject::NativeInstantiate", reinterpret_cast<const void*>(&NativeInstantiate));
     add("Corv.SceneObject::NativeDestroy", reinterpret_cast<const void*>(&NativeDestroy));
     add("Corv.SceneObject::NativeDestroyImmediate", reinterpret_cast<const void*>(&NativeDestroyImmediate));

@@ -109,9 +109,32 @@ namespace ILH
         // The object the host's named-object table (filled in the scene) gives for the name
         // ("." this behaviour's own object); null when there is none or no host.
         public SceneObject FindUObj(string objName) { return SceneObject.Of(NativeFindUObj(nativeId, objName ?? "")); }
+        // Typed: a behaviour class derived straight from a behaviour base is looked for on the
+        // table's object of that name (never this behaviour's own object); any other class on the
+        // object FindUObj(string) gives: its behaviour of the class, else its component of it.
+        public T FindUObj<T>(string objName) where T : class
+        {
+            Type t = typeof(T);
+            if (t == typeof(SceneObject)) return FindUObj(objName) as T;
+            if (t.BaseType == typeof(GeneralScriptBehaviour) || t.BaseType == typeof(GeneralPadScriptBehaviour))
+                return FindGeneralObj(t.FullName, objName) as T;
+            var go = FindUObj(objName);
+            if (go == null) return null;
+            if (typeof(GeneralBehaviourServices).IsAssignableFrom(t)) return go.GetGeneralComponent(t.FullName) as T;
+            if (typeof(Component).IsAssignableFrom(t)) return go.GetComponent(t) as T;
+            return null;
+        }
+        // The behaviour of the class on the host table's scene object of that name; null when
+        // there is none.
+        public GeneralBehaviourServices FindGeneralObj(string className, string objName)
+        {
+            var go = SceneObject.Of(NativeFindGeneralObj(nativeId, objName ?? ""));
+            return go == null ? null : go.GetGeneralComponent(className);
+        }
         public static void DestroyObject(SceneObject obj) { Destroy(obj); }
 
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindUObj(long beh, string objName);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindGeneralObj(long beh, string objName);
     }
 }
 

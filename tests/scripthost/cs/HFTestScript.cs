@@ -421,6 +421,69 @@ public class TableProbe : GeneralScriptBehaviour
     }
 }
 
+// Script behaviours that scripts add and look up; a lookup reports the object its behaviour's
+// host is on, so handing back the wrong host's behaviour shows.
+namespace LookupNs
+{
+    public class Found : GeneralScriptBehaviour { }
+}
+public class FoundPad : GeneralPadScriptBehaviour { }
+public class Simple : GeneralScriptBehaviour { }
+
+public static class LookupProbe
+{
+    static string Who(object b)
+    {
+        if (b == null) return "null";
+        var beh = b as GeneralBehaviourServices;
+        var go = beh == null ? null : beh.gameObject;
+        return b.GetType().Name + "@" + (go == null ? "gone" : go.name);
+    }
+    // Adds behaviours to the named objects and reports what each lookup hands back. The panel
+    // object comes inactive: a panel host names its class only once it is set, before it wakes.
+    public static string Run(string parentName, string childName, string panelName)
+    {
+        var parent = SceneObject.Find(parentName);
+        var child = parent.transform.Find(childName).gameObject;
+        var panel = parent.transform.Find(panelName).gameObject;
+        var added = parent.AddGeneralComponent("LookupNs.Found");
+        var pad = panel.AddGeneralPadComponent("FoundPad");
+        panel.SetActive(true);
+        var onChild = child.AddGeneralComponent<LookupNs.Found>();
+        var simple = child.AddGeneralComponent("Simple");
+        var parts = new System.Collections.Generic.List<string>();
+        parts.Add(Who(added) + "," + parent.name);
+        parts.Add(Who(pad) + "," + panel.name);
+        parts.Add(Who(onChild));
+        parts.Add((parent.GetGeneralKrellComponent("LookupNs.Found") == added) + "," + (parent.GetGeneralComponent<LookupNs.Found>() == added));
+        parts.Add((panel.GetGeneralPadComponent("FoundPad") == pad) + "," + (panel.GetGeneralComponent("FoundPad") == pad));
+        parts.Add(Who(panel.GetGeneralKrellComponent("FoundPad")) + "," + Who(parent.GetGeneralComponent("Nope")));
+        var inChildren = parent.GetGeneralComponentsInChildren("LookupNs.Found");
+        parts.Add(inChildren.Length + (inChildren.Length == 2 ? ":" + Who(inChildren[0]) + ":" + Who(inChildren[1]) : ""));
+        var pads = parent.GetGeneralComponentsInChildren("FoundPad");
+        parts.Add(pads.Length + (pads.Length == 1 ? ":" + Who(pads[0]) : ""));
+        // The parent walk compares simple names: the namespaced class is not found, the plain one is.
+        parts.Add(Who(child.GetGeneralComponentInParent<LookupNs.Found>()) + "," + (child.GetGeneralComponentInParent<Simple>() == simple));
+        return string.Join("|", parts.ToArray());
+    }
+}
+
+// Finds behaviours through its host's named objects.
+public class FindBehProbe : GeneralScriptBehaviour
+{
+    public static string seen = "";
+    public static string Seen() { return seen; }
+    void Start()
+    {
+        var peer = FindUObj<LookupNs.Found>("peer");
+        seen = (peer == null || peer.gameObject == null ? "null" : peer.gameObject.name)
+            + "," + (peer != null && peer == FindUObj("peer").GetGeneralComponent<LookupNs.Found>())
+            + "," + (FindUObj<LookupNs.Found>(".") == null)
+            + "," + (FindUObj<LookupNs.Found>("bare") == null)
+            + "," + gameObject.Equals(FindUObj<SceneObject>("."));
+    }
+}
+
 // Script code logging by kind number through the bridge.
 public static class ScriptDebugProbe
 {
