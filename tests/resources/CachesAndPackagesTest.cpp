@@ -118,6 +118,89 @@ TEST_F(Caches, DynamicEntryBeforePermanentAndMapClear) {
     EXPECT_FALSE(perm.go);        // not persistent
 }
 
+// The handle and record pools exist before a test reads how many they hold free.
+void MakePools() {
+    AssetBundles::ABLoadInfo::Release(AssetBundles::ABLoadInfo::Allocate("warm"));
+    AssetBundles::LoadedAssetOjbect::Release(
+        AssetBundles::LoadedAssetOjbect::Allocate("warm", "warm", nullptr, AssetBundles::eAssetObjectSpawnType::None));
+}
+
+// A map change while a persistent fill waits for a load: that load still ends in the cache,
+// its handle goes back, and the copies not asked for yet are asked for after the change.
+TEST_F(Caches, MapChangeDuringPersistentFillKeepsEveryCopy) {
+    AddTemplate("particle/fx.prefab.corvpak", "fx");
+    Manifests("particle/fx.prefab.corvpak:\n");
+    MakePools();
+    const size_t handlesFree = AssetBundles::ABLoadInfo::PoolFree();
+    const auto holder = engine::FindObject("CacheManager");
+    ASSERT_TRUE(holder);
+    for (size_t cachedBefore : {size_t{0}, size_t{1}}) {
+        caches->CachePersistParticle("fx", 3);
+        for (int i = 0; i < 50 && caches->PeObejctCacheManager->GetCacheGroupList("particle").size() < cachedBefore; ++i)
+            Frames(1);
+        ASSERT_EQ(caches->PeObejctCacheManager->GetCacheGroupList("particle").size(), cachedBefore);
+        ASSERT_EQ(caches->cachingObjNum(), 1) << cachedBefore;  // a load under way
+        ASSERT_NE(AssetBundles::ABLoadInfo::PoolFree(), handlesFree);
+        caches->ClearMapReliedCaches();
+        for (int i = 0; i < 100 && (caches->cachingObjNum() != 0 || AssetBundles::ABLoadInfo::PoolFree() != handlesFree);
+             ++i)
+            Frames(1);
+        EXPECT_EQ(AssetBundles::ABLoadInfo::PoolFree(), handlesFree) << cachedBefore;
+        EXPECT_EQ(caches->cachingObjNum(), 0) << cachedBefore;
+        const auto& list = caches->PeObejctCacheManager->GetCacheGroupList("particle");
+        ASSERT_EQ(list.size(), 3u) << cachedBefore;
+        for (const auto& e : list) {
+            auto* entry = dynamic_cast<AssetObjectCache*>(e.get());
+            ASSERT_TRUE(entry && entry->obj && entry->obj->instance) << cachedBefore;
+            EXPECT_FALSE(entry->isspawned);
+            EXPECT_FALSE(entry->obj->instance->activeSelf());
+            EXPECT_EQ(entry->obj->instance->transform()->parent(), holder->transform());
+        }
+        EXPECT_EQ(AssetBundles::AssetBundleManager::m_LoadedAssetObjectList.size(), 3u) << cachedBefore;
+        caches->ClearAllCaches();
+        AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
+        ASSERT_TRUE(AssetBundles::AssetBundleManager::m_LoadedAssetObjectList.empty());
+    }
+}
+
+// A fill stopped while it waits, by a map change it does not outlive, by clearing everything
+// or by the caches being set up again: its load ends, the handle goes back, what it yields is let go (its bundle closes)
+// and nothing more is asked for.
+TEST_F(Caches, StoppedFillNobodyKeepsLetsItsLoadGo) {
+    AddTemplate("particle/fx.prefab.corvpak", "fx");
+    Manifests("particle/fx.prefab.corvpak:\n");
+    MakePools();
+    const size_t handlesFree = AssetBundles::ABLoadInfo::PoolFree();
+    const size_t recordsFree = AssetBundles::LoadedAssetOjbect::PoolFree();
+    enum class Stop { MapChange, ClearAll, InitAgain };
+    struct Case {
+        const char* what;
+        bool persist;
+        Stop stop;
+    } cases[] = {{"map change, not persistent", false, Stop::MapChange},
+                 {"everything cleared", true, Stop::ClearAll},
+                 {"set up again", true, Stop::InitAgain}};
+    for (const auto& c : cases) {
+        caches->StartCoroutine(caches->PeObejctCacheManager->LoadParticleToCache("particle", "fx", 2, c.persist));
+        ASSERT_EQ(caches->cachingObjNum(), 1) << c.what;
+        switch (c.stop) {
+            case Stop::MapChange: caches->ClearMapReliedCaches(); break;
+            case Stop::ClearAll: caches->ClearAllCaches(); break;
+            case Stop::InitAgain: caches->Init(); break;
+        }
+        for (int i = 0; i < 100 && AssetBundles::ABLoadInfo::PoolFree() != handlesFree; ++i) Frames(1);
+        EXPECT_EQ(AssetBundles::ABLoadInfo::PoolFree(), handlesFree) << c.what;
+        Frames(20);  // room for a copy wrongly asked for again
+        EXPECT_EQ(caches->cachingObjNum(), 0) << c.what;
+        EXPECT_TRUE(caches->PeObejctCacheManager->GetCacheGroupList("particle").empty()) << c.what;
+        AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
+        EXPECT_TRUE(AssetBundles::AssetBundleManager::m_LoadedAssetObjectList.empty()) << c.what;
+        EXPECT_EQ(AssetBundles::LoadedAssetOjbect::PoolFree(), recordsFree) << c.what;
+        EXPECT_FALSE(AssetBundles::AssetBundleManager::IsOpen("particle/fx.prefab.corvpak")) << c.what;
+        EXPECT_EQ(AssetBundles::ABLoadInfo::PoolFree(), handlesFree) << c.what;
+    }
+}
+
 class Packages : public ResFixture {};
 
 TEST_F(Packages, LevelStringPairsAndBadPairs) {

@@ -55,6 +55,8 @@ void ObjectCacheManager::Init() {
     engine::DontDestroyOnLoad(holder);
     // The cached objects hang under the holder: room for a crowd's models from the start.
     holder->transform()->ReserveChildren(kHolderRoom);
+    // Fill routines of the old caches must not outlive them.
+    StopAllCoroutines();
     Teardown();
     DyObjectCacheMgr = std::make_unique<DynamicObejctCacheManager>(holder->transform());
     PeObejctCacheManager = std::make_unique<PermanentObejctCacheManager>(holder->transform());
@@ -108,7 +110,11 @@ void ObjectCacheManager::ClearMapReliedCaches() {
     StopAllCoroutines();
     if (PeObejctCacheManager) PeObejctCacheManager->cachingObjNum = 0;
     if (DyObjectCacheMgr) DyObjectCacheMgr->ClearDyMapReliedCaches();
-    if (PeObejctCacheManager) PeObejctCacheManager->ClearMapReliedCaches();
+    if (!PeObejctCacheManager) return;
+    PeObejctCacheManager->ClearMapReliedCaches();
+    // Persistent copies still loading go on after the change: their loads finish into the
+    // cache and the copies not asked for yet are asked for again.
+    for (auto& fill : PeObejctCacheManager->TakeStoppedFills()) StartCoroutine(PeObejctCacheManager->Fill(std::move(fill)));
 }
 
 void ObjectCacheManager::ClearDyMapReliedCaches() {

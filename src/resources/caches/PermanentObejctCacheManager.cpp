@@ -1,7 +1,12 @@
 #include "resources/caches/PermanentObejctCacheManager.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceHooks.h"
 
@@ -9,7 +14,39 @@ using namespace ObjectCaches;
 
 namespace {
 
-const char* const kMapKeptTypes[] = {"particle", "model", "audio", "ui"};
+const std::string kMapKeptTypes[] = {"particle", "model", "audio", "ui"};
+
+// Records the fill as stopped when the routine's frame goes while its load is under way
+// (the owner stopped its routines); only records, since routines cannot start from here.
+class StoppedFillWatch {
+public:
+    StoppedFillWatch(std::vector<PermanentObejctCacheManager::FillJob>& into,
+                     const PermanentObejctCacheManager::FillJob& job, int remaining, AssetBundles::ABLoadInfo* h)
+        : into_(into), job_(job) {
+        job_.count = remaining;
+        job_.pending = h;
+    }
+    StoppedFillWatch(const StoppedFillWatch&) = delete;
+    StoppedFillWatch& operator=(const StoppedFillWatch&) = delete;
+    ~StoppedFillWatch() {
+        if (armed_) into_.push_back(std::move(job_));
+    }
+    void Disarm() { armed_ = false; }
+
+private:
+    std::vector<PermanentObejctCacheManager::FillJob>& into_;
+    PermanentObejctCacheManager::FillJob job_;
+    bool armed_ = true;
+};
+
+// A stopped load nobody caches any more: its handle goes back once the load has ended and what
+// it yields is let go (the bundle manager closes its bundle on its next check).
+engine::Routine FinishAndLetGo(AssetBundles::ABLoadInfo* h) {
+    co_await engine::WaitUntil{[h] { return h->IsDone(); }};
+    AssetBundles::LoadedAssetOjbect* rec = h->AssetOjbect;
+    AssetBundles::ABLoadInfo::Release(h);
+    if (rec) rec->Release();
+}
 
 }  // namespace
 
@@ -54,13 +91,14 @@ void PermanentObejctCacheManager::ClearAllCaches() {
         list.clear();
     }
     objectCaches.clear();
+    DropStoppedFills(false);
 }
 
 void PermanentObejctCacheManager::OnDestroy() { ClearAllCaches(); }
 
 void PermanentObejctCacheManager::ClearMapReliedCaches() {
     std::map<std::string, std::vector<std::shared_ptr<CacheBase>>> kept;
-    for (const char* g : kMapKeptTypes) kept[g];
+    for (const std::string& g : kMapKeptTypes) kept[g];
     for (auto& [g, list] : objectCaches) {
         for (auto& e : list) {
             if (!e) continue;
@@ -71,6 +109,7 @@ void PermanentObejctCacheManager::ClearMapReliedCaches() {
         }
     }
     objectCaches = std::move(kept);
+    DropStoppedFills(true);
 }
 
 bool PermanentObejctCacheManager::ResetGameobjectProperty(const std::string& group, const CacheObject& obj) {
@@ -114,48 +153,78 @@ CacheObject PermanentObejctCacheManager::SpawnByModelStyle(const std::string& gr
 }
 
 engine::Routine PermanentObejctCacheManager::LoadParticleToCache(std::string group, std::string name, int count, bool persist) {
-    for (int i = 0; i < count; ++i) {
-        auto* m = AssetBundles::AssetBundleManager::Instance();
-        if (!m) co_return;
-        ++cachingObjNum;
-        AssetBundles::ABLoadInfo* h = m->CreatParticleAB(name, false, true);
-        if (h) co_await engine::WaitUntil{[h] { return h->IsDone(); }};
-        --cachingObjNum;
-        AssetBundles::LoadedAssetOjbect* rec = h ? h->AssetOjbect : nullptr;
-        AssetBundles::ABLoadInfo::Release(h);
-        if (!rec) co_return;
-        if (rec->eAssetObjectSpawnType != AssetBundles::eAssetObjectSpawnType::Instantiate || !rec->instance) {
-            engine::LogError("LoadParticleToCache: " + name + " is no object instance");
-            rec->Release();
-            co_return;
-        }
-        if (const auto& mark = resources::links().markCachedEffect) mark(*rec->instance);
-        AddToGameobjectCacheDic(eCacheObjectType::AssetObject, group, 0, name, CacheObject{{}, rec}, true, persist);
-    }
+    return Fill({FillKind::Particle, std::move(group), std::move(name), 0, count, persist, nullptr});
 }
 
 engine::Routine PermanentObejctCacheManager::loadModelToCache(int modelId, int count, bool persist) {
-    for (int i = 0; i < count; ++i) {
-        ++cachingObjNum;
-        AssetBundles::ABLoadInfo* h = AssetBundles::AssetBundleHelper::CreateModelAB(modelId, false, true, false);
-        if (h) co_await engine::WaitUntil{[h] { return h->IsDone(); }};
-        --cachingObjNum;
-        AssetBundles::LoadedAssetOjbect* rec = h ? h->AssetOjbect : nullptr;
-        AssetBundles::ABLoadInfo::Release(h);
-        if (!rec) co_return;
-        AddToGameobjectCacheDic(eCacheObjectType::AssetObject, "model", modelId, "", CacheObject{{}, rec}, true, persist);
-    }
+    return Fill({FillKind::Model, "model", "", modelId, count, persist, nullptr});
 }
 
 engine::Routine PermanentObejctCacheManager::LoadAudioToCache(std::string audioName, bool persist) {
-    auto* m = AssetBundles::AssetBundleManager::Instance();
-    if (!m) co_return;
-    ++cachingObjNum;
-    AssetBundles::ABLoadInfo* h = m->CreateAudio(audioName, true, true);
-    if (h) co_await engine::WaitUntil{[h] { return h->IsDone(); }};
-    --cachingObjNum;
-    AssetBundles::LoadedAssetOjbect* rec = h ? h->AssetOjbect : nullptr;
-    AssetBundles::ABLoadInfo::Release(h);
-    if (!rec) co_return;
-    AddToGameobjectCacheDic(eCacheObjectType::AssetObject, "audio", 0, audioName, CacheObject{{}, rec}, true, persist);
+    return Fill({FillKind::Audio, "audio", std::move(audioName), 0, 1, persist, nullptr});
+}
+
+engine::Routine PermanentObejctCacheManager::Fill(FillJob job) {
+    for (int i = 0; i < job.count; ++i) {
+        AssetBundles::ABLoadInfo* h = std::exchange(job.pending, nullptr);
+        if (!h) {
+            auto* m = AssetBundles::AssetBundleManager::Instance();
+            if (!m && job.kind != FillKind::Model) co_return;
+            ++cachingObjNum;
+            switch (job.kind) {
+                case FillKind::Particle: h = m->CreatParticleAB(job.name, false, true); break;
+                case FillKind::Model: h = AssetBundles::AssetBundleHelper::CreateModelAB(job.modelId, false, true, false); break;
+                case FillKind::Audio: h = m->CreateAudio(job.name, true, true); break;
+            }
+        } else {
+            ++cachingObjNum;
+        }
+        if (h) {
+            StoppedFillWatch watch(stoppedFills, job, job.count - i, h);
+            co_await engine::WaitUntil{[h] { return h->IsDone(); }};
+            watch.Disarm();
+        }
+        --cachingObjNum;
+        AssetBundles::LoadedAssetOjbect* rec = h ? h->AssetOjbect : nullptr;
+        AssetBundles::ABLoadInfo::Release(h);
+        if (!rec || !Keep(job, rec)) co_return;
+    }
+}
+
+bool PermanentObejctCacheManager::Keep(const FillJob& job, AssetBundles::LoadedAssetOjbect* rec) {
+    switch (job.kind) {
+        case FillKind::Particle:
+            if (rec->eAssetObjectSpawnType != AssetBundles::eAssetObjectSpawnType::Instantiate || !rec->instance) {
+                engine::LogError("LoadParticleToCache: " + job.name + " is no object instance");
+                rec->Release();
+                return false;
+            }
+            if (const auto& mark = resources::links().markCachedEffect) mark(*rec->instance);
+            AddToGameobjectCacheDic(eCacheObjectType::AssetObject, job.group, 0, job.name, CacheObject{{}, rec}, true,
+                                    job.persist);
+            return true;
+        case FillKind::Model:
+            AddToGameobjectCacheDic(eCacheObjectType::AssetObject, "model", job.modelId, "", CacheObject{{}, rec}, true,
+                                    job.persist);
+            return true;
+        case FillKind::Audio:
+            AddToGameobjectCacheDic(eCacheObjectType::AssetObject, "audio", 0, job.name, CacheObject{{}, rec}, true,
+                                    job.persist);
+            return true;
+    }
+    return false;
+}
+
+std::vector<PermanentObejctCacheManager::FillJob> PermanentObejctCacheManager::TakeStoppedFills() {
+    return std::exchange(stoppedFills, {});
+}
+
+void PermanentObejctCacheManager::DropStoppedFills(bool keepPersistent) {
+    std::vector<FillJob> kept;
+    for (FillJob& f : stoppedFills) {
+        const bool keptType = std::find(std::begin(kMapKeptTypes), std::end(kMapKeptTypes), f.group) != std::end(kMapKeptTypes);
+        if (keepPersistent && f.persist && keptType) kept.push_back(std::move(f));
+        else if (f.pending) engine::SharedRoutineRunner().StartCoroutine(FinishAndLetGo(f.pending));
+    }
+    stoppedFills = std::move(kept);
 }

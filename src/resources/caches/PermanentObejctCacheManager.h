@@ -9,8 +9,27 @@
 #include "engine/object/Routine.h"
 #include "resources/caches/CacheBase.h"
 
+namespace AssetBundles {
+class ABLoadInfo;
+class LoadedAssetOjbect;
+}  // namespace AssetBundles
+
 class PermanentObejctCacheManager {
 public:
+    enum class FillKind { Particle, Model, Audio };
+    // What a fill routine still has to cache. `pending` is the load a stopped fill was waiting
+    // for: its completion still writes to that handle, so it cannot go back to the pool before
+    // the load ends.
+    struct FillJob {
+        FillKind kind = FillKind::Particle;
+        std::string group;
+        std::string name;
+        int modelId = 0;
+        int count = 0;
+        bool persist = false;
+        AssetBundles::ABLoadInfo* pending = nullptr;
+    };
+
     explicit PermanentObejctCacheManager(engine::Ref<engine::Transform> parent);
     ~PermanentObejctCacheManager();
 
@@ -35,4 +54,16 @@ public:
     engine::Routine LoadParticleToCache(std::string group, std::string name, int count, bool persist);
     engine::Routine loadModelToCache(int modelId, int count, bool persist);
     engine::Routine LoadAudioToCache(std::string audioName, bool persist);
+
+    // Caches the job's copies one load at a time, first waiting for its pending load if any.
+    engine::Routine Fill(FillJob job);
+    // Fills stopped while a load was under way, recorded as the routine ends. A map change
+    // keeps the persistent ones here for the owner to start again; the rest have their loads
+    // finished and let go.
+    std::vector<FillJob> stoppedFills;
+    std::vector<FillJob> TakeStoppedFills();
+
+private:
+    bool Keep(const FillJob& job, AssetBundles::LoadedAssetOjbect* record);
+    void DropStoppedFills(bool keepPersistent);
 };
