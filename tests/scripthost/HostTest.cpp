@@ -179,6 +179,50 @@ TEST_F(HostTest, AScriptsTypedFindUObjTakesTheNamedObjectsBehaviour) {
     EXPECT_EQ(std::any_cast<std::string>(Static("FindBehProbe", "Seen")), "Peer,True,True,True,True");
 }
 
+// Holder carries Found then Simple (child Leaf), Other a Simple, Third a Found; Board is the
+// PadFinder panel with a Found of its own and named objects peer (Holder) and bare (Other).
+void BuildSearchScene() {
+    const std::string scene = R"({"roots": [
+        {"name": "Holder", "components": [
+            {"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "LookupNs.Found"}},
+            {"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "Simple"}}],
+         "children": [{"name": "Leaf"}]},
+        {"name": "Other", "components": [{"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "Simple"}}]},
+        {"name": "Third", "components": [{"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "LookupNs.Found"}}]},
+        {"name": "Board", "components": [
+            {"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "LookupNs.Found"}},
+            {"type": "ILH.GeneralPadBase", "fields": {"scriptName": "PadFinder",
+                "objects": {"keys": ["peer", "bare"], "values": [{"ref": "Holder"}, {"ref": "Other"}]}}}]}]})";
+    auto t = engine::Template::ParseScene(scene, "search scene");
+    ASSERT_TRUE(t);
+    t->InstantiateRoots();
+}
+
+// A panel behaviour's lookups read its own panel host's table; "." never reaches the panel's
+// own Found for a behaviour class.
+TEST_F(HostTest, AScriptPanelsFindUObjReadsItsPanelHostsTable) {
+    BuildSearchScene();
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(std::any_cast<std::string>(Static("HostSearchProbe", "Pad")),
+              "Found@Holder,Holder,null,null,True,Found@Holder");
+}
+
+// A component stands for its scene object in every per-object lookup.
+TEST_F(HostTest, ScriptLookupsThroughAComponentSearchItsObject) {
+    BuildSearchScene();
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(std::any_cast<std::string>(Static("HostSearchProbe", "Components")),
+              "Found@Holder,Found@Holder,Simple@Holder,True,True,null,Simple@Holder");
+}
+
+// Given hosts are searched in array order, skipping nulls; a null array answers null.
+TEST_F(HostTest, ScriptSearchesOverGivenHostsKeepArrayOrder) {
+    BuildSearchScene();
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(std::any_cast<std::string>(Static("HostSearchProbe", "Arrays")),
+              "Found@Third|2:Found@Third:Found@Holder|0|True|1:True|null|True,True,True");
+}
+
 TEST_F(HostTest, AScriptBehaviourReadsTheNamedObjectsOfItsHostsScene) {
     const std::string scene = R"({"roots": [
         {"name": "Tip", "components": [{"type": "UILabel", "fields": {"mText": "from the scene"}}]},

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/CorvEventFrame/MsgBase.h"
@@ -17,6 +18,7 @@
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/Marshal.h"
 #include "hotfix/bridge/SceneCalls.h"
+#include "hotfix/manager/GeneralFixed.h"
 #include "hotfix/manager/GeneralPadBase.h"
 #include "hotfix/manager/GeneralPadScriptBehaviour.h"
 #include "scripthost/ScriptRuntime.h"
@@ -212,6 +214,31 @@ MonoObject* NativeAtlas(std::int64_t beh, MonoString* name) {
     LentObjects lent;
     return CompiledView<UIAtlas>::ToScript(*atlas, lent);
 }
+// The scene object the panel host's named-object table gives for the name ("." the host's own
+// object; a component entry gives its object); 0 for none.
+std::int64_t NativeFindUObj(std::int64_t beh, MonoString* name) {
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
+    const std::string n = ScriptRuntime::FromMono(name);
+    if (!a || !a->Parent) {
+        engine::LogInfo("FindUObj Parent is null. " + n);
+        return 0;
+    }
+    engine::Object* o = n == "." ? static_cast<engine::Object*>(detail::HostObject(*a)) : a->Parent->corvaneObjects.Get(n).get();
+    engine::GameObject* go = dynamic_cast<engine::GameObject*>(o);
+    if (!go)
+        if (auto* c = dynamic_cast<engine::Component*>(o)) go = c->gameObject().get();
+    return PackObjectId(go);
+}
+// The panel host table's scene object of that name, for a lookup of a behaviour class: "." is
+// a table name here like any other, and an entry that is a component gives nothing.
+std::int64_t NativeFindGeneralObj(std::int64_t beh, MonoString* name) {
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
+    const std::string n = ScriptRuntime::FromMono(name);
+    if (a && a->Parent) return PackObjectId(dynamic_cast<engine::GameObject*>(a->Parent->corvaneObjects.Get(n).get()));
+    engine::LogInfo("FindGeneralObj Parent is null. " + n);
+    return 0;
+}
+
 template <class T>
 MonoArray* Ids(const std::vector<engine::Ref<T>>& items) {
     MonoArray* out = mono_array_new(ScriptRuntime::Get().domain(), mono_get_int64_class(), items.size());
@@ -239,6 +266,8 @@ MonoObject* ScriptInstanceOf(const GeneralPadScriptBehaviour* behaviour) {
 void RegisterPadAdaptor() {
     auto add = [](const char* n, const void* f) { ScriptRuntime::AddInternalCall(n, f); };
     add("ILH.GeneralPadScriptBehaviour::NativeShow", reinterpret_cast<const void*>(&NativeShow));
+    add("ILH.GeneralPadScriptBehaviour::NativeFindUObj", reinterpret_cast<const void*>(&NativeFindUObj));
+    add("ILH.GeneralPadScriptBehaviour::NativeFindGeneralObj", reinterpret_cast<const void*>(&NativeFindGeneralObj));
     add("ILH.GeneralPadScriptBehaviour::NativeIsShow", reinterpret_cast<const void*>(&NativeIsShow));
     add("ILH.GeneralPadScriptBehaviour::NativeRegisterMessage", reinterpret_cast<const void*>(&NativeRegisterMessage));
     add("ILH.GeneralPadScriptBehaviour::NativeService", reinterpret_cast<const void*>(&NativeService));

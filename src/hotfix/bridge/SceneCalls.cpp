@@ -21,6 +21,7 @@
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/manager/ExtensionMethodsGeneral.h"
+#include "hotfix/manager/GeneralKrellBehaviour.h"
 #include "hotfix/manager/GeneralPadBase.h"
 #include "hotfix/manager/GeneralPadScriptBehaviour.h"
 #include "hotfix/manager/GeneralScriptBehaviour.h"
@@ -108,6 +109,39 @@ MonoArray* NativeGeneralInChildren(std::int64_t id, MonoString* className) {
     for (std::size_t i = 0; i < pads.size(); ++i) mono_array_setref(out, i, ScriptInstanceOf(pads[i]));
     return out;
 }
+// The behaviours of the given hosts whose script name is the class name, in array order (only
+// the first unless all); a null array gives null, an id that is no such host is skipped.
+template <class Host>
+std::vector<engine::Ref<Host>> HostsOf(MonoArray* ids) {
+    std::vector<engine::Ref<Host>> hosts;
+    for (std::size_t i = 0; i < mono_array_length(ids); ++i)
+        if (auto* h = dynamic_cast<Host*>(UnpackObjectId(mono_array_get(ids, std::int64_t, i)))) hosts.emplace_back(h);
+    return hosts;
+}
+template <class Beh>
+MonoArray* ScriptObjects(const std::vector<Beh*>& behs) {
+    std::vector<Beh*> scripted;
+    for (Beh* b : behs)
+        if (ScriptInstanceOf(b)) scripted.push_back(b);
+    // The script objects are read only after the array exists: allocating may move them.
+    MonoArray* out = mono_array_new(ScriptRuntime::Get().domain(), mono_get_object_class(), scripted.size());
+    for (std::size_t i = 0; i < scripted.size(); ++i) mono_array_setref(out, i, ScriptInstanceOf(scripted[i]));
+    return out;
+}
+MonoArray* NativeSearchHosts(MonoString* className, MonoArray* ids, MonoBoolean pad, MonoBoolean all) {
+    if (!ids) return nullptr;
+    const std::string name = ScriptRuntime::FromMono(className);
+    if (pad) {
+        auto hosts = HostsOf<ILH::GeneralPadBase>(ids);
+        if (all) return ScriptObjects(Ext::GetGeneralPadComponents(name, hosts));
+        ILH::GeneralPadScriptBehaviour* b = Ext::GetGeneralPadComponent(name, hosts);
+        return ScriptObjects(b ? std::vector<ILH::GeneralPadScriptBehaviour*>{b} : std::vector<ILH::GeneralPadScriptBehaviour*>{});
+    }
+    auto hosts = HostsOf<ILH::GeneralKrellBehaviour>(ids);
+    if (all) return ScriptObjects(Ext::GetGeneralKrellComponents(name, hosts));
+    ILH::GeneralScriptBehaviour* b = Ext::GetGeneralKrellComponent(name, hosts);
+    return ScriptObjects(b ? std::vector<ILH::GeneralScriptBehaviour*>{b} : std::vector<ILH::GeneralScriptBehaviour*>{});
+}
 MonoObject* NativeGeneralInParent(std::int64_t id, MonoString* simpleName) {
     engine::GameObject* go = Unpack(id);
     return go ? ScriptInstanceOf(Ext::GetGeneralComponentInParent(*go, ScriptRuntime::FromMono(simpleName))) : nullptr;
@@ -184,6 +218,7 @@ void RegisterSceneCalls() {
     add("Corv.SceneObject::NativeGetGeneral", reinterpret_cast<const void*>(&NativeGetGeneral));
     add("Corv.SceneObject::NativeGeneralInChildren", reinterpret_cast<const void*>(&NativeGeneralInChildren));
     add("Corv.SceneObject::NativeGeneralInParent", reinterpret_cast<const void*>(&NativeGeneralInParent));
+    add("GeneralFixed.ExtensionMethodsGeneral::NativeSearchHosts", reinterpret_cast<const void*>(&NativeSearchHosts));
     add("Corv.SceneObject::NativeInstantiate", reinterpret_cast<const void*>(&NativeInstantiate));
     add("Corv.SceneObject::NativeDestroy", reinterpret_cast<const void*>(&NativeDestroy));
     add("Corv.SceneObject::NativeDestroyImmediate", reinterpret_cast<const void*>(&NativeDestroyImmediate));

@@ -92,6 +92,21 @@ namespace ILH
         public static void DestroyImmediate(Component component) { if (component != null) Component.NativeDestroy(component.id, -1f); }
         public override string ToString() { return GetType().FullName; }
 
+        // The typed lookup both behaviour bases give, over their own host's table.
+        internal static T FindTyped<T>(string objName, Func<string, SceneObject> find,
+                                       Func<string, string, GeneralBehaviourServices> findGeneral) where T : class
+        {
+            Type t = typeof(T);
+            if (t == typeof(SceneObject)) return find(objName) as T;
+            if (t.BaseType == typeof(GeneralScriptBehaviour) || t.BaseType == typeof(GeneralPadScriptBehaviour))
+                return findGeneral(t.FullName, objName) as T;
+            var go = find(objName);
+            if (go == null) return null;
+            if (typeof(GeneralBehaviourServices).IsAssignableFrom(t)) return go.GetGeneralComponent(t.FullName) as T;
+            if (typeof(Component).IsAssignableFrom(t)) return go.GetComponent(t) as T;
+            return null;
+        }
+
         static Coroutine Started(long handle) { return handle == 0 ? null : new Coroutine(handle); }
 
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeGameObject(long beh);
@@ -112,18 +127,7 @@ namespace ILH
         // Typed: a behaviour class derived straight from a behaviour base is looked for on the
         // table's object of that name (never this behaviour's own object); any other class on the
         // object FindUObj(string) gives: its behaviour of the class, else its component of it.
-        public T FindUObj<T>(string objName) where T : class
-        {
-            Type t = typeof(T);
-            if (t == typeof(SceneObject)) return FindUObj(objName) as T;
-            if (t.BaseType == typeof(GeneralScriptBehaviour) || t.BaseType == typeof(GeneralPadScriptBehaviour))
-                return FindGeneralObj(t.FullName, objName) as T;
-            var go = FindUObj(objName);
-            if (go == null) return null;
-            if (typeof(GeneralBehaviourServices).IsAssignableFrom(t)) return go.GetGeneralComponent(t.FullName) as T;
-            if (typeof(Component).IsAssignableFrom(t)) return go.GetComponent(t) as T;
-            return null;
-        }
+        public T FindUObj<T>(string objName) where T : class { return FindTyped<T>(objName, FindUObj, FindGeneralObj); }
         // The behaviour of the class on the host table's scene object of that name; null when
         // there is none.
         public GeneralBehaviourServices FindGeneralObj(string className, string objName)
@@ -179,6 +183,16 @@ namespace ILH
         public bool HaveRedMask(Transform target) { return HaveRedMask(target == null ? null : target.gameObject); }
         // A copy of the panel's atlas of that name; null when it has none or without a host.
         public UIAtlas GetSelfUIAtlas(string atlasName) { return NativeAtlas(nativeId, atlasName ?? ""); }
+        // The object the panel host's named-object table gives for the name ("." the host's own
+        // object); null when there is none or no host. The typed form works as a plain
+        // behaviour's does, over the panel host's table.
+        public SceneObject FindUObj(string objName) { return SceneObject.Of(NativeFindUObj(nativeId, objName ?? "")); }
+        public T FindUObj<T>(string objName) where T : class { return FindTyped<T>(objName, FindUObj, FindGeneralObj); }
+        public GeneralBehaviourServices FindGeneralObj(string className, string objName)
+        {
+            var go = SceneObject.Of(NativeFindGeneralObj(nativeId, objName ?? ""));
+            return go == null ? null : go.GetGeneralComponent(className);
+        }
         // The panel's toggles and child panels, in their order; null without a host or a list.
         public Component[] Toggles
         {
@@ -235,6 +249,8 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeRegistMsgIds(long beh, ushort[] ids);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSendMsg(long beh, ushort msgId);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern UIAtlas NativeAtlas(long beh, string atlasName);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindUObj(long beh, string objName);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindGeneralObj(long beh, string objName);
         // which: 0 the toggles, 1 the child panels (table ids, 0 for one that is gone).
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long[] NativeLists(long beh, int which);
     }

@@ -38,6 +38,25 @@ namespace Corv
             return go == null ? null : go.GetComponent(typeName);
         }
 
+        // Script behaviours on the component's object (see SceneObject); null once it is gone.
+        public ILH.GeneralScriptBehaviour GetGeneralKrellComponent(string className)
+        {
+            var go = gameObject;
+            return go == null ? null : go.GetGeneralKrellComponent(className);
+        }
+        public ILH.GeneralPadScriptBehaviour GetGeneralPadComponent(string className)
+        {
+            var go = gameObject;
+            return go == null ? null : go.GetGeneralPadComponent(className);
+        }
+        public ILH.GeneralBehaviourServices GetGeneralComponent(string className)
+        {
+            var go = gameObject;
+            return go == null ? null : go.GetGeneralComponent(className);
+        }
+        public T GetGeneralComponent<T>() where T : ILH.GeneralBehaviourServices { return GetGeneralComponent(typeof(T).FullName) as T; }
+        public T GetGeneralKrellComponent<T>() where T : ILH.GeneralBehaviourServices { return GetGeneralComponent<T>(); }
+
         public override bool Equals(object o)
         {
             var c = o as Component;
@@ -103,6 +122,12 @@ namespace Corv
     // A scene object's place in the tree: positions (world and local), parent and children.
     public sealed class Transform : Component
     {
+        // The parent walk from this transform's object (see SceneObject).
+        public T GetGeneralComponentInParent<T>() where T : ILH.GeneralScriptBehaviour
+        {
+            var go = gameObject;
+            return go == null ? null : go.GetGeneralComponentInParent<T>();
+        }
         public Vector3 position { get { return Get(0); } set { Set(0, value); } }
         public Vector3 localPosition { get { return Get(1); } set { Set(1, value); } }
         public Vector3 localScale { get { return Get(2); } set { Set(2, value); } }
@@ -236,5 +261,58 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSet(long mgr, string key, long controller);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeRemove(long mgr, string key);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeClear(long mgr);
+    }
+}
+
+namespace ILH
+{
+    // The hosts that carry script behaviours, as script code holds them (arrays of them are
+    // searched by GeneralFixed.ExtensionMethodsGeneral).
+    public sealed class GeneralKrellBehaviour : Corv.Component { }
+    public sealed class GeneralPadBase : Corv.Component { }
+}
+
+namespace GeneralFixed
+{
+    // Searches over given hosts: the behaviours of the hosts whose script name is the class's
+    // full name, in array order. Null for a null array; a host that is gone is skipped.
+    public static class ExtensionMethodsGeneral
+    {
+        public static ILH.GeneralScriptBehaviour GetGeneralKrellComponent(string className, ILH.GeneralKrellBehaviour[] hosts)
+        {
+            var found = Search(className, hosts, false, false);
+            return found == null || found.Length == 0 ? null : found[0] as ILH.GeneralScriptBehaviour;
+        }
+        public static ILH.GeneralPadScriptBehaviour GetGeneralPadComponent(string className, ILH.GeneralPadBase[] hosts)
+        {
+            var found = Search(className, hosts, true, false);
+            return found == null || found.Length == 0 ? null : found[0] as ILH.GeneralPadScriptBehaviour;
+        }
+        public static ILH.GeneralScriptBehaviour[] GetGeneralKrellComponents(string className, ILH.GeneralKrellBehaviour[] hosts)
+        {
+            var found = Search(className, hosts, false, true);
+            if (found == null) return null;
+            var behs = new ILH.GeneralScriptBehaviour[found.Length];
+            for (int i = 0; i < found.Length; i++) behs[i] = found[i] as ILH.GeneralScriptBehaviour;
+            return behs;
+        }
+        public static ILH.GeneralPadScriptBehaviour[] GetGeneralPadComponents(string className, ILH.GeneralPadBase[] hosts)
+        {
+            var found = Search(className, hosts, true, true);
+            if (found == null) return null;
+            var behs = new ILH.GeneralPadScriptBehaviour[found.Length];
+            for (int i = 0; i < found.Length; i++) behs[i] = found[i] as ILH.GeneralPadScriptBehaviour;
+            return behs;
+        }
+
+        static object[] Search(string className, Corv.Component[] hosts, bool pad, bool all)
+        {
+            if (hosts == null) return null;
+            var ids = new long[hosts.Length];
+            for (int i = 0; i < ids.Length; i++) ids[i] = Corv.Component.IdOf(hosts[i]);
+            return NativeSearchHosts(className ?? "", ids, pad, all);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern object[] NativeSearchHosts(string className, long[] hosts, bool pad, bool all);
     }
 }

@@ -484,6 +484,73 @@ public class FindBehProbe : GeneralScriptBehaviour
     }
 }
 
+// A panel behaviour whose lookups read its panel host's named objects.
+public class PadFinder : GeneralPadScriptBehaviour { }
+
+// Lookups through components and over given hosts, in a scene of Holder (hosts of Found and
+// Simple, child Leaf), Other (a Simple host), Third (a Found host) and Board (the PadFinder
+// panel host, a Found host too, named objects "peer" Holder and "bare" Other).
+public static class HostSearchProbe
+{
+    static string Who(object b)
+    {
+        if (b == null) return "null";
+        var beh = b as GeneralBehaviourServices;
+        var go = beh == null ? null : beh.gameObject;
+        return b.GetType().Name + "@" + (go == null ? "gone" : go.name);
+    }
+    static PadFinder Finder() { return SceneObject.Find("Board").GetGeneralPadComponent("PadFinder") as PadFinder; }
+
+    public static string Pad()
+    {
+        var f = Finder();
+        if (f == null) return "no finder";
+        return Who(f.FindUObj<LookupNs.Found>("peer"))
+            + "," + f.FindUObj("peer").name
+            + "," + Who(f.FindUObj<LookupNs.Found>("."))
+            + "," + Who(f.FindUObj<LookupNs.Found>("bare"))
+            + "," + f.gameObject.Equals(f.FindUObj<SceneObject>("."))
+            + "," + Who(f.FindGeneralObj("LookupNs.Found", "peer"));
+    }
+
+    public static string Components()
+    {
+        var holder = SceneObject.Find("Holder");
+        Component tm = holder.transform;
+        Component padTm = SceneObject.Find("Board").transform;
+        var leaf = holder.transform.Find("Leaf");
+        return Who(tm.GetGeneralKrellComponent("LookupNs.Found"))
+            + "," + Who(tm.GetGeneralComponent<LookupNs.Found>())
+            + "," + Who(tm.GetGeneralKrellComponent<Simple>())
+            + "," + (padTm.GetGeneralPadComponent("PadFinder") == Finder())
+            + "," + (padTm.GetGeneralComponent("PadFinder") == Finder())
+            + "," + Who(tm.GetGeneralPadComponent("LookupNs.Found"))
+            + "," + Who(leaf.GetGeneralComponentInParent<Simple>());
+    }
+
+    public static string Arrays()
+    {
+        var hosts = new ILH.GeneralKrellBehaviour[] {
+            SceneObject.Find("Other").GetComponent<ILH.GeneralKrellBehaviour>(), null,
+            SceneObject.Find("Third").GetComponent<ILH.GeneralKrellBehaviour>(),
+            SceneObject.Find("Holder").GetComponent<ILH.GeneralKrellBehaviour>() };
+        var pads = new ILH.GeneralPadBase[] { SceneObject.Find("Board").GetComponent<ILH.GeneralPadBase>() };
+        var all = GeneralFixed.ExtensionMethodsGeneral.GetGeneralKrellComponents("LookupNs.Found", hosts);
+        var allPads = GeneralFixed.ExtensionMethodsGeneral.GetGeneralPadComponents("PadFinder", pads);
+        var parts = new System.Collections.Generic.List<string>();
+        parts.Add(Who(GeneralFixed.ExtensionMethodsGeneral.GetGeneralKrellComponent("LookupNs.Found", hosts)));
+        parts.Add(all.Length + (all.Length == 2 ? ":" + Who(all[0]) + ":" + Who(all[1]) : ""));
+        parts.Add(GeneralFixed.ExtensionMethodsGeneral.GetGeneralKrellComponents("Nope", hosts).Length.ToString());
+        parts.Add((GeneralFixed.ExtensionMethodsGeneral.GetGeneralPadComponent("PadFinder", pads) == Finder()).ToString());
+        parts.Add(allPads.Length + (allPads.Length == 1 ? ":" + (allPads[0] == Finder()) : ""));
+        parts.Add(Who(GeneralFixed.ExtensionMethodsGeneral.GetGeneralPadComponent("LookupNs.Found", pads)));
+        parts.Add((GeneralFixed.ExtensionMethodsGeneral.GetGeneralKrellComponent("LookupNs.Found", null) == null) + ","
+            + (GeneralFixed.ExtensionMethodsGeneral.GetGeneralKrellComponents("LookupNs.Found", null) == null) + ","
+            + (GeneralFixed.ExtensionMethodsGeneral.GetGeneralPadComponents("PadFinder", null) == null));
+        return string.Join("|", parts.ToArray());
+    }
+}
+
 // Script code logging by kind number through the bridge.
 public static class ScriptDebugProbe
 {
