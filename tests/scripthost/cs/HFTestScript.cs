@@ -432,7 +432,7 @@ public class Simple : GeneralScriptBehaviour { }
 
 public static class LookupProbe
 {
-    static string Who(object b)
+    internal static string Who(object b)
     {
         if (b == null) return "null";
         var beh = b as GeneralBehaviourServices;
@@ -492,13 +492,7 @@ public class PadFinder : GeneralPadScriptBehaviour { }
 // panel host, a Found host too, named objects "peer" Holder and "bare" Other).
 public static class HostSearchProbe
 {
-    static string Who(object b)
-    {
-        if (b == null) return "null";
-        var beh = b as GeneralBehaviourServices;
-        var go = beh == null ? null : beh.gameObject;
-        return b.GetType().Name + "@" + (go == null ? "gone" : go.name);
-    }
+    static string Who(object b) { return LookupProbe.Who(b); }
     static PadFinder Finder() { return SceneObject.Find("Board").GetGeneralPadComponent("PadFinder") as PadFinder; }
 
     public static string Pad()
