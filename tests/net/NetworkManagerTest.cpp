@@ -14,6 +14,7 @@
 #include "net/AnswerWatch.h"
 #include "net/Connection.h"
 #include "net/MessageHandler.h"
+#include "net/NetIoThread.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
 #include "peers/gameserver/GameServerStandIn.h"
@@ -48,6 +49,9 @@ protected:
     }
     void TearDown() override {
         nm->Disconnect();
+        // The network thread ends here, before the tables it reads are reset: a late frame of the
+        // peer must not be decoded while they change.
+        NetIoThread::Shutdown();
         layer.Remove();
         NetworkManager::links() = {};
         MessageHandler::ResetForTests();
