@@ -59,6 +59,15 @@ inline std::vector<std::string> Screens(const std::string& out) {
     return screens;
 }
 
+// The lines "aim: PATH: ..." of the client's log for the path, in order (what each "ui aim" found).
+inline std::vector<std::string> Aims(const std::string& err, const std::string& path) {
+    std::vector<std::string> out;
+    const std::string key = "aim: " + path + ": ";
+    for (size_t at = err.find(key); at != std::string::npos; at = err.find(key, at + 1))
+        out.push_back(err.substr(at + key.size(), err.find('\n', at) - at - key.size()));
+    return out;
+}
+
 // The lines of one object of a dump (found from byte from on), up to its next sibling or an
 // outer object; empty when the dump has no such object.
 inline std::string Node(const std::string& part, const std::string& name, size_t from = 0) {

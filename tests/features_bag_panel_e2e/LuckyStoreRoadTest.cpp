@@ -103,15 +103,6 @@ TEST_F(LuckyStoreRoad, TheBagPageOpensTheLuckyStoreWhichTakesOneTidiesTakesAllAn
     EXPECT_FALSE(Node(screens[5], "BagPage").empty());
 }
 
-// The lines "aim: PATH: ..." of the client's log for the path, in order (what each "ui aim" found).
-std::vector<std::string> Aims(const std::string& err, const std::string& path) {
-    std::vector<std::string> out;
-    const std::string key = "aim: " + path + ": ";
-    for (size_t at = err.find(key); at != std::string::npos; at = err.find(key, at + 1))
-        out.push_back(err.substr(at + key.size(), err.find('\n', at) - at - key.size()));
-    return out;
-}
-
 // The store's cells are laid out one by one, five to a row, 48 rows: a finger's drag on them
 // moves the list, so the cells past the first screen come within a finger's reach, and after a
 // drag back a tap on the first cell still takes that cell (its tip's take-out asks for slot 11).
@@ -128,7 +119,7 @@ TEST_F(LuckyStoreRoad, AFingersDragOnTheCellsScrollsTheStoreAndATapAfterItTakesT
     const std::string after = Store(screens[1]);
     ASSERT_FALSE(after.empty()) << screens[1];
     EXPECT_EQ(after.find("\"icon_1002\""), std::string::npos) << after;
-    const std::vector<std::string> far = Aims(err, "UI Root/Pad_Bag/BagPage/LuckyWareHouse/Scroll/ItemList/35");
+    const std::vector<std::string> far = e2e::Aims(err, "UI Root/Pad_Bag/BagPage/LuckyWareHouse/Scroll/ItemList/35");
     ASSERT_EQ(far.size(), 2u) << err;
     EXPECT_NE(far[0], "reached") << "row 8 lies below the clip before the drag";
     EXPECT_EQ(far[1], "reached") << "a finger reaches row 8 after the drag";

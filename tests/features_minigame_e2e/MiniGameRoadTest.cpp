@@ -206,15 +206,6 @@ TEST_F(MiniGameRoad, WalkingIntoThePondShowsTheFishingIconWhichOpensTheFishingPa
     EXPECT_FALSE(Node(screens[4], "Panel_Fish").empty()) << screens[4];
 }
 
-// The lines "aim: PATH: ..." of the client's log for the path, in order (what each "ui aim" found).
-std::vector<std::string> Aims(const std::string& err, const std::string& path) {
-    std::vector<std::string> out;
-    const std::string key = "aim: " + path + ": ";
-    for (size_t at = err.find(key); at != std::string::npos; at = err.find(key, at + 1))
-        out.push_back(err.substr(at + key.size(), err.find('\n', at) - at - key.size()));
-    return out;
-}
-
 // Closed during a question the quiz hides only its content and keeps counting; its backdrop goes
 // with the content, so the main screen it covered takes a finger again (the bag's button opens
 // the bag).
@@ -224,7 +215,7 @@ TEST_F(MiniGameRoad, AQuizClosedDuringAQuestionLeavesTheMainScreenToTheFinger) {
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
     const std::string app = "UI Root/Pad_MainGUI/Group3/UpAllApp/Grid/App25_Bag";
-    const std::vector<std::string> aims = Aims(err, app);
+    const std::vector<std::string> aims = e2e::Aims(err, app);
     ASSERT_EQ(aims.size(), 2u) << err;
     EXPECT_EQ(aims[0], "under the modal mask UI Root/Pad_Question/Hide") << "the open quiz covers the main screen";
     EXPECT_EQ(aims[1], "reached") << "after the close";

@@ -79,15 +79,6 @@ TEST_F(PetPanelRoad, FeedTabFightingPetFirstTabMessageAndHelpTip) {
     EXPECT_FALSE(Node(screens[3], "Pad_Pet").empty()) << screens[3];
 }
 
-// The lines "aim: PATH: ..." of the client's log for the path, in order (what each "ui aim" found).
-std::vector<std::string> Aims(const std::string& err, const std::string& path) {
-    std::vector<std::string> out;
-    const std::string key = "aim: " + path + ": ";
-    for (size_t at = err.find(key); at != std::string::npos; at = err.find(key, at + 1))
-        out.push_back(err.substr(at + key.size(), err.find('\n', at) - at - key.size()));
-    return out;
-}
-
 // The turn about the vertical axis ("rot=(x, y, z)") of the model shown in the viewer.
 bool ModelTurn(const std::string& panel, float* y) {
     const std::string bag = Node(Node(panel, "ModelArea"), "ModelBag");
@@ -105,8 +96,8 @@ TEST_F(PetPanelRoad, OnTheFeedTabAFingersDragOnTheModelTurnsItAndTheFoodCellsSti
     ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
     const std::string before = Node(screens[0], "Pad_Pet");
     ASSERT_FALSE(Node(Node(Node(before, "Pages"), "Feed"), "BagGrid").empty()) << "the feed page's food cells show\n" << before;
-    EXPECT_EQ(Aims(err, "UI Root/Pad_Pet/ModelArea"), std::vector<std::string>{"reached"}) << err;
-    EXPECT_EQ(Aims(err, "UI Root/Pad_Pet/Pages/Feed/Bag/BagGrid/19"), std::vector<std::string>{"reached"}) << err;
+    EXPECT_EQ(e2e::Aims(err, "UI Root/Pad_Pet/ModelArea"), std::vector<std::string>{"reached"}) << err;
+    EXPECT_EQ(e2e::Aims(err, "UI Root/Pad_Pet/Pages/Feed/Bag/BagGrid/19"), std::vector<std::string>{"reached"}) << err;
     float turned = 0, was = 0;
     ASSERT_TRUE(ModelTurn(before, &was)) << before;
     ASSERT_TRUE(ModelTurn(Node(screens[1], "Pad_Pet"), &turned)) << screens[1];

@@ -93,15 +93,6 @@ TEST_F(JobChangeRoad, TheRightBranchIsAskedForAndTheOverViewHoldsItsCloseForFour
     EXPECT_EQ(closed.find(kPanel), std::string::npos) << closed;
 }
 
-// The lines "aim: PATH: ..." of the client's log for the path, in order (what each "ui aim" found).
-std::vector<std::string> Aims(const std::string& err, const std::string& path) {
-    std::vector<std::string> out;
-    const std::string key = "aim: " + path + ": ";
-    for (size_t at = err.find(key); at != std::string::npos; at = err.find(key, at + 1))
-        out.push_back(err.substr(at + key.size(), err.find('\n', at) - at - key.size()));
-    return out;
-}
-
 // The preview of both branches' stages as a finger meets it: its four left stages do not fit the
 // clip, so the last one is out of a finger's reach until a drag on the first row moves the list;
 // the choice view under the preview meets the preview's backdrop, whose tap closes the preview.
@@ -120,12 +111,12 @@ TEST_F(JobChangeRoad, APreviewRowsDragMovesTheListToItsLastStageAndItsBackdropCl
     // After it: the list moved up; the first stage left the clip at the top, the fourth came in.
     EXPECT_EQ(after.find("\"剑豪\""), std::string::npos) << after;
     EXPECT_NE(after.find("\"剑尊\""), std::string::npos) << after;
-    const std::vector<std::string> last = Aims(err, "UI Root/Pad_ChangeJob/JobPreview/ScrollView/LeftList/level_4");
+    const std::vector<std::string> last = e2e::Aims(err, "UI Root/Pad_ChangeJob/JobPreview/ScrollView/LeftList/level_4");
     ASSERT_EQ(last.size(), 2u) << err;
     EXPECT_NE(last[0], "reached") << "the last stage lies under the clip before the drag";
     EXPECT_EQ(last[1], "reached") << "a finger reaches the last stage after the drag";
     // The choice view's main button under the open preview meets its backdrop.
-    EXPECT_EQ(Aims(err, "UI Root/Pad_ChangeJob/TransferPanel/btn_trans"),
+    EXPECT_EQ(e2e::Aims(err, "UI Root/Pad_ChangeJob/TransferPanel/btn_trans"),
               std::vector<std::string>{"under the modal mask UI Root/Pad_ChangeJob/JobPreview/Mask"})
         << err;
     // The backdrop's tap closed the preview; the panel stays.
