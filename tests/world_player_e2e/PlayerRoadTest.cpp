@@ -85,7 +85,7 @@ TEST_F(PlayerRoad, JoystickAndGroundTapWalkThePlayerAndItsDropsArePicked) {
     std::string out, err;
     ASSERT_EQ(Run("player_road.txt", &out, &err), 0) << err << "\n" << out;
     const auto screens = Screens(out);
-    ASSERT_GE(screens.size(), 6u) << out;
+    ASSERT_GE(screens.size(), 7u) << out;
     auto has = [&](size_t i, const std::string& text) { return screens[i].find(text) != std::string::npos; };
 
     // On the map: the player stands at the spawn point, the joystick idle.
@@ -108,10 +108,13 @@ TEST_F(PlayerRoad, JoystickAndGroundTapWalkThePlayerAndItsDropsArePicked) {
     EXPECT_TRUE(has(2, "joystick idle")) << screens[2];
     EXPECT_EQ(released.state, "idle") << screens[2];
 
+    // Standing, the player picks the drops up: the money flies to it under its green name.
+    EXPECT_TRUE(has(3, "label \"[00ff00]银两\"")) << screens[3];
+
     // The ground tap: the player walked on from where the joystick left it.
-    const PlayerLine tapped = Player(screens[4]);
-    EXPECT_TRUE(has(3, "ground taps 1")) << screens[3] << err;
-    EXPECT_GT(std::abs(tapped.x - released.x) + std::abs(tapped.z - released.z), 0.5f) << screens[4];
+    const PlayerLine tapped = Player(screens[5]);
+    EXPECT_TRUE(has(4, "ground taps 1")) << screens[4] << err;
+    EXPECT_GT(std::abs(tapped.x - released.x) + std::abs(tapped.z - released.z), 0.5f) << screens[5];
 
     // The stand-in saw the moves: joystick path points, the end of the move, position reports,
     // and the searched path of the tap (more than one point).
@@ -124,18 +127,14 @@ TEST_F(PlayerRoad, JoystickAndGroundTapWalkThePlayerAndItsDropsArePicked) {
     // The monster killed by the first move dropped two things: both asked for, granted, gone.
     EXPECT_TRUE(record->dropped);
     EXPECT_EQ(record->picked.size(), 2u) << err;
-    EXPECT_TRUE(has(5, "drops 0")) << screens[5];
-    // While they lay on the ground both had their model, name and hidden trail; the head
-    // display's item plate reads the money's green name.
-    bool landed = false, moneyName = false;
-    for (const std::string& sc : screens) {
+    EXPECT_TRUE(has(6, "drops 0")) << screens[6];
+    // While they lay on the ground both had their model, name and hidden trail.
+    bool landed = false;
+    for (const std::string& sc : screens)
         landed = landed || (sc.find("drop d_1 item 0 at") != std::string::npos &&
-                            sc.find("drop d_2 item 10001 at") != std::string::npos &&
+                            sc.find("drop d_2 item 1001 at") != std::string::npos &&
                             sc.find("named trail") != std::string::npos);
-        moneyName = moneyName || sc.find("label \"[00ff00]银两\"") != std::string::npos;
-    }
     EXPECT_TRUE(landed) << out;
-    EXPECT_TRUE(moneyName) << out;
 }
 
 class MovementRoad : public e2e::ClientRunFixture<::testing::TestWithParam<bool>> {

@@ -105,7 +105,7 @@ void SendKill(GameServerStandIn& s) {
     money->set_fighterid(WorldSession::kMonster.fighterId);
     auto* item = drop.add_droplist();
     item->set_dropid(WorldSession::kDropIds[1]);
-    item->set_id(10001);
+    item->set_id(1001);  // 小还丹
     item->set_type(6);
     item->set_num(1);
     item->set_fighterid(WorldSession::kMonster.fighterId);
