@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HideFlags.h"
 #include "engine/object/Objects.h"
 
 namespace common {
@@ -22,6 +23,7 @@ public:
             engine::Ref<engine::GameObject> go = engine::GameObject::Create(std::string("(singleton) ") +
                                                                             detail::DemangledName(typeid(T).name()));
             if (go) {
+                engine::SetHideAndDontSave(*go);
                 engine::DontDestroyOnLoad(go);
                 inst = go->template AddComponent<T>();
             }

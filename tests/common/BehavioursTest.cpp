@@ -6,6 +6,7 @@
 #include "common/SingletonBehaviour.h"
 #include "common/TimerBehaviour.h"
 #include "engine/Log.h"
+#include "engine/dump/ScreenDump.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -73,6 +74,22 @@ TEST_F(BehavioursTest, SingletonBehaviourFindsOrMakesOne) {
     engine::DestroyImmediate(first->gameObject());
     Sound* second = Sound::Instance();
     ASSERT_NE(second, nullptr);
+}
+
+// The object made for a singleton is the program's own helper: kept out of the screen dump,
+// while an object the scene made stays in it.
+TEST_F(BehavioursTest, TheMadeSingletonObjectStaysOutOfTheDump) {
+    auto shown = engine::GameObject::Create("ShownRoot");
+    engine::DontDestroyOnLoad(shown);
+    Sound* made = Sound::Instance();
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(made->gameObject()->name().find("(singleton)") != std::string::npos);
+    engine::ScreenDump::Options all;
+    all.allObjects = true;  // objects without content too
+    const std::string dump = engine::ScreenDump::Render(all);
+    EXPECT_NE(dump.find("ShownRoot"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("(singleton)"), std::string::npos) << dump;
+    EXPECT_EQ(Sound::Instance(), made);
 }
 
 TEST_F(BehavioursTest, CorvaneObjectDictionaryKeepsNamesUnique) {

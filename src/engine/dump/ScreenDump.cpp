@@ -7,6 +7,7 @@
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HideFlags.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/SceneManager.h"
@@ -87,7 +88,7 @@ std::string ScreenDump::Render(const Options& options) {
     auto rootsOf = [&](auto pred) {
         std::vector<Ref<GameObject>> out;
         for (const Ref<GameObject>& r : roots)
-            if (r && pred(r->sceneId())) out.push_back(r);
+            if (r && !IsHideAndDontSave(*r) && pred(r->sceneId())) out.push_back(r);
         return out;
     };
     for (int h : handles) {
