@@ -160,6 +160,13 @@ TEST_F(World, ObjectsComeIntoViewAndLeaveIt) {
     Apply(2006, p3);
     EXPECT_EQ(players.Count(), 3u);
     EXPECT_FALSE(players.Contains("other-id")) << "the main player's own role id";
+    // A negative id is nobody's, even where the own id reads the same bits unsigned.
+    role.cid = 0xFFFFFFFFu;
+    S_SOME_BODY_ENTER_VIEW negative;
+    *negative.mutable_playermsg() = Player("p4", -1, 0, 0, 0, 0);
+    Apply(2006, negative);
+    EXPECT_TRUE(players.Contains("p4"));
+    role.cid = 42;
 
     S_SOME_BODY_LEAVE_VIEM leave;
     leave.set_fighterid("p1");

@@ -206,6 +206,18 @@ TEST_F(SkillMgrTest, SkillCdBackStartsTheFullCooldownAndResetsTheCount) {
     mgr.SkillCdBack(301);
     EXPECT_EQ(mgr._MultistageNumber, 0);
     EXPECT_NEAR(mgr._cdGroup.at(3) - SkillMgr::RealNow(), 8.0f, 1e-4);
+
+    // The serial window of 201 ends exactly now: the follow-up is no skill (0); no cooldown
+    // starts, the count still goes back to 0.
+    mgr._cdGroup.clear();
+    mgr._MultistageNumber = 2;
+    mgr.preSkillTemplate.IsSerialSkill = true;
+    mgr.preSkillTemplate.SkillPos = -1;
+    mgr.preSkillTemplate.sk = &release->list[1];
+    mgr.preSkillTemplate.LoseSerialTime = SkillMgr::GameNow();
+    mgr.SkillCdBack(201);
+    EXPECT_EQ(mgr._MultistageNumber, 0);
+    EXPECT_TRUE(mgr._cdGroup.empty());
 }
 
 TEST_F(SkillMgrTest, PoolHandsOutTheLastReturnedFirstAndGrowsByTen) {

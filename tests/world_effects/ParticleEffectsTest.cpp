@@ -63,6 +63,11 @@ TEST_F(ParticleEffects, SkillEffectsOfMoreThanFiftyPlayersAreRefused) {
     auto extra = Record(eParticleEffectType::Skill);
     extra->SrcPlayerId = 51;
     EXPECT_FALSE(Alive(em.SpawnEffect(extra)));
+    // The group's own step says it refused: 0, where a made effect gives its GUID back.
+    struct Step : ParticleEntityManager {
+        using ParticleEntityManager::SpwanEntityInternal;
+    };
+    EXPECT_EQ(static_cast<Step*>(em.GetParticleEntityManager())->SpwanEntityInternal(9001, extra), 0);
     // The main player's own effects are spared.
     extra->SrcIsMainPlayer = true;
     extra->Source = "skill";

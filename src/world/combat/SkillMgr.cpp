@@ -559,11 +559,10 @@ void SkillMgr::SkillCdBack(int32_t skillid) {
     // The serial lookup sees a fresh description (no position): the pressed skill's own full
     // cooldown starts unless its serial follow-up is due.
     const int32_t id = GetNextSerialSkillid(*info);
-    if (id != info->SkillID) {
-        PooledRelease next = SkillManager::GetSkillReleaseInfo(id, false, false);
-        if (!next) return;
-        info = std::move(next);
-    }
+    // A serial window that ends this very moment gives 0: no skill, so no position and no
+    // cooldown, but the stage count still starts again.
+    if (id != info->SkillID)
+        if (PooledRelease next = SkillManager::GetSkillReleaseInfo(id, false, false)) info = std::move(next);
     info->SkillPos = PadPosOf(id);
     _MultistageNumber = 0;
     ReFreshSkillCdInfo(info->SkillPos, info->SkillCD, info->ACTIONCD);

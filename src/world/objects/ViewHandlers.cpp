@@ -45,7 +45,8 @@ bool IsMainFighter(const std::string& fighterId) {
 
 bool IsMainPlayerId(int32_t playerId) {
     const RoleInfo* role = PlayerManager::characterInfo;
-    return role && playerId != 0 && uint32_t(playerId) == role->cid;
+    // A negative id is nobody's: it must not wrap onto a large own id.
+    return role && playerId > 0 && uint32_t(playerId) == role->cid;
 }
 
 // Move types of S_SYN_PATH.

@@ -61,7 +61,8 @@ int ParticleEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
     const auto src = SourceFactsOf(*record);
     const bool mainSource = record->SrcIsMainPlayer || (src && src->MainCharacter);
     const bool spared = mainSource && record->Source != "hit";
-    if (!spared && !CanSkillParticleShow()) return GUID;
+    // Refused: no entity; the entity manager still hands its caller the fresh GUID.
+    if (!spared && !CanSkillParticleShow()) return 0;
     // Recycled room: effects come and go at a steady rate (the shadows of the shown players, hits).
     auto entity = std::allocate_shared<EffectEntity>(engine::Recycling<EffectEntity>(), GUID);
     entity->Init(record);
