@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/Log.h"
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -329,6 +330,23 @@ TEST_F(RepairPanel, ConfirmDeletesTheListAndReturnsCancelKeepsIt) {
         engine::DestroyImmediate(login);
     }
     EXPECT_EQ(reloads, 3);
+
+    // A list that cannot be deleted (here a folder with something in it): no repair is
+    // marked, the update step is not asked again, and the failure is logged.
+    SectionUpdateManager::EnableUpdate = true;
+    Repair::isDeleByRepair = false;
+    fs::remove(list);
+    fs::create_directories(list / "inside");
+    engine::LogCapture log;
+    auto stuck = engine::GameObject::Create("Repair");
+    stuck->AddComponent<Repair>()->OnClickConfirm();
+    sure();
+    EXPECT_TRUE(fs::exists(list));
+    EXPECT_FALSE(Repair::isDeleByRepair);
+    EXPECT_EQ(reloads, 3);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "could not be deleted"));
+    engine::DestroyImmediate(stuck);
+    fs::remove_all(list);
     SectionUpdateManager::EnableUpdate = false;
     Repair::isDeleByRepair = false;
 }

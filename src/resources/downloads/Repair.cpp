@@ -68,7 +68,13 @@ void Repair::ConfirmRepair() {
     const bool update = up ? up->EnableUpdateResource : SectionUpdateManager::EnableUpdate;
     const bool section = up ? up->EnableDynamicDownloadResFile : SectionUpdateManager::EnableDynamicDownloadResFile;
     if (update || section) {
-        std::filesystem::remove(list, ec);
+        // A list that stays would leave every file as it was: that is no repair, and the
+        // update step is not asked to check again.
+        if (!std::filesystem::remove(list, ec) || ec) {
+            engine::LogError("Repair: the resource list " + list.string() + " could not be deleted: " +
+                             (ec ? ec.message() : std::string("it is still there")));
+            return;
+        }
         isDeleByRepair = true;
         Reload();
         return;
