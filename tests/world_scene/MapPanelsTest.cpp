@@ -24,6 +24,8 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
+#include "ui/PadHost.h"
+#include "uikit/UIToggle.h"
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
@@ -147,7 +149,22 @@ TEST_F(MapPanels, SmallMapShowsTheMapItsNpcsAndChangesTheLine) {
     pad->OnClickReqLine();
     EXPECT_TRUE(lines.empty()) << "already on line 1";
     EXPECT_EQ(tips.lastPopTip, "已是当前路线");
+    // The line button clicks as it opens the list; a row switched off by another picks nothing.
+    int clicks = 0;
+    const auto keptSound = PadHost::PlayUISound;
+    PadHost::PlayUISound = [&clicks] { ++clicks; };
     pad->OnClickChoseLine();
+    EXPECT_EQ(clicks, 1);
+    auto* offRow = pad->lineRows[2]->gameObject()->GetComponent<UIToggle>().get();
+    ASSERT_NE(offRow, nullptr) << "a line row is a toggle";
+    offRow->Set(false, false);
+    const uint32_t picked = pad->selectLine;
+    UIToggle::current = offRow;
+    pad->lineRows[2]->OnClickLine();
+    UIToggle::current = nullptr;
+    EXPECT_EQ(pad->selectLine, picked) << "the switched-off row left the pick alone";
+    EXPECT_EQ(clicks, 1);
+    PadHost::PlayUISound = keptSound;
     pad->lineRows[1]->OnClickLine();
     EXPECT_TRUE(pad->selectPanel->activeSelf());
     pad->OnClickReqLine();

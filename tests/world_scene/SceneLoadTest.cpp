@@ -378,6 +378,18 @@ TEST_F(SceneLoad, SceneNamesFromTablesStayInTheSceneFolder) {
     EXPECT_TRUE(log.Contains("scene name refused"));
     EXPECT_TRUE(loads.empty());
     EXPECT_TRUE(terrain->m_isError);
+    // The next map with a sound name still loads its scene.
+    Store("MapContainer", T_base_map::Desc(),
+          {{{"MAP_ID", 1}, {"MININAME", "../secret"}}, {{"MAP_ID", 2}, {"MININAME", "land_b"}}});
+    RunToEnd(terrain->LoadMap(2, false));
+    EXPECT_EQ(loads, (std::vector<std::string>{"land_b"}));
+    EXPECT_FALSE(terrain->m_isError);
+    // The plain load (the role screen's) keeps the same flag: set by a refused name, cleared by
+    // the next load.
+    RunToEnd(terrain->LoadScene("../secret", nullptr));
+    EXPECT_TRUE(terrain->m_isError);
+    RunToEnd(terrain->LoadScene("land_a", nullptr));
+    EXPECT_FALSE(terrain->m_isError);
 }
 
 TEST_F(SceneLoad, EffectsShowNearThePlayerAndAFailedLoadHoldsTheCheck) {

@@ -193,6 +193,9 @@ engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
         }
     }
     CurTerrainSceneMapID = mapId;
+    // An error is this load's own: a map whose scene name was empty or refused must not keep
+    // every later map from loading its scene.
+    m_isError = false;
     co_await engine::NextFrame{};
     engine::LogInfo("----------  begin _load3DTerrain  ----------" + std::to_string(RealNow()));
     std::string scene = mininame;
@@ -257,11 +260,17 @@ engine::Routine TerrainWorldManager::LoadScene(std::string sceneName) {
 
 engine::Routine TerrainWorldManager::LoadScene(std::string sceneName, std::function<void(const std::string&)> act) {
     engine::LogInfo("LoadScene start" + sceneName + std::to_string(RealNow()));
+    TaskItems->CloseItem();
+    m_isError = false;
     if (sceneName.empty()) {
         engine::LogError(sceneName + " obj is empty");
+        m_isError = true;
         co_return;
     }
-    if (!SafeSceneName(sceneName)) co_return;
+    if (!SafeSceneName(sceneName)) {
+        m_isError = true;
+        co_return;
+    }
     auto loaded = std::make_shared<bool>(false);
     co_await LoadSceneFromSource(sceneName, loaded);
     if (!*loaded) {

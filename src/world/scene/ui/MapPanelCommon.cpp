@@ -13,6 +13,7 @@
 #include "resources/DynamicUIManager.h"
 #include "config/TextPieces.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIToggle.h"
 #include "uikit/UICamera.h"
 #include "uikit/UITexture.h"
 #include "world/scene/ui/MapPanelRows.h"
@@ -194,7 +195,10 @@ void FillLineRows(std::vector<engine::Ref<template_choseline>>& rows, const engi
         if (!r) continue;
         r->index = i;
         r->gameObject()->SetActive(true);
-        if (auto b = r->gameObject()->GetComponent<UIButton>()) EventDelegate::Set(b->onClick, EventDelegate(r, "OnClickLine"));
+        if (auto t = r->gameObject()->GetComponent<UIToggle>())
+            EventDelegate::Set(t->onChange, EventDelegate(r, "OnClickLine"));
+        else if (auto b = r->gameObject()->GetComponent<UIButton>())
+            EventDelegate::Set(b->onClick, EventDelegate(r, "OnClickLine"));
         r->UpdateState();
     }
     for (size_t i = size_t(std::max(0, count)); i < rows.size(); ++i)

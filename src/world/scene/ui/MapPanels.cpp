@@ -251,6 +251,8 @@ void template_choseline::UpdateState() {
 }
 
 void template_choseline::OnClickLine() {
+    // Only the row switched on picks its line (the one switched off by it says nothing).
+    if (const UIToggle* tog = UIToggle::current; tog && !tog->value()) return;
     // A row of the large map's list picks the line that panel's request sends.
     if (mapPanel* big = mapPanel::Instance();
         big && big->ChoselineParent && transform()->parent() == big->ChoselineParent->transform()) {
@@ -258,10 +260,12 @@ void template_choseline::OnClickLine() {
         ClickSound();
         return;
     }
-    Pad_Map* map = Pad_Map::Instance();
-    if (!map) return;
-    if (map->selectPanel) map->selectPanel->SetActive(true);
-    map->selectLine = static_cast<uint32_t>(index + 1);
+    if (Pad_Map* map = Pad_Map::Instance()) {
+        if (map->selectPanel) {
+            map->selectPanel->SetActive(true);
+            if (map->selectPanel->activeInHierarchy()) map->selectLine = static_cast<uint32_t>(index + 1);
+        }
+    }
     ClickSound();
 }
 
@@ -537,6 +541,7 @@ void Pad_Map::OnClickShowInfo(bool isMonster) {
 
 void Pad_Map::OnClickChoseLine() {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickChoseLine_Void__Delegate", this);
+    ClickSound();
     if (!nChoseLine) return;
     if (nChoseLine->activeSelf()) {
         nChoseLine->SetActive(false);
