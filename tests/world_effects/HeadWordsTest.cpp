@@ -15,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "world/objects/MonsterController.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -485,6 +486,22 @@ TEST_F(HeadWordsTest, ALeavingObjectTakesItsHeadTextsUnlessItIsADroppedItem) {
         m->RemoveHeadHudText("f1");
         engine::DestroyImmediate(engine::Ref<engine::Object>(go));
     }
+}
+
+// A monster's death takes its head hp display away at once, not only when it leaves the view.
+TEST_F(HeadWordsTest, AKilledMonsterLosesItsHeadHpDisplay) {
+    InstallHeadsLinks();
+    ASSERT_TRUE(MonsterController::DeathHeads);
+    Fighter("m9");
+    Fighter("m10");
+    auto go = engine::GameObject::Create("monster");
+    auto mc = go->AddComponent<MonsterController>();
+    mc->FighterID = "m9";
+    mc->ObType = eObjectType::Monster;
+    MonsterController::DeathHeads(*mc);
+    EXPECT_EQ(m->HudTextDic().count("m9"), 0u);
+    EXPECT_EQ(m->HudTextDic().count("m10"), 1u) << "another fighter's display stays";
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
 TEST_F(HeadWordsTest, TheLessonHidesOnlyTheHeadTextLayer) {

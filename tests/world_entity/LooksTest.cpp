@@ -250,6 +250,18 @@ TEST_F(LooksTest, BabyPetStarFigureAndTheRoleRecord) {
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].first, "p1");
     EXPECT_EQ(written[0].second, (std::vector<std::pair<int, int>>{{1, 601}}));
+    // With other players' pets not shown, and for a stand-in figure, the record is rewritten all
+    // the same.
+    EquipModelMgr::GetOtherPlayersDisplay = [] { return OtherPlayersDisplay{}; };
+    for (const bool faker : {false, true}) {
+        written.clear();
+        r.Faker = faker;
+        r.UsePets = {{3, 20}};
+        hers.RemoterRefreshEquips(r);
+        ASSERT_EQ(written.size(), 1u) << "faker " << faker;
+        EXPECT_EQ(written[0].second, (std::vector<std::pair<int, int>>{{1, 601}})) << "faker " << faker;
+    }
+    r.Faker = false;
     EquipModelMgr::SetRemoteUsePets = nullptr;
     EquipModelMgr::GetOtherPlayersDisplay = nullptr;
     r.equips.clear();

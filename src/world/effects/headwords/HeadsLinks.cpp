@@ -171,6 +171,7 @@ void InstallHeadPlates() {
     };
     // A dead monster's plates: its own (any valid index, 0 included) and the picked monster's.
     MonsterController::DeathHeads = [](MonsterController& mc) {
+        if (HeadTextEffectManager* texts = HeadTextEffectManager::Instance()) texts->RemoveHeadHudText(mc.FighterID);
         if (HeadsDisplay* heads = HeadsDisplay::Instance()) {
             if (mc.mHeadInfoIndex_HeadDisplay() >= 0) heads->Hide(&mc);
             heads->MonsterHide();

@@ -579,9 +579,11 @@ void EquipModelMgr::RemoterRefreshEquips(const RemoteLookRecord& r) {
     _showGloveStyle = r.GloveID;
     _showWingsStyle = r.CurrnWingWear;
     ApplyItemsAndFashion(RemoteLookRecord{{}, r.fashion}, false);
+    // The worn pet item rewrites the record's pets in use whatever is shown of them.
+    const RemoteLookRecord withPet = WithItemPet(controller, r);
     if (!r.Faker) {
         const OtherPlayersDisplay d = GetOtherPlayersDisplay ? GetOtherPlayersDisplay() : OtherPlayersDisplay{};
-        if (d.ShowOtherPet) SetPet(WithItemPet(controller, r));
+        if (d.ShowOtherPet) SetPet(withPet);
         _showStarEquipStyle = r.starEquipStyle;
         if (ChangeStarEquip && controller->ObType == eObjectType::RemoteCharacter)
             ChangeStarEquip(controller->FighterID, r.starEquipStyle != 0, r.starEquipStyle);
