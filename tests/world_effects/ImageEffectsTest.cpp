@@ -88,6 +88,29 @@ TEST_F(ImageEffects, TheShadowCameraCopiesTheProjectorsFrustum) {
     holder->SetActive(false);
 }
 
+// The shadow camera hangs beside the projector it copies, wherever the shadow component sits; a
+// material handed to the light-space camera later still takes the shadow texture made first.
+TEST_F(ImageEffects, TheShadowTextureReachesALaterLightSpaceMaterial) {
+    Ref<GameObject> left = GameObject::Create("left"), right = GameObject::Create("right");
+    Ref<GameObject> holder = GameObject::Create("shadow", left->transform());
+    Ref<GameObject> lens = GameObject::Create("lens", right->transform());
+    holder->SetActive(false);
+    auto p = lens->AddComponent<engine::Projector>();
+    p->material = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("ProjShadow"));
+    auto s = holder->AddComponent<PJShadow>();
+    s->pj = p;
+    holder->SetActive(true);
+    ASSERT_TRUE(s->curCam);
+    EXPECT_EQ(s->curCam->transform()->parent(), right->transform()) << "beside the projector";
+    ASSERT_TRUE(s->shadowTex);
+    auto later = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("ProjShadow"));
+    later->SetFloat("_ShadowTex", 0);  // the material has the slot
+    ASSERT_TRUE(later->HasProperty("_ShadowTex"));
+    EXPECT_EQ(s->CreateLightSpaceCam(later, p), s->curCam);
+    EXPECT_EQ(later->GetRenderTexture("_ShadowTex"), s->shadowTex);
+    holder->SetActive(false);
+}
+
 // A shadow as its template ships it: the blur and averaging materials come from the template
 // and reach the shadow camera's blur, which then draws its passes through them.
 TEST_F(ImageEffects, TheTemplatesBlurMaterialBlursTheShadow) {

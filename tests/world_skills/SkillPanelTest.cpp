@@ -124,7 +124,7 @@ protected:
         return Pad_NewSkill::Instance();
     }
     engine::Ref<engine::Transform> Entries(Pad_NewSkill& pad, int group) {
-        return pad.transform()->Find("SkillObj/Right/Groups/group_" + std::to_string(group) + "/Children/List");
+        return pad.transform()->Find("SkillObj/Right/Groups/" + std::to_string(group) + "/Children/List");
     }
 
     // The tips layer from its template (quick-buy, buy-gold and new-skill windows).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/object/HideFlags.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -182,7 +183,8 @@ void PJShadow::MakeShadowTexture(const std::shared_ptr<engine::Material>& materi
 void PJShadow::InitPj() {
     if (!pj) return;
     if (!curCam) {
-        engine::Ref<engine::GameObject> go = engine::GameObject::Create("ProjectorCam", transform()->parent());
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create("ProjectorCam", pj->transform()->parent());
+        engine::SetHideAndDontSave(*go);
         blur = go->AddComponent<BlurDemo>();
         blur->useBlur = useBlur;
         blur->blurMat = blurMat;
@@ -226,7 +228,9 @@ void PJShadow::Clear() {
 
 engine::Ref<engine::Camera> PJShadow::CreateLightSpaceCam(const std::shared_ptr<engine::Material>& material,
                                                           engine::Ref<engine::Projector> projector) {
+    // The material takes the shadow texture, made now or earlier.
     MakeShadowTexture(material);
+    if (material && material->HasProperty("_ShadowTex")) material->SetRenderTexture("_ShadowTex", shadowTex);
     if (curCam || !projector) return curCam;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("ProjectorCam");
     go->SetActive(false);

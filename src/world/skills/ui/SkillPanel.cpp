@@ -410,7 +410,7 @@ engine::Ref<SkillTog> RightSkillControl::TogAt(size_t i) {
     while (_togs.size() <= i) {
         if (!TogPrefab || !Table) return {};
         auto go = engine::Instantiate(TogPrefab->gameObject(), Table->transform());
-        go->SetName("group_" + std::to_string(_togs.size()));
+        go->SetName(std::to_string(_togs.size()));
         auto tog = go->GetComponent<SkillTog>();
         tog->Father = engine::Ref<RightSkillControl>(this);
         if (auto title = go->transform()->Find("Title"))
