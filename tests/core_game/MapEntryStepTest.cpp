@@ -15,7 +15,10 @@
 #include "engine/object/Transform.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/controller/StateGraphInstance.h"
+#include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
+#include "world/player/ProtectCameraFromWallClip.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -71,6 +74,34 @@ TEST(MapEntryStep, ListedMapsMoveTheMainPlayerASmallStepAndSendItAsAJoystickMove
     WorldObjectHooks::SendSynPath = nullptr;
     PlayController::SetInstance(nullptr);
     engine::DestroyImmediate(body);
+}
+
+// Entering a map brings the camera back to the set view only when the wall check last pulled
+// it in; otherwise the tilt the player chose stays.
+TEST(MapEntryStep, TheCameraGoesBackToTheSetViewOnlyAfterTheWallPulledItIn) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> rigGo = engine::GameObject::Create("CameraRig");
+    engine::Ref<engine::GameObject> pivot = engine::GameObject::Create("Pivot", rigGo->transform());
+    engine::Ref<engine::GameObject> cam = engine::GameObject::Create("MainCamera", pivot->transform());
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->SetLocalPosition({0, 0, -12});
+    FreeLookCam* rig = rigGo->AddComponent<FreeLookCam>().get();
+    ASSERT_EQ(FreeLookCam::Instance(), rig);
+    rt.Frames(1, 0.02f);
+    GameMapToMapState change;
+    auto tilt = [&] {
+        const float x = pivot->transform()->localEulerAngles().x;
+        return x > 180 ? x - 360 : x;
+    };
+    for (const bool pulledIn : {false, true}) {
+        SCOPED_TRACE(pulledIn ? "pulled in" : "free");
+        pivot->transform()->SetLocalEulerAngles({50, 0, 0});
+        ProtectCameraFromWallClip::protecting = pulledIn;
+        change.MajorEnterNewMap(1);
+        EXPECT_NEAR(tilt(), pulledIn ? rig->DefaultCameraTiltAngle : 50.0f, 0.01f);
+    }
+    ProtectCameraFromWallClip::protecting = false;
+    engine::DestroyImmediate(rigGo);
 }
 
 }  // namespace

@@ -166,6 +166,12 @@ TEST_F(CameraRigMoves, ComboDragsAndWorldControlsLeaveTheCameraAlone) {
     dragging = false;
     EXPECT_TRUE(rig->GetViewRotate());
     FreeLookCam::IsDragComboSkill = nullptr;
+    // While a cut scene plays the drag is no camera work at all (the return behind the player
+    // is not held).
+    FreeLookCam::HideTimelineRotate = true;
+    EXPECT_FALSE(rig->GetViewRotate());
+    FreeLookCam::HideTimelineRotate = false;
+    EXPECT_TRUE(rig->GetViewRotate());
     engine::Device::Facts().isMobile = mobile;
     engine::Input::Reset();
 

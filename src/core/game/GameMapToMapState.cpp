@@ -43,6 +43,7 @@
 #include "world/scene/WeatherManger.h"
 #include "world/ai/AImgr.h"
 #include "world/player/FreeLookCam.h"
+#include "world/player/ProtectCameraFromWallClip.h"
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"
 #include "world/scene/Astar.h"
@@ -364,7 +365,8 @@ void GameMapToMapState::MajorEnterNewMap(int mapid) {
         } else {
             rig->ChangeCamYAngle(mm ? mm->GetMapCameraAngle() : 0.0f);
         }
-        if (rig->NeedProtect) rig->SmoothToDefaltWithSet();
+        // Back to the set view only when the wall check last pulled the camera in.
+        if (ProtectCameraFromWallClip::protecting) rig->SmoothToDefaltWithSet();
     }
     if (MiniMap* mini = MiniMap::instance(); mini && player && player->CacheTrans)
         mini->UpdatePos(player->GUID, eObjectType::MajorCharacter, player->MonsterType, player->CacheTrans->position());

@@ -756,7 +756,7 @@ bool FreeLookCam::GetMouseScrolWheel() {
 
 bool FreeLookCam::GetFingerRotate() {
     const auto& touches = engine::Input::touches();
-    if (_hideTimelineRotate || touches.empty() || (touches.size() == 1 && QorxJoystickInput::IsJoyStickMoving))
+    if (HideTimelineRotate || touches.empty() || (touches.size() == 1 && QorxJoystickInput::IsJoyStickMoving))
         return false;
     int count = 0;
     const engine::Touch* last = nullptr;
@@ -781,7 +781,7 @@ bool FreeLookCam::GetFingerRotate() {
 }
 
 bool FreeLookCam::GetMouseRotate() {
-    if (_hideTimelineRotate || !engine::Input::GetMouseButton(1)) return false;
+    if (HideTimelineRotate || !engine::Input::GetMouseButton(1)) return false;
     const engine::Vector3 m = engine::Input::mousePosition();
     if (IsRotateShield(m.x, m.y) || engine::Time().timeScale() < 1e-30f || QorxJoystickInput::IsJoyStickMoving ||
         IsMouseOverUI(m))

@@ -110,7 +110,7 @@ public:
     float minOriginalDist = 4, maxOriginalDist = 15;
     float CurCameraDist = 0;
     float cameraDistChangeSpeed = 3;
-    bool _canRotate = true, _canRotateVerticle = true, _canZoom = true, _hideTimelineRotate = false;
+    bool _canRotate = true, _canRotateVerticle = true, _canZoom = true;
     bool AutoBackView = true;
     float DefaultCameraDist = 12;
     engine::Vector3 DefaultPivotLocalPosition{0, 1.5f, 0};
