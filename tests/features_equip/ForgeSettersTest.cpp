@@ -59,6 +59,12 @@ TEST_F(ForgeSetters, GetPosInfoNeverStoresAndTwoCallsGiveTwoRecords) {
     look->PlayerInfoDictionary.emplace_back(12345, seen);
     EXPECT_EQ(Data().GetPosInfo(7, 12345).level(), 11);
     EXPECT_EQ(Data().GetPosInfo(8, 12345).pos(), 0) << "a slot the player lacks";
+    // A second record of the slot replaces the first, as in the look-info table.
+    auto& list = *look->PlayerInfoDictionary.back().second.Info.mutable_playerfacademsg();
+    auto* again = list.add_playerposinfomsglist();
+    again->set_pos(7);
+    again->set_level(12);
+    EXPECT_EQ(Data().GetPosInfo(7, 12345).level(), 12);
 }
 
 // The page's success effect follows a raised level only: a repeated or lower level is no success.

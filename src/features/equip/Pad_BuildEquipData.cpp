@@ -78,9 +78,11 @@ Pad_BuildEquipData::PosInfo Pad_BuildEquipData::GetPosInfo(int32_t pos, int32_t 
     if (look)
         for (const auto& [id, entry] : look->PlayerInfoDictionary) {
             if (id != playerid) continue;
+            // As the look-info table keeps them: a later record of a slot replaces an earlier one.
+            const PosInfo* found = nullptr;
             for (const PosInfo& rec : entry.Info.playerfacademsg().playerposinfomsglist())
-                if (rec.pos() == pos) return rec;
-            break;
+                if (rec.pos() == pos) found = &rec;
+            return found ? *found : PosInfo{};
         }
     return PosInfo{};
 }

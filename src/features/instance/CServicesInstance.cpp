@@ -9,11 +9,7 @@
 #include "protocol/proto/instance.pb.h"
 #include "protocol/proto/world_boss.pb.h"
 #include "world/entity/PlayerManager.h"
-
-namespace {
-// Path-grid cells per world unit.
-constexpr float kGridScale = 25.0f;
-}  // namespace
+#include "world/scene/Astar.h"
 
 void CServicesInstance::SendInstanceSpawnMonster(int32_t InstanceID, int32_t ScenemonsterID, float X, float Y) {
     CORV_HOTFIX_HOOK(void, "__CServicesInstance__SendInstanceSpawnMonster_Int32_Int32_Single_Single_Void__Delegate",
@@ -22,8 +18,8 @@ void CServicesInstance::SendInstanceSpawnMonster(int32_t InstanceID, int32_t Sce
     msg.set_instanceid(InstanceID);
     msg.set_scenemonsterid(ScenemonsterID);
     // World units to path-grid cells, truncated toward zero.
-    msg.set_x(int32_t(X * kGridScale));
-    msg.set_y(int32_t(Y * kGridScale));
+    msg.set_x(int32_t(X * Astar::Scale));
+    msg.set_y(int32_t(Y * Astar::Scale));
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
