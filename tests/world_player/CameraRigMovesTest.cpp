@@ -151,6 +151,15 @@ TEST_F(CameraRigMoves, TheMountViewStaysWithinTheMapsDistances) {
 
 // A combo drag over the skill pad does not turn the camera; a finger on a world control
 // (layers 23, 24) is not a pinch finger.
+// The rig decides the main camera's depth texture from the settings when it reads its pose:
+// without settings there is none, whatever the scene stored.
+TEST_F(CameraRigMoves, TheRigsPoseReadSetsTheDepthTextureFromTheSettings) {
+    auto camera = cam->GetComponent<engine::Camera>();
+    camera->depthTextureMode = engine::DepthTextureDepth;
+    rig->InitialParam();
+    EXPECT_EQ(camera->depthTextureMode, engine::DepthTextureNone);
+}
+
 TEST_F(CameraRigMoves, ComboDragsAndWorldControlsLeaveTheCameraAlone) {
     engine::Input::Install();
     const bool mobile = engine::Device::Facts().isMobile;

@@ -363,6 +363,12 @@ void FreeLookCam::InitialParam() {
     m_TransformTargetRot = transform()->localRotation();
     m_LookAngle = transform()->localEulerAngles().y;
     m_TiltAngle = m_PivotEulers.x;
+    // The depth texture follows the settings' switch (none without settings).
+    if (engine::Ref<engine::Camera> cam = camera()) {
+        const SystemSettingController* settings = GameServices::settingController;
+        cam->depthTextureMode =
+            settings && settings->OpenMainCameraDepth() ? engine::DepthTextureDepth : engine::DepthTextureNone;
+    }
 }
 
 void FreeLookCam::DirFollowTarget() {
