@@ -211,12 +211,12 @@ engine::Routine GameMapToMapState::changeMap() {
         AddStep(1);
         if (landresChange) {
             if (WeatherManger* weather = WeatherManger::Instance()) weather->Dispose();
-            if (preMapId != 0) Owner->UnLoadCurrentScene(preMapId, targetMapId);
+            // Only a map of the table has a scene to unload (a line change passes no map).
+            if (preinfo) Owner->UnLoadCurrentScene(preinfo->MAP_ID, targetMapId);
+            TerrainWorldManager* terrain = TerrainWorldManager::Instance();
+            if (terrain) terrain->SceneTriggers->RemoveAllSceneTrigger();
             if (preMapId != 0) Owner->ClearMemory_LowSystemMemorySize();
-            if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) {
-                terrain->SceneTriggers->RemoveAllSceneTrigger();
-                co_await terrain->LoadMap(targetMapId, false);
-            }
+            if (terrain) co_await terrain->LoadMap(targetMapId, false);
         } else {
             ShowSameMapChanegeEffect();
         }

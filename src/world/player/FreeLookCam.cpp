@@ -426,6 +426,8 @@ void FreeLookCam::CamSmoothRotateTo(float targetXAngle, float targetyAngle, floa
     const float dt = StepTime();
     if (std::fabs(m_Pivot->localEulerAngles().x - targetXAngle) > 0.5f) {
         m_PivotTargetRot = engine::Quaternion::Euler(targetXAngle, m_PivotEulers.y, m_PivotEulers.z);
+        // A turn whose time is up (or none) arrives within this step: dividing by a time of zero
+        // or less would give no speed or one that turns the camera away from its target.
         float speed = engine::Quaternion::Angle(m_PivotTargetRot, m_Pivot->localRotation()) /
                       (totalTime > 0 ? totalTime : dt);
         float tilt = m_Pivot->localEulerAngles().x;
