@@ -9,7 +9,12 @@
 #include "protocol/proto/instance.pb.h"
 #include "protocol/proto/world_boss.pb.h"
 #include "world/entity/PlayerManager.h"
-#include "world/scene/Astar.h"
+
+namespace {
+// Path-grid cells per world unit: the world grid's scale, which this layer does not reach (the
+// value never changes).
+constexpr float kGridScale = 25.0f;
+}  // namespace
 
 void CServicesInstance::SendInstanceSpawnMonster(int32_t InstanceID, int32_t ScenemonsterID, float X, float Y) {
     CORV_HOTFIX_HOOK(void, "__CServicesInstance__SendInstanceSpawnMonster_Int32_Int32_Single_Single_Void__Delegate",
@@ -18,8 +23,8 @@ void CServicesInstance::SendInstanceSpawnMonster(int32_t InstanceID, int32_t Sce
     msg.set_instanceid(InstanceID);
     msg.set_scenemonsterid(ScenemonsterID);
     // World units to path-grid cells, truncated toward zero.
-    msg.set_x(int32_t(X * Astar::Scale));
-    msg.set_y(int32_t(Y * Astar::Scale));
+    msg.set_x(int32_t(X * kGridScale));
+    msg.set_y(int32_t(Y * kGridScale));
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
