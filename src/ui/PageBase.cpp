@@ -96,6 +96,8 @@ void PageBase::LoadResource(std::function<void()> act) {
         auto state = std::make_shared<LoadState>();
         state->expected = int(Textures.size());
         state->act = std::move(act);
+        std::erase_if(loads_, [](const std::weak_ptr<LoadState>& w) { return w.expired(); });
+        loads_.push_back(state);
         engine::Ref<PageBase> self(this);
         for (size_t i = 0; i < Textures.size(); ++i) {
             const std::string name = TextureName[i];
@@ -155,6 +157,16 @@ void PageBase::RememberPrefab(const std::string& key) {
 
 void PageBase::OnDestroy() {
     CORV_HOTFIX_HOOK(void, "__PageBase__OnDestroy_Void__Delegate", this);
+    // A load that has not ended never will (its textures are given back below): its loading
+    // mark comes down now, and its action does not run.
+    bool pending = false;
+    for (const std::weak_ptr<LoadState>& w : loads_)
+        if (std::shared_ptr<LoadState> s = w.lock(); s && !s->finished) {
+            s->finished = true;
+            pending = true;
+        }
+    loads_.clear();
+    if (pending) RaiseChildLogo(false);
     for (const auto& [name, count] : TextureList) DynamicUIManager::UnLoadDynamicUI(name, eUnLoadSource::PanelClose, count);
     TextureList.clear();
     if (!PadHost::disableDynamicLoadAtlas)

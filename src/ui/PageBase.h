@@ -4,6 +4,7 @@
 // panel calls, and the release of what the page loaded when it is destroyed.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
 private:
     struct LoadState;
     void Step(const std::shared_ptr<LoadState>& s);
+    // Loads under way: a page that goes while one runs takes its loading mark down.
+    std::vector<std::weak_ptr<LoadState>> loads_;
     void RememberPrefab(const std::string& key);
 };
 

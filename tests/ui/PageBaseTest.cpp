@@ -4,6 +4,7 @@
 #include "engine/object/Objects.h"
 #include <stdexcept>
 
+#include "common/GameEvents.h"
 #include "ui/PageBase.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UITexture.h"
@@ -91,6 +92,24 @@ TEST_F(PageBaseTest, TexturesAreCountedAndAFailureEndsTheLoad) {
     EXPECT_EQ(acts, 0);
     EXPECT_FALSE(page->IsDone);
     EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "Page P cannot open"));
+}
+
+// A page closed while its textures load still takes its loading mark down when the last answer
+// comes; its action never runs.
+TEST_F(PageBaseTest, APageGoneWhileLoadingStillLowersTheLoadingMark) {
+    WritePage("Pad_X", "P", R"({"TextureName": ["nope"], "Textures": [{"ref": "Tex", "component": "UITexture"}]})");
+    engine::Ref<PageBase> page = ui->LoadPrefeb<PageBase>("P", engine::Ref<engine::Transform>(), "Pad_X");
+    ASSERT_TRUE(page);
+    std::vector<bool> logo;
+    auto listener = GameCallBack<bool>([&logo](bool v) { logo.push_back(v); });
+    GameEvents::AddGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+    int acts = 0;
+    page->LoadResource([&] { ++acts; });
+    engine::DestroyImmediate(page->gameObject());
+    rt.Frames(3);
+    GameEvents::RemoveGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+    EXPECT_EQ(logo, (std::vector<bool>{true, false}));
+    EXPECT_EQ(acts, 0);
 }
 
 // A page that notes when it is set up, to see that its action finds it set up.
