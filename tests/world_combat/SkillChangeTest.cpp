@@ -61,6 +61,15 @@ TEST_F(SkillChangeTest, EntriesArePooledAndAClickRunsTheCallbackOnce) {
     EXPECT_EQ(calls, 1);
     for (const ChangeSkill& e : controller->changeskills) EXPECT_TRUE(e.isFree);
     EXPECT_FALSE(controller->changeskills[1].info->listener->onClick) << "no callback: the entry ignores clicks";
+
+    // An entry closed without a click and then reused with no callback drops the old action.
+    int older = 0;
+    controller->AddCanChangeSkill(Skill(9), "icon", "nine", [&](const skillsInfo&) { ++older; });
+    controller->CloseChangeSkillPanel();
+    controller->AddCanChangeSkill(Skill(10), "icon", "ten", nullptr);
+    EXPECT_EQ(controller->changeskills[0].info->skillid, 10);
+    EXPECT_FALSE(controller->changeskills[0].info->listener->onClick) << "the reused entry ignores clicks";
+    EXPECT_EQ(older, 0);
 }
 
 }  // namespace

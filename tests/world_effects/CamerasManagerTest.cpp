@@ -108,6 +108,12 @@ TEST_F(CamerasManagerTest, TimedObjectsAndWaterStayTheirTime) {
     // The stay is whole seconds: off well before 2.7 s (the heap counts whole milliseconds a tick).
     Seconds(0.4f);
     EXPECT_FALSE(water->activeSelf());
+    // Two changes a second apart: the first one's timer ends the water, a second later.
+    m->MapChangeCameraEff(2);
+    Seconds(1.0f);
+    m->MapChangeCameraEff(2);
+    Seconds(1.3f);
+    EXPECT_FALSE(water->activeSelf()) << "the first change's two seconds";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ void SkillChangeInfo::Initial(const skillsInfo& skill, const std::string& sprite
     if (sprite && label && listener) {
         if (GUIManager* gui = GUIManager::Instance()) gui->LoadIconTexture(spritename, sprite, true, "AllIcon_Atlas2");
         label->SetText(labeltxt);
+        listener->onClick = nullptr;
         if (onclick) {
             engine::Ref<SkillChangeInfo> self(this);
             const skillsInfo chosen = skill;
@@ -44,6 +45,8 @@ void SkillChangeInfo::Initial(const skillsInfo& skill, const std::string& sprite
 
 void SkillChangeInfo::Reset() {
     skillid = 0;
+    // A reused entry without a new callback ignores clicks: the last one's action is not kept.
+    if (listener) listener->onClick = nullptr;
     if (sprite) sprite->SetSpriteName("");
     if (label) label->SetText("");
 }

@@ -45,7 +45,6 @@ CamerasManager::CamerasManager() { _instance = this; }
 
 CamerasManager::~CamerasManager() {
     if (_instance == this) _instance = nullptr;
-    if (waterTimer_) TimerHeap::DelTimer(waterTimer_);
 }
 
 void CamerasManager::Awake() {
@@ -202,13 +201,11 @@ void CamerasManager::ChangeWaterEff(bool isenable) {
 
 void CamerasManager::MapChangeCameraEff(float stayTm) {
     ChangeWaterEff(true);
-    if (waterTimer_) TimerHeap::DelTimer(waterTimer_);
+    // Each change has its own timer: the first to fire turns the water off.
     const int whole = stayTm > 0 ? int(stayTm) : 0;
     engine::Ref<CamerasManager> self(this);
-    waterTimer_ = TimerHeap::AddTimer(uint32_t(whole) * 1000u, 0, [self] {
-        if (!self) return;
-        self->waterTimer_ = 0;
-        self->ChangeWaterEff(false);
+    TimerHeap::AddTimer(uint32_t(whole) * 1000u, 0, [self] {
+        if (self) self->ChangeWaterEff(false);
     });
 }
 

@@ -92,5 +92,4 @@ private:
     void StopAll();
 
     static inline CamerasManager* _instance = nullptr;
-    uint32_t waterTimer_ = 0;
 };
