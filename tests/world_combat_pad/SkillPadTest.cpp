@@ -20,6 +20,7 @@
 #include "ui/PadDataManager.h"
 #include "common/UtilityTools.h"
 #include "engine/Clock.h"
+#include "engine/io/Device.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -470,6 +471,24 @@ TEST_F(TransformButtonTest, TheSpecialTransformationAtFullProficiencyGoesByItsOw
     EXPECT_FLOAT_EQ(pad->AngerCDTime, 300);
     EXPECT_EQ(pad->bianshenCDState, 1);
     EXPECT_NEAR(pad->AngerCD->fillAmount(), 0.5f, 0.02f);
+}
+
+// The aim's frame: a screen point in the UI camera's own space; the screen's centre is the
+// camera's axis and a point to the right lies to the right of it.
+TEST_F(SkillPadTest, AScreenPointTurnsIntoTheUiCamerasOwnSpace) {
+    EXPECT_EQ(SkillUIButton::ScreenPos_to_QorxPos({10, 10}), engine::Vector3()) << "no UI camera: nothing";
+    engine::Ref<engine::GameObject> ui = engine::GameObject::Create("UI Root");
+    ui->transform()->SetPosition({40, 7, 0});
+    ui->AddComponent<UICamera>();
+    Frames(1);
+    const float w = float(engine::Device::ScreenWidth()), h = float(engine::Device::ScreenHeight());
+    const engine::Vector3 centre = SkillUIButton::ScreenPos_to_QorxPos({w / 2, h / 2});
+    EXPECT_NEAR(centre.x, 0, 1e-3f);
+    EXPECT_NEAR(centre.y, 0, 1e-3f);
+    const engine::Vector3 right = SkillUIButton::ScreenPos_to_QorxPos({w / 2 + 100, h / 2});
+    EXPECT_GT(right.x, 0);
+    EXPECT_NEAR(right.y, 0, 1e-3f);
+    engine::DestroyImmediate(ui);
 }
 
 }  // namespace

@@ -62,13 +62,20 @@ void SkillUIButton::OnButtonPressUp(bool fromDisable) {
     }
 }
 
+engine::Vector3 SkillUIButton::ScreenPos_to_QorxPos(engine::Vector2 screenPos) {
+    engine::Ref<UICamera> cam = UICamera::currentCamera();
+    if (!cam) cam = UICamera::mainCamera();
+    if (!cam) return {};
+    return cam->transform()->InverseTransformPoint(cam->ScreenToWorldPoint({screenPos.x, screenPos.y, 0}));
+}
+
 engine::Vector2 SkillUIButton::CalculateChooseAreaAxis() {
     const UICamera::MouseOrTouch* touch = UICamera::currentTouch;
     engine::Ref<UICamera> cam = UICamera::currentCamera();
     if (!cam) cam = UICamera::mainCamera();
     if (!touch || !cam || radius == 0) return {};
     const engine::Ref<engine::Transform> camT = cam->transform();
-    const engine::Vector3 at = camT->InverseTransformPoint(cam->ScreenToWorldPoint({touch->pos.x, touch->pos.y, 0}));
+    const engine::Vector3 at = ScreenPos_to_QorxPos({touch->pos.x, touch->pos.y});
     const engine::Vector3 me = camT->InverseTransformPoint(transform()->position());
     engine::Vector3 off(at.x - me.x, at.y - me.y, 0);
     const float len = std::sqrt(off.x * off.x + off.y * off.y);

@@ -48,6 +48,8 @@ public:
     void OnDrop(engine::Ref<engine::GameObject> dragged) override;
     void OnClick() override;
 
+    // A screen point in the UI camera's own space (the aim's frame).
+    static engine::Vector3 ScreenPos_to_QorxPos(engine::Vector2 screenPos);
     // The aiming axis from the current touch (offset from the button / radius, at most 1);
     // (0, 0) and nothing changed without a touch.
     engine::Vector2 CalculateChooseAreaAxis();
