@@ -1,18 +1,39 @@
 #include "common/EventController.h"
 
 #include <algorithm>
+#include <cctype>
+#include <stdexcept>
 
 #include "common/LoggerHelper.h"
 
 namespace Tavik::Util {
+
+namespace {
+// A type name without its namespaces ("Delegate<int, basic_string<char>>"): the short name the
+// adding message gives, where the removing one gives the full name.
+std::string ShortTypeName(const std::string& full) {
+    std::string out;
+    size_t word = 0;  // where the current name began in out
+    for (size_t i = 0; i < full.size(); ++i) {
+        if (full[i] == ':' && i + 1 < full.size() && full[i + 1] == ':') {
+            out.erase(word);
+            ++i;
+            continue;
+        }
+        out += full[i];
+        if (!(std::isalnum(static_cast<unsigned char>(full[i])) || full[i] == '_')) word = out.size();
+    }
+    return out;
+}
+}  // namespace
 
 void EventController::OnListenerAdding(const std::string& eventType, const void* signature, const std::string& typeName) {
     common::ChainPtr* chain = m_theRouter.Find(eventType);
     if (!chain) chain = &m_theRouter.Set(eventType, nullptr);
     if (*chain && (*chain)->Size() > 0 && (*chain)->Signature() != signature)
         throw EventException(common::StringFormat::Format(
-            "Try to add not correct event {0}. Current type is {1}, adding type is {2}.", eventType, (*chain)->TypeName(),
-            typeName));
+            "Try to add not correct event {0}. Current type is {1}, adding type is {2}.", eventType,
+            ShortTypeName((*chain)->TypeName()), ShortTypeName(typeName)));
 }
 
 bool EventController::OnListenerRemoving(const std::string& eventType, const void* signature,
@@ -39,6 +60,10 @@ void EventController::Cleanup() {
 }
 
 void EventController::ReportListenerFailure(const std::exception& e) { LoggerHelper::Except(e); }
+
+void EventController::ReportListenerFailure() {
+    LoggerHelper::Except(std::runtime_error("a listener failed with something that is not an exception"));
+}
 
 void EventController::ThrowMismatch(const std::string& eventType) {
     throw EventException(

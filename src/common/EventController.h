@@ -55,6 +55,7 @@ private:
     bool OnListenerRemoving(const std::string& eventType, const void* signature, const std::string& typeName);
     void OnListenerRemoved(const std::string& eventType);
     static void ReportListenerFailure(const std::exception& e);
+    static void ReportListenerFailure();
     [[noreturn]] static void ThrowMismatch(const std::string& eventType);
 
     template <class... A, class... U>
@@ -69,6 +70,8 @@ private:
                 listener(args...);
             } catch (const std::exception& e) {
                 ReportListenerFailure(e);
+            } catch (...) {
+                ReportListenerFailure();
             }
         }
     }

@@ -133,6 +133,8 @@ std::string ByteArray::ReadUTF8Bytes() {
         n |= static_cast<uint32_t>(b & 0x7F) << shift;
         if (!(b & 0x80)) break;
     }
+    // As for ReadUTF: a cut file must not read as a short string, so a count past the end fails
+    // where the plain byte read would return what is left.
     if (n > Remaining()) {
         throw config::ResReadError(fmt::format("string of {} bytes runs past the end of the data", n));
     }

@@ -24,6 +24,17 @@ TEST(EventControllerTest, OneSignaturePerNameAndSnapshots) {
     ec.AddEventListener("hit", first);
     ec.AddEventListener("hit", second);
     EXPECT_THROW(ec.AddEventListener("hit", common::Action([] {})), EventException);
+    try {
+        ec.AddEventListener("hit", common::Delegate<std::string>([](std::string) {}));
+        ADD_FAILURE() << "a second signature was taken";
+    } catch (const EventException& e) {
+        // The chain's and the handler's short type names: no namespaces.
+        const std::string what = e.what();
+        EXPECT_NE(what.find("Try to add not correct event hit. Current type is Delegate<int>, adding type is Delegate<"),
+                  std::string::npos)
+            << what;
+        EXPECT_EQ(what.find("::"), std::string::npos) << what;
+    }
     EXPECT_THROW(ec.TriggerEvent("hit"), EventException);  // no listener runs
     EXPECT_TRUE(log.empty());
     ec.TriggerEvent("hit", 1);
@@ -38,6 +49,7 @@ TEST(EventControllerTest, ThrowingListenersAreLoggedAndPermanentNamesSurviveClea
     EventController ec;
     int after = 0;
     ec.AddEventListener("a", common::Action([] { throw std::runtime_error("listener failed"); }));
+    ec.AddEventListener("a", common::Action([] { throw 7; }));  // not an exception class at all
     ec.AddEventListener("a", common::Action([&] { ++after; }));
     ec.TriggerEvent("a");
     EXPECT_EQ(after, 1);
