@@ -312,7 +312,8 @@ TEST_F(Downloads, OlderUpdaterQueuesTheListedFilesThatAreNotLocal) {
     Serve("rr.corvpak", "filename,md5text,fileSize\n/audio/have.corvpak," + have + ",4\n/audio/fresh.corvpak," + fresh + ",5\n");
     Serve("audio/fresh.corvpak", "fresh");
     fs::create_directories(DataBundles());
-    std::ofstream(DataBundles() / "rr.dat") << "filename,md5text,fileSize\n/audio/have.corvpak," << have << ",4\n";
+    std::ofstream(DataBundles() / "rr.dat") << "filename,md5text,fileSize\n/audio/have.corvpak," << have
+                                             << ",4\n/audio/old.corvpak,m0,3\n";
     up->StartUpdate();
     ASSERT_TRUE(PumpUntil([&] { return up->queued == 1 && dl->DownLoadList.empty() && !up->RemoteVersion.empty(); }));
     EXPECT_EQ(up->RemoteVersion, "205");
@@ -341,6 +342,14 @@ TEST_F(Downloads, OlderUpdaterReadsTheLocalVersionWithoutItsLineEndAndReturnsIts
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].filename, "/a/y.corvpak");
     EXPECT_EQ(list[1].useLocal, 1);
+    // The header goes wherever it stands; five pieces or fewer are no list at all.
+    const auto joined = up->ConvertToVerConfg("/a/x.corvpak,m1,4\nfilename,md5text,fileSize\n/a/y.corvpak,m2,5\n", 0);
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_EQ(joined[1].filename, "/a/y.corvpak");
+    EXPECT_TRUE(up->ConvertToVerConfg("filename,md5text,fileSize\n/a/x.corvpak,m1,4\n", 0).empty());
+    // The newest checker is the live one.
+    auto* second = engine::GameObject::Create("Up2")->AddComponent<UpManager>().get();
+    EXPECT_EQ(UpManager::Instance(), second);
 }
 
 TEST(OlderUpdaterSlots, EveryOperationCanBeReplaced) {

@@ -35,7 +35,7 @@ UpManager* UpManager::Instance() {
 
 void UpManager::Awake() {
     CORV_HOTFIX_HOOK(void, "__UpManager__Awake_Void__Delegate", this);
-    if (!gInstance) gInstance = this;
+    gInstance = this;  // the newest checker is the live one
     // No built-in address: the resource server is a setting.
     assetIp = engine::Settings::GetString(kAssetIpKey, "");
 }
@@ -78,7 +78,19 @@ void UpManager::DoCheckFileList() {
 std::vector<GameFileVersionConfig> UpManager::ConvertToVerConfg(const std::string& text, int useLocal) {
     CORV_HOTFIX_HOOK(std::vector<GameFileVersionConfig>, "__UpManager__ConvertToVerConfg_String_Int32_List__Delegate",
                      nullptr, text, useLocal);
-    return resources::ParseFileList(text, useLocal);
+    // The header goes wherever it stands; a text of five pieces or fewer holds no entry.
+    std::string body = text;
+    for (size_t at = body.find(resources::kVerHead); at != std::string::npos; at = body.find(resources::kVerHead, at))
+        body.erase(at, resources::kVerHead.size());
+    size_t pieces = 0;
+    bool inPiece = false;
+    for (char c : body) {
+        const bool sep = c == ',' || c == '\n' || c == '\r';
+        if (!sep && !inPiece) ++pieces;
+        inPiece = !sep;
+    }
+    if (pieces <= 5) return {};
+    return resources::ParseFileList(body, useLocal);
 }
 
 std::vector<GameFileVersionConfig> UpManager::LoadLocalFileList() {
@@ -125,6 +137,7 @@ engine::Routine UpManager::LoadRemoteVerFileSteps() {
 }
 
 engine::Routine UpManager::LoadRemoteFileListSteps() {
+    queued = 0;  // from the start: a failed request leaves no count of an earlier check
     auto req = engine::WebRequest::Get(ResPath() + RemoteFileListName + VerRandom());
     req->Send();
     co_await req;
@@ -136,7 +149,6 @@ engine::Routine UpManager::LoadRemoteFileListSteps() {
     RemoteFileList = ConvertToVerConfg(req->text(), 0);
     req->Dispose();
     LocalFileList = LoadLocalFileList();
-    queued = 0;
     DLManager* dl = DLManager::Instance();
     if (!dl) {
         engine::LogError("resource list: no download queue");
