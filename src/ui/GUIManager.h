@@ -4,6 +4,7 @@
 // or from bundles, keeps a bounded cache of loaded panels (destroying the oldest when full)
 // and answers lookups by panel name.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -189,8 +190,11 @@ public:
     // resources, show or hide it, then run doneAct ---
     // Every table-driven opener with the template it loads.
     static std::vector<std::pair<std::string_view, std::string_view>> OpenerTemplates();
+    // showType: the number an opener with a type or page passes on (any value, negative too);
+    // kNoShowType for the openers that have none.
+    static constexpr int kNoShowType = std::numeric_limits<int>::min();
     void RunOpener(std::string_view opener, bool isShow, bool needback, std::function<void()> doneAct,
-                   PadConst::OpenUiType openType, int showType = -1, int cid = 0);
+                   PadConst::OpenUiType openType, int showType = kNoShowType, int cid = 0);
     void ShowPad_Presige(bool isShow, int type = 0, bool needBack = false, std::function<void()> doneAct = {},
                          PadConst::OpenUiType isFromHeadMenu = PadConst::OpenUiType::OPENTYPE_DEFAULT);
     void ShowPad_GetMarry(bool isShow, int index, bool needBack, std::function<void()> doneAct = {},

@@ -127,7 +127,7 @@ const OpenerSpec* FindOpener(std::string_view name) {
 }
 
 // The show step reads the field again: the panel stored by the completion. A page or tab
-// number (showType >= 0) goes to the two-argument show; the information panel of another
+// number (any showType but kNoShowType) goes to the two-argument show; the information panel of another
 // player gets the player too.
 void ShowStep(PanelField field, bool isShow, int showType, int cid, bool lookInfo, const Act& doneAct) {
     GUIManager* ui = GUIManager::Instance();
@@ -135,8 +135,8 @@ void ShowStep(PanelField field, bool isShow, int showType, int cid, bool lookInf
     if (PadBase* p = (ui->*field).get()) {
         auto* look = lookInfo ? dynamic_cast<LookInfoCalls*>(p) : nullptr;
         if (look)
-            look->ShowPad(isShow, cid, std::max(showType, 0));
-        else if (showType >= 0)
+            look->ShowPad(isShow, cid, showType == GUIManager::kNoShowType ? 0 : showType);
+        else if (showType != GUIManager::kNoShowType)
             p->ShowPad(isShow, showType);
         else
             p->ShowPad(isShow);
@@ -305,7 +305,7 @@ void GUIManager::ShowPad_Bag(bool isShow, bool needback, std::function<void()> d
     }
     bag->NeedCallBack = needback;
     bag->OpenType = isFromHeadMenu;
-    bag->LoadResource([isShow, doneAct] { ShowStep(&GUIManager::pad_Bag, isShow, -1, 0, false, doneAct); });
+    bag->LoadResource([isShow, doneAct] { ShowStep(&GUIManager::pad_Bag, isShow, GUIManager::kNoShowType, 0, false, doneAct); });
 }
 
 // The next three have no patch slot.

@@ -249,6 +249,24 @@ TEST_F(Packages, EmptyPrioritiesAreCreatedAndPassedAtOnce) {
     EXPECT_GE(s.GetCurPriority(), 2);
 }
 
+// Downloads are gathered package by package in the order the packages were made, not by
+// priority.
+TEST_F(Packages, DownloadsFollowTheOrderThePackagesWereMadeIn) {
+    SectionUpdateManager s;
+    for (int p : {3, 1, 2}) {
+        GameFileVersionConfig f;
+        f.filename = "/audio/g" + std::to_string(p) + ".corvpak";
+        f.priority = p;
+        s.AddUnLoadedResource(f);
+    }
+    std::vector<int> order;
+    for (SectionUpdatePackage* pkg : s.GetPrioritizedPackages(3)) order.push_back(pkg->priority);
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 2}));
+    order.clear();
+    for (SectionUpdatePackage* pkg : s.GetPrioritizedPackages(2)) order.push_back(pkg->priority);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
 TEST_F(Packages, LoadedPriorityNeverGoesDownAndPresenceChecks) {
     engine::Settings::SetInt("ClientLoadedResourcePriority", 0);
     SectionUpdateManager::SetLoadedPriority(4);

@@ -399,4 +399,20 @@ TEST_F(GUIManagerTest, TexturesAreCountedAndReleasedWithThePanel) {
     EXPECT_EQ(DynamicUIManager::RefCount("tex_a"), 0);
 }
 
+// An opener with a tab or page passes its number on as given, a negative one too; an opener
+// without one shows the panel plainly.
+TEST_F(GUIManagerTest, ATypedOpenerPassesEvenANegativeTabOn) {
+    constexpr const char* kTypedSlot = "__PadBase__ShowPad_Boolean_Int32_Void__Delegate";
+    std::vector<int> typed;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, bool, int)>(kTypedSlot, [&](void*, bool, int type) { typed.push_back(type); })));
+    WritePanel("Pad_Prestige");
+    WritePanel("Pad_Task");
+    ui->ShowPad_Presige(true, -1);
+    rt.Frames(3);
+    ui->ShowPad_Task(true, false);
+    rt.Frames(3);
+    hotfix::FillSlot(kTypedSlot, std::function<void(void*, bool, int)>{});
+    EXPECT_EQ(typed, (std::vector<int>{-1})) << "the prestige tab as given; the task panel has none";
+}
+
 }  // namespace

@@ -142,15 +142,19 @@ int SectionUpdateManager::GetLoadedPriority() {
 
 SectionUpdatePackage* SectionUpdateManager::GetPackage(int priority) {
     auto& slot = resourcePackages[priority];
-    if (!slot) slot = std::make_unique<SectionUpdatePackage>(priority);
+    if (!slot) {
+        slot = std::make_unique<SectionUpdatePackage>(priority);
+        packageOrder.push_back(priority);
+    }
     curDownloadingPackage = slot.get();
     return slot.get();
 }
 
 std::vector<SectionUpdatePackage*> SectionUpdateManager::GetPrioritizedPackages(int priority) {
     std::vector<SectionUpdatePackage*> out;
-    for (auto& [p, pkg] : resourcePackages)
-        if (p <= priority) out.push_back(pkg.get());
+    for (int p : packageOrder)
+        if (p <= priority)
+            if (auto it = resourcePackages.find(p); it != resourcePackages.end() && it->second) out.push_back(it->second.get());
     return out;
 }
 
@@ -162,11 +166,13 @@ int SectionUpdateManager::GetCurPriority() {
     return cur;
 }
 
-void SectionUpdateManager::CheckAndStartDownloadRes() { StartDownloadPackgeRes(GetCurPriority() + 1); }
+void SectionUpdateManager::CheckAndStartDownloadRes() {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__CheckAndStartDownloadRes_Void__Delegate", this);
+    StartDownloadPackgeRes(GetCurPriority() + 1);
+}
 
 void SectionUpdateManager::StartDownloadPackgeRes(int priority) {
     CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__StartDownloadPackgeRes_Int32_Void__Delegate", this, priority);
-    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__CheckAndStartDownloadRes_Void__Delegate", this);
     auto packages = GetPrioritizedPackages(priority);
     downloadList_.clear();
     for (SectionUpdatePackage* pkg : packages) {

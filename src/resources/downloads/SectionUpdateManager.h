@@ -37,6 +37,8 @@ public:
     ~SectionUpdateManager();
 
     std::map<int, std::unique_ptr<SectionUpdatePackage>> resourcePackages;
+    // The priorities in the order their packages were made: the order downloads are gathered in.
+    std::vector<int> packageOrder;
     static inline std::vector<PackageResouceConfig> PackageLevelConfig;
     std::string svrPath;
     static inline bool EnableUpdate = false;
