@@ -202,7 +202,16 @@ TEST_F(Caches, StoppedFillNobodyKeepsLetsItsLoadGo) {
     }
 }
 
-class Packages : public ResFixture {};
+class Packages : public ResFixture {
+protected:
+    // A listed audio file of the priority.
+    static GameFileVersionConfig Audio(const std::string& stem, int priority) {
+        GameFileVersionConfig f;
+        f.filename = "/audio/" + stem + std::to_string(priority) + ".corvpak";
+        f.priority = priority;
+        return f;
+    }
+};
 
 TEST_F(Packages, LevelStringPairsAndBadPairs) {
     struct Case {
@@ -229,9 +238,7 @@ TEST_F(Packages, LevelStringPairsAndBadPairs) {
 TEST_F(Packages, EmptyPrioritiesAreCreatedAndPassedAtOnce) {
     SectionUpdateManager s;
     for (int p : {1, 3, 5}) {
-        GameFileVersionConfig f;
-        f.filename = "/audio/f" + std::to_string(p) + ".corvpak";
-        f.priority = p;
+        const GameFileVersionConfig f = Audio("f", p);
         s.AddUnLoadedResource(f);
         s.AddUnLoadedResource(f);  // refused the second time
     }
@@ -239,10 +246,7 @@ TEST_F(Packages, EmptyPrioritiesAreCreatedAndPassedAtOnce) {
     EXPECT_EQ(s.maxPriority, 5);
     EXPECT_EQ(s.resourcePackages.size(), 5u);
     EXPECT_EQ(s.GetPackage(3)->unloadedResourceList.size(), 1u);
-    GameFileVersionConfig f1;
-    f1.filename = "/audio/f1.corvpak";
-    f1.priority = 1;
-    s.OnReourceDownLoadSuccess(f1);
+    s.OnReourceDownLoadSuccess(Audio("f", 1));
     EXPECT_TRUE(s.GetPackage(1)->isAllDownLoadOver);
     s.StartDownloadPackgeRes(2);  // package 2 is empty: complete at once
     EXPECT_TRUE(s.GetPackage(2)->isAllDownLoadOver);
@@ -253,12 +257,7 @@ TEST_F(Packages, EmptyPrioritiesAreCreatedAndPassedAtOnce) {
 // priority.
 TEST_F(Packages, DownloadsFollowTheOrderThePackagesWereMadeIn) {
     SectionUpdateManager s;
-    for (int p : {3, 1, 2}) {
-        GameFileVersionConfig f;
-        f.filename = "/audio/g" + std::to_string(p) + ".corvpak";
-        f.priority = p;
-        s.AddUnLoadedResource(f);
-    }
+    for (int p : {3, 1, 2}) s.AddUnLoadedResource(Audio("g", p));
     std::vector<int> order;
     for (SectionUpdatePackage* pkg : s.GetPrioritizedPackages(3)) order.push_back(pkg->priority);
     EXPECT_EQ(order, (std::vector<int>{3, 1, 2}));
