@@ -151,6 +151,8 @@ int32_t UtilityTools::GetEquipScore(std::string_view pro_, float levelOfRate,
             if (fields.size() < 2) continue;
             auto value = common::NumberFormat::ParseInt32(fields[1]);
             if (!value) {
+                // Logged and left out rather than raised: a score is drawn inside panels, and one
+                // broken property must not stop them.
                 engine::LogErrorF("equipment property \"{}\" has a malformed value", entry);
                 continue;
             }
@@ -178,6 +180,8 @@ bool UtilityTools::WriteFileToDisk(const std::filesystem::path& path, std::strin
     return WriteTextToDisk(path, content);
 }
 
+// The writes report a failure by their result (and the file helpers' log) rather than by
+// raising, as every file helper here does.
 bool UtilityTools::WriteTextToDisk(const std::filesystem::path& path, std::string_view text) {
     CORV_HOTFIX_HOOK(bool, "__UtilityTools__WriteTextToDisk_String_String_Boolean__Delegate", nullptr, path, text);
     CheckDirectory(path.parent_path());

@@ -6,6 +6,8 @@ using Row = T_base_marry_chair;
 
 void T_base_marry_chairContainer::OnRow(const Row&) {}
 
+// Built on first use: a repeated type and stage is logged and the first row kept rather than
+// raised, so one broken row does not stop the page that asks.
 const T_base_marry_chairContainer::TypeMap& T_base_marry_chairContainer::GetTypeData() const {
     if (!_typeData.empty()) return _typeData;
     for (const Row& row : list)

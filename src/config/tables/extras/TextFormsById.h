@@ -14,7 +14,9 @@ namespace config {
 using TextFormMap = common::OrderedMap<int32_t, std::vector<ConfigStringDataBase>>;
 
 // Fills map from rows when it is empty (an empty table leaves it empty, so every call
-// rebuilds nothing), and returns it.
+// rebuilds nothing), and returns it. A repeated id is logged and its first row kept rather than
+// raised: the map is built on first use, inside whatever panel asks, and one broken row must
+// not stop that panel or the client.
 template <class Row>
 const TextFormMap& TextFormsById(TextFormMap& map, const std::vector<Row>& rows, int32_t Row::*id,
                                  std::string Row::*text, const char* table, const char* column) {
