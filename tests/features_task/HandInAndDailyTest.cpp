@@ -228,7 +228,7 @@ TEST_F(Dailies, AcceptingByKind) {
         {"entrust, not offered", 90, false, 1, {}},
         {"repeatable entrust, not offered", 100, false, 1, {}},
         {"predict, not offered", 18, false, 1, {}},
-        {"predict, offered: listed twice", 18, true, 2, {}},
+        {"predict, offered: listed once", 18, true, 1, {}},
         {"treasure dig, auto flag 0: runs all the same", 5, true, 1, {{5, false}}},
         {"weekly run below VIP 5 does not run", 11, true, 1, {}},
     };

@@ -92,18 +92,22 @@ void MissionData::GetAcceptDailyTask(const Com::Message::S_ACCEPT_DAILY_TASK& ms
     const int32_t id = record.TaskID;
     const auto offered = std::find_if(mAcceptTask.rbegin(), mAcceptTask.rend(),
                                       [id](const auto& a) { return a && a->taskid() == id; });
+    bool listed = false;
     if (offered != mAcceptTask.rend()) {
         mDailyTask.push_back(record);
         mAcceptTask.erase(std::next(offered).base());
+        listed = true;
     } else if (row->FUN_TYPE == FUN_TYPE_61 || row->TYPE == DailyEntrustTask || row->TYPE == DailyRepeatEntrustTask) {
         mDailyTask.push_back(record);
+        listed = true;
     }
     if (row->TYPE == DailyEntrustTask || row->TYPE == DailyRepeatEntrustTask) {
         for (const auto& o : row->TYPE == DailyEntrustTask ? mDayWeiTuoTask : mRepeatWeiTuoTask)
             if (o && o->taskid() == id) o->set_taskstate(1);
     } else if (row->TYPE == Predict) {
-        // A predict task is listed again, also when it was appended above.
-        mDailyTask.push_back(record);
+        // Listed once: a second copy of an offered predict task would show twice and outlive its
+        // hand-in, which takes one copy away.
+        if (!listed) mDailyTask.push_back(record);
         tasktutorial::SetCurDoTask(row->DAILY_TASK_ID);
         if (IsPredictGame(row->FUN_TYPE))
             posts::ElfPredictPanel(true);
