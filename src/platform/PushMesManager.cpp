@@ -243,11 +243,19 @@ void PushMesManager::CleanAllPushAction() {
 }
 
 std::string PushMesManager::ReportText(const std::string& platformSource, const std::string& str) {
+    // Counted in characters, not bytes: a cut inside a character would leave broken text.
+    auto starts = [](unsigned char c) { return (c & 0xC0) != 0x80; };
+    size_t chars = 0, cut = str.size();
+    for (size_t i = 0; i < str.size(); ++i)
+        if (starts(static_cast<unsigned char>(str[i])) && chars++ == 50) {
+            cut = i;
+            break;
+        }
     std::string s = str;
-    if (s.size() > 50) {
+    if (cut < str.size()) {
         for (char& c : s)
             if (c == '/' || c == ' ') c = ',';
-        s.resize(50);
+        s.resize(cut);
     }
     return s.empty() ? platformSource : platformSource + "_" + s;
 }

@@ -94,6 +94,11 @@ TEST(PushReport, LongTextsAreCut) {
     EXPECT_EQ(t, "tlov_" + std::string(50, ','));
     EXPECT_EQ(PushMesManager::ReportText("tlov", "a b/c"), "tlov_a b/c");
     EXPECT_EQ(PushMesManager::ReportText("tlov", ""), "tlov");
+    // Characters, not bytes: 51 three-byte characters keep 50 whole ones; 50 stay as they are.
+    std::string han;
+    for (int i = 0; i < 51; ++i) han += "字";
+    EXPECT_EQ(PushMesManager::ReportText("tlov", han), "tlov_" + han.substr(0, 150));
+    EXPECT_EQ(PushMesManager::ReportText("tlov", han.substr(0, 150)), "tlov_" + han.substr(0, 150));
 }
 
 }  // namespace
