@@ -193,7 +193,7 @@ TEST_F(TitlePage, LockedSlotsAskForOpeningOncePerShowing) {
     };
     const Case cases[] = {
         {"slot 1 on a VIP role", 1, 200, 30, 1},
-        {"slot 1 on a VIP role, free and its level reached", 1, 0, 5, 2},
+        {"slot 1 on a VIP role, free and its level reached: one request", 1, 0, 5, 1},
         {"free slot whose needed level is negative", 0, 0, -1, 1},
         {"priced slot on a role without VIP", 0, 200, 5, 0},
     };

@@ -180,8 +180,11 @@ void template_title_used::CheckAutoUnlock() {
     const int32_t price = Const(PriceConstId(n));
     const int32_t level = Const(PriceConstId(n) + 6);
     const RoleInfo* role = Role();
-    if (n == 1 && role && role->viplvl > 0) CServicesPlayer::SendBuyTitleBox();
-    if (price == 0 && (level < 0 || (role && int64_t(role->level) >= int64_t(level)))) CServicesPlayer::SendBuyTitleBox();
+    // One request, whichever rule opens the slot: a second one would open the next slot too, which
+    // may cost the player what nobody asked for.
+    const bool vipSlot = n == 1 && role && role->viplvl > 0;
+    const bool freeSlot = price == 0 && (level < 0 || (role && int64_t(role->level) >= int64_t(level)));
+    if (vipSlot || freeSlot) CServicesPlayer::SendBuyTitleBox();
     needCheckAutoUnlock = false;
 }
 
