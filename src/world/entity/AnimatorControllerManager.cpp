@@ -50,6 +50,8 @@ engine::Routine AnimatorControllerManager::_spawnModel(AnimatorControllerManager
         if (const ObjectCaches::CacheObject held = cache->SpawnByName(CacheType::ResName_Model, row->RESNAME); held.record)
             controller = held.record->asset;
     if (!controller) {
+        // Through the entity asset loader every entity kind uses (one open copy of a bundle shared by
+        // every model that names it), not through a bundle-manager call of its own.
         auto load = EntityAssetLoader::Load("controller", row->RESNAME);
         co_await load;
         controller = load->asset;
