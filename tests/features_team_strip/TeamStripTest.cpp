@@ -168,6 +168,22 @@ TEST_F(TeamStrip, HpBarTakesTheFractionAndGuardsTheMaximum) {
     EXPECT_FLOAT_EQ(Row(0).HPSlider->value(), 0.0f);
 }
 
+// A member's hp stays what the server last said when a leader change rebuilds the list.
+TEST_F(TeamStrip, AnHpUpdateOutlivesALeaderChange) {
+    TeamOfThree();
+    Team()._tempMate = Team()._listTeamMate;  // the kept list the leader change rebuilds from
+    Team().UpDataTeamPlayerHp("f3003", 77, 500);
+    Com::Message::S_TEAM_LEADER_CHANGE change;
+    change.set_fighterid("f3003");
+    change.set_teamid(7);
+    change.mutable_leadermsg()->set_playername("路人乙");
+    Team().ResTeamLeaderChange(change);
+    ASSERT_EQ(Team()._listTeamMate.size(), 3u);
+    EXPECT_EQ(Team()._listTeamMate[0].FighterId, "f3003") << "the new leader first";
+    EXPECT_EQ(Team()._listTeamMate[0].hp, 77);
+    EXPECT_EQ(Team()._listTeamMate[0].maxHp, 500);
+}
+
 TEST_F(TeamStrip, FollowAndMatchingTextsFollowTheTeamStates) {
     TeamOfThree();
     Strip().UpdataItemsInfo();

@@ -133,6 +133,8 @@ bool BagPage::CheckIsNotSellItem(int32_t id, const std::vector<std::string>& noS
     return std::find(noSellId.begin(), noSellId.end(), key) != noSellId.end();
 }
 
+// Whole entries of the list, not a substring of it: a substring test would take item 123 as
+// listed when the list holds 91234, and warn about a sale nobody listed.
 bool BagPage::IsListedValuable(int32_t id, const std::string& list) {
     const std::string key = std::to_string(id);
     size_t start = 0;

@@ -362,11 +362,14 @@ void Pad_TeamData::UpdataRobotFoTeam(const Com::Message::S_GET_ROBOT_FOR_TEAM& m
 void Pad_TeamData::UpDataTeamPlayerHp(const std::string& FighterID, int32_t hp, int32_t maxhp) {
     CORV_HOTFIX_HOOK(void, "__Pad_TeamData__UpDataTeamPlayerHp_String_Int32_Int32_Void__Delegate", this, &FighterID, hp,
                      maxhp);
-    for (team_teammate& m : _listTeamMate) {
-        if (m.FighterId != FighterID) continue;
-        m.hp = hp;
-        if (maxhp != -1) m.maxHp = maxhp;
-    }
+    // Both copies: the shown list is rebuilt from the kept one when the leader changes, and an
+    // hp written to the shown list alone would go back to its old value then.
+    for (auto* list : {&_listTeamMate, &_tempMate})
+        for (team_teammate& m : *list) {
+            if (m.FighterId != FighterID) continue;
+            m.hp = hp;
+            if (maxhp != -1) m.maxHp = maxhp;
+        }
     PostUi(kUpdateTeamHp, FighterID, hp, maxhp);
 }
 
