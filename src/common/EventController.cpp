@@ -9,9 +9,10 @@
 namespace Tavik::Util {
 
 namespace {
-// A type name without its namespaces ("Delegate<int, basic_string<char>>"): the short name the
+// A type name without its namespaces ("Delegate<int, basic_string<char>>", the arguments kept,
+// unlike MsgProcesser::ShortTypeName, which drops them): the short name the
 // adding message gives, where the removing one gives the full name.
-std::string ShortTypeName(const std::string& full) {
+std::string WithoutNamespaces(const std::string& full) {
     std::string out;
     size_t word = 0;  // where the current name began in out
     for (size_t i = 0; i < full.size(); ++i) {
@@ -33,7 +34,7 @@ void EventController::OnListenerAdding(const std::string& eventType, const void*
     if (*chain && (*chain)->Size() > 0 && (*chain)->Signature() != signature)
         throw EventException(common::StringFormat::Format(
             "Try to add not correct event {0}. Current type is {1}, adding type is {2}.", eventType,
-            ShortTypeName((*chain)->TypeName()), ShortTypeName(typeName)));
+            WithoutNamespaces((*chain)->TypeName()), WithoutNamespaces(typeName)));
 }
 
 bool EventController::OnListenerRemoving(const std::string& eventType, const void* signature,
