@@ -86,7 +86,11 @@ private:
     template <class K>
     static std::string KeyText(const K& k) {
         if constexpr (std::is_arithmetic_v<K>) return std::to_string(k);
+        else if constexpr (std::is_enum_v<K>) return std::to_string(static_cast<std::underlying_type_t<K>>(k));
         else if constexpr (std::is_convertible_v<K, std::string_view>) return std::string(std::string_view(k));
+        // A pair reads as the game's key-value pairs print themselves: "[first, second]".
+        else if constexpr (requires { k.first; k.second; }) return "[" + KeyText(k.first) + ", " + KeyText(k.second) + "]";
+        else if constexpr (requires { k.ToString(); }) return std::string(k.ToString());
         else return "?";
     }
 };

@@ -222,3 +222,18 @@ TEST_F(BehavioursTest, ObjectTreeAndColourHelpers) {
     EXPECT_EQ(Extensions::FindChildGameObject(engine::Ref<engine::Component>(onA), named("a")), a);
     EXPECT_FALSE(Extensions::FindChildGameObject(engine::Ref<engine::Component>(), named("a")));
 }
+
+#include "common/DonNotDestroy.h"
+#include "engine/template/Template.h"
+
+// A scene or template places the keeper by its type name; the object it sits on survives the
+// next scene load.
+TEST_F(BehavioursTest, ATemplatePlacesTheSceneLoadKeeper) {
+    auto t = engine::Template::Parse(
+        R"({"root": {"name": "Kept", "components": [{"type": "DonNotDestroy", "fields": {}}]}})", "Kept.json");
+    ASSERT_TRUE(t);
+    auto go = t->Instantiate();
+    ASSERT_TRUE(go);
+    EXPECT_TRUE(go->GetComponent<DonNotDestroy>());
+    EXPECT_EQ(go->sceneId(), engine::kDontDestroyOnLoadScene);
+}

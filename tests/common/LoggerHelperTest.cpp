@@ -165,3 +165,22 @@ TEST_F(LoggerHelperTest, CapsTheDayFileAndNeverRecursesOnFailure) {
     LoggerHelper::Flush();
     EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1u);  // one report, not one per line, no loop
 }
+
+#include <map>
+#include <utility>
+
+#include "common/DictionaryExtensions.h"
+
+// A missing key's line names the key as the key prints itself, whatever its type.
+TEST_F(LoggerHelperTest, AMissingDictionaryKeyIsNamedInItsLine) {
+    enum class Kind { A = 3, B = 7 };
+    const std::map<Kind, int> byKind{{Kind::A, 1}};
+    const std::map<std::pair<int, std::string>, int> byPair{{{1, "a"}, 1}};
+    const std::map<std::string, int> byText{{"a", 1}};
+    EXPECT_EQ(common::DictionaryExtensions::Get(&byKind, Kind::B), 0);
+    EXPECT_EQ(common::DictionaryExtensions::Get(&byPair, std::pair<int, std::string>{2, "b"}), 0);
+    EXPECT_EQ(common::DictionaryExtensions::Get(&byText, std::string("zz")), 0);
+    const std::string text = FileText();
+    for (const char* line : {"Key '7' is not exist.", "Key '[2, b]' is not exist.", "Key 'zz' is not exist."})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
