@@ -1,5 +1,7 @@
 #include "app/AppInputVerbs.h"
 
+#include "app/AppTipVerbs.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -139,13 +141,19 @@ bool UiHits(const std::string& path, int step, std::string* error) {
 // What a panel leaves of the main screen in use: the currency bar over the panels its list
 // names; for a panel opened so that the main screen stays in place (no open type that slides its
 // groups away) the main screen beside what the panel shows, never under it; for the overlays that
-// live beside it (the panels that hide no other) the whole main screen. The main screen and the
-// joystick count as behind every panel wherever they draw.
+// live beside it (the panels that hide no other) the whole main screen. The main screen (its
+// overlays and sub-panels too) and the joystick count as behind every panel wherever they draw,
+// and the map behind the UI wherever a finger meets nothing of it. A tip, dialog or pop-up (an
+// object inside a panel: a child of the tips layer, a pop-up of the main screen, a dialog a panel
+// raises) keeps nothing in use: whatever it leaves to a finger besides itself, the main screen
+// and the world above all, it lets through.
 UILetThroughRule LetThroughRuleOf(engine::GameObject& top) {
     UILetThroughRule rule;
     engine::Ref<engine::GameObject> main = engine::FindObject("UI Root/Pad_MainGUI");
     if (main) rule.behind.push_back(main);
     if (engine::Ref<engine::GameObject> joystick = engine::FindObject("Pad_QorxJoyStick")) rule.behind.push_back(joystick);
+    // A map scene: the main screen is made with it.
+    rule.world = bool(main);
     engine::Ref<PadBase> pad = top.GetComponent<PadBase>();
     if (!pad) return rule;
     if (PadConst::Contains(PadConst::ShowTitleObjNames, pad->padName()))
@@ -155,7 +163,11 @@ UILetThroughRule LetThroughRuleOf(engine::GameObject& top) {
     const Type t = pad->OpenType;
     rule.keepBeside = t == Type::NODE || t == Type::OPENTYPE_HEADMENU || t == Type::OPENTYPE_HEADMENU_NEEDCALLBACK ||
                       t == Type::DoNothing;
-    if (PadConst::Contains(PadConst::NoHidePanels, pad->padName()) && main) rule.kept.push_back(main);
+    // An overlay beside the main screen leaves it, and the map around it, in use.
+    if (PadConst::Contains(PadConst::NoHidePanels, pad->padName()) && main) {
+        rule.kept.push_back(main);
+        rule.world = false;
+    }
     return rule;
 }
 
@@ -175,6 +187,8 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
         OpenAsItsButton(*gui, args[1]);
         return true;
     }
+    if (args.size() == 2 && args[0] == "tip") return RaiseTip(args[1], error);
+    if (args.size() == 3 && args[0] == "tip" && args[2] == "off") return RaiseTip(args[1] + " off", error);
     if (args.size() >= 2 && args.size() <= 5 && args[0] == "send") {
         int id = 0;
         auto [p, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), id);
@@ -284,7 +298,7 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
         engine::LogInfoF("scroll: {}: {} lists dragged, {} do not move under a finger", args[1], dragged, faults.size());
         return true;
     }
-    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui hits PATH [STEP]"
+    *error = "use: ui open OPENER | ui tip TIP [off] | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui hits PATH [STEP]"
              " | ui tap PATH | ui aim PATH | ui letthrough PATH | ui scroll PATH";
     return false;
 }

@@ -12,6 +12,9 @@
 //                     low-memory listener runs)
 //   ui open OPENER    opens a panel by its opener name ("ShowPad_Active"), as its button
 //                     would; an unknown opener or no UI manager yet fails the script
+//   ui tip TIP        raises a tip of the tips layer by its name ("ToolDialogTip") as its road
+//                     in the game would (see app/AppTipVerbs.h); an unknown name fails the script;
+//                     "ui tip TIP off" puts a tip away (a script goes on past one without a way out)
 //   ui send ID [V...] posts a UI-bus message of id ID (39000-41999) with up to three values;
 //                     each value is typed by its form: true/false a bool, a whole number an
 //                     int, a decimal number a float, anything else (quoted when it has
@@ -37,9 +40,12 @@
 //                     script that closes a pop-up covering a button before it taps the button
 //   ui letthrough PATH
 //                     logs a warning "reach: CONTROL: a finger ... reaches it through PATH" for
-//                     each control behind the open panel at PATH (a panel drawn under it, the
-//                     main screen and the joystick wherever they draw) that a finger reaches
-//                     where a player aims at it, but what the panel keeps in use: the currency
+//                     each control behind the open panel, tip, dialog or pop-up at PATH (a panel
+//                     drawn under it, the rest of the panel that holds it, the main screen with
+//                     its overlays and the joystick wherever they draw) that a finger reaches
+//                     where a player aims at it, and "reach: world: ..." when a spot of the
+//                     screen where a finger meets nothing of the UI reaches the map behind it;
+//                     a tip, dialog or pop-up keeps nothing in use; a panel keeps: the currency
 //                     bar over the panels that show it, for a panel opened so that the main
 //                     screen stays in place what lies beside the panel (never under it), and the
 //                     whole main screen for the overlays that hide no other panel (the instance

@@ -44,6 +44,13 @@ bool Within(const Transform* t, const GameObject& ancestor) {
     return false;
 }
 
+// Whether the object belongs to the UI (lies below the UI root), not to the map behind it.
+bool UnderUiRoot(const GameObject& go) {
+    for (const Transform* t = &go.transformRef(); t; t = t->parentPtr())
+        if (t->owner()->GetComponent<UIRoot>()) return true;
+    return false;
+}
+
 // The object below the UI root that holds t (the panel or tip it belongs to).
 const GameObject* TopOf(const Transform& t) {
     const Transform* top = &t;
@@ -226,44 +233,81 @@ int SpareTouch() {
 std::vector<UIReachFault> UILetThrough(Ref<GameObject> top, const UILetThroughRule& rule) {
     std::vector<UIReachFault> out;
     if (!top || !top->activeInHierarchy()) return out;
-    // What lies behind the top object: its siblings below the UI root that draw under it (at a
-    // lower panel depth, or at its depth earlier in the scene), and what the rule puts behind it
-    // wherever it draws.
+    // What lies behind the top object: at each level up to the UI root, the siblings of the top
+    // and of what holds it that draw under it (at a lower panel depth, or at its depth earlier in
+    // the scene; inside a panel a sibling at its depth lies under it wherever it stands, the
+    // widgets decide), and what the rule puts behind it wherever it draws.
     std::vector<GameObject*> behind;
-    const Transform* parent = top->transformRef().parentPtr();
     const int topDepth = PanelDepthOf(*top);
-    bool before = true;
-    if (parent)
+    for (const Transform* level = &top->transformRef(); level && level->parentPtr(); level = level->parentPtr()) {
+        const Transform* parent = level->parentPtr();
+        const bool rootLevel = parent->owner()->GetComponent<UIRoot>() != nullptr;
+        bool before = true;
         for (Transform* t : parent->children()) {
             GameObject* sibling = t->owner();
-            if (sibling == top.get()) {
+            if (t == level) {
                 before = false;
                 continue;
             }
             const int d = PanelDepthOf(*sibling);
-            if (d < topDepth || (d == topDepth && before)) behind.push_back(sibling);
+            if (d < topDepth || (d == topDepth && (before || !rootLevel))) behind.push_back(sibling);
         }
+        if (rootLevel) break;
+    }
     for (const Ref<GameObject>& b : rule.behind)
-        if (b && b.get() != top.get() && std::find(behind.begin(), behind.end(), b.get()) == behind.end())
+        if (b && b.get() != top.get() && !Within(&top->transformRef(), *b) &&
+            std::find(behind.begin(), behind.end(), b.get()) == behind.end())
             behind.push_back(b.get());
+    // A main screen that holds the top (its own pop-up) lies behind it all but the pop-up.
+    std::vector<GameObject*> holders;
+    for (const Ref<GameObject>& b : rule.behind)
+        if (b && b.get() != top.get() && Within(&top->transformRef(), *b)) holders.push_back(b.get());
     const Box shown = rule.keepBeside ? ShownBox(*top) : Box();
     const std::string topPath = top->transformRef().GetPath();
-    for (GameObject* root : behind) {
-        std::vector<GameObject*> controls;
-        Controls(*root, controls);
-        for (GameObject* go : controls) {
-            bool kept = false;
-            for (const Ref<GameObject>& k : rule.kept) kept = kept || (k && Within(&go->transformRef(), *k));
-            auto bc = go->GetComponent<BoxCollider>();
-            if (kept || !bc || !bc->enabled() || UISwitchedOff(*go)) continue;
-            if (!ShownAt(*go, bc->bounds().center) || OffTheScreen(*bc) || FoldedAway(*bc)) continue;
-            const Vector2 p = UICamera::AimPointOf(RefOf(go));
-            if (!OnTheScreen(p) || (rule.keepBeside && !shown.Holds(p))) continue;
-            Ref<GameObject> hit = UICamera::ObjectAt(p);
-            if (!hit || !Within(&hit->transformRef(), *go)) continue;
-            out.push_back({go->transformRef().GetPath(),
-                           fmt::format("a finger at ({:.0f}, {:.0f}) reaches it through {}", p.x, p.y, topPath)});
-        }
+    auto kept = [&](GameObject& go) {
+        for (const Ref<GameObject>& k : rule.kept)
+            if (k && Within(&go.transformRef(), *k)) return true;
+        return false;
+    };
+    std::vector<GameObject*> controls;
+    for (GameObject* root : behind) Controls(*root, controls);
+    for (GameObject* holder : holders) {
+        std::vector<GameObject*> all;
+        Controls(*holder, all);
+        for (GameObject* go : all)
+            if (!Within(&go->transformRef(), *top)) controls.push_back(go);
+    }
+    std::vector<GameObject*> told;
+    for (GameObject* go : controls) {
+        if (std::find(told.begin(), told.end(), go) != told.end()) continue;
+        auto bc = go->GetComponent<BoxCollider>();
+        if (kept(*go) || !bc || !bc->enabled() || UISwitchedOff(*go)) continue;
+        if (!ShownAt(*go, bc->bounds().center) || OffTheScreen(*bc) || FoldedAway(*bc)) continue;
+        const Vector2 p = UICamera::AimPointOf(RefOf(go));
+        if (!OnTheScreen(p) || (rule.keepBeside && !shown.Holds(p))) continue;
+        Ref<GameObject> hit = UICamera::ObjectAt(p);
+        if (!hit || !Within(&hit->transformRef(), *go)) continue;
+        told.push_back(go);
+        out.push_back({go->transformRef().GetPath(),
+                       fmt::format("a finger at ({:.0f}, {:.0f}) reaches it through {}", p.x, p.y, topPath)});
+    }
+    // The map behind the UI: a spot where a finger meets nothing of the UI (or a collider of the
+    // map itself) walks the hero or picks what stands there.
+    if (rule.world) {
+        constexpr int kStep = 40;
+        int spots = 0;
+        Vector2 first;
+        for (int y = kStep / 2; y < Device::ScreenHeight(); y += kStep)
+            for (int x = kStep / 2; x < Device::ScreenWidth(); x += kStep) {
+                const Vector2 p{float(x), float(y)};
+                if (rule.keepBeside && !shown.Holds(p)) continue;
+                Ref<GameObject> hit = UICamera::ObjectAt(p);
+                if (hit && UnderUiRoot(*hit)) continue;
+                if (spots++ == 0) first = p;
+            }
+        if (spots > 0)
+            out.push_back({"world", fmt::format("a finger at ({:.0f}, {:.0f}) reaches it through {} ({} spots of {} px)",
+                                                first.x, first.y, topPath, spots, kStep)});
     }
     return out;
 }

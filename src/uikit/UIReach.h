@@ -33,15 +33,21 @@ std::vector<UIReachFault> UIReachFaults(engine::Ref<engine::GameObject> root);
 // aims at it (null when none): the pop-up goes before the object takes a finger.
 engine::Ref<engine::GameObject> UIModalCover(engine::GameObject& go);
 
-// What the top object (an open panel) lets through: the controls behind it that a finger reaches
-// where a player aims at them. Behind it lie its siblings below the UI root that draw under it
-// and, wherever they draw, the objects of `behind` (the main screen); the controls within `kept`
-// (what the panel leaves in use in front of it) take a finger by design, and with keepBeside so
-// do the controls beside what the panel shows (a window that leaves the screen around it in use).
+// What the top object (an open panel, or a tip, dialog or pop-up inside one) lets through: the
+// controls behind it that a finger reaches where a player aims at them. Behind it lie, at every
+// level from it up to the UI root, the siblings of it and of what holds it that draw under it
+// (at a lower panel depth; below the UI root also at its own, earlier in the scene), and,
+// wherever they draw, the objects of `behind` (the main screen with its overlays and sub-panels)
+// except the top itself; the controls within `kept` (what the panel leaves in use in front of
+// it) take a finger by design, and with keepBeside so do the controls beside what the panel
+// shows (a window that leaves the screen around it in use). With world (a map lies behind the
+// UI) a spot of the screen where a finger meets no control of the UI reaches the map (walks the
+// hero, picks a player): one such fault (path "world") names the first spot and how many.
 struct UILetThroughRule {
     std::vector<engine::Ref<engine::GameObject>> behind;
     std::vector<engine::Ref<engine::GameObject>> kept;
     bool keepBeside = false;
+    bool world = false;
 };
 std::vector<UIReachFault> UILetThrough(engine::Ref<engine::GameObject> top, const UILetThroughRule& rule);
 

@@ -70,6 +70,77 @@ std::vector<Opener> Openers() {
     return out;
 }
 
+// The tips the "ui tip" verb raises, as its table lists them.
+std::vector<std::string> TipNames() {
+    std::ifstream in(fs::path(CORV_SWEEP_SOURCE_DIR) / "src" / "app" / "AppTipVerbs.cpp");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    static const std::regex row(R"re(\{"(\w+)",\s*\[\])re");
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it) out.push_back((*it)[1]);
+    return out;
+}
+
+// Tips whose way out is no close, cancel or OK button: a tap beside them (empty control) or
+// the control named, as their game closes them.
+struct TipWayOut {
+    std::string_view tip;
+    std::string_view control;
+};
+constexpr TipWayOut kTipWayOuts[] = {
+    {"savingPowerTip", ""},  // the power-saving screen goes at the next touch anywhere
+};
+
+// The pop-ups of the main screen a player raises by a button of it: the button, the pop-up (both
+// below the main screen) and the control that closes it (empty: its close, cancel or OK button;
+// "=": the button that raised it, a toggle); slides: the pop-up is always there and slides in and
+// out (whether it went, the main screen's return tells).
+struct MainPopup {
+    std::string_view opener;
+    std::string_view popup;
+    std::string_view close;
+    bool slides = false;
+};
+constexpr MainPopup kMainPopups[] = {
+    {"Group1/Chat/ChatApp/ChatSetBtn", "Group1/Chat/ChatSettingPanel", ""},
+    {"Group0/HeadInfo/HpReserveObj/HpReserve", "HpReserveTip", ""},
+    {"Group1/ShowAllBtn", "Group7/AllBtn", "=", true},
+    // The portrait opens the head menu, the main screen's groups slid away.
+    {"Group0/HeadInfo/PlayerHead", "HeadMenu", "", true},
+};
+
+// Roads of several steps that hide the main screen, each a finger's tap after the one before
+// (a panel's name as the UI root holds it, with or without its clone mark), that must give the
+// main screen back where they end.
+struct Road {
+    std::string_view name;
+    std::vector<std::string_view> taps;
+};
+const Road kRoads[] = {
+    // 小地图 → 大地图 → 世界, then the panel's close.
+    {"world map", {"Pad_MainGUI/Group10/MiniMap", "Pad_Map/BtnBigMap", "mapPanel/BtnWorld", "mapPanel/BtnClose"}},
+};
+
+// What of the main screen must be back, shown and taking a finger, when a road that hid it ends.
+struct MainScreenPart {
+    std::string_view name;
+    std::string_view path;  // below the main screen
+};
+constexpr MainScreenPart kMainScreenParts[] = {
+    {"app bar", "Group3/UpAllApp/Grid/App25_Bag"},
+    {"skills", "SkillArea/SkillPad/skill0/btn_skill"},
+    {"chat", "Group1/Chat/ChatApp/ChatSetBtn"},
+    {"portrait", "Group0/HeadInfo/PlayerHead"},
+};
+
+// A finger's why without the point, which moves with the layout: the list of open faults names a
+// control and what a finger met there.
+std::string WithoutPoint(const std::string& why) {
+    static const std::regex point(R"re( at \(-?[0-9.na]+, -?[0-9.na]+\)| \(-?[0-9.na]+, -?[0-9.na]+\)| of the [0-9]+x[0-9]+ screen| \(no collider there\)| \(raycast depth -?[0-9]+ over -?[0-9]+\)| \([0-9]+ spots of [0-9]+ px\))re");
+    return std::regex_replace(why, point, "");
+}
+
 // Waits up to tenths of a second for a child whose input was closed to end, then kills it.
 void EndChild(pid_t pid, int tenths) {
     if (pid <= 0) return;
@@ -542,7 +613,7 @@ std::set<std::string> NodePaths(const std::string& part) {
 // tells) its OK button.
 std::string TipClose(const std::string& tip, const std::string& part) {
     static const std::set<std::string> cancels{"Cancel", "CancelBtn", "BtnCancel", "Refuse", "RefuseBtn"};
-    static const std::set<std::string> oks{"Sure", "SureBtn", "OkBtn", "BtnOk"};
+    static const std::set<std::string> oks{"Sure", "SureBtn", "OkBtn", "BtnOk", "ConfirmBtn"};
     std::string best;
     int bestRank = 0;
     for (const std::string& path : NodePaths(part)) {
@@ -681,18 +752,25 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     // Faults by panel (or app button), each with how often it was seen.
     std::map<std::string, std::map<std::string, int>> faults;
     auto fault = [&](const std::string& where, const std::string& what) { ++faults[where][what]; };
+    // The panels, app buttons, tips and pop-ups this shard swept, for the list of open faults.
+    std::set<std::string> swept;
     // Every control of what the path shows that a finger cannot use is a fault of where.
     ReachLog reachLog(errFile);
     reachLog.Next();
     // What the client logged of a finger's misses since the last look, as faults of where.
     auto missed = [&](const std::string& where) {
-        // Without the point, which moves with the layout: the list of open faults names a
-        // control and what a finger met there.
-        static const std::regex point(R"re( at \(-?[0-9.na]+, -?[0-9.na]+\)| \(-?[0-9.na]+, -?[0-9.na]+\)| of the [0-9]+x[0-9]+ screen| \(no collider there\)| \(raycast depth -?[0-9]+ over -?[0-9]+\))re");
         for (const auto& [control, why] : reachLog.Next()) {
             const size_t below = control.find("UI Root/");
-            fault(where, "finger: " + (below == std::string::npos ? control : control.substr(below + 8)) + ": " +
-                             std::regex_replace(why, point, ""));
+            const std::string name = below == std::string::npos ? control : control.substr(below + 8);
+            // What an open panel, tip or pop-up lets through is told once for each object below
+            // the UI root behind it (the main screen, a panel under it, the map), the controls
+            // one by one in the client's log.
+            if (const size_t through = why.find(" reaches it through "); through != std::string::npos) {
+                fault(where, "finger: " + name.substr(0, name.find('/')) + ": a finger reaches " +
+                                 (name == "world" ? "it" : "its controls") + WithoutPoint(why.substr(through + 11)));
+                continue;
+            }
+            fault(where, "finger: " + name + ": " + WithoutPoint(why));
         }
     };
     // A finger must reach every control of what the path shows, drag each of its lists that does
@@ -747,9 +825,45 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         client.Send(lines + "wait seconds 1\ndump\n");
         return client.NextScreen();
     };
+    // When a road that hid the main screen ends, the main screen is back: its app bar, skills,
+    // chat and portrait shown and each taking a finger where a player aims at it. The screen after.
+    auto mainBack = [&](const std::string& where) {
+        std::string lines;
+        for (const MainScreenPart& part : kMainScreenParts)
+            lines += "ui aim \"UI Root/Pad_MainGUI/" + std::string(part.path) + "\"\n";
+        client.Send(lines + "dump\n");
+        std::string screen = client.NextScreen();
+        const std::string log = e2e::ReadFile(errFile);
+        for (const MainScreenPart& part : kMainScreenParts) {
+            const std::string head = "aim: UI Root/Pad_MainGUI/" + std::string(part.path) + ": ";
+            const size_t at = log.rfind(head);
+            const std::string why =
+                at == std::string::npos ? "no answer" : log.substr(at + head.size(), log.find('\n', at) - at - head.size());
+            if (why != "reached")
+                fault(where, "the main screen is not back: its " + std::string(part.name) + " " + std::string(part.path) +
+                                 ": " + WithoutPoint(why));
+        }
+        return screen;
+    };
     // Closes what a tap opened on the tips layer, one at a time as a player would: a dialog by its
     // own close (or cancel), an item tip by a tap beside it on its mask (which leaves the tips up
     // while a dialog shows). The screen after.
+    // Every tip a step raised is checked as a finger meets it, once a run (its faults are the
+    // tip's, "tip NAME", whatever raised it): its words, what a finger reaches of it and what it
+    // lets through, before its way out is tapped.
+    std::string currentWhere;
+    std::set<std::string> tipsChecked;
+    auto checkTip = [&](const std::string& tip, const std::string& part) {
+        if (!tipsChecked.insert(tip).second) return;
+        missed(currentWhere);
+        // Named with what raised it: its words are that road's.
+        const std::string where = "tip " + tip + " over " + currentWhere;
+        swept.insert(where);
+        std::set<std::string> told;
+        for (const Fault& f : LabelFaults(part, templateNames))
+            if (told.insert(f.where + ": " + f.what).second) fault(where, f.where + ": " + f.what);
+        reach(where, "UI Root/ToolTipsManager/" + tip);
+    };
     auto closeTips = [&](std::string screen) {
         // A dialog the stand-ins' messages opened (a team invitation) goes the same way, each
         // close tapped once.
@@ -760,12 +874,15 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             for (const std::string& tip : Children(tipsLayer)) {
                 const std::string button = TipClose(tip, e2e::Node(tipsLayer, tip));
                 if (!button.empty() && tried.insert(tip + "/" + button).second) {
+                    checkTip(tip, e2e::Node(tipsLayer, tip));
                     tap = "UI Root/ToolTipsManager/" + tip + "/" + button;
                     break;
                 }
             }
-            if (tap.empty() && !e2e::Node(tipsLayer, "ToolTipItem").empty())
+            if (tap.empty() && !e2e::Node(tipsLayer, "ToolTipItem").empty()) {
+                checkTip("ToolTipItem", e2e::Node(tipsLayer, "ToolTipItem"));
                 tap = "UI Root/ToolTipsManager/ToolTipItem/Mask";
+            }
             if (tap.empty()) break;
             client.Send(reachLog.Tap(tap) + "wait frames 5\ndump\n");
             screen = client.NextScreen();
@@ -810,8 +927,6 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         return screen;
     };
     bool ended = false;
-    // The panels and app buttons this shard swept, for the list of open faults.
-    std::set<std::string> swept;
     // Faults of the windows taps open above the panels, told once in the whole run.
     std::set<std::string> toldAbove;
 
@@ -823,6 +938,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             // Its words need the context it opens in, but where it opens without it a finger
             // must reach what it shows all the same (in the first shard).
             if (only.empty() ? shard != 0 : !only.count(o.opener)) continue;
+            currentWhere = o.opener;
             client.Send("log sweep: " + o.opener + "\n" + o.open + "wait seconds 1\ndump\n");
             std::string screen = client.NextScreen();
             for (const std::string& name : {o.templateName + "(Clone)", o.templateName}) {
@@ -838,6 +954,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         }
         if (only.empty() ? int(index++ % kShards) != shard : !only.count(o.opener)) continue;
         swept.insert(o.opener);
+        currentWhere = o.opener;
         client.Send("log sweep: " + o.opener + "\n" + o.open + "wait seconds 1\ndump\n");
         std::string screen = client.NextScreen();
         if (screen.empty()) {
@@ -936,6 +1053,8 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (open)
                 fault(o.opener, panel + (button.empty() ? ": its way back" : ": its close button " + button) +
                                     " leaves it open");
+            else
+                mainBack(o.opener);
         }
         missed(o.opener);
     }
@@ -956,6 +1075,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     for (size_t i = size_t(shard); i < apps.size() && !ended && only.empty(); i += kShards) {
         const std::string& app = apps[i];
         swept.insert("app " + app);
+        currentWhere = "app " + app;
         client.Send("dump\n");
         const std::string before = UiRoot(client.NextScreen());
         client.Send("log sweep: app " + app + "\n" + reachLog.Tap("UI Root/Pad_MainGUI/" + app) + "wait seconds 1\ndump\n");
@@ -993,6 +1113,146 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                 reach(where, "UI Root/" + child);
         // A second for what the button opened to go (a panel's close may animate first), so
         // that the next app's tap meets the main screen.
+        client.Send(closeNew(closeTips(screen)) + "wait seconds 1\ndump\n");
+        client.NextScreen();
+        missed(where);
+        mainBack(where);
+    }
+    // Every tip the "ui tip" verb raises, as a finger meets it over the main screen: its words,
+    // what a finger reaches of it, nothing of the main screen or the map through it, and its
+    // way out (its close, cancel or OK button, or what the table of other ways out names) takes
+    // it away and gives the main screen back.
+    const std::vector<std::string> tipNames = TipNames();
+    EXPECT_GE(tipNames.size(), 10u) << "the tip verb's table was not read";
+    for (size_t i = 0; i < tipNames.size() && !ended; ++i) {
+        const std::string& tip = tipNames[i];
+        const std::string where = "tip " + tip;
+        if (only.empty() ? int(i % kShards) != shard : !only.count(where)) continue;
+        currentWhere = where;
+        swept.insert(where);
+        tipsChecked.insert(tip);
+        const std::string screen = step("log sweep: " + where + "\nui tip " + tip + "\n");
+        if (screen.empty()) {
+            fault(where, "the client ended (see its log)");
+            ended = true;
+            break;
+        }
+        const std::string path = "UI Root/ToolTipsManager/" + tip;
+        const std::string part = e2e::Node(e2e::Node(UiRoot(screen), "ToolTipsManager"), tip);
+        if (part.empty()) {
+            fault(where, "the tip did not show");
+            missed(where);
+            continue;
+        }
+        std::set<std::string> told;
+        for (const Fault& f : LabelFaults(part, templateNames))
+            if (told.insert(f.where + ": " + f.what).second) fault(where, f.where + ": " + f.what);
+        reach(where, path);
+        const auto other = std::find_if(std::begin(kTipWayOuts), std::end(kTipWayOuts),
+                                        [&](const TipWayOut& w) { return w.tip == tip; });
+        std::string out;
+        if (other != std::end(kTipWayOuts))
+            out = other->control.empty() ? std::string(kBesideTap) : reachLog.Tap(path + "/" + std::string(other->control));
+        else if (const std::string button = TipClose(tip, part); !button.empty())
+            out = reachLog.Tap(path + "/" + button);
+        std::string after;
+        if (out.empty()) {
+            fault(where, "no way out: no close, cancel or OK button");
+        } else {
+            after = step(out);
+            if (!e2e::Node(e2e::Node(UiRoot(after), "ToolTipsManager"), tip).empty())
+                fault(where, "its way out leaves it open");
+        }
+        // A tip that stays is put away, so that the next one meets the main screen.
+        if (after.empty() || !e2e::Node(e2e::Node(UiRoot(after), "ToolTipsManager"), tip).empty())
+            after = step("ui tip " + tip + " off\n");
+        client.Send(closeNew(closeTips(after)) + "wait seconds 1\ndump\n");
+        client.NextScreen();
+        missed(where);
+        if (!out.empty()) mainBack(where);
+    }
+    // Every pop-up of the main screen, raised by its button: what a finger reaches of it, nothing
+    // of the main screen or the map beside it, and its way out gives the main screen back.
+    for (size_t i = 0; i < std::size(kMainPopups) && !ended; ++i) {
+        const MainPopup& p = kMainPopups[i];
+        const std::string name(p.popup.substr(p.popup.rfind('/') + 1));
+        const std::string where = "pop-up " + name;
+        if (only.empty() ? int((i + 3) % kShards) != shard : !only.count(where)) continue;
+        currentWhere = where;
+        swept.insert(where);
+        const std::string path = "UI Root/Pad_MainGUI/" + std::string(p.popup);
+        const std::string screen =
+            step("log sweep: " + where + "\n" + reachLog.Tap("UI Root/Pad_MainGUI/" + std::string(p.opener)));
+        std::string part = e2e::Node(UiRoot(screen), "Pad_MainGUI");
+        for (size_t from = 0, cut; from < p.popup.size(); from = cut + 1) {
+            cut = p.popup.find('/', from);
+            if (cut == std::string_view::npos) cut = p.popup.size();
+            part = e2e::Node(part, std::string(p.popup.substr(from, cut - from)));
+        }
+        if (part.empty()) {
+            fault(where, "the pop-up did not show");
+            missed(where);
+            continue;
+        }
+        std::set<std::string> told;
+        for (const Fault& f : LabelFaults(part, templateNames))
+            if (told.insert(f.where + ": " + f.what).second) fault(where, f.where + ": " + f.what);
+        reach(where, path);
+        std::string out;
+        if (p.close == "=") out = reachLog.Tap("UI Root/Pad_MainGUI/" + std::string(p.opener));
+        else if (!p.close.empty()) out = reachLog.Tap(path + "/" + std::string(p.close));
+        else if (const std::string button = TipClose(name, part); !button.empty()) out = reachLog.Tap(path + "/" + button);
+        const bool noWayOut = out.empty();
+        if (noWayOut) {
+            // The sweep goes on past it: its button again.
+            fault(where, "no way out: no close, cancel or OK button");
+            out = reachLog.Tap("UI Root/Pad_MainGUI/" + std::string(p.opener));
+        }
+        const std::string after = step(out);
+        if (!noWayOut && !p.slides && !e2e::Node(UiRoot(after), "Pad_MainGUI").empty()) {
+            std::string left = e2e::Node(UiRoot(after), "Pad_MainGUI");
+            for (size_t from = 0, cut; from < p.popup.size(); from = cut + 1) {
+                cut = p.popup.find('/', from);
+                if (cut == std::string_view::npos) cut = p.popup.size();
+                left = e2e::Node(left, std::string(p.popup.substr(from, cut - from)));
+            }
+            if (!left.empty()) fault(where, "its way out leaves it open");
+        }
+        client.Send(closeNew(closeTips(after)) + "wait seconds 1\ndump\n");
+        client.NextScreen();
+        missed(where);
+        if (!noWayOut) mainBack(where);
+    }
+    // Every road of several steps: each step's control shows, and the main screen is back at its end.
+    for (size_t i = 0; i < std::size(kRoads) && !ended; ++i) {
+        const Road& road = kRoads[i];
+        const std::string where = "road " + std::string(road.name);
+        if (only.empty() ? int((i + 4) % kShards) != shard : !only.count(where)) continue;
+        currentWhere = where;
+        swept.insert(where);
+        client.Send("log sweep: " + where + "\ndump\n");
+        std::string screen = client.NextScreen();
+        bool whole = true;
+        for (size_t n = 0; n < road.taps.size() && whole; ++n) {
+            const std::string_view tap = road.taps[n];
+            const std::string top(tap.substr(0, tap.find('/')));
+            std::string shown;
+            for (const std::string& name : {top, top + "(Clone)"})
+                if (!e2e::Node(UiRoot(screen), name).empty()) shown = name;
+            if (shown.empty()) {
+                fault(where, "step " + std::to_string(n + 1) + ": " + std::string(tap) + " is not shown");
+                whole = false;
+                break;
+            }
+            screen = step(reachLog.Tap("UI Root/" + shown + std::string(tap.substr(top.size()))));
+            if (screen.empty()) {
+                fault(where, "the client ended (see its log)");
+                ended = true;
+                whole = false;
+            }
+        }
+        if (ended) break;
+        if (whole) mainBack(where);
         client.Send(closeNew(closeTips(screen)) + "wait seconds 1\ndump\n");
         client.NextScreen();
         missed(where);

@@ -224,6 +224,57 @@ TEST_F(FingerReach, TheLetThroughCheckNamesWhatAFingerReachesBehindTheTopPanel) 
     EXPECT_NE(faults[0].what.find("reaches it through UI Root/Window"), std::string::npos) << faults[0].what;
 }
 
+// A tip, dialog or pop-up inside a panel keeps nothing in use: the main screen that holds a pop-up
+// lies behind it but for the pop-up itself (its sub-panels drawn above every panel too), a tip of
+// the tips layer has every lower panel behind it, and with a map behind the UI every spot where a
+// finger meets nothing of the UI (a frame without a collider) reaches the map.
+TEST_F(FingerReach, ATipOrPopUpLetsThroughTheMainScreenAndTheMapBesideIt) {
+    auto main = Child(root, "Main");
+    main->AddComponent<UIPanel>()->SetDepth(1);
+    auto bar = Child(main, "Bar");
+    bar->AddComponent<UIPanel>()->SetDepth(50);
+    Button(bar, "Chat", {-560, -300, 0}, 1);
+    Button(main, "Portrait", {-560, 300, 0}, 1);
+    auto popup = Child(main, "Popup");
+    Sprite(popup, "Frame", 400, 300, {}, 5, false);
+    Button(popup, "Ok", {0, -100, 0}, 6);
+    auto bag = Child(root, "Bag");
+    bag->AddComponent<UIPanel>()->SetDepth(10);
+    Button(bag, "Cell", {300, 0, 0}, 1);
+    auto tips = Child(root, "Tips");
+    tips->AddComponent<UIPanel>()->SetDepth(90);
+    auto dialog = Child(tips, "Dialog");
+    dialog->AddComponent<UIPanel>()->SetDepth(95);
+    Sprite(dialog, "Frame", 400, 300, {}, 0, false);
+    Button(dialog, "Sure", {0, -100, 0}, 2);
+    auto notice = Child(tips, "Notice");
+    notice->AddComponent<UIPanel>()->SetDepth(99);
+    Button(notice, "Close", {560, 300, 0}, 1);
+    rt.Frames(1);
+    auto names = [](const std::vector<UIReachFault>& faults) {
+        std::string out;
+        for (const UIReachFault& f : faults) out += f.path.substr(f.path.rfind('/') + 1) + " ";
+        return out;
+    };
+    UILetThroughRule rule;
+    rule.behind.push_back(main);
+    // The pop-up's own button is its own; the rest of the main screen wherever it draws is not (a
+    // panel opened above the main screen is no part of it).
+    EXPECT_EQ(names(UILetThrough(popup, rule)), "Portrait Chat ");
+    // The tip: every lower panel and the main screen, but for what it covers (the pop-up's button
+    // under its own); the notice drawn above it is none of its.
+    EXPECT_EQ(names(UILetThrough(dialog, rule)), "Chat Portrait Cell ");
+    rule.world = true;
+    const std::vector<UIReachFault> faults = UILetThrough(dialog, rule);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_EQ(faults.back().path, "world");
+    EXPECT_NE(faults.back().what.find("reaches it through UI Root/Tips/Dialog"), std::string::npos) << faults.back().what;
+    // A mask over the whole screen under the dialog takes every finger beside it: nothing goes through.
+    Sprite(dialog, "Mask", 1280, 720, {}, -1, true);
+    rt.Frames(1);
+    EXPECT_EQ(names(UILetThrough(dialog, rule)), "");
+}
+
 // Each list whose rows do not fit its clip is dragged by a finger on its rows and must move (and is
 // put back): a list whose rows pass no drag on is a fault, one whose rows fit needs no move.
 TEST_F(FingerReach, TheScrollCheckDragsEachListThatDoesNotFitAndNamesOneThatDoesNotMove) {

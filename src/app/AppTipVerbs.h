@@ -1,0 +1,16 @@
+#pragma once
+// The scripted input's "ui tip NAME": raises a tip of the tips layer by the opener the game
+// raises it with, with the words the game shows there, so that a sweep reaches every tip a
+// player meets without walking each road that leads to it:
+//   ui tip ToolDialogTip     the confirm dialog («确定离开副本吗？», as an instance asks it)
+//   ui tip ToolChangePk      the PK-mode choice
+//   ...                      (one row a tip in AppTipVerbs.cpp; an unknown name fails the script)
+#include <string>
+
+namespace app {
+
+// Raises the tip named (a child of the tips layer); false with an error for an unknown name or
+// before the tips layer is up.
+bool RaiseTip(const std::string& name, std::string* error);
+
+}  // namespace app

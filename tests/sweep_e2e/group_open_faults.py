@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Groups the keys a sweep run saw (sweep_keys_*.txt beside the test) into the blocks of
+tests/sweep_e2e/open_faults.txt, each under the cause its pattern names; keys no pattern takes
+go under "cause not told yet" for a person to read.
+
+  python3 tests/sweep_e2e/group_open_faults.py build/tests/sweep_e2e/sweep_keys_*.txt
+"""
+import re
+import sys
+
+# (pattern on the key, the cause written above its block), first match wins.
+CAUSES = [
+    (r'\| finger: \S+: a finger reaches (its controls|it) through UI Root/ToolTipsManager/',
+     'A tip lets a finger through to what lies behind it (the main screen, the panel under it, the\n'
+     '# map): the shared backdrop ToolTipsManager/bg is a bare sprite without a collider and the tips\n'
+     '# have no mask of their own (ToolTipsManager.json; the tips are being given their masks).'),
+    (r'\| finger: \S+: a finger reaches (its controls|it) through UI Root/Pad_MainGUI/',
+     'A pop-up of the main screen lets a finger through to the rest of the main screen and the map:\n'
+     '# it has no mask beside it (Pad_MainGUI.json; the main screen\'s pop-ups are being given theirs).'),
+    (r'\| finger: \S+: a finger reaches (its controls|it) through ',
+     'A dialog or panel lets a finger through to what lies behind it (no mask beside it).'),
+    (r'the main screen is not back',
+     'A road that hides the main screen does not give it back where it ends: the world map\'s close\n'
+     '# leaves what its world view hid hidden; a panel opened in the head-menu mode leaves the head\n'
+     '# menu\'s portrait over the main screen\'s when it closes (mapPanel.cpp, the main screen\'s modes).'),
+    (r'\| no way out|its way out leaves it open',
+     'A tip or pop-up without a way out a finger finds: no close, cancel or OK button, no tap beside it\n'
+     '# that closes it (the reconnect tip\'s count-down, the head menu\'s way back are being built).'),
+    (r'\| \S+: blank:',
+     'A tip shows a label the template left without its caption and the code does not fill.'),
+    (r'a finger finds nothing of it to drag|a finger\'s drag',
+     'A list of a tip a finger cannot drag (no collider on its rows).'),
+    (r'no collider: a finger cannot touch it|its centre lies off',
+     'A control of a pop-up a finger cannot use.'),
+    (r'\| log: ',
+     'An error line of the run.'),
+]
+
+
+def main(paths):
+    keys = set()
+    for p in paths:
+        with open(p, encoding='utf-8') as f:
+            keys.update(line.rstrip('\n') for line in f if line.strip())
+    blocks = {}
+    for key in sorted(keys):
+        cause = next((c for pat, c in CAUSES if re.search(pat, key)), 'cause not told yet')
+        blocks.setdefault(cause, []).append(key)
+    for pat, cause in CAUSES + [('', 'cause not told yet')]:
+        if cause in blocks:
+            print('# ' + cause)
+            print('\n'.join(blocks[cause]))
+
+
+if __name__ == '__main__':
+    main(sys.argv[1:])
