@@ -89,6 +89,7 @@ TEST_F(AppVerbs, RefusedFormsFailTheScript) {
         {"ui send 100 true\n", "not a UI message id"},
         {"ui send 39076 1 2 3 4\n", "use: ui open"},
         {"ui open ShowPad_Active\n", "not up yet"},
+        {"ui tip ToolDialogTip\n", "tips layer is not up yet"},
         {"app sleep\n", "use: app"},
         {"java send SdkObject OnX\n", "use: java send"},
     };
