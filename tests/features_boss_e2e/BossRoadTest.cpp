@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "features_boss_e2e/CaptionSpots.h"
 #include "peers/gameserver/BossSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -154,6 +155,41 @@ TEST_F(BossPanelRoad, ThePanelAsksItsDataAndTheWildPageFollowsTheStoneDemon) {
     ASSERT_NE(saint, std::string::npos) << page;
     EXPECT_LT(saint, guard) << page;
     EXPECT_NE(page.find("1个"), std::string::npos) << "the saintess's count: " << page;
+}
+
+// The world page as the panel ships: every caption on a place of its own (the fixed texts sit on
+// the tabs, buttons and toggles they name, none piled in a corner), nothing of the main screen
+// behind the panel takes a finger. The auction log lies over the page with a mask: a finger on
+// the page's tab or challenge button meets the mask; a tap on the mask
+// leaves the log open, its close button takes it away.
+TEST_F(BossPanelRoad, CaptionsStandApartAndTheAuctionLogKeepsTheFingerOffWhatLiesBehind) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("boss_captions.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 4u) << err << "\n" << out;
+    const std::string page = e2e::Node(dumps[0], "Pad_Boss");
+    ASSERT_FALSE(e2e::Node(page, "RightWorld").empty()) << page;
+    EXPECT_EQ(e2e::PiledCaptions(dumps[0], "Pad_Boss"), "") << page;
+    EXPECT_NE(e2e::Node(page, "dropToggle").find("label \"掉落奖励\""), std::string::npos) << page;
+    EXPECT_NE(e2e::Node(e2e::Node(page, "Tabs"), "WorldBoss").find("label \"世界首领\""), std::string::npos) << page;
+    // Before the log and with it open.
+    const std::string none = "letthrough: UI Root/Pad_Boss: 0 controls behind it take a finger";
+    const size_t first = err.find(none);
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_NE(err.find(none, first + 1), std::string::npos) << err;
+
+    const std::string log = e2e::Node(dumps[1], "HistorySalePanel");
+    ASSERT_FALSE(log.empty()) << dumps[1];
+    EXPECT_NE(log.find("label \"拍卖记录\""), std::string::npos) << log;
+    for (const char* behind : {"UI Root/Pad_Boss/Tabs/LiLian", "UI Root/Pad_Boss/RightWorld/WorldChallengeBtn"}) {
+        const std::vector<std::string> aims = e2e::Aims(err, behind);
+        ASSERT_EQ(aims.size(), 1u) << behind << "\n" << err;
+        EXPECT_NE(aims[0].find("HistorySalePanel/Mask"), std::string::npos) << behind << ": " << aims[0];
+    }
+    EXPECT_EQ(e2e::Aims(err, "UI Root/Pad_Boss/HistorySalePanel/CloseBtn"), std::vector<std::string>{"reached"}) << err;
+    EXPECT_FALSE(e2e::Node(dumps[2], "HistorySalePanel").empty()) << "a tap beside the log leaves it open\n" << dumps[2];
+    EXPECT_TRUE(e2e::Node(dumps[3], "HistorySalePanel").empty()) << dumps[3];
+    EXPECT_FALSE(e2e::Node(dumps[3], "Pad_Boss").empty()) << dumps[3];
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ protected:
         tables.SetUp();
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             std::string text = std::string(g) + "." + std::string(k);
-            if (k == "rank" || k.starts_with("require") || k.starts_with("lefttime") || k == "collectword" || k == "text40")
+            if (k == "rank" || k.starts_with("require") || k.starts_with("lefttime") || k == "collectword" || k == "kinggiftlock")
                 text += " {0}";
             return text;
         });
@@ -633,7 +633,7 @@ TEST_F(NewServerWordPages, KingCardsSortByStateAndTheFinalGiftWaitsForEveryCard)
     UIEventListener::Get(page->rewards[0]->Btn)->onClick(page->rewards[0]->Btn);
     UIEventListener::Get(page->GiftBtn)->onClick(page->GiftBtn);
     EXPECT_TRUE(tables.sent.empty()) << "a claimed card and the gift before every card";
-    EXPECT_EQ(tips->lastPopTip, "textmsg.text40 5") << "the gift names the cards it waits for";
+    EXPECT_EQ(tips->lastPopTip, "newserver.kinggiftlock 3") << "the gift names the 3 cards it still waits for";
     UIEventListener::Get(page->rewards[1]->Btn)->onClick(page->rewards[1]->Btn);
     ASSERT_EQ(tables.sent.size(), 1u);
     EXPECT_EQ(tables.sent[0][7], 0x35) << "the card's claim";

@@ -5,9 +5,11 @@
 // result it shows; the second panel's close button takes the pages away.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "features_boss_e2e/CaptionSpots.h"
 #include "features_pet_e2e/PetClientRun.h"
 #include "peers/gameserver/PetSessionSkill.h"
 #include "peers/gameserver/SkillSession.h"
@@ -65,6 +67,39 @@ TEST_F(PetPagesRoad, TheSecondPanelsPagesOpenFromTheirButtons) {
     // The close button takes the second panel away and leaves the pet panel open.
     EXPECT_TRUE(Node(screens[5], "SecondPanel").empty()) << screens[5];
     EXPECT_FALSE(Node(screens[5], "Pad_Pet").empty()) << screens[5];
+}
+
+// The second pages as they ship: the skill page's entries stand one under another, each name on
+// the screen and no two captions on one point; on the home page, with a home pet chosen, the
+// bottom text ends before the take-out button begins.
+TEST_F(PetPagesRoad, SkillNamesStayOnTheScreenAndTheHomeTextClearsTheTakeOutButton) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pet_layout.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string skills = Node(screens[0], "PetSkill");
+    ASSERT_FALSE(skills.empty()) << screens[0];
+    const std::vector<e2e::CaptionSpot> spots = e2e::CaptionSpots(screens[0], "PetSkill");
+    int names = 0;
+    for (const e2e::CaptionSpot& s : spots) {
+        EXPECT_LT(std::abs(s.x), 640.0f) << s.path << " \"" << s.text << "\" at x " << s.x;
+        EXPECT_LT(std::abs(s.y), 360.0f) << s.path << " \"" << s.text << "\" at y " << s.y;
+        names += s.path.find("/Right/") != std::string::npos && s.path.ends_with("/Name");
+    }
+    EXPECT_GE(names, 2) << skills;
+    EXPECT_EQ(e2e::PiledCaptions(screens[0], "Pad_Pet"), "") << skills;
+    EXPECT_NE(err.find("letthrough: UI Root/Pad_Pet: 0 controls behind it take a finger"), std::string::npos) << err;
+
+    const std::string home = Node(screens[1], "PetLoft");
+    ASSERT_FALSE(Node(home, "PutOffBtn").empty()) << "a home pet chosen shows the take-out button\n" << home;
+    float tipRight = 0, buttonLeft = 0;
+    bool tip = false, button = false;
+    for (const e2e::CaptionSpot& s : e2e::CaptionSpots(screens[1], "PetLoft")) {
+        if (s.path.ends_with("/BottomTip")) tip = true, tipRight = s.x + s.w / 2;
+        if (s.path.ends_with("/PutOffBtn/Label")) button = true, buttonLeft = s.x - 80;  // the button is 160 wide
+    }
+    ASSERT_TRUE(tip && button) << home;
+    EXPECT_LT(tipRight, buttonLeft) << home;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "features_boss_e2e/CaptionSpots.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/BossSession.h"
 #include "peers/gameserver/LoginSession.h"
@@ -113,6 +114,10 @@ TEST_F(MarketRoad, AListingIsBoughtOnTheConfirmationAndATradeRequestIsAccepted) 
     EXPECT_NE(Node(row, "SingleCost").find("\"<4\""), std::string::npos) << row;
     EXPECT_NE(Node(row, "TotalCost").find("\"10\""), std::string::npos) << row;
 
+    // The buy dialog lies over the listing's item tip: its buy button takes the first finger.
+    EXPECT_EQ(e2e::Aims(err, "UI Root/Pad_Market/BuyPage/SellBuyPanel/BuyBtn"), std::vector<std::string>{"reached"}) << err;
+    EXPECT_EQ(e2e::Aims(err, "UI Root/Pad_Market/OtherAskBuyPage/SellBuyPanel/SellBtn"), std::vector<std::string>{"reached"})
+        << err;
     const std::string dialog = Node(screens[1], "ToolDialogTip");
     EXPECT_NE(dialog.find("小还丹"), std::string::npos) << dialog;
     const std::vector<Bytes> buys = WiresOf(MarketSession::kBuy);
@@ -147,6 +152,47 @@ TEST_F(MarketRoad, AListingIsBoughtOnTheConfirmationAndATradeRequestIsAccepted) 
     const std::string detail = Node(Node(screens[6], "ToolDealPanel"), "DealDetail");
     ASSERT_FALSE(detail.empty()) << screens[6];
     EXPECT_NE(Node(detail, "DetailName").find("商人"), std::string::npos) << detail;
+}
+
+// The market's pages as they ship and as a finger meets them: the buy page's captions each on a
+// place of its own and nothing of the main screen behind it taking a finger; a finger on a listing
+// row's middle opens the buy dialog beside the item's tip and over it (its buy button, not the
+// tip's mask, takes the finger; the tabs and the main screen behind it take none), and a tap beside
+// both closes the two. The stand-in's booth holds one listing: the sale page shows its row and no
+// empty-booth text. The log page's column titles stand apart.
+TEST_F(MarketRoad, TheBuyDialogLiesOverTheItemTipAndTheSalePageTellsAnEmptyBoothOnlyWhenEmpty) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("market_layout.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    const std::string buyPage = Node(screens[0], "Pad_Market");
+    ASSERT_FALSE(Node(buyPage, "tempSmallSellItem(Clone)").empty()) << buyPage;
+    EXPECT_EQ(e2e::PiledCaptions(screens[0], "Pad_Market"), "") << buyPage;
+    EXPECT_NE(Node(buyPage, "Title").find("label \"市场\""), std::string::npos) << buyPage;
+
+    EXPECT_FALSE(Node(screens[1], "SellBuyPanel").empty()) << screens[1];
+    EXPECT_FALSE(Node(screens[1], "ToolTipItem").empty()) << "the listing's item tip beside the dialog\n" << screens[1];
+    EXPECT_EQ(e2e::Aims(err, "UI Root/Pad_Market/BuyPage/SellBuyPanel/BuyBtn"), std::vector<std::string>{"reached"}) << err;
+    const std::vector<std::string> tab = e2e::Aims(err, "UI Root/Pad_Market/Tabs/Sell");
+    ASSERT_EQ(tab.size(), 1u) << err;
+    EXPECT_NE(tab[0].find("SellBuyMask"), std::string::npos) << tab[0];
+    const std::string none = "letthrough: UI Root/Pad_Market: 0 controls behind it take a finger";
+    const size_t first = err.find(none);
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_NE(err.find(none, first + 1), std::string::npos) << "with the dialog open\n" << err;
+    EXPECT_TRUE(Node(screens[2], "SellBuyPanel").empty()) << screens[2];
+    EXPECT_TRUE(Node(screens[2], "ToolTipItem").empty()) << "a tap beside the dialog closes the tip too\n" << screens[2];
+
+    const std::string sale = Node(screens[3], "SellPage");
+    ASSERT_FALSE(sale.empty()) << screens[3];
+    EXPECT_FALSE(Node(Node(sale, "SoldGrid"), "tempsoldItem(Clone)").empty()) << "the booth's own listing\n" << sale;
+    EXPECT_EQ(sale.find("摊位空空如也"), std::string::npos) << sale;
+    EXPECT_EQ(e2e::PiledCaptions(screens[3], "Pad_Market"), "") << sale;
+
+    const std::string log = Node(screens[4], "LogPage");
+    ASSERT_FALSE(log.empty()) << screens[4];
+    EXPECT_NE(log.find("label \"时间\""), std::string::npos) << log;
+    EXPECT_EQ(e2e::PiledCaptions(screens[4], "Pad_Market"), "") << log;
 }
 
 // The bag holds a sellable gem (item 1311 x 2 in stack 302) beside the demo stack; the market's

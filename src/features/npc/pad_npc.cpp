@@ -327,6 +327,9 @@ void pad_npc::OnOpenNpcTalk(uint32_t npcid, NpcFunType funType) {
     SetNpcTalkBtnData(*NowNpcConf);
     SetMode(NowNpcConf->STYLE);
     SetMisDescAndTitle(Text("NpcChat", std::to_string(NowNpcConf->NPC_ID)));
+    // The label outlives the talk: a task's "接受" must not stay on a talk that only closes.
+    // State 0 reads "点击关闭"; type 2 keeps both task states as they are.
+    AdjustNextbtnState(_btn_ok_text, 0, 2);
     IsTalkEnd = true;
     HaveReward = false;
 }
@@ -400,6 +403,7 @@ void pad_npc::OpenWarNpcTalk(const WarLetter& letter) {
         SetMode(NowNpcConf->STYLE);
     }
     SetMisDescAndTitle(Text("WarLetter", "PleaseEnter"));
+    AdjustNextbtnState(_btn_ok_text, 4, 2);  // its OK enters the letter's instance
     IsTalkEnd = true;
     HaveReward = false;
     _isWarLetterMis = true;

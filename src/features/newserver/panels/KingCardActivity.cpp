@@ -134,8 +134,9 @@ void KingCardActivity::OnClickGift() {
     CORV_HOTFIX_HOOK(void, "__KingCardActivity__OnClickGift_Void__Delegate", this);
     if (Data().KingCardState != 0) Tip(Text("common", "havereceive"));
     else if (havereceive >= totalnum) CServicesOpenActivity::SendReceiveGift(type);
-    // The text names how many cards the gift waits for.
-    else Tip(common::StringFormat::Format(Text("textmsg", "text40"), totalnum));
+    // The menu-open rule's "complete task N" text would read the card count as a task; the gift
+    // names the cards still to claim.
+    else Tip(common::StringFormat::Format(Text("newserver", "kinggiftlock"), totalnum - havereceive));
     ClickSound();
 }
 
