@@ -173,6 +173,20 @@ bool AIActKillTarget::_onProcess() {
         SkillMgr* sk = SkillMgr::Of(major);
         AutoSkillInfo skinfo;
         if (sk) skinfo = sk->GetPlayerAutoNextSkillID();
+        // Every cooldown ends, and the normal attack's is short: a fighter offered nothing for
+        // this long has nothing to cast (no normal attack, every slot locked) and would wait for ever.
+        if (skinfo.SkID != 0) {
+            _noSkillSince = -1;
+        } else if (_noSkillSince < 0) {
+            _noSkillSince = EngineTime();
+        } else if (EngineTime() - _noSkillSince >= kNoSkillWait) {
+            engine::LogError("auto-fight: no skill to use on " + _fighterID + " for " +
+                             std::to_string(int(kNoSkillWait)) + " s (no normal attack, no skill ready); the auto-play stops");
+            _noSkillSince = -1;
+            _fighterID.clear();
+            if (AImgr* ai = MajorAI()) ai->stop();
+            return true;
+        }
         if (d > Const::MINATTACK_SQRDISTANCE) {
             if (skinfo.SkID == 0) return false;
             PooledRelease info = SkillManager::GetSkillReleaseInfo(skinfo.SkID, false, false);

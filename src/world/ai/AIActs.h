@@ -55,6 +55,10 @@ public:
     bool isMoved = false;
     float _autofightTime = 0;
     float _autofightGap = 0.1f;
+    // Engine time since when no skill has been offered (negative: one was offered last). A
+    // fighter with nothing to cast gives up after kNoSkillWait instead of standing for ever.
+    float _noSkillSince = -1;
+    static constexpr float kNoSkillWait = 10.0f;
 };
 
 // The kill loop: picks the next monster around a point, picks up drops, gathers.

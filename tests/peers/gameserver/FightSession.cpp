@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <vector>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
@@ -10,6 +11,8 @@
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/combat_records.pb.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/scene.pb.h"
 
 namespace peers {
 
@@ -17,11 +20,52 @@ namespace {
 
 constexpr int32_t kReleaseSkill = 3002, kReleaseSkillResult = 3005, kMonsterDead = 3006;
 constexpr int32_t kSkillBuff = 3018, kPlayerDead = 3019, kPlayerRevival = 3020, kPlayerRevivalReply = 3021;
+constexpr int32_t kSynPos = 2004, kSynProperty = 4002;
+// Role property keys: the experience, the level and the experience's source (0: a kill).
+constexpr int32_t kKeyExp = 2, kKeyLevel = 21, kKeyExpSource = 24;
+constexpr int32_t kReviveHere = 1;
 
 struct State {
     std::mutex lock;
     std::shared_ptr<FightSession::Record> record = std::make_shared<FightSession::Record>();
+    // The player's last reported position (grid units), none before the first report.
+    bool placed = false;
+    int32_t posX = 0, posY = 0;
 };
+
+void AddProperty(Com::Message::S_SYN_PROPERTY& msg, int32_t key, int64_t value) {
+    auto* e = msg.add_mapmsg();
+    e->set_key(key);
+    e->set_intvalue(value);
+}
+
+// The kill's experience: each level it completes goes out as the completed level (experience 0)
+// and then the new level with what is left; the rest as the new experience. Called under the lock.
+std::vector<Com::Message::S_SYN_PROPERTY> GrantExp(FightSession::Record& rec, int64_t gain) {
+    std::vector<Com::Message::S_SYN_PROPERTY> out;
+    rec.exp += gain;
+    bool levelled = false;
+    while (rec.level > 0 && rec.exp >= FightSession::LevelExp(rec.level)) {
+        rec.exp -= FightSession::LevelExp(rec.level);
+        ++rec.level;
+        rec.levelUps.push_back(rec.level);
+        Com::Message::S_SYN_PROPERTY done;
+        AddProperty(done, kKeyExp, 0);
+        AddProperty(done, kKeyExpSource, 0);
+        out.push_back(std::move(done));
+        Com::Message::S_SYN_PROPERTY next;
+        AddProperty(next, kKeyLevel, rec.level);
+        out.push_back(std::move(next));
+        levelled = true;
+    }
+    if (rec.exp > 0 || !levelled) {
+        Com::Message::S_SYN_PROPERTY left;
+        AddProperty(left, kKeyExp, rec.exp);
+        AddProperty(left, kKeyExpSource, 0);
+        out.push_back(std::move(left));
+    }
+    return out;
+}
 
 void SendResult(GameServerStandIn& s, const std::string& attacker, int32_t skillId, const std::string& target,
                 int32_t dmg, int32_t hpLeft) {
@@ -42,17 +86,34 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
     auto state = std::make_shared<State>();
     state->record->playerHp = options.playerHp;
     state->record->monsterHp = options.monsterHp;
-    server.OnFrame(kPlayerRevival, [state](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    state->record->level = options.roleLevel;
+    // Where the player stands, for a revival on the spot.
+    auto moved = server.ScriptOf(kSynPos);
+    server.OnFrame(kSynPos, [state, moved](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        if (moved) moved(s, f);
+        Com::Message::C_SYN_POS msg;
+        if (!msg.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        std::lock_guard<std::mutex> g(state->lock);
+        state->placed = true;
+        state->posX = msg.posx();
+        state->posY = msg.posy();
+    });
+    server.OnFrame(kPlayerRevival, [state, options](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         Com::Message::C_PLAYER_REVIVAL msg;
         msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        Com::Message::S_PLAYER_REVIVAL reply;
         {
             std::lock_guard<std::mutex> g(state->lock);
-            state->record->revivals.push_back({msg.revivaltype(), msg.flag()});
+            const bool here = msg.revivaltype() == kReviveHere && state->placed;
+            reply.set_posx(here ? state->posX : MapSession::kMaps[0].spawnX);
+            reply.set_posy(here ? state->posY : MapSession::kMaps[0].spawnY);
+            state->record->revivals.push_back({msg.revivaltype(), msg.flag(), reply.posx(), reply.posy()});
             state->record->playerDied = false;
+            // A revived player stands with full hit points.
+            state->record->playerHp = options.playerHp;
         }
-        Com::Message::S_PLAYER_REVIVAL reply;
-        reply.set_posx(MapSession::kMaps[0].spawnX);
-        reply.set_posy(MapSession::kMaps[0].spawnY);
+        reply.set_revivaltimes(0);
+        reply.set_flag(msg.flag());
         s.SendMessage(kPlayerRevivalReply, reply);
     });
     server.OnFrame(kReleaseSkill, [state, options](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
@@ -62,6 +123,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         for (const std::string& id : msg.targetid()) r.targets.push_back(id);
         int32_t monsterHp = 0, playerHp = 0;
         bool kill = false, buff = false, monsterDies = false, heal = false;
+        std::vector<Com::Message::S_SYN_PROPERTY> exp;
         {
             std::lock_guard<std::mutex> g(state->lock);
             Record& rec = *state->record;
@@ -69,6 +131,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             monsterDies = rec.monsterHp > 0 && rec.monsterHp <= kPlayerDamage;
             rec.monsterHp = std::max(0, rec.monsterHp - kPlayerDamage);
             rec.monsterDied = rec.monsterDied || monsterDies;
+            if (monsterDies) exp = GrantExp(rec, options.killExp);
             heal = options.healAfterReleases > 0 && int32_t(rec.releases.size()) == options.healAfterReleases;
             rec.playerHp = heal ? std::min(options.playerHp, rec.playerHp + kPlayerHeal)
                                 : std::max(0, rec.playerHp - kMonsterDamage);
@@ -91,6 +154,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             dead.set_killerid(r.attacker);
             dead.set_scenemonsterid(WorldSession::kMonster.monsterId);
             s.SendMessage(kMonsterDead, dead);
+            for (const Com::Message::S_SYN_PROPERTY& e : exp) s.SendMessage(kSynProperty, e);
         }
         if ((monsterHp > 0 && !heal) || kill)
             SendResult(s, monster, kMonsterSkill, LoginSession::kFighterId, kMonsterDamage, playerHp);

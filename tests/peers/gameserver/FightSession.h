@@ -4,9 +4,11 @@
 // (damage and the hit points left of each target, the monster's when no target is named),
 // then the monster strikes back at the player with its own skill, whose damage the client
 // shows half a second later by its delay table; the blow that takes the monster's last hit
-// points is followed by its death (and no strike back); on request the strike back kills the player,
-// and a revival request revives it; on request one release heals the player instead of the
-// strike back. It records the requests it receives.
+// points is followed by its death (and no strike back) and the kill's experience, with the
+// level-ups it completes (the demo level table's experience); on request the strike back kills
+// the player, and a revival request revives it (on the spot: where it last stood; else at the
+// map's spawn point); on request one release heals the player instead of the strike back. It
+// records the requests it receives. Install() after WorldSession: it follows the position reports.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +22,8 @@ class FightSession {
 public:
     static constexpr int32_t kMonsterSkill = 90001;  // delayed by 0.5 s in the demo's delay table
     static constexpr int32_t kPlayerDamage = 30, kMonsterDamage = 40, kPlayerHeal = 30;
+    // The item a revival on the spot spends.
+    static constexpr int32_t kReviveStone = 145010;
 
     struct Release {
         std::string attacker;
@@ -28,7 +32,11 @@ public:
     };
     struct Revival {
         int32_t type = 0, flag = 0;
+        int32_t posX = 0, posY = 0;  // where the answer put the player (grid units)
     };
+    // The experience the demo level table asks to complete a level (t_base_player: 50 L² + 150 L
+    // for every career).
+    static constexpr int64_t LevelExp(int32_t level) { return 50LL * level * level + 150LL * level; }
     struct Record {
         std::vector<Release> releases;
         std::vector<Revival> revivals;
@@ -36,6 +44,10 @@ public:
         bool playerDied = false;
         // The monster's hit points ran out: its death went out with that blow's result.
         bool monsterDied = false;
+        // The role's level and experience as the server holds them, and each level reached.
+        int32_t level = 0;
+        int64_t exp = 0;
+        std::vector<int32_t> levelUps;
     };
     struct Options {
         int32_t playerHp = 500;   // the login session's
@@ -50,6 +62,9 @@ public:
         // This release's result also heals the player by kPlayerHeal, and the monster strikes
         // not back (0: never).
         int32_t healAfterReleases = 0;
+        // The role's level at login (the login session's) and the experience of the kill.
+        int32_t roleLevel = 12;
+        int64_t killExp = 6000;
     };
 
     // Each revival request is answered with the revival at the map's spawn point.

@@ -7,7 +7,11 @@
 // slots, the trip to the guild's home, the role's titles, syncs and info answers, the role's
 // tasks, the bag (its lists, the expiry answers and the bag script's pushes), forging, the
 // signets (worn, in the signet bag, the ShengYuan points, breakdowns and holy-soul uses) and the
-// pets (the fighting pet, the init answer and the expedition collect). With --session the
+// pets (the fighting pet, the init answer and the expedition collect). The role's skills are its
+// career's (a role created in the session has its own career's); a monster's death grants the
+// kill's experience and the levels it completes. With --death-after N the strike back of the
+// Nth skill release kills the player (the bag then holds two revive stones, for a revival on
+// the spot beside the one at the spawn point). With --session the
 // operator's services run beside it (HTTP on a free port, printed on the second line, and its
 // HTTPS twin, on the third): the payment notice that credits a recharge on this server and the
 // web service's card activities.
@@ -87,8 +91,19 @@ namespace {
 
 constexpr int32_t kHeartBeat = 4021, kReconnection = 1033;
 
+// A whole decimal number, nothing after it.
+bool Whole(const std::string& value, int& out) {
+    size_t used = 0;
+    try {
+        out = std::stoi(value, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == value.size();
+}
+
 int Usage(const std::string& why) {
-    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--transform-worn] [--role-level N] [--no-roles] [--start-time SECONDS] [--fail MSGID=KIND[:N]]\n";
+    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--transform-worn] [--role-level N] [--no-roles] [--death-after N] [--start-time SECONDS] [--fail MSGID=KIND[:N]]\n";
     return 2;
 }
 
@@ -110,6 +125,7 @@ int main(int argc, char** argv) {
     peers::TransformSession::Options transforms;  // --transform-worn: the special one worn
     int roleLevel = 0;  // 0: the session role's own level
     bool noRoles = false;  // --no-roles: a new account, its login lists no role
+    int deathAfter = 0;  // --death-after N: the Nth release's strike back kills the player
     int64_t startMs = peers::StandInClock::WallMs();
     for (int i = 0; i < count; ++i) {
         const std::string opt = args[i];
@@ -123,13 +139,10 @@ int main(int argc, char** argv) {
             noRoles = true;
         } else if (opt == "--role-level" && i + 1 < count) {
             const std::string value = args[++i];
-            size_t used = 0;
-            try {
-                roleLevel = std::stoi(value, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != value.size() || roleLevel < 1 || roleLevel > 999) return Usage("bad role level " + value);
+            if (!Whole(value, roleLevel) || roleLevel < 1 || roleLevel > 999) return Usage("bad role level " + value);
+        } else if (opt == "--death-after" && i + 1 < count) {
+            const std::string value = args[++i];
+            if (!Whole(value, deathAfter) || deathAfter < 1) return Usage("bad release count " + value);
         } else if (opt == "--start-time" && i + 1 < count) {
             // Seconds since 1970-01-01 UTC, in 64 bits (dates past 2038 included).
             const std::string value = args[++i];
@@ -145,13 +158,7 @@ int main(int argc, char** argv) {
             startMs = seconds * 1000;
         } else if (opt == "--port" && i + 1 < count) {
             const std::string value = args[++i];
-            size_t used = 0;
-            try {
-                port = std::stoi(value, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != value.size() || port < 0 || port > 65535) return Usage("bad port " + value);
+            if (!Whole(value, port) || port < 0 || port > 65535) return Usage("bad port " + value);
         } else {
             return Usage("unknown option " + opt);
         }
@@ -195,8 +202,14 @@ int main(int argc, char** argv) {
         // The main task's row walks the player to its monster and fights it.
         peers::WorldSession::Install(server, peers::WorldSession::kMainTaskMonster);
         peers::GuildSession::Install(server);
-        peers::FightSession::Install(server);
-        peers::SkillSession::Install(server, peers::SkillSession::Options{skillPassives, roleLevel});
+        {
+            peers::FightSession::Options fight;
+            fight.deathAfterReleases = deathAfter;
+            // The level the role plays at: its own, or the one the role burst sets.
+            fight.roleLevel = roleLevel > 0 ? roleLevel : peers::RoleSession::kLevel;
+            peers::FightSession::Install(server, fight);
+        }
+        peers::SkillSession::Install(server, peers::SkillSession::Options{skillPassives, roleLevel, role.career});
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
         // The demo's bag also holds the two baits of the fishing panel and the rod that goes on
@@ -205,6 +218,8 @@ int main(int argc, char** argv) {
         bag.stacks.push_back({871, 2011, 5});
         bag.stacks.push_back({872, 2012, 2});
         bag.stacks.push_back({873, 1011, 1});
+        // A player the monster may kill can revive on the spot with a revive stone.
+        if (deathAfter > 0) bag.stacks.push_back({874, peers::FightSession::kReviveStone, 2});
         peers::BagSession::Install(server, NowMs, bag, peers::BagSession::DemoScript());
         peers::ForgeSession::Install(server);
         peers::SignetSession::Install(server);

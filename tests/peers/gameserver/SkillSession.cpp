@@ -4,6 +4,7 @@
 #include <map>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/player.pb.h"
 #include "protocol/proto/skill.pb.h"
 #include "protocol/proto/skill_records.pb.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int32_t kGetSkillData = 6301, kSkillData = 6302, kGetPosData = 6325, kPosData = 6326;
 constexpr int32_t kZdUpgrade = 6307, kZdUpgradeReply = 6308, kFzUpgrade = 6311, kFzUpgradeReply = 6312;
 constexpr int32_t kPutOn = 6322, kPutOnReply = 6323, kDown = 6320, kDownReply = 6321;
+constexpr int32_t kSelectGender = 1003;
 
 template <class M>
 M Parse(const GameServerStandIn::Frame& f) {
@@ -30,7 +32,29 @@ struct State {
     std::map<int32_t, std::pair<int32_t, int32_t>> slots;  // pos -> (type, row id)
 };
 
+// What a role of the career at the level knows: its first two skills, the first on slot 1, and
+// the skill of every slot its level has opened, on that slot.
+void Teach(State& state, int32_t career, int32_t roleLevel) {
+    const SkillSession::CareerSkills& skills = SkillSession::SkillsOf(career);
+    state.learned.clear();
+    state.slots.clear();
+    state.learned[skills.slots[0].skill] = 1;
+    state.learned[skills.slots[1].skill] = 1;
+    state.slots[1] = {1, skills.slots[0].skill};
+    for (const SkillSession::SlotSkill& s : skills.slots)
+        if (roleLevel >= s.level) {
+            state.learned[s.skill] = 1;
+            state.slots[s.pos] = {1, s.skill};
+        }
+}
+
 }  // namespace
+
+const SkillSession::CareerSkills& SkillSession::SkillsOf(int32_t career) {
+    for (const CareerSkills& c : kCareers)
+        if (c.career == career) return c;
+    return kCareers[0];
+}
 
 std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& server) {
     return Install(server, Options{});
@@ -39,18 +63,21 @@ std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& s
 std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& server, Options options) {
     auto record = std::make_shared<Record>();
     auto state = std::make_shared<State>();
-    for (int32_t id : kLearned) state->learned[id] = 1;
-    state->slots[1] = {1, kSlot1Skill};
-    for (const SlotSkill& s : kSlotSkills)
-        if (options.roleLevel >= s.level) {
-            state->learned[s.skill] = 1;
-            state->slots[s.pos] = {1, s.skill};
-        }
+    Teach(*state, options.career, options.roleLevel);
     auto note = [record](int32_t id, int32_t a, int32_t b, int32_t c) {
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({id, a, b, c});
     };
 
+    // A role created in the session starts with its own career's skills.
+    auto create = server.ScriptOf(kSelectGender);
+    server.OnFrame(kSelectGender, [create, record, state, options](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        if (create) create(s, f);
+        Com::Message::C_SELECT_GENDER ask;
+        if (!ask.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        std::lock_guard<std::mutex> g(record->lock);
+        Teach(*state, ask.career(), options.roleLevel);
+    });
     server.OnFrame(kGetSkillData, [record, state, note, options](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         note(kGetSkillData, 0, 0, 0);
         Com::Message::S_GET_SKILL_DATA reply;

@@ -1,7 +1,9 @@
 #pragma once
 // The game server's side of the player's skills for the end-to-end tests and the demo: the
-// demo career's learned skills and pad slots (rows of assets/config), the upgrades (the next
-// row of the same skill) and the slot changes. It records the skill requests it receives.
+// role's career's learned skills and pad slots (rows of assets/config), the upgrades (the next
+// row of the same skill) and the slot changes. The career is the one the role was created with
+// in the session, else the options' (the login data's). It records the skill requests it
+// receives. Install() after LoginSession: it follows the role creation's request.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -13,11 +15,31 @@ class GameServerStandIn;
 
 class SkillSession {
 public:
+    // A career's active skills as the skill table holds them: the normal attack (the client's
+    // row career x 100, never sent) and the four pad skills with the levels opening their slots
+    // (the demo's "skilllearnlevel"); every role knows its first two from level 1.
+    struct SlotSkill {
+        int32_t pos, level, skill;
+    };
+    struct CareerSkills {
+        int32_t career, normalAttack;
+        SlotSkill slots[4];
+    };
+    static constexpr CareerSkills kCareers[] = {
+        {1, 100, {{1, 1, 1001}, {2, 10, 1101}, {3, 20, 1501}, {4, 30, 1601}}},
+        {2, 200, {{1, 1, 2201}, {2, 10, 2301}, {3, 20, 2501}, {4, 30, 2601}}},
+        {3, 300, {{1, 1, 3501}, {2, 10, 3601}, {3, 20, 3701}, {4, 30, 3901}}},
+        {4, 400, {{1, 1, 4701}, {2, 10, 4801}, {3, 20, 4901}, {4, 30, 4001}}},
+    };
+    // The career's skills (career 1's for a career without rows).
+    static const CareerSkills& SkillsOf(int32_t career);
+
     // The demo role (career 1) knows these active skills at level 1; the first sits on slot 1.
     static constexpr int32_t kLearned[] = {1001, 1101};
     static constexpr int32_t kSlot1Skill = 1001;
     // Upgrades go to the next row id while it belongs to the same skill (ids below).
-    static constexpr int32_t kRows[] = {1001, 1002, 1003, 1101, 1102, 1201, 1202};
+    static constexpr int32_t kRows[] = {1001, 1002, 1003, 1101, 1102, 1201, 1202, 2201, 2202, 2203, 2301, 2302,
+                                        3501, 3502, 3503, 3601, 3602, 4701, 4702, 4703, 4801, 4802};
 
     struct Request {
         int32_t id = 0;     // message id
@@ -33,15 +55,13 @@ public:
     // transformation 101), and a pet's and a mount's skill (the other-skill list).
     struct Options {
         bool passives = false;
-        // The role's level (0: the level-1 role above). At each slot-opening level of the demo's
-        // "skilllearnlevel" the server has taught the career's skill of that slot and put it
-        // there, as it does on the level-up: slot 1 at 1, 2 at 10, 3 at 20, 4 at 30.
+        // The role's level (0: the level-1 role above). At each slot-opening level the server
+        // has taught the career's skill of that slot and put it there, as it does on the
+        // level-up: slot 1 at 1, 2 at 10, 3 at 20, 4 at 30.
         int32_t roleLevel = 0;
+        // The career of the login data's role (a role created in the session has its own).
+        int32_t career = 1;
     };
-    struct SlotSkill {
-        int32_t pos, level, skill;
-    };
-    static constexpr SlotSkill kSlotSkills[] = {{1, 1, 1001}, {2, 10, 1101}, {3, 20, 1501}, {4, 30, 1601}};
     static constexpr int32_t kCardSkill = 4101, kGloveTalent = 5101, kTransformSkill = 10101, kTransform = 101;
     static constexpr int32_t kPetSkill = 900101, kMountSkill = 910101;
 

@@ -1,0 +1,325 @@
+// The fight roads of the built game_client, walked by finger against the login service and the
+// game server's world, skill and fight sessions on loopback: a new role of every career gets its
+// own career's skills (its pad shows them, its normal attack and first skill go out as release
+// requests, and its main task's row fights the task's monster with them); a kill's experience
+// completes the level with its level-up shows; the monster kills the player, and either revival
+// of the death dialog brings it back.
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/FightSession.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MapSession.h"
+#include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/task.pb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Frame = peers::GameServerStandIn::Frame;
+
+constexpr int64_t kNowMs = 1767225600000LL;
+constexpr int32_t kGetTaskList = 5008, kTaskList = 5009;
+
+// The skill ids a career may release: its normal attack and its four pad skills.
+std::vector<int32_t> CareerSkillIds(int career) {
+    const peers::SkillSession::CareerSkills& c = peers::SkillSession::SkillsOf(career);
+    std::vector<int32_t> ids{c.normalAttack};
+    for (const peers::SkillSession::SlotSkill& s : c.slots) ids.push_back(s.skill);
+    return ids;
+}
+
+// The hit points of a fighter's dump line "hp <id> <hp>/<max>", -1 when absent.
+int Hp(const std::string& screen, const std::string& id) {
+    std::smatch m;
+    return std::regex_search(screen, m, std::regex("- hp " + id + " (-?\\d+)/")) ? std::stoi(m[1]) : -1;
+}
+
+// The grid position of a player's dump line "player <id> at x,z (gx,gy) ...", (-1, -1) when absent.
+std::pair<int32_t, int32_t> PlayerGrid(const std::string& screen, const std::string& id) {
+    std::smatch m;
+    if (!std::regex_search(screen, m, std::regex("- player " + id + " at [^(]*\\((-?\\d+),(-?\\d+)\\)"))) return {-1, -1};
+    return {std::stoi(m[1]), std::stoi(m[2])};
+}
+
+// The creation script of a career's road: the template with the career's button filled in.
+std::string CareerScript(const fs::path& tmp, const std::string& name, int career) {
+    std::string text = e2e::ReadFile(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / name);
+    text = std::regex_replace(text, std::regex("@JOB@"), "btn_job" + std::to_string(career));
+    const fs::path script = tmp / name;
+    std::ofstream(script) << text;
+    return script.string();
+}
+
+// A new account of the test account: the login lists no role, so the client creates one.
+class CareerRoad : public e2e::ClientRunFixture<::testing::TestWithParam<int>> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        // The bag guide of the main task has been seen: its mask would take the finger.
+        fs::create_directories(tmp / "data");
+        std::ofstream(tmp / "data" / "settings.json") << R"({"version": 1, "entries": {"1_9001_2": {"string": "done"}}})";
+        peers::LoginSession::RoleExtras newAccount;
+        newAccount.noRoles = true;
+        peers::LoginSession::Install(game, [] { return kNowMs; }, newAccount);
+        peers::WorldSession::Install(game, peers::WorldSession::kMainTaskMonster);
+        skills = peers::SkillSession::Install(game);
+        fight = peers::FightSession::Install(game);
+    }
+    std::shared_ptr<peers::SkillSession::Record> skills;
+    std::shared_ptr<peers::FightSession::Record> fight;
+};
+
+std::string CareerName(const ::testing::TestParamInfo<int>& info) { return "Career" + std::to_string(info.param); }
+
+// The pad of the new role holds its own career's first skill on slot 1, open; a finger on the
+// normal attack and then on slot 1 sends the career's normal attack and that skill.
+TEST_P(CareerRoad, ThePadHoldsTheCareersSkillsAndAFingerReleasesThem) {
+    const int career = GetParam();
+    const peers::SkillSession::CareerSkills& own = peers::SkillSession::SkillsOf(career);
+    ASSERT_EQ(own.career, career);
+    std::string out, err;
+    ASSERT_EQ(RunClient(CareerScript(tmp, "career_pad.txt", career), &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(screens[0].find("role_" + std::to_string(career) + "_0"), std::string::npos) << screens[0];
+
+    const std::string pad = e2e::Node(screens[0], "SkillPad");
+    ASSERT_FALSE(pad.empty()) << screens[0];
+    const std::string normal = e2e::Node(pad, "skill0"), first = e2e::Node(pad, "skill1");
+    ASSERT_FALSE(first.empty()) << pad;
+    EXPECT_NE(first.find("sprite \"skill_" + std::to_string(own.slots[0].skill) + "\""), std::string::npos) << first;
+    EXPECT_EQ(first.find("item_lock/"), std::string::npos) << first;
+    ASSERT_FALSE(normal.empty()) << pad;
+    EXPECT_EQ(normal.find("item_lock/"), std::string::npos) << normal;
+
+    // The normal attack (the career's row career x 100) and then the slot's skill went out.
+    std::vector<int32_t> released;
+    for (const auto& r : fight->releases) released.push_back(r.skillId);
+    ASSERT_GE(released.size(), 2u) << err;
+    EXPECT_EQ(released.front(), own.normalAttack) << ::testing::PrintToString(released);
+    EXPECT_EQ(released.back(), own.slots[0].skill) << ::testing::PrintToString(released);
+    const std::vector<int32_t> allowed = CareerSkillIds(career);
+    for (int32_t id : released)
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), id), allowed.end()) << "skill " << id << " of another career";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCareer, CareerRoad, ::testing::Values(1, 2, 3, 4), CareerName);
+
+// The main task's row of a new role: a finger on its goal link walks the role to the wolf king,
+// and the kill step casts the career's own skills at it until it falls.
+class CareerTaskRoad : public CareerRoad {
+protected:
+    void SetUp() override {
+        CareerRoad::SetUp();
+        game.OnFrame(kGetTaskList, [](peers::GameServerStandIn& s, const Frame&) {
+            Com::Message::S_GET_PLAYER_TASK_LIST list;
+            Com::Message::PlayerTaskMsg* t = list.add_playertasklist();
+            t->set_taskid(90010);
+            t->set_type(1);
+            t->set_playertaskid(90010);
+            t->set_currenttrack("1102,10,4");
+            s.SendMessage(kTaskList, list);
+        });
+    }
+};
+
+TEST_P(CareerTaskRoad, TheMainTaskRowFightsItsMonsterWithTheCareersSkills) {
+    const int career = GetParam();
+    std::string out, err;
+    ASSERT_EQ(RunClient(CareerScript(tmp, "career_task.txt", career), &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(screens[1].find("- ai run domission 90010"), std::string::npos) << screens[1];
+    ASSERT_FALSE(fight->releases.empty()) << "the kill step cast nothing\n" << err;
+    const std::vector<int32_t> allowed = CareerSkillIds(career);
+    bool atWolf = false;
+    for (const auto& r : fight->releases) {
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), r.skillId), allowed.end()) << "skill " << r.skillId;
+        for (const std::string& target : r.targets) atWolf = atWolf || target == peers::WorldSession::kMonster.fighterId;
+    }
+    EXPECT_TRUE(atWolf) << err;
+    EXPECT_TRUE(fight->monsterDied) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(NewCareers, CareerTaskRoad, ::testing::Values(2, 3, 4), CareerName);
+
+// A kill's experience: the level-9 role on its main task 90013 holds the normal attack until the
+// wolf king falls; the kill completes level 9, and level 10 plays its shows: the level-up effect,
+// the guide's new-skill window flying the career's second skill onto the slot that level opens,
+// and the function-open card of the skill panel that opens at 10.
+class LevelUpRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr int32_t kLevel = 9;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = kLevel;
+        role.mainTaskId = 90013;
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        peers::WorldSession::Install(game, peers::WorldSession::kMainTaskMonster);
+        peers::SkillSession::Options skillOptions;
+        skillOptions.roleLevel = kLevel;
+        skills = peers::SkillSession::Install(game, skillOptions);
+        peers::FightSession::Options fightOptions;
+        fightOptions.roleLevel = kLevel;
+        fight = peers::FightSession::Install(game, fightOptions);
+    }
+    std::shared_ptr<peers::SkillSession::Record> skills;
+    std::shared_ptr<peers::FightSession::Record> fight;
+};
+
+TEST_F(LevelUpRoad, AKillCompletesTheLevelAndLevelTenShowsItsNewSkillAndFunction) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("level_up.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << out;
+    ASSERT_TRUE(fight->monsterDied) << err;
+    EXPECT_EQ(fight->levelUps, std::vector<int32_t>{kLevel + 1});
+    EXPECT_EQ(fight->exp, peers::FightSession::Options{}.killExp - peers::FightSession::LevelExp(kLevel));
+
+    // Before the kill: level 9 with an empty experience bar.
+    const std::string head = e2e::Node(screens[0], "PlayerLvLab");
+    EXPECT_NE(head.find("label \"9\""), std::string::npos) << head;
+
+    // The kill: level 10 on the head, the level-up effect, the experience left floats up, and
+    // the guide's window announces the career's second skill.
+    const std::string& kill = screens[1];
+    EXPECT_NE(e2e::Node(kill, "PlayerLvLab").find("label \"10\""), std::string::npos) << kill;
+    EXPECT_NE(kill.find("ui_shengji_simply(Clone)/"), std::string::npos) << kill;
+    EXPECT_NE(kill.find("camera effect level-up"), std::string::npos) << kill;
+    const std::string newSkill = e2e::Node(kill, "ToolOpenNewSkill");
+    ASSERT_FALSE(newSkill.empty()) << kill;
+    EXPECT_NE(newSkill.find("旋风斩"), std::string::npos) << newSkill;
+
+    // The window flew the skill onto slot 2, which level 10 opens, and the server put it there;
+    // then the guide's function-open card of the skill panel shows.
+    std::vector<peers::SkillSession::Request> putOn;
+    {
+        std::lock_guard<std::mutex> g(skills->lock);
+        for (const auto& r : skills->requests)
+            if (r.id == 6322) putOn.push_back(r);
+    }
+    ASSERT_EQ(putOn.size(), 1u) << err;
+    EXPECT_EQ(putOn[0].a, 2) << "slot";
+    EXPECT_EQ(putOn[0].c, 1101) << "skill";
+    const std::string& opened = screens[2];
+    const std::string card = e2e::Node(opened, "ToolOpenFunction");
+    ASSERT_FALSE(card.empty()) << opened;
+    EXPECT_NE(card.find("技能开启"), std::string::npos) << card;
+    EXPECT_NE(card.find("学习和升级技能"), std::string::npos) << card;
+    const std::string slot2 = e2e::Node(e2e::Node(opened, "SkillPad"), "skill2");
+    EXPECT_NE(slot2.find("sprite \"skill_1101\""), std::string::npos) << slot2;
+    EXPECT_EQ(slot2.find("item_lock/"), std::string::npos) << slot2;
+
+    // The card flew to its entry and the guide ended: the main screen is the player's again.
+    const std::string& after = screens[3];
+    EXPECT_TRUE(e2e::Node(after, "ToolOpenFunction").empty()) << after;
+    EXPECT_TRUE(e2e::Node(after, "ToolOpenNewSkill").empty()) << after;
+    EXPECT_TRUE(e2e::Node(after, "Pad_Tutorial").empty()) << after;
+    EXPECT_NE(after.find(" App18_Skill/"), std::string::npos) << after;
+}
+
+// The monster's strike back kills the player: the death dialog shows its two revivals and the
+// killer; a finger on one revives the player (on the spot with a revive stone in the bag, or at
+// the map's spawn point) with full hit points, and the dialog is gone.
+struct DeathCase {
+    const char* button;
+    int32_t revivalType;
+    bool stones;  // revive stones in the bag
+};
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.button; }
+
+class DeathRoad : public e2e::ClientRunFixture<::testing::TestWithParam<DeathCase>> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return kNowMs; });
+        world = peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game);
+        peers::FightSession::Options options;
+        options.deathAfterReleases = 1;
+        fight = peers::FightSession::Install(game, options);
+        peers::BagSession::Layout bag;
+        if (GetParam().stones) bag.stacks.push_back({302, peers::FightSession::kReviveStone, 2});
+        peers::BagSession::Install(game, [] { return kNowMs; }, bag, {});
+    }
+    std::shared_ptr<peers::WorldSession::Record> world;
+    std::shared_ptr<peers::FightSession::Record> fight;
+};
+
+TEST_P(DeathRoad, TheDeathDialogsRevivalBringsThePlayerBack) {
+    const DeathCase c = GetParam();
+    std::string text = e2e::ReadFile(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / "death_revive.txt");
+    text = std::regex_replace(text, std::regex("@BTN@"), c.button);
+    const fs::path script = tmp / "death_revive.txt";
+    std::ofstream(script) << text;
+    std::string out, err;
+    ASSERT_EQ(RunClient(script.string(), &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string player = peers::LoginSession::kFighterId;
+
+    ASSERT_TRUE(fight->playerDied || !fight->revivals.empty()) << err;
+    const std::string dialog = e2e::Node(screens[0], "ToolDeathTip");
+    ASSERT_FALSE(dialog.empty()) << screens[0];
+    EXPECT_NE(dialog.find("原地复活"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("回城复活"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("林间野狼"), std::string::npos) << dialog;
+    EXPECT_EQ(Hp(screens[0], player), 0) << screens[0];
+
+    ASSERT_EQ(fight->revivals.size(), 1u) << err;
+    EXPECT_EQ(fight->revivals[0].type, c.revivalType);
+    EXPECT_EQ(fight->revivals[0].flag, 0);
+    // The joystick's step took the player off the spawn point: a revival on the spot stands it
+    // where it fell, the other at the spawn point.
+    const std::pair<int32_t, int32_t> spawn{peers::MapSession::kMaps[0].spawnX, peers::MapSession::kMaps[0].spawnY};
+    ASSERT_FALSE(world->positions.empty()) << err;
+    const std::pair<int32_t, int32_t> fell = world->positions.back();
+    ASSERT_NE(fell, spawn);
+    const std::pair<int32_t, int32_t> revived{fight->revivals[0].posX, fight->revivals[0].posY};
+    EXPECT_EQ(revived, c.revivalType == 1 ? fell : spawn);
+    EXPECT_EQ(PlayerGrid(screens[1], player), revived) << screens[1];
+    EXPECT_TRUE(e2e::Node(screens[1], "ToolDeathTip").empty()) << screens[1];
+    EXPECT_EQ(Hp(screens[1], player), 500) << screens[1];
+}
+
+// The stand-in process's switch for the death road: a release count is taken, anything else is
+// refused with the usage.
+TEST(DeathSwitch, TheStandInTakesAReleaseCountAndRefusesOthers) {
+    for (const char* bad : {"0", "x", "-2"}) {
+        std::string out;
+        const int rc = e2e::RunCaptured(std::string(CORV_GAME_SERVER_STANDIN) + " --session --death-after " + bad +
+                                            " </dev/null 2>&1",
+                                        &out);
+        EXPECT_EQ(rc, 2) << bad << ": " << out;
+        EXPECT_NE(out.find(std::string("bad release count ") + bad), std::string::npos) << out;
+    }
+    std::string out;
+    EXPECT_EQ(e2e::RunCaptured(std::string(CORV_GAME_SERVER_STANDIN) + " --session --death-after 1 </dev/null 2>&1", &out), 0)
+        << out;
+    EXPECT_EQ(out.find("usage"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Revivals, DeathRoad,
+                         ::testing::Values(DeathCase{"dzBtn", 1, true}, DeathCase{"hcBtn", 2, false}),
+                         [](const ::testing::TestParamInfo<DeathCase>& i) {
+                             return std::string(i.param.revivalType == 1 ? "OnTheSpot" : "AtTheSpawnPoint");
+                         });
+
+}  // namespace
