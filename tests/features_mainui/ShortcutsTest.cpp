@@ -19,6 +19,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/TitleShow.h"
+#include "hotfix/FillSlot.h"
 #include "features/role/RoleInfo.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/AppType.h"
@@ -251,4 +252,17 @@ TEST_F(Shortcuts, CurrencyBarButtonsRunTheirLinkRows) {
     EXPECT_EQ(links[0], std::make_pair(std::string("#314"), OT::OPENTYPE_DEFAULT));
     EXPECT_EQ(links[1], std::make_pair(std::string("#800"), OT::NODE));
     engine::DestroyImmediate(engine::Ref<engine::Object>(bar));
+}
+
+// The block button has no action of its own: a template binds it by name and a hot-fix script
+// gives it one through its patch slot.
+TEST_F(Shortcuts, TheBlockButtonIsBoundByNameAndRunsItsPatchSlot) {
+    const engine::MethodInfo* m = engine::TypeRegistry::OfObject(*gui)->FindMethod("OnClickPingBi");
+    ASSERT_NE(m, nullptr);
+    constexpr const char* kSlot = "__Pad_MainGUI__OnClickPingBi_Void__Delegate";
+    std::vector<void*> callers;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kSlot, [&callers](void* self) { callers.push_back(self); }));
+    m->call(*gui, {});
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(callers, std::vector<void*>{static_cast<void*>(gui)});
 }

@@ -222,4 +222,35 @@ TEST_F(MapRoad, TheLargeMapsPictureFollowsAFingersDragInsideItsBorders) {
     EXPECT_EQ(err.find("tap: UI Root/mapPanel"), std::string::npos) << err;
 }
 
+
+// The large map closed while its world view is up: the world view hid the main screen, and the
+// close gives it back whole (its portrait, chat, skills and apps), so that the bag app opens the
+// bag; the large map opened again shows the current map, not an empty page.
+TEST_F(MapRoad, TheLargeMapsCloseFromItsWorldViewGivesTheMainScreenBack) {
+    std::string out, err;
+    ASSERT_EQ(Run("world_view_close.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 5u) << out;
+    // The main screen's parts a finger meets (a line ending in the name and "/").
+    const char* parts[] = {" HeadInfo/\n", " Chat/\n", " SkillPad/\n", " App25_Bag/\n", " MiniMap/\n"};
+    const std::string before = Section(screens[0], "Pad_MainGUI/");
+    ASSERT_FALSE(before.empty()) << screens[0];
+    for (const char* part : parts) EXPECT_NE(before.find(part), std::string::npos) << part << "\n" << before;
+    // The world view is up and the main screen is away.
+    EXPECT_NE(Section(screens[1], "mapPanel/").find(" WorldView/\n"), std::string::npos) << screens[1];
+    EXPECT_TRUE(Section(screens[1], "Pad_MainGUI/").empty()) << screens[1];
+    // Closed: the large map is gone and the main screen is whole again.
+    EXPECT_TRUE(Section(screens[2], "mapPanel/").empty()) << screens[2];
+    const std::string after = Section(screens[2], "Pad_MainGUI/");
+    ASSERT_FALSE(after.empty()) << "the main screen is lost\n" << screens[2];
+    for (const char* part : parts) EXPECT_NE(after.find(part), std::string::npos) << part << "\n" << after;
+    // The bag app's tap opened the bag.
+    EXPECT_FALSE(Section(screens[3], "Pad_Bag/").empty()) << screens[3];
+    // Opened again: the current map's view with its picture, no world view.
+    const std::string again = Section(screens[4], "mapPanel/");
+    ASSERT_FALSE(again.empty()) << screens[4];
+    EXPECT_NE(again.find("texture \"land_xsc\""), std::string::npos) << again;
+    EXPECT_EQ(again.find(" WorldView/\n"), std::string::npos) << again;
+}
+
 }  // namespace

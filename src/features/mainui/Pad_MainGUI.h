@@ -447,6 +447,8 @@ public:
         loginEffect, partnerEffect, petBtn, previewIcon;
     engine::Ref<UISprite> loginIcon;
     std::vector<engine::Ref<UIGrid>> AppGrids;
+    // The head menu's entries, one per feature it opens, named "HeadApp<slot>_<feature>".
+    engine::Ref<UIGrid> HeadMenuApps;
     engine::Ref<UIGrid> SkillTipGrid, DownIconGrid;
     // notices
     engine::Ref<engine::GameObject> ChangeMapObj, changeTips, AuctionBtn, LeaveWorldBossMapBtn, BossHurtRankBtn,
@@ -501,7 +503,7 @@ public:
     float maxExpWidth = 1136;
     bool appOpen = true, isShowAllBtn = false, isUpAppShow = true;
     engine::Vector3 CacheLeftPos{};
-    int _clickTaskNum = 1, _clickTeamNum = 0;  // the task tab starts selected: its first tap opens the panel
+    int _clickTaskNum = 0, _clickTeamNum = 0;  // taps on the selected tab since it was chosen
     int maxChatObjCount = 5;
     float HornShowTime = -1, _pressVoiceTime = -1;
     std::string BossDmgFirstPlayerName;
@@ -637,6 +639,8 @@ public:
     void CheckPreview();
     void CheckTeasure();
     virtual void CheckExtralShow();
+    // The head menu shows the entries whose icons the main screen shows.
+    void SyncHeadMenuApps();
     void reinitTipTimer(int timer);
     void SetStrongIcon();
     void CheckSocialRedPoint();
@@ -693,6 +697,8 @@ public:
 
     // ---- auto-play and mode buttons ----
     engine::Ref<engine::GameObject> Online_ExpObj, SmallFunctionPanle;
+    // The small function menu's backdrop: up only while the menu is open.
+    engine::Ref<engine::GameObject> SmallFunctionMask;
     // The online-experience notice: its line, the VIP line and their grid.
     engine::Ref<UILabel> OnlineExpInfo, OnlineExpVipInfo;
     engine::Ref<UIGrid> OnlineExpGrid;
@@ -710,7 +716,8 @@ public:
     void OnClickState();
     void OnResetCamera();
     void OnShowAllBtn();
-    void OnClickPingBi() {}
+    // The block button: no behaviour of its own, a patch point a hot-fix script fills.
+    void OnClickPingBi();
     void OnClickMode();
     // The small function panel's photo and unstuck buttons.
     void OnClickPhoto();

@@ -103,6 +103,7 @@ void Pad_MainGUI::OnShowAllBtn() {
     isShowAllBtn = !isShowAllBtn;
     const engine::Vector3 to = isShowAllBtn ? engine::Vector3(105, -532, 0) : engine::Vector3(-80, -532, 0);
     if (SmallFunctionPanle) TweenPosition::Begin(SmallFunctionPanle, 0.05f, to);
+    if (SmallFunctionMask) SmallFunctionMask->SetActive(isShowAllBtn);
     if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(!isShowAllBtn);
 }
 
@@ -124,6 +125,10 @@ void Pad_MainGUI::OnClickPhoto() {
     constexpr uint16_t kCopyGuideSetDisable = 39705;
     PostUi(kCopyGuideSetDisable, true);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
+}
+
+void Pad_MainGUI::OnClickPingBi() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickPingBi_Void__Delegate", this);
 }
 
 void Pad_MainGUI::OnClickFree() {

@@ -153,6 +153,7 @@ void Pad_MainGUI::BindBarNodes() {
     // The small function panel is group 7 itself: it slides in and out as a whole, by its own
     // button and with the other groups, so the two slides never add up.
     Bind(r, SmallFunctionPanle, "Group7");
+    Bind(r, SmallFunctionMask, "Group7/AllBtn/Mask");
     Bind(r, Online_ExpObj, "Group2/Right/Online_ExpObj");
     Bind(r, OnlineExpGrid, "Group2/Right/Online_ExpObj/OnlineExpGrid");
     Bind(r, OnlineExpInfo, "Group2/Right/Online_ExpObj/OnlineExpGrid/OnlineExpInfo");
@@ -172,11 +173,13 @@ void Pad_MainGUI::BindBarNodes() {
 
     // Clicks bound at creation.
     if (ChatBg) UIEventListener::Get(ChatBg)->onClick = [this](engine::Ref<Go>) { RunShortcut("ShowPad_Chat"); };
-    // A tap on the small function panel's background closes it while it is open.
-    if (engine::Ref<engine::Transform> bg = r->Find("Group7/AllBtn/SmallFunctionBg"))
-        UIEventListener::Get(bg->gameObject())->onClick = [this](engine::Ref<Go>) {
-            if (isShowAllBtn) OnShowAllBtn();
-        };
+    // A tap on the small function panel's background, or on the backdrop beside it, closes it
+    // while it is open.
+    for (const char* path : {"Group7/AllBtn/SmallFunctionBg", "Group7/AllBtn/Mask"})
+        if (engine::Ref<engine::Transform> bg = r->Find(path))
+            UIEventListener::Get(bg->gameObject())->onClick = [this](engine::Ref<Go>) {
+                if (isShowAllBtn) OnShowAllBtn();
+            };
     if (CurVoiceChose) {
         engine::Ref<UIEventListener> l = UIEventListener::Get(CurVoiceChose->gameObject());
         l->onClick = [this](engine::Ref<Go>) { ChangeVoiceChose(); };

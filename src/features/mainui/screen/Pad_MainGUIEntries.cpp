@@ -470,6 +470,23 @@ void Pad_MainGUI::CheckLevelOrMission(bool /*isright*/) {
     CheckTransfer();
     SetStrongerShow();
     CheckExtralShow();
+    SyncHeadMenuApps();
+}
+
+void Pad_MainGUI::SyncHeadMenuApps() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SyncHeadMenuApps_Void__Delegate", this);
+    if (!HeadMenuApps) return;
+    // An entry follows its feature's icon, which every opening rule and filter above has set.
+    static constexpr std::string_view kPrefix = "HeadApp";
+    for (engine::Transform* t : HeadMenuApps->transform()->children()) {
+        if (!t) continue;
+        const std::string& name = t->gameObject()->name();
+        if (name.rfind(kPrefix, 0) != 0) continue;
+        const int slot = ToInt(name.substr(kPrefix.size(), name.find('_') - kPrefix.size()));
+        const bool shown = slot >= 0 && slot < int(APPIcon.size()) && APPIcon[slot] && APPIcon[slot]->activeSelf();
+        t->gameObject()->SetActive(shown);
+    }
+    HeadMenuApps->Reposition();
 }
 
 void Pad_MainGUI::CheckFunctionOpen(std::function<void()> action) {

@@ -93,6 +93,7 @@ void Pad_MainGUI::loadResPanelAction_ClosePanel() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__loadResPanelAction_ClosePanel_Void__Delegate", this);
     appOpen = false;
     isShowAllBtn = false;
+    if (SmallFunctionMask) SmallFunctionMask->SetActive(false);
     ShowAppHead();
 }
 

@@ -423,6 +423,7 @@ void Pad_MainGUI::RegisterShortcutMethods() {
             {"OnClickMode", &Pad_MainGUI::OnClickMode},
             {"OnClickPhoto", &Pad_MainGUI::OnClickPhoto},
             {"OnClickFree", &Pad_MainGUI::OnClickFree},
+            {"OnClickPingBi", &Pad_MainGUI::OnClickPingBi},
         };
         for (const auto& [name, fn] : kOwn) {
             if (info->FindMethod(name)) continue;

@@ -219,7 +219,12 @@ void mapPanel::CheckMapLevel() {
 void mapPanel::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__mapPanel__ShowPad_Boolean_Void__Delegate", this, isShow);
     PadBase::ShowPad(isShow);
-    if (!isShow) return;
+    if (!isShow) {
+        // The world view hid the main screen, the head plates and the head texts: a close by any
+        // road gives them back, and the panel opens again on the current map.
+        if (WorldMapPanel && WorldMapPanel->activeSelf()) ShowCurMap();
+        return;
+    }
     const MapManager* maps = MapManager::Instance();
     _selectId = maps ? maps->currentId : 0;
     // Nothing else tells this panel the line: it reads the map manager's on every show.
