@@ -156,6 +156,9 @@ TEST_F(HeadMenuRoad, TheMainScreensPopUpsKeepAFingerBesideThemFromWhatLiesBehind
     EXPECT_FALSE(e2e::Node(screens[2], "ChatSettingPanel").empty()) << screens[2];
     EXPECT_EQ(AiLine(screens[2]).rfind("stop", 0), 0u) << AiLine(screens[2]);
     EXPECT_FALSE(e2e::Node(screens[3], "HpReserveTip").empty()) << screens[3];
+    // Its five reserve items are in the item table, each cell with its count.
+    EXPECT_EQ(err.find("物品配置表不包含900"), std::string::npos) << err.substr(err.find("物品配置表不包含900"), 200);
+    EXPECT_NE(e2e::Node(screens[3], "Item4").find("label \"x0\""), std::string::npos) << e2e::Node(screens[3], "Items");
     EXPECT_EQ(AiLine(screens[3]).rfind("stop", 0), 0u) << AiLine(screens[3]);
     // Each closed by its own button: the same finger now walks.
     EXPECT_EQ(e2e::Node(screens[4], "ChatSettingPanel"), "") << screens[4];
