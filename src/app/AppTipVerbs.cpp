@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "common/GameTexts.h"
+#include "engine/math/Vector3.h"
+#include "features/bag/BagPacks.h"
+#include "items/BagItem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "ui/UIToolTipManager.h"
@@ -15,6 +18,13 @@ using common::GameTexts;
 
 void ShowWhole(const engine::Ref<engine::Behaviour>& tip) {
     if (auto* t = dynamic_cast<TipShowCalls*>(tip.get())) t->Show(true);
+}
+
+// The demo bag's healing pill (小还丹): the role's own stack, else one such item.
+constexpr int32_t kPillItem = 1001;
+BagItemPtr Pill() {
+    if (BagItemPtr own = BagPacks::Instance().GetBagItemByItemId(kPillItem)) return own;
+    return BagItem::Create(BagItemType::Generic, kPillItem);
 }
 
 // The tips a player raises, each by the opener its game road calls (the words of the road named
@@ -53,6 +63,13 @@ constexpr TipRoute kTipRoutes[] = {
     {"ToolInvitePanelTip", [](UIToolTipManager& t) { t.ShowInvitePanelTip(); }},
     {"ToolTeamPanelTip", [](UIToolTipManager& t) { t.ShowTeamPanelTip(); }},
     {"ToolApplyPanelTip", [](UIToolTipManager& t) { t.ShowApplyPanelTip(); }},
+    // The bag's item tip of the pill with its buttons, its use dialog, and the shop's buy tip of it.
+    {"ToolTipItem", [](UIToolTipManager& t) { t.ShowPad(true, Pill(), true); }},
+    {"ToolUseItems", [](UIToolTipManager& t) { t.ShowToolUseItem(Pill(), UseItemType::None); }},
+    {"ToolBuyTip", [](UIToolTipManager& t) { t.ShowBuyTipPad(true, kPillItem, true); }},
+    // The number keypad of a count field.
+    {"ToolInputTips",
+     [](UIToolTipManager& t) { t.ShowInputTips(true, [](const std::string&) {}, [] {}, engine::Vector3(0, 0, 0), 99); }},
 };
 
 }  // namespace

@@ -89,7 +89,9 @@ struct TipWayOut {
     std::string_view control;
 };
 constexpr TipWayOut kTipWayOuts[] = {
-    {"savingPowerTip", ""},  // the power-saving screen goes at the next touch anywhere
+    {"savingPowerTip", ""},       // the power-saving screen goes at the next touch anywhere
+    {"ToolTipItem", "Mask"},      // the item tip goes at a tap beside it, on its mask
+    {"ToolInputTips", "btn_ok"},  // the keypad goes with its OK key
 };
 
 // The pop-ups of the main screen a player raises by a button of it: the button, the pop-up (both

@@ -31,7 +31,7 @@ CAUSES = [
     (r'a finger finds nothing of it to drag|a finger\'s drag',
      'A list of a tip a finger cannot drag (no collider on its rows).'),
     (r'no collider: a finger cannot touch it|its centre lies off',
-     'A control of a pop-up a finger cannot use.'),
+     'A control of a tip or pop-up a finger cannot use (no collider, or off the screen).'),
     (r'\| log: ',
      'An error line of the run.'),
 ]
