@@ -34,6 +34,10 @@ CAUSES = [
      'A control of a tip or pop-up a finger cannot use (no collider, or off the screen).'),
     (r'\| log: ',
      'An error line of the run.'),
+    (r'a finger reaches UI Root/\S+ instead',
+     'A control lies under another part of its panel or screen, which takes a finger on it: the\n'
+     '# market\'s goods rows over its header\'s sort buttons (Pad_Market.json\'s list clip reaches over\n'
+     '# the header), the small-function menu\'s photo button under the bottom icons (Pad_MainGUI.json).'),
 ]
 
 
