@@ -182,7 +182,8 @@ void LoadConfigManager::DownLoadConifg(std::string_view type, std::string_view v
             }
         }
     }
-    file->url = fmt::format("{}?sid={}&{}&ver={}", server_config_url, sid, type, ver);
+    const ConfigServer server = configServer ? configServer() : ConfigServer{};
+    file->url = fmt::format("{}?sid={}&{}&ver={}", server.url, server.sid, type, ver);
     file->LoadLocal = false;
     if (gQueueFetcher) gQueueFetcher->Add(std::move(file));
 }

@@ -86,9 +86,13 @@ public:
     // Language database that maps per-language table names (bound with the system manager's
     // database); nullptr leaves names unchanged.
     static inline const DataBase* languageDatabase = nullptr;
-    // Settings of the config server for DownLoadConifg.
-    static inline std::string server_config_url;
-    static inline int32_t sid = 0;
+    // The config server's address and this server's id for DownLoadConifg: the system
+    // manager's, which sits above this layer (set at start-up).
+    struct ConfigServer {
+        std::string url;
+        int32_t sid = 0;
+    };
+    static inline std::function<ConfigServer()> configServer;
     // Run after the general table is stored (the game constants read it then).
     static inline std::function<void()> onGeneralLoaded;
     // Counts table stores and resets: what is derived from the tables is built again only

@@ -274,19 +274,14 @@ void AssetBundleManager::LoadDependencies(const std::string& name, eAssetbundleT
         engine::LogError(kNoManifest + name);
         return;
     }
-    // The list recorded at the first load is the same list again (the hot path of repeated
-    // requests); map values stay where they are when the map grows.
-    auto known = m_Dependencies.find(name);
-    std::vector<std::string> fresh;
-    if (known == m_Dependencies.end()) {
-        const std::string origin = GetOriginAssetbundleName(name);
-        fresh = (type == eAssetbundleType::UIPanel || type == eAssetbundleType::UIScene)
-                    ? AssetBundleHelper::GetUIPanelDependencies(*manifest, origin)
-                    : manifest->GetAllDependencies(origin);
-        ChangeLowMemoryTexturePath(fresh);
-    }
-    const std::vector<std::string>& deps = known != m_Dependencies.end() ? known->second : fresh;
+    // Read from the manifest at every load: an update in the same run may have replaced it. The
+    // list recorded at the first load stays what the unload closes.
+    const std::string origin = GetOriginAssetbundleName(name);
+    std::vector<std::string> deps = (type == eAssetbundleType::UIPanel || type == eAssetbundleType::UIScene)
+                                        ? AssetBundleHelper::GetUIPanelDependencies(*manifest, origin)
+                                        : manifest->GetAllDependencies(origin);
     if (deps.empty()) return;
+    ChangeLowMemoryTexturePath(deps);
     if (SectionUpdateManager::EnableDynamicDownloadResFile) {
         for (const std::string& dep : deps) {
             if (SectionUpdateManager::IsResInLocal(dep) || Contains(needWaitLoadDependenciesRes, dep)) continue;
@@ -307,9 +302,8 @@ void AssetBundleManager::LoadDependencies(const std::string& name, eAssetbundleT
             second->addDileData(std::move(data));
         }
     }
-    const std::vector<std::string>& recorded =
-        known != m_Dependencies.end() ? known->second : m_Dependencies.try_emplace(name, std::move(fresh)).first->second;
-    for (const std::string& dep : recorded) {
+    m_Dependencies.try_emplace(name, deps);
+    for (const std::string& dep : deps) {
         if (needWaitLoadDependenciesRes.empty() || !Contains(needWaitLoadDependenciesRes, dep))
             LoadAssetBundleInternal(dep, false, type, false);
         else

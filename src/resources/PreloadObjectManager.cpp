@@ -36,6 +36,8 @@
 
 CORV_STRUCT(PreLoadShaderInfo, engine::Member("ShaderModeType", &PreLoadShaderInfo::ShaderModeType),
             engine::Member("ShaderName", &PreLoadShaderInfo::ShaderName));
+CORV_STRUCT(PreDownloadAtlas, engine::Member("Name", &PreDownloadAtlas::Name),
+            engine::Member("atlas", &PreDownloadAtlas::atlas));
 
 CORV_TYPE(PreloadObjectManager, engine::Behaviour,
           engine::Field("WarmUpShaderVariantNames", &PreloadObjectManager::WarmUpShaderVariantNames),

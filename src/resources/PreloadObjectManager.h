@@ -39,6 +39,12 @@ struct PreloadFont {
     bool IsDynamicFont = false;
 };
 
+// An atlas fetched ahead under its name (a serialisable record; templates may list them).
+struct PreDownloadAtlas {
+    std::string Name;
+    std::shared_ptr<UIAtlas> atlas;
+};
+
 class PreloadObjectManager : public engine::Behaviour {
 public:
     PreloadObjectManager();

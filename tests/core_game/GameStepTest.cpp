@@ -28,6 +28,7 @@
 #include "core/data/GameData.h"
 #include "common/GameTexts.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISlider.h"
 #include "core/game/GameMapToMapState.h"
 #include "core/game/GameStepBase.h"
 #include "core/game/GameStepManager.h"
@@ -666,6 +667,11 @@ TEST_F(LoadingScreen, BarMovesBySpeedCompletesHidesAndRunsItsActionsOnce) {
     Steps(15);
     EXPECT_FLOAT_EQ(l.nowStep, 63) << "never past the reported step";
     EXPECT_EQ(stepActions, 1);
+    // The screen's bar follows the percentage.
+    ASSERT_TRUE(l._Slider) << "the loading screen's template carries its bar";
+    EXPECT_NEAR(l._Slider->value(), 0.63f, 1e-4f);
+    ASSERT_TRUE(l.ProcessText);
+    EXPECT_EQ(l.ProcessText->text(), "63%");
     l.UpadteStep(50, 100);  // lower than the bar: it stays
     Steps(3);
     EXPECT_FLOAT_EQ(l.nowStep, 63);
@@ -674,6 +680,7 @@ TEST_F(LoadingScreen, BarMovesBySpeedCompletesHidesAndRunsItsActionsOnce) {
     l.UpadteStep(100, 100);
     Steps(40);
     EXPECT_FALSE(l.IsLoading()) << "hidden once the bar is full";
+    EXPECT_EQ(l._Slider->value(), 0.0f) << "back to empty for the next load";
     EXPECT_FALSE(SectionUpdateManager::EnableDownloadInProgressBar);
     EXPECT_EQ(loadActions, 1);
     EXPECT_EQ(lateStepActions, 0);
@@ -747,6 +754,25 @@ TEST_F(GameSteps, BackFromTheMapToLoginThenFromTheMapToUpdate) {
     EXPECT_FALSE(first);
     ASSERT_NE(GameManager::Instance(), nullptr);
     EXPECT_EQ(State(), S::Login) << "restarted through the update step";
+}
+
+// The map scene brings the NPC manager: what the server says of NPCs before the first map's NPC
+// step is kept by the manager the map load then fills.
+TEST_F(GameSteps, TheMapSceneBringsTheNpcManagerBeforeTheFirstMapsNpcs) {
+    StartGame();
+    Steps().ChangeGameStep(Step::CharBuilder);
+    fx_.Frames(5, 0.05f);
+    Steps().ChangeGameStep(Step::Map);
+    fx_.Frames(3, 0.05f);
+    ASSERT_EQ(State(), S::Map);
+    NpcManager* early = NpcManager::Instance();
+    ASSERT_NE(early, nullptr) << "made with the map scene";
+    early->NpcControllersState[501] = 1;
+    Steps().ChangeGameStep(Step::Map, ChangeMapStateParam::Allocate(1001));
+    fx_.Frames(12, 0.05f);
+    ASSERT_EQ(MapManager::Instance()->currentId, 1001);
+    EXPECT_EQ(NpcManager::Instance(), early);
+    EXPECT_EQ(NpcManager::Instance()->NpcControllersState.count(501), 1u);
 }
 
 TEST_F(GameSteps, BackFromTheMapToTheRoleStepLeavesNoMapRoleOrWorldBehind) {

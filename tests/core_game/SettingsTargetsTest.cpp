@@ -138,6 +138,25 @@ TEST_F(SettingsTargets, TheShownPlayerLimitFollowsTheSlider) {
     }
 }
 
+// A dead main player still has the limit run: only the main player drops out of the list, so
+// one more other takes its place.
+TEST_F(SettingsTargets, TheShownPlayerLimitRunsWhileTheMainPlayerLiesDead) {
+    engine::Ref<engine::GameObject> registry = engine::GameObject::Create("PlayerManager");
+    bodies_.push_back(registry);
+    registry->AddComponent<PlayerManager>();
+    BaseController* me = Spawn("me", eObjectType::MajorCharacter, 0);
+    std::vector<BaseController*> others;
+    for (int i = 1; i <= 5; ++i) others.push_back(Spawn("p" + std::to_string(i), eObjectType::RemoteCharacter, float(i)));
+    Pad_SystemSetData::Instance().ShowPlayerNum = 3;
+    ctl_->OnMaxSettingShowChange(0);
+    ASSERT_TRUE(others[2]->IsShield() && !others[1]->IsShield());
+    me->IsDead = true;
+    ctl_->OnMaxSettingShowChange(0);
+    for (size_t i = 0; i < others.size(); ++i)
+        EXPECT_EQ(others[i]->IsShield(), i >= 3) << others[i]->FighterID;
+    EXPECT_EQ(ctl_->unShiedRemotePlayerCount, 3);
+}
+
 // A level without other players' partners takes them out of the world; the main player's stays.
 TEST_F(SettingsTargets, ALevelWithoutOthersPartnersRemovesThemAndKeepsMine) {
     engine::Ref<engine::GameObject> registry = engine::GameObject::Create("PlayerManager");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BagFixture.h"
+#include "features/holyequip/Pad_HolyEquipData.h"
 #include "config/tables/T_base_general.h"
 #include "engine/Log.h"
 #include "features/bag/ItemData.h"
@@ -128,6 +129,27 @@ TEST_F(BagStore, FullUpdatesByTheirOperation) {
     *offline.add_backpacklist() = Rec(3, 5010, 1);
     Bag().OnUpdateBack(offline);
     for (const BagItemPtr& i : Bag().showItemList) EXPECT_NE(i->ItemId, 5011);
+}
+
+// A holy-equipment stack that is held shows no gain when its sync keeps the count; a rise shows
+// only the difference.
+TEST_F(BagStore, AHeldHolyEquipmentStackIsNoNewGain) {
+    google::protobuf::RepeatedPtrField<PlayerBackpackMsg> held;
+    *held.Add() = Rec(21, 1001, 3, BagPacks::BAG_LOCATION_HOLYEQIUP);
+    Bag().GetBagData(held, false);
+    Pad_HolyEquipData* holy = Pad_HolyEquipData::Instance();
+    ASSERT_NE(holy, nullptr);
+    ASSERT_NE(holy->HolyEquipBagItems.Find(21), nullptr);
+    ClearAll();
+    S_SYN_PLAYER_BACKPACK sync;
+    sync.set_from(1);
+    *sync.add_backpacklist() = Rec(21, 1001, 3, BagPacks::BAG_LOCATION_HOLYEQIUP);
+    Apply(6011, sync);
+    EXPECT_TRUE(Pops().empty()) << "the same count again is no gain";
+    ClearAll();
+    sync.mutable_backpacklist(0)->set_num(5);
+    Apply(6011, sync);
+    EXPECT_EQ(Pops(), (std::vector<std::string>{"pop 1001,2"}));
 }
 
 TEST_F(BagStore, GainsByTheirItemAndOperation) {

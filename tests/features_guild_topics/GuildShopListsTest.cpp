@@ -35,6 +35,9 @@ constexpr const char* kShops =
     "21,10,1,1,30,,\"1,1001,2\",3,1,0,1,0,-1\n"
     "22,10,1,1,30,,\"1,1001,3\",3,1,0,1,0,-1\n"
     "41,4,1,1,10,,\"1,1001,1\",9,1,0,1,0,-1\n"
+    // Shop id 42 twice in its type: the first row (hidden below level 99) stands for the id.
+    "42,4,1,1,10,,\"1,1001,1\",9,1,0,1,0,99\n"
+    "42,4,1,1,10,,\"1,1001,1\",9,1,0,1,0,-1\n"
     "71,7,1,1,10,,\"1,1001,1\",9,1,0,1,0,-1\n";
 constexpr const char* kItems =
     "ITEM_ID,NAME,LEVEL,CAREER,SEX,CAMP,TYPE,SUB_TYPE,QUALITY,ZZ_LEVEL,EFFECT_VALUE\n"
@@ -90,7 +93,7 @@ TEST_F(GuildShopLists, TheLoginListsAndThePageItemsFollowLevelAndCareer) {
     // Row 12 opens at level 40: not listed for a level 39 player.
     EXPECT_EQ(Ids(clan.GuildShopItems), (std::vector<int32_t>{11, 13, 14}));
     EXPECT_EQ(Ids(clan.GuildJieBiaoShopItems), (std::vector<int32_t>{21, 22}));
-    EXPECT_EQ(Ids(PvpData::Instance().PvpShopItems), std::vector<int32_t>{41});
+    EXPECT_EQ(Ids(PvpData::Instance().PvpShopItems), std::vector<int32_t>{41}) << "the first row of 42 is hidden";
     EXPECT_EQ(Ids(PvpData::Instance().MultiplayerPvpShopItems), std::vector<int32_t>{71});
 
     // 13 gives another career's item, 14 an item without a row.

@@ -94,6 +94,7 @@ TEST_F(MountTransfromPageTest, AnUnownedEntryIsJudgedByItsStarOrByItsItemsAlone)
         // With a cost item the star no longer counts: the bag decides.
         {"\"7006,1\"", 1, "", {Trans(1, 1, 301)}},
         {"\"7006,1\"", 0, "", {"pop ItemNotEnough.base"}},
+        {"\"7006,5\"", 2, "", {"pop ItemNotEnough.base"}},
     };
     for (const Case& c : cases) {
         BagPacks::Renew();
@@ -104,8 +105,13 @@ TEST_F(MountTransfromPageTest, AnUnownedEntryIsJudgedByItsStarOrByItsItemsAlone)
         Show();
         EXPECT_EQ(Text(Child(0)->GetFun), c.getFun) << c.cost;
         EXPECT_EQ(Child(0)->Cost->activeSelf(), std::string(c.cost) != "") << c.cost;
-        if (std::string(c.cost) != "")
-            EXPECT_EQ(Text(Child(0)->Count), std::to_string(c.held) + "/1") << "the count carries no style tag";
+        if (std::string(c.cost) != "") {
+            const std::string need = std::string(c.cost).substr(6, 1);
+            EXPECT_EQ(Text(Child(0)->Count), std::to_string(c.held) + "/" + need) << "the count carries no style tag";
+            // The cost cell shows the item alone: the needed count stands in the label beside it.
+            ASSERT_TRUE(Child(0)->Item && Child(0)->Item->CountLabel);
+            EXPECT_EQ(Text(Child(0)->Item->CountLabel), "") << c.cost;
+        }
         EXPECT_EQ(Text(Child(0)->AcitveBtnLab), "MountPanel.Active");
         EXPECT_EQ(Child(0)->ActiveBtn->onClick.size(), 1u);
         Child(0)->OnClickActiveModel();

@@ -33,7 +33,7 @@ protected:
         DailyTaskDes::InitGameTaskFun();
         common::GameTexts::SetLanguage(
             [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
-        MissionLinks::ItemCount = [](int32_t item) -> int64_t { return item == 2001 ? 7 : 0; };
+        MissionLinks::ItemNum = [](int32_t item) { return item == 2001 ? 7 : 0; };
         MissionLinks::RoleSkexp = [] { return 250; };
         MissionLinks::RoleCareer = [] { return 2; };
         MissionLinks::SubmitDailyTask = [this](int32_t id, int32_t finish) { submits.emplace_back(id, finish); };
@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         engine::RemoveLogSink(sink_);
         common::GameTexts::SetLanguage(nullptr);
-        MissionLinks::ItemCount = nullptr;
+        MissionLinks::ItemNum = nullptr;
         MissionLinks::RoleSkexp = nullptr;
         MissionLinks::RoleCareer = nullptr;
         MissionLinks::SubmitDailyTask = nullptr;

@@ -44,7 +44,7 @@ protected:
             if (g == "missiondata" && it != formats.end()) return it->second;
             return std::string(g) + "." + std::string(k);
         });
-        MissionLinks::ItemCount = [](int32_t item) -> int64_t { return item == 2001 ? 7 : 0; };
+        MissionLinks::ItemNum = [](int32_t item) { return item == 2001 ? 7 : 0; };
         MissionLinks::RoleSkexp = [] { return 250; };
         MissionLinks::RoleCareer = [] { return 2; };
         sink_ = engine::AddLogSink([this](engine::LogLevel l, std::string_view m, std::string_view) {
@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
         engine::RemoveLogSink(sink_);
         common::GameTexts::SetLanguage(nullptr);
-        MissionLinks::ItemCount = nullptr;
+        MissionLinks::ItemNum = nullptr;
         MissionLinks::RoleSkexp = nullptr;
         MissionLinks::RoleCareer = nullptr;
     }

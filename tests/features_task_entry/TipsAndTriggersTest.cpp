@@ -59,12 +59,12 @@ protected:
         EntryFixture::SetUp();
         if (IsSkipped()) return;
         MissionLinks::StrongShowList = [this] { return suggestions; };
-        MissionLinks::ItemCount = [this](int32_t id) -> int64_t { return id == 1001 ? held : 0; };
+        MissionLinks::ItemNum = [this](int32_t id) { return id == 1001 ? int32_t(held) : 0; };
     }
     void TearDown() override {
         if (IsSkipped()) return;
         MissionLinks::StrongShowList = nullptr;
-        MissionLinks::ItemCount = nullptr;
+        MissionLinks::ItemNum = nullptr;
         EntryFixture::TearDown();
     }
     void Suggest(int n) {

@@ -123,6 +123,21 @@ TEST_F(Lesson, TwoButtonStepThenButtonAreaStep) {
     EXPECT_TRUE(At("SkillArea/SkillPad"));
 }
 
+// A two-button step judges each copy on screen where its button stands, before the copy moves
+// to the button's holder: a button pushed off screen ends the lesson although its holder shows.
+TEST_F(Lesson, ATwoButtonStepJudgesTheButtonsOwnPointOnScreen) {
+    ComboPad();
+    Ref<GameObject> button = At(kSkill9);
+    ASSERT_TRUE(button);
+    button->transformRef().SetLocalPosition({5000, 0, 0});
+    Guides("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI," + Pair(kSkill9, kSkill10) + ",,-1\n2,2,0,0,0,1,0,0\n");
+    Pad_Tutorial* pad = Panel();
+    ASSERT_NE(pad, nullptr);
+    pad->SkillTutorial();
+    EXPECT_TRUE(pad->isComboExcept) << "the first button is off screen";
+    EXPECT_FALSE(pad->secondCloneObj) << "the step stopped at the first copy";
+}
+
 // The command is "A" for a first path with a 9, then "S" for a second path with a 10, each
 // on its own.
 TEST_F(Lesson, TheComboCommandReadsEachPathOnItsOwn) {

@@ -473,6 +473,20 @@ TEST_F(World, PathsByMoveType) {
     Apply(2003, place);
     EXPECT_FLOAT_EQ(thrown->Position().x, 10);
     EXPECT_FLOAT_EQ(thrown->Position().z, 20);
+    // A walk handed to the forced-move step (a script calling it) moves nobody.
+    shifted.clear();
+    S_SYN_PATH walk;
+    walk.set_fighterid("t1");
+    walk.set_movetype(0);
+    for (int32_t v : {25, 25}) walk.add_path(v);
+    const std::string bytes = walk.SerializeAsString();
+    auto h = NetSocket::MessageHandler::Handler(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 2003);
+    auto* path = dynamic_cast<NetSocket::Handler::SSynPath*>(h.get());
+    ASSERT_NE(path, nullptr);
+    path->DoTypeElse();
+    EXPECT_TRUE(shifted.empty());
+    EXPECT_FLOAT_EQ(thrown->Position().x, 10);
 }
 
 TEST_F(World, SleepMountAndJumpOfOneFighter) {

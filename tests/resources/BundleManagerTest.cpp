@@ -125,6 +125,24 @@ TEST_F(BundleManager, ReadinessWithAWaitingOrFailedDependency) {
     EXPECT_EQ(error, "shared/dep.corvpak 下载失败");
 }
 
+// A manifest replaced in the same run (an update back at the update step): the next load opens
+// the dependencies the new manifest lists, not those recorded at the first load.
+TEST_F(BundleManager, ALoadAfterAManifestChangeOpensTheNewDependencies) {
+    AddText("particle/fx.corvpak", "fx");
+    AddText("shared/old.corvpak", "old");
+    AddText("shared/new.corvpak", "new");
+    Manifests("particle/fx.corvpak: shared/old.corvpak\nshared/old.corvpak:\nshared/new.corvpak:\n");
+    M::LoadAssetBundle("particle/fx.corvpak", false, eAssetbundleType::Normal);
+    Frames(2);
+    ASSERT_TRUE(M::IsOpen("shared/old.corvpak"));
+    Manifests("particle/fx.corvpak: shared/new.corvpak\nshared/old.corvpak:\nshared/new.corvpak:\n");
+    M::LoadAssetBundle("particle/fx.corvpak", false, eAssetbundleType::Normal);
+    Frames(2);
+    EXPECT_TRUE(M::IsOpen("shared/new.corvpak"));
+    EXPECT_EQ(M::m_Dependencies["particle/fx.corvpak"], std::vector<std::string>{"shared/old.corvpak"})
+        << "the first list stays recorded";
+}
+
 TEST_F(BundleManager, LowMemoryDeviceMapsTextureDependencies) {
     resources::links().useLowTextures = [] { return true; };
     resources::links().lowMemoryDevice = [] { return true; };

@@ -54,6 +54,15 @@ TEST(ScriptMessageHandler, BuiltOffTheMainThreadRunOnIt) {
     EXPECT_EQ(std::any_cast<std::string>(manager->Invoke("ScriptPingHandler", "Seen", {})), "64001:3:7,");
     EXPECT_EQ(handler->getMessageString(), "ping 64001/3");
 
+    // A script exception passes to the caller, from the text and from the action.
+    manager->Invoke("ScriptThrowingHandler", "Register", {});
+    auto throwing = NetSocket::MessageHandler::Handler(payload, 64002);
+    ASSERT_NE(throwing, nullptr);
+    EXPECT_THROW(throwing->getMessageString(), std::exception);
+    auto throwing2 = NetSocket::MessageHandler::Handler(payload, 64002);
+    ASSERT_NE(throwing2, nullptr);
+    EXPECT_THROW(throwing2->action(), std::exception);
+
     ILH::HFManager::AfterScripts = nullptr;
     NetSocket::MessageHandler::ResetForTests();
     std::error_code ec;

@@ -190,6 +190,20 @@ TEST_F(FeatureTips, TheSkillTipHiddenByItsShowClosesTheLayer) {
     tips->ShowSkillInfoTips(true, 3101, nullptr, engine::Vector3(5, 6, 0));
     tips->SetToolTipsHide();
     EXPECT_EQ(closed, 1) << "the action ran once and was cleared";
+
+    // Close actions added beside the caller's run with it; one taken off does not; a new
+    // caller's action replaces them all.
+    std::string ran;
+    tips->ShowSkillInfoTips(true, 3101, [&] { ran += "caller,"; }, engine::Vector3(5, 6, 0));
+    tip->AddActionOnClose([&] { ran += "added,"; });
+    tip->AddActionOnClose([&] { ran += "removed,"; });
+    tip->RemoveActionOnClose(2);
+    tips->SetToolTipsHide();
+    EXPECT_EQ(ran, "caller,added,");
+    tip->AddActionOnClose([&] { ran += "stale,"; });
+    tips->ShowSkillInfoTips(true, 3101, [&] { ran += "second,"; }, engine::Vector3(5, 6, 0));
+    tips->SetToolTipsHide();
+    EXPECT_EQ(ran, "caller,added,second,");
 }
 
 // The function-open card as its template ships: the widgets it fills and the burst under it.

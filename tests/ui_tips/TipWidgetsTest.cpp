@@ -162,6 +162,25 @@ TEST_F(TipWidgets, BubblesRiseByTheRoomTheNewOneNeedsInFiveSteps) {
     for (const auto& e : b.entries()) EXPECT_EQ(e.label->text(), "text");
 }
 
+// Two bubbles shown in one frame and a third within their stay: the newest of the two is the
+// one the third makes room under, so the third never lands on it.
+TEST_F(TipWidgets, ABubbleAfterTwoOfOneFramePushesTheNewestUp) {
+    BubbleText& b = *tips->ToolPopTip->bubble;
+    b.Add("first", 1, 0.3f, 0, 0);
+    b.Add("second", 1, 0.3f, 0, 0);
+    rt.Frames(10, 0.02f);
+    b.Add("third", 1, 0.3f, 0, 0);
+    rt.Frames(10, 0.02f);
+    auto y = [&](const std::string& text) {
+        for (const auto& e : b.entries())
+            if (e.label && e.label->text() == text) return e.origin->transform()->localPosition().y;
+        ADD_FAILURE() << "no bubble shows " << text;
+        return 0.0f;
+    };
+    EXPECT_GT(y("second"), y("third")) << "the second is pushed up";
+    EXPECT_GT(y("first"), y("second"));
+}
+
 TEST_F(TipWidgets, ABubbleStandsTwoSecondsThenRisesAndGoes) {
     BubbleText& b = *tips->ToolPopTip->bubble;
     b.Add("hello", 1, 0.3f, 0, 0);
@@ -316,7 +335,8 @@ TEST_F(TipWidgets, RollingTextsQueueBehindEachOtherAndTheFifthWaits) {
     for (const auto& e : roll->textList) xs.push_back(e.origin->transform()->localPosition().x);
     std::sort(xs.begin(), xs.end());
     EXPECT_EQ(xs[0], 500) << "the first starts at the right edge";
-    EXPECT_GT(xs[1] - xs[0], 500) << "the next one behind it, after the gap";
+    // Started in one frame, each stands behind the one before it, after the gap.
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i] - xs[i - 1], 500) << "entry " << i;
     roll->Add("two", 2);
     EXPECT_EQ(roll->GetCacheCount(), 3);
 }

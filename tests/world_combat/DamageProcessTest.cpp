@@ -180,6 +180,23 @@ TEST_F(DamageProcessTest, HitMovesWaitTwoSecondsAndMapChangeClearsTheQueue) {
 
 // A hit of the player's side (itself or its partner) on a cloaked remote player asks the server
 // to take the cloaking off; a hit by someone else, or on an uncloaked player, asks nothing.
+// The pooled extra-word record: set by its allocation, zeroed and reused after its release.
+TEST(DamageInfoExtendPool, AllocateSetsTheFiveValuesAndReleaseZeroesThem) {
+    DamageInfoExtend* e = DamageInfoExtend::Allocate(1, 20, 300, 4, 5);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->type, 1);
+    EXPECT_EQ(e->dmg, 20);
+    EXPECT_EQ(e->value, 300);
+    EXPECT_EQ(e->effect1, 4);
+    EXPECT_EQ(e->effect2, 5);
+    DamageInfoExtend::Release(e);
+    EXPECT_EQ(e->type + e->dmg + e->value + e->effect1 + e->effect2, 0);
+    // The record given back goes out again first.
+    EXPECT_EQ(DamageInfoExtend::Allocate(0, 0, 0, 0, 0), e);
+    DamageInfoExtend::Release(e);
+    DamageInfoExtend::Release(nullptr);
+}
+
 TEST(DamageProcessCloak, PlayersSideHitUncloaksTheRemotePlayerItLandsOn) {
     combat_test::FighterTable table;
     table.role.fighterId = "me";

@@ -26,6 +26,9 @@
 #include "net/NetworkManager.h"
 #include "world/combat/CombatWorldLinks.h"
 #include "world_combat/FighterFixture.h"
+#include "core/data/GameDataManager.h"
+#include "world/combat/PlayerSkillsData.h"
+#include "world/combat/SkillBtnContainer.h"
 #include "world/combat/SkillMgr.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/PlayerManager.h"
@@ -530,6 +533,24 @@ TEST_F(MainPlayerSkills, APressOnTheCritBoxOrPositionThirteenSpendsTheAutoPlaysQ
 }  // namespace
 
 namespace {
+
+// The auto-play's choice: the last usable auto-fight skill, else the normal attack of pad
+// position 0, which is 0 without a skill pad: a cooling skill's earlier answer does not stay.
+TEST_F(MainPlayerSkills, TheAutoPlaysChoiceFallsToTheNormalAttackNotToAStaleSkill) {
+    ASSERT_TRUE(GameDataManager::skillsData);
+    GameDataManager::skillsData->InitSkillBase();
+    SkillBtnContainer crit;
+    crit.skillId = 501;
+    const std::vector<SkillBtnContainer*> list{&crit};
+    CombatWorldLinks::AutoFightList = [&list] { return &list; };
+    EXPECT_EQ(mgr.GetPlayerAutoNextSkillID().SkID, 501);
+    mgr._cdGroup[5] = SkillMgr::RealNow() + 10;
+    EXPECT_EQ(mgr.GetPlayerAutoNextSkillID().SkID, 0) << "no skill pad: the normal attack is 0";
+    // A cooling normal-attack position keeps the previous answer.
+    mgr._cdGroup[0] = SkillMgr::RealNow() + 10;
+    mgr.autoskinfo.SkID = 42;
+    EXPECT_EQ(mgr.GetPlayerAutoNextSkillID().SkID, 42);
+}
 
 // Choosing a monster as the main player's target runs the boss checks once, by either road the
 // target comes (the target property and the target choice); any other object has none.

@@ -35,6 +35,7 @@
 #include "uikit/UISprite.h"
 #include "uikit/UISpriteAnimation.h"
 #include "world/combat/SkillMgr.h"
+#include "ui/GUIManager.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/SkillUIButton.h"
@@ -120,6 +121,26 @@ TEST_F(SkillPadTest, BuildsThirteenSlotsAndThePartnerButtonInTheirLayout) {
     EXPECT_EQ(pad->GetSKillPosBySkid(4242), -1);
     // The auto-fight reads slots 1-4 of the normal layout.
     EXPECT_EQ(AutoFightIds(), (std::vector<int32_t>{1001, 1002, 1003, 1004}));
+}
+
+// A button the template gives no lock label stays as it is when locked; without a GUI manager
+// a button's icon is not loaded at all.
+TEST_F(SkillPadTest, LockingLeavesAButtonWithoutALockLabelAndIconsComeOnlyThroughTheLoader) {
+    SkillBtnContainer& c = C(3);
+    ASSERT_TRUE(c.locklable);
+    c.locklable = {};
+    const int before = c.skillId;
+    ASSERT_GT(before, 0);
+    pad->LockSkill(&c);
+    EXPECT_EQ(c.skillId, before);
+    EXPECT_NE(c.btndata.skillbtnState, SkillBtnState::Locked);
+
+    ASSERT_EQ(GUIManager::Instance(), nullptr);
+    ASSERT_TRUE(c.skillicon);
+    c.skillicon->SetSpriteName("before");
+    c.btndata.IconName = "skill_icon_3";
+    pad->InitialSkillBtn(&c);
+    EXPECT_EQ(c.skillicon->spriteName(), "") << "no loader, no icon";
 }
 
 TEST_F(SkillPadTest, HeldNormalAttackFiresOnTheFirstFrameThenEveryTenthOfASecond) {

@@ -731,3 +731,49 @@ TEST_F(HeadsDisplayTest, ATornDownBodyKeepsItsMinimapIconUntilItsOwnerLeaves) {
 }
 
 }  // namespace
+
+#include "world/objects/RemotePlayerManager.h"
+
+namespace {
+
+// Another player's guild line reads the post as the unsigned post of other players' records:
+// post 3 is "elite", post 4 "member" (the guild's own pages read them the other way round).
+TEST_F(HeadsDisplayTest, AnotherPlayersGuildLineReadsTheUnsignedPost) {
+    common::GameTexts::SetLanguage(
+        [](std::string_view group, std::string_view key) { return std::string(group) + "/" + std::string(key); });
+    auto& players = RemotePlayerManager::CreateInstance();
+    const struct {
+        int position;
+        const char* job;
+    } cases[] = {{3, "guildUI/elite"}, {4, "guildUI/member"}, {1, "guildUI/chief"}};
+    for (const auto& c : cases) {
+        Com::Message::PlayerDataMsg msg;
+        msg.set_fighterid("p" + std::to_string(c.position));
+        msg.set_name("路人甲");
+        msg.set_guildid(8);
+        msg.set_guildname("青云门");
+        msg.set_position(c.position);
+        players.AddPlayer(msg);
+        GO body = engine::GameObject::Create("other");
+        BaseController* other = body->AddComponent<BaseController>().get();
+        other->MainObject = body;
+        other->CacheTrans = body->transform();
+        other->ObType = eObjectType::RemoteCharacter;
+        other->FighterID = msg.fighterid();
+        GO model = engine::GameObject::Create("model", body->transform());
+        other->cacheModelInfo = model->AddComponent<CacheModelInfo>();
+        other->cacheModelInfo->nameTrans = engine::GameObject::Create("name", model->transform())->transform();
+        HeadDisplayOwners::OnModelLoaded(*other);
+        ASSERT_GE(other->mHeadInfoIndex, 0);
+        HeadTexInfo* plate = hd->PlayerPlate(other->mHeadInfoIndex);
+        ASSERT_NE(plate, nullptr);
+        EXPECT_NE(plate->mSchool.find(std::string("<青云门>") + c.job), std::string::npos)
+            << "post " << c.position << ": " << plate->mSchool;
+        HeadDisplayOwners::OnLeave(*other);
+        engine::DestroyImmediate(body);
+    }
+    RemotePlayerManager::DestroyInstance();
+    common::GameTexts::SetLanguage(nullptr);
+}
+
+}  // namespace

@@ -107,12 +107,21 @@ TEST_F(FishMgrTest, ALostFishGoesAtOnceAndTheBenchAfterOnePointOneSeconds) {
     angler->FishingLaGan();
     Frames(3);
     ASSERT_NE(fish->fishid, 0);
+    const int caught = fish->fishid;
     angler->FishFailed();
-    EXPECT_EQ(fish->fishid, 0) << "the fish is gone with the fail";
+    Frames(1);
+    EXPECT_EQ(hook->childCount(), 0) << "the fish is gone with the fail";
+    EXPECT_EQ(fish->fishid, caught) << "its id stays until the close";
+    // A pull before the close brings no new fish.
+    fish->FishingLaGan(true);
+    Frames(3);
+    EXPECT_EQ(fish->fishid, caught);
+    EXPECT_EQ(hook->childCount(), 0);
     Seconds(1.0f);
     EXPECT_NE(fish->bechId, 0);
     Seconds(0.2f);
     EXPECT_EQ(fish->bechId, 0);
+    EXPECT_EQ(fish->fishid, 0);
     // A new cast sits down on a new bench; stopping takes it away.
     angler->FishingPaoGan();
     Frames(3);

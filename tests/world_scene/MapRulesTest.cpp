@@ -353,6 +353,13 @@ TEST_F(MapRules, FlyingDropsTaskCacheAndSwimRounding) {
     MapManager::CheckTaskCache();
     MapManager::CheckTaskCache();
     EXPECT_EQ(runs, 1);
+    // The action runs first and the cache is cleared after it: what the action stores there
+    // goes too, and the next check runs nothing.
+    int stored = 0;
+    MapManager::AddTaskCache([&stored] { MapManager::AddTaskCache([&stored] { ++stored; }); });
+    MapManager::CheckTaskCache();
+    MapManager::CheckTaskCache();
+    EXPECT_EQ(stored, 0);
 
     mapfile::Grid g;
     g.width = g.height = 100;

@@ -205,8 +205,9 @@ public:
         BaseController* main = nullptr;
         for (const auto& [id, c] : pm->Recipients)
             if (c && c->ObType == eObjectType::MajorCharacter) main = c;
-        // Photo mode keeps what its toggles show: no periodic refresh meanwhile.
-        if (!main || !main->IsValid() || main->_isPhoto) return false;
+        // Photo mode keeps what its toggles show: no periodic refresh meanwhile. A dead or
+        // leave-hidden main player still has the limit run; only the list below leaves it out.
+        if (!main || !main->CacheTrans || main->_isPhoto) return false;
         const engine::Vector3 me = main->Position();
         for (const auto& [id, c] : pm->Recipients) {
             if (!c || !c->IsValid()) continue;
@@ -377,6 +378,7 @@ void InstallAssetLinks() {
             return;
         }
         copy->SetActive(true);
+        if (GameManager* gm = GameManager::Instance()) gm->LoadingPrefab = copy;
         engine::DontDestroyOnLoad(copy);
     };
 }
@@ -435,6 +437,10 @@ void InstallGameLinks() {
     InstallConnectionLinks();
     InstallAssetLinks();
     InstallSettingsTargets();
+    // A table fetched from the config server asks the system manager's server for it.
+    LoadConfigManager::configServer = [] {
+        return LoadConfigManager::ConfigServer{SystemManager::server_config_url, SystemManager::sid};
+    };
     // The activity points' replies reach the game-data registry's current object.
     DMissionData::Current = [] { return GameDataManager::dmissionData.get(); };
 }

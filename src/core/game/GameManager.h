@@ -66,6 +66,9 @@ public:
 
     void InitLoadingPad();
     void Tick();
+
+    // The loading panel the preloader brought from its bundle (owned here across scene loads).
+    engine::Ref<engine::GameObject> LoadingPrefab;
     void PauseGame();
     void ReconnectGame();
 

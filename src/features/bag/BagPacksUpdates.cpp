@@ -78,7 +78,12 @@ void BagPacks::OnUpdateBack(const Com::Message::S_SYN_PLAYER_BACKPACK& msg) {
     std::vector<BagItemPtr> rewards;
     UIToolTipManager* tips = UIToolTipManager::Instance();
     for (const auto& r : list) {
-        if (BagItemPtr held = GetItemDataByBackId(r.playerbackpackid()); !held || held->Num < r.num()) {
+        // A holy-equipment stack is held too: its sync is no gain unless its count rose.
+        BagItemPtr held = GetItemDataByBackId(r.playerbackpackid());
+        if (!held)
+            if (Pad_HolyEquipData* holy = Pad_HolyEquipData::Instance())
+                if (const BagItemPtr* item = holy->HolyEquipBagItems.Find(r.playerbackpackid())) held = *item;
+        if (!held || held->Num < r.num()) {
             const int32_t gain = held ? r.num() - held->Num : r.num();
             if (held) held->Num = r.num();
             if (const T_base_item* row = ItemRow(r.itemid())) {

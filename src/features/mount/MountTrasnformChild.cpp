@@ -110,7 +110,11 @@ void MountTrasnformChild::SetTranfrom(const MountTranfromData* data, int32_t lev
         const BagItemPtr* first = hasCost && !data->NeedBagitem->empty() ? &data->NeedBagitem->front() : nullptr;
         if (hasCost) {
             if (first && *first) {
-                if (Item) Item->SetBagItemValue(*first);
+                if (Item) {
+                    // The needed count stands in the count label beside it, not on the cell.
+                    Item->SetBagItemValue(*first);
+                    Item->SetCountLabel("");
+                }
                 const int64_t own = BagPacks::Instance().GetItemCount((*first)->ItemId);
                 // The count's label style tells whether the bag holds enough (a style, not a text tag).
                 SetLab(Count, std::to_string(own) + "/" + std::to_string((*first)->Num));

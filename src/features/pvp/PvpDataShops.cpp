@@ -54,8 +54,11 @@ std::shared_ptr<PvpShopList> PvpData::BuildShop(int32_t type, const std::vector<
                 if (Visible(*row)) list->Set(id, PvpShopData{row, 0});
             }
         } else {
-            for (const T_base_exchange_shop& row : shops->list)
-                if (row.TYPE == type && Visible(row) && !list->Find(row.SHOP_ID)) list->Set(row.SHOP_ID, PvpShopData{&row, 0});
+            // The type's own index, in its order: the first row of a shop id stands for the id,
+            // and a hidden one leaves the id out.
+            if (const auto* byType = shops->dicType.Find(type))
+                for (const auto& [id, row] : *byType)
+                    if (row && Visible(*row)) list->Set(id, PvpShopData{row, 0});
         }
     }
     if (type == kArenaShop)

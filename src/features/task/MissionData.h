@@ -94,6 +94,9 @@ struct MissionLinks {
     // What the goal texts read and send: the count of an item in the bags, the role's
     // experience points to hand in, and the hand-in of a finished daily task.
     static inline std::function<int64_t(int32_t itemId)> ItemCount;
+    // The held count the task texts and tips show: the bag, the holy-equipment bag and the
+    // suit bag (no currencies, no signet bag).
+    static inline std::function<int32_t(int32_t itemId)> ItemNum;
     static inline std::function<int32_t()> RoleSkexp;
     // The role's career (1 to 3), 0 without a role.
     static inline std::function<int32_t()> RoleCareer;

@@ -216,7 +216,7 @@ std::string MissionTaskDes::HandleFunType_120(const T_base_game_task*, const Pla
             done = Field(f, 5);
         } else {
             const int32_t item = goaltrack::Number(Field(f, 2));
-            done = std::to_string(MissionLinks::ItemCount ? MissionLinks::ItemCount(item) : 0);
+            done = std::to_string(MissionLinks::ItemNum ? MissionLinks::ItemNum(item) : 0);
         }
         return CountLine(t, T("task", "shouji"), itemName, done, Field(f, 3));
     });

@@ -248,7 +248,7 @@ std::string PanelTaskDes::HandleFunType_120(const T_base_game_task*, const Playe
             done = Field(f, 5);
         } else {
             const int32_t item = goaltrack::Number(Field(f, 2));
-            done = std::to_string(MissionLinks::ItemCount ? MissionLinks::ItemCount(item) : 0);
+            done = std::to_string(MissionLinks::ItemNum ? MissionLinks::ItemNum(item) : 0);
         }
         return Collect(Field(f, 2), done, Field(f, 3));
     });

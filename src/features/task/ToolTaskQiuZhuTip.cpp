@@ -48,7 +48,7 @@ void ToolTaskQiuZhuTip::Show(const Com::Message::S_CAN_GIVE_HELP_ITEM& msg) {
     _itemId = row->ITEM_ID;
     SetText(PlayerName, T("qiuzhuplayername") + msg.helpname());
     SetText(JiangLi, std::to_string(row->ADD_EXP));
-    isItem = MissionLinks::ItemCount && MissionLinks::ItemCount(_itemId) >= 1;
+    isItem = MissionLinks::ItemNum && MissionLinks::ItemNum(_itemId) >= 1;
     SetText(BntName, T(isItem ? "qiuzhubtnname1" : "qiuzhubtnname2"));
     SetText(TaskName, T("taskname_type"));
     // The cell hides the count of a single item.

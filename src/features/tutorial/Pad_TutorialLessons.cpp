@@ -217,12 +217,15 @@ engine::Routine Pad_Tutorial::GetComboArrowPos(GuildData Data) {
         if (second.find("10") != std::string::npos) combocmd += "S";
         firstTargetObj = FindBelow(panel, first);
         if (!firstTargetObj) co_return missing("第一个按键目标对象路径没有找到;", first);
-        firstCloneObj = CopyAt(firstTargetObj, SelectParent, ParentPosition(firstTargetObj));
+        // Each copy is judged on screen where its button stands, then moves to its holder.
+        firstCloneObj = CopyAt(firstTargetObj, SelectParent, firstTargetObj->transformRef().position());
         if (CheckExcept(firstCloneObj)) co_return;
+        firstCloneObj->transformRef().SetPosition(ParentPosition(firstTargetObj));
         secondTargetObj = FindBelow(panel, second);
         if (!secondTargetObj) co_return missing("第二个按键目标对象路径没有找到;", second);
-        secondCloneObj = CopyAt(secondTargetObj, SelectParent, ParentPosition(secondTargetObj));
+        secondCloneObj = CopyAt(secondTargetObj, SelectParent, secondTargetObj->transformRef().position());
         if (CheckExcept(secondCloneObj)) co_return;
+        secondCloneObj->transformRef().SetPosition(ParentPosition(secondTargetObj));
         if (auto box = secondCloneObj->GetComponent<engine::BoxCollider>()) box->SetEnabled(true);
     } else if (Data.MissionTip == -1) {
         firstTargetObj = FindBelow(panel, first);

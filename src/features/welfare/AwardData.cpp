@@ -11,6 +11,7 @@
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_instance.h"
 #include "engine/Log.h"
+#include "engine/io/Device.h"
 #include "features/welfare/CServicesWelfareHall.h"
 #include "features/welfare/Pad_WelFareData.h"
 #include "features/welfare/WellfareConst.h"
@@ -574,7 +575,8 @@ std::vector<SignAwardConfig> AwardData::GetLevelResouseAwd() {
     std::vector<SignAwardConfig> out;
     const auto* instances = LoadConfigManager::InstanceContainer;
     if (!instances) return out;
-    const int lvl = lastDayLevel;
+    // The day-before level on the phone; a desktop build reads the role's level now.
+    const int lvl = engine::Device::Platform() == "Windows" ? RoleLevel() : lastDayLevel;
     const int today = int(GetTimeBeforOneDay());
     TimerManager& timers = TimerManager::Main();
     const int64_t openMs = timers.GetServerMilliseconds() - timers.ServerOpenTime;

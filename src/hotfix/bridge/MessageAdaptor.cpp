@@ -45,11 +45,9 @@ public:
             engine::LogErrorF("script handler {}: no buildMessage/2 or action/0", typeName_);
             return;
         }
-        try {
-            rt.Invoke(act, obj_.get(), nullptr);
-        } catch (const std::exception& e) {
-            engine::LogErrorF("script handler {}: {}", typeName_, e.what());
-        }
+        // A script exception passes to the caller, as a compiled handler's does: the frame
+        // loop catches and logs it with its source.
+        rt.Invoke(act, obj_.get(), nullptr);
     }
 
     // The script's own text on the main thread (empty when it gives none or no text); the
@@ -60,14 +58,9 @@ public:
         if (!k) return {};
         MonoMethod* m = ScriptRuntime::Get().FindMethod(k, "getMessageString", 0);
         if (!m) return {};
-        try {
-            MonoObject* r = ScriptRuntime::Get().Invoke(m, obj_.get(), nullptr);
-            if (!r || mono_object_get_class(r) != mono_get_string_class()) return {};
-            return ScriptRuntime::FromMono(reinterpret_cast<MonoString*>(r));
-        } catch (const std::exception& e) {
-            engine::LogErrorF("script handler {}: {}", typeName_, e.what());
-            return {};
-        }
+        MonoObject* r = ScriptRuntime::Get().Invoke(m, obj_.get(), nullptr);
+        if (!r || mono_object_get_class(r) != mono_get_string_class()) return {};
+        return ScriptRuntime::FromMono(reinterpret_cast<MonoString*>(r));
     }
 
 private:
@@ -98,10 +91,10 @@ private:
             rt.Invoke(build, obj.get(), args);
             obj_ = std::move(obj);
             return k;
-        } catch (const std::exception& e) {
-            engine::LogErrorF("script handler {}: {}", typeName_, e.what());
+        } catch (const std::exception&) {
+            // Not built again for the action after a failed text (or the other way round).
             builtFailed_ = true;
-            return nullptr;
+            throw;
         }
     }
 

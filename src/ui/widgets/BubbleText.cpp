@@ -26,6 +26,7 @@ float Now() { return engine::Time().realtimeSinceStartup(); }
 
 void BubbleText::Entry::Release() {
     distance = time = stay = offset = durtion = stepDistance = 0;
+    order = 0;
     if (label) label->SetText("text");
     if (!origin) return;
     origin->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
@@ -88,7 +89,7 @@ BubbleText::Entry* BubbleText::GetFreeEntry() {
             e.distance += room;
             e.stepDistance = e.distance / 5;
         }
-        if (!oldest || e.time < oldest->time) oldest = &e;
+        if (!oldest || Comparison(e, *oldest)) oldest = &e;
     }
     if (candidate) return candidate;
     oldest->Release();
@@ -106,6 +107,7 @@ void BubbleText::Add(const std::string& str, float durtion, float moveDistance, 
     }
     UtilityTools::MoveOutOrBack(e->origin, true);
     e->time = Now();
+    e->order = ++starts_;
     e->durtion = durtion;
     e->stay = 2;
     e->offset = moveDistance;

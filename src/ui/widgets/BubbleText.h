@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // A stack of short-lived bubbles from a fixed pool: a new bubble shows at the bottom and pushes
 // the visible ones up, stays 2 s, then rises and vanishes. A bubble shows a text or an item line.
 #include <vector>
@@ -17,6 +18,7 @@ class BubbleText : public engine::Behaviour {
 public:
     struct Entry {
         float time = 0;          // real time when shown; 0 while free
+        uint64_t order = 0;      // start count when shown: ties of time go by it, newest last
         float stay = 0;          // seconds standing still before rising
         float offset = 0;        // rise per frame after the stay
         float stepDistance = 0;  // one push-up step
@@ -46,13 +48,16 @@ public:
     void InitList();
     Entry* GetFreeEntry();
     void MoveDistance();
-    static bool Comparison(const Entry& a, const Entry& b) { return a.time < b.time; }
+    static bool Comparison(const Entry& a, const Entry& b) {
+        return a.time != b.time ? a.time < b.time : a.order < b.order;
+    }
 
     const std::vector<Entry>& entries() const { return textList; }
     bool hasList() const { return listMade_; }
 
 private:
     static bool IsFree(const Entry& e);
+    uint64_t starts_ = 0;
     void SortList();
     std::vector<Entry> textList;
     bool listMade_ = false;

@@ -26,6 +26,7 @@ std::string Now() { return std::to_string(engine::Time().realtimeSinceStartup())
 
 void RollText::Entry::Release() {
     time = stay = offset = stepDistance = distance = durtion = 0;
+    order = 0;
     if (!origin) return;
     origin->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     UtilityTools::MoveOutOrBack(origin, false);
@@ -34,7 +35,9 @@ void RollText::Entry::Release() {
 float RollText::PanelWidth() const { return panel ? panel->GetViewSize().x : 0.0f; }
 
 void RollText::SortList() {
-    std::stable_sort(textList.begin(), textList.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    std::stable_sort(textList.begin(), textList.end(), [](const Entry& a, const Entry& b) {
+        return a.time != b.time ? a.time < b.time : a.order < b.order;
+    });
     lastEntry = nullptr;  // positions moved; found again by the next GetFreeEntry
 }
 
@@ -90,6 +93,7 @@ void RollText::Add(const std::string& str, int times) {
             }
             e->origin->transform()->SetLocalPosition(start);
             e->time = engine::Time().realtimeSinceStartup();
+            e->order = ++starts_;
             if (e->label) {
                 e->label->SetText(str);
                 e->label->MakePixelPerfect();

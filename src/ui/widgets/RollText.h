@@ -5,6 +5,7 @@
 // The game feeds it from nothing but its own waiting list and the developer's test keys: the
 // announcements scroll on the roll tip's own line (UIToolRollTip), which holds this marquee on
 // the same band; feeding both would scroll every notice twice over each other.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class RollText : public engine::Behaviour {
 public:
     struct Entry {
         float time = 0;
+        uint64_t order = 0;  // start count: texts started at one time sort by it, newest last
         float stay = 0;
         float offset = 0;
         float stepDistance = 0;
@@ -55,5 +57,6 @@ public:
 
 private:
     float PanelWidth() const;
+    uint64_t starts_ = 0;
     void SortList();
 };

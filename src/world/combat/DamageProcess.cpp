@@ -141,6 +141,19 @@ void DelayDamageInfos::Release(DelayDamageInfos* infos) {
     RecordPool<DelayDamageInfos>::Put(infos);
 }
 
+DamageInfoExtend* DamageInfoExtend::Allocate(int32_t type, int32_t dmg, int32_t value, int32_t effect1,
+                                             int32_t effect2) {
+    DamageInfoExtend* e = RecordPool<DamageInfoExtend>::Get();
+    *e = DamageInfoExtend{type, dmg, value, effect1, effect2};
+    return e;
+}
+
+void DamageInfoExtend::Release(DamageInfoExtend* info) {
+    if (!info) return;
+    *info = DamageInfoExtend{};
+    RecordPool<DamageInfoExtend>::Put(info);
+}
+
 DelayHitMoveActionInfo* DelayHitMoveActionInfo::Allocate(const std::string& srcid, int32_t movetype,
                                                          engine::Vector2 targetp) {
     DelayHitMoveActionInfo* h = RecordPool<DelayHitMoveActionInfo>::Get();

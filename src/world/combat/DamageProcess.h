@@ -19,6 +19,15 @@ struct DamageExtendInfo {
     int32_t type = 0, dmg = 0, value = 0, effect1 = 0, effect2 = 0;
 };
 
+// The same five values as a pooled record, for callers outside the client (downloaded
+// scripts); the client itself makes plain DamageExtendInfo values.
+struct DamageInfoExtend {
+    int32_t type = 0, dmg = 0, value = 0, effect1 = 0, effect2 = 0;
+
+    static DamageInfoExtend* Allocate(int32_t type, int32_t dmg, int32_t value, int32_t effect1, int32_t effect2);
+    static void Release(DamageInfoExtend* info);
+};
+
 // One damage word for one target.
 struct DelayDamageInfo {
     int32_t baseskillid = 0;

@@ -52,6 +52,9 @@
 
 namespace {
 
+// The pad position of the normal attack.
+constexpr int32_t kNormalAttackPos = 0;
+
 // Multi-stage pad time (milliseconds) in the common constants.
 constexpr int32_t kMultistagePadTimeKey = 1660;
 // Skill and position type of the combo's XP payment.
@@ -811,8 +814,10 @@ const AutoSkillInfo& SkillMgr::GetPlayerAutoNextSkillID() {
             return autoskinfo;
         }
     }
+    // The normal attack is pad position 0's skill: an empty position (or no skill pad) answers 0,
+    // so the auto-play presses nothing rather than a stale skill.
     const int32_t normal = GetNormalAttackID();
-    if (normal > 0 && !CheckNormalCD(PadPosOf(normal)) && CheckSkillCanSelectToUse(true)) {
+    if (!CheckNormalCD(kNormalAttackPos) && CheckSkillCanSelectToUse(true)) {
         autoskinfo.SkType = 1;
         autoskinfo.SkID = normal;
     }

@@ -33,9 +33,9 @@ std::vector<int32_t> RodItemIds() {
     return gc ? gc->AllFishRodEquipID() : std::vector<int32_t>{};
 }
 
-// The equipment position of an item by its sub type; 0 when worn nowhere.
-int32_t PositionOf(const BagItem& item) {
-    return item.ItemConfig ? EquipConst::GetEquipSvrPosBySubType(item.ItemConfig->SUB_TYPE) : 0;
+// The equipment position of an item from its base equip score and sub type; 0 when worn nowhere.
+int32_t PositionOf(BagItem& item) {
+    return item.ItemConfig ? EquipConst::GetEquipPosBySubType(item.GetBaseEquipScore(), item.ItemConfig->SUB_TYPE) : 0;
 }
 
 bool IsRod(const BagItem& item, const std::vector<int32_t>& rods) {
@@ -223,7 +223,9 @@ engine::Routine FishMgr::FishSucceedOrFail(std::weak_ptr<int> life, FishMgr* sel
         self->CloseFish();
     } else if (step == eFishStep::Fail) {
         self->CloseSetFishHookPos();
-        self->DestroyEntity(self->fishid);
+        // The fish goes now; its id stays until the close, so a pull meanwhile brings none.
+        if (self->fishid != 0)
+            if (EntityManager* em = EntityManager::Current()) em->DestroyModel(self->fishid);
         co_await engine::WaitForSeconds{1.1f};
         if (life.expired()) co_return;
         self->CloseFish();

@@ -197,7 +197,14 @@ NpcManager& NpcManager::CreateInstance() {
 }
 
 void NpcManager::Awake() {
+    // The map scene brings the manager, so the NPC states the server sends during the first
+    // map load are kept; one that already holds them (a scene loaded again) stays the one.
+    if (_instance && _instance != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
     _instance = this;
+    if (!transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     if (!ControllerParent) ControllerParent = transform();
     _NpcControllers.reserve(32);
 }

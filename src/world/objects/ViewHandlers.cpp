@@ -221,8 +221,9 @@ void SSynPath::DoTypeElse() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPath__DoTypeElse_Void__Delegate", this);
     const std::string& id = _msg->fighterid();
     const int32_t type = _msg->movetype();
-    if (type < 0 || type > kForcedPlacement) {
-        engine::LogDebug("S_SYN_PATH of " + id + " with unknown move type " + std::to_string(type) + ", ignored");
+    // A walk (0) is no forced move: only its own step handles it.
+    if (type <= kWalk || type > kForcedPlacement) {
+        engine::LogDebug("S_SYN_PATH of " + id + " with move type " + std::to_string(type) + ", no forced move, ignored");
         return;
     }
     // The other types use the first point only.

@@ -437,9 +437,10 @@ void MapManager::AddTaskCache(std::function<void()> act) {
 void MapManager::CheckTaskCache() {
     MapManager* m = Instance();
     if (!m || !m->TaskAction) return;
-    auto act = std::move(m->TaskAction);
-    m->RevmoveTask();
+    // Run once, then cleared: a continuation the action itself stores goes with it.
+    auto act = m->TaskAction;
     act();
+    if (MapManager* after = Instance()) after->RevmoveTask();
 }
 
 // ---- proximity entries ----

@@ -39,7 +39,10 @@ bool Find(const Container* table, int id, int& baseId, std::string& param) {
 void ToolShowSkillInfoTip::Show(bool isShow, int skillID, std::function<void()> DoneAct, engine::Vector3 pos) {
     CORV_HOTFIX_HOOK(void, "__ToolShowSkillInfoTip__Show_Boolean_Int32_Action_Vector3_Void__Delegate", this, isShow,
                      skillID, DoneAct, pos);
-    if (DoneAct) this->DoneAct = std::move(DoneAct);
+    if (DoneAct) {
+        ActionOnClose.clear();
+        ActionOnClose.push_back(std::move(DoneAct));
+    }
     transform()->SetLocalPosition(pos);
     if (isShow) {
         this->skillID = skillID;
@@ -71,8 +74,19 @@ void ToolShowSkillInfoTip::close() {
 // the other tips and clicks; the hide-all it calls finds this tip already hidden, so it ends there.
 void ToolShowSkillInfoTip::OnDisable() {
     close();
-    // Once: a later show brings its own action.
-    auto act = std::move(DoneAct);
-    DoneAct = nullptr;
-    if (act) act();
+    // Once: a later show brings its own action. Moved out first, since an action may show the
+    // tip again with new ones.
+    std::vector<std::function<void()>> acts = std::move(ActionOnClose);
+    ActionOnClose.clear();
+    for (auto& act : acts)
+        if (act) act();
+}
+
+void ToolShowSkillInfoTip::AddActionOnClose(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowSkillInfoTip__add_ActionOnClose_Action_Void__Delegate", this, act);
+    if (act) ActionOnClose.push_back(std::move(act));
+}
+
+void ToolShowSkillInfoTip::RemoveActionOnClose(size_t index) {
+    if (index < ActionOnClose.size()) ActionOnClose.erase(ActionOnClose.begin() + std::ptrdiff_t(index));
 }

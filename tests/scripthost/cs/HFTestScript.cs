@@ -163,6 +163,15 @@ public class ScriptPingHandler : NetSocket.Handler.IMessageHandler
     public override string getMessageString() { return "ping " + id + "/" + data.Length; }
 }
 
+// A handler whose action and text throw: the exceptions reach the caller.
+public class ScriptThrowingHandler : NetSocket.Handler.IMessageHandler
+{
+    public static void Register() { MessageHandler.AddMessageHandler(64002, typeof(ScriptThrowingHandler)); }
+    public override void buildMessage(byte[] data, int messageId) { }
+    public override void action() { throw new System.InvalidOperationException("action refused"); }
+    public override string getMessageString() { throw new System.InvalidOperationException("text refused"); }
+}
+
 // A manager-level component that wants awake, update and dispose (1 | 2 | 16).
 public class CompProbe : GeneralControllerManagerComponentBase
 {

@@ -214,6 +214,7 @@ void InstallTaskLinks() {
     // The goal texts count items in the bags, read the role's experience points and hand in
     // finished daily tasks.
     MissionLinks::ItemCount = [](int32_t itemId) -> int64_t { return BagPacks::Instance().GetItemCount(itemId); };
+    MissionLinks::ItemNum = [](int32_t itemId) { return BagPacks::Instance().GetItemNum(itemId); };
     MissionLinks::RoleSkexp = []() -> int32_t {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? role->skexp : 0;

@@ -457,14 +457,14 @@ void PlayerSkillUseController::InitialSkillBtn(SkillBtnContainer* c) {
         engine::LogError("GetSkillIconName  = " + std::to_string(c->skillId) + " " + c->btndata.IconName);
         return;
     }
+    // The icon comes through the GUI manager's loader; without it the button stays blank.
     if (GUIManager* gui = GUIManager::Instance(); gui && c->skillicon)
         gui->LoadIconTexture(c->btndata.IconName, c->skillicon, true, "AllIcon_Atlas2");
-    else if (c->skillicon)
-        c->skillicon->SetSpriteName(c->btndata.IconName);
 }
 
 void PlayerSkillUseController::LockSkill(SkillBtnContainer* c) {
-    if (!c) return;
+    // A button without a lock label is left as it is.
+    if (!c || !c->locklable) return;
     int a = -1;
     if (c->skillPos >= 1 && c->skillPos <= 4) {
         const GameConst* gc = GameServices::GameConst;
@@ -472,7 +472,7 @@ void PlayerSkillUseController::LockSkill(SkillBtnContainer* c) {
         // A short level list leaves the slot without a level text.
         if (gc && k < gc->AutoLearnSkillLevel().size()) a = gc->AutoLearnSkillLevel()[k];
     }
-    if (c->locklable) {
+    {
         if (a < 0) {
             c->locklable->SetText("");
         } else {

@@ -32,10 +32,11 @@ engine::Ref<engine::GameObject> NameAnchor(BaseController& bc) {
     return engine::Ref<engine::GameObject>(bc.cacheModelInfo->nameTrans->gameObject());
 }
 
-// The guild line text of a record: the guild name, the position mark and the position text.
+// The guild line text of another player's record: the guild name, the position mark and the
+// position text, read as the unsigned post that other players' records carry (3 elite, 4 member).
 std::string GuildLine(const BaseAttrInfo& a) {
     if (a.clanName.empty()) return {};
-    return a.clanName + "\xE5\x80\xAA" + ExtensionMethods::GetClanJob(a.clanc);
+    return a.clanName + "\xE5\x80\xAA" + ExtensionMethods::GetClanJob(static_cast<uint32_t>(a.clanc));
 }
 
 void LendPlayerPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::GameObject> anchor) {

@@ -133,7 +133,7 @@ void PlayerManager::UpdateControllersAllianceType() {
             FighterRegistryHooks::UpdateHeadBuffs(*bc, BaseAttrInfo::ServerNumber(attr->playerid), buffs);
         }
         if (FighterRegistryHooks::UpdateSchool)
-            FighterRegistryHooks::UpdateSchool(*bc, attr->clanName + "倪" + ExtensionMethods::GetClanJob(attr->clanc),
+            FighterRegistryHooks::UpdateSchool(*bc, attr->clanName + "倪" + ExtensionMethods::GetClanJob(static_cast<uint32_t>(attr->clanc)),
                                                attr->clanid, attr->opt);
     }
 }
