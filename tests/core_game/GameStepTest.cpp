@@ -799,8 +799,8 @@ TEST_F(GameSteps, BackFromTheMapToTheRoleStepLeavesNoMapRoleOrWorldBehind) {
     EXPECT_FALSE(world) << "the world manager's object is gone";
     ASSERT_NE(MapManager::Instance(), nullptr);
     EXPECT_EQ(MapManager::Instance()->currentId, 0) << "the next entry starts from no map, as the first does";
-    EXPECT_EQ(NpcManager::Instance(), nullptr) << "the NPC states went with the role";
-    EXPECT_TRUE(NpcManager::CreateInstance().NpcControllersState.empty());
+    // The map scene loaded again for the next entry brings a new manager, without the states.
+    EXPECT_TRUE(NpcManager::CreateInstance().NpcControllersState.empty()) << "the NPC states went with the role";
     EXPECT_TRUE(NpcManager::Instance()->JiaoFeiNpcDeadNum.empty());
     PlayerManager::characterInfo = held;
 }

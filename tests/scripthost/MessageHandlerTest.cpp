@@ -56,11 +56,15 @@ TEST(ScriptMessageHandler, BuiltOffTheMainThreadRunOnIt) {
 
     // A script exception passes to the caller, from the text and from the action.
     manager->Invoke("ScriptThrowingHandler", "Register", {});
-    auto throwing = NetSocket::MessageHandler::Handler(payload, 64002);
+    std::unique_ptr<NetSocket::IMessageHandler> throwing, throwing2;
+    std::thread io2([&] {
+        throwing = NetSocket::MessageHandler::Handler(payload, 64002);
+        throwing2 = NetSocket::MessageHandler::Handler(payload, 64002);
+    });
+    io2.join();
     ASSERT_NE(throwing, nullptr);
-    EXPECT_THROW(throwing->getMessageString(), std::exception);
-    auto throwing2 = NetSocket::MessageHandler::Handler(payload, 64002);
     ASSERT_NE(throwing2, nullptr);
+    EXPECT_THROW(throwing->getMessageString(), std::exception);
     EXPECT_THROW(throwing2->action(), std::exception);
 
     ILH::HFManager::AfterScripts = nullptr;

@@ -108,15 +108,23 @@ TEST_F(FishMgrTest, ALostFishGoesAtOnceAndTheBenchAfterOnePointOneSeconds) {
     Frames(3);
     ASSERT_NE(fish->fishid, 0);
     const int caught = fish->fishid;
+    // What hangs on the hook and shows besides the line's end (a model given back may wait
+    // unseen in its cache).
+    auto shownOnHook = [&] {
+        int n = 0;
+        for (int i = 0; i < hook->childCount(); ++i)
+            if (hook->GetChild(i) != fish->finshLindEndTrm && hook->GetChild(i)->gameObject()->activeSelf()) ++n;
+        return n;
+    };
     angler->FishFailed();
     Frames(1);
-    EXPECT_EQ(hook->childCount(), 0) << "the fish is gone with the fail";
+    EXPECT_EQ(shownOnHook(), 0) << "the fish is gone with the fail";
     EXPECT_EQ(fish->fishid, caught) << "its id stays until the close";
     // A pull before the close brings no new fish.
     fish->FishingLaGan(true);
     Frames(3);
     EXPECT_EQ(fish->fishid, caught);
-    EXPECT_EQ(hook->childCount(), 0);
+    EXPECT_EQ(shownOnHook(), 0);
     Seconds(1.0f);
     EXPECT_NE(fish->bechId, 0);
     Seconds(0.2f);
