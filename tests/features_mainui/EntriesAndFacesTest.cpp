@@ -645,3 +645,32 @@ TEST_F(Entries, TheQuestionnaireButtonShowsOnlyWithItsAddressAndOpensIt) {
 }
 
 }  // namespace
+
+// The head menu shows the entries whose feature icons the main screen shows, laid out without
+// gaps, and hides the others (a feature not open yet, one without a row).
+TEST_F(Entries, HeadMenuEntriesFollowTheirFeaturesIcons) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_NE(gui->HeadMenuApps, nullptr) << "the template binds the head menu's entries";
+    role.level = 10;
+    Menu("19,,0,0,1,0,,2,,0,0\n"    // the skills: open
+         "21,,0,0,99,0,,2,,0,0\n"   // forging: above the role's level
+         "25,,0,0,1,0,,2,,0,0\n");  // the pets: open
+    gui->CheckLevelOrMission(false);
+    auto entry = [gui](const std::string& name) {
+        engine::Ref<engine::Transform> t = gui->HeadMenuApps->transform()->Find(name);
+        return t ? t->gameObject() : engine::Ref<engine::GameObject>();
+    };
+    ASSERT_TRUE(entry("HeadApp18_Skill") && entry("HeadApp20_Forege") && entry("HeadApp24_Pet") && entry("HeadApp41_Marry"));
+    EXPECT_TRUE(entry("HeadApp18_Skill")->activeSelf());
+    EXPECT_TRUE(entry("HeadApp24_Pet")->activeSelf());
+    EXPECT_FALSE(entry("HeadApp20_Forege")->activeSelf());
+    EXPECT_FALSE(entry("HeadApp41_Marry")->activeSelf());
+    EXPECT_EQ(entry("HeadApp18_Skill")->transform()->localPosition().x, 0);
+    EXPECT_EQ(entry("HeadApp24_Pet")->transform()->localPosition().x, 120) << "the shown entries close up";
+    // Forging opens: its entry comes back between the two.
+    role.level = 99;
+    gui->CheckLevelOrMission(false);
+    EXPECT_TRUE(entry("HeadApp20_Forege")->activeSelf());
+    EXPECT_EQ(entry("HeadApp24_Pet")->transform()->localPosition().x, 240);
+}
