@@ -107,7 +107,8 @@ struct MainPopup {
 constexpr MainPopup kMainPopups[] = {
     {"Group1/Chat/ChatApp/ChatSetBtn", "Group1/Chat/ChatSettingPanel", ""},
     {"Group0/HeadInfo/HpReserveObj/HpReserve", "HpReserveTip", ""},
-    {"Group1/ShowAllBtn", "Group7/AllBtn", "=", true},
+    // The small-function menu slides in over a mask that closes it at a tap beside it.
+    {"Group1/ShowAllBtn", "Group7/AllBtn", "Mask", true},
     // The portrait opens the head menu, the main screen's groups slid away.
     {"Group0/HeadInfo/PlayerHead", "HeadMenu", "", true},
 };

@@ -20,9 +20,9 @@ CAUSES = [
     (r'\| finger: \S+: a finger reaches (its controls|it) through ',
      'A dialog or panel lets a finger through to what lies behind it (no mask beside it).'),
     (r'the main screen is not back',
-     'A road that hides the main screen does not give it back where it ends: the world map\'s close\n'
-     '# leaves what its world view hid hidden; a panel opened in the head-menu mode leaves the head\n'
-     '# menu\'s portrait over the main screen\'s when it closes (mapPanel.cpp, the main screen\'s modes).'),
+     'A road that hides the main screen does not give it back where it ends: a panel opened in the\n'
+     '# head-menu mode (marriage, red packets, skills, welfare) leaves the head menu up with its\n'
+     '# backdrop over the main screen when it closes (the main screen\'s modes).'),
     (r'\| no way out|its way out leaves it open',
      'A tip or pop-up without a way out a finger finds: no close, cancel or OK button, no tap beside it\n'
      '# that closes it (the reconnect tip\'s count-down, the head menu\'s way back are being built).'),
