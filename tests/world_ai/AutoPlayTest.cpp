@@ -507,6 +507,21 @@ TEST_F(AutoPlay, PartnerFarFromItsMasterIsPlacedOnItAndIdlesUntilItsTimeIsUp) {
     EXPECT_EQ(ai.curState, eFollowState::FOLLOW);
 }
 
+// A kill step offered no skill at all (no normal attack on the pad, every slot locked) gives up
+// after ten seconds of game time and stops the auto-play, instead of standing by its target for ever.
+TEST_F(AutoPlay, AKillStepWithNothingToCastStopsTheAutoPlayAfterTenSeconds) {
+    engine::Ref<engine::GameObject> reg = engine::GameObject::Create("registry");
+    bodies.push_back(reg);
+    PlayerManager* registry = reg->AddComponent<PlayerManager>().get();
+    BaseController* wolf = Monster("wolf", 1102, 10.5f, 10);
+    registry->AddRecipients(wolf->FighterID, wolf);
+    ai->doAct(std::make_unique<AIActKillTarget>("wolf", false, false, true));
+    Frames(9.5);
+    EXPECT_TRUE(ai->running()) << "a skill may still come off its cooldown";
+    Frames(1.0);
+    EXPECT_FALSE(ai->running());
+}
+
 // ---------------------------------------------------------------- a monster run by the client
 
 TEST_F(AutoPlay, StandaloneMonsterSeesOnlyTheMainPlayerWithinItsViewAndAStillMonsterOnlyIdles) {
