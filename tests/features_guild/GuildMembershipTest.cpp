@@ -111,6 +111,10 @@ TEST_F(GuildMembership, JoinAnswersForTheOwnJoinAndForANewMember) {
          0},
         {"another player joins the player's guild", 7, 55,
          {"tip guild.newJoin:Ann", "ui 39494", "line 2 guild.newJoin:Ann (local)"}, 1},
+        // Without the member record: a player without a guild still takes it and asks for it;
+        // the player's own guild has no member to add.
+        {"the player joins, no member record", 0, 0, {"send C_GUILD_GET_INFO", "tip guild.enterguild:%s"}, 0},
+        {"a join in the player's guild without a record", 7, 0, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,7 +123,7 @@ TEST_F(GuildMembership, JoinAnswersForTheOwnJoinAndForANewMember) {
         Com::Message::S_GUILD_JOIN msg;
         msg.set_guildid(7);
         msg.set_flag(1);
-        *msg.mutable_playermsg() = Member(c.joiner, 5, c.joiner == 100 ? "Me" : "Ann");
+        if (c.joiner) *msg.mutable_playermsg() = Member(c.joiner, 5, c.joiner == 100 ? "Me" : "Ann");
         Take();
         fresh.WhenJoinGuildFeedBack(msg);
         EXPECT_EQ(Take(), c.calls);

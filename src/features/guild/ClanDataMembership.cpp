@@ -249,11 +249,14 @@ void ClanData::WhenJoinGuildFeedBack(const Com::Message::S_GUILD_JOIN& msg) {
         PostUi(PadClanEvents::handleClanList);
         return;
     }
-    if (!msg.has_playermsg()) return;
+    // The joining member's record: a player without a guild takes the guild even without it.
+    const bool hasWho = msg.has_playermsg();
     const Com::Message::GuildPlayerMsg& who = msg.playermsg();
-    const std::string text = DebugTrace::Printf(common::GameTexts::Language("guild", "newJoin"), who.playername());
+    const std::string text =
+        hasWho ? DebugTrace::Printf(common::GameTexts::Language("guild", "newJoin"), who.playername()) : std::string();
     RoleInfo* role = Role();
     if (role && role->clanid != 0) {
+        if (!hasWho) return;
         myGuildPlayers.push_back(std::make_shared<Com::Message::GuildPlayerMsg>(who));
         UpdateClanPlayerHead(who.playerid(), who.position());
         Tip(text);
@@ -267,6 +270,7 @@ void ClanData::WhenJoinGuildFeedBack(const Com::Message::S_GUILD_JOIN& msg) {
         CServicesGuild::SendGuildGetInfo();
         Tip(common::GameTexts::Language("guild", "enterguild"));
     }
+    if (!hasWho) return;
     LocalClanLine(text);
     if (who.playerid() == OwnId()) {
         LocalClanLine(common::GameTexts::Language("guild", "privateJoinMsg"));

@@ -464,7 +464,7 @@ void RightLiLian::OnClickEnterMap() {
         if (UIToolTipManager* tips = UIToolTipManager::Instance())
             tips->ShowDialogTip(Copymap("buymenpiao"), [self] {
                 if (self) self->_openShop();
-            }, nullptr);
+            }, [] {});  // a cancel that does nothing: the dialog offers both
         return;
     }
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -547,7 +547,7 @@ void RightLiLian::OnClickPlus() {
                                 [self, price] {
                                     if (self) self->BuyTimes(price, 1);
                                 },
-                                nullptr);
+                                [] {});  // a cancel that does nothing: the dialog offers both
         }
     } else if (tips) {
         ShowVipBuyData data;
