@@ -352,3 +352,29 @@ TEST_F(HudNotices, TheGuildMenusFollowTheOwnAndTheTappedMembersPositions) {
     EXPECT_TRUE(sent.empty());
     DataRedCheckCommond::GameDataObject = savedLookup;
 }
+
+#include "features/mainui/screen/MainScreenHealthDisplays.h"
+#include "world/entity/controller/Health.h"
+
+namespace {
+
+struct CartBus : CorvEventFrame::KrellBase {
+    void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+        if (auto* t = dynamic_cast<MsgTwoParam<int32_t, int32_t>*>(&m)) seen.emplace_back(t->Data(), t->DataTwo());
+    }
+    std::vector<std::pair<int, int>> seen;
+};
+
+// The own escorted cart's hp goes out as the main screen's cart event, so any panel that listens
+// (the main screen's own table or a script's panel) hears it with both values.
+TEST(CartHpEvent, TheOwnCartsHpIsPostedWithItsMaximum) {
+    CartBus bus;
+    static constexpr uint16_t kIds[] = {39218};
+    CorvEventFrame::UIBase::RegistSelf(&bus, kIds);
+    MainScreenHealthDisplays displays;
+    displays.UpdateBiaoCheHp(120, 500);
+    CorvEventFrame::UIBase::UnRegistSelf(&bus, kIds);
+    EXPECT_EQ(bus.seen, (std::vector<std::pair<int, int>>{{120, 500}}));
+}
+
+}  // namespace

@@ -24,7 +24,9 @@ void MainScreenHealthDisplays::ShowBossFhValue(bool show, int fh, int maxFh) {
 }
 
 void MainScreenHealthDisplays::UpdateBiaoCheHp(int hp, int maxHp) {
-    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->UpdateBiaoCheHp(hp, maxHp);
+    // Posted: the main screen's event table redraws the cart's bar, and a script's panel that
+    // listens for the cart hears it too.
+    PostUi(MainGuiEvents::UpdateBiaoCheHp, hp, maxHp);
 }
 
 void MainScreenHealthDisplays::UpdateRoleValue() {
