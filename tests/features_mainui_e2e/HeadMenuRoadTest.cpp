@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
@@ -154,6 +155,11 @@ TEST_F(HeadMenuRoad, TheMainScreensPopUpsKeepAFingerBesideThemFromWhatLiesBehind
     EXPECT_EQ(AiLine(screens[1]).rfind("stop", 0), 0u) << AiLine(screens[1]);
     // The chat settings and the reserve tip stayed, and nobody walked.
     EXPECT_FALSE(e2e::Node(screens[2], "ChatSettingPanel").empty()) << screens[2];
+    // Its switches and its confirm button say what they are.
+    for (const auto& [node, caption] : {std::pair{"Channel0", "世界"}, std::pair{"Channel6", "答题"},
+                                        std::pair{"ConfirmBtn", "确定"}})
+        EXPECT_NE(e2e::Node(screens[2], node).find(std::string("\"") + caption + "\""), std::string::npos)
+            << node << "\n" << e2e::Node(screens[2], "ChatSettingPanel");
     EXPECT_EQ(AiLine(screens[2]).rfind("stop", 0), 0u) << AiLine(screens[2]);
     EXPECT_FALSE(e2e::Node(screens[3], "HpReserveTip").empty()) << screens[3];
     // Its five reserve items are in the item table, each cell with its count.
