@@ -171,7 +171,7 @@ void DynamicUIInfo::ReleaseDynamicUI() {
 }
 
 void DynamicUIManager::LoadTexture(const std::string& uiName, engine::Ref<UITexture> target,
-                                   std::function<void()> onLoaded, bool needMakePerfect,
+                                   DynamicUILoaded onLoaded, bool needMakePerfect,
                                    std::function<void()> onFailed) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadTexture_String_UITexture_Action_Boolean_Void__Delegate", nullptr,
                      uiName, target, onLoaded, needMakePerfect, onFailed);
@@ -182,14 +182,13 @@ void DynamicUIManager::LoadTexture(const std::string& uiName, engine::Ref<UIText
         t->SetMainTexture(std::dynamic_pointer_cast<engine::Texture2D>(obj.asset));
         if (needMakePerfect) t->MakePixelPerfect();
     };
-    DynamicUILoadCallBack done;
-    if (onLoaded) done = [onLoaded = std::move(onLoaded)](int, const DynamicUIObject&, const std::string&) { onLoaded(); };
+    DynamicUILoadCallBack done = std::move(onLoaded).Take();
     LoadDynamicUI(uiName, {}, eDynamicUIType::Texture, GetUnloadWhenCLoseInAtlasConfig(uiName), std::move(apply),
                   std::move(done), std::move(onFailed));
 }
 
 void DynamicUIManager::LoadAtlas(const std::string& uiName, std::shared_ptr<UIAtlas> target,
-                                 std::function<void()> onLoaded, std::function<void()> onFailed) {
+                                 DynamicUILoaded onLoaded, std::function<void()> onFailed) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadAtlas_String_UIAtlas_Action_Void__Delegate", nullptr, uiName,
                      target, onLoaded, onFailed);
     Apply apply = [target](const DynamicUIObject& obj, const std::string& name) {
@@ -205,14 +204,13 @@ void DynamicUIManager::LoadAtlas(const std::string& uiName, std::shared_ptr<UIAt
         target->ClearSprites();
         for (const UISpriteData& s : loaded->spriteList()) target->AddSprite(s);
     };
-    DynamicUILoadCallBack done;
-    if (onLoaded) done = [onLoaded = std::move(onLoaded)](int, const DynamicUIObject&, const std::string&) { onLoaded(); };
+    DynamicUILoadCallBack done = std::move(onLoaded).Take();
     LoadDynamicUI(uiName, {}, eDynamicUIType::Atlas, GetUnloadWhenCLoseInAtlasConfig(uiName), std::move(apply),
                   std::move(done), std::move(onFailed));
 }
 
 void DynamicUIManager::LoadUIFont(const std::string& uiName, std::shared_ptr<UIFont> target,
-                                  std::function<void()> onLoaded, bool isDynamicFont, std::function<void()> onFailed) {
+                                  DynamicUILoaded onLoaded, bool isDynamicFont, std::function<void()> onFailed) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadUIFont_String_UIFont_Action_Boolean_Void__Delegate", nullptr,
                      uiName, target, onLoaded, isDynamicFont, onFailed);
     Apply apply = [target](const DynamicUIObject& obj, const std::string& name) {
@@ -227,14 +225,13 @@ void DynamicUIManager::LoadUIFont(const std::string& uiName, std::shared_ptr<UIF
         target->atlas = loaded->atlas;
         target->symbols = loaded->symbols;
     };
-    DynamicUILoadCallBack done;
-    if (onLoaded) done = [onLoaded = std::move(onLoaded)](int, const DynamicUIObject&, const std::string&) { onLoaded(); };
+    DynamicUILoadCallBack done = std::move(onLoaded).Take();
     LoadDynamicUI(uiName, {}, eDynamicUIType::Font, GetUnloadWhenCLoseInAtlasConfig(uiName), std::move(apply),
                   std::move(done), std::move(onFailed));
 }
 
 void DynamicUIManager::LoadPopListFont(const std::string& uiName, engine::Ref<UIPopupList> target,
-                                       std::function<void()> onLoaded, std::function<void()> onFailed) {
+                                       DynamicUILoaded onLoaded, std::function<void()> onFailed) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadPopListFont_String_UIPopupList_Action_Void__Delegate", nullptr,
                      uiName, target, onLoaded, onFailed);
     Apply apply = [target](const DynamicUIObject& obj, const std::string& name) {
@@ -244,8 +241,7 @@ void DynamicUIManager::LoadPopListFont(const std::string& uiName, engine::Ref<UI
         // A popup list's own font is a true-type one, whatever the loaded font is.
         list->trueTypeFont = std::dynamic_pointer_cast<UIFont>(obj.asset);
     };
-    DynamicUILoadCallBack done;
-    if (onLoaded) done = [onLoaded = std::move(onLoaded)](int, const DynamicUIObject&, const std::string&) { onLoaded(); };
+    DynamicUILoadCallBack done = std::move(onLoaded).Take();
     LoadDynamicUI(uiName, {}, eDynamicUIType::TTFFont, GetUnloadWhenCLoseInAtlasConfig(uiName), std::move(apply),
                   std::move(done), std::move(onFailed));
 }

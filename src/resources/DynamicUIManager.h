@@ -56,15 +56,15 @@ public:
     // load ends; names of one key share one copy. onLoaded runs when the
     // target is set; onFailed (after the logged "OnDynamicUILoadFail" error) when it cannot be
     // loaded, so no caller waits for ever.
-    static void LoadTexture(const std::string& uiName, engine::Ref<UITexture> target, std::function<void()> onLoaded,
+    static void LoadTexture(const std::string& uiName, engine::Ref<UITexture> target, DynamicUILoaded onLoaded,
                             bool needMakePerfect, std::function<void()> onFailed);
     // The atlas goes into the placeholder target (sprites, texture and size).
-    static void LoadAtlas(const std::string& uiName, std::shared_ptr<UIAtlas> target, std::function<void()> onLoaded,
+    static void LoadAtlas(const std::string& uiName, std::shared_ptr<UIAtlas> target, DynamicUILoaded onLoaded,
                           std::function<void()> onFailed = {});
-    static void LoadUIFont(const std::string& uiName, std::shared_ptr<UIFont> target, std::function<void()> onLoaded,
+    static void LoadUIFont(const std::string& uiName, std::shared_ptr<UIFont> target, DynamicUILoaded onLoaded,
                            bool isDynamicFont, std::function<void()> onFailed = {});
-    static void LoadPopListFont(const std::string& uiName, engine::Ref<UIPopupList> target,
-                                std::function<void()> onLoaded, std::function<void()> onFailed = {});
+    static void LoadPopListFont(const std::string& uiName, engine::Ref<UIPopupList> target, DynamicUILoaded onLoaded,
+                                std::function<void()> onFailed = {});
 
     // A panel-type item (never released on close): the object made from template assetName of
     // bundle uiName, deactivated and moved under parent (when given) keeping its local scale

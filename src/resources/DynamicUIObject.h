@@ -2,7 +2,9 @@
 // The dynamic UI loads' view of their copies, shared by the loads here and the entity framework
 // above that holds each copy as one entity.
 #include <cstdint>
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <string>
 
 #include "engine/asset/Asset.h"
@@ -21,6 +23,28 @@ struct DynamicUIObject {
     explicit operator bool() const { return asset || instance; }
 };
 using DynamicUILoadCallBack = std::function<void(int guid, const DynamicUIObject& obj, const std::string& name)>;
+
+// A load's callback: it is handed the entity GUID, the loaded object and the cache key; one that
+// wants none of them is taken as it is (an empty one stays empty).
+class DynamicUILoaded {
+public:
+    DynamicUILoaded() = default;
+    DynamicUILoaded(std::nullptr_t) {}
+    DynamicUILoaded(DynamicUILoadCallBack full) : full_(std::move(full)) {}
+    template <class F>
+        requires(std::is_invocable_v<F&> && !std::is_invocable_v<F&, int, const DynamicUIObject&, const std::string&> &&
+                 !std::is_same_v<std::decay_t<F>, DynamicUILoaded>)
+    DynamicUILoaded(F f) {
+        if constexpr (std::is_constructible_v<bool, const F&>)
+            if (!static_cast<bool>(f)) return;
+        full_ = [f = std::move(f)](int, const DynamicUIObject&, const std::string&) mutable { f(); };
+    }
+    explicit operator bool() const { return static_cast<bool>(full_); }
+    DynamicUILoadCallBack Take() && { return std::move(full_); }
+
+private:
+    DynamicUILoadCallBack full_;
+};
 using DynamicUIFailCallBack = std::function<void(int guid, const std::string& name)>;
 
 // What the loads need of the entity holding a copy.

@@ -97,6 +97,23 @@ TEST_F(DynamicUiCounts, LoadsDuringALoadShareOneCopyAndRunInCallOrder) {
     DynamicUIManager::LoadTexture("TEX_A", {}, [&] { third = true; }, false, nullptr);
     EXPECT_TRUE(third);
     EXPECT_EQ(Copies(), 1u);
+    // A callback that wants them is handed the copy's entity id, the loaded object and the key.
+    int guid = 0;
+    std::string key;
+    bool hasObject = false;
+    DynamicUIManager::LoadTexture(
+        "Tex_A", {},
+        DynamicUILoadCallBack([&](int id, const DynamicUIObject& obj, const std::string& name) {
+            guid = id;
+            hasObject = static_cast<bool>(obj);
+            key = name;
+        }),
+        false, nullptr);
+    ASSERT_NE(DynamicUIManager::GetCachedDynamicUIInfo("tex_a"), nullptr);
+    EXPECT_EQ(guid, DynamicUIManager::GetCachedDynamicUIInfo("tex_a")->DynamicUIEntityID);
+    EXPECT_NE(guid, 0);
+    EXPECT_TRUE(hasObject);
+    EXPECT_EQ(key, "tex_a");
     engine::DestroyImmediate(go);
 }
 
