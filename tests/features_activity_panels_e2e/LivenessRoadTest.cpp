@@ -116,4 +116,22 @@ TEST_F(LivenessRoad, ACalendarRowsDetailButtonOpensTheDetailBox) {
     EXPECT_EQ(map.find("label \"\""), std::string::npos) << "the map line is filled\n" << box;
 }
 
+// An activity row's tip and a calendar row's tip, each opened by a finger on its row: the data
+// lines end in the activity's description, with no empty line after it.
+TEST_F(LivenessRoad, ActivityTipsEndInTheActivitysDescription) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("liveness_tips.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    for (size_t i : {size_t(1), size_t(2)}) {
+        const std::string data = Node(Node(screens[i], "ActiveTips"), "LeftData");
+        const size_t at = data.find("label \"");
+        ASSERT_NE(at, std::string::npos) << screens[i];
+        const std::string text = data.substr(at + 7, data.rfind('"') - at - 7);
+        EXPECT_FALSE(text.empty()) << data;
+        EXPECT_FALSE(text.ends_with("\\n")) << "an empty last line: " << text;
+    }
+    EXPECT_NE(err.find("letthrough: UI Root/Pad_Active: 0 controls behind it take a finger"), std::string::npos) << err;
+}
+
 }  // namespace

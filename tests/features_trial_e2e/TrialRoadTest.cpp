@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "features_boss_e2e/CaptionSpots.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/InstanceSession.h"
@@ -164,6 +165,27 @@ TEST_F(TrialRoad, UnansweredTowerAndHeroEntriesSendOnceAndEndWithTheTimeOutTip) 
     EXPECT_NE(Node(screens[4], "ToolPopTip").find(kTimeout), std::string::npos) << screens[4];
     EXPECT_EQ(e2e::WireFrames(game.RawReceived(), TrialSession::kEnterHero).size(), 1u)
         << "two taps on the door, one entry";
+}
+
+// A tower not begun (the trial's second type, no floor cleared): its items show the floors from
+// the first up, none below it, each number on its own door; a finger on the first floor's door
+// asks to challenge floor 1 of the tower's keeper, and cancelling sends nothing.
+TEST_F(TrialRoad, ATowerNotBegunOffersItsFirstFloorNotFloorZero) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("hero_floors.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    const std::string wrap = Node(Node(screens[0], "Tower2"), "Wrap");
+    ASSERT_FALSE(wrap.empty()) << screens[0];
+    for (const char* below : {" 0/\n", " -1/\n", " -2/\n"}) EXPECT_EQ(wrap.find(below), std::string::npos) << below << wrap;
+    EXPECT_FALSE(Node(wrap, "1").empty()) << wrap;
+    EXPECT_EQ(e2e::PiledCaptions(screens[0], "Pad_HeroTest"), "") << screens[0];
+    EXPECT_NE(err.find("letthrough: UI Root/Pad_HeroTest: 0 controls behind it take a finger"), std::string::npos) << err;
+    const std::string dialog = Node(screens[1], "ToolDialogTip");
+    EXPECT_NE(dialog.find("确定挑战魔导第1层吗？"), std::string::npos) << dialog;
+    EXPECT_EQ(dialog.find("第0层"), std::string::npos) << dialog;
+    EXPECT_TRUE(Node(screens[2], "ToolDialogTip").empty()) << screens[2];
+    EXPECT_TRUE(Frames(TrialSession::kEnterHero).empty()) << "a cancelled challenge enters nothing";
 }
 
 }  // namespace

@@ -198,6 +198,21 @@ void Pad_HeroTest::OnEnable() {
     UpdateAchivementRed();
 }
 
+// A recycling list's first layout (when its tab first shows) stacks the five items downwards from
+// index 0 and names them after those indexes, floors down to CurFloor - 3 (floor 0 and below on a
+// tower not begun, which a list without rows cannot wrap away); the floors are laid out again
+// once that has run, as the tab change meant them.
+void Pad_HeroTest::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__Update_Void__Delegate", this);
+    _laidAfterStart.resize(WrapContent.size(), false);
+    for (size_t i = 0; i < WrapContent.size(); ++i) {
+        const Ref<UIWrapContent>& w = WrapContent[i];
+        if (_laidAfterStart[i] || !w || !w->startCalled()) continue;
+        _laidAfterStart[i] = true;
+        InitTower(int(i) + 1);
+    }
+}
+
 void Pad_HeroTest::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__InitLanguage_Void__Delegate", this);
     PadBase::InitLanguage();

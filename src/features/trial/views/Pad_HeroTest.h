@@ -50,6 +50,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void Update() override;
     void RefreshCurPadGoldAndItem() override;
 
     // ---- main view ----
@@ -123,6 +124,8 @@ public:
     // ---- state ----
     std::vector<TowerData> Towers;
     std::vector<bool> _reset;
+    // Per type: its floor list was laid out again after the list's own first layout.
+    std::vector<bool> _laidAfterStart;
     bool _firstShow = true;
     int _curType = 1;
     int _curSaoDangType = 1;
