@@ -593,10 +593,17 @@ TEST_F(MainScreen, CollectBarRunsItsActionAfterItsScaledTime) {
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(gui->CollectObj->activeSelf());
 
+    // A bar asked for with no time ends at the next frame and frees the next collect.
+    gui->SetCollectBar(0, "采集", [&] { done += 10; }, "1");
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(done, 11);
+    EXPECT_FALSE(gui->isInCollect());
+    EXPECT_FALSE(gui->CollectObj->activeSelf());
+
     engine::Time().SetTimeScale(0);
     gui->SetCollectBar(2.7f, "采集", [&] { ++done; }, "1");
     rt.Frames(500, 0.02f);
-    EXPECT_EQ(done, 1) << "no scaled time passes";
+    EXPECT_EQ(done, 11) << "no scaled time passes";
     engine::Time().SetTimeScale(1);
 }
 

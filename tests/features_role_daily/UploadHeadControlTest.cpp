@@ -96,6 +96,18 @@ TEST_F(UploadHead, PicturesAreShrunkOnlyWhenBothSidesExceedTheHeadAndCutToACircl
     }
 }
 
+// A picture edge of 0 (a template or a fix that set it so) sends nothing and logs why, rather
+// than cutting a picture from no picture.
+TEST_F(UploadHead, AnEdgeOfNothingSendsNoPicture) {
+    control->_texLength = 0;
+    control->_postData->Tex.reset();
+    engine::LogCapture log;
+    control->SetPath(Picture(128, 128));
+    engine::Runtime::PumpUntil([&] { return log.Contains("picture edge is 0"); }, 30);
+    EXPECT_TRUE(log.Contains("picture edge is 0"));
+    EXPECT_EQ(control->_postData->Tex, nullptr);
+}
+
 TEST_F(UploadHead, CircleKeepsThePixelsAtTheRadius) {
     engine::Texture2D square("s", 64, 64);
     for (uint32_t y = 0; y < 64; ++y)

@@ -100,6 +100,11 @@ engine::Routine UploadHeadControl::HttpGetTexture(std::string url) {
         engine::LogError("UploadHeadControl: the picture does not load: " + error);
         co_return;
     }
+    // A picture edge below one pixel (a template or a fix that set it so) makes no picture.
+    if (_texLength < 1) {
+        engine::LogError("UploadHeadControl: the picture edge is " + std::to_string(_texLength) + ", nothing is sent");
+        co_return;
+    }
     auto picture = std::make_shared<engine::Texture2D>("upload", uint32_t(_texLength), uint32_t(_texLength));
     if (!picture->LoadImage(bytes)) co_return;  // logged by the decoder
     const uint32_t edge = uint32_t(_texLength);

@@ -2,6 +2,7 @@
 // player does meanwhile, and the free-collect button beside a gatherable monster.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
@@ -118,8 +119,10 @@ void Pad_MainGUI::SetCollectBar(float time, const std::string& text, std::functi
         player->ContainsCaiJi = true;
         PlayCollectAction(*this, *player, itemId);
     }
-    collectTime = time;
-    tempCollectTime = time != 0 ? time : 1;
+    // A bar of no time ends at the next frame, as one whose time has run out (else it would
+    // stand for ever and every later collect would be refused).
+    collectTime = time > 0 ? time : std::numeric_limits<float>::min();
+    tempCollectTime = time > 0 ? time : 1;
     tempTime = 0;
     colletDo = std::move(action);
     if (CollectSlider) CollectSlider->SetValue(0);
