@@ -16,6 +16,7 @@
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
+#include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -182,12 +183,14 @@ TEST_F(CopyMapRefused, ARefusedEntryShowsTheServersTextAndTheButtonTakesTheNextT
 namespace {
 
 // The run of one instance: the guide at entry, the end page after the kills and the result, and
-// the way back to map 1 through the end page's leave button.
+// the way back to map 1 through the end page's leave button (the world and skill sessions: the
+// wolf king of the last wave falls to the normal attack).
 class CopyMapRun : public InstanceRunBase {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
         Start(kServerMs + 60'000, false);
+        peers::SkillSession::Install(game);
     }
 };
 
@@ -200,7 +203,7 @@ TEST_F(CopyMapRun, TheGuideTheEndPageAndTheWayBack) {
     const std::string& guide = dumps[0];
     EXPECT_NE(guide.find("Pad_CopyGuide"), std::string::npos) << guide;
     EXPECT_NE(guide.find("波次：[e74444]1/3"), std::string::npos) << guide;
-    EXPECT_NE(guide.find("狼王：0/5"), std::string::npos) << "the wave's monster row";
+    EXPECT_NE(guide.find("试炼野狼：0/2"), std::string::npos) << "the wave's monster row";
     EXPECT_NE(guide.find("\"05:00\""), std::string::npos) << "the time left at entry";
     const std::string& ended = dumps[1];
     EXPECT_NE(ended.find("胜利底"), std::string::npos) << ended;
@@ -259,12 +262,12 @@ TEST_F(HelpPetRun, TheQueuedHelpPetsOfAGradeAboveTwoStandBesideThePlayerInTheIns
     EXPECT_EQ(found[0][1].str(), std::to_string(peers::PetSession::kHelpQueue[0]));
     EXPECT_EQ(found[0][2].str(), "180401") << "kind 401's model";
     EXPECT_EQ(found[0][3].str(), peers::LoginSession::kFighterId);
-    // Beside the player, who stands at the instance's entry (20, 20).
+    // Beside the instance's entry (20, 20), where the player stood when they came (the entry's
+    // auto-fight walks the player on towards the first wave, the pet a step behind).
     const std::regex player(R"(- player \S+ at (-?[\d.]+),(-?[\d.]+))");
     std::smatch at;
     ASSERT_TRUE(std::regex_search(inside, at, player)) << inside;
-    const float dx = std::stof(found[0][4].str()) - std::stof(at[1].str()),
-                dz = std::stof(found[0][5].str()) - std::stof(at[2].str());
+    const float dx = std::stof(found[0][4].str()) - 20.0f, dz = std::stof(found[0][5].str()) - 20.0f;
     EXPECT_LE(dx * dx + dz * dz, 2.0f * 2.0f + 0.01f) << found[0].str() << " / " << at.str();
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)

@@ -11,7 +11,8 @@
 // career's (a role created in the session has its own career's); a monster's death grants the
 // kill's experience and the levels it completes. With --death-after N the strike back of the
 // Nth skill release kills the player (the bag then holds two revive stones, for a revival on
-// the spot beside the one at the spawn point). With --session the
+// the spot beside the one at the spawn point); --open-day N puts the server on the N-th day
+// since its opening (the arena opens on the third). With --session the
 // operator's services run beside it (HTTP on a free port, printed on the second line, and its
 // HTTPS twin, on the third): the payment notice that credits a recharge on this server and the
 // web service's card activities.
@@ -103,7 +104,7 @@ bool Whole(const std::string& value, int& out) {
 }
 
 int Usage(const std::string& why) {
-    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--transform-worn] [--role-level N] [--no-roles] [--death-after N] [--start-time SECONDS] [--fail MSGID=KIND[:N]]\n";
+    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--transform-worn] [--role-level N] [--open-day N] [--no-roles] [--death-after N] [--start-time SECONDS] [--fail MSGID=KIND[:N]]\n";
     return 2;
 }
 
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     bool skillPassives = false;
     peers::TransformSession::Options transforms;  // --transform-worn: the special one worn
     int roleLevel = 0;  // 0: the session role's own level
+    int openDay = 0;    // 0: the server opened a day ago
     bool noRoles = false;  // --no-roles: a new account, its login lists no role
     int deathAfter = 0;  // --death-after N: the Nth release's strike back kills the player
     int64_t startMs = peers::StandInClock::WallMs();
@@ -143,6 +145,10 @@ int main(int argc, char** argv) {
         } else if (opt == "--death-after" && i + 1 < count) {
             const std::string value = args[++i];
             if (!Whole(value, deathAfter) || deathAfter < 1) return Usage("bad release count " + value);
+        } else if (opt == "--open-day" && i + 1 < count) {
+            // The server's day since its opening (1: its first day); the arena opens on the third.
+            const std::string value = args[++i];
+            if (!Whole(value, openDay) || openDay < 1 || openDay > 9999) return Usage("bad open day " + value);
         } else if (opt == "--start-time" && i + 1 < count) {
             // Seconds since 1970-01-01 UTC, in 64 bits (dates past 2038 included).
             const std::string value = args[++i];
@@ -183,8 +189,10 @@ int main(int argc, char** argv) {
         role.guildName = "龙门";
         role.titles = {peers::RoleSession::kTitleId};
         role.withServerTime = true;
-        // The server opened a day ago, so the new-server activities of its first week show.
-        role.openServerDateMs = NowMs() - 24LL * 3600 * 1000;
+        // The server opened a day ago, so the new-server activities of its first week show;
+        // --open-day puts the server on another day of its life.
+        role.openServerDateMs = openDay > 0 ? peers::NewServerSession::OpenDateMs(NowMs(), openDay)
+                                            : NowMs() - 24LL * 3600 * 1000;
         // The demo's role was made an hour ago: the role-day windows (the server lottery) are open.
         role.createdAgo = 3600;
         if (roleLevel > 0) role.level = roleLevel;

@@ -30,6 +30,12 @@ struct NewServerSession {
     };
 
     static std::shared_ptr<Record> Install(GameServerStandIn& server, std::function<int64_t()> nowMs);
+    // The server's opening moment that makes nowMs fall on its day-th day (day 1: the day it
+    // opened; the client counts whole days since the opening, rounded up): an hour into that day.
+    static int64_t OpenDateMs(int64_t nowMs, int32_t day) {
+        constexpr int64_t kDayMs = 24LL * 3600 * 1000, kHourMs = 3600LL * 1000;
+        return nowMs - int64_t(day - 1) * kDayMs - kHourMs;
+    }
 };
 
 }  // namespace peers

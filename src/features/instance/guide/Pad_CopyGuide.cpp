@@ -697,6 +697,8 @@ void Pad_CopyGuide::SetSingleInstanceData(const T_base_instance& info, int32_t s
         isCounting = true;
         Record("dare_npc", "1");
     }
+    // The end countdown's row ("剩余时间" and the time) shows only for the kind that counts down.
+    if (EndLab && EndLab->transform()->parent()) EndLab->transform()->parent()->gameObject()->SetActive(T == kChallengeType);
     InstancePageOpening opening{&info, maxSeq, monSeq, startTime, &monsters, bossId, bossNum, true};
     if (T != kMarryType) {
         if (auto* team = CallsOf<Team_BattleCalls>(team_Battle, "team instance")) team->OpenSingelPanel(opening);

@@ -548,6 +548,10 @@ void Pad_CopyMapNew::SetCurrnCopyMap() {
                               std::to_string(row->MARK) + "\n" + colour(GetCount() < 1) + std::to_string(GetCount()));
         SetSweepNeedLevel(*row);
         _canSaoDang = false;
+        // The sweep window's ticket line shows only for an instance that takes a ticket: it has
+        // no count to show otherwise.
+        for (UIWidget* w : {static_cast<UIWidget*>(SweepgNeedItemSprIcon.get()), static_cast<UIWidget*>(SweepNeedItemCount.get())})
+            if (w) w->gameObject()->SetActive(row->ITEM_ID >= 1);
         if (row->ITEM_ID < 1) {
             if (RightCopyDataObj) RightCopyDataObj->transform()->SetLocalPosition({0, 20, 0});
             Show(NeedItemSprIconObj, false);

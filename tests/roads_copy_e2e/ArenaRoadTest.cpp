@@ -1,0 +1,129 @@
+// The built game_client against the login, world and PvP sessions, by finger only, with the
+// server put on a day of its life: before the third day the main screen's arena app tells when
+// the arena opens and opens nothing; on the third day it opens the PvP panel, whose ladder
+// challenge is fought in the arena instance to its result page, and whose one-versus-one sign-up
+// is matched, fought, won (the risen points' stage-up tip, closed by a finger) and ended on its end
+// page; each result page's button leads back to map 1 with the main screen whole.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/InstanceSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/NewServerSession.h"
+#include "peers/gameserver/PvpSession.h"
+#include "peers/gameserver/WarBandSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace arenaroad {
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+class ArenaRoad : public e2e::ClientRunFixture<> {
+protected:
+    // The role at level 40 (the arena app opens at 30) on the server's day-th day.
+    void Start(int32_t day) {
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 40;
+        role.openServerDateMs = peers::NewServerSession::OpenDateMs(kServerMs, day);
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        pvp = peers::PvpSession::Install(game, [] { return kServerMs; });
+        peers::WarBandSession::Install(game);
+        // The quit out of a battle map back to map 1.
+        peers::InstanceSession::Install(game);
+        std::lock_guard<std::mutex> g(pvp->lock);
+        pvp->arenaFights = true;
+    }
+    void ExpectBackOnTheMap(const std::string& dump) {
+        EXPECT_NE(dump.find("scene 3d 1 land_xsc"), std::string::npos) << dump;
+        const std::string main = e2e::Node(dump, "Pad_MainGUI");
+        for (const char* part : {"HeadInfo", "Chat", "UpAllApp", "SkillPad"})
+            EXPECT_FALSE(e2e::Node(main, part).empty()) << part << "\n" << main;
+        EXPECT_EQ(dump.find("pad_CopyEnd/"), std::string::npos) << dump;
+        EXPECT_EQ(dump.find("Pad_CopyGuide/"), std::string::npos) << dump;
+    }
+    void ExpectNoPvpErrors(const std::string& err) {
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("[Error]") != std::string::npos &&
+                (line.find("pvp") != std::string::npos || line.find("PvP") != std::string::npos ||
+                 line.find("arena") != std::string::npos || line.find("menu authority") != std::string::npos))
+                ADD_FAILURE() << line;
+    }
+    std::shared_ptr<peers::PvpSession::Record> pvp;
+};
+
+// The days before the third: the app answers with the opening day and opens no panel.
+class ArenaClosed : public ArenaRoad, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(ArenaClosed, TheArenaAppTellsTheOpeningDayAndOpensNothing) {
+    Start(GetParam());
+    std::string out, err;
+    ASSERT_EQ(RunClient("arena_closed.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 1u) << out;
+    EXPECT_NE(dumps[0].find("开服第3天开启"), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[0].find("Pad_Pvp/"), std::string::npos) << dumps[0];
+    ExpectNoPvpErrors(err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, ArenaClosed, ::testing::Values(1, 2));
+
+TEST_F(ArenaRoad, OnTheThirdDayALadderFightFromTheMainScreenToItsResultAndBack) {
+    Start(3);
+    std::string out, err;
+    ASSERT_EQ(RunClient("arena_ladder.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 4u) << out;
+    EXPECT_FALSE(e2e::Node(dumps[0], "Pad_Pvp").empty()) << dumps[0];
+    EXPECT_NE(dumps[1].find("map 3 line 1"), std::string::npos) << dumps[1];
+    EXPECT_FALSE(e2e::Node(dumps[1], "Pvp").empty()) << dumps[1];
+    const std::string result = e2e::Node(dumps[2], "SimplePvpPanel");
+    for (const char* shown : {"第110名", "\"500\"", "秒后自动退出"})
+        EXPECT_NE(result.find(shown), std::string::npos) << shown << dumps[2];
+    ExpectBackOnTheMap(dumps[3]);
+    // The arena's data asked on opening, the challenge of rank 110 once, the quit after the result.
+    const std::string wire = e2e::Hex(game.RawReceived());
+    EXPECT_FALSE(e2e::WireFrames(game.RawReceived(), peers::PvpSession::kArenaInfo).empty()) << wire;
+    const std::string challenge = "00 00 00 08 00 00 2C E0 08 6E 10 01 ";
+    const size_t at = wire.find(challenge);
+    ASSERT_NE(at, std::string::npos) << wire;
+    EXPECT_EQ(wire.find(challenge, at + 1), std::string::npos) << "the challenge went out twice";
+    EXPECT_NE(wire.find("00 00 00 04 00 00 07 DF ", at), std::string::npos) << "no quit after the result";
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        EXPECT_TRUE(pvp->resultSent);
+    }
+    ExpectNoPvpErrors(err);
+}
+
+TEST_F(ArenaRoad, OnTheThirdDayAMatchedFightWithItsStageUpTipAndEndPage) {
+    Start(3);
+    std::string out, err;
+    ASSERT_EQ(RunClient("arena_match.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 5u) << out;
+    EXPECT_FALSE(e2e::Node(dumps[0], "GS_PVP1V1").empty()) << dumps[0];
+    // The won result: the stage-up tip over the battle map; a finger on it closes it.
+    EXPECT_NE(e2e::Node(dumps[1], "toolShowRank").find("texture \"ranktype_2\""), std::string::npos) << dumps[1];
+    EXPECT_EQ(e2e::Node(dumps[2], "toolShowRank").find("texture \"ranktype_2\""), std::string::npos) << dumps[2];
+    const std::string end = e2e::Node(dumps[3], "PVP_1V1End");
+    for (const char* shown : {"texture \"shengli\"", "积分+150"}) EXPECT_NE(end.find(shown), std::string::npos) << shown << dumps[3];
+    ExpectBackOnTheMap(dumps[4]);
+    const std::string wire = e2e::Hex(game.RawReceived());
+    const std::string enterReq = "00 00 00 08 00 00 0E 1D 08 01 10 07 ";
+    const size_t enter = wire.find(enterReq);
+    ASSERT_NE(enter, std::string::npos) << wire;
+    EXPECT_EQ(wire.find(enterReq, enter + 1), std::string::npos) << "the enter request went out twice";
+    EXPECT_NE(wire.find("00 00 00 04 00 00 07 DF ", enter), std::string::npos) << "no quit after the end page";
+    ExpectNoPvpErrors(err);
+}
+
+}  // namespace arenaroad
