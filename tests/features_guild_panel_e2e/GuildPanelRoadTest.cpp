@@ -105,8 +105,8 @@ TEST_F(GuildPanelRoad, ARoleWithoutAGuildSeesTheListAndOneKeyAppliesToTheFirstFi
     EXPECT_EQ(joined, (std::vector<int32_t>{first, first + 1, first + 2, first + 3, first + 4}));
 }
 
-// The territory view has no way in of its own: the home page's territory button brings it up over
-// the panel with its five entries, and its close button takes it away again.
+// The territory view has no way in of its own: the home page's territory button (captioned 领地)
+// brings it up over the panel with its five entries, and its close button takes it away again.
 TEST_F(GuildPanelRoad, TheTerritoryButtonOpensTheTerritoryViewAndItsCloseButtonHidesIt) {
     Start(true);
     std::string out, err;
@@ -120,6 +120,8 @@ TEST_F(GuildPanelRoad, TheTerritoryButtonOpensTheTerritoryViewAndItsCloseButtonH
         EXPECT_NE(Node(land, "Toggles").find(std::string("\"") + entry + "\""), std::string::npos) << entry;
     EXPECT_EQ(screens[1].find("LandView"), std::string::npos) << screens[1];
     EXPECT_NE(screens[1].find("Clan_Home/"), std::string::npos) << screens[1];
+    // The button says where it leads.
+    EXPECT_NE(Node(From(screens[1], "Clan_Home/"), "TerritoryBtn").find("label \"领地\""), std::string::npos) << screens[1];
 }
 
 // At level 13 the home tab is closed: the panel opens on the activities tab, and the opening asks

@@ -125,4 +125,18 @@ TEST_F(RankRoad, TheNpcDialogsDetailButtonOpensTheNpcInfoTip) {
     EXPECT_NE(e2e::Node(screens[1], "Pad_CopyMapNew"), "") << screens[1];
 }
 
+// An NPC without a task for the player (the village head): the dialog's OK button carries its
+// caption, 点击关闭, nothing behind the dialog takes a finger, and the button closes the dialog.
+TEST_F(RankRoad, TheOkButtonOfATaskFreeNpcSaysItClosesTheDialogAndDoes) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("npc_ok.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string ok = e2e::Node(e2e::Node(screens[0], "Pad_Npc"), "BtnOk");
+    ASSERT_FALSE(ok.empty()) << screens[0];
+    EXPECT_NE(ok.find("label \"点击关闭\""), std::string::npos) << ok;
+    EXPECT_NE(err.find("letthrough: UI Root/Pad_Npc: 0 controls behind it take a finger"), std::string::npos) << err;
+    EXPECT_EQ(e2e::Node(screens[1], "Pad_Npc"), "") << screens[1];
+}
+
 }  // namespace

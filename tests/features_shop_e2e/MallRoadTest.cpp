@@ -233,4 +233,21 @@ TEST_F(MallRoad, TheVipPushOnTheMallsLogRequestShowsTheNewLevelOnTheVipView) {
         << Node(screens[1], "Pad_ShoppingMall");
 }
 
+// The revival stone bought from the settings' auto page: its question names the price its shop row
+// gives in bound diamonds (20, not 0) in bound diamonds' words; confirming asks for shop row 120,
+// one, with money type 14.
+TEST_F(MallRoad, TheRevivalStoneAsksItsBoundDiamondPriceAndBuysWithBoundDiamonds) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("revive_buy.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    EXPECT_FALSE(Node(Node(screens[0], "Pad_SystemSet"), "BuyReviveBtn").empty()) << screens[0];
+    const std::string dialog = Node(screens[1], "ToolDialogTip");
+    EXPECT_NE(dialog.find("是否花费20绑钻购买复活石？"), std::string::npos) << dialog;
+    bool asked = false;
+    for (const ShopSession::Request& r : Requests())
+        if (r.id == 7553) asked = r.payload == std::vector<uint8_t>{0x08, 0x78, 0x10, 0x01, 0x18, 0x0E};
+    EXPECT_TRUE(asked) << "C_SHOP_BUY of row 120, one, money type 14";
+}
+
 }  // namespace

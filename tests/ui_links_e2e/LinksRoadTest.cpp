@@ -71,6 +71,9 @@ TEST_F(LinksRoad, ACellsTipUsesTheStackAndTheQuickUseTipPutsOnTheBetterSword) {
     const std::string dialog = Node(screens[1], "ToolUseItems");
     ASSERT_FALSE(dialog.empty()) << screens[1];
     EXPECT_NE(Node(dialog, "Input").find("label \"3\""), std::string::npos) << dialog;
+    // A use says nothing of the sale's coins: that caption belongs to the sale panel.
+    EXPECT_EQ(dialog.find("金币"), std::string::npos) << dialog;
+    EXPECT_NE(Node(Node(dialog, "Normal"), "Use").find("label \"使用\""), std::string::npos) << dialog;
     // One use request: stack 301, count 3, the experience choice 1.
     const auto uses = Payloads(BagSession::kUseBackPackItem);
     ASSERT_EQ(uses.size(), 1u) << err;
