@@ -4,10 +4,13 @@
 // RewardCell, and start-up installs the item maker and the counts through SetServices.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class BagItem;
 
 // One reward entry made into an item.
 struct RewardItem {
@@ -15,6 +18,9 @@ struct RewardItem {
     int64_t count = 0;
     bool currency = false;    // kind "0": a special currency
     bool quickToBuy = false;  // position type QuickToBuy (16), kept by the item-list grids
+    // The whole item, when there is one (made from the entry, or the list's own item): the cell
+    // shows a copy of it, with its bound mark, stars, gem level and effects.
+    std::shared_ptr<const BagItem> item;
 };
 
 class RewardCell {

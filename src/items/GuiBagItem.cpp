@@ -648,8 +648,17 @@ void GuiBagItem::OnDisable() { _pressState = false; }
 // ---- the reward grids' cell ----
 
 void GuiBagItem::ShowRewardItem(const RewardItem& item) {
+    const PositionType pos = item.quickToBuy ? PositionType::QuickToBuy : PositionType::Other;
+    if (item.item) {
+        // A copy: the cell's position type must not change the list's own item.
+        BagItemPtr copy = item.item->Clone();
+        copy->Num = int32_t(std::min<int64_t>(item.count, INT32_MAX));
+        copy->posType = pos;
+        SetBagItemValue(std::move(copy));
+        return;
+    }
     SetValue(item.id, BagItemType::Generic, int32_t(std::min<int64_t>(item.count, INT32_MAX)), false);
-    _bagitem->posType = item.quickToBuy ? PositionType::QuickToBuy : PositionType::Other;
+    _bagitem->posType = pos;
 }
 
 void GuiBagItem::SetClickAction(std::function<void(RewardCell&)> action) {

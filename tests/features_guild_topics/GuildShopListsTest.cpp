@@ -158,3 +158,44 @@ TEST_F(GuildShopLists, TheOtherShopsLogsReachTheirShops) {
 
 }  // namespace
 }  // namespace guildtest
+
+#include "common/UtilityTools.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "uikit/UIGrid.h"
+
+namespace guildtest {
+namespace {
+
+// A reward grid made from reward texts shows each cell as the entry makes it: a bound entry
+// with its bound mark; a list of whole items keeps each item's own flags.
+TEST_F(GuildShopLists, RewardCellsShowTheBoundMarkTheirEntryGives) {
+    engine::Ref<engine::GameObject> gridGo = engine::GameObject::Create("Grid");
+    engine::Ref<UIGrid> grid = gridGo->AddComponent<UIGrid>();
+    engine::Ref<engine::GameObject> cellTemplate = engine::GameObject::Create("Cell");
+    cellTemplate->AddComponent<GuiBagItem>();
+    UtilityTools::AddRewardToGrid(cellTemplate, "1,1001,5,1;1,1001,2,0", grid, true, false, "", false);
+    std::vector<GuiBagItem*> cells;
+    for (int i = 0; i < grid->transform()->childCount(); ++i)
+        if (auto c = grid->transform()->GetChild(i)->gameObject()->GetComponent<GuiBagItem>()) cells.push_back(c.get());
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_TRUE(cells[0]->IsBnd) << "the bound entry";
+    EXPECT_FALSE(cells[1]->IsBnd);
+
+    // A list of whole items (a fight's reward tip) keeps each item's own bound flag.
+    BagItemPtr bound = BagItem::Create(BagItemType::Generic, 1001);
+    bound->Num = 3;
+    bound->IsBinding = 1;
+    const std::vector<std::optional<RewardItem>> items{RewardItem{bound->ItemId, bound->Num, false, false, bound}};
+    std::vector<engine::Ref<engine::GameObject>> list;
+    UtilityTools::AddRewardToGrid(cellTemplate, items, grid, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_TRUE(list[0]->GetComponent<GuiBagItem>()->IsBnd);
+    EXPECT_EQ(bound->posType, PositionType::None) << "the list's own item is not changed";
+    engine::DestroyImmediate(gridGo);
+    engine::DestroyImmediate(cellTemplate);
+}
+
+}  // namespace
+}  // namespace guildtest
+

@@ -32,10 +32,9 @@ void InstallGuildLinks() {
         {.makeItem = [](const std::vector<std::string>& fields, bool needsex) -> std::optional<RewardItem> {
              BagItemPtr item = ClanData::GetBagItem(fields, needsex);
              if (!item) return std::nullopt;
-             RewardItem r{item->ItemId, item->Num, !fields.empty() && fields[0] == "0",
-                          item->posType == PositionType::QuickToBuy};
-             BagItemEntity::Release(item);
-             return r;
+             // The cell keeps the whole item (its bound flag and title time come with it).
+             return RewardItem{item->ItemId, item->Num, !fields.empty() && fields[0] == "0",
+                               item->posType == PositionType::QuickToBuy, item};
          },
          .bagCount = [](int32_t itemId) { return BagPacks::Instance().GetItemCount(itemId); },
          .shortNum = [](int64_t n) { return UIUtility::GetSuitBagItemNum(n); }});

@@ -74,7 +74,7 @@ void ToolShowRewardTip::FillGrid(const std::vector<BagItemPtr>& items) {
     if (!Grid) return;
     std::vector<std::optional<RewardItem>> cells;
     for (BagItemPtr b : items)
-        cells.push_back(b ? std::optional<RewardItem>(RewardItem{b->ItemId, b->Num, false, false}) : std::nullopt);
+        cells.push_back(b ? std::optional<RewardItem>(RewardItem{b->ItemId, b->Num, false, false, b}) : std::nullopt);
     UtilityTools::AddRewardToGrid(TempBagItem ? TempBagItem->gameObject() : engine::Ref<engine::GameObject>(), cells, Grid,
                                   true, false, "", "", "", nullptr);
 }

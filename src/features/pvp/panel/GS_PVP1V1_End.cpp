@@ -113,7 +113,7 @@ void GS_PVP1V1_End::SetReward() {
     }
     std::stable_sort(_itemData.begin(), _itemData.end(), &GS_PVP1V1_End::SortItemData);
     std::vector<std::optional<RewardItem>> cells;
-    for (const BagItemPtr& item : _itemData) cells.push_back(RewardItem{item->ItemId, item->Num, false, false});
+    for (const BagItemPtr& item : _itemData) cells.push_back(RewardItem{item->ItemId, item->Num, false, false, item});
     UtilityTools::AddRewardToGrid(tempBagitem, cells, Grid, true, false, "", "", "", nullptr);
     SetLabel(StageLab, common::StringFormat::Format(Text("pvp_1v1", "addpoint"),
                                                     "+" + std::to_string(_result.pvppoint() - _result.beforepvppoint())));
