@@ -461,7 +461,9 @@ void PadBase::CheckOpenType(bool isShow) {
             break;
         case OpenUiType::OPENTYPE_HEADMENU:
             if (isShow && head) SendSetHeadMenu(false);
-            if (!isShow && !head) SendSetHeadMenu(true);
+            // The head menu comes back only as the face the player chose: a panel of this kind
+            // opened over another panel (the marriage panel's matchmaker) leaves the main screen.
+            if (!isShow && !head && PadHost::IsShowApp) SendSetHeadMenu(true);
             break;
         case OpenUiType::OPENTYPE_NEEDCALLBACK:
             SendShowMainGuiParts(false, nullptr);

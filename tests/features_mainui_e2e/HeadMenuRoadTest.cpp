@@ -172,4 +172,23 @@ TEST_F(HeadMenuRoad, TheMainScreensPopUpsKeepAFingerBesideThemFromWhatLiesBehind
     EXPECT_EQ(AiLine(screens[4]).rfind("run move", 0), 0u) << AiLine(screens[4]);
 }
 
+
+// A panel of the head-menu kind opened over another panel (the marriage panel's matchmaker, by its
+// shop button) and closed: the head menu was never the face the player chose, so the main screen
+// comes back whole without it, and its bag app opens the bag.
+TEST_F(HeadMenuRoad, AHeadMenuKindOfPanelOpenedFromAPanelLeavesNoHeadMenuBehind) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("marry_shop_back.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    EXPECT_NE(screens[0].find("    Pad_GetMarry/"), std::string::npos) << screens[0];
+    const std::string& back = screens[1];
+    EXPECT_EQ(back.find("    Pad_GetMarry/"), std::string::npos) << back;
+    EXPECT_EQ(e2e::Node(back, "HeadMenu0"), "") << e2e::Node(back, "HeadMenu");
+    EXPECT_EQ(e2e::Node(back, "CloseTexture"), "") << e2e::Node(back, "HeadMenu");
+    for (const char* part : {"HeadInfo", "Chat", "SkillPad", "App25_Bag"})
+        EXPECT_NE(e2e::Node(back, part), "") << part << "\n" << back;
+    EXPECT_NE(screens[2].find("    Pad_Bag/"), std::string::npos) << screens[2];
+}
+
 }  // namespace
