@@ -278,6 +278,21 @@ TEST_F(BagStore, WarehouseMovesKeepTheCopyRight) {
     EXPECT_EQ(stored->posType, PositionType::Bag);
     EXPECT_EQ(ItemData::Instance().GetWareHouseItem(1), nullptr);
     EXPECT_EQ(ItemData::Instance().WareHouseCurNum, 0);
+
+    // A storage list that already holds the stack comes before the move's part message: the
+    // move is no second item in the count.
+    S_STORAGE_GET_BACKPACK_LIST listed;
+    *listed.add_backpacklist() = Rec(7, 1001, 2, 0, 1);
+    Apply(6106, listed);
+    ASSERT_EQ(ItemData::Instance().WareHouseCurNum, 1);
+    held.Clear();
+    *held.Add() = Rec(7, 1001, 2, 1, 6);
+    Bag().GetBagData(held, false);
+    move.set_from(FromConstant::OPERATION_BACKPACK_BAG2STORAGE);
+    p->set_playerbackpackid(7);
+    Apply(6021, move);
+    EXPECT_EQ(ItemData::Instance().WareHouseCurNum, 1);
+    EXPECT_EQ(ItemData::Instance().StorageList().size(), 1u);
 }
 
 TEST_F(BagStore, OpenedCellsSetTheNextCountdown) {

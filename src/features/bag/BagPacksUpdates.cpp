@@ -139,8 +139,7 @@ void BagPacks::OnBackBackPart(const Com::Message::S_SYN_PLAYER_BACKPACK_PART& ms
                 } else {
                     // Without the panel the warehouse copy is kept right all the same.
                     ItemData& ware = ItemData::Instance();
-                    ++ware.WareHouseCurNum;
-                    ware.AddToWareHouse(item->Clone());
+                    if (ware.AddToWareHouse(item->Clone())) ++ware.WareHouseCurNum;
                 }
                 OnBackPackDelete(r.playerbackpackid(), false);
                 OnBackPackChangeNumAndIndex(r);

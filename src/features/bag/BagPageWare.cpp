@@ -194,8 +194,8 @@ void BagPage::OnAddItemToWareHouse(BagItemPtr item, int32_t index) {
     if (!item) return;
     BagItemPtr copy = item->Clone();
     ItemData& data = ItemData::Instance();
-    ++data.WareHouseCurNum;
-    data.AddToWareHouse(copy);
+    // A stack the storage list already holds is no second item.
+    if (data.AddToWareHouse(copy)) ++data.WareHouseCurNum;
     SetStoreHouseCount();
     for (size_t k = 0; k < _leftBagItems.size(); ++k) {
         auto it = StoreHouseIndexDic.find(int32_t(k));

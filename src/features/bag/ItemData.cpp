@@ -39,9 +39,10 @@ void ItemData::OnStorageGetBackPackList(const google::protobuf::RepeatedPtrField
     if (pad) pad->SetStoreHouseTileList(storageList);
 }
 
-void ItemData::AddToWareHouse(BagItemPtr item) {
-    if (!item || GetWareHouseItem(item->PlayerBackpackID)) return;
+bool ItemData::AddToWareHouse(BagItemPtr item) {
+    if (!item || GetWareHouseItem(item->PlayerBackpackID)) return false;
     storageList.push_back(std::move(item));
+    return true;
 }
 
 BagItemPtr ItemData::GetWareHouseItem(int32_t playerBackpackID) const {

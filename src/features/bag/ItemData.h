@@ -26,7 +26,7 @@ public:
     // The copy rebuilt from the server's list; records of items without a row are left out.
     void OnStorageGetBackPackList(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
     // Appended unless an entry of that bag id is listed.
-    void AddToWareHouse(BagItemPtr item);
+    bool AddToWareHouse(BagItemPtr item);
     // The first entry of that bag id, or none.
     BagItemPtr GetWareHouseItem(int32_t playerBackpackID) const;
     // The first entry of the item's id and bag id goes.
