@@ -377,6 +377,25 @@ TEST_F(WelfarePanels, TheFrameLoadsOnceAndOpensWhenEveryTextureArrived) {
     GameEvents::RemoveGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
 }
 
+// A page destroyed while its textures are still on their way takes its loading mark down;
+// its action never runs.
+TEST_F(WelfarePanels, APageGoneWhileLoadingTakesItsLoadingMarkDown) {
+    std::vector<bool> childLogo;
+    auto listener = GameCallBack<bool>([&childLogo](bool v) { childLogo.push_back(v); });
+    GameEvents::AddGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+    Ref<engine::GameObject> go = engine::GameObject::Create("Page", ui->UIParent);
+    Ref<WellfareTestPage> page = go->AddComponent<WellfareTestPage>();
+    page->A = engine::GameObject::Create("A", go->transform())->AddComponent<UITexture>();
+    page->B = engine::GameObject::Create("B", go->transform())->AddComponent<UITexture>();
+    int opened = 0;
+    page->LoadResource([&] { ++opened; });  // no such textures written: they never arrive
+    engine::DestroyImmediate(go);
+    rt.Frames(3);
+    GameEvents::RemoveGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+    EXPECT_EQ(childLogo, (std::vector<bool>{true, false}));
+    EXPECT_EQ(opened, 0);
+}
+
 TEST_F(WelfarePanels, TheDailyTicketPageFollowsTheWindows) {
     LoadTips();
     for (const char* t : {"menpiao", "treebg", "meirikeling", "jidelingqu"}) WriteTexture(t);

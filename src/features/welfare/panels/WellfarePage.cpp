@@ -40,8 +40,11 @@ engine::Routine WellfarePage::CheckResource(engine::Ref<WellfarePage> page, std:
     page->AfterInitPage();
     while (*completed != target) {
         co_await engine::NextFrame{};
-        // A page destroyed while it waits ends its run.
-        if (!page) co_return;
+        // A page destroyed while it waits ends its run and takes its loading mark down.
+        if (!page) {
+            ChildLogo(false);
+            co_return;
+        }
     }
     page->IsDone = true;
     ChildLogo(false);
