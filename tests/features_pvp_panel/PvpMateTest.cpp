@@ -322,7 +322,10 @@ TEST_F(ShowRankTest, TheStepsRunAfterTheLoadsAndTheCameraComesAFrameLateOnlyTheF
     EXPECT_EQ(show->OverLabel->text(), "ShowRank.OverTips");
     for (int i = 0; i < 100 && !show->bg->gameObject()->activeSelf(); ++i) rt.Frames(1, 0.02f);
     ASSERT_TRUE(show->bg->gameObject()->activeSelf());
-    EXPECT_FALSE(show->bgCollider->enabled());
+    // The backdrop holds the finger while the steps run, and a tap then leaves the show up.
+    EXPECT_TRUE(show->bgCollider->enabled());
+    show->bgEventListener->onClick(show->bg->gameObject());
+    EXPECT_TRUE(show->gameObject()->activeSelf()) << "a tap before the end closed the show";
     EXPECT_FALSE(show->CameraObj->activeSelf());
     rt.Frames(2, 0.02f);
     EXPECT_TRUE(show->CameraObj->activeSelf());

@@ -109,14 +109,18 @@ TEST_F(ArenaRoad, OnTheThirdDayAMatchedFightWithItsStageUpTipAndEndPage) {
     std::string out, err;
     ASSERT_EQ(RunClient("arena_match.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> dumps = e2e::Screens(out);
-    ASSERT_GE(dumps.size(), 5u) << out;
+    ASSERT_GE(dumps.size(), 6u) << out;
     EXPECT_FALSE(e2e::Node(dumps[0], "GS_PVP1V1").empty()) << dumps[0];
-    // The won result: the stage-up tip over the battle map; a finger on it closes it.
-    EXPECT_NE(e2e::Node(dumps[1], "toolShowRank").find("texture \"ranktype_2\""), std::string::npos) << dumps[1];
-    EXPECT_EQ(e2e::Node(dumps[2], "toolShowRank").find("texture \"ranktype_2\""), std::string::npos) << dumps[2];
-    const std::string end = e2e::Node(dumps[3], "PVP_1V1End");
-    for (const char* shown : {"texture \"shengli\"", "积分+150"}) EXPECT_NE(end.find(shown), std::string::npos) << shown << dumps[3];
-    ExpectBackOnTheMap(dumps[4]);
+    // The won result: the stage-up tip over the battle map; a finger on it while it plays leaves
+    // it up and walks nobody, once it has played closes it.
+    const std::string kShown = "texture \"ranktype_2\"";
+    EXPECT_NE(e2e::Node(dumps[1], "toolShowRank").find(kShown), std::string::npos) << dumps[1];
+    EXPECT_NE(e2e::Node(dumps[2], "toolShowRank").find(kShown), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("- ground taps 0"), std::string::npos) << dumps[2];
+    EXPECT_EQ(e2e::Node(dumps[3], "toolShowRank").find(kShown), std::string::npos) << dumps[3];
+    const std::string end = e2e::Node(dumps[4], "PVP_1V1End");
+    for (const char* shown : {"texture \"shengli\"", "积分+150"}) EXPECT_NE(end.find(shown), std::string::npos) << shown << dumps[4];
+    ExpectBackOnTheMap(dumps[5]);
     const std::string wire = e2e::Hex(game.RawReceived());
     const std::string enterReq = "00 00 00 08 00 00 0E 1D 08 01 10 07 ";
     const size_t enter = wire.find(enterReq);

@@ -226,7 +226,9 @@ void ToolShowRank::PlayEffectOne() {
     CORV_HOTFIX_HOOK(void, "__ToolShowRank__PlayEffectOne_Void__Delegate", this);
     bEffectEnd = false;
     Shown(bg, true);
-    if (bgCollider) bgCollider->SetEnabled(false);
+    // The backdrop holds every finger from the start (a tap before the end does nothing): with
+    // its collider off, a tap went through to the world behind and walked the hero.
+    if (bgCollider) bgCollider->SetEnabled(true);
     if (bFirst) {
         Shown(CameraObj, true);
     } else {
@@ -285,6 +287,7 @@ void ToolShowRank::EffectEnd() {
 
 void ToolShowRank::OnClickBg(Ref<engine::GameObject>) {
     CORV_HOTFIX_HOOK(void, "__ToolShowRank__OnClickBg_GameObject_Void__Delegate", this);
+    if (!bEffectEnd) return;
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->SetToolTipsHide();
 }
 
