@@ -98,6 +98,8 @@ struct SkillPadCalls {
     virtual ~SkillPadCalls() = default;
     virtual int GetSKillPosBySkid(int skillid) = 0;
     virtual int GetNormalAttackID() = 0;
+    // The skill on the pad button of a position: 0 for an empty button, -1 without that button.
+    virtual int GetSkillIdByPos(int pos) = 0;
     virtual bool IsSkillInCdStateBySkillId(int skillId) = 0;
     virtual void InitCDTime(int index, float CoolTime) = 0;
     virtual void InitMultistageCDTime(int Skillpos, float MultistageCoolTime) = 0;

@@ -2,6 +2,8 @@
 // the panel cache, counted texture loading and the failure paths of a load.
 #include <gtest/gtest.h>
 
+#include "resources/DynamicUIObject.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -27,6 +29,7 @@ class MainScreenForTest : public PadBase, public SkillPadCalls {
 public:
     int GetSKillPosBySkid(int skillid) override { return skillid / 10; }
     int GetNormalAttackID() override { return 1001; }
+    int GetSkillIdByPos(int pos) override { return pos * 10; }
     bool IsSkillInCdStateBySkillId(int) override { return true; }
     void InitCDTime(int index, float t) override { calls.push_back("cd " + std::to_string(index) + " " + std::to_string(int(t))); }
     void InitMultistageCDTime(int pos, float) override { calls.push_back("multi " + std::to_string(pos)); }
@@ -36,6 +39,13 @@ public:
     void SkilltoBlack(bool isOpen) override { calls.push_back(isOpen ? "black" : "unblack"); }
     std::vector<std::string> calls;
 };
+
+// A loader's success callback kept to be called later with nothing loaded.
+std::function<void()> Later(DynamicUILoaded ok) {
+    return [full = std::move(ok).Take()] {
+        if (full) full(0, DynamicUIObject{}, std::string());
+    };
+}
 
 using OpenUiType = PadConst::OpenUiType;
 using Four = MsgFourParam<bool, bool, std::function<void()>, OpenUiType>;
@@ -306,12 +316,12 @@ TEST_F(GUIManagerTest, AFailedDownloadEndsOneWaitingLoadAFrameLater) {
     WriteTexturedPanel("Pad_Pvp", R"(["never_b"])");
     std::vector<std::string> asked;
     std::vector<std::function<void()>> kept;  // the loader's callbacks, never called
-    ASSERT_TRUE((hotfix::FillSlot<void(void*, std::string, engine::Ref<UITexture>, std::function<void()>, bool,
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, std::string, engine::Ref<UITexture>, DynamicUILoaded, bool,
                                        std::function<void()>)>(
-        kTextureSlot, [&](void*, std::string name, engine::Ref<UITexture>, std::function<void()> ok, bool,
+        kTextureSlot, [&](void*, std::string name, engine::Ref<UITexture>, DynamicUILoaded ok, bool,
                           std::function<void()> failed) {
             asked.push_back(name);
-            kept.push_back(ok), kept.push_back(failed);
+            kept.push_back(Later(std::move(ok))), kept.push_back(failed);
         })));
     int petDone = 0, pvpDone = 0;
     ui->ShowPad_Pet(true, false, [&] { ++petDone; });
@@ -335,7 +345,7 @@ TEST_F(GUIManagerTest, AFailedDownloadEndsOneWaitingLoadAFrameLater) {
     ASSERT_TRUE(ui->_pad_Pvp);
     EXPECT_TRUE(ui->_pad_Pvp->IsDone);
     EXPECT_TRUE(ui->_pad_Pvp->IsShow());
-    hotfix::FillSlot(kTextureSlot, std::function<void(void*, std::string, engine::Ref<UITexture>, std::function<void()>,
+    hotfix::FillSlot(kTextureSlot, std::function<void(void*, std::string, engine::Ref<UITexture>, DynamicUILoaded,
                                                       bool, std::function<void()>)>{});
 }
 
@@ -346,10 +356,10 @@ TEST_F(GUIManagerTest, APanelDestroyedWhileLoadingStillEndsItsOpenersChain) {
     WriteTexturedPanel("Pad_Pet", R"(["never_a"])");
     ui->SetCachePanelCount(10);
     std::vector<std::function<void()>> kept;  // the loader's callbacks, never called
-    ASSERT_TRUE((hotfix::FillSlot<void(void*, std::string, engine::Ref<UITexture>, std::function<void()>, bool,
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, std::string, engine::Ref<UITexture>, DynamicUILoaded, bool,
                                        std::function<void()>)>(
-        kTextureSlot, [&](void*, std::string, engine::Ref<UITexture>, std::function<void()> ok, bool,
-                          std::function<void()> failed) { kept.push_back(ok), kept.push_back(failed); })));
+        kTextureSlot, [&](void*, std::string, engine::Ref<UITexture>, DynamicUILoaded ok, bool,
+                          std::function<void()> failed) { kept.push_back(Later(std::move(ok))), kept.push_back(failed); })));
     int done = 0;
     ui->ShowPad_Pet(true, false, [&] { ++done; });
     rt.Frames(3);
@@ -367,7 +377,7 @@ TEST_F(GUIManagerTest, APanelDestroyedWhileLoadingStillEndsItsOpenersChain) {
     for (auto& late : kept) late();  // a loader answering after all reaches nothing
     rt.Frames(2);
     EXPECT_EQ(done, 1);
-    hotfix::FillSlot(kTextureSlot, std::function<void(void*, std::string, engine::Ref<UITexture>, std::function<void()>,
+    hotfix::FillSlot(kTextureSlot, std::function<void(void*, std::string, engine::Ref<UITexture>, DynamicUILoaded,
                                                       bool, std::function<void()>)>{});
 }
 

@@ -3,6 +3,8 @@
 // slot's pad button first when the pad is there.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "SkillsFixture.h"
 #include "config/tables/T_base_zd_skill.h"
 #include "engine/object/GameObject.h"
@@ -12,6 +14,9 @@
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
 #include "world/skills/ToolOpenNewSkill.h"
+#include "ui/GUIManager.h"
+#include "ui/FeaturePadCalls.h"
+#include "ui/PadBase.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "ui/UIToolTipManager.h"
 #include "world/skills/SkillsLinks.h"
@@ -115,6 +120,46 @@ TEST_F(NewSkillWindow, TheIconFliesToThePadButtonOfTheSlotAndThePutOnFollowsTheF
     EXPECT_EQ(putOns[0].targetid(), 1001);
     EXPECT_FALSE(go->activeSelf());
     engine::DestroyImmediate(screen);
+}
+
+// The main screen's pad as the window reads it: which skill each button shows.
+class PadForNewSkill : public PadBase, public SkillPadCalls {
+public:
+    std::map<int, int> ids;
+    int GetSKillPosBySkid(int) override { return -1; }
+    int GetNormalAttackID() override { return 0; }
+    int GetSkillIdByPos(int pos) override {
+        const auto it = ids.find(pos);
+        return it == ids.end() ? -1 : it->second;
+    }
+    bool IsSkillInCdStateBySkillId(int) override { return false; }
+    void InitCDTime(int, float) override {}
+    void InitMultistageCDTime(int, float) override {}
+    void ShowActionCd(int, float) override {}
+    void ShowAcitonMultistageCd(int, float) override {}
+    void OpenDelayImg(int, bool) override {}
+    void SkilltoBlack(bool) override {}
+};
+
+// The skill goes to the first button the pad shows empty, though the equipped list names a
+// skill for it that is not learned yet (the pad leaves such a button empty).
+TEST_F(NewSkillWindow, TheSkillGoesToTheFirstButtonThePadShowsEmpty) {
+    Add({1, 1, 1, 1});
+    data->EqpSkillDic[1] = data->GetSkillPtr(1);
+    auto uiGo = engine::GameObject::Create("GUIManager");
+    engine::Ref<GUIManager> ui = uiGo->AddComponent<GUIManager>();
+    ASSERT_EQ(GUIManager::Instance(), ui.get());
+    auto screenGo = engine::GameObject::Create("Pad_MainGUI");
+    engine::Ref<PadForNewSkill> screen = screenGo->AddComponent<PadForNewSkill>();
+    screen->ids = {{1, 0}, {2, 0}, {3, 7}, {4, 8}};
+    ui->_MainGUIPanel = screen;
+    tool->PlayEffect("1001", [] {});
+    tool->PlayAnimPos();
+    EXPECT_EQ(tool->_pos, 1);
+    ASSERT_EQ(putOns.size(), 1u);
+    EXPECT_EQ(putOns[0].pos(), 1);
+    engine::DestroyImmediate(screenGo);
+    engine::DestroyImmediate(uiGo);
 }
 
 }  // namespace

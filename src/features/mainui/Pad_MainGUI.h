@@ -390,6 +390,7 @@ public:
     engine::Ref<engine::GameObject> firstClickShapeTipPanel;
     int GetSKillPosBySkid(int skillid) override;
     int GetNormalAttackID() override;
+    int GetSkillIdByPos(int pos) override;
     bool IsSkillInCdStateBySkillId(int skillId) override;
     void InitCDTime(int index, float CoolTime) override;
     void InitMultistageCDTime(int Skillpos, float MultistageCoolTime) override;

@@ -14,6 +14,7 @@
 #include "hotfix/Hook.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "ui/FeaturePadCalls.h"
 #include "ui/GUIManager.h"
 #include "config/tables/T_base_skill_release.h"
 #include "ui/MainGuiEvents.h"
@@ -123,12 +124,18 @@ void ToolOpenNewSkill::PlayAnimPos() {
     int32_t target = SkillConst::NORMAL_SKILL_POS.front();
     if (FZConfig) {
         _pos = target = SkillConst::NORMAL_SKILL_CRI_POS;
-    } else if (data) {
-        for (int32_t pos : SkillConst::NORMAL_SKILL_POS)
-            if (!data->EqpSkillDic.count(pos)) {
+    } else {
+        // The first of the pad's buttons 1 to 4 that shows no skill: a slot the equipped list
+        // names with a skill not learned yet is such a button too.
+        GUIManager* ui = GUIManager::Instance();
+        SkillPadCalls* pad = ui ? ui->SkillPad() : nullptr;
+        for (int32_t pos : SkillConst::NORMAL_SKILL_POS) {
+            const bool empty = pad ? pad->GetSkillIdByPos(pos) == 0 : data && !data->EqpSkillDic.count(pos);
+            if (empty) {
                 _pos = target = pos;
                 break;
             }
+        }
     }
     engine::Ref<engine::Transform> button = PadButton(target);
     if (!button || !AnimPos || !tempTrans) {

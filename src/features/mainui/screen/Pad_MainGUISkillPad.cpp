@@ -45,6 +45,10 @@ int Pad_MainGUI::GetSKillPosBySkid(int skillid) {
     PlayerSkillUseController* pad = Pad(*this);
     return pad ? pad->GetSKillPosBySkid(skillid) : -1;
 }
+int Pad_MainGUI::GetSkillIdByPos(int pos) {
+    PlayerSkillUseController* pad = Pad(*this);
+    return pad ? pad->GetSkillIdByPos(pos) : -1;
+}
 int Pad_MainGUI::GetNormalAttackID() {
     PlayerSkillUseController* pad = Pad(*this);
     return pad ? pad->GetNormalAttackID() : 0;

@@ -326,6 +326,12 @@ int PlayerSkillUseController::GetSKillPosBySkid(int skillid) const {
     return GetSkillPosByCheckSkBtnSkId(skillid);
 }
 
+int PlayerSkillUseController::GetSkillIdByPos(int pos) const {
+    for (const auto& c : skillBtnContainersList)
+        if (c && c->skillPos == pos) return c->skillId;
+    return -1;
+}
+
 int PlayerSkillUseController::GetSkillPosByCheckSkBtnSkId(int skillid) const {
     for (const auto& c : skillBtnContainersList)
         if (c->skillId == skillid) return c->skillPos;

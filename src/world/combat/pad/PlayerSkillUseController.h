@@ -74,6 +74,8 @@ public:
     int GetSKillPosBySkid(int skillid) const;
     int GetSkillPosByCheckSkBtnSkId(int skillid) const;
     int GetNormalAttackID() const;
+    // The skill the button of a position holds: 0 for an empty (or locked) one, -1 without it.
+    int GetSkillIdByPos(int pos) const;
     bool CheckUnlocked(int slot) const;
     static bool OwnCrikSkillBox(const SlotMap* dic);
     static bool CheckSkillPostionType(int pos, eSkillPosType posType);
