@@ -114,8 +114,10 @@ constexpr MainPopup kMainPopups[] = {
 };
 
 // Roads of several steps that hide the main screen, each a finger's tap after the one before
-// (a panel's name as the UI root holds it, with or without its clone mark), that must give the
-// main screen back where they end.
+// (a panel's name as the UI root holds it, with or without its clone mark) or a script line of its
+// own (a wait for what the road shows next, "ui open" where a road begins at a panel), that must
+// give the main screen back where they end. A tip a step raises is checked as a finger meets it
+// before the next step taps it.
 struct Road {
     std::string_view name;
     std::vector<std::string_view> taps;
@@ -123,6 +125,11 @@ struct Road {
 const Road kRoads[] = {
     // 小地图 → 大地图 → 世界, then the panel's close.
     {"world map", {"Pad_MainGUI/Group10/MiniMap", "Pad_Map/BtnBigMap", "mapPanel/BtnWorld", "mapPanel/BtnClose"}},
+    // Into the first trial instance and out by the guide's leave button and its «确定离开副本吗？».
+    {"instance",
+     {"ui open ShowPad_CopyMap", "wait until screen \"试炼副本1/3\" timeout 30", "Pad_CopyMapNew/Detail/EnterMapBtn",
+      "wait until screen \"波次：\" timeout 90", "Pad_CopyGuide/GS_Simple/LeftTog/LeaveBtn",
+      "ToolTipsManager/ToolDialogTip/Buttons/Sure", "wait until screen \"scene 3d 1 land_xsc\" timeout 90"}},
 };
 
 // What of the main screen must be back, shown and taking a finger, when a road that hid it ends.
@@ -856,8 +863,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     // lets through, before its way out is tapped.
     std::string currentWhere;
     std::set<std::string> tipsChecked;
-    auto checkTip = [&](const std::string& tip, const std::string& part) {
-        if (!tipsChecked.insert(tip).second) return;
+    auto checkTip = [&](const std::string& tip, const std::string& part, bool onItsRoad = false) {
+        // A road's own tip is checked on its road; the others once a run.
+        if (!tipsChecked.insert(onItsRoad ? tip + " over " + currentWhere : tip).second) return;
         missed(currentWhere);
         // Named with what raised it: its words are that road's.
         const std::string where = "tip " + tip + " over " + currentWhere;
@@ -1238,7 +1246,23 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         bool whole = true;
         for (size_t n = 0; n < road.taps.size() && whole; ++n) {
             const std::string_view tap = road.taps[n];
+            if (tap.find(' ') != std::string_view::npos) {
+                // A script line of the road's own.
+                screen = step(std::string(tap) + "\n");
+                if (screen.empty()) {
+                    fault(where, "the client ended (see its log)");
+                    ended = true;
+                    whole = false;
+                }
+                continue;
+            }
             const std::string top(tap.substr(0, tap.find('/')));
+            // A tip of the tips layer the road taps is checked first, as a finger meets it.
+            if (top == "ToolTipsManager") {
+                const std::string tip(tap.substr(top.size() + 1, tap.find('/', top.size() + 1) - top.size() - 1));
+                const std::string part = e2e::Node(e2e::Node(UiRoot(screen), "ToolTipsManager"), tip);
+                if (!part.empty()) checkTip(tip, part, true);
+            }
             std::string shown;
             for (const std::string& name : {top, top + "(Clone)"})
                 if (!e2e::Node(UiRoot(screen), name).empty()) shown = name;
