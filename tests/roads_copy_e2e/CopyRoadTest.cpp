@@ -185,3 +185,55 @@ TEST_F(CopyRoad, TheSweepWindowShowsOnlyWhatItCanFillAndItsFlipCost) {
 }
 
 }  // namespace copyroad
+
+namespace copyroad {
+
+// The stars of a run by the time it took against 10101's limits (60 and 120 s): the server's
+// clock reads the entry's moment first, then that moment plus the run's seconds.
+struct StarsCase {
+    const char* name;
+    int64_t seconds;
+    int32_t stars;
+};
+
+class CopyStars : public e2e::ClientRunFixture<::testing::TestWithParam<StarsCase>> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 30;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game);
+        peers::FightSession::Install(game);
+        auto calls = std::make_shared<int>(0);
+        const int64_t later = GetParam().seconds * 1000;
+        instances = peers::InstanceSession::Install(game, [calls, later] { return kServerMs + ((*calls)++ ? later : 0); });
+    }
+    std::shared_ptr<peers::InstanceSession::Record> instances;
+};
+
+TEST_P(CopyStars, TheEndPageShowsTheStarsOfTheTimeTaken) {
+    const StarsCase& c = GetParam();
+    std::string out, err;
+    ASSERT_EQ(RunClient("copy_run.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 5u) << out;
+    const std::string end = e2e::Node(dumps[4], "simplePanel");
+    const std::string stars = e2e::Node(end, "StarObj");
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(stars.find("Star" + std::to_string(i) + "/") != std::string::npos, i < c.stars) << i << "\n" << end;
+    // Only a three-star clear may be swept.
+    EXPECT_EQ(end.find("三星通关，可扫荡") != std::string::npos, c.stars == 3) << end;
+    std::lock_guard<std::mutex> g(instances->lock);
+    EXPECT_EQ(instances->stars, c.stars);
+    EXPECT_EQ(instances->costSeconds, c.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, CopyStars,
+                         ::testing::Values(StarsCase{"Quick", 30, 3}, StarsCase{"Slower", 90, 2},
+                                           StarsCase{"Slow", 200, 1}),
+                         [](const ::testing::TestParamInfo<StarsCase>& i) { return std::string(i.param.name); });
+
+}  // namespace copyroad
