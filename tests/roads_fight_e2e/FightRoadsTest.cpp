@@ -6,12 +6,11 @@
 // of the death dialog brings it back.
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <regex>
 #include <string>
