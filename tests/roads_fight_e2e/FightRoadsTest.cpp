@@ -158,22 +158,24 @@ TEST_P(CareerTaskRoad, TheMainTaskRowFightsItsMonsterWithTheCareersSkills) {
 
 INSTANTIATE_TEST_SUITE_P(NewCareers, CareerTaskRoad, ::testing::Values(2, 3, 4), CareerName);
 
-// A kill's experience: the level-9 role on its main task 90013 holds the normal attack until the
+// A kill's experience: the level-9 role of each career on its main task 90013 holds the normal attack until the
 // wolf king falls; the kill completes level 9, and level 10 plays its shows: the level-up effect,
 // the guide's new-skill window flying the career's second skill onto the slot that level opens,
 // and the function-open card of the skill panel that opens at 10.
-class LevelUpRoad : public e2e::ClientRunFixture<> {
+class LevelUpRoad : public e2e::ClientRunFixture<::testing::TestWithParam<int>> {
 protected:
     static constexpr int32_t kLevel = 9;
     void SetUp() override {
         ClientRunFixture::SetUp();
         peers::LoginSession::RoleExtras role;
         role.level = kLevel;
+        role.career = GetParam();
         role.mainTaskId = 90013;
         peers::LoginSession::Install(game, [] { return kNowMs; }, role);
         peers::WorldSession::Install(game, peers::WorldSession::kMainTaskMonster);
         peers::SkillSession::Options skillOptions;
         skillOptions.roleLevel = kLevel;
+        skillOptions.career = GetParam();
         skills = peers::SkillSession::Install(game, skillOptions);
         peers::FightSession::Options fightOptions;
         fightOptions.roleLevel = kLevel;
@@ -183,7 +185,18 @@ protected:
     std::shared_ptr<peers::FightSession::Record> fight;
 };
 
-TEST_F(LevelUpRoad, AKillCompletesTheLevelAndLevelTenShowsItsNewSkillAndFunction) {
+// The name of each career's second skill, which level 10 puts on the pad.
+std::string SecondSkillName(int career) {
+    switch (career) {
+    case 1: return "旋风斩";
+    case 2: return "冰霜新星";
+    case 3: return "多重射击";
+    default: return "背刺";
+    }
+}
+
+TEST_P(LevelUpRoad, AKillCompletesTheLevelAndLevelTenShowsItsNewSkillAndFunction) {
+    const int32_t second = peers::SkillSession::SkillsOf(GetParam()).slots[1].skill;
     std::string out, err;
     ASSERT_EQ(RunClient("level_up.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
@@ -204,7 +217,7 @@ TEST_F(LevelUpRoad, AKillCompletesTheLevelAndLevelTenShowsItsNewSkillAndFunction
     EXPECT_NE(kill.find("camera effect level-up"), std::string::npos) << kill;
     const std::string newSkill = e2e::Node(kill, "ToolOpenNewSkill");
     ASSERT_FALSE(newSkill.empty()) << kill;
-    EXPECT_NE(newSkill.find("旋风斩"), std::string::npos) << newSkill;
+    EXPECT_NE(newSkill.find(SecondSkillName(GetParam())), std::string::npos) << newSkill;
 
     // The window flew the skill onto slot 2, which level 10 opens, and the server put it there;
     // then the guide's function-open card of the skill panel shows.
@@ -216,14 +229,14 @@ TEST_F(LevelUpRoad, AKillCompletesTheLevelAndLevelTenShowsItsNewSkillAndFunction
     }
     ASSERT_EQ(putOn.size(), 1u) << err;
     EXPECT_EQ(putOn[0].a, 2) << "slot";
-    EXPECT_EQ(putOn[0].c, 1101) << "skill";
+    EXPECT_EQ(putOn[0].c, second) << "skill";
     const std::string& opened = screens[2];
     const std::string card = e2e::Node(opened, "ToolOpenFunction");
     ASSERT_FALSE(card.empty()) << opened;
     EXPECT_NE(card.find("技能开启"), std::string::npos) << card;
     EXPECT_NE(card.find("学习和升级技能"), std::string::npos) << card;
     const std::string slot2 = e2e::Node(e2e::Node(opened, "SkillPad"), "skill2");
-    EXPECT_NE(slot2.find("sprite \"skill_1101\""), std::string::npos) << slot2;
+    EXPECT_NE(slot2.find("sprite \"skill_" + std::to_string(second) + "\""), std::string::npos) << slot2;
     EXPECT_EQ(slot2.find("item_lock/"), std::string::npos) << slot2;
 
     // The card flew to its entry and the guide ended: the main screen is the player's again.
@@ -233,6 +246,8 @@ TEST_F(LevelUpRoad, AKillCompletesTheLevelAndLevelTenShowsItsNewSkillAndFunction
     EXPECT_TRUE(e2e::Node(after, "Pad_Tutorial").empty()) << after;
     EXPECT_NE(after.find(" App18_Skill/"), std::string::npos) << after;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCareer, LevelUpRoad, ::testing::Values(1, 2, 3, 4), CareerName);
 
 // The monster's strike back kills the player: the death dialog shows its two revivals and the
 // killer; a finger on one revives the player (on the spot with a revive stone in the bag, or at
@@ -303,15 +318,16 @@ TEST_P(DeathRoad, TheDeathDialogsRevivalBringsThePlayerBack) {
 TEST(DeathSwitch, TheStandInTakesAReleaseCountAndRefusesOthers) {
     for (const char* bad : {"0", "x", "-2"}) {
         std::string out;
-        const int rc = e2e::RunCaptured(std::string(CORV_GAME_SERVER_STANDIN) + " --session --death-after " + bad +
+        const int rc = e2e::RunCaptured(std::string(CORV_GAME_SERVER_STANDIN) + " --death-after " + bad +
                                             " </dev/null 2>&1",
                                         &out);
         EXPECT_EQ(rc, 2) << bad << ": " << out;
         EXPECT_NE(out.find(std::string("bad release count ") + bad), std::string::npos) << out;
     }
+    // Taken, it runs until its input closes (the session's services are left out: a stand-in
+    // whose input closes at once need not start them).
     std::string out;
-    EXPECT_EQ(e2e::RunCaptured(std::string(CORV_GAME_SERVER_STANDIN) + " --session --death-after 1 </dev/null 2>&1", &out), 0)
-        << out;
+    EXPECT_EQ(e2e::RunCaptured(std::string(CORV_GAME_SERVER_STANDIN) + " --death-after 1 </dev/null 2>&1", &out), 0) << out;
     EXPECT_EQ(out.find("usage"), std::string::npos) << out;
 }
 
