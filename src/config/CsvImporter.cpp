@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <array>
+#include <span>
+#include <string_view>
+#include <optional>
 #include <unordered_set>
 
 #include "common/NumberFormat.h"
 #include "config/CsvReader.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/asset/AssetDecoders.h"
+#include "engine/io/Files.h"
 
 namespace config {
 
@@ -36,6 +44,50 @@ std::string_view TrimWs(std::string_view v) {
     while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);
     while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.remove_suffix(1);
     return v;
+}
+
+// The package's resource folder, where object columns find what they name.
+constexpr std::string_view kResourceFolder = "resources";
+
+// The asset of an object column: the value (put into the pattern at "{0}" when there is one)
+// is a path below the resource folder without its ending; the first file of the kind's endings
+// is decoded. Null for an empty value, an unsafe path or no such file.
+engine::AssetPtr LoadResource(config::ColumnKind kind, std::string_view value, const char* pattern) {
+    if (value.empty()) return nullptr;
+    std::string path(value);
+    if (pattern) {
+        path = pattern;
+        if (const size_t at = path.find("{0}"); at != std::string::npos) path.replace(at, 3, value);
+    }
+    if (!engine::paths::IsSafeRelativeName(path)) {
+        engine::LogError("csv: the resource path \"" + path + "\" is refused");
+        return nullptr;
+    }
+    static constexpr std::array<std::string_view, 3> kAudio{".ogg", ".wav", ".mp3"};
+    static constexpr std::array<std::string_view, 3> kTexture{".png", ".jpg", ".jpeg"};
+    static constexpr std::array<std::string_view, 1> kTemplate{".prefab.json"};
+    engine::AssetKind assetKind = engine::AssetKind::Template;
+    std::span<const std::string_view> endings = kTemplate;
+    if (kind == config::ColumnKind::AudioClip) {
+        assetKind = engine::AssetKind::Audio;
+        endings = kAudio;
+    } else if (kind == config::ColumnKind::Texture) {
+        assetKind = engine::AssetKind::Texture;
+        endings = kTexture;
+    }
+    const std::filesystem::path base = engine::paths::PackageFolder() / kResourceFolder;
+    for (std::string_view ending : endings) {
+        const std::filesystem::path file = base / (path + std::string(ending));
+        if (!engine::files::Exists(file)) continue;
+        std::optional<std::vector<uint8_t>> bytes = engine::files::ReadAllBytes(file);
+        if (!bytes) continue;
+        std::string error;
+        engine::AssetPtr asset = engine::assets::Decode(assetKind, std::filesystem::path(path).filename().string(),
+                                                        std::move(*bytes), error);
+        if (!asset) engine::LogError("csv: the resource \"" + path + "\" does not load: " + error);
+        return asset;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -89,6 +141,12 @@ void CsvImporter::ParseImpl(std::span<const uint8_t> data, std::span<const confi
                 *static_cast<bool*>(dst) = b;
                 break;
             }
+            case ColumnKind::AudioClip:
+            case ColumnKind::Texture:
+            case ColumnKind::ObjectTemplate:
+                *static_cast<engine::AssetPtr*>(dst) =
+                    (missing || past) ? nullptr : LoadResource(col.kind, v, col.ImportParam);
+                break;
             }
         }
     }

@@ -12,7 +12,9 @@
 
 namespace config {
 
-enum class ColumnKind : uint8_t { Text, Boolean, Int32, Single };
+// The object kinds are filled with the asset (engine::AssetPtr) found in the package's
+// resource folder under the value's path, or null.
+enum class ColumnKind : uint8_t { Text, Boolean, Int32, Single, AudioClip, Texture, ObjectTemplate };
 
 struct ColumnMappingAttribute {
     // Titles that may name the column, by preference (one for the database tables).
@@ -20,7 +22,8 @@ struct ColumnMappingAttribute {
     const char* fieldName;
     ColumnKind kind;
     size_t offset;
-    // Boolean fields: the text that stands for true (ignoring case); none when null.
+    // Boolean fields: the text that stands for true (ignoring case); none when null. Object
+    // fields: the path pattern the value fills at its "{0}"; the value alone when null.
     const char* ImportParam = nullptr;
 
     // Column index of the first title present in the header (or of the field's name when it

@@ -100,3 +100,63 @@ TEST(CsvImporter, EmptyInputIsLoggedAndGivesNothing) {
     EXPECT_TRUE(CsvImporter::Parser<PhoneType>(std::string_view()).empty());
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "data length = 0"));
 }
+
+#include <fstream>
+
+#include "engine/Paths.h"
+#include "engine/asset/Texture2D.h"
+#include "engine/media/AudioClip.h"
+
+namespace {
+
+// A record with the three object columns: an icon through a path pattern, a sound and a template.
+struct ResourceRow {
+    static constexpr const char* kTypeName = "ResourceRow";
+    std::string name;
+    engine::AssetPtr icon, sound, model;
+    static std::span<const config::ColumnMappingAttribute> Columns() {
+        static const config::ColumnMappingAttribute kCols[] = {
+            {{"名称"}, "name", config::ColumnKind::Text, offsetof(ResourceRow, name)},
+            {{"图标"}, "icon", config::ColumnKind::Texture, offsetof(ResourceRow, icon), "icons/{0}"},
+            {{"音效"}, "sound", config::ColumnKind::AudioClip, offsetof(ResourceRow, sound)},
+            {{"模型"}, "model", config::ColumnKind::ObjectTemplate, offsetof(ResourceRow, model)},
+        };
+        return kCols;
+    }
+};
+
+}  // namespace
+
+// Object columns load what their path names from the package's resource folder: none for an
+// empty value, a missing column, a path with no such file or a path that leaves the folder.
+TEST(CsvImporter, ObjectColumnsLoadFromThePackagesResourceFolder) {
+    const std::filesystem::path before = engine::paths::PackageFolder();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("csv_resources_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "resources" / "icons");
+    std::filesystem::create_directories(root / "resources" / "sfx");
+    engine::Texture2D picture("p", 2, 2);
+    const auto png = picture.EncodeToPNG();
+    std::ofstream(root / "resources" / "icons" / "sword.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    std::ofstream(root / "resources" / "sfx" / "hit.ogg", std::ios::binary) << "OggS";
+    engine::paths::SetPackageFolder(root);
+    engine::LogCapture log;
+    auto rows = CsvImporter::Parser<ResourceRow>(
+        "名称,图标,音效,模型\n"
+        "a,sword,sfx/hit,\n"
+        "b,shield,sfx/none,\n"
+        "c,../../x,,\n");
+    engine::paths::SetPackageFolder(before);
+    std::filesystem::remove_all(root);
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_TRUE(rows[0].icon);
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::Texture2D>(rows[0].icon)) << "the pattern's path, as a texture";
+    EXPECT_TRUE(rows[0].sound) << "a sound by its plain path";
+    EXPECT_FALSE(rows[0].model) << "an empty value";
+    EXPECT_FALSE(rows[1].icon) << "no such file";
+    EXPECT_FALSE(rows[1].sound);
+    EXPECT_FALSE(rows[2].icon) << "a path out of the folder";
+    EXPECT_TRUE(log.Contains("is refused"));
+}
