@@ -97,15 +97,17 @@ TEST_F(HeadMenuRoad, ThePortraitsMenuOpensItsEntriesAndGivesTheMainScreenBack) {
     // currency row, nothing else of the main screen.
     const std::vector<std::string> hits = HitPaths(err, 0);
     ASSERT_FALSE(hits.empty()) << "the hits check did not run";
-    bool skill = false, backdrop = false, portrait = false;
+    bool skill = false, backdrop = false, portrait = false, close = false;
     for (const std::string& h : hits) {
         const bool menuPart = h.rfind("UI Root/Pad_MainGUI/HeadMenu/", 0) == 0;
         EXPECT_TRUE(menuPart || h.rfind("UI Root/Pad_MainGUI/TitleShow/", 0) == 0) << h;
         skill |= h.find("/HeadApp18_Skill") != std::string::npos;
         backdrop |= h.find("/CloseTexture") != std::string::npos;
         portrait |= h.find("/HeadPortrait") != std::string::npos;
+        close |= h.find("/HeadMenu0/BtnClose") != std::string::npos;
     }
-    EXPECT_TRUE(skill && backdrop && portrait) << skill << backdrop << portrait;
+    EXPECT_TRUE(skill && backdrop && portrait && close) << skill << backdrop << portrait << close;
+    EXPECT_NE(e2e::Node(menu, "BtnClose").find("\"返回\""), std::string::npos) << e2e::Node(menu, "HeadMenu0");
 
     // The skill entry opened the skill panel; its close brought the head menu back.
     EXPECT_NE(screens[2].find("Pad_NewSkill/"), std::string::npos) << screens[2];
