@@ -1,7 +1,8 @@
 // The built game_client against the login, world and PvP sessions, by finger only, with the
 // server put on a day of its life: before the third day the main screen's arena app tells when
-// the arena opens and opens nothing; on the third day it opens the PvP panel, whose ladder
-// challenge is fought in the arena instance to its result page, and whose one-versus-one sign-up
+// the arena opens and opens nothing; on the third day it opens the PvP panel, whose point award
+// is claimed, whose ladder challenge is fought in the arena instance to its result page, and
+// whose one-versus-one sign-up
 // is matched, fought, won (the risen points' stage-up tip, closed by a finger) and ended on its end
 // page; each result page's button leads back to map 1 with the main screen whole.
 #include <gtest/gtest.h>
@@ -81,14 +82,19 @@ TEST_F(ArenaRoad, OnTheThirdDayALadderFightFromTheMainScreenToItsResultAndBack) 
     std::string out, err;
     ASSERT_EQ(RunClient("arena_ladder.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> dumps = e2e::Screens(out);
-    ASSERT_GE(dumps.size(), 4u) << out;
+    ASSERT_GE(dumps.size(), 5u) << out;
     EXPECT_FALSE(e2e::Node(dumps[0], "Pad_Pvp").empty()) << dumps[0];
-    EXPECT_NE(dumps[1].find("map 3 line 1"), std::string::npos) << dumps[1];
-    EXPECT_FALSE(e2e::Node(dumps[1], "Pvp").empty()) << dumps[1];
-    const std::string result = e2e::Node(dumps[2], "SimplePvpPanel");
+    // The point awards: the award of 100 points claimed, its button gone.
+    const std::string awards = e2e::Node(dumps[1], "ScoreObj");
+    EXPECT_NE(awards.find("当前积分:250"), std::string::npos) << dumps[1];
+    EXPECT_TRUE(e2e::Node(awards, "GetBtn").empty()) << "the claimed award still offers its button\n" << awards;
+    EXPECT_NE(dumps[2].find("map 3 line 1"), std::string::npos) << dumps[2];
+    EXPECT_FALSE(e2e::Node(dumps[2], "Pvp").empty()) << dumps[2];
+    const std::string result = e2e::Node(dumps[3], "SimplePvpPanel");
     for (const char* shown : {"第110名", "\"500\"", "秒后自动退出"})
-        EXPECT_NE(result.find(shown), std::string::npos) << shown << dumps[2];
-    ExpectBackOnTheMap(dumps[3]);
+        EXPECT_NE(result.find(shown), std::string::npos) << shown << dumps[3];
+    ExpectBackOnTheMap(dumps[4]);
+    EXPECT_EQ(e2e::WireFrames(game.RawReceived(), peers::PvpSession::kArenaPtAwd).size(), 1u) << "one claim";
     // The arena's data asked on opening, the challenge of rank 110 once, the quit after the result.
     const std::string wire = e2e::Hex(game.RawReceived());
     EXPECT_FALSE(e2e::WireFrames(game.RawReceived(), peers::PvpSession::kArenaInfo).empty()) << wire;
