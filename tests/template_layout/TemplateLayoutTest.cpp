@@ -3,7 +3,8 @@
 // left out (what the toolkit lays out is what the template says), switched on and laid out by
 // the toolkit over a few frames. Then:
 // - no two visible captions lie on one point, nor two controls a finger takes (one inside the
-//   other excepted), unless the template means it (kMeant, with the reason);
+//   other excepted), unless the template means it (kMeant: two alternatives the code shows one
+//   of, with the reason);
 // - every button shows what it does: a caption on it (a label with words, or one the code
 //   fills, marked so), or a face of its own (an icon or picture no captioned button wears as
 //   its plate).
@@ -70,18 +71,33 @@ bool IsToolkit(std::string_view type) {
     return std::find(std::begin(kToolkit), std::end(kToolkit), type) != std::end(kToolkit);
 }
 
-// Piles and plain buttons the templates mean, by template and the path of one of the two (or of
-// the button) below the root, and why.
+// Piles the templates mean, by template and a part below the root that the code shows instead of
+// what lies on the same point outside it (one of two alternatives on one spot), and why.
 struct Meant {
     std::string_view templateFile;
-    std::string_view path;
+    std::string_view part;
     std::string_view why;
 };
-const std::vector<Meant> kMeant = {};
+constexpr Meant kMeant[] = {
+    {"src/features/mainui/ui/Pad_MainGUI.json", "Group3/Folding/AppPackBtn",
+     "the app bar's fold and unfold buttons: the code shows the one the bar's state calls for"},
+    {"src/features/mainui/ui/Pad_MainGUI.json", "Group5/LeftAllInfon/LeftInfon/MainTeamInfo/YouDuiObj",
+     "the team box's rows without and with a team: the code shows one by whether the player has a team"},
+    {"src/features/instance/guide/ui/pad_CopyEnd.json", "TowerEndPanel/failPanel",
+     "the tower's end page shows its won panel or its lost one, never both"},
+    {"src/features/pvp/panel/ui/Pad_Pvp.json", "Pages/PVP_3V3/NoWarBan",
+     "the 3v3 page shows the warband's row or the create row, by whether the player has a warband"},
+};
 
-bool IsMeant(const std::string& file, const std::string& a, const std::string& b = {}) {
+bool Inside(const std::string& path, std::string_view part) {
+    return path.size() >= part.size() && path.compare(0, part.size(), part) == 0 &&
+           (path.size() == part.size() || path[part.size()] == '/');
+}
+
+// Whether a and b lie on one point by design: one inside a meant part, the other outside it.
+bool IsMeant(const std::string& file, const std::string& a, const std::string& b) {
     for (const Meant& m : kMeant)
-        if (m.templateFile == file && (a == m.path || b == m.path)) return true;
+        if (m.templateFile == file && Inside(a, m.part) != Inside(b, m.part)) return true;
     return false;
 }
 
@@ -276,21 +292,10 @@ std::set<std::string> OpenFaults() {
     return out;
 }
 
-TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatItDoes) {
-    const std::vector<fs::path> files = Templates();
-    ASSERT_GE(files.size(), 100u) << "the templates were not found";
-    // Each template opened once (its root, then each part it ships switched off); the plates of
-    // the buttons with captions are known only after all.
-    std::vector<std::pair<std::string, Opened>> opened;
-    for (const fs::path& f : files) {
-        const std::string name = fs::relative(f, CORV_SOURCE_DIR).string();
-        std::shared_ptr<const engine::Template> t = engine::Template::Load(f);
-        if (!t) {
-            ADD_FAILURE() << name << ": the template loader refuses it";
-            continue;
-        }
-        for (Opened& o : Open(*t)) opened.emplace_back(name, std::move(o));
-    }
+// The faults of the openings of the templates, per template ("what" lines), and how many openings
+// each had.
+std::map<std::string, std::vector<std::string>> Judge(const std::vector<std::pair<std::string, Opened>>& opened,
+                                                      std::map<std::string, size_t>& openings) {
     // A button's caption: a label with words (or one the code fills) whose middle lies on it.
     auto captionOn = [](const Opened& o, const Control& c) {
         for (const Caption& l : o.captions)
@@ -311,7 +316,6 @@ TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatI
     for (const auto& [sprite, n] : wornCaptioned)
         if (n > wornBare[sprite]) plates.insert(sprite);
     std::map<std::string, std::vector<std::string>> found;  // per template: "what" lines
-    std::map<std::string, size_t> openings;
     for (const auto& [name, o] : opened) {
         std::vector<std::string>& lines = found[name];
         ++openings[name];
@@ -344,7 +348,7 @@ TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatI
             // A backdrop or mask over (nearly) the whole screen shows nothing of its own: a tap
             // beside what lies on it closes or keeps the page.
             if (c.rect.Area() >= 0.8f * screenArea) continue;
-            if (!c.button || captionOn(o, c) || IsMeant(name, c.path)) continue;
+            if (!c.button || captionOn(o, c)) continue;
             bool face = false;
             for (const Face& f : o.faces)
                 if ((PathWithin(f.path, c.path) || c.rect.Holds(f.rect.cx(), f.rect.cy())) &&
@@ -356,6 +360,26 @@ TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatI
             fprintf(stderr, "%s%s: %zu captions %zu controls %zu faces\n", name.c_str(), in.c_str(), o.captions.size(),
                     o.controls.size(), o.faces.size());
     }
+    return found;
+}
+
+TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatItDoes) {
+    const std::vector<fs::path> files = Templates();
+    ASSERT_GE(files.size(), 100u) << "the templates were not found";
+    // Each template opened once (its root, then each part it ships switched off); the plates of
+    // the buttons with captions are known only after all.
+    std::vector<std::pair<std::string, Opened>> opened;
+    for (const fs::path& f : files) {
+        const std::string name = fs::relative(f, CORV_SOURCE_DIR).string();
+        std::shared_ptr<const engine::Template> t = engine::Template::Load(f);
+        if (!t) {
+            ADD_FAILURE() << name << ": the template loader refuses it";
+            continue;
+        }
+        for (Opened& o : Open(*t)) opened.emplace_back(name, std::move(o));
+    }
+    std::map<std::string, size_t> openings;
+    const std::map<std::string, std::vector<std::string>> found = Judge(opened, openings);
     const std::set<std::string> open = OpenFaults();
     std::set<std::string> seen;
     std::string report, unlisted;
@@ -386,3 +410,50 @@ TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatI
 }
 
 }  // namespace
+
+// The judge on a small template as the loader makes it: two captions on one point, two buttons
+// on one point and a button with only the plate its captioned neighbours wear are faults; a captioned button, a button whose caption the
+// code fills (marked so), a close button with its own cross, a caption inside a button and a page
+// shipped switched off and opened on its own are none; an opened page's pile is told with the page.
+TEST_F(TemplateLayout, TheJudgeFindsPilesAndBareButtonsOfATemplateAndPassesTheRest) {
+    auto label = [](const char* name, int x, int y, const char* text, const char* fill = "") {
+        std::string f = std::string(R"({"mText": ")") + text + R"(", "mWidth": 80, "mHeight": 24, "mDepth": 3)" +
+                        (*fill ? std::string(R"(, "mFill": ")") + fill + "\"" : std::string()) + "}";
+        return std::string(R"({"name": ")") + name + R"(", "layer": 5, "position": [)" + std::to_string(x) + ", " +
+               std::to_string(y) + R"(, 0], "components": [{"type": "UILabel", "fields": )" + f + "}]}";
+    };
+    auto button = [](const char* name, int x, int y, const char* sprite, const std::string& children = "") {
+        return std::string(R"({"name": ")") + name + R"(", "layer": 5, "position": [)" + std::to_string(x) + ", " +
+               std::to_string(y) +
+               R"(, 0], "components": [{"type": "UISprite", "fields": {"mSpriteName": ")" + sprite +
+               R"(", "mWidth": 120, "mHeight": 50, "mDepth": 2}}, {"type": "BoxCollider", "fields": {"size": [120, 50, 1]}},)"
+               R"( {"type": "UIButton"}], "children": [)" + children + "]}";
+    };
+    const std::string json =
+        std::string(R"({"root": {"name": "Pad_Fixture", "layer": 5, "active": false, "components": [{"type": "UIPanel"}], "children": [)") +
+        label("Title", 0, 300, "标题") + "," + label("Name", 0, 300, "") + "," +
+        button("Ok", -300, 0, "btn_yellow", label("Label", 0, 0, "确定")) + "," +
+        button("Buy", -300, -100, "btn_yellow", label("Label", 0, 0, "购买")) + "," +
+        button("Sell", -100, -100, "btn_yellow", label("Label", 0, 0, "出售")) + "," +
+        button("Fill", -300, -200, "btn_yellow", label("Label", 0, 0, "", "code")) + "," +
+        button("Bare", 300, 0, "btn_yellow") + "," + button("Close", 560, 300, "close") + "," +
+        button("Left", 0, -300, "icon_a") + "," + button("Right", 0, -300, "icon_b") + "," +
+        R"({"name": "Page", "layer": 5, "active": false, "children": [)" + label("A", 200, 200, "甲") + "," +
+        label("B", 200, 200, "乙") + "]}]}}";
+    std::shared_ptr<const engine::Template> t = engine::Template::Parse(json, "fixture");
+    ASSERT_TRUE(t);
+    std::vector<std::pair<std::string, Opened>> opened;
+    for (Opened& o : Open(*t)) opened.emplace_back("fixture.json", std::move(o));
+    ASSERT_EQ(opened.size(), 2u) << "the template and its page shipped switched off";
+    std::map<std::string, size_t> openings;
+    const std::vector<std::string> lines = Judge(opened, openings)["fixture.json"];
+    std::set<std::string> got(lines.begin(), lines.end());
+    const std::set<std::string> want{
+        "captions on one point: Title \"标题\" Name",
+        "controls on one point: Left and Right",
+        "a button without its caption: Bare",
+        "captions on one point: Page/A \"甲\" Page/B \"乙\" (Page open)",
+    };
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(openings["fixture.json"], 2u);
+}
