@@ -601,6 +601,41 @@ std::vector<Tappable> Tappables(const std::string& panel) {
     return out;
 }
 
+// The dialogs of a panel's template (paths below the panel): the parts it ships switched off with a
+// panel of their own and a way out (a close button, or a screen-wide mask named so), not the row
+// templates the code clones.
+std::vector<std::string> PanelDialogs(const std::string& panel) {
+    std::vector<std::string> out;
+    const nlohmann::json doc = PanelTemplate(panel);
+    if (!doc.is_object() || !doc.contains("root")) return out;
+    auto has = [](const nlohmann::json& node, const char* type) {
+        if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+            for (const auto& c : *comps)
+                if (c.is_object() && c.value("type", "") == type) return true;
+        return false;
+    };
+    auto walk = [&](auto&& self, const nlohmann::json& node, const std::string& path) -> void {
+        auto children = node.find("children");
+        if (children == node.end() || !children->is_array()) return;
+        for (const auto& child : *children) {
+            if (!child.is_object()) continue;
+            const std::string name = child.value("name", "");
+            const std::string childPath = path.empty() ? name : path + "/" + name;
+            if (name.rfind("temp", 0) == 0 || name.rfind("Temp", 0) == 0) continue;
+            if (child.value("active", true) == false && has(child, "UIPanel"))
+                if (auto inner = child.find("children"); inner != child.end() && inner->is_array())
+                    for (const auto& c : *inner)
+                        if (c.is_object() && (CloseNames().count(c.value("name", "")) || c.value("name", "") == "Mask")) {
+                            out.push_back(childPath);
+                            break;
+                        }
+            self(self, child, childPath);
+        }
+    };
+    walk(walk, doc["root"], "");
+    return out;
+}
+
 // The paths of the objects a dump part shows, the part's own first.
 std::set<std::string> NodePaths(const std::string& part) {
     std::set<std::string> out;
@@ -993,6 +1028,8 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         // too and closed again.
         const std::vector<Tappable> tappables = panel.empty() ? std::vector<Tappable>{} : Tappables(o.templateName);
         std::set<std::string> tapped;
+        const std::vector<std::string> dialogs = panel.empty() ? std::vector<std::string>{} : PanelDialogs(o.templateName);
+        std::set<std::string> dialogsChecked;
         for (int taps = 0; taps < kMaxTaps && !part.empty(); ++taps) {
             const std::set<std::string> shown = NodePaths(part);
             const Tappable* next = nullptr;
@@ -1032,6 +1069,15 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             }
             // What the tap showed (another tab's page, say) a finger must reach too.
             if (!part.empty()) closeTips(reach(o.opener, "UI Root/" + panel));
+            // A dialog of the panel the tap raised is met as a finger meets it: what it shows takes
+            // a finger, nothing of the panel or the screen behind it does.
+            for (const std::string& d : dialogs)
+                if (!part.empty() && !shown.count(panel + "/" + d) && NodePaths(part).count(panel + "/" + d) &&
+                    dialogsChecked.insert(d).second) {
+                    missed(o.opener);
+                    swept.insert(o.opener + " dialog " + d);
+                    closeTips(reach(o.opener + " dialog " + d, "UI Root/" + panel + "/" + d));
+                }
             check(part, told, after);
         }
         if (ended) break;
