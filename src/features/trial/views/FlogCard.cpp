@@ -88,6 +88,9 @@ void FlogCard::ResetCard() {
         if (t) t->SetEnabled(false);
     if (positive) positive->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
     if (reverse) reverse->transform()->SetLocalEulerAngles(engine::Vector3(0, 90, 0));
+    // Face down: only the back shows and takes a finger; the face comes with the turn.
+    if (positive) positive->SetActive(true);
+    if (reverse) reverse->SetActive(false);
     Ref<FlogCard> self(this);
     if (mPositiveTween) {
         mPositiveTween->from = engine::Vector3(0, 0, 0);
@@ -162,7 +165,12 @@ void FlogCard::ClickUIButton(Ref<engine::GameObject> click) {
 }
 
 void FlogCard::OnPositiveFinished() {
-    if (mNowDown && mNowDown == positive && mReverseTween) mReverseTween->PlayForward();
+    // The back has turned edge-on: the face takes its place and turns in.
+    if (mNowDown && mNowDown == positive && mReverseTween) {
+        if (positive) positive->SetActive(false);
+        if (reverse) reverse->SetActive(true);
+        mReverseTween->PlayForward();
+    }
     // The level-14 record point of the inland channel.
     const T_base_general* post = LoadConfigManager::GetGeneralConfig("OpenInlandPost");
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -171,5 +179,9 @@ void FlogCard::OnPositiveFinished() {
 }
 
 void FlogCard::OnReverseFinished() {
-    if (mNowDown && mNowDown == reverse && mPositiveTween) mPositiveTween->PlayReverse();
+    if (mNowDown && mNowDown == reverse && mPositiveTween) {
+        if (reverse) reverse->SetActive(false);
+        if (positive) positive->SetActive(true);
+        mPositiveTween->PlayReverse();
+    }
 }
