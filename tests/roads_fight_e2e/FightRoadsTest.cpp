@@ -295,6 +295,13 @@ TEST_P(DeathRoad, TheDeathDialogsRevivalBringsThePlayerBack) {
     EXPECT_NE(dialog.find("原地复活"), std::string::npos) << dialog;
     EXPECT_NE(dialog.find("回城复活"), std::string::npos) << dialog;
     EXPECT_NE(dialog.find("林间野狼"), std::string::npos) << dialog;
+    // The revival's count of revive stones, and the count-down to the revival at the spawn point.
+    EXPECT_NE(dialog.find(c.stones ? "原地复活（剩余2）" : "原地复活（剩余0）"), std::string::npos) << dialog;
+    const std::string countdown = e2e::Node(dialog, "reBrithLabTex");
+    std::smatch left;
+    ASSERT_TRUE(std::regex_search(countdown, left, std::regex("label \"(\\d+)\""))) << countdown;
+    EXPECT_GT(std::stoi(left[1]), 20) << countdown;
+    EXPECT_LE(std::stoi(left[1]), 30) << countdown;
     EXPECT_EQ(Hp(screens[0], player), 0) << screens[0];
 
     ASSERT_EQ(fight->revivals.size(), 1u) << err;
