@@ -79,6 +79,9 @@ struct Meant {
     std::string_view why;
 };
 constexpr Meant kMeant[] = {
+    // In every template ("*"), a part of that name beside its twin (under one parent).
+    {"*", "*/Off", "a tab's two faces, on and off: its toggle shows the one its state calls for"},
+    {"*", "*/Select", "a tab's normal and selected faces: its toggle shows the one its state calls for"},
     {"src/features/mainui/ui/Pad_MainGUI.json", "Group3/Folding/AppPackBtn",
      "the app bar's fold and unfold buttons: the code shows the one the bar's state calls for"},
     {"src/features/mainui/ui/Pad_MainGUI.json", "Group5/LeftAllInfon/LeftInfon/MainTeamInfo/YouDuiObj",
@@ -94,10 +97,32 @@ bool Inside(const std::string& path, std::string_view part) {
            (path.size() == part.size() || path[part.size()] == '/');
 }
 
-// Whether a and b lie on one point by design: one inside a meant part, the other outside it.
+// The part a "*/NAME" entry names for a path: the path up to its component NAME (empty when none).
+std::string NamedPart(const std::string& path, std::string_view name) {
+    for (size_t from = 0; from <= path.size();) {
+        const size_t cut = std::min(path.find('/', from), path.size());
+        if (path.compare(from, cut - from, name) == 0 && cut - from == name.size()) return path.substr(0, cut);
+        from = cut + 1;
+    }
+    return {};
+}
+
+// Whether a and b lie on one point by design: one inside a meant part, the other outside it (for
+// a "*/NAME" part, inside the part's parent).
 bool IsMeant(const std::string& file, const std::string& a, const std::string& b) {
-    for (const Meant& m : kMeant)
-        if (m.templateFile == file && Inside(a, m.part) != Inside(b, m.part)) return true;
+    for (const Meant& m : kMeant) {
+        if (m.templateFile == "*" && m.part.rfind("*/", 0) == 0) {
+            const std::string_view name = m.part.substr(2);
+            for (const auto& [in, out] : {std::pair{a, b}, std::pair{b, a}}) {
+                const std::string part = NamedPart(in, name);
+                if (part.empty() || Inside(out, part)) continue;
+                const size_t slash = part.rfind('/');
+                if (slash == std::string::npos || Inside(out, part.substr(0, slash))) return true;
+            }
+        } else if (m.templateFile == file && Inside(a, m.part) != Inside(b, m.part)) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -395,10 +420,10 @@ TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatI
             if (!open.count(key)) unlisted += "    " + key + "\n";
         }
     }
-    std::ofstream("template_layout_report.txt") << report;
+    std::ofstream(fs::path(CORV_LAYOUT_OUT_DIR) / "template_layout_report.txt") << report;
     {
         // Every key seen, for the list of open faults.
-        std::ofstream keys("template_layout_keys.txt");
+        std::ofstream keys(fs::path(CORV_LAYOUT_OUT_DIR) / "template_layout_keys.txt");
         for (const std::string& key : seen) keys << key << "\n";
     }
     EXPECT_TRUE(unlisted.empty()) << "layout faults (" << total << " in all, per template in "
@@ -413,8 +438,8 @@ TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatI
 
 // The judge on a small template as the loader makes it: two captions on one point, two buttons
 // on one point and a button with only the plate its captioned neighbours wear are faults; a captioned button, a button whose caption the
-// code fills (marked so), a close button with its own cross, a caption inside a button and a page
-// shipped switched off and opened on its own are none; an opened page's pile is told with the page.
+// code fills (marked so), a close button with its own cross, a caption inside a button, a tab's
+// on and off faces and a page shipped switched off and opened on its own are none; an opened page's pile is told with the page.
 TEST_F(TemplateLayout, TheJudgeFindsPilesAndBareButtonsOfATemplateAndPassesTheRest) {
     auto label = [](const char* name, int x, int y, const char* text, const char* fill = "") {
         std::string f = std::string(R"({"mText": ")") + text + R"(", "mWidth": 80, "mHeight": 24, "mDepth": 3)" +
@@ -438,6 +463,9 @@ TEST_F(TemplateLayout, TheJudgeFindsPilesAndBareButtonsOfATemplateAndPassesTheRe
         button("Fill", -300, -200, "btn_yellow", label("Label", 0, 0, "", "code")) + "," +
         button("Bare", 300, 0, "btn_yellow") + "," + button("Close", 560, 300, "close") + "," +
         button("Left", 0, -300, "icon_a") + "," + button("Right", 0, -300, "icon_b") + "," +
+        R"({"name": "Tab", "layer": 5, "position": [-500, 200, 0], "children": [{"name": "On", "layer": 5, "children": [)" +
+        label("Label", 0, 0, "合成") + R"(]}, {"name": "Off", "layer": 5, "children": [)" + label("Label", 0, 0, "合成") +
+        "]}]}," +
         R"({"name": "Page", "layer": 5, "active": false, "children": [)" + label("A", 200, 200, "甲") + "," +
         label("B", 200, 200, "乙") + "]}]}}";
     std::shared_ptr<const engine::Template> t = engine::Template::Parse(json, "fixture");
