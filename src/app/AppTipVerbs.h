@@ -4,7 +4,9 @@
 // player meets without walking each road that leads to it:
 //   ui tip ToolDialogTip     the confirm dialog («确定离开副本吗？», as an instance asks it)
 //   ui tip ToolChangePk      the PK-mode choice
+//   ui tip ToolTipItem       the item tip of the bag's healing pill, with its buttons
 //   ...                      (one row a tip in AppTipVerbs.cpp; an unknown name fails the script)
+//   ui tip NAME off          puts the tip away (a script goes on past one without a way out)
 #include <string>
 
 namespace app {

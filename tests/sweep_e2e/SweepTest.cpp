@@ -11,7 +11,12 @@
 // never filled (the labels' fill marker: "fill=code" blank is the code's fault, a plain blank
 // the template's, "fill=optional" may stay blank; a label that is only a link with an empty
 // body is a tap area), and on every error line of the run (a texture that failed to load among
-// them). The run is cut into shards that ctest runs side by side.
+// them). The same checks meet every tip (each one the "ui tip" verb raises, and each one a tap
+// raised, with its way out), every dialog a panel's tap raises, every pop-up of the main screen
+// and the roads of several taps (the world map, an instance entered and left): nothing behind
+// them, the map among it, may take a finger, and when a road that hid the main screen ends (a
+// panel's close, a tip's or pop-up's way out, a road's last step) its app bar, skills, chat and
+// portrait are back and take a finger. The run is cut into shards that ctest runs side by side.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
