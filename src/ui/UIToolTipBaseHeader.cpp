@@ -143,7 +143,9 @@ void UIToolTipBase::SetTopEquip(const BagItemPtr& item) {
     const T_base_item& row = *item->ItemConfig;
     const TipServices::RoleFacts role = Role();
     SetEqpMask(item->posType);
-    if (PositionLabel) PositionLabel->SetText(std::string(kWhite) + ExtensionMethods::GetTypeName(row.SUB_TYPE));
+    // A slot without a name of its own leaves the line blank, not a bare "部位：".
+    const std::string slot = ExtensionMethods::GetTypeName(row.SUB_TYPE);
+    if (PositionLabel) PositionLabel->SetText(slot == Tip("Position") ? std::string() : std::string(kWhite) + slot);
     const std::string levelColour(role.level < row.LEVEL ? kRed : "");
     if (row.SUB_TYPE == 1801) {
         const TipServices& s = TipServices::Get();

@@ -88,7 +88,9 @@ void UIToolTipBase::SetItemTop(const BagItemPtr& item) {
     if (!item || !item->ItemConfig) return;
     const T_base_item& row = *item->ItemConfig;
     SetEqpMask(item->posType);
-    if (PositionLabel) PositionLabel->SetText(Tip("Position1") + Tip("type_" + std::to_string(row.TYPE)));
+    // A kind without a name leaves the line blank, not a bare "类型：".
+    const std::string kind = Tip("type_" + std::to_string(row.TYPE));
+    if (PositionLabel) PositionLabel->SetText(kind.empty() ? std::string() : Tip("Position1") + kind);
     if (row.LEVEL > 0 && uselevel) {
         if (row.TYPE == 13000 && row.SUB_TYPE == 13100) {
             uselevel->SetText("");

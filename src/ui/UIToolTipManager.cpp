@@ -205,6 +205,10 @@ void UIToolTipManager::Update() {
 void UIToolTipManager::Background() {
     if (bg) bg->SetActive(true);
 }
+// A tip that refused to show (nothing to fill it with) leaves no dim background behind.
+void UIToolTipManager::KeepBackgroundFor(const engine::Ref<engine::Behaviour>& tip) {
+    if (bg && tip && tip->gameObject() && !tip->gameObject()->activeSelf()) bg->SetActive(false);
+}
 void UIToolTipManager::Layer() {
     gameObject()->SetActive(true);
     tipPanelShown = true;
@@ -613,6 +617,7 @@ void UIToolTipManager::ShowBuyTipPad(bool isShow, int ItemId, bool isShop) {
     if (!isShow) return;
     Background();
     if (auto* t = Tip<BuyTipCalls>(ToolBuyTip)) t->Show(true, ItemId, isShop);
+    KeepBackgroundFor(ToolBuyTip);
 }
 
 void UIToolTipManager::ShowBuyAttrTipPad(bool isShow, int ItemId, bool isShop, std::function<void()> shopBuyCall) {
@@ -621,6 +626,7 @@ void UIToolTipManager::ShowBuyAttrTipPad(bool isShow, int ItemId, bool isShop, s
     if (!isShow) return;
     Background();
     if (auto* t = Tip<AttriBuyTipCalls>(toolAttrTip)) t->Show(true, ItemId, isShop, std::move(shopBuyCall));
+    KeepBackgroundFor(toolAttrTip);
 }
 
 void UIToolTipManager::ShowMarryBuyTipPad(bool isShow, const T_base_marry_shop* marryShop) {
@@ -916,6 +922,11 @@ void UIToolReconnect::Show(int tryNumber, int maximum) {
     lastMaximum = maximum;
     text = common::GameTexts::Language("uitooltipbase", "reconnecttip");
     if (reconnectTip) reconnectTip->SetText(text);
+    // A try counts nothing down (the try number and the maximum are not shown): the count line
+    // shows only with a countdown, never empty.
+    if (timeRoutine_) StopCoroutine(timeRoutine_);
+    timeRoutine_ = {};
+    if (LabelTime) LabelTime->gameObject()->SetActive(false);
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
 }
 
@@ -925,6 +936,7 @@ void UIToolReconnect::Show(int seconds, std::string t) {
     ShowFlag = true;
     text = std::move(t);
     if (reconnectTip) reconnectTip->SetText(text);
+    if (LabelTime) LabelTime->gameObject()->SetActive(true);
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     if (timeRoutine_) StopCoroutine(timeRoutine_);
     timeRoutine_ = StartCoroutine(Time());

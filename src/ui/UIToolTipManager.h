@@ -332,6 +332,7 @@ public:
 
 private:
     void Background();
+    void KeepBackgroundFor(const engine::Ref<engine::Behaviour>& tip);
     void Layer();
     void LayerAsAsked(bool isShow);
     void PopHide();

@@ -3,6 +3,7 @@
 // sections, the header, the attribute row and the model view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -43,6 +44,7 @@
 #include "ui/UIToolTipBase.h"
 #include "ui/tips/TipItemParts.h"
 #include "ui/tips/TipServices.h"
+#include "uikit/UIWidget.h"
 #include "ui/tips/UIToolTipBase_lable.h"
 #include "ui/widgets/ItemTable.h"
 #include "ui_tips/TipsFixture.h"
@@ -230,6 +232,64 @@ TEST_F(ItemTip, ThePlaceDecidesTheButtonList) {
     tip->Show(Item(1002, PositionType::Shop), true, true);
     EXPECT_FALSE(tip->GoButtonList->activeSelf());
     EXPECT_FALSE(tip->BtnBg->gameObject()->activeSelf());
+}
+
+// The screen rectangle of a widget: its world corners' x and y extents.
+struct Rect {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+Rect RectOf(const UIWidget& w) {
+    const auto c = w.worldCorners();
+    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+}
+
+// What of a label shows: its rectangle within the clip of the list that holds it.
+Rect ShownPart(const UILabel& l) {
+    Rect r = RectOf(l);
+    for (const engine::Transform* t = l.owner()->transformRef().parentPtr(); t; t = t->parentPtr()) {
+        auto p = t->owner()->GetComponent<UIPanel>();
+        if (!p || !p->hasClipping()) continue;
+        const engine::Vector4 c = p->baseClipRegion();
+        const engine::Vector3 at = t->position();
+        r = {std::max(r.x0, at.x + c.x - c.z / 2), std::max(r.y0, at.y + c.y - c.w / 2), std::min(r.x1, at.x + c.x + c.z / 2),
+             std::min(r.y1, at.y + c.y + c.w / 2)};
+        break;
+    }
+    return r;
+}
+
+// The item's texts lie inside the tip's frame, and the button column beside it covers none of
+// them: a bag item with its use, sale and buy buttons, and a worn piece with its own.
+TEST_F(ItemTip, TheButtonColumnLiesBesideTheFrameClearOfTheItemsTexts) {
+    for (auto [id, place] : {std::pair{1001, PositionType::Bag}, std::pair{1002, PositionType::Body}}) {
+        SCOPED_TRACE(id);
+        tip->Show(Item(id, place), true, true);
+        rt.Frames(10, 0.1f);
+        TimerManager::Main().update();
+        rt.Frames(2);
+        const auto frame = tip->transform()->Find("MainPage/background")->gameObject()->GetComponent<UIWidget>();
+        ASSERT_TRUE(frame);
+        const Rect box = RectOf(*frame);
+        std::vector<std::pair<std::string, Rect>> texts;
+        for (const auto& l : tip->transform()->Find("MainPage/Table")->gameObject()->GetComponentsInChildren<UILabel>())
+            if (l->isActiveAndEnabled() && !l->text().empty()) texts.push_back({l->owner()->name(), ShownPart(*l)});
+        ASSERT_FALSE(texts.empty());
+        for (const auto& [name, r] : texts) {
+            EXPECT_GE(r.x0, box.x0 - 0.5f) << name;
+            EXPECT_LE(r.x1, box.x1 + 0.5f) << name;
+        }
+        int buttons = 0;
+        for (int i = 0; i < tip->GoButtonList->transform()->childCount(); ++i) {
+            engine::Ref<engine::GameObject> b = tip->GoButtonList->transform()->GetChild(i)->gameObject();
+            if (!b->activeInHierarchy()) continue;
+            ++buttons;
+            const Rect r = RectOf(*b->GetComponent<UIWidget>());
+            EXPECT_GE(r.x0, box.x1) << b->name() << " lies on the frame";
+            for (const auto& [name, t] : texts) EXPECT_FALSE(r.Overlaps(t)) << b->name() << " covers " << name;
+        }
+        if (place == PositionType::Body) EXPECT_GT(buttons, 0) << "the worn piece's put-off and strengthen";
+    }
 }
 
 TEST_F(ItemTip, EquipmentListClipGrowsByRowUpToEightRows) {

@@ -15,6 +15,7 @@
 #include "ui/PadHost.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_rank_show.h"
+#include "config/tables/T_base_shop.h"
 #include "common/GameTexts.h"
 #include "features/team/UIToolTeamTip.h"
 #include "items/BagItem.h"
@@ -106,6 +107,29 @@ TEST_F(TipsLayer, MalformedItemTextsAreLoggedAndShowNothing) {
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "is not id,count"));
 }
 
+// A buy tip that nothing fills (the item has no shop row, or no item row outside the shop)
+// offers no purchase of nothing: it is not shown, nor is the dim background, and the log says
+// why; a sold item shows it.
+TEST_F(TipsLayer, ABuyTipWithoutItsRowIsRefusedAndLeavesNoBackground) {
+    config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,BIND_DIAMOND,ITEM_ID\n31,0,20,10012\n");
+    struct Case {
+        int item;
+        bool isShop, shown;
+        const char* why;
+    };
+    for (const Case& c : {Case{10013, true, false, "no shop row sells it"},
+                          Case{10013, false, false, "the item table has no row for it"}, Case{10012, true, true, ""}}) {
+        SCOPED_TRACE(c.item);
+        engine::LogCapture log;
+        tips->SetToolTipsHide();
+        tips->ShowBuyTipPad(true, c.item, c.isShop);
+        EXPECT_EQ(Node("ToolBuyTip")->activeSelf(), c.shown);
+        EXPECT_EQ(tips->bg->activeSelf(), c.shown);
+        if (!c.shown) EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, c.why));
+    }
+    LoadConfigManager::ResetTables();
+}
+
 TEST_F(TipsLayer, ShowPadHidesTheWholeLayerAndAMissingItemChangesNothing) {
     tips->ShowDialogTip("sure?", [] {}, nullptr);
     tips->ShowPad(true, nullptr, true);
@@ -143,6 +167,7 @@ TEST_F(TipsLayer, HideAllLeavesTheItemDialogAndClosesTheRest) {
 TEST_F(TipsLayer, HideAllReachesTheFeatureTipsThroughTheirCalls) {
     tips->ShowApplyPanelTip();
     tips->ShowMarryDialogTip("marry?", "", "", "", [] {}, [] {}, false, 0);
+    config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,BIND_DIAMOND,ITEM_ID\n31,0,20,10012\n");
     tips->ShowBuyTipPad(true, 10012, true);
     // The chapter tip shows for a task with a chapter row.
     config_tables_test::Store<T_base_chapter_reward>("ChapterRewardContainer", "TASK_ID,CHAPTER_TYPE\n42,1\n");

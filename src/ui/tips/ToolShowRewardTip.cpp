@@ -17,6 +17,7 @@
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "resources/DynamicUIManager.h"
+#include "ui/PadBase.h"
 #include "ui/tips/TipServices.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
@@ -81,6 +82,8 @@ void ToolShowRewardTip::FillGrid(const std::vector<BagItemPtr>& items) {
 
 void ToolShowRewardTip::Opened(int seconds) {
     gameObject()->SetActive(true);
+    const engine::Ref<PadBase>& top = PadBase::FocusPad;
+    shownOver_ = top && top->gameObject() && top->gameObject()->activeInHierarchy() ? top : engine::Ref<PadBase>();
     reslefttime = seconds;
     LoadTexture("showrewardbg", Bg);
     if (const auto& play = TipServices::Get().playSound) play("missioncompleted");
@@ -207,6 +210,12 @@ void ToolShowRewardTip::ShowRewardTipBox() {
 
 void ToolShowRewardTip::Update() {
     CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__Update_Void__Delegate", this);
+    // A panel the player opened after the reward showed lies over it: the notice gives way (as
+    // its own close does) rather than take the taps meant for that panel. A reward raised by the
+    // panel on top keeps showing over it.
+    if (PadBase::FocusPad && PadBase::FocusPad != shownOver_ && PadBase::FocusPad->gameObject() &&
+        PadBase::FocusPad->gameObject()->activeInHierarchy())
+        return Close();
     const float now = engine::Time().realtimeSinceStartup();
     if (now - cacheTime < 1.0f) return;
     if (boxTime > 0) ShowRewardTipBox();

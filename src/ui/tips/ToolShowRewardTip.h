@@ -19,6 +19,8 @@ class GameObject;
 
 class TextureManager;
 
+class PadBase;
+
 class ToolShowRewardTip : public engine::Behaviour {
 public:
     float cacheTime = 0;
@@ -56,6 +58,8 @@ public:
     void ClosePanel(engine::Ref<engine::GameObject> go);
 
 private:
+    // The panel on top when the tip last showed.
+    engine::Ref<PadBase> shownOver_;
     void PlaceGrid(size_t items);
     void FillGrid(const std::vector<BagItemPtr>& items);
     void HideCells();

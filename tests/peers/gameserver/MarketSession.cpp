@@ -1,6 +1,7 @@
 #include "peers/gameserver/MarketSession.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -54,6 +55,8 @@ struct MarketState {
     // The face-to-face partner's name: the demo seller's, or the nearby player's who asked.
     std::string partner = "商人";
     bool nearbyAsked = false;
+    // The backpack ids the player put into the running trade.
+    std::set<int32_t> offered;
 };
 
 }  // namespace
@@ -197,21 +200,44 @@ std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn&
         s.SendMessage(kTradeRequest, ask);
     });
 
-    // Face-to-face trade with the demo seller.
-    on(kTradeAccept, [st](GameServerStandIn& s, const Frame&) {
+    // Face-to-face trade with the demo seller (or the nearby player who asked), played to its
+    // end as a server would: the partner's acceptance opens the exchange for both, the partner
+    // offers his own item at once and locks after the player; the confirm carries the exchange
+    // out in the bag (the offered stacks go, the partner's item comes) before the end.
+    const auto create = [st](GameServerStandIn& s) {
         Com::Message::S_TRADE_CREATE reply;
         auto* partner = reply.add_playerlist();
         partner->set_playerid(kSeller);
         {
             std::lock_guard<std::mutex> g(st->lock);
             partner->set_name(st->partner);
+            st->offered.clear();
         }
         auto* self = reply.add_playerlist();
         self->set_playerid(int32_t(LoginSession::kPlayerId));
         self->set_name("英雄");
         s.SendMessage(kTradeCreate, reply);
+        Com::Message::S_TRADE_PUT_ITEM offer;
+        offer.set_playerid(kSeller);
+        auto* pb = offer.mutable_pbmsg();
+        pb->set_playerbackpackid(kPartnerStack.backpackId);
+        pb->set_playerid(kSeller);
+        pb->set_itemid(kPartnerStack.itemId);
+        pb->set_num(kPartnerStack.num);
+        s.SendMessage(kTradePutItemReply, offer);
+    };
+    on(kTradeAccept, [create](GameServerStandIn& s, const Frame&) { create(s); });
+    // The player's own request to the partner: he accepts it at once.
+    on(kTradeAsk, [create, st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_TRADE_REQUEST req;
+        if (!ParseAs(req, f) || req.targetplayerid() != kSeller) return;
+        {
+            std::lock_guard<std::mutex> g(st->lock);
+            st->partner = WorldSession::kPlayer.name;
+        }
+        create(s);
     });
-    on(kTradePutItem, [](GameServerStandIn& s, const Frame& f) {
+    on(kTradePutItem, [st](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_TRADE_PUT_ITEM req;
         if (!ParseAs(req, f)) return;
         Com::Message::S_TRADE_PUT_ITEM reply;
@@ -224,14 +250,22 @@ std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn&
                 pb->set_itemid(stack.itemId);
                 pb->set_num(stack.num);
             }
+        {
+            std::lock_guard<std::mutex> g(st->lock);
+            st->offered.insert(req.playerbackpackid());
+        }
         s.SendMessage(kTradePutItemReply, reply);
     });
-    on(kTradeGetItem, [](GameServerStandIn& s, const Frame& f) {
+    on(kTradeGetItem, [st](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_TRADE_GET_ITEM req;
         if (!ParseAs(req, f)) return;
         Com::Message::S_TRADE_GET_ITEM reply;
         reply.set_playerid(int32_t(LoginSession::kPlayerId));
         reply.set_playerbackpackid(req.playerbackpackid());
+        {
+            std::lock_guard<std::mutex> g(st->lock);
+            st->offered.erase(req.playerbackpackid());
+        }
         s.SendMessage(kTradeGetItemReply, reply);
     });
     on(kTradeLock, [](GameServerStandIn& s, const Frame&) {
@@ -244,13 +278,24 @@ std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn&
         theirs.set_state(1);
         s.SendMessage(kTradeSynState, theirs);
     });
-    const auto finish = [](GameServerStandIn& s, const Frame&) {
+    on(kTradeSubmit, [st](GameServerStandIn& s, const Frame&) {
+        std::vector<int32_t> gone;
+        {
+            std::lock_guard<std::mutex> g(st->lock);
+            gone.assign(st->offered.begin(), st->offered.end());
+            st->offered.clear();
+        }
+        if (!gone.empty()) s.SendMessage(BagSession::kSynBackPackDelete, *BagSession::Delete(gone));
+        s.SendMessage(BagSession::kSynBackPack, *BagSession::Gain(0, kPartnerStack));
         Com::Message::S_TRADE_FINISH reply;
         reply.set_rlt(0);
         s.SendMessage(kTradeFinish, reply);
-    };
-    on(kTradeSubmit, finish);
-    on(kTradeCancel, [](GameServerStandIn& s, const Frame&) {
+    });
+    on(kTradeCancel, [st](GameServerStandIn& s, const Frame&) {
+        {
+            std::lock_guard<std::mutex> g(st->lock);
+            st->offered.clear();
+        }
         Com::Message::S_TRADE_FINISH reply;
         reply.set_rlt(1);
         s.SendMessage(kTradeFinish, reply);

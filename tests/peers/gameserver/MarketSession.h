@@ -8,13 +8,17 @@
 // 8511, 8516, 8524, 8528, 8529); a buy also pushes the listing's state (8514) and the profit
 // (8512). Trade: PushTradeRequest sends player 2002's request, and so does the nearby player
 // (the world's 路人甲, the same id) the first time the main player picks him (4013, whose own
-// answer stays the sessions' installed before); accept (8603) creates the trade,
-// a put (8610) puts the bag stack's count in, lock (8605) locks the own side, submit (8606)
-// finishes. A bid (3040) answers S_AUCTION_BID. Every request is recorded with its bytes.
+// answer stays the sessions' installed before); accept (8603), or the player's own request to
+// that player (8601), creates the trade, in which the partner offers item 1002 (backpack 9001);
+// a put (8610) puts the bag stack's count in, lock (8605) locks the own side and then the
+// partner's, submit (8606) takes the offered stacks out of the bag, adds the partner's item and
+// finishes; cancel (8607) ends it failed. A bid (3040) answers S_AUCTION_BID. Every request is recorded with its bytes.
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "peers/gameserver/BagSession.h"
 
 namespace peers {
 
@@ -26,12 +30,14 @@ struct MarketSession {
                              kReceiveDiamond = 8511, kProfit = 8512, kUpdate = 8514, kLog = 8516, kLogReply = 8517,
                              kSearch = 8524, kSearchReply = 8525, kAsBuyer = 8528, kAsBuyerDeal = 8529,
                              kAsBuyerDealReply = 8530;
-    static constexpr int32_t kTradeRequest = 8602, kTradeAccept = 8603, kTradeCreate = 8604, kTradeLock = 8605,
+    static constexpr int32_t kTradeAsk = 8601, kTradeRequest = 8602, kTradeAccept = 8603, kTradeCreate = 8604, kTradeLock = 8605,
                              kTradeSubmit = 8606, kTradeCancel = 8607, kTradePutItem = 8610, kTradePutItemReply = 8611,
                              kTradeSynState = 8612, kTradeFinish = 8616, kTradeGetItem = 8619, kTradeGetItemReply = 8620;
     static constexpr int32_t kAuctionBid = 3040, kAuctionBidReply = 3041, kSelectBasePlayer = 4013;
     // The other player of the demo market and trade.
     static constexpr int32_t kSeller = 2002;
+    // What the partner offers in every trade.
+    static constexpr BagSession::Stack kPartnerStack{9001, 1002, 1};
     static constexpr int32_t kListedTrade = 77, kListedItem = 1001, kListedNum = 3, kListedTotal = 10;
     // The seller's gem listing (item 1311 x 2 for 24), a sellable item's price reference.
     static constexpr int32_t kGemTrade = 79, kGemItem = 1311, kGemNum = 2, kGemTotal = 24;

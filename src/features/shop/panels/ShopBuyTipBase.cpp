@@ -98,7 +98,7 @@ void ShopBuyTipBase::Fill(int32_t id, bool isShop) {
     const T_base_item* item = LoadConfigManager::GetItemBaseConfig(std::to_string(id));
     if (isShop) {
         const T_base_shop* row = FindShopRow(id);
-        if (!row) return;
+        if (!row) return RefuseUnfilled(id, "no shop row sells it");
         shopInfo = row;
         ShowCell(id);
         SetText(ItemName, Text("ItemName", std::to_string(id)));
@@ -134,11 +134,19 @@ void ShopBuyTipBase::Fill(int32_t id, bool isShop) {
         SetText(BuyNum, line);
         singlePrice = price;
     } else {
-        if (!SetNoShopItemData(item)) return;
+        if (!SetNoShopItemData(item)) return RefuseUnfilled(id, "the item table has no row for it");
         return SetNoShopItemPanel();
     }
     OnChangeInputNum();
     AfterFill();
+}
+
+// A tip without its item's name, price and count would offer a purchase of nothing: it is not
+// shown. Hiding through the tip manager fills for item 0 on a hidden tip, which needs no word.
+void ShopBuyTipBase::RefuseUnfilled(int32_t id, const char* why) {
+    if (!gameObject() || !gameObject()->activeSelf()) return;
+    engine::LogErrorF("buy tip: item {} cannot be offered, {}; the tip is not shown", id, why);
+    gameObject()->SetActive(false);
 }
 
 bool ShopBuyTipBase::SetNoShopItemData(const T_base_item* item) {

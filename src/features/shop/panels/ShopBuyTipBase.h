@@ -64,6 +64,8 @@ protected:
     // The two halves of a fill for an item outside the shop and for a marriage-shop row: the
     // record it reads, then the widgets it shows.
     bool SetNoShopItemData(const T_base_item* item);
+    // Logs why the shown tip cannot be filled for the item and hides it.
+    void RefuseUnfilled(int32_t id, const char* why);
     void SetNoShopItemPanel();
     void SetSpeicalData(const T_base_marry_shop& row);
     void SetSpeiclPanel();
