@@ -911,7 +911,7 @@ void UIToolTipManager::ShowPowerChangeEff(int offset) {
 
 CORV_TYPE(UIToolReconnect, engine::Behaviour, engine::Field("wheel", &UIToolReconnect::wheel),
           engine::Field("reconnectTip", &UIToolReconnect::reconnectTip),
-          engine::Field("LabelTime", &UIToolReconnect::LabelTime));
+          engine::Field("LabelTime", &UIToolReconnect::LabelTime), engine::Field("Mask", &UIToolReconnect::Mask));
 
 bool UIToolReconnect::IsShown() const { return gameObject() && gameObject()->activeSelf(); }
 
@@ -928,6 +928,7 @@ void UIToolReconnect::Show(int tryNumber, int maximum) {
     timeRoutine_ = {};
     if (LabelTime) LabelTime->gameObject()->SetActive(false);
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    FollowScreen();
 }
 
 void UIToolReconnect::Show(int seconds, std::string t) {
@@ -938,6 +939,7 @@ void UIToolReconnect::Show(int seconds, std::string t) {
     if (reconnectTip) reconnectTip->SetText(text);
     if (LabelTime) LabelTime->gameObject()->SetActive(true);
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    FollowScreen();
     if (timeRoutine_) StopCoroutine(timeRoutine_);
     timeRoutine_ = StartCoroutine(Time());
 }
@@ -963,6 +965,17 @@ void UIToolReconnect::Update() {
         wheel->transform()->SetLocalEulerAngles(engine::Vector3(e.x, e.y, e.z + 2));
     }
     if (gameObject()->activeSelf() != ShowFlag) gameObject()->SetActive(ShowFlag);
+    FollowScreen();
+}
+
+// The mask keeps a finger off the map's screen and world while the link is down. On the role
+// screen the player's enter makes a fresh connect that ends the tries (and the tip), so the
+// role screen stays in reach there.
+void UIToolReconnect::FollowScreen() {
+    if (!Mask) return;
+    engine::Ref<engine::GameObject> roles = engine::FindObject("UI Root/CharacterBuilder");
+    const bool on = !(roles && roles->activeInHierarchy());
+    if (Mask->activeSelf() != on) Mask->SetActive(on);
 }
 
 // ---------------------------------------------------------------- system tip

@@ -62,6 +62,7 @@ public:
     engine::Ref<UISprite> wheel;
     engine::Ref<UILabel> reconnectTip;
     engine::Ref<UILabel> LabelTime;
+    engine::Ref<engine::GameObject> Mask;
     bool ShowFlag = false;
     int totalTime = 0;
     // The last try shown, for the log and tests.
@@ -71,6 +72,7 @@ public:
 
 private:
     engine::Routine Time();
+    void FollowScreen();
     engine::RoutineHandle timeRoutine_;
 };
 

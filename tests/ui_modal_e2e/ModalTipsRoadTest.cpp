@@ -185,4 +185,23 @@ TEST_F(RewardOverMap, APanelOpenedOverTheRewardTipTakesItsTaps) {
         EXPECT_EQ(e2e::Aims(err, cell), std::vector<std::string>{"reached"}) << cell;
 }
 
+// Waking past the pause deadline: the reconnect tip counts its three seconds down (3, 2, 1) over
+// its mask, then hides on the role screen.
+TEST_F(ModalTips, ALateReturnCountsDownOverTheMaskThenTheTipGoes) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("late_return.txt", &out, &err), 0) << err.substr(err.size() > 8000 ? err.size() - 8000 : 0);
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err;
+    const char* counts[] = {"3", "2", "1"};
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string tip = Node(screens[i], "ToolReconnect");
+        EXPECT_NE(tip.find("连接已恢复，即将返回角色界面"), std::string::npos) << tip;
+        EXPECT_NE(Node(tip, "Time").find(std::string("label \"") + counts[i] + "\""), std::string::npos) << tip;
+    }
+    EXPECT_NE(err.find("letthrough: UI Root/ToolTipsManager/ToolReconnect: 0 controls behind it take a finger"),
+              std::string::npos);
+    EXPECT_NE(screens[3].find("scene CharBuilder"), std::string::npos) << screens[3];
+    EXPECT_TRUE(Node(screens[3], "ToolReconnect").empty()) << screens[3];
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
@@ -62,6 +63,22 @@ TEST_F(TipsRoad, APromptInTheMapAndTheReconnectTipShowOnScreen) {
     const auto reconnect = out.find("正在重新连接服务器", bubble);
     ASSERT_NE(reconnect, std::string::npos) << out;
     EXPECT_NE(out.rfind("ToolReconnect/", reconnect), std::string::npos);
+    // A try counts nothing down: the tip shows no empty count line while the tries go on.
+    const std::vector<std::string> screens = e2e::Screens(out);
+    std::vector<std::string> down;
+    for (const std::string& sc : screens)
+        if (sc.find("正在重新连接服务器") != std::string::npos) down.push_back(e2e::Node(sc, "ToolReconnect"));
+    ASSERT_GE(down.size(), 2u) << out;
+    EXPECT_EQ(e2e::Node(down[0], "Time"), "") << down[0];
+    // With the link down nothing behind the tip takes a finger: the bag app lies under its mask
+    // and a tap beside it opens nothing.
+    EXPECT_NE(err.find("letthrough: UI Root/ToolTipsManager/ToolReconnect: 0 controls behind it take a finger"),
+              std::string::npos)
+        << err;
+    const auto aims = e2e::Aims(err, "UI Root/Pad_MainGUI/Group3/UpAllApp/Grid/App25_Bag");
+    ASSERT_EQ(aims.size(), 1u) << err;
+    EXPECT_EQ(aims[0].rfind("under the modal mask UI Root/ToolTipsManager/ToolReconnect", 0), 0u) << aims[0];
+    for (const std::string& sc : screens) EXPECT_EQ(sc.find("\n    Pad_Bag/"), std::string::npos) << "the bag opened";
     // Every reconnect refused: the reconnect tip goes and the system tip offers the login
     // again or the way out.
     const auto giveUp = out.find("与服务器的连接已断开，请重新登录", reconnect);
