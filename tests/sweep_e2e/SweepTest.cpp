@@ -87,8 +87,23 @@ std::vector<std::string> TipNames() {
     return out;
 }
 
-// Tips whose way out is no close, cancel or OK button: a tap beside them (empty control) or
-// the control named, as their game closes them.
+// Tips that leave the screen around them in use, as their game shows them: no let-through check.
+struct BesideTip {
+    std::string_view tip;
+    std::string_view why;
+};
+constexpr BesideTip kBesideTips[] = {
+    {"ToolTeamTip", "the main-screen team request tip: a request beside the screen, the game goes on under it"},
+};
+
+bool BesideTheScreen(const std::string& path) {
+    for (const BesideTip& t : kBesideTips)
+        if (path == "UI Root/ToolTipsManager/" + std::string(t.tip)) return true;
+    return false;
+}
+
+// Tips whose way out is no close, cancel or OK button: a tap beside them (empty control), the
+// control named, or none a finger has ("-": the tip goes by itself; the sweep puts it away).
 struct TipWayOut {
     std::string_view tip;
     std::string_view control;
@@ -97,6 +112,7 @@ constexpr TipWayOut kTipWayOuts[] = {
     {"savingPowerTip", ""},       // the power-saving screen goes at the next touch anywhere
     {"ToolTipItem", "Mask"},      // the item tip goes at a tap beside it, on its mask
     {"ToolInputTips", "btn_ok"},  // the keypad goes with its OK key
+    {"ToolReconnect", "-"},       // the reconnect tip goes when the link is back or its count ends
 };
 
 // The pop-ups of the main screen a player raises by a button of it: the button, the pop-up (both
@@ -828,8 +844,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     // but what the panel keeps in front of it.
     auto reach = [&](const std::string& where, const std::string& path) {
         const std::string quoted = "\"" + path + "\"\n";
+        const bool besideTheScreen = path == "UI Root/Pad_MainGUI" || BesideTheScreen(path);
         client.Send("ui reach " + quoted + "ui scroll " + quoted +
-                    (path == "UI Root/Pad_MainGUI" ? std::string() : "ui letthrough " + quoted) + "dump\n");
+                    (besideTheScreen ? std::string() : "ui letthrough " + quoted) + "dump\n");
         std::string screen = client.NextScreen();
         missed(where);
         return screen;
@@ -1214,7 +1231,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                                         [&](const TipWayOut& w) { return w.tip == tip; });
         std::string out;
         if (other != std::end(kTipWayOuts))
-            out = other->control.empty() ? std::string(kBesideTap) : reachLog.Tap(path + "/" + std::string(other->control));
+            out = other->control.empty() ? std::string(kBesideTap)
+                  : other->control == "-" ? "ui tip " + tip + " off\n"
+                                          : reachLog.Tap(path + "/" + std::string(other->control));
         else if (const std::string button = TipClose(tip, part); !button.empty())
             out = reachLog.Tap(path + "/" + button);
         std::string after;
