@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "hotfix/Hook.h"
+
 namespace NetSocket {
 
 namespace {
@@ -85,6 +87,7 @@ void BitsArray::write_udecimal(float f, uint32_t bits) {
 }
 
 void BitsArray::write_str(std::string_view str) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_BitsArray__write_str_String_Void__Delegate", this, str);
     if (bit_pos_ != 0) {
         ++byte_size_;
         bit_pos_ = 0;

@@ -101,6 +101,7 @@ std::string ClientHandler::ConvertMsgName(std::string_view enumName) {
 }
 
 void ClientHandler::InitMsgIdMaps() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__InitMsgIdMaps_Void__Delegate", nullptr);
     auto& m = Maps();
     std::unique_lock lock(m.mutex);
     m.map.clear();
@@ -112,6 +113,7 @@ void ClientHandler::InitMsgIdMaps() {
 }
 
 int32_t ClientHandler::GetMsgId(std::string_view msgName) {
+    CORV_HOTFIX_HOOK(int32_t, "__NetSocket_ClientHandler__GetMsgId_String_Int32__Delegate", nullptr, msgName);
     auto& m = Maps();
     {
         std::shared_lock lock(m.mutex);
@@ -137,6 +139,8 @@ std::shared_ptr<Connection> ClientHandler::Socket() const {
 
 void ClientHandler::Connect(const std::string& host, int port, const std::string& sign, uint32_t time,
                             const std::string& site) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__Connect_String_Int32_String_UInt32_String_Void__Delegate", this,
+                     host, port, sign, time, site);
     Disconnect();
     Token = sign;
     Time = time;
@@ -210,11 +214,13 @@ void ClientHandler::Disconnect() {
 }
 
 void ClientHandler::ClientDisconnect() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__ClientDisconnect_Void__Delegate", this);
     isConnected_ = false;
     if (auto conn = Socket()) conn->ClientClose();
 }
 
 void ClientHandler::ReConnect() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__ReConnect_Void__Delegate", this);
     if (auto conn = Socket()) conn->Reconnect(IP, Port);
 }
 
@@ -249,7 +255,7 @@ bool ExpectsAnswer(int32_t id) { return std::find(std::begin(kNoAnswerIds), std:
 }  // namespace
 
 void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view msgName) {
-    CORV_HOTFIX_HOOK(void, "__NetSocket__ClientHandler__Send_IMessage_String_Void__Delegate", this, &msg, msgName);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__Send_IMessage_String_Void__Delegate", this, &msg, msgName);
     if (!IsConnected()) {
         // The type name only: request fields may hold secrets (login signs).
         engine::LogDebug("connect error " + msg.GetDescriptor()->name());
@@ -333,10 +339,12 @@ void ClientHandler::SendText(std::string_view text) {
 }
 
 void ClientHandler::SetServerTimeDiff(int64_t serverMillis) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__SetServerTimeDiff_Int64_Void__Delegate", this, serverMillis);
     Connection::server_tm_diff_s = serverMillis - Connection::LocalMillis();
 }
 
 int32_t ClientHandler::Ping() const {
+    CORV_HOTFIX_HOOK(int32_t, "__NetSocket_ClientHandler__get_Ping_Int32__Delegate", this);
     auto conn = Socket();
     return conn ? conn->serverPing() : -1;
 }

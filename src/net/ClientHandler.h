@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "net/Connection.h"
 #include "net/Crypt.h"
 
@@ -53,7 +54,10 @@ public:
     // Pauses the link but keeps the connection for ReConnect.
     void ClientDisconnect();
     void ReConnect();
-    bool IsConnected() const { return isConnected_.load(std::memory_order_acquire); }
+    bool IsConnected() const {
+        CORV_HOTFIX_HOOK(bool, "__NetSocket_ClientHandler__get_IsConnected_Boolean__Delegate", this);
+        return isConnected_.load(std::memory_order_acquire);
+    }
 
     // Sends a message; the id comes from the name (default: the message's class name).
     void Send(const google::protobuf::Message& msg, std::string_view msgName = {});

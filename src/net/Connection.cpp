@@ -8,6 +8,7 @@
 
 #include "common/TimerManager.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 #include "net/NetIoThread.h"
 #include "net/ReceiveBuffer.h"
 
@@ -398,6 +399,9 @@ void Connection::HandleError(eNetworkErrorCode code, const std::string& text) {
 
 int64_t Connection::LocalMillis() { return TimerManager::getTime(); }
 
-int64_t Connection::cur_server_tm() { return LocalMillis() + server_tm_diff_s.load(); }
+int64_t Connection::cur_server_tm() {
+    CORV_HOTFIX_HOOK(int64_t, "__NetSocket_Connection__get_cur_server_tm_Int64__Delegate", nullptr);
+    return LocalMillis() + server_tm_diff_s.load();
+}
 
 }  // namespace NetSocket

@@ -51,7 +51,7 @@ std::string Named(const std::string& name, const std::string& text) {
 }  // namespace
 
 std::string MessageDumper::Format(const Message& msg) {
-    CORV_HOTFIX_HOOK(std::string, "__NetSocket__MessageDumper__Format_IMessage_String__Delegate", nullptr, &msg);
+    CORV_HOTFIX_HOOK(std::string, "__NetSocket_MessageDumper__Format_IMessage_String__Delegate", nullptr, &msg);
     return {};
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/LoggerHelper.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 namespace NetSocket {
 
@@ -51,6 +52,9 @@ Tables& T() {
 }  // namespace
 
 std::unique_ptr<IMessageHandler> MessageHandler::Handler(std::span<const uint8_t> data, int32_t messageId) {
+    CORV_HOTFIX_HOOK(std::unique_ptr<IMessageHandler>,
+                     "__NetSocket_MessageHandler__Handler_Byte_arr__Int32_IMessageHandler__Delegate", nullptr, data,
+                     messageId);
     Tables& t = T();
     const HandlerEntry* entry = nullptr;
     std::string scriptType;
@@ -84,6 +88,8 @@ std::unique_ptr<IMessageHandler> MessageHandler::Handler(std::span<const uint8_t
 }
 
 void MessageHandler::AddMessageHandler(int32_t messageId, std::string typeFullName) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_MessageHandler__AddMessageHandler_Int32_String_Void__Delegate", nullptr,
+                     messageId, typeFullName);
     Tables& t = T();
     {
         std::unique_lock lock(t.mutex);
@@ -94,6 +100,8 @@ void MessageHandler::AddMessageHandler(int32_t messageId, std::string typeFullNa
 }
 
 void MessageHandler::RemoveMainMessageHandler(int32_t messageId) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_MessageHandler__RemoveMainMessageHandler_Int32_Void__Delegate", nullptr,
+                     messageId);
     Tables& t = T();
     {
         std::unique_lock lock(t.mutex);

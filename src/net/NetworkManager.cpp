@@ -47,6 +47,7 @@ ClientHandler& NetworkManager::ClientHandle() {
 }
 
 NetworkManager* NetworkManager::Instance() {
+    CORV_HOTFIX_HOOK(NetworkManager*, "__NetSocket_NetworkManager__get_Instance_NetworkManager__Delegate", nullptr);
     std::lock_guard lock(g_instanceMutex);
     return g_instance;
 }
@@ -149,7 +150,7 @@ void NetworkManager::CheckLoginAnswer() {
 
 void NetworkManager::Connect(const std::string& host, int port, const std::string& sign, uint32_t time,
                              const std::string& site) {
-    CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__Connect_String_Int32_String_UInt32_String_Void__Delegate", this,
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__Connect_String_Int32_String_UInt32_String_Void__Delegate", this,
                      host, port, sign, time, site);
     NeedReconnect = true;
     ChangeState(eNetworkState::Connecting);
@@ -172,7 +173,7 @@ void NetworkManager::HideReconnectTip() {
 }
 
 void NetworkManager::Disconnect() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__Disconnect_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__Disconnect_Void__Delegate", this);
     NeedReconnect = false;
     loginAnswerDeadline_ = -1;
     if (links().setLogined) links().setLogined(false);
@@ -187,7 +188,7 @@ void NetworkManager::Disconnect() {
 }
 
 void NetworkManager::ReConnect() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__ReConnect_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ReConnect_Void__Delegate", this);
     if (ClientHandle().IsConnected()) return;
     linkPending_ = true;
     ClientHandle().ReConnect();
@@ -195,7 +196,7 @@ void NetworkManager::ReConnect() {
 }
 
 void NetworkManager::ChangeState(eNetworkState state) {
-    CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__ChangeState_eNetworkState_Void__Delegate", this, state);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ChangeState_eNetworkState_Void__Delegate", this, state);
     auto next = mStateMachine.GetState(state);
     if (!next || !next->CheckTransition()) return;
     // A refused login (the logout reply) is the login's answer too.
@@ -273,9 +274,15 @@ void NetworkManager::ApplyLinkEvents() {
     for (auto apply : events) (this->*apply)();
 }
 
-void NetworkManager::OnConnectSuccess() { PostLinkEvent(&NetworkManager::ApplyConnectSuccess); }
+void NetworkManager::OnConnectSuccess() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__OnConnectSuccess_Void__Delegate", this);
+    PostLinkEvent(&NetworkManager::ApplyConnectSuccess);
+}
 void NetworkManager::OnConnectFailed() { PostLinkEvent(&NetworkManager::ApplyConnectFailed); }
-void NetworkManager::OnReconnectedSuccess() { PostLinkEvent(&NetworkManager::ApplyReconnectedSuccess); }
+void NetworkManager::OnReconnectedSuccess() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__OnReconnectedSuccess_Void__Delegate", this);
+    PostLinkEvent(&NetworkManager::ApplyReconnectedSuccess);
+}
 void NetworkManager::OnReConnectFailed() { PostLinkEvent(&NetworkManager::ApplyReConnectFailed); }
 void NetworkManager::OnDisconnect() { PostLinkEvent(&NetworkManager::ApplyDisconnect); }
 
@@ -318,6 +325,7 @@ void NetworkManager::ApplyDisconnect() {
 }
 
 void NetworkManager::OnSendRpcMessage(const google::protobuf::Message& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__OnSendRpcMessage_IMessage_Void__Delegate", this, msg);
     std::unique_ptr<google::protobuf::Message> copy(msg.New());
     copy->CopyFrom(msg);
     _sendMsgQueue.Enqueue(std::move(copy));

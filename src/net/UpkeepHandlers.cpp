@@ -136,6 +136,7 @@ void SReConnectionHandler::Connected() {
 }
 
 void SReConnectionHandler::DoAct1() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReConnectionHandler__DoAct1_Void__Delegate", this);
     if (const auto& act = Upkeep::links().doAct1) act();
 }
 

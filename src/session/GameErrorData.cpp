@@ -2,6 +2,7 @@
 
 #include "common/ObjectPool.h"
 #include "engine/Clock.h"
+#include "hotfix/Hook.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void GameErrorData::Release(GameErrorData* record) {
 }
 
 void GameErrorData::UpdateEndTime() {
+    CORV_HOTFIX_HOOK(void, "__GameErrorData__UpdateEndTime_Void__Delegate", this);
     EndTime = engine::Time().realtimeSinceStartup() + SustainTime;
     ++showCount;
     if (showCount > 2) IsHasContinue = false;

@@ -1,6 +1,7 @@
 #include "session/GameStepStateParam.h"
 
 #include "common/ObjectPool.h"
+#include "hotfix/Hook.h"
 
 namespace {
 
@@ -27,7 +28,11 @@ std::shared_ptr<T> Take() {
 
 }  // namespace
 
-std::shared_ptr<EmptyGameStepStatParams> EmptyGameStepStatParams::Allocate() { return Take<EmptyGameStepStatParams>(); }
+std::shared_ptr<EmptyGameStepStatParams> EmptyGameStepStatParams::Allocate() {
+    CORV_HOTFIX_HOOK(std::shared_ptr<EmptyGameStepStatParams>,
+                     "__EmptyGameStepStatParams__Allocate_EmptyGameStepStatParams__Delegate", nullptr);
+    return Take<EmptyGameStepStatParams>();
+}
 
 void EmptyGameStepStatParams::Release(EmptyGameStepStatParams* rins) {
     if (rins) Pool<EmptyGameStepStatParams>().GiveBack(rins);
@@ -37,12 +42,15 @@ int EmptyGameStepStatParams::PoolSize() { return Pool<EmptyGameStepStatParams>()
 int EmptyGameStepStatParams::PoolCountOut() { return Pool<EmptyGameStepStatParams>().CountOut(); }
 
 std::shared_ptr<ChangeMapStateParam> ChangeMapStateParam::Allocate(int mapId) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<ChangeMapStateParam>,
+                     "__ChangeMapStateParam__Allocate_Int32_ChangeMapStateParam__Delegate", nullptr, mapId);
     auto p = Take<ChangeMapStateParam>();
     p->MapID = mapId;
     return p;
 }
 
 void ChangeMapStateParam::Release(ChangeMapStateParam* rins) {
+    CORV_HOTFIX_HOOK(void, "__ChangeMapStateParam__Release_ChangeMapStateParam_Void__Delegate", nullptr, rins);
     if (!rins) return;
     rins->MapID = 0;
     Pool<ChangeMapStateParam>().GiveBack(rins);

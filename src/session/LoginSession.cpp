@@ -57,7 +57,10 @@ LoginSession::~LoginSession() {
 
 std::string LoginSession::AssetIp() { return engine::Settings::GetString(kAssetIpKey, ""); }
 
-DataBase* LoginSession::database() { return instance ? instance->m_database.get() : nullptr; }
+DataBase* LoginSession::database() {
+    CORV_HOTFIX_HOOK(DataBase*, "__SystemManager__get_database_DataBase__Delegate", nullptr);
+    return instance ? instance->m_database.get() : nullptr;
+}
 
 void LoginSession::ClearDatabase() {
     if (!instance) return;

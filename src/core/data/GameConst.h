@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
-#include "features/task/PlotInfor.h"
-#include "features/task/TaskEmbraceNpcInfo.h"
-#include "features/task/TaskFollowNpcInfo.h"
 #include "core/data/DropDicNoAutoPick.h"
 #include "core/data/DropInfo.h"
 #include "core/data/DropTypeInfors.h"
 #include "core/data/SwimInfor.h"
+#include "features/task/PlotInfor.h"
+#include "features/task/TaskEmbraceNpcInfo.h"
+#include "features/task/TaskFollowNpcInfo.h"
+#include "hotfix/Hook.h"
 
 class GameConst {
 public:
@@ -66,82 +67,214 @@ public:
 
     // ---- properties ----
     const IntList& TransferMainTask() const { return transferMainTask_; }
-    const std::array<int32_t, 4>& Shieldingweapons() const { return shieldingweapons_; }
+    using ShieldingWeapons = std::array<int32_t, 4>;
+    const std::array<int32_t, 4>& Shieldingweapons() const {
+        CORV_HOTFIX_HOOK(const ShieldingWeapons&, "__GameConst__get_Shieldingweapons_Int32_arr___Delegate", this);
+        return shieldingweapons_;
+    }
     int32_t BossGraveModelID() const { return bossGraveModelID_; }
-    const IntList& YinranBuffIDs() const { return yinranBuffIDs_; }
-    const IntList& ShouhuBuffIDs() const { return shouhuBuffIDs_; }
-    float LoseComboTime() const { return static_cast<float>(loseComboTime_) * 0.1f; }
-    int32_t XpMaxValue() const { return xpMaxValue_; }
-    int32_t ComboConsumeXpValue() const { return comboConsumeXpValue_; }
-    int32_t CloakingID() const { return cloakingID_; }
-    int32_t TransferItemId() const { return transferItemId_; }
-    const IntList& AutoLearnSkillLevel() const { return autoLearnSkillLevel_; }
-    const IntList& UnlockXinSkillLevel() const { return unlockXinSkillLevel_; }
+    const IntList& YinranBuffIDs() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_YinranBuffIDs_List__Delegate", this);
+        return yinranBuffIDs_;
+    }
+    const IntList& ShouhuBuffIDs() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_ShouhuBuffIDs_List__Delegate", this);
+        return shouhuBuffIDs_;
+    }
+    float LoseComboTime() const {
+        CORV_HOTFIX_HOOK(float, "__GameConst__get_LoseComboTime_Single__Delegate", this);
+        return static_cast<float>(loseComboTime_) * 0.1f;
+    }
+    int32_t XpMaxValue() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_XpMaxValue_Int32__Delegate", this);
+        return xpMaxValue_;
+    }
+    int32_t ComboConsumeXpValue() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_ComboConsumeXpValue_Int32__Delegate", this);
+        return comboConsumeXpValue_;
+    }
+    int32_t CloakingID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_CloakingID_Int32__Delegate", this);
+        return cloakingID_;
+    }
+    int32_t TransferItemId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_TransferItemId_Int32__Delegate", this);
+        return transferItemId_;
+    }
+    const IntList& AutoLearnSkillLevel() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_AutoLearnSkillLevel_List__Delegate", this);
+        return autoLearnSkillLevel_;
+    }
+    const IntList& UnlockXinSkillLevel() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_UnlockXinSkillLevel_List__Delegate", this);
+        return unlockXinSkillLevel_;
+    }
     int32_t UnlockFzSkillLevel() const { return unlockFzSkillLevel_; }
-    int32_t UnlockCriSkill() const { return unlockCriSkill_; }
-    int32_t OpenSkillFlyLevel() const { return openSkillFlyLevel_; }
-    int32_t CheckSkillLevel() const { return checkSkillLevel_; }
-    const IntList& ShowSkillWarningID() const { return showSkillWarningID_; }
+    int32_t UnlockCriSkill() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_UnlockCriSkill_Int32__Delegate", this);
+        return unlockCriSkill_;
+    }
+    int32_t OpenSkillFlyLevel() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_OpenSkillFlyLevel_Int32__Delegate", this);
+        return openSkillFlyLevel_;
+    }
+    int32_t CheckSkillLevel() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__CheckSkillLevel_Int32__Delegate", this);
+        return checkSkillLevel_;
+    }
+    const IntList& ShowSkillWarningID() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__ShowSkillWarningID_List__Delegate", this);
+        return showSkillWarningID_;
+    }
     int32_t OpenRideWashLevel() const { return openRideWashLevel_; }
     int32_t OpenRideSkilllevel() const { return openRideSkilllevel_; }
     int32_t OpenRideSkillStar() const { return openRideSkillStar_; }
-    int32_t NpcRemoveDistance() const { return npcRemoveDistance_; }
+    int32_t NpcRemoveDistance() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_NpcRemoveDistance_Int32__Delegate", this);
+        return npcRemoveDistance_;
+    }
     int32_t BedRemoveDistance() const { return bedRemoveDistance_; }
-    int32_t FishBenchID() const { return fishBenchID_; }
-    const std::string& TargetSelectEffectName() const { return targetSelectEffectName_; }
-    const IntIntDic& TimelineTask() const { return timelineTask_; }
+    int32_t FishBenchID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_FishBenchID_Int32__Delegate", this);
+        return fishBenchID_;
+    }
+    const std::string& TargetSelectEffectName() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__GameConst__get_TargetSelectEffectName_String__Delegate", this);
+        return targetSelectEffectName_;
+    }
+    const IntIntDic& TimelineTask() const {
+        CORV_HOTFIX_HOOK(const IntIntDic&, "__GameConst__get_TimelineTask_Dictionary__Delegate", this);
+        return timelineTask_;
+    }
     int32_t FishWholeTaskID() const { return fishWholeTaskID_; }
-    int32_t FishWholeGrodModelID() const { return fishWholeGrodModelID_; }
+    int32_t FishWholeGrodModelID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_FishWholeGrodModelID_Int32__Delegate", this);
+        return fishWholeGrodModelID_;
+    }
     int32_t CaiJiKanShuItemID() const { return caiJiKanShuItemID_; }
     const std::string& CaiJiKanShuID() const { return caiJiKanShuID_; }
-    const std::optional<SwimInfor>& SwimManBuff() const { return swimManBuff_; }
+    const std::optional<SwimInfor>& SwimManBuff() const {
+        CORV_HOTFIX_HOOK(const std::optional<SwimInfor>&, "__GameConst__get_SwimManBuff_SwimInfor__Delegate", this);
+        return swimManBuff_;
+    }
     int32_t HiddenWeaponBuffID() const { return hiddenWeaponBuffID_; }
-    const std::optional<SwimInfor>& SwimWomanBuff() const { return swimWomanBuff_; }
+    const std::optional<SwimInfor>& SwimWomanBuff() const {
+        CORV_HOTFIX_HOOK(const std::optional<SwimInfor>&, "__GameConst__get_SwimWomanBuff_SwimInfor__Delegate", this);
+        return swimWomanBuff_;
+    }
     const std::string& SwimParticleName() const { return swimParticleName_; }
-    int32_t FuTouBufflD() const { return fuTouBufflD_; }
+    int32_t FuTouBufflD() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_FuTouBufflD_Int32__Delegate", this);
+        return fuTouBufflD_;
+    }
     int32_t CaiJiGouHuoTaskID() const { return caiJiGouHuoTaskID_; }
     const std::string& GouhuoName() const { return gouhuoName_; }
     int32_t CaiJiWeiShiMakeTaskID() const { return caiJiWeiShiMakeTaskID_; }
-    int32_t CaiJiWeiShiMakeBuffID() const { return caiJiWeiShiMakeBuffID_; }
+    int32_t CaiJiWeiShiMakeBuffID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_CaiJiWeiShiMakeBuffID_Int32__Delegate", this);
+        return caiJiWeiShiMakeBuffID_;
+    }
     int32_t CaiJiWeiWeiShiWeiShiTaskID() const { return caiJiWeiWeiShiWeiShiTaskID_; }
     const std::string& CaiJiWeiWeiShiXiaoJiName() const { return caiJiWeiWeiShiXiaoJiName_; }
     int32_t CaiJiShuijngItemID() const { return caiJiShuijngItemID_; }
     const std::string& CaiJiShuijngEffect() const { return caiJiShuijngEffect_; }
     const std::string& CaiJiShuijngEffName() const { return caiJiShuijngEffName_; }
     int32_t GiveFlowersLevel() const { return giveFlowersLevel_; }
-    int32_t DropFlyspeed() const { return dropFlyspeed_; }
-    const IntList& FishRodID() const { return fishRodID_; }
-    int32_t FishID() const { return fishID_; }
-    const IntList& NoPetMapIDs() const { return noPetMapIDs_; }
-    const std::vector<DropDicNoAutoPick>& NotAutoPickMapIDs() const { return notAutoPickMapIDs_; }
-    const IntList& AllFishRodEquipID() const { return allFishRodEquipID_; }
+    int32_t DropFlyspeed() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_DropFlyspeed_Int32__Delegate", this);
+        return dropFlyspeed_;
+    }
+    const IntList& FishRodID() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_FishRodID_List__Delegate", this);
+        return fishRodID_;
+    }
+    int32_t FishID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_FishID_Int32__Delegate", this);
+        return fishID_;
+    }
+    const IntList& NoPetMapIDs() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_NoPetMapIDs_List__Delegate", this);
+        return noPetMapIDs_;
+    }
+    const std::vector<DropDicNoAutoPick>& NotAutoPickMapIDs() const {
+        CORV_HOTFIX_HOOK(const std::vector<DropDicNoAutoPick>&, "__GameConst__get_NotAutoPickMapIDs_List__Delegate",
+                         this);
+        return notAutoPickMapIDs_;
+    }
+    const IntList& AllFishRodEquipID() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_AllFishRodEquipID_List__Delegate", this);
+        return allFishRodEquipID_;
+    }
     const FollowNpcDic& TaskAddFollowNpc() const { return taskAddFollowNpc_; }
-    const IntIntDic& CaiJiVehicleAdd() const { return caiJiVehicleAdd_; }
+    const IntIntDic& CaiJiVehicleAdd() const {
+        CORV_HOTFIX_HOOK(const IntIntDic&, "__GameConst__get_CaiJiVehicleAdd_Dictionary__Delegate", this);
+        return caiJiVehicleAdd_;
+    }
     const IntIntDic& CaiJiVehicleRemove() const { return caiJiVehicleRemove_; }
     const FollowNpcDic& TaskRemoveFollowNpc() const { return taskRemoveFollowNpc_; }
-    const PlotDic& TaskAddCarryWeight() const { return taskAddCarryWeight_; }
+    const PlotDic& TaskAddCarryWeight() const {
+        CORV_HOTFIX_HOOK(const PlotDic&, "__GameConst__get_TaskAddCarryWeight_Dictionary__Delegate", this);
+        return taskAddCarryWeight_;
+    }
     const PlotDic& TaskRemoveCarryWeight() const { return taskRemoveCarryWeight_; }
-    const EmbraceDic& TaskAddEmbrace() const { return taskAddEmbrace_; }
+    const EmbraceDic& TaskAddEmbrace() const {
+        CORV_HOTFIX_HOOK(const EmbraceDic&, "__GameConst__get_TaskAddEmbrace_Dictionary__Delegate", this);
+        return taskAddEmbrace_;
+    }
     const EmbraceDic& TaskRemoveEmbrace() const { return taskRemoveEmbrace_; }
-    const IntList& TextureMapIds() const { return textureMapIds_; }
+    const IntList& TextureMapIds() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_TextureMapIds_List__Delegate", this);
+        return textureMapIds_;
+    }
     const IntList& NoMakeUpBuffIds() const { return noMakeUpBuffIds_; }
     const IntList& UIHideParctileRightWeapons() const { return uiHideParctileRightWeapons_; }
     const IntList& UIToolTipAnimationSpeeds() const { return uiToolTipAnimationSpeeds_; }
     int32_t DefaultSystemSetLvl() const { return defaultSystemSetLvl_; }
     int32_t ShowGameErrorType() const { return showGameErrorType_; }
-    const std::optional<DropTypeInfors>& DropTypeInfor() const { return dropTypeInfor_; }
-    const std::optional<DropInfo>& GoldenDropInfo() const { return goldenDropInfo_; }
+    const std::optional<DropTypeInfors>& DropTypeInfor() const {
+        CORV_HOTFIX_HOOK(const std::optional<DropTypeInfors>&,
+                         "__GameConst__get_DropTypeInfor_DropTypeInfors__Delegate", this);
+        return dropTypeInfor_;
+    }
+    const std::optional<DropInfo>& GoldenDropInfo() const {
+        CORV_HOTFIX_HOOK(const std::optional<DropInfo>&, "__GameConst__get_GoldenDropInfo_DropInfo__Delegate", this);
+        return goldenDropInfo_;
+    }
     int32_t StrongWeaponPos() const { return strongWeaponPos_; }
     int32_t StrongClothPos() const { return strongClothPos_; }
-    float QorxMpdelOutLineWidth() const { return qorxMpdelOutLineWidth_; }
-    float SwimSpacTme() const { return swimSpacTme_; }
-    float AutoPickSpaceTime() const { return autoPickSpaceTime_; }
-    float AutoPickDic() const { return autoPickDic_; }
-    float AutoShowPickNameDic() const { return static_cast<float>(autoShowPickNameDic_); }
+    float QorxMpdelOutLineWidth() const {
+        CORV_HOTFIX_HOOK(float, "__GameConst__get_QorxMpdelOutLineWidth_Single__Delegate", this);
+        return qorxMpdelOutLineWidth_;
+    }
+    float SwimSpacTme() const {
+        CORV_HOTFIX_HOOK(float, "__GameConst__get_SwimSpacTme_Single__Delegate", this);
+        return swimSpacTme_;
+    }
+    float AutoPickSpaceTime() const {
+        CORV_HOTFIX_HOOK(float, "__GameConst__get_AutoPickSpaceTime_Single__Delegate", this);
+        return autoPickSpaceTime_;
+    }
+    float AutoPickDic() const {
+        CORV_HOTFIX_HOOK(float, "__GameConst__get_AutoPickDic_Single__Delegate", this);
+        return autoPickDic_;
+    }
+    float AutoShowPickNameDic() const {
+        CORV_HOTFIX_HOOK(float, "__GameConst__get_AutoShowPickNameDic_Single__Delegate", this);
+        return static_cast<float>(autoShowPickNameDic_);
+    }
     int32_t DropItemRadius() const { return dropItemRadius_; }
-    float DropWidth() const { return static_cast<float>(dropWidth_) / 10.0f; }
-    float DropSpaceWidth() const { return dropSpaceWidth_; }
-    int32_t CheckPetFeedTm() const { return checkPetFeedTm_; }
+    float DropWidth() const {
+        CORV_HOTFIX_HOOK(float, "__GameConst__get_DropWidth_Single__Delegate", this);
+        return static_cast<float>(dropWidth_) / 10.0f;
+    }
+    float DropSpaceWidth() const {
+        CORV_HOTFIX_HOOK(float, "__GameConst__get_DropSpaceWidth_Single__Delegate", this);
+        return dropSpaceWidth_;
+    }
+    int32_t CheckPetFeedTm() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__CheckPetFeedTm_Int32__Delegate", this);
+        return checkPetFeedTm_;
+    }
     int32_t ExistPetFeedTm() const { return existPetFeedTm_; }
     const IntList& BagEquipTogType() const { return bagEquipTogType_; }
     const IntList& BagMaterialTogType() const { return bagMaterialTogType_; }
@@ -149,7 +282,10 @@ public:
     int32_t Transform_talent_open_level() const { return transform_talent_open_level_; }
     const IntList& EntryMapCanMove() const { return entryMapCanMove_; }
 
-    const IntList& TargetSkillLimit() const { return targetSkillLimit_; }
+    const IntList& TargetSkillLimit() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_TargetSkillLimit_List__Delegate", this);
+        return targetSkillLimit_;
+    }
     const std::optional<IntIntDic>& MountWashLock() const { return mountWashLock_; }
     const std::optional<IntList>& ComposeNormalPages() const { return composeNormalPages_; }
     const std::optional<IntList>& ComposeHigherPages() const { return composeHigherPages_; }

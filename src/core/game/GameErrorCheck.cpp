@@ -43,7 +43,10 @@ GameErrorCheck::~GameErrorCheck() {
 // The watchdog is the only kind of GameErrorWatch.
 GameErrorCheck* GameErrorCheck::instance() { return static_cast<GameErrorCheck*>(GameErrorWatch::instance()); }
 
-GameErrorCheck* GameErrorCheck::Instance() { return static_cast<GameErrorCheck*>(GameErrorWatch::Instance()); }
+GameErrorCheck* GameErrorCheck::Instance() {
+    CORV_HOTFIX_HOOK(GameErrorCheck*, "__GameErrorCheck__get_Instance_GameErrorCheck__Delegate", nullptr);
+    return static_cast<GameErrorCheck*>(GameErrorWatch::Instance());
+}
 
 void GameErrorCheck::Awake() {
     SetCurrent(this);

@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "uikit/UILabel.h"
 
 CORV_TYPE(GameErrorDialog, engine::Behaviour, engine::Field("titleLab", &GameErrorDialog::titleLab),
@@ -54,13 +55,18 @@ void GameErrorDialog::OnDestroy() {
     if (gInstance.get() == this) gInstance.reset();
 }
 
-void GameErrorDialog::Show(bool isShow) { gameObject()->SetActive(isShow); }
+void GameErrorDialog::Show(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GameErrorDialog__Show_Boolean_Void__Delegate", this, isShow);
+    gameObject()->SetActive(isShow);
+}
 
 bool GameErrorDialog::IsShowing() const { return gameObject()->activeInHierarchy(); }
 
 void GameErrorDialog::Show(const std::string& titleName, const std::string& desc, const std::string& btn_ok,
                            const std::string& btn_cancel, bool isNeedOneButton, std::function<void()> sure,
                            std::function<void()> cancel) {
+    CORV_HOTFIX_HOOK(void, "__GameErrorDialog__Show_String_String_String_String_Boolean_Action_Action_Void__Delegate",
+                     this, titleName, desc, btn_ok, btn_cancel, isNeedOneButton, sure, cancel);
     ActionOnSure = nullptr;
     ActionOnCancel = nullptr;
     Show(true);
@@ -87,6 +93,8 @@ void GameErrorDialog::Show(const std::string& titleName, const std::string& desc
 
 void GameErrorDialog::Show(const std::string& desc, const std::string& btn_ok, const std::string& btn_cancel,
                            std::function<void()> sure, std::function<void()> cancel, int timeCount, int type) {
+    CORV_HOTFIX_HOOK(void, "__GameErrorDialog__Show_String_String_String_Action_Action_Int32_Int32_Void__Delegate",
+                     this, desc, btn_ok, btn_cancel, sure, cancel, timeCount, type);
     (void)desc;
     (void)timeCount;
     (void)type;
@@ -107,6 +115,7 @@ void GameErrorDialog::Show(const std::string& desc, const std::string& btn_ok, c
 }
 
 void GameErrorDialog::ShowServerGameError(const std::string& desc) {
+    CORV_HOTFIX_HOOK(void, "__GameErrorDialog__ShowServerGameError_String_Void__Delegate", this, desc);
     // Server texts count only while a map loads, and only when the constants ask for them.
     const ::GameConst* consts = GameManager::GameConst;
     if (!consts || consts->ShowGameErrorType() != 1) return;
@@ -120,6 +129,7 @@ void GameErrorDialog::ShowServerGameError(const std::string& desc) {
 }
 
 void GameErrorDialog::ClearServerError() {
+    CORV_HOTFIX_HOOK(void, "__GameErrorDialog__ClearServerError_Void__Delegate", this);
     errorCount = 0;
     serverError.clear();
     if (labTitle) labTitle->SetText("");

@@ -129,9 +129,16 @@ GameManager::~GameManager() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-GameManager* GameManager::Instance() { return static_cast<GameManager*>(instance_); }
+GameManager* GameManager::Instance() {
+    CORV_HOTFIX_HOOK(GameManager*, "__GameManager__get_Instance_GameManager__Delegate", nullptr);
+    return static_cast<GameManager*>(instance_);
+}
 
-AssetBundles::AssetBundleManager* GameManager::assetBundleNew() { return Instance() ? Instance()->assetNew_.get() : nullptr; }
+AssetBundles::AssetBundleManager* GameManager::assetBundleNew() {
+    CORV_HOTFIX_HOOK(AssetBundles::AssetBundleManager*,
+                     "__GameManager__get_assetBundleNew_AssetBundleManager__Delegate", nullptr);
+    return Instance() ? Instance()->assetNew_.get() : nullptr;
+}
 
 void GameManager::Awake() {
     engine::Time().SetTargetFrameRate(engine::Device::IsEditor() ? 60 : 30);
@@ -212,11 +219,13 @@ void GameManager::InitLoadingPad() {
 }
 
 void GameManager::Tick() {
+    CORV_HOTFIX_HOOK(void, "__GameManager__Tick_Void__Delegate", this);
     Tavik::Util::TimerHeap::Tick();
     Tavik::Util::FrameTimerHeap::Tick();
 }
 
 void GameManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__GameManager__Update_Void__Delegate", this);
     if (!owner_) return;
     if (settingController) settingController->update();
     if (timeScaleController) timeScaleController->Update();
@@ -240,6 +249,9 @@ void GameManager::Update() {
 }
 
 engine::RoutineHandle GameManager::LoadSceneAsync(std::string sceneName, bool isAdditive, std::function<void()> doneAct) {
+    CORV_HOTFIX_HOOK(engine::RoutineHandle,
+                     "__GameManager__LoadSceneAsync_String_Boolean_Action_RoutineHandle__Delegate", nullptr, sceneName,
+                     isAdditive, doneAct);
     if (sceneName == "UpdateStep") {
         // The loss of the game manager must not stop this load; nothing runs after it.
         engine::Behaviour* runner = HFManager::Instance();
@@ -302,6 +314,8 @@ void GameManager::ReleaseMapCacheMemory() {
 
 void GameManager::ExceptionsWarning(std::string waringText, std::function<void()> warningAction,
                                     std::function<void()> ClearWarningAction) {
+    CORV_HOTFIX_HOOK(void, "__GameManager__ExceptionsWarning_String_Action_Action_Void__Delegate", nullptr, waringText,
+                     warningAction, ClearWarningAction);
     if (ClearWarningAction) ClearWarningAction();
     engine::LogError("ExceptionsWarning:" + waringText);
     const float now = engine::Time().realtimeSinceStartup();
@@ -315,7 +329,10 @@ void GameManager::ExceptionsWarning(std::string waringText, std::function<void()
     if (warningAction) warningAction();
 }
 
-void GameManager::SetDownLoadError() { DownLoadErrorFlag = true; }
+void GameManager::SetDownLoadError() {
+    CORV_HOTFIX_HOOK(void, "__GameManager__SetDownLoadError_Void__Delegate", nullptr);
+    DownLoadErrorFlag = true;
+}
 
 void GameManager::PauseGame() {
     CORV_HOTFIX_HOOK(void, "__GameManager__PauseGame_Void__Delegate", this);

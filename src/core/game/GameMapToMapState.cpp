@@ -343,6 +343,7 @@ void GameMapToMapState::CheckEntryOtherMap() {
 }
 
 void GameMapToMapState::MajorEnterNewMap(int mapid) {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__MajorEnterNewMap_Int32_Void__Delegate", this, mapid);
     PlayController* player = PlayController::Instance();
     const RoleInfo* role = PlayerManager::characterInfo;
     MapManager* mm = MapManager::Instance();

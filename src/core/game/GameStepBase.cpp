@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ eGameStepState GameStepBase::GetGameTransitionState(eGameStep nextStep) const {
 }
 
 GameStepBase* GameStepFactory::GetGameStep(eGameStep step) {
+    CORV_HOTFIX_HOOK(GameStepBase*, "__GameStepFactory__GetGameStep_eGameStep_GameStepBase__Delegate", nullptr, step);
     static GameUpdateStep update;
     static GameLoginStep login;
     static GameCharBuilderStep charBuilder;

@@ -231,6 +231,7 @@ GameStepStateBase* GameStepManager::GetState(eGameStepState id) const {
 }
 
 void GameStepManager::SetMapChangeOverCallBack(MapChangeOver callback) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__SetMapChangeOverCallBack_Action_Void__Delegate", this, callback);
     if (callback) MapChangeOverCallBack.push_back(std::move(callback));
 }
 

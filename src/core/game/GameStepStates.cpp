@@ -79,6 +79,7 @@ void GameUpdateToCharbuilderState::Enter() {
 }
 
 void GameLoginState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameLoginState__Enter_Void__Delegate", this);
     engine::SceneManager::SetBackgroundLoadingPriority(engine::LoadingPriority::BelowNormal);
     GameStepStateBase::Enter();
     if (!Owner->DyLoginBgLoadOver) engine::LogError("DyloginBg is Not Ready");
@@ -103,6 +104,7 @@ void GameLoginToLoginState::Enter() {
 }
 
 void GameLoginToUpdateState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameLoginToUpdateState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     Restart(false);
 }
@@ -115,6 +117,7 @@ void GameLoginToCharBuilderState::Enter() {
 }
 
 void GameCharbuilderState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameCharbuilderState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     if (Owner->CurGameStep != eGameStep::LoginStep) {
         if (SystemManager* sm = SystemManager::instance) sm->CompareServerAssetVersion();
@@ -132,6 +135,7 @@ void GameCharbuilderState::Exit() {
 }
 
 void GameCharbuilderToLoginState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameCharbuilderToLoginState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     LoadingStep(1, 5);
     DisconnectNetwork();
@@ -182,6 +186,7 @@ void GameCharbuilderToMapState::Exit() {
 }
 
 void GameCharbuilderToUpdateState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameCharbuilderToUpdateState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     Restart(true);
 }

@@ -62,7 +62,10 @@ void Loading::OnDestroy() {
 
 bool Loading::activeAndEnabled() const { return isActiveAndEnabled(); }
 
-bool Loading::IsLoading() const { return gameObject() && gameObject()->activeInHierarchy(); }
+bool Loading::IsLoading() const {
+    CORV_HOTFIX_HOOK(bool, "__Loading__get_IsLoading_Boolean__Delegate", this);
+    return gameObject() && gameObject()->activeInHierarchy();
+}
 
 void Loading::UpadteStep(int step, int max, bool hideshow) {
     CORV_HOTFIX_HOOK(void, "__Loading__UpadteStep_Int32_Int32_Boolean_Void__Delegate", this, step, max, hideshow);
@@ -106,6 +109,7 @@ void Loading::OpenHideLoading(bool isShow) {
 }
 
 void Loading::AddLoadAction(std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__Loading__AddLoadAction_Action_Void__Delegate", this, action);
     if (action) loadingoverEvent_.push_back(std::move(action));
 }
 

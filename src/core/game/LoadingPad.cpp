@@ -4,6 +4,7 @@
 #include "core/game/Loading.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 
 CORV_TYPE(LoadingPad, engine::Behaviour, engine::Field("_loading", &LoadingPad::_loading),
           engine::Field("mGameErrorDialog", &LoadingPad::mGameErrorDialog));
@@ -16,14 +17,19 @@ LoadingPad::LoadingPad() = default;
 LoadingPad::~LoadingPad() = default;
 
 // A destroyed holder counts as absent: the handle tests so.
-LoadingPad* LoadingPad::Instance() { return gInstance.get(); }
+LoadingPad* LoadingPad::Instance() {
+    CORV_HOTFIX_HOOK(LoadingPad*, "__LoadingPad__get_Instance_LoadingPad__Delegate", nullptr);
+    return gInstance.get();
+}
 
 Loading* LoadingPad::loading() {
+    CORV_HOTFIX_HOOK(Loading*, "__LoadingPad__get_loading_Loading__Delegate", nullptr);
     LoadingPad* pad = Instance();
     return pad ? pad->_loading.get() : nullptr;
 }
 
 bool LoadingPad::CheckIsLoading() const {
+    CORV_HOTFIX_HOOK(bool, "__LoadingPad__CheckIsLoading_Boolean__Delegate", this);
     Loading* l = _loading.get();
     return l && l->gameObject()->activeSelf();
 }

@@ -72,7 +72,11 @@ public:
 
     // Account login over HTTPS and through the platform SDK.
     engine::Routine _DoLogin() override;
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine _DoLoginSteps();
     engine::Routine _SDKDoLogin(std::string result) override;
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine _SDKDoLoginSteps(std::string result);
     void SwitchLogin();
     void SDKDoLogin() override;
     void DoJoinGameEx() override;

@@ -48,6 +48,11 @@ void Mask(bool on) {
 }  // namespace
 
 engine::Routine SystemManager::_DoLogin() {
+    CORV_HOTFIX_HOOK(engine::Routine, "__SystemManager___DoLogin_IEnumerator__Delegate", this);
+    return _DoLoginSteps();
+}
+
+engine::Routine SystemManager::_DoLoginSteps() {
     if (auto* panel = LoginPanel::Instance()) {
         Username = panel->username();
         Password = panel->password();
@@ -101,6 +106,11 @@ engine::Routine SystemManager::_DoLogin() {
 }
 
 engine::Routine SystemManager::_SDKDoLogin(std::string result) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__SystemManager___SDKDoLogin_String_IEnumerator__Delegate", this, result);
+    return _SDKDoLoginSteps(result);
+}
+
+engine::Routine SystemManager::_SDKDoLoginSteps(std::string result) {
     _time = NowSeconds();
     Json sdk = Json::parse(result, nullptr, false);
     if (sdk.is_discarded() || !sdk.is_object()) co_return;

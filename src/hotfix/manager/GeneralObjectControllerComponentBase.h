@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "hotfix/Hook.h"
 #include "hotfix/manager/GeneralComponents.h"
 
 class GeneralObjectController;
@@ -29,7 +30,12 @@ public:
           owner_(controller) {}
 
     // The owner, null when it is not a general object controller.
-    GeneralObjectController* controller() const { return owner_; }
+    GeneralObjectController* controller() const {
+        CORV_HOTFIX_HOOK(GeneralObjectController*,
+                         "__GeneralObjectControllerComponentBase__get_controller_GeneralObjectController__Delegate",
+                         this);
+        return owner_;
+    }
 
     void OnUpdate() override {}
 
