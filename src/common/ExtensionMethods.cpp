@@ -32,9 +32,18 @@ std::string Common(std::string_view key) { return GameTexts::Language("common", 
 
 }  // namespace
 
-int32_t ExtensionMethods::ToInt(std::string_view s) { return NumberFormat::ParseInt32(s).value_or(0); }
-float ExtensionMethods::ToFloat(std::string_view s) { return NumberFormat::ParseFloat(s).value_or(0.0f); }
-uint32_t ExtensionMethods::ToUint(std::string_view s) { return NumberFormat::ParseUInt32(s).value_or(0u); }
+int32_t ExtensionMethods::ToInt(std::string_view s) {
+    CORV_HOTFIX_HOOK(int32_t, "__ExtensionMethods__ToInt_String_Int32__Delegate", nullptr, s);
+    return NumberFormat::ParseInt32(s).value_or(0);
+}
+float ExtensionMethods::ToFloat(std::string_view s) {
+    CORV_HOTFIX_HOOK(float, "__ExtensionMethods__ToFloat_String_Single__Delegate", nullptr, s);
+    return NumberFormat::ParseFloat(s).value_or(0.0f);
+}
+uint32_t ExtensionMethods::ToUint(std::string_view s) {
+    CORV_HOTFIX_HOOK(uint32_t, "__ExtensionMethods__ToUint_String_UInt32__Delegate", nullptr, s);
+    return NumberFormat::ParseUInt32(s).value_or(0u);
+}
 
 std::vector<std::string> ExtensionMethods::StringSplit(std::string_view s, std::string_view p) {
     CORV_HOTFIX_HOOK(std::vector<std::string>, "__ExtensionMethods__StringSplit_String_String_String_arr___Delegate", nullptr, s, p);

@@ -4,13 +4,14 @@
 // Texts from servers and players never throw out of here: bad input gives the documented
 // fallback and one logged error.
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Component;
@@ -30,7 +31,10 @@ public:
     static int32_t ToInt(std::string_view s);
     static float ToFloat(std::string_view s);
     static uint32_t ToUint(std::string_view s);
-    static bool IsNullOrEmpty(std::string_view s) { return s.empty(); }
+    static bool IsNullOrEmpty(std::string_view s) {
+        CORV_HOTFIX_HOOK(bool, "__ExtensionMethods__IsNullOrEmpty_String_Boolean__Delegate", nullptr, s);
+        return s.empty();
+    }
     // Cut at every match of the regular expression p, ignoring case; empty pieces are kept.
     static std::vector<std::string> StringSplit(std::string_view s, std::string_view p);
 

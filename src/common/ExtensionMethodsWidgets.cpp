@@ -1,5 +1,6 @@
 // Widget helpers of ExtensionMethods: grey look, tab label styles, head frames, templates.
 #include <array>
+
 #include <optional>
 
 #include "common/ExtensionMethods.h"
@@ -11,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/template/Template.h"
+#include "hotfix/Hook.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -115,12 +117,14 @@ void SetBtnGreyImpl(engine::Ref<UIButton> go, bool setGrey, bool keepPressed, bo
 }  // namespace
 
 void ExtensionMethods::SetGray(engine::Ref<UIButton> btn, bool gray) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetGray_UIButton_Boolean_Void__Delegate", nullptr, btn, gray);
     if (!btn) return;
     if (gray) SetGray(btn);
     else SetDefault(btn);
 }
 
 void ExtensionMethods::SetGray(engine::Ref<UIButton> btn) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetGray_UIButton_Void__Delegate", nullptr, btn);
     if (btn) SetButtonColours(*btn, kBlack, kBlack, kBlack, kBlack);
 }
 
@@ -131,14 +135,22 @@ void ExtensionMethods::SetDefault(engine::Ref<UIButton> btn) {
 bool ExtensionMethods::isGray(engine::Ref<UIButton> btn) { return btn && !(btn->defaultColor() == kWhite); }
 
 void ExtensionMethods::SetGray(engine::Ref<UIWidget> widget, bool gray) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetGray_UIWidget_Boolean_Void__Delegate", nullptr, widget, gray);
     if (widget) widget->SetColor(gray ? kBlack : kWhite);
 }
 
 bool ExtensionMethods::IsGray(engine::Ref<UIWidget> widget) { return widget && widget->color() == kBlack; }
 
-void ExtensionMethods::SetBtnGrey(engine::Ref<UIButton> go, bool setGrey) { SetBtnGreyImpl(go, setGrey, false, false); }
+void ExtensionMethods::SetBtnGrey(engine::Ref<UIButton> go, bool setGrey) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetBtnGrey_UIButton_Boolean_Void__Delegate", nullptr, go, setGrey);
+    SetBtnGreyImpl(go, setGrey, false, false);
+}
 
-void ExtensionMethods::SetBtnGrey(engine::Ref<UIButton> go, bool setGrey, bool) { SetBtnGreyImpl(go, setGrey, true, true); }
+void ExtensionMethods::SetBtnGrey(engine::Ref<UIButton> go, bool setGrey, bool arg2) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetBtnGrey_UIButton_Boolean_Boolean_Void__Delegate", nullptr, go,
+                     setGrey, arg2);
+    SetBtnGreyImpl(go, setGrey, true, true);
+}
 
 engine::Ref<UILabel> ExtensionMethods::CreatGreyLab(engine::Ref<UIButton> go, engine::Ref<UILabel> lab) {
     if (!go || !lab) return {};
@@ -158,6 +170,7 @@ int ExtensionMethods::GetLine(engine::Ref<UILabel> lab) {
 }
 
 void ExtensionMethods::SetText(engine::Ref<UIToggle> toggle, const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetText_UIToggle_String_Void__Delegate", nullptr, toggle, text);
     if (!toggle) return;
     for (engine::Ref<UILabel>& lab : toggle->gameObject()->GetComponentsInChildren<UILabel>(false)) lab->SetText(text);
 }

@@ -5,10 +5,11 @@
 #include "common/CultureCompare.h"
 #include "common/NumberFormat.h"
 #include "common/StringFormat.h"
-#include "common/WrapInt.h"
 #include "common/WidgetServices.h"
+#include "common/WrapInt.h"
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
+#include "hotfix/Hook.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 
@@ -121,6 +122,8 @@ engine::Rect Extensions::GetControlRect(engine::Ref<UIWidget> widget) {
 }
 
 engine::Ref<engine::GameObject> Extensions::FindChildByName(engine::Ref<engine::GameObject> go, std::string_view name) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__Extensions__FindChildByName_GameObject_String_GameObject__Delegate", nullptr, go, name);
     if (!go) return {};
     for (engine::Transform* c : go->transformRef().children()) {
         engine::Ref<engine::GameObject> child = c->gameObject();
@@ -132,6 +135,8 @@ engine::Ref<engine::GameObject> Extensions::FindChildByName(engine::Ref<engine::
 
 std::vector<engine::Ref<engine::GameObject>>& Extensions::FindChildrenByName(engine::Ref<engine::GameObject> go,
                                                                             std::string_view name) {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<engine::GameObject>>&,
+                     "__Extensions__FindChildrenByName_GameObject_String_List__Delegate", nullptr, go, name);
     static std::vector<engine::Ref<engine::GameObject>> found;
     found.clear();
     if (!go) return found;
@@ -144,12 +149,15 @@ std::vector<engine::Ref<engine::GameObject>>& Extensions::FindChildrenByName(eng
 }
 
 void Extensions::DeleteAllChildren(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Extensions__DeleteAllChildren_GameObject_Void__Delegate", nullptr, go);
     if (!go) return;
     auto children = go->transformRef().children();
     for (engine::Transform* c : children) engine::Destroy(engine::Ref<engine::Object>(c->gameObject()));
 }
 
 void Extensions::AddKeyBoard(engine::Ref<UILabel> lab, int min, int max, std::function<void()> action, int posx, int posy) {
+    CORV_HOTFIX_HOOK(void, "__Extensions__AddKeyBoard_UILabel_Int32_Int32_Action_Int32_Int32_Void__Delegate", nullptr,
+                     lab, min, max, action, posx, posy);
     if (!lab) return;
     UIEventListener::Get(lab->gameObject())->onClick = [lab, min, max, action = std::move(action), posx,
                                                         posy](engine::Ref<engine::GameObject>) {

@@ -19,6 +19,8 @@ GameEvents::Entry* GameEvents::Slot(eGameEventTypes gType) {
 }
 
 GameEvents::Entry* GameEvents::OnAddGameEvent(eGameEventTypes type, const void* signature, const std::string& typeName) {
+    CORV_HOTFIX_HOOK(GameEvents::Entry*, "__GameEvents__OnAddGameEvent_eGameEventTypes_Void_String_Entry__Delegate",
+                     nullptr, type, signature, typeName);
     Entry* e = Slot(type);
     if (!e) {
         engine::LogErrorF("game event {} is not an event of the game; listener refused", int(type));
@@ -36,6 +38,7 @@ GameEvents::Entry* GameEvents::OnAddGameEvent(eGameEventTypes type, const void* 
 }
 
 void GameEvents::OnGameEventRemoved(eGameEventTypes gType) {
+    CORV_HOTFIX_HOOK(void, "__GameEvents__OnGameEventRemoved_eGameEventTypes_Void__Delegate", nullptr, gType);
     Entry* e = Slot(gType);
     if (e && e->present && !e->chain) e->present = false;
 }

@@ -33,7 +33,10 @@ int32_t TimerManager::getTimer() const {
     return int32_t(int64_t((engine::Time().RealNow() - SinceStartUp_) * 1000.0));
 }
 
-int64_t TimerManager::getTime() { return engine::Time().WallLocalMillis(); }
+int64_t TimerManager::getTime() {
+    CORV_HOTFIX_HOOK(int64_t, "__TimerManager__getTime_Int64__Delegate", nullptr);
+    return engine::Time().WallLocalMillis();
+}
 
 std::optional<common::Action> TimerManager::doOnce(int delay, const common::Action& method) {
     CORV_HOTFIX_HOOK(std::optional<common::Action>, "__TimerManager__doOnce_Int32_Action_Object__Delegate", this, delay, method);
@@ -80,7 +83,10 @@ void TimerManager::clearTimer(const common::Action& method) {
     }
 }
 
-void TimerManager::ClearAll() { _handlers.Clear(); }
+void TimerManager::ClearAll() {
+    CORV_HOTFIX_HOOK(void, "__TimerManager__ClearAll_Void__Delegate", this);
+    _handlers.Clear();
+}
 
 void TimerManager::update() {
     CORV_HOTFIX_HOOK(void, "__TimerManager__update_Void__Delegate", this);
@@ -154,9 +160,13 @@ int64_t TimerManager::GetServerMilliseconds() const {
     return ServerMilliseconds + 1000 * int64_t(passed);
 }
 
-int32_t TimerManager::GetServerSeconds() const { return int32_t(GetServerMilliseconds() / 1000); }
+int32_t TimerManager::GetServerSeconds() const {
+    CORV_HOTFIX_HOOK(int32_t, "__TimerManager__GetServerSeconds_Int32__Delegate", this);
+    return int32_t(GetServerMilliseconds() / 1000);
+}
 
 DateTime TimerManager::GetServerTime() const {
+    CORV_HOTFIX_HOOK(DateTime, "__TimerManager__GetServerTime_DateTime__Delegate", this);
     return _serverTime.AddSeconds(double(engine::Time().realtimeSinceStartup() - _runTime));
 }
 
@@ -166,12 +176,16 @@ TimeData TimerManager::GetTotalOpenServerTime() const {
 }
 
 double TimerManager::ConvertDateTimeInt(DateTime time) {
+    CORV_HOTFIX_HOOK(double, "__TimerManager__ConvertDateTimeInt_DateTime_Double__Delegate", nullptr, time);
     return double(time - DateTime::LocalFromUtcMillis(0)) / 1000.0;
 }
 
 // The epoch is read in the device's zone at each call, not once at start-up: the zone may be set
 // (by a command-line option or a test) after the first use of the timer manager.
-DateTime TimerManager::ConvertIntDateTime(double d) const { return DateTime::LocalFromUtcMillis(0).AddSeconds(d); }
+DateTime TimerManager::ConvertIntDateTime(double d) const {
+    CORV_HOTFIX_HOOK(DateTime, "__TimerManager__ConvertIntDateTime_Double_DateTime__Delegate", this, d);
+    return DateTime::LocalFromUtcMillis(0).AddSeconds(d);
+}
 
 int32_t TimerManager::createByYMDHMS(int y, int m, int d, int h, int min, int s, int ms) {
     CORV_HOTFIX_HOOK(int32_t, "__TimerManager__createByYMDHMS_Int32_Int32_Int32_Int32_Int32_Int32_Int32_Int32__Delegate", nullptr, y, m, d, h, min, s, ms);
@@ -191,7 +205,10 @@ int32_t TimerManager::createByYMDHMS(int y, int m, int d, int h, int min, int s,
     return int32_t((date->WallMillis() - DateTime::kUtc8OffsetSeconds * 1000LL) / 1000);
 }
 
-DateTime TimerManager::StampToDateTime(int32_t timeStamp) { return DateTime::Utc8FromUtcMillis(int64_t(timeStamp) * 1000); }
+DateTime TimerManager::StampToDateTime(int32_t timeStamp) {
+    CORV_HOTFIX_HOOK(DateTime, "__TimerManager__StampToDateTime_Int32_DateTime__Delegate", nullptr, timeStamp);
+    return DateTime::Utc8FromUtcMillis(int64_t(timeStamp) * 1000);
+}
 
 std::string TimerManager::time_ydms(uint32_t sec, bool symbol) {
     CORV_HOTFIX_HOOK(std::string, "__TimerManager__time_ydms_UInt32_Boolean_String__Delegate", nullptr, sec, symbol);

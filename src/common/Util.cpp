@@ -18,10 +18,20 @@ engine::Vector2 RandomInsideUnitCircle() { return engine::Random::insideUnitCirc
 
 }  // namespace
 
-void Util::ReverseByte(std::vector<uint8_t>& arr) { std::reverse(arr.begin(), arr.end()); }
+void Util::ReverseByte(std::vector<uint8_t>& arr) {
+    CORV_HOTFIX_HOOK(void, "__Util__ReverseByte_Byte_arr__Void__Delegate", nullptr, arr);
+    std::reverse(arr.begin(), arr.end());
+}
 
-float Util::Get2DDistance(engine::Vector3 a, engine::Vector3 b) { return Get2DDistance(a.x, a.z, b.x, b.z); }
-float Util::Get2DDistance(float ax, float az, float bx, float bz) { return std::sqrt(Get2DSqrDistance(ax, az, bx, bz)); }
+float Util::Get2DDistance(engine::Vector3 a, engine::Vector3 b) {
+    CORV_HOTFIX_HOOK(float, "__Util__Get2DDistance_Vector3_Vector3_Single__Delegate", nullptr, a, b);
+    return Get2DDistance(a.x, a.z, b.x, b.z);
+}
+float Util::Get2DDistance(float ax, float az, float bx, float bz) {
+    CORV_HOTFIX_HOOK(float, "__Util__Get2DDistance_Single_Single_Single_Single_Single__Delegate", nullptr, ax, az, bx,
+                     bz);
+    return std::sqrt(Get2DSqrDistance(ax, az, bx, bz));
+}
 float Util::Get2DSqrDistance(engine::Vector3 a, engine::Vector3 b) { return Get2DSqrDistance(a.x, a.z, b.x, b.z); }
 float Util::Get2DSqrDistance(float ax, float az, float bx, float bz) {
     CORV_HOTFIX_HOOK(float, "__Util__Get2DSqrDistance_Single_Single_Single_Single_Single__Delegate", nullptr, ax, az, bx, bz);
@@ -79,12 +89,16 @@ int Util::LayerOfObjectType(int obtype) {
 
 void Util::SetObjectLayerWithTagFilter(int obtype, engine::Ref<engine::GameObject> go, std::string_view tag,
                                        int filterTargetLayer) {
+    CORV_HOTFIX_HOOK(void, "__Util__SetObjectLayerWithTagFilter_Int32_GameObject_String_Int32_Void__Delegate", nullptr,
+                     obtype, go, tag, filterTargetLayer);
     if (!go) return;
     SetLayerWithTagFilter(go, LayerOfObjectType(obtype), tag, filterTargetLayer);
 }
 
 void Util::SetLayerWithTagFilter(engine::Ref<engine::GameObject> go, int layer, std::string_view filterTag,
                                  int filterTargetLayer) {
+    CORV_HOTFIX_HOOK(void, "__Util__SetLayerWithTagFilter_GameObject_Int32_String_Int32_Void__Delegate", nullptr, go,
+                     layer, filterTag, filterTargetLayer);
     if (!go) return;
     go->SetLayerRecursively(layer, filterTag, filterTargetLayer);
 }

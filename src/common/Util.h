@@ -8,17 +8,27 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class Util {
 public:
     static void ReverseByte(std::vector<uint8_t>& arr);
-    static float GetSqrMagnitude(float x, float y) { return x * x + y * y; }
-    static float GetSqrMagnitude(float x, float y, float z) { return x * x + y * y + z * z; }
+    static float GetSqrMagnitude(float x, float y) {
+        CORV_HOTFIX_HOOK(float, "__Util__GetSqrMagnitude_Single_Single_Single__Delegate", nullptr, x, y);
+        return x * x + y * y;
+    }
+    static float GetSqrMagnitude(float x, float y, float z) {
+        CORV_HOTFIX_HOOK(float, "__Util__GetSqrMagnitude_Single_Single_Single_Single__Delegate", nullptr, x, y, z);
+        return x * x + y * y + z * z;
+    }
     static float Get2DDistance(engine::Vector3 a, engine::Vector3 b);
     static float Get2DDistance(float ax, float az, float bx, float bz);
     static float Get2DSqrDistance(engine::Vector3 a, engine::Vector3 b);
     static float Get2DSqrDistance(float ax, float az, float bx, float bz);
-    static engine::Vector2 GetVector2(engine::Vector3 src) { return {src.x, src.z}; }
+    static engine::Vector2 GetVector2(engine::Vector3 src) {
+        CORV_HOTFIX_HOOK(engine::Vector2, "__Util__GetVector2_Vector3_Vector2__Delegate", nullptr, src);
+        return {src.x, src.z};
+    }
     static engine::Vector3 GetForwardPos(engine::Vector3 src, engine::Vector3 forward, float dis);
     static engine::Vector2 GetTransRandomPosByRadius(engine::Vector3 center, float radius);
     static engine::Vector2 GetVec2SurroundPosByRadius(engine::Vector2 center, float radius);
@@ -30,7 +40,9 @@ public:
                                             int filterTargetLayer);
     static void SetLayerWithTagFilter(engine::Ref<engine::GameObject> go, int layer, std::string_view filterTag,
                                       int filterTargetLayer);
-    static void EditorDebugError(std::string_view) {}
+    static void EditorDebugError(std::string_view arg0) {
+        CORV_HOTFIX_HOOK(void, "__Util__EditorDebugError_String_Void__Delegate", nullptr, arg0);
+    }
 };
 
 // The range bounds an editor-set range field carries; nothing reads it at run time.

@@ -201,7 +201,10 @@ void UtilityTools::CheckDirectory(const std::filesystem::path& path) {
     engine::files::CreateDirectories(path);
 }
 
-std::string UtilityTools::GetFileMd5Hash(std::istream& fs) { return engine::digest::Md5HexOfStream(fs).value_or(""); }
+std::string UtilityTools::GetFileMd5Hash(std::istream& fs) {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__GetFileMd5Hash_istream_String__Delegate", nullptr, fs);
+    return engine::digest::Md5HexOfStream(fs).value_or("");
+}
 
 std::vector<std::string> UtilityTools::BytesToClass(std::span<const uint8_t> bytes) {
     CORV_HOTFIX_HOOK(std::vector<std::string>, "__UtilityTools__BytesToClass_Byte_arr__String_arr___Delegate", nullptr, bytes);
@@ -267,7 +270,10 @@ std::string UtilityTools::GetSysInfo() {
     return GetTinySystemInfo();
 }
 
-int UtilityTools::GetSystemMemory() { return engine::Device::SystemMemoryMB(); }
+int UtilityTools::GetSystemMemory() {
+    CORV_HOTFIX_HOOK(int, "__UtilityTools__GetSystemMemory_Int32__Delegate", nullptr);
+    return engine::Device::SystemMemoryMB();
+}
 
 bool UtilityTools::IsCurrentDeviceIpad() {
     CORV_HOTFIX_HOOK(bool, "__UtilityTools__IsCurrentDeviceIpad_Boolean__Delegate", nullptr);
@@ -288,6 +294,7 @@ std::unordered_map<int, engine::Vector3>& OriginPositionDic() {
 }  // namespace
 
 bool UtilityTools::isMoveOutOrInActive(engine::Ref<engine::GameObject> obj) {
+    CORV_HOTFIX_HOOK(bool, "__UtilityTools__isMoveOutOrInActive_GameObject_Boolean__Delegate", nullptr, obj);
     if (!obj) return true;
     if (!obj->activeInHierarchy()) return true;
     engine::Vector3 p = obj->transformRef().localPosition();
@@ -345,20 +352,28 @@ void UtilityTools::MoveBack(engine::Ref<UIWidget> obj, Widgets subWidgets) {
 }
 
 void UtilityTools::MoveOutOrBack(engine::Ref<engine::GameObject> obj, bool isShow, Widgets subWidgets) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__MoveOutOrBack_GameObject_Boolean_UIWidget_arr__Void__Delegate", nullptr,
+                     obj, isShow, subWidgets);
     if (!obj) return;
     if (isShow) MoveBack(obj, subWidgets);
     else MoveOut(obj, subWidgets);
 }
 
 void UtilityTools::MoveOutOrBack(engine::Ref<UIWidget> obj, bool isShow, Widgets subWidgets) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__MoveOutOrBack_UIWidget_Boolean_UIWidget_arr__Void__Delegate", nullptr, obj,
+                     isShow, subWidgets);
     if (!obj) return;
     if (isShow) MoveBack(obj, subWidgets);
     else MoveOut(obj, subWidgets);
 }
 
-void UtilityTools::ClearOriginPositionDic() { OriginPositionDic().clear(); }
+void UtilityTools::ClearOriginPositionDic() {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__ClearOriginPositionDic_Void__Delegate", nullptr);
+    OriginPositionDic().clear();
+}
 
 void UtilityTools::ShowOrHideRedIcon(engine::Ref<engine::GameObject> obj, bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__ShowOrHideRedIcon_GameObject_Boolean_Void__Delegate", nullptr, obj, isShow);
     if (!obj) return;
     if (isShow) {
         if (!obj->activeSelf()) obj->SetActive(true);

@@ -1,5 +1,6 @@
 // Reward grids of UtilityTools.
 #include <string>
+
 #include <vector>
 
 #include "common/ExtensionMethods.h"
@@ -9,6 +10,7 @@
 #include "common/UtilityTools.h"
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
+#include "hotfix/Hook.h"
 #include "uikit/UIGrid.h"
 
 namespace {
@@ -136,16 +138,24 @@ std::string UtilityTools::OwnedOverNeeded(int64_t owned, std::string_view ownedT
 void UtilityTools::AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, std::string_view res,
                                    engine::Ref<UIGrid> grid, bool shownum, bool HaveNum, std::string_view shodownname,
                                    bool needsex) {
+    CORV_HOTFIX_HOOK(
+        void, "__UtilityTools__AddRewardToGrid_GameObject_String_UIGrid_Boolean_Boolean_String_Boolean_Void__Delegate",
+        nullptr, TempBagItem, res, grid, shownum, HaveNum, shodownname, needsex);
     FillFromText(TempBagItem, res, grid, shownum, HaveNum, shodownname, needsex);
 }
 
 void UtilityTools::AddRewardToGrid(std::string_view res, engine::Ref<UIGrid> grid, bool shownum, bool HaveNum,
                                    std::string_view shodownname, bool needsex) {
+    CORV_HOTFIX_HOOK(void,
+                     "__UtilityTools__AddRewardToGrid_String_UIGrid_Boolean_Boolean_String_Boolean_Void__Delegate",
+                     nullptr, res, grid, shownum, HaveNum, shodownname, needsex);
     FillFromText({}, res, grid, shownum, HaveNum, shodownname, needsex);
 }
 
 void UtilityTools::AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, std::string_view res,
                                    engine::Ref<UIGrid> grid, std::vector<engine::Ref<engine::GameObject>>& list) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__AddRewardToGrid_GameObject_String_UIGrid_List_Void__Delegate", nullptr,
+                     TempBagItem, res, grid, list);
     if (!grid) return;
     std::vector<std::string> kept = KeptEntries(res, false);
     while (list.size() < kept.size() && TempBagItem) list.push_back(engine::Instantiate(TempBagItem, grid->transform(), false));
@@ -169,6 +179,10 @@ void UtilityTools::AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, 
                                    engine::Ref<UIGrid> grid, bool shownum, bool HaveNum, std::string_view shodownname,
                                    std::string_view redcol, std::string_view greencol,
                                    std::function<void(RewardCell&)> ClickEvent) {
+    CORV_HOTFIX_HOOK(void,
+                     "__UtilityTools__AddRewardToGrid_GameObject_List_UIGrid_Boolean_Boolean_String_String_String_"
+                     "Action_Void__Delegate",
+                     nullptr, TempBagItem, res, grid, shownum, HaveNum, shodownname, redcol, greencol, ClickEvent);
     if (!grid) return;
     if (TempBagItem)
         for (int n = grid->transform()->childCount(); n < int(res.size()); ++n)
@@ -189,6 +203,8 @@ void UtilityTools::AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, 
 
 void UtilityTools::AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, std::span<const std::optional<RewardItem>> res,
                                    engine::Ref<UIGrid> grid, std::vector<engine::Ref<engine::GameObject>>& list) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__AddRewardToGrid_GameObject_List_UIGrid_List_Void__Delegate", nullptr,
+                     TempBagItem, res, grid, list);
     if (!grid) return;
     while (list.size() < res.size() && TempBagItem) list.push_back(engine::Instantiate(TempBagItem, grid->transform(), false));
     for (size_t i = 0; i < list.size(); ++i) {

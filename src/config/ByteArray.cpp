@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "hotfix/Hook.h"
+
 ByteArray ByteArray::View(std::span<const uint8_t> bytes) {
     ByteArray b;
     b.data_ = bytes.data();
@@ -111,6 +113,7 @@ void ByteArray::ReadUTFInto(std::string& out) {
 }
 
 std::string ByteArray::ReadUTF() {
+    CORV_HOTFIX_HOOK(std::string, "__ByteArray__ReadUTF_String__Delegate", this);
     std::string s;
     ReadUTFInto(s);
     return s;

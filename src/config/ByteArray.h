@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hotfix/Hook.h"
+
 namespace config {
 
 // A table file that does not read: truncated, a bad string count, malformed UTF-8.
@@ -49,8 +51,14 @@ public:
     uint8_t ReadByte();
     uint8_t ReadUnsignedByte() { return ReadByte(); }
     bool ReadBoolean() { return ReadByte() != 0; }
-    int16_t ReadShort() { return static_cast<int16_t>(ReadBE<uint16_t>()); }
-    int32_t ReadInt() { return static_cast<int32_t>(ReadBE<uint32_t>()); }
+    int16_t ReadShort() {
+        CORV_HOTFIX_HOOK(int16_t, "__ByteArray__ReadShort_Int16__Delegate", this);
+        return static_cast<int16_t>(ReadBE<uint16_t>());
+    }
+    int32_t ReadInt() {
+        CORV_HOTFIX_HOOK(int32_t, "__ByteArray__ReadInt_Int32__Delegate", this);
+        return static_cast<int32_t>(ReadBE<uint32_t>());
+    }
     int64_t ReadLong() { return static_cast<int64_t>(ReadBE<uint64_t>()); }
     float ReadFloat();
     double ReadDouble();

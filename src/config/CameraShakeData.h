@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
 
 // Per-axis amounts of a shake.
 struct ShakeAxes {
@@ -20,9 +21,18 @@ struct SingleCameraShakeData {
     int32_t _shakeNum = 0;
 
     // Never below 1.
-    int32_t ShakeNum() const { return _shakeNum < 1 ? 1 : _shakeNum; }
-    ShakeAxes ShakeAmount() const { return {ShakeAmountX, ShakeAmountY, ShakeAmountZ}; }
-    ShakeAxes RotationAmount() const { return {RotationAmountX, RotationAmountY, RotationAmountZ}; }
+    int32_t ShakeNum() const {
+        CORV_HOTFIX_HOOK(int32_t, "__SingleCameraShakeData__get_ShakeNum_Int32__Delegate", this);
+        return _shakeNum < 1 ? 1 : _shakeNum;
+    }
+    ShakeAxes ShakeAmount() const {
+        CORV_HOTFIX_HOOK(ShakeAxes, "__SingleCameraShakeData__get_ShakeAmount_ShakeAxes__Delegate", this);
+        return {ShakeAmountX, ShakeAmountY, ShakeAmountZ};
+    }
+    ShakeAxes RotationAmount() const {
+        CORV_HOTFIX_HOOK(ShakeAxes, "__SingleCameraShakeData__get_RotationAmount_ShakeAxes__Delegate", this);
+        return {RotationAmountX, RotationAmountY, RotationAmountZ};
+    }
 };
 
 struct CombinedCameraShakeData {

@@ -34,6 +34,7 @@ int32_t CommomUtil::GetCommonCopyNumTimes(int32_t type) {
 }
 
 void LevelupConstData::SetData(const T_base_levelup_cost& conf) {
+    CORV_HOTFIX_HOOK(void, "__LevelupConstData__SetData_T_base_levelup_cost_Void__Delegate", this, conf);
     if (OpenValueDic.ContainsKey(conf.LEVEL) || conf.COST_ITEM.empty()) return;
     std::vector<ConfigStringDataBase> groups;
     int32_t i = 0;
@@ -46,10 +47,14 @@ void LevelupConstData::SetData(const T_base_levelup_cost& conf) {
 }
 
 const std::vector<ConfigStringDataBase>* LevelupConstData::GetSplitData(int32_t level) const {
+    CORV_HOTFIX_HOOK(const std::vector<ConfigStringDataBase>*, "__LevelupConstData__GetSplitData_Int32_List__Delegate",
+                     this, level);
     return OpenValueDic.Find(level);
 }
 
 const ConfigStringDataBase* LevelupConstData::GetSplitData(int32_t level, int32_t index) const {
+    CORV_HOTFIX_HOOK(const ConfigStringDataBase*,
+                     "__LevelupConstData__GetSplitData_Int32_Int32_ConfigStringDataBase__Delegate", this, level, index);
     const auto* groups = OpenValueDic.Find(level);
     if (!groups || index < 0 || static_cast<size_t>(index) >= groups->size()) return nullptr;
     return &(*groups)[index];

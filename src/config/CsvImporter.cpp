@@ -15,10 +15,12 @@
 #include "engine/Paths.h"
 #include "engine/asset/AssetDecoders.h"
 #include "engine/io/Files.h"
+#include "hotfix/Hook.h"
 
 namespace config {
 
 int ColumnMappingAttribute::SearchHeadIndex(const std::vector<std::string>& headers) const {
+    CORV_HOTFIX_HOOK(int, "__ColumnMappingAttribute__SearchHeadIndex_List_Int32__Delegate", this, headers);
     auto find = [&](std::string_view title) -> int {
         for (size_t i = 0; i < headers.size(); ++i)
             if (headers[i] == title) return static_cast<int>(i);
@@ -153,6 +155,8 @@ void CsvImporter::ParseImpl(std::span<const uint8_t> data, std::span<const confi
 }
 
 std::vector<std::string> CsvImporter::ParserShieldStrings(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__CsvImporter__ParserShieldStrings_String_List__Delegate", nullptr,
+                     text);
     std::vector<std::string> out;
     std::unordered_set<std::string> seen;
     for (auto& v : config::CsvReader::ReadShieldRecord(text))
@@ -161,5 +165,6 @@ std::vector<std::string> CsvImporter::ParserShieldStrings(std::string_view text)
 }
 
 std::vector<std::string> CsvImporter::ParserShieldStrings(std::span<const uint8_t> data) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__CsvImporter__ParserShieldStrings_List_List__Delegate", nullptr, data);
     return ParserShieldStrings(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }

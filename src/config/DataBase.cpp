@@ -19,6 +19,7 @@
 #include "engine/Paths.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
+#include "hotfix/Hook.h"
 
 using Tavik::Util::LoggerHelper;
 
@@ -76,6 +77,7 @@ DataBase::~DataBase() {
 }
 
 void DataBase::LoadTextAssets(const std::filesystem::path& dir) {
+    CORV_HOTFIX_HOOK(void, "__DataBase__LoadTextAssets_path_Void__Delegate", this, dir);
     for (const auto& [file, member] : kAssetFiles) {
         if (auto text = engine::files::ReadAllText(dir / file)) this->*member = std::move(*text);
     }
@@ -83,6 +85,8 @@ void DataBase::LoadTextAssets(const std::filesystem::path& dir) {
 }
 
 std::optional<LanguageConfigName> DataBase::ParseLanguageConfig(std::string_view json) {
+    CORV_HOTFIX_HOOK(std::optional<LanguageConfigName>,
+                     "__DataBase__ParseLanguageConfig_String_LanguageConfigName__Delegate", nullptr, json);
     auto doc = nlohmann::json::parse(json, nullptr, false);
     auto texts = [](const nlohmann::json& list, std::vector<std::string>& out) {
         if (list.is_null()) return true;
@@ -106,13 +110,18 @@ std::optional<LanguageConfigName> DataBase::ParseLanguageConfig(std::string_view
 }
 
 std::span<const uint8_t> DataBase::GetDataBaseBytes(const std::optional<std::string>& asset) {
+    CORV_HOTFIX_HOOK(std::span<const uint8_t>, "__DataBase__GetDataBaseBytes_String_List__Delegate", nullptr, asset);
     if (!asset) return {};
     return {reinterpret_cast<const uint8_t*>(asset->data()), asset->size()};
 }
 
-const std::string& DataBase::GetDataBaseText(const std::optional<std::string>& asset) { return asset ? *asset : kEmpty; }
+const std::string& DataBase::GetDataBaseText(const std::optional<std::string>& asset) {
+    CORV_HOTFIX_HOOK(const std::string&, "__DataBase__GetDataBaseText_String_String__Delegate", nullptr, asset);
+    return asset ? *asset : kEmpty;
+}
 
 void DataBase::BindTexts() const {
+    CORV_HOTFIX_HOOK(void, "__DataBase__BindTexts_Void__Delegate", this);
     common::GameTexts::SetLanguage([this, alive = std::weak_ptr<const char>(life_.alive)](std::string_view group,
                                                                                          std::string_view key) {
         return alive.expired() ? std::string() : GetLanguagePark(group, key);
@@ -120,6 +129,7 @@ void DataBase::BindTexts() const {
 }
 
 std::string DataBase::ExpandEscapes(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::string, "__DataBase__ExpandEscapes_String_String__Delegate", nullptr, text);
     std::string s(text);
     ReplaceAll(s, "\\n", "\n");
     ReplaceAll(s, "%c", ",");
@@ -127,6 +137,7 @@ std::string DataBase::ExpandEscapes(std::string_view text) {
 }
 
 bool DataBase::Initial() {
+    CORV_HOTFIX_HOOK(bool, "__DataBase__Initial_Boolean__Delegate", this);
     LoggerHelper::Warning("Database Initial", false);
     if (isInitialed) ClearDatabaseDict();
     isInitialed = true;
@@ -179,6 +190,7 @@ bool DataBase::Initial() {
 }
 
 void DataBase::BuildDerived() {
+    CORV_HOTFIX_HOOK(void, "__DataBase__BuildDerived_Void__Delegate", this);
     // The maps own their entries: the source components are dropped after Initial.
     if (skilldata) {
         for (const Skill& sk : skilldata->skills)
@@ -196,6 +208,7 @@ void DataBase::BuildDerived() {
 }
 
 void DataBase::ParserTextAsset() {
+    CORV_HOTFIX_HOOK(void, "__DataBase__ParserTextAsset_Void__Delegate", this);
     if (disableCsvImporter) return;
     LoggerHelper::Debug("ParserTextAsset ", false);
     // A desktop run without a language configuration reads the guide from the package's loose
@@ -228,6 +241,7 @@ void DataBase::ParserTextAsset() {
 }
 
 void DataBase::DoLanguagePack() {
+    CORV_HOTFIX_HOOK(void, "__DataBase__DoLanguagePack_Void__Delegate", this);
     for (const LanguagePackConfig& row : LanguagePacks) {
         if (row.key.empty()) continue;
         auto g = LanguagePackValList.find(row.id);
@@ -242,6 +256,7 @@ void DataBase::DoLanguagePack() {
 }
 
 void DataBase::DoLanguageName() {
+    CORV_HOTFIX_HOOK(void, "__DataBase__DoLanguageName_Void__Delegate", this);
     if (!LanguageAsset) return;
     LanguageName = LanguageAsset->CurrentLanguage;
     std::string suffix = Lower("_" + LanguageAsset->CurrentLanguage);
@@ -256,6 +271,7 @@ void DataBase::DoLanguageName() {
 }
 
 void DataBase::ClearDatabaseDict() {
+    CORV_HOTFIX_HOOK(void, "__DataBase__ClearDatabaseDict_Void__Delegate", this);
     skillEffIndexs.clear();
     skillEffMonsterIndexs.clear();
     cameraCurvesDict.clear();
@@ -268,6 +284,8 @@ void DataBase::ClearDatabaseDict() {
 }
 
 const std::string& DataBase::GetLanguagePark(std::string_view group, std::string_view key) const {
+    CORV_HOTFIX_HOOK(const std::string&, "__DataBase__GetLanguagePark_String_String_String__Delegate", this, group,
+                     key);
     auto g = LanguagePackValList.find(group);
     if (g == LanguagePackValList.end()) return kEmpty;
     auto k = g->second.find(key);
@@ -275,23 +293,28 @@ const std::string& DataBase::GetLanguagePark(std::string_view group, std::string
 }
 
 const std::string& DataBase::GetLanguagePark(std::string_view group, int32_t key) const {
+    CORV_HOTFIX_HOOK(const std::string&, "__DataBase__GetLanguagePark_String_Int32_String__Delegate", this, group, key);
     char b[12];
     auto r = std::to_chars(b, b + sizeof b, key);
     return GetLanguagePark(group, std::string_view(b, static_cast<size_t>(r.ptr - b)));
 }
 
 bool DataBase::ContainsKey(std::string_view group, std::string_view key) const {
+    CORV_HOTFIX_HOOK(bool, "__DataBase__ContainsKey_String_String_Boolean__Delegate", this, group, key);
     auto g = LanguagePackValList.find(group);
     return g != LanguagePackValList.end() && g->second.find(key) != g->second.end();
 }
 
 std::string DataBase::GetCurrentLanguageFileName(std::string_view fileName) const {
+    CORV_HOTFIX_HOOK(std::string, "__DataBase__GetCurrentLanguageFileName_String_String__Delegate", this, fileName);
     if (LanguageDic.empty()) return std::string(fileName);
     auto it = LanguageDic.find(Lower(fileName));
     return it == LanguageDic.end() ? std::string(fileName) : it->second;
 }
 
 std::vector<std::string>& DataBase::GetCurrentLanguageFileNames(std::vector<std::string>& fileNames) const {
+    CORV_HOTFIX_HOOK(std::vector<std::string>&, "__DataBase__GetCurrentLanguageFileNames_List_List__Delegate", this,
+                     fileNames);
     if (LanguageDic.empty()) return fileNames;
     for (std::string& n : fileNames) {
         auto it = LanguageDic.find(Lower(n));
@@ -301,45 +324,56 @@ std::vector<std::string>& DataBase::GetCurrentLanguageFileNames(std::vector<std:
 }
 
 const Skill* DataBase::GetSkillEff(int32_t resourceId) const {
+    CORV_HOTFIX_HOOK(const Skill*, "__DataBase__GetSkillEff_Int32_Skill__Delegate", this, resourceId);
     if (auto it = skillEffMonsterIndexs.find(resourceId); it != skillEffMonsterIndexs.end()) return &it->second;
     if (auto it = skillEffIndexs.find(resourceId); it != skillEffIndexs.end()) return &it->second;
     return nullptr;
 }
 
 const Skill* DataBase::GetMonsterSkillEff(int32_t id) const {
+    CORV_HOTFIX_HOOK(const Skill*, "__DataBase__GetMonsterSkillEff_Int32_Skill__Delegate", this, id);
     if (id == 0) return nullptr;
     auto it = skillEffMonsterIndexs.find(id);
     return it == skillEffMonsterIndexs.end() ? nullptr : &it->second;
 }
 
 const Skill* DataBase::GetPlayerSkillEff(int32_t id) const {
+    CORV_HOTFIX_HOOK(const Skill*, "__DataBase__GetPlayerSkillEff_Int32_Skill__Delegate", this, id);
     if (id == 0) return nullptr;
     auto it = skillEffIndexs.find(id);
     return it == skillEffIndexs.end() ? nullptr : &it->second;
 }
 
 const CameraCurve* DataBase::GetCameraCurve(int32_t id) const {
+    CORV_HOTFIX_HOOK(const CameraCurve*, "__DataBase__GetCameraCurve_Int32_CameraCurve__Delegate", this, id);
     auto it = cameraCurvesDict.find(id);
     return it == cameraCurvesDict.end() ? nullptr : &it->second;
 }
 
 const TimeScaleCurve* DataBase::GetTimeScaleCurve(int32_t id) const {
+    CORV_HOTFIX_HOOK(const TimeScaleCurve*, "__DataBase__GetTimeScaleCurve_Int32_TimeScaleCurve__Delegate", this, id);
     auto it = timeScaleCurveDic.find(id);
     return it == timeScaleCurveDic.end() ? nullptr : &it->second;
 }
 
 const CombinedCameraShakeData* DataBase::GetShakeParam(int32_t id) const {
+    CORV_HOTFIX_HOOK(const CombinedCameraShakeData*,
+                     "__DataBase__GetShakeParam_Int32_CombinedCameraShakeData__Delegate", this, id);
     auto it = camShakeDatas.find(id);
     return it == camShakeDatas.end() ? nullptr : &it->second;
 }
 
 const Rechargeinfo* DataBase::GetRechargeIndex(int32_t id, std::string_view sdkType) const {
+    CORV_HOTFIX_HOOK(const Rechargeinfo*, "__DataBase__GetRechargeIndex_Int32_String_Rechargeinfo__Delegate", this, id,
+                     sdkType);
     for (const auto& r : RechargesAll)
         if (r.id == id && r.SDKType == sdkType) return &r;
     return nullptr;
 }
 
 const Rechargeinfo* DataBase::GetRechargeByGoogleId(std::string_view id, std::string_view sdkType) const {
+    CORV_HOTFIX_HOOK(const Rechargeinfo*, "__DataBase__GetRechargeByGoogleId_String_String_Rechargeinfo__Delegate",
+                     this, id, sdkType);
     std::string_view want = Trim(id);
     for (const auto& r : RechargesAll)
         if (Trim(r.gid) == want && r.SDKType == sdkType) return &r;
@@ -347,18 +381,22 @@ const Rechargeinfo* DataBase::GetRechargeByGoogleId(std::string_view id, std::st
 }
 
 const AtlasCtrlConfig* DataBase::GetAtlasConfig(std::string_view atlasName) const {
+    CORV_HOTFIX_HOOK(const AtlasCtrlConfig*, "__DataBase__GetAtlasConfig_String_AtlasCtrlConfig__Delegate", this,
+                     atlasName);
     for (const auto& r : atlasCtrlConfigs)
         if (r.atlasName == atlasName) return &r;
     return nullptr;
 }
 
 const GuildData* DataBase::GetGuildDataByID(int32_t ID, int32_t Index) const {
+    CORV_HOTFIX_HOOK(const GuildData*, "__DataBase__GetGuildDataByID_Int32_Int32_GuildData__Delegate", this, ID, Index);
     for (const auto& r : GuildDatas)
         if (r.GuildID == ID && r.GuildIndex == Index) return &r;
     return nullptr;
 }
 
 const std::vector<std::string>& DataBase::GetGuildListByID(int32_t ID) {
+    CORV_HOTFIX_HOOK(const std::vector<std::string>&, "__DataBase__GetGuildListByID_Int32_List__Delegate", this, ID);
     CacheGuildData.clear();
     for (const auto& r : GuildDatas)
         if (r.GuildID == ID && r.GuildPanel != "Pad_MainGUI") CacheGuildData.push_back(r.GuildPanel);
@@ -366,6 +404,7 @@ const std::vector<std::string>& DataBase::GetGuildListByID(int32_t ID) {
 }
 
 const common::OrderedMap<int32_t, std::string>& DataBase::GetErrorCodes() {
+    CORV_HOTFIX_HOOK(const ErrorCodeMap&, "__DataBase__GetErrorCodes_Dictionary__Delegate", this);
     if (ErrorCodedWorlds.empty()) {
         for (const auto& r : ErrorCodeStrings) {
             // Codes are stored negated: the row of key -1101 answers code 1101 (wrapping as int32).
@@ -377,12 +416,14 @@ const common::OrderedMap<int32_t, std::string>& DataBase::GetErrorCodes() {
 }
 
 std::string DataBase::GetErrorCode(int32_t errId) {
+    CORV_HOTFIX_HOOK(std::string, "__DataBase__GetErrorCode_Int32_String__Delegate", this, errId);
     const auto& m = GetErrorCodes();
     const std::string* v = m.Find(errId);
     return v ? *v : std::string();
 }
 
 std::string DataBase::ShieldString(std::optional<std::string_view> words) const {
+    CORV_HOTFIX_HOOK(std::string, "__DataBase__ShieldString_String_String__Delegate", this, words);
     std::string text(words.value_or(""));
     for (const std::string& w : listShieldWorlds) {
         if (w.empty() || text.find(w) == std::string::npos) continue;

@@ -19,6 +19,7 @@
 #include "config/DataBaseRecords.h"
 #include "config/SkillEffect.h"
 #include "engine/math/AnimationCurve.h"
+#include "hotfix/Hook.h"
 
 namespace config {
 struct StringHash {
@@ -156,7 +157,10 @@ public:
     // import needs is missing or unreadable, and the steps after it have not run.
     bool Initial();
     void ParserTextAsset();
-    void ParserTextAssetHook() { ParserTextAsset(); }
+    void ParserTextAssetHook() {
+        CORV_HOTFIX_HOOK(void, "__DataBase__ParserTextAssetHook_Void__Delegate", this);
+        ParserTextAsset();
+    }
     void DoLanguagePack();
     void DoLanguageName();
     void ClearDatabaseDict();
@@ -181,6 +185,7 @@ public:
     const GuildData* GetGuildDataByID(int32_t ID, int32_t Index) const;
     // The shared result list, emptied and refilled by each call.
     const std::vector<std::string>& GetGuildListByID(int32_t ID);
+    using ErrorCodeMap = common::OrderedMap<int32_t, std::string>;
     const common::OrderedMap<int32_t, std::string>& GetErrorCodes();
     std::string GetErrorCode(int32_t errId);
     std::string ShieldString(std::optional<std::string_view> words) const;

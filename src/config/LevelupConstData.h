@@ -5,6 +5,7 @@
 
 #include "common/OrderedMap.h"
 #include "config/ConfigStringDataBase.h"
+#include "hotfix/Hook.h"
 
 struct T_base_levelup_cost;
 
@@ -12,7 +13,11 @@ class LevelupConstData {
 public:
     // The first row of a level with a non-empty COST_ITEM wins.
     void SetData(const T_base_levelup_cost& conf);
-    const common::OrderedMap<int32_t, std::vector<ConfigStringDataBase>>& SplitDic() const { return OpenValueDic; }
+    using SplitMap = common::OrderedMap<int32_t, std::vector<ConfigStringDataBase>>;
+    const common::OrderedMap<int32_t, std::vector<ConfigStringDataBase>>& SplitDic() const {
+        CORV_HOTFIX_HOOK(const SplitMap&, "__LevelupConstData__get_SplitDic_Dictionary__Delegate", this);
+        return OpenValueDic;
+    }
     const std::vector<ConfigStringDataBase>* GetSplitData(int32_t level) const;
     const ConfigStringDataBase* GetSplitData(int32_t level, int32_t index) const;
 

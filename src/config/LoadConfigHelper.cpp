@@ -56,6 +56,8 @@ int32_t LoadConfigHelper::GetModelIByItemid(int32_t itemid) {
 
 void LoadConfigHelper::GetItemIDByRepeatedField(std::span<const FacadeProperty> data, int32_t& gloveid,
                                                 int32_t& tailid) {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigHelper__GetItemIDByRepeatedField_List_Int32_Int32_Void__Delegate", nullptr,
+                     data, gloveid, tailid);
     gloveid = tailid = 0;
     int32_t glove = 0;
     std::vector<std::string> levels;
@@ -77,12 +79,16 @@ void LoadConfigHelper::GetItemIDByRepeatedField(std::span<const FacadeProperty> 
 
 void LoadConfigHelper::GetModelIDByRepeatedField(std::span<const FacadeProperty> data, int32_t& gloveid,
                                                  int32_t& tailid) {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigHelper__GetModelIDByRepeatedField_List_Int32_Int32_Void__Delegate", nullptr,
+                     data, gloveid, tailid);
     int32_t wing = 0;
     GetModelIDByRepeatedField(data, gloveid, tailid, wing);
 }
 
 void LoadConfigHelper::GetModelIDByRepeatedField(std::span<const FacadeProperty> data, int32_t& gloveid,
                                                  int32_t& tailid, int32_t& wingid) {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigHelper__GetModelIDByRepeatedField_List_Int32_Int32_Int32_Void__Delegate",
+                     nullptr, data, gloveid, tailid, wingid);
     gloveid = tailid = wingid = 0;
     int32_t glove = 0;
     int32_t levels[3] = {0, 0, 0};

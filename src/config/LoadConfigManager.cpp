@@ -98,7 +98,10 @@ LoadConfigManager::~LoadConfigManager() {
     if (_instance == this) _instance = nullptr;
 }
 
-LoadConfigManager* LoadConfigManager::Instance() { return _instance; }
+LoadConfigManager* LoadConfigManager::Instance() {
+    CORV_HOTFIX_HOOK(LoadConfigManager*, "__LoadConfigManager__get_Instance_LoadConfigManager__Delegate", nullptr);
+    return _instance;
+}
 
 void LoadConfigManager::LoadClientConfig() {
     CORV_HOTFIX_HOOK(void, "__LoadConfigManager__LoadClientConfig_Void__Delegate", nullptr);

@@ -7,8 +7,9 @@
 #include "common/OrderedMap.h"
 #include "config/ConfigStringDataBase.h"
 #include "config/ConfigTextForms.h"
-#include "config/tables/extras/ContainerExtras.h"
 #include "config/tables/T_base_bed.h"
+#include "config/tables/extras/ContainerExtras.h"
+#include "hotfix/Hook.h"
 
 class BedData {
 public:
@@ -16,6 +17,7 @@ public:
 
     // Each text is taken from the first row of a bed id that has it.
     void SetData(const T_base_bed& conf) {
+        CORV_HOTFIX_HOOK(void, "__BedData__SetData_T_base_bed_Void__Delegate", this, conf);
         if (!conf.COST_ITEM.empty() && !_OpenValueDic.ContainsKey(conf.BED_ID))
             _OpenValueDic.Set(conf.BED_ID, config::ConfigTextForms::NumberForm(conf.COST_ITEM));
         if (!conf.PRO.empty() && !_OpenProValueDic.ContainsKey(conf.BED_ID))

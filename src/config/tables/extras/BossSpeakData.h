@@ -13,6 +13,7 @@
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_mosterAIAction.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 class BossSpeakData {
 public:
@@ -22,6 +23,7 @@ public:
     // so is a second speaking row of one instance: its first speech stays, and the table's
     // other rows still load.
     void SetData(const T_base_instance& instance) {
+        CORV_HOTFIX_HOOK(void, "__BossSpeakData__SetData_T_base_instance_Void__Delegate", this, instance);
         if (instance.SPEAK_ID.empty()) return;
         SpeakMap speech;
         for (const std::string& group : config::SplitKeep(instance.SPEAK_ID, ';')) {

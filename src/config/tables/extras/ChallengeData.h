@@ -10,12 +10,14 @@
 #include "config/ConfigTextForms.h"
 #include "config/tables/T_base_challenge.h"
 #include "config/tables/extras/ContainerExtras.h"
+#include "hotfix/Hook.h"
 
 class ChallengeData {
 public:
     using Groups = std::vector<ConfigStringDataBase>;
 
     void SetData(const T_base_challenge& conf) {
+        CORV_HOTFIX_HOOK(void, "__ChallengeData__SetData_T_base_challenge_Void__Delegate", this, conf);
         if (!conf.REWARD_INFO.empty() && !_OpenValueDic.ContainsKey(conf.ID)) {
             Groups groups = config::ConfigTextForms::TextForm(conf.REWARD_INFO);
             // Reward groups are indexed by position, not by their number of values.
@@ -28,13 +30,18 @@ public:
             _OpenEnterProValueDic.Set(conf.ID, config::ConfigTextForms::NumberForm(conf.NEED_PRO_ENTER));
     }
     // nullptr when the id has no such text.
-    const Groups* GetSplitData(int32_t id) const { return _OpenValueDic.Find(id); }
+    const Groups* GetSplitData(int32_t id) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__ChallengeData__GetSplitData_Int32_List__Delegate", this, id);
+        return _OpenValueDic.Find(id);
+    }
     const Groups* GetProSplitData(int32_t id) const { return _OpenProValueDic.Find(id); }
     const Groups* GetEnterProSplitData(int32_t id) const { return _OpenEnterProValueDic.Find(id); }
     // The reward groups of every id.
     const common::OrderedMap<int32_t, Groups>& SplitDic() const { return _OpenValueDic; }
     // nullptr when the id has no rewards or index is outside its reward groups.
     const ConfigStringDataBase* GetSplitData(int32_t id, int32_t index) const {
+        CORV_HOTFIX_HOOK(const ConfigStringDataBase*,
+                         "__ChallengeData__GetSplitData_Int32_Int32_ConfigStringDataBase__Delegate", this, id, index);
         return config::GroupAt(_OpenValueDic.Find(id), index);
     }
 

@@ -6,8 +6,9 @@
 #include "common/OrderedMap.h"
 #include "config/ConfigStringDataBase.h"
 #include "config/ConfigTextForms.h"
-#include "config/tables/extras/ContainerExtras.h"
 #include "config/tables/T_base_mount.h"
+#include "config/tables/extras/ContainerExtras.h"
+#include "hotfix/Hook.h"
 
 class MountData {
 public:
@@ -15,14 +16,24 @@ public:
 
     // The first row of a mount id with a cost wins.
     void SetData(const T_base_mount& conf) {
+        CORV_HOTFIX_HOOK(void, "__MountData__SetData_T_base_mount_Void__Delegate", this, conf);
         if (OpenValueDic.ContainsKey(conf.MOUNT_ID) || conf.COST_ITEM.empty()) return;
         OpenValueDic.Set(conf.MOUNT_ID, config::ConfigTextForms::NumberForm(conf.COST_ITEM));
     }
-    const common::OrderedMap<int32_t, Groups>& SplitDic() const { return OpenValueDic; }
+    using SplitMap = common::OrderedMap<int32_t, Groups>;
+    const common::OrderedMap<int32_t, Groups>& SplitDic() const {
+        CORV_HOTFIX_HOOK(const SplitMap&, "__MountData__get_SplitDic_Dictionary__Delegate", this);
+        return OpenValueDic;
+    }
     // nullptr when the id has no entry.
-    const Groups* GetSplitData(int32_t id) const { return OpenValueDic.Find(id); }
+    const Groups* GetSplitData(int32_t id) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__MountData__GetSplitData_Int32_List__Delegate", this, id);
+        return OpenValueDic.Find(id);
+    }
     // nullptr when the id has no entry or index is outside its groups.
     const ConfigStringDataBase* GetSplitData(int32_t id, int32_t index) const {
+        CORV_HOTFIX_HOOK(const ConfigStringDataBase*,
+                         "__MountData__GetSplitData_Int32_Int32_ConfigStringDataBase__Delegate", this, id, index);
         return config::GroupAt(OpenValueDic.Find(id), index);
     }
 

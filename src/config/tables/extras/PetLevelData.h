@@ -4,12 +4,14 @@
 
 #include "config/LevelCostGroups.h"
 #include "config/tables/T_base_pet_level.h"
+#include "hotfix/Hook.h"
 
 class PetLevelData {
 public:
     using Groups = config::LevelCostGroups::Groups;
 
     void SetData(const T_base_pet_level& conf) {
+        CORV_HOTFIX_HOOK(void, "__PetLevelData__SetData_T_base_pet_level_Void__Delegate", this, conf);
         if (!OpenValueDic.HasBase(conf.PET_BASE_ID)) {
             OpenValueDic.Open(conf.PET_BASE_ID, conf.LEVEL);
             OpenProValueDic.Open(conf.PET_BASE_ID, conf.LEVEL);
@@ -17,7 +19,11 @@ public:
         OpenProValueDic.SetText(conf.PET_BASE_ID, conf.LEVEL, conf.PRO);
         OpenValueDic.SetText(conf.PET_BASE_ID, conf.LEVEL, conf.NEED_ITEM_ID);
     }
-    const config::LevelCostGroups& SplitDic() const { return OpenValueDic; }
+    const config::LevelCostGroups& SplitDic() const {
+        CORV_HOTFIX_HOOK(const config::LevelCostGroups&, "__PetLevelData__get_SplitDic_LevelCostGroups__Delegate",
+                         this);
+        return OpenValueDic;
+    }
     const Groups* GetProSplitData(int32_t baseId, int32_t level) const { return OpenProValueDic.Get(baseId, level); }
     const Groups* GetItemSplitData(int32_t baseId, int32_t level) const { return OpenValueDic.Get(baseId, level); }
 

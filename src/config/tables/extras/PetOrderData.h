@@ -4,12 +4,14 @@
 
 #include "config/LevelCostGroups.h"
 #include "config/tables/T_base_pet_order.h"
+#include "hotfix/Hook.h"
 
 class PetOrderData {
 public:
     using Groups = config::LevelCostGroups::Groups;
 
     void SetData(const T_base_pet_order& conf) {
+        CORV_HOTFIX_HOOK(void, "__PetOrderData__SetData_T_base_pet_order_Void__Delegate", this, conf);
         if (!OpenValueDic.HasBase(conf.PET_BASE_ID)) {
             OpenValueDic.Open(conf.PET_BASE_ID, conf.ORDER_LEVEL);
             OpenProValueDic.Open(conf.PET_BASE_ID, conf.ORDER_LEVEL);
@@ -19,7 +21,11 @@ public:
         OpenValueDic.SetText(conf.PET_BASE_ID, conf.ORDER_LEVEL, conf.COST_ITEM);
         OpenComposItemValueDic.SetText(conf.PET_BASE_ID, conf.ORDER_LEVEL, conf.COMPOSE_ITEM);
     }
-    const config::LevelCostGroups& SplitDic() const { return OpenValueDic; }
+    const config::LevelCostGroups& SplitDic() const {
+        CORV_HOTFIX_HOOK(const config::LevelCostGroups&, "__PetOrderData__get_SplitDic_LevelCostGroups__Delegate",
+                         this);
+        return OpenValueDic;
+    }
     const Groups* GetProSplitData(int32_t baseId, int32_t level) const { return OpenProValueDic.Get(baseId, level); }
     const Groups* GetItemSplitData(int32_t baseId, int32_t level) const { return OpenValueDic.Get(baseId, level); }
     const Groups* GetComposItemSplitData(int32_t baseId, int32_t level) const {

@@ -4,12 +4,14 @@
 
 #include "config/LevelCostGroups.h"
 #include "config/tables/T_base_pet_star.h"
+#include "hotfix/Hook.h"
 
 class PetStarData {
 public:
     using Groups = config::LevelCostGroups::Groups;
 
     void SetData(const T_base_pet_star& conf) {
+        CORV_HOTFIX_HOOK(void, "__PetStarData__SetData_T_base_pet_star_Void__Delegate", this, conf);
         if (!OpenValueDic.HasBase(conf.PET_BASE_ID)) {
             OpenValueDic.Open(conf.PET_BASE_ID, conf.SATR_LEVEL);
             OpenProValueDic.Open(conf.PET_BASE_ID, conf.SATR_LEVEL);
@@ -17,7 +19,10 @@ public:
         OpenProValueDic.SetText(conf.PET_BASE_ID, conf.SATR_LEVEL, conf.PRO);
         OpenValueDic.SetText(conf.PET_BASE_ID, conf.SATR_LEVEL, conf.COST_ITEM);
     }
-    const config::LevelCostGroups& SplitDic() const { return OpenValueDic; }
+    const config::LevelCostGroups& SplitDic() const {
+        CORV_HOTFIX_HOOK(const config::LevelCostGroups&, "__PetStarData__get_SplitDic_LevelCostGroups__Delegate", this);
+        return OpenValueDic;
+    }
     const Groups* GetProSplitData(int32_t baseId, int32_t level) const { return OpenProValueDic.Get(baseId, level); }
     const Groups* GetItemSplitData(int32_t baseId, int32_t level) const { return OpenValueDic.Get(baseId, level); }
 

@@ -7,8 +7,9 @@
 #include "common/OrderedMap.h"
 #include "config/ConfigStringDataBase.h"
 #include "config/ConfigTextForms.h"
-#include "config/tables/extras/ContainerExtras.h"
 #include "config/tables/T_base_realm.h"
+#include "config/tables/extras/ContainerExtras.h"
+#include "hotfix/Hook.h"
 
 class RealmData {
 public:
@@ -16,6 +17,7 @@ public:
 
     // A repeated realm id keeps the groups of its first row.
     void SetData(const T_base_realm& conf) {
+        CORV_HOTFIX_HOOK(void, "__RealmData__SetData_T_base_realm_Void__Delegate", this, conf);
         if (_OpenValueDic.ContainsKey(conf.REALM_ID) || conf.PRO.empty()) return;
         _OpenValueDic.Set(conf.REALM_ID, config::ConfigTextForms::NumberForm(conf.PRO));
     }

@@ -10,6 +10,7 @@
 #include "config/TextPieces.h"
 #include "config/tables/T_base_bd_skill.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 class SkillXinFaData {
 public:
@@ -18,6 +19,7 @@ public:
     // A bad row never fails the table's load: a piece without "," is skipped, a value that
     // does not parse reads as 0, and a repeated attribute keeps its first value (logged).
     void SetData(const T_base_bd_skill& conf) {
+        CORV_HOTFIX_HOOK(void, "__SkillXinFaData__SetData_T_base_bd_skill_Void__Delegate", this, conf);
         if (XinFaAttr.ContainsKey(conf.SKILL_ID) || conf.SKILL_EFFECT3.empty()) return;
         AttrMap attrs;
         for (const std::string& piece : config::SplitKeep(conf.SKILL_EFFECT3, ';')) {
@@ -31,7 +33,10 @@ public:
         XinFaAttr.Set(conf.SKILL_ID, std::move(attrs));
     }
     // The attribute map of a skill, nullptr when it has none.
-    const AttrMap* GetXinFaAttr(int32_t skillID) const { return XinFaAttr.Find(skillID); }
+    const AttrMap* GetXinFaAttr(int32_t skillID) const {
+        CORV_HOTFIX_HOOK(const AttrMap*, "__SkillXinFaData__GetXinFaAttr_Int32_Dictionary__Delegate", this, skillID);
+        return XinFaAttr.Find(skillID);
+    }
 
     common::OrderedMap<int32_t, AttrMap> XinFaAttr;
 };

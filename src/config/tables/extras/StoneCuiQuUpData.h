@@ -3,8 +3,12 @@
 // a LEVEL with a text wins).
 #include "config/FirstCostGroups.h"
 #include "config/tables/T_base_stone_cuiqu.h"
+#include "hotfix/Hook.h"
 
 class StoneCuiQuUpData : public config::FirstCostGroups {
 public:
-    void SetData(const T_base_stone_cuiqu& conf) { Add(conf.LEVEL, conf.COST_ITEM); }
+    void SetData(const T_base_stone_cuiqu& conf) {
+        CORV_HOTFIX_HOOK(void, "__StoneCuiQuUpData__SetData_T_base_stone_cuiqu_Void__Delegate", this, conf);
+        Add(conf.LEVEL, conf.COST_ITEM);
+    }
 };

@@ -8,12 +8,14 @@
 #include "config/ConfigStringDataBase.h"
 #include "config/ConfigTextForms.h"
 #include "config/tables/T_base_strong_cost.h"
+#include "hotfix/Hook.h"
 
 class StrongConstData {
 public:
     using Groups = std::vector<ConfigStringDataBase>;
 
     void SetData(const T_base_strong_cost& conf) {
+        CORV_HOTFIX_HOOK(void, "__StrongConstData__SetData_T_base_strong_cost_Void__Delegate", this, conf);
         Groups& groups = OpenValueDic.GetOrAdd(conf.TYPE).GetOrAdd(conf.STRONG_LEVEL);
         if (conf.COST_ITEM.empty()) return;
         for (ConfigStringDataBase& g : config::ConfigTextForms::NumberForm(conf.COST_ITEM)) groups.push_back(std::move(g));

@@ -9,10 +9,12 @@
 #include "config/TextPieces.h"
 #include "config/tables/T_base_transfer_star.h"
 #include "engine/math/Vector2.h"
+#include "hotfix/Hook.h"
 
 class TranferStarData {
 public:
     void SetData(const T_base_transfer_star& data) {
+        CORV_HOTFIX_HOOK(void, "__TranferStarData__SetData_T_base_transfer_star_Void__Delegate", this, data);
         base_transfer_star = &data;
         ReadPos(data.POS, SmallStarPosData);
         ReadPos(data.POS_ORDER, BigStarPosData);

@@ -9,9 +9,10 @@
 #include "common/OrderedMap.h"
 #include "config/ConfigStringDataBase.h"
 #include "config/ConfigTextForms.h"
-#include "config/tables/extras/ContainerExtras.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_transfer_pro.h"
+#include "config/tables/extras/ContainerExtras.h"
+#include "hotfix/Hook.h"
 
 class TransferData {
 public:
@@ -19,6 +20,7 @@ public:
 
     // The first row of an id wins in every map; a later row with that id adds nothing.
     void SetData(const T_base_transfer_pro& conf) {
+        CORV_HOTFIX_HOOK(void, "__TransferData__SetData_T_base_transfer_pro_Void__Delegate", this, conf);
         // PREVIEW_ICON: the outfit groups ("|" between groups, one per sex), ";", the skill
         // preview; later sections are dropped.
         if (!conf.PREVIEW_ICON.empty() && !_ShowTransferSuitReward.ContainsKey(conf.TRANSFER_ID)) {
