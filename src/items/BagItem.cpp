@@ -122,6 +122,7 @@ BagItem& BagItem::operator=(const BagItem& o) {
 BagItem::~BagItem() = default;
 
 BagItemPtr BagItem::Create(BagItemType kind, int32_t itemId) {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagItem__Create_BagItemType_Int32_BagItem__Delegate", nullptr, kind, itemId);
     switch (kind) {
         case BagItemType::NONE_BAG_TYPE: return NoneBagItem::Allocate(itemId);
         case BagItemType::Equement: return EquipmentItem::Allocate(itemId);
@@ -135,7 +136,10 @@ BagItemPtr BagItem::Create(BagItemType kind, int32_t itemId) {
     }
 }
 
-BagItemPtr BagItem::Create(int32_t kind, int32_t itemId) { return Create(static_cast<BagItemType>(kind), itemId); }
+BagItemPtr BagItem::Create(int32_t kind, int32_t itemId) {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagItem__Create_Int32_Int32_BagItem__Delegate", nullptr, kind, itemId);
+    return Create(static_cast<BagItemType>(kind), itemId);
+}
 
 BagItemPtr BagItem::Share(const BagItem* item) {
     if (!item) return nullptr;
@@ -143,7 +147,10 @@ BagItemPtr BagItem::Share(const BagItem* item) {
     return item->Clone();
 }
 
-BagItemPtr BagItem::Clone() const { return std::make_shared<BagItem>(*this); }
+BagItemPtr BagItem::Clone() const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagItem__Clone_BagItem__Delegate", this);
+    return std::make_shared<BagItem>(*this);
+}
 
 void BagItem::Init(int32_t itemId) {
     CORV_HOTFIX_HOOK(void, "__BagItem__Init_Int32_Void__Delegate", this, itemId);
@@ -292,8 +299,8 @@ int32_t BagItem::GetTotalEquipScore() {
 // ---- the item pool ----
 
 void BagItemEntity::Release(const BagItemPtr& item) {
-    if (!item) return;
     CORV_HOTFIX_HOOK(void, "__BagItemEntity__Release_BagItem_Void__Delegate", nullptr, item);
+    if (!item) return;
     auto& pool = Pool();
     if (!dynamic_cast<BagItemEntity*>(item.get())) {
         pool.Set(item->ItemId, nullptr);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "hotfix/Hook.h"
+
 namespace {
 
 constexpr size_t kPoolStart = 50;
@@ -29,6 +31,7 @@ InfoPool& Pool() {
 }  // namespace
 
 BaseItemInfo* BaseItemInfo::Allocate() {
+    CORV_HOTFIX_HOOK(BaseItemInfo*, "__BaseItemInfo__Allocate_BaseItemInfo__Delegate", nullptr);
     InfoPool& pool = Pool();
     if (pool.free.empty()) pool.Grow(kPoolGrowth);
     BaseItemInfo* info = pool.free.back().release();
@@ -37,6 +40,7 @@ BaseItemInfo* BaseItemInfo::Allocate() {
 }
 
 void BaseItemInfo::Release(BaseItemInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__BaseItemInfo__Release_BaseItemInfo_Void__Delegate", nullptr, info);
     if (!info) return;
     info->id = info->tpid = info->expire = info->qual = 0;
     info->index = 0;
@@ -51,6 +55,7 @@ void BaseItemInfo::Release(BaseItemInfo* info) {
 }
 
 void BaseItemInfo::Release(std::vector<BaseItemInfo*>* list) {
+    CORV_HOTFIX_HOOK(void, "__BaseItemInfo__Release_List_Void__Delegate", nullptr, list);
     if (!list) return;
     for (BaseItemInfo* info : *list) Release(info);
 }

@@ -262,6 +262,7 @@ void GuiBagItem::SetMask(bool show) { SetMaskSprite(show ? BagConst::BAGITEM_MAS
 void GuiBagItem::SetRedMask(bool show) { SetMaskSprite(show ? BagConst::BAGITEM_RED_MASK_BG_NAME : "", std::string()); }
 
 void GuiBagItem::SetLock(bool isLock) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetLock_Boolean_Void__Delegate", this, isLock);
     IsLock = isLock;
     SetSprite(isLock ? BagConst::BAGITEM_LOCK_BG_NAME : BagConst::BAGITEM_BG_NAME, BgSprite, DefaultAtlas, true);
 }

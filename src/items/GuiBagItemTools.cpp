@@ -36,6 +36,9 @@ engine::Ref<GuiBagItem> GuiBagItemTools::CreateGuiBagItem(engine::Ref<engine::Tr
 
 std::vector<engine::Ref<GuiBagItem>> GuiBagItemTools::CreateGuiBagItems(engine::Ref<engine::Transform> tf, int column,
                                                                         float width) {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<GuiBagItem>>,
+                     "__GuiBagItemTools__CreateGuiBagItems_Transform_Int32_Single_List__Delegate", this, tf, column,
+                     width);
     std::vector<engine::Ref<GuiBagItem>> out;
     if (column <= 0 || !HaveTemplate(guiBagItem)) return out;
     out.reserve(size_t(column));
@@ -47,6 +50,10 @@ std::vector<engine::Ref<GuiBagItem>> GuiBagItemTools::CreateGuiBagItems(engine::
                                                                         float width, BagItemDiret direct,
                                                                         BagItemStartingPoint pivot,
                                                                         engine::Vector3 vec3Offset) {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<GuiBagItem>>,
+                     "__GuiBagItemTools__CreateGuiBagItems_Transform_Int32_Single_BagItemDiret_BagItemStartingPoint_"
+                     "Vector3_List__Delegate",
+                     this, tf, column, width, direct, pivot, vec3Offset);
     std::vector<engine::Ref<GuiBagItem>> out;
     if (column <= 0 || !HaveTemplate(guiBagItem)) return out;
     float start = 0.0f;
@@ -68,6 +75,9 @@ std::vector<engine::Ref<GuiBagItem>> GuiBagItemTools::CreateGuiBagItems(engine::
 
 std::vector<engine::Ref<GuiBagItem>> GuiBagItemTools::CreateGuiBagItems(engine::Ref<engine::Transform> tf, int column,
                                                                         float width, int row, float height) {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<GuiBagItem>>,
+                     "__GuiBagItemTools__CreateGuiBagItems_Transform_Int32_Single_Int32_Single_List__Delegate", this,
+                     tf, column, width, row, height);
     std::vector<engine::Ref<GuiBagItem>> out;
     if (column <= 0 || row <= 0 || !HaveTemplate(guiBagItem)) return out;
     out.reserve(size_t(column) * size_t(row));

@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 namespace engine {
@@ -19,7 +20,10 @@ enum class BagItemStartingPoint : int { center = 0, left = 1, right = 2, up = 3,
 class GuiBagItemTools : public engine::Behaviour {
 public:
     // The single factory; none before its object has started (a later one replaces it).
-    static GuiBagItemTools* instance() { return _instance; }
+    static GuiBagItemTools* instance() {
+        CORV_HOTFIX_HOOK(GuiBagItemTools*, "__GuiBagItemTools__get_instance_GuiBagItemTools__Delegate", nullptr);
+        return _instance;
+    }
     void Awake() override { _instance = this; }
     void OnDestroy() override {
         if (_instance == this) _instance = nullptr;

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "hotfix/Hook.h"
+
 class AToUConnector_Basic {
 public:
     virtual ~AToUConnector_Basic() = default;
@@ -40,6 +42,8 @@ public:
     CorvaneActivityListener() = default;
 
     void onActivityResult(int requestCode, int resultCode, const std::string& data) {
+        CORV_HOTFIX_HOOK(void, "__CorvaneActivityListener__onActivityResult_Int32_Int32_String_Void__Delegate", this,
+                         requestCode, resultCode, data);
         if (onActivityResultListener) onActivityResultListener(requestCode, resultCode, data);
     }
 

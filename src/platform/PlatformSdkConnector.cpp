@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/sdk/JavaBridge.h"
+#include "hotfix/Hook.h"
 
 namespace {
 engine::sdk::JavaBridge& Java() { return engine::sdk::JavaBridge::Instance(); }
@@ -32,6 +33,7 @@ std::string PlatformSdkConnector::PaymentJson(const SdkPaymentInfo& i) {
 }
 
 void PlatformSdkConnector::Login(LoginCallback cbSucc, LoginCallback cbFail) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__Login_Action_Action_Void__Delegate", this, cbSucc, cbFail);
     loginSuccCallback = std::move(cbSucc);
     loginFailCallback = std::move(cbFail);
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "hotfix/Hook.h"
+
 // What a payment request carries: the server, the role and the chosen recharge record.
 struct SdkPaymentInfo {
     std::string ServerName;
@@ -47,7 +49,9 @@ public:
     virtual void Logout() {}
     virtual void ExchangeGoods(const std::string&) {}
     // Hands a role report (JSON text) to the SDK.
-    virtual void UpdateRoleInfo(const std::string&) {}
+    virtual void UpdateRoleInfo(const std::string& arg0) {
+        CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__UpdateRoleInfo_String_Void__Delegate", this, arg0);
+    }
     virtual void UpdateRoleInfo_Forvexo(const std::string&) {}
     virtual void OnLogin(bool succeeded, const std::string& result);
     virtual void OnLogout();
@@ -55,7 +59,10 @@ public:
     virtual void ShowSDKToolBar() {}
     virtual void SDKEventPoint(const std::string&) {}
     virtual void QuitGame() {}
-    virtual std::string GetPhoneNumber() { return {}; }
+    virtual std::string GetPhoneNumber() {
+        CORV_HOTFIX_HOOK(std::string, "__PlatformSdkConnector__GetPhoneNumber_String__Delegate", this);
+        return {};
+    }
 
 protected:
     std::string token;

@@ -495,6 +495,7 @@ void PlatformSdkManager::OnClickLogout() {
 }
 
 void PlatformSdkManager::ShowSDKToolBar() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__ShowSDKToolBar_Void__Delegate", this);
     if (connector_) connector_->ShowSDKToolBar();
 }
 

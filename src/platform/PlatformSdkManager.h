@@ -11,6 +11,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Routine.h"
 #include "engine/web/WebForm.h"
+#include "hotfix/Hook.h"
 #include "platform/PlatformSdkConnector.h"
 
 class PlatformSdkManager : public engine::Behaviour {
@@ -41,7 +42,11 @@ public:
     ~PlatformSdkManager() override;
 
     static PlatformSdkManager* Instance() { return _instance; }
-    PlatformSdkConnector* Connector() const { return connector_.get(); }
+    PlatformSdkConnector* Connector() const {
+        CORV_HOTFIX_HOOK(PlatformSdkConnector*, "__PlatformSdkManager__get_Connector_PlatformSdkConnector__Delegate",
+                         this);
+        return connector_.get();
+    }
 
     void Awake() override;
     void Start() override;

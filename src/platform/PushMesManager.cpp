@@ -12,6 +12,7 @@
 #include "engine/sdk/JavaBridge.h"
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
+#include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 
 CORV_TYPE(PushMesManager, engine::Behaviour);
@@ -110,6 +111,8 @@ bool PushMessage_IOS::NotificationMessageByWeek(int, const std::vector<std::stri
 }
 
 std::unique_ptr<IPushMessage> PushMessageFactory::CreatePushMessage(std::string_view type) {
+    CORV_HOTFIX_HOOK(std::unique_ptr<IPushMessage>,
+                     "__PushMessageFactory__CreatePushMessage_String_IPushMessage__Delegate", nullptr, type);
     std::unique_ptr<IPushMessage> p;
     if (type == "Android") p = std::make_unique<PushMessage_Android>();
     else if (type == "IOS") p = std::make_unique<PushMessage_IOS>();

@@ -262,6 +262,11 @@ engine::Routine PreloadObjectManager::PreLoadSceneModel() {
 }
 
 engine::Routine PreloadObjectManager::DownLoadDatabase() {
+    CORV_HOTFIX_HOOK(engine::Routine, "__PreloadObjectManager__DownLoadDatabase_IEnumerator__Delegate", this);
+    return DownLoadDatabaseSteps();
+}
+
+engine::Routine PreloadObjectManager::DownLoadDatabaseSteps() {
     std::string asset = "database";
     std::string bundleName = "database.corvpak";
     if (UpdateManager* up = UpdateManager::Instance();
@@ -539,6 +544,8 @@ engine::Routine PreloadObjectManager::PreloadLoadingPadAndBagItem() {
 }
 
 std::shared_ptr<UIAtlas> PreloadObjectManager::GetPreloadUI(const std::string& atlasName) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<UIAtlas>, "__PreloadObjectManager__GetPreloadUI_String_UIAtlas__Delegate", this,
+                     atlasName);
     for (const auto& a : allAtlas)
         if (a && a->name() == atlasName) return a;
     return nullptr;
@@ -550,6 +557,11 @@ std::shared_ptr<engine::Shader> PreloadObjectManager::GetShaderByType(int type) 
 }
 
 engine::Routine PreloadObjectManager::LoadMapScene() {
+    CORV_HOTFIX_HOOK(engine::Routine, "__PreloadObjectManager__LoadMapScene_IEnumerator__Delegate", nullptr);
+    return LoadMapSceneSteps();
+}
+
+engine::Routine PreloadObjectManager::LoadMapSceneSteps() {
     const auto& load = resources::links().loadScene;
     if (!load) {
         co_await engine::SceneManager::LoadSceneAsync("Map", engine::LoadSceneMode::Additive);

@@ -91,6 +91,8 @@ public:
     bool IsAllUIDownLoadedOver();
     // Loads the scene "Map" additively and ends when the load is done.
     static engine::Routine LoadMapScene();
+    // The routine's own steps; its starter above carries the patch slot.
+    static engine::Routine LoadMapSceneSteps();
     void User_Dot();
     ObjectCacheManager* ObjectCacheManager_() const;
     AssetBundles::AssetBundleManager* Assetbundmenew() const;
@@ -103,6 +105,8 @@ public:
     engine::Routine _StartPreloadObject();
     engine::Routine PreLoadSceneModel();
     engine::Routine DownLoadDatabase();
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine DownLoadDatabaseSteps();
     engine::Routine InitializeAssetbundleNew();
     engine::Routine _LoadSharedRes();
     engine::Routine InitialShader();

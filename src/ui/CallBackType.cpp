@@ -1,6 +1,7 @@
 #include "ui/CallBackType.h"
 
 #include "common/ObjectPool.h"
+#include "hotfix/Hook.h"
 
 namespace {
 common::ObjectPool<CallBackType>& Pool() {
@@ -10,6 +11,8 @@ common::ObjectPool<CallBackType>& Pool() {
 }  // namespace
 
 CallBackType* CallBackType::Allocate(const std::string& url, PadConst::OpenUiType type) {
+    CORV_HOTFIX_HOOK(CallBackType*, "__CallBackType__Allocate_String_OpenUiType_CallBackType__Delegate", nullptr, url,
+                     type);
     CallBackType* e = Pool().Take();
     e->CallBackUrl = url;
     e->NeedCallBackOpenType = type;
@@ -17,5 +20,6 @@ CallBackType* CallBackType::Allocate(const std::string& url, PadConst::OpenUiTyp
 }
 
 void CallBackType::Release(CallBackType* type) {
+    CORV_HOTFIX_HOOK(void, "__CallBackType__Release_CallBackType_Void__Delegate", nullptr, type);
     if (type) Pool().GiveBack(type);
 }

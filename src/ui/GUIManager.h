@@ -17,6 +17,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
@@ -37,7 +38,10 @@ public:
     GUIManager();
     ~GUIManager() override;
 
-    static GUIManager* Instance() { return s_instacne; }
+    static GUIManager* Instance() {
+        CORV_HOTFIX_HOOK(GUIManager*, "__GUIManager__get_Instance_GUIManager__Delegate", nullptr);
+        return s_instacne;
+    }
 
     void Awake() override;
     // Makes the bag panel under the UI root once (it stays for the run).
@@ -60,7 +64,10 @@ public:
     // --- lookups ---
     engine::Ref<engine::GameObject> GetPanelObj(const std::string& panelName);
     // The resident guide panel, or null before it is made.
-    PadBase* Tutorial() const { return _pad_Tutorial.get(); }
+    PadBase* Tutorial() const {
+        CORV_HOTFIX_HOOK(PadBase*, "__GUIManager__get_Tutorial_PadBase__Delegate", this);
+        return _pad_Tutorial.get();
+    }
     // Makes the guide panel from its template under the UI root, once.
     PadBase* MakeTutorial();
     bool GetPanelIsShowByName(const std::string& panel);
@@ -68,9 +75,15 @@ public:
     bool CheckInstanceOn();
     engine::Ref<engine::GameObject> GetPanelByEnum(open_window_type type);
     static bool OpenWindow(open_window_type wt, bool isShow);
-    engine::Ref<PadBase> GetPad_Npc() const { return _npcPanel; }
+    engine::Ref<PadBase> GetPad_Npc() const {
+        CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__GetPad_Npc_PadBase__Delegate", this);
+        return _npcPanel;
+    }
     // The cutscene panel (its skip buttons), none when the UI has none.
-    engine::Ref<PadBase> TimelLinePanel() const { return _TimeLinePanel; }
+    engine::Ref<PadBase> TimelLinePanel() const {
+        CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_TimelLinePanel_PadBase__Delegate", this);
+        return _TimeLinePanel;
+    }
     void HideUIRoot(bool show);
     void RefreshCurPadGoldAndItem();
     void OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2, const std::string& p3);
@@ -161,7 +174,10 @@ public:
     // The main screen's skill pad, or null.
     SkillPadCalls* SkillPad() const;
     // The main screen panel, or null before it is made.
-    PadBase* MainGUIPanel() const { return _MainGUIPanel.get(); }
+    PadBase* MainGUIPanel() const {
+        CORV_HOTFIX_HOOK(PadBase*, "__GUIManager__get_MainGUIPanel_PadBase__Delegate", this);
+        return _MainGUIPanel.get();
+    }
 
     // --- skill-pad relays (neutral answers without a main screen) ---
     int GetSKillPosBySkid(int skillID);

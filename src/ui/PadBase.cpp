@@ -385,7 +385,10 @@ void PadBase::BaseOnDisable() {
 
 // ---------------------------------------------------------------- show and hide
 
-bool PadBase::IsShow() const { return gameObject() && gameObject()->activeSelf(); }
+bool PadBase::IsShow() const {
+    CORV_HOTFIX_HOOK(bool, "__PadBase__IsShow_Boolean__Delegate", this);
+    return gameObject() && gameObject()->activeSelf();
+}
 
 void PadBase::BaseShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__PadBase__BaseShowPad_Boolean_Void__Delegate", this, isShow);
@@ -763,6 +766,7 @@ void PadBase::LoadResource(std::function<void()> act, std::function<void()> befa
 }
 
 void PadBase::CheckResource() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__CheckResource_Void__Delegate", this);
     engine::Ref<PadBase> self(this);
     isLoading = true;
     loadExpected_ = 0;
@@ -941,6 +945,7 @@ void PadBase::BaseOnDestroy() {
 }
 
 std::shared_ptr<UIAtlas> PadBase::GetSelfUIAtlas(const std::string& aName) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<UIAtlas>, "__PadBase__GetSelfUIAtlas_String_UIAtlas__Delegate", this, aName);
     for (const auto& a : allAtlas)
         if (a && a->name() == aName) return a;
     return nullptr;

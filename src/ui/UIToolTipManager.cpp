@@ -113,7 +113,10 @@ std::vector<std::string_view> SplitComma(std::string_view s) {
 }
 }  // namespace
 
-UIToolTipManager* UIToolTipManager::Instance() { return g_instance; }
+UIToolTipManager* UIToolTipManager::Instance() {
+    CORV_HOTFIX_HOOK(UIToolTipManager*, "__UIToolTipManager__get_Instance_UIToolTipManager__Delegate", nullptr);
+    return g_instance;
+}
 void UIToolTipManager::SetInstance(UIToolTipManager* instance) { g_instance = instance; }
 
 namespace {

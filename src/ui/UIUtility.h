@@ -24,6 +24,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 
 class UILabel;
@@ -99,9 +100,15 @@ public:
 
     // --- Quality colours and names ------------------------------------------------------
     static std::string GetColor(int32_t ownCnt, int32_t needCnt);
-    static std::string GetItemColorbyQual(int32_t qual) { return ItemQuality::Colour(qual, ItemQuality::Colours::Name); }
+    static std::string GetItemColorbyQual(int32_t qual) {
+        CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetItemColorbyQual_Int32_String__Delegate", nullptr, qual);
+        return ItemQuality::Colour(qual, ItemQuality::Colours::Name);
+    }
     // Colour markup of quality 1..7; "" for any other quality.
-    static std::string GetItemTipsColorbyQual(int32_t qual) { return ItemQuality::Colour(qual, ItemQuality::Colours::Tips); }
+    static std::string GetItemTipsColorbyQual(int32_t qual) {
+        CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetItemTipsColorbyQual_Int32_String__Delegate", nullptr, qual);
+        return ItemQuality::Colour(qual, ItemQuality::Colours::Tips);
+    }
     static std::string GetChatItemColorbyQual(int32_t qual) { return ItemQuality::Colour(qual, ItemQuality::Colours::Chat); }
     static std::string GetItemQualColorName(int32_t qual);
     static std::string GetItemQualBgColorName(int32_t qual);
@@ -109,7 +116,10 @@ public:
     static std::string GetItemQualFont(std::string_view qual);
     static std::string GetPartnerColorByStar(int32_t star);
     // The language text "qual_<quality>" of group "common".
-    static std::string GetQualLab(int32_t qual) { return ItemQuality::Label(qual); }
+    static std::string GetQualLab(int32_t qual) {
+        CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetQualLab_Int32_String__Delegate", nullptr, qual);
+        return ItemQuality::Label(qual);
+    }
     static std::string GetQualWhole(int32_t qual) {
         return common::GameTexts::Language("common", "qual2_" + std::to_string(qual));
     }

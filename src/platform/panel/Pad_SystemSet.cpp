@@ -451,6 +451,7 @@ void Pad_SystemSet::OnClickGameNotice() {
 }
 
 void Pad_SystemSet::OpenNoticePanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenNoticePanel_Void__Delegate", this);
     Show(NoticePanel, true);
     Show(SettingPanel, false);
     // The board fetches the announcement list each time it opens; type 0 is the game's.

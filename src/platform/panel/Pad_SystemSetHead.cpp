@@ -328,6 +328,7 @@ void Pad_SystemSet::StartPictureUpload() {
 }
 
 void Pad_SystemSet::OnClickUpload() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickUpload_Void__Delegate", this);
     Click();
     if (Role() && Role()->viplvl > 0) {
         if (firstupload) {

@@ -169,6 +169,7 @@ RoleInfo* Role() { return PlayerManager::characterInfo; }
 // ---- upload ----
 
 void Post::PostD(const PostData& data) {
+    CORV_HOTFIX_HOOK(void, "__Post__PostD_PostData_Void__Delegate", this, data);
     if (_first) {
         _serverUrl = GetPostQuestion::GetUrl(_serverUrl);
         _first = false;
@@ -241,6 +242,7 @@ void UpLoadObjControl::InitLanguage() {
 }
 
 void UpLoadObjControl::ShowUpLoad(bool show) {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__ShowUpLoad_Boolean_Void__Delegate", this, show);
     gameObject()->SetActive(show);
     if (!show) return;
     InitInputLab();
@@ -249,6 +251,7 @@ void UpLoadObjControl::ShowUpLoad(bool show) {
 }
 
 void UpLoadObjControl::SetPath(std::string path) {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__SetPath_String_Void__Delegate", this, path);
     engine::LogInfo("SetPath");
     GetPathStr.clear();
     GetPathStr = "file://" + path;
@@ -256,6 +259,7 @@ void UpLoadObjControl::SetPath(std::string path) {
 }
 
 void UpLoadObjControl::InitInputLab() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__InitInputLab_Void__Delegate", this);
     const std::pair<engine::Ref<UIInput>*, const char*> inputs[] = {{&PhoteNumberLab, "DefaultPhoneNum"},
                                                                      {&QQLabel, "DefaultQQNum"},
                                                                      {&TitleLab, "DefaultTitle"},
@@ -306,9 +310,13 @@ void UpLoadObjControl::OnClickOpenAlbum() {
     }
 }
 
-void UpLoadObjControl::OnClickLocal() { engine::LogError("PC模式下无法测试"); }
+void UpLoadObjControl::OnClickLocal() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__OnClickLocal_Void__Delegate", this);
+    engine::LogError("PC模式下无法测试");
+}
 
 void UpLoadObjControl::PhonteNumberChange() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__PhonteNumberChange_Void__Delegate", this);
     if (PhoteNumberLab) Data().PhoneNum = PhoteNumberLab->value();
 }
 void UpLoadObjControl::QQNumberChange() {
@@ -322,6 +330,7 @@ void UpLoadObjControl::ContentChange() {
 }
 
 void UpLoadObjControl::TogValueChange() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__TogValueChange_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !t->value() || t->group != 19) return;
     PostData& d = Data();
@@ -334,6 +343,7 @@ void UpLoadObjControl::TogValueChange() {
 // ---- list ----
 
 std::string GetPostQuestion::GetUrl(const std::string& urlTemplate) {
+    CORV_HOTFIX_HOOK(std::string, "__GetPostQuestion__GetUrl_String_String__Delegate", nullptr, urlTemplate);
     if (!LoginSession::instance) return urlTemplate;
     if (LoginSession::serverList.empty() || LoginSession::serverList.begin()->second.empty()) return urlTemplate;
     const auto& entry = LoginSession::serverList.begin()->second.front();
@@ -357,6 +367,7 @@ std::string GetPostQuestion::GetUrl(const std::string& urlTemplate) {
 }
 
 void GetPostQuestion::OnClickGetQuest() {
+    CORV_HOTFIX_HOOK(void, "__GetPostQuestion__OnClickGetQuest_Void__Delegate", this);
     PostGetData d;
     if (RoleInfo* r = Role()) {
         d.Uname = r->name;
@@ -380,6 +391,7 @@ void GetPostQuestion::Init() {
 }
 
 void GetPostQuestion::PostD(const PostGetData& data) {
+    CORV_HOTFIX_HOOK(void, "__GetPostQuestion__PostD_PostGetData_Void__Delegate", this, data);
     gameObject()->SetActive(true);
     if (_first) {
         Init();
@@ -393,12 +405,14 @@ void GetPostQuestion::PostD(const PostGetData& data) {
 }
 
 void GetPostQuestion::ShowMyQuestion(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__GetPostQuestion__ShowMyQuestion_String_Void__Delegate", this, text);
     gameObject()->SetActive(true);
     _qList = FeedbackList::Read(text);
     SetQlist();
 }
 
 void GetPostQuestion::SetQlist() {
+    CORV_HOTFIX_HOOK(void, "__GetPostQuestion__SetQlist_Void__Delegate", this);
     if (!inited) Init();
     for (size_t i = 0; i < _questions.size(); ++i) {
         if (!_questions[i]) continue;
@@ -421,6 +435,7 @@ void OpenCameraOrAlbum::Awake() {
 void OpenCameraOrAlbum::OnDestroy() { engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(), {}); }
 
 void OpenCameraOrAlbum::Message(const std::string& fileName) {
+    CORV_HOTFIX_HOOK(void, "__OpenCameraOrAlbum__Message_String_Void__Delegate", this, fileName);
     engine::LogError("Message=" + fileName);
     // Only a bare file name of the writable data folder is taken.
     if (fileName.empty() || fileName.find('/') != std::string::npos || fileName.find('\\') != std::string::npos ||

@@ -221,6 +221,7 @@ Pad_SystemSetData& Pad_SystemSetData::Instance() {
 }
 
 std::optional<std::string> Pad_SystemSetData::GetData(const std::string& name) const {
+    CORV_HOTFIX_HOOK(std::optional<std::string>, "__Pad_SystemSetData__GetData_String_String__Delegate", this, name);
     std::string v = engine::Settings::GetString(name);
     if (v.empty()) return std::nullopt;
     return v;
@@ -528,6 +529,7 @@ void Pad_SystemSetData::HandleUseHeadShow(const UseHeadShow& data) {
 }
 
 bool Pad_SystemSetData::isPickItem(const std::string& ItemId) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_SystemSetData__isPickItem_String_Boolean__Delegate", this, ItemId);
     if (AutoPickAll) return true;
     if (ItemId == "0" && AutoPickOther) return true;
     const auto* items = LoadConfigManager::ItemContainer;

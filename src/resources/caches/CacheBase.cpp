@@ -58,25 +58,25 @@ AssetObjectCache::AssetObjectCache(int id, std::string name, AssetBundles::Loade
 }
 
 void AssetObjectCache::Release() {
-    CORV_HOTFIX_HOOK(void, "__ObjectCaches__AssetObjectCache__Release_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__ObjectCaches_AssetObjectCache__Release_Void__Delegate", this);
     if (obj) obj->Release();
     obj = nullptr;
 }
 
 void AssetObjectCache::UnSpawn(engine::Ref<engine::Transform> parent) {
-    CORV_HOTFIX_HOOK(void, "__ObjectCaches__AssetObjectCache__UnSpawn_Transform_Void__Delegate", this, parent);
+    CORV_HOTFIX_HOOK(void, "__ObjectCaches_AssetObjectCache__UnSpawn_Transform_Void__Delegate", this, parent);
     if (!obj || obj->eAssetObjectSpawnType != AssetBundles::eAssetObjectSpawnType::Instantiate || !obj->instance) return;
     obj->instance->transform()->SetParent(parent, false);
     obj->instance->SetActive(false);
 }
 
 bool AssetObjectCache::Equal(const CacheObject& target) const {
-    CORV_HOTFIX_HOOK(bool, "__ObjectCaches__AssetObjectCache__Equal_Object_Boolean__Delegate", this, target);
+    CORV_HOTFIX_HOOK(bool, "__ObjectCaches_AssetObjectCache__Equal_Object_Boolean__Delegate", this, target);
     return target.record && target.record == obj;
 }
 
 CacheObject AssetObjectCache::GetObejct() const {
-    CORV_HOTFIX_HOOK(CacheObject, "__ObjectCaches__AssetObjectCache__GetObejct_Object__Delegate", this);
+    CORV_HOTFIX_HOOK(CacheObject, "__ObjectCaches_AssetObjectCache__GetObejct_Object__Delegate", this);
     return {{}, obj};
 }
 

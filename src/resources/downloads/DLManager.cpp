@@ -41,6 +41,7 @@ bool Succeeded(const engine::WebRequest& r) {
 // start-up's hundreds of tables (the address is confined to those folders all the same); the
 // queue hands its bytes over on its next update, as it would a finished request's.
 void DownLoadFile::StartDownload() {
+    CORV_HOTFIX_HOOK(void, "__DownLoadFile__StartDownload_Void__Delegate", this);
     if (isConfig)
         if (auto path = config::LocalConfigPath(url)) {
             readLocally = true;
@@ -65,6 +66,7 @@ void DownLoadFile::StartDownload() {
 }
 
 void DownLoadFile::DisPose() {
+    CORV_HOTFIX_HOOK(void, "__DownLoadFile__DisPose_Void__Delegate", this);
     if (www) www->Dispose();
     www.reset();
     readLocally = false;
@@ -73,8 +75,14 @@ void DownLoadFile::DisPose() {
 
 DLManager::DLManager() = default;
 DLManager::~DLManager() = default;
-DLManager* DLManager::Instance() { return gInstance.get(); }
-std::string DLManager::LocalAssetsPath() { return UpManager::LocalAssetsPath(); }
+DLManager* DLManager::Instance() {
+    CORV_HOTFIX_HOOK(DLManager*, "__DLManager__get_Instance_DLManager__Delegate", nullptr);
+    return gInstance.get();
+}
+std::string DLManager::LocalAssetsPath() {
+    CORV_HOTFIX_HOOK(std::string, "__DLManager__get_LocalAssetsPath_String__Delegate", nullptr);
+    return UpManager::LocalAssetsPath();
+}
 
 void DLManager::Awake() {
     if (DLManager* live = gInstance.get(); live && live != this) {

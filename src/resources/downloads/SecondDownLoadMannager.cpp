@@ -41,12 +41,14 @@ SecondDownLoadFileData::SecondDownLoadFileData(std::string p, std::string u, std
     : path(std::move(p)), url(std::move(u)), savePath(std::move(s)), action(std::move(a)) {}
 
 void SecondDownLoadFileData::StartDownload() {
+    CORV_HOTFIX_HOOK(void, "__SecondDownLoadFileData__StartDownload_Void__Delegate", this);
     www = engine::WebRequest::Get(url);
     www->Send();
     state = SecondDownDownloadState::Downloading;
 }
 
 void SecondDownLoadFileData::DisPose() {
+    CORV_HOTFIX_HOOK(void, "__SecondDownLoadFileData__DisPose_Void__Delegate", this);
     if (www) www->Dispose();
     www.reset();
 }
@@ -55,7 +57,11 @@ SecondDownLoadMannager::SecondDownLoadMannager() = default;
 SecondDownLoadMannager::~SecondDownLoadMannager() {
     if (gInstance == this) gInstance = nullptr;
 }
-SecondDownLoadMannager* SecondDownLoadMannager::Instance() { return gInstance; }
+SecondDownLoadMannager* SecondDownLoadMannager::Instance() {
+    CORV_HOTFIX_HOOK(SecondDownLoadMannager*, "__SecondDownLoadMannager__get_Instance_SecondDownLoadMannager__Delegate",
+                     nullptr);
+    return gInstance;
+}
 
 void SecondDownLoadMannager::Awake() {
     if (!gInstance) gInstance = this;
@@ -133,6 +139,7 @@ void SecondDownLoadMannager::End(size_t i) {
 }
 
 void SecondDownLoadMannager::Update() {
+    CORV_HOTFIX_HOOK(void, "__SecondDownLoadMannager__Update_Void__Delegate", this);
     if (!isStart || SecondDownLoadList.empty()) {
         if (SecondDownLoadList.empty()) isStart = false;
         return;

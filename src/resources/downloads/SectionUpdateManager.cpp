@@ -38,6 +38,7 @@ std::string LanguageFileName(const std::string& name) {
 }  // namespace
 
 void SectionUpdatePackage::AddUnLoadedResource(const GameFileVersionConfig& f) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdatePackage__AddUnLoadedResource_GameFileVersionConfig_Void__Delegate", this, f);
     for (const auto& e : unloadedResourceList) {
         if (e.filename == f.filename && e.md5text == f.md5text) {
             engine::LogError("AddAllResource Error  Already exist" + f.filename);
@@ -49,6 +50,8 @@ void SectionUpdatePackage::AddUnLoadedResource(const GameFileVersionConfig& f) {
 }
 
 void SectionUpdatePackage::OnReourceDownLoadSuccess(const GameFileVersionConfig& f) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdatePackage__OnReourceDownLoadSuccess_GameFileVersionConfig_Void__Delegate",
+                     this, f);
     auto it = std::find_if(unloadedResourceList.begin(), unloadedResourceList.end(),
                            [&](const GameFileVersionConfig& e) { return e.filename == f.filename; });
     if (it != unloadedResourceList.end()) unloadedResourceList.erase(it);
@@ -247,6 +250,9 @@ bool SectionUpdateManager::IsResInLocal(const std::string& fileName) {
 
 const std::vector<std::string>& SectionUpdateManager::IsEntryLoad(const std::string& padName,
                                                                   AssetBundles::eAssetbundleType type) {
+    CORV_HOTFIX_HOOK(const std::vector<std::string>&,
+                     "__SectionUpdateManager__IsEntryLoad_String_eAssetbundleType_List__Delegate", nullptr, padName,
+                     type);
     dependAssetName.clear();
     using M = AssetBundles::AssetBundleManager;
     if (type == AssetBundles::eAssetbundleType::Scene) {

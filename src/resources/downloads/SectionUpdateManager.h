@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "resources/bundles/AssetbundlePath.h"
 #include "resources/downloads/GameFileVersionConfig.h"
 
@@ -19,7 +20,7 @@ public:
     int Priority() const { return priority; }
     void AddUnLoadedResource(const GameFileVersionConfig& gameFile);
     void OnReourceDownLoadSuccess(const GameFileVersionConfig& gameFile);
-    void ShowInfo() {}
+    void ShowInfo() { CORV_HOTFIX_HOOK(void, "__SectionUpdatePackage__ShowInfo_Void__Delegate", this); }
 
     int priority;
     std::vector<GameFileVersionConfig> unloadedResourceList;

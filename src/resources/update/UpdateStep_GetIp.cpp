@@ -9,6 +9,7 @@
 #include "engine/io/Settings.h"
 #include "engine/sdk/JavaBridge.h"
 #include "engine/web/WebRequest.h"
+#include "hotfix/Hook.h"
 #include "resources/ResourceHooks.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "resources/update/UpdateManager.h"
@@ -336,16 +337,22 @@ engine::Routine UpdateStep_GetIp::GetServerAssetIp(bool isUseLocal) {
 }
 
 std::unique_ptr<IPlatformUpdate> PlatformFactory::CreatePlatfrom(const std::string& platfrom) {
+    CORV_HOTFIX_HOOK(std::unique_ptr<IPlatformUpdate>,
+                     "__PlatformFactory__CreatePlatfrom_String_IPlatformUpdate__Delegate", nullptr, platfrom);
     if (platfrom == "Android") return std::make_unique<PlatformUpdate_Android>();
     if (platfrom == "IOS") return std::make_unique<PlatformUpdate_Iphone>();
     return nullptr;
 }
 
 void PlatformUpdate_Android::DoPlatformUpdate(const std::string& downLoadURL) {
+    CORV_HOTFIX_HOOK(void, "__PlatformUpdate_Android__DoPlatformUpdate_String_Void__Delegate", this, downLoadURL);
     engine::sdk::JavaBridge::Instance().Call("DownLoadNewApk", {downLoadURL});
 }
 
-void PlatformUpdate_Iphone::DoPlatformUpdate(const std::string& downLoadURL) { engine::Device::OpenURL(downLoadURL); }
+void PlatformUpdate_Iphone::DoPlatformUpdate(const std::string& downLoadURL) {
+    CORV_HOTFIX_HOOK(void, "__PlatformUpdate_Iphone__DoPlatformUpdate_String_Void__Delegate", this, downLoadURL);
+    engine::Device::OpenURL(downLoadURL);
+}
 
 void UpdateStep_LoadPlatform::Operation(const std::string& gameConfigPath, const std::string& ip) {
     UpdateStep_Base::Operation(gameConfigPath, ip);

@@ -168,6 +168,7 @@ void UrlTrigger::SubmitTask(const Pieces& pieces) {
 }
 
 void UrlTrigger::SendTaskHelp(const Pieces& pieces) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__SendTaskHelp_List_Void__Delegate", nullptr, pieces);
     CServicesTask::SendCanGiveHelpItem(LenientInt(pieces, 1), LenientInt(pieces, 2));
 }
 

@@ -145,6 +145,7 @@ std::string UIUtility::FormatTotalDay2(int32_t T) {
 }
 
 const std::string& UIUtility::get00to100(uint32_t num) {
+    CORV_HOTFIX_HOOK(const std::string&, "__UIUtility__get00to100_UInt32_String__Delegate", nullptr, num);
     static const std::vector<std::string> cachedoubleTime = [] {
         std::vector<std::string> v;
         v.reserve(201);
@@ -155,6 +156,7 @@ const std::string& UIUtility::get00to100(uint32_t num) {
 }
 
 const std::string& UIUtility::Get0To99(uint32_t num) {
+    CORV_HOTFIX_HOOK(const std::string&, "__UIUtility__Get0To99_UInt32_String__Delegate", nullptr, num);
     static const std::vector<std::string> cacheNum = [] {
         std::vector<std::string> v;
         v.reserve(100);

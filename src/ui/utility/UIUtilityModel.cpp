@@ -232,4 +232,7 @@ ModelEquipInfo UIUtility::GetModelEquipInfo(int32_t car, int32_t sex, const Com:
     return FromFacade(car, sex, face);
 }
 
-std::vector<int32_t> UIUtility::IlistToList(const std::vector<int32_t>& list) { return list; }
+std::vector<int32_t> UIUtility::IlistToList(const std::vector<int32_t>& list) {
+    CORV_HOTFIX_HOOK(std::vector<int32_t>, "__UIUtility__IlistToList_List_List__Delegate", nullptr, list);
+    return list;
+}

@@ -67,6 +67,8 @@ BagItemPtr MakeBagItem(int32_t id, int32_t num) {
 }  // namespace
 
 const std::vector<BagItemPtr>* UIUtility::GetListItemByStr(const std::vector<ConfigStringDataBase>* groups) {
+    CORV_HOTFIX_HOOK(const std::vector<BagItemPtr>*, "__UIUtility__GetListItemByStr_List_List__Delegate", nullptr,
+                     groups);
     static std::vector<BagItemPtr> items;
     // The records point at rows of the item table: one stored or reset since they were made
     // freed those rows, so the list is made again then.
@@ -92,6 +94,8 @@ const std::vector<BagItemPtr>* UIUtility::GetListItemByStr(const std::vector<Con
 }
 
 std::optional<std::vector<BagItemPtr>> UIUtility::GetListItemByStr(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<BagItemPtr>>, "__UIUtility__GetListItemByStr_String_List__Delegate",
+                     nullptr, text);
     if (NoItems(text)) return std::nullopt;
     std::vector<BagItemPtr> out;
     for (std::string_view entry : Split(text, ';')) {
@@ -170,6 +174,8 @@ std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemIdBy
 }
 
 const std::vector<BaseItemInfo*>* UIUtility::GetTempBaseItemInfoList(const std::vector<ConfigStringDataBase>* groups) {
+    CORV_HOTFIX_HOOK(const std::vector<BaseItemInfo*>*, "__UIUtility__GetTempBaseItemInfoList_List_List__Delegate",
+                     nullptr, groups);
     static std::vector<BaseItemInfo*>& tmplist = TempList();
     if (!groups || groups->empty()) return nullptr;
     for (BaseItemInfo* old : tmplist) BaseItemInfo::Release(old);
@@ -189,6 +195,8 @@ const std::vector<BaseItemInfo*>* UIUtility::GetTempBaseItemInfoList(const std::
 }
 
 const std::vector<BaseItemInfo*>* UIUtility::GetTempBaseItemInfoList(std::string_view text) {
+    CORV_HOTFIX_HOOK(const std::vector<BaseItemInfo*>*, "__UIUtility__GetTempBaseItemInfoList_String_List__Delegate",
+                     nullptr, text);
     static std::vector<BaseItemInfo*>& tmplist = TempList();
     if (NoItems(text)) return nullptr;
     for (BaseItemInfo* old : tmplist) BaseItemInfo::Release(old);

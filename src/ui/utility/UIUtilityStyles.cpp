@@ -136,6 +136,7 @@ void UIUtility::TransfromFont(UILabel* lab, const FontParm* font) {
 }
 
 const FontParm& UIUtility::GetFontParm(std::string_view fontName) {
+    CORV_HOTFIX_HOOK(const FontParm&, "__UIUtility__GetFontParm_String_FontParm__Delegate", nullptr, fontName);
     const auto& table = PresetNames();
     auto it = table.find(config::ToLowerAscii(fontName));
     return it == table.end() ? UIConst::Font_A1() : *it->second;

@@ -100,6 +100,7 @@ void ItemTable::Reposition() {
 }
 
 void ItemTable::RepositionVariableSize(const std::vector<engine::Ref<engine::Transform>>& children) {
+    CORV_HOTFIX_HOOK(void, "__ItemTable__RepositionVariableSize_List_Void__Delegate", this, children);
     const int n = int(children.size());
     const int C = columns >= 1 ? columns : n;
     const int R = columns >= 1 ? n / columns + 1 : 1;

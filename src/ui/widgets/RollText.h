@@ -11,6 +11,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class RichText;
 class UIPanel;
@@ -49,7 +50,10 @@ public:
     Entry* lastEntry = nullptr;
 
     void Add(const std::string& str, int times);
-    int GetCacheCount() const { return int(cacheList.size()); }
+    int GetCacheCount() const {
+        CORV_HOTFIX_HOOK(int, "__RollText__GetCacheCount_Int32__Delegate", this);
+        return int(cacheList.size());
+    }
     void InitList();
     Entry* GetFreeEntry();
     void AddCache(const std::string& str, int times);
