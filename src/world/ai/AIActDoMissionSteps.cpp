@@ -85,6 +85,7 @@ void AIActDoMission::PushKillPair(const T_base_scene_monster& mon, int32_t count
 }
 
 bool AIActDoMission::_doMission() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission___doMission_Boolean__Delegate", this);
     if (AImgr::World && AImgr::World->MainPlayer() && AImgr::World->FollowingLeader()) CServicesTeam::SendFollowSelf(0);
     MissionAIReturn& r = PreOnDoMission();
     if (r.intReturn != 0) return r.boolReturn;

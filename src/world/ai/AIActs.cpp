@@ -11,18 +11,20 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_map_entry.h"
+#include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "config/tables/T_base_skill_release.h"
 #include "core/data/Const.h"
-#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "features/role/RoleInfo.h"
+#include "features/task/CServicesTask.h"
 #include "features/task/MissionData.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/instance.pb.h"
-#include "config/tables/T_base_map_entry.h"
-#include "config/tables/T_base_npc.h"
+#include "session/LoginSession.h"
 #include "ui/GUIManager.h"
 #include "ui/NpcTalkType.h"
 #include "ui/PadConst.h"
@@ -30,7 +32,6 @@
 #include "ui/UIToolTipManager.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/Alliance.h"
-#include "features/task/CServicesTask.h"
 #include "world/combat/SkillMgr.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -113,6 +114,7 @@ void AIActMoveTo::active() {
 }
 
 bool AIActMoveTo::process() {
+    CORV_HOTFIX_HOOK(bool, "__AIActMoveTo__process_Boolean__Delegate", this);
     if (ReachPos || LoginSession::IsChangingMap) return true;
     BaseController* m = Major();
     if (!m) return false;
@@ -131,6 +133,7 @@ bool AIActMoveTo::process() {
 }
 
 void AIActMoveTo::onReachPos() {
+    CORV_HOTFIX_HOOK(void, "__AIActMoveTo__onReachPos_Void__Delegate", this);
     if (GroundSqr(VehicleGround(Major()), {_posX, _posY}) < Const::MOVESTOP_SQRDISTANCE) ReachPos = true;
 }
 
@@ -147,6 +150,7 @@ AIActKillTarget::AIActKillTarget(std::string fighterID_, bool needCheckDropItem,
 }
 
 void AIActKillTarget::ChangeTarget(const std::string& fighterID_) {
+    CORV_HOTFIX_HOOK(void, "__AIActKillTarget__ChangeTarget_String_Void__Delegate", this, fighterID_);
     _fighterID = fighterID_;
     _changed = true;
 }
@@ -154,6 +158,7 @@ void AIActKillTarget::ChangeTarget(const std::string& fighterID_) {
 void AIActKillTarget::_onSubActFinish(BaseAI*) { isMoved = true; }
 
 bool AIActKillTarget::_onProcess() {
+    CORV_HOTFIX_HOOK(bool, "__AIActKillTarget___onProcess_Boolean__Delegate", this);
     AImgr* ai = MajorAI();
     if ((needCheckItem && ai && ai->GetNearItemDropInPickRange()) || _fighterID.empty() || _changed) return true;
     BaseController* major = Major();
@@ -223,6 +228,8 @@ bool AIActKillTarget::_onProcess() {
 }
 
 void AIActKillTarget::moveToPos(engine::Vector3 startPos, engine::Vector3 endPos, float moveOffset) {
+    CORV_HOTFIX_HOOK(void, "__AIActKillTarget__moveToPos_Vector3_Vector3_Single_Void__Delegate", this, startPos, endPos,
+                     moveOffset);
     engine::Vector2 p = Util::GetBetweenPointFromStartVector2D(endPos, startPos, moveOffset);
     if (Astar::IsBlock(p.x / 25, p.y / 25, Astar::Scale)) p = Astar::GetLastWalkEndOnLine({endPos.x, endPos.z}, p);
     pushSubAct(std::make_unique<AIActMoveTo>(p.x, p.y, 0));
@@ -230,6 +237,8 @@ void AIActKillTarget::moveToPos(engine::Vector3 startPos, engine::Vector3 endPos
 }
 
 void AIActKillTarget::UseSkill(BaseController* target, const AutoSkillInfo& skinfo) {
+    CORV_HOTFIX_HOOK(void, "__AIActKillTarget__UseSkill_BaseController_AutoSkillInfo_Void__Delegate", this, target,
+                     skinfo);
     SkillMgr* sk = MajorSkills();
     if (sk && (!sk->skillmgrtarget() || sk->skillmgrtarget()->FighterID != _fighterID)) sk->set_skillmgrtarget(target);
     if (skinfo.SkID == 0) return;
@@ -275,6 +284,7 @@ void AIActKillMon::active() {
 }
 
 bool AIActKillMon::moveToFixedPos() {
+    CORV_HOTFIX_HOOK(bool, "__AIActKillMon__moveToFixedPos_Boolean__Delegate", this);
     if (!_fixedGPos) return false;
     const engine::Vector2 c{float(_fixedGPos->x), float(_fixedGPos->y)};
     if (GroundSqr(VehicleGround(Major()), c) < 20.25f) return false;
@@ -283,6 +293,7 @@ bool AIActKillMon::moveToFixedPos() {
 }
 
 void AIActKillMon::updateSubAct() {
+    CORV_HOTFIX_HOOK(void, "__AIActKillMon__updateSubAct_Void__Delegate", this);
     AImgr* ai = MajorAI();
     if (!ai) return;
     if (std::optional<AIDropView> drop = ai->GetNearItemDropInPickRange()) {
@@ -345,6 +356,7 @@ void AIActKillMon::updateSubAct() {
 }
 
 bool AIActKillMon::_onProcess() {
+    CORV_HOTFIX_HOOK(bool, "__AIActKillMon___onProcess_Boolean__Delegate", this);
     const bool gatherOpen = _cltID == 0 || _curCltCnt < _cltCnt;
     const bool killOpen = (_killCnt > 0 && _curCnt < _killCnt) || _killCnt < 0 ||
                           (_killCnt == 0 && (_cltID != 0 || _keepAct));
@@ -366,6 +378,7 @@ bool AIActKillMon::_onProcess() {
 }
 
 void AIActKillMon::_onSubActFinish(BaseAI* lastAI) {
+    CORV_HOTFIX_HOOK(void, "__AIActKillMon___onSubActFinish_BaseAI_Void__Delegate", this, lastAI);
     if (dynamic_cast<AIActGatherMoveTo*>(lastAI)) {
         _updateSubActTm = Now() + 3000;
     } else {
@@ -376,6 +389,7 @@ void AIActKillMon::_onSubActFinish(BaseAI* lastAI) {
 }
 
 void AIActKillMon::onKillMon(int32_t monCnt_) {
+    CORV_HOTFIX_HOOK(void, "__AIActKillMon__onKillMon_Int32_Void__Delegate", this, monCnt_);
     if (_killCnt < 0) return;
     _curCnt = monCnt_;
     _isCollectOver = false;
@@ -386,12 +400,16 @@ void AIActKillMon::onKillMon(int32_t monCnt_) {
 }
 
 void AIActKillMon::OnKillCollect(int32_t cltID_, int32_t curCltCnt_) {
+    CORV_HOTFIX_HOOK(void, "__AIActKillMon__OnKillCollect_Int32_Int32_Void__Delegate", this, cltID_, curCltCnt_);
     if (cltID_ != _cltID) return;
     BaseMultiActAI::OnKillCollect(cltID_, curCltCnt_);
     _curCltCnt = curCltCnt_;
 }
 
-void AIActKillMon::ChangeTarget(const std::string&) { _stopCurAct(); }
+void AIActKillMon::ChangeTarget(const std::string& arg0) {
+    CORV_HOTFIX_HOOK(void, "__AIActKillMon__ChangeTarget_String_Void__Delegate", this, arg0);
+    _stopCurAct();
+}
 
 // ---------------------------------------------------------------- auto-fight
 
@@ -545,6 +563,7 @@ engine::Vector2 AIActAutoGame::GetMonsterPos(const std::string& sceneMonsterID) 
 // ---------------------------------------------------------------- pick-up, gather, level
 
 bool AIActDoPickItem::_onProcess() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoPickItem___onProcess_Boolean__Delegate", this);
     if (_dpid.empty()) return true;
     if (GroundSqr(VehicleGround(Major()), {_x, _y}) > Const::PICKITEM_SQRDISTANCE) {
         pushSubAct(std::make_unique<AIActMoveTo>(_x, _y, 0));
@@ -559,6 +578,7 @@ void AIActGatherMoveTo::active() {
 }
 
 bool AIActGatherMoveTo::process() {
+    CORV_HOTFIX_HOOK(bool, "__AIActGatherMoveTo__process_Boolean__Delegate", this);
     if (ReachPos) {
         const RoleInfo* role = PlayerManager::characterInfo;
         if (role && role->map_id == 32)
@@ -577,12 +597,14 @@ bool AIActGatherMoveTo::process() {
 }
 
 void AIActGatherMoveTo::onReachPos() {
+    CORV_HOTFIX_HOOK(void, "__AIActGatherMoveTo__onReachPos_Void__Delegate", this);
     if (GroundSqr(VehicleGround(Major()), {_posX, _posY}) < Const::MOVESTOP_SQRDISTANCE) ReachPos = true;
 }
 
 void AIActCollectPickItem::active() { tarpos = VehicleGround(Major()); }
 
 bool AIActCollectPickItem::_onProcess() {
+    CORV_HOTFIX_HOOK(bool, "__AIActCollectPickItem___onProcess_Boolean__Delegate", this);
     if (_itmid <= 0) return true;
     const std::string text = common::GameTexts::Language("uitips", "caiji_" + std::to_string(_itmid));
     // The bar outlives this act (it ends at once): the check carries the start place itself.
@@ -592,7 +614,10 @@ bool AIActCollectPickItem::_onProcess() {
     return true;
 }
 
-void AIActCollectPickItem::_tempAction() { CheckNotMoved(tarpos); }
+void AIActCollectPickItem::_tempAction() {
+    CORV_HOTFIX_HOOK(void, "__AIActCollectPickItem___tempAction_Void__Delegate", this);
+    CheckNotMoved(tarpos);
+}
 
 void AIActCollectPickItem::CheckNotMoved(engine::Vector2 start) {
     BaseController* m = Major();
@@ -603,6 +628,7 @@ void AIActCollectPickItem::CheckNotMoved(engine::Vector2 start) {
 }
 
 bool AIActEnterLevel::_onProcess() {
+    CORV_HOTFIX_HOOK(bool, "__AIActEnterLevel___onProcess_Boolean__Delegate", this);
     if ((AImgr::World && AImgr::World->InLevel()) || _enterLevelFailed) return true;
     _reqEnterLevel = true;
     return false;
@@ -812,6 +838,7 @@ AIActFollow::AIActFollow(BaseController* major, int32_t mapid_, engine::Vector3 
     : MajorCharacter(major), checkGap(checkGap_), followSqrDistance(followSqrRange), endPos(endPos_), mapid(mapid_) {}
 
 bool AIActFollow::_onProcess() {
+    CORV_HOTFIX_HOOK(bool, "__AIActFollow___onProcess_Boolean__Delegate", this);
     if (LoginSession::IsChangingMap) {
         canFollow = false;
         DartCar = nullptr;

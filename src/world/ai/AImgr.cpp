@@ -148,6 +148,7 @@ AImgr* AImgr::MajorAI() { return AIOf(Major()); }
 bool AImgr::OwnerIsMajor() const { return controller && controller->ObType == eObjectType::MajorCharacter; }
 
 void AImgr::Clear() {
+    CORV_HOTFIX_HOOK(void, "__AImgr__Clear_Void__Delegate", this);
     stop();
     _actStack.clear();
     ChangeAct.clear();
@@ -185,6 +186,7 @@ void AImgr::Pause() {
 }
 
 void AImgr::SetAIRun(bool value) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__SetAIRun_Boolean_Void__Delegate", this, value);
     if (value) Run();
     isUseAI = value;
 }
@@ -236,6 +238,7 @@ bool AImgr::process() {
 }
 
 void AImgr::Update(int currentMode) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__Update_Int32_Void__Delegate", this, currentMode);
     if (!controller || !OwnerIsMajor()) return;
     if (CheckManualPause(currentMode) && World && World->JoyStickMoving()) return;
     process();
@@ -297,14 +300,17 @@ void AImgr::ChangeTarget(const std::string& fighterID) {
 // ---------------------------------------------------------------- events
 
 void AImgr::onReachPos() {
+    CORV_HOTFIX_HOOK(void, "__AImgr__onReachPos_Void__Delegate", this);
     if (running() && _curAct) _curAct->onReachPos();
 }
 
 void AImgr::OnKillMon(int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__OnKillMon_Int32_Void__Delegate", this, count);
     if (_curAct) _curAct->onKillMon(count);
 }
 
 void AImgr::OnKillCollect(int32_t cltID, int32_t cltCnt) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__OnKillCollect_Int32_Int32_Void__Delegate", this, cltID, cltCnt);
     if (_curAct) _curAct->OnKillCollect(cltID, cltCnt);
 }
 
@@ -351,13 +357,17 @@ void AImgr::NotifyMapChangeFin() {
     TimerManager::Main().doOnce(kTransferContinuationDelayMs, ActionBackOnce());
 }
 
-void AImgr::SetJumpData(const T_base_jump_point& data) { _crossEndTm = Now() + data.CROSS_TIME + 500; }
+void AImgr::SetJumpData(const T_base_jump_point& data) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__SetJumpData_T_base_jump_point_Void__Delegate", this, data);
+    _crossEndTm = Now() + data.CROSS_TIME + 500;
+}
 
 void AImgr::CrossCollisionError() { _crossErrorTm = Now() + 650; }
 
 // ---------------------------------------------------------------- movement
 
 bool AImgr::MoveToPt(float tx, float ty) {
+    CORV_HOTFIX_HOOK(bool, "__AImgr__MoveToPt_Single_Single_Boolean__Delegate", this, tx, ty);
     const int32_t now = Now();
     if (!controller || !World) return false;
     if (now < _crossEndTm || controller->IsInAttackState() || !MajorValid() || !World->MoveMessageDue(*controller, now))
@@ -401,6 +411,8 @@ engine::Vector2 AImgr::GetWalkableEnd(engine::Vector2 start, engine::Vector2 end
 }
 
 engine::Vector2 AImgr::GetJumpPoint(float sx, float sy, float tx, float ty) const {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__AImgr__GetJumpPoint_Single_Single_Single_Single_Vector2__Delegate", this, sx,
+                     sy, tx, ty);
     MapManager* maps = MapManager::Instance();
     const auto* table = LoadConfigManager::Jump_pointContainer;
     if (!maps || !table) return {};
@@ -476,6 +488,8 @@ std::optional<AIDropView> AImgr::GetNearItemDropInPickRange() {
 }
 
 std::optional<AIDropView> AImgr::GetNearestItemDrop(int distance) {
+    CORV_HOTFIX_HOOK(std::optional<AIDropView>, "__AImgr__GetNearestItemDrop_Int32_AIDropView__Delegate", this,
+                     distance);
     const MapManager* maps = MapManager::Instance();
     if (!World || !maps || !maps->isFlyDropItemMap() || World->DropCount() == 0 || World->BagEmptyGrids() < 1)
         return std::nullopt;
@@ -483,6 +497,7 @@ std::optional<AIDropView> AImgr::GetNearestItemDrop(int distance) {
 }
 
 void AImgr::PickDropItm(const std::string& dpid) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__PickDropItm_String_Void__Delegate", this, dpid);
     if (World && controller) World->PickDropItem(dpid, controller->Position(), -1);
 }
 
@@ -600,6 +615,7 @@ BaseController* AImgr::GetPvpRemoterFightId(BaseController* nearHpLeasMon, BaseC
 }
 
 void AImgr::ClickMonster(BaseController* bc) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__ClickMonster_BaseController_Void__Delegate", this, bc);
     if (!bc || bc->ObType != eObjectType::Monster || !World) return;
     const std::optional<AIMonsterView> view = World->MonsterOf(bc);
     if (!view) return;
@@ -635,6 +651,8 @@ void AImgr::ClickMonster(BaseController* bc) {
 }
 
 void AImgr::MoveToGather(BaseController* bc, engine::Vector3 v, int32_t ItemID, int32_t monid) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__MoveToGather_BaseController_Vector3_Int32_Int32_Void__Delegate", this, bc, v,
+                     ItemID, monid);
     if (!bc) return;
     auto act = std::make_unique<AIActGatherMoveTo>(bc->FighterID, v.x / Astar::Scale, v.z / Astar::Scale, ItemID, monid);
     std::weak_ptr<bool> alive = alive_;
@@ -646,6 +664,8 @@ void AImgr::MoveToGather(BaseController* bc, engine::Vector3 v, int32_t ItemID, 
 }
 
 void AImgr::StartLockEnemyAI(BaseController* enemy, bool immediatelyAttack) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__StartLockEnemyAI_BaseController_Boolean_Void__Delegate", this, enemy,
+                     immediatelyAttack);
     if (!enemy) return;
     SkillMgr* sk = SkillMgr::Of(controller);
     const bool attackNow = immediatelyAttack || enemy == _switchTarget || (sk && sk->skillmgrtarget() == enemy) ||
@@ -663,6 +683,7 @@ void AImgr::StartLockEnemyAI(BaseController* enemy, bool immediatelyAttack) {
 }
 
 void AImgr::StopLockEnemyAI() {
+    CORV_HOTFIX_HOOK(void, "__AImgr__StopLockEnemyAI_Void__Delegate", this);
     if (running() || IsPausing()) stop();
     ClearTargetDieAction();
 }
@@ -674,6 +695,8 @@ void AImgr::ClearTargetDieAction() {
 }
 
 void AImgr::SwitchEnemy(eObjectType enemyType, bool immediatelyAttack) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__SwitchEnemy_eObjectType_Boolean_Void__Delegate", this, enemyType,
+                     immediatelyAttack);
     BaseController* enemy = enemyType == eObjectType::RemoteCharacter ? SwitchPlayer() : nullptr;
     if (!enemy) enemy = SwitchMonster();
     if (!enemy) enemy = SwitchSummon();

@@ -15,6 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Watch.h"
+#include "hotfix/Hook.h"
 #include "world/ai/AIActs.h"
 #include "world/ai/AIWorld.h"
 #include "world/ai/BaseAI.h"
@@ -46,10 +47,16 @@ public:
 
     // Act stack.
     void doAct(std::unique_ptr<BaseAI> act);
-    BaseAI* curAct() const { return _curAct.get(); }
+    BaseAI* curAct() const {
+        CORV_HOTFIX_HOOK(BaseAI*, "__AImgr__get_curAct_BaseAI__Delegate", this);
+        return _curAct.get();
+    }
     void set_curAct(std::unique_ptr<BaseAI> act) { _curAct = std::move(act); }
     std::unique_ptr<BaseAI> _pickNextAct();
-    bool running() const { return _state == AIS_RUN; }
+    bool running() const {
+        CORV_HOTFIX_HOOK(bool, "__AImgr__get_running_Boolean__Delegate", this);
+        return _state == AIS_RUN;
+    }
     bool IsStop() const { return _state == AIS_STOP; }
     bool IsPausing() const { return _state == AIS_PAUSE; }
     uint32_t state() const { return _state; }
@@ -77,7 +84,10 @@ public:
     void OnKillMon(int32_t count);
     void OnKillCollect(int32_t cltID, int32_t cltCnt);
     void reqChangeMap() { _onMapChanging = true; }
-    bool onMapChanging() const { return _onMapChanging; }
+    bool onMapChanging() const {
+        CORV_HOTFIX_HOOK(bool, "__AImgr__get_onMapChanging_Boolean__Delegate", this);
+        return _onMapChanging;
+    }
     void onMapChangeFin();
     void AddChangeAct(int32_t id, std::function<void()> act);
     void SetJumpData(const T_base_jump_point& data);

@@ -1,6 +1,7 @@
 #include "world/ai/BaseAI.h"
 
 #include "common/TimerManager.h"
+#include "hotfix/Hook.h"
 #include "ui/UIUtility.h"
 #include "world/ai/AImgr.h"
 #include "world/entity/controller/BaseController.h"
@@ -71,6 +72,7 @@ void BaseMultiActAI::onLvlErr(int32_t errCode) {
     if (_curSubAct) _curSubAct->onLvlErr(errCode);
 }
 void BaseMultiActAI::onReachPos() {
+    CORV_HOTFIX_HOOK(void, "__BaseMultiActAI__onReachPos_Void__Delegate", this);
     if (_curSubAct) _curSubAct->onReachPos();
 }
 void BaseMultiActAI::onKillMon(int32_t count) {
@@ -81,6 +83,7 @@ void BaseMultiActAI::OnKillCollect(int32_t cltID, int32_t curCltCnt) {
 }
 
 void AIStateDefault::process() {
+    CORV_HOTFIX_HOOK(void, "__AIStateDefault__process_Void__Delegate", this);
     const int64_t now = TimerManager::Main().GetServerMilliseconds();
     if (now - _startTm < c_interal) return;
     BaseController* major = AImgr::World ? AImgr::World->MainPlayer() : nullptr;

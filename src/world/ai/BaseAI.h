@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
+
 enum class AIType : int32_t { AIActDoMission = 0, AIActKillMon = 1, Other = 2 };
 
 class BaseAI {
@@ -66,7 +68,7 @@ class MissionAI : public BaseMultiActAI {};
 class AIStateBase {
 public:
     virtual ~AIStateBase() = default;
-    virtual void process() {}
+    virtual void process() { CORV_HOTFIX_HOOK(void, "__AIStateBase__process_Void__Delegate", this); }
 };
 
 class AIStateDefault : public AIStateBase {

@@ -101,8 +101,12 @@ int BuffBase::SkillBuffTypeOf(int id) {
     return row ? row->BUFF_TYPE : 0;
 }
 
-BuffBase* BuffBase::Allocat(int id, const std::string& owner, uint32_t /*guid*/, const std::string& /*src*/,
-                            eBuffType /*type*/, int64_t endtm, float dur, int times, int skillposx, int skillposy) {
+BuffBase* BuffBase::Allocat(int id, const std::string& owner, uint32_t guid, const std::string& src, eBuffType type,
+                            int64_t endtm, float dur, int times, int skillposx, int skillposy) {
+    CORV_HOTFIX_HOOK(
+        BuffBase*,
+        "__BuffBase__Allocat_Int32_String_UInt32_String_eBuffType_Int64_Single_Int32_Int32_Int32_BuffBase__Delegate",
+        nullptr, id, owner, guid, src, type, endtm, dur, times, skillposx, skillposy);
     auto& pool = Pool();
     if (pool.empty())
         for (int i = 0; i < 10; ++i) pool.push_back(std::make_unique<BuffBase>());
@@ -141,6 +145,7 @@ void BuffBase::Reset() {
 }
 
 void BuffBase::Release(BuffBase* buff) {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__Release_BuffBase_Void__Delegate", nullptr, buff);
     if (!buff) return;
     buff->Reset();
     Pool().emplace_back(buff);
@@ -200,6 +205,7 @@ void BuffBase::OnEnter() {
 }
 
 void BuffBase::AddEffect(bool includeAttr) {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__AddEffect_Boolean_Void__Delegate", this, includeAttr);
     if (includeAttr) CalculateAttrEffect(true);
     if (!buffShowData) return;
     BaseController* o = ownerControler;
@@ -232,6 +238,7 @@ void BuffBase::AddEffect(bool includeAttr) {
 }
 
 void BuffBase::RemoveEffect(bool includeAttr) {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__RemoveEffect_Boolean_Void__Delegate", this, includeAttr);
     if (includeAttr) CalculateAttrEffect(false);
     if (!buffShowData) return;
     BaseController* o = ownerControler;
@@ -322,7 +329,10 @@ void BuffBase::CloakingBuff(bool add) {
     if (teammate && !IsMainPlayer(o)) o->SkillStealthEfect(false, "");
 }
 
-void BuffBase::Refresh(int id, const std::string&, const std::string&, eBuffType, int64_t endtm, int times) {
+void BuffBase::Refresh(int id, const std::string& arg1, const std::string& arg2, eBuffType arg3, int64_t endtm,
+                       int times) {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__Refresh_Int32_String_String_eBuffType_Int64_Int32_Void__Delegate", this, id,
+                     arg1, arg2, arg3, endtm, times);
     BuffId = id;
     EndTime = endtm;
     LeftTime = times;
@@ -330,11 +340,14 @@ void BuffBase::Refresh(int id, const std::string&, const std::string&, eBuffType
 
 void BuffBase::Refresh(int id, const std::string& owner, const std::string& src, eBuffType type, int64_t endtm,
                        int times, int buffSuperposed) {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__Refresh_Int32_String_String_eBuffType_Int64_Int32_Int32_Void__Delegate", this,
+                     id, owner, src, type, endtm, times, buffSuperposed);
     Refresh(id, owner, src, type, endtm, times);
     if (buffSuperposed > 0) Refresh(buffSuperposed);
 }
 
 void BuffBase::Refresh(int buffSuperposed) {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__Refresh_Int32_Void__Delegate", this, buffSuperposed);
     if (ownerControler) SkillEffectManager::RefreshStateParticle(BuffId, ownerControler->FighterID, buffSuperposed);
 }
 

@@ -140,9 +140,14 @@ void BuffMgr::AddBuff(const Com::Message::ItemBuffMsg& msg) {
     UpdateForbidFlags();
 }
 
-void BuffMgr::AddSkillBuff(int buffID, const std::string& targetID) { AddSkillBuff(buffID, targetID, 0); }
+void BuffMgr::AddSkillBuff(int buffID, const std::string& targetID) {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__AddSkillBuff_Int32_String_Void__Delegate", this, buffID, targetID);
+    AddSkillBuff(buffID, targetID, 0);
+}
 
 void BuffMgr::AddSkillBuff(int buffID, const std::string& targetID, int duration) {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__AddSkillBuff_Int32_String_Int32_Void__Delegate", this, buffID, targetID,
+                     duration);
     Com::Message::SkillBuffMsg m;
     m.set_buffid(buffID);
     m.set_targetid(targetID);
@@ -185,11 +190,13 @@ void BuffMgr::RemoveBuff(int bufid) {
 }
 
 void BuffMgr::RemoveAllBuff() {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__RemoveAllBuff_Void__Delegate", this);
     for (int id : BuffIds()) RemoveBuff(id);
     RemoveAllMakeUpBuff();
 }
 
 void BuffMgr::RemoveAllMakeUpBuff() {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__RemoveAllMakeUpBuff_Void__Delegate", this);
     const std::vector<int> ids = makeupBuffs;
     for (int id : ids) RemoveBuff(id);
     makeupBuffs.clear();
@@ -197,17 +204,20 @@ void BuffMgr::RemoveAllMakeUpBuff() {
 }
 
 void BuffMgr::Clear() {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__Clear_Void__Delegate", this);
     RemoveAllBuff();
     controller = nullptr;
 }
 
 void BuffMgr::Update() {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__Update_Void__Delegate", this);
     for (const Slot& s : slots_)
         if (s.buff) s.buff->UpdateBuffEffect();
     UpdateOwnedBuffs();
 }
 
 void BuffMgr::UpdateOwnedBuffs() {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__UpdateOwnedBuffs_Void__Delegate", this);
     buffstodelete.clear();
     buffTEffypes.clear();
     skillbuffffypes.clear();
@@ -228,6 +238,7 @@ void BuffMgr::UpdateOwnedBuffs() {
 }
 
 void BuffMgr::EnterAlBuff() {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__EnterAlBuff_Void__Delegate", this);
     for (const Slot& s : slots_)
         if (s.buff && !s.buff->BuffEntered) s.buff->OnEnter();
 }
@@ -290,6 +301,7 @@ void BuffMgr::UpdateForbidFlags() {
 }
 
 void BuffMgr::RefreshBuffEquip() {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__RefreshBuffEquip_Void__Delegate", this);
     buffRightWeapon = buffLeftWeapon = buffHair = buffCloth = buffWing = buffRide = buffMakeUp = 0;
     int64_t latest[7] = {0, 0, 0, 0, 0, 0, 0};
     bool taken[7] = {};
@@ -311,6 +323,7 @@ void BuffMgr::RefreshBuffEquip() {
 }
 
 void BuffMgr::AddMakeUpBuff(int buffid) {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__AddMakeUpBuff_Int32_Void__Delegate", this, buffid);
     if (std::find(makeupBuffs.begin(), makeupBuffs.end(), buffid) == makeupBuffs.end()) makeupBuffs.push_back(buffid);
     MakeUpBuffCount = int(makeupBuffs.size());
 }
@@ -336,12 +349,14 @@ bool BuffMgr::ContainsSwimBuff() const {
 }
 
 BuffBase* BuffMgr::GetMakeUpBuff() const {
+    CORV_HOTFIX_HOOK(BuffBase*, "__BuffMgr__GetMakeUpBuff_BuffBase__Delegate", this);
     for (const Slot& s : slots_)
         if (s.buff && BuffBase::SkillBuffTypeOf(s.id) == kMakeUpBuffType) return s.buff;
     return nullptr;
 }
 
 int BuffMgr::GetSkillBuffId(eSkillBuffType type) const {
+    CORV_HOTFIX_HOOK(int, "__BuffMgr__GetSkillBuffId_Int32_Int32__Delegate", this, type);
     for (const Slot& s : slots_)
         if (s.buff && s.buff->GetSkillBuffType() == type) return s.id;
     return 0;

@@ -52,6 +52,7 @@ std::string BuffItem::RestoreKind(int buffType) {
 }
 
 void BuffItem::GetIconAndDesc() {
+    CORV_HOTFIX_HOOK(void, "__BuffItem__GetIconAndDesc_Void__Delegate", this);
     Desc.clear();
     if (const auto* items = LoadConfigManager::ItemContainer)
         if (const T_base_item* item = items->dict.Get(std::to_string(ItemId)))

@@ -221,6 +221,7 @@ void SSkillBuffHandler::DoAction() {
 }
 
 void SSkillBuffHandler::BuffAct(const Com::Message::SkillBuffMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSkillBuffHandler__BuffAct_SkillBuffMsg_Void__Delegate", this, msg);
     if (!SkillBuffHooks::MainScreenBuffRow) return;
     std::vector<std::shared_ptr<BuffSkill>>* row = SkillBuffHooks::MainScreenBuffRow();
     if (!row) return;

@@ -74,6 +74,7 @@ ComboSkillCMDSet::ComboSkillCMDSet(int32_t carr, int32_t level, int32_t zz_level
 }
 
 bool ComboSkillCMDSet::SatisfyCmd(const std::string& cmd, int32_t index) const {
+    CORV_HOTFIX_HOOK(bool, "__ComboSkillCMDSet__SatisfyCmd_String_Int32_Boolean__Delegate", this, cmd, index);
     return index >= 0 && static_cast<size_t>(index) < ComboCMDSet.size() && ComboCMDSet[index].cmd == cmd;
 }
 
@@ -82,6 +83,7 @@ bool ComboSkillCMDSet::SatisfyLastCmd(const std::string& cmd, int32_t index) con
 }
 
 float ComboSkillCMDSet::GetRatio(int32_t index) const {
+    CORV_HOTFIX_HOOK(float, "__ComboSkillCMDSet__GetRatio_Int32_Single__Delegate", this, index);
     return index >= 0 && static_cast<size_t>(index) < ComboCMDSet.size() ? ComboCMDSet[index].ratio : 0.0f;
 }
 
@@ -99,6 +101,7 @@ bool ComboSkillCMDSet::LevelSatisfied() const {
 // ---- per-fighter comparer ----
 
 void ComboSkillCMDComparer::SetOwnedSkills(const ComboSetMap& owned) {
+    CORV_HOTFIX_HOOK(void, "__ComboSkillCMDComparer__SetOwnedSkills_List_Void__Delegate", this, owned);
     ownedComboSkillSetDict = owned;
     matchedComboSkillSetIds = owned;
     finishedComboSkillSetID = -1;
@@ -106,12 +109,15 @@ void ComboSkillCMDComparer::SetOwnedSkills(const ComboSetMap& owned) {
 }
 
 void ComboSkillCMDComparer::Reset() {
+    CORV_HOTFIX_HOOK(void, "__ComboSkillCMDComparer__Reset_Void__Delegate", this);
     matchedComboSkillSetIds = ownedComboSkillSetDict;
     finishedComboSkillSetID = -1;
     curCompareIndex = -1;
 }
 
 eComboSkillCompareResult ComboSkillCMDComparer::Compare(const std::string& cmd) {
+    CORV_HOTFIX_HOOK(eComboSkillCompareResult,
+                     "__ComboSkillCMDComparer__Compare_String_eComboSkillCompareResult__Delegate", this, cmd);
     const int32_t i = ++curCompareIndex;
     ComboSetMap next;
     for (const auto& [id, set] : matchedComboSkillSetIds) {
@@ -166,6 +172,7 @@ void ComboSkillSystem::Init() {
 }
 
 void ComboSkillSystem::Clear() {
+    CORV_HOTFIX_HOOK(void, "__ComboSkillSystem__Clear_Void__Delegate", this);
     comboSkillComparerDict.Clear();
     allComboSkillSetDict.Clear();
     initialised = false;
@@ -173,6 +180,7 @@ void ComboSkillSystem::Clear() {
 }
 
 void ComboSkillSystem::AddAllComboSet(int32_t carr, uint32_t guid) {
+    CORV_HOTFIX_HOOK(void, "__ComboSkillSystem__AddAllComboSet_Int32_UInt32_Void__Delegate", this, carr, guid);
     if (!builtFromTable && LoadConfigManager::ComboSkillSetContainer) Init();
     std::vector<int32_t> ids;
     for (const auto& [id, set] : allComboSkillSetDict)
@@ -181,6 +189,8 @@ void ComboSkillSystem::AddAllComboSet(int32_t carr, uint32_t guid) {
 }
 
 void ComboSkillSystem::UpdateComboSetCompare(uint32_t guid, const std::vector<int32_t>& ownedIDs) {
+    CORV_HOTFIX_HOOK(void, "__ComboSkillSystem__UpdateComboSetCompare_UInt32_List_Void__Delegate", this, guid,
+                     ownedIDs);
     if (!builtFromTable && LoadConfigManager::ComboSkillSetContainer) Init();
     ComboSetMap owned;
     for (int32_t id : ownedIDs)
@@ -194,26 +204,33 @@ void ComboSkillSystem::UpdateComboSetCompare(uint32_t guid, const std::vector<in
 }
 
 eComboSkillCompareResult ComboSkillSystem::CompareComboCmd(uint32_t guid, const std::string& cmd) {
+    CORV_HOTFIX_HOOK(eComboSkillCompareResult,
+                     "__ComboSkillSystem__CompareComboCmd_UInt32_String_eComboSkillCompareResult__Delegate", this, guid,
+                     cmd);
     ComboSkillCMDComparer* c = comboSkillComparerDict.Find(guid);
     return c ? c->Compare(cmd) : eComboSkillCompareResult::NoMatch;
 }
 
 int32_t ComboSkillSystem::GetFinishedComboSetID(uint32_t guid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__ComboSkillSystem__GetFinishedComboSetID_UInt32_Int32__Delegate", this, guid);
     const ComboSkillCMDComparer* c = comboSkillComparerDict.Find(guid);
     return c ? c->GetFinishedComboSetID() : -1;
 }
 
 float ComboSkillSystem::GetLastCmdRadio(uint32_t guid) const {
+    CORV_HOTFIX_HOOK(float, "__ComboSkillSystem__GetLastCmdRadio_UInt32_Single__Delegate", this, guid);
     const ComboSkillCMDComparer* c = comboSkillComparerDict.Find(guid);
     return c ? c->GetLastCMDDamageRatio() : 0.0f;
 }
 
 int32_t ComboSkillSystem::GetLastCmdSkillId(uint32_t guid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__ComboSkillSystem__GetLastCmdSkillId_UInt32_Int32__Delegate", this, guid);
     const ComboSkillCMDComparer* c = comboSkillComparerDict.Find(guid);
     return c ? c->GetLastCMDDamageSkillId() : 0;
 }
 
 void ComboSkillSystem::ResetComparer(uint32_t guid) {
+    CORV_HOTFIX_HOOK(void, "__ComboSkillSystem__ResetComparer_UInt32_Void__Delegate", this, guid);
     if (ComboSkillCMDComparer* c = comboSkillComparerDict.Find(guid)) c->Reset();
 }
 

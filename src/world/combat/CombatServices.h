@@ -7,6 +7,7 @@
 
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -51,7 +52,10 @@ public:
     void SetOwnedSkills(const ComboSetMap& owned);
     void Reset();
     eComboSkillCompareResult Compare(const std::string& cmd);
-    int32_t GetFinishedComboSetID() const { return finishedComboSkillSetID; }
+    int32_t GetFinishedComboSetID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__ComboSkillCMDComparer__GetFinishedComboSetID_Int32__Delegate", this);
+        return finishedComboSkillSetID;
+    }
     // 0 before the first comparison since the last reset.
     float GetLastCMDDamageRatio() const;
     int32_t GetLastCMDDamageSkillId() const;

@@ -100,6 +100,10 @@ DelayDamageInfo* DelayDamageInfo::Allocate(int32_t bsid, const std::string& targ
                                            int32_t dmg, int32_t hp, int32_t attype, int32_t skillid,
                                            int32_t passiveType, int32_t hddmg, int32_t hd,
                                            std::vector<DamageExtendInfo> dmgExtend) {
+    CORV_HOTFIX_HOOK(DelayDamageInfo*,
+                     "__DelayDamageInfo__Allocate_Int32_String_String_Int32_Int32_Int32_Int32_Int32_Int32_Int32_List_"
+                     "DelayDamageInfo__Delegate",
+                     nullptr, bsid, targetid, fromid, dmg, hp, attype, skillid, passiveType, hddmg, hd, dmgExtend);
     DelayDamageInfo* i = RecordPool<DelayDamageInfo>::Get();
     i->baseskillid = bsid;
     i->TargetFighterID = targetid;
@@ -116,6 +120,7 @@ DelayDamageInfo* DelayDamageInfo::Allocate(int32_t bsid, const std::string& targ
 }
 
 void DelayDamageInfo::Release(DelayDamageInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__DelayDamageInfo__Release_DelayDamageInfo_Void__Delegate", nullptr, info);
     if (!info) return;
     info->baseskillid = info->Dmg = info->Hp = info->AtkType = info->Skillid = 0;
     info->PassiveSkillType = info->HdDmg = info->Hd = 0;
@@ -126,6 +131,8 @@ void DelayDamageInfo::Release(DelayDamageInfo* info) {
 }
 
 DelayDamageInfos* DelayDamageInfos::Allocate(int32_t bsid, const std::string& fromId) {
+    CORV_HOTFIX_HOOK(DelayDamageInfos*, "__DelayDamageInfos__Allocate_Int32_String_DelayDamageInfos__Delegate", nullptr,
+                     bsid, fromId);
     DelayDamageInfos* p = RecordPool<DelayDamageInfos>::Get();
     p->baseskillid = bsid;
     p->fromID = fromId;
@@ -134,6 +141,7 @@ DelayDamageInfos* DelayDamageInfos::Allocate(int32_t bsid, const std::string& fr
 }
 
 void DelayDamageInfos::Release(DelayDamageInfos* infos) {
+    CORV_HOTFIX_HOOK(void, "__DelayDamageInfos__Release_DelayDamageInfos_Void__Delegate", nullptr, infos);
     if (!infos) return;
     infos->baseskillid = 0;
     infos->fromID.clear();
@@ -156,6 +164,9 @@ void DamageInfoExtend::Release(DamageInfoExtend* info) {
 
 DelayHitMoveActionInfo* DelayHitMoveActionInfo::Allocate(const std::string& srcid, int32_t movetype,
                                                          engine::Vector2 targetp) {
+    CORV_HOTFIX_HOOK(DelayHitMoveActionInfo*,
+                     "__DelayHitMoveActionInfo__Allocate_String_Int32_Vector2_DelayHitMoveActionInfo__Delegate",
+                     nullptr, srcid, movetype, targetp);
     DelayHitMoveActionInfo* h = RecordPool<DelayHitMoveActionInfo>::Get();
     h->SrcFighterID = srcid;
     h->MoveType = movetype;
@@ -173,6 +184,10 @@ void DelayHitMoveActionInfo::Release(DelayHitMoveActionInfo* info) {
 
 DelayActPerformInfo* DelayActPerformInfo::Allocate(const std::string& fgid, float time, eDelayActionType type,
                                                    eDelayActTriggerType triggertp, int32_t skillID) {
+    CORV_HOTFIX_HOOK(DelayActPerformInfo*,
+                     "__DelayActPerformInfo__Allocate_String_Single_eDelayActionType_eDelayActTriggerType_Int32_"
+                     "DelayActPerformInfo__Delegate",
+                     nullptr, fgid, time, type, triggertp, skillID);
     DelayActPerformInfo* a = RecordPool<DelayActPerformInfo>::Get();
     a->fighterid = fgid;
     a->IsSent = false;

@@ -88,6 +88,7 @@ void MakeUpMgr::OnLoadBaseModelCallBack(bool loadsuccess, int, engine::Ref<engin
 }
 
 void MakeUpMgr::ChangeModelToMakeUp() {
+    CORV_HOTFIX_HOOK(void, "__MakeUpMgr__ChangeModelToMakeUp_Void__Delegate", this);
     BaseController* o = controller;
     if (!o) return;
     o->RemoveSkillEffect();
@@ -151,6 +152,7 @@ void MakeUpMgr::ChangeModelToNormal(bool IsClient) {
 }
 
 void MakeUpMgr::StopMakeUp(bool IsClient) {
+    CORV_HOTFIX_HOOK(void, "__MakeUpMgr__StopMakeUp_Boolean_Void__Delegate", this, IsClient);
     ChangeModelToNormal(IsClient);
     if (charGenMakeUp) charGenMakeUp->Clear();
     charGenMakeUp.reset();
@@ -158,10 +160,13 @@ void MakeUpMgr::StopMakeUp(bool IsClient) {
 }
 
 void MakeUpMgr::ControllFlow() {
+    CORV_HOTFIX_HOOK(void, "__MakeUpMgr__ControllFlow_Void__Delegate", this);
     if (charGenMakeUp) charGenMakeUp->ControlModelFlow();
 }
 
 void MakeUpMgr::AddShamMakeUpEvent(ShamHandler callback, int noramlSkillid, std::vector<int> skillids) {
+    CORV_HOTFIX_HOOK(void, "__MakeUpMgr__AddShamMakeUpEvent_Action_Int32_Int32_arr__Void__Delegate", this, callback,
+                     noramlSkillid, skillids);
     if (callback) ShamMakeUpSkillDataEvent.push_back(std::move(callback));
     normalSkillid = noramlSkillid;
     Skillids = std::move(skillids);

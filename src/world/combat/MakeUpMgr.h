@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/Components.h"
 
 class CharacterGene;
@@ -40,7 +41,10 @@ public:
 
     void RefreshMakeUp(std::shared_ptr<MakeUpData> data);
     void StartMakeUp(std::shared_ptr<MakeUpData> mpData);
-    void StopMakeUp() { StopMakeUp(false); }
+    void StopMakeUp() {
+        CORV_HOTFIX_HOOK(void, "__MakeUpMgr__StopMakeUp_Void__Delegate", this);
+        StopMakeUp(false);
+    }
     void StopMakeUp(bool IsClient);
     void OnLoadBaseModelCallBack(bool loadsuccess, int entityid, engine::Ref<engine::GameObject> obj,
                                  const std::string& bindPoint);
@@ -48,7 +52,10 @@ public:
     void ChangeModelToNormal(bool IsClient);
     void ControllFlow();
     void AddShamMakeUpEvent(ShamHandler callback, int noramlSkillid, std::vector<int> skillids);
-    void CleanShamMakeUpEvent() { ShamMakeUpSkillDataEvent.clear(); }
+    void CleanShamMakeUpEvent() {
+        CORV_HOTFIX_HOOK(void, "__MakeUpMgr__CleanShamMakeUpEvent_Void__Delegate", this);
+        ShamMakeUpSkillDataEvent.clear();
+    }
     void Clear() override;
 
 private:

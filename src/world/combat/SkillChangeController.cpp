@@ -22,6 +22,8 @@ CORV_TYPE(SkillChangeController, engine::Behaviour, engine::Field("grid", &Skill
 
 void SkillChangeInfo::Initial(const skillsInfo& skill, const std::string& spritename, const std::string& labeltxt,
                               OnclickChangeSkill onclick) {
+    CORV_HOTFIX_HOOK(void, "__SkillChangeInfo__Initial_skillsInfo_String_String_Action_Void__Delegate", this, skill,
+                     spritename, labeltxt, onclick);
     skillid = int(skill.SkId);
     if (sprite && label && listener) {
         if (GUIManager* gui = GUIManager::Instance()) gui->LoadIconTexture(spritename, sprite, true, "AllIcon_Atlas2");
@@ -44,6 +46,7 @@ void SkillChangeInfo::Initial(const skillsInfo& skill, const std::string& sprite
 }
 
 void SkillChangeInfo::Reset() {
+    CORV_HOTFIX_HOOK(void, "__SkillChangeInfo__Reset_Void__Delegate", this);
     skillid = 0;
     // A reused entry without a new callback ignores clicks: the last one's action is not kept.
     if (listener) listener->onClick = nullptr;

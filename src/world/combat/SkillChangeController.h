@@ -9,6 +9,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -47,7 +48,11 @@ public:
     engine::Ref<engine::GameObject> PanelSkillChange;
     std::vector<ChangeSkill> changeskills;
 
-    static SkillChangeController* Instance() { return _instance; }
+    static SkillChangeController* Instance() {
+        CORV_HOTFIX_HOOK(SkillChangeController*,
+                         "__SkillChangeController__get_Instance_SkillChangeController__Delegate", nullptr);
+        return _instance;
+    }
 
     void Awake() override;
     void OnDestroy() override;

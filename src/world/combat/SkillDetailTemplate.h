@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "hotfix/Hook.h"
+
 struct SkillDetailTemplate {
     std::string skillName;
     int32_t skillID = 0;
@@ -40,11 +42,17 @@ struct SkillDetailTemplate {
 
     float caculateFactor() const { return _caculateFactor / 1000; }
     float skillUseDistance() const { return _attackRange / 4; }
-    float attackRange() const { return _attackRange / 4; }
+    float attackRange() const {
+        CORV_HOTFIX_HOOK(float, "__SkillDetailTemplate__get_attackRange_Single__Delegate", this);
+        return _attackRange / 4;
+    }
     // The setters do nothing of their own; a script may give them a meaning.
     void set_attackRange(float value);
     float skillEffectRadius() const { return rangeType == 3 ? _effectRadius : _effectRadius / 4; }
     float knockbackDistance() const { return _knockbackDistance / 4; }
-    float skillSprintDistance() const { return _skillSprintDistance / 10; }
+    float skillSprintDistance() const {
+        CORV_HOTFIX_HOOK(float, "__SkillDetailTemplate__get_skillSprintDistance_Single__Delegate", this);
+        return _skillSprintDistance / 10;
+    }
     void set_skillSprintDistance(float value);
 };

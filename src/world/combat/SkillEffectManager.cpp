@@ -113,6 +113,8 @@ int SkillEffectManager::Spawn(std::shared_ptr<EffectDate> data) {
 }
 
 std::string SkillEffectManager::GetBindNameByType(BindPointType type) {
+    CORV_HOTFIX_HOOK(std::string, "__SkillEffectManager__GetBindNameByType_BindPointType_String__Delegate", nullptr,
+                     type);
     switch (type) {
         case BindPointType::HitPoint:
         case BindPointType::Chest: return "effect_chest";
@@ -132,6 +134,9 @@ std::string SkillEffectManager::GetBindNameByType(BindPointType type) {
 }
 
 engine::Ref<engine::Transform> SkillEffectManager::GetEffectBindPoint(const BaseController* src, BindPointType type) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>,
+                     "__SkillEffectManager__GetEffectBindPoint_BaseController_BindPointType_Transform__Delegate",
+                     nullptr, src, type);
     if (!src) return {};
     // A gun's effects leave from its muzzle; without one a weapon binds to the right hand.
     if (type == BindPointType::Weapon)
@@ -182,6 +187,8 @@ std::string SkillEffectManager::GetEffAudioNameBySex(const BaseController* src, 
 }
 
 std::string SkillEffectManager::GetEffAudioName(const BaseController* src, const SkillEffect& eff) {
+    CORV_HOTFIX_HOOK(std::string, "__SkillEffectManager__GetEffAudioName_BaseController_SkillEffect_String__Delegate",
+                     nullptr, src, eff);
     if (eff.audioDifferBySex) {
         std::string bySex = GetEffAudioNameBySex(src, eff);
         if (!bySex.empty()) return bySex;
@@ -305,6 +312,7 @@ void SkillEffectManager::playSkillShowScreenEffect(const Skill& sk) {
 }
 
 void SkillEffectManager::ShakeCamera(int index) {
+    CORV_HOTFIX_HOOK(void, "__SkillEffectManager__ShakeCamera_Int32_Void__Delegate", nullptr, index);
     if (index == 0) return;
     engine::Ref<engine::CameraShake> shake = engine::CameraShake::instance();
     if (!shake) return;
@@ -329,12 +337,14 @@ void SkillEffectManager::ShakeCamera(int index) {
 }
 
 void SkillEffectManager::PlayHitShake(int bsid) {
+    CORV_HOTFIX_HOOK(void, "__SkillEffectManager__PlayHitShake_Int32_Void__Delegate", nullptr, bsid);
     if (!Vibration()) return;
     if (const T_base_skill_release* row = ReleaseRow(bsid))
         if (row->HITSHAKEID != 0) ShakeCamera(row->HITSHAKEID);
 }
 
 void SkillEffectManager::PlayBossDieSlowPlay() {
+    CORV_HOTFIX_HOOK(void, "__SkillEffectManager__PlayBossDieSlowPlay_Void__Delegate", nullptr);
     TimeScaleController* tsc = GameServices::timeScaleController;
     if (!tsc) return;
     tsc->StopTimeScaleCur();
@@ -422,6 +432,9 @@ engine::Vector3 SkillEffectManager::GetSkillWarningScale(eSkillWarningShapeType 
 
 void SkillEffectManager::StartSkillWarning(BaseController* src, const T_base_skill_warning& cfg,
                                            engine::Vector3 targetPos) {
+    CORV_HOTFIX_HOOK(
+        void, "__SkillEffectManager__StartSkillWarning_BaseController_T_base_skill_warning_Vector3_Void__Delegate",
+        nullptr, src, cfg, targetPos);
     const float s = Astar::Scale;
     CreateSkillWarningEffect(src, static_cast<eSkillWarningShapeType>(cfg.SHAPETYPE), cfg.SCALEPARAM1 / s,
                              cfg.SCALEPARAM2 / s, cfg.EXISTTIME / 1000.0f, cfg.EFFECTID, targetPos, cfg.SHOW_ROTATIO > 0);
@@ -470,6 +483,8 @@ int SkillEffectManager::CreateSkillWarningEffect(BaseController* src, eSkillWarn
 }
 
 std::vector<int> SkillEffectManager::AddStateParticle(int state_id, const std::string& fighterID_, bool needValiad) {
+    CORV_HOTFIX_HOOK(std::vector<int>, "__SkillEffectManager__AddStateParticle_Int32_String_Boolean_List__Delegate",
+                     nullptr, state_id, fighterID_, needValiad);
     std::vector<int> ids;
     BaseController* bc = Fighter(fighterID_);
     if (!bc || !bc->HasModelInfo() || !Db()) return ids;
@@ -486,6 +501,8 @@ std::vector<int> SkillEffectManager::AddStateParticle(int state_id, const std::s
 }
 
 void SkillEffectManager::RefreshStateParticle(int state_id, const std::string& fighterID_, int superposed) {
+    CORV_HOTFIX_HOOK(void, "__SkillEffectManager__RefreshStateParticle_Int32_String_Int32_Void__Delegate", nullptr,
+                     state_id, fighterID_, superposed);
     BaseController* bc = Fighter(fighterID_);
     if (!bc || !bc->IsValid() || !bc->cacheModelInfo || !bc->cacheModelInfo->bodyBindTransform) return;
     const auto* table = LoadConfigManager::BuffShowContainer;
@@ -522,6 +539,8 @@ int SkillEffectManager::AddStateEffectByEffectName(const std::string& effname, c
 
 void SkillEffectManager::PlayGroundEffect(const std::string& effectname, const std::string& bindname,
                                           BaseController* bc, bool isWorld) {
+    CORV_HOTFIX_HOOK(void, "__SkillEffectManager__PlayGroundEffect_String_String_BaseController_Boolean_Void__Delegate",
+                     nullptr, effectname, bindname, bc, isWorld);
     if (!bc) return;
     engine::Ref<engine::Transform> parent = bc->GetBindParent(bindname);
     if (!parent) return;
@@ -537,6 +556,8 @@ void SkillEffectManager::PlayGroundEffect(const std::string& effectname, const s
 
 int SkillEffectManager::CreateShadow(engine::Ref<engine::Transform> go, float radius,
                                      std::function<void(int, engine::Ref<engine::GameObject>)> ac) {
+    CORV_HOTFIX_HOOK(int, "__SkillEffectManager__CreateShadow_Transform_Single_Action_Int32__Delegate", nullptr, go,
+                     radius, ac);
     if (!go) return 0;
     // Recycled room: every shown player's body gets one, so a crowd that changes who is shown
     // makes and drops them at a steady rate.

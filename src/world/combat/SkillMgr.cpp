@@ -75,6 +75,8 @@ bool MainScreenAutoFight() { return SkillMgrAutoPlay::AutoFight(); }
 }  // namespace
 
 PooledRelease SkillManager::GetSkillReleaseInfo(int32_t skillID, bool isMonsterSkill, bool fromServer) {
+    CORV_HOTFIX_HOOK(PooledRelease, "__SkillManager__GetSkillReleaseInfo_Int32_Boolean_Boolean_PooledRelease__Delegate",
+                     nullptr, skillID, isMonsterSkill, fromServer);
     int32_t key = 0;
     eSkillType type = eSkillType::NONE;
     float cd = 0, actionCd = 0;
@@ -131,6 +133,9 @@ PooledRelease SkillManager::GetSkillReleaseInfo(int32_t skillID, bool isMonsterS
 void SkillManager::PlaySkillToSelf(int32_t skillID, engine::Ref<engine::Transform> parentObj,
                                    ICharacterGeneOwner* baseController, std::function<void(int)> action,
                                    std::function<void(engine::Ref<engine::GameObject>)> loadSucceed) {
+    CORV_HOTFIX_HOOK(void,
+                     "__SkillManager__PlaySkillToSelf_Int32_Transform_ICharacterGeneOwner_Action_Action_Void__Delegate",
+                     nullptr, skillID, parentObj, baseController, action, loadSucceed);
     const DataBase* db = LoginSession::database();
     const Skill* sk = db ? db->GetPlayerSkillEff(skillID) : nullptr;
     if (!sk) return;
@@ -522,7 +527,10 @@ void SkillMgr::PutRing(BaseController* target) {
         WorldServices::TargetSelectEffect->AddTargetSelectRoot(target->GUID, target->CoreModel, target->BodyRadius());
 }
 
-BaseController* SkillMgr::skillmgrtarget() const { return _skillmgrtarget.get(); }
+BaseController* SkillMgr::skillmgrtarget() const {
+    CORV_HOTFIX_HOOK(BaseController*, "__SkillMgr__get_skillmgrtarget_BaseController__Delegate", this);
+    return _skillmgrtarget.get();
+}
 
 void SkillMgr::set_skillmgrtarget(BaseController* value) {
     _skillmgrtarget = engine::Ref<BaseController>(value);
@@ -572,11 +580,15 @@ void SkillMgr::SkillCdBack(int32_t skillid) {
 }
 
 void SkillMgr::ClearComboInfo() {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__ClearComboInfo_Void__Delegate", this);
     preSkillTemplate.ISASDSKILL = false;
     preSkillTemplate.LoseComboTime = 0;
 }
 
-void SkillMgr::ClearSkillCacheInfo() { preSkillTemplate = PreSkill{}; }
+void SkillMgr::ClearSkillCacheInfo() {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__ClearSkillCacheInfo_Void__Delegate", this);
+    preSkillTemplate = PreSkill{};
+}
 
 void SkillMgr::GetSkillReleaseTargets(SkillReleaseInfo& info) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__GetSkillReleaseTargets_SkillReleaseInfo_Void__Delegate", this, &info);
@@ -739,6 +751,7 @@ void SkillMgr::FollowerUseSkill(int32_t skillid, const T_base_skill_release* sr,
 }
 
 int32_t SkillMgr::GetSummonNextSkillId(int32_t summonId) {
+    CORV_HOTFIX_HOOK(int32_t, "__SkillMgr__GetSummonNextSkillId_Int32_Int32__Delegate", this, summonId);
     (void)summonId;
     if (!controller || controller->ObType != eObjectType::Summon || !CombatWorldLinks::SummonSkillIds) return 0;
     for (int32_t id : CombatWorldLinks::SummonSkillIds(*controller))
@@ -747,6 +760,7 @@ int32_t SkillMgr::GetSummonNextSkillId(int32_t summonId) {
 }
 
 int32_t SkillMgr::GetPartnerNextSKillId(int32_t partnerId) {
+    CORV_HOTFIX_HOOK(int32_t, "__SkillMgr__GetPartnerNextSKillId_Int32_Int32__Delegate", this, partnerId);
     (void)partnerId;
     if (!controller || !CombatWorldLinks::PartnerNormalSkill) return 0;
     const int32_t normal = CombatWorldLinks::PartnerNormalSkill(*controller);
@@ -754,6 +768,7 @@ int32_t SkillMgr::GetPartnerNextSKillId(int32_t partnerId) {
 }
 
 int32_t SkillMgr::GetElfNextSkillID() {
+    CORV_HOTFIX_HOOK(int32_t, "__SkillMgr__GetElfNextSkillID_Int32__Delegate", this);
     auto* elf = dynamic_cast<ElfController*>(controller);
     if (!elf || controller->ObType != eObjectType::Elf) return 0;
     const ElfInfo* info = elf->GetElfInfo();
@@ -764,6 +779,7 @@ int32_t SkillMgr::GetElfNextSkillID() {
 }
 
 int32_t SkillMgr::GetAngrySkillID() {
+    CORV_HOTFIX_HOOK(int32_t, "__SkillMgr__GetAngrySkillID_Int32__Delegate", nullptr);
     const auto* table = LoadConfigManager::FzSkillContainer;
     if (!table) return 0;
     for (const T_base_fz_skill& row : table->list)
@@ -780,6 +796,8 @@ void SkillMgr::UseTransformSkill(int32_t skillid) {
 }
 
 engine::Vector2 SkillMgr::GetTargetPosInRange(float range, int32_t targetAllianceType) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__SkillMgr__GetTargetPosInRange_Single_Int32_Vector2__Delegate", this, range,
+                     targetAllianceType);
     if (!controller) return {0, 0};
     BaseController* t = SkillProcess::GetNearestTargetInRange(controller, range, targetAllianceType);
     return Ground((t ? t : controller)->Position());

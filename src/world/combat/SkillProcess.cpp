@@ -182,6 +182,9 @@ const std::unordered_set<int>& ParsedDuzhen() {
 }  // namespace
 
 bool SkillProcess::CheckTargetAllianceMatch(const BaseController* src, const BaseController* inst, int allianceType) {
+    CORV_HOTFIX_HOOK(bool,
+                     "__SkillProcess__CheckTargetAllianceMatch_BaseController_BaseController_Int32_Boolean__Delegate",
+                     nullptr, src, inst, allianceType);
     if (!src || !inst) return false;
     switch (allianceType) {
         case 1: {
@@ -312,6 +315,9 @@ std::string SkillProcess::GetsingleCirclePollingTarget(BaseController* inst, con
 }
 
 std::vector<std::string> SkillProcess::SearchEffectTargets(BaseController* src, const T_base_skill_release& sr) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>,
+                     "__SkillProcess__SearchEffectTargets_BaseController_T_base_skill_release_List__Delegate", nullptr,
+                     src, sr);
     std::vector<std::string> list;
     if (!src || sr.EFFECTTARGETTYPE == 0) return list;
     if (sr.EFFECTTARGETTYPE == 1) {
@@ -330,6 +336,10 @@ std::vector<std::string> SkillProcess::GetDamagedSkillTargetIDs(const T_base_ski
                                                                 engine::Vector3 targetPos,
                                                                 const engine::Transform* targetTrans,
                                                                 engine::Vector2 scale, const std::string& targetID) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>,
+                     "__SkillProcess__GetDamagedSkillTargetIDs_T_base_skill_release_BaseController_Vector3_Transform_"
+                     "Vector2_String_List__Delegate",
+                     nullptr, sr, inst, targetPos, targetTrans, scale, targetID);
     std::vector<std::string> list;
     const int type = sr.DAMAGETYPE;
     if (type == 0 || type == 5) {
@@ -496,6 +506,9 @@ void SkillProcess::SendTargetSkill(const std::string& attID, const std::string& 
                                       comboID, percent);
 }
 
-bool SkillProcess::CheckID(int SkillId) { return ParsedDuzhen().count(SkillId) > 0; }
+bool SkillProcess::CheckID(int SkillId) {
+    CORV_HOTFIX_HOOK(bool, "__SkillProcess__CheckID_Int32_Boolean__Delegate", nullptr, SkillId);
+    return ParsedDuzhen().count(SkillId) > 0;
+}
 
 void SkillProcess::ResetCheckIds() { Duzhen().ids.reset(); }

@@ -73,6 +73,7 @@ void UIToolChangePK::OnClickSure(engine::Ref<engine::GameObject> go) {
 }
 
 void UIToolChangePK::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__UIToolChangePK__OnClickClose_Void__Delegate", this);
     showPad(false);
     PkClickSound();
 }

@@ -160,6 +160,7 @@ void UIToolDeathTip::Show(bool isShow, int type_, const std::string& fighter) {
 }
 
 void UIToolDeathTip::UpdateRelifeCnt() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__UpdateRelifeCnt_Void__Delegate", this);
     SetLabel(relifecount, Format2(Text("yudifuhuo"), std::to_string(ReviveItems()), ""));
 }
 

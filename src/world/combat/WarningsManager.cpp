@@ -212,6 +212,7 @@ void WarningsManager::RomoveWarningEffectf() {
 }
 
 void WarningsManager::ChangeColor(int colortype) {
+    CORV_HOTFIX_HOOK(void, "__WarningsManager__ChangeColor_Int32_Void__Delegate", this, colortype);
     if (colortype == 1)
         ChangeMatColor(0, 0.6f, 1, 1);
     else if (colortype == 2)

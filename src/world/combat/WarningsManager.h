@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace AssetBundles {
 class ABLoadInfo;
@@ -31,7 +32,10 @@ public:
     WarningsManager();
     ~WarningsManager() override;
     // The map scene's manager; none outside a map.
-    static WarningsManager* Instance() { return _instance; }
+    static WarningsManager* Instance() {
+        CORV_HOTFIX_HOOK(WarningsManager*, "__WarningsManager__get_Instance_WarningsManager__Delegate", nullptr);
+        return _instance;
+    }
 
     static inline float smallCircleOffset = 0;
     // The follow camera's yaw in degrees (0 without a camera; the main player sets it at start-up).

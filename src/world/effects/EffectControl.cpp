@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hotfix/Hook.h"
 #include "world/effects/MotionBehaviours.h"
 
 #include "engine/anim/Animator.h"
@@ -44,6 +45,7 @@ void EffectControl::OnDisable() {
 }
 
 void EffectControl::ChangePlaySpeed(float speed) {
+    CORV_HOTFIX_HOOK(void, "__EffectControl__ChangePlaySpeed_Single_Void__Delegate", this, speed);
     playSpeed = speed;
     for (const auto& a : AllAnimators)
         if (engine::Animator* anim = a.get()) anim->speed = speed;
@@ -62,6 +64,7 @@ bool EffectControl::CollectSpeedableObject() {
 }
 
 void EffectControl::SetBulletTargetPos(const std::vector<engine::Vector3>* positions) {
+    CORV_HOTFIX_HOOK(void, "__EffectControl__SetBulletTargetPos_List_Void__Delegate", this, positions);
     if (!positions) return;
     const size_t n = std::min(positions->size(), Bullets.size());
     for (size_t i = 0; i < n; ++i)

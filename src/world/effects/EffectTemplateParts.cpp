@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
+#include "hotfix/Hook.h"
 
 CORV_TYPE(EffectControWithPartical, engine::Behaviour,
           engine::Field("scaleValue", &EffectControWithPartical::scaleValue),
@@ -144,6 +145,7 @@ void AutoPlayParticle::Update() {
 // ---- stacked layers ----
 
 void AutoPlayParticleSuperposed::PlayParticleSuperposed(int count) {
+    CORV_HOTFIX_HOOK(void, "__AutoPlayParticleSuperposed__PlayParticleSuperposed_Int32_Void__Delegate", this, count);
     for (size_t i = 0; i < allParticleSuperposeds.size(); ++i)
         if (allParticleSuperposeds[i]) allParticleSuperposeds[i]->SetActive(int(i) < count);
 }

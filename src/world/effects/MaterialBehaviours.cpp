@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "hotfix/Hook.h"
 
 CORV_TYPE(ChangeMaterial, engine::Behaviour, engine::Field("Materials", &ChangeMaterial::Materials),
           engine::Field("Duration", &ChangeMaterial::Duration), engine::Field("_isAdd", &ChangeMaterial::_isAdd));
@@ -159,6 +160,7 @@ void MeshSortlayerChanger::Start() {
 }
 
 void GuGuChangeFace::ChangeFace(int faceType) {
+    CORV_HOTFIX_HOOK(void, "__GuGuChangeFace__ChangeFace_Int32_Void__Delegate", this, faceType);
     if (faceType < 1 || faceType > 3) return;
     if (NormalFace) NormalFace->SetActive(faceType == 1);
     if (AngryFace) AngryFace->SetActive(faceType == 2);

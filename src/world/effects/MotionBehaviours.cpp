@@ -6,14 +6,15 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/effects/EffectSettings.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
-#include "engine/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "world/effects/ProjectileBehaviours.h"
 
 CORV_TYPE(BulletMove, engine::Behaviour, engine::Field("MoveDelay", &BulletMove::MoveDelay),
@@ -29,6 +30,8 @@ CORV_TYPE(SelfRotate, engine::Behaviour, engine::Field("speed", &SelfRotate::spe
 using engine::Vector3;
 
 Vector3 EBezier::GetPoint(Vector3 p0, Vector3 p1, Vector3 p2, float t) {
+    CORV_HOTFIX_HOOK(Vector3, "__EBezier__GetPoint_Vector3_Vector3_Vector3_Single_Vector3__Delegate", nullptr, p0, p1,
+                     p2, t);
     t = std::clamp(t, 0.0f, 1.0f);
     const float u = 1 - t;
     return p0 * (u * u) + p1 * (2 * u * t) + p2 * (t * t);
@@ -39,6 +42,8 @@ Vector3 EBezier::GetFirstDerivative(Vector3 p0, Vector3 p1, Vector3 p2, float t)
 }
 
 Vector3 EBezier::GetPoint(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
+    CORV_HOTFIX_HOOK(Vector3, "__EBezier__GetPoint_Vector3_Vector3_Vector3_Vector3_Single_Vector3__Delegate", nullptr,
+                     p0, p1, p2, p3, t);
     t = std::clamp(t, 0.0f, 1.0f);
     const float u = 1 - t;
     return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);

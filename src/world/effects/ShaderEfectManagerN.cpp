@@ -5,11 +5,12 @@
 #include "engine/asset/Texture2D.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "hotfix/Hook.h"
 
 namespace {
 // A renderer's property block is read, changed and written back through one reused copy, so
@@ -103,6 +104,7 @@ void ShaderEfectManagerN::ChangeRenderShader(engine::Renderer* renderer, std::sh
 }
 
 void ShaderEfectManagerN::InitAllShader(const std::map<eShaderModeType, std::shared_ptr<engine::Shader>>& shaders) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__InitAllShader_Dictionary_Void__Delegate", this, shaders);
     auto take = [&](eShaderModeType k, std::shared_ptr<engine::Shader>& slot, int& id) {
         auto it = shaders.find(k);
         if (it == shaders.end() || !it->second) return;

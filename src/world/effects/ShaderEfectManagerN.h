@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Routine.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 #include "engine/object/Ref.h"
 
@@ -35,7 +36,11 @@ enum class eShaderModeType : int32_t { None = 0, MainRoleShader = 1, OtherRoleSh
 class ShaderEfectManagerN {
 public:
     // None before Create.
-    static ShaderEfectManagerN* Instance() { return s_instance.get(); }
+    static ShaderEfectManagerN* Instance() {
+        CORV_HOTFIX_HOOK(ShaderEfectManagerN*, "__ShaderEfectManagerN__get_Instance_ShaderEfectManagerN__Delegate",
+                         nullptr);
+        return s_instance.get();
+    }
     // Finds or makes the four role shaders ("MainRole", "OtherRole", "QorxRole", "MainRoleOther").
     static ShaderEfectManagerN* Create();
     static void Destroy() { s_instance.reset(); }

@@ -2,10 +2,14 @@
 // Bases of effect scripts that keep their own time: the effect's play speed reaches them as
 // their time speed, so their waits slow down and speed up with the effect.
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 
 class SimulateTimeScaleControllBase : public engine::Behaviour {
 public:
-    float TimeSpeed() const { return timeSpeed; }
+    float TimeSpeed() const {
+        CORV_HOTFIX_HOOK(float, "__SimulateTimeScaleControllBase__get_TimeSpeed_Single__Delegate", this);
+        return timeSpeed;
+    }
     void SetTimeSpeed(float v) { timeSpeed = v; }
     // The frame time at this script's own speed.
     float ScaledDeltTime() const;
@@ -19,7 +23,10 @@ public:
 // the script sets isTriggered (or restarts the wait through InitDelayParams).
 class SimulateTimeScaleControllDelay : public SimulateTimeScaleControllBase {
 public:
-    float DelayFuncTime() const { return delayFuncTime; }
+    float DelayFuncTime() const {
+        CORV_HOTFIX_HOOK(float, "__SimulateTimeScaleControllDelay__get_DelayFuncTime_Single__Delegate", this);
+        return delayFuncTime;
+    }
     void SetDelayFuncTime(float v) { delayFuncTime = v; }
     virtual void InitDelayParams() = 0;
     virtual void ProcessDelayFunc() = 0;

@@ -7,6 +7,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "hotfix/Hook.h"
 #include "world/effects/DelayBehaviours.h"
 #include "world/effects/numberAddProcess.h"
 
@@ -94,12 +95,14 @@ void SlowPlay::After(float time, std::function<void()> act) {
 }
 
 void SlowPlay::SlowPlayReset() {
+    CORV_HOTFIX_HOOK(void, "__SlowPlay__SlowPlayReset_Void__Delegate", this);
     engine::Time().SetTimeScale(1);
     if (m_slowplaycd) m_slowplaycd->ResetReady();
     SetView(initialCameraview);
 }
 
 void SlowPlay::clear() {
+    CORV_HOTFIX_HOOK(void, "__SlowPlay__clear_Void__Delegate", this);
     // The dropped steps include the gate's countdown and the timers': both start afresh.
     m_update.clear();
     onces_.clear();
@@ -109,6 +112,7 @@ void SlowPlay::clear() {
 }
 
 void ScaleGameobject::Init() {
+    CORV_HOTFIX_HOOK(void, "__ScaleGameobject__Init_Void__Delegate", this);
     timer = 0;
     if (TargetTransform) TargetTransform->SetLocalScale(engine::Vector3(0, 0, 0));
     // A non-positive time shows the target at full size at once.
@@ -127,5 +131,6 @@ void ScaleGameobject::Update() {
 }
 
 void ScaleGameobject::SetTaregtScale(float x, float y, float z) {
+    CORV_HOTFIX_HOOK(void, "__ScaleGameobject__SetTaregtScale_Single_Single_Single_Void__Delegate", this, x, y, z);
     if (TargetTransform) TargetTransform->SetLocalScale(engine::Vector3(x, y, z));
 }

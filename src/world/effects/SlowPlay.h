@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Camera;
@@ -27,8 +28,14 @@ public:
     ~SlowPlay() override;
     void Update() override;
 
-    void start() { RunThroughCooldown(); }
-    void bossDie() { RunThroughCooldown(); }
+    void start() {
+        CORV_HOTFIX_HOOK(void, "__SlowPlay__start_Void__Delegate", this);
+        RunThroughCooldown();
+    }
+    void bossDie() {
+        CORV_HOTFIX_HOOK(void, "__SlowPlay__bossDie_Void__Delegate", this);
+        RunThroughCooldown();
+    }
     void SlowPlayReset();
     void clear();
     bool cooldownReady() const;

@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
+#include "hotfix/Hook.h"
 
 using Tavik::Util::FrameTimerHeap;
 
@@ -15,6 +16,7 @@ ScaleCurveInstanceBase::~ScaleCurveInstanceBase() {
 }
 
 void ScaleCurveInstanceBase::Update() {
+    CORV_HOTFIX_HOOK(void, "__ScaleCurveInstanceBase__Update_Void__Delegate", this);
     if (isCurScale) UpdateTimeScale(CurrentTimeScale);
 }
 
@@ -109,6 +111,7 @@ TimeScaleController::TimeScaleController()
 TimeScaleController::~TimeScaleController() = default;
 
 void TimeScaleController::DelayStartTimeCurve(const TimeScaleCurve* curve) {
+    CORV_HOTFIX_HOOK(void, "__TimeScaleController__DelayStartTimeCurve_TimeScaleCurve_Void__Delegate", this, curve);
     if (!curve) return;
     if (curve->SimulateSkill) {
         if (skillScaleInstance) skillScaleInstance->DelayStartTimeCurve(curve);
@@ -118,24 +121,29 @@ void TimeScaleController::DelayStartTimeCurve(const TimeScaleCurve* curve) {
 }
 
 void TimeScaleController::StopTimeScaleCur() {
+    CORV_HOTFIX_HOOK(void, "__TimeScaleController__StopTimeScaleCur_Void__Delegate", this);
     if (timescaleInstance) timescaleInstance->StopTimeScaleCur();
 }
 
 void TimeScaleController::StopSimulateTimeScaleCur() {
+    CORV_HOTFIX_HOOK(void, "__TimeScaleController__StopSimulateTimeScaleCur_Void__Delegate", this);
     if (skillScaleInstance) skillScaleInstance->StopTimeScaleCur();
 }
 
 void TimeScaleController::EnableTimeScale(bool value) {
+    CORV_HOTFIX_HOOK(void, "__TimeScaleController__EnableTimeScale_Boolean_Void__Delegate", this, value);
     if (timescaleInstance) timescaleInstance->EnableTimeScale(value);
     if (skillScaleInstance) skillScaleInstance->EnableTimeScale(value);
 }
 
 void TimeScaleController::Update() {
+    CORV_HOTFIX_HOOK(void, "__TimeScaleController__Update_Void__Delegate", this);
     if (timescaleInstance) timescaleInstance->Update();
     if (skillScaleInstance) skillScaleInstance->Update();
 }
 
 void TimeScaleController::Clear() {
+    CORV_HOTFIX_HOOK(void, "__TimeScaleController__Clear_Void__Delegate", this);
     if (timescaleInstance) timescaleInstance->Clear();
     if (skillScaleInstance) skillScaleInstance->Clear();
     timescaleInstance.reset();

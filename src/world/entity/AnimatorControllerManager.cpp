@@ -5,29 +5,38 @@
 #include "engine/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
-#include "world/entity/EntityAssetLoader.h"
-#include "world/entity/EntityInstancePool.h"
+#include "hotfix/Hook.h"
 #include "resources/bundles/ABLoadInfo.h"
 #include "resources/caches/ObjectCacheManager.h"
+#include "world/entity/EntityAssetLoader.h"
+#include "world/entity/EntityInstancePool.h"
 
 void AnimatorControllerEntity::Init(EntityData usedata) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorControllerEntity__Init_EntityDataBase_Void__Delegate", this, usedata);
     EntityBase::Init(usedata);
     AnimatorControllerdata = std::dynamic_pointer_cast<AnimatorControllerData>(usedata);
 }
 
 void AnimatorControllerEntity::Destroy() {
+    CORV_HOTFIX_HOOK(void, "__AnimatorControllerEntity__Destroy_Void__Delegate", this);
     EntityBase::Destroy();
     if (AnimatorControllerdata) AnimatorControllerdata->Dispose();
 }
 
 std::shared_ptr<AnimatorControllerEntity> AnimatorControllerManager::CreateEntity(
     int GUID, std::shared_ptr<AnimatorControllerData> EffDate) {
+    CORV_HOTFIX_HOOK(
+        std::shared_ptr<AnimatorControllerEntity>,
+        "__AnimatorControllerManager__CreateEntity_Int32_AnimatorControllerData_AnimatorControllerEntity__Delegate",
+        this, GUID, EffDate);
     auto entity = std::make_shared<AnimatorControllerEntity>(GUID);
     entity->Init(EffDate);
     return entity;
 }
 
 int AnimatorControllerManager::SpwanEntityInternal(int GUID, EntityData entityData) {
+    CORV_HOTFIX_HOOK(int, "__AnimatorControllerManager__SpwanEntityInternal_Int32_EntityDataBase_Int32__Delegate", this,
+                     GUID, entityData);
     // A record of another class counts as none: the entity waits, unloaded, for its owner's destroy.
     auto record = std::dynamic_pointer_cast<AnimatorControllerData>(entityData);
     if (!record) engine::LogError("AnimatorControllerManager: spawn record of another class");

@@ -7,6 +7,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "world/entity/EntityManager.h"
 
 class AnimatorControllerData : public EntityDataBase {
@@ -23,7 +24,9 @@ class AnimatorControllerEntity : public EntityBase {
 public:
     explicit AnimatorControllerEntity(int uid) { SetGUID(uid); }
     void Init(EntityData usedata) override;
-    void ShowHideEntity(bool) override {}
+    void ShowHideEntity(bool arg0) override {
+        CORV_HOTFIX_HOOK(void, "__AnimatorControllerEntity__ShowHideEntity_Boolean_Void__Delegate", this, arg0);
+    }
     void Destroy() override;
     const std::string& AnimatorControllerName() const { return animatorControllerName; }
 

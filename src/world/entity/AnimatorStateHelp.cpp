@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/object/GameObject.h"
+#include "hotfix/Hook.h"
 
 namespace AnimatorHelp {
 
@@ -211,6 +212,7 @@ void AnimatorStateHelp::SetActionParam(int value) {
 bool AnimatorStateHelp::Animates() const { return animControllerHelp && animControllerHelp->Usable(); }
 
 void AnimatorStateHelp::PlayActionById(int ActionID) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayActionById_Int32_Void__Delegate", this, ActionID);
     if (owner && owner->AnimOwnerIsDead()) return;
     SetActionParam(ActionID);
 }
@@ -232,6 +234,7 @@ void AnimatorStateHelp::PlayIdleSpeed() {
 }
 
 void AnimatorStateHelp::PlayMoveAnim() {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayMoveAnim_Void__Delegate", this);
     PlayMoveSound();
     SetSpeedParam(AnimatorSpeedRun);
 }
@@ -248,6 +251,7 @@ void AnimatorStateHelp::SetOnlySpeedParam(float value) {
 }
 
 void AnimatorStateHelp::SetIdleTypeParam() {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetIdleTypeParam_Void__Delegate", this);
     if (!isIdleTypeParam || !owner || !animControllerHelp) return;
     if (owner->AnimOwnerMountState() == kMountStateMount)
         PlayActionById(owner->AnimOwnerMountActionID());
@@ -256,10 +260,12 @@ void AnimatorStateHelp::SetIdleTypeParam() {
 }
 
 void AnimatorStateHelp::SetIdleTypeParam(int val) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetIdleTypeParam_Int32_Void__Delegate", this, val);
     if (animControllerHelp) animControllerHelp->SetIdleType(val);
 }
 
 float AnimatorStateHelp::GetIdleType() const {
+    CORV_HOTFIX_HOOK(float, "__AnimatorHelp_AnimatorStateHelp__GetIdleType_Single__Delegate", this);
     if (!Live() || !animator->HasParameter(ParamHash_IdleType)) return -1;
     return animator->GetFloat(ParamHash_IdleType);
 }
@@ -275,6 +281,8 @@ void AnimatorStateHelp::SetPose(bool on, int idleType) {
 }
 
 void AnimatorStateHelp::SetCarryWeightTypeParam(int value) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetCarryWeightTypeParam_Int32_Void__Delegate", this,
+                     value);
     if (value == -1) {
         isIdleTypeParam = true;
         SetIdleTypeParam();
@@ -303,15 +311,20 @@ void AnimatorStateHelp::UpdateAnimatorFrame(int fram) {
     if (animControllerHelp) animControllerHelp->UpdateAnimatorFrame(fram);
 }
 
-bool AnimatorStateHelp::IsPlay() const { return Live() && animatorStateInfo.CurAnimatorState() != eAnimatorState::Idle; }
+bool AnimatorStateHelp::IsPlay() const {
+    CORV_HOTFIX_HOOK(bool, "__AnimatorHelp_AnimatorStateHelp__IsPlay_Boolean__Delegate", this);
+    return Live() && animatorStateInfo.CurAnimatorState() != eAnimatorState::Idle;
+}
 bool AnimatorStateHelp::IsInAttacking() const {
     return Live() && animatorStateInfo.CurAnimatorState() == eAnimatorState::Attack;
 }
 bool AnimatorStateHelp::IsInUnderAttack() const {
+    CORV_HOTFIX_HOOK(bool, "__AnimatorHelp_AnimatorStateHelp__IsInUnderAttack_Boolean__Delegate", this);
     return Live() && animatorStateInfo.CurAnimatorState() == eAnimatorState::Hit;
 }
 
 void AnimatorStateHelp::ChangeAnimatorController(std::shared_ptr<void> obj) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__ChangeAnimatorController_Void_Void__Delegate", this, obj);
     engine::Animator* an = animator.get();
     if (!an) return;
     // Anything that is no controller asset clears the controller.
@@ -359,6 +372,7 @@ void AnimatorStateHelp::OnAnimatorStateChange(eAnimatorState pre, eAnimatorState
 }
 
 void AnimatorStateHelp::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__Dispose_Void__Delegate", this);
     owner = nullptr;
     animator.reset();
     // The emptied help stays for the next body (it drives nothing without its animator).

@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/AnimatorDefines.h"
 
 namespace engine {
@@ -158,12 +159,21 @@ public:
     void PlayFunnyIdle() { SetActionParam(AnimatorDefines::AnimatorActionID_FunnyIdle); }
     void PlayDeathIdle() { SetActionParam(AnimatorDefines::AnimatroActionID_Deathidle); }
     void PlayDizzinessAction() { SetActionParam(AnimatorDefines::AnimatorActionID_Dizziness); }
-    void PlayKanShu() { SetActionParam(AnimatorDefines::AnimatorActionID_Kanshu); }
+    void PlayKanShu() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayKanShu_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_Kanshu);
+    }
     void PlayBaozhongwu() { SetActionParam(AnimatorDefines::AnimatorActionID_Baozhongwu); }
-    void PlayCaiji() { SetActionParam(AnimatorDefines::AnimatroActionID_Caiji); }
+    void PlayCaiji() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayCaiji_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatroActionID_Caiji);
+    }
     void PlayFeed() { SetActionParam(AnimatorDefines::AnimatroActionID_Feed); }
     void PlayEat() { SetActionParam(AnimatorDefines::AnimatroActionID_Eat); }
-    void PlayDasaoweisheng() { SetActionParam(AnimatorDefines::AnimatorActionID_Dasaoweisheng); }
+    void PlayDasaoweisheng() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayDasaoweisheng_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_Dasaoweisheng);
+    }
     void PlayStartFish() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingSit); }
     void PlayStartFishPaoGan() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingPaoGan); }
     void PlayStartFishLagan() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingLaGan); }
@@ -181,7 +191,11 @@ public:
     void SetIdleTypeParam(int val);
     float GetIdleType() const;
     bool HasWeapon() const { return owner && owner->AnimOwnerHasWeapon(); }
-    void SetZhongDuTypeParam(bool on) { SetPose(on, AnimatorDefines::AnimatorIdleTypeZhongdu); }
+    void SetZhongDuTypeParam(bool on) {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetZhongDuTypeParam_Boolean_Void__Delegate", this,
+                         on);
+        SetPose(on, AnimatorDefines::AnimatorIdleTypeZhongdu);
+    }
     void SetVehicleTypeParam(bool on) { SetPose(on, AnimatorDefines::AnimatorIdleTypeVehicle); }
     void SetEmbraceTypeParam(bool on) { SetPose(on, AnimatorDefines::AnimatorIdleTypeWeapon); }
     void SetCarryWeightTypeParam(int value);

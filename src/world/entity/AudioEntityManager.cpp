@@ -7,11 +7,13 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
 #include "world/entity/EntityAssetLoader.h"
 
 // --- entity -------------------------------------------------------------------------------
 
 void AudioEntity::Init(EntityData usedata) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntity__Init_EntityDataBase_Void__Delegate", this, usedata);
     EntityBase::Init(usedata);
     AudioData = std::dynamic_pointer_cast<::AudioData>(usedata);
     if (!AudioData) {
@@ -23,6 +25,7 @@ void AudioEntity::Init(EntityData usedata) {
 }
 
 void AudioEntity::Show() {
+    CORV_HOTFIX_HOOK(void, "__AudioEntity__Show_Void__Delegate", this);
     EntityBase::Show();
     StartTime = engine::Time().time();
     if (IsPlayAudio)
@@ -32,18 +35,21 @@ void AudioEntity::Show() {
 }
 
 void AudioEntity::Play() {
+    CORV_HOTFIX_HOOK(void, "__AudioEntity__Play_Void__Delegate", this);
     if (!AudioSrc) return;
     if (AudioData) AudioSrc->SetVolume(AudioData->Volume);
     AudioSrc->Play();
 }
 
 void AudioEntity::Update() {
+    CORV_HOTFIX_HOOK(void, "__AudioEntity__Update_Void__Delegate", this);
     if (EntityState() != eEntityState::Show || !AudioData) return;
     if (AudioData->AudioLoopType == eAudioLoopType::Once && StartTime + LastTime < engine::Time().time())
         IsAutoDestroyed = true;
 }
 
 void AudioEntity::ShowHideEntity(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntity__ShowHideEntity_Boolean_Void__Delegate", this, flag);
     IsPlayAudio = flag;
     if (!AudioSrc) return;
     if (flag && !AudioSrc->isPlaying())
@@ -53,11 +59,13 @@ void AudioEntity::ShowHideEntity(bool flag) {
 }
 
 void AudioEntity::SetVolume(float v) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntity__SetVolume_Single_Void__Delegate", this, v);
     if (AudioData) AudioData->Volume = v;
     if (AudioSrc) AudioSrc->SetVolume(v);
 }
 
 void AudioEntity::Reuse(int uid) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntity__Reuse_Int32_Void__Delegate", this, uid);
     SetGUID(uid);
     AudioData.reset();
     AudioClip.reset();
@@ -70,6 +78,7 @@ void AudioEntity::Reuse(int uid) {
 }
 
 void AudioEntity::Destroy() {
+    CORV_HOTFIX_HOOK(void, "__AudioEntity__Destroy_Void__Delegate", this);
     EntityBase::Destroy();
     if (AudioSrc) {
         AudioSrc->Stop();
@@ -95,6 +104,8 @@ AudioEntityManager::AudioEntityManager() : EntityGroupBase(eEntityType::Audio) {
 AudioEntityManager::~AudioEntityManager() { life_.reset(); }
 
 int AudioEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
+    CORV_HOTFIX_HOOK(int, "__AudioEntityManager__SpwanEntityInternal_Int32_EntityDataBase_Int32__Delegate", this, GUID,
+                     data);
     auto record = std::dynamic_pointer_cast<AudioData>(data);
     if (!record) {
         engine::LogError("AudioEntityManager: spawn record of another class refused");
@@ -148,6 +159,8 @@ engine::Routine AudioEntityManager::SpawnRoutine(AudioEntityManager* self, std::
 }
 
 void AudioEntityManager::FinishSpawn(AudioEntityManager* self, int GUID, AudioEntity& entity) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__FinishSpawn_AudioEntityManager_Int32_AudioEntity_Void__Delegate",
+                     nullptr, self, GUID, entity);
     entity.AudioSrc = self->GetAudioSrc();
     if (!self->ContainsEntity(GUID) || entity.EntityState() == eEntityState::Destroyed) {
         entity.Destroy();
@@ -162,24 +175,30 @@ void AudioEntityManager::FinishSpawn(AudioEntityManager* self, int GUID, AudioEn
 }
 
 std::shared_ptr<EntityAssetLoad> AudioEntityManager::ClipLoad(const std::string& name) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<EntityAssetLoad>,
+                     "__AudioEntityManager__ClipLoad_String_EntityAssetLoad__Delegate", this, name);
     auto& load = loads_[name];
     if (!load) load = EntityAssetLoader::Load("audio", name);
     return load;
 }
 
 std::shared_ptr<engine::AudioClip> AudioEntityManager::CachedClip(const std::string& name) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<engine::AudioClip>, "__AudioEntityManager__CachedClip_String_AudioClip__Delegate",
+                     this, name);
     for (const auto& [n, clip] : clips_)
         if (n == name) return clip;
     return nullptr;
 }
 
 void AudioEntityManager::CacheClip(const std::string& name, std::shared_ptr<engine::AudioClip> clip) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__CacheClip_String_AudioClip_Void__Delegate", this, name, clip);
     if (CachedClip(name)) return;
     if (clips_.size() >= kMaxCachedClips) clips_.erase(clips_.begin());
     clips_.emplace_back(name, std::move(clip));
 }
 
 void AudioEntityManager::OnAudioLoadOver(AudioEntity& entity) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__OnAudioLoadOver_AudioEntity_Void__Delegate", this, entity);
     auto& data = *entity.AudioData;
     auto& src = *entity.AudioSrc;
     if (data.AudioSpaceType == eAudioSpaceType::Three_D) {
@@ -201,6 +220,7 @@ void AudioEntityManager::OnAudioLoadOver(AudioEntity& entity) {
 }
 
 engine::Ref<engine::AudioSource> AudioEntityManager::GetAudioSrc() {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::AudioSource>, "__AudioEntityManager__GetAudioSrc_AudioSource__Delegate", this);
     if (!AudioParent) {
         auto root = engine::GameObject::Create("AudioParent");
         engine::DontDestroyOnLoad(root);
@@ -221,6 +241,7 @@ engine::Ref<engine::AudioSource> AudioEntityManager::GetAudioSrc() {
 }
 
 void AudioEntityManager::ReleaseSource(engine::Ref<engine::AudioSource> src) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__ReleaseSource_AudioSource_Void__Delegate", this, src);
     if (!src) return;
     if (idleSources_.size() >= kMaxIdleSources || !AudioParent) {
         engine::Destroy(src->gameObject());
@@ -232,11 +253,13 @@ void AudioEntityManager::ReleaseSource(engine::Ref<engine::AudioSource> src) {
 }
 
 void AudioEntityManager::AddEntity(int GUID, EntityPtr entity) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__AddEntity_Int32_IEntity_Void__Delegate", this, GUID, entity);
     CheckAddUsageEntity(entity);
     EntityGroupBase::AddEntity(GUID, entity);
 }
 
 void AudioEntityManager::CheckAddUsageEntity(const EntityPtr& entity) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__CheckAddUsageEntity_IEntity_Void__Delegate", this, entity);
     auto* a = dynamic_cast<AudioEntity*>(entity.get());
     if (!a || !a->AudioData) {
         engine::LogError("CheckAddUsageEntity Error");
@@ -247,6 +270,7 @@ void AudioEntityManager::CheckAddUsageEntity(const EntityPtr& entity) {
 }
 
 void AudioEntityManager::CheckRemoveUsageEntity(int GUID) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__CheckRemoveUsageEntity_Int32_Void__Delegate", this, GUID);
     auto* a = dynamic_cast<AudioEntity*>(GetEntity(GUID).get());
     if (!a) {
         engine::LogErrorF("CheckRemoveUsageEntity Error: no audio entity {}", GUID);
@@ -258,6 +282,7 @@ void AudioEntityManager::CheckRemoveUsageEntity(int GUID) {
 }
 
 void AudioEntityManager::DestroyAndRemoveEntity(int GUID) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__DestroyAndRemoveEntity_Int32_Void__Delegate", this, GUID);
     EntityPtr entity = GetEntity(GUID);
     if (!entity) {
         // An id no longer in the group is ignored; the usage check says so.
@@ -276,6 +301,7 @@ void AudioEntityManager::DestroyAndRemoveEntity(int GUID) {
 }
 
 void AudioEntityManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__Update_Void__Delegate", this);
     if (CheckUpdateGap()) return;
     updateEffectTimer = engine::Time().time() + updateEffectTimeGap;
     for (const auto& [guid, e] : EntityDict()) {
@@ -287,6 +313,7 @@ void AudioEntityManager::Update() {
 }
 
 void AudioEntityManager::Clear() {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__Clear_Void__Delegate", this);
     for (const auto& [guid, e] : EntityDict()) static_cast<AudioEntity&>(*e).releaseSource = nullptr;
     if (AudioParent) engine::DestroyImmediate(AudioParent->gameObject());
     AudioParent = {};
@@ -299,11 +326,14 @@ void AudioEntityManager::Clear() {
 }
 
 int AudioEntityManager::UsageEntity(const std::string& usage) const {
+    CORV_HOTFIX_HOOK(int, "__AudioEntityManager__UsageEntity_String_Int32__Delegate", this, usage);
     auto it = usageAudioDict.find(usage);
     return it == usageAudioDict.end() ? 0 : it->second;
 }
 
 bool AudioEntityManager::IsHasPlayAudio(const std::string& name, bool isRelease) {
+    CORV_HOTFIX_HOOK(bool, "__AudioEntityManager__IsHasPlayAudio_String_Boolean_Boolean__Delegate", this, name,
+                     isRelease);
     for (const auto& [guid, e] : EntityDict()) {
         auto& a = static_cast<AudioEntity&>(*e);
         if (!a.AudioSrc || a.IsAutoDestroyed || !a.AudioSrc->clip || !a.AudioData || a.AudioData->AudioName != name)
@@ -318,17 +348,21 @@ bool AudioEntityManager::IsHasPlayAudio(const std::string& name, bool isRelease)
 }
 
 void AudioEntityManager::DestroyAllAudio() {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__DestroyAllAudio_Void__Delegate", this);
     std::vector<int> guids;
     for (const auto& [guid, e] : EntityDict()) guids.push_back(guid);
     for (int guid : guids) DestroyAndRemoveEntity(guid);
 }
 
 void AudioEntityManager::RemoveUsageAudioEntity(const std::string& usage) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__RemoveUsageAudioEntity_String_Void__Delegate", this, usage);
     int id = UsageEntity(usage);
     if (id != 0) DestroyAndRemoveEntity(id);
 }
 
 bool AudioEntityManager::IsUsageAudioPlaying(const std::string& usage, const std::string& audioName) const {
+    CORV_HOTFIX_HOOK(bool, "__AudioEntityManager__IsUsageAudioPlaying_String_String_Boolean__Delegate", this, usage,
+                     audioName);
     int id = UsageEntity(usage);
     if (id == 0) return false;
     auto* a = dynamic_cast<AudioEntity*>(GetEntity(id).get());
@@ -336,6 +370,7 @@ bool AudioEntityManager::IsUsageAudioPlaying(const std::string& usage, const std
 }
 
 void AudioEntityManager::ShowHideOfType(eAudioType type, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__ShowHideOfType_eAudioType_Boolean_Void__Delegate", this, type, flag);
     for (const auto& [guid, e] : EntityDict()) {
         auto& a = static_cast<AudioEntity&>(*e);
         if (a.AudioData && a.AudioData->AudioType == type) a.ShowHideEntity(flag);
@@ -343,6 +378,7 @@ void AudioEntityManager::ShowHideOfType(eAudioType type, bool flag) {
 }
 
 void AudioEntityManager::VolumeOfType(eAudioType type, float value) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__VolumeOfType_eAudioType_Single_Void__Delegate", this, type, value);
     for (const auto& [guid, e] : EntityDict()) {
         auto& a = static_cast<AudioEntity&>(*e);
         if (a.AudioData && a.AudioData->AudioType == type) a.SetVolume(value);

@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "world/entity/EntityManager.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ public:
     std::function<void(int, std::shared_ptr<engine::AudioClip>, engine::Ref<engine::AudioSource>, const std::string&)>
         LoadAssetSuccessCallBack;
     void Dispose() override {
+        CORV_HOTFIX_HOOK(void, "__AudioData__Dispose_Void__Delegate", this);
         AttachTransfrom = {};
         LoadAssetSuccessCallBack = nullptr;
     }
@@ -54,7 +56,10 @@ public:
     bool IsAutoDestroyed = false;
     float StartTime = 0;
     std::string audioName;
-    const std::string& AudioName() const { return audioName; }
+    const std::string& AudioName() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__AudioEntity__get_AudioName_String__Delegate", this);
+        return audioName;
+    }
 
     void Destroy() override;
     void Init(EntityData usedata) override;
@@ -92,10 +97,22 @@ public:
     void DestroyAllAudio();
     void RemoveUsageAudioEntity(const std::string& usage);
     bool IsUsageAudioPlaying(const std::string& usage, const std::string& audioName) const;
-    void ShowHideMusic(bool flag) { ShowHideOfType(eAudioType::Music, flag); }
-    void ShowHideSound(bool flag) { ShowHideOfType(eAudioType::Sound, flag); }
-    void OnMusicVolumeChanged(float value) { VolumeOfType(eAudioType::Music, value); }
-    void OnSoundVolumeChanged(float value) { VolumeOfType(eAudioType::Sound, value); }
+    void ShowHideMusic(bool flag) {
+        CORV_HOTFIX_HOOK(void, "__AudioEntityManager__ShowHideMusic_Boolean_Void__Delegate", this, flag);
+        ShowHideOfType(eAudioType::Music, flag);
+    }
+    void ShowHideSound(bool flag) {
+        CORV_HOTFIX_HOOK(void, "__AudioEntityManager__ShowHideSound_Boolean_Void__Delegate", this, flag);
+        ShowHideOfType(eAudioType::Sound, flag);
+    }
+    void OnMusicVolumeChanged(float value) {
+        CORV_HOTFIX_HOOK(void, "__AudioEntityManager__OnMusicVolumeChanged_Single_Void__Delegate", this, value);
+        VolumeOfType(eAudioType::Music, value);
+    }
+    void OnSoundVolumeChanged(float value) {
+        CORV_HOTFIX_HOOK(void, "__AudioEntityManager__OnSoundVolumeChanged_Single_Void__Delegate", this, value);
+        VolumeOfType(eAudioType::Sound, value);
+    }
     // An idle source under the root, inactive.
     engine::Ref<engine::AudioSource> GetAudioSrc();
     // The usage's entity id (0 = none).

@@ -1,5 +1,7 @@
 #include "world/entity/BaseAttrInfo.h"
 
+#include "hotfix/Hook.h"
+
 namespace {
 constexpr float kAstarScale = 25.0f;
 }
@@ -52,9 +54,15 @@ void BaseAttrInfo::ResetBase() {
     BodyRadius = 0;
 }
 
-float BaseAttrInfo::speed() const { return MOVE_SPEED / kAstarScale; }
+float BaseAttrInfo::speed() const {
+    CORV_HOTFIX_HOOK(float, "__BaseAttrInfo__get_speed_Single__Delegate", this);
+    return MOVE_SPEED / kAstarScale;
+}
 
-int64_t BaseAttrInfo::splayerid() const { return int64_t(playerid) + (ServerIdOffset ? ServerIdOffset() : 0); }
+int64_t BaseAttrInfo::splayerid() const {
+    CORV_HOTFIX_HOOK(int64_t, "__BaseAttrInfo__get_splayerid_Int64__Delegate", this);
+    return int64_t(playerid) + (ServerIdOffset ? ServerIdOffset() : 0);
+}
 
 int64_t BaseAttrInfo::CrossNumber() {
     const int64_t n = CrossNum ? CrossNum() : kCrossNum;

@@ -3,6 +3,7 @@
 #include "engine/object/FieldCodec.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 
 // An anchor entry in a template: {"name": "...", "bindtrans": {"ref": "path"}}.
 template <>
@@ -39,6 +40,8 @@ CORV_TYPE(BodyBindTransform, engine::Behaviour, engine::Field("infos", &BodyBind
 CORV_TYPE(SkinBonesRecord, engine::Behaviour, engine::Field("BoneNames", &SkinBonesRecord::BoneNames));
 
 engine::Ref<engine::Transform> BodyBindTransform::GetBindTransformByName(std::string_view name) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>,
+                     "__BodyBindTransform__GetBindTransformByName_String_Transform__Delegate", this, name);
     for (const auto& info : infos)
         if (std::string_view(info.name) == name) return info.bindtrans;
     return {};

@@ -5,6 +5,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "hotfix/Hook.h"
 #include "world/entity/PartBindTransform.h"
 
 CORV_TYPE(CacheModelInfo, engine::Behaviour, engine::Field("nameTrans", &CacheModelInfo::nameTrans),
@@ -15,6 +16,7 @@ CacheModelInfo::CacheModelInfo() = default;
 CacheModelInfo::~CacheModelInfo() = default;
 
 void CacheModelInfo::Init() {
+    CORV_HOTFIX_HOOK(void, "__CacheModelInfo__Init_Void__Delegate", this);
     bodyBindTransform = std::allocate_shared<PartBindTransform>(engine::Recycling<PartBindTransform>());
     bodyBindTransform->StartBindTransform(transform());
     nameTrans = bodyBindTransform->GetBindParent("name");
@@ -34,20 +36,24 @@ void CacheModelInfo::Init() {
 }
 
 void CacheModelInfo::ShowBody(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__CacheModelInfo__ShowBody_Boolean_Void__Delegate", this, flag);
     for (const auto& r : GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
         if (r) r->SetEnabled(flag);
     if (bodyBindTransform) bodyBindTransform->ShowAll(flag);
 }
 
 void CacheModelInfo::ShowPart(std::string_view partName, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__CacheModelInfo__ShowPart_String_Boolean_Void__Delegate", this, partName, flag);
     if (bodyBindTransform) bodyBindTransform->Show(partName, flag);
 }
 
 void CacheModelInfo::ShowPartChild(std::string_view partName, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__CacheModelInfo__ShowPartChild_String_Boolean_Void__Delegate", this, partName, flag);
     if (bodyBindTransform) bodyBindTransform->ShowChild(partName, flag);
 }
 
 void CacheModelInfo::ShowHideCollider(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__CacheModelInfo__ShowHideCollider_Boolean_Void__Delegate", this, flag);
     if (bodyCollider) bodyCollider->SetEnabled(flag);
 }
 

@@ -390,6 +390,9 @@ engine::Ref<engine::GameObject> CharacterGene::GetPartObject(std::string_view pa
 }
 
 engine::Ref<engine::GameObject> CharacterGene::GetModelByModelPositionType(eModelPositionType posType) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__CharacterGene__GetModelByModelPositionType_eModelPositionType_GameObject__Delegate", this,
+                     posType);
     const int guid = GuidAt(posType);
     if (guid == 0) return {};
     std::shared_ptr<ModelEntity> e = ModelOf(guid);
@@ -397,6 +400,7 @@ engine::Ref<engine::GameObject> CharacterGene::GetModelByModelPositionType(eMode
 }
 
 void CharacterGene::UseBirthCloth() {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__UseBirthCloth_Void__Delegate", this);
     if (!baseController) return;
     auto show = [](const engine::Ref<engine::GameObject>& go, bool on) {
         if (go) go->SetActive(on);
@@ -966,18 +970,23 @@ void CharacterGene::OnPartModelChanged(engine::Ref<engine::GameObject> equipment
 }
 
 void CharacterGene::SetSkinOutLineWidth(engine::Renderer* renderer, float ratio) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetSkinOutLineWidth_Renderer_Single_Void__Delegate", this, renderer,
+                     ratio);
     if (renderer && ratio != 0) ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(renderer, initOutLineWidth / ratio);
 }
 
 void CharacterGene::SetSkinOutLineWidth(float ratio) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetSkinOutLineWidth_Single_Void__Delegate", this, ratio);
     if (baseSkinMesh && ShaderEfectManagerN::Instance()) SetSkinOutLineWidth(baseSkinMesh.get(), ratio);
 }
 
 void CharacterGene::SetSkinOutLineWidth(engine::Renderer* renderer) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetSkinOutLineWidth_Renderer_Void__Delegate", this, renderer);
     if (renderer) ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(renderer, Look().QorxMpdelOutLineWidth);
 }
 
 void CharacterGene::SetSkinOutLineWidth(const std::vector<engine::Renderer*>& renderers) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetSkinOutLineWidth_List_Void__Delegate", this, renderers);
     constexpr float kWidth = 0.8f;
     for (engine::Renderer* r : renderers)
         if (r) ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(r, kWidth);

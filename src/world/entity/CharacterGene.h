@@ -14,6 +14,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/ModelEntityManager.h"
 #include "world/entity/PartBindTransform.h"
 
@@ -113,7 +114,10 @@ public:
     explicit CharacterGene(eObjectType type, ICharacterGeneOwner* basecontroller = nullptr);
     ~CharacterGene();
 
-    static int GetModelByJobAndSex(int job, int sex) { return job * 4 + sex; }
+    static int GetModelByJobAndSex(int job, int sex) {
+        CORV_HOTFIX_HOOK(int, "__CharacterGene__GetModelByJobAndSex_Int32_Int32_Int32__Delegate", nullptr, job, sex);
+        return job * 4 + sex;
+    }
     // The body of that career and sex made ready ahead of its first use (see
     // ModelEntityManager::PrepareLook).
     static void PrepareBody(int job, int sex);
@@ -123,8 +127,16 @@ public:
     void CreateBaseModel(int modelid, bool isQorx, engine::Ref<engine::Transform> Parent, LoadCallback callBack);
     int CreatBed_SleepShengDian(int modelid, const std::string& bindpoint, LoadCallback callBack);
     bool isDone() const { return bool(characterRoot); }
-    engine::Ref<engine::SkinnedMeshRenderer> baseMesh() const { return baseSkinMesh; }
-    engine::Ref<engine::SkinnedMeshRenderer> newMesh() const { return newSkinMesh; }
+    engine::Ref<engine::SkinnedMeshRenderer> baseMesh() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::SkinnedMeshRenderer>,
+                         "__CharacterGene__get_baseMesh_SkinnedMeshRenderer__Delegate", this);
+        return baseSkinMesh;
+    }
+    engine::Ref<engine::SkinnedMeshRenderer> newMesh() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::SkinnedMeshRenderer>,
+                         "__CharacterGene__get_newMesh_SkinnedMeshRenderer__Delegate", this);
+        return newSkinMesh;
+    }
     bool NeedBindBody() const;
     void Getbones();
     engine::Ref<engine::GameObject> GetPartObject(std::string_view partName) const;

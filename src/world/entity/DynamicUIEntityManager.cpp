@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
+#include "hotfix/Hook.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceHooks.h"
 #include "resources/bundles/ABLoadInfo.h"
@@ -15,22 +16,26 @@ using AssetBundles::AssetBundleManager;
 using AssetBundles::LoadedAssetOjbect;
 
 void DynamicUIEntity::Init(EntityData usedata) {
+    CORV_HOTFIX_HOOK(void, "__DynamicUIEntity__Init_EntityDataBase_Void__Delegate", this, usedata);
     EntityBase::Init(usedata);
     dynamicUIData = std::dynamic_pointer_cast<DynamicUIData>(usedata);
     isDownding = true;
 }
 
 void DynamicUIEntity::BindDynamicUI(LoadedAssetOjbect* asset) {
+    CORV_HOTFIX_HOOK(void, "__DynamicUIEntity__BindDynamicUI_LoadedAssetOjbect_Void__Delegate", this, asset);
     CacheAsset = asset;
     isDownding = false;
 }
 
 DynamicUIObject DynamicUIEntity::GetLoadedAssset() const {
+    CORV_HOTFIX_HOOK(DynamicUIObject, "__DynamicUIEntity__GetLoadedAssset_DynamicUIObject__Delegate", this);
     if (!CacheAsset || CacheAsset->TargetGone()) return {};
     return {CacheAsset->asset, CacheAsset->instance};
 }
 
 void DynamicUIEntity::AddLoadSuccessStep(DynamicUILoadCallBack step) {
+    CORV_HOTFIX_HOOK(void, "__DynamicUIEntity__AddLoadSuccessStep_Action_Void__Delegate", this, step);
     if (!dynamicUIData || !step) return;
     DynamicUILoadCallBack before = std::move(dynamicUIData->LoadAssetSuccessCallBack);
     dynamicUIData->LoadAssetSuccessCallBack = [before = std::move(before), step = std::move(step)](
@@ -41,6 +46,7 @@ void DynamicUIEntity::AddLoadSuccessStep(DynamicUILoadCallBack step) {
 }
 
 void DynamicUIEntity::Destroy() {
+    CORV_HOTFIX_HOOK(void, "__DynamicUIEntity__Destroy_Void__Delegate", this);
     EntityBase::Destroy();
     if (CacheAsset) {
         // A record the bundle manager has dropped already (its reset) is no longer this copy's.
@@ -52,6 +58,8 @@ void DynamicUIEntity::Destroy() {
 }
 
 int DynamicUIEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
+    CORV_HOTFIX_HOOK(int, "__DynamicUIEntityManager__SpwanEntityInternal_Int32_EntityDataBase_Int32__Delegate", this,
+                     GUID, data);
     auto record = std::dynamic_pointer_cast<DynamicUIData>(data);
     if (!record) {
         engine::LogError("DynamicUIEntityManager: spawn record of another class refused");
@@ -126,6 +134,7 @@ engine::Routine DynamicUIEntityManager::LoadDynamicUI(DynamicUIEntityManager* se
 }
 
 void DynamicUIEntityManager::LinkDynamicUILoads() {
+    CORV_HOTFIX_HOOK(void, "__DynamicUIEntityManager__LinkDynamicUILoads_Void__Delegate", nullptr);
     auto& l = resources::links();
     l.spawnDynamicUI = [](const std::string& name, const std::string& assetName, eDynamicUIType type,
                           DynamicUILoadCallBack onLoaded, DynamicUIFailCallBack onFailed) {

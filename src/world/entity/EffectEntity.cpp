@@ -3,10 +3,12 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
-#include "world/entity/EntityInstancePool.h"
+#include "hotfix/Hook.h"
 #include "world/effects/EffectControl.h"
+#include "world/entity/EntityInstancePool.h"
 
 void EffectDate::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__EffectDate__Dispose_Void__Delegate", this);
     Src.reset();
     Target.reset();
     Parent.reset();
@@ -15,6 +17,7 @@ void EffectDate::Dispose() {
 }
 
 void EffectEntity::Init(EntityData usedata) {
+    CORV_HOTFIX_HOOK(void, "__EffectEntity__Init_EntityDataBase_Void__Delegate", this, usedata);
     EntityBase::Init(usedata);
     EffData = std::dynamic_pointer_cast<EffectDate>(usedata);
     if (!EffData) {
@@ -25,10 +28,12 @@ void EffectEntity::Init(EntityData usedata) {
 }
 
 void EffectEntity::BindModel(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__EffectEntity__BindModel_GameObject_Void__Delegate", this, go);
     if (go) EffectAsset = go;
 }
 
 void EffectEntity::Show() {
+    CORV_HOTFIX_HOOK(void, "__EffectEntity__Show_Void__Delegate", this);
     EntityBase::Show();
     StartTime = engine::Time().time();
     if (EffectAsset && EffectAsset->activeSelf() != IsModelShow) EffectAsset->SetActive(IsModelShow);
@@ -46,10 +51,12 @@ void EffectEntity::Update() {
 }
 
 void EffectEntity::ChangeEffectSimulateSpeed(float value) {
+    CORV_HOTFIX_HOOK(void, "__EffectEntity__ChangeEffectSimulateSpeed_Single_Void__Delegate", this, value);
     if (EffData && EffData->EffectController) EffData->EffectController->ChangePlaySpeed(value);
 }
 
 void EffectEntity::Destroy() {
+    CORV_HOTFIX_HOOK(void, "__EffectEntity__Destroy_Void__Delegate", this);
     ChangeState(eEntityState::Destroyed);
     if (EffectAsset) {
         EntityInstancePool::Give(CacheType::ResName_Particle, effectName, EffectAsset, 5);

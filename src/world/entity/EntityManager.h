@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Transform;
@@ -55,18 +56,45 @@ using EntityPtr = std::shared_ptr<IEntity>;
 
 class EntityBase : public IEntity {
 public:
-    int GUID() const override { return guid_; }
-    void SetGUID(int guid) override { guid_ = guid; }
-    void Dead() override { ChangeState(eEntityState::Dead); }
-    void Destroy() override { ChangeState(eEntityState::Destroyed); }
-    void Hide() override { ChangeState(eEntityState::Hide); }
-    void Init(EntityData) override { ChangeState(eEntityState::Wait); }
-    void Show() override { ChangeState(eEntityState::Show); }
-    void Update() override {}
-    eEntityState EntityState() const { return state_; }
+    int GUID() const override {
+        CORV_HOTFIX_HOOK(int, "__EntityBase__get_GUID_Int32__Delegate", this);
+        return guid_;
+    }
+    void SetGUID(int guid) override {
+        CORV_HOTFIX_HOOK(void, "__EntityBase__SetGUID_Int32_Void__Delegate", this, guid);
+        guid_ = guid;
+    }
+    void Dead() override {
+        CORV_HOTFIX_HOOK(void, "__EntityBase__Dead_Void__Delegate", this);
+        ChangeState(eEntityState::Dead);
+    }
+    void Destroy() override {
+        CORV_HOTFIX_HOOK(void, "__EntityBase__Destroy_Void__Delegate", this);
+        ChangeState(eEntityState::Destroyed);
+    }
+    void Hide() override {
+        CORV_HOTFIX_HOOK(void, "__EntityBase__Hide_Void__Delegate", this);
+        ChangeState(eEntityState::Hide);
+    }
+    void Init(EntityData arg0) override {
+        CORV_HOTFIX_HOOK(void, "__EntityBase__Init_EntityDataBase_Void__Delegate", this, arg0);
+        ChangeState(eEntityState::Wait);
+    }
+    void Show() override {
+        CORV_HOTFIX_HOOK(void, "__EntityBase__Show_Void__Delegate", this);
+        ChangeState(eEntityState::Show);
+    }
+    void Update() override { CORV_HOTFIX_HOOK(void, "__EntityBase__Update_Void__Delegate", this); }
+    eEntityState EntityState() const {
+        CORV_HOTFIX_HOOK(eEntityState, "__EntityBase__EntityState_eEntityState__Delegate", this);
+        return state_;
+    }
 
 protected:
-    void ChangeState(eEntityState state) { state_ = state; }
+    void ChangeState(eEntityState state) {
+        CORV_HOTFIX_HOOK(void, "__EntityBase__ChangeState_eEntityState_Void__Delegate", this, state);
+        state_ = state;
+    }
 
 private:
     int guid_ = 0;
@@ -87,18 +115,28 @@ public:
 class EntityGroupBase : public IEntityGroup {
 public:
     explicit EntityGroupBase(eEntityType type) : type_(type) {}
-    eEntityType type() const { return type_; }
+    eEntityType type() const {
+        CORV_HOTFIX_HOOK(eEntityType, "__EntityGroupBase__get_type_eEntityType__Delegate", this);
+        return type_;
+    }
 
     // Entities by GUID, in the order they were added (updates walk them in that order).
-    const std::vector<std::pair<int, EntityPtr>>& EntityDict() const { return entities_; }
+    using Entities = std::vector<std::pair<int, EntityPtr>>;
+    const std::vector<std::pair<int, EntityPtr>>& EntityDict() const {
+        CORV_HOTFIX_HOOK(const Entities&, "__EntityGroupBase__get_EntityDict_Dictionary__Delegate", this);
+        return entities_;
+    }
 
     virtual int GetGUID();
     void AddEntity(int GUID, EntityPtr entity) override;
-    void Clear() override { entities_.clear(); }
+    void Clear() override {
+        CORV_HOTFIX_HOOK(void, "__EntityGroupBase__Clear_Void__Delegate", this);
+        entities_.clear();
+    }
     bool ContainsEntity(int GUID) const override;
     EntityPtr GetEntity(int GUID) const override;
     void RemoveEntity(int GUID) override;
-    void Update() override {}
+    void Update() override { CORV_HOTFIX_HOOK(void, "__EntityGroupBase__Update_Void__Delegate", this); }
     // Takes a GUID and runs the group's own spawn step; the GUID is returned whatever that
     // step did (a refused spawn leaves it naming no entity).
     virtual int SpawnEntity(EntityData entityData);
@@ -201,8 +239,14 @@ public:
     void DestroySceneModel(int GUID);
 
     // The manager the game manager made (none before, and after it is dropped).
-    static EntityManager* Current() { return s_current; }
-    static void SetCurrent(EntityManager* manager) { s_current = manager; }
+    static EntityManager* Current() {
+        CORV_HOTFIX_HOOK(EntityManager*, "__EntityManager__Current_EntityManager__Delegate", nullptr);
+        return s_current;
+    }
+    static void SetCurrent(EntityManager* manager) {
+        CORV_HOTFIX_HOOK(void, "__EntityManager__SetCurrent_EntityManager_Void__Delegate", nullptr, manager);
+        s_current = manager;
+    }
 
 private:
     template <class G>

@@ -12,8 +12,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
-#include "world/entity/EntityInstancePool.h"
+#include "hotfix/Hook.h"
 #include "world/entity/EntityAssetLoader.h"
+#include "world/entity/EntityInstancePool.h"
 
 namespace {
 
@@ -43,32 +44,38 @@ const T_base_modelshow* Row(int id) {
 }  // namespace
 
 void ModelData::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__ModelData__Dispose_Void__Delegate", this);
     Parent.reset();
     LoadAssetSuccessCallBack = nullptr;
 }
 
 void ModelEntity::Init(EntityData usedata) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntity__Init_EntityDataBase_Void__Delegate", this, usedata);
     EntityBase::Init(usedata);
     modelData = std::dynamic_pointer_cast<ModelData>(usedata);
     if (modelData) ModelID = modelData->ModelID;
 }
 
 void ModelEntity::Show() {
+    CORV_HOTFIX_HOOK(void, "__ModelEntity__Show_Void__Delegate", this);
     EntityBase::Show();
     if (instance_ && instance_->activeSelf() != IsModelShow) instance_->SetActive(IsModelShow);
 }
 
 void ModelEntity::ShowHideEntity(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntity__ShowHideEntity_Boolean_Void__Delegate", this, flag);
     IsModelShow = flag;
     if (instance_ && EntityState() == eEntityState::Show && instance_->activeSelf() != flag) instance_->SetActive(flag);
 }
 
 void ModelEntity::BindModel(engine::Ref<engine::GameObject> go, std::string_view cacheName) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntity__BindModel_GameObject_String_Void__Delegate", this, go, cacheName);
     instance_ = go;
     cacheName_.assign(cacheName);
 }
 
 void ModelEntity::Reuse(int uid) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntity__Reuse_Int32_Void__Delegate", this, uid);
     SetGUID(uid);
     ChangeState(eEntityState::None);
     modelData.reset();
@@ -79,6 +86,7 @@ void ModelEntity::Reuse(int uid) {
 }
 
 void ModelEntity::Destroy() {
+    CORV_HOTFIX_HOOK(void, "__ModelEntity__Destroy_Void__Delegate", this);
     EntityBase::Destroy();
     if (instance_ && !cacheName_.empty()) {
         EntityInstancePool::Give(CacheType::ResName_Model, cacheName_, instance_, kCachedPerModel);
@@ -93,16 +101,23 @@ void ModelEntity::Destroy() {
 }
 
 eModelPositionType ModelEntityManager::GetModePositionTypeByBindPoint(std::string_view bindPoint) {
+    CORV_HOTFIX_HOOK(eModelPositionType,
+                     "__ModelEntityManager__GetModePositionTypeByBindPoint_String_eModelPositionType__Delegate",
+                     nullptr, bindPoint);
     for (const auto& [name, pos] : kBindPoints)
         if (name == bindPoint) return pos;
     return eModelPositionType::Other;
 }
 
 std::shared_ptr<ModelEntity> ModelEntityManager::GetModelEntity(int GUID) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<ModelEntity>, "__ModelEntityManager__GetModelEntity_Int32_ModelEntity__Delegate",
+                     this, GUID);
     return std::dynamic_pointer_cast<ModelEntity>(GetEntity(GUID));
 }
 
 int ModelEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
+    CORV_HOTFIX_HOOK(int, "__ModelEntityManager__SpwanEntityInternal_Int32_EntityDataBase_Int32__Delegate", this, GUID,
+                     data);
     auto record = std::dynamic_pointer_cast<ModelData>(data);
     if (!record) {
         engine::LogError("ModelEntityManager: spawn record of another class refused");
@@ -167,6 +182,8 @@ engine::Routine ModelEntityManager::LoadModel(ModelEntityManager* self, std::wea
 
 void ModelEntityManager::ReserveLook(std::string_view cacheName, const engine::recycled::Room& built,
                                      const engine::recycled::Room* setUp) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntityManager__ReserveLook_String_Room_Room_Void__Delegate", this, cacheName, built,
+                     setUp);
     if (setUp) {
         setUpSeen_ = true;
         for (size_t i = 0; i < setUp->blocks.size(); ++i)
@@ -190,6 +207,7 @@ void ModelEntityManager::ReserveLook(std::string_view cacheName, const engine::r
 }
 
 void ModelEntityManager::PrepareLook(int modelId) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntityManager__PrepareLook_Int32_Void__Delegate", this, modelId);
     const T_base_modelshow* row = Row(modelId);
     if (!row || row->RESNAME.empty()) return;
     cacheNameText_.assign("character/");
@@ -218,6 +236,8 @@ engine::Routine ModelEntityManager::PrepareLookSteps(ModelEntityManager* self, s
 }
 
 std::shared_ptr<ModelEntity> ModelEntityManager::NewEntity(int GUID) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<ModelEntity>, "__ModelEntityManager__NewEntity_Int32_ModelEntity__Delegate", this,
+                     GUID);
     if (free_.empty()) return std::make_shared<ModelEntity>(GUID);
     std::shared_ptr<ModelEntity> entity = std::move(free_.back());
     free_.pop_back();
@@ -226,6 +246,7 @@ std::shared_ptr<ModelEntity> ModelEntityManager::NewEntity(int GUID) {
 }
 
 void ModelEntityManager::DestroyAndRemoveEntity(int GUID) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntityManager__DestroyAndRemoveEntity_Int32_Void__Delegate", this, GUID);
     EntityPtr entity = GetEntity(GUID);
     if (!entity) return;
     entity->Destroy();
@@ -240,6 +261,8 @@ void ModelEntityManager::DestroyAndRemoveEntity(int GUID) {
 
 void ModelEntityManager::Arrived(int GUID, const std::shared_ptr<ModelEntity>& entity,
                                  engine::Ref<engine::GameObject> go, std::string_view cacheName) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntityManager__Arrived_Int32_ModelEntity_GameObject_String_Void__Delegate", this,
+                     GUID, entity, go, cacheName);
     std::shared_ptr<ModelData> record = entity->modelData;
     entity->BindModel(go, cacheName);
     if (!record || (record->EntityShowType == eEntityModelShowType::UseParent && !record->Parent)) {
@@ -261,12 +284,14 @@ void ModelEntityManager::Arrived(int GUID, const std::shared_ptr<ModelEntity>& e
 }
 
 void ModelEntityManager::ReportFailure(int GUID, ModelData& record) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntityManager__ReportFailure_Int32_ModelData_Void__Delegate", nullptr, GUID, record);
     ModelData::LoadCallback callback = std::move(record.LoadAssetSuccessCallBack);
     record.LoadAssetSuccessCallBack = nullptr;
     if (callback) callback(false, GUID, {}, record.BindPoint);
 }
 
 void ModelEntityManager::Failed(int GUID, const std::shared_ptr<ModelEntity>& entity) {
+    CORV_HOTFIX_HOOK(void, "__ModelEntityManager__Failed_Int32_ModelEntity_Void__Delegate", this, GUID, entity);
     std::shared_ptr<ModelData> record = entity->modelData;
     // Taken out like an arrival's: called once, after the entity (and the record) is disposed.
     ModelData::LoadCallback callback;

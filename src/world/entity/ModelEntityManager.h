@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "world/entity/EntityManager.h"
 
 namespace engine {
@@ -71,7 +72,10 @@ public:
     void BindModel(engine::Ref<engine::GameObject> go, std::string_view cacheName);
     // A destroyed entity made ready to serve a new spawn as a new one would.
     void Reuse(int uid);
-    engine::Ref<engine::GameObject> GetCacheModel() const { return instance_; }
+    engine::Ref<engine::GameObject> GetCacheModel() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__ModelEntity__GetCacheModel_GameObject__Delegate", this);
+        return instance_;
+    }
 
     std::shared_ptr<ModelData> modelData;
     int ModelID = 0;

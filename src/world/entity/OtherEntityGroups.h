@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "resources/DynamicUIObject.h"
 #include "world/entity/EntityGroupOf.h"
 
@@ -74,6 +75,7 @@ public:
         LoadAssetSuccessCallBack;
     std::function<void(int guid, const std::string& textureName)> LoadAssetFailCallBack;
     void Dispose() override {
+        CORV_HOTFIX_HOOK(void, "__TextureData__Dispose_Void__Delegate", this);
         LoadAssetSuccessCallBack = nullptr;
         LoadAssetFailCallBack = nullptr;
     }
@@ -83,11 +85,20 @@ class TextureEntity : public EntityBase {
 public:
     explicit TextureEntity(int uid) { SetGUID(uid); }
     void Init(EntityData usedata) override;
-    void ShowHideEntity(bool) override {}
+    void ShowHideEntity(bool arg0) override {
+        CORV_HOTFIX_HOOK(void, "__TextureEntity__ShowHideEntity_Boolean_Void__Delegate", this, arg0);
+    }
     void Destroy() override;
-    bool IsDownLoading() const { return isDownding; }
+    bool IsDownLoading() const {
+        CORV_HOTFIX_HOOK(bool, "__TextureEntity__get_IsDownLoading_Boolean__Delegate", this);
+        return isDownding;
+    }
     // The loaded texture, none before the load has finished.
-    std::shared_ptr<engine::Texture2D> GetLoadedAssset() const { return CacheAsset; }
+    std::shared_ptr<engine::Texture2D> GetLoadedAssset() const {
+        CORV_HOTFIX_HOOK(std::shared_ptr<engine::Texture2D>, "__TextureEntity__GetLoadedAssset_Texture2D__Delegate",
+                         this);
+        return CacheAsset;
+    }
 
     std::shared_ptr<TextureData> textureData;
     std::shared_ptr<engine::Texture2D> CacheAsset;

@@ -7,6 +7,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "hotfix/Hook.h"
 #include "world/entity/BodyBindTransform.h"
 
 namespace {
@@ -30,6 +31,7 @@ const PartSubInfo* PartBindTransform::Part(std::string_view name) const {
 }
 
 void PartBindTransform::StartBindTransform(engine::Ref<engine::Transform> root) {
+    CORV_HOTFIX_HOOK(void, "__PartBindTransform__StartBindTransform_Transform_Void__Delegate", this, root);
     if (!root) return;
     engine::Ref<BodyBindTransform> bind = root->gameObject()->GetComponentInChildren<BodyBindTransform>(false);
     if (!bind) return;
@@ -79,11 +81,15 @@ void PartBindTransform::Reset() {
 }
 
 engine::Ref<engine::Transform> PartBindTransform::GetBindParent(std::string_view partName) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__PartBindTransform__GetBindParent_String_Transform__Delegate",
+                     this, partName);
     const PartSubInfo* p = Part(partName);
     return p ? p->trans : engine::Ref<engine::Transform>();
 }
 
 engine::Ref<engine::GameObject> PartBindTransform::GetPartObject(std::string_view partName) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__PartBindTransform__GetPartObject_String_GameObject__Delegate",
+                     this, partName);
     engine::Ref<engine::Transform> t = GetBindParent(partName);
     return t ? t->gameObject() : engine::Ref<engine::GameObject>();
 }
@@ -160,6 +166,7 @@ void PartBindTransform::ShowAll(bool flag) {
 }
 
 void PartBindTransform::StartBindBone(engine::Ref<engine::SkinnedMeshRenderer> skin) const {
+    CORV_HOTFIX_HOOK(void, "__PartBindTransform__StartBindBone_SkinnedMeshRenderer_Void__Delegate", this, skin);
     if (!skin || !BaseBone) return;
     if (!(skin->rootBone == BaseBone)) skin->rootBone = BaseBone;
 }

@@ -5,9 +5,10 @@
 #include "engine/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
-#include "engine/object/TypeRegistry.h"
 #include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "hotfix/Hook.h"
 
 CORV_TYPE(PlayerManager, engine::Behaviour, engine::Field("cam", &PlayerManager::cam),
           engine::Field("petParent", &PlayerManager::petParent), engine::Field("mountParent", &PlayerManager::mountParent),
@@ -76,24 +77,32 @@ void PlayerManager::AddRecipients(const std::string& fightID, BaseController* bc
     Recipients.Set(fightID, bc);
 }
 
-void PlayerManager::RemoveRecipients(const std::string& fightID) { Recipients.Remove(fightID); }
+void PlayerManager::RemoveRecipients(const std::string& fightID) {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__RemoveRecipients_String_Void__Delegate", this, fightID);
+    Recipients.Remove(fightID);
+}
 
 BaseController* PlayerManager::GetRecipient(const std::string& fightID) const {
+    CORV_HOTFIX_HOOK(BaseController*, "__PlayerManager__GetRecipient_String_BaseController__Delegate", this, fightID);
     BaseController* const* found = Recipients.Find(fightID);
     return found ? *found : nullptr;
 }
 
 BaseController* PlayerManager::GetObjectByFighterID(const std::string& fightID) const {
+    CORV_HOTFIX_HOOK(BaseController*, "__PlayerManager__GetObjectByFighterID_String_BaseController__Delegate", this,
+                     fightID);
     if (BaseController* bc = GetRecipient(fightID)) return bc;
     return FindMonster ? FindMonster(fightID) : nullptr;
 }
 
 engine::Ref<engine::Camera> PlayerManager::cameraCurrent() {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Camera>, "__PlayerManager__get_cameraCurrent_Camera__Delegate", this);
     if (!cam && PlayerManagerHooks::MainCamera) cam = PlayerManagerHooks::MainCamera();
     return cam;
 }
 
 uint32_t PlayerManager::SelectRootGuid() const {
+    CORV_HOTFIX_HOOK(uint32_t, "__PlayerManager__get_SelectRootGuid_UInt32__Delegate", this);
     return PlayerManagerHooks::SelectRootGuid ? PlayerManagerHooks::SelectRootGuid() : 0;
 }
 
@@ -102,10 +111,14 @@ bool PlayerManager::isCombatStats() const {
 }
 
 std::string PlayerManager::getPlayerName(const DataBase* db) {
+    CORV_HOTFIX_HOOK(std::string, "__PlayerManager__getPlayerName_DataBase_String__Delegate", nullptr, db);
     if (!db) return {};
     std::string name = Draw(db->Surname_surname_list);
     name += Draw(engine::Random::Range(0, 2) == 0 ? db->Surname_boyname_List : db->Surname_girlname_List);
     return name;
 }
 
-std::string PlayerManager::getPlayerName() { return getPlayerName(LoadConfigManager::languageDatabase); }
+std::string PlayerManager::getPlayerName() {
+    CORV_HOTFIX_HOOK(std::string, "__PlayerManager__getPlayerName_String__Delegate", nullptr);
+    return getPlayerName(LoadConfigManager::languageDatabase);
+}

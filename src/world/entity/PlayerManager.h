@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class RoleInfo;
 class BaseController;
@@ -68,7 +69,10 @@ public:
     // The live component, none before the map scene made one. Held by handle: a component that
     // is gone (destroyed, or dropped with every object when the runtime is torn down) answers
     // none, never a freed object.
-    static PlayerManager* Instance() { return s_instance.get(); }
+    static PlayerManager* Instance() {
+        CORV_HOTFIX_HOOK(PlayerManager*, "__PlayerManager__get_Instance_PlayerManager__Delegate", nullptr);
+        return s_instance.get();
+    }
     static void SetInstance(PlayerManager* m) { s_instance = engine::Ref<PlayerManager>(m); }
     // The live component; made on its own kept object when the map scene brought none (a map
     // entered before the map scene's objects exist).

@@ -1,14 +1,18 @@
 // The scene-model group's load: from the instance cache, else from its bundle; the entity is
 // removed once the load has ended, whatever the outcome.
 #include "engine/Log.h"
-#include "engine/object/GameObject.h"
+#include "hotfix/Hook.h"
+
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityInstancePool.h"
 #include "world/entity/OtherEntityGroups.h"
 
 int SceneModelEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
+    CORV_HOTFIX_HOOK(int, "__SceneModelEntityManager__SpwanEntityInternal_Int32_EntityDataBase_Int32__Delegate", this,
+                     GUID, data);
     auto record = std::dynamic_pointer_cast<SceneModelData>(data);
     if (!record) {
         engine::LogError("SceneModelEntityManager: spawn record of another class refused");

@@ -1,6 +1,8 @@
 // The texture group's load: the texture of the record's name from its bundle; a late result
 // of a destroyed entity is released unseen.
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
+
 #include "engine/asset/Texture2D.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
@@ -8,18 +10,22 @@
 #include "world/entity/OtherEntityGroups.h"
 
 void TextureEntity::Init(EntityData usedata) {
+    CORV_HOTFIX_HOOK(void, "__TextureEntity__Init_EntityDataBase_Void__Delegate", this, usedata);
     EntityBase::Init(usedata);
     textureData = std::dynamic_pointer_cast<TextureData>(usedata);
     isDownding = true;
 }
 
 void TextureEntity::Destroy() {
+    CORV_HOTFIX_HOOK(void, "__TextureEntity__Destroy_Void__Delegate", this);
     EntityBase::Destroy();
     CacheAsset.reset();
     if (textureData) textureData->Dispose();
 }
 
 int TextureEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
+    CORV_HOTFIX_HOOK(int, "__TextureEntityManager__SpwanEntityInternal_Int32_EntityDataBase_Int32__Delegate", this,
+                     GUID, data);
     auto record = std::dynamic_pointer_cast<TextureData>(data);
     if (!record) {
         engine::LogError("TextureEntityManager: spawn record of another class refused");

@@ -126,6 +126,8 @@ void MonsterInfo::ApplyShowExt(const std::string& showExt) {
 
 void MonsterInfo::SetValue(const T_base_monster& monster, const T_base_scene_monster& sm,
                            const Com::Message::MonsterDataMsg& r) {
+    CORV_HOTFIX_HOOK(void, "__MonsterInfo__SetValue_T_base_monster_T_base_scene_monster_MonsterDataMsg_Void__Delegate",
+                     this, monster, sm, r);
     FillCommon(*this, monster, sm, r);
     name = MonsterName(sm.SCENE_MONSTER_ID);
     level = uint32_t(sm.MUTATION_MONSTER.empty() ? sm.WORLD_LEVEL : monster.LEVEL);
@@ -146,7 +148,10 @@ void MonsterInfo::SetValue(const T_base_monster& monster, const T_base_scene_mon
 }
 
 void MonsterInfo::SetValue(const T_base_monster& monster, const T_base_scene_monster& sm,
-                           const Com::Message::MonsterDataMsg& r, bool /*isPlayerMonster*/) {
+                           const Com::Message::MonsterDataMsg& r, bool isPlayerMonster) {
+    CORV_HOTFIX_HOOK(
+        void, "__MonsterInfo__SetValue_T_base_monster_T_base_scene_monster_MonsterDataMsg_Boolean_Void__Delegate", this,
+        monster, sm, r, isPlayerMonster);
     FillCommon(*this, monster, sm, r);
     if (r.has_arenafacade()) {
         const auto& f = r.arenafacade();
@@ -242,6 +247,7 @@ void MonsterController::Spawn(MonsterInfo& info) {
 }
 
 void MonsterController::SpawnSpecial(const MonsterInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__SpawnSpecial_MonsterInfo_Void__Delegate", this, info);
     SkillModel = true;
     auto own = std::make_shared<MonsterInfo>(info);
     ownAttr = own;
@@ -339,6 +345,7 @@ void MonsterController::ShowDartcarHud() {
 }
 
 void MonsterController::UpdateController() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__UpdateController_Void__Delegate", this);
     if (!IsInitial) return;
     BaseController::UpdateController();
     UpdateHeight(1.0f, 0);
@@ -386,6 +393,8 @@ void MonsterController::RemoveFadeTimer() {
 }
 
 void MonsterController::RefreshMonsterInfo(MonsterInfo& info, bool revival) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__RefreshMonsterInfo_MonsterInfo_Boolean_Void__Delegate", this, info,
+                     revival);
     FighterID = info.fighterId;
     if (components && components->attr) {
         components->attr->monsterMaxFh = info.Max_fhValue;
@@ -441,6 +450,7 @@ bool MonsterController::OnShieldStateExit() {
 }
 
 void MonsterController::LeaveHide() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__LeaveHide_Void__Delegate", this);
     // A monster out of view is neither the ringed target nor the main player's skill target.
     const PlayerManager* pm = PlayerManager::Instance();
     if (pm && GUID != 0 && pm->SelectRootGuid() == GUID)
@@ -468,6 +478,7 @@ void MonsterController::RemoveBossBarIfMine(bool onlyWhileShown) {
 }
 
 void MonsterController::RemoveFromScene() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__RemoveFromScene_Void__Delegate", this);
     RemoveDelayShowTimer();
     RemoveFadeTimer();
     // The base removal takes the skill effects, the plates and the minimap icon.
@@ -519,11 +530,13 @@ void MonsterController::OnDeath(int type, int deadEffectID, const std::string& a
 }
 
 bool MonsterController::CanSelectToAttack() const {
+    CORV_HOTFIX_HOOK(bool, "__MonsterController__CanSelectToAttack_Boolean__Delegate", this);
     if (is_collect == 11 || is_collect == 21) return false;
     return MonsterType != eMonsterType::BuffMonster && MonsterType != eMonsterType::Invisible;
 }
 
 void MonsterController::CheckAroundMonster() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__CheckAroundMonster_Void__Delegate", this);
     if (MonsterType != eMonsterType::BuffMonster || IsDead || IsLeaveHide) return;
     const BaseController* major = BaseController::MainCharacter;
     if (!major || major->ObState != ObjectState::Run) return;

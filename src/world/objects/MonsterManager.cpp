@@ -100,6 +100,8 @@ void MonsterManager::HandleMonsterKillPlayerInfo(const std::string& fighterId, i
 }
 
 MonsterController* MonsterManager::GetMonsterBcByFighterID(const std::string& fighterId) const {
+    CORV_HOTFIX_HOOK(MonsterController*, "__MonsterManager__GetMonsterBcByFighterID_String_MonsterController__Delegate",
+                     this, fighterId);
     return ControllerOf(Find(fighterId));
 }
 
@@ -111,6 +113,8 @@ MonsterController* MonsterManager::GetMonsterBySMid(uint32_t sceneMonsterId) con
 }
 
 MonsterController* MonsterManager::GetMonsterByMonsterID(uint32_t monsterId) const {
+    CORV_HOTFIX_HOOK(MonsterController*, "__MonsterManager__GetMonsterByMonsterID_UInt32_MonsterController__Delegate",
+                     this, monsterId);
     for (const auto& [id, info] : MonsterInfos)
         if (MonsterController* mc = ControllerOf(info.get()); mc && uint32_t(mc->MonsterID) == monsterId) return mc;
     return nullptr;
@@ -133,6 +137,8 @@ MonsterController* MonsterManager::GetDeadMC(int32_t sceneMonsterId) const {
 }
 
 std::optional<std::string> MonsterManager::GetTurretControllerOwnerID(std::string_view fighterId) const {
+    CORV_HOTFIX_HOOK(std::optional<std::string>, "__MonsterManager__GetTurretControllerOwnerID_String_String__Delegate",
+                     this, fighterId);
     const MonsterInfo* info = Find(fighterId);
     const MonsterController* mc = ControllerOf(info);
     if (!mc || mc->MonsterType != eMonsterType::Turret) return std::nullopt;
@@ -140,6 +146,7 @@ std::optional<std::string> MonsterManager::GetTurretControllerOwnerID(std::strin
 }
 
 MonsterController* MonsterManager::GetMajorDartcar() const {
+    CORV_HOTFIX_HOOK(MonsterController*, "__MonsterManager__GetMajorDartcar_MonsterController__Delegate", this);
     for (const auto& [id, info] : MonsterInfos)
         if (MonsterController* mc = ControllerOf(info.get());
             mc && mc->MonsterType == eMonsterType::Dartcar && mc->IsValid() &&
@@ -149,6 +156,7 @@ MonsterController* MonsterManager::GetMajorDartcar() const {
 }
 
 void MonsterManager::UpdateMonsterBuff(std::string_view fighterId) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__UpdateMonsterBuff_String_Void__Delegate", this, fighterId);
     MonsterInfo* info = Find(fighterId);
     MonsterController* mc = ControllerOf(info);
     if (mc && MonsterController::BuffHeads) MonsterController::BuffHeads(*mc, *info);
@@ -240,6 +248,7 @@ void MonsterManager::SpawnMonster(std::shared_ptr<MonsterInfo> info) {
 }
 
 void MonsterManager::LeaveHide(const std::string& fighterId) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__LeaveHide_String_Void__Delegate", this, fighterId);
     MonsterController* mc = GetMonsterBcByFighterID(fighterId);
     if (!mc) return;
     // A buff monster goes at the next check.
@@ -265,6 +274,7 @@ bool MonsterManager::RemoveMonster(std::string_view fighterId) {
 }
 
 void MonsterManager::MonsterDie(const std::string& fighterId, const std::string& killerId) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__MonsterDie_String_String_Void__Delegate", this, fighterId, killerId);
     MonsterController* mc = GetMonsterBcByFighterID(fighterId);
     if (!mc) return;
     if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoverDropPos(fighterId);
@@ -407,6 +417,8 @@ void MonsterManager::ClientHandleMonsterSkillWarning(const Com::Message::S_SYNC_
 }
 
 void MonsterManager::HandleMonsterSkillWarning(const Com::Message::S_SYN_PRE_RELEASE_SKILL& msg) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__HandleMonsterSkillWarning_S_SYN_PRE_RELEASE_SKILL_Void__Delegate", this,
+                     msg);
     MonsterController* mc = ControllerOf(Find(msg.fighterid()));
     if (!mc) return;
     skillwarningTargetsPos.clear();
@@ -502,6 +514,7 @@ void MonsterManager::Update() {
 }
 
 void MonsterManager::ClientDisconnectClear() {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__ClientDisconnectClear_Void__Delegate", this);
     std::vector<std::string> ids;
     ids.reserve(MonsterInfos.size());
     for (const auto& [id, info] : MonsterInfos) ids.push_back(id);
@@ -510,6 +523,7 @@ void MonsterManager::ClientDisconnectClear() {
 }
 
 void MonsterManager::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__Dispose_Void__Delegate", this);
     monsterHideList.Clear();
     for (const auto& [id, info] : MonsterInfos) {
         engine::Ref<BaseController> bc = std::exchange(info->controller, {});

@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/OrderedMap.h"
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 #include "world/objects/MonsterController.h"
 
@@ -41,7 +42,10 @@ class MonsterManager : public ControllerManagerBase {
 public:
     static constexpr float deletemonsterTick = 45.0f;
 
-    static MonsterManager* Instance() { return _instance; }
+    static MonsterManager* Instance() {
+        CORV_HOTFIX_HOOK(MonsterManager*, "__MonsterManager__get_Instance_MonsterManager__Delegate", nullptr);
+        return _instance;
+    }
     // The live manager; made on its own kept object when the map scene brought none.
     static MonsterManager& CreateInstance();
     // Destroys the manager (and with it every monster) at once.

@@ -55,8 +55,10 @@ void MountController::SpawnMount(BaseController* rider, int style) {
                                    });
 }
 
-void MountController::OnLoadAssetSuccess(bool success, int /*assetId*/, engine::Ref<engine::GameObject> model,
-                                         const std::string& /*bindPoint*/) {
+void MountController::OnLoadAssetSuccess(bool success, int assetId, engine::Ref<engine::GameObject> model,
+                                         const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__MountController__OnLoadAssetSuccess_Boolean_Int32_GameObject_String_Void__Delegate", this,
+                     success, assetId, model, bindPoint);
     if (!success) {
         engine::LogWarningF("mount of {}: its model did not load", Rider() ? Rider()->FighterID : std::string());
         return;
@@ -75,6 +77,7 @@ void MountController::OnLoadAssetSuccess(bool success, int /*assetId*/, engine::
 }
 
 void MountController::SetLayer() {
+    CORV_HOTFIX_HOOK(void, "__MountController__SetLayer_Void__Delegate", this);
     BaseController* rider = Rider();
     if (!components || !rider || !MainObject) return;
     if (rider->ObType == eObjectType::MajorCharacter) {
@@ -97,6 +100,7 @@ Mount::Mount(BaseController* rider) : IMountPart(rider) { IsHideMount = true; }
 BaseController* Mount::MountInstance() const { return mountInst.get(); }
 
 void Mount::Clear() {
+    CORV_HOTFIX_HOOK(void, "__Mount__Clear_Void__Delegate", this);
     if (mountInst) mountInst->OnLeave();
     mountInst.reset();
     addon_lefthand_child.reset();
@@ -108,6 +112,7 @@ void Mount::Clear() {
 }
 
 void Mount::GetOnMount(int style) {
+    CORV_HOTFIX_HOOK(void, "__Mount__GetOnMount_Int32_Void__Delegate", this, style);
     BaseController* rider = controller;
     if (!rider) return;
     if (!mountInst || style != CurrentMountStyle) {
@@ -143,6 +148,7 @@ void Mount::PlaceAtRider(BaseController& rider) {
 }
 
 void Mount::MountInitReady() {
+    CORV_HOTFIX_HOOK(void, "__Mount__MountInitReady_Void__Delegate", this);
     BaseController* rider = controller;
     const bool riderReady =
         rider && rider->AnimState && rider->IsValid() && rider->CacheTrans && rider->CoreModel && rider->components;
@@ -226,6 +232,7 @@ void Mount::TransferPosition(engine::Ref<engine::Transform> start, engine::Ref<e
 }
 
 void Mount::ShowMount() {
+    CORV_HOTFIX_HOOK(void, "__Mount__ShowMount_Void__Delegate", this);
     BaseController* rider = controller;
     if (!rider || !mountInst || CurrentMountStyle == 0 || !IsHideMount) return;
     PlaceAtRider(*rider);
@@ -244,6 +251,7 @@ void Mount::HideMount() {
 }
 
 void Mount::GetDownMount() {
+    CORV_HOTFIX_HOOK(void, "__Mount__GetDownMount_Void__Delegate", this);
     if (!mountInst) return;
     if (BaseController* rider = controller; rider && characterParent)
         TransferPosition(rider->CacheTrans, characterParent, 0, false);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BaseController.h"
 
 namespace engine {
@@ -20,8 +21,11 @@ public:
                             const std::string& bindPoint);
     void SetLayer();
     // Left to the script layer.
-    void ChangeMountShader() {}
-    void OnLeave() { RemoveFromScene(); }
+    void ChangeMountShader() { CORV_HOTFIX_HOOK(void, "__MountController__ChangeMountShader_Void__Delegate", this); }
+    void OnLeave() {
+        CORV_HOTFIX_HOOK(void, "__MountController__OnLeave_Void__Delegate", this);
+        RemoveFromScene();
+    }
     void RemoveFromScene() override;
 
     BaseController* Rider() const;
@@ -33,7 +37,10 @@ public:
 
     void Clear() override;
     bool HasMount() const { return bool(mountInst); }
-    bool NeedGetDownMount(int style) const { return !(mountInst && style == CurrentMountStyle); }
+    bool NeedGetDownMount(int style) const {
+        CORV_HOTFIX_HOOK(bool, "__Mount__NeedGetDownMount_Int32_Boolean__Delegate", this, style);
+        return !(mountInst && style == CurrentMountStyle);
+    }
     bool IsHidingMount() const { return mountInst && CurrentMountStyle != 0 && IsHideMount; }
 
     BaseController* MountInstance() const override;

@@ -110,6 +110,7 @@ void NPCController::SetNpcShowObj(bool show) {
 }
 
 void NPCController::InitBcInfo(NPCInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__NPCController__InitBcInfo_NPCInfo_Void__Delegate", this, info);
     ObType = eObjectType::Npc;
     ChatType = info.chatType;
     FighterID = info.fighterId;
@@ -164,6 +165,7 @@ void NPCController::OnLoadAssetSuccess(bool success, int /*assetId*/, engine::Re
 }
 
 void NPCController::UpdateController() {
+    CORV_HOTFIX_HOOK(void, "__NPCController__UpdateController_Void__Delegate", this);
     NPCInfo* info = npcInfo();
     if (!IsInitial || !info) return;
     BaseController::UpdateController();
@@ -171,11 +173,13 @@ void NPCController::UpdateController() {
 }
 
 void NPCController::RemoveFromScene() {
+    CORV_HOTFIX_HOOK(void, "__NPCController__RemoveFromScene_Void__Delegate", this);
     // The head entries' hook also takes the mini map icon away.
     BaseController::RemoveFromScene();
 }
 
 void NPCController::HideOrShowNpc(bool show) {
+    CORV_HOTFIX_HOOK(void, "__NPCController__HideOrShowNpc_Boolean_Void__Delegate", this, show);
     if (!CoreModel) return;
     CoreModel->SetActive(show);
     // Only the name plate: the NPC stays where it is, with its minimap icon.
@@ -215,6 +219,7 @@ void NpcManager::OnDestroy() {
 }
 
 void NpcManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__Update_Void__Delegate", this);
     AutoCullingManager::Update();
     for (size_t i = 0; i < _NpcControllers.size(); ++i) {
         NPCController* npc = _NpcControllers[i];
@@ -276,6 +281,7 @@ void NpcManager::Spawn(const std::shared_ptr<NPCInfo>& info) {
 }
 
 void NpcManager::SetInstanceNpcState(const Com::Message::S_INSTANCE_NPC_STATE& msg) {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__SetInstanceNpcState_S_INSTANCE_NPC_STATE_Void__Delegate", this, msg);
     for (const auto& s : msg.npcstatelist()) NpcControllersState[s.npcid()] = s.state();
     InstanceNpcState();
 }
@@ -337,6 +343,7 @@ void NpcManager::RemoveNpc(const std::string& fighterId) {
 }
 
 void NpcManager::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__Dispose_Void__Delegate", this);
     std::vector<std::string> shown;
     shown.reserve(allShowBaseController.size());
     for (const auto& [id, rec] : allShowBaseController)
@@ -358,6 +365,7 @@ void NpcManager::Dispose() {
 }
 
 NPCController* NpcManager::GetNpcByFighterID(const std::string& fighterId) const {
+    CORV_HOTFIX_HOOK(NPCController*, "__NpcManager__GetNpcByFighterID_String_NPCController__Delegate", this, fighterId);
     for (NPCController* npc : _NpcControllers)
         if (npc && npc->FighterID == fighterId) return npc;
     return nullptr;
@@ -378,6 +386,7 @@ void NpcManager::NpcLookAtPlayer(int32_t npcid) {
 }
 
 void NpcManager::HideAllNPC() {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__HideAllNPC_Void__Delegate", this);
     for (NPCController* npc : _NpcControllers)
         if (npc) npc->HideOrShowNpc(false);
 }

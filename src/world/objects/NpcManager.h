@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -44,7 +45,10 @@ struct NPCConstant {
 class NPCController : public BaseController {
 public:
     void SetNpcShowObj(bool show);
-    bool NpcShowObj() const { return _isShowObj; }
+    bool NpcShowObj() const {
+        CORV_HOTFIX_HOOK(bool, "__NPCController__get_NpcShowObj_Boolean__Delegate", this);
+        return _isShowObj;
+    }
     NPCInfo* npcInfo() const;
 
     void InitBcInfo(NPCInfo& info);
@@ -65,7 +69,10 @@ public:
     // The layer world clicks test for NPCs.
     static constexpr int kNpcLayer = 11;
 
-    static NpcManager* Instance() { return _instance; }
+    static NpcManager* Instance() {
+        CORV_HOTFIX_HOOK(NpcManager*, "__NpcManager__get_Instance_NpcManager__Delegate", nullptr);
+        return _instance;
+    }
     // The live manager; made on its own kept object when the map scene brought none.
     static NpcManager& CreateInstance();
 

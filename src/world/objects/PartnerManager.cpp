@@ -1,33 +1,34 @@
 #include "world/objects/PartnerManager.h"
 
-#include "config/LoadConfigManager.h"
-#include "config/tables/T_base_partner.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
-#include "features/role/RoleInfo.h"
-#include "session/LoginSession.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_partner.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "session/LoginSession.h"
 #include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/Components.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
-#include "world/entity/controller/Components.h"
+#include "world/objects/ControllerManagerSteps.h"
+#include "world/objects/FollowerSynPos.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/objects/RemotePlayerManager.h"
-#include "world/scene/CServicesMap.h"
-#include "world/objects/FollowerSynPos.h"
-#include "world/objects/ControllerManagerSteps.h"
 #include "world/player/PlayController.h"
+#include "world/scene/CServicesMap.h"
 
 CORV_TYPE(PartnerController, BaseController);
 CORV_TYPE(PartnerManager, engine::Behaviour, engine::Field("ControllerParent", &PartnerManager::ControllerParent));
@@ -39,32 +40,39 @@ constexpr int kPartnerLayer = 11;
 // --- the partner
 
 void PartnerController::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__Awake_Void__Delegate", this);
     BaseController::Awake();
     GameEvents::AddGameEvent(eGameEventTypes::PartnerEnterBattleState,
                              GameCallBack<>::Bind<&PartnerController::EnterBattleState>(this));
 }
 
 void PartnerController::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__OnDestroy_Void__Delegate", this);
     GameEvents::RemoveGameEvent(eGameEventTypes::PartnerEnterBattleState,
                                 GameCallBack<>::Bind<&PartnerController::EnterBattleState>(this));
     BaseController::OnDestroy();
 }
 
 void PartnerController::EnterBattleState() {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__EnterBattleState_Void__Delegate", this);
     isInBattleState = true;
     preBattleStateTime = engine::Time().time();
 }
 
 void PartnerController::CheckExitBattleState() {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__CheckExitBattleState_Void__Delegate", this);
     if (isInBattleState && engine::Time().time() > preBattleStateTime + kBattleStateSeconds) isInBattleState = false;
 }
 
 bool PartnerController::MasterIsMainPlayer() const {
+    CORV_HOTFIX_HOOK(bool, "__PartnerController__MasterIsMainPlayer_Boolean__Delegate", this);
     const BaseController* master = components ? components->master : nullptr;
     return master && master->ObType == eObjectType::MajorCharacter;
 }
 
 void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_t partnerId, int32_t style) {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__SpawnPartner_PartnerInfo_Int32_Int32_Void__Delegate", this, record,
+                     partnerId, style);
     info = std::move(record);
     const auto* table = LoadConfigManager::PartnerContainer;
     if (const T_base_partner* row = table ? table->dict.Get(partnerId) : nullptr) info->NormalSkillid = row->ATTACK_ID;
@@ -110,6 +118,8 @@ void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_
 }
 
 void PartnerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__OnLoadAssetSuccess_Boolean_GameObject_Void__Delegate", this, ok,
+                     model);
     if (!ok) return;
     CoreModel = std::move(model);
     IsInitial = true;
@@ -128,6 +138,7 @@ void PartnerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
 }
 
 void PartnerController::UpdateController() {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__UpdateController_Void__Delegate", this);
     if (!IsInitial) return;
     BaseController::UpdateController();
     const BaseController* master = components ? components->master : nullptr;
@@ -140,11 +151,13 @@ void PartnerController::UpdateController() {
 }
 
 void PartnerController::SendSynPos(bool skillMove) {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__SendSynPos_Boolean_Void__Delegate", this, skillMove);
     int32_t x = 0, y = 0;
     if (TakeSynPos(*this, skillMove, x, y)) CServicesMap::SendPartnerSynPath(FighterID, x, y);
 }
 
 void PartnerController::OnLeave() {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__OnLeave_Void__Delegate", this);
     if (BaseController* master = components ? components->master : nullptr)
         if (master->components && master->components->partner == this) master->RemovePartner();
     UpDownNameTrans(false);
@@ -154,6 +167,7 @@ void PartnerController::OnLeave() {
 // --- the manager
 
 PartnerManager& PartnerManager::CreateInstance() {
+    CORV_HOTFIX_HOOK(PartnerManager&, "__PartnerManager__CreateInstance_PartnerManager__Delegate", nullptr);
     if (_instance) return *_instance;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("PartnerManager");
     engine::DontDestroyOnLoad(go);
@@ -162,22 +176,29 @@ PartnerManager& PartnerManager::CreateInstance() {
 }
 
 void PartnerManager::DestroyInstance() {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__DestroyInstance_Void__Delegate", nullptr);
     if (_instance) engine::DestroyImmediate(_instance->gameObject());
 }
 
-void PartnerManager::Awake() { _instance = this; }
+void PartnerManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__Awake_Void__Delegate", this);
+    _instance = this;
+}
 
 void PartnerManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__OnDestroy_Void__Delegate", this);
     Dispose();
     if (_instance == this) _instance = nullptr;
 }
 
 bool PartnerController::OnShieldStateExit() {
+    CORV_HOTFIX_HOOK(bool, "__PartnerController__OnShieldStateExit_Boolean__Delegate", this);
     if (MasterIsMainPlayer() || !ShowOtherPartners || ShowOtherPartners()) return BaseController::OnShieldStateExit();
     return false;
 }
 
 PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg) {
+    CORV_HOTFIX_HOOK(PartnerInfo*, "__PartnerManager__AddPartner_PartnerDataMsg_PartnerInfo__Delegate", this, msg);
     if (msg.fighterid().empty()) {
         engine::LogWarning("partner without a fighter id, ignored");
         return nullptr;
@@ -220,6 +241,7 @@ PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg)
 }
 
 bool PartnerManager::OnPartnerLeave(std::string_view fighterId) {
+    CORV_HOTFIX_HOOK(bool, "__PartnerManager__OnPartnerLeave_String_Boolean__Delegate", this, fighterId);
     PartnerInfo* info = Find(fighterId);
     if (!info) return false;
     engine::Ref<BaseController> bc = std::exchange(info->controller, {});
@@ -233,6 +255,7 @@ bool PartnerManager::OnPartnerLeave(std::string_view fighterId) {
 }
 
 void PartnerManager::SetPartnerParent(BaseController* parent) {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__SetPartnerParent_BaseController_Void__Delegate", this, parent);
     if (!parent) return;
     std::string partnerId;
     for (const auto& [partner, owner] : waitToSetParentFighterIDs)
@@ -250,11 +273,13 @@ void PartnerManager::SetPartnerParent(BaseController* parent) {
 }
 
 void PartnerManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__Update_Void__Delegate", this);
     for (auto& [id, info] : PartnerInfos)
         if (BaseController* bc = info ? info->controller.get() : nullptr) bc->UpdateController();
 }
 
 void PartnerManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__HandleSynReleaseSkill_S_SYNC_RELEASE_SKILL_Void__Delegate", this, msg);
     // Others' partners are replayed only while the main player has a partner of its own.
     const BaseController* me = BaseController::MainCharacter;
     const BaseController* mine = me && me->components ? me->components->partner.get() : nullptr;
@@ -265,25 +290,32 @@ void PartnerManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SK
 }
 
 void PartnerManager::PlayerDie(const Com::Message::S_PARTNER_DEAD& msg) {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__PlayerDie_S_PARTNER_DEAD_Void__Delegate", this, msg);
     PartnerInfo* info = Find(msg.figherid());
     if (auto* pc = info ? dynamic_cast<PartnerController*>(info->controller.get()) : nullptr) pc->OnPartnerDead();
 }
 
 void PartnerManager::Relive(const Com::Message::S_SOMEBODY_REVIVAL& msg) {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__Relive_S_SOMEBODY_REVIVAL_Void__Delegate", this, msg);
     PartnerInfo* info = Find(msg.figherid());
     if (auto* pc = info ? dynamic_cast<PartnerController*>(info->controller.get()) : nullptr)
         pc->OnPartnerRelive(msg.posx(), msg.posy());
 }
 
-void PartnerController::OnPartnerDead() { OnDeath(1, 0, std::string()); }
+void PartnerController::OnPartnerDead() {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__OnPartnerDead_Void__Delegate", this);
+    OnDeath(1, 0, std::string());
+}
 
 void PartnerController::OnPartnerRelive(int32_t x, int32_t y) {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__OnPartnerRelive_Int32_Int32_Void__Delegate", this, x, y);
     BaseRelive();
     SetPosOnGround(float(x), float(y));
     RefreshShiedShow();
 }
 
 bool PartnerManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {
+    CORV_HOTFIX_HOOK(bool, "__PartnerManager__SetPosition_String_Int32_Int32_Boolean__Delegate", this, fighterId, x, y);
     PartnerInfo* info = Find(fighterId);
     if (!info) return false;
     info->posX = x;
@@ -294,6 +326,8 @@ bool PartnerManager::SetPosition(std::string_view fighterId, int32_t x, int32_t 
 }
 
 bool PartnerManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType) {
+    CORV_HOTFIX_HOOK(bool, "__PartnerManager__SetPath_String_List_Int32_Boolean__Delegate", this, fighterId, path,
+                     moveType);
     PartnerInfo* info = Find(fighterId);
     if (!info) return false;
     info->path.assign(path.begin(), path.end());
@@ -303,6 +337,7 @@ bool PartnerManager::SetPath(std::string_view fighterId, std::span<const int32_t
 }
 
 void PartnerManager::HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path) {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__HandleSyncMove_String_List_Void__Delegate", this, fighterId, path);
     PartnerInfo* info = Find(fighterId);
     BaseController* bc = info ? info->controller.get() : nullptr;
     if (!bc || path.size() < 2) return;
@@ -311,6 +346,7 @@ void PartnerManager::HandleSyncMove(std::string_view fighterId, std::span<const 
 }
 
 void PartnerManager::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__Dispose_Void__Delegate", this);
     for (auto& [id, info] : PartnerInfos) {
         if (!info) continue;
         engine::Ref<BaseController> bc = std::exchange(info->controller, {});

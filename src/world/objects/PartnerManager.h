@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 #include "world/objects/FighterTable.h"
@@ -47,7 +48,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    bool IsInBattleState() const override { return isInBattleState; }
+    bool IsInBattleState() const override {
+        CORV_HOTFIX_HOOK(bool, "__PartnerController__get_IsInBattleState_Boolean__Delegate", this);
+        return isInBattleState;
+    }
     // Any partner's follower skill puts every partner in battle.
     void EnterBattleState();
     // Out of battle once the last follower skill is more than three seconds old.
@@ -78,7 +82,10 @@ private:
 
 class PartnerManager : public ControllerManagerBase {
 public:
-    static PartnerManager* Instance() { return _instance; }
+    static PartnerManager* Instance() {
+        CORV_HOTFIX_HOOK(PartnerManager*, "__PartnerManager__get_Instance_PartnerManager__Delegate", nullptr);
+        return _instance;
+    }
     static PartnerManager& CreateInstance();
     static void DestroyInstance();
 
@@ -91,12 +98,22 @@ public:
     void Dispose();
 
     PartnerInfo* Find(std::string_view fighterId) {
+        CORV_HOTFIX_HOOK(PartnerInfo*, "__PartnerManager__Find_String_PartnerInfo__Delegate", this, fighterId);
         std::shared_ptr<PartnerInfo>* held = PartnerInfos.Find(std::string(fighterId));
         return held ? held->get() : nullptr;
     }
-    bool Contains(std::string_view fighterId) const { return PartnerInfos.ContainsKey(std::string(fighterId)); }
-    size_t Count() const { return PartnerInfos.size(); }
-    bool Remove(std::string_view fighterId) { return OnPartnerLeave(fighterId); }
+    bool Contains(std::string_view fighterId) const {
+        CORV_HOTFIX_HOOK(bool, "__PartnerManager__Contains_String_Boolean__Delegate", this, fighterId);
+        return PartnerInfos.ContainsKey(std::string(fighterId));
+    }
+    size_t Count() const {
+        CORV_HOTFIX_HOOK(size_t, "__PartnerManager__get_Count_Int32__Delegate", this);
+        return PartnerInfos.size();
+    }
+    bool Remove(std::string_view fighterId) {
+        CORV_HOTFIX_HOOK(bool, "__PartnerManager__Remove_String_Boolean__Delegate", this, fighterId);
+        return OnPartnerLeave(fighterId);
+    }
     bool SetPosition(std::string_view fighterId, int32_t x, int32_t y);
     // Stores a relayed path and makes another player's partner walk it (the own partner
     // walks by itself).

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "core/data/GameConst.h"
-#include "session/GameServices.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
+#include "session/GameServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/MapManager.h"
 
@@ -14,6 +15,7 @@ PetsManager::PetsManager(BaseController* owner) : IPetsPart(owner) {}
 PetsManager::~PetsManager() { Clear(); }
 
 bool PetsManager::CanSpanBaoBao() const {
+    CORV_HOTFIX_HOOK(bool, "__PetsManager__CanSpanBaoBao_Boolean__Delegate", this);
     const GameConst* consts = GameServices::GameConst;
     const MapManager* maps = MapManager::Instance();
     if (!consts || !maps) return true;
@@ -79,12 +81,18 @@ void PetsManager::Spawn(BaseController* master, eElfType type, const ElfInfo& in
 }
 
 void PetsManager::SpawnPet(BaseController* master, eElfType type, const ElfInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__SpawnPet_BaseController_eElfType_ElfInfo_Void__Delegate", this, master, type,
+                     info);
     if (info.Style == 0) return;
     if (GetTargetPetId(type, info.NpcFollowerID) == info.Style) return;
     Spawn(master, type, info);
 }
 
-void PetsManager::SpawnPvpPet(BaseController* master, eElfType type, const ElfInfo& info) { Spawn(master, type, info); }
+void PetsManager::SpawnPvpPet(BaseController* master, eElfType type, const ElfInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__SpawnPvpPet_BaseController_eElfType_ElfInfo_Void__Delegate", this, master,
+                     type, info);
+    Spawn(master, type, info);
+}
 
 void PetsManager::ForceRemovePets(bool elf, bool baby, bool magic) {
     if (elf) Leave(elfController);
@@ -108,6 +116,7 @@ void PetsManager::RemoveNpcFollower(int npcfollowerid) {
 }
 
 void PetsManager::HidePets(bool show) {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__HidePets_Boolean_Void__Delegate", this, show);
     if (ElfController* e = elfController.elf.get()) e->Hide(show);
     for (auto& [id, f] : baobaoController)
         if (ElfController* e = f.elf.get()) e->Hide(show);
@@ -115,11 +124,13 @@ void PetsManager::HidePets(bool show) {
 }
 
 void PetsManager::ShowNPCFollowers(bool show) {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__ShowNPCFollowers_Boolean_Void__Delegate", this, show);
     for (auto& [id, f] : npcFollowerControllerdict)
         if (ElfController* e = f.elf.get()) e->Hide(show);
 }
 
 void PetsManager::UpdatePets() {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__UpdatePets_Void__Delegate", this);
     if (ElfController* e = elfController.elf.get()) e->UpdateController();
     for (auto& [id, f] : baobaoController)
         if (ElfController* e = f.elf.get()) e->UpdateController();
@@ -129,6 +140,7 @@ void PetsManager::UpdatePets() {
 }
 
 ElfController* PetsManager::GetDefaultPet() const {
+    CORV_HOTFIX_HOOK(ElfController*, "__PetsManager__GetDefaultPet_ElfController__Delegate", this);
     for (const auto& [id, f] : baobaoController)
         if (ElfController* e = f.elf.get(); e && !e->IsShield()) return e;
     return nullptr;

@@ -7,6 +7,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
 #include "config/tables/T_base_item.h"
+#include "hotfix/Hook.h"
 
 #include "common/TimerManager.h"
 #include "engine/Log.h"
@@ -41,10 +42,12 @@ constexpr int kModelChildRoom = 4;  // the body, and what the world hangs on the
 }  // namespace
 
 int RemotePlayerController::DisplayLimit() {
+    CORV_HOTFIX_HOOK(int, "__RemotePlayerController__DisplayLimit_Int32__Delegate", nullptr);
     return DisplayLimitOf ? DisplayLimitOf() : kDefaultDisplayLimit;
 }
 
 void RemotePlayerController::Spawn(std::shared_ptr<RemotePlayerInfo> record) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__Spawn_RemotePlayerInfo_Void__Delegate", this, record);
     if (!record) return;
     FighterID = record->fighterId;
     ObType = eObjectType::RemoteCharacter;
@@ -77,16 +80,19 @@ void RemotePlayerController::Spawn(std::shared_ptr<RemotePlayerInfo> record) {
 }
 
 RemotePlayerInfo* RemotePlayerController::info() const {
+    CORV_HOTFIX_HOOK(RemotePlayerInfo*, "__RemotePlayerController__get_info_RemotePlayerInfo__Delegate", this);
     return components && components->attr ? components->attr->RemotePlayerInfo : nullptr;
 }
 
 ::AllianceType RemotePlayerController::AllianceType() const {
+    CORV_HOTFIX_HOOK(::AllianceType, "__RemotePlayerController__get_AllianceType_AllianceType__Delegate", this);
     const RemotePlayerInfo* record = info();
     if (ObType == eObjectType::RemoteCharacter && record && record->jieBiaoState == 1) return ::AllianceType::Frat;
     return BaseController::AllianceType();
 }
 
 void RemotePlayerController::RefreshRemotePlayerInfo() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__RefreshRemotePlayerInfo_Void__Delegate", this);
     RemotePlayerInfo* p = info();
     if (!p) return;
     if (p->posX >= 0 && p->posY >= 0) {
@@ -105,14 +111,19 @@ void RemotePlayerController::RefreshRemotePlayerInfo() {
 }
 
 void RemotePlayerController::UpdateController() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__UpdateController_Void__Delegate", this);
     if (!IsInitial) return;
     MovCharacterController::UpdateController();
     UpdateHeight(0.2f, 0);
 }
 
-void RemotePlayerController::OnRemoteDead() { OnDeath(1, 0, ""); }
+void RemotePlayerController::OnRemoteDead() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__OnRemoteDead_Void__Delegate", this);
+    OnDeath(1, 0, "");
+}
 
 void RemotePlayerController::StartFishing() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__StartFishing_Void__Delegate", this);
     if (!isSpawnedModel) return;
     if (const TerrainWorldManager* terrain = TerrainWorldManager::Instance())
         if (engine::Ref<engine::Transform> target = terrain->GetFishLookAtTager(Position()))
@@ -121,26 +132,32 @@ void RemotePlayerController::StartFishing() {
 }
 
 void RemotePlayerController::FishingLaGan() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__FishingLaGan_Void__Delegate", this);
     if (isSpawnedModel) MovCharacterController::FishingLaGan();
 }
 
 void RemotePlayerController::FishSuccess() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__FishSuccess_Void__Delegate", this);
     if (isSpawnedModel) MovCharacterController::FishSuccess();
 }
 
 void RemotePlayerController::FishFailed() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__FishFailed_Void__Delegate", this);
     if (isSpawnedModel) MovCharacterController::FishFailed();
 }
 
 void RemotePlayerController::StartSwimming() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__StartSwimming_Void__Delegate", this);
     if (isSpawnedModel) MovCharacterController::StartSwimming();
 }
 
 void RemotePlayerController::StopSwimming() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__StopSwimming_Void__Delegate", this);
     if (isSpawnedModel) MovCharacterController::StopSwimming();
 }
 
 void RemotePlayerController::ShowGlove() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ShowGlove_Void__Delegate", this);
     if (!cacheModelInfo || IsSheildHide || !isSpawnedModel) return;
     // The key the glove feature writes for the main player's role.
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -153,14 +170,17 @@ void RemotePlayerController::ShowGlove() {
 }
 
 void RemotePlayerController::StopFishing() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__StopFishing_Void__Delegate", this);
     if (isSpawnedModel) MovCharacterController::StopFishing();
 }
 
 void RemotePlayerController::FishingPaoGan() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__FishingPaoGan_Void__Delegate", this);
     if (isSpawnedModel) MovCharacterController::FishingPaoGan();
 }
 
 void RemotePlayerController::OnRemoteRelive(int32_t posX, int32_t posY) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__OnRemoteRelive_Int32_Int32_Void__Delegate", this, posX, posY);
     BaseRelive();
     if (RemotePlayerInfo* p = info()) {
         p->posX = posX;
@@ -171,6 +191,8 @@ void RemotePlayerController::OnRemoteRelive(int32_t posX, int32_t posY) {
 }
 
 void RemotePlayerController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__SwitchSleep_ShengDian_Boolean_Int32_Void__Delegate", this,
+                     isSleeping, bedID);
     if (RemotePlayerInfo* p = info()) {
         p->sleeping = isSleeping;
         p->bedId = bedID;
@@ -179,6 +201,7 @@ void RemotePlayerController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
 }
 
 void RemotePlayerController::InitSleep() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__InitSleep_Void__Delegate", this);
     const RemotePlayerInfo* p = info();
     if (!p || !p->sleeping) return;
     engine::Ref<BaseController> self(this);
@@ -186,6 +209,7 @@ void RemotePlayerController::InitSleep() {
 }
 
 void RemotePlayerController::ResumeSleep(engine::Ref<BaseController> self) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ResumeSleep_BaseController_Void__Delegate", nullptr, self);
     auto* rp = dynamic_cast<RemotePlayerController*>(self.get());
     const RemotePlayerInfo* p = rp ? rp->info() : nullptr;
     if (!p || !rp->IsInitial || !rp->isSpawnedModel || !p->sleeping) return;
@@ -193,6 +217,7 @@ void RemotePlayerController::ResumeSleep(engine::Ref<BaseController> self) {
 }
 
 void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__SpawnSpecial_BaseAttrInfo_Void__Delegate", this, role);
     SkillModel = true;
     ObType = eObjectType::RemoteCharacter;
     FighterID = "skillmodel_" + role.fighterId;
@@ -230,6 +255,8 @@ void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
 }
 
 std::shared_ptr<RemotePlayerInfo> RemotePlayerController::ChangeToRemoterInfo() const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<RemotePlayerInfo>,
+                     "__RemotePlayerController__ChangeToRemoterInfo_RemotePlayerInfo__Delegate", this);
     auto look = std::make_shared<RemotePlayerInfo>();
     look->Faker = true;
     look->CAREER = career;
@@ -245,6 +272,8 @@ std::shared_ptr<RemotePlayerInfo> RemotePlayerController::ChangeToRemoterInfo() 
 }
 
 void RemotePlayerController::OnLoadSpecialalAssetSuccess(engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__OnLoadSpecialalAssetSuccess_GameObject_Void__Delegate", this,
+                     model);
     // A show copy stays outside the display limit: no slot, no model count.
     CoreModel = std::move(model);
     IsInitial = true;
@@ -258,6 +287,7 @@ void RemotePlayerController::OnLoadSpecialalAssetSuccess(engine::Ref<engine::Gam
 }
 
 void RemotePlayerController::WhenSpawned() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__WhenSpawned_Void__Delegate", this);
     if (characterGene)
         if (engine::Ref<engine::GameObject> root = characterGene->baseModel()) root->SetActive(true);
     if (components && components->buffmgr) components->buffmgr->EnterAlBuff();
@@ -267,18 +297,24 @@ void RemotePlayerController::WhenSpawned() {
 }
 
 void RemotePlayerController::ChangeCloth(int style) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ChangeCloth_Int32_Void__Delegate", this, style);
     if (components && components->equipModelMgr) components->equipModelMgr->ChangeCloth(style);
 }
 
 void RemotePlayerController::ChangeToufa(int style, bool isRecordActive) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ChangeToufa_Int32_Boolean_Void__Delegate", this, style,
+                     isRecordActive);
     if (components && components->equipModelMgr) components->equipModelMgr->ChangeToufa(style, isRecordActive);
 }
 
 void RemotePlayerController::ChangeWeapon(int leftStyle, int rightStyle) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ChangeWeapon_Int32_Int32_Void__Delegate", this, leftStyle,
+                     rightStyle);
     if (components && components->equipModelMgr) components->equipModelMgr->ChangeWeapon(leftStyle, rightStyle);
 }
 
 void RemotePlayerController::LoadModel() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__LoadModel_Void__Delegate", this);
     if (isLoadingModel || isSpawnedModel || left) return;
     isLoadingModel = true;
     waitingForSlot = true;
@@ -287,12 +323,14 @@ void RemotePlayerController::LoadModel() {
 }
 
 void RemotePlayerController::Update() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__Update_Void__Delegate", this);
     if (!waitingForSlot) return;
     if (!LoadingFightID.empty() || currentModelCount >= DisplayLimit()) return;
     StartBuild();
 }
 
 void RemotePlayerController::StartBuild() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__StartBuild_Void__Delegate", this);
     waitingForSlot = false;
     LoadingFightID = FighterID;
     if (!characterGene) return;
@@ -304,10 +342,13 @@ void RemotePlayerController::StartBuild() {
 }
 
 void RemotePlayerController::ReleaseSlot() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ReleaseSlot_Void__Delegate", this);
     if (LoadingFightID == FighterID) LoadingFightID.clear();
 }
 
 void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__OnLoadAssetSuccess_Boolean_GameObject_Void__Delegate", this, ok,
+                     model);
     if (left) return;
     if (!ok || !model) {
         engine::LogWarningF("remote player {}: its model did not load", FighterID);
@@ -356,6 +397,7 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
 }
 
 void RemotePlayerController::InitOfflineBed() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__InitOfflineBed_Void__Delegate", this);
     const RemotePlayerInfo* p = info();
     if (!IsOfflineBed || !IsOfflineBed(FighterID) || !p || !IsInitial || !isSpawnedModel) return;
     // The record's bed id names a bed model; one no bed row shows lies on the common bed.
@@ -371,6 +413,7 @@ void RemotePlayerController::InitOfflineBed() {
 }
 
 void RemotePlayerController::ControlRemotePartner(bool show) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ControlRemotePartner_Boolean_Void__Delegate", this, show);
     BaseController* partner = components ? components->partner.get() : nullptr;
     if (!partner) return;
     if (show)
@@ -380,11 +423,13 @@ void RemotePlayerController::ControlRemotePartner(bool show) {
 }
 
 void RemotePlayerController::ChangePlayerSkillSpeed(float speed) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ChangePlayerSkillSpeed_Single_Void__Delegate", this, speed);
     SetAnimatorSpeed(speed);
     if (EntityManager* em = EntityManager::Current()) em->ChangePlayerSkillEffectPlaySpeed(GUID, speed);
 }
 
 void RemotePlayerController::ResetUnLoad() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ResetUnLoad_Void__Delegate", this);
     ReleaseSlot();
     if (isSpawnedModel && !SkillModel) --currentModelCount;
     isSpawnedModel = false;
@@ -393,6 +438,7 @@ void RemotePlayerController::ResetUnLoad() {
 }
 
 void RemotePlayerController::TearDownModel() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__TearDownModel_Void__Delegate", this);
     ResetUnLoad();
     RemoveSkillEffect();
     RemoveShadow();
@@ -419,6 +465,7 @@ void RemotePlayerController::TearDownModel() {
 }
 
 void RemotePlayerController::UnLoadModel() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__UnLoadModel_Void__Delegate", this);
     if (waitingForSlot) {
         // Only waiting: the request is dropped.
         waitingForSlot = false;
@@ -434,6 +481,7 @@ void RemotePlayerController::UnLoadModel() {
 }
 
 bool RemotePlayerController::OnShiedStateEnter() {
+    CORV_HOTFIX_HOOK(bool, "__RemotePlayerController__OnShiedStateEnter_Boolean__Delegate", this);
     IsSheildHide = true;
     UnLoadModel();
     // Hidden beyond the display limit, it is shown again once it comes near: its body is made
@@ -443,12 +491,14 @@ bool RemotePlayerController::OnShiedStateEnter() {
 }
 
 bool RemotePlayerController::OnShieldStateExit() {
+    CORV_HOTFIX_HOOK(bool, "__RemotePlayerController__OnShieldStateExit_Boolean__Delegate", this);
     IsSheildHide = false;
     LoadModel();
     return true;
 }
 
 void RemotePlayerController::OnLeave() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__OnLeave_Void__Delegate", this);
     if (left) return;
     ResetUnLoad();
     left = true;
@@ -460,6 +510,7 @@ void RemotePlayerController::OnLeave() {
 }
 
 void RemotePlayerController::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__OnDestroy_Void__Delegate", this);
     // Destroyed by any other path (a scene unload, a replaced object): the slot and the model
     // count are given back too, or the display limit would shrink for good.
     if (!left) {

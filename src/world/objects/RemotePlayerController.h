@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BaseController.h"
 
 struct RemotePlayerInfo;
@@ -81,8 +82,14 @@ public:
     void ChangePlayerSkillSpeed(float speed);
 
     // Fully there only with its model built.
-    bool IsCompInitialed_get() const override { return IsInitial && isSpawnedModel; }
-    bool IsInitialedAndNotHide() const override { return BaseController::IsInitialedAndNotHide() && isSpawnedModel; }
+    bool IsCompInitialed_get() const override {
+        CORV_HOTFIX_HOOK(bool, "__RemotePlayerController__get_IsCompInitialed_Boolean__Delegate", this);
+        return IsInitial && isSpawnedModel;
+    }
+    bool IsInitialedAndNotHide() const override {
+        CORV_HOTFIX_HOOK(bool, "__RemotePlayerController__IsInitialedAndNotHide_Boolean__Delegate", this);
+        return BaseController::IsInitialedAndNotHide() && isSpawnedModel;
+    }
     bool OnShiedStateEnter() override;
     bool OnShieldStateExit() override;
     void Update() override;

@@ -13,26 +13,27 @@
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_pet_order.h"
 #include "config/tables/T_base_scene_monster.h"
-#include "protocol/proto/map_records.pb.h"
 #include "engine/Log.h"
+#include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/marry/ChairManager.h"
 #include "features/prestige/BedInfo.h"
-#include "engine/io/Settings.h"
 #include "features/role/RoleInfo.h"
-#include "ui/UIToolTipManager.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/equip_slot_records.pb.h"
+#include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/pet_play_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "ui/UIToolTipManager.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
-#include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/ControllerManagerSteps.h"
 #include "world/objects/ObjectRegistry.h"
@@ -99,6 +100,7 @@ int64_t ServerNumberOf(const RemotePlayerInfo& p) { return BaseAttrInfo::ServerN
 // --- the record
 
 void RemotePlayerInfo::SetValues(const Com::Message::PlayerDataMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerInfo__SetValues_PlayerDataMsg_Void__Delegate", this, msg);
     fighterId = msg.fighterid();
     BaseAttrInfo::fighterId = msg.fighterid();
     posX = msg.posx();
@@ -167,6 +169,7 @@ void RemotePlayerInfo::SetValues(const Com::Message::PlayerDataMsg& msg) {
 }
 
 void RemotePlayerInfo::SetValues(const BedInfo& bed) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerInfo__SetValues_BedInfo_Void__Delegate", this, bed);
     const auto& b = bed.Bed;
     cid = uint32_t(b.playerid());
     playerid = b.playerid();
@@ -185,6 +188,8 @@ void RemotePlayerInfo::SetValues(const BedInfo& bed) {
 }
 
 void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t p, int32_t isWear, int32_t lvl) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerInfo__UpdateEquiPosStrongData_Int32_Int32_Int32_Void__Delegate", this, p,
+                     isWear, lvl);
     for (RemoteEquipPos& e : equipPos) {
         if (e.Pos == p) {
             e.isPutOn = isWear == 1;
@@ -195,22 +200,26 @@ void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t p, int32_t isWear, int32_
 }
 
 int32_t RemotePlayerInfo::GetEquipMentStrengthenLevelNum(int32_t level) const {
+    CORV_HOTFIX_HOOK(int32_t, "__RemotePlayerInfo__GetEquipMentStrengthenLevelNum_Int32_Int32__Delegate", this, level);
     return int32_t(std::count_if(equipPos.begin(), equipPos.end(),
                                  [level](const RemoteEquipPos& e) { return e.isPutOn && e.StrongLevel >= level; }));
 }
 
 RemoteEquipPos RemotePlayerInfo::GetPosInfo(int32_t p) const {
+    CORV_HOTFIX_HOOK(RemoteEquipPos, "__RemotePlayerInfo__GetPosInfo_Int32_RemoteEquipPos__Delegate", this, p);
     for (const RemoteEquipPos& e : equipPos)
         if (e.Pos == p) return e;
     return RemoteEquipPos{};
 }
 
 int32_t RemotePlayerInfo::GetStongEffectLevel(int32_t p) const {
+    CORV_HOTFIX_HOOK(int32_t, "__RemotePlayerInfo__GetStongEffectLevel_Int32_Int32__Delegate", this, p);
     const auto it = StongEffectPosInfor.find(p);
     return it == StongEffectPosInfor.end() ? -1 : it->second;
 }
 
 int32_t RemotePlayerInfo::GetStrengthenChainLevel() const {
+    CORV_HOTFIX_HOOK(int32_t, "__RemotePlayerInfo__GetStrengthenChainLevel_Int32__Delegate", this);
     constexpr int32_t kStrengthenChains = 2, kChainPieces = 6;
     const auto* table = LoadConfigManager::ChainContainer;
     const auto* rows = table ? table->dict.Find(kStrengthenChains) : nullptr;
@@ -222,33 +231,51 @@ int32_t RemotePlayerInfo::GetStrengthenChainLevel() const {
 }
 
 std::optional<std::vector<std::pair<int, int>>> RemotePlayerInfo::GetHelpPets(int32_t type) const {
+    CORV_HOTFIX_HOOK(HelpPets, "__RemotePlayerInfo__GetHelpPets_Int32_List__Delegate", this, type);
     const auto it = UseLevelPets.find(type);
     if (it == UseLevelPets.end()) return std::nullopt;
     return it->second;
 }
 
 bool RemotePlayerInfo::HasShowBuff(int32_t buffId) const {
+    CORV_HOTFIX_HOOK(bool, "__RemotePlayerInfo__HasShowBuff_Int32_Boolean__Delegate", this, buffId);
     return std::find(ShowBuffList.begin(), ShowBuffList.end(), buffId) != ShowBuffList.end();
 }
 
 // --- the manager's life
 
-RemotePlayerManager& RemotePlayerManager::CreateInstance() { return CreateKeptManager(_instance, "RemotePlayerManager"); }
+RemotePlayerManager& RemotePlayerManager::CreateInstance() {
+    CORV_HOTFIX_HOOK(RemotePlayerManager&, "__RemotePlayerManager__CreateInstance_RemotePlayerManager__Delegate",
+                     nullptr);
+    return CreateKeptManager(_instance, "RemotePlayerManager");
+}
 
-void RemotePlayerManager::DestroyInstance() { DestroyKeptManager(_instance); }
+void RemotePlayerManager::DestroyInstance() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__DestroyInstance_Void__Delegate", nullptr);
+    DestroyKeptManager(_instance);
+}
 
-void RemotePlayerManager::Awake() { _instance = this; }
+void RemotePlayerManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__Awake_Void__Delegate", this);
+    _instance = this;
+}
 
 void RemotePlayerManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__OnDestroy_Void__Delegate", this);
     Dispose();
     if (_instance == this) _instance = nullptr;
 }
 
-void RemotePlayerManager::Update() { UpdateControllers(RemotePlayerControllers); }
+void RemotePlayerManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__Update_Void__Delegate", this);
+    UpdateControllers(RemotePlayerControllers);
+}
 
 // --- lookups
 
 RemotePlayerInfo* RemotePlayerManager::Find(std::string_view fighterId) const {
+    CORV_HOTFIX_HOOK(RemotePlayerInfo*, "__RemotePlayerManager__Find_String_RemotePlayerInfo__Delegate", this,
+                     fighterId);
     if (const auto* held = RemotePlayerInfos.Find(std::string(fighterId)); held && *held) return held->get();
     if (const auto* bed = BedRemotePlayerInfos.Find(std::string(fighterId)); bed && *bed) return bed->get();
     // A bed player's record is held by player id; its fighter id names it.
@@ -258,12 +285,15 @@ RemotePlayerInfo* RemotePlayerManager::Find(std::string_view fighterId) const {
 }
 
 RemotePlayerController* RemotePlayerManager::GetController(std::string_view fighterId) const {
+    CORV_HOTFIX_HOOK(RemotePlayerController*,
+                     "__RemotePlayerManager__GetController_String_RemotePlayerController__Delegate", this, fighterId);
     if (fighterId.empty()) return nullptr;
     const auto* rp = RemotePlayerControllers.Find(std::string(fighterId));
     return rp ? rp->get() : nullptr;
 }
 
 std::string RemotePlayerManager::GetFightIdByCid(int64_t cid) const {
+    CORV_HOTFIX_HOOK(std::string, "__RemotePlayerManager__GetFightIdByCid_Int64_String__Delegate", this, cid);
     if (cid < 0) return {};
     for (const auto& [id, p] : RemotePlayerInfos)
         if (p && int64_t(p->cid) == cid) return id;
@@ -273,6 +303,8 @@ std::string RemotePlayerManager::GetFightIdByCid(int64_t cid) const {
 // --- admission
 
 engine::Ref<RemotePlayerController> RemotePlayerManager::Spawn(const std::shared_ptr<RemotePlayerInfo>& record) {
+    CORV_HOTFIX_HOOK(engine::Ref<RemotePlayerController>,
+                     "__RemotePlayerManager__Spawn_RemotePlayerInfo_RemotePlayerController__Delegate", this, record);
     PlayerManager* registry = ObjectRegistry();
     // One object per fighter id: a record arriving again replaces the one in the scene.
     if (engine::Ref<RemotePlayerController>* old = RemotePlayerControllers.Find(record->fighterId)) {
@@ -301,10 +333,19 @@ engine::Ref<RemotePlayerController> RemotePlayerManager::Spawn(const std::shared
 }
 
 void RemotePlayerManager::UpdateRemotePlayer(const RemotePlayerInfo& record) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__UpdateRemotePlayer_RemotePlayerInfo_Void__Delegate", this, record);
     if (RemotePlayerController* rp = GetController(record.fighterId)) rp->RefreshRemotePlayerInfo();
 }
 
+RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataMsg& msg) {
+    CORV_HOTFIX_HOOK(RemotePlayerInfo*, "__RemotePlayerManager__AddPlayer_PlayerDataMsg_RemotePlayerInfo__Delegate",
+                     this, msg);
+    return AddRemotePlayer(msg);
+}
+
 RemotePlayerInfo* RemotePlayerManager::AddRemotePlayer(const Com::Message::PlayerDataMsg& msg) {
+    CORV_HOTFIX_HOOK(RemotePlayerInfo*,
+                     "__RemotePlayerManager__AddRemotePlayer_PlayerDataMsg_RemotePlayerInfo__Delegate", this, msg);
     if (!CheckCanSpwan()) return nullptr;
     if (msg.fighterid().empty()) {
         engine::LogWarning("remote player without a fighter id, ignored");
@@ -325,6 +366,8 @@ RemotePlayerInfo* RemotePlayerManager::AddRemotePlayer(const Com::Message::Playe
 }
 
 RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::MonsterDataMsg& msg) {
+    CORV_HOTFIX_HOOK(RemotePlayerInfo*,
+                     "__RemotePlayerManager__AddArenaPlayer_MonsterDataMsg_RemotePlayerInfo__Delegate", this, msg);
     if (!CheckCanSpwan()) return nullptr;
     if (msg.fighterid().empty()) {
         engine::LogWarning("arena opponent without a fighter id, ignored");
@@ -379,6 +422,8 @@ RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::Monste
 }
 
 RemotePlayerInfo* RemotePlayerManager::AddRemotePlayer(const BedInfo& bed) {
+    CORV_HOTFIX_HOOK(RemotePlayerInfo*, "__RemotePlayerManager__AddRemotePlayer_BedInfo_RemotePlayerInfo__Delegate",
+                     this, bed);
     const int32_t playerId = bed.Bed.playerid();
     if (auto it = RemoteplayerBedControllers.find(playerId); it != RemoteplayerBedControllers.end() && it->second) {
         RemotePlayerInfo& held = *it->second;
@@ -397,6 +442,9 @@ RemotePlayerInfo* RemotePlayerManager::AddRemotePlayer(const BedInfo& bed) {
 }
 
 RemotePlayerController* RemotePlayerManager::AddBedRemotePlayer(const std::shared_ptr<RemotePlayerInfo>& record) {
+    CORV_HOTFIX_HOOK(RemotePlayerController*,
+                     "__RemotePlayerManager__AddBedRemotePlayer_RemotePlayerInfo_RemotePlayerController__Delegate",
+                     this, record);
     if (!record || record->fighterId.empty()) return nullptr;
     if (RemotePlayerController* held = GetController(record->fighterId)) return held;
     // Kept apart from the admitted players: a sleeper is nobody's fighter by player id.
@@ -405,6 +453,7 @@ RemotePlayerController* RemotePlayerManager::AddBedRemotePlayer(const std::share
 }
 
 void RemotePlayerManager::RemoveRemoteBedPlayer(int32_t playerId) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__RemoveRemoteBedPlayer_Int32_Void__Delegate", this, playerId);
     auto it = RemoteplayerBedControllers.find(playerId);
     if (it == RemoteplayerBedControllers.end()) return;
     if (it->second) OnRemotePlayerLeave(it->second->fighterId);
@@ -421,6 +470,7 @@ bool IsMainFighterId(const std::string& id) {
 }  // namespace
 
 bool RemotePlayerManager::OnRemotePlayerLeave(std::string_view fighterId) {
+    CORV_HOTFIX_HOOK(bool, "__RemotePlayerManager__OnRemotePlayerLeave_String_Boolean__Delegate", this, fighterId);
     const std::string id(fighterId);
     engine::Ref<RemotePlayerController>* held = RemotePlayerControllers.Find(id);
     if (!held) return false;
@@ -448,12 +498,14 @@ bool RemotePlayerManager::OnRemotePlayerLeave(std::string_view fighterId) {
 }
 
 void RemotePlayerManager::ClientDisconnectClear() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__ClientDisconnectClear_Void__Delegate", this);
     for (const std::string& id : RemotePlayerControllers.Keys())
         if (!id.empty()) OnRemotePlayerLeave(id);
     DicViewInfo.clear();
 }
 
 void RemotePlayerManager::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__Dispose_Void__Delegate", this);
     LeaveAll(RemotePlayerControllers);
     for (auto& [cid, bed] : RemoteplayerBedControllers)
         if (bed) bed->controller = {};
@@ -466,6 +518,7 @@ void RemotePlayerManager::Dispose() {
 // --- moves
 
 void RemotePlayerManager::HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__HandleSyncMove_String_List_Void__Delegate", this, fighterId, path);
     RemotePlayerController* rp = GetController(fighterId);
     if (!rp || path.size() < 2) return;
     if (RemotePlayerInfo* p = Find(fighterId)) {
@@ -476,6 +529,8 @@ void RemotePlayerManager::HandleSyncMove(std::string_view fighterId, std::span<c
 }
 
 bool RemotePlayerManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType) {
+    CORV_HOTFIX_HOOK(bool, "__RemotePlayerManager__SetPath_String_List_Int32_Boolean__Delegate", this, fighterId, path,
+                     moveType);
     RemotePlayerInfo* p = Find(fighterId);
     if (!p || !GetController(fighterId)) return false;
     p->path.assign(path.begin(), path.end());
@@ -485,6 +540,8 @@ bool RemotePlayerManager::SetPath(std::string_view fighterId, std::span<const in
 }
 
 bool RemotePlayerManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {
+    CORV_HOTFIX_HOOK(bool, "__RemotePlayerManager__SetPosition_String_Int32_Int32_Boolean__Delegate", this, fighterId,
+                     x, y);
     RemotePlayerController* rp = GetController(fighterId);
     if (!rp) return false;
     if (RemotePlayerInfo* p = Find(fighterId)) {
@@ -498,6 +555,7 @@ bool RemotePlayerManager::SetPosition(std::string_view fighterId, int32_t x, int
 }
 
 bool RemotePlayerManager::StopMove(std::string_view fighterId) {
+    CORV_HOTFIX_HOOK(bool, "__RemotePlayerManager__StopMove_String_Boolean__Delegate", this, fighterId);
     RemotePlayerController* rp = GetController(fighterId);
     if (!rp) return false;
     if (RemotePlayerInfo* p = Find(fighterId)) p->path.clear();
@@ -506,6 +564,7 @@ bool RemotePlayerManager::StopMove(std::string_view fighterId) {
 }
 
 void RemotePlayerManager::HandleEndRemoteJump(const Com::Message::PlayerDataMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__HandleEndRemoteJump_PlayerDataMsg_Void__Delegate", this, msg);
     RemotePlayerController* rp = GetController(msg.fighterid());
     if (!rp || !rp->IsValid()) return;
     if (RemotePlayerInfo* p = Find(msg.fighterid())) p->SetValues(msg);
@@ -515,14 +574,18 @@ void RemotePlayerManager::HandleEndRemoteJump(const Com::Message::PlayerDataMsg&
 // --- death, revival, red names, buffs, sleep
 
 void RemotePlayerManager::PlayerDie(std::string_view fighterId) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__PlayerDie_String_Void__Delegate", this, fighterId);
     if (RemotePlayerController* rp = GetController(fighterId)) rp->OnRemoteDead();
 }
 
 void RemotePlayerManager::Relive(std::string_view fighterId, int32_t x, int32_t y) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__Relive_String_Int32_Int32_Void__Delegate", this, fighterId, x, y);
     if (RemotePlayerController* rp = GetController(fighterId)) rp->OnRemoteRelive(x, y);
 }
 
 void RemotePlayerManager::UpdateRemotePalyerRedName(std::string_view fighterId, int32_t value) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__UpdateRemotePalyerRedName_String_Int32_Void__Delegate", this,
+                     fighterId, value);
     auto* held = RemotePlayerInfos.Find(std::string(fighterId));
     if (!held || !*held) return;
     (*held)->RedNameValue = value;
@@ -533,6 +596,7 @@ void RemotePlayerManager::UpdateRemotePalyerRedName(std::string_view fighterId, 
 }
 
 void RemotePlayerManager::AddShowBuff(std::string_view fighterId, int32_t buffId) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__AddShowBuff_String_Int32_Void__Delegate", this, fighterId, buffId);
     RemotePlayerInfo* p = Find(fighterId);
     if (!p || p->HasShowBuff(buffId)) return;
     p->ShowBuffList.push_back(buffId);
@@ -540,11 +604,14 @@ void RemotePlayerManager::AddShowBuff(std::string_view fighterId, int32_t buffId
 }
 
 bool RemotePlayerManager::RemoveShowBuff(std::string_view fighterId, int32_t buffId) {
+    CORV_HOTFIX_HOOK(bool, "__RemotePlayerManager__RemoveShowBuff_String_Int32_Boolean__Delegate", this, fighterId,
+                     buffId);
     RemotePlayerInfo* p = Find(fighterId);
     return p && EraseValue(p->ShowBuffList, buffId);
 }
 
 void RemotePlayerManager::UpdateBuffShow(std::string_view fighterId) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__UpdateBuffShow_String_Void__Delegate", this, fighterId);
     RemotePlayerController* rp = GetController(fighterId);
     const RemotePlayerInfo* p = Find(fighterId);
     if (!rp || !p) return;
@@ -553,6 +620,8 @@ void RemotePlayerManager::UpdateBuffShow(std::string_view fighterId) {
 }
 
 void RemotePlayerManager::OnRemotePlayerFishing(std::string_view fighterId, int32_t fishing) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__OnRemotePlayerFishing_String_Int32_Void__Delegate", this, fighterId,
+                     fishing);
     RemotePlayerController* rp = GetController(fighterId);
     if (!rp) return;
     if (RemotePlayerInfo* p = Find(fighterId)) p->FishingState = fishing;
@@ -565,6 +634,8 @@ void RemotePlayerManager::OnRemotePlayerFishing(std::string_view fighterId, int3
 }
 
 void RemotePlayerManager::SwitchSleep(std::string_view fighterId, bool isSleeping, int32_t bed) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__SwitchSleep_String_Boolean_Int32_Void__Delegate", this, fighterId,
+                     isSleeping, bed);
     if (RemotePlayerController* rp = GetController(fighterId)) {
         rp->SwitchSleep_ShengDian(isSleeping, bed);
         return;
@@ -579,11 +650,15 @@ void RemotePlayerManager::SwitchSleep(std::string_view fighterId, bool isSleepin
 // --- looks
 
 void RemotePlayerManager::UpdateEquipPosStrong(int32_t p, int32_t iswear, int32_t lvl, std::string_view fighterID) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__UpdateEquipPosStrong_Int32_Int32_Int32_String_Void__Delegate", this,
+                     p, iswear, lvl, fighterID);
     if (!GetController(fighterID)) return;
     if (RemotePlayerInfo* info = Find(fighterID)) info->UpdateEquiPosStrongData(p, iswear, lvl);
 }
 
 void RemotePlayerManager::UpdataTitle(int32_t id, bool operation, std::string_view fighterID) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__UpdataTitle_Int32_Boolean_String_Void__Delegate", this, id,
+                     operation, fighterID);
     RemotePlayerController* rp = GetController(fighterID);
     RemotePlayerInfo* p = Find(fighterID);
     if (!rp || !p) return;
@@ -596,6 +671,8 @@ void RemotePlayerManager::UpdataTitle(int32_t id, bool operation, std::string_vi
 
 void RemotePlayerManager::UpdateRemotePlayerStyle(int32_t itemId, bool isOperation, std::string_view fighterId,
                                                   int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__UpdateRemotePlayerStyle_Int32_Boolean_String_Int32_Void__Delegate",
+                     this, itemId, isOperation, fighterId, type);
     RemotePlayerController* rp = GetController(fighterId);
     RemotePlayerInfo* p = rp ? rp->info() : nullptr;
     if (!p) return;
@@ -605,6 +682,8 @@ void RemotePlayerManager::UpdateRemotePlayerStyle(int32_t itemId, bool isOperati
 }
 
 void RemotePlayerManager::ApplyStyle(RemotePlayerInfo& record, int32_t itemId, bool isOperation, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__ApplyStyle_RemotePlayerInfo_Int32_Boolean_Int32_Void__Delegate",
+                     nullptr, record, itemId, isOperation, type);
     RemotePlayerInfo* p = &record;
     if (!isOperation) {
         EraseValue(p->fashions, itemId);
@@ -645,6 +724,7 @@ void RemotePlayerManager::ApplyStyle(RemotePlayerInfo& record, int32_t itemId, b
 // --- map filter and view records
 
 void RemotePlayerManager::InitNotSpwanMaps(bool lowMemory) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__InitNotSpwanMaps_Boolean_Void__Delegate", this, lowMemory);
     if (!lowMemory || NotSpwanMaps) return;
     const std::string value = config::GeneralValues::GetStringValue("noRemoteplayerMapIds");
     std::vector<int32_t> ids;
@@ -666,6 +746,7 @@ void RemotePlayerManager::InitNotSpwanMaps(bool lowMemory) {
 }
 
 bool RemotePlayerManager::CheckCanSpwan() const {
+    CORV_HOTFIX_HOOK(bool, "__RemotePlayerManager__CheckCanSpwan_Boolean__Delegate", this);
     if (!NotSpwanMaps) return true;
     const MapManager* maps = MapManager::Instance();
     const int32_t map = maps ? maps->currentId : 0;
@@ -673,11 +754,13 @@ bool RemotePlayerManager::CheckCanSpwan() const {
 }
 
 void RemotePlayerManager::AddViewPlayer(const Com::Message::PlayerDataMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__AddViewPlayer_PlayerDataMsg_Void__Delegate", this, msg);
     if (msg.fighterid().empty() || !CheckCanSpwan()) return;
     DicViewInfo[msg.fighterid()].SetValues(msg);
 }
 
 void RemotePlayerManager::AddViewPlayer(const RemotePlayerInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__AddViewPlayer_RemotePlayerInfo_Void__Delegate", this, info);
     if (info.fighterId.empty() || !CheckCanSpwan()) return;
     RemotePlayerInfo& v = DicViewInfo[info.fighterId];
     v = info;
@@ -685,6 +768,7 @@ void RemotePlayerManager::AddViewPlayer(const RemotePlayerInfo& info) {
 }
 
 void RemotePlayerManager::RemoveViewPlayer(std::string_view fighterId) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__RemoveViewPlayer_String_Void__Delegate", this, fighterId);
     const auto it = DicViewInfo.find(fighterId);
     if (it == DicViewInfo.end()) return;
     updateRemotePlayerMountState(fighterId, 0);
@@ -693,11 +777,15 @@ void RemotePlayerManager::RemoveViewPlayer(std::string_view fighterId) {
 }
 
 const RemotePlayerInfo* RemotePlayerManager::FindView(std::string_view fighterId) const {
+    CORV_HOTFIX_HOOK(const RemotePlayerInfo*, "__RemotePlayerManager__FindView_String_RemotePlayerInfo__Delegate", this,
+                     fighterId);
     const auto it = DicViewInfo.find(fighterId);
     return it == DicViewInfo.end() ? nullptr : &it->second;
 }
 
 void RemotePlayerManager::updateRemotePlayerMountState(std::string_view fighterId, int32_t state) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__updateRemotePlayerMountState_String_Int32_Void__Delegate", this,
+                     fighterId, state);
     // The state is recorded whatever the object: a player that gets off before its model is
     // built must not arrive riding when the model comes (the model reads the record).
     if (const auto it = DicViewInfo.find(fighterId); it != DicViewInfo.end()) it->second.mountState = state;
@@ -714,6 +802,8 @@ void RemotePlayerManager::updateRemotePlayerMountState(std::string_view fighterI
 }
 
 void RemotePlayerManager::ChangeStarEquip(std::string_view fighterId, bool on, int style) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__ChangeStarEquip_String_Boolean_Int32_Void__Delegate", this,
+                     fighterId, on, style);
     RemotePlayerController* rp = GetController(fighterId);
     if (!rp || !rp->IsCompInitialed_get()) return;
     if (on)
@@ -723,6 +813,8 @@ void RemotePlayerManager::ChangeStarEquip(std::string_view fighterId, bool on, i
 }
 
 void RemotePlayerManager::ChangeFollowPet(std::string_view fighterId, bool on, int style, bool allowed) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__ChangeFollowPet_String_Boolean_Int32_Boolean_Void__Delegate", this,
+                     fighterId, on, style, allowed);
     RemotePlayerController* rp = GetController(fighterId);
     if (!rp || !rp->IsCompInitialed_get()) return;
     if (!on)
@@ -731,12 +823,14 @@ void RemotePlayerManager::ChangeFollowPet(std::string_view fighterId, bool on, i
         rp->SpawnBaobao(style);
 }
 
-void RemotePlayerManager::ShowRemoteGlove(bool) {
+void RemotePlayerManager::ShowRemoteGlove(bool arg0) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__ShowRemoteGlove_Boolean_Void__Delegate", this, arg0);
     for (auto& [id, ref] : RemotePlayerControllers)
         if (RemotePlayerController* rp = ref.get()) rp->ShowGlove();
 }
 
 void RemotePlayerManager::ShowRemotePlayerPet(bool show) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__ShowRemotePlayerPet_Boolean_Void__Delegate", this, show);
     for (auto& [id, ref] : RemotePlayerControllers) {
         RemotePlayerController* rp = ref.get();
         if (!rp) continue;

@@ -15,10 +15,11 @@
 
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/team_records.pb.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 #include "world/objects/FighterTable.h"
-#include "protocol/proto/team_records.pb.h"
 
 namespace Com::Message {
 class PlayerDataMsg;
@@ -80,9 +81,13 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     // The record of the player's team leader; none without a team (teamid 0).
     std::shared_ptr<Com::Message::TeamLeaderMsg> TeamLeaderMsg;
     // The help pets of the type; none when the player has none of it.
+    using HelpPets = std::optional<std::vector<std::pair<int, int>>>;
     std::optional<std::vector<std::pair<int, int>>> GetHelpPets(int32_t type) const;
 
-    std::shared_ptr<BaseAttrInfo> Clone() const override { return std::make_shared<RemotePlayerInfo>(*this); }
+    std::shared_ptr<BaseAttrInfo> Clone() const override {
+        CORV_HOTFIX_HOOK(std::shared_ptr<BaseAttrInfo>, "__RemotePlayerInfo__Clone_BaseAttrInfo__Delegate", this);
+        return std::make_shared<RemotePlayerInfo>(*this);
+    }
     // Fills the record from a player message (each fill overwrites; buff ids are added once).
     void SetValues(const Com::Message::PlayerDataMsg& msg);
     // Fills the record of an offline player asleep in a bed ("bed_" + player id).
@@ -103,12 +108,19 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     // The models of the worn wing and right glove, from the look's wing id and properties.
     int32_t CurrnWingWear = 0;
     int32_t GloveID = 0;
-    void UpdateTail(int32_t tailLevel) { TailID = tailLevel; }
+    void UpdateTail(int32_t tailLevel) {
+        CORV_HOTFIX_HOOK(void, "__RemotePlayerInfo__UpdateTail_Int32_Void__Delegate", this, tailLevel);
+        TailID = tailLevel;
+    }
 };
 
 class RemotePlayerManager : public ControllerManagerBase {
 public:
-    static RemotePlayerManager* Instance() { return _instance; }
+    static RemotePlayerManager* Instance() {
+        CORV_HOTFIX_HOOK(RemotePlayerManager*, "__RemotePlayerManager__get_Instance_RemotePlayerManager__Delegate",
+                         nullptr);
+        return _instance;
+    }
     // The model another player's look shows for its ridden mount and transformation in use
     // (0: none); the mount home owns the rule.
     static inline std::function<int32_t(int32_t useMountId, int32_t useMountChangeId)> MountModelOf;
@@ -122,7 +134,7 @@ public:
 
     // Admits the player of the record, or refreshes the held one (no second object).
     RemotePlayerInfo* AddRemotePlayer(const Com::Message::PlayerDataMsg& msg);
-    RemotePlayerInfo* AddPlayer(const Com::Message::PlayerDataMsg& msg) { return AddRemotePlayer(msg); }
+    RemotePlayerInfo* AddPlayer(const Com::Message::PlayerDataMsg& msg);
     // The single arena opponent of the simple PvP form, shown as a player (a held opponent keeps
     // its first record and is only refreshed from it).
     RemotePlayerInfo* AddArenaPlayer(const Com::Message::MonsterDataMsg& msg);
@@ -134,7 +146,10 @@ public:
     // The bed player of the player id goes (that player came online).
     void RemoveRemoteBedPlayer(int32_t playerId);
     // Removes the player as if it left the view; false when it has no object.
-    bool RemovePlayer(std::string_view fighterId) { return OnRemotePlayerLeave(fighterId); }
+    bool RemovePlayer(std::string_view fighterId) {
+        CORV_HOTFIX_HOOK(bool, "__RemotePlayerManager__RemovePlayer_String_Boolean__Delegate", this, fighterId);
+        return OnRemotePlayerLeave(fighterId);
+    }
     // The player leaves: its object goes, giving back its model slot and count.
     bool OnRemotePlayerLeave(std::string_view fighterId);
 
@@ -150,7 +165,10 @@ public:
     // Death and revival of a remote player (or of an arena opponent shown as one).
     void PlayerDie(std::string_view fighterId);
     // S_MONSTER_DEAD: the death of a PvP opponent shown as a player (none for a plain monster).
-    void MonsterPlayerDie(std::string_view fighterId) { PlayerDie(fighterId); }
+    void MonsterPlayerDie(std::string_view fighterId) {
+        CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__MonsterPlayerDie_String_Void__Delegate", this, fighterId);
+        PlayerDie(fighterId);
+    }
     void Relive(std::string_view fighterId, int32_t posX, int32_t posY);
     void UpdateRemotePalyerRedName(std::string_view fighterId, int32_t value);
     // The skill-buff handler: the buff is shown over the player's head (once).
@@ -206,8 +224,14 @@ public:
 
     // The held record of a fighter id (online, opponent or bed player), none when not held.
     RemotePlayerInfo* Find(std::string_view fighterId) const;
-    bool Contains(std::string_view fighterId) const { return Find(fighterId) != nullptr; }
-    size_t Count() const { return RemotePlayerControllers.size(); }
+    bool Contains(std::string_view fighterId) const {
+        CORV_HOTFIX_HOOK(bool, "__RemotePlayerManager__Contains_String_Boolean__Delegate", this, fighterId);
+        return Find(fighterId) != nullptr;
+    }
+    size_t Count() const {
+        CORV_HOTFIX_HOOK(size_t, "__RemotePlayerManager__get_Count_Int32__Delegate", this);
+        return RemotePlayerControllers.size();
+    }
     RemotePlayerController* GetController(std::string_view fighterId) const;
     std::string GetFightIdByCid(int64_t cid) const;
 

@@ -46,11 +46,13 @@ void SceneBuffConfig::OnEnable() {
 }
 
 void SceneBuffConfig::PlayDeathEffect() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffConfig__PlayDeathEffect_Void__Delegate", this);
     SetActiveIfSet(MainBody, false);
     SetActiveIfSet(DieEffect, true);
 }
 
 void SceneBuffInfo::SetValue(const Com::Message::SceneBuffDataMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffInfo__SetValue_SceneBuffDataMsg_Void__Delegate", this, msg);
     fighterId = msg.fighterid();
     const auto* skills = LoadConfigManager::ZdSkillContainer;
     const T_base_zd_skill* skill = skills ? skills->dict.Get(msg.objectid()) : nullptr;
@@ -73,12 +75,14 @@ void SceneBuffInfo::SetValue(const Com::Message::SceneBuffDataMsg& msg) {
 // --- the object
 
 void SceneBuffController::InitComponents() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__InitComponents_Void__Delegate", this);
     // A scene buff carries only its links and its model builder.
     components = std::make_unique<Components>();
     InitCharacterGen();
 }
 
 void SceneBuffController::Spawn(const SceneBuffInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__Spawn_SceneBuffInfo_Void__Delegate", this, info);
     _instance = this;
     FighterID = info.fighterId;
     ObType = eObjectType::SceneBuff;
@@ -122,6 +126,8 @@ engine::Vector3 SceneBuffController::TargetPoint(float height) const {
 }
 
 void SceneBuffController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__OnLoadAssetSuccess_Boolean_GameObject_Void__Delegate", this, ok,
+                     model);
     if (!ok) return;
     TakeModel(std::move(model));
     if (sceneBuffInfo.SceneBuffType != eSceneBuffType::MonsterPos) {
@@ -156,6 +162,7 @@ float SceneBuffController::PullFactor(float d2) {
 }
 
 void SceneBuffController::UpdateTatSkillEffect() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__UpdateTatSkillEffect_Void__Delegate", this);
     PlayController* player = PlayController::Instance();
     if (!player) return;
     const engine::Vector3 me = player->Position(), at = Position();
@@ -178,11 +185,13 @@ void SceneBuffController::UpdateSpeedBuff() {
     CORV_HOTFIX_HOOK(void, "__SceneBuffController__UpdateSpeedBuff_Void__Delegate", this);
 }
 
-void SceneBuffController::PlaySkill(int32_t /*skillId*/) {
+void SceneBuffController::PlaySkill(int32_t skillId) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__PlaySkill_Int32_Void__Delegate", this, skillId);
     if (sceneBuffInfo.SceneBuffType == eSceneBuffType::TatsSkill1) PlayEndEffect();
 }
 
 void SceneBuffController::PlayEndEffect() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__PlayEndEffect_Void__Delegate", this);
     // The model's own configuration switches its body off and its end effect on; a model
     // without one shows no end effect.
     if (!CoreModel) return;
@@ -190,6 +199,7 @@ void SceneBuffController::PlayEndEffect() {
 }
 
 bool SceneBuffController::IsSceneBuff(const std::string& fighterId) const {
+    CORV_HOTFIX_HOOK(bool, "__SceneBuffController__IsSceneBuff_String_Boolean__Delegate", this, fighterId);
     const BaseController* sb = components ? components->sceneBuff : nullptr;
     return sb && sb->FighterID == fighterId;
 }
@@ -226,6 +236,7 @@ SceneBuffController* SceneBuffManager::Find(std::string_view fighterId) const {
 }
 
 void SceneBuffManager::AddSceneBuff(const Com::Message::SceneBuffDataMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffManager__AddSceneBuff_SceneBuffDataMsg_Void__Delegate", this, msg);
     if (msg.fighterid().empty()) {
         engine::LogWarning("scene buff without a fighter id, ignored");
         return;
@@ -240,6 +251,7 @@ void SceneBuffManager::AddSceneBuff(const Com::Message::SceneBuffDataMsg& msg) {
 }
 
 void SceneBuffManager::Spawn(const SceneBuffInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffManager__Spawn_SceneBuffInfo_Void__Delegate", this, info);
     engine::Ref<engine::Transform> parent = ControllerParent ? ControllerParent : transform();
     engine::Ref<engine::GameObject> go = engine::GameObject::Create(info.fighterId, parent);
     engine::Ref<SceneBuffController> sb = go->AddComponent<SceneBuffController>();
@@ -259,6 +271,7 @@ void SceneBuffManager::Unlink(SceneBuffController& sb) {
 }
 
 void SceneBuffManager::RemoveScenebuff(const std::string& fighterId) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffManager__RemoveScenebuff_String_Void__Delegate", this, fighterId);
     engine::Ref<SceneBuffController> sb;
     if (const auto* p = SceneBuffs.Find(fighterId)) sb = *p;
     if (!sb) return;
@@ -269,11 +282,13 @@ void SceneBuffManager::RemoveScenebuff(const std::string& fighterId) {
 }
 
 void SceneBuffManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffManager__HandleSynReleaseSkill_S_SYNC_RELEASE_SKILL_Void__Delegate", this, msg);
     SceneBuffController* sb = Find(msg.attackid());
     if (sb && sb->IsValid()) sb->PlaySkill(msg.skillid());
 }
 
 void SceneBuffManager::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffManager__Dispose_Void__Delegate", this);
     for (const auto& [id, sb] : SceneBuffs) {
         if (!sb) continue;
         Unlink(*sb);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 
@@ -45,7 +46,11 @@ public:
 
 class SceneBuffController : public BaseController {
 public:
-    static SceneBuffController* Instance() { return _instance; }
+    static SceneBuffController* Instance() {
+        CORV_HOTFIX_HOOK(SceneBuffController*, "__SceneBuffController__get_Instance_SceneBuffController__Delegate",
+                         nullptr);
+        return _instance;
+    }
 
     SceneBuffInfo sceneBuffInfo;
 
@@ -75,7 +80,10 @@ private:
 
 class SceneBuffManager : public ControllerManagerBase {
 public:
-    static SceneBuffManager* Instance() { return _instance; }
+    static SceneBuffManager* Instance() {
+        CORV_HOTFIX_HOOK(SceneBuffManager*, "__SceneBuffManager__get_Instance_SceneBuffManager__Delegate", nullptr);
+        return _instance;
+    }
     static SceneBuffManager& CreateInstance();
     static void DestroyInstance();
 

@@ -4,9 +4,8 @@
 
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
-#include "config/tables/T_base_transform.h"
 #include "config/tables/T_base_summon.h"
-#include "session/LoginSession.h"
+#include "config/tables/T_base_transform.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -14,7 +13,9 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "session/LoginSession.h"
 #include "world/combat/SkillMgr.h"
 #include "world/combat/SkillProcess.h"
 #include "world/combat/SkillReleaseInfo.h"
@@ -22,17 +23,17 @@
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
-#include "world/entity/controller/StateGraphInstance.h"
-#include "world/entity/controller/StateParams.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/Health.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
 #include "world/objects/ControllerManagerSteps.h"
+#include "world/objects/FollowerSynPos.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
 #include "world/scene/CServicesMap.h"
-#include "world/objects/FollowerSynPos.h"
 
 CORV_TYPE(SummonController, BaseController);
 CORV_TYPE(SummonManager, engine::Behaviour, engine::Field("ControllerParent", &SummonManager::ControllerParent));
@@ -63,6 +64,7 @@ bool IsMainPlayer(const BaseController* bc) { return bc && bc->ObType == eObject
 // --- the record
 
 void SummonInfo::SetValues(const Com::Message::SummonMonsterDataMsg& msg, const std::string& skillList) {
+    CORV_HOTFIX_HOOK(void, "__SummonInfo__SetValues_SummonMonsterDataMsg_String_Void__Delegate", this, msg, skillList);
     fighterId = msg.fighterid();
     SummonId = msg.objectid();
     objectId = msg.objectid();
@@ -85,9 +87,13 @@ void SummonInfo::SetValues(const Com::Message::SummonMonsterDataMsg& msg, const 
 
 // --- the summon
 
-bool SummonController::MasterIsMainPlayer() const { return IsMainPlayer(components ? components->master : nullptr); }
+bool SummonController::MasterIsMainPlayer() const {
+    CORV_HOTFIX_HOOK(bool, "__SummonController__MasterIsMainPlayer_Boolean__Delegate", this);
+    return IsMainPlayer(components ? components->master : nullptr);
+}
 
 void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
+    CORV_HOTFIX_HOOK(void, "__SummonController__SpawnPartner_SummonInfo_Void__Delegate", this, record);
     info = std::move(record);
     const auto* table = LoadConfigManager::SummonContainer;
     if (const T_base_summon* row = table ? table->dict.Get(info->SummonId) : nullptr) {
@@ -150,6 +156,7 @@ void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
 }
 
 void SummonController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__SummonController__OnLoadAssetSuccess_Boolean_GameObject_Void__Delegate", this, ok, model);
     if (!ok) return;
     CoreModel = std::move(model);
     IsInitial = true;
@@ -167,6 +174,7 @@ void SummonController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObjec
 }
 
 void SummonController::InitPos() {
+    CORV_HOTFIX_HOOK(void, "__SummonController__InitPos_Void__Delegate", this);
     if (!info) return;
     BaseController* master = components ? components->master : nullptr;
     switch (info->FollowerType) {
@@ -199,6 +207,7 @@ void SummonController::InitPos() {
 }
 
 void SummonController::UpdateController() {
+    CORV_HOTFIX_HOOK(void, "__SummonController__UpdateController_Void__Delegate", this);
     if (!IsInitial) return;
     BaseController::UpdateController();
     BaseController* master = components ? components->master : nullptr;
@@ -218,6 +227,7 @@ void SummonController::UpdateController() {
 }
 
 void SummonController::UpdatePos(BaseController* owner, bool isSelf) {
+    CORV_HOTFIX_HOOK(void, "__SummonController__UpdatePos_BaseController_Boolean_Void__Delegate", this, owner, isSelf);
     if (!owner || !info) return;
     const ObjectState s = owner->ObState;
     if (s != ObjectState::Run && s != ObjectState::Attack && s != ObjectState::Paxing) return;
@@ -232,6 +242,7 @@ void SummonController::UpdatePos(BaseController* owner, bool isSelf) {
 }
 
 void SummonController::UpdateChackEnemyTarget() {
+    CORV_HOTFIX_HOOK(void, "__SummonController__UpdateChackEnemyTarget_Void__Delegate", this);
     if (!info || info->FollowerType != eSummonFollowType::NoAI || !IsValid() || !BaseController::MainCharacter ||
         info->NormalSkillid == 0)
         return;
@@ -242,54 +253,75 @@ void SummonController::UpdateChackEnemyTarget() {
 }
 
 void SummonController::SendSynPos(bool skillMove) {
+    CORV_HOTFIX_HOOK(void, "__SummonController__SendSynPos_Boolean_Void__Delegate", this, skillMove);
     int32_t x = 0, y = 0;
     if (TakeSynPos(*this, skillMove, x, y)) CServicesMap::SendSummonSynPath(FighterID, x, y);
 }
 
 void SummonController::OnLeave() {
+    CORV_HOTFIX_HOOK(void, "__SummonController__OnLeave_Void__Delegate", this);
     if (BaseController* master = components ? components->master : nullptr)
         if (master->components && master->components->summon == this) master->components->summon = nullptr;
     RemoveSkillEffect();
     RemoveFromScene();
 }
 
-void SummonController::OnSummonDead() { OnDeath(1, kDeathEffect, ""); }
+void SummonController::OnSummonDead() {
+    CORV_HOTFIX_HOOK(void, "__SummonController__OnSummonDead_Void__Delegate", this);
+    OnDeath(1, kDeathEffect, "");
+}
 
 void SummonController::OnPartnerRelive(int32_t x, int32_t y) {
+    CORV_HOTFIX_HOOK(void, "__SummonController__OnPartnerRelive_Int32_Int32_Void__Delegate", this, x, y);
     BaseRelive();
     SetPosOnGround(float(x), float(y));
     RefreshShiedShow();
 }
 
 bool SummonController::OnShieldStateExit() {
+    CORV_HOTFIX_HOOK(bool, "__SummonController__OnShieldStateExit_Boolean__Delegate", this);
     if (MasterIsMainPlayer() || !ShowOtherSummons || ShowOtherSummons()) return BaseController::OnShieldStateExit();
     return false;
 }
 
 // --- the manager
 
-SummonManager& SummonManager::CreateInstance() { return CreateKeptManager(_instance, "SummonManager"); }
+SummonManager& SummonManager::CreateInstance() {
+    CORV_HOTFIX_HOOK(SummonManager&, "__SummonManager__CreateInstance_SummonManager__Delegate", nullptr);
+    return CreateKeptManager(_instance, "SummonManager");
+}
 
-void SummonManager::DestroyInstance() { DestroyKeptManager(_instance); }
+void SummonManager::DestroyInstance() {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__DestroyInstance_Void__Delegate", nullptr);
+    DestroyKeptManager(_instance);
+}
 
-void SummonManager::Awake() { _instance = this; }
+void SummonManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__Awake_Void__Delegate", this);
+    _instance = this;
+}
 
 void SummonManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__OnDestroy_Void__Delegate", this);
     Dispose();
     if (_instance == this) _instance = nullptr;
 }
 
 SummonInfo* SummonManager::Find(std::string_view fighterId) const {
+    CORV_HOTFIX_HOOK(SummonInfo*, "__SummonManager__Find_String_SummonInfo__Delegate", this, fighterId);
     const auto* held = SummonInfos.Find(std::string(fighterId));
     return held && *held ? held->get() : nullptr;
 }
 
 SummonController* SummonManager::GetController(std::string_view fighterId) const {
+    CORV_HOTFIX_HOOK(SummonController*, "__SummonManager__GetController_String_SummonController__Delegate", this,
+                     fighterId);
     const auto* sc = SummonControllers.Find(std::string(fighterId));
     return sc ? sc->get() : nullptr;
 }
 
 SummonInfo* SummonManager::AddSummon(const Com::Message::SummonMonsterDataMsg& msg) {
+    CORV_HOTFIX_HOOK(SummonInfo*, "__SummonManager__AddSummon_SummonMonsterDataMsg_SummonInfo__Delegate", this, msg);
     if (msg.fighterid().empty()) {
         engine::LogWarning("summon without a fighter id, ignored");
         return nullptr;
@@ -313,6 +345,7 @@ SummonInfo* SummonManager::AddSummon(const Com::Message::SummonMonsterDataMsg& m
 }
 
 void SummonManager::Spawn(const std::shared_ptr<SummonInfo>& record) {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__Spawn_SummonInfo_Void__Delegate", this, record);
     engine::Ref<SummonController> sc = MakeControllerObject<SummonController>(*this, record->fighterId, kSummonLayer);
     SummonControllers.Set(record->fighterId, sc);
     record->controller = sc;
@@ -324,6 +357,7 @@ void SummonManager::Spawn(const std::shared_ptr<SummonInfo>& record) {
 }
 
 bool SummonManager::OnSummonLeave(std::string_view fighterId) {
+    CORV_HOTFIX_HOOK(bool, "__SummonManager__OnSummonLeave_String_Boolean__Delegate", this, fighterId);
     const std::string id(fighterId);
     engine::Ref<SummonController>* held = SummonControllers.Find(id);
     if (!held) return false;
@@ -337,10 +371,12 @@ bool SummonManager::OnSummonLeave(std::string_view fighterId) {
 }
 
 void SummonManager::SummonDeath(std::string_view fighterId) {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__SummonDeath_String_Void__Delegate", this, fighterId);
     if (SummonController* sc = GetController(fighterId)) sc->OnSummonDead();
 }
 
 void SummonManager::HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path) {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__HandleSyncMove_String_List_Void__Delegate", this, fighterId, path);
     SummonController* sc = GetController(fighterId);
     if (!sc || !sc->info || sc->info->FollowerType == eSummonFollowType::NoAI || sc->MasterIsMainPlayer()) return;
     if (path.size() < 2) return;
@@ -350,6 +386,8 @@ void SummonManager::HandleSyncMove(std::string_view fighterId, std::span<const i
 }
 
 bool SummonManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType) {
+    CORV_HOTFIX_HOOK(bool, "__SummonManager__SetPath_String_List_Int32_Boolean__Delegate", this, fighterId, path,
+                     moveType);
     SummonInfo* info = Find(fighterId);
     if (!info) return false;
     info->path.assign(path.begin(), path.end());
@@ -359,6 +397,7 @@ bool SummonManager::SetPath(std::string_view fighterId, std::span<const int32_t>
 }
 
 bool SummonManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {
+    CORV_HOTFIX_HOOK(bool, "__SummonManager__SetPosition_String_Int32_Int32_Boolean__Delegate", this, fighterId, x, y);
     SummonInfo* info = Find(fighterId);
     if (!info) return false;
     info->posX = x;
@@ -368,9 +407,13 @@ bool SummonManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y
     return true;
 }
 
-void SummonManager::Update() { UpdateControllers(SummonControllers); }
+void SummonManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__Update_Void__Delegate", this);
+    UpdateControllers(SummonControllers);
+}
 
 void SummonManager::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__Dispose_Void__Delegate", this);
     LeaveAll(SummonControllers);
     SummonInfos.Clear();
     SummonControllers.Clear();

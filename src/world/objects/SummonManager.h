@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 #include "world/entity/controller/WorldObjectTypes.h"
@@ -70,7 +71,10 @@ private:
 
 class SummonManager : public ControllerManagerBase {
 public:
-    static SummonManager* Instance() { return _instance; }
+    static SummonManager* Instance() {
+        CORV_HOTFIX_HOOK(SummonManager*, "__SummonManager__get_Instance_SummonManager__Delegate", nullptr);
+        return _instance;
+    }
     static SummonManager& CreateInstance();
     static void DestroyInstance();
 
@@ -81,7 +85,10 @@ public:
     // Creates or (held already) refreshes one summon; a record without a summon row is ignored.
     SummonInfo* AddSummon(const Com::Message::SummonMonsterDataMsg& msg);
     bool OnSummonLeave(std::string_view fighterId);
-    bool Remove(std::string_view fighterId) { return OnSummonLeave(fighterId); }
+    bool Remove(std::string_view fighterId) {
+        CORV_HOTFIX_HOOK(bool, "__SummonManager__Remove_String_Boolean__Delegate", this, fighterId);
+        return OnSummonLeave(fighterId);
+    }
     void SummonDeath(std::string_view fighterId);
     // Another player's summon (with AI) walks the relayed path (flat x, y, map units).
     void HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path);
@@ -91,8 +98,14 @@ public:
 
     SummonInfo* Find(std::string_view fighterId) const;
     SummonController* GetController(std::string_view fighterId) const;
-    bool Contains(std::string_view fighterId) const { return Find(fighterId) != nullptr; }
-    size_t Count() const { return SummonInfos.size(); }
+    bool Contains(std::string_view fighterId) const {
+        CORV_HOTFIX_HOOK(bool, "__SummonManager__Contains_String_Boolean__Delegate", this, fighterId);
+        return Find(fighterId) != nullptr;
+    }
+    size_t Count() const {
+        CORV_HOTFIX_HOOK(size_t, "__SummonManager__get_Count_Int32__Delegate", this);
+        return SummonInfos.size();
+    }
 
     common::OrderedMap<std::string, engine::Ref<SummonController>> SummonControllers;
     common::OrderedMap<std::string, std::shared_ptr<SummonInfo>> SummonInfos;

@@ -7,22 +7,23 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_instance.h"
-#include "session/GameSteps.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/tutorial/Pad_Tutorial.h"
+#include "hotfix/Hook.h"
+#include "session/GameSteps.h"
 #include "ui/GUIManager.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
+#include "world/player/PlayController.h"
 #include "world/skills/ui/Pad_NewSkill.h"
 #include "world/skills/ui/SkillPages.h"
-#include "world/player/PlayController.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ void AutoGameCommand::Excute() {
 }
 
 std::unique_ptr<AutoGameCommand> CommandFactory::CreateCommand(eAutoGameCommandType type) {
+    CORV_HOTFIX_HOOK(std::unique_ptr<AutoGameCommand>,
+                     "__CommandFactory__CreateCommand_eAutoGameCommandType_AutoGameCommand__Delegate", nullptr, type);
     const int t = int(type);
     if (t < 1 || t > 12) return nullptr;
     auto c = std::make_unique<AutoGameCommand>();
@@ -144,6 +147,7 @@ void AutoGameManager::PushAutoRunGameCommand(eAutoGameCommandType type) {
 }
 
 void AutoGameManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__AutoGameManager__Update_Void__Delegate", this);
     if (!IsAutoRunGame) return;
     const float now = engine::Time().time();
     if (!commands.empty()) {

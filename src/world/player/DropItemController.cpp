@@ -3,24 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
-#include "common/GameTexts.h"
 #include "core/data/GameConst.h"
-#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
-#include "world/effects/audio/AudioManager.h"
+#include "hotfix/Hook.h"
+#include "session/GameServices.h"
 #include "ui/UIUtility.h"
+#include "world/effects/audio/AudioManager.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/EntityManager.h"
-#include "world/entity/PartBindTransform.h"
 #include "world/entity/ModelEntityManager.h"
+#include "world/entity/PartBindTransform.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/TerrainWorldManager.h"
@@ -40,27 +41,35 @@ bool HasHeads() {
 }  // namespace
 
 DropItemController::HeadNameLinks& DropItemController::HeadNames() {
+    CORV_HOTFIX_HOOK(DropItemController::HeadNameLinks&, "__DropItemController__HeadNames_HeadNameLinks__Delegate",
+                     nullptr);
     static HeadNameLinks links;
     return links;
 }
 
 void DropActive::Start() {
+    CORV_HOTFIX_HOOK(void, "__DropActive__Start_Void__Delegate", this);
     if (dropGameobject) dropGameobject->SetActive(false);
 }
 void DropActive::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__DropActive__OnEnable_Void__Delegate", this);
     if (dropGameobject && !isshowed) dropGameobject->SetActive(false);
 }
 void DropActive::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__DropActive__OnDisable_Void__Delegate", this);
     isshowed = false;
     if (dropGameobject) dropGameobject->SetActive(false);
 }
 void DropActive::SetActive(bool show) {
+    CORV_HOTFIX_HOOK(void, "__DropActive__SetActive_Boolean_Void__Delegate", this, show);
     if (!dropGameobject) return;
     isshowed = show;
     dropGameobject->SetActive(show);
 }
 
 void DropItemController::Spawn(std::shared_ptr<dropItem> record, int modelId, const std::string& sound, float time) {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__Spawn_dropItem_Int32_String_Single_Void__Delegate", this, record,
+                     modelId, sound, time);
     LifeTime = time;
     BornTime = engine::Time().time() + kLifeSeconds;
     InitBcInfo(record);
@@ -90,6 +99,7 @@ void DropItemController::Spawn(std::shared_ptr<dropItem> record, int modelId, co
 }
 
 void DropItemController::InitBcInfo(std::shared_ptr<dropItem> record) {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__InitBcInfo_dropItem_Void__Delegate", this, record);
     ObType = eObjectType::DropItem;
     dpitem = std::move(record);
     MainObject = gameObject();
@@ -99,8 +109,10 @@ void DropItemController::InitBcInfo(std::shared_ptr<dropItem> record) {
     GetDicPos = engine::Vector2(dpitem->x, dpitem->y);
 }
 
-void DropItemController::OnLoadAssetSuccess(bool loaded, int /*guid*/, engine::Ref<engine::GameObject> object,
-                                            const std::string& /*bindPoint*/) {
+void DropItemController::OnLoadAssetSuccess(bool loaded, int guid, engine::Ref<engine::GameObject> object,
+                                            const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__OnLoadAssetSuccess_Boolean_Int32_GameObject_String_Void__Delegate",
+                     this, loaded, guid, object, bindPoint);
     if (!loaded) return;
     CoreModel = object;
     ModelReadyInit();
@@ -117,10 +129,12 @@ void DropItemController::OnLoadAssetSuccess(bool loaded, int /*guid*/, engine::R
 }
 
 void DropItemController::ModelReadyInit() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__ModelReadyInit_Void__Delegate", this);
     if (CoreModel) InitBaseModel();
 }
 
 void DropItemController::InitBaseModel() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__InitBaseModel_Void__Delegate", this);
     cacheModelInfo = CoreModel->GetComponent<CacheModelInfo>();
     if (!cacheModelInfo) {
         cacheModelInfo = CoreModel->AddComponent<CacheModelInfo>();
@@ -130,6 +144,7 @@ void DropItemController::InitBaseModel() {
 }
 
 std::string DropItemController::ItemNameText() const {
+    CORV_HOTFIX_HOOK(std::string, "__DropItemController__ItemNameText_String__Delegate", this);
     const auto* items = LoadConfigManager::ItemContainer;
     const T_base_item* row = items && dpitem ? items->dict.Get(std::to_string(dpitem->ItemID)) : nullptr;
     if (!row || dpitem->Type != 6) return "unknow_item";
@@ -140,6 +155,7 @@ std::string DropItemController::ItemNameText() const {
 }
 
 void DropItemController::UpdateData() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__UpdateData_Void__Delegate", this);
     if (!dpitem || !HasHeads()) return;
     auto& heads = HeadNames();
     const bool nameAnchor = cacheModelInfo && cacheModelInfo->nameTrans;
@@ -159,15 +175,18 @@ void DropItemController::UpdateData() {
 }
 
 void DropItemController::RemoveName() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__RemoveName_Void__Delegate", this);
     if (HasHeads() && mHeadInfoIndex != -1) HeadNames().remove(mHeadInfoIndex);
     mHeadInfoIndex = -1;
 }
 
 void DropItemController::ShowName() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__ShowName_Void__Delegate", this);
     if (oughtShow) ShowHideDropItemHedDisplay(true);
 }
 
 void DropItemController::ShowHideDropItemHedDisplay(bool show) {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__ShowHideDropItemHedDisplay_Boolean_Void__Delegate", this, show);
     if (!show) {
         RemoveName();
         isShowHeadDisplay = false;
@@ -180,6 +199,7 @@ void DropItemController::ShowHideDropItemHedDisplay(bool show) {
 }
 
 void DropItemController::LoadEquipParticle() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__LoadEquipParticle_Void__Delegate", this);
     const auto* shows = LoadConfigManager::ModelShowContainer;
     const T_base_modelshow* row = shows ? shows->dic.Get(kTrailModelId) : nullptr;
     EntityManager* em = EntityManager::Current();
@@ -209,7 +229,9 @@ void DropItemController::LoadEquipParticle() {
 }
 
 void DropItemController::DropParticleLoaded(bool loaded, int guid, engine::Ref<engine::GameObject> object,
-                                            const std::string& /*bindPoint*/) {
+                                            const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__DropParticleLoaded_Boolean_Int32_GameObject_String_Void__Delegate",
+                     this, loaded, guid, object, bindPoint);
     if (!loaded || !object) return;
     if (!MainObject) {
         if (EntityManager* em = EntityManager::Current()) em->DestroyModel(guid);
@@ -222,19 +244,26 @@ void DropItemController::DropParticleLoaded(bool loaded, int guid, engine::Ref<e
 }
 
 void DropItemController::SetLayer(engine::Ref<engine::GameObject> object) {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__SetLayer_GameObject_Void__Delegate", this, object);
     if (object) object->SetLayerRecursively(kLayerDropItem, "ModelEffect", kLayerModelEffect);
 }
 
 void DropItemController::SetDropActive() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__SetDropActive_Void__Delegate", this);
     if (dropActive) dropActive->SetActive(ShowDropOarticle);
 }
 
-engine::Vector3 DropItemController::Position() const { return CacheTrans ? CacheTrans->position() : engine::Vector3(); }
+engine::Vector3 DropItemController::Position() const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__DropItemController__get_Position_Vector3__Delegate", this);
+    return CacheTrans ? CacheTrans->position() : engine::Vector3();
+}
 void DropItemController::SetPosition(engine::Vector3 p) {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__SetPosition_Vector3_Void__Delegate", this, p);
     if (CacheTrans) CacheTrans->SetPosition(p);
 }
 
 void DropItemController::InitDropPostion() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__InitDropPostion_Void__Delegate", this);
     if (!dpitem) return;
     enddPos = TerrainWorldManager::RaycastPos(engine::Vector3(dpitem->x, 0, dpitem->y));
     if (!dpitem->isBornFormMonster) {
@@ -257,6 +286,8 @@ void DropItemController::InitDropPostion() {
 }
 
 void DropItemController::InitPickPostiion(std::function<void(const std::string&)> endAction, const std::string& dropId) {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__InitPickPostiion_Action_String_Void__Delegate", this, endAction,
+                     dropId);
     ShowDropOarticle = true;
     SetDropActive();
     pickDeadline_ = engine::Time().realtimeSinceStartup() + kPickFlightSeconds;
@@ -267,6 +298,7 @@ void DropItemController::InitPickPostiion(std::function<void(const std::string&)
 }
 
 void DropItemController::StepFlights() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__StepFlights_Void__Delegate", this);
     const float dt = engine::Time().deltaTime();
     const PlayController* player = PlayController::Instance();
     if (dropFlight_) {
@@ -308,6 +340,7 @@ void DropItemController::StepFlights() {
 }
 
 void DropItemController::EndPickFlight() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__EndPickFlight_Void__Delegate", this);
     pickFlight_ = false;
     ShowDropOarticle = false;
     SetDropActive();
@@ -322,11 +355,13 @@ void DropItemController::EndPickFlight() {
 }
 
 void DropItemController::RefreshData(std::shared_ptr<dropItem> record) {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__RefreshData_dropItem_Void__Delegate", this, record);
     dpitem = std::move(record);
     GetDicPos = engine::Vector2(dpitem->x, dpitem->y);
 }
 
 void DropItemController::CalcuteDropItemDic() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__CalcuteDropItemDic_Void__Delegate", this);
     const PlayController* player = PlayController::Instance();
     if (!player) return;
     const engine::Vector3 a = Position(), b = player->Position();
@@ -340,6 +375,7 @@ void DropItemController::CalcuteDropItemDic() {
 }
 
 void DropItemController::OnRemove() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__OnRemove_Void__Delegate", this);
     DropAudioName.clear();
     pickFlight_ = dropFlight_ = false;
     pickEnd_ = nullptr;
@@ -354,6 +390,7 @@ void DropItemController::OnRemove() {
 }
 
 void DropItemController::RemoveFromScene() {
+    CORV_HOTFIX_HOOK(void, "__DropItemController__RemoveFromScene_Void__Delegate", this);
     RemoveName();
     if (cacheModelInfo) {
         cacheModelInfo->ShowPart("addon_lefthand", true);

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 
 class CacheModelInfo;
@@ -98,7 +99,10 @@ public:
     void InitPickPostiion(std::function<void(const std::string&)> endAction, const std::string& dropId);
     void RefreshData(std::shared_ptr<dropItem> record);
     void UpdateData();
-    void SetShowState() { isShowHeadDisplay = mHeadInfoIndex != -1; }
+    void SetShowState() {
+        CORV_HOTFIX_HOOK(void, "__DropItemController__SetShowState_Void__Delegate", this);
+        isShowHeadDisplay = mHeadInfoIndex != -1;
+    }
     void CalcuteDropItemDic();
     void ShowName();
     void ShowHideDropItemHedDisplay(bool show);
@@ -109,8 +113,14 @@ public:
     engine::Vector3 Position() const;
     void SetPosition(engine::Vector3 p);
 
-    bool IsFlyingToPlayer() const { return pickFlight_; }
-    bool IsDropFlying() const { return dropFlight_; }
+    bool IsFlyingToPlayer() const {
+        CORV_HOTFIX_HOOK(bool, "__DropItemController__IsFlyingToPlayer_Boolean__Delegate", this);
+        return pickFlight_;
+    }
+    bool IsDropFlying() const {
+        CORV_HOTFIX_HOOK(bool, "__DropItemController__IsDropFlying_Boolean__Delegate", this);
+        return dropFlight_;
+    }
     // One frame of the running flights (the drop manager steps them after the frame's updates).
     void StepFlights();
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
 #include "core/data/GameConst.h"
-#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -14,9 +14,10 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/bag/BagPacks.h"
+#include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/combat_drop.pb.h"
-#include "config/DataBase.h"
+#include "session/GameServices.h"
 #include "session/LoginSession.h"
 #include "ui/UIToolTipManager.h"
 #include "world/combat/CServicesBattle.h"
@@ -169,6 +170,7 @@ void DropItemManager::DropFourPointPosContainer::Dispose() {
 // ---------------------------------------------------------------- life cycle
 
 void DropItemManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__Awake_Void__Delegate", this);
     // The map scene is loaded before the login and outlives the scene loads of the role steps.
     if (gameObject() && !gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     if (const GameConst* gc = Consts())
@@ -177,10 +179,12 @@ void DropItemManager::Awake() {
 }
 
 void DropItemManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__OnDestroy_Void__Delegate", this);
     if (s_instance.get() == this) s_instance.reset();
 }
 
 void DropItemManager::LateUpdate() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__LateUpdate_Void__Delegate", this);
     // Flights first: a flight that ends removes its drop.
     std::vector<DropItemController*> flying;
     for (auto& [id, c] : DropItems)
@@ -201,6 +205,7 @@ void DropItemManager::LateUpdate() {
 }
 
 void DropItemManager::PeriodicWork() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__PeriodicWork_Void__Delegate", this);
     if (GameNow() > lastAutoShowNameTime) {
         lastAutoShowNameTime = GameNow() + 2;
         for (auto& [id, c] : DropItems)
@@ -213,6 +218,7 @@ void DropItemManager::PeriodicWork() {
 }
 
 bool DropItemManager::IsAutoPickMap() const {
+    CORV_HOTFIX_HOOK(bool, "__DropItemManager__IsAutoPickMap_Boolean__Delegate", this);
     const MapManager* maps = MapManager::Instance();
     return !(maps && notAutoPickMap.ContainsKey(maps->currentId));
 }
@@ -220,6 +226,7 @@ bool DropItemManager::IsAutoPickMap() const {
 // ---------------------------------------------------------------- adding
 
 void DropItemManager::AddDropItem(std::shared_ptr<dropItem> data) {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__AddDropItem_dropItem_Void__Delegate", this, data);
     if (!data) return;
     if (!MonsterPlace || !MonsterPlace(data->FighterID)) return;
     const engine::Vector3 p = GetPosByScene(*data);
@@ -230,10 +237,12 @@ void DropItemManager::AddDropItem(std::shared_ptr<dropItem> data) {
 }
 
 bool DropItemManager::CheckDropitemPos(engine::Vector3 p) {
+    CORV_HOTFIX_HOOK(bool, "__DropItemManager__CheckDropitemPos_Vector3_Boolean__Delegate", nullptr, p);
     return Astar::IsBlock(p.x / 25.0f, p.z / 25.0f, Astar::Scale);
 }
 
 engine::Vector3 DropItemManager::GetPosByScene(dropItem& data) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__DropItemManager__GetPosByScene_dropItem_Vector3__Delegate", this, data);
     const auto where = MonsterPlace ? MonsterPlace(data.FighterID) : std::nullopt;
     const engine::Vector3 record = where ? where->recordPos : engine::Vector3();
     const bool hasController = where && where->hasController;
@@ -259,6 +268,7 @@ engine::Vector3 DropItemManager::GetPosByScene(dropItem& data) {
 }
 
 float DropItemManager::GetLastTime() {
+    CORV_HOTFIX_HOOK(float, "__DropItemManager__GetLastTime_Single__Delegate", this);
     const GameConst* gc = Consts();
     const float T = gc ? gc->AutoPickSpaceTime() : 2;
     const float now = GameNow();
@@ -284,6 +294,7 @@ float DropItemManager::GetLastTime() {
 }
 
 void DropItemManager::Spawn(std::shared_ptr<dropItem> data) {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__Spawn_dropItem_Void__Delegate", this, data);
     if (DropItemController** existing = DropItems.Find(data->DropID); existing && *existing) {
         (*existing)->RefreshData(std::move(data));
         return;
@@ -315,6 +326,7 @@ void DropItemManager::Spawn(std::shared_ptr<dropItem> data) {
 // ---------------------------------------------------------------- picks
 
 void DropItemManager::SendPick(const std::vector<std::string>& ids) {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__SendPick_List_Void__Delegate", this, ids);
     Com::Message::C_FETCH_KILL_MONS_REWARD msg;
     for (const std::string& id : ids) msg.add_id(id);
     CServicesBattle::SendFetchKillMonsReward(msg);
@@ -322,16 +334,20 @@ void DropItemManager::SendPick(const std::vector<std::string>& ids) {
 }
 
 dropItem* DropItemManager::GetDropItemByDropID(const std::string& id) {
+    CORV_HOTFIX_HOOK(dropItem*, "__DropItemManager__GetDropItemByDropID_String_dropItem__Delegate", this, id);
     for (auto& [key, c] : DropItems)
         if (c && c->dpitem && c->dpitem->DropID == id) return c->dpitem.get();
     return nullptr;
 }
 
 void DropItemManager::PlayPickSound() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__PlayPickSound_Void__Delegate", nullptr);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("getprops");
 }
 
 bool DropItemManager::PickDropItem(const std::string& id, engine::Vector3 centre, float range) {
+    CORV_HOTFIX_HOOK(bool, "__DropItemManager__PickDropItem_String_Vector3_Single_Boolean__Delegate", this, id, centre,
+                     range);
     const dropItem* d = GetDropItemByDropID(id);
     if (!d || !CanPick(*d)) return false;
     if (range <= 0) range = PICKITEM_DISTANCE;
@@ -342,6 +358,7 @@ bool DropItemManager::PickDropItem(const std::string& id, engine::Vector3 centre
 }
 
 void DropItemManager::AutoPickByTime() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__AutoPickByTime_Void__Delegate", this);
     if (!PlayController::Instance()) return;
     std::vector<std::string> ids;
     isPlaySound = false;
@@ -366,6 +383,7 @@ void DropItemManager::AutoPickByTime() {
 }
 
 void DropItemManager::PickAllDropItem() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__PickAllDropItem_Void__Delegate", this);
     const MapManager* maps = MapManager::Instance();
     if (!maps || !(maps->isCopyMap || maps->currentId == 9200)) return;
     const GameConst* gc = Consts();
@@ -373,6 +391,7 @@ void DropItemManager::PickAllDropItem() {
 }
 
 void DropItemManager::PickDropItems() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__PickDropItems_Void__Delegate", this);
     std::vector<std::string> ids;
     for (auto& [key, c] : DropItems) {
         if (!c || !c->dpitem || c->dpitem->IsMine == 0) continue;
@@ -383,6 +402,7 @@ void DropItemManager::PickDropItems() {
 }
 
 void DropItemManager::ShowDropTip() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__ShowDropTip_Void__Delegate", this);
     DataBase* db = LoginSession::database();
     const std::string text = db ? db->GetErrorCode(1101) : std::string();
     if (text.empty()) return;
@@ -391,6 +411,7 @@ void DropItemManager::ShowDropTip() {
 }
 
 void DropItemManager::AutoPickAllDropItem() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__AutoPickAllDropItem_Void__Delegate", this);
     const engine::Vector3 at = VehiclePos();
     std::vector<std::string> ids;
     for (auto& [key, c] : DropItems)
@@ -399,12 +420,15 @@ void DropItemManager::AutoPickAllDropItem() {
 }
 
 void DropItemManager::ReduceAutoTime() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__ReduceAutoTime_Void__Delegate", this);
     lastCount = 0;
     for (auto& [key, c] : DropItems)
         if (c) c->LifeTime = GetLastTime();
 }
 
-dropItem* DropItemManager::GetNearestDropItem(int range, int /*maxCnt*/, const OnPickupFilter& filter) {
+dropItem* DropItemManager::GetNearestDropItem(int range, int maxCnt, const OnPickupFilter& filter) {
+    CORV_HOTFIX_HOOK(dropItem*, "__DropItemManager__GetNearestDropItem_Int32_Int32_Func_dropItem__Delegate", this,
+                     range, maxCnt, filter);
     if (DropItems.Count() == 0) return nullptr;
     const engine::Vector3 at = VehiclePos();
     const float limit = float(IsAutoPickMap() ? range : 3 * range);
@@ -423,6 +447,8 @@ dropItem* DropItemManager::GetNearestDropItem(int range, int /*maxCnt*/, const O
 }
 
 dropItem* DropItemManager::GetNearDropItem(int range, engine::Vector3 centre, const OnPickupFilter& filter) {
+    CORV_HOTFIX_HOOK(dropItem*, "__DropItemManager__GetNearDropItem_Int32_Vector3_Func_dropItem__Delegate", this, range,
+                     centre, filter);
     if (DropItems.Count() == 0) return nullptr;
     // With no free grid only money can still be picked up.
     const bool bagFull = BagPacks::Instance().GetEmptyGrids() < 1;
@@ -442,6 +468,7 @@ dropItem* DropItemManager::GetNearDropItem(int range, engine::Vector3 centre, co
 }
 
 dropItem* DropItemManager::GetBestNearDropItem(engine::Vector3 centre) {
+    CORV_HOTFIX_HOOK(dropItem*, "__DropItemManager__GetBestNearDropItem_Vector3_dropItem__Delegate", this, centre);
     const GameConst* gc = Consts();
     float bound = (2 * (gc ? gc->AutoShowPickNameDic() : 0)) / Astar::Scale;
     dropItem* best = nullptr;
@@ -457,6 +484,8 @@ dropItem* DropItemManager::GetBestNearDropItem(engine::Vector3 centre) {
 }
 
 void DropItemManager::FectchKillMonsReward(const Com::Message::S_FETCH_KILL_MONS_REWARD& msg) {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__FectchKillMonsReward_S_FETCH_KILL_MONS_REWARD_Void__Delegate", this,
+                     msg);
     for (int i = msg.dropinfo_size() - 1; i >= 0; --i) {
         const std::string& id = msg.dropinfo(i).dropid();
         if (DropItemController** c = DropItems.Find(id); c && *c)
@@ -474,6 +503,7 @@ void DropItemManager::FectchKillMonsReward(const Com::Message::S_FETCH_KILL_MONS
 // ---------------------------------------------------------------- removal
 
 void DropItemManager::AutoRemoveBytime() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__AutoRemoveBytime_Void__Delegate", this);
     tempRemove.clear();
     const float now = GameNow();
     for (auto& [key, c] : DropItems)
@@ -483,6 +513,7 @@ void DropItemManager::AutoRemoveBytime() {
 }
 
 void DropItemManager::RemoveDropItem(const std::string& id) {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__RemoveDropItem_String_Void__Delegate", this, id);
     DropItemController** c = DropItems.Find(id);
     if (!c) return;
     DropItemController* controller = *c;
@@ -491,6 +522,7 @@ void DropItemManager::RemoveDropItem(const std::string& id) {
 }
 
 void DropItemManager::RemoverDropPos(const std::string& fighterId) {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__RemoverDropPos_String_Void__Delegate", this, fighterId);
     if (std::unique_ptr<DropPosBase>* layout = DropPoss.Find(fighterId)) {
         if (*layout) (*layout)->Dispose();
         DropPoss.Remove(fighterId);
@@ -498,12 +530,14 @@ void DropItemManager::RemoverDropPos(const std::string& fighterId) {
 }
 
 void DropItemManager::RemoveAllPos() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__RemoveAllPos_Void__Delegate", this);
     for (auto& [fighter, layout] : DropPoss)
         if (layout) layout->Dispose();
     DropPoss.Clear();
 }
 
 void DropItemManager::RemoveAllItem() {
+    CORV_HOTFIX_HOOK(void, "__DropItemManager__RemoveAllItem_Void__Delegate", this);
     std::vector<DropItemController*> all;
     for (auto& [key, c] : DropItems) all.push_back(c);
     DropItems.Clear();

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "core/data/DropDicNoAutoPick.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-#include "core/data/DropDicNoAutoPick.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 #include "world/player/DropItemController.h"
 
@@ -84,7 +85,10 @@ public:
     };
 
     // Held by handle: one dropped with every object (the runtime torn down) answers none.
-    static DropItemManager* Instance() { return s_instance.get(); }
+    static DropItemManager* Instance() {
+        CORV_HOTFIX_HOOK(DropItemManager*, "__DropItemManager__get_Instance_DropItemManager__Delegate", nullptr);
+        return s_instance.get();
+    }
 
     common::OrderedMap<int32_t, DropDicNoAutoPick> notAutoPickMap;
     common::OrderedMap<std::string, DropItemController*> DropItems;
@@ -107,12 +111,20 @@ public:
     static bool CheckDropitemPos(engine::Vector3 p);
     void Spawn(std::shared_ptr<dropItem> data);
     float GetLastTime();
-    static bool CanPick(const dropItem& d) { return d.IsMine == CAN_PICK; }
-    void ChangePickFlag(dropItem& d, int flag) { d.pickFlag = flag; }
+    static bool CanPick(const dropItem& d) {
+        CORV_HOTFIX_HOOK(bool, "__DropItemManager__CanPick_dropItem_Boolean__Delegate", nullptr, d);
+        return d.IsMine == CAN_PICK;
+    }
+    void ChangePickFlag(dropItem& d, int flag) {
+        CORV_HOTFIX_HOOK(void, "__DropItemManager__ChangePickFlag_dropItem_Int32_Void__Delegate", this, d, flag);
+        d.pickFlag = flag;
+    }
     bool PickDropItem(const std::string& id, engine::Vector3 centre, float range);
     dropItem* GetDropItemByDropID(const std::string& id);
     using OnPickupFilter = std::function<bool(const dropItem&)>;
     dropItem* FindNearDropItems(int range, int maxCnt, const OnPickupFilter& filter) {
+        CORV_HOTFIX_HOOK(dropItem*, "__DropItemManager__FindNearDropItems_Int32_Int32_Func_dropItem__Delegate", this,
+                         range, maxCnt, filter);
         return GetNearestDropItem(range, maxCnt, filter);
     }
     dropItem* GetNearestDropItem(int range, int maxCnt, const OnPickupFilter& filter);
@@ -128,7 +140,10 @@ public:
     void RemoverDropPos(const std::string& fighterId);
     void RemoveAllPos();
     void RemoveAllItem();
-    void Dispos() { RemoveAllItem(); }
+    void Dispos() {
+        CORV_HOTFIX_HOOK(void, "__DropItemManager__Dispos_Void__Delegate", this);
+        RemoveAllItem();
+    }
     // The periodic work (every 0.1 s of game time): names, expiry, automatic pick.
     void PeriodicWork();
     void AutoPickByTime();

@@ -21,16 +21,17 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "hotfix/Hook.h"
 #include "platform/SystemSettingController.h"
-#include "session/GameServices.h"
 #include "platform/settings/Pad_SystemSetData.h"
-#include "uikit/UICamera.h"
+#include "session/GameServices.h"
 #include "ui/PadHost.h"
+#include "uikit/UICamera.h"
 #include "world/player/PlayController.h"
-#include "world/player/WorldManager.h"
 #include "world/player/ProtectCameraFromWallClip.h"
 #include "world/player/QorxJoystick.h"
 #include "world/player/QorxJoystickInput.h"
+#include "world/player/WorldManager.h"
 
 CORV_TYPE(FreeLookCam, engine::PivotBasedCameraRig, engine::Field("m_TurnSpeed", &FreeLookCam::m_TurnSpeed),
           engine::Field("m_TiltMax", &FreeLookCam::m_TiltMax), engine::Field("m_TiltMin", &FreeLookCam::m_TiltMin),
@@ -56,14 +57,21 @@ P* ParamOf(const std::shared_ptr<common::IStateParam>& p) {
 class CamDirFollowState : public State {
 public:
     explicit CamDirFollowState(bool fashion) : fashion_(fashion) {}
-    bool CheckTransition() override { return true; }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__CamDirFollowState__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__CamDirFollowState__Enter_Void__Delegate", this);
         Owner->_canZoom = !fashion_;
         Owner->_canRotate = true;
         Owner->_canRotateVerticle = !fashion_;
     }
-    void Execute() override { Owner->DirFollowTarget(); }
-    void Exit() override {}
+    void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__CamDirFollowState__Execute_Void__Delegate", this);
+        Owner->DirFollowTarget();
+    }
+    void Exit() override { CORV_HOTFIX_HOOK(void, "__CamDirFollowState__Exit_Void__Delegate", this); }
 
 private:
     bool fashion_;
@@ -71,12 +79,17 @@ private:
 
 class CamStayFollowState : public State {
 public:
-    bool CheckTransition() override { return true; }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__CamStayFollowState__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__CamStayFollowState__Enter_Void__Delegate", this);
         Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
         startTime_ = engine::Time().time();
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__CamStayFollowState__Execute_Void__Delegate", this);
         const auto* p = ParamOf<CamStayFollowParam>(baseparam);
         if (p && engine::Time().time() - startTime_ > p->MaxTime) {
             if (p->EndType == 1)
@@ -87,7 +100,7 @@ public:
         }
         Owner->CamStayFollowTarget();
     }
-    void Exit() override {}
+    void Exit() override { CORV_HOTFIX_HOOK(void, "__CamStayFollowState__Exit_Void__Delegate", this); }
 
 private:
     float startTime_ = 0;
@@ -95,12 +108,17 @@ private:
 
 class CamSmoothFollowState : public State {
 public:
-    bool CheckTransition() override { return true; }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__CamSmoothFollowState__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__CamSmoothFollowState__Enter_Void__Delegate", this);
         Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
         param_ = std::dynamic_pointer_cast<CamSmoothFollowParam>(baseparam);
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__CamSmoothFollowState__Execute_Void__Delegate", this);
         if (!param_) return;
         std::shared_ptr<CamSmoothFollowParam> p = param_;
         if (p->TotalTime <= 0)
@@ -108,7 +126,7 @@ public:
         p->TotalTime -= Owner->StepTime();
         Owner->CamSmoothFollowTarget(Owner->StepTime(), p->SmoothTime < p->TotalTime ? p->SmoothTime : p->TotalTime);
     }
-    void Exit() override {}
+    void Exit() override { CORV_HOTFIX_HOOK(void, "__CamSmoothFollowState__Exit_Void__Delegate", this); }
 
 private:
     std::shared_ptr<CamSmoothFollowParam> param_;
@@ -116,12 +134,17 @@ private:
 
 class CamSmChangeViewState : public State {
 public:
-    bool CheckTransition() override { return true; }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__CamSmChangeViewState__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__CamSmChangeViewState__Enter_Void__Delegate", this);
         Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
         param_ = std::dynamic_pointer_cast<CamSmChangeViewParam>(baseparam);
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__CamSmChangeViewState__Execute_Void__Delegate", this);
         if (!param_) return;
         std::shared_ptr<CamSmChangeViewParam> v = param_;
         Owner->DirFollowTarget();
@@ -138,6 +161,7 @@ public:
                                  v->PivotLocalPos, false);
     }
     void Exit() override {
+        CORV_HOTFIX_HOOK(void, "__CamSmChangeViewState__Exit_Void__Delegate", this);
         if (param_ && std::fabs(param_->TargetDis - Owner->CurCameraDist) > 1)
             Owner->SetCameraViewParam(param_->TargetXAngle, param_->TargetYAngle, param_->TargetDis);
     }
@@ -148,24 +172,36 @@ private:
 
 class CamNotFollowState : public State {
 public:
-    bool CheckTransition() override { return true; }
-    void Enter() override { Owner->_canZoom = Owner->_canRotate = false; }
-    void Execute() override {}
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__CamNotFollowState__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
+    void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__CamNotFollowState__Enter_Void__Delegate", this);
+        Owner->_canZoom = Owner->_canRotate = false;
+    }
+    void Execute() override { CORV_HOTFIX_HOOK(void, "__CamNotFollowState__Execute_Void__Delegate", this); }
     void Exit() override {
+        CORV_HOTFIX_HOOK(void, "__CamNotFollowState__Exit_Void__Delegate", this);
         if (Owner->m_Cam) Owner->m_Cam->SetLocalEulerAngles({});
     }
 };
 
 class CamCurFollowState : public State {
 public:
-    bool CheckTransition() override { return true; }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__CamCurFollowState__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__CamCurFollowState__Enter_Void__Delegate", this);
         Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
         const auto* p = ParamOf<CamCurFollowParam>(baseparam);
         Stop(false);
         if (p && p->curveData) Start(*p->curveData, p->isEditor);
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__CamCurFollowState__Execute_Void__Delegate", this);
         if (isCurMove_) {
             Owner->UpdateCameraDisWithOffset(disOffset_);
             Owner->UpdateTransFormPosWithOffset(xyOffset_);
@@ -174,11 +210,15 @@ public:
             Owner->ChangeFollowState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowParam>());
         }
     }
-    void Exit() override { Stop(true); }
+    void Exit() override {
+        CORV_HOTFIX_HOOK(void, "__CamCurFollowState__Exit_Void__Delegate", this);
+        Stop(true);
+    }
 
 private:
     // The curve routine: runs once per frame on the rig until the curve's time is spent.
     void Start(const CameraCurve& curve, bool editor) {
+        CORV_HOTFIX_HOOK(void, "__CamCurFollowState__Start_CameraCurve_Boolean_Void__Delegate", this, curve, editor);
         const PlayController* p = PlayController::Instance();
         if (!editor && (!p || !p->CacheTrans)) return;
         isCurMove_ = true;
@@ -205,6 +245,7 @@ private:
         if (!Owner->curveRoutine(engine::Time().deltaTime())) Owner->curveRoutine = nullptr;
     }
     void Stop(bool apply) {
+        CORV_HOTFIX_HOOK(void, "__CamCurFollowState__Stop_Boolean_Void__Delegate", this, apply);
         Owner->curveRoutine = nullptr;
         isCurMove_ = false;
         disOffset_ = heightOffset_ = 0;
@@ -221,13 +262,18 @@ private:
 
 class CamNpcFollowState : public State {
 public:
-    bool CheckTransition() override { return true; }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__CamNpcFollowState__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__CamNpcFollowState__Enter_Void__Delegate", this);
         Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
         param_ = std::dynamic_pointer_cast<CamNpcFollowParam>(baseparam);
         BackNpcRot_ = engine::Quaternion::identity();
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__CamNpcFollowState__Execute_Void__Delegate", this);
         if (!param_) return;
         std::shared_ptr<CamNpcFollowParam> p = param_;
         if (p->TotalTime <= 0) {
@@ -245,6 +291,7 @@ public:
                                  p->PivotLocalPos, true);
     }
     void Exit() override {
+        CORV_HOTFIX_HOOK(void, "__CamNpcFollowState__Exit_Void__Delegate", this);
         if (Owner->m_Cam) Owner->m_Cam->SetLocalEulerAngles({});
     }
 
@@ -257,6 +304,10 @@ private:
 
 void CamNpcFollowParam::SetParam(float x, float y, float dis, float totalTm, float minAngleSpeed, engine::Vector3 pivotPos,
                                  bool isRot, const std::string* NPCRotationStr, engine::Ref<engine::GameObject> npc) {
+    CORV_HOTFIX_HOOK(void,
+                     "__CamNpcFollowParam__SetParam_Single_Single_Single_Single_Single_Vector3_Boolean_String_"
+                     "GameObject_Void__Delegate",
+                     this, x, y, dis, totalTm, minAngleSpeed, pivotPos, isRot, NPCRotationStr, npc);
     TargetXAngle = x;
     TargetYAngle = y;
     TargetDis = dis;
@@ -287,11 +338,21 @@ void CamNpcFollowParam::SetParam(float x, float y, float dis, float totalTm, flo
     if (ok && parts.size() == 4) NPCRotation = engine::Quaternion(parts[0], parts[1], parts[2], parts[3]);
 }
 
-bool FreeLookCam::CanRotate() const { return !Pad_SystemSetData::Instance().RegularView && _canRotate; }
-bool FreeLookCam::CanZoom() const { return !Pad_SystemSetData::Instance().RegularView && _canZoom; }
-float FreeLookCam::StepTime() const { return stepTime_ > 0 ? stepTime_ : engine::Time().deltaTime(); }
+bool FreeLookCam::CanRotate() const {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__CanRotate_Boolean__Delegate", this);
+    return !Pad_SystemSetData::Instance().RegularView && _canRotate;
+}
+bool FreeLookCam::CanZoom() const {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__CanZoom_Boolean__Delegate", this);
+    return !Pad_SystemSetData::Instance().RegularView && _canZoom;
+}
+float FreeLookCam::StepTime() const {
+    CORV_HOTFIX_HOOK(float, "__FreeLookCam__StepTime_Single__Delegate", this);
+    return stepTime_ > 0 ? stepTime_ : engine::Time().deltaTime();
+}
 
 void FreeLookCam::Awake() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__Awake_Void__Delegate", this);
     // The map scene is loaded before the login and outlives the scene loads of the role steps.
     if (gameObject() && !gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     s_instance = this;
@@ -308,6 +369,7 @@ void FreeLookCam::Awake() {
 }
 
 void FreeLookCam::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__OnDestroy_Void__Delegate", this);
     if (mMachine) {
         if (auto cur = mMachine->GetCurState()) cur->Exit();
         mMachine.reset();
@@ -316,6 +378,7 @@ void FreeLookCam::OnDestroy() {
 }
 
 void FreeLookCam::InitCameraFsm() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__InitCameraFsm_Void__Delegate", this);
     mMachine = std::make_unique<Machine>(this);
     mMachine->AddState(FSMCameraState::FSM_CAMERACURVEFOLLOW, std::make_shared<CamCurFollowState>());
     mMachine->AddState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowState>(false));
@@ -329,6 +392,8 @@ void FreeLookCam::InitCameraFsm() {
 }
 
 void FreeLookCam::ChangeFollowState(FSMCameraState fsm, std::shared_ptr<common::IStateParam> param) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__ChangeFollowState_FSMCameraState_IStateParam_Void__Delegate", this, fsm,
+                     param);
     if (!mMachine || !mMachine->Contains(fsm)) return;
     auto next = mMachine->GetState(fsm);
     next->SetParam(std::move(param));
@@ -336,11 +401,13 @@ void FreeLookCam::ChangeFollowState(FSMCameraState fsm, std::shared_ptr<common::
 }
 
 void FreeLookCam::Update() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__Update_Void__Delegate", this);
     if (curveRoutine && curveStartFrame != engine::Time().frameCount() && !curveRoutine(engine::Time().deltaTime()))
         curveRoutine = nullptr;
 }
 
 void FreeLookCam::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__FixedUpdate_Void__Delegate", this);
     stepTime_ = engine::Time().fixedDeltaTime();
     AbstractTargetFollower::FixedUpdate();
     InOperation = GetViewZoom();
@@ -348,12 +415,14 @@ void FreeLookCam::FixedUpdate() {
 }
 
 void FreeLookCam::FollowTarget(float deltaTime) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__FollowTarget_Single_Void__Delegate", this, deltaTime);
     if (!m_Target || !mMachine) return;
     stepTime_ = deltaTime;
     mMachine->Step();
 }
 
 void FreeLookCam::InitialParam() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__InitialParam_Void__Delegate", this);
     if (m_Cam) CurCameraDist = m_Cam->localPosition().magnitude();
     if (m_Pivot) {
         m_PivotTargetRot = m_Pivot->localRotation();
@@ -372,11 +441,13 @@ void FreeLookCam::InitialParam() {
 }
 
 void FreeLookCam::DirFollowTarget() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__DirFollowTarget_Void__Delegate", this);
     if (m_Target) transform()->SetPosition(m_Target->position());
     HandleAutoBackViewMoveMent();
 }
 
 void FreeLookCam::HandleAutoBackViewMoveMent() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__HandleAutoBackViewMoveMent_Void__Delegate", this);
     PlayController* player = PlayController::Instance();
     if (!AutoBackView || InOperation || !player || !player->CacheTrans || QorxJoystickInput::IsJoyStickMoving ||
         !isNeedCameraBackRotate || !m_Pivot)
@@ -409,7 +480,9 @@ void FreeLookCam::HandleAutoBackViewMoveMent() {
     m_LookAngle = transform()->localEulerAngles().y;
 }
 
-void FreeLookCam::CamSmoothFollowTarget(float /*deltaTime*/, float totalTime) {
+void FreeLookCam::CamSmoothFollowTarget(float deltaTime, float totalTime) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__CamSmoothFollowTarget_Single_Single_Void__Delegate", this, deltaTime,
+                     totalTime);
     if (!m_Target) return;
     engine::Vector3 velocity;
     const engine::Vector3 pos = transform()->position();
@@ -422,6 +495,9 @@ void FreeLookCam::CamSmoothFollowTarget(float /*deltaTime*/, float totalTime) {
 
 void FreeLookCam::CamSmoothRotateTo(float targetXAngle, float targetyAngle, float targetDis, float totalTime,
                                     float minSpeed, engine::Vector3 targetPivotPos, bool isFollowTarget) {
+    CORV_HOTFIX_HOOK(
+        void, "__FreeLookCam__CamSmoothRotateTo_Single_Single_Single_Single_Single_Vector3_Boolean_Void__Delegate",
+        this, targetXAngle, targetyAngle, targetDis, totalTime, minSpeed, targetPivotPos, isFollowTarget);
     if (!m_Pivot) return;
     const float dt = StepTime();
     if (std::fabs(m_Pivot->localEulerAngles().x - targetXAngle) > 0.5f) {
@@ -468,12 +544,14 @@ void FreeLookCam::CamSmoothRotateTo(float targetXAngle, float targetyAngle, floa
 }
 
 void FreeLookCam::UpdateCameraDisWithValue(float value) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__UpdateCameraDisWithValue_Single_Void__Delegate", this, value);
     CurCameraDist = value;
     if (protectWall) protectWall->m_CurrentDist = value;
     if (m_Cam) m_Cam->SetLocalPosition({0, 0, -value});
 }
 
 void FreeLookCam::CameraSceneDraw(float curValue) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__CameraSceneDraw_Single_Void__Delegate", this, curValue);
     float d = curValue * 11 + 4;
     if (d > maxOriginalDist)
         d = maxOriginalDist;
@@ -483,10 +561,12 @@ void FreeLookCam::CameraSceneDraw(float curValue) {
 }
 
 void FreeLookCam::UpdateGameViewData() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__UpdateGameViewData_Void__Delegate", this);
     Pad_SystemSetData::Instance().SetSystemSet("GameView", std::to_string((CurCameraDist - 4) / 11));
 }
 
 void FreeLookCam::SmoothToDefaltWithSet() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__SmoothToDefaltWithSet_Void__Delegate", this);
     float view = 0;
     if (const auto v = Pad_SystemSetData::Instance().GetData("GameView"); v && !v->empty()) {
         char* end = nullptr;
@@ -503,6 +583,8 @@ void FreeLookCam::SmoothToDefaltWithSet() {
 }
 
 void FreeLookCam::InitCameraMaxParam(float minDic, float maxDic, float MaxTilt, float minTilt) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__InitCameraMaxParam_Single_Single_Single_Single_Void__Delegate", this, minDic,
+                     maxDic, MaxTilt, minTilt);
     minOriginalDist = minDic;
     maxOriginalDist = maxDic;
     m_TiltMax = MaxTilt;
@@ -510,6 +592,7 @@ void FreeLookCam::InitCameraMaxParam(float minDic, float maxDic, float MaxTilt, 
 }
 
 void FreeLookCam::InitCameraMaxParam(int mapid) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__InitCameraMaxParam_Int32_Void__Delegate", this, mapid);
     const auto* table = LoadConfigManager::EntryMapCameraParam;
     const T_base_entrymapcameraparam* row = table ? table->dict.Get(mapid) : nullptr;
     if (!row) return;
@@ -517,6 +600,8 @@ void FreeLookCam::InitCameraMaxParam(int mapid) {
 }
 
 void FreeLookCam::ChangeCamPosRot(bool toDefault, float camdis, float pivotAngle, float rotAngle, engine::Vector3 pivotPos) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__ChangeCamPosRot_Boolean_Single_Single_Single_Vector3_Void__Delegate", this,
+                     toDefault, camdis, pivotAngle, rotAngle, pivotPos);
     if (toDefault) {
         camdis = DefaultCameraDist;
         pivotAngle = DefaultCameraTiltAngle;
@@ -536,12 +621,14 @@ void FreeLookCam::ChangeCamPosRot(bool toDefault, float camdis, float pivotAngle
 }
 
 void FreeLookCam::ChangeCamYAngle(float rotAngle) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__ChangeCamYAngle_Single_Void__Delegate", this, rotAngle);
     m_TransformTargetRot = engine::Quaternion::Euler(0, rotAngle, 0);
     transform()->SetLocalRotation(m_TransformTargetRot);
     InitialParam();
 }
 
 void FreeLookCam::SetCameraViewParam(float x, float y, float dist) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__SetCameraViewParam_Single_Single_Single_Void__Delegate", this, x, y, dist);
     if (m_Pivot) {
         const engine::Vector3 e = m_Pivot->eulerAngles();
         m_Pivot->SetEulerAngles({x, e.y, e.z});
@@ -553,6 +640,7 @@ void FreeLookCam::SetCameraViewParam(float x, float y, float dist) {
 }
 
 void FreeLookCam::SetCurPrivotAngle() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__SetCurPrivotAngle_Void__Delegate", this);
     if (CurCameraDist > DefaultCameraDist) return;
     // Equal default and minimum distances leave the tilt as it is (no division by zero).
     const float span = DefaultCameraDist - minOriginalDist;
@@ -563,6 +651,7 @@ void FreeLookCam::SetCurPrivotAngle() {
 }
 
 void FreeLookCam::SmoothToDefalt(float time) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__SmoothToDefalt_Single_Void__Delegate", this, time);
     const PlayController* p = PlayController::Instance();
     const float yaw = p && p->CacheTrans ? p->CacheTrans->localEulerAngles().y : 0;
     if (!defaltCameraView)
@@ -575,12 +664,14 @@ void FreeLookCam::SmoothToDefalt(float time) {
 }
 
 void FreeLookCam::SmoothTo2DMapView() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__SmoothTo2DMapView_Void__Delegate", this);
     ChangeCamPosRot(false, 15, 27, 0, DefaultPivotLocalPosition);
     _canZoom = false;
     _canRotate = false;
 }
 
 void FreeLookCam::SetMainCameraMask(const std::vector<std::string>& layers, bool show) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__SetMainCameraMask_String_arr__Boolean_Void__Delegate", this, layers, show);
     engine::Ref<engine::Camera> cam = camera();
     if (!cam) return;
     for (const std::string& name : layers) {
@@ -597,6 +688,7 @@ void FreeLookCam::SetMainCameraMask(const std::vector<std::string>& layers, bool
 }
 
 void FreeLookCam::SetCullingMask(int layer, bool isshow) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__SetCullingMask_Int32_Boolean_Void__Delegate", this, layer, isshow);
     engine::Ref<engine::Camera> cam = camera();
     if (!cam) return;
     const unsigned bit = 1u << (unsigned(layer) % 32);
@@ -604,12 +696,14 @@ void FreeLookCam::SetCullingMask(int layer, bool isshow) {
 }
 
 void FreeLookCam::OpenOrCloseMainCam(bool isOpen) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__OpenOrCloseMainCam_Boolean_Void__Delegate", this, isOpen);
     if (engine::Ref<engine::Camera> cam = camera()) cam->SetEnabled(isOpen);
 }
 
 // ---------------------------------------------------------------- touch and mouse
 
 bool FreeLookCam::IsMouseOverUI(engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__IsMouseOverUI_Vector3_Boolean__Delegate", nullptr, pos);
     // The UI camera hit-tests every box collider its mask holds, world ones too: only a hit on
     // the UI layer counts as over the UI. The hit state of the UI camera is left as it was.
     const UICamera::RaycastHit hit = UICamera::lastHit;
@@ -628,6 +722,7 @@ bool FreeLookCam::IsMouseOverUI(engine::Vector3 pos) {
 }
 
 void FreeLookCam::InitShield() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__InitShield_Void__Delegate", this);
     engine::Vector4 r = ShieldRati;
     auto ok = [](float v) { return v >= 0 && v <= 1; };
     if (!ok(r.x) || !ok(r.y) || !ok(r.z) || !ok(r.w)) r = {};
@@ -636,10 +731,13 @@ void FreeLookCam::InitShield() {
 }
 
 bool FreeLookCam::IsRotateShield(float posX, float posY) const {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__IsRotateShield_Single_Single_Boolean__Delegate", this, posX, posY);
     return !(ShieldArea.x <= posX && posX <= ShieldArea.z && ShieldArea.y <= posY && posY <= ShieldArea.w);
 }
 
 int FreeLookCam::isEnlarge(engine::Vector2 oP1, engine::Vector2 oP2, engine::Vector2 nP1, engine::Vector2 nP2) {
+    CORV_HOTFIX_HOOK(int, "__FreeLookCam__isEnlarge_Vector2_Vector2_Vector2_Vector2_Int32__Delegate", nullptr, oP1, oP2,
+                     nP1, nP2);
     const float o = (oP1 - oP2).magnitude(), n = (nP1 - nP2).magnitude();
     if (std::fabs(n - o) <= 3) return 0;
     return n > o ? 1 : 2;
@@ -647,11 +745,13 @@ int FreeLookCam::isEnlarge(engine::Vector2 oP1, engine::Vector2 oP2, engine::Vec
 
 // A phone zooms and turns by fingers, a desktop by the mouse.
 bool FreeLookCam::GetViewZoom() {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__GetViewZoom_Boolean__Delegate", this);
     if (!CanZoom()) return false;
     return engine::Device::IsMobile() ? TouchController() : GetMouseScrolWheel();
 }
 
 bool FreeLookCam::GetViewRotate() {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__GetViewRotate_Boolean__Delegate", this);
     // A finger dragging from combo button to combo button crosses open screen: no turn then.
     if (IsDragComboSkill && IsDragComboSkill()) return false;
     if (!CanRotate()) return false;
@@ -659,6 +759,7 @@ bool FreeLookCam::GetViewRotate() {
 }
 
 uint32_t FreeLookCam::FingersTurningCamera() const {
+    CORV_HOTFIX_HOOK(uint32_t, "__FreeLookCam__FingersTurningCamera_UInt32__Delegate", this);
     return turnFrame_ == engine::Time().frameCount() ? turnedFingers_ : 0;
 }
 
@@ -671,6 +772,7 @@ bool JoystickFinger(int fingerId) {
 }  // namespace
 
 void FreeLookCam::ApplyZoomStep(float step) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__ApplyZoomStep_Single_Void__Delegate", this, step);
     if (distance > 0 && CurCameraDist > minOriginalDist) {
         step = std::min(step, CurCameraDist - minOriginalDist);
         tempScale = step;
@@ -686,12 +788,14 @@ void FreeLookCam::ApplyZoomStep(float step) {
 
 // The new distance reaches the wall-clip guard, the camera and the stored view setting.
 void FreeLookCam::ApplyCameraDist() {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__ApplyCameraDist_Void__Delegate", this);
     if (protectWall) protectWall->m_CurrentDist = CurCameraDist;
     if (m_Cam) m_Cam->SetLocalPosition({0, 0, -CurCameraDist});
     UpdateGameViewData();
 }
 
 bool FreeLookCam::TouchOnWorldControl(engine::Vector2 position) {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__TouchOnWorldControl_Vector2_Boolean__Delegate", nullptr, position);
     const WorldManager* world = WorldManager::Instance();
     if (!world || !world->UiCamera) return false;
     const int mask = (1 << 23) | (1 << 24);
@@ -700,6 +804,7 @@ bool FreeLookCam::TouchOnWorldControl(engine::Vector2 position) {
 }
 
 bool FreeLookCam::TouchController() {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__TouchController_Boolean__Delegate", this);
     canScale = false;
     const auto& touches = engine::Input::touches();
     const bool enough = touches.size() >= 3 || (touches.size() == 2 && !QorxJoystickInput::IsJoyStickMoving);
@@ -736,6 +841,7 @@ bool FreeLookCam::TouchController() {
 }
 
 bool FreeLookCam::GetMouseScrolWheel() {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__GetMouseScrolWheel_Boolean__Delegate", this);
     canScale = false;
     const float axis = engine::Input::GetAxis("Mouse ScrollWheel");
     if (axis > 0) {
@@ -763,6 +869,7 @@ bool FreeLookCam::GetMouseScrolWheel() {
 }
 
 bool FreeLookCam::GetFingerRotate() {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__GetFingerRotate_Boolean__Delegate", this);
     const auto& touches = engine::Input::touches();
     if (HideTimelineRotate || touches.empty() || (touches.size() == 1 && QorxJoystickInput::IsJoyStickMoving))
         return false;
@@ -789,6 +896,7 @@ bool FreeLookCam::GetFingerRotate() {
 }
 
 bool FreeLookCam::GetMouseRotate() {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__GetMouseRotate_Boolean__Delegate", this);
     if (HideTimelineRotate || !engine::Input::GetMouseButton(1)) return false;
     const engine::Vector3 m = engine::Input::mousePosition();
     if (IsRotateShield(m.x, m.y) || engine::Time().timeScale() < 1e-30f || QorxJoystickInput::IsJoyStickMoving ||
@@ -799,6 +907,7 @@ bool FreeLookCam::GetMouseRotate() {
 }
 
 void FreeLookCam::HandleRotationMovement(float x, float y) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__HandleRotationMovement_Single_Single_Void__Delegate", this, x, y);
     if (HideTimelineRotate) return;
     // The mouse axis moves in small steps: a desktop turns ten times as far per unit.
     const float speed = engine::Device::IsMobile() ? m_TurnSpeed : 10 * m_TurnSpeed;
@@ -816,32 +925,50 @@ void FreeLookCam::HandleRotationMovement(float x, float y) {
 // ---------------------------------------------------------------- curves, front view, NPC view
 
 void FreeLookCam::OpenCloseProtectFromWall(bool needProtect) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__OpenCloseProtectFromWall_Boolean_Void__Delegate", this, needProtect);
     NeedProtect = needProtect;
     if (protectWall) protectWall->NeedProtect = needProtect;
 }
 
 void FreeLookCam::UpdateCameraDisWithOffset(float offset) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__UpdateCameraDisWithOffset_Single_Void__Delegate", this, offset);
     if (protectWall) protectWall->m_CurrentDist = CurCameraDist + offset;
     if (m_Cam) m_Cam->SetLocalPosition({0, 0, -(CurCameraDist + offset)});
 }
 
 void FreeLookCam::UpdateTransFormPosWithOffset(engine::Vector3 offset) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__UpdateTransFormPosWithOffset_Vector3_Void__Delegate", this, offset);
     if (m_Target) transform()->SetPosition(m_Target->position() + offset);
 }
 
 void FreeLookCam::UpdatePivotHeight(float offset) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__UpdatePivotHeight_Single_Void__Delegate", this, offset);
     if (m_Pivot) m_Pivot->SetLocalPosition(m_PivoteLocalPosition + engine::Vector3(0, offset, 0));
 }
 
-float FreeLookCam::GetM_PivotLoaclRotationX() const { return m_Pivot ? m_Pivot->eulerAngles().x : 0; }
-float FreeLookCam::GetM_CamYAngle() const { return transform()->localEulerAngles().y; }
-engine::Vector3 FreeLookCam::GetM_PivotLocalPosition() const { return m_Pivot ? m_Pivot->localPosition() : engine::Vector3{}; }
-engine::Vector3 FreeLookCam::GetM_CamPos() const { return m_Cam ? m_Cam->position() : engine::Vector3{}; }
+float FreeLookCam::GetM_PivotLoaclRotationX() const {
+    CORV_HOTFIX_HOOK(float, "__FreeLookCam__GetM_PivotLoaclRotationX_Single__Delegate", this);
+    return m_Pivot ? m_Pivot->eulerAngles().x : 0;
+}
+float FreeLookCam::GetM_CamYAngle() const {
+    CORV_HOTFIX_HOOK(float, "__FreeLookCam__GetM_CamYAngle_Single__Delegate", this);
+    return transform()->localEulerAngles().y;
+}
+engine::Vector3 FreeLookCam::GetM_PivotLocalPosition() const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__FreeLookCam__GetM_PivotLocalPosition_Vector3__Delegate", this);
+    return m_Pivot ? m_Pivot->localPosition() : engine::Vector3{};
+}
+engine::Vector3 FreeLookCam::GetM_CamPos() const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__FreeLookCam__GetM_CamPos_Vector3__Delegate", this);
+    return m_Cam ? m_Cam->position() : engine::Vector3{};
+}
 engine::Quaternion FreeLookCam::GetM_CamQuaternion() const {
+    CORV_HOTFIX_HOOK(engine::Quaternion, "__FreeLookCam__GetM_CamQuaternion_Quaternion__Delegate", this);
     return m_Cam ? m_Cam->rotation() : engine::Quaternion::identity();
 }
 
 void FreeLookCam::SmoothToMount(bool showMount) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__SmoothToMount_Boolean_Void__Delegate", this, showMount);
     const float dist = std::clamp(CurCameraDist + (showMount ? 1.0f : -1.0f), minOriginalDist, maxOriginalDist);
     ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW,
                       std::make_shared<CamSmChangeViewParam>(GetM_PivotLoaclRotationX(), GetM_CamYAngle(), dist, 0.5f, 0,
@@ -849,6 +976,7 @@ void FreeLookCam::SmoothToMount(bool showMount) {
 }
 
 void FreeLookCam::SetIsMobileMap(bool value) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__SetIsMobileMap_Boolean_Void__Delegate", this, value);
     if (value == isMobileMap) return;
     const bool was = isMobileMap;
     isMobileMap = value;
@@ -859,6 +987,8 @@ void FreeLookCam::SetIsMobileMap(bool value) {
 }
 
 void FreeLookCam::ChangeNPCCamPosRot(float pivotAngle, float rotAngle, engine::Vector3 pivotPos) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__ChangeNPCCamPosRot_Single_Single_Vector3_Void__Delegate", this, pivotAngle,
+                     rotAngle, pivotPos);
     m_PivotTargetRot = engine::Quaternion::Euler(pivotAngle, 0, 0);
     m_TransformTargetRot = engine::Quaternion::Euler(0, rotAngle, 0);
     if (m_Pivot) {
@@ -869,6 +999,7 @@ void FreeLookCam::ChangeNPCCamPosRot(float pivotAngle, float rotAngle, engine::V
 }
 
 void FreeLookCam::PlayCameraCurve(int cameraCurveID) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__PlayCameraCurve_Int32_Void__Delegate", this, cameraCurveID);
     const CameraCurve* curve = GetCameraCurve ? GetCameraCurve(cameraCurveID) : nullptr;
     if (!curve) return;
     const float delay = curve->delay > 0 ? curve->delay : 0;
@@ -879,6 +1010,7 @@ void FreeLookCam::PlayCameraCurve(int cameraCurveID) {
 }
 
 void FreeLookCam::RotateCameraToCharacterFront(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__RotateCameraToCharacterFront_Boolean_Void__Delegate", this, isShow);
     if (isShow) {
         if (PadHost::HeadTextSetHideShow) PadHost::HeadTextSetHideShow(false);
         if (PadHost::SetHpHudRectAlpha) PadHost::SetHpHudRectAlpha(0.01f);

@@ -16,6 +16,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "hotfix/Hook.h"
 
 struct CameraCurve;
 class ProtectCameraFromWallClip;
@@ -59,6 +60,9 @@ public:
     }
     void SetParam(float x, float y, float dis, float totalTm, float minAngleSpeed, bool fashionshow,
                   engine::Vector3 pivotPos) {
+        CORV_HOTFIX_HOOK(
+            void, "__CamSmChangeViewParam__SetParam_Single_Single_Single_Single_Single_Boolean_Vector3_Void__Delegate",
+            this, x, y, dis, totalTm, minAngleSpeed, fashionshow, pivotPos);
         TargetXAngle = x;
         TargetYAngle = y;
         TargetDis = dis;
@@ -98,7 +102,10 @@ class FreeLookCam : public engine::PivotBasedCameraRig {
 public:
     using Machine = common::IStateMachine<FreeLookCam, FSMCameraState>;
 
-    static FreeLookCam* Instance() { return s_instance; }
+    static FreeLookCam* Instance() {
+        CORV_HOTFIX_HOOK(FreeLookCam*, "__FreeLookCam__get_Instance_FreeLookCam__Delegate", nullptr);
+        return s_instance;
+    }
     // A cutscene plays: the player's rotation input leaves the camera alone.
     static inline bool HideTimelineRotate = false;
 
@@ -143,10 +150,13 @@ public:
 
     // --- states
     void ChangeFollowState(FSMCameraState fsm, std::shared_ptr<common::IStateParam> param);
-    FSMCameraState CurrentState() const { return mMachine ? mMachine->GetCurrStateID() : FSMCameraState::FSM_EMPTY; }
+    FSMCameraState CurrentState() const {
+        CORV_HOTFIX_HOOK(FSMCameraState, "__FreeLookCam__CurrentState_FSMCameraState__Delegate", this);
+        return mMachine ? mMachine->GetCurrStateID() : FSMCameraState::FSM_EMPTY;
+    }
     void DirFollowTarget();
     void CamSmoothFollowTarget(float deltaTime, float totalTime);
-    void CamStayFollowTarget() {}
+    void CamStayFollowTarget() { CORV_HOTFIX_HOOK(void, "__FreeLookCam__CamStayFollowTarget_Void__Delegate", this); }
     void CamSmoothRotateTo(float targetXAngle, float targetyAngle, float targetDis, float totalTime, float minSpeed,
                            engine::Vector3 targetPivotPos, bool isFollowTarget);
     void HandleAutoBackViewMoveMent();
@@ -191,9 +201,15 @@ public:
     engine::Quaternion GetM_CamQuaternion() const;
     // A ride up or down: one unit farther or nearer within the map's distances, in half a second.
     void SmoothToMount(bool showMount);
-    void ChangeAutoBackViewState(bool autoback) { AutoBackView = autoback; }
+    void ChangeAutoBackViewState(bool autoback) {
+        CORV_HOTFIX_HOOK(void, "__FreeLookCam__ChangeAutoBackViewState_Boolean_Void__Delegate", this, autoback);
+        AutoBackView = autoback;
+    }
     // Maps where the camera moves on its own; leaving such a map puts it back on the pivot.
-    bool IsMobileMap() const { return isMobileMap; }
+    bool IsMobileMap() const {
+        CORV_HOTFIX_HOOK(bool, "__FreeLookCam__IsMobileMap_Boolean__Delegate", this);
+        return isMobileMap;
+    }
     void SetIsMobileMap(bool value);
     bool isMobileMap = false;
     engine::Ref<ProtectCameraFromWallClip> protectWall;

@@ -10,19 +10,20 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "session/LoginSession.h"
+#include "world/ai/AImgr.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
-#include "features/role/RoleInfo.h"
-#include "world/ai/AImgr.h"
-#include "world/entity/PlayerManager.h"
 #include "world/player/QorxJoystickInput.h"
 #include "world/scene/Astar.h"
-#include "world/scene/TerrainWorldManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
-#include "session/LoginSession.h"
+#include "world/scene/TerrainWorldManager.h"
 
 Locomotor::Locomotor(BaseController* owner) : ComponentBase(owner) {
     synMsgPath.reserve(kPointsPerMessage);
@@ -30,13 +31,18 @@ Locomotor::Locomotor(BaseController* owner) : ComponentBase(owner) {
     ownPath_.reserve(kOwnPathRoom);
 }
 
-bool Locomotor::IsMainPlayer() const { return controller && controller->ObType == eObjectType::MajorCharacter; }
+bool Locomotor::IsMainPlayer() const {
+    CORV_HOTFIX_HOOK(bool, "__Locomotor__IsMainPlayer_Boolean__Delegate", this);
+    return controller && controller->ObType == eObjectType::MajorCharacter;
+}
 
 bool Locomotor::StateIs(const char* name) const {
+    CORV_HOTFIX_HOOK(bool, "__Locomotor__StateIs_String_Boolean__Delegate", this, name);
     return controller && controller->sg && controller->sg->CurrentStateName() == name;
 }
 
 void Locomotor::MoveTo(engine::Vector2 target, Action onReach, std::vector<MapGrid>* path) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__MoveTo_Vector2_Action_List_Void__Delegate", this, target, onReach, path);
     if (!controller || !controller->IsCompInitialed_get()) return;
     MapManager* maps = MapManager::Instance();
     if (!maps || maps->currentId == 0) {
@@ -73,6 +79,7 @@ void Locomotor::MoveTo(engine::Vector2 target, Action onReach, std::vector<MapGr
 }
 
 void Locomotor::SyncServerMove(std::vector<MapGrid> path, float latency) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__SyncServerMove_List_Single_Void__Delegate", this, path, latency);
     if (path.empty() || !controller) return;
     autoMovePathType = eAutoMovePathType::Path;
     const MapGrid end = path.back();
@@ -101,6 +108,7 @@ void Locomotor::SyncServerMove(std::vector<MapGrid> path, float latency) {
 }
 
 void Locomotor::ForceMoveTo(engine::Vector3 dir, float speed) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__ForceMoveTo_Vector3_Single_Void__Delegate", this, dir, speed);
     BaseController* v = controller ? controller->GetVehicle() : nullptr;
     if (!v) return;
     const auto blocked = [](engine::Vector3 p) {
@@ -121,6 +129,7 @@ void Locomotor::ForceMoveTo(engine::Vector3 dir, float speed) {
 }
 
 void Locomotor::SmoothLookAtPosition(engine::Vector3 point) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__SmoothLookAtPosition_Vector3_Void__Delegate", this, point);
     if (!controller || !controller->CacheTrans) return;
     if (controller->ObType == eObjectType::Npc) smoothSpeed = 3;
     const engine::Vector3 pos = controller->Position();
@@ -144,6 +153,7 @@ void Locomotor::SmoothLookAtPosition(engine::Vector3 point) {
 }
 
 void Locomotor::SmoothRotateToDirection(engine::Vector2 dir) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__SmoothRotateToDirection_Vector2_Void__Delegate", this, dir);
     BaseController* v = controller ? controller->GetVehicle() : nullptr;
     if (!v) return;
     Locomotor* turner = v == controller || !v->components ? this : dynamic_cast<Locomotor*>(v->components->locomotor.get());
@@ -152,11 +162,13 @@ void Locomotor::SmoothRotateToDirection(engine::Vector2 dir) {
 }
 
 void Locomotor::GetSimpleMovePath(std::vector<MapGrid>* path) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__GetSimpleMovePath_List_Void__Delegate", this, path);
     if (simpleMovePath && simpleMovePath != path) simpleMovePath->clear();
     simpleMovePath = path;
 }
 
 void Locomotor::SplitAndSendMovePath(const std::vector<MapGrid>& path) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__SplitAndSendMovePath_List_Void__Delegate", this, path);
     synMsgPath.clear();
     const size_t n = path.size();
     if (n > kPointsPerMessage) {
@@ -172,6 +184,7 @@ void Locomotor::SplitAndSendMovePath(const std::vector<MapGrid>& path) {
 }
 
 void Locomotor::SendSynPath() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__SendSynPath_Void__Delegate", this);
     _lastSendMoveMsg = TimerManager::Main().getTimer();
     if (!IsMainPlayer() || LoginSession::IsChangingMap) return;  // no path goes out during a map change
     wire_.clear();
@@ -183,6 +196,7 @@ void Locomotor::SendSynPath() {
 }
 
 void Locomotor::moveOnPath(std::vector<MapGrid>* path, float latency) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__moveOnPath_List_Single_Void__Delegate", this, path, latency);
     pickIndex = 0;
     CurMoveFullPath = path;
     if (!path || path->empty()) {
@@ -196,6 +210,7 @@ void Locomotor::moveOnPath(std::vector<MapGrid>* path, float latency) {
 }
 
 void Locomotor::PickMoveNode() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__PickMoveNode_Void__Delegate", this);
     if (!CurMoveFullPath) return;
     const int32_t next = CurrentPathIndex();
     if (next != 0 && pickIndex == next) SplitAndSendMovePath(*CurMoveFullPath);
@@ -211,6 +226,7 @@ void Locomotor::PickMoveNode() {
 }
 
 void Locomotor::Update() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__Update_Void__Delegate", this);
     if (!controller || controller->ObType == eObjectType::Mount) return;
     if (!isAutoMove) return;
     // While the joystick holds the main player its path waits.
@@ -227,6 +243,7 @@ void Locomotor::Update() {
 }
 
 void Locomotor::_updateMove(float step) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor___updateMove_Single_Void__Delegate", this, step);
     BaseController* v = controller->GetVehicle();
     if (!v) v = controller;
     const engine::Vector3 pos = v->Position();
@@ -276,6 +293,7 @@ void Locomotor::_updateMove(float step) {
 }
 
 bool Locomotor::HeldBack(engine::Vector3 from, engine::Vector3 to, float step) {
+    CORV_HOTFIX_HOOK(bool, "__Locomotor__HeldBack_Vector3_Vector3_Single_Boolean__Delegate", this, from, to, step);
     const float mx = to.x - from.x, mz = to.z - from.z;
     if (step <= 0 || mx * mx + mz * mz >= step * step * (kHeldStepShare * kHeldStepShare)) {
         heldSeconds_ = 0;
@@ -286,6 +304,7 @@ bool Locomotor::HeldBack(engine::Vector3 from, engine::Vector3 to, float step) {
 }
 
 void Locomotor::GiveUpHeldMove() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__GiveUpHeldMove_Void__Delegate", this);
     heldSeconds_ = 0;
     const engine::Vector3 at = controller->Position();
     engine::LogWarningF("{} stops at {:.2f},{:.2f}: the scene holds it back from its path", controller->FighterID,
@@ -302,6 +321,7 @@ void Locomotor::GiveUpHeldMove() {
 }
 
 void Locomotor::CheckTriggerEventWhenRun() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__CheckTriggerEventWhenRun_Void__Delegate", this);
     MapManager* maps = MapManager::Instance();
     if (!maps) return;
     maps->EnterCrossToChangeMap();
@@ -315,12 +335,14 @@ void Locomotor::CheckTriggerEventWhenRun() {
 }
 
 void Locomotor::CheckAroundWhenJoyStickMove() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__CheckAroundWhenJoyStickMove_Void__Delegate", this);
     if (controller && PickNearDrop) PickNearDrop(*controller);
     CheckTriggerEventWhenRun();
     CheckSwimmingArea();
 }
 
 void Locomotor::UpdateSwimmingArea() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__UpdateSwimmingArea_Void__Delegate", this);
     if (!IsMainPlayer() || !controller->IsCompInitialed_get()) return;
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role) return;
@@ -328,8 +350,11 @@ void Locomotor::UpdateSwimmingArea() {
         MapManager::SwimZoneCheck(engine::Vector2(role->pos.x * Astar::Scale, role->pos.z * Astar::Scale)));
 }
 
-void Locomotor::ShiftToTargetPosition(engine::Vector3 target, float totalTime, Action /*onDone*/,
-                                      engine::Vector3 lookAt, eShiftSpeedType type) {
+void Locomotor::ShiftToTargetPosition(engine::Vector3 target, float totalTime, Action onDone, engine::Vector3 lookAt,
+                                      eShiftSpeedType type) {
+    CORV_HOTFIX_HOOK(void,
+                     "__Locomotor__ShiftToTargetPosition_Vector3_Single_Action_Vector3_eShiftSpeedType_Void__Delegate",
+                     this, target, totalTime, onDone, lookAt, type);
     StopAutoMoveDoAction();
     StopShifting();
     if (!controller || (type != eShiftSpeedType::Uniform && type != eShiftSpeedType::Smooth)) return;
@@ -359,6 +384,7 @@ engine::Routine Locomotor::ShiftRoutine(Locomotor* self, std::weak_ptr<int> life
 }
 
 bool Locomotor::StepShift() {
+    CORV_HOTFIX_HOOK(bool, "__Locomotor__StepShift_Boolean__Delegate", this);
     if (!isShifting || !controller) return false;
     const float dt = engine::Time().deltaTime();
     const engine::Vector3 pos = controller->Position();
@@ -378,16 +404,19 @@ bool Locomotor::StepShift() {
 }
 
 void Locomotor::StopShifting() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__StopShifting_Void__Delegate", this);
     isShifting = false;
     if (shiftIEnum) engine::SharedRoutineRunner().StopCoroutine(shiftIEnum);
     shiftIEnum = {};
 }
 
 void Locomotor::CheckAroundWhenAiMove() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__CheckAroundWhenAiMove_Void__Delegate", this);
     if (MapManager* maps = MapManager::Instance()) maps->SafeAreaJudge();
 }
 
 void Locomotor::CheckSwimmingArea() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__CheckSwimmingArea_Void__Delegate", this);
     if (!controller || !controller->IsCompInitialed_get()) return;
     if (controller->ObType != eObjectType::RemoteCharacter && controller->ObType != eObjectType::MajorCharacter) return;
     const engine::Vector3 p = controller->Position();
@@ -395,6 +424,7 @@ void Locomotor::CheckSwimmingArea() {
 }
 
 void Locomotor::_onReachPos() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor___onReachPos_Void__Delegate", this);
     isAutoMove = false;
     autoMovePathType = eAutoMovePathType::None;
     if (!CurMoveFullPath) return;
@@ -413,6 +443,7 @@ void Locomotor::_onReachPos() {
 }
 
 void Locomotor::StopMove() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__StopMove_Void__Delegate", this);
     isAutoMove = false;
     autoMovePathType = eAutoMovePathType::None;
     if (simpleMovePath) simpleMovePath->clear();
@@ -420,17 +451,20 @@ void Locomotor::StopMove() {
 }
 
 void Locomotor::StopWithoutDone() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__StopWithoutDone_Void__Delegate", this);
     StopMove();
     onReachpositionAction = nullptr;
     GotoIdleState();
 }
 
 void Locomotor::StopAndSetIdleState() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__StopAndSetIdleState_Void__Delegate", this);
     StopMove();
     GotoIdleState();
 }
 
 void Locomotor::StopAutoMoveDoAction() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__StopAutoMoveDoAction_Void__Delegate", this);
     StopMove();
     Action act = std::move(onReachpositionAction);
     onReachpositionAction = nullptr;
@@ -439,6 +473,7 @@ void Locomotor::StopAutoMoveDoAction() {
 }
 
 void Locomotor::GotoRunstate() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__GotoRunstate_Void__Delegate", this);
     if (!controller || !controller->sg) return;
     if (StateIs("run") || StateIs("death") || StateIs("paxing") || StateIs("zhuangsi")) return;
     if (StateIs("attack") && controller->ObType == eObjectType::Monster) return;
@@ -446,6 +481,7 @@ void Locomotor::GotoRunstate() {
 }
 
 void Locomotor::GotoIdleState() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__GotoIdleState_Void__Delegate", this);
     if (!controller || !controller->sg) return;
     if (StateIs("idle") || StateIs("death") || StateIs("paxing") || StateIs("zhuangsi")) return;
     if (StateIs("attack") && controller->ObType == eObjectType::Monster) return;
@@ -453,6 +489,7 @@ void Locomotor::GotoIdleState() {
 }
 
 void Locomotor::Clear() {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__Clear_Void__Delegate", this);
     onReachpositionAction = nullptr;
     StopAutoMoveDoAction();
     StopShifting();
@@ -462,6 +499,7 @@ void Locomotor::Clear() {
 }
 
 void Locomotor::SplitAndSendMovePath(std::vector<int32_t> path) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__SplitAndSendMovePath_Int32_arr__Void__Delegate", this, path);
     if (path.size() % 2 != 0) {
         engine::LogWarningF("move path of {} values is not made of pairs; the last value is dropped", path.size());
         path.pop_back();
@@ -473,6 +511,7 @@ void Locomotor::SplitAndSendMovePath(std::vector<int32_t> path) {
 }
 
 void Locomotor::OnSetOutForPoint(size_t index) {
+    CORV_HOTFIX_HOOK(void, "__Locomotor__OnSetOutForPoint_Int32_Void__Delegate", this, index);
     if (index == 0 || index % kPointsPerMessage != 0 || index >= PointCount() || LoginSession::IsChangingMap) return;
     const size_t last = std::min(PointCount(), index + kPointsPerMessage);
     CServicesMap::SendSynPath(std::span<const int32_t>(flat_.data() + index * 2, (last - index) * 2), 0);

@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/Components.h"
 #include "world/scene/MapGrid.h"
 
@@ -56,7 +57,10 @@ public:
     void ShiftToTargetPosition(engine::Vector3 target, float totalTime, Action onDone, engine::Vector3 lookAt,
                                eShiftSpeedType type);
     void StopShifting();
-    bool IsShifting() const { return isShifting; }
+    bool IsShifting() const {
+        CORV_HOTFIX_HOOK(bool, "__Locomotor__get_IsShifting_Boolean__Delegate", this);
+        return isShifting;
+    }
     // The drop pick-up of the joystick checks (set at start-up by the drop manager).
     static inline std::function<void(BaseController&)> PickNearDrop;
     void StopMove();
@@ -71,25 +75,58 @@ public:
     // The per-frame step.
     void Update() override;
 
-    bool IsAutoMove() const { return isAutoMove; }
-    int32_t PickIndex() const { return pickIndex; }
-    int32_t CurrentPathIndex() const { return pathInterval * pathIntervalIndex; }
-    eAutoMovePathType PathType() const { return autoMovePathType; }
-    const std::vector<MapGrid>* Path() const { return CurMoveFullPath; }
-    engine::Vector2 CurMoveToPosition() const { return curMoveToPosition; }
-    engine::Vector2 ServerMoveEndPos() const { return serverMoveEndPos; }
+    bool IsAutoMove() const {
+        CORV_HOTFIX_HOOK(bool, "__Locomotor__IsAutoMove_Boolean__Delegate", this);
+        return isAutoMove;
+    }
+    int32_t PickIndex() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Locomotor__get_PickIndex_Int32__Delegate", this);
+        return pickIndex;
+    }
+    int32_t CurrentPathIndex() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Locomotor__CurrentPathIndex_Int32__Delegate", this);
+        return pathInterval * pathIntervalIndex;
+    }
+    eAutoMovePathType PathType() const {
+        CORV_HOTFIX_HOOK(eAutoMovePathType, "__Locomotor__PathType_eAutoMovePathType__Delegate", this);
+        return autoMovePathType;
+    }
+    const std::vector<MapGrid>* Path() const {
+        CORV_HOTFIX_HOOK(const std::vector<MapGrid>*, "__Locomotor__Path_List__Delegate", this);
+        return CurMoveFullPath;
+    }
+    engine::Vector2 CurMoveToPosition() const {
+        CORV_HOTFIX_HOOK(engine::Vector2, "__Locomotor__CurMoveToPosition_Vector2__Delegate", this);
+        return curMoveToPosition;
+    }
+    engine::Vector2 ServerMoveEndPos() const {
+        CORV_HOTFIX_HOOK(engine::Vector2, "__Locomotor__ServerMoveEndPos_Vector2__Delegate", this);
+        return serverMoveEndPos;
+    }
 
     // The auto-play's view: the move-message clock (timer ms) and the arrival report.
-    int32_t LastSendMoveMsg() const { return _lastSendMoveMsg; }
-    int32_t MoveMsgInterval() const { return _moveMsgInterval; }
-    void ReportReachPos() { _onReachPos(); }
+    int32_t LastSendMoveMsg() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Locomotor__LastSendMoveMsg_Int32__Delegate", this);
+        return _lastSendMoveMsg;
+    }
+    int32_t MoveMsgInterval() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Locomotor__MoveMsgInterval_Int32__Delegate", this);
+        return _moveMsgInterval;
+    }
+    void ReportReachPos() {
+        CORV_HOTFIX_HOOK(void, "__Locomotor__ReportReachPos_Void__Delegate", this);
+        _onReachPos();
+    }
 
     // Flat x, y pairs in server units, the start left out: the first piece goes out at once; an
     // empty path sends nothing. An odd trailing value is dropped (logged).
     void SplitAndSendMovePath(std::vector<int32_t> path);
     // The walker sets out for point index: at every multiple of 50 the next piece goes out.
     void OnSetOutForPoint(size_t index);
-    size_t PointCount() const { return flat_.size() / 2; }
+    size_t PointCount() const {
+        CORV_HOTFIX_HOOK(size_t, "__Locomotor__PointCount_Int32__Delegate", this);
+        return flat_.size() / 2;
+    }
 
 private:
     void SplitAndSendMovePath(const std::vector<MapGrid>& path);

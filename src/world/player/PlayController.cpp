@@ -121,6 +121,7 @@ void PlayController::OnDestroy() {
 // ---------------------------------------------------------------- queries
 
 RoleInfo* PlayController::info() const {
+    CORV_HOTFIX_HOOK(RoleInfo*, "__PlayController__get_info_RoleInfo__Delegate", this);
     if (!components || !components->attr) {
         engine::LogError("Player Has Not Spawn");
         return nullptr;
@@ -129,11 +130,13 @@ RoleInfo* PlayController::info() const {
 }
 
 bool PlayController::HaveMount() const {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__HaveMount_Boolean__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     return role && role->UseMountId > 0;
 }
 
 bool PlayController::IsPlayerPartner(const std::string& fighterId) const {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__IsPlayerPartner_String_Boolean__Delegate", this, fighterId);
     return components && components->partner && components->partner->FighterID == fighterId;
 }
 
@@ -149,13 +152,17 @@ bool MainPlayersOwn(const std::string& id, eObjectType kind) {
 
 }  // namespace
 
-bool PlayController::IsPlayerSummon(const std::string& summonId) { return MainPlayersOwn(summonId, eObjectType::Summon); }
+bool PlayController::IsPlayerSummon(const std::string& summonId) {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__IsPlayerSummon_String_Boolean__Delegate", nullptr, summonId);
+    return MainPlayersOwn(summonId, eObjectType::Summon);
+}
 
 bool PlayController::IsPlayerSceneBuff(const std::string& sceneBuffId) {
     return MainPlayersOwn(sceneBuffId, eObjectType::SceneBuff);
 }
 
 bool PlayController::IsInRange(engine::Vector3 targetPos, int range) {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__IsInRange_Vector3_Int32_Boolean__Delegate", this, targetPos, range);
     BaseController* v = GetVehicle();
     const engine::Vector3 p = (v ? v : this)->Position();
     const float dx = p.x - targetPos.x / Astar::Scale, dz = p.z - targetPos.z / Astar::Scale;
@@ -163,6 +170,7 @@ bool PlayController::IsInRange(engine::Vector3 targetPos, int range) {
 }
 
 engine::Vector3 PlayController::GetNearPos(const std::vector<std::string>& pos_) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__PlayController__GetNearPos_String_arr__Vector3__Delegate", this, pos_);
     const engine::Vector3 me = Position();
     engine::Vector3 best;
     float bestD = 0;
@@ -303,6 +311,7 @@ void PlayController::WhenSpawned() {
 }
 
 void PlayController::OnLeave() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__OnLeave_Void__Delegate", this);
     RemoveFromScene();
     if (PlayerManager* pm = PlayerManager::Instance()) pm->RemoveRecipients(FighterID);
 }
@@ -375,6 +384,7 @@ void PlayController::Update() {
 // ---------------------------------------------------------------- position and map
 
 bool PlayController::SendSynPos(bool force, int movetype) {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__SendSynPos_Boolean_Int32_Boolean__Delegate", this, force, movetype);
     const double real = RealNow();
     if (!force && real < sendPositionTime) return false;
     const bool loading = PlayerHooks::LoadingScreenBusy && PlayerHooks::LoadingScreenBusy();
@@ -417,6 +427,7 @@ void PlayController::UpdateIsInRange(bool isStart, engine::Vector3 targetPos, in
 }
 
 void PlayController::ResetCheckMonster() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__ResetCheckMonster_Void__Delegate", this);
     const int monsters = PlayerHooks::MonsterCount ? PlayerHooks::MonsterCount() : -1;
     if (monsters != 0) {
         lastCheckMonsterTime = -1;
@@ -426,6 +437,7 @@ void PlayController::ResetCheckMonster() {
 }
 
 void PlayController::StartChangeMap(bool isStart) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__StartChangeMap_Boolean_Void__Delegate", this, isStart);
     if (isStart) {
         lastChangeMapTime = -1;
         return;
@@ -435,6 +447,8 @@ void PlayController::StartChangeMap(bool isStart) {
 }
 
 void PlayController::DragPos(int32_t mapid, int32_t posx, int32_t posy, bool isServerDrag) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__DragPos_Int32_Int32_Int32_Boolean_Void__Delegate", this, mapid, posx,
+                     posy, isServerDrag);
     MapManager* maps = MapManager::Instance();
     if (!maps) return;
     if (LoginSession::IsChangingMap && !isServerDrag) return;
@@ -459,6 +473,7 @@ void PlayController::DragPos(int32_t mapid, int32_t posx, int32_t posy, bool isS
 }
 
 void PlayController::ForceChangePosition(engine::Vector3 dir, float speed) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__ForceChangePosition_Vector3_Single_Void__Delegate", this, dir, speed);
     if (Locomotor* loco = locomotor()) loco->ForceMoveTo(dir, speed);
     SendMoveMsg(Position(), false, false, false, 6);
     SendSynPos(false, 6);
@@ -491,10 +506,15 @@ void PlayController::CheckExitBattleState() {
     if (isInBattleState && GameNow() > preBattleStateTime + kBattleStateSeconds) LeaveBattleState();
 }
 
-void PlayController::SendChangeBattleState(bool isBattle) { CServicesBattle::SendBattleState(isBattle ? 1 : 0); }
+void PlayController::SendChangeBattleState(bool isBattle) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__SendChangeBattleState_Boolean_Void__Delegate", this, isBattle);
+    CServicesBattle::SendBattleState(isBattle ? 1 : 0);
+}
 
-void PlayController::MajorDead(int type, float /*delayTime*/, int deadEffectID, const std::string& atkerName_,
+void PlayController::MajorDead(int type, float delayTime, int deadEffectID, const std::string& atkerName_,
                                const std::string& attackFigherID) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__MajorDead_Int32_Single_Int32_String_String_Void__Delegate", this, type,
+                     delayTime, deadEffectID, atkerName_, attackFigherID);
     OnDeath(type, deadEffectID, attackFigherID);
     if (AImgr* ai = aiMgr()) ai->StopLockEnemyAI();
     if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) {
@@ -554,6 +574,7 @@ void PlayController::OfferRevival(const std::string& atkerName_) {
 }
 
 void PlayController::Relive(int32_t posX, int32_t posY) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__Relive_Int32_Int32_Void__Delegate", this, posX, posY);
     BaseRelive();
     if (components && components->buffmgr && components->makeupmgr && BodyShape == eBodyShape::MakeUp &&
         PlotHooks::RemoveAllMakeUpBuff)
@@ -654,6 +675,7 @@ bool PlayController::CanJoystickRotate() const {
 }
 
 void PlayController::ChangePlayerSpeend(eAffectSpeedType t) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__ChangePlayerSpeend_eAffectSpeedType_Void__Delegate", this, t);
     switch (t) {
         case eAffectSpeedType::DartcarStart: speendRatio = 0.2f; break;
         case eAffectSpeedType::DartcarEnd:
@@ -662,6 +684,7 @@ void PlayController::ChangePlayerSpeend(eAffectSpeedType t) {
 }
 
 void PlayController::LookAtWhenAttacking() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__LookAtWhenAttacking_Void__Delegate", this);
     if (_joyStickDir.x == 0 && _joyStickDir.y == 0) return;
     BaseController* v = GetVehicle();
     const engine::Vector3 p = (v ? v : this)->Position();
@@ -669,6 +692,7 @@ void PlayController::LookAtWhenAttacking() {
 }
 
 void PlayController::ClickEnemy(BaseController* bc) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__ClickEnemy_BaseController_Void__Delegate", this, bc);
     if (!IsValid() || !bc || !bc->IsValid() || bc->AllianceType() == ::AllianceType::Neutrality) return;
     AImgr* ai = aiMgr();
     if (!ai) return;
@@ -685,9 +709,14 @@ void PlayController::SwitchEnemy(eObjectType targetType, bool immediatelyAttack)
 
 // ---------------------------------------------------------------- skills
 
-bool PlayController::FollowerState() const { return IsFollower && Pad_TeamData::Instance().IsFollowerDistance(); }
+bool PlayController::FollowerState() const {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__FollowerState_Boolean__Delegate", this);
+    return IsFollower && Pad_TeamData::Instance().IsFollowerDistance();
+}
 
 void PlayController::UseSkill(int skillid_, bool isAI_, const std::string& skillcmd, engine::Vector2 targetPoses) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__UseSkill_Int32_Boolean_String_Vector2_Void__Delegate", this, skillid_,
+                     isAI_, skillcmd, targetPoses);
     if (FollowerState()) {
         ShowFollowerTip();
         return;
@@ -721,6 +750,7 @@ void PlayController::UseMakeUpSkill(int skillID) {
 }
 
 void PlayController::CheakMultistageSkill(int skillid) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__CheakMultistageSkill_Int32_Void__Delegate", this, skillid);
     if (SkillMgr* skills = SkillMgr::Of(this)) skills->SkillCdBack(skillid);
 }
 
@@ -749,6 +779,7 @@ int ComboConsumeXpValue() { return GameServices::GameConst ? GameServices::GameC
 RoleInfo* PlayController::role() const { return components && components->attr ? components->attr->characterInfo : nullptr; }
 
 bool PlayController::CheckXpValueEnough() const {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__CheckXpValueEnough_Boolean__Delegate", this);
     const RoleInfo* r = role();
     return (r ? r->XpValue : 0) >= ComboConsumeXpValue();
 }
@@ -773,9 +804,13 @@ void PlayController::UpdateAngerValue(int value) {
         GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeShapeShiftBtnState, false);
 }
 
-bool PlayController::GetIdleType(int idleType) const { return AnimState && int(AnimState->GetIdleType()) == idleType; }
+bool PlayController::GetIdleType(int idleType) const {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__GetIdleType_Int32_Boolean__Delegate", this, idleType);
+    return AnimState && int(AnimState->GetIdleType()) == idleType;
+}
 
 void PlayController::AddCheckCurBuffStateWhenUseSkill() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__AddCheckCurBuffStateWhenUseSkill_Void__Delegate", this);
     if (useSkillCheckOn_) return;
     useSkillCheckOn_ = true;
     GameEvents::AddGameEvent(
@@ -855,6 +890,7 @@ void PlayController::OnChangeMainPlayerSleepState(bool show) {
 }
 
 void PlayController::ChangePlayerSkillSpeed(float speed) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__ChangePlayerSkillSpeed_Single_Void__Delegate", this, speed);
     SetAnimatorSpeed(speed);
     if (EntityManager* em = EntityManager::Current()) em->ChangePlayerSkillEffectPlaySpeed(GUID, speed);
 }

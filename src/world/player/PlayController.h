@@ -13,6 +13,7 @@
 #include "common/Delegate.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BaseController.h"
 
 class RoleInfo;
@@ -88,7 +89,10 @@ public:
     ~PlayController() override;
 
     // The main player's controller, none before it is created.
-    static PlayController* Instance() { return s_instance; }
+    static PlayController* Instance() {
+        CORV_HOTFIX_HOOK(PlayController*, "__PlayController__get_Instance_PlayController__Delegate", nullptr);
+        return s_instance;
+    }
     static void SetInstance(PlayController* controller) { s_instance = controller; }
 
     static constexpr double kSynPosInterval = 0.01;  // real seconds between reports
@@ -104,20 +108,32 @@ public:
     // --- queries
     RoleInfo* info() const;
     RoleInfo* role() const;
-    bool IsAutoGame() const { return GameAiMode == eGameAIMode::Auto; }
+    bool IsAutoGame() const {
+        CORV_HOTFIX_HOOK(bool, "__PlayController__get_IsAutoGame_Boolean__Delegate", this);
+        return GameAiMode == eGameAIMode::Auto;
+    }
     bool IsInBattleState() const override { return isInBattleState; }
     void SetIsInBattleState(bool value);
     // The combat flag: set by skill use and damage taken, it lapses at OutFightTime (game time).
-    bool IsCombatStats() const { return _isCombatStats; }
+    bool IsCombatStats() const {
+        CORV_HOTFIX_HOOK(bool, "__PlayController__get_IsCombatStats_Boolean__Delegate", this);
+        return _isCombatStats;
+    }
     void SetIsCombatStats(bool value) { _isCombatStats = value; }
-    float OutFightTime() const { return _outFightTime; }
+    float OutFightTime() const {
+        CORV_HOTFIX_HOOK(float, "__PlayController__get_OutFightTime_Single__Delegate", this);
+        return _outFightTime;
+    }
     void SetOutFightTime(float value) { _outFightTime = value; }
     // Marks the player in combat for the given game seconds from now.
     void MarkInCombat(float seconds);
     // Clears the combat flag once its lapse time lies before the game time.
     void CheckCombatStatsLapse();
     bool HaveMount() const;
-    bool IsPlayer(const std::string& fighterId) const { return fighterId == FighterID; }
+    bool IsPlayer(const std::string& fighterId) const {
+        CORV_HOTFIX_HOOK(bool, "__PlayController__IsPlayer_String_Boolean__Delegate", this, fighterId);
+        return fighterId == FighterID;
+    }
     bool IsPlayerPartner(const std::string& fighterId) const;
     // A summon or scene-buff object under that id whose master is the main player.
     static bool IsPlayerSummon(const std::string& summonId);
@@ -159,7 +175,10 @@ public:
     // The revival offer after a death: a count-down in the cross-server and sealed-land copies,
     // else the death tip outside the PvP fights.
     void OfferRevival(const std::string& atkerName_);
-    void SetAutoGameOnDead(bool flag) { autoGameOnDead = flag; }
+    void SetAutoGameOnDead(bool flag) {
+        CORV_HOTFIX_HOOK(void, "__PlayController__SetAutoGameOnDead_Boolean_Void__Delegate", this, flag);
+        autoGameOnDead = flag;
+    }
     void Relive(int32_t posX, int32_t posY);
 
     // --- joystick, targets, skills
@@ -217,7 +236,10 @@ public:
     void InitHandAnimator(engine::Ref<engine::GameObject> obj);
     void PlayHandSpeend(float speend);
     void PlayCaiji();
-    void SetShieldTimeLineMove(bool flag) { ShieldTimeLineMove = flag; }
+    void SetShieldTimeLineMove(bool flag) {
+        CORV_HOTFIX_HOOK(void, "__PlayController__SetShieldTimeLineMove_Boolean_Void__Delegate", this, flag);
+        ShieldTimeLineMove = flag;
+    }
     void ResetParent();
     void SetIsInFishArea(bool value);
     void FishWhole();

@@ -200,6 +200,7 @@ void PlayController::PlayCaiji() {
 // ---------------------------------------------------------------- plot buffs
 
 void PlayController::AddSavePlotBuff(int buffID, int paramType) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__AddSavePlotBuff_Int32_Int32_Void__Delegate", this, buffID, paramType);
     plotBuffList.try_emplace(buffID, buffID, paramType);
 }
 
@@ -253,6 +254,7 @@ void PlayController::InitHandAnimator(engine::Ref<engine::GameObject> obj) {
 }
 
 void PlayController::PlayHandSpeend(float speend) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__PlayHandSpeend_Single_Void__Delegate", this, speend);
     if (handAnimator) handAnimator->SetFloat("Speed", speend);
 }
 

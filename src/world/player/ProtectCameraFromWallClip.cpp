@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "hotfix/Hook.h"
 #include "world/player/FreeLookCam.h"
 
 CORV_TYPE(ProtectCameraFromWallClip, engine::Behaviour,
@@ -19,16 +20,19 @@ CORV_TYPE(ProtectCameraFromWallClip, engine::Behaviour,
           engine::Field("cliplayers", &ProtectCameraFromWallClip::cliplayers));
 
 FreeLookCam* ProtectCameraFromWallClip::Rig() const {
+    CORV_HOTFIX_HOOK(FreeLookCam*, "__ProtectCameraFromWallClip__Rig_FreeLookCam__Delegate", this);
     FreeLookCam* rig = FreeLookCam::Instance();
     return rig && rig->gameObject() == gameObject() ? rig : nullptr;
 }
 
 float ProtectCameraFromWallClip::FullDistance() const {
+    CORV_HOTFIX_HOOK(float, "__ProtectCameraFromWallClip__FullDistance_Single__Delegate", this);
     if (const FreeLookCam* rig = Rig()) return rig->CurCameraDist;
     return m_Cam ? m_Cam->localPosition().magnitude() : 0.0f;
 }
 
 void ProtectCameraFromWallClip::Start() {
+    CORV_HOTFIX_HOOK(void, "__ProtectCameraFromWallClip__Start_Void__Delegate", this);
     if (!gameObject()) return;
     if (auto cam = gameObject()->GetComponentInChildren<engine::Camera>(true)) {
         m_Cam = cam->transform();
@@ -38,6 +42,7 @@ void ProtectCameraFromWallClip::Start() {
 }
 
 void ProtectCameraFromWallClip::LateUpdate() {
+    CORV_HOTFIX_HOOK(void, "__ProtectCameraFromWallClip__LateUpdate_Void__Delegate", this);
     if (!NeedProtect || !m_Cam) return;
     const engine::Vector3 now = m_Cam->position();
     if (hasLast_ && now == _lastPosition) return;
@@ -47,6 +52,7 @@ void ProtectCameraFromWallClip::LateUpdate() {
 }
 
 void ProtectCameraFromWallClip::CheckObstacle() {
+    CORV_HOTFIX_HOOK(void, "__ProtectCameraFromWallClip__CheckObstacle_Void__Delegate", this);
     if (!m_Cam) return;
     const float full = FullDistance();
     float d = full;

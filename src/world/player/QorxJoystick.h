@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "uikit/UIEventReceiver.h"
 #include "world/player/Notification.h"
 
@@ -18,7 +19,10 @@ class Transform;
 
 class QorxJoystick : public engine::Behaviour, public UIEventReceiver {
 public:
-    static QorxJoystick* Instance() { return s_instance; }
+    static QorxJoystick* Instance() {
+        CORV_HOTFIX_HOOK(QorxJoystick*, "__QorxJoystick__get_Instance_QorxJoystick__Delegate", nullptr);
+        return s_instance;
+    }
 
     Notification<> onMoveStart;
     Notification<engine::Vector2> onMove;

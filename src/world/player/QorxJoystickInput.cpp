@@ -4,10 +4,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
-#include "ui/GUIManager.h"
-#include "ui/PadBase.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "hotfix/Hook.h"
+#include "ui/GUIManager.h"
+#include "ui/PadBase.h"
 #include "uikit/UIPanel.h"
 #include "world/player/QorxJoystick.h"
 
@@ -56,6 +57,7 @@ void QorxJoystickInput::HideQorxJoyStick(bool hide) {
 }
 
 void QorxJoystickInput::SetQorxJoyStickEnable(bool can) {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystickInput__SetQorxJoyStickEnable_Boolean_Void__Delegate", this, can);
     if (JoyStickCollider) JoyStickCollider->SetEnabled(can);
 }
 

@@ -80,6 +80,7 @@ bool LoadingShown() {
 }  // namespace
 
 WorldManager* WorldManager::Instance() {
+    CORV_HOTFIX_HOOK(WorldManager*, "__WorldManager__get_Instance_WorldManager__Delegate", nullptr);
     if (!s_instance)
         if (auto root = engine::FindObject("SceneRoot"))
             if (auto wm = root->GetComponent<WorldManager>()) s_instance = engine::RefOf(*wm);
@@ -174,6 +175,7 @@ void WorldManager::ShowChildLoadResouseLogo(bool show) {
 }
 
 void WorldManager::ShowJoyStick(bool show) {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__ShowJoyStick_Boolean_Void__Delegate", nullptr, show);
     WorldManager* wm = Instance();
     QorxJoystick* joystick = QorxJoystick::Instance();
     if (!joystick) return;

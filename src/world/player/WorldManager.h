@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Camera;
@@ -91,7 +92,10 @@ public:
     static void ShowJoyStick(bool show);
     bool CanClickMove() const { return _canClickMove; }
     void SetCanClickMove(bool v) { _canClickMove = v; }
-    bool CanClickMonster() const { return _canClickMonster; }
+    bool CanClickMonster() const {
+        CORV_HOTFIX_HOOK(bool, "__WorldManager__CanClickMonster_Boolean__Delegate", this);
+        return _canClickMonster;
+    }
     void SetCanClickMonster(bool v) { _canClickMonster = v; }
     bool IsMajorSleeping() const { return isSleeping; }
     void SetIsMajorSleeping(bool value);

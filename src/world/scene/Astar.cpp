@@ -11,6 +11,7 @@
 #include "world/scene/MapFileFormat.h"
 
 void Astar::Init(const mapfile::Grid& grid) {
+    CORV_HOTFIX_HOOK(void, "__Astar__Init_Grid_Void__Delegate", nullptr, grid);
     // The map data reader checks the file; a grid built any other way is checked again so a
     // bad one leaves an empty grid (every cell blocked) instead of reading past its cells.
     const bool fits = grid.width > 0 && grid.height > 0 &&
@@ -223,6 +224,8 @@ void Astar::ResetSearch() {
 }
 
 std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
+    CORV_HOTFIX_HOOK(std::optional<Astar::Path>, "__Astar__Find_Single_Single_Single_Single_Path__Delegate", nullptr, x,
+                     y, tx, ty);
     Path path;
     if (FindInto(x, y, tx, ty, &path) < 0) return std::nullopt;
     return path;
@@ -456,6 +459,8 @@ bool Astar::CanReach(int32_t sx, int32_t sy, int32_t a, int32_t b) {
 }
 
 std::optional<std::array<int32_t, 2>> Astar::GetWalkabelEnd(int32_t sx, int32_t sy, int32_t ex, int32_t ey) {
+    CORV_HOTFIX_HOOK(WalkableEnd, "__Astar__GetWalkabelEnd_Int32_Int32_Int32_Int32_Int32_arr___Delegate", nullptr, sx,
+                     sy, ex, ey);
     const int32_t dx = sx - ex, dy = sy - ey;
     const int32_t n = std::max(std::abs(dx), std::abs(dy));
     for (int32_t i = 0; i < n; ++i) {
@@ -468,6 +473,8 @@ std::optional<std::array<int32_t, 2>> Astar::GetWalkabelEnd(int32_t sx, int32_t 
 }
 
 engine::Vector2 Astar::GetLastWalkEndOnLine(engine::Vector2 start, engine::Vector2 end) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__Astar__GetLastWalkEndOnLine_Vector2_Vector2_Vector2__Delegate", nullptr, start,
+                     end);
     const float ddx = end.x - start.x, ddy = end.y - start.y;
     const float dist = std::sqrt(ddx * ddx + ddy * ddy);
     const auto blocked = [](engine::Vector2 p) { return IsBlock(p.x / float(Size), p.y / float(Size), Scale); };

@@ -60,6 +60,7 @@ public:
     static ptrdiff_t FindInto(float x, float y, float tx, float ty, Path* out);
     // The first walkable cell on the line from the end cell toward the start cell (the start
     // cell itself is not tested).
+    using WalkableEnd = std::optional<std::array<int32_t, 2>>;
     static std::optional<std::array<int32_t, 2>> GetWalkabelEnd(int32_t sx, int32_t sy, int32_t ex, int32_t ey);
     // The last free point walking from start toward end in steps of one world unit.
     static engine::Vector2 GetLastWalkEndOnLine(engine::Vector2 start, engine::Vector2 end);

@@ -136,6 +136,7 @@ MapManager::MapManager() = default;
 MapManager::~MapManager() = default;
 
 void PlayerMapInfo::UpdateMapData(const Com::Message::S_ENTER_MAP& msg) {
+    CORV_HOTFIX_HOOK(void, "__PlayerMapInfo__UpdateMapData_S_ENTER_MAP_Void__Delegate", this, msg);
     UnfinishedIns = msg.unfinishedins();
     MapID = msg.mapid();
     PosX = msg.posx();
@@ -145,9 +146,18 @@ void PlayerMapInfo::UpdateMapData(const Com::Message::S_ENTER_MAP& msg) {
     Line = msg.line();
 }
 
-MapManager* MapManager::Instance() { return s_instance.get(); }
+MapManager* MapManager::Instance() {
+    CORV_HOTFIX_HOOK(MapManager*, "__MapManager__get_Instance_MapManager__Delegate", nullptr);
+    return s_instance.get();
+}
 
-engine::Routine MapManager::onMapChangeBegin(int32_t /*newMapID*/, int32_t /*iid*/, std::function<void()> onFin) {
+engine::Routine MapManager::onMapChangeBegin(int32_t newMapID, int32_t iid, std::function<void()> onFin) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__MapManager__onMapChangeBegin_Int32_Int32_Action_IEnumerator__Delegate", this,
+                     newMapID, iid, onFin);
+    return onMapChangeBeginSteps(newMapID, iid, onFin);
+}
+
+engine::Routine MapManager::onMapChangeBeginSteps(int32_t /*newMapID*/, int32_t /*iid*/, std::function<void()> onFin) {
     if (onFin) onFin();
     co_await engine::NextFrame{};
 }
@@ -200,6 +210,7 @@ void MapManager::OnDestroy() {
 }
 
 PlayerMapInfo& MapManager::PlayerMapInfo() {
+    CORV_HOTFIX_HOOK(::PlayerMapInfo&, "__MapManager__get_PlayerMapInfo_PlayerMapInfo__Delegate", this);
     if (!playerMapInfo_) playerMapInfo_ = std::make_unique<::PlayerMapInfo>();
     return *playerMapInfo_;
 }
@@ -297,6 +308,7 @@ int32_t MapManager::GetMapType() const {
 }
 
 float MapManager::GetMapRoleAngle() const {
+    CORV_HOTFIX_HOOK(float, "__MapManager__GetMapRoleAngle_Single__Delegate", this);
     const T_base_map* row = MapRow(currentId);
     return row ? static_cast<float>(row->ROLEDIR) : 0.0f;
 }
@@ -307,6 +319,7 @@ float MapManager::GetMapCameraAngle() const {
 }
 
 bool MapManager::isFlyDropItemMap() const {
+    CORV_HOTFIX_HOOK(bool, "__MapManager__isFlyDropItemMap_Boolean__Delegate", this);
     const int32_t t = GetMapType();
     if (t != 2 && t != 3) return false;
     for (int32_t id : notAutoPickInstanceMapIDs)
@@ -322,6 +335,7 @@ bool MapManager::RecoverAi() const {
 }
 
 bool MapManager::IsInJJSL() const {
+    CORV_HOTFIX_HOOK(bool, "__MapManager__IsInJJSL_Boolean__Delegate", this);
     if (GetMapType() != 2) return false;
     if (const auto* c = LoadConfigManager::JctContainer)
         for (const auto& row : c->list)
@@ -431,10 +445,12 @@ bool MapManager::VisitArea(int32_t t) {
 // ---- task continuation ----
 
 void MapManager::AddTaskCache(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__MapManager__AddTaskCache_Action_Void__Delegate", nullptr, act);
     if (MapManager* m = Instance()) m->TaskAction = std::move(act);
 }
 
 void MapManager::CheckTaskCache() {
+    CORV_HOTFIX_HOOK(void, "__MapManager__CheckTaskCache_Void__Delegate", nullptr);
     MapManager* m = Instance();
     if (!m || !m->TaskAction) return;
     // Run once, then cleared: a continuation the action itself stores goes with it.
@@ -620,6 +636,8 @@ void MapManager::OnChangeMap(int32_t mapId, bool iscopymap) {
 
 bool MapManager::LoadDiffLandResouce(int32_t targetMapId, int32_t preMapId, const T_base_map** curInfo,
                                      const T_base_map** preInfo) {
+    CORV_HOTFIX_HOOK(bool, "__MapManager__LoadDiffLandResouce_Int32_Int32_T_base_map_T_base_map_Boolean__Delegate",
+                     nullptr, targetMapId, preMapId, curInfo, preInfo);
     const T_base_map* cur = MapRow(targetMapId);
     const T_base_map* pre = preMapId != 0 ? MapRow(preMapId) : nullptr;
     if (curInfo) *curInfo = cur;
@@ -731,6 +749,7 @@ void MapManager::FishZoneCheck(bool isUseInfoPos) {
 }
 
 bool MapManager::SwimZoneCheck(engine::Vector2 pos) {
+    CORV_HOTFIX_HOOK(bool, "__MapManager__SwimZoneCheck_Vector2_Boolean__Delegate", nullptr, pos);
     auto snap = [](float v) {
         const auto up = static_cast<int32_t>(v + 0.001f);
         const auto whole = static_cast<int32_t>(v);
@@ -829,6 +848,8 @@ void MapManager::EnterHomeCheck() {
 }
 
 const std::vector<const T_base_active_transform*>* MapManager::GetMapTransferHomePos(int32_t mapid) {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_active_transform*>*,
+                     "__MapManager__GetMapTransferHomePos_Int32_List__Delegate", this, mapid);
     if (!ActiveTransformEntry) {
         ActiveTransformEntry.emplace();
         if (const auto* c = LoadConfigManager::ActiveTransformContainer)

@@ -15,6 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 #include "world/scene/MapSafetyZoneConfig.h"
 #include "world/scene/PlayerMapInfo.h"
 
@@ -60,6 +61,8 @@ public:
     // The start of a map change as a routine: onFin runs at its first step, then it yields once
     // and ends. The ids are not used here (a script may replace it through its slot).
     engine::Routine onMapChangeBegin(int32_t newMapID, int32_t iid, std::function<void()> onFin);
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine onMapChangeBeginSteps(int32_t newMapID, int32_t iid, std::function<void()> onFin);
     // The main map scene supplies the manager; without it (tests, or an enter-map message
     // before the scene) one is made on an object of its own.
     static MapManager& CreateInstance();
@@ -86,7 +89,10 @@ public:
 
     // The id of the map the server last put the player in.
     inline static int32_t ServerCurrentMapID = 0;
-    static void SetCurrentServerMapId(int32_t mapID) { ServerCurrentMapID = mapID; }
+    static void SetCurrentServerMapId(int32_t mapID) {
+        CORV_HOTFIX_HOOK(void, "__MapManager__SetCurrentServerMapId_Int32_Void__Delegate", nullptr, mapID);
+        ServerCurrentMapID = mapID;
+    }
 
     // Rules read at creation.
     std::vector<SpecialMap> specialMaps;
@@ -100,8 +106,14 @@ public:
     bool isFlyDropItemMap() const;
     bool RecoverAi() const;
     bool IsInJJSL() const;
-    bool isCurmapCutSceneMap() const { return false; }
-    bool isCurmapCutSceneMap(int32_t) const { return false; }
+    bool isCurmapCutSceneMap() const {
+        CORV_HOTFIX_HOOK(bool, "__MapManager__isCurmapCutSceneMap_Boolean__Delegate", this);
+        return false;
+    }
+    bool isCurmapCutSceneMap(int32_t arg0) const {
+        CORV_HOTFIX_HOOK(bool, "__MapManager__isCurmapCutSceneMap_Int32_Boolean__Delegate", this, arg0);
+        return false;
+    }
     bool isCurCutsceneInstance(int32_t) const { return false; }
     const std::vector<const T_base_jump_point*>* GetCurMapJumpPoints();
     std::vector<engine::Vector2> getMapJumoPointPos();
@@ -154,7 +166,10 @@ public:
 
     // Safe areas and the PK mode after them.
     std::vector<SafetyArea> SafeTyArea;
-    bool IsInSaveArea() const { return _isInSaveArea; }
+    bool IsInSaveArea() const {
+        CORV_HOTFIX_HOOK(bool, "__MapManager__get_IsInSaveArea_Boolean__Delegate", this);
+        return _isInSaveArea;
+    }
     void InitSafetyArea(const std::string& safetyAreaStr);
     static std::optional<SafetyArea> CreateSafety(const std::string& cfg);
     bool CheckPlayerInSafetyArea() const;
@@ -167,7 +182,10 @@ public:
     void FishZoneCheck(bool isUseInfoPos);
     static bool SwimZoneCheck(engine::Vector2 pos);
     void FlowerPointCheck();
-    bool IsWaterPoint() const { return _IsWaterPoint; }
+    bool IsWaterPoint() const {
+        CORV_HOTFIX_HOOK(bool, "__MapManager__get_IsWaterPoint_Boolean__Delegate", this);
+        return _IsWaterPoint;
+    }
     void SetIsWaterPoint(bool value);
 
     // Rooms of the instance war and corps-battle transfer points.

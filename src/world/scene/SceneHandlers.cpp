@@ -161,6 +161,7 @@ void SMapTransferHandler::BaseAction() {
 }
 
 void SMapTransferHandler::DoAct1() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoAct1_Void__Delegate", this);
     PostUi<bool>(kLeaveWorldBossBtnState, false);
     const int kind = GetTypeObjIDTransferType(_msg->type());
     const Pad_BossData& boss = Pad_BossData::Instance();

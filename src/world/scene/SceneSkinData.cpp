@@ -3,6 +3,7 @@
 #include "engine/object/FieldCodec.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 
 // A skin is authored in its model: the material overrides and the weather are fields like the rest.
 CORV_STRUCT(SceneSkinData::MaterialData, engine::Member("GameobjectName", &SceneSkinData::MaterialData::GameobjectName),
@@ -30,6 +31,7 @@ CORV_TYPE(SceneSkinData, engine::Behaviour, engine::Field("SceneName", &SceneSki
 CORV_TYPE(SceneViewController, engine::Behaviour);
 
 std::string SceneSkinData::GetParName(const engine::Transform* node) {
+    CORV_HOTFIX_HOOK(std::string, "__SceneSkinData__GetParName_Transform_String__Delegate", nullptr, node);
     if (!node) return {};
     std::string path = node->gameObject()->name();
     for (auto p = node->parent(); p; p = p->parent()) path = p->gameObject()->name() + "/" + path;

@@ -44,6 +44,12 @@ void SvrMapConfig::ReleaseBlockConfigID() {
 }
 
 engine::Routine SvrMapConfig::LoadMapConfig0(int32_t blockConfigID) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__SvrMapConfig__LoadMapConfig0_Int32_IEnumerator__Delegate", this,
+                     blockConfigID);
+    return LoadMapConfig0Steps(blockConfigID);
+}
+
+engine::Routine SvrMapConfig::LoadMapConfig0Steps(int32_t blockConfigID) {
     std::vector<uint8_t> bytes;
     const auto local = DataFilePath(blockConfigID);
     if (auto data = engine::files::Exists(local) ? engine::files::ReadAllBytes(local) : std::nullopt) {

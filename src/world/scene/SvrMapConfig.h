@@ -22,6 +22,8 @@ public:
     void ReleaseBlockConfigID();
     // Reads the file from the data folder, else from the package, and applies it.
     engine::Routine LoadMapConfig0(int32_t blockConfigID);
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine LoadMapConfig0Steps(int32_t blockConfigID);
     // Inflates one file image and applies it; false (logged) when it is refused.
     bool LoaadMapData(std::span<const uint8_t> data);
 

@@ -21,6 +21,7 @@ engine::Vector3 GroundAbove(engine::Vector2 p) {
 }  // namespace
 
 void SceneEffect::Destroy() {
+    CORV_HOTFIX_HOOK(void, "__SceneEffect__Destroy_Void__Delegate", this);
     if (EntityId != 0) TerrainWorldManager::DestroyDynamicTerrianEffect(EntityId);
     if (IsPortal(EffectType))
         if (MapWorldLinks::RemoveDeliveryHead) MapWorldLinks::RemoveDeliveryHead(HeadNameIndex);

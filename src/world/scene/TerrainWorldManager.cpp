@@ -135,7 +135,11 @@ TerrainWorldManager::TerrainWorldManager()
 
 TerrainWorldManager::~TerrainWorldManager() = default;
 
-TerrainWorldManager* TerrainWorldManager::Instance() { return s_instance.get(); }
+TerrainWorldManager* TerrainWorldManager::Instance() {
+    CORV_HOTFIX_HOOK(TerrainWorldManager*, "__TerrainWorldManager__get_Instance_TerrainWorldManager__Delegate",
+                     nullptr);
+    return s_instance.get();
+}
 
 void TerrainWorldManager::Awake() { s_instance = engine::Ref<TerrainWorldManager>(this); }
 
@@ -158,6 +162,12 @@ bool TerrainWorldManager::CheckMapIsTextureMap(int32_t mapID) {
 }
 
 engine::Routine TerrainWorldManager::LoadMap(int32_t mapId, bool hide) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__TerrainWorldManager__LoadMap_Int32_Boolean_IEnumerator__Delegate", this, mapId,
+                     hide);
+    return LoadMapSteps(mapId, hide);
+}
+
+engine::Routine TerrainWorldManager::LoadMapSteps(int32_t mapId, bool hide) {
     (void)hide;
     InitLowMemoryLandDic();
     const bool texture = CheckMapIsTextureMap(mapId);
@@ -347,6 +357,12 @@ void TerrainWorldManager::SetAllBlank() {
 }
 
 engine::Routine TerrainWorldManager::ReleaseTerrianRes(bool landresChange, int32_t newMapID) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__TerrainWorldManager__ReleaseTerrianRes_Boolean_Int32_IEnumerator__Delegate",
+                     this, landresChange, newMapID);
+    return ReleaseTerrianResSteps(landresChange, newMapID);
+}
+
+engine::Routine TerrainWorldManager::ReleaseTerrianResSteps(bool landresChange, int32_t newMapID) {
     co_await engine::NextFrame{};
     const bool toTexture = CheckMapIsTextureMap(newMapID);
     const T_base_map* info = MapRow(newMapID);
@@ -405,14 +421,18 @@ void TerrainWorldManager::UnLoadAllScene() {
 }
 
 engine::Ref<engine::Transform> TerrainWorldManager::GetFishLookAtTager(engine::Vector3 pos) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>,
+                     "__TerrainWorldManager__GetFishLookAtTager_Vector3_Transform__Delegate", this, pos);
     return terrainConfig ? terrainConfig->GetFishTager(pos) : engine::Ref<engine::Transform>();
 }
 
 void TerrainWorldManager::ControlSceneParticle(int level) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ControlSceneParticle_Int32_Void__Delegate", this, level);
     if (terrainRootGo && terrainConfig) terrainConfig->ControlSceneParticleEffect(level);
 }
 
 void TerrainWorldManager::ControlWaterEffect(int level) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ControlWaterEffect_Int32_Void__Delegate", this, level);
     if (terrainRootGo && terrainConfig) terrainConfig->ShowWater(level);
 }
 
@@ -495,6 +515,7 @@ void TerrainWorldManager::LoadSceneSkin(engine::Ref<engine::GameObject> obj, eng
 }
 
 void TerrainWorldManager::LoadSceneBloomParam() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__LoadSceneBloomParam_Void__Delegate", this);
     if (!MapWorldLinks::HasBloom || !MapWorldLinks::HasBloom() || !MapWorldLinks::SetBloom) return;
     if (const WeatherManger* weather = WeatherManger::Instance()) {
         engine::LogInfo("Set Scene Bloom With WeatherManager");
@@ -602,6 +623,13 @@ void TerrainWorldManager::ChangeMainCameraTerrainState(bool to2DCamera) {
 // ---- UI scenes and map-change UI signals ----
 
 engine::Routine TerrainWorldManager::LoadUIScene(std::string sceneName, std::function<void(const std::string&)> act) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__TerrainWorldManager__LoadUIScene_String_Action_IEnumerator__Delegate", this,
+                     sceneName, act);
+    return LoadUISceneSteps(sceneName, act);
+}
+
+engine::Routine TerrainWorldManager::LoadUISceneSteps(std::string sceneName,
+                                                      std::function<void(const std::string&)> act) {
     if (std::find(allLoadedUIScene.begin(), allLoadedUIScene.end(), sceneName) != allLoadedUIScene.end() ||
         LoginSession::IsChangingMap)
         co_return;
@@ -714,6 +742,8 @@ bool TerrainWorldManager::EffectGone(int32_t guid) {
 
 void TerrainWorldManager::AddTerrainEffect(const std::string& particleName, const std::vector<engine::Vector3>& poss,
                                            const std::vector<std::string>* name_, eSceneEffectType sceneEffectType) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__AddTerrainEffect_String_List_List_eSceneEffectType_Void__Delegate",
+                     this, particleName, poss, name_, sceneEffectType);
     for (size_t i = 0; i < poss.size(); ++i) {
         const std::string name = name_ && i < name_->size() ? (*name_)[i] : std::string();
         TerrainEffectMgr->AddSceneEffect(particleName, engine::Vector2(poss[i].x, poss[i].z), engine::Vector3(0, 0, 0),
@@ -723,6 +753,9 @@ void TerrainWorldManager::AddTerrainEffect(const std::string& particleName, cons
 
 void TerrainWorldManager::AddSingleTerrainEffect(const std::string& particleName, eSceneEffectType sceneEffectType,
                                                  engine::Vector3 poss, const std::string& name_) {
+    CORV_HOTFIX_HOOK(
+        void, "__TerrainWorldManager__AddSingleTerrainEffect_String_eSceneEffectType_Vector3_String_Void__Delegate",
+        this, particleName, sceneEffectType, poss, name_);
     TerrainEffectMgr->AddSceneEffect(particleName, engine::Vector2(poss.x, poss.z), engine::Vector3(0, 0, 0), name_,
                                      sceneEffectType, engine::Vector3(1, 1, 1));
 }
@@ -741,14 +774,20 @@ void TerrainWorldManager::AddSceneDynamicParticle(int32_t mapID) {
     }
 }
 
-void TerrainWorldManager::AddSceneDynamicTrigger(int32_t mapId) { TerrainTriggerMgr->AddSceneDynamicTrigger(mapId); }
+void TerrainWorldManager::AddSceneDynamicTrigger(int32_t mapId) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__AddSceneDynamicTrigger_Int32_Void__Delegate", this, mapId);
+    TerrainTriggerMgr->AddSceneDynamicTrigger(mapId);
+}
 void TerrainWorldManager::AddSingleDynamicTriggerByID(int32_t triggerId) {
     TerrainTriggerMgr->AddSingleDynamicTriger(triggerId);
 }
 void TerrainWorldManager::RemoveSingleDynamicTriggerByID(int32_t triggerId) {
     TerrainTriggerMgr->RemoveSingleDynamicTrigger(triggerId);
 }
-void TerrainWorldManager::RemoveTerrainEffect() { TerrainEffectMgr->RemoveAllSceneEffectExcepHomeEntry(); }
+void TerrainWorldManager::RemoveTerrainEffect() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__RemoveTerrainEffect_Void__Delegate", this);
+    TerrainEffectMgr->RemoveAllSceneEffectExcepHomeEntry();
+}
 void TerrainWorldManager::RemoveTerrainEffectByType(eSceneEffectType type) {
     TerrainEffectMgr->RemoveSceneEffectByType(type);
 }
@@ -758,6 +797,7 @@ void TerrainWorldManager::ResetHomeEntryHeight() { TerrainEffectMgr->ReSetHomeEn
 // ---- ground queries ----
 
 engine::Vector3 TerrainWorldManager::RaycastPos(engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__TerrainWorldManager__RaycastPos_Vector3_Vector3__Delegate", nullptr, pos);
     static engine::RaycastHit hit;
     if (engine::Physics::Raycast(engine::Vector3(pos.x, 1000.0f, pos.z), engine::Vector3(0, -1, 0), hit,
                                  engine::Mathf::Infinity, groundLayer))

@@ -73,7 +73,11 @@ public:
 
     // Map scenes.
     engine::Routine LoadMap(int32_t mapId, bool hide);
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine LoadMapSteps(int32_t mapId, bool hide);
     engine::Routine ReleaseTerrianRes(bool landresChange, int32_t newMapID);
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine ReleaseTerrianResSteps(bool landresChange, int32_t newMapID);
     void UnLoadCurrentScene(int32_t curmapID, int32_t newMapID);
     void UnLoadAllScene();
     void UnloadScene(const std::string& sceneName, bool OnlySelf);
@@ -115,6 +119,8 @@ public:
 
     // UI scenes and the map-change UI signals.
     engine::Routine LoadUIScene(std::string sceneName, std::function<void(const std::string&)> act);
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine LoadUISceneSteps(std::string sceneName, std::function<void(const std::string&)> act);
     void UnloadUIScene(const std::string& sceneName);
     // Once a UI scene's unload is done: records of loaded assets whose objects went with it are
     // dropped, and a low-memory device unloads what nothing uses any more.

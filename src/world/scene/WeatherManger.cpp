@@ -112,7 +112,10 @@ void WeatherEffect::Dispose() {
 WeatherManger::WeatherManger() = default;
 WeatherManger::~WeatherManger() = default;
 
-WeatherManger* WeatherManger::Instance() { return s_instance.get(); }
+WeatherManger* WeatherManger::Instance() {
+    CORV_HOTFIX_HOOK(WeatherManger*, "__WeatherManger__get_Instance_WeatherManger__Delegate", nullptr);
+    return s_instance.get();
+}
 
 void WeatherManger::Awake() { s_instance = engine::Ref<WeatherManger>(this); }
 
@@ -173,10 +176,12 @@ void WeatherManger::Update() {
 }
 
 void WeatherManger::SetSpeend(float speend) {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__SetSpeend_Single_Void__Delegate", this, speend);
     if (weatherTime) weatherTime->SetSpeend(speend);
 }
 
 void WeatherManger::ChangeTimeToNight() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__ChangeTimeToNight_Void__Delegate", this);
     if (weatherTime) weatherTime->ChangeTimeToNight();
 }
 
@@ -189,6 +194,7 @@ void WeatherManger::RemoveStateMethod(int id) {
 }
 
 void WeatherManger::RestartTime() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__RestartTime_Void__Delegate", this);
     if (!weatherTime) return;
     weatherTime->SetSpeend(1);
     weatherTime->SetStartTime(LocalTimeOfDay());

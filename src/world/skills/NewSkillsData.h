@@ -145,6 +145,7 @@ public:
 
     // ---- talents ----
     const TalentMap& GetTalentSkillData();
+    using TalentSkillMap = std::map<int32_t, std::vector<SkillPtr>>;
     const std::map<int32_t, std::vector<SkillPtr>>* GetTalentSkill(TALENT_TYPE type);
     int32_t GetTalentPutPoint(TALENT_TYPE type) const;
     int32_t GetAllTalentPutPoint() const;

@@ -29,10 +29,13 @@ const NewSkillsData::TalentMap& NewSkillsData::GetTalentSkillData() {
 }
 
 const std::map<int32_t, std::vector<NewSkillsData::SkillPtr>>* NewSkillsData::GetTalentSkill(TALENT_TYPE type) {
+    CORV_HOTFIX_HOOK(const TalentSkillMap*, "__NewSkillsData__GetTalentSkill_TALENT_TYPE_Dictionary__Delegate", this,
+                     type);
     return GetTalentSkillData().Find(static_cast<int32_t>(type));
 }
 
 int32_t NewSkillsData::GetTalentPutPoint(TALENT_TYPE type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__NewSkillsData__GetTalentPutPoint_TALENT_TYPE_Int32__Delegate", this, type);
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role) return 0;
     int32_t sum = 0;
@@ -42,6 +45,7 @@ int32_t NewSkillsData::GetTalentPutPoint(TALENT_TYPE type) const {
 }
 
 int32_t NewSkillsData::GetAllTalentPutPoint() const {
+    CORV_HOTFIX_HOOK(int32_t, "__NewSkillsData__GetAllTalentPutPoint_Int32__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role) return 0;
     int32_t sum = 0;
@@ -50,6 +54,7 @@ int32_t NewSkillsData::GetAllTalentPutPoint() const {
 }
 
 int32_t NewSkillsData::MaxTalentPoint() {
+    CORV_HOTFIX_HOOK(int32_t, "__NewSkillsData__get_MaxTalentPoint_Int32__Delegate", this);
     if (_maxTalentPoint == 0)
         for (const auto& kv : GetTalentSkillData()) _maxTalentPoint += static_cast<int32_t>(kv.second.size());
     return _maxTalentPoint;

@@ -103,11 +103,13 @@ bool SkillBaseRed::LevelGateOpen() {
 }
 
 bool SkillTogRed::CanRed() const {
+    CORV_HOTFIX_HOOK(bool, "__SkillTogRed__CanRed_Boolean__Delegate", this);
     if (!SkillBaseRed::LevelGateOpen()) return false;
     return std::any_of(BaseReds.begin(), BaseReds.end(), [](const SkillBaseRed& r) { return r.CanRed(); });
 }
 
 bool SkillTypeTog::CanRed() const {
+    CORV_HOTFIX_HOOK(bool, "__SkillTypeTog__CanRed_Boolean__Delegate", this);
     if (!SkillBaseRed::LevelGateOpen()) return false;
     return std::any_of(TypeTogs.begin(), TypeTogs.end(), [](const SkillTogRed& t) { return t.CanRed(); });
 }
@@ -217,6 +219,7 @@ CombInfo::CombInfo(const T_base_combo_skill_client* row) {
 }
 
 bool CombInfo::IsActive() const {
+    CORV_HOTFIX_HOOK(bool, "__CombInfo__IsActive_Boolean__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t level = role ? role->level : 0;
     if (openLevel >= 0 && level < openLevel) return false;

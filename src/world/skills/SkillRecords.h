@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hotfix/Hook.h"
+
 struct skillsInfo;
 class FlySkillInfo;
 
@@ -37,7 +39,10 @@ struct SkillBaseRed {
     bool CanUp = false;
     bool CanFly = false;
     static bool LevelGateOpen();
-    bool CanRed() const { return LevelGateOpen() && (CanUp || CanFly); }
+    bool CanRed() const {
+        CORV_HOTFIX_HOOK(bool, "__SkillBaseRed__CanRed_Boolean__Delegate", this);
+        return LevelGateOpen() && (CanUp || CanFly);
+    }
 };
 struct SkillTogRed {
     std::vector<SkillBaseRed> BaseReds;
@@ -52,10 +57,16 @@ struct SkillRed {
     std::unique_ptr<SkillTypeTog> XinTog;  // none while xinfa skills are locked
     bool CanEqp = false;
     SkillTalentRed Talent;
-    bool GetCanEqp() const { return SkillBaseRed::LevelGateOpen() && CanEqp; }
+    bool GetCanEqp() const {
+        CORV_HOTFIX_HOOK(bool, "__SkillRed__GetCanEqp_Boolean__Delegate", this);
+        return SkillBaseRed::LevelGateOpen() && CanEqp;
+    }
     // The whole feature's dot: an equip slot to fill, else the skills tab's answer (the skills
     // tab is always there, so the xinfa tab and the talents are never asked).
-    bool CanRed() const { return SkillBaseRed::LevelGateOpen() && (CanEqp || NormalTog.CanRed()); }
+    bool CanRed() const {
+        CORV_HOTFIX_HOOK(bool, "__SkillRed__CanRed_Boolean__Delegate", this);
+        return SkillBaseRed::LevelGateOpen() && (CanEqp || NormalTog.CanRed());
+    }
 };
 
 // A skill book: a plain record no skill page reads or writes.

@@ -64,6 +64,7 @@ void ToolShowSkillInfoTip::Show(bool isShow, int skillID, std::function<void()> 
 }
 
 void ToolShowSkillInfoTip::close() {
+    CORV_HOTFIX_HOOK(void, "__ToolShowSkillInfoTip__close_Void__Delegate", this);
     shown = false;
     gameObject()->SetActive(false);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->SetToolTipsHide();

@@ -11,11 +11,13 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "features/partner/NewPartnerData.h"
+#include "hotfix/Hook.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/PlayerSkillsData.h"
 #include "world/combat/SkillMgr.h"
 #include "world/combat/SkillProcess.h"
+#include "world/combat/WorldServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/ElfController.h"
@@ -23,7 +25,6 @@
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
 #include "world/entity/controller/WorldObjectTypes.h"
-#include "world/combat/WorldServices.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapManager.h"
 
@@ -406,7 +407,10 @@ BaseController* FollowerAIBase::Master() const {
     return controller && controller->components ? controller->components->master : nullptr;
 }
 
-void FollowerAIBase::InitAI() { mMachine = std::make_unique<Machine>(controller); }
+void FollowerAIBase::InitAI() {
+    CORV_HOTFIX_HOOK(void, "__FollowerAIBase__InitAI_Void__Delegate", this);
+    mMachine = std::make_unique<Machine>(controller);
+}
 
 void FollowerAIBase::StartMachine() {
     if (!mMachine) return;
@@ -415,10 +419,12 @@ void FollowerAIBase::StartMachine() {
 }
 
 void FollowerAIBase::Update() {
+    CORV_HOTFIX_HOOK(void, "__FollowerAIBase__Update_Void__Delegate", this);
     if (mMachine) mMachine->Step();
 }
 
 void FollowerAIBase::Clear() {
+    CORV_HOTFIX_HOOK(void, "__FollowerAIBase__Clear_Void__Delegate", this);
     SelfTarget = nullptr;
     if (mMachine) mMachine->Clear();
     mMachine.reset();
@@ -638,6 +644,8 @@ void ElfFollowerAI::UseSkill(int32_t skillid, const T_base_skill_release* sr, Ba
 
 void ElfFollowerAI::CaculateElfDamage(int32_t bsid, BaseController* target, const std::string& fromID,
                                       int32_t skillid) {
+    CORV_HOTFIX_HOOK(void, "__ElfFollowerAI__CaculateElfDamage_Int32_BaseController_String_Int32_Void__Delegate",
+                     nullptr, bsid, target, fromID, skillid);
     if (!target || !WorldServices::DamageProcess) return;
     DelayDamageInfos* batch = DelayDamageInfos::Allocate(bsid, fromID);
     const int32_t dmg = engine::Random::Range(1, 3);

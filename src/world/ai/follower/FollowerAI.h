@@ -9,6 +9,7 @@
 #include "common/IStateMachine.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Watch.h"
+#include "hotfix/Hook.h"
 #include "world/ai/AIWorld.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/WorldObjectTypes.h"
@@ -61,7 +62,10 @@ public:
 
     void ChangeState(eFollowState state);
     bool CheckCanTransition(eFollowState state) const;
-    void ClearTaregt() { SelfTarget = nullptr; }
+    void ClearTaregt() {
+        CORV_HOTFIX_HOOK(void, "__FollowerAIBase__ClearTaregt_Void__Delegate", this);
+        SelfTarget = nullptr;
+    }
     BaseController* GetFollowerTarget(const T_base_skill_release* sr);
     BaseController* GetMaterTarget() const;
     BaseController* SearchNearTarget(float sqrtrange, int32_t targetAllianceType) const;

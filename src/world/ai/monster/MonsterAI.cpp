@@ -12,8 +12,9 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "world/entity/controller/BaseController.h"
+#include "hotfix/Hook.h"
 #include "world/ai/MonsterAIManager.h"
+#include "world/entity/controller/BaseController.h"
 
 namespace {
 
@@ -158,6 +159,8 @@ struct SpeakAction : IMonsterAIAction {
 // ---------------------------------------------------------------- parameters
 
 EmptyMonsterAIConditionParam* EmptyMonsterAIConditionParam::Allocate() {
+    CORV_HOTFIX_HOOK(EmptyMonsterAIConditionParam*,
+                     "__EmptyMonsterAIConditionParam__Allocate_EmptyMonsterAIConditionParam__Delegate", nullptr);
     return PoolOf<EmptyMonsterAIConditionParam>(20).Take(10);
 }
 void EmptyMonsterAIConditionParam::Release(EmptyMonsterAIConditionParam* p) { PoolOf<EmptyMonsterAIConditionParam>(20).Give(p); }
@@ -174,6 +177,9 @@ void HpMonsterAIConditionParam::Release(HpMonsterAIConditionParam* p) {
 }
 
 MonsterAIKillInfoParam* MonsterAIKillInfoParam::Allocate(const std::string& id, int32_t type, int32_t param) {
+    CORV_HOTFIX_HOOK(MonsterAIKillInfoParam*,
+                     "__MonsterAIKillInfoParam__Allocate_String_Int32_Int32_MonsterAIKillInfoParam__Delegate", nullptr,
+                     id, type, param);
     MonsterAIKillInfoParam* p = PoolOf<MonsterAIKillInfoParam>(10).Take(5);
     p->MonsterFighterID = id, p->Type = type, p->Param = param;
     return p;
@@ -186,6 +192,9 @@ void MonsterAIKillInfoParam::Release(MonsterAIKillInfoParam* p) {
 }
 
 MonsterReleaseSkillInfoParam* MonsterReleaseSkillInfoParam::Allocate(int32_t skid) {
+    CORV_HOTFIX_HOOK(MonsterReleaseSkillInfoParam*,
+                     "__MonsterReleaseSkillInfoParam__Allocate_Int32_MonsterReleaseSkillInfoParam__Delegate", nullptr,
+                     skid);
     MonsterReleaseSkillInfoParam* p = PoolOf<MonsterReleaseSkillInfoParam>(20).Take(5);
     p->SkillID = skid;
     return p;
@@ -199,6 +208,8 @@ void MonsterReleaseSkillInfoParam::Release(MonsterReleaseSkillInfoParam* p) {
 // ---------------------------------------------------------------- manager
 
 const T_base_mosterAICondition* MonsterAIManager::GetConditionCfg(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_mosterAICondition*,
+                     "__MonsterAIManager__GetConditionCfg_Int32_T_base_mosterAICondition__Delegate", nullptr, id);
     const auto* t = LoadConfigManager::MosterAIConditionContainer;
     return t ? t->dict.Get(id) : nullptr;
 }
@@ -209,6 +220,10 @@ const T_base_mosterAIAction* MonsterAIManager::GetActionCfg(int32_t id) {
 }
 
 bool MonsterAIManager::CheckNeedCheckAICondition(eMonsterAICheckParamType paramType, const T_base_mosterAICondition* row) {
+    CORV_HOTFIX_HOOK(bool,
+                     "__MonsterAIManager__CheckNeedCheckAICondition_eMonsterAICheckParamType_T_base_mosterAICondition_"
+                     "Boolean__Delegate",
+                     nullptr, paramType, row);
     if (!row) return false;
     using C = eMonsterAIConditionType;
     using P = eMonsterAICheckParamType;
@@ -226,6 +241,10 @@ bool MonsterAIManager::CheckNeedCheckAICondition(eMonsterAICheckParamType paramT
 
 bool MonsterAIManager::CheckCondition(int32_t conditionID, BaseController& monster, const MonsterAIConditionParam* param,
                                       eMonsterAICheckParamType paramType, int32_t& priority) {
+    CORV_HOTFIX_HOOK(bool,
+                     "__MonsterAIManager__CheckCondition_Int32_BaseController_MonsterAIConditionParam_"
+                     "eMonsterAICheckParamType_Int32_Boolean__Delegate",
+                     this, conditionID, monster, param, paramType, priority);
     const T_base_mosterAICondition* row = GetConditionCfg(conditionID);
     if (!row || !CheckNeedCheckAICondition(paramType, row)) return false;
     auto it = AllMonsterAIConditions.find(eMonsterAIConditionType(row->type));
@@ -237,6 +256,8 @@ bool MonsterAIManager::CheckCondition(int32_t conditionID, BaseController& monst
 }
 
 bool MonsterAIManager::ProcessAction(int32_t actionID, BaseController& monster) {
+    CORV_HOTFIX_HOOK(bool, "__MonsterAIManager__ProcessAction_Int32_BaseController_Boolean__Delegate", this, actionID,
+                     monster);
     const T_base_mosterAIAction* row = GetActionCfg(actionID);
     if (!row) return false;
     auto it = AllMonsterAIActions.find(eMonsterAIActionType(row->type));
@@ -261,6 +282,7 @@ void RegisterMonsterAI(MonsterAIManager& mgr) {
 MonsterAI::MonsterAI(BaseController* bc, const std::string& allaiinfo) : ComponentBase(bc) { InitAIParams(allaiinfo); }
 
 void MonsterAI::Clear() {
+    CORV_HOTFIX_HOOK(void, "__MonsterAI__Clear_Void__Delegate", this);
     MonsterAIDict.clear();
     order_.clear();
     hasAI = false;
@@ -284,6 +306,8 @@ void MonsterAI::InitAIParams(const std::string& text) {
 }
 
 bool MonsterAI::isSpeak(eMonsterAICheckParamType paramType, int32_t guid) {
+    CORV_HOTFIX_HOOK(bool, "__MonsterAI__isSpeak_eMonsterAICheckParamType_Int32_Boolean__Delegate", nullptr, paramType,
+                     guid);
     MonsterAIManager* mgr = AIServices::MonsterAIMgr.get();
     if (!mgr) return true;
     auto it = mgr->monsteSpeakTime.find(paramType);
@@ -291,6 +315,7 @@ bool MonsterAI::isSpeak(eMonsterAICheckParamType paramType, int32_t guid) {
 }
 
 void MonsterAI::CheckRemove(eMonsterAICheckParamType paramType) {
+    CORV_HOTFIX_HOOK(void, "__MonsterAI__CheckRemove_eMonsterAICheckParamType_Void__Delegate", nullptr, paramType);
     MonsterAIManager* mgr = AIServices::MonsterAIMgr.get();
     if (!mgr) return;
     auto it = mgr->monsteSpeakTime.find(paramType);
@@ -300,6 +325,9 @@ void MonsterAI::CheckRemove(eMonsterAICheckParamType paramType) {
 }
 
 void MonsterAI::CheckMonsterAICondition(const MonsterAIConditionParam* param, eMonsterAICheckParamType paramType) {
+    CORV_HOTFIX_HOOK(
+        void, "__MonsterAI__CheckMonsterAICondition_MonsterAIConditionParam_eMonsterAICheckParamType_Void__Delegate",
+        this, param, paramType);
     MonsterAIManager* mgr = AIServices::MonsterAIMgr.get();
     if (!mgr || !controller) return;
     CheckRemove(paramType);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "hotfix/Hook.h"
 #include "world/ai/MonsterAIManager.h"
 #include "world/entity/controller/Components.h"
 
@@ -37,7 +38,10 @@ class MonsterAI : public ComponentBase {
 public:
     MonsterAI(BaseController* bc, const std::string& allaiinfo);
     void Clear() override;
-    bool HasAI() const { return hasAI; }
+    bool HasAI() const {
+        CORV_HOTFIX_HOOK(bool, "__MonsterAI__HasAI_Boolean__Delegate", this);
+        return hasAI;
+    }
     void InitAIParams(const std::string& text);
     void CheckMonsterAICondition(const MonsterAIConditionParam* param, eMonsterAICheckParamType paramType);
     static bool isSpeak(eMonsterAICheckParamType paramType, int32_t guid);

@@ -381,6 +381,7 @@ void PlayerSkillUseController::SetNewSkillPos(int id, int pos, int base) {
 }
 
 void PlayerSkillUseController::PutOnSkillPos(const SlotMap* dic) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__PutOnSkillPos_Dictionary_Void__Delegate", this, dic);
     if (!dic) return;
     NewSkillsData* data = NewSkillsData::Instance();
     for (const auto& [slot, sk] : *dic) {
@@ -391,6 +392,7 @@ void PlayerSkillUseController::PutOnSkillPos(const SlotMap* dic) {
 }
 
 void PlayerSkillUseController::UpdateSkillPosTwo(const SlotMap* dic) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__UpdateSkillPosTwo_Dictionary_Void__Delegate", this, dic);
     LockAllSkillBtns();
     if (CurrentSkillPadMode != eSkillPadMode::MakeUp) SetNormalSkill();
     if (!dic) return;
@@ -407,7 +409,11 @@ void PlayerSkillUseController::SetNormalSkill() {
     if (n && GetSkilContainerByIndex(0)) AddSkill(int(n->SkId), n->BaseSkillId, 0);
 }
 
-void PlayerSkillUseController::SetPartnerSkill(int skillid, int baseId) { AddPartnerSkill(skillid, baseId, 0); }
+void PlayerSkillUseController::SetPartnerSkill(int skillid, int baseId) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__SetPartnerSkill_Int32_Int32_Void__Delegate", this, skillid,
+                     baseId);
+    AddPartnerSkill(skillid, baseId, 0);
+}
 
 void PlayerSkillUseController::AddPartnerSkill(int skillId, int baseSkillId, int pos) {
     if (PartnerSkillBtnContainer* c = GetPartnerSkilContainerByIndex(pos)) ChangeSkill(c, skillId, baseSkillId);
@@ -515,6 +521,7 @@ void PlayerSkillUseController::UnlockSkill(SkillBtnContainer* c) {
 }
 
 void PlayerSkillUseController::ShowUnLockEffect(int pos) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShowUnLockEffect_Int32_Void__Delegate", this, pos);
     if (pos < 0 || size_t(pos) >= skillBtnContainersList.size()) return;
     SkillBtnContainer* c = skillBtnContainersList[size_t(pos)].get();
     if (!c->UnLockEffect) return;
@@ -697,6 +704,7 @@ void PlayerSkillUseController::OnClickSwitchEnemy() {
 // ---------------------------------------------------------------- layouts
 
 void PlayerSkillUseController::ChangeSkillPad() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ChangeSkillPad_Void__Delegate", this);
     if (CurrentSkillPadMode == eSkillPadMode::Combo) ShowNormalSkillPad();
     else if (CurrentSkillPadMode == eSkillPadMode::Normal) ShowComboSkillPad();
 }

@@ -227,6 +227,7 @@ void PlayerSkillUseController::OnClickShapeShiftBtn() {
 }
 
 void PlayerSkillUseController::OnClickBianShen() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnClickBianShen_Void__Delegate", this);
     Com::Message::C_RELEASE_BIANSHEN_SKILL msg;
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
@@ -242,11 +243,13 @@ void PlayerSkillUseController::ShapeChangeBtnShow(bool show) {
 }
 
 void PlayerSkillUseController::UpdateShapeChangeBtnShow() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__UpdateShapeChangeBtnShow_Void__Delegate", this);
     if (!ShapeChangeBtn || !Role() || PlayerLevel() < shapeLevel) return;
     UtilityTools::MoveOutOrBack(ShapeChangeBtn, !(Role()->PlayerBattleType == kPvp3v3Trans || InTeamMxdInstance()));
 }
 
 void PlayerSkillUseController::SetShapLevel(int level) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__SetShapLevel_Int32_Void__Delegate", this, level);
     if (shapeLevel == 0) shapeLevel = level;
 }
 

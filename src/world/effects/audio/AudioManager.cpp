@@ -7,6 +7,7 @@
 #include "engine/io/Settings.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "world/entity/AudioEntityManager.h"
 #include "world/entity/EntityManager.h"
 
@@ -99,11 +100,14 @@ void AudioManager::SpawnSound(const std::string& audioName, engine::Ref<engine::
 }
 
 void AudioManager::PlayAndCacheSoundWithName(const std::string& audioName) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__PlayAndCacheSoundWithName_String_Void__Delegate", this, audioName);
     PlayAndCacheSoundWithName(audioName, {}, 0);
 }
 
 void AudioManager::PlayAndCacheSoundWithName(const std::string& audioName, engine::Ref<engine::Transform> parent,
                                              float time) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__PlayAndCacheSoundWithName_String_Transform_Single_Void__Delegate",
+                     this, audioName, parent, time);
     if (!CanPlay(audioName, true) || !PassSpacing(audioName)) return;
     SpawnSound(audioName, parent, time);
 }
@@ -119,6 +123,9 @@ void AudioManager::PlayAndCacheSoundWithAudioNameKey(const std::string& key) {
 
 void AudioManager::PlayPersistSoundWithName(const std::string& usage, const std::string& audioName, bool loop,
                                             bool replaceOld) {
+    CORV_HOTFIX_HOOK(void,
+                     "__Audio_AudioManager__PlayPersistSoundWithName_String_String_Boolean_Boolean_Void__Delegate",
+                     this, usage, audioName, loop, replaceOld);
     if (!CanPlay(audioName, true)) return;
     auto* entities = Entities();
     if (!entities) return;
@@ -145,15 +152,19 @@ bool AudioManager::IsPersistSoundPlaying(const std::string& usage, const std::st
 }
 
 void AudioManager::StopPersistAudio(const std::string& usage) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__StopPersistAudio_String_Void__Delegate", this, usage);
     if (auto* entities = Entities()) entities->DestroyUsageAudio(usage);
 }
 
 bool AudioManager::IsHasAudioPlay(const std::string& audioName, bool isRelease) {
+    CORV_HOTFIX_HOOK(bool, "__Audio_AudioManager__IsHasAudioPlay_String_Boolean_Boolean__Delegate", this, audioName,
+                     isRelease);
     auto* entities = Entities();
     return entities && entities->IsHasAudioPlay(audioName, isRelease);
 }
 
 void AudioManager::LoadMapMusics(int mapId) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__LoadMapMusics_Int32_Void__Delegate", this, mapId);
     const auto* maps = LoadConfigManager::MapContainer;
     const T_base_map* row = maps ? maps->dict.Get(mapId) : nullptr;
     if (!row) return;
@@ -176,6 +187,7 @@ void AudioManager::LoadMapMusics(int mapId) {
 }
 
 void AudioManager::DestroyMapMusic() {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__DestroyMapMusic_Void__Delegate", this);
     auto it = aManager_Music->_musicDict.find(AManager_Music::MAPMUSICUSAGE);
     if (it == aManager_Music->_musicDict.end() || it->second == 0) return;
     if (auto* entities = Entities()) entities->DestroyUsageAudio(AManager_Music::MAPMUSICUSAGE);

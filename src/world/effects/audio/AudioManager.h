@@ -10,6 +10,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Transform;
@@ -75,7 +76,10 @@ public:
     void PlayAndCacheSoundWithName(const std::string& audioName);
     void PlayAndCacheSoundWithName(const std::string& audioName, engine::Ref<engine::Transform> parent, float time);
     void PlayAndCacheSoundWithAudioNameKey(const std::string& key);
-    void PlayUIJMTY1() { PlayAndCacheSoundWithName("chuangjuebutton"); }
+    void PlayUIJMTY1() {
+        CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__PlayUIJMTY1_Void__Delegate", this);
+        PlayAndCacheSoundWithName("chuangjuebutton");
+    }
     void PlayPersistSoundWithName(const std::string& usage, const std::string& audioName, bool loop, bool replaceOld);
     bool IsPersistSoundPlaying(const std::string& usage, const std::string& audioName) const;
     void StopPersistAudio(const std::string& usage);
@@ -91,9 +95,15 @@ public:
     void SetMusicVolume(float v);
     float SoundVolume() const { return aManager_Sound->fl_volume; }
     void SetSoundVolume(float v);
-    bool BlMusicStop() const { return bl_StopAll || aManager_Music->bl_stop; }
+    bool BlMusicStop() const {
+        CORV_HOTFIX_HOOK(bool, "__Audio_AudioManager__get_BlMusicStop_Boolean__Delegate", this);
+        return bl_StopAll || aManager_Music->bl_stop;
+    }
     void SetBlMusicStop(bool v);
-    bool BlSoundStop() const { return bl_StopAll || aManager_Sound->bl_stop; }
+    bool BlSoundStop() const {
+        CORV_HOTFIX_HOOK(bool, "__Audio_AudioManager__get_BlSoundStop_Boolean__Delegate", this);
+        return bl_StopAll || aManager_Sound->bl_stop;
+    }
     void SetBlSoundStop(bool v);
 
     std::unique_ptr<AManager_Music> aManager_Music;

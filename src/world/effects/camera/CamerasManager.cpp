@@ -2,7 +2,6 @@
 
 #include "common/GameEvents.h"
 #include "common/TimerHeap.h"
-#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -11,7 +10,9 @@
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensDistortion.h"
+#include "hotfix/Hook.h"
 #include "platform/SystemSettingController.h"
+#include "session/GameServices.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
 #include "world/player/FreeLookCam.h"
@@ -48,6 +49,7 @@ CamerasManager::~CamerasManager() {
 }
 
 void CamerasManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__Awake_Void__Delegate", this);
     _instance = this;
     // It lives with the map scene's other managers, which the login step's scene load keeps.
     if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
@@ -55,6 +57,7 @@ void CamerasManager::Awake() {
 }
 
 void CamerasManager::Start() {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__Start_Void__Delegate", this);
     EntityManager* entities = GameServices::Entity;
     if (!entities) return;
     auto data = std::make_shared<EffectDate>();
@@ -77,29 +80,35 @@ void CamerasManager::Start() {
 }
 
 void CamerasManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__OnDestroy_Void__Delegate", this);
     GameEvents::RemoveGameEvent(eGameEventTypes::ShowHideDofCamera,
                                 DofCallBack::Bind<&CamerasManager::ShowHideDofCamera>(this));
     if (_instance == this) _instance = nullptr;
 }
 
 bool CamerasManager::LensAllowed() const {
+    CORV_HOTFIX_HOOK(bool, "__CamerasManager__LensAllowed_Boolean__Delegate", this);
     const SystemSettingController* settings = GameServices::settingController;
     if (settings && !settings->ShowLens()) return false;
     return bool(lensDistor);
 }
 
 void CamerasManager::SetStartValues() {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__SetStartValues_Void__Delegate", this);
     lensDistor->distortion = StartDistortParam.DistorionValue;
     lensDistor->cubicDistortion = StartDistortParam.CubicDistortionValue;
     lensDistor->scale = StartDistortParam.ScaleValue;
 }
 
 void CamerasManager::ResetLens() {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__ResetLens_Void__Delegate", this);
     lensDistor->SetEnabled(false);
     SetStartValues();
 }
 
 void CamerasManager::Blend(const LensDistortParam& a, const LensDistortParam& b, float p, bool withScale) {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__Blend_LensDistortParam_LensDistortParam_Single_Boolean_Void__Delegate",
+                     this, a, b, p, withScale);
     if (!lensDistor) return;
     lensDistor->distortion = a.DistorionValue + (b.DistorionValue - a.DistorionValue) * p;
     lensDistor->cubicDistortion = a.CubicDistortionValue + (b.CubicDistortionValue - a.CubicDistortionValue) * p;
@@ -107,6 +116,7 @@ void CamerasManager::Blend(const LensDistortParam& a, const LensDistortParam& b,
 }
 
 void CamerasManager::ShowHideCameraDistortion(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__ShowHideCameraDistortion_Boolean_Void__Delegate", this, isShow);
     if (!LensAllowed()) return;
     if (!isShow) {
         ResetLens();
@@ -136,6 +146,7 @@ engine::Routine CamerasManager::DistortRoutine() {
 }
 
 void CamerasManager::ShowCopyEndCamera(bool isShow, std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__ShowCopyEndCamera_Boolean_Action_Void__Delegate", this, isShow, act);
     if (!LensAllowed()) return;
     _act = std::move(act);
     if (!isShow) {
@@ -169,18 +180,21 @@ engine::Routine CamerasManager::TimedObject(engine::Ref<engine::GameObject> go, 
 }
 
 void CamerasManager::ShowUpGradeEffect() {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__ShowUpGradeEffect_Void__Delegate", this);
     if (!UpGradeEffect) return;
     if (upgradeEffectIEnum) StopCoroutine(upgradeEffectIEnum);
     upgradeEffectIEnum = StartCoroutine(TimedObject(UpGradeEffect, kTimedEffectTime));
 }
 
 void CamerasManager::ShowlanseEffect() {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__ShowlanseEffect_Void__Delegate", this);
     if (!LanseScreenEffct) return;
     if (LanseScreenIEnum) StopCoroutine(LanseScreenIEnum);
     LanseScreenIEnum = StartCoroutine(TimedObject(LanseScreenEffct, kTimedEffectTime));
 }
 
 void CamerasManager::ShowChongPingEff() {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__ShowChongPingEff_Void__Delegate", this);
     if (ChongPingEff && ChongPingEff->activeSelf()) ChongPingEff->SetActive(false);
     if (chongpingIEnum) StopCoroutine(chongpingIEnum);
     chongpingIEnum = StartCoroutine(ChongPingRoutine());
@@ -195,11 +209,13 @@ engine::Routine CamerasManager::ChongPingRoutine() {
 }
 
 void CamerasManager::ChangeWaterEff(bool isenable) {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__ChangeWaterEff_Boolean_Void__Delegate", this, isenable);
     for (auto& w : waterEffs)
         if (w) w->SetActive(isenable);
 }
 
 void CamerasManager::MapChangeCameraEff(float stayTm) {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__MapChangeCameraEff_Single_Void__Delegate", this, stayTm);
     ChangeWaterEff(true);
     // Each change has its own timer: the first to fire turns the water off.
     const int whole = stayTm > 0 ? int(stayTm) : 0;
@@ -210,6 +226,8 @@ void CamerasManager::MapChangeCameraEff(float stayTm) {
 }
 
 bool CamerasManager::SetBloomParam(float threshold, float intensity) {
+    CORV_HOTFIX_HOOK(bool, "__CamerasManager__SetBloomParam_Single_Single_Boolean__Delegate", this, threshold,
+                     intensity);
     if (!Bloom) return false;
     Bloom->threshold = threshold;
     Bloom->intensity = intensity;
@@ -217,11 +235,14 @@ bool CamerasManager::SetBloomParam(float threshold, float intensity) {
 }
 
 void CamerasManager::LoadSceneCameraEffect(eSceneCameraEffectType effectType) {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__LoadSceneCameraEffect_eSceneCameraEffectType_Void__Delegate", this,
+                     effectType);
     for (auto& e : AllCameraEffectType)
         if (e.EffectGo) e.EffectGo->SetActive(e.EffectType == effectType);
 }
 
 void CamerasManager::ShowHideFashionShow(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__ShowHideFashionShow_Boolean_Void__Delegate", this, flag);
     if (!FollowCamera) return;
     if (engine::Ref<engine::Camera> cam = FollowCamera->camera()) cam->SetEnabled(!flag);
     FollowCamera->_canRotate = !flag;
@@ -229,6 +250,7 @@ void CamerasManager::ShowHideFashionShow(bool flag) {
 }
 
 void CamerasManager::ShowHideDofCamera(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__ShowHideDofCamera_Boolean_Void__Delegate", this, flag);
     SystemSettingController* settings = GameServices::settingController;
     if (!settings) return;
     settings->ControlBloom(!flag);
@@ -236,11 +258,13 @@ void CamerasManager::ShowHideDofCamera(bool flag) {
 }
 
 void CamerasManager::StopAll() {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__StopAll_Void__Delegate", this);
     StopAllCoroutines();
     distortIEnum = upgradeEffectIEnum = LanseScreenIEnum = chongpingIEnum = {};
 }
 
 void CamerasManager::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__CamerasManager__Dispose_Void__Delegate", this);
     StopAll();
     if (ChongPingEffId != 0 && GameServices::Entity) GameServices::Entity->DestroyEffect(ChongPingEffId);
     ChongPingEffId = 0;

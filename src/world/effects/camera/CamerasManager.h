@@ -10,6 +10,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Bloom;
@@ -39,7 +40,10 @@ public:
 
     CamerasManager();
     ~CamerasManager() override;
-    static CamerasManager* Instance() { return _instance; }
+    static CamerasManager* Instance() {
+        CORV_HOTFIX_HOOK(CamerasManager*, "__CamerasManager__get_Instance_CamerasManager__Delegate", nullptr);
+        return _instance;
+    }
 
     void Awake() override;
     void Start() override;

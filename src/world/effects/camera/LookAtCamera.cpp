@@ -6,14 +6,19 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "hotfix/Hook.h"
 #include "world/player/WorldManager.h"
 
 CORV_TYPE(LookAtCamera, engine::Behaviour, engine::Field("mode", &LookAtCamera::mode),
           engine::Field("_camera", &LookAtCamera::_camera));
 
-void LookAtCamera::OnEnable() { StartLookAt(); }
+void LookAtCamera::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__LookAtCamera__OnEnable_Void__Delegate", this);
+    StartLookAt();
+}
 
 void LookAtCamera::StartLookAt() {
+    CORV_HOTFIX_HOOK(void, "__LookAtCamera__StartLookAt_Void__Delegate", this);
     if (WorldManager* w = WorldManager::Instance()) _camera = w->MainCamera;
     if (!_camera) {
         engine::LogError("there is no camera in the scene");
@@ -23,6 +28,7 @@ void LookAtCamera::StartLookAt() {
 }
 
 void LookAtCamera::Update() {
+    CORV_HOTFIX_HOOK(void, "__LookAtCamera__Update_Void__Delegate", this);
     if (!_camera) return;
     engine::Ref<engine::Transform> self = gameObject()->transform();
     engine::Ref<engine::Transform> cam = _camera->gameObject()->transform();
@@ -40,14 +46,22 @@ void LookAtCamera::Update() {
 }
 
 void LookAtCamera::DropProxy() {
+    CORV_HOTFIX_HOOK(void, "__LookAtCamera__DropProxy_Void__Delegate", this);
     if (tempobject) engine::Destroy(engine::Ref<engine::Object>(tempobject));
     tempobject = {};
 }
 
-void LookAtCamera::OnDisable() { DropProxy(); }
-void LookAtCamera::OnDestroy() { DropProxy(); }
+void LookAtCamera::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__LookAtCamera__OnDisable_Void__Delegate", this);
+    DropProxy();
+}
+void LookAtCamera::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__LookAtCamera__OnDestroy_Void__Delegate", this);
+    DropProxy();
+}
 
 void LookAtCamera::StoptLookAt() {
+    CORV_HOTFIX_HOOK(void, "__LookAtCamera__StoptLookAt_Void__Delegate", this);
     DropProxy();
     engine::Destroy(this);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Camera;
@@ -19,7 +20,10 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void StartLookAt();
-    void StartLookAt1() { StartLookAt(); }
+    void StartLookAt1() {
+        CORV_HOTFIX_HOOK(void, "__LookAtCamera__StartLookAt1_Void__Delegate", this);
+        StartLookAt();
+    }
     // Drops the proxy and the component at once.
     void StoptLookAt();
 

@@ -12,6 +12,10 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "resources/caches/CacheBase.h"
+#include "resources/caches/ObjectCacheManager.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UICamera.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
@@ -19,9 +23,6 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/player/PlayController.h"
-#include "features/role/RoleInfo.h"
-#include "resources/caches/CacheBase.h"
-#include "resources/caches/ObjectCacheManager.h"
 
 CORV_TYPE(UIFlyWord, engine::Behaviour, engine::Field("Atlas", &UIFlyWord::Atlas),
           engine::Field("MeshFilter", &UIFlyWord::MeshFilter), engine::Field("MeshRender", &UIFlyWord::MeshRender),
@@ -54,6 +55,7 @@ CORV_TYPE(FlyWordManager, engine::Behaviour, engine::Field("prefabs", &FlyWordMa
 // ---- one word ----
 
 void UIFlyWord::Show(const std::string& vtp, const std::string& stp, const std::string& val) {
+    CORV_HOTFIX_HOOK(void, "__UIFlyWord__Show_String_String_String_Void__Delegate", this, vtp, stp, val);
     ValueTypePrefix = vtp;
     SpriteTypePrefix = stp;
     Value = val;
@@ -233,6 +235,8 @@ const char* FlyWordManager::GetSpriteHeadTypeString(eHeadWordsUsage usage) {
 }
 
 void FlyWordManager::Show(const std::string& target, int val, ePassiveSkillType passive, eAttackType atk) {
+    CORV_HOTFIX_HOOK(void, "__FlyWordManager__Show_String_Int32_ePassiveSkillType_eAttackType_Void__Delegate", this,
+                     target, val, passive, atk);
     if (passive != ePassiveSkillType::None) {
         HeadTextEffectManager::GetPassSkillTypeWord(int(passive));
         return;
@@ -278,6 +282,7 @@ engine::Ref<engine::GameObject> FlyWordManager::CreateFlywordGo(const FlyWordPre
 }
 
 void FlyWordManager::Play(const FlyWordData& d) {
+    CORV_HOTFIX_HOOK(void, "__FlyWordManager__Play_FlyWordData_Void__Delegate", this, d);
     const size_t k = size_t(d.Usage);
     if (prefabs.empty() || k >= prefabs.size()) return;
     const FlyWordPrefabData& tpl = prefabs[k];

@@ -139,6 +139,10 @@ void HUDText::Delete(Entry* entry) {
 void HUDText::Add(eHeadWordsUsage usage, const Word& obj, float delay, engine::Vector3 dir_x, engine::Vector3 dir_y,
                   engine::Vector3 dir_z, engine::Ref<engine::Camera> gameCamera, engine::Ref<UICamera> uiCamera,
                   engine::Vector3 vec_start, int curveFlag) {
+    CORV_HOTFIX_HOOK(void,
+                     "__HUDText__Add_eHeadWordsUsage_Object_Single_Vector3_Vector3_Vector3_Camera_UICamera_Vector3_"
+                     "Int32_Void__Delegate",
+                     this, usage, obj, delay, dir_x, dir_y, dir_z, gameCamera, uiCamera, vec_start, curveFlag);
     if (!enabled()) return;
     const bool isNumber = !std::holds_alternative<std::string>(obj);
     float val = 0;

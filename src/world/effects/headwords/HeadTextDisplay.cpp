@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
@@ -127,6 +128,7 @@ void HeadTextDisplay::UpdateHpPlusLab(const std::string& text) {
 }
 
 void HeadTextDisplay::ChangePkStateHpSprite(int allianceType) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__ChangePkStateHpSprite_Int32_Void__Delegate", this, allianceType);
     if (!hpSprite) return;
     hpSprite->SetSpriteName(allianceType == int(AllianceType::EnemyCharacter) ? "红色小血条" : "绿色小血条");
 }

@@ -14,14 +14,15 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "ui/GUIManager.h"
 #include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
 #include "world/combat/DamageProcess.h"
 #include "world/effects/headwords/ComboHudText.h"
-#include "world/effects/headwords/HeadTextDisplay.h"
 #include "world/effects/headwords/HUDText.h"
+#include "world/effects/headwords/HeadTextDisplay.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
@@ -93,6 +94,10 @@ engine::Ref<UICamera> UiCamera() {
 
 HudTextInfo* HudTextInfo::Allocate(const std::string& fighterID, const std::string& headstr, eHeadWordsUsage usg,
                                    float dely, float stay, int curveIndex, engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(
+        HudTextInfo*,
+        "__HudTextInfo__Allocate_String_String_eHeadWordsUsage_Single_Single_Int32_Vector3_HudTextInfo__Delegate",
+        nullptr, fighterID, headstr, usg, dely, stay, curveIndex, pos);
     static bool seeded = (GrowPool(40), true);
     (void)seeded;
     auto& pool = InfoPool();
@@ -310,6 +315,8 @@ void HeadTextEffectManager::Queue(const std::string& target, std::string text, e
 }
 
 void HeadTextEffectManager::AddDamageHeadTextByDelayDamageInfo(const DelayDamageInfo& sem) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__AddDamageHeadTextByDelayDamageInfo_DelayDamageInfo_Void__Delegate",
+                     this, sem);
     if (!canShowHeadtext) return;
     if (sem.HdDmg != 0)
         AddDamageHeadText(sem.TargetFighterID, sem.FromFighterID, sem.PassiveSkillType, int(eAttackType::Shield),
@@ -451,10 +458,12 @@ void HeadTextEffectManager::AddHudtext(const std::string& /*fightID*/, eHeadWord
 // ---- combo counter ----
 
 void HeadTextEffectManager::ShowCombo(int num) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__ShowCombo_Int32_Void__Delegate", this, num);
     if (comboHud) comboHud->ShowAttackCombo(num);
 }
 
 void HeadTextEffectManager::ResetCombo() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__ResetCombo_Void__Delegate", this);
     if (comboHud) comboHud->ResetCombo();
 }
 
@@ -500,6 +509,7 @@ HeadTextDisplay* HeadTextEffectManager::AddParticipant(const std::string& fightI
 }
 
 void HeadTextEffectManager::AddHeadHudText(BaseController& bc) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__AddHeadHudText_BaseController_Void__Delegate", this, bc);
     HeadTextDisplay* display = AddParticipant(bc.FighterID);
     if (!display || !bc.cacheModelInfo) return;
     // Only the name anchor: a model without one keeps its bars hidden and shows no words, rather
@@ -553,6 +563,7 @@ void HeadTextEffectManager::RemoveParticipant(const std::string& fightID, float 
 }
 
 void HeadTextEffectManager::CloseHutTextWhenChangeMap() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__CloseHutTextWhenChangeMap_Void__Delegate", this);
     int active = 0;
     for (const auto& go : hudTextGos)
         if (go && go->activeSelf()) ++active;
@@ -569,6 +580,8 @@ void HeadTextEffectManager::CloseHutTextWhenChangeMap() {
 
 void HeadTextEffectManager::UpdateHpShow(const std::string& fightID, int hp, int maxhp, int hd, int maxhd,
                                          int hpoffset) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__UpdateHpShow_String_Int32_Int32_Int32_Int32_Int32_Void__Delegate",
+                     this, fightID, hp, maxhp, hd, maxhd, hpoffset);
     auto it = hudTextDic.find(fightID);
     if (it == hudTextDic.end() || !it->second) return;
     it->second->UpdateHp(hp, maxhp, hd, maxhd, hpoffset);
@@ -577,6 +590,8 @@ void HeadTextEffectManager::UpdateHpShow(const std::string& fightID, int hp, int
 }
 
 void HeadTextEffectManager::UpdateFhShow(const std::string& fightID, int fh, int maxFh) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__UpdateFhShow_String_Int32_Int32_Void__Delegate", this, fightID, fh,
+                     maxFh);
     auto it = hudTextDic.find(fightID);
     if (it != hudTextDic.end() && it->second) it->second->UpdateHp(fh, maxFh, 0, 0, 0);
 }
@@ -587,6 +602,7 @@ void HeadTextEffectManager::UpdateHpPlusLab(const std::string& fightID, const st
 }
 
 void HeadTextEffectManager::ShowBuff(const std::string& fightID, int buffid) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__ShowBuff_String_Int32_Void__Delegate", this, fightID, buffid);
     const auto* table = LoadConfigManager::SkillBuffContainer;
     const auto* row = table ? table->dict.Get(buffid) : nullptr;
     if (!row || row->SHOW.empty()) return;
@@ -617,6 +633,7 @@ bool HeadTextEffectManager::GetHpShowState(const std::string& fightID) const {
 }
 
 void HeadTextEffectManager::SetTeamListHpShow() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__SetTeamListHpShow_Void__Delegate", this);
     // Teammates: remote players of the registry that the team data counts as members.
     PlayerManager* pm = PlayerManager::Instance();
     const auto& TeamMateTest = FighterRegistryHooks::IsTeamMate;
@@ -628,6 +645,9 @@ void HeadTextEffectManager::SetTeamListHpShow() {
 }
 
 HeadTextDisplay* HeadTextEffectManager::GetHeadTextDisplayByPlayerId(const std::string& fightID) {
+    CORV_HOTFIX_HOOK(HeadTextDisplay*,
+                     "__HeadTextEffectManager__GetHeadTextDisplayByPlayerId_String_HeadTextDisplay__Delegate", nullptr,
+                     fightID);
     HeadTextEffectManager* m = s_instance;
     if (!m) return nullptr;
     auto it = m->hudTextDic.find(fightID);
@@ -640,9 +660,13 @@ void HeadTextEffectManager::SetAlpha(engine::Ref<engine::GameObject> layer, floa
 }
 
 void HeadTextEffectManager::ChangeAlpha(float value) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__ChangeAlpha_Single_Void__Delegate", this, value);
     if (hudText) SetAlpha(hudText->gameObject(), value);
     SetAlpha(hpHudRect, value);
     if (comboHud) SetAlpha(comboHud->gameObject(), value);
 }
 
-void HeadTextEffectManager::SetHpHudRectAlpha(float value) { SetAlpha(hpHudRect, value); }
+void HeadTextEffectManager::SetHpHudRectAlpha(float value) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__SetHpHudRectAlpha_Single_Void__Delegate", this, value);
+    SetAlpha(hpHudRect, value);
+}

@@ -12,6 +12,7 @@
 #include "engine/object/Ref.h"
 #include "features/mainui/GeneralHeadWordsInfo.h"
 #include "features/mainui/UIFollowTarget.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 #include "world/effects/headwords/HeadWordsTypes.h"
 
@@ -41,7 +42,11 @@ public:
 
     HeadTextEffectManager();
     ~HeadTextEffectManager() override;
-    static HeadTextEffectManager* Instance() { return s_instance; }
+    static HeadTextEffectManager* Instance() {
+        CORV_HOTFIX_HOOK(HeadTextEffectManager*,
+                         "__HeadTextEffectManager__get_Instance_HeadTextEffectManager__Delegate", nullptr);
+        return s_instance;
+    }
 
     void Awake() override;
     void Update() override;
@@ -73,7 +78,10 @@ public:
                     int curveflag, engine::Vector3 startPos);
     static engine::Vector3 _hudTextOffY(const std::string& text);
     static engine::Vector3 _hudTextOffX(const std::string& text);
-    void SetHideShow(bool isShow) { canShowHeadtext = isShow; }
+    void SetHideShow(bool isShow) {
+        CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__SetHideShow_Boolean_Void__Delegate", this, isShow);
+        canShowHeadtext = isShow;
+    }
     bool CanShowHeadText() const { return canShowHeadtext; }
     void SetCanShowHeadText(bool v) { canShowHeadtext = v; }
     void OnDistroy();
@@ -91,7 +99,10 @@ public:
     engine::Ref<engine::GameObject> FindEmptyHudtext();
     void DestroyHudText(engine::Ref<engine::GameObject> go, float delaytime);
     void hudbacktoCahe(engine::Ref<engine::GameObject> go);
-    void RemoveHeadHudText(const std::string& fighterID) { RemoveParticipant(fighterID, 0); }
+    void RemoveHeadHudText(const std::string& fighterID) {
+        CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__RemoveHeadHudText_String_Void__Delegate", this, fighterID);
+        RemoveParticipant(fighterID, 0);
+    }
     void RemoveParticipant(const std::string& fightID, float delayMinute);
     void CloseHutTextWhenChangeMap();
     void UpdateHpShow(const std::string& fightID, int hp, int maxhp, int hd, int maxhd, int hpoffset);

@@ -17,6 +17,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/GUIManager.h"
 #include "uikit/UILabel.h"
@@ -73,6 +74,7 @@ std::deque<engine::Ref<engine::GameObject>>* PoolOf(MiniMap& m, eObjectType type
 MiniMap::MiniMap() { _instance = this; }
 
 MiniMap* MiniMap::instance() {
+    CORV_HOTFIX_HOOK(MiniMap*, "__MiniMap__get_instance_MiniMap__Delegate", nullptr);
     if (_instance) return _instance;
     GUIManager* gui = GUIManager::Instance();
     PadBase* main = gui ? gui->MainGUIPanel() : nullptr;
@@ -101,6 +103,7 @@ void MiniMap::PlaceMap(engine::Vector3 world) {
 }
 
 void MiniMap::OnChangeMap(int mapid) {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__OnChangeMap_Int32_Void__Delegate", this, mapid);
     const auto* maps = LoadConfigManager::MapContainer;
     const T_base_map* row = maps ? maps->dict.Get(mapid) : nullptr;
     if (!row) {
@@ -202,6 +205,8 @@ void MiniMap::CheckClip(float now) {
 }
 
 void MiniMap::AddMiniMapIcon(uint32_t id, eObjectType obtype, eMonsterType mt, engine::Vector3 p) {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__AddMiniMapIcon_UInt32_eObjectType_eMonsterType_Vector3_Void__Delegate", this, id,
+                     obtype, mt, p);
     if (mIconList.count(id)) return;
     engine::Ref<engine::GameObject> icon;
     if (auto* pool = PoolOf(*this, obtype, mt); pool && !pool->empty() && pool->front()) {
@@ -223,7 +228,9 @@ void MiniMap::AddMiniMapIcon(uint32_t id, eObjectType obtype, eMonsterType mt, e
     UpdatePos(id, obtype, mt, p);
 }
 
-void MiniMap::UpdatePos(uint32_t id, eObjectType type, eMonsterType, engine::Vector3 p) {
+void MiniMap::UpdatePos(uint32_t id, eObjectType type, eMonsterType arg2, engine::Vector3 p) {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__UpdatePos_UInt32_eObjectType_eMonsterType_Vector3_Void__Delegate", this, id,
+                     type, arg2, p);
     auto it = mIconList.find(id);
     if (it == mIconList.end() || !it->second) return;
     engine::Transform& t = *it->second->transform();
@@ -234,6 +241,8 @@ void MiniMap::UpdatePos(uint32_t id, eObjectType type, eMonsterType, engine::Vec
 }
 
 void MiniMap::RemoveMiniMapIcon(uint32_t id, eObjectType obtype, eMonsterType montype) {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__RemoveMiniMapIcon_UInt32_eObjectType_eMonsterType_Void__Delegate", this, id,
+                     obtype, montype);
     auto it = mIconList.find(id);
     if (it == mIconList.end()) return;
     engine::Ref<engine::GameObject> icon = it->second;

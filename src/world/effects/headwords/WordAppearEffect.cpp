@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "uikit/TweenAlpha.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UISprite.h"
@@ -66,6 +67,7 @@ void WordAppearEffect::Anim::SetDoneAction(std::function<void()> action) {
 }
 
 void WordAppearEffect::InitData() {
+    CORV_HOTFIX_HOOK(void, "__WordAppearEffect__InitData_Void__Delegate", this);
     if (!AnimList.empty()) return;
     engine::Ref<engine::Transform> t = gameObject()->transform();
     for (int i = 0; i < t->childCount(); ++i)
@@ -73,6 +75,7 @@ void WordAppearEffect::InitData() {
 }
 
 void WordAppearEffect::Show(std::function<void()> done) {
+    CORV_HOTFIX_HOOK(void, "__WordAppearEffect__Show_Action_Void__Delegate", this, done);
     InitData();
     for (size_t i = 0; i < AnimList.size(); ++i) {
         if (done && i + 1 == AnimList.size()) AnimList[i].SetDoneAction(done);
@@ -81,6 +84,7 @@ void WordAppearEffect::Show(std::function<void()> done) {
 }
 
 void WordAppearEffect::Stop() {
+    CORV_HOTFIX_HOOK(void, "__WordAppearEffect__Stop_Void__Delegate", this);
     InitData();
     for (Anim& a : AnimList) {
         a.StopAnim();

@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "world/entity/EntityManager.h"
 
 namespace engine {
@@ -24,7 +25,10 @@ class ParticleEntityManager : public EntityGroupBase {
 public:
     ParticleEntityManager() : EntityGroupBase(eEntityType::ParticleEffect) {}
 
-    void SetWorldResourceRoot(engine::Ref<engine::Transform> root) { worldRoot_ = root; }
+    void SetWorldResourceRoot(engine::Ref<engine::Transform> root) {
+        CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__SetWorldResourceRoot_Transform_Void__Delegate", this, root);
+        worldRoot_ = root;
+    }
     engine::Ref<engine::Transform> WorldResourceRoot() const { return worldRoot_; }
 
     void Update() override;

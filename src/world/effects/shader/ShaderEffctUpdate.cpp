@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "hotfix/Hook.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
@@ -135,6 +136,10 @@ void ShaderEfectManagerN::PlayMonsterHitEffect(BaseController* target) {
 
 void ShaderEfectManagerN::PlayMonsterFadeShaderEffect(BaseController* target, eShaderEffectType type,
                                                       std::function<void()> effectChangeOver) {
+    CORV_HOTFIX_HOOK(
+        void,
+        "__ShaderEfectManagerN__PlayMonsterFadeShaderEffect_BaseController_eShaderEffectType_Action_Void__Delegate",
+        nullptr, target, type, effectChangeOver);
     ShaderEffctUpdate* d = nullptr;
     if (GetMonsterShaderUpadate(target, d)) return;
     ShaderEfectManagerN* m = Instance();

@@ -8,6 +8,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/ui/Text.h"
+#include "hotfix/Hook.h"
 #include "uikit/TweenAlpha.h"
 #include "uikit/UILabel.h"
 
@@ -17,6 +18,8 @@ CORV_TYPE(Pad_BlackTalk, PadBase, engine::Field("WordLabel", &Pad_BlackTalk::Wor
 
 void Pad_BlackTalk::Show(std::vector<std::string> words, int charsPerSecond, int waitForTime,
                          std::function<void()> onFinished, bool needType) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BlackTalk__Show_String_arr__Int32_Int32_Action_Boolean_Void__Delegate", this, words,
+                     charsPerSecond, waitForTime, onFinished, needType);
     isType = needType;
     showWords = std::move(words);
     OnFinished = std::move(onFinished);
@@ -45,6 +48,7 @@ void Pad_BlackTalk::OnDisable() {
 }
 
 void Pad_BlackTalk::StartShowWords() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BlackTalk__StartShowWords_Void__Delegate", this);
     // Empty lines are skipped: stopping there would never report the end.
     while (StartIndex < int(showWords.size()) && showWords[StartIndex].empty()) ++StartIndex;
     if (StartIndex >= int(showWords.size())) {

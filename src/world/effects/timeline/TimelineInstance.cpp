@@ -7,6 +7,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "hotfix/Hook.h"
 #include "world/effects/timeline/TimelineManager.h"
 
 CORV_STRUCT(TimelineClipInfo, engine::Member("TrackName", &TimelineClipInfo::TrackName),
@@ -122,6 +123,7 @@ void TimelineInstance::Stop() {
 }
 
 void TimelineInstance::OnTimelineEnd() {
+    CORV_HOTFIX_HOOK(void, "__TimelineInstance__OnTimelineEnd_Void__Delegate", this);
     engine::Ref<TimelineInstance> self(this);
     Stop();
     if (!self) return;

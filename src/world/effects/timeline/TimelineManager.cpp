@@ -4,9 +4,11 @@
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
 #include "common/eCheckTimelineConditionsTyps.h"
 #include "core/data/GameConst.h"
-#include "session/GameServices.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/media/TrackTimeline.h"
 #include "engine/object/GameObject.h"
@@ -14,50 +16,49 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
-#include "common/GameTexts.h"
-#include "common/TimerManager.h"
-#include "session/GameSteps.h"
 #include "features/bag/Pad_Bag.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/npc/pad_npc.h"
-#include "features/tutorial/Pad_Tutorial.h"
 #include "features/role/RoleInfo.h"
+#include "features/tutorial/Pad_Tutorial.h"
+#include "hotfix/Hook.h"
+#include "session/GameServices.h"
+#include "session/GameSteps.h"
 #include "ui/GUIManager.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadConst.h"
+#include "ui/UIToolTipManager.h"
 #include "uikit/UIEventListener.h"
-#include "world/entity/CacheModelInfo.h"
-#include "world/entity/PlayerManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
-#include "world/effects/audio/AudioManager.h"
-#include "world/effects/camera/CamerasManager.h"
-#include "engine/Clock.h"
 #include "world/ai/AIActDoMission.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CServicesBattle.h"
-#include "ui/UIToolTipManager.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/effects/camera/CamerasManager.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/headwords/MiniMap.h"
+#include "world/effects/timeline/Pad_TimeLine.h"
+#include "world/effects/timeline/TimelineClips.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/OtherEntityGroups.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/NpcManager.h"
 #include "world/objects/RemotePlayerManager.h"
-#include "world/scene/SceneHandlers.h"
-#include "world/effects/timeline/Pad_TimeLine.h"
-#include "world/effects/timeline/TimelineClips.h"
-#include "world/entity/EntityManager.h"
-#include "world/entity/controller/StateGraphInstance.h"
-#include "world/entity/controller/StateParams.h"
-#include "world/entity/OtherEntityGroups.h"
 #include "world/player/AutoGameManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
+#include "world/scene/SceneHandlers.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/WeatherManger.h"
 
@@ -146,6 +147,7 @@ void TimelineManager::CheckTimeline(eCheckTimelineConditionsTyps condition, int 
 }
 
 void TimelineManager::LoadTimeline(int timelineID, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__LoadTimeline_Int32_Action_Void__Delegate", this, timelineID, action);
     (void)action;
     if (timelineID == LastTimeID) return;
     LastTimeID = timelineID;
@@ -212,14 +214,17 @@ void TimelineManager::PlayTimeline(engine::Ref<TimelineInstance> timelineinst) {
 }
 
 void TimelineManager::Pause() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__Pause_Void__Delegate", this);
     if (TimelineDirector) TimelineDirector->Pause();
 }
 
 void TimelineManager::Resume() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__Resume_Void__Delegate", this);
     if (TimelineDirector) TimelineDirector->Resume();
 }
 
 void TimelineManager::OnTimeLineEnd() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__OnTimeLineEnd_Void__Delegate", this);
     if (FreeLookCam::Instance()) {
         FreeLookCam::HideTimelineRotate = false;
         if (auto cam = MainCamera())
@@ -242,6 +247,7 @@ void TimelineManager::ClearTimelineInfo() {
 }
 
 void TimelineManager::ClearDynamicTimelineAsset() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ClearDynamicTimelineAsset_Void__Delegate", this);
     LastTimeID = -1;
     IsTimeLineTask = false;
     if (timelineGuid != 0)
@@ -331,6 +337,8 @@ void TimelineManager::AttachPlayer(engine::Ref<engine::Transform> AttachTarget, 
 }
 
 void TimelineManager::DeAttachMainPlayer(float pos_x, float pos_y, float pos_z, float angle) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__DeAttachMainPlayer_Single_Single_Single_Single_Void__Delegate", this,
+                     pos_x, pos_y, pos_z, angle);
     PlayController* pc = PlayController::Instance();
     if (!pc) return;
     pc->ResetParent();
@@ -477,12 +485,14 @@ void TimelineManager::ComboPause(int count) {
 }
 
 void TimelineManager::ComboResume() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ComboResume_Void__Delegate", this);
     if (!TimelineDirector) return;
     TimelineDirector->Resume();
     OpenOrCloseUI(false);
 }
 
 void TimelineManager::ExceptOver() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ExceptOver_Void__Delegate", this);
     isComboExcept = true;
     engine::Time().SetTimeScale(1);
     OpenOrCloseUI(true);

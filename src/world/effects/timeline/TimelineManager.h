@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "common/eCheckTimelineConditionsTyps.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "common/eCheckTimelineConditionsTyps.h"
+#include "hotfix/Hook.h"
 #include "world/effects/timeline/TimelineInstance.h"
 
 namespace engine {
@@ -40,7 +41,10 @@ public:
     int comboTutorialDelay = 20;
     bool isComboExcept = false;
 
-    static TimelineManager* Instance() { return _instance; }
+    static TimelineManager* Instance() {
+        CORV_HOTFIX_HOOK(TimelineManager*, "__TimelineManager__get_Instance_TimelineManager__Delegate", nullptr);
+        return _instance;
+    }
     engine::Ref<TimelineInstance> TimelineInst() const;
 
     // Game event CheckTimeLineCondition: a submitted task with a cutscene loads it.

@@ -3,16 +3,19 @@
 #include <algorithm>
 
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
 
 void AttributeInfo::SetPlayerAttribValue(RoleInfo* playerInfo) {
+    CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetPlayerAttribValue_RoleInfo_Void__Delegate", this, playerInfo);
     characterInfo = playerInfo;
     mBaseAttrib = playerInfo;
     AttributeChange(playerInfo);
 }
 
-void AttributeInfo::AttributeChange(BaseAttrInfo* /*changeAttrib*/) {
+void AttributeInfo::AttributeChange(BaseAttrInfo* changeAttrib) {
+    CORV_HOTFIX_HOOK(void, "__AttributeInfo__AttributeChange_BaseAttrInfo_Void__Delegate", this, changeAttrib);
     if (!controller || !controller->components || !controller->components->health) return;
     Health& h = *controller->components->health;
     if (monsterInfo) {

@@ -77,10 +77,19 @@ std::string BaseController::Name() const {
     const BaseAttrInfo* a = BaseAttr();
     return a ? a->name : "";
 }
-int BaseController::Carrer() const { return BaseAttr() ? BaseAttr()->CAREER : 0; }
-float BaseController::BodyRadius() const { return BaseAttr() ? BaseAttr()->BodyRadius : 0; }
+int BaseController::Carrer() const {
+    CORV_HOTFIX_HOOK(int, "__BaseController__get_Carrer_Int32__Delegate", this);
+    return BaseAttr() ? BaseAttr()->CAREER : 0;
+}
+float BaseController::BodyRadius() const {
+    CORV_HOTFIX_HOOK(float, "__BaseController__get_BodyRadius_Single__Delegate", this);
+    return BaseAttr() ? BaseAttr()->BodyRadius : 0;
+}
 uint32_t BaseController::Camp() const { return BaseAttr() ? BaseAttr()->camp : 0; }
-uint32_t BaseController::Sex() const { return BaseAttr() ? BaseAttr()->sex : 0; }
+uint32_t BaseController::Sex() const {
+    CORV_HOTFIX_HOOK(uint32_t, "__BaseController__get_Sex_UInt32__Delegate", this);
+    return BaseAttr() ? BaseAttr()->sex : 0;
+}
 uint32_t BaseController::Clanid() const { return BaseAttr() ? BaseAttr()->clanid : 0; }
 std::string BaseController::ClanName() const { return BaseAttr() ? BaseAttr()->clanName : ""; }
 
@@ -115,6 +124,7 @@ void BaseController::InitComponents() {
 }
 
 void BaseController::InitSg() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__InitSg_Void__Delegate", this);
     std::shared_ptr<CharStateGraph> graph;
     if (ObType == eObjectType::MajorCharacter)
         graph = std::make_shared<SgMajorPlayer>();
@@ -146,6 +156,7 @@ void BaseController::ModelReadyInit() {
 }
 
 void BaseController::InitBaseModel() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__InitBaseModel_Void__Delegate", this);
     InitAnimator();
     cacheModelInfo = CoreModel->GetComponent<CacheModelInfo>();
     if (!cacheModelInfo) {
@@ -196,16 +207,19 @@ int BaseController::StrengthenChainLevel() const {
 }
 
 void BaseController::ControlModelFlow() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__ControlModelFlow_Void__Delegate", this);
     if (characterGene) characterGene->ControlModelFlow();
     if (components && components->makeupmgr && WorldObjectHooks::MakeUpControlFlow)
         WorldObjectHooks::MakeUpControlFlow(*this);
 }
 
 void BaseController::SetAnimatorSpeed(float speed) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetAnimatorSpeed_Single_Void__Delegate", this, speed);
     if (IsCompInitialed_get() && AnimState) AnimState->SetAnimatorSpeed(speed);
 }
 
 BaseController* BaseController::GetVehicle() {
+    CORV_HOTFIX_HOOK(BaseController*, "__BaseController__GetVehicle_BaseController__Delegate", this);
     if (MountState == eMountState::Mount)
         if (IMountPart* m = MountPart())
             if (BaseController* inst = m->MountInstance(); inst && inst->IsCompInitialed_get()) return inst;
@@ -217,6 +231,8 @@ void BaseController::UpdateCoreModelPostion(engine::Vector3 pos) {
 }
 
 engine::Ref<engine::Transform> BaseController::GetBindParent(const std::string& BindName) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__BaseController__GetBindParent_String_Transform__Delegate", this,
+                     BindName);
     return ModelInfoAnchor(BindName);
 }
 
@@ -244,10 +260,12 @@ IMountPart* BaseController::MountPart() const {
 // ---------------------------------------------------------------- state queries
 
 bool BaseController::IsValid() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__IsValid_Boolean__Delegate", this);
     return ObState != ObjectState::Death && IsInitial && !IsLeaveHide && !IsDead;
 }
 
 bool BaseController::CanCastSkill() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__CanCastSkill_Boolean__Delegate", this);
     if (!IsValid()) return false;
     const int s = int(ObState) - 7;
     // UnderAttack, Dizziness, Frozen, Petrifaction, Fishing, Paxing, Zhuangsi and Youyong block.
@@ -257,16 +275,19 @@ bool BaseController::CanCastSkill() const {
 }
 
 bool BaseController::IsInAttackState() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__IsInAttackState_Boolean__Delegate", this);
     if (!AnimState || !sg) return false;
     return ObState == ObjectState::Attack || AnimState->IsInAttacking() || sg->ContainsTag("attack");
 }
 
 bool BaseController::IsFreeCollect() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__IsFreeCollect_Boolean__Delegate", this);
     if (!components || !components->buffmgr) return true;
     return IsValid() && ObState != ObjectState::Sleep;
 }
 
 bool BaseController::HasFunnyIdle() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__HasFunnyIdle_Boolean__Delegate", this);
     switch (ObType) {
         case eObjectType::MajorCharacter:
         case eObjectType::Npc:
@@ -277,19 +298,48 @@ bool BaseController::HasFunnyIdle() const {
     }
 }
 
-#define CORV_BUFF_QUERY(fn, flag) \
-    bool BaseController::fn() const { return components && components->buffmgr && components->buffmgr->flag; }
-CORV_BUFF_QUERY(ContainsForbidSkillBuff, SkillForbid)
-CORV_BUFF_QUERY(ContainsForbidPlotBuff, PlotForbid)
-CORV_BUFF_QUERY(ContainsForbidMoveBuff, MoveForbid)
-CORV_BUFF_QUERY(ContainForbidRotate, RotateForbid)
-CORV_BUFF_QUERY(ContainsEmbraceBuff, EmbraceForbid)
-CORV_BUFF_QUERY(ContainFeedBuff, FeedForbid)
-CORV_BUFF_QUERY(ContainBingDongBuff, HasFrozenMakeBuff)
-CORV_BUFF_QUERY(ContainsCloakingBuff, IsCloaking)
-#undef CORV_BUFF_QUERY
+bool BaseController::ContainsForbidSkillBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ContainsForbidSkillBuff_Boolean__Delegate", this);
+    return components && components->buffmgr && components->buffmgr->SkillForbid;
+}
+
+bool BaseController::ContainsForbidPlotBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ContainsForbidPlotBuff_Boolean__Delegate", this);
+    return components && components->buffmgr && components->buffmgr->PlotForbid;
+}
+
+bool BaseController::ContainsForbidMoveBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ContainsForbidMoveBuff_Boolean__Delegate", this);
+    return components && components->buffmgr && components->buffmgr->MoveForbid;
+}
+
+bool BaseController::ContainForbidRotate() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ContainForbidRotate_Boolean__Delegate", this);
+    return components && components->buffmgr && components->buffmgr->RotateForbid;
+}
+
+bool BaseController::ContainsEmbraceBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ContainsEmbraceBuff_Boolean__Delegate", this);
+    return components && components->buffmgr && components->buffmgr->EmbraceForbid;
+}
+
+bool BaseController::ContainFeedBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ContainFeedBuff_Boolean__Delegate", this);
+    return components && components->buffmgr && components->buffmgr->FeedForbid;
+}
+
+bool BaseController::ContainBingDongBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ContainBingDongBuff_Boolean__Delegate", this);
+    return components && components->buffmgr && components->buffmgr->HasFrozenMakeBuff;
+}
+
+bool BaseController::ContainsCloakingBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ContainsCloakingBuff_Boolean__Delegate", this);
+    return components && components->buffmgr && components->buffmgr->IsCloaking;
+}
 
 bool BaseController::IsContainsBuff(int id) const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__IsContainsBuff_Int32_Boolean__Delegate", this, id);
     return components && components->buffmgr && components->buffmgr->HasBuff(id);
 }
 bool BaseController::ContainsFuTouBuff() const { return IsContainsBuff(Consts().FuTouBufflD); }
@@ -308,10 +358,12 @@ bool BaseController::IsCarryWeight() const {
 bool BaseController::IsContainCaiJi() const { return Call(WorldObjectHooks::MainPlayerCollecting); }
 
 bool BaseController::ContainTimelineForbid() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ContainTimelineForbid_Boolean__Delegate", this);
     return ObType == eObjectType::MajorCharacter && Call(WorldObjectHooks::TimelineForbidSkill);
 }
 
 ::AllianceType BaseController::AllianceType() const {
+    CORV_HOTFIX_HOOK(::AllianceType, "__BaseController__get_AllianceType_AllianceType__Delegate", this);
     if (ObType == eObjectType::MajorCharacter && components && components->attr && components->attr->characterInfo &&
         components->attr->characterInfo->jieBiaoState == 1)
         return ::AllianceType::Frat;
@@ -329,6 +381,7 @@ bool BaseController::HasWeapon() const {
 }
 
 engine::Ref<engine::GameObject> BaseController::GetWeaponShoot() const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__BaseController__GetWeaponShoot_GameObject__Delegate", this);
     return components && components->equipModelMgr ? components->equipModelMgr->GetWeaponShoot()
                                                     : engine::Ref<engine::GameObject>();
 }
@@ -353,6 +406,7 @@ bool BaseController::HidesStrengthenLook() const {
 // ---------------------------------------------------------------- update
 
 void BaseController::UpdateController() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__UpdateController_Void__Delegate", this);
     UpdateStateGraph();
     UpdateMove();
 }
@@ -362,10 +416,12 @@ void BaseController::UpdateStateGraph() {
 }
 
 void BaseController::UpdateMove() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__UpdateMove_Void__Delegate", this);
     if (IsValid() && components && components->locomotor) components->locomotor->Update();
 }
 
 void MovCharacterController::UpdateController() {
+    CORV_HOTFIX_HOOK(void, "__MovCharacterController__UpdateController_Void__Delegate", this);
     BaseController::UpdateController();
     UpdatePets();
 }
@@ -381,10 +437,12 @@ void MovCharacterController::JumpToPos(int jumpPointId) {
 // ---------------------------------------------------------------- death, relive, removal
 
 void BaseController::OnBorn(int borneffid) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__OnBorn_Int32_Void__Delegate", this, borneffid);
     if (IsValid() && sg) sg->GoToState("born", BornStateParams::Allocate(borneffid));
 }
 
 void BaseController::EnterShow(uint32_t posX, uint32_t posY, uint32_t angle) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__EnterShow_UInt32_UInt32_UInt32_Void__Delegate", this, posX, posY, angle);
     IsLeaveHide = false;
     if (MainObject) MainObject->SetActive(true);
     SetPosOnGround(float(posX), float(posY));
@@ -428,6 +486,7 @@ void BaseController::PlayDeathSound() {
 }
 
 void BaseController::HandleHitMove(engine::Vector2 targetPos) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__HandleHitMove_Vector2_Void__Delegate", this, targetPos);
     if (!IsValid() || IsShield()) return;
     if (MountState == eMountState::Mount) HideMount(false);
     const engine::Vector3 target{targetPos.x, Position().y, targetPos.y};
@@ -436,10 +495,12 @@ void BaseController::HandleHitMove(engine::Vector2 targetPos) {
 }
 
 void BaseController::RemoveSkillEffect() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RemoveSkillEffect_Void__Delegate", this);
     if (EntityManager* em = EntityManager::Current()) em->DestroyPlayerSkillEffect(GUID);
 }
 
 void BaseController::BaseRelive() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__BaseRelive_Void__Delegate", this);
     IsDead = false;
     if (components && components->buffmgr && WorldObjectHooks::RemoveAllBuff) WorldObjectHooks::RemoveAllBuff(*this);
     if (sg) sg->GoToState("relive", EmptyCommonStateParams::Allocate());
@@ -488,11 +549,13 @@ void BaseController::RemoveFromScene() {
 // ---------------------------------------------------------------- visibility
 
 void BaseController::ShowHideCoreModel(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__ShowHideCoreModel_Boolean_Void__Delegate", this, flag);
     if (!flag) ResetAnimator();
     if (CoreModel && CoreModel->activeSelf() != flag) CoreModel->SetActive(flag);
 }
 
 void BaseController::ResetAnimator() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__ResetAnimator_Void__Delegate", this);
     if (!AnimState) return;
     AnimState->PlayActionById(AnimatorDefines::AnimatorActionID_Ready);
     AnimState->SetOnlySpeedParam(0);
@@ -500,6 +563,7 @@ void BaseController::ResetAnimator() {
 }
 
 void BaseController::SetCanShowName(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetCanShowName_Boolean_Void__Delegate", this, flag);
     if (mHeadInfoIndex < 0) return;
     _canshowName = flag;
     if (!ShowHideName(flag)) OtherShowHideName(_canshowName);
@@ -546,6 +610,7 @@ bool BaseController::ShieldShowHideName(bool isShow) {
 }
 
 bool BaseController::OnShiedStateEnter() {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__OnShiedStateEnter_Boolean__Delegate", this);
     IsSheildHide = true;
     if (mHeadInfoIndex >= 0 && !ShieldShowHideName(true)) OtherShowHideName(false);
     ShowHideCoreModel(false);
@@ -555,6 +620,7 @@ bool BaseController::OnShiedStateEnter() {
 }
 
 bool BaseController::OnShieldStateExit() {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__OnShieldStateExit_Boolean__Delegate", this);
     IsSheildHide = false;
     // Without a head display there is no entry to show again (the lookup finds none).
     if (mHeadInfoIndex >= 0 && !ShieldShowHideName(false)) OtherShowHideName(true);
@@ -565,6 +631,7 @@ bool BaseController::OnShieldStateExit() {
 }
 
 bool BaseController::HideSlefAndMount(bool isHide) {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__HideSlefAndMount_Boolean_Boolean__Delegate", this, isHide);
     IsSheildHide = !isHide;
     if (IsPlayerKind(ObType) && mHeadInfoIndex >= 0)
         if (bool* f = HeadEntryOf(mHeadInfoIndex, -1).IsShield) *f = IsSheildHide;
@@ -578,10 +645,12 @@ void BaseController::HidePet(bool isHide) {
 }
 
 void BaseController::RefreshShiedShow() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RefreshShiedShow_Void__Delegate", this);
     if (WorldObjectHooks::RefreshShownPlayers) WorldObjectHooks::RefreshShownPlayers();
 }
 
 void BaseController::SetCloakingSkill(bool isCloaking) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetCloakingSkill_Boolean_Void__Delegate", this, isCloaking);
     if (!IsValid()) return;
     SetCanShowName(!isCloaking);
     if (cacheModelInfo) cacheModelInfo->ShowBody(!isCloaking);
@@ -597,10 +666,13 @@ void BaseController::StartShaderLoad(const std::string& shaderName,
 }
 
 void BaseController::SkillStealthEfect(bool isStealth, const std::string& shaderName) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SkillStealthEfect_Boolean_String_Void__Delegate", this, isStealth,
+                     shaderName);
     if (characterGene) characterGene->ReplaceShader(isStealth ? shaderName : std::string());
 }
 
 void BaseController::AddParticleShadow(float radius) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__AddParticleShadow_Single_Void__Delegate", this, radius);
     if (WorldObjectHooks::CreateShadow) ShadowEffectEntityId = WorldObjectHooks::CreateShadow(CoreModel, radius);
 }
 
@@ -617,6 +689,7 @@ void BaseController::RemoveShadow() {
 }
 
 void BaseController::ShowMoveEffect() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__ShowMoveEffect_Void__Delegate", this);
     if (ownedEffectDict.count(eControllerEffectType::RunEffect) || MountState == eMountState::Mount ||
         ObState == ObjectState::Youyong || BodyShape == eBodyShape::MakeUp)
         return;
@@ -642,6 +715,7 @@ void BaseController::UseBirthCloth(bool isUseBirth) {
 }
 
 void BaseController::UpDownNameTrans(bool up) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__UpDownNameTrans_Boolean_Void__Delegate", this, up);
     if (!components || !cacheModelInfo || !cacheModelInfo->nameTrans) return;
     if (!nameTf) nameTf = cacheModelInfo->nameTrans;
     if (!nameTf) return;
@@ -666,6 +740,10 @@ void BaseController::UpdateNameObj() {
 
 void BaseController::AddLocalParticle(const std::string& effectname, bool isWorld, BindPointType bindPointType,
                                       eEntityModelShowType showType, eParticleEffectType effectType) {
+    CORV_HOTFIX_HOOK(void,
+                     "__BaseController__AddLocalParticle_String_Boolean_BindPointType_eEntityModelShowType_"
+                     "eParticleEffectType_Void__Delegate",
+                     this, effectname, isWorld, bindPointType, showType, effectType);
     engine::Ref<engine::Transform> bind =
         WorldObjectHooks::GetEffectBindPoint ? WorldObjectHooks::GetEffectBindPoint(*this, bindPointType)
                                              : engine::Ref<engine::Transform>();
@@ -720,6 +798,7 @@ void BaseController::GetOnMount(int style_) {
 }
 
 bool BaseController::GetDownMount(bool sendMsg) {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__GetDownMount_Boolean_Boolean__Delegate", this, sendMsg);
     IMountPart* mount = MountPart();
     if (!mount || !mount->MountInstance()) return false;
     BaseController* inst = mount->MountInstance();
@@ -777,10 +856,12 @@ void BaseController::ShowMount(bool ismanual) {
 }
 
 void BaseController::CheckAndShowMount() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__CheckAndShowMount_Void__Delegate", this);
     if (!Call(WorldObjectHooks::IsNoMountMap) && MountState == eMountState::HideMount) ShowMount(false);
 }
 
 void BaseController::GotoReadyState() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__GotoReadyState_Void__Delegate", this);
     if (sg) sg->GoToState(ObState == ObjectState::Run ? "run" : "idle", EmptyCommonStateParams::Allocate());
 }
 
@@ -798,6 +879,7 @@ IBedPart* Bed(const BaseController& bc) {
 }  // namespace
 
 bool BaseController::ShowBed(int style) {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ShowBed_Int32_Boolean__Delegate", this, style);
     if (ObType == eObjectType::MajorCharacter && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
     if (IBedPart* bed = Bed(*this)) bed->ShowBed(style);
     AddBedEffect();
@@ -813,6 +895,7 @@ bool BaseController::CloseBed() {
 }
 
 void BaseController::ShowBed_ShengDian(int style) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__ShowBed_ShengDian_Int32_Void__Delegate", this, style);
     // Any character may sleep in the hall: its bed part is made when first needed.
     if (!Bed(*this) && components && WorldObjectHooks::MakeBedMgr) components->bedMgr = WorldObjectHooks::MakeBedMgr(*this);
     if (IBedPart* bed = Bed(*this)) bed->ShowBed_ShengDian(style);
@@ -822,6 +905,7 @@ void BaseController::ShowBed_ShengDian(int style) {
 }
 
 bool BaseController::CloseBed_ShengDian() {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__CloseBed_ShengDian_Boolean__Delegate", this);
     if (IBedPart* bed = Bed(*this)) bed->CloseBed_ShengDian();
     RemoveBedEffect();
     UseBirthCloth(false);
@@ -844,6 +928,8 @@ void BaseController::AddBedEffect() {
 void BaseController::RemoveBedEffect() { RemoveOwnedEffect(eControllerEffectType::BedEffect); }
 
 void BaseController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SwitchSleep_ShengDian_Boolean_Int32_Void__Delegate", this, isSleeping,
+                     bedID);
     if (!sg) return;
     if (!isSleeping) {
         if (isHideMountWhenSleep) {
@@ -872,6 +958,7 @@ void BaseController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
 // ---------------------------------------------------------------- fishing and swimming
 
 void BaseController::StartFishing() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__StartFishing_Void__Delegate", this);
     if (sg) sg->GoToState("fishing", FishStateParams::Allocate(eFishStep::Sit));
 }
 
@@ -951,16 +1038,19 @@ void BaseController::SetIsInSwimmingArea(bool value) {
 }
 
 void BaseController::InitSwim() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__InitSwim_Void__Delegate", this);
     if (components && components->locomotor && WorldObjectHooks::CheckSwimmingArea)
         WorldObjectHooks::CheckSwimmingArea(*this);
 }
 
 void BaseController::UpdateMajorSwim() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__UpdateMajorSwim_Void__Delegate", this);
     if (components && components->locomotor && WorldObjectHooks::UpdateSwimmingArea)
         WorldObjectHooks::UpdateSwimmingArea(*this);
 }
 
 void BaseController::StartSwimming() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__StartSwimming_Void__Delegate", this);
     if (ObType != eObjectType::MajorCharacter && ObType != eObjectType::RemoteCharacter) return;
     if (ObType == eObjectType::MajorCharacter) {
         if (WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
@@ -991,6 +1081,7 @@ void BaseController::StopSwimming() {
 // ---------------------------------------------------------------- placement
 
 engine::Vector3 BaseController::Position() const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__BaseController__get_Position_Vector3__Delegate", this);
     if (!CacheTrans) return {};
     if (TransformType == eTransformType::Local) {
         if (originPivotRransform) {
@@ -1016,15 +1107,25 @@ void BaseController::SetPosition(engine::Vector3 v) {
     CacheTrans->SetPosition(v);
 }
 
-engine::Vector3 BaseController::Forward() const { return CacheTrans ? CacheTrans->forward() : engine::Vector3{1, 0, 0}; }
-engine::Vector3 BaseController::LocalEulerAngles() const { return CacheTrans ? CacheTrans->localEulerAngles() : engine::Vector3{}; }
+engine::Vector3 BaseController::Forward() const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__BaseController__get_Forward_Vector3__Delegate", this);
+    return CacheTrans ? CacheTrans->forward() : engine::Vector3{1, 0, 0};
+}
+engine::Vector3 BaseController::LocalEulerAngles() const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__BaseController__get_LocalEulerAngles_Vector3__Delegate", this);
+    return CacheTrans ? CacheTrans->localEulerAngles() : engine::Vector3{};
+}
 void BaseController::SetLocalEulerAngles(engine::Vector3 angles) {
     if (CacheTrans) CacheTrans->SetLocalEulerAngles(angles);
 }
-engine::Vector3 BaseController::Right() const { return CacheTrans ? CacheTrans->right() : engine::Vector3{}; }
+engine::Vector3 BaseController::Right() const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__BaseController__get_Right_Vector3__Delegate", this);
+    return CacheTrans ? CacheTrans->right() : engine::Vector3{};
+}
 engine::Vector3 BaseController::TransfomLocalScale() const { return CacheTrans ? CacheTrans->localScale() : engine::Vector3{}; }
 
 void BaseController::SetSelfPosition(engine::Vector3 vec) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetSelfPosition_Vector3_Void__Delegate", this, vec);
     if (!CacheTrans) {
         engine::LogError("CatheTrans is null");
         return;
@@ -1037,35 +1138,41 @@ engine::Vector3 Ground(engine::Vector3 p) { return WorldObjectHooks::RaycastPos 
 }  // namespace
 
 void BaseController::SetPosOnGround() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetPosOnGround_Void__Delegate", this);
     BaseController* v = GetVehicle();
     if (!v || !v->CacheTrans) return;
     v->SetPosition(Ground(v->Position()));
 }
 
 void BaseController::SetPosOnGround(engine::Vector3 targetPos) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetPosOnGround_Vector3_Void__Delegate", this, targetPos);
     BaseController* v = GetVehicle();
     if (!v || !v->CacheTrans) return;
     v->SetPosition(Ground(targetPos));
 }
 
 void BaseController::SetPosOnGround(float posX, float posY) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetPosOnGround_Single_Single_Void__Delegate", this, posX, posY);
     BaseController* v = GetVehicle();
     if (!v || !v->CacheTrans || !CacheTrans) return;
     v->SetPosition(Ground({posX / kAstarScale, v->Position().y, posY / kAstarScale}));
 }
 
 void BaseController::SetPosOnGroundWithHeight(float height) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetPosOnGroundWithHeight_Single_Void__Delegate", this, height);
     BaseController* v = GetVehicle();
     if (!v || !v->CacheTrans) return;
     v->SetPosition(Ground(v->Position()) + engine::Vector3{0, height, 0});
 }
 
 void BaseController::SetPosOnAir(engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetPosOnAir_Vector3_Void__Delegate", this, pos);
     BaseController* v = GetVehicle();
     if (v && v->CacheTrans) v->SetPosition(pos);
 }
 
 void BaseController::LimitedMove(engine::Vector3 target) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__LimitedMove_Vector3_Void__Delegate", this, target);
     if (!MoveAgent) {
         SetSelfPosition(target);
         return;
@@ -1078,12 +1185,14 @@ void BaseController::LimitedMove(engine::Vector3 target) {
 }
 
 void BaseController::SetRotation(float y) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetRotation_Single_Void__Delegate", this, y);
     BaseController* v = GetVehicle();
     if (!v || !v->CacheTrans || !CacheTrans) return;
     v->CacheTrans->SetLocalEulerAngles({0, y, 0});
 }
 
 void BaseController::LookAtTargePos(engine::Vector3 targetPos) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__LookAtTargePos_Vector3_Void__Delegate", this, targetPos);
     BaseController* v = GetVehicle();
     if (!v || !v->CacheTrans || !CacheTrans) return;
     if (TransformType == eTransformType::Local && pivotTransform && originPivotRransform) {
@@ -1094,9 +1203,13 @@ void BaseController::LookAtTargePos(engine::Vector3 targetPos) {
     v->CacheTrans->LookAt({targetPos.x, v->Position().y, targetPos.z});
 }
 
-void BaseController::LookAtTargePos(engine::Vector2 targetPos) { LookAtTargePos(engine::Vector3{targetPos.x, 0, targetPos.y}); }
+void BaseController::LookAtTargePos(engine::Vector2 targetPos) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__LookAtTargePos_Vector2_Void__Delegate", this, targetPos);
+    LookAtTargePos(engine::Vector3{targetPos.x, 0, targetPos.y});
+}
 
 void BaseController::UpdateHeight(float updateGap, float height) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__UpdateHeight_Single_Single_Void__Delegate", this, updateGap, height);
     if (ObState == ObjectState::Attack || ObState == ObjectState::Run)
         forceIdleUpdateHeight = true;
     else if (!(ObState == ObjectState::Idle && forceIdleUpdateHeight))
@@ -1131,6 +1244,7 @@ void BaseController::SendMoveMsg(engine::Vector3 targetPos, bool isRocker, bool 
 }
 
 float BaseController::GetFinalMoveSpeed() const {
+    CORV_HOTFIX_HOOK(float, "__BaseController__GetFinalMoveSpeed_Single__Delegate", this);
     if (ContainsForbidMoveBuff()) return 0;
     if (ObState == ObjectState::Paxing) return 2;
     float speed = 0, add = 0, a = 0;
@@ -1189,6 +1303,7 @@ bool BaseController::HasBaoBao() const {
 }
 
 void BaseController::SpawnBaobao(int style_) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SpawnBaobao_Int32_Void__Delegate", this, style_);
     IPetsPart* pets = PetsPart();
     if (!pets || !pets->CanSpanBaoBao()) return;
     ElfInfo info;
@@ -1208,10 +1323,12 @@ void BaseController::SpawnBaobaoList(const std::vector<std::pair<int, int>>& pet
 }
 
 void BaseController::RemoveBaobao() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RemoveBaobao_Void__Delegate", this);
     if (IPetsPart* pets = PetsPart()) pets->ForceRemovePets(false, true, false);
 }
 
 void BaseController::AddMaigcWeapon(int avaid) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__AddMaigcWeapon_Int32_Void__Delegate", this, avaid);
     IPetsPart* pets = PetsPart();
     if (!pets) return;
     ElfInfo info;
@@ -1220,10 +1337,12 @@ void BaseController::AddMaigcWeapon(int avaid) {
 }
 
 void BaseController::RemoveMagic() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RemoveMagic_Void__Delegate", this);
     if (IPetsPart* pets = PetsPart()) pets->ForceRemovePets(false, false, true);
 }
 
 void BaseController::AddNpcFollower(int npcfollowerid) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__AddNpcFollower_Int32_Void__Delegate", this, npcfollowerid);
     IPetsPart* pets = PetsPart();
     const T_base_npcfollowContainer* follows = LoadConfigManager::NpcFollowerContainer;
     const T_base_npcfollow* row = follows ? follows->Dict.Get(npcfollowerid) : nullptr;

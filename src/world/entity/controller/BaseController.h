@@ -17,6 +17,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/IHeadDisplay.h"
@@ -214,7 +215,10 @@ public:
     engine::Vector3 Position_HeadDisplay() const override { return Position(); }
 
     // --- identity
-    virtual bool IsCompInitialed_get() const { return IsInitial; }
+    virtual bool IsCompInitialed_get() const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__get_IsCompInitialed_Boolean__Delegate", this);
+        return IsInitial;
+    }
     std::string Name() const;
     int Carrer() const;
     float BodyRadius() const;
@@ -222,7 +226,10 @@ public:
     uint32_t Sex() const;
     uint32_t Clanid() const;
     std::string ClanName() const;
-    bool IsShield() const { return IsSheildHide; }
+    bool IsShield() const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__get_IsShield_Boolean__Delegate", this);
+        return IsSheildHide;
+    }
     bool CanShowName() const { return _canshowName; }
     BaseAttrInfo* BaseAttr() const;
 
@@ -245,7 +252,10 @@ public:
     // --- state queries
     bool IsValid() const;
     virtual bool IsInitialedAndNotHide() const { return IsInitial && !IsLeaveHide; }
-    bool IsLeave() const { return IsLeaveHide; }
+    bool IsLeave() const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__IsLeave_Boolean__Delegate", this);
+        return IsLeaveHide;
+    }
     bool CanCastSkill() const;
     bool IsInAttackState() const;
     bool IsFreeCollect() const;
@@ -294,7 +304,10 @@ public:
     // --- death, relive, removal
     void OnBorn(int borneffid);
     void EnterShow(uint32_t posX, uint32_t posY, uint32_t angle);
-    void SetDeathFlag(bool flag) { IsDead = flag; }
+    void SetDeathFlag(bool flag) {
+        CORV_HOTFIX_HOOK(void, "__BaseController__SetDeathFlag_Boolean_Void__Delegate", this, flag);
+        IsDead = flag;
+    }
     virtual void OnDeath(int type, int deadEffectID, const std::string& attackFigherID);
     void RemoveSkillEffect();
     void BaseRelive();
@@ -358,10 +371,19 @@ public:
     // The state particles of the bed (state 2) while the character lies in one; once.
     void AddBedEffect();
     void RemoveBedEffect();
-    void SetPartner(BaseController* pc) { if (components) components->partner = pc; }
+    void SetPartner(BaseController* pc) {
+        CORV_HOTFIX_HOOK(void, "__BaseController__SetPartner_BaseController_Void__Delegate", this, pc);
+        if (components) components->partner = pc;
+    }
     void SetSummon(BaseController* pc) { if (components) components->summon = pc; }
-    void SetSceneBuff(BaseController* s) { if (components) components->sceneBuff = s; }
-    void RemovePartner() { if (components) components->partner = nullptr; }
+    void SetSceneBuff(BaseController* s) {
+        CORV_HOTFIX_HOOK(void, "__BaseController__SetSceneBuff_BaseController_Void__Delegate", this, s);
+        if (components) components->sceneBuff = s;
+    }
+    void RemovePartner() {
+        CORV_HOTFIX_HOOK(void, "__BaseController__RemovePartner_Void__Delegate", this);
+        if (components) components->partner = nullptr;
+    }
     bool HasBaoBao() const;
     void SpawnBaobao(int style_);
     // (follower id, style) pairs: the arena babies.
@@ -380,11 +402,17 @@ public:
     virtual void FishingLaGan();
     virtual void FishSuccess();
     virtual void FishFailed();
-    eFishStep CurFishStep() const { return ObState == ObjectState::Fishing ? curFishStep : eFishStep::None; }
+    eFishStep CurFishStep() const {
+        CORV_HOTFIX_HOOK(eFishStep, "__BaseController__get_CurFishStep_eFishStep__Delegate", this);
+        return ObState == ObjectState::Fishing ? curFishStep : eFishStep::None;
+    }
     void SetCurFishStep(eFishStep s) { curFishStep = s; }
     void DoFishWithArg(const std::string& dostring);
     void StopAutFish();
-    bool IsInSwimmingArea() const { return _isInSwimmingArea; }
+    bool IsInSwimmingArea() const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__get_IsInSwimmingArea_Boolean__Delegate", this);
+        return _isInSwimmingArea;
+    }
     // The movement part checks the swimming area (entering a map, a remote model loaded).
     void InitSwim();
     void UpdateMajorSwim();

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "world/entity/controller/Components.h"
 
 class BuffBase;
@@ -65,7 +66,10 @@ public:
     void RecreateAllBuffEffect();
     void SetAllBuffParticleShow(bool isShow);
 
-    bool ContainsBuff(int id) const { return index_.count(id) > 0; }
+    bool ContainsBuff(int id) const {
+        CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsBuff_Int32_Boolean__Delegate", this, id);
+        return index_.count(id) > 0;
+    }
     bool HasBuff(int id) const { return ContainsBuff(id); }
     bool ContainsBuffEffType(eBuffEffectType t) const { return buffTEffypes.count(t) > 0; }
     bool ContainsSkillBuffType(eSkillBuffType t) const { return skillbuffffypes.count(t) > 0; }
@@ -73,8 +77,14 @@ public:
     BuffBase* GetMakeUpBuff() const;
     int GetSkillBuffId(eSkillBuffType type) const;
     float GetBuffDuration(int buffid) const;
-    bool HasMakeUp() const { return !makeupBuffs.empty(); }
-    bool HasClientMakeUp() const { return hasClientMakeUp; }
+    bool HasMakeUp() const {
+        CORV_HOTFIX_HOOK(bool, "__BuffMgr__HasMakeUp_Boolean__Delegate", this);
+        return !makeupBuffs.empty();
+    }
+    bool HasClientMakeUp() const {
+        CORV_HOTFIX_HOOK(bool, "__BuffMgr__HasClientMakeUp_Boolean__Delegate", this);
+        return hasClientMakeUp;
+    }
     // The stack count of a stacking buff, 0 for others.
     int StackCount(int id) const;
     BuffBase* Find(int id) const;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BuffMgr.h"
 
 namespace Com::Message {
@@ -55,6 +56,7 @@ public:
     void RefreshBuff(const Com::Message::SkillBuffMsg& msg);
     // One stack more (true) or less (false); never below one.
     void RefreshSuperposite(bool add) {
+        CORV_HOTFIX_HOOK(void, "__BuffSkill__RefreshSuperposite_Boolean_Void__Delegate", this, add);
         if (add)
             ++Superposite;
         else if (Superposite > 1)

@@ -3,6 +3,7 @@
 #include "common/FrameTimerHeap.h"
 #include "common/TimerHeap.h"
 #include "engine/Clock.h"
+#include "hotfix/Hook.h"
 
 #include <vector>
 
@@ -11,6 +12,7 @@ CharStateBase::CharStateBase(std::string name, std::initializer_list<const char*
 }
 
 void CharStateBase::Enter(BaseController* bc, CommonStatesParams* param) {
+    CORV_HOTFIX_HOOK(void, "__CharStateBase__Enter_BaseController_CommonStatesParams_Void__Delegate", this, bc, param);
     starttime = engine::Time().time();
     if (OnEnter) OnEnter(bc, param);
 }
@@ -29,6 +31,7 @@ void CharStateBase::Exit(BaseController* bc) {
 }
 
 void CharStateBase::AutoExit(BaseController* bc) {
+    CORV_HOTFIX_HOOK(void, "__CharStateBase__AutoExit_BaseController_Void__Delegate", this, bc);
     starttime = engine::Time().time();
     if (OnAutoExit) OnAutoExit(bc);
 }
@@ -45,6 +48,7 @@ std::vector<std::unique_ptr<EventInnerDataStruct>>& EventPool() {
 }  // namespace
 
 EventInnerDataStruct* EventInnerDataStruct::Allocate() {
+    CORV_HOTFIX_HOOK(EventInnerDataStruct*, "__EventInnerDataStruct__Allocate_EventInnerDataStruct__Delegate", nullptr);
     auto& pool = EventPool();
     for (auto& d : pool)
         if (!d->isUsed) {
@@ -57,6 +61,7 @@ EventInnerDataStruct* EventInnerDataStruct::Allocate() {
 }
 
 void EventInnerDataStruct::Release(EventInnerDataStruct* data) {
+    CORV_HOTFIX_HOOK(void, "__EventInnerDataStruct__Release_EventInnerDataStruct_Void__Delegate", nullptr, data);
     if (!data) return;
     data->isUsed = false;
     data->statename.clear();
@@ -68,6 +73,8 @@ void EventInnerDataStruct::Release(EventInnerDataStruct* data) {
 size_t EventInnerDataStruct::PoolSize() { return EventPool().size(); }
 
 void CharStateBase::HandleEvent(const std::string& eventName, const EventInnerDataStruct& data) {
+    CORV_HOTFIX_HOOK(void, "__CharStateBase__HandleEvent_String_EventInnerDataStruct_Void__Delegate", this, eventName,
+                     data);
     if (!data.statename.empty() && data.statename != StateName) return;
     if (Events.ContainsEvent(eventName)) Events.TriggerEvent<const EventInnerDataStruct&>(eventName, data);
 }
@@ -75,6 +82,7 @@ void CharStateBase::HandleEvent(const std::string& eventName, const EventInnerDa
 float CharStateBase::GetCurStateLasting() const { return engine::Time().time() - starttime; }
 
 void CharStateGraph::StopTimers() {
+    CORV_HOTFIX_HOOK(void, "__CharStateGraph__StopTimers_Void__Delegate", this);
     for (uint32_t& id : dmgframtimers)
         if (id != 0) {
             Tavik::Util::FrameTimerHeap::DelTimer(id);
@@ -93,6 +101,7 @@ void CharStateGraph::StopTimers() {
 }
 
 void CharStateGraph::Clear() {
+    CORV_HOTFIX_HOOK(void, "__CharStateGraph__Clear_Void__Delegate", this);
     StopTimers();
     states.clear();
 }

@@ -1,5 +1,6 @@
 #include "world/entity/controller/Components.h"
 
+#include "hotfix/Hook.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/BuffState.h"
@@ -10,6 +11,7 @@ Components::Components() = default;
 Components::~Components() = default;
 
 void Components::Clear() {
+    CORV_HOTFIX_HOOK(void, "__Components__Clear_Void__Delegate", this);
     auto clear = [](auto& part) {
         if (part) {
             part->Clear();

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/object/Watch.h"
-
+#include "hotfix/Hook.h"
 
 class BaseController;
 
@@ -11,7 +11,10 @@ class ComponentBase {
 public:
     explicit ComponentBase(BaseController* owner = nullptr) : controller(owner) {}
     virtual ~ComponentBase() = default;
-    virtual void Clear() { controller = nullptr; }
+    virtual void Clear() {
+        CORV_HOTFIX_HOOK(void, "__ComponentBase__Clear_Void__Delegate", this);
+        controller = nullptr;
+    }
     // Per-frame work of the parts that have some (the movement and pet parts).
     virtual void Update() {}
     BaseController* controller = nullptr;

@@ -43,6 +43,8 @@ const int kDumpHook = engine::DumpHooks::Register<ElfController>([](const ElfCon
 }  // namespace
 
 void ElfInfo::SetValue(int style, int followerId, const std::string& skillinfo, const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__ElfInfo__SetValue_Int32_Int32_String_String_Void__Delegate", this, style, followerId,
+                     skillinfo, name);
     Style = style;
     NpcFollowerID = followerId;
     size_t start = 0;
@@ -125,13 +127,17 @@ void ElfController::OnLoadAssetSuccess(bool loadsuccess, int, engine::Ref<engine
 }
 
 void ElfController::Hide(bool hide) {
+    CORV_HOTFIX_HOOK(void, "__ElfController__Hide_Boolean_Void__Delegate", this, hide);
     if (!IsInitial || !CoreModel) return;
     if (hide == CoreModel->activeSelf()) return;
     CoreModel->SetActive(hide);
     isShowName = hide;
 }
 
-void ElfController::OnLeave() { RemoveFromScene(); }
+void ElfController::OnLeave() {
+    CORV_HOTFIX_HOOK(void, "__ElfController__OnLeave_Void__Delegate", this);
+    RemoveFromScene();
+}
 
 void ElfController::UpdateController() {
     if (!IsInitial) return;

@@ -218,6 +218,7 @@ void EquipModelMgr::ShowEquips(bool refreshRemotePlayerBaoBao) {
 }
 
 void EquipModelMgr::ChangeWeapon(int letfstyle_, int rightStyle) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ChangeWeapon_Int32_Int32_Void__Delegate", this, letfstyle_, rightStyle);
     ChangeEquip(_showLeftWeaponStyle, letfstyle_, nullptr, false);
     _showLeftWeaponStyle = letfstyle_;
     ChangeEquip(_showRightWeaponStyle, rightStyle, nullptr, false);
@@ -244,6 +245,7 @@ void EquipModelMgr::updateCharacterInfo() {
 int EquipModelMgr::GetModelIDByTailData(int tailStyle) { return LoadConfigHelper::GetModleByITailLevel(tailStyle); }
 
 void EquipModelMgr::UpdateTail(int tailID) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__UpdateTail_Int32_Void__Delegate", this, tailID);
     const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
     if (!table || !table->dic.Get(tailID)) return;
     CharacterGene* gene = characterGene();
@@ -258,6 +260,7 @@ void EquipModelMgr::UpdateTail(int tailID) {
 }
 
 void EquipModelMgr::UpdateGlove(int gloveModelId) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__UpdateGlove_Int32_Void__Delegate", this, gloveModelId);
     CharacterGene* gene = characterGene();
     if (!gene) return;
     if (gloveModelId < 1) {
@@ -344,8 +347,10 @@ void EquipModelMgr::HideOrShowEquip(const std::string& bindpoint, bool isShow) {
     if (controller && controller->cacheModelInfo) controller->cacheModelInfo->ShowPartChild(bindpoint, isShow);
 }
 
-void EquipModelMgr::OnWeaponModelLoadReady(bool loadsuccess, int, engine::Ref<engine::GameObject> weaponModel,
-                                           const std::string&) {
+void EquipModelMgr::OnWeaponModelLoadReady(bool loadsuccess, int arg1, engine::Ref<engine::GameObject> weaponModel,
+                                           const std::string& arg3) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__OnWeaponModelLoadReady_Boolean_Int32_GameObject_String_Void__Delegate",
+                     this, loadsuccess, arg1, weaponModel, arg3);
     if (!loadsuccess || !weaponModel || !controller) return;
     if (controller->AnimState) controller->AnimState->SetIdleTypeParam();
     if (controller->isGun())
@@ -367,6 +372,7 @@ void EquipModelMgr::ClearPet() {
 }
 
 void EquipModelMgr::ClearEquipRecord() {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ClearEquipRecord_Void__Delegate", this);
     if (CharacterGene* gene = characterGene())
         for (int s : {_lastRightWeaponStyle, _lastClothStyle, _lastWingsStyle, _lastLeftWeaponStyle, _lastToufaStyle})
             if (s != 0) gene->RemoveModelPart(s);
@@ -377,6 +383,7 @@ void EquipModelMgr::ClearEquipRecord() {
 }
 
 void EquipModelMgr::Reset() {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__Reset_Void__Delegate", this);
     ClearEquipRecord();
     _showMountStyle = _showWingsStyle = _showRightWeaponStyle = _showClothStyle = 0;
     _showTailStyle = 0;
@@ -525,7 +532,8 @@ void EquipModelMgr::RefreshMuilityPetEqps(const std::vector<std::pair<int, int>>
     controller->SpawnBaobaoList(GetMonsterUsePets(kept));
 }
 
-void EquipModelMgr::SummonRefreshEquips(const std::string& /*fight*/) {
+void EquipModelMgr::SummonRefreshEquips(const std::string& fight) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__SummonRefreshEquips_String_Void__Delegate", this, fight);
     const ModelEquipInfo look = GetRightModelStyle();
     _showClothStyle = look.ClothStyle;
     _showLeftWeaponStyle = look.LeftWeaponStyle;
@@ -541,6 +549,7 @@ void EquipModelMgr::SummonRefreshEquips(const std::string& /*fight*/) {
 }
 
 void EquipModelMgr::RemoterRefreshSummonEquips(const std::string& fight) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__RemoterRefreshSummonEquips_String_Void__Delegate", this, fight);
     const PlayerManager* pm = PlayerManager::Instance();
     BaseController* master = pm ? pm->GetRecipient(fight) : nullptr;
     const std::optional<RemoteLookRecord> r = master && GetRemoteLookRecord ? GetRemoteLookRecord(*master) : std::nullopt;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/ModelEquipInfo.h"
 #include "world/entity/controller/Components.h"
 
@@ -82,7 +83,10 @@ public:
     static inline std::function<void()> RefreshFollowPetEquip;
 
     CharacterGene* characterGene() const;
-    void Init() { RefreshEquips(); }
+    void Init() {
+        CORV_HOTFIX_HOOK(void, "__EquipModelMgr__Init_Void__Delegate", this);
+        RefreshEquips();
+    }
     void RefreshEquips();
     ModelEquipInfo GetRightModelStyle() const;
     void ShowEquips(bool refreshRemotePlayerBaoBao);

@@ -7,13 +7,18 @@
 #include <cstdint>
 #include <string>
 
+#include "hotfix/Hook.h"
 #include "hotfix/manager/GeneralComponents.h"
 #include "hotfix/manager/GeneralObjectControllerComponentBase.h"
 #include "world/entity/controller/BaseController.h"
 
 class GeneralObjectController : public BaseController {
 public:
-    ILH::GeneralComponentManager& CompMgr() { return compMgr; }
+    ILH::GeneralComponentManager& CompMgr() {
+        CORV_HOTFIX_HOOK(ILH::GeneralComponentManager&,
+                         "__GeneralObjectController__get_CompMgr_GeneralComponentManager__Delegate", this);
+        return compMgr;
+    }
     // The "MainComponent" when it is of this kind, else null.
     GeneralObjectControllerComponentBase* Main();
 

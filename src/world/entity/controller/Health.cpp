@@ -1,5 +1,6 @@
 #include "world/entity/controller/Health.h"
 
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
 
@@ -10,6 +11,7 @@ void Health::EnsureHeadHud(BaseController& bc) {
 }
 
 void Health::UpdateUI(int hpoffset) {
+    CORV_HOTFIX_HOOK(void, "__Health__UpdateUI_Int32_Void__Delegate", this, hpoffset);
     BaseController* bc = controller;
     if (!bc || bc->FighterID.empty()) return;
     HealthDisplays* d = Displays;
@@ -70,6 +72,10 @@ void Health::UpdateUI(int hpoffset) {
 
 void Health::UpdateBossBlood(BaseController* bc, const std::string& guid, bool remove, const std::string& name,
                              const std::string& icon, int hp, int maxHp, int level, int hpNumber, int fh, int maxFh) {
+    CORV_HOTFIX_HOOK(void,
+                     "__Health__UpdateBossBlood_BaseController_String_Boolean_String_String_Int32_Int32_Int32_Int32_"
+                     "Int32_Int32_Void__Delegate",
+                     nullptr, bc, guid, remove, name, icon, hp, maxHp, level, hpNumber, fh, maxFh);
     HealthDisplays* d = Displays;
     const bool panel = d && d->HasMainPanel();
     if (remove) {

@@ -55,6 +55,7 @@ void PlayerManager::InstallServices() {
 }
 
 void PlayerManager::SendChangePKState(int mode) {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__SendChangePKState_Int32_Void__Delegate", this, mode);
     const MapManager* maps = MapManager::Instance();
     const int pkMode = maps ? maps->PkMode : 0;
     if (pkMode == 0) return FloatMessage("qiangzhianquan");
@@ -68,6 +69,7 @@ std::string PlayerManager::GetAtkName(const Com::Message::S_PLAYER_DEAD& msg) {
 }
 
 void PlayerManager::OnPlayerDie(const Com::Message::S_PLAYER_DEAD& msg) {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__OnPlayerDie_S_PLAYER_DEAD_Void__Delegate", this, msg);
     const RoleInfo* role = characterInfo;
     const bool main = role && !msg.figherid().empty() && msg.figherid() == role->fighterId;
     if (!main) {
@@ -82,6 +84,7 @@ void PlayerManager::OnPlayerDie(const Com::Message::S_PLAYER_DEAD& msg) {
 }
 
 void PlayerManager::CheckPlayerDieState() {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__CheckPlayerDieState_Void__Delegate", this);
     const RoleInfo* role = characterInfo;
     if (!role || role->HP != 0) return;
     // A cross-server battle map (the role's battle type) offers no revival here.
@@ -95,6 +98,7 @@ void PlayerManager::CheckPlayerDieState() {
 }
 
 void PlayerManager::UpdateControllersAllianceType() {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__UpdateControllersAllianceType_Void__Delegate", this);
     const RoleInfo* role = characterInfo;
     if (!role) return;
     for (const auto& [id, bc] : Recipients) {
@@ -138,7 +142,8 @@ void PlayerManager::UpdateControllersAllianceType() {
     }
 }
 
-void PlayerManager::RefreshHead(bool /*show*/, int type) {
+void PlayerManager::RefreshHead(bool show, int type) {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__RefreshHead_Boolean_Int32_Void__Delegate", this, show, type);
     if (type != 0 || !FighterRegistryHooks::UpdateTitles) return;
     for (const auto& [id, bc] : Recipients) {
         if (!bc) continue;
@@ -150,10 +155,13 @@ void PlayerManager::RefreshHead(bool /*show*/, int type) {
 }
 
 void PlayerManager::SetTitleByID(BaseController* bc, const std::vector<int32_t>& ids) {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__SetTitleByID_BaseController_List_Void__Delegate", this, bc, ids);
     if (bc && FighterRegistryHooks::UpdateTitles) FighterRegistryHooks::UpdateTitles(*bc, ids);
 }
 
 const std::vector<std::string>& PlayerManager::SortBcsByToDisUp(engine::Vector3 position) {
+    CORV_HOTFIX_HOOK(const std::vector<std::string>&, "__PlayerManager__SortBcsByToDisUp_Vector3_List__Delegate", this,
+                     position);
     bclist.clear();
     // Keys computed once: a strict order even when an object's transform goes mid-sort.
     std::vector<std::pair<float, std::string>> keyed;

@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/StateParams.h"
@@ -80,6 +81,8 @@ void StateGraphInstance::Leave(bool automatic) {
 }
 
 bool StateGraphInstance::GoToState(const std::string& statename, CommonStatesParams* param) {
+    CORV_HOTFIX_HOOK(bool, "__StateGraphInstance__GoToState_String_CommonStatesParams_Boolean__Delegate", this,
+                     statename, param);
     auto refuse = [param] {
         // Callers never retry, so a refused record goes back to its pool.
         if (param) param->Release();
@@ -105,6 +108,7 @@ bool StateGraphInstance::GoToState(const std::string& statename, CommonStatesPar
 }
 
 void StateGraphInstance::AutoGogoState(const std::string& statename) {
+    CORV_HOTFIX_HOOK(void, "__StateGraphInstance__AutoGogoState_String_Void__Delegate", this, statename);
     if (!sg) return;
     auto it = sg->states.find(statename);
     if (it == sg->states.end()) return;
@@ -116,6 +120,7 @@ void StateGraphInstance::AutoGogoState(const std::string& statename) {
 }
 
 void StateGraphInstance::Update() {
+    CORV_HOTFIX_HOOK(void, "__StateGraphInstance__Update_Void__Delegate", this);
     if (currentState) currentState->Update(inst, engine::Time().time());
 }
 
@@ -129,6 +134,7 @@ std::shared_ptr<CharStateBase> StateGraphInstance::GetState(const std::string& n
 }
 
 bool StateGraphInstance::ContainsTag(const std::string& tag) const {
+    CORV_HOTFIX_HOOK(bool, "__StateGraphInstance__ContainsTag_String_Boolean__Delegate", this, tag);
     return currentState && currentState->ContainsTag(tag);
 }
 
@@ -137,6 +143,7 @@ void StateGraphInstance::PushEvent(const std::string& eventName, const EventInne
 }
 
 void StateGraphInstance::AddTag(const std::string& tag) {
+    CORV_HOTFIX_HOOK(void, "__StateGraphInstance__AddTag_String_Void__Delegate", this, tag);
     if (currentState) currentState->AddTag(tag);
 }
 void StateGraphInstance::RemoveTag(const std::string& tag) {
@@ -153,6 +160,7 @@ void StateGraphInstance::ClearTempRecord() {
 }
 
 void StateGraphInstance::Stop() {
+    CORV_HOTFIX_HOOK(void, "__StateGraphInstance__Stop_Void__Delegate", this);
     preEnterStateName.clear();
     if (sg) {
         sg->states.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "hotfix/Hook.h"
 
 class BaseController;
 enum class eHitActionType : int32_t;
@@ -54,7 +55,11 @@ private:
 
 class EmptyCommonStateParams : public CommonStatesParams {
 public:
-    static EmptyCommonStateParams* Allocate() { return StateParamPool<EmptyCommonStateParams>::Take(); }
+    static EmptyCommonStateParams* Allocate() {
+        CORV_HOTFIX_HOOK(EmptyCommonStateParams*, "__EmptyCommonStateParams__Allocate_EmptyCommonStateParams__Delegate",
+                         nullptr);
+        return StateParamPool<EmptyCommonStateParams>::Take();
+    }
     void Release() override { StateParamPool<EmptyCommonStateParams>::Give(this); }
 };
 
@@ -62,6 +67,8 @@ class BornStateParams : public CommonStatesParams {
 public:
     int BornEffResId = 0;
     static BornStateParams* Allocate(int effid) {
+        CORV_HOTFIX_HOOK(BornStateParams*, "__BornStateParams__Allocate_Int32_BornStateParams__Delegate", nullptr,
+                         effid);
         auto* p = StateParamPool<BornStateParams>::Take();
         p->BornEffResId = effid;
         return p;
@@ -77,11 +84,15 @@ public:
     int ActioID = 0;
     int bedmodelID = 0;
     static SleepStateParams* Allocate(int cfgID) {
+        CORV_HOTFIX_HOOK(SleepStateParams*, "__SleepStateParams__Allocate_Int32_SleepStateParams__Delegate", nullptr,
+                         cfgID);
         auto* p = StateParamPool<SleepStateParams>::Take();
         p->ActioID = cfgID;
         return p;
     }
     static SleepStateParams* Allocate(int cfgID, int bedmodel) {
+        CORV_HOTFIX_HOOK(SleepStateParams*, "__SleepStateParams__Allocate_Int32_Int32_SleepStateParams__Delegate",
+                         nullptr, cfgID, bedmodel);
         auto* p = Allocate(cfgID);
         p->bedmodelID = bedmodel;
         return p;
@@ -97,6 +108,8 @@ class FishStateParams : public CommonStatesParams {
 public:
     eFishStep FishStep{};
     static FishStateParams* Allocate(eFishStep step) {
+        CORV_HOTFIX_HOOK(FishStateParams*, "__FishStateParams__Allocate_eFishStep_FishStateParams__Delegate", nullptr,
+                         step);
         auto* p = StateParamPool<FishStateParams>::Take();
         p->FishStep = step;
         return p;
@@ -112,6 +125,9 @@ public:
     int DeathType = 0;
     BaseController* from = nullptr;
     static DeathStateParams* Allocate(int type, BaseController* from_) {
+        CORV_HOTFIX_HOOK(DeathStateParams*,
+                         "__DeathStateParams__Allocate_Int32_BaseController_DeathStateParams__Delegate", nullptr, type,
+                         from_);
         auto* p = StateParamPool<DeathStateParams>::Take();
         p->DeathType = type;
         p->from = from_;
@@ -135,6 +151,10 @@ public:
     bool IsMoveSkill = false;
     static AttackStateParam* Allocate(int actid, std::vector<std::string> tags, engine::Vector2 pos, int param1,
                                       int param2, bool isMoveSkill, engine::Vector2 targetMovePos) {
+        CORV_HOTFIX_HOOK(
+            AttackStateParam*,
+            "__AttackStateParam__Allocate_Int32_List_Vector2_Int32_Int32_Boolean_Vector2_AttackStateParam__Delegate",
+            nullptr, actid, tags, pos, param1, param2, isMoveSkill, targetMovePos);
         auto* p = StateParamPool<AttackStateParam>::Take();
         p->ActionId = actid;
         p->AddTags = std::move(tags);
@@ -161,6 +181,10 @@ public:
     eHitActionType HitType{};
     bool HitMove = false;
     static UnderAttackStateParams* Allocate(engine::Vector2 pos, eHitActionType type, bool hitMove) {
+        CORV_HOTFIX_HOOK(
+            UnderAttackStateParams*,
+            "__UnderAttackStateParams__Allocate_Vector2_eHitActionType_Boolean_UnderAttackStateParams__Delegate",
+            nullptr, pos, type, hitMove);
         auto* p = StateParamPool<UnderAttackStateParams>::Take();
         p->TargetPos = pos;
         p->HitType = type;
@@ -179,11 +203,15 @@ class SkillWarnningStateParams : public CommonStatesParams {
 public:
     int ActioID = 0;
     static SkillWarnningStateParams* Allocate(int actionId) {
+        CORV_HOTFIX_HOOK(SkillWarnningStateParams*,
+                         "__SkillWarnningStateParams__Allocate_Int32_SkillWarnningStateParams__Delegate", nullptr,
+                         actionId);
         auto* p = StateParamPool<SkillWarnningStateParams>::Take();
         p->ActioID = actionId;
         return p;
     }
     void Release() override {
+        CORV_HOTFIX_HOOK(void, "__SkillWarnningStateParams__Release_Void__Delegate", this);
         ActioID = 0;
         StateParamPool<SkillWarnningStateParams>::Give(this);
     }

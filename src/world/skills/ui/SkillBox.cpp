@@ -171,6 +171,7 @@ void SkillBox::CloseClickBtn(bool close) {
 }
 
 void SkillBox::Select(bool show, std::function<void()> clickAct) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__Select_Boolean_Action_Void__Delegate", this, show, clickAct);
     selecting = show;
     if (SelectEffect) SelectEffect->gameObject()->SetActive(show);
     if (clickAct) ClickAct = std::move(clickAct);
@@ -190,6 +191,7 @@ void SkillBox::DoSelectFin() {
 }
 
 void SkillBox::SetRed(bool show) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetRed_Boolean_Void__Delegate", this, show);
     if (!show) {
         if (Red) Red->SetActive(false);
         return;

@@ -454,6 +454,7 @@ void RightSkillControl::SetCombRightPanel() {
 }
 
 void RightSkillControl::SetRed(int32_t redTab) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__SetRed_Int32_Void__Delegate", this, redTab);
     NewSkillsData* data = NewSkillsData::Instance();
     const SkillTypeTog* tog = nullptr;
     if (data && redTab == 0) tog = &data->Red.NormalTog;
@@ -865,7 +866,10 @@ void SkillDetail::ShowEquip(bool show) {
     });
 }
 
-void SkillDetail::ShowRed(const SkillBaseRed* red) { SetActive(Red, red && red->CanRed()); }
+void SkillDetail::ShowRed(const SkillBaseRed* red) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__ShowRed_SkillBaseRed_Void__Delegate", this, red);
+    SetActive(Red, red && red->CanRed());
+}
 
 void SkillDetail::ShowSelect(bool show) { SetActive(SelectSp, show); }
 
@@ -898,6 +902,7 @@ engine::Ref<SkillTog> SkillDetail::OwnGroup() const {
 }
 
 void SkillDetail::ShowSkill(bool play) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__ShowSkill_Boolean_Void__Delegate", this, play);
     Pad_NewSkill* pad = Pad_NewSkill::Instance();
     if (!pad || !pad->ShowSkillControl) return;
     if (pad->CurTogEnum() == Pad_NewSkill::NewSkillEnum::EQUIP_SKILL || IsShownOnLeft()) return;
@@ -973,6 +978,7 @@ bool LeftSkillShowControl::IsCanShowComb(CombInfo*& combo) const {
 }
 
 void LeftSkillShowControl::RefreshGoldAndItem() {
+    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__RefreshGoldAndItem_Void__Delegate", this);
     if (UpSkill) UpSkill->RefreshGoldAndItem();
 }
 
@@ -1126,6 +1132,7 @@ void EquipSkillControl::SetRepleaseSkill(const skillsInfo* skill) {
 // ---- the combo page ----
 
 void CombSkillControl::SetSkillInfo(CombInfo* combo) {
+    CORV_HOTFIX_HOOK(void, "__CombSkillControl__SetSkillInfo_CombInfo_Void__Delegate", this, combo);
     if (!combo) return;
     SetText(CombNameLabel, combo->GetCombName());
     SetText(CmdStr, combo->GetCombCmd());

@@ -11,11 +11,13 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "hotfix/Hook.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/OtherEntityGroups.h"
 
 void TimelineModelData::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__TimelineModelData__Dispose_Void__Delegate", this);
     ModelID = 0;
     LoadTimeLineCallBack = nullptr;
     Parent.reset();
@@ -25,6 +27,7 @@ void TimelineModelData::Dispose() {
 }
 
 void TimelineModelEntity::Init(EntityData usedata) {
+    CORV_HOTFIX_HOOK(void, "__TimelineModelEntity__Init_EntityDataBase_Void__Delegate", this, usedata);
     EntityBase::Init(usedata);
     timelineModelData = std::dynamic_pointer_cast<TimelineModelData>(usedata);
 }
@@ -36,12 +39,17 @@ void TimelineModelEntity::Destroy() {
 
 std::shared_ptr<TimelineModelEntity> TimeLineModelManager::CreateEntity(int guid,
                                                                          std::shared_ptr<TimelineModelData> data) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<TimelineModelEntity>,
+                     "__TimeLineModelManager__CreateEntity_Int32_TimelineModelData_TimelineModelEntity__Delegate", this,
+                     guid, data);
     auto entity = std::make_shared<TimelineModelEntity>(guid);
     entity->Init(data);
     return entity;
 }
 
 int TimeLineModelManager::SpwanEntityInternal(int GUID, EntityData data) {
+    CORV_HOTFIX_HOOK(int, "__TimeLineModelManager__SpwanEntityInternal_Int32_EntityDataBase_Int32__Delegate", this,
+                     GUID, data);
     auto record = std::dynamic_pointer_cast<TimelineModelData>(data);
     if (!record) {
         engine::LogError("TimeLineModelManager: spawn record of another class refused");
