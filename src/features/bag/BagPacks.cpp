@@ -392,9 +392,15 @@ std::vector<int32_t> BagPacks::GetEquipItemIDs() const {
     return ids;
 }
 
-int32_t BagPacks::GetEmptyGrids() const { return bagOpenCount() - int32_t(BagItemPackIndexs.size()); }
+int32_t BagPacks::GetEmptyGrids() const {
+    CORV_HOTFIX_HOOK(int32_t, "__BagPacks__GetEmptyGrids_Int32__Delegate", this);
+    return bagOpenCount() - int32_t(BagItemPackIndexs.size());
+}
 
-bool BagPacks::IsBagFull() const { return int32_t(BagItemPackIndexs.size()) >= bagOpenCount() - 5; }
+bool BagPacks::IsBagFull() const {
+    CORV_HOTFIX_HOOK(bool, "__BagPacks__IsBagFull_Boolean__Delegate", this);
+    return int32_t(BagItemPackIndexs.size()) >= bagOpenCount() - 5;
+}
 
 void BagPacks::DeleteTypeExprieItems(int32_t id) {
     CORV_HOTFIX_HOOK(void, "__BagPacks__DeleteTypeExprieItems_Int32_Void__Delegate", this, id);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "protocol/proto/item_records.pb.h"
 #include "world/entity/ModelEquipInfo.h"
@@ -152,8 +153,14 @@ public:
     bool HaveChecked() const { return _haveChecked; }
     void HaveChecked(bool v) { _haveChecked = v; }
     bool haveLoadEquip() const { return _haveLoadEquip; }
-    bool HaveLoadItemBuffer() const { return _haveLoadItemBuffer; }
-    void HaveLoadItemBuffer(bool v) { _haveLoadItemBuffer = v; }
+    bool HaveLoadItemBuffer() const {
+        CORV_HOTFIX_HOOK(bool, "__BagPacks__get_HaveLoadItemBuffer_Boolean__Delegate", this);
+        return _haveLoadItemBuffer;
+    }
+    void HaveLoadItemBuffer(bool v) {
+        CORV_HOTFIX_HOOK(void, "__BagPacks__set_HaveLoadItemBuffer_Boolean_Void__Delegate", this, v);
+        _haveLoadItemBuffer = v;
+    }
 
     // --- full lists, merge and refresh
     void OnGetBackPackInfo(Com::Message::S_GET_BACKPACK_LIST& msg);
@@ -191,7 +198,10 @@ public:
     bool IsBagFull() const;
     void DeleteTypeExprieItems(int32_t id);
     // Whether the bag holds an item under this bag id.
-    bool GetHaveItem(int32_t backpackId) const { return BagItemPackIndexs.ContainsKey(backpackId); }
+    bool GetHaveItem(int32_t backpackId) const {
+        CORV_HOTFIX_HOOK(bool, "__BagPacks__GetHaveItem_Int32_Boolean__Delegate", this, backpackId);
+        return BagItemPackIndexs.ContainsKey(backpackId);
+    }
 
     // --- updates from the server
     void OnUpdateBack(const Com::Message::S_SYN_PLAYER_BACKPACK& msg);

@@ -162,8 +162,8 @@ std::vector<BagItemPtr> BagPacks::GetAllItemByType(int32_t type) const {
 }
 
 std::vector<BagItemPtr> BagPacks::GetAllItemBySubType(int32_t subType) const {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__BagPacks__GetAllItemBySubType_Int32_List__Delegate", this, subType);
     using Result = std::vector<BagItemPtr>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetAllItemBySubType_Int32_List__Delegate", this, subType);
     Result out;
     for (BagItemPtr& copy : GetItemBySubType(subType)) {
         if (!HasSameTpidItem(copy->ItemId, out)) {

@@ -132,6 +132,8 @@ int32_t Pad_BossData::SortDropItem(const Com::Message::IntIntMapMsg* a, const Co
 }
 
 int32_t Pad_BossData::GetBossReviveTime(const T_base_scene_monster& mon, int64_t mondeadtime) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BossData__GetBossReviveTime_T_base_scene_monster_Int64_Int32__Delegate", nullptr,
+                     mon, mondeadtime);
     constexpr int32_t kNoReviveTimeType = 4;
     constexpr int64_t kDay = 86400;
     if (mon.TYPE == kNoReviveTimeType) return 0;
@@ -190,6 +192,7 @@ Pad_BossData& Pad_BossData::Instance() {
 }
 
 bool Pad_BossData::bDigongMap() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossData__get_bDigongMap_Boolean__Delegate", this);
     const auto& f = BossLinks::links().ServerCurrentMapID;
     return f && DigongBossMapIds.ContainsKey(f());
 }
@@ -258,6 +261,7 @@ void Pad_BossData::UpdateAttendBoss() {
 }
 
 void Pad_BossData::OnWorldBossDataMsgReturn(const Com::Message::S_REQ_WORLD_BOSS_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__OnWorldBossDataMsgReturn_S_REQ_WORLD_BOSS_DATA_Void__Delegate", this, msg);
     auto& inner = CacheDigongBossInfo[msg.mapid()];
     for (const auto& boss : msg.bossmsg()) inner.Set(boss.mapmonsterid(), boss);
     if (OnWorldBossDataMsgReturnAc) {
@@ -274,6 +278,7 @@ Com::Message::WorldBossMsg* Pad_BossData::FindDigongBoss(int32_t mapId, int32_t 
 }
 
 void Pad_BossData::GetKillWildBossPlayerList(const Com::Message::S_KILL_BOSS_PLAYERS& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__GetKillWildBossPlayerList_S_KILL_BOSS_PLAYERS_Void__Delegate", this, msg);
     DropReward.assign(msg.dropreward().begin(), msg.dropreward().end());
     SortByQuality(DropReward);
     WorldBossDmgRankInfo.clear();
@@ -334,6 +339,7 @@ void Pad_BossData::InitBossData(int32_t bossid) {
 }
 
 void Pad_BossData::HandleShowBossInfo(const Com::Message::S_SHOW_HUANGYE_BOSS& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleShowBossInfo_S_SHOW_HUANGYE_BOSS_Void__Delegate", this, msg);
     HunterBossInfo.assign(msg.huangyebossinfo().begin(), msg.huangyebossinfo().end());
     HunteTimes = msg.refreshnum();
     PostUi(kHandlerBossInfo, &HunterBossInfo, int32_t(HunteTimes));
@@ -341,12 +347,14 @@ void Pad_BossData::HandleShowBossInfo(const Com::Message::S_SHOW_HUANGYE_BOSS& m
 }
 
 void Pad_BossData::HandlerBossInfo(const Com::Message::S_REFRESH_HUANGYE_BOSS& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandlerBossInfo_S_REFRESH_HUANGYE_BOSS_Void__Delegate", this, msg);
     HunterBossInfo.assign(msg.huangyebossinfo().begin(), msg.huangyebossinfo().end());
     HunteTimes = msg.refreshnum();
     PostUi(kHandlerBossInfo, &HunterBossInfo, int32_t(HunteTimes));
 }
 
 void Pad_BossData::CheckWhenAttackMon(int32_t sceneMonsterId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__CheckWhenAttackMon_Int32_Void__Delegate", this, sceneMonsterId);
     const T_base_scene_monster* row = SceneMonster(sceneMonsterId);
     if (!row) return;
     const BossRoleFacts role = BossLinks::Role();
@@ -385,12 +393,14 @@ int32_t Pad_BossData::ResolveMonsterId(const T_base_scene_monster& row, int32_t 
 }
 
 bool Pad_BossData::ShowBuyDigongNum() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossData__ShowBuyDigongNum_Boolean__Delegate", this);
     if (!bDigongMap() || BossLinks::Role().DigongBossKillLimitNum > 0) return false;
     MidMessage("cannotkillboss");
     return true;
 }
 
 bool Pad_BossData::ShowShenjiBossLimit() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossData__ShowShenjiBossLimit_Boolean__Delegate", this);
     const int32_t id = CurrentZldtId();
     if (id <= 0 || !ShenjiBossMapIds.ContainsKey(id)) return false;
     const T_base_zldt* zldt = Zldt(id);
@@ -426,6 +436,7 @@ bool Pad_BossData::CheckSingleRed() {
 }
 
 void Pad_BossData::UpdateRefreshTime(const Com::Message::S_MONSTER_DEAD_TIME& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__UpdateRefreshTime_S_MONSTER_DEAD_TIME_Void__Delegate", this, msg);
     BossDeadTime.clear();
     BossRefreshTime.clear();
     for (const auto& d : msg.bossdeadtimelist()) {
@@ -475,6 +486,7 @@ int32_t Pad_BossData::GetNextTimePoint(int32_t zldtid, bool& inact) {
 }
 
 void Pad_BossData::HandleFuyinBossDie(const Com::Message::S_SYN_BOSS_DEAD& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleFuyinBossDie_S_SYN_BOSS_DEAD_Void__Delegate", this, msg);
     const T_base_scene_monster* row = SceneMonster(msg.scenemonsterid());
     if (!row || row->SCENE_TYPE != 3 || row->SCENE_ID != CurFuyinMapID) return;
     _fuyinBossDieTime[msg.scenemonsterid()] = TimerManager::Main().GetServerSeconds();
@@ -537,6 +549,7 @@ void Pad_BossData::HandleEnterZldt(const Com::Message::S_ENTER_ZLDT& msg) {
 }
 
 void Pad_BossData::HandleReqZldtBossData(const Com::Message::S_REQ_ZLDT_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleReqZldtBossData_S_REQ_ZLDT_DATA_Void__Delegate", this, msg);
     if (msg.type() == 13) HandleReqShenjiBossData(msg);
 }
 
@@ -564,6 +577,7 @@ void Pad_BossData::HandleReqShenjiBossData(const Com::Message::S_REQ_ZLDT_DATA& 
 }
 
 void Pad_BossData::OnSynZldtBossDataMsgReturn(const Com::Message::S_SYN_ZLDT_BOSS_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__OnSynZldtBossDataMsgReturn_S_SYN_ZLDT_BOSS_DATA_Void__Delegate", this, msg);
     const T_base_zldt* zldt = Zldt(msg.zldtid());
     if (zldt && zldt->TYPE == 13) HandleSynShenjiBossData(*zldt, msg);
 }
@@ -642,6 +656,7 @@ int32_t Pad_BossData::GetFuyinLeftEnterTimes(int32_t mapid) const {
 }
 
 void Pad_BossData::HandleZLDTBuyTime(const Com::Message::S_ZLDT_BUY_TIME& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleZLDTBuyTime_S_ZLDT_BUY_TIME_Void__Delegate", this, msg);
     const T_base_zldt* zldt = Zldt(msg.zldtid());
     if (!zldt) return;
     if (zldt->TYPE == 13) PostUi(kUpdateShenjiEndTime, int32_t(msg.endtime()));
@@ -649,6 +664,7 @@ void Pad_BossData::HandleZLDTBuyTime(const Com::Message::S_ZLDT_BUY_TIME& msg) {
 }
 
 void Pad_BossData::HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleResetTransferTime_S_RESET_TRANSFER_TIME_Void__Delegate", this, msg);
     NextBossTransferTime = msg.transfertime();
     PostUi(kUpdateTransferCD, NextBossTransferTime);
 }

@@ -14,6 +14,7 @@
 #include "common/DateTime.h"
 #include "common/OrderedMap.h"
 #include "features/boss/AuctionInfo.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "protocol/proto/boss_auction.pb.h"
 #include "protocol/proto/boss_hall.pb.h"
@@ -112,8 +113,14 @@ public:
     std::map<int32_t, int32_t> _fuyinBossDieTime;
     int32_t CurFuyinMapID = 1;
 
-    int32_t CurrentZldtId() const { return _CurrentZldtId; }
-    void SetCurrentZldtId(int32_t zldtid) { _CurrentZldtId = zldtid; }
+    int32_t CurrentZldtId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_BossData__get_CurrentZldtId_Int32__Delegate", this);
+        return _CurrentZldtId;
+    }
+    void SetCurrentZldtId(int32_t zldtid) {
+        CORV_HOTFIX_HOOK(void, "__Pad_BossData__SetCurrentZldtId_Int32_Void__Delegate", this, zldtid);
+        _CurrentZldtId = zldtid;
+    }
     // The player is on an underground-boss map.
     bool bDigongMap() const;
 

@@ -92,6 +92,7 @@ int EquipConst::GetEquipByIndex(int slot) {
 }
 
 int EquipConst::GetEquipPosBySubType(int score, int type) {
+    CORV_HOTFIX_HOOK(int, "__EquipConst__GetEquipPosBySubType_Int32_Int32_Int32__Delegate", nullptr, score, type);
     (void)score;
     for (const BodyRow& r : kBody)
         if (V(r.subTypes[0]) == type || (r.subTypeCount > 1 && r.display != ET::EQUIP_POS_NEW_PET &&
@@ -101,6 +102,7 @@ int EquipConst::GetEquipPosBySubType(int score, int type) {
 }
 
 int EquipConst::GetEquipSvrPosBySubType(int subType) {
+    CORV_HOTFIX_HOOK(int, "__EquipConst__GetEquipSvrPosBySubType_Int32_Int32__Delegate", nullptr, subType);
     for (const BodyRow& r : kBody)
         for (int i = 0; i < r.subTypeCount; ++i)
             if (V(r.subTypes[i]) == subType) return V(r.server);
@@ -108,6 +110,7 @@ int EquipConst::GetEquipSvrPosBySubType(int subType) {
 }
 
 int EquipConst::GetEquipPosBySvrPos(int svrPos) {
+    CORV_HOTFIX_HOOK(int, "__EquipConst__GetEquipPosBySvrPos_Int32_Int32__Delegate", nullptr, svrPos);
     for (const BodyRow& r : kBody)
         if (V(r.server) == svrPos) return V(r.display);
     return 0;
@@ -120,6 +123,7 @@ int EquipConst::GetEquipSubTypeBySvrPos(int svrPos) {
 }
 
 int EquipConst::GetSuitEquipSvrPosBySubType(int subType) {
+    CORV_HOTFIX_HOOK(int, "__EquipConst__GetSuitEquipSvrPosBySubType_Int32_Int32__Delegate", nullptr, subType);
     for (const SuitRow& r : kSuit)
         if (V(r.subType) == subType) return V(r.server);
     return 0;

@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "common/OrderedMap.h"
 #include "features/guild/ClanRed.h"
 #include "features/guild/ClanSummaryRecords.h"
 #include "features/guild/GuildInfoData.h"
 #include "features/guild/GuildShopItemConfig.h"
-#include "features/pvp/PvpShopData.h"
-#include "common/OrderedMap.h"
 #include "features/guild/welfareInfo.h"
-#include "ui/PadData_base.h"
+#include "features/pvp/PvpShopData.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
+#include "ui/PadData_base.h"
 
 namespace Com::Message {
 class BasePlayerMsg;
@@ -393,7 +394,10 @@ public:
     void GuildTaskState(const Com::Message::S_SYN_GUILD_TASK_STATE& msg);
     // The shared task the player accepted.
     void ShareGuildTaskState(const Com::Message::GuildTaskMsg& msg);
-    void SetGuildTaskRefreshTime(int64_t time) { taskRefreshTime = time; }
+    void SetGuildTaskRefreshTime(int64_t time) {
+        CORV_HOTFIX_HOOK(void, "__ClanData__SetGuildTaskRefreshTime_Int64_Void__Delegate", this, time);
+        taskRefreshTime = time;
+    }
     int64_t TaskRefreshTime() const { return taskRefreshTime; }
     // The own finished task after it was shared; announced on the guild channel.
     void UpdataShareTask(const Com::Message::GuildTaskMsg& msg);

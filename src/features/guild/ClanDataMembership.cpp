@@ -100,6 +100,8 @@ bool ClanData::hasClan() const {
 uint32_t ClanData::clanCamp() const { return myGuild.baseData ? uint32_t(myGuild.baseData->camp()) : 0u; }
 
 const Com::Message::GuildPlayerMsg* ClanData::getClanMemberById(int32_t playerid) const {
+    CORV_HOTFIX_HOOK(const Com::Message::GuildPlayerMsg*,
+                     "__ClanData__getClanMemberById_Int32_GuildPlayerMsg__Delegate", this, playerid);
     for (const auto& m : myGuildPlayers)
         if (m && m->playerid() == playerid) return m.get();
     return nullptr;
@@ -115,6 +117,7 @@ uint32_t ClanData::GetClanPlysNum() const { return _clan_baseinfo ? _clan_basein
 const clan_base_info* ClanData::GetClanBaseInfo() const { return _clan_baseinfo ? &*_clan_baseinfo : nullptr; }
 
 const self_clan_infoC* ClanData::GetSelfInfo() {
+    CORV_HOTFIX_HOOK(const self_clan_infoC*, "__ClanData__GetSelfInfo_self_clan_infoC__Delegate", this);
     if (_loadSelf) return nullptr;
     if (_self_clan_info) return &*_self_clan_info;
     _loadSelf = true;

@@ -50,6 +50,7 @@ const std::vector<int32_t>& CopyMapConst::ExperienceCopyMapId() {
 }
 
 int32_t CopyMapConst::TransferInstanceID() {
+    CORV_HOTFIX_HOOK(int32_t, "__CopyMapConst__get_TransferInstanceID_Int32__Delegate", nullptr);
     const int32_t v = LoadConfigManager::GetCommonConstant("1510");
     return v != 0 ? v : 20010;
 }

@@ -13,6 +13,7 @@
 
 #include "common/OrderedMap.h"
 #include "features/instance/SaoDangData.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/challenge_tower.pb.h"
 #include "protocol/proto/combat_records.pb.h"
 #include "protocol/proto/instance.pb.h"
@@ -116,9 +117,16 @@ public:
     // ---- the current instance ----
     void SetInstance(const Com::Message::S_ENTER_INSTANCE& msg);
     // The last enter-instance message; null outside instances.
-    const Com::Message::S_ENTER_INSTANCE* getInstance() const { return _instance.get(); }
+    const Com::Message::S_ENTER_INSTANCE* getInstance() const {
+        CORV_HOTFIX_HOOK(const Com::Message::S_ENTER_INSTANCE*, "__CopyMapData__getInstance_S_ENTER_INSTANCE__Delegate",
+                         this);
+        return _instance.get();
+    }
     void ClearInstanceData();
-    bool CheckInInstance() const { return _instance != nullptr; }
+    bool CheckInInstance() const {
+        CORV_HOTFIX_HOOK(bool, "__CopyMapData__CheckInInstance_Boolean__Delegate", this);
+        return _instance != nullptr;
+    }
 
     // ---- help pets ----
     // The base id of an owned pet by its id, absent when the player no longer owns it; the pet

@@ -10,6 +10,7 @@
 
 #include "common/OrderedMap.h"
 #include "features/team/TeamRecords.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/corps_battle.pb.h"
 #include "protocol/proto/guild_escort.pb.h"
 #include "protocol/proto/instance.pb.h"
@@ -46,8 +47,15 @@ public:
     const std::vector<team_teammate>& MyTeamPlayerData() const { return _myTeamPlayerData; }
     const std::vector<team_teammate>& EnemyTeamPlayerData() const { return _enemyTeamPlayerData; }
     const std::vector<team_teammate>& EnemyTeamPlayerDataTwo() const { return _enemyTeamPlayerDataTwo; }
-    const std::vector<Com::Message::ProtectGoddessDmgRankMsg>& GoddessDmgRank() const { return _goddessDmgRank; }
-    void GoddessDmgRank(std::vector<Com::Message::ProtectGoddessDmgRankMsg> rank) { _goddessDmgRank = std::move(rank); }
+    const std::vector<Com::Message::ProtectGoddessDmgRankMsg>& GoddessDmgRank() const {
+        CORV_HOTFIX_HOOK(const std::vector<Com::Message::ProtectGoddessDmgRankMsg>&,
+                         "__Pad_CopyBattleData__get_GoddessDmgRank_List__Delegate", this);
+        return _goddessDmgRank;
+    }
+    void GoddessDmgRank(std::vector<Com::Message::ProtectGoddessDmgRankMsg> rank) {
+        CORV_HOTFIX_HOOK(void, "__Pad_CopyBattleData__set_GoddessDmgRank_List_Void__Delegate", this, rank);
+        _goddessDmgRank = std::move(rank);
+    }
     const Com::Message::S_REFRESH_CORPS_RANK& CorpsRankData() const { return _corpsRankData; }
     // Whether a corps ranking has arrived at all: an empty one is a ranking of no guilds.
     bool HasCorpsRankData() const { return _hasCorpsRankData; }

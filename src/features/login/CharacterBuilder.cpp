@@ -619,6 +619,7 @@ void CharacterBuilder::DestroyChacterBuildScene() {
 }
 
 void CharacterBuilder::OnSelectGender(int32_t resule, const Com::Message::RoleMsg* roleMsg) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnSelectGender_Int32_RoleMsg_Void__Delegate", this, resule, roleMsg);
     createWatch.Cancel();
     if (resule == 2) {
         SetTips(common::GameTexts::Language("CreatRoleErr", "Error3"));

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "net/AnswerWatch.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
+#include "net/AnswerWatch.h"
 
 class UIInput;
 class UILabel;
@@ -43,7 +44,10 @@ public:
     CharacterBuilder();
     ~CharacterBuilder() override;
 
-    static CharacterBuilder* instance() { return _instance; }
+    static CharacterBuilder* instance() {
+        CORV_HOTFIX_HOOK(CharacterBuilder*, "__CharacterBuilder__get_instance_CharacterBuilder__Delegate", nullptr);
+        return _instance;
+    }
 
     void Awake() override;
     void Start() override;

@@ -8,6 +8,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,11 @@ public:
     CharbuilderManager();
     ~CharbuilderManager() override;
 
-    static CharbuilderManager* Instance() { return _instance; }
+    static CharbuilderManager* Instance() {
+        CORV_HOTFIX_HOOK(CharbuilderManager*, "__CharbuilderManager__get_Instance_CharbuilderManager__Delegate",
+                         nullptr);
+        return _instance;
+    }
 
     void Awake() override;
     void OnDestroy() override;

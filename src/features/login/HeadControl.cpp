@@ -6,25 +6,26 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_headshow.h"
+#include "core/data/GameDataManager.h"
 #include "engine/Log.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
-#include "features/login/HeadData.h"
-#include <nlohmann/json.hpp>
-#include "core/data/GameDataManager.h"
-#include "session/GameServices.h"
-#include "session/LoginSession.h"
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
+#include "features/login/HeadData.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/TeamRecords.h"
+#include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/guild.pb.h"
+#include "session/GameServices.h"
+#include "session/LoginSession.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
@@ -53,6 +54,8 @@ void Show(const engine::Ref<UISprite>& s, bool on) {
 }  // namespace
 
 void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t sex, int32_t frameid, int32_t iconid) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_Boolean_Int64_Int32_Int32_Int32_Int32_Void__Delegate", this, isDIY,
+                     playerid, carrer, sex, frameid, iconid);
     // Any negative value stands for the own role's.
     if (const RoleInfo* role = PlayerManager::characterInfo) {
         if (playerid < 0) playerid = int64_t(role->cid);
@@ -81,6 +84,7 @@ void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t 
 }
 
 void HeadControl::SetIcon(const Com::Message::GuildPlayerAppInvMsg* app) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_GuildPlayerAppInvMsg_Void__Delegate", this, app);
     if (!app) {
         SetIcon(false, 0, 0, 0, 0, 0);
         return;
@@ -90,12 +94,14 @@ void HeadControl::SetIcon(const Com::Message::GuildPlayerAppInvMsg* app) {
 }
 
 void HeadControl::SetIcon(const team_teammate* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_team_teammate_Void__Delegate", this, data);
     if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
     SetIcon(data->havecustomhead, int64_t(data->cid), int32_t(data->carr), int32_t(data->sex), data->headframe,
             data->headicon);
 }
 
 void HeadControl::SetIcon(const team_info* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_team_info_Void__Delegate", this, data);
     if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
     SetIcon(data->IsCustom, int64_t(data->PlayerId), int32_t(data->lcarr), int32_t(data->lsex), data->FrameID,
             data->HeadID);
@@ -219,6 +225,7 @@ void HeadControl::Awake() {
 }
 
 void HeadControl::DelayAction(int framTimes, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__DelayAction_Int32_Action_Void__Delegate", this, framTimes, action);
     if (framTimes <= 0) {
         if (action) action();
         return;

@@ -87,6 +87,8 @@ void HeadSelectPicture::takePhoto(const std::string& photoname) {
 
 void HeadSelectPicture::OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& address,
                                          int32_t sdkInt) {
+    CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__OnActivityResult_Int32_Int32_String_Int32_Void__Delegate", this,
+                     requestCode, resultCode, address, sdkInt);
     if (resultCode != kResultOk) {
         engine::LogInfo("resultCode != RESULT_OK");
         return;
@@ -105,6 +107,7 @@ void HeadSelectPicture::OnActivityResult(int32_t requestCode, int32_t resultCode
 }
 
 void HeadSelectPicture::SetPath(const std::string& url) {
+    CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__SetPath_String_Void__Delegate", this, url);
     GetPathStr = url;
     _setTexture = true;
 }
@@ -182,9 +185,14 @@ void HeadOpenCameraOrAlbum::Message(const std::string& filenName) {
 
 std::shared_ptr<engine::Texture2D> HeadSelectPicture::ResizeTex(const engine::Texture2D& source, int32_t width,
                                                                 int32_t height) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<engine::Texture2D>,
+                     "__HeadSelectPicture__ResizeTex_Texture2D_Int32_Int32_Texture2D__Delegate", nullptr, source, width,
+                     height);
     return UploadHeadControl::ResizeTex(source, width, height);
 }
 
 void HeadSelectPicture::MakeCircle(const engine::Texture2D& tex, engine::Texture2D& aftertex) {
+    CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__MakeCircle_Texture2D_Texture2D_Void__Delegate", nullptr, tex,
+                     aftertex);
     UploadHeadControl::MakeCircle(tex, aftertex);
 }

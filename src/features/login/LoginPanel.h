@@ -8,8 +8,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/Routine.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 class Notice;
 class UIInput;
@@ -38,7 +39,10 @@ public:
     LoginPanel();
     ~LoginPanel() override;
 
-    static LoginPanel* Instance() { return _instance; }
+    static LoginPanel* Instance() {
+        CORV_HOTFIX_HOOK(LoginPanel*, "__LoginPanel__get_Instance_LoginPanel__Delegate", nullptr);
+        return _instance;
+    }
 
     void Awake() override;
     void Start() override;

@@ -123,6 +123,11 @@ void Notice::ShowNotice(int type, engine::Behaviour& runner) {
 }
 
 engine::Routine Notice::ShowAnouncement() {
+    CORV_HOTFIX_HOOK(engine::Routine, "__Notice__ShowAnouncement_IEnumerator__Delegate", this);
+    return ShowAnouncementSteps();
+}
+
+engine::Routine Notice::ShowAnouncementSteps() {
     const std::string path = UpdateManager::anounceMentPath;
     if (path.empty()) {
         engine::LogError("AnounceMentPath is Null !!");

@@ -62,6 +62,8 @@ public:
     // Run once a fetched list with entries is shown (the login panel brings up its area then).
     std::function<void()> OnListShown;
     engine::Routine ShowAnouncement();
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine ShowAnouncementSteps();
     void UpdateLeftTogs(int index);
     void SetToggleIndex(int index);
     void OnChangeNoticeUpTog();

@@ -172,6 +172,7 @@ void Pad_TreasureData::GetSuitTimeActAt(int64_t now) {
 }
 
 bool Pad_TreasureData::CheckCanOpen() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TreasureData__CheckCanOpen_Boolean__Delegate", this);
     GetSuitTimeAct();
     return _activeActId > 0;
 }

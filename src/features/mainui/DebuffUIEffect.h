@@ -5,6 +5,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,10 @@ class DebuffUIEffect : public engine::Behaviour {
 public:
     DebuffUIEffect();
     ~DebuffUIEffect() override;
-    static DebuffUIEffect* Instance() { return s_instacne; }
+    static DebuffUIEffect* Instance() {
+        CORV_HOTFIX_HOOK(DebuffUIEffect*, "__DebuffUIEffect__get_Instance_DebuffUIEffect__Delegate", nullptr);
+        return s_instacne;
+    }
     // The picture of a kind: 1 low health, 2 poison, 3 frozen; none for others.
     static const char* TextureOf(int type);
 

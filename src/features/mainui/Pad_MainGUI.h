@@ -19,6 +19,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/AppType.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadBase.h"
@@ -112,9 +113,18 @@ public:
                               Change_ExtTaskList = 64, Change_ClanTask = 128;
     static constexpr const char* Halfblank = "                                  ";
     // The flags shared with the panel framework (one state).
-    static bool MainGuiIsShow() { return PadHost::MainGuiIsShow; }
-    static bool HeadMenuIsShow() { return PadHost::HeadMenuIsShow; }
-    static bool IsShowApp() { return PadHost::IsShowApp; }
+    static bool MainGuiIsShow() {
+        CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__get_MainGuiIsShow_Boolean__Delegate", nullptr);
+        return PadHost::MainGuiIsShow;
+    }
+    static bool HeadMenuIsShow() {
+        CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__get_HeadMenuIsShow_Boolean__Delegate", nullptr);
+        return PadHost::HeadMenuIsShow;
+    }
+    static bool IsShowApp() {
+        CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__get_IsShowApp_Boolean__Delegate", nullptr);
+        return PadHost::IsShowApp;
+    }
     // Setting false also posts ShowAppHead (39111), which brings the HUD back.
     static void SetIsShowApp(bool v) { PadHost::SetIsShowApp(v); }
 
@@ -212,8 +222,16 @@ public:
     virtual void UpdateBuff();
     virtual void UpdateBuffCount();
     BuffState* BeiDongSkillBuff() const { return _beiDongSkillBuff.get(); }
-    std::vector<std::shared_ptr<BuffItem>>& BuffItemList() { return _buffItemList; }
-    std::vector<std::shared_ptr<BuffSkill>>& BuffSkillList() { return _buffSkillList; }
+    std::vector<std::shared_ptr<BuffItem>>& BuffItemList() {
+        CORV_HOTFIX_HOOK(std::vector<std::shared_ptr<BuffItem>>&, "__Pad_MainGUI__get_BuffItemList_List__Delegate",
+                         this);
+        return _buffItemList;
+    }
+    std::vector<std::shared_ptr<BuffSkill>>& BuffSkillList() {
+        CORV_HOTFIX_HOOK(std::vector<std::shared_ptr<BuffSkill>>&, "__Pad_MainGUI__get_BuffSkillList_List__Delegate",
+                         this);
+        return _buffSkillList;
+    }
     bool CheckHasBuff() const;
     void UpdateBuffTime();
     virtual void RemoveBuffTimeDic(int dicKey);
@@ -383,7 +401,10 @@ public:
     // The finger went down on an aimed skill (the cancel zone shows, not yet entered) and up.
     // (The press keeps the UI toolkit's current touch as the finger the cancel area follows.)
     virtual void PressSkillDown();
-    virtual void SkillBtnUp() { IsShowCancelSkill = false; }
+    virtual void SkillBtnUp() {
+        CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SkillBtnUp_Void__Delegate", this);
+        IsShowCancelSkill = false;
+    }
     virtual void ShowTransformFamiliar(bool isshow, int modelid);
     // The hideable skill group stands out of the screen.
     virtual bool IsSkillAreaHidden() const;

@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -26,7 +27,10 @@ public:
 
     ToolTimeTips();
     ~ToolTimeTips() override;
-    static ToolTimeTips* Instance() { return _instance; }
+    static ToolTimeTips* Instance() {
+        CORV_HOTFIX_HOOK(ToolTimeTips*, "__ToolTimeTips__get_Instance_ToolTimeTips__Delegate", nullptr);
+        return _instance;
+    }
     // One counting step towards the goal: a twentieth of the distance, rounded up.
     static int StepTowards(int current, int goal);
 

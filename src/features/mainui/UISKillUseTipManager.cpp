@@ -26,6 +26,8 @@ void UISkillUseSingleTip::ResetPlace() {
 
 void UISkillUseSingleTip::Initial(const std::string& spritename, const std::string& labeltxt,
                                   std::function<void()> onclick) {
+    CORV_HOTFIX_HOOK(void, "__UISkillUseSingleTip__Initial_String_String_Action_Void__Delegate", this, spritename,
+                     labeltxt, onclick);
     ResetPlace();
     if (sprite && label && listener) {
         if (GUIManager* gui = GUIManager::Instance()) gui->LoadIconTexture(spritename, sprite, true, "AllIcon_Atlas2");
@@ -43,6 +45,7 @@ void UISkillUseSingleTip::Initial(const std::string& spritename, const std::stri
 }
 
 void UISkillUseSingleTip::Release() {
+    CORV_HOTFIX_HOOK(void, "__UISkillUseSingleTip__Release_Void__Delegate", this);
     if (listener) listener->onClick = {};
     if (ondisable) ondisable();
     ResetPlace();
@@ -71,6 +74,9 @@ void UISKillUseTipManager::Awake() {
 engine::Ref<engine::GameObject> UISKillUseTipManager::AddSkillUseTip(const std::string& spriteName,
                                                                      const std::string& statename,
                                                                      std::function<void()> onclick) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__UISKillUseTipManager__AddSkillUseTip_String_String_Action_GameObject__Delegate", this,
+                     spriteName, statename, onclick);
     int used = 0;
     for (const SkillTip& t : skilltips) used += t.isFree ? 0 : 1;
     SkillTip* tip = nullptr;
@@ -97,6 +103,7 @@ engine::Ref<engine::GameObject> UISKillUseTipManager::AddSkillUseTip(const std::
 }
 
 void UISKillUseTipManager::RemoveSkillUseTip(const std::string& statename) {
+    CORV_HOTFIX_HOOK(void, "__UISKillUseTipManager__RemoveSkillUseTip_String_Void__Delegate", this, statename);
     for (SkillTip& t : skilltips) {
         if (t.statename != statename) continue;
         t.isFree = true;
@@ -106,6 +113,7 @@ void UISKillUseTipManager::RemoveSkillUseTip(const std::string& statename) {
 }
 
 bool UISKillUseTipManager::HasSkill(const std::string& name) const {
+    CORV_HOTFIX_HOOK(bool, "__UISKillUseTipManager__HasSkill_String_Boolean__Delegate", this, name);
     for (const SkillTip& t : skilltips)
         if (t.statename == name) return true;
     return false;

@@ -76,6 +76,8 @@ void UIToolOpenFunction::Start() {
 
 void UIToolOpenFunction::PlayEffect(const T_base_menu_authority& data, engine::Ref<engine::Transform> target,
                                     std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__UIToolOpenFunction__PlayEffect_T_base_menu_authority_Transform_Action_Void__Delegate",
+                     this, data, target, action);
     ClickMask = false;
     Target = {};
     Done = {};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 
 class BaseController;
@@ -32,7 +33,10 @@ struct ChairInfo {
 
 class ChairManager : public ControllerManagerBase {
 public:
-    static ChairManager* Instance() { return _instance; }
+    static ChairManager* Instance() {
+        CORV_HOTFIX_HOOK(ChairManager*, "__ChairManager__get_Instance_ChairManager__Delegate", nullptr);
+        return _instance;
+    }
     // The map scene's manager; made on a kept object (with its chairs' parent) when the scene
     // brought none.
     static ChairManager& CreateInstance();

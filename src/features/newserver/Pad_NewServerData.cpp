@@ -184,7 +184,11 @@ void Pad_NewServerData::InitData() {
     CreateType = config::GeneralValues::GetCommonConstantExtIntList(kCreateTypesKey);
 }
 
-const Pad_NewServerData::Group* Pad_NewServerData::GetActivityData(int32_t type) const { return Find(_newServerData, type); }
+const Pad_NewServerData::Group* Pad_NewServerData::GetActivityData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const Pad_NewServerData::Group*, "__Pad_NewServerData__GetActivityData_Int32_List__Delegate", this,
+                     type);
+    return Find(_newServerData, type);
+}
 const Pad_NewServerData::Group* Pad_NewServerData::GetPopularData(int32_t type) const { return Find(_popularData, type); }
 const Pad_NewServerData::Group* Pad_NewServerData::GetAdvantureData(int32_t type) const { return Find(_advantrueData, type); }
 

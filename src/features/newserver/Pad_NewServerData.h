@@ -13,6 +13,7 @@
 #include "common/DateTime.h"
 #include "common/OrderedMap.h"
 #include "common/TimeData.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "protocol/proto/new_server.pb.h"
 #include "protocol/proto/rank_records.pb.h"
@@ -71,7 +72,10 @@ public:
     static Pad_NewServerData& Instance();
 
     void InitData();
-    const GroupMap& GetActivityData() const { return _newServerData; }
+    const GroupMap& GetActivityData() const {
+        CORV_HOTFIX_HOOK(const GroupMap&, "__Pad_NewServerData__GetActivityData_Dictionary__Delegate", this);
+        return _newServerData;
+    }
     const Group* GetActivityData(int32_t type) const;
     const GroupMap& GetPopularData() const { return _popularData; }
     const Group* GetPopularData(int32_t type) const;

@@ -259,6 +259,7 @@ void PetData::WriteToPlayerpre() {
 // ---------------------------------------------------------------- queries over the owned pets
 
 PlayerPetPtr PetData::GetPetInfoById(int32_t id) const {
+    CORV_HOTFIX_HOOK(PlayerPetPtr, "__PetData__GetPetInfoById_Int32_PlayerPetInfo__Delegate", this, id);
     for (const PlayerPetPtr& p : PetInfos)
         if (p->Id == id) return p;
     return nullptr;

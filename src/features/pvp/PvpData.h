@@ -21,17 +21,18 @@
 #include "features/pvp/PvpRankData.h"
 #include "features/pvp/PvpScorePtAwd.h"
 #include "features/pvp/PvpShopData.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/corps_battle.pb.h"
 #include "protocol/proto/cross.pb.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/pvp.pb.h"
+#include "protocol/proto/pvp_records.pb.h"
 #include "protocol/proto/rank.pb.h"
 #include "protocol/proto/rank_records.pb.h"
-#include "protocol/proto/pvp_records.pb.h"
-#include "protocol/proto/war_band_records.pb.h"
 #include "protocol/proto/war_band.pb.h"
+#include "protocol/proto/war_band_records.pb.h"
 #include "ui/PadData_base.h"
 
 struct T_base_rank_show;
@@ -260,7 +261,10 @@ public:
     void StartMultiplayerRes(int32_t type);
     void EndMultiplayerRes(int32_t type);
     bool StartWait() const { return _startWait; }
-    int32_t StartType() const { return _startType; }
+    int32_t StartType() const {
+        CORV_HOTFIX_HOOK(int32_t, "__PvpData__get_StartType_Int32__Delegate", this);
+        return _startType;
+    }
     int32_t StartTime() const { return _startTime; }
     void InitMuilityData();
     void InitMuilityData(const std::vector<int32_t>& ids);

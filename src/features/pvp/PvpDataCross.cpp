@@ -169,6 +169,7 @@ std::pair<float, float> PvpData::GetCurTransferPo() {
 }
 
 std::string PvpData::GetBossBelong(const std::string& fightid) const {
+    CORV_HOTFIX_HOOK(std::string, "__PvpData__GetBossBelong_String_String__Delegate", this, fightid);
     auto it = _crossBossBelong.find(fightid);
     return it == _crossBossBelong.end() ? std::string() : it->second;
 }

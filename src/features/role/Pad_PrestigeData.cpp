@@ -164,12 +164,14 @@ PrestigeDetialData Pad_PrestigeData::TransferData(const T_base_realm* item) {
 }
 
 std::string Pad_PrestigeData::GetRealmStr(int32_t id) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_PrestigeData__GetRealmStr_Int32_String__Delegate", nullptr, id);
     std::string line;
     GetRealmStr(id, line);
     return line;
 }
 
 void Pad_PrestigeData::GetRealmStr(int32_t id, std::string& out) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PrestigeData__GetRealmStr_Int32_String_Void__Delegate", nullptr, id, out);
     out.clear();
     const auto* table = LoadConfigManager::RealmContainer;
     const T_base_realm* row = table ? table->dict.Get(id) : nullptr;

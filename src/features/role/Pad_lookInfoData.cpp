@@ -228,6 +228,9 @@ Pad_lookInfoData::EquipmentMap Pad_lookInfoData::SetEquipmentData(
 }
 
 Pad_lookInfoData::AttMap Pad_lookInfoData::GetAtt(bool isBase, const PlayerFighterPropertyMsg& fighterProperty) {
+    CORV_HOTFIX_HOOK(Pad_lookInfoData::AttMap,
+                     "__Pad_lookInfoData__GetAtt_Boolean_PlayerFighterPropertyMsg_Dictionary__Delegate", nullptr,
+                     isBase, fighterProperty);
     AttMap out;
     const T_base_fighter_propertyContainer* table = LoadConfigManager::FighterPropertyContainer;
     if (!table) return out;
@@ -239,6 +242,8 @@ Pad_lookInfoData::AttMap Pad_lookInfoData::GetAtt(bool isBase, const PlayerFight
 }
 
 int32_t Pad_lookInfoData::GetAttById(int32_t id, const PlayerFighterPropertyMsg& fighterProperty) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_lookInfoData__GetAttById_Int32_PlayerFighterPropertyMsg_Int32__Delegate", nullptr,
+                     id, fighterProperty);
     for (const AttField& f : kAttFields)
         if (f.id == id) return (fighterProperty.*f.get)();
     return 0;

@@ -168,6 +168,7 @@ constexpr std::string_view kPublicNames[] = {
 RoleInfo::RoleInfo() = default;
 
 bool RoleInfo::IsInCrossServer() const {
+    CORV_HOTFIX_HOOK(bool, "__RoleInfo__get_IsInCrossServer_Boolean__Delegate", this);
     switch (BattleType(PlayerBattleType)) {
         case BattleType::BATTLE_TYPE_PVP1V1:
         case BattleType::BATTLE_TYPE_PVP3V3:
@@ -181,6 +182,7 @@ bool RoleInfo::IsInCrossServer() const {
 }
 
 bool RoleInfo::isSuperVip() const {
+    CORV_HOTFIX_HOOK(bool, "__RoleInfo__get_isSuperVip_Boolean__Delegate", this);
     return superVipEndTime > TimerManager::Main().GetServerMilliseconds() / 1000;
 }
 

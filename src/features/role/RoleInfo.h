@@ -356,18 +356,39 @@ public:
     // Properties.
     uint32_t level_() const { return level; }
     void level_(uint32_t v) { level = v; }
-    uint32_t ClanId() const { return clanid; }
-    void ClanId(uint32_t v) { clanid = v; }
-    int32_t setOnlineTime() const { return cdol_tm; }
-    void setOnlineTime(int32_t v) { cdol_tm = v; }
-    bool isVip() const { return viplvl > 0; }
+    uint32_t ClanId() const {
+        CORV_HOTFIX_HOOK(uint32_t, "__RoleInfo__get_ClanId_UInt32__Delegate", this);
+        return clanid;
+    }
+    void ClanId(uint32_t v) {
+        CORV_HOTFIX_HOOK(void, "__RoleInfo__set_ClanId_UInt32_Void__Delegate", this, v);
+        clanid = v;
+    }
+    int32_t setOnlineTime() const {
+        CORV_HOTFIX_HOOK(int32_t, "__RoleInfo__get_setOnlineTime_Int32__Delegate", this);
+        return cdol_tm;
+    }
+    void setOnlineTime(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__RoleInfo__set_setOnlineTime_Int32_Void__Delegate", this, v);
+        cdol_tm = v;
+    }
+    bool isVip() const {
+        CORV_HOTFIX_HOOK(bool, "__RoleInfo__get_isVip_Boolean__Delegate", this);
+        return viplvl > 0;
+    }
     bool isRedVip() const;
     // Expired when the end equals the current server second.
     bool isSuperVip() const;
-    bool IsInCross() const { return IsInCrossBossCopy || IsInCrossSingleCopy; }
+    bool IsInCross() const {
+        CORV_HOTFIX_HOOK(bool, "__RoleInfo__get_IsInCross_Boolean__Delegate", this);
+        return IsInCrossBossCopy || IsInCrossSingleCopy;
+    }
     bool IsInCrossServer() const;
     // Bit 4 of ExtFlag; a negative ExtFlag counts as no bits set.
-    bool HaveReceiveChargeReward() const { return ExtFlag >= 0 && (ExtFlag & 16) != 0; }
+    bool HaveReceiveChargeReward() const {
+        CORV_HOTFIX_HOOK(bool, "__RoleInfo__get_HaveReceiveChargeReward_Boolean__Delegate", this);
+        return ExtFlag >= 0 && (ExtFlag & 16) != 0;
+    }
     bool AutoUseTreasureMap() const { return _autoTreasure; }
     // Switching off offers the first treasure map of the bag in the quick-use tip.
     void AutoUseTreasureMap(bool v);

@@ -251,6 +251,7 @@ void Pad_ShoppingMallData::UpdatePrivilege(const std::string& value) {
 }
 
 int32_t Pad_ShoppingMallData::GetPrivilegeValue(Privilege key) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_ShoppingMallData__GetPrivilegeValue_Privilege_Int32__Delegate", this, key);
     auto it = _privilige.find(key);
     return it == _privilige.end() ? 0 : it->second;
 }

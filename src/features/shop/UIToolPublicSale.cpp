@@ -222,6 +222,7 @@ void UIToolPublicSale::CountDownUpdate() {
 }
 
 void UIToolPublicSale::ShowPanel(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__UIToolPublicSale__ShowPanel_Boolean_Void__Delegate", this, isShow);
     if (gameObject()) gameObject()->SetActive(isShow);
 }
 

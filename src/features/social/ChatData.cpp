@@ -314,6 +314,7 @@ void ChatData::SynBubbleWear(const Com::Message::S_SYN_BUBBLE_USE& msg) {
 }
 
 void ChatData::SetBubbleVaildTime(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list) {
+    CORV_HOTFIX_HOOK(void, "__ChatData__SetBubbleVaildTime_RepeatedField_Void__Delegate", this, list);
     for (const auto& e : list) BubbleValidTime[e.key()] = e.value();
 }
 
@@ -340,6 +341,7 @@ void ChatData::InitChatData() {
 }
 
 void ChatData::UpdateChannelSetting(const std::vector<bool>& togs) {
+    CORV_HOTFIX_HOOK(void, "__ChatData__UpdateChannelSetting_List_Void__Delegate", this, togs);
     for (size_t k = 0; k < togs.size(); ++k) ChannelSetting[int(k)] = togs[k];
 }
 
@@ -376,6 +378,7 @@ void ChatData::InitEmojiData() {
 }
 
 void ChatData::UpdateEmojiEndTime(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list) {
+    CORV_HOTFIX_HOOK(void, "__ChatData__UpdateEmojiEndTime_RepeatedField_Void__Delegate", this, list);
     for (const auto& e : list) EmojiEndTime[e.key()] = e.value();
 }
 
@@ -438,6 +441,7 @@ void ChatData::InitLocalNotice() {
 }
 
 int ChatData::GetChatToggleIndex(int chatType) {
+    CORV_HOTFIX_HOOK(int, "__ChatData__GetChatToggleIndex_Int32_Int32__Delegate", nullptr, chatType);
     // System, World, Clan, Team, Horn, RedPack, 6, 7, Question, Cross, Employ.
     static constexpr int kPage[] = {5, 1, 2, 3, 4, 1, 1, 1, 2, 7, 8};
     return chatType >= 0 && chatType < int(std::size(kPage)) ? kPage[chatType] : 1;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "hotfix/Hook.h"
+
 void BeStrongRed::AddList(const std::shared_ptr<IStrong>& strongRed) {
+    CORV_HOTFIX_HOOK(void, "__BeStrongRed__AddList_IStrong_Void__Delegate", this, strongRed);
     if (!strongRed) return;
     std::erase_if(RedList, [](const std::weak_ptr<IStrong>& w) { return w.expired(); });
     const int32_t index = strongRed->GetSortIndex();
@@ -12,6 +15,7 @@ void BeStrongRed::AddList(const std::shared_ptr<IStrong>& strongRed) {
 }
 
 bool BeStrongRed::CheckCanShow() {
+    CORV_HOTFIX_HOOK(bool, "__BeStrongRed__CheckCanShow_Boolean__Delegate", this);
     for (const auto& w : RedList)
         if (auto s = w.lock(); s && s->Check()) return true;
     return false;

@@ -3,9 +3,11 @@
 #include "common/GameTexts.h"
 #include "engine/Log.h"
 #include "features/stronger/BeStrongRed.h"
+#include "hotfix/Hook.h"
 #include "ui/PadHost.h"
 
 void StrongBase::Clear() {
+    CORV_HOTFIX_HOOK(void, "__StrongBase__Clear_Void__Delegate", this);
     flags_.fill(Flag::None);
     count_ = 0;
 }
@@ -17,6 +19,7 @@ bool StrongBase::Check() {
 }
 
 void StrongBase::Add(StrongEnum enumName, bool show) {
+    CORV_HOTFIX_HOOK(void, "__StrongBase__Add_StrongEnum_Boolean_Void__Delegate", this, enumName, show);
     const size_t i = size_t(enumName);
     if (i >= kFlags) {
         engine::LogError("be-stronger entry: flag " + std::to_string(int32_t(enumName)) + " is not a known flag");

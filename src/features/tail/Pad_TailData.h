@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 struct T_base_tail;
@@ -45,7 +46,10 @@ public:
     bool CheckSingleRed() override;
 
     // ---- level and model ----
-    int32_t TailLevel() const { return tailLevel; }
+    int32_t TailLevel() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_TailData__get_TailLevel_Int32__Delegate", this);
+        return tailLevel;
+    }
     // A new level whose tail row exists dresses the main player (once its model is built) in
     // that row's model; the level is stored in every case.
     void SetTailLevel(int32_t level);

@@ -55,17 +55,20 @@ Pad_TeamData& Pad_TeamData::Instance() {
 // ---- queries ----
 
 bool Pad_TeamData::IsLeader() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_IsLeader_Boolean__Delegate", this);
     if (_leaderFighterId.empty() || !OwnFighterId) return false;
     return _leaderFighterId == OwnFighterId();
 }
 
 bool Pad_TeamData::IsTeamMate(int32_t cid) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__IsTeamMate_Int32_Boolean__Delegate", this, cid);
     if (cid < 0) return false;
     return std::any_of(_listTeamMate.begin(), _listTeamMate.end(),
                        [cid](const team_teammate& m) { return m.cid == uint32_t(cid); });
 }
 
 bool Pad_TeamData::IsTeamMate(const std::string& fighterID) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__IsTeamMate_String_Boolean__Delegate", this, fighterID);
     return std::any_of(_listTeamMate.begin(), _listTeamMate.end(),
                        [&fighterID](const team_teammate& m) { return m.FighterId == fighterID; });
 }

@@ -16,6 +16,7 @@
 #include "common/OrderedMap.h"
 #include "engine/math/Vector3.h"
 #include "features/team/TeamRecords.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/team.pb.h"
 #include "protocol/proto/team_match.pb.h"
@@ -78,8 +79,14 @@ public:
 
     // ---- queries ----
     bool IsLeader() const;
-    bool SelfHasTeam() const { return !_listTeamMate.empty(); }
-    bool hasTwoMate() const { return _listTeamMate.size() > 1; }
+    bool SelfHasTeam() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_SelfHasTeam_Boolean__Delegate", this);
+        return !_listTeamMate.empty();
+    }
+    bool hasTwoMate() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_hasTwoMate_Boolean__Delegate", this);
+        return _listTeamMate.size() > 1;
+    }
     int32_t TeamPlayNum() const { return int32_t(_listTeamMate.size()); }
     int32_t TeamApplyPlayNum() const { return int32_t(_listApplyTeamMate.size()); }
     bool IsTeamMate(int32_t cid) const;
@@ -95,7 +102,10 @@ public:
     std::string GetApplyTeamLaderName(int32_t id) const;
     bool CheckLeaderIsFriend() const;
 
-    const std::vector<team_teammate>& ListTeamdata() const { return _listTeamMate; }
+    const std::vector<team_teammate>& ListTeamdata() const {
+        CORV_HOTFIX_HOOK(const std::vector<team_teammate>&, "__Pad_TeamData__get_ListTeamdata_List__Delegate", this);
+        return _listTeamMate;
+    }
     const std::vector<team_teammate>& ListApplyTeamdata() const { return _listApplyTeamMate; }
     const std::vector<team_info>& ListMapAllTeamdata() const { return _listMapAllTeamData; }
     const std::string& LeaderFighterId() const { return _leaderFighterId; }
@@ -103,8 +113,14 @@ public:
     const std::vector<int32_t>& ApplyTeamLaderPlayerID() const { return _applyTeamLaderPlayerID; }
 
     bool isFollowTeamLeaderState() const { return _FollowTeamLeaderState != 0; }
-    bool isFollowState() const { return _FollowState != 0; }
-    bool isTeamMateState() const { return _TeamMateState != 0; }
+    bool isFollowState() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_isFollowState_Boolean__Delegate", this);
+        return _FollowState != 0;
+    }
+    bool isTeamMateState() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_isTeamMateState_Boolean__Delegate", this);
+        return _TeamMateState != 0;
+    }
     bool isMateState() const { return _MateState != 0; }
     int32_t FollowTeamLeaderState() const { return _FollowTeamLeaderState; }
     int32_t FollowState() const { return _FollowState; }
@@ -117,7 +133,10 @@ public:
     void SetMateState(int32_t value);
 
     // Plain flags: setting posts nothing.
-    bool isCheckVibrate() const { return _isCheckVibrate; }
+    bool isCheckVibrate() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_isCheckVibrate_Boolean__Delegate", this);
+        return _isCheckVibrate;
+    }
     void SetisCheckVibrate(bool v) { _isCheckVibrate = v; }
     bool CheckBoxInvStatus() const { return _checkBoxInvStatus; }
     void SetCheckBoxInvStatus(bool v) { _checkBoxInvStatus = v; }

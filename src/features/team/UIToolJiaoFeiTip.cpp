@@ -29,7 +29,10 @@ void UIToolJiaoFeiTip::Show(bool isShow) {
     gameObject()->SetActive(isShow);
 }
 
-bool UIToolJiaoFeiTip::isShow() const { return gameObject()->activeSelf(); }
+bool UIToolJiaoFeiTip::isShow() const {
+    CORV_HOTFIX_HOOK(bool, "__UIToolJiaoFeiTip__isShow_Boolean__Delegate", this);
+    return gameObject()->activeSelf();
+}
 
 void UIToolJiaoFeiTip::SetItemData() {
     CORV_HOTFIX_HOOK(void, "__UIToolJiaoFeiTip__SetItemData_Void__Delegate", this);

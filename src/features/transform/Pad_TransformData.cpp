@@ -236,6 +236,7 @@ void Pad_TransformData::InitData() {
 }
 
 void Pad_TransformData::UpdateTransformTalentData(const List<Com::Message::bianshenPointMsg>& list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__UpdateTransformTalentData_RepeatedField_Void__Delegate", this, list);
     for (const auto& m : list)
         if (TransData* t = GetTransData(m.bianshenid())) {
             t->SetTalentNum(m.bianshenpoint());
@@ -244,11 +245,13 @@ void Pad_TransformData::UpdateTransformTalentData(const List<Com::Message::bians
 }
 
 void Pad_TransformData::UpdateTransformStarData(const List<Com::Message::transformMsg>& list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__UpdateTransformStarData_RepeatedField_Void__Delegate", this, list);
     for (const auto& m : list)
         if (TransData* t = GetTransData(m.transformid())) t->SetStar(m.transformlevel());
 }
 
 void Pad_TransformData::UpdateTransformAdvanceData(const List<Com::Message::bianshenAdvanceMsg>& list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__UpdateTransformAdvanceData_RepeatedField_Void__Delegate", this, list);
     for (const auto& m : list)
         if (TransData* t = GetTransData(m.bianshenid())) {
             t->SetAdvanceExp(m.advanceexp());
@@ -257,6 +260,7 @@ void Pad_TransformData::UpdateTransformAdvanceData(const List<Com::Message::bian
 }
 
 void Pad_TransformData::UpdateShulianState(const List<Com::Message::IntIntMapMsg>& list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__UpdateShulianState_RepeatedField_Void__Delegate", this, list);
     for (const auto& m : list)
         if (TransData* t = GetTransData(m.key())) t->SetProficiReceiveState(m.value() == 1);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/tables/T_base_tiku.h"
+#include "hotfix/Hook.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadData_base.h"
 
@@ -33,7 +34,10 @@ public:
     void SetCurDoTask(int taskId) override { curDoTask = taskId; }
     int LastSubmitTask() const override { return lastSubmitTask; }
     void SetLastSubmitTask(int taskId) override { lastSubmitTask = taskId; }
-    int TrustValue() const override { return _trustvalue; }
+    int TrustValue() const override {
+        CORV_HOTFIX_HOOK(int, "__Pad_ElfPredictData__get_TrustValue_Int32__Delegate", this);
+        return _trustvalue;
+    }
     // Never negative: a negative value stores 0.
     void SetTrustValue(int value) override { _trustvalue = value < 0 ? 0 : value; }
     void CheckSucc(int req, int trust) override;

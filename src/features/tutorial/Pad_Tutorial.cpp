@@ -138,7 +138,10 @@ bool Pad_Tutorial::IsDone(int guildId) { return engine::Settings::GetString(Done
 void Pad_Tutorial::SetDone(int guildId, bool done) {
     engine::Settings::SetString(DoneKey(guildId), done ? "done" : "");
 }
-int Pad_Tutorial::GetGuildID() { return engine::Settings::GetInt(KeyPrefix() + "guildid", 0); }
+int Pad_Tutorial::GetGuildID() {
+    CORV_HOTFIX_HOOK(int, "__Pad_Tutorial__GetGuildID_Int32__Delegate", nullptr);
+    return engine::Settings::GetInt(KeyPrefix() + "guildid", 0);
+}
 
 // ---------------------------------------------------------------- lifecycle
 

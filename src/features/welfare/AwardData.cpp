@@ -381,6 +381,7 @@ bool AwardData::CheckOnline() {
 }
 
 bool AwardData::CheckDailyTicket() const {
+    CORV_HOTFIX_HOOK(bool, "__AwardData__CheckDailyTicket_Boolean__Delegate", this);
     const auto* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData");
     if (!welfare) return false;
     const Pad_WelFareData::TicketTime* open = welfare->GetActiveTicketTime();

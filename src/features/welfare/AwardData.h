@@ -16,6 +16,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/welfare/WelfareRecords.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/instance.pb.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/welfare_gift.pb.h"
@@ -176,7 +177,10 @@ public:
     const std::vector<SignAwardConfig>& LoginAwardConfig();
     static std::vector<SignAwardConfig> GetAwdConfigByType(int type);
 
-    const IntList& SignReward() const { return signReward; }
+    const IntList& SignReward() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__AwardData__get_SignReward_List__Delegate", this);
+        return signReward;
+    }
     int SignRegistCount() const { return signInfoList ? int(signInfoList->size()) : 0; }
     bool CanGetSignDay(int day) const { return day == 0 || day == SignRegistCount(); }
     const IntList* LevelAndLoginAwdList() const { return _levelAndLoginAwdList.get(); }

@@ -193,6 +193,7 @@ const T_base_login_reward* Pad_LoginGiftData::GetFirstCanReceiveData() const {
 }
 
 bool Pad_LoginGiftData::IsReceiveAllRewards() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_LoginGiftData__IsReceiveAllRewards_Boolean__Delegate", this);
     return std::all_of(loginGiftList.begin(), loginGiftList.end(),
                        [this](const T_base_login_reward* r) { return IsReceived(r->COMMON_REWARD_ID); });
 }

@@ -55,6 +55,7 @@ const T_base_offline_exp* Pad_WelFareData::GetOfflineExpInfo(int lvl) const {
 }
 
 bool Pad_WelFareData::HasOffLineAward() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_WelFareData__HasOffLineAward_Boolean__Delegate", this);
     const std::optional<RoleOffline> role = RoleOfflineTimes ? RoleOfflineTimes() : std::nullopt;
     return role && role->useOffineTm > 0 && firstShowOff && offlineMsg && offlineMsg->offlineitemmap_size() > 0;
 }

@@ -53,6 +53,8 @@ BossGraveManagerComponent::BossGraveManagerComponent(ILH::GeneralControllerManag
 }
 
 BossGraveManagerComponent* BossGraveManagerComponent::Instance() {
+    CORV_HOTFIX_HOOK(BossGraveManagerComponent*,
+                     "__BossGraveManagerComponent__get_Instance_BossGraveManagerComponent__Delegate", nullptr);
     WorldManager* world = WorldManager::Instance();
     if (!world || !world->BossGraveManager) return nullptr;
     return dynamic_cast<BossGraveManagerComponent*>(world->BossGraveManager->CompMgr().MainComp());

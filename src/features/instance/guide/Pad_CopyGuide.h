@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/instance.pb.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadBase.h"
@@ -62,7 +63,11 @@ public:
     bool isCounting = false;
     float cacheTime = 0;
 
-    const Com::Message::S_SYN_INS_MONS_SEQ* CurInsMonsSeq() const { return _curInsMonsSeq.get(); }
+    const Com::Message::S_SYN_INS_MONS_SEQ* CurInsMonsSeq() const {
+        CORV_HOTFIX_HOOK(const Com::Message::S_SYN_INS_MONS_SEQ*,
+                         "__Pad_CopyGuide__get_CurInsMonsSeq_S_SYN_INS_MONS_SEQ__Delegate", this);
+        return _curInsMonsSeq.get();
+    }
     const Com::Message::S_SYN_INS_MONS_KILL_NUM* CurInsMonsKillNum() const { return _curInsMonsKillNum.get(); }
 
     // --- framework ---

@@ -155,6 +155,7 @@ void CharEnvironment::Show() { SetActive(Particle, true); }
 void CharEnvironment::Hide() { SetActive(Particle, false); }
 
 void CharBuildCharInfo::ShowWeapon(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__CharBuildCharInfo__ShowWeapon_Boolean_Void__Delegate", this, isShow);
     SetActive(Weapon, isShow);
     SetActive(LeftWeapon, isShow);
 }
@@ -338,6 +339,7 @@ void CharBuildSceneBinds::ResetSelectCharInfo() {
 }
 
 void CharBuildSceneBinds::ShowAllWeapon(bool isshow) {
+    CORV_HOTFIX_HOOK(void, "__CharBuildSceneBinds__ShowAllWeapon_Boolean_Void__Delegate", this, isshow);
     for (SelectCharInfo& info : SelectCharbuilderInfos) info.ShowAllWeapon(isshow);
 }
 

@@ -59,7 +59,12 @@ CharBuilderModelBag::~CharBuilderModelBag() { DeleteFunnyIdleIdleTimer(); }
 
 void CharBuilderModelBag::SpawnCharModel(engine::Ref<engine::Transform> parent, ModelEquipInfo equipInfo,
                                          const std::vector<int32_t>* fashionIDList, float scale, Action doneAction,
-                                         float posZ, bool playShowWhenSpawned, bool /*PlayFunnyIdle*/) {
+                                         float posZ, bool playShowWhenSpawned, bool PlayFunnyIdle) {
+    CORV_HOTFIX_HOOK(void,
+                     "__CharBuilderModelBag__SpawnCharModel_Transform_ModelEquipInfo_List_Single_Action_Single_Boolean_"
+                     "Boolean_Void__Delegate",
+                     this, parent, equipInfo, fashionIDList, scale, doneAction, posZ, playShowWhenSpawned,
+                     PlayFunnyIdle);
     DestroyOld();
     _showScale = scale;
     _showClothStyle = equipInfo.ClothStyle;

@@ -65,6 +65,7 @@ void Pad_MainGUI::OnClickAutoGame() {
 }
 
 bool Pad_MainGUI::CheckShowOnlineExpMap() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__CheckShowOnlineExpMap_Boolean__Delegate", this);
     if (!config::GeneralValues::HasCommonConstantExt(kOnlineExpMaps)) return false;
     // A plain text search, as the table lists the maps.
     return config::GeneralValues::GetCommonConstantExt(kOnlineExpMaps).find(
@@ -148,7 +149,10 @@ void Pad_MainGUI::OnClickFree() {
         });
 }
 
-bool Pad_MainGUI::isAutoFight() const { return isAuto; }
+bool Pad_MainGUI::isAutoFight() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__isAutoFight_Boolean__Delegate", this);
+    return isAuto;
+}
 
 void Pad_MainGUI::SetAutoStateUI() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetAutoStateUI_Void__Delegate", this);

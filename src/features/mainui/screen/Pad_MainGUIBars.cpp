@@ -295,6 +295,8 @@ std::string Lang(const char* group, const std::string& key) { return common::Gam
 }  // namespace
 
 std::string Pad_MainGUI::GetTanBaoDes(const T_base_daily_task& config, const PlayerTaskData& task) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_MainGUI__GetTanBaoDes_T_base_daily_task_PlayerTaskData_String__Delegate",
+                     nullptr, config, task);
     if (task.SubmitState == 1) {
         const std::vector<std::string> npcs = Split(config.FINISH_NPC_ID, ',');
         bool autoFinish = false;

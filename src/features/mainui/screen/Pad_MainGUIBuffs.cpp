@@ -111,12 +111,14 @@ void Pad_MainGUI::UpdateBuffCount() {
 }
 
 bool Pad_MainGUI::CheckHasBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__CheckHasBuff_Boolean__Delegate", this);
     for (const auto& b : buffs)
         if (b && b->gameObject()->activeSelf()) return true;
     return false;
 }
 
 void Pad_MainGUI::UpdateBuffTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateBuffTime_Void__Delegate", this);
     if (BuffTimeDic.empty()) return;
     int expired = -1;
     for (const auto& [key, end] : BuffTimeDic) {

@@ -177,6 +177,7 @@ void Pad_MainGUI::InitChat() {
 
 // Rows shown by the newest message a row holds; all messages when no row shows one.
 int Pad_MainGUI::GetLackCount(const std::vector<std::shared_ptr<ChatMessage>>& list) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_MainGUI__GetLackCount_List_Int32__Delegate", this, list);
     int64_t shown = -1;
     for (const auto& row : ChatList)
         if (row) shown = std::max(shown, row->messageSeq);

@@ -207,6 +207,7 @@ void Pad_MainGUI::SetFreeCollectData(float time, const std::string& monsterID) {
 // Each frame while the button shows: it goes when the player leaves the 2-unit square round
 // the monster.
 void Pad_MainGUI::UndateCollectPos() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UndateCollectPos_Void__Delegate", this);
     if (!FreeGo || !FreeGo->activeSelf()) return;
     if (_namePos) FreeGo->transform()->SetLocalPosition(_namePos->localPosition());
     PlayController* player = PlayController::Instance();

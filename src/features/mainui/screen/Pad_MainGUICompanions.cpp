@@ -46,7 +46,10 @@ void Pad_MainGUI::OnClickHideFlower() {
         nullptr);
 }
 
-void Pad_MainGUI::ShowFishIcon() { MoveOutOrBack(FishTipIcon, true); }
+void Pad_MainGUI::ShowFishIcon() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowFishIcon_Void__Delegate", this);
+    MoveOutOrBack(FishTipIcon, true);
+}
 
 void Pad_MainGUI::HideFishIcon() { MoveOutOrBack(FishTipIcon, false); }
 
@@ -84,6 +87,7 @@ void Pad_MainGUI::CheckLuckyBag() {
 }
 
 void Pad_MainGUI::OnMainGuiShow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnMainGuiShow_Void__Delegate", this);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
     SetStrongerShow();
     // The anchored widgets follow the groups while they tween in.

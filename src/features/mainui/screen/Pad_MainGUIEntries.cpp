@@ -157,6 +157,7 @@ int Pad_MainGUI::OpenDayCount() {
 }
 
 bool Pad_MainGUI::CheckAppShow(int id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__CheckAppShow_Int32_Boolean__Delegate", this, id);
     const T_base_menu_authority* row = MenuRow(id);
     if (!row) return false;
     bool shown = RowShown(*row, *row, Pad_Tutorial::GetGuildID());
@@ -340,6 +341,7 @@ void Pad_MainGUI::ShowAdvanceTips(int id, const T_base_login_reward* row) {
 }
 
 std::string Pad_MainGUI::GetPetName() const {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_MainGUI__GetPetName_String__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     const PetData* data = PetData::Get();
     const PlayerPetPtr pet = role && data ? data->GetPetInfoById(role->PetUseId) : nullptr;

@@ -98,12 +98,14 @@ void Pad_MainGUI::loadResPanelAction_ClosePanel() {
 }
 
 void Pad_MainGUI::SetNeedUpdateAnchors(int anchor) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetNeedUpdateAnchors_Int32_Void__Delegate", this, anchor);
     for (const auto& go : needUpdateAnchors)
         if (go)
             if (engine::Ref<UIWidget> w = go->GetComponent<UIWidget>()) w->updateAnchors = UIRect::AnchorUpdate(anchor);
 }
 
 void Pad_MainGUI::CheckMainPanelShow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckMainPanelShow_Void__Delegate", this);
     const engine::Clock& clock = engine::Time();
     const bool loading = LoadingShown && LoadingShown();
     if (MainGuiIsShow() || PadBase::CurrentPad() || HeadMenuIsShow() || loading) {

@@ -264,12 +264,14 @@ void Pad_MainGUI::ShowHideHeadModel(bool flag) {
 }
 
 void Pad_MainGUI::HideHeadModel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__HideHeadModel_Void__Delegate", this);
     if (delayShowHeadModelTimer) Tavik::Util::FrameTimerHeap::DelTimer(delayShowHeadModelTimer);
     delayShowHeadModelTimer = 0;
     ShowHideHeadModel(false);
 }
 
 void Pad_MainGUI::DelayShowHeadModel(uint32_t delay) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__DelayShowHeadModel_UInt32_Void__Delegate", this, delay);
     if (delayShowHeadModelTimer) Tavik::Util::FrameTimerHeap::DelTimer(delayShowHeadModelTimer);
     engine::Ref<PadBase> self(this);
     delayShowHeadModelTimer = Tavik::Util::FrameTimerHeap::AddTimer(delay, 0, [self] {
@@ -359,7 +361,8 @@ void Pad_MainGUI::OnClickOtherPlayerMask(engine::Ref<engine::GameObject>) {
     if (OtherPlayerHp) OtherPlayerHp->SetActive(false);
 }
 
-void Pad_MainGUI::OnCLickOtherPlayerHead(engine::Ref<engine::GameObject>) {
+void Pad_MainGUI::OnCLickOtherPlayerHead(engine::Ref<engine::GameObject> arg0) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnCLickOtherPlayerHead_GameObject_Void__Delegate", this, arg0);
     if (CurSelectOtherPlayer) ShowOperatePanel(*CurSelectOtherPlayer);
 }
 

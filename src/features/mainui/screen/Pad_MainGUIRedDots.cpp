@@ -45,6 +45,7 @@ void Pad_MainGUI::CheckAllRed() {
 }
 
 void Pad_MainGUI::CheckHeadRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckHeadRed_Void__Delegate", this);
     _headRedRed = false;
     using A = AppType;
     for (A a : {A::Boss, A::Skill, A::Prestige, A::Forege, A::Mount, A::Transform, A::SystemSet, A::Pet, A::Achievement,

@@ -74,6 +74,7 @@ void TellWarnings(int state) {
 }  // namespace
 
 void Pad_MainGUI::UpdateSkillState() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateSkillState_Void__Delegate", this);
     BindBarNodes();
     const float now = engine::Time().time();
     PlayController* player = PlayController::Instance();
@@ -212,6 +213,7 @@ void Pad_MainGUI::PressSkillDown() {
 }
 
 void Pad_MainGUI::CheckSkillCancel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckSkillCancel_Void__Delegate", this);
     BindBarNodes();
     if (!IsShowCancelSkill) {
         if (CancelArea && !Hidden(CancelArea)) {

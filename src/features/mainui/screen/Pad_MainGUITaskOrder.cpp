@@ -233,12 +233,14 @@ void Pad_MainGUI::DoDailyTask() {
 }
 
 bool Pad_MainGUI::isDailyAcceptTask() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__isDailyAcceptTask_Boolean__Delegate", this);
     for (const auto& msg : MissionData::Instance().mAcceptTask)
         if (msg && msg->type() == 3) return true;
     return false;
 }
 
 bool Pad_MainGUI::CheckCurrentMainTask() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__CheckCurrentMainTask_Boolean__Delegate", this);
     const PlayerTaskData* first = nullptr;
     for (const PlayerTaskData* t : _zhuXianTask) {
         first = t;
@@ -254,6 +256,7 @@ bool Pad_MainGUI::CheckCurrentMainTask() const {
 }
 
 bool Pad_MainGUI::CheckCurrentZhiXianTask() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__CheckCurrentZhiXianTask_Boolean__Delegate", this);
     const std::list<PlayerTaskData>& held = MissionData::Instance().mPlayerTask;
     for (const PlayerTaskData* t : _zhiXianTask) {
         // A record the mission data dropped since the last refresh is gone: skip it.

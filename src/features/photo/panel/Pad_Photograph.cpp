@@ -180,6 +180,7 @@ void Pad_Photograph::SetWenYi(const std::string& up, const std::string& down) {
 }
 
 bool Pad_Photograph::GetState(int index) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Photograph__GetState_Int32_Boolean__Delegate", this, index);
     return index >= 0 && size_t(index) < _photoState.size() && _photoState[size_t(index)] == 1;
 }
 

@@ -116,6 +116,7 @@ void BedManager::AutoRemove(const std::string& fightid) {
 }
 
 bool BedManager::IsOfflineBed(const std::string& fightid) const {
+    CORV_HOTFIX_HOOK(bool, "__BedManager__IsOfflineBed_String_Boolean__Delegate", this, fightid);
     return waitingSpawnController.count(fightid) > 0 || allShowBaseController.count(fightid) > 0;
 }
 

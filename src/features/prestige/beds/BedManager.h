@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/AutoCullingManager.h"
 
 struct BedInfo;
@@ -18,7 +19,10 @@ public:
     // Map units per world unit (the walk grid's scale).
     static constexpr float kMapScale = 25.0f;
 
-    static BedManager* Instance() { return _instance; }
+    static BedManager* Instance() {
+        CORV_HOTFIX_HOOK(BedManager*, "__BedManager__get_Instance_BedManager__Delegate", nullptr);
+        return _instance;
+    }
     // The live manager; made on its own kept object when none exists.
     static BedManager& CreateInstance();
 

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
 #include "features/task/PlayerTaskData.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class GuiBagItem;
@@ -103,8 +104,14 @@ public:
     std::vector<PlayerTaskData>& SortDailyTask(std::vector<PlayerTaskData>& list);
     static std::string GetTaskTarget(const T_base_game_task* data, const PlayerTaskData& task);
     static std::string GetTaskTarget(const T_base_daily_task* data, const PlayerTaskData& task);
-    const std::vector<engine::Ref<tempTask>>& GetZhiXian() const { return ZhixianTaskList; }
-    const std::vector<engine::Ref<tempTask>>& GetDailyTask() const { return DailyTaskList; }
+    const std::vector<engine::Ref<tempTask>>& GetZhiXian() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<tempTask>>&, "__Pad_Task__GetZhiXian_List__Delegate", this);
+        return ZhixianTaskList;
+    }
+    const std::vector<engine::Ref<tempTask>>& GetDailyTask() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<tempTask>>&, "__Pad_Task__GetDailyTask_List__Delegate", this);
+        return DailyTaskList;
+    }
     // The entrust lock for the player's level (shown and greyed below it).
     void CheckEntrustLock();
 

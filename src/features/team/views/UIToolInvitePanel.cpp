@@ -86,7 +86,10 @@ void UIToolInvitePanel::Show(bool isShow) {
     if (ClanData* clan = Clan(); clan && clan->hasClan() && clan->myGuild.position == 0) CServicesGuild::SendGuildGetInfo();
 }
 
-bool UIToolInvitePanel::IsShow() const { return gameObject()->activeSelf(); }
+bool UIToolInvitePanel::IsShow() const {
+    CORV_HOTFIX_HOOK(bool, "__UIToolInvitePanel__IsShow_Boolean__Delegate", this);
+    return gameObject()->activeSelf();
+}
 
 void UIToolInvitePanel::UpdateData() {
     CORV_HOTFIX_HOOK(void, "__UIToolInvitePanel__UpdateData_Void__Delegate", this);

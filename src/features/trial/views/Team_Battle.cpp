@@ -176,6 +176,7 @@ void Team_Battle::TweenPos(bool isShow) {
 }
 
 void Team_Battle::SetInsBuffInfoState(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Team_Battle__SetInsBuffInfoState_Boolean_Void__Delegate", this, isShow);
     if (!_instanceInfo) {
         guideui::Show(buffInfo, false);
         return;
