@@ -165,6 +165,7 @@ std::vector<std::string> CsvImporter::ParserShieldStrings(std::string_view text)
 }
 
 std::vector<std::string> CsvImporter::ParserShieldStrings(std::span<const uint8_t> data) {
-    CORV_HOTFIX_HOOK(std::vector<std::string>, "__CsvImporter__ParserShieldStrings_List_List__Delegate", nullptr, data);
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__CsvImporter__ParserShieldStrings_Byte_arr__List__Delegate", nullptr,
+                     data);
     return ParserShieldStrings(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }

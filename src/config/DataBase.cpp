@@ -110,7 +110,8 @@ std::optional<LanguageConfigName> DataBase::ParseLanguageConfig(std::string_view
 }
 
 std::span<const uint8_t> DataBase::GetDataBaseBytes(const std::optional<std::string>& asset) {
-    CORV_HOTFIX_HOOK(std::span<const uint8_t>, "__DataBase__GetDataBaseBytes_String_List__Delegate", nullptr, asset);
+    CORV_HOTFIX_HOOK(std::span<const uint8_t>, "__DataBase__GetDataBaseBytes_String_Byte_arr___Delegate", nullptr,
+                     asset);
     if (!asset) return {};
     return {reinterpret_cast<const uint8_t*>(asset->data()), asset->size()};
 }

@@ -29,11 +29,12 @@ public:
     static int64_t GlobalId(int64_t playerid) { return GlobalId(playerid, CurrentServer ? CurrentServer() : 0); }
 
     const std::vector<uint8_t>* GetHeadData(int64_t playerid) const {
-        CORV_HOTFIX_HOOK(const std::vector<uint8_t>*, "__HeadData__GetHeadData_Int64_List__Delegate", this, playerid);
+        CORV_HOTFIX_HOOK(const std::vector<uint8_t>*, "__HeadData__GetHeadData_Int32_Byte_arr___Delegate", this,
+                         playerid);
         return HeadBytes.Find(std::to_string(GlobalId(playerid)));
     }
     void AddHead(int64_t playerid, std::vector<uint8_t> data) {
-        CORV_HOTFIX_HOOK(void, "__HeadData__AddHead_Int64_List_Void__Delegate", this, playerid, data);
+        CORV_HOTFIX_HOOK(void, "__HeadData__AddHead_Int32_Byte_arr__Void__Delegate", this, playerid, data);
         HeadBytes.Set(std::to_string(GlobalId(playerid)), std::move(data));
     }
     void RemoveHeadData(int64_t playerid) {
