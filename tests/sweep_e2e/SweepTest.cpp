@@ -113,6 +113,7 @@ constexpr TipWayOut kTipWayOuts[] = {
     {"ToolTipItem", "Mask"},      // the item tip goes at a tap beside it, on its mask
     {"ToolInputTips", "btn_ok"},  // the keypad goes with its OK key
     {"ToolReconnect", "-"},       // the reconnect tip goes when the link is back or its count ends
+    {"ToolStrongTips", ""},       // the be-stronger list goes at a tap beside it (the tips' tap outside)
 };
 
 // The pop-ups of the main screen a player raises by a button of it: the button, the pop-up (both
