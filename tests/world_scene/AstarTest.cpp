@@ -96,6 +96,12 @@ TEST_F(AstarTest, TargetInAWallEndsAtTheFirstWalkableCellBackTowardTheStart) {
     const auto path = Astar::Find(C(0), C(1), C(6), C(1));
     ASSERT_TRUE(path);
     EXPECT_EQ(Of(*path), (Points{{25, 25}, {50, 25}, {75, 25}, {75, 25}}));
+    // Each step is dx × i ÷ n in that order: with dx and n 22 the 13th step is cell 13 (the
+    // fraction 13/22 first would give 12.999... and test cell 12 again).
+    Draw({"#############..........", "......................."});
+    const auto exact = Astar::GetWalkabelEnd(22, 0, 0, 0);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ((std::pair{(*exact)[0], (*exact)[1]}), (std::pair{13, 0}));
     // Nothing walkable on the line back: no path.
     Draw({"...#", "...#"});
     EXPECT_FALSE(Astar::GetWalkabelEnd(3, 0, 3, 1));

@@ -464,9 +464,9 @@ std::optional<std::array<int32_t, 2>> Astar::GetWalkabelEnd(int32_t sx, int32_t 
     const int32_t dx = sx - ex, dy = sy - ey;
     const int32_t n = std::max(std::abs(dx), std::abs(dy));
     for (int32_t i = 0; i < n; ++i) {
-        const float t = float(i) / float(n);
-        const auto cx = static_cast<int32_t>(float(ex) + float(dx) * t);
-        const auto cy = static_cast<int32_t>(float(ey) + float(dy) * t);
+        // dx × i first, then ÷ n: the step fraction alone rounds, and can land a cell short.
+        const auto cx = static_cast<int32_t>(float(ex) + float(dx) * float(i) / float(n));
+        const auto cy = static_cast<int32_t>(float(ey) + float(dy) * float(i) / float(n));
         if (!IsBlock(float(cx), float(cy), 1.0f)) return std::array<int32_t, 2>{cx, cy};
     }
     return std::nullopt;
