@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Clock.h"
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -52,6 +53,9 @@ std::string Pad(int v, int width) {
 
 std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                                             int millisecond) {
+    CORV_HOTFIX_HOOK(std::optional<DateTime>,
+                     "__DateTime__FromCivil_Int32_Int32_Int32_Int32_Int32_Int32_Int32_DateTime__Delegate", nullptr,
+                     year, month, day, hour, minute, second, millisecond);
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
         hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
@@ -61,18 +65,27 @@ std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int ho
 }
 
 DateTime DateTime::LocalFromUtcMillis(int64_t utcMillis) {
+    CORV_HOTFIX_HOOK(DateTime, "__DateTime__LocalFromUtcMillis_Int64_DateTime__Delegate", nullptr, utcMillis);
     return DateTime(utcMillis + int64_t(engine::Time().TimeZoneOffsetSeconds()) * 1000);
 }
 
-DateTime DateTime::Utc8FromUtcMillis(int64_t utcMillis) { return DateTime(utcMillis + kUtc8OffsetSeconds * 1000LL); }
+DateTime DateTime::Utc8FromUtcMillis(int64_t utcMillis) {
+    CORV_HOTFIX_HOOK(DateTime, "__DateTime__Utc8FromUtcMillis_Int64_DateTime__Delegate", nullptr, utcMillis);
+    return DateTime(utcMillis + kUtc8OffsetSeconds * 1000LL);
+}
 
-DateTime DateTime::LocalNow() { return DateTime(engine::Time().WallLocalMillis()); }
+DateTime DateTime::LocalNow() {
+    CORV_HOTFIX_HOOK(DateTime, "__DateTime__LocalNow_DateTime__Delegate", nullptr);
+    return DateTime(engine::Time().WallLocalMillis());
+}
 
 int64_t DateTime::LocalToUtcMillis() const {
+    CORV_HOTFIX_HOOK(int64_t, "__DateTime__LocalToUtcMillis_Int64__Delegate", this);
     return ms_ - int64_t(engine::Time().TimeZoneOffsetSeconds()) * 1000;
 }
 
 DateTime::Civil DateTime::Split() const {
+    CORV_HOTFIX_HOOK(DateTime::Civil, "__DateTime__Split_Civil__Delegate", this);
     Civil c{};
     int64_t days = FloorDiv(ms_, kMsPerDay);
     int64_t rest = ms_ - days * kMsPerDay;
@@ -84,27 +97,54 @@ DateTime::Civil DateTime::Split() const {
     return c;
 }
 
-int DateTime::Year() const { return Split().y; }
-int DateTime::Month() const { return Split().m; }
-int DateTime::Day() const { return Split().d; }
-int DateTime::Hour() const { return Split().hh; }
-int DateTime::Minute() const { return Split().mm; }
-int DateTime::Second() const { return Split().ss; }
-int DateTime::Millisecond() const { return Split().ms; }
+int DateTime::Year() const {
+    CORV_HOTFIX_HOOK(int, "__DateTime__Year_Int32__Delegate", this);
+    return Split().y;
+}
+int DateTime::Month() const {
+    CORV_HOTFIX_HOOK(int, "__DateTime__Month_Int32__Delegate", this);
+    return Split().m;
+}
+int DateTime::Day() const {
+    CORV_HOTFIX_HOOK(int, "__DateTime__Day_Int32__Delegate", this);
+    return Split().d;
+}
+int DateTime::Hour() const {
+    CORV_HOTFIX_HOOK(int, "__DateTime__Hour_Int32__Delegate", this);
+    return Split().hh;
+}
+int DateTime::Minute() const {
+    CORV_HOTFIX_HOOK(int, "__DateTime__Minute_Int32__Delegate", this);
+    return Split().mm;
+}
+int DateTime::Second() const {
+    CORV_HOTFIX_HOOK(int, "__DateTime__Second_Int32__Delegate", this);
+    return Split().ss;
+}
+int DateTime::Millisecond() const {
+    CORV_HOTFIX_HOOK(int, "__DateTime__Millisecond_Int32__Delegate", this);
+    return Split().ms;
+}
 
 int DateTime::DayOfWeek() const {
+    CORV_HOTFIX_HOOK(int, "__DateTime__DayOfWeek_Int32__Delegate", this);
     int64_t days = FloorDiv(ms_, kMsPerDay);
     return int(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
 }
 
 int DateTime::DayOfYear() const {
+    CORV_HOTFIX_HOOK(int, "__DateTime__DayOfYear_Int32__Delegate", this);
     Civil c = Split();
     return int(DaysFromCivil(c.y, unsigned(c.m), unsigned(c.d)) - DaysFromCivil(c.y, 1, 1)) + 1;
 }
 
-DateTime DateTime::Date() const { return DateTime(FloorDiv(ms_, kMsPerDay) * kMsPerDay); }
+DateTime DateTime::Date() const {
+    CORV_HOTFIX_HOOK(DateTime, "__DateTime__Date_DateTime__Delegate", this);
+    return DateTime(FloorDiv(ms_, kMsPerDay) * kMsPerDay);
+}
 
 DateTime DateTime::AddSeconds(double s) const {
+    CORV_HOTFIX_HOOK(DateTime, "__DateTime__AddSeconds_Double_DateTime__Delegate", this, s);
     // The runtime rounds a fractional second count to whole milliseconds. A count that leaves
     // the calendar (years 1 to 9999), as a server's odd date can, stops at its end instead of
     // overflowing: every later step (Date, the fields) stays defined.
@@ -116,6 +156,7 @@ DateTime DateTime::AddSeconds(double s) const {
 }
 
 std::string DateTime::Format(std::string_view p) const {
+    CORV_HOTFIX_HOOK(std::string, "__DateTime__Format_String_String__Delegate", this, p);
     Civil c = Split();
     std::string out;
     for (size_t i = 0; i < p.size();) {

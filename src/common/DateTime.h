@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -24,7 +25,10 @@ public:
     static DateTime LocalFromUtcMillis(int64_t utcMillis);
     // The wall clock of UTC+8 at a UTC instant, whatever the device's zone.
     static DateTime Utc8FromUtcMillis(int64_t utcMillis);
-    static DateTime UtcFromUtcMillis(int64_t utcMillis) { return DateTime(utcMillis); }
+    static DateTime UtcFromUtcMillis(int64_t utcMillis) {
+        CORV_HOTFIX_HOOK(DateTime, "__DateTime__UtcFromUtcMillis_Int64_DateTime__Delegate", nullptr, utcMillis);
+        return DateTime(utcMillis);
+    }
     static DateTime LocalNow();
 
     constexpr int64_t WallMillis() const { return ms_; }
@@ -42,9 +46,15 @@ public:
     int DayOfYear() const;
     DateTime Date() const;  // midnight of the same day
 
-    DateTime AddMilliseconds(int64_t ms) const { return DateTime(ms_ + ms); }
+    DateTime AddMilliseconds(int64_t ms) const {
+        CORV_HOTFIX_HOOK(DateTime, "__DateTime__AddMilliseconds_Int64_DateTime__Delegate", this, ms);
+        return DateTime(ms_ + ms);
+    }
     DateTime AddSeconds(double s) const;
-    DateTime AddDays(int days) const { return DateTime(ms_ + int64_t(days) * kMsPerDay); }
+    DateTime AddDays(int days) const {
+        CORV_HOTFIX_HOOK(DateTime, "__DateTime__AddDays_Int32_DateTime__Delegate", this, days);
+        return DateTime(ms_ + int64_t(days) * kMsPerDay);
+    }
 
     // Custom date patterns: yyyy yy MM M dd d HH H hh h mm m ss s fff ff f tt, 'quoted', \x.
     std::string Format(std::string_view pattern) const;

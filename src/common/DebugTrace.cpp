@@ -11,10 +11,11 @@
 #include "common/LoggerHelper.h"
 #include "common/Regex.h"
 #include "engine/Clock.h"
-#include "engine/dump/GUI.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/dump/GUI.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 
 // Developer scenes add the frame-rate counter by its type name.
 CORV_TYPE(DebugScreen, engine::Behaviour);
@@ -112,12 +113,14 @@ std::string DebugTrace::LogData(const std::any& data) {
 }
 
 void ScriptDebug::Log(std::string_view contents, int type) {
+    CORV_HOTFIX_HOOK(void, "__ScriptDebug__Log_String_Int32_Void__Delegate", nullptr, contents, type);
     if (type == 3) engine::LogWarning(contents);
     else if (type == 2) engine::LogError(contents);
     else engine::LogInfo(contents);
 }
 
 void DebugScreen::UpdateTick() {
+    CORV_HOTFIX_HOOK(void, "__DebugScreen__UpdateTick_Void__Delegate", this);
     ++mFrameCount;
     int64_t now = engine::Time().WallUtcMillis();
     if (mLastFrameTime == 0) mLastFrameTime = now;
@@ -130,5 +133,6 @@ void DebugScreen::UpdateTick() {
 }
 
 void DebugScreen::DrawFps() {
+    CORV_HOTFIX_HOOK(void, "__DebugScreen__DrawFps_Void__Delegate", nullptr);
     engine::GUI::Label(engine::Rect(140, 100, 64, 24), "fps: " + std::to_string(mLastFps), FpsColour(mLastFps));
 }

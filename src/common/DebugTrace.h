@@ -9,6 +9,7 @@
 
 #include "common/OrderedMap.h"
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 
 class DebugTrace : public engine::Behaviour {
 public:
@@ -39,15 +40,30 @@ public:
 // Frame-rate counter of the debug screen.
 class DebugScreen : public engine::Behaviour {
 public:
-    void Update() override { UpdateTick(); }
-    void OnGUI() override { DrawFps(); }
+    void Update() override {
+        CORV_HOTFIX_HOOK(void, "__DebugScreen__Update_Void__Delegate", this);
+        UpdateTick();
+    }
+    void OnGUI() override {
+        CORV_HOTFIX_HOOK(void, "__DebugScreen__OnGUI_Void__Delegate", this);
+        DrawFps();
+    }
     void UpdateTick();
     // "fps: N" at (140, 100, 64, 24) of the debug GUI.
     static void DrawFps();
-    static int64_t TickToMilliSec(int64_t tick) { return tick / 10000; }
-    static int64_t LastFps() { return mLastFps; }
+    static int64_t TickToMilliSec(int64_t tick) {
+        CORV_HOTFIX_HOOK(int64_t, "__DebugScreen__TickToMilliSec_Int64_Int64__Delegate", nullptr, tick);
+        return tick / 10000;
+    }
+    static int64_t LastFps() {
+        CORV_HOTFIX_HOOK(int64_t, "__DebugScreen__LastFps_Int64__Delegate", nullptr);
+        return mLastFps;
+    }
     // Colour of the fps label: red below 41, yellow to 50, green from 51.
-    static const char* FpsColour(int64_t fps) { return fps < 41 ? "red" : fps <= 50 ? "yellow" : "green"; }
+    static const char* FpsColour(int64_t fps) {
+        CORV_HOTFIX_HOOK(const char*, "__DebugScreen__FpsColour_Int64_String__Delegate", nullptr, fps);
+        return fps < 41 ? "red" : fps <= 50 ? "yellow" : "green";
+    }
 
 private:
     int64_t mFrameCount = 0;

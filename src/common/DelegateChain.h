@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Delegate.h"
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -21,7 +22,10 @@ class ChainBase {
 public:
     virtual ~ChainBase() = default;
     // Read on every trigger: a plain field, not a virtual call.
-    const void* Signature() const { return signature_; }
+    const void* Signature() const {
+        CORV_HOTFIX_HOOK(const void*, "__ChainBase__Signature_Void__Delegate", this);
+        return signature_;
+    }
     virtual std::string TypeName() const = 0;
     virtual size_t Size() const = 0;
 

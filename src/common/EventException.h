@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include "hotfix/Hook.h"
 
 namespace Tavik::Util {
 
@@ -13,7 +14,10 @@ public:
     EventException(const std::string& message, std::exception_ptr inner)
         : std::runtime_error(message), inner_(std::move(inner)) {}
 
-    const std::exception_ptr& InnerException() const { return inner_; }
+    const std::exception_ptr& InnerException() const {
+        CORV_HOTFIX_HOOK(const std::exception_ptr&, "__EventException__InnerException_Object__Delegate", this);
+        return inner_;
+    }
 
 private:
     std::exception_ptr inner_;

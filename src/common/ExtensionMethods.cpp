@@ -162,7 +162,10 @@ std::string ExtensionMethods::HtmlToQorxLabel2(std::string_view str) {
     return ReplaceAll(s, "'>", "]");
 }
 
-std::string ExtensionMethods::GetCareer(int32_t carrer) { return Common("carrer" + std::to_string(carrer)); }
+std::string ExtensionMethods::GetCareer(int32_t carrer) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetCareer_Int32_String__Delegate", nullptr, carrer);
+    return Common("carrer" + std::to_string(carrer));
+}
 
 std::string ExtensionMethods::GetZzCareer(int32_t carrer) {
     CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetZzCareer_Int32_String__Delegate", nullptr, carrer);
@@ -179,9 +182,15 @@ std::string ExtensionMethods::GetCareerSpriteName(int32_t carr) {
     return (carr >= 2 && carr <= 4) ? "Carr_" + std::to_string(carr) : "Carr_1";
 }
 
-std::string ExtensionMethods::GetSex(int32_t sex) { return sex == 0 ? "男" : sex == 1 ? "女" : "不限"; }
+std::string ExtensionMethods::GetSex(int32_t sex) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetSex_Int32_String__Delegate", nullptr, sex);
+    return sex == 0 ? "男" : sex == 1 ? "女" : "不限";
+}
 
-std::string ExtensionMethods::GetCamp(int32_t camp) { return camp == 0 ? "西盟 小" : camp == 1 ? "华盟 小" : "中立 小"; }
+std::string ExtensionMethods::GetCamp(int32_t camp) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetCamp_Int32_String__Delegate", nullptr, camp);
+    return camp == 0 ? "西盟 小" : camp == 1 ? "华盟 小" : "中立 小";
+}
 
 std::string ExtensionMethods::GetClanJob(int32_t job) {
     CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetClanJob_Int32_String__Delegate", nullptr, job);

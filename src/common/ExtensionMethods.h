@@ -40,15 +40,25 @@ public:
 
     // Number texts.
     static std::string ToShortInt(int32_t i, bool needm);
-    static std::string ToShortInt(std::string_view i, bool needm) { return ToShortInt(ToInt(i), needm); }
+    static std::string ToShortInt(std::string_view i, bool needm) {
+        CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__ToShortInt_String_Boolean_String__Delegate", nullptr, i,
+                         needm);
+        return ToShortInt(ToInt(i), needm);
+    }
     static std::vector<int32_t> ToBinaryList(int32_t num);
     static void BinaryHandle(int32_t num, std::vector<int32_t>& list);
     static std::string number2Chinese(int32_t value);
     static std::string ToChinese(int32_t s);
-    static std::string ToChinese(std::string_view s) { return ToChinese(ToInt(s)); }
+    static std::string ToChinese(std::string_view s) {
+        CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__ToChinese_String_String__Delegate", nullptr, s);
+        return ToChinese(ToInt(s));
+    }
     static std::string ToChinese(uint32_t s);
     static std::string ToWeekDay(int32_t s);
-    static std::string ToWeekDay(std::string_view s) { return ToWeekDay(ToInt(s)); }
+    static std::string ToWeekDay(std::string_view s) {
+        CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__ToWeekDay_String_String__Delegate", nullptr, s);
+        return ToWeekDay(ToInt(s));
+    }
 
     // Markup.
     static std::string HtmlToQorxLabel(std::string_view str);
@@ -69,17 +79,37 @@ public:
     static std::string GetCareerSpriteName(int32_t carr);
     static std::string GetSex(int32_t sex);
     static std::string GetCamp(int32_t camp);
-    static std::string GetCamp(uint32_t camp_) { return GetCamp(camp_ <= 1 ? int32_t(camp_) : 2); }
+    static std::string GetCamp(uint32_t camp_) {
+        CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetCamp_UInt32_String__Delegate", nullptr, camp_);
+        return GetCamp(camp_ <= 1 ? int32_t(camp_) : 2);
+    }
     static std::string GetClanJob(int32_t job);
     static std::string GetClanJob(uint32_t job);
     static std::string GetTypeName(int32_t subType);
     static std::string GetTradeType(int32_t bnd);
-    static bool IsCommonEquipment(int32_t type_) { return type_ == 6000; }
-    static bool IsCanBlackSmithAscriprion(int32_t subType_) { return subType_ == 100 || subType_ == 200; }
-    static bool IsCanStrong(int32_t) { return false; }
-    static bool IsCanBlackSmithBeset(int32_t) { return false; }
+    static bool IsCommonEquipment(int32_t type_) {
+        CORV_HOTFIX_HOOK(bool, "__ExtensionMethods__IsCommonEquipment_Int32_Boolean__Delegate", nullptr, type_);
+        return type_ == 6000;
+    }
+    static bool IsCanBlackSmithAscriprion(int32_t subType_) {
+        CORV_HOTFIX_HOOK(bool, "__ExtensionMethods__IsCanBlackSmithAscriprion_Int32_Boolean__Delegate", nullptr,
+                         subType_);
+        return subType_ == 100 || subType_ == 200;
+    }
+    static bool IsCanStrong(int32_t arg0) {
+        CORV_HOTFIX_HOOK(bool, "__ExtensionMethods__IsCanStrong_Int32_Boolean__Delegate", nullptr, arg0);
+        return false;
+    }
+    static bool IsCanBlackSmithBeset(int32_t arg0) {
+        CORV_HOTFIX_HOOK(bool, "__ExtensionMethods__IsCanBlackSmithBeset_Int32_Boolean__Delegate", nullptr, arg0);
+        return false;
+    }
     // The item's base bonus as a percentage text: none is shown anywhere.
-    static std::string GetBaseAdditonPersent(const BagItem&) { return {}; }
+    static std::string GetBaseAdditonPersent(const BagItem& arg0) {
+        CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetBaseAdditonPersent_BagItem_String__Delegate", nullptr,
+                         &arg0);
+        return {};
+    }
     static std::string GetChatTypeByType(int32_t type);
     // The item id standing for a special currency id of reward texts (0 for an empty text).
     static int32_t GetSpecialId(std::string_view strId);

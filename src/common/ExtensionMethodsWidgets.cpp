@@ -129,17 +129,24 @@ void ExtensionMethods::SetGray(engine::Ref<UIButton> btn) {
 }
 
 void ExtensionMethods::SetDefault(engine::Ref<UIButton> btn) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetDefault_Object_Void__Delegate", nullptr, btn);
     if (btn) SetButtonColours(*btn, kWhite, Rgb(128, 128, 128), Rgb(225, 200, 150), Rgb(183, 163, 123));
 }
 
-bool ExtensionMethods::isGray(engine::Ref<UIButton> btn) { return btn && !(btn->defaultColor() == kWhite); }
+bool ExtensionMethods::isGray(engine::Ref<UIButton> btn) {
+    CORV_HOTFIX_HOOK(bool, "__ExtensionMethods__isGray_Object_Boolean__Delegate", nullptr, btn);
+    return btn && !(btn->defaultColor() == kWhite);
+}
 
 void ExtensionMethods::SetGray(engine::Ref<UIWidget> widget, bool gray) {
     CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetGray_UIWidget_Boolean_Void__Delegate", nullptr, widget, gray);
     if (widget) widget->SetColor(gray ? kBlack : kWhite);
 }
 
-bool ExtensionMethods::IsGray(engine::Ref<UIWidget> widget) { return widget && widget->color() == kBlack; }
+bool ExtensionMethods::IsGray(engine::Ref<UIWidget> widget) {
+    CORV_HOTFIX_HOOK(bool, "__ExtensionMethods__IsGray_Object_Boolean__Delegate", nullptr, widget);
+    return widget && widget->color() == kBlack;
+}
 
 void ExtensionMethods::SetBtnGrey(engine::Ref<UIButton> go, bool setGrey) {
     CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetBtnGrey_UIButton_Boolean_Void__Delegate", nullptr, go, setGrey);
@@ -153,6 +160,8 @@ void ExtensionMethods::SetBtnGrey(engine::Ref<UIButton> go, bool setGrey, bool a
 }
 
 engine::Ref<UILabel> ExtensionMethods::CreatGreyLab(engine::Ref<UIButton> go, engine::Ref<UILabel> lab) {
+    CORV_HOTFIX_HOOK(engine::Ref<UILabel>, "__ExtensionMethods__CreatGreyLab_Object_Object_Object__Delegate", nullptr,
+                     go, lab);
     if (!go || !lab) return {};
     engine::Ref<UILabel> copy = engine::Instantiate(lab, go->transform());
     if (!copy) return {};
@@ -163,6 +172,7 @@ engine::Ref<UILabel> ExtensionMethods::CreatGreyLab(engine::Ref<UIButton> go, en
 }
 
 int ExtensionMethods::GetLine(engine::Ref<UILabel> lab) {
+    CORV_HOTFIX_HOOK(int, "__ExtensionMethods__GetLine_Object_Int32__Delegate", nullptr, lab);
     if (!lab) return 0;
     int size = lab->fontSize();
     if (size % 2 != 0) ++size;
@@ -176,6 +186,7 @@ void ExtensionMethods::SetText(engine::Ref<UIToggle> toggle, const std::string& 
 }
 
 int ExtensionMethods::GetFirstOpenFunc(std::span<const engine::Ref<UIToggle>> toggles, int index) {
+    CORV_HOTFIX_HOOK(int, "__ExtensionMethods__GetFirstOpenFunc_List_Int32_Int32__Delegate", nullptr, toggles, index);
     auto open = [&](size_t i) { return toggles[i] && toggles[i]->gameObject()->activeSelf(); };
     if (index >= 0 && size_t(index) < toggles.size() && open(size_t(index))) return index;
     for (size_t i = 0; i < toggles.size(); ++i)
@@ -183,20 +194,42 @@ int ExtensionMethods::GetFirstOpenFunc(std::span<const engine::Ref<UIToggle>> to
     return 0;
 }
 
-void ExtensionMethods::SetChallengeToggleTextColor(Toggles t) { ApplyStyle(t, ChallengeStyle()); }
-void ExtensionMethods::SetActiveRightToggleTextColor(Toggles t) { ApplyStyle(t, ActiveRightStyle()); }
-void ExtensionMethods::SetLeftTableTextColor(Toggles t) { ApplyStyle(t, LeftTableStyle()); }
-void ExtensionMethods::SetLeftTeamSelectTextColor(Toggles t) { ApplyStyle(t, LeftTeamSelectStyle()); }
-void ExtensionMethods::SetLabelColor(Toggles t) { ApplyStyle(t, LabelColorStyle()); }
-void ExtensionMethods::SetLabelTitleColor(Toggles t) { ApplyStyle(t, LabelTitleStyle()); }
+void ExtensionMethods::SetChallengeToggleTextColor(Toggles t) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetChallengeToggleTextColor_List_Void__Delegate", nullptr, t);
+    ApplyStyle(t, ChallengeStyle());
+}
+void ExtensionMethods::SetActiveRightToggleTextColor(Toggles t) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetActiveRightToggleTextColor_List_Void__Delegate", nullptr, t);
+    ApplyStyle(t, ActiveRightStyle());
+}
+void ExtensionMethods::SetLeftTableTextColor(Toggles t) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetLeftTableTextColor_List_Void__Delegate", nullptr, t);
+    ApplyStyle(t, LeftTableStyle());
+}
+void ExtensionMethods::SetLeftTeamSelectTextColor(Toggles t) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetLeftTeamSelectTextColor_List_Void__Delegate", nullptr, t);
+    ApplyStyle(t, LeftTeamSelectStyle());
+}
+void ExtensionMethods::SetLabelColor(Toggles t) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetLabelColor_List_Void__Delegate", nullptr, t);
+    ApplyStyle(t, LabelColorStyle());
+}
+void ExtensionMethods::SetLabelTitleColor(Toggles t) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetLabelTitleColor_List_Void__Delegate", nullptr, t);
+    ApplyStyle(t, LabelTitleStyle());
+}
 
 void ExtensionMethods::SetTopToggleTextColor(Toggles toggles, std::string_view selectColor, std::string_view notSelectColor) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetTopToggleTextColor_List_String_String_Void__Delegate", nullptr,
+                     toggles, selectColor, notSelectColor);
     ForToggleLabels(toggles, [&](UILabel& lab, bool on) {
         common::WidgetServices::ChangeFontStyle(lab, on ? selectColor : notSelectColor);
     });
 }
 
-void ExtensionMethods::SetHeadAndFrame(engine::Ref<UISprite> icon, bool isshow, int frameid, int) {
+void ExtensionMethods::SetHeadAndFrame(engine::Ref<UISprite> icon, bool isshow, int frameid, int arg3) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetHeadAndFrame_Object_Boolean_Int32_Int32_Void__Delegate", nullptr,
+                     icon, isshow, frameid, arg3);
     if (!icon) return;
     engine::Ref<engine::Transform> frameT = icon->transform()->Find("frame");
     if (!isshow) {
@@ -250,6 +283,8 @@ void ExtensionMethods::SetHeadAndFrame(engine::Ref<UISprite> icon, bool isshow, 
 
 engine::Ref<engine::GameObject> ExtensionMethods::LoadPrefebObject(engine::Ref<engine::Transform> parent,
                                                                    std::string_view path) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__ExtensionMethods__LoadPrefebObject_Object_String_GameObject__Delegate", nullptr, parent, path);
     try {
         std::optional<std::filesystem::path> file =
             engine::paths::Confine(engine::paths::PackageFolder() / "UIPrefabs", std::string(path) + ".json");

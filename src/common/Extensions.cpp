@@ -30,12 +30,14 @@ std::optional<int> HexByte(std::string_view s) {
 }  // namespace
 
 std::string Extensions::ColorToHex(engine::Color c, bool hasAlpha) {
+    CORV_HOTFIX_HOOK(std::string, "__Extensions__ColorToHex_Color_Boolean_String__Delegate", nullptr, c, hasAlpha);
     using common::StringFormat;
     if (hasAlpha) return StringFormat::Format("{0:X2}{1:X2}{2:X2}{3:X2}", Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     return StringFormat::Format("{0:X2}{1:X2}{2:X2}", Channel(c.r), Channel(c.g), Channel(c.b));
 }
 
 engine::Color Extensions::HexToColor(std::string_view hex, bool hasAlpha) {
+    CORV_HOTFIX_HOOK(engine::Color, "__Extensions__HexToColor_String_Boolean_Color__Delegate", nullptr, hex, hasAlpha);
     size_t need = hasAlpha ? 8 : 6;
     std::optional<int> r, g, b, a = 255;
     if (hex.size() >= need) {
@@ -53,6 +55,8 @@ engine::Color Extensions::HexToColor(std::string_view hex, bool hasAlpha) {
 }
 
 void Extensions::ForObjectsSubTree(engine::Ref<engine::GameObject> root, const Predicate& func, bool& isReturn) {
+    CORV_HOTFIX_HOOK(void, "__Extensions__ForObjectsSubTree_GameObject_Func_Boolean_Void__Delegate", nullptr, root,
+                     func, isReturn);
     if (!root || !func || isReturn) return;
     isReturn = func(*root);
     if (isReturn) return;
@@ -63,6 +67,8 @@ void Extensions::ForObjectsSubTree(engine::Ref<engine::GameObject> root, const P
 }
 
 engine::Ref<engine::GameObject> Extensions::FindChildGameObject(engine::Ref<engine::GameObject> root, const Predicate& p) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__Extensions__FindChildGameObject_GameObject_Func_GameObject__Delegate", nullptr, root, p);
     engine::Ref<engine::GameObject> found;
     bool done = false;
     ForObjectsSubTree(root, [&](engine::GameObject& go) {
@@ -74,6 +80,8 @@ engine::Ref<engine::GameObject> Extensions::FindChildGameObject(engine::Ref<engi
 }
 
 engine::Ref<engine::GameObject> Extensions::FindByTrans(engine::Ref<engine::GameObject> root, std::string_view targetName) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__Extensions__FindByTrans_GameObject_String_GameObject__Delegate", nullptr, root, targetName);
     engine::Ref<engine::GameObject> found;
     bool done = false;
     ForObjectsSubTree(root, [&](engine::GameObject& go) {
@@ -91,11 +99,14 @@ engine::Ref<engine::GameObject> Extensions::FindByTrans(engine::Ref<engine::Game
 }
 
 engine::Ref<engine::GameObject> Extensions::FindChildGameObject(engine::Ref<engine::Component> root, const Predicate& p) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__Extensions__FindChildGameObject_Component_Func_GameObject__Delegate", nullptr, root, p);
     if (!root) return {};
     return FindChildGameObject(root->gameObject(), p);
 }
 
 int Extensions::ExtendSortByName(const engine::Transform& a, const engine::Transform& b) {
+    CORV_HOTFIX_HOOK(int, "__Extensions__ExtendSortByName_Object_Object_Int32__Delegate", nullptr, &a, &b);
     const std::string& na = a.gameObject()->name();
     const std::string& nb = b.gameObject()->name();
     auto ia = common::NumberFormat::ParseInt32(na), ib = common::NumberFormat::ParseInt32(nb);
@@ -105,17 +116,22 @@ int Extensions::ExtendSortByName(const engine::Transform& a, const engine::Trans
 
 engine::Vector3 Extensions::GetTransformationalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
                                                   engine::Ref<engine::Transform> originPivot) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__Extensions__GetTransformationalV3_Object_Object_Object_Object__Delegate",
+                     nullptr, point, currentPivot, originPivot);
     if (!currentPivot || !originPivot) return point;
     return currentPivot->TransformPoint(originPivot->InverseTransformPoint(point));
 }
 
 engine::Vector3 Extensions::GetOriginalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
                                           engine::Ref<engine::Transform> originPivot) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__Extensions__GetOriginalV3_Object_Object_Object_Object__Delegate", nullptr,
+                     point, currentPivot, originPivot);
     if (!currentPivot || !originPivot) return point;
     return originPivot->TransformPoint(currentPivot->InverseTransformPoint(point));
 }
 
 engine::Rect Extensions::GetControlRect(engine::Ref<UIWidget> widget) {
+    CORV_HOTFIX_HOOK(engine::Rect, "__Extensions__GetControlRect_Object_Object__Delegate", nullptr, widget);
     if (!widget) return engine::Rect();
     engine::Vector3 p = widget->transform()->position();
     return engine::Rect(p.x, p.y, float(widget->width()), float(widget->height()));

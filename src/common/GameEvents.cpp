@@ -8,11 +8,14 @@
 #include "hotfix/Hook.h"
 
 std::array<GameEvents::Entry, kGameEventTypeCount>& GameEvents::Table() {
+    using Result = std::array<GameEvents::Entry, kGameEventTypeCount>&;
+    CORV_HOTFIX_HOOK(Result, "__GameEvents__Table_List__Delegate", nullptr);
     static std::array<Entry, kGameEventTypeCount> table;  // lives for the process, never cleared
     return table;
 }
 
 GameEvents::Entry* GameEvents::Slot(eGameEventTypes gType) {
+    CORV_HOTFIX_HOOK(GameEvents::Entry*, "__GameEvents__Slot_Object_Entry__Delegate", nullptr, gType);
     int v = int(gType);
     if (v < 0 || v >= kGameEventTypeCount) return nullptr;
     return &Table()[size_t(v)];
@@ -63,6 +66,7 @@ std::vector<common::ChainPtr>& Retired() {
 }  // namespace
 
 void GameEvents::Replace(Entry& e, common::ChainPtr next) {
+    CORV_HOTFIX_HOOK(void, "__GameEvents__Replace_Entry_ChainBase_Void__Delegate", nullptr, &e, next);
     if (triggerDepth_ > 0 && e.chain) {
         Retired().push_back(std::move(e.chain));
         retiredAny_ = true;
@@ -71,6 +75,7 @@ void GameEvents::Replace(Entry& e, common::ChainPtr next) {
 }
 
 void GameEvents::ReleaseRetired() {
+    CORV_HOTFIX_HOOK(void, "__GameEvents__ReleaseRetired_Void__Delegate", nullptr);
     // Released outside the flag: a listener's destructor may trigger again.
     std::vector<common::ChainPtr> done;
     done.swap(Retired());
@@ -80,16 +85,19 @@ void GameEvents::ReleaseRetired() {
 // An empty listener is logged and refused rather than raised to the caller: a slip in one
 // subscriber must not stop the code that subscribes beside it.
 void GameEvents::RefuseEmpty(eGameEventTypes gType) {
+    CORV_HOTFIX_HOOK(void, "__GameEvents__RefuseEmpty_Object_Void__Delegate", nullptr, gType);
     engine::LogErrorF("an empty listener was given for game event {}; refused", GameEventTypeName(gType));
     OnGameEventRemoved(gType);
 }
 
 bool GameEvents::HasEntry(eGameEventTypes gType) {
+    CORV_HOTFIX_HOOK(bool, "__GameEvents__HasEntry_Object_Boolean__Delegate", nullptr, gType);
     Entry* e = Slot(gType);
     return e && e->present;
 }
 
 size_t GameEvents::ListenerCount(eGameEventTypes gType) {
+    CORV_HOTFIX_HOOK(size_t, "__GameEvents__ListenerCount_Object_Int32__Delegate", nullptr, gType);
     Entry* e = Slot(gType);
     return (e && e->chain) ? e->chain->Size() : 0;
 }

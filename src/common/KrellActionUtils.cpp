@@ -1,25 +1,33 @@
 #include "common/KrellActionUtils.h"
 
 #include "engine/Clock.h"
+#include "hotfix/Hook.h"
 
 void KrellActionUtils::DelayAction(YieldDelay yieldDelay, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__KrellActionUtils__DelayAction_variant_Action_Void__Delegate", this, yieldDelay, action);
     StartCoroutine(WaitThen(yieldDelay, std::move(action)));
 }
 
 void KrellActionUtils::DelayAction(float seconds, std::function<void()> inTimeAction, std::function<void()> onTimeAction) {
+    CORV_HOTFIX_HOOK(void, "__KrellActionUtils__DelayAction_Single_Action_Action_Void__Delegate", this, seconds,
+                     inTimeAction, onTimeAction);
     StartCoroutine(EveryFrameUntil(seconds, std::move(inTimeAction), std::move(onTimeAction)));
 }
 
 void KrellActionUtils::DelayAction(std::function<bool()> funcBool, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__KrellActionUtils__DelayAction_Func_Action_Void__Delegate", this, funcBool, action);
     StartCoroutine(WhenTrue({}, false, std::move(funcBool), std::move(action)));
 }
 
 void KrellActionUtils::DelayAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool,
                                    std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__KrellActionUtils__DelayAction_GameObject_Func_Action_Void__Delegate", this, go, funcBool,
+                     action);
     StartCoroutine(WhenTrue(go, true, std::move(funcBool), std::move(action)));
 }
 
 void KrellActionUtils::DelayAction(int framTimes, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__KrellActionUtils__DelayAction_Int32_Action_Void__Delegate", this, framTimes, action);
     if (framTimes < 1) {
         if (action) action();
         return;

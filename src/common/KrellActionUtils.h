@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 class KrellActionUtils : public engine::Behaviour {
 public:
@@ -24,6 +25,7 @@ public:
     // After framTimes frames; at once when framTimes is below 1.
     void DelayAction(int framTimes, std::function<void()> action);
     void DoActiveNow(const std::function<void()>& action) {
+        CORV_HOTFIX_HOOK(void, "__KrellActionUtils__DoActiveNow_Action_Void__Delegate", this, action);
         if (action) action();
     }
 
@@ -42,6 +44,7 @@ private:
 class CheckEnvironment : public engine::Behaviour {
 public:
     static void SetLayer(engine::Ref<engine::GameObject> go, int sceneLayer) {
+        CORV_HOTFIX_HOOK(void, "__CheckEnvironment__SetLayer_GameObject_Int32_Void__Delegate", nullptr, go, sceneLayer);
         if (go) go->SetLayer(sceneLayer);
     }
 };

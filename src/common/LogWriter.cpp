@@ -9,10 +9,11 @@
 #include <thread>
 
 #include "common/DateTime.h"
-#include "common/LoggerHelper.h"
 #include "common/LoggerGuard.h"
+#include "common/LoggerHelper.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "hotfix/Hook.h"
 
 namespace Tavik::Util {
 
@@ -36,6 +37,7 @@ struct Job {
 class Queue {
 public:
     static Queue& Get() {
+        CORV_HOTFIX_HOOK(Queue&, "__Queue__Get_Object__Delegate", nullptr);
         static Queue* q = [] {
             auto* created = new Queue();  // lives to the end of the process
             std::atexit([] { Get().Drain(); });
@@ -45,6 +47,7 @@ public:
     }
 
     void Push(Job job) {
+        CORV_HOTFIX_HOOK(void, "__Queue__Push_Job_Void__Delegate", this, job);
         {
             std::lock_guard lk(m_);
             jobs_.push_back(std::move(job));
@@ -58,6 +61,7 @@ public:
     }
 
     void Drain() {
+        CORV_HOTFIX_HOOK(void, "__Queue__Drain_Void__Delegate", this);
         std::unique_lock lk(m_);
         uint64_t target = queued_;
         done_cv_.wait(lk, [&] { return written_ >= target; });
@@ -65,6 +69,7 @@ public:
 
 private:
     void Run() {
+        CORV_HOTFIX_HOOK(void, "__Queue__Run_Void__Delegate", this);
         common::LoggerGuard::SetThreadInLogger(true);
         std::unique_lock lk(m_);
         for (;;) {
@@ -90,6 +95,7 @@ private:
 }  // namespace
 
 std::shared_ptr<LogWriter> LogWriter::Create() {
+    CORV_HOTFIX_HOOK(std::shared_ptr<LogWriter>, "__LogWriter__Create_LogWriter__Delegate", nullptr);
     std::shared_ptr<LogWriter> w(new LogWriter());
     w->Open();
     return w;
@@ -100,6 +106,7 @@ LogWriter::~LogWriter() {
 }
 
 void LogWriter::Open() {
+    CORV_HOTFIX_HOOK(void, "__LogWriter__Open_Void__Delegate", this);
     common::LoggerGuard guard;
     m_logPath = engine::paths::DataFolder() / "log";
     std::string date = common::DateTime::LocalNow().Format("yyyyMMdd");
@@ -123,10 +130,13 @@ void LogWriter::Open() {
 }
 
 void LogWriter::WriteLog(std::string msg, LogLevel level, bool writeEditorLog) {
+    CORV_HOTFIX_HOOK(void, "__LogWriter__WriteLog_String_LogLevel_Boolean_Void__Delegate", this, msg, level,
+                     writeEditorLog);
     Queue::Get().Push(Job{shared_from_this(), std::move(msg), level, writeEditorLog});
 }
 
 void LogWriter::ReportFailure(const std::string& what) {
+    CORV_HOTFIX_HOOK(void, "__LogWriter__ReportFailure_String_Void__Delegate", this, what);
     // Reported once until a line succeeds again, and never mirrored back into this file.
     if (failureReported_) return;
     failureReported_ = true;
@@ -135,6 +145,8 @@ void LogWriter::ReportFailure(const std::string& what) {
 }
 
 void LogWriter::Write(const std::string& msg, LogLevel level, bool writeEditorLog) {
+    CORV_HOTFIX_HOOK(void, "__LogWriter__Write_String_LogLevel_Boolean_Void__Delegate", this, msg, level,
+                     writeEditorLog);
     std::lock_guard lk(Locker());
     if (writeEditorLog) {
         common::LoggerGuard guard;
@@ -178,6 +190,7 @@ void LogWriter::Write(const std::string& msg, LogLevel level, bool writeEditorLo
 }
 
 void LogWriter::Release() {
+    CORV_HOTFIX_HOOK(void, "__LogWriter__Release_Void__Delegate", this);
     std::lock_guard lk(Locker());
     if (m_fs) std::fclose(m_fs);
     m_fs = nullptr;
@@ -185,14 +198,21 @@ void LogWriter::Release() {
 }
 
 void LogWriter::ReleaseEmpty() {
+    CORV_HOTFIX_HOOK(void, "__LogWriter__ReleaseEmpty_Void__Delegate", this);
     std::lock_guard lk(Locker());
     if (m_fs) std::fclose(m_fs);
     m_fs = nullptr;
     cleared_ = true;
 }
 
-void LogWriter::Flush() { Queue::Get().Drain(); }
+void LogWriter::Flush() {
+    CORV_HOTFIX_HOOK(void, "__LogWriter__Flush_Void__Delegate", nullptr);
+    Queue::Get().Drain();
+}
 
-void LogWriter::SetDailyCapBytes(uint64_t bytes) { gCapBytes.store(bytes); }
+void LogWriter::SetDailyCapBytes(uint64_t bytes) {
+    CORV_HOTFIX_HOOK(void, "__LogWriter__SetDailyCapBytes_UInt64_Void__Delegate", nullptr, bytes);
+    gCapBytes.store(bytes);
+}
 
 }  // namespace Tavik::Util

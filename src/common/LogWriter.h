@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include "hotfix/Hook.h"
 
 namespace Tavik::Util {
 
@@ -32,10 +33,16 @@ public:
     void Release();
     // Closes the file; later lines are dropped silently.
     void ReleaseEmpty();
-    void UploadTodayLog() {}
+    void UploadTodayLog() { CORV_HOTFIX_HOOK(void, "__LogWriter__UploadTodayLog_Void__Delegate", this); }
 
-    const std::filesystem::path& FilePath() const { return m_logFilePath; }
-    bool IsOpen() const { return m_fs != nullptr; }
+    const std::filesystem::path& FilePath() const {
+        CORV_HOTFIX_HOOK(const std::filesystem::path&, "__LogWriter__FilePath_Object__Delegate", this);
+        return m_logFilePath;
+    }
+    bool IsOpen() const {
+        CORV_HOTFIX_HOOK(bool, "__LogWriter__IsOpen_Boolean__Delegate", this);
+        return m_fs != nullptr;
+    }
 
     // Blocks until every queued line of every writer has been written.
     static void Flush();

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "common/LoggerHelper.h"
+#include "hotfix/Hook.h"
 
 std::string MsgProcesser::ShortTypeName(const std::type_info& t) {
+    CORV_HOTFIX_HOOK(std::string, "__MsgProcesser__ShortTypeName_Object_String__Delegate", nullptr, t);
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
     std::string name = (status == 0 && d) ? d.get() : t.name();
@@ -16,9 +18,14 @@ std::string MsgProcesser::ShortTypeName(const std::type_info& t) {
     return name;
 }
 
-void MsgProcesser::LogNullRequest(uint32_t msgType) { Tavik::Util::LoggerHelper::Debug("msgType~~~~~~~~" + std::to_string(msgType)); }
+void MsgProcesser::LogNullRequest(uint32_t msgType) {
+    CORV_HOTFIX_HOOK(void, "__MsgProcesser__LogNullRequest_UInt32_Void__Delegate", nullptr, msgType);
+    Tavik::Util::LoggerHelper::Debug("msgType~~~~~~~~" + std::to_string(msgType));
+}
 
 std::unordered_map<uint32_t, MsgProcesser::Dispatch>& MsgProcesser::s_dispathes() {
+    using Result = std::unordered_map<uint32_t, MsgProcesser::Dispatch>&;
+    CORV_HOTFIX_HOOK(Result, "__MsgProcesser__s_dispathes_Dictionary__Delegate", nullptr);
     static std::unordered_map<uint32_t, Dispatch> table;
     return table;
 }

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "common/Messenger.h"
+#include "hotfix/Hook.h"
 
 class MsgProcesser {
 public:
@@ -40,7 +41,10 @@ public:
                                                  h(self, *a);
                                              }});
     }
-    static void Unregister(uint16_t type) { s_dispathes().erase(type); }
+    static void Unregister(uint16_t type) {
+        CORV_HOTFIX_HOOK(void, "__MsgProcesser__Unregister_UInt16_Void__Delegate", nullptr, type);
+        s_dispathes().erase(type);
+    }
 
     template <class Req>
     void ProceedMsg(uint32_t msgType, Req* icr) {

@@ -3,10 +3,12 @@
 #include "common/CultureCompare.h"
 #include "common/NumberFormat.h"
 #include "common/Regex.h"
+#include "hotfix/Hook.h"
 
 NaturalSortComparer::NaturalSortComparer(bool inAscendingOrder) : isAscending_(inAscendingOrder) {}
 
 const std::vector<std::string>& NaturalSortComparer::Parts(std::string_view s) {
+    CORV_HOTFIX_HOOK(const std::vector<std::string>&, "__NaturalSortComparer__Parts_String_List__Delegate", this, s);
     auto it = table_.find(std::string(s));
     if (it != table_.end()) return it->second;
     std::string noSpaces;
@@ -17,6 +19,7 @@ const std::vector<std::string>& NaturalSortComparer::Parts(std::string_view s) {
 }
 
 int NaturalSortComparer::ComparePart(const std::string& l, const std::string& r) const {
+    CORV_HOTFIX_HOOK(int, "__NaturalSortComparer__ComparePart_String_String_Int32__Delegate", this, l, r);
     auto a = common::NumberFormat::ParseInt32(l);
     auto b = common::NumberFormat::ParseInt32(r);
     bool digitsOnly = !l.empty() && !r.empty() && l.find_first_not_of("0123456789") == std::string::npos &&
@@ -26,6 +29,7 @@ int NaturalSortComparer::ComparePart(const std::string& l, const std::string& r)
 }
 
 int NaturalSortComparer::Compare(std::string_view x, std::string_view y) {
+    CORV_HOTFIX_HOOK(int, "__NaturalSortComparer__Compare_String_String_Int32__Delegate", this, x, y);
     if (x == y) return 0;
     const std::vector<std::string> px = Parts(x);  // copies: the cache may rehash
     const std::vector<std::string>& py = Parts(y);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+#include "hotfix/Hook.h"
 
 class NaturalSortComparer {
 public:
@@ -15,7 +16,10 @@ public:
 
     int Compare(std::string_view x, std::string_view y);
     bool operator()(std::string_view x, std::string_view y) { return Compare(x, y) < 0; }
-    void Dispose() { table_.clear(); }
+    void Dispose() {
+        CORV_HOTFIX_HOOK(void, "__NaturalSortComparer__Dispose_Void__Delegate", this);
+        table_.clear();
+    }
 
 private:
     const std::vector<std::string>& Parts(std::string_view s);

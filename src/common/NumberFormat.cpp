@@ -8,6 +8,7 @@
 
 #include "common/WrapInt.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -281,6 +282,7 @@ Section ParseSection(std::string_view p) {
 }  // namespace
 
 std::optional<int64_t> NumberFormat::ParseInt64(std::string_view s) {
+    CORV_HOTFIX_HOOK(std::optional<int64_t>, "__NumberFormat__ParseInt64_String_Int64__Delegate", nullptr, s);
     bool neg;
     uint64_t mag;
     if (!SplitInteger(s, neg, mag)) return std::nullopt;
@@ -293,6 +295,7 @@ std::optional<int64_t> NumberFormat::ParseInt64(std::string_view s) {
 }
 
 std::optional<uint64_t> NumberFormat::ParseUInt64(std::string_view s) {
+    CORV_HOTFIX_HOOK(std::optional<uint64_t>, "__NumberFormat__ParseUInt64_String_UInt64__Delegate", nullptr, s);
     bool neg;
     uint64_t mag;
     if (!SplitInteger(s, neg, mag)) return std::nullopt;
@@ -301,18 +304,21 @@ std::optional<uint64_t> NumberFormat::ParseUInt64(std::string_view s) {
 }
 
 std::optional<int32_t> NumberFormat::ParseInt32(std::string_view s) {
+    CORV_HOTFIX_HOOK(std::optional<int32_t>, "__NumberFormat__ParseInt32_String_Int32__Delegate", nullptr, s);
     auto v = ParseInt64(s);
     if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
     return int32_t(*v);
 }
 
 std::optional<uint32_t> NumberFormat::ParseUInt32(std::string_view s) {
+    CORV_HOTFIX_HOOK(std::optional<uint32_t>, "__NumberFormat__ParseUInt32_String_UInt32__Delegate", nullptr, s);
     auto v = ParseUInt64(s);
     if (!v || *v > UINT32_MAX) return std::nullopt;
     return uint32_t(*v);
 }
 
 std::optional<double> NumberFormat::ParseDouble(std::string_view s) {
+    CORV_HOTFIX_HOOK(std::optional<double>, "__NumberFormat__ParseDouble_String_Double__Delegate", nullptr, s);
     s = TrimWhite(s);
     std::string clean;
     size_t i = 0;
@@ -375,6 +381,7 @@ std::optional<double> NumberFormat::ParseDouble(std::string_view s) {
 }
 
 std::optional<float> NumberFormat::ParseFloat(std::string_view s) {
+    CORV_HOTFIX_HOOK(std::optional<float>, "__NumberFormat__ParseFloat_String_Single__Delegate", nullptr, s);
     auto d = ParseDouble(s);
     if (!d) return std::nullopt;
     float f = float(*d);
@@ -382,14 +389,23 @@ std::optional<float> NumberFormat::ParseFloat(std::string_view s) {
     return f;
 }
 
-std::string NumberFormat::ToString(double v) { return GeneralText(v, 15); }
-std::string NumberFormat::ToString(float v) { return GeneralText(double(v), 7); }
+std::string NumberFormat::ToString(double v) {
+    CORV_HOTFIX_HOOK(std::string, "__NumberFormat__ToString_Double_String__Delegate", nullptr, v);
+    return GeneralText(v, 15);
+}
+std::string NumberFormat::ToString(float v) {
+    CORV_HOTFIX_HOOK(std::string, "__NumberFormat__ToString_Single_String__Delegate", nullptr, v);
+    return GeneralText(double(v), 7);
+}
 
 std::string NumberFormat::FormatFixed(double v, int decimals, int precision) {
+    CORV_HOTFIX_HOOK(std::string, "__NumberFormat__FormatFixed_Double_Int32_Int32_String__Delegate", nullptr, v,
+                     decimals, precision);
     return FixedText(v, decimals, precision, false);
 }
 
 std::string NumberFormat::FormatInteger(int64_t v, int minDigits) {
+    CORV_HOTFIX_HOOK(std::string, "__NumberFormat__FormatInteger_Int64_Int32_String__Delegate", nullptr, v, minDigits);
     uint64_t mag = v < 0 ? 0 - uint64_t(v) : uint64_t(v);
     std::string n = std::to_string(mag);
     while (int(n.size()) < minDigits) n.insert(n.begin(), '0');
@@ -397,6 +413,8 @@ std::string NumberFormat::FormatInteger(int64_t v, int minDigits) {
 }
 
 std::string NumberFormat::FormatCustom(double v, std::string_view pattern, int precision) {
+    CORV_HOTFIX_HOOK(std::string, "__NumberFormat__FormatCustom_Double_String_Int32_String__Delegate", nullptr, v,
+                     pattern, precision);
     if (const char* nf = NonFinite(v)) return nf;
     // Sections: positive;negative;zero.
     std::string_view sections[3];
@@ -455,6 +473,8 @@ std::string NumberFormat::FormatCustom(double v, std::string_view pattern, int p
 }
 
 std::string NumberFormat::Format(double v, std::string_view pattern, int precision) {
+    CORV_HOTFIX_HOOK(std::string, "__NumberFormat__Format_Double_String_Int32_String__Delegate", nullptr, v, pattern,
+                     precision);
     if (pattern.empty()) return GeneralText(v, precision);
     char letter = pattern[0];
     int n = IsStandardLetter(letter) ? SpecDigits(pattern) : -2;
@@ -483,6 +503,7 @@ std::string NumberFormat::Format(double v, std::string_view pattern, int precisi
 }
 
 std::string NumberFormat::Format(int64_t v, std::string_view pattern) {
+    CORV_HOTFIX_HOOK(std::string, "__NumberFormat__Format_Int64_String_String__Delegate", nullptr, v, pattern);
     if (pattern.empty()) return std::to_string(v);
     char letter = pattern[0];
     int n = IsStandardLetter(letter) ? SpecDigits(pattern) : -2;
@@ -506,6 +527,7 @@ std::string NumberFormat::Format(int64_t v, std::string_view pattern) {
 }
 
 double NumberFormat::Round(double v, int digits) {
+    CORV_HOTFIX_HOOK(double, "__NumberFormat__Round_Double_Int32_Double__Delegate", nullptr, v, digits);
     if (digits <= 0) return std::nearbyint(v);  // default rounding mode: half to even
     if (digits > 15) return v;
     double p = std::pow(10.0, digits);
@@ -514,8 +536,17 @@ double NumberFormat::Round(double v, int digits) {
     return std::nearbyint(scaled) / p;
 }
 
-int32_t NumberFormat::RoundToInt(float v) { return WrapInt::CastToInt32(std::nearbyint(double(v))); }
-int32_t NumberFormat::CeilToInt(float v) { return WrapInt::CastToInt32(std::ceil(double(v))); }
-int32_t NumberFormat::FloorToInt(float v) { return WrapInt::CastToInt32(std::floor(double(v))); }
+int32_t NumberFormat::RoundToInt(float v) {
+    CORV_HOTFIX_HOOK(int32_t, "__NumberFormat__RoundToInt_Single_Int32__Delegate", nullptr, v);
+    return WrapInt::CastToInt32(std::nearbyint(double(v)));
+}
+int32_t NumberFormat::CeilToInt(float v) {
+    CORV_HOTFIX_HOOK(int32_t, "__NumberFormat__CeilToInt_Single_Int32__Delegate", nullptr, v);
+    return WrapInt::CastToInt32(std::ceil(double(v)));
+}
+int32_t NumberFormat::FloorToInt(float v) {
+    CORV_HOTFIX_HOOK(int32_t, "__NumberFormat__FloorToInt_Single_Int32__Delegate", nullptr, v);
+    return WrapInt::CastToInt32(std::floor(double(v)));
+}
 
 }  // namespace common

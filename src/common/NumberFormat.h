@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -24,16 +25,31 @@ public:
     // Default text of a number ("G15" for double, "G7" for float; "1E+15" style exponents).
     static std::string ToString(double v);
     static std::string ToString(float v);
-    static std::string ToString(int64_t v) { return std::to_string(v); }
-    static std::string ToString(int32_t v) { return std::to_string(v); }
-    static std::string ToString(uint32_t v) { return std::to_string(v); }
-    static std::string ToString(uint64_t v) { return std::to_string(v); }
+    static std::string ToString(int64_t v) {
+        CORV_HOTFIX_HOOK(std::string, "__NumberFormat__ToString_Int64_String__Delegate", nullptr, v);
+        return std::to_string(v);
+    }
+    static std::string ToString(int32_t v) {
+        CORV_HOTFIX_HOOK(std::string, "__NumberFormat__ToString_Int32_String__Delegate", nullptr, v);
+        return std::to_string(v);
+    }
+    static std::string ToString(uint32_t v) {
+        CORV_HOTFIX_HOOK(std::string, "__NumberFormat__ToString_UInt32_String__Delegate", nullptr, v);
+        return std::to_string(v);
+    }
+    static std::string ToString(uint64_t v) {
+        CORV_HOTFIX_HOOK(std::string, "__NumberFormat__ToString_UInt64_String__Delegate", nullptr, v);
+        return std::to_string(v);
+    }
 
     // Standard or custom format string applied to a floating value: "F2", "N0", "G", "P1",
     // "E3", "R", or a custom pattern such as "0.##", "#,##0.00", "00", "0%".
     // `precision` is the number of significant digits the value carries (15 or 7).
     static std::string Format(double v, std::string_view pattern, int precision = 15);
-    static std::string Format(float v, std::string_view pattern) { return Format(double(v), pattern, 7); }
+    static std::string Format(float v, std::string_view pattern) {
+        CORV_HOTFIX_HOOK(std::string, "__NumberFormat__Format_Single_String_String__Delegate", nullptr, v, pattern);
+        return Format(double(v), pattern, 7);
+    }
     // Integer formats: "D2", "X4", "x", "N0", "F1", custom patterns ("0#", "00").
     static std::string Format(int64_t v, std::string_view pattern);
 

@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -55,15 +56,20 @@ Regex::~Regex() = default;
 Regex::Regex(Regex&&) noexcept = default;
 Regex& Regex::operator=(Regex&&) noexcept = default;
 
-bool Regex::Valid() const { return impl_ && impl_->code; }
+bool Regex::Valid() const {
+    CORV_HOTFIX_HOOK(bool, "__Regex__Valid_Boolean__Delegate", this);
+    return impl_ && impl_->code;
+}
 
 bool Regex::IsMatch(std::string_view text) const {
+    CORV_HOTFIX_HOOK(bool, "__Regex__IsMatch_String_Boolean__Delegate", this, text);
     bool found = false;
     impl_->ForEach(text, 1, [&](PCRE2_SIZE*, int) { found = true; });
     return found;
 }
 
 std::vector<std::string> Regex::Split(std::string_view text) const {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__Regex__Split_String_List__Delegate", this, text);
     std::vector<std::string> out;
     size_t last = 0;
     impl_->ForEach(text, -1, [&](PCRE2_SIZE* ov, int rc) {
@@ -78,6 +84,7 @@ std::vector<std::string> Regex::Split(std::string_view text) const {
 }
 
 std::string Regex::Replace(std::string_view text, std::string_view rep, int count) const {
+    CORV_HOTFIX_HOOK(std::string, "__Regex__Replace_String_String_Int32_String__Delegate", this, text, rep, count);
     std::string out;
     size_t last = 0;
     impl_->ForEach(text, count, [&](PCRE2_SIZE* ov, int rc) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -23,10 +24,14 @@ public:
     std::string Replace(std::string_view text, std::string_view replacement, int count = -1) const;
 
     static std::vector<std::string> Split(std::string_view text, std::string_view pattern, bool ignoreCase = false) {
+        CORV_HOTFIX_HOOK(std::vector<std::string>, "__Regex__Split_String_String_Boolean_List__Delegate", nullptr, text,
+                         pattern, ignoreCase);
         return Regex(pattern, ignoreCase).Split(text);
     }
     static std::string Replace(std::string_view text, std::string_view pattern, std::string_view replacement,
                                int count = -1) {
+        CORV_HOTFIX_HOOK(std::string, "__Regex__Replace_String_String_String_Int32_String__Delegate", nullptr, text,
+                         pattern, replacement, count);
         return Regex(pattern).Replace(text, replacement, count);
     }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "hotfix/Hook.h"
 
 class BagItem;
 
@@ -29,7 +30,10 @@ public:
     // Puts the item in the cell without its actions, position type Other (5) unless the item
     // is a quick-buy item.
     virtual void ShowRewardItem(const RewardItem& item) = 0;
-    virtual void SetClickAction(std::function<void(RewardCell&)> action) { (void)action; }
+    virtual void SetClickAction(std::function<void(RewardCell&)> action) {
+        CORV_HOTFIX_HOOK(void, "__RewardCell__SetClickAction_Action_Void__Delegate", this, action);
+        (void)action;
+    }
     virtual void SetNumText(const std::string& text) = 0;
     // None hides the text.
     virtual void SetNameText(const std::optional<std::string>& text) = 0;

@@ -5,6 +5,7 @@
 #include <shared_mutex>
 #include <stdexcept>
 #include <vector>
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -45,16 +46,19 @@ public:
 
 private:
     static std::vector<const RwLock*>& Held() {
+        CORV_HOTFIX_HOOK(std::vector<const RwLock*>&, "__RwLock__Held_List__Delegate", nullptr);
         thread_local std::vector<const RwLock*> held;
         return held;
     }
     void Enter() const {
+        CORV_HOTFIX_HOOK(void, "__RwLock__Enter_Void__Delegate", this);
         auto& h = Held();
         if (std::find(h.begin(), h.end(), this) != h.end())
             throw std::logic_error("recursive read or write lock acquisition is not allowed");
         h.push_back(this);
     }
     void Leave() const {
+        CORV_HOTFIX_HOOK(void, "__RwLock__Leave_Void__Delegate", this);
         auto& h = Held();
         auto it = std::find(h.begin(), h.end(), this);
         if (it != h.end()) h.erase(it);

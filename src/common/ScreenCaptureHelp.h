@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 
 class ScreenCaptureHelp : public engine::Behaviour {
 public:
@@ -41,8 +42,14 @@ public:
     // whole seconds of game time since start. Returns the folder.
     std::filesystem::path CaptureScreen();
 
-    const std::optional<ViewParam>& photoView() const { return photoView_; }
-    const std::optional<ViewParam>& normalView() const { return normalView_; }
+    const std::optional<ViewParam>& photoView() const {
+        CORV_HOTFIX_HOOK(const std::optional<ViewParam>&, "__ScreenCaptureHelp__photoView_Object__Delegate", this);
+        return photoView_;
+    }
+    const std::optional<ViewParam>& normalView() const {
+        CORV_HOTFIX_HOOK(const std::optional<ViewParam>&, "__ScreenCaptureHelp__normalView_Object__Delegate", this);
+        return normalView_;
+    }
 
 private:
     std::optional<ViewParam> photoView_, normalView_;

@@ -2,12 +2,14 @@
 
 #include "common/NumberFormat.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 #include <string>
 
 namespace common {
 
 std::string FormatArg::Text(std::string_view pattern) const {
+    CORV_HOTFIX_HOOK(std::string, "__FormatArg__Text_String_String__Delegate", this, pattern);
     struct Visitor {
         std::string_view pattern;
         std::string operator()(int64_t v) const { return NumberFormat::Format(v, pattern); }
@@ -24,6 +26,7 @@ std::string FormatArg::Text(std::string_view pattern) const {
 }
 
 std::string StringFormat::Format(std::string_view f, std::initializer_list<FormatArg> args) {
+    CORV_HOTFIX_HOOK(std::string, "__StringFormat__Format_String_List_String__Delegate", nullptr, f, args);
     std::string out;
     out.reserve(f.size() + 16);
     const FormatArg* argv = args.begin();
@@ -83,6 +86,7 @@ std::string StringFormat::Format(std::string_view f, std::initializer_list<Forma
 }
 
 bool StringFormat::Formats(std::string_view f, size_t argc) {
+    CORV_HOTFIX_HOOK(bool, "__StringFormat__Formats_String_Int32_Boolean__Delegate", nullptr, f, argc);
     const auto whole = [](std::string_view t, bool sign) {
         while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
         while (!t.empty() && t.back() == ' ') t.remove_suffix(1);

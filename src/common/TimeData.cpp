@@ -72,6 +72,7 @@ std::string TimeData::ToFormatString(int digit, bool chinese, bool showzerounit)
 TimeCount::TimeCount(double leftTime) : FirstRecordTime(engine::Time().RealNow()), LeftTime(leftTime) {}
 
 double TimeCount::GetLeftTime() const {
+    CORV_HOTFIX_HOOK(double, "__TimeCount__GetLeftTime_Double__Delegate", this);
     double left = LeftTime - (engine::Time().RealNow() - FirstRecordTime);
     return left <= 0 ? 0 : left;
 }

@@ -24,6 +24,7 @@ TimerManager::TimerManager()
 }
 
 TimerManager& TimerManager::Main() {
+    CORV_HOTFIX_HOOK(TimerManager&, "__TimerManager__Main_Object__Delegate", nullptr);
     static TimerManager m;
     return m;
 }
@@ -57,6 +58,9 @@ std::optional<common::Action> TimerManager::doFrameLoop(int delay, int maxRepeat
 
 std::optional<common::Action> TimerManager::create(bool useFrame, bool repeat, int delay, int maxRepeatCount,
                                                    const common::Action& method) {
+    CORV_HOTFIX_HOOK(std::optional<common::Action>,
+                     "__TimerManager__create_Boolean_Boolean_Int32_Int32_Action_Action__Delegate", this, useFrame,
+                     repeat, delay, maxRepeatCount, method);
     if (delay < 1) {
         if (method) method();
         return std::nullopt;
@@ -73,7 +77,10 @@ std::optional<common::Action> TimerManager::create(bool useFrame, bool repeat, i
     return method;
 }
 
-bool TimerManager::hasTimer(const common::Action& method) const { return _handlers.ContainsKey(method.Key()); }
+bool TimerManager::hasTimer(const common::Action& method) const {
+    CORV_HOTFIX_HOOK(bool, "__TimerManager__hasTimer_Action_Boolean__Delegate", this, method);
+    return _handlers.ContainsKey(method.Key());
+}
 
 void TimerManager::clearTimer(const common::Action& method) {
     CORV_HOTFIX_HOOK(void, "__TimerManager__clearTimer_Action_Void__Delegate", this, method);

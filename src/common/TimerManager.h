@@ -13,6 +13,7 @@
 #include "common/Delegate.h"
 #include "common/OrderedMap.h"
 #include "common/TimeData.h"
+#include "hotfix/Hook.h"
 
 struct TimerHandler {
     int32_t delay = 0;  // milliseconds, or frames when userFrame
@@ -23,8 +24,14 @@ struct TimerHandler {
     float exeTime = 0;  // manager clock when next due; 0 for a one-shot that became due
     common::Action method;
     bool isDone = false;
-    bool NeedCheckRepreatCout() const { return MaxrepeatCount != 0; }
-    void clear() { method = common::Action(); }
+    bool NeedCheckRepreatCout() const {
+        CORV_HOTFIX_HOOK(bool, "__TimerHandler__NeedCheckRepreatCout_Boolean__Delegate", this);
+        return MaxrepeatCount != 0;
+    }
+    void clear() {
+        CORV_HOTFIX_HOOK(void, "__TimerHandler__clear_Void__Delegate", this);
+        method = common::Action();
+    }
 };
 
 class TimerManager {
@@ -65,7 +72,10 @@ public:
     common::DateTime GetServerTime() const;
     TimeData GetTotalOpenServerTime() const;
     // Told the server time whenever it is set (the connection keeps its offset from it).
-    void SetServerTimeListener(std::function<void(int64_t)> f) { serverTimeListener_ = std::move(f); }
+    void SetServerTimeListener(std::function<void(int64_t)> f) {
+        CORV_HOTFIX_HOOK(void, "__TimerManager__SetServerTimeListener_Action_Void__Delegate", this, f);
+        serverTimeListener_ = std::move(f);
+    }
 
     // Conversions.
     static double ConvertDateTimeInt(common::DateTime time);

@@ -1,4 +1,5 @@
 #include "common/Utf16.h"
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -47,6 +48,7 @@ Step StepAt(std::string_view s, size_t i) {
 }  // namespace
 
 size_t Utf16::Length(std::string_view s) {
+    CORV_HOTFIX_HOOK(size_t, "__Utf16__Length_String_Int32__Delegate", nullptr, s);
     size_t units = 0;
     for (size_t i = 0; i < s.size();) {
         Step st = StepAt(s, i);
@@ -57,6 +59,7 @@ size_t Utf16::Length(std::string_view s) {
 }
 
 size_t Utf16::ByteOffset(std::string_view s, size_t unitIndex) {
+    CORV_HOTFIX_HOOK(size_t, "__Utf16__ByteOffset_String_Int32_Int32__Delegate", nullptr, s, unitIndex);
     size_t units = 0, i = 0;
     while (i < s.size() && units < unitIndex) {
         Step st = StepAt(s, i);
@@ -68,6 +71,7 @@ size_t Utf16::ByteOffset(std::string_view s, size_t unitIndex) {
 }
 
 size_t Utf16::UnitIndex(std::string_view s, size_t byteOffset) {
+    CORV_HOTFIX_HOOK(size_t, "__Utf16__UnitIndex_String_Int32_Int32__Delegate", nullptr, s, byteOffset);
     size_t units = 0;
     for (size_t i = 0; i < s.size() && i < byteOffset;) {
         Step st = StepAt(s, i);
@@ -79,6 +83,7 @@ size_t Utf16::UnitIndex(std::string_view s, size_t byteOffset) {
 }
 
 std::string Utf16::Substring(std::string_view s, size_t start, size_t length) {
+    CORV_HOTFIX_HOOK(std::string, "__Utf16__Substring_String_Int32_Int32_String__Delegate", nullptr, s, start, length);
     size_t units = 0, i = 0;
     // Skip `start` units; a pair split by the start is dropped whole.
     while (i < s.size() && units < start) {
@@ -99,6 +104,7 @@ std::string Utf16::Substring(std::string_view s, size_t start, size_t length) {
 }
 
 size_t Utf16::IndexOf(std::string_view s, std::string_view needle, size_t startUnit) {
+    CORV_HOTFIX_HOOK(size_t, "__Utf16__IndexOf_String_String_Int32_Int32__Delegate", nullptr, s, needle, startUnit);
     size_t from = ByteOffset(s, startUnit);
     size_t pos = s.find(needle, from);
     if (pos == std::string_view::npos) return pos;
@@ -106,6 +112,7 @@ size_t Utf16::IndexOf(std::string_view s, std::string_view needle, size_t startU
 }
 
 std::u16string Utf16::ToUtf16(std::string_view s) {
+    CORV_HOTFIX_HOOK(std::u16string, "__Utf16__ToUtf16_String_String__Delegate", nullptr, s);
     std::u16string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
@@ -129,6 +136,7 @@ std::u16string Utf16::ToUtf16(std::string_view s) {
 }
 
 std::string Utf16::FromUtf16(std::u16string_view s) {
+    CORV_HOTFIX_HOOK(std::string, "__Utf16__FromUtf16_Object_String__Delegate", nullptr, s);
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {

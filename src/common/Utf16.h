@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -18,7 +19,10 @@ public:
     // Substring(start, length) in units, clamped to the text (never throws).
     static std::string Substring(std::string_view s, size_t start, size_t length = std::string_view::npos);
     // The first maxUnits units.
-    static std::string Left(std::string_view s, size_t maxUnits) { return Substring(s, 0, maxUnits); }
+    static std::string Left(std::string_view s, size_t maxUnits) {
+        CORV_HOTFIX_HOOK(std::string, "__Utf16__Left_String_Int32_String__Delegate", nullptr, s, maxUnits);
+        return Substring(s, 0, maxUnits);
+    }
     // IndexOf in units; npos when absent.
     static size_t IndexOf(std::string_view s, std::string_view needle, size_t startUnit = 0);
     static std::u16string ToUtf16(std::string_view s);

@@ -32,7 +32,10 @@ float Util::Get2DDistance(float ax, float az, float bx, float bz) {
                      bz);
     return std::sqrt(Get2DSqrDistance(ax, az, bx, bz));
 }
-float Util::Get2DSqrDistance(engine::Vector3 a, engine::Vector3 b) { return Get2DSqrDistance(a.x, a.z, b.x, b.z); }
+float Util::Get2DSqrDistance(engine::Vector3 a, engine::Vector3 b) {
+    CORV_HOTFIX_HOOK(float, "__Util__Get2DSqrDistance_Vector3_Vector3_Single__Delegate", nullptr, a, b);
+    return Get2DSqrDistance(a.x, a.z, b.x, b.z);
+}
 float Util::Get2DSqrDistance(float ax, float az, float bx, float bz) {
     CORV_HOTFIX_HOOK(float, "__Util__Get2DSqrDistance_Single_Single_Single_Single_Single__Delegate", nullptr, ax, az, bx, bz);
     float dx = ax - bx, dz = az - bz;
@@ -117,8 +120,12 @@ int32_t PointCoordinate(float v) {
 PointZ::PointZ(float fx, float fy) : x(PointCoordinate(fx)), y(PointCoordinate(fy)) {}
 
 double PointZ::GetMagnitude() const {
+    CORV_HOTFIX_HOOK(double, "__PointZ__GetMagnitude_Double__Delegate", this);
     int32_t sq = common::WrapInt::Add(common::WrapInt::Mul(x, x), common::WrapInt::Mul(y, y));
     return std::sqrt(double(sq));
 }
 
-double PointZ::GetArgument() const { return std::atan2(double(y), double(x)); }
+double PointZ::GetArgument() const {
+    CORV_HOTFIX_HOOK(double, "__PointZ__GetArgument_Double__Delegate", this);
+    return std::atan2(double(y), double(x));
+}

@@ -57,6 +57,7 @@ public:
     PointZ() = default;
     PointZ(float x, float y);
     void SetXY(int32_t nx, int32_t ny) {
+        CORV_HOTFIX_HOOK(void, "__PointZ__SetXY_Int32_Int32_Void__Delegate", this, nx, ny);
         x = nx;
         y = ny;
     }

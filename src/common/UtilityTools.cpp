@@ -114,6 +114,7 @@ bool UtilityTools::IsNumberic(std::string_view oText) {
 }
 
 int UtilityTools::SortByName(const engine::Transform& a, const engine::Transform& b) {
+    CORV_HOTFIX_HOOK(int, "__UtilityTools__SortByName_Object_Object_Int32__Delegate", nullptr, &a, &b);
     return common::CultureCompare(a.gameObject()->name(), b.gameObject()->name());
 }
 
@@ -143,6 +144,8 @@ int32_t UtilityTools::CalAngle(engine::Vector3 target, engine::Vector3 start) {
 
 int32_t UtilityTools::GetEquipScore(std::string_view pro_, float levelOfRate,
                                     const std::function<std::optional<float>(std::string_view)>& battleRate) {
+    CORV_HOTFIX_HOOK(int32_t, "__UtilityTools__GetEquipScore_String_Single_Func_Int32__Delegate", nullptr, pro_,
+                     levelOfRate, battleRate);
     if (pro_.empty()) return 0;
     int32_t sum = 0;
     for (const auto& group : SplitOn(pro_, '|')) {
@@ -259,7 +262,10 @@ std::string UtilityTools::GetSimpleSystemInfo(bool isSmall) {
     return out;
 }
 
-std::string UtilityTools::GetTinySystemInfo() { return "&d3=" + engine::Device::UniqueIdentifier(); }
+std::string UtilityTools::GetTinySystemInfo() {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__GetTinySystemInfo_String__Delegate", nullptr);
+    return "&d3=" + engine::Device::UniqueIdentifier();
+}
 
 std::string UtilityTools::GetSysInfo() {
     CORV_HOTFIX_HOOK(std::string, "__UtilityTools__GetSysInfo_String__Delegate", nullptr);
@@ -327,11 +333,13 @@ void Unpark(engine::Ref<engine::GameObject> go, int id) {
 }  // namespace
 
 void UtilityTools::MoveOut(engine::Ref<engine::GameObject> obj, Widgets subWidgets) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__MoveOut_GameObject_List_Void__Delegate", nullptr, obj, subWidgets);
     if (!obj) return;
     if (Park(obj, obj->GetInstanceID())) SetMoveOut(subWidgets, true);
 }
 
 void UtilityTools::MoveOut(engine::Ref<UIWidget> obj, Widgets subWidgets) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__MoveOut_Object_List_Void__Delegate", nullptr, obj, subWidgets);
     if (!obj) return;
     if (!Park(obj->gameObject(), obj->GetInstanceID())) return;
     SetMoveOut(subWidgets, true);
@@ -339,12 +347,14 @@ void UtilityTools::MoveOut(engine::Ref<UIWidget> obj, Widgets subWidgets) {
 }
 
 void UtilityTools::MoveBack(engine::Ref<engine::GameObject> obj, Widgets subWidgets) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__MoveBack_GameObject_List_Void__Delegate", nullptr, obj, subWidgets);
     if (!obj) return;
     Unpark(obj, obj->GetInstanceID());
     SetMoveOut(subWidgets, false);
 }
 
 void UtilityTools::MoveBack(engine::Ref<UIWidget> obj, Widgets subWidgets) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__MoveBack_Object_List_Void__Delegate", nullptr, obj, subWidgets);
     if (!obj) return;
     Unpark(obj->gameObject(), obj->GetInstanceID());
     SetMoveOut(subWidgets, false);
@@ -386,12 +396,14 @@ void UtilityTools::ShowOrHideRedIcon(engine::Ref<engine::GameObject> obj, bool i
 }
 
 bool UtilityTools::RedIconIsShow(engine::Ref<engine::GameObject> obj) {
+    CORV_HOTFIX_HOOK(bool, "__UtilityTools__RedIconIsShow_GameObject_Boolean__Delegate", nullptr, obj);
     if (!obj || !obj->activeSelf()) return false;
     engine::Vector3 s = obj->transformRef().localScale();
     return !(s.x == 0 && s.y == 0 && s.z == 0);
 }
 
 void UtilityTools::RemoveAllChildren(engine::Ref<engine::Transform> trans) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__RemoveAllChildren_Object_Void__Delegate", nullptr, trans);
     if (!trans) return;
     auto children = trans->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) engine::Destroy(engine::Ref<engine::Object>((*it)->gameObject()));
@@ -405,6 +417,12 @@ void UtilityTools::GarbageCollect(int level) {
 }
 
 engine::Routine UtilityTools::DelayToInvokeDo(std::function<void()> action, float delaySeconds) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__UtilityTools__DelayToInvokeDo_Action_Single_IEnumerator__Delegate", nullptr,
+                     action, delaySeconds);
+    return DelayToInvokeDoSteps(action, delaySeconds);
+}
+
+engine::Routine UtilityTools::DelayToInvokeDoSteps(std::function<void()> action, float delaySeconds) {
     co_await engine::WaitForSeconds{delaySeconds};
     if (action) action();
 }

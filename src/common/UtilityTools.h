@@ -20,6 +20,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
 #include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
 
 class UIGrid;
 class UIWidget;
@@ -62,11 +63,20 @@ public:
     static std::string ConvertIntToData(int32_t timesecond);
     static std::string GetSpecialWordsByInt(std::string_view pre, int32_t num);
     static std::string MyReplace(std::string_view strSource, std::string_view strRe);
-    static std::string ShieldString(std::string_view words) { return std::string(words); }
-    static std::string ParseTime(int32_t) { return {}; }
+    static std::string ShieldString(std::string_view words) {
+        CORV_HOTFIX_HOOK(std::string, "__UtilityTools__ShieldString_String_String__Delegate", nullptr, words);
+        return std::string(words);
+    }
+    static std::string ParseTime(int32_t arg0) {
+        CORV_HOTFIX_HOOK(std::string, "__UtilityTools__ParseTime_Int32_String__Delegate", nullptr, arg0);
+        return {};
+    }
     static bool IsNumberic(std::string_view oText);
     // The absent text converts to 0, so it counts as a number.
-    static bool IsNumberic(std::nullptr_t) { return true; }
+    static bool IsNumberic(std::nullptr_t arg0) {
+        CORV_HOTFIX_HOOK(bool, "__UtilityTools__IsNumberic_Object_Boolean__Delegate", nullptr, arg0);
+        return true;
+    }
     static std::string GetColorByCode(std::string_view code);
     // Culture-aware order of the two transforms' names (numbers are compared as text here).
     static int SortByName(const engine::Transform& a, const engine::Transform& b);
@@ -93,8 +103,11 @@ public:
     static std::string GetTinySystemInfo();
     static int GetSystemMemory();
     static bool IsCurrentDeviceIpad();
-    static int GetDeviceQualityLevel() { return 0; }  // LowGrade
-    static void SetGameQuality() {}
+    static int GetDeviceQualityLevel() {
+        CORV_HOTFIX_HOOK(int, "__UtilityTools__GetDeviceQualityLevel_Int32__Delegate", nullptr);
+        return 0;
+    }  // LowGrade
+    static void SetGameQuality() { CORV_HOTFIX_HOOK(void, "__UtilityTools__SetGameQuality_Void__Delegate", nullptr); }
 
     // Parking off screen instead of hiding, so the object keeps running. The moved-out flags
     // of subWidgets (and of the widget itself in the widget form) follow. The object form keys
@@ -129,4 +142,6 @@ public:
     static void GarbageCollect(int level);
     // A routine for the caller to start: waits delaySeconds of game time, then calls action.
     static engine::Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds);
+    // The routine's own steps; its starter above carries the patch slot.
+    static engine::Routine DelayToInvokeDoSteps(std::function<void()> action, float delaySeconds);
 };

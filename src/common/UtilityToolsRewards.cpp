@@ -131,6 +131,8 @@ void FillFromText(engine::Ref<engine::GameObject> TempBagItem, std::string_view 
 
 std::string UtilityTools::OwnedOverNeeded(int64_t owned, std::string_view ownedText, int64_t needed,
                                           std::string_view redcol, std::string_view greencol) {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__OwnedOverNeeded_Int64_String_Int64_String_String_String__Delegate",
+                     nullptr, owned, ownedText, needed, redcol, greencol);
     std::string_view colour = owned < needed ? (redcol.empty() ? kFontC17 : redcol) : (greencol.empty() ? kFontC7 : greencol);
     return std::string(colour) + std::string(ownedText) + "/" + ShortNum(needed);
 }

@@ -4,6 +4,7 @@
 // values give the integer's minimum, as the original hardware conversion does).
 #include <cmath>
 #include <cstdint>
+#include "hotfix/Hook.h"
 
 namespace common {
 
@@ -27,15 +28,18 @@ public:
 
     // (int)x for a floating x.
     static int32_t CastToInt32(double v) {
+        CORV_HOTFIX_HOOK(int32_t, "__WrapInt__CastToInt32_Double_Int32__Delegate", nullptr, v);
         if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
         return int32_t(v);
     }
     static int64_t CastToInt64(double v) {
+        CORV_HOTFIX_HOOK(int64_t, "__WrapInt__CastToInt64_Double_Int64__Delegate", nullptr, v);
         if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0)) return INT64_MIN;
         return int64_t(v);
     }
     // (uint)x: values in the uint range truncate; others follow the 64-bit conversion.
     static uint32_t CastToUInt32(double v) {
+        CORV_HOTFIX_HOOK(uint32_t, "__WrapInt__CastToUInt32_Double_UInt32__Delegate", nullptr, v);
         if (v > -1.0 && v < 4294967296.0) return uint32_t(v);
         return uint32_t(uint64_t(CastToInt64(v)));
     }

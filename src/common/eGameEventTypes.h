@@ -2,6 +2,7 @@
 // The game events of the game event bus, numbered 0 to 67.
 #include <cstdint>
 #include <string_view>
+#include "hotfix/Hook.h"
 
 enum class eGameEventTypes : int32_t {
     MainPlayerChangeMountState = 0,
@@ -81,7 +82,13 @@ std::string_view GameEventTypeName(eGameEventTypes type);
 
 // Equality and hash of events by their integer value.
 struct eGameEventTypesComparer {
-    bool Equals(eGameEventTypes x, eGameEventTypes y) const { return x == y; }
-    int GetHashCode(eGameEventTypes x) const { return int(x); }
+    bool Equals(eGameEventTypes x, eGameEventTypes y) const {
+        CORV_HOTFIX_HOOK(bool, "__eGameEventTypesComparer__Equals_Object_Object_Boolean__Delegate", this, x, y);
+        return x == y;
+    }
+    int GetHashCode(eGameEventTypes x) const {
+        CORV_HOTFIX_HOOK(int, "__eGameEventTypesComparer__GetHashCode_Object_Int32__Delegate", this, x);
+        return int(x);
+    }
     size_t operator()(eGameEventTypes x) const { return size_t(int(x)); }
 };

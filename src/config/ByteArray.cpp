@@ -8,6 +8,7 @@
 #include "hotfix/Hook.h"
 
 ByteArray ByteArray::View(std::span<const uint8_t> bytes) {
+    CORV_HOTFIX_HOOK(ByteArray, "__ByteArray__View_List_ByteArray__Delegate", nullptr, bytes);
     ByteArray b;
     b.data_ = bytes.data();
     b.size_ = bytes.size();
@@ -35,22 +36,34 @@ ByteArray& ByteArray::operator=(ByteArray&& o) noexcept {
 }
 
 void ByteArray::SetPosition(int32_t p) {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__SetPosition_Int32_Void__Delegate", this, p);
     if (p < 0) p = 0;
     pos_ = std::min(static_cast<size_t>(p), size_);
 }
 
 void ByteArray::PastEnd(size_t want, size_t at) const {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__PastEnd_Int32_Int32_Void__Delegate", this, want, at);
     throw config::ResReadError(
         fmt::format("read of {} bytes at offset {} runs past the end of the data ({} bytes)", want, at, size_));
 }
 
-uint8_t ByteArray::ReadByte() { return *Take(1); }
+uint8_t ByteArray::ReadByte() {
+    CORV_HOTFIX_HOOK(uint8_t, "__ByteArray__ReadByte_Byte__Delegate", this);
+    return *Take(1);
+}
 
-float ByteArray::ReadFloat() { return std::bit_cast<float>(ReadBE<uint32_t>()); }
+float ByteArray::ReadFloat() {
+    CORV_HOTFIX_HOOK(float, "__ByteArray__ReadFloat_Single__Delegate", this);
+    return std::bit_cast<float>(ReadBE<uint32_t>());
+}
 
-double ByteArray::ReadDouble() { return std::bit_cast<double>(ReadBE<uint64_t>()); }
+double ByteArray::ReadDouble() {
+    CORV_HOTFIX_HOOK(double, "__ByteArray__ReadDouble_Double__Delegate", this);
+    return std::bit_cast<double>(ReadBE<uint64_t>());
+}
 
 bool ByteArray::IsValidUtf8(const uint8_t* p, size_t n) {
+    CORV_HOTFIX_HOOK(bool, "__ByteArray__IsValidUtf8_Byte_Int32_Boolean__Delegate", nullptr, p, n);
     size_t i = 0;
     while (i < n) {
         // ASCII runs dominate table texts: check eight bytes at a time.
@@ -89,11 +102,13 @@ bool ByteArray::IsValidUtf8(const uint8_t* p, size_t n) {
 }
 
 std::string ByteArray::Decode(const uint8_t* p, size_t n) {
+    CORV_HOTFIX_HOOK(std::string, "__ByteArray__Decode_Byte_Int32_String__Delegate", nullptr, p, n);
     if (!IsValidUtf8(p, n)) throw config::ResReadError("string is not valid UTF-8");
     return std::string(reinterpret_cast<const char*>(p), n);
 }
 
 void ByteArray::ReadUTFInto(std::string& out) {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__ReadUTFInto_String_Void__Delegate", this, out);
     uint32_t n = static_cast<uint32_t>(ReadInt());
     if (n == 0) {
         out.clear();
@@ -120,6 +135,7 @@ std::string ByteArray::ReadUTF() {
 }
 
 std::string ByteArray::ReadUTFBytes(uint32_t length) {
+    CORV_HOTFIX_HOOK(std::string, "__ByteArray__ReadUTFBytes_UInt32_String__Delegate", this, length);
     if (length == 0) return {};
     size_t n = std::min<size_t>(length, Remaining());
     const uint8_t* p = data_ + pos_;
@@ -129,6 +145,7 @@ std::string ByteArray::ReadUTFBytes(uint32_t length) {
 }
 
 std::string ByteArray::ReadUTF8Bytes() {
+    CORV_HOTFIX_HOOK(std::string, "__ByteArray__ReadUTF8Bytes_String__Delegate", this);
     uint32_t n = 0;
     for (int shift = 0;; shift += 7) {
         if (shift > 28) throw config::ResReadError("string length prefix is too long");
@@ -145,6 +162,8 @@ std::string ByteArray::ReadUTF8Bytes() {
 }
 
 int32_t ByteArray::ReadBytes(std::span<uint8_t> dst, int32_t offset, int32_t length) {
+    CORV_HOTFIX_HOOK(int32_t, "__ByteArray__ReadBytes_Byte_arr__Int32_Int32_Int32__Delegate", this, dst, offset,
+                     length);
     if (offset < 0 || length <= 0 || static_cast<size_t>(offset) >= dst.size()) return 0;
     size_t n = std::min({static_cast<size_t>(length), dst.size() - static_cast<size_t>(offset), Remaining()});
     std::memcpy(dst.data() + offset, data_ + pos_, n);
@@ -152,9 +171,13 @@ int32_t ByteArray::ReadBytes(std::span<uint8_t> dst, int32_t offset, int32_t len
     return static_cast<int32_t>(n);
 }
 
-void ByteArray::Skip(size_t n) { Take(n); }
+void ByteArray::Skip(size_t n) {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__Skip_Int32_Void__Delegate", this, n);
+    Take(n);
+}
 
 void ByteArray::Put(const void* p, size_t n) {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__Put_Void_Int32_Void__Delegate", this, p, n);
     if (n == 0) return;
     if (view_) throw std::logic_error("ByteArray over borrowed bytes is read-only");
     if (pos_ + n > own_.size()) own_.resize(pos_ + n);
@@ -163,26 +186,36 @@ void ByteArray::Put(const void* p, size_t n) {
     Rebind();
 }
 
-void ByteArray::WriteFloat(float v) { WriteBE<uint32_t>(std::bit_cast<uint32_t>(v)); }
-void ByteArray::WriteDouble(double v) { WriteBE<uint64_t>(std::bit_cast<uint64_t>(v)); }
+void ByteArray::WriteFloat(float v) {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__WriteFloat_Single_Void__Delegate", this, v);
+    WriteBE<uint32_t>(std::bit_cast<uint32_t>(v));
+}
+void ByteArray::WriteDouble(double v) {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__WriteDouble_Double_Void__Delegate", this, v);
+    WriteBE<uint64_t>(std::bit_cast<uint64_t>(v));
+}
 
 void ByteArray::WriteBytes(std::span<const uint8_t> bytes, int32_t offset, int32_t length) {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__WriteBytes_Byte_arr__Int32_Int32_Void__Delegate", this, bytes, offset, length);
     if (length <= 0 || offset < 0 || static_cast<size_t>(offset) >= bytes.size()) return;
     size_t n = std::min(static_cast<size_t>(length), bytes.size() - static_cast<size_t>(offset));
     Put(bytes.data() + offset, n);
 }
 
 void ByteArray::WriteBigEndian(std::span<uint8_t> bytes) {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__WriteBigEndian_Byte_arr__Void__Delegate", this, bytes);
     std::reverse(bytes.begin(), bytes.end());
     Put(bytes.data(), bytes.size());
 }
 
 void ByteArray::WriteUTF(std::string_view s) {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__WriteUTF_String_Void__Delegate", this, s);
     WriteInt32(static_cast<int32_t>(s.size()));
     Put(s.data(), s.size());
 }
 
 void ByteArray::WriteStringBytes(std::string_view s) {
+    CORV_HOTFIX_HOOK(void, "__ByteArray__WriteStringBytes_String_Void__Delegate", this, s);
     if (s.empty()) return;
     uint32_t n = static_cast<uint32_t>(s.size());
     uint8_t le[4] = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};

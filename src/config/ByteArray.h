@@ -41,16 +41,34 @@ public:
     ByteArray(ByteArray&& o) noexcept;
     ByteArray& operator=(ByteArray&& o) noexcept;
 
-    int32_t Length() const { return static_cast<int32_t>(size_); }
-    int32_t Position() const { return static_cast<int32_t>(pos_); }
+    int32_t Length() const {
+        CORV_HOTFIX_HOOK(int32_t, "__ByteArray__Length_Int32__Delegate", this);
+        return static_cast<int32_t>(size_);
+    }
+    int32_t Position() const {
+        CORV_HOTFIX_HOOK(int32_t, "__ByteArray__Position_Int32__Delegate", this);
+        return static_cast<int32_t>(pos_);
+    }
     // Clamped to 0..Length.
     void SetPosition(int32_t p);
-    size_t Remaining() const { return size_ - pos_; }
-    std::span<const uint8_t> buffer() const { return {data_, size_}; }
+    size_t Remaining() const {
+        CORV_HOTFIX_HOOK(size_t, "__ByteArray__Remaining_Int32__Delegate", this);
+        return size_ - pos_;
+    }
+    std::span<const uint8_t> buffer() const {
+        CORV_HOTFIX_HOOK(std::span<const uint8_t>, "__ByteArray__buffer_List__Delegate", this);
+        return {data_, size_};
+    }
 
     uint8_t ReadByte();
-    uint8_t ReadUnsignedByte() { return ReadByte(); }
-    bool ReadBoolean() { return ReadByte() != 0; }
+    uint8_t ReadUnsignedByte() {
+        CORV_HOTFIX_HOOK(uint8_t, "__ByteArray__ReadUnsignedByte_Byte__Delegate", this);
+        return ReadByte();
+    }
+    bool ReadBoolean() {
+        CORV_HOTFIX_HOOK(bool, "__ByteArray__ReadBoolean_Boolean__Delegate", this);
+        return ReadByte() != 0;
+    }
     int16_t ReadShort() {
         CORV_HOTFIX_HOOK(int16_t, "__ByteArray__ReadShort_Int16__Delegate", this);
         return static_cast<int16_t>(ReadBE<uint16_t>());
@@ -59,7 +77,10 @@ public:
         CORV_HOTFIX_HOOK(int32_t, "__ByteArray__ReadInt_Int32__Delegate", this);
         return static_cast<int32_t>(ReadBE<uint32_t>());
     }
-    int64_t ReadLong() { return static_cast<int64_t>(ReadBE<uint64_t>()); }
+    int64_t ReadLong() {
+        CORV_HOTFIX_HOOK(int64_t, "__ByteArray__ReadLong_Int64__Delegate", this);
+        return static_cast<int64_t>(ReadBE<uint64_t>());
+    }
     float ReadFloat();
     double ReadDouble();
     // int32 byte count then UTF-8. A count of 0 is "", above kMaxStringBytes (so also a
@@ -76,21 +97,48 @@ public:
     // Skips n bytes; raises when fewer are left.
     void Skip(size_t n);
 
-    void WriteByte(uint8_t v) { Put(&v, 1); }
-    void WriteBoolean(bool v) { WriteByte(v ? 1 : 0); }
-    void WriteShort(int32_t v) { WriteBE<uint16_t>(static_cast<uint16_t>(v)); }
-    void WriteInt(int32_t v) { WriteInt32(v); }
-    void WriteInt32(int32_t v) { WriteBE<uint32_t>(static_cast<uint32_t>(v)); }
-    void WriteUnsignedInt(uint32_t v) { WriteBE<uint32_t>(v); }
-    void WriteLong(int64_t v) { WriteBE<uint64_t>(static_cast<uint64_t>(v)); }
+    void WriteByte(uint8_t v) {
+        CORV_HOTFIX_HOOK(void, "__ByteArray__WriteByte_Byte_Void__Delegate", this, v);
+        Put(&v, 1);
+    }
+    void WriteBoolean(bool v) {
+        CORV_HOTFIX_HOOK(void, "__ByteArray__WriteBoolean_Boolean_Void__Delegate", this, v);
+        WriteByte(v ? 1 : 0);
+    }
+    void WriteShort(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__ByteArray__WriteShort_Int32_Void__Delegate", this, v);
+        WriteBE<uint16_t>(static_cast<uint16_t>(v));
+    }
+    void WriteInt(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__ByteArray__WriteInt_Int32_Void__Delegate", this, v);
+        WriteInt32(v);
+    }
+    void WriteInt32(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__ByteArray__WriteInt32_Int32_Void__Delegate", this, v);
+        WriteBE<uint32_t>(static_cast<uint32_t>(v));
+    }
+    void WriteUnsignedInt(uint32_t v) {
+        CORV_HOTFIX_HOOK(void, "__ByteArray__WriteUnsignedInt_UInt32_Void__Delegate", this, v);
+        WriteBE<uint32_t>(v);
+    }
+    void WriteLong(int64_t v) {
+        CORV_HOTFIX_HOOK(void, "__ByteArray__WriteLong_Int64_Void__Delegate", this, v);
+        WriteBE<uint64_t>(static_cast<uint64_t>(v));
+    }
     void WriteFloat(float v);
     void WriteDouble(double v);
-    void WriteBytes(std::span<const uint8_t> bytes) { Put(bytes.data(), bytes.size()); }
+    void WriteBytes(std::span<const uint8_t> bytes) {
+        CORV_HOTFIX_HOOK(void, "__ByteArray__WriteBytes_Byte_arr__Void__Delegate", this, bytes);
+        Put(bytes.data(), bytes.size());
+    }
     void WriteBytes(std::span<const uint8_t> bytes, int32_t offset, int32_t length);
     // Reverses in place, then writes.
     void WriteBigEndian(std::span<uint8_t> bytes);
     void WriteUTF(std::string_view s);
-    void WriteUTF8Bytes(std::string_view s) { Put(s.data(), s.size()); }
+    void WriteUTF8Bytes(std::string_view s) {
+        CORV_HOTFIX_HOOK(void, "__ByteArray__WriteUTF8Bytes_String_Void__Delegate", this, s);
+        Put(s.data(), s.size());
+    }
     // Little-endian int32 count then the bytes; the empty string writes nothing.
     void WriteStringBytes(std::string_view s);
 
@@ -99,11 +147,13 @@ public:
 
 private:
     void Rebind() {
+        CORV_HOTFIX_HOOK(void, "__ByteArray__Rebind_Void__Delegate", this);
         data_ = own_.data();
         size_ = own_.size();
     }
     [[noreturn]] void PastEnd(size_t want, size_t at) const;
     const uint8_t* Take(size_t n) {
+        CORV_HOTFIX_HOOK(const uint8_t*, "__ByteArray__Take_Int32_Byte__Delegate", this, n);
         if (size_ - pos_ < n) {
             const size_t at = pos_;
             pos_ = size_;  // a failed read leaves the cursor at the end

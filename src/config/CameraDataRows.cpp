@@ -7,10 +7,13 @@
 #include "common/NumberFormat.h"
 #include "config/DataBase.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 
 std::span<const config::ColumnMappingAttribute> CameraCurveRow::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__CameraCurveRow__Columns_List__Delegate",
+                     nullptr);
     using K = config::ColumnKind;
     using R = CameraCurveRow;
     static const config::ColumnMappingAttribute kCols[] = {
@@ -30,6 +33,8 @@ std::span<const config::ColumnMappingAttribute> CameraCurveRow::Columns() {
 }
 
 std::span<const config::ColumnMappingAttribute> CameraShakeRow::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__CameraShakeRow__Columns_List__Delegate",
+                     nullptr);
     using K = config::ColumnKind;
     using R = CameraShakeRow;
     static const config::ColumnMappingAttribute kCols[] = {
@@ -69,6 +74,8 @@ std::vector<std::string_view> Pieces(std::string_view text, char sep) {
 }  // namespace
 
 std::optional<engine::AnimationCurve> CameraCurveRow::ReadCurve(std::string_view keys) {
+    CORV_HOTFIX_HOOK(std::optional<engine::AnimationCurve>,
+                     "__CameraCurveRow__ReadCurve_String_AnimationCurve__Delegate", nullptr, keys);
     std::vector<engine::Keyframe> frames;
     for (std::string_view key : Pieces(keys, ';')) {
         const std::vector<std::string_view> parts = Pieces(key, ':');
@@ -85,6 +92,8 @@ std::optional<engine::AnimationCurve> CameraCurveRow::ReadCurve(std::string_view
 }
 
 CameraCurveData CameraCurveRow::ToCameraCurveData(std::span<const CameraCurveRow> rows) {
+    CORV_HOTFIX_HOOK(CameraCurveData, "__CameraCurveRow__ToCameraCurveData_List_CameraCurveData__Delegate", nullptr,
+                     rows);
     CameraCurveData out;
     for (const CameraCurveRow& r : rows) {
         const std::string what = "camera curves: row " + std::to_string(r.ID) + " (" + r.Kind + ")";
@@ -130,6 +139,8 @@ CameraCurveData CameraCurveRow::ToCameraCurveData(std::span<const CameraCurveRow
 }
 
 CameraShakeData CameraShakeRow::ToCameraShakeData(std::span<const CameraShakeRow> rows) {
+    CORV_HOTFIX_HOOK(CameraShakeData, "__CameraShakeRow__ToCameraShakeData_List_CameraShakeData__Delegate", nullptr,
+                     rows);
     CameraShakeData out;
     std::map<int32_t, size_t> at;
     for (const CameraShakeRow& r : rows) {

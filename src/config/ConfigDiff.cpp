@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/web/WebRequest.h"
+#include "hotfix/Hook.h"
 
 // A developer places the comparison in a test scene by its type name.
 CORV_TYPE(CheckDiffRes, engine::Behaviour);
@@ -46,6 +47,7 @@ std::string CheckDiffRes::Result::Text() const {
 }
 
 CheckDiffRes::Result CheckDiffRes::Compare(std::span<const uint8_t> local, std::span<const uint8_t> old) {
+    CORV_HOTFIX_HOOK(CheckDiffRes::Result, "__CheckDiffRes__Compare_List_List_List__Delegate", nullptr, local, old);
     ByteArray a = ByteArray::View(local), b = ByteArray::View(old);
     T_base_itemContainer first(a), second(b);
     engine::LogError(fmt::format("local {}", first.list.size()));
@@ -54,6 +56,8 @@ CheckDiffRes::Result CheckDiffRes::Compare(std::span<const uint8_t> local, std::
 }
 
 CheckDiffRes::Result CheckDiffRes::Compare(const T_base_itemContainer& first, const T_base_itemContainer& second) {
+    CORV_HOTFIX_HOOK(CheckDiffRes::Result, "__CheckDiffRes__Compare_Object_Object_List__Delegate", nullptr, &first,
+                     &second);
     // The larger table (the second when both hold as many items) against the smaller.
     const T_base_itemContainer& more = first.list.size() > second.list.size() ? first : second;
     const T_base_itemContainer& less = &more == &first ? second : first;
@@ -83,6 +87,7 @@ CheckDiffRes::Result CheckDiffRes::Compare(const T_base_itemContainer& first, co
 }
 
 void CheckDiffRes::Update() {
+    CORV_HOTFIX_HOOK(void, "__CheckDiffRes__Update_Void__Delegate", this);
     if (!keysEnabled || !keysEnabled()) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Q)) {
         GetUrl();
@@ -93,6 +98,7 @@ void CheckDiffRes::Update() {
 }
 
 void CheckDiffRes::GetUrl() {
+    CORV_HOTFIX_HOOK(void, "__CheckDiffRes__GetUrl_Void__Delegate", this);
     auto address = [](std::string_view name) {
         return "file://" + std::filesystem::absolute(engine::paths::PackageFolder() / name).generic_string();
     };
@@ -114,6 +120,8 @@ engine::Routine CheckDiffRes::DownLoadRes(std::string url, std::function<void(st
 }
 
 std::shared_ptr<T_base_itemContainer> CheckDiffRes::Read(const std::vector<uint8_t>& data, std::string_view which) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<T_base_itemContainer>, "__CheckDiffRes__Read_List_String_Object__Delegate",
+                     nullptr, data, which);
     try {
         ByteArray b = ByteArray::View(data);
         return std::make_shared<T_base_itemContainer>(b);
@@ -124,16 +132,19 @@ std::shared_ptr<T_base_itemContainer> CheckDiffRes::Read(const std::vector<uint8
 }
 
 void CheckDiffRes::LoadConfigComposeComplete(const std::vector<uint8_t>& data) {
+    CORV_HOTFIX_HOOK(void, "__CheckDiffRes__LoadConfigComposeComplete_List_Void__Delegate", this, data);
     Container = Read(data, "local");
     if (Container) engine::LogError(fmt::format("local {}", Container->list.size()));
 }
 
 void CheckDiffRes::LoadConfigComposeComplete2(const std::vector<uint8_t>& data) {
+    CORV_HOTFIX_HOOK(void, "__CheckDiffRes__LoadConfigComposeComplete2_List_Void__Delegate", this, data);
     Container2 = Read(data, "old");
     if (Container2) engine::LogError(fmt::format("old{}", Container2->list.size()));
 }
 
 void CheckDiffRes::DebugDiff() {
+    CORV_HOTFIX_HOOK(void, "__CheckDiffRes__DebugDiff_Void__Delegate", this);
     if (!Container || !Container2) return;
     Compare(*Container, *Container2);
 }

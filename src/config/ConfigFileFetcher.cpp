@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Files.h"
+#include "hotfix/Hook.h"
 
 namespace config {
 
@@ -19,19 +20,23 @@ std::optional<std::filesystem::path> LocalConfigPath(const std::string& url) {
 }
 
 void ConfigFileFetcher::Add(std::shared_ptr<DownLoadFile> file) {
+    CORV_HOTFIX_HOOK(void, "__ConfigFileFetcher__Add_DownLoadFile_Void__Delegate", this, file);
     if (std::find(list_.begin(), list_.end(), file) == list_.end()) list_.push_back(std::move(file));
 }
 
 void ConfigFileFetcher::StartDownLoad() {
+    CORV_HOTFIX_HOOK(void, "__ConfigFileFetcher__StartDownLoad_Void__Delegate", this);
     if (!list_.empty()) started_ = true;
 }
 
 void ConfigFileFetcher::StopDownLoad() {
+    CORV_HOTFIX_HOOK(void, "__ConfigFileFetcher__StopDownLoad_Void__Delegate", this);
     started_ = false;
     list_.clear();
 }
 
 std::vector<std::shared_ptr<DownLoadFile>> ConfigFileFetcher::Failed() const {
+    CORV_HOTFIX_HOOK(std::vector<std::shared_ptr<DownLoadFile>>, "__ConfigFileFetcher__Failed_List__Delegate", this);
     std::vector<std::shared_ptr<DownLoadFile>> out;
     for (auto& f : list_)
         if (f->failed) out.push_back(f);
@@ -39,10 +44,12 @@ std::vector<std::shared_ptr<DownLoadFile>> ConfigFileFetcher::Failed() const {
 }
 
 size_t ConfigFileFetcher::pending() const {
+    CORV_HOTFIX_HOOK(size_t, "__ConfigFileFetcher__pending_Int32__Delegate", this);
     return std::count_if(list_.begin(), list_.end(), [](auto& f) { return !f->done && !f->failed; });
 }
 
 void ConfigFileFetcher::Update() {
+    CORV_HOTFIX_HOOK(void, "__ConfigFileFetcher__Update_Void__Delegate", this);
     if (!started_) return;
     int fetched = 0;
     // Copy: a completion may queue more files.

@@ -1,4 +1,5 @@
 #include "config/CsvReader.h"
+#include "hotfix/Hook.h"
 
 #include <stdexcept>
 
@@ -30,10 +31,12 @@ int IsTerm(unsigned char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 std::vector<CsvReader::Record> CsvReader::ReadAll(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::vector<CsvReader::Record>, "__CsvReader__ReadAll_String_List__Delegate", nullptr, text);
     return ReadAll(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 std::vector<CsvReader::Record> CsvReader::ReadAll(std::span<const uint8_t> data) {
+    CORV_HOTFIX_HOOK(std::vector<CsvReader::Record>, "__CsvReader__ReadAll_List_List__Delegate", nullptr, data);
     if (data.size() >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) data = data.subspan(3);
     csv_parser p;
     if (csv_init(&p, 0) != 0) throw std::runtime_error("csv parser could not start");
@@ -52,6 +55,7 @@ std::vector<CsvReader::Record> CsvReader::ReadAll(std::span<const uint8_t> data)
 }
 
 std::vector<std::string> CsvReader::ReadShieldRecord(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__CsvReader__ReadShieldRecord_String_List__Delegate", nullptr, text);
     std::vector<std::string> out;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     if (text.empty()) return out;

@@ -1,10 +1,12 @@
 #include "config/DataBaseRecords.h"
+#include "hotfix/Hook.h"
 
 #include <cstddef>
 
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 
 std::span<const config::ColumnMappingAttribute> GuildData::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__GuildData__Columns_List__Delegate", nullptr);
     static const config::ColumnMappingAttribute kCols[] = {
         {{"开放等级"}, "OpenLevel", config::ColumnKind::Int32, offsetof(GuildData, OpenLevel)},
         {{"开放任务ID"}, "OpenTaskID1", config::ColumnKind::Int32, offsetof(GuildData, OpenTaskID1)},
@@ -51,6 +53,8 @@ std::span<const config::ColumnMappingAttribute> GuildData::Columns() {
 }
 
 std::span<const config::ColumnMappingAttribute> Rechargeinfo::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__Rechargeinfo__Columns_List__Delegate",
+                     nullptr);
     static const config::ColumnMappingAttribute kCols[] = {
         {{"充值ID"}, "id", config::ColumnKind::Int32, offsetof(Rechargeinfo, id)},
         {{"图片名称"}, "pic", config::ColumnKind::Text, offsetof(Rechargeinfo, pic)},
@@ -69,6 +73,8 @@ std::span<const config::ColumnMappingAttribute> Rechargeinfo::Columns() {
 }
 
 std::span<const config::ColumnMappingAttribute> LanguagePackConfig::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__LanguagePackConfig__Columns_List__Delegate",
+                     nullptr);
     static const config::ColumnMappingAttribute kCols[] = {
         {{"id"}, "id", config::ColumnKind::Text, offsetof(LanguagePackConfig, id)},
         {{"key"}, "key", config::ColumnKind::Text, offsetof(LanguagePackConfig, key)},
@@ -78,6 +84,8 @@ std::span<const config::ColumnMappingAttribute> LanguagePackConfig::Columns() {
 }
 
 std::span<const config::ColumnMappingAttribute> AtlasCtrlConfig::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__AtlasCtrlConfig__Columns_List__Delegate",
+                     nullptr);
     static const config::ColumnMappingAttribute kCols[] = {
         {{"编号"}, "id", config::ColumnKind::Int32, offsetof(AtlasCtrlConfig, id)},
         {{"图集名称"}, "atlasName", config::ColumnKind::Text, offsetof(AtlasCtrlConfig, atlasName)},
@@ -121,6 +129,8 @@ std::span<const config::ColumnMappingAttribute> SystemSettingConfig::Columns() {
 }
 
 std::span<const config::ColumnMappingAttribute> SurnameLibrary::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__SurnameLibrary__Columns_List__Delegate",
+                     nullptr);
     static const config::ColumnMappingAttribute kCols[] = {
         {{"姓"}, "Surname", config::ColumnKind::Text, offsetof(SurnameLibrary, Surname)},
         {{"男名"}, "boy_name", config::ColumnKind::Text, offsetof(SurnameLibrary, boy_name)},
@@ -130,6 +140,8 @@ std::span<const config::ColumnMappingAttribute> SurnameLibrary::Columns() {
 }
 
 std::span<const config::ColumnMappingAttribute> ClannameLibrary::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__ClannameLibrary__Columns_List__Delegate",
+                     nullptr);
     static const config::ColumnMappingAttribute kCols[] = {
         {{"name1"}, "name1", config::ColumnKind::Text, offsetof(ClannameLibrary, name1)},
         {{"name2"}, "name2", config::ColumnKind::Text, offsetof(ClannameLibrary, name2)},
@@ -138,6 +150,7 @@ std::span<const config::ColumnMappingAttribute> ClannameLibrary::Columns() {
 }
 
 std::span<const config::ColumnMappingAttribute> LoadingTips::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__LoadingTips__Columns_List__Delegate", nullptr);
     static const config::ColumnMappingAttribute kCols[] = {
         {{"ID"}, "id", config::ColumnKind::Int32, offsetof(LoadingTips, id)},
         {{"最大等级"}, "maxlevel", config::ColumnKind::Int32, offsetof(LoadingTips, maxlevel)},
@@ -148,6 +161,8 @@ std::span<const config::ColumnMappingAttribute> LoadingTips::Columns() {
 }
 
 std::span<const config::ColumnMappingAttribute> SystemErrorCode::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__SystemErrorCode__Columns_List__Delegate",
+                     nullptr);
     static const config::ColumnMappingAttribute kCols[] = {
         {{"key"}, "key", config::ColumnKind::Int32, offsetof(SystemErrorCode, key)},
         {{"val"}, "val", config::ColumnKind::Text, offsetof(SystemErrorCode, val)},
@@ -156,6 +171,7 @@ std::span<const config::ColumnMappingAttribute> SystemErrorCode::Columns() {
 }
 
 std::span<const config::ColumnMappingAttribute> PhoneType::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__PhoneType__Columns_List__Delegate", nullptr);
     static const config::ColumnMappingAttribute kCols[] = {
         {{"型号"}, "ProcessorType", config::ColumnKind::Text, offsetof(PhoneType, ProcessorType)},
     };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/CsvImporter.h"
+#include "hotfix/Hook.h"
 
 struct GuildData {
     static constexpr const char* kTypeName = "GuildData";
@@ -51,7 +52,10 @@ struct GuildData {
     int32_t MaskControl = 0;
     static std::span<const config::ColumnMappingAttribute> Columns();
     // The opening task for a role of that camp: camp 2 has its own column.
-    int32_t OpenTaskID(uint32_t camp) const { return camp == 2 ? OpenTaskID2 : OpenTaskID1; }
+    int32_t OpenTaskID(uint32_t camp) const {
+        CORV_HOTFIX_HOOK(int32_t, "__GuildData__OpenTaskID_UInt32_Int32__Delegate", this, camp);
+        return camp == 2 ? OpenTaskID2 : OpenTaskID1;
+    }
 };
 
 // A plot-guide step: offered to the script layer; no client operation fills or reads one.

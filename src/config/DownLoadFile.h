@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "hotfix/Hook.h"
 
 class DownLoadFile;
 class GameFileVersionConfig;
@@ -88,7 +89,10 @@ public:
     std::vector<std::shared_ptr<DownLoadFile>> Failed() const override;
     // One frame of work; calls doAction of each file read, on the caller's thread.
     void Update();
-    bool started() const { return started_; }
+    bool started() const {
+        CORV_HOTFIX_HOOK(bool, "__ConfigFileFetcher__started_Boolean__Delegate", this);
+        return started_;
+    }
     size_t pending() const;
 
 private:

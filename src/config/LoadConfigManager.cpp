@@ -122,6 +122,8 @@ std::string LoadConfigManager::make_version(uint32_t ver) {
 }
 
 std::string LoadConfigManager::ConfigRelativePath(std::string_view path, std::string_view name) {
+    CORV_HOTFIX_HOOK(std::string, "__LoadConfigManager__ConfigRelativePath_String_String_String__Delegate", nullptr,
+                     path, name);
     std::string base(name);
     if (base.size() >= 4 && Lower(base.substr(base.size() - 4)) == ".res") base.resize(base.size() - 4);
     std::string folder(path);
@@ -231,6 +233,8 @@ void LoadConfigManager::LoadExtra() {
 }
 
 bool LoadConfigManager::StoreTable(int queueNo, std::span<const uint8_t> data, std::string_view configName) {
+    CORV_HOTFIX_HOOK(bool, "__LoadConfigManager__StoreTable_Int32_List_String_Boolean__Delegate", nullptr, queueNo,
+                     data, configName);
     if (queueNo < 1 || queueNo > static_cast<int>(std::size(kQueue))) return false;
     const QueueEntry& e = kQueue[queueNo - 1];
     const config::TableInfo* info = config::FindTable(e.container);
@@ -254,6 +258,8 @@ bool LoadConfigManager::StoreTable(int queueNo, std::span<const uint8_t> data, s
 }
 
 void LoadConfigManager::OnLoaded(int queueNo, std::span<const uint8_t> data, DownLoadFile& file) {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigManager__OnLoaded_Int32_List_DownLoadFile_Void__Delegate", this, queueNo, data,
+                     &file);
     if (!StoreTable(queueNo, data, file.configName)) {
         failed_.push_back(file.configName);
         return;
@@ -284,6 +290,7 @@ bool LoadConfigManager::isLoadComplate() {
 }
 
 void LoadConfigManager::ResetTables() {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigManager__ResetTables_Void__Delegate", nullptr);
     ++tablesChanged;
     for (const QueueEntry& e : kQueue) e.store(nullptr);
     for (auto& h : Holders()) h.reset();
@@ -360,6 +367,8 @@ std::unique_ptr<std::vector<const T_base_item*>> BuildItemList(Keep keep) {
 }  // namespace
 
 const std::vector<const T_base_item*>& LoadConfigManager::skilllBookList() {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_item*>&, "__LoadConfigManager__skilllBookList_List__Delegate",
+                     nullptr);
     if (!gSkillBooks) {
         gSkillBooks = BuildItemList([](const T_base_item& r, const PlayerFilter& p) {
             return r.SUB_TYPE == 11001 && CareerFits(r.CAREER, p) && AnyOf2(r.CAMP, p.camp);
@@ -369,6 +378,8 @@ const std::vector<const T_base_item*>& LoadConfigManager::skilllBookList() {
 }
 
 const std::vector<const T_base_item*>& LoadConfigManager::equipmentList() {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_item*>&, "__LoadConfigManager__equipmentList_List__Delegate",
+                     nullptr);
     if (!gEquipment) {
         gEquipment = BuildItemList([](const T_base_item& r, const PlayerFilter& p) {
             bool kind = r.TYPE == 6000 || r.TYPE == 750 || r.TYPE == 11000 || r.TYPE == 6200;
@@ -379,6 +390,8 @@ const std::vector<const T_base_item*>& LoadConfigManager::equipmentList() {
 }
 
 const std::vector<const T_base_item*>& LoadConfigManager::fashionClipList() {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_item*>&, "__LoadConfigManager__fashionClipList_List__Delegate",
+                     nullptr);
     if (!gFashionClips) {
         gFashionClips = BuildItemList([](const T_base_item& r, const PlayerFilter& p) {
             return r.TYPE == 9000 && CareerFits(r.CAREER, p) && AnyOf2(r.CAMP, p.camp) && AnyOf2(r.SEX, p.sex);
@@ -388,6 +401,7 @@ const std::vector<const T_base_item*>& LoadConfigManager::fashionClipList() {
 }
 
 const std::vector<const T_base_title*>& LoadConfigManager::titleList() {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_title*>&, "__LoadConfigManager__titleList_List__Delegate", nullptr);
     if (!gTitles) {
         gTitles = std::make_unique<std::vector<const T_base_title*>>();
         if (TitleContainer) {

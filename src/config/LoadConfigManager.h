@@ -16,6 +16,7 @@
 #include "config/DownLoadFile.h"
 #include "config/ItemInfoData.h"
 #include "config/LoadConfigTables.h"
+#include "hotfix/Hook.h"
 
 class DataBase;
 struct T_base_item;
@@ -58,7 +59,10 @@ public:
     static LoadConfigManager* Instance();
 
     // The fetcher the table files are queued on (the download manager's role).
-    void SetFetcher(config::IConfigFetcher* fetcher) { fetcher_ = fetcher; }
+    void SetFetcher(config::IConfigFetcher* fetcher) {
+        CORV_HOTFIX_HOOK(void, "__LoadConfigManager__SetFetcher_IConfigFetcher_Void__Delegate", this, fetcher);
+        fetcher_ = fetcher;
+    }
 
     static void LoadClientConfig();
     void DoCheckConfig(const ResVerInfo* res);
@@ -66,8 +70,14 @@ public:
     virtual void LoadExtra();
     bool isLoadComplate();
     // True once a queued table was given up on or refused; the names are in failedTables().
-    bool hasLoadFailed() const { return !failed_.empty(); }
-    const std::vector<std::string>& failedTables() const { return failed_; }
+    bool hasLoadFailed() const {
+        CORV_HOTFIX_HOOK(bool, "__LoadConfigManager__hasLoadFailed_Boolean__Delegate", this);
+        return !failed_.empty();
+    }
+    const std::vector<std::string>& failedTables() const {
+        CORV_HOTFIX_HOOK(const std::vector<std::string>&, "__LoadConfigManager__failedTables_List__Delegate", this);
+        return failed_;
+    }
     int step = 0;
     static inline int max_step = -1;
     // Never written: the table files are read locally when present (the scripts may set it).

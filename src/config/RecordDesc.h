@@ -3,6 +3,7 @@
 // from config/tables/records.def. The generic reader and writer walk it.
 #include <cstddef>
 #include <cstdint>
+#include "hotfix/Hook.h"
 
 namespace config {
 
@@ -30,7 +31,10 @@ struct RecordDesc {
     const char* keyRule;  // the key rule as written in records.def, for tools and tests
 
     // Each column takes at least four bytes in a file.
-    size_t MinRowBytes() const { return size_t(fieldCount) * 4; }
+    size_t MinRowBytes() const {
+        CORV_HOTFIX_HOOK(size_t, "__RecordDesc__MinRowBytes_Int32__Delegate", this);
+        return size_t(fieldCount) * 4;
+    }
     const FieldDesc* Find(const char* fieldName) const;
 };
 

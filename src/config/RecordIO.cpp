@@ -8,10 +8,12 @@
 #include "common/NumberFormat.h"
 #include "config/Bean.h"
 #include "config/TextPieces.h"
+#include "hotfix/Hook.h"
 
 namespace config {
 
 const FieldDesc* RecordDesc::Find(const char* fieldName) const {
+    CORV_HOTFIX_HOOK(const FieldDesc*, "__RecordDesc__Find_String_FieldDesc__Delegate", this, fieldName);
     for (uint32_t i = 0; i < fieldCount; ++i)
         if (std::strcmp(fields[i].name, fieldName) == 0) return &fields[i];
     return nullptr;

@@ -7,10 +7,13 @@
 #include "common/NumberFormat.h"
 #include "config/DataBase.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 
 std::span<const config::ColumnMappingAttribute> SkillEffectRow::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__SkillEffectRow__Columns_List__Delegate",
+                     nullptr);
     using K = config::ColumnKind;
     using R = SkillEffectRow;
     static const config::ColumnMappingAttribute kCols[] = {
@@ -69,6 +72,7 @@ std::vector<int32_t> Millis(const std::string& text) {
 }  // namespace
 
 SkillsData SkillEffectRow::ToSkillsData(std::span<const SkillEffectRow> rows) {
+    CORV_HOTFIX_HOOK(SkillsData, "__SkillEffectRow__ToSkillsData_List_Object__Delegate", nullptr, rows);
     SkillsData out;
     // (side, id) -> index in its list, so rows of one skill need not be adjacent.
     std::map<std::pair<bool, int32_t>, size_t> at;

@@ -133,11 +133,16 @@ engine::Routine LoadPanel(GeneralPadManager* self, std::string key, bool isShow)
 CORV_TYPE(ILH::GeneralPadManager, engine::Behaviour);
 
 engine::Ref<GeneralPadManager> GeneralPadManager::Instance() {
+    CORV_HOTFIX_HOOK(engine::Ref<GeneralPadManager>,
+                     "__ILH_GeneralPadManager__get_Instance_GeneralPadManager__Delegate", nullptr);
     if (!instance) instance = engine::FindObjectOfType<GeneralPadManager>();
     return instance;
 }
 
-void GeneralPadManager::Awake() { instance = engine::Ref<GeneralPadManager>(this); }
+void GeneralPadManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadManager__Awake_Void__Delegate", this);
+    instance = engine::Ref<GeneralPadManager>(this);
+}
 
 void GeneralPadManager::OpenPad(const std::string& padName, DoneAction doneAction, bool isShow) {
     CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadManager__OpenPad_String_Action_Boolean_Void__Delegate", nullptr, padName,
@@ -192,9 +197,13 @@ void GeneralPadManager::DestroyPad(const std::string& padName) {
         if (engine::Ref<engine::GameObject> go = pad->gameObject()) engine::Destroy(engine::Ref<engine::Object>(go));
 }
 
-void GeneralPadManager::SetPanelParent(engine::Ref<engine::Transform> parent) { PanelParent() = parent; }
+void GeneralPadManager::SetPanelParent(engine::Ref<engine::Transform> parent) {
+    CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadManager__SetPanelParent_Object_Void__Delegate", nullptr, parent);
+    PanelParent() = parent;
+}
 
 engine::Ref<engine::Transform> GeneralPadManager::FindUIRoot() {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__ILH_GeneralPadManager__FindUIRoot_Object__Delegate", nullptr);
     if (RoleStepUIRoot)
         if (engine::Ref<engine::Transform> root = RoleStepUIRoot()) return root;
     if (engine::Ref<engine::Transform> parent = PanelParent()) return parent;
@@ -203,12 +212,15 @@ engine::Ref<engine::Transform> GeneralPadManager::FindUIRoot() {
 }
 
 const std::map<std::string, GeneralPadManager::GeneralPadData>& GeneralPadManager::Records() {
+    using Result = const std::map<std::string, GeneralPadManager::GeneralPadData>&;
+    CORV_HOTFIX_HOOK(Result, "__ILH_GeneralPadManager__Records_Dictionary__Delegate", nullptr);
     static const Table kNone;
     engine::Ref<GeneralPadManager> self = Instance();
     return self ? self->cachedPanel : kNone;
 }
 
 void GeneralPadManager::Reset() {
+    CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadManager__Reset_Void__Delegate", nullptr);
     if (engine::Ref<GeneralPadManager> self = Instance()) self->cachedPanel.clear();
     instance = {};
     PanelParent() = {};

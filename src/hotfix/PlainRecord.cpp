@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 namespace hotfix {
 namespace {
@@ -142,11 +143,13 @@ PlainRecordType::PlainRecordType(std::string name, std::type_index type, std::ty
     : name_(std::move(name)), type_(type), listType_(listType), fields_(std::move(fields)) {}
 
 RecordValue PlainRecordType::New() const {
+    CORV_HOTFIX_HOOK(RecordValue, "__PlainRecordType__New_Object__Delegate", this);
     std::any fresh = newAny();
     return ToValue(anyRecord(fresh));
 }
 
 RecordValue PlainRecordType::ToValue(const void* record) const {
+    CORV_HOTFIX_HOOK(RecordValue, "__PlainRecordType__ToValue_Void_Object__Delegate", this, record);
     RecordValue v;
     v.kind = RecordValue::Kind::Record;
     v.type = name_;
@@ -156,6 +159,8 @@ RecordValue PlainRecordType::ToValue(const void* record) const {
 }
 
 bool PlainRecordType::FromValue(const RecordValue& value, void* record, std::string& why) const {
+    CORV_HOTFIX_HOOK(bool, "__PlainRecordType__FromValue_Object_Void_String_Boolean__Delegate", this, &value, record,
+                     why);
     if (value.kind != RecordValue::Kind::Record || value.type != name_) {
         why = "a " + name_ + " was expected, not " +
               (value.kind == RecordValue::Kind::Record ? "a " + value.type : std::string(KindName(value.kind)));
@@ -179,6 +184,7 @@ bool PlainRecordType::FromValue(const RecordValue& value, void* record, std::str
 }
 
 RecordValue PlainRecordType::ListToValue(const void* list) const {
+    CORV_HOTFIX_HOOK(RecordValue, "__PlainRecordType__ListToValue_Void_Object__Delegate", this, list);
     RecordValue v;
     v.kind = RecordValue::Kind::List;
     v.type = name_;
@@ -189,6 +195,8 @@ RecordValue PlainRecordType::ListToValue(const void* list) const {
 }
 
 bool PlainRecordType::ListFromValue(const RecordValue& value, void* list, std::string& why) const {
+    CORV_HOTFIX_HOOK(bool, "__PlainRecordType__ListFromValue_Object_Void_String_Boolean__Delegate", this, &value, list,
+                     why);
     if (value.kind == RecordValue::Kind::Null) {
         listClear(list);
         return true;
@@ -210,18 +218,21 @@ bool PlainRecordType::ListFromValue(const RecordValue& value, void* list, std::s
 }
 
 std::any PlainRecordType::ToAny(const RecordValue& value, std::string& why) const {
+    CORV_HOTFIX_HOOK(std::any, "__PlainRecordType__ToAny_Object_String_Object__Delegate", this, &value, why);
     std::any out = newAny();
     if (!FromValue(value, anyRecord(out), why)) return {};
     return out;
 }
 
 std::any PlainRecordType::ListToAny(const RecordValue& value, std::string& why) const {
+    CORV_HOTFIX_HOOK(std::any, "__PlainRecordType__ListToAny_Object_String_Object__Delegate", this, &value, why);
     std::any out = newListAny();
     if (!ListFromValue(value, anyList(out), why)) return {};
     return out;
 }
 
 const PlainRecordType* PlainRecords::Register(PlainRecordType type) {
+    CORV_HOTFIX_HOOK(const PlainRecordType*, "__PlainRecords__Register_Object_Object__Delegate", nullptr, type);
     Registry& r = Records();
     if (auto it = r.byName.find(type.name()); it != r.byName.end()) {
         engine::LogErrorF("plain records: a second record named {} is refused", type.name());
@@ -240,27 +251,32 @@ const PlainRecordType* PlainRecords::Register(PlainRecordType type) {
 }
 
 const PlainRecordType* PlainRecords::Find(std::string_view name) {
+    CORV_HOTFIX_HOOK(const PlainRecordType*, "__PlainRecords__Find_String_Object__Delegate", nullptr, name);
     auto& m = Records().byName;
     auto it = m.find(name);
     return it == m.end() ? nullptr : it->second;
 }
 const PlainRecordType* PlainRecords::Find(std::type_index type) {
+    CORV_HOTFIX_HOOK(const PlainRecordType*, "__PlainRecords__Find_Object_Object__Delegate", nullptr, type);
     auto& m = Records().byType;
     auto it = m.find(type);
     return it == m.end() ? nullptr : it->second;
 }
 const PlainRecordType* PlainRecords::FindList(std::type_index listType) {
+    CORV_HOTFIX_HOOK(const PlainRecordType*, "__PlainRecords__FindList_Object_Object__Delegate", nullptr, listType);
     auto& m = Records().byList;
     auto it = m.find(listType);
     return it == m.end() ? nullptr : it->second;
 }
 std::vector<const PlainRecordType*> PlainRecords::All() {
+    CORV_HOTFIX_HOOK(std::vector<const PlainRecordType*>, "__PlainRecords__All_List__Delegate", nullptr);
     std::vector<const PlainRecordType*> out;
     for (const auto& t : Records().types) out.push_back(t.get());
     return out;
 }
 
 bool PlainRecords::AnyToValue(const std::any& value, RecordValue& out) {
+    CORV_HOTFIX_HOOK(bool, "__PlainRecords__AnyToValue_Object_Object_Boolean__Delegate", nullptr, value, &out);
     if (!value.has_value()) return false;
     if (const PlainRecordType* t = Find(value.type())) {
         out = t->ToValue(t->recordIn(value));
@@ -275,6 +291,7 @@ bool PlainRecords::AnyToValue(const std::any& value, RecordValue& out) {
 }
 
 std::any PlainRecords::ValueToAny(const RecordValue& value, std::string& why) {
+    CORV_HOTFIX_HOOK(std::any, "__PlainRecords__ValueToAny_Object_String_Object__Delegate", nullptr, &value, why);
     if (value.kind == RecordValue::Kind::Record) {
         const PlainRecordType* t = Find(value.type);
         if (!t) {

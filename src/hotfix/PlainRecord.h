@@ -20,6 +20,7 @@
 #include <typeindex>
 #include <utility>
 #include <vector>
+#include "hotfix/Hook.h"
 
 namespace hotfix {
 
@@ -52,10 +53,22 @@ struct PlainRecordField {
 
 class PlainRecordType {
 public:
-    const std::string& name() const { return name_; }
-    const std::vector<PlainRecordField>& fields() const { return fields_; }
-    std::type_index type() const { return type_; }
-    std::type_index listType() const { return listType_; }
+    const std::string& name() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__PlainRecordType__name_String__Delegate", this);
+        return name_;
+    }
+    const std::vector<PlainRecordField>& fields() const {
+        CORV_HOTFIX_HOOK(const std::vector<PlainRecordField>&, "__PlainRecordType__fields_List__Delegate", this);
+        return fields_;
+    }
+    std::type_index type() const {
+        CORV_HOTFIX_HOOK(std::type_index, "__PlainRecordType__type_Object__Delegate", this);
+        return type_;
+    }
+    std::type_index listType() const {
+        CORV_HOTFIX_HOOK(std::type_index, "__PlainRecordType__listType_Object__Delegate", this);
+        return listType_;
+    }
 
     // A new record as its parameterless constructor leaves it.
     RecordValue New() const;

@@ -7,13 +7,17 @@
 #include <string_view>
 
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 
 struct BagConst {
     static constexpr std::array<const char*, 5> ALLICON2_NAMES = {"skill", "mon", "mount", "trans", "tujian"};
     static constexpr std::array<const char*, 3> AllIcon4SpetialName = {"q_t_", "f_w_", "tz_"};
     // The game's scratch text: never written; nothing of the bag needs it (kept for scripts).
     static inline std::string _temp;
-    static engine::Vector3 BND_SP_POS() { return {-23.9f, -23.1f, 0.0f}; }
+    static engine::Vector3 BND_SP_POS() {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__BagConst__get_BND_SP_POS_Object__Delegate", nullptr);
+        return {-23.9f, -23.1f, 0.0f};
+    }
     // Quality font names for quality indexes 0 to 4 (green to red).
     static constexpr std::array<const char*, 5> FontQualStrings = {"绿", "蓝", "紫", "橙", "红"};
 
@@ -56,6 +60,7 @@ struct BagConst {
     static constexpr const char* QUAL_LEVEL_7_FONT_TIPS_COLOR = "[ff7391]";
     // The quality frame sprite of a quality 1..7; "" (no frame) for any other.
     static std::string QualSpriteName(int32_t quality) {
+        CORV_HOTFIX_HOOK(std::string, "__BagConst__QualSpriteName_Int32_String__Delegate", nullptr, quality);
         static constexpr std::array<const char*, 7> names = {
             QUAL_LEVEL_1_SPTIE_NAME, QUAL_LEVEL_2_SPTIE_NAME, QUAL_LEVEL_3_SPTIE_NAME, QUAL_LEVEL_4_SPTIE_NAME,
             QUAL_LEVEL_5_SPTIE_NAME, QUAL_LEVEL_6_SPTIE_NAME, QUAL_LEVEL_7_SPTIE_NAME};
@@ -139,11 +144,13 @@ struct BagConst {
 
     // Whether an icon lies in the second / third icon atlas (first fragment found, exact case).
     static bool IsInAllIcon2(std::string_view icon) {
+        CORV_HOTFIX_HOOK(bool, "__BagConst__IsInAllIcon2_String_Boolean__Delegate", nullptr, icon);
         for (const char* f : ALLICON2_NAMES)
             if (icon.find(f) != std::string_view::npos) return true;
         return false;
     }
     static bool IsInAllIcon3(std::string_view icon) {
+        CORV_HOTFIX_HOOK(bool, "__BagConst__IsInAllIcon3_String_Boolean__Delegate", nullptr, icon);
         for (const char* f : AllIcon4SpetialName)
             if (icon.find(f) != std::string_view::npos) return true;
         return false;

@@ -142,6 +142,7 @@ BagItemPtr BagItem::Create(int32_t kind, int32_t itemId) {
 }
 
 BagItemPtr BagItem::Share(const BagItem* item) {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagItem__Share_BagItem_BagItem__Delegate", nullptr, item);
     if (!item) return nullptr;
     if (auto shared = std::const_pointer_cast<BagItem>(item->weak_from_this().lock())) return shared;
     return item->Clone();
@@ -191,6 +192,7 @@ void BagItem::SetSpecialItem(int32_t itemId) {
 }
 
 BagItemPtr BagItem::CloneBagItem() const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagItem__CloneBagItem_BagItem__Delegate", this);
     auto copy = std::make_shared<GenericItem>();
     copy->ItemId = ItemId;
     copy->Num = Num;
@@ -201,12 +203,14 @@ BagItemPtr BagItem::CloneBagItem() const {
 }
 
 BagItemPtr BagItem::CloneNextBagItem() const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagItem__CloneNextBagItem_BagItem__Delegate", this);
     BagItemPtr copy = CloneBagItem();
     copy->IsNextLvEqp = true;
     return copy;
 }
 
 int32_t BagItem::GetBaseItemTempTpid() const {
+    CORV_HOTFIX_HOOK(int32_t, "__BagItem__GetBaseItemTempTpid_Int32__Delegate", this);
     if (!ItemConfig) return 0;
     switch (ItemConfig->TYPE) {
         case 6000:
@@ -219,6 +223,7 @@ int32_t BagItem::GetBaseItemTempTpid() const {
 }
 
 int32_t BagItem::GetEqpPosBySubType(const T_base_item* config) {
+    CORV_HOTFIX_HOOK(int32_t, "__BagItem__GetEqpPosBySubType_Object_Int32__Delegate", nullptr, config);
     if (!config) return 0;
     const ItemLinks& links = ItemLinks::Get();
     const bool suit = config->TYPE == 750 || config->TYPE == 11000;
@@ -310,6 +315,7 @@ void BagItemEntity::Release(const BagItemPtr& item) {
 }
 
 BagItemPtr BagItemEntity::TakeFromPool(int32_t itemId) {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagItemEntity__TakeFromPool_Int32_BagItem__Delegate", nullptr, itemId);
     auto& pool = Pool();
     if (BagItemPtr* held = pool.Find(itemId)) {
         BagItemPtr item = std::move(*held);
@@ -333,8 +339,8 @@ BagItemPtr BagItemEntity::TakeFromPool(int32_t itemId) {
 }
 
 void BagItemEntity::ClearBagItem(BagItem* item) {
-    if (!item) return;
     CORV_HOTFIX_HOOK(void, "__BagItemEntity__ClearBagItem_BagItem_Void__Delegate", nullptr, item);
+    if (!item) return;
     item->ItemConfig = nullptr;
     item->fashionData = nullptr;
     item->fashionConfig = nullptr;
@@ -360,13 +366,17 @@ void BagItemEntity::ClearBagItem(BagItem* item) {
 }
 
 size_t BagItemEntity::PooledCount() {
+    CORV_HOTFIX_HOOK(size_t, "__BagItemEntity__PooledCount_Int32__Delegate", nullptr);
     size_t n = 0;
     for (auto& [id, item] : Pool())
         if (item) ++n;
     return n;
 }
 
-void BagItemEntity::ClearPool() { Pool().Clear(); }
+void BagItemEntity::ClearPool() {
+    CORV_HOTFIX_HOOK(void, "__BagItemEntity__ClearPool_Void__Delegate", nullptr);
+    Pool().Clear();
+}
 
 BagItemPtr NoneBagItem::Allocate(int32_t itemId) {
     CORV_HOTFIX_HOOK(BagItemPtr, "__NoneBagItem__Allocate_Int32_BagItem__Delegate", nullptr, itemId);
@@ -407,6 +417,7 @@ BagItemKinds::Allocator BagItemKinds::Find(BagItemType kind) {
 }
 
 ItemLinks& ItemLinks::Get() {
+    CORV_HOTFIX_HOOK(ItemLinks&, "__ItemLinks__Get_ItemLinks__Delegate", nullptr);
     static ItemLinks links;
     return links;
 }

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
-#include "items/BagItemPtr.h"
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
+#include "items/BagItemPtr.h"
 
 struct T_base_item;
 struct T_base_fashion;
@@ -70,7 +71,10 @@ public:
 
     virtual BagItemPtr Clone() const;
     virtual void Init(int32_t itemId);
-    virtual BagItemType type() const { return BagItemType::NONE_BAG_TYPE; }
+    virtual BagItemType type() const {
+        CORV_HOTFIX_HOOK(BagItemType, "__BagItem__type_BagItemType__Delegate", this);
+        return BagItemType::NONE_BAG_TYPE;
+    }
 
     // Init(id), then the count.
     void SetBagitem(int32_t id, int32_t cnt);
@@ -81,8 +85,14 @@ public:
     BagItemPtr CloneBagItem() const;
     BagItemPtr CloneNextBagItem() const;
 
-    bool UseByPos() const { return UseMapid != 0; }
-    engine::Vector3 UsePos() const { return engine::Vector3(float(UsePosX), 0.0f, float(UsePosY)); }
+    bool UseByPos() const {
+        CORV_HOTFIX_HOOK(bool, "__BagItem__UseByPos_Boolean__Delegate", this);
+        return UseMapid != 0;
+    }
+    engine::Vector3 UsePos() const {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__BagItem__UsePos_Object__Delegate", this);
+        return engine::Vector3(float(UsePosX), 0.0f, float(UsePosY));
+    }
 
     // The tip template: 0 without a row; 3 equipment, set equipment and signets; 2 for TYPE
     // 6200; 6 for TYPE 8100; 1 otherwise.
@@ -92,7 +102,10 @@ public:
     // The score: with baseAtt the row's and the item's own attributes; without it the extras
     // (the worn position's growth when isFromBody), kept in EquipScore. -1 without a row.
     int32_t CollcetEquipScore(bool isFromBody, bool baseAtt);
-    int32_t GetBaseEquipScore() { return CollcetEquipScore(false, true); }
+    int32_t GetBaseEquipScore() {
+        CORV_HOTFIX_HOOK(int32_t, "__BagItem__GetBaseEquipScore_Int32__Delegate", this);
+        return CollcetEquipScore(false, true);
+    }
     int32_t GetTotalEquipScore();
 
     const T_base_item* ItemConfig = nullptr;
@@ -179,32 +192,62 @@ protected:
 class NoneBagItem : public BagItemEntity {
 public:
     static BagItemPtr Allocate(int32_t itemId);
-    BagItemType type() const override { return BagItemType::NONE_BAG_TYPE; }
-    BagItemPtr Clone() const override { return std::make_shared<NoneBagItem>(*this); }
+    BagItemType type() const override {
+        CORV_HOTFIX_HOOK(BagItemType, "__NoneBagItem__type_BagItemType__Delegate", this);
+        return BagItemType::NONE_BAG_TYPE;
+    }
+    BagItemPtr Clone() const override {
+        CORV_HOTFIX_HOOK(BagItemPtr, "__NoneBagItem__Clone_BagItem__Delegate", this);
+        return std::make_shared<NoneBagItem>(*this);
+    }
 };
 class GenericItem : public BagItemEntity {
 public:
     static BagItemPtr Allocate(int32_t itemId);
-    BagItemType type() const override { return BagItemType::Generic; }
-    BagItemPtr Clone() const override { return std::make_shared<GenericItem>(*this); }
+    BagItemType type() const override {
+        CORV_HOTFIX_HOOK(BagItemType, "__GenericItem__type_BagItemType__Delegate", this);
+        return BagItemType::Generic;
+    }
+    BagItemPtr Clone() const override {
+        CORV_HOTFIX_HOOK(BagItemPtr, "__GenericItem__Clone_BagItem__Delegate", this);
+        return std::make_shared<GenericItem>(*this);
+    }
 };
 class EquipmentItem : public BagItemEntity {
 public:
     static BagItemPtr Allocate(int32_t itemId);
-    BagItemType type() const override { return BagItemType::Equement; }
-    BagItemPtr Clone() const override { return std::make_shared<EquipmentItem>(*this); }
+    BagItemType type() const override {
+        CORV_HOTFIX_HOOK(BagItemType, "__EquipmentItem__type_BagItemType__Delegate", this);
+        return BagItemType::Equement;
+    }
+    BagItemPtr Clone() const override {
+        CORV_HOTFIX_HOOK(BagItemPtr, "__EquipmentItem__Clone_BagItem__Delegate", this);
+        return std::make_shared<EquipmentItem>(*this);
+    }
 };
 class SkillItem : public BagItemEntity {
 public:
     static BagItemPtr Allocate(int32_t itemId);
-    BagItemType type() const override { return BagItemType::Skill; }
-    BagItemPtr Clone() const override { return std::make_shared<SkillItem>(*this); }
+    BagItemType type() const override {
+        CORV_HOTFIX_HOOK(BagItemType, "__SkillItem__type_BagItemType__Delegate", this);
+        return BagItemType::Skill;
+    }
+    BagItemPtr Clone() const override {
+        CORV_HOTFIX_HOOK(BagItemPtr, "__SkillItem__Clone_BagItem__Delegate", this);
+        return std::make_shared<SkillItem>(*this);
+    }
 };
 class BoolSkillItem : public BagItemEntity {
 public:
     static BagItemPtr Allocate(int32_t itemId);
-    BagItemType type() const override { return BagItemType::Book; }
-    BagItemPtr Clone() const override { return std::make_shared<BoolSkillItem>(*this); }
+    BagItemType type() const override {
+        CORV_HOTFIX_HOOK(BagItemType, "__BoolSkillItem__type_BagItemType__Delegate", this);
+        return BagItemType::Book;
+    }
+    BagItemPtr Clone() const override {
+        CORV_HOTFIX_HOOK(BagItemPtr, "__BoolSkillItem__Clone_BagItem__Delegate", this);
+        return std::make_shared<BoolSkillItem>(*this);
+    }
 };
 
 // Kinds made above the item layer (the fashion kind) register their Allocate here.

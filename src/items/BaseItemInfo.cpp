@@ -15,6 +15,7 @@ struct InfoPool {
     bool made = false;
 
     void Grow(size_t n) {
+        CORV_HOTFIX_HOOK(void, "__InfoPool__Grow_Int32_Void__Delegate", this, n);
         for (size_t i = 0; i < n; ++i) free.push_back(std::make_unique<BaseItemInfo>());
     }
 };
@@ -60,9 +61,13 @@ void BaseItemInfo::Release(std::vector<BaseItemInfo*>* list) {
     for (BaseItemInfo* info : *list) Release(info);
 }
 
-size_t BaseItemInfo::PooledCount() { return Pool().free.size(); }
+size_t BaseItemInfo::PooledCount() {
+    CORV_HOTFIX_HOOK(size_t, "__BaseItemInfo__PooledCount_Int32__Delegate", nullptr);
+    return Pool().free.size();
+}
 
 EquipInfo EquipInfo::Clone() const {
+    CORV_HOTFIX_HOOK(EquipInfo, "__EquipInfo__Clone_EquipInfo__Delegate", this);
     EquipInfo copy = *this;
     copy.pick = false;
     copy.qual = 0;

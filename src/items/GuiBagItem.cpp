@@ -79,6 +79,7 @@ engine::Ref<UILabel> MakeMarkLabel(engine::Ref<engine::GameObject> parent, const
 }  // namespace
 
 GuiBagItem::Links& GuiBagItem::links() {
+    CORV_HOTFIX_HOOK(GuiBagItem::Links&, "__GuiBagItem__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }
@@ -116,7 +117,10 @@ void GuiBagItem::SetValue(int32_t itemId, BagItemType bagtype, int32_t num, bool
     SetBagItemValue(_bagitem);
 }
 
-void GuiBagItem::SetIntValue(int32_t itemId) { SetValue(itemId, BagItemType::Generic, 1, false); }
+void GuiBagItem::SetIntValue(int32_t itemId) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetIntValue_Int32_Void__Delegate", this, itemId);
+    SetValue(itemId, BagItemType::Generic, 1, false);
+}
 
 void GuiBagItem::SetStringValue(const std::string& iteminfo) {
     CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetStringValue_String_Void__Delegate", this, iteminfo);
@@ -156,6 +160,7 @@ void GuiBagItem::UpdateBagItemShow(const BagItemPtr& bi) {
 // ---- atlases and sprites ----
 
 std::shared_ptr<UIAtlas> GuiBagItem::GetAtlasByName(const std::string& name) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<UIAtlas>, "__GuiBagItem__GetAtlasByName_String_Object__Delegate", this, name);
     if (name.empty() || name == BagConst::COMMON_ATLAS_NAME) return DefaultAtlas;
     if (name == BagConst::ITEM_EFFECT_ATLAS_NAME) return OrderAtlas;
     if (name == BagConst::ALL_ICON_ATLAS_NAME || name == BagConst::ALL_ICON_ATLAS_NAME2 || name == BagConst::ALL_ICON_ATLAS_NAME3)
@@ -164,6 +169,8 @@ std::shared_ptr<UIAtlas> GuiBagItem::GetAtlasByName(const std::string& name) con
 }
 
 void GuiBagItem::SetSprite(const std::string& name, engine::Ref<UISprite> part, std::shared_ptr<UIAtlas> atlas, bool needsnap) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetSprite_String_Object_Object_Boolean_Void__Delegate", this, name, part,
+                     atlas, needsnap);
     if (!part) return;
     part->SetSpriteName(name);
     if (name.empty()) return;
@@ -173,9 +180,11 @@ void GuiBagItem::SetSprite(const std::string& name, engine::Ref<UISprite> part, 
 }
 
 void GuiBagItem::SetBg(const std::string& spriteName, const std::string& atlasName) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetBg_String_String_Void__Delegate", this, spriteName, atlasName);
     SetSprite(spriteName, BgSprite, GetAtlasByName(atlasName), true);
 }
 void GuiBagItem::SetBg(const std::string& bgName, std::shared_ptr<UIAtlas> atlas, bool needsnap) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetBg_String_Object_Boolean_Void__Delegate", this, bgName, atlas, needsnap);
     SetSprite(bgName, BgSprite, std::move(atlas), needsnap);
 }
 
@@ -188,6 +197,8 @@ void GuiBagItem::SetIcon(const std::string& spriteName, const std::string& atlas
     SetSprite(spriteName, IconSprite, AtlasByName ? AtlasByName(atlasName) : nullptr, NeedSnapIcon);
 }
 void GuiBagItem::SetIcon(const std::string& spriteName, std::shared_ptr<UIAtlas> atlas, bool needsnap) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetIcon_String_Object_Boolean_Void__Delegate", this, spriteName, atlas,
+                     needsnap);
     SetSprite(spriteName, IconSprite, std::move(atlas), needsnap);
 }
 
@@ -202,6 +213,7 @@ void GuiBagItem::SetQualSprite(const std::string& qualName, const std::string& a
 }
 
 void GuiBagItem::SetBnd(bool isBnd, bool needNewSprite) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetBnd_Boolean_Boolean_Void__Delegate", this, isBnd, needNewSprite);
     IsBnd = isBnd;
     if (!BndSprite) {
         auto go = engine::GameObject::Create("BndSprite", gameObject()->transform());
@@ -223,6 +235,7 @@ void GuiBagItem::SetBnd(bool isBnd, bool needNewSprite) {
 // ---- count text ----
 
 void GuiBagItem::SetCountLabel(const std::string& txt) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetCountLabel_String_Void__Delegate", this, txt);
     if (!CountLabel) return;
     const auto& format = links().formatNum;
     const std::string shown = format ? format(txt) : txt;
@@ -253,13 +266,20 @@ void GuiBagItem::SetSpecialNum(const std::string& txt, bool useSpecialFont, bool
 // ---- masks, lock and selection ----
 
 void GuiBagItem::SetMaskSprite(const std::string& name, const std::string& atlasName) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetMaskSprite_String_String_Void__Delegate", this, name, atlasName);
     if (!MaskSprite) return;
     MaskSprite->gameObject()->SetActive(!name.empty());
     MaskSprite->transform()->SetLocalPosition(name == BagConst::BAGITEM_RED_MASK_BG_NAME ? maskPos : engine::Vector3::zero());
     if (!name.empty()) SetSprite(name, MaskSprite, GetAtlasByName(atlasName), true);
 }
-void GuiBagItem::SetMask(bool show) { SetMaskSprite(show ? BagConst::BAGITEM_MASK_BG_NAME : "", std::string()); }
-void GuiBagItem::SetRedMask(bool show) { SetMaskSprite(show ? BagConst::BAGITEM_RED_MASK_BG_NAME : "", std::string()); }
+void GuiBagItem::SetMask(bool show) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetMask_Boolean_Void__Delegate", this, show);
+    SetMaskSprite(show ? BagConst::BAGITEM_MASK_BG_NAME : "", std::string());
+}
+void GuiBagItem::SetRedMask(bool show) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetRedMask_Boolean_Void__Delegate", this, show);
+    SetMaskSprite(show ? BagConst::BAGITEM_RED_MASK_BG_NAME : "", std::string());
+}
 
 void GuiBagItem::SetLock(bool isLock) {
     CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetLock_Boolean_Void__Delegate", this, isLock);
@@ -268,6 +288,7 @@ void GuiBagItem::SetLock(bool isLock) {
 }
 
 void GuiBagItem::SetSelect(bool isSelect, const std::string& spriteName) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetSelect_Boolean_String_Void__Delegate", this, isSelect, spriteName);
     IsSelected = isSelect;
     if (!SelectedSprite) return;
     SelectedSprite->gameObject()->SetActive(isSelect);
@@ -305,6 +326,7 @@ void GuiBagItem::SetIconParticle(bool isShow) {
 }
 
 void GuiBagItem::SetShengZhuangStar(const BagItemPtr& bi) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetShengZhuangStar_BagItem_Void__Delegate", this, bi);
     Show(ShengZhuangStar, false);
     Show(FuYinStep, false);
     const T_base_item* row = Row(bi);
@@ -339,6 +361,7 @@ void GuiBagItem::SetShengZhuangStar(const BagItemPtr& bi) {
 }
 
 void GuiBagItem::SetGemLevel(const BagItemPtr& bi) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetGemLevel_BagItem_Void__Delegate", this, bi);
     const T_base_item* row = Row(bi);
     if (row && row->TYPE == BagConst::ItemType::DIAMOND) {
         if (!GemLeveLable && IconSprite) GemLeveLable = MakeMarkLabel(IconSprite->gameObject(), "GemLeveLable", CountLabel);
@@ -353,6 +376,7 @@ void GuiBagItem::SetGemLevel(const BagItemPtr& bi) {
 // ---- better-equipment arrow ----
 
 bool GuiBagItem::IsSuitable(const ::BagItem* bi) {
+    CORV_HOTFIX_HOOK(bool, "__GuiBagItem__IsSuitable_BagItem_Boolean__Delegate", nullptr, bi);
     if (!bi || !bi->ItemConfig) return true;
     const T_base_item& row = *bi->ItemConfig;
     const auto role = common::ItemServices::Role();
@@ -381,14 +405,21 @@ void GuiBagItem::CheckScore() {
 }
 
 int64_t GuiBagItem::GetItemNum() const {
+    CORV_HOTFIX_HOOK(int64_t, "__GuiBagItem__GetItemNum_Int64__Delegate", this);
     if (!Row(_bagitem)) return 0;
     const auto& count = RewardCell::services().bagCount;
     return count ? count(_bagitem->ItemConfig->ITEM_ID) : 0;
 }
 
-BagItemPtr GuiBagItem::GetBagItem(int32_t itemId) { return BagItem::Create(BagItemType::Generic, itemId); }
+BagItemPtr GuiBagItem::GetBagItem(int32_t itemId) {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__GuiBagItem__GetBagItem_Int32_BagItem__Delegate", nullptr, itemId);
+    return BagItem::Create(BagItemType::Generic, itemId);
+}
 
-std::string GuiBagItem::ItemName() const { return Row(_bagitem) ? _bagitem->ItemName : std::string(); }
+std::string GuiBagItem::ItemName() const {
+    CORV_HOTFIX_HOOK(std::string, "__GuiBagItem__get_ItemName_String__Delegate", this);
+    return Row(_bagitem) ? _bagitem->ItemName : std::string();
+}
 
 // ---- plain and empty states ----
 
@@ -427,7 +458,10 @@ void GuiBagItem::ResetBagItem(bool holdaction) {
     NormalItem();
 }
 
-void GuiBagItem::SetActive(bool active) { gameObject()->SetActive(active); }
+void GuiBagItem::SetActive(bool active) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetActive_Boolean_Void__Delegate", this, active);
+    gameObject()->SetActive(active);
+}
 
 void GuiBagItem::SetOnClickAction(std::function<void(GuiBagItem&)> act, bool canClick) {
     CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetOnClickAction_Action_Boolean_Void__Delegate", this, act, canClick);
@@ -435,7 +469,10 @@ void GuiBagItem::SetOnClickAction(std::function<void(GuiBagItem&)> act, bool can
     CanOnClick = canClick;
 }
 
-void GuiBagItem::SetPressAction(std::function<void(GuiBagItem&)> act) { ActionOnPress = std::move(act); }
+void GuiBagItem::SetPressAction(std::function<void(GuiBagItem&)> act) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetPressAction_Action_Void__Delegate", this, act);
+    ActionOnPress = std::move(act);
+}
 
 // ---- decorations ----
 
@@ -455,6 +492,7 @@ void GuiBagItem::SetEquipStrongerLevel(int32_t level) {
 }
 
 void GuiBagItem::SetEquipLevel(int32_t lv, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetEquipLevel_Int32_Int32_Void__Delegate", this, lv, type);
     if (!EquipLevel) return;
     if (type == 1) {
         if (const auto& colour = links().strongerLevelColor) colour(*EquipLevel, lv);
@@ -469,6 +507,7 @@ void GuiBagItem::SetEquipLevel(int32_t lv, int32_t type) {
 }
 
 void GuiBagItem::SetLable(bool isShow, const std::string& name, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetLable_Boolean_String_Int32_Void__Delegate", this, isShow, name, type);
     if (!LableName || !LableObj) return;
     if (isShow) {
         SetLableColorByType(type);
@@ -478,6 +517,7 @@ void GuiBagItem::SetLable(bool isShow, const std::string& name, int32_t type) {
 }
 
 void GuiBagItem::SetLableColorByType(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetLableColorByType_Int32_Void__Delegate", this, type);
     if (!LableName || !LableObj) return;
     static constexpr const char* kBacks[] = {"标签底 经验", "标签底 必做", "标签底 推荐", "标签底 节日"};
     common::WidgetServices::ChangeFontStyle(*LableName, "c1");
@@ -485,11 +525,13 @@ void GuiBagItem::SetLableColorByType(int32_t type) {
 }
 
 void GuiBagItem::SetArrow(bool show) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetArrow_Boolean_Void__Delegate", this, show);
     Show(ArrowSprite, show);
     isHighEqp = false;
 }
 
 void GuiBagItem::SetDownName(const std::string& name, const std::string& color, bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetDownName_String_String_Boolean_Void__Delegate", this, name, color, isShow);
     if (!DownName) return;
     DownName->gameObject()->SetActive(isShow);
     if (!isShow) DownName->SetText(std::string());
@@ -497,6 +539,7 @@ void GuiBagItem::SetDownName(const std::string& name, const std::string& color, 
 }
 
 void GuiBagItem::SetHaveNum(const std::string& str, bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetHaveNum_String_Boolean_Void__Delegate", this, str, isShow);
     if (!HaveNum) return;
     HaveNum->gameObject()->SetActive(isShow);
     HaveNum->SetText(str);
@@ -506,6 +549,7 @@ void GuiBagItem::SetHaveNum(const std::string& str, bool isShow) {
 }
 
 void GuiBagItem::SetHaveNum1(const std::string& txt, const FontParm* fontParm) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetHaveNum1_String_FontParm_Void__Delegate", this, txt, fontParm);
     if (!HaveNum1) return;
     if (fontParm)
         if (const auto& font = links().transformFont) font(*HaveNum1, *fontParm);
@@ -513,16 +557,19 @@ void GuiBagItem::SetHaveNum1(const std::string& txt, const FontParm* fontParm) {
 }
 
 void GuiBagItem::SetGray(bool isgrey) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetGray_Boolean_Void__Delegate", this, isgrey);
     for (const auto& s : {IconSprite, BgSprite, QualSprite})
         if (s) s->SetGray(isgrey);
 }
 
 void GuiBagItem::SetIconSpriteGray(bool isgrey) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetIconSpriteGray_Boolean_Void__Delegate", this, isgrey);
     for (const auto& s : {IconSprite, BgSprite})
         if (s) s->SetGray(isgrey);
 }
 
 void GuiBagItem::ShowRedPoint(bool show) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__ShowRedPoint_Boolean_Void__Delegate", this, show);
     if (!Red) {
         Red = engine::GameObject::Create("Red", gameObject()->transform());
         Red->SetLayer(gameObject()->layer());
@@ -564,6 +611,8 @@ void GuiBagItem::SetClickEffect(bool show) {
 }
 
 void GuiBagItem::SetEffect(const std::string& effName, const std::string& atlasName, int32_t frames) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetEffect_String_String_Int32_Void__Delegate", this, effName, atlasName,
+                     frames);
     if (!Eff) return;
     Eff->gameObject()->SetActive(!effName.empty());
     if (effName.empty()) return;
@@ -575,6 +624,7 @@ void GuiBagItem::SetEffect(const std::string& effName, const std::string& atlasN
 }
 
 void GuiBagItem::SetTextureIcon(const std::string& iconName) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetTextureIcon_String_Void__Delegate", this, iconName);
     if (iconName.empty() || IconTexture) return;
     auto go = engine::GameObject::Create("IconTexture", gameObject()->transform());
     go->SetLayer(kUiLayer);
@@ -587,14 +637,19 @@ void GuiBagItem::SetTextureIcon(const std::string& iconName) {
 }
 
 void GuiBagItem::SetSpriterotaion(engine::Vector3 rotaion) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetSpriterotaion_Object_Void__Delegate", this, rotaion);
     if (IconSprite) IconSprite->transform()->SetLocalEulerAngles(rotaion);
 }
 
-void GuiBagItem::SetAddSpriteState(bool isShow) { Show(AddSprite, isShow); }
+void GuiBagItem::SetAddSpriteState(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetAddSpriteState_Boolean_Void__Delegate", this, isShow);
+    Show(AddSprite, isShow);
+}
 
 // ---- taps and presses ----
 
 void GuiBagItem::Start() {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__Start_Void__Delegate", this);
     if (hasInit) return;
     hasInit = true;
     auto listener = UIEventListener::Get(gameObject());
@@ -623,6 +678,7 @@ void GuiBagItem::OnClickItem() {
 }
 
 void GuiBagItem::OnPressItem(bool state) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__OnPressItem_Boolean_Void__Delegate", this, state);
     if (!ActionOnPress) return;
     _pressState = state;
     PressItemStarTm = 0.0f;
@@ -630,6 +686,7 @@ void GuiBagItem::OnPressItem(bool state) {
 }
 
 void GuiBagItem::CheckOnPress(float frameTime) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__CheckOnPress_Single_Void__Delegate", this, frameTime);
     if (!ActionOnPress || !_pressState) return;
     PressItemStarTm += frameTime;
     if (PressItemStarTm <= kHoldThreshold) return;
@@ -642,13 +699,20 @@ void GuiBagItem::CheckOnPress(float frameTime) {
     }
 }
 
-void GuiBagItem::Update() { CheckOnPress(engine::Time().deltaTime()); }
+void GuiBagItem::Update() {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__Update_Void__Delegate", this);
+    CheckOnPress(engine::Time().deltaTime());
+}
 
-void GuiBagItem::OnDisable() { _pressState = false; }
+void GuiBagItem::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__OnDisable_Void__Delegate", this);
+    _pressState = false;
+}
 
 // ---- the reward grids' cell ----
 
 void GuiBagItem::ShowRewardItem(const RewardItem& item) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__ShowRewardItem_Object_Void__Delegate", this, &item);
     const PositionType pos = item.quickToBuy ? PositionType::QuickToBuy : PositionType::Other;
     if (item.item) {
         // A copy: the cell's position type must not change the list's own item.
@@ -663,6 +727,7 @@ void GuiBagItem::ShowRewardItem(const RewardItem& item) {
 }
 
 void GuiBagItem::SetClickAction(std::function<void(RewardCell&)> action) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetClickAction_Action_Void__Delegate", this, action);
     if (!action) {
         ActionOnClick = nullptr;
         return;
@@ -670,12 +735,17 @@ void GuiBagItem::SetClickAction(std::function<void(RewardCell&)> action) {
     ActionOnClick = [action](GuiBagItem& cell) { action(cell); };
 }
 
-void GuiBagItem::SetNumText(const std::string& text) { SetSpecialNum(text, false, false, true); }
+void GuiBagItem::SetNumText(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetNumText_String_Void__Delegate", this, text);
+    SetSpecialNum(text, false, false, true);
+}
 
 void GuiBagItem::SetNameText(const std::optional<std::string>& text) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetNameText_String_Void__Delegate", this, text);
     SetDownName(text.value_or(std::string()), std::string(), text.has_value());
 }
 
 void GuiBagItem::SetOwnedText(const std::optional<std::string>& text) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetOwnedText_String_Void__Delegate", this, text);
     SetHaveNum(text.value_or(std::string()), text.has_value());
 }

@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "uikit/UIEventReceiver.h"
 
@@ -104,7 +105,10 @@ public:
     void SetDownName(const std::string& name, const std::string& color, bool isShow);
     void SetHaveNum(const std::string& str, bool isShow);
     void SetHaveNum1(const std::string& txt, const FontParm* fontParm);
-    void SetHaveNumOne(const std::string& txt, const FontParm* fontParm) { SetHaveNum1(txt, fontParm); }
+    void SetHaveNumOne(const std::string& txt, const FontParm* fontParm) {
+        CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetHaveNumOne_String_FontParm_Void__Delegate", this, txt, fontParm);
+        SetHaveNum1(txt, fontParm);
+    }
     void SetGray(bool isgrey);
     void SetIconSpriteGray(bool isgrey);
     void ShowRedPoint(bool show);
@@ -120,11 +124,23 @@ public:
     void CheckOnPress(float frameTime);
 
     // The item shown (an empty generic record when none).
-    const BagItemPtr& bagItem() const { return _bagitem; }
+    const BagItemPtr& bagItem() const {
+        CORV_HOTFIX_HOOK(const BagItemPtr&, "__GuiBagItem__bagItem_BagItem__Delegate", this);
+        return _bagitem;
+    }
     std::string ItemName() const;
-    bool IsHighEqp() const { return isHighEqp; }
-    int32_t Index() const { return _index; }
-    void SetIndex(int32_t i) { _index = i; }
+    bool IsHighEqp() const {
+        CORV_HOTFIX_HOOK(bool, "__GuiBagItem__IsHighEqp_Boolean__Delegate", this);
+        return isHighEqp;
+    }
+    int32_t Index() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GuiBagItem__get_Index_Int32__Delegate", this);
+        return _index;
+    }
+    void SetIndex(int32_t i) {
+        CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetIndex_Int32_Void__Delegate", this, i);
+        _index = i;
+    }
 
     // RewardCell.
     void ShowRewardItem(const RewardItem& item) override;

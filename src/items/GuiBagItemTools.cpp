@@ -11,6 +11,8 @@
 CORV_TYPE(GuiBagItemTools, engine::Behaviour, engine::Field("guiBagItem", &GuiBagItemTools::guiBagItem));
 
 engine::Ref<GuiBagItem> GuiBagItemTools::Make(const engine::Ref<engine::Transform>& parent, engine::Vector3 at) {
+    CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__GuiBagItemTools__Make_Object_Object_GuiBagItem__Delegate", this,
+                     parent, at);
     if (!guiBagItem || !parent) return {};
     auto copy = engine::Instantiate(guiBagItem, parent);
     copy->SetActive(true);  // the factory keeps its template hidden
@@ -89,6 +91,9 @@ std::vector<engine::Ref<GuiBagItem>> GuiBagItemTools::CreateGuiBagItems(engine::
 std::vector<engine::Ref<GuiBagItem>> GuiBagItemTools::CreateFrom(engine::Ref<GuiBagItem> templateBg,
                                                                  engine::Ref<engine::Transform> tf, int column,
                                                                  float width) {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<GuiBagItem>>,
+                     "__GuiBagItemTools__CreateFrom_GuiBagItem_Object_Int32_Single_List__Delegate", nullptr, templateBg,
+                     tf, column, width);
     std::vector<engine::Ref<GuiBagItem>> out;
     if (!templateBg || !tf || column <= 0) return out;
     out.reserve(size_t(column));

@@ -24,8 +24,12 @@ public:
         CORV_HOTFIX_HOOK(GuiBagItemTools*, "__GuiBagItemTools__get_instance_GuiBagItemTools__Delegate", nullptr);
         return _instance;
     }
-    void Awake() override { _instance = this; }
+    void Awake() override {
+        CORV_HOTFIX_HOOK(void, "__GuiBagItemTools__Awake_Void__Delegate", this);
+        _instance = this;
+    }
     void OnDestroy() override {
+        CORV_HOTFIX_HOOK(void, "__GuiBagItemTools__OnDestroy_Void__Delegate", this);
         if (_instance == this) _instance = nullptr;
     }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Clock.h"
+#include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 
 namespace NetSocket {
@@ -51,6 +52,8 @@ void EndWhere(Pick pick) {
 AnswerWatch::~AnswerWatch() { Cancel(); }
 
 void AnswerWatch::Start(std::vector<int32_t> replies, float seconds, OnEnd onEnd) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_AnswerWatch__Start_List_Single_Action_Void__Delegate", this, replies, seconds,
+                     onEnd);
     Cancel();
     id_ = ++g_nextId;
     Pending& w = Table()[id_];
@@ -61,13 +64,18 @@ void AnswerWatch::Start(std::vector<int32_t> replies, float seconds, OnEnd onEnd
 }
 
 void AnswerWatch::Cancel() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_AnswerWatch__Cancel_Void__Delegate", this);
     if (id_ != 0) Table().erase(id_);
     id_ = 0;
 }
 
-bool AnswerWatch::Waiting() const { return id_ != 0 && Table().count(id_) != 0; }
+bool AnswerWatch::Waiting() const {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_AnswerWatch__Waiting_Boolean__Delegate", this);
+    return id_ != 0 && Table().count(id_) != 0;
+}
 
 void AnswerWatch::Heard(int32_t messageId) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_AnswerWatch__Heard_Int32_Void__Delegate", nullptr, messageId);
     EndWhere([messageId](const Pending& w, End& end) {
         if (messageId == kServerError) {
             end = End::Refused;
@@ -79,6 +87,7 @@ void AnswerWatch::Heard(int32_t messageId) {
 }
 
 void AnswerWatch::LinkLost() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_AnswerWatch__LinkLost_Void__Delegate", nullptr);
     EndWhere([](const Pending&, End& end) {
         end = End::LinkLost;
         return true;
@@ -86,6 +95,7 @@ void AnswerWatch::LinkLost() {
 }
 
 void AnswerWatch::Step() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_AnswerWatch__Step_Void__Delegate", nullptr);
     const float now = engine::Time().time();
     EndWhere([now](const Pending& w, End& end) {
         end = w.lost ? End::LinkLost : End::NoAnswer;
@@ -94,6 +104,7 @@ void AnswerWatch::Step() {
 }
 
 const char* AnswerWatch::Name(End end) {
+    CORV_HOTFIX_HOOK(const char*, "__NetSocket_AnswerWatch__Name_End_String__Delegate", nullptr, end);
     switch (end) {
         case End::Reply: return "answered";
         case End::Refused: return "refused";

@@ -94,6 +94,8 @@ bool CServicesPlayer::SendShowPlayerInfo(int playerID, int type, int showType, S
 }
 
 std::optional<CServicesPlayer::ShowPlayerInfoCallback> CServicesPlayer::TakeShowPlayerInfoCallback(int showType) {
+    CORV_HOTFIX_HOOK(std::optional<CServicesPlayer::ShowPlayerInfoCallback>,
+                     "__CServicesPlayer__TakeShowPlayerInfoCallback_Int32_Action__Delegate", nullptr, showType);
     auto it = Waiters().find(showType);
     if (it == Waiters().end() || it->second.empty()) return std::nullopt;
     auto cb = std::move(it->second.front());
@@ -104,11 +106,15 @@ std::optional<CServicesPlayer::ShowPlayerInfoCallback> CServicesPlayer::TakeShow
 }
 
 size_t CServicesPlayer::ShowPlayerInfoWaiting(int showType) {
+    CORV_HOTFIX_HOOK(size_t, "__CServicesPlayer__ShowPlayerInfoWaiting_Int32_Int32__Delegate", nullptr, showType);
     auto it = Waiters().find(showType);
     return it == Waiters().end() ? 0 : it->second.size();
 }
 
-void CServicesPlayer::ClearShowPlayerInfoWaiters() { Waiters().clear(); }
+void CServicesPlayer::ClearShowPlayerInfoWaiters() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__ClearShowPlayerInfoWaiters_Void__Delegate", nullptr);
+    Waiters().clear();
+}
 
 void CServicesPlayer::SendReqDailyData() {
     CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendReqDailyData_Void__Delegate", nullptr);

@@ -89,6 +89,8 @@ ClientHandler::~ClientHandler() {
 }
 
 std::string ClientHandler::ConvertMsgName(std::string_view enumName) {
+    CORV_HOTFIX_HOOK(std::string, "__NetSocket_ClientHandler__ConvertMsgName_String_String__Delegate", nullptr,
+                     enumName);
     if (enumName == "value__") return {};
     std::string out;
     out.reserve(enumName.size() + 8);
@@ -124,15 +126,23 @@ int32_t ClientHandler::GetMsgId(std::string_view msgName) {
 }
 
 void ClientHandler::AddMsgId(std::string_view msgName, int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__AddMsgId_String_Int32_Void__Delegate", nullptr, msgName, id);
     auto& m = Maps();
     std::unique_lock lock(m.mutex);
     m.map[std::string(msgName)] = id;
 }
 
-void ClientHandler::encryptForDis(uint8_t* data, size_t n) { FrameFormat::Scramble(data, n); }
-void ClientHandler::decryptForDis(uint8_t* data, size_t n) { FrameFormat::Unscramble(data, n); }
+void ClientHandler::encryptForDis(uint8_t* data, size_t n) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__encryptForDis_Byte_Int32_Void__Delegate", nullptr, data, n);
+    FrameFormat::Scramble(data, n);
+}
+void ClientHandler::decryptForDis(uint8_t* data, size_t n) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__decryptForDis_Byte_Int32_Void__Delegate", nullptr, data, n);
+    FrameFormat::Unscramble(data, n);
+}
 
 std::shared_ptr<Connection> ClientHandler::Socket() const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<Connection>, "__NetSocket_ClientHandler__Socket_Connection__Delegate", this);
     std::lock_guard lock(socketMutex_);
     return _csocket;
 }
@@ -151,6 +161,7 @@ void ClientHandler::Connect(const std::string& host, int port, const std::string
 }
 
 void ClientHandler::ConnectInternal() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__ConnectInternal_Void__Delegate", this);
     {
         std::lock_guard lock(socketMutex_);
         EncriptKey.clear();
@@ -167,6 +178,7 @@ void ClientHandler::ConnectInternal() {
 }
 
 Connection::Callbacks ClientHandler::MakeCallbacks() {
+    CORV_HOTFIX_HOOK(Connection::Callbacks, "__NetSocket_ClientHandler__MakeCallbacks_Callbacks__Delegate", this);
     const auto owner = OwnerOf(this);
     Connection::Callbacks cb;
     cb.OnConnect = Guarded(owner, [](ClientHandler& h) {
@@ -202,6 +214,7 @@ Connection::Callbacks ClientHandler::MakeCallbacks() {
 }
 
 void ClientHandler::Disconnect() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__Disconnect_Void__Delegate", this);
     isConnected_ = false;
     std::shared_ptr<Connection> conn;
     {
@@ -225,6 +238,8 @@ void ClientHandler::ReConnect() {
 }
 
 void ClientHandler::BuildFrame(const google::protobuf::Message& msg, int32_t id, Bytes& frame) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__BuildFrame_IMessage_Int32_List_Void__Delegate", nullptr, msg, id,
+                     frame);
     const size_t size = msg.ByteSizeLong();
     frame.resize(FrameFormat::kHeaderSize + size);
     uint8_t* payload = frame.data() + FrameFormat::kHeaderSize;
@@ -282,6 +297,7 @@ void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view 
 }
 
 void ClientHandler::SendEncoded(std::string_view msgName, std::span<const uint8_t> payload) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__SendEncoded_String_List_Void__Delegate", this, msgName, payload);
     if (!IsConnected()) {
         engine::LogDebug("connect error " + std::string(msgName));
         return;
@@ -307,6 +323,7 @@ void ClientHandler::SendEncoded(std::string_view msgName, std::span<const uint8_
 }
 
 void ClientHandler::Send(std::span<const uint8_t> bytes) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__Send_List_Void__Delegate", this, bytes);
     if (!IsConnected()) {
         engine::LogDebug("n connect error");
         return;
@@ -322,6 +339,7 @@ void ClientHandler::Send(std::span<const uint8_t> bytes) {
 }
 
 void ClientHandler::SendText(std::string_view text) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__SendText_String_Void__Delegate", this, text);
     if (!IsConnected()) {
         engine::LogWarning("You are not connected. Request cannot be send: ");
         return;
@@ -350,6 +368,8 @@ int32_t ClientHandler::Ping() const {
 }
 
 void ClientHandler::revc_rpc_data(Bytes&& payload, int32_t messageId) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__revc_rpc_data_Byte_arr__Int32_Void__Delegate", this, payload,
+                     messageId);
     // The answer counts as arrived once its handler is queued (or failed), so whoever waits
     // for it finds the handler in the queue.
     const uint64_t sent = sentSeq_.load(std::memory_order_acquire);

@@ -67,8 +67,15 @@ public:
     // name; a name without an id is logged and nothing goes out.
     void SendEncoded(std::string_view msgName, std::span<const uint8_t> payload);
     void SendText(std::string_view text);
-    std::vector<uint8_t> Encrypt(int seed, std::vector<uint8_t> bytes) { return bytes; }
-    void EnableEncrypt(bool on) { IsEncrypt = on; }
+    std::vector<uint8_t> Encrypt(int seed, std::vector<uint8_t> bytes) {
+        CORV_HOTFIX_HOOK(std::vector<uint8_t>, "__NetSocket_ClientHandler__Encrypt_Int32_List_List__Delegate", this,
+                         seed, bytes);
+        return bytes;
+    }
+    void EnableEncrypt(bool on) {
+        CORV_HOTFIX_HOOK(void, "__NetSocket_ClientHandler__EnableEncrypt_Boolean_Void__Delegate", this, on);
+        IsEncrypt = on;
+    }
 
     static std::string ConvertMsgName(std::string_view enumName);
     static void InitMsgIdMaps();
@@ -78,13 +85,20 @@ public:
     // True from a request sent on the link until the next frame arrives: the server has yet to
     // answer (scripted runs on the virtual clock hold time for it).
     bool AwaitingAnswer() const {
+        CORV_HOTFIX_HOOK(bool, "__NetSocket_ClientHandler__AwaitingAnswer_Boolean__Delegate", this);
         return answeredSeq_.load(std::memory_order_acquire) < sentSeq_.load(std::memory_order_acquire);
     }
     // Requests written to the link so far (a new one restarts the wait for an answer).
-    uint64_t SentCount() const { return sentSeq_.load(std::memory_order_acquire); }
+    uint64_t SentCount() const {
+        CORV_HOTFIX_HOOK(uint64_t, "__NetSocket_ClientHandler__SentCount_UInt64__Delegate", this);
+        return sentSeq_.load(std::memory_order_acquire);
+    }
     // Steady-clock nanoseconds at which the last frame from the server was queued (0: none
     // yet); an answer of several frames is complete once the link has been quiet a moment.
-    int64_t LastFrameSteadyNs() const { return lastFrameNs_.load(std::memory_order_acquire); }
+    int64_t LastFrameSteadyNs() const {
+        CORV_HOTFIX_HOOK(int64_t, "__NetSocket_ClientHandler__LastFrameSteadyNs_Int64__Delegate", this);
+        return lastFrameNs_.load(std::memory_order_acquire);
+    }
 
     void SetServerTimeDiff(int64_t serverMillis);
     int32_t Ping() const;

@@ -244,6 +244,7 @@ struct Connection::Impl {
 };
 
 void Connection::Recycle(std::unique_ptr<SendBatch> batch) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__Recycle_Object_Void__Delegate", this, batch);
     // A burst far above the usual leaves its memory to the allocator rather than to the link.
     constexpr size_t kKeepBytes = size_t(1) << 20;
     constexpr size_t kKeepBatches = 4;
@@ -260,21 +261,29 @@ Connection::Connection() : impl_(std::make_unique<Impl>(NetIoThread::Context()))
 
 Connection::~Connection() = default;
 
-std::shared_ptr<Connection> Connection::Create() { return std::shared_ptr<Connection>(new Connection()); }
+std::shared_ptr<Connection> Connection::Create() {
+    CORV_HOTFIX_HOOK(std::shared_ptr<Connection>, "__NetSocket_Connection__Create_Connection__Delegate", nullptr);
+    return std::shared_ptr<Connection>(new Connection());
+}
 
 void Connection::SetCallbacks(Callbacks callbacks) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__SetCallbacks_Callbacks_Void__Delegate", this, callbacks);
     auto p = std::make_shared<const Callbacks>(std::move(callbacks));
     std::lock_guard lock(callbacksMutex_);
     callbacks_ = std::move(p);
 }
 
 std::shared_ptr<const Connection::Callbacks> Connection::LoadCallbacks() const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<const Connection::Callbacks>,
+                     "__NetSocket_Connection__LoadCallbacks_Callbacks__Delegate", this);
     std::lock_guard lock(callbacksMutex_);
     return callbacks_;
 }
 
 void Connection::BeginConnectTcp(const std::string& host, int port, ConnectionDelegate success,
                                  ConnectionDelegate failure) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__BeginConnectTcp_String_Int32_Action_Action_Void__Delegate", this,
+                     host, port, success, failure);
     const uint64_t gen = ++generation_;
     ClearQueue();
     std::vector<tcp::endpoint> endpoints;
@@ -299,21 +308,25 @@ void Connection::BeginConnectTcp(const std::string& host, int port, ConnectionDe
 }
 
 void Connection::Connect(const std::string& host, int port) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__Connect_String_Int32_Void__Delegate", this, host, port);
     const auto cb = LoadCallbacks();
     BeginConnectTcp(host, port, cb ? cb->OnConnect : nullptr, cb ? cb->OnConnectFailed : nullptr);
 }
 
 void Connection::Reconnect(const std::string& host, int port) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__Reconnect_String_Int32_Void__Delegate", this, host, port);
     const auto cb = LoadCallbacks();
     BeginConnectTcp(host, port, cb ? cb->OnReConnect : nullptr, cb ? cb->OnReconnectFailed : nullptr);
 }
 
 void Connection::Write(std::span<const uint8_t> buffer) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__Write_List_Void__Delegate", this, buffer);
     const uint32_t size = uint32_t(buffer.size());
     WritePieces(buffer, std::span<const uint32_t>(&size, 1));
 }
 
 void Connection::WritePieces(std::span<const uint8_t> buffer, std::span<const uint32_t> cuts) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__WritePieces_List_List_Void__Delegate", this, buffer, cuts);
     if (!isConnected()) {
         // A send that cannot start gives the link up as every other failure does: the owner
         // hears of the loss before the error.
@@ -343,23 +356,27 @@ void Connection::WritePieces(std::span<const uint8_t> buffer, std::span<const ui
 }
 
 size_t Connection::QueuedBuffers() const {
+    CORV_HOTFIX_HOOK(size_t, "__NetSocket_Connection__QueuedBuffers_Int32__Delegate", this);
     std::lock_guard lock(msgListMutex_);
     return msgList_.cuts.size();
 }
 
 void Connection::ClearQueue() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__ClearQueue_Void__Delegate", this);
     std::lock_guard lock(msgListMutex_);
     msgList_.Clear();
     sending_ = false;  // a send still in flight belongs to an abandoned generation
 }
 
 void Connection::PostCloseSocket(uint64_t gen) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__PostCloseSocket_UInt64_Void__Delegate", this, gen);
     asio::post(impl_->io, [self = shared_from_this(), gen] {
         if (self->impl_->socketGen == gen) self->impl_->CloseSocket(*self);
     });
 }
 
 void Connection::Close() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__Close_Void__Delegate", this);
     ClearQueue();
     const uint64_t gen = generation_.load();
     ++generation_;  // completions of the closed socket are ignored from now on
@@ -367,11 +384,13 @@ void Connection::Close() {
 }
 
 void Connection::ClientClose() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__ClientClose_Void__Delegate", this);
     SetConnectedFlag(false);
     Close();
 }
 
 void Connection::MarkAsDisConnect() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__MarkAsDisConnect_Void__Delegate", this);
     SetConnectedFlag(false);
     ClearQueue();
     // The link is given up: close the socket so the peer sees it too.
@@ -381,6 +400,7 @@ void Connection::MarkAsDisConnect() {
 }
 
 void Connection::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__Dispose_Void__Delegate", this);
     SetConnectedFlag(false);
     ++generation_;
     ClearQueue();
@@ -393,11 +413,15 @@ void Connection::Dispose() {
 }
 
 void Connection::HandleError(eNetworkErrorCode code, const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__HandleError_Object_String_Void__Delegate", this, code, text);
     const auto cb = LoadCallbacks();
     if (cb && cb->OnError) cb->OnError(code, text);
 }
 
-int64_t Connection::LocalMillis() { return TimerManager::getTime(); }
+int64_t Connection::LocalMillis() {
+    CORV_HOTFIX_HOOK(int64_t, "__NetSocket_Connection__LocalMillis_Int64__Delegate", nullptr);
+    return TimerManager::getTime();
+}
 
 int64_t Connection::cur_server_tm() {
     CORV_HOTFIX_HOOK(int64_t, "__NetSocket_Connection__get_cur_server_tm_Int64__Delegate", nullptr);

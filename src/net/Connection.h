@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "hotfix/Hook.h"
 
 namespace NetSocket {
 
@@ -93,9 +94,18 @@ public:
     void Dispose();
     void HandleError(eNetworkErrorCode code, const std::string& text);
 
-    bool isConnected() const { return isConnected_.load(std::memory_order_acquire); }
-    void SetConnectedFlag(bool v) { isConnected_.store(v, std::memory_order_release); }
-    int32_t serverPing() const { return latency_ms_; }
+    bool isConnected() const {
+        CORV_HOTFIX_HOOK(bool, "__NetSocket_Connection__isConnected_Boolean__Delegate", this);
+        return isConnected_.load(std::memory_order_acquire);
+    }
+    void SetConnectedFlag(bool v) {
+        CORV_HOTFIX_HOOK(void, "__NetSocket_Connection__SetConnectedFlag_Boolean_Void__Delegate", this, v);
+        isConnected_.store(v, std::memory_order_release);
+    }
+    int32_t serverPing() const {
+        CORV_HOTFIX_HOOK(int32_t, "__NetSocket_Connection__serverPing_Int32__Delegate", this);
+        return latency_ms_;
+    }
     size_t QueuedBuffers() const;
 
     // Server clock minus local clock in milliseconds, for the whole process.

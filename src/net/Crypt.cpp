@@ -1,10 +1,12 @@
 #include "net/Crypt.h"
+#include "hotfix/Hook.h"
 
 #include <utility>
 
 namespace NetSocket {
 
 bool Crypt::Init(int type, std::span<const uint8_t> key) {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Crypt__Init_Int32_List_Boolean__Delegate", this, type, key);
     keyed_ = false;
     if (type != kTypeRc4 || key.empty()) return false;
     for (int k = 0; k < 256; ++k) s_[size_t(k)] = uint8_t(k);
@@ -18,7 +20,8 @@ bool Crypt::Init(int type, std::span<const uint8_t> key) {
     return true;
 }
 
-std::span<uint8_t> Crypt::Encrypt(int, std::span<uint8_t> data) {
+std::span<uint8_t> Crypt::Encrypt(int arg0, std::span<uint8_t> data) {
+    CORV_HOTFIX_HOOK(std::span<uint8_t>, "__NetSocket_Crypt__Encrypt_Int32_List_List__Delegate", this, arg0, data);
     if (!keyed_) return data;
     for (uint8_t& b : data) {
         i_ = uint8_t(i_ + 1);

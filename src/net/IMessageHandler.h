@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include "hotfix/Hook.h"
 #include "net/MessageDumper.h"
 #include "protocol/DiscardUnknown.h"
 #include "protocol/TolerantParse.h"
@@ -26,8 +27,14 @@ public:
     virtual void action() = 0;
     virtual std::string getMessageString() = 0;
     // The id the message came with (the registry sets it when it builds the handler).
-    int32_t MessageId() const { return messageId_; }
-    void SetMessageId(int32_t id) { messageId_ = id; }
+    int32_t MessageId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__NetSocket_IMessageHandler__MessageId_Int32__Delegate", this);
+        return messageId_;
+    }
+    void SetMessageId(int32_t id) {
+        CORV_HOTFIX_HOOK(void, "__NetSocket_IMessageHandler__SetMessageId_Int32_Void__Delegate", this, id);
+        messageId_ = id;
+    }
 
 private:
     int32_t messageId_ = 0;

@@ -56,12 +56,15 @@ std::string MessageDumper::Format(const Message& msg) {
 }
 
 std::string MessageDumper::BackingFieldName(const FieldDescriptor& field) {
+    CORV_HOTFIX_HOOK(std::string, "__NetSocket_MessageDumper__BackingFieldName_FieldDescriptor_String__Delegate",
+                     nullptr, &field);
     std::string n = field.name();
     if (!n.empty()) n[0] = char(std::tolower(static_cast<unsigned char>(n[0])));
     return n + "_";
 }
 
 std::string MessageDumper::MessageToText(const Message* msg) {
+    CORV_HOTFIX_HOOK(std::string, "__NetSocket_MessageDumper__MessageToText_IMessage_String__Delegate", nullptr, msg);
     if (!msg) return {};
     std::string out = "{ ";
     const auto* d = msg->GetDescriptor();
@@ -71,6 +74,8 @@ std::string MessageDumper::MessageToText(const Message* msg) {
 }
 
 std::string MessageDumper::ObjectToText(const Message& msg, const FieldDescriptor& field) {
+    CORV_HOTFIX_HOOK(std::string, "__NetSocket_MessageDumper__ObjectToText_IMessage_FieldDescriptor_String__Delegate",
+                     nullptr, &msg, &field);
     std::string text;
     if (field.is_repeated()) {
         text = ArrayToText(msg, field);
@@ -85,6 +90,8 @@ std::string MessageDumper::ObjectToText(const Message& msg, const FieldDescripto
 }
 
 std::string MessageDumper::ArrayToText(const Message& msg, const FieldDescriptor& field) {
+    CORV_HOTFIX_HOOK(std::string, "__NetSocket_MessageDumper__ArrayToText_IMessage_FieldDescriptor_String__Delegate",
+                     nullptr, &msg, &field);
     const Reflection* r = msg.GetReflection();
     const int n = r->FieldSize(msg, &field);
     if (n == 0) return {};

@@ -34,6 +34,7 @@ struct Tables {
 
     Tables() { Fill(); }
     void Fill() {
+        CORV_HOTFIX_HOOK(void, "__NetSocket_Tables__Fill_Void__Delegate", this);
         portals.clear();
         for (const HandlerEntry& e : AllEntries()) {
             if (!portals.emplace(e.id, &e).second) engine::LogErrorF("message handler table: id {} twice", e.id);
@@ -111,6 +112,7 @@ void MessageHandler::RemoveMainMessageHandler(int32_t messageId) {
 }
 
 void MessageHandler::SetScriptFactory(ScriptFactory factory) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_MessageHandler__SetScriptFactory_Func_Void__Delegate", nullptr, factory);
     Tables& t = T();
     std::unique_lock lock(t.mutex);
     t.scriptFactory = std::move(factory);
@@ -121,9 +123,14 @@ HandlerEntryList::HandlerEntryList(std::span<const HandlerEntry> entries) {
     all.insert(all.end(), entries.begin(), entries.end());
 }
 
-std::span<const HandlerEntry> MessageHandler::BuiltInTable() { return AllEntries(); }
+std::span<const HandlerEntry> MessageHandler::BuiltInTable() {
+    CORV_HOTFIX_HOOK(std::span<const HandlerEntry>, "__NetSocket_MessageHandler__BuiltInTable_List__Delegate", nullptr);
+    return AllEntries();
+}
 
 std::optional<std::string_view> MessageHandler::CompiledHandlerName(int32_t messageId) {
+    CORV_HOTFIX_HOOK(std::optional<std::string_view>,
+                     "__NetSocket_MessageHandler__CompiledHandlerName_Int32_String__Delegate", nullptr, messageId);
     Tables& t = T();
     std::shared_lock lock(t.mutex);
     auto it = t.portals.find(messageId);
@@ -132,6 +139,7 @@ std::optional<std::string_view> MessageHandler::CompiledHandlerName(int32_t mess
 }
 
 void MessageHandler::ResetForTests() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_MessageHandler__ResetForTests_Void__Delegate", nullptr);
     Tables& t = T();
     std::unique_lock lock(t.mutex);
     t.Fill();

@@ -13,6 +13,7 @@
 #include <asio/io_context.hpp>
 
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 namespace NetSocket {
 
@@ -73,6 +74,7 @@ struct ExitStopper {
 }  // namespace
 
 asio::io_context& NetIoThread::Context() {
+    CORV_HOTFIX_HOOK(asio::io_context&, "__NetSocket_NetIoThread__Context_Object__Delegate", nullptr);
     std::lock_guard lock(g_mutex);
     if (!g_thread) {
         // The thread stops before the exit handlers destroy what was made before it (what it
@@ -85,11 +87,13 @@ asio::io_context& NetIoThread::Context() {
 }
 
 bool NetIoThread::IsIoThread() {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_NetIoThread__IsIoThread_Boolean__Delegate", nullptr);
     std::lock_guard lock(g_mutex);
     return g_thread && g_thread->threadId == std::this_thread::get_id();
 }
 
 void NetIoThread::Shutdown() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetIoThread__Shutdown_Void__Delegate", nullptr);
     std::unique_ptr<IoThread> t;
     {
         std::lock_guard lock(g_mutex);

@@ -37,11 +37,13 @@ constexpr float kReconnectGapSeconds = 6.0f;
 }  // namespace
 
 NetworkManager::Links& NetworkManager::links() {
+    CORV_HOTFIX_HOOK(NetworkManager::Links&, "__NetSocket_NetworkManager__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }
 
 ClientHandler& NetworkManager::ClientHandle() {
+    CORV_HOTFIX_HOOK(ClientHandler&, "__NetSocket_NetworkManager__get_ClientHandle_ClientHandler__Delegate", nullptr);
     static ClientHandler handler;
     return handler;
 }
@@ -53,6 +55,7 @@ NetworkManager* NetworkManager::Instance() {
 }
 
 void NetworkManager::ShutdownNetwork() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ShutdownNetwork_Void__Delegate", nullptr);
     ClientHandle().Disconnect();
     NetIoThread::Shutdown();
 }
@@ -65,6 +68,7 @@ NetworkManager::~NetworkManager() {
 }
 
 void NetworkManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__Awake_Void__Delegate", this);
     {
         std::lock_guard lock(g_instanceMutex);
         g_instance = this;
@@ -95,6 +99,7 @@ void NetworkManager::Awake() {
 }
 
 void NetworkManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__OnDestroy_Void__Delegate", this);
     if (frameStartHook_) engine::Runtime::RemoveFrameHook(frameStartHook_);
     frameStartHook_ = 0;
     mStateMachine.Clear();
@@ -104,10 +109,13 @@ void NetworkManager::OnDestroy() {
 }
 
 std::shared_ptr<NetworkStateBase> NetworkManager::GetState(eNetworkState id) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<NetworkStateBase>,
+                     "__NetSocket_NetworkManager__GetState_Object_NetworkStateBase__Delegate", this, id);
     return std::static_pointer_cast<NetworkStateBase>(mStateMachine.GetState(id));
 }
 
 void NetworkManager::Init() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__Init_Void__Delegate", this);
     // Wired once: the callbacks reach whichever manager is the instance, and the I/O thread
     // may be reading them while a later manager starts.
     static std::once_flag wired;
@@ -115,6 +123,7 @@ void NetworkManager::Init() {
 }
 
 void NetworkManager::WireClientHandler() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__WireClientHandler_Void__Delegate", nullptr);
     auto& h = ClientHandle();
     // The handler outlives this behaviour; the callbacks reach it through Instance().
     h.onClientConnected = [] { WithInstance([](NetworkManager& nm) { nm.OnConnectSuccess(); }); };
@@ -133,6 +142,7 @@ void NetworkManager::WireClientHandler() {
 }
 
 void NetworkManager::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__FixedUpdate_Void__Delegate", this);
     ApplyLinkEvents();
     CheckLoginAnswer();
     AnswerWatch::Step();
@@ -140,6 +150,7 @@ void NetworkManager::FixedUpdate() {
 }
 
 void NetworkManager::CheckLoginAnswer() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__CheckLoginAnswer_Void__Delegate", this);
     if (loginAnswerDeadline_ < 0 || engine::Time().time() < loginAnswerDeadline_) return;
     loginAnswerDeadline_ = -1;
     engine::LogError("game server login: no answer within " + std::to_string(int(kLoginAnswerSeconds)) +
@@ -169,6 +180,7 @@ void NetworkManager::Connect(const std::string& host, int port, const std::strin
 }
 
 void NetworkManager::HideReconnectTip() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__HideReconnectTip_Void__Delegate", nullptr);
     if (auto* tips = UIToolTipManager::Instance(); tips && tips->ToolReconnect) tips->ToolReconnect->Hide();
 }
 
@@ -206,6 +218,7 @@ void NetworkManager::ChangeState(eNetworkState state) {
 }
 
 void NetworkManager::UpdateMsgQuene() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__UpdateMsgQuene_Void__Delegate", this);
     // The handlers queued when the frame began (or, outside a running frame loop, at the first
     // call of the frame); those the I/O thread queues meanwhile wait for the next frame, so the
     // frame that applies a reply does not hang on how fast the peer answered.
@@ -228,17 +241,29 @@ void NetworkManager::UpdateMsgQuene() {
 }
 
 void NetworkManager::ClearQueue() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ClearQueue_Void__Delegate", this);
     _queue.Clear();
     readyCount_ = 0;
 }
 
-void NetworkManager::ClearSendMsgQueue() { _sendMsgQueue.Clear(); }
+void NetworkManager::ClearSendMsgQueue() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ClearSendMsgQueue_Void__Delegate", this);
+    _sendMsgQueue.Clear();
+}
 
-size_t NetworkManager::QueueCount() const { return size_t(_queue.Count()); }
+size_t NetworkManager::QueueCount() const {
+    CORV_HOTFIX_HOOK(size_t, "__NetSocket_NetworkManager__QueueCount_Int32__Delegate", this);
+    return size_t(_queue.Count());
+}
 
-size_t NetworkManager::SendMsgQueueCount() const { return size_t(_sendMsgQueue.Count()); }
+size_t NetworkManager::SendMsgQueueCount() const {
+    CORV_HOTFIX_HOOK(size_t, "__NetSocket_NetworkManager__SendMsgQueueCount_Int32__Delegate", this);
+    return size_t(_sendMsgQueue.Count());
+}
 
 std::vector<std::unique_ptr<google::protobuf::Message>> NetworkManager::TakeSendMsgQueue() {
+    CORV_HOTFIX_HOOK(std::vector<std::unique_ptr<google::protobuf::Message>>,
+                     "__NetSocket_NetworkManager__TakeSendMsgQueue_List__Delegate", this);
     std::vector<std::unique_ptr<google::protobuf::Message>> out;
     for (int n = _sendMsgQueue.Count(); n > 0; --n) {
         auto m = _sendMsgQueue.TryDequeue();
@@ -255,6 +280,7 @@ void NetworkManager::PostLinkEvent(void (NetworkManager::*apply)()) {
 }
 
 void NetworkManager::ApplyLinkEvents() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ApplyLinkEvents_Void__Delegate", this);
     // Only the events posted before the frame began: a connect started by this frame's tap
     // comes through in the next frame however fast the I/O thread was, so a scripted run
     // applies it in the same frame every time.
@@ -278,19 +304,31 @@ void NetworkManager::OnConnectSuccess() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__OnConnectSuccess_Void__Delegate", this);
     PostLinkEvent(&NetworkManager::ApplyConnectSuccess);
 }
-void NetworkManager::OnConnectFailed() { PostLinkEvent(&NetworkManager::ApplyConnectFailed); }
+void NetworkManager::OnConnectFailed() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__OnConnectFailed_Void__Delegate", this);
+    PostLinkEvent(&NetworkManager::ApplyConnectFailed);
+}
 void NetworkManager::OnReconnectedSuccess() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__OnReconnectedSuccess_Void__Delegate", this);
     PostLinkEvent(&NetworkManager::ApplyReconnectedSuccess);
 }
-void NetworkManager::OnReConnectFailed() { PostLinkEvent(&NetworkManager::ApplyReConnectFailed); }
-void NetworkManager::OnDisconnect() { PostLinkEvent(&NetworkManager::ApplyDisconnect); }
+void NetworkManager::OnReConnectFailed() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__OnReConnectFailed_Void__Delegate", this);
+    PostLinkEvent(&NetworkManager::ApplyReConnectFailed);
+}
+void NetworkManager::OnDisconnect() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__OnDisconnect_Void__Delegate", this);
+    PostLinkEvent(&NetworkManager::ApplyDisconnect);
+}
 
 void NetworkManager::OnReceiveRpcMessage(std::unique_ptr<IMessageHandler> handler) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__OnReceiveRpcMessage_IMessageHandler_Void__Delegate", this,
+                     handler);
     _queue.Enqueue(std::move(handler));
 }
 
 void NetworkManager::ApplyConnectSuccess() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ApplyConnectSuccess_Void__Delegate", this);
     ChangeState(eNetworkState::Connectted);
     CServicesPlayer::SendUpdateGameStep(20);
     auto& h = ClientHandle();
@@ -298,9 +336,13 @@ void NetworkManager::ApplyConnectSuccess() {
     loginAnswerDeadline_ = engine::Time().time() + kLoginAnswerSeconds;
 }
 
-void NetworkManager::ApplyConnectFailed() { ChangeState(eNetworkState::ConnectFail); }
+void NetworkManager::ApplyConnectFailed() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ApplyConnectFailed_Void__Delegate", this);
+    ChangeState(eNetworkState::ConnectFail);
+}
 
 void NetworkManager::ApplyReconnectedSuccess() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ApplyReconnectedSuccess_Void__Delegate", this);
     // The reconnection request belongs to the link that came up; one that dropped again before
     // this step would keep it for the next link, which then gets it twice (its disconnect
     // follows and starts the next try).
@@ -314,9 +356,13 @@ void NetworkManager::ApplyReconnectedSuccess() {
                                       ClientHandle().Site, l.connectionFlag ? l.connectionFlag() : 0);
 }
 
-void NetworkManager::ApplyReConnectFailed() { ++CurReconnectFailedTime; }
+void NetworkManager::ApplyReConnectFailed() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ApplyReConnectFailed_Void__Delegate", this);
+    ++CurReconnectFailedTime;
+}
 
 void NetworkManager::ApplyDisconnect() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__ApplyDisconnect_Void__Delegate", this);
     // A lost link has its own way (reconnecting); the login it carried is not waited for.
     loginAnswerDeadline_ = -1;
     if (links().setLogined) links().setLogined(false);
@@ -345,11 +391,18 @@ const char* NetworkStateName(eNetworkState s) {
     return i < std::size(kNames) ? kNames[i] : "Undefined";
 }
 
-void NetworkInitState::Enter() { Owner->Init(); }
+void NetworkInitState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkInitState__Enter_Void__Delegate", this);
+    Owner->Init();
+}
 
-void NetworkConnecttedState::Execute() { Owner->UpdateMsgQuene(); }
+void NetworkConnecttedState::Execute() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkConnecttedState__Execute_Void__Delegate", this);
+    Owner->UpdateMsgQuene();
+}
 
 void NetworkConnectFailState::Execute() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkConnectFailState__Execute_Void__Delegate", this);
     if (!ShowMsg) return;
     // The hook falls back to the role screen's tip when there is no login panel: a connect made
     // from the role screen that fails would otherwise tell the player nothing.
@@ -357,16 +410,24 @@ void NetworkConnectFailState::Execute() {
     ShowMsg = false;
 }
 
-bool NetworkReConnectingState::CheckTransition() { return Owner->CurNetworkState != eNetworkState::Reconnecting; }
+bool NetworkReConnectingState::CheckTransition() {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_NetworkReConnectingState__CheckTransition_Boolean__Delegate", this);
+    return Owner->CurNetworkState != eNetworkState::Reconnecting;
+}
 
-void NetworkReConnectingState::Enter() { Owner->CurReconnectFailedTime = 0; }
+void NetworkReConnectingState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkReConnectingState__Enter_Void__Delegate", this);
+    Owner->CurReconnectFailedTime = 0;
+}
 
 void NetworkReConnectingState::Exit() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkReConnectingState__Exit_Void__Delegate", this);
     Owner->CurReconnectFailedTime = 0;
     curReconnectTime = 0;
 }
 
 void NetworkReConnectingState::Execute() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkReConnectingState__Execute_Void__Delegate", this);
     Owner->UpdateMsgQuene();
     if (curReconnectTime >= Owner->MaxReconnectTimes) {
         Owner->ChangeState(eNetworkState::ReconnectFailed);
@@ -384,6 +445,7 @@ void NetworkReConnectingState::Execute() {
 }
 
 void NetworkReConnectFailedState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkReConnectFailedState__Enter_Void__Delegate", this);
     auto* tips = UIToolTipManager::Instance();
     if (!tips) return;
     if (tips->ToolReconnect) tips->ToolReconnect->Hide();
@@ -407,11 +469,18 @@ void NetworkReConnectFailedState::Enter() {
         text("connectsure"), text("connectcanel"));
 }
 
-bool NetworkDisConnectedState::CheckTransition() { return Owner->CurNetworkState != eNetworkState::Disconnected; }
+bool NetworkDisConnectedState::CheckTransition() {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_NetworkDisConnectedState__CheckTransition_Boolean__Delegate", this);
+    return Owner->CurNetworkState != eNetworkState::Disconnected;
+}
 
-void NetworkDisConnectedState::Enter() { ToReconnect = Owner->NeedReconnect; }
+void NetworkDisConnectedState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkDisConnectedState__Enter_Void__Delegate", this);
+    ToReconnect = Owner->NeedReconnect;
+}
 
 void NetworkDisConnectedState::Execute() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkDisConnectedState__Execute_Void__Delegate", this);
     if (!ToReconnect) return;
     Owner->ChangeState(eNetworkState::Reconnecting);
     ToReconnect = false;

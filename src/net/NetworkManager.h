@@ -17,6 +17,7 @@
 #include "common/IStateMachine.h"
 #include "common/TQueue.h"
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkState.h"
 
@@ -72,7 +73,11 @@ public:
     void ChangeState(eNetworkState state);
     // Hides the reconnect tip when the tip manager has one.
     static void HideReconnectTip();
-    bool CheckCanTransition(NetworkStateBase& state) { return state.CheckTransition(); }
+    bool CheckCanTransition(NetworkStateBase& state) {
+        CORV_HOTFIX_HOOK(bool, "__NetSocket_NetworkManager__CheckCanTransition_NetworkStateBase_Boolean__Delegate",
+                         this, &state);
+        return state.CheckTransition();
+    }
 
     // Runs the handlers queued when the frame began, oldest first; later ones run in the next
     // frame.
@@ -98,10 +103,19 @@ public:
     void ApplyLinkEvents();
     // True from a connect or reconnect try until the I/O thread reports its outcome (scripted
     // runs on the virtual clock wait for it).
-    bool LinkPending() const { return linkPending_.load(std::memory_order_acquire); }
+    bool LinkPending() const {
+        CORV_HOTFIX_HOOK(bool, "__NetSocket_NetworkManager__LinkPending_Boolean__Delegate", this);
+        return linkPending_.load(std::memory_order_acquire);
+    }
     // The game server answered the login request (its reply handler): the watch ends.
-    void LoginAnswered() { loginAnswerDeadline_ = -1; }
-    bool LoginAnswerAwaited() const { return loginAnswerDeadline_ >= 0; }
+    void LoginAnswered() {
+        CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkManager__LoginAnswered_Void__Delegate", this);
+        loginAnswerDeadline_ = -1;
+    }
+    bool LoginAnswerAwaited() const {
+        CORV_HOTFIX_HOOK(bool, "__NetSocket_NetworkManager__LoginAnswerAwaited_Boolean__Delegate", this);
+        return loginAnswerDeadline_ >= 0;
+    }
 
     int32_t CurReconnectFailedTime = 0;
     const int32_t MaxReconnectTimes = 5;

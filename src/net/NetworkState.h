@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/IStateMachine.h"
+#include "hotfix/Hook.h"
 
 namespace NetSocket {
 
@@ -25,10 +26,13 @@ const char* NetworkStateName(eNetworkState s);
 // States get their owner and id when the machine adds them.
 class NetworkStateBase : public common::IState<NetworkManager, eNetworkState> {
 public:
-    bool CheckTransition() override { return true; }
-    void Enter() override {}
-    void Execute() override {}
-    void Exit() override {}
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__NetSocket_NetworkStateBase__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
+    void Enter() override { CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkStateBase__Enter_Void__Delegate", this); }
+    void Execute() override { CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkStateBase__Execute_Void__Delegate", this); }
+    void Exit() override { CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkStateBase__Exit_Void__Delegate", this); }
 };
 
 class NetworkInitState : public NetworkStateBase {
@@ -47,7 +51,10 @@ public:
 
 class NetworkConnectFailState : public NetworkStateBase {
 public:
-    void Enter() override { ShowMsg = true; }
+    void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__NetSocket_NetworkConnectFailState__Enter_Void__Delegate", this);
+        ShowMsg = true;
+    }
     void Execute() override;
     bool ShowMsg = false;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "hotfix/Hook.h"
 #include "net/BitsArray.h"
 #include "net/MsgStream.h"
 
@@ -29,16 +30,26 @@ public:
     std::any data;
 
     // Each form starts from a fresh stream.
-    void writebyte() override { ms = std::make_unique<MsgStream>(); }
-    Iclient_requst* readbyte(const std::any&) override {
+    void writebyte() override {
+        CORV_HOTFIX_HOOK(void, "__NetSocket_Protocol_base__writebyte_Void__Delegate", this);
+        ms = std::make_unique<MsgStream>();
+    }
+    Iclient_requst* readbyte(const std::any& arg0) override {
+        CORV_HOTFIX_HOOK(Iclient_requst*, "__NetSocket_Protocol_base__readbyte_Object_Iclient_requst__Delegate", this,
+                         arg0);
         ms = std::make_unique<MsgStream>();
         return this;
     }
-    Iclient_requst* readbyte(BitsArray&) override {
+    Iclient_requst* readbyte(BitsArray& arg0) override {
+        CORV_HOTFIX_HOOK(Iclient_requst*, "__NetSocket_Protocol_base__readbyte_BitsArray_Iclient_requst__Delegate",
+                         this, &arg0);
         ms = std::make_unique<MsgStream>();
         return this;
     }
-    uint32_t getType() const { return msg_type_; }
+    uint32_t getType() const {
+        CORV_HOTFIX_HOOK(uint32_t, "__NetSocket_Protocol_base__getType_UInt32__Delegate", this);
+        return msg_type_;
+    }
 
     static constexpr uint32_t make_type_pkg_header(uint32_t leng, uint32_t comp) {
         return (leng << 8) | ((leng >> 24) & 0x1F) | ((comp << 5) & 0x20) | 0x80;

@@ -4,11 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "hotfix/Hook.h"
 #include "net/FrameFormat.h"
 
 namespace NetSocket {
 
 void ReceiveBuffer::CompactIfLow() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_ReceiveBuffer__CompactIfLow_Void__Delegate", this);
     if (Room() < readSize) {
         if (msgLength_ > 0 && offSet_ > 0) std::memmove(readData_.data(), readData_.data() + offSet_, size_t(msgLength_));
         offSet_ = 0;
@@ -16,6 +18,8 @@ void ReceiveBuffer::CompactIfLow() {
 }
 
 ReceiveBuffer::CutResult ReceiveBuffer::Cut(size_t n, const FrameSink& sink) {
+    CORV_HOTFIX_HOOK(ReceiveBuffer::CutResult, "__NetSocket_ReceiveBuffer__Cut_Int32_Action_CutResult__Delegate", this,
+                     n, sink);
     msgLength_ += int32_t(n);
     for (;;) {
         if (msgLength_ < FrameFormat::kLengthWidth) break;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "hotfix/Hook.h"
 
 namespace NetSocket {
 
@@ -24,18 +25,36 @@ public:
     ReceiveBuffer() : readData_(buffSize) {}
 
     // Where the next receive writes; Room() bytes are free there.
-    uint8_t* WritePtr() { return readData_.data() + offSet_ + msgLength_; }
-    int64_t Room() const { return int64_t(buffSize) - offSet_ - msgLength_; }
-    bool CanReceive() const { return Room() >= readSize; }
+    uint8_t* WritePtr() {
+        CORV_HOTFIX_HOOK(uint8_t*, "__NetSocket_ReceiveBuffer__WritePtr_Byte__Delegate", this);
+        return readData_.data() + offSet_ + msgLength_;
+    }
+    int64_t Room() const {
+        CORV_HOTFIX_HOOK(int64_t, "__NetSocket_ReceiveBuffer__Room_Int64__Delegate", this);
+        return int64_t(buffSize) - offSet_ - msgLength_;
+    }
+    bool CanReceive() const {
+        CORV_HOTFIX_HOOK(bool, "__NetSocket_ReceiveBuffer__CanReceive_Boolean__Delegate", this);
+        return Room() >= readSize;
+    }
 
     // n bytes just arrived at WritePtr(). Delivers every complete frame in order. A length
     // field below 4 or one that can never fit the buffer is refused (BadLength, error text
     // set); the bytes stay unconsumed.
     CutResult Cut(size_t n, const FrameSink& sink);
 
-    const std::string& error() const { return error_; }
-    int32_t offSet() const { return offSet_; }
-    int32_t msgLength() const { return msgLength_; }
+    const std::string& error() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__NetSocket_ReceiveBuffer__error_String__Delegate", this);
+        return error_;
+    }
+    int32_t offSet() const {
+        CORV_HOTFIX_HOOK(int32_t, "__NetSocket_ReceiveBuffer__offSet_Int32__Delegate", this);
+        return offSet_;
+    }
+    int32_t msgLength() const {
+        CORV_HOTFIX_HOOK(int32_t, "__NetSocket_ReceiveBuffer__msgLength_Int32__Delegate", this);
+        return msgLength_;
+    }
 
 private:
     void CompactIfLow();

@@ -15,6 +15,7 @@ namespace NetSocket::Handler {
 std::function<std::string(int)> SExceptionMsgHandler::ErrorCodeText;
 
 Upkeep::Links& Upkeep::links() {
+    CORV_HOTFIX_HOOK(Upkeep::Links&, "__NetSocket_Handler_Upkeep__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }
@@ -35,9 +36,15 @@ void SendQuitMapRequest() { NetworkManager::ClientHandle().Send(Com::Message::C_
 
 }  // namespace
 
-std::string SExceptionMsgHandler::FallbackText(int code) { return "ERRCODE:" + std::to_string(code); }
+std::string SExceptionMsgHandler::FallbackText(int code) {
+    CORV_HOTFIX_HOOK(std::string, "__NetSocket_Handler_SExceptionMsgHandler__FallbackText_Int32_String__Delegate",
+                     nullptr, code);
+    return "ERRCODE:" + std::to_string(code);
+}
 
 bool SExceptionMsgHandler::UnShowMsg(const Com::Message::S_EXCEPTION_MSG& msg) {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SExceptionMsgHandler__UnShowMsg_Object_Boolean__Delegate", nullptr,
+                     &msg);
     static constexpr int kHidden[] = {1037, 4551, 4552};
     for (int c : kHidden)
         if (msg.code() == c) return true;
@@ -74,6 +81,8 @@ void SHeartBeatCheckHandler::action() {
 }
 
 bool SReConnectionHandler::CheckID(const std::string& idList, int id) {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SReConnectionHandler__CheckID_String_Int32_Boolean__Delegate", nullptr,
+                     idList, id);
     size_t start = 0;
     while (start <= idList.size()) {
         size_t end = idList.find(',', start);
@@ -89,6 +98,7 @@ bool SReConnectionHandler::CheckID(const std::string& idList, int id) {
 }
 
 void SReConnectionHandler::COnnectedSuccedCopyHandle() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReConnectionHandler__COnnectedSuccedCopyHandle_Void__Delegate", this);
     const Upkeep::Links& l = Upkeep::links();
     const int battle = _msg->battletype();
     const bool serverInLevel = battle != kBattleBigMap && battle != kBattleSignUp;
@@ -123,6 +133,7 @@ void SReConnectionHandler::COnnectedSuccedCopyHandle() {
 }
 
 void SReConnectionHandler::Connected() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReConnectionHandler__Connected_Void__Delegate", this);
     auto* tips = UIToolTipManager::Instance();
     if (!tips || !NetworkManager::ClientHandle().IsConnected()) return;
     if (tips->ToolReconnect) tips->ToolReconnect->ShowHide(false);
@@ -141,10 +152,12 @@ void SReConnectionHandler::DoAct1() {
 }
 
 void SReConnectionHandler::DoAct2() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReConnectionHandler__DoAct2_Void__Delegate", this);
     if (const auto& act = Upkeep::links().doAct2) act();
 }
 
 void SReConnectionHandler::DoActBid() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReConnectionHandler__DoActBid_Void__Delegate", this);
     const auto& act = Upkeep::links().doActBid;
     if (!act) return;
     std::vector<std::pair<int, int>> states;

@@ -13,6 +13,7 @@ engine::sdk::JavaBridge& Java() { return engine::sdk::JavaBridge::Instance(); }
 }  // namespace
 
 std::string PlatformSdkConnector::PaymentJson(const SdkPaymentInfo& i) {
+    CORV_HOTFIX_HOOK(std::string, "__PlatformSdkConnector__PaymentJson_Object_String__Delegate", nullptr, &i);
     nlohmann::ordered_json j;
     j["ServerName"] = i.ServerName;
     j["ServerID"] = std::to_string(i.ServerID);
@@ -39,6 +40,7 @@ void PlatformSdkConnector::Login(LoginCallback cbSucc, LoginCallback cbFail) {
 }
 
 void PlatformSdkConnector::OnLogin(bool succeeded, const std::string& result) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__OnLogin_Boolean_String_Void__Delegate", this, succeeded, result);
     engine::LogDebug(std::string("============do base") + (succeeded ? "True" : "False"));
     ParamLogin = result;
     // The result carries the account token: never logged.
@@ -51,6 +53,7 @@ void PlatformSdkConnector::OnLogin(bool succeeded, const std::string& result) {
 }
 
 void PlatformSdkConnector::OnLogout() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__OnLogout_Void__Delegate", this);
     loginSuccCallback = nullptr;
     loginFailCallback = nullptr;
     token.clear();
@@ -58,27 +61,45 @@ void PlatformSdkConnector::OnLogout() {
     engine::LogInfo("sdk OnLogout");
 }
 
-void PlatformSdkConnector_Android::Init() { Java().Call("Init"); }
+void PlatformSdkConnector_Android::Init() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector_Android__Init_Void__Delegate", this);
+    Java().Call("Init");
+}
 
 void PlatformSdkConnector_Android::Login(LoginCallback cbSucc, LoginCallback cbFail) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector_Android__Login_Action_Action_Void__Delegate", this, cbSucc, cbFail);
     PlatformSdkConnector::Login(std::move(cbSucc), std::move(cbFail));
     Java().Call("Login");
 }
 
-void PlatformSdkConnector_Android::Logout() { Java().Call("Logout"); }
+void PlatformSdkConnector_Android::Logout() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector_Android__Logout_Void__Delegate", this);
+    Java().Call("Logout");
+}
 
-void PlatformSdkConnector_Android::ExchangeGoods(const std::string& json) { Java().Call("ExchangeGoods", {json}); }
+void PlatformSdkConnector_Android::ExchangeGoods(const std::string& json) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector_Android__ExchangeGoods_String_Void__Delegate", this, json);
+    Java().Call("ExchangeGoods", {json});
+}
 
-void PlatformSdkConnector_Android::UpdateRoleInfo(const std::string& json) { Java().Call("UpdateRoleInfo", {json}); }
+void PlatformSdkConnector_Android::UpdateRoleInfo(const std::string& json) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector_Android__UpdateRoleInfo_String_Void__Delegate", this, json);
+    Java().Call("UpdateRoleInfo", {json});
+}
 
 void PlatformSdkConnector_Android::OnClickUserCenter() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector_Android__OnClickUserCenter_Void__Delegate", this);
     Java().Call("OnClickUserCenter");
     engine::LogInfo("PlatformSdkConnector----------->OpenUserCenter");
 }
 
 void PlatformSdkConnector_Android::QuitGame() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector_Android__QuitGame_Void__Delegate", this);
     Java().Call("QuitGame");
     engine::LogInfo("PlatformSdkConnector----------->QuitGame");
 }
 
-std::string PlatformSdkConnector_Android::GetPhoneNumber() { return Java().Call("getPhoneNumber"); }
+std::string PlatformSdkConnector_Android::GetPhoneNumber() {
+    CORV_HOTFIX_HOOK(std::string, "__PlatformSdkConnector_Android__GetPhoneNumber_String__Delegate", this);
+    return Java().Call("getPhoneNumber");
+}

@@ -32,33 +32,63 @@ public:
 
     virtual ~PlatformSdkConnector() = default;
 
-    const std::string& Token() const { return token; }
-    void SetToken(std::string t) { token = std::move(t); }
-    int IsAdult() const { return isAdult; }
-    const std::string& Isqq() const { return isqq; }
-    void SetPlatformSource(std::string src) { platformSrc = std::move(src); }
-    const std::string& PlatformSource() const { return platformSrc; }
+    const std::string& Token() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__PlatformSdkConnector__Token_String__Delegate", this);
+        return token;
+    }
+    void SetToken(std::string t) {
+        CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__SetToken_String_Void__Delegate", this, t);
+        token = std::move(t);
+    }
+    int IsAdult() const {
+        CORV_HOTFIX_HOOK(int, "__PlatformSdkConnector__IsAdult_Int32__Delegate", this);
+        return isAdult;
+    }
+    const std::string& Isqq() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__PlatformSdkConnector__Isqq_String__Delegate", this);
+        return isqq;
+    }
+    void SetPlatformSource(std::string src) {
+        CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__SetPlatformSource_String_Void__Delegate", this, src);
+        platformSrc = std::move(src);
+    }
+    const std::string& PlatformSource() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__PlatformSdkConnector__PlatformSource_String__Delegate", this);
+        return platformSrc;
+    }
     static constexpr bool enablePfSdk = true;
     // The SDK's last login result (JSON text); empty before the SDK reported a login.
     std::string ParamLogin;
 
-    virtual void Init() {}
+    virtual void Init() { CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__Init_Void__Delegate", this); }
     // Keeps both handlers; one of them runs once when the SDK answers.
     virtual void Login(LoginCallback cbSucc, LoginCallback cbFail);
-    virtual void ResponseEscape() {}
-    virtual void Logout() {}
-    virtual void ExchangeGoods(const std::string&) {}
+    virtual void ResponseEscape() {
+        CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__ResponseEscape_Void__Delegate", this);
+    }
+    virtual void Logout() { CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__Logout_Void__Delegate", this); }
+    virtual void ExchangeGoods(const std::string& arg0) {
+        CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__ExchangeGoods_String_Void__Delegate", this, arg0);
+    }
     // Hands a role report (JSON text) to the SDK.
     virtual void UpdateRoleInfo(const std::string& arg0) {
         CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__UpdateRoleInfo_String_Void__Delegate", this, arg0);
     }
-    virtual void UpdateRoleInfo_Forvexo(const std::string&) {}
+    virtual void UpdateRoleInfo_Forvexo(const std::string& arg0) {
+        CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__UpdateRoleInfo_Forvexo_String_Void__Delegate", this, arg0);
+    }
     virtual void OnLogin(bool succeeded, const std::string& result);
     virtual void OnLogout();
-    virtual void OnClickUserCenter() {}
-    virtual void ShowSDKToolBar() {}
-    virtual void SDKEventPoint(const std::string&) {}
-    virtual void QuitGame() {}
+    virtual void OnClickUserCenter() {
+        CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__OnClickUserCenter_Void__Delegate", this);
+    }
+    virtual void ShowSDKToolBar() {
+        CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__ShowSDKToolBar_Void__Delegate", this);
+    }
+    virtual void SDKEventPoint(const std::string& arg0) {
+        CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__SDKEventPoint_String_Void__Delegate", this, arg0);
+    }
+    virtual void QuitGame() { CORV_HOTFIX_HOOK(void, "__PlatformSdkConnector__QuitGame_Void__Delegate", this); }
     virtual std::string GetPhoneNumber() {
         CORV_HOTFIX_HOOK(std::string, "__PlatformSdkConnector__GetPhoneNumber_String__Delegate", this);
         return {};

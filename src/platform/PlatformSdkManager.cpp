@@ -64,6 +64,7 @@ void FromSetting(bool& field, const char* key) {
 }  // namespace
 
 PlatformSdkManager::Links& PlatformSdkManager::links() {
+    CORV_HOTFIX_HOOK(PlatformSdkManager::Links&, "__PlatformSdkManager__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }
@@ -75,6 +76,7 @@ PlatformSdkManager::~PlatformSdkManager() {
 }
 
 void PlatformSdkManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__Awake_Void__Delegate", this);
     if (_instance && _instance != this) {
         engine::Destroy(gameObject());
         return;
@@ -98,6 +100,7 @@ void PlatformSdkManager::Awake() {
 }
 
 void PlatformSdkManager::Start() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__Start_Void__Delegate", this);
     if (_instance != this) return;
     auto android = std::make_unique<PlatformSdkConnector_Android>();
     // A login asked for before start keeps its handlers.
@@ -109,20 +112,29 @@ void PlatformSdkManager::Start() {
 }
 
 void PlatformSdkManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__Update_Void__Delegate", this);
     if (connector_) connector_->ResponseEscape();
 }
 
 void PlatformSdkManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__OnDestroy_Void__Delegate", this);
     if (_instance != this) return;
     _instance = nullptr;
     engine::sdk::JavaBridge::Instance().SetReceiver("PlatformSdkManager", {});
 }
 
-void PlatformSdkManager::OnApplicationPause(bool) { Record(kStatePause, 0, 0); }
+void PlatformSdkManager::OnApplicationPause(bool arg0) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__OnApplicationPause_Boolean_Void__Delegate", this, arg0);
+    Record(kStatePause, 0, 0);
+}
 
-void PlatformSdkManager::OnApplicationQuit() { Record(kStateNone, 0, 0); }
+void PlatformSdkManager::OnApplicationQuit() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__OnApplicationQuit_Void__Delegate", this);
+    Record(kStateNone, 0, 0);
+}
 
 void PlatformSdkManager::OnJavaMessage(std::string_view method, std::string_view arg) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__OnJavaMessage_String_String_Void__Delegate", this, method, arg);
     const std::string text(arg);
     if (method == "OnLoginSuccess") {
         RecordGameStep(kStateLogin, LoginSuccess, -1);
@@ -166,6 +178,7 @@ void PlatformSdkManager::RecordGameStep(int step, int param1, int param2) {
 }
 
 void PlatformSdkManager::Record(int step, int param1, int param2) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__Record_Int32_Int32_Int32_Void__Delegate", this, step, param1, param2);
     if (!postGameRecordPoint) return;
     if (step != kStateMap && param1 != LoadProgress && param1 != -1 && param2 != -1 && param1 > param2) return;
     if (step > kStateMap) return;
@@ -242,6 +255,8 @@ void PlatformSdkManager::Record(int step, int param1, int param2) {
 
 std::string PlatformSdkManager::RecordUrl(const std::string& d1, const std::string& d2, const std::string& d3,
                                           const std::string& d4) const {
+    CORV_HOTFIX_HOOK(std::string, "__PlatformSdkManager__RecordUrl_String_String_String_String_String__Delegate", this,
+                     d1, d2, d3, d4);
     using engine::WebForm;
     return postGameRecordPoint_url + fmt::format("&d1={0}&d2={1}&d3={2}&d4={3}&key={4}", WebForm::Escape(d1),
                                                  WebForm::Escape(d2), WebForm::Escape(d3), WebForm::Escape(d4),
@@ -250,6 +265,8 @@ std::string PlatformSdkManager::RecordUrl(const std::string& d1, const std::stri
 
 void PlatformSdkManager::PostGameRecordPoint(const std::string& d1, const std::string& d2, const std::string& d3,
                                              const std::string& d4) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__PostGameRecordPoint_String_String_String_String_Void__Delegate", this,
+                     d1, d2, d3, d4);
     if (postGameRecordPoint_url.empty()) return;
     if (!draining_) {
         draining_ = true;
@@ -291,6 +308,8 @@ engine::Routine PlatformSdkManager::DrainRecordPoints() {
 
 void PlatformSdkManager::PostNow(const std::string& d1, const std::string& d2, const std::string& d3,
                                  const std::string& d4) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__PostNow_String_String_String_String_Void__Delegate", this, d1, d2, d3,
+                     d4);
     if (postGameRecordPoint_url.empty()) return;
     StartCoroutine(SendOnce(RecordUrl(d1, d2, d3, d4)));
 }
@@ -304,6 +323,7 @@ engine::Routine PlatformSdkManager::SendOnce(std::string url) {
 // ---- device, clicks, inland points, payment
 
 std::string PlatformSdkManager::GetDeviceInfo() {
+    CORV_HOTFIX_HOOK(std::string, "__PlatformSdkManager__GetDeviceInfo_String__Delegate", nullptr);
     using engine::WebForm;
     const auto& f = engine::Device::Facts();
     return fmt::format("&d1={}&d2={}&d3={}&d4={}&d5={}&d6={}&d7={}&d8={}&d9={}&d10={}&key={}",
@@ -315,6 +335,7 @@ std::string PlatformSdkManager::GetDeviceInfo() {
 }
 
 void PlatformSdkManager::PostDeviceInformation() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__PostDeviceInformation_Void__Delegate", this);
     if (!postDeviceInfo || postDeviceInformation_url.empty()) return;
     if (postDeviceInformation_url.find('?') == std::string::npos) {
         engine::LogError("postDeviceInformation_url invalid format");
@@ -354,6 +375,8 @@ engine::Routine PlatformSdkManager::SendClick(std::string url, engine::WebForm f
 }
 
 std::string PlatformSdkManager::InlandStoreKey(const std::string& playerId, const std::string& value) {
+    CORV_HOTFIX_HOOK(std::string, "__PlatformSdkManager__InlandStoreKey_String_String_String__Delegate", nullptr,
+                     playerId, value);
     const std::string text = playerId + value;
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
@@ -403,6 +426,7 @@ engine::Routine PlatformSdkManager::SendInland(std::string url, std::string stor
 }
 
 void PlatformSdkManager::OnPaySuccess(const std::string& json) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__OnPaySuccess_String_Void__Delegate", this, json);
     engine::WebForm form;
     std::string uid, sid, money, coin, payType;
     auto j = nlohmann::json::parse(json, nullptr, false);
@@ -448,11 +472,13 @@ engine::Routine PlatformSdkManager::SendPayment(std::string url, engine::WebForm
 }
 
 void PlatformSdkManager::PayCallBack(const std::string& url) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__PayCallBack_String_Void__Delegate", this, url);
     if (!url.empty()) PayCallBack_url = url;
     engine::LogDebug("=========PayCallBack_url:" + Endpoint(PayCallBack_url));
 }
 
 void PlatformSdkManager::OnMemoryWarning() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__OnMemoryWarning_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (!(now - time > 3.0f)) return;
     if (links().loadingBusy && links().loadingBusy()) return;
@@ -470,6 +496,8 @@ void PlatformSdkManager::SDKEventPoint(const std::string& eventName, const std::
 
 void PlatformSdkManager::SendPlayerInfoPoint_Forvexo(const std::string& eventName, const std::string& key,
                                                      const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__SendPlayerInfoPoint_Forvexo_String_String_String_Void__Delegate",
+                     this, eventName, key, value);
     nlohmann::ordered_json j;
     j["eventName"] = eventName;
     j["key"] = key;
@@ -486,6 +514,7 @@ void PlatformSdkManager::LogOutCallBack() {
 }
 
 void PlatformSdkManager::OnClickUserCenter() {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__OnClickUserCenter_Void__Delegate", this);
     if (connector_) connector_->OnClickUserCenter();
 }
 

@@ -41,7 +41,10 @@ public:
     PlatformSdkManager();
     ~PlatformSdkManager() override;
 
-    static PlatformSdkManager* Instance() { return _instance; }
+    static PlatformSdkManager* Instance() {
+        CORV_HOTFIX_HOOK(PlatformSdkManager*, "__PlatformSdkManager__get_Instance_Object__Delegate", nullptr);
+        return _instance;
+    }
     PlatformSdkConnector* Connector() const {
         CORV_HOTFIX_HOOK(PlatformSdkConnector*, "__PlatformSdkManager__get_Connector_PlatformSdkConnector__Delegate",
                          this);

@@ -42,10 +42,16 @@ std::vector<std::string> Split(std::string_view s, std::string_view seps) {
 
 // ---- the Android scheduler
 
-void PushMessage_Android::InitState() { installObj = true; }
+void PushMessage_Android::InitState() {
+    CORV_HOTFIX_HOOK(void, "__PushMessage_Android__InitState_Void__Delegate", this);
+    installObj = true;
+}
 
 void PushMessage_Android::NotificationMessageBySeconds(int int_id, const std::string& title, const std::string& content,
                                                        int seconds) {
+    CORV_HOTFIX_HOOK(void,
+                     "__PushMessage_Android__NotificationMessageBySeconds_Int32_String_String_Int32_Void__Delegate",
+                     this, int_id, title, content, seconds);
     engine::LogInfo(fmt::format("==>MyProject==>int_id:{}", int_id));
     if (!installObj) {
         engine::LogWarning("installObj == null");
@@ -56,6 +62,9 @@ void PushMessage_Android::NotificationMessageBySeconds(int int_id, const std::st
 
 void PushMessage_Android::NotificationMessageByDate(int int_id, const std::string& title, const std::string& content,
                                                     int hour, int minutes) {
+    CORV_HOTFIX_HOOK(void,
+                     "__PushMessage_Android__NotificationMessageByDate_Int32_String_String_Int32_Int32_Void__Delegate",
+                     this, int_id, title, content, hour, minutes);
     engine::LogInfo(fmt::format("==>MyProject==>int_id:{}", int_id));
     if (!installObj) {
         engine::LogWarning("==>MyProjectinstallObj == null");
@@ -68,6 +77,9 @@ void PushMessage_Android::NotificationMessageByDate(int int_id, const std::strin
 bool PushMessage_Android::NotificationMessageByWeek(int int_id, const std::vector<std::string>& week,
                                                     const std::string& title, const std::string& content, int hour,
                                                     int minutes) {
+    CORV_HOTFIX_HOOK(
+        bool, "__PushMessage_Android__NotificationMessageByWeek_Int32_List_String_String_Int32_Int32_Boolean__Delegate",
+        this, int_id, week, title, content, hour, minutes);
     engine::LogInfo(fmt::format("==>MyProject==>int_id:{}", int_id));
     if (!installObj) {
         engine::LogWarning("==>MyProjectinstallObj == null");
@@ -86,6 +98,7 @@ bool PushMessage_Android::NotificationMessageByWeek(int int_id, const std::vecto
 }
 
 void PushMessage_Android::CleanPushMesById(int int_id) {
+    CORV_HOTFIX_HOOK(void, "__PushMessage_Android__CleanPushMesById_Int32_Void__Delegate", this, int_id);
     if (!installObj) {
         engine::LogWarning("installObj == null");
         return;
@@ -95,14 +108,25 @@ void PushMessage_Android::CleanPushMesById(int int_id) {
 
 // ---- the iOS scheduler: target times only
 
-void PushMessage_IOS::NotificationMessageBySeconds(int, const std::string&, const std::string&, int seconds) {
+void PushMessage_IOS::NotificationMessageBySeconds(int arg0, const std::string& arg1, const std::string& arg2,
+                                                   int seconds) {
+    CORV_HOTFIX_HOOK(void, "__PushMessage_IOS__NotificationMessageBySeconds_Int32_String_String_Int32_Void__Delegate",
+                     this, arg0, arg1, arg2, seconds);
     (void)(std::time(nullptr) + seconds);
 }
 
-void PushMessage_IOS::NotificationMessageByDate(int, const std::string&, const std::string&, int, int) {}
+void PushMessage_IOS::NotificationMessageByDate(int arg0, const std::string& arg1, const std::string& arg2, int arg3,
+                                                int arg4) {
+    CORV_HOTFIX_HOOK(void,
+                     "__PushMessage_IOS__NotificationMessageByDate_Int32_String_String_Int32_Int32_Void__Delegate",
+                     this, arg0, arg1, arg2, arg3, arg4);
+}
 
-bool PushMessage_IOS::NotificationMessageByWeek(int, const std::vector<std::string>& week, const std::string&,
-                                                const std::string&, int, int) {
+bool PushMessage_IOS::NotificationMessageByWeek(int arg0, const std::vector<std::string>& week, const std::string& arg2,
+                                                const std::string& arg3, int arg4, int arg5) {
+    CORV_HOTFIX_HOOK(
+        bool, "__PushMessage_IOS__NotificationMessageByWeek_Int32_List_String_String_Int32_Int32_Boolean__Delegate",
+        this, arg0, week, arg2, arg3, arg4, arg5);
     for (const std::string& w : week) {
         int d = 0;
         if (!ToInt(w, d)) return false;
@@ -127,26 +151,31 @@ std::unique_ptr<IPushMessage> PushMessageFactory::CreatePushMessage(std::string_
 // ---- the manager
 
 PushMesManager::Links& PushMesManager::links() {
+    CORV_HOTFIX_HOOK(PushMesManager::Links&, "__PushMesManager__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }
 
 void PushMesManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PushMesManager__Awake_Void__Delegate", this);
     _instance = this;
     pushMessage = PushMessageFactory::CreatePushMessage("Android");
 }
 
 void PushMesManager::Start() {
+    CORV_HOTFIX_HOOK(void, "__PushMesManager__Start_Void__Delegate", this);
     // An address learnt before the manager existed; later ones arrive by the update's callback.
     LoadPushContent();
 }
 
 void PushMesManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PushMesManager__OnDestroy_Void__Delegate", this);
     if (_instance == this) _instance = nullptr;
     engine::LogInfo("==>MyProject==>OnDestroy()");
 }
 
 void PushMesManager::OnApplicationPause(bool paused) {
+    CORV_HOTFIX_HOOK(void, "__PushMesManager__OnApplicationPause_Boolean_Void__Delegate", this, paused);
     if (paused) {
         PushMessages(0);
         PushMessages(int(PushMesType::ONCE));
@@ -156,6 +185,7 @@ void PushMesManager::OnApplicationPause(bool paused) {
 }
 
 void PushMesManager::LoadPushContent() {
+    CORV_HOTFIX_HOOK(void, "__PushMesManager__LoadPushContent_Void__Delegate", this);
     const std::string ip = links().assetIp ? links().assetIp() : std::string();
     if (ip.empty()) return;
     StartCoroutine(Load("http://" + ip + "/assetbundles_android/PushMesConfig.txt"));
@@ -178,6 +208,8 @@ engine::Routine PushMesManager::Load(std::string url) {
 }
 
 std::optional<PushMesManager::Parsed> PushMesManager::GetPlatformInfor(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::optional<PushMesManager::Parsed>,
+                     "__PushMesManager__GetPlatformInfor_String_Object__Delegate", nullptr, text);
     const std::vector<std::string> cells = Split(text, ",\r\n");
     const int count = std::max<int>(0, int(cells.size()) / PushMesInfor::Length - 1);
     Parsed out;
@@ -201,6 +233,7 @@ std::optional<PushMesManager::Parsed> PushMesManager::GetPlatformInfor(std::stri
 }
 
 void PushMesManager::PushMessages(int type) {
+    CORV_HOTFIX_HOOK(void, "__PushMesManager__PushMessages_Int32_Void__Delegate", this, type);
     if (!pushMessage) return;
     engine::LogInfo("==>PushMesManager==>PushMessages()");
     if (arr_pushMesInfor.empty()) {
@@ -223,6 +256,7 @@ void PushMesManager::PushMessages(int type) {
 }
 
 void PushMesManager::CleanAllPushAction() {
+    CORV_HOTFIX_HOOK(void, "__PushMesManager__CleanAllPushAction_Void__Delegate", this);
     if (!pushMessage) return;
     engine::LogInfo("==>PushMesManager==>CleanAllPushAction()");
     if (arr_pushMesInfor.empty()) {
@@ -246,6 +280,8 @@ void PushMesManager::CleanAllPushAction() {
 }
 
 std::string PushMesManager::ReportText(const std::string& platformSource, const std::string& str) {
+    CORV_HOTFIX_HOOK(std::string, "__PushMesManager__ReportText_String_String_String__Delegate", nullptr,
+                     platformSource, str);
     // Counted in characters, not bytes: a cut inside a character would leave broken text.
     auto starts = [](unsigned char c) { return (c & 0xC0) != 0x80; };
     size_t chars = 0, cut = str.size();
@@ -264,6 +300,7 @@ std::string PushMesManager::ReportText(const std::string& platformSource, const 
 }
 
 void PushMesManager::SendReport(const std::string& accName, int type, const std::string& str) {
+    CORV_HOTFIX_HOOK(void, "__PushMesManager__SendReport_String_Int32_String_Void__Delegate", this, accName, type, str);
     PlatformSdkManager* sdk = PlatformSdkManager::Instance();
     const std::string text = ReportText(sdk ? sdk->platformSource : std::string(), str);
     using engine::WebForm;

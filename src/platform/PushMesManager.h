@@ -11,6 +11,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 enum class PushMesType : int32_t { ONCE = 1, EVERY = 2, WEEKLY = 3 };
 
@@ -51,7 +52,7 @@ public:
                                    int minutes) override;
     bool NotificationMessageByWeek(int int_id, const std::vector<std::string>& week, const std::string& title,
                                    const std::string& content, int hour, int minutes) override;
-    void CleanAll() override {}
+    void CleanAll() override { CORV_HOTFIX_HOOK(void, "__PushMessage_Android__CleanAll_Void__Delegate", this); }
     void CleanPushMesById(int int_id) override;
     bool installObj = false;
 };
@@ -59,13 +60,15 @@ public:
 // Schedules nothing: it only works out the target times.
 class PushMessage_IOS : public IPushMessage {
 public:
-    void InitState() override {}
+    void InitState() override { CORV_HOTFIX_HOOK(void, "__PushMessage_IOS__InitState_Void__Delegate", this); }
     void NotificationMessageBySeconds(int, const std::string&, const std::string&, int) override;
     void NotificationMessageByDate(int, const std::string&, const std::string&, int, int) override;
     bool NotificationMessageByWeek(int, const std::vector<std::string>& week, const std::string&, const std::string&,
                                    int, int) override;
-    void CleanAll() override {}
-    void CleanPushMesById(int) override {}
+    void CleanAll() override { CORV_HOTFIX_HOOK(void, "__PushMessage_IOS__CleanAll_Void__Delegate", this); }
+    void CleanPushMesById(int arg0) override {
+        CORV_HOTFIX_HOOK(void, "__PushMessage_IOS__CleanPushMesById_Int32_Void__Delegate", this, arg0);
+    }
 };
 
 class PushMessageFactory {
@@ -82,7 +85,10 @@ public:
     };
     static Links& links();
 
-    static PushMesManager* Instance() { return _instance; }
+    static PushMesManager* Instance() {
+        CORV_HOTFIX_HOOK(PushMesManager*, "__PushMesManager__get_Instance_Object__Delegate", nullptr);
+        return _instance;
+    }
 
     void Awake() override;
     void Start() override;

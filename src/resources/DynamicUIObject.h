@@ -9,6 +9,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -40,7 +41,10 @@ public:
         full_ = [f = std::move(f)](int, const DynamicUIObject&, const std::string&) mutable { f(); };
     }
     explicit operator bool() const { return static_cast<bool>(full_); }
-    DynamicUILoadCallBack Take() && { return std::move(full_); }
+    DynamicUILoadCallBack Take() && {
+        CORV_HOTFIX_HOOK(DynamicUILoadCallBack, "__DynamicUILoaded__Take_Action__Delegate", this);
+        return std::move(full_);
+    }
 
 private:
     DynamicUILoadCallBack full_;

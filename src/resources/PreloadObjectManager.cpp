@@ -109,9 +109,13 @@ PreloadObjectManager::~PreloadObjectManager() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-PreloadObjectManager* PreloadObjectManager::Instance() { return gInstance; }
+PreloadObjectManager* PreloadObjectManager::Instance() {
+    CORV_HOTFIX_HOOK(PreloadObjectManager*, "__PreloadObjectManager__get_Instance_Object__Delegate", nullptr);
+    return gInstance;
+}
 
 void PreloadObjectManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PreloadObjectManager__Awake_Void__Delegate", this);
     if (gInstance && gInstance != this) {
         if (gInstance->objectCacheMgr) gInstance->objectCacheMgr->ClearAllCaches();
         gInstance->objectCacheMgr = nullptr;
@@ -136,6 +140,7 @@ void PreloadObjectManager::Awake() {
 }
 
 void PreloadObjectManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PreloadObjectManager__OnDestroy_Void__Delegate", this);
     preloadOver = false;
     if (objectCacheMgr && ObjectCacheManager::Instance() == objectCacheMgr) objectCacheMgr->ClearAllCaches();
     objectCacheMgr = nullptr;
@@ -145,14 +150,23 @@ void PreloadObjectManager::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-ObjectCacheManager* PreloadObjectManager::ObjectCacheManager_() const { return ObjectCacheManager::Instance(); }
-AssetBundles::AssetBundleManager* PreloadObjectManager::Assetbundmenew() const { return AssetBundleManager::Instance(); }
+ObjectCacheManager* PreloadObjectManager::ObjectCacheManager_() const {
+    CORV_HOTFIX_HOOK(ObjectCacheManager*, "__PreloadObjectManager__ObjectCacheManager__Object__Delegate", this);
+    return ObjectCacheManager::Instance();
+}
+AssetBundles::AssetBundleManager* PreloadObjectManager::Assetbundmenew() const {
+    CORV_HOTFIX_HOOK(AssetBundles::AssetBundleManager*,
+                     "__PreloadObjectManager__Assetbundmenew_AssetBundleManager__Delegate", this);
+    return AssetBundleManager::Instance();
+}
 
 void PreloadObjectManager::AddProgress(float add, const char* label) {
+    CORV_HOTFIX_HOOK(void, "__PreloadObjectManager__AddProgress_Single_String_Void__Delegate", this, add, label);
     if (UpdateManager* up = UpdateManager::Instance()) up->UpdateLoadResStep(add, label);
 }
 
 void PreloadObjectManager::ReportFailure(const std::string& reason) {
+    CORV_HOTFIX_HOOK(void, "__PreloadObjectManager__ReportFailure_String_Void__Delegate", this, reason);
     if (failureReported) return;
     failureReported = true;
     engine::LogError("preload cannot finish: " + reason);
@@ -210,6 +224,7 @@ engine::Routine PreloadObjectManager::_StartPreloadObject() {
 }
 
 void PreloadObjectManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__PreloadObjectManager__Update_Void__Delegate", this);
     if (preloadOver || !DataObj) return;
     if (!LoadCfgOver) {
         LoadConfigManager* cfg = LoadConfigManager::Instance();
@@ -552,6 +567,8 @@ std::shared_ptr<UIAtlas> PreloadObjectManager::GetPreloadUI(const std::string& a
 }
 
 std::shared_ptr<engine::Shader> PreloadObjectManager::GetShaderByType(int type) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<engine::Shader>, "__PreloadObjectManager__GetShaderByType_Int32_Object__Delegate",
+                     this, type);
     auto it = allShader.find(type);
     return it == allShader.end() ? nullptr : it->second;
 }

@@ -15,6 +15,9 @@ common::ObjectPool<GameErrorData>& Pool() {
 
 GameErrorData* GameErrorData::Allocat(GameEoorrEnum kind, std::string titleName, std::string descName,
                                       float sustainTime, bool isHasContinue) {
+    CORV_HOTFIX_HOOK(GameErrorData*,
+                     "__GameErrorData__Allocat_GameEoorrEnum_String_String_Single_Boolean_GameErrorData__Delegate",
+                     nullptr, kind, titleName, descName, sustainTime, isHasContinue);
     GameErrorData* d = Pool().Take();
     d->EoorrEnum = kind;
     d->TitleName = std::move(titleName);
@@ -27,6 +30,7 @@ GameErrorData* GameErrorData::Allocat(GameEoorrEnum kind, std::string titleName,
 }
 
 void GameErrorData::Release(GameErrorData* record) {
+    CORV_HOTFIX_HOOK(void, "__GameErrorData__Release_GameErrorData_Void__Delegate", nullptr, record);
     if (!record) return;
     record->TitleName.clear();
     record->DescName.clear();

@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Transform;
@@ -29,7 +30,10 @@ public:
     ~GameServices() override;
 
     // The single game manager, or null before creation and after destruction.
-    static GameServices* Instance() { return instance_; }
+    static GameServices* Instance() {
+        CORV_HOTFIX_HOOK(GameServices*, "__GameServices__get_Instance_GameServices__Delegate", nullptr);
+        return instance_;
+    }
 
     static inline bool AssetbundleNewInitialized = false;
     // Owned by the game manager; null while there is none.
@@ -65,7 +69,10 @@ public:
     // The role-scene manager sets it to its panel parent.
     engine::Ref<engine::Transform> UIPanelRoot;
 
-    bool IsPowerSavingMode() const { return isPowerSavingMode_; }
+    bool IsPowerSavingMode() const {
+        CORV_HOTFIX_HOOK(bool, "__GameServices__IsPowerSavingMode_Boolean__Delegate", this);
+        return isPowerSavingMode_;
+    }
     void SetIsPowerSavingMode(bool value);
     // Lets go of the caches that only the left map relied on.
     virtual void ReleaseMapCacheMemory() = 0;

@@ -35,11 +35,18 @@ std::shared_ptr<EmptyGameStepStatParams> EmptyGameStepStatParams::Allocate() {
 }
 
 void EmptyGameStepStatParams::Release(EmptyGameStepStatParams* rins) {
+    CORV_HOTFIX_HOOK(void, "__EmptyGameStepStatParams__Release_EmptyGameStepStatParams_Void__Delegate", nullptr, rins);
     if (rins) Pool<EmptyGameStepStatParams>().GiveBack(rins);
 }
 
-int EmptyGameStepStatParams::PoolSize() { return Pool<EmptyGameStepStatParams>().Size(); }
-int EmptyGameStepStatParams::PoolCountOut() { return Pool<EmptyGameStepStatParams>().CountOut(); }
+int EmptyGameStepStatParams::PoolSize() {
+    CORV_HOTFIX_HOOK(int, "__EmptyGameStepStatParams__PoolSize_Int32__Delegate", nullptr);
+    return Pool<EmptyGameStepStatParams>().Size();
+}
+int EmptyGameStepStatParams::PoolCountOut() {
+    CORV_HOTFIX_HOOK(int, "__EmptyGameStepStatParams__PoolCountOut_Int32__Delegate", nullptr);
+    return Pool<EmptyGameStepStatParams>().CountOut();
+}
 
 std::shared_ptr<ChangeMapStateParam> ChangeMapStateParam::Allocate(int mapId) {
     CORV_HOTFIX_HOOK(std::shared_ptr<ChangeMapStateParam>,
@@ -56,5 +63,11 @@ void ChangeMapStateParam::Release(ChangeMapStateParam* rins) {
     Pool<ChangeMapStateParam>().GiveBack(rins);
 }
 
-int ChangeMapStateParam::PoolSize() { return Pool<ChangeMapStateParam>().Size(); }
-int ChangeMapStateParam::PoolCountOut() { return Pool<ChangeMapStateParam>().CountOut(); }
+int ChangeMapStateParam::PoolSize() {
+    CORV_HOTFIX_HOOK(int, "__ChangeMapStateParam__PoolSize_Int32__Delegate", nullptr);
+    return Pool<ChangeMapStateParam>().Size();
+}
+int ChangeMapStateParam::PoolCountOut() {
+    CORV_HOTFIX_HOOK(int, "__ChangeMapStateParam__PoolCountOut_Int32__Delegate", nullptr);
+    return Pool<ChangeMapStateParam>().CountOut();
+}

@@ -1,5 +1,9 @@
 #include "session/GameSteps.h"
 
+#include "hotfix/Hook.h"
 #include "session/GameServices.h"
 
-GameSteps* GameSteps::Current() { return GameServices::GameStep; }
+GameSteps* GameSteps::Current() {
+    CORV_HOTFIX_HOOK(GameSteps*, "__GameSteps__Current_GameSteps__Delegate", nullptr);
+    return GameServices::GameStep;
+}

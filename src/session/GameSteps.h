@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "hotfix/Hook.h"
 #include "session/GameStepInfo.h"
 #include "session/GameStepStateParam.h"
 
@@ -31,7 +32,10 @@ public:
 
     // Asks for a change to the target step; a refused change does nothing and keeps param.
     virtual void ChangeGameStep(eGameStep step, std::shared_ptr<GameStepStateParam> param) = 0;
-    void ChangeGameStep(eGameStep step) { ChangeGameStep(step, EmptyGameStepStatParams::Allocate()); }
+    void ChangeGameStep(eGameStep step) {
+        CORV_HOTFIX_HOOK(void, "__GameSteps__ChangeGameStep_Object_Void__Delegate", this, step);
+        ChangeGameStep(step, EmptyGameStepStatParams::Allocate());
+    }
     virtual void SetMapChangeOverCallBack(MapChangeOver callback) = 0;
     virtual void CloseAllUIPanel() = 0;
 

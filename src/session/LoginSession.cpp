@@ -55,7 +55,10 @@ LoginSession::~LoginSession() {
     if (m_database && LoadConfigManager::languageDatabase == m_database.get()) LoadConfigManager::languageDatabase = nullptr;
 }
 
-std::string LoginSession::AssetIp() { return engine::Settings::GetString(kAssetIpKey, ""); }
+std::string LoginSession::AssetIp() {
+    CORV_HOTFIX_HOOK(std::string, "__SystemManager__AssetIp_String__Delegate", nullptr);
+    return engine::Settings::GetString(kAssetIpKey, "");
+}
 
 DataBase* LoginSession::database() {
     CORV_HOTFIX_HOOK(DataBase*, "__SystemManager__get_database_DataBase__Delegate", nullptr);
@@ -63,6 +66,7 @@ DataBase* LoginSession::database() {
 }
 
 void LoginSession::ClearDatabase() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__ClearDatabase_Void__Delegate", nullptr);
     if (!instance) return;
     if (instance->m_database && LoadConfigManager::languageDatabase == instance->m_database.get())
         LoadConfigManager::languageDatabase = nullptr;
@@ -70,11 +74,13 @@ void LoginSession::ClearDatabase() {
 }
 
 LoginSession::Links& LoginSession::links() {
+    CORV_HOTFIX_HOOK(LoginSession::Links&, "__SystemManager__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }
 
 void LoginSession::EnterServer(const Json& data) {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__EnterServer_Object_Void__Delegate", nullptr, &data);
     if (!links().enterServer) {
         engine::LogError("EnterServer: no system manager to enter the server");
         return;
@@ -100,6 +106,7 @@ Json FirstWhere(const char* key, int64_t value) {
 }  // namespace
 
 bool LoginSession::BuildServerTables(const Json& reply) {
+    CORV_HOTFIX_HOOK(bool, "__SystemManager__BuildServerTables_Object_Boolean__Delegate", this, &reply);
     serverData = reply;
     serverList.clear();
     userList.Clear();
@@ -148,6 +155,7 @@ bool LoginSession::BuildServerTables(const Json& reply) {
 }
 
 void LoginSession::ReadAccountFacts(const Json& reply) {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__ReadAccountFacts_Object_Void__Delegate", this, &reply);
     isAdult = int32_t(IntField(reply, "adult"));
     Username = TextField(reply, "account");
 }

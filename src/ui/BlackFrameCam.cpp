@@ -10,6 +10,7 @@ CORV_TYPE(BlackFrameCam, engine::Behaviour);
 void BlackFrameCam::Awake() { CORV_HOTFIX_HOOK(void, "__BlackFrameCam__Awake_Void__Delegate", this); }
 
 void BlackFrameCam::Setup(int screenWidth, int screenHeight) {
+    CORV_HOTFIX_HOOK(void, "__BlackFrameCam__Setup_Int32_Int32_Void__Delegate", nullptr, screenWidth, screenHeight);
     DevelopWidth = 1280;
     DevelopHeigh = 720;
     DevelopRate = DevelopHeigh / DevelopWidth;
@@ -23,6 +24,7 @@ void BlackFrameCam::Setup(int screenWidth, int screenHeight) {
 }
 
 void BlackFrameCam::EnsureSetup() {
+    CORV_HOTFIX_HOOK(void, "__BlackFrameCam__EnsureSetup_Void__Delegate", nullptr);
     if (!setUp_) Setup(engine::Device::ScreenWidth(), engine::Device::ScreenHeight());
 }
 

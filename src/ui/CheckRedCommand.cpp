@@ -16,5 +16,6 @@ bool CheckRedCommand::CheckCondition(AppType tp) {
 void CheckRedCommand::Excute() { CORV_HOTFIX_HOOK(void, "__CheckRedCommand__Excute_Void__Delegate", this); }
 
 void CheckRedCommand::SendTest(std::function<bool()> test) const {
+    CORV_HOTFIX_HOOK(void, "__CheckRedCommand__SendTest_Func_Void__Delegate", this, test);
     PostUi(kSetRedPoint, appType, std::move(test));
 }

@@ -32,7 +32,10 @@ struct DataTest {
     DataRedCheckCommond::Source source;
     DataRedCheckCommond::Rule rule;
 
-    std::string_view Field() const { return {field, size}; }
+    std::string_view Field() const {
+        CORV_HOTFIX_HOOK(std::string_view, "__DataTest__Field_String__Delegate", this);
+        return {field, size};
+    }
 };
 static_assert(sizeof(DataTest) <= 16 && std::is_trivially_copyable_v<DataTest>);
 
@@ -43,7 +46,10 @@ PadData_base* DataOf(std::string_view field, DataRedCheckCommond::Source source)
 
 }  // namespace
 
-PadData_base* DataRedCheckCommond::Data() const { return DataOf(field_, source_); }
+PadData_base* DataRedCheckCommond::Data() const {
+    CORV_HOTFIX_HOOK(PadData_base*, "__DataRedCheckCommond__Data_Object__Delegate", this);
+    return DataOf(field_, source_);
+}
 
 void DataRedCheckCommond::Excute() {
     CORV_HOTFIX_HOOK(void, "__DataRedCheckCommond__Excute_Void__Delegate", this);

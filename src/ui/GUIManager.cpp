@@ -120,7 +120,10 @@ GUIManager::~GUIManager() {
     if (s_instacne == this) s_instacne = nullptr;
 }
 
-void GUIManager::ClearTemplateCache() { TemplateCache().clear(); }
+void GUIManager::ClearTemplateCache() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__ClearTemplateCache_Void__Delegate", nullptr);
+    TemplateCache().clear();
+}
 
 void GUIManager::Awake() {
     CORV_HOTFIX_HOOK(void, "__GUIManager__Awake_Void__Delegate", this);
@@ -315,15 +318,22 @@ C* FindCalls(engine::GameObject* go) {
 }  // namespace
 
 engine::Ref<engine::GameObject> GUIManager::TitleShowObject() {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__GUIManager__TitleShowObject_GameObject__Delegate", this);
     if (!titleShow && _MainGUIPanel) {
         if (engine::Ref<engine::Transform> t = _MainGUIPanel->transform()->Find("TitleShow")) titleShow = t->gameObject();
     }
     return titleShow;
 }
 
-TitleShowCalls* GUIManager::TitleDisplay() { return FindCalls<TitleShowCalls>(TitleShowObject().get()); }
+TitleShowCalls* GUIManager::TitleDisplay() {
+    CORV_HOTFIX_HOOK(TitleShowCalls*, "__GUIManager__TitleDisplay_Object__Delegate", this);
+    return FindCalls<TitleShowCalls>(TitleShowObject().get());
+}
 
-SkillPadCalls* GUIManager::SkillPad() const { return dynamic_cast<SkillPadCalls*>(_MainGUIPanel.get()); }
+SkillPadCalls* GUIManager::SkillPad() const {
+    CORV_HOTFIX_HOOK(SkillPadCalls*, "__GUIManager__SkillPad_Object__Delegate", this);
+    return dynamic_cast<SkillPadCalls*>(_MainGUIPanel.get());
+}
 
 int GUIManager::GetSKillPosBySkid(int skillID) {
     CORV_HOTFIX_HOOK(int, "__GUIManager__GetSKillPosBySkid_Int32_Int32__Delegate", this, skillID);
@@ -441,6 +451,9 @@ void GUIManager::OnUIEvent(const std::string& text, const std::string& p1, const
 
 engine::Ref<engine::GameObject> GUIManager::LoadPrefebObj(const std::string& file, const std::string& name,
                                                           engine::Ref<engine::Transform> parent, bool underParent) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__GUIManager__LoadPrefebObj_String_String_Object_Boolean_GameObject__Delegate", this, file, name,
+                     parent, underParent);
     try {
         std::shared_ptr<const engine::Template> t = PackageTemplate(file);
         if (!t) return {};
@@ -457,6 +470,7 @@ engine::Ref<engine::GameObject> GUIManager::LoadPrefebObj(const std::string& fil
 }
 
 PadBase* GUIManager::MakeTutorial() {
+    CORV_HOTFIX_HOOK(PadBase*, "__GUIManager__MakeTutorial_Object__Delegate", this);
     if (!_pad_Tutorial) {
         _pad_Tutorial = LoadPrefeb<PadBase>("Pad_Tutorial");
         if (!_pad_Tutorial) engine::LogError("GUIManager: the guide panel template Pad_Tutorial did not load");
@@ -465,6 +479,7 @@ PadBase* GUIManager::MakeTutorial() {
 }
 
 void GUIManager::OpenPadFromBundle(const std::string& path, std::function<void(engine::Ref<PadBase>)> done) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__OpenPadFromBundle_String_Action_Void__Delegate", this, path, done);
     ILH::GeneralPadManager::OpenPad(
         path, [done = std::move(done)](engine::Ref<engine::Behaviour> b) { if (done) done(b.as<PadBase>()); }, false);
 }

@@ -53,13 +53,20 @@ public:
     void HandleDestroy() override;
 
     // --- cache ---
-    int CacheMaxCount() const { return _cacheMaxCount; }
+    int CacheMaxCount() const {
+        CORV_HOTFIX_HOOK(int, "__GUIManager__CacheMaxCount_Int32__Delegate", this);
+        return _cacheMaxCount;
+    }
     void SetCachePanelCount(int count);
     void AddCache(engine::Ref<engine::GameObject> go);
     void DestroyFirstPad();
     void ClearAllTextureCache();
     void CountGoNum();
-    const std::vector<engine::Ref<engine::GameObject>>& cachePanels() const { return _cachePanel; }
+    const std::vector<engine::Ref<engine::GameObject>>& cachePanels() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<engine::GameObject>>&,
+                         "__GUIManager__cachePanels_List__Delegate", this);
+        return _cachePanel;
+    }
 
     // --- lookups ---
     engine::Ref<engine::GameObject> GetPanelObj(const std::string& panelName);

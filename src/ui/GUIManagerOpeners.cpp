@@ -247,6 +247,8 @@ const H& As(CorvEventFrame::MsgBase& msg) {
 }  // namespace
 
 std::vector<std::pair<std::string_view, std::string_view>> GUIManager::OpenerTemplates() {
+    using Result = std::vector<std::pair<std::string_view, std::string_view>>;
+    CORV_HOTFIX_HOOK(Result, "__GUIManager__OpenerTemplates_List__Delegate", nullptr);
     std::vector<std::pair<std::string_view, std::string_view>> out;
     for (const OpenerSpec& s : kOpeners) out.emplace_back(s.opener, s.templateName);
     return out;
@@ -254,6 +256,8 @@ std::vector<std::pair<std::string_view, std::string_view>> GUIManager::OpenerTem
 
 void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, std::function<void()> doneAct,
                            PadConst::OpenUiType openType, int showType, int cid) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__RunOpener_String_Boolean_Boolean_Action_Object_Int32_Int32_Void__Delegate",
+                     this, opener, isShow, needback, doneAct, openType, showType, cid);
     const OpenerSpec* entry = FindOpener(opener);
     if (!entry) {
         engine::LogError(fmt::format("No panel opener {}", opener));
@@ -335,6 +339,7 @@ bool GUIManager::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void GUIManager::DispatchGuiMessage(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__DispatchGuiMessage_MsgBase_Void__Delegate", this, &msg);
     if (!OnBeforeProcessEvent(msg)) return;
     const uint16_t id = msg.msgId;
     for (const GuiMessageRow& row : kGuiMessages) {
@@ -433,6 +438,8 @@ void GUIManager::DispatchGuiMessage(CorvEventFrame::MsgBase& msg) {
 
 void GUIManager::OnShowPadElfPredict(bool show, bool needback, std::function<void()> action,
                                      PadConst::OpenUiType openType) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__OnShowPadElfPredict_Boolean_Boolean_Action_Object_Void__Delegate", this, show,
+                     needback, action, openType);
     PadBase* elf = _pad_ElfPredict.get();
     if (show && elf && elf->IsShow()) {
         // Already open: refresh the state instead of opening again.

@@ -93,6 +93,7 @@ void GuiModelBag::InitGuiModelBag() {
 // ---------------------------------------------------------------- spawning
 
 bool GuiModelBag::CheckNeedRespawnModel(int job, int sex) {
+    CORV_HOTFIX_HOOK(bool, "__GuiModelBag__CheckNeedRespawnModel_Int32_Int32_Boolean__Delegate", this, job, sex);
     const int id = CharacterGene::GetModelByJobAndSex(job, sex);
     if (_showbaseModelID != 0 && _showbaseModelID == id) return false;
     DestroyOld();
@@ -153,6 +154,7 @@ void GuiModelBag::SpawnGuiCharModel(const ModelEquipInfo& equipinfo, float scale
 }
 
 void GuiModelBag::OnBaseModelFailed(int modelId) {
+    CORV_HOTFIX_HOOK(void, "__GuiModelBag__OnBaseModelFailed_Int32_Void__Delegate", this, modelId);
     // Back to empty (the loader has logged why): the bag does not claim a model that will never
     // arrive, and the next spawn of that model tries again.
     if (_showbaseModelID != modelId || BaseModel) return;
@@ -160,6 +162,8 @@ void GuiModelBag::OnBaseModelFailed(int modelId) {
 }
 
 void GuiModelBag::LoadCharBaseModelSuccess(int guid, engine::Ref<engine::GameObject> go, const std::string& bindpoint) {
+    CORV_HOTFIX_HOOK(void, "__GuiModelBag__LoadCharBaseModelSuccess_Int32_GameObject_String_Void__Delegate", this, guid,
+                     go, bindpoint);
     modelGuid = guid;
     modelBindPoint = bindpoint;
     BaseModel = go;
@@ -247,6 +251,7 @@ void GuiModelBag::SpawnNuiModel(engine::Ref<engine::Transform> parent, const T_b
 }
 
 void GuiModelBag::ModelInitialed() {
+    CORV_HOTFIX_HOOK(void, "__GuiModelBag__ModelInitialed_Void__Delegate", this);
     if (!BaseModel) return;
     engine::Transform& t = BaseModel->transformRef();
     t.SetParent(modelParent, false);
@@ -262,6 +267,8 @@ void GuiModelBag::ModelInitialed() {
 // ---------------------------------------------------------------- parts
 
 void GuiModelBag::ChangeEquip(int current, int newstyle, bool isqorx) {
+    CORV_HOTFIX_HOOK(void, "__GuiModelBag__ChangeEquip_Int32_Int32_Boolean_Void__Delegate", this, current, newstyle,
+                     isqorx);
     if (!BaseModel || !characterGene || current == newstyle) return;
     if (current != 0) characterGene->RemoveModelPart(current);
     engine::Ref<GuiModelBag> self(this);
@@ -361,7 +368,10 @@ void GuiModelBag::CreateShadow(float radius, int rot, int posy, int anglexy, int
         });
 }
 
-void GuiModelBag::StandardShadow() { CreateShadow(_showShadowStyle, 45, int(_showLocalPosY), 350, 150); }
+void GuiModelBag::StandardShadow() {
+    CORV_HOTFIX_HOOK(void, "__GuiModelBag__StandardShadow_Void__Delegate", this);
+    CreateShadow(_showShadowStyle, 45, int(_showLocalPosY), 350, 150);
+}
 
 void GuiModelBag::RemoveShadow() {
     CORV_HOTFIX_HOOK(void, "__GuiModelBag__RemoveShadow_Void__Delegate", this);
@@ -372,6 +382,7 @@ void GuiModelBag::RemoveShadow() {
 }
 
 void GuiModelBag::DestroyUIEffect() {
+    CORV_HOTFIX_HOOK(void, "__GuiModelBag__DestroyUIEffect_Void__Delegate", this);
     if (guiParticleGuid == 0) return;
     if (PadHost::DestroyEffect) PadHost::DestroyEffect(guiParticleGuid);
     guiParticleGuid = 0;
@@ -417,6 +428,7 @@ bool GuiModelBag::GetCacheParentPanel() {
 }
 
 bool GuiModelBag::GetLastDrawCall(int& renderQueue) const {
+    CORV_HOTFIX_HOOK(bool, "__GuiModelBag__GetLastDrawCall_Int32_Boolean__Delegate", this, renderQueue);
     bool found = false;
     for (const auto& dc : UIDrawCall::activeList()) {
         if (dc && dc->panel == cacheParentPanel) {
@@ -580,6 +592,7 @@ void GuiModelBag::ShowLoadEquipParticle(bool isShow) {
 // ---------------------------------------------------------------- removal
 
 void GuiModelBag::RemoveParts(bool clearStyles) {
+    CORV_HOTFIX_HOOK(void, "__GuiModelBag__RemoveParts_Boolean_Void__Delegate", this, clearStyles);
     int* styles[] = {&_showWeaponStyle, &_showClothStyle, &_showWingsStyle, &_showDunStyle,
                      &_showToufaStyle,  &_showTailStyle,  &_showGloveStyle, &_showWarSoule};
     for (int* s : styles) {

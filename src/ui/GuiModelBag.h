@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/ModelEquipInfo.h"
 
 class BodyBindTransform;
@@ -80,7 +81,10 @@ public:
     // Shows or hides the node of one bind point of a model (an effect hung there).
     void SetShowParticle(engine::Ref<BodyBindTransform> bind, const std::string& binds, bool isShow);
     engine::Ref<engine::Animator> SetModelParent(engine::Ref<engine::Transform> par);
-    engine::Ref<engine::Transform> GetModelParent() const { return modelParent; }
+    engine::Ref<engine::Transform> GetModelParent() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__GuiModelBag__GetModelParent_Object__Delegate", this);
+        return modelParent;
+    }
     void LoadRoleEffectNoBc(int style);
     void DestroyOld();
     void DestoryAll();

@@ -205,7 +205,10 @@ engine::Routine ConditionDelay(engine::Ref<engine::GameObject> go, bool watchGo,
 PadBase::PadBase() = default;
 PadBase::~PadBase() = default;
 
-const std::string& PadBase::padName() const { return gameObject()->name(); }
+const std::string& PadBase::padName() const {
+    CORV_HOTFIX_HOOK(const std::string&, "__PadBase__padName_String__Delegate", this);
+    return gameObject()->name();
+}
 
 // ---------------------------------------------------------------- virtual hooks
 
@@ -434,11 +437,13 @@ void PadBase::ShowPadFun(bool isShow) {
 }
 
 void PadBase::SendShowMainGuiParts(bool show, const std::vector<int>* parts) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__SendShowMainGuiParts_Boolean_List_Void__Delegate", nullptr, show, parts);
     // The part list travels as a pointer: delivery is synchronous and null means "all parts".
     PostUi(kShowMainGuiParts, show, parts);
 }
 
 void PadBase::SendSetHeadMenu(bool show) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__SendSetHeadMenu_Boolean_Void__Delegate", nullptr, show);
     PostUi(kSetHeadMenu, show);
 }
 
@@ -511,6 +516,7 @@ void PadBase::DoGuild() {
 }
 
 int PadBase::SceneCullingMask(bool showEffectOnModel) {
+    CORV_HOTFIX_HOOK(int, "__PadBase__SceneCullingMask_Boolean_Int32__Delegate", nullptr, showEffectOnModel);
     uint32_t mask = ~0u & ~(1u << 23) & ~(1u << 27);
     if (!showEffectOnModel) mask &= ~(1u << 16);
     return int(mask);
@@ -656,6 +662,7 @@ void PadBase::RefreshCurPad() {
 }
 
 void PadBase::ResetStatics() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__ResetStatics_Void__Delegate", nullptr);
     EmptyBackStack();
     HasCallBack = false;
     IsNpcClosePanel = false;
@@ -693,11 +700,14 @@ void PadBase::DelayAction(KrellActionUtils::YieldDelay yieldDelay, std::function
 }
 
 void PadBase::DelayActionSeconds(float seconds, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DelayActionSeconds_Single_Action_Void__Delegate", this, seconds, action);
     DelayAction(engine::WaitForSeconds{seconds}, std::move(action));
 }
 
 void PadBase::DelayActionSeconds(float seconds, std::function<void()> inTimeAction,
                                  std::function<void()> onTimeAction) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DelayActionSeconds_Single_Action_Action_Void__Delegate", this, seconds,
+                     inTimeAction, onTimeAction);
     DelayAction(engine::WaitForSeconds{seconds}, std::move(inTimeAction), std::move(onTimeAction));
 }
 
@@ -715,6 +725,7 @@ void PadBase::DelayAction(engine::Ref<engine::GameObject> go, std::function<bool
 // ---------------------------------------------------------------- resources
 
 void PadBase::GuideCheck() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__GuideCheck_Void__Delegate", this);
     GUIManager* ui = GUIManager::Instance();
     if (!ui || !PadHost::CurrentGuideAllowedPanels) return;
     PadBase* tutorial = ui->_pad_Tutorial.get();
@@ -844,12 +855,14 @@ engine::Routine PadBase::WatchLoad(engine::Ref<PadBase> self, int generation,
 }
 
 void PadBase::OnResourceLoaded(int generation) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__OnResourceLoaded_Int32_Void__Delegate", this, generation);
     if (generation != loadGeneration_ || !isLoading) return;
     ++loadCompleted_;
     FinishOrFail();
 }
 
 void PadBase::OnResourceFailed(int generation, const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__OnResourceFailed_Int32_String_Void__Delegate", this, generation, name);
     if (generation != loadGeneration_ || !isLoading) return;
     loadFailed_.push_back(name);
     ++loadCompleted_;
@@ -857,6 +870,7 @@ void PadBase::OnResourceFailed(int generation, const std::string& name) {
 }
 
 void PadBase::FinishOrFail() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__FinishOrFail_Void__Delegate", this);
     if (!isLoading) return;
     if (loadCompleted_ < loadExpected_) {
         // A background download that failed after its retries leaves its loads unanswered: the
@@ -952,6 +966,7 @@ std::shared_ptr<UIAtlas> PadBase::GetSelfUIAtlas(const std::string& aName) const
 }
 
 void PadBase::RememberPrefab(const std::string& key) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__RememberPrefab_String_Void__Delegate", this, key);
     if (std::find(_unloadPrefabListByCodeCreateDic.begin(), _unloadPrefabListByCodeCreateDic.end(), key) ==
         _unloadPrefabListByCodeCreateDic.end())
         _unloadPrefabListByCodeCreateDic.push_back(key);
@@ -975,6 +990,7 @@ void PadBase::CountGoNum() {
 }
 
 size_t PadBase::CountNodes(engine::GameObject& root) {
+    CORV_HOTFIX_HOOK(size_t, "__PadBase__CountNodes_GameObject_Int32__Delegate", nullptr, &root);
     size_t n = 0;
     root.VisitTree(true, [&](engine::Component& c) {
         if (dynamic_cast<engine::Transform*>(&c)) ++n;

@@ -15,6 +15,7 @@
 #include "common/KrellActionUtils.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadConst.h"
 #include "world/entity/CacheExtralTransform.h"
 
@@ -85,7 +86,7 @@ public:
     void PushCallBack(const std::string& url, PadConst::OpenUiType type);
     void PopCallBack();
     void InitExtralData();
-    virtual void OnUnload() {}
+    virtual void OnUnload() { CORV_HOTFIX_HOOK(void, "__PadBase__OnUnload_Void__Delegate", this); }
     void BaseCheckRedPoint();
     virtual bool NeedCheckSelfRedPoint();
 
@@ -134,10 +135,19 @@ public:
     static void RefreshCurPad();
     static bool CheckHasCallbackUrl(const std::string& url);
     static bool CheckContainsCallbackUrl(const std::string& url);
-    static bool IsAutoDisable() { return isAutoDisable; }
-    static void SetIsAutoDisable(bool v) { isAutoDisable = v; }
+    static bool IsAutoDisable() {
+        CORV_HOTFIX_HOOK(bool, "__PadBase__IsAutoDisable_Boolean__Delegate", nullptr);
+        return isAutoDisable;
+    }
+    static void SetIsAutoDisable(bool v) {
+        CORV_HOTFIX_HOOK(void, "__PadBase__SetIsAutoDisable_Boolean_Void__Delegate", nullptr, v);
+        isAutoDisable = v;
+    }
     // The panels now shown, in the order they were shown; destroyed entries count as absent.
-    static std::vector<engine::Ref<PadBase>>& ActivePads() { return activePadBaseList; }
+    static std::vector<engine::Ref<PadBase>>& ActivePads() {
+        CORV_HOTFIX_HOOK(std::vector<engine::Ref<PadBase>>&, "__PadBase__ActivePads_List__Delegate", nullptr);
+        return activePadBaseList;
+    }
     // Clears every static list and flag (leaving the map step, tests).
     static void ResetStatics();
 
@@ -182,9 +192,15 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _rankedPages;
 
     // --- depth, tabs, red dots, mask ---
-    int Depth() const { return _depth; }
+    int Depth() const {
+        CORV_HOTFIX_HOOK(int, "__PadBase__Depth_Int32__Delegate", this);
+        return _depth;
+    }
     void SetDepth(int value);
-    bool IsFixationDepth() const { return _isFixationDepth; }
+    bool IsFixationDepth() const {
+        CORV_HOTFIX_HOOK(bool, "__PadBase__IsFixationDepth_Boolean__Delegate", this);
+        return _isFixationDepth;
+    }
     // Sets go's root panel to adjustment keeping nested offsets (1), or shifts every widget
     // under a panel-less go by it (2); 0 without an object.
     static int AdjustDepth(engine::Ref<engine::GameObject> go, int adjustment);

@@ -48,6 +48,7 @@ int PadBase::AdjustDepth(engine::Ref<engine::GameObject> go, int adjustment) {
 }
 
 void PadBase::RankNewPage(engine::Ref<engine::GameObject> page) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__RankNewPage_GameObject_Void__Delegate", nullptr, page);
     if (!page) return;
     const engine::Transform* parent = page->transformRef().parentPtr();
     engine::Ref<PadBase> pad = parent ? parent->owner()->GetComponentInParent<PadBase>() : engine::Ref<PadBase>();
@@ -152,6 +153,7 @@ void PadBase::CloseChildPanel(engine::Ref<engine::GameObject> go) {
 }
 
 void PadBase::CloseOnTap(std::string_view path) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__CloseOnTap_String_Void__Delegate", this, path);
     engine::Ref<engine::Transform> button = gameObject()->transform()->Find(path);
     if (!button) {
         engine::LogErrorF("{}: no close button {} in its template", gameObject()->name(), path);

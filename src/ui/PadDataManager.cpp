@@ -110,16 +110,25 @@ void MakeAll(bool keepKept) {
 }  // namespace
 
 const PadDataManager::FieldSpec* PadDataManager::Find(std::string_view field) {
+    CORV_HOTFIX_HOOK(const PadDataManager::FieldSpec*, "__PadDataManager__Find_String_FieldSpec__Delegate", nullptr,
+                     field);
     for (const FieldSpec& f : kFields)
         if (f.field == field) return &f;
     return nullptr;
 }
 
-size_t PadDataManager::FieldCount() { return std::size(kFields); }
+size_t PadDataManager::FieldCount() {
+    CORV_HOTFIX_HOOK(size_t, "__PadDataManager__FieldCount_Int32__Delegate", nullptr);
+    return std::size(kFields);
+}
 
-std::span<const PadDataManager::FieldSpec> PadDataManager::Fields() { return kFields; }
+std::span<const PadDataManager::FieldSpec> PadDataManager::Fields() {
+    CORV_HOTFIX_HOOK(std::span<const PadDataManager::FieldSpec>, "__PadDataManager__Fields_List__Delegate", nullptr);
+    return kFields;
+}
 
 PadData_base* PadDataManager::Get(std::string_view field) {
+    CORV_HOTFIX_HOOK(PadData_base*, "__PadDataManager__Get_String_Object__Delegate", nullptr, field);
     if (!S().made) MakeAll(false);
     for (size_t i = 0; i < std::size(kFields); ++i)
         if (kFields[i].field == field) {
@@ -136,6 +145,7 @@ void PadDataManager::Dispos() {
 }
 
 void PadDataManager::DisposReached() {
+    CORV_HOTFIX_HOOK(void, "__PadDataManager__DisposReached_Void__Delegate", nullptr);
     State& s = S();
     if (!s.made) return;
     for (size_t i = 0; i < std::size(kFields); ++i) {
@@ -151,6 +161,7 @@ void PadDataManager::DisposAll() {
 }
 
 void PadDataManager::RegisterFactory(std::string_view field, Factory factory) {
+    CORV_HOTFIX_HOOK(void, "__PadDataManager__RegisterFactory_String_Func_Void__Delegate", nullptr, field, factory);
     // Runs at start-up from the features' registrations; objects made later use it.
     S().factories[std::string(field)] = std::move(factory);
 }

@@ -1,15 +1,18 @@
 #include "ui/PadHost.h"
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "hotfix/Hook.h"
 #include "ui/MainGuiEvents.h"
 
 void PadHost::SetIsShowApp(bool v) {
+    CORV_HOTFIX_HOOK(void, "__PadHost__SetIsShowApp_Boolean_Void__Delegate", nullptr, v);
     IsShowApp = v;
     if (v) return;
     PostUi(MainGuiEvents::ShowAppHead);
 }
 
 void PadHost::Reset() {
+    CORV_HOTFIX_HOOK(void, "__PadHost__Reset_Void__Delegate", nullptr);
     PlayUISound = {};
     CheckInInstance = {};
     HeadMenuIsShow = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadConst.h"
 
 class UIAtlas;
@@ -78,6 +79,7 @@ public:
         return *this;
     }
     void Set(ByText byText, ById byId) {
+        CORV_HOTFIX_HOOK(void, "__PadLinkHook__Set_Func_Func_Void__Delegate", this, byText, byId);
         byText_ = std::move(byText);
         byId_ = std::move(byId);
     }
@@ -194,6 +196,7 @@ struct PadHost {
     // The role's facts now (the role record's); when set, CurrentPlayer refreshes Player from it.
     static inline std::function<PlayerFacts()> ReadPlayer;
     static const PlayerFacts& CurrentPlayer() {
+        CORV_HOTFIX_HOOK(const PlayerFacts&, "__PadHost__CurrentPlayer_Object__Delegate", nullptr);
         if (ReadPlayer) Player = ReadPlayer();
         return Player;
     }

@@ -62,7 +62,10 @@ void PageBase::InitExtralData() {
     for (const CacheExtralTransform& e : ExtralTransforms) CacheExtralTransforms.try_emplace(e.Name, e);
 }
 
-bool PageBase::IsShow() const { return gameObject() && gameObject()->activeSelf(); }
+bool PageBase::IsShow() const {
+    CORV_HOTFIX_HOOK(bool, "__PageBase__IsShow_Boolean__Delegate", this);
+    return gameObject() && gameObject()->activeSelf();
+}
 
 void PageBase::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__PageBase__ShowPage_Boolean_Void__Delegate", this, isShow);
@@ -125,6 +128,7 @@ void PageBase::LoadResource(std::function<void()> act) {
 }
 
 void PageBase::Step(const std::shared_ptr<LoadState>& s) {
+    CORV_HOTFIX_HOOK(void, "__PageBase__Step_LoadState_Void__Delegate", this, s);
     if (s->finished || !s->requested || s->completed < s->expected) return;
     s->finished = true;
     RaiseChildLogo(false);
@@ -152,6 +156,7 @@ void PageBase::LoadTextureUi(engine::Ref<UITexture> widget, const std::string& t
 }
 
 void PageBase::RememberPrefab(const std::string& key) {
+    CORV_HOTFIX_HOOK(void, "__PageBase__RememberPrefab_String_Void__Delegate", this, key);
     if (std::find(PrefabList.begin(), PrefabList.end(), key) == PrefabList.end()) PrefabList.push_back(key);
 }
 

@@ -16,6 +16,7 @@ CORV_TYPE(SpecialUIBasicSprite, UIBasicSprite);
 SpecialUIBasicSprite::SpecialUIBasicSprite() : mTex(std::make_shared<engine::Texture2D>("SpecialUIBasicSprite", 2, 2)) {}
 
 void SpecialUIBasicSprite::Awake() {
+    CORV_HOTFIX_HOOK(void, "__SpecialUIBasicSprite__Awake_Void__Delegate", this);
     UIBasicSprite::Awake();
     // Geometry of its own that the panel never refills: a quad on a line, drawing nothing.
     mChanged = false;
@@ -28,14 +29,14 @@ void SpecialUIBasicSprite::Awake() {
 }
 
 void SpecialUIBasicSprite::RegistRenders(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
-    CORV_HOTFIX_HOOK(void, "__SpecialUIBasicSprite__RegistRenders_RendererArray_Void__Delegate", this, renderers);
+    CORV_HOTFIX_HOOK(void, "__SpecialUIBasicSprite__RegistRenders_Renderer_arr__Void__Delegate", this, renderers);
     if (renderers.empty()) return;
     allRenderers.insert(allRenderers.end(), renderers.begin(), renderers.end());
     StartCoroutine(DepthRoutine());
 }
 
 void SpecialUIBasicSprite::UnRegistRenders(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
-    CORV_HOTFIX_HOOK(void, "__SpecialUIBasicSprite__UnRegistRenders_RendererArray_Void__Delegate", this, renderers);
+    CORV_HOTFIX_HOOK(void, "__SpecialUIBasicSprite__UnRegistRenders_Renderer_arr__Void__Delegate", this, renderers);
     for (const auto& r : renderers) {
         auto it = std::find(allRenderers.begin(), allRenderers.end(), r);
         if (it != allRenderers.end()) allRenderers.erase(it);
@@ -66,6 +67,7 @@ void SpecialUIBasicSprite::SetActiveAllRenderers(bool active) {
 }
 
 void SpecialUIBasicSprite::SetDepth(int d) {
+    CORV_HOTFIX_HOOK(void, "__SpecialUIBasicSprite__SetDepth_Int32_Void__Delegate", this, d);
     if (d == depth()) return;
     UIBasicSprite::SetDepth(d);
     StartCoroutine(DepthRoutine());
@@ -78,6 +80,7 @@ engine::Routine SpecialUIBasicSprite::DepthRoutine() {
 }
 
 float SpecialUIBasicSprite::CalculateFinalAlpha(int frameID) {
+    CORV_HOTFIX_HOOK(float, "__SpecialUIBasicSprite__CalculateFinalAlpha_Int32_Single__Delegate", this, frameID);
     const float a = UIBasicSprite::CalculateFinalAlpha(frameID);
     if (a != _alpha) {
         _alpha = a;

@@ -7,6 +7,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "uikit/UIBasicSprite.h"
 
 namespace engine {
@@ -31,8 +32,14 @@ public:
     // A new depth re-sorts the widget in its panel and moves the renderers after the next frame.
     void SetDepth(int d) override;
     // The widget's own 2 x 2 texture, so it never shares a draw call; writing does nothing.
-    std::shared_ptr<engine::Texture2D> mainTexture() const override { return mTex; }
-    void SetMainTexture(std::shared_ptr<engine::Texture2D>) override {}
+    std::shared_ptr<engine::Texture2D> mainTexture() const override {
+        CORV_HOTFIX_HOOK(std::shared_ptr<engine::Texture2D>, "__SpecialUIBasicSprite__mainTexture_Object__Delegate",
+                         this);
+        return mTex;
+    }
+    void SetMainTexture(std::shared_ptr<engine::Texture2D> arg0) override {
+        CORV_HOTFIX_HOOK(void, "__SpecialUIBasicSprite__SetMainTexture_Object_Void__Delegate", this, arg0);
+    }
 
     void Awake() override;
     // Runs ChangeAlpha whenever the final alpha changes.

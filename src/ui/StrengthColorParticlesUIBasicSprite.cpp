@@ -13,7 +13,7 @@ StrengthColorParticlesUIBasicSprite::StrengthColorParticlesUIBasicSprite()
       Light_Color(engine::Shader::PropertyToID("_light_Color")) {}
 
 void StrengthColorParticlesUIBasicSprite::RegistRenders(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
-    CORV_HOTFIX_HOOK(void, "__StrengthColorParticlesUIBasicSprite__RegistRenders_RendererArray_Void__Delegate", this,
+    CORV_HOTFIX_HOOK(void, "__StrengthColorParticlesUIBasicSprite__RegistRenders_Renderer_arr__Void__Delegate", this,
                      renderers);
     SpecialUIBasicSprite::RegistRenders(renderers);
     originStrengthValueList.clear();

@@ -117,6 +117,7 @@ void UIToolRightBottonTip::Awake() {
 }
 
 const std::vector<int32_t>& UIToolRightBottonTip::SpecialTips() {
+    CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__UIToolRightBottonTip__SpecialTips_List__Delegate", this);
     if (!_specialTpisRead) {
         _specialTpis = ExtIds(kSpecialTipsKey);
         _specialTpisRead = true;
@@ -125,6 +126,7 @@ const std::vector<int32_t>& UIToolRightBottonTip::SpecialTips() {
 }
 
 void UIToolRightBottonTip::PlayNotice() {
+    CORV_HOTFIX_HOOK(void, "__UIToolRightBottonTip__PlayNotice_Void__Delegate", this);
     if (PadHost::PlayUISound) PadHost::PlayUISound();
 }
 
@@ -285,10 +287,12 @@ void UIToolRightBottonTip::OnClickBtn() {
 }
 
 void UIToolRightBottonTip::OnClickPlus() {
+    CORV_HOTFIX_HOOK(void, "__UIToolRightBottonTip__OnClickPlus_Void__Delegate", this);
     if (curNum < curMaxNum) ++curNum;
 }
 
 void UIToolRightBottonTip::OnClickMinus() {
+    CORV_HOTFIX_HOOK(void, "__UIToolRightBottonTip__OnClickMinus_Void__Delegate", this);
     if (curNum > 0) --curNum;
 }
 
@@ -316,6 +320,7 @@ void UIToolRightBottonTip::leftTime() {
 }
 
 void UIToolRightBottonTip::Update() {
+    CORV_HOTFIX_HOOK(void, "__UIToolRightBottonTip__Update_Void__Delegate", this);
     limitTime += engine::Time().deltaTime();
     if (limitTime < 0.5f) return;
     limitTime = 0;
@@ -330,18 +335,22 @@ void UIToolRightBottonTip::CheckCanClose() {
 }
 
 void UIToolRightBottonTip::_setItemName(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__UIToolRightBottonTip___setItemName_String_Void__Delegate", this, text);
     if (Name) Name->SetText(text);
 }
 
 void UIToolRightBottonTip::_setBntlabel(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__UIToolRightBottonTip___setBntlabel_String_Void__Delegate", this, text);
     if (BtnName) BtnName->SetText(text);
 }
 
 void UIToolRightBottonTip::_setguibagitem(BagItemPtr item) {
+    CORV_HOTFIX_HOOK(void, "__UIToolRightBottonTip___setguibagitem_BagItem_Void__Delegate", this, item);
     if (GUI_Bagitem) GUI_Bagitem->SetBagItemValue(std::move(item));
 }
 
 void UIToolRightBottonTip::_setguibagitem(int32_t itemId) {
+    CORV_HOTFIX_HOOK(void, "__UIToolRightBottonTip___setguibagitem_item_Void__Delegate", this, itemId);
     if (GUI_Bagitem) GUI_Bagitem->SetIntValue(itemId);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 class GuiBagItem;
@@ -27,9 +28,15 @@ public:
     void Update() override;
 
     void SetShowData() override;
-    std::vector<BagItemPtr>& ItemList() override { return ItemList_; }
+    std::vector<BagItemPtr>& ItemList() override {
+        CORV_HOTFIX_HOOK(std::vector<BagItemPtr>&, "__UIToolRightBottonTip__ItemList_List__Delegate", this);
+        return ItemList_;
+    }
     void UpdateData(BagItemPtr item);
-    BagItemPtr GetCurItem() const { return _curItem; }
+    BagItemPtr GetCurItem() const {
+        CORV_HOTFIX_HOOK(BagItemPtr, "__UIToolRightBottonTip__GetCurItem_BagItem__Delegate", this);
+        return _curItem;
+    }
     void OnClickBtn();
     void OnClickPlus();
     void OnClickMinus();

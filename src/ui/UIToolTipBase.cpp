@@ -252,6 +252,7 @@ void UIToolTipBase::Show(BagItemPtr bagItem, bool isShow, bool isShowBtn) {
 }
 
 bool UIToolTipBase::IsMineNow() {
+    CORV_HOTFIX_HOOK(bool, "__UIToolTipBase__IsMineNow_Boolean__Delegate", nullptr);
     const TipServices& s = TipServices::Get();
     if (!s.lookedAtSlots || !s.lookedAtSlots()) return true;
     GUIManager* gui = GUIManager::Instance();
@@ -343,6 +344,7 @@ void UIToolTipBase::SetItemTips(const BagItemPtr& item, bool ismine) {
 }
 
 void UIToolTipBase::DestroyCenterRows() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__DestroyCenterRows_Void__Delegate", this);
     if (!CenterPanelScrollView) return;
     for (int i = CenterPanelScrollView->childCount() - 1; i >= 0; --i)
         if (auto child = CenterPanelScrollView->GetChild(i))
@@ -459,6 +461,7 @@ bool UIToolTipBase::SetItemBottom(const BagItemPtr& data) {
 }
 
 int UIToolTipBase::GetChildWidgetHeight(const engine::Transform* trans) {
+    CORV_HOTFIX_HOOK(int, "__UIToolTipBase__GetChildWidgetHeight_Object_Int32__Delegate", nullptr, trans);
     if (!trans) return 0;
     int sum = 0;
     for (int i = 0; i < trans->childCount(); ++i)
@@ -481,6 +484,7 @@ void UIToolTipBase::SetLeftTime(const BagItemPtr& bagitem) {
 }
 
 void UIToolTipBase::ShowTimeLeft() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__ShowTimeLeft_Void__Delegate", this);
     if (!Left_Time || !gameObject()->activeInHierarchy()) return;
     const int64_t now = NowSeconds();
     if (_tmLong < now) return;  // expired: the line keeps its last text
@@ -494,13 +498,18 @@ void UIToolTipBase::ShowTimeLeft() {
     }
 }
 
-void UIToolTipBase::Update() { ShowTimeLeft(); }
+void UIToolTipBase::Update() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__Update_Void__Delegate", this);
+    ShowTimeLeft();
+}
 
 void UIToolTipBase::SetAlpha(float a) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetAlpha_Single_Void__Delegate", this, a);
     if (auto panel = GetComponent<UIPanel>()) panel->SetAlpha(a);
 }
 
 void UIToolTipBase::AlphaBack() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__AlphaBack_Void__Delegate", this);
     // The layout settles within the timer; a later show replaces a pending restore.
     static const char kAlphaKey = 0;
     engine::Ref<UIToolTipBase> self(this);
@@ -509,10 +518,17 @@ void UIToolTipBase::AlphaBack() {
                                 }));
 }
 
-void UIToolTipBase::OnEnable() { TellBackModel(false); }
-void UIToolTipBase::OnDisable() { TellBackModel(true); }
+void UIToolTipBase::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnEnable_Void__Delegate", this);
+    TellBackModel(false);
+}
+void UIToolTipBase::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnDisable_Void__Delegate", this);
+    TellBackModel(true);
+}
 
 void UIToolTipBase::TellBackModel(bool showParticles) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__TellBackModel_Boolean_Void__Delegate", this, showParticles);
     // The model behind the tip: the bag's while the bag shows, else the G-hua panel's while that shows.
     GUIManager* gui = GUIManager::Instance();
     if (!gui) return;
@@ -528,6 +544,9 @@ void UIToolTipBase::TellBackModel(bool showParticles) {
 
 engine::Ref<UIToolTipBase_lable> UIToolTipBase::AddRow(engine::Ref<engine::Transform> parent, const std::string& left,
                                                        const std::string& middle, const std::string& right, bool istitle) {
+    CORV_HOTFIX_HOOK(engine::Ref<UIToolTipBase_lable>,
+                     "__UIToolTipBase__AddRow_Object_String_String_String_Boolean_Object__Delegate", this, parent, left,
+                     middle, right, istitle);
     if (!template_ || !parent) {
         engine::LogError("item tip: no row template or list for a row");
         return {};

@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/FeatureTipCalls.h"
 #include "world/entity/ModelEquipInfo.h"
 
@@ -248,7 +249,10 @@ public:
     void OnClickBtnComp();
     void OnClickStrengthenBtn();
     void OnClickTranToTeampware(engine::Ref<engine::GameObject> button);
-    void OnClickTranToTeampware() { OnClickTranToTeampware(engine::Ref<engine::GameObject>()); }
+    void OnClickTranToTeampware() {
+        CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickTranToTeampware_Void__Delegate", this);
+        OnClickTranToTeampware(engine::Ref<engine::GameObject>());
+    }
     void OnClickDiscount();
     // Closes the tips and opens the batch-use tip for the shown bag stack.
     void OnClickBatchUse();

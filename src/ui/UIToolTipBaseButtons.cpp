@@ -135,12 +135,16 @@ void PetPutOn(int type, int petId) {
 }  // namespace
 
 void UIToolTipBase::HideOrigionBox() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__HideOrigionBox_Void__Delegate", this);
     if (!ButtonShowOrigion) return;
     engine::Ref<engine::Transform> box = ButtonShowOrigion->transform()->parent();
     if (box && (!GoButtonList || box.get() != GoButtonList->transform().get())) box->gameObject()->SetActive(false);
 }
 
-PositionType UIToolTipBase::Place() const { return _currentBagItem ? _currentBagItem->posType : PositionType::None; }
+PositionType UIToolTipBase::Place() const {
+    CORV_HOTFIX_HOOK(PositionType, "__UIToolTipBase__Place_Object__Delegate", this);
+    return _currentBagItem ? _currentBagItem->posType : PositionType::None;
+}
 
 // ---- visibility rules ----
 
@@ -168,6 +172,7 @@ void UIToolTipBase::SetAllButton() {
 }
 
 void UIToolTipBase::SetBatchUse() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetBatchUse_Void__Delegate", this);
     if (!ButtonBatchUse) return;
     const BagItemPtr& i = _currentBagItem;
     Shown(ButtonBatchUse, _isShowBtn && Place() == PositionType::Bag && i && i->ItemConfig && !IsEquipment(*i->ItemConfig) &&
@@ -175,6 +180,7 @@ void UIToolTipBase::SetBatchUse() {
 }
 
 void UIToolTipBase::SetTakeOut() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetTakeOut_Void__Delegate", this);
     if (!ButtonTakeOut) return;
     Shown(ButtonTakeOut, _isShowBtn && _currentBagItem && Place() == PositionType::XunBaoWareHouse);
 }
@@ -205,12 +211,14 @@ void UIToolTipBase::SetFashionBtns() {
 }
 
 void UIToolTipBase::SetSale() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetSale_Void__Delegate", this);
     if (!ButtonSale) return;
     const BagItemPtr& i = _currentBagItem;
     Shown(ButtonSale, _isShowBtn && i && i->ItemConfig && Place() == PositionType::Bag && i->ItemConfig->SELL_PRICE != 0);
 }
 
 void UIToolTipBase::SetUse() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetUse_Void__Delegate", this);
     if (!ButtonUse) return;
     const BagItemPtr& i = _currentBagItem;
     const bool place = Place() == PositionType::Bag || Place() == PositionType::BloodPool;
@@ -218,17 +226,20 @@ void UIToolTipBase::SetUse() {
 }
 
 void UIToolTipBase::SetBuy() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetBuy_Void__Delegate", this);
     if (!ButtonGouMai) return;
     const BagItemPtr& i = _currentBagItem;
     Shown(ButtonGouMai, _isShowBtn && i && i->ItemConfig && i->ItemConfig->LINK != 0);
 }
 
 void UIToolTipBase::SetQuickToBuy() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetQuickToBuy_Void__Delegate", this);
     if (!ButtonBuy) return;
     Shown(ButtonBuy, _isShowBtn && Place() == PositionType::QuickToBuy);
 }
 
 void UIToolTipBase::SetPutOnEquipment() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetPutOnEquipment_Void__Delegate", this);
     if (!ButtonPutOnEquipment) return;
     const BagItemPtr& i = _currentBagItem;
     const PositionType p = Place();
@@ -246,6 +257,7 @@ void UIToolTipBase::SetPutOnEquipment() {
 }
 
 void UIToolTipBase::SetPlayerShop() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetPlayerShop_Void__Delegate", this);
     if (!ButtonPlayerShop) return;
     const BagItemPtr& i = _currentBagItem;
     const PositionType p = Place();
@@ -263,6 +275,7 @@ void UIToolTipBase::SetPlayerShop() {
 }
 
 void UIToolTipBase::SetGhuaBtn() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetGhuaBtn_Void__Delegate", this);
     if (!ButtonGhua) return;
     const auto* tizhen = LoadConfigManager::TiZhenContainer;
     Shown(ButtonGhua, _isShowBtn && _currentBagItem && Place() == PositionType::Body && tizhen &&
@@ -270,6 +283,7 @@ void UIToolTipBase::SetGhuaBtn() {
 }
 
 void UIToolTipBase::SetHuanCaiBtn() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetHuanCaiBtn_Void__Delegate", this);
     if (!ButtonChaiJie) return;
     const BagItemPtr& i = _currentBagItem;
     Shown(ButtonChaiJie, _isShowBtn && i && i->ItemConfig && Place() == PositionType::Bag && i->ItemConfig->TYPE == 6000 &&
@@ -277,6 +291,7 @@ void UIToolTipBase::SetHuanCaiBtn() {
 }
 
 void UIToolTipBase::SetChaiFenBtn() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetChaiFenBtn_Void__Delegate", this);
     if (!ButtonChaiFen) return;
     const BagItemPtr& i = _currentBagItem;
     const bool place = Place() == PositionType::Body || Place() == PositionType::SignetBag;
@@ -284,18 +299,21 @@ void UIToolTipBase::SetChaiFenBtn() {
 }
 
 void UIToolTipBase::SetFenJieBtn() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetFenJieBtn_Void__Delegate", this);
     if (!ButtonFenJie) return;
     const BagItemPtr& i = _currentBagItem;
     Shown(ButtonFenJie, _isShowBtn && Place() == PositionType::SignetBag && i && i->ItemConfig && i->ItemConfig->TYPE == 13000);
 }
 
 void UIToolTipBase::SetInner() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetInner_Void__Delegate", this);
     if (!ButtonInner) return;
     const BagItemPtr& i = _currentBagItem;
     Shown(ButtonInner, _isShowBtn && Place() == PositionType::Bag && i && i->ItemConfig && i->ItemConfig->TYPE == 12000);
 }
 
 void UIToolTipBase::SetStrengthen() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetStrengthen_Void__Delegate", this);
     if (!ButtonStrengthen) return;
     Shown(ButtonStrengthen, _isShowBtn && Place() == PositionType::Body);
 }
@@ -306,6 +324,7 @@ void UIToolTipBase::SetComp() {
 }
 
 void UIToolTipBase::SetDiscount() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetDiscount_Void__Delegate", this);
     if (!ButtonDiscount) return;
     const TipServices& s = TipServices::Get();
     Shown(ButtonDiscount, _currentBagItem && _currentBagItem->ItemId == kDiscountItem && s.discountOn && s.discountOn());
@@ -364,6 +383,7 @@ void UIToolTipBase::SetShowOrigion() {
 }
 
 void UIToolTipBase::SetQuickToBuySpecial(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetQuickToBuySpecial_Boolean_Void__Delegate", this, flag);
     if (!ButtonBuy) return;
     const PositionType p = Place();
     Shown(ButtonBuy, flag && p != PositionType::Market && p != PositionType::Shop && p != PositionType::DontShowBtn);
@@ -379,6 +399,7 @@ void UIToolTipBase::ShowOtherButton() {
 }
 
 void UIToolTipBase::ResetBtnListPostion() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__ResetBtnListPostion_Void__Delegate", this);
     const int n = GetActiveBtnNum();
     if (BtnBg) {
         BtnBg->gameObject()->SetActive(n >= 1);
@@ -389,6 +410,7 @@ void UIToolTipBase::ResetBtnListPostion() {
 }
 
 int UIToolTipBase::GetActiveBtnNum() const {
+    CORV_HOTFIX_HOOK(int, "__UIToolTipBase__GetActiveBtnNum_Int32__Delegate", this);
     if (!GoButtonList) return 0;
     int n = 0;
     engine::Ref<engine::Transform> t = GoButtonList->transform();
@@ -494,7 +516,10 @@ void UIToolTipBase::OnClickSale() {
     if (UIToolTipManager* t = Tips(); t && _currentBagItem) t->ShowToolUseItem(_currentBagItem, UseItemType::Sale);
 }
 
-void UIToolTipBase::OnClickSaleItem() { OnClickSale(); }
+void UIToolTipBase::OnClickSaleItem() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickSaleItem_Void__Delegate", this);
+    OnClickSale();
+}
 
 void UIToolTipBase::OnClickPutOnEquipment() {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickPutOnEquipment_Void__Delegate", this);
@@ -538,6 +563,7 @@ void UIToolTipBase::OnClickPutOnEquipment() {
 }
 
 bool UIToolTipBase::CheckSamePosEquip(int clientPos, BagItemPtr& item) const {
+    CORV_HOTFIX_HOOK(bool, "__UIToolTipBase__CheckSamePosEquip_Int32_BagItem_Boolean__Delegate", this, clientPos, item);
     item = nullptr;
     const TipServices& s = TipServices::Get();
     if (!s.wornEquipment || !s.equipPosBySvrPos) return false;
@@ -609,6 +635,7 @@ void UIToolTipBase::OnClickGhuaBtn() {
 }
 
 void UIToolTipBase::OnClickBtnShow() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickBtnShow_Void__Delegate", this);
     CloseTips();
     ClickSound();
 }
@@ -639,7 +666,8 @@ void UIToolTipBase::OnClickStrengthenBtn() {
     else RunLink("openui_buildequip_1_" + std::to_string(SvrPos(r.SUB_TYPE, false)));
 }
 
-void UIToolTipBase::OnClickTranToTeampware(engine::Ref<engine::GameObject>) {
+void UIToolTipBase::OnClickTranToTeampware(engine::Ref<engine::GameObject> arg0) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickTranToTeampware_GameObject_Void__Delegate", this, arg0);
     CloseTips();
     HidePetHelp();
     if (_currentBagItem && Place() == PositionType::XunBaoWareHouse) {
@@ -657,6 +685,7 @@ void UIToolTipBase::OnClickTranToTeampware(engine::Ref<engine::GameObject>) {
 }
 
 void UIToolTipBase::OnClickBatchUse() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickBatchUse_Void__Delegate", this);
     if (RefusedInCrossServer()) return;
     CloseTips();
     const TipServices& s = TipServices::Get();

@@ -100,6 +100,9 @@ void Fill(common::OrderedMap<int, int>& map, const TipServices::AttList& list) {
 
 engine::Ref<UIToolTipBase_lable> UIToolTipBase::AddCenterRow(const std::string& left, const std::string& middle,
                                                              bool istitle, bool needhole) {
+    CORV_HOTFIX_HOOK(engine::Ref<UIToolTipBase_lable>,
+                     "__UIToolTipBase__AddCenterRow_String_String_Boolean_Boolean_Object__Delegate", this, left, middle,
+                     istitle, needhole);
     engine::Ref<UIToolTipBase_lable> row = AddRow(CenterPanelScrollView, left, middle, "", istitle);
     if (row && needhole) row->SetData(left, middle, "", true, false, istitle);
     return row;
@@ -139,6 +142,8 @@ void UIToolTipBase::SetCenterPanel(BagItemPtr bagitem, bool ismine) {
 }
 
 std::string UIToolTipBase::EquipScoreMarks(int32_t base, int32_t growth) {
+    CORV_HOTFIX_HOOK(std::string, "__UIToolTipBase__EquipScoreMarks_Int32_Int32_String__Delegate", nullptr, base,
+                     growth);
     std::string text = "(zlw)" + UIUtility::ConvertToSpecNum(std::to_string(base), "zl");
     if (growth >= 1) text += "(zl+)" + UIUtility::ConvertToSpecNum(std::to_string(growth), "zl");
     return text;
@@ -201,6 +206,7 @@ void UIToolTipBase::SetShowGproInfo(const std::string& pro) {
 }
 
 void UIToolTipBase::SetPlainAttRows(const std::string& titleKey, const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetPlainAttRows_String_String_Void__Delegate", this, titleKey, text);
     AddCenterRow("", Text("ToopTip", titleKey), true);
     for (const Entry& e : Entries(text, titleKey)) {
         std::string shown = e.value;

@@ -160,6 +160,8 @@ void UIToolTipBase::SetTips(const BagItemPtr& item) {
 }
 
 std::string UIToolTipBase::GetPetHelpDesc(int baseId, int zzLevel) const {
+    CORV_HOTFIX_HOOK(std::string, "__UIToolTipBase__GetPetHelpDesc_Int32_Int32_String__Delegate", this, baseId,
+                     zzLevel);
     const T_base_pet_zz* cur = nullptr;
     const T_base_pet_zz* best = nullptr;
     if (const auto* zz = LoadConfigManager::PetZzContainer)
@@ -182,6 +184,8 @@ std::string UIToolTipBase::GetPetHelpDesc(int baseId, int zzLevel) const {
 }
 
 std::string UIToolTipBase::GetPetDesc(const T_base_pet_zz* cur, int baseId, const std::string& mapName) {
+    CORV_HOTFIX_HOOK(std::string, "__UIToolTipBase__GetPetDesc_T_base_pet_zz_Int32_String_String__Delegate", nullptr,
+                     cur, baseId, mapName);
     const std::string notOpen = common::GameTexts::Language("PetHelp", "NotOpen");
     if (!cur) return notOpen;
     const UIUtility::AttMap props = UIUtility::GetAtt(cur->HELP_PRO);

@@ -117,7 +117,10 @@ UIToolTipManager* UIToolTipManager::Instance() {
     CORV_HOTFIX_HOOK(UIToolTipManager*, "__UIToolTipManager__get_Instance_UIToolTipManager__Delegate", nullptr);
     return g_instance;
 }
-void UIToolTipManager::SetInstance(UIToolTipManager* instance) { g_instance = instance; }
+void UIToolTipManager::SetInstance(UIToolTipManager* instance) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__SetInstance_Object_Void__Delegate", nullptr, instance);
+    g_instance = instance;
+}
 
 namespace {
 engine::Ref<UIToolTipManager>& MadeLayer() {
@@ -127,6 +130,7 @@ engine::Ref<UIToolTipManager>& MadeLayer() {
 }  // namespace
 
 engine::Ref<UIToolTipManager> UIToolTipManager::CreateLayer() {
+    CORV_HOTFIX_HOOK(engine::Ref<UIToolTipManager>, "__UIToolTipManager__CreateLayer_Object__Delegate", nullptr);
     if (MadeLayer()) return MadeLayer();
     engine::Ref<engine::Transform> parent;
     // The start scene's UI root may not be active yet (its roots come alive in scene order,
@@ -206,21 +210,26 @@ void UIToolTipManager::Update() {
 // ---------------------------------------------------------------- shared steps
 
 void UIToolTipManager::Background() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__Background_Void__Delegate", this);
     if (bg) bg->SetActive(true);
 }
 // A tip that refused to show (nothing to fill it with) leaves no dim background behind.
 void UIToolTipManager::KeepBackgroundFor(const engine::Ref<engine::Behaviour>& tip) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__KeepBackgroundFor_Behaviour_Void__Delegate", this, tip);
     if (bg && tip && tip->gameObject() && !tip->gameObject()->activeSelf()) bg->SetActive(false);
 }
 void UIToolTipManager::Layer() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__Layer_Void__Delegate", this);
     gameObject()->SetActive(true);
     tipPanelShown = true;
 }
 void UIToolTipManager::LayerAsAsked(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__LayerAsAsked_Boolean_Void__Delegate", this, isShow);
     gameObject()->SetActive(isShow);
     tipPanelShown = isShow;
 }
 void UIToolTipManager::PopHide() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__PopHide_Void__Delegate", this);
     if (ToolPopTip) ToolPopTip->Hide();
 }
 
@@ -422,6 +431,8 @@ void UIToolTipManager::ShowToolShowRank(bool isShow, int rankID) {
 }
 
 void UIToolTipManager::BuffPad(bool isShow, const std::string& desc, int64_t endtime, engine::Vector3 anchor) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__BuffPad_Boolean_String_Int64_Object_Void__Delegate", this, isShow, desc,
+                     endtime, anchor);
     auto* buff = Tip<BuffTipCalls>(ToolBuffTip);
     if (!isShow) {
         if (buff) buff->ShowData(false, "", 0);
@@ -916,7 +927,10 @@ CORV_TYPE(UIToolReconnect, engine::Behaviour, engine::Field("wheel", &UIToolReco
           engine::Field("reconnectTip", &UIToolReconnect::reconnectTip),
           engine::Field("LabelTime", &UIToolReconnect::LabelTime), engine::Field("Mask", &UIToolReconnect::Mask));
 
-bool UIToolReconnect::IsShown() const { return gameObject() && gameObject()->activeSelf(); }
+bool UIToolReconnect::IsShown() const {
+    CORV_HOTFIX_HOOK(bool, "__UIToolReconnect__IsShown_Boolean__Delegate", this);
+    return gameObject() && gameObject()->activeSelf();
+}
 
 void UIToolReconnect::Show(int tryNumber, int maximum) {
     CORV_HOTFIX_HOOK(void, "__UIToolReconnect__Show_Int32_Int32_Void__Delegate", this, tryNumber, maximum);
@@ -975,6 +989,7 @@ void UIToolReconnect::Update() {
 // screen the player's enter makes a fresh connect that ends the tries (and the tip), so the
 // role screen stays in reach there.
 void UIToolReconnect::FollowScreen() {
+    CORV_HOTFIX_HOOK(void, "__UIToolReconnect__FollowScreen_Void__Delegate", this);
     if (!Mask) return;
     engine::Ref<engine::GameObject> roles = engine::FindObject("UI Root/CharacterBuilder");
     const bool on = !(roles && roles->activeInHierarchy());
@@ -989,7 +1004,10 @@ CORV_TYPE(UIToolSystemTip, engine::Behaviour, engine::Field("Title", &UIToolSyst
           engine::Method("OnClickSure", &UIToolSystemTip::OnClickSure),
           engine::Method("OnClickCancel", &UIToolSystemTip::OnClickCancel));
 
-bool UIToolSystemTip::IsShown() const { return gameObject() && gameObject()->activeSelf(); }
+bool UIToolSystemTip::IsShown() const {
+    CORV_HOTFIX_HOOK(bool, "__UIToolSystemTip__IsShown_Boolean__Delegate", this);
+    return gameObject() && gameObject()->activeSelf();
+}
 
 void UIToolSystemTip::Show(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__UIToolSystemTip__Show_Boolean_Void__Delegate", this, isShow);
@@ -1011,6 +1029,7 @@ void UIToolSystemTip::Show(std::string t, std::function<void()> sure, std::funct
 }
 
 void UIToolSystemTip::Press(std::vector<std::function<void()>>& action) {
+    CORV_HOTFIX_HOOK(void, "__UIToolSystemTip__Press_List_Void__Delegate", this, action);
     gameObject()->SetActive(false);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->SetToolTipsHide();
     if (action.empty()) return;

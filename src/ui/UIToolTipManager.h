@@ -12,10 +12,11 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
+#include "items/BagItemPtr.h"
 #include "ui/PadBase.h"
 #include "ui/tips/TipType.h"
 #include "ui/tips/UseItemType.h"
-#include "items/BagItemPtr.h"
 
 class NewShowPower;
 struct NormalBuyInfo;
@@ -55,7 +56,10 @@ public:
     void Show(int seconds, std::string text);
     void Hide();
     // Wanted visibility only; an active tip follows it at its next frame.
-    void ShowHide(bool flag) { ShowFlag = flag; }
+    void ShowHide(bool flag) {
+        CORV_HOTFIX_HOOK(void, "__UIToolReconnect__ShowHide_Boolean_Void__Delegate", this, flag);
+        ShowFlag = flag;
+    }
     void Update() override;
     bool IsShown() const;
 
@@ -93,8 +97,14 @@ public:
     void OnClickSure();
     void OnClickCancel();
     // The older names of the two buttons.
-    void Confirm() { OnClickSure(); }
-    void Cancel() { OnClickCancel(); }
+    void Confirm() {
+        CORV_HOTFIX_HOOK(void, "__UIToolSystemTip__Confirm_Void__Delegate", this);
+        OnClickSure();
+    }
+    void Cancel() {
+        CORV_HOTFIX_HOOK(void, "__UIToolSystemTip__Cancel_Void__Delegate", this);
+        OnClickCancel();
+    }
 
     bool IsShown() const;
     // What the box shows now (also without labels in the template).

@@ -109,7 +109,10 @@ public:
         CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetItemTipsColorbyQual_Int32_String__Delegate", nullptr, qual);
         return ItemQuality::Colour(qual, ItemQuality::Colours::Tips);
     }
-    static std::string GetChatItemColorbyQual(int32_t qual) { return ItemQuality::Colour(qual, ItemQuality::Colours::Chat); }
+    static std::string GetChatItemColorbyQual(int32_t qual) {
+        CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetChatItemColorbyQual_Int32_String__Delegate", nullptr, qual);
+        return ItemQuality::Colour(qual, ItemQuality::Colours::Chat);
+    }
     static std::string GetItemQualColorName(int32_t qual);
     static std::string GetItemQualBgColorName(int32_t qual);
     static std::string GetItemQualFuYinColorName(int32_t qual);
@@ -121,6 +124,7 @@ public:
         return ItemQuality::Label(qual);
     }
     static std::string GetQualWhole(int32_t qual) {
+        CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetQualWhole_Int32_String__Delegate", nullptr, qual);
         return common::GameTexts::Language("common", "qual2_" + std::to_string(qual));
     }
     static bool GetItemDebris(int32_t subtype);
@@ -159,7 +163,12 @@ public:
     static std::string GetSkillDesc(uint32_t skid);
     static std::string GetSkillDescCludeParam(uint32_t skid);
     static std::string GetSkillPanelTxt(std::string_view txt);
-    static std::string GetContentSkill(const void* data_, bool bAtt_) { (void)data_, (void)bAtt_; return {}; }
+    static std::string GetContentSkill(const void* data_, bool bAtt_) {
+        CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetContentSkill_Void_Boolean_String__Delegate", nullptr, data_,
+                         bAtt_);
+        (void)data_, (void)bAtt_;
+        return {};
+    }
     static inline const T_base_fighter_property* _combptProperty = nullptr;
 
     // --- Name check, day counts, small utilities ----------------------------------------

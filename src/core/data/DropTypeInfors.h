@@ -5,16 +5,19 @@
 
 #include "common/OrderedMap.h"
 #include "core/data/DropInfo.h"
+#include "hotfix/Hook.h"
 
 class DropTypeInfors {
 public:
     // The model id of a type, -1 without an entry.
     int32_t GetModelIDByType(int32_t type) const {
+        CORV_HOTFIX_HOOK(int32_t, "__DropTypeInfors__GetModelIDByType_Int32_Int32__Delegate", this, type);
         const DropInfo* d = allDropInfos.Find(type);
         return d ? d->dropIID : -1;
     }
     // The drop sound of a type, empty without an entry.
     std::string GetAudioNameByType(int32_t type) const {
+        CORV_HOTFIX_HOOK(std::string, "__DropTypeInfors__GetAudioNameByType_Int32_String__Delegate", this, type);
         const DropInfo* d = allDropInfos.Find(type);
         return d ? d->dropAudioName : std::string();
     }

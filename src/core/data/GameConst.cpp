@@ -122,6 +122,7 @@ void GameConst::GetListStr(std::string_view key, IntList& list) {
 }
 
 void GameConst::ReadIntList(std::string_view key, IntList& list) {
+    CORV_HOTFIX_HOOK(void, "__GameConst__ReadIntList_String_List_Void__Delegate", nullptr, key, list);
     const std::string* v = Value(key);
     if (!v) return;
     list.clear();
@@ -130,7 +131,10 @@ void GameConst::ReadIntList(std::string_view key, IntList& list) {
         if (auto n = Parse(part)) list.push_back(*n);
 }
 
-void GameConst::ReadTimelineTask(IntIntDic& dic, std::string_view key) { ReadPairs(dic, key, true); }
+void GameConst::ReadTimelineTask(IntIntDic& dic, std::string_view key) {
+    CORV_HOTFIX_HOOK(void, "__GameConst__ReadTimelineTask_Dictionary_String_Void__Delegate", nullptr, dic, key);
+    ReadPairs(dic, key, true);
+}
 
 void GameConst::AddCarryVehicleTaskDic(IntIntDic& dic, std::string_view key) {
     CORV_HOTFIX_HOOK(void, "__GameConst__AddCarryVehicleTaskDic_Dictionary_String_Void__Delegate", nullptr, dic, key);
@@ -168,6 +172,7 @@ void GameConst::AddEmbraceTaskDic(EmbraceDic& dic, std::string_view key) {
 }
 
 void GameConst::ReadFollowNpc(FollowNpcDic& dic, std::string_view key) {
+    CORV_HOTFIX_HOOK(void, "__GameConst__ReadFollowNpc_Dictionary_String_Void__Delegate", nullptr, dic, key);
     const std::string* v = Value(key);
     if (!v) return;
     dic.Clear();
@@ -191,6 +196,7 @@ void GameConst::ReadFollowNpc(FollowNpcDic& dic, std::string_view key) {
 }
 
 void GameConst::ReadShieldingweapons() {
+    CORV_HOTFIX_HOOK(void, "__GameConst__ReadShieldingweapons_Void__Delegate", this);
     const std::string* v = Value("shieldingweapons");
     if (!v) return;
     auto parts = SplitKeep(*v, ',');
@@ -199,6 +205,7 @@ void GameConst::ReadShieldingweapons() {
 }
 
 void GameConst::ReadMountSkill() {
+    CORV_HOTFIX_HOOK(void, "__GameConst__ReadMountSkill_Void__Delegate", this);
     const std::string* v = Value("mountskill");
     if (!v) return;
     auto parts = SplitKeep(*v, ',');
@@ -207,6 +214,7 @@ void GameConst::ReadMountSkill() {
 }
 
 void GameConst::ReadNotAutoPickMapIDs() {
+    CORV_HOTFIX_HOOK(void, "__GameConst__ReadNotAutoPickMapIDs_Void__Delegate", this);
     const std::string* v = Value("notautopick_mapids");
     if (!v) return;
     notAutoPickMapIDs_.clear();
@@ -223,6 +231,7 @@ void GameConst::ReadNotAutoPickMapIDs() {
 }
 
 void GameConst::ReadDropTypeInfor() {
+    CORV_HOTFIX_HOOK(void, "__GameConst__ReadDropTypeInfor_Void__Delegate", this);
     DropTypeInfors infos;
     for (const std::string& group : SplitKeep(GetStringValue("gamealldropinfos"), ';')) {
         if (group.empty()) continue;
@@ -236,6 +245,7 @@ void GameConst::ReadDropTypeInfor() {
 }
 
 void GameConst::ReadCommonConstants() {
+    CORV_HOTFIX_HOOK(void, "__GameConst__ReadCommonConstants_Void__Delegate", this);
     if (GeneralValues::HasCommonConstantExt(81)) {
         IntIntDic locks;
         for (const std::string& group : SplitKeep(GeneralValues::GetCommonConstantExt(81), ';')) {

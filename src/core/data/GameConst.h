@@ -44,7 +44,10 @@ public:
     // The settings key of the current role's auto-skill choice ("AutoSkill_<cid>").
     void SetPlayerInfoRefersConst();
     // The newest instance (the one start-up holds), null before there is one.
-    static const GameConst* Current() { return wired_; }
+    static const GameConst* Current() {
+        CORV_HOTFIX_HOOK(const GameConst*, "__GameConst__Current_GameConst__Delegate", nullptr);
+        return wired_;
+    }
 
     // Readers of the general table.
     static int32_t GetIntValue(std::string_view key);
@@ -66,13 +69,19 @@ public:
     static void AddEmbraceTaskDic(EmbraceDic& dic, std::string_view key);
 
     // ---- properties ----
-    const IntList& TransferMainTask() const { return transferMainTask_; }
+    const IntList& TransferMainTask() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__TransferMainTask_List__Delegate", this);
+        return transferMainTask_;
+    }
     using ShieldingWeapons = std::array<int32_t, 4>;
     const std::array<int32_t, 4>& Shieldingweapons() const {
         CORV_HOTFIX_HOOK(const ShieldingWeapons&, "__GameConst__get_Shieldingweapons_Int32_arr___Delegate", this);
         return shieldingweapons_;
     }
-    int32_t BossGraveModelID() const { return bossGraveModelID_; }
+    int32_t BossGraveModelID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_BossGraveModelID_Int32__Delegate", this);
+        return bossGraveModelID_;
+    }
     const IntList& YinranBuffIDs() const {
         CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_YinranBuffIDs_List__Delegate", this);
         return yinranBuffIDs_;
@@ -109,7 +118,10 @@ public:
         CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_UnlockXinSkillLevel_List__Delegate", this);
         return unlockXinSkillLevel_;
     }
-    int32_t UnlockFzSkillLevel() const { return unlockFzSkillLevel_; }
+    int32_t UnlockFzSkillLevel() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__UnlockFzSkillLevel_Int32__Delegate", this);
+        return unlockFzSkillLevel_;
+    }
     int32_t UnlockCriSkill() const {
         CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_UnlockCriSkill_Int32__Delegate", this);
         return unlockCriSkill_;
@@ -126,14 +138,26 @@ public:
         CORV_HOTFIX_HOOK(const IntList&, "__GameConst__ShowSkillWarningID_List__Delegate", this);
         return showSkillWarningID_;
     }
-    int32_t OpenRideWashLevel() const { return openRideWashLevel_; }
-    int32_t OpenRideSkilllevel() const { return openRideSkilllevel_; }
-    int32_t OpenRideSkillStar() const { return openRideSkillStar_; }
+    int32_t OpenRideWashLevel() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_OpenRideWashLevel_Int32__Delegate", this);
+        return openRideWashLevel_;
+    }
+    int32_t OpenRideSkilllevel() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_OpenRideSkilllevel_Int32__Delegate", this);
+        return openRideSkilllevel_;
+    }
+    int32_t OpenRideSkillStar() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_OpenRideSkillStar_Int32__Delegate", this);
+        return openRideSkillStar_;
+    }
     int32_t NpcRemoveDistance() const {
         CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_NpcRemoveDistance_Int32__Delegate", this);
         return npcRemoveDistance_;
     }
-    int32_t BedRemoveDistance() const { return bedRemoveDistance_; }
+    int32_t BedRemoveDistance() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_BedRemoveDistance_Int32__Delegate", this);
+        return bedRemoveDistance_;
+    }
     int32_t FishBenchID() const {
         CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_FishBenchID_Int32__Delegate", this);
         return fishBenchID_;
@@ -146,40 +170,82 @@ public:
         CORV_HOTFIX_HOOK(const IntIntDic&, "__GameConst__get_TimelineTask_Dictionary__Delegate", this);
         return timelineTask_;
     }
-    int32_t FishWholeTaskID() const { return fishWholeTaskID_; }
+    int32_t FishWholeTaskID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__FishWholeTaskID_Int32__Delegate", this);
+        return fishWholeTaskID_;
+    }
     int32_t FishWholeGrodModelID() const {
         CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_FishWholeGrodModelID_Int32__Delegate", this);
         return fishWholeGrodModelID_;
     }
-    int32_t CaiJiKanShuItemID() const { return caiJiKanShuItemID_; }
-    const std::string& CaiJiKanShuID() const { return caiJiKanShuID_; }
+    int32_t CaiJiKanShuItemID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__CaiJiKanShuItemID_Int32__Delegate", this);
+        return caiJiKanShuItemID_;
+    }
+    const std::string& CaiJiKanShuID() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__GameConst__CaiJiKanShuID_String__Delegate", this);
+        return caiJiKanShuID_;
+    }
     const std::optional<SwimInfor>& SwimManBuff() const {
         CORV_HOTFIX_HOOK(const std::optional<SwimInfor>&, "__GameConst__get_SwimManBuff_SwimInfor__Delegate", this);
         return swimManBuff_;
     }
-    int32_t HiddenWeaponBuffID() const { return hiddenWeaponBuffID_; }
+    int32_t HiddenWeaponBuffID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__HiddenWeaponBuffID_Int32__Delegate", this);
+        return hiddenWeaponBuffID_;
+    }
     const std::optional<SwimInfor>& SwimWomanBuff() const {
         CORV_HOTFIX_HOOK(const std::optional<SwimInfor>&, "__GameConst__get_SwimWomanBuff_SwimInfor__Delegate", this);
         return swimWomanBuff_;
     }
-    const std::string& SwimParticleName() const { return swimParticleName_; }
+    const std::string& SwimParticleName() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__GameConst__SwimParticleName_String__Delegate", this);
+        return swimParticleName_;
+    }
     int32_t FuTouBufflD() const {
         CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_FuTouBufflD_Int32__Delegate", this);
         return fuTouBufflD_;
     }
-    int32_t CaiJiGouHuoTaskID() const { return caiJiGouHuoTaskID_; }
-    const std::string& GouhuoName() const { return gouhuoName_; }
-    int32_t CaiJiWeiShiMakeTaskID() const { return caiJiWeiShiMakeTaskID_; }
+    int32_t CaiJiGouHuoTaskID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__CaiJiGouHuoTaskID_Int32__Delegate", this);
+        return caiJiGouHuoTaskID_;
+    }
+    const std::string& GouhuoName() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__GameConst__GouhuoName_String__Delegate", this);
+        return gouhuoName_;
+    }
+    int32_t CaiJiWeiShiMakeTaskID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__CaiJiWeiShiMakeTaskID_Int32__Delegate", this);
+        return caiJiWeiShiMakeTaskID_;
+    }
     int32_t CaiJiWeiShiMakeBuffID() const {
         CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_CaiJiWeiShiMakeBuffID_Int32__Delegate", this);
         return caiJiWeiShiMakeBuffID_;
     }
-    int32_t CaiJiWeiWeiShiWeiShiTaskID() const { return caiJiWeiWeiShiWeiShiTaskID_; }
-    const std::string& CaiJiWeiWeiShiXiaoJiName() const { return caiJiWeiWeiShiXiaoJiName_; }
-    int32_t CaiJiShuijngItemID() const { return caiJiShuijngItemID_; }
-    const std::string& CaiJiShuijngEffect() const { return caiJiShuijngEffect_; }
-    const std::string& CaiJiShuijngEffName() const { return caiJiShuijngEffName_; }
-    int32_t GiveFlowersLevel() const { return giveFlowersLevel_; }
+    int32_t CaiJiWeiWeiShiWeiShiTaskID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__CaiJiWeiWeiShiWeiShiTaskID_Int32__Delegate", this);
+        return caiJiWeiWeiShiWeiShiTaskID_;
+    }
+    const std::string& CaiJiWeiWeiShiXiaoJiName() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__GameConst__CaiJiWeiWeiShiXiaoJiName_String__Delegate", this);
+        return caiJiWeiWeiShiXiaoJiName_;
+    }
+    int32_t CaiJiShuijngItemID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__CaiJiShuijngItemID_Int32__Delegate", this);
+        return caiJiShuijngItemID_;
+    }
+    const std::string& CaiJiShuijngEffect() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__GameConst__CaiJiShuijngEffect_String__Delegate", this);
+        return caiJiShuijngEffect_;
+    }
+    const std::string& CaiJiShuijngEffName() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__GameConst__CaiJiShuijngEffName_String__Delegate", this);
+        return caiJiShuijngEffName_;
+    }
+    int32_t GiveFlowersLevel() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_GiveFlowersLevel_Int32__Delegate", this);
+        return giveFlowersLevel_;
+    }
     int32_t DropFlyspeed() const {
         CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_DropFlyspeed_Int32__Delegate", this);
         return dropFlyspeed_;
@@ -205,32 +271,62 @@ public:
         CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_AllFishRodEquipID_List__Delegate", this);
         return allFishRodEquipID_;
     }
-    const FollowNpcDic& TaskAddFollowNpc() const { return taskAddFollowNpc_; }
+    const FollowNpcDic& TaskAddFollowNpc() const {
+        CORV_HOTFIX_HOOK(const FollowNpcDic&, "__GameConst__get_TaskAddFollowNpc_Dictionary__Delegate", this);
+        return taskAddFollowNpc_;
+    }
     const IntIntDic& CaiJiVehicleAdd() const {
         CORV_HOTFIX_HOOK(const IntIntDic&, "__GameConst__get_CaiJiVehicleAdd_Dictionary__Delegate", this);
         return caiJiVehicleAdd_;
     }
-    const IntIntDic& CaiJiVehicleRemove() const { return caiJiVehicleRemove_; }
-    const FollowNpcDic& TaskRemoveFollowNpc() const { return taskRemoveFollowNpc_; }
+    const IntIntDic& CaiJiVehicleRemove() const {
+        CORV_HOTFIX_HOOK(const IntIntDic&, "__GameConst__CaiJiVehicleRemove_Dictionary__Delegate", this);
+        return caiJiVehicleRemove_;
+    }
+    const FollowNpcDic& TaskRemoveFollowNpc() const {
+        CORV_HOTFIX_HOOK(const FollowNpcDic&, "__GameConst__get_TaskRemoveFollowNpc_Dictionary__Delegate", this);
+        return taskRemoveFollowNpc_;
+    }
     const PlotDic& TaskAddCarryWeight() const {
         CORV_HOTFIX_HOOK(const PlotDic&, "__GameConst__get_TaskAddCarryWeight_Dictionary__Delegate", this);
         return taskAddCarryWeight_;
     }
-    const PlotDic& TaskRemoveCarryWeight() const { return taskRemoveCarryWeight_; }
+    const PlotDic& TaskRemoveCarryWeight() const {
+        CORV_HOTFIX_HOOK(const PlotDic&, "__GameConst__TaskRemoveCarryWeight_Dictionary__Delegate", this);
+        return taskRemoveCarryWeight_;
+    }
     const EmbraceDic& TaskAddEmbrace() const {
         CORV_HOTFIX_HOOK(const EmbraceDic&, "__GameConst__get_TaskAddEmbrace_Dictionary__Delegate", this);
         return taskAddEmbrace_;
     }
-    const EmbraceDic& TaskRemoveEmbrace() const { return taskRemoveEmbrace_; }
+    const EmbraceDic& TaskRemoveEmbrace() const {
+        CORV_HOTFIX_HOOK(const EmbraceDic&, "__GameConst__get_TaskRemoveEmbrace_Dictionary__Delegate", this);
+        return taskRemoveEmbrace_;
+    }
     const IntList& TextureMapIds() const {
         CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_TextureMapIds_List__Delegate", this);
         return textureMapIds_;
     }
-    const IntList& NoMakeUpBuffIds() const { return noMakeUpBuffIds_; }
-    const IntList& UIHideParctileRightWeapons() const { return uiHideParctileRightWeapons_; }
-    const IntList& UIToolTipAnimationSpeeds() const { return uiToolTipAnimationSpeeds_; }
-    int32_t DefaultSystemSetLvl() const { return defaultSystemSetLvl_; }
-    int32_t ShowGameErrorType() const { return showGameErrorType_; }
+    const IntList& NoMakeUpBuffIds() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__NoMakeUpBuffIds_List__Delegate", this);
+        return noMakeUpBuffIds_;
+    }
+    const IntList& UIHideParctileRightWeapons() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__UIHideParctileRightWeapons_List__Delegate", this);
+        return uiHideParctileRightWeapons_;
+    }
+    const IntList& UIToolTipAnimationSpeeds() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_UIToolTipAnimationSpeeds_List__Delegate", this);
+        return uiToolTipAnimationSpeeds_;
+    }
+    int32_t DefaultSystemSetLvl() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__DefaultSystemSetLvl_Int32__Delegate", this);
+        return defaultSystemSetLvl_;
+    }
+    int32_t ShowGameErrorType() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__ShowGameErrorType_Int32__Delegate", this);
+        return showGameErrorType_;
+    }
     const std::optional<DropTypeInfors>& DropTypeInfor() const {
         CORV_HOTFIX_HOOK(const std::optional<DropTypeInfors>&,
                          "__GameConst__get_DropTypeInfor_DropTypeInfors__Delegate", this);
@@ -240,8 +336,14 @@ public:
         CORV_HOTFIX_HOOK(const std::optional<DropInfo>&, "__GameConst__get_GoldenDropInfo_DropInfo__Delegate", this);
         return goldenDropInfo_;
     }
-    int32_t StrongWeaponPos() const { return strongWeaponPos_; }
-    int32_t StrongClothPos() const { return strongClothPos_; }
+    int32_t StrongWeaponPos() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__StrongWeaponPos_Int32__Delegate", this);
+        return strongWeaponPos_;
+    }
+    int32_t StrongClothPos() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__StrongClothPos_Int32__Delegate", this);
+        return strongClothPos_;
+    }
     float QorxMpdelOutLineWidth() const {
         CORV_HOTFIX_HOOK(float, "__GameConst__get_QorxMpdelOutLineWidth_Single__Delegate", this);
         return qorxMpdelOutLineWidth_;
@@ -262,7 +364,10 @@ public:
         CORV_HOTFIX_HOOK(float, "__GameConst__get_AutoShowPickNameDic_Single__Delegate", this);
         return static_cast<float>(autoShowPickNameDic_);
     }
-    int32_t DropItemRadius() const { return dropItemRadius_; }
+    int32_t DropItemRadius() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__DropItemRadius_Int32__Delegate", this);
+        return dropItemRadius_;
+    }
     float DropWidth() const {
         CORV_HOTFIX_HOOK(float, "__GameConst__get_DropWidth_Single__Delegate", this);
         return static_cast<float>(dropWidth_) / 10.0f;
@@ -275,47 +380,141 @@ public:
         CORV_HOTFIX_HOOK(int32_t, "__GameConst__CheckPetFeedTm_Int32__Delegate", this);
         return checkPetFeedTm_;
     }
-    int32_t ExistPetFeedTm() const { return existPetFeedTm_; }
-    const IntList& BagEquipTogType() const { return bagEquipTogType_; }
-    const IntList& BagMaterialTogType() const { return bagMaterialTogType_; }
-    const IntList& BagOtherTogType() const { return bagOtherTogType_; }
-    int32_t Transform_talent_open_level() const { return transform_talent_open_level_; }
-    const IntList& EntryMapCanMove() const { return entryMapCanMove_; }
+    int32_t ExistPetFeedTm() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__ExistPetFeedTm_Int32__Delegate", this);
+        return existPetFeedTm_;
+    }
+    const IntList& BagEquipTogType() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_BagEquipTogType_List__Delegate", this);
+        return bagEquipTogType_;
+    }
+    const IntList& BagMaterialTogType() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_BagMaterialTogType_List__Delegate", this);
+        return bagMaterialTogType_;
+    }
+    const IntList& BagOtherTogType() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_BagOtherTogType_List__Delegate", this);
+        return bagOtherTogType_;
+    }
+    int32_t Transform_talent_open_level() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_Transform_talent_open_level_Int32__Delegate", this);
+        return transform_talent_open_level_;
+    }
+    const IntList& EntryMapCanMove() const {
+        CORV_HOTFIX_HOOK(const IntList&, "__GameConst__EntryMapCanMove_List__Delegate", this);
+        return entryMapCanMove_;
+    }
 
     const IntList& TargetSkillLimit() const {
         CORV_HOTFIX_HOOK(const IntList&, "__GameConst__get_TargetSkillLimit_List__Delegate", this);
         return targetSkillLimit_;
     }
-    const std::optional<IntIntDic>& MountWashLock() const { return mountWashLock_; }
-    const std::optional<IntList>& ComposeNormalPages() const { return composeNormalPages_; }
-    const std::optional<IntList>& ComposeHigherPages() const { return composeHigherPages_; }
-    int32_t PlayCrapsOpenDay() const { return playCrapsOpenDay_; }
+    const std::optional<IntIntDic>& MountWashLock() const {
+        CORV_HOTFIX_HOOK(const std::optional<IntIntDic>&, "__GameConst__get_MountWashLock_Dictionary__Delegate", this);
+        return mountWashLock_;
+    }
+    const std::optional<IntList>& ComposeNormalPages() const {
+        CORV_HOTFIX_HOOK(const std::optional<IntList>&, "__GameConst__get_ComposeNormalPages_List__Delegate", this);
+        return composeNormalPages_;
+    }
+    const std::optional<IntList>& ComposeHigherPages() const {
+        CORV_HOTFIX_HOOK(const std::optional<IntList>&, "__GameConst__get_ComposeHigherPages_List__Delegate", this);
+        return composeHigherPages_;
+    }
+    int32_t PlayCrapsOpenDay() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_PlayCrapsOpenDay_Int32__Delegate", this);
+        return playCrapsOpenDay_;
+    }
 
     // None until the first role data has arrived.
-    const std::optional<std::string>& SelectAutoPlayerPrefKey() const { return selectAutoPlayerPrefKey_; }
+    const std::optional<std::string>& SelectAutoPlayerPrefKey() const {
+        CORV_HOTFIX_HOOK(const std::optional<std::string>&, "__GameConst__SelectAutoPlayerPrefKey_String__Delegate",
+                         this);
+        return selectAutoPlayerPrefKey_;
+    }
     // Nothing sets these; they stay 0.
-    int32_t AutoLearnSkill1level() const { return 0; }
-    int32_t AutoLearnSkill2level() const { return 0; }
-    int32_t AutoLearnSkill3level() const { return 0; }
-    int32_t AutoLearnSkill4level() const { return 0; }
-    int32_t AutoLearnSkill5level() const { return 0; }
+    int32_t AutoLearnSkill1level() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__AutoLearnSkill1level_Int32__Delegate", this);
+        return 0;
+    }
+    int32_t AutoLearnSkill2level() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__AutoLearnSkill2level_Int32__Delegate", this);
+        return 0;
+    }
+    int32_t AutoLearnSkill3level() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__AutoLearnSkill3level_Int32__Delegate", this);
+        return 0;
+    }
+    int32_t AutoLearnSkill4level() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__AutoLearnSkill4level_Int32__Delegate", this);
+        return 0;
+    }
+    int32_t AutoLearnSkill5level() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GameConst__AutoLearnSkill5level_Int32__Delegate", this);
+        return 0;
+    }
 
     // The properties that features may also write.
-    void SetFishWholeTaskID(int32_t v) { fishWholeTaskID_ = v; }
-    void SetFishWholeGrodModelID(int32_t v) { fishWholeGrodModelID_ = v; }
-    void SetHiddenWeaponBuffID(int32_t v) { hiddenWeaponBuffID_ = v; }
-    void SetFuTouBufflD(int32_t v) { fuTouBufflD_ = v; }
-    void SetCaiJiGouHuoTaskID(int32_t v) { caiJiGouHuoTaskID_ = v; }
-    void SetGouhuoName(std::string v) { gouhuoName_ = std::move(v); }
-    void SetCaiJiWeiShiMakeTaskID(int32_t v) { caiJiWeiShiMakeTaskID_ = v; }
-    void SetCaiJiWeiShiMakeBuffID(int32_t v) { caiJiWeiShiMakeBuffID_ = v; }
-    void SetCaiJiWeiWeiShiWeiShiTaskID(int32_t v) { caiJiWeiWeiShiWeiShiTaskID_ = v; }
-    void SetCaiJiWeiWeiShiXiaoJiName(std::string v) { caiJiWeiWeiShiXiaoJiName_ = std::move(v); }
-    void SetCaiJiShuijngItemID(int32_t v) { caiJiShuijngItemID_ = v; }
-    void SetCaiJiShuijngEffect(std::string v) { caiJiShuijngEffect_ = std::move(v); }
-    void SetCaiJiShuijngEffName(std::string v) { caiJiShuijngEffName_ = std::move(v); }
-    void SetGiveFlowersLevel(int32_t v) { giveFlowersLevel_ = v; }
-    void SetDropFlyspeed(int32_t v) { dropFlyspeed_ = v; }
+    void SetFishWholeTaskID(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetFishWholeTaskID_Int32_Void__Delegate", this, v);
+        fishWholeTaskID_ = v;
+    }
+    void SetFishWholeGrodModelID(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetFishWholeGrodModelID_Int32_Void__Delegate", this, v);
+        fishWholeGrodModelID_ = v;
+    }
+    void SetHiddenWeaponBuffID(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetHiddenWeaponBuffID_Int32_Void__Delegate", this, v);
+        hiddenWeaponBuffID_ = v;
+    }
+    void SetFuTouBufflD(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetFuTouBufflD_Int32_Void__Delegate", this, v);
+        fuTouBufflD_ = v;
+    }
+    void SetCaiJiGouHuoTaskID(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetCaiJiGouHuoTaskID_Int32_Void__Delegate", this, v);
+        caiJiGouHuoTaskID_ = v;
+    }
+    void SetGouhuoName(std::string v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetGouhuoName_String_Void__Delegate", this, v);
+        gouhuoName_ = std::move(v);
+    }
+    void SetCaiJiWeiShiMakeTaskID(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetCaiJiWeiShiMakeTaskID_Int32_Void__Delegate", this, v);
+        caiJiWeiShiMakeTaskID_ = v;
+    }
+    void SetCaiJiWeiShiMakeBuffID(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetCaiJiWeiShiMakeBuffID_Int32_Void__Delegate", this, v);
+        caiJiWeiShiMakeBuffID_ = v;
+    }
+    void SetCaiJiWeiWeiShiWeiShiTaskID(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetCaiJiWeiWeiShiWeiShiTaskID_Int32_Void__Delegate", this, v);
+        caiJiWeiWeiShiWeiShiTaskID_ = v;
+    }
+    void SetCaiJiWeiWeiShiXiaoJiName(std::string v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetCaiJiWeiWeiShiXiaoJiName_String_Void__Delegate", this, v);
+        caiJiWeiWeiShiXiaoJiName_ = std::move(v);
+    }
+    void SetCaiJiShuijngItemID(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetCaiJiShuijngItemID_Int32_Void__Delegate", this, v);
+        caiJiShuijngItemID_ = v;
+    }
+    void SetCaiJiShuijngEffect(std::string v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetCaiJiShuijngEffect_String_Void__Delegate", this, v);
+        caiJiShuijngEffect_ = std::move(v);
+    }
+    void SetCaiJiShuijngEffName(std::string v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetCaiJiShuijngEffName_String_Void__Delegate", this, v);
+        caiJiShuijngEffName_ = std::move(v);
+    }
+    void SetGiveFlowersLevel(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetGiveFlowersLevel_Int32_Void__Delegate", this, v);
+        giveFlowersLevel_ = v;
+    }
+    void SetDropFlyspeed(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__GameConst__SetDropFlyspeed_Int32_Void__Delegate", this, v);
+        dropFlyspeed_ = v;
+    }
 
 private:
     // The list rule of most keys: a present key empties the list and appends every part that

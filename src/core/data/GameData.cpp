@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
+#include "hotfix/Hook.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ bool IsHexKey(const std::string& s) {
 }  // namespace
 
 const std::string& GameData::Key() {
+    CORV_HOTFIX_HOOK(const std::string&, "__GameData__Key_String__Delegate", nullptr);
     auto& key = CachedKey();
     if (!key) {
         key = engine::Settings::GetString(kKeySetting);
@@ -33,4 +35,7 @@ const std::string& GameData::Key() {
     return *key;
 }
 
-void GameData::ReloadKey() { CachedKey().reset(); }
+void GameData::ReloadKey() {
+    CORV_HOTFIX_HOOK(void, "__GameData__ReloadKey_Void__Delegate", nullptr);
+    CachedKey().reset();
+}

@@ -22,6 +22,7 @@ std::shared_ptr<PlayerSkillsData> GameDataManager::skillsData;
 std::shared_ptr<HeadData> GameDataManager::headData;
 
 GameDataManager::Links& GameDataManager::links() {
+    CORV_HOTFIX_HOOK(GameDataManager::Links&, "__GameDataManager__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }

@@ -60,6 +60,7 @@ void GameDebugInfoShow::InitEvents() {
 }
 
 void GameDebugInfoShow::RemoveEvents() {
+    CORV_HOTFIX_HOOK(void, "__GameDebugInfoShow__RemoveEvents_Void__Delegate", this);
     if (!subscribed_) return;
     subscribed_ = false;
     GameEvents::RemoveGameEvent(eGameEventTypes::StartChangeMap,
@@ -122,5 +123,6 @@ void GameDebugInfoShow::DrawMapChangeInfo() {
 }
 
 std::string GameDebugInfoShow::VectorText(const engine::Vector3& v) {
+    CORV_HOTFIX_HOOK(std::string, "__GameDebugInfoShow__VectorText_Object_String__Delegate", nullptr, &v);
     return "(" + Num(v.x) + ", " + Num(v.y) + ", " + Num(v.z) + ")";
 }

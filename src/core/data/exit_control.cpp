@@ -21,7 +21,10 @@ exit_control::~exit_control() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-exit_control* exit_control::instance() { return instance_; }
+exit_control* exit_control::instance() {
+    CORV_HOTFIX_HOOK(exit_control*, "__exit_control__get_instance_Object__Delegate", nullptr);
+    return instance_;
+}
 
 void exit_control::Update() {
     CORV_HOTFIX_HOOK(void, "__exit_control__Update_Void__Delegate", this);

@@ -41,7 +41,10 @@ GameErrorCheck::~GameErrorCheck() {
 }
 
 // The watchdog is the only kind of GameErrorWatch.
-GameErrorCheck* GameErrorCheck::instance() { return static_cast<GameErrorCheck*>(GameErrorWatch::instance()); }
+GameErrorCheck* GameErrorCheck::instance() {
+    CORV_HOTFIX_HOOK(GameErrorCheck*, "__GameErrorCheck__instance_GameErrorCheck__Delegate", nullptr);
+    return static_cast<GameErrorCheck*>(GameErrorWatch::instance());
+}
 
 GameErrorCheck* GameErrorCheck::Instance() {
     CORV_HOTFIX_HOOK(GameErrorCheck*, "__GameErrorCheck__get_Instance_GameErrorCheck__Delegate", nullptr);
@@ -49,17 +52,24 @@ GameErrorCheck* GameErrorCheck::Instance() {
 }
 
 void GameErrorCheck::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GameErrorCheck__Awake_Void__Delegate", this);
     SetCurrent(this);
     LastTime = engine::Time().time() + kCheckGap;
 }
 
 void GameErrorCheck::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__GameErrorCheck__OnDestroy_Void__Delegate", this);
     if (GameErrorWatch::instance() == this) SetCurrent(nullptr);
 }
 
-bool GameErrorCheck::IsRegistered(GameEoorrEnum kind) const { return AllGameError.Find(kind) != nullptr; }
+bool GameErrorCheck::IsRegistered(GameEoorrEnum kind) const {
+    CORV_HOTFIX_HOOK(bool, "__GameErrorCheck__IsRegistered_GameEoorrEnum_Boolean__Delegate", this, kind);
+    return AllGameError.Find(kind) != nullptr;
+}
 
 const GameErrorData* GameErrorCheck::Registered(GameEoorrEnum kind) const {
+    CORV_HOTFIX_HOOK(const GameErrorData*, "__GameErrorCheck__Registered_GameEoorrEnum_GameErrorData__Delegate", this,
+                     kind);
     auto* p = AllGameError.Find(kind);
     return p ? *p : nullptr;
 }
@@ -100,6 +110,7 @@ void GameErrorCheck::UnregisterGameErrorEvent(GameEoorrEnum gameEoorrEnum) {
 }
 
 void GameErrorCheck::Update() {
+    CORV_HOTFIX_HOOK(void, "__GameErrorCheck__Update_Void__Delegate", this);
     const float now = engine::Time().time();
     if (now <= LastTime) return;
     LastTime = now + kCheckGap;
@@ -113,6 +124,7 @@ void GameErrorCheck::Update() {
 }
 
 void GameErrorCheck::ShowError(GameErrorData& data) {
+    CORV_HOTFIX_HOOK(void, "__GameErrorCheck__ShowError_GameErrorData_Void__Delegate", this, &data);
     // Without a dialog nothing is shown: the check and the loading screen go on as before,
     // instead of waiting for an answer no one can give.
     GameErrorDialog* dlg = Dialog();

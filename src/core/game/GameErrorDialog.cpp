@@ -48,10 +48,17 @@ std::string ReplaceNewlines(std::string s) {
 GameErrorDialog::GameErrorDialog() = default;
 GameErrorDialog::~GameErrorDialog() = default;
 
-GameErrorDialog* GameErrorDialog::Instance() { return gInstance.get(); }
+GameErrorDialog* GameErrorDialog::Instance() {
+    CORV_HOTFIX_HOOK(GameErrorDialog*, "__GameErrorDialog__get_Instance_GameErrorDialog__Delegate", nullptr);
+    return gInstance.get();
+}
 
-void GameErrorDialog::Awake() { gInstance = engine::Ref<GameErrorDialog>(this); }
+void GameErrorDialog::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GameErrorDialog__Awake_Void__Delegate", this);
+    gInstance = engine::Ref<GameErrorDialog>(this);
+}
 void GameErrorDialog::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__GameErrorDialog__OnDestroy_Void__Delegate", this);
     if (gInstance.get() == this) gInstance.reset();
 }
 
@@ -60,7 +67,10 @@ void GameErrorDialog::Show(bool isShow) {
     gameObject()->SetActive(isShow);
 }
 
-bool GameErrorDialog::IsShowing() const { return gameObject()->activeInHierarchy(); }
+bool GameErrorDialog::IsShowing() const {
+    CORV_HOTFIX_HOOK(bool, "__GameErrorDialog__IsShowing_Boolean__Delegate", this);
+    return gameObject()->activeInHierarchy();
+}
 
 void GameErrorDialog::Show(const std::string& titleName, const std::string& desc, const std::string& btn_ok,
                            const std::string& btn_cancel, bool isNeedOneButton, std::function<void()> sure,
@@ -136,11 +146,13 @@ void GameErrorDialog::ClearServerError() {
 }
 
 void GameErrorDialog::PadClose() {
+    CORV_HOTFIX_HOOK(void, "__GameErrorDialog__PadClose_Void__Delegate", this);
     Show(false);
     ActionOnCancel = nullptr;
 }
 
 void GameErrorDialog::OnClickSure() {
+    CORV_HOTFIX_HOOK(void, "__GameErrorDialog__OnClickSure_Void__Delegate", this);
     isShowLoadMapError = false;
     Show(false);
     ClearServerError();
@@ -151,6 +163,7 @@ void GameErrorDialog::OnClickSure() {
 }
 
 void GameErrorDialog::OnClickCancel() {
+    CORV_HOTFIX_HOOK(void, "__GameErrorDialog__OnClickCancel_Void__Delegate", this);
     Show(false);
     isShowLoadMapError = false;
     ClearServerError();

@@ -13,10 +13,11 @@
 #include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_loading_tips.h"
+#include "core/data/GameConst.h"
+#include "core/data/GameDataManager.h"
 #include "core/game/GameErrorCheck.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
-#include "session/GameStepInfo.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
@@ -29,13 +30,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "features/login/SUserRequestDataNew.h"
-#include "features/tutorial/DMissionData.h"
-#include "core/data/GameDataManager.h"
 #include "features/mainui/Pad_MainGUI.h"
-#include "core/data/GameConst.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
+#include "features/tutorial/DMissionData.h"
 #include "hotfix/HFManager.h"
+#include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
 #include "platform/PlatformSdkManager.h"
@@ -45,6 +45,7 @@
 #include "resources/ResourceHooks.h"
 #include "resources/bundles/AssetInstances.h"
 #include "resources/update/UpdateManager.h"
+#include "session/GameStepInfo.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -85,13 +86,20 @@ void ArmPreload(float seconds) {
 class ClientSettingTargets : public Ctl::Targets {
 public:
     void HideNpc(bool hide) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__HideNpc_Boolean_Void__Delegate", this, hide);
         if (NpcManager* npcs = NpcManager::Instance()) npcs->ShieldAll(hide);
     }
-    const DataBase* Database() override { return SystemManager::database(); }
+    const DataBase* Database() override {
+        CORV_HOTFIX_HOOK(const DataBase*, "__ClientSettingTargets__Database_DataBase__Delegate", this);
+        return SystemManager::database();
+    }
     void SetCachePanelCount(int n) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetCachePanelCount_Int32_Void__Delegate", this, n);
         if (GUIManager* ui = GUIManager::Instance()) ui->SetCachePanelCount(n);
     }
     bool SetMainCameraLayer(int layer, bool on) override {
+        CORV_HOTFIX_HOOK(bool, "__ClientSettingTargets__SetMainCameraLayer_Int32_Boolean_Boolean__Delegate", this,
+                         layer, on);
         auto cam = engine::Camera::main();
         if (!cam) return false;
         if (on) cam->cullingMask |= (1 << layer);
@@ -99,29 +107,37 @@ public:
         return true;
     }
     void ControlSceneParticle(int level) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__ControlSceneParticle_Int32_Void__Delegate", this, level);
         if (auto* t = TerrainWorldManager::Instance()) t->ControlSceneParticle(level);
     }
     void SetFogEndDistance(float f) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetFogEndDistance_Single_Void__Delegate", this, f);
         if (auto* t = TerrainWorldManager::Instance()) t->ControlFogEndDis(f);
     }
     void SetWaterEffectLevel(int level) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetWaterEffectLevel_Int32_Void__Delegate", this, level);
         if (auto* t = TerrainWorldManager::Instance()) t->ControlWaterEffect(level);
     }
     void ControlStateEffect(bool on) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__ControlStateEffect_Boolean_Void__Delegate", this, on);
         if (EntityManager* entities = GameManager::Entity) entities->ShowHideAllStateParticle(on);
     }
     void SetBloom(bool on) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetBloom_Boolean_Void__Delegate", this, on);
         CamerasManager* cameras = CamerasManager::Instance();
         if (cameras && cameras->Bloom) cameras->Bloom->SetEnabled(on);
     }
     void SetBloomPanel(bool on) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetBloomPanel_Boolean_Void__Delegate", this, on);
         GUIManager* ui = GUIManager::Instance();
         if (ui && ui->Bloom_Panel) ui->Bloom_Panel->SetEnabled(on);
     }
     void SetCameraDepth(bool on) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetCameraDepth_Boolean_Void__Delegate", this, on);
         if (auto cam = engine::Camera::main()) cam->depthTextureMode = on ? engine::DepthTextureDepth : engine::DepthTextureNone;
     }
     void SetCameraHDR(bool on) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetCameraHDR_Boolean_Void__Delegate", this, on);
         auto cam = engine::Camera::main();
         if (!cam) return;
         cam->allowHDR = on;
@@ -129,47 +145,63 @@ public:
         GameEvents::TriggerCheckEvent(eGameEventTypes::UpdateMainUIHeadModelShow);
     }
     void SetCameraMSAA(bool on) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetCameraMSAA_Boolean_Void__Delegate", this, on);
         if (auto cam = engine::Camera::main()) cam->allowMSAA = on;
     }
     void UpdateSceneLevelItem(int level) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__UpdateSceneLevelItem_Int32_Void__Delegate", this, level);
         if (auto* items = TerrainLevelItemManager::Instance()) items->UpdateSceneLvelItem(level);
     }
     bool InMap() override {
+        CORV_HOTFIX_HOOK(bool, "__ClientSettingTargets__InMap_Boolean__Delegate", this);
         GameStepManager* step = GameStepManager::Current();
         return step && step->CurGameStep == eGameStep::Map;
     }
 
     void ControlSound(bool stop) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__ControlSound_Boolean_Void__Delegate", this, stop);
         if (auto* audio = Audio::AudioManager::Instance()) audio->SetBlSoundStop(stop);
     }
     void ControlMusic(bool stop) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__ControlMusic_Boolean_Void__Delegate", this, stop);
         if (auto* audio = Audio::AudioManager::Instance()) audio->SetBlMusicStop(stop);
     }
     void SetSoundVolume(float v) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetSoundVolume_Single_Void__Delegate", this, v);
         if (auto* audio = Audio::AudioManager::Instance()) audio->SetSoundVolume(v);
     }
     void SetMusicVolume(float v) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetMusicVolume_Single_Void__Delegate", this, v);
         if (auto* audio = Audio::AudioManager::Instance()) audio->SetMusicVolume(v);
     }
     // The settings data's slider value, not the store's text: the slider sets the field at once.
-    int ShowPlayerNum() override { return Pad_SystemSetData::Instance().ShowPlayerNum; }
+    int ShowPlayerNum() override {
+        CORV_HOTFIX_HOOK(int, "__ClientSettingTargets__ShowPlayerNum_Int32__Delegate", this);
+        return Pad_SystemSetData::Instance().ShowPlayerNum;
+    }
     void StoreSetting(const std::string& key, const std::string& value) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__StoreSetting_String_String_Void__Delegate", this, key, value);
         Pad_SystemSetData::Instance().SetData(key, value);
     }
     bool AskConfirm(const std::string& text, std::function<void()> confirm) override {
+        CORV_HOTFIX_HOOK(bool, "__ClientSettingTargets__AskConfirm_String_Action_Boolean__Delegate", this, text,
+                         confirm);
         UIToolTipManager* tips = UIToolTipManager::Instance();
         if (!tips) return false;
         tips->ShowSystemTip(text, std::move(confirm), {});
         return true;
     }
     void SetShadow(bool on) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__SetShadow_Boolean_Void__Delegate", this, on);
         WorldManager* world = WorldManager::Instance();
         if (world && world->ShadowCaster) world->ShadowCaster->SetActive(on);
     }
     void LockCamera() override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__LockCamera_Void__Delegate", this);
         if (FreeLookCam* cam = FreeLookCam::Instance()) cam->SmoothToDefalt(1.0f);
     }
     void ControlModelFlowEffect() override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__ControlModelFlowEffect_Void__Delegate", this);
         RemotePlayerManager* remotes = RemotePlayerManager::Instance();
         PlayController* me = PlayController::Instance();
         if (!remotes || !me) return;
@@ -178,6 +210,7 @@ public:
         if (me->IsCompInitialed_get()) me->ControlModelFlow();
     }
     void ControlOtherEquipShow() override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__ControlOtherEquipShow_Void__Delegate", this);
         RemotePlayerManager* remotes = RemotePlayerManager::Instance();
         if (!remotes) return;
         for (const auto& [id, rc] : remotes->RemotePlayerControllers)
@@ -187,6 +220,7 @@ public:
     // Hiding takes other players' partners out of the world; showing waits for the server's
     // next surroundings data to bring them back.
     void ControlOtherPartner(bool show) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__ControlOtherPartner_Boolean_Void__Delegate", this, show);
         PartnerManager* partners = PartnerManager::Instance();
         if (show || !partners) return;
         std::vector<std::string> leaving;
@@ -200,6 +234,7 @@ public:
     }
 
     bool CollectShownObjects(std::vector<Ctl::ShownObject>& out) override {
+        CORV_HOTFIX_HOOK(bool, "__ClientSettingTargets__CollectShownObjects_List_Boolean__Delegate", this, out);
         PlayerManager* pm = PlayerManager::Instance();
         if (!pm) return false;
         BaseController* main = nullptr;
@@ -227,6 +262,8 @@ public:
         return true;
     }
     bool ObjectState(const std::string& id, bool& valid, bool& shielded) override {
+        CORV_HOTFIX_HOOK(bool, "__ClientSettingTargets__ObjectState_String_Boolean_Boolean_Boolean__Delegate", this, id,
+                         valid, shielded);
         PlayerManager* pm = PlayerManager::Instance();
         BaseController* c = pm ? pm->GetRecipient(id) : nullptr;
         if (!c) return false;
@@ -235,11 +272,13 @@ public:
         return true;
     }
     bool EnterShield(const std::string& id) override {
+        CORV_HOTFIX_HOOK(bool, "__ClientSettingTargets__EnterShield_String_Boolean__Delegate", this, id);
         PlayerManager* pm = PlayerManager::Instance();
         BaseController* c = pm ? pm->GetRecipient(id) : nullptr;
         return c && c->OnShiedStateEnter();
     }
     void ExitShield(const std::string& id) override {
+        CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__ExitShield_String_Void__Delegate", this, id);
         PlayerManager* pm = PlayerManager::Instance();
         if (BaseController* c = pm ? pm->GetRecipient(id) : nullptr) c->OnShieldStateExit();
     }

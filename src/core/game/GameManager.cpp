@@ -141,6 +141,7 @@ AssetBundles::AssetBundleManager* GameManager::assetBundleNew() {
 }
 
 void GameManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GameManager__Awake_Void__Delegate", this);
     engine::Time().SetTargetFrameRate(engine::Device::IsEditor() ? 60 : 30);
     // Auto-play runs for long stretches without a touch; the screen must not dim meanwhile.
     engine::Device::SetScreenSleepTimeout(engine::SleepTimeout::NeverSleep);
@@ -206,6 +207,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    CORV_HOTFIX_HOOK(void, "__GameManager__Start_Void__Delegate", this);
     if (owner_) InitLoadingPad();
 }
 
@@ -299,6 +301,7 @@ engine::Routine GameManager::LoadSceneAsyncOp(std::string sceneName, bool isAddi
 }
 
 GameErrorWatch* GameManager::AddErrorWatch() {
+    CORV_HOTFIX_HOOK(GameErrorWatch*, "__GameManager__AddErrorWatch_GameErrorWatch__Delegate", this);
     auto added = gameObject()->AddComponent<GameErrorCheck>();
     return added.get();
 }
@@ -376,18 +379,21 @@ void GameManager::ReconnectGame() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
+    CORV_HOTFIX_HOOK(void, "__GameManager__OnApplicationPause_Boolean_Void__Delegate", this, paused);
     if (!owner_) return;
     if (paused) PauseGame();
     else ReconnectGame();
 }
 
 void GameManager::OnApplicationQuit() {
+    CORV_HOTFIX_HOOK(void, "__GameManager__OnApplicationQuit_Void__Delegate", this);
     if (!owner_) return;
     engine::Settings::Save();
     if (auto* nm = NetSocket::NetworkManager::Instance()) nm->Disconnect();
 }
 
 void GameManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__GameManager__OnDestroy_Void__Delegate", this);
     if (!owner_) return;
     engine::Device::RemoveLowMemoryListener(lowMemoryListener_);
     if (timeScaleController) timeScaleController->Clear();

@@ -95,6 +95,7 @@ void LogTimed(std::string_view what) {
 }  // namespace
 
 void GameMapToMapState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__Enter_Void__Delegate", this);
     ClearDialogServerError();
     if (GameErrorCheck* check = GameErrorCheck::Instance())
         check->RegisterGameErrorEvent(GameEoorrEnum::SceneLoad, "SceneLoadTitle", "SceneLoadDesc", 15, false);
@@ -297,6 +298,7 @@ engine::Routine GameMapToMapState::changeMap() {
 }
 
 void GameMapToMapState::OpenOldMapLinks() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__OpenOldMapLinks_Void__Delegate", this);
     const T_base_map* old = MapRecord(oldMapid);
     if (!old) return;
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -314,11 +316,13 @@ void GameMapToMapState::OpenOldMapLinks() {
 }
 
 void GameMapToMapState::Execute() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__Execute_Void__Delegate", this);
     if (changeMapStep == kStepsDone)
         Owner->ChangeState(eGameStepState::Map, ChangeMapStateParam::Allocate(targetMapId));
 }
 
 void GameMapToMapState::Exit() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__Exit_Void__Delegate", this);
     ClearDialogServerError();
     SystemManager::IsChangingMap = false;
     GameManager* gm = GameManager::Instance();
@@ -374,11 +378,13 @@ void GameMapToMapState::MajorEnterNewMap(int mapid) {
 }
 
 bool GameMapToMapState::InLookatMap() const {
+    CORV_HOTFIX_HOOK(bool, "__GameMapToMapState__InLookatMap_Boolean__Delegate", this);
     const int current = CurrentMapId();
     return std::find(allLookatMap.begin(), allLookatMap.end(), current) != allLookatMap.end();
 }
 
 void GameMapToMapState::SetSceneMountState() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__SetSceneMountState_Void__Delegate", this);
     const bool lookAt = InLookatMap();
     PlayController* player = PlayController::Instance();
     // The flag first: showing the mount is refused while the map forbids mounts.
@@ -391,6 +397,7 @@ void GameMapToMapState::SetSceneMountState() {
 }
 
 void GameMapToMapState::EntryMapToSmallMove(int mapid) {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__EntryMapToSmallMove_Int32_Void__Delegate", this, mapid);
     const GameConst* consts = GameConst::Current();
     if (!consts) return;
     const auto& maps = consts->EntryMapCanMove();
@@ -460,9 +467,14 @@ void GameMapToMapState::CreatTerrainDynamicObject() {
 // The camera manager's change effect, the map manager's fishing-zone check and the world
 // manager's joystick; each runs only while its owner exists.
 void GameMapToMapState::ShowSameMapChanegeEffect() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__ShowSameMapChanegeEffect_Void__Delegate", this);
     if (CamerasManager* cameras = CamerasManager::Instance()) cameras->MapChangeCameraEff(2);
 }
 void GameMapToMapState::CheckFishZone() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__CheckFishZone_Void__Delegate", this);
     if (MapManager* mm = MapManager::Instance()) mm->FishZoneCheck(false);
 }
-void GameMapToMapState::CheckCanShowJoystick(int /*mapid*/) { WorldManager::ShowJoyStick(true); }
+void GameMapToMapState::CheckCanShowJoystick(int arg0 /*mapid*/) {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__CheckCanShowJoystick_Int32_Void__Delegate", this, arg0);
+    WorldManager::ShowJoyStick(true);
+}

@@ -8,6 +8,7 @@
 
 #include "core/game/GameStepStateBase.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 class GameMapToMapState : public GameStepStateBase {
 public:
@@ -26,7 +27,10 @@ public:
     void Exit() override;
 
     engine::Routine changeMap();
-    void AddStep(int num) { changeMapStep += num; }
+    void AddStep(int num) {
+        CORV_HOTFIX_HOOK(void, "__GameMapToMapState__AddStep_Int32_Void__Delegate", this, num);
+        changeMapStep += num;
+    }
     void CheckEntryOtherMap();
     void MajorEnterNewMap(int mapid);
     void SetSceneMountState();

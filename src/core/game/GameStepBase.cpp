@@ -22,6 +22,7 @@ bool IsStep(eGameStep s) { return static_cast<unsigned>(s) < 4u; }
 }  // namespace
 
 eGameStepState GameStepBase::GetGameTransitionState(eGameStep nextStep) const {
+    CORV_HOTFIX_HOOK(eGameStepState, "__GameStepBase__GetGameTransitionState_Object_Object__Delegate", this, nextStep);
     if (!IsStep(nextStep) || !IsStep(row_)) return eGameStepState::None;
     return kTransitions[size_t(row_)][size_t(nextStep)];
 }

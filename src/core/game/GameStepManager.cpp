@@ -152,7 +152,10 @@ GameStepManager::GameStepManager(engine::Behaviour* krell) {
 
 GameStepManager::~GameStepManager() = default;
 
-GameStepManager* GameStepManager::Current() { return static_cast<GameStepManager*>(GameManager::GameStep); }
+GameStepManager* GameStepManager::Current() {
+    CORV_HOTFIX_HOOK(GameStepManager*, "__GameStepManager__Current_GameStepManager__Delegate", nullptr);
+    return static_cast<GameStepManager*>(GameManager::GameStep);
+}
 
 void GameStepManager::IniFSM() {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__IniFSM_Void__Delegate", this);
@@ -200,32 +203,41 @@ void GameStepManager::ChangeState(eGameStepState stepstate, std::shared_ptr<Game
 }
 
 void GameStepManager::RunAfterSwitch(std::function<void()> fn) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__RunAfterSwitch_Action_Void__Delegate", this, fn);
     if (!fn) return;
     if (switching_ > 0) afterSwitch_.push_back(std::move(fn));
     else fn();
 }
 
-bool GameStepManager::CheckCanTransition(GameStepStateBase& state) { return state.CheckTransition(); }
+bool GameStepManager::CheckCanTransition(GameStepStateBase& state) {
+    CORV_HOTFIX_HOOK(bool, "__GameStepManager__CheckCanTransition_GameStepStateBase_Boolean__Delegate", this, &state);
+    return state.CheckTransition();
+}
 
 void GameStepManager::SetGameStep(eGameStep step) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__SetGameStep_Object_Void__Delegate", this, step);
     PreGameStep = CurGameStep;
     CurGameStep = step;
 }
 
 bool GameStepManager::IsFirstTimeInMap() const {
+    CORV_HOTFIX_HOOK(bool, "__GameStepManager__IsFirstTimeInMap_Boolean__Delegate", this);
     return PreGameStep == eGameStep::CharBuilder && CurGameStep == eGameStep::Map;
 }
 
 void GameStepManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__Update_Void__Delegate", this);
     if (mStateMachine) mStateMachine->Step();
 }
 
 void GameStepManager::Clear() {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__Clear_Void__Delegate", this);
     Krell.reset();
     if (mStateMachine) mStateMachine->Clear();
 }
 
 GameStepStateBase* GameStepManager::GetState(eGameStepState id) const {
+    CORV_HOTFIX_HOOK(GameStepStateBase*, "__GameStepManager__GetState_Object_GameStepStateBase__Delegate", this, id);
     if (!mStateMachine) return nullptr;
     return static_cast<GameStepStateBase*>(mStateMachine->GetState(id).get());
 }
@@ -448,6 +460,7 @@ void GameStepManager::UnloadLoginBgSprites() {
 }
 
 engine::RoutineHandle GameStepManager::StartRoutine(engine::Routine r) {
+    CORV_HOTFIX_HOOK(engine::RoutineHandle, "__GameStepManager__StartRoutine_IEnumerator_Object__Delegate", this, r);
     if (!Krell) {
         engine::LogError("GameStepManager: no behaviour to run the routine on");
         return {};

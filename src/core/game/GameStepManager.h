@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "common/IStateMachine.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "session/GameStepInfo.h"
 #include "session/GameStepStateParam.h"
 #include "session/GameSteps.h"
-#include "engine/object/Ref.h"
-#include "engine/object/Routine.h"
 
 namespace engine {
 class Behaviour;
@@ -42,7 +43,10 @@ public:
     void IniFSM();
     // Asks for a change to the target step; a refused change does nothing and keeps param.
     void ChangeGameStep(eGameStep step, std::shared_ptr<GameStepStateParam> param) override;
-    void ChangeGameStep(eGameStep step) { ChangeGameStep(step, EmptyGameStepStatParams::Allocate()); }
+    void ChangeGameStep(eGameStep step) {
+        CORV_HOTFIX_HOOK(void, "__GameStepManager__ChangeGameStep_Object_Void__Delegate", this, step);
+        ChangeGameStep(step, EmptyGameStepStatParams::Allocate());
+    }
     // Switches to a state directly (the transition states reach their stable state so).
     void ChangeState(eGameStepState stepstate, std::shared_ptr<GameStepStateParam> param);
     bool CheckCanTransition(GameStepStateBase& state);
@@ -56,7 +60,10 @@ public:
 
     void SetMapChangeOverCallBack(MapChangeOver callback) override;
     void TriggerMapChangeOverCallBack(int mapID);
-    int MapChangeOverCallBackCount() const { return int(MapChangeOverCallBack.size()); }
+    int MapChangeOverCallBackCount() const {
+        CORV_HOTFIX_HOOK(int, "__GameStepManager__MapChangeOverCallBackCount_Int32__Delegate", this);
+        return int(MapChangeOverCallBack.size());
+    }
     void InitFirstEnterMapSceneOver(int TargetMapID);
 
     void CloseAllUIPanel() override;
@@ -78,7 +85,10 @@ public:
     // Runs fn once the state switch under way has finished (at once outside a switch): a
     // state's Exit that asks for another change must not nest inside the switch.
     void RunAfterSwitch(std::function<void()> fn);
-    bool switching() const { return switching_ > 0; }
+    bool switching() const {
+        CORV_HOTFIX_HOOK(bool, "__GameStepManager__switching_Boolean__Delegate", this);
+        return switching_ > 0;
+    }
 
     // Starts a routine on Krell; an empty handle when Krell is gone.
     engine::RoutineHandle StartRoutine(engine::Routine r);

@@ -63,17 +63,20 @@ void Restart(bool destroyCharbuilderGos) {
 }  // namespace
 
 void GameUpdateState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameUpdateState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     engine::SceneManager::SetBackgroundLoadingPriority(engine::LoadingPriority::High);
     Owner->SetGameStep(eGameStep::UpdateStep);
 }
 
 void GameUpdateToLoginState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameUpdateToLoginState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     LoginBackgroundThenScene(Owner);
 }
 
 void GameUpdateToCharbuilderState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameUpdateToCharbuilderState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     LoadThenSwitch(GameStepInfo::CharbuilderStepName, S::Charbuilder);
 }
@@ -90,6 +93,7 @@ void GameLoginState::Enter() {
 }
 
 void GameLoginState::Exit() {
+    CORV_HOTFIX_HOOK(void, "__GameLoginState__Exit_Void__Delegate", this);
     Owner->UnloadLoginBgSprites();
     if (LoginPanel* panel = LoginPanel::Instance()) {
         if (panel->BgVidoPlayer) panel->BgVidoPlayer->Stop();
@@ -97,6 +101,7 @@ void GameLoginState::Exit() {
 }
 
 void GameLoginToLoginState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameLoginToLoginState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     // Another login (an SDK account change): nothing of the previous account stays.
     gamestep::ClearAccountData();
@@ -110,6 +115,7 @@ void GameLoginToUpdateState::Enter() {
 }
 
 void GameLoginToCharBuilderState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameLoginToCharBuilderState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     if (Audio::AudioManager* audio = GameManager::audioManager()) audio->StopPersistAudio("loginmusic");
     LoadingStep(4, 5);
@@ -126,6 +132,7 @@ void GameCharbuilderState::Enter() {
 }
 
 void GameCharbuilderState::Exit() {
+    CORV_HOTFIX_HOOK(void, "__GameCharbuilderState__Exit_Void__Delegate", this);
     if (Audio::AudioManager* audio = GameManager::audioManager()) {
         audio->StopPersistAudio("cjmusic");
         audio->StopPersistAudio("charaudio");
@@ -148,9 +155,13 @@ void GameCharbuilderToLoginState::Enter() {
     LoadThenSwitch(GameStepInfo::LoginStepName, S::Login);
 }
 
-void GameCharbuilderToLoginState::Exit() { LoadingStep(5, 5); }
+void GameCharbuilderToLoginState::Exit() {
+    CORV_HOTFIX_HOOK(void, "__GameCharbuilderToLoginState__Exit_Void__Delegate", this);
+    LoadingStep(5, 5);
+}
 
 void GameCharbuilderToMapState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameCharbuilderToMapState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     timeStep = 0;
     if (Loading* l = LoadingPad::loading()) {
@@ -167,6 +178,7 @@ void GameCharbuilderToMapState::Enter() {
 }
 
 void GameCharbuilderToMapState::Execute() {
+    CORV_HOTFIX_HOOK(void, "__GameCharbuilderToMapState__Execute_Void__Delegate", this);
     if (timeStep == 1) {
         if (CharbuilderManager* cb = CharbuilderManager::Instance()) cb->EnterMapLevel();
         GameStepManager* owner = Owner;
@@ -181,6 +193,7 @@ void GameCharbuilderToMapState::Execute() {
 }
 
 void GameCharbuilderToMapState::Exit() {
+    CORV_HOTFIX_HOOK(void, "__GameCharbuilderToMapState__Exit_Void__Delegate", this);
     LoadingStep(84, 100);
     timeStep = 0;
 }
@@ -192,6 +205,7 @@ void GameCharbuilderToUpdateState::Enter() {
 }
 
 void GameMapState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameMapState__Enter_Void__Delegate", this);
     if (auto* p = dynamic_cast<ChangeMapStateParam*>(baseparam.get())) ChangeMapStateParam::Release(p);
     Owner->SetGameStep(eGameStep::Map);
 }
@@ -209,6 +223,7 @@ void BackFromMap(GameStepManager* owner, void (*next)()) {
 }  // namespace
 
 void GameMapToCharbuilderState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToCharbuilderState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     // Role change: the panels and caches of the role left behind go.
     gamestep::ClearAccountData();
@@ -216,6 +231,7 @@ void GameMapToCharbuilderState::Enter() {
 }
 
 void GameMapToCharbuilderState::EnterCharbuilderStep() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToCharbuilderState__EnterCharbuilderStep_Void__Delegate", nullptr);
     if (GameStepManager* m = GameStepManager::Current()) m->StartRoutine(enterCharbuilder());
 }
 
@@ -225,14 +241,19 @@ engine::Routine GameMapToCharbuilderState::enterCharbuilder() {
 }
 
 void GameMapToLoginState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToLoginState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     gamestep::ClearAccountData();
     BackFromMap(Owner, &GameMapToLoginState::EnterLoginStep);
 }
 
-void GameMapToLoginState::Exit() { LoadingStep(5, 5); }
+void GameMapToLoginState::Exit() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToLoginState__Exit_Void__Delegate", this);
+    LoadingStep(5, 5);
+}
 
 void GameMapToLoginState::EnterLoginStep() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToLoginState__EnterLoginStep_Void__Delegate", nullptr);
     if (GameStepManager* m = GameStepManager::Current()) m->StartRoutine(enterLogin());
 }
 
@@ -246,11 +267,13 @@ engine::Routine GameMapToLoginState::enterLogin() {
 }
 
 void GameMapToUpdateState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToUpdateState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     BackFromMap(Owner, &GameMapToUpdateState::EnterUpdateStep);
 }
 
 void GameMapToUpdateState::EnterUpdateStep() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToUpdateState__EnterUpdateStep_Void__Delegate", nullptr);
     if (GameStepManager* m = GameStepManager::Current()) m->StartRoutine(enterUpdate());
 }
 

@@ -14,6 +14,7 @@ CORV_TYPE(LoadAntiaddictionTips, engine::Behaviour,
           engine::Method("OnTweenAlphaOver", &LoadAntiaddictionTips::OnTweenAlphaOver));
 
 void LoadAntiaddictionTips::Awake() {
+    CORV_HOTFIX_HOOK(void, "__LoadAntiaddictionTips__Awake_Void__Delegate", this);
     if (thisLabel && Anit_addictionTips) thisLabel->SetText(Anit_addictionTips->text());
     if (tweenAlpha) tweenAlpha->PlayForward();
 }

@@ -40,11 +40,18 @@ Loading::~Loading() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-Loading* Loading::Instance() { return gInstance; }
+Loading* Loading::Instance() {
+    CORV_HOTFIX_HOOK(Loading*, "__Loading__get_Instance_Loading__Delegate", nullptr);
+    return gInstance;
+}
 
-void Loading::SetTipSource(TipSource source) { gTips = std::move(source); }
+void Loading::SetTipSource(TipSource source) {
+    CORV_HOTFIX_HOOK(void, "__Loading__SetTipSource_Object_Void__Delegate", nullptr, source);
+    gTips = std::move(source);
+}
 
 void Loading::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Loading__Awake_Void__Delegate", this);
     gInstance = this;
     cacheGo = gameObject();
     if (LoadTexture) {
@@ -57,10 +64,14 @@ void Loading::Awake() {
 }
 
 void Loading::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Loading__OnDestroy_Void__Delegate", this);
     if (gInstance == this) gInstance = nullptr;
 }
 
-bool Loading::activeAndEnabled() const { return isActiveAndEnabled(); }
+bool Loading::activeAndEnabled() const {
+    CORV_HOTFIX_HOOK(bool, "__Loading__activeAndEnabled_Boolean__Delegate", this);
+    return isActiveAndEnabled();
+}
 
 bool Loading::IsLoading() const {
     CORV_HOTFIX_HOOK(bool, "__Loading__get_IsLoading_Boolean__Delegate", this);
@@ -81,6 +92,7 @@ void Loading::UpadteStep(int step, int max, bool hideshow) {
 }
 
 std::string Loading::GetRandomTips() {
+    CORV_HOTFIX_HOOK(std::string, "__Loading__GetRandomTips_String__Delegate", this);
     if (!gTips.tips) return {};
     std::vector<std::string> tips = gTips.tips();
     const int n = int(tips.size());
@@ -91,6 +103,7 @@ std::string Loading::GetRandomTips() {
 }
 
 void Loading::RandomLoadingUpTips() {
+    CORV_HOTFIX_HOOK(void, "__Loading__RandomLoadingUpTips_Void__Delegate", this);
     if (!activeAndEnabled()) return;
     std::string tip = GetRandomTips();
     if (loadingTips) loadingTips->SetText(tip);
@@ -98,6 +111,7 @@ void Loading::RandomLoadingUpTips() {
 }
 
 void Loading::SetloadingUpTipsFinishing() {
+    CORV_HOTFIX_HOOK(void, "__Loading__SetloadingUpTipsFinishing_Void__Delegate", this);
     if (!activeAndEnabled()) return;
     std::string text = common::GameTexts::Language("loading", "Finishing");
     if (loadingTips) loadingTips->SetText(text);
@@ -105,6 +119,7 @@ void Loading::SetloadingUpTipsFinishing() {
 }
 
 void Loading::OpenHideLoading(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Loading__OpenHideLoading_Boolean_Void__Delegate", this, isShow);
     if (gameObject()->activeSelf() != isShow) gameObject()->SetActive(isShow);
 }
 
@@ -114,17 +129,20 @@ void Loading::AddLoadAction(std::function<void()> action) {
 }
 
 void Loading::TriggerLoadingAction() {
+    CORV_HOTFIX_HOOK(void, "__Loading__TriggerLoadingAction_Void__Delegate", this);
     std::vector<std::function<void()>> chain;
     chain.swap(loadingoverEvent_);
     for (auto& a : chain) a();
 }
 
 void Loading::AddLoadStepAction(std::function<void()> action, float step) {
+    CORV_HOTFIX_HOOK(void, "__Loading__AddLoadStepAction_Action_Single_Void__Delegate", this, action, step);
     if (action) loadingStepEvent_.push_back(std::move(action));
     loadingStep = step;
 }
 
 void Loading::TriggerLoadingStepAction() {
+    CORV_HOTFIX_HOOK(void, "__Loading__TriggerLoadingStepAction_Void__Delegate", this);
     std::vector<std::function<void()>> chain;
     chain.swap(loadingStepEvent_);
     loadingStep = 0;
@@ -132,11 +150,13 @@ void Loading::TriggerLoadingStepAction() {
 }
 
 void Loading::ClearLoadingStepAction() {
+    CORV_HOTFIX_HOOK(void, "__Loading__ClearLoadingStepAction_Void__Delegate", this);
     loadingStepEvent_.clear();
     loadingStep = 0;
 }
 
 void Loading::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Loading__OnEnable_Void__Delegate", this);
     engine::SceneManager::SetBackgroundLoadingPriority(engine::LoadingPriority::High);
     std::string name = "loading" + std::to_string(Range(0, loadingCount));
     if (!curLoadingName.empty() && curLoadingName != name)
@@ -149,6 +169,7 @@ void Loading::OnEnable() {
 }
 
 void Loading::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Loading__OnDisable_Void__Delegate", this);
     engine::SceneManager::SetBackgroundLoadingPriority(engine::LoadingPriority::BelowNormal);
     if (!curLoadingName.empty()) DynamicUIManager::UnLoadDynamicUI(curLoadingName, eUnLoadSource::PanelClose);
     curLoadingName.clear();
@@ -160,11 +181,13 @@ void Loading::OnDisable() {
 }
 
 void Loading::ShowProgress(float fraction) {
+    CORV_HOTFIX_HOOK(void, "__Loading__ShowProgress_Single_Void__Delegate", this, fraction);
     if (_Slider) _Slider->SetValue(fraction);
     if (ProcessText) ProcessText->SetText(common::NumberFormat::Format(double(fraction), "0%"));
 }
 
 void Loading::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Loading__FixedUpdate_Void__Delegate", this);
     if (!activeAndEnabled()) return;
     if (!IsGameError) engine::Input::ResetInputAxes();
     if (_step >= nowStep) {

@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "session/LoadingScreen.h"
 
 class UILabel;
@@ -46,7 +47,10 @@ public:
     std::function<void()> LoadOverAct;
 
     bool IsLoading() const;
-    void SetDeltaStep(float v) { _deltaStep = v; }
+    void SetDeltaStep(float v) {
+        CORV_HOTFIX_HOOK(void, "__Loading__SetDeltaStep_Single_Void__Delegate", this, v);
+        _deltaStep = v;
+    }
     // With hideshow true nothing happens.
     void UpadteStep(int step, int max, bool hideshow = false) override;
     std::string GetRandomTips();
@@ -58,8 +62,14 @@ public:
     void AddLoadStepAction(std::function<void()> action, float step);
     void TriggerLoadingStepAction();
     void ClearLoadingStepAction();
-    bool HasLoadAction() const { return !loadingoverEvent_.empty(); }
-    bool HasLoadStepAction() const { return !loadingStepEvent_.empty(); }
+    bool HasLoadAction() const {
+        CORV_HOTFIX_HOOK(bool, "__Loading__HasLoadAction_Boolean__Delegate", this);
+        return !loadingoverEvent_.empty();
+    }
+    bool HasLoadStepAction() const {
+        CORV_HOTFIX_HOOK(bool, "__Loading__HasLoadStepAction_Boolean__Delegate", this);
+        return !loadingStepEvent_.empty();
+    }
 
     // The tip rows in file order and the role's level; start-up installs them (the tips table
     // and the role data live above this layer). Without them there is no tip.

@@ -35,14 +35,19 @@ bool LoadingPad::CheckIsLoading() const {
 }
 
 void LoadingPad::Awake() {
+    CORV_HOTFIX_HOOK(void, "__LoadingPad__Awake_Void__Delegate", this);
     gInstance = engine::Ref<LoadingPad>(this);
     // The layers below start-up reach the screen through its base.
     LoadingScreen::SetCurrent(_loading.get());
 }
 
-void LoadingPad::OnDestroy() { OnDestory(); }
+void LoadingPad::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__LoadingPad__OnDestroy_Void__Delegate", this);
+    OnDestory();
+}
 
 void LoadingPad::OnDestory() {
+    CORV_HOTFIX_HOOK(void, "__LoadingPad__OnDestory_Void__Delegate", this);
     if (gInstance.get() != this) return;
     gInstance.reset();
     if (LoadingScreen::Current() == _loading.get()) LoadingScreen::SetCurrent(nullptr);

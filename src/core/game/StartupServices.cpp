@@ -7,19 +7,16 @@
 #include "core/game/LookSourceLinks.h"
 #include "core/system/SystemLinks.h"
 #include "features/achievement/AchievementLinks.h"
-#include "features/boss/views/BossLinks.h"
-#include "features/trial/views/TrialLinks.h"
-#include "features/npc/NpcLinks.h"
-#include "features/photo/panel/Pad_Photograph.h"
-#include "features/activity/panels/ActivityPanelLinks.h"
 #include "features/activity/ActivityLinks.h"
-#include "features/lottery/panels/LotteryPanelLinks.h"
+#include "features/activity/panels/ActivityPanelLinks.h"
 #include "features/artifact/ArtifactLinks.h"
 #include "features/bag/BagLinks.h"
+#include "features/boss/views/BossLinks.h"
 #include "features/campwar/CampWarLinks.h"
+#include "features/card/CardLinks.h"
 #include "features/equip/EquipLinks.h"
+#include "features/fashion/FashionLinks.h"
 #include "features/fish/FishLinks.h"
-#include "features/minigame/panels/MiniGamePanelLinks.h"
 #include "features/ghua/GhuaLinks.h"
 #include "features/glove/GloveLinks.h"
 #include "features/guild/GuildLinks.h"
@@ -27,35 +24,39 @@
 #include "features/haoli/HaoliLinks.h"
 #include "features/holysuit/HolySuitLinks.h"
 #include "features/instance/InstanceLinks.h"
+#include "features/instance/guide/CopyGuideLinks.h"
+#include "features/instance/panels/InstancePanelLinks.h"
 #include "features/login/LoginLinks.h"
+#include "features/lottery/panels/LotteryPanelLinks.h"
 #include "features/mainui/screen/MainGUILinks.h"
-#include "features/newserver/NewServerLinks.h"
 #include "features/marry/MarryLinks.h"
+#include "features/marry/pages/MarryPageLinks.h"
+#include "features/minigame/panels/MiniGamePanelLinks.h"
+#include "features/mount/MountLinks.h"
+#include "features/newserver/NewServerLinks.h"
+#include "features/npc/NpcLinks.h"
+#include "features/pet/PetNeighbourLinks.h"
+#include "features/pet/links/PetLinks.h"
+#include "features/photo/panel/Pad_Photograph.h"
 #include "features/prestige/beds/PrestigeBedLinks.h"
 #include "features/pvp/PvpLinks.h"
 #include "features/pvp/panel/PvpPanelLinks.h"
-#include "features/shop/panels/ShopPanelLinks.h"
 #include "features/role/RoleLinks.h"
+#include "features/shop/panels/ShopPanelLinks.h"
 #include "features/social/SocialLinks.h"
+#include "features/social/panels/SocialPanelLinks.h"
 #include "features/tail/TailLinks.h"
-#include "features/card/CardLinks.h"
-#include "features/transfer/TransferLinks.h"
-#include "features/transform/panel/TransformLinks.h"
 #include "features/task/screens/TaskScreenLinks.h"
 #include "features/team/views/TeamViewLinks.h"
-#include "features/social/panels/SocialPanelLinks.h"
-#include "features/marry/pages/MarryPageLinks.h"
-#include "features/instance/guide/CopyGuideLinks.h"
-#include "features/instance/panels/InstancePanelLinks.h"
+#include "features/transfer/TransferLinks.h"
+#include "features/transform/panel/TransformLinks.h"
+#include "features/trial/views/TrialLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "features/welfare/panels/WelfarePanelLinks.h"
 #include "features/wing/WingLinks.h"
-#include "features/fashion/FashionLinks.h"
+#include "hotfix/Hook.h"
 #include "hotfix/manager/HFLinks.h"
-#include "features/pet/links/PetLinks.h"
-#include "features/pet/PetNeighbourLinks.h"
-#include "features/mount/MountLinks.h"
 #include "platform/settings/SettingsLinks.h"
 #include "resources/ResourceLinks.h"
 #include "resources/panel/ResPanelLinks.h"
@@ -66,8 +67,8 @@
 #include "world/combat/pad/SkillPadLinks.h"
 #include "world/effects/EffectsDump.h"
 #include "world/effects/audio/AudioLinks.h"
-#include "world/effects/camera/CameraLinks.h"
 #include "world/effects/bullets/BulletLinks.h"
+#include "world/effects/camera/CameraLinks.h"
 #include "world/effects/headwords/HeadsLinks.h"
 #include "world/effects/shader/UIEffectLinks.h"
 #include "world/effects/shader/WorldShaderLinks.h"
@@ -83,6 +84,7 @@
 #include "world/skills/SkillsLinks.h"
 
 void StartupServices::Install() {
+    CORV_HOTFIX_HOOK(void, "__StartupServices__Install_Void__Delegate", nullptr);
     // The UI layer and what its helpers, tips and red dots read of the features.
     InstallUiLinks();
     InstallGuildLinks();
@@ -166,9 +168,14 @@ void StartupServices::Install() {
     InstallPanelHooks();
 }
 
-void StartupServices::InstallWorld() { InstallPlayerLinks(); }
+void StartupServices::InstallWorld() {
+    CORV_HOTFIX_HOOK(void, "__StartupServices__InstallWorld_Void__Delegate", nullptr);
+    InstallPlayerLinks();
+}
 
 const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitingOwner() {
+    CORV_HOTFIX_HOOK(const std::vector<StartupServices::AwaitingOwner>&,
+                     "__StartupServices__HooksAwaitingOwner_List__Delegate", nullptr);
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner (23 or
     // later), or 0 with an owner "none: ..." for a seam that start-up leaves empty on purpose.
     static const std::vector<AwaitingOwner> list = {

@@ -5,11 +5,13 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_systemopen.h"
-#include "core/game/StartupServices.h"
-#include "ui/PadHost.h"
 #include "config/tables/extras/SystemOpenData.h"
+#include "core/game/StartupServices.h"
+#include "hotfix/Hook.h"
+#include "ui/PadHost.h"
 
 void StartupServices::InstallPanelHooks() {
+    CORV_HOTFIX_HOOK(void, "__StartupServices__InstallPanelHooks_Void__Delegate", nullptr);
     PadHost::GetSplitData = [](const std::string& lowerPad, int index) -> const std::vector<int>* {
         const auto* table = LoadConfigManager::systemOpenContainer;
         if (!table || !table->SplitData) return nullptr;

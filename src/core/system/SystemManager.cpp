@@ -56,6 +56,7 @@ SystemManager::~SystemManager() {
 }
 
 void SystemManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__Awake_Void__Delegate", this);
     instance = this;
     deviceModel = engine::Device::DeviceModel();
     HasNotchInPhone = SystemSettingController::hasNotchInPhone();
@@ -72,6 +73,7 @@ void SystemManager::Awake() {
 }
 
 void SystemManager::WireNetworkLinks() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__WireNetworkLinks_Void__Delegate", nullptr);
     auto& l = NetSocket::NetworkManager::links();
     l.userName = [] { return Username; };
     l.roleId = [] { return instance ? instance->cid : 0; };
@@ -100,11 +102,13 @@ void SystemManager::WireNetworkLinks() {
 void SystemManager::Start() { CORV_HOTFIX_HOOK(void, "__SystemManager__Start_Void__Delegate", this); }
 
 void SystemManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__Update_Void__Delegate", this);
     // The phone's back key.
     if (engine::Input::GetKey(engine::KeyCode::Escape)) ShowExit();
 }
 
 void SystemManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__OnDestroy_Void__Delegate", this);
     if (instance == this) instance = nullptr;
 }
 

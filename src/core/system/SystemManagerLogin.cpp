@@ -192,6 +192,7 @@ void SystemManager::DoJoinGameEx() {
 void SystemManager::SDKLoginCancel() { CORV_HOTFIX_HOOK(void, "__SystemManager__SDKLoginCancel_Void__Delegate", this); }
 
 void SystemManager::FinishLogin(const Json& reply) {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__FinishLogin_Object_Void__Delegate", this, &reply);
     ReadAccountFacts(reply);
     engine::sdk::CrashReporter::Instance().SetUserId(Username);
     if (auto* panel = LoginPanel::Instance()) panel->ShowWait();

@@ -34,17 +34,21 @@ Pad_AchievementData::Pad_AchievementData(std::string padName, std::string padMem
 Pad_AchievementData::~Pad_AchievementData() = default;
 
 bool Pad_AchievementData::IsClaimable(const Com::Message::achievementMsg& entry) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_AchievementData__IsClaimable_Object_Boolean__Delegate", nullptr, &entry);
     const int n = entry.trackinfo_size();
     if (n < 2) return false;
     return entry.trackinfo(n - 1) >= entry.trackinfo(n - 2) && entry.awardstate() == 0;
 }
 
 const Com::Message::achievementMsg* Pad_AchievementData::Find(int32_t aimId) const {
+    CORV_HOTFIX_HOOK(const Com::Message::achievementMsg*, "__Pad_AchievementData__Find_Int32_Object__Delegate", this,
+                     aimId);
     const auto* held = achievementList.Find(aimId);
     return held ? held->get() : nullptr;
 }
 
 bool Pad_AchievementData::CanGet(int32_t aimId) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_AchievementData__CanGet_Int32_Boolean__Delegate", this, aimId);
     const auto* entry = Find(aimId);
     return entry && IsClaimable(*entry) && CheckAchivementIsShow(*entry);
 }

@@ -18,12 +18,16 @@ void AppRankModel::RankSort() {
 }
 
 const Com::Message::AppRankAwdMsg* AppRankModel::GetAppRankAwd(int32_t index) const {
+    CORV_HOTFIX_HOOK(const Com::Message::AppRankAwdMsg*, "__AppRankModel__GetAppRankAwd_Int32_AppRankAwdMsg__Delegate",
+                     this, index);
     for (const Com::Message::AppRankAwdMsg& a : Awd)
         if (a.startidx() <= index && index <= a.endidx()) return &a;
     return nullptr;
 }
 
 const Com::Message::AppRankMsg* AppRankModel::GetAppRankInfo(int32_t index) const {
+    CORV_HOTFIX_HOOK(const Com::Message::AppRankMsg*, "__AppRankModel__GetAppRankInfo_Int32_AppRankMsg__Delegate", this,
+                     index);
     for (const Com::Message::AppRankMsg& r : Rank)
         if (r.idx() == index) return &r;
     return nullptr;

@@ -31,14 +31,19 @@ BackStageAppData::BackStageAppData(std::string padName, std::string padMemu)
 
 BackStageAppData::~BackStageAppData() = default;
 
-BackStageAppData* BackStageAppData::Get() { return PadDataManager::Get<BackStageAppData>("BackStageAppData"); }
+BackStageAppData* BackStageAppData::Get() {
+    CORV_HOTFIX_HOOK(BackStageAppData*, "__BackStageAppData__Get_BackStageAppData__Delegate", nullptr);
+    return PadDataManager::Get<BackStageAppData>("BackStageAppData");
+}
 
 bool BackStageAppData::CanShow(const Com::Message::AppTimesMsg& data) {
+    CORV_HOTFIX_HOOK(bool, "__BackStageAppData__CanShow_AppTimesMsg_Boolean__Delegate", nullptr, &data);
     const int32_t now = TimerManager::Main().GetServerSeconds();
     return data.start() <= now && now < data.end();
 }
 
 bool BackStageAppData::CanAdd(const Com::Message::AppTimesMsg& data) {
+    CORV_HOTFIX_HOOK(bool, "__BackStageAppData__CanAdd_AppTimesMsg_Boolean__Delegate", nullptr, &data);
     return TimerManager::Main().GetServerSeconds() < data.start();
 }
 
@@ -127,12 +132,16 @@ bool BackStageAppData::IsDoubleDrop(int32_t type) const {
 }
 
 const Com::Message::AppTimesMsg* BackStageAppData::FirstActive(int32_t appId) const {
+    CORV_HOTFIX_HOOK(const Com::Message::AppTimesMsg*, "__BackStageAppData__FirstActive_Int32_AppTimesMsg__Delegate",
+                     this, appId);
     for (const AppEntry& e : cacheAppMsg)
         if (e->appid() == appId && CanShow(*e)) return e.get();
     return nullptr;
 }
 
 const Com::Message::AppTimesMsg* BackStageAppData::LastActive(int32_t appId) const {
+    CORV_HOTFIX_HOOK(const Com::Message::AppTimesMsg*, "__BackStageAppData__LastActive_Int32_AppTimesMsg__Delegate",
+                     this, appId);
     const Com::Message::AppTimesMsg* last = nullptr;
     for (const AppEntry& e : cacheAppMsg)
         if (e->appid() == appId && CanShow(*e)) last = e.get();

@@ -13,6 +13,7 @@
 
 #include "features/activity/AppRankModel.h"
 #include "features/lottery/OperatorAppCalls.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/operator_activity.pb.h"
 #include "ui/PadData_base.h"
 
@@ -82,7 +83,10 @@ public:
     static void SetRankFun(const R& msg, std::vector<T>& awdData) {
         awdData.assign(msg.begin(), msg.end());
     }
-    const AppList& CacheAppMsg() const { return cacheAppMsg; }
+    const AppList& CacheAppMsg() const {
+        CORV_HOTFIX_HOOK(const AppList&, "__BackStageAppData__CacheAppMsg_List__Delegate", this);
+        return cacheAppMsg;
+    }
 
     // --- flash sale ---
     void GetFlashSaleInfo(const Com::Message::S_GET_BUY_ITEM_INFO& msg);
@@ -100,20 +104,43 @@ public:
     void InitExchange(const google::protobuf::RepeatedPtrField<Com::Message::LuckDrawExchangeMsg>& list);
     void SetCionSp();
     void RefreshExhangeLeftCnt(int32_t id, int32_t leftCnt);
-    const std::map<int32_t, BagItemPtr>& GetLotteryAwdData() const override { return _lottyAwdData; }
-    const std::vector<std::pair<int32_t, BagItemPtr>>& GetLotteryCntAwdData() const override { return _lottyCntAwdData; }
-    const std::map<int32_t, bool>& GetLotteryCntAwdState() const override { return _lottyCntAwdState; }
+    const std::map<int32_t, BagItemPtr>& GetLotteryAwdData() const override {
+        using Result = const std::map<int32_t, BagItemPtr>&;
+        CORV_HOTFIX_HOOK(Result, "__BackStageAppData__GetLotteryAwdData_Dictionary__Delegate", this);
+        return _lottyAwdData;
+    }
+    const std::vector<std::pair<int32_t, BagItemPtr>>& GetLotteryCntAwdData() const override {
+        using Result = const std::vector<std::pair<int32_t, BagItemPtr>>&;
+        CORV_HOTFIX_HOOK(Result, "__BackStageAppData__GetLotteryCntAwdData_List__Delegate", this);
+        return _lottyCntAwdData;
+    }
+    const std::map<int32_t, bool>& GetLotteryCntAwdState() const override {
+        using Result = const std::map<int32_t, bool>&;
+        CORV_HOTFIX_HOOK(Result, "__BackStageAppData__GetLotteryCntAwdState_Dictionary__Delegate", this);
+        return _lottyCntAwdState;
+    }
     std::optional<std::map<int32_t, int32_t>> GetLotteryPos() const override;
     void GetLotteryCost(int32_t& type, int32_t& cost) const override;
     int64_t GetLotteryActEndTime() const override;
     int32_t GetShowRankCnt() override;
     void GetShowRank();
-    const std::vector<Com::Message::AppRankMsg>& LotteryAwdPlayerInfo() const override { return _lottery.Rank; }
+    const std::vector<Com::Message::AppRankMsg>& LotteryAwdPlayerInfo() const override {
+        CORV_HOTFIX_HOOK(const std::vector<Com::Message::AppRankMsg>&,
+                         "__BackStageAppData__LotteryAwdPlayerInfo_List__Delegate", this);
+        return _lottery.Rank;
+    }
     const Com::Message::AppRankAwdMsg* GetPlayerAwd(int32_t idx) const override;
     int32_t GetMyRank() const override;
     const Com::Message::LuckDrawExchangeMsg* GetExchangeInfo(int32_t id) const;
-    const std::vector<Com::Message::LuckDrawExchangeMsg>& ExchangeItem() const override { return _exchangeItem; }
-    int32_t CionTpid() const override { return _cionTpid; }
+    const std::vector<Com::Message::LuckDrawExchangeMsg>& ExchangeItem() const override {
+        CORV_HOTFIX_HOOK(const std::vector<Com::Message::LuckDrawExchangeMsg>&,
+                         "__BackStageAppData__ExchangeItem_List__Delegate", this);
+        return _exchangeItem;
+    }
+    int32_t CionTpid() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__BackStageAppData__CionTpid_Int32__Delegate", this);
+        return _cionTpid;
+    }
     bool CheckLotterySingleRed() const;
 
     // --- golden eggs ---
@@ -128,8 +155,15 @@ public:
     void UpdateGoldenEggsLogList(const google::protobuf::RepeatedPtrField<Com::Message::GoldenEggsLogMsg>& list);
     void ReceiveEggsRewardItem(const google::protobuf::RepeatedField<int32_t>& ids);
     void SortEggsCntAwd();
-    const std::map<int32_t, int32_t>& GetEggState() const override { return _eggState; }
-    int32_t CurrLuckyValue() const { return _currEggsLucky; }
+    const std::map<int32_t, int32_t>& GetEggState() const override {
+        using Result = const std::map<int32_t, int32_t>&;
+        CORV_HOTFIX_HOOK(Result, "__BackStageAppData__GetEggState_Dictionary__Delegate", this);
+        return _eggState;
+    }
+    int32_t CurrLuckyValue() const {
+        CORV_HOTFIX_HOOK(int32_t, "__BackStageAppData__get_CurrLuckyValue_Int32__Delegate", this);
+        return _currEggsLucky;
+    }
     int32_t GetSmashAllCost() const override;
     void GetEggCost(int32_t& type, int32_t& cost) const override;
     int64_t GetEggActEndTime() const override;
@@ -139,8 +173,16 @@ public:
     bool isEggsEnd() const override;
     bool isLuckyEggRed() const;
     bool CheckLuckyEggSingleRed() const;
-    const std::vector<Com::Message::GoldenEggsLogMsg>& GetEggsLogList() const override { return _EggsLogList; }
-    const std::vector<Com::Message::GoldenEggsCntAwdMsg>& GetGoldenEggsCntAwdList() const override { return _eggsCntAwdList; }
+    const std::vector<Com::Message::GoldenEggsLogMsg>& GetEggsLogList() const override {
+        CORV_HOTFIX_HOOK(const std::vector<Com::Message::GoldenEggsLogMsg>&,
+                         "__BackStageAppData__GetEggsLogList_List__Delegate", this);
+        return _EggsLogList;
+    }
+    const std::vector<Com::Message::GoldenEggsCntAwdMsg>& GetGoldenEggsCntAwdList() const override {
+        CORV_HOTFIX_HOOK(const std::vector<Com::Message::GoldenEggsCntAwdMsg>&,
+                         "__BackStageAppData__GetGoldenEggsCntAwdList_List__Delegate", this);
+        return _eggsCntAwdList;
+    }
     int32_t MaxLuckyValue() const override;
 
     // --- fireworks and the festival's running entries ---
@@ -155,7 +197,10 @@ public:
     std::string GetFireworkNeedItem() const override;
     int64_t GetFireworkActEndTime() const override;
     void GetFireworkCost(int32_t& type, int32_t& cost) const override;
-    bool CheckFireworkSingleRed() const { return FirstLoginFireworkRed; }
+    bool CheckFireworkSingleRed() const {
+        CORV_HOTFIX_HOOK(bool, "__BackStageAppData__CheckFireworkSingleRed_Boolean__Delegate", this);
+        return FirstLoginFireworkRed;
+    }
     const Com::Message::AppTimesMsg* GetFestivalAct(int32_t appId) const override;
     const Com::Message::AppTimesMsg* GetFestivalActBySameId(int32_t first, int32_t last) const override;
     bool CheckFestivalRed() const;
@@ -163,8 +208,14 @@ public:
     // --- rich-man ---
     void GetRichmanInfoRes(const Com::Message::S_GET_APP_RICHEST_WORLD_INFO& msg);
     void InitRankShowCnt();
-    const AppRankModel& GetRichData() const { return _richOneWorld; }
-    const AppRankModel& GetRichAllWorldData() const { return _richAllWorld; }
+    const AppRankModel& GetRichData() const {
+        CORV_HOTFIX_HOOK(const AppRankModel&, "__BackStageAppData__GetRichData_AppRankModel__Delegate", this);
+        return _richOneWorld;
+    }
+    const AppRankModel& GetRichAllWorldData() const {
+        CORV_HOTFIX_HOOK(const AppRankModel&, "__BackStageAppData__GetRichAllWorldData_AppRankModel__Delegate", this);
+        return _richAllWorld;
+    }
     // The reward page's rewards; none while no running entry gives any.
     const std::optional<std::vector<BagItemPtr>>& GetShowRichmanAwds();
     const Com::Message::AppTimesMsg* GetRichRankData() const;

@@ -138,6 +138,7 @@ void BackStageAppData::ReceiveEggsRewardItem(const google::protobuf::RepeatedFie
 }
 
 void BackStageAppData::GetEggCost(int32_t& type, int32_t& cost) const {
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__GetEggCost_type_cost_Void__Delegate", this, type, cost);
     type = 0;
     cost = 0;
     if (const Com::Message::AppTimesMsg* e = LastActive(kEggs)) {
@@ -147,6 +148,7 @@ void BackStageAppData::GetEggCost(int32_t& type, int32_t& cost) const {
 }
 
 int32_t BackStageAppData::GetSmashAllCost() const {
+    CORV_HOTFIX_HOOK(int32_t, "__BackStageAppData__GetSmashAllCost_Int32__Delegate", this);
     int32_t type = 0, cost = 0;
     GetEggCost(type, cost);
     int32_t ordinary = 0;
@@ -155,23 +157,30 @@ int32_t BackStageAppData::GetSmashAllCost() const {
 }
 
 int64_t BackStageAppData::GetEggActEndTime() const {
+    CORV_HOTFIX_HOOK(int64_t, "__BackStageAppData__GetEggActEndTime_Int64__Delegate", this);
     const Com::Message::AppTimesMsg* e = FirstActive(kEggs);
     return e ? e->end() : 0;
 }
 
 int32_t BackStageAppData::MaxLuckyValue() const {
+    CORV_HOTFIX_HOOK(int32_t, "__BackStageAppData__get_MaxLuckyValue_Int32__Delegate", this);
     // Read when asked, so an entry that ends or starts changes it at once.
     const Com::Message::AppTimesMsg* e = FirstActive(kEggs);
     return e ? e->value() : 0;
 }
 
-bool BackStageAppData::isEggsEnd() const { return goldenEggsBestAwdState.size() >= eggsBagGoldenItemAwdList.size(); }
+bool BackStageAppData::isEggsEnd() const {
+    CORV_HOTFIX_HOOK(bool, "__BackStageAppData__get_isEggsEnd_Boolean__Delegate", this);
+    return goldenEggsBestAwdState.size() >= eggsBagGoldenItemAwdList.size();
+}
 
 bool BackStageAppData::isFreeEgg() const {
+    CORV_HOTFIX_HOOK(bool, "__BackStageAppData__isFreeEgg_Boolean__Delegate", this);
     return EggsNextFreeTime == 0 || EggsNextFreeTime < TimerManager::Main().GetServerSeconds();
 }
 
 std::string BackStageAppData::GetNextFreeTime() const {
+    CORV_HOTFIX_HOOK(std::string, "__BackStageAppData__GetNextFreeTime_String__Delegate", this);
     const int32_t now = TimerManager::Main().GetServerSeconds();
     if (EggsNextFreeTime == 0 || EggsNextFreeTime < now) return {};
     return UIUtility::FormatTotalSeconds2(uint32_t(EggsNextFreeTime - now));
@@ -184,6 +193,12 @@ bool BackStageAppData::isRedEggsCntAwd() const {
     return false;
 }
 
-bool BackStageAppData::isLuckyEggRed() const { return isFreeEgg() || isRedEggsCntAwd(); }
+bool BackStageAppData::isLuckyEggRed() const {
+    CORV_HOTFIX_HOOK(bool, "__BackStageAppData__isLuckyEggRed_Boolean__Delegate", this);
+    return isFreeEgg() || isRedEggsCntAwd();
+}
 
-bool BackStageAppData::CheckLuckyEggSingleRed() const { return FirstLoginLuckyEggRed || isLuckyEggRed(); }
+bool BackStageAppData::CheckLuckyEggSingleRed() const {
+    CORV_HOTFIX_HOOK(bool, "__BackStageAppData__CheckLuckyEggSingleRed_Boolean__Delegate", this);
+    return FirstLoginLuckyEggRed || isLuckyEggRed();
+}

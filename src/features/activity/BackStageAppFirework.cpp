@@ -73,16 +73,19 @@ void BackStageAppData::FireworksBuyRes(const google::protobuf::RepeatedPtrField<
 }
 
 std::string BackStageAppData::GetFireworkNeedItem() const {
+    CORV_HOTFIX_HOOK(std::string, "__BackStageAppData__GetFireworkNeedItem_String__Delegate", this);
     const Com::Message::AppTimesMsg* e = FirstActive(kFirework);
     return e ? e->params() : std::string();
 }
 
 int64_t BackStageAppData::GetFireworkActEndTime() const {
+    CORV_HOTFIX_HOOK(int64_t, "__BackStageAppData__GetFireworkActEndTime_Int64__Delegate", this);
     const Com::Message::AppTimesMsg* e = FirstActive(kFirework);
     return e ? e->end() : 0;
 }
 
 void BackStageAppData::GetFireworkCost(int32_t& type, int32_t& cost) const {
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__GetFireworkCost_type_cost_Void__Delegate", this, type, cost);
     type = 0;
     cost = 0;
     if (const Com::Message::AppTimesMsg* e = LastActive(kFirework)) {

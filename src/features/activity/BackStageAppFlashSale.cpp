@@ -30,6 +30,7 @@ void BackStageAppData::UpdateFlashSaleState(const google::protobuf::RepeatedPtrF
 }
 
 int32_t BackStageAppData::FlashSaleBought(int32_t appid, int32_t goodId) const {
+    CORV_HOTFIX_HOOK(int32_t, "__BackStageAppData__FlashSaleBought_Int32_Int32_Int32__Delegate", this, appid, goodId);
     auto app = flashSaleStateByAppid.find(appid);
     if (app == flashSaleStateByAppid.end()) return 0;
     auto good = app->second.find(goodId);

@@ -103,6 +103,8 @@ void BackStageAppData::RefreshExhangeLeftCnt(int32_t id, int32_t leftCnt) {
 }
 
 const Com::Message::LuckDrawExchangeMsg* BackStageAppData::GetExchangeInfo(int32_t id) const {
+    CORV_HOTFIX_HOOK(const Com::Message::LuckDrawExchangeMsg*,
+                     "__BackStageAppData__GetExchangeInfo_Int32_LuckDrawExchangeMsg__Delegate", this, id);
     for (const Com::Message::LuckDrawExchangeMsg& e : _exchangeItem)
         if (e.id() == id) return &e;
     return nullptr;
@@ -141,6 +143,7 @@ void BackStageAppData::GetLotteryRes(const Com::Message::S_DO_LUCK_DRAW& msg) {
 }
 
 void BackStageAppData::GetLotteryCost(int32_t& type, int32_t& cost) const {
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__GetLotteryCost_type_cost_Void__Delegate", this, type, cost);
     type = 0;
     cost = 0;
     if (const Com::Message::AppTimesMsg* e = LastActive(kLottery)) {
@@ -164,11 +167,13 @@ std::optional<std::map<int32_t, int32_t>> BackStageAppData::GetLotteryPos() cons
 }
 
 int64_t BackStageAppData::GetLotteryActEndTime() const {
+    CORV_HOTFIX_HOOK(int64_t, "__BackStageAppData__GetLotteryActEndTime_Int64__Delegate", this);
     const Com::Message::AppTimesMsg* e = FirstActive(kLottery);
     return e ? e->end() : 0;
 }
 
 int32_t BackStageAppData::GetShowRankCnt() {
+    CORV_HOTFIX_HOOK(int32_t, "__BackStageAppData__GetShowRankCnt_Int32__Delegate", this);
     if (_showRankCnt <= 0) GetShowRank();
     return _showRankCnt;
 }
@@ -183,9 +188,14 @@ void BackStageAppData::GetShowRank() {
     }
 }
 
-const Com::Message::AppRankAwdMsg* BackStageAppData::GetPlayerAwd(int32_t idx) const { return _lottery.GetAppRankAwd(idx); }
+const Com::Message::AppRankAwdMsg* BackStageAppData::GetPlayerAwd(int32_t idx) const {
+    CORV_HOTFIX_HOOK(const Com::Message::AppRankAwdMsg*,
+                     "__BackStageAppData__GetPlayerAwd_Int32_AppRankAwdMsg__Delegate", this, idx);
+    return _lottery.GetAppRankAwd(idx);
+}
 
 int32_t BackStageAppData::GetMyRank() const {
+    CORV_HOTFIX_HOOK(int32_t, "__BackStageAppData__GetMyRank_Int32__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role) return -1;
     for (const Com::Message::AppRankMsg& r : _lottery.Rank)

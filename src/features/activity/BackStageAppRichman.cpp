@@ -75,6 +75,8 @@ void BackStageAppData::InitRankShowCnt() {
 }
 
 const std::optional<std::vector<BagItemPtr>>& BackStageAppData::GetShowRichmanAwds() {
+    CORV_HOTFIX_HOOK(const std::optional<std::vector<BagItemPtr>>&,
+                     "__BackStageAppData__GetShowRichmanAwds_List__Delegate", this);
     if (_richmanAwds && !_richmanAwds->empty()) return _richmanAwds;
     for (const AppEntry& e : cacheAppMsg) {
         if (e->appid() != kRichman || !CanShow(*e)) continue;
@@ -83,4 +85,8 @@ const std::optional<std::vector<BagItemPtr>>& BackStageAppData::GetShowRichmanAw
     return _richmanAwds;
 }
 
-const Com::Message::AppTimesMsg* BackStageAppData::GetRichRankData() const { return FirstActive(kRichman); }
+const Com::Message::AppTimesMsg* BackStageAppData::GetRichRankData() const {
+    CORV_HOTFIX_HOOK(const Com::Message::AppTimesMsg*, "__BackStageAppData__GetRichRankData_AppTimesMsg__Delegate",
+                     this);
+    return FirstActive(kRichman);
+}

@@ -35,14 +35,27 @@ GameCallBack<const BackStageAppData::AppList*> Listener(BackstageAppManager* row
 }
 }  // namespace
 
-BackstageAppManager* BackstageAppManager::Instance() { return s_instance.get(); }
+BackstageAppManager* BackstageAppManager::Instance() {
+    CORV_HOTFIX_HOOK(BackstageAppManager*, "__BackstageAppManager__get_Instance_BackstageAppManager__Delegate",
+                     nullptr);
+    return s_instance.get();
+}
 
-void BackstageAppManager::Awake() { s_instance = engine::Ref<BackstageAppManager>(this); }
+void BackstageAppManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__BackstageAppManager__Awake_Void__Delegate", this);
+    s_instance = engine::Ref<BackstageAppManager>(this);
+}
 
 // The row listens while enabled, so a row that is hidden and shown again keeps receiving lists.
-void BackstageAppManager::OnEnable() { GameEvents::AddGameEvent(eGameEventTypes::SetBackStageApp, Listener(this)); }
+void BackstageAppManager::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__BackstageAppManager__OnEnable_Void__Delegate", this);
+    GameEvents::AddGameEvent(eGameEventTypes::SetBackStageApp, Listener(this));
+}
 
-void BackstageAppManager::OnDisable() { GameEvents::RemoveGameEvent(eGameEventTypes::SetBackStageApp, Listener(this)); }
+void BackstageAppManager::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__BackstageAppManager__OnDisable_Void__Delegate", this);
+    GameEvents::RemoveGameEvent(eGameEventTypes::SetBackStageApp, Listener(this));
+}
 
 void BackstageAppManager::SetData(const BackStageAppData::AppList* msgs) {
     CORV_HOTFIX_HOOK(void, "__BackstageAppManager__SetData_List_Void__Delegate", this, msgs);
@@ -90,6 +103,7 @@ void BackstageAppManager::RemoveApp(TimeAppIcon& app) {
 }
 
 void BackstageAppManager::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__BackstageAppManager__FixedUpdate_Void__Delegate", this);
     if (_appIcons.empty()) return;
     const float now = engine::Time().realtimeSinceStartup();
     if (now - tm < 1.0f) return;

@@ -8,6 +8,8 @@
 #include "hotfix/Hook.h"
 
 const std::vector<T_base_lucky_treasury_show>* LotteryData::GetLuckyConfig(int type) {
+    CORV_HOTFIX_HOOK(const std::vector<T_base_lucky_treasury_show>*,
+                     "__LotteryData__GetLuckyConfig_Int32_List__Delegate", this, type);
     std::optional<std::vector<T_base_lucky_treasury_show>>* cached =
         type == 1 ? &type1Config : type == 2 ? &type2Config : nullptr;
     if (!cached) return nullptr;
@@ -16,6 +18,8 @@ const std::vector<T_base_lucky_treasury_show>* LotteryData::GetLuckyConfig(int t
 }
 
 std::vector<T_base_lucky_treasury_show> LotteryData::SetConfig(int type) {
+    CORV_HOTFIX_HOOK(std::vector<T_base_lucky_treasury_show>, "__LotteryData__SetConfig_Int32_List__Delegate", nullptr,
+                     type);
     std::vector<T_base_lucky_treasury_show> out;
     if (const auto* table = LoadConfigManager::LuckyTreasuryShowContainer)
         for (const T_base_lucky_treasury_show& row : table->list)
@@ -24,6 +28,7 @@ std::vector<T_base_lucky_treasury_show> LotteryData::SetConfig(int type) {
 }
 
 void LotteryData::SetIdDic() {
+    CORV_HOTFIX_HOOK(void, "__LotteryData__SetIdDic_Void__Delegate", this);
     storageIdDic.clear();
     // An item in several slots names the first of them.
     for (const Com::Message::LuckyTreasuryStorageMsg& slot : storageData)
@@ -32,6 +37,7 @@ void LotteryData::SetIdDic() {
 
 void LotteryData::ReplaceStorage(
     const google::protobuf::RepeatedPtrField<Com::Message::LuckyTreasuryStorageMsg>& slots) {
+    CORV_HOTFIX_HOOK(void, "__LotteryData__ReplaceStorage_List_Void__Delegate", this, slots);
     storageData.assign(slots.begin(), slots.end());
     SetIdDic();
     NotifyStorageChanged();
@@ -89,5 +95,6 @@ void LotteryData::GetStorageItemResult(const Com::Message::S_RECEIVE_LT_STORAGE_
 }
 
 void LotteryData::NotifyStorageChanged() {
+    CORV_HOTFIX_HOOK(void, "__LotteryData__NotifyStorageChanged_Void__Delegate", this);
     if (StorageChanged) StorageChanged();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/tables/T_base_lucky_treasury_show.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/lucky_treasury.pb.h"
 
 class LotteryData {
@@ -29,7 +30,10 @@ public:
     const std::vector<T_base_lucky_treasury_show>* GetLuckyConfig(int type);
     static std::vector<T_base_lucky_treasury_show> SetConfig(int type);
     void SetIdDic();
-    int32_t StorageCount() const { return int32_t(storageData.size()); }
+    int32_t StorageCount() const {
+        CORV_HOTFIX_HOOK(int32_t, "__LotteryData__StorageCount_Int32__Delegate", this);
+        return int32_t(storageData.size());
+    }
 
     void StorageDataResult(const Com::Message::S_GET_TREASURY_STORAGE_DATA& msg);
     void StorageLogResult(const Com::Message::S_GET_LUCKY_TREASURY_LOG& msg);

@@ -66,7 +66,10 @@ Pad_ActiveData::Pad_ActiveData(std::string padName, std::string padMemu)
 
 Pad_ActiveData::~Pad_ActiveData() = default;
 
-int Pad_ActiveData::Weekday(const DateTime& now) { return now.DayOfWeek() + 1; }
+int Pad_ActiveData::Weekday(const DateTime& now) {
+    CORV_HOTFIX_HOOK(int, "__Pad_ActiveData__Weekday_DateTime_Int32__Delegate", nullptr, &now);
+    return now.DayOfWeek() + 1;
+}
 
 void Pad_ActiveData::SetAwardData(ActiveMap* processD, ActiveMap* processW, ActiveMap* dayBoxState,
                                   ActiveMap* weekBoxState, int activeValue, int weekActive) {
@@ -126,6 +129,7 @@ const std::vector<const T_base_activity_target*>& Pad_ActiveData::GetActiveTarge
 }
 
 bool Pad_ActiveData::ListsWeekday(const T_base_daily_activity& row, int weekday) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ActiveData__ListsWeekday_Object_Int32_Boolean__Delegate", nullptr, &row, weekday);
     const std::string day = std::to_string(weekday);
     for (const std::string& d : config::SplitKeep(row.DATE, ','))
         if (d == day) return true;
@@ -133,22 +137,31 @@ bool Pad_ActiveData::ListsWeekday(const T_base_daily_activity& row, int weekday)
 }
 
 bool Pad_ActiveData::OpenDayReached(const T_base_daily_activity& row) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ActiveData__OpenDayReached_Object_Boolean__Delegate", nullptr, &row);
     const RoleInfo* role = activedata::Role();
     return (role ? role->OpenServiceDays : 0) >= row.OPEN_DAY;
 }
 
 bool Pad_ActiveData::LevelFits(const T_base_daily_activity& row) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ActiveData__LevelFits_Object_Boolean__Delegate", nullptr, &row);
     // The role's level is unsigned: a negative minimum never blocks, a negative maximum always does.
     const RoleInfo* role = activedata::Role();
     const int64_t level = role ? int64_t(role->level) : 0;
     return !(row.LEVEL > level || row.LEVEL_MAX < 0 || level > row.LEVEL_MAX);
 }
 
-int Pad_ActiveData::DaySecond(int hour, int minute, int id) { return activedata::DaySecond(hour, minute, id); }
+int Pad_ActiveData::DaySecond(int hour, int minute, int id) {
+    CORV_HOTFIX_HOOK(int, "__Pad_ActiveData__DaySecond_Int32_Int32_Int32_Int32__Delegate", nullptr, hour, minute, id);
+    return activedata::DaySecond(hour, minute, id);
+}
 
-int Pad_ActiveData::NowSecond(const DateTime& now) { return activedata::NowSecond(now); }
+int Pad_ActiveData::NowSecond(const DateTime& now) {
+    CORV_HOTFIX_HOOK(int, "__Pad_ActiveData__NowSecond_DateTime_Int32__Delegate", nullptr, &now);
+    return activedata::NowSecond(now);
+}
 
 bool Pad_ActiveData::IsOpenNow(const T_base_daily_activity& row, bool withLevel) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ActiveData__IsOpenNow_Object_Boolean_Boolean__Delegate", this, &row, withLevel);
     const DateTime now = TimerManager::Main().GetServerTime();
     if (!ListsWeekday(row, Weekday(now)) || !OpenDayReached(row)) return false;
     if (withLevel && !LevelFits(row)) return false;
@@ -218,6 +231,7 @@ void Pad_ActiveData::GetCurrentDayActive() {
 }
 
 void Pad_ActiveData::GetCurrentDayActive(int weekday) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ActiveData__GetCurrentDayActive_Int32_Void__Delegate", this, weekday);
     CurrentDayActive.clear();
     const auto* table = LoadConfigManager::DailyActivityContainer;
     if (!table) return;
@@ -247,6 +261,7 @@ void Pad_ActiveData::InitCalendarData() {
 }
 
 bool Pad_ActiveData::IsCalendar(const T_base_daily_activity& row) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ActiveData__IsCalendar_Object_Boolean__Delegate", nullptr, &row);
     const bool allDay = row.START_HOUR == 0 && row.START_MIN == 0 && row.END_HOUR == 23 && row.END_MIN == 59;
     return !(allDay && config::SplitKeep(row.DATE, ',').size() >= 7);
 }

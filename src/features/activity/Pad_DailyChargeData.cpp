@@ -45,6 +45,7 @@ Pad_DailyChargeData::Pad_DailyChargeData(std::string padName, std::string padMem
 Pad_DailyChargeData::~Pad_DailyChargeData() = default;
 
 Pad_DailyChargeData& Pad_DailyChargeData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_DailyChargeData&, "__Pad_DailyChargeData__get_Instance_Object__Delegate", nullptr);
     if (auto* d = PadDataManager::Get<Pad_DailyChargeData>("DailyChargeData")) return *d;
     // Only without the registry's factory: an offer that never opens.
     static Pad_DailyChargeData none("", "");
@@ -76,6 +77,8 @@ const std::vector<const T_base_day_pay_reward*>& Pad_DailyChargeData::GetReward(
 }
 
 const T_base_day_pay_reward* Pad_DailyChargeData::FirstReward(int32_t type) {
+    CORV_HOTFIX_HOOK(const T_base_day_pay_reward*, "__Pad_DailyChargeData__FirstReward_Int32_Object__Delegate", this,
+                     type);
     const auto& rows = GetReward(type);
     return rows.empty() ? nullptr : rows.front();
 }

@@ -210,12 +210,14 @@ void RichmanRank::ShowPage(bool isShow, int type) {
 }
 
 void RichmanRank::Init() {
+    CORV_HOTFIX_HOOK(void, "__RichmanRank__Init_Void__Delegate", this);
     if (!_first) return;
     InitPage();
     _first = false;
 }
 
 void RichmanRank::SetInfo(int type) {
+    CORV_HOTFIX_HOOK(void, "__RichmanRank__SetInfo_T_base_worldmap_Void__Delegate", this, type);
     SetMyScore();
     SetMyRank(GetMyInfo(type));
 }
@@ -238,6 +240,8 @@ void RichmanRank::SetRank(int type) {
 }
 
 const Com::Message::AppRankMsg* RichmanRank::GetMyInfo(int type) {
+    CORV_HOTFIX_HOOK(const Com::Message::AppRankMsg*, "__RichmanRank__GetMyInfo_Int32_AppRankMsg__Delegate", nullptr,
+                     type);
     const AppRankModel* ranking = type == 0 ? Ranking(0) : Ranking(1);
     if (!ranking) return nullptr;
     for (const Com::Message::AppRankMsg& row : ranking->Rank)
@@ -246,15 +250,18 @@ const Com::Message::AppRankMsg* RichmanRank::GetMyInfo(int type) {
 }
 
 void RichmanRank::SetMyScore() {
+    CORV_HOTFIX_HOOK(void, "__RichmanRank__SetMyScore_Void__Delegate", this);
     const BackStageAppData* apps = Apps();
     Lab(MyScoreLab, std::to_string(apps ? apps->rankScore : 0));
 }
 
 void RichmanRank::SetMyRank(const Com::Message::AppRankMsg* info) {
+    CORV_HOTFIX_HOOK(void, "__RichmanRank__SetMyRank_AppRankMsg_Void__Delegate", this, info);
     Lab(MyRankLab, info ? std::to_string(info->idx()) : T("NoRank"));
 }
 
 void RichmanRank::SetHideNameTog(const AppRankModel& data) {
+    CORV_HOTFIX_HOOK(void, "__RichmanRank__SetHideNameTog_AppRankModel_Void__Delegate", this, &data);
     if (!ShowNameTog) return;
     if (_type == 1) ShowNameTog->Set(data.AllServerShowName != 0, true);
     else if (_type == 0) ShowNameTog->Set(data.OneServerShowName != 0, true);
@@ -308,6 +315,7 @@ void RichmanTip::ShowPage(bool isShow) {
 }
 
 void RichmanTip::Init() {
+    CORV_HOTFIX_HOOK(void, "__RichmanTip__Init_Void__Delegate", this);
     if (!_first) return;
     InitPage();
     SetAwd();
@@ -331,6 +339,8 @@ void RichmanTip::SetAwd() {
 }
 
 void RichmanTip::SetIcon(const std::string& iconName, const Ref<UISprite>& iconSprite, const std::string& atlasName) {
+    CORV_HOTFIX_HOOK(void, "__RichmanTip__SetIcon_String_Object_String_Void__Delegate", nullptr, iconName, iconSprite,
+                     atlasName);
     if (iconName.empty() || !iconSprite) return;
     const std::string atlas = atlasName == "AllIcon_Atlas" && BagConst::IsInAllIcon2(iconName) ? "AllIcon_Atlas2" : "AllIcon_Atlas";
     if (GUIManager* ui = GUIManager::Instance()) iconSprite->SetAtlas(ui->GetPreloadedAtlas(atlas));
@@ -354,11 +364,13 @@ void RichmanTip::SetTimer() {
 }
 
 void RichmanTip::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__RichmanTip__FixedUpdate_Void__Delegate", this);
     if (!gameObject()->activeInHierarchy()) return;
     TimerStep(engine::Time().realtimeSinceStartup());
 }
 
 void RichmanTip::TimerStep(float now) {
+    CORV_HOTFIX_HOOK(void, "__RichmanTip__TimerStep_Single_Void__Delegate", this, now);
     if (!showTm || now - tm <= 1.f) return;
     Lab(TimerLab, UIUtility::FormatTotalSeconds3(uint32_t(std::max(_starTm, 0))));
     --_starTm;

@@ -55,10 +55,12 @@ void TimeAppIcon::SetData(std::shared_ptr<const Com::Message::AppTimesMsg> data)
 }
 
 std::string TimeAppIcon::GetAppIcon(int32_t icon) {
+    CORV_HOTFIX_HOOK(std::string, "__TimeAppIcon__GetAppIcon_Int32_String__Delegate", nullptr, icon);
     return common::GameTexts::Language(kGroup, "IconSpName" + std::to_string(icon));
 }
 
 std::string TimeAppIcon::GetAppTxt(int32_t appId) {
+    CORV_HOTFIX_HOOK(std::string, "__TimeAppIcon__GetAppTxt_Int32_String__Delegate", nullptr, appId);
     return common::GameTexts::Language(kGroup, FestivalGroup(appId) ? std::string("IconName5") : "IconName" + std::to_string(appId));
 }
 
@@ -74,6 +76,7 @@ void TimeAppIcon::SetUIAtlas() {
 }
 
 void TimeAppIcon::SetTimerTog(int32_t value) {
+    CORV_HOTFIX_HOOK(void, "__TimeAppIcon__SetTimerTog_Int32_Void__Delegate", this, value);
     _showTimer = value == 2;
     if (TimeTxt) TimeTxt->gameObject()->SetActive(_showTimer);
 }
@@ -89,12 +92,17 @@ void TimeAppIcon::Show(bool isShow) {
 }
 
 void TimeAppIcon::SetRed(bool show) {
+    CORV_HOTFIX_HOOK(void, "__TimeAppIcon__SetRed_Boolean_Void__Delegate", this, show);
     if (Red) Red->SetActive(show);
 }
 
-bool TimeAppIcon::CanShow() const { return Data && BackStageAppData::CanShow(*Data); }
+bool TimeAppIcon::CanShow() const {
+    CORV_HOTFIX_HOOK(bool, "__TimeAppIcon__CanShow_Boolean__Delegate", this);
+    return Data && BackStageAppData::CanShow(*Data);
+}
 
 void TimeAppIcon::SetTimer(int32_t curTm) {
+    CORV_HOTFIX_HOOK(void, "__TimeAppIcon__SetTimer_Int32_Void__Delegate", this, curTm);
     if (TimeTxt && Data) TimeTxt->SetText(UIUtility::get_time(uint32_t(std::max(0, Data->end() - curTm))));
 }
 

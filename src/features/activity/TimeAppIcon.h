@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/operator_activity.pb.h"
 
 class BackstageAppManager;
@@ -25,7 +26,10 @@ public:
     void Show(bool isShow);
     void SetRed(bool show);
     bool CanShow() const;
-    bool NeedShowTimer() const { return _showTimer; }
+    bool NeedShowTimer() const {
+        CORV_HOTFIX_HOOK(bool, "__TimeAppIcon__NeedShowTimer_Boolean__Delegate", this);
+        return _showTimer;
+    }
     void SetTimer(int32_t curTm);
     void OnClickFun();
     // Forgets the entry: no tap, empty texts.

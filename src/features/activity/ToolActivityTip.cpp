@@ -62,6 +62,7 @@ engine::Ref<engine::GameObject> ParentOf(const engine::Ref<UILabel>& l) {
 namespace at = activitytip;
 
 void ToolActivityTip::Awake() {
+    CORV_HOTFIX_HOOK(void, "__ToolActivityTip__Awake_Void__Delegate", this);
     engine::Ref<engine::GameObject> panel = TipPanel;
     if (TipMask)
         UIEventListener::Get(TipMask)->onClick = [panel](engine::Ref<engine::GameObject>) {

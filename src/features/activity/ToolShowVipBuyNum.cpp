@@ -96,6 +96,7 @@ void ToolShowVipBuyNum::Show(bool isShow, const ShowVipBuyData* data, bool showl
 }
 
 int32_t ToolShowVipBuyNum::Allowance(int32_t level) const {
+    CORV_HOTFIX_HOOK(int32_t, "__ToolShowVipBuyNum__Allowance_Int32_Int32__Delegate", this, level);
     if (CacheData.Type == 0) {
         const T_base_vip_privilege* p = vipbuytip::Privilege(level);
         return p ? p->ARENA_NUM : 0;
@@ -175,6 +176,9 @@ void ToolShowVipBuyNum::ShowPanel(int32_t type, int32_t needMoney) {
 
 ToolShowVipBuyNum::TempReturnVipData ToolShowVipBuyNum::GetNextCanBuyNumVipLevel(int32_t nowBuyNum,
                                                                                 const std::vector<int32_t>& list) const {
+    CORV_HOTFIX_HOOK(ToolShowVipBuyNum::TempReturnVipData,
+                     "__ToolShowVipBuyNum__GetNextCanBuyNumVipLevel_Int32_List_Object__Delegate", this, nowBuyNum,
+                     list);
     TempReturnVipData out;
     if (!hasData || (CacheData.Type != 0 && CacheData.Type != 1)) return out;
     const int32_t v = vipbuytip::VipLevel(), top = vipbuytip::TopLevel();

@@ -10,6 +10,7 @@
 #include "common/Delegate.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/FeatureTipCalls.h"
 #include "ui/widgets/ShowVipBuyData.h"
 
@@ -56,10 +57,22 @@ public:
     // request with its own action replaces them with that one.
     std::vector<common::Delegate<int>> OnClickSure;
     std::vector<common::Action> OnClickCancel;
-    void AddOnClickSure(common::Delegate<int> d) { OnClickSure.push_back(std::move(d)); }
-    void RemoveOnClickSure(const common::Delegate<int>& d) { std::erase(OnClickSure, d); }
-    void AddOnClickCancel(common::Action d) { OnClickCancel.push_back(std::move(d)); }
-    void RemoveOnClickCancel(const common::Action& d) { std::erase(OnClickCancel, d); }
+    void AddOnClickSure(common::Delegate<int> d) {
+        CORV_HOTFIX_HOOK(void, "__ToolShowVipBuyNum__AddOnClickSure_Delegate_Void__Delegate", this, d);
+        OnClickSure.push_back(std::move(d));
+    }
+    void RemoveOnClickSure(const common::Delegate<int>& d) {
+        CORV_HOTFIX_HOOK(void, "__ToolShowVipBuyNum__RemoveOnClickSure_Delegate_Void__Delegate", this, d);
+        std::erase(OnClickSure, d);
+    }
+    void AddOnClickCancel(common::Action d) {
+        CORV_HOTFIX_HOOK(void, "__ToolShowVipBuyNum__AddOnClickCancel_Action_Void__Delegate", this, d);
+        OnClickCancel.push_back(std::move(d));
+    }
+    void RemoveOnClickCancel(const common::Action& d) {
+        CORV_HOTFIX_HOOK(void, "__ToolShowVipBuyNum__RemoveOnClickCancel_Action_Void__Delegate", this, d);
+        std::erase(OnClickCancel, d);
+    }
     // The request shown; none while hidden.
     bool hasData = false;
     ShowVipBuyData CacheData;

@@ -32,6 +32,7 @@ const T_base_daily_activity* NoticeActivity(int id) {
 }  // namespace
 
 void tempActiveTip::setIsShow(bool show) {
+    CORV_HOTFIX_HOOK(void, "__tempActiveTip__setIsShow_Boolean_Void__Delegate", this, show);
     isShow_ = show;
     if (!show) {
         actID_ = 0;
@@ -52,6 +53,7 @@ void tempActiveTip::SetIcon(const std::string& iconName, const std::string& actn
 }
 
 void tempActiveTip::SetPicture(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__tempActiveTip__SetPicture_String_Void__Delegate", this, name);
     if (actBtn) actBtn->SetNormalSprite(name);
     if (icon) icon->SetSpriteName(name);
 }

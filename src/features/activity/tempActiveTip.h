@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 class UIButton;
@@ -31,15 +32,27 @@ public:
     engine::Ref<UIWidget> Widget;
     std::function<void()> Act;
 
-    int actID() const override { return actID_; }
-    void setActID(int id) override { actID_ = id; }
-    bool isShow() const override { return isShow_; }
+    int actID() const override {
+        CORV_HOTFIX_HOOK(int, "__tempActiveTip__actID_Int32__Delegate", this);
+        return actID_;
+    }
+    void setActID(int id) override {
+        CORV_HOTFIX_HOOK(void, "__tempActiveTip__setActID_Int32_Void__Delegate", this, id);
+        actID_ = id;
+    }
+    bool isShow() const override {
+        CORV_HOTFIX_HOOK(bool, "__tempActiveTip__isShow_Boolean__Delegate", this);
+        return isShow_;
+    }
     // Hiding clears id, sprite and texts; either way the main screen lays out its icon row again.
     void setIsShow(bool show) override;
     void SetIcon(const std::string& icon, const std::string& actname) override;
     void SetDes(const std::string& des, bool isOpen) override;
     void SetData(int id, const std::string& iconName, const std::string& des, bool isCount);
-    void SetAct(std::function<void()> act) { Act = std::move(act); }
+    void SetAct(std::function<void()> act) {
+        CORV_HOTFIX_HOOK(void, "__tempActiveTip__SetAct_Action_Void__Delegate", this, act);
+        Act = std::move(act);
+    }
     // The alpha tween runs while show; the count-down mark shows while the entry is hidden.
     void SetTween(bool show);
     void OnClick();

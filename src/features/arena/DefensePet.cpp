@@ -60,6 +60,7 @@ void Click() {
 }  // namespace
 
 void DefensePet::Awake() {
+    CORV_HOTFIX_HOOK(void, "__DefensePet__Awake_Void__Delegate", this);
     PageBase::Awake();
     if (_inited) return;
     _inited = true;
@@ -155,6 +156,8 @@ void DefensePet::SetSelfInfo() {
 
 std::optional<std::vector<DefensePet::PetPtr>> DefensePet::GetSelfPetById(
     const std::vector<Com::Message::IntIntMapMsg>* pets) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<DefensePet::PetPtr>>, "__DefensePet__GetSelfPetById_List_List__Delegate",
+                     nullptr, pets);
     PetData* data = PetData::Get();
     if (!pets || !data) return std::nullopt;
     std::vector<PetPtr> out;
@@ -178,6 +181,7 @@ void DefensePet::SetSelectItem(const std::vector<PetPtr>* pets) {
 }
 
 void DefensePet::FillSlots(const std::vector<PetPtr>& pets) {
+    CORV_HOTFIX_HOOK(void, "__DefensePet__FillSlots_List_Void__Delegate", this, pets);
     _curChangeCombpt = 0;
     for (size_t i = 0; i < UsePetItems.size(); ++i) {
         const Ref<BoxItem>& slot = UsePetItems[i];
@@ -217,6 +221,7 @@ void DefensePet::SetBoxItem(Ref<BoxItem> slot, PetPtr pet) {
 }
 
 void DefensePet::ShowCombpt() {
+    CORV_HOTFIX_HOOK(void, "__DefensePet__ShowCombpt_Void__Delegate", this);
     if (Combpt)
         Combpt->SetText(common::StringFormat::Format("{0}:{1}", PvpText("RankCombpt"),
                                                      std::to_string(int64_t(OwnCombpt()) + _curChangeCombpt)));
@@ -278,6 +283,7 @@ void DefensePet::SetDownSelectPet(int32_t id, bool select) {
 }
 
 Ref<OwnPetInfo> DefensePet::GetOwnPet(int32_t id) const {
+    CORV_HOTFIX_HOOK(Ref<OwnPetInfo>, "__DefensePet__GetOwnPet_Int32_Object__Delegate", this, id);
     for (const Ref<OwnPetInfo>& row : _ownPetInfos)
         if (row && row->Id == id) return row;
     return {};

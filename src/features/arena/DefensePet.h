@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "protocol/proto/map_records.pb.h"
 #include "ui/PageBase.h"
 
@@ -58,7 +59,10 @@ public:
     void SetOwnPet(const std::vector<PetPtr>& pets, const std::vector<Com::Message::IntIntMapMsg>& saved);
     void SetBoxItem(engine::Ref<BoxItem> slot, PetPtr pet);
     void RemoveSelectPet(engine::Ref<BoxItem> slot);
-    std::vector<engine::Ref<BoxItem>> GetSelfBoxItem() const { return UsePetItems; }
+    std::vector<engine::Ref<BoxItem>> GetSelfBoxItem() const {
+        CORV_HOTFIX_HOOK(std::vector<engine::Ref<BoxItem>>, "__DefensePet__GetSelfBoxItem_List__Delegate", this);
+        return UsePetItems;
+    }
     void OnClickRemoveSelectPet(engine::Ref<BoxItem> slot);
     void SetDownSelectPet(int32_t id, bool select);
     engine::Ref<OwnPetInfo> GetOwnPet(int32_t id) const;

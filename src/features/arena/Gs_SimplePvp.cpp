@@ -121,6 +121,7 @@ void Gs_SimplePvp::SetAwd(const google::protobuf::RepeatedPtrField<Com::Message:
 }
 
 void Gs_SimplePvp::Update() {
+    CORV_HOTFIX_HOOK(void, "__Gs_SimplePvp__Update_Void__Delegate", this);
     if (remainTime > 0) {
         // Scaled game time: a paused game holds the count.
         remainTime -= engine::Time().deltaTime();

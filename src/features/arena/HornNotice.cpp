@@ -18,6 +18,7 @@ constexpr size_t kQueueCapacity = 100;
 }  // namespace
 
 void HornNotice::Awake() {
+    CORV_HOTFIX_HOOK(void, "__HornNotice__Awake_Void__Delegate", this);
     _strQueue.reserve(kQueueCapacity);
     Init();
 }
@@ -32,9 +33,13 @@ void HornNotice::Init() {
     _isPlaying = false;
 }
 
-void HornNotice::AddNotice(const PvpData::PVPLog& log) { _strQueue.push_back(log); }
+void HornNotice::AddNotice(const PvpData::PVPLog& log) {
+    CORV_HOTFIX_HOOK(void, "__HornNotice__AddNotice_PVPLog_Void__Delegate", this, &log);
+    _strQueue.push_back(log);
+}
 
 void HornNotice::AddNotice(const std::vector<PvpData::PVPLog>& logs) {
+    CORV_HOTFIX_HOOK(void, "__HornNotice__AddNotice_List_Void__Delegate", this, logs);
     _strQueue.insert(_strQueue.end(), logs.begin(), logs.end());
 }
 
@@ -59,6 +64,7 @@ void HornNotice::EndAnim() {
 }
 
 bool HornNotice::PassedEnd() const {
+    CORV_HOTFIX_HOOK(bool, "__HornNotice__PassedEnd_Boolean__Delegate", this);
     const float x = Content->transform()->localPosition().x;
     const float width = float(Content->width());
     // A rightward line ends at the mirrored test, so its queue never stalls.
@@ -67,6 +73,7 @@ bool HornNotice::PassedEnd() const {
 }
 
 void HornNotice::Update() {
+    CORV_HOTFIX_HOOK(void, "__HornNotice__Update_Void__Delegate", this);
     if (_isPlaying) {
         if (!Content) {
             _isPlaying = false;

@@ -7,6 +7,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/pvp/PvpData.h"
+#include "hotfix/Hook.h"
 
 class UILabel;
 class UIScrollView;
@@ -31,8 +32,14 @@ public:
     void AddNotice(const std::vector<PvpData::PVPLog>& logs);
     void PlayAnim(PvpData::PVPLog& log);
     void EndAnim();
-    bool IsPlaying() const { return _isPlaying; }
-    size_t Queued() const { return _strQueue.size(); }
+    bool IsPlaying() const {
+        CORV_HOTFIX_HOOK(bool, "__HornNotice__IsPlaying_Boolean__Delegate", this);
+        return _isPlaying;
+    }
+    size_t Queued() const {
+        CORV_HOTFIX_HOOK(size_t, "__HornNotice__Queued_Int32__Delegate", this);
+        return _strQueue.size();
+    }
 
 private:
     // The line has fully passed the end in the direction it moves.

@@ -177,10 +177,12 @@ void ToolPvpMate::UpdatePlayers(const std::vector<Com::Message::BasePlayerMsg1>*
 }
 
 void ToolPvpMate::Hide() {
+    CORV_HOTFIX_HOOK(void, "__ToolPvpMate__Hide_Void__Delegate", this);
     ShowTimeCount(false, int(MatchType::None), {}, {}, 15, int(PvpPadBase::PvpType::PVP_1V1), 3, {}, true);
 }
 
 void ToolPvpMate::SendMate() {
+    CORV_HOTFIX_HOOK(void, "__ToolPvpMate__SendMate_Void__Delegate", this);
     switch (PvpPadBase::PvpType(_type)) {
     case PvpPadBase::PvpType::PVP_3V3_Trans: CservicesDailyActivity::SendRyjjMate(); break;
     case PvpPadBase::PvpType::PVP_3V3: CservicesDailyActivity::SendHzjjMate(); break;
@@ -209,6 +211,7 @@ void ToolPvpMate::Update() {
 }
 
 void ToolPvpMate::CountDownStep(float dt) {
+    CORV_HOTFIX_HOOK(void, "__ToolPvpMate__CountDownStep_Single_Void__Delegate", this, dt);
     _countTime -= dt;
     const int n = int(std::trunc(_countTime + 1));
     SetLabel(TimeCountNum, std::to_string(n));
@@ -255,6 +258,7 @@ void ToolPvpMate::Close() {
 }
 
 void ToolPvpMate::ModelEffect(bool show) {
+    CORV_HOTFIX_HOOK(void, "__ToolPvpMate__ModelEffect_Boolean_Void__Delegate", this, show);
     PostUi(PadPvpEvents::ShowPvpModelEffect, show);
     PostUi(PadTeamEvents::ShowModelEffect, show);
 }

@@ -45,13 +45,20 @@ Pad_TransformData::TransMap* AllTransforms() {
 }  // namespace
 
 void TransformSet::Awake() {
+    CORV_HOTFIX_HOOK(void, "__TransformSet__Awake_Void__Delegate", this);
     if (TransformSaveBtnLab)
         TransformSaveBtnLab->SetText(common::GameTexts::Language("pvp_3v3", "TransformSaveBtnLab"));
 }
 
 // The panel's 3D model effects hide behind the set while it shows.
-void TransformSet::OnEnable() { PostUi<bool>(PadPvpEvents::ShowPvpModelEffect, false); }
-void TransformSet::OnDisable() { PostUi<bool>(PadPvpEvents::ShowPvpModelEffect, true); }
+void TransformSet::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__TransformSet__OnEnable_Void__Delegate", this);
+    PostUi<bool>(PadPvpEvents::ShowPvpModelEffect, false);
+}
+void TransformSet::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__TransformSet__OnDisable_Void__Delegate", this);
+    PostUi<bool>(PadPvpEvents::ShowPvpModelEffect, true);
+}
 
 void TransformSet::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__TransformSet__ShowPad_Boolean_Void__Delegate", this, isShow);

@@ -97,6 +97,7 @@ void JFBaseInfo::CheckVip() {
 }
 
 int32_t JFBaseInfo::GetJC_Compt() const {
+    CORV_HOTFIX_HOOK(int32_t, "__JFBaseInfo__GetJC_Compt_Int32__Delegate", this);
     return Score(1, JC_hpNum) + Score(3, JC_attkNum) + Score(8, int32_t(JC_escape));
 }
 
@@ -107,14 +108,20 @@ JLBaseInfo::JLBaseInfo() {
     yellowNum = Constant(1813);
 }
 
-int32_t JLBaseInfo::GetJC_Compt() const { return Score(1, JL_hpNum) + Score(3, JL_attkNum) + Score(4, JL_defense); }
+int32_t JLBaseInfo::GetJC_Compt() const {
+    CORV_HOTFIX_HOOK(int32_t, "__JLBaseInfo__GetJC_Compt_Int32__Delegate", this);
+    return Score(1, JL_hpNum) + Score(3, JL_attkNum) + Score(4, JL_defense);
+}
 
 Pad_ShenQiData::Pad_ShenQiData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)), _strong(std::make_shared<StrongShengqi>()) {}
 
 Pad_ShenQiData::~Pad_ShenQiData() = default;
 
-Pad_ShenQiData* Pad_ShenQiData::Current() { return PadDataManager::Get<Pad_ShenQiData>("_shenQiData"); }
+Pad_ShenQiData* Pad_ShenQiData::Current() {
+    CORV_HOTFIX_HOOK(Pad_ShenQiData*, "__Pad_ShenQiData__Current_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_ShenQiData>("_shenQiData");
+}
 
 ShenQiInfo& Pad_ShenQiData::GetShenQiData() {
     CORV_HOTFIX_HOOK(ShenQiInfo&, "__Pad_ShenQiData__GetShenQiData_ShenQiInfo__Delegate", this);

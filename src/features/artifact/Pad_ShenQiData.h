@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 struct T_base_login_reward;
@@ -43,10 +44,22 @@ public:
     int32_t JC_attkNum = 0;
     float JC_escape = 0;
 
-    int32_t GetJC_HP() const { return JC_hpNum; }
-    int32_t GetJC_Attk() const { return JC_attkNum; }
-    float GetJC_Escape() const { return JC_escape; }
-    int32_t GetJC_times() const { return JC_times; }
+    int32_t GetJC_HP() const {
+        CORV_HOTFIX_HOOK(int32_t, "__JFBaseInfo__GetJC_HP_Int32__Delegate", this);
+        return JC_hpNum;
+    }
+    int32_t GetJC_Attk() const {
+        CORV_HOTFIX_HOOK(int32_t, "__JFBaseInfo__GetJC_Attk_Int32__Delegate", this);
+        return JC_attkNum;
+    }
+    float GetJC_Escape() const {
+        CORV_HOTFIX_HOOK(float, "__JFBaseInfo__GetJC_Escape_Single__Delegate", this);
+        return JC_escape;
+    }
+    int32_t GetJC_times() const {
+        CORV_HOTFIX_HOOK(int32_t, "__JFBaseInfo__GetJC_times_Int32__Delegate", this);
+        return JC_times;
+    }
     // The bonuses of the perfection and the attempts left; none left posts the login-gift advance.
     void SetAttribute();
     // The attempts left, from the free ones, the ones bought today and the ones used.
@@ -94,7 +107,10 @@ public:
     void UpdateJFInfo(const JFBaseInfo& jf);
     void UpdateJLInfo(const JLBaseInfo& jl);
     // The state when one exists (never makes it).
-    const ShenQiInfo* State() const { return info_.get(); }
+    const ShenQiInfo* State() const {
+        CORV_HOTFIX_HOOK(const ShenQiInfo*, "__Pad_ShenQiData__State_Object__Delegate", this);
+        return info_.get();
+    }
     // Owned (never makes the state).
     bool IsHasShenQi() const;
     // The two records' fight values; 0 without a state (never makes it).

@@ -91,6 +91,7 @@ void BagPacks::SetShowItem(BagItemPtr item) {
 }
 
 bool BagPacks::HolySoulStillWanted(int32_t itemId) {
+    CORV_HOTFIX_HOOK(bool, "__BagPacks__HolySoulStillWanted_Int32_Boolean__Delegate", this, itemId);
     if (tempShItemId.empty()) {
         if (!config::GeneralValues::HasCommonConstantExt(kHolySoulLimitsConstant)) return false;
         const std::string all = config::GeneralValues::GetCommonConstantExt(kHolySoulLimitsConstant);

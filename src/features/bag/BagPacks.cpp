@@ -108,12 +108,14 @@ bool BagPanelShown() {
 }
 
 BagPacks& BagPacks::Instance() {
+    CORV_HOTFIX_HOOK(BagPacks&, "__BagPacks__get_Instance_BagPacks__Delegate", nullptr);
     auto& s = Current();
     if (!s) s = std::make_unique<BagPacks>();
     return *s;
 }
 
 void BagPacks::Renew() {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__Renew_Void__Delegate", nullptr);
     Current() = std::make_unique<BagPacks>();
 }
 
@@ -130,11 +132,13 @@ BagPacks::~BagPacks() {
 }
 
 void BagPacks::bagOpenCount(int32_t value) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__bagOpenCount_Int32_Void__Delegate", this, value);
     if (_bagOpenCount == 0) needInitBag = true;
     _bagOpenCount = value;
 }
 
 int32_t BagPacks::RankOf(int32_t type) {
+    CORV_HOTFIX_HOOK(int32_t, "__BagPacks__RankOf_Int32_Int32__Delegate", nullptr, type);
     if (OneOf(type, {6000, 6100, 6200, 8100})) return 0;
     if (OneOf(type, {12000, 13000, 14000, 16000, 21000, 8000, 9200})) return 1;
     if (OneOf(type, {1000, 2000, 3000, 4000, 5000, 5010, 7000, 9000, 9100, 15000, 17000})) return 2;
@@ -142,6 +146,7 @@ int32_t BagPacks::RankOf(int32_t type) {
 }
 
 void BagPacks::ReleaseAll(ItemPack& pack) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__ReleaseAll_Dictionary_Void__Delegate", this, pack);
     for (auto& [id, item] : pack) BagItemEntity::Release(item);
     pack.Clear();
 }
@@ -221,12 +226,14 @@ void BagPacks::SetComBagItem(const RecordList& list, bool showTip) {
 }
 
 void BagPacks::SortBags() {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SortBags_Void__Delegate", this);
     StableRebuild(BagItemPackIndexs, [](const BagItem& i) { return i.RankIndex; });
     StableRebuild(SuitBagItemPackIndexs, [](const BagItem& i) { return i.ItemIndex; });
     StableRebuild(SignetBagItemPackIndexs, [](const BagItem& i) { return i.ItemIndex; });
 }
 
 void BagPacks::FillBagItem(BagItem& item, const Com::Message::PlayerBackpackMsg& r) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__FillBagItem_BagItem_Object_Void__Delegate", nullptr, &item, &r);
     const T_base_item* row = ItemRow(r.itemid());
     item.RankIndex = RankOf(row ? row->TYPE : 0);
     FillCommon(item, r, row);
@@ -287,6 +294,7 @@ void BagPacks::SetHolyEquipData(const Com::Message::PlayerBackpackMsg& record) {
 }
 
 BagItemPtr BagPacks::GetBagItem(const Com::Message::PlayerBackpackMsg& record) const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagPacks__GetBagItem_Object_BagItem__Delegate", this, &record);
     const T_base_item* row = ItemRow(record.itemid());
     if (!row) return nullptr;
     BagItemPtr item = BagItem::Create(BagKind(row->TYPE), record.itemid());
@@ -295,6 +303,7 @@ BagItemPtr BagPacks::GetBagItem(const Com::Message::PlayerBackpackMsg& record) c
 }
 
 void BagPacks::ShowNoticeList() {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__ShowNoticeList_Void__Delegate", this);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
     tips->ShowRightBottonTip(&showItemList, true);
@@ -344,11 +353,20 @@ int32_t SumOf(const BagPacks::ItemPack& pack, int32_t typeId) {
 
 }  // namespace
 
-int32_t BagPacks::GetSuitItemCount(int32_t typeId) const { return SumOf(SuitBagItemPackIndexs, typeId); }
+int32_t BagPacks::GetSuitItemCount(int32_t typeId) const {
+    CORV_HOTFIX_HOOK(int32_t, "__BagPacks__GetSuitItemCount_Int32_Int32__Delegate", this, typeId);
+    return SumOf(SuitBagItemPackIndexs, typeId);
+}
 
-int32_t BagPacks::GetSignetItemCount(int32_t typeId) const { return SumOf(SignetBagItemPackIndexs, typeId); }
+int32_t BagPacks::GetSignetItemCount(int32_t typeId) const {
+    CORV_HOTFIX_HOOK(int32_t, "__BagPacks__GetSignetItemCount_Int32_Int32__Delegate", this, typeId);
+    return SumOf(SignetBagItemPackIndexs, typeId);
+}
 
-uint32_t BagPacks::pkg_get_item_count_bytpid(int32_t tpid) const { return uint32_t(GetItemCount(tpid)); }
+uint32_t BagPacks::pkg_get_item_count_bytpid(int32_t tpid) const {
+    CORV_HOTFIX_HOOK(uint32_t, "__BagPacks__pkg_get_item_count_bytpid_Int32_UInt32__Delegate", this, tpid);
+    return uint32_t(GetItemCount(tpid));
+}
 
 int32_t BagPacks::GetMinimum(const std::vector<BaseItemInfo*>* list) const {
     CORV_HOTFIX_HOOK(int32_t, "__BagPacks__GetMinimum_List_Int32__Delegate", this, list);
@@ -370,22 +388,26 @@ int32_t BagPacks::GetMinimum(const std::vector<BaseItemInfo*>* list) const {
 }
 
 BagItemPtr BagPacks::GetItemDataBytpid(int32_t id) const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagPacks__GetItemDataBytpid_Int32_BagItem__Delegate", this, id);
     for (const auto& [key, item] : BagItemPackIndexs)
         if (item->ItemId == id) return item;
     return nullptr;
 }
 
 BagItemPtr BagPacks::GetItemDataByBackId(int32_t id) const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagPacks__GetItemDataByBackId_Int32_BagItem__Delegate", this, id);
     for (const ItemPack* pack : {&BagItemPackIndexs, &SuitBagItemPackIndexs, &SignetBagItemPackIndexs})
         if (const BagItemPtr* item = pack->Find(id)) return *item;
     return nullptr;
 }
 
 const BagPacks::ItemPack* BagPacks::GetAllItems() const {
+    CORV_HOTFIX_HOOK(const BagPacks::ItemPack*, "__BagPacks__GetAllItems_Dictionary__Delegate", this);
     return BagItemPackIndexs.empty() ? nullptr : &BagItemPackIndexs;
 }
 
 std::vector<int32_t> BagPacks::GetEquipItemIDs() const {
+    CORV_HOTFIX_HOOK(std::vector<int32_t>, "__BagPacks__GetEquipItemIDs_List__Delegate", this);
     std::vector<int32_t> ids;
     ids.reserve(EquipmentPackIndexs.size());
     for (const auto& [id, item] : EquipmentPackIndexs) ids.push_back(item->ItemId);

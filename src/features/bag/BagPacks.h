@@ -121,7 +121,10 @@ private:
     int32_t _bagOpenCount = 0;
 
 public:
-    int32_t bagOpenCount() const { return _bagOpenCount; }
+    int32_t bagOpenCount() const {
+        CORV_HOTFIX_HOOK(int32_t, "__BagPacks__get_bagOpenCount_Int32__Delegate", this);
+        return _bagOpenCount;
+    }
     // Setting it while it is still 0 raises needInitBag.
     void bagOpenCount(int32_t value);
     int32_t bagOpenChange = 0;
@@ -150,9 +153,18 @@ public:
     std::vector<BagItemPtr> showItemList;
     std::vector<int32_t> dueList;
 
-    bool HaveChecked() const { return _haveChecked; }
-    void HaveChecked(bool v) { _haveChecked = v; }
-    bool haveLoadEquip() const { return _haveLoadEquip; }
+    bool HaveChecked() const {
+        CORV_HOTFIX_HOOK(bool, "__BagPacks__get_HaveChecked_Boolean__Delegate", this);
+        return _haveChecked;
+    }
+    void HaveChecked(bool v) {
+        CORV_HOTFIX_HOOK(void, "__BagPacks__HaveChecked_Boolean_Void__Delegate", this, v);
+        _haveChecked = v;
+    }
+    bool haveLoadEquip() const {
+        CORV_HOTFIX_HOOK(bool, "__BagPacks__haveLoadEquip_Boolean__Delegate", this);
+        return _haveLoadEquip;
+    }
     bool HaveLoadItemBuffer() const {
         CORV_HOTFIX_HOOK(bool, "__BagPacks__get_HaveLoadItemBuffer_Boolean__Delegate", this);
         return _haveLoadItemBuffer;
@@ -192,7 +204,10 @@ public:
     BagItemPtr GetItemDataByBackId(int32_t id) const;
     // The bag container; null when the bag is empty.
     const ItemPack* GetAllItems() const;
-    const EquipPack& GetEquipItems() const { return EquipmentPackIndexs; }
+    const EquipPack& GetEquipItems() const {
+        CORV_HOTFIX_HOOK(const EquipPack&, "__BagPacks__GetEquipItems_Dictionary__Delegate", this);
+        return EquipmentPackIndexs;
+    }
     std::vector<int32_t> GetEquipItemIDs() const;
     int32_t GetEmptyGrids() const;
     bool IsBagFull() const;

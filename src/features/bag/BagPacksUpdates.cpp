@@ -331,15 +331,25 @@ void BagPacks::DeleteHolyEquipBagItem(int32_t bagpackid) {
 }
 
 BagItemPtr BagPacks::GetItemInfoFromBackPack(int32_t playerBackpackId) const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__BagPacks__GetItemInfoFromBackPack_Int32_BagItem__Delegate", this, playerBackpackId);
     const BagItemPtr* item = BagItemPackIndexs.Find(playerBackpackId);
     return item ? *item : nullptr;
 }
 
-void BagPacks::RemoveFromEquip(int32_t id) { EquipmentPackIndexs.Remove(id); }
+void BagPacks::RemoveFromEquip(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__RemoveFromEquip_Int32_Void__Delegate", this, id);
+    EquipmentPackIndexs.Remove(id);
+}
 
-void BagPacks::RemoveSuitFromEquip(int32_t id) { SuitEquipmentPackIndexs.Remove(id); }
+void BagPacks::RemoveSuitFromEquip(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__RemoveSuitFromEquip_Int32_Void__Delegate", this, id);
+    SuitEquipmentPackIndexs.Remove(id);
+}
 
-void BagPacks::RemoveSignetFromEquip(int32_t id) { SignetEquipmentPackIndexs.Remove(id); }
+void BagPacks::RemoveSignetFromEquip(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__RemoveSignetFromEquip_Int32_Void__Delegate", this, id);
+    SignetEquipmentPackIndexs.Remove(id);
+}
 
 void BagPacks::OnSynBackPackDelete(const std::vector<int32_t>& ids) {
     CORV_HOTFIX_HOOK(void, "__BagPacks__OnSynBackPackDelete_List_Void__Delegate", this, ids);

@@ -169,6 +169,7 @@ void BagPacks::UseItem(BagItemPtr currentBagItem, int32_t Count, int32_t index) 
 }
 
 bool BagPacks::IsBloodPoolItem(const T_base_item& row) {
+    CORV_HOTFIX_HOOK(bool, "__BagPacks__IsBloodPoolItem_Object_Boolean__Delegate", nullptr, &row);
     return row.SUB_TYPE == kBloodPoolSubType && !(row.TYPE == kFashionType && row.SUB_TYPE == kFashionSubType);
 }
 

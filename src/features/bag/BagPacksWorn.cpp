@@ -61,6 +61,7 @@ BagPacks::EquipRef WornCopy(const Com::Message::PlayerBackpackMsg& r, const T_ba
 }  // namespace
 
 void BagPacks::CopyRecord(BagItem& item, const Com::Message::PlayerBackpackMsg& r, RecordCopy kind) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__CopyRecord_BagItem_Object_Object_Void__Delegate", nullptr, &item, &r, kind);
     item.PlayerBackpackID = r.playerbackpackid();
     item.PlayerID = r.playerid();
     item.PetId = r.newpetid();
@@ -151,14 +152,17 @@ void BagPacks::SetEquipmentPackIndex(const RecordList& list) {
 // A replaced worn item is not pooled: a cell or tip may still show it, and the shared
 // ownership keeps it alive until they let go.
 void BagPacks::SetEquipmentPackIndex(const Com::Message::PlayerBackpackMsg& record, const T_base_item& row) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SetEquipmentPackIndex_Object_Object_Void__Delegate", this, &record, &row);
     EquipmentPackIndexs.Set(record.playerbackpackid(), WornCopy(record, row, true));
 }
 
 void BagPacks::SetSuitEquipmentPackIndex(const Com::Message::PlayerBackpackMsg& record, const T_base_item& row) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SetSuitEquipmentPackIndex_Object_Object_Void__Delegate", this, &record, &row);
     SuitEquipmentPackIndexs.Set(record.playerbackpackid(), WornCopy(record, row, false));
 }
 
 void BagPacks::SetSignetEquipmentPackIndex(const Com::Message::PlayerBackpackMsg& record, const T_base_item& row) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SetSignetEquipmentPackIndex_Object_Object_Void__Delegate", this, &record, &row);
     SignetEquipmentPackIndexs.Set(record.playerbackpackid(), WornCopy(record, row, false));
 }
 
@@ -175,6 +179,8 @@ void BagPacks::OnEquipmentPutOn(int32_t bagId, int32_t replacedId, int32_t slot,
 
 bool BagPacks::PutOn(ItemPack& source, EquipPack& target, int32_t bagId, int32_t replacedId, int32_t slot,
                      PositionType backType, BagItemPtr* moved) {
+    CORV_HOTFIX_HOOK(bool, "__BagPacks__PutOn_Dictionary_Dictionary_Int32_Int32_Int32_Object_BagItem_Boolean__Delegate",
+                     this, source, target, bagId, replacedId, slot, backType, moved);
     const BagItemPtr* held = source.Find(bagId);
     if (!held) return false;
     auto item = std::dynamic_pointer_cast<EquipmentItem>(*held);
@@ -291,6 +297,7 @@ void BagPacks::CheckIsDue() {
 }
 
 void BagPacks::OnEquipmentDue(const std::vector<int32_t>& ids) const {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnEquipmentDue_List_Void__Delegate", this, ids);
     for (int32_t id : ids)
         if (!BagItemPackIndexs.ContainsKey(id)) engine::LogError("背包中不包含该物品");
 }
@@ -303,6 +310,7 @@ void BagPacks::ShowSingleItemRightDownTip(BagItemPtr item) {
 }
 
 BagPacks::EquipRef BagPacks::GetItemInfoFromBody(int32_t bagId) const {
+    CORV_HOTFIX_HOOK(BagPacks::EquipRef, "__BagPacks__GetItemInfoFromBody_Int32_EquipmentItem__Delegate", this, bagId);
     for (const EquipPack* pack : {&EquipmentPackIndexs, &SuitEquipmentPackIndexs, &SignetEquipmentPackIndexs})
         if (const EquipRef* item = pack->Find(bagId)) return *item;
     return nullptr;

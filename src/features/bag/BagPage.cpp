@@ -216,6 +216,7 @@ void BagPage::InitUiEvents() {
 }
 
 void BagPage::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__BagPage__OnEnable_Void__Delegate", this);
     PageBase::OnEnable();
     UpdateTailItem();
     UpdateGloveItem();
@@ -227,6 +228,7 @@ void BagPage::OnEnable() {
 }
 
 void BagPage::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__BagPage__OnDisable_Void__Delegate", this);
     PageBase::OnDisable();
     SetPlaces(PositionType::None);
 }
@@ -260,6 +262,7 @@ void BagPage::RefreshAllItem() {
 }
 
 void BagPage::SetCellOpen(GuiBagItem& cell, bool open) {
+    CORV_HOTFIX_HOOK(void, "__BagPage__SetCellOpen_GuiBagItem_Boolean_Void__Delegate", this, &cell, open);
     engine::Ref<BagPage> self(this);
     cell.SetLock(!open);
     if (open)

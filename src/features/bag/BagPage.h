@@ -11,6 +11,7 @@
 
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "ui/PageBase.h"
 
@@ -155,7 +156,10 @@ public:
     engine::Ref<UISprite> tipsbg;
     engine::Ref<UILabel> tips_text;
     SaleItemEnum _currentSaleType = SaleItemEnum::EQUIP;
-    SaleItemEnum currentSaleType() const { return _currentSaleType; }
+    SaleItemEnum currentSaleType() const {
+        CORV_HOTFIX_HOOK(SaleItemEnum, "__BagPage__currentSaleType_Object__Delegate", this);
+        return _currentSaleType;
+    }
 
     // Warehouse half.
     void OnClickOpenStorehouse();

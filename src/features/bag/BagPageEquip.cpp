@@ -61,6 +61,7 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 }  // namespace
 
 void BagPage::InitEquipSlots() {
+    CORV_HOTFIX_HOOK(void, "__BagPage__InitEquipSlots_Void__Delegate", this);
     _equipBagitems.clear();
     int32_t slot = 1;
     auto collect = [&](const engine::Ref<engine::Transform>& parent, bool reverse) {
@@ -86,6 +87,7 @@ void BagPage::InitEquipSlots() {
 }
 
 void BagPage::SetSlotTipAction(GuiBagItem& cell, int32_t slot) {
+    CORV_HOTFIX_HOOK(void, "__BagPage__SetSlotTipAction_GuiBagItem_Int32_Void__Delegate", this, &cell, slot);
     const std::string key = "noEquip_" + std::to_string(EquipConst::GetEquipByIndex(slot));
     cell.SetOnClickAction(
         [key](GuiBagItem& g) {
@@ -130,6 +132,7 @@ void BagPage::SetEquipment() {
 }
 
 void BagPage::ShowSlotItem(int32_t slot, int32_t itemId) {
+    CORV_HOTFIX_HOOK(void, "__BagPage__ShowSlotItem_Int32_Int32_Void__Delegate", this, slot, itemId);
     auto it = _equipBagitems.find(slot);
     if (it == _equipBagitems.end() || !it->second) return;
     GuiBagItem& cell = *it->second;

@@ -71,7 +71,10 @@ void SetButtonLabel(const engine::Ref<UIButton>& button, const std::string& text
 
 }  // namespace
 
-bool BagPage::IsSaleShown() const { return Shown(LeftSalePage); }
+bool BagPage::IsSaleShown() const {
+    CORV_HOTFIX_HOOK(bool, "__BagPage__IsSaleShown_Boolean__Delegate", this);
+    return Shown(LeftSalePage);
+}
 
 void BagPage::OnClickOpenSale() {
     CORV_HOTFIX_HOOK(void, "__BagPage__OnClickOpenSale_Void__Delegate", this);
@@ -107,6 +110,7 @@ void BagPage::OnClickSaleType() {
 }
 
 void BagPage::OnClickSaleType(const std::string& buttonName) {
+    CORV_HOTFIX_HOOK(void, "__BagPage__OnClickSaleType_String_Void__Delegate", this, buttonName);
     if (buttonName == "Toggle_blue_equip") _currentSaleType = SaleItemEnum::EQUIP;
     else if (buttonName == "Toggle_blue_diamond") _currentSaleType = SaleItemEnum::DIAMOND;
     else if (buttonName == "Toggle_blue_book") _currentSaleType = SaleItemEnum::BOOK;
@@ -124,11 +128,13 @@ void BagPage::UpdateSaleType() {
 }
 
 std::vector<std::string> BagPage::GetNotSellItems() {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__BagPage__GetNotSellItems_List__Delegate", nullptr);
     if (!config::GeneralValues::Has("notsellinbag")) return {};
     return config::GeneralValues::GetStringList("notsellinbag", ',');
 }
 
 bool BagPage::CheckIsNotSellItem(int32_t id, const std::vector<std::string>& noSellId) {
+    CORV_HOTFIX_HOOK(bool, "__BagPage__CheckIsNotSellItem_Int32_String_arr__Boolean__Delegate", nullptr, id, noSellId);
     const std::string key = std::to_string(id);
     return std::find(noSellId.begin(), noSellId.end(), key) != noSellId.end();
 }
@@ -136,6 +142,7 @@ bool BagPage::CheckIsNotSellItem(int32_t id, const std::vector<std::string>& noS
 // Whole entries of the list, not a substring of it: a substring test would take item 123 as
 // listed when the list holds 91234, and warn about a sale nobody listed.
 bool BagPage::IsListedValuable(int32_t id, const std::string& list) {
+    CORV_HOTFIX_HOOK(bool, "__BagPage__IsListedValuable_Int32_String_Boolean__Delegate", nullptr, id, list);
     const std::string key = std::to_string(id);
     size_t start = 0;
     while (start <= list.size()) {
@@ -160,6 +167,7 @@ void BagPage::AutoPutItem() {
 }
 
 int BagPage::CustomSort(engine::Transform* t1, engine::Transform* t2) {
+    CORV_HOTFIX_HOOK(int, "__BagPage__CustomSort_Object_Object_Int32__Delegate", nullptr, t1, t2);
     engine::Ref<template_bag_sale_item> a = t1 ? t1->gameObject()->GetComponent<template_bag_sale_item>() : nullptr;
     engine::Ref<template_bag_sale_item> b = t2 ? t2->gameObject()->GetComponent<template_bag_sale_item>() : nullptr;
     if (!a || !b) return 0;
@@ -168,6 +176,7 @@ int BagPage::CustomSort(engine::Transform* t1, engine::Transform* t2) {
 }
 
 void BagPage::LayoutSaleRows() {
+    CORV_HOTFIX_HOOK(void, "__BagPage__LayoutSaleRows_Void__Delegate", this);
     if (!saleParent) return;
     saleParent->Reposition();
     if (engine::Ref<UIScrollView> view = saleParent->gameObject()->GetComponentInParent<UIScrollView>())
@@ -287,6 +296,7 @@ void BagPage::OnClickSale() {
 }
 
 void BagPage::SellRows(const common::OrderedMap<int32_t, int32_t>& ids) {
+    CORV_HOTFIX_HOOK(void, "__BagPage__SellRows_Dictionary_Void__Delegate", this, ids);
     engine::Ref<BagPage> self(this);
     BagPacks::Instance().SaleItemAciton = [self] {
         if (self) self->ClearAllSaleBagItem();

@@ -45,7 +45,10 @@ BagItemPtr FindByItemIndex(int32_t index) {
 
 }  // namespace
 
-bool BagPage::IsStoreHouseShown() const { return Shown(LeftStoreHousePage); }
+bool BagPage::IsStoreHouseShown() const {
+    CORV_HOTFIX_HOOK(bool, "__BagPage__IsStoreHouseShown_Boolean__Delegate", this);
+    return Shown(LeftStoreHousePage);
+}
 
 void BagPage::OnClickOpenStorehouse() {
     CORV_HOTFIX_HOOK(void, "__BagPage__OnClickOpenStorehouse_Void__Delegate", this);
@@ -69,6 +72,7 @@ void BagPage::OnClickOpenStorehouse() {
 }
 
 void BagPage::OnClickOpenLuckyWareHouse() {
+    CORV_HOTFIX_HOOK(void, "__BagPage__OnClickOpenLuckyWareHouse_Void__Delegate", this);
     if (!LuckyWareHouse) {
         engine::LogError("bag page: no lucky store window in the template, nothing opened");
         return;
@@ -89,12 +93,14 @@ void BagPage::SetStoreHouseTileList(const std::vector<BagItemPtr>& list) {
 }
 
 void BagPage::ShowStoreCell(GuiBagItem& cell, const BagItemPtr& item) {
+    CORV_HOTFIX_HOOK(void, "__BagPage__ShowStoreCell_GuiBagItem_BagItem_Void__Delegate", this, &cell, item);
     cell.SetBagItemValue(item);
     cell.SetLock(false);
     cell.SetOnClickAction([this](GuiBagItem& g) { OnClickStoreItem(g); }, true);
 }
 
 void BagPage::LockStoreCell(GuiBagItem& cell) {
+    CORV_HOTFIX_HOOK(void, "__BagPage__LockStoreCell_GuiBagItem_Void__Delegate", this, &cell);
     cell.ResetBagItem(false);
     cell.SetLock(true);
     cell.SetOnClickAction([this](GuiBagItem& g) { OnClickLockItem(g); }, true);
@@ -241,6 +247,7 @@ bool BagPage::HasOwnStoreHouse(int32_t itemId) const {
 }
 
 bool BagPage::OpenStoreBuy(GuiBagItem& gbi) {
+    CORV_HOTFIX_HOOK(bool, "__BagPage__OpenStoreBuy_GuiBagItem_Boolean__Delegate", this, &gbi);
     const BagItemPtr& item = gbi.bagItem();
     if (!item || item->posType != PositionType::StoreHouse) return false;
     const std::string& name = gbi.gameObject() ? gbi.gameObject()->name() : std::string();

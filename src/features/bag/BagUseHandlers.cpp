@@ -38,6 +38,8 @@ void SUseBackpackItemHandler::action() {
 }
 
 bool SSelectItemInfoHandler::IsEquipType(int32_t itemType) {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SSelectItemInfoHandler__IsEquipType_Int32_Boolean__Delegate", nullptr,
+                     itemType);
     static constexpr int32_t kEquipTypes[] = {6000, 6100, 6200};
     for (int32_t t : kEquipTypes)
         if (t == itemType) return true;

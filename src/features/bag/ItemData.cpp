@@ -13,6 +13,7 @@
 #include "protocol/proto/item_records.pb.h"
 
 ItemData& ItemData::Instance() {
+    CORV_HOTFIX_HOOK(ItemData&, "__ItemData__get_Instance_ItemData__Delegate", nullptr);
     auto& data = GameDataManager::itemData;
     if (!data) data = std::make_shared<ItemData>();
     return *data;
@@ -40,18 +41,21 @@ void ItemData::OnStorageGetBackPackList(const google::protobuf::RepeatedPtrField
 }
 
 bool ItemData::AddToWareHouse(BagItemPtr item) {
+    CORV_HOTFIX_HOOK(bool, "__ItemData__AddToWareHouse_BagItem_Boolean__Delegate", this, item);
     if (!item || GetWareHouseItem(item->PlayerBackpackID)) return false;
     storageList.push_back(std::move(item));
     return true;
 }
 
 BagItemPtr ItemData::GetWareHouseItem(int32_t playerBackpackID) const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__ItemData__GetWareHouseItem_Int32_BagItem__Delegate", this, playerBackpackID);
     for (const BagItemPtr& item : storageList)
         if (item && item->PlayerBackpackID == playerBackpackID) return item;
     return nullptr;
 }
 
 void ItemData::RemoveWareHouse(const BagItemPtr& item) {
+    CORV_HOTFIX_HOOK(void, "__ItemData__RemoveWareHouse_BagItem_Void__Delegate", this, item);
     if (!item) return;
     auto it = std::find_if(storageList.begin(), storageList.end(), [&](const BagItemPtr& e) {
         return e && e->ItemId == item->ItemId && e->PlayerBackpackID == item->PlayerBackpackID;

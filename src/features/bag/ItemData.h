@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 
 namespace google::protobuf {
@@ -21,7 +22,10 @@ public:
     static ItemData& Instance();
 
     int32_t WareHouseCurNum = 0;
-    const std::vector<BagItemPtr>& StorageList() const { return storageList; }
+    const std::vector<BagItemPtr>& StorageList() const {
+        CORV_HOTFIX_HOOK(const std::vector<BagItemPtr>&, "__ItemData__get_StorageList_List__Delegate", this);
+        return storageList;
+    }
 
     // The copy rebuilt from the server's list; records of items without a row are left out.
     void OnStorageGetBackPackList(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);

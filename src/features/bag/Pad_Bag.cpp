@@ -123,12 +123,14 @@ void Pad_Bag::InitUiEvents() {
 }
 
 void Pad_Bag::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     RegistMsgId<PadBagEvents>();  // its members only: the spare ids below MaxValue reach nobody
     CheckRed();
 }
 
 void Pad_Bag::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__OnDisable_Void__Delegate", this);
     PadBase::OnDisable();
     ResetTog();
 }
@@ -224,10 +226,12 @@ void Pad_Bag::ShowPanelByType(int type) {
 }
 
 void Pad_Bag::ShowCloseAndModel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__ShowCloseAndModel_Void__Delegate", this);
     if (btn_close) LoadTextrue("closebg", btn_close, false);
 }
 
 void Pad_Bag::OpenOnTab(int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__OpenOnTab_Int32_Void__Delegate", this, type);
     RefreshPadBagModel();
     CurrentToggleIndex = type;
     _curTogEnum = IntConvertToEnum(type);
@@ -384,6 +388,7 @@ void Pad_Bag::CloseTailPanel(engine::Ref<engine::GameObject> go) {
 }
 
 void Pad_Bag::CloseTailPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__CloseTailPanel_Void__Delegate", this);
     if (BagPage && BagPage->TailActivePanel) CloseTailPanel(BagPage->TailActivePanel);
 }
 

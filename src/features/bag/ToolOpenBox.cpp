@@ -27,6 +27,7 @@ CORV_TYPE(ToolOpenBox, engine::Behaviour, engine::Field("Title", &ToolOpenBox::T
 using namespace bagtips;
 
 void ToolOpenBox::FirstSet() {
+    CORV_HOTFIX_HOOK(void, "__ToolOpenBox__FirstSet_Void__Delegate", this);
     SetText(Title, Text("ToolPanel", "OpenBox"));
     SetText(OpenNumLab, Text("ToolPanel", "OpenNum"));
     SetText(PriceLab, Text("ToolPanel", "OpenPrice"));

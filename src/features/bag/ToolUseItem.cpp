@@ -190,6 +190,7 @@ void ToolUseItem::Awake() {
 }
 
 BagItemPtr ToolUseItem::CurrentBagItem() {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__ToolUseItem__CurrentBagItem_BagItem__Delegate", this);
     if (_currentBagItem) return _currentBagItem;
     if (CacheUsePlayerbackID != 0) _currentBagItem = BagPacks::Instance().GetItemDataByBackId(CacheUsePlayerbackID);
     return _currentBagItem;
@@ -256,6 +257,7 @@ void ToolUseItem::SetPanel(BagItemPtr item, UseItemType type) {
 }
 
 void ToolUseItem::CheckUseType() {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__CheckUseType_Void__Delegate", this);
     BagItemPtr item = CurrentBagItem();
     if (item && item->ItemConfig && item->ItemConfig->ITEM_TIMES > 0)
         item->UseNum = BagPacks::Instance().GetItemUseNum(item->ItemId);
@@ -328,6 +330,7 @@ void ToolUseItem::CheckUseType() {
 }
 
 void ToolUseItem::InitShowSpecialPanel(const UseItemInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__InitShowSpecialPanel_Object_Void__Delegate", this, &info);
     for (auto& [type, other] : AllUseTypeInfoData) {
         if (type == info.UseType) continue;
         SetActive(other.Bg, false);
@@ -348,6 +351,7 @@ void ToolUseItem::InitShowSpecialPanel(const UseItemInfo& info) {
 }
 
 void ToolUseItem::HandleItemPacket() {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__HandleItemPacket_Void__Delegate", this);
     BagItemPtr item = CurrentBagItem();
     if (!item) return;
     if (auto it = AllUseTypeInfoData.find(useType); it != AllUseTypeInfoData.end()) InitShowSpecialPanel(it->second);
@@ -374,6 +378,7 @@ void ToolUseItem::HandleItemPacket() {
 }
 
 void ToolUseItem::VipLine(const BagItem& item) {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__VipLine_BagItem_Void__Delegate", this, &item);
     const RoleInfo* role = Role();
     const T_base_item& row = *item.ItemConfig;
     if (role && role->viplvl < row.VIP_LEVEL_ADD)
@@ -383,11 +388,13 @@ void ToolUseItem::VipLine(const BagItem& item) {
 }
 
 void ToolUseItem::LimitedCount(const BagItem& item) {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__LimitedCount_BagItem_Void__Delegate", this, &item);
     const int32_t n = std::min(item.UseNum, item.Num);
     if (n >= 1) _useCount = n;
 }
 
 void ToolUseItem::InitShow() {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__InitShow_Void__Delegate", this);
     if (useType == UseItemType::None || useType == UseItemType::LinkItem || useType == UseItemType::Special)
         useType = UseItemType::Default;
     if (auto it = AllUseTypeInfoData.find(useType); it != AllUseTypeInfoData.end()) InitShowSpecialPanel(it->second);
@@ -455,6 +462,7 @@ void ToolUseItem::InitShow() {
 }
 
 void ToolUseItem::KeyPacketCount(const BagItem& item) {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__KeyPacketCount_BagItem_Void__Delegate", this, &item);
     int32_t keys = BagPacks::Instance().GetItemNum(PacketKeyID);
     if (item.ItemConfig->ITEM_TIMES > 0) {
         keys = std::min(keys, item.UseNum);
@@ -469,6 +477,7 @@ void ToolUseItem::KeyPacketCount(const BagItem& item) {
 }
 
 void ToolUseItem::SetTitle() {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__SetTitle_Void__Delegate", this);
     BagItemPtr item = CurrentBagItem();
     if (!item || !item->ItemConfig) return;
     const T_base_item& row = *item->ItemConfig;
@@ -485,6 +494,7 @@ void ToolUseItem::SetTitle() {
 }
 
 void ToolUseItem::SetTips(const std::string& text, bool forItem) {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__SetTips_String_Boolean_Void__Delegate", this, text, forItem);
     const std::string prefix = useType == UseItemType::Default ? "[407FDC]" : "[FFCC26]";
     std::string shown = text;
     if (forItem) {
@@ -499,6 +509,7 @@ void ToolUseItem::SetTips(const std::string& text, bool forItem) {
 }
 
 void ToolUseItem::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__InitLanguage_Void__Delegate", this);
     SetText(ComfirmBtnLabel, Text("ToopTip", "Confirm"));
     if (CancelBtn)
         if (auto l = CancelBtn->gameObject()->GetComponentInChildren<UILabel>(true)) l->SetText(Text("ToopTip", "Cancel"));
@@ -506,6 +517,7 @@ void ToolUseItem::InitLanguage() {
 }
 
 int32_t ToolUseItem::BloodPoolCount(const BagItem& item) const {
+    CORV_HOTFIX_HOOK(int32_t, "__ToolUseItem__BloodPoolCount_BagItem_Int32__Delegate", this, &item);
     const RoleInfo* role = Role();
     const int64_t pool = role ? role->BloodPool : 0;
     const int64_t each = item.ItemConfig ? item.ItemConfig->EFFECT_VALUE : 0;
@@ -516,6 +528,7 @@ int32_t ToolUseItem::BloodPoolCount(const BagItem& item) const {
 }
 
 int32_t ToolUseItem::OfflineCount(const BagItem& item) const {
+    CORV_HOTFIX_HOOK(int32_t, "__ToolUseItem__OfflineCount_BagItem_Int32__Delegate", this, &item);
     const RoleInfo* role = Role();
     const int64_t held = role ? role->OfflineTime : 0;
     const int64_t each = item.ItemConfig ? item.ItemConfig->EFFECT_VALUE : 0;
@@ -527,6 +540,7 @@ int32_t ToolUseItem::OfflineCount(const BagItem& item) const {
 }
 
 int32_t ToolUseItem::GetMax() {
+    CORV_HOTFIX_HOOK(int32_t, "__ToolUseItem__GetMax_Int32__Delegate", this);
     BagItemPtr item = CurrentBagItem();
     if (!item || !item->ItemConfig) return 1;
     const T_base_item& row = *item->ItemConfig;
@@ -536,9 +550,13 @@ int32_t ToolUseItem::GetMax() {
     return std::max(1, std::min(item->UseNum, item->Num));
 }
 
-void ToolUseItem::ShowCount() { ChangeItemCount(_useCount); }
+void ToolUseItem::ShowCount() {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__ShowCount_Void__Delegate", this);
+    ChangeItemCount(_useCount);
+}
 
 void ToolUseItem::ChangeItemCount(int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__ChangeItemCount_Int32_Void__Delegate", this, count);
     if (count < 0) return;
     _useCount = count;
     SetText(UseItemCount, std::to_string(count));
@@ -591,6 +609,7 @@ void ToolUseItem::OnOprationBtnClick() {
 }
 
 bool ToolUseItem::CanUseNum(const BagItem& item, int32_t count) {
+    CORV_HOTFIX_HOOK(bool, "__ToolUseItem__CanUseNum_BagItem_Int32_Boolean__Delegate", this, &item, count);
     const T_base_item& row = *item.ItemConfig;
     if (row.ITEM_TIMES == 0) return true;
     if (item.UseNum >= 1 && item.UseNum >= count) return true;
@@ -610,6 +629,7 @@ bool ToolUseItem::CanUseNum(const BagItem& item, int32_t count) {
 }
 
 void ToolUseItem::OnClickUseItem() {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__OnClickUseItem_Void__Delegate", this);
     BagItemPtr item = CurrentBagItem();
     const int32_t count = _useCount;
     if (!item || !item->ItemConfig || count < 1) return;
@@ -661,6 +681,7 @@ void ToolUseItem::OnClickUseItem() {
 }
 
 void ToolUseItem::CheckOffLineTm(const BagItem& item, int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__CheckOffLineTm_BagItem_Int32_Void__Delegate", this, &item, count);
     const RoleInfo* role = Role();
     const int32_t room = LoadConfigManager::GetCommonConstant(kOfflineLimitConstant) - (role ? role->OfflineTime : 0);
     const T_base_item* stone = ItemRow(stoneId);
@@ -673,6 +694,7 @@ void ToolUseItem::CheckOffLineTm(const BagItem& item, int32_t count) {
 }
 
 bool ToolUseItem::IsValuable(const BagItem& item) {
+    CORV_HOTFIX_HOOK(bool, "__ToolUseItem__IsValuable_BagItem_Boolean__Delegate", nullptr, &item);
     const T_base_item* row = item.ItemConfig;
     if (!row) return false;
     if (ListHolds(config::GeneralValues::GetCommonConstantExt(kSaleWhitelistRow), row->ITEM_ID)) return false;
@@ -718,6 +740,8 @@ void ToolUseItem::OnClickSelectPacket() {
 
 void ToolUseItem::AddItemToGrid(engine::Ref<GuiBagItem> temp, const std::vector<std::string>& data,
                                 engine::Ref<UIGrid> grid) {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__AddItemToGrid_GuiBagItem_List_Object_Void__Delegate", this, temp, data,
+                     grid);
     if (!grid) return;
     engine::Ref<engine::Transform> parent = grid->transform();
     engine::Ref<ToolUseItem> self(this);
@@ -747,6 +771,7 @@ void ToolUseItem::AddItemToGrid(engine::Ref<GuiBagItem> temp, const std::vector<
 }
 
 void ToolUseItem::OnPacketItemSelect(GuiBagItem& cell) {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__OnPacketItemSelect_GuiBagItem_Void__Delegate", this, &cell);
     SelectPacketIndex = ExtensionMethods::ToInt(cell.gameObject()->name());
     if (SelectPacketSprite) {
         SelectPacketSprite->transform()->SetParent(cell.transform(), false);
@@ -762,6 +787,7 @@ void ToolUseItem::OnPacketItemSelect(GuiBagItem& cell) {
 }
 
 void ToolUseItem::ResetPacketPanelNum() {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__ResetPacketPanelNum_Void__Delegate", this);
     if (!Shown(SelectPacketPanel)) return;
     const int32_t m = _useCount >= 2 ? _useCount : 1;
     for (const auto& [i, each] : CachePacketNum) {
@@ -817,7 +843,8 @@ void ToolUseItem::OnClickKeyPacket() {
     SetText(NeedKeyNum, fields.size() > 1 ? fields[1] : std::string());
 }
 
-void ToolUseItem::SetConsumeItem(BagItemPtr) {
+void ToolUseItem::SetConsumeItem(BagItemPtr arg0) {
+    CORV_HOTFIX_HOOK(void, "__ToolUseItem__SetConsumeItem_BagItem_Void__Delegate", this, arg0);
     if (!item_Package) return;
     if (item_Package->COST_ITEM.empty()) {
         _isConsItem = false;

@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/FeatureTipCalls.h"
 #include "ui/tips/UseItemType.h"
 
@@ -48,7 +49,10 @@ public:
     void Show(BagItemPtr bagItem, bool isShow, UseItemType useType) override;
     void SetPanel(BagItemPtr item, UseItemType type);
     BagItemPtr CurrentBagItem();
-    void CurrentBagItem(BagItemPtr item) { _currentBagItem = std::move(item); }
+    void CurrentBagItem(BagItemPtr item) {
+        CORV_HOTFIX_HOOK(void, "__ToolUseItem__CurrentBagItem_BagItem_Void__Delegate", this, item);
+        _currentBagItem = std::move(item);
+    }
 
     void OnOprationBtnClick();
     void OnCancelBtnClick();

@@ -39,6 +39,7 @@ void UIToolBatchUseTip::Show(BagItemPtr temp, bool isShow) {
 }
 
 void UIToolBatchUseTip::Step(int32_t next) {
+    CORV_HOTFIX_HOOK(void, "__UIToolBatchUseTip__Step_Int32_Void__Delegate", this, next);
     count = std::clamp(next, 1, std::max(1, maxNum));
     SetText(labNum, std::to_string(count));
     ClickSound();
@@ -80,4 +81,6 @@ void UIToolBatchUseTip::OnCloseTip() {
     ClickSound();
 }
 
-void UIToolBatchUseTip::OnClickGuiBagItem(GuiBagItem&) {}
+void UIToolBatchUseTip::OnClickGuiBagItem(GuiBagItem& arg0) {
+    CORV_HOTFIX_HOOK(void, "__UIToolBatchUseTip__OnClickGuiBagItem_GuiBagItem_Void__Delegate", this, &arg0);
+}

@@ -20,9 +20,18 @@ void UIToolLinkBag::Start() {
     if (!listener) engine::LogError("there is no UIEventListener on " + (Btn ? Btn->name() : std::string("(no button)")));
 }
 
-void UIToolLinkBag::OnclickStrengthenTip(engine::Ref<engine::GameObject>) { bagtips::CloseAllTips(); }
-void UIToolLinkBag::OnclickInlayTip(engine::Ref<engine::GameObject>) { bagtips::CloseAllTips(); }
-void UIToolLinkBag::OnclickSoulTip(engine::Ref<engine::GameObject>) { bagtips::CloseAllTips(); }
+void UIToolLinkBag::OnclickStrengthenTip(engine::Ref<engine::GameObject> arg0) {
+    CORV_HOTFIX_HOOK(void, "__UIToolLinkBag__OnclickStrengthenTip_GameObject_Void__Delegate", this, arg0);
+    bagtips::CloseAllTips();
+}
+void UIToolLinkBag::OnclickInlayTip(engine::Ref<engine::GameObject> arg0) {
+    CORV_HOTFIX_HOOK(void, "__UIToolLinkBag__OnclickInlayTip_GameObject_Void__Delegate", this, arg0);
+    bagtips::CloseAllTips();
+}
+void UIToolLinkBag::OnclickSoulTip(engine::Ref<engine::GameObject> arg0) {
+    CORV_HOTFIX_HOOK(void, "__UIToolLinkBag__OnclickSoulTip_GameObject_Void__Delegate", this, arg0);
+    bagtips::CloseAllTips();
+}
 
 void UIToolLinkBag::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__UIToolLinkBag__OnClickClose_Void__Delegate", this);

@@ -82,7 +82,8 @@ void UIToolLinkFuncTips::AddBtnItem(int num) {
 }
 
 void UIToolLinkFuncTips::SetLinkItemsInfo(const std::vector<std::string>& ids, int itemID) {
-    CORV_HOTFIX_HOOK(void, "__UIToolLinkFuncTips__SetLinkItemsInfo_String___Int32_Void__Delegate", this, ids, itemID);
+    CORV_HOTFIX_HOOK(void, "__UIToolLinkFuncTips__SetLinkItemsInfo_String_arr__Int32_Void__Delegate", this, ids,
+                     itemID);
     for (int i = int(ids.size()); i < currentCount && i < int(LinkItemList.size()); ++i)
         if (LinkItemList[i].LinkBtn) LinkItemList[i].LinkBtn->gameObject()->SetActive(false);
     const auto* links = LoadConfigManager::LinkContainer;

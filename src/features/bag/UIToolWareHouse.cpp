@@ -53,6 +53,7 @@ void UIToolWareHouse::InitItem() {
 }
 
 void UIToolWareHouse::ShowStore() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__ShowStore_Void__Delegate", this);
     if (Items.empty()) InitItem();
     Open(true);
     RefreshStore();
@@ -60,6 +61,7 @@ void UIToolWareHouse::ShowStore() {
 }
 
 void UIToolWareHouse::RefreshStore() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__RefreshStore_Void__Delegate", this);
     if (!getWareHouseShow()) return;
     static const std::vector<Com::Message::LuckyTreasuryStorageMsg> kNone;
     const auto& lottery = GameDataManager::lotteryData;
@@ -130,8 +132,14 @@ void UIToolWareHouse::OnClickBackground() {
     gameObject()->SetActive(false);
 }
 
-bool UIToolWareHouse::getWareHouseShow() const { return gameObject()->activeSelf(); }
-bool UIToolWareHouse::shouldSetTempWarehouseInfo() const { return getWareHouseShow(); }
+bool UIToolWareHouse::getWareHouseShow() const {
+    CORV_HOTFIX_HOOK(bool, "__UIToolWareHouse__getWareHouseShow_Boolean__Delegate", this);
+    return gameObject()->activeSelf();
+}
+bool UIToolWareHouse::shouldSetTempWarehouseInfo() const {
+    CORV_HOTFIX_HOOK(bool, "__UIToolWareHouse__shouldSetTempWarehouseInfo_Boolean__Delegate", this);
+    return getWareHouseShow();
+}
 
 void UIToolWareHouse::temp_set_items(const itemInfo& items) {
     CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__temp_set_items_itemInfo_Void__Delegate", this, &items);
@@ -208,6 +216,7 @@ void UIToolWareHouse::SortWarehouseItem(const std::vector<itmidx>& sort) {
 }
 
 int32_t UIToolWareHouse::GetEmptyGrid() const {
+    CORV_HOTFIX_HOOK(int32_t, "__UIToolWareHouse__GetEmptyGrid_Int32__Delegate", this);
     return int32_t(int64_t(_tempWarehouseItemsCountMax) - int64_t(_showTempWarehouseItems.size()));
 }
 

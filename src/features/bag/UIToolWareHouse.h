@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
 
@@ -34,8 +35,15 @@ public:
     uint32_t _tempWarehouseItemsCountMax = 0;
     int32_t num = 0;
 
-    const std::vector<ItemInfo>& showTempWarehouseItems() const { return _showTempWarehouseItems; }
-    uint32_t tempWarehouseItemsCountMax() const { return _tempWarehouseItemsCountMax; }
+    const std::vector<ItemInfo>& showTempWarehouseItems() const {
+        CORV_HOTFIX_HOOK(const std::vector<ItemInfo>&, "__UIToolWareHouse__showTempWarehouseItems_List__Delegate",
+                         this);
+        return _showTempWarehouseItems;
+    }
+    uint32_t tempWarehouseItemsCountMax() const {
+        CORV_HOTFIX_HOOK(uint32_t, "__UIToolWareHouse__tempWarehouseItemsCountMax_UInt32__Delegate", this);
+        return _tempWarehouseItemsCountMax;
+    }
 
     void InitItem();
     // The bag page's way in: the cells made on the first opening, the store as last received,

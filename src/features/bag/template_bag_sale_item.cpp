@@ -23,7 +23,10 @@ namespace {
 const BagItemPtr kNone;
 }
 
-const BagItemPtr& template_bag_sale_item::Item() const { return bagItem ? bagItem->bagItem() : kNone; }
+const BagItemPtr& template_bag_sale_item::Item() const {
+    CORV_HOTFIX_HOOK(const BagItemPtr&, "__template_bag_sale_item__Item_BagItem__Delegate", this);
+    return bagItem ? bagItem->bagItem() : kNone;
+}
 
 void template_bag_sale_item::SetBagItem(BagItemPtr item) {
     CORV_HOTFIX_HOOK(void, "__template_bag_sale_item__SetBagItem_BagItem_Void__Delegate", this, item);
@@ -82,4 +85,7 @@ void template_bag_sale_item::SetChosen() {
     if (checkbox) checkbox->Set(true, true);
 }
 
-bool template_bag_sale_item::isSelected() const { return checkbox && checkbox->value(); }
+bool template_bag_sale_item::isSelected() const {
+    CORV_HOTFIX_HOOK(bool, "__template_bag_sale_item__isSelected_Boolean__Delegate", this);
+    return checkbox && checkbox->value();
+}

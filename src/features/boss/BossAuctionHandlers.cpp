@@ -11,6 +11,7 @@ void SGetBossAuctionIDListHandler::action() {
 }
 
 void SGetBossAuctionIDListHandler::DoAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBossAuctionIDListHandler__DoAction_Void__Delegate", this);
     if (_msg) Pad_BossData::Instance().StartAuctionBatch(*_msg);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -45,5 +46,8 @@ struct BossLinks {
     std::function<void(engine::Ref<engine::GameObject> row, int index, const AuctionInfo& info)> SetSaleItemInfo;
 
     static BossLinks& links();
-    static BossRoleFacts Role() { return links().role ? links().role() : BossRoleFacts{}; }
+    static BossRoleFacts Role() {
+        CORV_HOTFIX_HOOK(BossRoleFacts, "__BossLinks__Role_BossRoleFacts__Delegate", nullptr);
+        return links().role ? links().role() : BossRoleFacts{};
+    }
 };

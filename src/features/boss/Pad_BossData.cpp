@@ -122,6 +122,7 @@ void SortByQuality(std::vector<Com::Message::IntIntMapMsg>& items) {
 }  // namespace
 
 int32_t Pad_BossData::SortDropItem(const Com::Message::IntIntMapMsg* a, const Com::Message::IntIntMapMsg* b) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BossData__SortDropItem_IntIntMapMsg_IntIntMapMsg_Int32__Delegate", nullptr, a, b);
     if (!a || !b) return 0;
     const auto* table = LoadConfigManager::ItemContainer;
     if (!table) return 0;
@@ -185,6 +186,7 @@ Pad_BossData::Pad_BossData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
 Pad_BossData& Pad_BossData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_BossData&, "__Pad_BossData__get_Instance_Object__Delegate", nullptr);
     if (Pad_BossData* d = PadDataManager::Get<Pad_BossData>("_bossData")) return *d;
     engine::LogError("Pad_BossData: the data registry has no boss data, a stand-in answers");
     static Pad_BossData standIn("Pad_Boss", "boss");
@@ -248,12 +250,14 @@ void Pad_BossData::InitBossData() {
 }
 
 std::string Pad_BossData::AttentionKey(int32_t sceneMonsterId) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_BossData__AttentionKey_Int32_String__Delegate", nullptr, sceneMonsterId);
     const int32_t sid = BossLinks::links().sid ? BossLinks::links().sid() : 0;
     return std::to_string(sid) + "_" + std::to_string(BossLinks::Role().cid) + "_bossattention_" +
            std::to_string(sceneMonsterId);
 }
 
 void Pad_BossData::UpdateAttendBoss() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__UpdateAttendBoss_Void__Delegate", this);
     AttendBoss.clear();
     for (Row row : WildBoss)
         if (engine::Settings::GetInt(AttentionKey(row->SCENE_MONSTER_ID), 0) == row->SCENE_MONSTER_ID)
@@ -273,6 +277,8 @@ void Pad_BossData::OnWorldBossDataMsgReturn(const Com::Message::S_REQ_WORLD_BOSS
 }
 
 Com::Message::WorldBossMsg* Pad_BossData::FindDigongBoss(int32_t mapId, int32_t bossId) {
+    CORV_HOTFIX_HOOK(Com::Message::WorldBossMsg*, "__Pad_BossData__FindDigongBoss_Int32_Int32_Object__Delegate", this,
+                     mapId, bossId);
     auto map = CacheDigongBossInfo.find(mapId);
     return map == CacheDigongBossInfo.end() ? nullptr : map->second.Find(bossId);
 }
@@ -302,6 +308,7 @@ void Pad_BossData::GetKillWildBossPlayerList(const Com::Message::S_KILL_BOSS_PLA
 }
 
 void Pad_BossData::InitBossData(int32_t bossid) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__InitBossData_Int32_Void__Delegate", this, bossid);
     CurBossID = bossid;
     const auto* table = LoadConfigManager::WorldBossContainer;
     if (!table) return;
@@ -377,6 +384,7 @@ void Pad_BossData::CheckWhenAttackMon(int32_t sceneMonsterId) {
 }
 
 int32_t Pad_BossData::ResolveMonsterId(const T_base_scene_monster& row, int32_t worldlvl) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BossData__ResolveMonsterId_Object_Int32_Int32__Delegate", nullptr, &row, worldlvl);
     if (row.MUTATION_MONSTER.empty()) return row.MONSTER_ID;
     int32_t resolved = 0;
     for (std::string_view pair : Split(row.MUTATION_MONSTER, ';')) {
@@ -452,6 +460,7 @@ void Pad_BossData::UpdateRefreshTime(const Com::Message::S_MONSTER_DEAD_TIME& ms
 }
 
 int32_t Pad_BossData::GetNextTimePoint(int32_t zldtid, bool& inact) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BossData__GetNextTimePoint_Int32_Boolean_Int32__Delegate", this, zldtid, inact);
     inact = false;
     auto it = _fuyinCollectMon.find(zldtid);
     if (it == _fuyinCollectMon.end()) return -1;
@@ -494,27 +503,33 @@ void Pad_BossData::HandleFuyinBossDie(const Com::Message::S_SYN_BOSS_DEAD& msg) 
 }
 
 int32_t Pad_BossData::GetBossDieTime(int32_t scenemonid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BossData__GetBossDieTime_Int32_Int32__Delegate", this, scenemonid);
     auto it = _fuyinBossDieTime.find(scenemonid);
     return it == _fuyinBossDieTime.end() ? 0 : it->second;
 }
 
 bool Pad_BossData::IsBossDead(int32_t scenemonid) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossData__IsBossDead_Int32_Boolean__Delegate", this, scenemonid);
     const T_base_scene_monster* row = SceneMonster(scenemonid);
     auto it = _fuyinBossDieTime.find(scenemonid);
     return row && it != _fuyinBossDieTime.end() && GetBossReviveTime(*row, it->second) > 0;
 }
 
 void Pad_BossData::MarkShengNv(const T_base_zldt& zldt, const T_base_scene_monster& row, int32_t deadTime) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__MarkShengNv_Object_Object_Int32_Void__Delegate", this, &zldt, &row,
+                     deadTime);
     if (deadTime < 1) AddShengNvBossNum(zldt, row);
     else RemoveShengNvBossNum(zldt, row);
 }
 
 void Pad_BossData::OnEnterZldtMsgReturn(const Com::Message::S_ENTER_ZLDT& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__OnEnterZldtMsgReturn_Object_Void__Delegate", this, &msg);
     const T_base_zldt* zldt = Zldt(msg.zldtid());
     if (zldt && zldt->TYPE == 13) HandleShenjiEnterZldt(*zldt, msg);
 }
 
 void Pad_BossData::HandleShenjiEnterZldt(const T_base_zldt& zldt, const Com::Message::S_ENTER_ZLDT& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleShenjiEnterZldt_Object_Object_Void__Delegate", this, &zldt, &msg);
     ShengNvBossNum.clear();
     auto& inner = CacheShenjiBossInfo[zldt.ZLDT_ID];
     for (const auto& boss : msg.bossmsg()) {
@@ -533,6 +548,7 @@ void Pad_BossData::HandleShenjiEnterZldt(const T_base_zldt& zldt, const Com::Mes
 }
 
 void Pad_BossData::HandleEnterZldt(const Com::Message::S_ENTER_ZLDT& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleEnterZldt_Object_Void__Delegate", this, &msg);
     const T_base_zldt* zldt = Zldt(msg.zldtid());
     if (!zldt || zldt->TYPE != 12) return;
     CurFuyinMapID = msg.zldtid();
@@ -554,6 +570,7 @@ void Pad_BossData::HandleReqZldtBossData(const Com::Message::S_REQ_ZLDT_DATA& ms
 }
 
 void Pad_BossData::HandleReqShenjiBossData(const Com::Message::S_REQ_ZLDT_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleReqShenjiBossData_Object_Void__Delegate", this, &msg);
     ShengNvBossNum.clear();
     for (const auto& boss : msg.bossmsg()) {
         const T_base_scene_monster* row = SceneMonster(boss.bossid());
@@ -583,6 +600,7 @@ void Pad_BossData::OnSynZldtBossDataMsgReturn(const Com::Message::S_SYN_ZLDT_BOS
 }
 
 void Pad_BossData::HandleSynShenjiBossData(const T_base_zldt& zldt, const Com::Message::S_SYN_ZLDT_BOSS_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleSynShenjiBossData_Object_Object_Void__Delegate", this, &zldt, &msg);
     const T_base_scene_monster* row = SceneMonster(msg.bossmsg().bossid());
     if (!row) return;
     if (row->TYPE == 4) MarkShengNv(zldt, *row, msg.bossmsg().deadtime());
@@ -592,11 +610,13 @@ void Pad_BossData::HandleSynShenjiBossData(const T_base_zldt& zldt, const Com::M
 }
 
 void Pad_BossData::AddShengNvBossNum(const T_base_zldt& zldt, const T_base_scene_monster& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__AddShengNvBossNum_Object_Object_Void__Delegate", this, &zldt, &row);
     auto& ids = ShengNvBossNum[zldt.ZLDT_ID];
     if (std::find(ids.begin(), ids.end(), row.SCENE_MONSTER_ID) == ids.end()) ids.push_back(row.SCENE_MONSTER_ID);
 }
 
 void Pad_BossData::RemoveShengNvBossNum(const T_base_zldt& zldt, const T_base_scene_monster& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__RemoveShengNvBossNum_Object_Object_Void__Delegate", this, &zldt, &row);
     auto it = ShengNvBossNum.find(zldt.ZLDT_ID);
     if (it == ShengNvBossNum.end()) return;
     auto& ids = it->second;
@@ -604,12 +624,17 @@ void Pad_BossData::RemoveShengNvBossNum(const T_base_zldt& zldt, const T_base_sc
 }
 
 Pad_BossData::Row Pad_BossData::GetShenjiTempMonster(int32_t zldtId, int32_t type) const {
+    CORV_HOTFIX_HOOK(Pad_BossData::Row,
+                     "__Pad_BossData__GetShenjiTempMonster_Int32_Int32_T_base_scene_monster__Delegate", this, zldtId,
+                     type);
     const auto* floor = ShenjiMonsterMapIds.Find(zldtId);
     const RowList* kind = floor ? floor->Find(type) : nullptr;
     return !kind || kind->empty() ? nullptr : kind->front();
 }
 
 int32_t Pad_BossData::GetShenjiTempMonsterLeftNum(int32_t zldtId, int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BossData__GetShenjiTempMonsterLeftNum_Int32_Int32_Int32__Delegate", this, zldtId,
+                     type);
     if (type == 4) {
         auto it = ShengNvBossNum.find(zldtId);
         return it == ShengNvBossNum.end() ? 0 : int32_t(it->second.size());
@@ -628,6 +653,7 @@ int32_t UsedTimes(int32_t type) {
 }  // namespace
 
 int32_t Pad_BossData::GetShenjiLeftEnterTimes(int32_t mapid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BossData__GetShenjiLeftEnterTimes_Int32_Int32__Delegate", this, mapid);
     const T_base_zldt* zldt = Zldt(mapid);
     if (!zldt) return 0;
     int32_t base = zldt->TIMES;
@@ -648,6 +674,7 @@ int32_t Pad_BossData::GetShenjiLeftEnterTimes(int32_t mapid) const {
 }
 
 int32_t Pad_BossData::GetFuyinLeftEnterTimes(int32_t mapid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BossData__GetFuyinLeftEnterTimes_Int32_Int32__Delegate", this, mapid);
     const T_base_zldt* zldt = Zldt(mapid);
     if (!zldt) return 0;
     const int32_t vip = BossLinks::Role().viplvl;
@@ -670,6 +697,7 @@ void Pad_BossData::HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_
 }
 
 void Pad_BossData::ApplyReconnectAuctionStates(const std::vector<std::pair<int, int>>& states) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__ApplyReconnectAuctionStates_List_Void__Delegate", this, states);
     constexpr auto kStartAuction = MainGuiEvents::StartAuction;
     constexpr auto kShutDownAuction = MainGuiEvents::ShutDownAuction;
     PostUi(kShutDownAuction);
@@ -786,6 +814,7 @@ void Pad_BossData::InitHistoryAuctionData(const Com::Message::S_AUCTION_GET_LAST
 }
 
 std::string AuctionInfo::FormatString() const {
+    CORV_HOTFIX_HOOK(std::string, "__AuctionInfo__FormatString_String__Delegate", this);
     return "AuctionID:" + std::to_string(AuctionID) + ",Items:" + std::to_string(Items.size()) +
            ",MonsterKiller:" + MonsterKiller + ",State:" + std::to_string(State) + ",CurMostBid:" +
            std::to_string(CurMostBid) + ",MostBidPlayerName:" + MostBidPlayerName + ",MostBidPlayerCar:" +
@@ -793,4 +822,7 @@ std::string AuctionInfo::FormatString() const {
            ",MyBid:" + std::to_string(MyBid);
 }
 
-void AuctionInfo::DebugFormatString() const { engine::LogError(FormatString()); }
+void AuctionInfo::DebugFormatString() const {
+    CORV_HOTFIX_HOOK(void, "__AuctionInfo__DebugFormatString_Void__Delegate", this);
+    engine::LogError(FormatString());
+}

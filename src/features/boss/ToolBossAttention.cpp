@@ -39,6 +39,7 @@ void ToolBossAttention::Awake() {
 }
 
 void ToolBossAttention::Update() {
+    CORV_HOTFIX_HOOK(void, "__ToolBossAttention__Update_Void__Delegate", this);
     const float now = engine::Time().time();
     const Pad_BossData& data = Pad_BossData::Instance();
     if (!data.AttendBoss.empty()) {
@@ -91,12 +92,14 @@ void ToolBossAttention::CheckAttention() {
 }
 
 void ToolBossAttention::UpdateBossInfo() {
+    CORV_HOTFIX_HOOK(void, "__ToolBossAttention__UpdateBossInfo_Void__Delegate", this);
     if (!_mon) return;
     if (Name) Name->SetText(common::GameTexts::Language("MonsterName", std::to_string(_mon->SCENE_MONSTER_ID)));
     if (Icon) Icon->SetSpriteName("BOSS_" + _mon->BOSS_HEAD);
 }
 
 void ToolBossAttention::RemoveHaveAttendBoss(int id) {
+    CORV_HOTFIX_HOOK(void, "__ToolBossAttention__RemoveHaveAttendBoss_Int32_Void__Delegate", this, id);
     auto it = std::find(_haveAttendBoss.begin(), _haveAttendBoss.end(), id);
     if (it != _haveAttendBoss.end()) _haveAttendBoss.erase(it);
 }

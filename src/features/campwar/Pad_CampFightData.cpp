@@ -26,9 +26,13 @@ void HideDialog() {}
 void LeaveCampWar() {}
 }  // namespace
 
-Pad_CampFightData* Pad_CampFightData::Get() { return PadDataManager::Get<Pad_CampFightData>("_campfightData"); }
+Pad_CampFightData* Pad_CampFightData::Get() {
+    CORV_HOTFIX_HOOK(Pad_CampFightData*, "__Pad_CampFightData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_CampFightData>("_campfightData");
+}
 
 Pad_CampFightData::Links& Pad_CampFightData::links() {
+    CORV_HOTFIX_HOOK(Pad_CampFightData::Links&, "__Pad_CampFightData__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }
@@ -129,6 +133,7 @@ void Pad_CampFightData::OnCampActOver(const Com::Message::S_CAMP_ACT_OVER& msg) 
 }
 
 void Pad_CampFightData::AfterLeaveTeam() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__AfterLeaveTeam_Void__Delegate", this);
     if (HasTeam == 0) return;
     GoToWar();
     taskID = HasTeam;
@@ -136,6 +141,7 @@ void Pad_CampFightData::AfterLeaveTeam() {
 }
 
 void Pad_CampFightData::RunLeaveCampWarAc() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__RunLeaveCampWarAc_Void__Delegate", this);
     if (auto ac = std::move(OnLeaveCampWarAc)) {
         OnLeaveCampWarAc = nullptr;
         ac();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "protocol/proto/camp_war.pb.h"
 #include "ui/PadData_base.h"
 
@@ -43,7 +44,11 @@ public:
     // The quit-map step: the leave action runs once and is emptied.
     void RunLeaveCampWarAc();
 
-    const std::vector<Com::Message::CampWarPointRankMsg>& RankList() const { return _rankList; }
+    const std::vector<Com::Message::CampWarPointRankMsg>& RankList() const {
+        CORV_HOTFIX_HOOK(const std::vector<Com::Message::CampWarPointRankMsg>&,
+                         "__Pad_CampFightData__RankList_List__Delegate", this);
+        return _rankList;
+    }
 
     // The instance guide above: its camp-war calls (set by the guide's installer).
     struct Links {

@@ -13,6 +13,8 @@ CORV_TYPE(template_score_rank, engine::Behaviour, engine::Field("rankLabel", &te
 
 void template_score_rank::Fill(const std::string& name, const std::string& rank, bool top, const std::string& score,
                                bool zheng) {
+    CORV_HOTFIX_HOOK(void, "__template_score_rank__Fill_String_String_Boolean_String_Boolean_Void__Delegate", this,
+                     name, rank, top, score, zheng);
     if (rankLabel) {
         rankLabel->gameObject()->SetActive(top);
         rankLabel->SetText(rank);

@@ -241,6 +241,7 @@ void Pad_CardData::HandleResetBdSkill(const Com::Message::S_BD_SKILL_RESET& msg)
 // ---------------------------------------------------------------- collection queries
 
 bool Pad_CardData::ShownForRole(const T_base_tujian_show& row, bool levelFilter) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__ShownForRole_Object_Boolean_Boolean__Delegate", nullptr, &row, levelFilter);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t sex = role ? int64_t(role->sex) : -1;
     const int32_t career = role ? role->CAREER : 0;
@@ -250,7 +251,10 @@ bool Pad_CardData::ShownForRole(const T_base_tujian_show& row, bool levelFilter)
     return true;
 }
 
-bool Pad_CardData::CheckPageOpen(int32_t page) const { return Contains(_pageOpenConfig, page); }
+bool Pad_CardData::CheckPageOpen(int32_t page) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__CheckPageOpen_Int32_Boolean__Delegate", this, page);
+    return Contains(_pageOpenConfig, page);
+}
 
 const Pad_CardData::ShowList& Pad_CardData::GetTujianDataByPage(int32_t page) {
     CORV_HOTFIX_HOOK(const ShowList&, "__Pad_CardData__GetTujianDataByPage_Int32_List__Delegate", this, page);
@@ -271,6 +275,7 @@ const Pad_CardData::TypeMap& Pad_CardData::GetTujianTypeDataByPage(int32_t page)
 }
 
 int32_t Pad_CardData::GetTypeExp(int32_t page) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CardData__GetTypeExp_Int32_Int32__Delegate", this, page);
     const int32_t slot = page - 1;
     return slot >= 0 && slot < kPages ? TypeExp[size_t(slot)] : 0;
 }
@@ -278,13 +283,19 @@ int32_t Pad_CardData::GetTypeExp(int32_t page) const {
 // ---------------------------------------------------------------- card queries
 
 int32_t Pad_CardData::GetCurLvl(int32_t id) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CardData__GetCurLvl_Int32_Int32__Delegate", this, id);
     auto it = _cardLvl.find(id);
     return it == _cardLvl.end() ? 0 : it->second;
 }
 
-bool Pad_CardData::CardIsActive(int32_t id) const { return GetCurLvl(id) > 0; }
+bool Pad_CardData::CardIsActive(int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__CardIsActive_Int32_Boolean__Delegate", this, id);
+    return GetCurLvl(id) > 0;
+}
 
 const T_base_tujian_card* Pad_CardData::GetCardData(int32_t id, int32_t lvl) const {
+    CORV_HOTFIX_HOOK(const T_base_tujian_card*, "__Pad_CardData__GetCardData_Int32_Int32_Object__Delegate", this, id,
+                     lvl);
     if (const auto* rows = CardRows())
         for (const T_base_tujian_card& row : *rows)
             if (row.ID == id && row.LEVEL == lvl) return &row;
@@ -292,13 +303,18 @@ const T_base_tujian_card* Pad_CardData::GetCardData(int32_t id, int32_t lvl) con
 }
 
 const T_base_tujian_card* Pad_CardData::GetCurCardData(int32_t id) const {
+    CORV_HOTFIX_HOOK(const T_base_tujian_card*, "__Pad_CardData__GetCurCardData_Int32_Object__Delegate", this, id);
     const int32_t lvl = GetCurLvl(id);
     return lvl < 1 ? nullptr : GetCardData(id, lvl);
 }
 
-const T_base_tujian_card* Pad_CardData::GetNextCardData(int32_t id) const { return GetCardData(id, GetCurLvl(id) + 1); }
+const T_base_tujian_card* Pad_CardData::GetNextCardData(int32_t id) const {
+    CORV_HOTFIX_HOOK(const T_base_tujian_card*, "__Pad_CardData__GetNextCardData_Int32_Object__Delegate", this, id);
+    return GetCardData(id, GetCurLvl(id) + 1);
+}
 
 int32_t Pad_CardData::GetCardType(int32_t id) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CardData__GetCardType_Int32_Int32__Delegate", this, id);
     if (const auto* rows = CardRows())
         for (const T_base_tujian_card& row : *rows)
             if (row.ID == id) return row.TYPE;
@@ -315,30 +331,41 @@ const std::vector<int32_t>& Pad_CardData::GetCardIDs(int32_t type) {
 }
 
 int32_t Pad_CardData::GetMaxCardProgress(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CardData__GetMaxCardProgress_Int32_Int32__Delegate", this, type);
     const auto* rows = CardRows();
     if (!rows) return 0;
     return int32_t(std::count_if(rows->begin(), rows->end(), [type](const T_base_tujian_card& r) { return r.TYPE == type; }));
 }
 
 int32_t Pad_CardData::GetActiveNum(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CardData__GetActiveNum_Int32_Int32__Delegate", this, type);
     int32_t n = 0;
     for (const auto& [id, lvl] : _cardLvl)
         if (lvl > 0 && GetCardType(id) == type) ++n;
     return n;
 }
 
-bool Pad_CardData::TargetHaveReceive(int32_t id) const { return Contains(_receiveTarget, id); }
+bool Pad_CardData::TargetHaveReceive(int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__TargetHaveReceive_Int32_Boolean__Delegate", this, id);
+    return Contains(_receiveTarget, id);
+}
 
 // ---------------------------------------------------------------- ability skill queries
 
-const std::vector<const T_base_bd_skill*>* Pad_CardData::SkillRows(int32_t baseid) const { return AbilityData.Find(baseid); }
+const std::vector<const T_base_bd_skill*>* Pad_CardData::SkillRows(int32_t baseid) const {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_bd_skill*>*, "__Pad_CardData__SkillRows_Int32_List__Delegate", this,
+                     baseid);
+    return AbilityData.Find(baseid);
+}
 
 int32_t Pad_CardData::GetMaxSkillLvl(int32_t baseid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CardData__GetMaxSkillLvl_Int32_Int32__Delegate", this, baseid);
     const auto* rows = SkillRows(baseid);
     return rows ? int32_t(rows->size()) : 0;
 }
 
 int32_t Pad_CardData::GetCurSkillLvl(int32_t baseid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CardData__GetCurSkillLvl_Int32_Int32__Delegate", this, baseid);
     auto it = SkillData.find(baseid);
     if (it == SkillData.end()) return 0;
     const T_base_bd_skill* row = BdSkill(it->second);
@@ -346,6 +373,7 @@ int32_t Pad_CardData::GetCurSkillLvl(int32_t baseid) const {
 }
 
 int32_t Pad_CardData::GetTotalSkillLevel(int32_t minitype) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CardData__GetTotalSkillLevel_Int32_Int32__Delegate", this, minitype);
     const std::vector<int32_t>* bases = AbilityPageData.Find(minitype);
     int32_t sum = 0;
     if (bases)
@@ -354,6 +382,7 @@ int32_t Pad_CardData::GetTotalSkillLevel(int32_t minitype) const {
 }
 
 const T_base_bd_skill* Pad_CardData::GetCurSkillData(int32_t baseid) const {
+    CORV_HOTFIX_HOOK(const T_base_bd_skill*, "__Pad_CardData__GetCurSkillData_Int32_Object__Delegate", this, baseid);
     auto it = SkillData.find(baseid);
     if (it == SkillData.end()) return nullptr;
     if (const T_base_bd_skill* row = BdSkill(it->second)) return row;
@@ -362,6 +391,7 @@ const T_base_bd_skill* Pad_CardData::GetCurSkillData(int32_t baseid) const {
 }
 
 const T_base_bd_skill* Pad_CardData::GetNextSkillData(int32_t baseid) const {
+    CORV_HOTFIX_HOOK(const T_base_bd_skill*, "__Pad_CardData__GetNextSkillData_Int32_Object__Delegate", this, baseid);
     auto it = SkillData.find(baseid);
     if (it == SkillData.end()) return nullptr;
     if (BdSkill(it->second)) return BdSkill(it->second + 1);
@@ -370,16 +400,19 @@ const T_base_bd_skill* Pad_CardData::GetNextSkillData(int32_t baseid) const {
 }
 
 const T_base_bd_skill* Pad_CardData::GetMaxSkillData(int32_t baseid) const {
+    CORV_HOTFIX_HOOK(const T_base_bd_skill*, "__Pad_CardData__GetMaxSkillData_Int32_Object__Delegate", this, baseid);
     const auto* rows = SkillRows(baseid);
     return rows && !rows->empty() ? rows->back() : nullptr;
 }
 
 bool Pad_CardData::CheckBeforeSkill(int32_t baseid) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__CheckBeforeSkill_Int32_Boolean__Delegate", this, baseid);
     int32_t unused = 0;
     return CheckBeforeSkill(baseid, unused);
 }
 
 bool Pad_CardData::CheckBeforeSkill(int32_t baseid, int32_t& beforeid) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__CheckBeforeSkill_Int32_Int32_Boolean__Delegate", this, baseid, beforeid);
     beforeid = 0;
     const auto* rows = SkillRows(baseid);
     if (!rows) return false;
@@ -397,23 +430,35 @@ bool Pad_CardData::CheckBeforeSkill(int32_t baseid, int32_t& beforeid) const {
 
 // ---------------------------------------------------------------- red dots
 
-bool Pad_CardData::GetTujianRed(int32_t page) const { return Flag(_tujianRed, page); }
-bool Pad_CardData::GetSkillRed(int32_t baseid) const { return Flag(_skillRed, baseid); }
-bool Pad_CardData::GetCardRed(int32_t id) const { return Flag(_cardRed, id); }
+bool Pad_CardData::GetTujianRed(int32_t page) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__GetTujianRed_Int32_Boolean__Delegate", this, page);
+    return Flag(_tujianRed, page);
+}
+bool Pad_CardData::GetSkillRed(int32_t baseid) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__GetSkillRed_Int32_Boolean__Delegate", this, baseid);
+    return Flag(_skillRed, baseid);
+}
+bool Pad_CardData::GetCardRed(int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__GetCardRed_Int32_Boolean__Delegate", this, id);
+    return Flag(_cardRed, id);
+}
 
 bool Pad_CardData::GetBreakRed(int32_t type) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__GetBreakRed_Int32_Boolean__Delegate", this, type);
     if (type == 2) return _breakRed[0];
     if (type == 1) return _breakRed[1];
     return false;
 }
 
 bool Pad_CardData::IsTujianRed(int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CardData__IsTujianRed_Int32_Boolean__Delegate", this, id);
     auto* mission = PadDataManager::Get<MissionData>("_missionData");
     const PlayerTaskData* task = mission ? mission->GetTujianTask(id) : nullptr;
     return task && task->SubmitState == 1;
 }
 
 std::optional<std::vector<bool>> Pad_CardData::GetTypeRed(int32_t page) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<bool>>, "__Pad_CardData__GetTypeRed_Int32_List__Delegate", this, page);
     const auto& groups = GetTujianTypeDataByPage(page);
     if (groups.empty()) return std::nullopt;
     std::vector<bool> out;
@@ -532,6 +577,7 @@ int32_t Pad_CardData::GetFightValue() const {
 }
 
 int32_t Pad_CardData::GetSkillFightValue() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CardData__GetSkillFightValue_Int32__Delegate", this);
     int32_t sum = 0;
     for (const auto& [base, skillId] : SkillData)
         if (const T_base_bd_skill* row = BdSkill(skillId)) sum += TextFightValue(row->SKILL_EFFECT3);
@@ -539,6 +585,7 @@ int32_t Pad_CardData::GetSkillFightValue() const {
 }
 
 int32_t Pad_CardData::GetCardFightValue() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CardData__GetCardFightValue_Int32__Delegate", this);
     int32_t sum = 0;
     for (const auto& [id, lvl] : _cardLvl) {
         const int32_t type = GetCardType(id);

@@ -87,6 +87,7 @@ std::vector<std::optional<RewardItem>> Optional(const std::vector<RewardItem>& l
 }  // namespace
 
 void CrossServerBoss::Awake() {
+    CORV_HOTFIX_HOOK(void, "__CrossServerBoss__Awake_Void__Delegate", this);
     PageBase::Awake();
     if (_inited) return;
     _inited = true;
@@ -121,6 +122,7 @@ void CrossServerBoss::InitLanguage() {
 }
 
 void CrossServerBoss::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__CrossServerBoss__OnEnable_Void__Delegate", this);
     SetTimeLab();
     if (_canin) {
         CServicesCross::SendCrossBossGetPlayerNum();
@@ -205,6 +207,7 @@ void CrossServerBoss::UpdateRightDetail() {
 }
 
 bool CrossServerBoss::IsMapContains(int32_t enterID) {
+    CORV_HOTFIX_HOOK(bool, "__CrossServerBoss__IsMapContains_Int32_Boolean__Delegate", nullptr, enterID);
     if (enterID < 1 || enterID > 4) return false;
     return SectionUpdateManager::isContainsMapRes(kRoomMaps[enterID - 1]);
 }
@@ -227,10 +230,12 @@ void CrossServerBoss::OnClickShowMonBtn() {
 }
 
 void CrossServerBoss::OpenMonListPanel() {
+    CORV_HOTFIX_HOOK(void, "__CrossServerBoss__OpenMonListPanel_Void__Delegate", this);
     if (MonListPanel) MonListPanel->SetActive(true);
 }
 
 void CrossServerBoss::CloseMonListPanel() {
+    CORV_HOTFIX_HOOK(void, "__CrossServerBoss__CloseMonListPanel_Void__Delegate", this);
     if (MonListPanel) MonListPanel->SetActive(false);
     Click();
 }

@@ -99,6 +99,7 @@ void CrossSingle::TempRank::SetInfo(int32_t rank, int32_t rwdid) {
 }
 
 void CrossSingle::Awake() {
+    CORV_HOTFIX_HOOK(void, "__CrossSingle__Awake_Void__Delegate", this);
     PageBase::Awake();
     if (_inited) return;
     _inited = true;
@@ -129,6 +130,7 @@ void CrossSingle::InitLanguage() {
 }
 
 void CrossSingle::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__CrossSingle__OnEnable_Void__Delegate", this);
     SetTimeLab();
     UpdateData();
     CServicesCross::SendGetCrossSingleFirst();
@@ -202,6 +204,7 @@ void CrossSingle::UpdateModel(const Com::Message::S_GET_CROSS_SINGLE_FIRST& msg)
 }
 
 bool CrossSingle::IsMapContains() {
+    CORV_HOTFIX_HOOK(bool, "__CrossSingle__IsMapContains_Boolean__Delegate", nullptr);
     // Both checks run, so one tap queues both downloads.
     const bool first = SectionUpdateManager::isContainsMapRes(kMaps[0]);
     const bool second = SectionUpdateManager::isContainsMapRes(kMaps[1]);

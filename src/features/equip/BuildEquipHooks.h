@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 
 class EquipmentItem;
@@ -36,5 +37,8 @@ struct BuildEquipHooks {
     static inline std::function<void(int32_t exp, int32_t playerBackpackId)> ShowExpChoice;
 
     // The worn pack, or null when there is none.
-    static const WornPack* Worn() { return WornEquipment ? WornEquipment() : nullptr; }
+    static const WornPack* Worn() {
+        CORV_HOTFIX_HOOK(const WornPack*, "__BuildEquipHooks__Worn_Dictionary__Delegate", nullptr);
+        return WornEquipment ? WornEquipment() : nullptr;
+    }
 };

@@ -4,10 +4,12 @@
 
 #include "common/OrderedMap.h"
 #include "features/equip/BuildItemRed.h"
+#include "hotfix/Hook.h"
 
 class BuildEquipLeftRed {
 public:
     bool CanRed() const {
+        CORV_HOTFIX_HOOK(bool, "__BuildEquipLeftRed__CanRed_Boolean__Delegate", this);
         for (const auto& [pos, red] : Items)
             if (red.CanRed()) return true;
         return false;

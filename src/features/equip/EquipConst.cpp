@@ -86,6 +86,7 @@ int SubTypeOf(const EquipmentItem& e) { return e.ItemConfig ? e.ItemConfig->SUB_
 }  // namespace
 
 int EquipConst::GetEquipByIndex(int slot) {
+    CORV_HOTFIX_HOOK(int, "__EquipConst__GetEquipByIndex_Int32_Int32__Delegate", nullptr, slot);
     for (const BodyRow& r : kBody)
         if (V(r.display) == slot) return V(r.server);
     return 0;
@@ -117,6 +118,7 @@ int EquipConst::GetEquipPosBySvrPos(int svrPos) {
 }
 
 int EquipConst::GetEquipSubTypeBySvrPos(int svrPos) {
+    CORV_HOTFIX_HOOK(int, "__EquipConst__GetEquipSubTypeBySvrPos_Int32_Int32__Delegate", nullptr, svrPos);
     for (const BodyRow& r : kBody)
         if (V(r.server) == svrPos) return V(r.slotSubType);
     return 0;
@@ -130,6 +132,7 @@ int EquipConst::GetSuitEquipSvrPosBySubType(int subType) {
 }
 
 int EquipConst::GetSignetStrengthenTypeBySubType(int subType) {
+    CORV_HOTFIX_HOOK(int, "__EquipConst__GetSignetStrengthenTypeBySubType_Int32_Int32__Delegate", nullptr, subType);
     for (ST t : kSignetType3)
         if (V(t) == subType) return 3;
     return 2;

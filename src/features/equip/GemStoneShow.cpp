@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
@@ -17,6 +18,7 @@ engine::Ref<T> ChildComponent(const engine::Ref<engine::GameObject>& row, std::s
 }  // namespace
 
 GemStoneShow GemStoneShow::FromRow(engine::Ref<engine::GameObject> row) {
+    CORV_HOTFIX_HOOK(GemStoneShow, "__GemStoneShow__FromRow_GameObject_GemStoneShow__Delegate", nullptr, row);
     GemStoneShow show;
     if (!row) return show;
     show.GemStoneItemBtn = row->GetComponent<UIButton>();

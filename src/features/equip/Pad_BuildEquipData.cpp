@@ -59,7 +59,10 @@ Pad_BuildEquipData::Pad_BuildEquipData(std::string padName, std::string padMemu)
 
 Pad_BuildEquipData::~Pad_BuildEquipData() = default;
 
-Pad_BuildEquipData* Pad_BuildEquipData::Instance() { return PadDataManager::Get<Pad_BuildEquipData>("BuildEquip"); }
+Pad_BuildEquipData* Pad_BuildEquipData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_BuildEquipData*, "__Pad_BuildEquipData__get_Instance_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+}
 
 // --- readers
 
@@ -144,6 +147,8 @@ int32_t Pad_BuildEquipData::DownLoadEffect(const std::string& effectName, engine
 // --- setters
 
 Pad_BuildEquipData::PosInfo& Pad_BuildEquipData::Record(int32_t pos, bool* created) {
+    CORV_HOTFIX_HOOK(Pad_BuildEquipData::PosInfo&, "__Pad_BuildEquipData__Record_Int32_Boolean_Object__Delegate", this,
+                     pos, created);
     PosInfo* rec = _equipPosData.Find(pos);
     if (created) *created = rec == nullptr;
     if (rec) return *rec;
@@ -153,14 +158,17 @@ Pad_BuildEquipData::PosInfo& Pad_BuildEquipData::Record(int32_t pos, bool* creat
 }
 
 void Pad_BuildEquipData::Post(std::initializer_list<uint16_t> ids) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquipData__Post_List_Void__Delegate", nullptr, ids);
     for (uint16_t id : ids) PostUi(id);
 }
 
 void Pad_BuildEquipData::RefreshMainModelFlow() const {
+    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquipData__RefreshMainModelFlow_Void__Delegate", this);
     if (BuildEquipHooks::RefreshMainModelFlow) BuildEquipHooks::RefreshMainModelFlow();
 }
 
 void Pad_BuildEquipData::RefreshMainCharacterModelFlow() const {
+    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquipData__RefreshMainCharacterModelFlow_Void__Delegate", this);
     if (BuildEquipHooks::RefreshMainCharacterModelFlow) BuildEquipHooks::RefreshMainCharacterModelFlow();
 }
 

@@ -16,6 +16,7 @@
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
 #include "features/equip/BuildEquipRed.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "ui/PadData_base.h"
 
@@ -68,8 +69,14 @@ public:
     // the slot is missing.
     PosInfo GetPosInfo(int32_t pos, int32_t playerid) const;
     // The stored record, or null; never adds one.
-    const PosInfo* FindPosInfo(int32_t pos) const { return _equipPosData.Find(pos); }
-    int32_t EquipMentStoneAllLevel() const { return _equipMentStoneAllLevel; }
+    const PosInfo* FindPosInfo(int32_t pos) const {
+        CORV_HOTFIX_HOOK(const PosInfo*, "__Pad_BuildEquipData__FindPosInfo_Int32_Object__Delegate", this, pos);
+        return _equipPosData.Find(pos);
+    }
+    int32_t EquipMentStoneAllLevel() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__get_EquipMentStoneAllLevel_Int32__Delegate", this);
+        return _equipMentStoneAllLevel;
+    }
     // The item levels of the gems inlaid in the worn pieces' slots, summed anew.
     int32_t GetEquipMentStonLevelNum() const;
     // The refine page's warning toggle: ticked (true) ends the warnings.
@@ -194,12 +201,33 @@ private:
     bool StrongCheck(const EquipmentItem& item) const;
     bool HuanCaiCheck(const EquipmentItem& item) const;
     // Non-const adaptors for the page walks.
-    bool EquipCanUpLevelW(const EquipmentItem& item) { return EquipCanUpLevel(item); }
-    bool EquipCanStrongW(const EquipmentItem& item) { return EquipCanStrong(item); }
-    bool EquipCanHuanCaiW(const EquipmentItem& item) { return EquipCanHuanCai(item); }
-    BuildItemRed GetEquipCanUpLevelW(const EquipmentItem& item) { return GetEquipCanUpLevel(item); }
-    BuildItemRed GetEquipCanStrongW(const EquipmentItem& item) { return GetEquipCanStrong(item); }
-    BuildItemRed GetEquipCanHuanCaiW(const EquipmentItem& item) { return GetEquipCanHuanCai(item); }
+    bool EquipCanUpLevelW(const EquipmentItem& item) {
+        CORV_HOTFIX_HOOK(bool, "__Pad_BuildEquipData__EquipCanUpLevelW_EquipmentItem_Boolean__Delegate", this, &item);
+        return EquipCanUpLevel(item);
+    }
+    bool EquipCanStrongW(const EquipmentItem& item) {
+        CORV_HOTFIX_HOOK(bool, "__Pad_BuildEquipData__EquipCanStrongW_EquipmentItem_Boolean__Delegate", this, &item);
+        return EquipCanStrong(item);
+    }
+    bool EquipCanHuanCaiW(const EquipmentItem& item) {
+        CORV_HOTFIX_HOOK(bool, "__Pad_BuildEquipData__EquipCanHuanCaiW_EquipmentItem_Boolean__Delegate", this, &item);
+        return EquipCanHuanCai(item);
+    }
+    BuildItemRed GetEquipCanUpLevelW(const EquipmentItem& item) {
+        CORV_HOTFIX_HOOK(BuildItemRed, "__Pad_BuildEquipData__GetEquipCanUpLevelW_EquipmentItem_BuildItemRed__Delegate",
+                         this, &item);
+        return GetEquipCanUpLevel(item);
+    }
+    BuildItemRed GetEquipCanStrongW(const EquipmentItem& item) {
+        CORV_HOTFIX_HOOK(BuildItemRed, "__Pad_BuildEquipData__GetEquipCanStrongW_EquipmentItem_BuildItemRed__Delegate",
+                         this, &item);
+        return GetEquipCanStrong(item);
+    }
+    BuildItemRed GetEquipCanHuanCaiW(const EquipmentItem& item) {
+        CORV_HOTFIX_HOOK(BuildItemRed, "__Pad_BuildEquipData__GetEquipCanHuanCaiW_EquipmentItem_BuildItemRed__Delegate",
+                         this, &item);
+        return GetEquipCanHuanCai(item);
+    }
     void RefreshMainModelFlow() const;
     void RefreshMainCharacterModelFlow() const;
     // The inlay check's scratch (the slot's gem text, its holes' entries and gem ids), kept so

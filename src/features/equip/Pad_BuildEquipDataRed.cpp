@@ -98,6 +98,7 @@ void Pad_BuildEquipData::CheckAllRedPoint() {
 }
 
 bool Pad_BuildEquipData::InCheckpos(int32_t pos) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BuildEquipData__InCheckpos_Int32_Boolean__Delegate", this, pos);
     for (int32_t p : checkpos)
         if (p == pos) return true;
     return false;
@@ -195,6 +196,7 @@ void Pad_BuildEquipData::CheckEquipHuanCaiBackRed() {
 // --- slot checks
 
 bool Pad_BuildEquipData::UpLevelCheck(const EquipmentItem& item) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BuildEquipData__UpLevelCheck_EquipmentItem_Boolean__Delegate", this, &item);
     const auto* costs = LoadConfigManager::LevelUpCostContainer;
     const RoleInfo* role = Role();
     if (!costs || !role) return false;
@@ -210,6 +212,7 @@ bool Pad_BuildEquipData::UpLevelCheck(const EquipmentItem& item) const {
 }
 
 bool Pad_BuildEquipData::StrongCheck(const EquipmentItem& item) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BuildEquipData__StrongCheck_EquipmentItem_Boolean__Delegate", this, &item);
     const auto* costs = LoadConfigManager::StrongCostContainer;
     const RoleInfo* role = Role();
     if (!costs || !role) return false;
@@ -224,6 +227,7 @@ bool Pad_BuildEquipData::StrongCheck(const EquipmentItem& item) const {
 }
 
 bool Pad_BuildEquipData::HuanCaiCheck(const EquipmentItem& item) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BuildEquipData__HuanCaiCheck_EquipmentItem_Boolean__Delegate", this, &item);
     if (!item.ItemConfig || item.HuanCaiId >= 1 || item.gHuaProMsg.empty()) return false;
     const T_base_huancai* row = GetHuanCaisCofByPosLv(SlotOf(item), item.ItemConfig->LEVEL);
     if (!row) return false;
@@ -309,6 +313,7 @@ BuildItemRed Pad_BuildEquipData::GetEquipCanHuanCai(const EquipmentItem& item) c
 }
 
 BuildItemRed Pad_BuildEquipData::LianHuaCheck(int32_t srvEqpPos) {
+    CORV_HOTFIX_HOOK(BuildItemRed, "__Pad_BuildEquipData__LianHuaCheck_Int32_BuildItemRed__Delegate", this, srvEqpPos);
     BuildItemRed red;
     const int32_t openLevel = GetOpenPosLevel(srvEqpPos);
     const PosInfo* rec = _equipPosData.Find(srvEqpPos);
@@ -344,6 +349,8 @@ BuildItemRed Pad_BuildEquipData::LianHuaCheck(int32_t srvEqpPos) {
 }
 
 BuildItemRed Pad_BuildEquipData::InlayCheck(const EquipmentItem& item, bool stopAtFirst) {
+    CORV_HOTFIX_HOOK(BuildItemRed, "__Pad_BuildEquipData__InlayCheck_EquipmentItem_Boolean_BuildItemRed__Delegate",
+                     this, &item, stopAtFirst);
     BuildItemRed red;
     const auto* besets = LoadConfigManager::BesetContainer;
     const int32_t slot = SlotOf(item);

@@ -63,6 +63,7 @@ void UIToolSelectBagItem::Show(bool isShow, std::function<void(int)> act, engine
 }
 
 void UIToolSelectBagItem::LayOut() {
+    CORV_HOTFIX_HOOK(void, "__UIToolSelectBagItem__LayOut_Void__Delegate", this);
     if (!GemShowGrid) return;
     GemShowGrid->Reposition();
     if (engine::Ref<engine::Transform> parent = GemShowGrid->transform()->parent())
@@ -70,6 +71,7 @@ void UIToolSelectBagItem::LayOut() {
 }
 
 void UIToolSelectBagItem::MakeEntries(size_t count) {
+    CORV_HOTFIX_HOOK(void, "__UIToolSelectBagItem__MakeEntries_Int32_Void__Delegate", this, count);
     if (size_t(CurrentGemShowNum) >= count) {
         LayOut();
         return;
@@ -91,6 +93,7 @@ void UIToolSelectBagItem::MakeEntries(size_t count) {
 }
 
 void UIToolSelectBagItem::FillEntries() {
+    CORV_HOTFIX_HOOK(void, "__UIToolSelectBagItem__FillEntries_Void__Delegate", this);
     for (size_t i = bagitemlist.size(); i < size_t(CurrentGemShowNum) && i < GemStoneShowList.size(); ++i)
         if (engine::Ref<engine::GameObject> row = RowOf(GemStoneShowList[i])) row->SetActive(false);
     engine::Ref<UIToolSelectBagItem> self(this);

@@ -299,6 +299,7 @@ void Pad_Fashion::OnEnable() {
 
 // The listeners hold a handle, so one left behind by a panel destroyed while shown does nothing.
 void Pad_Fashion::Listen(bool on) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fashion__Listen_Boolean_Void__Delegate", this, on);
     static constexpr char kFullKey = 0, kPartKey = 0;
     engine::Ref<Pad_Fashion> self(this);
     const GameCallBack<int32_t, bool> full(this, &kFullKey, [self](int32_t id, bool flag) {
@@ -388,6 +389,7 @@ void Pad_Fashion::OnClickLeftToggles() {
 }
 
 void Pad_Fashion::ChooseRow(size_t index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fashion__ChooseRow_Int32_Void__Delegate", this, index);
     if (index >= show_list.size() || !show_list[index]) return;
     if (show_list[index]->toggle) show_list[index]->toggle->Set(true, true);
     show_list[index]->ShowItem(false);
@@ -459,6 +461,7 @@ void Pad_Fashion::OnClickStage() {
 }
 
 void Pad_Fashion::CloseStage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fashion__CloseStage_Void__Delegate", this);
     if (!stageOpen_) return;
     stageOpen_ = false;
     if (FashionStage) FashionStage->Disable();
@@ -575,6 +578,7 @@ void Pad_Fashion::UpdateGetList(bool selectDefault, bool resort) {
 
 // The grid lays its rows out first: the scroll view goes back to its start three frames later.
 void Pad_Fashion::ResetListScroll() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fashion__ResetListScroll_Void__Delegate", this);
     if (!showParent) return;
     engine::Ref<UIGrid> grid = showParent;
     DelayAction(3, [grid] {

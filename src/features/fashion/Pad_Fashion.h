@@ -15,6 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "features/fashion/allPlayerFashionData.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 #include "world/entity/ModelEquipInfo.h"
 
@@ -73,7 +74,10 @@ public:
     void GetSortData();
     void UpdateGetList(bool selectDefault, bool resort);
     void SetChoseShow(std::shared_ptr<playerFashionMsg> msg, bool showTips);
-    int32_t GetTopType() const { return TopType; }
+    int32_t GetTopType() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_Fashion__GetTopType_Int32__Delegate", this);
+        return TopType;
+    }
     void OnClickChangeTog();
     void OnClickClose();
     void SetBg(std::shared_ptr<engine::Texture2D> texture);
@@ -99,8 +103,14 @@ public:
     void UpdateTimeLeft();
 
     // --- model view (Pad_FashionModel.cpp) ---
-    eFashionModelType curFashionModelType() const { return _curFashionModelType; }
-    void set_curFashionModelType(eFashionModelType v) { _curFashionModelType = v; }
+    eFashionModelType curFashionModelType() const {
+        CORV_HOTFIX_HOOK(eFashionModelType, "__Pad_Fashion__curFashionModelType_Object__Delegate", this);
+        return _curFashionModelType;
+    }
+    void set_curFashionModelType(eFashionModelType v) {
+        CORV_HOTFIX_HOOK(void, "__Pad_Fashion__set_curFashionModelType_Object_Void__Delegate", this, v);
+        _curFashionModelType = v;
+    }
     void InitModel(std::function<void()> doneAct);
     void ShowMajorModel(std::function<void()> act);
     void ShowFullFashionModel(int32_t modelId);

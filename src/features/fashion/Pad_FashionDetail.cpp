@@ -116,10 +116,12 @@ std::string AttName(const std::string& id) { return Text("AttName", id); }
 }  // namespace
 
 bool Pad_Fashion::ActivationMode() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Fashion__ActivationMode_Boolean__Delegate", this);
     return currentMsg && (currentMsg->State < 1 || currentMsg->AvoidTime > 0);
 }
 
 int32_t Pad_Fashion::ShownLevel() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Fashion__ShownLevel_Int32__Delegate", this);
     if (!currentMsg) return 0;
     return currentMsg->State > 0 && currentMsg->AvoidTime >= 1 ? 0 : currentMsg->Level;
 }
@@ -231,6 +233,7 @@ void Pad_Fashion::UpdateChoseShow() {
 }
 
 void Pad_Fashion::DrawCost(const T_base_fashion* row, const T_base_fashion_uplevel* next) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fashion__DrawCost_Object_Object_Void__Delegate", this, row, next);
     auto show = [](const engine::Ref<GuiBagItem>& cell, int32_t id) {
         if (cell) cell->SetIntValue(id);
     };
@@ -369,6 +372,7 @@ void Pad_Fashion::FixedUpdate() {
 }
 
 void Pad_Fashion::UpdateTimeLeft() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fashion__UpdateTimeLeft_Void__Delegate", this);
     if (_avoidtime < 1) return;
     const float now = engine::Time().realtimeSinceStartup();
     if (now - tm < 1.0f) return;

@@ -106,6 +106,8 @@ void Pad_Fashion::ShowMajorModel(std::function<void()> act) {
 }
 
 void Pad_Fashion::ShowFullFashionModelEvent(int32_t modelId, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fashion__ShowFullFashionModelEvent_Int32_Boolean_Void__Delegate", this, modelId,
+                     flag);
     (void)flag;
     ShowFullFashionModel(modelId);
 }

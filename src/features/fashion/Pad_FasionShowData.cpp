@@ -80,6 +80,7 @@ Pad_FasionShowData::Pad_FasionShowData(std::string padName, std::string padMemu)
 Pad_FasionShowData::~Pad_FasionShowData() { *alive_ = false; }
 
 bool Pad_FasionShowData::Applies(int32_t career, int32_t sex) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_FasionShowData__Applies_Int32_Int32_Boolean__Delegate", nullptr, career, sex);
     const RoleInfo* role = Role();
     const int32_t myCareer = role ? role->CAREER : 0;
     const int32_t mySex = role ? int32_t(role->sex) : 0;
@@ -110,6 +111,8 @@ void Pad_FasionShowData::FreshCapboardData(const google::protobuf::RepeatedPtrFi
 }
 
 std::shared_ptr<playerFashionMsg> Pad_FasionShowData::NewRecord(const Com::Message::PlayerFashionMsg& m) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<playerFashionMsg>, "__Pad_FasionShowData__NewRecord_Object_Object__Delegate", this,
+                     &m);
     auto rec = std::make_shared<playerFashionMsg>();
     rec->PlayerFashionID = m.playerfashionid();
     rec->FashionID = m.fashionid();
@@ -120,6 +123,7 @@ std::shared_ptr<playerFashionMsg> Pad_FasionShowData::NewRecord(const Com::Messa
 }
 
 void Pad_FasionShowData::StartCountdown(playerFashionMsg& rec) const {
+    CORV_HOTFIX_HOOK(void, "__Pad_FasionShowData__StartCountdown_Object_Void__Delegate", this, &rec);
     const TimerManager& timers = TimerManager::Main();
     const double left = double(timers.ConvertIntDateTime(double(rec.AvoidTime)) - timers.GetServerTime()) / 1000.0;
     rec.timeleft.emplace(left);
@@ -319,6 +323,8 @@ int32_t Pad_FasionShowData::GetEmptyCapBoard() const {
 
 int32_t Pad_FasionShowData::GetIndexOrID(const common::OrderedMap<int32_t, std::shared_ptr<playerFashionMsg>>& map,
                                          int32_t playerfashionid) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_FasionShowData__GetIndexOrID_Dictionary_Int32_Int32__Delegate", nullptr, map,
+                     playerfashionid);
     for (const auto& [key, rec] : map)
         if (rec && rec->PlayerFashionID == playerfashionid) return key;
     return -1;
@@ -326,6 +332,8 @@ int32_t Pad_FasionShowData::GetIndexOrID(const common::OrderedMap<int32_t, std::
 
 int32_t Pad_FasionShowData::GetIndexOrID(const std::vector<std::shared_ptr<playerFashionMsg>>& list,
                                          int32_t playerfashionid) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_FasionShowData__GetIndexOrID_List_Int32_Int32__Delegate", nullptr, list,
+                     playerfashionid);
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i] && list[i]->PlayerFashionID == playerfashionid) return int32_t(i);
     return -1;
@@ -409,6 +417,7 @@ bool Pad_FasionShowData::CheckSingleRed() {
 }
 
 bool Pad_FasionShowData::RedFashionIs(const std::vector<std::pair<int32_t, int32_t>>& grouped) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_FasionShowData__RedFashionIs_List_Boolean__Delegate", this, grouped);
     size_t at = 0;
     for (const auto& [type, ids] : RedFashion)
         for (const int32_t id : ids) {

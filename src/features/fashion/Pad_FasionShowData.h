@@ -14,6 +14,7 @@
 #include "common/Delegate.h"
 #include "common/OrderedMap.h"
 #include "features/fashion/allPlayerFashionData.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/fashion.pb.h"
 #include "ui/PadData_base.h"
 
@@ -98,7 +99,10 @@ public:
     void GetFashionCardNum(int32_t type);
     void CheckFashionData(const playerFashionMsg& record);
 
-    bool Owns(int32_t fashionId) const { return PFdata.PFashionDic.ContainsKey(fashionId); }
+    bool Owns(int32_t fashionId) const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_FasionShowData__Owns_Int32_Boolean__Delegate", this, fashionId);
+        return PFdata.PFashionDic.ContainsKey(fashionId);
+    }
     // The row applies to the player's career and sex.
     static bool Applies(int32_t career, int32_t sex);
 

@@ -76,6 +76,8 @@ void ToolFashionDue::Init() {
 }
 
 ModelEquipInfo ToolFashionDue::DressedLook(ModelEquipInfo look, const std::vector<int>& fashionIds) {
+    CORV_HOTFIX_HOOK(ModelEquipInfo, "__ToolFashionDue__DressedLook_ModelEquipInfo_List_ModelEquipInfo__Delegate",
+                     nullptr, look, fashionIds);
     const auto* fashions = LoadConfigManager::FashionContainer;
     for (int id : fashionIds) {
         const T_base_fashion* row = fashions ? fashions->dict.Get(id) : nullptr;

@@ -75,6 +75,7 @@ void SetPickSprite(const engine::Ref<UIButton>& btn, const char* sprite) {
 void template_cabinet_line::Start() { CORV_HOTFIX_HOOK(void, "__template_cabinet_line__Start_Void__Delegate", this); }
 
 bool template_cabinet_line::IsLocked(const T_base_fashion_store& row) {
+    CORV_HOTFIX_HOOK(bool, "__template_cabinet_line__IsLocked_Object_Boolean__Delegate", nullptr, &row);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t level = role ? int64_t(role->level) : 0;
     const Pad_FasionShowData* d = Data();

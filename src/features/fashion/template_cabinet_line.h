@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class UIButton;
 class UILabel;
@@ -26,8 +27,15 @@ public:
     void Start() override;
     void SetData(const T_base_fashion_store* row, int32_t index);
     void SetCabinetData(std::shared_ptr<playerFashionMsg> record);
-    const T_base_fashion_store* data() const { return _data; }
-    std::shared_ptr<playerFashionMsg> getCabinetData() const { return _cabinetData; }
+    const T_base_fashion_store* data() const {
+        CORV_HOTFIX_HOOK(const T_base_fashion_store*, "__template_cabinet_line__data_Object__Delegate", this);
+        return _data;
+    }
+    std::shared_ptr<playerFashionMsg> getCabinetData() const {
+        CORV_HOTFIX_HOOK(std::shared_ptr<playerFashionMsg>, "__template_cabinet_line__getCabinetData_Object__Delegate",
+                         this);
+        return _cabinetData;
+    }
     void UpdateData();
     void SetInitDataState(int32_t state);
     void SetStar(engine::Ref<engine::GameObject> holder);

@@ -44,6 +44,7 @@ constexpr int32_t kListedType = 4;
 void template_fashion_add::Start() { CORV_HOTFIX_HOOK(void, "__template_fashion_add__Start_Void__Delegate", this); }
 
 int32_t template_fashion_add::Progress(const T_base_fashion_add& row) {
+    CORV_HOTFIX_HOOK(int32_t, "__template_fashion_add__Progress_Object_Int32__Delegate", nullptr, &row);
     const Pad_FasionShowData* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
     if (!d) return 0;
     for (const ProgressRow& p : kProgress) {
@@ -61,6 +62,7 @@ int32_t template_fashion_add::Progress(const T_base_fashion_add& row) {
 }
 
 int32_t template_fashion_add::Target(const T_base_fashion_add& row) {
+    CORV_HOTFIX_HOOK(int32_t, "__template_fashion_add__Target_Object_Int32__Delegate", nullptr, &row);
     if (row.TYPE == kListedType) return int32_t(ExtensionMethods::StringSplit(row.CONDITION_VALUE, ",").size());
     return ExtensionMethods::ToInt(row.CONDITION_VALUE);
 }

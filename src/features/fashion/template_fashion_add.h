@@ -5,6 +5,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class UILabel;
 class UISprite;
@@ -14,7 +15,10 @@ struct T_base_fashion_add;
 class template_fashion_add : public engine::Behaviour {
 public:
     void Start() override;
-    void SetData(const T_base_fashion_add* row) { _data = row; }
+    void SetData(const T_base_fashion_add* row) {
+        CORV_HOTFIX_HOOK(void, "__template_fashion_add__SetData_T_base_fashion_add_Void__Delegate", this, row);
+        _data = row;
+    }
     void UpdateData();
     void ShowPro();
     // Progress and target of a row (the progress read from the fashion data).

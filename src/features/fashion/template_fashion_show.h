@@ -5,6 +5,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class Pad_Fashion;
 class UIButton;
@@ -23,7 +24,10 @@ public:
     void Start() override;
     void InitData(const T_base_fashion* row);
     void SetData(std::shared_ptr<playerFashionMsg> record, engine::Ref<Pad_Fashion> owner);
-    const T_base_fashion* BaseData() const { return baseData; }
+    const T_base_fashion* BaseData() const {
+        CORV_HOTFIX_HOOK(const T_base_fashion*, "__template_fashion_show__BaseData_Object__Delegate", this);
+        return baseData;
+    }
     void UpdateData();
     void OnClickShow();
     void ShowItem(bool showtips);

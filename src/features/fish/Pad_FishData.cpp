@@ -25,9 +25,13 @@ const T_base_fish_event* EventRow(int32_t id) {
 }
 }  // namespace
 
-Pad_FishData* Pad_FishData::Get() { return PadDataManager::Get<Pad_FishData>("_fishData"); }
+Pad_FishData* Pad_FishData::Get() {
+    CORV_HOTFIX_HOOK(Pad_FishData*, "__Pad_FishData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_FishData>("_fishData");
+}
 
 bool Pad_FishData::HasAutoFishRight() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_FishData__HasAutoFishRight_Boolean__Delegate", nullptr);
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role) return false;
     if (int64_t(role->level_()) >= int64_t(LoadConfigManager::GetCommonConstant("181"))) return true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "hotfix/Hook.h"
 #include "protocol/proto/small_event.pb.h"
 #include "ui/PadData_base.h"
 
@@ -26,8 +27,15 @@ public:
     // The auto-fishing privilege: a reel that runs out of time still counts as a catch. Only rises.
     bool AutoFish = false;
 
-    const std::optional<Com::Message::S_FISHING_EVENT>& fishEvent() const { return currentEvent; }
-    const T_base_fish_event* fishConfig() const { return currentConfig; }
+    const std::optional<Com::Message::S_FISHING_EVENT>& fishEvent() const {
+        CORV_HOTFIX_HOOK(const std::optional<Com::Message::S_FISHING_EVENT>&,
+                         "__Pad_FishData__fishEvent_Object__Delegate", this);
+        return currentEvent;
+    }
+    const T_base_fish_event* fishConfig() const {
+        CORV_HOTFIX_HOOK(const T_base_fish_event*, "__Pad_FishData__get_fishConfig_Object__Delegate", this);
+        return currentConfig;
+    }
 
     // Whether the role holds the privilege: level against constant 181 (64-bit), else VIP level
     // against constant 182; a missing constant reads 0 and so passes.

@@ -325,6 +325,7 @@ void Pad_GloveData::InitData() {
 // ---------------------------------------------------------------- fight values
 
 int32_t Pad_GloveData::PairsFightValue(const Pairs* pairs) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_GloveData__PairsFightValue_List_Int32__Delegate", nullptr, pairs);
     int32_t sum = 0;
     if (pairs)
         for (const auto& [key, value] : *pairs) sum += AttributeValue(config::DecKey(key), value);
@@ -499,11 +500,13 @@ const Pairs* Pad_GloveData::GetNextSuitPro(int32_t suitid) const {
 }
 
 void Pad_GloveData::PageSlots(int32_t id, int32_t page, std::vector<int32_t>& out) const {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__PageSlots_Int32_Int32_List_Void__Delegate", this, id, page, out);
     out.clear();
     for (int32_t pos = 1; pos <= kSlotsPerPage; ++pos) out.push_back(GetRuneData(id, page, pos));
 }
 
 bool Pad_GloveData::SuitNeedsIn(int32_t suitid, const std::vector<int32_t>& pool) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_GloveData__SuitNeedsIn_Int32_List_Boolean__Delegate", this, suitid, pool);
     const Pairs* need = GetSuitNeed(suitid);
     if (!need) return false;
     for (const auto& [itemId, count] : *need)
@@ -521,6 +524,7 @@ bool Pad_GloveData::IsSuitInUse(int32_t qtid, int32_t page, int32_t suitid) cons
 }
 
 void Pad_GloveData::FillPool(int32_t qtid, int32_t page, const std::vector<int32_t>* list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__FillPool_Int32_Int32_List_Void__Delegate", this, qtid, page, list);
     _tempSuitList.clear();
     if (list) {
         _tempSuitList = *list;
@@ -598,6 +602,7 @@ void Pad_GloveData::HandleQuantaoForge(const Com::Message::S_QUANTAO_FORGE& msg)
 }
 
 int32_t* Pad_GloveData::SlotAt(int32_t id, int32_t pos, const char* what) {
+    CORV_HOTFIX_HOOK(int32_t*, "__Pad_GloveData__SlotAt_Int32_Int32_String_Int32__Delegate", this, id, pos, what);
     auto it = _runeData.find(id);
     if (it == _runeData.end() || pos < 1 || size_t(pos) > it->second.size()) {
         engine::LogErrorF("glove {} reply: gauntlet {} has no rune slot {}", what, id, pos);
@@ -673,6 +678,7 @@ void Pad_GloveData::HandleGetSkillData(const Com::Message::S_GET_SKILL_DATA& msg
 // ---------------------------------------------------------------- red dots
 
 void Pad_GloveData::EnsureRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__EnsureRed_Void__Delegate", this);
     if (_gloveRed.empty()) CheckSingleRed();
 }
 
@@ -827,9 +833,15 @@ bool Pad_GloveData::GetPageRed(int32_t id, int32_t page) const {
 
 // ---------------------------------------------------------------- effect switches
 
-std::string Pad_GloveData::SelfEffectKey() { return RoleKey("_glove_selfeffect"); }
+std::string Pad_GloveData::SelfEffectKey() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_GloveData__SelfEffectKey_String__Delegate", nullptr);
+    return RoleKey("_glove_selfeffect");
+}
 
-std::string Pad_GloveData::AllEffectKey() { return RoleKey("_glove_alleffect"); }
+std::string Pad_GloveData::AllEffectKey() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_GloveData__AllEffectKey_String__Delegate", nullptr);
+    return RoleKey("_glove_alleffect");
+}
 
 bool Pad_GloveData::HideSelfEffect() const {
     CORV_HOTFIX_HOOK(bool, "__Pad_GloveData__get_HideSelfEffect_Boolean__Delegate", this);

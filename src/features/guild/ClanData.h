@@ -157,11 +157,26 @@ public:
     bool _loadSelf = false;
 
     bool hasClan() const;
-    bool selfIsClanLeader() const { return myGuild.position == LEADER; }
-    bool selfIsClanPresbyter() const { return myGuild.position == PRESBYTER; }
-    bool selfIsClanHufa() const { return myGuild.position == HUFA; }
-    bool selfIsClanZhanglao() const { return myGuild.position == ZHANGLAO; }
-    bool selfIsClanNormal() const { return myGuild.position == MEMBER; }
+    bool selfIsClanLeader() const {
+        CORV_HOTFIX_HOOK(bool, "__ClanData__selfIsClanLeader_Boolean__Delegate", this);
+        return myGuild.position == LEADER;
+    }
+    bool selfIsClanPresbyter() const {
+        CORV_HOTFIX_HOOK(bool, "__ClanData__selfIsClanPresbyter_Boolean__Delegate", this);
+        return myGuild.position == PRESBYTER;
+    }
+    bool selfIsClanHufa() const {
+        CORV_HOTFIX_HOOK(bool, "__ClanData__selfIsClanHufa_Boolean__Delegate", this);
+        return myGuild.position == HUFA;
+    }
+    bool selfIsClanZhanglao() const {
+        CORV_HOTFIX_HOOK(bool, "__ClanData__selfIsClanZhanglao_Boolean__Delegate", this);
+        return myGuild.position == ZHANGLAO;
+    }
+    bool selfIsClanNormal() const {
+        CORV_HOTFIX_HOOK(bool, "__ClanData__selfIsClanNormal_Boolean__Delegate", this);
+        return myGuild.position == MEMBER;
+    }
     uint32_t clanCamp() const;
     // The member with that player id, or null (none for an id no member has).
     const Com::Message::GuildPlayerMsg* getClanMemberById(int32_t playerid) const;
@@ -307,6 +322,8 @@ public:
     void UpgradeSkillResult(const Com::Message::S_GUILD_SKILL_UPLEVEL& msg);
     // Buildings (type to level); none before the first list arrives.
     const std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>>* getBuildInfo() const {
+        CORV_HOTFIX_HOOK(const std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>>*,
+                         "__ClanData__getBuildInfo_List__Delegate", this);
         return _Builddata ? &*_Builddata : nullptr;
     }
     void HandleUplevelMsg(const Com::Message::S_GUILD_JIANZHU_UPLEVEL& msg);
@@ -398,7 +415,10 @@ public:
         CORV_HOTFIX_HOOK(void, "__ClanData__SetGuildTaskRefreshTime_Int64_Void__Delegate", this, time);
         taskRefreshTime = time;
     }
-    int64_t TaskRefreshTime() const { return taskRefreshTime; }
+    int64_t TaskRefreshTime() const {
+        CORV_HOTFIX_HOOK(int64_t, "__ClanData__TaskRefreshTime_Int64__Delegate", this);
+        return taskRefreshTime;
+    }
     // The own finished task after it was shared; announced on the guild channel.
     void UpdataShareTask(const Com::Message::GuildTaskMsg& msg);
     // A new taker count of an own shared task.
@@ -442,7 +462,11 @@ public:
     int32_t FeastExp = 0, FeastCont = 0;
     // The guild's goddess defences; a push without a guild changes nothing.
     void SynGuildProtectGoddessState(const Com::Message::S_SYN_GUILD_PROTECT_GODDESS_STATE& msg);
-    const std::vector<std::shared_ptr<Com::Message::RankMsg>>& GetFeastRankData() const { return _feastRankList; }
+    const std::vector<std::shared_ptr<Com::Message::RankMsg>>& GetFeastRankData() const {
+        CORV_HOTFIX_HOOK(const std::vector<std::shared_ptr<Com::Message::RankMsg>>&,
+                         "__ClanData__GetFeastRankData_List__Delegate", this);
+        return _feastRankList;
+    }
     void HandleGetGuildFiefRank(const Com::Message::S_GET_GUILD_FIEF_RANK& msg);
     // The territory entered: the sign-up list, and the instance guide opens on its feast section.
     void HandleEnterGuildFief(const Com::Message::S_ENTER_GUILDFIEF& msg);

@@ -65,6 +65,8 @@ std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> Pairs(
 
 std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>> ClanData::CopyOffers(
     const google::protobuf::RepeatedPtrField<Com::Message::YabiaoRewardMsg>& list) {
+    CORV_HOTFIX_HOOK(std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>>,
+                     "__ClanData__CopyOffers_List_List__Delegate", nullptr, list);
     std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>> out;
     out.reserve(size_t(list.size()));
     for (const auto& offer : list) out.push_back(std::make_shared<Com::Message::YabiaoRewardMsg>(offer));

@@ -32,6 +32,7 @@ void ClanData::RequierClanSkill() {
 }
 
 const ClanData::SkillTabs& ClanData::GuildSkillData() {
+    CORV_HOTFIX_HOOK(const ClanData::SkillTabs&, "__ClanData__get_GuildSkillData_Dictionary__Delegate", this);
     InitGuildSkillData();
     return *_GuildSkillData;
 }

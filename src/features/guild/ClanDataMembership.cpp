@@ -93,11 +93,15 @@ bool RemoveFirst(List& list, int32_t playerId) {
 }  // namespace
 
 bool ClanData::hasClan() const {
+    CORV_HOTFIX_HOOK(bool, "__ClanData__get_hasClan_Boolean__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     return role && role->clanid != 0;
 }
 
-uint32_t ClanData::clanCamp() const { return myGuild.baseData ? uint32_t(myGuild.baseData->camp()) : 0u; }
+uint32_t ClanData::clanCamp() const {
+    CORV_HOTFIX_HOOK(uint32_t, "__ClanData__clanCamp_UInt32__Delegate", this);
+    return myGuild.baseData ? uint32_t(myGuild.baseData->camp()) : 0u;
+}
 
 const Com::Message::GuildPlayerMsg* ClanData::getClanMemberById(int32_t playerid) const {
     CORV_HOTFIX_HOOK(const Com::Message::GuildPlayerMsg*,
@@ -108,13 +112,20 @@ const Com::Message::GuildPlayerMsg* ClanData::getClanMemberById(int32_t playerid
 }
 
 int32_t ClanData::GetOnLineNum() const {
+    CORV_HOTFIX_HOOK(int32_t, "__ClanData__GetOnLineNum_Int32__Delegate", this);
     return int32_t(std::count_if(myGuildPlayers.begin(), myGuildPlayers.end(),
                                  [](const auto& m) { return m && m->onlinetime() == 0; }));
 }
 
-uint32_t ClanData::GetClanPlysNum() const { return _clan_baseinfo ? _clan_baseinfo->plycnt : 0; }
+uint32_t ClanData::GetClanPlysNum() const {
+    CORV_HOTFIX_HOOK(uint32_t, "__ClanData__GetClanPlysNum_UInt32__Delegate", this);
+    return _clan_baseinfo ? _clan_baseinfo->plycnt : 0;
+}
 
-const clan_base_info* ClanData::GetClanBaseInfo() const { return _clan_baseinfo ? &*_clan_baseinfo : nullptr; }
+const clan_base_info* ClanData::GetClanBaseInfo() const {
+    CORV_HOTFIX_HOOK(const clan_base_info*, "__ClanData__GetClanBaseInfo_Object__Delegate", this);
+    return _clan_baseinfo ? &*_clan_baseinfo : nullptr;
+}
 
 const self_clan_infoC* ClanData::GetSelfInfo() {
     CORV_HOTFIX_HOOK(const self_clan_infoC*, "__ClanData__GetSelfInfo_self_clan_infoC__Delegate", this);
@@ -125,6 +136,8 @@ const self_clan_infoC* ClanData::GetSelfInfo() {
 }
 
 const std::vector<const T_base_guildlist*>& ClanData::GetGuildListCofByType(int32_t type) {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_guildlist*>&,
+                     "__ClanData__GetGuildListCofByType_Int32_List__Delegate", this, type);
     tempCofList.clear();
     if (const auto* table = LoadConfigManager::GuildListContainer)
         for (const T_base_guildlist& row : table->list)
@@ -133,6 +146,7 @@ const std::vector<const T_base_guildlist*>& ClanData::GetGuildListCofByType(int3
 }
 
 bool ClanData::_shouldUpdateClanlist() {
+    CORV_HOTFIX_HOOK(bool, "__ClanData___shouldUpdateClanlist_Boolean__Delegate", this);
     const int64_t now = NetSocket::Connection::cur_server_tm();
     if (now < _updata_clanlist_tm) return false;
     _updata_clanlist_tm = now + _updata_clanlist_tmSpace;
@@ -140,6 +154,7 @@ bool ClanData::_shouldUpdateClanlist() {
 }
 
 bool ClanData::_shouldUpdateSelfClanMember() {
+    CORV_HOTFIX_HOOK(bool, "__ClanData___shouldUpdateSelfClanMember_Boolean__Delegate", this);
     const int64_t now = NetSocket::Connection::cur_server_tm();
     if (!myGuildPlayers.empty() && now < _updata_members_tm) return false;
     _updata_members_tm = now + _updata_members_tmSpace;

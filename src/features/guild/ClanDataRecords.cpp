@@ -170,10 +170,13 @@ BagItemPtr MakeItem(const Resolved& r) {
 }  // namespace
 
 const std::vector<const T_base_item*>& ClanData::GetEquipList() {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_item*>&, "__ClanData__GetEquipList_List__Delegate", nullptr);
     return BuildOnce(gEquipList, [](int32_t type) { return type == 6000 || type == 6100; });
 }
 
 const std::vector<const T_base_item*>& ClanData::GetFashionOrEquipClipList() {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_item*>&, "__ClanData__GetFashionOrEquipClipList_List__Delegate",
+                     nullptr);
     return BuildOnce(gFashionClipList, [](int32_t type) { return type == 9000 || type == 6000 || type == 6100; });
 }
 
@@ -188,13 +191,14 @@ void ClanData::ClearFashionClipList() {
 }
 
 BagItemPtr ClanData::GetBagItem(const std::vector<std::string>& data, bool needsex) {
-    CORV_HOTFIX_HOOK(BagItemPtr, "__ClanData__GetBagItem_StringArray_Boolean_BagItem__Delegate", nullptr, data, needsex);
+    CORV_HOTFIX_HOOK(BagItemPtr, "__ClanData__GetBagItem_String_arr__Boolean_BagItem__Delegate", nullptr, data,
+                     needsex);
     (void)needsex;
     return MakeItem(Resolve(data, false));
 }
 
 BagItemPtr ClanData::GetBagItem(const std::vector<int32_t>& data) {
-    CORV_HOTFIX_HOOK(BagItemPtr, "__ClanData__GetBagItem_Int32Array_BagItem__Delegate", nullptr, data);
+    CORV_HOTFIX_HOOK(BagItemPtr, "__ClanData__GetBagItem_Int32_arr__BagItem__Delegate", nullptr, data);
     std::vector<std::string> texts;
     texts.reserve(data.size());
     for (int32_t v : data) texts.push_back(std::to_string(v));
@@ -202,7 +206,7 @@ BagItemPtr ClanData::GetBagItem(const std::vector<int32_t>& data) {
 }
 
 std::optional<std::string> ClanData::GetRewdDes(const std::vector<std::string>& data) {
-    CORV_HOTFIX_HOOK(std::optional<std::string>, "__ClanData__GetRewdDes_StringArray_String__Delegate", nullptr, data);
+    CORV_HOTFIX_HOOK(std::optional<std::string>, "__ClanData__GetRewdDes_String_arr__String__Delegate", nullptr, data);
     const Resolved r = Resolve(data, false);
     const bool parsed = !data.empty() && data[0] != "0" && data[0] != "1" && data[0] != "3" && data[0] != "10" &&
                         data[0] != "4";
@@ -219,7 +223,7 @@ std::optional<std::string> ClanData::GetRewdDes(const std::vector<std::string>& 
 }
 
 std::optional<std::vector<BagItemPtr>> ClanData::GetItemByID(const std::string& id) {
-    CORV_HOTFIX_HOOK(std::optional<std::vector<BagItemPtr>>, "__ClanData__GetItemByID_String_BagItemArray__Delegate",
+    CORV_HOTFIX_HOOK(std::optional<std::vector<BagItemPtr>>, "__ClanData__GetItemByID_String_BagItem_arr___Delegate",
                      nullptr, id);
     const auto* rewards = LoadConfigManager::CommonRewardContainer;
     const T_base_common_reward* row = rewards ? rewards->dict.Get(id) : nullptr;
@@ -231,7 +235,7 @@ std::optional<std::vector<BagItemPtr>> ClanData::GetItemByID(const std::string& 
 }
 
 std::optional<std::vector<BagItemPtr>> ClanData::GetBagItems(const std::string& commonreward) {
-    CORV_HOTFIX_HOOK(std::optional<std::vector<BagItemPtr>>, "__ClanData__GetBagItems_String_BagItemArray__Delegate",
+    CORV_HOTFIX_HOOK(std::optional<std::vector<BagItemPtr>>, "__ClanData__GetBagItems_String_BagItem_arr___Delegate",
                      nullptr, commonreward);
     const std::vector<std::string> parts = config::SplitKeep(commonreward, ';');
     if (parts.size() == 1) return GetItemByID(parts[0]);

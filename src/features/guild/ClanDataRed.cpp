@@ -48,10 +48,14 @@ bool HasClan() {
 // few items are kept in place (a pass allocates nothing); later ones are asked each time.
 class BagCounts {
 public:
-    bool Holds(int32_t itemId, int32_t count) { return Count(itemId) >= count; }
+    bool Holds(int32_t itemId, int32_t count) {
+        CORV_HOTFIX_HOOK(bool, "__BagCounts__Holds_Int32_Int32_Boolean__Delegate", this, itemId, count);
+        return Count(itemId) >= count;
+    }
 
 private:
     int32_t Count(int32_t itemId) {
+        CORV_HOTFIX_HOOK(int32_t, "__BagCounts__Count_Int32_Int32__Delegate", this, itemId);
         for (size_t i = 0; i < seen_; ++i)
             if (counts_[i].first == itemId) return counts_[i].second;
         const int32_t n = BagPacks::Instance().GetItemCount(itemId);
@@ -96,14 +100,27 @@ int32_t GuildLevel(const GuildInfoData& g) { return g.baseData ? g.baseData->lev
 }  // namespace
 
 std::string ClanData::RedDayStamp() {
+    CORV_HOTFIX_HOOK(std::string, "__ClanData__RedDayStamp_String__Delegate", nullptr);
     const RoleInfo* r = Role();
     return fmt::format("{}_{}_{}", LoginSession::sid, r ? r->cid : 0u, common::DateTime::LocalNow().DayOfYear());
 }
 
-bool ClanData::firstDonationRed() const { return engine::Settings::GetString(kDonationMark) != RedDayStamp(); }
-void ClanData::firstDonationRed(bool) { engine::Settings::SetString(kDonationMark, RedDayStamp()); }
-bool ClanData::firstShopRed() const { return engine::Settings::GetString(kShopMark) != RedDayStamp(); }
-void ClanData::firstShopRed(bool) { engine::Settings::SetString(kShopMark, RedDayStamp()); }
+bool ClanData::firstDonationRed() const {
+    CORV_HOTFIX_HOOK(bool, "__ClanData__get_firstDonationRed_Boolean__Delegate", this);
+    return engine::Settings::GetString(kDonationMark) != RedDayStamp();
+}
+void ClanData::firstDonationRed(bool arg0) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__firstDonationRed_Boolean_Void__Delegate", this, arg0);
+    engine::Settings::SetString(kDonationMark, RedDayStamp());
+}
+bool ClanData::firstShopRed() const {
+    CORV_HOTFIX_HOOK(bool, "__ClanData__get_firstShopRed_Boolean__Delegate", this);
+    return engine::Settings::GetString(kShopMark) != RedDayStamp();
+}
+void ClanData::firstShopRed(bool arg0) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__firstShopRed_Boolean_Void__Delegate", this, arg0);
+    engine::Settings::SetString(kShopMark, RedDayStamp());
+}
 
 bool ClanData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__ClanData__CheckSingleRed_Boolean__Delegate", this);

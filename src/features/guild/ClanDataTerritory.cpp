@@ -61,6 +61,7 @@ void ClanData::HandleFreshGuildFiefReward(const Com::Message::S_FRESH_GUILD_FIEF
 }
 
 bool ClanData::HaveSignFeast() const {
+    CORV_HOTFIX_HOOK(bool, "__ClanData__HaveSignFeast_Boolean__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     return role && std::find(FeastSignList.begin(), FeastSignList.end(), int32_t(role->playerid)) != FeastSignList.end();
 }

@@ -54,11 +54,13 @@ void ReplaceBoxes(welfareInfo& w, const Pairs& boxes) {
 }  // namespace
 
 bool ClanData::IsGetClanDaySalary() const {
+    CORV_HOTFIX_HOOK(bool, "__ClanData__get_IsGetClanDaySalary_Boolean__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     return role && role->clanawd != 0;
 }
 
 void ClanData::IsGetClanDaySalary(bool taken) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__IsGetClanDaySalary_Boolean_Void__Delegate", this, taken);
     if (RoleInfo* role = PlayerManager::characterInfo) role->clanawd = taken ? 1 : 0;
 }
 

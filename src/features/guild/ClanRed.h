@@ -1,4 +1,5 @@
 #pragma once
+#include "hotfix/Hook.h"
 // The guild panel's ten red-dot flags, recomputed as one record.
 
 class ClanRed {
@@ -15,6 +16,7 @@ public:
     bool ShopRed = false;
 
     bool CanRed() const {
+        CORV_HOTFIX_HOOK(bool, "__ClanRed__CanRed_Boolean__Delegate", this);
         return UpgradeRed || ApplyListRed || TaskRed || DonationRed || WellfareRed || QiuZhuRed || BangZhuRed ||
                YuanGuBossRed || SkillRed || ShopRed;
     }

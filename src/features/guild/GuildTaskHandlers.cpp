@@ -11,6 +11,7 @@
 namespace NetSocket::Handler {
 
 GuildTasks::Links& GuildTasks::links() {
+    CORV_HOTFIX_HOOK(GuildTasks::Links&, "__NetSocket_Handler_GuildTasks__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }

@@ -131,11 +131,13 @@ int SecondsLeft(const TimeCount& t) { return int(std::trunc(t.GetLeftTime())); }
 }  // namespace
 
 Pad_GuildFreight* Pad_GuildFreight::Shown() {
+    CORV_HOTFIX_HOOK(Pad_GuildFreight*, "__Pad_GuildFreight__Shown_Object__Delegate", nullptr);
     engine::Ref<Pad_GuildFreight>& shown = ShownPanel();
     return shown ? shown.get() : nullptr;
 }
 
 bool Pad_GuildFreight::IsMe() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_GuildFreight__IsMe_Boolean__Delegate", this);
     const Pad_GuildFreightData* d = Data();
     return !d || d->IsMyFreight();
 }
@@ -284,27 +286,32 @@ void Pad_GuildFreight::initRewardShow(const std::vector<std::string>& completere
 }
 
 int Pad_GuildFreight::CheckFirstSelectItem(int Checkstate) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_GuildFreight__CheckFirstSelectItem_Int32_Int32__Delegate", this, Checkstate);
     for (size_t i = 0; i < GuildFreightItemList.size(); ++i)
         if (GuildFreightItemList[i].State != Checkstate) return int(i);
     return -1;
 }
 
 int Pad_GuildFreight::CheckSelectItem(int Checkstate) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_GuildFreight__CheckSelectItem_Int32_Int32__Delegate", this, Checkstate);
     for (size_t i = 0; i < GuildFreightItemList.size(); ++i)
         if (GuildFreightItemList[i].State == Checkstate) return int(i);
     return -1;
 }
 
 void Pad_GuildFreight::ShowDefault() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__ShowDefault_Void__Delegate", this);
     Text(HelpShowLabel, "");
     Text(NowSelectFreightItemNow, "");
 }
 
 void Pad_GuildFreight::SelectRow(int row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__SelectRow_Int32_Void__Delegate", this, row);
     if (row >= 0 && size_t(row) < GuildFreightItemList.size()) OnClickFreightItem(GuildFreightItemList[size_t(row)].FreightItemBtn);
 }
 
 void Pad_GuildFreight::SetHelpBtn(const std::string& label, bool enabled) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__SetHelpBtn_String_Boolean_Void__Delegate", this, label, enabled);
     ButtonText(HelpBtn, label);
     Enable(HelpBtn, enabled);
 }
@@ -422,6 +429,7 @@ void Pad_GuildFreight::OnClickHelp() {
 }
 
 void Pad_GuildFreight::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__Update_Void__Delegate", this);
     if (!StartTimeCount) return;
     Pad_GuildFreightData* d = Data();
     if (!d || !d->timeleft) return;
@@ -472,6 +480,7 @@ void Pad_GuildFreight::OnClickHelpOthers() {
 }
 
 void Pad_GuildFreight::SubmitAllChecked() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__SubmitAllChecked_Void__Delegate", this);
     Pad_GuildFreightData* d = Data();
     if (!d) return;
     if (!d->CheckAllComplete()) {

@@ -59,9 +59,15 @@ bool DateHolds(std::string_view date, int day) {
 Pad_GuildFreightData::Pad_GuildFreightData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-Pad_GuildFreightData* Pad_GuildFreightData::Get() { return PadDataManager::Get<Pad_GuildFreightData>("_guildFreightData"); }
+Pad_GuildFreightData* Pad_GuildFreightData::Get() {
+    CORV_HOTFIX_HOOK(Pad_GuildFreightData*, "__Pad_GuildFreightData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_GuildFreightData>("_guildFreightData");
+}
 
-bool Pad_GuildFreightData::IsMyFreight() const { return NowShowPlayer == 0 || NowShowPlayer == OwnCid(); }
+bool Pad_GuildFreightData::IsMyFreight() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_GuildFreightData__IsMyFreight_Boolean__Delegate", this);
+    return NowShowPlayer == 0 || NowShowPlayer == OwnCid();
+}
 
 void Pad_GuildFreightData::InitGuildFreightInfo(uint32_t Cid) {
     CORV_HOTFIX_HOOK(void, "__Pad_GuildFreightData__InitGuildFreightInfo_UInt32_Void__Delegate", this, Cid);
@@ -88,6 +94,8 @@ bool Pad_GuildFreightData::CheckFirstActiveTime(int activityID, int status) {
 }
 
 bool Pad_GuildFreightData::ActiveTime(int activityID, bool withTips, bool withWeekday) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_GuildFreightData__ActiveTime_Int32_Boolean_Boolean_Boolean__Delegate", this,
+                     activityID, withTips, withWeekday);
     const auto* table = LoadConfigManager::DailyActivityContainer;
     const T_base_daily_activity* row = table ? table->dict.Get(int32_t(activityID)) : nullptr;
     if (!row) {
@@ -121,6 +129,7 @@ void Pad_GuildFreightData::ShowLeftTask() {
 }
 
 void Pad_GuildFreightData::PostFreightEntry() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreightData__PostFreightEntry_Void__Delegate", this);
     PostUi(kAddExtMissionItem, common::GameTexts::Language("guildfreight", "freightlinktitle"),
            common::GameTexts::Language("guildfreight", "freightlinkbody"),
            fmt::format("[url=openui_GuildFreight_{}][/url][-]", OwnCid()), int(ActivityID));
@@ -191,6 +200,7 @@ void Pad_GuildFreightData::InitOtherGuildFreightInfo(const Com::Message::S_GUILD
 }
 
 void Pad_GuildFreightData::OpenPanelWhenHeld() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreightData__OpenPanelWhenHeld_Void__Delegate", this);
     if (!openPanel_ || GuildCarrySelectItemMsgList.size() != size_t(kTaskCount)) return;
     openPanel_ = false;
     // An open panel redraws with the new tasks; a closed one draws them when it first shows.
@@ -208,6 +218,7 @@ void Pad_GuildFreightData::OpenPanelWhenHeld() {
 }
 
 void Pad_GuildFreightData::SetTaskState(int32_t idx, int32_t state) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreightData__SetTaskState_Int32_Int32_Void__Delegate", this, idx, state);
     for (auto& t : GuildCarrySelectItemMsgList)
         if (t.idx() == idx) t.set_state(state);
 }

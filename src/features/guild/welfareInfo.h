@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 
 class welfareInfo {
 public:
@@ -11,5 +12,8 @@ public:
     common::OrderedMap<int32_t, int32_t> giftstates;
     int32_t playerNum = 0;
     // A box the server never named is not reached.
-    int32_t GetGiftstatesById(int32_t key) const { return giftstates.GetOr(key, 0); }
+    int32_t GetGiftstatesById(int32_t key) const {
+        CORV_HOTFIX_HOOK(int32_t, "__welfareInfo__GetGiftstatesById_Int32_Int32__Delegate", this, key);
+        return giftstates.GetOr(key, 0);
+    }
 };

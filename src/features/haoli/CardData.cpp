@@ -70,16 +70,20 @@ constexpr uint32_t kInvestCap = 10000;
 namespace cd = carddata;
 
 CardDataLinks& CardDataLinks::links() {
+    CORV_HOTFIX_HOOK(CardDataLinks&, "__CardDataLinks__links_CardDataLinks__Delegate", nullptr);
     static CardDataLinks l;
     return l;
 }
 
 LGUINewKfActivityDataHooks& LGUINewKfActivityDataHooks::hooks() {
+    CORV_HOTFIX_HOOK(LGUINewKfActivityDataHooks&,
+                     "__LGUINewKfActivityDataHooks__hooks_LGUINewKfActivityDataHooks__Delegate", nullptr);
     static LGUINewKfActivityDataHooks h;
     return h;
 }
 
 CardMailLinks& CardMailLinks::links() {
+    CORV_HOTFIX_HOOK(CardMailLinks&, "__CardMailLinks__links_CardMailLinks__Delegate", nullptr);
     static CardMailLinks l;
     return l;
 }
@@ -154,6 +158,8 @@ void CardData::ResTcybKf(const json& answer) {
 }
 
 std::optional<std::vector<msg_cards>> CardData::deepCloneMsgCards(const json& answer) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<msg_cards>>, "__CardData__deepCloneMsgCards_Object_List__Delegate",
+                     nullptr, &answer);
     if (!answer.is_array() || answer.empty()) return std::nullopt;
     std::vector<msg_cards> list;
     const size_t count = std::min(answer.size(), kMaxTiers);
@@ -187,6 +193,8 @@ std::optional<std::vector<msg_cards>> CardData::deepCloneMsgCards(const json& an
 }
 
 std::optional<std::vector<msg_cards>> CardData::ReadTierList(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<msg_cards>>, "__CardData__ReadTierList_String_List__Delegate", nullptr,
+                     text);
     json node = json::parse(text.begin(), text.end(), nullptr, false);
     if (node.is_discarded()) {
         engine::LogError("CardData: a tier list answer that is not JSON reads as none");
@@ -196,12 +204,14 @@ std::optional<std::vector<msg_cards>> CardData::ReadTierList(std::string_view te
 }
 
 void CardData::SetPaycardData(const std::optional<std::vector<msg_cards>>& list) {
+    CORV_HOTFIX_HOOK(void, "__CardData__SetPaycardData_List_Void__Delegate", this, list);
     if (!list) return;
     if (!_payCardConfs) _payCardConfs.emplace();
     for (const msg_cards& t : *list) (*_payCardConfs)[t.tp] = t;
 }
 
 void CardData::updateCard(const msg_cards& tier) {
+    CORV_HOTFIX_HOOK(void, "__CardData__updateCard_Object_Void__Delegate", this, &tier);
     if (!_card.cards) _card.cards.emplace();
     for (const std::shared_ptr<msg_cards>& c : *_card.cards)
         if (c && c->tp == tier.tp) {
@@ -230,6 +240,7 @@ void CardData::on_url_req_handler(const json& answer) {
 }
 
 const std::vector<std::string>* CardData::getCardsByTp(uint32_t tp) const {
+    CORV_HOTFIX_HOOK(const std::vector<std::string>*, "__CardData__getCardsByTp_UInt32_List__Delegate", this, tp);
     if (!_card.cards) return nullptr;
     for (const std::shared_ptr<msg_cards>& c : *_card.cards)
         if (c && c->tp == tp) return &c->cards;
@@ -237,18 +248,21 @@ const std::vector<std::string>* CardData::getCardsByTp(uint32_t tp) const {
 }
 
 const msg_cards* CardData::GetPayconf(uint32_t tp) const {
+    CORV_HOTFIX_HOOK(const msg_cards*, "__CardData__GetPayconf_UInt32_Object__Delegate", this, tp);
     if (!_payCardConfs) return nullptr;
     auto it = _payCardConfs->find(tp);
     return it == _payCardConfs->end() ? nullptr : &it->second;
 }
 
 const msg_cards* CardData::GetSelfDefineCard(uint32_t tp) const {
+    CORV_HOTFIX_HOOK(const msg_cards*, "__CardData__GetSelfDefineCard_UInt32_Object__Delegate", this, tp);
     for (const msg_cards& c : _selfDefineCards)
         if (c.tp == tp) return &c;
     return nullptr;
 }
 
 uint32_t CardData::is_card_fetched(uint32_t tp) const {
+    CORV_HOTFIX_HOOK(uint32_t, "__CardData__is_card_fetched_UInt32_UInt32__Delegate", this, tp);
     if (!_card.fetched_cards) return 0;
     for (const std::shared_ptr<msg_fetched_cards>& f : *_card.fetched_cards)
         if (f && f->tp == tp) return f->tm;
@@ -256,15 +270,18 @@ uint32_t CardData::is_card_fetched(uint32_t tp) const {
 }
 
 bool CardData::canMail(const msg_tpawds& award) const {
+    CORV_HOTFIX_HOOK(bool, "__CardData__canMail_msg_tpawds_Boolean__Delegate", this, &award);
     const auto& hook = CardMailLinks::links().canMail;
     return hook && hook(*this, award);
 }
 
 void CardData::addCardMail(const msg_tpawds& award) {
+    CORV_HOTFIX_HOOK(void, "__CardData__addCardMail_msg_tpawds_Void__Delegate", this, &award);
     if (const auto& hook = CardMailLinks::links().addCardMail) hook(*this, award);
 }
 
 int32_t CardData::ButtonState(const msg_cards& tier, uint32_t total) const {
+    CORV_HOTFIX_HOOK(int32_t, "__CardData__ButtonState_Object_UInt32_Int32__Delegate", this, &tier, total);
     const std::vector<std::string>* codes = getCardsByTp(tier.tp);
     const bool reached = total >= tier.funcpar;
     if (reached && codes && !codes->empty()) return 1;
@@ -272,10 +289,12 @@ int32_t CardData::ButtonState(const msg_cards& tier, uint32_t total) const {
 }
 
 void CardData::set_btn_state(msg_cards& tier, bool isDayCumulate) const {
+    CORV_HOTFIX_HOOK(void, "__CardData__set_btn_state_Object_Boolean_Void__Delegate", this, &tier, isDayCumulate);
     tier.btn_state = ButtonState(tier, isDayCumulate ? _tcyb_day : _tcyb);
 }
 
 void CardData::refreshCardsConf(const std::vector<msg_cards>& src, std::vector<msg_cards>& dst, int type) const {
+    CORV_HOTFIX_HOOK(void, "__CardData__refreshCardsConf_List_List_Int32_Void__Delegate", this, src, dst, type);
     dst = src;
     std::sort(dst.begin(), dst.end(), [](const msg_cards& a, const msg_cards& b) { return a.funcpar < b.funcpar; });
     for (msg_cards& t : dst) {
@@ -287,12 +306,14 @@ void CardData::refreshCardsConf(const std::vector<msg_cards>& src, std::vector<m
 }
 
 std::vector<msg_cards> CardData::dataToArr(const std::vector<msg_cards>& list) {
+    CORV_HOTFIX_HOOK(std::vector<msg_cards>, "__CardData__dataToArr_List_List__Delegate", nullptr, list);
     std::vector<msg_cards> out = list;
     std::sort(out.begin(), out.end(), [](const msg_cards& a, const msg_cards& b) { return a.tp < b.tp; });
     return out;
 }
 
 void CardData::updateFunctpCards() {
+    CORV_HOTFIX_HOOK(void, "__CardData__updateFunctpCards_Void__Delegate", this);
     _functpCards.clear();
     _cumulativeRechargeArr.clear();
     for (const msg_cards& t : _selfDefineCards) {
@@ -307,12 +328,14 @@ void CardData::updateFunctpCards() {
 }
 
 std::string CardData::DateText(uint32_t seconds) {
+    CORV_HOTFIX_HOOK(std::string, "__CardData__DateText_UInt32_String__Delegate", nullptr, seconds);
     const common::DateTime t = common::DateTime::LocalFromUtcMillis(int64_t(seconds) * 1000);
     return std::to_string(t.Year()) + "/" + std::to_string(t.Month()) + "/" + std::to_string(t.Day()) + "  " +
            std::to_string(t.Hour()) + ":" + std::to_string(t.Minute());
 }
 
 std::string CardData::GetActTimeStr(const msg_cards& tier) const {
+    CORV_HOTFIX_HOOK(std::string, "__CardData__GetActTimeStr_Object_String__Delegate", this, &tier);
     const std::string forever = common::GameTexts::Language("chargeBack", "forever");
     const std::string pattern = common::GameTexts::Language("chargeBack", "timeto2");
     if (tier.funcstm != 0)
@@ -322,6 +345,7 @@ std::string CardData::GetActTimeStr(const msg_cards& tier) const {
 }
 
 std::string CardData::getKfTimeStr2(const msg_cards& tier) const {
+    CORV_HOTFIX_HOOK(std::string, "__CardData__getKfTimeStr2_Object_String__Delegate", this, &tier);
     if (tier.funcetm == 0) return TimerManager::time_ydms(1, false);
     const int64_t now = TimerManager::Main().GetServerMilliseconds() / 1000;
     // After the end nothing is left (the unsigned difference would wrap to years).
@@ -330,6 +354,7 @@ std::string CardData::getKfTimeStr2(const msg_cards& tier) const {
 }
 
 std::string CardData::getKfTimeStr(const std::string& key) const {
+    CORV_HOTFIX_HOOK(std::string, "__CardData__getKfTimeStr_String_String__Delegate", this, key);
     auto at = [](uint32_t seconds) {
         return UIUtility::strGetFormatTime(TimerManager::Main().ConvertIntDateTime(double(seconds)));
     };
@@ -338,6 +363,7 @@ std::string CardData::getKfTimeStr(const std::string& key) const {
 }
 
 std::vector<uint32_t> CardData::InvestNumbers(uint32_t invest) {
+    CORV_HOTFIX_HOOK(std::vector<uint32_t>, "__CardData__InvestNumbers_UInt32_List__Delegate", nullptr, invest);
     std::vector<uint32_t> out;
     for (uint32_t step : cd::kInvestSteps)
         if (step > invest) out.push_back(step - invest);
@@ -362,6 +388,7 @@ void CardData::_setUpLvlInvestInfo() {
 }
 
 std::string CardData::CodeResultText(int32_t result) {
+    CORV_HOTFIX_HOOK(std::string, "__CardData__CodeResultText_Int32_String__Delegate", nullptr, result);
     if (result == 0) return "激活码无效或已使用";
     if (result == 1) return "同种类型激活码只能使用一个";
     return "激活码奖励已发送至邮箱";
@@ -375,6 +402,7 @@ void CardData::UseCodeResult(const Com::Message::S_ACT_CODE_USE& msg) {
 // --- the since-opening and consumption groups ---
 
 void CardData::ResSelfDefineReq(const std::vector<msg_cards>& list) {
+    CORV_HOTFIX_HOOK(void, "__CardData__ResSelfDefineReq_List_Void__Delegate", this, list);
     _init_flag_selfdefine = true;
     _selfDefineCards = list;
     refresh_selfdefinecards_confs();
@@ -382,11 +410,13 @@ void CardData::ResSelfDefineReq(const std::vector<msg_cards>& list) {
 }
 
 void CardData::refresh_selfdefinecards_confs() {
+    CORV_HOTFIX_HOOK(void, "__CardData__refresh_selfdefinecards_confs_Void__Delegate", this);
     updateFunctpCards();
     onChargeRefresh(true);
 }
 
 void CardData::_refresCumulativeRecharge(const std::vector<msg_cards>& list) {
+    CORV_HOTFIX_HOOK(void, "__CardData___refresCumulativeRecharge_List_Void__Delegate", this, list);
     if (!_isInitCumlativeRecharge) {
         _isInitCumlativeRecharge = true;
         setCumlativeRechargeData(list);
@@ -400,6 +430,7 @@ void CardData::_refresCumulativeRecharge(const std::vector<msg_cards>& list) {
 }
 
 void CardData::setCumlativeRechargeData(const std::vector<msg_cards>& list) {
+    CORV_HOTFIX_HOOK(void, "__CardData__setCumlativeRechargeData_List_Void__Delegate", this, list);
     _cumlativeRechargeData.clear();
     // A later duplicate of a type wins.
     for (const msg_cards& t : list) {
@@ -422,6 +453,7 @@ void CardData::on_kfChargeCumulate_req(const json& answer) {
 }
 
 void CardData::ResKfChargeCumulate(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData__ResKfChargeCumulate_Object_Void__Delegate", this, &answer);
     if (!_init_flag_KfCumulateCharge) {
         _setKfCumulateChargeData(answer);
         _init_flag_KfCumulateCharge = true;
@@ -435,6 +467,7 @@ void CardData::ResKfChargeCumulate(const json& answer) {
 }
 
 void CardData::_setKfCumulateChargeData(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData___setKfCumulateChargeData_Object_Void__Delegate", this, &answer);
     if (answer.is_null() || answer.empty() || (answer.is_string() && answer.get_ref<const std::string&>().empty()))
         return;
     _kfmsg_cards.clear();
@@ -452,6 +485,7 @@ void CardData::on_ConsumeCumulate_req(const json& answer) {
 }
 
 void CardData::ResConsumeCumulate(const std::optional<std::vector<msg_cards>>& list) {
+    CORV_HOTFIX_HOOK(void, "__CardData__ResConsumeCumulate_List_Void__Delegate", this, list);
     ResConsumeGroup(list, _init_flag_ConsumeCharge, &CardData::setCumulateConsumeData, _consumemsg_cards,
                     _consumecards_conf_sort, TYPE_CONSUME_CUMULATE);
 }
@@ -481,6 +515,7 @@ void CardData::on_TimeConsumeCumulate_req(const json& answer) {
 }
 
 void CardData::ResTimeConsumeCumulate(const std::optional<std::vector<msg_cards>>& list) {
+    CORV_HOTFIX_HOOK(void, "__CardData__ResTimeConsumeCumulate_List_Void__Delegate", this, list);
     ResConsumeGroup(list, _init_flag_TimeConsumeCharge, &CardData::setTimeCumulateConsumeData, _time_consumemsg_cards,
                     _time_consumecards_conf_sort, TYPE_CONSUME_TIME_CUMULATE);
 }
@@ -494,6 +529,7 @@ void CardData::on_DayConsumeCumulate_req(const json& answer) {
 // --- load completion ---
 
 const msg_tpawds* CardData::get_tpawd(uint32_t tp) const {
+    CORV_HOTFIX_HOOK(const msg_tpawds*, "__CardData__get_tpawd_UInt32_Object__Delegate", this, tp);
     if (!_cardConfs) return nullptr;
     auto it = _cardConfs->find(tp);
     return it == _cardConfs->end() ? nullptr : it->second.get();
@@ -614,6 +650,7 @@ void CardData::RefreshTouzi() {
 }
 
 void CardData::RefreshTouziState() {
+    CORV_HOTFIX_HOOK(void, "__CardData__RefreshTouziState_Void__Delegate", this);
     if (!isRefresh) CservicesRebateHall::SendRebateHallWeekInvestInfo();
     isRefresh = false;
 }
@@ -625,11 +662,13 @@ void CardData::RefreshUplvl() {
 }
 
 void CardData::initTZAwd() {
+    CORV_HOTFIX_HOOK(void, "__CardData__initTZAwd_Void__Delegate", this);
     RefreshTouzi();
     RefreshUplvl();
 }
 
 void CardData::_sortArr(std::vector<msg_noretbndyb>& list) {
+    CORV_HOTFIX_HOOK(void, "__CardData___sortArr_List_Void__Delegate", nullptr, list);
     for (size_t pass = 0; pass + 1 < list.size(); ++pass) {
         bool swapped = false;
         for (size_t i = 0; i + 1 < list.size() - pass; ++i)

@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "features/card/item_card_data.h"
+#include "hotfix/Hook.h"
 
 namespace Com::Message {
 class S_ACT_CODE_USE;
@@ -154,11 +155,15 @@ public:
     void ResConsumeGroup(const std::optional<std::vector<msg_cards>>& list, bool& loaded, ConsumeSetter set,
                          const std::vector<msg_cards>& tiers, std::vector<msg_cards>& sorted, int type);
     // Filled only by the hot-fix layer.
-    void firstChargeShow() {}
-    void _charge() {}
-    void setCumulateConsumeData(const std::optional<std::vector<msg_cards>>&) {}
-    void setTimeCumulateConsumeData(const std::optional<std::vector<msg_cards>>&) {}
-    void refreshKfAwdCnt() {}
+    void firstChargeShow() { CORV_HOTFIX_HOOK(void, "__CardData__firstChargeShow_Void__Delegate", this); }
+    void _charge() { CORV_HOTFIX_HOOK(void, "__CardData___charge_Void__Delegate", this); }
+    void setCumulateConsumeData(const std::optional<std::vector<msg_cards>>& arg0) {
+        CORV_HOTFIX_HOOK(void, "__CardData__setCumulateConsumeData_List_Void__Delegate", this, arg0);
+    }
+    void setTimeCumulateConsumeData(const std::optional<std::vector<msg_cards>>& arg0) {
+        CORV_HOTFIX_HOOK(void, "__CardData__setTimeCumulateConsumeData_List_Void__Delegate", this, arg0);
+    }
+    void refreshKfAwdCnt() { CORV_HOTFIX_HOOK(void, "__CardData__refreshKfAwdCnt_Void__Delegate", this); }
     // The tiers of an answer: a JSON array of at least one element, else none; cut at kMaxTiers.
     static std::optional<std::vector<msg_cards>> deepCloneMsgCards(const nlohmann::json& answer);
     // The same from the answer's text (not JSON: none).
@@ -179,9 +184,17 @@ public:
     // The state of a tier against a total (reached counts an equal total).
     int32_t ButtonState(const msg_cards& tier, uint32_t total) const;
     void set_btn_state(msg_cards& tier, bool isDayCumulate) const;
-    void _set_CumlativeRechargeBtn_state(msg_cards& tier) const { tier.btn_state = ButtonState(tier, _tcyb); }
-    void _set_kfBtn_state(msg_cards& tier) const { tier.btn_state = ButtonState(tier, _tcyb_kf); }
+    void _set_CumlativeRechargeBtn_state(msg_cards& tier) const {
+        CORV_HOTFIX_HOOK(void, "__CardData___set_CumlativeRechargeBtn_state_Object_Void__Delegate", this, &tier);
+        tier.btn_state = ButtonState(tier, _tcyb);
+    }
+    void _set_kfBtn_state(msg_cards& tier) const {
+        CORV_HOTFIX_HOOK(void, "__CardData___set_kfBtn_state_Object_Void__Delegate", this, &tier);
+        tier.btn_state = ButtonState(tier, _tcyb_kf);
+    }
     void _set_TimeCumlativeRechargeBtn_state(msg_cards& tier, uint32_t ybnum) const {
+        CORV_HOTFIX_HOOK(void, "__CardData___set_TimeCumlativeRechargeBtn_state_Object_UInt32_Void__Delegate", this,
+                         &tier, ybnum);
         tier.btn_state = ButtonState(tier, ybnum);
     }
     void refreshCardsConf(const std::vector<msg_cards>& src, std::vector<msg_cards>& dst, int type) const;
@@ -212,24 +225,59 @@ public:
     // invest; the single 0 when none is.
     static std::vector<uint32_t> InvestNumbers(uint32_t invest);
     void _setUpLvlInvestInfo();
-    void setRefresh(bool v) { isRefresh = v; }
+    void setRefresh(bool v) {
+        CORV_HOTFIX_HOOK(void, "__CardData__setRefresh_Boolean_Void__Delegate", this, v);
+        isRefresh = v;
+    }
     // Plain accessors, left for patches to call (nothing in the client does).
-    uint32_t getTcyb() const { return _tcyb; }
-    bool IsFirstChargeGet() const { return _isFirChargeGetFlag; }
-    int32_t get_endtm() const { return _endtm; }
-    void set_endtm(int32_t v) { _endtm = v; }
-    const _kf_charge_cumulate& getDataKfchargeCumulate() const { return _data_kfchargeCumulate; }
-    const time_consume_cumulate& data_TimeConsumeCumulate() const { return _data_TimeConsumeCumulate; }
-    const day_consume_cumulate& data_DayConsumeCumulate() const { return _data_DayConsumeCumulate; }
-    const std::vector<msg_cards>& GetFunctpCards() const { return _functpCards; }
-    static int64_t getCardEndTm(const msg_cards& tier) { return int64_t(tier.funcetm); }
-    void getAwardBytp(uint32_t) {}
+    uint32_t getTcyb() const {
+        CORV_HOTFIX_HOOK(uint32_t, "__CardData__getTcyb_UInt32__Delegate", this);
+        return _tcyb;
+    }
+    bool IsFirstChargeGet() const {
+        CORV_HOTFIX_HOOK(bool, "__CardData__IsFirstChargeGet_Boolean__Delegate", this);
+        return _isFirChargeGetFlag;
+    }
+    int32_t get_endtm() const {
+        CORV_HOTFIX_HOOK(int32_t, "__CardData__get_endtm_Int32__Delegate", this);
+        return _endtm;
+    }
+    void set_endtm(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__CardData__set_endtm_Int32_Void__Delegate", this, v);
+        _endtm = v;
+    }
+    const _kf_charge_cumulate& getDataKfchargeCumulate() const {
+        CORV_HOTFIX_HOOK(const _kf_charge_cumulate&, "__CardData__getDataKfchargeCumulate_Object__Delegate", this);
+        return _data_kfchargeCumulate;
+    }
+    const time_consume_cumulate& data_TimeConsumeCumulate() const {
+        CORV_HOTFIX_HOOK(const time_consume_cumulate&, "__CardData__data_TimeConsumeCumulate_Object__Delegate", this);
+        return _data_TimeConsumeCumulate;
+    }
+    const day_consume_cumulate& data_DayConsumeCumulate() const {
+        CORV_HOTFIX_HOOK(const day_consume_cumulate&, "__CardData__data_DayConsumeCumulate_Object__Delegate", this);
+        return _data_DayConsumeCumulate;
+    }
+    const std::vector<msg_cards>& GetFunctpCards() const {
+        CORV_HOTFIX_HOOK(const std::vector<msg_cards>&, "__CardData__GetFunctpCards_List__Delegate", this);
+        return _functpCards;
+    }
+    static int64_t getCardEndTm(const msg_cards& tier) {
+        CORV_HOTFIX_HOOK(int64_t, "__CardData__getCardEndTm_Object_Int64__Delegate", nullptr, &tier);
+        return int64_t(tier.funcetm);
+    }
+    void getAwardBytp(uint32_t arg0) {
+        CORV_HOTFIX_HOOK(void, "__CardData__getAwardBytp_UInt32_Void__Delegate", this, arg0);
+    }
     // The since-opening window: start (or "fromstartsever"), the text of key, the end.
     std::string getKfTimeStr(const std::string& key) const;
     void RefreshTouzi();
     void RefreshTouziState();
     void RefreshUplvl();
-    void RefreshUplvlInvest() { _setUpLvlInvestInfo(); }
+    void RefreshUplvlInvest() {
+        CORV_HOTFIX_HOOK(void, "__CardData__RefreshUplvlInvest_Void__Delegate", this);
+        _setUpLvlInvestInfo();
+    }
     void initTZAwd();
     static void _sortArr(std::vector<msg_noretbndyb>& list);
 

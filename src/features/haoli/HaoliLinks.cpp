@@ -8,6 +8,7 @@
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
+#include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 
 namespace {
@@ -19,6 +20,7 @@ Pad_HaoliData* Haoli() { return PadDataManager::Get<Pad_HaoliData>("HaoliData");
 }  // namespace
 
 HaoliLinks& HaoliLinks::links() {
+    CORV_HOTFIX_HOOK(HaoliLinks&, "__HaoliLinks__links_HaoliLinks__Delegate", nullptr);
     static HaoliLinks l;
     return l;
 }

@@ -140,7 +140,10 @@ const Rechargeinfo* RechargeOf(const char* chargeType) {
 
 }  // namespace
 
-std::string Pad_HaoliData::StoreChannel() { return LoginSession::instance ? LoginSession::instance->SdkType : std::string(); }
+std::string Pad_HaoliData::StoreChannel() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_HaoliData__StoreChannel_String__Delegate", nullptr);
+    return LoginSession::instance ? LoginSession::instance->SdkType : std::string();
+}
 
 namespace {
 
@@ -180,7 +183,10 @@ Pad_HaoliData::~Pad_HaoliData() {
     for (auto& [id, item] : SevenRewards) Release(item);
 }
 
-DateTime Pad_HaoliData::Now() const { return starttime.AddMilliseconds(TimerManager::Main().GetServerMilliseconds()); }
+DateTime Pad_HaoliData::Now() const {
+    CORV_HOTFIX_HOOK(DateTime, "__Pad_HaoliData__Now_DateTime__Delegate", this);
+    return starttime.AddMilliseconds(TimerManager::Main().GetServerMilliseconds());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Game-data start
@@ -458,12 +464,17 @@ void Pad_HaoliData::HandleDayReceiveCommonReward(const Com::Message::S_DAY_RECEI
 }
 
 void Pad_HaoliData::UpdateRewardState(const IntIntEntries& entries) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HaoliData__UpdateRewardState_List_Void__Delegate", this, entries);
     for (const auto& e : entries) SevenRewardState.Set(e.key(), e.value());
 }
 
-void Pad_HaoliData::ParseReward(const std::string& rewards) { ShowItems(RewardItems(rewards)); }
+void Pad_HaoliData::ParseReward(const std::string& rewards) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HaoliData__ParseReward_String_Void__Delegate", this, rewards);
+    ShowItems(RewardItems(rewards));
+}
 
 void Pad_HaoliData::SevenPackageRewardTips(const IntIntEntries& entries) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HaoliData__SevenPackageRewardTips_List_Void__Delegate", this, entries);
     for (const auto& e : entries) {
         const int32_t* held = SevenRewardState.Find(e.key());
         if (held && *held == e.value()) continue;
@@ -477,6 +488,7 @@ void Pad_HaoliData::SevenPackageRewardTips(const IntIntEntries& entries) {
 }
 
 void Pad_HaoliData::payRewardTips(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HaoliData__payRewardTips_Int32_Void__Delegate", this, id);
     const T_base_pay_reward* row = PayReward(id);
     if (!row) return;
     const T_base_common_reward* reward = CommonReward(ExtensionMethods::ToInt(row->REWARD_ID));
@@ -605,6 +617,8 @@ bool Pad_HaoliData::HaveReceiveDayReward(int32_t id) const {
 }
 
 const std::vector<const T_base_common_reward*>& Pad_HaoliData::GetGiftPackByDay(int32_t day) {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_common_reward*>&,
+                     "__Pad_HaoliData__GetGiftPackByDay_Int32_List__Delegate", this, day);
     for (const auto& [d, list] : _giftPackData) {
         _tmpgiftList = list;
         if (d == day) break;
@@ -613,6 +627,8 @@ const std::vector<const T_base_common_reward*>& Pad_HaoliData::GetGiftPackByDay(
 }
 
 std::vector<const T_base_common_reward*> Pad_HaoliData::TotalChargeRows(int32_t day, int32_t type) const {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_common_reward*>,
+                     "__Pad_HaoliData__TotalChargeRows_Int32_Int32_List__Delegate", this, day, type);
     std::vector<const T_base_common_reward*> rows;
     for (const auto& [d, list] : type == 0 ? _totalChargeDataA : _totalChargeDataB) {
         rows.assign(list.begin(), list.end());
@@ -622,6 +638,8 @@ std::vector<const T_base_common_reward*> Pad_HaoliData::TotalChargeRows(int32_t 
 }
 
 const std::vector<const T_base_common_reward*>& Pad_HaoliData::GetTotalChargeByDay(int32_t day, int32_t type) {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_common_reward*>&,
+                     "__Pad_HaoliData__GetTotalChargeByDay_Int32_Int32_List__Delegate", this, day, type);
     _tmpchargeList = TotalChargeRows(day, type);
     return _tmpchargeList;
 }
@@ -635,6 +653,8 @@ TimeData Pad_HaoliData::GetMidTime(DateTime cur, DateTime next) {
 // Windows
 
 int32_t Pad_HaoliData::PageWindow(int32_t startKey, int32_t lengthKey, bool fromCreation, bool rove) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_HaoliData__PageWindow_Int32_Int32_Boolean_Boolean_Int32__Delegate", this, startKey,
+                     lengthKey, fromCreation, rove);
     const std::optional<int32_t> a = ExtInt(startKey), b = ExtInt(lengthKey);
     if (!a || !b || *a < 1) return -1;
     const RoleInfo* role = Role();
@@ -656,6 +676,7 @@ int32_t Pad_HaoliData::PageWindow(int32_t startKey, int32_t lengthKey, bool from
 }
 
 bool Pad_HaoliData::SetWindow(TimeData& field, int32_t seconds) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_HaoliData__SetWindow_Object_Int32_Boolean__Delegate", this, &field, seconds);
     field = TimeData(seconds);
     return seconds >= 0;
 }
@@ -957,6 +978,7 @@ bool Pad_HaoliData::CheckFirstChargeRed() const {
 // First-visit flags
 
 std::string Pad_HaoliData::FlagsKey() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_HaoliData__FlagsKey_String__Delegate", nullptr);
     const RoleInfo* role = Role();
     return (role ? role->fighterId : std::string()) + "__HaoliRed";
 }

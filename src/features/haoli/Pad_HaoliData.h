@@ -13,6 +13,7 @@
 #include "common/DateTime.h"
 #include "common/OrderedMap.h"
 #include "common/TimeData.h"
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 class BagItem;
@@ -149,11 +150,17 @@ public:
     int32_t GetNextReward() const;
     int32_t GetChargeNumByDay(int32_t day) const;
     int32_t GetContinueChargeNumByDay(int32_t day) const;
-    bool HaveBuyMonthCard() const { return _monthEndTime > 0; }
+    bool HaveBuyMonthCard() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_HaoliData__HaveBuyMonthCard_Boolean__Delegate", this);
+        return _monthEndTime > 0;
+    }
     bool IsWeekCardActive() const;
     bool IsMonthCardActive() const;
     int32_t GetLeftDay(int32_t type) const;
-    int32_t getMonthLeftTime() const { return _monthEndTime; }
+    int32_t getMonthLeftTime() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_HaoliData__getMonthLeftTime_Int32__Delegate", this);
+        return _monthEndTime;
+    }
     bool HaveReceiveLastCharge(int32_t id) const;
     bool HaveReceiveDayReward(int32_t id) const;
     const std::vector<const T_base_common_reward*>& GetGiftPackByDay(int32_t day);

@@ -3,6 +3,7 @@
 // (LimitCnt - Cnt remain). The dice game fills them from extended constant 113 and the server's
 // counts.
 #include <cstdint>
+#include "hotfix/Hook.h"
 
 struct PlayCarpBuyInfo {
     // The entry of this kind carries the game's free maximum.
@@ -12,5 +13,8 @@ struct PlayCarpBuyInfo {
     int32_t Pos = 0;
     int32_t Cnt = 0;
     int32_t LimitCnt = 0;
-    int32_t Left() const { return LimitCnt - Cnt; }
+    int32_t Left() const {
+        CORV_HOTFIX_HOOK(int32_t, "__PlayCarpBuyInfo__Left_Int32__Delegate", this);
+        return LimitCnt - Cnt;
+    }
 };

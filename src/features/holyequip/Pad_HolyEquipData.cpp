@@ -79,7 +79,10 @@ int32_t RoleLevel() {
 Pad_HolyEquipData::Pad_HolyEquipData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-Pad_HolyEquipData* Pad_HolyEquipData::Instance() { return PadDataManager::Get<Pad_HolyEquipData>("HolyEquipData"); }
+Pad_HolyEquipData* Pad_HolyEquipData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_HolyEquipData*, "__Pad_HolyEquipData__get_Instance_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_HolyEquipData>("HolyEquipData");
+}
 
 Pad_HolyEquipData::EquipInfo Pad_HolyEquipData::EquipInfo::From(const Com::Message::ShengqiInfo& info) {
     EquipInfo e;
@@ -112,11 +115,15 @@ void Pad_HolyEquipData::InitFulingData() {
 }
 
 const Pad_HolyEquipData::EquipInfo* Pad_HolyEquipData::Info(int32_t id) const {
+    CORV_HOTFIX_HOOK(const Pad_HolyEquipData::EquipInfo*, "__Pad_HolyEquipData__Info_Int32_EquipInfo__Delegate", this,
+                     id);
     auto it = _equipInfo.find(id);
     return it == _equipInfo.end() ? nullptr : &it->second;
 }
 
 Pad_HolyEquipData::EquipInfo& Pad_HolyEquipData::InfoOrNew(int32_t id) {
+    CORV_HOTFIX_HOOK(Pad_HolyEquipData::EquipInfo&, "__Pad_HolyEquipData__InfoOrNew_Int32_EquipInfo__Delegate", this,
+                     id);
     auto [it, added] = _equipInfo.try_emplace(id);
     if (added) it->second.ID = id;
     return it->second;
@@ -140,21 +147,27 @@ int32_t Pad_HolyEquipData::GetStarByID(int32_t id) const {
 }
 
 const T_base_shengqi* Pad_HolyEquipData::GetCurUpgradeData(int32_t id) const {
+    CORV_HOTFIX_HOOK(const T_base_shengqi*, "__Pad_HolyEquipData__GetCurUpgradeData_Int32_Object__Delegate", this, id);
     const auto* table = LoadConfigManager::ShengqiContainer;
     return table ? table->dic.Get(StepKey(id, GetUpgradeLvlByID(id))) : nullptr;
 }
 
 const T_base_shengqi* Pad_HolyEquipData::GetNextUpgradeData(int32_t id) const {
+    CORV_HOTFIX_HOOK(const T_base_shengqi*, "__Pad_HolyEquipData__GetNextUpgradeData_Int32_Object__Delegate", this, id);
     const auto* table = LoadConfigManager::ShengqiContainer;
     return table ? table->dic.Get(StepKey(id, GetUpgradeLvlByID(id) + 1)) : nullptr;
 }
 
 const T_base_shengqi_star* Pad_HolyEquipData::GetCurStarData(int32_t id) const {
+    CORV_HOTFIX_HOOK(const T_base_shengqi_star*, "__Pad_HolyEquipData__GetCurStarData_Int32_Object__Delegate", this,
+                     id);
     const auto* table = LoadConfigManager::ShengqiStarContainer;
     return table ? table->dic.Get(StepKey(id, GetStarByID(id))) : nullptr;
 }
 
 const T_base_shengqi_star* Pad_HolyEquipData::GetNextStarData(int32_t id) const {
+    CORV_HOTFIX_HOOK(const T_base_shengqi_star*, "__Pad_HolyEquipData__GetNextStarData_Int32_Object__Delegate", this,
+                     id);
     const auto* table = LoadConfigManager::ShengqiStarContainer;
     return table ? table->dic.Get(StepKey(id, GetStarByID(id) + 1)) : nullptr;
 }
@@ -333,9 +346,18 @@ bool Pad_HolyEquipData::MarkRed(bool (Pad_HolyEquipData::*condition)(int32_t) co
     return any;
 }
 
-bool Pad_HolyEquipData::CheckUpgradeRed() { return MarkRed(&Pad_HolyEquipData::CheckUpgradeRed); }
-bool Pad_HolyEquipData::CheckStarRed() { return MarkRed(&Pad_HolyEquipData::CheckStarRed); }
-bool Pad_HolyEquipData::CheckFulingRed() { return MarkRed(&Pad_HolyEquipData::CheckFulingRed); }
+bool Pad_HolyEquipData::CheckUpgradeRed() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_HolyEquipData__CheckUpgradeRed_Boolean__Delegate", this);
+    return MarkRed(&Pad_HolyEquipData::CheckUpgradeRed);
+}
+bool Pad_HolyEquipData::CheckStarRed() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_HolyEquipData__CheckStarRed_Boolean__Delegate", this);
+    return MarkRed(&Pad_HolyEquipData::CheckStarRed);
+}
+bool Pad_HolyEquipData::CheckFulingRed() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_HolyEquipData__CheckFulingRed_Boolean__Delegate", this);
+    return MarkRed(&Pad_HolyEquipData::CheckFulingRed);
+}
 
 bool Pad_HolyEquipData::EquipIsRed(int32_t id) const {
     CORV_HOTFIX_HOOK(bool, "__Pad_HolyEquipData__EquipIsRed_Int32_Boolean__Delegate", this, id);

@@ -107,6 +107,8 @@ void Pad_ShengZhuangData::UpdateFuyinDescompose(int32_t result) {
 }
 
 const Pad_ShengZhuangData::SuitPieces& Pad_ShengZhuangData::GetAllSuitEqp() const {
+    CORV_HOTFIX_HOOK(const Pad_ShengZhuangData::SuitPieces&,
+                     "__Pad_ShengZhuangData__GetAllSuitEqp_Dictionary__Delegate", this);
     const BagPacks& bag = BagPacks::Instance();
     auto take = [this](const auto& pack) {
         for (const auto& [key, item] : pack) {
@@ -122,6 +124,8 @@ const Pad_ShengZhuangData::SuitPieces& Pad_ShengZhuangData::GetAllSuitEqp() cons
 }
 
 const Pad_ShengZhuangData::SuitPieces& Pad_ShengZhuangData::GetAllEquipmentSignetEqp() const {
+    CORV_HOTFIX_HOOK(const Pad_ShengZhuangData::SuitPieces&,
+                     "__Pad_ShengZhuangData__GetAllEquipmentSignetEqp_Dictionary__Delegate", this);
     suitEquipmentSignetEqpList.Clear();
     for (const auto& [key, item] : BagPacks::Instance().SignetEquipmentPackIndexs) {
         if (!item || !item->ItemConfig) continue;
@@ -183,6 +187,7 @@ void Pad_ShengZhuangData::SaveHaveAllEquipmentSignetSuitPro(ProSums& values, Pro
 }
 
 void Pad_ShengZhuangData::LoadShengHunBasePro() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__LoadShengHunBasePro_Void__Delegate", this);
     // Without the list nothing is kept, so the next call looks again.
     if (!config::GeneralValues::HasCommonConstantExt(kHolySoulListConstant)) return;
     _shengHunBasePro.emplace();
@@ -322,6 +327,8 @@ int32_t Pad_ShengZhuangData::GetFasionState(int32_t suitId) const {
 }
 
 const Pad_ShengZhuangData::AttIntMap& Pad_ShengZhuangData::GetAllEqpFiveAtt() const {
+    CORV_HOTFIX_HOOK(const Pad_ShengZhuangData::AttIntMap&,
+                     "__Pad_ShengZhuangData__GetAllEqpFiveAtt_Dictionary__Delegate", this);
     return BagPacks::Instance().EqpFiveAttDic;
 }
 

@@ -14,6 +14,7 @@
 
 #include "common/OrderedMap.h"
 
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 struct T_base_monster;
@@ -98,7 +99,10 @@ public:
     int32_t GetSpecialProPosCpmbpt(int32_t protype) const;
     // 1: the suit's holy-soul fashion can be claimed (exactly ten pieces); 2: it is owned; 0 otherwise.
     int32_t GetFasionState(int32_t suitId) const;
-    bool CheckZhanHunById(int32_t suitId) const { return GetFasionState(suitId) == 1; }
+    bool CheckZhanHunById(int32_t suitId) const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_ShengZhuangData__CheckZhanHunById_Int32_Boolean__Delegate", this, suitId);
+        return GetFasionState(suitId) == 1;
+    }
     // The worn signets' five-element sums, as the bag keeps them.
     const AttIntMap& GetAllEqpFiveAtt() const;
     // The worn signets meet the monster's (or the given) five-element demands; a null monster passes.
@@ -115,7 +119,11 @@ public:
     bool CheckShengHun();
     bool CheckSignetBagOut() const;
 
-    const std::shared_ptr<StrongShengzhuang>& Strong() const { return _strong; }
+    const std::shared_ptr<StrongShengzhuang>& Strong() const {
+        CORV_HOTFIX_HOOK(const std::shared_ptr<StrongShengzhuang>&, "__Pad_ShengZhuangData__Strong_Object__Delegate",
+                         this);
+        return _strong;
+    }
 
 private:
     mutable SuitPieces suitAllEqpList;

@@ -24,6 +24,7 @@ engine::Color BangItem::GetColor(int32_t index) {
 }
 
 void BangItem::Fill(const Com::Message::BossDmgRankMsg& data, const std::string& dmgText) {
+    CORV_HOTFIX_HOOK(void, "__BangItem__Fill_BossDmgRankMsg_String_Void__Delegate", this, &data, dmgText);
     index = data.rank();
     const bool medal = index < 4;
     if (Index) {

@@ -37,6 +37,7 @@ constexpr auto kUpdateShapeChangeBtnShow = MainGuiEvents::UpdateShapeChangeBtnSh
 }
 
 const std::vector<int32_t>& CopyMapConst::ExperienceCopyMapId() {
+    CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__CopyMapConst__ExperienceCopyMapId_List__Delegate", nullptr);
     if (!_ExperienceCopyMapId.empty() || !config::GeneralValues::Has("tiyan_map_id")) return _ExperienceCopyMapId;
     for (const std::string& part : config::GeneralValues::GetStringList("tiyan_map_id")) {
         const std::optional<int32_t> id = common::NumberFormat::ParseInt32(part);
@@ -58,9 +59,13 @@ int32_t CopyMapConst::TransferInstanceID() {
 CopyMapData::CopyMapData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-CopyMapData* CopyMapData::Get() { return PadDataManager::Get<CopyMapData>("_copymapData"); }
+CopyMapData* CopyMapData::Get() {
+    CORV_HOTFIX_HOOK(CopyMapData*, "__CopyMapData__Get_CopyMapData__Delegate", nullptr);
+    return PadDataManager::Get<CopyMapData>("_copymapData");
+}
 
 CopyMapData& CopyMapData::Instance() {
+    CORV_HOTFIX_HOOK(CopyMapData&, "__CopyMapData__get_Instance_CopyMapData__Delegate", nullptr);
     if (CopyMapData* data = Get()) return *data;
     static CopyMapData spare("Pad_CopyMapNew", "copymap");
     return spare;
@@ -90,6 +95,7 @@ const std::vector<int32_t> CopyMapData::DONT_SD_TYPE = {200, 201, 204};
 const std::vector<int32_t> CopyMapData::TEAM_MXD_INSID = {22001, 22002, 22003, 22004};
 
 int32_t CopyMapData::ReferenceLevel() {
+    CORV_HOTFIX_HOOK(int32_t, "__CopyMapData__ReferenceLevel_Int32__Delegate", nullptr);
     const int32_t own = PlayerLevel();
     const Pad_TeamData* team = PadDataManager::Get<Pad_TeamData>("_teamData");
     if (!team || team->_listTeamMate.empty()) return own;
@@ -157,6 +163,8 @@ bool CopyMapData::isTimesToType(int32_t type) const {
 }
 
 const Com::Message::PlayerInstanceLogMsg* CopyMapData::GetCopyLog(int32_t instanceId) const {
+    CORV_HOTFIX_HOOK(const Com::Message::PlayerInstanceLogMsg*, "__CopyMapData__GetCopyLog_Int32_Object__Delegate",
+                     this, instanceId);
     for (const Com::Message::PlayerInstanceLogMsg& log : CopyData)
         if (log.instanceid() == instanceId) return &log;
     return nullptr;
@@ -220,6 +228,7 @@ void CopyMapData::ClearInstanceData() {
 }
 
 bool CopyMapData::InTeamMxdInstance() const {
+    CORV_HOTFIX_HOOK(bool, "__CopyMapData__InTeamMxdInstance_Boolean__Delegate", this);
     return std::find(TEAM_MXD_INSID.begin(), TEAM_MXD_INSID.end(), CurrentInstanceID) != TEAM_MXD_INSID.end();
 }
 
@@ -435,6 +444,8 @@ void CopyMapData::SetSaoDangData(const Com::Message::S_INSTANCE_SWEEP& msg) {
 }
 
 std::vector<std::pair<int32_t, int32_t>> CopyMapData::DropsByQuality(const common::OrderedMap<int32_t, int32_t>& sums) {
+    using Result = std::vector<std::pair<int32_t, int32_t>>;
+    CORV_HOTFIX_HOOK(Result, "__CopyMapData__DropsByQuality_Dictionary_List__Delegate", nullptr, sums);
     std::vector<std::pair<int32_t, int32_t>> out;
     for (const auto& [id, num] : sums) out.emplace_back(id, num);
     std::stable_sort(out.begin(), out.end(),
@@ -445,6 +456,7 @@ std::vector<std::pair<int32_t, int32_t>> CopyMapData::DropsByQuality(const commo
 }
 
 int64_t CopyMapData::ServerDayNumber() {
+    CORV_HOTFIX_HOOK(int64_t, "__CopyMapData__ServerDayNumber_Int64__Delegate", nullptr);
     // Milliseconds over 86,400 (not 86,400,000): the boss and award reds count days the same way.
     const int64_t ms = TimerManager::Main().GetServerMilliseconds();
     return ms / 86400 + (ms % 86400 > 0 ? 1 : 0);

@@ -62,9 +62,18 @@ public:
     static constexpr int32_t EXP_INSTANCE_TYPE = 200, GOLD_INSTANCE_TYPE = 201, MAOXIANDAO_TYPE = 305,
                              SHIZIHUANJING_TYPE = 306, FENG_YIN_ZHI_TA_TYPE = 17, BBT_INSTANCE_TYPE = 27,
                              TEST_INSTANCE_TYPE = 20;
-    static bool IsPuTongType(int32_t type) { return type >= PUTONGFB_FIRST && type <= PUTONGFB_LAST; }
-    static bool IsRiChangType(int32_t type) { return type >= RICHANG_FIRST && type <= RICHANG_LAST; }
-    static bool IsTeamType(int32_t type) { return type >= TEAM_FIRST && type <= TEAM_LAST; }
+    static bool IsPuTongType(int32_t type) {
+        CORV_HOTFIX_HOOK(bool, "__CopyMapData__IsPuTongType_Int32_Boolean__Delegate", nullptr, type);
+        return type >= PUTONGFB_FIRST && type <= PUTONGFB_LAST;
+    }
+    static bool IsRiChangType(int32_t type) {
+        CORV_HOTFIX_HOOK(bool, "__CopyMapData__IsRiChangType_Int32_Boolean__Delegate", nullptr, type);
+        return type >= RICHANG_FIRST && type <= RICHANG_LAST;
+    }
+    static bool IsTeamType(int32_t type) {
+        CORV_HOTFIX_HOOK(bool, "__CopyMapData__IsTeamType_Int32_Boolean__Delegate", nullptr, type);
+        return type >= TEAM_FIRST && type <= TEAM_LAST;
+    }
 
     CopyMapData(std::string padName, std::string padMemu);
     // The registry's object; null only before the registry is up.
@@ -209,7 +218,10 @@ public:
     };
     static inline TowerLinks* towerLinks = nullptr;
     // The tower's record; null until the first tower data.
-    TowerInfos* towerInfo() const { return _towerInfo.get(); }
+    TowerInfos* towerInfo() const {
+        CORV_HOTFIX_HOOK(TowerInfos*, "__CopyMapData__get_towerInfo_Object__Delegate", this);
+        return _towerInfo.get();
+    }
     void OnReqJctData(const Com::Message::S_REQ_JCT_DATA& msg);
     void OnReqSdJct(const Com::Message::S_SD_JCT& msg);
     void OnReqBuyJct(const Com::Message::S_BUY_JCT_NUM& msg);
@@ -218,7 +230,10 @@ public:
     // A floor's gift waits to be taken (also posted to the panel).
     bool CheckMonsterGift();
     void SetPlayerInfo(const Com::Message::S_SHOW_PLAYER_INFO& msg);
-    const Com::Message::S_SHOW_PLAYER_INFO* PlayerInfo() const { return _playerInfoData.get(); }
+    const Com::Message::S_SHOW_PLAYER_INFO* PlayerInfo() const {
+        CORV_HOTFIX_HOOK(const Com::Message::S_SHOW_PLAYER_INFO*, "__CopyMapData__PlayerInfo_Object__Delegate", this);
+        return _playerInfoData.get();
+    }
     // The challenge menu is open to the player.
     bool CheckChallengeRedCanShow() const;
     // Sweeps of a started tower left today, from level 15 with the challenge menu open.

@@ -29,6 +29,7 @@ void ItemsPanle::Start() {
 
 void ItemsPanle::Fill(std::vector<engine::Ref<GuiBagItem>>& cells, engine::Ref<engine::Transform> parent,
                       const std::vector<std::pair<int32_t, int32_t>>& items) {
+    CORV_HOTFIX_HOOK(void, "__ItemsPanle__Fill_List_Object_List_Void__Delegate", nullptr, cells, parent, items);
     if (!parent) return;
     GuiBagItemTools* tools = GuiBagItemTools::instance();
     while (cells.size() < items.size()) {

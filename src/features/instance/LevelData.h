@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "hotfix/Hook.h"
 #include "ui/MainGuiEvents.h"
 
 class LevelData {
@@ -35,16 +36,24 @@ public:
     // The free sweeps left: the day's total less the free-sweep bit (bit 1) of the daily flags,
     // computed once and kept until set.
     int32_t FreeeSweepTimes() {
+        CORV_HOTFIX_HOOK(int32_t, "__LevelData__get_FreeeSweepTimes_Int32__Delegate", this);
         if (_fFreeeSweepTimes == -1) _fFreeeSweepTimes = _freeSweepTimesSum - ((flag >> 1) & 1);
         return _fFreeeSweepTimes;
     }
-    void SetFreeeSweepTimes(int32_t v) { _fFreeeSweepTimes = v; }
+    void SetFreeeSweepTimes(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__LevelData__SetFreeeSweepTimes_Int32_Void__Delegate", this, v);
+        _fFreeeSweepTimes = v;
+    }
     // The sweeps a VIP may still buy, computed once and kept until set.
     int32_t VipBuyTimes() {
+        CORV_HOTFIX_HOOK(int32_t, "__LevelData__VipBuyTimes_Int32__Delegate", this);
         if (_vipBuyTimes == -1) _vipBuyTimes = VipSweepTimes - BuyJctTimes;
         return _vipBuyTimes;
     }
-    void SetVipBuyTimes(int32_t v) { _vipBuyTimes = v; }
+    void SetVipBuyTimes(int32_t v) {
+        CORV_HOTFIX_HOOK(void, "__LevelData__SetVipBuyTimes_Int32_Void__Delegate", this, v);
+        _vipBuyTimes = v;
+    }
     // Asks to start opening a box of the QZBG activity; the time is not sent.
     void SendStartOpenQZBGBox(const std::string& fighterID, int32_t time);
 

@@ -41,9 +41,13 @@ constexpr auto kChangeAlpha = MainGuiEvents::ChangeAlpha;
 Pad_CopyBattleData::Pad_CopyBattleData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-Pad_CopyBattleData* Pad_CopyBattleData::Get() { return PadDataManager::Get<Pad_CopyBattleData>("_copyBattleData"); }
+Pad_CopyBattleData* Pad_CopyBattleData::Get() {
+    CORV_HOTFIX_HOOK(Pad_CopyBattleData*, "__Pad_CopyBattleData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_CopyBattleData>("_copyBattleData");
+}
 
 Pad_CopyBattleData& Pad_CopyBattleData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_CopyBattleData&, "__Pad_CopyBattleData__get_Instance_Object__Delegate", nullptr);
     if (Pad_CopyBattleData* data = Get()) return *data;
     static Pad_CopyBattleData spare("", "");
     return spare;

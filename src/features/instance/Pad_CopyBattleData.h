@@ -43,10 +43,26 @@ public:
 
     using Results = std::vector<Com::Message::MatePlayerResultMsg>;
     // The round's results by team label, the groups ordered by their first entry's result.
-    const common::OrderedMap<int32_t, Results>& PvpPlayerData() const { return _pvpPlayerData; }
-    const std::vector<team_teammate>& MyTeamPlayerData() const { return _myTeamPlayerData; }
-    const std::vector<team_teammate>& EnemyTeamPlayerData() const { return _enemyTeamPlayerData; }
-    const std::vector<team_teammate>& EnemyTeamPlayerDataTwo() const { return _enemyTeamPlayerDataTwo; }
+    const common::OrderedMap<int32_t, Results>& PvpPlayerData() const {
+        using Result = const common::OrderedMap<int32_t, Results>&;
+        CORV_HOTFIX_HOOK(Result, "__Pad_CopyBattleData__PvpPlayerData_Dictionary__Delegate", this);
+        return _pvpPlayerData;
+    }
+    const std::vector<team_teammate>& MyTeamPlayerData() const {
+        CORV_HOTFIX_HOOK(const std::vector<team_teammate>&, "__Pad_CopyBattleData__MyTeamPlayerData_List__Delegate",
+                         this);
+        return _myTeamPlayerData;
+    }
+    const std::vector<team_teammate>& EnemyTeamPlayerData() const {
+        CORV_HOTFIX_HOOK(const std::vector<team_teammate>&, "__Pad_CopyBattleData__EnemyTeamPlayerData_List__Delegate",
+                         this);
+        return _enemyTeamPlayerData;
+    }
+    const std::vector<team_teammate>& EnemyTeamPlayerDataTwo() const {
+        CORV_HOTFIX_HOOK(const std::vector<team_teammate>&,
+                         "__Pad_CopyBattleData__EnemyTeamPlayerDataTwo_List__Delegate", this);
+        return _enemyTeamPlayerDataTwo;
+    }
     const std::vector<Com::Message::ProtectGoddessDmgRankMsg>& GoddessDmgRank() const {
         CORV_HOTFIX_HOOK(const std::vector<Com::Message::ProtectGoddessDmgRankMsg>&,
                          "__Pad_CopyBattleData__get_GoddessDmgRank_List__Delegate", this);
@@ -56,22 +72,67 @@ public:
         CORV_HOTFIX_HOOK(void, "__Pad_CopyBattleData__set_GoddessDmgRank_List_Void__Delegate", this, rank);
         _goddessDmgRank = std::move(rank);
     }
-    const Com::Message::S_REFRESH_CORPS_RANK& CorpsRankData() const { return _corpsRankData; }
+    const Com::Message::S_REFRESH_CORPS_RANK& CorpsRankData() const {
+        CORV_HOTFIX_HOOK(const Com::Message::S_REFRESH_CORPS_RANK&,
+                         "__Pad_CopyBattleData__get_CorpsRankData_Object__Delegate", this);
+        return _corpsRankData;
+    }
     // Whether a corps ranking has arrived at all: an empty one is a ranking of no guilds.
-    bool HasCorpsRankData() const { return _hasCorpsRankData; }
-    const Com::Message::S_SYN_CORPS_RANK& CorpsPlayerRankData() const { return _corpsPlayerRankData; }
-    bool HasCorpsPlayerRankData() const { return _hasCorpsPlayerRankData; }
-    const Com::Message::S_SYN_INSTANCE_EFFECT& MaoXianDaoData() const { return _maoXianDaoData; }
+    bool HasCorpsRankData() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_CopyBattleData__HasCorpsRankData_Boolean__Delegate", this);
+        return _hasCorpsRankData;
+    }
+    const Com::Message::S_SYN_CORPS_RANK& CorpsPlayerRankData() const {
+        CORV_HOTFIX_HOOK(const Com::Message::S_SYN_CORPS_RANK&,
+                         "__Pad_CopyBattleData__get_CorpsPlayerRankData_Object__Delegate", this);
+        return _corpsPlayerRankData;
+    }
+    bool HasCorpsPlayerRankData() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_CopyBattleData__HasCorpsPlayerRankData_Boolean__Delegate", this);
+        return _hasCorpsPlayerRankData;
+    }
+    const Com::Message::S_SYN_INSTANCE_EFFECT& MaoXianDaoData() const {
+        CORV_HOTFIX_HOOK(const Com::Message::S_SYN_INSTANCE_EFFECT&,
+                         "__Pad_CopyBattleData__get_MaoXianDaoData_Object__Delegate", this);
+        return _maoXianDaoData;
+    }
     // Whether an island effect message has arrived at all.
-    bool HasMaoXianDaoData() const { return _hasMaoXianDaoData; }
-    int32_t CurnStep() const { return _curnStep; }
-    int32_t My2v2Score() const { return _My2V2Score; }
-    int32_t Enemy2V2Score() const { return _Enemy2v2Score; }
-    int32_t MyTeamKill4V4Score() const { return _MyTeamKill4V4Score; }
-    int32_t EnemyTeamKill4V4Score() const { return _EnemyTeamKill4V4Score; }
-    bool EnemyTeamKill4V4ScoreAdd() const { return _EnemyTeamKill4V4ScoreAdd; }
-    int32_t KillCount() const { return _KillCount; }
-    int32_t DieCount() const { return _DieCount; }
+    bool HasMaoXianDaoData() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_CopyBattleData__HasMaoXianDaoData_Boolean__Delegate", this);
+        return _hasMaoXianDaoData;
+    }
+    int32_t CurnStep() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyBattleData__CurnStep_Int32__Delegate", this);
+        return _curnStep;
+    }
+    int32_t My2v2Score() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyBattleData__My2v2Score_Int32__Delegate", this);
+        return _My2V2Score;
+    }
+    int32_t Enemy2V2Score() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyBattleData__Enemy2V2Score_Int32__Delegate", this);
+        return _Enemy2v2Score;
+    }
+    int32_t MyTeamKill4V4Score() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyBattleData__MyTeamKill4V4Score_Int32__Delegate", this);
+        return _MyTeamKill4V4Score;
+    }
+    int32_t EnemyTeamKill4V4Score() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyBattleData__EnemyTeamKill4V4Score_Int32__Delegate", this);
+        return _EnemyTeamKill4V4Score;
+    }
+    bool EnemyTeamKill4V4ScoreAdd() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_CopyBattleData__EnemyTeamKill4V4ScoreAdd_Boolean__Delegate", this);
+        return _EnemyTeamKill4V4ScoreAdd;
+    }
+    int32_t KillCount() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyBattleData__KillCount_Int32__Delegate", this);
+        return _KillCount;
+    }
+    int32_t DieCount() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyBattleData__DieCount_Int32__Delegate", this);
+        return _DieCount;
+    }
     // While set, a paid card flip asks first.
     bool FlogCardNotice = true;
 

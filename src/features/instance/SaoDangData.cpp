@@ -7,6 +7,7 @@
 #include "hotfix/Hook.h"
 
 int32_t SaoDangData::Quality(int32_t itemId) {
+    CORV_HOTFIX_HOOK(int32_t, "__SaoDangData__Quality_Int32_Int32__Delegate", nullptr, itemId);
     const auto* items = LoadConfigManager::ItemContainer;
     const T_base_item* item = items ? items->dict.Get(std::to_string(itemId)) : nullptr;
     return item ? item->QUALITY : 0;

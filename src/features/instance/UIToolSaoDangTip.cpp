@@ -25,6 +25,7 @@ constexpr float kRowHeight = 200.0f, kRowSeconds = 0.8f;
 }  // namespace
 
 void UIToolSaoDangTip::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UIToolSaoDangTip__Awake_Void__Delegate", this);
     if (buttonLab) buttonLab->SetText(common::GameTexts::Language("common", "confirm"));
     if (tempItem) tempItem->gameObject()->SetActive(false);
 }

@@ -136,6 +136,7 @@ CharacterBuilder::~CharacterBuilder() {
 }
 
 void CharacterBuilder::Awake() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__Awake_Void__Delegate", this);
     if (BackLab) BackLab->SetText(common::GameTexts::Language("CreatRole", "BackLab"));
     if (EnterLab) EnterLab->SetText(common::GameTexts::Language("CreatRole", "EnterLab"));
     _instance = this;
@@ -160,6 +161,7 @@ void CharacterBuilder::Awake() {
 }
 
 void CharacterBuilder::ShieldDel() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__ShieldDel_Void__Delegate", this);
     // Deletion is reachable only where a script shows the button.
     SetShown(delBtn, false);
 }
@@ -225,9 +227,13 @@ void CharacterBuilder::ShowCharList(bool isdel) {
     }
 }
 
-int32_t CharacterBuilder::GetLastSelectCid() { return engine::Settings::GetInt(kLastSelectCid, 0); }
+int32_t CharacterBuilder::GetLastSelectCid() {
+    CORV_HOTFIX_HOOK(int32_t, "__CharacterBuilder__GetLastSelectCid_Int32__Delegate", nullptr);
+    return engine::Settings::GetInt(kLastSelectCid, 0);
+}
 
 int32_t CharacterBuilder::GetLastSelectIndex(int32_t cid) {
+    CORV_HOTFIX_HOOK(int32_t, "__CharacterBuilder__GetLastSelectIndex_Int32_Int32__Delegate", nullptr, cid);
     LoginSession* sm = LoginSession::instance;
     if (!sm) return -1;
     for (size_t i = 0; i < sm->mCharList.size(); ++i)
@@ -236,6 +242,7 @@ int32_t CharacterBuilder::GetLastSelectIndex(int32_t cid) {
 }
 
 int32_t CharacterBuilder::GetLastIndex() const {
+    CORV_HOTFIX_HOOK(int32_t, "__CharacterBuilder__GetLastIndex_Int32__Delegate", this);
     const int32_t cid = GetLastSelectCid();
     if (cid > 0) {
         const int32_t at = GetLastSelectIndex(cid);
@@ -263,6 +270,7 @@ void CharacterBuilder::SelectSuitRole() {
 }
 
 bool CharacterBuilder::SelectSlot(uint32_t index) {
+    CORV_HOTFIX_HOOK(bool, "__CharacterBuilder__SelectSlot_UInt32_Boolean__Delegate", this, index);
     UIToggle* tog = index < btn_choses.size() ? SlotToggle(btn_choses[index]) : nullptr;
     if (!tog) {
         engine::LogErrorF("CharacterBuilder: no role slot {}", index);
@@ -322,6 +330,7 @@ void CharacterBuilder::PlayCharacterAni(uint32_t carr_, uint32_t sex_) {
 }
 
 CharBuildSceneBinds* CharacterBuilder::FindGameBind() {
+    CORV_HOTFIX_HOOK(CharBuildSceneBinds*, "__CharacterBuilder__FindGameBind_CharBuildSceneBinds__Delegate", this);
     if (binds) return binds.get();
     engine::Ref<engine::GameObject> go = engine::FindObject("CharacterBuilderBind");
     if (go) binds = go->GetComponent<CharBuildSceneBinds>();
@@ -329,6 +338,7 @@ CharBuildSceneBinds* CharacterBuilder::FindGameBind() {
 }
 
 void CharacterBuilder::HideShowSpawnedModel(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__HideShowSpawnedModel_Boolean_Void__Delegate", this, isShow);
     if (cbm) SetShown(cbm->gameObject(), isShow);
     SetShown(cbmCamera, isShow);
     SetShown(cbLight, isShow);
@@ -371,7 +381,10 @@ void CharacterBuilder::spawnChar() {
     }, 0, true, false);
 }
 
-void CharacterBuilder::LoadChairSucceed() { LoadChirSucceed = true; }
+void CharacterBuilder::LoadChairSucceed() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__LoadChairSucceed_Void__Delegate", this);
+    LoadChirSucceed = true;
+}
 
 engine::Routine CharacterBuilder::DoloadScene(std::string sceneName) {
     co_await LoadScene(sceneName);
@@ -405,6 +418,7 @@ engine::Routine CharacterBuilder::DoloadScene(std::string sceneName) {
 }
 
 void CharacterBuilder::SetParticleUnshow(int arg) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SetParticleUnshow_Int32_Void__Delegate", this, arg);
     engine::LogInfoF(" average fps is too lower auto close particle{}", arg);
     CloseAllParticle();
 }
@@ -414,21 +428,29 @@ void CharacterBuilder::CloseAllParticle() {
 }
 
 void CharacterBuilder::StopAllSound() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__StopAllSound_Void__Delegate", this);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) {
         audio->StopPersistAudio("cjmusic");
         audio->StopPersistAudio("charaudio");
     }
 }
 
-std::string CharacterBuilder::GetHeadSprite(uint32_t carr_, uint32_t /*sex*/) {
+std::string CharacterBuilder::GetHeadSprite(uint32_t carr_, uint32_t arg1 /*sex*/) {
+    CORV_HOTFIX_HOOK(std::string, "__CharacterBuilder__GetHeadSprite_UInt32_UInt32_String__Delegate", nullptr, carr_,
+                     arg1);
     if (carr_ == 0 || carr_ == 1) return "大剑士常";
     return carr_ == 2 ? "刺客常" : "枪客常";
 }
 
-void CharacterBuilder::TestTip() { SetTips(common::GameTexts::Language("CreatRole", "noOpen")); }
+void CharacterBuilder::TestTip() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__TestTip_Void__Delegate", this);
+    SetTips(common::GameTexts::Language("CreatRole", "noOpen"));
+}
 
 void CharacterBuilder::OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2,
                                  const std::string& p3) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnUIEvent_String_Object_Object_Object_Void__Delegate", this, text, p1,
+                     p2, p3);
     engine::LogInfoF("OnUIEvent {0}, {1}, {2}, {3}", text, p1, p2, p3);
 }
 
@@ -481,11 +503,18 @@ void CharacterBuilder::OnDragObject(engine::Ref<engine::GameObject>, engine::Vec
     if (_dragRotate) _dragRotate->OnDragObject(deltaPos);
 }
 
-void CharacterBuilder::OnClickDel() { SetShown(delTip, true); }
+void CharacterBuilder::OnClickDel() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickDel_Void__Delegate", this);
+    SetShown(delTip, true);
+}
 
-void CharacterBuilder::OnClickCancelDel() { SetShown(delTip, false); }
+void CharacterBuilder::OnClickCancelDel() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickCancelDel_Void__Delegate", this);
+    SetShown(delTip, false);
+}
 
 void CharacterBuilder::Update() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__Update_Void__Delegate", this);
     if (tipsTime > 0) {
         tipsTime -= engine::Time().deltaTime();
         if (tipsTime <= 0) SetShown(tipsPanel, false);
@@ -494,6 +523,7 @@ void CharacterBuilder::Update() {
 }
 
 void CharacterBuilder::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnDestroy_Void__Delegate", this);
     if (_instance == this) _instance = nullptr;
     if (GameServices::Instance())
         if (SystemSettingController* settings = GameServices::settingController) settings->StopFpsCheck();

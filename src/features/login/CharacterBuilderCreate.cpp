@@ -169,6 +169,7 @@ void CharacterBuilder::DoRandomCarr() {
 }
 
 void CharacterBuilder::OnClickJob(GameObjectRef go) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickJob_GameObject_Void__Delegate", this, go);
     if (!go) return;
     HideInitRole(true);
     ClickSound();
@@ -177,6 +178,7 @@ void CharacterBuilder::OnClickJob(GameObjectRef go) {
 }
 
 void CharacterBuilder::OnClickSex(GameObjectRef go) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickSex_GameObject_Void__Delegate", this, go);
     if (!go) return;
     sex = ExtensionMethods::ToUint(Suffix(go->name(), kSexPrefix));
     PlayCharacterAni(carr, sex);
@@ -184,11 +186,13 @@ void CharacterBuilder::OnClickSex(GameObjectRef go) {
 }
 
 void CharacterBuilder::OnToggleSex() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnToggleSex_Void__Delegate", this);
     // Reads the toggle that changed; the pick itself comes with the click.
     (void)UIToggle::current;
 }
 
 void CharacterBuilder::HideInitRole(bool hide) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__HideInitRole_Boolean_Void__Delegate", this, hide);
     for (auto& go : InitObjs) Show(go, hide);
 }
 
@@ -207,6 +211,7 @@ void CharacterBuilder::ShowJobInfo(uint32_t carrer) {
 }
 
 void CharacterBuilder::SetDefault() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SetDefault_Void__Delegate", this);
     if (!_firstSet) return;
     _firstSet = false;
     using common::GameTexts;
@@ -218,6 +223,7 @@ void CharacterBuilder::SetDefault() {
 }
 
 void CharacterBuilder::SetRoleTitle(const std::string& carrName) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SetRoleTitle_String_Void__Delegate", this, carrName);
     if (carrName.empty()) return;
     const std::vector<std::string> parts =
         ExtensionMethods::StringSplit(common::GameTexts::Language("CarrName", carrName), "_");
@@ -229,10 +235,12 @@ void CharacterBuilder::SetRoleTitle(const std::string& carrName) {
 }
 
 void CharacterBuilder::SetJobDesc(const std::string& introduce) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SetJobDesc_String_Void__Delegate", this, introduce);
     if (JobDesc) JobDesc->SetText(common::GameTexts::Language("CarrIntroduce", introduce));
 }
 
 void CharacterBuilder::SetJobSkill(const std::string& skills) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SetJobSkill_String_Void__Delegate", this, skills);
     if (skills.empty()) return;
     const std::vector<std::string> ids = ExtensionMethods::StringSplit(skills, ";");
     for (size_t i = 0; i < ConreObj.size(); ++i) {
@@ -258,6 +266,7 @@ void CharacterBuilder::SetJobSkill(const std::string& skills) {
 }
 
 void CharacterBuilder::SetTransfromLabs(const std::string& changeJob) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SetTransfromLabs_String_Void__Delegate", this, changeJob);
     if (changeJob.empty()) return;
     const std::vector<std::string> parts =
         ExtensionMethods::StringSplit(common::GameTexts::Language("ChangeJob", changeJob), "_");
@@ -269,6 +278,7 @@ void CharacterBuilder::SetTransfromLabs(const std::string& changeJob) {
 }
 
 void CharacterBuilder::SetTransfromIcon(const std::string& icons) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SetTransfromIcon_String_Void__Delegate", this, icons);
     if (icons.empty()) return;
     const std::vector<std::string> parts = ExtensionMethods::StringSplit(icons, ";");
     for (size_t i = 0; i < TransfromIcons.size(); ++i) {
@@ -279,6 +289,8 @@ void CharacterBuilder::SetTransfromIcon(const std::string& icons) {
 }
 
 std::shared_ptr<UIAtlas> CharacterBuilder::GetPreloadedAtlas(const std::string& name) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<UIAtlas>, "__CharacterBuilder__GetPreloadedAtlas_String_Object__Delegate", nullptr,
+                     name);
     const PreloadObjectManager* preload = PreloadObjectManager::Instance();
     return preload ? preload->GetPreloadUI(name) : nullptr;
 }
@@ -290,17 +302,20 @@ void CharacterBuilder::OnClickSkillIcon(GameObjectRef go) {
 // ---------------------------------------------------------------- name
 
 std::string CharacterBuilder::getPlayerName() const {
+    CORV_HOTFIX_HOOK(std::string, "__CharacterBuilder__getPlayerName_String__Delegate", this);
     const DataBase* db = Db();
     if (!db) return {};
     return Draw(db->Surname_surname_list) + Draw(sex == 0 ? db->Surname_boyname_List : db->Surname_girlname_List);
 }
 
 void CharacterBuilder::OnClickRandomName() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickRandomName_Void__Delegate", this);
     if (playerName) playerName->SetValue(getPlayerName());
     ClickSound();
 }
 
 void CharacterBuilder::OnInputChange() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnInputChange_Void__Delegate", this);
     if (!playerName) return;
     std::string v = Shield(playerName->value());
     RemoveAll(v, "\n");
@@ -351,27 +366,34 @@ void CharacterBuilder::OnClickCreat() {
 }
 
 void CharacterBuilder::OnToggleCamp() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnToggleCamp_Void__Delegate", this);
     UIToggle* tog = UIToggle::current;
     if (!tog || !tog->value()) return;
     const std::string& name = tog->gameObject()->name();
     camp = name == "btn_good" ? 2 : name == "btn_evil" ? 1 : 3;
 }
 
-void CharacterBuilder::OnClickCloseCamp() { Show(mChoseCampDialog, false); }
+void CharacterBuilder::OnClickCloseCamp() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickCloseCamp_Void__Delegate", this);
+    Show(mChoseCampDialog, false);
+}
 
 void CharacterBuilder::OnClickSure() { CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickSure_Void__Delegate", this); }
 
 void CharacterBuilder::OnClickRandomCamp() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickRandomCamp_Void__Delegate", this);
     carr = 4;
     OnClickCreat();
 }
 
 void CharacterBuilder::SetLeftTog(uint32_t carr_) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SetLeftTog_UInt32_Void__Delegate", this, carr_);
     const auto toggles = TogglesOf(carrToggleParent);
     if (carr_ >= 1 && carr_ <= toggles.size()) toggles[carr_ - 1]->Set(true, true);
 }
 
 std::string CharacterBuilder::getCarrLvl(int32_t carrlvl) {
+    CORV_HOTFIX_HOOK(std::string, "__CharacterBuilder__getCarrLvl_Int32_String__Delegate", nullptr, carrlvl);
     if (carrlvl == 0) return {};
     std::string text = common::GameTexts::Language("CreatRole", "CarrLvl");
     const size_t at = text.find("{0}");

@@ -42,6 +42,7 @@ CharbuilderManager::~CharbuilderManager() {
 }
 
 void CharbuilderManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__CharbuilderManager__Awake_Void__Delegate", this);
     // A manager kept from an earlier role step gives way to the new scene's.
     if (_instance && _instance != this) {
         CharbuilderManager* old = _instance;
@@ -57,6 +58,7 @@ void CharbuilderManager::Awake() {
 }
 
 void CharbuilderManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__CharbuilderManager__OnDestroy_Void__Delegate", this);
     if (_instance == this) _instance = nullptr;
 }
 

@@ -108,6 +108,7 @@ void HeadControl::SetIcon(const team_info* data) {
 }
 
 void HeadControl::SetFrame(int32_t frameid) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetFrame_Int32_Void__Delegate", this, frameid);
     if (!Frame) return;
     const T_base_headshow* frame = HeadShow(frameid);
     if (!frame) {
@@ -132,6 +133,7 @@ void HeadControl::SetFrame(int32_t frameid) {
 }
 
 bool HeadControl::ShowPicture(const std::vector<uint8_t>& bytes, int64_t playerid) {
+    CORV_HOTFIX_HOOK(bool, "__HeadControl__ShowPicture_List_Int64_Boolean__Delegate", this, bytes, playerid);
     if (!CustomHead) return false;
     constexpr int d = HeadData::HeadDiameter;
     auto picture = std::make_shared<engine::Texture2D>("customhead", d, d);
@@ -152,6 +154,7 @@ bool HeadControl::ShowPicture(const std::vector<uint8_t>& bytes, int64_t playeri
 }
 
 void HeadControl::SetDIYHead(int64_t playerid) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetDIYHead_player_Void__Delegate", this, playerid);
     shownPlayer_ = playerid;
     if (const std::vector<uint8_t>* bytes = HeadPicture ? HeadPicture(playerid) : nullptr) {
         ShowPicture(*bytes, playerid);
@@ -166,6 +169,7 @@ void HeadControl::SetDIYHead(int64_t playerid) {
 }
 
 void HeadControl::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__OnEnable_Void__Delegate", this);
     if (_preLoadPlayerID <= 0) return;
     const int64_t id = _preLoadPlayerID;
     _preLoadPlayerID = -1;
@@ -209,11 +213,13 @@ engine::Routine HeadControl::DownloadHead(int64_t playerid) {
 }
 
 void HeadControl::SetSelfIcon() {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetSelfIcon_Void__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     SetIcon(role && role->HaveCustomHead, -1, -1, -1, -1, -1);
 }
 
 void HeadControl::SetNullIcon() {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetNullIcon_Void__Delegate", this);
     if (CustomHead) CustomHead->gameObject()->SetActive(false);
     Show(Frame, false);
     Show(Icon, true);
@@ -221,6 +227,7 @@ void HeadControl::SetNullIcon() {
 }
 
 void HeadControl::Awake() {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__Awake_Void__Delegate", this);
     gameObject()->transform()->SetLocalScale({scale, scale, 1.0f});
 }
 

@@ -5,8 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "common/CorvEventFrame/PostUi.h"
-#include "session/LoginSession.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
+#include "session/LoginSession.h"
 #include "ui/MainGuiEvents.h"
 
 namespace {
@@ -56,6 +57,7 @@ std::string PathEscaped(const std::string& s) {
 }  // namespace
 
 std::string HeadData::BackstageUrl(const nlohmann::json& entry, const std::string& path) {
+    CORV_HOTFIX_HOOK(std::string, "__HeadData__BackstageUrl_Object_String_String__Delegate", nullptr, &entry, path);
     if (!entry.is_object()) {
         engine::LogError("head pictures: no server entry for the back-stage service");
         return {};

@@ -23,10 +23,14 @@ public:
     // A local id (below the cross-server factor) gets the current server's number in front; a
     // global id stays as it is.
     static int64_t GlobalId(int64_t playerid, int32_t serverNo) {
+        CORV_HOTFIX_HOOK(int64_t, "__HeadData__GlobalId_Int64_Int32_Int64__Delegate", nullptr, playerid, serverNo);
         const int64_t cross = BaseAttrInfo::CrossNumber();
         return playerid < cross ? int64_t(serverNo) * cross + playerid : playerid;
     }
-    static int64_t GlobalId(int64_t playerid) { return GlobalId(playerid, CurrentServer ? CurrentServer() : 0); }
+    static int64_t GlobalId(int64_t playerid) {
+        CORV_HOTFIX_HOOK(int64_t, "__HeadData__GlobalId_Int64_Int64__Delegate", nullptr, playerid);
+        return GlobalId(playerid, CurrentServer ? CurrentServer() : 0);
+    }
 
     const std::vector<uint8_t>* GetHeadData(int64_t playerid) const {
         CORV_HOTFIX_HOOK(const std::vector<uint8_t>*, "__HeadData__GetHeadData_Int32_Byte_arr___Delegate", this,
@@ -45,6 +49,8 @@ public:
     static constexpr int HeadDiameter = 72;
     // The shown size of a picture: its shorter side at the diameter, the other in proportion.
     static void FitPicture(int width, int height, int diameter, int& outW, int& outH) {
+        CORV_HOTFIX_HOOK(void, "__HeadData__FitPicture_Int32_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, width,
+                         height, diameter, outW, outH);
         if (width <= 0 || height <= 0 || diameter <= 0) {
             outW = outH = diameter;
             return;

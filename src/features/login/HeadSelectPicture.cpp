@@ -43,6 +43,7 @@ bool BareName(const std::string& name) {
 }  // namespace
 
 void HeadSelectPicture::Awake() {
+    CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__Awake_Void__Delegate", this);
     if (receiverName.empty()) receiverName = gameObject()->name();
     if (const T_base_general* row = LoadConfigManager::GetGeneralConfig("HeadMaxPixel")) {
         try {
@@ -66,7 +67,10 @@ void HeadSelectPicture::Awake() {
     });
 }
 
-void HeadSelectPicture::OnDestroy() { engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, {}); }
+void HeadSelectPicture::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__OnDestroy_Void__Delegate", this);
+    engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, {});
+}
 
 void HeadSelectPicture::SelectPic() {
     CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__SelectPic_Void__Delegate", this);
@@ -113,6 +117,7 @@ void HeadSelectPicture::SetPath(const std::string& url) {
 }
 
 void HeadSelectPicture::Update() {
+    CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__Update_Void__Delegate", this);
     if (!_setTexture || GetPathStr.empty()) return;
     _setTexture = false;
     StartCoroutine(LoadPicture(GetPathStr));
@@ -162,6 +167,7 @@ void HeadSelectPicture::StartUpload() {
 }
 
 void HeadOpenCameraOrAlbum::Awake() {
+    CORV_HOTFIX_HOOK(void, "__HeadOpenCameraOrAlbum__Awake_Void__Delegate", this);
     engine::Ref<HeadOpenCameraOrAlbum> self(this);
     engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(),
                                                     [self](std::string_view method, std::string_view arg) {
@@ -169,7 +175,10 @@ void HeadOpenCameraOrAlbum::Awake() {
                                                     });
 }
 
-void HeadOpenCameraOrAlbum::OnDestroy() { engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(), {}); }
+void HeadOpenCameraOrAlbum::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__HeadOpenCameraOrAlbum__OnDestroy_Void__Delegate", this);
+    engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(), {});
+}
 
 void HeadOpenCameraOrAlbum::Message(const std::string& filenName) {
     CORV_HOTFIX_HOOK(void, "__HeadOpenCameraOrAlbum__Message_String_Void__Delegate", this, filenName);

@@ -134,6 +134,8 @@ void SUserLoginErrorHandler::action() {
 }
 
 const SUserLogout::Reason* SUserLogout::FindReason(int32_t rlt) {
+    CORV_HOTFIX_HOOK(const SUserLogout::Reason*, "__NetSocket_Handler_SUserLogout__FindReason_Int32_Object__Delegate",
+                     nullptr, rlt);
     for (const Reason& r : kReasons)
         if (r.rlt == rlt) return &r;
     return nullptr;

@@ -180,6 +180,7 @@ LoginPanel::~LoginPanel() {
 }
 
 void LoginPanel::Awake() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__Awake_Void__Delegate", this);
     _instance = this;
     FillCaptions();
     // The two form tabs switch by their own name.
@@ -202,6 +203,7 @@ void LoginPanel::Awake() {
 }
 
 void LoginPanel::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnEnable_Void__Delegate", this);
     // The preloaded map scene's joystick is up by then: the login screen takes the whole screen
     // (and the touches) until a map shows the joystick again.
     if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(false);
@@ -211,11 +213,13 @@ void LoginPanel::OnEnable() {
 }
 
 void LoginPanel::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnDisable_Void__Delegate", this);
     if (NoticeBg) DynamicUIManager::UnLoadDynamicUI(kNoticeBgTexture, eUnLoadSource::PanelClose);
     if (SelectServerBg) DynamicUIManager::UnLoadDynamicUI(kSelectServerBgTexture, eUnLoadSource::PanelClose);
 }
 
 void LoginPanel::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnDestroy_Void__Delegate", this);
     if (_instance == this) {
         _instance = nullptr;
         engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(), {});
@@ -223,15 +227,23 @@ void LoginPanel::OnDestroy() {
 }
 
 void LoginPanel::FillCaptions() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__FillCaptions_Void__Delegate", this);
     for (const Caption& c : kCaptions)
         if (const auto& label = this->*c.label) label->SetText(common::GameTexts::Language(c.group, c.key));
 }
 
-std::string LoginPanel::username() const { return _username ? _username->value() : std::string(); }
+std::string LoginPanel::username() const {
+    CORV_HOTFIX_HOOK(std::string, "__LoginPanel__get_username_String__Delegate", this);
+    return _username ? _username->value() : std::string();
+}
 
-std::string LoginPanel::password() const { return _password ? _password->value() : std::string(); }
+std::string LoginPanel::password() const {
+    CORV_HOTFIX_HOOK(std::string, "__LoginPanel__get_password_String__Delegate", this);
+    return _password ? _password->value() : std::string();
+}
 
 std::string LoginPanel::LastLoginKey() {
+    CORV_HOTFIX_HOOK(std::string, "__LoginPanel__LastLoginKey_String__Delegate", nullptr);
     return engine::Settings::GetString(LoginSession::kLoginNameKey) + kLastLoginSuffix;
 }
 
@@ -277,6 +289,7 @@ void LoginPanel::Start() {
 }
 
 void LoginPanel::Update() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__Update_Void__Delegate", this);
     CountDown(tips, tipsRemain);
     const bool tip2Shown = tips2Remain > 0;
     CountDown(tips2, tips2Remain);
@@ -409,6 +422,7 @@ void LoginPanel::OnClickNotice() {
 }
 
 void LoginPanel::OpenNotice() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OpenNotice_Void__Delegate", this);
     // The announcements area comes up over the wait panel once the operator's list has arrived
     // with entries. Until then, and for good when there is no list (no address, a failed or an
     // empty fetch), the wait panel stays: the way into the game is never covered by an empty frame.
@@ -533,10 +547,13 @@ void LoginPanel::User_Dot() {
 
 void LoginPanel::OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2,
                            const std::string& p3) {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnUIEvent_String_Object_Object_Object_Void__Delegate", this, text, p1, p2,
+                     p3);
     engine::LogInfoF("OnUIEvent {0}, {1}, {2}, {3}", text, p1, p2, p3);
 }
 
 bool LoginPanel::CanPlayBgVideo() {
+    CORV_HOTFIX_HOOK(bool, "__LoginPanel__CanPlayBgVideo_Boolean__Delegate", nullptr);
     const engine::DeviceFacts& device = engine::Device::Facts();
     if (device.graphicsDeviceType == "OpenGLES2") return false;
     const std::string& os = device.operatingSystem;

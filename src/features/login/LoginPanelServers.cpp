@@ -125,6 +125,7 @@ void LoginPanel::ShowServerArea() {
 }
 
 void LoginPanel::AddArea() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__AddArea_Void__Delegate", this);
     if (!toggleParent || Child(toggleParent, kRecommended) || !area_tmp) return;
     GameObjectRef go = Copy(area_tmp, toggleParent);
     // The template is kept hidden; its copies show.
@@ -140,6 +141,7 @@ void LoginPanel::AddArea() {
 }
 
 void LoginPanel::OnClickArea() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickArea_Void__Delegate", this);
     ClickSound();
     UIToggle* tog = UIToggle::current;
     if (!tog || !tog->value()) return;
@@ -160,7 +162,10 @@ void LoginPanel::OnClickArea() {
     ShowServerList(end && *end == '\0' && !digits.empty() ? int(n) : 0);
 }
 
-void LoginPanel::SetHaveRoleServer() { AddSeverInfoToGrid(Entries(LoginSession::userServerList), HaveRoleGrid); }
+void LoginPanel::SetHaveRoleServer() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__SetHaveRoleServer_Void__Delegate", this);
+    AddSeverInfoToGrid(Entries(LoginSession::userServerList), HaveRoleGrid);
+}
 
 void LoginPanel::ShowServerList(int page) {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__ShowServerList_Int32_Void__Delegate", this, page);
@@ -173,6 +178,7 @@ void LoginPanel::ShowServerList(int page) {
 }
 
 void LoginPanel::AddSeverInfoToGrid(const std::vector<const Json*>& data, const GameObjectRef& grid) {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__AddSeverInfoToGrid_List_GameObject_Void__Delegate", this, data, grid);
     if (!grid) return;
     engine::Transform* t = grid->transform().get();
     while (t->childCount() < int(data.size()) && btn_tmp) Copy(btn_tmp, grid);
@@ -192,6 +198,7 @@ void LoginPanel::AddSeverInfoToGrid(const std::vector<const Json*>& data, const 
 }
 
 void LoginPanel::AddServer(const Json& data) {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__AddServer_Object_Void__Delegate", this, &data);
     if (!btn_tmp || !btnParent) return;
     GameObjectRef go = Copy(btn_tmp, btnParent);
     Show(go, true);
@@ -201,6 +208,7 @@ void LoginPanel::AddServer(const Json& data) {
 }
 
 void LoginPanel::OnClickServerListClose() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickServerListClose_Void__Delegate", this);
     Show(server, false);
     ClickSound();
 }

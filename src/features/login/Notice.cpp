@@ -84,14 +84,17 @@ void Notice::Start() {
 }
 
 void Notice::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Notice__OnEnable_Void__Delegate", this);
     if (NoticeTitleTexture) DynamicUIManager::LoadTexture(kTitleTexture, NoticeTitleTexture, nullptr, false, nullptr);
 }
 
 void Notice::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Notice__OnDisable_Void__Delegate", this);
     if (NoticeTitleTexture) DynamicUIManager::UnLoadDynamicUI(kTitleTexture, eUnLoadSource::PanelClose);
 }
 
 bool Notice::ReadList(const std::string& text, NoticeMap& out, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__Notice__ReadList_String_Dictionary_String_Boolean__Delegate", nullptr, text, out, error);
     out.clear();
     try {
         const nlohmann::json list = nlohmann::json::parse(text);
@@ -117,6 +120,7 @@ void Notice::ShowNotice(int type) {
 }
 
 void Notice::ShowNotice(int type, engine::Behaviour& runner) {
+    CORV_HOTFIX_HOOK(void, "__Notice__ShowNotice_Int32_GeneralScriptBehaviour_Void__Delegate", this, type, &runner);
     _showtype = type;
     gameObject()->SetActive(true);
     runner.StartCoroutine(ShowAnouncement());
@@ -223,9 +227,13 @@ void Notice::OnChangeNoticeLeftTog() {
     ClickSound();
 }
 
-void tempNoticeTog::OnDestroy() { TimerManager::Main().clearTimer(common::Action::Bind<&tempNoticeTog::SwitchOn>(this)); }
+void tempNoticeTog::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__tempNoticeTog__OnDestroy_Void__Delegate", this);
+    TimerManager::Main().clearTimer(common::Action::Bind<&tempNoticeTog::SwitchOn>(this));
+}
 
 void tempNoticeTog::SwitchOn() {
+    CORV_HOTFIX_HOOK(void, "__tempNoticeTog__SwitchOn_Void__Delegate", this);
     if (Tog) Tog->Set(true, true);
 }
 

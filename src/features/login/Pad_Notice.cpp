@@ -53,5 +53,6 @@ void Pad_Notice::ShowPad(bool isShow) {
 }
 
 void Pad_Notice::HideView() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Notice__HideView_Void__Delegate", this);
     if (Notice && Notice->gameObject()->activeSelf()) Notice->gameObject()->SetActive(false);
 }

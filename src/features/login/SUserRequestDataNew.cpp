@@ -115,6 +115,8 @@ void ApplyVip(RoleInfo& r, const VipMsg& v) {
 }  // namespace
 
 int32_t SUserRequestDataNew::DaysSince(int64_t sinceMs, int64_t nowMs) {
+    CORV_HOTFIX_HOOK(int32_t, "__NetSocket_Handler_SUserRequestDataNew__DaysSince_Int64_Int64_Int32__Delegate", nullptr,
+                     sinceMs, nowMs);
     // The hours are kept in single precision, as the server's day count expects: a few
     // milliseconds past a whole day do not start another one.
     const float hours = static_cast<float>(static_cast<double>(nowMs - sinceMs) / 3600000.0);
@@ -122,6 +124,8 @@ int32_t SUserRequestDataNew::DaysSince(int64_t sinceMs, int64_t nowMs) {
 }
 
 int32_t SUserRequestDataNew::MapToEnter(int32_t mapId) {
+    CORV_HOTFIX_HOOK(int32_t, "__NetSocket_Handler_SUserRequestDataNew__MapToEnter_Int32_Int32__Delegate", nullptr,
+                     mapId);
     const auto* maps = LoadConfigManager::MapContainer;
     const T_base_map* row = maps ? maps->dict.Get(mapId) : nullptr;
     if (!row) {
@@ -138,7 +142,10 @@ int32_t SUserRequestDataNew::MapToEnter(int32_t mapId) {
     return 1;
 }
 
-const LoginDataMsg& SUserRequestDataNew::Data() const { return _msg->logindata(); }
+const LoginDataMsg& SUserRequestDataNew::Data() const {
+    CORV_HOTFIX_HOOK(const LoginDataMsg&, "__NetSocket_Handler_SUserRequestDataNew__Data_LoginDataMsg__Delegate", this);
+    return _msg->logindata();
+}
 
 void SUserRequestDataNew::DoAct1() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct1_Void__Delegate", this);
@@ -406,6 +413,8 @@ void SUserRequestDataNew::action() {
 }
 
 SUserRequestDataNew::Links& SUserRequestDataNew::links() {
+    CORV_HOTFIX_HOOK(SUserRequestDataNew::Links&, "__NetSocket_Handler_SUserRequestDataNew__links_Object__Delegate",
+                     nullptr);
     static Links l;
     return l;
 }

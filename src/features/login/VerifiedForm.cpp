@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
-#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
@@ -14,6 +13,8 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
+#include "hotfix/Hook.h"
+#include "session/LoginSession.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 
@@ -27,9 +28,18 @@ public:
     ~WebFetch() override {
         if (req_) req_->Dispose();
     }
-    bool isDone() const override { return req_->isDone(); }
-    std::string error() const override { return req_->error(); }
-    std::string text() const override { return req_->text(); }
+    bool isDone() const override {
+        CORV_HOTFIX_HOOK(bool, "__WebFetch__isDone_Boolean__Delegate", this);
+        return req_->isDone();
+    }
+    std::string error() const override {
+        CORV_HOTFIX_HOOK(std::string, "__WebFetch__error_String__Delegate", this);
+        return req_->error();
+    }
+    std::string text() const override {
+        CORV_HOTFIX_HOOK(std::string, "__WebFetch__text_String__Delegate", this);
+        return req_->text();
+    }
 
 private:
     std::shared_ptr<engine::WebRequest> req_;
@@ -38,6 +48,7 @@ private:
 class WebTransport : public VerifiedTransport {
 public:
     std::shared_ptr<VerifiedFetch> Get(const std::string& url) override {
+        CORV_HOTFIX_HOOK(std::shared_ptr<VerifiedFetch>, "__WebTransport__Get_String_Object__Delegate", this, url);
         auto req = engine::WebRequest::Get(url);
         req->HideQueryInLog();
         return std::make_shared<WebFetch>(req->Send());
@@ -81,6 +92,7 @@ VerifiedForm::VerifiedForm() = default;
 VerifiedForm::~VerifiedForm() = default;
 
 size_t VerifiedForm::CharCount(const std::string& text) {
+    CORV_HOTFIX_HOOK(size_t, "__VerifiedForm__CharCount_String_Int32__Delegate", nullptr, text);
     size_t n = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++n;
@@ -88,6 +100,7 @@ size_t VerifiedForm::CharCount(const std::string& text) {
 }
 
 std::string VerifiedForm::UrlEncode(const std::string& url) {
+    CORV_HOTFIX_HOOK(std::string, "__VerifiedForm__UrlEncode_String_String__Delegate", nullptr, url);
     std::string out;
     out.reserve(url.size());
     for (unsigned char c : url) {
@@ -103,6 +116,7 @@ std::string VerifiedForm::UrlEncode(const std::string& url) {
 }
 
 std::string VerifiedForm::SecureSetting(const char* key) {
+    CORV_HOTFIX_HOOK(std::string, "__VerifiedForm__SecureSetting_String_String__Delegate", nullptr, key);
     std::string v = engine::Settings::GetString(key);
     if (v.empty()) {
         engine::LogErrorF("real-name check: the setting {} is not set", key);
@@ -117,11 +131,13 @@ std::string VerifiedForm::SecureSetting(const char* key) {
 }
 
 std::shared_ptr<VerifiedFetch> VerifiedForm::Fetch(const std::string& url) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<VerifiedFetch>, "__VerifiedForm__Fetch_String_Object__Delegate", this, url);
     if (!transport) transport = std::make_shared<WebTransport>();
     return transport->Get(url);
 }
 
 void VerifiedForm::TypedText() {
+    CORV_HOTFIX_HOOK(void, "__VerifiedForm__TypedText_Void__Delegate", this);
     UIInput* in = UIInput::current;
     if (!in) return;
     const std::string& name = in->gameObject()->name();
@@ -129,9 +145,13 @@ void VerifiedForm::TypedText() {
     else if (name == "IDCardNum") cardid = in->value();
 }
 
-void VerifiedForm::StartCheck() { StartCoroutine(confirmReg()); }
+void VerifiedForm::StartCheck() {
+    CORV_HOTFIX_HOOK(void, "__VerifiedForm__StartCheck_Void__Delegate", this);
+    StartCoroutine(confirmReg());
+}
 
 void VerifiedForm::Tip(const std::string& str) {
+    CORV_HOTFIX_HOOK(void, "__VerifiedForm__Tip_String_Void__Delegate", this, str);
     if (str.empty()) return;
     tipsRemain = kTipSeconds;
     if (!tips) return;
@@ -139,9 +159,13 @@ void VerifiedForm::Tip(const std::string& str) {
     if (auto label = tips->GetComponentInChildren<UILabel>(true)) label->SetText(str);
 }
 
-void VerifiedForm::HideSelf() { gameObject()->SetActive(false); }
+void VerifiedForm::HideSelf() {
+    CORV_HOTFIX_HOOK(void, "__VerifiedForm__HideSelf_Void__Delegate", this);
+    gameObject()->SetActive(false);
+}
 
 void VerifiedForm::Tick() {
+    CORV_HOTFIX_HOOK(void, "__VerifiedForm__Tick_Void__Delegate", this);
     const float dt = engine::Time().deltaTime();
     if (tipsRemain > 0) {
         tipsRemain -= dt;

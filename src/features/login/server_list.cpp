@@ -4,10 +4,11 @@
 
 #include "common/DateTime.h"
 #include "common/TimerManager.h"
-#include "session/JsonFields.h"
-#include "session/LoginSession.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+#include "session/JsonFields.h"
+#include "session/LoginSession.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "world/effects/audio/AudioManager.h"
@@ -45,6 +46,7 @@ server_list::server_list() = default;
 server_list::~server_list() = default;
 
 void server_list::UpdateData(const nlohmann::json& record) {
+    CORV_HOTFIX_HOOK(void, "__server_list__UpdateData_Object_Void__Delegate", this, &record);
     if (record.is_null()) return;
     data = std::make_unique<nlohmann::json>(record);
     const std::string site = TextField(record, "siteName");
@@ -87,6 +89,7 @@ void server_list::UpdateData(const nlohmann::json& record) {
 }
 
 void server_list::OnClickServer() {
+    CORV_HOTFIX_HOOK(void, "__server_list__OnClickServer_Void__Delegate", this);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
     if (data) LoginSession::EnterServer(*data);
 }

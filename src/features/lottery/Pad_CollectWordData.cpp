@@ -25,6 +25,7 @@ bool IsWordItem(const BagItemPtr& item) {
 }  // namespace
 
 CollectWordLinks& CollectWordLinks::links() {
+    CORV_HOTFIX_HOOK(CollectWordLinks&, "__CollectWordLinks__links_CollectWordLinks__Delegate", nullptr);
     static CollectWordLinks l;
     return l;
 }
@@ -32,7 +33,10 @@ CollectWordLinks& CollectWordLinks::links() {
 Pad_CollectWordData::Pad_CollectWordData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-Pad_CollectWordData* Pad_CollectWordData::Get() { return PadDataManager::Get<Pad_CollectWordData>("CollectWordData"); }
+Pad_CollectWordData* Pad_CollectWordData::Get() {
+    CORV_HOTFIX_HOOK(Pad_CollectWordData*, "__Pad_CollectWordData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_CollectWordData>("CollectWordData");
+}
 
 void Pad_CollectWordData::InitData() {
     CORV_HOTFIX_HOOK(void, "__Pad_CollectWordData__InitData_Void__Delegate", this);
@@ -52,25 +56,34 @@ void Pad_CollectWordData::InitData() {
 }
 
 std::vector<const Pad_CollectWordData::Word*> Pad_CollectWordData::GetAllWordData() const {
+    CORV_HOTFIX_HOOK(std::vector<const Pad_CollectWordData::Word*>,
+                     "__Pad_CollectWordData__GetAllWordData_List__Delegate", this);
     std::vector<const Word*> out;
     out.reserve(_wordData.Count());
     for (const auto& [id, word] : _wordData) out.push_back(&word);
     return out;
 }
 
-const Pad_CollectWordData::Word* Pad_CollectWordData::GetWordData(int32_t id) const { return _wordData.Find(id); }
+const Pad_CollectWordData::Word* Pad_CollectWordData::GetWordData(int32_t id) const {
+    CORV_HOTFIX_HOOK(const Pad_CollectWordData::Word*, "__Pad_CollectWordData__GetWordData_Int32_variant__Delegate",
+                     this, id);
+    return _wordData.Find(id);
+}
 
 int32_t Pad_CollectWordData::GetTeamItemNum(int32_t itemid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CollectWordData__GetTeamItemNum_Int32_Int32__Delegate", this, itemid);
     const auto it = _teamItemNum.find(itemid);
     return it == _teamItemNum.end() ? 0 : it->second;
 }
 
 void Pad_CollectWordData::UpdateTeamItemNum(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CollectWordData__UpdateTeamItemNum_List_Void__Delegate", this, list);
     _teamItemNum.clear();
     for (const Com::Message::IntIntMapMsg& p : list) _teamItemNum[p.key()] = p.value();
 }
 
 bool Pad_CollectWordData::WordHaveRed(int32_t wordid) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CollectWordData__WordHaveRed_Int32_Boolean__Delegate", this, wordid);
     const Word* word = _wordData.Find(wordid);
     if (!word) return false;
     const std::vector<BagItemPtr> bag = GetWordItem();
@@ -85,6 +98,7 @@ bool Pad_CollectWordData::WordHaveRed(int32_t wordid) const {
 }
 
 std::vector<BagItemPtr> Pad_CollectWordData::GetWordItem() const {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__Pad_CollectWordData__GetWordItem_List__Delegate", this);
     std::vector<BagItemPtr> out;
     if (const auto& bag = CollectWordLinks::links().bagItems)
         for (BagItemPtr& item : bag())

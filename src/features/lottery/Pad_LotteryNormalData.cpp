@@ -58,6 +58,7 @@ Pad_LotteryNormalData::Pad_LotteryNormalData(std::string padName, std::string pa
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
 Pad_LotteryNormalData* Pad_LotteryNormalData::Get() {
+    CORV_HOTFIX_HOOK(Pad_LotteryNormalData*, "__Pad_LotteryNormalData__Get_Object__Delegate", nullptr);
     return PadDataManager::Get<Pad_LotteryNormalData>("_lotteryNormalData");
 }
 
@@ -180,11 +181,14 @@ void Pad_LotteryNormalData::GetLotteryRes(const Com::Message::S_DO_SERVER_LUCK_D
 }
 
 void Pad_LotteryNormalData::GetLotteryCost(int32_t& type, int32_t& cost) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LotteryNormalData__GetLotteryCost_type_cost_Void__Delegate", nullptr, type, cost);
     type = LoadConfigManager::GetCommonConstant(2457);
     cost = LoadConfigManager::GetCommonConstant(2458);
 }
 
 std::map<int32_t, int32_t> Pad_LotteryNormalData::GetLotteryPos() {
+    using Result = std::map<int32_t, int32_t>;
+    CORV_HOTFIX_HOOK(Result, "__Pad_LotteryNormalData__GetLotteryPos_Dictionary__Delegate", nullptr);
     std::map<int32_t, int32_t> pos;
     const T_base_common_constant_ext* row = ExtRow(110);
     if (!row) {
@@ -206,6 +210,8 @@ std::map<int32_t, int32_t> Pad_LotteryNormalData::GetLotteryPos() {
 }
 
 std::optional<int64_t> Pad_LotteryNormalData::EventSecondsLeft(uint32_t createTime, int32_t now) {
+    CORV_HOTFIX_HOOK(std::optional<int64_t>, "__Pad_LotteryNormalData__EventSecondsLeft_UInt32_Int32_Int64__Delegate",
+                     nullptr, createTime, now);
     const T_base_common_constant_ext* row = ExtRow(111);
     if (!row) {
         engine::LogError("CommonConstantExt表不包含111");
@@ -219,17 +225,22 @@ std::optional<int64_t> Pad_LotteryNormalData::EventSecondsLeft(uint32_t createTi
 }
 
 void Pad_LotteryNormalData::RefreshExhangeLeftCnt(int32_t id, int32_t leftCnt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LotteryNormalData__RefreshExhangeLeftCnt_Int32_Int32_Void__Delegate", this, id,
+                     leftCnt);
     for (Com::Message::LuckDrawExchangeMsg& offer : _exchangeItem)
         if (offer.id() == id) offer.set_leftcnt(leftCnt);
 }
 
 const Com::Message::LuckDrawExchangeMsg* Pad_LotteryNormalData::GetExchangeInfo(int32_t id) const {
+    CORV_HOTFIX_HOOK(const Com::Message::LuckDrawExchangeMsg*,
+                     "__Pad_LotteryNormalData__GetExchangeInfo_Int32_LuckDrawExchangeMsg__Delegate", this, id);
     for (const Com::Message::LuckDrawExchangeMsg& offer : _exchangeItem)
         if (offer.id() == id) return &offer;
     return nullptr;
 }
 
 bool Pad_LotteryNormalData::CntAwdClaimable(int32_t cnt) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_LotteryNormalData__CntAwdClaimable_Int32_Boolean__Delegate", this, cnt);
     auto it = _lottyCntAwdState.find(cnt);
     return it != _lottyCntAwdState.end() && it->second && LotteryCnt >= cnt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "protocol/proto/lottery.pb.h"
 #include "ui/PadData_base.h"
@@ -43,11 +44,30 @@ public:
     void RefreshExhangeLeftCnt(int32_t id, int32_t leftCnt);
     const Com::Message::LuckDrawExchangeMsg* GetExchangeInfo(int32_t id) const;
 
-    const std::map<int32_t, BagItemPtr>& GetLotteryAwdData() const { return _lottyAwdData; }
-    const std::vector<std::pair<int32_t, BagItemPtr>>& GetLotteryCntAwdData() const { return _lottyCntAwdData; }
-    const std::map<int32_t, bool>& GetLotteryCntAwdState() const { return _lottyCntAwdState; }
-    const std::vector<Com::Message::LuckDrawExchangeMsg>& ExchangeItem() const { return _exchangeItem; }
-    int32_t CionTpid() const { return _cionTpid; }
+    const std::map<int32_t, BagItemPtr>& GetLotteryAwdData() const {
+        using Result = const std::map<int32_t, BagItemPtr>&;
+        CORV_HOTFIX_HOOK(Result, "__Pad_LotteryNormalData__GetLotteryAwdData_Dictionary__Delegate", this);
+        return _lottyAwdData;
+    }
+    const std::vector<std::pair<int32_t, BagItemPtr>>& GetLotteryCntAwdData() const {
+        using Result = const std::vector<std::pair<int32_t, BagItemPtr>>&;
+        CORV_HOTFIX_HOOK(Result, "__Pad_LotteryNormalData__GetLotteryCntAwdData_List__Delegate", this);
+        return _lottyCntAwdData;
+    }
+    const std::map<int32_t, bool>& GetLotteryCntAwdState() const {
+        using Result = const std::map<int32_t, bool>&;
+        CORV_HOTFIX_HOOK(Result, "__Pad_LotteryNormalData__GetLotteryCntAwdState_Dictionary__Delegate", this);
+        return _lottyCntAwdState;
+    }
+    const std::vector<Com::Message::LuckDrawExchangeMsg>& ExchangeItem() const {
+        CORV_HOTFIX_HOOK(const std::vector<Com::Message::LuckDrawExchangeMsg>&,
+                         "__Pad_LotteryNormalData__get_ExchangeItem_List__Delegate", this);
+        return _exchangeItem;
+    }
+    int32_t CionTpid() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_LotteryNormalData__get_CionTpid_Int32__Delegate", this);
+        return _cionTpid;
+    }
     // The count reward of cnt is claimable: unclaimed and reached.
     bool CntAwdClaimable(int32_t cnt) const;
 

@@ -22,9 +22,13 @@ constexpr auto kSetRedPoint = MainGuiEvents::SetRedPoint;  // main screen event:
 Pad_LuckyBagData::Pad_LuckyBagData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-Pad_LuckyBagData* Pad_LuckyBagData::Get() { return PadDataManager::Get<Pad_LuckyBagData>("LuckyBagData"); }
+Pad_LuckyBagData* Pad_LuckyBagData::Get() {
+    CORV_HOTFIX_HOOK(Pad_LuckyBagData*, "__Pad_LuckyBagData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_LuckyBagData>("LuckyBagData");
+}
 
 const T_base_lucky* Pad_LuckyBagData::GetCurLuckyData() {
+    CORV_HOTFIX_HOOK(const T_base_lucky*, "__Pad_LuckyBagData__GetCurLuckyData_Object__Delegate", nullptr);
     const auto* table = LoadConfigManager::LuckyContainer;
     if (!table) return nullptr;
     const int64_t level = PadHost::CurrentPlayer().level;
@@ -35,6 +39,7 @@ const T_base_lucky* Pad_LuckyBagData::GetCurLuckyData() {
 }
 
 int32_t Pad_LuckyBagData::GetCurDiscount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_LuckyBagData__GetCurDiscount_Int32__Delegate", this);
     const T_base_lucky* row = GetCurLuckyData();
     return row && row->LUCKY_ID == CurID ? CurDiscount : 0;
 }

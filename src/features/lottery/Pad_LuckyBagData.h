@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hotfix/Hook.h"
 #include "protocol/proto/shop.pb.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadData_base.h"
@@ -38,5 +39,8 @@ public:
     void SetRedPoint();
     void HandleGetXYLBDiscount(const Com::Message::S_GET_XYLB_DISCOUNT& msg);
     void HandleBuyXylb(const Com::Message::S_BUY_XYLB& msg);
-    bool IsRunningAt(int32_t now) const { return CurEndTime > 0 && now < CurEndTime; }
+    bool IsRunningAt(int32_t now) const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_LuckyBagData__IsRunningAt_Int32_Boolean__Delegate", this, now);
+        return CurEndTime > 0 && now < CurEndTime;
+    }
 };

@@ -38,6 +38,7 @@ std::string Progress(int64_t value, int32_t receive) {
 }  // namespace
 
 RedPacketLinks& RedPacketLinks::links() {
+    CORV_HOTFIX_HOOK(RedPacketLinks&, "__RedPacketLinks__links_Object__Delegate", nullptr);
     static RedPacketLinks l;
     return l;
 }
@@ -45,13 +46,18 @@ RedPacketLinks& RedPacketLinks::links() {
 Pad_RedPacketData::Pad_RedPacketData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-Pad_RedPacketData* Pad_RedPacketData::Get() { return PadDataManager::Get<Pad_RedPacketData>("_redPacketData"); }
+Pad_RedPacketData* Pad_RedPacketData::Get() {
+    CORV_HOTFIX_HOOK(Pad_RedPacketData*, "__Pad_RedPacketData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_RedPacketData>("_redPacketData");
+}
 
 std::string Pad_RedPacketData::PacketName(int32_t packetId) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_RedPacketData__PacketName_Int32_String__Delegate", nullptr, packetId);
     return common::GameTexts::Language("RedPacket", "name_" + std::to_string(packetId));
 }
 
 void Pad_RedPacketData::AddMissing(std::vector<int32_t>& list, int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacketData__AddMissing_List_Int32_Void__Delegate", nullptr, list, id);
     if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
 
@@ -79,11 +85,13 @@ void Pad_RedPacketData::LoadRedPacketData() {
 }
 
 const std::vector<T_base_redpacket_info>& Pad_RedPacketData::AllPacket() {
+    CORV_HOTFIX_HOOK(const std::vector<T_base_redpacket_info>&, "__Pad_RedPacketData__AllPacket_List__Delegate", this);
     if (!_allPacket) LoadRedPacketData();
     return *_allPacket;
 }
 
 std::optional<int64_t> Pad_RedPacketData::ConditionValue(int32_t type) const {
+    CORV_HOTFIX_HOOK(std::optional<int64_t>, "__Pad_RedPacketData__ConditionValue_Int32_Int64__Delegate", this, type);
     const RedPacketLinks& l = RedPacketLinks::links();
     switch (RedPacketType(type)) {
         case RedPacketType::Levl: return int64_t(Read<uint32_t>(l.roleLevel, 0));
@@ -96,6 +104,7 @@ std::optional<int64_t> Pad_RedPacketData::ConditionValue(int32_t type) const {
 }
 
 bool Pad_RedPacketData::ConditionMet(const T_base_redpacket_info& row) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_RedPacketData__ConditionMet_Object_Boolean__Delegate", this, &row);
     const std::optional<int64_t> value = ConditionValue(row.PACKET_TYPE);
     if (!value) return false;
     // A negative level threshold is met at any level.
@@ -104,6 +113,7 @@ bool Pad_RedPacketData::ConditionMet(const T_base_redpacket_info& row) const {
 }
 
 bool Pad_RedPacketData::ChackClanRedPacket(const T_base_redpacket_info& row) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_RedPacketData__ChackClanRedPacket_Object_Boolean__Delegate", this, &row);
     const auto it = clanRedPacketData.find(row.PACKET_ID);
     if (it == clanRedPacketData.end()) return false;
     return row.PACKET_TYPE == kClanAnswerRank ? it->second == row.RECEIVE : it->second >= row.RECEIVE;
@@ -124,6 +134,8 @@ void Pad_RedPacketData::LoadMyRedPacketData() {
 }
 
 const std::vector<T_base_redpacket_info>& Pad_RedPacketData::MyHavePacket() {
+    CORV_HOTFIX_HOOK(const std::vector<T_base_redpacket_info>&, "__Pad_RedPacketData__MyHavePacket_List__Delegate",
+                     this);
     if (_myHavePacket.empty()) LoadMyRedPacketData();
     return _myHavePacket;
 }
@@ -167,9 +179,15 @@ void Pad_RedPacketData::SetAdilyHongBaoList(int32_t id) {
     UpdateMyRedPacket();
 }
 
-void Pad_RedPacketData::SetAllHongBaoList(int32_t id) { AddMissing(AllHongBaoList, id); }
+void Pad_RedPacketData::SetAllHongBaoList(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacketData__SetAllHongBaoList_Int32_Void__Delegate", this, id);
+    AddMissing(AllHongBaoList, id);
+}
 
-void Pad_RedPacketData::UpdateMyRedPacket() { PostUi(kUpdateMyRedPacket); }
+void Pad_RedPacketData::UpdateMyRedPacket() {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacketData__UpdateMyRedPacket_Void__Delegate", this);
+    PostUi(kUpdateMyRedPacket);
+}
 
 bool Pad_RedPacketData::IsHaveNoSendRedPacket() {
     CORV_HOTFIX_HOOK(bool, "__Pad_RedPacketData__IsHaveNoSendRedPacket_Boolean__Delegate", this);
@@ -207,12 +225,14 @@ void Pad_RedPacketData::InitRedPacket(const Com::Message::S_SHOW_REDPACKET_INFO&
 }
 
 int64_t Pad_RedPacketData::GetClanSortIndex(const T_base_redpacket_info& row) const {
+    CORV_HOTFIX_HOOK(int64_t, "__Pad_RedPacketData__GetClanSortIndex_Object_Int64__Delegate", this, &row);
     const auto it = clanRedPacketData.find(row.PACKET_ID);
     if (it == clanRedPacketData.end() || it->second < row.RECEIVE) return row.PACKET_ID;
     return int64_t(row.PACKET_ID) + kMetOffset;
 }
 
 int64_t Pad_RedPacketData::GetSortIndex(const T_base_redpacket_info& row) const {
+    CORV_HOTFIX_HOOK(int64_t, "__Pad_RedPacketData__GetSortIndex_Object_Int64__Delegate", this, &row);
     if (row.PACKET_DIVISION == 3) return GetClanSortIndex(row);
     if (row.PACKET_DIVISION > 3) return 0;
     const int64_t receive = row.RECEIVE;
@@ -260,6 +280,8 @@ std::vector<PanelPacketInfo> Pad_RedPacketData::UpdateSetPacketNum(int32_t tab) 
 }
 
 RobRedPacketInfo Pad_RedPacketData::SetGetRedPacketInfo(const Com::Message::S_GET_REDPACKET& msg, int32_t tab) const {
+    CORV_HOTFIX_HOOK(RobRedPacketInfo, "__Pad_RedPacketData__SetGetRedPacketInfo_Object_Int32_Object__Delegate", this,
+                     &msg, tab);
     RobRedPacketInfo info;
     info.basePlayerMsg = msg.playermsg();
     info.PacketNum = msg.redpacketinfo().packetnum();
@@ -272,6 +294,8 @@ RobRedPacketInfo Pad_RedPacketData::SetGetRedPacketInfo(const Com::Message::S_GE
 
 RobRedPacketInfo Pad_RedPacketData::SetShowSignPacketInfo(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg,
                                                           int32_t tab) const {
+    CORV_HOTFIX_HOOK(RobRedPacketInfo, "__Pad_RedPacketData__SetShowSignPacketInfo_Object_Int32_Object__Delegate", this,
+                     &msg, tab);
     RobRedPacketInfo info;
     for (const Com::Message::getPacketMsg& g : msg.redpacketinfo().getpacketlist()) info.sumMoney += g.getmoney();
     info.basePlayerMsg = msg.playermsg();

@@ -85,11 +85,15 @@ int32_t BeforeTask(const T_base_daily_task& row) { return ExtensionMethods::ToIn
 }  // namespace
 
 TanBaoLinks& TanBaoLinks::links() {
+    CORV_HOTFIX_HOOK(TanBaoLinks&, "__TanBaoLinks__links_Object__Delegate", nullptr);
     static TanBaoLinks l;
     return l;
 }
 
-Pad_TanBaoData* Pad_TanBaoData::Get() { return PadDataManager::Get<Pad_TanBaoData>("TanBaoData"); }
+Pad_TanBaoData* Pad_TanBaoData::Get() {
+    CORV_HOTFIX_HOOK(Pad_TanBaoData*, "__Pad_TanBaoData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_TanBaoData>("TanBaoData");
+}
 
 int32_t Pad_TanBaoData::TanBaoItem::GetHaveNum() const {
     const Pad_TanBaoData* data = owner ? owner : Pad_TanBaoData::Get();
@@ -177,6 +181,7 @@ std::vector<Pad_TanBaoData::TanBaoItem*> Pad_TanBaoData::GetTanBaoItemsByLvl() {
 }
 
 void Pad_TanBaoData::SortTanBaoItem(std::vector<TanBaoItem*>& list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoData__SortTanBaoItem_List_Void__Delegate", nullptr, list);
     // The game's exchange pass: ready items first in their order, then the most clues held.
     for (size_t i = 0; i < list.size(); ++i)
         for (size_t j = i; j < list.size(); ++j) {
@@ -186,7 +191,10 @@ void Pad_TanBaoData::SortTanBaoItem(std::vector<TanBaoItem*>& list) {
         }
 }
 
-Pad_TanBaoData::TanBaoItem* Pad_TanBaoData::GetTanBaoItem(int32_t id) { return _tanBaoData.Find(id); }
+Pad_TanBaoData::TanBaoItem* Pad_TanBaoData::GetTanBaoItem(int32_t id) {
+    CORV_HOTFIX_HOOK(Pad_TanBaoData::TanBaoItem*, "__Pad_TanBaoData__GetTanBaoItem_Int32_Object__Delegate", this, id);
+    return _tanBaoData.Find(id);
+}
 
 bool Pad_TanBaoData::CheckTogRed(TanbaoTogEnum tog) {
     CORV_HOTFIX_HOOK(bool, "__Pad_TanBaoData__CheckTogRed_TanbaoTogEnum_Boolean__Delegate", this, tog);
@@ -199,6 +207,7 @@ bool Pad_TanBaoData::CheckTogRed(TanbaoTogEnum tog) {
 }
 
 bool Pad_TanBaoData::CheckClueRed() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TanBaoData__CheckClueRed_Boolean__Delegate", this);
     if (TanBaoState == 2) return false;
     for (const TanBaoItem* item : GetTanBaoItemsByLvl())
         if (item->GetHaveNum() >= item->ReqNum) return true;
@@ -206,11 +215,13 @@ bool Pad_TanBaoData::CheckClueRed() {
 }
 
 bool Pad_TanBaoData::CheckTreasureRed() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TanBaoData__CheckTreasureRed_Boolean__Delegate", this);
     const TanBaoItem* item = TanBaoState == 2 ? GetTanBaoItem() : nullptr;
     return item && item->GetCurPro() > 99;
 }
 
 bool Pad_TanBaoData::CheckCollectRed() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TanBaoData__CheckCollectRed_Boolean__Delegate", this);
     for (const auto& [id, item] : _tanBaoData)
         if (item.IsCollect && !item.IsDecorate) return true;
     return false;
@@ -227,6 +238,7 @@ void Pad_TanBaoData::UpdateCurBag(int32_t itemid, int32_t num) {
 }
 
 int32_t Pad_TanBaoData::GetHaveNum(int32_t itemid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TanBaoData__GetHaveNum_Int32_Int32__Delegate", this, itemid);
     auto it = _curTanBaoBag.find(itemid);
     return it == _curTanBaoBag.end() ? 0 : it->second;
 }

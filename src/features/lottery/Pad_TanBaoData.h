@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "ui/PadData_base.h"
 
@@ -103,7 +104,10 @@ public:
     static void SortTanBaoItem(std::vector<TanBaoItem*>& list);
     TanBaoItem* GetTanBaoItem(int32_t id);
     // The item of the hunt readied or under way.
-    TanBaoItem* GetTanBaoItem() { return GetTanBaoItem(CurUseTanBaoID); }
+    TanBaoItem* GetTanBaoItem() {
+        CORV_HOTFIX_HOOK(TanBaoItem*, "__Pad_TanBaoData__GetTanBaoItem_Object__Delegate", this);
+        return GetTanBaoItem(CurUseTanBaoID);
+    }
     bool CheckTogRed(TanbaoTogEnum tog);
     bool CheckClueRed();
     bool CheckTreasureRed();

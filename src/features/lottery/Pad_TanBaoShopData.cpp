@@ -21,7 +21,10 @@ const T_base_exchange_shop* ShopRow(int32_t shopId) {
 }
 }  // namespace
 
-Pad_TanBaoShopData* Pad_TanBaoShopData::Get() { return PadDataManager::Get<Pad_TanBaoShopData>("TanBaoShopData"); }
+Pad_TanBaoShopData* Pad_TanBaoShopData::Get() {
+    CORV_HOTFIX_HOOK(Pad_TanBaoShopData*, "__Pad_TanBaoShopData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_TanBaoShopData>("TanBaoShopData");
+}
 
 void Pad_TanBaoShopData::ShopData::AddShopItem(const T_base_exchange_shop& row) {
     const std::vector<std::string> parts = ExtensionMethods::StringSplit(row.GET_ITEM_INFO, ",");
@@ -82,12 +85,18 @@ void Pad_TanBaoShopData::InitData() {
 }
 
 std::vector<const Pad_TanBaoShopData::ShopData*> Pad_TanBaoShopData::GetShopData() const {
+    CORV_HOTFIX_HOOK(std::vector<const Pad_TanBaoShopData::ShopData*>,
+                     "__Pad_TanBaoShopData__GetShopData_List__Delegate", this);
     std::vector<const ShopData*> out;
     for (const auto& [npc, shop] : _shopData) out.push_back(&shop);
     return out;
 }
 
-const Pad_TanBaoShopData::ShopData* Pad_TanBaoShopData::GetShopData(int32_t npcid) const { return _shopData.Find(npcid); }
+const Pad_TanBaoShopData::ShopData* Pad_TanBaoShopData::GetShopData(int32_t npcid) const {
+    CORV_HOTFIX_HOOK(const Pad_TanBaoShopData::ShopData*, "__Pad_TanBaoShopData__GetShopData_Int32_Object__Delegate",
+                     this, npcid);
+    return _shopData.Find(npcid);
+}
 
 void Pad_TanBaoShopData::HandleShowTanBaoShop(const Com::Message::S_SHOW_TANBAO_SHOP& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShopData__HandleShowTanBaoShop_S_SHOW_TANBAO_SHOP_Void__Delegate", this, &msg);

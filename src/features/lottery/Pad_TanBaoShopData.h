@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/shop.pb.h"
 #include "protocol/proto/treasure_hunt.pb.h"
 #include "ui/PadData_base.h"

@@ -39,6 +39,7 @@ t_player_secret_treasure_info::t_player_secret_treasure_info(const Com::Message:
       SECRET_TREASURE_FLAG(msg.secrettreasureflag()) {}
 
 bool TreasureItem::IsFin() const {
+    CORV_HOTFIX_HOOK(bool, "__TreasureItem__get_IsFin_Boolean__Delegate", this);
     if (NeedContidionType == kRankCondition) return Par != 0 && Par <= NeedValue;
     if (NeedContidionType >= 1 && NeedContidionType <= kLastCondition) return Par >= NeedValue;
     return false;
@@ -47,7 +48,10 @@ bool TreasureItem::IsFin() const {
 Pad_TreasureData::Pad_TreasureData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-Pad_TreasureData* Pad_TreasureData::Get() { return PadDataManager::Get<Pad_TreasureData>("TreasureData"); }
+Pad_TreasureData* Pad_TreasureData::Get() {
+    CORV_HOTFIX_HOOK(Pad_TreasureData*, "__Pad_TreasureData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_TreasureData>("TreasureData");
+}
 
 void Pad_TreasureData::GetPlayerSerectTreasureRes(const Com::Message::S_GET_PLAYER_SECRET_TREASURE& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_TreasureData__GetPlayerSerectTreasureRes_S_GET_PLAYER_SECRET_TREASURE_Void__Delegate",
@@ -61,6 +65,8 @@ void Pad_TreasureData::GetPlayerSerectTreasureRes(const Com::Message::S_GET_PLAY
 
 const t_player_secret_treasure_info* Pad_TreasureData::GetSuitTreasureInfo(
     const std::vector<t_player_secret_treasure_info>& infos, int32_t id) {
+    CORV_HOTFIX_HOOK(const t_player_secret_treasure_info*,
+                     "__Pad_TreasureData__GetSuitTreasureInfo_List_Int32_Object__Delegate", nullptr, infos, id);
     for (const auto& info : infos)
         if (info.SECRET_TREASURE_ID == id) return &info;
     return nullptr;
@@ -68,6 +74,9 @@ const t_player_secret_treasure_info* Pad_TreasureData::GetSuitTreasureInfo(
 
 const t_player_secret_treasure* Pad_TreasureData::GetSuitTreasure(const std::vector<t_player_secret_treasure>& players,
                                                                   int32_t type, int32_t index) {
+    CORV_HOTFIX_HOOK(const t_player_secret_treasure*,
+                     "__Pad_TreasureData__GetSuitTreasure_List_Int32_Int32_Object__Delegate", nullptr, players, type,
+                     index);
     for (const auto& p : players)
         if (p.SECRET_TREASURE_IDX == index && p.SECRET_TREASURE_TYPE == type) return &p;
     return nullptr;
@@ -75,6 +84,8 @@ const t_player_secret_treasure* Pad_TreasureData::GetSuitTreasure(const std::vec
 
 TreasureItem Pad_TreasureData::GenerateTreasureItem(const t_player_secret_treasure_info& info,
                                                     const T_base_secret_treasure& row) {
+    CORV_HOTFIX_HOOK(TreasureItem, "__Pad_TreasureData__GenerateTreasureItem_Object_Object_Object__Delegate", nullptr,
+                     &info, &row);
     TreasureItem item;
     item.SerectId = row.ID;
     item.MapIndex = row.MAP_IDX - 1;
@@ -91,6 +102,9 @@ TreasureItem Pad_TreasureData::GenerateTreasureItem(const t_player_secret_treasu
 std::optional<TrasureAct> Pad_TreasureData::GenerateTreasure(const std::vector<t_player_secret_treasure>& players,
                                                              const std::vector<t_player_secret_treasure_info>& infos,
                                                              const T_base_secret_treasure& row) {
+    CORV_HOTFIX_HOOK(std::optional<TrasureAct>,
+                     "__Pad_TreasureData__GenerateTreasure_List_List_Object_Object__Delegate", nullptr, players, infos,
+                     &row);
     const t_player_secret_treasure_info* info = GetSuitTreasureInfo(infos, row.ID);
     const t_player_secret_treasure* act = GetSuitTreasure(players, row.TYPE, row.IDX);
     if (!info || !act) return std::nullopt;
@@ -106,6 +120,7 @@ std::optional<TrasureAct> Pad_TreasureData::GenerateTreasure(const std::vector<t
 }
 
 bool Pad_TreasureData::HasSameActItem(const std::vector<TreasureItem>& items, int32_t id) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TreasureData__HasSameActItem_List_Int32_Boolean__Delegate", nullptr, items, id);
     return std::any_of(items.begin(), items.end(), [id](const TreasureItem& t) { return t.SerectId == id; });
 }
 
@@ -161,9 +176,13 @@ void Pad_TreasureData::GetSerectTreasureUpdateInfoRes(const Com::Message::S_CHAN
             }
 }
 
-void Pad_TreasureData::GetSuitTimeAct() { GetSuitTimeActAt(TimerManager::Main().GetServerMilliseconds() / 1000); }
+void Pad_TreasureData::GetSuitTimeAct() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TreasureData__GetSuitTimeAct_Void__Delegate", this);
+    GetSuitTimeActAt(TimerManager::Main().GetServerMilliseconds() / 1000);
+}
 
 void Pad_TreasureData::GetSuitTimeActAt(int64_t now) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TreasureData__GetSuitTimeActAt_Int64_Void__Delegate", this, now);
     if (!TrasureActs) return;
     _activeActId = 0;
     // Of several running acts the last one made wins; both window ends count.
@@ -178,6 +197,7 @@ bool Pad_TreasureData::CheckCanOpen() {
 }
 
 TrasureAct* Pad_TreasureData::GetShowAct() {
+    CORV_HOTFIX_HOOK(TrasureAct*, "__Pad_TreasureData__GetShowAct_Object__Delegate", this);
     if (_activeActId <= 0 || !TrasureActs) return nullptr;
     return TrasureActs->Find(_activeActId);
 }
@@ -224,6 +244,7 @@ std::optional<int32_t> Number(const TreasureItem& t) {
 }  // namespace treasuretext
 
 std::string TreasureItem::Getlanbase() const {
+    CORV_HOTFIX_HOOK(std::string, "__TreasureItem__Getlanbase_String__Delegate", this);
     using namespace treasuretext;
     const std::string frame = common::GameTexts::Language("PadTreasure", "ConditonType" + std::to_string(NeedContidionType));
     switch (NeedContidionType) {
@@ -261,6 +282,7 @@ std::string TreasureItem::Getlanbase() const {
 }
 
 std::string TreasureItem::GetPosStr(int pos) {
+    CORV_HOTFIX_HOOK(std::string, "__TreasureItem__GetPosStr_Int32_String__Delegate", nullptr, pos);
     static constexpr std::pair<int, const char*> kNames[] = {
             {1, "RightWeapon"}, {2, "LeftWeapon"}, {3, "Bracers"}, {4, "Trousers"}, {5, "Shoes"},
             {6, "Tail"},        {7, "Earring"},    {9, "Ring"},    {10, "Bracelet"}, {11, "Helmet"},

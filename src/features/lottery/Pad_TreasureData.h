@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "ui/PadData_base.h"
 
@@ -55,7 +56,10 @@ struct TreasureItem {
     int32_t GetState = 0;
     std::string SpecialParm;
 
-    bool IsGetAwd() const { return GetState == 1; }
+    bool IsGetAwd() const {
+        CORV_HOTFIX_HOOK(bool, "__TreasureItem__IsGetAwd_Boolean__Delegate", this);
+        return GetState == 1;
+    }
     // Type 7 is a rank (smaller is better, 0 unranked); types 1-28 reach their value; others never.
     bool IsFin() const;
     // The condition text: the frame of the condition type filled with its progress; empty for

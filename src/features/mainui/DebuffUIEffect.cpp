@@ -25,6 +25,7 @@ DebuffUIEffect::~DebuffUIEffect() {
 }
 
 const char* DebuffUIEffect::TextureOf(int type) {
+    CORV_HOTFIX_HOOK(const char*, "__DebuffUIEffect__TextureOf_Int32_String__Delegate", nullptr, type);
     switch (type) {
     case 1: return "debuff_canxie";
     case 2: return "debuff_zhongdu";
@@ -34,6 +35,7 @@ const char* DebuffUIEffect::TextureOf(int type) {
 }
 
 void DebuffUIEffect::Start() {
+    CORV_HOTFIX_HOOK(void, "__DebuffUIEffect__Start_Void__Delegate", this);
     if (!DebuffTexture) return;
     const std::vector<engine::Ref<UIWidget>> widgets{engine::Ref<UIWidget>(DebuffTexture)};
     UIUtility::AdjustBg(UIRoot::list().empty() ? engine::Ref<UIRoot>{} : UIRoot::list().front(), &widgets);
@@ -61,6 +63,7 @@ void DebuffUIEffect::Show(bool isShow, int type, const std::string& des, int tim
 }
 
 void DebuffUIEffect::Play() {
+    CORV_HOTFIX_HOOK(void, "__DebuffUIEffect__Play_Void__Delegate", this);
     if (AtkObj && !AtkObj->activeSelf()) AtkObj->SetActive(true);
     if (AlphaTwe) {
         AlphaTwe->PlayForward();
@@ -69,14 +72,19 @@ void DebuffUIEffect::Play() {
 }
 
 void DebuffUIEffect::Stop() {
+    CORV_HOTFIX_HOOK(void, "__DebuffUIEffect__Stop_Void__Delegate", this);
     skillTime = 0;
     isCounting = false;
     if (AtkObj && AtkObj->activeSelf()) AtkObj->SetActive(false);
 }
 
-bool DebuffUIEffect::ActiveSelf() const { return AtkObj && AtkObj->activeSelf(); }
+bool DebuffUIEffect::ActiveSelf() const {
+    CORV_HOTFIX_HOOK(bool, "__DebuffUIEffect__ActiveSelf_Boolean__Delegate", this);
+    return AtkObj && AtkObj->activeSelf();
+}
 
 void DebuffUIEffect::Update() {
+    CORV_HOTFIX_HOOK(void, "__DebuffUIEffect__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (now - cacheTime >= 1.0f && isCounting) {
         if (--skillTime <= 0) Stop();
@@ -85,5 +93,6 @@ void DebuffUIEffect::Update() {
 }
 
 void DebuffUIEffect::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__DebuffUIEffect__OnDestroy_Void__Delegate", this);
     if (!_texturName.empty()) DynamicUIManager::UnLoadDynamicUI(_texturName, eUnLoadSource::ReleaseResource);
 }

@@ -20,6 +20,7 @@ constexpr PositionType kReservePosType = PositionType(15);
 }  // namespace
 
 void HpReserveTip::Start() {
+    CORV_HOTFIX_HOOK(void, "__HpReserveTip__Start_Void__Delegate", this);
     for (size_t i = 0; i < desText.size(); ++i)
         if (desText[i]) desText[i]->SetText(common::GameTexts::Language("hpreservetip", "text_" + std::to_string(i)));
 }
@@ -32,12 +33,14 @@ void HpReserveTip::Show() {
 }
 
 void HpReserveTip::SetCount(GuiBagItem& cell, int n) {
+    CORV_HOTFIX_HOOK(void, "__HpReserveTip__SetCount_GuiBagItem_Int32_Void__Delegate", this, &cell, n);
     if (!cell.CountLabel) return;
     cell.CountLabel->SetText(CountText(n));
     UIUtility::ChangeFontStyle(*cell.CountLabel, n < 1 ? "a24" : "a1");
 }
 
 void HpReserveTip::SetItems() {
+    CORV_HOTFIX_HOOK(void, "__HpReserveTip__SetItems_Void__Delegate", this);
     for (size_t i = 0; i < Items.size() && i < itemid.size(); ++i) {
         GuiBagItem* cell = Items[i].get();
         if (!cell) continue;

@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class UILabel;
@@ -24,7 +25,10 @@ public:
     static inline std::function<BagEntry(int32_t itemId)> BagCount;
     static inline std::function<int64_t()> Reserve;
     // The count line of n: "x" followed by n.
-    static std::string CountText(int n) { return "x" + std::to_string(n); }
+    static std::string CountText(int n) {
+        CORV_HOTFIX_HOOK(std::string, "__HpReserveTip__CountText_Int32_String__Delegate", nullptr, n);
+        return "x" + std::to_string(n);
+    }
 
     void Start() override;
     void Show();

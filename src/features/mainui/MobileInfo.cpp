@@ -6,17 +6,28 @@
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
 CORV_TYPE(MobileInfo, engine::Behaviour, engine::Field("text", &MobileInfo::text),
           engine::Field("battertPic", &MobileInfo::battertPic), engine::Field("wifi", &MobileInfo::wifi));
 
-std::string MobileInfo::GetMoblieIDFA() { return engine::Device::UniqueIdentifier(); }
-std::string MobileInfo::GetMoblieSystem() { return engine::Device::Facts().operatingSystem; }
-std::string MobileInfo::GetMobileModel() { return engine::Device::DeviceModel(); }
+std::string MobileInfo::GetMoblieIDFA() {
+    CORV_HOTFIX_HOOK(std::string, "__MobileInfo__GetMoblieIDFA_String__Delegate", nullptr);
+    return engine::Device::UniqueIdentifier();
+}
+std::string MobileInfo::GetMoblieSystem() {
+    CORV_HOTFIX_HOOK(std::string, "__MobileInfo__GetMoblieSystem_String__Delegate", nullptr);
+    return engine::Device::Facts().operatingSystem;
+}
+std::string MobileInfo::GetMobileModel() {
+    CORV_HOTFIX_HOOK(std::string, "__MobileInfo__GetMobileModel_String__Delegate", nullptr);
+    return engine::Device::DeviceModel();
+}
 
 std::string MobileInfo::WifiSprite(int ms) {
+    CORV_HOTFIX_HOOK(std::string, "__MobileInfo__WifiSprite_Int32_String__Delegate", nullptr, ms);
     if (ms < 0) return {};
     if (ms < 100) return "wifi1";
     if (ms <= 200) return "wifi2";
@@ -24,6 +35,7 @@ std::string MobileInfo::WifiSprite(int ms) {
 }
 
 void MobileInfo::Update() {
+    CORV_HOTFIX_HOOK(void, "__MobileInfo__Update_Void__Delegate", this);
     const float now = engine::Time().unscaledTime();
     if (!(now - updateGap > 4.0f)) return;
     updateGap = now;

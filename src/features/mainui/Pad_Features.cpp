@@ -25,12 +25,14 @@ void Pad_Features::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_Features::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Features__InitLanguage_Void__Delegate", this);
     PadBase::InitLanguage();
     if (tips) tips->SetText(common::GameTexts::Language("Features", "Tips"));
     if (sureBtnLab) sureBtnLab->SetText(common::GameTexts::Language("setting", "NoticeBtn"));
 }
 
 void Pad_Features::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Features__InitUiEvents_Void__Delegate", this);
     PadBase::InitUiEvents();
     for (UIButton* b : {sureBtn.get(), closeBtn.get()})
         if (b) b->onClick.push_back(EventDelegate([this] { OnClickClose(); }, this));
@@ -38,23 +40,30 @@ void Pad_Features::InitUiEvents() {
 }
 
 void Pad_Features::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Features__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     RegistMsgId<PadFeaturesEvents>();
 }
 
 void Pad_Features::ShowPad(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Features__ShowPad_Boolean_Void__Delegate", this, isShow);
     PadBase::ShowPad(isShow);
     if (isShow) ResetTween();
 }
 
 void Pad_Features::ResetTween() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Features__ResetTween_Void__Delegate", this);
     if (bgAlpha) bgAlpha->ResetToBeginning();
     if (tweenTransform) tweenTransform->ResetToBeginning();
 }
 
-void Pad_Features::OnClickClose() { PlayTween(); }
+void Pad_Features::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Features__OnClickClose_Void__Delegate", this);
+    PlayTween();
+}
 
 void Pad_Features::PlayTween() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Features__PlayTween_Void__Delegate", this);
     if (bgAlpha) bgAlpha->PlayForward();
     if (!tweenTransform) {
         TweenEnd();
@@ -67,4 +76,7 @@ void Pad_Features::PlayTween() {
     tweenTransform->PlayForward();
 }
 
-void Pad_Features::TweenEnd() { ShowPad(false); }
+void Pad_Features::TweenEnd() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Features__TweenEnd_Void__Delegate", this);
+    ShowPad(false);
+}

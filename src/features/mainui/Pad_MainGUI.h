@@ -126,7 +126,10 @@ public:
         return PadHost::IsShowApp;
     }
     // Setting false also posts ShowAppHead (39111), which brings the HUD back.
-    static void SetIsShowApp(bool v) { PadHost::SetIsShowApp(v); }
+    static void SetIsShowApp(bool v) {
+        CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetIsShowApp_Boolean_Void__Delegate", nullptr, v);
+        PadHost::SetIsShowApp(v);
+    }
 
     // ---- panel steps ----
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
@@ -221,7 +224,10 @@ public:
     void AddBuffTemplate();
     virtual void UpdateBuff();
     virtual void UpdateBuffCount();
-    BuffState* BeiDongSkillBuff() const { return _beiDongSkillBuff.get(); }
+    BuffState* BeiDongSkillBuff() const {
+        CORV_HOTFIX_HOOK(BuffState*, "__Pad_MainGUI__BeiDongSkillBuff_BuffState__Delegate", this);
+        return _beiDongSkillBuff.get();
+    }
     std::vector<std::shared_ptr<BuffItem>>& BuffItemList() {
         CORV_HOTFIX_HOOK(std::vector<std::shared_ptr<BuffItem>>&, "__Pad_MainGUI__get_BuffItemList_List__Delegate",
                          this);

@@ -28,6 +28,7 @@ int PowerNow() { return ToolTimeTips::CurrentPower ? ToolTimeTips::CurrentPower(
 }  // namespace
 
 void ShowPowerAndAdd::Fade(engine::Ref<TweenAlpha> tween, engine::Ref<engine::GameObject> part) {
+    CORV_HOTFIX_HOOK(void, "__ShowPowerAndAdd__Fade_Object_GameObject_Void__Delegate", this, tween, part);
     FrameTimerHeap::AddTimer(1000, 0, [this, tween, part] {
         if (!tween) return;
         tween->SetOnFinished(EventDelegate(
@@ -82,7 +83,11 @@ void ShowPowerAndAdd::ShowPower(int AddNum) {
 }
 
 void ShowPowerAndAdd::CloseEffect() {
+    CORV_HOTFIX_HOOK(void, "__ShowPowerAndAdd__CloseEffect_Void__Delegate", this);
     if (effect) effect->SetActive(false);
 }
 
-void ShowPowerAndAdd::ClosePowerEff() { gameObject()->SetActive(false); }
+void ShowPowerAndAdd::ClosePowerEff() {
+    CORV_HOTFIX_HOOK(void, "__ShowPowerAndAdd__ClosePowerEff_Void__Delegate", this);
+    gameObject()->SetActive(false);
+}

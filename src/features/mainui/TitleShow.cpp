@@ -44,12 +44,16 @@ void ClickSound() {
 }  // namespace
 
 void TitleShow::Awake() {
+    CORV_HOTFIX_HOOK(void, "__TitleShow__Awake_Void__Delegate", this);
     // A template without the field still has its right-hand part by name.
     if (!RightBg)
         if (engine::Ref<engine::Transform> bg = transform()->Find("RightBg")) RightBg = bg->gameObject();
 }
 
-void TitleShow::OnEnable() { UpdateMoney(); }
+void TitleShow::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__TitleShow__OnEnable_Void__Delegate", this);
+    UpdateMoney();
+}
 
 void TitleShow::UpdateMoney() {
     CORV_HOTFIX_HOOK(void, "__TitleShow__UpdateMoney_Void__Delegate", this);

@@ -9,6 +9,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/TweenScale.h"
@@ -38,19 +39,25 @@ ToolTimeTips::~ToolTimeTips() {
 }
 
 int ToolTimeTips::StepTowards(int current, int goal) {
+    CORV_HOTFIX_HOOK(int, "__ToolTimeTips__StepTowards_Int32_Int32_Int32__Delegate", nullptr, current, goal);
     if (current < goal) return current + (goal - current + 19) / 20;
     if (current > goal) return current - (current - goal + 19) / 20;
     return current;
 }
 
 void ToolTimeTips::Awake() {
+    CORV_HOTFIX_HOOK(void, "__ToolTimeTips__Awake_Void__Delegate", this);
     _instance = this;
     if (tipsLabel) tipsLabel->SetText(common::GameTexts::Language("tooltip", "getPetTips"));
 }
 
-void ToolTimeTips::SetTime(int value) { sumTime = value; }
+void ToolTimeTips::SetTime(int value) {
+    CORV_HOTFIX_HOOK(void, "__ToolTimeTips__SetTime_Int32_Void__Delegate", this, value);
+    sumTime = value;
+}
 
 void ToolTimeTips::Update() {
+    CORV_HOTFIX_HOOK(void, "__ToolTimeTips__Update_Void__Delegate", this);
     time += engine::Time().deltaTime();
     if (time > 1.0f && sumTime >= 0) {
         --sumTime;
@@ -85,9 +92,13 @@ void ToolTimeTips::Update() {
     }
 }
 
-void ToolTimeTips::OnDisable() { counting_ = false; }
+void ToolTimeTips::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__ToolTimeTips__OnDisable_Void__Delegate", this);
+    counting_ = false;
+}
 
 void ToolTimeTips::ShowPower(int offset) {
+    CORV_HOTFIX_HOOK(void, "__ToolTimeTips__ShowPower_Int32_Void__Delegate", this, offset);
     if (offset > 0 && IsChangingMap && IsChangingMap()) return;
     Park(pic, true);
     if (pic) DynamicUIManager::LoadTexture("zhanli", pic, {}, false, {});
@@ -115,12 +126,14 @@ void ToolTimeTips::ShowPower(int offset) {
 }
 
 void ToolTimeTips::StartCount() {
+    CORV_HOTFIX_HOOK(void, "__ToolTimeTips__StartCount_Void__Delegate", this);
     Park(show, true);
     counting_ = true;
     waitFrames_ = kFramesPerStep;
 }
 
 void ToolTimeTips::MovePower() {
+    CORV_HOTFIX_HOOK(void, "__ToolTimeTips__MovePower_Void__Delegate", this);
     if (show && !UtilityTools::isMoveOutOrInActive(show->gameObject())) {
         Park(show, false);
         Park(pic, false);

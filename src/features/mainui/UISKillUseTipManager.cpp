@@ -19,6 +19,7 @@ CORV_TYPE(UISkillUseSingleTip, engine::Behaviour, engine::Field("tweenpos", &UIS
 // ---------------------------------------------------------------- one card
 
 void UISkillUseSingleTip::ResetPlace() {
+    CORV_HOTFIX_HOOK(void, "__UISkillUseSingleTip__ResetPlace_Void__Delegate", this);
     if (!tweenpos) return;
     transform()->SetLocalPosition(tweenpos->from);
     tweenpos->ResetToBeginning();
@@ -55,6 +56,7 @@ void UISkillUseSingleTip::Release() {
 // ---------------------------------------------------------------- the pool
 
 SkillTip& UISKillUseTipManager::Wrap(engine::Ref<engine::GameObject> card) {
+    CORV_HOTFIX_HOOK(SkillTip&, "__UISKillUseTipManager__Wrap_GameObject_Object__Delegate", this, card);
     SkillTip tip;
     tip.tipgo = card;
     tip.singletip = card->GetComponent<UISkillUseSingleTip>();
@@ -66,6 +68,7 @@ SkillTip& UISKillUseTipManager::Wrap(engine::Ref<engine::GameObject> card) {
 }
 
 void UISKillUseTipManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UISKillUseTipManager__Awake_Void__Delegate", this);
     if (!tipTemplate)
         if (engine::Ref<engine::Transform> t = transform()->Find("tip")) tipTemplate = t->gameObject();
     if (tipTemplate && skilltips.empty()) Wrap(tipTemplate);

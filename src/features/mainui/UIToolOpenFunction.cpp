@@ -61,6 +61,7 @@ CORV_TYPE(UIToolOpenFunction, engine::Behaviour, IconAtlasField(),
           engine::Field("TempSp", &UIToolOpenFunction::TempSp), engine::Field("TempLab", &UIToolOpenFunction::TempLab));
 
 engine::Vector3 UIToolOpenFunction::GetPosition(const std::string& vec) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__UIToolOpenFunction__GetPosition_String_Object__Delegate", nullptr, vec);
     // Empty pieces count: "1,2,3," has four parts.
     const std::vector<std::string> parts = config::SplitKeep(vec, ',');
     if (parts.size() != 3) return {};
@@ -69,6 +70,7 @@ engine::Vector3 UIToolOpenFunction::GetPosition(const std::string& vec) {
 }
 
 void UIToolOpenFunction::Start() {
+    CORV_HOTFIX_HOOK(void, "__UIToolOpenFunction__Start_Void__Delegate", this);
     if (Mask) UIEventListener::Get(Mask)->onClick = [this](engine::Ref<engine::GameObject> go) { OnClickMask(go); };
     if (TitleLab) TitleLab->SetText(common::GameTexts::Language("openfun", "titlelab"));
     if (Effect) UIUtility::DownLoadEffect("ui_bao_02", Effect, {60, 60, 60});
@@ -127,6 +129,7 @@ void UIToolOpenFunction::OnClickMask(engine::Ref<engine::GameObject>) {
 }
 
 void UIToolOpenFunction::PlayAnimPos() {
+    CORV_HOTFIX_HOOK(void, "__UIToolOpenFunction__PlayAnimPos_Void__Delegate", this);
     if (!Target || ClickMask) return;
     ClickMask = true;
     const std::string flyPos = FlyData ? FlyData->FLY_POS : std::string();
@@ -150,6 +153,7 @@ void UIToolOpenFunction::PlayAnimPos() {
 }
 
 void UIToolOpenFunction::OnFlown() {
+    CORV_HOTFIX_HOOK(void, "__UIToolOpenFunction__OnFlown_Void__Delegate", this);
     if (Star) Star->SetActive(false);
     if (AnimScale) AnimScale->SetEnabled(false);
     if (AnimPos) AnimPos->SetEnabled(false);
@@ -159,6 +163,7 @@ void UIToolOpenFunction::OnFlown() {
 }
 
 void UIToolOpenFunction::PlayAppAnim() {
+    CORV_HOTFIX_HOOK(void, "__UIToolOpenFunction__PlayAppAnim_Void__Delegate", this);
     engine::Ref<UISprite> targetSprite = Target ? Target->gameObject()->GetComponent<UISprite>() : engine::Ref<UISprite>{};
     // A target without a sprite has no label to show: the presentation ends at once.
     if (!targetSprite) {
@@ -179,6 +184,7 @@ void UIToolOpenFunction::PlayAppAnim() {
 }
 
 void UIToolOpenFunction::Finish() {
+    CORV_HOTFIX_HOOK(void, "__UIToolOpenFunction__Finish_Void__Delegate", this);
     gameObject()->SetActive(false);
     if (auto done = std::exchange(Done, {})) done();
 }

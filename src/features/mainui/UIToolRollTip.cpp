@@ -14,6 +14,7 @@ CORV_TYPE(UIToolRollTip, engine::Behaviour, engine::Field("rolltext", &UIToolRol
           engine::Field("Bg", &UIToolRollTip::Bg));
 
 void UIToolRollTip::Start() {
+    CORV_HOTFIX_HOOK(void, "__UIToolRollTip__Start_Void__Delegate", this);
     if (labInfo) labInfo->transform()->SetLocalPosition(_startpoint);
     if (Bg) UtilityTools::MoveOutOrBack(Bg, false);
 }
@@ -23,9 +24,13 @@ void UIToolRollTip::Show(const std::string& msg, int times, const std::string& s
     for (int i = 0; i < times; ++i) _cacheList.push_back(msg);
 }
 
-void UIToolRollTip::AddRoll(const std::string& str) { _cacheList.push_back(str); }
+void UIToolRollTip::AddRoll(const std::string& str) {
+    CORV_HOTFIX_HOOK(void, "__UIToolRollTip__AddRoll_String_Void__Delegate", this, str);
+    _cacheList.push_back(str);
+}
 
 void UIToolRollTip::StartNext() {
+    CORV_HOTFIX_HOOK(void, "__UIToolRollTip__StartNext_Void__Delegate", this);
     const std::string msg = std::move(_cacheList.front());
     _cacheList.pop_front();
     if (labInfo) {
@@ -38,6 +43,7 @@ void UIToolRollTip::StartNext() {
 }
 
 void UIToolRollTip::Update() {
+    CORV_HOTFIX_HOOK(void, "__UIToolRollTip__Update_Void__Delegate", this);
     if (!_isPlaying) {
         if (!_cacheList.empty()) {
             StartNext();

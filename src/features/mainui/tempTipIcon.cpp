@@ -22,6 +22,7 @@ void Link(const char* link) {
 }  // namespace
 
 const char* tempTipIcon::KindName(TipsIconType t) {
+    CORV_HOTFIX_HOOK(const char*, "__tempTipIcon__KindName_Object_String__Delegate", nullptr, t);
     static const char* const names[] = {"None", "Mail", "Team", "Team1", "Yi", "Shi", "Bang", "Bang1", "Bang2", "JiJia",
                                         "Gai", "Skill", "Wu", "Ti", "Qiang", "Xi", "Bao", "Jin", "Friend", "Fashion"};
     const int i = int(t);

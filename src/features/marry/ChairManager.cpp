@@ -78,6 +78,8 @@ void WriteChairs(engine::DumpWriter& w) {
 }  // namespace
 
 std::optional<std::pair<int32_t, int32_t>> ChairManager::SplitChairType(const std::string& text) {
+    using Result = std::optional<std::pair<int32_t, int32_t>>;
+    CORV_HOTFIX_HOOK(Result, "__ChairManager__SplitChairType_String_Int32__Delegate", nullptr, text);
     const size_t cut = text.find('_');
     if (cut == std::string::npos || text.find('_', cut + 1) != std::string::npos) return std::nullopt;
     int32_t marryId = 0, type = 0;
@@ -88,6 +90,7 @@ std::optional<std::pair<int32_t, int32_t>> ChairManager::SplitChairType(const st
 }
 
 int32_t ChairManager::ChairModelOf(int32_t chairType) {
+    CORV_HOTFIX_HOOK(int32_t, "__ChairManager__ChairModelOf_Int32_Int32__Delegate", nullptr, chairType);
     const T_base_marry_chairContainer* table = LoadConfigManager::MarryChairContainer;
     const T_base_marry_chair* row = table ? table->GetDataByType(chairType) : nullptr;
     if (!row) engine::LogWarningF("no chair row of chair type {}: the chair has no model", chairType);
@@ -95,6 +98,7 @@ int32_t ChairManager::ChairModelOf(int32_t chairType) {
 }
 
 ChairManager& ChairManager::CreateInstance() {
+    CORV_HOTFIX_HOOK(ChairManager&, "__ChairManager__CreateInstance_ChairManager__Delegate", nullptr);
     if (_instance) return *_instance;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("ChairManager");
     engine::DontDestroyOnLoad(go);
@@ -104,6 +108,7 @@ ChairManager& ChairManager::CreateInstance() {
 }
 
 void ChairManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__ChairManager__Awake_Void__Delegate", this);
     _instance = this;
     static bool dumped = false;
     if (!dumped) {
@@ -112,9 +117,13 @@ void ChairManager::Awake() {
     }
 }
 
-void ChairManager::OnDestroy() { Dispose(); }
+void ChairManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__ChairManager__OnDestroy_Void__Delegate", this);
+    Dispose();
+}
 
 void ChairManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__ChairManager__Update_Void__Delegate", this);
     if (ChairColntrollerDictionary.empty()) return;
     // The fixed step, not the frame time: the check runs after the same count of frames at any rate.
     _tm += engine::Time().fixedDeltaTime();
@@ -124,6 +133,7 @@ void ChairManager::Update() {
 }
 
 bool ChairManager::IsMajor(int32_t playerId) const {
+    CORV_HOTFIX_HOOK(bool, "__ChairManager__IsMajor_Int32_Boolean__Delegate", this, playerId);
     const RoleInfo* role = PlayerManager::characterInfo;
     return role && playerId >= 0 && playerId == int32_t(role->cid);
 }

@@ -100,13 +100,31 @@ MarryData::MarryData(std::string padName, std::string padMemu) : PadData_base(st
 
 MarryData::~MarryData() = default;
 
-MarryData* MarryData::Get() { return PadDataManager::Get<MarryData>("Pad_MarryData"); }
+MarryData* MarryData::Get() {
+    CORV_HOTFIX_HOOK(MarryData*, "__MarryData__Get_MarryData__Delegate", nullptr);
+    return PadDataManager::Get<MarryData>("Pad_MarryData");
+}
 
-bool MarryData::IsMarried() const { return MyMarryInfo && MyMarryInfo->step() > 1; }
-bool MarryData::IsMarryiedButNoWedding() const { return MyMarryInfo && MyMarryInfo->step() == 2; }
-bool MarryData::IsMarryiedAndisReady() const { return MyMarryInfo && MyMarryInfo->step() == 3; }
-bool MarryData::IsMarryiedAndWedding() const { return MyMarryInfo && MyMarryInfo->step() > 3; }
-bool MarryData::IsMarryiedAndWeddingAndHasySchedule() const { return IsMarryiedAndisReady(); }
+bool MarryData::IsMarried() const {
+    CORV_HOTFIX_HOOK(bool, "__MarryData__get_IsMarried_Boolean__Delegate", this);
+    return MyMarryInfo && MyMarryInfo->step() > 1;
+}
+bool MarryData::IsMarryiedButNoWedding() const {
+    CORV_HOTFIX_HOOK(bool, "__MarryData__IsMarryiedButNoWedding_Boolean__Delegate", this);
+    return MyMarryInfo && MyMarryInfo->step() == 2;
+}
+bool MarryData::IsMarryiedAndisReady() const {
+    CORV_HOTFIX_HOOK(bool, "__MarryData__IsMarryiedAndisReady_Boolean__Delegate", this);
+    return MyMarryInfo && MyMarryInfo->step() == 3;
+}
+bool MarryData::IsMarryiedAndWedding() const {
+    CORV_HOTFIX_HOOK(bool, "__MarryData__IsMarryiedAndWedding_Boolean__Delegate", this);
+    return MyMarryInfo && MyMarryInfo->step() > 3;
+}
+bool MarryData::IsMarryiedAndWeddingAndHasySchedule() const {
+    CORV_HOTFIX_HOOK(bool, "__MarryData__IsMarryiedAndWeddingAndHasySchedule_Boolean__Delegate", this);
+    return IsMarryiedAndisReady();
+}
 
 int32_t MarryData::GetMateId() const {
     CORV_HOTFIX_HOOK(int32_t, "__MarryData__GetMateId_Int32__Delegate", this);
@@ -207,19 +225,25 @@ int32_t MarryData::GetChairCombpt() const {
     return CombatOf(table->GetPros(row->CHAIR_ID));
 }
 
-bool MarryData::IsRecordPlayerSide() const { return MyMarryInfo && RoleId() == int64_t(MyMarryInfo->playerid()); }
+bool MarryData::IsRecordPlayerSide() const {
+    CORV_HOTFIX_HOOK(bool, "__MarryData__IsRecordPlayerSide_Boolean__Delegate", this);
+    return MyMarryInfo && RoleId() == int64_t(MyMarryInfo->playerid());
+}
 
 int32_t MarryData::OwnMarryGetCnt() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MarryData__OwnMarryGetCnt_Int32__Delegate", this);
     if (!MyMarryInfo) return 0;
     return IsRecordPlayerSide() ? MyMarryInfo->playermarrygetcnt() : MyMarryInfo->matemarrygetcnt();
 }
 
 int32_t MarryData::OwnMarryBoxTime() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MarryData__OwnMarryBoxTime_Int32__Delegate", this);
     if (!MyMarryInfo) return 0;
     return IsRecordPlayerSide() ? MyMarryInfo->playermarryboxtime() : MyMarryInfo->matemarryboxtime();
 }
 
 int32_t MarryData::OwnMarryBoxFlag() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MarryData__OwnMarryBoxFlag_Int32__Delegate", this);
     if (!MyMarryInfo) return 0;
     return IsRecordPlayerSide() ? MyMarryInfo->playermarryboxflag() : MyMarryInfo->matemarryboxflag();
 }
@@ -230,6 +254,7 @@ void MarryData::SetPlayerInfo(const Com::Message::S_SHOW_PLAYER_INFO& msg) {
 }
 
 void MarryData::SendMateRequests(int32_t purpose) {
+    CORV_HOTFIX_HOOK(void, "__MarryData__SendMateRequests_Int32_Void__Delegate", this, purpose);
     const int32_t mate = GetMateId();
     CServicesPlayer::SendSelectBasePlayer(mate, purpose);
     // The registry may rebuild this object; the reply goes to whichever object is current.
@@ -264,6 +289,7 @@ void MarryData::CheckMapIsDownLoad(int32_t mapId) {
 }
 
 std::string MarryData::DailyRedKey() {
+    CORV_HOTFIX_HOOK(std::string, "__MarryData__DailyRedKey_String__Delegate", nullptr);
     const RoleInfo* role = Role();
     return (role ? role->fighterId : std::string()) + "__MarryCopyRed";
 }
@@ -274,6 +300,7 @@ void MarryData::SetDailyRed() {
 }
 
 void MarryData::UpdateTitle(bool withMate) {
+    CORV_HOTFIX_HOOK(void, "__MarryData__UpdateTitle_Boolean_Void__Delegate", this, withMate);
     if (!UpdateHeadMarry) {
         engine::LogWarning("marry: no head display for the title");
         return;

@@ -12,6 +12,7 @@
 
 #include "features/marry/MarryConst.h"
 #include "features/marry/MarryRed.h"
+#include "hotfix/Hook.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadData_base.h"
 
@@ -85,7 +86,10 @@ public:
     std::function<void()> DoneAction;
     ::MarryRed MarryRed;
 
-    const Com::Message::BasePlayerMsg* MateRecord() const override { return MateBasePlayerMsg.get(); }
+    const Com::Message::BasePlayerMsg* MateRecord() const override {
+        CORV_HOTFIX_HOOK(const Com::Message::BasePlayerMsg*, "__MarryData__MateRecord_BasePlayerMsg__Delegate", this);
+        return MateBasePlayerMsg.get();
+    }
 
     // ---- queries ----
     bool IsMarried() const;                           // a record past step 1

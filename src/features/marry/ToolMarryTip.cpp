@@ -98,6 +98,7 @@ void ToolMarryTip::Show(const std::string& desc, const std::string& second, cons
 }
 
 void ToolMarryTip::Hide() {
+    CORV_HOTFIX_HOOK(void, "__ToolMarryTip__Hide_Void__Delegate", this);
     gameObject()->SetActive(false);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->SetToolTipsHide();
 }

@@ -120,6 +120,7 @@ void MiniGame::FinishGameEvent() {
 }
 
 void MiniGame::Update() {
+    CORV_HOTFIX_HOOK(void, "__MiniGame__Update_Void__Delegate", this);
     if (!HaveTimeLimit || leftTime <= 0) return;
     leftTime -= engine::Time().unscaledDeltaTime();
     if (leftTime <= 0) FinishGameEvent();
@@ -137,7 +138,10 @@ void MiniGame::FinishGame() {
     }
 }
 
-void MiniGame::SetLeftTime(float time) { leftTime = time - 0.001f; }
+void MiniGame::SetLeftTime(float time) {
+    CORV_HOTFIX_HOOK(void, "__MiniGame__SetLeftTime_Single_Void__Delegate", this, time);
+    leftTime = time - 0.001f;
+}
 
 void MiniGame::StartGame(int time) {
     CORV_HOTFIX_HOOK(void, "__MiniGame__StartGame_Int32_Void__Delegate", this, time);
@@ -148,15 +152,18 @@ void MiniGame::StartGame(int time) {
 }
 
 ElfPredictDataCalls* MiniGame::ElfData() {
+    CORV_HOTFIX_HOOK(ElfPredictDataCalls*, "__MiniGame__ElfData_ElfPredictDataCalls__Delegate", nullptr);
     return dynamic_cast<ElfPredictDataCalls*>(PadDataManager::Get("ElfPredictData"));
 }
 
 int MiniGame::TrustUnit() const {
+    CORV_HOTFIX_HOOK(int, "__MiniGame__TrustUnit_Int32__Delegate", this);
     const auto* host = dynamic_cast<const ElfGameHostCalls*>(Parent.get());
     return host ? host->ElfGameTrustUnit() : 0;
 }
 
 int MiniGame::AddTrust(int delta) {
+    CORV_HOTFIX_HOOK(int, "__MiniGame__AddTrust_Int32_Int32__Delegate", nullptr, delta);
     ElfPredictDataCalls* data = ElfData();
     if (!data) return 0;
     data->SetTrustValue(data->TrustValue() + delta);
@@ -164,6 +171,7 @@ int MiniGame::AddTrust(int delta) {
 }
 
 void MiniGame::SubmitAndClose(bool success) {
+    CORV_HOTFIX_HOOK(void, "__MiniGame__SubmitAndClose_Boolean_Void__Delegate", this, success);
     const ElfPredictDataCalls* data = ElfData();
     if (!data) engine::LogError("MiniGame: no elf data; the result of the game is not handed in");
     else CServicesTask::SendSubmitDailyTask(data->CurDoTask(), success ? 1 : 0);
@@ -174,15 +182,18 @@ void MiniGame::SubmitAndClose(bool success) {
 }
 
 std::string MiniGame::Text(std::string_view group, std::string_view key) {
+    CORV_HOTFIX_HOOK(std::string, "__MiniGame__Text_String_String_String__Delegate", nullptr, group, key);
     return common::GameTexts::Language(group, key);
 }
 
 void MiniGame::ShowTip(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__MiniGame__ShowTip_String_Void__Delegate", nullptr, text);
     if (UIToolTipManager* t = UIToolTipManager::Instance())
         t->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
 }
 
 int MiniGame::GeneralInt(std::string_view key) {
+    CORV_HOTFIX_HOOK(int, "__MiniGame__GeneralInt_String_Int32__Delegate", nullptr, key);
     if (!config::GeneralValues::Has(key)) {
         engine::LogError("MiniGame: the general value \"" + std::string(key) + "\" is missing; 0 is used");
         return 0;
@@ -251,6 +262,7 @@ void Exam::InitWidgets() {
 }
 
 void Exam::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Exam__InitLanguage_Void__Delegate", this);
     SetLab(ExamTip, Text("elf", "examtip"));
     SetLab(FunBtnLab, Text("elf", "submit"));
     SetLab(TryAgainBtnLab, Text("elf", "tryagain"));
@@ -291,6 +303,7 @@ void Exam::UpdateQuestion(bool refresh) {
 }
 
 bool Exam::CheckSubmit() {
+    CORV_HOTFIX_HOOK(bool, "__Exam__CheckSubmit_Boolean__Delegate", this);
     bool success = true;
     for (Question& q : questions) {
         const bool right = q.SelectIndex == q.CorrectIndex;
@@ -435,23 +448,30 @@ void FindDifference::UpdateData(const T_base_elf* row) {
 }
 
 void FindDifference::UpdateClickNum() {
+    CORV_HOTFIX_HOOK(void, "__FindDifference__UpdateClickNum_Void__Delegate", this);
     SetLab(Tip, common::StringFormat::Format(Text("elf", "finddifftip"), chance));
     SetLab(FindNum, std::to_string(GetCorrectNum()) + "/" + std::to_string(diffNum));
 }
 
 int FindDifference::GetClickArea(Vector2 point) const {
+    CORV_HOTFIX_HOOK(int, "__FindDifference__GetClickArea_Object_Int32__Delegate", this, point);
     for (size_t i = 0; i < correctPoint.size(); ++i)
         if (correctPoint[i].InArea(point)) return int(i);
     return -1;
 }
 
 int FindDifference::GetCorrectNum() const {
+    CORV_HOTFIX_HOOK(int, "__FindDifference__GetCorrectNum_Int32__Delegate", this);
     return int(std::count_if(correctPoint.begin(), correctPoint.end(), [](const ClickArea& a) { return a.HaveClick; }));
 }
 
-bool FindDifference::CheckSuccess() const { return GetCorrectNum() == int(correctPoint.size()); }
+bool FindDifference::CheckSuccess() const {
+    CORV_HOTFIX_HOOK(bool, "__FindDifference__CheckSuccess_Boolean__Delegate", this);
+    return GetCorrectNum() == int(correctPoint.size());
+}
 
 Ref<UISprite> FindDifference::GetClickObj(std::vector<Ref<UISprite>>& list, const Ref<UISprite>& pic) {
+    CORV_HOTFIX_HOOK(Ref<UISprite>, "__FindDifference__GetClickObj_List_Object_Object__Delegate", this, list, pic);
     for (const Ref<UISprite>& m : list)
         if (m && !m->gameObject()->activeSelf()) return m;
     if (!tempClickObj || !pic) return {};
@@ -468,6 +488,7 @@ void FindDifference::OnClickPic(const Ref<GameObject>& picture) {
 }
 
 void FindDifference::ClickAt(Vector3 local) {
+    CORV_HOTFIX_HOOK(void, "__FindDifference__ClickAt_Object_Void__Delegate", this, local);
     if (!IsGameing) return;
     const int d = GetClickArea({local.x, local.y});
     if (d >= 0 && correctPoint[size_t(d)].HaveClick) return;
@@ -517,6 +538,7 @@ void Puzzle::InitWidgets() {
 }
 
 void Puzzle::InitPuzzleData() {
+    CORV_HOTFIX_HOOK(void, "__Puzzle__InitPuzzleData_Void__Delegate", this);
     texName = kPicture;
     if (!Example) {
         engine::LogError("Puzzle: no picture widget; the pieces are not cut");
@@ -532,6 +554,8 @@ void Puzzle::InitPuzzleData() {
 }
 
 void Puzzle::CutPic(int row, int col, int tw, int th, const engine::Texture2D& src, engine::Texture2D& out) {
+    CORV_HOTFIX_HOOK(void, "__Puzzle__CutPic_Int32_Int32_Int32_Int32_Object_Object_Void__Delegate", nullptr, row, col,
+                     tw, th, &src, &out);
     // Our textures keep rows top first: strip `row` from the top starts at (row - 1) * th.
     const uint32_t x0 = uint32_t((col - 1) * tw), y0 = uint32_t((row - 1) * th);
     for (uint32_t y = 0; y < uint32_t(th); ++y)
@@ -614,9 +638,13 @@ void Puzzle::StartGame(int time) {
     if (watchTargetTime <= 0) RandomPuzzle();
 }
 
-void Puzzle::Update() { Step(engine::Time().unscaledDeltaTime()); }
+void Puzzle::Update() {
+    CORV_HOTFIX_HOOK(void, "__Puzzle__Update_Void__Delegate", this);
+    Step(engine::Time().unscaledDeltaTime());
+}
 
 void Puzzle::Step(float dt) {
+    CORV_HOTFIX_HOOK(void, "__Puzzle__Step_Single_Void__Delegate", this, dt);
     if (lockTime > 0) {
         lockTime -= dt;
         if (lockTime <= 0) {
@@ -639,6 +667,7 @@ void Puzzle::Step(float dt) {
 }
 
 std::vector<int> Puzzle::GetRandomNum(std::vector<int> numbers) {
+    CORV_HOTFIX_HOOK(std::vector<int>, "__Puzzle__GetRandomNum_List_List__Delegate", nullptr, numbers);
     const int count = int(numbers.size());
     for (int i = 0; i < count; ++i) std::swap(numbers[size_t(i)], numbers[size_t(engine::Random::Range(0, count))]);
     return numbers;
@@ -667,6 +696,7 @@ void Puzzle::RandomPuzzle() {
 }
 
 Vector3 Puzzle::GetVecByPos(int pos) const {
+    CORV_HOTFIX_HOOK(Vector3, "__Puzzle__GetVecByPos_Int32_Object__Delegate", this, pos);
     const int n = std::max(Order, 1);
     const int w = Example ? Example->width() / n : 0, h = Example ? Example->height() / n : 0;
     const int m = n / 2, c = (pos - 1) % n, r = (pos - 1) / n;
@@ -694,6 +724,7 @@ void Puzzle::ExchangePuzzle(const Ref<GameObject>& first, const Ref<GameObject>&
 }
 
 bool Puzzle::CheckSuccess() const {
+    CORV_HOTFIX_HOOK(bool, "__Puzzle__CheckSuccess_Boolean__Delegate", this);
     if (targetArray.empty() || !Grid) return false;
     Ref<engine::Transform> grid = Grid->transform();
     for (size_t i = 0; i < targetArray.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -30,7 +31,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    virtual void InitWidgets() {}
+    virtual void InitWidgets() { CORV_HOTFIX_HOOK(void, "__MiniGame__InitWidgets_Void__Delegate", this); }
     virtual void InitGameData();
     virtual void FinishGameEvent();
     virtual void FinishGame();

@@ -22,9 +22,13 @@ void SetGroup(Pad_PlayCrapsData& d, int32_t dragonGroup) {
 }
 }  // namespace
 
-Pad_PlayCrapsData* Pad_PlayCrapsData::Get() { return PadDataManager::Get<Pad_PlayCrapsData>("PlayCarpsData"); }
+Pad_PlayCrapsData* Pad_PlayCrapsData::Get() {
+    CORV_HOTFIX_HOOK(Pad_PlayCrapsData*, "__Pad_PlayCrapsData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_PlayCrapsData>("PlayCarpsData");
+}
 
 bool Pad_PlayCrapsData::HasAwd(int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_PlayCrapsData__HasAwd_Int32_Boolean__Delegate", this, id);
     return std::find(GroupAwdState.begin(), GroupAwdState.end(), id) != GroupAwdState.end();
 }
 
@@ -48,9 +52,13 @@ void Pad_PlayCrapsData::GetLocalData() {
     }
 }
 
-bool Pad_PlayCrapsData::CanShowRed() const { return AvailableThrows() > 0; }
+bool Pad_PlayCrapsData::CanShowRed() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_PlayCrapsData__CanShowRed_Boolean__Delegate", this);
+    return AvailableThrows() > 0;
+}
 
 void Pad_PlayCrapsData::SetBuyCnt(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& times) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCrapsData__SetBuyCnt_List_Void__Delegate", this, times);
     for (const auto& pair : times) {
         if (auto it = BuyInfo.find(pair.key()); it != BuyInfo.end()) it->second.Cnt = pair.value();
         if (pair.key() == kFreeUseKey) FreeUseCnt = pair.value();
@@ -58,6 +66,7 @@ void Pad_PlayCrapsData::SetBuyCnt(const google::protobuf::RepeatedPtrField<Com::
 }
 
 void Pad_PlayCrapsData::GetGroupAwd(const google::protobuf::RepeatedField<int32_t>& ids) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCrapsData__GetGroupAwd_List_Void__Delegate", this, ids);
     GroupAwdState.insert(GroupAwdState.end(), ids.begin(), ids.end());
 }
 

@@ -11,6 +11,7 @@
 
 #include "features/haoli/PlayCarpBuyInfo.h"
 #include "google/protobuf/repeated_field.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/hunt_roll.pb.h"
 #include "ui/PadData_base.h"
 
@@ -42,7 +43,10 @@ public:
     int32_t FreeMaxCnt = 0;
 
     // Bought throws left plus the free ones not used; negative when the server counts more used.
-    int32_t AvailableThrows() const { return LeftCnt + FreeMaxCnt - FreeUseCnt; }
+    int32_t AvailableThrows() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_PlayCrapsData__AvailableThrows_Int32__Delegate", this);
+        return LeftCnt + FreeMaxCnt - FreeUseCnt;
+    }
     bool HasAwd(int32_t id) const;
 
     // The purchase rows of ext constant 113 ("key,type,money,_,limit;..."); pieces of another

@@ -32,6 +32,7 @@ QuestionInfo::QuestionInfo(const Com::Message::QuestionMsg& msg)
 }
 
 const T_base_tiku* QuestionInfo::GetQuestion(int32_t qId) {
+    CORV_HOTFIX_HOOK(const T_base_tiku*, "__QuestionInfo__GetQuestion_Int32_Object__Delegate", nullptr, qId);
     const auto* t = LoadConfigManager::GuildQuizContainer;
     return t ? t->dict.Get(qId) : nullptr;
 }
@@ -50,7 +51,10 @@ void QuestionInfo::SetQuesiton(int32_t qId) {
 QuestionRankData::QuestionRankData(const Com::Message::QuestionRankMsg& msg, int index)
     : RankIndex(index + 1), PlayerId(msg.playerid()), Name(msg.name()), Pt(msg.pt()), Time(msg.time()) {}
 
-QuestionData* QuestionData::Get() { return PadDataManager::Get<QuestionData>("QuestionData"); }
+QuestionData* QuestionData::Get() {
+    CORV_HOTFIX_HOOK(QuestionData*, "__QuestionData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<QuestionData>("QuestionData");
+}
 
 void QuestionData::Init() {
     CORV_HOTFIX_HOOK(void, "__QuestionData__Init_Void__Delegate", this);
@@ -79,28 +83,33 @@ void QuestionData::GetQuestionInfosRes(const Com::Message::S_GET_GUILD_QUESTION&
 }
 
 const QuestionInfo* QuestionData::GetSuitQuestion() const {
+    CORV_HOTFIX_HOOK(const QuestionInfo*, "__QuestionData__GetSuitQuestion_Object__Delegate", this);
     return GetSuitQuestion(TimerManager::Main().GetServerSeconds());
 }
 
 const QuestionInfo* QuestionData::GetSuitQuestion(int32_t now) const {
+    CORV_HOTFIX_HOOK(const QuestionInfo*, "__QuestionData__GetSuitQuestion_Int32_Object__Delegate", this, now);
     for (const QuestionInfo& q : QutstiosnInfos)
         if (q.StarTm <= now && now < q.EndTm) return &q;
     return nullptr;
 }
 
 const QuestionInfo* QuestionData::GetNextSuitQuestion(int32_t index) const {
+    CORV_HOTFIX_HOOK(const QuestionInfo*, "__QuestionData__GetNextSuitQuestion_Int32_Object__Delegate", this, index);
     const int64_t next = int64_t(index) + 1;
     if (next < 0 || next >= int64_t(QutstiosnInfos.size())) return nullptr;
     return &QutstiosnInfos[size_t(next)];
 }
 
 const QuestionInfo* QuestionData::GetQuestionById(int32_t anId) const {
+    CORV_HOTFIX_HOOK(const QuestionInfo*, "__QuestionData__GetQuestionById_Int32_Object__Delegate", this, anId);
     for (const QuestionInfo& q : QutstiosnInfos)
         if (q.QuestionId == anId) return &q;
     return nullptr;
 }
 
 bool QuestionData::GetAnswerExp(int32_t& correctExp, int32_t& errExp) const {
+    CORV_HOTFIX_HOOK(bool, "__QuestionData__GetAnswerExp_Int32_Int32_Boolean__Delegate", this, correctExp, errExp);
     correctExp = errExp = 0;
     const auto* t = LoadConfigManager::AnswerOneContainer;
     const RoleInfo* role = PlayerManager::characterInfo;

@@ -67,21 +67,38 @@ void FillCosts(Record& record, const std::vector<ConfigStringDataBase>* groups, 
 
 }  // namespace
 
-bool MountInfo::IsActive() const { return Info != nullptr; }
+bool MountInfo::IsActive() const {
+    CORV_HOTFIX_HOOK(bool, "__MountInfo__IsActive_Boolean__Delegate", this);
+    return Info != nullptr;
+}
 
-int32_t MountInfo::GetMountId() const { return Data ? Data->MOUNT_ID : 0; }
+int32_t MountInfo::GetMountId() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MountInfo__GetMountId_Int32__Delegate", this);
+    return Data ? Data->MOUNT_ID : 0;
+}
 
 std::string MountInfo::GetMountName() const {
+    CORV_HOTFIX_HOOK(std::string, "__MountInfo__GetMountName_String__Delegate", this);
     return common::GameTexts::Language("MountName", std::to_string(GetMountId()));
 }
 
-std::string MountInfo::GetIcon() const { return Data ? Data->ICON_NAME : std::string(); }
+std::string MountInfo::GetIcon() const {
+    CORV_HOTFIX_HOOK(std::string, "__MountInfo__GetIcon_String__Delegate", this);
+    return Data ? Data->ICON_NAME : std::string();
+}
 
-int32_t MountInfo::GetWashLevel() const { return Info ? Info->RecLevel : 0; }
+int32_t MountInfo::GetWashLevel() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MountInfo__GetWashLevel_Int32__Delegate", this);
+    return Info ? Info->RecLevel : 0;
+}
 
-int32_t MountInfo::GetStarLevel() const { return Info ? Info->StarLevel : 0; }
+int32_t MountInfo::GetStarLevel() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MountInfo__GetStarLevel_Int32__Delegate", this);
+    return Info ? Info->StarLevel : 0;
+}
 
 int32_t MountInfo::GetMaxStarLevel() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MountInfo__GetMaxStarLevel_Int32__Delegate", this);
     return Pad_MountData::GetUpStarMaxLevel(Info ? Info->MountId : GetMountId());
 }
 
@@ -99,9 +116,13 @@ int32_t MountInfo::GetChageId() const {
     return GetMountId();
 }
 
-std::string MountInfo::GetMountModleId() const { return "宠物基础模型Id= " + std::to_string(GetMountId()); }
+std::string MountInfo::GetMountModleId() const {
+    CORV_HOTFIX_HOOK(std::string, "__MountInfo__GetMountModleId_String__Delegate", this);
+    return "宠物基础模型Id= " + std::to_string(GetMountId());
+}
 
 const MountInfo::AttMap* MountInfo::BaseAtt() {
+    CORV_HOTFIX_HOOK(const MountInfo::AttMap*, "__MountInfo__BaseAtt_Dictionary__Delegate", this);
     if (_baseAtt) return &*_baseAtt;
     if (!Data) return nullptr;
     _baseAtt = UIUtility::GetAtt(Data->PRO);
@@ -109,11 +130,14 @@ const MountInfo::AttMap* MountInfo::BaseAtt() {
 }
 
 const MountInfo::TranProMap* MountInfo::tranPro() const {
+    CORV_HOTFIX_HOOK(const MountInfo::TranProMap*, "__MountInfo__tranPro_Dictionary__Delegate", this);
     const Pad_MountData* mounts = Pad_MountData::Get();
     return mounts ? &mounts->TranPro : nullptr;
 }
 
 const common::OrderedMap<int32_t, int32_t>* MountInfo::allTranPro() const {
+    using Result = const common::OrderedMap<int32_t, int32_t>*;
+    CORV_HOTFIX_HOOK(Result, "__MountInfo__allTranPro_Dictionary__Delegate", this);
     const Pad_MountData* mounts = Pad_MountData::Get();
     return mounts ? &mounts->AllTranPro : nullptr;
 }
@@ -135,6 +159,7 @@ const std::vector<BagItemPtr>* MountInfo::GetAciveItems() const {
 }
 
 float MountInfo::Coefficient(int32_t allKey, int32_t oneKey) const {
+    CORV_HOTFIX_HOOK(float, "__MountInfo__Coefficient_Int32_Int32_Single__Delegate", this, allKey, oneKey);
     float c = 1;
     if (const auto* all = allTranPro(); all && all->ContainsKey(allKey)) c = 1 + float(all->At(allKey)) / 1000.0f;
     if (const auto* one = tranPro(); one && Info)
@@ -202,6 +227,7 @@ bool MountInfo::CanActive() const {
 }
 
 bool MountInfo::StarHead(MountStarInfo& info) const {
+    CORV_HOTFIX_HOOK(bool, "__MountInfo__StarHead_MountStarInfo_Boolean__Delegate", this, &info);
     if (!Data) {
         engine::LogErrorF("坐骑配置错误{}", Info ? Info->MountId : 0);
         return false;
@@ -259,6 +285,7 @@ MountStarInfo MountInfo::GetStarInfo(uint32_t initFlag) const {
 }
 
 MountStarInfo MountInfo::GetStarCost(uint32_t initFlag) const {
+    CORV_HOTFIX_HOOK(MountStarInfo, "__MountInfo__GetStarCost_UInt32_MountStarInfo__Delegate", this, initFlag);
     MountStarInfo info;
     if (!StarHead(info)) return info;
     const MountStarData* split = StarSplit();
@@ -313,6 +340,8 @@ std::unique_ptr<MountWashInfo> MountInfo::GetMountWashInfo(uint32_t initFlag) co
 std::vector<WashAttData> MountInfo::GetWashAtt(int32_t max, const std::vector<const T_base_mount_recombine*>& list,
                                                const T_base_mount_recombine& recombineData,
                                                MountWashInfo& washInfo) const {
+    CORV_HOTFIX_HOOK(std::vector<WashAttData>, "__MountInfo__GetWashAtt_Int32_List_Object_MountWashInfo_List__Delegate",
+                     this, max, list, &recombineData, &washInfo);
     (void)washInfo;
     std::vector<WashAttData> slots;
     if (max <= 0 || !Info) return slots;
@@ -349,6 +378,8 @@ std::vector<WashAttData> MountInfo::GetWashAtt(int32_t max, const std::vector<co
 
 const T_base_mount_recombine* MountInfo::GetSelectRecombineData(const std::vector<const T_base_mount_recombine*>* list,
                                                                 int32_t num) {
+    CORV_HOTFIX_HOOK(const T_base_mount_recombine*, "__MountInfo__GetSelectRecombineData_List_Int32_Object__Delegate",
+                     nullptr, list, num);
     if (!list) return nullptr;
     for (const T_base_mount_recombine* row : *list)
         if (row && row->REC_NUM_MAX == num) return row;

@@ -81,6 +81,7 @@ int32_t RiddenMount() {
 }  // namespace
 
 std::string MountSkill::LevelText(int32_t level) {
+    CORV_HOTFIX_HOOK(std::string, "__MountSkill__LevelText_Int32_String__Delegate", nullptr, level);
     return common::StringFormat::Format("{0}{1}", level, common::GameTexts::Language("common", "level"));
 }
 
@@ -161,6 +162,7 @@ void MountSkill::SetRight(const std::vector<std::shared_ptr<PetSkillDescInfo>>* 
 }
 
 void MountSkill::LayOutLater(int frames) {
+    CORV_HOTFIX_HOOK(void, "__MountSkill__LayOutLater_Int32_Void__Delegate", this, frames);
     if (!Table) return;
     engine::Ref<UITable> table = Table;
     auto layOut = [table] {
@@ -331,6 +333,7 @@ void MountSkill::SetLeftSkillBox(const std::vector<std::shared_ptr<PetSkillBox>>
 }
 
 void MountSkill::SendOpen(const PetSkillBox& slot) {
+    CORV_HOTFIX_HOOK(void, "__MountSkill__SendOpen_Object_Void__Delegate", nullptr, &slot);
     CServicesMount::SendPutMountSkillMsg(kOpenSlotRequest, 0, slot.OpenId, RiddenMount());
 }
 

@@ -130,7 +130,10 @@ void MountSkillControl::SetSkillIsActive(bool isActive, const BaseItemInfo* need
     }
 }
 
-void MountSkillControl::Fold(bool open) { PetSkillContral::FoldDetail(ChildScale, open); }
+void MountSkillControl::Fold(bool open) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__Fold_Boolean_Void__Delegate", this, open);
+    PetSkillContral::FoldDetail(ChildScale, open);
+}
 
 void MountSkillControl::CloseSelfTweenPlay() {
     CORV_HOTFIX_HOOK(void, "__MountSkillControl__CloseSelfTweenPlay_Void__Delegate", this);
@@ -138,6 +141,7 @@ void MountSkillControl::CloseSelfTweenPlay() {
 }
 
 void MountSkillControl::MoveSelection() {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__MoveSelection_Void__Delegate", this);
     if (Father && Father->SelectSp && SelectPos) UIUtility::SetSelectPos(SelectPos, Father->SelectSp);
 }
 
@@ -176,11 +180,14 @@ bool MountSkillControl::CanDrag() const {
 }
 
 int32_t MountSkillControl::UpgradeRequestType(int32_t skillType) {
+    CORV_HOTFIX_HOOK(int32_t, "__MountSkillControl__UpgradeRequestType_Int32_Int32__Delegate", nullptr, skillType);
     return skillType == kMountInnateSkillType ? kUpgradeInnate : kUpgradeOther;
 }
 
 bool MountSkillControl::CheckSkill(const PetSkillDescInfo& info, bool itemsOk, const std::string& itemTip,
                                    std::string& errTip) {
+    CORV_HOTFIX_HOOK(bool, "__MountSkillControl__CheckSkill_Object_Boolean_String_String_Boolean__Delegate", nullptr,
+                     &info, itemsOk, itemTip, errTip);
     errTip.clear();
     if (info.IsMax) {
         errTip = PetText("SkillIsMax");

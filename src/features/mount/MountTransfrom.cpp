@@ -39,7 +39,10 @@ void MountTransfrom::InitUiEvents() {
 }
 
 // Every fill is for the panel's selected mount, so the last filled one is the selection.
-int32_t MountTransfrom::MountId() const { return _mountId; }
+int32_t MountTransfrom::MountId() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MountTransfrom__MountId_Int32__Delegate", this);
+    return _mountId;
+}
 
 void MountTransfrom::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__MountTransfrom__ShowPage_Boolean_Void__Delegate", this, isShow);

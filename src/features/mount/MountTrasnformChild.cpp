@@ -65,6 +65,7 @@ int32_t RiddenMount() {
 }  // namespace
 
 void MountTrasnformChild::Awake() {
+    CORV_HOTFIX_HOOK(void, "__MountTrasnformChild__Awake_Void__Delegate", this);
     engine::Behaviour::Awake();
     SetLab(ProTitle, Text("ProTitle"));
 }
@@ -74,9 +75,13 @@ void MountTrasnformChild::Init() {
     if (_firstSet) _firstSet = false;
 }
 
-int32_t MountTrasnformChild::PageMountId() const { return Father ? Father->MountId() : 0; }
+int32_t MountTrasnformChild::PageMountId() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MountTrasnformChild__PageMountId_Int32__Delegate", this);
+    return Father ? Father->MountId() : 0;
+}
 
 void MountTrasnformChild::Handler(const char* method) {
+    CORV_HOTFIX_HOOK(void, "__MountTrasnformChild__Handler_String_Void__Delegate", this, method);
     if (!ActiveBtn) return;
     ActiveBtn->onClick.clear();
     EventDelegate::Add(ActiveBtn->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), method));

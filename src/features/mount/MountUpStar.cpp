@@ -135,6 +135,7 @@ void MountUpStar::SetUpStarInfo(const MountInfo* info) {
 }
 
 void MountUpStar::FillCosts() {
+    CORV_HOTFIX_HOOK(void, "__MountUpStar__FillCosts_Void__Delegate", this);
     const MountStarInfo& s = *_starInfo;
     UIUtility::SetItem(s.CostItems, CostItem, CostGrid.get(), &CostItemCount, false, true);
     buyTpid = 0;

@@ -78,14 +78,19 @@ std::string NotActiveLine() { return std::string(UIConst::Font_C16) + MountWash:
 MountWash::MountWash() = default;
 MountWash::~MountWash() = default;
 
-std::string MountWash::Text(std::string_view key) { return common::GameTexts::Language("MountPanel", key); }
+std::string MountWash::Text(std::string_view key) {
+    CORV_HOTFIX_HOOK(std::string, "__MountWash__Text_String_String__Delegate", nullptr, key);
+    return common::GameTexts::Language("MountPanel", key);
+}
 
 void MountWash::Pop(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__MountWash__Pop_String_Void__Delegate", nullptr, text);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
 }
 
 int32_t MountWash::LockCap(int32_t washLevel) {
+    CORV_HOTFIX_HOOK(int32_t, "__MountWash__LockCap_Int32_Int32__Delegate", nullptr, washLevel);
     const ::GameConst* consts = GameServices::GameConst;
     if (!consts || !consts->MountWashLock()) return 0;
     const int32_t* cap = consts->MountWashLock()->Find(washLevel);
@@ -177,6 +182,7 @@ void MountWash::SetWashInfo(const MountInfo& info, bool reset) {
 }
 
 void MountWash::FillWashCost(bool require) {
+    CORV_HOTFIX_HOOK(void, "__MountWash__FillWashCost_Boolean_Void__Delegate", this, require);
     const std::vector<BagItemPtr>* costs = _washInfo ? _washInfo->CostItems : nullptr;
     if (!costs) return;
     UIUtility::SetItem(costs, CostItems, nullptr, nullptr, false, require);
@@ -193,6 +199,7 @@ void MountWash::FillWashCost(bool require) {
 }
 
 void MountWash::FillMoney() {
+    CORV_HOTFIX_HOOK(void, "__MountWash__FillMoney_Void__Delegate", this);
     const int32_t money = _washInfo ? _washInfo->CostMoney : 0;
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t gold = role ? role->gold : 0;
@@ -280,6 +287,7 @@ void MountWash::UpDateLockCost() {
 }
 
 std::shared_ptr<MountInfo> MountWash::Selected() const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<MountInfo>, "__MountWash__Selected_MountInfo__Delegate", this);
     if (Father && Father->LastMountInfo()) return Father->LastMountInfo();
     // Filled without the panel's selection (the panel not shown yet): the mount last filled.
     Pad_MountData* data = Pad_MountData::Get();
@@ -290,6 +298,7 @@ std::shared_ptr<MountInfo> MountWash::Selected() const {
 }
 
 int32_t MountWash::GetLockAttCount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MountWash__GetLockAttCount_Int32__Delegate", this);
     const std::shared_ptr<MountInfo> m = Selected();
     if (!m || !m->Info || m->Info->RecPro.empty()) return 0;
     return int32_t(std::count_if(_curAtts.begin(), _curAtts.end(),
@@ -297,11 +306,13 @@ int32_t MountWash::GetLockAttCount() const {
 }
 
 int32_t MountWash::GetCurLockLevel() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MountWash__GetCurLockLevel_Int32__Delegate", this);
     const std::shared_ptr<MountInfo> m = Selected();
     return m ? m->GetWashLevel() : 1;
 }
 
 std::vector<Com::Message::recProValue> MountWash::GetLockAtt() const {
+    CORV_HOTFIX_HOOK(std::vector<Com::Message::recProValue>, "__MountWash__GetLockAtt_List__Delegate", this);
     std::vector<Com::Message::recProValue> out;
     const std::shared_ptr<MountInfo> m = Selected();
     if (!m || !m->Info) return out;
@@ -319,6 +330,7 @@ std::vector<Com::Message::recProValue> MountWash::GetLockAtt() const {
 }
 
 void MountWash::SendWash() {
+    CORV_HOTFIX_HOOK(void, "__MountWash__SendWash_Void__Delegate", this);
     const std::vector<Com::Message::recProValue> locks = GetLockAtt();
     CServicesMount::SendWashMountMsg(kWash, _selectMountId, locks);
     if (Pad_MountData* data = Pad_MountData::Get()) data->SetLockInfo(_selectMountId, &locks);

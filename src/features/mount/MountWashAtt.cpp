@@ -99,6 +99,7 @@ void MountWashAtt::SetData(const WashAttData& data, int32_t id, int32_t groupId,
 }
 
 void MountWashAtt::ShowOpenItem(const WashAttData& data) {
+    CORV_HOTFIX_HOOK(void, "__MountWashAtt__ShowOpenItem_Object_Void__Delegate", this, &data);
     // A slot that can be opened but has no opening item cannot be opened from here.
     if (data.NeedItem.empty()) {
         SetLab(CountLab, "");
@@ -136,6 +137,7 @@ void MountWashAtt::RefreshItem() {
 }
 
 bool MountWashAtt::GetLockValue() const {
+    CORV_HOTFIX_HOOK(bool, "__MountWashAtt__GetLockValue_Boolean__Delegate", this);
     return LockBtn && LockBtn->gameObject()->activeInHierarchy() && Shown(ActiveObj) && _lockTog;
 }
 

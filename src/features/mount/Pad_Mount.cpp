@@ -115,6 +115,7 @@ void SetLabel(const engine::Ref<UILabel>& lab, std::string text) {
 }  // namespace
 
 void Pad_Mount::PlayClick() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Mount__PlayClick_Void__Delegate", nullptr);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
@@ -226,6 +227,7 @@ void Pad_Mount::ShowPad(bool isShow) {
 // ---------------------------------------------------------------- list and selection
 
 std::shared_ptr<MountInfo> Pad_Mount::EntryAt(int32_t index) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<MountInfo>, "__Pad_Mount__EntryAt_Int32_MountInfo__Delegate", this, index);
     Pad_MountData* data = Pad_MountData::Get();
     if (!data || index < 0) return nullptr;
     auto& shown = data->GetShowData();
@@ -328,6 +330,7 @@ void Pad_Mount::SelectMount(const std::shared_ptr<MountInfo>& info) {
 }
 
 void Pad_Mount::ShowActiveCost(const MountInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Mount__ShowActiveCost_MountInfo_Void__Delegate", this, &info);
     const std::vector<BagItemPtr>* items = info.GetAciveItems();
     const bool any = items && !items->empty();
     Show(CostItemObj, any);
@@ -335,6 +338,7 @@ void Pad_Mount::ShowActiveCost(const MountInfo& info) {
 }
 
 void Pad_Mount::SetPageReds(const MountInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Mount__SetPageReds_MountInfo_Void__Delegate", this, &info);
     Pad_MountData* data = Pad_MountData::Get();
     if (!data || !data->Red) return;
     const MountInfoRed* red = data->Red->RightMountReds.Find(info.GetMountId());
@@ -344,6 +348,7 @@ void Pad_Mount::SetPageReds(const MountInfo& info) {
 }
 
 void Pad_Mount::OnModelReady(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Mount__OnModelReady_GameObject_Void__Delegate", this, go);
     if (!go) return;
     if (engine::Ref<engine::Animator> anim = go->GetComponentInChildren<engine::Animator>()) {
         anim->SetInteger("Action", 10000);
@@ -390,7 +395,10 @@ void Pad_Mount::CheckThisRedPoint() {
 
 // ---------------------------------------------------------------- events and refreshes
 
-bool Pad_Mount::OnBeforeProcessEvent(CorvEventFrame::MsgBase&) { return true; }
+bool Pad_Mount::OnBeforeProcessEvent(CorvEventFrame::MsgBase& arg0) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Mount__OnBeforeProcessEvent_MsgBase_Boolean__Delegate", this, &arg0);
+    return true;
+}
 
 void Pad_Mount::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_Mount__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
@@ -415,6 +423,7 @@ void Pad_Mount::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_Mount::RefillAndSelect() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Mount__RefillAndSelect_Void__Delegate", this);
     Pad_MountData* data = Pad_MountData::Get();
     if (!data) return;
     SetMountList(data->GetShowData());
@@ -505,6 +514,7 @@ void Pad_Mount::OnClickActive() {
 }
 
 void Pad_Mount::OpenPage(const engine::Ref<PageBase>& page) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Mount__OpenPage_Object_Void__Delegate", this, page);
     CloseOther();
     Show(SecondPanelObj, true);
     if (page) page->ShowPage(true);

@@ -11,6 +11,7 @@
 #include "common/OrderedMap.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class GuiBagItem;
@@ -67,8 +68,14 @@ public:
     void OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 deltaPos);
     bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
 
-    int32_t SelectMoundId() const { return _selectMountId; }
-    const std::shared_ptr<MountInfo>& LastMountInfo() const { return _lastMountInfo; }
+    int32_t SelectMoundId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_Mount__get_SelectMoundId_Int32__Delegate", this);
+        return _selectMountId;
+    }
+    const std::shared_ptr<MountInfo>& LastMountInfo() const {
+        CORV_HOTFIX_HOOK(const std::shared_ptr<MountInfo>&, "__Pad_Mount__LastMountInfo_MountInfo__Delegate", this);
+        return _lastMountInfo;
+    }
     // The common UI click sound.
     static void PlayClick();
 

@@ -54,15 +54,20 @@ Pad_MountData::Pad_MountData(std::string padName, std::string padMemu)
 
 Pad_MountData::~Pad_MountData() = default;
 
-Pad_MountData* Pad_MountData::Get() { return PadDataManager::Get<Pad_MountData>("MountData"); }
+Pad_MountData* Pad_MountData::Get() {
+    CORV_HOTFIX_HOOK(Pad_MountData*, "__Pad_MountData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_MountData>("MountData");
+}
 
 void Pad_MountData::Post(PadMountEvents id) const {
+    CORV_HOTFIX_HOOK(void, "__Pad_MountData__Post_Object_Void__Delegate", this, id);
     PostUi(uint16_t(id));
 }
 
 // ---------------------------------------------------------------- init and results
 
 void Pad_MountData::InitWashCost() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MountData__InitWashCost_Void__Delegate", this);
     if (const T_base_common_constant_ext* stones = ExtRow(kLockStoneRow)) {
         int32_t k = 0;
         for (const std::string& piece : config::SplitKeep(stones->VALUE, ';')) {
@@ -220,6 +225,7 @@ void Pad_MountData::TransfromStarRes(const Com::Message::S_MOUNT_TRANSFORMATION&
 // ---------------------------------------------------------------- lookups
 
 std::shared_ptr<PlayerMountInfo> Pad_MountData::GetOwnInfo(int32_t id) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<PlayerMountInfo>, "__Pad_MountData__GetOwnInfo_Int32_Object__Delegate", this, id);
     if (!MountInfos) return nullptr;
     for (const std::shared_ptr<PlayerMountInfo>& r : *MountInfos)
         if (r && r->MountId == id) return r;
@@ -227,17 +233,22 @@ std::shared_ptr<PlayerMountInfo> Pad_MountData::GetOwnInfo(int32_t id) const {
 }
 
 std::shared_ptr<PlayerMountInfo> Pad_MountData::GetMountInfo(int32_t id) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<PlayerMountInfo>, "__Pad_MountData__GetMountInfo_Int32_Object__Delegate", this,
+                     id);
     std::shared_ptr<MountInfo> shown = GetNowMountInfo(id);
     return shown ? shown->Info : nullptr;
 }
 
 std::shared_ptr<MountInfo> Pad_MountData::GetNowMountInfo(int32_t id) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<MountInfo>, "__Pad_MountData__GetNowMountInfo_Int32_MountInfo__Delegate", this,
+                     id);
     for (const std::shared_ptr<MountInfo>& shown : GetShowData())
         if (shown && shown->GetMountId() == id) return shown->Info ? shown : nullptr;
     return nullptr;
 }
 
 const T_base_mount* Pad_MountData::GetMountData(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_mount*, "__Pad_MountData__GetMountData_Int32_Object__Delegate", this, id);
     std::shared_ptr<MountInfo> shown = GetNowMountInfo(id);
     return shown ? shown->Data : nullptr;
 }
@@ -251,6 +262,7 @@ int32_t Pad_MountData::GetAllMountFightValue() {
 }
 
 void Pad_MountData::SetLockInfo(int32_t id, const RecPros* data) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MountData__SetLockInfo_Int32_List_Void__Delegate", this, id, data);
     std::optional<std::vector<int32_t>> pos = GetLockPos(data);
     if (pos)
         LockInfo.Set(id, std::move(*pos));
@@ -259,6 +271,8 @@ void Pad_MountData::SetLockInfo(int32_t id, const RecPros* data) {
 }
 
 std::optional<std::vector<int32_t>> Pad_MountData::GetLockPos(const RecPros* data) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<int32_t>>, "__Pad_MountData__GetLockPos_List_List__Delegate", nullptr,
+                     data);
     if (!data || data->empty()) return std::nullopt;
     std::vector<int32_t> out;
     out.reserve(data->size());
@@ -266,7 +280,10 @@ std::optional<std::vector<int32_t>> Pad_MountData::GetLockPos(const RecPros* dat
     return out;
 }
 
-const std::vector<int32_t>* Pad_MountData::GetLockInfo(int32_t id) const { return LockInfo.Find(id); }
+const std::vector<int32_t>* Pad_MountData::GetLockInfo(int32_t id) const {
+    CORV_HOTFIX_HOOK(const std::vector<int32_t>*, "__Pad_MountData__GetLockInfo_Int32_List__Delegate", this, id);
+    return LockInfo.Find(id);
+}
 
 void Pad_MountData::GetAllTransPro() {
     CORV_HOTFIX_HOOK(void, "__Pad_MountData__GetAllTransPro_Void__Delegate", this);
@@ -338,6 +355,8 @@ int32_t Pad_MountData::GetChangeModelId(int32_t changeId) {
 }
 
 const T_base_mount_star* Pad_MountData::GetUpStarData(int32_t mountId, int32_t startLevel) {
+    CORV_HOTFIX_HOOK(const T_base_mount_star*, "__Pad_MountData__GetUpStarData_Int32_Int32_Object__Delegate", nullptr,
+                     mountId, startLevel);
     if (const auto* stars = LoadConfigManager::MountStarContainer)
         for (const T_base_mount_star& row : stars->list)
             if (row.MOUNT_ID == mountId && row.MOUNT_STAR_LEVEL == startLevel) return &row;
@@ -345,6 +364,8 @@ const T_base_mount_star* Pad_MountData::GetUpStarData(int32_t mountId, int32_t s
 }
 
 std::optional<Pad_MountData::AttMap> Pad_MountData::GetUpStarAtt(int32_t mountId, int32_t startLevel) {
+    CORV_HOTFIX_HOOK(std::optional<Pad_MountData::AttMap>,
+                     "__Pad_MountData__GetUpStarAtt_Int32_Int32_Dictionary__Delegate", nullptr, mountId, startLevel);
     const auto* stars = LoadConfigManager::MountStarContainer;
     const MountStarData* split = stars ? stars->SplitData.get() : nullptr;
     const auto* groups = split ? split->GetProSplitData(mountId, startLevel) : nullptr;
@@ -353,6 +374,7 @@ std::optional<Pad_MountData::AttMap> Pad_MountData::GetUpStarAtt(int32_t mountId
 }
 
 int32_t Pad_MountData::GetUpStarMaxLevel(int32_t mountId) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_MountData__GetUpStarMaxLevel_Int32_Int32__Delegate", nullptr, mountId);
     const auto* stars = LoadConfigManager::MountStarContainer;
     if (!stars) return 0;
     return int32_t(std::count_if(stars->list.begin(), stars->list.end(),
@@ -360,6 +382,8 @@ int32_t Pad_MountData::GetUpStarMaxLevel(int32_t mountId) {
 }
 
 std::optional<Pad_MountData::RecPros> Pad_MountData::GetWashrAtt(const RecPros* pros) {
+    CORV_HOTFIX_HOOK(std::optional<Pad_MountData::RecPros>, "__Pad_MountData__GetWashrAtt_List_List__Delegate", nullptr,
+                     pros);
     if (!pros) return std::nullopt;
     RecPros out;
     out.reserve(pros->size());
@@ -373,6 +397,7 @@ std::optional<Pad_MountData::RecPros> Pad_MountData::GetWashrAtt(const RecPros* 
 
 Pad_MountData::RecPros Pad_MountData::GetResValue(
     const google::protobuf::RepeatedPtrField<Com::Message::recProValue>& recPro) {
+    CORV_HOTFIX_HOOK(Pad_MountData::RecPros, "__Pad_MountData__GetResValue_List_List__Delegate", nullptr, recPro);
     RecPros out;
     out.reserve(size_t(recPro.size()));
     for (const auto& p : recPro) {
@@ -384,6 +409,8 @@ Pad_MountData::RecPros Pad_MountData::GetResValue(
 }
 
 const T_base_mount_recombine* Pad_MountData::GetMountRecData(int32_t id, int32_t level) {
+    CORV_HOTFIX_HOOK(const T_base_mount_recombine*, "__Pad_MountData__GetMountRecData_Int32_Int32_Object__Delegate",
+                     nullptr, id, level);
     if (const auto* washes = LoadConfigManager::MountRecombineContainer)
         for (const auto& [key, row] : washes->dict)
             if (row && row->MOUNT_ID == id && row->REC_LEVEL == level) return row;
@@ -391,6 +418,8 @@ const T_base_mount_recombine* Pad_MountData::GetMountRecData(int32_t id, int32_t
 }
 
 std::vector<const T_base_mount_recombine*> Pad_MountData::GetMountSuitListData(int32_t id) {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_mount_recombine*>,
+                     "__Pad_MountData__GetMountSuitListData_Int32_List__Delegate", nullptr, id);
     std::vector<const T_base_mount_recombine*> out;
     if (const auto* washes = LoadConfigManager::MountRecombineContainer)
         for (const auto& [key, row] : washes->dict)
@@ -400,6 +429,8 @@ std::vector<const T_base_mount_recombine*> Pad_MountData::GetMountSuitListData(i
 }
 
 std::vector<const T_base_mount_change*> Pad_MountData::GetMountChangeData(int32_t id) {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_mount_change*>,
+                     "__Pad_MountData__GetMountChangeData_Int32_List__Delegate", nullptr, id);
     std::vector<const T_base_mount_change*> out;
     if (const auto* changes = LoadConfigManager::MountTransforContainer)
         for (const auto& [key, row] : changes->dict)

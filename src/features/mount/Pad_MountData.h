@@ -20,6 +20,7 @@
 #include "features/mount/PlayerMountInfo.h"
 #include "features/mount/PlayerMountSkil.h"
 #include "features/pet/PetSkillInfo.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/pet_records.pb.h"
 #include "ui/PadData_base.h"
 
@@ -78,7 +79,10 @@ public:
     void SetLockInfo(int32_t id, const RecPros* data);
     static std::optional<std::vector<int32_t>> GetLockPos(const RecPros* data);
     const std::vector<int32_t>* GetLockInfo(int32_t id) const;
-    void SetShowLockWashAttFlag(bool flag) { ShowLockWashAttFlag = !flag; }
+    void SetShowLockWashAttFlag(bool flag) {
+        CORV_HOTFIX_HOOK(void, "__Pad_MountData__SetShowLockWashAttFlag_Boolean_Void__Delegate", this, flag);
+        ShowLockWashAttFlag = !flag;
+    }
     void GetAllTransPro();
     int32_t GetSendPutMountId(int32_t mountId);
     int32_t GetSendPutMountBaseID(int32_t mountId);
@@ -129,7 +133,10 @@ public:
     bool CheckTransfrom(const MountInfo& info);
     bool CanUpSkill(const PetSkillDescInfo& info, bool needActive) const;
     // The ride result posts the activation message too (the panel redraws its ride markers).
-    void PostActiveMountRes() const { Post(PadMountEvents::ActiveMountRes); }
+    void PostActiveMountRes() const {
+        CORV_HOTFIX_HOOK(void, "__Pad_MountData__PostActiveMountRes_Void__Delegate", this);
+        Post(PadMountEvents::ActiveMountRes);
+    }
 
     // Number of locks (from 1) to the lock-stone item and count of a wash with that many locks.
     common::OrderedMap<int32_t, std::unique_ptr<BaseItemInfo>> LockStone;

@@ -254,12 +254,14 @@ std::shared_ptr<PetSkillDescInfo> Pad_MountData::TransformSkillData(const T_base
 }
 
 PlayerMountSkil* Pad_MountData::GetMountSk(int32_t useId) {
+    CORV_HOTFIX_HOOK(PlayerMountSkil*, "__Pad_MountData__GetMountSk_Int32_Object__Delegate", this, useId);
     for (PlayerMountSkil& slots : MountSkillEqpList)
         if (slots.MountId == useId) return &slots;
     return nullptr;
 }
 
 int32_t Pad_MountData::GetSkillId(int32_t index) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_MountData__GetSkillId_Int32_Int32__Delegate", this, index);
     const PlayerMountSkil* slots = GetMountSk(UseMountId());
     if (!slots) return 0;
     for (const IntIntPair& pair : slots->MountSkillMap)
@@ -268,10 +270,12 @@ int32_t Pad_MountData::GetSkillId(int32_t index) {
 }
 
 int32_t Pad_MountData::GetSameIdexSkill(const std::vector<IntIntPair>& data, int32_t index) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_MountData__GetSameIdexSkill_List_Int32_Int32__Delegate", nullptr, data, index);
     return PetData::GetSameIdexSkill(data, index);
 }
 
 const skillsInfo* Pad_MountData::GetLearnSkill(int32_t baseId) const {
+    CORV_HOTFIX_HOOK(const skillsInfo*, "__Pad_MountData__GetLearnSkill_Int32_Object__Delegate", this, baseId);
     const std::shared_ptr<skillsInfo>* learned = AllLearnSkills.Find(baseId);
     return learned ? learned->get() : nullptr;
 }
@@ -283,14 +287,23 @@ const T_base_other_skill* Pad_MountData::GetSkillinfo(int32_t skid) {
 }
 
 const T_base_other_skill* Pad_MountData::GetSkillinfo(int32_t baseId, int32_t level) {
+    CORV_HOTFIX_HOOK(const T_base_other_skill*, "__Pad_MountData__GetSkillinfo_Int32_Int32_Object__Delegate", nullptr,
+                     baseId, level);
     return PetData::GetSkillinfo(baseId, level);
 }
 
-std::string Pad_MountData::GetSkillIcon(int32_t baseId) { return PetData::GetSkillIcon(baseId); }
+std::string Pad_MountData::GetSkillIcon(int32_t baseId) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_MountData__GetSkillIcon_Int32_String__Delegate", nullptr, baseId);
+    return PetData::GetSkillIcon(baseId);
+}
 
-bool Pad_MountData::HasStr(const std::string& str, const std::string& sym) { return PetData::HasStr(str, sym); }
+bool Pad_MountData::HasStr(const std::string& str, const std::string& sym) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MountData__HasStr_String_String_Boolean__Delegate", nullptr, str, sym);
+    return PetData::HasStr(str, sym);
+}
 
 bool Pad_MountData::IsHave(int32_t baseId) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MountData__IsHave_Int32_Boolean__Delegate", this, baseId);
     return std::any_of(MountSkills.SkillItems.begin(), MountSkills.SkillItems.end(),
                        [baseId](const auto& item) { return item && item->BaseSkillId == baseId; });
 }

@@ -42,9 +42,14 @@ std::string Word(const char* key) { return common::GameTexts::TextHint(key).valu
 
 using namespace kfactivity;
 
-int64_t LGUINewKfActivityData::getServerTime() const { return NetSocket::Connection::cur_server_tm() / 1000; }
+int64_t LGUINewKfActivityData::getServerTime() const {
+    CORV_HOTFIX_HOOK(int64_t, "__LGUINewKfActivityData__getServerTime_Int64__Delegate", this);
+    return NetSocket::Connection::cur_server_tm() / 1000;
+}
 
 std::string LGUINewKfActivityData::TimeStampToTime(int64_t stamp, bool isNeedYear) const {
+    CORV_HOTFIX_HOOK(std::string, "__LGUINewKfActivityData__TimeStampToTime_Int64_Boolean_String__Delegate", this,
+                     stamp, isNeedYear);
     if (isNeedYear) return UIUtility::strGetFormatTime(TimerManager::Main().ConvertIntDateTime(double(stamp)));
     const int64_t days = stamp / 86400, hours = stamp % 86400 / 3600, mins = stamp % 3600 / 60, secs = stamp % 60;
     std::string out;
@@ -56,18 +61,28 @@ std::string LGUINewKfActivityData::TimeStampToTime(int64_t stamp, bool isNeedYea
 }
 
 void LGUINewKfActivityData::SendTitleMessage(uint32_t mode, const std::string& type, int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__SendTitleMessage_UInt32_String_Int32_Void__Delegate", this, mode,
+                     type, id);
     RefreshActivityInfo(mode, type, id);
 }
 
 void LGUINewKfActivityData::RefreshActivityInfo(uint32_t mode, const std::string& type, int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__RefreshActivityInfo_UInt32_String_Int32_Void__Delegate", this,
+                     mode, type, id);
     if (mode == 0 || id == 0 || type.empty()) return;
     _curSelectActMode = mode;
     _curSelectActType = type;
     _curSelectActId = id;
 }
 
-void LGUINewKfActivityData::_setItemStr(const std::string& text) { ItemsStr = text; }
-const std::string& LGUINewKfActivityData::GetItemStr() const { return ItemsStr; }
+void LGUINewKfActivityData::_setItemStr(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData___setItemStr_String_Void__Delegate", this, text);
+    ItemsStr = text;
+}
+const std::string& LGUINewKfActivityData::GetItemStr() const {
+    CORV_HOTFIX_HOOK(const std::string&, "__LGUINewKfActivityData__GetItemStr_String__Delegate", this);
+    return ItemsStr;
+}
 
 void LGUINewKfActivityData::evtCallBack(const std::string& type, int32_t amount) {
     CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__evtCallBack_String_Int32_Void__Delegate", this, type, amount);
@@ -116,25 +131,43 @@ void LGUINewKfActivityData::evtCallBack(const std::string& type, int32_t amount)
 }
 
 void LGUINewKfActivityData::NotEnough() {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__NotEnough_Void__Delegate", this);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
     tips->ShowDialogTip(common::GameTexts::Language("ui_text", "noYB"), [this] { GotoShop(); }, nullptr);
 }
 
-void LGUINewKfActivityData::GetMeiri() { CservicesRebateHall::SendRebateHallDaySumPayReceive(); }
-void LGUINewKfActivityData::GetDanbi() { CservicesRebateHall::SendRebateHallSinglePayReceive(danbi); }
-void LGUINewKfActivityData::GetKaifu() { CservicesRebateHall::SendRebateHallOpenSumPayReceive(kaifu); }
-void LGUINewKfActivityData::Buytouzi() { CservicesRebateHall::SendRebateHallWeekInvest(); }
+void LGUINewKfActivityData::GetMeiri() {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__GetMeiri_Void__Delegate", this);
+    CservicesRebateHall::SendRebateHallDaySumPayReceive();
+}
+void LGUINewKfActivityData::GetDanbi() {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__GetDanbi_Void__Delegate", this);
+    CservicesRebateHall::SendRebateHallSinglePayReceive(danbi);
+}
+void LGUINewKfActivityData::GetKaifu() {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__GetKaifu_Void__Delegate", this);
+    CservicesRebateHall::SendRebateHallOpenSumPayReceive(kaifu);
+}
+void LGUINewKfActivityData::Buytouzi() {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__Buytouzi_Void__Delegate", this);
+    CservicesRebateHall::SendRebateHallWeekInvest();
+}
 
 void LGUINewKfActivityData::GetWeekAward() {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__GetWeekAward_Void__Delegate", this);
     // The claimed position is the card data's week day; before the card data exists it is the unset day 0.
     const CardData* cards = CardData::Current ? CardData::Current() : nullptr;
     CservicesRebateHall::SendRebateHallWeekInvestRecieve(cards ? cards->Weekday1 : 0);
 }
 
-void LGUINewKfActivityData::setUpLvlAwdList(const std::vector<int32_t>&, int32_t) { ChargeBackRedTips[3] = 0; }
+void LGUINewKfActivityData::setUpLvlAwdList(const std::vector<int32_t>& arg0, int32_t arg1) {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__setUpLvlAwdList_List_Int32_Void__Delegate", this, arg0, arg1);
+    ChargeBackRedTips[3] = 0;
+}
 
-void LGUINewKfActivityData::_setShowData(const std::vector<msg_cards>&, int32_t tab) {
+void LGUINewKfActivityData::_setShowData(const std::vector<msg_cards>& arg0, int32_t tab) {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData___setShowData_List_Int32_Void__Delegate", this, arg0, tab);
     if (tab == 1) {
         const RoleInfo* role = PlayerManager::characterInfo;
         ChargeBackRedTips[2] = role && role->meirileichong != 0 ? 0 : 1;

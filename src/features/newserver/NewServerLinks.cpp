@@ -12,9 +12,11 @@
 #include "features/newserver/LGUINewKfActivityData.h"
 #include "features/newserver/Pad_NewServerData.h"
 #include "features/role/RoleLinks.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/TipServices.h"
 
 NewServerLinks& NewServerLinks::links() {
+    CORV_HOTFIX_HOOK(NewServerLinks&, "__NewServerLinks__links_NewServerLinks__Delegate", nullptr);
     static NewServerLinks l;
     return l;
 }

@@ -145,6 +145,7 @@ Pad_NewServerData::Pad_NewServerData(std::string padName, std::string padMemu)
 Pad_NewServerData::~Pad_NewServerData() = default;
 
 Pad_NewServerData& Pad_NewServerData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_NewServerData&, "__Pad_NewServerData__get_Instance_Object__Delegate", nullptr);
     if (auto* d = PadDataManager::Get<Pad_NewServerData>("NewServerData")) return *d;
     // Only without the registry's factory: no activities.
     static Pad_NewServerData none("", "newserver");
@@ -189,15 +190,28 @@ const Pad_NewServerData::Group* Pad_NewServerData::GetActivityData(int32_t type)
                      type);
     return Find(_newServerData, type);
 }
-const Pad_NewServerData::Group* Pad_NewServerData::GetPopularData(int32_t type) const { return Find(_popularData, type); }
-const Pad_NewServerData::Group* Pad_NewServerData::GetAdvantureData(int32_t type) const { return Find(_advantrueData, type); }
+const Pad_NewServerData::Group* Pad_NewServerData::GetPopularData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const Pad_NewServerData::Group*, "__Pad_NewServerData__GetPopularData_Int32_List__Delegate", this,
+                     type);
+    return Find(_popularData, type);
+}
+const Pad_NewServerData::Group* Pad_NewServerData::GetAdvantureData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const Pad_NewServerData::Group*, "__Pad_NewServerData__GetAdvantureData_Int32_List__Delegate",
+                     this, type);
+    return Find(_advantrueData, type);
+}
 
 const Pad_NewServerData::Group* Pad_NewServerData::GetOtherActivityData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const Pad_NewServerData::Group*, "__Pad_NewServerData__GetOtherActivityData_Int32_List__Delegate",
+                     this, type);
     if (const Group* g = GetPopularData(type)) return g;
     return GetAdvantureData(type);
 }
 
 const Pad_NewServerData::NewServerActivity* Pad_NewServerData::GetOtherActivityData(int32_t type, int32_t rewardId) const {
+    CORV_HOTFIX_HOOK(const Pad_NewServerData::NewServerActivity*,
+                     "__Pad_NewServerData__GetOtherActivityData_Int32_Int32_NewServerActivity__Delegate", this, type,
+                     rewardId);
     const Group* group = GetPopularData(type);
     if (!group) group = GetAdvantureData(type);
     if (!group) return nullptr;
@@ -207,26 +221,33 @@ const Pad_NewServerData::NewServerActivity* Pad_NewServerData::GetOtherActivityD
 }
 
 const Com::Message::OpenActRankDataMsg* Pad_NewServerData::GetRankData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const Com::Message::OpenActRankDataMsg*, "__Pad_NewServerData__GetRankData_Int32_Object__Delegate",
+                     this, type);
     auto it = _rankData.find(type);
     return it == _rankData.end() ? nullptr : &it->second;
 }
 
 const Com::Message::RankMsg* Pad_NewServerData::GetRankMsgData(int32_t rank) const {
+    CORV_HOTFIX_HOOK(const Com::Message::RankMsg*, "__Pad_NewServerData__GetRankMsgData_Int32_Object__Delegate", this,
+                     rank);
     auto it = _rankMsgData.find(rank);
     return it == _rankMsgData.end() ? nullptr : &it->second;
 }
 
 int32_t Pad_NewServerData::GetActivityState(int32_t activityId) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_NewServerData__GetActivityState_Int32_Int32__Delegate", this, activityId);
     auto it = _activityData.find(activityId);
     return it == _activityData.end() ? 0 : it->second.state();
 }
 
 int32_t Pad_NewServerData::GetActivityValue(int32_t activityId) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_NewServerData__GetActivityValue_Int32_Int32__Delegate", this, activityId);
     auto it = _activityData.find(activityId);
     return it == _activityData.end() ? -1 : it->second.value();
 }
 
 int32_t Pad_NewServerData::GetLevelTime(int32_t level) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_NewServerData__GetLevelTime_Int32_Int32__Delegate", this, level);
     auto it = _levelTime.find(level);
     return it == _levelTime.end() ? 0 : it->second;
 }
@@ -237,6 +258,7 @@ void Pad_NewServerData::SetLevelTime(int32_t level, int32_t time) {
 }
 
 int32_t Pad_NewServerData::GetGiftState(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_NewServerData__GetGiftState_Int32_Int32__Delegate", this, type);
     if (type == kKingCardType) return KingCardState;
     auto it = _giftState.find(type);
     return it == _giftState.end() ? 0 : it->second;
@@ -249,15 +271,19 @@ void Pad_NewServerData::UpdateGiftState(const google::protobuf::RepeatedPtrField
 }
 
 const std::vector<int32_t>& Pad_NewServerData::ZeroBuyList() {
+    CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__Pad_NewServerData__ZeroBuyList_List__Delegate", this);
     if (!_zerobuylist) _zerobuylist = config::GeneralValues::GetCommonConstantExtIntList(kZeroBuyKey);
     return *_zerobuylist;
 }
 
 void Pad_NewServerData::ClickType(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServerData__ClickType_Int32_Void__Delegate", this, type);
     if (std::find(_clickType.begin(), _clickType.end(), type) == _clickType.end()) _clickType.push_back(type);
 }
 
 const Pad_NewServerData::NewServerActivity* Pad_NewServerData::First(const Group* group) {
+    CORV_HOTFIX_HOOK(const Pad_NewServerData::NewServerActivity*,
+                     "__Pad_NewServerData__First_List_NewServerActivity__Delegate", nullptr, group);
     return group && !group->empty() ? group->front().get() : nullptr;
 }
 
@@ -302,6 +328,7 @@ void Pad_NewServerData::CheckZeroBuyShow() {
 }
 
 bool Pad_NewServerData::CheckActivityShow(int32_t page, int32_t type) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_NewServerData__CheckActivityShow_Int32_Int32_Boolean__Delegate", this, page, type);
     const Group* group = page == 0 ? GetActivityData(type) : page == 1 ? GetPopularData(type)
                        : page == 2 ? GetAdvantureData(type) : nullptr;
     const NewServerActivity* f = First(group);
@@ -309,6 +336,7 @@ bool Pad_NewServerData::CheckActivityShow(int32_t page, int32_t type) const {
 }
 
 bool Pad_NewServerData::CheckTogShow(int32_t page) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_NewServerData__CheckTogShow_Int32_Boolean__Delegate", this, page);
     if (page < 0 || page > 2) return false;
     const GroupMap& map = page == 0 ? _newServerData : page == 1 ? _popularData : _advantrueData;
     for (const auto& [type, group] : map)
@@ -355,6 +383,7 @@ bool Pad_NewServerData::CheckSingleRed() {
 }
 
 void Pad_NewServerData::ClearRedFlag(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServerData__ClearRedFlag_Int32_Void__Delegate", this, type);
     if (auto it = Reds.find(type); it != Reds.end() && it->second) it->second = false;
 }
 
@@ -377,6 +406,7 @@ void Pad_NewServerData::HandleGetOpenActData(const Com::Message::S_GET_OPEN_ACT_
 }
 
 void Pad_NewServerData::ShowRewardOf(const std::string& commonReward) const {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServerData__ShowRewardOf_String_Void__Delegate", this, commonReward);
     auto items = ClanData::GetBagItems(commonReward);
     if (!items || items->empty()) {
         engine::LogWarning("Pad_NewServerData: reward " + commonReward + " gives no item, no tip");

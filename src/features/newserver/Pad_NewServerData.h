@@ -77,9 +77,15 @@ public:
         return _newServerData;
     }
     const Group* GetActivityData(int32_t type) const;
-    const GroupMap& GetPopularData() const { return _popularData; }
+    const GroupMap& GetPopularData() const {
+        CORV_HOTFIX_HOOK(const GroupMap&, "__Pad_NewServerData__GetPopularData_Dictionary__Delegate", this);
+        return _popularData;
+    }
     const Group* GetPopularData(int32_t type) const;
-    const GroupMap& GetAdvantureData() const { return _advantrueData; }
+    const GroupMap& GetAdvantureData() const {
+        CORV_HOTFIX_HOOK(const GroupMap&, "__Pad_NewServerData__GetAdvantureData_Dictionary__Delegate", this);
+        return _advantrueData;
+    }
     const Group* GetAdvantureData(int32_t type) const;
     const Group* GetOtherActivityData(int32_t type) const;
     const NewServerActivity* GetOtherActivityData(int32_t type, int32_t rewardId) const;
@@ -104,7 +110,10 @@ public:
     bool CheckSingleRed() override;
     void ClearRedFlag(int32_t type);
     void WriteRedFlags();
-    bool HasActivityData() const override { return !_activityData.empty(); }
+    bool HasActivityData() const override {
+        CORV_HOTFIX_HOOK(bool, "__Pad_NewServerData__HasActivityData_Boolean__Delegate", this);
+        return !_activityData.empty();
+    }
 
     void HandleGetOpenActData(const Com::Message::S_GET_OPEN_ACT_DATA& msg);
     void HandleReceiveOpenActReward(const Com::Message::S_RECEIVE_OPEN_ACT_REWARD& msg);
@@ -117,11 +126,18 @@ public:
     // The three new-server recharge offers (empty slots stay null).
     using ChargeInfo = std::array<const Rechargeinfo*, 3>;
     ChargeInfo GetChargeInfo() const;
-    const std::array<bool, 6>& GetChargeState() const { return _chargeState; }
+    const std::array<bool, 6>& GetChargeState() const {
+        using Result = const std::array<bool, 6>&;
+        CORV_HOTFIX_HOOK(Result, "__Pad_NewServerData__GetChargeState_List__Delegate", this);
+        return _chargeState;
+    }
     void UpdateChargeState(int32_t flag, bool post);
 
     // Epoch milliseconds of a server-day (UTC+8) date and time.
-    int64_t EpochMillis(const common::DateTime& t) const { return t.WallMillis() - dateTime.WallMillis(); }
+    int64_t EpochMillis(const common::DateTime& t) const {
+        CORV_HOTFIX_HOOK(int64_t, "__Pad_NewServerData__EpochMillis_DateTime_Int64__Delegate", this, &t);
+        return t.WallMillis() - dateTime.WallMillis();
+    }
 
     GroupMap _newServerData;
     std::map<int32_t, Com::Message::OpenActRankDataMsg> _rankData;

@@ -112,7 +112,10 @@ std::string RotationText(engine::Quaternion q) { return fmt::format("({}, {}, {}
 
 }  // namespace
 
-std::string& pad_npc::NpcCallbackUrl() { return PadHost::NpcCallbackUrl; }
+std::string& pad_npc::NpcCallbackUrl() {
+    CORV_HOTFIX_HOOK(std::string&, "__pad_npc__get_NpcCallbackUrl_String__Delegate", nullptr);
+    return PadHost::NpcCallbackUrl;
+}
 
 pad_npc::pad_npc() = default;
 pad_npc::~pad_npc() = default;
@@ -173,6 +176,7 @@ void pad_npc::OnDestroy() {
 }
 
 void pad_npc::Update() {
+    CORV_HOTFIX_HOOK(void, "__pad_npc__Update_Void__Delegate", this);
     if (_autoSkipTime <= 0) return;
     _autoSkipTime -= engine::Time().deltaTime();
     // Cleared before the press, so the next line's skip that the press starts stays armed.
@@ -433,8 +437,14 @@ void pad_npc::SetNextTask(const std::string& NextTaskUrl) {
     ShowPad(false);
 }
 
-bool pad_npc::TaskPending() const { return _curMisId != 0 && _btn_state == 1; }
-bool pad_npc::DailyPending() const { return _curDailyMisId != 0 && _btn_dstate == 1; }
+bool pad_npc::TaskPending() const {
+    CORV_HOTFIX_HOOK(bool, "__pad_npc__TaskPending_Boolean__Delegate", this);
+    return _curMisId != 0 && _btn_state == 1;
+}
+bool pad_npc::DailyPending() const {
+    CORV_HOTFIX_HOOK(bool, "__pad_npc__DailyPending_Boolean__Delegate", this);
+    return _curDailyMisId != 0 && _btn_dstate == 1;
+}
 
 void pad_npc::OnClickOk() {
     CORV_HOTFIX_HOOK(void, "__pad_npc__OnClickOk_Void__Delegate", this);
@@ -585,23 +595,27 @@ void pad_npc::ShowCharModel() {
 }
 
 void pad_npc::SpeakerNpc() {
+    CORV_HOTFIX_HOOK(void, "__pad_npc__SpeakerNpc_Void__Delegate", this);
     if (!NowNpcConf) return;
     SetText(npcName, Text("NpcName", std::to_string(NowNpcConf->NPC_ID)));
     SetMode(NowNpcConf->STYLE);
 }
 
 void pad_npc::SpeakerPlayer() {
+    CORV_HOTFIX_HOOK(void, "__pad_npc__SpeakerPlayer_Void__Delegate", this);
     AddModeToPanel();
     if (const RoleInfo* role = PlayerManager::characterInfo) SetText(npcName, role->name);
 }
 
 void pad_npc::PlayVoice(const std::vector<std::string>& fields, bool replace) {
+    CORV_HOTFIX_HOOK(void, "__pad_npc__PlayVoice_List_Boolean_Void__Delegate", this, fields, replace);
     if (fields.size() <= 2 || fields[1].empty() || fields[1] == "0") return;
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
         audio->PlayPersistSoundWithName(kVoiceChannel, fields[1], false, replace);
 }
 
 void pad_npc::StartNpcTalkTimer() {
+    CORV_HOTFIX_HOOK(void, "__pad_npc__StartNpcTalkTimer_Void__Delegate", this);
     TimerManager::Main().doOnce(1000, common::Action([] {
         GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand,
                                                             eAutoGameCommandType::NpcTalk);
@@ -609,6 +623,7 @@ void pad_npc::StartNpcTalkTimer() {
 }
 
 void pad_npc::ShowButtonFrame(bool show) {
+    CORV_HOTFIX_HOOK(void, "__pad_npc__ShowButtonFrame_Boolean_Void__Delegate", this, show);
     if (BtnFrameScale) BtnFrameScale->gameObject()->SetActive(show);
 }
 

@@ -91,6 +91,7 @@ constexpr std::array<ButtonText, 9> kButtonTexts = {Plain,   EnterInstance, Noth
 }  // namespace
 
 std::string pad_npc::LinkButtonText(const std::string& linkId, const T_base_npc& npcData) const {
+    CORV_HOTFIX_HOOK(std::string, "__pad_npc__LinkButtonText_String_Object_String__Delegate", this, linkId, &npcData);
     int id = 0;
     const char* end = linkId.data() + linkId.size();
     auto [ptr, ec] = std::from_chars(linkId.data(), end, id);
@@ -163,6 +164,7 @@ void pad_npc::UpdateBtnPos() {
 }
 
 void pad_npc::OnClickNpcInfo() {
+    CORV_HOTFIX_HOOK(void, "__pad_npc__OnClickNpcInfo_Void__Delegate", this);
     if (!NowNpcConf) return;
     UIToolTipManager* tips = UIToolTipManager::Instance();
     Ref<engine::Transform> node = tips ? tips->transform()->Find("ToolNPCInfoTip") : Ref<engine::Transform>();

@@ -44,7 +44,10 @@ int32_t RowBaseSkill(const auto* table, int32_t skillID, bool& found) {
 
 }  // namespace
 
-NewPartnerData* NewPartnerData::Instance() { return PadDataManager::Get<NewPartnerData>("PartnerDataTemp"); }
+NewPartnerData* NewPartnerData::Instance() {
+    CORV_HOTFIX_HOOK(NewPartnerData*, "__NewPartnerData__get_Instance_NewPartnerData__Delegate", nullptr);
+    return PadDataManager::Get<NewPartnerData>("PartnerDataTemp");
+}
 
 PartnerDataExtend* NewPartnerData::GetPartnerData(int32_t id) const {
     CORV_HOTFIX_HOOK(PartnerDataExtend*, "__NewPartnerData__GetPartnerData_Int32_PartnerDataExtend__Delegate", this, id);
@@ -208,6 +211,7 @@ void NewPartnerData::PartnerStateHandle(const Com::Message::S_PARTNER_CALL& msg)
 }
 
 void NewPartnerData::PostPartnerPos(int32_t zdSkill) {
+    CORV_HOTFIX_HOOK(void, "__NewPartnerData__PostPartnerPos_Int32_Void__Delegate", nullptr, zdSkill);
     bool found = false;
     int32_t base = RowBaseSkill(LoadConfigManager::ZdSkillContainer, zdSkill, found);
     if (!found) base = RowBaseSkill(LoadConfigManager::FzSkillContainer, zdSkill, found);

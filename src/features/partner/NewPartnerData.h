@@ -10,6 +10,7 @@
 
 #include "common/OrderedMap.h"
 #include "features/partner/PartnerDataExtend.h"
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 namespace Com::Message {
@@ -28,8 +29,16 @@ public:
     // The registered instance, nullptr before the registry exists.
     static NewPartnerData* Instance();
 
-    const common::OrderedMap<int32_t, Record>& AllPartnerDic() const { return _allPartnerDic; }
-    const common::OrderedMap<PartnerSubType, RecordList>& TypePartnerDic() const { return _typePartnerDic; }
+    const common::OrderedMap<int32_t, Record>& AllPartnerDic() const {
+        using Result = const common::OrderedMap<int32_t, Record>&;
+        CORV_HOTFIX_HOOK(Result, "__NewPartnerData__get_AllPartnerDic_Dictionary__Delegate", this);
+        return _allPartnerDic;
+    }
+    const common::OrderedMap<PartnerSubType, RecordList>& TypePartnerDic() const {
+        using Result = const common::OrderedMap<PartnerSubType, RecordList>&;
+        CORV_HOTFIX_HOOK(Result, "__NewPartnerData__TypePartnerDic_Dictionary__Delegate", this);
+        return _typePartnerDic;
+    }
 
     // The record of a config id, nullptr for none.
     PartnerDataExtend* GetPartnerData(int32_t id) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/ConfigStringDataBase.h"
+#include "hotfix/Hook.h"
 
 struct T_base_partner;
 
@@ -43,5 +44,8 @@ struct PartnerActiveInfo {
     const std::vector<ConfigStringDataBase>* ItemStr = nullptr;
     std::string ErrTip;
 
-    void Clear() { *this = PartnerActiveInfo{}; }
+    void Clear() {
+        CORV_HOTFIX_HOOK(void, "__PartnerActiveInfo__Clear_Void__Delegate", this);
+        *this = PartnerActiveInfo{};
+    }
 };

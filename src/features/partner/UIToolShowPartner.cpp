@@ -24,6 +24,7 @@ CORV_TYPE(UIToolShowPartner, engine::Behaviour, Field("Stars", &UIToolShowPartne
           Field("QualificLevel", &UIToolShowPartner::QualificLevel), Field("CloseBtn", &UIToolShowPartner::CloseBtn));
 
 void UIToolShowPartner::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UIToolShowPartner__Awake_Void__Delegate", this);
     engine::Ref<UIToolShowPartner> self(this);
     if (CloseBtn)
         UIEventListener::Get(CloseBtn)->onClick = [self](engine::Ref<engine::GameObject>) {

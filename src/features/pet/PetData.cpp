@@ -73,25 +73,32 @@ PetData::PetData(std::string padName, std::string padMemu) : PadData_base(std::m
 PetData::~PetData() = default;
 
 void PetData::RefreshShownInstancePetTip() {
+    CORV_HOTFIX_HOOK(void, "__PetData__RefreshShownInstancePetTip_Void__Delegate", nullptr);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     engine::Behaviour* b = tips ? tips->InstancePetTip.get() : nullptr;
     if (!b || !b->gameObject()->activeInHierarchy()) return;
     if (auto* tip = dynamic_cast<ToolInstancePetTip*>(b)) tip->RefreshBuyPet();
 }
 
-PetData* PetData::Get() { return PadDataManager::Get<PetData>("PadPetData"); }
+PetData* PetData::Get() {
+    CORV_HOTFIX_HOOK(PetData*, "__PetData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<PetData>("PadPetData");
+}
 
 void PetData::Post(uint16_t id) const {
+    CORV_HOTFIX_HOOK(void, "__PetData__Post_UInt16_Void__Delegate", this, id);
     PostUi(id);
 }
 
 void PetData::Post(uint16_t id, const PlayerPetPtr& pet) const {
+    CORV_HOTFIX_HOOK(void, "__PetData__Post_UInt16_Object_Void__Delegate", this, id, pet);
     PostUi(id, pet);
 }
 
 // ---------------------------------------------------------------- lifecycle and replies
 
 std::string PetData::DailyRedKey() {
+    CORV_HOTFIX_HOOK(std::string, "__PetData__DailyRedKey_String__Delegate", nullptr);
     const RoleInfo* role = Role();
     const std::string day = common::DateTime::LocalNow().Date().Format("yyyy/M/d H:mm:ss");
     return day + (role ? role->fighterId : std::string()) + "__PetRed";
@@ -265,9 +272,13 @@ PlayerPetPtr PetData::GetPetInfoById(int32_t id) const {
     return nullptr;
 }
 
-PlayerPetPtr PetData::GetFeedOrEvoPet(int32_t id) const { return GetPetInfoById(id); }
+PlayerPetPtr PetData::GetFeedOrEvoPet(int32_t id) const {
+    CORV_HOTFIX_HOOK(PlayerPetPtr, "__PetData__GetFeedOrEvoPet_Int32_Object__Delegate", this, id);
+    return GetPetInfoById(id);
+}
 
 PlayerPetPtr PetData::GetOwnPetInfo(int32_t id) const {
+    CORV_HOTFIX_HOOK(PlayerPetPtr, "__PetData__GetOwnPetInfo_Int32_Object__Delegate", this, id);
     PlayerPetPtr found;
     for (const PlayerPetPtr& p : PetInfos)
         if (p->PetBaseId == id && p->StarLevel >= 0) found = p;
@@ -275,20 +286,25 @@ PlayerPetPtr PetData::GetOwnPetInfo(int32_t id) const {
 }
 
 bool PetData::HasPet(int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__PetData__HasPet_Int32_Boolean__Delegate", this, id);
     return std::any_of(PetInfos.begin(), PetInfos.end(), [id](const PlayerPetPtr& p) { return p->PetBaseId == id; });
 }
 
 bool PetData::HasGrade4Pet() const {
+    CORV_HOTFIX_HOOK(bool, "__PetData__HasGrade4Pet_Boolean__Delegate", this);
     return std::any_of(PetInfos.begin(), PetInfos.end(), [](const PlayerPetPtr& p) { return p->Grade > 3; });
 }
 
 int32_t PetData::GetAllMyPetStars() const {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__GetAllMyPetStars_Int32__Delegate", this);
     int32_t sum = 0;
     for (const PlayerPetPtr& p : PetInfos) sum += p->StarLevel;
     return sum;
 }
 
 const Com::Message::PlayerExpeditionMsg* PetData::GetExpeditionInfoByOnlyId(int32_t id) const {
+    CORV_HOTFIX_HOOK(const Com::Message::PlayerExpeditionMsg*,
+                     "__PetData__GetExpeditionInfoByOnlyId_Int32_Object__Delegate", this, id);
     if (!PetExpeditionMsgs) return nullptr;
     for (const auto& e : *PetExpeditionMsgs)
         if (e.putpetid() == id) return &e;
@@ -296,35 +312,43 @@ const Com::Message::PlayerExpeditionMsg* PetData::GetExpeditionInfoByOnlyId(int3
 }
 
 int32_t PetData::GetSortIndex(const PlayerPetInfo& info) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__GetSortIndex_Object_Int32__Delegate", this, &info);
     const RoleInfo* role = Role();
     return role && info.Id == role->PetUseId ? kFightingPetSortIndex : info.Compt;
 }
 
 int32_t PetData::GetSortIndex(const PlayerPetInfo& info, const std::vector<int32_t>* recs) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__GetSortIndex_Object_List_Int32__Delegate", this, &info, recs);
     if (recs && std::find(recs->begin(), recs->end(), info.PetBaseId) != recs->end()) return kRecommendedSortIndex;
     return info.Compt;
 }
 
 std::vector<PlayerPetPtr> PetData::GetAllMayPet() const {
+    CORV_HOTFIX_HOOK(std::vector<PlayerPetPtr>, "__PetData__GetAllMayPet_List__Delegate", this);
     std::vector<PlayerPetPtr> list;
     GetAllMayPet(list);
     return list;
 }
 
 void PetData::GetAllMayPet(std::vector<PlayerPetPtr>& list) const {
+    CORV_HOTFIX_HOOK(void, "__PetData__GetAllMayPet_List_Void__Delegate", this, list);
     list = PetInfos;
     UIUtility::DirectSortNoParam(list, [this](const PlayerPetPtr& p) { return GetSortIndex(*p); });
 }
 
 bool PetData::SuitPet(const PlayerPetInfo& info, bool removeBusyPet) const {
+    CORV_HOTFIX_HOOK(bool, "__PetData__SuitPet_Object_Boolean_Boolean__Delegate", this, &info, removeBusyPet);
     return info.Grade > 3 && SuitPetNoGrade(info, removeBusyPet);
 }
 
 bool PetData::SuitPetNoGrade(const PlayerPetInfo& info, bool removeBusyPet) const {
+    CORV_HOTFIX_HOOK(bool, "__PetData__SuitPetNoGrade_Object_Boolean_Boolean__Delegate", this, &info, removeBusyPet);
     return !removeBusyPet || !GetExpeditionInfoByOnlyId(info.Id);
 }
 
 const std::vector<PlayerPetPtr>& PetData::GetSuitPet(bool removeBusyPet) {
+    CORV_HOTFIX_HOOK(const std::vector<PlayerPetPtr>&, "__PetData__GetSuitPet_Boolean_List__Delegate", this,
+                     removeBusyPet);
     SuitPets.clear();
     for (const PlayerPetPtr& p : PetInfos)
         if (SuitPet(*p, removeBusyPet)) SuitPets.push_back(p);
@@ -333,6 +357,8 @@ const std::vector<PlayerPetPtr>& PetData::GetSuitPet(bool removeBusyPet) {
 }
 
 const std::vector<PlayerPetPtr>& PetData::GetSuitPetWithoutGrade(const std::vector<int32_t>* recIds, int32_t type) {
+    CORV_HOTFIX_HOOK(const std::vector<PlayerPetPtr>&, "__PetData__GetSuitPetWithoutGrade_List_Int32_List__Delegate",
+                     this, recIds, type);
     SuitPets.clear();
     const CopyMapData* copy = CopyMapData::Get();
     for (const PlayerPetPtr& p : PetInfos)
@@ -342,6 +368,7 @@ const std::vector<PlayerPetPtr>& PetData::GetSuitPetWithoutGrade(const std::vect
 }
 
 std::vector<PlayerPetPtr> PetData::GetCanPutPetInfos() const {
+    CORV_HOTFIX_HOOK(std::vector<PlayerPetPtr>, "__PetData__GetCanPutPetInfos_List__Delegate", this);
     if (!PetExpeditionMsgs || PetExpeditionMsgs->empty()) return PetInfos;
     std::vector<PlayerPetPtr> list;
     for (const PlayerPetPtr& p : PetInfos)
@@ -365,9 +392,15 @@ int32_t PetData::GetPetFightValue() {
 
 // ---------------------------------------------------------------- ownership
 
-bool PetData::GetOwnPet(int32_t petId) const { return HasPet(petId); }
+bool PetData::GetOwnPet(int32_t petId) const {
+    CORV_HOTFIX_HOOK(bool, "__PetData__GetOwnPet_Int32_Boolean__Delegate", this, petId);
+    return HasPet(petId);
+}
 
-bool PetData::GetOwnedPet(int32_t petId) const { return OwnedPet.count(petId) > 0; }
+bool PetData::GetOwnedPet(int32_t petId) const {
+    CORV_HOTFIX_HOOK(bool, "__PetData__GetOwnedPet_Int32_Boolean__Delegate", this, petId);
+    return OwnedPet.count(petId) > 0;
+}
 
 void PetData::InitOwnedHashSet() {
     CORV_HOTFIX_HOOK(void, "__PetData__InitOwnedHashSet_Void__Delegate", this);
@@ -376,6 +409,7 @@ void PetData::InitOwnedHashSet() {
 }
 
 void PetData::AddOwned(int32_t petBaseId) {
+    CORV_HOTFIX_HOOK(void, "__PetData__AddOwned_Int32_Void__Delegate", this, petBaseId);
     const auto* orders = LoadConfigManager::PetOrderContainer;
     int32_t id = petBaseId;
     // The stop on an id already held ends every walk, a looping chain included.
@@ -387,6 +421,7 @@ void PetData::AddOwned(int32_t petBaseId) {
 }
 
 int32_t PetData::GetOwnPetMaxStar(int32_t petId) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__GetOwnPetMaxStar_Int32_Int32__Delegate", this, petId);
     int32_t best = 0;
     for (const PlayerPetPtr& p : PetInfos)
         if (p->PetBaseId == petId) best = std::max(best, p->StarLevel);
@@ -394,12 +429,14 @@ int32_t PetData::GetOwnPetMaxStar(int32_t petId) const {
 }
 
 bool PetData::CanActive(int32_t baseid, int32_t startlevel) const {
+    CORV_HOTFIX_HOOK(bool, "__PetData__CanActive_Int32_Int32_Boolean__Delegate", this, baseid, startlevel);
     return std::any_of(PetInfos.begin(), PetInfos.end(), [&](const PlayerPetPtr& p) {
         return p->PetBaseId == baseid && p->StarLevel >= startlevel;
     });
 }
 
 PlayerPetPtr PetData::GetOwnRestPetInfo(int32_t id, int32_t type) const {
+    CORV_HOTFIX_HOOK(PlayerPetPtr, "__PetData__GetOwnRestPetInfo_Int32_Int32_Object__Delegate", this, id, type);
     const CopyMapData* copy = CopyMapData::Get();
     for (const PlayerPetPtr& p : PetInfos)
         if (p->PetBaseId == id && (!copy || !copy->IsBusy(p->Id, type))) return p;
@@ -407,6 +444,7 @@ PlayerPetPtr PetData::GetOwnRestPetInfo(int32_t id, int32_t type) const {
 }
 
 PlayerPetPtr PetData::GetOwnHelpFightPetInfo(int32_t id, int32_t type) const {
+    CORV_HOTFIX_HOOK(PlayerPetPtr, "__PetData__GetOwnHelpFightPetInfo_Int32_Int32_Object__Delegate", this, id, type);
     const CopyMapData* copy = CopyMapData::Get();
     if (!copy) return nullptr;
     for (const PlayerPetPtr& p : PetInfos)
@@ -417,6 +455,7 @@ PlayerPetPtr PetData::GetOwnHelpFightPetInfo(int32_t id, int32_t type) const {
 // ---------------------------------------------------------------- random evolution choice
 
 int32_t PetData::Choose(const std::vector<int32_t>& probs, float random) {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__Choose_List_Single_Int32__Delegate", nullptr, probs, random);
     float total = 0;
     for (int32_t w : probs) total += float(w);
     if (probs.empty() || total <= 0) return -1;
@@ -471,12 +510,17 @@ PetData::OrderRows PetData::GetRandomList(const PlayerPetInfo& info, const Order
 }
 
 void PetData::AddChosePetCache(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__PetData__AddChosePetCache_Int32_Void__Delegate", this, id);
     if (std::find(ChosePetCache.begin(), ChosePetCache.end(), id) == ChosePetCache.end()) ChosePetCache.push_back(id);
 }
 
 void PetData::RemoveChosePetCache(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__PetData__RemoveChosePetCache_Int32_Void__Delegate", this, id);
     auto it = std::find(ChosePetCache.begin(), ChosePetCache.end(), id);
     if (it != ChosePetCache.end()) ChosePetCache.erase(it);
 }
 
-void PetData::ClearCache() { ChosePetCache.clear(); }
+void PetData::ClearCache() {
+    CORV_HOTFIX_HOOK(void, "__PetData__ClearCache_Void__Delegate", this);
+    ChosePetCache.clear();
+}

@@ -14,6 +14,7 @@
 
 #include "common/OrderedMap.h"
 #include "features/pet/PetDataParts.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "protocol/proto/pet_records.pb.h"
 #include "ui/PadData_base.h"
@@ -80,9 +81,18 @@ public:
     void WriteToPlayerpre();
     // The daily expedition flag's settings key: today's local midnight, the role's fighter id, "__PetRed".
     static std::string DailyRedKey();
-    bool OnlyRed() const { return _onlyRed; }
-    void SetOnlyRed(bool v) { _onlyRed = v; }
-    int32_t ExpditionOpenLevel() const { return _expditionOpenLevel; }
+    bool OnlyRed() const {
+        CORV_HOTFIX_HOOK(bool, "__PetData__OnlyRed_Boolean__Delegate", this);
+        return _onlyRed;
+    }
+    void SetOnlyRed(bool v) {
+        CORV_HOTFIX_HOOK(void, "__PetData__SetOnlyRed_Boolean_Void__Delegate", this, v);
+        _onlyRed = v;
+    }
+    int32_t ExpditionOpenLevel() const {
+        CORV_HOTFIX_HOOK(int32_t, "__PetData__ExpditionOpenLevel_Int32__Delegate", this);
+        return _expditionOpenLevel;
+    }
 
     // Queries over the owned pets (null or false when none matches).
     PlayerPetPtr GetPetInfoById(int32_t id) const;

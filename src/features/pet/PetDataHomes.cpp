@@ -42,6 +42,8 @@ RoleInfo* Role() { return PlayerManager::characterInfo; }
 // ---------------------------------------------------------------- loft box counts
 
 const std::vector<std::pair<int32_t, int32_t>>& PetData::HomeOpenCount() {
+    using Result = const std::vector<std::pair<int32_t, int32_t>>&;
+    CORV_HOTFIX_HOOK(Result, "__PetData__HomeOpenCount_List__Delegate", this);
     if (!HomeOpenData.empty()) return HomeOpenData;
     const auto* ext = LoadConfigManager::CommonConstantExtContainer;
     const T_base_common_constant_ext* row = ext ? ext->Dic.Get(kLoftTiersRow) : nullptr;
@@ -58,6 +60,7 @@ const std::vector<std::pair<int32_t, int32_t>>& PetData::HomeOpenCount() {
 }
 
 int32_t PetData::CountOpened() {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__CountOpened_Int32__Delegate", this);
     const int32_t stars = GetAllMyPetStars();
     int32_t boxes = 0;
     for (const auto& [need, count] : HomeOpenCount())
@@ -97,6 +100,7 @@ std::optional<std::vector<int32_t>> PetData::GetNextOpenedData() {
 }
 
 BagItemPtr PetData::GetHomePet(int32_t id) const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__PetData__GetHomePet_Int32_BagItem__Delegate", this, id);
     for (const auto& entry : HomePetList)
         if (entry.second && entry.second->PetId == id) return entry.second;
     return nullptr;
@@ -105,6 +109,8 @@ BagItemPtr PetData::GetHomePet(int32_t id) const {
 // ---------------------------------------------------------------- attributes
 
 PetData::AttMap PetData::GetPetAllAtt(const PlayerPetInfo& pet, int32_t permillage) {
+    CORV_HOTFIX_HOOK(PetData::AttMap, "__PetData__GetPetAllAtt_PlayerPetInfo_Int32_Dictionary__Delegate", nullptr, &pet,
+                     permillage);
     AttMap atts;
     const T_base_pet_level* level = GetPetLevelData(pet.PetBaseId, pet.Level);
     const T_base_pet_star* star = pet.StarId >= 1 ? GetPetStarData(pet.StarId) : GetPetStarData(0, pet.PetBaseId);
@@ -128,6 +134,8 @@ PetData::AttMap PetData::GetPetAllAtt(const PlayerPetInfo& pet, int32_t permilla
 }
 
 void PetData::AddToAttDic(AttMap& atts, const AttMap& newAtt, int32_t permillage) {
+    CORV_HOTFIX_HOOK(void, "__PetData__AddToAttDic_Dictionary_Dictionary_Int32_Void__Delegate", nullptr, atts, newAtt,
+                     permillage);
     for (const auto& [id, value] : newAtt) {
         // Single precision, the multiplication first, as the game sums.
         const float product = float(permillage) * value;
@@ -140,11 +148,14 @@ void PetData::AddToAttDic(AttMap& atts, const AttMap& newAtt, int32_t permillage
 // ---------------------------------------------------------------- homes
 
 const T_base_pet_home* PetData::GetPetHomeById(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_pet_home*, "__PetData__GetPetHomeById_Int32_Object__Delegate", nullptr, id);
     const auto* t = LoadConfigManager::PetHomeContainer;
     return t ? t->dict.Get(std::to_string(id)) : nullptr;
 }
 
 std::vector<const T_base_pet_home*> PetData::GetNextHomeData(int32_t level) {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_pet_home*>, "__PetData__GetNextHomeData_Int32_List__Delegate", nullptr,
+                     level);
     std::vector<const T_base_pet_home*> out;
     const auto* t = LoadConfigManager::PetHomeContainer;
     if (!t) return out;
@@ -154,6 +165,7 @@ std::vector<const T_base_pet_home*> PetData::GetNextHomeData(int32_t level) {
 }
 
 std::vector<PlayerPetPtr> PetData::GetHomePets(const common::OrderedMap<int32_t, BagItemPtr>* list) const {
+    CORV_HOTFIX_HOOK(std::vector<PlayerPetPtr>, "__PetData__GetHomePets_Dictionary_List__Delegate", this, list);
     std::vector<PlayerPetPtr> pets;
     if (!list) return pets;
     const BagPacks& bag = BagPacks::Instance();
@@ -222,6 +234,7 @@ void PetData::GetPetHomeUpRes(const Com::Message::S_PET_HOME* msg) {
 // ---------------------------------------------------------------- handbook
 
 int32_t PetData::GetBookId(int32_t bookBaseId, const BookPairs* ownBooks) {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__GetBookId_Int32_List_Int32__Delegate", nullptr, bookBaseId, ownBooks);
     if (!ownBooks) return 0;
     for (const IntIntPair& p : *ownBooks)
         if (p.Key == bookBaseId) return p.Value;
@@ -229,11 +242,14 @@ int32_t PetData::GetBookId(int32_t bookBaseId, const BookPairs* ownBooks) {
 }
 
 const T_base_pet_handbook* PetData::GetHandBookData(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_pet_handbook*, "__PetData__GetHandBookData_Int32_Object__Delegate", nullptr, id);
     const auto* t = LoadConfigManager::PetHandBookContainer;
     return t ? t->dict.Get(std::to_string(id)) : nullptr;
 }
 
 std::vector<const T_base_pet_handbook*> PetData::GetHandBooksByBaseId(int32_t bookBaseId) {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_pet_handbook*>, "__PetData__GetHandBooksByBaseId_Int32_List__Delegate",
+                     nullptr, bookBaseId);
     std::vector<const T_base_pet_handbook*> out;
     const auto* t = LoadConfigManager::PetHandBookContainer;
     if (!t) return out;
@@ -243,6 +259,8 @@ std::vector<const T_base_pet_handbook*> PetData::GetHandBooksByBaseId(int32_t bo
 }
 
 std::vector<const T_base_pet_handbook*> PetData::GetHandBook(int32_t baseId, int32_t bookLevel) {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_pet_handbook*>, "__PetData__GetHandBook_Int32_Int32_List__Delegate",
+                     nullptr, baseId, bookLevel);
     std::vector<const T_base_pet_handbook*> out;
     const auto* t = LoadConfigManager::PetHandBookContainer;
     if (!t) return out;
@@ -253,6 +271,9 @@ std::vector<const T_base_pet_handbook*> PetData::GetHandBook(int32_t baseId, int
 
 std::optional<PetHandBookInfo> PetData::GetHandBookTranfromInfo(const T_base_pet_handbook* data, bool isLearn,
                                                                 std::optional<AttMap>& att) const {
+    CORV_HOTFIX_HOOK(std::optional<PetHandBookInfo>,
+                     "__PetData__GetHandBookTranfromInfo_Object_Boolean_Dictionary_Object__Delegate", this, data,
+                     isLearn, att);
     att.reset();
     if (!data) return std::nullopt;
     const auto* t = LoadConfigManager::PetHandBookContainer;
@@ -296,6 +317,8 @@ std::optional<PetHandBookInfo> PetData::GetHandBookTranfromInfo(const T_base_pet
 
 std::optional<PetHandBookInfo> PetData::GetCurHandBook(int32_t bookBaseId, const BookPairs* ownBooks,
                                                        std::optional<AttMap>& att) const {
+    CORV_HOTFIX_HOOK(std::optional<PetHandBookInfo>, "__PetData__GetCurHandBook_Int32_List_Dictionary_Object__Delegate",
+                     this, bookBaseId, ownBooks, att);
     const int32_t id = GetBookId(bookBaseId, ownBooks);
     if (id > 0) return GetHandBookTranfromInfo(GetHandBookData(id), true, att);
     const std::vector<const T_base_pet_handbook*> rows = GetHandBooksByBaseId(bookBaseId);
@@ -344,6 +367,8 @@ void PetData::GetHandBookRes(const Com::Message::S_PET_HANDBOOK& msg) {
 }
 
 const common::OrderedMap<int32_t, PetData::OrderRows>& PetData::GetMaxGradeDataByGrade() {
+    using Result = const common::OrderedMap<int32_t, PetData::OrderRows>&;
+    CORV_HOTFIX_HOOK(Result, "__PetData__GetMaxGradeDataByGrade_Dictionary__Delegate", this);
     if (!_petBook.empty()) return _petBook;
     const auto* t = LoadConfigManager::PetOrderContainer;
     if (!t) return _petBook;
@@ -356,6 +381,7 @@ const common::OrderedMap<int32_t, PetData::OrderRows>& PetData::GetMaxGradeDataB
 }
 
 std::string PetData::GetBaseString(const T_base_pet_order* data) {
+    CORV_HOTFIX_HOOK(std::string, "__PetData__GetBaseString_T_base_pet_order_String__Delegate", nullptr, data);
     if (!data) return {};
     const auto* t = LoadConfigManager::PetOrderContainer;
     std::string key = std::to_string(data->PET_BASE_ID);

@@ -52,6 +52,7 @@ bool HasAll(const pet::ItemList& items) {
 }  // namespace
 
 bool PetData::ExpeditionRed() const {
+    CORV_HOTFIX_HOOK(bool, "__PetData__ExpeditionRed_Boolean__Delegate", this);
     if (LevelRed) return true;
     return _onlyRed && (_expditionOpenLevel < 0 || PlayerLevel() >= _expditionOpenLevel);
 }
@@ -93,6 +94,7 @@ bool PetData::CheckCanFeed(const PlayerPetInfo& pet) const {
 }
 
 bool PetData::CanFeed(const PlayerPetInfo& pet, std::optional<size_t>& foodKinds) const {
+    CORV_HOTFIX_HOOK(bool, "__PetData__CanFeed_Object_Int32_Boolean__Delegate", this, &pet, foodKinds);
     // The feed page's state, read without building the page.
     const PlayerPetInfo::FeedStep step = pet.GetFeedStep();
     if (!step.order || step.isMax) return false;
@@ -164,10 +166,12 @@ bool PetData::CheckLoftRed() {
 }
 
 bool PetData::InEquip(const std::vector<Com::Message::IntIntMapMsg>& equipPet, int32_t otherPet) {
+    CORV_HOTFIX_HOOK(bool, "__PetData__InEquip_List_Int32_Boolean__Delegate", nullptr, equipPet, otherPet);
     return std::any_of(equipPet.begin(), equipPet.end(), [otherPet](const auto& p) { return p.value() == otherPet; });
 }
 
 void PetData::VisitHelpHits(const std::function<bool(const T_base_pet_help& row, int32_t baseId)>& hit) {
+    CORV_HOTFIX_HOOK(void, "__PetData__VisitHelpHits_Func_Void__Delegate", this, hit);
     const auto* help = LoadConfigManager::PetHelpContainer;
     if (!help) return;
     CopyMapData& copies = CopyMapData::Instance();

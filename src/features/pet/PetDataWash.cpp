@@ -97,6 +97,8 @@ void PetData::PetWashAddNum(const Com::Message::S_PET_RECOMBINE& msg) {
 
 std::vector<Com::Message::recProValue> PetData::GetResValue(
     const google::protobuf::RepeatedPtrField<Com::Message::recProValue>& values) {
+    CORV_HOTFIX_HOOK(std::vector<Com::Message::recProValue>, "__PetData__GetResValue_List_List__Delegate", nullptr,
+                     values);
     std::vector<Com::Message::recProValue> out;
     out.reserve(values.size());
     for (const Com::Message::recProValue& v : values) {
@@ -326,16 +328,20 @@ std::shared_ptr<PetSkillDescInfo> PetData::TransformSkillData(const T_base_other
 }
 
 const skillsInfo* PetData::GetLearnSkill(int32_t baseId) const {
+    CORV_HOTFIX_HOOK(const skillsInfo*, "__PetData__GetLearnSkill_Int32_Object__Delegate", this, baseId);
     const std::shared_ptr<skillsInfo>* learned = AllLearnSkills.Find(baseId);
     return learned ? learned->get() : nullptr;
 }
 
 const T_base_other_skill* PetData::GetSkillinfo(int32_t skid) {
+    CORV_HOTFIX_HOOK(const T_base_other_skill*, "__PetData__GetSkillinfo_Int32_Object__Delegate", nullptr, skid);
     const auto* skills = LoadConfigManager::PetSkillContainer;
     return skills ? skills->dict.Get(std::to_string(skid)) : nullptr;
 }
 
 const T_base_other_skill* PetData::GetSkillinfo(int32_t baseId, int32_t level) {
+    CORV_HOTFIX_HOOK(const T_base_other_skill*, "__PetData__GetSkillinfo_Int32_Int32_Object__Delegate", nullptr, baseId,
+                     level);
     if (const auto* skills = LoadConfigManager::PetSkillContainer)
         for (const T_base_other_skill& row : skills->list)
             if (row.BASE_SKILL_ID == baseId && row.SKILL_LEVEL == level) return &row;
@@ -343,12 +349,14 @@ const T_base_other_skill* PetData::GetSkillinfo(int32_t baseId, int32_t level) {
 }
 
 std::string PetData::GetSkillIcon(int32_t baseId) {
+    CORV_HOTFIX_HOOK(std::string, "__PetData__GetSkillIcon_Int32_String__Delegate", nullptr, baseId);
     const auto* releases = LoadConfigManager::SkillReleaseContainer;
     const T_base_skill_release* row = releases ? releases->GetSkillRelease(baseId) : nullptr;
     return row ? row->ICON : std::string();
 }
 
 int32_t PetData::GetSkillId(int32_t index) {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__GetSkillId_Int32_Int32__Delegate", nullptr, index);
     const RoleInfo* role = Role();
     if (!role) return 0;
     for (const IntIntPair& pair : role->PetSkillMap)
@@ -357,17 +365,20 @@ int32_t PetData::GetSkillId(int32_t index) {
 }
 
 int32_t PetData::GetSameIdexSkill(const std::vector<IntIntPair>& data, int32_t index) {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__GetSameIdexSkill_List_Int32_Int32__Delegate", nullptr, data, index);
     for (size_t i = 0; i < data.size(); ++i)
         if (data[i].Key == index) return int32_t(i);
     return -1;
 }
 
 bool PetData::HasStr(const std::string& str, const std::string& sym) {
+    CORV_HOTFIX_HOOK(bool, "__PetData__HasStr_String_String_Boolean__Delegate", nullptr, str, sym);
     const std::vector<std::string> pieces = config::SplitKeep(str, ',');
     return std::find(pieces.begin(), pieces.end(), sym) != pieces.end();
 }
 
 bool PetData::IsHave(int32_t baseId) const {
+    CORV_HOTFIX_HOOK(bool, "__PetData__IsHave_Int32_Boolean__Delegate", this, baseId);
     return std::any_of(PetSkills.SkillItems.begin(), PetSkills.SkillItems.end(),
                        [baseId](const auto& item) { return item && item->BaseSkillId == baseId; });
 }

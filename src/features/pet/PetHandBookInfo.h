@@ -4,12 +4,19 @@
 #include <string>
 
 #include "features/pet/PetRecordTypes.h"
+#include "hotfix/Hook.h"
 
 class PetHandBookInfo {
 public:
-    bool InThisBook(int32_t baseId) const { return baseId == BookAId || baseId == BookBId; }
+    bool InThisBook(int32_t baseId) const {
+        CORV_HOTFIX_HOOK(bool, "__PetHandBookInfo__InThisBook_Int32_Boolean__Delegate", this, baseId);
+        return baseId == BookAId || baseId == BookBId;
+    }
     // The kind paired with baseId; A for a kind that is neither.
-    int32_t GetOthertId(int32_t baseId) const { return baseId == BookAId ? BookBId : BookAId; }
+    int32_t GetOthertId(int32_t baseId) const {
+        CORV_HOTFIX_HOOK(int32_t, "__PetHandBookInfo__GetOthertId_Int32_Int32__Delegate", this, baseId);
+        return baseId == BookAId ? BookBId : BookAId;
+    }
 
     int32_t BookId = 0;
     int32_t BookBaseId = 0;

@@ -6,6 +6,7 @@
 #include "config/tables/T_base_pet_order.h"
 #include "features/bag/BagPacks.h"
 #include "features/pet/PetData.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 
 namespace {
@@ -25,15 +26,20 @@ int32_t QualityOfItem(int32_t itemId) {
 
 }  // namespace
 
-std::string PetInfo::GetPetName() const { return GetPetName(PetBaseId); }
+std::string PetInfo::GetPetName() const {
+    CORV_HOTFIX_HOOK(std::string, "__PetInfo__GetPetName_String__Delegate", this);
+    return GetPetName(PetBaseId);
+}
 
 std::string PetInfo::GetPetIcon() {
+    CORV_HOTFIX_HOOK(std::string, "__PetInfo__GetPetIcon_String__Delegate", this);
     std::string name = GetPetIcon(PetBaseId);
     if (PetBaseId >= 1) IconName = name;
     return name;
 }
 
 int32_t PetInfo::GetPetQual() const {
+    CORV_HOTFIX_HOOK(int32_t, "__PetInfo__GetPetQual_Int32__Delegate", this);
     // A record of a kind only (no server id) is carried by no item; every item that carries no
     // pet has the pet id 0 and must not answer for it.
     if (Id < 1) return 1;
@@ -46,10 +52,12 @@ int32_t PetInfo::GetPetQual() const {
 }
 
 std::string PetInfo::GetPetName(int32_t baseId) {
+    CORV_HOTFIX_HOOK(std::string, "__PetInfo__GetPetName_Int32_String__Delegate", nullptr, baseId);
     return common::GameTexts::Language("PetName", std::to_string(baseId));
 }
 
 std::string PetInfo::GetPetIcon(int32_t baseId) {
+    CORV_HOTFIX_HOOK(std::string, "__PetInfo__GetPetIcon_Int32_String__Delegate", nullptr, baseId);
     if (baseId < 1) return "";
     const std::string digits = std::to_string(baseId);
     if (baseId <= 9) return "pet_00" + digits;
@@ -58,6 +66,7 @@ std::string PetInfo::GetPetIcon(int32_t baseId) {
 }
 
 int32_t PetInfo::GetPetQual(int32_t baseId) {
+    CORV_HOTFIX_HOOK(int32_t, "__PetInfo__GetPetQual_Int32_Int32__Delegate", nullptr, baseId);
     const T_base_pet_order* order = PetData::GetPetOrderDataByBaseId(baseId);
     return order ? QualityOfItem(order->STYLE) : 1;
 }

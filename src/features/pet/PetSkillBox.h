@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 
 class PetSkillBox {
 public:
     // A placed skill in an open slot may be dragged out.
-    bool CanDrage() const { return !Islock && SkillId > 0; }
+    bool CanDrage() const {
+        CORV_HOTFIX_HOOK(bool, "__PetSkillBox__CanDrage_Boolean__Delegate", this);
+        return !Islock && SkillId > 0;
+    }
 
     int32_t Index = 0;  // from 1
     std::string PetSkillIcon;

@@ -91,9 +91,13 @@ void PetSkillContral::SetSkillInfo(std::shared_ptr<PetSkillDescInfo> info, int i
     if (reset) Fold(index == 0);
 }
 
-void PetSkillContral::Fold(bool open) { FoldDetail(ChildScale, open); }
+void PetSkillContral::Fold(bool open) {
+    CORV_HOTFIX_HOOK(void, "__PetSkillContral__Fold_Boolean_Void__Delegate", this, open);
+    FoldDetail(ChildScale, open);
+}
 
 void PetSkillContral::FoldDetail(const engine::Ref<TweenScale>& childScale, bool open) {
+    CORV_HOTFIX_HOOK(void, "__PetSkillContral__FoldDetail_Object_Boolean_Void__Delegate", nullptr, childScale, open);
     engine::Ref<engine::GameObject> detail = childScale ? childScale->gameObject() : engine::Ref<engine::GameObject>();
     if (open) {
         if (childScale) {
@@ -204,6 +208,7 @@ void PetSkillContral::SetSkillIsActive(bool isActive, bool canActive, const std:
 }
 
 void PetSkillContral::SetLab(engine::Ref<UILabel> label, const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__PetSkillContral__SetLab_Object_String_Void__Delegate", nullptr, label, text);
     if (label) label->SetText(text);
 }
 

@@ -11,6 +11,7 @@
 #include "features/pet/PetData.h"
 #include "features/pet/PetHandBooksData.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
 #include "ui/UIUtility.h"
 #include "world/entity/PlayerManager.h"
@@ -82,13 +83,18 @@ PlayerPetInfo::PlayerPetInfo(const Com::Message::PlayerPetMessage* msg) {
 }
 
 void PlayerPetInfo::RefreshAtt() {
+    CORV_HOTFIX_HOOK(void, "__PlayerPetInfo__RefreshAtt_Void__Delegate", this);
     AllLocalAtt = PetData::GetPetAllAtt(*this, 1000);
     Compt = UIUtility::GetCpmbpt(&AllLocalAtt);
 }
 
-pet::AttMap PlayerPetInfo::GetPetAtt(int32_t permillage) const { return PetData::GetPetAllAtt(*this, permillage); }
+pet::AttMap PlayerPetInfo::GetPetAtt(int32_t permillage) const {
+    CORV_HOTFIX_HOOK(pet::AttMap, "__PlayerPetInfo__GetPetAtt_Int32_Dictionary__Delegate", this, permillage);
+    return PetData::GetPetAllAtt(*this, permillage);
+}
 
 std::unique_ptr<FeedOrEvoPetInfo> PlayerPetInfo::GetCurFeed() const {
+    CORV_HOTFIX_HOOK(std::unique_ptr<FeedOrEvoPetInfo>, "__PlayerPetInfo__GetCurFeed_FeedOrEvoPetInfo__Delegate", this);
     const T_base_pet_order* order = PetData::GetPetOrderData(PetId);
     if (!order) return nullptr;
     const PetOrderData* split = OrderSplit();
@@ -148,6 +154,7 @@ std::unique_ptr<FeedOrEvoPetInfo> PlayerPetInfo::GetCurFeed() const {
 }
 
 PlayerPetInfo::FeedStep PlayerPetInfo::GetFeedStep() const {
+    CORV_HOTFIX_HOOK(PlayerPetInfo::FeedStep, "__PlayerPetInfo__GetFeedStep_FeedStep__Delegate", this);
     FeedStep step;
     step.order = PetData::GetPetOrderData(PetId);
     if (!step.order) return step;
@@ -159,6 +166,7 @@ PlayerPetInfo::FeedStep PlayerPetInfo::GetFeedStep() const {
 }
 
 PlayerPetInfo::UpGradeStep PlayerPetInfo::GetUpGradeStep() const {
+    CORV_HOTFIX_HOOK(PlayerPetInfo::UpGradeStep, "__PlayerPetInfo__GetUpGradeStep_Object__Delegate", this);
     UpGradeStep step;
     step.cur = PetData::GetPetLevelData(PetBaseId, Level);
     if (!step.cur) return step;
@@ -172,11 +180,14 @@ PlayerPetInfo::UpGradeStep PlayerPetInfo::GetUpGradeStep() const {
 }
 
 const std::vector<ConfigStringDataBase>* PlayerPetInfo::UpLevelCost(const UpGradeStep& step) {
+    CORV_HOTFIX_HOOK(const std::vector<ConfigStringDataBase>*, "__PlayerPetInfo__UpLevelCost_Object_List__Delegate",
+                     nullptr, &step);
     const PetLevelData* split = LevelSplit();
     return split && step.next ? split->GetItemSplitData(step.next->PET_BASE_ID, step.next->LEVEL) : nullptr;
 }
 
 PlayerPetInfo::StarStep PlayerPetInfo::GetStarStep() const {
+    CORV_HOTFIX_HOOK(PlayerPetInfo::StarStep, "__PlayerPetInfo__GetStarStep_Object__Delegate", this);
     StarStep step;
     step.cur = StarId >= 1 ? PetData::GetPetStarData(StarId) : PetData::GetPetStarData(0, PetBaseId);
     if (!step.cur) return step;
@@ -187,6 +198,7 @@ PlayerPetInfo::StarStep PlayerPetInfo::GetStarStep() const {
 }
 
 std::unique_ptr<PetUpGradeInfo> PlayerPetInfo::GetSelectUpGradeInfo() const {
+    CORV_HOTFIX_HOOK(std::unique_ptr<PetUpGradeInfo>, "__PlayerPetInfo__GetSelectUpGradeInfo_Object__Delegate", this);
     auto info = std::make_unique<PetUpGradeInfo>();
     info->Id = Id;
     info->PetId = PetId;
@@ -234,6 +246,7 @@ std::unique_ptr<PetUpGradeInfo> PlayerPetInfo::GetSelectUpGradeInfo() const {
 }
 
 std::unique_ptr<PetUpStarInfo> PlayerPetInfo::GetSelectPetStarInfo() const {
+    CORV_HOTFIX_HOOK(std::unique_ptr<PetUpStarInfo>, "__PlayerPetInfo__GetSelectPetStarInfo_Object__Delegate", this);
     const StarStep step = GetStarStep();
     const T_base_pet_star* star = step.cur;
     if (!star) return nullptr;
@@ -260,6 +273,8 @@ std::unique_ptr<PetUpStarInfo> PlayerPetInfo::GetSelectPetStarInfo() const {
 }
 
 std::optional<std::vector<const PetHandBookInfo*>> PlayerPetInfo::GetOwnBookInfos() const {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<const PetHandBookInfo*>>,
+                     "__PlayerPetInfo__GetOwnBookInfos_List__Delegate", this);
     const PetData* data = PetData::Get();
     if (!data || !data->PetHandBooks) return std::nullopt;
     std::vector<const PetHandBookInfo*> out;
@@ -269,6 +284,7 @@ std::optional<std::vector<const PetHandBookInfo*>> PlayerPetInfo::GetOwnBookInfo
 }
 
 bool PlayerPetInfo::HandBoolCanShowRed() const {
+    CORV_HOTFIX_HOOK(bool, "__PlayerPetInfo__HandBoolCanShowRed_Boolean__Delegate", this);
     const auto books = GetOwnBookInfos();
     if (!books) return false;
     for (const PetHandBookInfo* book : *books)

@@ -12,6 +12,7 @@
 #include "features/pet/PetRecordTypes.h"
 #include "features/pet/PetUpGradeInfo.h"
 #include "features/pet/PetUpStarInfo.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/pet_records.pb.h"
 
 class PlayerPetInfo;
@@ -31,7 +32,10 @@ public:
     explicit PlayerPetInfo(const Com::Message::PlayerPetMessage* msg);
 
     void RefreshAtt();
-    int32_t GetCompt() const { return Compt; }
+    int32_t GetCompt() const {
+        CORV_HOTFIX_HOOK(int32_t, "__PlayerPetInfo__GetCompt_Int32__Delegate", this);
+        return Compt;
+    }
     pet::AttMap GetPetAtt(int32_t permillage) const;
     // Null when the pet's order row is missing.
     std::unique_ptr<FeedOrEvoPetInfo> GetCurFeed() const;

@@ -100,7 +100,7 @@ void PopupListControl::SetSelectTitle(const std::string& text) {
 }
 
 void PopupListControl::SetChildTitle(int32_t row, const std::vector<std::string>& texts) {
-    CORV_HOTFIX_HOOK(void, "__PopupListControl__SetChildTitle_Int32_StringArray_Void__Delegate", this, row, texts);
+    CORV_HOTFIX_HOOK(void, "__PopupListControl__SetChildTitle_Int32_String_arr__Void__Delegate", this, row, texts);
     if (row < 0 || row >= int32_t(Childs.size()) || !Childs[size_t(row)]) return;
     engine::Ref<engine::Transform> t = Childs[size_t(row)]->transform();
     if (t->childCount() < int32_t(texts.size())) return;

@@ -98,6 +98,7 @@ void TempFightPet::SetStars(int32_t n) {
 }
 
 bool TempFightPet::IsUsing() const {
+    CORV_HOTFIX_HOOK(bool, "__TempFightPet__IsUsing_Boolean__Delegate", this);
     if (!Config) return false;
     const std::vector<int32_t>* queue = CopyMapData::Instance().EquipPetDic.Find(_type2);
     return queue && std::find(queue->begin(), queue->end(), Config->Id) != queue->end();

@@ -244,6 +244,7 @@ void ToolPetHelp::UpdatePet() {
 }
 
 bool ToolPetHelp::IsRec(int32_t baseId) const {
+    CORV_HOTFIX_HOOK(bool, "__ToolPetHelp__IsRec_Int32_Boolean__Delegate", this, baseId);
     if (!temp) return false;
     const std::string id = std::to_string(baseId);
     std::string_view rest = temp->PARAM;
@@ -309,6 +310,7 @@ void ToolPetHelp::OnClickQueueSlot(int32_t slot) {
 }
 
 BagItemPtr ToolPetHelp::GetItem(int32_t petId) const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__ToolPetHelp__GetItem_Int32_BagItem__Delegate", this, petId);
     const BagPacks& bag = BagPacks::Instance();
     if (BagItemPtr item = CarrierIn(bag.BagItemPackIndexs, petId)) return item;
     return CarrierIn(bag.EquipmentPackIndexs, petId);
@@ -330,6 +332,7 @@ void ToolPetHelp::RefreshRed() {
 }
 
 void ToolPetHelp::MarkChanged(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__ToolPetHelp__MarkChanged_Int32_Void__Delegate", this, type);
     if (std::find(ChangeTypes.begin(), ChangeTypes.end(), type) == ChangeTypes.end()) ChangeTypes.push_back(type);
 }
 

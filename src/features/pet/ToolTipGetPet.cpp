@@ -33,6 +33,7 @@ constexpr const char* kCamera = "Main Camera";
 }  // namespace
 
 void ToolTipGetPet::Awake() {
+    CORV_HOTFIX_HOOK(void, "__ToolTipGetPet__Awake_Void__Delegate", this);
     if (!closeBtn) return;
     engine::Ref<ToolTipGetPet> self(this);
     closeBtn->onClick.push_back(EventDelegate(
@@ -43,6 +44,7 @@ void ToolTipGetPet::Awake() {
 }
 
 void ToolTipGetPet::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__ToolTipGetPet__OnDisable_Void__Delegate", this);
     Disable();
     if (effectId_ != 0 && GameServices::Entity) GameServices::Entity->DestroyEffect(effectId_);
     effectId_ = 0;

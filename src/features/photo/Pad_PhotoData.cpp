@@ -10,7 +10,10 @@
 #include "protocol/proto/social.pb.h"
 #include "ui/PadDataManager.h"
 
-Pad_PhotoData* Pad_PhotoData::Get() { return PadDataManager::Get<Pad_PhotoData>("_photoData"); }
+Pad_PhotoData* Pad_PhotoData::Get() {
+    CORV_HOTFIX_HOOK(Pad_PhotoData*, "__Pad_PhotoData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_PhotoData>("_photoData");
+}
 
 namespace {
 const PadDataManager::Registration<Pad_PhotoData> kRegistration("_photoData");
@@ -30,6 +33,7 @@ void Pad_PhotoData::SetLastId(const Com::Message::S_CHOOSE_PHOTO& msg) {
 }
 
 void Pad_PhotoData::PushCaption() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PhotoData__PushCaption_Void__Delegate", this);
     const std::vector<std::string> lines = InitLastInfo();
     if (lines.size() >= 2) SetLastInfo(lines[0], lines[1]);
 }

@@ -5,6 +5,7 @@
 #include "config/TextPieces.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 CrossServerBossData::CrossServerBossData(int32_t id) : SceneMonID(id) {
     const auto* monsters = LoadConfigManager::SceneMonsterContainer;
@@ -17,6 +18,7 @@ CrossServerBossData::CrossServerBossData(int32_t id) : SceneMonID(id) {
 }
 
 void CrossServerBossData::UpdateRewardInfo(const std::vector<std::string>& value) {
+    CORV_HOTFIX_HOOK(void, "__CrossServerBossData__UpdateRewardInfo_String_arr__Void__Delegate", this, value);
     std::vector<RewardItem>* lists[3] = {&SpecialRwd, &DropRwd, &RareRwd};
     const auto& make = RewardCell::services().makeItem;
     for (size_t part = 0; part < value.size() && part < 3; ++part) {

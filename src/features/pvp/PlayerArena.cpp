@@ -3,6 +3,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_arena_monster.h"
 #include "features/pvp/PvpConfig.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/arena.pb.h"
 #include "ui/UIUtility.h"
 
@@ -27,6 +28,7 @@ PlayerArena::PlayerArena(const Com::Message::PlayerArenaMessage& msg)
 }
 
 void PlayerArena::GetMonterData() {
+    CORV_HOTFIX_HOOK(void, "__PlayerArena__GetMonterData_Void__Delegate", this);
     if (MonsterId < 1 || PlayerId > 0) return;
     const T_base_arena_monster* row = pvpconfig::ArenaMonster(MonsterId);
     if (!row) return;

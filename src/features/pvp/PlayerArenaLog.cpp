@@ -3,6 +3,7 @@
 #include "config/tables/T_base_arena_monster.h"
 #include "features/pvp/PvpConfig.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/arena.pb.h"
 #include "world/entity/PlayerManager.h"
 
@@ -35,6 +36,7 @@ PlayerArenaLog::PlayerArenaLog(const Com::Message::PlayerArenaLogMessage& msg)
 }
 
 void PlayerArenaLog::GetDetailInfo() {
+    CORV_HOTFIX_HOOK(void, "__PlayerArenaLog__GetDetailInfo_Void__Delegate", this);
     if (DefenderMonsterID > 0 && DefenderPlayerID < 1)
         if (const T_base_arena_monster* row = pvpconfig::ArenaMonster(DefenderMonsterID)) {
             DefenderName = pvpconfig::Trim(row->NAME);

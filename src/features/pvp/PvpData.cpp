@@ -35,6 +35,7 @@ bool ValidType(int32_t type) { return type >= 1 && type <= 3; }
 PvpData::PvpData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
 
 PvpData& PvpData::Instance() {
+    CORV_HOTFIX_HOOK(PvpData&, "__PvpData__get_Instance_Object__Delegate", nullptr);
     if (auto* data = PadDataManager::Get<PvpData>("PadPvpData")) return *data;
     // Only without the registry's field (logged there); the caller still gets a usable object.
     static PvpData fallback("Pad_Pvp", "pvp");
@@ -42,6 +43,7 @@ PvpData& PvpData::Instance() {
 }
 
 PvpData::Links& PvpData::links() {
+    CORV_HOTFIX_HOOK(PvpData::Links&, "__PvpData__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }
@@ -54,6 +56,7 @@ void PvpData::InitData() {
 }
 
 int32_t PvpData::GetPvpPoint(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetPvpPoint_Int32_Int32__Delegate", this, type);
     auto it = _pvpPoint.find(type);
     return it == _pvpPoint.end() ? 0 : it->second;
 }
@@ -69,9 +72,13 @@ const T_base_rank_show* PvpData::GetStageData(int32_t type, int32_t point) const
     return nullptr;
 }
 
-const T_base_rank_show* PvpData::GetSelfStageData(int32_t type) const { return GetStageData(type, GetPvpPoint(type)); }
+const T_base_rank_show* PvpData::GetSelfStageData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const T_base_rank_show*, "__PvpData__GetSelfStageData_Int32_Object__Delegate", this, type);
+    return GetStageData(type, GetPvpPoint(type));
+}
 
 const T_base_rank_show* PvpData::GetNextStageData(int32_t stageid) const {
+    CORV_HOTFIX_HOOK(const T_base_rank_show*, "__PvpData__GetNextStageData_Int32_Object__Delegate", this, stageid);
     const T_base_rank_show* cur = pvpconfig::RankShow(stageid);
     const T_base_rank_show* next = pvpconfig::RankShow(stageid + 1);
     return cur && next && cur->TYPE == next->TYPE ? next : nullptr;
@@ -134,7 +141,10 @@ int64_t PvpData::GetSeasonEndTime(int32_t season, int32_t type) const {
     return SeasonOpen(type) + (length ? int64_t(season) * *length : 0);
 }
 
-int64_t PvpData::GetSeasonEndTime(int32_t type) const { return GetSeasonEndTime(GetCurPvpSeason(type), type); }
+int64_t PvpData::GetSeasonEndTime(int32_t type) const {
+    CORV_HOTFIX_HOOK(int64_t, "__PvpData__GetSeasonEndTime_Int32_Int64__Delegate", this, type);
+    return GetSeasonEndTime(GetCurPvpSeason(type), type);
+}
 
 void PvpData::HandleGetPvpRank(const Com::Message::S_GET_PVP_RANK& msg) {
     CORV_HOTFIX_HOOK(void, "__PvpData__HandleGetPvpRank_S_GET_PVP_RANK_Void__Delegate", this, &msg);
@@ -154,11 +164,14 @@ void PvpData::HandleGetPvpRank(const Com::Message::S_GET_PVP_RANK& msg) {
 }
 
 const std::vector<Com::Message::RankMsg>* PvpData::GetPvpRankData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const std::vector<Com::Message::RankMsg>*, "__PvpData__GetPvpRankData_Int32_List__Delegate", this,
+                     type);
     auto it = _pvpRankData.find(type);
     return it == _pvpRankData.end() ? nullptr : &it->second;
 }
 
 const Com::Message::RankMsg* PvpData::GetSelfPvpData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const Com::Message::RankMsg*, "__PvpData__GetSelfPvpData_Int32_Object__Delegate", this, type);
     auto it = _myPvpRankData.find(type);
     return it == _myPvpRankData.end() ? nullptr : &it->second;
 }

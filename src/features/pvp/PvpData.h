@@ -240,7 +240,11 @@ public:
     // Marks the kept line a ticker started playing.
     void MarkPvpLogShown(uint64_t serial);
     int32_t GetPvpLeftNum(int32_t type) const;
-    const std::optional<Com::Message::S_SHOW_PLAYER_INFO>& PlayerInfo() const { return _playerInfoData; }
+    const std::optional<Com::Message::S_SHOW_PLAYER_INFO>& PlayerInfo() const {
+        CORV_HOTFIX_HOOK(const std::optional<Com::Message::S_SHOW_PLAYER_INFO>&,
+                         "__PvpData__get_PlayerInfo_Object__Delegate", this);
+        return _playerInfoData;
+    }
     void SetPlayerInfo(const Com::Message::S_SHOW_PLAYER_INFO& msg);
 
     // ---- the matched modes' matching and entry ----
@@ -260,12 +264,18 @@ public:
     bool CheckMultipplayerChangePvpRed() const;
     void StartMultiplayerRes(int32_t type);
     void EndMultiplayerRes(int32_t type);
-    bool StartWait() const { return _startWait; }
+    bool StartWait() const {
+        CORV_HOTFIX_HOOK(bool, "__PvpData__StartWait_Boolean__Delegate", this);
+        return _startWait;
+    }
     int32_t StartType() const {
         CORV_HOTFIX_HOOK(int32_t, "__PvpData__get_StartType_Int32__Delegate", this);
         return _startType;
     }
-    int32_t StartTime() const { return _startTime; }
+    int32_t StartTime() const {
+        CORV_HOTFIX_HOOK(int32_t, "__PvpData__StartTime_Int32__Delegate", this);
+        return _startTime;
+    }
     void InitMuilityData();
     void InitMuilityData(const std::vector<int32_t>& ids);
     void GetMuiltipPvpShopBuyRes(const Com::Message::S_SHOP_EXCHANGE& msg);
@@ -285,7 +295,10 @@ public:
     std::pair<float, float> GetCurTransferPo();
     std::string GetBossBelong(const std::string& fightid) const;
     int32_t GetRoomNum(int32_t room) const;
-    void ResetRoomNum() { _roomNum.clear(); }
+    void ResetRoomNum() {
+        CORV_HOTFIX_HOOK(void, "__PvpData__ResetRoomNum_Void__Delegate", this);
+        _roomNum.clear();
+    }
     int32_t GetBossDieTime(int32_t scenemonid) const;
     void HandleCrossEnter(const Com::Message::S_CROSS_ENTER& msg);
     void HandleBossBelong(const Com::Message::S_RELEASE_SKILL& msg);
@@ -296,18 +309,40 @@ public:
     void HandleSynCrossSinglePlayer(const Com::Message::S_SYN_CROSS_SINGLE_PLAYER& msg);
     void HandleCrossSingleGetRank(const Com::Message::S_CROSS_SINGLE_GET_RANK& msg);
     void HandleGetCrossSingleFirst(const Com::Message::S_GET_CROSS_SINGLE_FIRST& msg);
-    const std::vector<Com::Message::CrossSinglePlayerInfoMsg>& GetCrossSinglePlayerList() const { return _singlePlayer; }
-    const std::vector<Com::Message::CrossSinglePlayerInfoMsg>& GetCrossSingleRankList() const { return _singleRank; }
+    const std::vector<Com::Message::CrossSinglePlayerInfoMsg>& GetCrossSinglePlayerList() const {
+        CORV_HOTFIX_HOOK(const std::vector<Com::Message::CrossSinglePlayerInfoMsg>&,
+                         "__PvpData__GetCrossSinglePlayerList_List__Delegate", this);
+        return _singlePlayer;
+    }
+    const std::vector<Com::Message::CrossSinglePlayerInfoMsg>& GetCrossSingleRankList() const {
+        CORV_HOTFIX_HOOK(const std::vector<Com::Message::CrossSinglePlayerInfoMsg>&,
+                         "__PvpData__GetCrossSingleRankList_List__Delegate", this);
+        return _singleRank;
+    }
     void HandleCrossSingleGetMyShop(const Com::Message::S_CROSS_SINGLE_GET_MYSSHOP& msg);
     void HandleCrossShopLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
     void BuyCrossShop(int32_t shopid);
-    const std::map<int32_t, int32_t>& GetCrossShopLeft() const { return _crossShopLeft; }
+    const std::map<int32_t, int32_t>& GetCrossShopLeft() const {
+        using Result = const std::map<int32_t, int32_t>&;
+        CORV_HOTFIX_HOOK(Result, "__PvpData__GetCrossShopLeft_Dictionary__Delegate", this);
+        return _crossShopLeft;
+    }
     int32_t GetCrossShopBuyNum(int32_t shopid) const;
 
     // ---- war bands ----
-    const std::optional<Com::Message::WarBandMsg>& MyWarBanInfo() const { return _myWarBanInfo; }
-    int32_t MyWarBandId() const { return _myWarBandId; }
-    bool HaveWarBan() const { return _myWarBandId != 0; }
+    const std::optional<Com::Message::WarBandMsg>& MyWarBanInfo() const {
+        CORV_HOTFIX_HOOK(const std::optional<Com::Message::WarBandMsg>&, "__PvpData__get_MyWarBanInfo_Object__Delegate",
+                         this);
+        return _myWarBanInfo;
+    }
+    int32_t MyWarBandId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__PvpData__MyWarBandId_Int32__Delegate", this);
+        return _myWarBandId;
+    }
+    bool HaveWarBan() const {
+        CORV_HOTFIX_HOOK(bool, "__PvpData__get_HaveWarBan_Boolean__Delegate", this);
+        return _myWarBandId != 0;
+    }
     int32_t LeaderPlayeId() const;
     bool isWarBandLeader() const;
     bool CheckWarBanRed() const;
@@ -332,12 +367,30 @@ public:
 
     // ---- the guild corps battle ----
     void SetCorpsBattleInfo(const Com::Message::S_CORPS_BATTLE_INFO& msg);
-    int32_t CorpsNum() const { return _corpsNum; }
-    int32_t WinNum() const { return _winNum; }
-    const std::string& WinGuild() const { return _winGuild; }
-    const std::string& WinGuildLogo() const { return _winGuildLogo; }
-    const std::string& WinGuildChairman() const { return _winGuildChairman; }
-    int32_t WinGuildChairmanId() const { return _winGuildChairmanId; }
+    int32_t CorpsNum() const {
+        CORV_HOTFIX_HOOK(int32_t, "__PvpData__CorpsNum_Int32__Delegate", this);
+        return _corpsNum;
+    }
+    int32_t WinNum() const {
+        CORV_HOTFIX_HOOK(int32_t, "__PvpData__WinNum_Int32__Delegate", this);
+        return _winNum;
+    }
+    const std::string& WinGuild() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__PvpData__WinGuild_String__Delegate", this);
+        return _winGuild;
+    }
+    const std::string& WinGuildLogo() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__PvpData__WinGuildLogo_String__Delegate", this);
+        return _winGuildLogo;
+    }
+    const std::string& WinGuildChairman() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__PvpData__WinGuildChairman_String__Delegate", this);
+        return _winGuildChairman;
+    }
+    int32_t WinGuildChairmanId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__PvpData__WinGuildChairmanId_Int32__Delegate", this);
+        return _winGuildChairmanId;
+    }
 
     // What this layer asks of the layers above it (each set by its owner's installer; an empty
     // hook is logged where it is needed and the step is skipped).

@@ -92,6 +92,7 @@ void PvpData::PvpSetPetRes(const Com::Message::S_PLAYER_ARENA_PET& msg) {
 
 void PvpData::AddToLogs(const google::protobuf::RepeatedPtrField<Com::Message::PlayerArenaLogMessage>& oldLogs,
                         std::vector<PlayerArenaLog>& newLogs) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__AddToLogs_List_List_Void__Delegate", nullptr, oldLogs, newLogs);
     for (const auto& m : oldLogs) newLogs.emplace_back(m);
 }
 
@@ -210,6 +211,7 @@ void PvpData::CheckPvpScoreData() {
 }
 
 std::vector<PvpScorePtAwd>& PvpData::GetSortPvpScorePtAwdData() {
+    CORV_HOTFIX_HOOK(std::vector<PvpScorePtAwd>&, "__PvpData__GetSortPvpScorePtAwdData_List__Delegate", this);
     if (!PvpScorePtAwdData) PvpScorePtAwdData.emplace();
     std::vector<PvpScorePtAwd>& list = *PvpScorePtAwdData;
     // The game's exchange sort: the entry now at i against each later one in turn.
@@ -228,6 +230,8 @@ void PvpData::AddPvpLog(const std::string& str, bool isself) {
 }
 
 const std::vector<PvpData::PVPLog>& PvpData::GetPvpLog(bool isself, bool haveshow) {
+    CORV_HOTFIX_HOOK(const std::vector<PvpData::PVPLog>&, "__PvpData__GetPvpLog_Boolean_Boolean_List__Delegate", this,
+                     isself, haveshow);
     _templog.clear();
     for (const PVPLog& line : isself ? _selfPvpLog : _allPvpLog)
         if (haveshow || !line.HaveShow) _templog.push_back(line);
@@ -235,6 +239,7 @@ const std::vector<PvpData::PVPLog>& PvpData::GetPvpLog(bool isself, bool havesho
 }
 
 void PvpData::MarkPvpLogShown(uint64_t serial) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__MarkPvpLogShown_UInt64_Void__Delegate", this, serial);
     if (serial == 0) return;
     for (auto* list : {&_selfPvpLog, &_allPvpLog})
         for (PVPLog& line : *list)

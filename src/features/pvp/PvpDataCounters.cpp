@@ -75,12 +75,30 @@ bool BoxRed(const PvpData& data, int32_t type, int32_t id) {
 
 }  // namespace
 
-int32_t PvpData::GetPvpEnterNum(int32_t type) const { return Count(_pvpEnterNum, type); }
-int32_t PvpData::GetPvpTotalEnter(int32_t type) const { return Count(_pvpTotalEnter, type); }
-int32_t PvpData::GetPvpBuyNum(int32_t type) const { return Count(_pvpBuyNum, type); }
-int32_t PvpData::GetPvpExtNum(int32_t type) const { return Count(_pvpExtNum, type); }
-bool PvpData::HaveReceivePvpReward(int32_t rwdid) const { return Contains(_pvpHaveReceive, rwdid); }
-bool PvpData::HaveReceiveGongxunReward(int32_t rwdid) const { return Contains(_receiveGongxunReward, rwdid); }
+int32_t PvpData::GetPvpEnterNum(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetPvpEnterNum_Int32_Int32__Delegate", this, type);
+    return Count(_pvpEnterNum, type);
+}
+int32_t PvpData::GetPvpTotalEnter(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetPvpTotalEnter_Int32_Int32__Delegate", this, type);
+    return Count(_pvpTotalEnter, type);
+}
+int32_t PvpData::GetPvpBuyNum(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetPvpBuyNum_Int32_Int32__Delegate", this, type);
+    return Count(_pvpBuyNum, type);
+}
+int32_t PvpData::GetPvpExtNum(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetPvpExtNum_Int32_Int32__Delegate", this, type);
+    return Count(_pvpExtNum, type);
+}
+bool PvpData::HaveReceivePvpReward(int32_t rwdid) const {
+    CORV_HOTFIX_HOOK(bool, "__PvpData__HaveReceivePvpReward_Int32_Boolean__Delegate", this, rwdid);
+    return Contains(_pvpHaveReceive, rwdid);
+}
+bool PvpData::HaveReceiveGongxunReward(int32_t rwdid) const {
+    CORV_HOTFIX_HOOK(bool, "__PvpData__HaveReceiveGongxunReward_Int32_Boolean__Delegate", this, rwdid);
+    return Contains(_receiveGongxunReward, rwdid);
+}
 
 int32_t PvpData::GetPvp3v3SelfPoint() const {
     CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetPvp3v3SelfPoint_Int32__Delegate", this);
@@ -131,6 +149,7 @@ void PvpData::UpdateReceiveGongxunNumState(int32_t flag) {
 }
 
 void PvpData::ApplyDailyData(const Com::Message::PlayerDailyDataMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__ApplyDailyData_Object_Void__Delegate", this, &msg);
     UpdateEnterNum(msg.hundunbattlenum(), msg.hzjjbattlenum(), msg.ryjjbattlenum());
     UpdateReceiveGongxunNumState(msg.flag());
 }
@@ -202,6 +221,7 @@ bool PvpData::CheckPvpRed(int32_t type) {
 }
 
 bool PvpData::CheckPvpRed(int32_t type, int32_t cate) {
+    CORV_HOTFIX_HOOK(bool, "__PvpData__CheckPvpRed_Int32_Int32_Boolean__Delegate", this, type, cate);
     switch (cate) {
         case 1: return type == 1 && !HaveReceiveGongxunNum;
         case 2: return PvpBoxRed(type);

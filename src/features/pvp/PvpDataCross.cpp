@@ -92,11 +92,15 @@ void PvpData::InitCrossServerBossData() {
 }
 
 const CrossServerBossData* PvpData::GetCrossBossData(int32_t id) const {
+    CORV_HOTFIX_HOOK(const CrossServerBossData*, "__PvpData__GetCrossBossData_Int32_CrossServerBossData__Delegate",
+                     this, id);
     auto it = _crossBossList.find(id);
     return it == _crossBossList.end() ? nullptr : &it->second;
 }
 
 const std::vector<const CrossServerBossData*>& PvpData::GetCrossBossList() {
+    CORV_HOTFIX_HOOK(const std::vector<const CrossServerBossData*>&, "__PvpData__GetCrossBossList_List__Delegate",
+                     this);
     _tempBossList.clear();
     for (int32_t id : _crossBossIds)
         if (const CrossServerBossData* boss = GetCrossBossData(id)) _tempBossList.push_back(boss);
@@ -104,6 +108,7 @@ const std::vector<const CrossServerBossData*>& PvpData::GetCrossBossList() {
 }
 
 bool PvpData::IsBossDead(int32_t scenemonid) const {
+    CORV_HOTFIX_HOOK(bool, "__PvpData__IsBossDead_Int32_Boolean__Delegate", this, scenemonid);
     const auto* monsters = LoadConfigManager::SceneMonsterContainer;
     const T_base_scene_monster* row = monsters ? monsters->dict.Get(std::to_string(scenemonid)) : nullptr;
     const int32_t died = GetBossDieTime(scenemonid);
@@ -111,17 +116,21 @@ bool PvpData::IsBossDead(int32_t scenemonid) const {
 }
 
 int32_t PvpData::GetSeqNum(int32_t roomid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetSeqNum_Int32_Int32__Delegate", this, roomid);
     auto it = _crossBossRefreshTime.find(roomid);
     return it == _crossBossRefreshTime.end() ? 0 : int32_t(it->second.size());
 }
 
 int32_t PvpData::GetSeqRefreshTime(int32_t roomid, int32_t seq) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetSeqRefreshTime_Int32_Int32_Int32__Delegate", this, roomid, seq);
     auto it = _crossBossRefreshTime.find(roomid);
     if (seq < 1 || it == _crossBossRefreshTime.end() || seq > int32_t(it->second.size())) return 0;
     return it->second[size_t(seq - 1)];
 }
 
 std::vector<const T_base_scene_monster*> PvpData::GetRefreshBoss(int32_t roomid, int32_t seq) const {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_scene_monster*>, "__PvpData__GetRefreshBoss_Int32_Int32_List__Delegate",
+                     this, roomid, seq);
     auto room = _crossMonList.find(roomid);
     if (room == _crossMonList.end()) return {};
     auto list = room->second.find(seq);
@@ -129,6 +138,8 @@ std::vector<const T_base_scene_monster*> PvpData::GetRefreshBoss(int32_t roomid,
 }
 
 const common::OrderedMap<int32_t, int32_t>& PvpData::GetRoomData(int32_t room) {
+    using Result = const common::OrderedMap<int32_t, int32_t>&;
+    CORV_HOTFIX_HOOK(Result, "__PvpData__GetRoomData_Int32_Dictionary__Delegate", this, room);
     _temproomList.Clear();
     const int32_t seqs = GetSeqNum(room);
     if (seqs == 0) return _temproomList;
@@ -151,11 +162,15 @@ const common::OrderedMap<int32_t, int32_t>& PvpData::GetRoomData(int32_t room) {
 }
 
 std::pair<float, float> PvpData::GetTransDoorPos() const {
+    using Result = std::pair<float, float>;
+    CORV_HOTFIX_HOOK(Result, "__PvpData__GetTransDoorPos_KeyValuePair__Delegate", this);
     auto it = _crossBossPos.find(CrossRoomID);
     return it == _crossBossPos.end() ? std::pair<float, float>{0.f, 0.f} : it->second;
 }
 
 std::pair<float, float> PvpData::GetCurTransferPo() {
+    using Result = std::pair<float, float>;
+    CORV_HOTFIX_HOOK(Result, "__PvpData__GetCurTransferPo_KeyValuePair__Delegate", this);
     tempVec = {0.f, 0.f};
     const auto* monsters = LoadConfigManager::SceneMonsterContainer;
     if (CrossRoomID <= 0 || !monsters) return tempVec;
@@ -175,11 +190,13 @@ std::string PvpData::GetBossBelong(const std::string& fightid) const {
 }
 
 int32_t PvpData::GetRoomNum(int32_t room) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetRoomNum_Int32_Int32__Delegate", this, room);
     auto it = _roomNum.find(room);
     return it == _roomNum.end() ? 0 : it->second;
 }
 
 int32_t PvpData::GetBossDieTime(int32_t scenemonid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetBossDieTime_Int32_Int32__Delegate", this, scenemonid);
     auto it = _bossDieTime.find(scenemonid);
     return it == _bossDieTime.end() ? 0 : it->second;
 }
@@ -293,6 +310,7 @@ void PvpData::BuyCrossShop(int32_t shopid) {
 }
 
 int32_t PvpData::GetCrossShopBuyNum(int32_t shopid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetCrossShopBuyNum_Int32_Int32__Delegate", this, shopid);
     auto it = _crossShopLog.find(shopid);
     return it == _crossShopLog.end() ? 0 : it->second;
 }

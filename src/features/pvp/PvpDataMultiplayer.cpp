@@ -44,6 +44,7 @@ void Enter3v3(int32_t endTime, int32_t opt, int32_t mode, const Players& players
 
 // Opens the in-instance guide panel, which runs act once it is ready, then folds the main screen.
 void PvpData::PostEntry(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__PostEntry_Action_Void__Delegate", this, act);
     PostUi<bool, bool, std::function<void()>>(PvpOtherUi::ShowPadCopyGuide, true, false, std::move(act));
 }
 
@@ -144,6 +145,7 @@ void PvpData::UpdateRyjjBuff(const std::vector<int32_t>& ids) {
 }
 
 int32_t PvpData::GetSetTransformNum() const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetSetTransformNum_Int32__Delegate", this);
     return int32_t(std::count_if(MultiplayerPvpTransformOrder.begin(), MultiplayerPvpTransformOrder.end(),
                                  [](int32_t id) { return id != 0; }));
 }

@@ -25,7 +25,10 @@ bool Visible(const T_base_exchange_shop& row) { return row.SHOW_LEVEL < 0 || Pla
 
 }  // namespace
 
-bool PvpShopData::CheckCanBuy() const { return !ShopData || BuyCnt < ShopData->LIMIT_NUM; }
+bool PvpShopData::CheckCanBuy() const {
+    CORV_HOTFIX_HOOK(bool, "__PvpShopData__CheckCanBuy_Boolean__Delegate", this);
+    return !ShopData || BuyCnt < ShopData->LIMIT_NUM;
+}
 
 std::shared_ptr<PvpShopList> PvpData::GetShoppData(int32_t type) { return BuildShop(type, nullptr); }
 
@@ -74,14 +77,38 @@ std::shared_ptr<PvpShopList> PvpData::BuildShop(int32_t type, const std::vector<
     return list;
 }
 
-void PvpData::InitShopData() { GetShoppData(kArenaShop); }
-void PvpData::InitShopData(const std::vector<int32_t>& ids) { GetShoppData(kArenaShop, ids); }
-void PvpData::InitGuildShopData() { GetShoppData(kGuildShop); }
-void PvpData::InitGuildShopData(const std::vector<int32_t>& ids) { GetShoppData(kGuildShop, ids); }
-void PvpData::InitGuildJieBiaoShopData() { GetShoppData(kGuildJieBiaoShop); }
-void PvpData::InitGuildJieBiaoShopData(const std::vector<int32_t>& ids) { GetShoppData(kGuildJieBiaoShop, ids); }
-void PvpData::InitMuilityData() { GetShoppData(kMultiPvpShop); }
-void PvpData::InitMuilityData(const std::vector<int32_t>& ids) { GetShoppData(kMultiPvpShop, ids); }
+void PvpData::InitShopData() {
+    CORV_HOTFIX_HOOK(void, "__PvpData__InitShopData_Void__Delegate", this);
+    GetShoppData(kArenaShop);
+}
+void PvpData::InitShopData(const std::vector<int32_t>& ids) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__InitShopData_List_Void__Delegate", this, ids);
+    GetShoppData(kArenaShop, ids);
+}
+void PvpData::InitGuildShopData() {
+    CORV_HOTFIX_HOOK(void, "__PvpData__InitGuildShopData_Void__Delegate", this);
+    GetShoppData(kGuildShop);
+}
+void PvpData::InitGuildShopData(const std::vector<int32_t>& ids) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__InitGuildShopData_List_Void__Delegate", this, ids);
+    GetShoppData(kGuildShop, ids);
+}
+void PvpData::InitGuildJieBiaoShopData() {
+    CORV_HOTFIX_HOOK(void, "__PvpData__InitGuildJieBiaoShopData_Void__Delegate", this);
+    GetShoppData(kGuildJieBiaoShop);
+}
+void PvpData::InitGuildJieBiaoShopData(const std::vector<int32_t>& ids) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__InitGuildJieBiaoShopData_List_Void__Delegate", this, ids);
+    GetShoppData(kGuildJieBiaoShop, ids);
+}
+void PvpData::InitMuilityData() {
+    CORV_HOTFIX_HOOK(void, "__PvpData__InitMuilityData_Void__Delegate", this);
+    GetShoppData(kMultiPvpShop);
+}
+void PvpData::InitMuilityData(const std::vector<int32_t>& ids) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__InitMuilityData_List_Void__Delegate", this, ids);
+    GetShoppData(kMultiPvpShop, ids);
+}
 
 void PvpData::InitArenaAndPvpShopInfo() {
     CORV_HOTFIX_HOOK(void, "__PvpData__InitArenaAndPvpShopInfo_Void__Delegate", this);
@@ -142,6 +169,7 @@ void PvpData::GetMuiltipShopRefrshRes(const Com::Message::S_RESET_SHOP_PVP& msg)
 }
 
 int32_t PvpData::GetPvpShopBuyNum(int32_t shopid, int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetPvpShopBuyNum_Int32_Int32_Int32__Delegate", this, shopid, type);
     const std::shared_ptr<PvpShopList>& list = type == 0 ? PvpShopItems : MultiplayerPvpShopItems;
     const PvpShopData* entry = list ? list->Find(shopid) : nullptr;
     return entry ? entry->BuyCnt : 0;

@@ -39,9 +39,15 @@ void EraseId(std::vector<int32_t>& list, int32_t id) {
 
 }  // namespace
 
-int32_t PvpData::LeaderPlayeId() const { return _myWarBanInfo ? _myWarBanInfo->playerid() : 0; }
+int32_t PvpData::LeaderPlayeId() const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__get_LeaderPlayeId_Int32__Delegate", this);
+    return _myWarBanInfo ? _myWarBanInfo->playerid() : 0;
+}
 
-bool PvpData::isWarBandLeader() const { return _myWarBanInfo && OwnPlayerId() == _myWarBanInfo->playerid(); }
+bool PvpData::isWarBandLeader() const {
+    CORV_HOTFIX_HOOK(bool, "__PvpData__isWarBandLeader_Boolean__Delegate", this);
+    return _myWarBanInfo && OwnPlayerId() == _myWarBanInfo->playerid();
+}
 
 bool PvpData::CheckWarBanRed() const {
     CORV_HOTFIX_HOOK(bool, "__PvpData__CheckWarBanRed_Boolean__Delegate", this);
@@ -52,6 +58,8 @@ bool PvpData::CheckWarBanRed() const {
 }
 
 const std::vector<Com::Message::WarBandRankMsg>* PvpData::GetPvpWarBanRankData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const std::vector<Com::Message::WarBandRankMsg>*,
+                     "__PvpData__GetPvpWarBanRankData_Int32_List__Delegate", this, type);
     auto it = _pvpWarBandData.find(type);
     return it == _pvpWarBandData.end() ? nullptr : &it->second;
 }
@@ -71,6 +79,7 @@ void PvpData::UpdateWarBandList(const Com::Message::S_GET_ALL_WAR_BAND_LIST& msg
 }
 
 void PvpData::StoreOwnWarBand(const Com::Message::WarBandMsg& band) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__StoreOwnWarBand_Object_Void__Delegate", this, &band);
     _myWarBanInfo = band;
     _myWarBandId = band.warbandid();
     _applyIngWarBandList.clear();

@@ -19,6 +19,7 @@ bool PvpScorePtAwd::IsGet(int32_t id, const std::vector<int32_t>& arenaPtAwdFlag
 }
 
 int32_t PvpScorePtAwd::GetStatePriority() const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpScorePtAwd__GetStatePriority_Int32__Delegate", this);
     if (GetState) return 1;
     return ReachState ? 3 : 2;
 }

@@ -35,6 +35,7 @@ RankData::RankData(std::string padName, std::string padMemu) : PadData_base(std:
 RankData::~RankData() = default;
 
 int32_t RankData::PageCount(int32_t rankNum) {
+    CORV_HOTFIX_HOOK(int32_t, "__RankData__PageCount_Int32_Int32__Delegate", nullptr, rankNum);
     return int32_t(std::ceil(float(rankNum) / pagMaxNum));
 }
 

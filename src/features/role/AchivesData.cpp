@@ -13,11 +13,13 @@ const PadDataManager::Registration<AchivesData> kRegistration("_achivesData");
 }  // namespace
 
 AchivesData& AchivesData::Instance() {
+    CORV_HOTFIX_HOOK(AchivesData&, "__AchivesData__get_Instance_AchivesData__Delegate", nullptr);
     // The registry registers this class before main, so the field always holds one.
     return *PadDataManager::Get<AchivesData>("_achivesData");
 }
 
 void AchivesData::PushToPlate(const std::vector<int32_t>& ids) {
+    CORV_HOTFIX_HOOK(void, "__AchivesData__PushToPlate_List_Void__Delegate", nullptr, ids);
     if (const auto& titles = RoleLinks::links().setMainPlayerTitles) titles(ids);
 }
 

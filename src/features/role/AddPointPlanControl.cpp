@@ -47,6 +47,7 @@ void AddPointPlanControl::Awake() {
 }
 
 AddPointPlan* AddPointPlanControl::PlanOf(const engine::Ref<engine::GameObject>& go) const {
+    CORV_HOTFIX_HOOK(AddPointPlan*, "__AddPointPlanControl__PlanOf_GameObject_AddPointPlan__Delegate", this, go);
     if (!go) return nullptr;
     for (const engine::Ref<AddPointPlan>& p : Plans)
         if (p && p->gameObject() == go) return p.get();

@@ -114,6 +114,7 @@ constexpr int32_t kDerived[] = {1, 2, 3, 4, 112, 7, 8, 111, 114, 64};
 }  // namespace
 
 std::string BagAddPointPage::PreviewText(float value) {
+    CORV_HOTFIX_HOOK(std::string, "__BagAddPointPage__PreviewText_Single_String__Delegate", nullptr, value);
     const std::string general = common::NumberFormat::ToString(value);
     if (general.empty() || general == "0") return {};
     return "+" + common::NumberFormat::Format(value, "0");
@@ -356,6 +357,12 @@ void BagAddPointPage::OnClickCancel() {
     ResetAtt();
 }
 
-void BagAddPointPage::OnClickOpen() { ShowPage(true); }
+void BagAddPointPage::OnClickOpen() {
+    CORV_HOTFIX_HOOK(void, "__BagAddPointPage__OnClickOpen_Void__Delegate", this);
+    ShowPage(true);
+}
 
-void BagAddPointPage::OnClickClose() { ShowPage(false); }
+void BagAddPointPage::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__BagAddPointPage__OnClickClose_Void__Delegate", this);
+    ShowPage(false);
+}

@@ -102,11 +102,15 @@ std::optional<float> BattleRate(std::string_view key) {
 }  // namespace
 
 const T_base_title* BagTitle::Row(int32_t titleId) {
+    CORV_HOTFIX_HOOK(const T_base_title*, "__BagTitle__Row_Int32_Object__Delegate", nullptr, titleId);
     const auto* t = LoadConfigManager::TitleContainer;
     return t ? t->dict.Get(titleId) : nullptr;
 }
 
-const char* BagTitle::TitleBgName(int32_t quality) { return LookOf(quality).bg; }
+const char* BagTitle::TitleBgName(int32_t quality) {
+    CORV_HOTFIX_HOOK(const char*, "__BagTitle__TitleBgName_Int32_String__Delegate", nullptr, quality);
+    return LookOf(quality).bg;
+}
 
 void BagTitle::SetTitleNameShow(UILabel* TitleLab, const T_base_title* title) {
     CORV_HOTFIX_HOOK(void, "__BagTitle__SetTitleNameShow_UILabel_T_base_title_Void__Delegate", nullptr, TitleLab,
@@ -135,6 +139,7 @@ void BagTitle::SetTitleBg(UISprite* titleSP, const T_base_title* title) {
 }
 
 void BagTitle::DrawTitle(const T_base_title& row, UILabel* lab, UISprite* picture) {
+    CORV_HOTFIX_HOOK(void, "__BagTitle__DrawTitle_Object_Object_Object_Void__Delegate", nullptr, &row, lab, picture);
     if (row.CATEGORY == 2) {
         if (lab) lab->gameObject()->SetActive(false);
         if (picture) {
@@ -257,6 +262,7 @@ void BagTitle::OpenTitleChanged() {
 }
 
 void BagTitle::ShowTab2() {
+    CORV_HOTFIX_HOOK(void, "__BagTitle__ShowTab2_Void__Delegate", this);
     Show(grid, true);
     Show(empty, false);
     if (!title_subtypeMade) {
@@ -285,6 +291,7 @@ void BagTitle::ShowTab2() {
 }
 
 void BagTitle::ShowTab1() {
+    CORV_HOTFIX_HOOK(void, "__BagTitle__ShowTab1_Void__Delegate", this);
     const Pad_RoleInfoData::TitleMap& owned = Pad_RoleInfoData::Instance().TitleOwnedList();
     Show(GotParent, true);
     Show(empty, owned.empty());

@@ -56,6 +56,7 @@ const RoleTitleData* Owned(int32_t id) { return Pad_RoleInfoData::Instance().Tit
 // ---------------------------------------------------------------- owned title
 
 void template_got_title::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__template_got_title__OnEnable_Void__Delegate", this);
     if (bound_ || !title_bg) return;
     bound_ = true;
     engine::Ref<template_got_title> self(this);
@@ -166,7 +167,10 @@ void template_title_item::Updata() {
         gameObject()->SetActive(false);
 }
 
-bool template_title_item::IsGet() const { return _data && Owned(_data->TITLE_ID); }
+bool template_title_item::IsGet() const {
+    CORV_HOTFIX_HOOK(bool, "__template_title_item__IsGet_Boolean__Delegate", this);
+    return _data && Owned(_data->TITLE_ID);
+}
 
 void template_title_item::OnToggleValue() {
     CORV_HOTFIX_HOOK(void, "__template_title_item__OnToggleValue_Void__Delegate", this);

@@ -107,15 +107,28 @@ void BagTitle::UpdateUsedList() {
 
 // ---------------------------------------------------------------- one slot
 
-int32_t template_title_used::PriceConstId(int32_t slot) { return slot >= 1 && slot <= 6 ? 1999 + slot : 2000; }
+int32_t template_title_used::PriceConstId(int32_t slot) {
+    CORV_HOTFIX_HOOK(int32_t, "__template_title_used__PriceConstId_Int32_Int32__Delegate", nullptr, slot);
+    return slot >= 1 && slot <= 6 ? 1999 + slot : 2000;
+}
 
-int32_t template_title_used::LevelConstId(int32_t slot) { return slot >= 1 && slot <= 6 ? 2005 + slot : 2006; }
+int32_t template_title_used::LevelConstId(int32_t slot) {
+    CORV_HOTFIX_HOOK(int32_t, "__template_title_used__LevelConstId_Int32_Int32__Delegate", nullptr, slot);
+    return slot >= 1 && slot <= 6 ? 2005 + slot : 2006;
+}
 
-int32_t template_title_used::SlotNumber() const { return ExtensionMethods::ToInt(gameObject()->name()); }
+int32_t template_title_used::SlotNumber() const {
+    CORV_HOTFIX_HOOK(int32_t, "__template_title_used__SlotNumber_Int32__Delegate", this);
+    return ExtensionMethods::ToInt(gameObject()->name());
+}
 
-bool template_title_used::IsLocked() const { return title_lock && title_lock->gameObject()->activeSelf(); }
+bool template_title_used::IsLocked() const {
+    CORV_HOTFIX_HOOK(bool, "__template_title_used__IsLocked_Boolean__Delegate", this);
+    return title_lock && title_lock->gameObject()->activeSelf();
+}
 
 void template_title_used::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__template_title_used__OnEnable_Void__Delegate", this);
     needCheckAutoUnlock = true;
     if (bound_ || !title_bg) return;
     bound_ = true;
@@ -125,7 +138,10 @@ void template_title_used::OnEnable() {
     };
 }
 
-void template_title_used::OnDisable() { needCheckAutoUnlock = false; }
+void template_title_used::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__template_title_used__OnDisable_Void__Delegate", this);
+    needCheckAutoUnlock = false;
+}
 
 void template_title_used::SetOpen() {
     CORV_HOTFIX_HOOK(void, "__template_title_used__SetOpen_Void__Delegate", this);

@@ -41,6 +41,7 @@ void SetText(const engine::Ref<UILabel>& l, const std::string& t) {
 }  // namespace
 
 void BagTitle_Tips::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__BagTitle_Tips__OnEnable_Void__Delegate", this);
     if (bound_ || !mask) return;
     bound_ = true;
     engine::Ref<BagTitle_Tips> self(this);
@@ -99,6 +100,7 @@ void BagTitle_Tips::SetData(const T_base_title* data) {
 }
 
 void BagTitle_Tips::Update() {
+    CORV_HOTFIX_HOOK(void, "__BagTitle_Tips__Update_Void__Delegate", this);
     if (countTime <= 0) return;
     countTime -= engine::Time().deltaTime();
     SetText(title_time, Text("bagtitle", "time") + UIUtility::FormatTotalDay(int32_t(countTime)));

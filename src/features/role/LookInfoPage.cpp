@@ -106,6 +106,7 @@ void LookInfoPage::InitLanguage() {
 }
 
 GuiBagItem* LookInfoPage::Cell(int n) const {
+    CORV_HOTFIX_HOOK(GuiBagItem*, "__LookInfoPage__Cell_Int32_GuiBagItem__Delegate", this, n);
     auto it = _equipBagitems.find(n);
     return it == _equipBagitems.end() ? nullptr : it->second.get();
 }
@@ -222,6 +223,7 @@ void LookInfoPage::SetCenterAttribute(const Com::Message::S_SHOW_PLAYER_INFO& ms
 }
 
 void LookInfoPage::ShowSpecial(int cellNo, int32_t itemId) {
+    CORV_HOTFIX_HOOK(void, "__LookInfoPage__ShowSpecial_Int32_Int32_Void__Delegate", this, cellNo, itemId);
     GuiBagItem* cell = Cell(cellNo);
     if (!cell) return;
     cell->SetValue(GuiBagItem::Value(itemId), false);

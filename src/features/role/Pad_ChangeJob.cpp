@@ -201,6 +201,7 @@ void Pad_ChangeJob::OnEnable() {
 }
 
 void Pad_ChangeJob::ShowSide(bool left, const T_base_transfer_pro& r) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ChangeJob__ShowSide_Boolean_Object_Void__Delegate", this, left, &r);
     const RoleInfo* role = Role();
     const std::vector<std::string> parts = config::SplitKeep(r.MODEL_ID, ';');
     engine::Ref<GuiModelBag> model = left ? leftModel : rightModel;
@@ -303,6 +304,7 @@ void Pad_ChangeJob::OpenPanelByType(int type) {
 }
 
 void Pad_ChangeJob::SelectSide(bool left) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ChangeJob__SelectSide_Boolean_Void__Delegate", this, left);
     SetActive(leftinfoParent, left);
     SetActive(rightinfoParent, !left);
     SetActive(leftPlantform, true);
@@ -331,6 +333,7 @@ void Pad_ChangeJob::OnToggleJob() {
 }
 
 bool Pad_ChangeJob::SelectedShown(const engine::Ref<UILabel>& checkLabel) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ChangeJob__SelectedShown_Object_Boolean__Delegate", this, checkLabel);
     if (!checkLabel) return false;
     engine::Ref<engine::Transform> p = checkLabel->transform()->parent();
     return p && p->gameObject()->activeSelf();
@@ -469,6 +472,7 @@ engine::Routine Pad_ChangeJob::ShowCloseTipsLater() {
 }
 
 engine::Routine Pad_ChangeJob::PlayTransferOverEffect() {
+    CORV_HOTFIX_HOOK(engine::Routine, "__Pad_ChangeJob__PlayTransferOverEffect_IEnumerator__Delegate", this);
     return TransferOverView::PlaySlots(changeOverAwd, changeOverSp, changeOverlock, changeOverLab, &changeOverEffect,
                                        kSlotInterval);
 }

@@ -93,6 +93,7 @@ void SetText(const engine::Ref<UILabel>& l, const std::string& t) {
 Pad_LookInfo::~Pad_LookInfo() { ReleaseItems(); }
 
 void Pad_LookInfo::ReleaseItems() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LookInfo__ReleaseItems_Void__Delegate", this);
     for (const auto& [id, item] : EquipmentPackIndexs) BagItemEntity::Release(item);
     EquipmentPackIndexs.Clear();
 }
@@ -180,6 +181,7 @@ void Pad_LookInfo::AddEquipments(const BagItemPtr& item) {
 }
 
 std::string Pad_LookInfo::Summary(const S_SHOW_PLAYER_INFO& msg) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_LookInfo__Summary_Object_String__Delegate", nullptr, &msg);
     const auto& p = msg.playermsg();
     const std::string team =
         msg.teamnum() != 0 ? std::to_string(msg.teamnum()) + "/" + std::to_string(msg.allteamnum()) : "-/-";

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadBase.h"
 
@@ -42,7 +43,10 @@ public:
     void TryRefreshModel(int playerID) override;
     void ResetTog();
 
-    static int32_t playerID() { return _cid; }
+    static int32_t playerID() {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_LookPlayerInfo__get_playerID_Int32__Delegate", nullptr);
+        return _cid;
+    }
 
     engine::Ref<LookInfoPage> InfoPage;
     engine::Ref<UIButton> CloseButton;

@@ -61,6 +61,7 @@ Pad_PrestigeData::Pad_PrestigeData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)), _strong(std::make_shared<StrongPrestige>()) {}
 
 Pad_PrestigeData& Pad_PrestigeData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_PrestigeData&, "__Pad_PrestigeData__get_Instance_Object__Delegate", nullptr);
     if (auto* data = PadDataManager::Get<Pad_PrestigeData>("PadPrestigeData")) return *data;
     // Only when the registry refuses the field (logged there): a private object keeps callers safe.
     static Pad_PrestigeData fallback;
@@ -283,6 +284,7 @@ const T_base_bed* Pad_PrestigeData::GetNextIdData(int32_t subtp, int32_t level) 
 }
 
 float Pad_PrestigeData::RealmExpProgress(int32_t exp, int32_t needExp) {
+    CORV_HOTFIX_HOOK(float, "__Pad_PrestigeData__RealmExpProgress_Int32_Int32_Single__Delegate", nullptr, exp, needExp);
     return needExp > 0 ? float(exp) / float(needExp) : 0.0f;
 }
 

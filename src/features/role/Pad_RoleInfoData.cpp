@@ -46,6 +46,7 @@ bool BagShown() {
 }  // namespace
 
 Pad_RoleInfoData& Pad_RoleInfoData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_RoleInfoData&, "__Pad_RoleInfoData__get_Instance_Object__Delegate", nullptr);
     // The registry registers this class before main, so the field always holds one.
     return *PadDataManager::Get<Pad_RoleInfoData>("RoleInfoData");
 }

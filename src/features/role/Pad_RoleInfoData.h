@@ -19,6 +19,7 @@
 #include "config/tables/T_base_character_class.h"
 #include "features/role/RoleRecords.h"
 #include "features/stronger/BeStrongRed.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "ui/PadData_base.h"
 
@@ -60,7 +61,10 @@ public:
     BeStrongRed StrongRed;
 
     // Owned titles in arrival order (the title page and the queries walk it in that order).
-    const TitleMap& TitleOwnedList() const { return _titleOwnedList; }
+    const TitleMap& TitleOwnedList() const {
+        CORV_HOTFIX_HOOK(const TitleMap&, "__Pad_RoleInfoData__TitleOwnedList_Dictionary__Delegate", this);
+        return _titleOwnedList;
+    }
 
     // S_GET_TITLE_DATA: the slot count, new titles added, owned ones take only their worn flag.
     void OnGetTitleData(const Com::Message::S_GET_TITLE_DATA& msg);

@@ -49,7 +49,10 @@ Pad_TransferData::~Pad_TransferData() {
     StopCheckInstance();
 }
 
-Pad_TransferData* Pad_TransferData::Get() { return PadDataManager::Get<Pad_TransferData>("TransferData"); }
+Pad_TransferData* Pad_TransferData::Get() {
+    CORV_HOTFIX_HOOK(Pad_TransferData*, "__Pad_TransferData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_TransferData>("TransferData");
+}
 
 // ---- table queries
 
@@ -316,6 +319,7 @@ void Pad_TransferData::StarCheckInstance() {
 }
 
 void Pad_TransferData::StopCheckInstance() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransferData__StopCheckInstance_Void__Delegate", this);
     if (InstanceKey && TimerManager::Main().hasTimer(*InstanceKey)) TimerManager::Main().clearTimer(*InstanceKey);
 }
 
@@ -348,10 +352,12 @@ void Pad_TransferData::CheckInstanceInfo() {
 }
 
 void Pad_TransferData::OnQuitMapBack() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransferData__OnQuitMapBack_Void__Delegate", nullptr);
     if (TransferInstanceLinks::AddTaskCache) TransferInstanceLinks::AddTaskCache(&Pad_TransferData::ReopenTransferPanel);
 }
 
 void Pad_TransferData::ReopenTransferPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransferData__ReopenTransferPanel_Void__Delegate", nullptr);
     const RoleInfo* role = Role();
     if (!role || !PadHost::Linkfun) return;
     PadHost::Linkfun("openui_transfer_" + std::to_string(role->ZzLevel), PadConst::OpenUiType::OPENTYPE_DEFAULT);

@@ -86,11 +86,14 @@ LookPlayerInfo::~LookPlayerInfo() {
 }
 
 Pad_lookInfoData& Pad_lookInfoData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_lookInfoData&, "__Pad_lookInfoData__get_Instance_Object__Delegate", nullptr);
     // The registry registers this class before main, so the field always holds one.
     return *PadDataManager::Get<Pad_lookInfoData>("LookInfoData");
 }
 
 const AllLookPlayerInfo* Pad_lookInfoData::Cached(int32_t cid) const {
+    CORV_HOTFIX_HOOK(const AllLookPlayerInfo*, "__Pad_lookInfoData__Cached_Int32_AllLookPlayerInfo__Delegate", this,
+                     cid);
     for (const auto& [id, entry] : PlayerInfoDictionary)
         if (id == cid) return &entry;
     return nullptr;
@@ -191,6 +194,8 @@ std::unique_ptr<LookPlayerInfo> Pad_lookInfoData::GetCurQueryPlayerCid(int32_t c
 
 Pad_lookInfoData::PosInfoMap Pad_lookInfoData::SetEquipmentPosInfo(
     const google::protobuf::RepeatedPtrField<playerPosInfoMsg>& list) {
+    CORV_HOTFIX_HOOK(Pad_lookInfoData::PosInfoMap, "__Pad_lookInfoData__SetEquipmentPosInfo_List_Dictionary__Delegate",
+                     nullptr, list);
     PosInfoMap out;
     for (const auto& rec : list) out.Set(rec.pos(), rec);
     return out;
@@ -198,6 +203,8 @@ Pad_lookInfoData::PosInfoMap Pad_lookInfoData::SetEquipmentPosInfo(
 
 Pad_lookInfoData::EquipmentMap Pad_lookInfoData::SetEquipmentData(
     const google::protobuf::RepeatedPtrField<PlayerBackpackMsg>& list) {
+    CORV_HOTFIX_HOOK(Pad_lookInfoData::EquipmentMap, "__Pad_lookInfoData__SetEquipmentData_List_Dictionary__Delegate",
+                     nullptr, list);
     EquipmentMap out;
     for (const auto& rec : list) {
         const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(rec.itemid()));

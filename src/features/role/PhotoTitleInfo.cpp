@@ -18,6 +18,7 @@ CORV_TYPE(PhotoTitleInfo, engine::Behaviour, Field("selectBg", &PhotoTitleInfo::
           Method("OnClickLock", &PhotoTitleInfo::OnClickLock));
 
 void PhotoTitleInfo::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PhotoTitleInfo__Awake_Void__Delegate", this);
     if (btnLabel) btnLabel->SetText(common::GameTexts::Language("Photo", "other_0"));
 }
 

@@ -23,7 +23,10 @@ constexpr const char* kDivineMenu = "divine";
 constexpr int32_t kDivineRedAboveLevel = 14;
 }  // namespace
 
-std::shared_ptr<item_can_buy> PlayerFunData::GetShopDayItemCntData() const { return _itemCanBuyData; }
+std::shared_ptr<item_can_buy> PlayerFunData::GetShopDayItemCntData() const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<item_can_buy>, "__PlayerFunData__GetShopDayItemCntData_Object__Delegate", this);
+    return _itemCanBuyData;
+}
 
 int32_t PlayerFunData::GetItemLeftCanBuyCnt(int32_t tpid, bool isDiamond) {
     CORV_HOTFIX_HOOK(int32_t, "__PlayerFunData__GetItemLeftCanBuyCnt_Int32_Boolean_Int32__Delegate", this, tpid,

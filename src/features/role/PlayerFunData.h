@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "features/role/msg_answer_list.h"
+#include "hotfix/Hook.h"
 #include "net/msg_records.h"
 
 struct BedInfo;
@@ -67,7 +68,10 @@ public:
     void SetBossKiller(std::shared_ptr<BossKillers> arr);
     // The killer of monid, or null.
     const msg_k_boss* GetBossKiller(uint32_t monid);
-    std::shared_ptr<BossKillers> GetAllBossKiller() const { return _bosskiller; }
+    std::shared_ptr<BossKillers> GetAllBossKiller() const {
+        CORV_HOTFIX_HOOK(std::shared_ptr<BossKillers>, "__PlayerFunData__GetAllBossKiller_Dictionary__Delegate", this);
+        return _bosskiller;
+    }
 
     // The offline players' beds of the server's list, shortest offline time first, each on a
     // bed point from the last row of the table backwards (row 0 stays free); then the map

@@ -299,15 +299,26 @@ std::map<int32_t, SSynPropertyNewHandler::Receiver>& Receivers() {
 
 }  // namespace
 
-void SSynPropertyNewHandler::SetReceiver(int32_t key, Receiver receiver) { Receivers()[key] = std::move(receiver); }
-void SSynPropertyNewHandler::ClearReceivers() { Receivers().clear(); }
+void SSynPropertyNewHandler::SetReceiver(int32_t key, Receiver receiver) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyNewHandler__SetReceiver_Int32_Action_Void__Delegate",
+                     nullptr, key, receiver);
+    Receivers()[key] = std::move(receiver);
+}
+void SSynPropertyNewHandler::ClearReceivers() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyNewHandler__ClearReceivers_Void__Delegate", nullptr);
+    Receivers().clear();
+}
 
 bool SSynPropertyNewHandler::HasReceiver(int32_t key) {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SSynPropertyNewHandler__HasReceiver_Int32_Boolean__Delegate", nullptr,
+                     key);
     auto it = Receivers().find(key);
     return it != Receivers().end() && it->second;
 }
 
 void SSynPropertyNewHandler::Deliver(const IntIntStringMsg& e, int32_t login) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyNewHandler__Deliver_IntIntStringMsg_Int32_Void__Delegate",
+                     nullptr, &e, login);
     auto it = Receivers().find(e.key());
     if (it == Receivers().end() || !it->second) {
         engine::LogF(engine::LogLevel::Debug, "S_SYN_PROPERTY_NEW key {}: its feature data is not installed", e.key());
@@ -389,10 +400,15 @@ std::map<int32_t, SSelectBasePlayerInfoHandler::Receiver>& BaseReceivers() {
 }  // namespace
 
 void SSelectBasePlayerInfoHandler::SetReceiver(int32_t from, Receiver receiver) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__SetReceiver_Int32_Action_Void__Delegate",
+                     nullptr, from, receiver);
     BaseReceivers()[from] = std::move(receiver);
 }
 
-void SSelectBasePlayerInfoHandler::ClearReceivers() { BaseReceivers().clear(); }
+void SSelectBasePlayerInfoHandler::ClearReceivers() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__ClearReceivers_Void__Delegate", nullptr);
+    BaseReceivers().clear();
+}
 
 void SSelectBasePlayerInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__action_Void__Delegate", this);

@@ -367,6 +367,7 @@ void RoleInfo::SetFighterPropertyMsg(const PlayerFighterPropertyMsg& m) {
 }
 
 void RoleInfo::ApplyDailyData(const PlayerDailyDataMsg& d) {
+    CORV_HOTFIX_HOOK(void, "__RoleInfo__ApplyDailyData_Object_Void__Delegate", this, &d);
     setOnlineTime(d.dailyonlinetime());
     dailyExpTask = d.dailyexptask();
     weekRunTask = d.weektaskcount();
@@ -396,6 +397,7 @@ void RoleInfo::ApplyDailyData(const PlayerDailyDataMsg& d) {
 }
 
 void RoleInfo::ResetDailyTasks() {
+    CORV_HOTFIX_HOOK(void, "__RoleInfo__ResetDailyTasks_Void__Delegate", this);
     dailyExpTask = 0;
     dailyLiLianTask = 0;
     dailyRunTask = 0;
@@ -466,6 +468,8 @@ void ShowPowerOnPetTip(int32_t offset) {
 }  // namespace
 
 bool RoleInfo::UpDataFighterProperty(int32_t key, int32_t value, int32_t type) {
+    CORV_HOTFIX_HOOK(bool, "__RoleInfo__UpDataFighterProperty_Int32_Int32_Int32_Boolean__Delegate", this, key, value,
+                     type);
     switch (key) {
         case 1:
             Max_HP = value;

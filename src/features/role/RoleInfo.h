@@ -84,7 +84,10 @@ struct RoleInfoConst {
 class RoleInfo : public BaseAttrInfo {
 public:
     RoleInfo();
-    std::shared_ptr<BaseAttrInfo> Clone() const override { return std::make_shared<RoleInfo>(*this); }
+    std::shared_ptr<BaseAttrInfo> Clone() const override {
+        CORV_HOTFIX_HOOK(std::shared_ptr<BaseAttrInfo>, "__RoleInfo__Clone_BaseAttrInfo__Delegate", this);
+        return std::make_shared<RoleInfo>(*this);
+    }
 
     bool isFirstInit = false;
     int32_t meirileichong = 0;  // the day's flag word of the daily data
@@ -354,8 +357,14 @@ public:
     std::vector<IntIntPair> rechargeCounts;
 
     // Properties.
-    uint32_t level_() const { return level; }
-    void level_(uint32_t v) { level = v; }
+    uint32_t level_() const {
+        CORV_HOTFIX_HOOK(uint32_t, "__RoleInfo__get_level__UInt32__Delegate", this);
+        return level;
+    }
+    void level_(uint32_t v) {
+        CORV_HOTFIX_HOOK(void, "__RoleInfo__level__UInt32_Void__Delegate", this, v);
+        level = v;
+    }
     uint32_t ClanId() const {
         CORV_HOTFIX_HOOK(uint32_t, "__RoleInfo__get_ClanId_UInt32__Delegate", this);
         return clanid;
@@ -389,7 +398,10 @@ public:
         CORV_HOTFIX_HOOK(bool, "__RoleInfo__get_HaveReceiveChargeReward_Boolean__Delegate", this);
         return ExtFlag >= 0 && (ExtFlag & 16) != 0;
     }
-    bool AutoUseTreasureMap() const { return _autoTreasure; }
+    bool AutoUseTreasureMap() const {
+        CORV_HOTFIX_HOOK(bool, "__RoleInfo__get_AutoUseTreasureMap_Boolean__Delegate", this);
+        return _autoTreasure;
+    }
     // Switching off offers the first treasure map of the bag in the quick-use tip.
     void AutoUseTreasureMap(bool v);
 
@@ -413,7 +425,10 @@ public:
 
     // Updates.
     void OnMoneyChange(uint8_t type_, int32_t num_);
-    void OnMoneyChange(MoneyType type, int32_t num) { OnMoneyChange(uint8_t(type), num); }
+    void OnMoneyChange(MoneyType type, int32_t num) {
+        CORV_HOTFIX_HOOK(void, "__RoleInfo__OnMoneyChange_MoneyType_Int32_Void__Delegate", this, type, num);
+        OnMoneyChange(uint8_t(type), num);
+    }
     void OnExpChange(int64_t num_, bool fromMonsger);
     void OnExpChange(int32_t num_);
     void SetMaxExp();

@@ -139,6 +139,7 @@ std::vector<int32_t> NetSocket::Handler::SSynPropertyNewHandler::FeatureKeys() {
 }
 
 bool RoleInfo::isRedVip() const {
+    CORV_HOTFIX_HOOK(bool, "__RoleInfo__get_isRedVip_Boolean__Delegate", this);
     const auto& left = RoleLinks::links().redCardLeftTime;
     return left && left() > 0;
 }

@@ -10,19 +10,20 @@
 #include "common/ExtensionMethods.h"
 #include "common/ItemServices.h"
 #include "common/NumberFormat.h"
+#include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
-#include "features/role/Pad_RoleInfoData.h"
-#include "features/task/MissionData.h"
-#include "items/BagItem.h"
-#include "config/LoadConfigManager.h"
-#include "features/role/Pad_lookInfoData.h"
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/role/Pad_PrestigeData.h"
-#include "features/stronger/Pad_StrongerData.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/role/Pad_lookInfoData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
+#include "features/stronger/Pad_StrongerData.h"
+#include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
+#include "hotfix/Hook.h"
+#include "items/BagItem.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
@@ -32,12 +33,16 @@
 #include "world/entity/PlayerManager.h"
 
 RoleLinks& RoleLinks::links() {
+    CORV_HOTFIX_HOOK(RoleLinks&, "__RoleLinks__links_Object__Delegate", nullptr);
     static RoleLinks l;
     return l;
 }
 
 bool RoleLinks::SendEnterInstanceWaited(std::unique_ptr<InstanceEntryWait>& wait,
                                         const engine::Ref<engine::GameObject>& button, int32_t id, int32_t npc) {
+    CORV_HOTFIX_HOOK(bool,
+                     "__RoleLinks__SendEnterInstanceWaited_InstanceEntryWait_GameObject_Int32_Int32_Boolean__Delegate",
+                     nullptr, wait, button, id, npc);
     const RoleLinks& l = links();
     if (!l.sendEnterInstance) {
         engine::LogErrorF("no instance entry is linked; instance {} is not entered", id);

@@ -77,6 +77,7 @@ void TemplateTitle::InitTitleContent(const T_base_title* cof) {
 }
 
 void TemplateTitle::Update() {
+    CORV_HOTFIX_HOOK(void, "__TemplateTitle__Update_Void__Delegate", this);
     if (engine::Time().frameCount() % 5 != 0 || endTime <= 0) return;
     const int32_t remaining = endTime - TimerManager::Main().GetServerSeconds();
     if (remaining > 0) SetText(TitleDes1, "[e74444]" + Remaining(remaining) + "[-]");

@@ -5,6 +5,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/role/Pad_RoleInfoData.h"
+#include "hotfix/Hook.h"
 #include "uikit/UIEventReceiver.h"
 
 class UILabel;
@@ -29,11 +30,17 @@ public:
     bool TitleState = false;
     int32_t endTime = 0;
 
-    const T_base_title* CurCof() const { return _curCof; }
+    const T_base_title* CurCof() const {
+        CORV_HOTFIX_HOOK(const T_base_title*, "__TemplateTitle__CurCof_Object__Delegate", this);
+        return _curCof;
+    }
     void InitTitleContent(const T_base_title* cof);
     void OnClickBtn();
     void SelectItem(bool isSelect);
     // The card's selection follows the finger: selected when tapped, off when another is.
-    void OnSelect(bool selected) override { SelectItem(selected); }
+    void OnSelect(bool selected) override {
+        CORV_HOTFIX_HOOK(void, "__TemplateTitle__OnSelect_Boolean_Void__Delegate", this, selected);
+        SelectItem(selected);
+    }
     void Update() override;
 };

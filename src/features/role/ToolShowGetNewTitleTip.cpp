@@ -38,6 +38,8 @@ void HideEveryTip() {
 }  // namespace
 
 void ToolShowGetNewTitleTip::Show(bool isShow, const void* title, std::function<void()> DoneAct) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowGetNewTitleTip__Show_Boolean_Void_Action_Void__Delegate", this, isShow, title,
+                     DoneAct);
     Show(isShow, static_cast<const T_base_title*>(title), std::move(DoneAct));
 }
 
@@ -59,6 +61,7 @@ void ToolShowGetNewTitleTip::Show(bool isShow, const T_base_title* title, std::f
 }
 
 void ToolShowGetNewTitleTip::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__ToolShowGetNewTitleTip__OnEnable_Void__Delegate", this);
     if (initDone_) return;
     initDone_ = true;
     SetText(title, "activeTitle");
@@ -74,6 +77,7 @@ void ToolShowGetNewTitleTip::OnEnable() {
 }
 
 void ToolShowGetNewTitleTip::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__ToolShowGetNewTitleTip__OnDisable_Void__Delegate", this);
     // Hiding every tip hides this one again: once is enough.
     if (hiding_) return;
     hiding_ = true;
@@ -111,9 +115,11 @@ void ToolShowGetNewTitleTip::close() {
 }
 
 void ToolShowGetNewTitleTip::AddActionOnClose(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowGetNewTitleTip__AddActionOnClose_Action_Void__Delegate", this, act);
     if (act) ActionOnClose.push_back(std::move(act));
 }
 
 void ToolShowGetNewTitleTip::RemoveActionOnClose(size_t index) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowGetNewTitleTip__RemoveActionOnClose_Int32_Void__Delegate", this, index);
     if (index < ActionOnClose.size()) ActionOnClose.erase(ActionOnClose.begin() + std::ptrdiff_t(index));
 }

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
 #include "ui/Qorx_SpecialRenderersItem.h"
 #include "ui/UIUtility.h"
 #include "uikit/UILabel.h"
@@ -29,6 +30,8 @@ void SetVisible(const engine::Ref<engine::GameObject>& go, bool show) {
 void TransferOverView::DownLoadEffect(engine::Ref<engine::Behaviour> owner,
                                       const std::vector<engine::Ref<UISprite>>& slots,
                                       std::vector<engine::Ref<engine::GameObject>>& effects) {
+    CORV_HOTFIX_HOOK(void, "__TransferOverView__DownLoadEffect_GeneralScriptBehaviour_List_List_Void__Delegate",
+                     nullptr, owner, slots, effects);
     if (!effects.empty() || slots.empty() || !slots[0] || !owner) return;
     EntityManager* entities = EntityManager::Current();
     if (!entities) return;

@@ -29,7 +29,10 @@ void Route(const Links::ExchangeResult& to, const Com::Message::S_SHOP_EXCHANGE&
 Pad_ExchangeData::Pad_ExchangeData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-Pad_ExchangeData* Pad_ExchangeData::Get() { return PadDataManager::Get<Pad_ExchangeData>("ExchangeData"); }
+Pad_ExchangeData* Pad_ExchangeData::Get() {
+    CORV_HOTFIX_HOOK(Pad_ExchangeData*, "__Pad_ExchangeData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_ExchangeData>("ExchangeData");
+}
 
 void Pad_ExchangeData::InitData() {
     CORV_HOTFIX_HOOK(void, "__Pad_ExchangeData__InitData_Void__Delegate", this);
@@ -82,6 +85,7 @@ void Pad_ExchangeData::CheckAllRedPoint() {
 }
 
 int32_t Pad_ExchangeData::BoughtNum(int32_t shopId) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_ExchangeData__BoughtNum_Int32_Int32__Delegate", this, shopId);
     auto it = _shopNum.find(shopId);
     return it == _shopNum.end() ? 0 : it->second;
 }

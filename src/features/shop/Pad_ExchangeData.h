@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 struct T_base_exchange_shop;
@@ -54,8 +55,16 @@ public:
     // Times exchange row shopId was used, 0 when none is known.
     int32_t BoughtNum(int32_t shopId) const;
 
-    const std::vector<std::pair<int32_t, std::vector<const T_base_exchange_shop*>>>& NpcShopData() const { return _shopData; }
-    const std::map<int32_t, int32_t>& ShopNum() const { return _shopNum; }
+    const std::vector<std::pair<int32_t, std::vector<const T_base_exchange_shop*>>>& NpcShopData() const {
+        using Result = const std::vector<std::pair<int32_t, std::vector<const T_base_exchange_shop*>>>&;
+        CORV_HOTFIX_HOOK(Result, "__Pad_ExchangeData__get_NpcShopData_List__Delegate", this);
+        return _shopData;
+    }
+    const std::map<int32_t, int32_t>& ShopNum() const {
+        using Result = const std::map<int32_t, int32_t>&;
+        CORV_HOTFIX_HOOK(Result, "__Pad_ExchangeData__ShopNum_Dictionary__Delegate", this);
+        return _shopNum;
+    }
 
     // NPC id -> its rows, in NPC order.
     std::vector<std::pair<int32_t, std::vector<const T_base_exchange_shop*>>> _shopData;

@@ -70,7 +70,10 @@ int32_t PageShopId(int32_t page, int32_t itemId) {
 Pad_ShoppingMallData::Pad_ShoppingMallData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-Pad_ShoppingMallData* Pad_ShoppingMallData::Instance() { return PadDataManager::Get<Pad_ShoppingMallData>("_shopData"); }
+Pad_ShoppingMallData* Pad_ShoppingMallData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_ShoppingMallData*, "__Pad_ShoppingMallData__get_Instance_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_ShoppingMallData>("_shopData");
+}
 
 // ---- set-up and lookups ----
 
@@ -138,6 +141,7 @@ Pad_ShoppingMallData::DiscountMap& Pad_ShoppingMallData::GetDiscountList() {
 }
 
 bool Pad_ShoppingMallData::HaveDicount() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShoppingMallData__HaveDicount_Boolean__Delegate", this);
     return std::any_of(_discountDic.begin(), _discountDic.end(), [](const auto& kv) { return !kv.second.empty(); });
 }
 
@@ -155,15 +159,31 @@ bool Pad_ShoppingMallData::HasOwnPackage(int32_t itemId) {
     return std::all_of(content.begin(), content.end(), [this](const ItemInfoData& e) { return HasOwn(e.Id); });
 }
 
-bool Pad_ShoppingMallData::HasOwnEquip(int32_t itemId) { return Links::OwnEquip && Links::OwnEquip(itemId); }
-bool Pad_ShoppingMallData::HasOwnWareHouse(int32_t itemId) { return Links::OwnWareHouse && Links::OwnWareHouse(itemId); }
-bool Pad_ShoppingMallData::HasOwnPet(int32_t itemId) { return UIUtility::HasEngouchItem(itemId, 1); }
-bool Pad_ShoppingMallData::HasOwnFashion(int32_t itemId) { return Links::OwnFashion && Links::OwnFashion(itemId); }
-bool Pad_ShoppingMallData::HasOwnMount(int32_t itemId) { return Links::OwnMount && Links::OwnMount(itemId); }
+bool Pad_ShoppingMallData::HasOwnEquip(int32_t itemId) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShoppingMallData__HasOwnEquip_Int32_Boolean__Delegate", this, itemId);
+    return Links::OwnEquip && Links::OwnEquip(itemId);
+}
+bool Pad_ShoppingMallData::HasOwnWareHouse(int32_t itemId) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShoppingMallData__HasOwnWareHouse_Int32_Boolean__Delegate", this, itemId);
+    return Links::OwnWareHouse && Links::OwnWareHouse(itemId);
+}
+bool Pad_ShoppingMallData::HasOwnPet(int32_t itemId) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShoppingMallData__HasOwnPet_Int32_Boolean__Delegate", this, itemId);
+    return UIUtility::HasEngouchItem(itemId, 1);
+}
+bool Pad_ShoppingMallData::HasOwnFashion(int32_t itemId) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShoppingMallData__HasOwnFashion_Int32_Boolean__Delegate", this, itemId);
+    return Links::OwnFashion && Links::OwnFashion(itemId);
+}
+bool Pad_ShoppingMallData::HasOwnMount(int32_t itemId) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShoppingMallData__HasOwnMount_Int32_Boolean__Delegate", this, itemId);
+    return Links::OwnMount && Links::OwnMount(itemId);
+}
 
 // ---- recharge ----
 
 std::vector<const Rechargeinfo*> Pad_ShoppingMallData::GetChargeData() const {
+    CORV_HOTFIX_HOOK(std::vector<const Rechargeinfo*>, "__Pad_ShoppingMallData__GetChargeData_List__Delegate", this);
     std::vector<const Rechargeinfo*> out;
     const DataBase* db = LoginSession::database();
     if (!db) return out;
@@ -175,20 +195,26 @@ std::vector<const Rechargeinfo*> Pad_ShoppingMallData::GetChargeData() const {
 }
 
 int32_t Pad_ShoppingMallData::GetChargeTimes(int32_t yb) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_ShoppingMallData__GetChargeTimes_Int32_Int32__Delegate", this, yb);
     auto it = _chargeTimes.find(yb);
     return it == _chargeTimes.end() ? 0 : it->second;
 }
 
 void Pad_ShoppingMallData::UpdateChargeTimes(
     const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& data) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMallData__UpdateChargeTimes_List_Void__Delegate", this, data);
     std::map<int32_t, int32_t> times;
     for (const auto& pair : data) times[pair.key()] = pair.value();
     UpdateChargeTimes(std::move(times));
 }
 
-void Pad_ShoppingMallData::UpdateChargeTimes(std::map<int32_t, int32_t> data) { _chargeTimes = std::move(data); }
+void Pad_ShoppingMallData::UpdateChargeTimes(std::map<int32_t, int32_t> data) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMallData__UpdateChargeTimes_Dictionary_Void__Delegate", this, data);
+    _chargeTimes = std::move(data);
+}
 
 std::string Pad_ShoppingMallData::PayJson(const Rechargeinfo& Info) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_ShoppingMallData__PayJson_Object_String__Delegate", nullptr, &Info);
     SdkPaymentInfo pay;
     pay.ServerName = LoginSession::server_name;
     pay.ServerID = LoginSession::sid;
@@ -221,9 +247,13 @@ void Pad_ShoppingMallData::Charge(const Rechargeinfo& Info) {
 
 // ---- VIP ----
 
-void Pad_ShoppingMallData::UpdateHaveBuyVipReward(std::vector<int32_t> data) { _haveBuyVipReward = std::move(data); }
+void Pad_ShoppingMallData::UpdateHaveBuyVipReward(std::vector<int32_t> data) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMallData__UpdateHaveBuyVipReward_List_Void__Delegate", this, data);
+    _haveBuyVipReward = std::move(data);
+}
 
 bool Pad_ShoppingMallData::IsBuyVipReward(int32_t viplvl) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShoppingMallData__IsBuyVipReward_Int32_Boolean__Delegate", this, viplvl);
     return std::find(_haveBuyVipReward.begin(), _haveBuyVipReward.end(), viplvl) != _haveBuyVipReward.end();
 }
 
@@ -281,6 +311,7 @@ bool Pad_ShoppingMallData::CheckVipRed(int32_t vip) {
 }
 
 bool Pad_ShoppingMallData::VipRedHolds(int32_t vip) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShoppingMallData__VipRedHolds_Int32_Boolean__Delegate", this, vip);
     const T_base_vip* row = VipRow(vip);
     if (!row || HasClickedVipRed(vip)) return false;
     const auto role = Role();
@@ -302,12 +333,14 @@ bool Pad_ShoppingMallData::CheckArrorVipRed(int32_t vip, bool isLeft) {
 }
 
 std::string Pad_ShoppingMallData::VipClickedRedKey() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_ShoppingMallData__VipClickedRedKey_String__Delegate", nullptr);
     const auto role = Role();
     return "vipClickedRed_" + std::to_string(LoginSession::sid) + "_" + std::to_string(role ? role->cid : 0) + "_" +
            std::to_string(common::DateTime::LocalNow().DayOfYear());
 }
 
 void Pad_ShoppingMallData::LoadClickedVipRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMallData__LoadClickedVipRed_Void__Delegate", this);
     if (_vipClickedRed) return;
     _vipClickedRed.emplace();
     const std::string stored = engine::Settings::GetString(VipClickedRedKey());
@@ -317,6 +350,7 @@ void Pad_ShoppingMallData::LoadClickedVipRed() {
 }
 
 bool Pad_ShoppingMallData::HasClickedVipRed(int32_t vipLvl) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShoppingMallData__HasClickedVipRed_Int32_Boolean__Delegate", this, vipLvl);
     LoadClickedVipRed();
     return _vipClickedRed->count(vipLvl) > 0;
 }

@@ -52,6 +52,7 @@ Pad_ShoppingMallData::TradeList::iterator FindTrade(Pad_ShoppingMallData::TradeL
 }  // namespace
 
 int32_t Pad_ShoppingMallData::PagesOf(int32_t size) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_ShoppingMallData__PagesOf_Int32_Int32__Delegate", nullptr, size);
     if (size <= 0) return 0;
     return size / kMarketPageSize + (size % kMarketPageSize != 0 ? 1 : 0);
 }

@@ -128,13 +128,18 @@ void TempPublicSaleItem::SetState(int32_t state) {
     look.grey ? SetGrey() : SetWhite();
 }
 
-void TempPublicSaleItem::SetSelectEffect(bool show) { SaleShown(SelectEffect, show); }
+void TempPublicSaleItem::SetSelectEffect(bool show) {
+    CORV_HOTFIX_HOOK(void, "__TempPublicSaleItem__SetSelectEffect_Boolean_Void__Delegate", this, show);
+    SaleShown(SelectEffect, show);
+}
 
 void TempPublicSaleItem::SetGrey() {
+    CORV_HOTFIX_HOOK(void, "__TempPublicSaleItem__SetGrey_Void__Delegate", this);
     if (Item) Item->SetMask(true);
 }
 
 void TempPublicSaleItem::SetWhite() {
+    CORV_HOTFIX_HOOK(void, "__TempPublicSaleItem__SetWhite_Void__Delegate", this);
     if (Item) Item->SetMask(false);
 }
 
@@ -176,6 +181,7 @@ void UIToolPublicSale::Start() {
 }
 
 void UIToolPublicSale::StartCountDown(float cd) {
+    CORV_HOTFIX_HOOK(void, "__UIToolPublicSale__StartCountDown_Single_Void__Delegate", this, cd);
     curtime = cd;
     if (Progress) Progress->SetValue(1);
     CanCountDown = true;
@@ -267,6 +273,7 @@ void UIToolPublicSale::OnClickSaleItem(TempPublicSaleItem& row) {
 }
 
 float UIToolPublicSale::WindowLeft(int32_t begunAt) const {
+    CORV_HOTFIX_HOOK(float, "__UIToolPublicSale__WindowLeft_Int32_Single__Delegate", this, begunAt);
     const int32_t window = int32_t(countdowntime);
     const int64_t now = TimerManager::Main().GetServerMilliseconds() / 1000;
     const int64_t left = int64_t(begunAt) + window - now;
@@ -276,6 +283,7 @@ float UIToolPublicSale::WindowLeft(int32_t begunAt) const {
 }
 
 int32_t UIToolPublicSale::RecommendedBid(const AuctionInfo& data) const {
+    CORV_HOTFIX_HOOK(int32_t, "__UIToolPublicSale__RecommendedBid_AuctionInfo_Int32__Delegate", this, &data);
     int32_t r = 0;
     if (data.CurMostBid < 1) {
         for (const auto& item : data.Items)
@@ -337,6 +345,7 @@ void UIToolPublicSale::SetInfo(const AuctionInfo& data) {
 }
 
 int32_t UIToolPublicSale::Clamp(int32_t value) const {
+    CORV_HOTFIX_HOOK(int32_t, "__UIToolPublicSale__Clamp_Int32_Int32__Delegate", this, value);
     if (value < _minNum) value = _minNum;
     if (value > _maxNum) value = _maxNum;
     return value;

@@ -10,6 +10,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 struct AuctionInfo;
 class GuiBagItem;
@@ -34,7 +35,10 @@ public:
     void SetSelectEffect(bool show);
     void SetGrey();
     void SetWhite();
-    int32_t AuctionID() const { return _auctionID; }
+    int32_t AuctionID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__TempPublicSaleItem__AuctionID_Int32__Delegate", this);
+        return _auctionID;
+    }
 
     engine::Ref<GuiBagItem> Item;
     engine::Ref<TextureManager> StateTexture, State1Texture;

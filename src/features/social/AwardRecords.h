@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "hotfix/Hook.h"
 
 struct msg_itm {
     uint32_t id = 0;
@@ -36,10 +37,14 @@ struct msg_tpawds {
 
     // Within [acttm, fintm] at the given server second (a zero bound is open).
     bool IsValidAt(int64_t serverSeconds) const {
+        CORV_HOTFIX_HOOK(bool, "__msg_tpawds__IsValidAt_Int64_Boolean__Delegate", this, serverSeconds);
         return (acttm == 0 || serverSeconds >= int64_t(acttm)) && (fintm == 0 || serverSeconds <= int64_t(fintm));
     }
     // A mail made from the card carries awards (flag 4) or is a plain notice (flag 1).
-    int MailFlag() const { return (!itm.empty() || !eqp.empty() || yb != 0 || gld != 0) ? 4 : 1; }
+    int MailFlag() const {
+        CORV_HOTFIX_HOOK(int, "__msg_tpawds__MailFlag_Int32__Delegate", this);
+        return (!itm.empty() || !eqp.empty() || yb != 0 || gld != 0) ? 4 : 1;
+    }
 };
 
 // One parsed mail attachment entry.

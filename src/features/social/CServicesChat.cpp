@@ -128,6 +128,7 @@ engine::Routine CServicesChat::CheckChat(std::string content, int32_t channel, i
 }
 
 void CServicesChat::ShowProhibitTip() {
+    CORV_HOTFIX_HOOK(void, "__CServicesChat__ShowProhibitTip_Void__Delegate", nullptr);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::GameTexts::Language("chat", "prohibit"), UIToolTipManager::SYSMSG_TYPE_MIDMSG,
                                 UIToolTipManager::TYPE_NONE, 0);

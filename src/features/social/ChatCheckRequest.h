@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/web/WebForm.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class WebRequest;
@@ -75,7 +76,10 @@ public:
                                      const Target& to, const std::string& line, int32_t channel,
                                      const std::string& address, int32_t time, const std::string& sign);
 
-    const engine::WebForm& form() const { return form_; }
+    const engine::WebForm& form() const {
+        CORV_HOTFIX_HOOK(const engine::WebForm&, "__ChatCheckRequest__form_Object__Delegate", this);
+        return form_;
+    }
 
 private:
     ChatCheckRequest() = default;

@@ -54,6 +54,7 @@ ChatData::ChatData(std::string padName, std::string padMemu)
 ChatData::~ChatData() = default;
 
 ChatMessage ChatMessage::From(const Com::Message::S_SEND_CHAT& msg, bool islocal) {
+    CORV_HOTFIX_HOOK(ChatMessage, "__ChatMessage__From_Object_Boolean_ChatMessage__Delegate", nullptr, &msg, islocal);
     ChatMessage m;
     m.MessageType = msg.chattype();
     m.MessageId = msg.messageid();
@@ -106,6 +107,7 @@ void ChatData::SetMessageLimit(ChatMessageList& messageList, std::shared_ptr<Cha
 }
 
 void ChatData::AddMainMessage(ChatMessage m) {
+    CORV_HOTFIX_HOOK(void, "__ChatData__AddMainMessage_ChatMessage_Void__Delegate", this, m);
     m.Seq = ++lastSeq_;
     SetMessageLimit(_message_Main, std::make_shared<ChatMessage>(std::move(m)));
 }
@@ -116,6 +118,7 @@ void ChatData::OnGetNewChatMessage(const Com::Message::S_SEND_CHAT& msg, bool is
 }
 
 void ChatData::FileLine(ChatMessage message, bool ischarge) {
+    CORV_HOTFIX_HOOK(void, "__ChatData__FileLine_ChatMessage_Boolean_Void__Delegate", this, message, ischarge);
     if (message.Condition.find_first_not_of(" \t\r\n\v\f") == std::string::npos && message.MessageId == 0) return;
     auto line = std::make_shared<ChatMessage>(std::move(message));
     line->Seq = ++lastSeq_;
@@ -327,6 +330,7 @@ void ChatData::CheckCurBubbleValid() {
 }
 
 bool ChatData::CheckBubbleRed() const {
+    CORV_HOTFIX_HOOK(bool, "__ChatData__CheckBubbleRed_Boolean__Delegate", this);
     if (CurBubbleID > 0 || BubbleValidTime.empty()) return false;
     const int64_t now = ServerNow();
     for (const auto& [id, end] : BubbleValidTime)
@@ -346,6 +350,7 @@ void ChatData::UpdateChannelSetting(const std::vector<bool>& togs) {
 }
 
 bool ChatData::ChannelSettingOf(int k) const {
+    CORV_HOTFIX_HOOK(bool, "__ChatData__ChannelSettingOf_Int32_Boolean__Delegate", this, k);
     auto it = ChannelSetting.find(k);
     return it == ChannelSetting.end() || it->second;
 }
@@ -388,6 +393,7 @@ void ChatData::HandleActiveMemes(const Com::Message::S_ACTIVE_MEMES& msg) {
 }
 
 int ChatData::GetEmojiLeftTime(int type) const {
+    CORV_HOTFIX_HOOK(int, "__ChatData__GetEmojiLeftTime_Int32_Int32__Delegate", this, type);
     auto it = EmojiEndTime.find(type);
     if (it == EmojiEndTime.end()) return 0;
     if (it->second == 0) return -999;
@@ -395,19 +401,27 @@ int ChatData::GetEmojiLeftTime(int type) const {
 }
 
 bool ChatData::EmojiIsActive(int type) const {
+    CORV_HOTFIX_HOOK(bool, "__ChatData__EmojiIsActive_Int32_Boolean__Delegate", this, type);
     const int left = GetEmojiLeftTime(type);
     return left > 0 || left == -999;
 }
 
-bool ChatData::EmojiIsActiveByID(int id) const { return EmojiIsActive(GetEmojiTypeById(id)); }
+bool ChatData::EmojiIsActiveByID(int id) const {
+    CORV_HOTFIX_HOOK(bool, "__ChatData__EmojiIsActiveByID_Int32_Boolean__Delegate", this, id);
+    return EmojiIsActive(GetEmojiTypeById(id));
+}
 
 int ChatData::GetEmojiTypeById(int id) {
+    CORV_HOTFIX_HOOK(int, "__ChatData__GetEmojiTypeById_Int32_Int32__Delegate", nullptr, id);
     const auto* table = LoadConfigManager::ChatEmotionContainer;
     const T_base_chat_emotion* row = table ? table->dict.Get(std::to_string(id)) : nullptr;
     return row ? row->TYPE : -1;
 }
 
-int ChatData::GetEmojiShopID(int type) { return type == 2 ? 132 : type == 3 ? 190 : 0; }
+int ChatData::GetEmojiShopID(int type) {
+    CORV_HOTFIX_HOOK(int, "__ChatData__GetEmojiShopID_Int32_Int32__Delegate", nullptr, type);
+    return type == 2 ? 132 : type == 3 ? 190 : 0;
+}
 
 namespace {
 void FireLocalNotice(int32_t id) {
@@ -448,6 +462,7 @@ int ChatData::GetChatToggleIndex(int chatType) {
 }
 
 std::string ChatData::GetNameByType(int type) {
+    CORV_HOTFIX_HOOK(std::string, "__ChatData__GetNameByType_Int32_String__Delegate", nullptr, type);
     static constexpr const char* kName[] = {"chat_xitong", "chat_shijie", "chat_juntuan", "chat_duiwu",
                                             "chat_laba",   "chat_huodong", "chat_xitong", "chat_xitong",
                                             "chat_shijie", "chat_kuafu",   "chat_zhaomu"};

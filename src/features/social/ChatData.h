@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 namespace google::protobuf {
@@ -122,7 +123,10 @@ public:
 
     // Question events (sender kinds 900 and above).
     void HandleQuestionMsg(const Com::Message::S_SEND_CHAT& msg);
-    void ClearQuestionList() { _message_Question.clear(); }
+    void ClearQuestionList() {
+        CORV_HOTFIX_HOOK(void, "__ChatData__ClearQuestionList_Void__Delegate", this);
+        _message_Question.clear();
+    }
 
     // Bubbles.
     void BubbleWearHandler(const Com::Message::S_BUBBLE_WEAR& msg);

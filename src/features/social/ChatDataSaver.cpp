@@ -45,6 +45,7 @@ std::string ChatDataSaver::GetDataPath() const {
 }
 
 std::filesystem::path ChatDataSaver::FileOf(const std::string& key) const {
+    CORV_HOTFIX_HOOK(std::filesystem::path, "__ChatDataSaver__FileOf_String_Object__Delegate", this, key);
     if (!IsConversationKey(key)) {
         engine::LogErrorF("chat records: refused the conversation key \"{}\"", key);
         return {};
@@ -55,6 +56,7 @@ std::filesystem::path ChatDataSaver::FileOf(const std::string& key) const {
 }
 
 std::string ChatDataSaver::ToXml(const SaveChatData& record) {
+    CORV_HOTFIX_HOOK(std::string, "__ChatDataSaver__ToXml_Object_String__Delegate", nullptr, &record);
     pugi::xml_document doc;
     pugi::xml_node decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
@@ -74,6 +76,7 @@ std::string ChatDataSaver::ToXml(const SaveChatData& record) {
 }
 
 std::optional<SaveChatData> ChatDataSaver::FromXml(std::string_view xml) {
+    CORV_HOTFIX_HOOK(std::optional<SaveChatData>, "__ChatDataSaver__FromXml_String_Object__Delegate", nullptr, xml);
     pugi::xml_document doc;
     // A line is kept as written: no line-end folding, and a line of spaces stays spaces.
     constexpr unsigned kParse = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
@@ -97,6 +100,8 @@ std::optional<SaveChatData> ChatDataSaver::FromXml(std::string_view xml) {
 }
 
 std::optional<std::string> ChatDataSaver::Encode(const SaveChatData& record, std::string_view key32) {
+    CORV_HOTFIX_HOOK(std::optional<std::string>, "__ChatDataSaver__Encode_Object_String_String__Delegate", nullptr,
+                     &record, key32);
     const std::string xml = ToXml(record);
     std::optional<std::vector<uint8_t>> sealed = engine::cipher::Aes256EcbEncrypt(Bytes(key32), Bytes(xml));
     if (!sealed) return std::nullopt;
@@ -104,6 +109,8 @@ std::optional<std::string> ChatDataSaver::Encode(const SaveChatData& record, std
 }
 
 std::optional<SaveChatData> ChatDataSaver::Decode(std::string_view fileText, std::string_view key32) {
+    CORV_HOTFIX_HOOK(std::optional<SaveChatData>, "__ChatDataSaver__Decode_String_String_Object__Delegate", nullptr,
+                     fileText, key32);
     std::optional<std::vector<uint8_t>> sealed = engine::digest::Base64Decode(fileText);
     if (!sealed) return std::nullopt;
     std::optional<std::vector<uint8_t>> plain = engine::cipher::Aes256EcbDecrypt(Bytes(key32), *sealed);
@@ -112,6 +119,7 @@ std::optional<SaveChatData> ChatDataSaver::Decode(std::string_view fileText, std
 }
 
 std::string ChatDataSaver::RecordKey() {
+    CORV_HOTFIX_HOOK(std::string, "__ChatDataSaver__RecordKey_String__Delegate", nullptr);
     std::string key = engine::Settings::GetString(kKeySetting);
     if (key.size() == 32 && IsDigits(key)) return key;
     if (!key.empty()) engine::LogWarning("chat records: the stored record key is malformed; a new one is drawn");

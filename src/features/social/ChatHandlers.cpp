@@ -135,11 +135,14 @@ void SSynBubbleWearHandler::action() {
 }
 
 void SWorldNoticeInfoHandler::SetMessage(const Com::Message::S_WORLD_NOTICE_INFO& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWorldNoticeInfoHandler__SetMessage_Object_Void__Delegate", this, &msg);
     if (!_msg) _msg = std::make_unique<Com::Message::S_WORLD_NOTICE_INFO>();
     _msg->CopyFrom(msg);
 }
 
 const std::string& SWorldNoticeInfoHandler::Data(int index) const {
+    CORV_HOTFIX_HOOK(const std::string&, "__NetSocket_Handler_SWorldNoticeInfoHandler__Data_Int32_String__Delegate",
+                     this, index);
     // A data string the notice lacks fails its parameter alone (logged there, the placeholder
     // kept), so the rest of the notice still shows; local notices carry none at all.
     if (index < 0 || index >= _msg->noticedata_size())
@@ -215,6 +218,10 @@ void SWorldNoticeInfoHandler::PrecessMonsterKillData(const std::string& actionID
 
 bool SWorldNoticeInfoHandler::ProcessMessageInfoOneParam(const std::string& par, const std::vector<std::string>& values,
                                                          const std::string& messsage) {
+    CORV_HOTFIX_HOOK(
+        bool,
+        "__NetSocket_Handler_SWorldNoticeInfoHandler__ProcessMessageInfoOneParam_String_List_String_Boolean__Delegate",
+        this, par, values, messsage);
     (void)par;
     try {
         const int index = ParseInt(values[0]);
@@ -385,6 +392,9 @@ bool SWorldNoticeInfoHandler::ProcessMessageInfoOneParam(const std::string& par,
 }
 
 std::string SWorldNoticeInfoHandler::GetContext(const T_base_message& messageInfo, const std::string& text) {
+    CORV_HOTFIX_HOOK(std::string,
+                     "__NetSocket_Handler_SWorldNoticeInfoHandler__GetContext_Object_String_String__Delegate", this,
+                     &messageInfo, text);
     static constexpr int kCutIds[] = {568, 64, 164, 114, 750, 751, 752, 753, 886, 911, 912, 917};
     const int id = messageInfo.ID;
     bool cut = false;
@@ -463,6 +473,9 @@ void RollTip(const std::string& text) {
 }  // namespace
 
 void SWorldNoticeInfoHandler::ProcessMessageInfoStrMsg(const T_base_message& messageInfo, const std::string& text0) {
+    CORV_HOTFIX_HOOK(
+        void, "__NetSocket_Handler_SWorldNoticeInfoHandler__ProcessMessageInfoStrMsg_Object_String_Void__Delegate",
+        this, &messageInfo, text0);
     const std::string text = GetContext(messageInfo, text0);
     ChatData* chat = Chat();
     auto system = [chat, &text](bool charge) {

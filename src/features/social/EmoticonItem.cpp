@@ -24,6 +24,7 @@ CORV_TYPE(EmoticonItem, engine::Behaviour, Field("uiIcon", &EmoticonItem::uiIcon
           Field("times", &EmoticonItem::times), Field("timeMesh", &EmoticonItem::timeMesh));
 
 void EmoticonItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__EmoticonItem__Awake_Void__Delegate", this);
     engine::Ref<EmoticonItem> self(this);
     // A tap on the emoticon uses it or names how it is earned.
     UIEventListener::Get(gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
@@ -37,12 +38,16 @@ void EmoticonItem::Awake() {
 }
 
 void EmoticonItem::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__EmoticonItem__OnDisable_Void__Delegate", this);
     if (currentAtlasName.empty() || !uiIcon || !uiIcon->atlas()) return;
     DynamicUIManager::UnLoadDynamicUI(currentAtlasName, eUnLoadSource::ReleaseResource);
     uiIcon->SetAtlas(nullptr);
 }
 
-void EmoticonItem::SetConfig(const T_base_biaoqing* row) { Config = row; }
+void EmoticonItem::SetConfig(const T_base_biaoqing* row) {
+    CORV_HOTFIX_HOOK(void, "__EmoticonItem__SetConfig_Object_Void__Delegate", this, row);
+    Config = row;
+}
 
 void EmoticonItem::SetSprite(const std::shared_ptr<UIAtlas>& atlas, bool available) {
     CORV_HOTFIX_HOOK(void, "__EmoticonItem__SetSprite_UIAtlas_Boolean_Void__Delegate", this, atlas.get(), available);
@@ -74,6 +79,8 @@ void EmoticonItem::SetSprite(const std::shared_ptr<UIAtlas>& atlas, bool availab
 }
 
 void EmoticonItem::SetInfo(int id_, const std::string& name, int source, int waitTime) {
+    CORV_HOTFIX_HOOK(void, "__EmoticonItem__SetInfo_Int32_String_Int32_Int32_Void__Delegate", this, id_, name, source,
+                     waitTime);
     id = id_;
     names = name;
     sourceInfo = source;
@@ -81,10 +88,12 @@ void EmoticonItem::SetInfo(int id_, const std::string& name, int source, int wai
 }
 
 void EmoticonItem::SetGrey(bool available) {
+    CORV_HOTFIX_HOOK(void, "__EmoticonItem__SetGrey_Boolean_Void__Delegate", this, available);
     if (sprintGrey) sprintGrey->SetActive(!available);
 }
 
 void EmoticonItem::ShowCD(int value) {
+    CORV_HOTFIX_HOOK(void, "__EmoticonItem__ShowCD_Int32_Void__Delegate", this, value);
     if (value < 1) {
         if (timeMesh) timeMesh->SetActive(false);
         if (times) times->SetText("");

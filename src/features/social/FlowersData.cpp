@@ -48,19 +48,25 @@ std::string Text(std::string_view key) { return common::GameTexts::Language("giv
 }  // namespace
 
 int64_t FlowersData::MainPlayerId() {
+    CORV_HOTFIX_HOOK(int64_t, "__FlowersData__MainPlayerId_Int64__Delegate", nullptr);
     return PlayerManager::characterInfo ? int64_t(PlayerManager::characterInfo->cid) : -1;
 }
 
 std::string FlowersData::MainPlayerName() {
+    CORV_HOTFIX_HOOK(std::string, "__FlowersData__MainPlayerName_String__Delegate", nullptr);
     return PlayerManager::characterInfo ? PlayerManager::characterInfo->name : std::string();
 }
 
 const std::vector<T_base_give_flowers>& FlowersData::GiveFlowersData() {
+    CORV_HOTFIX_HOOK(const std::vector<T_base_give_flowers>&, "__FlowersData__get_GiveFlowersData_List__Delegate",
+                     this);
     if (!built_) InitGiveFlowersData();
     return _giveFlowersData;
 }
 
 const std::map<int32_t, FlowersInfo>& FlowersData::FlowersInfoDic() {
+    using Result = const std::map<int32_t, FlowersInfo>&;
+    CORV_HOTFIX_HOOK(Result, "__FlowersData__get_FlowersInfoDic_Dictionary__Delegate", this);
     if (!built_) InitGiveFlowersData();
     return _flowersInfoDic;
 }
@@ -90,6 +96,7 @@ void FlowersData::InitGiveFlowersData() {
 }
 
 std::vector<msg_buddy> FlowersData::GetMyFlwersFriend() {
+    CORV_HOTFIX_HOOK(std::vector<msg_buddy>, "__FlowersData__GetMyFlwersFriend_List__Delegate", this);
     std::vector<msg_buddy> out;
     if (SocialData* social = Social())
         if (BuddyList* friends = social->getBuddyList(1))
@@ -99,6 +106,7 @@ std::vector<msg_buddy> FlowersData::GetMyFlwersFriend() {
 }
 
 int32_t FlowersData::GetShopID(int32_t item) {
+    CORV_HOTFIX_HOOK(int32_t, "__FlowersData__GetShopID_item_Int32__Delegate", nullptr, item);
     const auto* shops = LoadConfigManager::ShopContainer;
     if (!shops) return 0;
     const std::string id = std::to_string(item);

@@ -70,6 +70,8 @@ void MailData::setCurInboxPage(int32_t page) {
 }
 
 common::OrderedMap<int32_t, Com::Message::MailInboxMsg> MailData::GetMailList() const {
+    using Result = common::OrderedMap<int32_t, Com::Message::MailInboxMsg>;
+    CORV_HOTFIX_HOOK(Result, "__MailData__GetMailList_Dictionary__Delegate", this);
     std::vector<const Com::Message::MailInboxMsg*> rows;
     rows.reserve(mailInbox_List.size());
     for (const auto& kv : mailInbox_List) rows.push_back(&kv.second);
@@ -139,6 +141,7 @@ void MailData::WhenGetMailItem(int32_t mailId) {
 }
 
 bool MailData::HaveUnreceive() const {
+    CORV_HOTFIX_HOOK(bool, "__MailData__HaveUnreceive_Boolean__Delegate", this);
     for (const auto& kv : mailInbox_List)
         if (!kv.second.attachment().empty() || kv.second.state() == 0) return true;
     return false;
@@ -177,9 +180,14 @@ void MailData::DelAllMails() {
     if (!ids.empty()) CServicesMail::SendDeleteMailByIds(ids);
 }
 
-const Com::Message::MailInboxMsg* MailData::GetMailById(int32_t mailId) const { return mailInbox_List.Find(mailId); }
+const Com::Message::MailInboxMsg* MailData::GetMailById(int32_t mailId) const {
+    CORV_HOTFIX_HOOK(const Com::Message::MailInboxMsg*, "__MailData__GetMailById_Int32_MailInboxMsg__Delegate", this,
+                     mailId);
+    return mailInbox_List.Find(mailId);
+}
 
 Attachment MailData::GetAttachment(std::string_view data) {
+    CORV_HOTFIX_HOOK(Attachment, "__MailData__GetAttachment_String_Attachment__Delegate", nullptr, data);
     const std::vector<std::string_view> f = Split(data, ',');
     // Fields a short entry lacks read as 0.
     auto field = [&](size_t i) { return i < f.size() ? ToInt(f[i]) : 0; };

@@ -34,6 +34,7 @@ void Write(const engine::Ref<UILabel>& label, const std::string& text) {
 }  // namespace
 
 void OperatePadCtr::DropChildren(const engine::Ref<engine::Transform>& parent) {
+    CORV_HOTFIX_HOOK(void, "__OperatePadCtr__DropChildren_Object_Void__Delegate", nullptr, parent);
     if (!parent) return;
     while (parent->childCount() > 0) {
         engine::Ref<engine::GameObject> child = parent->GetChild(parent->childCount() - 1)->gameObject();
@@ -110,6 +111,7 @@ void OperatePadCtr::InitOperatePad(const std::vector<OperateData>& opDatas, cons
 }
 
 void OperatePadCtr::OnClickBtn(size_t i) {
+    CORV_HOTFIX_HOOK(void, "__OperatePadCtr__OnClickBtn_Int32_Void__Delegate", this, i);
     if (i >= operateDatas.size()) return;
     // The action may open another menu here, which replaces the entries.
     std::function<void()> act = operateDatas[i].DoAction;

@@ -9,6 +9,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/social/SocialData.h"
+#include "hotfix/Hook.h"
 
 class UIGrid;
 class UILabel;
@@ -24,7 +25,10 @@ public:
     void OnClickBtn(size_t i);
 
     // The background's height for count entries: a header and one 60-unit row per two buttons.
-    static int BgHeight(size_t count) { return 87 + 60 * int((count + 1) / 2); }
+    static int BgHeight(size_t count) {
+        CORV_HOTFIX_HOOK(int, "__OperatePadCtr__BgHeight_Int32_Int32__Delegate", nullptr, count);
+        return 87 + 60 * int((count + 1) / 2);
+    }
 
     // Takes the children out of the layout at once; the objects go at the end of the frame (the
     // pressed button may be among them).

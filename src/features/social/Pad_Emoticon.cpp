@@ -30,6 +30,7 @@ CORV_TYPE(Pad_Emoticon, engine::Behaviour, Field("scrollView", &Pad_Emoticon::sc
           Field("emoticonState", &Pad_Emoticon::emoticonState), AtlasNameField("atlas", &Pad_Emoticon::atlas));
 
 void Pad_Emoticon::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Emoticon__Awake_Void__Delegate", this);
     s_instance = this;
     engine::Ref<Pad_Emoticon> self(this);
     if (closeBtn) {
@@ -53,16 +54,19 @@ void Pad_Emoticon::Awake() {
 }
 
 void Pad_Emoticon::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Emoticon__OnDestroy_Void__Delegate", this);
     if (s_instance == this) s_instance = nullptr;
     if (!loadedAtlasName_.empty()) DynamicUIManager::UnLoadDynamicUI(loadedAtlasName_, eUnLoadSource::PanelClose);
 }
 
 void Pad_Emoticon::RefreshIconSizes() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Emoticon__RefreshIconSizes_Void__Delegate", this);
     for (const engine::Ref<EmoticonItem>& item : biaoqingItem)
         if (item) item->SetSprite(atlas, item->isJiHuo);
 }
 
 bool Pad_Emoticon::IsMeetCondition(const T_base_biaoqing* row) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Emoticon__IsMeetCondition_Object_Boolean__Delegate", nullptr, row);
     if (!row) return false;
     if (row->SOURCE == 0 && row->TIAO_JIAN == 0) return true;
     if (row->SOURCE == 1) return PlayerManager::characterInfo && PlayerManager::characterInfo->prestige >= row->TIAO_JIAN;

@@ -11,6 +11,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 namespace Com::Message {
 class S_SEND_BIAOQING;
@@ -36,7 +37,10 @@ public:
     std::vector<engine::Ref<EmoticonItem>> biaoqingItem;
 
     // The panel in the UI, none before it is made.
-    static Pad_Emoticon* Instance() { return s_instance; }
+    static Pad_Emoticon* Instance() {
+        CORV_HOTFIX_HOOK(Pad_Emoticon*, "__Pad_Emoticon__get_Instance_Object__Delegate", nullptr);
+        return s_instance;
+    }
     void Awake() override;
     void OnDestroy() override;
     // Sizes every built button from the atlas (again, once its content has arrived).

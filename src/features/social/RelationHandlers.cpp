@@ -43,6 +43,9 @@ void SSystemPromptInfoHandler::BeFriendRes() {
 }
 
 std::string SSystemPromptInfoHandler::FillPrompt(std::string_view text, std::string_view values) {
+    CORV_HOTFIX_HOOK(std::string,
+                     "__NetSocket_Handler_SSystemPromptInfoHandler__FillPrompt_String_String_String__Delegate", nullptr,
+                     text, values);
     // Each value fills the next "%s" as it is: a server-sent name is never a substitution pattern.
     std::string out(text);
     size_t from = 0;

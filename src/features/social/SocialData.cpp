@@ -86,6 +86,7 @@ int32_t msg_buddy::GetMakeFriendTime() const {
 }
 
 std::shared_ptr<msg_buddy> msg_buddy::FromPlayer(const Com::Message::BasePlayerMsg& p) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<msg_buddy>, "__msg_buddy__FromPlayer_BasePlayerMsg_Object__Delegate", nullptr, &p);
     auto b = std::make_shared<msg_buddy>();
     b->fcid = uint32_t(p.playerid());
     b->name = p.name();
@@ -102,6 +103,7 @@ std::shared_ptr<msg_buddy> msg_buddy::FromPlayer(const Com::Message::BasePlayerM
 }
 
 std::shared_ptr<msg_buddy> msg_buddy::FromRelation(const Com::Message::PlayerRelationMsg& r) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<msg_buddy>, "__msg_buddy__FromRelation_Object_Object__Delegate", nullptr, &r);
     std::shared_ptr<msg_buddy> b = FromPlayer(r.playermsg());
     b->online = r.online();
     b->type = uint32_t(r.type());
@@ -476,7 +478,10 @@ void SocialData::CloseSystemTip() {
 
 // ---------------------------------------------------------------- private chats
 
-std::string SocialData::ChatKey(int64_t other) { return std::to_string(OwnCid()) + "_" + std::to_string(other); }
+std::string SocialData::ChatKey(int64_t other) {
+    CORV_HOTFIX_HOOK(std::string, "__SocialData__ChatKey_Int64_String__Delegate", nullptr, other);
+    return std::to_string(OwnCid()) + "_" + std::to_string(other);
+}
 
 void SocialData::SaveChatData(const Com::Message::S_RELATION_CHAT& chat) {
     CORV_HOTFIX_HOOK(void, "__SocialData__SaveChatData_S_RELATION_CHAT_Void__Delegate", this, &chat);

@@ -16,6 +16,7 @@
 
 #include "features/social/ChatDataSaver.h"
 #include "features/social/TalkData.h"
+#include "hotfix/Hook.h"
 
 namespace Com::Message {
 class BasePlayerMsg;
@@ -104,7 +105,10 @@ public:
     // sorted in place first, itself; null for any other selector.
     BuddyList* getBuddyList(int type);
     BuddyList GetOnlineFriends() const;
-    BuddyList& getBecomeBuddyList() { return becomeBuddy_list; }
+    BuddyList& getBecomeBuddyList() {
+        CORV_HOTFIX_HOOK(BuddyList&, "__SocialData__getBecomeBuddyList_List__Delegate", this);
+        return becomeBuddy_list;
+    }
     int getBuddyCnt(uint32_t type) const;
     int getOLBuddyCnt(uint32_t type) const;
     bool isBuddyInList(uint32_t type, uint32_t fcid) const;
@@ -114,8 +118,14 @@ public:
     int32_t CheckFriendFlag(uint32_t id) const;
     // The first record of the id among friends, enemies, requests and blacklist, or null.
     BuddyPtr GetBuddyBy(uint32_t id) const;
-    static bool changeOnlineToBool(int online) { return online > 0; }
-    static int changeOnlineToInt(bool online) { return online ? 1 : 0; }
+    static bool changeOnlineToBool(int online) {
+        CORV_HOTFIX_HOOK(bool, "__SocialData__changeOnlineToBool_Int32_Boolean__Delegate", nullptr, online);
+        return online > 0;
+    }
+    static int changeOnlineToInt(bool online) {
+        CORV_HOTFIX_HOOK(int, "__SocialData__changeOnlineToInt_Boolean_Int32__Delegate", nullptr, online);
+        return online ? 1 : 0;
+    }
     // Marks the requests of playerid (-1: none) with isRed; true while any request waits.
     bool CheckApplyList(int playerid, bool isRed);
     // The main screen's social red dot: an unread contact, a waiting request or mail to read.

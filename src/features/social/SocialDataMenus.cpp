@@ -152,6 +152,7 @@ void SocialData::OpenStrangerChatByID(const Com::Message::BasePlayerMsg& playerI
 // ---------------------------------------------------------------- guild buttons
 
 int32_t SocialData::SelfGuildPosition() {
+    CORV_HOTFIX_HOOK(int32_t, "__SocialData__SelfGuildPosition_Int32__Delegate", nullptr);
     const auto* clan = DataRedCheckCommond::GameDataObject
                            ? dynamic_cast<const ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
                            : nullptr;
@@ -193,6 +194,7 @@ OperateData ChangePositionTo(const msg_buddy& buddy, int32_t position) {
 }  // namespace
 
 OperateData SocialData::GetOperateData10(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData10_msg_buddy_Object__Delegate", this, &buddy);
     return Button("social", "changework", buddy, [] {
         if (SelfGuildPosition() > 2) {
             Tip("guild", "noAuthority");
@@ -203,6 +205,7 @@ OperateData SocialData::GetOperateData10(const msg_buddy& buddy) {
 }
 
 OperateData SocialData::GetOperateData11(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData11_msg_buddy_Object__Delegate", this, &buddy);
     const int32_t id = int32_t(buddy.fcid);
     const std::string name = buddy.name;
     return Button("social", "firemember", buddy, [id, name] {
@@ -213,12 +216,25 @@ OperateData SocialData::GetOperateData11(const msg_buddy& buddy) {
     });
 }
 
-OperateData SocialData::GetOperateData12(const msg_buddy& buddy) { return ChangePositionTo(buddy, 1); }
-OperateData SocialData::GetOperateData13(const msg_buddy& buddy) { return ChangePositionTo(buddy, 2); }
-OperateData SocialData::GetOperateData14(const msg_buddy& buddy) { return ChangePositionTo(buddy, 4); }
-OperateData SocialData::GetOperateData15(const msg_buddy& buddy) { return ChangePositionTo(buddy, 5); }
+OperateData SocialData::GetOperateData12(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData12_msg_buddy_Object__Delegate", this, &buddy);
+    return ChangePositionTo(buddy, 1);
+}
+OperateData SocialData::GetOperateData13(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData13_msg_buddy_Object__Delegate", this, &buddy);
+    return ChangePositionTo(buddy, 2);
+}
+OperateData SocialData::GetOperateData14(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData14_msg_buddy_Object__Delegate", this, &buddy);
+    return ChangePositionTo(buddy, 4);
+}
+OperateData SocialData::GetOperateData15(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData15_msg_buddy_Object__Delegate", this, &buddy);
+    return ChangePositionTo(buddy, 5);
+}
 
 OperateData SocialData::GetOperateData16(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData16_msg_buddy_Object__Delegate", this, &buddy);
     OperateData d = Button("social", "return", buddy, [] {
         if (SocialData* data = Current(); data && data->_playerinfo) PostPlayer(kShowClanOperatePanel, *data->_playerinfo);
     });
@@ -227,6 +243,7 @@ OperateData SocialData::GetOperateData16(const msg_buddy& buddy) {
 }
 
 OperateData SocialData::GetOperateData17(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData17_msg_buddy_Object__Delegate", this, &buddy);
     const msg_buddy chief = buddy;
     OperateData d = Button("guild", "btn_tanhe", buddy, [chief] {
         if (OfflineSeconds(chief) < kImpeachAfter) {
@@ -249,6 +266,7 @@ OperateData SocialData::GetOperateData17(const msg_buddy& buddy) {
 }
 
 void SocialData::CheckButton(engine::GameObject& go, const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(void, "__SocialData__CheckButton_GameObject_Object_Void__Delegate", nullptr, &go, &buddy);
     engine::Ref<UIButton> btn = go.GetComponent<UIButton>();
     if (!btn) return;
     const int64_t offline = OfflineSeconds(buddy);
@@ -265,6 +283,7 @@ void SocialData::CheckButton(engine::GameObject& go, const msg_buddy& buddy) {
 }
 
 void SocialData::OpenPrivateChat(const msg_buddy& buddy, bool needBack) {
+    CORV_HOTFIX_HOOK(void, "__SocialData__OpenPrivateChat_Object_Boolean_Void__Delegate", nullptr, &buddy, needBack);
     // Once the panel is up: the player is a recent contact (without the unread mark), the recent
     // list shows him selected and the chat view stays open.
     std::function<void()> opened = [buddy] {
@@ -278,6 +297,7 @@ void SocialData::OpenPrivateChat(const msg_buddy& buddy, bool needBack) {
 }
 
 OperateData SocialData::GetOperateData1(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData1_msg_buddy_Object__Delegate", this, &buddy);
     return Button("social", "sendmsg", buddy, [buddy] {
         OpenPrivateChat(buddy, !PadBase::CheckContainsCallbackUrl("openui_social"));
         PostBool(kSetHeadMenu, false);
@@ -286,6 +306,7 @@ OperateData SocialData::GetOperateData1(const msg_buddy& buddy) {
 }
 
 OperateData SocialData::GetOperateData2(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData2_msg_buddy_Object__Delegate", this, &buddy);
     const int32_t id = int32_t(buddy.fcid);
     return Button("social", "look", buddy, [id] {
         if (auto* look = PadDataManager::Get<Pad_lookInfoData>("LookInfoData")) look->GetPlayerInfoByCid(id, true);
@@ -294,6 +315,7 @@ OperateData SocialData::GetOperateData2(const msg_buddy& buddy) {
 }
 
 OperateData SocialData::GetOperateData3(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData3_msg_buddy_Object__Delegate", this, &buddy);
     const int32_t id = int32_t(buddy.fcid);
     return Button("social", "inviteteam", buddy, [id] {
         CServicesTeam::SendInviteJoinTeam(id);
@@ -303,6 +325,7 @@ OperateData SocialData::GetOperateData3(const msg_buddy& buddy) {
 }
 
 OperateData SocialData::GetOperateData4(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData4_msg_buddy_Object__Delegate", this, &buddy);
     const int32_t id = int32_t(buddy.fcid);
     return Button("social", "askteam", buddy, [id] {
         CServicesTeam::SendApplyJoinTeam(id);
@@ -312,6 +335,8 @@ OperateData SocialData::GetOperateData4(const msg_buddy& buddy) {
 }
 
 OperateData SocialData::GetOperateData5(bool isFriend, const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData5_Boolean_msg_buddy_Object__Delegate", this, isFriend,
+                     &buddy);
     const int64_t id = buddy.fcid;
     return Button("social", isFriend ? "deletefriend" : "addfriend", buddy, [id, isFriend] {
         if (SocialData* data = Current()) {
@@ -327,6 +352,7 @@ OperateData SocialData::GetOperateData5(bool isFriend, const msg_buddy& buddy) {
 }
 
 OperateData SocialData::GetOperateData6(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData6_msg_buddy_Object__Delegate", this, &buddy);
     const int64_t id = buddy.fcid;
     const bool listed = buddy.type == 2;
     const std::string name = buddy.name;
@@ -342,6 +368,8 @@ OperateData SocialData::GetOperateData6(const msg_buddy& buddy) {
 }
 
 OperateData SocialData::GetOperateData18(const msg_buddy& buddy, bool isFriend) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData18_msg_buddy_Boolean_Object__Delegate", this, &buddy,
+                     isFriend);
     return Button("giveflowers", "MainHead01", buddy, [buddy, isFriend] {
         const RoleInfo* role = PlayerManager::characterInfo;
         const int own = role ? int(role->level) : 0;
@@ -365,6 +393,7 @@ OperateData SocialData::GetOperateData18(const msg_buddy& buddy, bool isFriend) 
 }
 
 OperateData SocialData::GetOperateData7(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData7_msg_buddy_Object__Delegate", this, &buddy);
     const int64_t id = buddy.fcid;
     const bool enemy = buddy.type == 4;
     const std::string name = buddy.name;
@@ -381,6 +410,7 @@ OperateData SocialData::GetOperateData7(const msg_buddy& buddy) {
 }
 
 OperateData SocialData::GetOperateData8(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData8_msg_buddy_Object__Delegate", this, &buddy);
     const int id = int(buddy.fcid);
     return Button("social", "askdeal", buddy, [id] {
         CServicesDeal::SendTradeRequest(id);
@@ -389,5 +419,6 @@ OperateData SocialData::GetOperateData8(const msg_buddy& buddy) {
 }
 
 OperateData SocialData::GetOperateData9(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(OperateData, "__SocialData__GetOperateData9_msg_buddy_Object__Delegate", this, &buddy);
     return Button("social", "sendflower", buddy, [] {});
 }

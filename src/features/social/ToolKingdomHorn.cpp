@@ -27,6 +27,7 @@ constexpr int kHornSwitch = 3;  // the chat settings' key of the horn channel
 }
 
 void ToolKingdomHorn::Awake() {
+    CORV_HOTFIX_HOOK(void, "__ToolKingdomHorn__Awake_Void__Delegate", this);
     if (!CloseBtn) return;
     engine::Ref<ToolKingdomHorn> self(this);
     UIEventListener::Get(CloseBtn)->onClick = [self](engine::Ref<engine::GameObject>) {
@@ -47,6 +48,7 @@ void ToolKingdomHorn::Show(int chatid, const std::string& Name, const std::strin
 }
 
 void ToolKingdomHorn::Update() {
+    CORV_HOTFIX_HOOK(void, "__ToolKingdomHorn__Update_Void__Delegate", this);
     if (!HornDatas.empty() && lefttime <= 0) {
         HornData next = HornDatas.front();
         HornDatas.pop_front();

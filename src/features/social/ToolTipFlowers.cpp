@@ -32,6 +32,7 @@ void ShowGivePanel(bool show, Act done) {
 }  // namespace
 
 void ToolTipFlowers::Awake() {
+    CORV_HOTFIX_HOOK(void, "__ToolTipFlowers__Awake_Void__Delegate", this);
     engine::Ref<ToolTipFlowers> self(this);
     if (chatbtn)
         UIEventListener::Get(chatbtn->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
@@ -44,6 +45,7 @@ void ToolTipFlowers::Awake() {
 }
 
 void ToolTipFlowers::Show(bool isShow, const void* msg) {
+    CORV_HOTFIX_HOOK(void, "__ToolTipFlowers__Show_Boolean_Void_Void__Delegate", this, isShow, msg);
     Show(isShow, static_cast<const Com::Message::S_RELATION_LOVE*>(msg));
 }
 

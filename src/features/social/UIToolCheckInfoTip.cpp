@@ -59,6 +59,7 @@ std::string Yellow(const std::string& name) { return "[ffff00]" + name + "[-]"; 
 }  // namespace
 
 Self::Entry UIToolCheckInfoTip::EntryOf(int value) {
+    CORV_HOTFIX_HOOK(Self::Entry, "__UIToolCheckInfoTip__EntryOf_Int32_Entry__Delegate", nullptr, value);
     if (value >= 0 && value < int(std::size(kEntries))) return kEntries[value];
     engine::LogError("UIToolTipManager.TipsEnum doesn't contain this key !!  this key is " + std::to_string(value));
     return kEntries[int(UIToolTipManager::TipsEnum::back)];
@@ -98,6 +99,8 @@ void UIToolCheckInfoTip::_setName(const std::string& txt) {
 }
 
 engine::Ref<engine::GameObject> UIToolCheckInfoTip::MakeButton(const std::string& label) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__UIToolCheckInfoTip__MakeButton_String_GameObject__Delegate",
+                     this, label);
     if (!Btn || !List) return {};
     engine::Ref<engine::GameObject> go = engine::Instantiate(Btn, List);
     if (!go) return {};

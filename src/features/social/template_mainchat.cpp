@@ -31,6 +31,7 @@ bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std:
 }  // namespace
 
 std::string template_mainchat::TextOf(const ChatMessage& m) {
+    CORV_HOTFIX_HOOK(std::string, "__template_mainchat__TextOf_ChatMessage_String__Delegate", nullptr, &m);
     std::string body = m.MessageId != 0 ? common::GameTexts::Language("MessageText", "messageId_" + std::to_string(m.MessageId))
                                         : m.Condition;
     // A received player's line is filtered as the chat page filters it: a link another player
@@ -44,10 +45,12 @@ std::string template_mainchat::TextOf(const ChatMessage& m) {
 }
 
 void template_mainchat::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__template_mainchat__OnEnable_Void__Delegate", this);
     if (content) content->ResizeCollider();
 }
 
 void template_mainchat::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__template_mainchat__OnDestroy_Void__Delegate", this);
     currentData = nullptr;
     if (!_typename.empty()) DynamicUIManager::UnLoadDynamicUI(_typename, eUnLoadSource::PanelClose);
 }

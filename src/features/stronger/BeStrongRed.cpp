@@ -22,6 +22,7 @@ bool BeStrongRed::CheckCanShow() {
 }
 
 std::vector<std::shared_ptr<IStrong>> BeStrongRed::GetShowList() {
+    CORV_HOTFIX_HOOK(std::vector<std::shared_ptr<IStrong>>, "__BeStrongRed__GetShowList_List__Delegate", this);
     std::vector<std::shared_ptr<IStrong>> shown;
     for (const auto& w : RedList)
         if (auto s = w.lock(); s && s->Check()) shown.push_back(std::move(s));
@@ -30,8 +31,12 @@ std::vector<std::shared_ptr<IStrong>> BeStrongRed::GetShowList() {
     return shown;
 }
 
-void BeStrongRed::Clear() { RedList.clear(); }
+void BeStrongRed::Clear() {
+    CORV_HOTFIX_HOOK(void, "__BeStrongRed__Clear_Void__Delegate", this);
+    RedList.clear();
+}
 
 size_t BeStrongRed::Count() const {
+    CORV_HOTFIX_HOOK(size_t, "__BeStrongRed__Count_Int32__Delegate", this);
     return size_t(std::count_if(RedList.begin(), RedList.end(), [](const auto& w) { return !w.expired(); }));
 }

@@ -11,6 +11,7 @@
 
 #include "features/stronger/IStrong.h"
 #include "features/stronger/StrongBase.h"
+#include "hotfix/Hook.h"
 
 class BeStrongRed {
 public:
@@ -24,7 +25,10 @@ public:
     void Clear();
     // Living entries listed.
     size_t Count() const;
-    void Reset() { Clear(); }
+    void Reset() {
+        CORV_HOTFIX_HOOK(void, "__BeStrongRed__Reset_Void__Delegate", this);
+        Clear();
+    }
 
     // Whether the entry of that id (decimal text) is enabled for the role (the role home sets
     // it; unset, no entry that asks is enabled).

@@ -69,9 +69,15 @@ PadData_base* DataOf(const Gate& g) {
 Pad_StrongerData::Pad_StrongerData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-Pad_StrongerData* Pad_StrongerData::Get() { return PadDataManager::Get<Pad_StrongerData>("_strongerData"); }
+Pad_StrongerData* Pad_StrongerData::Get() {
+    CORV_HOTFIX_HOOK(Pad_StrongerData*, "__Pad_StrongerData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_StrongerData>("_strongerData");
+}
 
-void Pad_StrongerData::SetScorer(StrongerType type, Scorer scorer) { FightValueScorers[type] = std::move(scorer); }
+void Pad_StrongerData::SetScorer(StrongerType type, Scorer scorer) {
+    CORV_HOTFIX_HOOK(void, "__Pad_StrongerData__SetScorer_Object_Func_Void__Delegate", nullptr, type, scorer);
+    FightValueScorers[type] = std::move(scorer);
+}
 
 void Pad_StrongerData::RefreshAllFightValue() {
     CORV_HOTFIX_HOOK(void, "__Pad_StrongerData__RefreshAllFightValue_Void__Delegate", this);
@@ -122,6 +128,7 @@ bool Pad_StrongerData::CheckTransferAppShow(const std::string& PadName, int32_t 
 }
 
 const std::vector<const T_base_stronger*>& Pad_StrongerData::GetData() {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_stronger*>&, "__Pad_StrongerData__GetData_List__Delegate", this);
     data.clear();
     if (const auto* table = LoadConfigManager::StrongerContainer)
         for (const T_base_stronger& row : table->list)
@@ -136,6 +143,7 @@ bool Pad_StrongerData::CheckSingleRed() {
 }
 
 std::string Pad_StrongerData::TodayRedText() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_StrongerData__TodayRedText_String__Delegate", nullptr);
     const uint32_t cid = RoleId ? RoleId() : 0;
     return std::to_string(LoginSession::sid) + "_" + std::to_string(cid) + "_" +
            std::to_string(common::DateTime::LocalNow().DayOfYear());

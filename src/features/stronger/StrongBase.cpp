@@ -13,6 +13,7 @@ void StrongBase::Clear() {
 }
 
 bool StrongBase::Check() {
+    CORV_HOTFIX_HOOK(bool, "__StrongBase__Check_Boolean__Delegate", this);
     for (Flag flag : flags_)
         if (flag == Flag::On && IsWork()) return true;
     return false;
@@ -34,16 +35,22 @@ void StrongBase::Add(StrongEnum enumName, bool show) {
 }
 
 bool StrongBase::Get(StrongEnum enumName) const {
+    CORV_HOTFIX_HOOK(bool, "__StrongBase__Get_Object_Boolean__Delegate", this, enumName);
     const size_t i = size_t(enumName);
     return i < kFlags && flags_[i] == Flag::On;
 }
 
 bool StrongBase::LimitAllows(int32_t id) {
+    CORV_HOTFIX_HOOK(bool, "__StrongBase__LimitAllows_Int32_Boolean__Delegate", nullptr, id);
     return BeStrongRed::CheckStrongLimit && BeStrongRed::CheckStrongLimit(std::to_string(id));
 }
 
-std::string StrongBase::Caption(const std::string& key) { return common::GameTexts::Language("StrongBtnName", key); }
+std::string StrongBase::Caption(const std::string& key) {
+    CORV_HOTFIX_HOOK(std::string, "__StrongBase__Caption_String_String__Delegate", nullptr, key);
+    return common::GameTexts::Language("StrongBtnName", key);
+}
 
 void StrongBase::Follow(const std::string& link) {
+    CORV_HOTFIX_HOOK(void, "__StrongBase__Follow_String_Void__Delegate", nullptr, link);
     if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }

@@ -9,23 +9,36 @@
 
 #include "features/stronger/IStrong.h"
 #include "features/stronger/StrongEnum.h"
+#include "hotfix/Hook.h"
 
 class StrongBase : public IStrong {
 public:
     void Clear() override;
     // Some flag is true and the entry is enabled.
     bool Check() override;
-    bool IsWork() override { return true; }
-    int32_t GetSortIndex() const override { return 0; }
-    std::string GetBtnName() override { return {}; }
-    void LinkFun() override {}
+    bool IsWork() override {
+        CORV_HOTFIX_HOOK(bool, "__StrongBase__IsWork_Boolean__Delegate", this);
+        return true;
+    }
+    int32_t GetSortIndex() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__StrongBase__GetSortIndex_Int32__Delegate", this);
+        return 0;
+    }
+    std::string GetBtnName() override {
+        CORV_HOTFIX_HOOK(std::string, "__StrongBase__GetBtnName_String__Delegate", this);
+        return {};
+    }
+    void LinkFun() override { CORV_HOTFIX_HOOK(void, "__StrongBase__LinkFun_Void__Delegate", this); }
 
     // A true value sets the flag; a false value is only recorded when the flag is new.
     void Add(StrongEnum enumName, bool show);
     // The flag; a missing flag reads as not set.
     bool Get(StrongEnum enumName) const;
     // How many flags the current check recorded.
-    size_t Count() const { return count_; }
+    size_t Count() const {
+        CORV_HOTFIX_HOOK(size_t, "__StrongBase__Count_Int32__Delegate", this);
+        return count_;
+    }
 
 protected:
     // The role's be-stronger limit admits the entry id (its decimal text).

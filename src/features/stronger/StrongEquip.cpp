@@ -1,10 +1,18 @@
 #include "features/stronger/StrongEquip.h"
+#include "hotfix/Hook.h"
 
-bool StrongEquip::IsWork() { return LimitAllows(kSortIndex); }
+bool StrongEquip::IsWork() {
+    CORV_HOTFIX_HOOK(bool, "__StrongEquip__IsWork_Boolean__Delegate", this);
+    return LimitAllows(kSortIndex);
+}
 
-std::string StrongEquip::GetBtnName() { return Caption(std::to_string(kSortIndex)); }
+std::string StrongEquip::GetBtnName() {
+    CORV_HOTFIX_HOOK(std::string, "__StrongEquip__GetBtnName_String__Delegate", this);
+    return Caption(std::to_string(kSortIndex));
+}
 
 std::string StrongEquip::Link() const {
+    CORV_HOTFIX_HOOK(std::string, "__StrongEquip__Link_String__Delegate", this);
     if (Get(StrongEnum::UPLEVEL_EQUIP)) return "openui_buildequip_0";
     if (Get(StrongEnum::STRENGTN_EQUIP)) return "openui_buildequip_1";
     if (Get(StrongEnum::INLAY_EQUIP)) return "openui_buildequip_2";
@@ -12,4 +20,7 @@ std::string StrongEquip::Link() const {
     return "openui_buildequip";
 }
 
-void StrongEquip::LinkFun() { Follow(Link()); }
+void StrongEquip::LinkFun() {
+    CORV_HOTFIX_HOOK(void, "__StrongEquip__LinkFun_Void__Delegate", this);
+    Follow(Link());
+}

@@ -1,17 +1,26 @@
 #include "features/stronger/StrongSkill.h"
+#include "hotfix/Hook.h"
 
-bool StrongSkill::IsWork() { return LimitAllows(kSortIndex); }
+bool StrongSkill::IsWork() {
+    CORV_HOTFIX_HOOK(bool, "__StrongSkill__IsWork_Boolean__Delegate", this);
+    return LimitAllows(kSortIndex);
+}
 
 std::string StrongSkill::CaptionKey() const {
+    CORV_HOTFIX_HOOK(std::string, "__StrongSkill__CaptionKey_String__Delegate", this);
     if (Get(StrongEnum::NORMAL_SKILL)) return "0";
     if (Get(StrongEnum::XINFA_SKILL)) return "0_2";
     if (Get(StrongEnum::TALENT_SKILL)) return "0_1";
     return "0";
 }
 
-std::string StrongSkill::GetBtnName() { return Caption(CaptionKey()); }
+std::string StrongSkill::GetBtnName() {
+    CORV_HOTFIX_HOOK(std::string, "__StrongSkill__GetBtnName_String__Delegate", this);
+    return Caption(CaptionKey());
+}
 
 std::vector<std::string> StrongSkill::Links() const {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__StrongSkill__Links_List__Delegate", this);
     // One press opens every page with something to do, in this order.
     static constexpr struct {
         StrongEnum flag;
@@ -28,5 +37,6 @@ std::vector<std::string> StrongSkill::Links() const {
 }
 
 void StrongSkill::LinkFun() {
+    CORV_HOTFIX_HOOK(void, "__StrongSkill__LinkFun_Void__Delegate", this);
     for (const std::string& link : Links()) Follow(link);
 }

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "features/stronger/StrongBase.h"
+#include "hotfix/Hook.h"
 
 class StrongWing : public StrongBase {
 public:
     static constexpr int32_t kSortIndex = 9;
-    int32_t GetSortIndex() const override { return kSortIndex; }
+    int32_t GetSortIndex() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__StrongWing__GetSortIndex_Int32__Delegate", this);
+        return kSortIndex;
+    }
     // Enabled where the role's be-stronger limit lists the entry id.
     bool IsWork() override;
     std::string GetBtnName() override;

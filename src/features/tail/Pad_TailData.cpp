@@ -161,6 +161,7 @@ const T_base_tail* Pad_TailData::GetTailNextUplvlData() const {
 }
 
 void Pad_TailData::ParseLevelLimit() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TailData__ParseLevelLimit_Void__Delegate", this);
     std::vector<int32_t> levels;
     if (const T_base_general* row = LoadConfigManager::GetGeneralConfig(kOpenLevelKey)) {
         config::ForEachPiece(row->VALUE, ',', [&levels](std::string_view p) { levels.push_back(ExtensionMethods::ToInt(p)); });
@@ -442,6 +443,7 @@ void Pad_TailData::HandleTailAddWXPoint(const Com::Message::S_TAIL_ADD_WX_POINT&
 // ---- red dots ----
 
 bool Pad_TailData::Affordable(int64_t money, const std::string& items) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TailData__Affordable_Int64_String_Boolean__Delegate", this, money, items);
     const RoleInfo* role = Role();
     if (!role || role->gold < money) return false;
     bool enough = true;

@@ -53,7 +53,10 @@ public:
     // A new level whose tail row exists dresses the main player (once its model is built) in
     // that row's model; the level is stored in every case.
     void SetTailLevel(int32_t level);
-    bool IsActive() const { return tailLevel > 0; }
+    bool IsActive() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TailData__IsActive_Boolean__Delegate", this);
+        return tailLevel > 0;
+    }
     // MODEL_ID of the current level's row (or of that level's); 0 without one.
     int32_t GetTailModel();
     int32_t GetTailModel(int32_t taillvl);
@@ -151,8 +154,14 @@ public:
     std::map<int32_t, bool> BlessRedId;
 
     // Read-only views for the pages and tests.
-    const std::vector<int32_t>& BlessActive() const { return _blessActive; }
-    const std::shared_ptr<StrongTail>& Strong() const { return _strong; }
+    const std::vector<int32_t>& BlessActive() const {
+        CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__Pad_TailData__BlessActive_List__Delegate", this);
+        return _blessActive;
+    }
+    const std::shared_ptr<StrongTail>& Strong() const {
+        CORV_HOTFIX_HOOK(const std::shared_ptr<StrongTail>&, "__Pad_TailData__Strong_Object__Delegate", this);
+        return _strong;
+    }
 
 private:
     void ParseLevelLimit();

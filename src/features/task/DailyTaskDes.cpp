@@ -13,6 +13,7 @@
 #include "features/task/GoalTrack.h"
 #include "features/task/MissionData.h"
 #include "features/task/PlayerTaskData.h"
+#include "hotfix/Hook.h"
 
 namespace {
 
@@ -94,11 +95,14 @@ void SubmitFinished(const PlayerTaskData& t) {
 }  // namespace
 
 std::map<int32_t, DailyTaskDes::DailyTaskFunHandle>& DailyTaskDes::GameTaskFunDesHandle() {
+    using Result = std::map<int32_t, DailyTaskDes::DailyTaskFunHandle>&;
+    CORV_HOTFIX_HOOK(Result, "__DailyTaskDes__GameTaskFunDesHandle_Dictionary__Delegate", nullptr);
     static std::map<int32_t, DailyTaskFunHandle> registry;
     return registry;
 }
 
 void DailyTaskDes::AddGameTaskFun(int32_t funType, std::vector<DailyTaskFunHandle> chain) {
+    CORV_HOTFIX_HOOK(void, "__DailyTaskDes__AddGameTaskFun_Int32_List_Void__Delegate", nullptr, funType, chain);
     chain.emplace_back(&DailyTaskDes::CheckTaskSubmit);
     GameTaskFunDesHandle()[funType] = [chain = std::move(chain)](const T_base_daily_task* c, const PlayerTaskData* t) {
         std::string result;
@@ -107,9 +111,13 @@ void DailyTaskDes::AddGameTaskFun(int32_t funType, std::vector<DailyTaskFunHandl
     };
 }
 
-void DailyTaskDes::RemoveGameTaskFun(int32_t funType) { GameTaskFunDesHandle().erase(funType); }
+void DailyTaskDes::RemoveGameTaskFun(int32_t funType) {
+    CORV_HOTFIX_HOOK(void, "__DailyTaskDes__RemoveGameTaskFun_Int32_Void__Delegate", nullptr, funType);
+    GameTaskFunDesHandle().erase(funType);
+}
 
 void DailyTaskDes::InitGameTaskFun() {
+    CORV_HOTFIX_HOOK(void, "__DailyTaskDes__InitGameTaskFun_Void__Delegate", nullptr);
     const std::pair<int32_t, std::string (*)(const T_base_daily_task*, const PlayerTaskData*)> builtIn[] = {
         {80, &HandleFunType_80}, {70, &HandleFunType_70}, {60, &HandleFunType_60_And_65},
         {65, &HandleFunType_60_And_65}, {71, &HandleFunType_71}, {20, &HandleFunType_20},
@@ -121,6 +129,9 @@ void DailyTaskDes::InitGameTaskFun() {
 
 std::string DailyTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_daily_task* config,
                                                const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string,
+                     "__DailyTaskDes__HandleGameTaskFunDes_int32_T_base_daily_task_PlayerTaskData_String__Delegate",
+                     nullptr, funType, config, task);
     const auto it = GameTaskFunDesHandle().find(funType);
     if (it == GameTaskFunDesHandle().end()) {
         goaltrack::LogUnregistered(funType);
@@ -130,7 +141,9 @@ std::string DailyTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_dai
     return goaltrack::Guarded("DailyTaskDes", funType, rowId, task, [&] { return it->second(config, task); });
 }
 
-std::string DailyTaskDes::GetTrackInfoArr(const T_base_daily_task*, const PlayerTaskData* task) {
+std::string DailyTaskDes::GetTrackInfoArr(const T_base_daily_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__GetTrackInfoArr_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     trackInfoArr = task ? Split(task->CurrentTrack, ';') : std::vector<std::string>(4);
     desc.clear();
     index = 0;
@@ -140,6 +153,8 @@ std::string DailyTaskDes::GetTrackInfoArr(const T_base_daily_task*, const Player
 }
 
 std::string DailyTaskDes::CheckTaskSubmit(const T_base_daily_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__CheckTaskSubmit_Object_Object_String__Delegate", nullptr, config,
+                     task);
     const T_base_daily_task& row = Need(config);
     // The finish NPCs split plainly: an empty list is one empty id, which names no NPC.
     const std::vector<std::string> finishNpcs = ExtensionMethods::StringSplit(row.FINISH_NPC_ID, ",");
@@ -155,14 +170,20 @@ std::string DailyTaskDes::CheckTaskSubmit(const T_base_daily_task* config, const
 }
 
 std::string DailyTaskDes::HandleFunType_60_And_65(const T_base_daily_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_60_And_65_Object_Object_String__Delegate", nullptr,
+                     config, task);
     return CountGoal(Need(config), Need(task), true);
 }
 
 std::string DailyTaskDes::HandleFunType_71(const T_base_daily_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_71_Object_Object_String__Delegate", nullptr, config,
+                     task);
     return CountGoal(Need(config), Need(task), false);
 }
 
-std::string DailyTaskDes::HandleFunType_80(const T_base_daily_task*, const PlayerTaskData* task) {
+std::string DailyTaskDes::HandleFunType_80(const T_base_daily_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_80_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     desc += color;
     if (t.SubmitState == 1) {
@@ -179,7 +200,9 @@ std::string DailyTaskDes::HandleFunType_80(const T_base_daily_task*, const Playe
     return desc;
 }
 
-std::string DailyTaskDes::HandleFunType_20(const T_base_daily_task*, const PlayerTaskData* task) {
+std::string DailyTaskDes::HandleFunType_20(const T_base_daily_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_20_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     desc += color;
     if (t.SubmitState == 1) {
@@ -189,12 +212,16 @@ std::string DailyTaskDes::HandleFunType_20(const T_base_daily_task*, const Playe
     return KillOnSecondField(t, false);
 }
 
-std::string DailyTaskDes::HandleFunType_75(const T_base_daily_task*, const PlayerTaskData* task) {
+std::string DailyTaskDes::HandleFunType_75(const T_base_daily_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_75_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     desc += color;
     return KillOnSecondField(Need(task), true);
 }
 
-std::string DailyTaskDes::HandleFunType_61(const T_base_daily_task*, const PlayerTaskData* task) {
+std::string DailyTaskDes::HandleFunType_61(const T_base_daily_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_61_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     desc += color;
     if (t.SubmitState == 1) {
@@ -217,6 +244,8 @@ std::string DailyTaskDes::HandleFunType_61(const T_base_daily_task*, const Playe
 }
 
 std::string DailyTaskDes::HandleFunType_62(const T_base_daily_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_62_Object_Object_String__Delegate", nullptr, config,
+                     task);
     const T_base_daily_task& row = Need(config);
     const PlayerTaskData& t = Need(task);
     if (t.SubmitState == 1) {
@@ -241,6 +270,8 @@ std::string DailyTaskDes::HandleFunType_62(const T_base_daily_task* config, cons
 }
 
 std::string DailyTaskDes::HandleFunType_70(const T_base_daily_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_70_Object_Object_String__Delegate", nullptr, config,
+                     task);
     const T_base_daily_task& row = Need(config);
     const PlayerTaskData& t = Need(task);
     desc += color;
@@ -259,15 +290,21 @@ std::string DailyTaskDes::HandleFunType_70(const T_base_daily_task* config, cons
     return desc;
 }
 
-std::string DailyTaskDes::HandleFunType_72(const T_base_daily_task*, const PlayerTaskData*) {
+std::string DailyTaskDes::HandleFunType_72(const T_base_daily_task* arg0, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_72_Object_Object_String__Delegate", nullptr, arg0,
+                     arg1);
     desc += color + T("elf", "missionpuzzle");
     return desc;
 }
-std::string DailyTaskDes::HandleFunType_73(const T_base_daily_task*, const PlayerTaskData*) {
+std::string DailyTaskDes::HandleFunType_73(const T_base_daily_task* arg0, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_73_Object_Object_String__Delegate", nullptr, arg0,
+                     arg1);
     desc += color + T("elf", "missionfinddifference");
     return desc;
 }
-std::string DailyTaskDes::HandleFunType_74(const T_base_daily_task*, const PlayerTaskData*) {
+std::string DailyTaskDes::HandleFunType_74(const T_base_daily_task* arg0, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__DailyTaskDes__HandleFunType_74_Object_Object_String__Delegate", nullptr, arg0,
+                     arg1);
     desc += color + T("elf", "missionexam");
     return desc;
 }

@@ -56,6 +56,7 @@ bool DailyAtNpc(const T_base_daily_task& row, int32_t npcid) {
 }  // namespace
 
 MissionData& MissionData::Instance() {
+    CORV_HOTFIX_HOOK(MissionData&, "__MissionData__get_Instance_MissionData__Delegate", nullptr);
     if (auto* data = PadDataManager::Get<MissionData>("_missionData")) return *data;
     // Only when the registry lost its field; a logged stand-in keeps callers working.
     engine::LogError("MissionData: the registry holds no _missionData object");
@@ -73,16 +74,21 @@ MissionData::MissionData(std::string padName, std::string padMemu)
 }
 
 const T_base_game_task* MissionData::GameTaskRow(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_game_task*, "__MissionData__GameTaskRow_Int32_Object__Delegate", nullptr, id);
     const auto* t = LoadConfigManager::GameTaskContainer;
     return t ? t->dict.Get(id) : nullptr;
 }
 
 const T_base_daily_task* MissionData::DailyTaskRow(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_daily_task*, "__MissionData__DailyTaskRow_Int32_Object__Delegate", nullptr, id);
     const auto* t = LoadConfigManager::DailyTaskContainer;
     return t ? t->dict.Get(id) : nullptr;
 }
 
-PlayerTaskData MissionData::MakeRecord(const Com::Message::PlayerTaskMsg& msg) { return PlayerTaskData(msg, false); }
+PlayerTaskData MissionData::MakeRecord(const Com::Message::PlayerTaskMsg& msg) {
+    CORV_HOTFIX_HOOK(PlayerTaskData, "__MissionData__MakeRecord_Object_Object__Delegate", nullptr, &msg);
+    return PlayerTaskData(msg, false);
+}
 
 uint32_t MissionData::GetChangeFlag(int32_t missionType, uint32_t currentFlag) {
     CORV_HOTFIX_HOOK(uint32_t, "__MissionData__GetChangeFlag_Int32_UInt32_UInt32__Delegate", nullptr, missionType,
@@ -178,6 +184,7 @@ void MissionData::GetUnopenedTask(int32_t level, bool sendmsg) {
 }
 
 void MissionData::StartLeaveTimer(int32_t submitState) {
+    CORV_HOTFIX_HOOK(void, "__MissionData__StartLeaveTimer_Int32_Void__Delegate", this, submitState);
     if (submitState != 1) return;
     if (MissionLinks::OnBigMap && MissionLinks::OnBigMap()) return;
     // Kept as the game has it: the timer is never cancelled, also when the player leaves first.
@@ -187,6 +194,8 @@ void MissionData::StartLeaveTimer(int32_t submitState) {
 }
 
 void MissionData::FeedTrackSegment(const std::vector<std::string>& f, bool leaveTimer, int32_t submitState) {
+    CORV_HOTFIX_HOOK(void, "__MissionData__FeedTrackSegment_List_Boolean_Int32_Void__Delegate", this, f, leaveTimer,
+                     submitState);
     const auto kill = [](const std::string& field) {
         if (MissionLinks::OnKillMon) MissionLinks::OnKillMon(ExtensionMethods::ToInt(field));
     };
@@ -334,6 +343,9 @@ const Com::Message::PlayerAcceptTaskMsg* MissionData::GetAcceptMisByID(int32_t i
 
 void MissionData::first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskConfig,
                                  const T_base_daily_task*& dnpcTaskConfig, int32_t& subState, int32_t& dsubState) {
+    CORV_HOTFIX_HOOK(void,
+                     "__MissionData__first_mis_npc_Int32_T_base_game_task_T_base_daily_task_Int32_Int32_Void__Delegate",
+                     this, npcid, &npcTaskConfig, &dnpcTaskConfig, subState, dsubState);
     // No patch slot: a replacement could not write the four results.
     npcTaskConfig = nullptr;
     dnpcTaskConfig = nullptr;

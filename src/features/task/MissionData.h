@@ -19,6 +19,7 @@
 #include "common/OrderedMap.h"
 #include "engine/math/Vector3.h"
 #include "features/task/PlayerTaskData.h"
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 namespace Com::Message {
@@ -160,7 +161,10 @@ public:
     int32_t SpecialDailyTaskID = 59999;
     // The daily task id remembered while the substitute row runs.
     int32_t CacheDailyTask = 0;
-    int32_t equipNum() const { return _equipNum; }
+    int32_t equipNum() const {
+        CORV_HOTFIX_HOOK(int32_t, "__MissionData__equipNum_Int32__Delegate", this);
+        return _equipNum;
+    }
     std::vector<std::shared_ptr<Com::Message::weiTuoTaskMessage>> mDayWeiTuoTask;
     std::vector<std::shared_ptr<Com::Message::weiTuoTaskMessage>> mRepeatWeiTuoTask;
     std::list<PlayerTaskData> mDailyTask;
@@ -192,9 +196,15 @@ public:
     void GetUnopenedTask(int32_t level, bool sendmsg);
     static uint32_t GetChangeFlag(int32_t missionType, uint32_t currentFlag);
     PlayerTaskData* GetMainTask();
-    PlayerTaskData* GetCurMainTaskData() { return GetMainTask(); }
+    PlayerTaskData* GetCurMainTaskData() {
+        CORV_HOTFIX_HOOK(PlayerTaskData*, "__MissionData__GetCurMainTaskData_Object__Delegate", this);
+        return GetMainTask();
+    }
     PlayerTaskData* GetTransferTask();
-    PlayerTaskData* GetCurTransferTaskData() { return GetTransferTask(); }
+    PlayerTaskData* GetCurTransferTaskData() {
+        CORV_HOTFIX_HOOK(PlayerTaskData*, "__MissionData__GetCurTransferTaskData_Object__Delegate", this);
+        return GetTransferTask();
+    }
     PlayerTaskData* GetMisMsgByID(int32_t id_, bool isdailytask);
     const Com::Message::PlayerAcceptTaskMsg* GetAcceptMisByID(int32_t id_) const;
     // Which task an NPC offers or takes back.

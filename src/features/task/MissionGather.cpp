@@ -51,6 +51,8 @@ void MissionData::_tempAction() {
 }
 
 void MissionData::FinishClientGather(int32_t itemId, int32_t sceneMonsterId) {
+    CORV_HOTFIX_HOOK(void, "__MissionData__FinishClientGather_Int32_Int32_Void__Delegate", this, itemId,
+                     sceneMonsterId);
     if (itemId == SpecialGatherItem && MissionLinks::MainPlayerInMakeUp && MissionLinks::MainPlayerInMakeUp()) {
         if (MissionLinks::SetWorldTouch) MissionLinks::SetWorldTouch(false);
         if (MissionLinks::PlayBianSheng) MissionLinks::PlayBianSheng();
@@ -94,6 +96,7 @@ PlayerTaskData* MissionData::GetTujianTask(int32_t id) {
 }
 
 PlayerTaskData* MissionData::GetTujianTask(int32_t id, int32_t& curtaskid) {
+    CORV_HOTFIX_HOOK(PlayerTaskData*, "__MissionData__GetTujianTask_Int32_Int32_Object__Delegate", this, id, curtaskid);
     curtaskid = 0;
     const auto* table = LoadConfigManager::TujianShowContainer;
     const std::vector<int32_t>* tasks = table ? table->GetTasks(id) : nullptr;

@@ -15,6 +15,7 @@
 #include "features/task/MissionData.h"
 #include "features/task/MissionTaskDes.h"
 #include "features/task/PlayerTaskData.h"
+#include "hotfix/Hook.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ std::string goaltrack::Fill(std::string_view format, const std::vector<std::stri
 }
 
 void MissionTaskDes::InitGrowthGoals() {
+    CORV_HOTFIX_HOOK(void, "__MissionTaskDes__InitGrowthGoals_Void__Delegate", nullptr);
     for (const GrowthGoal& g : kGoals) {
         const auto describe = [&g](const T_base_game_task*, const PlayerTaskData* task) { return Describe(g, task); };
         if (g.funType == 153)

@@ -33,6 +33,8 @@ namespace {
 }  // namespace
 
 std::optional<int32_t> MissionData::CollectionExp(const std::string& rewardInfo) {
+    CORV_HOTFIX_HOOK(std::optional<int32_t>, "__MissionData__CollectionExp_String_Int32__Delegate", nullptr,
+                     rewardInfo);
     for (const std::string& entry : config::SplitKeep(rewardInfo, ';')) {
         const std::vector<std::string> f = config::SplitKeep(entry, ',');
         if (f.size() > 2 && f[0] == "0" && f[1] == "32") return ExtensionMethods::ToInt(f[2]);

@@ -59,6 +59,7 @@ size_t FindUrl(std::string_view text, size_t from) {
 }  // namespace
 
 void MissionData::SubmitMilestones(int32_t type, int32_t taskID) {
+    CORV_HOTFIX_HOOK(void, "__MissionData__SubmitMilestones_Int32_Int32_Void__Delegate", nullptr, type, taskID);
     if (type != 1 && type != 2) return;
     if (MilestonesOn()) {
         if (type == 1)

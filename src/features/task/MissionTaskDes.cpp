@@ -12,6 +12,7 @@
 #include "features/task/GoalTrack.h"
 #include "features/task/MissionData.h"
 #include "features/task/PlayerTaskData.h"
+#include "hotfix/Hook.h"
 
 int32_t goaltrack::Number(const std::string& text) {
     const auto v = common::NumberFormat::ParseInt32(text);
@@ -76,6 +77,7 @@ std::string CountLine(const PlayerTaskData& task, const std::string& verb, Name 
 }  // namespace
 
 void MissionTaskDes::InitGameTaskFun() {
+    CORV_HOTFIX_HOOK(void, "__MissionTaskDes__InitGameTaskFun_Void__Delegate", nullptr);
     static constexpr std::pair<int32_t, Builder> builtIn[] = {
         {10, &HandleFunType_10_And_100}, {100, &HandleFunType_10_And_100}, {11, &HandleFunType_11},
         {12, &HandleFunType_12},         {18, &HandleFunType_18},          {20, &HandleFunType_20},
@@ -90,7 +92,9 @@ void MissionTaskDes::InitGameTaskFun() {
     InitGrowthGoals();
 }
 
-std::string MissionTaskDes::GetTrackInfoArr(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::GetTrackInfoArr(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__GetTrackInfoArr_T_base_game_task_PlayerTaskData_String__Delegate",
+                     nullptr, arg0, task);
     trackInfoArr = Split(Need(task).CurrentTrack, ';');
     desc.clear();
     itemName.clear();
@@ -99,6 +103,8 @@ std::string MissionTaskDes::GetTrackInfoArr(const T_base_game_task*, const Playe
 }
 
 std::string MissionTaskDes::CheckTaskSubmit(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__CheckTaskSubmit_T_base_game_task_PlayerTaskData_String__Delegate",
+                     nullptr, config, task);
     const PlayerTaskData& t = Need(task);
     if (t.SubmitState != 1) return desc;
     const T_base_game_task& row = Need(config);
@@ -111,13 +117,17 @@ std::string MissionTaskDes::CheckTaskSubmit(const T_base_game_task* config, cons
 
 // ---------------------------------------------------------------- talk goals (one line)
 
-std::string MissionTaskDes::HandleFunType_10_And_100(const T_base_game_task* config, const PlayerTaskData*) {
+std::string MissionTaskDes::HandleFunType_10_And_100(const T_base_game_task* config, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_10_And_100_Object_Object_String__Delegate", nullptr,
+                     config, arg1);
     const T_base_game_task& row = Need(config);
     desc = color + T("missiondata", "Talk") + AutoMis(row.GAME_TASK_ID) + T("NpcName", row.TARGET_NPC_ID) + "[/url][-]";
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_22(const T_base_game_task* config, const PlayerTaskData*) {
+std::string MissionTaskDes::HandleFunType_22(const T_base_game_task* config, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_22_Object_Object_String__Delegate", nullptr, config,
+                     arg1);
     const T_base_game_task& row = Need(config);
     desc = color + T("task", "duihua") + "[url=openui_compose]" + T("NpcName", row.FINISH_NPC_ID) + "[/url][-]";
     return desc;
@@ -125,7 +135,9 @@ std::string MissionTaskDes::HandleFunType_22(const T_base_game_task* config, con
 
 // ---------------------------------------------------------------- kill goals
 
-std::string MissionTaskDes::HandleFunType_110(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_110(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_110_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     EachEntry(")[/url][-]", [&](const std::vector<std::string>& f) {
         monsterName = T("MonsterName", Field(f, 1));
@@ -146,17 +158,25 @@ std::string KillOnSecondField(const PlayerTaskData* task) {
 }
 }  // namespace
 
-std::string MissionTaskDes::HandleFunType_18(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_18(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_18_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return KillOnSecondField(task);
 }
-std::string MissionTaskDes::HandleFunType_20(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_20(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_20_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return KillOnSecondField(task);
 }
-std::string MissionTaskDes::HandleFunType_40(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_40(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_40_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return KillOnSecondField(task);
 }
 
-std::string MissionTaskDes::HandleFunType_11(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_11(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_11_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     if (t.SubmitState == 1) return desc;
     index = 0;
@@ -177,7 +197,9 @@ std::string MissionTaskDes::HandleFunType_11(const T_base_game_task*, const Play
 
 // ---------------------------------------------------------------- collect, use and fish goals
 
-std::string MissionTaskDes::HandleFunType_121(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_121(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_121_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     EachEntry(")[/url]", [&](const std::vector<std::string>& f) {
         itemName = T("ItemName", Field(f, 1));
@@ -186,7 +208,9 @@ std::string MissionTaskDes::HandleFunType_121(const T_base_game_task*, const Pla
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_12(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_12(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_12_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     index = 0;
     const size_t n = trackInfoArr.size();
@@ -202,7 +226,9 @@ std::string MissionTaskDes::HandleFunType_12(const T_base_game_task*, const Play
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_120(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_120(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_120_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     if (t.SubmitState == 1) {
         for (const std::string& entry : trackInfoArr) itemName = T("ItemName", Field(Split(entry, ','), 2));
@@ -223,7 +249,9 @@ std::string MissionTaskDes::HandleFunType_120(const T_base_game_task*, const Pla
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_30(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_30(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_30_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     EachEntry("[/url]", [&](const std::vector<std::string>& f) {
         itemName = T("ItemName", Field(f, 0));
@@ -232,7 +260,9 @@ std::string MissionTaskDes::HandleFunType_30(const T_base_game_task*, const Play
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_81(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_81(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_81_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     if (t.SubmitState == 1) return desc;
     EachEntry("[/url][-]", [&](const std::vector<std::string>& f) {
@@ -241,7 +271,9 @@ std::string MissionTaskDes::HandleFunType_81(const T_base_game_task*, const Play
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_130(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_130(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_130_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     const std::string held = std::to_string(MissionLinks::RoleSkexp ? MissionLinks::RoleSkexp() : 0);
     EachEntry(")[/url]", [&](const std::vector<std::string>& f) {
@@ -253,6 +285,8 @@ std::string MissionTaskDes::HandleFunType_130(const T_base_game_task*, const Pla
 // ---------------------------------------------------------------- fixed-text, count and tower goals
 
 std::string MissionTaskDes::HandleFunType_17(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_17_Object_Object_String__Delegate", nullptr, config,
+                     task);
     Need(task);
     const std::string name = T("MissionName", Need(config).NAME);
     // The link encloses the name and the count.
@@ -262,7 +296,9 @@ std::string MissionTaskDes::HandleFunType_17(const T_base_game_task* config, con
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_38(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_38(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_38_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     Need(task);
     EachEntry(")[/url]", [&](const std::vector<std::string>& f) {
         return color + T("missiondata", "DefeatEnemy") + "[url=openui_activity_1](" + Field(f, 1) + "/" + Field(f, 0);
@@ -270,7 +306,9 @@ std::string MissionTaskDes::HandleFunType_38(const T_base_game_task*, const Play
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_34(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_34(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_34_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     Need(task);
     EachEntry(")次日常任务[/url]", [&](const std::vector<std::string>& f) {
         return color + "累计完成[url=openui_activity](" + Field(f, 1) + "/" + Field(f, 0);
@@ -278,17 +316,23 @@ std::string MissionTaskDes::HandleFunType_34(const T_base_game_task*, const Play
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_90(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_90(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_90_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     desc = color + T("missiondata", "funtype_90") + "[-]" + AutoMis(Need(task).TaskID) + "[/url]";
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_16(const T_base_game_task*, const PlayerTaskData*) {
+std::string MissionTaskDes::HandleFunType_16(const T_base_game_task* arg0, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_16_Object_Object_String__Delegate", nullptr, arg0,
+                     arg1);
     desc = color + T("missiondata", "funtype_16") + "[url=openui_clan][/url][-]";
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_39(const T_base_game_task*, const PlayerTaskData*) {
+std::string MissionTaskDes::HandleFunType_39(const T_base_game_task* arg0, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_39_Object_Object_String__Delegate", nullptr, arg0,
+                     arg1);
     static constexpr const char* kWords[] = {"", "本命", "暴伤", "眷顾"};
     const int32_t career = MissionLinks::RoleCareer ? MissionLinks::RoleCareer() : 0;
     desc = color + "[url=openui_skill]学会40级状态技能[00ff00]" + (career >= 1 && career <= 3 ? kWords[career] : "") +
@@ -296,19 +340,25 @@ std::string MissionTaskDes::HandleFunType_39(const T_base_game_task*, const Play
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_151(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_151(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_151_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     desc = t.SubmitState == 1 ? T("missiondata", "misfinish") + "[-]" + AutoMis(t.TaskID) + "[/url]"
                               : T("missiondata", "funtype_151") + "[url=openui_bag_0][/url]";
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_157(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_157(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_157_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     if (Need(task).SubmitState != 1) desc += T("missiondata", "funtype_157") + "[url=openui_photo][/url]";
     return desc;
 }
 
-std::string MissionTaskDes::HandleFunType_19(const T_base_game_task*, const PlayerTaskData* task) {
+std::string MissionTaskDes::HandleFunType_19(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_19_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const int32_t id = common::NumberFormat::ParseInt32(Need(task).CurrentTrack).value_or(0);
     const auto* towers = LoadConfigManager::JctContainer;
     const T_base_jct* row = towers ? towers->dict.Get(id) : nullptr;

@@ -25,6 +25,7 @@ std::string T(const std::string& key) { return common::GameTexts::Language("padk
 }  // namespace
 
 void Pad_KaDian::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_KaDian__Awake_Void__Delegate", this);
     PadBase::Awake();
     // Going back reopens this panel.
     needCallBackUrl = "openui_kadian";
@@ -74,6 +75,7 @@ void Pad_KaDian::OnClickClose() {
 }
 
 void Pad_KaDian::RunCardLink(int index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_KaDian__RunCardLink_Int32_Void__Delegate", this, index);
     const std::string link = T("cardlink" + std::to_string(index));
     if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }

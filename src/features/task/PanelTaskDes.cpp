@@ -10,6 +10,7 @@
 #include "features/task/GoalTrack.h"
 #include "features/task/MissionData.h"
 #include "features/task/PlayerTaskData.h"
+#include "hotfix/Hook.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int32_t Career() { return MissionLinks::RoleCareer ? MissionLinks::RoleCareer() 
 }  // namespace
 
 void PanelTaskDes::InitGameTaskFun() {
+    CORV_HOTFIX_HOOK(void, "__PanelTaskDes__InitGameTaskFun_Void__Delegate", nullptr);
     static constexpr std::pair<int32_t, Builder> builtIn[] = {
         {100, &HandleFunType_10_And_100}, {10, &HandleFunType_10_And_100}, {90, &HandleFunType_90},
         {110, &HandleFunType_110},        {143, &HandleFunType_143},       {144, &HandleFunType_144},
@@ -97,7 +99,9 @@ void PanelTaskDes::InitGameTaskFun() {
     AddBuiltIn(builtIn);
 }
 
-std::string PanelTaskDes::GetTrackInfoArr(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::GetTrackInfoArr(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__GetTrackInfoArr_T_base_game_task_PlayerTaskData_String__Delegate",
+                     nullptr, arg0, task);
     desc.clear();
     itemName.clear();
     monsterName.clear();
@@ -107,6 +111,8 @@ std::string PanelTaskDes::GetTrackInfoArr(const T_base_game_task*, const PlayerT
 }
 
 std::string PanelTaskDes::CheckTaskSubmit(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__CheckTaskSubmit_T_base_game_task_PlayerTaskData_String__Delegate",
+                     nullptr, config, task);
     if (Need(task).SubmitState != 1) return desc;
     const T_base_game_task& row = Need(config);
     desc = row.FINISH_NPC_ID != 0 ? color + T("task", "duihua") + colordes + T("NpcName", row.FINISH_NPC_ID)
@@ -116,37 +122,53 @@ std::string PanelTaskDes::CheckTaskSubmit(const T_base_game_task* config, const 
 
 // ---------------------------------------------------------------- goals without a track
 
-std::string PanelTaskDes::HandleFunType_10_And_100(const T_base_game_task* config, const PlayerTaskData*) {
+std::string PanelTaskDes::HandleFunType_10_And_100(const T_base_game_task* config, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_10_And_100_Object_Object_String__Delegate", nullptr,
+                     config, arg1);
     return Line(T("missiondata", "duihua") + colordes + T("NpcName", Need(config).TARGET_NPC_ID));
 }
 
-std::string PanelTaskDes::HandleFunType_22(const T_base_game_task* config, const PlayerTaskData*) {
+std::string PanelTaskDes::HandleFunType_22(const T_base_game_task* config, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_22_Object_Object_String__Delegate", nullptr, config,
+                     arg1);
     return Line(T("task", "duihua") + T("NpcName", Need(config).FINISH_NPC_ID));
 }
 
-std::string PanelTaskDes::HandleFunType_90(const T_base_game_task*, const PlayerTaskData*) {
+std::string PanelTaskDes::HandleFunType_90(const T_base_game_task* arg0, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_90_Object_Object_String__Delegate", nullptr, arg0,
+                     arg1);
     return Line(T("missiondata", "funtype_90"));
 }
 
-std::string PanelTaskDes::HandleFunType_16(const T_base_game_task*, const PlayerTaskData*) {
+std::string PanelTaskDes::HandleFunType_16(const T_base_game_task* arg0, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_16_Object_Object_String__Delegate", nullptr, arg0,
+                     arg1);
     return Line(T("missiondata", "funtype_16"));
 }
 
-std::string PanelTaskDes::HandleFunType_39(const T_base_game_task*, const PlayerTaskData*) {
+std::string PanelTaskDes::HandleFunType_39(const T_base_game_task* arg0, const PlayerTaskData* arg1) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_39_Object_Object_String__Delegate", nullptr, arg0,
+                     arg1);
     static constexpr const char* kWords[] = {"", "本命", "暴伤", "眷顾"};
     const int32_t career = Career();
     return Line(std::string("学会40级状态技能[00ff00]") + (career >= 1 && career <= 3 ? kWords[career] : "") + "[-]");
 }
 
-std::string PanelTaskDes::HandleFunType_151(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_151(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_151_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Need(task).SubmitState == 1 ? desc : Line(T("missiondata", "funtype_151"));
 }
 
-std::string PanelTaskDes::HandleFunType_157(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_157(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_157_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Need(task).SubmitState == 1 ? desc : Line(T("missiondata", "funtype_157"));
 }
 
-std::string PanelTaskDes::HandleFunType_19(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_19(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_19_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     // The whole track is the key of a tower row.
     const int32_t id = ExtensionMethods::ToInt(Need(task).CurrentTrack);
     const auto* towers = LoadConfigManager::JctContainer;
@@ -157,13 +179,17 @@ std::string PanelTaskDes::HandleFunType_19(const T_base_game_task*, const Player
 
 // ---------------------------------------------------------------- kill goals
 
-std::string PanelTaskDes::HandleFunType_110(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_110(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_110_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Segments(task, kBuilds, Keep::LastKept, [](const Fields& f, bool) {
         return Kill(T("missiondata", "jibai"), Field(f, 1), Field(f, 4), Field(f, 2));
     });
 }
 
-std::string PanelTaskDes::HandleFunType_40(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_40(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_40_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Segments(task, kBuilds, Keep::LastKept, [](const Fields& f, bool) {
         return Kill(T("task", "jibai"), Field(f, 1), Field(f, 3), Field(f, 2));
     });
@@ -177,14 +203,20 @@ std::string KillAppended(const PlayerTaskData* task) {
 }
 }  // namespace
 
-std::string PanelTaskDes::HandleFunType_18(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_18(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_18_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return KillAppended(task);
 }
-std::string PanelTaskDes::HandleFunType_20(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_20(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_20_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return KillAppended(task);
 }
 
-std::string PanelTaskDes::HandleFunType_11(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_11(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_11_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     if (Need(task).SubmitState == 1) return desc;
     index = 0;
     for (size_t i = 0; i < trackInfoArr.size(); ++i, index = int32_t(i)) {
@@ -199,25 +231,33 @@ std::string PanelTaskDes::HandleFunType_11(const T_base_game_task*, const Player
     return desc;
 }
 
-std::string PanelTaskDes::HandleFunType_38(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_38(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_38_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Segments(task, kBuilds, Keep::Appended, [](const Fields& f, bool) {
         return color + T("missiondata", "DefeatEnemy") + Count(Field(f, 1), Field(f, 0));
     });
 }
 
-std::string PanelTaskDes::HandleFunType_34(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_34(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_34_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Segments(task, kBuilds, Keep::Appended, [](const Fields& f, bool) {
         return color + "累计完成" + Count(Field(f, 1), Field(f, 0));
     });
 }
 
 std::string PanelTaskDes::HandleFunType_17(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_17_Object_Object_String__Delegate", nullptr, config,
+                     task);
     const std::string name = T("MissionName", Need(config).NAME);
     return Segments(task, kBuilds, Keep::LastKept,
                     [&](const Fields& f, bool) { return color + name + Count(Field(f, 3), Field(f, 1)); });
 }
 
-std::string PanelTaskDes::HandleFunType_81(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_81(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_81_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Segments(task, kSkips, Keep::Appended, [](const Fields& f, bool) {
         return color + T("task", "diaoyu") + colordes + Count(Field(f, 2), Field(f, 1));
     });
@@ -225,19 +265,25 @@ std::string PanelTaskDes::HandleFunType_81(const T_base_game_task*, const Player
 
 // ---------------------------------------------------------------- collect, use and hand-in goals
 
-std::string PanelTaskDes::HandleFunType_121(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_121(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_121_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Segments(task, kBuilds, Keep::Appended,
                     [](const Fields& f, bool) { return Collect(Field(f, 1), Field(f, 3), Field(f, 2)); });
 }
 
-std::string PanelTaskDes::HandleFunType_12(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_12(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_12_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Segments(task, kBuilds, Keep::Appended, [](const Fields& f, bool) {
         if (f.empty()) return std::string();
         return Collect(Field(f, 1), f.size() < 4 ? std::string("0") : Field(f, 3), Field(f, 2));
     });
 }
 
-std::string PanelTaskDes::HandleFunType_120(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_120(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_120_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const bool ready = Need(task).SubmitState == 1;
     return Segments(task, kBuilds, Keep::Appended, [ready](const Fields& f, bool) {
         itemName = T("ItemName", Field(f, 2));
@@ -254,14 +300,18 @@ std::string PanelTaskDes::HandleFunType_120(const T_base_game_task*, const Playe
     });
 }
 
-std::string PanelTaskDes::HandleFunType_30(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_30(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_30_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Segments(task, kBuilds, Keep::Appended, [](const Fields& f, bool) {
         itemName = T("ItemName", Field(f, 0));
         return color + T("task", "shiyong") + colordes + itemName;
     });
 }
 
-std::string PanelTaskDes::HandleFunType_130(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_130(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_130_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const std::string held = std::to_string(MissionLinks::RoleSkexp ? MissionLinks::RoleSkexp() : 0);
     return Segments(task, kBuilds, Keep::Appended,
                     [&](const Fields& f, bool) { return color + "提交:阅历" + Count(held, Field(f, 1)); });
@@ -269,59 +319,81 @@ std::string PanelTaskDes::HandleFunType_130(const T_base_game_task*, const Playe
 
 // ---------------------------------------------------------------- formatted growth goals
 
-std::string PanelTaskDes::HandleFunType_143(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_143(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_143_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::LastKept, "funtype_143", [](const Fields& f) {
         return Fields{Pos(f), Field(f, 1), Field(f, 2), Field(f, 1)};
     });
 }
 
-std::string PanelTaskDes::HandleFunType_144(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_144(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_144_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::LastKept, "funtype_144", [](const Fields& f) {
         return Fields{Pos(f), Field(f, 1), Field(f, 2), Field(f, 3), Field(f, 1)};
     });
 }
 
-std::string PanelTaskDes::HandleFunType_82(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_82(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_82_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::Appended, "funtype_82", [](const Fields& f) {
         return Fields{Pos(f), Field(f, 1), Field(f, 2), Field(f, 1)};
     });
 }
 
-std::string PanelTaskDes::HandleFunType_147(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_147(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_147_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::LastKept, "funtype_147",
                      [](const Fields& f) { return Fields{Field(f, 0), Field(f, 1), Field(f, 0)}; });
 }
 
-std::string PanelTaskDes::HandleFunType_148(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_148(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_148_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::Appended, "funtype_148",
                      [](const Fields& f) { return Fields{Field(f, 0), Field(f, 1), Field(f, 2), Field(f, 0)}; });
 }
 
-std::string PanelTaskDes::HandleFunType_149(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_149(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_149_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::Appended, "funtype_149",
                      [](const Fields& f) { return Fields{Field(f, 0), Field(f, 1), Field(f, 0)}; });
 }
 
-std::string PanelTaskDes::HandleFunType_150(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_150(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_150_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::Appended, "funtype_150",
                      [](const Fields& f) { return Fields{Field(f, 0), Field(f, 1), Field(f, 0)}; });
 }
 
-std::string PanelTaskDes::HandleFunType_153_to_156(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_153_to_156(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_153_to_156_Object_Object_String__Delegate", nullptr,
+                     arg0, task);
     return Formatted(task, kSkips, Keep::Appended, "funtype_153_154_155_156",
                      [](const Fields& f) { return Fields{Field(f, 0), Field(f, 1)}; });
 }
 
-std::string PanelTaskDes::HandleFunType_158(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_158(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_158_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::Appended, "funtype_158", [](const Fields& f) { return Fields{Field(f, 0)}; });
 }
 
-std::string PanelTaskDes::HandleFunType_159(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_159(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_159_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::Appended, "funtype_159",
                      [](const Fields& f) { return Fields{Field(f, 0), Field(f, 1)}; });
 }
 
-std::string PanelTaskDes::HandleFunType_160(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_160(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_160_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::Appended, "funtype_160", [](const Fields& f) {
         const auto* realms = LoadConfigManager::RealmContainer;
         const int32_t id = ExtensionMethods::ToInt(Field(f, 0));
@@ -338,24 +410,34 @@ std::string SecondThenFirst(const PlayerTaskData* task, const char* key) {
 }
 }  // namespace
 
-std::string PanelTaskDes::HandleFunType_169(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_169(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_169_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return SecondThenFirst(task, "funtype_169");
 }
-std::string PanelTaskDes::HandleFunType_171(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_171(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_171_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return SecondThenFirst(task, "funtype_171");
 }
-std::string PanelTaskDes::HandleFunType_172(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_172(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_172_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return SecondThenFirst(task, "funtype_172");
 }
 
-std::string PanelTaskDes::HandleFunType_170(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_170(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_170_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Segments(task, kBuilds, Keep::Appended, [](const Fields& f, bool) {
         if (f.size() < 3) return std::string();
         return color + Fmt("funtype_170", {T("mapname", "mapid_" + Field(f, 0)), Field(f, 2)});
     });
 }
 
-std::string PanelTaskDes::HandleFunType_14(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_14(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_14_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const int32_t career = Career();
     return Segments(task, kSkips, Keep::Appended, [career](const Fields& f, bool last) {
         // Fields 1 to 4 hold the skill of each career.
@@ -368,34 +450,46 @@ std::string PanelTaskDes::HandleFunType_14(const T_base_game_task*, const Player
     });
 }
 
-std::string PanelTaskDes::HandleFunType_24(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_24(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_24_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kBuilds, Keep::Appended, "funtype_24", [](const Fields& f) {
         return Fields{Field(f, 2), Field(f, 1), T("ItemName", Field(f, 0))};
     });
 }
 
-std::string PanelTaskDes::HandleFunType_25(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_25(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_25_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kBuilds, Keep::Appended, "funtype_25",
                      [](const Fields& f) { return Fields{Field(f, 1), Field(f, 0)}; });
 }
 
-std::string PanelTaskDes::HandleFunType_41(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_41(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_41_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kBuilds, Keep::Appended, "funtype_41",
                      [](const Fields& f) { return Fields{Field(f, 1), Field(f, 0)}; });
 }
 
-std::string PanelTaskDes::HandleFunType_42(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_42(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_42_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kBuilds, Keep::Appended, "funtype_42",
                      [](const Fields& f) { return Fields{T("HolyEquip", "Name" + Field(f, 0))}; });
 }
 
-std::string PanelTaskDes::HandleFunType_83(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_83(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_83_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     return Formatted(task, kSkips, Keep::Appended, "funtype_83", [](const Fields& f) {
         return Fields{T("missiondata", "type_" + Field(f, 0)), Field(f, 1), Field(f, 4), Field(f, 1)};
     });
 }
 
-std::string PanelTaskDes::HandleFunType_84(const T_base_game_task*, const PlayerTaskData* task) {
+std::string PanelTaskDes::HandleFunType_84(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__PanelTaskDes__HandleFunType_84_Object_Object_String__Delegate", nullptr, arg0,
+                     task);
     const PlayerTaskData& t = Need(task);
     return Segments(task, kSkips, Keep::Appended, [&t](const Fields& f, bool) {
         // A main task also says up to which level it waits.

@@ -59,13 +59,17 @@ PlayerTaskData::PlayerTaskData(int32_t type, int32_t finishNpcId, int32_t funTyp
 }
 
 void PlayerTaskData::SortFromEitherTable() {
+    CORV_HOTFIX_HOOK(void, "__PlayerTaskData__SortFromEitherTable_Void__Delegate", this);
     if (const T_base_daily_task* row = DailyTaskRow(TaskID))
         Sort = row->TASK_SORT;
     else if (const T_base_game_task* row = GameTaskRow(TaskID))
         Sort = row->TASK_SORT;
 }
 
-const T_base_game_task* PlayerTaskData::GameRow() const { return TaskData ? TaskData : GameTaskRow(TaskID); }
+const T_base_game_task* PlayerTaskData::GameRow() const {
+    CORV_HOTFIX_HOOK(const T_base_game_task*, "__PlayerTaskData__GameRow_Object__Delegate", this);
+    return TaskData ? TaskData : GameTaskRow(TaskID);
+}
 
 int PlayerTaskData::IsLimit() const {
     CORV_HOTFIX_HOOK(int, "__PlayerTaskData__IsLimit_Int32__Delegate", this);
@@ -94,6 +98,7 @@ bool PlayerTaskData::NeedSortToTop() const {
 }
 
 int32_t PlayerTaskData::OwnerKey(const void* record) {
+    CORV_HOTFIX_HOOK(int32_t, "__PlayerTaskData__OwnerKey_Void_Int32__Delegate", nullptr, record);
     // Folded address: the same object gives the same key for its whole life.
     const auto v = reinterpret_cast<uintptr_t>(record);
     const auto k = int32_t(uint32_t(v ^ (v >> 32)));

@@ -69,12 +69,14 @@ void ToolOpenChapter::_showPanle() {
 }
 
 void ToolOpenChapter::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__ToolOpenChapter__OnEnable_Void__Delegate", this);
     if (!bgPending_) return;
     bgPending_ = false;
     StartBgDelay();
 }
 
 void ToolOpenChapter::StartBgDelay() {
+    CORV_HOTFIX_HOOK(void, "__ToolOpenChapter__StartBgDelay_Void__Delegate", this);
     engine::Ref<ToolOpenChapter> self(this);
     StartCoroutine(UtilityTools::DelayToInvokeDo(
         [self] {

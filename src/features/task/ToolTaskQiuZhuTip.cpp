@@ -31,6 +31,7 @@ void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
 }  // namespace
 
 void ToolTaskQiuZhuTip::Start() {
+    CORV_HOTFIX_HOOK(void, "__ToolTaskQiuZhuTip__Start_Void__Delegate", this);
     for (size_t i = 0; i < TextDes.size(); ++i) SetText(TextDes[i], T("qiuzhudes_" + std::to_string(i)));
 }
 

@@ -8,6 +8,7 @@
 #include "config/tables/T_base_game_task.h"
 #include "features/task/GoalTrack.h"
 #include "features/task/PlayerTaskData.h"
+#include "hotfix/Hook.h"
 
 namespace {
 
@@ -98,11 +99,14 @@ std::string Describe(int32_t funType, const T_base_game_task* config, const Play
 }  // namespace
 
 std::map<int32_t, std::vector<TujianTaskDes::MissionTaskFunHandle>>& TujianTaskDes::GameTaskFunDesHandle() {
+    using Result = std::map<int32_t, std::vector<TujianTaskDes::MissionTaskFunHandle>>&;
+    CORV_HOTFIX_HOOK(Result, "__TujianTaskDes__GameTaskFunDesHandle_Dictionary__Delegate", nullptr);
     static std::map<int32_t, std::vector<MissionTaskFunHandle>> registry;
     return registry;
 }
 
 void TujianTaskDes::InitGameTaskFun() {
+    CORV_HOTFIX_HOOK(void, "__TujianTaskDes__InitGameTaskFun_Void__Delegate", nullptr);
     const std::pair<int32_t, std::string (*)(const T_base_game_task*, const PlayerTaskData*)> goals[] = {
         {11, &HandleFunType_11},   {12, &HandleFunType_12},   {121, &HandleFunType_121}, {161, &HandleFunType_161},
         {162, &HandleFunType_162}, {163, &HandleFunType_163}, {164, &HandleFunType_164}, {165, &HandleFunType_165},
@@ -112,17 +116,27 @@ void TujianTaskDes::InitGameTaskFun() {
 }
 
 void TujianTaskDes::AddGameTaskFun(int32_t funType, MissionTaskFunHandle missionTaskFun) {
+    CORV_HOTFIX_HOOK(void, "__TujianTaskDes__AddGameTaskFun_Int32_MissionTaskFunHandle_Void__Delegate", nullptr,
+                     funType, missionTaskFun);
     GameTaskFunDesHandle()[funType] = {std::move(missionTaskFun)};
 }
 
-void TujianTaskDes::RemoveGameTaskFun(int32_t funType) { GameTaskFunDesHandle().erase(funType); }
+void TujianTaskDes::RemoveGameTaskFun(int32_t funType) {
+    CORV_HOTFIX_HOOK(void, "__TujianTaskDes__RemoveGameTaskFun_Int32_Void__Delegate", nullptr, funType);
+    GameTaskFunDesHandle().erase(funType);
+}
 
 std::string TujianTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config,
                                                 const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string,
+                     "__TujianTaskDes__HandleGameTaskFunDes_Int32_T_base_game_task_PlayerTaskData_String__Delegate",
+                     nullptr, funType, config, task);
     return goaltrack::RunChain("TujianTaskDes", GameTaskFunDesHandle(), funType, config, task);
 }
 
-std::string TujianTaskDes::GetTrackInfoArr(const T_base_game_task*, const PlayerTaskData* task) {
+std::string TujianTaskDes::GetTrackInfoArr(const T_base_game_task* arg0, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__GetTrackInfoArr_T_base_game_task_PlayerTaskData_String__Delegate",
+                     nullptr, arg0, task);
     if (task)
         trackInfoArr = Split(task->CurrentTrack, ';');
     else
@@ -133,19 +147,54 @@ std::string TujianTaskDes::GetTrackInfoArr(const T_base_game_task*, const Player
     return {};
 }
 
-std::string TujianTaskDes::HandleFunType_11(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(11, c, t); }
-std::string TujianTaskDes::HandleFunType_12(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(12, c, t); }
-std::string TujianTaskDes::HandleFunType_121(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(121, c, t); }
-std::string TujianTaskDes::HandleFunType_161(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(161, c, t); }
-std::string TujianTaskDes::HandleFunType_162(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(162, c, t); }
-std::string TujianTaskDes::HandleFunType_163(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(163, c, t); }
-std::string TujianTaskDes::HandleFunType_164(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(164, c, t); }
-std::string TujianTaskDes::HandleFunType_165(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(165, c, t); }
-std::string TujianTaskDes::HandleFunType_166(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(166, c, t); }
-std::string TujianTaskDes::HandleFunType_167(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(167, c, t); }
-std::string TujianTaskDes::HandleFunType_168(const T_base_game_task* c, const PlayerTaskData* t) { return Describe(168, c, t); }
+std::string TujianTaskDes::HandleFunType_11(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_11_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(11, c, t);
+}
+std::string TujianTaskDes::HandleFunType_12(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_12_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(12, c, t);
+}
+std::string TujianTaskDes::HandleFunType_121(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_121_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(121, c, t);
+}
+std::string TujianTaskDes::HandleFunType_161(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_161_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(161, c, t);
+}
+std::string TujianTaskDes::HandleFunType_162(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_162_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(162, c, t);
+}
+std::string TujianTaskDes::HandleFunType_163(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_163_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(163, c, t);
+}
+std::string TujianTaskDes::HandleFunType_164(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_164_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(164, c, t);
+}
+std::string TujianTaskDes::HandleFunType_165(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_165_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(165, c, t);
+}
+std::string TujianTaskDes::HandleFunType_166(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_166_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(166, c, t);
+}
+std::string TujianTaskDes::HandleFunType_167(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_167_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(167, c, t);
+}
+std::string TujianTaskDes::HandleFunType_168(const T_base_game_task* c, const PlayerTaskData* t) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__HandleFunType_168_Object_Object_String__Delegate", nullptr, c, t);
+    return Describe(168, c, t);
+}
 
 std::string TujianTaskDes::CheckTaskSubmit(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__TujianTaskDes__CheckTaskSubmit_T_base_game_task_PlayerTaskData_String__Delegate",
+                     nullptr, config, task);
     const PlayerTaskData& t = goaltrack::Need(task, "no task record");
     if (t.SubmitState != 1) return desc;
     const T_base_game_task& row = goaltrack::Need(config, "no task row");

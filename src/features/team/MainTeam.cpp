@@ -50,6 +50,7 @@ void OpenTeamPanel() { PadHost::Linkfun("openui_padteam", PadConst::OpenUiType::
 }  // namespace
 
 void MainTeam::Awake() {
+    CORV_HOTFIX_HOOK(void, "__MainTeam__Awake_Void__Delegate", this);
     // Tapping a member's view opens that row's menu.
     for (const engine::Ref<template_main_team>& item : teamitems) {
         if (!item || !item->PlayerInfoObj) continue;
@@ -145,6 +146,7 @@ void MainTeam::OnClickCreatTeam() {
 }
 
 std::function<void()>& MainTeam::LeaveConfirm() {
+    CORV_HOTFIX_HOOK(std::function<void()>&, "__MainTeam__LeaveConfirm_Action__Delegate", nullptr);
     static std::function<void()> confirm;
     if (!confirm) confirm = [] { CServicesTeam::SendLeaveTeam(0); };
     return confirm;
@@ -185,6 +187,7 @@ void MainTeam::_yes() {
 }
 
 void MainTeam::OnClickJiaoFei() {
+    CORV_HOTFIX_HOOK(void, "__MainTeam__OnClickJiaoFei_Void__Delegate", this);
     ClickSound();
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;

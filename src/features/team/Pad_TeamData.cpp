@@ -46,6 +46,7 @@ Pad_TeamData::Pad_TeamData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
 Pad_TeamData& Pad_TeamData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_TeamData&, "__Pad_TeamData__get_Instance_Object__Delegate", nullptr);
     if (auto* d = PadDataManager::Get<Pad_TeamData>("_teamData")) return *d;
     // Only without the registry's factory (never in the client).
     static Pad_TeamData fallback("", "");
@@ -128,23 +129,28 @@ int32_t Pad_TeamData::GetTeamNum(int32_t srcId) {
 }
 
 int32_t Pad_TeamData::GetInstanceidBySrc(int32_t srcid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TeamData__GetInstanceidBySrc_Int32_Int32__Delegate", this, srcid);
     const auto* t = LoadConfigManager::teamAimContainer;
     const T_base_team_aim* row = t ? t->dictSrc.Get(srcid) : nullptr;
     return row ? row->INSTANCE : 0;
 }
 
 int32_t Pad_TeamData::GetTeamSrcByInstanceid(int32_t instanceid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TeamData__GetTeamSrcByInstanceid_Int32_Int32__Delegate", this, instanceid);
     const auto* t = LoadConfigManager::teamAimContainer;
     const T_base_team_aim* row = t ? t->dict.Get(instanceid) : nullptr;
     return row ? row->SRC_ID : 0;
 }
 
 const std::vector<const T_base_team_employee*>* Pad_TeamData::RandomRobotByInstanceidList(int32_t instanceid) const {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_team_employee*>*,
+                     "__Pad_TeamData__RandomRobotByInstanceidList_Int32_List__Delegate", this, instanceid);
     const auto* t = LoadConfigManager::TeamEmployeeContainer;
     return t ? t->dict.Find(instanceid) : nullptr;
 }
 
 std::string Pad_TeamData::GetApplyTeamLaderName(int32_t id) const {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_TeamData__GetApplyTeamLaderName_Int32_String__Delegate", this, id);
     if (id < 0) return {};
     for (const team_teammate& m : _listTeamMate)
         if (m.cid == uint32_t(id)) return m.name;
@@ -152,6 +158,7 @@ std::string Pad_TeamData::GetApplyTeamLaderName(int32_t id) const {
 }
 
 bool Pad_TeamData::CheckLeaderIsFriend() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__CheckLeaderIsFriend_Boolean__Delegate", this);
     for (const team_teammate& m : _listTeamMate)
         if (m.FighterId == _leaderFighterId) return CheckIsFriend && CheckIsFriend(int32_t(m.cid));
     return false;
@@ -160,23 +167,27 @@ bool Pad_TeamData::CheckLeaderIsFriend() const {
 // ---- states ----
 
 void Pad_TeamData::SetFollowTeamLeaderState(int32_t value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TeamData__SetFollowTeamLeaderState_Int32_Void__Delegate", this, value);
     _FollowTeamLeaderState = value;
     PostBool(PadTeamEvents::SetFollowleaderState, isFollowTeamLeaderState());
 }
 
 void Pad_TeamData::SetFollowState(int32_t value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TeamData__SetFollowState_Int32_Void__Delegate", this, value);
     _FollowState = value;
     PostBool(PadTeamEvents::SetFollowState, isFollowState());
     PostUi(kSetMainTeamInfo);
 }
 
 void Pad_TeamData::SetTeamMateState(int32_t value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TeamData__SetTeamMateState_Int32_Void__Delegate", this, value);
     _TeamMateState = value;
     PostBool(PadTeamEvents::SetToPlayerState, isTeamMateState());
     PostUi(kUpdateMatchingState);
 }
 
 void Pad_TeamData::SetMateState(int32_t value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TeamData__SetMateState_Int32_Void__Delegate", this, value);
     _MateState = value;
     PostBool(PadTeamEvents::SetToTeamState, isMateState());
 }
@@ -208,6 +219,7 @@ void Pad_TeamData::GetTeamData() { CORV_HOTFIX_HOOK(void, "__Pad_TeamData__GetTe
 // ---- members ----
 
 team_teammate Pad_TeamData::MemberFrom(const Com::Message::TeamPlayerMsg& tpm) {
+    CORV_HOTFIX_HOOK(team_teammate, "__Pad_TeamData__MemberFrom_Object_Object__Delegate", nullptr, &tpm);
     const Com::Message::BasePlayerMsg& b = tpm.baseplayermsg();
     team_teammate m;
     m.cid = uint32_t(b.playerid());
@@ -229,6 +241,8 @@ team_teammate Pad_TeamData::MemberFrom(const Com::Message::TeamPlayerMsg& tpm) {
 }
 
 std::optional<team_teammate> Pad_TeamData::RobotMember(int32_t employeeId) const {
+    CORV_HOTFIX_HOOK(std::optional<team_teammate>, "__Pad_TeamData__RobotMember_Int32_Object__Delegate", this,
+                     employeeId);
     const auto* t = LoadConfigManager::TeamEmployeeContainer;
     if (!t) return std::nullopt;
     for (const T_base_team_employee& row : t->list) {
@@ -252,6 +266,7 @@ std::optional<team_teammate> Pad_TeamData::RobotMember(int32_t employeeId) const
 }
 
 void Pad_TeamData::RebuildLeaderFirst() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TeamData__RebuildLeaderFirst_Void__Delegate", this);
     _listTeamMate.clear();
     for (const team_teammate& m : _tempMate)
         if (m.FighterId == _leaderFighterId) _listTeamMate.push_back(m);
@@ -260,11 +275,13 @@ void Pad_TeamData::RebuildLeaderFirst() {
 }
 
 void Pad_TeamData::PostMatesChanged() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TeamData__PostMatesChanged_Void__Delegate", this);
     PostUi(uint16_t(PadTeamEvents::RefreshSelfTeamMates));
     PostUi(kSetMainTeamInfo);
 }
 
 bool Pad_TeamData::RemoveByFighter(std::vector<team_teammate>& list, const std::string& fighterId) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__RemoveByFighter_List_String_Boolean__Delegate", this, list, fighterId);
     const auto it = std::find_if(list.begin(), list.end(),
                                  [&fighterId](const team_teammate& m) { return m.FighterId == fighterId; });
     if (it == list.end()) return false;
@@ -302,6 +319,8 @@ void Pad_TeamData::SetMateFacade(const Com::Message::S_SELECT_PLAYER_FACADE& msg
 }
 
 Pad_TeamData::StyleMap& Pad_TeamData::GetPlayerDefaultStyle(StyleMap* modelData) {
+    CORV_HOTFIX_HOOK(Pad_TeamData::StyleMap&, "__Pad_TeamData__GetPlayerDefaultStyle_Dictionary_Dictionary__Delegate",
+                     this, modelData);
     if (modelData) {
         AllKey.clear();
         for (const auto& [pos, style] : *modelData) AllKey.push_back(pos);
@@ -369,6 +388,8 @@ void Pad_TeamData::InitPlayerStyle(const Com::Message::PlayerFacadeMsg& playerIn
 }
 
 const Pad_TeamData::StyleMap* Pad_TeamData::FindMateFacade(int32_t playerId) const {
+    CORV_HOTFIX_HOOK(const Pad_TeamData::StyleMap*, "__Pad_TeamData__FindMateFacade_Int32_Dictionary__Delegate", this,
+                     playerId);
     const auto it = MateFacadContainer.find(playerId);
     return it == MateFacadContainer.end() ? nullptr : &it->second;
 }

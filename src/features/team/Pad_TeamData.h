@@ -87,8 +87,14 @@ public:
         CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_hasTwoMate_Boolean__Delegate", this);
         return _listTeamMate.size() > 1;
     }
-    int32_t TeamPlayNum() const { return int32_t(_listTeamMate.size()); }
-    int32_t TeamApplyPlayNum() const { return int32_t(_listApplyTeamMate.size()); }
+    int32_t TeamPlayNum() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_TeamData__TeamPlayNum_Int32__Delegate", this);
+        return int32_t(_listTeamMate.size());
+    }
+    int32_t TeamApplyPlayNum() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_TeamData__TeamApplyPlayNum_Int32__Delegate", this);
+        return int32_t(_listApplyTeamMate.size());
+    }
     bool IsTeamMate(int32_t cid) const;
     bool IsTeamMate(const std::string& fighterID) const;
     bool IsTeamWithMate() const;
@@ -106,13 +112,32 @@ public:
         CORV_HOTFIX_HOOK(const std::vector<team_teammate>&, "__Pad_TeamData__get_ListTeamdata_List__Delegate", this);
         return _listTeamMate;
     }
-    const std::vector<team_teammate>& ListApplyTeamdata() const { return _listApplyTeamMate; }
-    const std::vector<team_info>& ListMapAllTeamdata() const { return _listMapAllTeamData; }
-    const std::string& LeaderFighterId() const { return _leaderFighterId; }
-    int32_t EmployeeOffIndex() const { return _EmployeeOffIndex; }
-    const std::vector<int32_t>& ApplyTeamLaderPlayerID() const { return _applyTeamLaderPlayerID; }
+    const std::vector<team_teammate>& ListApplyTeamdata() const {
+        CORV_HOTFIX_HOOK(const std::vector<team_teammate>&, "__Pad_TeamData__get_ListApplyTeamdata_List__Delegate",
+                         this);
+        return _listApplyTeamMate;
+    }
+    const std::vector<team_info>& ListMapAllTeamdata() const {
+        CORV_HOTFIX_HOOK(const std::vector<team_info>&, "__Pad_TeamData__ListMapAllTeamdata_List__Delegate", this);
+        return _listMapAllTeamData;
+    }
+    const std::string& LeaderFighterId() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__Pad_TeamData__get_LeaderFighterId_String__Delegate", this);
+        return _leaderFighterId;
+    }
+    int32_t EmployeeOffIndex() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_TeamData__get_EmployeeOffIndex_Int32__Delegate", this);
+        return _EmployeeOffIndex;
+    }
+    const std::vector<int32_t>& ApplyTeamLaderPlayerID() const {
+        CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__Pad_TeamData__ApplyTeamLaderPlayerID_List__Delegate", this);
+        return _applyTeamLaderPlayerID;
+    }
 
-    bool isFollowTeamLeaderState() const { return _FollowTeamLeaderState != 0; }
+    bool isFollowTeamLeaderState() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_isFollowTeamLeaderState_Boolean__Delegate", this);
+        return _FollowTeamLeaderState != 0;
+    }
     bool isFollowState() const {
         CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_isFollowState_Boolean__Delegate", this);
         return _FollowState != 0;
@@ -121,11 +146,26 @@ public:
         CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_isTeamMateState_Boolean__Delegate", this);
         return _TeamMateState != 0;
     }
-    bool isMateState() const { return _MateState != 0; }
-    int32_t FollowTeamLeaderState() const { return _FollowTeamLeaderState; }
-    int32_t FollowState() const { return _FollowState; }
-    int32_t TeamMateState() const { return _TeamMateState; }
-    int32_t MateState() const { return _MateState; }
+    bool isMateState() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_isMateState_Boolean__Delegate", this);
+        return _MateState != 0;
+    }
+    int32_t FollowTeamLeaderState() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_TeamData__FollowTeamLeaderState_Int32__Delegate", this);
+        return _FollowTeamLeaderState;
+    }
+    int32_t FollowState() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_TeamData__get_FollowState_Int32__Delegate", this);
+        return _FollowState;
+    }
+    int32_t TeamMateState() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_TeamData__get_TeamMateState_Int32__Delegate", this);
+        return _TeamMateState;
+    }
+    int32_t MateState() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_TeamData__get_MateState_Int32__Delegate", this);
+        return _MateState;
+    }
     // Each setter stores and posts its messages, also when the value did not change.
     void SetFollowTeamLeaderState(int32_t value);
     void SetFollowState(int32_t value);
@@ -137,13 +177,34 @@ public:
         CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__get_isCheckVibrate_Boolean__Delegate", this);
         return _isCheckVibrate;
     }
-    void SetisCheckVibrate(bool v) { _isCheckVibrate = v; }
-    bool CheckBoxInvStatus() const { return _checkBoxInvStatus; }
-    void SetCheckBoxInvStatus(bool v) { _checkBoxInvStatus = v; }
-    bool CheckBoxApplyStatus() const { return _checkBoxApplyStatus; }
-    void SetCheckBoxApplyStatus(bool v) { _checkBoxApplyStatus = v; }
-    bool leaderQuiltFollow() const { return _leaderQuiltFollow; }
-    void SetleaderQuiltFollow(bool v) { _leaderQuiltFollow = v; }
+    void SetisCheckVibrate(bool v) {
+        CORV_HOTFIX_HOOK(void, "__Pad_TeamData__SetisCheckVibrate_Boolean_Void__Delegate", this, v);
+        _isCheckVibrate = v;
+    }
+    bool CheckBoxInvStatus() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__CheckBoxInvStatus_Boolean__Delegate", this);
+        return _checkBoxInvStatus;
+    }
+    void SetCheckBoxInvStatus(bool v) {
+        CORV_HOTFIX_HOOK(void, "__Pad_TeamData__SetCheckBoxInvStatus_Boolean_Void__Delegate", this, v);
+        _checkBoxInvStatus = v;
+    }
+    bool CheckBoxApplyStatus() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__CheckBoxApplyStatus_Boolean__Delegate", this);
+        return _checkBoxApplyStatus;
+    }
+    void SetCheckBoxApplyStatus(bool v) {
+        CORV_HOTFIX_HOOK(void, "__Pad_TeamData__SetCheckBoxApplyStatus_Boolean_Void__Delegate", this, v);
+        _checkBoxApplyStatus = v;
+    }
+    bool leaderQuiltFollow() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__leaderQuiltFollow_Boolean__Delegate", this);
+        return _leaderQuiltFollow;
+    }
+    void SetleaderQuiltFollow(bool v) {
+        CORV_HOTFIX_HOOK(void, "__Pad_TeamData__SetleaderQuiltFollow_Boolean_Void__Delegate", this, v);
+        _leaderQuiltFollow = v;
+    }
 
     // ---- commands ----
     // Asks the server for the widest level range of a target; nothing for a target missing

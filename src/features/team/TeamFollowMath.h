@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 
 struct TeamFollowMath {
     // Server units per world unit (the path-finder's scale).
@@ -12,6 +13,8 @@ struct TeamFollowMath {
 
     // The leader at server point (posX, posY), the follower at world (x, z); height 0.
     static engine::Vector3 FollowPoint(float posX, float posY, float x, float z) {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__TeamFollowMath__FollowPoint_Single_Single_Single_Single_Object__Delegate",
+                         nullptr, posX, posY, x, z);
         const float lx = posX / kServerScale, lz = posY / kServerScale;
         const float dx = x - lx, dz = z - lz;
         const float len = std::sqrt(dx * dx + dz * dz);

@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 struct team_teammate;
 
@@ -22,6 +23,7 @@ struct TeamLinks {
     static inline std::function<void(const team_teammate& data)> OpenPrivateChat;
 
     static std::string MenuAuthority(int32_t menuId) {
+        CORV_HOTFIX_HOOK(std::string, "__TeamLinks__MenuAuthority_Int32_String__Delegate", nullptr, menuId);
         return IsMenuAuthorityOpened ? IsMenuAuthorityOpened(menuId) : std::string("-1");
     }
 };

@@ -135,6 +135,8 @@ void SEmployRemoveHandler::action() {
 }
 
 const std::function<void()>& SCallTeamLeaderHandler::OpenInstanceTab() {
+    CORV_HOTFIX_HOOK(const std::function<void()>&,
+                     "__NetSocket_Handler_SCallTeamLeaderHandler__OpenInstanceTab_Action__Delegate", nullptr);
     static const std::function<void()> open = [] {
         if (PadHost::Linkfun)
             PadHost::Linkfun("openui_marry_4", PadConst::OpenUiType::OPENTYPE_DEFAULT);

@@ -41,6 +41,7 @@ void Run(std::function<void()> f) {
 }  // namespace
 
 void UIToolTeamTip::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTeamTip__Awake_Void__Delegate", this);
     SetText(agreeLab, TeamText("teamtxt36"));
     SetText(refuseLab, TeamText("teamtxt37"));
     SetText(switchLab, TeamText("teamtxt48"));
@@ -115,14 +116,17 @@ void UIToolTeamTip::OnClickClose() {
 }
 
 void UIToolTeamTip::AddActionOnSure(std::function<void()> f) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTeamTip__AddActionOnSure_Action_Void__Delegate", this, f);
     if (f) ActionOnSure = std::move(f);
 }
 
 void UIToolTeamTip::AddActionOnCancel(std::function<void()> f) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTeamTip__AddActionOnCancel_Action_Void__Delegate", this, f);
     if (f) ActionOnCancel = std::move(f);
 }
 
 void UIToolTeamTip::RemoveActions() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTeamTip__RemoveActions_Void__Delegate", this);
     ActionOnSure = nullptr;
     ActionOnCancel = nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 class UILabel;
@@ -33,7 +34,10 @@ public:
     void SetInviteTip(const std::string& title);
     void ChangeSwitch();
     void ClearSwitch() override;
-    bool ShowTips() const override { return ShowTips_; }
+    bool ShowTips() const override {
+        CORV_HOTFIX_HOOK(bool, "__UIToolTeamTip__ShowTips_Boolean__Delegate", this);
+        return ShowTips_;
+    }
     void OnClickAgree();
     void OnClickRefuse();
     void OnClickClose();

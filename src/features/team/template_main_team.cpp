@@ -171,6 +171,7 @@ void template_main_team::SetFollowState(bool bl) {
 }
 
 void template_main_team::AfterMenuAction() {
+    CORV_HOTFIX_HOOK(void, "__template_main_team__AfterMenuAction_Void__Delegate", this);
     SetArrBtn(false);
     ClickSound();
 }

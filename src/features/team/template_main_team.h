@@ -6,6 +6,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/team/TeamRecords.h"
+#include "hotfix/Hook.h"
 
 class UILabel;
 class UISprite;
@@ -30,7 +31,10 @@ public:
     engine::Ref<UIProgressBar> HPSlider;
     // The member shown; none for an empty slot.
     std::optional<team_teammate> _data;
-    const std::optional<team_teammate>& data() const { return _data; }
+    const std::optional<team_teammate>& data() const {
+        CORV_HOTFIX_HOOK(const std::optional<team_teammate>&, "__template_main_team__data_Object__Delegate", this);
+        return _data;
+    }
 
     void Awake() override;
 

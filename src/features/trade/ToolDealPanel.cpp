@@ -86,6 +86,7 @@ void ReleaseAll(ToolDealPanel::ItemMap& items) {
 }  // namespace
 
 ToolDealPanel* ToolDealPanel::Instance() {
+    CORV_HOTFIX_HOOK(ToolDealPanel*, "__ToolDealPanel__get_Instance_Object__Delegate", nullptr);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     Ref<engine::GameObject> go = tips ? Extensions::FindChildByName(tips->gameObject(), "ToolDealPanel") : Ref<engine::GameObject>();
     Ref<ToolDealPanel> panel = go ? go->GetComponent<ToolDealPanel>() : Ref<ToolDealPanel>();
@@ -126,6 +127,7 @@ void ToolDealPanel::OnDisable() {
 }
 
 void ToolDealPanel::ClearDeals() {
+    CORV_HOTFIX_HOOK(void, "__ToolDealPanel__ClearDeals_Void__Delegate", this);
     ReleaseAll(OtherDealItems);
     ReleaseAll(MyDealItems);
 }
@@ -142,6 +144,7 @@ void ToolDealPanel::Update() {
 }
 
 bool ToolDealPanel::IsMine(int32_t playerId) const {
+    CORV_HOTFIX_HOOK(bool, "__ToolDealPanel__IsMine_Int32_Boolean__Delegate", this, playerId);
     const RoleInfo* role = PlayerManager::characterInfo;
     return role && playerId == role->playerid;
 }
@@ -196,6 +199,7 @@ void ToolDealPanel::HandleTradeItemInfo(const Com::Message::S_TRADE_SYN_ITEM_INF
 }
 
 BagItemPtr ToolDealPanel::GetBagItem(const Com::Message::PlayerBackpackMsg& record) {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__ToolDealPanel__GetBagItem_Object_BagItem__Delegate", nullptr, &record);
     const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(record.itemid()));
     if (!row) {
         engine::LogError("trade: item " + std::to_string(record.itemid()) + " has no item row; its cell stays empty");
@@ -267,6 +271,7 @@ void ToolDealPanel::HandleTradeSynState(const Com::Message::S_TRADE_SYN_STATE& m
 }
 
 void ToolDealPanel::SetDealState() {
+    CORV_HOTFIX_HOOK(void, "__ToolDealPanel__SetDealState_Void__Delegate", this);
     for (size_t i = 0; i < DealState.size(); ++i) Shown(DealState[i], int32_t(i) == otherstate);
     Shown(SubmitBtn, mystate == 0);
     Shown(ConfirmBtn, mystate != 0);
@@ -361,6 +366,7 @@ void ToolDealPanel::OpenSplitPanel(const BagItemPtr& item) {
 }
 
 std::string ToolDealPanel::ClampSplit(const std::string& text, int32_t max) {
+    CORV_HOTFIX_HOOK(std::string, "__ToolDealPanel__ClampSplit_String_Int32_String__Delegate", nullptr, text, max);
     const std::optional<int32_t> v = WholeNumber(text);
     if (!v || *v < 1) return "1";
     return std::to_string(*v >= max ? max : *v);
@@ -415,6 +421,8 @@ void ToolDealPanel::RefreshMybag() {
 
 void ToolDealPanel::RefreshGrid(const ItemMap& items, std::vector<Ref<GuiBagItem>>& cells, const Ref<UIGrid>& grid,
                                 size_t emptyCells, bool bag) {
+    CORV_HOTFIX_HOOK(void, "__ToolDealPanel__RefreshGrid_Dictionary_List_Object_Int32_Boolean_Void__Delegate", this,
+                     items, cells, grid, emptyCells, bag);
     if (!grid || !tempBagItem) return;
     while (cells.size() < items.size()) {
         Ref<engine::GameObject> go = engine::Instantiate(tempBagItem, grid->transform());

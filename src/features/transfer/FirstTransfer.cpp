@@ -77,6 +77,7 @@ void FirstTransfer::InitShow() {
 }
 
 void FirstTransfer::ShowCard(const engine::Ref<engine::GameObject>& button, const T_base_transfer_pro& row) {
+    CORV_HOTFIX_HOOK(void, "__FirstTransfer__ShowCard_GameObject_Object_Void__Delegate", nullptr, button, &row);
     // The card shows what it picks: the branch's name and picture from its row. Renaming the
     // button alone left two blank cards to choose between.
     if (auto sprite = button->GetComponent<UISprite>()) sprite->SetSpriteName(row.ICON);

@@ -178,6 +178,9 @@ void NormalTransfer::ShowCharModel() {
 void NormalTransfer::FillItemCells(engine::Ref<GuiBagItem> templ, engine::Ref<UIGrid> grid,
                                    std::vector<engine::Ref<GuiBagItem>>& cells, const ConfigStringDataBase* group,
                                    bool skillLook) {
+    CORV_HOTFIX_HOOK(
+        void, "__NormalTransfer__FillItemCells_GuiBagItem_Object_List_ConfigStringDataBase_Boolean_Void__Delegate",
+        this, templ, grid, cells, group, skillLook);
     if (!group || !grid || !templ) return;
     engine::Ref<UIScrollView> scroll = grid->gameObject()->GetComponentInParent<UIScrollView>();
     while (cells.size() < group->data.size()) {
@@ -230,6 +233,8 @@ void NormalTransfer::ShowOpenSkillItem() {
 
 const common::OrderedMap<int, int>& NormalTransfer::GetRealProInfo(const std::vector<ConfigStringDataBase>* pre,
                                                                    const std::vector<ConfigStringDataBase>* now) {
+    using Result = const common::OrderedMap<int, int>&;
+    CORV_HOTFIX_HOOK(Result, "__NormalTransfer__GetRealProInfo_List_List_Dictionary__Delegate", this, pre, now);
     CacheProInfo.Clear();
     if (now)
         for (const ConfigStringDataBase& pair : *now) {
@@ -269,6 +274,8 @@ void NormalTransfer::ShowAddPro() {
 }
 
 const T_base_instance* NormalTransfer::TaskInstance(const T_base_game_task* task, bool* malformed) {
+    CORV_HOTFIX_HOOK(const T_base_instance*, "__NormalTransfer__TaskInstance_Object_Boolean_Object__Delegate", nullptr,
+                     task, malformed);
     const std::vector<std::string> parts = config::SplitKeep(task->TARGET_INFO, ',');
     if (parts.size() != 3) {
         LogBadTarget();
@@ -367,6 +374,7 @@ void NormalTransfer::OnClickTransferBtn() {
 }
 
 std::string NormalTransfer::TaskLink(const std::string& track) {
+    CORV_HOTFIX_HOOK(std::string, "__NormalTransfer__TaskLink_String_String__Delegate", nullptr, track);
     const size_t at = track.find("url=");
     if (at == std::string::npos) return {};
     const std::string rest = track.substr(at + 4);

@@ -115,12 +115,14 @@ int Pad_Transfer::GetToggleIndex(const std::string& toggleName) {
 }
 
 int Pad_Transfer::CurrentPageLevel() {
+    CORV_HOTFIX_HOOK(int, "__Pad_Transfer__CurrentPageLevel_Int32__Delegate", nullptr);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int zz = role ? role->ZzLevel : 0;
     return zz < 1 ? 1 : zz;
 }
 
 TransferBase* Pad_Transfer::ChildPage(int tog) const {
+    CORV_HOTFIX_HOOK(TransferBase*, "__Pad_Transfer__ChildPage_Int32_Object__Delegate", this, tog);
     const engine::Ref<TransferBase>* page = childPages.Find(tog);
     return page ? page->get() : nullptr;
 }
@@ -277,6 +279,8 @@ void Pad_Transfer::OpenPage(int tog, bool isShow, std::function<void()> action) 
 }
 
 void Pad_Transfer::FinishPage(int tog, engine::Ref<TransferBase> loaded, bool isShow, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Transfer__FinishPage_Int32_Object_Boolean_Action_Void__Delegate", this, tog, loaded,
+                     isShow, action);
     AsynCall = {};
     TransferKey* key = TrasferPanelType.Find(tog);
     if (!key) return;
@@ -411,6 +415,7 @@ void Pad_Transfer::OnTransferUpStarLevelMsgReturn(const Com::Message::S_TRANSFER
 }
 
 void Pad_Transfer::ShowRequire(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Transfer__ShowRequire_MsgBase_Void__Delegate", this, &msg);
     auto* m = dynamic_cast<MsgTwoParam<bool, std::shared_ptr<TranferStarData>>*>(&msg);
     if (!m) {
         engine::LogError("Pad_Transfer: OpenTransferRequirePanel carries no show flag and star");
@@ -420,6 +425,7 @@ void Pad_Transfer::ShowRequire(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_Transfer::HideRequire() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Transfer__HideRequire_Void__Delegate", this);
     if (TransferRequirePanel) TransferRequirePanel->Show(false, nullptr);
 }
 
@@ -477,6 +483,7 @@ void Pad_Transfer::DownLoadTransferOverEffect() {
 }
 
 engine::Routine Pad_Transfer::PlayTransferOverEffect() {
+    CORV_HOTFIX_HOOK(engine::Routine, "__Pad_Transfer__PlayTransferOverEffect_IEnumerator__Delegate", this);
     return TransferOverView::PlaySlots(changeOverAwd, changeOverSp, changeOverlock, changeOverLab, &changeOverEffect,
                                        kSlotInterval);
 }
@@ -504,6 +511,7 @@ void Pad_Transfer::OnSendTestInputData() {
 }
 
 void Pad_Transfer::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Transfer__Update_Void__Delegate", this);
     PadBase::Update();
     if (!startTestPos || !engine::Input::GetMouseButtonDown(0)) return;
     engine::Ref<UICamera> cam = UICamera::mainCamera();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 
 class Pad_Transfer;
@@ -19,7 +20,10 @@ public:
     virtual void OnTransferLevelMsgReturn();
 
     // The transfer this page shows.
-    int TransferLevelData() const { return TransferLevel; }
+    int TransferLevelData() const {
+        CORV_HOTFIX_HOOK(int, "__TransferBase__TransferLevelData_Int32__Delegate", this);
+        return TransferLevel;
+    }
 
     // The open transfer panel (empty when none).
     static inline engine::Ref<Pad_Transfer> Owner;

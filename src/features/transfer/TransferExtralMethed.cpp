@@ -10,7 +10,10 @@ bool Holds(const std::vector<int32_t>* list, int32_t v) {
 }
 }  // namespace
 
-bool TransferExtralMethed::CheckCanOpen(const TranferStarData& star) { return Pad_TransferData::CheckCanOpen(star); }
+bool TransferExtralMethed::CheckCanOpen(const TranferStarData& star) {
+    CORV_HOTFIX_HOOK(bool, "__TransferExtralMethed__CheckCanOpen_Object_Boolean__Delegate", nullptr, &star);
+    return Pad_TransferData::CheckCanOpen(star);
+}
 
 bool TransferExtralMethed::CheckHasOpenTransferStar(const std::vector<int32_t>* serverStar, int32_t starLevel) {
     CORV_HOTFIX_HOOK(bool, "__TransferExtralMethed__CheckHasOpenTransferStar_List_Int32_Boolean__Delegate", serverStar,

@@ -19,6 +19,7 @@ void TransferLine::Awake() {
 }
 
 int32_t TransferLine::StarLevel() const {
+    CORV_HOTFIX_HOOK(int32_t, "__TransferLine__StarLevel_Int32__Delegate", this);
     return nowStarData && nowStarData->base_transfer_star ? nowStarData->base_transfer_star->STAR_LEVEL : 0;
 }
 
@@ -44,6 +45,7 @@ void TransferLine::SetAnimationLineShow(bool show) {
 }
 
 void TransferLine::Draw(bool lit) {
+    CORV_HOTFIX_HOOK(void, "__TransferLine__Draw_Boolean_Void__Delegate", this, lit);
     const T_base_transfer_star* row = nowStarData ? nowStarData->base_transfer_star : nullptr;
     const int32_t career = row ? row->CAREER : 0;
     if (LineEffect) {

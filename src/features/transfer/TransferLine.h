@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class TranferStarData;
@@ -21,10 +22,16 @@ public:
     // Redraws with show as the lit flag (the reveal animation); nothing without a star.
     void SetAnimationLineShow(bool show);
 
-    const std::shared_ptr<TranferStarData>& NowStarData() const { return nowStarData; }
+    const std::shared_ptr<TranferStarData>& NowStarData() const {
+        CORV_HOTFIX_HOOK(const std::shared_ptr<TranferStarData>&, "__TransferLine__NowStarData_Object__Delegate", this);
+        return nowStarData;
+    }
     // The STAR_LEVEL of the star the line starts at, 0 without one.
     int32_t StarLevel() const;
-    bool BOpen() const { return _bOpen; }
+    bool BOpen() const {
+        CORV_HOTFIX_HOOK(bool, "__TransferLine__BOpen_Boolean__Delegate", this);
+        return _bOpen;
+    }
 
     std::shared_ptr<TranferStarData> nowStarData;
     engine::Ref<UISprite> StarLine;

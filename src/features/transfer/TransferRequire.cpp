@@ -88,6 +88,7 @@ void TransferRequire::Close() {
 }
 
 void TransferRequire::InitCaptions() {
+    CORV_HOTFIX_HOOK(void, "__TransferRequire__InitCaptions_Void__Delegate", this);
     captionsSet_ = true;
     for (size_t k = 0; k < Lanbase.size(); ++k) {
         if (k == kNameEntry || k == kDesEntry) continue;
@@ -96,6 +97,7 @@ void TransferRequire::InitCaptions() {
 }
 
 void TransferRequire::ShowPro() {
+    CORV_HOTFIX_HOOK(void, "__TransferRequire__ShowPro_Void__Delegate", this);
     for (const engine::Ref<UILabel>* l : {&Name1, &Name2, &Value1, &Value2}) SetText(*l, "");
     const std::string color = UtilityTools::GetColorByCode("a9");
     const std::vector<ConfigStringDataBase>& pairs = nowStarData->proSplit;
@@ -108,6 +110,7 @@ void TransferRequire::ShowPro() {
 }
 
 void TransferRequire::ShowExp() {
+    CORV_HOTFIX_HOOK(void, "__TransferRequire__ShowExp_Void__Delegate", this);
     const T_base_transfer_star& row = *nowStarData->base_transfer_star;
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t need = row.NEED_EXP;
@@ -121,6 +124,7 @@ void TransferRequire::ShowExp() {
 }
 
 void TransferRequire::ShowItem() {
+    CORV_HOTFIX_HOOK(void, "__TransferRequire__ShowItem_Void__Delegate", this);
     BuyTpid = 0;
     const NeedItem item = ReadNeedItem(*nowStarData->base_transfer_star);
     const int32_t have = item.id > 0 ? BagPacks::Instance().GetItemNum(item.id) : 0;
@@ -134,6 +138,7 @@ void TransferRequire::ShowItem() {
 }
 
 void TransferRequire::Send(int subType) {
+    CORV_HOTFIX_HOOK(void, "__TransferRequire__Send_Int32_Void__Delegate", this, subType);
     const T_base_transfer_star* row = nowStarData ? nowStarData->base_transfer_star : nullptr;
     if (!row) {
         engine::LogWarning("TransferRequire: no star shown; nothing sent");

@@ -10,6 +10,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class TranferStarData;
@@ -26,7 +27,11 @@ public:
     void OnUpExpBtnClick();
     void OnUpItemBtnClick();
 
-    const std::shared_ptr<TranferStarData>& NowStarData() const { return nowStarData; }
+    const std::shared_ptr<TranferStarData>& NowStarData() const {
+        CORV_HOTFIX_HOOK(const std::shared_ptr<TranferStarData>&, "__TransferRequire__NowStarData_Object__Delegate",
+                         this);
+        return nowStarData;
+    }
 
     std::shared_ptr<TranferStarData> nowStarData;
     engine::Ref<UILabel> ExpName, UpNeedExp, NeedItemName, UpNeedItem;
@@ -54,5 +59,8 @@ private:
     std::shared_ptr<int> buyToken_ = std::make_shared<int>(0);
 
 public:
-    bool BuyCallbackPending() const { return buyToken_.use_count() > 1; }
+    bool BuyCallbackPending() const {
+        CORV_HOTFIX_HOOK(bool, "__TransferRequire__BuyCallbackPending_Boolean__Delegate", this);
+        return buyToken_.use_count() > 1;
+    }
 };

@@ -35,10 +35,12 @@ void TransferStar::Awake() {
 }
 
 int32_t TransferStar::StarLevel() const {
+    CORV_HOTFIX_HOOK(int32_t, "__TransferStar__StarLevel_Int32__Delegate", this);
     return nowStarData && nowStarData->base_transfer_star ? nowStarData->base_transfer_star->STAR_LEVEL : 0;
 }
 
 TransferStar::StarType TransferStar::Type() const {
+    CORV_HOTFIX_HOOK(TransferStar::StarType, "__TransferStar__Type_Object__Delegate", this);
     return nowStarData && nowStarData->base_transfer_star ? StarType(nowStarData->base_transfer_star->SUB_TYPE)
                                                           : StarType::Circular;
 }
@@ -73,6 +75,7 @@ void TransferStar::SetAnimationEffect(bool show) {
 }
 
 void TransferStar::Draw(bool lit, bool showNumber) {
+    CORV_HOTFIX_HOOK(void, "__TransferStar__Draw_Boolean_Boolean_Void__Delegate", this, lit, showNumber);
     const T_base_transfer_star& row = *nowStarData->base_transfer_star;
     if (bigStarNum) bigStarNum->gameObject()->SetActive(false);
     if (nowStarData->bBigStar) {

@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class TranferStarData;
@@ -25,7 +26,10 @@ public:
     // Bound to the star's click in the template.
     void OnClickThisStar();
 
-    const std::shared_ptr<TranferStarData>& NowStarData() const { return nowStarData; }
+    const std::shared_ptr<TranferStarData>& NowStarData() const {
+        CORV_HOTFIX_HOOK(const std::shared_ptr<TranferStarData>&, "__TransferStar__NowStarData_Object__Delegate", this);
+        return nowStarData;
+    }
     // The row's STAR_LEVEL, 0 without data.
     int32_t StarLevel() const;
     // The row's SUB_TYPE, Circular without data.

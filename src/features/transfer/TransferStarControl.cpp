@@ -167,6 +167,7 @@ void TransferStarControl::InitLanguage() {
 }
 
 engine::Color TransferStarControl::GetEffectColor(const TranferStarData* star) {
+    CORV_HOTFIX_HOOK(engine::Color, "__TransferStarControl__GetEffectColor_Object_Color__Delegate", nullptr, star);
     const T_base_transfer_star* row = Row(star);
     return TransferStarLooks::Glow(row ? row->CAREER : 0);
 }
@@ -242,6 +243,7 @@ void TransferStarControl::SetTestData(int transferLevel, int Career) {
 }
 
 void TransferStarControl::ShowOpenSuit() {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__ShowOpenSuit_Void__Delegate", this);
     const RoleInfo* role = Role();
     const T_base_transfer_proContainer* table = LoadConfigManager::TransferProContainer;
     if (!role || !table || !table->SplitData || !NowTransferData || !OpenSuitGrid) return;
@@ -268,6 +270,7 @@ void TransferStarControl::ShowOpenSuit() {
 }
 
 TransferStarControl::Layer TransferStarControl::LayerOf(int index) {
+    CORV_HOTFIX_HOOK(TransferStarControl::Layer, "__TransferStarControl__LayerOf_Int32_Layer__Delegate", this, index);
     switch (index) {
         case 1: return {&starParent1, &lineParent1, &AllSmallStars1, &allLines1};
         case 2: return {&starParent2, &lineParent2, &AllSmallStars2, &allLines2};
@@ -276,6 +279,7 @@ TransferStarControl::Layer TransferStarControl::LayerOf(int index) {
 }
 
 void TransferStarControl::PlaceStars() {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__PlaceStars_Void__Delegate", this);
     if (!NowTransferAllStep) return;
     if (NowTransferAllStep->size() > 1) {
         nowBigTransferStarInfo = GetNowShowServerBigStarInfo();
@@ -292,6 +296,7 @@ void TransferStarControl::PlaceStars() {
 }
 
 void TransferStarControl::HandleNotOneStep() {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__HandleNotOneStep_Void__Delegate", this);
     const int32_t k = GetNowStarStep();
     Pad_TransferData* td = Data();
     const std::vector<int32_t>* litBig = td ? td->GetServerBigStarData(BeforeTransferLevel) : nullptr;
@@ -331,6 +336,8 @@ void TransferStarControl::HandleNotOneStep() {
 }
 
 void TransferStarControl::PlaceStep(Layer layer, const StepStars& stars, bool withLines) {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__PlaceStep_Layer_Dictionary_Boolean_Void__Delegate", this, layer,
+                     stars, withLines);
     engine::Ref<engine::Transform> parent = *layer.starParent;
     if (!parent) return;
     while (parent->childCount() < int(stars.size()) && tempStar) {
@@ -353,6 +360,7 @@ void TransferStarControl::PlaceStep(Layer layer, const StepStars& stars, bool wi
 }
 
 void TransferStarControl::DrawLines(Layer layer, int starCount) {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__DrawLines_Layer_Int32_Void__Delegate", this, layer, starCount);
     std::vector<engine::Ref<TransferStar>>& stars = *layer.stars;
     engine::Ref<engine::Transform> parent = layer.lineParent ? *layer.lineParent : engine::Ref<engine::Transform>();
     if (stars.empty() || !parent || !stars.front()) return;
@@ -378,12 +386,16 @@ void TransferStarControl::DrawLines(Layer layer, int starCount) {
 }
 
 float TransferStarControl::LineAngle(float px, float py, float qx, float qy, float length) {
+    CORV_HOTFIX_HOOK(float, "__TransferStarControl__LineAngle_Single_Single_Single_Single_Single_Single__Delegate",
+                     nullptr, px, py, qx, qy, length);
     const float theta = std::acos((qx - px) / length) * kRadToDeg;
     return qy >= py ? theta : 360.0f - theta;
 }
 
 bool TransferStarControl::SetLineShow(const engine::Ref<engine::Transform>& lineT, const engine::Ref<TransferLine>& line,
                                       const TransferStar& from, const TransferStar& to) {
+    CORV_HOTFIX_HOOK(bool, "__TransferStarControl__SetLineShow_Object_Object_Object_Object_Boolean__Delegate", this,
+                     lineT, line, &from, &to);
     const TranferStarData* a = from.NowStarData().get();
     const TranferStarData* b = to.NowStarData().get();
     if (!a || !b) return false;
@@ -413,6 +425,7 @@ bool TransferStarControl::SetLineShow(const engine::Ref<engine::Transform>& line
 // ---------------------------------------------------------------- steps and big stars
 
 int32_t TransferStarControl::GetNowStarStep() const {
+    CORV_HOTFIX_HOOK(int32_t, "__TransferStarControl__GetNowStarStep_Int32__Delegate", this);
     const Pad_TransferData* td = Pad_TransferData::Get();
     const std::vector<int32_t>* lit = td ? td->GetServerBigStarData(BeforeTransferLevel) : nullptr;
     if (!lit) return 1;
@@ -422,6 +435,7 @@ int32_t TransferStarControl::GetNowStarStep() const {
 }
 
 int32_t TransferStarControl::GetHasStarStep() const {
+    CORV_HOTFIX_HOOK(int32_t, "__TransferStarControl__GetHasStarStep_Int32__Delegate", this);
     const Pad_TransferData* td = Pad_TransferData::Get();
     const std::vector<int32_t>* lit = td ? td->GetServerBigStarData(BeforeTransferLevel) : nullptr;
     if (!lit) return 1;
@@ -431,6 +445,8 @@ int32_t TransferStarControl::GetHasStarStep() const {
 }
 
 TransferStarControl::StarPtr TransferStarControl::GetNowShowServerBigStarInfo() const {
+    CORV_HOTFIX_HOOK(TransferStarControl::StarPtr,
+                     "__TransferStarControl__GetNowShowServerBigStarInfo_Object__Delegate", this);
     const Pad_TransferData* td = Pad_TransferData::Get();
     const Pad_TransferData::StarMap* bigs = td ? td->GetBigStarDataByZZLevel(BeforeTransferLevel) : nullptr;
     if (!bigs || bigs->empty()) return nullptr;
@@ -442,6 +458,7 @@ TransferStarControl::StarPtr TransferStarControl::GetNowShowServerBigStarInfo() 
 }
 
 bool TransferStarControl::CheckBigStarItemNum() const {
+    CORV_HOTFIX_HOOK(bool, "__TransferStarControl__CheckBigStarItemNum_Boolean__Delegate", this);
     const T_base_transfer_star* big = Row(nowBigTransferStarInfo.get());
     const std::vector<std::string> parts = big ? ItemParts(big->NEED_ITEM) : std::vector<std::string>();
     if (parts.empty()) return false;
@@ -449,6 +466,7 @@ bool TransferStarControl::CheckBigStarItemNum() const {
 }
 
 int32_t TransferStarControl::GetMaxBigStarNum() const {
+    CORV_HOTFIX_HOOK(int32_t, "__TransferStarControl__GetMaxBigStarNum_Int32__Delegate", this);
     const Pad_TransferData* td = Pad_TransferData::Get();
     const Pad_TransferData::StarMap* bigs = td ? td->GetBigStarDataByZZLevel(BeforeTransferLevel) : nullptr;
     int32_t last = 0;
@@ -460,6 +478,7 @@ int32_t TransferStarControl::GetMaxBigStarNum() const {
 // ---------------------------------------------------------------- requirements and buttons
 
 void TransferStarControl::RefreshLimitAndState(bool bShowAnim) {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__RefreshLimitAndState_Boolean_Void__Delegate", this, bShowAnim);
     if (!NowTransferData || !NowTransferAllStep) return;
     const RoleInfo* role = Role();
     Pad_TransferData* td = Data();
@@ -600,6 +619,7 @@ void TransferStarControl::OnClickHelpBtn() {
 // ---------------------------------------------------------------- reveal animation
 
 void TransferStarControl::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__FixedUpdate_Void__Delegate", this);
     if (AnimLimit && AnimLimit->activeSelf()) AnimLimit->SetActive(false);
     if (!bShowAnimation) return;
     Show(AnimLimit, true);
@@ -648,6 +668,8 @@ void TransferStarControl::TestAnimation() {
 }
 
 void TransferStarControl::DrawStarAnimationLine(Layer layer, int order) {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__DrawStarAnimationLine_Layer_Int32_Void__Delegate", this, layer,
+                     order);
     auto orderOf = [](const TranferStarData* s) {
         const T_base_transfer_star* r = Row(s);
         return r ? ExtensionMethods::ToInt(r->SHOW_ORDER) : -1;
@@ -706,6 +728,7 @@ void TransferStarControl::ShowStarAnimation() {
 }
 
 void TransferStarControl::FinishAnimation(bool redrawAfter) {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__FinishAnimation_Boolean_Void__Delegate", this, redrawAfter);
     nowShowStarIndex = 0;
     nowShowBigStarIndex = 0;
     bShowAnimation = false;
@@ -713,6 +736,7 @@ void TransferStarControl::FinishAnimation(bool redrawAfter) {
 }
 
 void TransferStarControl::ShowTextureEffect(bool redrawAfter) {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__ShowTextureEffect_Boolean_Void__Delegate", this, redrawAfter);
     if (!StarBg || !TransferBg6Parent) return;
     const bool withCallback = redrawAfter || LevelType() == TransferLevelType::StarLess;
     engine::Ref<TweenScale> tween = TweenScale::Begin(StarBg->gameObject(), 1.0f, engine::Vector3(1.0f, 1.0f, 1.0f));
@@ -747,6 +771,7 @@ void TransferStarControl::OnTextureEffectEnd() {
 // ---------------------------------------------------------------- step backgrounds of transfer 7
 
 void TransferStarControl::LoadTransfer6Bg() {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__LoadTransfer6Bg_Void__Delegate", this);
     engine::Ref<MediumTransfer> page = GetComponentInParent<MediumTransfer>();
     if (!page || page->TransferLevelData() != int(TransferLevelType::StarMore)) return;
     const Pad_TransferData* td = Pad_TransferData::Get();
@@ -764,6 +789,7 @@ void TransferStarControl::LoadTransfer6Bg() {
 }
 
 void TransferStarControl::ShowTransfer6Bg(const std::vector<int32_t>* litBigSteps) {
+    CORV_HOTFIX_HOOK(void, "__TransferStarControl__ShowTransfer6Bg_List_Void__Delegate", this, litBigSteps);
     if (!litBigSteps) return;
     for (int32_t s : *litBigSteps) {
         engine::Ref<UITexture> holder = s == 1 ? StarBgLeft : s == 2 ? StarBgMid : s == 3 ? StarBgRight : engine::Ref<UITexture>();

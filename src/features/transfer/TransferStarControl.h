@@ -15,6 +15,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/role/RoleLinks.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 namespace Com::Message {
@@ -147,7 +148,10 @@ private:
         std::vector<engine::Ref<TransferLine>>* lines;
     };
     Layer LayerOf(int index);  // 0, 1, 2 for steps 1, 2, 3
-    TransferLevelType LevelType() const { return static_cast<TransferLevelType>(TransferLevel); }
+    TransferLevelType LevelType() const {
+        CORV_HOTFIX_HOOK(TransferLevelType, "__TransferStarControl__LevelType_Object__Delegate", this);
+        return static_cast<TransferLevelType>(TransferLevel);
+    }
 
     void ShowOpenSuit();
     void PlaceStars();

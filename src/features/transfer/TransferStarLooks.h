@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "hotfix/Hook.h"
 
 struct TransferStarLook {
     int32_t career;
@@ -33,19 +34,31 @@ public:
 
     // Null for a career outside the table.
     static const TransferStarLook* Find(int32_t career) {
+        CORV_HOTFIX_HOOK(const TransferStarLook*, "__TransferStarLooks__Find_Int32_Object__Delegate", nullptr, career);
         for (const TransferStarLook& l : kLooks)
             if (l.career == career) return &l;
         return nullptr;
     }
     // A career outside the table has no names, lit or unlit.
-    static std::string SmallStar(int32_t career, bool lit) { return Named(Find(career), &TransferStarLook::smallStar, lit); }
-    static std::string Line(int32_t career, bool lit) { return Named(Find(career), &TransferStarLook::line, lit); }
+    static std::string SmallStar(int32_t career, bool lit) {
+        CORV_HOTFIX_HOOK(std::string, "__TransferStarLooks__SmallStar_Int32_Boolean_String__Delegate", nullptr, career,
+                         lit);
+        return Named(Find(career), &TransferStarLook::smallStar, lit);
+    }
+    static std::string Line(int32_t career, bool lit) {
+        CORV_HOTFIX_HOOK(std::string, "__TransferStarLooks__Line_Int32_Boolean_String__Delegate", nullptr, career, lit);
+        return Named(Find(career), &TransferStarLook::line, lit);
+    }
     static std::string BigStar(int32_t career, bool lit) {
+        CORV_HOTFIX_HOOK(std::string, "__TransferStarLooks__BigStar_Int32_Boolean_String__Delegate", nullptr, career,
+                         lit);
         if (!lit) return std::string(kGreyBigStar);
         const TransferStarLook* l = Find(career);
         return l ? std::string(l->bigStar) : std::string();
     }
     static std::string BigStarNumber(int32_t career, bool lit, int32_t step) {
+        CORV_HOTFIX_HOOK(std::string, "__TransferStarLooks__BigStarNumber_Int32_Boolean_Int32_String__Delegate",
+                         nullptr, career, lit, step);
         std::string prefix;
         if (!lit) prefix = kGreyNumberPrefix;
         else if (const TransferStarLook* l = Find(career)) prefix = l->numberPrefix;
@@ -53,12 +66,15 @@ public:
     }
     // White for a career outside the table.
     static engine::Color Glow(int32_t career) {
+        CORV_HOTFIX_HOOK(engine::Color, "__TransferStarLooks__Glow_Int32_Color__Delegate", nullptr, career);
         const TransferStarLook* l = Find(career);
         return l ? engine::Color(l->r, l->g, l->b, l->a) : engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     }
 
 private:
     static std::string Named(const TransferStarLook* l, std::string_view TransferStarLook::*name, bool lit) {
+        CORV_HOTFIX_HOOK(std::string, "__TransferStarLooks__Named_Object__Boolean_String__Delegate", nullptr, l, name,
+                         lit);
         if (!l) return std::string();
         std::string s(l->*name);
         if (!lit) s += kUnlit;

@@ -135,7 +135,9 @@ Pad_TransformData::SkillRows Pad_TransformData::TransData::SkillRowsOfType(int32
     return out;
 }
 
-Pad_TransformData::SkillRows Pad_TransformData::TransData::GetTalentSkillData() const { return SkillRowsOfType(kTalent); }
+Pad_TransformData::SkillRows Pad_TransformData::TransData::GetTalentSkillData() const {
+    return SkillRowsOfType(kTalent);
+}
 Pad_TransformData::SkillRows Pad_TransformData::TransData::GetZDSkillData() const { return SkillRowsOfType(kActive); }
 
 Pad_TransformData::PropertyMap& Pad_TransformData::TransData::CalculateProperty() {
@@ -352,6 +354,7 @@ void Pad_TransformData::HandleResetSkillPoint(const Com::Message::S_RESET_SKILLP
 }
 
 void Pad_TransformData::ResetTransformSkillData(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__ResetTransformSkillData_Int32_Void__Delegate", this, id);
     TransData* t = GetTransData(id);
     if (!t) return;
     t->ResetTalentSkillData();
@@ -387,20 +390,36 @@ void Pad_TransformData::HandleBianshenShulianGetAwd(const Com::Message::S_BIANSH
 
 // ---- Queries --------------------------------------------------------------------------------
 
-Pad_TransformData* Pad_TransformData::Get() { return PadDataManager::Get<Pad_TransformData>("TransformData"); }
+Pad_TransformData* Pad_TransformData::Get() {
+    CORV_HOTFIX_HOOK(Pad_TransformData*, "__Pad_TransformData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_TransformData>("TransformData");
+}
 
 Pad_TransformData::TransData* Pad_TransformData::GetTransData(int32_t id) {
+    CORV_HOTFIX_HOOK(Pad_TransformData::TransData*, "__Pad_TransformData__GetTransData_Int32_Object__Delegate", this,
+                     id);
     std::unique_ptr<TransData>* t = TransformData.Find(id);
     return t ? t->get() : nullptr;
 }
 
-Pad_TransformData::TransData* Pad_TransformData::GetTransData() { return GetTransData(CurEquipTransformID); }
+Pad_TransformData::TransData* Pad_TransformData::GetTransData() {
+    CORV_HOTFIX_HOOK(Pad_TransformData::TransData*, "__Pad_TransformData__GetTransData_Object__Delegate", this);
+    return GetTransData(CurEquipTransformID);
+}
 
-Pad_TransformData::SkillRows Pad_TransformData::GetCurEquipTransformSkill() { return GetZDSkillData(CurEquipTransformID); }
+Pad_TransformData::SkillRows Pad_TransformData::GetCurEquipTransformSkill() {
+    CORV_HOTFIX_HOOK(Pad_TransformData::SkillRows, "__Pad_TransformData__GetCurEquipTransformSkill_List__Delegate",
+                     this);
+    return GetZDSkillData(CurEquipTransformID);
+}
 
-int32_t Pad_TransformData::GetCurTransformMakeUpSkillID() { return GetSkillIdByTransformId(CurEquipTransformID); }
+int32_t Pad_TransformData::GetCurTransformMakeUpSkillID() {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetCurTransformMakeUpSkillID_Int32__Delegate", this);
+    return GetSkillIdByTransformId(CurEquipTransformID);
+}
 
 int32_t Pad_TransformData::GetSkillIdByTransformId(int32_t transid) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetSkillIdByTransformId_Int32_Int32__Delegate", this, transid);
     if (transid == 0) return -1;
     const auto* table = LoadConfigManager::TransformContainer;
     const T_base_transform* row = table ? table->dict.Get(transid) : nullptr;
@@ -408,6 +427,7 @@ int32_t Pad_TransformData::GetSkillIdByTransformId(int32_t transid) {
 }
 
 int32_t Pad_TransformData::GetTransformIdBySkillId(int32_t SkillId) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetTransformIdBySkillId_Int32_Int32__Delegate", this, SkillId);
     if (SkillId == 0) return -1;
     if (const auto* table = LoadConfigManager::TransformContainer)
         for (const T_base_transform& row : table->list)
@@ -416,18 +436,22 @@ int32_t Pad_TransformData::GetTransformIdBySkillId(int32_t SkillId) {
 }
 
 int32_t Pad_TransformData::GetFightValue(int32_t id) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetFightValue_Int32_Int32__Delegate", this, id);
     TransData* t = GetTransData(id);
     if (!t) return 0;
     return UIUtility::GetCpmbpt(&t->CalculateProperty()) + t->CalculateSkillProperty();
 }
 
 int32_t Pad_TransformData::GetFightValue() {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetFightValue_Int32__Delegate", this);
     int32_t sum = 0;
     for (auto& [id, t] : TransformData) sum += UIUtility::GetCpmbpt(&t->CalculateProperty()) + t->CalculateSkillProperty();
     return sum;
 }
 
 Pad_TransformData::PropertyMap Pad_TransformData::CalculateAllProperty() {
+    CORV_HOTFIX_HOOK(Pad_TransformData::PropertyMap, "__Pad_TransformData__CalculateAllProperty_Dictionary__Delegate",
+                     this);
     PropertyMap all;
     for (auto& [id, t] : TransformData) {
         if (!t->IsActive()) continue;
@@ -437,6 +461,7 @@ Pad_TransformData::PropertyMap Pad_TransformData::CalculateAllProperty() {
 }
 
 bool Pad_TransformData::CanQuickTransform() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TransformData__CanQuickTransform_Boolean__Delegate", this);
     const RoleInfo* role = Role();
     if (!role) return false;
     const int32_t map = CServicesPlayer::CurrentMapId ? CServicesPlayer::CurrentMapId() : 0;
@@ -455,11 +480,13 @@ void Pad_TransformData::CheckTransform() {
 }
 
 bool Pad_TransformData::IsMaxStar(int32_t id) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TransformData__IsMaxStar_Int32_Boolean__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t && t->IsMaxStar();
 }
 
 bool Pad_TransformData::IsMaxAdvance(int32_t id) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TransformData__IsMaxAdvance_Int32_Boolean__Delegate", this, id);
     const int32_t lvl = GetCurAdvanceLvl(id);
     return lvl >= 0 && lvl >= GetMaxAdvance(id);
 }
@@ -467,70 +494,94 @@ bool Pad_TransformData::IsMaxAdvance(int32_t id) {
 // ---- Per-id forwarders -------------------------------------------------------------------------
 
 bool Pad_TransformData::CheckIsActive(int32_t id) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TransformData__CheckIsActive_config_Boolean__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t && t->IsActive();
 }
 int32_t Pad_TransformData::GetCurStar(int32_t id) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetCurStar_Int32_Int32__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t ? t->GetCurStar() : -1;
 }
 int32_t Pad_TransformData::GetMaxStar(int32_t id) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetMaxStar_Int32_Int32__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t ? t->GetMaxStar() : -1;
 }
 int32_t Pad_TransformData::GetMaxAdvance(int32_t id) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetMaxAdvance_Int32_Int32__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t ? t->GetMaxAdvanceLvl() : -1;
 }
 const T_base_transform* Pad_TransformData::GetStarData(int32_t id, int32_t star) {
+    CORV_HOTFIX_HOOK(const T_base_transform*, "__Pad_TransformData__GetStarData_Int32_Int32_Object__Delegate", this, id,
+                     star);
     TransData* t = GetTransData(id);
     return t ? t->GetStarData(star) : nullptr;
 }
 int32_t Pad_TransformData::GetCurAdvanceLvl(int32_t id) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetCurAdvanceLvl_Int32_Int32__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t ? t->GetCurAdvanceLvl() : -1;
 }
 int32_t Pad_TransformData::GetCurAdvanceExp(int32_t id) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetCurAdvanceExp_Int32_Int32__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t ? t->GetAdvanceExp() : -1;
 }
 const T_base_transform_up* Pad_TransformData::GetAdvanceData(int32_t id, int32_t lvl) {
+    CORV_HOTFIX_HOOK(const T_base_transform_up*, "__Pad_TransformData__GetAdvanceData_Int32_Int32_Object__Delegate",
+                     this, id, lvl);
     TransData* t = GetTransData(id);
     return t ? t->GetAdvanceData(lvl) : nullptr;
 }
 int32_t Pad_TransformData::GetProficiency(int32_t id) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetProficiency_Int32_Int32__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t ? t->GetProficiency() : 0;
 }
 Pad_TransformData::SkillRows Pad_TransformData::GetTalentData(int32_t id) {
+    CORV_HOTFIX_HOOK(Pad_TransformData::SkillRows, "__Pad_TransformData__GetTalentData_Int32_List__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t ? t->GetTalentSkillData() : SkillRows{};
 }
 Pad_TransformData::SkillRows Pad_TransformData::GetZDSkillData(int32_t id) {
+    CORV_HOTFIX_HOOK(Pad_TransformData::SkillRows, "__Pad_TransformData__GetZDSkillData_Int32_List__Delegate", this,
+                     id);
     TransData* t = GetTransData(id);
     return t ? t->GetZDSkillData() : SkillRows{};
 }
 int32_t Pad_TransformData::GetMaxSkillLvl(int32_t id, int32_t baseid) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetMaxSkillLvl_transformation_base_Int32__Delegate", this, id,
+                     baseid);
     TransData* t = GetTransData(id);
     return t ? t->GetSkillMaxLvl(baseid) : 0;
 }
 int32_t Pad_TransformData::GetCurSkillLvl(int32_t id, int32_t baseid) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetCurSkillLvl_transformation_base_Int32__Delegate", this, id,
+                     baseid);
     TransData* t = GetTransData(id);
     return t ? t->GetSkillLvl(baseid) : 0;
 }
 int32_t Pad_TransformData::GetTalentNum(int32_t id) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetTalentNum_Int32_Int32__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t ? t->GetTalentNum() : 0;
 }
 int32_t Pad_TransformData::GetTalentBuyNum(int32_t id) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData__GetTalentBuyNum_Int32_Int32__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t ? t->GetTalentBuyNum() : 0;
 }
 const T_base_transform_point_cost* Pad_TransformData::GetTalentBuyData(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_transform_point_cost*, "__Pad_TransformData__GetTalentBuyData_Int32_Object__Delegate",
+                     this, id);
     TransData* t = GetTransData(id);
     return t ? t->GetTalentBuyData() : nullptr;
 }
 Pad_TransformData::PropertyMap* Pad_TransformData::CalculateProperty(int32_t id) {
+    CORV_HOTFIX_HOOK(Pad_TransformData::PropertyMap*,
+                     "__Pad_TransformData__CalculateProperty_Int32_Dictionary__Delegate", this, id);
     TransData* t = GetTransData(id);
     return t ? &t->CalculateProperty() : nullptr;
 }

@@ -11,6 +11,7 @@
 
 #include "common/OrderedMap.h"
 #include "features/transform/TransformRed.h"
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 namespace google::protobuf {
@@ -143,7 +144,10 @@ public:
     void UpdateTransformTalentData(const List<Com::Message::bianshenPointMsg>& list);
     void UpdateTransformStarData(const List<Com::Message::transformMsg>& list);
     void UpdateTransformAdvanceData(const List<Com::Message::bianshenAdvanceMsg>& list);
-    void UpdateCurEquipTransformID(int32_t id) { CurEquipTransformID = id; }
+    void UpdateCurEquipTransformID(int32_t id) {
+        CORV_HOTFIX_HOOK(void, "__Pad_TransformData__UpdateCurEquipTransformID_Int32_Void__Delegate", this, id);
+        CurEquipTransformID = id;
+    }
     void UpdateShulianState(const List<Com::Message::IntIntMapMsg>& list);
     // The transformation skills of the skill-data reply (passive entries, then active ones).
     void HandleBianshenSkill(const Com::Message::S_GET_SKILL_DATA& msg);
@@ -160,7 +164,10 @@ public:
     void HandleBianshenShulianGetAwd(const Com::Message::S_BIANSHEN_SHULIAN_GETAWD& msg);
 
     // Queries.
-    TransMap& GetAllTransformData() { return TransformData; }
+    TransMap& GetAllTransformData() {
+        CORV_HOTFIX_HOOK(TransMap&, "__Pad_TransformData__GetAllTransformData_Dictionary__Delegate", this);
+        return TransformData;
+    }
     TransData* GetTransData(int32_t id);
     // The equipped transformation, or null.
     TransData* GetTransData();

@@ -108,12 +108,14 @@ bool Pad_TransformData::CheckSingleRed() {
 }
 
 bool Pad_TransformData::CheckCanAct(const TransData* data) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TransformData__CheckCanAct_Object_Boolean__Delegate", this, data);
     if (!data) return false;
     const ConfigStringDataBase* cost = StarCost(data->TransformID(), 0);
     return cost && UIUtility::HasEngouchItem(cost->data[0], cost->data[1]);
 }
 
 bool Pad_TransformData::CheckUpStar(const TransData* data) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TransformData__CheckUpStar_Object_Boolean__Delegate", this, data);
     if (!data || !data->IsActive() || data->IsMaxStar()) return false;
     const ConfigStringDataBase* cost = StarCost(data->TransformID(), data->GetCurStar() + 1);
     if (!cost) return false;
@@ -122,6 +124,7 @@ bool Pad_TransformData::CheckUpStar(const TransData* data) {
 }
 
 bool Pad_TransformData::CheckTalent(const TransData* data) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TransformData__CheckTalent_Object_Boolean__Delegate", this, data);
     if (!data) return false;
     // A value that is not a number is logged and taken as no limit: the red-dot pass goes on.
     const int32_t open = config::GeneralValues::TryGetInt("transform_talent_open_level").value_or(-1);
@@ -137,6 +140,7 @@ bool Pad_TransformData::CheckTalent(const TransData* data) {
 }
 
 bool Pad_TransformData::CheckUpGrade(const TransData* data) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TransformData__CheckUpGrade_Object_Boolean__Delegate", this, data);
     if (!CheckToggleShow(1) || !data || !data->IsActive()) return false;
     const T_base_transform_up* row = data->GetAdvanceData(data->GetCurAdvanceLvl());
     if (!row) return false;
@@ -153,6 +157,8 @@ bool Pad_TransformData::CheckUpGrade(const TransData* data) {
 }
 
 Pad_TransformData::SkillRows Pad_TransformData::CandidateZdSkills(const TransData* data) {
+    CORV_HOTFIX_HOOK(Pad_TransformData::SkillRows, "__Pad_TransformData__CandidateZdSkills_Object_List__Delegate", this,
+                     data);
     SkillRows rows = data ? data->GetZDSkillData() : SkillRows{};
     // The second and third active skills are not upgraded from here.
     for (int i = 0; i < 2 && rows.size() > 1; ++i) rows.erase(rows.begin() + 1);
@@ -160,18 +166,22 @@ Pad_TransformData::SkillRows Pad_TransformData::CandidateZdSkills(const TransDat
 }
 
 bool Pad_TransformData::CheckZdSkill(const TransData* data) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TransformData__CheckZdSkill_Object_Boolean__Delegate", this, data);
     for (const T_base_transform_skill* row : CandidateZdSkills(data))
         if (CheckSimpleSkill(row, data)) return true;
     return false;
 }
 
 std::vector<bool> Pad_TransformData::CheckZdSkillBack(const TransData* data) {
+    CORV_HOTFIX_HOOK(std::vector<bool>, "__Pad_TransformData__CheckZdSkillBack_Object_List__Delegate", this, data);
     std::vector<bool> out;
     for (const T_base_transform_skill* row : CandidateZdSkills(data)) out.push_back(CheckSimpleSkill(row, data));
     return out;
 }
 
 const T_base_transform_skill* Pad_TransformData::GetNextConfig(const T_base_transform_skill* row) {
+    CORV_HOTFIX_HOOK(const T_base_transform_skill*,
+                     "__Pad_TransformData__GetNextConfig_T_base_transform_skill_Object__Delegate", this, row);
     const auto* table = LoadConfigManager::TransformSkillContainer;
     if (!table || !row) return nullptr;
     const auto& list = table->list;
@@ -184,6 +194,7 @@ const T_base_transform_skill* Pad_TransformData::GetNextConfig(const T_base_tran
 }
 
 bool Pad_TransformData::CheckSimpleSkill(const T_base_transform_skill* row, const TransData* data) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TransformData__CheckSimpleSkill_Object_Object_Boolean__Delegate", this, row, data);
     if (!data) return false;
     const T_base_transform_skill* next = GetNextConfig(row);
     const auto* zd = LoadConfigManager::ZdSkillContainer;

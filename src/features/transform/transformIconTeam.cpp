@@ -42,6 +42,7 @@ void transformIconTeam::SetData(int32_t TranId) {
 }
 
 void transformIconTeam::SetIcon() {
+    CORV_HOTFIX_HOOK(void, "__transformIconTeam__SetIcon_Void__Delegate", this);
     if (_tempTranId < 1) return;
     const auto* table = LoadConfigManager::TransformContainer;
     _cof = table ? table->dict.Get(_tempTranId) : nullptr;

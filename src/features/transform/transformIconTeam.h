@@ -5,6 +5,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class UISprite;
 struct T_base_transform;
@@ -17,7 +18,10 @@ public:
     void Start() override;
     void SetData(int32_t TranId);
     void SetCount(int32_t count);
-    int32_t TranId() const { return _tempTranId; }
+    int32_t TranId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__transformIconTeam__TranId_Int32__Delegate", this);
+        return _tempTranId;
+    }
     void OnClickBianShen(engine::Ref<engine::GameObject> go);
 
     engine::Ref<UISprite> angrySlider;  // also the tap target

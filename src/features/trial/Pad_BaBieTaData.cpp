@@ -26,9 +26,14 @@ const T_base_common_constant_ext* ConstantExt(int32_t key) {
 
 }  // namespace
 
-Pad_BaBieTaData* Pad_BaBieTaData::Get() { return PadDataManager::Get<Pad_BaBieTaData>("_BaBieTaData"); }
+Pad_BaBieTaData* Pad_BaBieTaData::Get() {
+    CORV_HOTFIX_HOOK(Pad_BaBieTaData*, "__Pad_BaBieTaData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_BaBieTaData>("_BaBieTaData");
+}
 
 const std::vector<const T_base_instance*>& Pad_BaBieTaData::GetBaBieInstance() {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_instance*>&, "__Pad_BaBieTaData__GetBaBieInstance_List__Delegate",
+                     this);
     if (instanceCof.empty())
         if (const auto* table = LoadConfigManager::InstanceContainer) instanceCof = table->GetListByType(BBT_INSTANCE_TYPE);
     return instanceCof;
@@ -83,6 +88,7 @@ void Pad_BaBieTaData::UpdateBbtInsSweep(const Com::Message::S_BBT_INS_SWEEP& msg
 }
 
 void Pad_BaBieTaData::GetTaoPao() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BaBieTaData__GetTaoPao_Void__Delegate", this);
     if (TaoPaoDic) return;
     TaoPaoDic.emplace();
     const T_base_common_constant_ext* row = ConstantExt(kTaoPaoConstant);
@@ -95,24 +101,28 @@ void Pad_BaBieTaData::GetTaoPao() {
 }
 
 int32_t Pad_BaBieTaData::GetTaoPaoMaxNum(int32_t seq) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BaBieTaData__GetTaoPaoMaxNum_Int32_Int32__Delegate", this, seq);
     GetTaoPao();
     const int32_t* v = TaoPaoDic->Find(seq);
     return v ? *v : 0;
 }
 
 void Pad_BaBieTaData::GetJiLuDian() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BaBieTaData__GetJiLuDian_Void__Delegate", this);
     if (_jiLuDian) return;
     if (const T_base_common_constant_ext* row = ConstantExt(kJiLuDianConstant))
         _jiLuDian = config::SplitKeep(row->VALUE, ',');
 }
 
 const std::vector<std::string>& Pad_BaBieTaData::JiLuDian() {
+    CORV_HOTFIX_HOOK(const std::vector<std::string>&, "__Pad_BaBieTaData__JiLuDian_List__Delegate", this);
     static const std::vector<std::string> kNone;
     GetJiLuDian();
     return _jiLuDian ? *_jiLuDian : kNone;
 }
 
 bool Pad_BaBieTaData::isJiLuDian(int32_t index) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BaBieTaData__isJiLuDian_Int32_Boolean__Delegate", this, index);
     for (const std::string& p : JiLuDian())
         if (ExtensionMethods::ToInt(p) == index) return true;
     return false;

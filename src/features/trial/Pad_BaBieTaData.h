@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/babieta_tower.pb.h"
 #include "ui/PadData_base.h"
 
@@ -33,9 +34,19 @@ public:
     // the trial views set it).
     static inline std::function<void()> SendBbtInsInfo;
 
-    int32_t CurnFloorInstanceId() const { return _curnFloorInstanceId; }
-    void SetCurnFloorInstanceId(int32_t id) { _curnFloorInstanceId = id; }
-    const common::OrderedMap<int32_t, int32_t>& FloorData() const { return _floorData; }
+    int32_t CurnFloorInstanceId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_BaBieTaData__get_CurnFloorInstanceId_Int32__Delegate", this);
+        return _curnFloorInstanceId;
+    }
+    void SetCurnFloorInstanceId(int32_t id) {
+        CORV_HOTFIX_HOOK(void, "__Pad_BaBieTaData__SetCurnFloorInstanceId_Int32_Void__Delegate", this, id);
+        _curnFloorInstanceId = id;
+    }
+    const common::OrderedMap<int32_t, int32_t>& FloorData() const {
+        using Result = const common::OrderedMap<int32_t, int32_t>&;
+        CORV_HOTFIX_HOOK(Result, "__Pad_BaBieTaData__get_FloorData_Dictionary__Delegate", this);
+        return _floorData;
+    }
 
     // The tower's floors; read again while the config gives none.
     const std::vector<const T_base_instance*>& GetBaBieInstance();

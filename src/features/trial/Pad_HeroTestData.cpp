@@ -41,7 +41,10 @@ void Post(PadHeroTestEvents ev) { PostUi(static_cast<uint16_t>(ev)); }
 
 }  // namespace
 
-Pad_HeroTestData* Pad_HeroTestData::Get() { return PadDataManager::Get<Pad_HeroTestData>("HeroTestData"); }
+Pad_HeroTestData* Pad_HeroTestData::Get() {
+    CORV_HOTFIX_HOOK(Pad_HeroTestData*, "__Pad_HeroTestData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_HeroTestData>("HeroTestData");
+}
 
 bool Pad_HeroTestData::HeroData::HaveReceiveAwd(int32_t id) const {
     auto it = AchivementState.find(id);
@@ -55,6 +58,7 @@ void Pad_HeroTestData::HeroData::UpdateAchivementState(
 }
 
 Pad_HeroTestData::HeroData& Pad_HeroTestData::Ensure(int32_t type) {
+    CORV_HOTFIX_HOOK(Pad_HeroTestData::HeroData&, "__Pad_HeroTestData__Ensure_Int32_HeroData__Delegate", this, type);
     if (HeroData* d = _heroData.Find(type)) return *d;
     return _heroData.Set(type, HeroData(type));
 }
@@ -77,22 +81,28 @@ void Pad_HeroTestData::InitData() {
 }
 
 const T_base_hero* Pad_HeroTestData::GetTowerData(int32_t type, int32_t floor) const {
+    CORV_HOTFIX_HOOK(const T_base_hero*, "__Pad_HeroTestData__GetTowerData_Int32_Int32_Object__Delegate", this, type,
+                     floor);
     if (!_heroData.ContainsKey(type)) return nullptr;
     auto it = _heroConfigData.find(FloorKey(type, floor));
     return it == _heroConfigData.end() ? nullptr : it->second;
 }
 
 const std::vector<const T_base_hero*>* Pad_HeroTestData::GetTowerData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_hero*>*, "__Pad_HeroTestData__GetTowerData_Int32_List__Delegate",
+                     this, type);
     const HeroData* d = Find(type);
     return d ? &d->TowerData : nullptr;
 }
 
 int32_t Pad_HeroTestData::GetTotalTower(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_HeroTestData__GetTotalTower_Int32_Int32__Delegate", this, type);
     const HeroData* d = Find(type);
     return d ? int32_t(d->TowerData.size()) : 0;
 }
 
 int32_t Pad_HeroTestData::GetLastTower(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_HeroTestData__GetLastTower_Int32_Int32__Delegate", this, type);
     const HeroData* d = Find(type);
     return d ? d->LastTower : 0;
 }
@@ -103,6 +113,8 @@ int32_t Pad_HeroTestData::GetLeftEnterTimes() const {
 }
 
 std::vector<const T_base_hero_achievement*>* Pad_HeroTestData::GetAchivementData(int32_t type, bool needreset) {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_hero_achievement*>*,
+                     "__Pad_HeroTestData__GetAchivementData_Int32_Boolean_List__Delegate", this, type, needreset);
     HeroData* d = FindMut(type);
     if (!d) return nullptr;
     if (needreset) SortAchivement(d->AchivementData);
@@ -110,6 +122,7 @@ std::vector<const T_base_hero_achievement*>* Pad_HeroTestData::GetAchivementData
 }
 
 void Pad_HeroTestData::SortAchivement(std::vector<const T_base_hero_achievement*>& list) const {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTestData__SortAchivement_List_Void__Delegate", this, list);
     // The game's exchange sort, kept as it is: unclaimed rows keep their relative order.
     for (size_t i = 0; i < list.size(); ++i)
         for (size_t j = i + 1; j < list.size(); ++j) {
@@ -120,22 +133,26 @@ void Pad_HeroTestData::SortAchivement(std::vector<const T_base_hero_achievement*
 }
 
 bool Pad_HeroTestData::HaveReceiveAwd(int32_t type, int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_HeroTestData__HaveReceiveAwd_Int32_Int32_Boolean__Delegate", this, type, id);
     const HeroData* d = Find(type);
     return d && d->HaveReceiveAwd(id);
 }
 
 bool Pad_HeroTestData::CanReceiveAwd(int32_t type, int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_HeroTestData__CanReceiveAwd_Int32_Int32_Boolean__Delegate", this, type, id);
     const HeroData* d = Find(type);
     const T_base_hero_achievement* row = d ? AchivementRow(id) : nullptr;
     return row && d->HeroAM >= row->NEED_NUM;
 }
 
 int32_t Pad_HeroTestData::GetHeroAM(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_HeroTestData__GetHeroAM_Int32_Int32__Delegate", this, type);
     const HeroData* d = Find(type);
     return d ? d->HeroAM : 0;
 }
 
 int32_t Pad_HeroTestData::GetTotalHeroAM(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_HeroTestData__GetTotalHeroAM_Int32_Int32__Delegate", this, type);
     const HeroData* d = Find(type);
     if (!d || d->AchivementData.empty()) return 0;
     for (const T_base_hero_achievement* row : d->AchivementData)
@@ -144,16 +161,22 @@ int32_t Pad_HeroTestData::GetTotalHeroAM(int32_t type) const {
 }
 
 const std::vector<int32_t>* Pad_HeroTestData::GetAchivementCost(int32_t type) const {
+    CORV_HOTFIX_HOOK(const std::vector<int32_t>*, "__Pad_HeroTestData__GetAchivementCost_Int32_List__Delegate", this,
+                     type);
     const HeroData* d = Find(type);
     return d ? &d->AchivementCost : nullptr;
 }
 
 const Com::Message::HeroRankMessage* Pad_HeroTestData::GetRankData(int32_t type) const {
+    CORV_HOTFIX_HOOK(const Com::Message::HeroRankMessage*,
+                     "__Pad_HeroTestData__GetRankData_Int32_HeroRankMessage__Delegate", this, type);
     const HeroData* d = Find(type);
     return d && d->HeroRankData ? &*d->HeroRankData : nullptr;
 }
 
 const std::vector<Com::Message::HeroRankMessage>& Pad_HeroTestData::GetRankData() {
+    CORV_HOTFIX_HOOK(const std::vector<Com::Message::HeroRankMessage>&,
+                     "__Pad_HeroTestData__GetRankData_List__Delegate", this);
     _rankCache.clear();
     for (const auto& [type, d] : _heroData)
         if (d.HeroRankData) _rankCache.push_back(*d.HeroRankData);
@@ -161,6 +184,7 @@ const std::vector<Com::Message::HeroRankMessage>& Pad_HeroTestData::GetRankData(
 }
 
 int32_t Pad_HeroTestData::GetSaodangId(int32_t type, int32_t floor) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_HeroTestData__GetSaodangId_Int32_Int32_Int32__Delegate", this, type, floor);
     if (const auto* heroes = LoadConfigManager::HeroContainer)
         for (const T_base_hero& row : heroes->list)
             if (row.TYPE == type && row.FLOOR == floor) return row.HERO_ID;
@@ -168,6 +192,8 @@ int32_t Pad_HeroTestData::GetSaodangId(int32_t type, int32_t floor) const {
 }
 
 const std::vector<int32_t>& Pad_HeroTestData::GetSaoDangFloors(int32_t type) {
+    CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__Pad_HeroTestData__GetSaoDangFloors_Int32_List__Delegate", this,
+                     type);
     _saoDangCache.clear();
     for (int32_t f = GetLastTower(type); f > 0 && _saoDangCache.size() < kMaxSweepFloors; --f)
         if (int32_t id = GetSaodangId(type, f); id > 0) _saoDangCache.push_back(id);
@@ -269,12 +295,14 @@ bool Pad_HeroTestData::CheckSingleRed() {
 }
 
 bool Pad_HeroTestData::CheckAchivementRed() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_HeroTestData__CheckAchivementRed_Boolean__Delegate", this);
     for (int32_t type = 1; type <= 4; ++type)
         if (CheckAchivementRed(type)) return true;
     return false;
 }
 
 bool Pad_HeroTestData::CheckAchivementRed(int32_t type) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_HeroTestData__CheckAchivementRed_Int32_Boolean__Delegate", this, type);
     const HeroData* d = Find(type);
     if (!d) return false;
     for (const T_base_hero_achievement* row : d->AchivementData)

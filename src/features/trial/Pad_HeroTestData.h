@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/hero_trial.pb.h"
 #include "ui/PadData_base.h"
 
@@ -125,10 +126,16 @@ public:
     bool CheckAchivementRed(int32_t type) const;
 
     // The record of a type; null when no table names it.
-    const HeroData* Find(int32_t type) const { return _heroData.Find(type); }
+    const HeroData* Find(int32_t type) const {
+        CORV_HOTFIX_HOOK(const HeroData*, "__Pad_HeroTestData__Find_Int32_HeroData__Delegate", this, type);
+        return _heroData.Find(type);
+    }
 
 private:
-    HeroData* FindMut(int32_t type) { return _heroData.Find(type); }
+    HeroData* FindMut(int32_t type) {
+        CORV_HOTFIX_HOOK(HeroData*, "__Pad_HeroTestData__FindMut_Int32_HeroData__Delegate", this, type);
+        return _heroData.Find(type);
+    }
     HeroData& Ensure(int32_t type);
 
     common::OrderedMap<int32_t, HeroData> _heroData;

@@ -35,6 +35,7 @@ struct LetterPool {
         for (int i = 0; i < 3; ++i) free.push_back(owned.emplace_back(std::make_unique<Letter>()).get());
     }
     Letter* Take() {
+        CORV_HOTFIX_HOOK(Letter*, "__LetterPool__Take_Object__Delegate", this);
         if (free.empty()) return owned.emplace_back(std::make_unique<Letter>()).get();
         Letter* l = free.back();
         free.pop_back();
@@ -54,7 +55,10 @@ const ChallengeData* Split() {
 
 }  // namespace
 
-Pad_WarLetterData* Pad_WarLetterData::Get() { return PadDataManager::Get<Pad_WarLetterData>("WarLetterData"); }
+Pad_WarLetterData* Pad_WarLetterData::Get() {
+    CORV_HOTFIX_HOOK(Pad_WarLetterData*, "__Pad_WarLetterData__Get_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_WarLetterData>("WarLetterData");
+}
 
 Pad_WarLetterData::~Pad_WarLetterData() { WarLetter::Release(currentInfo); }
 
@@ -104,6 +108,7 @@ void Letter::SetCondition(int32_t key, float val, bool enterCondition) {
 }
 
 Pad_WarLetterData::RoleValue Pad_WarLetterData::Role() const {
+    CORV_HOTFIX_HOOK(Pad_WarLetterData::RoleValue, "__Pad_WarLetterData__Role_Object__Delegate", this);
     if (RoleValues) return RoleValues();
     engine::LogError("war letters: no role values, every letter stays hidden");
     return {};
@@ -116,6 +121,8 @@ void Pad_WarLetterData::InitFinishIds(const google::protobuf::RepeatedPtrField<C
 }
 
 std::optional<std::pair<int32_t, int32_t>> Pad_WarLetterData::GetLastWarLetter() {
+    using Result = std::optional<std::pair<int32_t, int32_t>>;
+    CORV_HOTFIX_HOOK(Result, "__Pad_WarLetterData__GetLastWarLetter_Int32__Delegate", this);
     if (!_finishWarLetterIds || _finishWarLetterIds->empty()) return std::nullopt;
     std::stable_sort(_finishWarLetterIds->begin(), _finishWarLetterIds->end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -124,6 +131,8 @@ std::optional<std::pair<int32_t, int32_t>> Pad_WarLetterData::GetLastWarLetter()
 
 const T_base_challenge* Pad_WarLetterData::GetNextShowInfo(const std::optional<std::pair<int32_t, int32_t>>& last,
                                                            const std::vector<T_base_challenge>& rows) {
+    CORV_HOTFIX_HOOK(const T_base_challenge*, "__Pad_WarLetterData__GetNextShowInfo_Int32_List_Object__Delegate",
+                     nullptr, last, rows);
     if (!last) return rows.empty() ? nullptr : &rows.front();
     for (const T_base_challenge& row : rows)
         if (last->second == kClaimed ? row.ID > last->first : row.ID == last->first) return &row;
@@ -179,12 +188,14 @@ const Letter* Pad_WarLetterData::GetCanEnterWarLetterInstance(int32_t npcId) {
 }
 
 bool Pad_WarLetterData::IsGetAwd(int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_WarLetterData__IsGetAwd_Int32_Boolean__Delegate", this, id);
     if (!_finishWarLetterIds) return false;
     return std::any_of(_finishWarLetterIds->begin(), _finishWarLetterIds->end(),
                        [id](const auto& e) { return e.first == id && e.second == kClaimed; });
 }
 
 bool Pad_WarLetterData::CanGetAwd(int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_WarLetterData__CanGetAwd_Int32_Boolean__Delegate", this, id);
     if (!_finishWarLetterIds) return false;
     return std::any_of(_finishWarLetterIds->begin(), _finishWarLetterIds->end(),
                        [id](const auto& e) { return e.first == id && e.second == kFinished; });

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 namespace google::protobuf {
@@ -75,6 +76,8 @@ public:
     // role properties, which replace the list each time.
     void InitFinishIds(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& msgs);
     const std::optional<std::vector<std::pair<int32_t, int32_t>>>& FinishWarLetterIdsInts() const {
+        using Result = const std::optional<std::vector<std::pair<int32_t, int32_t>>>&;
+        CORV_HOTFIX_HOOK(Result, "__Pad_WarLetterData__FinishWarLetterIdsInts_List__Delegate", this);
         return _finishWarLetterIds;
     }
 

@@ -52,6 +52,7 @@ void TowerInfos::InitData(const Com::Message::S_REQ_JCT_DATA& data) {
 }
 
 void TowerInfos::SetNeedRewadData() {
+    CORV_HOTFIX_HOOK(void, "__TowerInfos__SetNeedRewadData_Void__Delegate", this);
     needRewad.clear();
     for (const auto& [jct, state] : monsterGift)
         if (state == 1) needRewad[jct] = 1;

@@ -92,6 +92,7 @@ void DMissionData::SetActiveConfig() {
 }
 
 const std::vector<ActiveAward>& DMissionData::ActiveRewardConfig() {
+    CORV_HOTFIX_HOOK(const std::vector<ActiveAward>&, "__DMissionData__get_ActiveRewardConfig_List__Delegate", this);
     if (!activeAwards) SetActiveConfig();
     return *activeAwards;
 }
@@ -102,6 +103,7 @@ bool DMissionData::isAllComplete() const {
 }
 
 void DMissionData::HandOver() {
+    CORV_HOTFIX_HOOK(void, "__DMissionData__HandOver_Void__Delegate", this);
     if (auto* calendar = PadDataManager::Get<Pad_ActiveData>("_activeData"))
         calendar->SetAwardData(&processData, &weekprossList, &dayBoxState, &weekBoxState, CurrentActive, WeekActive);
 }

@@ -96,6 +96,7 @@ void Pad_Chapter::OnEnable() {
 }
 
 void Pad_Chapter::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chapter__Update_Void__Delegate", this);
     if (!isShowProcessbarEffect) return;
     processbarValue += engine::Time().deltaTime() * speed;
     SetBar(processbarValue);
@@ -111,10 +112,12 @@ void Pad_Chapter::Update() {
 }
 
 void Pad_Chapter::SetBar(float value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chapter__SetBar_Single_Void__Delegate", this, value);
     if (processbar) processbar->SetValue(value);
 }
 
 void Pad_Chapter::ReleaseTitles() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chapter__ReleaseTitles_Void__Delegate", this);
     if (!loadedConfig || !title_num || !title_name) return;
     const std::string type = std::to_string(loadedConfig->CHAPTER_TYPE);
     DynamicUIManager::UnLoadDynamicUI("chapter_num_" + type, eUnLoadSource::ReleaseResource);

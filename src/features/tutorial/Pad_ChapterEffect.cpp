@@ -195,10 +195,12 @@ void Pad_ChapterEffect::SetChapterData(int taskId) {
 }
 
 void Pad_ChapterEffect::ShowCloseTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ChapterEffect__ShowCloseTime_Void__Delegate", this);
     if (CloseTimeShow) CloseTimeShow->SetText(std::to_string(CloseTime) + "s");
 }
 
 void Pad_ChapterEffect::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ChapterEffect__FixedUpdate_Void__Delegate", this);
     const float step = engine::Time().fixedDeltaTime();
     timeLimit += step;
     if (timeLimit >= 1.0f) {
@@ -245,6 +247,7 @@ void Pad_ChapterEffect::Close() {
 }
 
 void Pad_ChapterEffect::OnFolded() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ChapterEffect__OnFolded_Void__Delegate", this);
     if (MainPanelObj) MainPanelObj->SetActive(false);
     if (!liangDian2 || liZiTuoWeiList.size() < 2 || !liZiTuoWeiList[0] || !liZiTuoWeiList[1]) {
         ShowPad(false);
@@ -267,6 +270,7 @@ void Pad_ChapterEffect::OnFolded() {
 }
 
 void Pad_ChapterEffect::StartFly() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ChapterEffect__StartFly_Void__Delegate", this);
     if (liangDian2) liangDian2->SetActive(true);
     for (const auto& trail : liZiTuoWeiList)
         if (trail) trail->SetActive(false);

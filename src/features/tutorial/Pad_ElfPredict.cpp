@@ -104,15 +104,18 @@ void AskTrust::InitLanguage() {
 }
 
 void AskTrust::ShowTrust() {
+    CORV_HOTFIX_HOOK(void, "__AskTrust__ShowTrust_Void__Delegate", this);
     const Pad_ElfPredictData* data = Data();
     if (TrustValue) TrustValue->SetText(common::StringFormat::Format(T("elf", "trust"), data ? data->TrustValue() : 0));
 }
 
 void AskTrust::Update() {
+    CORV_HOTFIX_HOOK(void, "__AskTrust__Update_Void__Delegate", this);
     if (_state == State::Asking) Step(engine::Time().unscaledDeltaTime());
 }
 
 void AskTrust::Step(float dt) {
+    CORV_HOTFIX_HOOK(void, "__AskTrust__Step_Single_Void__Delegate", this, dt);
     if (!Point) return;
     const float x = Point->localPosition().x;
     if (x <= kTotalLow) {

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadBase.h"
 
@@ -52,7 +53,10 @@ private:
 
 class Pad_ElfPredict : public PadBase, public ElfStateCalls, public ElfGameHostCalls {
 public:
-    int ElfGameTrustUnit() const override { return GameTrustUnit; }
+    int ElfGameTrustUnit() const override {
+        CORV_HOTFIX_HOOK(int, "__Pad_ElfPredict__ElfGameTrustUnit_Int32__Delegate", this);
+        return GameTrustUnit;
+    }
     void InitLanguage() override;
     void Awake() override;
     void OnEnable() override;

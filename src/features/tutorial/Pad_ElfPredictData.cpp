@@ -25,11 +25,14 @@ ToolPredictEffect* Effect() {
 }  // namespace
 
 const T_base_daily_task* Pad_ElfPredictData::DailyRow(int taskId) {
+    CORV_HOTFIX_HOOK(const T_base_daily_task*, "__Pad_ElfPredictData__DailyRow_Int32_Object__Delegate", nullptr,
+                     taskId);
     const auto* t = LoadConfigManager::DailyTaskContainer;
     return t ? t->dict.Get(taskId) : nullptr;
 }
 
 bool Pad_ElfPredictData::ChainEndsAt(const T_base_daily_task& row) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ElfPredictData__ChainEndsAt_Object_Boolean__Delegate", nullptr, &row);
     return row.NEXT_TASK_ID.empty() || row.NEXT_TASK_ID == "0";
 }
 

@@ -22,7 +22,10 @@ public:
 
     using PadData_base::PadData_base;
 
-    void SetState(State state) { ElfState = state; }
+    void SetState(State state) {
+        CORV_HOTFIX_HOOK(void, "__Pad_ElfPredictData__SetState_State_Void__Delegate", this, state);
+        ElfState = state;
+    }
     void UpdateState() override;
     State GetState();
     // The exam's question bank: every tiku row of TYPE 2, in table order.
@@ -30,19 +33,37 @@ public:
     void UpdateSucPredictTask(const std::string& value);
 
     // What the task data sets and asks.
-    int CurDoTask() const override { return curDoTask; }
-    void SetCurDoTask(int taskId) override { curDoTask = taskId; }
-    int LastSubmitTask() const override { return lastSubmitTask; }
-    void SetLastSubmitTask(int taskId) override { lastSubmitTask = taskId; }
+    int CurDoTask() const override {
+        CORV_HOTFIX_HOOK(int, "__Pad_ElfPredictData__get_CurDoTask_Int32__Delegate", this);
+        return curDoTask;
+    }
+    void SetCurDoTask(int taskId) override {
+        CORV_HOTFIX_HOOK(void, "__Pad_ElfPredictData__SetCurDoTask_Int32_Void__Delegate", this, taskId);
+        curDoTask = taskId;
+    }
+    int LastSubmitTask() const override {
+        CORV_HOTFIX_HOOK(int, "__Pad_ElfPredictData__get_LastSubmitTask_Int32__Delegate", this);
+        return lastSubmitTask;
+    }
+    void SetLastSubmitTask(int taskId) override {
+        CORV_HOTFIX_HOOK(void, "__Pad_ElfPredictData__SetLastSubmitTask_Int32_Void__Delegate", this, taskId);
+        lastSubmitTask = taskId;
+    }
     int TrustValue() const override {
         CORV_HOTFIX_HOOK(int, "__Pad_ElfPredictData__get_TrustValue_Int32__Delegate", this);
         return _trustvalue;
     }
     // Never negative: a negative value stores 0.
-    void SetTrustValue(int value) override { _trustvalue = value < 0 ? 0 : value; }
+    void SetTrustValue(int value) override {
+        CORV_HOTFIX_HOOK(void, "__Pad_ElfPredictData__SetTrustValue_Int32_Void__Delegate", this, value);
+        _trustvalue = value < 0 ? 0 : value;
+    }
     void CheckSucc(int req, int trust) override;
     int GetTaskSubmitNum() const override;
-    const std::vector<T_base_tiku>& QuestionPool() const override { return Questions; }
+    const std::vector<T_base_tiku>& QuestionPool() const override {
+        CORV_HOTFIX_HOOK(const std::vector<T_base_tiku>&, "__Pad_ElfPredictData__QuestionPool_List__Delegate", this);
+        return Questions;
+    }
 
     // The daily-task row of a task id (nullptr without the table or the row), and whether a
     // prediction chain ends at a row (NEXT_TASK_ID "0" or empty).

@@ -130,12 +130,20 @@ std::string WithoutClone(std::string name) {
 // ---------------------------------------------------------------- progress records
 
 std::string Pad_Tutorial::KeyPrefix() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_Tutorial__KeyPrefix_String__Delegate", nullptr);
     const uint32_t cid = Role() ? Role()->cid : 0;
     return fmt::format("{}_{}_", LoginSession::sid, cid);
 }
-std::string Pad_Tutorial::DoneKey(int guildId) { return KeyPrefix() + std::to_string(guildId); }
-bool Pad_Tutorial::IsDone(int guildId) { return engine::Settings::GetString(DoneKey(guildId)) == "done"; }
+std::string Pad_Tutorial::DoneKey(int guildId) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_Tutorial__DoneKey_Int32_String__Delegate", nullptr, guildId);
+    return KeyPrefix() + std::to_string(guildId);
+}
+bool Pad_Tutorial::IsDone(int guildId) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Tutorial__IsDone_Int32_Boolean__Delegate", nullptr, guildId);
+    return engine::Settings::GetString(DoneKey(guildId)) == "done";
+}
 void Pad_Tutorial::SetDone(int guildId, bool done) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__SetDone_Int32_Boolean_Void__Delegate", nullptr, guildId, done);
     engine::Settings::SetString(DoneKey(guildId), done ? "done" : "");
 }
 int Pad_Tutorial::GetGuildID() {
@@ -187,6 +195,7 @@ void Pad_Tutorial::OnDisable() {
 }
 
 void Pad_Tutorial::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__OnDestroy_Void__Delegate", this);
     PadBase::OnDestroy();
     if (Current == this) Current = nullptr;
 }
@@ -200,9 +209,13 @@ void Pad_Tutorial::ShowPad(bool isShow) {
     }
 }
 
-void Pad_Tutorial::PostCheckLevelOrMission() { PostUi(missionposts::CheckLevelOrMission); }
+void Pad_Tutorial::PostCheckLevelOrMission() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__PostCheckLevelOrMission_Void__Delegate", this);
+    PostUi(missionposts::CheckLevelOrMission);
+}
 
 void Pad_Tutorial::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__Update_Void__Delegate", this);
     // The auto-advance counts real time, so it runs on while a lesson holds the game's time at 0.
     if (_holdTime >= float(_autoNextTime)) return;
     _holdTime += engine::Time().unscaledDeltaTime();
@@ -220,6 +233,7 @@ void Pad_Tutorial::Update() {
 // ---------------------------------------------------------------- starts
 
 void Pad_Tutorial::FillGuildDataList() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__FillGuildDataList_Void__Delegate", this);
     if (!GuildDataList.empty()) return;
     const DataBase* db = LoadConfigManager::languageDatabase;
     if (!db) return;
@@ -326,6 +340,8 @@ void Pad_Tutorial::ReadGuildTxt() {
 }
 
 void Pad_Tutorial::ShowDelayed(uint64_t serial, int guildId, int guildIndex) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__ShowDelayed_UInt64_Int32_Int32_Void__Delegate", this, serial, guildId,
+                     guildIndex);
     // A tap during the delay moved on: the skipped step is not shown over the next one.
     if (serial != stepSerial || guildId != GuildID || guildIndex != GuildIndex || !IsShow()) return;
     const DataBase* db = LoadConfigManager::languageDatabase;
@@ -333,11 +349,19 @@ void Pad_Tutorial::ShowDelayed(uint64_t serial, int guildId, int guildIndex) {
 }
 
 void Pad_Tutorial::FireAuto(int32_t command) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__FireAuto_Int32_Void__Delegate", this, command);
     if (auto& push = TutorialHooks::Get().pushAutoGameCommand) push(command);
 }
-void Pad_Tutorial::ClickTutorialFirst() { FireAuto(kCmdClickTutorial); }
-void Pad_Tutorial::ClickTutorialLater() { FireAuto(kCmdClickTutorial); }
+void Pad_Tutorial::ClickTutorialFirst() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__ClickTutorialFirst_Void__Delegate", this);
+    FireAuto(kCmdClickTutorial);
+}
+void Pad_Tutorial::ClickTutorialLater() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__ClickTutorialLater_Void__Delegate", this);
+    FireAuto(kCmdClickTutorial);
+}
 void Pad_Tutorial::CloseCommands() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__CloseCommands_Void__Delegate", this);
     FireAuto(kCmdCloseAllPanel);
     FireAuto(kCmdMainTask);
 }
@@ -629,6 +653,7 @@ void Pad_Tutorial::ReStartGuild() {
 }
 
 void Pad_Tutorial::ClickObject(Ref<GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__ClickObject_GameObject_Void__Delegate", this, go);
     if (!go) return;
     if (auto btn = go->GetComponent<UIButton>(); btn && btn->enabled()) EventDelegate::Execute(btn->onClick);
     auto listener = UIEventListener::Get(go);
@@ -678,7 +703,10 @@ void Pad_Tutorial::cobcmd() {
                                 }));
 }
 
-void Pad_Tutorial::CloseTalkFrame() { playOverTweenScale = true; }
+void Pad_Tutorial::CloseTalkFrame() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__CloseTalkFrame_Void__Delegate", this);
+    playOverTweenScale = true;
+}
 
 void Pad_Tutorial::CheckTestTutorial() {
     CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__CheckTestTutorial_Void__Delegate", this);
@@ -691,6 +719,7 @@ void Pad_Tutorial::CheckTestTutorial() {
 // ---------------------------------------------------------------- small operations
 
 int Pad_Tutorial::GetMaxGuildIndex(int guildID) {
+    CORV_HOTFIX_HOOK(int, "__Pad_Tutorial__GetMaxGuildIndex_Int32_Int32__Delegate", nullptr, guildID);
     const DataBase* db = LoadConfigManager::languageDatabase;
     for (int n = 1;; ++n) {
         const GuildData* row = db ? db->GetGuildDataByID(guildID, n) : nullptr;
@@ -699,6 +728,7 @@ int Pad_Tutorial::GetMaxGuildIndex(int guildID) {
 }
 
 void Pad_Tutorial::DelayPlay(const GuildData& Data) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__DelayPlay_GuildData_Void__Delegate", this, &Data);
     delayTime = 0;
     actionDelayTime = 0;
     if (Data.ItemId.empty() || Data.ItemId.find(';') == std::string::npos) return;
@@ -715,6 +745,7 @@ void Pad_Tutorial::DelayPlay(const GuildData& Data) {
 }
 
 Pad_Tutorial::Param Pad_Tutorial::GetParamByString(const std::string& param) {
+    CORV_HOTFIX_HOOK(Pad_Tutorial::Param, "__Pad_Tutorial__GetParamByString_String_variant__Delegate", nullptr, param);
     int32_t v = 0;
     if (!ReadInt(param, v)) return param;
     if (v == -1000) return true;
@@ -722,11 +753,15 @@ Pad_Tutorial::Param Pad_Tutorial::GetParamByString(const std::string& param) {
     return v;
 }
 
-Vector3 Pad_Tutorial::GetEulerAnglesByType(int dir) { return {0, 0, 45.0f * float(dir) - 45.0f}; }
+Vector3 Pad_Tutorial::GetEulerAnglesByType(int dir) {
+    CORV_HOTFIX_HOOK(Vector3, "__Pad_Tutorial__GetEulerAnglesByType_Int32_Object__Delegate", nullptr, dir);
+    return {0, 0, 45.0f * float(dir) - 45.0f};
+}
 
 // ---------------------------------------------------------------- talk text
 
 void Pad_Tutorial::TypeWordStart(Ref<UILabel> label, const std::string& words) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__TypeWordStart_Object_String_Void__Delegate", this, label, words);
     tempLabel = label;
     tempWords = words;
     isRuning = false;
@@ -760,6 +795,8 @@ engine::Routine Pad_Tutorial::WordTyping() {
 }
 
 bool Pad_Tutorial::CheckBBCode(const std::string& word, int& index, int current) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Tutorial__CheckBBCode_String_Int32_Int32_Boolean__Delegate", nullptr, word, index,
+                     current);
     const int n = int(word.size());
     if (current < 0 || current >= n) return false;
     int next = current + 1;
@@ -779,11 +816,13 @@ bool Pad_Tutorial::CheckBBCode(const std::string& word, int& index, int current)
 // ---------------------------------------------------------------- pointers
 
 void Pad_Tutorial::StopArrowRoutine() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__StopArrowRoutine_Void__Delegate", this);
     if (arrowRoutine_) StopCoroutine(arrowRoutine_);
     arrowRoutine_ = {};
 }
 
 bool Pad_Tutorial::CheckObj(const std::function<Ref<GameObject>()>& act, const std::string& path) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Tutorial__CheckObj_Func_String_Boolean__Delegate", this, act, path);
     const float now = engine::Time().realtimeSinceStartup();
     if (now - checkTime <= LoadGap) return false;
     checkTime = now;
@@ -801,6 +840,11 @@ bool Pad_Tutorial::CheckObj(const std::function<Ref<GameObject>()>& act, const s
 }
 
 engine::Routine Pad_Tutorial::GetArrowPos(GuildData Data) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__Pad_Tutorial__GetArrowPos_GuildData_IEnumerator__Delegate", this, Data);
+    return GetArrowPosSteps(Data);
+}
+
+engine::Routine Pad_Tutorial::GetArrowPosSteps(GuildData Data) {
     arrowGaveUp_ = false;
     const std::string panelName = Data.GuildPanel;
     auto findPanel = [panelName]() -> Ref<GameObject> {
@@ -877,6 +921,7 @@ engine::Routine Pad_Tutorial::GetArrowPos(GuildData Data) {
 }
 
 void Pad_Tutorial::ForwardTap(Ref<GameObject> copy) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__ForwardTap_GameObject_Void__Delegate", this, copy);
     if (ul) {
         Ref<GameObject> real = ul->gameObject();
         if (ul->onClick) ul->onClick(real);
@@ -891,6 +936,8 @@ void Pad_Tutorial::ForwardTap(Ref<GameObject> copy) {
 }
 
 void Pad_Tutorial::SetFrameColliderPosition(int ArrowDir, Ref<Transform> GoalTrs) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__SetFrameColliderPosition_Int32_Object_Void__Delegate", this, ArrowDir,
+                     GoalTrs);
     if (!GoalTrs) return;
     const engine::Bounds b = UIMath::CalculateRelativeWidgetBounds(GoalTrs.get());
     const float W = b.max().x - b.min().x, H = b.max().y - b.min().y;

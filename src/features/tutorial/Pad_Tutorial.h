@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadBase.h"
 
@@ -96,9 +97,14 @@ public:
 
     // --- pointers ---
     engine::Routine GetArrowPos(GuildData Data);
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine GetArrowPosSteps(GuildData Data);
     bool CheckObj(const std::function<engine::Ref<engine::GameObject>()>& act, const std::string& path);
     void SetFrameColliderPosition(int ArrowDir, engine::Ref<engine::Transform> GoalTrs);
-    engine::Vector3 GetUIPosition() const { return uiPostion; }
+    engine::Vector3 GetUIPosition() const {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__Pad_Tutorial__GetUIPosition_Object__Delegate", this);
+        return uiPostion;
+    }
     engine::Routine DelaySetTarget(engine::Ref<engine::Transform> TargetTrs, GuildData data);
 
     // --- lessons ---
@@ -107,7 +113,11 @@ public:
     void InitSkillBtn();
     void InitNomalSkillBtn();
     engine::Routine GetComboArrowPos(GuildData Data);
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine GetComboArrowPosSteps(GuildData Data);
     engine::Routine GetArrowNomalAttack(GuildData Data);
+    // The routine's own steps; its starter above carries the patch slot.
+    engine::Routine GetArrowNomalAttackSteps(GuildData Data);
     engine::Vector3 CenterPoint() const;
     engine::Vector3 DisCenterPoint(float dis, int outNum) const;
     static float ArrowAngle(engine::Vector3 point1, engine::Vector3 point2);

@@ -189,6 +189,11 @@ void Pad_Tutorial::InitNomalSkillBtn() {
 // ---------------------------------------------------------------- combo pointer
 
 engine::Routine Pad_Tutorial::GetComboArrowPos(GuildData Data) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__Pad_Tutorial__GetComboArrowPos_GuildData_IEnumerator__Delegate", this, Data);
+    return GetComboArrowPosSteps(Data);
+}
+
+engine::Routine Pad_Tutorial::GetComboArrowPosSteps(GuildData Data) {
     DelayPlay(Data);
     if (Data.MissionTip == 1) OnNext();
     GUIManager* ui = GUIManager::Instance();
@@ -414,6 +419,12 @@ engine::Routine Pad_Tutorial::GetComboArrowPos(GuildData Data) {
 // ---------------------------------------------------------------- normal-attack pointer
 
 engine::Routine Pad_Tutorial::GetArrowNomalAttack(GuildData Data) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__Pad_Tutorial__GetArrowNomalAttack_GuildData_IEnumerator__Delegate", this,
+                     Data);
+    return GetArrowNomalAttackSteps(Data);
+}
+
+engine::Routine Pad_Tutorial::GetArrowNomalAttackSteps(GuildData Data) {
     GUIManager* ui = GUIManager::Instance();
     Ref<GameObject> panel = ui ? ui->GetPanelObj(Data.GuildPanel) : Ref<GameObject>();
     Ref<GameObject> target;
@@ -459,6 +470,7 @@ engine::Routine Pad_Tutorial::GetArrowNomalAttack(GuildData Data) {
 // ---------------------------------------------------------------- geometry
 
 Vector3 Pad_Tutorial::CenterPoint() const {
+    CORV_HOTFIX_HOOK(Vector3, "__Pad_Tutorial__CenterPoint_Object__Delegate", this);
     if (comboSkillBtnList.size() < 3) return {0, 0, 0};
     float x = 0, y = 0;
     for (size_t i = 0; i < 3; ++i) {
@@ -470,6 +482,7 @@ Vector3 Pad_Tutorial::CenterPoint() const {
 }
 
 Vector3 Pad_Tutorial::DisCenterPoint(float dis, int outNum) const {
+    CORV_HOTFIX_HOOK(Vector3, "__Pad_Tutorial__DisCenterPoint_Single_Int32_Object__Delegate", this, dis, outNum);
     const Vector3 C = CenterPoint();
     if (comboSkillBtnList.size() < 2 || !comboSkillBtnList[0] || !comboSkillBtnList[1]) return C;
     const Vector3 a = comboSkillBtnList[0]->transformRef().position(), b = comboSkillBtnList[1]->transformRef().position();
@@ -483,6 +496,7 @@ Vector3 Pad_Tutorial::DisCenterPoint(float dis, int outNum) const {
 }
 
 float Pad_Tutorial::ArrowAngle(Vector3 p1, Vector3 p2) {
+    CORV_HOTFIX_HOOK(float, "__Pad_Tutorial__ArrowAngle_Object_Object_Single__Delegate", nullptr, p1, p2);
     const float dist = std::sqrt((p1.x - p2.x) * (p1.x - p2.x) + (p1.y - p2.y) * (p1.y - p2.y) + (p1.z - p2.z) * (p1.z - p2.z));
     if (dist == 0) return 0;
     const float a = std::acos(std::fabs(p1.x - p2.x) / dist) * 57.29578f;
@@ -492,6 +506,7 @@ float Pad_Tutorial::ArrowAngle(Vector3 p1, Vector3 p2) {
 // ---------------------------------------------------------------- exception path
 
 bool Pad_Tutorial::CheckExcept(Ref<GameObject> checkObj) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Tutorial__CheckExcept_GameObject_Boolean__Delegate", this, checkObj);
     if (!checkObj) {
         isComboExcept = true;
         engine::LogError("空异常");
@@ -519,16 +534,19 @@ bool Pad_Tutorial::CheckExcept(Ref<GameObject> checkObj) {
 }
 
 void Pad_Tutorial::CheckNullExcept() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__CheckNullExcept_Void__Delegate", this);
     isComboExcept = true;
     ComboExceptExecute();
 }
 
 void Pad_Tutorial::ComboExceptExecute() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__ComboExceptExecute_Void__Delegate", this);
     ComboExecuteOverTutorial();
     if (auto& f = TutorialHooks::Get().exceptOver) f();
 }
 
 void Pad_Tutorial::ComboExecuteOverTutorial() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__ComboExecuteOverTutorial_Void__Delegate", this);
     // Both lessons' pointers run through the one arrow routine.
     StopArrowRoutine();
     GuildIndex = maxGuildIndex - 1;
@@ -536,13 +554,20 @@ void Pad_Tutorial::ComboExecuteOverTutorial() {
 }
 
 void Pad_Tutorial::RestTarObjScale(Ref<GameObject> first, Ref<GameObject> second) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__RestTarObjScale_GameObject_GameObject_Void__Delegate", nullptr, first,
+                     second);
     if (first) first->transformRef().SetLocalScale({1, 1, 1});
     if (second) second->transformRef().SetLocalScale({1, 1, 1});
 }
 
 void Pad_Tutorial::DestroyCloneObj(Ref<GameObject> first, Ref<GameObject> second) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__DestroyCloneObj_GameObject_GameObject_Void__Delegate", nullptr, first,
+                     second);
     if (first) engine::DestroyImmediate(first);
     if (second) engine::DestroyImmediate(second);
 }
 
-void Pad_Tutorial::StopGame() { engine::Time().SetTimeScale(0); }
+void Pad_Tutorial::StopGame() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__StopGame_Void__Delegate", nullptr);
+    engine::Time().SetTimeScale(0);
+}

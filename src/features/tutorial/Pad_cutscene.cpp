@@ -105,12 +105,18 @@ void Pad_cutscene::OnDisable() {
     if (LevaBtn) LevaBtn->SetActive(false);
 }
 
-void Pad_cutscene::DoGuildNow() { ShowPad(true); }
+void Pad_cutscene::DoGuildNow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_cutscene__DoGuildNow_Void__Delegate", this);
+    ShowPad(true);
+}
 void Pad_cutscene::ShowAllSkillBtn() { CORV_HOTFIX_HOOK(void, "__Pad_cutscene__ShowAllSkillBtn_Void__Delegate", this); }
 void Pad_cutscene::CloseAllSkillBtn(bool includeNormal) {
     CORV_HOTFIX_HOOK(void, "__Pad_cutscene__CloseAllSkillBtn_Boolean_Void__Delegate", this, includeNormal);
 }
-void Pad_cutscene::ShowSkillTutorial(int, const std::string&) { ShowPad(true); }
+void Pad_cutscene::ShowSkillTutorial(int arg0, const std::string& arg1) {
+    CORV_HOTFIX_HOOK(void, "__Pad_cutscene__ShowSkillTutorial_Int32_String_Void__Delegate", this, arg0, arg1);
+    ShowPad(true);
+}
 
 void Pad_cutscene::SetGuidGoinfo(Ref<Transform> target, const std::string& tip) {
     CORV_HOTFIX_HOOK(void, "__Pad_cutscene__SetGuidGoinfo_Transform_String_Void__Delegate", this, target, tip);
@@ -139,7 +145,10 @@ void Pad_cutscene::SetSkillGuid(Ref<Transform> trans, const std::string& tip) {
     SetFrameColliderPosition(7, trans);
 }
 
-engine::Vector3 Pad_cutscene::GetEulerAnglesByType(int dir) { return {0, 0, 45.0f * float(dir) - 45.0f}; }
+engine::Vector3 Pad_cutscene::GetEulerAnglesByType(int dir) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__Pad_cutscene__GetEulerAnglesByType_Int32_Object__Delegate", nullptr, dir);
+    return {0, 0, 45.0f * float(dir) - 45.0f};
+}
 
 void Pad_cutscene::SetFrameColliderPosition(int arrowDir, Ref<Transform> goalTrs) {
     CORV_HOTFIX_HOOK(void, "__Pad_cutscene__SetFrameColliderPosition_Int32_Transform_Void__Delegate", this, arrowDir,
@@ -170,7 +179,10 @@ void Pad_cutscene::SetFrameColliderPosition(int arrowDir, Ref<Transform> goalTrs
     }
 }
 
-void Pad_cutscene::OnButton0Click(int) { skillclicked[0] = true; }
+void Pad_cutscene::OnButton0Click(int arg0) {
+    CORV_HOTFIX_HOOK(void, "__Pad_cutscene__OnButton0Click_Int32_Void__Delegate", this, arg0);
+    skillclicked[0] = true;
+}
 void Pad_cutscene::OnButton1Down(int index) {
     CORV_HOTFIX_HOOK(void, "__Pad_cutscene__OnButton1Down_Int32_Void__Delegate", this, index);
 }
@@ -191,17 +203,20 @@ void Pad_cutscene::OnButtonArmorDown(Ref<GameObject> go) {
 }
 
 bool Pad_cutscene::isSkillClicked(int index) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_cutscene__isSkillClicked_Int32_Boolean__Delegate", this, index);
     if (index < 0 || index >= int(skillclicked.size())) return false;
     const bool v = skillclicked[size_t(index)];
     skillclicked[size_t(index)] = false;
     return v;
 }
 
-void Pad_cutscene::ShowSceneName(bool show, const std::string&) {
+void Pad_cutscene::ShowSceneName(bool show, const std::string& arg1) {
+    CORV_HOTFIX_HOOK(void, "__Pad_cutscene__ShowSceneName_Boolean_String_Void__Delegate", this, show, arg1);
     if (!show) HideOf(scenenametexture);
 }
 
 void Pad_cutscene::SetSceneNameTexture(std::shared_ptr<engine::Texture2D> txt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_cutscene__SetSceneNameTexture_Object_Void__Delegate", this, txt);
     if (!txt || !scenenametexture) return;
     scenenametexture->SetMainTexture(std::move(txt));
     scenenametexture->gameObject()->SetActive(true);
@@ -220,20 +235,29 @@ void Pad_cutscene::ShowNpcTalkGuild(const std::string& tips, float showtime) {
 }
 
 void Pad_cutscene::HideNpcTalkGuild() {
+    CORV_HOTFIX_HOOK(void, "__Pad_cutscene__HideNpcTalkGuild_Void__Delegate", this);
     Hide(leftguidgo);
     Hide(rightguidgo);
 }
 
 void Pad_cutscene::ShowHideJoyStickGuild(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_cutscene__ShowHideJoyStickGuild_Boolean_Void__Delegate", this, isShow);
     if (!JoyStickGuild || JoyStickGuild->activeSelf() == isShow) return;
     JoyStickGuild->SetActive(isShow);
     if (JoyStickbowen) JoyStickbowen->SetActive(isShow);
 }
 void Pad_cutscene::ShowHideSkipBtn(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_cutscene__ShowHideSkipBtn_Boolean_Void__Delegate", this, isShow);
     if (LevaBtn) LevaBtn->SetActive(isShow);
 }
-void Pad_cutscene::ShowHideSkillBtnSwipe(bool isShow) { SetIfDiffers(skillSwipe, isShow); }
-void Pad_cutscene::ShowHideJiJiaGuild(bool isShow) { SetIfDiffers(jijiabtnguild, isShow); }
+void Pad_cutscene::ShowHideSkillBtnSwipe(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_cutscene__ShowHideSkillBtnSwipe_Boolean_Void__Delegate", this, isShow);
+    SetIfDiffers(skillSwipe, isShow);
+}
+void Pad_cutscene::ShowHideJiJiaGuild(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_cutscene__ShowHideJiJiaGuild_Boolean_Void__Delegate", this, isShow);
+    SetIfDiffers(jijiabtnguild, isShow);
+}
 
 void Pad_cutscene::ShowCollectProgress(float totalTime, const std::string& showwords, std::function<void()> callback) {
     CORV_HOTFIX_HOOK(void, "__Pad_cutscene__ShowCollectProgress_Single_String_Action_Void__Delegate", this, totalTime,

@@ -131,6 +131,7 @@ void ToolPredictEffect::ShowEffect2(bool issuc) {
 }
 
 void ToolPredictEffect::ReleaseMerged() {
+    CORV_HOTFIX_HOOK(void, "__ToolPredictEffect__ReleaseMerged_Void__Delegate", this);
     for (const BagItemPtr& item : _tmp2) BagItemEntity::Release(item);
     _tmp.clear();
     _tmp2.clear();

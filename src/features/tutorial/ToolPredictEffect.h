@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "ui/tips/FeatureTipCalls.h"
 
@@ -28,7 +29,10 @@ public:
     void ShowEffect3(std::function<void()> action) override;
     void FinishEvent(int type);
     // The result's button: ends the result.
-    void OnClickFunBtn() { FinishEvent(0); }
+    void OnClickFunBtn() {
+        CORV_HOTFIX_HOOK(void, "__ToolPredictEffect__OnClickFunBtn_Void__Delegate", this);
+        FinishEvent(0);
+    }
 
     engine::Ref<UITexture> tex1, tex2;
     engine::Ref<TweenScale> Effect1;

@@ -4,17 +4,19 @@
 
 #include <string>
 
+#include "config/DataBase.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "features/tutorial/Pad_Tutorial.h"
 #include "features/tutorial/TutorialHooks.h"
+#include "hotfix/Hook.h"
+#include "session/LoginSession.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
-#include "config/DataBase.h"
-#include "session/LoginSession.h"
 
 TutorialHooks& TutorialHooks::Get() {
+    CORV_HOTFIX_HOOK(TutorialHooks&, "__TutorialHooks__Get_Object__Delegate", nullptr);
     static TutorialHooks hooks;
     return hooks;
 }

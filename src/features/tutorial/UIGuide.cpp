@@ -49,6 +49,7 @@ void UIGuide::Stop() {
 }
 
 void UIGuide::Update() {
+    CORV_HOTFIX_HOOK(void, "__UIGuide__Update_Void__Delegate", this);
     if (!isStart) return;
     // The ending frame resets the mask and still hands the material its reset values.
     if (radius <= 0.1f) {

@@ -15,6 +15,7 @@ CORV_TYPE(TeamPlayerInfo, engine::Behaviour, engine::Field("HeadIcon", &TeamPlay
           engine::Field("PlayerInviteObj", &TeamPlayerInfo::PlayerInviteObj));
 
 void TeamPlayerInfo::Awake() {
+    CORV_HOTFIX_HOOK(void, "__TeamPlayerInfo__Awake_Void__Delegate", this);
     if (!PlayerInviteObj) return;
     engine::Ref<TeamPlayerInfo> self(this);
     UIEventListener::Get(PlayerInviteObj)->onClick = [self](engine::Ref<engine::GameObject> go) {

@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class HeadControl;
 class UILabel;
@@ -27,8 +28,14 @@ public:
     void SetData(const Com::Message::WarBandPlayerMsg* info);
     void Clear();
     void OnClickIcon(engine::Ref<engine::GameObject> go);
-    int32_t Cid() const { return cid; }
-    const std::string& PlayerNameStr() const { return _playerName; }
+    int32_t Cid() const {
+        CORV_HOTFIX_HOOK(int32_t, "__TeamPlayerInfo__Cid_Int32__Delegate", this);
+        return cid;
+    }
+    const std::string& PlayerNameStr() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__TeamPlayerInfo__PlayerNameStr_String__Delegate", this);
+        return _playerName;
+    }
 
 private:
     int32_t cid = 0;

@@ -49,6 +49,7 @@ void OnClick(engine::Ref<engine::GameObject> go, engine::Ref<T> self, void (T::*
 }  // namespace
 
 void warApplyTempItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__warApplyTempItem__Awake_Void__Delegate", this);
     if (YesBtnName) YesBtnName->SetText(Lang("warApplyBtnYes"));
     if (NoBtnName) NoBtnName->SetText(Lang("warApplyBtnNo"));
     OnClick(YesBtn, engine::Ref<warApplyTempItem>(this), &warApplyTempItem::OnClickYeBtn);
@@ -70,6 +71,7 @@ void warApplyTempItem::SetData(const Com::Message::WarBandPlayerAppInvMsg& app) 
 }
 
 void warApplyTempItem::SetCarr(int32_t career) {
+    CORV_HOTFIX_HOOK(void, "__warApplyTempItem__SetCarr_Int32_Void__Delegate", this, career);
     if (carrSpr) carrSpr->SetSpriteName("Carr_" + std::to_string(career));
 }
 
@@ -84,6 +86,7 @@ void warApplyTempItem::OnClickNoBtn() {
 }
 
 void WarApplyPanel::Awake() {
+    CORV_HOTFIX_HOOK(void, "__WarApplyPanel__Awake_Void__Delegate", this);
     for (size_t i = 0; i < lables.size(); ++i)
         if (lables[i]) lables[i]->SetText(Lang("WarApplyTextDes_" + std::to_string(i)));
     OnClick(closeBtn, engine::Ref<WarApplyPanel>(this), &WarApplyPanel::OnClickClose);

@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/war_band_records.pb.h"
 
 class HeadControl;
@@ -26,7 +27,10 @@ public:
     void SetCarr(int32_t career);
     void OnClickYeBtn();
     void OnClickNoBtn();
-    int32_t Cid() const { return cid; }
+    int32_t Cid() const {
+        CORV_HOTFIX_HOOK(int32_t, "__warApplyTempItem__Cid_Int32__Delegate", this);
+        return cid;
+    }
 
 private:
     int32_t cid = 0;
@@ -51,7 +55,11 @@ public:
     void OnClickClearApplyListBtn();
     void OnClickClose();
 
-    const std::vector<engine::Ref<warApplyTempItem>>& Rows() const { return rows_; }
+    const std::vector<engine::Ref<warApplyTempItem>>& Rows() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<warApplyTempItem>>&, "__WarApplyPanel__Rows_List__Delegate",
+                         this);
+        return rows_;
+    }
 
 private:
     std::vector<engine::Ref<warApplyTempItem>> rows_;

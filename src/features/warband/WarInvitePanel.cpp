@@ -70,10 +70,12 @@ ClanData* Clan() {
 }  // namespace
 
 void warInviteItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__warInviteItem__Awake_Void__Delegate", this);
     if (ButtonLab) ButtonLab->SetText(Lang("InviteBtnName"));
 }
 
 void warInviteItem::Update() {
+    CORV_HOTFIX_HOOK(void, "__warInviteItem__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (now - cacheTime <= kTick || !isCounting) return;
     if (_cd > 0)
@@ -83,7 +85,10 @@ void warInviteItem::Update() {
     cacheTime = now;
 }
 
-void warInviteItem::OnDisable() { isCheck = false; }
+void warInviteItem::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__warInviteItem__OnDisable_Void__Delegate", this);
+    isCheck = false;
+}
 
 void warInviteItem::SetData(const team_join_reqs* record, int index) {
     CORV_HOTFIX_HOOK(void, "__warInviteItem__SetData_team_join_reqs_Int32_Void__Delegate", this, record, index);
@@ -124,6 +129,7 @@ void warInviteItem::CheckInviteJoinTeam() {
 }
 
 void WarInvitePanel::Awake() {
+    CORV_HOTFIX_HOOK(void, "__WarInvitePanel__Awake_Void__Delegate", this);
     for (size_t i = 0; i < TextDes.size(); ++i)
         if (TextDes[i]) TextDes[i]->SetText(Lang("WarInviteTextDes_" + std::to_string(i)));
     if (closeBtn) {
@@ -134,7 +140,10 @@ void WarInvitePanel::Awake() {
     }
 }
 
-void WarInvitePanel::OnEnable() { UpdateData(); }
+void WarInvitePanel::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__WarInvitePanel__OnEnable_Void__Delegate", this);
+    UpdateData();
+}
 
 void WarInvitePanel::Show(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__WarInvitePanel__Show_Boolean_Void__Delegate", this, isShow);
@@ -143,7 +152,10 @@ void WarInvitePanel::Show(bool isShow) {
     if (ClanData* clan = Clan(); clan && clan->hasClan() && clan->myGuild.position == 0) CServicesGuild::SendGuildGetInfo();
 }
 
-bool WarInvitePanel::IsShow() const { return gameObject()->activeSelf(); }
+bool WarInvitePanel::IsShow() const {
+    CORV_HOTFIX_HOOK(bool, "__WarInvitePanel__IsShow_Boolean__Delegate", this);
+    return gameObject()->activeSelf();
+}
 
 void WarInvitePanel::UpdateData() {
     CORV_HOTFIX_HOOK(void, "__WarInvitePanel__UpdateData_Void__Delegate", this);

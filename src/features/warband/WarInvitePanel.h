@@ -9,6 +9,7 @@
 #include "engine/object/Ref.h"
 #include "features/social/SocialData.h"
 #include "features/team/TeamRecords.h"
+#include "hotfix/Hook.h"
 
 class HeadControl;
 class UILabel;
@@ -69,7 +70,10 @@ public:
     void InviteJoinTeam();
     void OnClickClose();
 
-    const std::vector<engine::Ref<warInviteItem>>& Rows() const { return rows_; }
+    const std::vector<engine::Ref<warInviteItem>>& Rows() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<warInviteItem>>&, "__WarInvitePanel__Rows_List__Delegate", this);
+        return rows_;
+    }
 
 private:
     std::vector<engine::Ref<warInviteItem>> rows_;

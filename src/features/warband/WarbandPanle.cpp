@@ -98,6 +98,7 @@ void Leave() { CservicesDailyActivity::SendWarBandQuit(); }
 
 // Set up at creation: the prices and the page's fixed texts.
 void WarbandPanle::Awake() {
+    CORV_HOTFIX_HOOK(void, "__WarbandPanle__Awake_Void__Delegate", this);
     PageBase::Awake();
     InitPage();
 }
@@ -127,8 +128,14 @@ void WarbandPanle::InitUiEvents() {
 }
 
 // The panel's 3D model effects hide behind the page while it shows.
-void WarbandPanle::OnEnable() { PostUi<bool>(PadPvpEvents::ShowPvpModelEffect, false); }
-void WarbandPanle::OnDisable() { PostUi<bool>(PadPvpEvents::ShowPvpModelEffect, true); }
+void WarbandPanle::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__WarbandPanle__OnEnable_Void__Delegate", this);
+    PostUi<bool>(PadPvpEvents::ShowPvpModelEffect, false);
+}
+void WarbandPanle::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__WarbandPanle__OnDisable_Void__Delegate", this);
+    PostUi<bool>(PadPvpEvents::ShowPvpModelEffect, true);
+}
 
 void WarbandPanle::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__WarbandPanle__ShowPage_Boolean_Void__Delegate", this, isShow);
@@ -259,6 +266,7 @@ void WarbandPanle::OnClickMainChangeWar() {
 }
 
 void WarbandPanle::_openChangeName() {
+    CORV_HOTFIX_HOOK(void, "__WarbandPanle___openChangeName_Void__Delegate", this);
     if (CreateTitle) CreateTitle->SetText(Lang(isChangeWarName ? "ChangeNameTitle" : "CreateTitle"));
     if (CreateBtnName) CreateBtnName->SetText(Lang(isChangeWarName ? "ChangeBtnName" : "CreateBtnName"));
     if (CreateNeedNum) CreateNeedNum->SetText(std::to_string(isChangeWarName ? _changeWarPrice : _createrWarPrice));
@@ -340,6 +348,7 @@ void WarbandPanle::OnClickCreateWar() {
 }
 
 void WarbandPanle::_creatClan(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__WarbandPanle___creatClan_String_Void__Delegate", this, name);
     if (const int32_t code = UIUtility::verify(name, kMaxNameLength, 1); code != kNameAccepted) {
         Pop(Lang("notcreat_" + std::to_string(code)), PopTipMsgType::SYSMSG_TYPE_RB1);
         return;

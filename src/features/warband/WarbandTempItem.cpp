@@ -69,6 +69,7 @@ int32_t FillSlots(const std::vector<engine::Ref<TeamPlayerInfo>>& slots,
 }  // namespace warband
 
 void WarbandTempItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__WarbandTempItem__Awake_Void__Delegate", this);
     if (ButtonName) ButtonName->SetText(warband::Lang("WarbandTempBtnName"));
     if (!ApplyBtn) return;
     engine::Ref<WarbandTempItem> self(this);
@@ -78,6 +79,7 @@ void WarbandTempItem::Awake() {
 }
 
 void WarbandTempItem::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__WarbandTempItem__OnDestroy_Void__Delegate", this);
     if (loaded_) DynamicUIManager::UnLoadDynamicUI(kAppliedTexture, eUnLoadSource::ReleaseResource);
 }
 

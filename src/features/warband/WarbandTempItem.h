@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/war_band_records.pb.h"
 
 class TeamPlayerInfo;
@@ -31,7 +32,10 @@ public:
     void UpdateApplying();
     void OnClickJoinApply();
 
-    const Com::Message::WarBandMsg& Data() const { return _data; }
+    const Com::Message::WarBandMsg& Data() const {
+        CORV_HOTFIX_HOOK(const Com::Message::WarBandMsg&, "__WarbandTempItem__Data_Object__Delegate", this);
+        return _data;
+    }
 
 private:
     Com::Message::WarBandMsg _data;

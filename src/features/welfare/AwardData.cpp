@@ -98,22 +98,27 @@ std::vector<SignAwardConfig> AwardData::GetAwdConfigByType(int type) {
 
 // Each list is loaded on first use and kept (a type without rows is looked for again).
 const std::vector<SignAwardConfig>& AwardData::SignAwardConfigs() {
+    CORV_HOTFIX_HOOK(const std::vector<SignAwardConfig>&, "__AwardData__SignAwardConfigs_List__Delegate", this);
     if (_signAwardConfig.empty()) _signAwardConfig = GetAwdConfigByType(WellfareConst::REGISTER_AWD_TYPE);
     return _signAwardConfig;
 }
 const std::vector<SignAwardConfig>& AwardData::SignTotalAwdConfig() {
+    CORV_HOTFIX_HOOK(const std::vector<SignAwardConfig>&, "__AwardData__get_SignTotalAwdConfig_List__Delegate", this);
     if (_signTotalAwdConfig.empty()) _signTotalAwdConfig = GetAwdConfigByType(WellfareConst::REGISTER_ALL_AWD_TYPE);
     return _signTotalAwdConfig;
 }
 const std::vector<SignAwardConfig>& AwardData::OnlineAwardConfig() {
+    CORV_HOTFIX_HOOK(const std::vector<SignAwardConfig>&, "__AwardData__get_OnlineAwardConfig_List__Delegate", this);
     if (_onlineAwardConfig.empty()) _onlineAwardConfig = GetAwdConfigByType(WellfareConst::ONLINE_AWD_TYPE);
     return _onlineAwardConfig;
 }
 const std::vector<SignAwardConfig>& AwardData::LevelAwardConfig() {
+    CORV_HOTFIX_HOOK(const std::vector<SignAwardConfig>&, "__AwardData__get_LevelAwardConfig_List__Delegate", this);
     if (_levelAwardConfig.empty()) _levelAwardConfig = GetAwdConfigByType(WellfareConst::LEVEL_AWD_TYPE);
     return _levelAwardConfig;
 }
 const std::vector<SignAwardConfig>& AwardData::LoginAwardConfig() {
+    CORV_HOTFIX_HOOK(const std::vector<SignAwardConfig>&, "__AwardData__get_LoginAwardConfig_List__Delegate", this);
     if (_loginAwardConfig.empty()) _loginAwardConfig = GetAwdConfigByType(WellfareConst::LOGIN_AWD_TYPE);
     return _loginAwardConfig;
 }
@@ -127,12 +132,14 @@ bool AwardData::IsShowMode(int type) {
 // --- Sign-in replies --------------------------------------------------------------------
 
 void AwardData::RebuildSignReward(int32_t reward) {
+    CORV_HOTFIX_HOOK(void, "__AwardData__RebuildSignReward_Int32_Void__Delegate", this, reward);
     const std::vector<int32_t> bits = ExtensionMethods::ToBinaryList(reward);
     signReward.assign(31, 0);
     for (int k = 0; k < 31; ++k) signReward[size_t(k)] = Bit(bits, k).value_or(0);
 }
 
 int AwardData::RebuildAllReward(int32_t rewardAll) {
+    CORV_HOTFIX_HOOK(int, "__AwardData__RebuildAllReward_Int32_Int32__Delegate", this, rewardAll);
     const std::vector<int32_t> bits = ExtensionMethods::ToBinaryList(rewardAll);
     signAllReward.clear();
     conditions.clear();
@@ -226,6 +233,7 @@ void AwardData::GetRegistAwardResult(const Com::Message::S_WELFARE_HALL_SIGN_REC
 // --- Online gifts -----------------------------------------------------------------------
 
 int AwardData::OnlineMinutes() {
+    CORV_HOTFIX_HOOK(int, "__AwardData__OnlineMinutes_Int32__Delegate", nullptr);
     const std::optional<WelfareRoleValues> role = WelfareRole::Values();
     return role ? role->onlineSeconds / 60 : 0;
 }
@@ -334,6 +342,7 @@ bool AwardData::CheckToggleShowIndex(int index) {
 }
 
 int AwardData::GetGetCnt(const IntList* list) {
+    CORV_HOTFIX_HOOK(int, "__AwardData__GetGetCnt_List_Int32__Delegate", nullptr, list);
     return list ? int(std::count(list->begin(), list->end(), 1)) : 0;
 }
 
@@ -347,34 +356,40 @@ bool AwardData::CheckResiger() const {
 }
 
 bool AwardData::Checklogingift(const SignAwardConfig& config, const IntList* awdList) {
+    CORV_HOTFIX_HOOK(bool, "__AwardData__Checklogingift_Object_List_Boolean__Delegate", nullptr, &config, awdList);
     if (Holds(awdList, config.RewaedId)) return false;
     const std::optional<WelfareRoleValues> role = WelfareRole::Values();
     return role && role->LoginDay >= config.SignNum;
 }
 
 bool AwardData::ChecklevelGift(const SignAwardConfig& config, const IntList* awdList) {
+    CORV_HOTFIX_HOOK(bool, "__AwardData__ChecklevelGift_Object_List_Boolean__Delegate", nullptr, &config, awdList);
     if (Holds(awdList, config.RewaedId)) return false;
     return !(config.SignNum >= 0 && RoleLevel() < config.SignNum);
 }
 
 bool AwardData::CheckOnlineItem(const SignAwardConfig& config, const IntList* awdList) {
+    CORV_HOTFIX_HOOK(bool, "__AwardData__CheckOnlineItem_Object_List_Boolean__Delegate", nullptr, &config, awdList);
     if (Holds(awdList, config.RewaedId)) return false;
     return OnlineMinutes() >= config.SignNum;
 }
 
 bool AwardData::CheckLogin() {
+    CORV_HOTFIX_HOOK(bool, "__AwardData__CheckLogin_Boolean__Delegate", this);
     for (const SignAwardConfig& c : LoginAwardConfig())
         if (Checklogingift(c, _levelAndLoginAwdList.get())) return true;
     return false;
 }
 
 bool AwardData::CheckLevel() {
+    CORV_HOTFIX_HOOK(bool, "__AwardData__CheckLevel_Boolean__Delegate", this);
     for (const SignAwardConfig& c : LevelAwardConfig())
         if (ChecklevelGift(c, _levelAndLoginAwdList.get())) return true;
     return false;
 }
 
 bool AwardData::CheckOnline() {
+    CORV_HOTFIX_HOOK(bool, "__AwardData__CheckOnline_Boolean__Delegate", this);
     for (const SignAwardConfig& c : OnlineAwardConfig())
         if (CheckOnlineItem(c, _onlineAwdList.get())) return true;
     return false;
@@ -389,6 +404,7 @@ bool AwardData::CheckDailyTicket() const {
 }
 
 std::vector<bool> AwardData::CheckAllLogin() {
+    CORV_HOTFIX_HOOK(std::vector<bool>, "__AwardData__CheckAllLogin_List__Delegate", this);
     std::vector<bool> out;
     const bool open = CheckToggleShowIndex(1);
     for (const SignAwardConfig& c : LoginAwardConfig()) out.push_back(open && Checklogingift(c, _levelAndLoginAwdList.get()));
@@ -467,6 +483,8 @@ void AwardData::OffLineResResult(const Com::Message::S_WELFARE_HALL_RESOURCE_INF
 }
 
 const Com::Message::ResouseGetBackMsg* AwardData::GetResourceBack(int type) const {
+    CORV_HOTFIX_HOOK(const Com::Message::ResouseGetBackMsg*, "__AwardData__GetResourceBack_Int32_Object__Delegate",
+                     this, type);
     if (!_levelListLeftCnt) return nullptr;
     for (const auto& e : *_levelListLeftCnt)
         if (e.type() == type) return &e;
@@ -474,6 +492,7 @@ const Com::Message::ResouseGetBackMsg* AwardData::GetResourceBack(int type) cons
 }
 
 void AwardData::UpdateResourceBackLeftCnt(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& data) {
+    CORV_HOTFIX_HOOK(void, "__AwardData__UpdateResourceBackLeftCnt_List_Void__Delegate", this, data);
     if (!_levelListLeftCnt) return;
     for (const auto& pair : data)
         for (auto& e : *_levelListLeftCnt)
@@ -489,6 +508,7 @@ void AwardData::GetResResult(const Com::Message::S_WELFARE_HALL_RESOURCE_GETBACK
 }
 
 bool AwardData::CheckResouse(const ResourceChild::ResourceInfo* data) {
+    CORV_HOTFIX_HOOK(bool, "__AwardData__CheckResouse_Object_Boolean__Delegate", nullptr, data);
     if (!data) return false;
     const std::optional<WelfareRoleValues> role = WelfareRole::Values();
     if (!role || data->TotalCnt - data->EnterCnt <= 0) return false;
@@ -510,6 +530,8 @@ bool AwardData::CheckResouseBack() const {
 }
 
 std::map<int32_t, bool> AwardData::CheckAllResource() const {
+    using Result = std::map<int32_t, bool>;
+    CORV_HOTFIX_HOOK(Result, "__AwardData__CheckAllResource_Dictionary__Delegate", this);
     std::map<int32_t, bool> out;
     if (!_levelListLeftCnt) return out;
     for (const auto& e : *_levelListLeftCnt) {
@@ -523,6 +545,8 @@ std::map<int32_t, bool> AwardData::CheckAllResource() const {
 
 void AwardData::GetLevelLeftCnt(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>* mm, int sendId,
                                 int& enterCnt) {
+    CORV_HOTFIX_HOOK(void, "__AwardData__GetLevelLeftCnt_List_Int32_Int32_Void__Delegate", nullptr, mm, sendId,
+                     enterCnt);
     enterCnt = 0;
     if (!mm) return;
     for (const auto& pair : *mm) {
@@ -533,6 +557,7 @@ void AwardData::GetLevelLeftCnt(const google::protobuf::RepeatedPtrField<Com::Me
 }
 
 double AwardData::GetTimeBeforOneDay() {
+    CORV_HOTFIX_HOOK(double, "__AwardData__GetTimeBeforOneDay_Double__Delegate", nullptr);
     TimerManager& timers = TimerManager::Main();
     const common::DateTime now = timers.ConvertIntDateTime(timers.GetServerSeconds());
     const common::DateTime end = now.Date().AddSeconds(86399);
@@ -540,6 +565,8 @@ double AwardData::GetTimeBeforOneDay() {
 }
 
 std::optional<SignAwardConfig> AwardData::GetSuitDiff(std::vector<SignAwardConfig>& configs, int lastNow) {
+    CORV_HOTFIX_HOOK(std::optional<SignAwardConfig>, "__AwardData__GetSuitDiff_List_Int32_Object__Delegate", nullptr,
+                     configs, lastNow);
     std::stable_sort(configs.begin(), configs.end(),
                      [](const SignAwardConfig& a, const SignAwardConfig& b) { return a.RewaedId < b.RewaedId; });
     const std::vector<Com::Message::PlayerInstanceLogMsg>* logs = InstanceLogs ? InstanceLogs() : nullptr;
@@ -553,6 +580,8 @@ std::optional<SignAwardConfig> AwardData::GetSuitDiff(std::vector<SignAwardConfi
 }
 
 bool AwardData::HasTimeLeft(const T_base_instance& levelInstance, int& enterCnt) const {
+    CORV_HOTFIX_HOOK(bool, "__AwardData__HasTimeLeft_T_base_instance_Int32_Boolean__Delegate", this, &levelInstance,
+                     enterCnt);
     enterCnt = 0;
     if (!_levelListLeftCnt) return true;
     bool left = true;
@@ -565,6 +594,8 @@ bool AwardData::HasTimeLeft(const T_base_instance& levelInstance, int& enterCnt)
 }
 
 void AwardData::GetTotalTimes(const T_base_instance& levelInstance, int& enterCnt) const {
+    CORV_HOTFIX_HOOK(void, "__AwardData__GetTotalTimes_T_base_instance_Int32_Void__Delegate", this, &levelInstance,
+                     enterCnt);
     enterCnt = 0;
     if (!_levelListLeftCnt) return;
     for (const auto& e : *_levelListLeftCnt)

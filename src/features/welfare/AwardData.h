@@ -115,7 +115,10 @@ public:
 
     // The game data manager's instance (set by the welfare panels' installer).
     static inline std::function<AwardData*()> Current;
-    static AwardData* Get() { return Current ? Current() : nullptr; }
+    static AwardData* Get() {
+        CORV_HOTFIX_HOOK(AwardData*, "__AwardData__Get_AwardData__Delegate", nullptr);
+        return Current ? Current() : nullptr;
+    }
     // The instance types shown without a mode, and the player's instance logs (the instance
     // data's; unset: none).
     static inline std::function<const std::vector<int32_t>*()> NoModeTypes;
@@ -181,9 +184,18 @@ public:
         CORV_HOTFIX_HOOK(const IntList&, "__AwardData__get_SignReward_List__Delegate", this);
         return signReward;
     }
-    int SignRegistCount() const { return signInfoList ? int(signInfoList->size()) : 0; }
-    bool CanGetSignDay(int day) const { return day == 0 || day == SignRegistCount(); }
-    const IntList* LevelAndLoginAwdList() const { return _levelAndLoginAwdList.get(); }
+    int SignRegistCount() const {
+        CORV_HOTFIX_HOOK(int, "__AwardData__get_SignRegistCount_Int32__Delegate", this);
+        return signInfoList ? int(signInfoList->size()) : 0;
+    }
+    bool CanGetSignDay(int day) const {
+        CORV_HOTFIX_HOOK(bool, "__AwardData__CanGetSignDay_Int32_Boolean__Delegate", this, day);
+        return day == 0 || day == SignRegistCount();
+    }
+    const IntList* LevelAndLoginAwdList() const {
+        CORV_HOTFIX_HOOK(const IntList*, "__AwardData__LevelAndLoginAwdList_List__Delegate", this);
+        return _levelAndLoginAwdList.get();
+    }
     static bool IsShowMode(int type);
 
     // Tips.
@@ -207,7 +219,10 @@ public:
     bool HaveOnlineRwardCanReceive() const;
 
     // Resource retrieval.
-    const ResourceList* GetResourceBack() const { return _levelListLeftCnt.get(); }
+    const ResourceList* GetResourceBack() const {
+        CORV_HOTFIX_HOOK(const ResourceList*, "__AwardData__GetResourceBack_List__Delegate", this);
+        return _levelListLeftCnt.get();
+    }
     const Com::Message::ResouseGetBackMsg* GetResourceBack(int type) const;
     void UpdateResourceBackLeftCnt(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& data);
     static bool CheckResouse(const ResourceChild::ResourceInfo* data);

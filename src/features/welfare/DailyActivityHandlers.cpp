@@ -14,6 +14,7 @@ namespace NetSocket::Handler {
 // The analytics points of a finished activity: a timed task (daily-activity page 2) and a weekly
 // activity (activity-target time type 2), each on its own.
 void SGetRedPointHandler::UsersDot_Custom_active() const {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRedPointHandler__UsersDot_Custom_active_Void__Delegate", this);
     const int32_t id = _msg->actid();
     if (const auto* daily = LoadConfigManager::DailyActivityContainer)
         if (const T_base_daily_activity* row = daily->dict.Get(id); row && row->PAGE == 2)

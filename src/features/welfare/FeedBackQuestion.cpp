@@ -103,6 +103,7 @@ void FeedBackQuestion::FinishAct() {
 }
 
 void WellFareSelectPicture::Awake() {
+    CORV_HOTFIX_HOOK(void, "__WellFareSelectPicture__Awake_Void__Delegate", this);
     if (receiverName.empty()) receiverName = gameObject()->name();
     // The picker's activity result with its data address: "REQUEST,RESULT,SDK_INT,ADDRESS".
     const engine::Ref<WellFareSelectPicture> self(this);
@@ -117,7 +118,10 @@ void WellFareSelectPicture::Awake() {
     });
 }
 
-void WellFareSelectPicture::OnDestroy() { engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, {}); }
+void WellFareSelectPicture::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__WellFareSelectPicture__OnDestroy_Void__Delegate", this);
+    engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, {});
+}
 
 void WellFareSelectPicture::SelectPic() {
     CORV_HOTFIX_HOOK(void, "__WellFareSelectPicture__SelectPic_Void__Delegate", this);
@@ -137,6 +141,8 @@ void WellFareSelectPicture::SelectPic() {
 
 void WellFareSelectPicture::OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& address,
                                              int32_t sdkInt) {
+    CORV_HOTFIX_HOOK(void, "__WellFareSelectPicture__OnActivityResult_Int32_Int32_String_Int32_Void__Delegate", this,
+                     requestCode, resultCode, address, sdkInt);
     engine::LogInfo("OnActivityResult1");
     if (resultCode != kResultOk) {
         engine::LogInfo("resultCode != RESULT_OK");
@@ -155,6 +161,8 @@ void WellFareSelectPicture::OnActivityResult(int32_t requestCode, int32_t result
 }
 
 std::optional<std::string> WellFareSelectPicture::HandleImageOnKikKat(const std::string& address) {
+    CORV_HOTFIX_HOOK(std::optional<std::string>, "__WellFareSelectPicture__HandleImageOnKikKat_String_String__Delegate",
+                     this, address);
     engine::LogInfo("HandleImageOnKikKat");
     using Kind = engine::sdk::PictureAddressKind;
     const engine::sdk::PictureDocument doc = engine::sdk::ResolvePictureDocument(address);
@@ -172,11 +180,15 @@ std::optional<std::string> WellFareSelectPicture::HandleImageOnKikKat(const std:
 }
 
 std::optional<std::string> WellFareSelectPicture::handleImageBeforeKitKat(const std::string& address) {
+    CORV_HOTFIX_HOOK(std::optional<std::string>,
+                     "__WellFareSelectPicture__handleImageBeforeKitKat_String_String__Delegate", this, address);
     engine::LogInfo("handleImageBeforeKitKat");
     return GetImagePath(address, std::string());
 }
 
 std::optional<std::string> WellFareSelectPicture::GetImagePath(const std::string& address, const std::string& seletion) {
+    CORV_HOTFIX_HOOK(std::optional<std::string>, "__WellFareSelectPicture__GetImagePath_String_String_String__Delegate",
+                     this, address, seletion);
     engine::LogInfo("GetImagePath");
     // The resolver answers from the Java side; it may be asked from the Java side's thread.
     const std::optional<std::string> data = engine::sdk::QueryPictureData(address, seletion);
@@ -191,6 +203,7 @@ std::optional<std::string> WellFareSelectPicture::GetImagePath(const std::string
 }
 
 void WellFareSelectPicture::SetPath(const std::string& url) {
+    CORV_HOTFIX_HOOK(void, "__WellFareSelectPicture__SetPath_String_Void__Delegate", this, url);
     {
         const std::lock_guard<std::mutex> lock(pathLock_);
         pendingPath_ = url;
@@ -199,6 +212,7 @@ void WellFareSelectPicture::SetPath(const std::string& url) {
 }
 
 void WellFareSelectPicture::Update() {
+    CORV_HOTFIX_HOOK(void, "__WellFareSelectPicture__Update_Void__Delegate", this);
     if (!_setTexture.exchange(false, std::memory_order_acq_rel)) return;
     {
         const std::lock_guard<std::mutex> lock(pathLock_);

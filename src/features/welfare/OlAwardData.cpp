@@ -29,6 +29,8 @@ Pad_WelFareData* Welfare() { return PadDataManager::Get<Pad_WelFareData>("Welfar
 }  // namespace
 
 const common::OrderedMap<int32_t, OffLineResConfig>& OlAwardData::ResConfig() {
+    using Result = const common::OrderedMap<int32_t, OffLineResConfig>&;
+    CORV_HOTFIX_HOOK(Result, "__OlAwardData__get_ResConfig_Dictionary__Delegate", this);
     if (!offLineResConfigs) SetResConfig();
     return *offLineResConfigs;
 }
@@ -86,6 +88,7 @@ void OlAwardData::GetAllResResult(const Com::Message::S_WELFARE_HALL_RESOURCE_ON
 }
 
 int OlAwardData::GetLatestInt(float num) {
+    CORV_HOTFIX_HOOK(int, "__OlAwardData__GetLatestInt_Single_Int32__Delegate", nullptr, num);
     const float whole = std::trunc(num);
     return Clamped(double(whole) + (num - whole >= 0.5f ? 1.0 : 0.0));
 }
@@ -117,6 +120,7 @@ void OlAwardData::GetOffLineExpResult(const Com::Message::S_WELFARE_HALL_OFFLINE
 }
 
 std::string OlAwardData::GetTimeDayString(int time) {
+    CORV_HOTFIX_HOOK(std::string, "__OlAwardData__GetTimeDayString_Int32_String__Delegate", nullptr, time);
     const int days = time / 1440, hours = time / 60 - days * 24, rest = time % 60;
     return std::to_string(days) + "天" + std::to_string(hours) + "小时" + std::to_string(rest) + "分";
 }
@@ -134,6 +138,7 @@ void OlAwardData::lvlUpGiftRes(const Com::Message::S_RECEIVE_FC_LEVEL_REWARD& ms
 }
 
 bool OlAwardData::HaveUpgradePacksCanReceive() const {
+    CORV_HOTFIX_HOOK(bool, "__OlAwardData__HaveUpgradePacksCanReceive_Boolean__Delegate", this);
     const Pad_WelFareData* welfare = Welfare();
     if (!welfare || welfare->UpgradePackList.size() == ReceivedLevelPackList.size()) return false;
     const int32_t level = PadHost::CurrentPlayer().level;

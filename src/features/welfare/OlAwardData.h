@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/welfare_gift.pb.h"
 #include "protocol/proto/welfare_hall.pb.h"
 
@@ -43,16 +44,26 @@ class OlAwardData {
 public:
     // The game data manager's instance (set by the welfare panels' installer).
     static inline std::function<OlAwardData*()> Current;
-    static OlAwardData* Get() { return Current ? Current() : nullptr; }
+    static OlAwardData* Get() {
+        CORV_HOTFIX_HOOK(OlAwardData*, "__OlAwardData__Get_Object__Delegate", nullptr);
+        return Current ? Current() : nullptr;
+    }
     // The first of the role's undone-activity days (the role's list lives above this layer; set
     // by the welfare panels' installer); none without a role or with an empty list.
     static inline std::function<const msg_data_lst*()> FirstUndoData;
     // Read by scripts only.
-    const msg_data_lst* undo_data() const { return FirstUndoData ? FirstUndoData() : nullptr; }
+    const msg_data_lst* undo_data() const {
+        CORV_HOTFIX_HOOK(const msg_data_lst*, "__OlAwardData__get_undo_data_Object__Delegate", this);
+        return FirstUndoData ? FirstUndoData() : nullptr;
+    }
 
     const common::OrderedMap<int32_t, OffLineResConfig>& ResConfig();
     void SetResConfig();
-    const std::map<int32_t, int32_t>& HaseGetRes() const { return haseGetRes; }
+    const std::map<int32_t, int32_t>& HaseGetRes() const {
+        using Result = const std::map<int32_t, int32_t>&;
+        CORV_HOTFIX_HOOK(Result, "__OlAwardData__get_HaseGetRes_Dictionary__Delegate", this);
+        return haseGetRes;
+    }
     void OffLineResResult(const Com::Message::S_WELFARE_HALL_RESOURCE_INFO& msg);
     void GetAllResResult(const Com::Message::S_WELFARE_HALL_RESOURCE_ONEKEY& msg);
     void HandleOffLineResData(int activityTimes);

@@ -64,6 +64,7 @@ bool PanelExists() {
 }  // namespace
 
 bool Pad_LoginGiftData::IsReceived(int32_t commonRewardId) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_LoginGiftData__IsReceived_Int32_Boolean__Delegate", this, commonRewardId);
     return std::find(haveReceiveList.begin(), haveReceiveList.end(), commonRewardId) != haveReceiveList.end();
 }
 
@@ -82,11 +83,13 @@ void Pad_LoginGiftData::InitLoginGiftData() {
 }
 
 LoginGiftInfo& Pad_LoginGiftData::Summary() const {
+    CORV_HOTFIX_HOOK(LoginGiftInfo&, "__Pad_LoginGiftData__Summary_LoginGiftInfo__Delegate", this);
     if (!_loginGiftInfo) return GetLoginGiftInfo();
     return *_loginGiftInfo;
 }
 
 LoginGiftInfo& Pad_LoginGiftData::GetLoginGiftInfo() const {
+    CORV_HOTFIX_HOOK(LoginGiftInfo&, "__Pad_LoginGiftData__GetLoginGiftInfo_LoginGiftInfo__Delegate", this);
     if (_loginGiftInfo) {
         for (auto& [id, entry] : _loginGiftInfo->dicLoginGiftItemInfo)
             if (entry.items)
@@ -111,6 +114,8 @@ void Pad_LoginGiftData::UpdateLoginGiftInfo() const {
 }
 
 LoginGiftItemInfo Pad_LoginGiftData::GetLoginGiftItemInfo(const T_base_login_reward& row) const {
+    CORV_HOTFIX_HOOK(LoginGiftItemInfo, "__Pad_LoginGiftData__GetLoginGiftItemInfo_Object_LoginGiftItemInfo__Delegate",
+                     this, &row);
     LoginGiftItemInfo info;
     info.state = IsReceived(row.COMMON_REWARD_ID) ? 1 : 0;
     if (row.FRONT_ID == 0) {
@@ -199,6 +204,8 @@ bool Pad_LoginGiftData::IsReceiveAllRewards() const {
 }
 
 std::optional<std::vector<BagItemPtr>> Pad_LoginGiftData::GetBagItem(const T_base_login_reward& row) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<BagItemPtr>>, "__Pad_LoginGiftData__GetBagItem_Object_List__Delegate",
+                     nullptr, &row);
     const T_base_common_reward* reward = CommonReward(row.COMMON_REWARD_ID);
     if (!reward || reward->REWARD.empty()) return std::nullopt;
     return UIUtility::GetRechargeInfo(reward->REWARD);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "protocol/proto/welfare_gift.pb.h"
 #include "ui/CheckRedCalls.h"
@@ -64,7 +65,11 @@ public:
     void InitLoginGiftData();
     // The summary (the property LoginGiftInfo), built when there is none.
     LoginGiftInfo& Summary() const;
-    const std::vector<const T_base_login_reward*>& SelfReward() const { return loginGiftList; }
+    const std::vector<const T_base_login_reward*>& SelfReward() const {
+        CORV_HOTFIX_HOOK(const std::vector<const T_base_login_reward*>&,
+                         "__Pad_LoginGiftData__SelfReward_List__Delegate", this);
+        return loginGiftList;
+    }
     LoginGiftInfo& GetLoginGiftInfo() const;
     void UpdateLoginGiftInfo() const;
     LoginGiftItemInfo GetLoginGiftItemInfo(const T_base_login_reward& row) const;
@@ -76,7 +81,10 @@ public:
     bool CheckShenQi() const;
     bool CheckReward() const;
     bool CheckIsRewardRead() override;
-    bool CheckCurrentIsReward() const { return CheckReward(); }
+    bool CheckCurrentIsReward() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_LoginGiftData__CheckCurrentIsReward_Boolean__Delegate", this);
+        return CheckReward();
+    }
     const T_base_login_reward* GetFirstCanReceiveData() const;
     static std::optional<std::vector<BagItemPtr>> GetBagItem(const T_base_login_reward& row);
     void HaveLoginRewardInfoHandler(const Com::Message::S_GET_LOGIN_AWARDED& msg);

@@ -49,6 +49,8 @@ void Pad_WelFareData::InitData() {
 }
 
 const T_base_offline_exp* Pad_WelFareData::GetOfflineExpInfo(int lvl) const {
+    CORV_HOTFIX_HOOK(const T_base_offline_exp*, "__Pad_WelFareData__GetOfflineExpInfo_Int32_Object__Delegate", this,
+                     lvl);
     for (const T_base_offline_exp* row : OfflineRewardList)
         if (row->LEVEL_MIN <= lvl && lvl <= row->LEVEL_MAX) return row;
     return nullptr;
@@ -61,6 +63,7 @@ bool Pad_WelFareData::HasOffLineAward() const {
 }
 
 void Pad_WelFareData::CheckOfflineExpRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFareData__CheckOfflineExpRed_Void__Delegate", this);
     const std::optional<RoleOffline> role = RoleOfflineTimes ? RoleOfflineTimes() : std::nullopt;
     offlineExpRed = role && role->SumExitTime > 0;
 }
@@ -147,6 +150,8 @@ void Pad_WelFareData::HandleReceiveDailyTicket(const Com::Message::S_RECEIVE_DAI
 }
 
 const Pad_WelFareData::TicketTime* Pad_WelFareData::GetActiveTicketTime() const {
+    CORV_HOTFIX_HOOK(const Pad_WelFareData::TicketTime*, "__Pad_WelFareData__GetActiveTicketTime_Object__Delegate",
+                     this);
     if (_ticketTime.empty()) return nullptr;
     const common::DateTime now = TimerManager::Main().GetServerTime();
     for (const TicketTime& t : _ticketTime)
@@ -155,6 +160,7 @@ const Pad_WelFareData::TicketTime* Pad_WelFareData::GetActiveTicketTime() const 
 }
 
 int32_t Pad_WelFareData::GetActiveTicketReward() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_WelFareData__GetActiveTicketReward_Int32__Delegate", this);
     if (_ticketTime.empty()) return 0;
     const common::DateTime now = TimerManager::Main().GetServerTime();
     for (const TicketTime& t : _ticketTime) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 
 struct SignAwardConfig {
@@ -33,11 +34,13 @@ struct NewWareRed {
     std::map<int32_t, bool> ResourceRedDic;
 
     bool LoginCanRed() const {
+        CORV_HOTFIX_HOOK(bool, "__NewWareRed__LoginCanRed_Boolean__Delegate", this);
         for (bool b : LoginRed)
             if (b) return true;
         return false;
     }
     bool ResourceRed() const {
+        CORV_HOTFIX_HOOK(bool, "__NewWareRed__ResourceRed_Boolean__Delegate", this);
         for (const auto& [id, b] : ResourceRedDic)
             if (b) return true;
         return false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include "hotfix/Hook.h"
 
 struct WelfareRoleValues {
     int32_t viplvl = 0;
@@ -24,7 +25,10 @@ struct WelfareRole {
     // OfflineTime, OfflineSellEqp).
     static inline std::function<void(const WelfareRoleValues&)> Write;
 
-    static std::optional<WelfareRoleValues> Values() { return Read ? Read() : std::nullopt; }
+    static std::optional<WelfareRoleValues> Values() {
+        CORV_HOTFIX_HOOK(std::optional<WelfareRoleValues>, "__WelfareRole__Values_Object__Delegate", nullptr);
+        return Read ? Read() : std::nullopt;
+    }
     // Reads, lets change run on the values, writes them back; false without a role.
     template <class F>
     static bool Change(F&& change) {

@@ -30,14 +30,21 @@ void template_main_redPacket::SetRedPacketInfo(int32_t packetId, int32_t id, con
     sender = std::make_shared<const Com::Message::BasePlayerMsg>(from);
 }
 
-bool template_main_redPacket::isSelf(int32_t packetId) const { return PacketID == packetId; }
+bool template_main_redPacket::isSelf(int32_t packetId) const {
+    CORV_HOTFIX_HOOK(bool, "__template_main_redPacket__isSelf_packet_Boolean__Delegate", this, packetId);
+    return PacketID == packetId;
+}
 
-void template_main_redPacket::Update() { UpdateTipsTime(); }
+void template_main_redPacket::Update() {
+    CORV_HOTFIX_HOOK(void, "__template_main_redPacket__Update_Void__Delegate", this);
+    UpdateTipsTime();
+}
 
 void template_main_redPacket::UpdateTipsTime() {
     CORV_HOTFIX_HOOK(void, "__template_main_redPacket__UpdateTipsTime_Void__Delegate", this);
 }
 
 void template_main_redPacket::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__template_main_redPacket__OnDestroy_Void__Delegate", this);
     DynamicUIManager::UnLoadDynamicUI("qiang", eUnLoadSource::PanelClose);
 }

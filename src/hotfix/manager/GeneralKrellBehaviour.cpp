@@ -32,6 +32,8 @@ GeneralKrellBehaviour::~GeneralKrellBehaviour() {
 }
 
 void GeneralKrellBehaviour::RegisterCompiled(std::string name, Factory factory) {
+    CORV_HOTFIX_HOOK(void, "__ILH_GeneralKrellBehaviour__RegisterCompiled_String_Func_Void__Delegate", nullptr, name,
+                     factory);
     Compiled()[std::move(name)] = std::move(factory);
 }
 

@@ -29,6 +29,7 @@ GeneralPadBase::~GeneralPadBase() {
 }
 
 void GeneralPadBase::RegisterCompiled(std::string name, Factory factory) {
+    CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadBase__RegisterCompiled_String_Func_Void__Delegate", nullptr, name, factory);
     Compiled()[std::move(name)] = std::move(factory);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/CorvaneObjectDictionary.h"
+#include "hotfix/Hook.h"
 #include "hotfix/manager/GeneralPadScriptBehaviour.h"
 #include "ui/PadBase.h"
 
@@ -48,10 +49,22 @@ public:
 
     // For the behaviour: the panel base's own work.
     void BaseShowPad(bool isShow, int type);
-    void BaseShowPadPlain(bool isShow) { PadBase::BaseShowPad(isShow); }
-    void BaseEnable() { BaseOnEnable(); }
-    void BaseDisable() { BaseOnDisable(); }
-    void BaseDestroy() { PadBase::HandleDestroy(); }
+    void BaseShowPadPlain(bool isShow) {
+        CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadBase__BaseShowPadPlain_Boolean_Void__Delegate", this, isShow);
+        PadBase::BaseShowPad(isShow);
+    }
+    void BaseEnable() {
+        CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadBase__BaseEnable_Void__Delegate", this);
+        BaseOnEnable();
+    }
+    void BaseDisable() {
+        CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadBase__BaseDisable_Void__Delegate", this);
+        BaseOnDisable();
+    }
+    void BaseDestroy() {
+        CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadBase__BaseDestroy_Void__Delegate", this);
+        PadBase::HandleDestroy();
+    }
 
     void RegisterMessage(const std::string& msgName, MessageHandlerFunc handler);
     void OnReceiveMessage(const std::string& msgName);

@@ -42,9 +42,13 @@ HFManager* HFManager::Instance() {
     return gInstance;
 }
 
-bool HFManager::HasDomain() { return gDomain; }
+bool HFManager::HasDomain() {
+    CORV_HOTFIX_HOOK(bool, "__ILH_HFManager__HasDomain_Boolean__Delegate", nullptr);
+    return gDomain;
+}
 
 void HFManager::ResetForTests() {
+    CORV_HOTFIX_HOOK(void, "__ILH_HFManager__ResetForTests_Void__Delegate", nullptr);
     gDomain = false;
     dllVer.clear();
 }
@@ -72,7 +76,10 @@ void HFManager::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-void HFManager::RunUpdateStepEnd() { StartCoroutine(UpdateStepEnd()); }
+void HFManager::RunUpdateStepEnd() {
+    CORV_HOTFIX_HOOK(void, "__ILH_HFManager__RunUpdateStepEnd_Void__Delegate", this);
+    StartCoroutine(UpdateStepEnd());
+}
 
 engine::Routine HFManager::UpdateStepEnd() {
     // One frame, so that the game manager and the update manager of the same scene are up.
@@ -127,11 +134,18 @@ engine::Routine HFManager::LoadHFAssemblySteps() {
     OnHFLoaded(true);
 }
 
-std::string HFManager::FileName() { return AssetBundles::AssetbundleConst::DirTexture() + "hf.corvpak"; }
+std::string HFManager::FileName() {
+    CORV_HOTFIX_HOOK(std::string, "__ILH_HFManager__FileName_String__Delegate", nullptr);
+    return AssetBundles::AssetbundleConst::DirTexture() + "hf.corvpak";
+}
 
-std::string HFManager::CryptKey() { return engine::Settings::GetString(kCryptKeySetting, CORV_HOTFIX_CRYPT_KEY); }
+std::string HFManager::CryptKey() {
+    CORV_HOTFIX_HOOK(std::string, "__ILH_HFManager__CryptKey_String__Delegate", nullptr);
+    return engine::Settings::GetString(kCryptKeySetting, CORV_HOTFIX_CRYPT_KEY);
+}
 
 HFFileContent HFManager::OpenHFFile(std::span<const std::uint8_t> fileBytes) {
+    CORV_HOTFIX_HOOK(HFFileContent, "__ILH_HFManager__OpenHFFile_List_HFFileContent__Delegate", nullptr, fileBytes);
     return ReadHFFile(fileBytes, CryptKey(), TrustedPublicKey());
 }
 
@@ -290,6 +304,8 @@ std::any HFManager::Invoke(const std::string& typeName, const std::string& funcN
 }
 
 std::shared_ptr<void> HFManager::CreateInstanceAs(const std::string& typeName, const std::type_info& base) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<void>, "__ILH_HFManager__CreateInstanceAs_String_Object_Void__Delegate", this,
+                     typeName, base);
     ScriptBackend* backend = GetScriptBackend();
     if (!gDomain || !backend || !backend->HasDomain()) {
         engine::LogWarningF("CreateInstance {}: no script domain", typeName);

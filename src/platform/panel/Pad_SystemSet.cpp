@@ -172,6 +172,7 @@ constexpr Caption kCaptions[] = {
 // ---- notice-push line ----
 
 std::string template_notice_line::DayText(const std::vector<std::string>& week) {
+    CORV_HOTFIX_HOOK(std::string, "__template_notice_line__DayText_List_String__Delegate", nullptr, week);
     std::string text = "周";
     for (size_t i = 0; i < week.size(); ++i) {
         if (week[i] == "everyday" || week[i].empty()) {
@@ -186,6 +187,7 @@ std::string template_notice_line::DayText(const std::vector<std::string>& week) 
 }
 
 void template_notice_line::SetData(const PushMesInfor& data) {
+    CORV_HOTFIX_HOOK(void, "__template_notice_line__SetData_Object_Void__Delegate", this, &data);
     _data = data;
     hasData = true;
     SetText(name, data.title);
@@ -197,6 +199,7 @@ void template_notice_line::SetData(const PushMesInfor& data) {
 }
 
 void template_notice_line::OnClickCheck() {
+    CORV_HOTFIX_HOOK(void, "__template_notice_line__OnClickCheck_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !check) return;
     const bool on = t->value();
@@ -207,15 +210,20 @@ void template_notice_line::OnClickCheck() {
 
 // ---- panel ----
 
-Pad_SystemSet* Pad_SystemSet::Instance() { return s_panel.get(); }
+Pad_SystemSet* Pad_SystemSet::Instance() {
+    CORV_HOTFIX_HOOK(Pad_SystemSet*, "__Pad_SystemSet__get_Instance_Object__Delegate", nullptr);
+    return s_panel.get();
+}
 
 void Pad_SystemSet::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__Awake_Void__Delegate", this);
     s_panel = engine::Ref<Pad_SystemSet>(this);
     PadBase::Awake();
     needCallBackUrl = "openui_systemset";
 }
 
 void Pad_SystemSet::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnDestroy_Void__Delegate", this);
     if (s_panel.get() == this) s_panel = {};
     PadBase::OnDestroy();
 }
@@ -230,14 +238,19 @@ void Pad_SystemSet::OnEnable() {
 }
 
 void Pad_SystemSet::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnDisable_Void__Delegate", this);
     PadBase::OnDisable();
     GUIManager* ui = GUIManager::Instance();
     if (ui && ui->ChangeCacheMaxCount) ui->ClearAllTextureCache();
 }
 
-void Pad_SystemSet::ShowPad(bool isShow) { PadBase::ShowPad(isShow); }
+void Pad_SystemSet::ShowPad(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__ShowPad_Boolean_Void__Delegate", this, isShow);
+    PadBase::ShowPad(isShow);
+}
 
 void Pad_SystemSet::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__InitLanguage_Void__Delegate", this);
     for (const auto& label : Captions) {
         if (!label) continue;
         const std::string& field = label->gameObject()->name();
@@ -254,6 +267,7 @@ void Pad_SystemSet::InitLanguage() {
 }
 
 void Pad_SystemSet::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__InitUiEvents_Void__Delegate", this);
     if (btnUser) {
         UIEventListener::Get(btnUser)->onClick = [](engine::Ref<engine::GameObject>) {
             if (auto* p = Pad_SystemSet::Instance()) p->OnClickUserCenter();
@@ -266,7 +280,10 @@ void Pad_SystemSet::InitUiEvents() {
         };
 }
 
-bool Pad_SystemSet::OnBeforeProcessEvent(CorvEventFrame::MsgBase&) { return true; }
+bool Pad_SystemSet::OnBeforeProcessEvent(CorvEventFrame::MsgBase& arg0) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_SystemSet__OnBeforeProcessEvent_MsgBase_Boolean__Delegate", this, &arg0);
+    return true;
+}
 
 void Pad_SystemSet::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
@@ -299,6 +316,7 @@ void Pad_SystemSet::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_SystemSet::SetToggle(const engine::Ref<UIToggle>& t, bool on) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__SetToggle_Object_Boolean_Void__Delegate", this, t, on);
     if (t) t->Set(on, true);
 }
 
@@ -349,10 +367,12 @@ void Pad_SystemSet::InitSystemData() {
 }
 
 void Pad_SystemSet::SetSettingChildPanel(int tab) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__SetSettingChildPanel_Int32_Void__Delegate", this, tab);
     for (size_t i = 0; i < SettingChildPanel.size(); ++i) Show(SettingChildPanel[i], int(i) == tab);
 }
 
 void Pad_SystemSet::OnChangeSettingValue() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnChangeSettingValue_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !t->value() || t->group != 2) return;
     Click();
@@ -361,6 +381,7 @@ void Pad_SystemSet::OnChangeSettingValue() {
 }
 
 void Pad_SystemSet::OnChangeGraphicQuality() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnChangeGraphicQuality_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !t->value() || t->group != 3) return;
     Click();
@@ -373,6 +394,7 @@ void Pad_SystemSet::OnChangeGraphicQuality() {
 }
 
 void Pad_SystemSet::OnClickSingleSwitch() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickSingleSwitch_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t) return;
     // Values set while filling the panel report here too, as a player's change would.
@@ -395,6 +417,7 @@ void Pad_SystemSet::OnClickSingleSwitch() {
 }
 
 void Pad_SystemSet::OnChangeSlider() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnChangeSlider_Void__Delegate", this);
     UIProgressBar* s = UIProgressBar::current;
     if (!s || filling_) return;
     const std::string name = s->gameObject()->name();
@@ -427,6 +450,7 @@ void Pad_SystemSet::OnChangeSlider() {
 }
 
 void Pad_SystemSet::OnClickCloseBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickCloseBtn_Void__Delegate", this);
     Click();
     Pad_SystemSetData::Instance().InitData();
     if (GUIManager* ui = GUIManager::Instance()) ui->ShowPad_SystemSet(false);
@@ -434,6 +458,7 @@ void Pad_SystemSet::OnClickCloseBtn() {
 }
 
 void Pad_SystemSet::OnClickLeaveDelay() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickLeaveDelay_Void__Delegate", this);
     Click();
     Dialog(Text("setting", "leavedelay"), [] {
         if (!LoginSession::IsChangingMap) {
@@ -446,6 +471,7 @@ void Pad_SystemSet::OnClickLeaveDelay() {
 }
 
 void Pad_SystemSet::OnClickGameNotice() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickGameNotice_Void__Delegate", this);
     Click();
     OpenNoticePanel();
 }
@@ -461,11 +487,13 @@ void Pad_SystemSet::OpenNoticePanel() {
 }
 
 void Pad_SystemSet::CloseNoticePanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__CloseNoticePanel_Void__Delegate", this);
     Show(NoticePanel, false);
     Show(SettingPanel, true);
 }
 
 void Pad_SystemSet::OnClickChangeRole() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickChangeRole_Void__Delegate", this);
     Click();
     Dialog(Text("setting", "changerole"), [] {
         if (LoadingScreen* screen = LoadingScreen::Current()) screen->UpadteStep(1, 5, false);
@@ -475,6 +503,7 @@ void Pad_SystemSet::OnClickChangeRole() {
 }
 
 void Pad_SystemSet::OnClickChangeLogin() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickChangeLogin_Void__Delegate", this);
     Click();
     Dialog(Text("setting", "changelogin"), [] {
         if (PlatformSdkManager* sdk = PlatformSdkManager::Instance()) sdk->OnClickLogout();
@@ -482,11 +511,13 @@ void Pad_SystemSet::OnClickChangeLogin() {
 }
 
 void Pad_SystemSet::OnClickUserCenter() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickUserCenter_Void__Delegate", this);
     Click();
     if (PlatformSdkManager* sdk = PlatformSdkManager::Instance()) sdk->OnClickUserCenter();
 }
 
 void Pad_SystemSet::BuyReviveItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__BuyReviveItem_Void__Delegate", this);
     Click();
     const int32_t shopId = LoadConfigManager::GetCommonConstant(2025);
     const auto* shops = LoadConfigManager::ShopContainer;
@@ -502,6 +533,7 @@ void Pad_SystemSet::BuyReviveItem() {
 }
 
 void Pad_SystemSet::OnClickAddOfflineTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickAddOfflineTime_Void__Delegate", this);
     Click();
     const int32_t itemId = LoadConfigManager::GetCommonConstant(2024);
     const BagPacks& packs = BagPacks::Instance();
@@ -514,32 +546,44 @@ void Pad_SystemSet::OnClickAddOfflineTime() {
 }
 
 void Pad_SystemSet::UpdateItemNum(int64_t num) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__UpdateItemNum_Int64_Void__Delegate", this, num);
     if (num < 0) num = BagPacks::Instance().GetItemCount(kReviveItem);
     SetText(ItemText, Format0(Text("setting", "autorevive"), std::to_string(num)));
 }
 
 int32_t Pad_SystemSet::OfflineHours(int64_t seconds, int64_t maxSeconds) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_SystemSet__OfflineHours_Int64_Int64_Int32__Delegate", nullptr, seconds,
+                     maxSeconds);
     const int64_t s = std::clamp<int64_t>(seconds, 0, std::max<int64_t>(0, maxSeconds));
     return int32_t(double(s) / 3600.0 + 0.5);
 }
 
 void Pad_SystemSet::UpdateOfflineTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__UpdateOfflineTime_Void__Delegate", this);
     const int64_t seconds = Role() ? Role()->OfflineTime : 0;
     SetText(OfflineTime, std::to_string(OfflineHours(seconds, LoadConfigManager::GetCommonConstant(2200))) +
                              Text("common", "Hour"));
 }
 
-void Pad_SystemSet::UpdateOffSellEqp() { SetToggle(OfflineAutoSell, Role() && Role()->OfflineSellEqp); }
+void Pad_SystemSet::UpdateOffSellEqp() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__UpdateOffSellEqp_Void__Delegate", this);
+    SetToggle(OfflineAutoSell, Role() && Role()->OfflineSellEqp);
+}
 
-void Pad_SystemSet::UpdateCharacterName() { SetText(characterName, Role() ? Role()->name : std::string()); }
+void Pad_SystemSet::UpdateCharacterName() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__UpdateCharacterName_Void__Delegate", this);
+    SetText(characterName, Role() ? Role()->name : std::string());
+}
 
 void Pad_SystemSet::SetSystemHead() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__SetSystemHead_Void__Delegate", this);
     // The own role's head: its worn frame and icon, or its uploaded picture.
     if (!SystemHead || !Role()) return;
     SystemHead->SetIcon(Role()->HaveCustomHead, -1, -1, -1, -1, -1);
 }
 
 void Pad_SystemSet::UpdateNotice() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__UpdateNotice_Void__Delegate", this);
     PushMesManager* push = PushMesManager::Instance();
     const std::vector<PushMesInfor> none;
     const auto& entries = push ? push->arr_pushMesInfor : none;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 #include "platform/PushMesManager.h"
 #include "ui/PadBase.h"
 
@@ -109,7 +110,7 @@ public:
 
     // Settings page.
     void InitSystemData();
-    void InitSystemSetting() {}
+    void InitSystemSetting() { CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__InitSystemSetting_Void__Delegate", this); }
     void SetSettingChildPanel(int tab);
     void OnChangeSettingValue();
     void OnChangeGraphicQuality();

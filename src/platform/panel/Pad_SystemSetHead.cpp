@@ -77,6 +77,7 @@ RoleInfo* Role() { return PlayerManager::characterInfo; }
 }  // namespace
 
 std::string Pad_SystemSet::ProText(const std::string& pro) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_SystemSet__ProText_String_String__Delegate", nullptr, pro);
     std::string out;
     const auto* props = LoadConfigManager::FighterPropertyContainer;
     for (const std::string& part : Split(pro, ';')) {
@@ -88,10 +89,13 @@ std::string Pad_SystemSet::ProText(const std::string& pro) {
 }
 
 void Pad_SystemSet::FitHeadPicture(int width, int height, int diameter, int& outW, int& outH) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__FitHeadPicture_Int32_Int32_Int32_Int32_Int32_Void__Delegate", nullptr,
+                     width, height, diameter, outW, outH);
     HeadData::FitPicture(width, height, diameter, outW, outH);
 }
 
 void Pad_SystemSet::OpenHeadShow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenHeadShow_Void__Delegate", this);
     Show(HeadShowPanel, true);
     Show(SettingPanel, false);
     const Pad_SystemSetData& d = Pad_SystemSetData::Instance();
@@ -105,12 +109,14 @@ void Pad_SystemSet::OpenHeadShow() {
 }
 
 void Pad_SystemSet::CloseHeadShow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__CloseHeadShow_Void__Delegate", this);
     Show(HeadShowPanel, false);
     Show(SettingPanel, true);
     Show(HeadRed, Pad_SystemSetData::Instance().CheckHeadRedPoint());
 }
 
 void Pad_SystemSet::OnChangeHeadTog() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnChangeHeadTog_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !t->value() || t->group != 10) return;
     Click();
@@ -123,6 +129,7 @@ void Pad_SystemSet::OnChangeHeadTog() {
 }
 
 void Pad_SystemSet::UnSelectCurHead() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__UnSelectCurHead_Void__Delegate", this);
     SetHeadShow("0", CurIndex == 1 ? 1 : 0);
     Show(Select, false);
     Show(ConfirmBtn, false);
@@ -195,6 +202,7 @@ void Pad_SystemSet::UpdateHeadData(int index) {
 }
 
 void Pad_SystemSet::OnClickHeadFrame(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickHeadFrame_GameObject_Void__Delegate", this, go);
     // The developer's window switch of the world holds frame taps entirely (not even the sound).
     if (WorldManager* world = WorldManager::Instance(); world && world->isShowWindows) return;
     if (!go) return;
@@ -212,6 +220,7 @@ void Pad_SystemSet::OnClickHeadFrame(engine::Ref<engine::GameObject> go) {
 }
 
 void Pad_SystemSet::OnClickHeadIcon(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickHeadIcon_GameObject_Void__Delegate", this, go);
     if (!go) return;
     Click();
     const std::string id = go->name();
@@ -226,9 +235,13 @@ void Pad_SystemSet::OnClickHeadIcon(engine::Ref<engine::GameObject> go) {
     Show(ConfirmBtn, true);
 }
 
-void Pad_SystemSet::SetHeadShow() { SetHeadShow(_id, _type); }
+void Pad_SystemSet::SetHeadShow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__SetHeadShow_Void__Delegate", this);
+    SetHeadShow(_id, _type);
+}
 
 void Pad_SystemSet::SetHeadShow(const std::string& id, int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__SetHeadShow_String_Int32_Void__Delegate", this, id, type);
     _id = id;
     _type = type;
     if (const T_base_headshow* row = HeadRow(id)) {
@@ -278,6 +291,7 @@ void Pad_SystemSet::SetHeadShow(const std::string& id, int type) {
 }
 
 void Pad_SystemSet::OnClickSubmit() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickSubmit_Void__Delegate", this);
     Click();
     const std::string id = CurHeadTogIndex == 1 ? _curShowHeadIcon : _curShowHeadFrame;
     const Pad_SystemSetData& d = Pad_SystemSetData::Instance();
@@ -294,6 +308,8 @@ void Pad_SystemSet::OnClickSubmit() {
 }
 
 void Pad_SystemSet::OpenUploadPanel(int32_t itemId, int64_t count, bool isactive) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenUploadPanel_Int32_Int64_Boolean_Void__Delegate", this, itemId, count,
+                     isactive);
     Show(UploadPanel, true);
     // The activation page covers the preview panel; the upload page lies just under it.
     if (UIPanel* preview = ShowHeadPanel ? ShowHeadPanel->GetComponent<UIPanel>().get() : nullptr)
@@ -312,6 +328,7 @@ void Pad_SystemSet::OpenUploadPanel(int32_t itemId, int64_t count, bool isactive
 }
 
 void Pad_SystemSet::OnClickUploadFun() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickUploadFun_Void__Delegate", this);
     Click();
     Show(UploadPanel, false);
     if (uploadIsActive) {
@@ -323,6 +340,7 @@ void Pad_SystemSet::OnClickUploadFun() {
 }
 
 void Pad_SystemSet::StartPictureUpload() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__StartPictureUpload_Void__Delegate", this);
     if (headSelect) headSelect->StartUpload();
     else engine::LogError("Pad_SystemSet: the head-show page has no picture picker");
 }
@@ -349,27 +367,37 @@ void Pad_SystemSet::OnClickUpload() {
                             [] {}, 0.0f, 0, false);
 }
 
-void Pad_SystemSet::OpenUseTipPanel() { Show(UseTipPanel, true); }
+void Pad_SystemSet::OpenUseTipPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenUseTipPanel_Void__Delegate", this);
+    Show(UseTipPanel, true);
+}
 
 void Pad_SystemSet::CloseUseTipPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__CloseUseTipPanel_Void__Delegate", this);
     Show(UseTipPanel, false);
     OnClickUpload();
 }
 
-void Pad_SystemSet::Test() { CServicesHeadShow::SendUseHeadShow(0, 0, 1); }
+void Pad_SystemSet::Test() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__Test_Void__Delegate", this);
+    CServicesHeadShow::SendUseHeadShow(0, 0, 1);
+}
 
 void Pad_SystemSet::OnClickChangeName() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickChangeName_Void__Delegate", this);
     Click();
     OpenChangeNamePanel();
 }
 
 void Pad_SystemSet::OpenChangeNamePanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenChangeNamePanel_Void__Delegate", this);
     SetText(CurName, Role() ? Role()->name : std::string());
     SetText(CostItem, "改名卡x1");
     Show(ChangeNamePanel, true);
 }
 
 void Pad_SystemSet::OnClickConfirmCNBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickConfirmCNBtn_Void__Delegate", this);
     Click();
     if (BagPacks::Instance().GetItemCount(_changeNameItem) < 1) {
         PopTip(Text("Trans", "noitemtips"));
@@ -380,16 +408,19 @@ void Pad_SystemSet::OnClickConfirmCNBtn() {
 }
 
 void Pad_SystemSet::OnClickCancelCNBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickCancelCNBtn_Void__Delegate", this);
     Click();
     Show(ChangeNamePanel, false);
 }
 
 void Pad_SystemSet::BuyChangeNameItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__BuyChangeNameItem_Void__Delegate", this);
     Click();
     Dialog(Text("setting", "changenametip"), [] { CServicesShop::SendShopBuy(124, 1, 15, 0, 0); });
 }
 
 void Pad_SystemSet::ChangeCharacterNameRes() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__ChangeCharacterNameRes_Void__Delegate", this);
     Click();
     if (ChangeNamePanel) ChangeNamePanel->SetActive(!ChangeNamePanel->activeSelf());
     std::string tip = Text("setting", "ChangeNameSuccessed");

@@ -180,11 +180,13 @@ void Post::PostD(const PostData& data) {
 // ---- form ----
 
 PostData& UpLoadObjControl::Data() {
+    CORV_HOTFIX_HOOK(PostData&, "__UpLoadObjControl__Data_Object__Delegate", this);
     if (!_postData) _postData.emplace();
     return *_postData;
 }
 
 void UpLoadObjControl::FillRole() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__FillRole_Void__Delegate", this);
     PostData& d = Data();
     if (RoleInfo* r = Role()) {
         d.Uid = r->UserId;
@@ -195,17 +197,20 @@ void UpLoadObjControl::FillRole() {
 }
 
 void UpLoadObjControl::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__Awake_Void__Delegate", this);
     InitEvent();
     InitLanguage();
 }
 
 void UpLoadObjControl::Start() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__Start_Void__Delegate", this);
     FillRole();
     // Opening the feedback page shows a fresh form.
     InitInputLab();
 }
 
 void UpLoadObjControl::Update() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__Update_Void__Delegate", this);
     if (SetTexture && !GetPathStr.empty()) {
         SetTexture = false;
         StartCoroutine(LoadPicture(engine::Ref<UpLoadObjControl>(this), GetPathStr));
@@ -213,6 +218,7 @@ void UpLoadObjControl::Update() {
 }
 
 void UpLoadObjControl::InitEvent() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__InitEvent_Void__Delegate", this);
     engine::Ref<UpLoadObjControl> self(this);
     auto bind = [&](const engine::Ref<engine::GameObject>& go, const char* method) {
         if (!go) return;
@@ -235,6 +241,7 @@ void UpLoadObjControl::InitEvent() {
 }
 
 void UpLoadObjControl::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__InitLanguage_Void__Delegate", this);
     if (HelpTip) HelpTip->SetText(Text("Wellfare", "HelpTip"));
     for (size_t i = 0; i < QuestionTypes.size() && i < 3; ++i)
         if (QuestionTypes[i]) QuestionTypes[i]->SetText(Text("Wellfare", "QuestionType" + std::to_string(i + 1)));
@@ -274,6 +281,7 @@ void UpLoadObjControl::InitInputLab() {
 }
 
 std::string UpLoadObjControl::CheckRefusal() const {
+    CORV_HOTFIX_HOOK(std::string, "__UpLoadObjControl__CheckRefusal_String__Delegate", this);
     auto unchanged = [](const engine::Ref<UIInput>& in, const char* key) {
         return in && in->value() == common::GameTexts::Language("Wellfare", key);
     };
@@ -302,6 +310,7 @@ void UpLoadObjControl::OnClickPost() {
 }
 
 void UpLoadObjControl::OnClickOpenAlbum() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__OnClickOpenAlbum_Void__Delegate", this);
     // The phone picks from its album; a desktop build cannot.
     if (engine::Device::Facts().platform == "Android") {
         if (AndroidBack) AndroidBack->SelectPic();
@@ -320,12 +329,15 @@ void UpLoadObjControl::PhonteNumberChange() {
     if (PhoteNumberLab) Data().PhoneNum = PhoteNumberLab->value();
 }
 void UpLoadObjControl::QQNumberChange() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__QQNumberChange_Void__Delegate", this);
     if (QQLabel) Data().QqNum = QQLabel->value();
 }
 void UpLoadObjControl::TitleChange() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__TitleChange_Void__Delegate", this);
     if (TitleLab) Data().Title = TitleLab->value();
 }
 void UpLoadObjControl::ContentChange() {
+    CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__ContentChange_Void__Delegate", this);
     if (Content) Data().Context = Content->value();
 }
 
@@ -378,6 +390,7 @@ void GetPostQuestion::OnClickGetQuest() {
 }
 
 void GetPostQuestion::Init() {
+    CORV_HOTFIX_HOOK(void, "__GetPostQuestion__Init_Void__Delegate", this);
     inited = true;
     _questions.clear();
     if (Grid)
@@ -426,13 +439,17 @@ void GetPostQuestion::SetQlist() {
 // ---- picture receiver ----
 
 void OpenCameraOrAlbum::Awake() {
+    CORV_HOTFIX_HOOK(void, "__OpenCameraOrAlbum__Awake_Void__Delegate", this);
     engine::Ref<OpenCameraOrAlbum> self(this);
     engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(), [self](std::string_view method, std::string_view arg) {
         if (self && method == "Message") self->Message(std::string(arg));
     });
 }
 
-void OpenCameraOrAlbum::OnDestroy() { engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(), {}); }
+void OpenCameraOrAlbum::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__OpenCameraOrAlbum__OnDestroy_Void__Delegate", this);
+    engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(), {});
+}
 
 void OpenCameraOrAlbum::Message(const std::string& fileName) {
     CORV_HOTFIX_HOOK(void, "__OpenCameraOrAlbum__Message_String_Void__Delegate", this, fileName);

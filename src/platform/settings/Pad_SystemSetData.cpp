@@ -98,8 +98,12 @@ public:
         thread_.join();
     }
     // The process that started the thread (a forked child has no such thread).
-    pid_t Owner() const { return owner_; }
+    pid_t Owner() const {
+        CORV_HOTFIX_HOOK(pid_t, "__FileWriter__Owner_Object__Delegate", this);
+        return owner_;
+    }
     void Ask() {
+        CORV_HOTFIX_HOOK(void, "__FileWriter__Ask_Void__Delegate", this);
         {
             std::lock_guard lock(mu_);
             requested_ = true;
@@ -107,12 +111,14 @@ public:
         wake_.notify_one();
     }
     void Wait() {
+        CORV_HOTFIX_HOOK(void, "__FileWriter__Wait_Void__Delegate", this);
         std::unique_lock lock(mu_);
         idle_.wait(lock, [this] { return !requested_ && !busy_; });
     }
 
 private:
     void Run() {
+        CORV_HOTFIX_HOOK(void, "__FileWriter__Run_Void__Delegate", this);
         std::unique_lock lock(mu_);
         for (;;) {
             wake_.wait(lock, [this] { return requested_ || stop_; });
@@ -149,15 +155,18 @@ struct StoreWriter {
         if (writer && writer->Owner() != ::getpid()) (void)writer.release();
     }
     static StoreWriter& Get() {
+        CORV_HOTFIX_HOOK(StoreWriter&, "__StoreWriter__Get_Object__Delegate", nullptr);
         static StoreWriter w;
         return w;
     }
     FileWriter& Writer() {
+        CORV_HOTFIX_HOOK(FileWriter&, "__StoreWriter__Writer_FileWriter__Delegate", this);
         if (writer && writer->Owner() != ::getpid()) (void)writer.release();
         if (!writer) writer = std::make_unique<FileWriter>();
         return *writer;
     }
     void Changed() {
+        CORV_HOTFIX_HOOK(void, "__StoreWriter__Changed_Void__Delegate", this);
         const double now = engine::Time().RealNow();
         // A timer heap reset (leaving the map step) drops the timer: the next change writes.
         if (pending && now <= pendingDue + kWindowSeconds && now >= lastWrite) return;
@@ -178,6 +187,7 @@ struct StoreWriter {
         });
     }
     void Write(double now) {
+        CORV_HOTFIX_HOOK(void, "__StoreWriter__Write_Double_Void__Delegate", this, now);
         lastWrite = now;
         Writer().Ask();
     }
@@ -197,6 +207,7 @@ Pad_SystemSetData::RoleView Role() {
 }  // namespace
 
 Pad_SystemSetData::Links& Pad_SystemSetData::links() {
+    CORV_HOTFIX_HOOK(Pad_SystemSetData::Links&, "__Pad_SystemSetData__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }
@@ -209,11 +220,13 @@ Pad_SystemSetData::Pad_SystemSetData(std::string padName, std::string padMemu)
 }
 
 void Pad_SystemSetData::WaitForSettingsFile() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__WaitForSettingsFile_Void__Delegate", nullptr);
     StoreWriter& w = StoreWriter::Get();
     if (w.writer && w.writer->Owner() == ::getpid()) w.writer->Wait();
 }
 
 Pad_SystemSetData& Pad_SystemSetData::Instance() {
+    CORV_HOTFIX_HOOK(Pad_SystemSetData&, "__Pad_SystemSetData__get_Instance_Object__Delegate", nullptr);
     if (auto* d = PadDataManager::Get<Pad_SystemSetData>("_systemSetData")) return *d;
     // Only without the registry's factory (never in the client).
     static Pad_SystemSetData fallback("", "systemSet");
@@ -229,6 +242,7 @@ std::optional<std::string> Pad_SystemSetData::GetData(const std::string& name) c
 
 void Pad_SystemSetData::SetData(const std::string& name, const std::string& val,
                                 const std::function<void(const std::string&)>& fun) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__SetData_String_String_Action_Void__Delegate", this, name, val, fun);
     StoreSetting(name, val);
     if (auto it = SystemSet.find(name); it != SystemSet.end()) it->second = val;
     if (fun) fun(name);
@@ -341,7 +355,9 @@ void Pad_SystemSetData::InitSystemSet(bool force, bool needSetShowSetting) {
     if (links().cameraDistance) links().cameraDistance(GameView);
 }
 
-void Pad_SystemSetData::SoundControl(bool musicFlag, bool soundFlag, float musicV, float soundV, int) {
+void Pad_SystemSetData::SoundControl(bool musicFlag, bool soundFlag, float musicV, float soundV, int arg4) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__SoundControl_Boolean_Boolean_Single_Single_Int32_Void__Delegate", this,
+                     musicFlag, soundFlag, musicV, soundV, arg4);
     SystemSettingController* c = links().controller ? links().controller() : nullptr;
     if (!c) return;
     c->ControlMusic(!musicFlag);
@@ -351,6 +367,7 @@ void Pad_SystemSetData::SoundControl(bool musicFlag, bool soundFlag, float music
 }
 
 void Pad_SystemSetData::ShowSetting(bool needLockCam) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__ShowSetting_Boolean_Void__Delegate", this, needLockCam);
     SystemSettingController* c = links().controller ? links().controller() : nullptr;
     if (!c) return;
     if (auto level = GetData("ShowLevel")) {
@@ -369,6 +386,7 @@ void Pad_SystemSetData::ShowSetting(bool needLockCam) {
 }
 
 void Pad_SystemSetData::PotionListInit() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__PotionListInit_Void__Delegate", this);
     if (PotionList) return;
     const auto* items = LoadConfigManager::ItemContainer;
     if (!items) return;
@@ -393,6 +411,7 @@ void Pad_SystemSetData::AutoUsePotion() {
 }
 
 int32_t Pad_SystemSetData::getBagPotionId(int32_t Ptype) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_SystemSetData__getBagPotionId_Int32_Int32__Delegate", this, Ptype);
     const auto* items = LoadConfigManager::ItemContainer;
     if (!items || !links().bag) return 0;
     const int32_t subType = Ptype == 1 ? 7004 : Ptype == 2 ? 7005 : -1;
@@ -412,6 +431,7 @@ int32_t Pad_SystemSetData::getBagPotionId(int32_t Ptype) const {
 }
 
 const Pad_SystemSetData::BagView& Pad_SystemSetData::BagNow() const {
+    CORV_HOTFIX_HOOK(const Pad_SystemSetData::BagView&, "__Pad_SystemSetData__BagNow_BagView__Delegate", this);
     bagView_.ready = false;
     bagView_.openSlots = 0;
     bagView_.stacks.clear();
@@ -420,12 +440,14 @@ const Pad_SystemSetData::BagView& Pad_SystemSetData::BagNow() const {
 }
 
 void Pad_SystemSetData::UsePotion(int32_t PotionId, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__UsePotion_Int32_Int32_Void__Delegate", this, PotionId, type);
     if (type != 1 && type != 2) return;
     if (links().useItem) links().useItem(PotionId);
     if (type == 1) lastUseRed = NowTicks();
 }
 
 bool Pad_SystemSetData::AutoUseFenNuSkill(bool canUse) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_SystemSetData__AutoUseFenNuSkill_Boolean_Boolean__Delegate", this, canUse);
     int32_t skillId = 0;
     const bool running = AutoUseAngerySkil && links().autoPlayAnger && links().autoPlayAnger(&skillId);
     if (running && canUse)
@@ -436,6 +458,8 @@ bool Pad_SystemSetData::AutoUseFenNuSkill(bool canUse) {
 }
 
 bool Pad_SystemSetData::CheckMoney(int32_t Ptype, int32_t ShopId, int32_t num) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_SystemSetData__CheckMoney_Int32_Int32_Int32_Boolean__Delegate", this, Ptype, ShopId,
+                     num);
     const auto* shops = LoadConfigManager::ExchangeShopContainer;
     if (!shops) return false;
     for (const auto& row : shops->list) {
@@ -448,6 +472,7 @@ bool Pad_SystemSetData::CheckMoney(int32_t Ptype, int32_t ShopId, int32_t num) c
 }
 
 int32_t Pad_SystemSetData::getShopPotionId(int32_t Ptype) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_SystemSetData__getShopPotionId_Int32_Int32__Delegate", this, Ptype);
     const int32_t subType = Ptype == 1 ? 7004 : Ptype == 2 ? 7005 : -1;
     const int32_t level = Role().level;
     int32_t itemId = 0;
@@ -470,13 +495,16 @@ int32_t Pad_SystemSetData::getShopPotionId(int32_t Ptype) const {
     return shopId;
 }
 
-void Pad_SystemSetData::BuyItemFromBackPackShop(int32_t id_, int32_t num_, int32_t) {
+void Pad_SystemSetData::BuyItemFromBackPackShop(int32_t id_, int32_t num_, int32_t arg2) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__BuyItemFromBackPackShop_Int32_Int32_Int32_Void__Delegate", this, id_,
+                     num_, arg2);
     if (id_ == 0) return;
     if (id_ == 101) CServicesVip::SendVipBuy(num_);
     else CServicesShop::SendShopExchange(id_, num_);
 }
 
 void Pad_SystemSetData::InitHead() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__InitHead_Void__Delegate", this);
     HeadIcons.clear();
     HeadFrame.clear();
     HeadIcons.reserve(100);
@@ -493,6 +521,7 @@ void Pad_SystemSetData::InitHead() {
 }
 
 bool Pad_SystemSetData::CheckOwnHead(int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_SystemSetData__CheckOwnHead_Int32_Boolean__Delegate", this, id);
     const auto* table = LoadConfigManager::HeadShowContainer;
     const T_base_headshow* row = table ? table->dict.Get(std::to_string(id)) : nullptr;
     if (!row) return false;
@@ -501,6 +530,7 @@ bool Pad_SystemSetData::CheckOwnHead(int32_t id) const {
 }
 
 bool Pad_SystemSetData::CheckHeadRedPoint() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_SystemSetData__CheckHeadRedPoint_Boolean__Delegate", this);
     for (const auto* list : {&HeadFrame, &HeadIcons})
         for (const T_base_headshow* row : *list) {
             // "item,count" read in place (the first two pieces): the check runs on every red-dot pass.
@@ -514,9 +544,13 @@ bool Pad_SystemSetData::CheckHeadRedPoint() const {
     return false;
 }
 
-void Pad_SystemSetData::UpdateOwnHeads(const std::vector<int32_t>& ids) { OwnHeadShow = ids; }
+void Pad_SystemSetData::UpdateOwnHeads(const std::vector<int32_t>& ids) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__UpdateOwnHeads_List_Void__Delegate", this, ids);
+    OwnHeadShow = ids;
+}
 
 void Pad_SystemSetData::HandleUseHeadShow(const UseHeadShow& data) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__HandleUseHeadShow_Object_Void__Delegate", this, &data);
     UpdateOwnHeads(data.OwnHeadShow);
     CurHeadFrame = data.WearHeadShowFrameID;
     CurHeadIcon = data.WearHeadShowID;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 class SystemSettingController;
@@ -65,7 +66,11 @@ public:
 
     // Store access: no value for a missing or empty text.
     std::optional<std::string> GetData(const std::string& name) const;
-    std::optional<std::string> get_cache_data(const std::string& name) const { return GetData(name); }
+    std::optional<std::string> get_cache_data(const std::string& name) const {
+        CORV_HOTFIX_HOOK(std::optional<std::string>, "__Pad_SystemSetData__get_cache_data_String_String__Delegate",
+                         this, name);
+        return GetData(name);
+    }
     void SetData(const std::string& name, const std::string& val, const std::function<void(const std::string&)>& fun = {});
     // Does nothing of its own; a script may give it a meaning through its slot.
     void set_cache_data(const std::string& key, const std::string& value,
@@ -100,7 +105,10 @@ public:
     void InitHead();
     bool CheckOwnHead(int32_t id) const;
     bool CheckHeadRedPoint() const;
-    bool CheckSingleRed() override { return CheckHeadRedPoint(); }
+    bool CheckSingleRed() override {
+        CORV_HOTFIX_HOOK(bool, "__Pad_SystemSetData__CheckSingleRed_Boolean__Delegate", this);
+        return CheckHeadRedPoint();
+    }
     void UpdateOwnHeads(const std::vector<int32_t>& ids);
     struct UseHeadShow {
         int32_t WearHeadShowID = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class AudioClip;
@@ -30,7 +31,10 @@ struct CacheObject {
     engine::Ref<engine::GameObject> go;
     AssetBundles::LoadedAssetOjbect* record = nullptr;
     bool operator==(const CacheObject& o) const { return go == o.go && record == o.record; }
-    bool empty() const { return !go && !record; }
+    bool empty() const {
+        CORV_HOTFIX_HOOK(bool, "__ObjectCaches_CacheObject__empty_Boolean__Delegate", this);
+        return !go && !record;
+    }
 };
 
 class CacheBase {

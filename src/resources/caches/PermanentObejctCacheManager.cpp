@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "hotfix/Hook.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceHooks.h"
 
@@ -31,7 +32,10 @@ public:
     ~StoppedFillWatch() {
         if (armed_) into_.push_back(std::move(job_));
     }
-    void Disarm() { armed_ = false; }
+    void Disarm() {
+        CORV_HOTFIX_HOOK(void, "__StoppedFillWatch__Disarm_Void__Delegate", this);
+        armed_ = false;
+    }
 
 private:
     std::vector<PermanentObejctCacheManager::FillJob>& into_;

@@ -85,6 +85,7 @@ std::string DLManager::LocalAssetsPath() {
 }
 
 void DLManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__DLManager__Awake_Void__Delegate", this);
     if (DLManager* live = gInstance.get(); live && live != this) {
         // The update scene loaded again: the living download managers stay, this copy goes.
         engine::Destroy(gameObject());
@@ -94,6 +95,7 @@ void DLManager::Awake() {
     engine::DontDestroyOnLoad(gameObject());
 }
 void DLManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__DLManager__OnDestroy_Void__Delegate", this);
     if (gInstance.get() != this) return;
     gInstance = {};
     // The config tables must not be queued on a queue that is gone.
@@ -121,9 +123,13 @@ void DLManager::StopDownLoad() {
     failed_.clear();
 }
 
-std::vector<std::shared_ptr<DownLoadFile>> DLManager::Failed() const { return failed_; }
+std::vector<std::shared_ptr<DownLoadFile>> DLManager::Failed() const {
+    CORV_HOTFIX_HOOK(std::vector<std::shared_ptr<DownLoadFile>>, "__DLManager__Failed_List__Delegate", this);
+    return failed_;
+}
 
 void DLManager::Finish(DownLoadFile& f, DownloadState state) {
+    CORV_HOTFIX_HOOK(void, "__DLManager__Finish_DownLoadFile_DownloadState_Void__Delegate", this, &f, state);
     f.state = state;
     if (state == DownloadState::Fail) f.failed = true;
     else f.done = true;
@@ -131,6 +137,7 @@ void DLManager::Finish(DownLoadFile& f, DownloadState state) {
 }
 
 void DLManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__DLManager__Update_Void__Delegate", this);
     if (!isStart || DownLoadList.empty()) return;
     std::string lines;
     // Copy: a completion action may queue or stop.

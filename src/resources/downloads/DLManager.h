@@ -9,6 +9,7 @@
 
 #include "config/DownLoadFile.h"
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 
 // One file of a resource list, as the older updater names it.
 struct ResInfo {
@@ -47,7 +48,10 @@ public:
     void StartDownLoad() override;
     void StopDownLoad() override;
     std::vector<std::shared_ptr<DownLoadFile>> Failed() const override;
-    int Count() const { return static_cast<int>(DownLoadList.size()); }
+    int Count() const {
+        CORV_HOTFIX_HOOK(int, "__DLManager__Count_Int32__Delegate", this);
+        return static_cast<int>(DownLoadList.size());
+    }
 
     void Awake() override;
     void Update() override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "hotfix/Hook.h"
 
 class GameFileVersionConfig {
 public:
@@ -17,7 +18,10 @@ public:
     int priority = 0;
 
     // The list's file name without its first character (the section manager's key).
-    std::string Key() const { return filename.empty() ? std::string() : filename.substr(1); }
+    std::string Key() const {
+        CORV_HOTFIX_HOOK(std::string, "__GameFileVersionConfig__Key_String__Delegate", this);
+        return filename.empty() ? std::string() : filename.substr(1);
+    }
 };
 
 namespace resources {

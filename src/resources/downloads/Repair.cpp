@@ -58,6 +58,7 @@ void Repair::OnClickConfirm() {
 }
 
 void Repair::ConfirmRepair() {
+    CORV_HOTFIX_HOOK(void, "__Repair__ConfirmRepair_Void__Delegate", nullptr);
     if (Repair* open = gOpen.get(); open && open->gameObject()) open->closePanel();
     const std::filesystem::path list = UpManager::LocalAssetsPath() + UpManager::LocalFileListName;
     std::error_code ec;

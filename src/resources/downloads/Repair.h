@@ -3,6 +3,7 @@
 // sends the game back to the update step, which then fetches every listed file again.
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class UILabel;
 
@@ -11,10 +12,16 @@ public:
     static inline bool isDeleByRepair = false;
     engine::Ref<UILabel> RepairTitle, ContentLab, ConfirmLab, CancelLab;
 
-    void Start() override { InitLanguage(); }
+    void Start() override {
+        CORV_HOTFIX_HOOK(void, "__Repair__Start_Void__Delegate", this);
+        InitLanguage();
+    }
     void InitLanguage();
     void OnClickConfirm();
-    void OnClickCancel() { closePanel(); }
+    void OnClickCancel() {
+        CORV_HOTFIX_HOOK(void, "__Repair__OnClickCancel_Void__Delegate", this);
+        closePanel();
+    }
     void closePanel();
     // The confirm action of the second confirmation.
     static void ConfirmRepair();

@@ -64,9 +64,11 @@ SecondDownLoadMannager* SecondDownLoadMannager::Instance() {
 }
 
 void SecondDownLoadMannager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__SecondDownLoadMannager__Awake_Void__Delegate", this);
     if (!gInstance) gInstance = this;
 }
 void SecondDownLoadMannager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__SecondDownLoadMannager__OnDestroy_Void__Delegate", this);
     if (gInstance == this) gInstance = nullptr;
 }
 
@@ -133,6 +135,7 @@ void SecondDownLoadMannager::QuitGame() {
 // Takes an ended entry off the list and the map (a helper of this file, not patchable: a
 // patch must never leave a dead entry that later requests chain onto).
 void SecondDownLoadMannager::End(size_t i) {
+    CORV_HOTFIX_HOOK(void, "__SecondDownLoadMannager__End_Int32_Void__Delegate", this, i);
     auto data = SecondDownLoadList[i];
     loadingFileDic.erase(data->path);
     SecondDownLoadList.erase(SecondDownLoadList.begin() + static_cast<long>(i));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class WebRequest;
@@ -53,7 +54,7 @@ public:
     void downloadFailureNeedToDo(const std::string& titleName, const std::string& desc, const std::string& btn_ok,
                                  const std::string& btn_cancel, bool isNeedOneButton, const std::string& path);
     static void Reload();
-    static void Skip() {}
+    static void Skip() { CORV_HOTFIX_HOOK(void, "__SecondDownLoadMannager__Skip_Void__Delegate", nullptr); }
     static void QuitGame();
 
     void Awake() override;

@@ -69,7 +69,10 @@ SectionUpdateManager::~SectionUpdateManager() {
             if (pkg.get() == curDownloadingPackage) curDownloadingPackage = nullptr;
     }
 }
-SectionUpdateManager* SectionUpdateManager::Instance() { return gInstance; }
+SectionUpdateManager* SectionUpdateManager::Instance() {
+    CORV_HOTFIX_HOOK(SectionUpdateManager*, "__SectionUpdateManager__get_Instance_Object__Delegate", nullptr);
+    return gInstance;
+}
 
 void SectionUpdateManager::InitSetLocalResourceList(const std::vector<GameFileVersionConfig>& files) {
     CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__InitSetLocalResourceList_List_Void__Delegate", this, files);
@@ -144,6 +147,8 @@ int SectionUpdateManager::GetLoadedPriority() {
 }
 
 SectionUpdatePackage* SectionUpdateManager::GetPackage(int priority) {
+    CORV_HOTFIX_HOOK(SectionUpdatePackage*, "__SectionUpdateManager__GetPackage_Int32_Object__Delegate", this,
+                     priority);
     auto& slot = resourcePackages[priority];
     if (!slot) {
         slot = std::make_unique<SectionUpdatePackage>(priority);
@@ -154,6 +159,8 @@ SectionUpdatePackage* SectionUpdateManager::GetPackage(int priority) {
 }
 
 std::vector<SectionUpdatePackage*> SectionUpdateManager::GetPrioritizedPackages(int priority) {
+    CORV_HOTFIX_HOOK(std::vector<SectionUpdatePackage*>,
+                     "__SectionUpdateManager__GetPrioritizedPackages_Int32_List__Delegate", this, priority);
     std::vector<SectionUpdatePackage*> out;
     for (int p : packageOrder)
         if (p <= priority)

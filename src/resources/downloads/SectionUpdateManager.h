@@ -17,7 +17,10 @@
 class SectionUpdatePackage {
 public:
     explicit SectionUpdatePackage(int priority) : priority(priority) {}
-    int Priority() const { return priority; }
+    int Priority() const {
+        CORV_HOTFIX_HOOK(int, "__SectionUpdatePackage__Priority_Int32__Delegate", this);
+        return priority;
+    }
     void AddUnLoadedResource(const GameFileVersionConfig& gameFile);
     void OnReourceDownLoadSuccess(const GameFileVersionConfig& gameFile);
     void ShowInfo() { CORV_HOTFIX_HOOK(void, "__SectionUpdatePackage__ShowInfo_Void__Delegate", this); }
@@ -54,7 +57,10 @@ public:
 
     // The live manager (the game manager's), or null.
     static SectionUpdateManager* Instance();
-    const std::string& SvrPath() const { return svrPath; }
+    const std::string& SvrPath() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__SectionUpdateManager__SvrPath_String__Delegate", this);
+        return svrPath;
+    }
 
     void InitSetLocalResourceList(const std::vector<GameFileVersionConfig>& gameFiles);
     void AddUnLoadedResource(const GameFileVersionConfig& gameFile);

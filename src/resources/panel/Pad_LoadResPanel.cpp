@@ -92,9 +92,13 @@ bool Contains(const std::string& s, std::string_view part) { return s.find(part)
 
 }  // namespace
 
-Pad_LoadResPanel* Pad_LoadResPanel::Instance() { return s_panel.get(); }
+Pad_LoadResPanel* Pad_LoadResPanel::Instance() {
+    CORV_HOTFIX_HOOK(Pad_LoadResPanel*, "__Pad_LoadResPanel__get_Instance_Object__Delegate", nullptr);
+    return s_panel.get();
+}
 
 void Pad_LoadResPanel::WithPanel(std::function<void(Pad_LoadResPanel&)> act) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__WithPanel_Action_Void__Delegate", nullptr, act);
     if (Pad_LoadResPanel* p = Instance(); p && p->started_) {
         act(*p);
         return;
@@ -103,6 +107,7 @@ void Pad_LoadResPanel::WithPanel(std::function<void(Pad_LoadResPanel&)> act) {
 }
 
 void Pad_LoadResPanel::ResetStatics() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__ResetStatics_Void__Delegate", nullptr);
     s_pending.clear();
     backGroundDownloadRes_s_IsOpen = false;
     isGoWorldMap = false;
@@ -112,6 +117,7 @@ void Pad_LoadResPanel::ResetStatics() {
 }
 
 std::string Pad_LoadResPanel::Sta() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_LoadResPanel__Sta_String__Delegate", nullptr);
     switch (engine::Device::Reachability()) {
         case engine::NetworkReachability::ViaLocalAreaNetwork: return Text("download1");
         case engine::NetworkReachability::ViaCarrierDataNetwork: return Text("download2");
@@ -120,6 +126,7 @@ std::string Pad_LoadResPanel::Sta() {
 }
 
 void Pad_LoadResPanel::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__Awake_Void__Delegate", this);
     if (s_panel && s_panel.get() != this) engine::LogWarning("Pad_LoadResPanel: a second panel replaces the first");
     s_panel = engine::Ref<Pad_LoadResPanel>(this);
     PadBase::Awake();
@@ -142,15 +149,18 @@ void Pad_LoadResPanel::OnEnable() {
 }
 
 void Pad_LoadResPanel::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__OnDestroy_Void__Delegate", this);
     if (s_panel.get() == this) s_panel = {};
     PadBase::OnDestroy();
 }
 
 void Pad_LoadResPanel::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__Update_Void__Delegate", this);
     if (!resDependences.empty()) openUi();
 }
 
 void Pad_LoadResPanel::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__InitLanguage_Void__Delegate", this);
     SetText(titleName, Text("download4"));
     SetText(networkStatus, Sta());
     SetText(NetworkStatus_left, Text("download7"));
@@ -176,11 +186,14 @@ void Pad_LoadResPanel::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_LoadResPanel::addResDependences(const std::vector<std::string>& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__addResDependences_List_Void__Delegate", this, value);
     resDependences.clear();
     if (!currentDownLoadKey.empty()) resDependences[currentDownLoadKey] = value;
 }
 
 void Pad_LoadResPanel::ShowMapName_DownLoad(const std::string& promptText, int _mapID) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__ShowMapName_DownLoad_String_Int32_Void__Delegate", this, promptText,
+                     _mapID);
     if (Contains(currentDownLoadKey, "land")) {
         Show(resFileName, true);
         SetText(resFileName, promptText);
@@ -227,19 +240,30 @@ void Pad_LoadResPanel::PauseDownload() {
 }
 
 void Pad_LoadResPanel::HideWindow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__HideWindow_Void__Delegate", this);
     GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowPadLoadResouseLogo, false);
     Show(loadResPanel_, false);
     Show(titleName, false);
     if (!currentDownLoadKey.empty()) resDependences.erase(currentDownLoadKey);
 }
 
-void Pad_LoadResPanel::HiddenPanel() { HideWindow(); }
+void Pad_LoadResPanel::HiddenPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__HiddenPanel_Void__Delegate", this);
+    HideWindow();
+}
 
-void Pad_LoadResPanel::ClosePanel() { HideWindow(); }
+void Pad_LoadResPanel::ClosePanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__ClosePanel_Void__Delegate", this);
+    HideWindow();
+}
 
-void Pad_LoadResPanel::closeThisPanel() { gameObject()->SetActive(false); }
+void Pad_LoadResPanel::closeThisPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__closeThisPanel_Void__Delegate", this);
+    gameObject()->SetActive(false);
+}
 
 void Pad_LoadResPanel::App1() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__App1_Void__Delegate", this);
     engine::LogError("App1");
     try {
         engine::sdk::JavaBridge::Instance().Call("OpenPropStore", std::initializer_list<std::string>{});
@@ -249,6 +273,7 @@ void Pad_LoadResPanel::App1() {
 }
 
 void Pad_LoadResPanel::App2() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__App2_Void__Delegate", this);
     engine::LogError("App2");
     try {
         engine::sdk::JavaBridge::Instance().Call("OpenInfiniteResourceStore", std::initializer_list<std::string>{});
@@ -259,6 +284,8 @@ void Pad_LoadResPanel::App2() {
 
 void Pad_LoadResPanel::SetValueToChangeData(float sliderValue, const std::string& downloadSize,
                                             const std::string& fileName, int currentDownloadsCount) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__SetValueToChangeData_Single_String_String_Int32_Void__Delegate", this,
+                     sliderValue, downloadSize, fileName, currentDownloadsCount);
     (void)fileName;
     SetText(networkStatus, Sta());
     // Before the section update has counted the files there is no total to divide by.
@@ -275,6 +302,7 @@ void Pad_LoadResPanel::SetValueToChangeData(float sliderValue, const std::string
 }
 
 void Pad_LoadResPanel::openUi() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoadResPanel__openUi_Void__Delegate", this);
     if (currentDownLoadKey.empty()) return;
     auto it = resDependences.find(currentDownLoadKey);
     if (it == resDependences.end()) return;
@@ -326,15 +354,18 @@ void Pad_LoadResPanel::openUi() {
 // ---- drag ----
 
 void LoadRes_DragAndDrop::Awake() {
+    CORV_HOTFIX_HOOK(void, "__LoadRes_DragAndDrop__Awake_Void__Delegate", this);
     uiRoot_ = gameObject()->GetComponentInParent<UIRoot>();
     collider_ = gameObject()->GetComponent<engine::Collider>();
 }
 
 void LoadRes_DragAndDrop::OnDragStart() {
+    CORV_HOTFIX_HOOK(void, "__LoadRes_DragAndDrop__OnDragStart_Void__Delegate", this);
     if (enabled() && collider_) collider_->SetEnabled(false);
 }
 
 void LoadRes_DragAndDrop::OnDrag(engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__LoadRes_DragAndDrop__OnDrag_Object_Void__Delegate", this, delta);
     if (!uiRoot_) return;
     const float adjust = uiRoot_->pixelSizeAdjustment();
     engine::Ref<engine::Transform> t = transform();
@@ -342,6 +373,7 @@ void LoadRes_DragAndDrop::OnDrag(engine::Vector2 delta) {
 }
 
 void LoadRes_DragAndDrop::OnDragEnd() {
+    CORV_HOTFIX_HOOK(void, "__LoadRes_DragAndDrop__OnDragEnd_Void__Delegate", this);
     DropRelease(UICamera::hoveredObject);
     if (collider_) collider_->SetEnabled(true);
 }

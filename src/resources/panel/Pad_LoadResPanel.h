@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "resources/downloads/LoadResPanelState.h"
 #include "ui/PadBase.h"
 #include "uikit/UIEventReceiver.h"
@@ -90,5 +91,8 @@ public:
     void OnDrag(engine::Vector2 delta) override;
     void OnDragEnd() override;
     // The drop target hook; nothing of its own.
-    void DropRelease(engine::Ref<engine::GameObject> surface) { (void)surface; }
+    void DropRelease(engine::Ref<engine::GameObject> surface) {
+        CORV_HOTFIX_HOOK(void, "__LoadRes_DragAndDrop__DropRelease_GameObject_Void__Delegate", this, surface);
+        (void)surface;
+    }
 };

@@ -25,6 +25,8 @@ std::string SubpackageConfig::FilePathName() const {
 }
 
 std::span<const config::ColumnMappingAttribute> SubpackageConfig::Columns() {
+    CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__SubpackageConfig__Columns_List__Delegate",
+                     nullptr);
     static const config::ColumnMappingAttribute kCols[] = {
         {{"PackageLevel"}, "PackageLevel", config::ColumnKind::Int32, offsetof(SubpackageConfig, PackageLevel)},
         {{"ResourceType"}, "ResourceType", config::ColumnKind::Int32, offsetof(SubpackageConfig, ResourceType)},

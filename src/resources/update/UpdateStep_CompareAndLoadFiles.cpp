@@ -9,9 +9,10 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/io/Files.h"
 #include "engine/web/WebRequest.h"
+#include "hotfix/Hook.h"
 #include "resources/ResourceHooks.h"
-#include "resources/update/UpdateManager.h"
 #include "resources/downloads/SectionUpdateManager.h"
+#include "resources/update/UpdateManager.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ struct Tokenizer {
     std::string_view text;
     size_t pos = 0;
     bool Next(std::string_view& out) {
+        CORV_HOTFIX_HOOK(bool, "__Tokenizer__Next_String_Boolean__Delegate", this, out);
         const size_t n = text.size();
         const char* d = text.data();
         while (pos < n && IsSep(static_cast<unsigned char>(d[pos]))) ++pos;
@@ -104,6 +106,7 @@ GameFileList UpdateStep_CompareAndLoadFiles::GetGameFileVersionConfig(std::strin
 }
 
 void ListNameIndex::Reset(size_t n, const std::vector<GameFileEntry>* list) {
+    CORV_HOTFIX_HOOK(void, "__ListNameIndex__Reset_Int32_List_Void__Delegate", this, n, list);
     list_ = list;
     if (n == 0) {
         cells_.clear();
@@ -117,6 +120,7 @@ void ListNameIndex::Reset(size_t n, const std::vector<GameFileEntry>* list) {
 }
 
 int ListNameIndex::Find(std::string_view name, uint32_t& hash) const {
+    CORV_HOTFIX_HOOK(int, "__ListNameIndex__Find_String_UInt32_Int32__Delegate", this, name, hash);
     hash = HashName(name);
     if (cells_.empty()) return -1;
     for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
@@ -128,6 +132,7 @@ int ListNameIndex::Find(std::string_view name, uint32_t& hash) const {
 }
 
 void ListNameIndex::Insert(uint32_t hash, int slot) {
+    CORV_HOTFIX_HOOK(void, "__ListNameIndex__Insert_UInt32_Int32_Void__Delegate", this, hash, slot);
     // Sized by Reset for every slot of the list: never full.
     for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
         if (cells_[i] == 0) {

@@ -11,8 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "resources/downloads/GameFileVersionConfig.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
+#include "resources/downloads/GameFileVersionConfig.h"
 #include "resources/update/UpdateStep_Base.h"
 
 using GameFileEntry = std::shared_ptr<GameFileVersionConfig>;
@@ -23,10 +24,14 @@ class ListNameIndex {
 public:
     // Empties the index and makes room for n names of list (the names are read from there).
     void Reset(size_t n, const std::vector<GameFileEntry>* list);
-    void Clear() { Reset(0, nullptr); }
+    void Clear() {
+        CORV_HOTFIX_HOOK(void, "__ListNameIndex__Clear_Void__Delegate", this);
+        Reset(0, nullptr);
+    }
     // The slot of the name, or -1; hash receives the name's hash for Insert.
     int Find(std::string_view name, uint32_t& hash) const;
     int Find(std::string_view name) const {
+        CORV_HOTFIX_HOOK(int, "__ListNameIndex__Find_String_Int32__Delegate", this, name);
         uint32_t h;
         return Find(name, h);
     }

@@ -145,6 +145,7 @@ void UrlTrigger::InitDontStopUrl() {
 }
 
 UrlTrigger::Pieces UrlTrigger::Split(const std::string& url) {
+    CORV_HOTFIX_HOOK(UrlTrigger::Pieces, "__UrlTrigger__Split_String_List__Delegate", nullptr, url);
     Pieces out;
     size_t start = 0;
     for (;;) {
@@ -155,9 +156,13 @@ UrlTrigger::Pieces UrlTrigger::Split(const std::string& url) {
     }
 }
 
-void UrlTriggerOpeners::Abandon(const std::string& why) { engine::LogError(why); }
+void UrlTriggerOpeners::Abandon(const std::string& why) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__Abandon_String_Void__Delegate", nullptr, why);
+    engine::LogError(why);
+}
 
 std::optional<int> UrlTrigger::StrictInt(const Pieces& pieces, size_t index) {
+    CORV_HOTFIX_HOOK(std::optional<int>, "__UrlTrigger__StrictInt_List_Int32_Int32__Delegate", nullptr, pieces, index);
     if (index >= pieces.size()) {
         Abandon("text link " + (pieces.empty() ? std::string() : pieces[0]) + ": piece " + std::to_string(index) +
                 " is missing; the link is abandoned");
@@ -178,6 +183,7 @@ std::optional<int> UrlTrigger::StrictInt(const Pieces& pieces, size_t index) {
 }
 
 int UrlTrigger::LenientInt(const Pieces& pieces, size_t index) {
+    CORV_HOTFIX_HOOK(int, "__UrlTrigger__LenientInt_List_Int32_Int32__Delegate", nullptr, pieces, index);
     if (index >= pieces.size()) return 0;
     const std::string& s = pieces[index];
     const char* b = s.data();
@@ -189,6 +195,7 @@ int UrlTrigger::LenientInt(const Pieces& pieces, size_t index) {
 }
 
 std::optional<std::string> UrlTrigger::FirstLinkOf(const std::string& text) {
+    CORV_HOTFIX_HOOK(std::optional<std::string>, "__UrlTrigger__FirstLinkOf_String_String__Delegate", nullptr, text);
     const size_t mark = FindUrlMark(text);
     if (mark == std::string::npos) return std::nullopt;
     const size_t from = mark + 4;
@@ -196,9 +203,14 @@ std::optional<std::string> UrlTrigger::FirstLinkOf(const std::string& text) {
     return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
-std::string UrlTrigger::KeywordOf(const std::string& link) { return link.substr(0, link.find('_')); }
+std::string UrlTrigger::KeywordOf(const std::string& link) {
+    CORV_HOTFIX_HOOK(std::string, "__UrlTrigger__KeywordOf_String_String__Delegate", nullptr, link);
+    return link.substr(0, link.find('_'));
+}
 
 std::string UrlTrigger::PlainLinksExcept(const std::string& text, const std::vector<std::string>& keywords) {
+    CORV_HOTFIX_HOOK(std::string, "__UrlTrigger__PlainLinksExcept_String_List_String__Delegate", nullptr, text,
+                     keywords);
     static constexpr std::string_view kOpen = "[url=", kClose = "[/url]";
     std::string out;
     out.reserve(text.size());
@@ -338,6 +350,8 @@ void UrlTrigger::Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu) {
 }
 
 bool UrlTrigger::RunLinkRow(int linkid, Action action, OpenUiType isFromHeadMenu) {
+    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__RunLinkRow_Int32_Action_Object_Boolean__Delegate", nullptr, linkid, action,
+                     isFromHeadMenu);
     const auto* table = LoadConfigManager::LinkContainer;
     const T_base_link* row = table ? table->Dic.Get(linkid) : nullptr;
     if (!row) {
@@ -371,9 +385,13 @@ void UrlTrigger::ShowPartner(const std::string& url) {
     ExtensionMethods::Decode_show_partner(url);
 }
 
-void UrlTrigger::EnterNextZldt(const Pieces&) { CServicesInstance::SendEnterNextZLDT(0); }
+void UrlTrigger::EnterNextZldt(const Pieces& arg0) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__EnterNextZldt_List_Void__Delegate", nullptr, arg0);
+    CServicesInstance::SendEnterNextZLDT(0);
+}
 
 void UrlTrigger::JoinClan(const Pieces& pieces) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__JoinClan_List_Void__Delegate", nullptr, pieces);
     const std::optional<int> id = StrictInt(pieces, 1);
     if (!id) return;
     auto* clan = DataRedCheckCommond::GameDataObject
@@ -387,6 +405,7 @@ void UrlTrigger::JoinClan(const Pieces& pieces) {
 }
 
 void UrlTrigger::ActivityTip(const Pieces& pieces) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__ActivityTip_List_Void__Delegate", nullptr, pieces);
     const std::optional<int> id = StrictInt(pieces, 1);
     if (!id) return;
     UIToolTipManager* tips = UIToolTipManager::Instance();
@@ -395,12 +414,14 @@ void UrlTrigger::ActivityTip(const Pieces& pieces) {
 }
 
 void UrlTrigger::ShowBuyTipPad(const Pieces& pieces) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__ShowBuyTipPad_List_Void__Delegate", nullptr, pieces);
     const std::optional<int> id = StrictInt(pieces, 1);
     if (!id) return;
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyTipPad(true, *id, true);
 }
 
 void UrlTrigger::ShowMidMessage(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__ShowMidMessage_String_Void__Delegate", nullptr, text);
     engine::LogInfo("text link message: " + text);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);

@@ -65,6 +65,7 @@ bool InArenaBattle(const RoleInfo& role) {
 }  // namespace
 
 void UrlTrigger::RecordPoint(const std::string& key, const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__RecordPoint_String_String_Void__Delegate", nullptr, key, value);
     if (!InlandPostOn()) return;
     PlatformSdkManager* sdk = PlatformSdkManager::Instance();
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -153,16 +154,19 @@ bool UrlTrigger::AcceptMis(const Pieces& pieces) {
 }
 
 void UrlTrigger::DailyTask(const Pieces& pieces) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DailyTask_List_Void__Delegate", nullptr, pieces);
     if (pieces.size() < 2) return;
     if (const std::optional<int> id = StrictInt(pieces, 1)) CServicesTask::SendAcceptDailyTask(*id, 0);
 }
 
 void UrlTrigger::SubmitDailyTask(const Pieces& pieces) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__SubmitDailyTask_List_Void__Delegate", nullptr, pieces);
     if (pieces.size() < 2) return;
     if (const std::optional<int> id = StrictInt(pieces, 1)) CServicesTask::SendSubmitDailyTask(*id, 1);
 }
 
 void UrlTrigger::SubmitTask(const Pieces& pieces) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__SubmitTask_List_Void__Delegate", nullptr, pieces);
     if (pieces.size() < 2) return;
     if (const std::optional<int> id = StrictInt(pieces, 1)) CServicesTask::SendSubmitTask(*id);
 }
@@ -204,6 +208,7 @@ bool UrlTrigger::ApplyTeam(const Pieces& pieces) {
 }
 
 void UrlTrigger::Chuangong() {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__Chuangong_Void__Delegate", nullptr);
     missionposts::NpcDialog(false);
     if (Pad_TeamData::Instance().isEnterMap())
         CServicesGuild::SendAcceptExp();
@@ -211,9 +216,13 @@ void UrlTrigger::Chuangong() {
         Mid("textmsg", "text11");
 }
 
-void UrlTrigger::ClanSalary() { CServicesGuild::SendGuildReceiveSalary(); }
+void UrlTrigger::ClanSalary() {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__ClanSalary_Void__Delegate", nullptr);
+    CServicesGuild::SendGuildReceiveSalary();
+}
 
 void UrlTrigger::DoSubmitYaBiao(const Pieces& pieces) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoSubmitYaBiao_List_Void__Delegate", nullptr, pieces);
     if (pieces.size() < 2) return;
     CServicesGuild::SendEndYaBiao(LenientInt(pieces, 1));
 }
@@ -244,6 +253,7 @@ void UrlTrigger::Asksell(const Pieces& pieces) {
 }
 
 void UrlTrigger::OpenBuyGold() {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenBuyGold_Void__Delegate", nullptr);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips || !tips->ToolBuyGold) return;
     if (auto* tool = dynamic_cast<TipShowCalls*>(tips->ToolBuyGold.get())) tool->Show(true);

@@ -187,6 +187,8 @@ bool UrlTriggerPost::IsNumber(std::string_view text) {
 
 bool UrlTriggerOpeners::OpenPanel(const std::string& key, PadConst::OpenUiType openType,
                                   const std::vector<std::string>& pieces, bool needBack) {
+    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__OpenPanel_String_Object_List_Boolean_Boolean__Delegate", nullptr, key,
+                     openType, pieces, needBack);
     for (const KeyRow& row : kKeys) {
         if (row.key != key) continue;
         row.run(openType, pieces, needBack);
@@ -196,6 +198,7 @@ bool UrlTriggerOpeners::OpenPanel(const std::string& key, PadConst::OpenUiType o
 }
 
 std::vector<std::string_view> UrlTriggerOpeners::PanelKeys() {
+    CORV_HOTFIX_HOOK(std::vector<std::string_view>, "__UrlTrigger__PanelKeys_List__Delegate", nullptr);
     std::vector<std::string_view> keys;
     for (const KeyRow& row : kKeys) keys.push_back(row.key);
     return keys;

@@ -9,6 +9,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "ui/tips/UseItemType.h"
 
@@ -83,7 +84,10 @@ struct EnterTeamTipCalls {
     virtual ~EnterTeamTipCalls() = default;
     virtual void Show(bool isShow, int id, int num) = 0;
     // A member's answer to the ready check (player id, state, players ready).
-    virtual void UpdateTeamReadyState(int playerId, int state, int num) {}
+    virtual void UpdateTeamReadyState(int playerId, int state, int num) {
+        CORV_HOTFIX_HOOK(void, "__EnterTeamTipCalls__UpdateTeamReadyState_Int32_Int32_Int32_Void__Delegate", this,
+                         playerId, state, num);
+    }
 };
 
 // The buff description tip and its anchor.

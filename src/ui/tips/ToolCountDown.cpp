@@ -15,6 +15,7 @@ CORV_TYPE(ToolCountDown, engine::Behaviour, engine::Field("Amount", &ToolCountDo
           engine::Method("EndNow", &ToolCountDown::EndNow), engine::Method("Test", &ToolCountDown::Test));
 
 std::string ToolCountDown::GetCountLab(int time) {
+    CORV_HOTFIX_HOOK(std::string, "__ToolCountDown__GetCountLab_Int32_String__Delegate", nullptr, time);
     std::string out;
     for (char c : std::to_string(time)) {
         out += 'c';
@@ -24,6 +25,7 @@ std::string ToolCountDown::GetCountLab(int time) {
 }
 
 void ToolCountDown::Finish() {
+    CORV_HOTFIX_HOOK(void, "__ToolCountDown__Finish_Void__Delegate", this);
     std::function<void()> done = std::move(_done);
     _done = nullptr;
     if (done) done();

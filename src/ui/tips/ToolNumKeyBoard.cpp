@@ -57,6 +57,7 @@ void ToolNumKeyBoard::OnClickNum() {
 }
 
 void ToolNumKeyBoard::PressKey(const std::string& key) {
+    CORV_HOTFIX_HOOK(void, "__ToolNumKeyBoard__PressKey_String_Void__Delegate", this, key);
     if (!_targetLab) return;
     if (key == "x") {
         _targetLab->SetText(std::to_string(_minNum));

@@ -60,11 +60,13 @@ void ToolShowRewardTip::OnDisable() {
 }
 
 void ToolShowRewardTip::HideCells() {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__HideCells_Void__Delegate", this);
     if (!Grid) return;
     for (int i = 0; i < Grid->transform()->childCount(); ++i) Grid->transform()->GetChild(i)->gameObject()->SetActive(false);
 }
 
 void ToolShowRewardTip::PlaceGrid(size_t items) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__PlaceGrid_Int32_Void__Delegate", this, items);
     if (!Grid || items == 0) return;
     const size_t perLine = size_t(std::max(1, Grid->maxPerLine));
     const size_t rows = items / perLine + (items % perLine ? 1 : 0);
@@ -72,6 +74,7 @@ void ToolShowRewardTip::PlaceGrid(size_t items) {
 }
 
 void ToolShowRewardTip::FillGrid(const std::vector<BagItemPtr>& items) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__FillGrid_List_Void__Delegate", this, items);
     if (!Grid) return;
     std::vector<std::optional<RewardItem>> cells;
     for (BagItemPtr b : items)
@@ -81,6 +84,7 @@ void ToolShowRewardTip::FillGrid(const std::vector<BagItemPtr>& items) {
 }
 
 void ToolShowRewardTip::Opened(int seconds) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__Opened_Int32_Void__Delegate", this, seconds);
     gameObject()->SetActive(true);
     const engine::Ref<PadBase>& top = PadBase::FocusPad;
     shownOver_ = top && top->gameObject() && top->gameObject()->activeInHierarchy() ? top : engine::Ref<PadBase>();
@@ -138,6 +142,8 @@ void ToolShowRewardTip::ShowRewardTip(int itemid, int num, bool isbab) {
 }
 
 void ToolShowRewardTip::ShowRewardTip(BagItemPtr const* rwd, size_t count, bool isbab) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_BagItem_Int32_Boolean_Void__Delegate", this, rwd, count,
+                     isbab);
     reward.assign(rwd, rwd + count);
     ShowRewardTip(reward, nullptr, isbab);
 }
@@ -227,6 +233,7 @@ void ToolShowRewardTip::Update() {
 }
 
 void ToolShowRewardTip::Close() {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__Close_Void__Delegate", this);
     reslefttime = 0;
     if (vipLimitTips) vipLimitTips->SetText("");
     bagItemNum.clear();

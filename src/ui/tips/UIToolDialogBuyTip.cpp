@@ -85,6 +85,7 @@ void UIToolDialogBuyTip::ChangeInputNum() {
 }
 
 void UIToolDialogBuyTip::ChangeInputNum(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__UIToolDialogBuyTip__ChangeInputNum_String_Void__Delegate", this, name);
     int next = buyCnt;
     if (name == "Add")
         next = buyCnt + 1;

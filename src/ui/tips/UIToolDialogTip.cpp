@@ -68,6 +68,7 @@ void UIToolDialogTip::Show(bool isShow) {
 }
 
 void UIToolDialogTip::SetTitleColour(bool diycolor) {
+    CORV_HOTFIX_HOOK(void, "__UIToolDialogTip__SetTitleColour_Boolean_Void__Delegate", this, diycolor);
     if (diycolor) {
         if (richlabTitle) richlabTitle->SetColor(engine::Color::white());
         if (labTitle) labTitle->SetColor(engine::Color::white());
@@ -77,6 +78,7 @@ void UIToolDialogTip::SetTitleColour(bool diycolor) {
 }
 
 void UIToolDialogTip::SetMessage(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__UIToolDialogTip__SetMessage_String_Void__Delegate", this, text);
     std::string msg = RealBreaks(text);
     if (richlabTitle) {
         richlabTitle->SetText(msg);
@@ -91,11 +93,14 @@ void UIToolDialogTip::SetMessage(const std::string& text) {
 
 void UIToolDialogTip::SetCaptions(const std::string& ok, const std::string& cancel, const char* group,
                                   const char* okKey, const char* cancelKey) {
+    CORV_HOTFIX_HOOK(void, "__UIToolDialogTip__SetCaptions_String_String_String_String_String_Void__Delegate", this, ok,
+                     cancel, group, okKey, cancelKey);
     SetCaption(SureBtn, Or(ok, group, okKey));
     SetCaption(CancelBtn, Or(cancel, group, cancelKey));
 }
 
 void UIToolDialogTip::PlaceButtons(bool hasCancel) {
+    CORV_HOTFIX_HOOK(void, "__UIToolDialogTip__PlaceButtons_Boolean_Void__Delegate", this, hasCancel);
     if (CancelBtn) CancelBtn->SetActive(hasCancel);
     if (SureBtn) SureBtn->transform()->SetLocalPosition(engine::Vector3(hasCancel ? 75.0f : 0.0f, -23, 0));
 }
@@ -185,6 +190,7 @@ void UIToolDialogTip::Show(const std::string& desc, const std::string& btn_ok, c
 }
 
 bool UIToolDialogTip::TickCount(float& count) {
+    CORV_HOTFIX_HOOK(bool, "__UIToolDialogTip__TickCount_Single_Boolean__Delegate", this, count);
     if (count > 0) {
         count -= engine::Time().deltaTime();
         if (labTime) labTime->SetText(std::to_string(int(std::trunc(count))) + "秒");
@@ -208,6 +214,7 @@ void UIToolDialogTip::Update() {
 }
 
 void UIToolDialogTip::HideAndCloseTips() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDialogTip__HideAndCloseTips_Void__Delegate", this);
     gameObject()->SetActive(false);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->SetToolTipsHide();
 }

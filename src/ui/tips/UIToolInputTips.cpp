@@ -40,6 +40,7 @@ void UIToolInputTips::OnClick() {
 }
 
 void UIToolInputTips::PressKey(const std::string& buttonName) {
+    CORV_HOTFIX_HOOK(void, "__UIToolInputTips__PressKey_String_Void__Delegate", this, buttonName);
     std::string key = buttonName;
     for (size_t p; (p = key.find("btn_")) != std::string::npos;) key.erase(p, 4);
     if (key == "del") {

@@ -52,10 +52,12 @@ void UIToolPopTip::Awake() {
 }
 
 bool UIToolPopTip::FactoryReady() {
+    CORV_HOTFIX_HOOK(bool, "__UIToolPopTip__FactoryReady_Boolean__Delegate", nullptr);
     return GuiBagItemTools::instance() && GuiBagItemTools::instance()->guiBagItem;
 }
 
 void UIToolPopTip::MakeItemSlots() {
+    CORV_HOTFIX_HOOK(void, "__UIToolPopTip__MakeItemSlots_Void__Delegate", this);
     engine::Ref<engine::Transform> parent = itemInfo ? itemInfo->transform() : transform();
     if (FactoryReady()) {
         for (const auto& cell : GuiBagItemTools::instance()->CreateGuiBagItems(parent, 6, 0)) {
@@ -116,6 +118,8 @@ void UIToolPopTip::Update() {
 }
 
 std::string UIToolPopTip::MoneyLine(const std::string& msg, TipType type, const std::string& expAdd) {
+    CORV_HOTFIX_HOOK(std::string, "__UIToolPopTip__MoneyLine_String_Object_String_String__Delegate", nullptr, msg, type,
+                     expAdd);
     std::string colour = msg.find('-') != std::string::npos   ? "r"
                          : msg.find('+') != std::string::npos ? "g"
                                                               : "";
@@ -205,6 +209,7 @@ void UIToolPopTip::ShowTopItemAnim() {
 }
 
 void UIToolPopTip::TopEnded() {
+    CORV_HOTFIX_HOOK(void, "__UIToolPopTip__TopEnded_Void__Delegate", this);
     ShowTopItem->SetEnabled(false);
     ShowTopItem->from = engine::Vector3(0, 0, 0);
     if (ChecheTopItemInfo.empty()) {
@@ -219,6 +224,7 @@ void UIToolPopTip::TopEnded() {
 }
 
 int UIToolPopTip::GetActiveGUIBagItemNum() {
+    CORV_HOTFIX_HOOK(int, "__UIToolPopTip__GetActiveGUIBagItemNum_Int32__Delegate", this);
     int n = 0;
     for (const auto& s : itemIcon)
         if (s && s->activeSelf()) ++n;
@@ -226,6 +232,7 @@ int UIToolPopTip::GetActiveGUIBagItemNum() {
 }
 
 engine::Ref<engine::GameObject> UIToolPopTip::GetUnuseGUIBagItem() {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__UIToolPopTip__GetUnuseGUIBagItem_GameObject__Delegate", this);
     // Slots made before the cell template was loaded are plain objects: once it is loaded and
     // none of them flies, they are made again as cells.
     if (!plainSlots_ && !itemIcon.empty() && itemIcon.front() && !itemIcon.front()->GetComponent<GuiBagItem>())
@@ -332,6 +339,7 @@ void UIToolPopTip::DropQueueEffect(engine::Ref<engine::GameObject> slot) {
 }
 
 void UIToolPopTip::Land(engine::Ref<engine::GameObject> slot) {
+    CORV_HOTFIX_HOOK(void, "__UIToolPopTip__Land_GameObject_Void__Delegate", this, slot);
     PostUi(kIconShakeMsg, 2);
     ResetEffect(slot);
     ExecuteNextQueue();

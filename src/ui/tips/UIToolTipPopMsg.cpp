@@ -74,6 +74,7 @@ void UIToolTipPopMsg::ShiftPos() {
 }
 
 UIToolTipPopMsg::TweenArgs UIToolTipPopMsg::getAlphaArgs(engine::Ref<engine::Transform> arg) {
+    CORV_HOTFIX_HOOK(UIToolTipPopMsg::TweenArgs, "__UIToolTipPopMsg__getAlphaArgs_Object_Object__Delegate", this, arg);
     TweenArgs a;
     a.from = 1;
     a.to = 0;
@@ -85,6 +86,8 @@ UIToolTipPopMsg::TweenArgs UIToolTipPopMsg::getAlphaArgs(engine::Ref<engine::Tra
 }
 
 UIToolTipPopMsg::TweenArgs UIToolTipPopMsg::getMoveArgs(engine::Ref<engine::Transform> arg, engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(UIToolTipPopMsg::TweenArgs, "__UIToolTipPopMsg__getMoveArgs_Object_Object_Object__Delegate", this,
+                     arg, pos);
     TweenArgs a;
     a.easing = "spring";
     a.time = 1.0f;

@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class ChangeValue;
 class UIScrollView;
@@ -43,5 +44,8 @@ public:
     TweenArgs getMoveArgs(engine::Ref<engine::Transform> arg, engine::Vector3 pos);
     void MoveEnd(engine::Ref<engine::Transform> _target);
     void DelItem(engine::Ref<engine::Transform> tf);
-    bool isEmpty() const { return msgList.empty(); }
+    bool isEmpty() const {
+        CORV_HOTFIX_HOOK(bool, "__UIToolTipPopMsg__isEmpty_Boolean__Delegate", this);
+        return msgList.empty();
+    }
 };

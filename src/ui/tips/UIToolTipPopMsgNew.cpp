@@ -25,6 +25,7 @@ UIToolTipPopMsgNew::UIToolTipPopMsgNew() {
 }
 
 bool UIToolTipPopMsgNew::StackOf(int type, Stack& out) {
+    CORV_HOTFIX_HOOK(bool, "__UIToolTipPopMsgNew__StackOf_Int32_Object_Boolean__Delegate", this, type, &out);
     switch (type) {
         case EXP: out = {&_cacheExp, &_curShowExp, &ExpLabs}; return true;
         case MONEY: out = {&_cacheMoney, &_curShowMoney, &MoneyLabs}; return true;
@@ -99,6 +100,7 @@ void UIToolTipPopMsgNew::PopMsg(int index, int type) {
 }
 
 void UIToolTipPopMsgNew::EndLeave(int index, int type) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipPopMsgNew__EndLeave_Int32_Int32_Void__Delegate", this, index, type);
     Stack s;
     if (!StackOf(type, s)) return;
     engine::Ref<UILabel> lab = (*s.labels)[size_t(index)];
@@ -116,6 +118,7 @@ void UIToolTipPopMsgNew::EndLeave(int index, int type) {
 }
 
 void UIToolTipPopMsgNew::StepStack(int type) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipPopMsgNew__StepStack_Int32_Void__Delegate", this, type);
     Stack s;
     StackOf(type, s);
     if (!s.cache->empty()) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "ui/FontParm.h"
 
 namespace {
@@ -74,11 +75,13 @@ const std::vector<FontParm>& Presets() {
 }  // namespace
 
 const FontParm* UIConst::Preset(int i) {
+    CORV_HOTFIX_HOOK(const FontParm*, "__UIConst__Preset_Int32_FontParm__Delegate", nullptr, i);
     if (i < 0 || i >= kPresetCount) return nullptr;
     return &Presets()[static_cast<size_t>(i)];
 }
 
 const FontParm* UIConst::PresetByFontName(std::string_view name) {
+    CORV_HOTFIX_HOOK(const FontParm*, "__UIConst__PresetByFontName_String_FontParm__Delegate", nullptr, name);
     for (const FontParm& p : Presets())
         if (p.FontName == name) return &p;
     return nullptr;

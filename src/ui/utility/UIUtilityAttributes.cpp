@@ -112,6 +112,8 @@ UIUtility::AttMap UIUtility::GetAtt(std::string_view pro) {
 }
 
 common::OrderedMap<int32_t, std::vector<int32_t>> UIUtility::GetAttByThreeGroup(std::string_view pro) {
+    using Result = common::OrderedMap<int32_t, std::vector<int32_t>>;
+    CORV_HOTFIX_HOOK(Result, "__UIUtility__GetAttByThreeGroup_String_Dictionary__Delegate", nullptr, pro);
     common::OrderedMap<int32_t, std::vector<int32_t>> out;
     if (pro.empty()) return out;
     int32_t i = 0;
@@ -134,6 +136,9 @@ UIUtility::AttMap& MinusAtt() {
 }  // namespace
 
 const UIUtility::AttMap& UIUtility::GetFinalAtt(const AttMap* pro, const AttMap* nextPro, bool minusFlag) {
+    CORV_HOTFIX_HOOK(const UIUtility::AttMap&,
+                     "__UIUtility__GetFinalAtt_Dictionary_Dictionary_Boolean_Dictionary__Delegate", nullptr, pro,
+                     nextPro, minusFlag);
     AttMap& out = MinusAtt();
     out.Clear();
     if (!nextPro) return out;
@@ -146,6 +151,8 @@ const UIUtility::AttMap& UIUtility::GetFinalAtt(const AttMap* pro, const AttMap*
 
 const UIUtility::AttMap& UIUtility::GetFinalAtt(const std::vector<ConfigStringDataBase>* pro,
                                                 const std::vector<ConfigStringDataBase>* nextPro, bool minusFlag) {
+    CORV_HOTFIX_HOOK(const UIUtility::AttMap&, "__UIUtility__GetFinalAtt_List_List_Boolean_Dictionary__Delegate",
+                     nullptr, pro, nextPro, minusFlag);
     const AttMap a = GetAtt(pro, 1000);
     const AttMap b = GetAtt(nextPro, 1000);
     return GetFinalAtt(&a, &b, minusFlag);

@@ -117,7 +117,7 @@ std::string UIUtility::GetSuitBagItemNum(int64_t num) {
 }
 
 std::string UIUtility::GetPrintfString(std::string_view txt, const std::vector<std::string>& t) {
-    CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetPrintfString_String_StringArray_String__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetPrintfString_String_String_arr__String__Delegate", nullptr,
                      std::string(txt), t);
     // Each element fills the first "%s" still in the text, one an element may have brought in
     // included.

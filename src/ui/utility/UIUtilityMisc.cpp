@@ -75,6 +75,8 @@ bool UIUtility::isOneNumber(double value) {
 }
 
 std::vector<int32_t>& UIUtility::NewArray(std::vector<int32_t>& arr, int32_t start, int32_t end) {
+    CORV_HOTFIX_HOOK(std::vector<int32_t>&, "__UIUtility__NewArray_Int32_arr__Int32_Int32_List__Delegate", nullptr, arr,
+                     start, end);
     for (int32_t v = start, i = 0; v <= end; ++v, ++i) {
         if (size_t(i) >= arr.size()) {
             engine::LogErrorF("NewArray: {}..{} does not fit an array of {}", start, end, arr.size());
@@ -92,6 +94,7 @@ std::string UIUtility::GetHeadWord(int32_t value, std::string_view addSigh) {
 }
 
 std::string UIUtility::HeadIconName(int32_t sex, int32_t carr) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__HeadIconName_Int32_Int32_String__Delegate", nullptr, sex, carr);
     return "head_" + std::to_string(carr) + "_" + std::to_string(sex) + "_c";
 }
 

@@ -136,6 +136,8 @@ ModelEquipInfo FromFacade(int32_t car, int32_t sex, const Com::Message::PlayerFa
 }  // namespace
 
 UIUtility::GloveExtra UIUtility::ParseGloveExtra(std::string_view strValue) {
+    CORV_HOTFIX_HOOK(UIUtility::GloveExtra, "__UIUtility__ParseGloveExtra_String_GloveExtra__Delegate", nullptr,
+                     strValue);
     const auto p = Pieces(strValue);
     GloveExtra g;
     if (p.size() < 3) return g;
@@ -188,6 +190,8 @@ ModelEquipInfo UIUtility::GetModelEquipInfo(const Com::Message::BasePlayerMsg& d
 }
 
 ModelEquipInfo UIUtility::GetModelEquipInfo(int32_t sex, int32_t carr, const common::OrderedMap<int32_t, int32_t>* eqps) {
+    CORV_HOTFIX_HOOK(ModelEquipInfo, "__UIUtility__GetModelEquipInfo_Int32_Int32_Dictionary_ModelEquipInfo__Delegate",
+                     nullptr, sex, carr, eqps);
     ModelEquipInfo m;
     m.Job = carr;
     m.Sex = sex;
@@ -202,6 +206,8 @@ ModelEquipInfo UIUtility::GetModelEquipInfo(int32_t sex, int32_t carr, const com
 
 ModelEquipInfo UIUtility::GetModelEquipInfo(int32_t sex, int32_t carr, const std::vector<int32_t>* eqps,
                                             const std::vector<int32_t>* fashion) {
+    CORV_HOTFIX_HOOK(ModelEquipInfo, "__UIUtility__GetModelEquipInfo_Int32_Int32_List_List_ModelEquipInfo__Delegate",
+                     nullptr, sex, carr, eqps, fashion);
     ModelEquipInfo m;
     m.Job = carr;
     m.Sex = sex;

@@ -68,6 +68,7 @@ bool UIUtility::GetItemDebris(int32_t subtype) {
 }
 
 std::optional<engine::Color> UIUtility::HexToColor(std::string_view hex) {
+    CORV_HOTFIX_HOOK(std::optional<engine::Color>, "__UIUtility__HexToColor_String_Color__Delegate", nullptr, hex);
     if (hex.size() < 6) {
         engine::LogErrorF("colour text \"{}\" has fewer than six hexadecimal digits", hex);
         return std::nullopt;

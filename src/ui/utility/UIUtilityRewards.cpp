@@ -144,6 +144,8 @@ std::unique_ptr<BaseItemInfo> InfoOf(const ui_utility::RewardEntry& e) {
 
 std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemByString(
     const std::vector<ConfigStringDataBase>* groups) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<std::unique_ptr<BaseItemInfo>>>,
+                     "__UIUtility__GetItemByString_List_List__Delegate", nullptr, groups);
     if (!groups) return std::nullopt;
     std::vector<std::unique_ptr<BaseItemInfo>> out(groups->size());
     for (size_t i = 0; i < groups->size(); ++i) out[i] = InfoOf(ui_utility::ItemOfGroup((*groups)[i]));
@@ -151,6 +153,8 @@ std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemBySt
 }
 
 std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemByString(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<std::unique_ptr<BaseItemInfo>>>,
+                     "__UIUtility__GetItemByString_String_List__Delegate", nullptr, text);
     if (ui_utility::NoRewardItems(text)) return std::nullopt;
     const auto entries = Split(text, ';');
     std::vector<std::unique_ptr<BaseItemInfo>> out(entries.size());
@@ -160,6 +164,8 @@ std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemBySt
 
 std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemIdByString(
     const std::vector<ConfigStringDataBase>* groups) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<std::unique_ptr<BaseItemInfo>>>,
+                     "__UIUtility__GetItemIdByString_List_List__Delegate", nullptr, groups);
     if (!groups || groups->empty()) return std::nullopt;
     const ConfigStringDataBase& g = (*groups)[0];
     if (g.data.empty() && g.dataStr.empty()) return std::nullopt;
@@ -213,6 +219,7 @@ const std::vector<BaseItemInfo*>* UIUtility::GetTempBaseItemInfoList(std::string
 }
 
 std::vector<BaseItemInfo*>& UIUtility::TempList() {
+    CORV_HOTFIX_HOOK(std::vector<BaseItemInfo*>&, "__UIUtility__TempList_List__Delegate", nullptr);
     // The records of the last result stay valid until the next fill, which gives them back; the
     // last fill's records go with the list at exit (the record pool may already be gone then).
     struct Owned {
@@ -226,6 +233,8 @@ std::vector<BaseItemInfo*>& UIUtility::TempList() {
 }
 
 std::vector<std::optional<baseSkillInfo>> UIUtility::GetSkillByString(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::vector<std::optional<baseSkillInfo>>, "__UIUtility__GetSkillByString_String_List__Delegate",
+                     nullptr, text);
     const auto entries = Split(text, ';');
     std::vector<std::optional<baseSkillInfo>> out(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -273,6 +282,8 @@ std::vector<BagItemPtr> UIUtility::GetRechargeInfo(std::string_view text) {
 }
 
 const std::vector<BagItemPtr>& UIUtility::GetRechargeInfo(const std::vector<ConfigStringDataBase>& groups) {
+    CORV_HOTFIX_HOOK(const std::vector<BagItemPtr>&, "__UIUtility__GetRechargeInfo_List_List__Delegate", nullptr,
+                     groups);
     static std::vector<BagItemPtr> itemList;
     for (BagItemPtr it : itemList) BagItemEntity::Release(it);
     itemList.clear();

@@ -104,6 +104,7 @@ void UIUtility::SetItemAndName(const std::vector<BagItemPtr>* items, const std::
 
 void UIUtility::SetItemNoLabes(const std::vector<BagItemPtr>* items, const std::vector<Ref<GuiBagItem>>& cells,
                                UIGrid* grid) {
+    CORV_HOTFIX_HOOK(void, "__UIUtility__SetItemNoLabes_List_List_Object_Void__Delegate", nullptr, items, cells, grid);
     const size_t n = items ? items->size() : 0;
     FillCells(n, cells, grid, [&](size_t i, GuiBagItem& cell, bool inRange) {
         BagItemPtr item = inRange ? (*items)[i] : nullptr;
@@ -194,6 +195,8 @@ void UIUtility::GeneratePrefab(int32_t count, Ref<engine::GameObject> prefab, Re
 }
 
 Ref<engine::GameObject> UIUtility::InstantiateShown(Ref<engine::GameObject> prefab, Ref<engine::Transform> parent) {
+    CORV_HOTFIX_HOOK(Ref<engine::GameObject>, "__UIUtility__InstantiateShown_GameObject_Object_GameObject__Delegate",
+                     nullptr, prefab, parent);
     if (!prefab) return {};
     auto go = engine::Instantiate(prefab, parent);
     if (!go) return {};
@@ -212,7 +215,7 @@ void UIUtility::SetSelectPos(Ref<engine::Transform> tsf, Ref<engine::GameObject>
 }
 
 void UIUtility::AdjustBg(Ref<UIRoot> root, const std::vector<Ref<UIWidget>>* bg) {
-    CORV_HOTFIX_HOOK(void, "__UIUtility__AdjustBg_UIRoot_UIWidgetArray_Void__Delegate", nullptr, root, bg);
+    CORV_HOTFIX_HOOK(void, "__UIUtility__AdjustBg_UIRoot_UIWidget_arr__Void__Delegate", nullptr, root, bg);
     static Ref<UIRoot> _uiRoot;
     if (!root) {
         if (!_uiRoot)
@@ -229,6 +232,9 @@ void UIUtility::AdjustBg(Ref<UIRoot> root, const std::vector<Ref<UIWidget>>* bg)
 
 std::vector<Ref<GuiBagItem>> UIUtility::Creatckbag(Ref<GuiBagItem> templateBg, Ref<engine::Transform> tf, int32_t column,
                                                    float width) {
+    CORV_HOTFIX_HOOK(std::vector<Ref<GuiBagItem>>,
+                     "__UIUtility__Creatckbag_GuiBagItem_Object_Int32_Single_List__Delegate", nullptr, templateBg, tf,
+                     column, width);
     if (tf)
         for (int i = tf->childCount() - 1; i >= 0; --i)
             if (auto c = tf->GetChild(i)) engine::DestroyImmediate(c->gameObject().get());
@@ -237,5 +243,8 @@ std::vector<Ref<GuiBagItem>> UIUtility::Creatckbag(Ref<GuiBagItem> templateBg, R
 
 std::vector<Ref<GuiBagItem>> UIUtility::CreateGuiBagItems(Ref<GuiBagItem> templateBg, Ref<engine::Transform> tf,
                                                           int32_t column, float width) {
+    CORV_HOTFIX_HOOK(std::vector<Ref<GuiBagItem>>,
+                     "__UIUtility__CreateGuiBagItems_GuiBagItem_Object_Int32_Single_List__Delegate", nullptr,
+                     templateBg, tf, column, width);
     return GuiBagItemTools::CreateFrom(std::move(templateBg), std::move(tf), column, width);
 }

@@ -143,6 +143,7 @@ const FontParm& UIUtility::GetFontParm(std::string_view fontName) {
 }
 
 void UIUtility::InstallWidgetServices() {
+    CORV_HOTFIX_HOOK(void, "__UIUtility__InstallWidgetServices_Void__Delegate", nullptr);
     common::WidgetServices::SetChangeFontStyle([](UILabel& lab, std::string_view name) { ChangeFontStyle(lab, name); });
     common::WidgetServices::SetTransfromFont([](UILabel& lab, std::string_view preset) {
         // Callers below this layer name the preset by its FontName ("Guibagitem_count").

@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class UILabel;
 class UISprite;
@@ -16,7 +17,10 @@ class GameObject;
 
 class AttUiControl : public engine::Behaviour {
 public:
-    void Awake() override { Init(); }
+    void Awake() override {
+        CORV_HOTFIX_HOOK(void, "__AttUiControl__Awake_Void__Delegate", this);
+        Init();
+    }
     // Builds the part arrays once.
     void Init();
     void SetDrag();

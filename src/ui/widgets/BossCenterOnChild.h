@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "uikit/EventDelegate.h"
 
 class UIScrollView;
@@ -19,13 +20,20 @@ class BossCenterOnChild : public engine::Behaviour {
 public:
     using OnCenterCallback = std::function<void(engine::Ref<engine::GameObject> centeredObject)>;
 
-    void Start() override { Recenter(); }
+    void Start() override {
+        CORV_HOTFIX_HOOK(void, "__BossCenterOnChild__Start_Void__Delegate", this);
+        Recenter();
+    }
     void OnEnable() override;
     void Recenter();
     void CenterOn(engine::Ref<engine::Transform> target);
     void CenterOn(engine::Ref<engine::Transform> target, engine::Vector3 panelCenter);
     void OnDragFinished();
-    engine::Ref<engine::GameObject> centeredObject() const { return mCenteredObject; }
+    engine::Ref<engine::GameObject> centeredObject() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__BossCenterOnChild__centeredObject_GameObject__Delegate",
+                         this);
+        return mCenteredObject;
+    }
 
     float springStrength = 8;
     float nextPageThreshold = 0;

@@ -33,9 +33,13 @@ void BubbleText::Entry::Release() {
     UtilityTools::MoveOutOrBack(origin, false);
 }
 
-bool BubbleText::IsFree(const Entry& e) { return !e.origin || UtilityTools::isMoveOutOrInActive(e.origin); }
+bool BubbleText::IsFree(const Entry& e) {
+    CORV_HOTFIX_HOOK(bool, "__BubbleText__IsFree_Entry_Boolean__Delegate", nullptr, &e);
+    return !e.origin || UtilityTools::isMoveOutOrInActive(e.origin);
+}
 
 void BubbleText::SortList() {
+    CORV_HOTFIX_HOOK(void, "__BubbleText__SortList_Void__Delegate", this);
     std::stable_sort(textList.begin(), textList.end(), [](const Entry& a, const Entry& b) { return Comparison(a, b); });
 }
 

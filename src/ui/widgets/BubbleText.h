@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class UILabel;
@@ -49,11 +50,18 @@ public:
     Entry* GetFreeEntry();
     void MoveDistance();
     static bool Comparison(const Entry& a, const Entry& b) {
+        CORV_HOTFIX_HOOK(bool, "__BubbleText__Comparison_Entry_Entry_Boolean__Delegate", nullptr, &a, &b);
         return a.time != b.time ? a.time < b.time : a.order < b.order;
     }
 
-    const std::vector<Entry>& entries() const { return textList; }
-    bool hasList() const { return listMade_; }
+    const std::vector<Entry>& entries() const {
+        CORV_HOTFIX_HOOK(const std::vector<Entry>&, "__BubbleText__entries_List__Delegate", this);
+        return textList;
+    }
+    bool hasList() const {
+        CORV_HOTFIX_HOOK(bool, "__BubbleText__hasList_Boolean__Delegate", this);
+        return listMade_;
+    }
 
 private:
     static bool IsFree(const Entry& e);

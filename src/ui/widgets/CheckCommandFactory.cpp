@@ -62,11 +62,13 @@ std::map<std::string, CheckCommandFactory::Maker, std::less<>>& Makers() {
 }  // namespace
 
 void CheckCommandFactory::Register(std::string_view commandClass, Maker maker) {
+    CORV_HOTFIX_HOOK(void, "__CheckCommandFactory__Register_String_Func_Void__Delegate", nullptr, commandClass, maker);
     if (!Makers().emplace(std::string(commandClass), std::move(maker)).second)
         engine::LogErrorF("red-dot command {} registered twice; the first stays", commandClass);
 }
 
 bool CheckCommandFactory::IsRegistered(std::string_view commandClass) {
+    CORV_HOTFIX_HOOK(bool, "__CheckCommandFactory__IsRegistered_String_Boolean__Delegate", nullptr, commandClass);
     return Makers().find(commandClass) != Makers().end();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "hotfix/Hook.h"
 #include "ui/AppType.h"
 
 class CheckRedCommand;
@@ -26,8 +27,14 @@ public:
     void Update();
     void ExcuteCommand();
 
-    size_t Count() const { return _commands.size(); }
-    const CheckRedCommand* Head() const { return _commands.empty() ? nullptr : _commands.front().get(); }
+    size_t Count() const {
+        CORV_HOTFIX_HOOK(size_t, "__CheckRedManager__Count_Int32__Delegate", this);
+        return _commands.size();
+    }
+    const CheckRedCommand* Head() const {
+        CORV_HOTFIX_HOOK(const CheckRedCommand*, "__CheckRedManager__Head_CheckRedCommand__Delegate", this);
+        return _commands.empty() ? nullptr : _commands.front().get();
+    }
 
     // GameManager.ExceptionsWarning(text, warning action, clear action); start-up sets it.
     static inline std::function<void(std::string, std::function<void()>, std::function<void()>)> ExceptionsWarning;

@@ -28,6 +28,8 @@ float Lerp(float a, float c, float t) { return a + (c - a) * t; }
 }  // namespace
 
 std::vector<engine::Ref<engine::Transform>> ItemTable::Children(bool hideInactiveOnes, Sorting mode) const {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<engine::Transform>>, "__ItemTable__Children_Boolean_Object_List__Delegate",
+                     this, hideInactiveOnes, mode);
     if (mode != Sorting::Alphabetic) return SortedChildren(*transform(), hideInactiveOnes, mode, onCustomSort);
     return SortedChildren(*transform(), hideInactiveOnes, Sorting::Custom, [](engine::Transform* a, engine::Transform* b) {
         return common::CultureCompare(a->name(), b->name());
@@ -35,6 +37,7 @@ std::vector<engine::Ref<engine::Transform>> ItemTable::Children(bool hideInactiv
 }
 
 void ItemTable::SetRepositionNow(bool value) {
+    CORV_HOTFIX_HOOK(void, "__ItemTable__SetRepositionNow_Boolean_Void__Delegate", this, value);
     if (!value) return;
     mReposition = true;
     SetEnabled(true);
@@ -77,6 +80,7 @@ void ItemTable::LateUpdate() {
 }
 
 int ItemTable::GetChildHeight(const engine::Transform& t) {
+    CORV_HOTFIX_HOOK(int, "__ItemTable__GetChildHeight_Object_Int32__Delegate", nullptr, &t);
     int h = 0;
     for (int i = 0; i < t.childCount(); ++i) {
         auto c = t.GetChild(i);

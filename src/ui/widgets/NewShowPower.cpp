@@ -57,6 +57,7 @@ void NewShowPower::ShowPower(int Num) {
 }
 
 void NewShowPower::NumberAnimating() {
+    CORV_HOTFIX_HOOK(void, "__NewShowPower__NumberAnimating_Void__Delegate", this);
     _closeAfterTime = 99;
     if (!tweenScale) {
         if (show) UtilityTools::MoveOutOrBack(show, true);
@@ -93,6 +94,7 @@ engine::Routine NewShowPower::INumberAnimating() {
 }
 
 void NewShowPower::Close() {
+    CORV_HOTFIX_HOOK(void, "__NewShowPower__Close_Void__Delegate", this);
     if (show) UtilityTools::MoveOutOrBack(show, false);
     if (pic) pic->gameObject()->SetActive(false);
 }

@@ -32,9 +32,13 @@ void RollText::Entry::Release() {
     UtilityTools::MoveOutOrBack(origin, false);
 }
 
-float RollText::PanelWidth() const { return panel ? panel->GetViewSize().x : 0.0f; }
+float RollText::PanelWidth() const {
+    CORV_HOTFIX_HOOK(float, "__RollText__PanelWidth_Single__Delegate", this);
+    return panel ? panel->GetViewSize().x : 0.0f;
+}
 
 void RollText::SortList() {
+    CORV_HOTFIX_HOOK(void, "__RollText__SortList_Void__Delegate", this);
     std::stable_sort(textList.begin(), textList.end(), [](const Entry& a, const Entry& b) {
         return a.time != b.time ? a.time < b.time : a.order < b.order;
     });

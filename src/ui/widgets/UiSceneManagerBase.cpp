@@ -35,6 +35,8 @@ void UiSceneManagerBase::OpenScene(std::string sceneName, bool isMonter, std::fu
 }
 
 void UiSceneManagerBase::OnLoadSceneOver(engine::Ref<UiSceneManagerBase> uiBase, const std::string& landName) {
+    CORV_HOTFIX_HOOK(void, "__UiSceneManagerBase__OnLoadSceneOver_UiSceneManagerBase_String_Void__Delegate", nullptr,
+                     uiBase, landName);
     if (!uiBase || !uiBase->gameObject()->activeInHierarchy()) {
         if (UnloadUIScene) UnloadUIScene(landName);
         return;

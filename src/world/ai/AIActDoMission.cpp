@@ -151,6 +151,7 @@ AIActDoMission::AIActDoMission(const T_base_game_task* gtConf) : _gtConf(gtConf)
 AIActDoMission::AIActDoMission(const T_base_daily_task* dtConf) : _dtConf(dtConf) { aitype = AIType::AIActDoMission; }
 
 void AIActDoMission::ComputeFlags() {
+    CORV_HOTFIX_HOOK(void, "__AIActDoMission__ComputeFlags_Void__Delegate", this);
     const int f = _gtConf->FUN_TYPE;
     const int autoFlag = _gtConf->AUTO_FLAG;
     const bool noFinishNpc = _gtConf->FINISH_NPC_ID == 0;
@@ -187,6 +188,7 @@ void AIActDoMission::DoNewGtConfFunType() {
 // ---------------------------------------------------------------- activation
 
 void AIActDoMission::active() {
+    CORV_HOTFIX_HOOK(void, "__AIActDoMission__active_Void__Delegate", this);
     if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap(false);
     if (!_gtConf && !_dtConf) {
         _state = DOMISSION_STATE_COMPLETE;
@@ -262,6 +264,7 @@ void AIActDoMission::active() {
 // ---------------------------------------------------------------- one step
 
 bool AIActDoMission::_onProcess() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission___onProcess_Boolean__Delegate", this);
     PadBase* tutorial = GUIManager::Instance() ? GUIManager::Instance()->_pad_Tutorial.get() : nullptr;
     if (tutorial && tutorial->IsShow() && Pad_Tutorial::isMissionTip != 1)
         if (AImgr* ai = AImgr::MajorAI()) ai->stop();
@@ -322,6 +325,7 @@ bool AIActDoMission::_onProcess() {
 // ---------------------------------------------------------------- transfer icon
 
 engine::Vector3 AIActDoMission::GetNearPos(const T_base_scene_monster* sceneMonster) const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__AIActDoMission__GetNearPos_Object_Object__Delegate", this, sceneMonster);
     if (!sceneMonster) return {};
     std::vector<std::string> pos;
     for (const std::string& pair : Split(sceneMonster->POS, ';'))
@@ -333,6 +337,8 @@ engine::Vector3 AIActDoMission::GetNearPos(const T_base_scene_monster* sceneMons
 
 void AIActDoMission::SendMapVipTransfer(PlayerTaskData* ptd, const T_base_game_task* gameTask,
                                         const T_base_daily_task* dailyTask) {
+    CORV_HOTFIX_HOOK(void, "__AIActDoMission__SendMapVipTransfer_Object_Object_Object_Void__Delegate", this, ptd,
+                     gameTask, dailyTask);
     if (!ptd) return;
     UpdateIsInRange(false, engine::Vector3{}, 0);
     if (ptd->SubmitState == 2) return;
@@ -389,6 +395,8 @@ void AIActDoMission::SendMapVipTransfer(PlayerTaskData* ptd, const T_base_game_t
 
 void AIActDoMission::TravelToPos(engine::Vector3 target, const T_base_game_task* gameTask,
                                  const T_base_daily_task* dailyTask) {
+    CORV_HOTFIX_HOOK(void, "__AIActDoMission__TravelToPos_Object_Object_Object_Void__Delegate", this, target, gameTask,
+                     dailyTask);
     if (!_ptd) return;
     bool sameMap = true;
     if (HasMapManager()) {
@@ -412,6 +420,7 @@ void AIActDoMission::TravelToPos(engine::Vector3 target, const T_base_game_task*
 // ---------------------------------------------------------------- finish NPC
 
 bool AIActDoMission::OpenNpc() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__OpenNpc_Boolean__Delegate", this);
     if (!_gtConf) {
         // A daily task's act holds no game task whose finish NPC it could open.
         engine::LogError("auto-play: daily task " + std::to_string(_dtConf ? _dtConf->DAILY_TASK_ID : 0) +
@@ -430,23 +439,27 @@ bool AIActDoMission::OpenNpc() {
 }
 
 bool AIActDoMission::_pushSubActMoveToNPC(const T_base_npc* npc) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission___pushSubActMoveToNPC_Object_Boolean__Delegate", this, npc);
     if (!npc) return false;
     pushSubAct(std::make_unique<AIActCrossMapMove>(npc->NPC_ID, npc->MAP_ID, 0, 0, 0, 0, std::string(), nullptr));
     return true;
 }
 
 void AIActDoMission::ClearSubActs() {
+    CORV_HOTFIX_HOOK(void, "__AIActDoMission__ClearSubActs_Void__Delegate", this);
     if (_subActStack) _subActStack->clear();
     if (_curSubAct) _stopCurAct();
 }
 
 std::vector<std::string> AIActDoMission::GetMapandPos(const std::string& des) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__AIActDoMission__GetMapandPos_String_List__Delegate", nullptr, des);
     const size_t open = des.find('('), close = des.find(')');
     if (open == std::string::npos || close == std::string::npos || close < open) return {};
     return Split(des.substr(open + 1, close - open - 1), ',');
 }
 
 int32_t AIActDoMission::GetMapType(int32_t mapId) {
+    CORV_HOTFIX_HOOK(int32_t, "__AIActDoMission__GetMapType_T_base_pet_zz_Int32__Delegate", nullptr, mapId);
     const T_base_map* m = Map(mapId);
     return m ? m->TYPE : 1;
 }

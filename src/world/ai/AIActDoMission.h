@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 #include "world/ai/BaseAI.h"
 
 class PlayerTaskData;
@@ -38,16 +39,32 @@ public:
     explicit AIActDoMission(const T_base_game_task* gtConf);
     explicit AIActDoMission(const T_base_daily_task* dtConf);
 
-    const T_base_game_task* gtConf() const { return _gtConf; }
-    const T_base_daily_task* dtConf() const { return _dtConf; }
-    int32_t state() const { return _state; }
-    PlayerTaskData* ptd() const { return _ptd; }
+    const T_base_game_task* gtConf() const {
+        CORV_HOTFIX_HOOK(const T_base_game_task*, "__AIActDoMission__gtConf_Object__Delegate", this);
+        return _gtConf;
+    }
+    const T_base_daily_task* dtConf() const {
+        CORV_HOTFIX_HOOK(const T_base_daily_task*, "__AIActDoMission__dtConf_Object__Delegate", this);
+        return _dtConf;
+    }
+    int32_t state() const {
+        CORV_HOTFIX_HOOK(int32_t, "__AIActDoMission__state_Int32__Delegate", this);
+        return _state;
+    }
+    PlayerTaskData* ptd() const {
+        CORV_HOTFIX_HOOK(PlayerTaskData*, "__AIActDoMission__ptd_Object__Delegate", this);
+        return _ptd;
+    }
 
     void active() override;
     bool _onProcess() override;
     // Answers to task requests are not passed on to the sub-act in hand.
-    void onAcceptMis(uint32_t, bool) override {}
-    void onCommitMis(uint32_t, bool) override {}
+    void onAcceptMis(uint32_t arg0, bool arg1) override {
+        CORV_HOTFIX_HOOK(void, "__AIActDoMission__onAcceptMis_UInt32_Boolean_Void__Delegate", this, arg0, arg1);
+    }
+    void onCommitMis(uint32_t arg0, bool arg1) override {
+        CORV_HOTFIX_HOOK(void, "__AIActDoMission__onCommitMis_UInt32_Boolean_Void__Delegate", this, arg0, arg1);
+    }
 
     // Override points of the script layer; without it they do nothing.
     void PreActive();

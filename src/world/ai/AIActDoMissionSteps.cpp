@@ -80,6 +80,9 @@ std::unique_ptr<AIActCrossMapMove> MoveAct(int32_t mapId, engine::Vector3 gridPo
 void AIActDoMission::PushKillPair(const T_base_scene_monster& mon, int32_t count, int32_t mapId,
                                   engine::Vector3 gridPos, const std::string& monsterText, bool iscol, int32_t smonid,
                                   bool wabao) {
+    CORV_HOTFIX_HOOK(
+        void, "__AIActDoMission__PushKillPair_Object_Int32_Int32_Object_String_Boolean_Int32_Boolean_Void__Delegate",
+        this, &mon, count, mapId, gridPos, monsterText, iscol, smonid, wabao);
     pushSubAct(KillAct(mon, count, iscol, smonid, wabao));
     pushSubAct(MoveAct(mapId, gridPos, monsterText));
 }
@@ -98,6 +101,7 @@ bool AIActDoMission::_doMission() {
 // ---------------------------------------------------------------- game tasks
 
 bool AIActDoMission::GameFinishNpcFirst(bool& handled) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__GameFinishNpcFirst_Boolean_Boolean__Delegate", this, handled);
     handled = false;
     const T_base_npc* npc = Npc(_gtConf->FINISH_NPC_ID);
     if (!npc) return false;
@@ -188,6 +192,8 @@ const Row* FindStep(const Row (&rows)[N], int funType) {
 }  // namespace
 
 const std::vector<std::string>* AIActDoMission::StepTarget(const StepRow& row, bool& end) {
+    CORV_HOTFIX_HOOK(const std::vector<std::string>*, "__AIActDoMission__StepTarget_Object_Boolean_List__Delegate",
+                     this, &row, end);
     end = false;
     _stepParts = Split(_gtConf ? _gtConf->TARGET_INFO : _dtConf->TARGET_INFO, ',');
     const size_t n = _stepParts.size();
@@ -201,11 +207,15 @@ const std::vector<std::string>* AIActDoMission::StepTarget(const StepRow& row, b
     return nullptr;
 }
 
-bool AIActDoMission::StepNothing(const StepRow&) { return false; }
+bool AIActDoMission::StepNothing(const StepRow& arg0) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__StepNothing_Object_Boolean__Delegate", this, &arg0);
+    return false;
+}
 
 // ---------------------------------------------------------------- game tasks
 
 bool AIActDoMission::DoGameTask() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DoGameTask_Boolean__Delegate", this);
     const int submit = _ptd ? _ptd->SubmitState : 0;
     if (_domissionStateCheck1 || (submit == 1 && _domissionStateCheck2)) {
         bool handled = false;
@@ -218,6 +228,7 @@ bool AIActDoMission::DoGameTask() {
 }
 
 bool AIActDoMission::GameKill(const StepRow& row) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__GameKill_Object_Boolean__Delegate", this, &row);
     bool end = false;
     const std::vector<std::string>* t = StepTarget(row, end);
     if (!t) return end;
@@ -237,6 +248,7 @@ bool AIActDoMission::GameKill(const StepRow& row) {
 }
 
 bool AIActDoMission::GameKillSceneMonster(const StepRow& row) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__GameKillSceneMonster_Object_Boolean__Delegate", this, &row);
     bool end = false;
     const std::vector<std::string>* t = StepTarget(row, end);
     if (!t) return end;
@@ -258,6 +270,7 @@ bool AIActDoMission::GameKillSceneMonster(const StepRow& row) {
 }
 
 bool AIActDoMission::GamePalaceKill(const StepRow& row) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__GamePalaceKill_Object_Boolean__Delegate", this, &row);
     bool end = false;
     const std::vector<std::string>* t = StepTarget(row, end);
     if (!t) return end;
@@ -273,6 +286,7 @@ bool AIActDoMission::GamePalaceKill(const StepRow& row) {
 }
 
 bool AIActDoMission::GameGuideInstance(const StepRow& row) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__GameGuideInstance_Object_Boolean__Delegate", this, &row);
     bool end = false;
     const std::vector<std::string>* t = StepTarget(row, end);
     if (!t) return end;
@@ -285,6 +299,7 @@ bool AIActDoMission::GameGuideInstance(const StepRow& row) {
 }
 
 bool AIActDoMission::GameCampInstance(const StepRow& row) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__GameCampInstance_Object_Boolean__Delegate", this, &row);
     bool end = false;
     const std::vector<std::string>* t = StepTarget(row, end);
     if (!t) return end;
@@ -300,6 +315,7 @@ bool AIActDoMission::GameCampInstance(const StepRow& row) {
 }
 
 bool AIActDoMission::GameCommonTail() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__GameCommonTail_Boolean__Delegate", this);
     const int f = _gtConf->FUN_TYPE;
     const int submit = _ptd ? _ptd->SubmitState : 0;
     const std::string track = _ptd ? _ptd->CurrentTrack : std::string();
@@ -362,6 +378,7 @@ bool AIActDoMission::GameCommonTail() {
 }
 
 bool AIActDoMission::HandleFuntype170() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__HandleFuntype170_Boolean__Delegate", this);
     if (_ptd && _ptd->SubmitState == 1) {
         _state = DOMISSION_STATE_COMPLETE;
         return false;
@@ -381,6 +398,8 @@ bool AIActDoMission::HandleFuntype170() {
 }
 
 void AIActDoMission::InstanceEntry(const T_base_instance& ins, const std::string& monID, int32_t numMon, bool daily) {
+    CORV_HOTFIX_HOOK(void, "__AIActDoMission__InstanceEntry_Object_String_Int32_Boolean_Void__Delegate", this, &ins,
+                     monID, numMon, daily);
     if (ins.TYPE == CopyMapConst::ExperienceCopyMapType) {
         OpenLink(ins.INSTANCE_ID == CopyMapConst::TransferInstanceID() ? "openui_changejob_1" : TransferLink());
         return;
@@ -419,6 +438,7 @@ void AIActDoMission::InstanceEntry(const T_base_instance& ins, const std::string
 // ---------------------------------------------------------------- daily tasks
 
 bool AIActDoMission::DailyFinishNpc() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DailyFinishNpc_Boolean__Delegate", this);
     const int submit = _ptd->SubmitState;
     if (submit == 2) {
         CServicesTask::SendGetDailyTaskReward(_ptd->TaskID);
@@ -484,6 +504,7 @@ bool AIActDoMission::DailyFinishNpc() {
 }
 
 bool AIActDoMission::DoDailyTask() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DoDailyTask_Boolean__Delegate", this);
     if (!_ptd) {
         if (_patm) CServicesTask::SendAcceptDailyTask(_patm->taskid(), 0);
         _state = DOMISSION_STATE_WAITFIN;
@@ -497,16 +518,19 @@ bool AIActDoMission::DoDailyTask() {
 }
 
 bool AIActDoMission::DailyWaitFinish() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DailyWaitFinish_Boolean__Delegate", this);
     _state = DOMISSION_STATE_WAITFIN;
     return false;
 }
 
-bool AIActDoMission::DailyShop(const StepRow&) {
+bool AIActDoMission::DailyShop(const StepRow& arg0) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DailyShop_Object_Boolean__Delegate", this, &arg0);
     OpenLink("openui_shop");
     return true;
 }
 
 bool AIActDoMission::DailyGuideInstance(const StepRow& row) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DailyGuideInstance_Object_Boolean__Delegate", this, &row);
     bool end = false;
     const std::vector<std::string>* t = StepTarget(row, end);
     if (!t) return end;
@@ -515,6 +539,7 @@ bool AIActDoMission::DailyGuideInstance(const StepRow& row) {
 }
 
 bool AIActDoMission::DailyKill(const StepRow& row) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DailyKill_Object_Boolean__Delegate", this, &row);
     if (_ptd->SubmitState == 2) {
         CServicesTask::SendGetDailyTaskReward(_ptd->TaskID);
         return DailyWaitFinish();
@@ -540,6 +565,7 @@ bool AIActDoMission::DailyKill(const StepRow& row) {
 }
 
 bool AIActDoMission::DailyInstanceRun(const StepRow& row) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DailyInstanceRun_Object_Boolean__Delegate", this, &row);
     bool end = false;
     const std::vector<std::string>* t = StepTarget(row, end);
     if (!t) return end;
@@ -562,7 +588,8 @@ bool AIActDoMission::DailyInstanceRun(const StepRow& row) {
     return DailyWaitFinish();
 }
 
-bool AIActDoMission::DailyScore(const StepRow&) {
+bool AIActDoMission::DailyScore(const StepRow& arg0) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DailyScore_Object_Boolean__Delegate", this, &arg0);
     if (_ptd->SubmitState == 2) {
         CServicesTask::SendGetDailyTaskReward(_ptd->TaskID);
     } else if (_ptd->SubmitState == 1) {
@@ -585,6 +612,7 @@ bool AIActDoMission::DailyScore(const StepRow&) {
 }
 
 bool AIActDoMission::DailyCollectKill(const StepRow& row) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DailyCollectKill_Object_Boolean__Delegate", this, &row);
     bool end = false;
     const std::vector<std::string>* t = StepTarget(row, end);
     if (!t) return end;
@@ -596,6 +624,7 @@ bool AIActDoMission::DailyCollectKill(const StepRow& row) {
 }
 
 bool AIActDoMission::DailyGuideKill(const StepRow& row) {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMission__DailyGuideKill_Object_Boolean__Delegate", this, &row);
     bool end = false;
     const std::vector<std::string>* t = StepTarget(row, end);
     if (!t) return end;

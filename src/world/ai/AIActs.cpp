@@ -109,6 +109,7 @@ AIActMoveTo::AIActMoveTo(float x, float y, int32_t killMonsterID_) : _posX(x), _
 }
 
 void AIActMoveTo::active() {
+    CORV_HOTFIX_HOOK(void, "__AIActMoveTo__active_Void__Delegate", this);
     if (BaseController* m = Major(); m && AImgr::World) AImgr::World->StopAutoMoveDoAction(*m);
     if (MapManager* maps = MapManager::Instance()) maps->SetIsWaterPoint(false);
 }
@@ -155,7 +156,10 @@ void AIActKillTarget::ChangeTarget(const std::string& fighterID_) {
     _changed = true;
 }
 
-void AIActKillTarget::_onSubActFinish(BaseAI*) { isMoved = true; }
+void AIActKillTarget::_onSubActFinish(BaseAI* arg0) {
+    CORV_HOTFIX_HOOK(void, "__AIActKillTarget___onSubActFinish_BaseAI_Void__Delegate", this, arg0);
+    isMoved = true;
+}
 
 bool AIActKillTarget::_onProcess() {
     CORV_HOTFIX_HOOK(bool, "__AIActKillTarget___onProcess_Boolean__Delegate", this);
@@ -274,12 +278,15 @@ AIActKillMon::AIActKillMon(int32_t scenemodleId_, int32_t num_, int32_t collectI
 }
 
 void AIActKillMon::SetFindRange(PointZ pos, uint32_t range, bool refresh) {
+    CORV_HOTFIX_HOOK(void, "__AIActKillMon__SetFindRange_Object_UInt32_Boolean_Void__Delegate", this, pos, range,
+                     refresh);
     _fixedGPos = pos;
     _maxRange = range;
     refreshPosOnFinish = refresh;
 }
 
 void AIActKillMon::active() {
+    CORV_HOTFIX_HOOK(void, "__AIActKillMon__active_Void__Delegate", this);
     if (!moveToFixedPos()) updateSubAct();
 }
 
@@ -430,6 +437,7 @@ AIActAutoGame::AIActAutoGame(int32_t posX_, int32_t posY_, std::vector<engine::V
 }
 
 void AIActAutoGame::active() {
+    CORV_HOTFIX_HOOK(void, "__AIActAutoGame__active_Void__Delegate", this);
     _curPosIdx = 0;
     if (_v2Pos.size() > 1) {
         const engine::Vector2 v = VehicleGround(Major());
@@ -447,6 +455,7 @@ void AIActAutoGame::active() {
 }
 
 void AIActAutoGame::UpdateSubAct() {
+    CORV_HOTFIX_HOOK(void, "__AIActAutoGame__UpdateSubAct_Void__Delegate", this);
     const bool autoPick = AImgr::World && AImgr::World->IsAutoPickMap();
     const float keepTime = autoPick ? 0.0f : 2.0f;
     const bool autoCollect = !autoPick;
@@ -488,6 +497,7 @@ void AIActAutoGame::UpdateSubAct() {
 }
 
 void AIActAutoGame::_onSubActFinish(BaseAI* lastAI) {
+    CORV_HOTFIX_HOOK(void, "__AIActAutoGame___onSubActFinish_BaseAI_Void__Delegate", this, lastAI);
     if (dynamic_cast<AIActKillMon*>(lastAI) && _v2Pos.size() > 1) {
         if (needSearchNearby)
             needSearchNearby = false;
@@ -502,13 +512,18 @@ void AIActAutoGame::_onSubActFinish(BaseAI* lastAI) {
     }
 }
 
-bool AIActAutoGame::_onProcess() { return curSubAct() == nullptr; }
+bool AIActAutoGame::_onProcess() {
+    CORV_HOTFIX_HOOK(bool, "__AIActAutoGame___onProcess_Boolean__Delegate", this);
+    return curSubAct() == nullptr;
+}
 
 void AIActAutoGame::ChangeTarget(const std::string& fighterID_) {
+    CORV_HOTFIX_HOOK(void, "__AIActAutoGame__ChangeTarget_String_Void__Delegate", this, fighterID_);
     if (BaseAI* sub = curSubAct()) sub->ChangeTarget(fighterID_);
 }
 
 engine::Vector2 AIActAutoGame::GetRightOffsetPos(engine::Vector2 pos) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__AIActAutoGame__GetRightOffsetPos_Object_Object__Delegate", nullptr, pos);
     float range = 3;
     for (int i = 0; i < 5; ++i) {
         const engine::Vector2 c = GetNewOffsetPos(pos, range);
@@ -519,6 +534,8 @@ engine::Vector2 AIActAutoGame::GetRightOffsetPos(engine::Vector2 pos) {
 }
 
 engine::Vector2 AIActAutoGame::GetNewOffsetPos(engine::Vector2 pos, float range) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__AIActAutoGame__GetNewOffsetPos_Object_Single_Object__Delegate", nullptr, pos,
+                     range);
     const float half = range / 2;
     const float dx = engine::Random::Range(-half, half);
     const int k = engine::Random::Range(-2, 2);
@@ -530,6 +547,8 @@ engine::Vector2 AIActAutoGame::GetNewOffsetPos(engine::Vector2 pos, float range)
 
 engine::Vector2 AIActAutoGame::GetInstanceMonsterPos(const Com::Message::S_SYN_INS_MONS_SEQ* monsSeq,
                                                      const Com::Message::S_SYN_INS_MONS_KILL_NUM* monsNum) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__AIActAutoGame__GetInstanceMonsterPos_Object_Object_Object__Delegate", nullptr,
+                     monsSeq, monsNum);
     int32_t id = 0;
     if (monsSeq) {
         if (monsSeq->bossid() != 0)
@@ -547,6 +566,8 @@ engine::Vector2 AIActAutoGame::GetInstanceMonsterPos(const Com::Message::S_SYN_I
 }
 
 engine::Vector2 AIActAutoGame::GetMonsterPos(const std::string& sceneMonsterID) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__AIActAutoGame__GetMonsterPos_String_Object__Delegate", nullptr,
+                     sceneMonsterID);
     if (sceneMonsterID == preSceneMonsterID) return prePos;
     const auto* table = LoadConfigManager::SceneMonsterContainer;
     const T_base_scene_monster* row = table ? table->dict.Get(sceneMonsterID) : nullptr;
@@ -574,6 +595,7 @@ bool AIActDoPickItem::_onProcess() {
 }
 
 void AIActGatherMoveTo::active() {
+    CORV_HOTFIX_HOOK(void, "__AIActGatherMoveTo__active_Void__Delegate", this);
     if (BaseController* m = Major(); m && AImgr::World) AImgr::World->StopAutoMoveDoAction(*m);
 }
 
@@ -601,7 +623,10 @@ void AIActGatherMoveTo::onReachPos() {
     if (GroundSqr(VehicleGround(Major()), {_posX, _posY}) < Const::MOVESTOP_SQRDISTANCE) ReachPos = true;
 }
 
-void AIActCollectPickItem::active() { tarpos = VehicleGround(Major()); }
+void AIActCollectPickItem::active() {
+    CORV_HOTFIX_HOOK(void, "__AIActCollectPickItem__active_Void__Delegate", this);
+    tarpos = VehicleGround(Major());
+}
 
 bool AIActCollectPickItem::_onProcess() {
     CORV_HOTFIX_HOOK(bool, "__AIActCollectPickItem___onProcess_Boolean__Delegate", this);
@@ -620,6 +645,7 @@ void AIActCollectPickItem::_tempAction() {
 }
 
 void AIActCollectPickItem::CheckNotMoved(engine::Vector2 start) {
+    CORV_HOTFIX_HOOK(void, "__AIActCollectPickItem__CheckNotMoved_Object_Void__Delegate", nullptr, start);
     BaseController* m = Major();
     const PointZ here = WholeGround(m);
     if (start.x == float(here.x) && start.y == float(here.y) && m && m->IsValid()) return;
@@ -691,6 +717,7 @@ AIActCrossMapMove::AIActCrossMapMove(int32_t npcid, int32_t mapid, int32_t x, in
 }
 
 void AIActCrossMapMove::_checkEnviroment() {
+    CORV_HOTFIX_HOOK(void, "__AIActCrossMapMove___checkEnviroment_Void__Delegate", this);
     if (!_listME.empty()) return;
     if (_npcID <= 0) {
         _finalMapId = _mapID;
@@ -702,12 +729,14 @@ void AIActCrossMapMove::_checkEnviroment() {
 }
 
 void AIActCrossMapMove::PushMove(float x, float y, int32_t killId) {
+    CORV_HOTFIX_HOOK(void, "__AIActCrossMapMove__PushMove_Single_Single_Int32_Void__Delegate", this, x, y, killId);
     ShowHiddenMount();
     pushSubAct(std::make_unique<AIActMoveTo>(x, y, killId));
 }
 
 // The NPC's function, the first check that applies in the step's or the arrival's order.
 bool AIActCrossMapMove::OpenNpcFunction(bool arrivalOrder) {
+    CORV_HOTFIX_HOOK(bool, "__AIActCrossMapMove__OpenNpcFunction_Boolean_Boolean__Delegate", this, arrivalOrder);
     const T_base_npc* npc = NpcRow(_npcID);
     if (!npc) return false;
     const bool entrust = npc->TASK_TYPE == 9 || npc->TASK_TYPE == 10;
@@ -731,6 +760,7 @@ bool AIActCrossMapMove::OpenNpcFunction(bool arrivalOrder) {
 }
 
 bool AIActCrossMapMove::_onProcess() {
+    CORV_HOTFIX_HOOK(bool, "__AIActCrossMapMove___onProcess_Boolean__Delegate", this);
     if (_reachLastMap) return true;
     BaseController* major = Major();
     if (LoginSession::IsChangingMap) {
@@ -793,6 +823,7 @@ bool AIActCrossMapMove::_onProcess() {
 }
 
 void AIActCrossMapMove::onReachPos() {
+    CORV_HOTFIX_HOOK(void, "__AIActCrossMapMove__onReachPos_Void__Delegate", this);
     BaseMultiActAI::onReachPos();
     if (CurrentMap() != _finalMapId || !AImgr::World) return;
     BaseController* major = Major();
@@ -817,9 +848,13 @@ void AIActCrossMapMove::onReachPos() {
 
 // ---------------------------------------------------------------- mission line
 
-void AIActDoMisLine::active() { _updateLineTm = Now(); }
+void AIActDoMisLine::active() {
+    CORV_HOTFIX_HOOK(void, "__AIActDoMisLine__active_Void__Delegate", this);
+    _updateLineTm = Now();
+}
 
-void AIActDoMisLine::_onSubActFinish(BaseAI* /*lastAI*/) {
+void AIActDoMisLine::_onSubActFinish(BaseAI* arg0 /*lastAI*/) {
+    CORV_HOTFIX_HOOK(void, "__AIActDoMisLine___onSubActFinish_BaseAI_Void__Delegate", this, arg0);
     const int32_t now = Now();
     // A line older than a minute keeps its refresh time.
     if (now - _updateLineTm <= 59999) _updateLineTm = now;
@@ -872,6 +907,7 @@ bool AIActFollow::_onProcess() {
 }
 
 void AIActFollow::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__AIActFollow__Dispose_Void__Delegate", this);
     DartCar = nullptr;
     mapid = -1;
 }

@@ -10,6 +10,7 @@
 #include "common/Util.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Watch.h"
+#include "hotfix/Hook.h"
 #include "ui/MainGuiEvents.h"
 #include "world/ai/BaseAI.h"
 
@@ -29,7 +30,10 @@ public:
     void active() override;
     bool process() override;
     void onReachPos() override;
-    engine::Vector2 Target() const { return {_posX, _posY}; }
+    engine::Vector2 Target() const {
+        CORV_HOTFIX_HOOK(engine::Vector2, "__AIActMoveTo__Target_Object__Delegate", this);
+        return {_posX, _posY};
+    }
 
     float _posX = 0, _posY = 0;
     int32_t killMonsterID = 0;
@@ -45,7 +49,10 @@ public:
     bool _onProcess() override;
     void UseSkill(BaseController* target, const AutoSkillInfo& skinfo);
     void moveToPos(engine::Vector3 startPos, engine::Vector3 endPos, float moveOffset);
-    const std::string& fighterID() const { return _fighterID; }
+    const std::string& fighterID() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__AIActKillTarget__fighterID_String__Delegate", this);
+        return _fighterID;
+    }
 
     bool _changed = false;
     std::string _fighterID;
@@ -107,7 +114,10 @@ public:
     void _onSubActFinish(BaseAI* lastAI) override;
     bool _onProcess() override;
     void UpdateSubAct();
-    void AddSubAct(std::unique_ptr<BaseAI> bai_) { pushSubAct(std::move(bai_)); }
+    void AddSubAct(std::unique_ptr<BaseAI> bai_) {
+        CORV_HOTFIX_HOOK(void, "__AIActAutoGame__AddSubAct_BaseAI_Void__Delegate", this, bai_);
+        pushSubAct(std::move(bai_));
+    }
     static engine::Vector2 GetRightOffsetPos(engine::Vector2 pos);
     static engine::Vector2 GetNewOffsetPos(engine::Vector2 pos, float range);
     static engine::Vector2 GetInstanceMonsterPos(const Com::Message::S_SYN_INS_MONS_SEQ* monsSeq,
@@ -125,7 +135,7 @@ public:
 class AIActDoPickItem : public BaseMultiActAI {
 public:
     AIActDoPickItem(std::string dropID_, float x_, float y_) : _x(x_), _y(y_), _dpid(std::move(dropID_)) {}
-    void active() override {}
+    void active() override { CORV_HOTFIX_HOOK(void, "__AIActDoPickItem__active_Void__Delegate", this); }
     bool _onProcess() override;
 
     bool _hasPickItem = false;
@@ -163,9 +173,14 @@ public:
 
 class AIActEnterLevel : public BaseMultiActAI {
 public:
-    void onLvlErr(int32_t) override { _enterLevelFailed = true; }
+    void onLvlErr(int32_t arg0) override {
+        CORV_HOTFIX_HOOK(void, "__AIActEnterLevel__onLvlErr_Int32_Void__Delegate", this, arg0);
+        _enterLevelFailed = true;
+    }
     bool _onProcess() override;
-    void _checkEnviroment() override {}
+    void _checkEnviroment() override {
+        CORV_HOTFIX_HOOK(void, "__AIActEnterLevel___checkEnviroment_Void__Delegate", this);
+    }
 
     int32_t _npcentry = -1;
     bool _reqEnterLevel = false;

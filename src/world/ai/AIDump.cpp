@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "engine/dump/DumpHooks.h"
-#include "engine/dump/DumpWriter.h"
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_game_task.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
+#include "hotfix/Hook.h"
 #include "world/ai/AIActDoMission.h"
 #include "world/ai/AImgr.h"
 
@@ -50,6 +51,7 @@ void Write(engine::DumpWriter& w) {
 }  // namespace
 
 void AIDump::Install() {
+    CORV_HOTFIX_HOOK(void, "__AIDump__Install_Void__Delegate", nullptr);
     static bool installed = false;
     if (installed) return;
     installed = true;

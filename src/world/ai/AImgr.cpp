@@ -143,9 +143,15 @@ AImgr::AImgr(BaseController* owner) : ComponentBase(owner) {
 
 AImgr::~AImgr() { *alive_ = false; }
 
-AImgr* AImgr::MajorAI() { return AIOf(Major()); }
+AImgr* AImgr::MajorAI() {
+    CORV_HOTFIX_HOOK(AImgr*, "__AImgr__MajorAI_AImgr__Delegate", nullptr);
+    return AIOf(Major());
+}
 
-bool AImgr::OwnerIsMajor() const { return controller && controller->ObType == eObjectType::MajorCharacter; }
+bool AImgr::OwnerIsMajor() const {
+    CORV_HOTFIX_HOOK(bool, "__AImgr__OwnerIsMajor_Boolean__Delegate", this);
+    return controller && controller->ObType == eObjectType::MajorCharacter;
+}
 
 void AImgr::Clear() {
     CORV_HOTFIX_HOOK(void, "__AImgr__Clear_Void__Delegate", this);
@@ -168,6 +174,7 @@ void AImgr::doAct(std::unique_ptr<BaseAI> act) {
 }
 
 std::unique_ptr<BaseAI> AImgr::_pickNextAct() {
+    CORV_HOTFIX_HOOK(std::unique_ptr<BaseAI>, "__AImgr___pickNextAct_BaseAI__Delegate", this);
     if (_actStack.empty()) return nullptr;
     std::unique_ptr<BaseAI> top = std::move(_actStack.back());
     _actStack.pop_back();
@@ -175,11 +182,13 @@ std::unique_ptr<BaseAI> AImgr::_pickNextAct() {
 }
 
 void AImgr::Run() {
+    CORV_HOTFIX_HOOK(void, "__AImgr__Run_Void__Delegate", this);
     _state = AIS_RUN;
     _curAct = std::move(_CacheCurAct);
 }
 
 void AImgr::Pause() {
+    CORV_HOTFIX_HOOK(void, "__AImgr__Pause_Void__Delegate", this);
     if (!running()) return;
     _state = AIS_PAUSE;
     if (controller && World) World->StopAutoMoveDoAction(*controller);
@@ -213,6 +222,7 @@ void AImgr::stop() {
 }
 
 bool AImgr::process() {
+    CORV_HOTFIX_HOOK(bool, "__AImgr__process_Boolean__Delegate", this);
     BaseMultiActAI::ReleaseRetired();
     if (!running()) return lastAiType == AIType::AIActDoMission;
     for (auto& s : _defaulStateVec) s->process();
@@ -245,6 +255,7 @@ void AImgr::Update(int currentMode) {
 }
 
 bool AImgr::CheckManualPause(int currentMode) {
+    CORV_HOTFIX_HOOK(bool, "__AImgr__CheckManualPause_Int32_Boolean__Delegate", this, currentMode);
     if (currentMode == 1) {
         if (World && World->JoyStickMoving()) {
             SetIsManualPause(true);
@@ -258,6 +269,7 @@ bool AImgr::CheckManualPause(int currentMode) {
 }
 
 void AImgr::SetIsManualPause(bool value) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__SetIsManualPause_Boolean_Void__Delegate", this, value);
     if (value == _isManualPause) return;
     _isManualPause = value;
     GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::PauseAutoGame, value);
@@ -278,22 +290,26 @@ void AImgr::SetIsManualPause(bool value) {
 }
 
 bool AImgr::HasStacked(const BaseAI* act) const {
+    CORV_HOTFIX_HOOK(bool, "__AImgr__HasStacked_BaseAI_Boolean__Delegate", this, act);
     for (const auto& a : _actStack)
         if (a.get() == act) return true;
     return false;
 }
 
 void AImgr::DeleteAIKILLAct() {
+    CORV_HOTFIX_HOOK(void, "__AImgr__DeleteAIKILLAct_Void__Delegate", this);
     std::erase_if(_actStack, [](const std::unique_ptr<BaseAI>& a) { return Is<AIActKillTarget>(a.get()); });
 }
 
 void AImgr::DeleteAIMove() {
+    CORV_HOTFIX_HOOK(void, "__AImgr__DeleteAIMove_Void__Delegate", this);
     std::erase_if(_actStack, [](const std::unique_ptr<BaseAI>& a) {
         return Is<AIActMoveTo>(a.get()) || Is<AIActCrossMapMove>(a.get());
     });
 }
 
 void AImgr::ChangeTarget(const std::string& fighterID) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__ChangeTarget_String_Void__Delegate", this, fighterID);
     if (_curAct) _curAct->ChangeTarget(fighterID);
 }
 
@@ -315,6 +331,7 @@ void AImgr::OnKillCollect(int32_t cltID, int32_t cltCnt) {
 }
 
 void AImgr::AddChangeAct(int32_t id, std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__AImgr__AddChangeAct_Int32_Action_Void__Delegate", this, id, act);
     if (ChangeAct.count(id)) return;
     ChangeAct.emplace(id, std::move(act));
 }
@@ -349,6 +366,7 @@ void AImgr::onMapChangeFin() {
 }
 
 void AImgr::NotifyMapChangeFin() {
+    CORV_HOTFIX_HOOK(void, "__AImgr__NotifyMapChangeFin_Void__Delegate", nullptr);
     if (AImgr* ai = MajorAI()) {
         ai->onMapChangeFin();
         return;
@@ -362,7 +380,10 @@ void AImgr::SetJumpData(const T_base_jump_point& data) {
     _crossEndTm = Now() + data.CROSS_TIME + 500;
 }
 
-void AImgr::CrossCollisionError() { _crossErrorTm = Now() + 650; }
+void AImgr::CrossCollisionError() {
+    CORV_HOTFIX_HOOK(void, "__AImgr__CrossCollisionError_Void__Delegate", this);
+    _crossErrorTm = Now() + 650;
+}
 
 // ---------------------------------------------------------------- movement
 
@@ -403,6 +424,7 @@ bool AImgr::MoveToPt(float tx, float ty) {
 }
 
 engine::Vector2 AImgr::GetWalkableEnd(engine::Vector2 start, engine::Vector2 end) const {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__AImgr__GetWalkableEnd_Object_Object_Object__Delegate", this, start, end);
     if (!Astar::IsBlock(end.x / 25, end.y / 25, Astar::Scale)) return end;
     const auto cell = Astar::GetWalkabelEnd(int(start.x * Astar::Scale / 25), int(start.y * Astar::Scale / 25),
                                             int(end.x * Astar::Scale / 25), int(end.y * Astar::Scale / 25));
@@ -478,6 +500,7 @@ void AImgr::AutoGame() {
 // ---------------------------------------------------------------- drops
 
 std::optional<AIDropView> AImgr::GetNearItemDropInPickRange() {
+    CORV_HOTFIX_HOOK(std::optional<AIDropView>, "__AImgr__GetNearItemDropInPickRange_AIDropView__Delegate", this);
     if (!World || !controller) return std::nullopt;
     if (World->IsAutoPickMap()) {
         const MapManager* maps = MapManager::Instance();
@@ -506,6 +529,10 @@ void AImgr::PickDropItm(const std::string& dpid) {
 BaseController* AImgr::getTargetMonster(int32_t smonid, const PointZ* pos, uint32_t rang, bool _isclloect,
                                         SelectTargetType selectTargetType, bool iswabaomon, bool autoCollect,
                                         const std::string& lastAutoCollectFightID) {
+    CORV_HOTFIX_HOOK(
+        BaseController*,
+        "__AImgr__getTargetMonster_Int32_Object_UInt32_Boolean_Object_Boolean_Boolean_String_BaseController__Delegate",
+        this, smonid, pos, rang, _isclloect, selectTargetType, iswabaomon, autoCollect, lastAutoCollectFightID);
     if (!MajorValid() || !World) {
         stop();
         return nullptr;
@@ -578,6 +605,10 @@ BaseController* AImgr::getTargetMonster(int32_t smonid, const PointZ* pos, uint3
 
 BaseController* AImgr::GetPvpRemoterFightId(BaseController* nearHpLeasMon, BaseController* targetMon,
                                             SelectTargetType selectTargetType, bool iswabaomon) {
+    CORV_HOTFIX_HOOK(
+        BaseController*,
+        "__AImgr__GetPvpRemoterFightId_BaseController_BaseController_Object_Boolean_BaseController__Delegate", this,
+        nearHpLeasMon, targetMon, selectTargetType, iswabaomon);
     if (iswabaomon) return targetMon;
     const RoleInfo* role = PlayerManager::characterInfo;
     BaseController* major = Major();
@@ -689,6 +720,7 @@ void AImgr::StopLockEnemyAI() {
 }
 
 void AImgr::ClearTargetDieAction() {
+    CORV_HOTFIX_HOOK(void, "__AImgr__ClearTargetDieAction_Void__Delegate", this);
     SkillMgr* sk = SkillMgr::Of(controller);
     if (sk && sk->skillmgrtarget()) sk->skillmgrtarget()->DieAction = nullptr;
     if (_switchTarget) _switchTarget->DieAction = nullptr;
@@ -721,6 +753,8 @@ void AImgr::SwitchEnemy(eObjectType enemyType, bool immediatelyAttack) {
 
 BaseController* AImgr::SwitchIn(const std::vector<BaseController*>& table, eObjectType kind, bool wrap,
                                 const std::function<bool(BaseController*)>& filter) {
+    CORV_HOTFIX_HOOK(BaseController*, "__AImgr__SwitchIn_List_Object_Boolean_Func_BaseController__Delegate", this,
+                     table, kind, wrap, filter);
     BaseController* major = Major();
     if (!major) return nullptr;
     Alliance* alliance = Alliance::Of(major);
@@ -751,11 +785,13 @@ BaseController* AImgr::SwitchIn(const std::vector<BaseController*>& table, eObje
 }
 
 BaseController* AImgr::SwitchPlayer() {
+    CORV_HOTFIX_HOOK(BaseController*, "__AImgr__SwitchPlayer_BaseController__Delegate", this);
     if (!World) return nullptr;
     return SwitchIn(World->RemotePlayers(), eObjectType::RemoteCharacter, false, nullptr);
 }
 
 BaseController* AImgr::SwitchMonster() {
+    CORV_HOTFIX_HOOK(BaseController*, "__AImgr__SwitchMonster_BaseController__Delegate", this);
     if (!World) return nullptr;
     std::vector<BaseController*> table;
     std::vector<AIMonsterView> views = World->Monsters();
@@ -770,11 +806,13 @@ BaseController* AImgr::SwitchMonster() {
 }
 
 BaseController* AImgr::SwitchSummon() {
+    CORV_HOTFIX_HOOK(BaseController*, "__AImgr__SwitchSummon_BaseController__Delegate", this);
     if (!World) return nullptr;
     return SwitchIn(World->Summons(), eObjectType::Summon, false, nullptr);
 }
 
 BaseController* AImgr::SwitchPartner() {
+    CORV_HOTFIX_HOOK(BaseController*, "__AImgr__SwitchPartner_BaseController__Delegate", this);
     if (!World) return nullptr;
     return SwitchIn(World->Partners(), eObjectType::Partner, false, nullptr);
 }

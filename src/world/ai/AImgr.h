@@ -51,15 +51,27 @@ public:
         CORV_HOTFIX_HOOK(BaseAI*, "__AImgr__get_curAct_BaseAI__Delegate", this);
         return _curAct.get();
     }
-    void set_curAct(std::unique_ptr<BaseAI> act) { _curAct = std::move(act); }
+    void set_curAct(std::unique_ptr<BaseAI> act) {
+        CORV_HOTFIX_HOOK(void, "__AImgr__set_curAct_BaseAI_Void__Delegate", this, act);
+        _curAct = std::move(act);
+    }
     std::unique_ptr<BaseAI> _pickNextAct();
     bool running() const {
         CORV_HOTFIX_HOOK(bool, "__AImgr__get_running_Boolean__Delegate", this);
         return _state == AIS_RUN;
     }
-    bool IsStop() const { return _state == AIS_STOP; }
-    bool IsPausing() const { return _state == AIS_PAUSE; }
-    uint32_t state() const { return _state; }
+    bool IsStop() const {
+        CORV_HOTFIX_HOOK(bool, "__AImgr__get_IsStop_Boolean__Delegate", this);
+        return _state == AIS_STOP;
+    }
+    bool IsPausing() const {
+        CORV_HOTFIX_HOOK(bool, "__AImgr__IsPausing_Boolean__Delegate", this);
+        return _state == AIS_PAUSE;
+    }
+    uint32_t state() const {
+        CORV_HOTFIX_HOOK(uint32_t, "__AImgr__state_UInt32__Delegate", this);
+        return _state;
+    }
     void Run();
     void Pause();
     void stop();
@@ -67,23 +79,38 @@ public:
     bool process();
     using ComponentBase::Update;
     void Update(int currentMode);
-    bool IsManualPause() const { return _isManualPause; }
+    bool IsManualPause() const {
+        CORV_HOTFIX_HOOK(bool, "__AImgr__IsManualPause_Boolean__Delegate", this);
+        return _isManualPause;
+    }
     void SetIsManualPause(bool value);
     bool CheckManualPause(int currentMode);
     void DeleteAIKILLAct();
     void DeleteAIMove();
     void ChangeTarget(const std::string& fighterID);
-    size_t StackSize() const { return _actStack.size(); }
+    size_t StackSize() const {
+        CORV_HOTFIX_HOOK(size_t, "__AImgr__StackSize_Int32__Delegate", this);
+        return _actStack.size();
+    }
     // Whether the act still waits on the stack.
     bool HasStacked(const BaseAI* act) const;
-    const BaseAI* CurrentAct() const { return _curAct.get(); }
-    const BaseAI* CachedAct() const { return _CacheCurAct.get(); }
+    const BaseAI* CurrentAct() const {
+        CORV_HOTFIX_HOOK(const BaseAI*, "__AImgr__CurrentAct_BaseAI__Delegate", this);
+        return _curAct.get();
+    }
+    const BaseAI* CachedAct() const {
+        CORV_HOTFIX_HOOK(const BaseAI*, "__AImgr__CachedAct_BaseAI__Delegate", this);
+        return _CacheCurAct.get();
+    }
 
     // Events.
     void onReachPos();
     void OnKillMon(int32_t count);
     void OnKillCollect(int32_t cltID, int32_t cltCnt);
-    void reqChangeMap() { _onMapChanging = true; }
+    void reqChangeMap() {
+        CORV_HOTFIX_HOOK(void, "__AImgr__reqChangeMap_Void__Delegate", this);
+        _onMapChanging = true;
+    }
     bool onMapChanging() const {
         CORV_HOTFIX_HOOK(bool, "__AImgr__get_onMapChanging_Boolean__Delegate", this);
         return _onMapChanging;

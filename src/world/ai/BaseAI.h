@@ -16,18 +16,42 @@ public:
     virtual ~BaseAI() = default;
     AIType aitype = AIType::Other;
 
-    virtual void active() {}
+    virtual void active() { CORV_HOTFIX_HOOK(void, "__BaseAI__active_Void__Delegate", this); }
     // One step; true when the act is over.
-    virtual bool process() { return true; }
-    virtual void onAcceptMis(uint32_t misid, bool suc) { (void)misid, (void)suc; }
-    virtual void onCommitMis(uint32_t misid, bool suc) { (void)misid, (void)suc; }
-    virtual void onLvlErr(int32_t errCode) { (void)errCode; }
-    virtual void onReachPos() {}
-    virtual void onKillMon(int32_t count) { (void)count; }
-    virtual void OnKillCollect(int32_t cltID, int32_t curCltCnt) { (void)cltID, (void)curCltCnt; }
-    virtual void ChangeTarget(const std::string& fighterID) { (void)fighterID; }
-    virtual void _dieProcess() {}
-    virtual void _onSubActFinish(BaseAI* lastAI) { (void)lastAI; }
+    virtual bool process() {
+        CORV_HOTFIX_HOOK(bool, "__BaseAI__process_Boolean__Delegate", this);
+        return true;
+    }
+    virtual void onAcceptMis(uint32_t misid, bool suc) {
+        CORV_HOTFIX_HOOK(void, "__BaseAI__onAcceptMis_UInt32_Boolean_Void__Delegate", this, misid, suc);
+        (void)misid, (void)suc;
+    }
+    virtual void onCommitMis(uint32_t misid, bool suc) {
+        CORV_HOTFIX_HOOK(void, "__BaseAI__onCommitMis_UInt32_Boolean_Void__Delegate", this, misid, suc);
+        (void)misid, (void)suc;
+    }
+    virtual void onLvlErr(int32_t errCode) {
+        CORV_HOTFIX_HOOK(void, "__BaseAI__onLvlErr_Int32_Void__Delegate", this, errCode);
+        (void)errCode;
+    }
+    virtual void onReachPos() { CORV_HOTFIX_HOOK(void, "__BaseAI__onReachPos_Void__Delegate", this); }
+    virtual void onKillMon(int32_t count) {
+        CORV_HOTFIX_HOOK(void, "__BaseAI__onKillMon_Int32_Void__Delegate", this, count);
+        (void)count;
+    }
+    virtual void OnKillCollect(int32_t cltID, int32_t curCltCnt) {
+        CORV_HOTFIX_HOOK(void, "__BaseAI__OnKillCollect_Int32_Int32_Void__Delegate", this, cltID, curCltCnt);
+        (void)cltID, (void)curCltCnt;
+    }
+    virtual void ChangeTarget(const std::string& fighterID) {
+        CORV_HOTFIX_HOOK(void, "__BaseAI__ChangeTarget_String_Void__Delegate", this, fighterID);
+        (void)fighterID;
+    }
+    virtual void _dieProcess() { CORV_HOTFIX_HOOK(void, "__BaseAI___dieProcess_Void__Delegate", this); }
+    virtual void _onSubActFinish(BaseAI* lastAI) {
+        CORV_HOTFIX_HOOK(void, "__BaseAI___onSubActFinish_BaseAI_Void__Delegate", this, lastAI);
+        (void)lastAI;
+    }
 };
 
 class BaseMultiActAI : public BaseAI {
@@ -41,8 +65,13 @@ public:
     void OnKillCollect(int32_t cltID, int32_t curCltCnt) override;
 
     // The act's own step, run when no sub-act is in hand and none waits.
-    virtual bool _onProcess() { return true; }
-    virtual void _checkEnviroment() {}
+    virtual bool _onProcess() {
+        CORV_HOTFIX_HOOK(bool, "__BaseMultiActAI___onProcess_Boolean__Delegate", this);
+        return true;
+    }
+    virtual void _checkEnviroment() {
+        CORV_HOTFIX_HOOK(void, "__BaseMultiActAI___checkEnviroment_Void__Delegate", this);
+    }
 
     void pushSubAct(std::unique_ptr<BaseAI> state);
     std::unique_ptr<BaseAI> _pickNextSubAct();
@@ -53,8 +82,14 @@ public:
     // Frees the sub-acts ended by _stopCurAct (called where no act is running).
     static void ReleaseRetired();
 
-    BaseAI* curSubAct() const { return _curSubAct.get(); }
-    size_t waitingSubActs() const { return _subActStack ? _subActStack->size() : 0; }
+    BaseAI* curSubAct() const {
+        CORV_HOTFIX_HOOK(BaseAI*, "__BaseMultiActAI__curSubAct_BaseAI__Delegate", this);
+        return _curSubAct.get();
+    }
+    size_t waitingSubActs() const {
+        CORV_HOTFIX_HOOK(size_t, "__BaseMultiActAI__waitingSubActs_Int32__Delegate", this);
+        return _subActStack ? _subActStack->size() : 0;
+    }
 
 protected:
     std::unique_ptr<std::vector<std::unique_ptr<BaseAI>>> _subActStack;  // the last is the top

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include "hotfix/Hook.h"
 
 class BaseController;
 struct T_base_mosterAICondition;
@@ -43,6 +44,7 @@ public:
     static inline std::function<void(MonsterAIManager&)> Registrar;
 
     void Init() {
+        CORV_HOTFIX_HOOK(void, "__MonsterAIManager__Init_Void__Delegate", this);
         AllMonsterAIConditions.clear();
         AllMonsterAIActions.clear();
         if (Registrar) Registrar(*this);
@@ -50,6 +52,7 @@ public:
     }
     // The registries go; the cool-downs stay while the manager lives.
     void Clear() {
+        CORV_HOTFIX_HOOK(void, "__MonsterAIManager__Clear_Void__Delegate", this);
         AllMonsterAIConditions.clear();
         AllMonsterAIActions.clear();
         running = false;

@@ -50,6 +50,7 @@ void LogBadPk(uint32_t state) { engine::LogError(std::to_string(state) + " pk st
 }  // namespace
 
 Alliance* Alliance::Of(BaseController* bc) {
+    CORV_HOTFIX_HOOK(Alliance*, "__Alliance__Of_BaseController_Alliance__Delegate", nullptr, bc);
     if (!bc || !bc->components) return nullptr;
     std::unique_ptr<ComponentBase>& part = bc->components->alliance;
     if (!part) part = std::make_unique<Alliance>(bc);
@@ -94,6 +95,7 @@ bool Alliance::isEnemy(const BaseController* target) const {
 }
 
 bool Alliance::MainEnemy(const BaseController* target) const {
+    CORV_HOTFIX_HOOK(bool, "__Alliance__MainEnemy_BaseController_Boolean__Delegate", this, target);
     if (target->IsRedName() && RedNameMechanism(target)) return true;
     const uint32_t pk = MainPkState();
     const eObjectType t = target->ObType;
@@ -137,6 +139,8 @@ bool Alliance::isFriend(const BaseController* target, bool isIncludeSelf) const 
 }
 
 bool Alliance::MainFriend(const BaseController* target, bool isIncludeSelf) const {
+    CORV_HOTFIX_HOOK(bool, "__Alliance__MainFriend_BaseController_Boolean_Boolean__Delegate", this, target,
+                     isIncludeSelf);
     const uint32_t pk = MainPkState();
     const eObjectType t = target->ObType;
     if (pk > Force) {

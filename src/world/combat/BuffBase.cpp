@@ -93,9 +93,13 @@ void SendChangeTips(bool show) {
 
 }  // namespace
 
-size_t BuffBase::PoolSize() { return Pool().size(); }
+size_t BuffBase::PoolSize() {
+    CORV_HOTFIX_HOOK(size_t, "__BuffBase__PoolSize_Int32__Delegate", nullptr);
+    return Pool().size();
+}
 
 int BuffBase::SkillBuffTypeOf(int id) {
+    CORV_HOTFIX_HOOK(int, "__BuffBase__SkillBuffTypeOf_Int32_Int32__Delegate", nullptr, id);
     const auto* t = LoadConfigManager::SkillBuffContainer;
     const T_base_skill_buff* row = t ? t->dict.Get(id) : nullptr;
     return row ? row->BUFF_TYPE : 0;
@@ -131,6 +135,7 @@ BuffBase* BuffBase::Allocat(int id, const std::string& owner, uint32_t guid, con
 }
 
 void BuffBase::Reset() {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__Reset_Void__Delegate", this);
     BuffId = 0;
     EndTime = StartTime = 0;
     ownerControler = nullptr;
@@ -152,25 +157,55 @@ void BuffBase::Release(BuffBase* buff) {
 }
 
 BuffMgr* BuffBase::Mgr() const {
+    CORV_HOTFIX_HOOK(BuffMgr*, "__BuffBase__Mgr_BuffMgr__Delegate", this);
     return ownerControler && ownerControler->components ? ownerControler->components->buffmgr.get() : nullptr;
 }
 
-int BuffBase::GetBuffType() const { return buffShowData ? buffShowData->BUFFTYPE : 0; }
-int BuffBase::GetBuffLeftWeapon() const { return buffShowData ? buffShowData->LEFTWEAPON : 0; }
-int BuffBase::GetBuffRightWeapon() const { return buffShowData ? buffShowData->RIGHTWEAPON : 0; }
-int BuffBase::GetBuffHair() const { return buffShowData ? buffShowData->HAIR : 0; }
-int BuffBase::GetBuffCloth() const { return buffShowData ? buffShowData->CLOTH : 0; }
-int BuffBase::GetBuffRide() const { return buffShowData ? buffShowData->RIDE : 0; }
-int BuffBase::GetBuffWing() const { return buffShowData ? buffShowData->WING : 0; }
-int BuffBase::GetBuffMakeup() const { return buffShowData ? buffShowData->MAKEUP : 0; }
-bool BuffBase::GetIsTransformBuff() const { return buffShowData && buffShowData->ISTRANSFORM == 1; }
+int BuffBase::GetBuffType() const {
+    CORV_HOTFIX_HOOK(int, "__BuffBase__GetBuffType_Int32__Delegate", this);
+    return buffShowData ? buffShowData->BUFFTYPE : 0;
+}
+int BuffBase::GetBuffLeftWeapon() const {
+    CORV_HOTFIX_HOOK(int, "__BuffBase__GetBuffLeftWeapon_Int32__Delegate", this);
+    return buffShowData ? buffShowData->LEFTWEAPON : 0;
+}
+int BuffBase::GetBuffRightWeapon() const {
+    CORV_HOTFIX_HOOK(int, "__BuffBase__GetBuffRightWeapon_Int32__Delegate", this);
+    return buffShowData ? buffShowData->RIGHTWEAPON : 0;
+}
+int BuffBase::GetBuffHair() const {
+    CORV_HOTFIX_HOOK(int, "__BuffBase__GetBuffHair_Int32__Delegate", this);
+    return buffShowData ? buffShowData->HAIR : 0;
+}
+int BuffBase::GetBuffCloth() const {
+    CORV_HOTFIX_HOOK(int, "__BuffBase__GetBuffCloth_Int32__Delegate", this);
+    return buffShowData ? buffShowData->CLOTH : 0;
+}
+int BuffBase::GetBuffRide() const {
+    CORV_HOTFIX_HOOK(int, "__BuffBase__GetBuffRide_Int32__Delegate", this);
+    return buffShowData ? buffShowData->RIDE : 0;
+}
+int BuffBase::GetBuffWing() const {
+    CORV_HOTFIX_HOOK(int, "__BuffBase__GetBuffWing_Int32__Delegate", this);
+    return buffShowData ? buffShowData->WING : 0;
+}
+int BuffBase::GetBuffMakeup() const {
+    CORV_HOTFIX_HOOK(int, "__BuffBase__GetBuffMakeup_Int32__Delegate", this);
+    return buffShowData ? buffShowData->MAKEUP : 0;
+}
+bool BuffBase::GetIsTransformBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffBase__GetIsTransformBuff_Boolean__Delegate", this);
+    return buffShowData && buffShowData->ISTRANSFORM == 1;
+}
 
 bool BuffBase::HasLook() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffBase__HasLook_Boolean__Delegate", this);
     return GetBuffLeftWeapon() || GetBuffRightWeapon() || GetBuffHair() || GetBuffCloth() || GetBuffWing() ||
            GetBuffRide();
 }
 
 void BuffBase::FixedEnter() {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__FixedEnter_Void__Delegate", this);
     BaseController* o = ownerControler;
     if (BuffId == kPoisonBuff && o) {
         if (o->AnimState) o->AnimState->SetZhongDuTypeParam(true);
@@ -185,6 +220,7 @@ void BuffBase::FixedEnter() {
 }
 
 void BuffBase::FixedRemove() {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__FixedRemove_Void__Delegate", this);
     BaseController* o = ownerControler;
     if (BuffId == kPoisonBuff && o) {
         if (o->AnimState) o->AnimState->SetZhongDuTypeParam(false);
@@ -274,12 +310,14 @@ void BuffBase::RemoveEffect(bool includeAttr) {
 }
 
 void BuffBase::ReleaseBuff() {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__ReleaseBuff_Void__Delegate", this);
     RemoveEffect(true);
     buffShowData = nullptr;
     ownerControler = nullptr;
 }
 
 void BuffBase::CalculateAttrEffect(bool add) {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__CalculateAttrEffect_Boolean_Void__Delegate", this, add);
     const int type = SkillBuffTypeOf(BuffId);
     BaseController* o = ownerControler;
     if (type == kCloaking) {
@@ -294,11 +332,13 @@ void BuffBase::CalculateAttrEffect(bool add) {
 }
 
 void BuffBase::DecelerationBuff(bool add) {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__DecelerationBuff_Boolean_Void__Delegate", this, add);
     if (!add)
         if (RoleInfo* role = PlayerManager::characterInfo) role->addSpeed = 0;
 }
 
 void BuffBase::CloakingBuff(bool add) {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__CloakingBuff_Boolean_Void__Delegate", this, add);
     BaseController* o = ownerControler;
     if (!o) return;
     const Pad_TeamData& team = Pad_TeamData::Instance();
@@ -352,6 +392,7 @@ void BuffBase::Refresh(int buffSuperposed) {
 }
 
 void BuffBase::ShowEffectParticle(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__BuffBase__ShowEffectParticle_Boolean_Void__Delegate", this, isShow);
     if (EntityManager* em = GameServices::Entity)
         for (int id : buffEffectIDs) em->ShowHideEffectParticle(id, isShow);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BuffMgr.h"
 
 class BaseController;
@@ -48,9 +49,18 @@ public:
     void ShowEffectParticle(bool isShow);
     void UpdateBuffEffect();
 
-    eBuffEffectType GetBuffEffectType() const { return buffEffectType; }
-    eSkillBuffType GetSkillBuffType() const { return skillbuffType; }
-    float GetBuffDuration() const { return Duration; }
+    eBuffEffectType GetBuffEffectType() const {
+        CORV_HOTFIX_HOOK(eBuffEffectType, "__BuffBase__GetBuffEffectType_Object__Delegate", this);
+        return buffEffectType;
+    }
+    eSkillBuffType GetSkillBuffType() const {
+        CORV_HOTFIX_HOOK(eSkillBuffType, "__BuffBase__GetSkillBuffType_Int32__Delegate", this);
+        return skillbuffType;
+    }
+    float GetBuffDuration() const {
+        CORV_HOTFIX_HOOK(float, "__BuffBase__GetBuffDuration_Single__Delegate", this);
+        return Duration;
+    }
     int GetBuffType() const;
     int GetBuffLeftWeapon() const;
     int GetBuffRightWeapon() const;

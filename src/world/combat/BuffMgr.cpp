@@ -55,9 +55,13 @@ BuffMgr::~BuffMgr() {
         if (s.buff) BuffBase::Release(s.buff);
 }
 
-bool BuffMgr::OwnerIsMainCharacter() const { return controller && controller->ObType == eObjectType::MajorCharacter; }
+bool BuffMgr::OwnerIsMainCharacter() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__OwnerIsMainCharacter_Boolean__Delegate", this);
+    return controller && controller->ObType == eObjectType::MajorCharacter;
+}
 
 void BuffMgr::Store(int id, BuffBase* b) {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__Store_Int32_BuffBase_Void__Delegate", this, id, b);
     size_t at;
     if (!freeSlots_.empty()) {
         at = freeSlots_.back();
@@ -71,6 +75,7 @@ void BuffMgr::Store(int id, BuffBase* b) {
 }
 
 void BuffMgr::Erase(int id) {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__Erase_Int32_Void__Delegate", this, id);
     auto it = index_.find(id);
     if (it == index_.end()) return;
     slots_[it->second] = {};
@@ -79,11 +84,13 @@ void BuffMgr::Erase(int id) {
 }
 
 BuffBase* BuffMgr::Find(int id) const {
+    CORV_HOTFIX_HOOK(BuffBase*, "__BuffMgr__Find_Int32_BuffBase__Delegate", this, id);
     auto it = index_.find(id);
     return it == index_.end() ? nullptr : slots_[it->second].buff;
 }
 
 std::vector<int> BuffMgr::BuffIds() const {
+    CORV_HOTFIX_HOOK(std::vector<int>, "__BuffMgr__BuffIds_List__Delegate", this);
     std::vector<int> ids;
     for (const Slot& s : slots_)
         if (s.buff) ids.push_back(s.id);
@@ -91,6 +98,7 @@ std::vector<int> BuffMgr::BuffIds() const {
 }
 
 int BuffMgr::StackCount(int id) const {
+    CORV_HOTFIX_HOOK(int, "__BuffMgr__StackCount_Int32_Int32__Delegate", this, id);
     auto it = buffSuperposed.find(id);
     return it == buffSuperposed.end() ? 0 : it->second;
 }
@@ -123,6 +131,7 @@ void BuffMgr::AddBuff(const Com::Message::SkillBuffMsg& msg) {
 }
 
 void BuffMgr::AddBuff(const Com::Message::ItemBuffMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__AddBuff_ItemBuffMsg_Void__Delegate", this, &msg);
     const int id = msg.buffid();
     if (BuffBase* b = Find(id)) {
         b->BuffId = id;
@@ -155,7 +164,8 @@ void BuffMgr::AddSkillBuff(int buffID, const std::string& targetID, int duration
     AddBuff(m);
 }
 
-void BuffMgr::AddItemBuff(int buffID, const std::string& /*targetID*/) {
+void BuffMgr::AddItemBuff(int buffID, const std::string& arg1 /*targetID*/) {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__AddItemBuff_Int32_String_Void__Delegate", this, buffID, arg1);
     Com::Message::ItemBuffMsg m;
     m.set_buffid(buffID);
     m.set_endtime(0);
@@ -243,17 +253,31 @@ void BuffMgr::EnterAlBuff() {
         if (s.buff && !s.buff->BuffEntered) s.buff->OnEnter();
 }
 
-bool BuffMgr::ContainsForbidSkillBuff() const { return AnyType(*this, kSkillForbid); }
+bool BuffMgr::ContainsForbidSkillBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsForbidSkillBuff_Boolean__Delegate", this);
+    return AnyType(*this, kSkillForbid);
+}
 bool BuffMgr::ContainsForbidMoveBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsForbidMoveBuff_Boolean__Delegate", this);
     const GameConst* gc = Consts();
     if (!gc) return true;
     return AnyType(*this, kMoveForbid) || ContainsBuff(gc->FuTouBufflD());
 }
-bool BuffMgr::ContainsForbidRotateBuff() const { return AnyType(*this, kRotateForbid); }
-bool BuffMgr::ContainsFrozenTypeBuff() const { return ContainsSkillBuffType(kFrozen); }
-bool BuffMgr::ContainsCloakingSkillBuff() const { return ContainsSkillBuffType(kCloaking); }
+bool BuffMgr::ContainsForbidRotateBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsForbidRotateBuff_Boolean__Delegate", this);
+    return AnyType(*this, kRotateForbid);
+}
+bool BuffMgr::ContainsFrozenTypeBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsFrozenTypeBuff_Boolean__Delegate", this);
+    return ContainsSkillBuffType(kFrozen);
+}
+bool BuffMgr::ContainsCloakingSkillBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsCloakingSkillBuff_Boolean__Delegate", this);
+    return ContainsSkillBuffType(kCloaking);
+}
 
 bool BuffMgr::ContainsVehicleBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsVehicleBuff_Boolean__Delegate", this);
     const GameConst* gc = Consts();
     if (!gc) return false;
     for (const auto& [task, buff] : gc->CaiJiVehicleAdd())
@@ -262,6 +286,7 @@ bool BuffMgr::ContainsVehicleBuff() const {
 }
 
 bool BuffMgr::ContainsEmbraceBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsEmbraceBuff_Boolean__Delegate", this);
     const GameConst* gc = Consts();
     if (!gc || !OwnerIsMainCharacter()) return false;
     const BaseAttrInfo* a = controller->BaseAttr();
@@ -272,6 +297,7 @@ bool BuffMgr::ContainsEmbraceBuff() const {
 }
 
 bool BuffMgr::ContainsPlotBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsPlotBuff_Boolean__Delegate", this);
     const GameConst* gc = Consts();
     if (!gc || !controller) return false;
     if (controller->ObType != eObjectType::MajorCharacter && controller->ObType != eObjectType::RemoteCharacter)
@@ -284,11 +310,13 @@ bool BuffMgr::ContainsPlotBuff() const {
 }
 
 bool BuffMgr::CheckFeedBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__CheckFeedBuff_Boolean__Delegate", this);
     const GameConst* gc = Consts();
     return gc && ContainsBuff(gc->CaiJiWeiShiMakeBuffID());
 }
 
 void BuffMgr::UpdateForbidFlags() {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__UpdateForbidFlags_Void__Delegate", this);
     SkillForbid = ContainsForbidSkillBuff();
     MoveForbid = ContainsForbidMoveBuff();
     RotateForbid = ContainsForbidRotateBuff();
@@ -329,21 +357,25 @@ void BuffMgr::AddMakeUpBuff(int buffid) {
 }
 
 void BuffMgr::RemoveAllBuffEffect() {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__RemoveAllBuffEffect_Void__Delegate", this);
     for (const Slot& s : slots_)
         if (s.buff) s.buff->RemoveEffect(false);
 }
 
 void BuffMgr::RecreateAllBuffEffect() {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__RecreateAllBuffEffect_Void__Delegate", this);
     for (const Slot& s : slots_)
         if (s.buff) s.buff->AddEffect(false);
 }
 
 void BuffMgr::SetAllBuffParticleShow(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__BuffMgr__SetAllBuffParticleShow_Boolean_Void__Delegate", this, isShow);
     for (const Slot& s : slots_)
         if (s.buff) s.buff->ShowEffectParticle(isShow);
 }
 
 bool BuffMgr::ContainsSwimBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsSwimBuff_Boolean__Delegate", this);
     const GameConst* gc = Consts();
     return gc && gc->SwimManBuff() && ContainsBuff(gc->SwimManBuff()->SwimBuffID);
 }
@@ -362,7 +394,8 @@ int BuffMgr::GetSkillBuffId(eSkillBuffType type) const {
     return 0;
 }
 
-float BuffMgr::GetBuffDuration(int /*buffid*/) const {
+float BuffMgr::GetBuffDuration(int arg0 /*buffid*/) const {
+    CORV_HOTFIX_HOOK(float, "__BuffMgr__GetBuffDuration_Int32_Single__Delegate", this, arg0);
     const BuffBase* b = Find(kDurationBuff);
     return b ? b->Duration : 0;
 }

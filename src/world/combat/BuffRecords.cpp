@@ -43,6 +43,7 @@ BuffItem::BuffItem(const Com::Message::ItemBuffMsg& msg) : BuffState(NoEnd{}) {
 }
 
 std::string BuffItem::RestoreKind(int buffType) {
+    CORV_HOTFIX_HOOK(std::string, "__BuffItem__RestoreKind_Int32_String__Delegate", nullptr, buffType);
     switch (buffType) {
     case 1: return "生命";
     case 2: return "内力";
@@ -67,6 +68,7 @@ void BuffItem::GetIconAndDesc() {
 }
 
 void BuffSkill::CopyFields(const Com::Message::SkillBuffMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__BuffSkill__CopyFields_Object_Void__Delegate", this, &msg);
     TargetId = msg.targetid();
     Value = msg.value();
     Times = msg.times();
@@ -85,6 +87,7 @@ BuffSkill::BuffSkill(const Com::Message::SkillBuffMsg& msg) : BuffState(NoEnd{})
 }
 
 void BuffSkill::RefreshBuff(const Com::Message::SkillBuffMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__BuffSkill__RefreshBuff_Object_Void__Delegate", this, &msg);
     CopyFields(msg);
     GetIconAndDesc();
     const auto* shows = LoadConfigManager::BuffShowContainer;
@@ -94,6 +97,7 @@ void BuffSkill::RefreshBuff(const Com::Message::SkillBuffMsg& msg) {
 }
 
 void BuffSkill::GetIconAndDesc() {
+    CORV_HOTFIX_HOOK(void, "__BuffSkill__GetIconAndDesc_Void__Delegate", this);
     Desc.clear();
     const auto* t = LoadConfigManager::SkillBuffContainer;
     const T_base_skill_buff* row = t ? t->dict.Get(BuffId) : nullptr;

@@ -20,6 +20,7 @@
 namespace NetSocket::Handler {
 
 CombatDrops::Links& CombatDrops::links() {
+    CORV_HOTFIX_HOOK(CombatDrops::Links&, "__NetSocket_Handler_CombatDrops__links_Object__Delegate", nullptr);
     static Links l;
     return l;
 }

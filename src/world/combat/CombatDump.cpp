@@ -7,21 +7,22 @@
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
 #include "engine/effects/EffectSettings.h"
+#include "engine/input/InputCommands.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
-#include "engine/input/InputCommands.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "world/combat/CombatServices.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/MakeUpMgr.h"
+#include "world/combat/WorldServices.h"
 #include "world/effects/ProjectileBehaviours.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/combat/WorldServices.h"
 #include "world/scene/MapManager.h"
 
 namespace {
@@ -103,6 +104,7 @@ const bool kVerbRegistered = engine::InputCommands::Register("skill", Skill);
 }  // namespace
 
 void CombatDump::Install() {
+    CORV_HOTFIX_HOOK(void, "__CombatDump__Install_Void__Delegate", nullptr);
     static bool installed = false;
     if (installed) return;
     installed = true;

@@ -135,6 +135,8 @@ void SReleaseSkill::action() {
 }
 
 int32_t SReleaseSkill::GetBaseSkillId(int32_t skillId) {
+    CORV_HOTFIX_HOOK(int32_t, "__NetSocket_Handler_SReleaseSkill__GetBaseSkillId_Int32_Int32__Delegate", nullptr,
+                     skillId);
     if (const auto* t = LoadConfigManager::ZdSkillContainer)
         if (const T_base_zd_skill* row = t->dict.Get(skillId)) return row->BASE_SKILL_ID;
     if (const auto* t = LoadConfigManager::SzSkillContainer)
@@ -192,6 +194,7 @@ void SSkillBuffHandler::action() {
 }
 
 void SSkillBuffHandler::DoAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSkillBuffHandler__DoAction_Void__Delegate", this);
     if (!_msg) return;
     bufflist.clear();
     if (!config::GeneralValues::HasCommonConstantExt(kHeadDisplayBuffsKey)) {
@@ -242,6 +245,7 @@ void SSkillBuffHandler::BuffAct(const Com::Message::SkillBuffMsg& msg) {
 }
 
 bool SSkillBuffHandler::NormalBuff(const Com::Message::SkillBuffMsg& msg) {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SSkillBuffHandler__NormalBuff_Object_Boolean__Delegate", this, &msg);
     PlayerManager* pm = PlayerManager::Instance();
     BaseController* bc = pm ? pm->GetObjectByFighterID(msg.targetid()) : nullptr;
     if (!bc || !bc->components || !bc->components->buffmgr) return false;
@@ -257,6 +261,7 @@ bool SSkillBuffHandler::NormalBuff(const Com::Message::SkillBuffMsg& msg) {
 }
 
 void SSkillBuffHandler::MonsterBuff(const Com::Message::SkillBuffMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSkillBuffHandler__MonsterBuff_Object_Void__Delegate", this, &msg);
     MonsterManager* monsters = MonsterManager::Instance();
     MonsterInfo* info = monsters ? monsters->Find(msg.targetid()) : nullptr;
     if (!info) return;
@@ -265,6 +270,7 @@ void SSkillBuffHandler::MonsterBuff(const Com::Message::SkillBuffMsg& msg) {
 }
 
 void SSkillBuffHandler::RemoteBuff(const Com::Message::SkillBuffMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSkillBuffHandler__RemoteBuff_Object_Void__Delegate", this, &msg);
     if (SkillBuffHooks::RemotePlayerBuff) SkillBuffHooks::RemotePlayerBuff(msg.targetid(), msg.buffid());
 }
 

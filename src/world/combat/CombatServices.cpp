@@ -54,6 +54,7 @@ bool ParseInt(const std::string& s, int32_t& v) {
 // ---- combo command sets ----
 
 bool ComboSkillCMDSet::Parse(const std::string& complexcmds, std::vector<ComboSkillCMDInfo>& out) {
+    CORV_HOTFIX_HOOK(bool, "__ComboSkillCMDSet__Parse_String_List_Boolean__Delegate", nullptr, complexcmds, out);
     out.clear();
     for (const std::string& entry : Split(complexcmds, ';')) {
         const std::vector<std::string> parts = Split(entry, ',');
@@ -79,6 +80,7 @@ bool ComboSkillCMDSet::SatisfyCmd(const std::string& cmd, int32_t index) const {
 }
 
 bool ComboSkillCMDSet::SatisfyLastCmd(const std::string& cmd, int32_t index) const {
+    CORV_HOTFIX_HOOK(bool, "__ComboSkillCMDSet__SatisfyLastCmd_String_Int32_Boolean__Delegate", this, cmd, index);
     return index >= 0 && ComboCMDSet.size() == static_cast<size_t>(index) + 1 && ComboCMDSet[index].cmd == cmd;
 }
 
@@ -88,10 +90,12 @@ float ComboSkillCMDSet::GetRatio(int32_t index) const {
 }
 
 int32_t ComboSkillCMDSet::GetSkillId(int32_t index) const {
+    CORV_HOTFIX_HOOK(int32_t, "__ComboSkillCMDSet__GetSkillId_Int32_Int32__Delegate", this, index);
     return index >= 0 && static_cast<size_t>(index) < ComboCMDSet.size() ? ComboCMDSet[index].skillid : 0;
 }
 
 bool ComboSkillCMDSet::LevelSatisfied() const {
+    CORV_HOTFIX_HOOK(bool, "__ComboSkillCMDSet__LevelSatisfied_Boolean__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t level = role ? static_cast<int64_t>(role->level) : 0;
     const int32_t zz = role ? role->ZzLevel : 0;
@@ -138,11 +142,13 @@ eComboSkillCompareResult ComboSkillCMDComparer::Compare(const std::string& cmd) 
 }
 
 float ComboSkillCMDComparer::GetLastCMDDamageRatio() const {
+    CORV_HOTFIX_HOOK(float, "__ComboSkillCMDComparer__GetLastCMDDamageRatio_Single__Delegate", this);
     for (const auto& [id, set] : matchedComboSkillSetIds) return set ? set->GetRatio(curCompareIndex) : 0.0f;
     return 0.0f;
 }
 
 int32_t ComboSkillCMDComparer::GetLastCMDDamageSkillId() const {
+    CORV_HOTFIX_HOOK(int32_t, "__ComboSkillCMDComparer__GetLastCMDDamageSkillId_Int32__Delegate", this);
     for (const auto& [id, set] : matchedComboSkillSetIds) return set ? set->GetSkillId(curCompareIndex) : 0;
     return 0;
 }
@@ -237,6 +243,7 @@ void ComboSkillSystem::ResetComparer(uint32_t guid) {
 // ---- the target ring ----
 
 std::string TargetSelectRootManager::RingName() {
+    CORV_HOTFIX_HOOK(std::string, "__TargetSelectRootManager__RingName_String__Delegate", nullptr);
     const GameConst* gc = GameServices::GameConst;
     return gc ? gc->TargetSelectEffectName() : std::string();
 }

@@ -93,7 +93,10 @@ public:
     uint32_t SelectRootGuid = 0;
     void AddTargetSelectRoot(uint32_t targetGUID, engine::Ref<engine::GameObject> Root, float radius);
     void RemoveSelectRoot();
-    void Clear() { RemoveSelectRoot(); }
+    void Clear() {
+        CORV_HOTFIX_HOOK(void, "__TargetSelectRootManager__Clear_Void__Delegate", this);
+        RemoveSelectRoot();
+    }
 
     AssetBundles::LoadedAssetOjbect* SelectRootParticle = nullptr;
     engine::Ref<engine::GameObject> ringObject;

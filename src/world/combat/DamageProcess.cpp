@@ -151,12 +151,16 @@ void DelayDamageInfos::Release(DelayDamageInfos* infos) {
 
 DamageInfoExtend* DamageInfoExtend::Allocate(int32_t type, int32_t dmg, int32_t value, int32_t effect1,
                                              int32_t effect2) {
+    CORV_HOTFIX_HOOK(DamageInfoExtend*,
+                     "__DamageInfoExtend__Allocate_Int32_Int32_Int32_Int32_Int32_DamageInfoExtend__Delegate", nullptr,
+                     type, dmg, value, effect1, effect2);
     DamageInfoExtend* e = RecordPool<DamageInfoExtend>::Get();
     *e = DamageInfoExtend{type, dmg, value, effect1, effect2};
     return e;
 }
 
 void DamageInfoExtend::Release(DamageInfoExtend* info) {
+    CORV_HOTFIX_HOOK(void, "__DamageInfoExtend__Release_DamageInfoExtend_Void__Delegate", nullptr, info);
     if (!info) return;
     *info = DamageInfoExtend{};
     RecordPool<DamageInfoExtend>::Put(info);
@@ -175,6 +179,7 @@ DelayHitMoveActionInfo* DelayHitMoveActionInfo::Allocate(const std::string& srci
 }
 
 void DelayHitMoveActionInfo::Release(DelayHitMoveActionInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__DelayHitMoveActionInfo__Release_DelayHitMoveActionInfo_Void__Delegate", nullptr, info);
     if (!info) return;
     info->SrcFighterID.clear();
     info->MoveType = 0;
@@ -201,6 +206,7 @@ DelayActPerformInfo* DelayActPerformInfo::Allocate(const std::string& fgid, floa
 }
 
 void DelayActPerformInfo::Release(DelayActPerformInfo* act) {
+    CORV_HOTFIX_HOOK(void, "__DelayActPerformInfo__Release_DelayActPerformInfo_Void__Delegate", nullptr, act);
     if (!act) return;
     act->fighterid.clear();
     act->IsSent = true;
@@ -218,6 +224,8 @@ DamageProcess::DamageProcess() = default;
 DamageProcess::~DamageProcess() { ClearAllDelayAction(); }
 
 void DamageProcess::Queue(DelayDamageInfos* packet, float due, const std::string& fighter, int32_t skillId) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__Queue_DelayDamageInfos_Single_String_Int32_Void__Delegate", this, packet,
+                     due, fighter, skillId);
     DelayActPerformInfo* act = DelayActPerformInfo::Allocate(fighter, due, eDelayActionType::SkillDamageActionInfo,
                                                              eDelayActTriggerType::Time, skillId);
     act->damage = packet;
@@ -491,6 +499,7 @@ void DamageProcess::TriggerDelayHitMoveAct(const std::string& srcid) {
 }
 
 void DamageProcess::UpdateSelfArmor(const DelayDamageInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__UpdateSelfArmor_DelayDamageInfo_Void__Delegate", nullptr, &info);
     for (const DamageExtendInfo& e : info.extendInfo) {
         if (e.type != 1) continue;
         if (RoleInfo* role = PlayerManager::characterInfo) role->Armor = e.value;

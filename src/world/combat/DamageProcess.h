@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "hotfix/Hook.h"
 
 class BaseController;
 
@@ -114,8 +115,14 @@ public:
     void ClearAllDelayAction();
 
     // A plain delayed action (run at the latest when the queue is cleared).
-    void AddDelayAction(std::function<void()> action) { delayActions_.push_back(std::move(action)); }
-    size_t PendingCount() const { return delayActions_.size() + DelayActList.size(); }
+    void AddDelayAction(std::function<void()> action) {
+        CORV_HOTFIX_HOOK(void, "__DamageProcess__AddDelayAction_Action_Void__Delegate", this, action);
+        delayActions_.push_back(std::move(action));
+    }
+    size_t PendingCount() const {
+        CORV_HOTFIX_HOOK(size_t, "__DamageProcess__PendingCount_Int32__Delegate", this);
+        return delayActions_.size() + DelayActList.size();
+    }
 
     // The floating words of one applied damage word (the head text panel, set at start-up).
     static inline std::function<void(const DelayDamageInfo&)> ShowDamageWords;

@@ -38,6 +38,7 @@ MakeUpMgr::MakeUpMgr(BaseController* owner) : ComponentBase(owner) {}
 MakeUpMgr::~MakeUpMgr() = default;
 
 MakeUpMgr* MakeUpMgr::Of(BaseController* bc) {
+    CORV_HOTFIX_HOOK(MakeUpMgr*, "__MakeUpMgr__Of_BaseController_MakeUpMgr__Delegate", nullptr, bc);
     if (!bc || !bc->components) return nullptr;
     auto& slot = bc->components->makeupmgr;
     // Only players, monsters and summons wear a disguise; other kinds have no make-up part.
@@ -48,6 +49,7 @@ MakeUpMgr* MakeUpMgr::Of(BaseController* bc) {
 }
 
 bool MakeUpMgr::IsMainPlayer() const {
+    CORV_HOTFIX_HOOK(bool, "__MakeUpMgr__IsMainPlayer_Boolean__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     return controller && controller->ObType == eObjectType::MajorCharacter && role &&
            controller->FighterID == role->fighterId;
@@ -64,6 +66,7 @@ void MakeUpMgr::RefreshMakeUp(std::shared_ptr<MakeUpData> data) {
 }
 
 void MakeUpMgr::StartMakeUp(std::shared_ptr<MakeUpData> d) {
+    CORV_HOTFIX_HOOK(void, "__MakeUpMgr__StartMakeUp_MakeUpData_Void__Delegate", this, d);
     if (!controller || !d) return;
     curMakeUpData = d;
     controller->BodyShape = eBodyShape::MakeUp;
@@ -77,7 +80,10 @@ void MakeUpMgr::StartMakeUp(std::shared_ptr<MakeUpData> d) {
                                      eParticleEffectType::Model);
 }
 
-void MakeUpMgr::OnLoadBaseModelCallBack(bool loadsuccess, int, engine::Ref<engine::GameObject>, const std::string&) {
+void MakeUpMgr::OnLoadBaseModelCallBack(bool loadsuccess, int arg1, engine::Ref<engine::GameObject> arg2,
+                                        const std::string& arg3) {
+    CORV_HOTFIX_HOOK(void, "__MakeUpMgr__OnLoadBaseModelCallBack_Boolean_Int32_Object_String_Void__Delegate", this,
+                     loadsuccess, arg1, arg2, arg3);
     if (!loadsuccess || !controller || !curMakeUpData || !charGenMakeUp) return;
     Util::SetObjectLayerWithTagFilter(int(controller->ObType), controller->gameObject(), "ModelEffect", 16);
     charGenMakeUp->ControlModelFlow();
@@ -115,6 +121,7 @@ void MakeUpMgr::ChangeModelToMakeUp() {
 }
 
 void MakeUpMgr::ChangeModelToNormal(bool IsClient) {
+    CORV_HOTFIX_HOOK(void, "__MakeUpMgr__ChangeModelToNormal_Boolean_Void__Delegate", this, IsClient);
     BaseController* o = controller;
     if (!o) return;
     o->RemoveSkillEffect();
@@ -173,6 +180,7 @@ void MakeUpMgr::AddShamMakeUpEvent(ShamHandler callback, int noramlSkillid, std:
 }
 
 void MakeUpMgr::Clear() {
+    CORV_HOTFIX_HOOK(void, "__MakeUpMgr__Clear_Void__Delegate", this);
     controller = nullptr;
     if (charGenMakeUp) charGenMakeUp->Clear();
     charGenMakeUp.reset();

@@ -84,6 +84,7 @@ void PlayerSkillsData::ClearSkillDics() {
 }
 
 int32_t PlayerSkillsData::PlayerCareer() {
+    CORV_HOTFIX_HOOK(int32_t, "__PlayerSkillsData__PlayerCareer_Int32__Delegate", nullptr);
     return PlayerManager::characterInfo ? PlayerManager::characterInfo->CAREER : 0;
 }
 
@@ -278,24 +279,36 @@ std::string PlayerSkillsData::GetSkillEffect(int32_t baseId, std::string_view pa
 }
 
 const T_base_zd_skill* PlayerSkillsData::GetZdSkillInfo(int32_t skid) {
+    CORV_HOTFIX_HOOK(const T_base_zd_skill*, "__PlayerSkillsData__GetZdSkillInfo_Int32_Object__Delegate", nullptr,
+                     skid);
     return RowOf<T_base_zd_skill>(LoadConfigManager::ZdSkillContainer, skid);
 }
 const T_base_bd_skill* PlayerSkillsData::GetBdSkillInfo(int32_t skid) {
+    CORV_HOTFIX_HOOK(const T_base_bd_skill*, "__PlayerSkillsData__GetBdSkillInfo_Int32_Object__Delegate", nullptr,
+                     skid);
     return RowOf<T_base_bd_skill>(LoadConfigManager::BdSkillContainer, skid);
 }
 const T_base_fz_skill* PlayerSkillsData::GetFzSkillInfo(int32_t skid) {
+    CORV_HOTFIX_HOOK(const T_base_fz_skill*, "__PlayerSkillsData__GetFzSkillInfo_Int32_Object__Delegate", nullptr,
+                     skid);
     return RowOf<T_base_fz_skill>(LoadConfigManager::FzSkillContainer, skid);
 }
 
 const T_base_zd_skill* PlayerSkillsData::GetNextZdSkill(int32_t skid, int32_t baseId) {
+    CORV_HOTFIX_HOOK(const T_base_zd_skill*, "__PlayerSkillsData__GetNextZdSkill_Int32_Int32_Object__Delegate", nullptr,
+                     skid, baseId);
     const T_base_zd_skill* r = GetZdSkillInfo(skid + 1);
     return r && r->BASE_SKILL_ID == baseId ? r : nullptr;
 }
 const T_base_bd_skill* PlayerSkillsData::GetNextBdSkill(int32_t skid, int32_t baseId) {
+    CORV_HOTFIX_HOOK(const T_base_bd_skill*, "__PlayerSkillsData__GetNextBdSkill_Int32_Int32_Object__Delegate", nullptr,
+                     skid, baseId);
     const T_base_bd_skill* r = GetBdSkillInfo(skid + 1);
     return r && r->BASE_SKILL_ID == baseId ? r : nullptr;
 }
 const T_base_fz_skill* PlayerSkillsData::GetNextFzSkill(int32_t skid, int32_t baseId) {
+    CORV_HOTFIX_HOOK(const T_base_fz_skill*, "__PlayerSkillsData__GetNextFzSkill_Int32_Int32_Object__Delegate", nullptr,
+                     skid, baseId);
     const T_base_fz_skill* r = GetFzSkillInfo(skid + 1);
     return r && r->BASE_SKILL_ID == baseId ? r : nullptr;
 }

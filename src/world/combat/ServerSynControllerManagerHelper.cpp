@@ -20,6 +20,9 @@ bool IsNumberedSkill(int32_t id) { return id == 6096 || id == 16096 || id == 260
 
 ServerSynControllerManagerHelper::Aim ServerSynControllerManagerHelper::AimOf(
     const Com::Message::S_SYNC_RELEASE_SKILL& msg, bool isMonsterSkill) {
+    CORV_HOTFIX_HOOK(ServerSynControllerManagerHelper::Aim,
+                     "__ServerSynControllerManagerHelper__AimOf_Object_Boolean_Aim__Delegate", nullptr, &msg,
+                     isMonsterSkill);
     Aim aim{msg.skillid(), World(msg.posx(), msg.posy())};
     if (!isMonsterSkill) return aim;
     const auto& pos = msg.position();
@@ -48,6 +51,8 @@ ServerSynControllerManagerHelper::Aim ServerSynControllerManagerHelper::AimOf(
 }
 
 void ServerSynControllerManagerHelper::SnapToServerEnd(BaseController& caster) {
+    CORV_HOTFIX_HOOK(void, "__ServerSynControllerManagerHelper__SnapToServerEnd_BaseController_Void__Delegate", nullptr,
+                     &caster);
     if (caster.ObType != eObjectType::RemoteCharacter || !CombatWorldLinks::ServerMoveEndPos) return;
     const std::optional<engine::Vector2> end = CombatWorldLinks::ServerMoveEndPos(caster);
     if (!end || (end->x == 0 && end->y == 0)) return;

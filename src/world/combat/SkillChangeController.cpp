@@ -54,9 +54,13 @@ void SkillChangeInfo::Reset() {
     if (label) label->SetText("");
 }
 
-void SkillChangeController::Awake() { _instance = this; }
+void SkillChangeController::Awake() {
+    CORV_HOTFIX_HOOK(void, "__SkillChangeController__Awake_Void__Delegate", this);
+    _instance = this;
+}
 
 void SkillChangeController::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__SkillChangeController__OnDestroy_Void__Delegate", this);
     if (_instance == this) _instance = nullptr;
 }
 
@@ -68,6 +72,9 @@ void SkillChangeController::OpenChangeSKill(const std::vector<const skillsInfo*>
 
 void SkillChangeController::AddCanChangeSkill(const skillsInfo& skill, const std::string& spriteName,
                                               const std::string& statename, OnclickChangeSkill onclick) {
+    CORV_HOTFIX_HOOK(
+        void, "__SkillChangeController__AddCanChangeSkill_skillsInfo_String_String_OnclickChangeSkill_Void__Delegate",
+        this, &skill, spriteName, statename, onclick);
     size_t at = changeskills.size();
     for (size_t i = 0; i < changeskills.size(); ++i)
         if (changeskills[i].isFree) {
@@ -98,11 +105,13 @@ void SkillChangeController::AddCanChangeSkill(const skillsInfo& skill, const std
 }
 
 void SkillChangeController::CloseChangeSkillPanel() {
+    CORV_HOTFIX_HOOK(void, "__SkillChangeController__CloseChangeSkillPanel_Void__Delegate", this);
     if (PanelSkillChange && PanelSkillChange->activeSelf()) PanelSkillChange->SetActive(false);
     OnClose();
 }
 
 void SkillChangeController::OnClose() {
+    CORV_HOTFIX_HOOK(void, "__SkillChangeController__OnClose_Void__Delegate", this);
     for (ChangeSkill& e : changeskills) {
         e.isFree = true;
         if (e.SkillBtn && e.SkillBtn->activeSelf()) {

@@ -61,7 +61,7 @@ public:
                            OnclickChangeSkill onclick);
     void CloseChangeSkillPanel();
     void OnClose();
-    void OnDistroy() {}
+    void OnDistroy() { CORV_HOTFIX_HOOK(void, "__SkillChangeController__OnDistroy_Void__Delegate", this); }
 
 private:
     inline static SkillChangeController* _instance = nullptr;

@@ -40,16 +40,28 @@ struct SkillDetailTemplate {
     int32_t dieType = 0;
     int32_t BeatbackBossType = 0;
 
-    float caculateFactor() const { return _caculateFactor / 1000; }
-    float skillUseDistance() const { return _attackRange / 4; }
+    float caculateFactor() const {
+        CORV_HOTFIX_HOOK(float, "__SkillDetailTemplate__caculateFactor_Single__Delegate", this);
+        return _caculateFactor / 1000;
+    }
+    float skillUseDistance() const {
+        CORV_HOTFIX_HOOK(float, "__SkillDetailTemplate__skillUseDistance_Single__Delegate", this);
+        return _attackRange / 4;
+    }
     float attackRange() const {
         CORV_HOTFIX_HOOK(float, "__SkillDetailTemplate__get_attackRange_Single__Delegate", this);
         return _attackRange / 4;
     }
     // The setters do nothing of their own; a script may give them a meaning.
     void set_attackRange(float value);
-    float skillEffectRadius() const { return rangeType == 3 ? _effectRadius : _effectRadius / 4; }
-    float knockbackDistance() const { return _knockbackDistance / 4; }
+    float skillEffectRadius() const {
+        CORV_HOTFIX_HOOK(float, "__SkillDetailTemplate__skillEffectRadius_Single__Delegate", this);
+        return rangeType == 3 ? _effectRadius : _effectRadius / 4;
+    }
+    float knockbackDistance() const {
+        CORV_HOTFIX_HOOK(float, "__SkillDetailTemplate__knockbackDistance_Single__Delegate", this);
+        return _knockbackDistance / 4;
+    }
     float skillSprintDistance() const {
         CORV_HOTFIX_HOOK(float, "__SkillDetailTemplate__get_skillSprintDistance_Single__Delegate", this);
         return _skillSprintDistance / 10;

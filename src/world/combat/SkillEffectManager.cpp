@@ -94,6 +94,7 @@ bool IsMonsterBusy(const BaseController& bc) {
 }  // namespace
 
 bool SkillEffectManager::IsPlainAssetName(const std::string& name) {
+    CORV_HOTFIX_HOOK(bool, "__SkillEffectManager__IsPlainAssetName_String_Boolean__Delegate", nullptr, name);
     if (name.empty() || name.find("..") != std::string::npos) return false;
     for (unsigned char c : name)
         if (c < 0x20 || c == '/' || c == '\\' || c == ':') return false;
@@ -101,6 +102,7 @@ bool SkillEffectManager::IsPlainAssetName(const std::string& name) {
 }
 
 int SkillEffectManager::Spawn(std::shared_ptr<EffectDate> data) {
+    CORV_HOTFIX_HOOK(int, "__SkillEffectManager__Spawn_EffectDate_Int32__Delegate", nullptr, data);
     if (!data) return 0;
     if (!IsPlainAssetName(data->EffectName)) {
         engine::LogWarning("effect name refused (not a plain asset name): " + data->EffectName);
@@ -148,6 +150,8 @@ engine::Ref<engine::Transform> SkillEffectManager::GetEffectBindPoint(const Base
 
 engine::Ref<engine::Transform> SkillEffectManager::GetChild(engine::Ref<engine::Transform> parent,
                                                             const std::string& name) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__SkillEffectManager__GetChild_Object_String_Object__Delegate",
+                     nullptr, parent, name);
     if (!parent) return {};
     for (int i = 0; i < parent->childCount(); ++i) {
         engine::Ref<engine::Transform> c = parent->GetChild(i);
@@ -160,12 +164,17 @@ engine::Ref<engine::Transform> SkillEffectManager::GetChild(engine::Ref<engine::
 
 engine::Vector3 SkillEffectManager::GetShowPos(const BaseController* src, const BaseController* target,
                                                engine::Vector3 targetPos) {
+    CORV_HOTFIX_HOOK(engine::Vector3,
+                     "__SkillEffectManager__GetShowPos_BaseController_BaseController_Object_Object__Delegate", nullptr,
+                     src, target, targetPos);
     if (src && target && src->SkillModel && target->SkillModel) return target->Position();
     return TerrainWorldManager::RaycastPos(targetPos);
 }
 
 std::vector<engine::Ref<engine::Transform>> SkillEffectManager::GetSkillEffectTargetsById(
     const SkillEffect& eff, const std::vector<std::string>* ids) {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<engine::Transform>>,
+                     "__SkillEffectManager__GetSkillEffectTargetsById_Object_List_List__Delegate", nullptr, &eff, ids);
     std::vector<engine::Ref<engine::Transform>> out;
     if (!ids) return out;
     for (const std::string& id : *ids) {
@@ -177,6 +186,8 @@ std::vector<engine::Ref<engine::Transform>> SkillEffectManager::GetSkillEffectTa
 }
 
 std::string SkillEffectManager::GetEffAudioNameBySex(const BaseController* src, const SkillEffect& eff) {
+    CORV_HOTFIX_HOOK(std::string, "__SkillEffectManager__GetEffAudioNameBySex_BaseController_Object_String__Delegate",
+                     nullptr, src, &eff);
     if (!src || (src->ObType != eObjectType::MajorCharacter && src->ObType != eObjectType::RemoteCharacter) ||
         !src->BaseAttr())
         return {};
@@ -197,6 +208,8 @@ std::string SkillEffectManager::GetEffAudioName(const BaseController* src, const
 }
 
 int SkillEffectManager::GetRealSkillEffectId(uint32_t sex, int attackEffect, int attackEffectWoman) {
+    CORV_HOTFIX_HOOK(int, "__SkillEffectManager__GetRealSkillEffectId_UInt32_Int32_Int32_Int32__Delegate", nullptr, sex,
+                     attackEffect, attackEffectWoman);
     return sex == 1 && attackEffectWoman != 0 ? attackEffectWoman : attackEffect;
 }
 
@@ -230,6 +243,10 @@ void SkillEffectManager::PlaySkillEffect(BaseController* src, int resourceId, Ba
 void SkillEffectManager::_PlaySkillEffect(const SkillEffect& eff, BaseController* src, BaseController* target,
                                           engine::Vector3 targetPos, const std::vector<std::string>* targetIds,
                                           const std::vector<engine::Vector3>* targetsPos, int skillid) {
+    CORV_HOTFIX_HOOK(void,
+                     "__SkillEffectManager___PlaySkillEffect_Object_BaseController_BaseController_Object_List_List_"
+                     "Int32_Void__Delegate",
+                     nullptr, &eff, src, target, targetPos, targetIds, targetsPos, skillid);
     const std::string audio = GetEffAudioName(src, eff);
     if ((eff.particleName.empty() && audio.empty()) || !src->components || !src->HasModelInfo()) return;
     const bool bullet = eff.moveType == MoveType::Bullet || eff.moveType == MoveType::BulletNoCollider ||
@@ -284,6 +301,7 @@ void SkillEffectManager::_PlaySkillEffect(const SkillEffect& eff, BaseController
 }
 
 void SkillEffectManager::PlaySkillScreenEffect(const Skill& sk) {
+    CORV_HOTFIX_HOOK(void, "__SkillEffectManager__PlaySkillScreenEffect_Object_Void__Delegate", nullptr, &sk);
     const DataBase* db = Db();
     if (sk.TimeScaleCurveID != 0 && db && GameServices::timeScaleController)
         if (const TimeScaleCurve* c = db->GetTimeScaleCurve(sk.TimeScaleCurveID))
@@ -302,6 +320,7 @@ void SkillEffectManager::PlaySkillScreenEffect(const Skill& sk) {
 }
 
 void SkillEffectManager::playSkillShowScreenEffect(const Skill& sk) {
+    CORV_HOTFIX_HOOK(void, "__SkillEffectManager__playSkillShowScreenEffect_Object_Void__Delegate", nullptr, &sk);
     const DataBase* db = Db();
     if (sk.TimeScaleCurveID != 0 && db && GameServices::timeScaleController)
         if (const TimeScaleCurve* c = db->GetTimeScaleCurve(sk.TimeScaleCurveID))
@@ -378,6 +397,8 @@ void SkillEffectManager::PlayHitSkillEffect(BaseController* bc, const std::strin
 }
 
 void SkillEffectManager::PlayBCHittedEffect(BaseController* bc, const Skill& sk) {
+    CORV_HOTFIX_HOOK(void, "__SkillEffectManager__PlayBCHittedEffect_BaseController_Object_Void__Delegate", nullptr, bc,
+                     &sk);
     for (SkillEffect eff : sk.data) {
         if (!IsHitEffect(eff.name)) continue;
         eff.startTime = 0;
@@ -386,6 +407,8 @@ void SkillEffectManager::PlayBCHittedEffect(BaseController* bc, const Skill& sk)
 }
 
 void SkillEffectManager::PlaySkillHittedEffect(const SkillEffect& eff, BaseController* target) {
+    CORV_HOTFIX_HOOK(void, "__SkillEffectManager__PlaySkillHittedEffect_Object_BaseController_Void__Delegate", nullptr,
+                     &eff, target);
     if (!target) return;
     const std::string audio = GetEffAudioName(target, eff);
     if ((eff.particleName.empty() && audio.empty()) || !target->components || !target->HasModelInfo() ||
@@ -411,6 +434,7 @@ void SkillEffectManager::PlaySkillHittedEffect(const SkillEffect& eff, BaseContr
 }
 
 const char* SkillEffectManager::GetSkillWarningName(eSkillWarningShapeType shape) {
+    CORV_HOTFIX_HOOK(const char*, "__SkillEffectManager__GetSkillWarningName_Object_String__Delegate", nullptr, shape);
     switch (shape) {
         case eSkillWarningShapeType::Circle: return "yujing_yuan";
         case eSkillWarningShapeType::Rectangle: return "yujing_juxin";
@@ -421,6 +445,9 @@ const char* SkillEffectManager::GetSkillWarningName(eSkillWarningShapeType shape
 }
 
 engine::Vector3 SkillEffectManager::GetSkillWarningScale(eSkillWarningShapeType shape, float p1, float p2) {
+    CORV_HOTFIX_HOOK(engine::Vector3,
+                     "__SkillEffectManager__GetSkillWarningScale_Object_Single_Single_Object__Delegate", nullptr, shape,
+                     p1, p2);
     switch (shape) {
         case eSkillWarningShapeType::Circle: return {p1, p1, 1};
         case eSkillWarningShapeType::Rectangle: return {p2, 1, p1};
@@ -443,6 +470,11 @@ void SkillEffectManager::StartSkillWarning(BaseController* src, const T_base_ski
 int SkillEffectManager::CreateSkillWarningEffect(BaseController* src, eSkillWarningShapeType shape, float scaleparam1,
                                                  float scaleparam2, float existTime, int skillEffectID,
                                                  engine::Vector3 showPosition, bool isShowPosition) {
+    CORV_HOTFIX_HOOK(int,
+                     "__SkillEffectManager__CreateSkillWarningEffect_BaseController_Object_Single_Single_Single_Int32_"
+                     "Object_Boolean_Int32__Delegate",
+                     nullptr, src, shape, scaleparam1, scaleparam2, existTime, skillEffectID, showPosition,
+                     isShowPosition);
     if (!src) return 0;
     auto d = std::make_shared<EffectDate>();
     d->Src = engine::Ref<BaseController>(src);
@@ -523,6 +555,9 @@ void SkillEffectManager::RefreshStateParticle(int state_id, const std::string& f
 
 int SkillEffectManager::AddStateEffectByEffectName(const std::string& effname, const std::string& parentName,
                                                    BaseController* src, int state_id) {
+    CORV_HOTFIX_HOOK(
+        int, "__SkillEffectManager__AddStateEffectByEffectName_String_String_BaseController_Int32_Int32__Delegate",
+        nullptr, effname, parentName, src, state_id);
     if (effname.empty() || parentName.empty() || !src || !src->GetBindParent(parentName)) return 0;
     auto d = std::make_shared<StateEffectData>();
     d->StateId = state_id;

@@ -177,6 +177,7 @@ SkillMgr::SkillMgr(BaseController* es) : ComponentBase(es) {}
 SkillMgr::~SkillMgr() = default;
 
 SkillMgr* SkillMgr::Of(BaseController* bc) {
+    CORV_HOTFIX_HOOK(SkillMgr*, "__SkillMgr__Of_BaseController_Object__Delegate", nullptr, bc);
     if (!bc || !bc->components) return nullptr;
     std::unique_ptr<ComponentBase>& part = bc->components->skillmgr;
     if (!part) part = std::make_unique<SkillMgr>(bc);
@@ -190,17 +191,28 @@ void SkillMgr::Clear() {
     preSkillMultistage.clear();
 }
 
-float SkillMgr::GameNow() { return engine::Time().time(); }
-float SkillMgr::RealNow() { return engine::Time().realtimeSinceStartup(); }
+float SkillMgr::GameNow() {
+    CORV_HOTFIX_HOOK(float, "__SkillMgr__GameNow_Single__Delegate", nullptr);
+    return engine::Time().time();
+}
+float SkillMgr::RealNow() {
+    CORV_HOTFIX_HOOK(float, "__SkillMgr__RealNow_Single__Delegate", nullptr);
+    return engine::Time().realtimeSinceStartup();
+}
 
-bool SkillMgr::IsMainCharacter() const { return controller && controller == BaseController::MainCharacter; }
+bool SkillMgr::IsMainCharacter() const {
+    CORV_HOTFIX_HOOK(bool, "__SkillMgr__IsMainCharacter_Boolean__Delegate", this);
+    return controller && controller == BaseController::MainCharacter;
+}
 
 int32_t SkillMgr::PadPosOf(int32_t skillId) {
+    CORV_HOTFIX_HOOK(int32_t, "__SkillMgr__PadPosOf_Int32_Int32__Delegate", this, skillId);
     GUIManager* gui = GUIManager::Instance();
     return gui ? gui->GetSKillPosBySkid(skillId) : -1;
 }
 
 void SkillMgr::ShowPadCd(int32_t pos, float skillcd, float actioncd) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__ShowPadCd_Int32_Single_Single_Void__Delegate", this, pos, skillcd, actioncd);
     if (GUIManager* gui = GUIManager::Instance()) {
         gui->InitSkillPadCdTime(pos, skillcd);
         gui->ShowSkillPadActionCD(pos, actioncd);
@@ -208,6 +220,7 @@ void SkillMgr::ShowPadCd(int32_t pos, float skillcd, float actioncd) {
 }
 
 void SkillMgr::ShowPadMultistageCd(int32_t pos, float time) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__ShowPadMultistageCd_Int32_Single_Void__Delegate", this, pos, time);
     if (GUIManager* gui = GUIManager::Instance()) {
         gui->InitMultistageSkillPadCdTime(pos, time);
         gui->ShowSkillMultistagePadActionID(pos, time);
@@ -505,6 +518,7 @@ void SkillMgr::ReFreshSkillCdInfo(int32_t skillpos, float skillcd, float actionc
 }
 
 void SkillMgr::ShowTargetInfo(BaseController* target, bool chosen) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__ShowTargetInfo_BaseController_Boolean_Void__Delegate", this, target, chosen);
     std::string line;
     if (!target || !CombatWorldLinks::MonsterHeadLine || !CombatWorldLinks::MonsterHeadLine(*target, line)) return;
     // A target the target choice set writes its level close to "lv." ("lv.30 name").
@@ -523,6 +537,7 @@ void SkillMgr::ShowTargetInfo(BaseController* target, bool chosen) {
 }
 
 void SkillMgr::PutRing(BaseController* target) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__PutRing_BaseController_Void__Delegate", this, target);
     if (target && WorldServices::TargetSelectEffect)
         WorldServices::TargetSelectEffect->AddTargetSelectRoot(target->GUID, target->CoreModel, target->BodyRadius());
 }
@@ -533,6 +548,7 @@ BaseController* SkillMgr::skillmgrtarget() const {
 }
 
 void SkillMgr::set_skillmgrtarget(BaseController* value) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__set_skillmgrtarget_BaseController_Void__Delegate", this, value);
     _skillmgrtarget = engine::Ref<BaseController>(value);
     if (!IsMainCharacter()) return;
     if (!value) {
@@ -655,6 +671,7 @@ void SkillMgr::PerformanceSkillRelease(SkillReleaseInfo* info, BaseController* t
 }
 
 void SkillMgr::ReleaseSkillSpeak(const T_base_skill_release& row) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__ReleaseSkillSpeak_Object_Void__Delegate", this, &row);
     if (!controller || (controller->ObType != eObjectType::MajorCharacter &&
                         controller->ObType != eObjectType::RemoteCharacter))
         return;
@@ -667,6 +684,8 @@ void SkillMgr::ReleaseSkillSpeak(const T_base_skill_release& row) {
 }
 
 std::string SkillMgr::GetSpeakWords(const std::string& p1, const std::string& p2, const std::string& p3) {
+    CORV_HOTFIX_HOOK(std::string, "__SkillMgr__GetSpeakWords_String_String_String_String__Delegate", nullptr, p1, p2,
+                     p3);
     const int pick = engine::Random::Range(0, 3);
     const std::string& key = pick == 0 ? p1 : (pick == 1 ? p2 : p3);
     return common::GameTexts::Language("MonsterSpeak", key.empty() ? p1 : key);
@@ -852,15 +871,18 @@ void SkillMgr::AISkillQueue(int32_t skpos, int32_t skillID) {
 }
 
 void SkillMgr::UpdateAiTarget(const std::vector<std::string>& DamageTargets) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__UpdateAiTarget_List_Void__Delegate", this, DamageTargets);
     // Following the first damaged target is the auto-play's mission act (its kill sub-act).
     if (!DamageTargets.empty()) SkillMgrAutoPlay::ChangeKillTarget(DamageTargets.front());
 }
 
 bool SkillMgr::CheckSkillCanSelectToUse(bool isNormalSk) const {
+    CORV_HOTFIX_HOOK(bool, "__SkillMgr__CheckSkillCanSelectToUse_Boolean_Boolean__Delegate", this, isNormalSk);
     return isNormalSk || !controller || !controller->ContainsForbidSkillBuff();
 }
 
 int32_t SkillMgr::GetNormalAttackID() {
+    CORV_HOTFIX_HOOK(int32_t, "__SkillMgr__GetNormalAttackID_Int32__Delegate", nullptr);
     GUIManager* gui = GUIManager::Instance();
     return gui ? gui->GetNormalAttackID() : 0;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/combat/SkillReleaseInfo.h"
 #include "world/entity/controller/Components.h"
 
@@ -148,8 +149,14 @@ public:
     // The speech slot on the owner's head display (negative: none yet).
     int32_t mHeadSpeakIndex = -1;
 
-    bool CanAutoUseAngrySkill() const { return _canAutoUseAngrySkill; }
-    void SetCanAutoUseAngrySkill(bool v) { _canAutoUseAngrySkill = v; }
+    bool CanAutoUseAngrySkill() const {
+        CORV_HOTFIX_HOOK(bool, "__SkillMgr__CanAutoUseAngrySkill_Boolean__Delegate", this);
+        return _canAutoUseAngrySkill;
+    }
+    void SetCanAutoUseAngrySkill(bool v) {
+        CORV_HOTFIX_HOOK(void, "__SkillMgr__SetCanAutoUseAngrySkill_Boolean_Void__Delegate", this, v);
+        _canAutoUseAngrySkill = v;
+    }
 
     PreSkill preSkillTemplate;
     std::map<int32_t, PreSkillMultistage> preSkillMultistage;

@@ -202,12 +202,15 @@ bool SkillProcess::CheckTargetAllianceMatch(const BaseController* src, const Bas
 }
 
 int SkillProcess::GetControllerLevel(int entType) {
+    CORV_HOTFIX_HOOK(int, "__SkillProcess__GetControllerLevel_Int32_Int32__Delegate", nullptr, entType);
     if (entType == static_cast<int>(eObjectType::Monster)) return 2;
     if (entType == static_cast<int>(eObjectType::BreakableObj)) return 1;
     return 0;
 }
 
 int SkillProcess::ObjectTypeCompare(const BaseController* src, const BaseController* tar) {
+    CORV_HOTFIX_HOOK(int, "__SkillProcess__ObjectTypeCompare_BaseController_BaseController_Int32__Delegate", nullptr,
+                     src, tar);
     const int a = GetControllerLevel(src ? static_cast<int>(src->ObType) : 0);
     const int b = GetControllerLevel(tar ? static_cast<int>(tar->ObType) : 0);
     return a > b ? 1 : (a == b ? 0 : -1);
@@ -291,6 +294,9 @@ BaseController* SkillProcess::GetNearestTargetInRange(BaseController* src, float
 
 std::string SkillProcess::GetsingleCirclePollingTarget(BaseController* inst, const T_base_skill_release& sr,
                                                        bool needCheckRecord) {
+    CORV_HOTFIX_HOOK(std::string,
+                     "__SkillProcess__GetsingleCirclePollingTarget_BaseController_Object_Boolean_String__Delegate",
+                     nullptr, inst, &sr, needCheckRecord);
     if (!inst) return {};
     StateGraphInstance* sg = inst->sg.get();
     const bool hasState = sg && sg->currentState;
@@ -403,6 +409,8 @@ std::vector<std::string> SkillProcess::GetDamagedSkillTargetIDs(const T_base_ski
 }
 
 bool SkillProcess::ChackTargetBuff(const BaseController* inst, const std::string& FighterID, int buffID) {
+    CORV_HOTFIX_HOOK(bool, "__SkillProcess__ChackTargetBuff_BaseController_String_Int32_Boolean__Delegate", nullptr,
+                     inst, FighterID, buffID);
     // Only a summon without AI of its own is kept off fighters carrying the buff.
     if (!inst || inst->ObType != eObjectType::Summon || !CombatWorldLinks::SummonFollowType) return false;
     if (CombatWorldLinks::SummonFollowType(*inst) != eSummonFollowType::NoAI) return false;
@@ -511,4 +519,7 @@ bool SkillProcess::CheckID(int SkillId) {
     return ParsedDuzhen().count(SkillId) > 0;
 }
 
-void SkillProcess::ResetCheckIds() { Duzhen().ids.reset(); }
+void SkillProcess::ResetCheckIds() {
+    CORV_HOTFIX_HOOK(void, "__SkillProcess__ResetCheckIds_Void__Delegate", nullptr);
+    Duzhen().ids.reset();
+}

@@ -1,4 +1,5 @@
 #include "world/combat/SkillReleaseInfo.h"
+#include "hotfix/Hook.h"
 
 #include <deque>
 
@@ -10,6 +11,7 @@ struct Pool {
     std::deque<SkillReleaseInfo> storage;  // stable addresses
     std::vector<SkillReleaseInfo*> free;
     void Grow() {
+        CORV_HOTFIX_HOOK(void, "__Pool__Grow_Void__Delegate", this);
         for (size_t i = 0; i < kGrowBy; ++i) {
             storage.emplace_back();
             free.push_back(&storage.back());
@@ -30,6 +32,7 @@ Pool& ThePool() {
 }  // namespace
 
 void SkillReleaseInfo::Reset() {
+    CORV_HOTFIX_HOOK(void, "__SkillReleaseInfo__Reset_Void__Delegate", this);
     std::vector<std::string> effect = std::move(EffectTargets);
     std::vector<std::string> damage = std::move(DamageTargets);
     std::vector<engine::Vector3> positions = std::move(EffectTargetsPostion);
@@ -46,6 +49,7 @@ void SkillReleaseInfo::Reset() {
 }
 
 SkillReleaseInfo* SkillReleaseInfoPool::Get() {
+    CORV_HOTFIX_HOOK(SkillReleaseInfo*, "__SkillReleaseInfoPool__Get_Object__Delegate", nullptr);
     Pool& p = ThePool();
     if (p.free.empty()) p.Grow();
     SkillReleaseInfo* info = p.free.back();
@@ -54,10 +58,17 @@ SkillReleaseInfo* SkillReleaseInfoPool::Get() {
 }
 
 void SkillReleaseInfoPool::Release(SkillReleaseInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__SkillReleaseInfoPool__Release_Object_Void__Delegate", nullptr, info);
     if (!info) return;
     info->Reset();
     ThePool().free.push_back(info);
 }
 
-size_t SkillReleaseInfoPool::FreeCount() { return ThePool().free.size(); }
-size_t SkillReleaseInfoPool::Created() { return ThePool().storage.size(); }
+size_t SkillReleaseInfoPool::FreeCount() {
+    CORV_HOTFIX_HOOK(size_t, "__SkillReleaseInfoPool__FreeCount_Int32__Delegate", nullptr);
+    return ThePool().free.size();
+}
+size_t SkillReleaseInfoPool::Created() {
+    CORV_HOTFIX_HOOK(size_t, "__SkillReleaseInfoPool__Created_Int32__Delegate", nullptr);
+    return ThePool().storage.size();
+}

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 
 struct T_base_skill_release;
 class BaseController;
@@ -70,10 +71,14 @@ public:
     }
     ~PooledRelease() { Reset(); }
     void Reset() {
+        CORV_HOTFIX_HOOK(void, "__PooledRelease__Reset_Void__Delegate", this);
         if (p_) SkillReleaseInfoPool::Release(p_);
         p_ = nullptr;
     }
-    SkillReleaseInfo* get() const { return p_; }
+    SkillReleaseInfo* get() const {
+        CORV_HOTFIX_HOOK(SkillReleaseInfo*, "__PooledRelease__get_Object__Delegate", this);
+        return p_;
+    }
     SkillReleaseInfo* operator->() const { return p_; }
     SkillReleaseInfo& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }

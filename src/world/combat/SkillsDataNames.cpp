@@ -5,8 +5,10 @@
 #include <string>
 
 #include "config/DataBase.h"
+#include "hotfix/Hook.h"
 
 void SkillsDataNames::CheckparticleName(SkillsData& data) {
+    CORV_HOTFIX_HOOK(void, "__SkillsDataNames__CheckparticleName_Object_Void__Delegate", nullptr, &data);
     for (std::vector<Skill>* list : {&data.skills, &data.MonsterSkills})
         for (Skill& skill : *list)
             for (SkillEffect& eff : skill.data) {

@@ -32,6 +32,7 @@ bool Format(const std::string& fmt, const std::string& arg, std::string& out) {
 }  // namespace
 
 void UIToolBuffTip::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UIToolBuffTip__Awake_Void__Delegate", this);
     if (!BuffStr && pos)
         if (auto t = pos->Find("Label")) BuffStr = t->gameObject()->GetComponent<UILabel>();
 }
@@ -54,6 +55,7 @@ void UIToolBuffTip::ShowData(bool flag, const std::string& text, int64_t end) {
 }
 
 void UIToolBuffTip::ShowLeft() {
+    CORV_HOTFIX_HOOK(void, "__UIToolBuffTip__ShowLeft_Void__Delegate", this);
     const int64_t now = TimerManager::Main().GetServerMilliseconds();
     if (endtime <= now) {
         isTimeBack = false;
@@ -68,5 +70,6 @@ void UIToolBuffTip::ShowLeft() {
 }
 
 void UIToolBuffTip::Update() {
+    CORV_HOTFIX_HOOK(void, "__UIToolBuffTip__Update_Void__Delegate", this);
     if (isTimeBack) ShowLeft();
 }

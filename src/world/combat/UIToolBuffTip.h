@@ -8,6 +8,7 @@
 #include "common/TimeData.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 namespace engine {
@@ -20,7 +21,10 @@ public:
     // Without flag hides the tip; with it shows desc, counting down to endtime (milliseconds
     // since 1970-01-01 UTC) when that is above 0.
     void ShowData(bool flag, const std::string& desc, int64_t endtime) override;
-    engine::Ref<engine::Transform> Anchor() override { return pos; }
+    engine::Ref<engine::Transform> Anchor() override {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__UIToolBuffTip__Anchor_Object__Delegate", this);
+        return pos;
+    }
 
     void Awake() override;
     void Update() override;

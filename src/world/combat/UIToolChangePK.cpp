@@ -26,12 +26,14 @@ void PkClickSound() {
 }  // namespace
 
 int UIToolChangePK::StateOfToggle(const std::string& name) {
+    CORV_HOTFIX_HOOK(int, "__UIToolChangePK__StateOfToggle_String_Int32__Delegate", nullptr, name);
     if (name.empty()) return 0;
     const char c = name.back();
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
 void UIToolChangePK::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__UIToolChangePK__OnEnable_Void__Delegate", this);
     if (textsSet_) return;
     textsSet_ = true;
     for (size_t i = 0; i < desLabs.size(); ++i)

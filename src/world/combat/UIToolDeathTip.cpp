@@ -83,6 +83,7 @@ void DeathLink(int32_t id) {
 }  // namespace
 
 int UIToolDeathTip::FreeRevivals(int vipLevel) {
+    CORV_HOTFIX_HOOK(int, "__UIToolDeathTip__FreeRevivals_Int32_Int32__Delegate", nullptr, vipLevel);
     if (!config::GeneralValues::HasCommonConstantExt(kFreeRevivalRow)) return 0;
     const std::string value = config::GeneralValues::GetCommonConstantExt(kFreeRevivalRow);
     size_t start = 0;
@@ -165,6 +166,7 @@ void UIToolDeathTip::UpdateRelifeCnt() {
 }
 
 void UIToolDeathTip::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnEnable_Void__Delegate", this);
     if (captionsSet_) return;
     captionsSet_ = true;
     for (size_t i = 0; i < labNames.size(); ++i)
@@ -172,6 +174,7 @@ void UIToolDeathTip::OnEnable() {
 }
 
 void UIToolDeathTip::OnClickSure() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickSure_Void__Delegate", this);
     if (ActionOnSure) {
         const RoleInfo* role = Role();
         const bool isVip = role && role->viplvl > 0;
@@ -189,6 +192,7 @@ void UIToolDeathTip::OnClickSure() {
 }
 
 void UIToolDeathTip::OnClickCancel() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickCancel_Void__Delegate", this);
     Show(false, type, "");
     if (ShowJoyStick) ShowJoyStick(true);
     if (ActionOnCancel) ActionOnCancel();
@@ -198,31 +202,48 @@ void UIToolDeathTip::OnClickCancel() {
 }
 
 void UIToolDeathTip::OnClickBuy() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickBuy_Void__Delegate", this);
     const auto* shops = LoadConfigManager::ShopContainer;
     if (shops && shops->dict.Get("416")) DeathClickSound();
 }
 
-void UIToolDeathTip::OnClickFunBtn1() { DeathLink(170); }
-void UIToolDeathTip::OnClickFunBtn2() { DeathLink(171); }
-void UIToolDeathTip::OnClickFunBtn3() { DeathLink(172); }
+void UIToolDeathTip::OnClickFunBtn1() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickFunBtn1_Void__Delegate", this);
+    DeathLink(170);
+}
+void UIToolDeathTip::OnClickFunBtn2() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickFunBtn2_Void__Delegate", this);
+    DeathLink(171);
+}
+void UIToolDeathTip::OnClickFunBtn3() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickFunBtn3_Void__Delegate", this);
+    DeathLink(172);
+}
 void UIToolDeathTip::OnClickFunBtn4() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickFunBtn4_Void__Delegate", this);
     const RoleInfo* role = Role();
     if (role && !role->HaveReceiveChargeReward()) DeathLink(173);
 }
 
-void UIToolDeathTip::OnClickClosePanel() { Show(false, type, ""); }
+void UIToolDeathTip::OnClickClosePanel() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickClosePanel_Void__Delegate", this);
+    Show(false, type, "");
+}
 
 void UIToolDeathTip::OnClickAddBtn() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickAddBtn_Void__Delegate", this);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyTipPad(true, kReviveItem, true);
 }
 
 void UIToolDeathTip::OnClickExit() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickExit_Void__Delegate", this);
     exitTime = 0;
     CServicesMap::SendQuitMap();
     Show(false, type, "");
 }
 
 void UIToolDeathTip::Update() {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__Update_Void__Delegate", this);
     if (tmLong > 0) {
         // Counted on the client's real time from the show: a server clock correction (each
         // heartbeat sets it anew) neither cuts nor stretches the 30 s.

@@ -9,6 +9,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 class UIButton;
@@ -39,7 +40,7 @@ public:
     void OnClickClosePanel();
     void OnClickAddBtn();
     void OnClickExit();
-    void OnClickBirth() {}
+    void OnClickBirth() { CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickBirth_Void__Delegate", this); }
     void OnClickBuy();
     // The ways to get stronger: link functions 170 to 172, and 173 (the first charge) until its
     // reward was taken.

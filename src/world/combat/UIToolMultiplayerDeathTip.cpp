@@ -12,6 +12,7 @@ CORV_TYPE(UIToolMultiplayerDeathTip, engine::Behaviour,
           engine::Field("Type1", &UIToolMultiplayerDeathTip::Type1));
 
 void UIToolMultiplayerDeathTip::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__UIToolMultiplayerDeathTip__OnEnable_Void__Delegate", this);
     if (textSet_) return;
     textSet_ = true;
     if (NoResurrectionDesc) NoResurrectionDesc->SetText(common::GameTexts::Language("deathtips", "NoResurrectionDesc"));

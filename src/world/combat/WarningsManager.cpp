@@ -41,6 +41,7 @@ bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->active
 WarningsManager::WarningsManager() { _instance = this; }
 
 void WarningsManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__WarningsManager__Awake_Void__Delegate", this);
     // The map scene's objects outlive the scene that brought them, like the player manager; a
     // later load of that scene replaces the earlier manager and its shapes.
     if (previous_ && previous_ != this) {
@@ -61,12 +62,14 @@ WarningsManager::~WarningsManager() {
 }
 
 void WarningsManager::Start() {
+    CORV_HOTFIX_HOOK(void, "__WarningsManager__Start_Void__Delegate", this);
     for (eWarningType t : {eWarningType::MajorAreaLan, eWarningType::MajorArrowLan, eWarningType::MajorSmallCircleLan,
                            eWarningType::MajorRectangleLan, eWarningType::MajorSectorTwelveLan})
         DownLoadWarningEffect(t);
 }
 
 void WarningsManager::DownLoadWarningEffect(eWarningType type) {
+    CORV_HOTFIX_HOOK(void, "__WarningsManager__DownLoadWarningEffect_Object_Void__Delegate", this, type);
     const char* name = AssetOf(type);
     AssetBundles::AssetBundleManager* bundles = AssetBundles::AssetBundleManager::Instance();
     if (!name || !bundles) return;
@@ -74,6 +77,7 @@ void WarningsManager::DownLoadWarningEffect(eWarningType type) {
 }
 
 void WarningsManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__WarningsManager__Update_Void__Delegate", this);
     // The loads are polled once a frame, as the loading routines wait.
     for (size_t i = 0; i < loading_.size();) {
         Loading l = loading_[i];
@@ -93,6 +97,8 @@ void WarningsManager::Update() {
 }
 
 engine::Ref<engine::GameObject>* WarningsManager::Shape(eWarningType type) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>*, "__WarningsManager__Shape_Object_GameObject__Delegate", this,
+                     type);
     switch (type) {
         case eWarningType::MajorAreaLan: return &selectDaYuanLan;
         case eWarningType::MajorArrowLan: return &selectJianTuoLan;
@@ -104,6 +110,7 @@ engine::Ref<engine::GameObject>* WarningsManager::Shape(eWarningType type) {
 }
 
 engine::Vector3 WarningsManager::PlayerPos() {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__WarningsManager__PlayerPos_Object__Delegate", nullptr);
     const BaseController* main = BaseController::MainCharacter;
     return main ? main->Position() : engine::Vector3{};
 }
@@ -143,18 +150,23 @@ void WarningsManager::ShowWarningEffect(eWarningType type, float bigScale, float
 }
 
 void WarningsManager::SetWarningTransform(engine::Ref<engine::GameObject> trans, float length, float width) {
+    CORV_HOTFIX_HOOK(void, "__WarningsManager__SetWarningTransform_GameObject_Single_Single_Void__Delegate", this,
+                     trans, length, width);
     if (!trans) return;
     trans->transform()->SetLocalScale({width, 1, length});
     SetWarningTransformPos(trans);
 }
 
 void WarningsManager::SetWarningTransformPos(engine::Ref<engine::GameObject> trans) {
+    CORV_HOTFIX_HOOK(void, "__WarningsManager__SetWarningTransformPos_GameObject_Void__Delegate", this, trans);
     if (!trans) return;
     const engine::Vector3 p = PlayerPos();
     trans->transform()->SetPosition({p.x, p.y + smallCircleOffsetY, p.z});
 }
 
 engine::Vector2 WarningsManager::GetTrueDir(engine::Vector2 v, bool isTrueDir) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__WarningsManager__GetTrueDir_Object_Boolean_Object__Delegate", nullptr, v,
+                     isTrueDir);
     if (isTrueDir) return v;
     const float yaw = CameraYaw ? CameraYaw() : 0.0f;
     const float a = yaw * 0.017453292f;
@@ -162,6 +174,8 @@ engine::Vector2 WarningsManager::GetTrueDir(engine::Vector2 v, bool isTrueDir) {
 }
 
 engine::Vector3 WarningsManager::RotationPos(engine::Vector2 vec2, bool isTrueDir) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__WarningsManager__RotationPos_Object_Boolean_Object__Delegate", this, vec2,
+                     isTrueDir);
     const engine::Vector2 d = GetTrueDir(vec2, isTrueDir);
     const engine::Vector3 p = PlayerPos();
     return {p.x + d.x, p.y + smallCircleOffsetY, p.z + d.y};
@@ -194,6 +208,7 @@ engine::Vector3 WarningsManager::RotationWarningEffect(engine::Vector2 vec2, eWa
 }
 
 void WarningsManager::LateUpdate() {
+    CORV_HOTFIX_HOOK(void, "__WarningsManager__LateUpdate_Void__Delegate", this);
     const engine::Vector3 p = PlayerPos();
     for (engine::Ref<engine::GameObject>* s : {&selectDaYuanLan, &selectJianTuoLan, &selectJuXingLan, &selectShanXing120Lan})
         if (Active(*s)) (*s)->transform()->SetPosition({p.x, p.y + smallCircleOffsetY, p.z});
@@ -220,6 +235,8 @@ void WarningsManager::ChangeColor(int colortype) {
 }
 
 void WarningsManager::ChangeMatColor(float r, float g, float b, float a) {
+    CORV_HOTFIX_HOOK(void, "__WarningsManager__ChangeMatColor_Single_Single_Single_Single_Void__Delegate", this, r, g,
+                     b, a);
     auto cache = [](engine::Ref<engine::GameObject>& shape, std::vector<std::shared_ptr<engine::Material>>& out) {
         if (!out.empty() || !shape) return;
         if (engine::Ref<engine::MeshRenderer> mr = shape->GetComponentInChildren<engine::MeshRenderer>(true))

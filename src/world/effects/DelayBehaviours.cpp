@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "hotfix/Hook.h"
 #include "world/effects/ProjectileBehaviours.h"
 #include "world/effects/SlowPlay.h"
 
@@ -54,6 +55,7 @@ bool GroundHit(const engine::Transform& from, float lift, float length, engine::
 }  // namespace
 
 void SimulateDelayPart::Restart(float seconds) {
+    CORV_HOTFIX_HOOK(void, "__SimulateDelayPart__Restart_Single_Void__Delegate", this, seconds);
     delayFuncTime = seconds;
     passTime = 0;
     isTriggered = false;
@@ -62,6 +64,7 @@ void SimulateDelayPart::Restart(float seconds) {
 // ---- Delay
 
 void Delay::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Delay__OnEnable_Void__Delegate", this);
     if (anims.empty()) anims = gameObject()->GetComponentsInChildren<engine::Animator>(true);
     for (const auto& a : anims)
         if (a) a->SetEnabled(false);
@@ -72,6 +75,7 @@ void Delay::OnEnable() {
 }
 
 void Delay::DelayFunc() {
+    CORV_HOTFIX_HOOK(void, "__Delay__DelayFunc_Void__Delegate", this);
     isTriggered = true;
     for (const auto& a : anims)
         if (a) a->SetEnabled(true);
@@ -83,35 +87,45 @@ void Delay::DelayFunc() {
 // ---- engine-time delays
 
 void DelayActive::Start() {
+    CORV_HOTFIX_HOOK(void, "__DelayActive__Start_Void__Delegate", this);
     gameObject()->SetActive(false);
     Invoke([this] { DelayFunc(); }, delayTime);
 }
 
-void DelayActive::DelayFunc() { gameObject()->SetActive(true); }
+void DelayActive::DelayFunc() {
+    CORV_HOTFIX_HOOK(void, "__DelayActive__DelayFunc_Void__Delegate", this);
+    gameObject()->SetActive(true);
+}
 
 void DelayActve::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__DelayActve__OnEnable_Void__Delegate", this);
     Invoke([this] { SetActive(); }, dealyTime);
 }
 
 void DelayActve::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__DelayActve__OnDisable_Void__Delegate", this);
     // The pending call stays: it may switch setObj on after this object went off.
     if (setObj) setObj->SetActive(false);
 }
 
 void DelayActve::SetActive() {
+    CORV_HOTFIX_HOOK(void, "__DelayActve__SetActive_Void__Delegate", this);
     if (setObj) setObj->SetActive(true);
 }
 
 void DelayDeactiveSelf::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__DelayDeactiveSelf__OnEnable_Void__Delegate", this);
     pending_ = Invoke([this] { DeactiveSelf(); }, delayTime);
 }
 
 void DelayDeactiveSelf::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__DelayDeactiveSelf__OnDisable_Void__Delegate", this);
     if (pending_) CancelInvoke(pending_);
     pending_ = {};
 }
 
 void DelayDeactiveSelf::DeactiveSelf() {
+    CORV_HOTFIX_HOOK(void, "__DelayDeactiveSelf__DeactiveSelf_Void__Delegate", this);
     pending_ = {};
     gameObject()->SetActive(false);
 }
@@ -119,6 +133,7 @@ void DelayDeactiveSelf::DeactiveSelf() {
 // ---- DelayDeactiveChild
 
 void DelayDeactiveChild::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__DelayDeactiveChild__OnEnable_Void__Delegate", this);
     goInstances.clear();
     count = 0;
     if (transform()->childCount() == 0) {
@@ -133,6 +148,7 @@ void DelayDeactiveChild::OnEnable() {
 }
 
 void DelayDeactiveChild::DeactiveChild() {
+    CORV_HOTFIX_HOOK(void, "__DelayDeactiveChild__DeactiveChild_Void__Delegate", this);
     isTriggered = true;
     for (const auto& g : goInstances)
         if (g) g->SetActive(false);
@@ -141,11 +157,13 @@ void DelayDeactiveChild::DeactiveChild() {
 // ---- DelayCollisionEnter
 
 void DelayCollisionEnter::TakeParts() {
+    CORV_HOTFIX_HOOK(void, "__DelayCollisionEnter__TakeParts_Void__Delegate", this);
     if (!colli) colli = gameObject()->GetComponent<engine::Collider>();
     if (IsDebug && !mr) mr = gameObject()->GetComponent<engine::MeshRenderer>();
 }
 
 void DelayCollisionEnter::Start() {
+    CORV_HOTFIX_HOOK(void, "__DelayCollisionEnter__Start_Void__Delegate", this);
     if (!settings) settings = gameObject()->GetComponentInParent<engine::EffectSettings>();
     if (!settings)
         engine::LogDebug("DelayCollisionEnter: neither the effect root " + transform()->root()->gameObject()->name() +
@@ -154,6 +172,7 @@ void DelayCollisionEnter::Start() {
 }
 
 void DelayCollisionEnter::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__DelayCollisionEnter__OnEnable_Void__Delegate", this);
     TakeParts();
     if (colli) colli->SetEnabled(false);
     reported = false;
@@ -161,6 +180,7 @@ void DelayCollisionEnter::OnEnable() {
 }
 
 void DelayCollisionEnter::CollisionEnter() {
+    CORV_HOTFIX_HOOK(void, "__DelayCollisionEnter__CollisionEnter_Void__Delegate", this);
     isTriggered = true;
     if (colli) colli->SetEnabled(true);
     engine::RaycastHit hit;
@@ -172,6 +192,7 @@ void DelayCollisionEnter::CollisionEnter() {
 }
 
 void DelayCollisionEnter::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__DelayCollisionEnter__OnDisable_Void__Delegate", this);
     if (colli) colli->SetEnabled(true);
     if (IsDebug && mr) mr->SetEnabled(false);
 }
@@ -179,10 +200,12 @@ void DelayCollisionEnter::OnDisable() {
 // ---- LoopDelayCollisonEnter
 
 void LoopDelayCollisonEnter::TakeParts() {
+    CORV_HOTFIX_HOOK(void, "__LoopDelayCollisonEnter__TakeParts_Void__Delegate", this);
     if (!colli) colli = gameObject()->GetComponent<engine::Collider>();
 }
 
 void LoopDelayCollisonEnter::Start() {
+    CORV_HOTFIX_HOOK(void, "__LoopDelayCollisonEnter__Start_Void__Delegate", this);
     if (!settings)
         for (engine::Ref<engine::Transform> p = transform()->parent(); p && !settings; p = p->parent())
             settings = p->gameObject()->GetComponent<engine::EffectSettings>();
@@ -191,6 +214,7 @@ void LoopDelayCollisonEnter::Start() {
 }
 
 void LoopDelayCollisonEnter::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__LoopDelayCollisonEnter__OnEnable_Void__Delegate", this);
     TakeParts();
     if (colli) colli->SetEnabled(false);
     leftCount = LoopCount;
@@ -198,6 +222,7 @@ void LoopDelayCollisonEnter::OnEnable() {
 }
 
 void LoopDelayCollisonEnter::LoopCollionEnter() {
+    CORV_HOTFIX_HOOK(void, "__LoopDelayCollisonEnter__LoopCollionEnter_Void__Delegate", this);
     if (!colli) return;
     colli->SetEnabled(true);
     engine::RaycastHit hit;
@@ -211,6 +236,7 @@ void LoopDelayCollisonEnter::LoopCollionEnter() {
 }
 
 void LoopDelayCollisonEnter::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__LoopDelayCollisonEnter__OnDisable_Void__Delegate", this);
     if (colli) colli->SetEnabled(true);
     isTriggered = true;  // a pending cast goes with the disabling
 }
@@ -218,6 +244,7 @@ void LoopDelayCollisonEnter::OnDisable() {
 // ---- InvokeIntervalEfficient
 
 void InvokeIntervalEfficient::Start() {
+    CORV_HOTFIX_HOOK(void, "__InvokeIntervalEfficient__Start_Void__Delegate", this);
     if (engine::Ref<engine::Transform> p = transform()->parent())
         settings = MagicProjectileFlightBase::FindSettings(*p->gameObject());
     goInstances.clear();
@@ -228,14 +255,17 @@ void InvokeIntervalEfficient::Start() {
 }
 
 void InvokeIntervalEfficient::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__InvokeIntervalEfficient__OnEnable_Void__Delegate", this);
     if (isInitialized) InvokeAll();
 }
 
 void InvokeIntervalEfficient::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__InvokeIntervalEfficient__OnDisable_Void__Delegate", this);
     Invoke([this] { DisableAllInstances(); }, 0);
 }
 
 void InvokeIntervalEfficient::InvokeAll() {
+    CORV_HOTFIX_HOOK(void, "__InvokeIntervalEfficient__InvokeAll_Void__Delegate", this);
     engine::Ref<engine::EffectSettings> parent = settings;
     for (const auto& go : goInstances) {
         if (!go) continue;
@@ -290,6 +320,7 @@ void InvokeIntervalEfficient::InvokeAll() {
 }
 
 void InvokeIntervalEfficient::InvokeInstance() {
+    CORV_HOTFIX_HOOK(void, "__InvokeIntervalEfficient__InvokeInstance_Void__Delegate", this);
     if (goInstances.empty()) return;
     if (goIndexActivate >= int(goInstances.size())) goIndexActivate = 0;
     if (const auto& g = goInstances[size_t(goIndexActivate)]) g->SetActive(true);
@@ -297,6 +328,7 @@ void InvokeIntervalEfficient::InvokeInstance() {
 }
 
 void InvokeIntervalEfficient::OnSubDeactivated(engine::EffectSettings* sub) {
+    CORV_HOTFIX_HOOK(void, "__InvokeIntervalEfficient__OnSubDeactivated_EffectSettings_Void__Delegate", this, sub);
     if (!sub) return;
     sub->transform()->SetPosition(transform()->position());
     if (!goInstances.empty()) goIndexDeactivate = (goIndexDeactivate + 1) % int(goInstances.size());
@@ -304,6 +336,7 @@ void InvokeIntervalEfficient::OnSubDeactivated(engine::EffectSettings* sub) {
 }
 
 void InvokeIntervalEfficient::DisableAllInstances() {
+    CORV_HOTFIX_HOOK(void, "__InvokeIntervalEfficient__DisableAllInstances_Void__Delegate", this);
     for (const auto& g : goInstances)
         if (g) g->SetActive(false);
 }
@@ -333,6 +366,7 @@ timeCDcontrol::timeCDcontrol(std::function<void()> doFn, float cd)
 timeCDcontrol::~timeCDcontrol() { *self_ = nullptr; }
 
 void timeCDcontrol::calldo() {
+    CORV_HOTFIX_HOOK(void, "__timeCDcontrol__calldo_Void__Delegate", this);
     if (!m_isReady) return;
     m_isReady = false;
     m_count = 0;
@@ -340,9 +374,13 @@ void timeCDcontrol::calldo() {
     if (!registered_) registered_ = Register(self_);
 }
 
-void timeCDcontrol::ResetReady() { m_isReady = true; }
+void timeCDcontrol::ResetReady() {
+    CORV_HOTFIX_HOOK(void, "__timeCDcontrol__ResetReady_Void__Delegate", this);
+    m_isReady = true;
+}
 
 bool timeCDcontrol::update(float dt) {
+    CORV_HOTFIX_HOOK(bool, "__timeCDcontrol__update_Single_Boolean__Delegate", this, dt);
     m_count += dt;
     if (m_count <= m_cd) return true;
     m_count = 0;
@@ -358,9 +396,13 @@ timeControlOnce::timeControlOnce(std::function<void()> doFn, float num)
 
 timeControlOnce::~timeControlOnce() { *self_ = nullptr; }
 
-void timeControlOnce::stop() { running_ = false; }
+void timeControlOnce::stop() {
+    CORV_HOTFIX_HOOK(void, "__timeControlOnce__stop_Void__Delegate", this);
+    running_ = false;
+}
 
 bool timeControlOnce::update(float dt) {
+    CORV_HOTFIX_HOOK(bool, "__timeControlOnce__update_Single_Boolean__Delegate", this, dt);
     if (!running_) return false;
     m_count += dt;
     if (m_count <= m_num) return true;

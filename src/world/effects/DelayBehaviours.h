@@ -11,6 +11,7 @@
 #include "engine/effects/EffectSettings.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/effects/SimulateTimeScaleControll.h"
 
 namespace engine {
@@ -24,14 +25,20 @@ class ParticleSystem;
 // Restarts an own-time delay of the given length.
 class SimulateDelayPart : public SimulateTimeScaleControllDelay {
 public:
-    void InitDelayParams() override { Restart(delayFuncTime); }
+    void InitDelayParams() override {
+        CORV_HOTFIX_HOOK(void, "__SimulateDelayPart__InitDelayParams_Void__Delegate", this);
+        Restart(delayFuncTime);
+    }
     void Restart(float seconds);
 };
 
 class Delay : public SimulateDelayPart {
 public:
     void OnEnable() override;
-    void ProcessDelayFunc() override { DelayFunc(); }
+    void ProcessDelayFunc() override {
+        CORV_HOTFIX_HOOK(void, "__Delay__ProcessDelayFunc_Void__Delegate", this);
+        DelayFunc();
+    }
     void DelayFunc();
 
     float delayTime = 1.0f;
@@ -69,7 +76,10 @@ private:
 class DelayDeactiveChild : public SimulateDelayPart {
 public:
     void OnEnable() override;
-    void ProcessDelayFunc() override { DeactiveChild(); }
+    void ProcessDelayFunc() override {
+        CORV_HOTFIX_HOOK(void, "__DelayDeactiveChild__ProcessDelayFunc_Void__Delegate", this);
+        DeactiveChild();
+    }
     void DeactiveChild();
 
     float delayTime = 5.0f;
@@ -84,7 +94,10 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void ProcessDelayFunc() override { CollisionEnter(); }
+    void ProcessDelayFunc() override {
+        CORV_HOTFIX_HOOK(void, "__DelayCollisionEnter__ProcessDelayFunc_Void__Delegate", this);
+        CollisionEnter();
+    }
     void CollisionEnter();
 
     engine::Ref<engine::EffectSettings> settings;
@@ -105,7 +118,10 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void ProcessDelayFunc() override { LoopCollionEnter(); }
+    void ProcessDelayFunc() override {
+        CORV_HOTFIX_HOOK(void, "__LoopDelayCollisonEnter__ProcessDelayFunc_Void__Delegate", this);
+        LoopCollionEnter();
+    }
     void LoopCollionEnter();
 
     engine::Ref<engine::EffectSettings> settings;
@@ -151,7 +167,10 @@ public:
     ~timeCDcontrol();
     void calldo();
     void ResetReady();
-    bool isReady() const { return m_isReady; }
+    bool isReady() const {
+        CORV_HOTFIX_HOOK(bool, "__timeCDcontrol__isReady_Boolean__Delegate", this);
+        return m_isReady;
+    }
     // One frame of the countdown; false once it is over (it leaves the frame list).
     bool update(float dt);
 
@@ -172,7 +191,10 @@ public:
     ~timeControlOnce();
     void stop();
     bool update(float dt);
-    bool running() const { return running_; }
+    bool running() const {
+        CORV_HOTFIX_HOOK(bool, "__timeControlOnce__running_Boolean__Delegate", this);
+        return running_;
+    }
 
     std::function<void()> m_do;
     float m_num = 0;

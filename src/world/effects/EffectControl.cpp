@@ -25,11 +25,13 @@ CORV_TYPE(EffectControl, engine::Behaviour, engine::Field("delayTime", &EffectCo
           engine::Field("Particlename", &EffectControl::Particlename));
 
 void EffectControl::ActiveObjects(const std::vector<engine::Ref<engine::GameObject>>& list, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__EffectControl__ActiveObjects_List_Boolean_Void__Delegate", nullptr, list, flag);
     for (const auto& go : list)
         if (go && go->activeSelf() != flag) go->SetActive(flag);
 }
 
 void EffectControl::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__EffectControl__OnEnable_Void__Delegate", this);
     switch (_particleLevel) {
         case 1: ActiveObjects(Level_1Objs, true); ActiveObjects(Level_2objs, false); ActiveObjects(Level_3objs, false); break;
         case 2: ActiveObjects(Level_1Objs, true); ActiveObjects(Level_2objs, true); ActiveObjects(Level_3objs, false); break;
@@ -39,6 +41,7 @@ void EffectControl::OnEnable() {
 }
 
 void EffectControl::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__EffectControl__OnDisable_Void__Delegate", this);
     ActiveObjects(Level_1Objs, true);
     ActiveObjects(Level_2objs, true);
     ActiveObjects(Level_3objs, true);
@@ -56,6 +59,7 @@ void EffectControl::ChangePlaySpeed(float speed) {
 }
 
 bool EffectControl::CollectSpeedableObject() {
+    CORV_HOTFIX_HOOK(bool, "__EffectControl__CollectSpeedableObject_Boolean__Delegate", this);
     const size_t a = AllAnimators.size(), p = AllParticleSystems.size(), s = AllTimeScaleControllerScript.size();
     AllAnimators = gameObject()->GetComponentsInChildren<engine::Animator>(true);
     AllParticleSystems = gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true);

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Animator;
@@ -24,8 +25,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    int ParticleLevel() const { return _particleLevel; }
-    void SetParticleLevel(int v) { _particleLevel = v; }
+    int ParticleLevel() const {
+        CORV_HOTFIX_HOOK(int, "__EffectControl__ParticleLevel_Int32__Delegate", this);
+        return _particleLevel;
+    }
+    void SetParticleLevel(int v) {
+        CORV_HOTFIX_HOOK(void, "__EffectControl__SetParticleLevel_Int32_Void__Delegate", this, v);
+        _particleLevel = v;
+    }
     // Speed of every listed animator, particle system and own-time script.
     void ChangePlaySpeed(float speed);
     // Refills the speed lists from the children; true when a count changed (an authoring aid).

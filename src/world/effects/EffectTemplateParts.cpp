@@ -48,6 +48,7 @@ engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
 // ---- procedural mesh and projector effects ----
 
 void EffectControWithPartical::Start() {
+    CORV_HOTFIX_HOOK(void, "__EffectControWithPartical__Start_Void__Delegate", this);
     TargetObj = gameObject()->transform();
     initAngles = TargetObj->localEulerAngles();
     initScale = TargetObj->localScale();
@@ -57,11 +58,18 @@ void EffectControWithPartical::Start() {
     started_ = true;
 }
 
-void EffectControWithPartical::OnEnable() { deltaTime = DeltaTime; }
+void EffectControWithPartical::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__EffectControWithPartical__OnEnable_Void__Delegate", this);
+    deltaTime = DeltaTime;
+}
 
-void EffectControWithPartical::FixedUpdate() { Step(engine::Time().fixedDeltaTime()); }
+void EffectControWithPartical::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__EffectControWithPartical__FixedUpdate_Void__Delegate", this);
+    Step(engine::Time().fixedDeltaTime());
+}
 
 void EffectControWithPartical::Step(float dt) {
+    CORV_HOTFIX_HOOK(void, "__EffectControWithPartical__Step_Single_Void__Delegate", this, dt);
     if (!TargetObj) return;
     if (deltaTime > 0) {
         deltaTime -= dt;
@@ -101,6 +109,7 @@ void EffectControWithPartical::Step(float dt) {
 }
 
 void EffectControWithPartical::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__EffectControWithPartical__OnDisable_Void__Delegate", this);
     if (!started_) return;
     engine::Ref<engine::Transform> t = TargetObj ? TargetObj : gameObject()->transform();
     t->SetLocalEulerAngles(initAngles);
@@ -110,6 +119,7 @@ void EffectControWithPartical::OnDisable() {
 }
 
 void EffectControWithPartical::CalculateGrandient(float time) {
+    CORV_HOTFIX_HOOK(void, "__EffectControWithPartical__CalculateGrandient_Single_Void__Delegate", this, time);
     std::shared_ptr<engine::Material> material;
     if (projector) material = projector->material;
     else if (meshRenderer) material = meshRenderer->material();
@@ -124,12 +134,14 @@ void EffectControWithPartical::CalculateGrandient(float time) {
 // ---- periodic replay ----
 
 void AutoPlayParticle::Start() {
+    CORV_HOTFIX_HOOK(void, "__AutoPlayParticle__Start_Void__Delegate", this);
     const float now = engine::Time().unscaledTime();
     lastPlayTime = now + autoPlayTime;
     lastDieTime = now + autoDieTime;
 }
 
 void AutoPlayParticle::Update() {
+    CORV_HOTFIX_HOOK(void, "__AutoPlayParticle__Update_Void__Delegate", this);
     const float now = engine::Time().unscaledTime();
     if (now > lastPlayTime) {
         lastPlayTime = now + autoPlayTime;
@@ -151,6 +163,7 @@ void AutoPlayParticleSuperposed::PlayParticleSuperposed(int count) {
 }
 
 void AutoPlayParticleSuperposed::InitData() {
+    CORV_HOTFIX_HOOK(void, "__AutoPlayParticleSuperposed__InitData_Void__Delegate", this);
     for (const auto& go : allParticleSuperposeds)
         if (go) go->SetActive(false);
     if (StartGameObject) StartGameObject->SetActive(true);

@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -73,7 +74,10 @@ class AutoPlayParticleSuperposed : public engine::Behaviour {
 public:
     void PlayParticleSuperposed(int count);
     void InitData();
-    void OnDisable() override { InitData(); }
+    void OnDisable() override {
+        CORV_HOTFIX_HOOK(void, "__AutoPlayParticleSuperposed__OnDisable_Void__Delegate", this);
+        InitData();
+    }
 
     engine::Ref<engine::GameObject> StartGameObject;
     std::vector<engine::Ref<engine::GameObject>> allParticleSuperposeds;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "hotfix/Hook.h"
 #include "world/effects/DelayBehaviours.h"
 #include "world/effects/ImageEffects.h"
 #include "world/effects/SlowPlay.h"
@@ -91,6 +92,7 @@ void Write(DumpWriter& w) {
 }  // namespace
 
 void EffectsDump::Install() {
+    CORV_HOTFIX_HOOK(void, "__EffectsDump__Install_Void__Delegate", nullptr);
     static bool installed = false;
     if (installed) return;
     installed = true;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/object/HideFlags.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/HideFlags.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
@@ -14,9 +14,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Projector.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "hotfix/Hook.h"
 
 using engine::Matrix4x4;
 using engine::RenderTexture;
@@ -49,6 +50,7 @@ CORV_TYPE(WaterEffests, engine::ImageEffect, engine::Field("distanceFactor", &Wa
 // ---- mirror
 
 Matrix4x4 Reflection::ReflectionMatrix(Vector3 n, Vector3 point) {
+    CORV_HOTFIX_HOOK(Matrix4x4, "__Reflection__ReflectionMatrix_Object_Object_Matrix4x4__Delegate", nullptr, n, point);
     const float d = -Vector3::Dot(n, point);
     const float rows[4][4] = {{1 - 2 * n.x * n.x, -2 * n.x * n.y, -2 * n.x * n.z, -2 * d * n.x},
                               {-2 * n.y * n.x, 1 - 2 * n.y * n.y, -2 * n.y * n.z, -2 * d * n.y},
@@ -60,9 +62,13 @@ Matrix4x4 Reflection::ReflectionMatrix(Vector3 n, Vector3 point) {
     return r;
 }
 
-void Reflection::OnEnable() { CreateCamera(); }
+void Reflection::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Reflection__OnEnable_Void__Delegate", this);
+    CreateCamera();
+}
 
 void Reflection::CreateCamera() {
+    CORV_HOTFIX_HOOK(void, "__Reflection__CreateCamera_Void__Delegate", this);
     if (!RefCamera) {
         roleCamera = engine::Camera::main();
         if (!roleCamera) {
@@ -98,6 +104,7 @@ void Reflection::CreateCamera() {
 }
 
 void Reflection::RenderRefection() {
+    CORV_HOTFIX_HOOK(void, "__Reflection__RenderRefection_Void__Delegate", this);
     if (!RefCamera || !RefCamera->targetTexture || !roleCamera || !Panel) return;
     const Matrix4x4 R = ReflectionMatrix(Panel->up(), Panel->position());
     engine::Camera& main = *roleCamera;
@@ -114,16 +121,21 @@ void Reflection::RenderRefection() {
 }
 
 void Reflection::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Reflection__OnDisable_Void__Delegate", this);
     if (RefCamera && RefCamera->targetTexture == tempRenderTex) RefCamera->targetTexture = nullptr;
     tempRenderTex.reset();
 }
 
-void Reflection::OnDestroy() { OnDisable(); }
+void Reflection::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Reflection__OnDestroy_Void__Delegate", this);
+    OnDisable();
+}
 
 // ---- projected shadow
 
 void BlurDemo::OnRenderImage(const std::shared_ptr<RenderTexture>& source,
                              const std::shared_ptr<RenderTexture>& destination) {
+    CORV_HOTFIX_HOOK(void, "__BlurDemo__OnRenderImage_Object_Object_Void__Delegate", this, source, destination);
     engine::Ref<engine::Camera> cam = gameObject()->GetComponent<engine::Camera>();
     // Only a camera drawing into a texture writes anything.
     if (!cam || !cam->targetTexture || !source) return;
@@ -149,15 +161,20 @@ void BlurDemo::OnRenderImage(const std::shared_ptr<RenderTexture>& source,
     engine::Graphics::Blit(source, destination);
 }
 
-void BlurDemo::OnDisable() { rt.reset(); }
+void BlurDemo::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__BlurDemo__OnDisable_Void__Delegate", this);
+    rt.reset();
+}
 
 void PJShadow::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__PJShadow__OnEnable_Void__Delegate", this);
     if (!pj) pj = gameObject()->GetComponent<engine::Projector>();
     InitPj();
     RenderObjects();
 }
 
 void PJShadow::SetUpCamera(engine::Camera& cam, const engine::Projector& p) {
+    CORV_HOTFIX_HOOK(void, "__PJShadow__SetUpCamera_Camera_Object_Void__Delegate", this, &cam, &p);
     cam.allowMSAA = false;
     cam.allowHDR = false;
     cam.SetEnabled(false);
@@ -175,12 +192,14 @@ void PJShadow::SetUpCamera(engine::Camera& cam, const engine::Projector& p) {
 }
 
 void PJShadow::MakeShadowTexture(const std::shared_ptr<engine::Material>& material) {
+    CORV_HOTFIX_HOOK(void, "__PJShadow__MakeShadowTexture_Material_Void__Delegate", this, material);
     if (shadowTex) return;
     shadowTex = std::make_shared<RenderTexture>(int(RenderTexSize.x), int(RenderTexSize.y), 0, "shadowTex");
     if (material && material->HasProperty("_ShadowTex")) material->SetRenderTexture("_ShadowTex", shadowTex);
 }
 
 void PJShadow::InitPj() {
+    CORV_HOTFIX_HOOK(void, "__PJShadow__InitPj_Void__Delegate", this);
     if (!pj) return;
     if (!curCam) {
         engine::Ref<engine::GameObject> go = engine::GameObject::Create("ProjectorCam", pj->transform()->parent());
@@ -204,6 +223,7 @@ void PJShadow::InitPj() {
 }
 
 void PJShadow::LateUpdate() {
+    CORV_HOTFIX_HOOK(void, "__PJShadow__LateUpdate_Void__Delegate", this);
     if (Target) transform()->SetPosition(Target->position() + RelatePos);
     if (curCam) curCam->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());
     if (CurGap < RenderGap) {
@@ -215,6 +235,7 @@ void PJShadow::LateUpdate() {
 }
 
 void PJShadow::RenderObjects() {
+    CORV_HOTFIX_HOOK(void, "__PJShadow__RenderObjects_Void__Delegate", this);
     if (isRendering) return;
     isRendering = true;
     if (pj && blur && RenderCamera && curCam) curCam->Render();
@@ -222,12 +243,15 @@ void PJShadow::RenderObjects() {
 }
 
 void PJShadow::Clear() {
+    CORV_HOTFIX_HOOK(void, "__PJShadow__Clear_Void__Delegate", this);
     if (curCam && curCam->targetTexture == shadowTex) curCam->targetTexture = nullptr;
     shadowTex.reset();
 }
 
 engine::Ref<engine::Camera> PJShadow::CreateLightSpaceCam(const std::shared_ptr<engine::Material>& material,
                                                           engine::Ref<engine::Projector> projector) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Camera>, "__PJShadow__CreateLightSpaceCam_Material_Object_Camera__Delegate",
+                     this, material, projector);
     // The material takes the shadow texture, made now or earlier.
     MakeShadowTexture(material);
     if (material && material->HasProperty("_ShadowTex")) material->SetRenderTexture("_ShadowTex", shadowTex);
@@ -243,16 +267,19 @@ engine::Ref<engine::Camera> PJShadow::CreateLightSpaceCam(const std::shared_ptr<
 // ---- depth of field
 
 int MyDepthField::WorkDivider(DofResolution r) {
+    CORV_HOTFIX_HOOK(int, "__MyDepthField__WorkDivider_DofResolution_Int32__Delegate", nullptr, r);
     return r == DofResolution::Medium || r == DofResolution::Low ? 2 : 1;
 }
 
 int MyDepthField::LowDivider(DofResolution r) {
+    CORV_HOTFIX_HOOK(int, "__MyDepthField__LowDivider_DofResolution_Int32__Delegate", nullptr, r);
     int low = WorkDivider(r);
     if (r == DofResolution::High || r == DofResolution::Low) low *= 2;
     return low;
 }
 
 void MyDepthField::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__MyDepthField__OnEnable_Void__Delegate", this);
     if (!dofShader && !dofShaderName.empty()) dofShader = engine::Shader::FindOrCreate(dofShaderName);
     if (!dofBlurShader && !dofBlurShaderName.empty()) dofBlurShader = engine::Shader::FindOrCreate(dofBlurShaderName);
     _camera = gameObject()->GetComponent<engine::Camera>();
@@ -261,6 +288,7 @@ void MyDepthField::OnEnable() {
 
 bool MyDepthField::CheckMaterial(const std::shared_ptr<engine::Shader>& shader,
                                  std::shared_ptr<engine::Material>& material) {
+    CORV_HOTFIX_HOOK(bool, "__MyDepthField__CheckMaterial_Object_Material_Boolean__Delegate", this, shader, material);
     if (!shader) {
         engine::LogError("Missing shader in " + gameObject()->name());
         SetEnabled(false);
@@ -278,12 +306,14 @@ bool MyDepthField::CheckMaterial(const std::shared_ptr<engine::Shader>& shader,
 }
 
 void MyDepthField::Downsample(const std::shared_ptr<RenderTexture>& from, const std::shared_ptr<RenderTexture>& to) {
+    CORV_HOTFIX_HOOK(void, "__MyDepthField__Downsample_Object_Object_Void__Delegate", this, from, to);
     dofMaterial->SetVector("_InvRenderTargetSize", Vector4(1.0f / float(to->width()), 1.0f / float(to->height()), 0, 0));
     engine::Graphics::Blit(from, to, dofMaterial, 6);
 }
 
 void MyDepthField::OnRenderImage(const std::shared_ptr<RenderTexture>& source,
                                  const std::shared_ptr<RenderTexture>& destination) {
+    CORV_HOTFIX_HOOK(void, "__MyDepthField__OnRenderImage_Object_Object_Void__Delegate", this, source, destination);
     if (!source) return;
     if (!CheckMaterial(dofShader, dofMaterial) || !CheckMaterial(dofBlurShader, dofBlurMaterial) || !_camera) {
         engine::Graphics::Blit(source, destination);
@@ -330,16 +360,24 @@ void MyDepthField::OnRenderImage(const std::shared_ptr<RenderTexture>& source,
 // ---- ripple
 
 void WaterEffests::Start() {
+    CORV_HOTFIX_HOOK(void, "__WaterEffests__Start_Void__Delegate", this);
     _Material = std::make_shared<engine::Material>(m_Shader ? m_Shader : engine::Shader::FindOrCreate("WaterEffect"),
                                                    "Water Material");
 }
 
-void WaterEffests::OnEnable() { waveStartTime = engine::Time().time(); }
+void WaterEffests::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__WaterEffests__OnEnable_Void__Delegate", this);
+    waveStartTime = engine::Time().time();
+}
 
-float WaterEffests::CurWaveDis() const { return (engine::Time().time() - waveStartTime) * waveSpeed; }
+float WaterEffests::CurWaveDis() const {
+    CORV_HOTFIX_HOOK(float, "__WaterEffests__CurWaveDis_Single__Delegate", this);
+    return (engine::Time().time() - waveStartTime) * waveSpeed;
+}
 
 void WaterEffests::OnRenderImage(const std::shared_ptr<RenderTexture>& source,
                                  const std::shared_ptr<RenderTexture>& destination) {
+    CORV_HOTFIX_HOOK(void, "__WaterEffests__OnRenderImage_Object_Object_Void__Delegate", this, source, destination);
     if (!_Material) Start();
     _Material->SetFloat("_distanceFactor", distanceFactor);
     _Material->SetFloat("_timeFactor", timeFactor);

@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
-#include "engine/math/Matrix4x4.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/ImageEffect.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Camera;
@@ -27,7 +28,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnWillRenderObject() override { RenderRefection(); }
+    void OnWillRenderObject() override {
+        CORV_HOTFIX_HOOK(void, "__Reflection__OnWillRenderObject_Void__Delegate", this);
+        RenderRefection();
+    }
     void CreateCamera();
     void RenderRefection();
     // The reflection about the plane through point with normal n.
@@ -56,7 +60,10 @@ public:
 class PJShadow : public engine::Behaviour {
 public:
     void OnEnable() override;
-    void OnDisable() override { Clear(); }
+    void OnDisable() override {
+        CORV_HOTFIX_HOOK(void, "__PJShadow__OnDisable_Void__Delegate", this);
+        Clear();
+    }
     void LateUpdate() override;
     void InitPj();
     void RenderObjects();

@@ -29,9 +29,13 @@ CORV_TYPE(GuGuChangeFace, engine::Behaviour, engine::Field("NormalFace", &GuGuCh
 
 // ---- timed material swap ----
 
-float ChangeMaterial::Now() { return engine::Time().time(); }
+float ChangeMaterial::Now() {
+    CORV_HOTFIX_HOOK(float, "__ChangeMaterial__Now_Single__Delegate", nullptr);
+    return engine::Time().time();
+}
 
 void ChangeMaterial::Start(bool add, eEffectShaderType type) {
+    CORV_HOTFIX_HOOK(void, "__ChangeMaterial__Start_Boolean_Object_Void__Delegate", this, add, type);
     _isAdd = add;
     currShaderEffect = int(type);
     isPlaying = true;
@@ -56,6 +60,7 @@ void ChangeMaterial::Start(bool add, eEffectShaderType type) {
 }
 
 void ChangeMaterial::RestoreValue() {
+    CORV_HOTFIX_HOOK(void, "__ChangeMaterial__RestoreValue_Void__Delegate", this);
     if (!_oldMat || !_render) return;
     _render->SetSharedMaterial(_oldMat);
     _render->SetSharedMaterials(_oldMats);
@@ -64,6 +69,7 @@ void ChangeMaterial::RestoreValue() {
 }
 
 void ChangeMaterial::Reset() {
+    CORV_HOTFIX_HOOK(void, "__ChangeMaterial__Reset_Void__Delegate", this);
     isPlaying = false;
     currShaderEffect = -1;
     std::function<void()> done = std::move(changeOver);
@@ -72,6 +78,7 @@ void ChangeMaterial::Reset() {
 }
 
 void ChangeMaterial::Update() {
+    CORV_HOTFIX_HOOK(void, "__ChangeMaterial__Update_Void__Delegate", this);
     if (!isPlaying) return;
     const float now = Now();
     if (now > startTimeTick + Duration) {
@@ -85,12 +92,14 @@ void ChangeMaterial::Update() {
 // ---- dissolve test ----
 
 void DissloveControl::Start() {
+    CORV_HOTFIX_HOOK(void, "__DissloveControl__Start_Void__Delegate", this);
     if (!material) return;
     material->SetInt("_OpenLight", OpenLight);
     material->SetInt("_OpenOutLine", OpenOutLine);
 }
 
 void DissloveControl::Update() {
+    CORV_HOTFIX_HOOK(void, "__DissloveControl__Update_Void__Delegate", this);
     time1 += engine::Time().deltaTime() * 0.1f;
     if (!material) return;
     if (OpenDisslove == 0) material->SetFloat("_DissloveAmount", 1 - time1);
@@ -98,16 +107,19 @@ void DissloveControl::Update() {
 }
 
 void DissloveControl::ToggleLight() {
+    CORV_HOTFIX_HOOK(void, "__DissloveControl__ToggleLight_Void__Delegate", this);
     OpenLight = reverseintTobool(OpenLight);
     if (material) material->SetInt("_OpenLight", OpenLight);
 }
 
 void DissloveControl::ToggleOutLine() {
+    CORV_HOTFIX_HOOK(void, "__DissloveControl__ToggleOutLine_Void__Delegate", this);
     OpenOutLine = reverseintTobool(OpenOutLine);
     if (material) material->SetInt("_OpenOutLine", OpenOutLine);
 }
 
 void DissloveControl::StepDisslove() {
+    CORV_HOTFIX_HOOK(void, "__DissloveControl__StepDisslove_Void__Delegate", this);
     time1 = 0;
     OpenDisslove = (OpenDisslove + 1) % 3;
     if (OpenDisslove == 1 && material) material->SetFloat("_DissloveAmount", 0);
@@ -115,6 +127,7 @@ void DissloveControl::StepDisslove() {
 
 // The artists' switches, drawn over the scene while the component runs.
 void DissloveControl::OnGUI() {
+    CORV_HOTFIX_HOOK(void, "__DissloveControl__OnGUI_Void__Delegate", this);
     if (engine::GUI::Button(engine::Rect(10, 10, 100, 50), "开关灯效")) ToggleLight();
     if (engine::GUI::Button(engine::Rect(10, 70, 100, 50), "开关轮廓特效")) ToggleOutLine();
     if (engine::GUI::Button(engine::Rect(10, 120, 100, 50), "切换消隐特效")) StepDisslove();
@@ -126,6 +139,7 @@ void DissloveControl::OnGUI() {
 // ---- colours, scrolling, sorting, faces ----
 
 void ChangeColor::ChangeMeshColor() {
+    CORV_HOTFIX_HOOK(void, "__ChangeColor__ChangeMeshColor_Void__Delegate", this);
     engine::Ref<engine::MeshFilter> filter = gameObject()->GetComponent<engine::MeshFilter>();
     if (!filter) return;
     std::shared_ptr<engine::Mesh> mesh = filter->mesh();
@@ -134,16 +148,19 @@ void ChangeColor::ChangeMeshColor() {
 }
 
 void ChangeColor::ChangeShaderColor() {
+    CORV_HOTFIX_HOOK(void, "__ChangeColor__ChangeShaderColor_Void__Delegate", this);
     if (!render.targetRender) return;
     for (const auto& m : render.targetRender->materials())
         if (m) m->SetColor(render.valueName, render.targetcolor);
 }
 
 void UVMove::Start() {
+    CORV_HOTFIX_HOOK(void, "__UVMove__Start_Void__Delegate", this);
     if (engine::Ref<engine::Renderer> r = gameObject()->GetComponent<engine::Renderer>()) material = r->material();
 }
 
 void UVMove::Update() {
+    CORV_HOTFIX_HOOK(void, "__UVMove__Update_Void__Delegate", this);
     if (!material) return;
     const float dt = engine::Time().deltaTime();
     deltX += SpeedX * dt * MoveSpeed;
@@ -152,6 +169,7 @@ void UVMove::Update() {
 }
 
 void MeshSortlayerChanger::Start() {
+    CORV_HOTFIX_HOOK(void, "__MeshSortlayerChanger__Start_Void__Delegate", this);
     for (const auto& r : allRenderers) {
         if (!r) continue;
         r->sortingOrder = sortLayer;

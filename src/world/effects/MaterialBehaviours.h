@@ -11,6 +11,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Renderer.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -22,16 +23,34 @@ enum class eEffectShaderType : int32_t { HitEffect = 0, DieEffect = 1, GlowEffec
 
 class ChangeMaterial : public engine::Behaviour {
 public:
-    void AddHitMaterialEff() { Start(true, eEffectShaderType::HitEffect); }
-    void AddGlowMaterialEff() { Start(true, eEffectShaderType::GlowEffect); }
-    void ReplaceMaterialEff() { Start(false, eEffectShaderType::DieEffect); }
-    void RefreshMaterialEff() { startTimeTick = Now(); }
-    int GetEffectShaderType() const { return currShaderEffect; }
+    void AddHitMaterialEff() {
+        CORV_HOTFIX_HOOK(void, "__ChangeMaterial__AddHitMaterialEff_Void__Delegate", this);
+        Start(true, eEffectShaderType::HitEffect);
+    }
+    void AddGlowMaterialEff() {
+        CORV_HOTFIX_HOOK(void, "__ChangeMaterial__AddGlowMaterialEff_Void__Delegate", this);
+        Start(true, eEffectShaderType::GlowEffect);
+    }
+    void ReplaceMaterialEff() {
+        CORV_HOTFIX_HOOK(void, "__ChangeMaterial__ReplaceMaterialEff_Void__Delegate", this);
+        Start(false, eEffectShaderType::DieEffect);
+    }
+    void RefreshMaterialEff() {
+        CORV_HOTFIX_HOOK(void, "__ChangeMaterial__RefreshMaterialEff_Void__Delegate", this);
+        startTimeTick = Now();
+    }
+    int GetEffectShaderType() const {
+        CORV_HOTFIX_HOOK(int, "__ChangeMaterial__GetEffectShaderType_Int32__Delegate", this);
+        return currShaderEffect;
+    }
     void RestoreValue();
     void Reset();
     using engine::Behaviour::Start;
     void Update() override;
-    void OnDestroy() override { Reset(); }
+    void OnDestroy() override {
+        CORV_HOTFIX_HOOK(void, "__ChangeMaterial__OnDestroy_Void__Delegate", this);
+        Reset();
+    }
 
     std::vector<std::shared_ptr<engine::Material>> Materials = std::vector<std::shared_ptr<engine::Material>>(3);
     std::shared_ptr<engine::Material> _oldMat;
@@ -55,7 +74,10 @@ public:
     void Start() override;
     void Update() override;
     void OnGUI() override;
-    static int reverseintTobool(int b) { return b == 0 ? 1 : 0; }
+    static int reverseintTobool(int b) {
+        CORV_HOTFIX_HOOK(int, "__DissloveControl__reverseintTobool_Int32_Int32__Delegate", nullptr, b);
+        return b == 0 ? 1 : 0;
+    }
     // The test switches of the debug overlay.
     void ToggleLight();
     void ToggleOutLine();
@@ -74,7 +96,10 @@ struct colorChange {
 
 class ChangeColor : public engine::Behaviour {
 public:
-    void Start() override { ChangeMeshColor(); }
+    void Start() override {
+        CORV_HOTFIX_HOOK(void, "__ChangeColor__Start_Void__Delegate", this);
+        ChangeMeshColor();
+    }
     void ChangeMeshColor();
     void ChangeShaderColor();
     colorChange render;

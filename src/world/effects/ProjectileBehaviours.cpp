@@ -11,6 +11,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/Physics.h"
+#include "hotfix/Hook.h"
 
 using engine::Vector3;
 
@@ -31,22 +32,32 @@ CORV_TYPE(MagicRealProjectileCollisionBehavior, MagicProjectileFlightBase,
           engine::Field("GravityDis", &MagicRealProjectileCollisionBehavior::GravityDis));
 
 engine::Ref<engine::EffectSettings> MagicProjectileFlightBase::FindSettings(engine::GameObject& from) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::EffectSettings>,
+                     "__MagicProjectileFlightBase__FindSettings_GameObject_EffectSettings__Delegate", nullptr, &from);
     for (engine::Ref<engine::Transform> t = from.transform(); t; t = t->parent())
         if (auto s = t->gameObject()->GetComponentInChildren<engine::EffectSettings>(true)) return s;
     return {};
 }
 
 void MagicProjectileFlightBase::Awake() {
+    CORV_HOTFIX_HOOK(void, "__MagicProjectileFlightBase__Awake_Void__Delegate", this);
     settings = FindSettings(*gameObject());
     engine::Ref<engine::Transform> own = transform();
     cacheMoveTrans = IsParentMove && own->parent() ? own->parent() : own;
     startLocalPosition = cacheMoveTrans->localPosition();
 }
 
-float MagicProjectileFlightBase::ColliderRadius() const { return settings ? settings->ColliderRadius : 0; }
-int MagicProjectileFlightBase::HitLayers() const { return settings ? settings->LayerMask : -1; }
+float MagicProjectileFlightBase::ColliderRadius() const {
+    CORV_HOTFIX_HOOK(float, "__MagicProjectileFlightBase__ColliderRadius_Single__Delegate", this);
+    return settings ? settings->ColliderRadius : 0;
+}
+int MagicProjectileFlightBase::HitLayers() const {
+    CORV_HOTFIX_HOOK(int, "__MagicProjectileFlightBase__HitLayers_Int32__Delegate", this);
+    return settings ? settings->LayerMask : -1;
+}
 
 void MagicProjectileFlightBase::BeginFlight() {
+    CORV_HOTFIX_HOOK(void, "__MagicProjectileFlightBase__BeginFlight_Void__Delegate", this);
     randomRadiusSeed = engine::Random::insideUnitCircle();
     if (settings && settings->Target) tTarget = settings->Target->transform();
     // A pooled projectile must not report the last flight's target.
@@ -54,6 +65,7 @@ void MagicProjectileFlightBase::BeginFlight() {
 }
 
 void MagicProjectileFlightBase::AimAtTarget() {
+    CORV_HOTFIX_HOOK(void, "__MagicProjectileFlightBase__AimAtTarget_Void__Delegate", this);
     if (!tTarget) return;
     engine::Transform& moved = *cacheMoveTrans;
     engine::Ref<engine::Transform> space = moved.parent() ? moved.parent() : cacheMoveTrans;
@@ -62,6 +74,7 @@ void MagicProjectileFlightBase::AimAtTarget() {
 }
 
 void MagicProjectileFlightBase::Turn(Vector3 flightStart, float dt) {
+    CORV_HOTFIX_HOOK(void, "__MagicProjectileFlightBase__Turn_Object_Single_Void__Delegate", this, flightStart, dt);
     engine::Transform& moved = *cacheMoveTrans;
     const engine::Quaternion q0 = moved.localRotation();
     const Vector3 look = cacheTargetPosition - moved.localPosition();
@@ -74,15 +87,18 @@ void MagicProjectileFlightBase::Turn(Vector3 flightStart, float dt) {
 }
 
 bool MagicProjectileFlightBase::Accepts(const engine::RaycastHit& h) const {
+    CORV_HOTFIX_HOOK(bool, "__MagicProjectileFlightBase__Accepts_Object_Boolean__Delegate", this, &h);
     return !settings || settings->AcceptsHit(h);
 }
 
 void MagicProjectileFlightBase::ReportHit() {
+    CORV_HOTFIX_HOOK(void, "__MagicProjectileFlightBase__ReportHit_Void__Delegate", this);
     if (settings) settings->OnCollisionHandler(engine::CollisionInfo{false, {}, hit});
     EndFlight();
 }
 
 void MagicProjectileFlightBase::EndFlight() {
+    CORV_HOTFIX_HOOK(void, "__MagicProjectileFlightBase__EndFlight_Void__Delegate", this);
     if (HitShowEffect) HitShowEffect->SetActive(true);
     gameObject()->SetActive(false);
 }
@@ -90,6 +106,7 @@ void MagicProjectileFlightBase::EndFlight() {
 // ---- homing
 
 void MagicProjectileCollisionBehavior::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__MagicProjectileCollisionBehavior__OnEnable_Void__Delegate", this);
     BeginFlight();
     moveSpeed = settings ? settings->MoveSpeed : 0;
     maxMoveDistance = settings ? settings->MoveDistance : 0;
@@ -105,6 +122,7 @@ void MagicProjectileCollisionBehavior::OnEnable() {
 }
 
 void MagicProjectileCollisionBehavior::Update() {
+    CORV_HOTFIX_HOOK(void, "__MagicProjectileCollisionBehavior__Update_Void__Delegate", this);
     const float dt = engine::Time().deltaTime();
     if (!cacheMoveTrans) return;
     AimAtTarget();
@@ -131,12 +149,14 @@ void MagicProjectileCollisionBehavior::Update() {
 // ---- ballistic
 
 void MagicRealProjectileCollisionBehavior::Awake() {
+    CORV_HOTFIX_HOOK(void, "__MagicRealProjectileCollisionBehavior__Awake_Void__Delegate", this);
     MagicProjectileFlightBase::Awake();
     startlocalEulerAngles = cacheMoveTrans->localEulerAngles();
     startGravity = Gravity;
 }
 
 void MagicRealProjectileCollisionBehavior::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__MagicRealProjectileCollisionBehavior__OnEnable_Void__Delegate", this);
     BeginFlight();
     Gravity = startGravity;
     if (SpeendScale <= 0) SpeendScale = 1;
@@ -154,6 +174,7 @@ void MagicRealProjectileCollisionBehavior::OnEnable() {
 }
 
 void MagicRealProjectileCollisionBehavior::InitSpeend() {
+    CORV_HOTFIX_HOOK(void, "__MagicRealProjectileCollisionBehavior__InitSpeend_Void__Delegate", this);
     const Vector3 S = startLocalPosition, T = cacheTargetPosition;
     const float dx = std::fabs(T.x - S.x), dz = std::fabs(T.z - S.z);
     const float c = std::max({dx, dz, 2.0f});
@@ -172,11 +193,13 @@ void MagicRealProjectileCollisionBehavior::InitSpeend() {
 }
 
 void MagicRealProjectileCollisionBehavior::Land() {
+    CORV_HOTFIX_HOOK(void, "__MagicRealProjectileCollisionBehavior__Land_Void__Delegate", this);
     ishit = true;
     cacheMoveTrans->SetLocalPosition(cacheTargetPosition);
 }
 
 void MagicRealProjectileCollisionBehavior::Update() {
+    CORV_HOTFIX_HOOK(void, "__MagicRealProjectileCollisionBehavior__Update_Void__Delegate", this);
     const float dt = engine::Time().deltaTime();
     if (!cacheMoveTrans) return;
     engine::Transform& moved = *cacheMoveTrans;
@@ -210,6 +233,7 @@ void MagicRealProjectileCollisionBehavior::Update() {
 }
 
 void MagicRealProjectileCollisionBehavior::EndFlight() {
+    CORV_HOTFIX_HOOK(void, "__MagicRealProjectileCollisionBehavior__EndFlight_Void__Delegate", this);
     if (HitShowEffect) HitShowEffect->transform()->SetRotation(engine::Quaternion::identity());
     MagicProjectileFlightBase::EndFlight();
 }

@@ -23,6 +23,8 @@ struct BlockEdit {
     BlockEdit(const BlockEdit&) = delete;
     BlockEdit& operator=(const BlockEdit&) = delete;
     static engine::MaterialPropertyBlock& Shared() {
+        CORV_HOTFIX_HOOK(engine::MaterialPropertyBlock&, "__BlockEdit__Shared_MaterialPropertyBlock__Delegate",
+                         nullptr);
         static engine::MaterialPropertyBlock b;
         return b;
     }
@@ -30,6 +32,7 @@ struct BlockEdit {
 }  // namespace
 
 ShaderEfectManagerN* ShaderEfectManagerN::Create() {
+    CORV_HOTFIX_HOOK(ShaderEfectManagerN*, "__ShaderEfectManagerN__Create_Object__Delegate", nullptr);
     if (!s_instance) {
         s_instance = std::make_unique<ShaderEfectManagerN>();
         auto& m = *s_instance;
@@ -46,11 +49,13 @@ ShaderEfectManagerN* ShaderEfectManagerN::Create() {
 }
 
 bool ShaderEfectManagerN::IsGameShader(int id) const {
+    CORV_HOTFIX_HOOK(bool, "__ShaderEfectManagerN__IsGameShader_Int32_Boolean__Delegate", this, id);
     return id == MainRoleInstanceID || id == OtherRoleInstanceID || id == QorxRoleShaderInstanceID ||
            id == MainRoleOtherShaderInstanceID;
 }
 
 bool ShaderEfectManagerN::IsShieldMaterial(const engine::Material* material) const {
+    CORV_HOTFIX_HOOK(bool, "__ShaderEfectManagerN__IsShieldMaterial_Material_Boolean__Delegate", this, material);
     if (!material) return false;
     for (const auto& piece : ShieldMateral)
         if (!piece.empty() && material->name().find(piece) != std::string::npos) return true;
@@ -58,6 +63,8 @@ bool ShaderEfectManagerN::IsShieldMaterial(const engine::Material* material) con
 }
 
 void ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(engine::Renderer* renderer, float width) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__ChangeSkinShaderOutLineWidth_Object_Single_Void__Delegate", nullptr,
+                     renderer, width);
     if (!renderer) return;
     BlockEdit edit(*renderer);
     engine::MaterialPropertyBlock& block = edit.block;
@@ -66,6 +73,8 @@ void ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(engine::Renderer* rendere
 }
 
 void ShaderEfectManagerN::ChangeSceneModelSkinShaderOutLineWidth(engine::Renderer* renderer, float maxWidth) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__ChangeSceneModelSkinShaderOutLineWidth_Object_Single_Void__Delegate",
+                     nullptr, renderer, maxWidth);
     if (!renderer) return;
     BlockEdit edit(*renderer);
     engine::MaterialPropertyBlock& block = edit.block;
@@ -78,6 +87,8 @@ void ShaderEfectManagerN::ChangeSceneModelSkinShaderOutLineWidth(engine::Rendere
 
 void ShaderEfectManagerN::ChangeSkinShaderFlow(engine::Renderer* renderer, float flowWidth,
                                                std::shared_ptr<engine::Texture2D> texture) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__ChangeSkinShaderFlow_Object_Single_Object_Void__Delegate", nullptr,
+                     renderer, flowWidth, texture);
     if (!renderer) return;
     BlockEdit edit(*renderer);
     engine::MaterialPropertyBlock& block = edit.block;
@@ -88,6 +99,7 @@ void ShaderEfectManagerN::ChangeSkinShaderFlow(engine::Renderer* renderer, float
 }
 
 void ShaderEfectManagerN::HideSkinShaderFlow(engine::Renderer* renderer) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__HideSkinShaderFlow_Object_Void__Delegate", nullptr, renderer);
     if (!renderer) return;
     static const auto white = std::make_shared<engine::Texture2D>("white", 1, 1);
     BlockEdit edit(*renderer);
@@ -98,6 +110,8 @@ void ShaderEfectManagerN::HideSkinShaderFlow(engine::Renderer* renderer) {
 }
 
 void ShaderEfectManagerN::ChangeRenderShader(engine::Renderer* renderer, std::shared_ptr<engine::Shader> shader) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__ChangeRenderShader_Object_Object_Void__Delegate", nullptr, renderer,
+                     shader);
     if (!renderer || !shader) return;
     std::shared_ptr<engine::Material> m = renderer->material();
     if (m) m->SetShader(std::move(shader));
@@ -118,6 +132,7 @@ void ShaderEfectManagerN::InitAllShader(const std::map<eShaderModeType, std::sha
 }
 
 bool ShaderEfectManagerN::CheckMonsterShaderMonster(engine::SkinnedMeshRenderer* renderer) const {
+    CORV_HOTFIX_HOOK(bool, "__ShaderEfectManagerN__CheckMonsterShaderMonster_Object_Boolean__Delegate", this, renderer);
     if (!renderer) return false;
     for (const auto& m : renderer->sharedMaterials())
         if (m && m->shader() && m->shader()->name() == monsterShaderName) return true;
@@ -126,6 +141,8 @@ bool ShaderEfectManagerN::CheckMonsterShaderMonster(engine::SkinnedMeshRenderer*
 
 std::vector<std::shared_ptr<engine::Material>> ShaderEfectManagerN::GetMonsterShaderMonster(
     engine::SkinnedMeshRenderer* renderer) const {
+    CORV_HOTFIX_HOOK(std::vector<std::shared_ptr<engine::Material>>,
+                     "__ShaderEfectManagerN__GetMonsterShaderMonster_Object_List__Delegate", this, renderer);
     std::vector<std::shared_ptr<engine::Material>> out;
     if (!renderer) return out;
     const auto shared = renderer->sharedMaterials();
@@ -136,6 +153,7 @@ std::vector<std::shared_ptr<engine::Material>> ShaderEfectManagerN::GetMonsterSh
 }
 
 bool ShaderEfectManagerN::CheckPlayerShader(engine::SkinnedMeshRenderer* renderer) const {
+    CORV_HOTFIX_HOOK(bool, "__ShaderEfectManagerN__CheckPlayerShader_Object_Boolean__Delegate", this, renderer);
     if (!renderer || !MainRole) return false;
     for (const auto& m : renderer->sharedMaterials())
         if (m && m->shader() && m->shader()->GetInstanceID() == MainRoleInstanceID) return true;
@@ -143,6 +161,8 @@ bool ShaderEfectManagerN::CheckPlayerShader(engine::SkinnedMeshRenderer* rendere
 }
 
 std::vector<std::shared_ptr<engine::Material>> ShaderEfectManagerN::GetPlayerShader(engine::Renderer* renderer) const {
+    CORV_HOTFIX_HOOK(std::vector<std::shared_ptr<engine::Material>>,
+                     "__ShaderEfectManagerN__GetPlayerShader_Object_List__Delegate", this, renderer);
     std::vector<std::shared_ptr<engine::Material>> out;
     if (!renderer || !MainRole) return out;
     const auto shared = renderer->sharedMaterials();
@@ -154,12 +174,15 @@ std::vector<std::shared_ptr<engine::Material>> ShaderEfectManagerN::GetPlayerSha
 }
 
 void ShaderEfectManagerN::AddMaterial(engine::Renderer* renderer, std::vector<std::shared_ptr<engine::Material>>& list) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__AddMaterial_Object_List_Void__Delegate", nullptr, renderer, list);
     if (!renderer) return;
     for (const auto& m : renderer->sharedMaterials())
         if (m && std::find(list.begin(), list.end(), m) == list.end()) list.push_back(m);
 }
 
 void ShaderEfectManagerN::SetKuangbaoMaterial(engine::Material* material, bool isOpen) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__SetKuangbaoMaterial_Material_Boolean_Void__Delegate", nullptr,
+                     material, isOpen);
     if (!material) return;
     material->SetColor("_EdgeColor", engine::Color(1, 0, 0, 1));
     material->SetFloat("_EdgeArea", isOpen ? 6.0f : 0.0f);
@@ -168,6 +191,7 @@ void ShaderEfectManagerN::SetKuangbaoMaterial(engine::Material* material, bool i
 }
 
 void ShaderEfectManagerN::HideModelFlow(engine::GameObject* obj) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__HideModelFlow_GameObject_Void__Delegate", nullptr, obj);
     if (!obj) return;
     for (const auto& r : obj->GetComponentsInChildren<engine::Renderer>(true)) HideSkinShaderFlow(r.get());
 }

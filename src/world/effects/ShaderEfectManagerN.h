@@ -43,7 +43,10 @@ public:
     }
     // Finds or makes the four role shaders ("MainRole", "OtherRole", "QorxRole", "MainRoleOther").
     static ShaderEfectManagerN* Create();
-    static void Destroy() { s_instance.reset(); }
+    static void Destroy() {
+        CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__Destroy_Void__Delegate", nullptr);
+        s_instance.reset();
+    }
 
     std::shared_ptr<engine::Shader> MainRole, OtherRole, QorxRoleShader, MainRoleOtherShader;
     int MainRoleInstanceID = 0, OtherRoleInstanceID = 0, QorxRoleShaderInstanceID = 0, MainRoleOtherShaderInstanceID = 0;

@@ -10,7 +10,10 @@ public:
         CORV_HOTFIX_HOOK(float, "__SimulateTimeScaleControllBase__get_TimeSpeed_Single__Delegate", this);
         return timeSpeed;
     }
-    void SetTimeSpeed(float v) { timeSpeed = v; }
+    void SetTimeSpeed(float v) {
+        CORV_HOTFIX_HOOK(void, "__SimulateTimeScaleControllBase__SetTimeSpeed_Single_Void__Delegate", this, v);
+        timeSpeed = v;
+    }
     // The frame time at this script's own speed.
     float ScaledDeltTime() const;
 
@@ -27,7 +30,10 @@ public:
         CORV_HOTFIX_HOOK(float, "__SimulateTimeScaleControllDelay__get_DelayFuncTime_Single__Delegate", this);
         return delayFuncTime;
     }
-    void SetDelayFuncTime(float v) { delayFuncTime = v; }
+    void SetDelayFuncTime(float v) {
+        CORV_HOTFIX_HOOK(void, "__SimulateTimeScaleControllDelay__SetDelayFuncTime_Single_Void__Delegate", this, v);
+        delayFuncTime = v;
+    }
     virtual void InitDelayParams() = 0;
     virtual void ProcessDelayFunc() = 0;
     void Update() override;

@@ -45,12 +45,17 @@ SlowPlay::~SlowPlay() {
 }
 
 void SlowPlay::MakeCooldown() {
+    CORV_HOTFIX_HOOK(void, "__SlowPlay__MakeCooldown_Void__Delegate", this);
     m_slowplaycd = std::make_unique<timeCDcontrol>([this] { StartSlow(); }, kCooldown);
 }
 
-bool SlowPlay::cooldownReady() const { return !m_slowplaycd || m_slowplaycd->isReady(); }
+bool SlowPlay::cooldownReady() const {
+    CORV_HOTFIX_HOOK(bool, "__SlowPlay__cooldownReady_Boolean__Delegate", this);
+    return !m_slowplaycd || m_slowplaycd->isReady();
+}
 
 void SlowPlay::Update() {
+    CORV_HOTFIX_HOOK(void, "__SlowPlay__Update_Void__Delegate", this);
     const float dt = engine::Time().deltaTime();
     // Steps added while stepping run from the next frame.
     auto steps = std::move(m_update);
@@ -65,10 +70,12 @@ void SlowPlay::Update() {
 }
 
 void SlowPlay::RunThroughCooldown() {
+    CORV_HOTFIX_HOOK(void, "__SlowPlay__RunThroughCooldown_Void__Delegate", this);
     if (m_slowplaycd) m_slowplaycd->calldo();
 }
 
 void SlowPlay::StartSlow() {
+    CORV_HOTFIX_HOOK(void, "__SlowPlay__StartSlow_Void__Delegate", this);
     engine::Time().SetTimeScale(m_timeScale);
     After(m_timeScale * m_totalTime, [] { engine::Time().SetTimeScale(1); });
     Tween(initialCameraview, targetCameraview, m_timeScale * m_speedbili, [this] {
@@ -77,11 +84,13 @@ void SlowPlay::StartSlow() {
 }
 
 void SlowPlay::SetView(float v) {
+    CORV_HOTFIX_HOOK(void, "__SlowPlay__SetView_Single_Void__Delegate", this, v);
     engine::Ref<engine::Camera> cam = FollowCamera ? FollowCamera : engine::Camera::main();
     if (cam) cam->fieldOfView = v;
 }
 
 void SlowPlay::Tween(float from, float to, float time, std::function<void()> done) {
+    CORV_HOTFIX_HOOK(void, "__SlowPlay__Tween_Single_Single_Single_Action_Void__Delegate", this, from, to, time, done);
     std::erase_if(tweens_, [](const std::unique_ptr<numberAddProcess>& t) { return !t->running(); });
     // The number tween steps itself on this component's per-frame list.
     SlowPlay* const saved = instance;
@@ -91,6 +100,7 @@ void SlowPlay::Tween(float from, float to, float time, std::function<void()> don
 }
 
 void SlowPlay::After(float time, std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__SlowPlay__After_Single_Action_Void__Delegate", this, time, act);
     onces_.push_back(std::make_unique<timeControlOnce>(std::move(act), time));
 }
 
@@ -121,10 +131,12 @@ void ScaleGameobject::Init() {
 }
 
 void ScaleGameobject::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__ScaleGameobject__OnDisable_Void__Delegate", this);
     if (TargetTransform) TargetTransform->SetLocalScale(engine::Vector3(0, 0, 0));
 }
 
 void ScaleGameobject::Update() {
+    CORV_HOTFIX_HOOK(void, "__ScaleGameobject__Update_Void__Delegate", this);
     if (timer >= TotalTime) return;
     timer += engine::Time().deltaTime();
     if (TargetTransform) TargetTransform->SetLocalScale(speed * timer);

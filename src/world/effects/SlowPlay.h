@@ -68,7 +68,10 @@ private:
 
 class ScaleGameobject : public engine::Behaviour {
 public:
-    void OnEnable() override { Init(); }
+    void OnEnable() override {
+        CORV_HOTFIX_HOOK(void, "__ScaleGameobject__OnEnable_Void__Delegate", this);
+        Init();
+    }
     void OnDisable() override;
     void Update() override;
     void Init();

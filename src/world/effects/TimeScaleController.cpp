@@ -21,6 +21,7 @@ void ScaleCurveInstanceBase::Update() {
 }
 
 void ScaleCurveInstanceBase::DelayStartTimeCurve(const TimeScaleCurve* curve) {
+    CORV_HOTFIX_HOOK(void, "__ScaleCurveInstanceBase__DelayStartTimeCurve_Object_Void__Delegate", this, curve);
     if (delayTimer) {
         FrameTimerHeap::DelTimer(delayTimer);
         delayTimer = 0;
@@ -42,6 +43,7 @@ void ScaleCurveInstanceBase::DelayStartTimeCurve(const TimeScaleCurve* curve) {
 }
 
 void ScaleCurveInstanceBase::StartTimeScaleCurve(const TimeScaleCurve* curve) {
+    CORV_HOTFIX_HOOK(void, "__ScaleCurveInstanceBase__StartTimeScaleCurve_Object_Void__Delegate", this, curve);
     if (!curve || !CanTimeScale) return;
     // The new curve takes over from the current value: no reset in between.
     StopRoutine();
@@ -66,11 +68,13 @@ engine::Routine ScaleCurveInstanceBase::CurveRoutine(ScaleCurveInstanceBase* sel
 }
 
 void ScaleCurveInstanceBase::StopRoutine() {
+    CORV_HOTFIX_HOOK(void, "__ScaleCurveInstanceBase__StopRoutine_Void__Delegate", this);
     if (timescaleIEnum) engine::SharedRoutineRunner().StopCoroutine(timescaleIEnum);
     timescaleIEnum = {};
 }
 
 void ScaleCurveInstanceBase::StopTimeScaleCur() {
+    CORV_HOTFIX_HOOK(void, "__ScaleCurveInstanceBase__StopTimeScaleCur_Void__Delegate", this);
     if (delayTimer) {
         FrameTimerHeap::DelTimer(delayTimer);
         delayTimer = 0;
@@ -81,25 +85,35 @@ void ScaleCurveInstanceBase::StopTimeScaleCur() {
 }
 
 void ScaleCurveInstanceBase::EnableTimeScale(bool value) {
+    CORV_HOTFIX_HOOK(void, "__ScaleCurveInstanceBase__EnableTimeScale_Boolean_Void__Delegate", this, value);
     CanTimeScale = value;
     if (!value) StopTimeScaleCur();
 }
 
-void TimeScaleCurveInstance::UpdateTimeScale(float value) { engine::Time().SetTimeScale(value); }
+void TimeScaleCurveInstance::UpdateTimeScale(float value) {
+    CORV_HOTFIX_HOOK(void, "__TimeScaleCurveInstance__UpdateTimeScale_Single_Void__Delegate", this, value);
+    engine::Time().SetTimeScale(value);
+}
 
 void TimeScaleCurveInstance::Reset() {
+    CORV_HOTFIX_HOOK(void, "__TimeScaleCurveInstance__Reset_Void__Delegate", this);
     CurrentTimeScale = 1;
     engine::Time().SetTimeScale(1);
 }
 
 void SkillScaleCurveInstance::Broadcast(float value) {
+    CORV_HOTFIX_HOOK(void, "__SkillScaleCurveInstance__Broadcast_Single_Void__Delegate", this, value);
     GameEvents::TriggerCheckEvent<float>(eGameEventTypes::SimulateUpdateSkillTimeScale, value);
     GameEvents::TriggerCheckEvent<float>(eGameEventTypes::SimulateUpdateSkillPreviewTimeScale, value);
 }
 
-void SkillScaleCurveInstance::UpdateTimeScale(float) { Broadcast(CurrentTimeScale); }
+void SkillScaleCurveInstance::UpdateTimeScale(float arg0) {
+    CORV_HOTFIX_HOOK(void, "__SkillScaleCurveInstance__UpdateTimeScale_Single_Void__Delegate", this, arg0);
+    Broadcast(CurrentTimeScale);
+}
 
 void SkillScaleCurveInstance::Reset() {
+    CORV_HOTFIX_HOOK(void, "__SkillScaleCurveInstance__Reset_Void__Delegate", this);
     CurrentTimeScale = 1;
     Broadcast(1);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 struct TimeScaleCurve;
 
@@ -24,7 +25,10 @@ public:
     // Drops the pending start and the running curve and resets, whether or not one ran.
     void StopTimeScaleCur();
     void EnableTimeScale(bool value);
-    void Clear() { StopTimeScaleCur(); }
+    void Clear() {
+        CORV_HOTFIX_HOOK(void, "__ScaleCurveInstanceBase__Clear_Void__Delegate", this);
+        StopTimeScaleCur();
+    }
 
     bool CanTimeScale = true;
     float CurrentTimeScale = 1;
@@ -68,7 +72,10 @@ public:
     // Stops both channels and drops them.
     void Clear();
 
-    bool active() const { return timescaleInstance && timescaleInstance->isCurScale; }
+    bool active() const {
+        CORV_HOTFIX_HOOK(bool, "__TimeScaleController__active_Boolean__Delegate", this);
+        return timescaleInstance && timescaleInstance->isCurScale;
+    }
 
     std::unique_ptr<TimeScaleCurveInstance> timescaleInstance;
     std::unique_ptr<SkillScaleCurveInstance> skillScaleInstance;

@@ -1,5 +1,6 @@
 #include "world/effects/numberAddProcess.h"
 
+#include "hotfix/Hook.h"
 #include "world/effects/SlowPlay.h"
 
 numberAddProcess::numberAddProcess(float start, float end, float time, std::function<void(float)> do0,
@@ -23,9 +24,13 @@ numberAddProcess::~numberAddProcess() {
     *alive_ = false;
 }
 
-void numberAddProcess::stop() { *stopped_ = true; }
+void numberAddProcess::stop() {
+    CORV_HOTFIX_HOOK(void, "__numberAddProcess__stop_Void__Delegate", this);
+    *stopped_ = true;
+}
 
 bool numberAddProcess::Step(float dt) {
+    CORV_HOTFIX_HOOK(bool, "__numberAddProcess__Step_Single_Boolean__Delegate", this, dt);
     m_count += dt;
     bool keep = true;
     if (m_time <= 0 || m_count > m_time) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include "hotfix/Hook.h"
 
 // A number run linearly from start to end over a time in game seconds, each step reported; it is
 // stepped by the slow-motion component's per-frame list. A time of 0 or less makes one step to
@@ -14,8 +15,14 @@ public:
     numberAddProcess& operator=(const numberAddProcess&) = delete;
     // Ends the run without the end callback.
     void stop();
-    static float jianNum(float start, float end) { return end - start; }
-    bool running() const { return !*stopped_; }
+    static float jianNum(float start, float end) {
+        CORV_HOTFIX_HOOK(float, "__numberAddProcess__jianNum_Single_Single_Single__Delegate", nullptr, start, end);
+        return end - start;
+    }
+    bool running() const {
+        CORV_HOTFIX_HOOK(bool, "__numberAddProcess__running_Boolean__Delegate", this);
+        return !*stopped_;
+    }
 
     float m_count = 0, m_time = 0, m_start = 0, m_end = 0, m_speed = 0, m_now = 0;
     std::function<void(float)> m_do;

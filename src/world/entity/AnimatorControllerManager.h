@@ -15,6 +15,7 @@ public:
     int ModelID = 0;
     std::function<void(int guid, engine::AssetPtr controller)> LoadAssetSuccessCallBack;
     void Dispose() override {
+        CORV_HOTFIX_HOOK(void, "__AnimatorControllerData__Dispose_Void__Delegate", this);
         ModelID = 0;
         LoadAssetSuccessCallBack = nullptr;
     }
@@ -28,7 +29,11 @@ public:
         CORV_HOTFIX_HOOK(void, "__AnimatorControllerEntity__ShowHideEntity_Boolean_Void__Delegate", this, arg0);
     }
     void Destroy() override;
-    const std::string& AnimatorControllerName() const { return animatorControllerName; }
+    const std::string& AnimatorControllerName() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__AnimatorControllerEntity__AnimatorControllerName_String__Delegate",
+                         this);
+        return animatorControllerName;
+    }
 
     std::shared_ptr<AnimatorControllerData> AnimatorControllerdata;
     std::string animatorControllerName;  // never set, as in the game

@@ -21,6 +21,10 @@ constexpr int kMountStateMount = 1;
 void AnimatorControllerHelp::InitAnimatorStateBehavior(engine::Ref<engine::Animator> a, StateMachineBehaviourDelegate enter,
                                                        StateMachineBehaviourDelegate move,
                                                        StateMachineBehaviourDelegate exit) {
+    CORV_HOTFIX_HOOK(
+        void,
+        "__AnimatorHelp_AnimatorControllerHelp__InitAnimatorStateBehavior_Animator_Action_Action_Action_Void__Delegate",
+        this, a, enter, move, exit);
     (void)kRegistered;
     animator = a;
     if (engine::Animator* an = animator.get())
@@ -32,51 +36,74 @@ void AnimatorControllerHelp::InitAnimatorStateBehavior(engine::Ref<engine::Anima
 }
 
 void AnimatorControllerHelp::InitStateMachineBehaviors() {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__InitStateMachineBehaviors_Void__Delegate", this);
     engine::Animator* an = animator.get();
     if (!an) return;
     an->ForEachBehaviour<AnimatorStateBehavior>([this](AnimatorStateBehavior& b) { b.stateMachineHelp = this; });
 }
 
 void AnimatorControllerHelp::OnStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {
+    CORV_HOTFIX_HOOK(
+        void, "__AnimatorHelp_AnimatorControllerHelp__OnStateEnter_Animator_AnimatorStateInfo_Int32_Void__Delegate",
+        this, &a, &info, layer);
     if (OnStateEnterCallBack) OnStateEnterCallBack(a, info, layer);
     SetAction(AnimatorActionID_None);  // every action number is one-shot
 }
 
 void AnimatorControllerHelp::OnStateMove(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {
+    CORV_HOTFIX_HOOK(
+        void, "__AnimatorHelp_AnimatorControllerHelp__OnStateMove_Animator_AnimatorStateInfo_Int32_Void__Delegate",
+        this, &a, &info, layer);
     if (OnStateMoveCallBack) OnStateMoveCallBack(a, info, layer);
 }
 
 void AnimatorControllerHelp::OnStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {
+    CORV_HOTFIX_HOOK(
+        void, "__AnimatorHelp_AnimatorControllerHelp__OnStateExit_Animator_AnimatorStateInfo_Int32_Void__Delegate",
+        this, &a, &info, layer);
     if (OnStateExitCallBack) OnStateExitCallBack(a, info, layer);
 }
 
 bool AnimatorControllerHelp::Usable() const {
+    CORV_HOTFIX_HOOK(bool, "__AnimatorHelp_AnimatorControllerHelp__Usable_Boolean__Delegate", this);
     engine::Animator* an = animator.get();
     return an && an->isActiveAndEnabled();
 }
 
 void AnimatorControllerHelp::SetInteger(int h, int v) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__SetInteger_Int32_Int32_Void__Delegate", this, h, v);
     if (Usable() && animator->HasParameter(h)) animator->SetInteger(h, v);
 }
 void AnimatorControllerHelp::SetFloat(int h, float v) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__SetFloat_Int32_Single_Void__Delegate", this, h, v);
     if (Usable() && animator->HasParameter(h)) animator->SetFloat(h, v);
 }
 void AnimatorControllerHelp::SetBool(int h, bool v) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__SetBool_Int32_Boolean_Void__Delegate", this, h, v);
     if (Usable() && animator->HasParameter(h)) animator->SetBool(h, v);
 }
 void AnimatorControllerHelp::SetTrigger(int h) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__SetTrigger_Int32_Void__Delegate", this, h);
     if (Usable() && animator->HasParameter(h)) animator->SetTrigger(h);
 }
 void AnimatorControllerHelp::SetAnimatorSpeed(float value) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__SetAnimatorSpeed_Single_Void__Delegate", this,
+                     value);
     if (engine::Animator* an = animator.get()) an->speed = value;
 }
 void AnimatorControllerHelp::SetAnimatorCullType(engine::AnimatorCullingMode mode) {
+    CORV_HOTFIX_HOOK(void,
+                     "__AnimatorHelp_AnimatorControllerHelp__SetAnimatorCullType_AnimatorCullingMode_Void__Delegate",
+                     this, mode);
     if (engine::Animator* an = animator.get()) an->cullingMode = mode;
 }
 void AnimatorControllerHelp::UpdateAnimatorFrame(int fram) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__UpdateAnimatorFrame_Int32_Void__Delegate", this,
+                     fram);
     if (Usable()) animator->Update(float(fram));
 }
 void AnimatorControllerHelp::Clear() {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__Clear_Void__Delegate", this);
     // No list built: a shown player's model is cleared each time the display limit hides it.
     if (engine::Animator* an = animator.get())
         an->ForEachBehaviour<AnimatorStateBehavior>([this](AnimatorStateBehavior& b) {
@@ -89,11 +116,14 @@ void AnimatorControllerHelp::Clear() {
 // ---------------------------------------------------------------- state tracking
 
 void AnimatorStateInfoHelp::SetCurAnimatorState(eAnimatorState s) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateInfoHelp__SetCurAnimatorState_Object_Void__Delegate", this, s);
     if (s != _curAnimatorState && OnAnimatorStateChange) OnAnimatorStateChange(_curAnimatorState, s);
     _curAnimatorState = s;
 }
 
 eReadyType AnimatorStateInfoHelp::GetReadyType(const engine::Animator& animator) {
+    CORV_HOTFIX_HOOK(eReadyType, "__AnimatorHelp_AnimatorStateInfoHelp__GetReadyType_Animator_Object__Delegate",
+                     nullptr, &animator);
     if (!animator.HasParameter(ParamHash_Speed)) return eReadyType::None;
     const float s = animator.GetFloat(ParamHash_Speed);
     if (s == AnimatorSpeedIdle) return eReadyType::Idle;
@@ -103,6 +133,9 @@ eReadyType AnimatorStateInfoHelp::GetReadyType(const engine::Animator& animator)
 }
 
 eAnimatorState AnimatorStateInfoHelp::GetAnimatorState(const engine::Animator& animator, int tag) {
+    CORV_HOTFIX_HOOK(eAnimatorState,
+                     "__AnimatorHelp_AnimatorStateInfoHelp__GetAnimatorState_Animator_Int32_Object__Delegate", nullptr,
+                     &animator, tag);
     if (tag == TagHash_ready || tag == TagHash_mountready) {
         switch (GetReadyType(animator)) {
             case eReadyType::Idle: return eAnimatorState::Idle;
@@ -124,6 +157,9 @@ eAnimatorState AnimatorStateInfoHelp::GetAnimatorState(const engine::Animator& a
 }
 
 eAnimTransitionState AnimatorStateInfoHelp::GetTransition(eAnimatorState pre, eAnimatorState next) {
+    CORV_HOTFIX_HOOK(eAnimTransitionState,
+                     "__AnimatorHelp_AnimatorStateInfoHelp__GetTransition_Object_Object_Object__Delegate", nullptr, pre,
+                     next);
     const int p = int(pre), n = int(next);
     if (p < 0 || n < 0 || p >= 10 || n >= 10) return eAnimTransitionState::None;
     return eAnimTransitionState(animatorTransitionMap[p][n]);
@@ -131,6 +167,10 @@ eAnimTransitionState AnimatorStateInfoHelp::GetTransition(eAnimatorState pre, eA
 
 void AnimatorStateInfoHelp::RefreshCurAnimstateInfo(engine::Animator& animator, const engine::AnimatorStateInfo& info,
                                                     int layerIndex, int refreshType) {
+    CORV_HOTFIX_HOOK(void,
+                     "__AnimatorHelp_AnimatorStateInfoHelp__RefreshCurAnimstateInfo_Animator_AnimatorStateInfo_Int32_"
+                     "Int32_Void__Delegate",
+                     this, &animator, &info, layerIndex, refreshType);
     if (refreshType == 1) {
         const bool inTransition = animator.IsInTransition(layerIndex);
         PreAnimatorState = _curAnimatorState;
@@ -144,6 +184,10 @@ void AnimatorStateInfoHelp::RefreshCurAnimstateInfo(engine::Animator& animator, 
 }
 
 void AnimatorStateInfoHelp::OnAnimatorParamValueChange(const AnimatorControllerHelp& help, int refreshType) {
+    CORV_HOTFIX_HOOK(
+        void,
+        "__AnimatorHelp_AnimatorStateInfoHelp__OnAnimatorParamValueChange_AnimatorControllerHelp_Int32_Void__Delegate",
+        this, &help, refreshType);
     if (refreshType != 1 || !help.Usable()) return;
     if (_curAnimatorState != eAnimatorState::Idle && _curAnimatorState != eAnimatorState::Walk &&
         _curAnimatorState != eAnimatorState::Run)
@@ -160,6 +204,7 @@ void AnimatorStateInfoHelp::OnAnimatorParamValueChange(const AnimatorControllerH
 }
 
 std::string AnimatorStateInfoHelp::DebugCurStateInfo() const {
+    CORV_HOTFIX_HOOK(std::string, "__AnimatorHelp_AnimatorStateInfoHelp__DebugCurStateInfo_String__Delegate", this);
     return "PreAnimatorState == " + std::to_string(int(PreAnimatorState)) + " CurAnimatorState == " +
            std::to_string(int(_curAnimatorState)) + " CurAnimatorTransitionState == " +
            std::to_string(int(CurAnimatorTransitionState));
@@ -173,6 +218,9 @@ AnimatorStateHelp::AnimatorStateHelp() : animControllerHelp(std::make_unique<Ani
 
 void AnimatorStateHelp::InitAnimatorStateHelp(IAnimatorOwner* inst, engine::Ref<engine::Animator> anim,
                                               OnOwnerStateChangeCallBack callback) {
+    CORV_HOTFIX_HOOK(
+        void, "__AnimatorHelp_AnimatorStateHelp__InitAnimatorStateHelp_IAnimatorOwner_Animator_Action_Void__Delegate",
+        this, inst, anim, callback);
     owner = inst;
     animator = anim;
     // Only the idle pose is entered by itself: the entry a former body left stays as it is.
@@ -203,13 +251,20 @@ void AnimatorStateHelp::InitAnimatorStateHelp(IAnimatorOwner* inst, engine::Ref<
     OwnerStateChangeCallBack = std::move(callback);
 }
 
-bool AnimatorStateHelp::Live() const { return animControllerHelp && animControllerHelp->Usable(); }
+bool AnimatorStateHelp::Live() const {
+    CORV_HOTFIX_HOOK(bool, "__AnimatorHelp_AnimatorStateHelp__Live_Boolean__Delegate", this);
+    return animControllerHelp && animControllerHelp->Usable();
+}
 
 void AnimatorStateHelp::SetActionParam(int value) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetActionParam_Int32_Void__Delegate", this, value);
     if (animControllerHelp) animControllerHelp->SetAction(value);
 }
 
-bool AnimatorStateHelp::Animates() const { return animControllerHelp && animControllerHelp->Usable(); }
+bool AnimatorStateHelp::Animates() const {
+    CORV_HOTFIX_HOOK(bool, "__AnimatorHelp_AnimatorStateHelp__Animates_Boolean__Delegate", this);
+    return animControllerHelp && animControllerHelp->Usable();
+}
 
 void AnimatorStateHelp::PlayActionById(int ActionID) {
     CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayActionById_Int32_Void__Delegate", this, ActionID);
@@ -218,6 +273,8 @@ void AnimatorStateHelp::PlayActionById(int ActionID) {
 }
 
 void AnimatorStateHelp::PlayHittedAnim(eHitActionType type) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayHittedAnim_eHitActionType_Void__Delegate", this,
+                     type);
     if (type == eHitActionType::HitAir)
         SetActionParam(AnimatorActionID_HitAir);
     else if (type == eHitActionType::Local)
@@ -225,10 +282,12 @@ void AnimatorStateHelp::PlayHittedAnim(eHitActionType type) {
 }
 
 void AnimatorStateHelp::PlayDeathAnim(int type) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayDeathAnim_Int32_Void__Delegate", this, type);
     if (type == 1) SetActionParam(AnimatorActionID_DeadLocal);
 }
 
 void AnimatorStateHelp::PlayIdleSpeed() {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayIdleSpeed_Void__Delegate", this);
     if (owner && owner->AnimOwnerIsMainPlayerOrItsMount()) StopMoveSound();
     SetSpeedParam(AnimatorSpeedIdle);
 }
@@ -240,6 +299,7 @@ void AnimatorStateHelp::PlayMoveAnim() {
 }
 
 void AnimatorStateHelp::SetSpeedParam(float value) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetSpeedParam_Single_Void__Delegate", this, value);
     SetIdleTypeParam();
     if (!animControllerHelp) return;
     animControllerHelp->SetSpeed(value);
@@ -247,6 +307,7 @@ void AnimatorStateHelp::SetSpeedParam(float value) {
 }
 
 void AnimatorStateHelp::SetOnlySpeedParam(float value) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetOnlySpeedParam_Single_Void__Delegate", this, value);
     if (animControllerHelp) animControllerHelp->SetSpeed(value);
 }
 
@@ -271,6 +332,8 @@ float AnimatorStateHelp::GetIdleType() const {
 }
 
 void AnimatorStateHelp::SetPose(bool on, int idleType) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetPose_Boolean_Int32_Void__Delegate", this, on,
+                     idleType);
     if (on) {
         isIdleTypeParam = false;
         SetIdleTypeParam(idleType);
@@ -293,6 +356,7 @@ void AnimatorStateHelp::SetCarryWeightTypeParam(int value) {
 }
 
 void AnimatorStateHelp::SetTypeParam(int value) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetTypeParam_Int32_Void__Delegate", this, value);
     if (value == -1) return;
     if (value == 0 || value == 1) {
         isIdleTypeParam = true;
@@ -304,10 +368,12 @@ void AnimatorStateHelp::SetTypeParam(int value) {
 }
 
 void AnimatorStateHelp::SetAnimatorSpeed(float value) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetAnimatorSpeed_Single_Void__Delegate", this, value);
     if (animControllerHelp) animControllerHelp->SetAnimatorSpeed(value);
 }
 
 void AnimatorStateHelp::UpdateAnimatorFrame(int fram) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__UpdateAnimatorFrame_Int32_Void__Delegate", this, fram);
     if (animControllerHelp) animControllerHelp->UpdateAnimatorFrame(fram);
 }
 
@@ -316,6 +382,7 @@ bool AnimatorStateHelp::IsPlay() const {
     return Live() && animatorStateInfo.CurAnimatorState() != eAnimatorState::Idle;
 }
 bool AnimatorStateHelp::IsInAttacking() const {
+    CORV_HOTFIX_HOOK(bool, "__AnimatorHelp_AnimatorStateHelp__IsInAttacking_Boolean__Delegate", this);
     return Live() && animatorStateInfo.CurAnimatorState() == eAnimatorState::Attack;
 }
 bool AnimatorStateHelp::IsInUnderAttack() const {
@@ -333,6 +400,7 @@ void AnimatorStateHelp::ChangeAnimatorController(std::shared_ptr<void> obj) {
 }
 
 std::string AnimatorStateHelp::GetRunSoundName() const {
+    CORV_HOTFIX_HOOK(std::string, "__AnimatorHelp_AnimatorStateHelp__GetRunSoundName_String__Delegate", this);
     if (!owner || owner->AnimOwnerMountState() == kMountStateMount) return {};
     std::string name = owner->AnimOwnerIsMount() ? owner->AnimOwnerMountSoundName() : "run";
     if (owner->AnimOwnerSwimming()) name = SwimSoundName ? SwimSoundName(owner->AnimOwnerSex()) : std::string();
@@ -340,24 +408,41 @@ std::string AnimatorStateHelp::GetRunSoundName() const {
 }
 
 void AnimatorStateHelp::PlayMoveSound() {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayMoveSound_Void__Delegate", this);
     if (!owner || !owner->AnimOwnerIsMainPlayerOrItsMount()) return;
     const std::string name = GetRunSoundName();
     if (!name.empty() && PlayPersistSoundWithName) PlayPersistSoundWithName("playerrunsound", name, true, false);
 }
 
 void AnimatorStateHelp::StopMoveSound() {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__StopMoveSound_Void__Delegate", this);
     if (StopPersistAudio) StopPersistAudio("playerrunsound");
 }
 
-void AnimatorStateHelp::OnAnimatorControllerStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int) {
+void AnimatorStateHelp::OnAnimatorControllerStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info,
+                                                       int arg2) {
+    CORV_HOTFIX_HOOK(void,
+                     "__AnimatorHelp_AnimatorStateHelp__OnAnimatorControllerStateEnter_Animator_AnimatorStateInfo_"
+                     "Int32_Void__Delegate",
+                     this, &a, &info, arg2);
     animatorStateInfo.RefreshCurAnimstateInfo(a, info, 0, 1);
 }
 
-void AnimatorStateHelp::OnAnimatorControllerStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info, int) {
+void AnimatorStateHelp::OnAnimatorControllerStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info,
+                                                      int arg2) {
+    CORV_HOTFIX_HOOK(void,
+                     "__AnimatorHelp_AnimatorStateHelp__OnAnimatorControllerStateExit_Animator_AnimatorStateInfo_Int32_"
+                     "Void__Delegate",
+                     this, &a, &info, arg2);
     animatorStateInfo.RefreshCurAnimstateInfo(a, info, 0, 2);
 }
 
-void AnimatorStateHelp::OnAnimatorControllerStateMove(engine::Animator& a, const engine::AnimatorStateInfo&, int) {
+void AnimatorStateHelp::OnAnimatorControllerStateMove(engine::Animator& a, const engine::AnimatorStateInfo& arg1,
+                                                      int arg2) {
+    CORV_HOTFIX_HOOK(void,
+                     "__AnimatorHelp_AnimatorStateHelp__OnAnimatorControllerStateMove_Animator_AnimatorStateInfo_Int32_"
+                     "Void__Delegate",
+                     this, &a, &arg1, arg2);
     if (!owner) return;
     const engine::Vector3 delta = a.deltaPosition();
     if (delta.x == 0 && delta.y == 0 && delta.z == 0) return;
@@ -366,6 +451,8 @@ void AnimatorStateHelp::OnAnimatorControllerStateMove(engine::Animator& a, const
 }
 
 void AnimatorStateHelp::OnAnimatorStateChange(eAnimatorState pre, eAnimatorState next) {
+    CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__OnAnimatorStateChange_Object_Object_Void__Delegate", this,
+                     pre, next);
     if (pre == next) return;
     auto it = autoEnterOwnerStateDict.find(next);
     if (it != autoEnterOwnerStateDict.end() && OwnerStateChangeCallBack) OwnerStateChangeCallBack(it->second);

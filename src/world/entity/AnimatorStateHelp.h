@@ -51,12 +51,16 @@ enum class eHitActionType : int32_t { None = 0, Local = 1, HitAir = 2 };
 class AnimEventsController : public engine::Behaviour {
 public:
     void OnEnable() override {
+        CORV_HOTFIX_HOOK(void, "__AnimEventsController__OnEnable_Void__Delegate", this);
         if (OnEnableCallBack) OnEnableCallBack();
     }
     void OnDisable() override {
+        CORV_HOTFIX_HOOK(void, "__AnimEventsController__OnDisable_Void__Delegate", this);
         if (OnDistableCallBack) OnDistableCallBack();
     }
-    void OnPlayMoveSound(const std::string&) {}
+    void OnPlayMoveSound(const std::string& arg0) {
+        CORV_HOTFIX_HOOK(void, "__AnimEventsController__OnPlayMoveSound_String_Void__Delegate", this, arg0);
+    }
     std::function<void()> OnEnableCallBack;
     std::function<void()> OnDistableCallBack;
 };
@@ -73,13 +77,23 @@ public:
     void OnStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);
     void OnStateMove(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);
     void OnStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);
-    void SetAction(int actionID) { SetInteger(AnimatorDefines::ParamHash_Action, actionID); }
+    void SetAction(int actionID) {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__SetAction_Int32_Void__Delegate", this, actionID);
+        SetInteger(AnimatorDefines::ParamHash_Action, actionID);
+    }
     void SetInteger(int paramHash, int value);
     void SetFloat(int paramHash, float value);
     void SetBool(int paramHash, bool value);
     void SetTrigger(int paramHash);
-    void SetSpeed(float speed) { SetFloat(AnimatorDefines::ParamHash_Speed, speed); }
-    void SetIdleType(int idleType) { SetFloat(AnimatorDefines::ParamHash_IdleType, float(idleType)); }
+    void SetSpeed(float speed) {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__SetSpeed_Single_Void__Delegate", this, speed);
+        SetFloat(AnimatorDefines::ParamHash_Speed, speed);
+    }
+    void SetIdleType(int idleType) {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorControllerHelp__SetIdleType_Int32_Void__Delegate", this,
+                         idleType);
+        SetFloat(AnimatorDefines::ParamHash_IdleType, float(idleType));
+    }
     void SetAnimatorSpeed(float value);
     void SetAnimatorCullType(engine::AnimatorCullingMode mode);
     void UpdateAnimatorFrame(int fram);
@@ -93,9 +107,15 @@ public:
 class AnimatorStateBehavior : public engine::StateMachineBehaviour {
 public:
     void OnStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        CORV_HOTFIX_HOOK(
+            void, "__AnimatorHelp_AnimatorStateBehavior__OnStateEnter_Animator_AnimatorStateInfo_Int32_Void__Delegate",
+            this, &a, &info, layer);
         if (stateMachineHelp) stateMachineHelp->OnStateEnter(a, info, layer);
     }
     void OnStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        CORV_HOTFIX_HOOK(
+            void, "__AnimatorHelp_AnimatorStateBehavior__OnStateExit_Animator_AnimatorStateInfo_Int32_Void__Delegate",
+            this, &a, &info, layer);
         if (stateMachineHelp) stateMachineHelp->OnStateExit(a, info, layer);
     }
     AnimatorControllerHelp* stateMachineHelp = nullptr;
@@ -104,6 +124,10 @@ public:
 class MoveAnimatorStateBehavior : public AnimatorStateBehavior {
 public:
     void OnStateMove(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        CORV_HOTFIX_HOOK(
+            void,
+            "__AnimatorHelp_MoveAnimatorStateBehavior__OnStateMove_Animator_AnimatorStateInfo_Int32_Void__Delegate",
+            this, &a, &info, layer);
         if (stateMachineHelp) stateMachineHelp->OnStateMove(a, info, layer);
     }
 };
@@ -112,7 +136,11 @@ class AnimatorStateInfoHelp {
 public:
     using OnAnimatorStateChangeCallBack =
         std::function<void(AnimatorDefines::eAnimatorState pre, AnimatorDefines::eAnimatorState next)>;
-    void SetStateChangeCallBack(OnAnimatorStateChangeCallBack cb) { OnAnimatorStateChange = std::move(cb); }
+    void SetStateChangeCallBack(OnAnimatorStateChangeCallBack cb) {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateInfoHelp__SetStateChangeCallBack_Action_Void__Delegate",
+                         this, cb);
+        OnAnimatorStateChange = std::move(cb);
+    }
     void RefreshCurAnimstateInfo(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layerIndex,
                                  int refreshType);
     void OnAnimatorParamValueChange(const AnimatorControllerHelp& help, int refreshType);
@@ -123,7 +151,11 @@ public:
     std::string DebugCurStateInfo() const;
 
     AnimatorDefines::eAnimatorState PreAnimatorState = AnimatorDefines::eAnimatorState::None;
-    AnimatorDefines::eAnimatorState CurAnimatorState() const { return _curAnimatorState; }
+    AnimatorDefines::eAnimatorState CurAnimatorState() const {
+        CORV_HOTFIX_HOOK(AnimatorDefines::eAnimatorState,
+                         "__AnimatorHelp_AnimatorStateInfoHelp__CurAnimatorState_Object__Delegate", this);
+        return _curAnimatorState;
+    }
     void SetCurAnimatorState(AnimatorDefines::eAnimatorState s);
     AnimatorDefines::eAnimTransitionState CurAnimatorTransitionState = AnimatorDefines::eAnimTransitionState::None;
     OnAnimatorStateChangeCallBack OnAnimatorStateChange;
@@ -151,36 +183,85 @@ public:
     AnimatorStateHelp();
     void InitAnimatorStateHelp(IAnimatorOwner* inst, engine::Ref<engine::Animator> animator,
                                OnOwnerStateChangeCallBack callback);
-    engine::Ref<engine::Animator> GetAnimator() const { return animator; }
-    void PlayReadyAnim() { SetActionParam(AnimatorDefines::AnimatorActionID_Ready); }
+    engine::Ref<engine::Animator> GetAnimator() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::Animator>,
+                         "__AnimatorHelp_AnimatorStateHelp__GetAnimator_Animator__Delegate", this);
+        return animator;
+    }
+    void PlayReadyAnim() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayReadyAnim_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_Ready);
+    }
     void SetActionParam(int value);
     void PlayActionById(int ActionID);
-    void PlayBornShow() { SetActionParam(AnimatorDefines::AnimatorActionID_Born); }
-    void PlayFunnyIdle() { SetActionParam(AnimatorDefines::AnimatorActionID_FunnyIdle); }
-    void PlayDeathIdle() { SetActionParam(AnimatorDefines::AnimatroActionID_Deathidle); }
-    void PlayDizzinessAction() { SetActionParam(AnimatorDefines::AnimatorActionID_Dizziness); }
+    void PlayBornShow() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayBornShow_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_Born);
+    }
+    void PlayFunnyIdle() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayFunnyIdle_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_FunnyIdle);
+    }
+    void PlayDeathIdle() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayDeathIdle_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatroActionID_Deathidle);
+    }
+    void PlayDizzinessAction() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayDizzinessAction_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_Dizziness);
+    }
     void PlayKanShu() {
         CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayKanShu_Void__Delegate", this);
         SetActionParam(AnimatorDefines::AnimatorActionID_Kanshu);
     }
-    void PlayBaozhongwu() { SetActionParam(AnimatorDefines::AnimatorActionID_Baozhongwu); }
+    void PlayBaozhongwu() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayBaozhongwu_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_Baozhongwu);
+    }
     void PlayCaiji() {
         CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayCaiji_Void__Delegate", this);
         SetActionParam(AnimatorDefines::AnimatroActionID_Caiji);
     }
-    void PlayFeed() { SetActionParam(AnimatorDefines::AnimatroActionID_Feed); }
-    void PlayEat() { SetActionParam(AnimatorDefines::AnimatroActionID_Eat); }
+    void PlayFeed() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayFeed_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatroActionID_Feed);
+    }
+    void PlayEat() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayEat_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatroActionID_Eat);
+    }
     void PlayDasaoweisheng() {
         CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayDasaoweisheng_Void__Delegate", this);
         SetActionParam(AnimatorDefines::AnimatorActionID_Dasaoweisheng);
     }
-    void PlayStartFish() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingSit); }
-    void PlayStartFishPaoGan() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingPaoGan); }
-    void PlayStartFishLagan() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingLaGan); }
-    void PlayFishSuccess() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingWing); }
-    void PlayFishFail() { SetActionParam(AnimatorDefines::AnimatroActionID_FishingLose); }
-    void PlayFishWhole() { SetActionParam(AnimatorDefines::AnimatroActionID_FishingWhole); }
-    void PlayTalk() { SetActionParam(AnimatorDefines::AnimatorActionID_Talk); }
+    void PlayStartFish() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayStartFish_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_FishingSit);
+    }
+    void PlayStartFishPaoGan() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayStartFishPaoGan_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_FishingPaoGan);
+    }
+    void PlayStartFishLagan() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayStartFishLagan_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_FishingLaGan);
+    }
+    void PlayFishSuccess() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayFishSuccess_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_FishingWing);
+    }
+    void PlayFishFail() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayFishFail_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatroActionID_FishingLose);
+    }
+    void PlayFishWhole() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayFishWhole_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatroActionID_FishingWhole);
+    }
+    void PlayTalk() {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__PlayTalk_Void__Delegate", this);
+        SetActionParam(AnimatorDefines::AnimatorActionID_Talk);
+    }
     void PlayHittedAnim(eHitActionType type);
     void PlayDeathAnim(int type);
     void PlayIdleSpeed();
@@ -190,14 +271,25 @@ public:
     void SetIdleTypeParam();
     void SetIdleTypeParam(int val);
     float GetIdleType() const;
-    bool HasWeapon() const { return owner && owner->AnimOwnerHasWeapon(); }
+    bool HasWeapon() const {
+        CORV_HOTFIX_HOOK(bool, "__AnimatorHelp_AnimatorStateHelp__HasWeapon_Boolean__Delegate", this);
+        return owner && owner->AnimOwnerHasWeapon();
+    }
     void SetZhongDuTypeParam(bool on) {
         CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetZhongDuTypeParam_Boolean_Void__Delegate", this,
                          on);
         SetPose(on, AnimatorDefines::AnimatorIdleTypeZhongdu);
     }
-    void SetVehicleTypeParam(bool on) { SetPose(on, AnimatorDefines::AnimatorIdleTypeVehicle); }
-    void SetEmbraceTypeParam(bool on) { SetPose(on, AnimatorDefines::AnimatorIdleTypeWeapon); }
+    void SetVehicleTypeParam(bool on) {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetVehicleTypeParam_Boolean_Void__Delegate", this,
+                         on);
+        SetPose(on, AnimatorDefines::AnimatorIdleTypeVehicle);
+    }
+    void SetEmbraceTypeParam(bool on) {
+        CORV_HOTFIX_HOOK(void, "__AnimatorHelp_AnimatorStateHelp__SetEmbraceTypeParam_Boolean_Void__Delegate", this,
+                         on);
+        SetPose(on, AnimatorDefines::AnimatorIdleTypeWeapon);
+    }
     void SetCarryWeightTypeParam(int value);
     void SetTypeParam(int value);
     void SetAnimatorSpeed(float value);
@@ -211,7 +303,11 @@ public:
     std::string GetRunSoundName() const;
     void Dispose();
 
-    AnimatorStateInfoHelp& StateInfo() { return animatorStateInfo; }
+    AnimatorStateInfoHelp& StateInfo() {
+        CORV_HOTFIX_HOOK(AnimatorStateInfoHelp&,
+                         "__AnimatorHelp_AnimatorStateHelp__StateInfo_AnimatorStateInfoHelp__Delegate", this);
+        return animatorStateInfo;
+    }
     bool isIdleTypeParam = true;
 
     // An animator that plays (present, enabled): the actions it is given end by themselves.

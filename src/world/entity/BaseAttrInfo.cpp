@@ -16,9 +16,13 @@ BaseAttrInfo::BaseAttrInfo() : _selfStates(std::make_shared<std::vector<msg_stat
 
 BaseAttrInfo::~BaseAttrInfo() { attrs.reset(); }
 
-void BaseAttrInfo::ResetAttrs() { attrs = std::make_shared<std::vector<int32_t>>(kMaxAttributeTypeNum, 0); }
+void BaseAttrInfo::ResetAttrs() {
+    CORV_HOTFIX_HOOK(void, "__BaseAttrInfo__ResetAttrs_Void__Delegate", this);
+    attrs = std::make_shared<std::vector<int32_t>>(kMaxAttributeTypeNum, 0);
+}
 
 void BaseAttrInfo::ResetBase() {
+    CORV_HOTFIX_HOOK(void, "__BaseAttrInfo__ResetBase_Void__Delegate", this);
     MP = 0;
     HP = 0;
     Max_HP = 100;
@@ -65,6 +69,7 @@ int64_t BaseAttrInfo::splayerid() const {
 }
 
 int64_t BaseAttrInfo::CrossNumber() {
+    CORV_HOTFIX_HOOK(int64_t, "__BaseAttrInfo__CrossNumber_Int64__Delegate", nullptr);
     const int64_t n = CrossNum ? CrossNum() : kCrossNum;
     return n > 0 ? n : kCrossNum;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 
 // One own state (buff) of an object.
 struct msg_state_par {
@@ -40,7 +41,10 @@ public:
 
     // Speed in world units (MOVE_SPEED is in server units).
     float speed() const;
-    float AddSpeed() const { return addSpeed; }
+    float AddSpeed() const {
+        CORV_HOTFIX_HOOK(float, "__BaseAttrInfo__AddSpeed_Single__Delegate", this);
+        return addSpeed;
+    }
     // A player id unique across servers (set at start-up: the server id times the cross multiplier).
     int64_t splayerid() const;
     static inline int64_t (*ServerIdOffset)() = nullptr;
@@ -51,11 +55,20 @@ public:
     static constexpr int64_t kCrossNum = 100000;
     static int64_t CrossNumber();
     // The home server of a player (or guild) id; 0 for an id of this server.
-    static int64_t ServerNumber(int64_t id) { return id / CrossNumber(); }
+    static int64_t ServerNumber(int64_t id) {
+        CORV_HOTFIX_HOOK(int64_t, "__BaseAttrInfo__ServerNumber_Int64_Int64__Delegate", nullptr, id);
+        return id / CrossNumber();
+    }
     // The job line 1 to 3 (0 for career 0).
-    int jobClassifyID() const { return (CAREER - 1) % 3 + 1; }
+    int jobClassifyID() const {
+        CORV_HOTFIX_HOOK(int, "__BaseAttrInfo__jobClassifyID_Int32__Delegate", this);
+        return (CAREER - 1) % 3 + 1;
+    }
     // A shallow copy of the same class (lists and arrays shared).
-    virtual std::shared_ptr<BaseAttrInfo> Clone() const { return std::make_shared<BaseAttrInfo>(*this); }
+    virtual std::shared_ptr<BaseAttrInfo> Clone() const {
+        CORV_HOTFIX_HOOK(std::shared_ptr<BaseAttrInfo>, "__BaseAttrInfo__Clone_BaseAttrInfo__Delegate", this);
+        return std::make_shared<BaseAttrInfo>(*this);
+    }
 
     int32_t MP = 0;
     int32_t HP = 0;

@@ -45,6 +45,7 @@ void Blink::Update() {
 }
 
 void Blink::CloseEye() {
+    CORV_HOTFIX_HOOK(void, "__Blink__CloseEye_Void__Delegate", this);
     if (!eyeopenstate) return;
     if (reopen_) CancelInvoke(reopen_);
     if (mat) mat->SetTextureOffset("_MainTex", closeoffset);
@@ -79,6 +80,7 @@ void BlinkWithTexture::OnEnable() {
 }
 
 void BlinkWithTexture::ShowOpen() {
+    CORV_HOTFIX_HOOK(void, "__BlinkWithTexture__ShowOpen_Void__Delegate", this);
     timer = engine::Time().time() + tick + engine::Random::value();
     if (mat) mat->SetMainTexture(openTexture);
     eyeopenstate = true;
@@ -94,6 +96,7 @@ void BlinkWithTexture::Update() {
 }
 
 void BlinkWithTexture::CloseEye() {
+    CORV_HOTFIX_HOOK(void, "__BlinkWithTexture__CloseEye_Void__Delegate", this);
     if (!eyeopenstate) return;
     if (reopen_) CancelInvoke(reopen_);
     if (mat) mat->SetMainTexture(closeTexture);

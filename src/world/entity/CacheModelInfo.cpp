@@ -58,6 +58,7 @@ void CacheModelInfo::ShowHideCollider(bool flag) {
 }
 
 void CacheModelInfo::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__CacheModelInfo__OnDestroy_Void__Delegate", this);
     nameTrans = {};
     mountBindTrans = {};
     bedBindTrans = {};

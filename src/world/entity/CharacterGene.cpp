@@ -101,6 +101,7 @@ struct BaseModelRecord final : ModelData {
     std::weak_ptr<CharacterGene*> gene;
     LoadCallback ownerCallBack;
     void Dispose() override {
+        CORV_HOTFIX_HOOK(void, "__BaseModelRecord__Dispose_Void__Delegate", this);
         // Still holding its callback: nobody was called back, the owner's part goes now. One
         // taken out for its call clears it itself (the entity may be disposed before that call).
         if (LoadAssetSuccessCallBack) {
@@ -120,6 +121,7 @@ struct BaseModelRecords {
     size_t next = 0;  // where the search for a free one starts
 
     std::shared_ptr<BaseModelRecord> Take() {
+        CORV_HOTFIX_HOOK(std::shared_ptr<BaseModelRecord>, "__BaseModelRecords__Take_BaseModelRecord__Delegate", this);
         for (size_t n = 0; n < all.size(); ++n) {
             const size_t i = (next + n) % all.size();
             if (all[i].use_count() != 1) continue;
@@ -250,6 +252,7 @@ int CharacterGene::CreatePlayerByJobAndSex(int job, int sex, bool isQorx, engine
 }
 
 void CharacterGene::PrepareBody(int job, int sex) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__PrepareBody_Int32_Int32_Void__Delegate", nullptr, job, sex);
     if (EntityManager* em = Entities())
         if (ModelEntityManager* models = em->GetModelEntityManager()) models->PrepareLook(GetModelByJobAndSex(job, sex));
 }
@@ -291,7 +294,10 @@ void CharacterGene::CreateBaseModel(int modelid, bool isQorx, engine::Ref<engine
 }
 
 void CharacterGene::OnBaseModelLoadSuccessCallBack(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> go,
-                                                   const std::string& /*bindpoint*/) {
+                                                   const std::string& arg3 /*bindpoint*/) {
+    CORV_HOTFIX_HOOK(void,
+                     "__CharacterGene__OnBaseModelLoadSuccessCallBack_Boolean_Int32_GameObject_String_Void__Delegate",
+                     this, loadsuccess, GUID, go, arg3);
     if (!loadsuccess) return;
     std::shared_ptr<ModelEntity> entity = ModelOf(GUID);
     if (!entity || !go) return;
@@ -360,6 +366,7 @@ int CharacterGene::CreatBed_SleepShengDian(int modelid, const std::string& bindp
 }
 
 bool CharacterGene::NeedBindBody() const {
+    CORV_HOTFIX_HOOK(bool, "__CharacterGene__NeedBindBody_Boolean__Delegate", this);
     switch (charobtype) {
         case eObjectType::MajorCharacter:
         case eObjectType::RemoteCharacter:
@@ -373,6 +380,7 @@ bool CharacterGene::NeedBindBody() const {
 }
 
 void CharacterGene::Getbones() {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__Getbones_Void__Delegate", this);
     if (!characterRoot || !bonetrans.empty()) return;
     ModelStatePool& pool = StatePool();
     if (bonetrans.capacity() == 0) ModelStatePool::Take(pool.bones, bonetrans);
@@ -384,6 +392,8 @@ void CharacterGene::Getbones() {
 }
 
 engine::Ref<engine::GameObject> CharacterGene::GetPartObject(std::string_view partName) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__CharacterGene__GetPartObject_String_GameObject__Delegate",
+                     this, partName);
     if (!partBindTransform) return {};
     if (partName == "body") return characterRoot;
     return partBindTransform->GetPartObject(partName);
@@ -438,6 +448,7 @@ void CharacterGene::UseBirthCloth() {
 }
 
 void CharacterGene::ResetBaseModel(eModelPositionType position) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__ResetBaseModel_eModelPositionType_Void__Delegate", this, position);
     switch (position) {
         case eModelPositionType::BaseModel:
             if (baseSkinMesh) baseSkinMesh->gameObject()->SetActive(true);
@@ -459,6 +470,7 @@ void CharacterGene::ResetBaseModel(eModelPositionType position) {
 }
 
 void CharacterGene::DestroyModelEntity(eModelPositionType position) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__DestroyModelEntity_eModelPositionType_Void__Delegate", this, position);
     ResetBaseModel(position);
     const int guid = GuidAt(position);
     if (auto it = equipParticle.find(guid); it != equipParticle.end()) {
@@ -471,6 +483,7 @@ void CharacterGene::DestroyModelEntity(eModelPositionType position) {
 }
 
 void CharacterGene::DestroyModelEntityInternal(int guid) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__DestroyModelEntityInternal_Int32_Void__Delegate", this, guid);
     if (guid == 0) return;
     if (IsUi())
         if (auto it = modelMeshDict.find(guid); it != modelMeshDict.end())
@@ -479,6 +492,7 @@ void CharacterGene::DestroyModelEntityInternal(int guid) {
 }
 
 void CharacterGene::DestroyOwnedModel(int guid) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__DestroyOwnedModel_Int32_Void__Delegate", this, guid);
     DestroyModel(guid);
     ForgetMeshRecords(guid);
     if (auto p = equipParticle.find(guid); p != equipParticle.end()) {
@@ -488,6 +502,7 @@ void CharacterGene::DestroyOwnedModel(int guid) {
 }
 
 void CharacterGene::ClearEquips() {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__ClearEquips_Void__Delegate", this);
     reclearEquip.clear();
     for (const auto& [pos, guid] : modelEntityDict)
         if (pos != eModelPositionType::BaseModel) reclearEquip.push_back(pos);
@@ -522,16 +537,19 @@ void CharacterGene::Clear() {
 }
 
 int CharacterGene::GuidAt(eModelPositionType position) const {
+    CORV_HOTFIX_HOOK(int, "__CharacterGene__GuidAt_Object_Int32__Delegate", this, position);
     auto it = modelEntityDict.find(position);
     return it == modelEntityDict.end() ? 0 : it->second;
 }
 
 int CharacterGene::CachedToRemoveAt(eModelPositionType position) const {
+    CORV_HOTFIX_HOOK(int, "__CharacterGene__CachedToRemoveAt_Object_Int32__Delegate", this, position);
     auto it = cachedToRemoveModelEntitys.find(position);
     return it == cachedToRemoveModelEntitys.end() ? 0 : it->second;
 }
 
 std::vector<int> CharacterGene::partIds() const {
+    CORV_HOTFIX_HOOK(std::vector<int>, "__CharacterGene__partIds_List__Delegate", this);
     std::vector<int> ids;
     for (const auto& [pos, guid] : modelEntityDict) {
         if (pos == eModelPositionType::BaseModel) continue;
@@ -555,6 +573,9 @@ void CharacterGene::ChangeModelPart(int modelid, bool isQorx, LoadCallback actio
 
 void CharacterGene::ChangePartModelByBindPoint(int modelid, const std::string& bindpoint, bool isQorx,
                                                LoadCallback action) {
+    CORV_HOTFIX_HOOK(void,
+                     "__CharacterGene__ChangePartModelByBindPoint_Int32_String_Boolean_LoadCallback_Void__Delegate",
+                     this, modelid, bindpoint, isQorx, action);
     engine::Ref<engine::GameObject> anchor = GetPartObject(bindpoint);
     if (!anchor || !Entities()) return;
     const eModelPositionType pos = ModelEntityManager::GetModePositionTypeByBindPoint(bindpoint);
@@ -606,6 +627,8 @@ void CharacterGene::ChangePartModelByBindPoint(int modelid, const std::string& b
 }
 
 void CharacterGene::FollowUp(const ModelData& modelData, int modelID, bool isQorx, LoadCallback action) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__FollowUp_ModelData_Int32_Boolean_LoadCallback_Void__Delegate", this,
+                     &modelData, modelID, isQorx, action);
     const T_base_modelshow* row = Row(modelID);
     if (!row) return;
     const int relate = row->RELATEID;
@@ -632,7 +655,9 @@ void CharacterGene::FollowUp(const ModelData& modelData, int modelID, bool isQor
 }
 
 void CharacterGene::RecordRenderers(int GUID, engine::Ref<engine::GameObject> model, eModelPositionType pos,
-                                    bool /*skinnedFirst*/) {
+                                    bool arg3 /*skinnedFirst*/) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__RecordRenderers_Int32_GameObject_Object_Boolean_Void__Delegate", this,
+                     GUID, model, pos, arg3);
     std::vector<engine::Ref<engine::Renderer>> rs;
     for (const auto& r : Under<engine::SkinnedMeshRenderer>(model)) rs.emplace_back(r);
     if (rs.empty())
@@ -643,6 +668,9 @@ void CharacterGene::RecordRenderers(int GUID, engine::Ref<engine::GameObject> mo
 
 void CharacterGene::OnNormalPartModelLoadSuccess(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> model,
                                                  const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void,
+                     "__CharacterGene__OnNormalPartModelLoadSuccess_Boolean_Int32_GameObject_String_Void__Delegate",
+                     this, loadsuccess, GUID, model, bindPoint);
     if (!loadsuccess) return;
     DestroyCachedToRemoveEntity(bindPoint);
     std::shared_ptr<ModelEntity> entity = ModelOf(GUID);
@@ -655,6 +683,8 @@ void CharacterGene::OnNormalPartModelLoadSuccess(bool loadsuccess, int GUID, eng
 
 void CharacterGene::OnToufaModelLoadSuccess(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> model,
                                             const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__OnToufaModelLoadSuccess_Boolean_Int32_GameObject_String_Void__Delegate",
+                     this, loadsuccess, GUID, model, bindPoint);
     const bool clothShown = newSkinMesh && newSkinMesh->gameObject()->activeSelf();
     if (!isLoadingCloth && !clothShown && baseSkinMesh && !baseSkinMesh->gameObject()->activeSelf())
         baseSkinMesh->gameObject()->SetActive(true);
@@ -681,6 +711,8 @@ void CharacterGene::OnToufaModelLoadSuccess(bool loadsuccess, int GUID, engine::
 
 void CharacterGene::OnClothLoadSuccess(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> model,
                                        const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__OnClothLoadSuccess_Boolean_Int32_GameObject_String_Void__Delegate", this,
+                     loadsuccess, GUID, model, bindPoint);
     const bool hairShown = newToufa && newToufa->activeSelf();
     if (!isLoadingHair && !hairShown && baseToufa && !baseToufa->activeSelf()) baseToufa->SetActive(true);
     if (!loadsuccess) {
@@ -734,6 +766,7 @@ void CharacterGene::OnClothLoadSuccess(bool loadsuccess, int GUID, engine::Ref<e
 }
 
 void CharacterGene::DestroyCachedToRemoveEntity(const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__DestroyCachedToRemoveEntity_String_Void__Delegate", this, bindPoint);
     const eModelPositionType pos = ModelEntityManager::GetModePositionTypeByBindPoint(bindPoint);
     auto it = cachedToRemoveModelEntitys.find(pos);
     if (it == cachedToRemoveModelEntitys.end()) return;
@@ -743,6 +776,7 @@ void CharacterGene::DestroyCachedToRemoveEntity(const std::string& bindPoint) {
 }
 
 void CharacterGene::DestroyCachedToRemoveEntity(eModelPositionType position) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__DestroyCachedToRemoveEntity_Object_Void__Delegate", this, position);
     auto it = cachedToRemoveModelEntitys.find(position);
     if (it == cachedToRemoveModelEntitys.end()) return;
     DestroyModelEntityInternal(it->second);
@@ -751,6 +785,7 @@ void CharacterGene::DestroyCachedToRemoveEntity(eModelPositionType position) {
 }
 
 void CharacterGene::MoveSpecialPostion(const ModelEntity& modelEntity) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__MoveSpecialPostion_ModelEntity_Void__Delegate", this, &modelEntity);
     if (!modelEntity.modelData) return;
     switch (modelEntity.modelData->ModelPositionType) {
         case eModelPositionType::RightGlove:
@@ -764,6 +799,7 @@ void CharacterGene::MoveSpecialPostion(const ModelEntity& modelEntity) {
 }
 
 void CharacterGene::MovePostion(int guid, engine::Vector3 postion) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__MovePostion_Int32_Object_Void__Delegate", this, guid, postion);
     std::shared_ptr<ModelEntity> e = ModelOf(guid);
     if (!e || !e->GetCacheModel()) return;
     e->GetCacheModel()->transform()->SetLocalPosition(postion);
@@ -794,12 +830,14 @@ void CharacterGene::RemoveModelPart(int modelid) {
 }
 
 void CharacterGene::RemoveModelPart(const T_base_modelshow& model) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__RemoveModelPart_Object_Void__Delegate", this, &model);
     const std::string bp1 = model.BINDPOINT1, bp2 = model.BINDPOINT2;
     if (!bp1.empty()) RemoveModel(bp1);
     if (!bp2.empty()) RemoveModel(bp2);
 }
 
 void CharacterGene::RemoveModel(const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__RemoveModel_String_Void__Delegate", this, bindPoint);
     const eModelPositionType pos = ModelEntityManager::GetModePositionTypeByBindPoint(bindPoint);
     if (pos == eModelPositionType::RightGlove)
         if (int w = CachedToRemoveAt(eModelPositionType::RightWeapon)) MovePostion(w, {0, 0, 0});
@@ -807,11 +845,15 @@ void CharacterGene::RemoveModel(const std::string& bindPoint) {
     DestroyCachedToRemoveEntity(pos);
 }
 
-void CharacterGene::RemoveMeshRender(int guid) { ControlModelFlowHide(guid); }
+void CharacterGene::RemoveMeshRender(int guid) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__RemoveMeshRender_Int32_Void__Delegate", this, guid);
+    ControlModelFlowHide(guid);
+}
 
 // ---------------------------------------------------------------- shaders, outlines, layers
 
 int CharacterGene::LayerOf(eObjectType type) {
+    CORV_HOTFIX_HOOK(int, "__CharacterGene__LayerOf_Object_Int32__Delegate", nullptr, type);
     switch (type) {
         case eObjectType::MajorCharacter:
         case eObjectType::CharBuilderModel: return 8;
@@ -827,6 +869,7 @@ int CharacterGene::LayerOf(eObjectType type) {
 }
 
 void CharacterGene::SetLayers(engine::Ref<engine::GameObject> go, int filterLayer) const {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetLayers_GameObject_Int32_Void__Delegate", this, go, filterLayer);
     if (!go) return;
     // The builder's own kind decides; only the controller's SetLayer lifts the main player's
     // mount to the player's layer.
@@ -834,11 +877,14 @@ void CharacterGene::SetLayers(engine::Ref<engine::GameObject> go, int filterLaye
 }
 
 bool CharacterGene::IsGameShader(int instanceID) const {
+    CORV_HOTFIX_HOOK(bool, "__CharacterGene__IsGameShader_Int32_Boolean__Delegate", this, instanceID);
     ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
     return m && m->IsGameShader(instanceID);
 }
 
 void CharacterGene::SetClothSkinedMeshShader(engine::SkinnedMeshRenderer* skin, bool isMajor) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetClothSkinedMeshShader_Object_Boolean_Void__Delegate", this, skin,
+                     isMajor);
     ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
     if (!skin || !m) return;
     for (const auto& mat : skin->materials()) {
@@ -856,6 +902,7 @@ void CharacterGene::SetClothSkinedMeshShader(engine::SkinnedMeshRenderer* skin, 
 }
 
 void CharacterGene::SetClothSkinedMeshShader(engine::MeshRenderer* skin) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetClothSkinedMeshShader_MeshRenderer_Void__Delegate", this, skin);
     ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
     if (!skin || !m) return;
     for (const auto& mat : skin->materials())
@@ -880,14 +927,26 @@ void ToQorx(R* r, bool shared, const char* keepName = nullptr) {
 }
 }  // namespace
 
-void CharacterGene::SetQorxMeshShader(engine::MeshRenderer* skin) { ToQorx(skin, false); }
-void CharacterGene::SetQorxHeadClothSkinnedMeshShader(engine::SkinnedMeshRenderer* skin) { ToQorx(skin, false); }
-void CharacterGene::SetQorxHeadMeshRender(engine::MeshRenderer* mesh) { ToQorx(mesh, true); }
+void CharacterGene::SetQorxMeshShader(engine::MeshRenderer* skin) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetQorxMeshShader_MeshRenderer_Void__Delegate", this, skin);
+    ToQorx(skin, false);
+}
+void CharacterGene::SetQorxHeadClothSkinnedMeshShader(engine::SkinnedMeshRenderer* skin) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetQorxHeadClothSkinnedMeshShader_Object_Void__Delegate", this, skin);
+    ToQorx(skin, false);
+}
+void CharacterGene::SetQorxHeadMeshRender(engine::MeshRenderer* mesh) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetQorxHeadMeshRender_MeshRenderer_Void__Delegate", this, mesh);
+    ToQorx(mesh, true);
+}
 void CharacterGene::SetQorxHeadDecorateSkinnedMeshShader(engine::SkinnedMeshRenderer* skin) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetQorxHeadDecorateSkinnedMeshShader_Object_Void__Delegate", this, skin);
     ToQorx(skin, false, "02_cs_whj_glow7");
 }
 
 void CharacterGene::SetDecorateMeshShader(engine::MeshRenderer* mesh, bool isMajor) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetDecorateMeshShader_MeshRenderer_Boolean_Void__Delegate", this, mesh,
+                     isMajor);
     ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
     if (!mesh || !m) return;
     for (const auto& mat : mesh->sharedMaterials()) {
@@ -901,6 +960,8 @@ void CharacterGene::SetDecorateMeshShader(engine::MeshRenderer* mesh, bool isMaj
 }
 
 void CharacterGene::SetDecorateSkinedMeshShader(engine::SkinnedMeshRenderer* skin, bool isMajor) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__SetDecorateSkinedMeshShader_Object_Boolean_Void__Delegate", this, skin,
+                     isMajor);
     ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
     if (!skin || !m) return;
     for (const auto& mat : skin->materials()) {
@@ -912,6 +973,7 @@ void CharacterGene::SetDecorateSkinedMeshShader(engine::SkinnedMeshRenderer* ski
 }
 
 void CharacterGene::OnSkinChanged(bool isQorx) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__OnSkinChanged_Boolean_Void__Delegate", this, isQorx);
     const int filter = isQorx ? 0 : kModelEffectLayer;
     for (const auto& s : {baseSkinMesh, newSkinMesh}) {
         if (!s) continue;
@@ -926,11 +988,13 @@ void CharacterGene::OnSkinChanged(bool isQorx) {
 }
 
 void CharacterGene::OnToufaChanged(bool isQorx) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__OnToufaChanged_Boolean_Void__Delegate", this, isQorx);
     if (baseToufa) OnPartModelChanged(baseToufa, isQorx);
     if (newToufa) OnPartModelChanged(newToufa, isQorx);
 }
 
 void CharacterGene::OnBaseModelSkinLoaded(bool isQorx) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__OnBaseModelSkinLoaded_Boolean_Void__Delegate", this, isQorx);
     if (!partBindTransform) return;
     const int filter = isQorx ? 0 : kModelEffectLayer;
     for (const auto& go : partBindTransform->BaseSkins) {
@@ -948,6 +1012,8 @@ void CharacterGene::OnBaseModelSkinLoaded(bool isQorx) {
 }
 
 void CharacterGene::OnPartModelChanged(engine::Ref<engine::GameObject> equipment, bool isQorx) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__OnPartModelChanged_GameObject_Boolean_Void__Delegate", this, equipment,
+                     isQorx);
     if (!equipment) return;
     SetLayers(equipment, isQorx ? 0 : kModelEffectLayer);
     if (equipment->CompareTag(kModelEffectTag)) return;
@@ -993,6 +1059,7 @@ void CharacterGene::SetSkinOutLineWidth(const std::vector<engine::Renderer*>& re
 }
 
 void CharacterGene::OnChangeQorxModel(engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__OnChangeQorxModel_GameObject_Void__Delegate", this, model);
     for (const auto& r : Under<engine::SkinnedMeshRenderer>(model))
         ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(r.get(), Look().QorxMpdelOutLineWidth);
     for (const auto& r : Under<engine::MeshRenderer>(model))
@@ -1000,6 +1067,7 @@ void CharacterGene::OnChangeQorxModel(engine::Ref<engine::GameObject> model) {
 }
 
 void CharacterGene::OnChangeSceneModel(engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__OnChangeSceneModel_GameObject_Void__Delegate", this, model);
     for (const auto& r : Under<engine::SkinnedMeshRenderer>(model))
         ShaderEfectManagerN::ChangeSceneModelSkinShaderOutLineWidth(r.get(), 0.2f);
     for (const auto& r : Under<engine::MeshRenderer>(model))
@@ -1020,6 +1088,7 @@ void CharacterGene::ReplaceShader(const std::string& shaderName) {
 }
 
 void CharacterGene::ReplaceShaderByEmpty(std::shared_ptr<engine::Shader> shader) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__ReplaceShaderByEmpty_Object_Void__Delegate", this, shader);
     for (auto& [guid, records] : modelMeshDict)
         for (auto& r : records) {
             engine::Renderer* renderer = r.renderer.get();
@@ -1031,6 +1100,7 @@ void CharacterGene::ReplaceShaderByEmpty(std::shared_ptr<engine::Shader> shader)
 // ---------------------------------------------------------------- strengthen look and effects
 
 bool CharacterGene::ShowParticle() const {
+    CORV_HOTFIX_HOOK(bool, "__CharacterGene__ShowParticle_Boolean__Delegate", this);
     if (baseController) return baseController->OwnerType() != eObjectType::RemoteCharacter || Look().ShowEffectOnModel;
     if (charobtype == eObjectType::CharBuilderModel || charobtype == eObjectType::QorxModel)
         return Look().ShowEffectOnModel;
@@ -1038,18 +1108,21 @@ bool CharacterGene::ShowParticle() const {
 }
 
 void CharacterGene::HideModelFlow() {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__HideModelFlow_Void__Delegate", this);
     if (!ShaderEfectManagerN::Instance()) return;
     for (auto& [guid, records] : modelMeshDict)
         for (auto& r : records) ShaderEfectManagerN::HideSkinShaderFlow(r.renderer.get());
 }
 
 void CharacterGene::HideStrongModeParticle() {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__HideStrongModeParticle_Void__Delegate", this);
     if (allStrongEffectPartc.StrongId != -1)
         for (int g : allStrongEffectPartc.AllParticle) DestroyEffect(g);
     allStrongEffectPartc.StrongId = -1;
 }
 
 void CharacterGene::ControlModelFlowHide(int guid) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__ControlModelFlowHide_Int32_Void__Delegate", this, guid);
     if (guid == -1) return;
     auto it = modelMeshDict.find(guid);
     if (it == modelMeshDict.end()) return;
@@ -1061,6 +1134,7 @@ void CharacterGene::ControlModelFlowHide(int guid) {
 }
 
 void CharacterGene::ForgetMeshRecords(int guid) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__ForgetMeshRecords_Int32_Void__Delegate", this, guid);
     auto it = modelMeshDict.find(guid);
     if (it == modelMeshDict.end()) return;
     // Its entry is kept (emptied) for a later model's renderers.
@@ -1070,6 +1144,8 @@ void CharacterGene::ForgetMeshRecords(int guid) {
 }
 
 std::vector<CharacterGene::RenderInfo>& CharacterGene::MeshRecords(int guid) {
+    CORV_HOTFIX_HOOK(std::vector<CharacterGene::RenderInfo>&, "__CharacterGene__MeshRecords_Int32_List__Delegate", this,
+                     guid);
     if (auto it = modelMeshDict.find(guid); it != modelMeshDict.end()) return it->second;
     decltype(modelMeshDict)::node_type node;
     if (!ModelStatePool::Take(StatePool().meshRecords, node)) return modelMeshDict[guid];
@@ -1155,6 +1231,8 @@ void CharacterGene::ControlModelFlow() {
 }
 
 void CharacterGene::OnLoadWeaponEffect(const ModelEntity* modelEntity, engine::Ref<engine::GameObject> obj) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__OnLoadWeaponEffect_ModelEntity_GameObject_Void__Delegate", this,
+                     modelEntity, obj);
     if (!modelEntity || !ShowParticle()) return;
     const T_base_modelshow* row = Row(modelEntity->ModelID);
     if (!row || row->WEAPONEFFECTID == 0 || !PlaySkillEffect || !obj) return;
@@ -1183,6 +1261,8 @@ void CharacterGene::OnLoadWeaponEffect(const ModelEntity* modelEntity, engine::R
 }
 
 void CharacterGene::LoadEquipParticle(const ModelEntity* modelEntity, engine::Ref<engine::GameObject> part) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__LoadEquipParticle_ModelEntity_GameObject_Void__Delegate", this,
+                     modelEntity, part);
     if (!modelEntity || !ShowParticle() || !Entities()) return;
     const T_base_modelshow* row = Row(modelEntity->ModelID);
     if (!row || row->RelaEquipParticleID.empty()) return;

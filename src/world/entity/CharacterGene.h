@@ -126,7 +126,10 @@ public:
                                 LoadCallback callBack);
     void CreateBaseModel(int modelid, bool isQorx, engine::Ref<engine::Transform> Parent, LoadCallback callBack);
     int CreatBed_SleepShengDian(int modelid, const std::string& bindpoint, LoadCallback callBack);
-    bool isDone() const { return bool(characterRoot); }
+    bool isDone() const {
+        CORV_HOTFIX_HOOK(bool, "__CharacterGene__isDone_Boolean__Delegate", this);
+        return bool(characterRoot);
+    }
     engine::Ref<engine::SkinnedMeshRenderer> baseMesh() const {
         CORV_HOTFIX_HOOK(engine::Ref<engine::SkinnedMeshRenderer>,
                          "__CharacterGene__get_baseMesh_SkinnedMeshRenderer__Delegate", this);
@@ -196,8 +199,14 @@ public:
     void OnLoadWeaponEffect(const ModelEntity* modelEntity, engine::Ref<engine::GameObject> obj);
     void LoadEquipParticle(const ModelEntity* modelEntity, engine::Ref<engine::GameObject> part);
 
-    eObjectType type() const { return charobtype; }
-    engine::Ref<engine::GameObject> baseModel() const { return characterRoot; }
+    eObjectType type() const {
+        CORV_HOTFIX_HOOK(eObjectType, "__CharacterGene__type_Object__Delegate", this);
+        return charobtype;
+    }
+    engine::Ref<engine::GameObject> baseModel() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__CharacterGene__baseModel_GameObject__Delegate", this);
+        return characterRoot;
+    }
     // Model ids worn now (one per occupied position), in position order.
     std::vector<int> partIds() const;
     // GUID at a position (0 when empty).
@@ -246,8 +255,12 @@ private:
                             const std::string& bindPoint);
     void FollowUp(const ModelData& modelData, int modelID, bool isQorx, LoadCallback action);
     void RecordRenderers(int GUID, engine::Ref<engine::GameObject> model, eModelPositionType pos, bool skinnedFirst);
-    bool IsUi() const { return charobtype == eObjectType::QorxHead || charobtype == eObjectType::QorxModel; }
+    bool IsUi() const {
+        CORV_HOTFIX_HOOK(bool, "__CharacterGene__IsUi_Boolean__Delegate", this);
+        return charobtype == eObjectType::QorxHead || charobtype == eObjectType::QorxModel;
+    }
     bool IsMajor() const {
+        CORV_HOTFIX_HOOK(bool, "__CharacterGene__IsMajor_Boolean__Delegate", this);
         return charobtype == eObjectType::MajorCharacter || charobtype == eObjectType::CharBuilderModel;
     }
     // Callbacks of loads still running test this before touching the builder.

@@ -40,11 +40,13 @@ void EffectEntity::Show() {
 }
 
 void EffectEntity::ShowHideEntity(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__EffectEntity__ShowHideEntity_Boolean_Void__Delegate", this, flag);
     IsModelShow = flag;
     if (EffectAsset && EffectAsset->activeSelf() != IsModelShow) EffectAsset->SetActive(flag);
 }
 
 void EffectEntity::Update() {
+    CORV_HOTFIX_HOOK(void, "__EffectEntity__Update_Void__Delegate", this);
     if (EntityState() != eEntityState::Show || !EffData) return;
     if (EffData->ParticleEndType != eParticleEffectEndType::ExistTime) return;
     if (StartTime + LastTime < engine::Time().time()) IsAutoDestroyed = true;

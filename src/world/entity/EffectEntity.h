@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "config/SkillEffect.h"  // MoveType, TargetType
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "config/SkillEffect.h"  // MoveType, TargetType
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/EntityManager.h"
 
 namespace engine {
@@ -62,7 +63,10 @@ public:
     void Destroy() override;
     void ChangeEffectSimulateSpeed(float value);
 
-    const std::string& EffectName() const { return effectName; }
+    const std::string& EffectName() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__EffectEntity__EffectName_String__Delegate", this);
+        return effectName;
+    }
 
     std::shared_ptr<EffectDate> EffData;
     float LastTime = 0;

@@ -9,14 +9,15 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/anim/AnimatorController.h"
-#include "engine/object/Behaviour.h"
 #include "engine/Paths.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/render/Material.h"
 #include "engine/template/Template.h"
+#include "hotfix/Hook.h"
 
 namespace {
 
@@ -232,6 +233,8 @@ engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_pt
 }  // namespace
 
 std::shared_ptr<EntityAssetLoad> EntityAssetLoader::Load(const std::string& folder, const std::string& name) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<EntityAssetLoad>,
+                     "__EntityAssetLoader__Load_String_String_EntityAssetLoad__Delegate", nullptr, folder, name);
     auto out = std::allocate_shared<EntityAssetLoad>(engine::Recycling<EntityAssetLoad>());
     const std::string lower = Lower(name);
     if (lower.empty() || !engine::paths::IsSafeRelativeName(lower)) {
@@ -245,10 +248,13 @@ std::shared_ptr<EntityAssetLoad> EntityAssetLoader::Load(const std::string& fold
 
 void EntityAssetLoader::AddTemplate(const std::string& folder, const std::string& name,
                                     std::shared_ptr<const engine::Template> t) {
+    CORV_HOTFIX_HOOK(void, "__EntityAssetLoader__AddTemplate_String_String_Object_Void__Delegate", nullptr, folder,
+                     name, t);
     if (t) Templates()[folder + "/" + Lower(name)] = std::move(t);
 }
 
 void EntityAssetLoader::ClearTemplates() {
+    CORV_HOTFIX_HOOK(void, "__EntityAssetLoader__ClearTemplates_Void__Delegate", nullptr);
     Templates().clear();
     SharedAssets().clear();
 }

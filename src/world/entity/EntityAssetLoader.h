@@ -11,6 +11,7 @@
 #include "engine/asset/Asset.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,10 @@ struct EntityAssetLoad {
     engine::Ref<engine::GameObject> instance;  // templates
     engine::AssetPtr asset;                    // other assets
     engine::recycled::Room room;               // the room building the instance took
-    bool isDone() const { return done; }
+    bool isDone() const {
+        CORV_HOTFIX_HOOK(bool, "__EntityAssetLoad__isDone_Boolean__Delegate", this);
+        return done;
+    }
 };
 
 class EntityAssetLoader {

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
 #include "resources/bundles/ABLoadInfo.h"
 #include "resources/caches/ObjectCacheManager.h"
 
@@ -74,6 +75,8 @@ engine::Ref<engine::Transform> CacheRoot() {
 }  // namespace
 
 engine::Ref<engine::GameObject> EntityInstancePool::Take(std::string_view type, std::string_view name) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__EntityInstancePool__Take_String_String_GameObject__Delegate",
+                     nullptr, type, name);
     if (ObjectCacheManager* cache = ObjectCacheManager::Instance()) {
         const ObjectCaches::CacheObject o = cache->SpawnByName(TypeText(type), NameText(name));
         if (o.go || !o.record) return o.go;
@@ -98,6 +101,8 @@ engine::Ref<engine::GameObject> EntityInstancePool::Take(std::string_view type, 
 
 bool EntityInstancePool::Give(std::string_view type, std::string_view name, engine::Ref<engine::GameObject> obj,
                               int capacity) {
+    CORV_HOTFIX_HOOK(bool, "__EntityInstancePool__Give_String_String_GameObject_Int32_Boolean__Delegate", nullptr, type,
+                     name, obj, capacity);
     if (!obj) return false;
     if (ObjectCacheManager* cache = ObjectCacheManager::Instance()) {
         // An instance of the permanent store goes back there; any other the dynamic cache keeps
@@ -124,6 +129,7 @@ bool EntityInstancePool::Give(std::string_view type, std::string_view name, engi
 }
 
 int EntityInstancePool::Count(std::string_view type, std::string_view name) {
+    CORV_HOTFIX_HOOK(int, "__EntityInstancePool__Count_String_String_Int32__Delegate", nullptr, type, name);
     auto it = Pools().find(Key(type, name));
     if (it == Pools().end()) return 0;
     int n = 0;
@@ -132,6 +138,7 @@ int EntityInstancePool::Count(std::string_view type, std::string_view name) {
 }
 
 void EntityInstancePool::Clear() {
+    CORV_HOTFIX_HOOK(void, "__EntityInstancePool__Clear_Void__Delegate", nullptr);
     for (auto& [key, pool] : Pools())
         for (auto& g : pool.free)
             if (g) engine::Destroy(engine::Ref<engine::Object>(g));

@@ -13,6 +13,8 @@ void ExtralDataScript::Awake() {
 }
 
 const CacheExtralTransform* ExtralDataScript::Get(const std::string& name) const {
+    CORV_HOTFIX_HOOK(const CacheExtralTransform*, "__ExtralDataScript__Get_String_CacheExtralTransform__Delegate", this,
+                     name);
     auto it = CacheExtralTransforms.find(name);
     return it == CacheExtralTransforms.end() ? nullptr : &it->second;
 }

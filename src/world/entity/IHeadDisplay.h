@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 
 enum class eObjectType : int32_t;
 enum class eMonsterType : int32_t;
@@ -13,7 +14,9 @@ class IHeadDisplay {
 public:
     virtual ~IHeadDisplay() = default;
     virtual uint32_t GUID_HeadDisplay() const = 0;
-    virtual void SetGUID_HeadDisplay(uint32_t) {}
+    virtual void SetGUID_HeadDisplay(uint32_t arg0) {
+        CORV_HOTFIX_HOOK(void, "__IHeadDisplay__SetGUID_HeadDisplay_UInt32_Void__Delegate", this, arg0);
+    }
     virtual int mHeadInfoIndex_HeadDisplay() const = 0;
     virtual int mHeadSpeakIndex_HeadDisplay() const = 0;
     virtual void SetmHeadSpeakIndex_HeadDisplay(int value) = 0;

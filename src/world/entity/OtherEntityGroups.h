@@ -31,6 +31,7 @@ public:
     DynamicUILoadCallBack LoadAssetSuccessCallBack;
     DynamicUIFailCallBack LoadAssetFailCallBack;
     void Dispose() override {
+        CORV_HOTFIX_HOOK(void, "__DynamicUIData__Dispose_Void__Delegate", this);
         LoadAssetSuccessCallBack = nullptr;
         LoadAssetFailCallBack = nullptr;
     }
@@ -40,11 +41,16 @@ class DynamicUIEntity : public EntityBase, public IDynamicUIEntity {
 public:
     explicit DynamicUIEntity(int uid) { SetGUID(uid); }
     void Init(EntityData usedata) override;
-    void ShowHideEntity(bool) override {}
+    void ShowHideEntity(bool arg0) override {
+        CORV_HOTFIX_HOOK(void, "__DynamicUIEntity__ShowHideEntity_Boolean_Void__Delegate", this, arg0);
+    }
     // Lets the loaded copy go (a panel instance is destroyed with it).
     void Destroy() override;
     void BindDynamicUI(AssetBundles::LoadedAssetOjbect* asset);
-    bool IsDownLoading() const override { return isDownding; }
+    bool IsDownLoading() const override {
+        CORV_HOTFIX_HOOK(bool, "__DynamicUIEntity__IsDownLoading_Boolean__Delegate", this);
+        return isDownding;
+    }
     DynamicUIObject GetLoadedAssset() const override;
     void AddLoadSuccessStep(DynamicUILoadCallBack step) override;
 
@@ -134,9 +140,14 @@ class TimelineModelEntity : public EntityBase {
 public:
     explicit TimelineModelEntity(int uid) { SetGUID(uid); }
     void Init(EntityData usedata) override;
-    void ShowHideEntity(bool) override {}
+    void ShowHideEntity(bool arg0) override {
+        CORV_HOTFIX_HOOK(void, "__TimelineModelEntity__ShowHideEntity_Boolean_Void__Delegate", this, arg0);
+    }
     void Destroy() override;
-    int ModelID() const { return timelineModelData ? timelineModelData->ModelID : 0; }
+    int ModelID() const {
+        CORV_HOTFIX_HOOK(int, "__TimelineModelEntity__ModelID_Int32__Delegate", this);
+        return timelineModelData ? timelineModelData->ModelID : 0;
+    }
     std::shared_ptr<TimelineModelData> timelineModelData;
 };
 class TimeLineModelManager : public EntityGroupBase {
@@ -161,6 +172,7 @@ public:
     // A load that failed or whose GUID was destroyed meanwhile.
     std::function<void()> LoadAsseFailCallBack;
     void Dispose() override {
+        CORV_HOTFIX_HOOK(void, "__SceneModelData__Dispose_Void__Delegate", this);
         LoadAssetSuccessCallBack = nullptr;
         LoadAsseFailCallBack = nullptr;
     }

@@ -21,11 +21,13 @@ void SetActive(const engine::Ref<engine::Transform>& t, bool flag) {
 }  // namespace
 
 PartSubInfo* PartBindTransform::Find(std::string_view name) {
+    CORV_HOTFIX_HOOK(PartSubInfo*, "__PartBindTransform__Find_String_Object__Delegate", this, name);
     auto it = partTransfroms.find(name);
     return it == partTransfroms.end() ? nullptr : &it->second;
 }
 
 const PartSubInfo* PartBindTransform::Part(std::string_view name) const {
+    CORV_HOTFIX_HOOK(const PartSubInfo*, "__PartBindTransform__Part_String_Object__Delegate", this, name);
     auto it = partTransfroms.find(name);
     return it == partTransfroms.end() ? nullptr : &it->second;
 }
@@ -46,6 +48,7 @@ void PartBindTransform::StartBindTransform(engine::Ref<engine::Transform> root) 
 }
 
 void PartBindTransform::Put(std::string_view name, PartSubInfo info) {
+    CORV_HOTFIX_HOOK(void, "__PartBindTransform__Put_String_Object_Void__Delegate", this, name, info);
     if (auto it = partTransfroms.find(name); it != partTransfroms.end()) {
         it->second = std::move(info);
         return;
@@ -62,6 +65,7 @@ void PartBindTransform::Put(std::string_view name, PartSubInfo info) {
 }
 
 void PartBindTransform::Reset() {
+    CORV_HOTFIX_HOOK(void, "__PartBindTransform__Reset_Void__Delegate", this);
     // A table that grew past a new one's buckets would order its entries differently.
     static const size_t freshBuckets = [] {
         Parts fresh;
@@ -96,6 +100,9 @@ engine::Ref<engine::GameObject> PartBindTransform::GetPartObject(std::string_vie
 
 engine::Ref<engine::GameObject> PartBindTransform::GetPartObjChild(std::string_view part, std::string_view childname,
                                                                    engine::Ref<engine::GameObject> parent) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__PartBindTransform__GetPartObjChild_String_String_GameObject_GameObject__Delegate", this, part,
+                     childname, parent);
     if (!parent) parent = GetPartObject(part);
     if (!parent) return {};
     engine::Ref<engine::Transform> t = parent->transform();
@@ -107,6 +114,8 @@ engine::Ref<engine::GameObject> PartBindTransform::GetPartObjChild(std::string_v
 }
 
 void PartBindTransform::DestroyPartObject(std::string_view part, std::string_view childname) const {
+    CORV_HOTFIX_HOOK(void, "__PartBindTransform__DestroyPartObject_String_String_Void__Delegate", this, part,
+                     childname);
     engine::Ref<engine::GameObject> go = GetPartObject(part);
     if (!go) return;
     engine::Ref<engine::Transform> t = go->transform();
@@ -119,6 +128,8 @@ void PartBindTransform::DestroyPartObject(std::string_view part, std::string_vie
 }
 
 void PartBindTransform::UpdatePartBindTransform(std::string_view part, engine::Ref<engine::Transform> root) {
+    CORV_HOTFIX_HOOK(void, "__PartBindTransform__UpdatePartBindTransform_String_Object_Void__Delegate", this, part,
+                     root);
     PartSubInfo* p = Find(part);
     if (!p || !root) return;
     p->trans = {};
@@ -132,12 +143,16 @@ void PartBindTransform::UpdatePartBindTransform(std::string_view part, engine::R
 
 engine::Ref<engine::Transform> PartBindTransform::FindChildDeep(
     std::string_view name, const std::vector<engine::Ref<engine::Transform>>& transforms) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__PartBindTransform__FindChildDeep_String_List_Object__Delegate",
+                     nullptr, name, transforms);
     for (const auto& t : transforms)
         if (t && t->gameObject()->name() == name) return t;
     return {};
 }
 
 engine::Ref<engine::GameObject> PartBindTransform::FindChildDeep(std::string_view name, engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__PartBindTransform__FindChildDeep_String_GameObject_GameObject__Delegate", nullptr, name, go);
     if (!go) return {};
     for (const auto& t : go->GetComponentsInChildren<engine::Transform>(false))
         if (t && t->gameObject()->name() == name) return t->gameObject();
@@ -145,6 +160,7 @@ engine::Ref<engine::GameObject> PartBindTransform::FindChildDeep(std::string_vie
 }
 
 void PartBindTransform::Show(std::string_view part, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__PartBindTransform__Show_String_Boolean_Void__Delegate", this, part, flag);
     PartSubInfo* p = Find(part);
     if (!p) return;
     p->hide = !flag;
@@ -152,12 +168,14 @@ void PartBindTransform::Show(std::string_view part, bool flag) {
 }
 
 void PartBindTransform::ShowChild(std::string_view part, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__PartBindTransform__ShowChild_String_Boolean_Void__Delegate", this, part, flag);
     PartSubInfo* p = Find(part);
     if (!p || !p->trans) return;
     for (int i = 0; i < p->trans->childCount(); ++i) SetActive(p->trans->GetChild(i), flag);
 }
 
 void PartBindTransform::ShowAll(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__PartBindTransform__ShowAll_Boolean_Void__Delegate", this, flag);
     for (auto& [name, p] : partTransfroms) {
         if (name == "name" || name == "effect_chestnohide" || name == "effect_rootnohide") continue;
         p.hide = !flag;

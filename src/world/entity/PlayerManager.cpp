@@ -25,6 +25,7 @@ std::string Draw(const std::vector<std::string>& list) {
 RoleInfo* PlayerManager::characterInfo = nullptr;
 
 void PlayerManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__Awake_Void__Delegate", this);
     // One registry for the run: the map scene's object keeps itself across scene loads; a newer
     // one (the scene loaded again) takes over the registered objects and the old one retires
     // without clearing the combat services the newer one starts.
@@ -45,6 +46,7 @@ void PlayerManager::Awake() {
 }
 
 PlayerManager& PlayerManager::EnsureInstance() {
+    CORV_HOTFIX_HOOK(PlayerManager&, "__PlayerManager__EnsureInstance_Object__Delegate", nullptr);
     if (PlayerManager* live = s_instance.get()) return *live;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("PlayerManager");
     engine::DontDestroyOnLoad(go);
@@ -53,17 +55,20 @@ PlayerManager& PlayerManager::EnsureInstance() {
 }
 
 void PlayerManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__Update_Void__Delegate", this);
     if (yielded_) return;
     if (PlayerManagerHooks::FrameServices) PlayerManagerHooks::FrameServices();
     if (PlayerManagerHooks::StepCombat) PlayerManagerHooks::StepCombat();
 }
 
 void PlayerManager::LateUpdate() {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__LateUpdate_Void__Delegate", this);
     if (yielded_) return;
     if (PlayerManagerHooks::AfterFrame) PlayerManagerHooks::AfterFrame(*this);
 }
 
 void PlayerManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__OnDestroy_Void__Delegate", this);
     if (yielded_) return;
     if (PlayerManagerHooks::ClearCombatServices) PlayerManagerHooks::ClearCombatServices();
     if (PlayerManagerHooks::ClearMonsterAI) PlayerManagerHooks::ClearMonsterAI();
@@ -73,6 +78,7 @@ void PlayerManager::OnDestroy() {
 }
 
 void PlayerManager::AddRecipients(const std::string& fightID, BaseController* bc) {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__AddRecipients_String_BaseController_Void__Delegate", this, fightID, bc);
     if (fightID.empty() || !bc) return;
     Recipients.Set(fightID, bc);
 }
@@ -107,6 +113,7 @@ uint32_t PlayerManager::SelectRootGuid() const {
 }
 
 bool PlayerManager::isCombatStats() const {
+    CORV_HOTFIX_HOOK(bool, "__PlayerManager__isCombatStats_Boolean__Delegate", this);
     return PlayerManagerHooks::IsCombatStats ? PlayerManagerHooks::IsCombatStats() : false;
 }
 

@@ -73,7 +73,10 @@ public:
         CORV_HOTFIX_HOOK(PlayerManager*, "__PlayerManager__get_Instance_PlayerManager__Delegate", nullptr);
         return s_instance.get();
     }
-    static void SetInstance(PlayerManager* m) { s_instance = engine::Ref<PlayerManager>(m); }
+    static void SetInstance(PlayerManager* m) {
+        CORV_HOTFIX_HOOK(void, "__PlayerManager__SetInstance_Object_Void__Delegate", nullptr, m);
+        s_instance = engine::Ref<PlayerManager>(m);
+    }
     // The live component; made on its own kept object when the map scene brought none (a map
     // entered before the map scene's objects exist).
     static PlayerManager& EnsureInstance();
@@ -89,14 +92,21 @@ public:
     void RemoveRecipients(const std::string& fightID);
     // The object of that fighter id, none when absent.
     BaseController* GetRecipient(const std::string& fightID) const;
-    BaseController* GetCharacterByFighterID(const std::string& fightID) const { return GetRecipient(fightID); }
+    BaseController* GetCharacterByFighterID(const std::string& fightID) const {
+        CORV_HOTFIX_HOOK(BaseController*, "__PlayerManager__GetCharacterByFighterID_String_BaseController__Delegate",
+                         this, fightID);
+        return GetRecipient(fightID);
+    }
     // The registry, then the monster manager's objects.
     BaseController* GetObjectByFighterID(const std::string& fightID) const;
     // Looks a fighter up in the monster manager when the registry lacks it.
     static inline std::function<BaseController*(const std::string&)> FindMonster;
 
     engine::Ref<engine::Camera> cameraCurrent();
-    void SetCameraCurrent(engine::Ref<engine::Camera> c) { cam = std::move(c); }
+    void SetCameraCurrent(engine::Ref<engine::Camera> c) {
+        CORV_HOTFIX_HOOK(void, "__PlayerManager__SetCameraCurrent_Camera_Void__Delegate", this, c);
+        cam = std::move(c);
+    }
     // Id of the object under the target-selection ring, 0 without the service.
     uint32_t SelectRootGuid() const;
     bool isCombatStats() const;

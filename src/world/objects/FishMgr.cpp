@@ -68,16 +68,19 @@ BagItemPtr WornWeapon() {
 FishMgr::~FishMgr() = default;
 
 bool FishMgr::IsMainPlayer() const {
+    CORV_HOTFIX_HOOK(bool, "__FishMgr__IsMainPlayer_Boolean__Delegate", this);
     return controller && controller->ObType == eObjectType::MajorCharacter;
 }
 
 bool FishMgr::HasWholeFishingBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__FishMgr__HasWholeFishingBuff_Boolean__Delegate", this);
     const GameConst* gc = Values();
     return gc && controller && controller->components && controller->components->buffmgr &&
            controller->components->buffmgr->ContainsBuff(gc->FishWholeGrodModelID());
 }
 
 void FishMgr::DestroyEntity(int& id) {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__DestroyEntity_Int32_Void__Delegate", this, id);
     if (id == 0) return;
     if (EntityManager* em = EntityManager::Current()) em->DestroyModel(id);
     id = 0;
@@ -148,6 +151,8 @@ void FishMgr::CreateBeach() {
 
 int FishMgr::CreateBechModel(int32_t modelId, bool isUi, engine::Vector3 position,
                              std::function<void(engine::Ref<engine::GameObject>)> loaded) {
+    CORV_HOTFIX_HOOK(int, "__FishMgr__CreateBechModel_Int32_Boolean_Object_Action_Int32__Delegate", this, modelId, isUi,
+                     position, loaded);
     const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
     if (!table || !table->dic.Get(modelId)) {
         engine::LogError("!!! ChangePart error - no model " + std::to_string(modelId));
@@ -169,6 +174,7 @@ int FishMgr::CreateBechModel(int32_t modelId, bool isUi, engine::Vector3 positio
 }
 
 void FishMgr::SetBechPostion(engine::Ref<engine::GameObject> bench) {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__SetBechPostion_GameObject_Void__Delegate", this, bench);
     if (!bench || !controller) return;
     bench->SetActive(true);
     bench->transform()->SetPosition(controller->Position());
@@ -191,6 +197,7 @@ void FishMgr::FishingLaGan(bool success) {
 }
 
 void FishMgr::SetFishPartern(engine::Ref<engine::Transform> fish) {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__SetFishPartern_Object_Void__Delegate", this, fish);
     if (!fish || !fishHookMountTrm) return;
     fish->SetParent(fishHookMountTrm);
     fish->SetLocalPosition({});
@@ -198,6 +205,7 @@ void FishMgr::SetFishPartern(engine::Ref<engine::Transform> fish) {
 }
 
 void FishMgr::ShowHideFishLine(bool show) {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__ShowHideFishLine_Boolean_Void__Delegate", this, show);
     if (!fishHookMountTrm || !finshLindEndTrm || !finshLinRopeTrm) return;
     if (show) {
         finshLindEndTrm->SetParent(fishHookMountTrm);
@@ -233,6 +241,7 @@ engine::Routine FishMgr::FishSucceedOrFail(std::weak_ptr<int> life, FishMgr* sel
 }
 
 void FishMgr::CloseSetFishHookPos() {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__CloseSetFishHookPos_Void__Delegate", this);
     if (finshLindEndTrm && finshLinRopeTrm) finshLindEndTrm->SetParent(finshLinRopeTrm);
 }
 
@@ -246,6 +255,7 @@ void FishMgr::CloseFish() {
 }
 
 void FishMgr::EndRun(bool giveWeaponBack) {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__EndRun_Boolean_Void__Delegate", this, giveWeaponBack);
     CloseFish();
     CloseSetFishHookPos();
     DestroyEntity(fishid);
@@ -280,6 +290,7 @@ void FishMgr::FinishFish2() {
 }
 
 void FishMgr::Clear() {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__Clear_Void__Delegate", this);
     CloseSetFishHookPos();
     DestroyEntity(bechId);
     fishid = 0;

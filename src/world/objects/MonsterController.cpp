@@ -98,6 +98,7 @@ void FillCommon(MonsterInfo& m, const T_base_monster& monster, const T_base_scen
 // --- the record
 
 bool MonsterInfo::KindOfSceneType(int32_t t, eMonsterType& kind) {
+    CORV_HOTFIX_HOOK(bool, "__MonsterInfo__KindOfSceneType_Int32_Object_Boolean__Delegate", nullptr, t, &kind);
     switch (t) {
         case 8: case 10: kind = eMonsterType::Boss; return true;
         case 6: kind = eMonsterType::Cream; return true;
@@ -112,6 +113,7 @@ bool MonsterInfo::KindOfSceneType(int32_t t, eMonsterType& kind) {
 }
 
 void MonsterInfo::ApplyShowExt(const std::string& showExt) {
+    CORV_HOTFIX_HOOK(void, "__MonsterInfo__ApplyShowExt_String_Void__Delegate", this, showExt);
     if (showExt.empty()) return;
     const std::vector<int32_t> v = SplitInts(showExt);
     if (v.empty()) return;
@@ -168,10 +170,13 @@ void MonsterInfo::SetValue(const T_base_monster& monster, const T_base_scene_mon
 // --- the controller
 
 MonsterInfo* MonsterController::Moninfo() const {
+    CORV_HOTFIX_HOOK(MonsterInfo*, "__MonsterController__Moninfo_MonsterInfo__Delegate", this);
     return components && components->attr ? components->attr->monsterInfo : nullptr;
 }
 
 bool MonsterController::GetMonsterHealthRecord(MonsterHealthRecord& rec) const {
+    CORV_HOTFIX_HOOK(bool, "__MonsterController__GetMonsterHealthRecord_MonsterHealthRecord_Boolean__Delegate", this,
+                     &rec);
     const MonsterInfo* info = Moninfo();
     if (!info) return false;
     rec.MonsterType = MonsterType;
@@ -186,6 +191,7 @@ bool MonsterController::GetMonsterHealthRecord(MonsterHealthRecord& rec) const {
 }
 
 void MonsterController::InitBcInfo(MonsterInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__InitBcInfo_MonsterInfo_Void__Delegate", this, &info);
     ownerid = info.ownerid;
     InitKindAndLook(info, false);
     SetPosOnGround(float(info.posX), float(info.posY));
@@ -193,9 +199,14 @@ void MonsterController::InitBcInfo(MonsterInfo& info) {
 
 // A display model outside the map: no owner of its own, owned kinds are friends whoever owns
 // them, and it stays where its holder put it.
-void MonsterController::InitSpecialBcInfo(MonsterInfo& info) { InitKindAndLook(info, true); }
+void MonsterController::InitSpecialBcInfo(MonsterInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__InitSpecialBcInfo_MonsterInfo_Void__Delegate", this, &info);
+    InitKindAndLook(info, true);
+}
 
 void MonsterController::InitKindAndLook(MonsterInfo& info, bool special) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__InitKindAndLook_MonsterInfo_Boolean_Void__Delegate", this, &info,
+                     special);
     FighterID = info.fighterId;
     MonsterID = int32_t(info.MonsterID);
     SceneMonsterId = info.SceneMonsterID;
@@ -272,6 +283,7 @@ void MonsterController::SpawnSpecial(const MonsterInfo& info) {
 }
 
 void MonsterController::OnLoadSpecialAssetSuccess(engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__OnLoadSpecialAssetSuccess_GameObject_Void__Delegate", this, model);
     CoreModel = std::move(model);
     IsInitial = true;
     IsLeaveHide = false;
@@ -289,6 +301,8 @@ void MonsterController::OnLoadSpecialAssetSuccess(engine::Ref<engine::GameObject
 }
 
 void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__OnLoadAssetSuccess_Boolean_GameObject_Void__Delegate", this, ok,
+                     model);
     if (!ok) {
         engine::LogWarningF("monster {}: its model did not load", FighterID);
         return;
@@ -322,7 +336,8 @@ void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
     }
 }
 
-void MonsterController::WhenSpawned(int32_t /*sceneMonsterId*/) {
+void MonsterController::WhenSpawned(int32_t arg0 /*sceneMonsterId*/) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__WhenSpawned_Int32_Void__Delegate", this, arg0);
     ShowHideCoreModel(true);
     // In a cut-scene map, and while the main player's timeline holds it, a monster faces the
     // main player.
@@ -332,10 +347,12 @@ void MonsterController::WhenSpawned(int32_t /*sceneMonsterId*/) {
 }
 
 void MonsterController::FaceMainPlayer() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__FaceMainPlayer_Void__Delegate", this);
     if (const PlayController* me = PlayController::Instance(); me && me->CacheTrans) LookAtTargePos(me->Position());
 }
 
 void MonsterController::ShowDartcarHud() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__ShowDartcarHud_Void__Delegate", this);
     const MonsterInfo* info = Moninfo();
     if (HealthDisplays* d = Health::Displays; d && d->HasHeadTexts() && info) {
         if (!d->HasHeadHud(FighterID)) d->AddHeadHudText(*this);
@@ -358,6 +375,7 @@ void MonsterController::UpdateController() {
 }
 
 void MonsterController::ShowHideCoreModel(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__ShowHideCoreModel_Boolean_Void__Delegate", this, flag);
     // The record's kind, not the controller's: an owned monster's controller kind is its
     // turret or cart role.
     const MonsterInfo* info = Moninfo();
@@ -381,12 +399,14 @@ void MonsterController::ShowHideCoreModel(bool flag) {
 }
 
 void MonsterController::RemoveDelayShowTimer() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__RemoveDelayShowTimer_Void__Delegate", this);
     if (delayShowTimer == 0) return;
     FrameTimerHeap::DelTimer(delayShowTimer);
     delayShowTimer = 0;
 }
 
 void MonsterController::RemoveFadeTimer() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__RemoveFadeTimer_Void__Delegate", this);
     if (FadeTimer == 0) return;
     FrameTimerHeap::DelTimer(FadeTimer);
     FadeTimer = 0;
@@ -427,6 +447,7 @@ void MonsterController::RefreshMonsterInfo(MonsterInfo& info, bool revival) {
 }
 
 void MonsterController::SetCanShowName(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__SetCanShowName_Boolean_Void__Delegate", this, flag);
     if (mHeadInfoIndex < 0) return;
     _canshowName = flag;
     // GeneralHeadInfoGroup: normal 0, collectedMonster 6.
@@ -436,6 +457,7 @@ void MonsterController::SetCanShowName(bool flag) {
 }
 
 void MonsterController::CloseBossHurtRankIfMine() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__CloseBossHurtRankIfMine_Void__Delegate", this);
     Pad_BossData& boss = Pad_BossData::Instance();
     if (!boss.OpenBossHurtRank || boss.CurBossID != SceneMonsterId) return;
     boss.OpenBossHurtRank = false;
@@ -443,6 +465,7 @@ void MonsterController::CloseBossHurtRankIfMine() {
 }
 
 bool MonsterController::OnShieldStateExit() {
+    CORV_HOTFIX_HOOK(bool, "__MonsterController__OnShieldStateExit_Boolean__Delegate", this);
     IsSheildHide = false;
     if (mHeadInfoIndex >= 0) SetCanShowName(true);
     ShowHideCoreModel(true);
@@ -471,6 +494,7 @@ void MonsterController::LeaveHide() {
 }
 
 void MonsterController::RemoveBossBarIfMine(bool onlyWhileShown) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__RemoveBossBarIfMine_Boolean_Void__Delegate", this, onlyWhileShown);
     if (MonsterType != eMonsterType::Cream && MonsterType != eMonsterType::Boss) return;
     if (onlyWhileShown && !Health::IsBossBloodShow) return;
     if (Health::CurrentBossBloodGuid != FighterID) return;
@@ -488,6 +512,7 @@ void MonsterController::RemoveFromScene() {
 }
 
 void MonsterController::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__OnDestroy_Void__Delegate", this);
     // A destroyed object leaves no timer that would still reach it.
     RemoveDelayShowTimer();
     RemoveFadeTimer();
@@ -546,6 +571,7 @@ void MonsterController::CheckAroundMonster() {
 }
 
 int32_t MonsterController::GetCollectScmId() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MonsterController__GetCollectScmId_Int32__Delegate", this);
     const BaseController* major = BaseController::MainCharacter;
     if (!major || is_collect != 21) return 0;
     const engine::Vector3 a = major->Position(), b = Position();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/BaseController.h"
 
@@ -43,7 +44,10 @@ struct MonsterInfo : BaseAttrInfo {
     // The monster's object in the map, none before it is spawned and after it is destroyed.
     engine::Ref<BaseController> controller;
 
-    std::shared_ptr<BaseAttrInfo> Clone() const override { return std::make_shared<MonsterInfo>(*this); }
+    std::shared_ptr<BaseAttrInfo> Clone() const override {
+        CORV_HOTFIX_HOOK(std::shared_ptr<BaseAttrInfo>, "__MonsterInfo__Clone_BaseAttrInfo__Delegate", this);
+        return std::make_shared<MonsterInfo>(*this);
+    }
 
     void SetValue(const T_base_monster& monster, const T_base_scene_monster& sceneMonster,
                   const Com::Message::MonsterDataMsg& record);
@@ -115,7 +119,10 @@ public:
     bool OnShieldStateExit() override;
     // A gathered monster's and an escort cart's plates (the other kinds carry none).
     void SetCanShowName(bool flag) override;
-    bool HasFunnyIdle() const override { return HasFunnyIdleState; }
+    bool HasFunnyIdle() const override {
+        CORV_HOTFIX_HOOK(bool, "__MonsterController__HasFunnyIdle_Boolean__Delegate", this);
+        return HasFunnyIdleState;
+    }
     // What the record says for the bars (the boss bar and the escorted cart's display).
     bool GetMonsterHealthRecord(MonsterHealthRecord& rec) const override;
     void UpdateController() override;
@@ -124,6 +131,9 @@ public:
 private:
     // The set-up both spawns share; a display model (special) has its own alliance rule.
     void InitKindAndLook(MonsterInfo& info, bool special);
-    void ShowCoreModelNow(bool flag) { BaseController::ShowHideCoreModel(flag); }
+    void ShowCoreModelNow(bool flag) {
+        CORV_HOTFIX_HOOK(void, "__MonsterController__ShowCoreModelNow_Boolean_Void__Delegate", this, flag);
+        BaseController::ShowHideCoreModel(flag);
+    }
     void RemoveFadeTimer();
 };

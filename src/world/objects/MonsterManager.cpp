@@ -63,6 +63,7 @@ Locomotor* LocomotorOf(BaseController& bc) {
 }  // namespace
 
 MonsterManager& MonsterManager::CreateInstance() {
+    CORV_HOTFIX_HOOK(MonsterManager&, "__MonsterManager__CreateInstance_MonsterManager__Delegate", nullptr);
     if (_instance) return *_instance;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("MonsterManager");
     engine::DontDestroyOnLoad(go);
@@ -71,24 +72,30 @@ MonsterManager& MonsterManager::CreateInstance() {
 }
 
 void MonsterManager::DestroyInstance() {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__DestroyInstance_Void__Delegate", nullptr);
     if (_instance) engine::DestroyImmediate(_instance->gameObject());
 }
 
 void MonsterManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__Awake_Void__Delegate", this);
     _instance = this;
     toremove.reserve(16);
 }
 
 void MonsterManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__OnDestroy_Void__Delegate", this);
     Dispose();
     if (_instance == this) _instance = nullptr;
 }
 
 MonsterController* MonsterManager::ControllerOf(const MonsterInfo* info) {
+    CORV_HOTFIX_HOOK(MonsterController*, "__MonsterManager__ControllerOf_MonsterInfo_MonsterController__Delegate",
+                     nullptr, info);
     return info ? dynamic_cast<MonsterController*>(info->controller.get()) : nullptr;
 }
 
 MonsterInfo* MonsterManager::Find(std::string_view fighterId) const {
+    CORV_HOTFIX_HOOK(MonsterInfo*, "__MonsterManager__Find_String_MonsterInfo__Delegate", this, fighterId);
     const std::shared_ptr<MonsterInfo>* p = MonsterInfos.Find(std::string(fighterId));
     return p ? p->get() : nullptr;
 }
@@ -106,6 +113,8 @@ MonsterController* MonsterManager::GetMonsterBcByFighterID(const std::string& fi
 }
 
 MonsterController* MonsterManager::GetMonsterBySMid(uint32_t sceneMonsterId) const {
+    CORV_HOTFIX_HOOK(MonsterController*, "__MonsterManager__GetMonsterBySMid_UInt32_MonsterController__Delegate", this,
+                     sceneMonsterId);
     for (const auto& [id, info] : MonsterInfos)
         if (MonsterController* mc = ControllerOf(info.get()); mc && uint32_t(mc->SceneMonsterId) == sceneMonsterId)
             return mc;
@@ -121,6 +130,8 @@ MonsterController* MonsterManager::GetMonsterByMonsterID(uint32_t monsterId) con
 }
 
 MonsterController* MonsterManager::GetHideMC(int32_t sceneMonsterId) const {
+    CORV_HOTFIX_HOOK(MonsterController*, "__MonsterManager__GetHideMC_Int32_MonsterController__Delegate", this,
+                     sceneMonsterId);
     for (const auto& [id, info] : MonsterInfos) {
         MonsterController* mc = ControllerOf(info.get());
         if (mc && info->SceneMonsterID == sceneMonsterId && mc->IsDead) return mc;
@@ -129,6 +140,8 @@ MonsterController* MonsterManager::GetHideMC(int32_t sceneMonsterId) const {
 }
 
 MonsterController* MonsterManager::GetDeadMC(int32_t sceneMonsterId) const {
+    CORV_HOTFIX_HOOK(MonsterController*, "__MonsterManager__GetDeadMC_Int32_MonsterController__Delegate", this,
+                     sceneMonsterId);
     for (const auto& [id, info] : MonsterInfos) {
         MonsterController* mc = ControllerOf(info.get());
         if (mc && info->SceneMonsterID == sceneMonsterId && !mc->IsDead) return mc;
@@ -163,6 +176,7 @@ void MonsterManager::UpdateMonsterBuff(std::string_view fighterId) {
 }
 
 void MonsterManager::Unregister(const std::string& fighterId, const MonsterController* mc) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__Unregister_String_MonsterController_Void__Delegate", this, fighterId, mc);
     if (PlayerManager* registry = PlayerManager::Instance())
         if (!mc || registry->GetRecipient(fighterId) == mc) registry->RemoveRecipients(fighterId);
 }
@@ -231,6 +245,7 @@ void MonsterManager::AddMonster(const Com::Message::MonsterDataMsg& record, bool
 }
 
 void MonsterManager::SpawnMonster(std::shared_ptr<MonsterInfo> info) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__SpawnMonster_MonsterInfo_Void__Delegate", this, info);
     if (!info || GetMonsterBcByFighterID(info->fighterId)) return;
     monsterHideList.Remove(info->fighterId);
     engine::Ref<engine::Transform> parent = ControllerParent ? ControllerParent : transform();
@@ -257,6 +272,7 @@ void MonsterManager::LeaveHide(const std::string& fighterId) {
 }
 
 void MonsterManager::DestroyMonster(const std::string& fighterId) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__DestroyMonster_String_Void__Delegate", this, fighterId);
     if (MonsterInfo* info = Find(fighterId)) {
         engine::Ref<BaseController> bc = std::exchange(info->controller, {});
         MonsterController* mc = dynamic_cast<MonsterController*>(bc.get());
@@ -268,6 +284,7 @@ void MonsterManager::DestroyMonster(const std::string& fighterId) {
 }
 
 bool MonsterManager::RemoveMonster(std::string_view fighterId) {
+    CORV_HOTFIX_HOOK(bool, "__MonsterManager__RemoveMonster_String_Boolean__Delegate", this, fighterId);
     if (!Contains(fighterId)) return false;
     DestroyMonster(std::string(fighterId));
     return true;
@@ -292,6 +309,8 @@ void MonsterManager::MonsterDie(const std::string& fighterId, const std::string&
 
 void MonsterManager::CheckNeedAddBossGrave(bool onDeath, const std::string& fighterId,
                                            const Com::Message::MonsterDataMsg* record) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__CheckNeedAddBossGrave_Boolean_String_MonsterDataMsg_Void__Delegate", this,
+                     onDeath, fighterId, record);
     int32_t sceneMonsterId = 0;
     uint32_t monsterId = 0;
     float x = 0, y = 0;
@@ -337,6 +356,7 @@ void MonsterManager::CheckNeedAddBossGrave(bool onDeath, const std::string& figh
 }
 
 void MonsterManager::HandleSyncMove(const std::string& fighterId, std::span<const int32_t> path) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__HandleSyncMove_String_List_Void__Delegate", this, fighterId, path);
     MonsterInfo* info = Find(fighterId);
     MonsterController* mc = ControllerOf(info);
     if (!mc) return;
@@ -347,13 +367,17 @@ void MonsterManager::HandleSyncMove(const std::string& fighterId, std::span<cons
     WalkRelayedPath(*mc, path);
 }
 
-bool MonsterManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t /*moveType*/) {
+bool MonsterManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t arg2 /*moveType*/) {
+    CORV_HOTFIX_HOOK(bool, "__MonsterManager__SetPath_String_List_Int32_Boolean__Delegate", this, fighterId, path,
+                     arg2);
     if (!Contains(fighterId)) return false;
     HandleSyncMove(std::string(fighterId), path);
     return true;
 }
 
 void MonsterManager::HandleSetMonsterPosition(const std::string& fighterId, int32_t x, int32_t y) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__HandleSetMonsterPosition_String_Int32_Int32_Void__Delegate", this,
+                     fighterId, x, y);
     MonsterInfo* info = Find(fighterId);
     MonsterController* mc = ControllerOf(info);
     if (!mc) return;
@@ -430,6 +454,8 @@ void MonsterManager::HandleMonsterSkillWarning(const Com::Message::S_SYN_PRE_REL
 
 void MonsterManager::ProcessMonsterSkillWarning(MonsterController& monster, int32_t skillId,
                                                 const std::vector<engine::Vector3>& points) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__ProcessMonsterSkillWarning_MonsterController_Int32_List_Void__Delegate",
+                     this, &monster, skillId, points);
     const auto* table = LoadConfigManager::SkillWariningContainer;
     const T_base_skill_warning* row = table ? table->dict.Get(skillId) : nullptr;
     if (!row) {
@@ -459,12 +485,14 @@ void MonsterManager::HandleMonsterAIAction(int32_t actionId, const std::string& 
 }
 
 bool MonsterManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {
+    CORV_HOTFIX_HOOK(bool, "__MonsterManager__SetPosition_String_Int32_Int32_Boolean__Delegate", this, fighterId, x, y);
     if (!Contains(fighterId)) return false;
     HandleSetMonsterPosition(std::string(fighterId), x, y);
     return true;
 }
 
 void MonsterManager::CheckMonsterCollect() {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__CheckMonsterCollect_Void__Delegate", this);
     const BaseController* major = BaseController::MainCharacter;
     if (!major || !major->IsFreeCollect()) return;
     for (const auto& [id, info] : MonsterInfos) {
@@ -489,6 +517,7 @@ void MonsterManager::CheckMonsterCollect() {
 }
 
 void MonsterManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__Update_Void__Delegate", this);
     const float now = Now();
     if (updateDeleteMonTimer < now) {
         updateDeleteMonTimer = now + 1.0f;

@@ -103,8 +103,14 @@ public:
 
     // The record of a fighter id, none when not held.
     MonsterInfo* Find(std::string_view fighterId) const;
-    bool Contains(std::string_view fighterId) const { return Find(fighterId) != nullptr; }
-    size_t Count() const { return MonsterInfos.size(); }
+    bool Contains(std::string_view fighterId) const {
+        CORV_HOTFIX_HOOK(bool, "__MonsterManager__Contains_String_Boolean__Delegate", this, fighterId);
+        return Find(fighterId) != nullptr;
+    }
+    size_t Count() const {
+        CORV_HOTFIX_HOOK(size_t, "__MonsterManager__Count_Int32__Delegate", this);
+        return MonsterInfos.size();
+    }
     // Compatibility with the movement handlers: the held monster walks or stands; false when not held.
     bool SetPosition(std::string_view fighterId, int32_t x, int32_t y);
     bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);

@@ -31,9 +31,13 @@ constexpr int kMainPlayerLayer = 8, kRemotePlayerLayer = 9, kModelEffectLayer = 
 
 // --- the mount object
 
-BaseController* MountController::Rider() const { return components ? components->master : nullptr; }
+BaseController* MountController::Rider() const {
+    CORV_HOTFIX_HOOK(BaseController*, "__MountController__Rider_BaseController__Delegate", this);
+    return components ? components->master : nullptr;
+}
 
-void MountController::InitBcInfo(BaseController* /*rider*/, int /*style*/) {
+void MountController::InitBcInfo(BaseController* arg0 /*rider*/, int arg1 /*style*/) {
+    CORV_HOTFIX_HOOK(void, "__MountController__InitBcInfo_BaseController_Int32_Void__Delegate", this, arg0, arg1);
     ObType = eObjectType::Mount;
     MainObject = gameObject();
     CacheTrans = transform();
@@ -97,7 +101,10 @@ void MountController::RemoveFromScene() {
 
 Mount::Mount(BaseController* rider) : IMountPart(rider) { IsHideMount = true; }
 
-BaseController* Mount::MountInstance() const { return mountInst.get(); }
+BaseController* Mount::MountInstance() const {
+    CORV_HOTFIX_HOOK(BaseController*, "__Mount__MountInstance_BaseController__Delegate", this);
+    return mountInst.get();
+}
 
 void Mount::Clear() {
     CORV_HOTFIX_HOOK(void, "__Mount__Clear_Void__Delegate", this);
@@ -124,6 +131,7 @@ void Mount::GetOnMount(int style) {
 }
 
 void Mount::_spawnMount(int style, BaseController& rider) {
+    CORV_HOTFIX_HOOK(void, "__Mount___spawnMount_Int32_BaseController_Void__Delegate", this, style, &rider);
     PlayerManager* registry = PlayerManager::Instance();
     engine::Ref<engine::Transform> parent = registry ? registry->mountParent : engine::Ref<engine::Transform>();
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("mount_" + rider.FighterID, parent);
@@ -138,6 +146,7 @@ void Mount::_spawnMount(int style, BaseController& rider) {
 }
 
 void Mount::PlaceAtRider(BaseController& rider) {
+    CORV_HOTFIX_HOOK(void, "__Mount__PlaceAtRider_BaseController_Void__Delegate", this, &rider);
     if (!mountInst || !mountInst->CacheTrans) {
         engine::LogWarning("mountInst.cache is null");
         return;
@@ -206,6 +215,7 @@ void Mount::MountInitReady() {
 }
 
 void Mount::ChangeCameraParentWithMount(bool mount) {
+    CORV_HOTFIX_HOOK(void, "__Mount__ChangeCameraParentWithMount_Boolean_Void__Delegate", this, mount);
     BaseController* rider = controller;
     if (!rider || rider->ObType != eObjectType::MajorCharacter) return;
     PlayController* player = PlayController::Instance();
@@ -222,6 +232,8 @@ void Mount::ChangeCameraParentWithMount(bool mount) {
 
 void Mount::TransferPosition(engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> end, float y,
                              bool reset) {
+    CORV_HOTFIX_HOOK(void, "__Mount__TransferPosition_Object_Object_Single_Boolean_Void__Delegate", nullptr, start, end,
+                     y, reset);
     if (!start || !end) return;
     start->SetParent(end, !reset);
     if (reset) {
@@ -241,6 +253,7 @@ void Mount::ShowMount() {
 }
 
 void Mount::HideMount() {
+    CORV_HOTFIX_HOOK(void, "__Mount__HideMount_Void__Delegate", this);
     if (!mountInst) return;
     IsHideMount = true;
     if (BaseController* rider = controller; rider && characterParent)
@@ -263,12 +276,14 @@ void Mount::GetDownMount() {
 }
 
 float Mount::GetCameraValue(float& camera) {
+    CORV_HOTFIX_HOOK(float, "__Mount__GetCameraValue_Single_Single__Delegate", nullptr, camera);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int32_t mountId = role ? role->UseMountId : 0;
     return GetCameraValue(GetSendPutMountBaseID ? GetSendPutMountBaseID(mountId) : mountId, camera);
 }
 
 float Mount::GetCameraValue(int32_t baseMountId, float& camera) {
+    CORV_HOTFIX_HOOK(float, "__Mount__GetCameraValue_Int32_Single_Single__Delegate", nullptr, baseMountId, camera);
     camera = 0;
     constexpr int32_t kFirstTransformation = 1000;
     if (baseMountId < kFirstTransformation) {

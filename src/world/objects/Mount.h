@@ -36,15 +36,24 @@ public:
     explicit Mount(BaseController* rider);
 
     void Clear() override;
-    bool HasMount() const { return bool(mountInst); }
+    bool HasMount() const {
+        CORV_HOTFIX_HOOK(bool, "__Mount__HasMount_Boolean__Delegate", this);
+        return bool(mountInst);
+    }
     bool NeedGetDownMount(int style) const {
         CORV_HOTFIX_HOOK(bool, "__Mount__NeedGetDownMount_Int32_Boolean__Delegate", this, style);
         return !(mountInst && style == CurrentMountStyle);
     }
-    bool IsHidingMount() const { return mountInst && CurrentMountStyle != 0 && IsHideMount; }
+    bool IsHidingMount() const {
+        CORV_HOTFIX_HOOK(bool, "__Mount__IsHidingMount_Boolean__Delegate", this);
+        return mountInst && CurrentMountStyle != 0 && IsHideMount;
+    }
 
     BaseController* MountInstance() const override;
-    int MountStyle() const override { return CurrentMountStyle; }
+    int MountStyle() const override {
+        CORV_HOTFIX_HOOK(int, "__Mount__MountStyle_Int32__Delegate", this);
+        return CurrentMountStyle;
+    }
     void GetOnMount(int style) override;
     void ShowMount() override;
     void HideMount() override;

@@ -100,10 +100,12 @@ bool StateOf(const std::map<int32_t, int32_t>& states, const std::string& fighte
 // --- the controller
 
 NPCInfo* NPCController::npcInfo() const {
+    CORV_HOTFIX_HOOK(NPCInfo*, "__NPCController__npcInfo_NPCInfo__Delegate", this);
     return components && components->attr ? components->attr->npcInfo : nullptr;
 }
 
 void NPCController::SetNpcShowObj(bool show) {
+    CORV_HOTFIX_HOOK(void, "__NPCController__SetNpcShowObj_Boolean_Void__Delegate", this, show);
     _isShowObj = show;
     if (NPCInfo* info = npcInfo()) info->isShow = show;
     if (MainObject) MainObject->SetActive(show);
@@ -193,6 +195,7 @@ void NPCController::HideOrShowNpc(bool show) {
 // --- the manager
 
 NpcManager& NpcManager::CreateInstance() {
+    CORV_HOTFIX_HOOK(NpcManager&, "__NpcManager__CreateInstance_NpcManager__Delegate", nullptr);
     if (_instance) return *_instance;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("NpcManager");
     engine::DontDestroyOnLoad(go);
@@ -201,6 +204,7 @@ NpcManager& NpcManager::CreateInstance() {
 }
 
 void NpcManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__Awake_Void__Delegate", this);
     // The map scene brings the manager, so the NPC states the server sends during the first
     // map load are kept; one that already holds them (a scene loaded again) stays the one.
     if (_instance && _instance != this) {
@@ -214,6 +218,7 @@ void NpcManager::Awake() {
 }
 
 void NpcManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__OnDestroy_Void__Delegate", this);
     Dispose();
     if (_instance == this) _instance = nullptr;
 }
@@ -228,6 +233,7 @@ void NpcManager::Update() {
 }
 
 void NpcManager::Admit(const std::shared_ptr<NPCInfo>& info) {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__Admit_NPCInfo_Void__Delegate", this, info);
     engine::Vector3 main;
     const bool inRange = MainPosition(main) && CheckSpawn(main, info->pos);
     AddAutoCullingData(inRange, info);
@@ -253,6 +259,7 @@ void NpcManager::AddNPC(int32_t mapID) {
 }
 
 void NpcManager::AddServerNpc(int32_t npcID) {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__AddServerNpc_Int32_Void__Delegate", this, npcID);
     const T_base_npc* row = NpcRow(npcID);
     if (!row) {
         engine::LogError("no this npc config id ==" + std::to_string(npcID));
@@ -287,6 +294,7 @@ void NpcManager::SetInstanceNpcState(const Com::Message::S_INSTANCE_NPC_STATE& m
 }
 
 void NpcManager::InstanceNpcState() {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__InstanceNpcState_Void__Delegate", this);
     int32_t state = 0;
     bool show = false;
     for (NPCController* npc : _NpcControllers)
@@ -300,6 +308,7 @@ void NpcManager::InstanceNpcState() {
 }
 
 void NpcManager::SetJiaoFeiNpcState(const Com::Message::S_JIAOFEI_NPC_STATE& msg) {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__SetJiaoFeiNpcState_Object_Void__Delegate", this, &msg);
     for (const auto& s : msg.npcstatelist()) NpcControllersState[s.npcid()] = s.state();
     InstanceNpcState();
     SetAllMapJiaoFeiNpcDeadCount();
@@ -307,6 +316,7 @@ void NpcManager::SetJiaoFeiNpcState(const Com::Message::S_JIAOFEI_NPC_STATE& msg
 }
 
 void NpcManager::SetAllMapJiaoFeiNpcDeadCount() {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__SetAllMapJiaoFeiNpcDeadCount_Void__Delegate", this);
     for (const auto& [id, state] : NpcControllersState) {
         if (state != 2) continue;
         const T_base_npc* row = NpcRow(id);
@@ -316,6 +326,7 @@ void NpcManager::SetAllMapJiaoFeiNpcDeadCount() {
 }
 
 void NpcManager::AutoSpawn(const std::shared_ptr<BaseAttrInfo>& bc) {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__AutoSpawn_BaseAttrInfo_Void__Delegate", this, bc);
     if (!bc) return;
     auto info = std::dynamic_pointer_cast<NPCInfo>(bc);
     if (!info) {
@@ -326,6 +337,7 @@ void NpcManager::AutoSpawn(const std::shared_ptr<BaseAttrInfo>& bc) {
 }
 
 void NpcManager::AutoRemove(const std::string& fighterId) {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__AutoRemove_String_Void__Delegate", this, fighterId);
     NPCController* npc = GetNpcByFighterID(fighterId);
     if (!npc) return;
     if (npc->IsShield()) npc->OnShieldStateExit();
@@ -333,6 +345,7 @@ void NpcManager::AutoRemove(const std::string& fighterId) {
 }
 
 void NpcManager::RemoveNpc(const std::string& fighterId) {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__RemoveNpc_String_Void__Delegate", this, fighterId);
     PlayerManager* registry = PlayerManager::Instance();
     NPCController* npc = GetNpcByFighterID(fighterId);
     if (registry && registry->GetRecipient(fighterId)) registry->RemoveRecipients(fighterId);
@@ -372,12 +385,14 @@ NPCController* NpcManager::GetNpcByFighterID(const std::string& fighterId) const
 }
 
 NPCController* NpcManager::GetNpcByNpcId(int32_t npcId) const {
+    CORV_HOTFIX_HOOK(NPCController*, "__NpcManager__GetNpcByNpcId_Int32_NPCController__Delegate", this, npcId);
     for (NPCController* npc : _NpcControllers)
         if (NPCInfo* info = npc ? npc->npcInfo() : nullptr; info && info->NpcID == npcId) return npc;
     return nullptr;
 }
 
 void NpcManager::NpcLookAtPlayer(int32_t npcid) {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__NpcLookAtPlayer_Int32_Void__Delegate", this, npcid);
     const BaseController* major = BaseController::MainCharacter;
     NPCController* npc = GetNpcByNpcId(npcid);
     if (!major || !major->CacheTrans || !npc) return;
@@ -392,6 +407,7 @@ void NpcManager::HideAllNPC() {
 }
 
 void NpcManager::ShieldAll(bool hide) {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__ShieldAll_Boolean_Void__Delegate", this, hide);
     for (NPCController* npc : _NpcControllers) {
         if (!npc) continue;
         if (hide)
@@ -402,6 +418,7 @@ void NpcManager::ShieldAll(bool hide) {
 }
 
 void NpcManager::ShowAllNPC() {
+    CORV_HOTFIX_HOOK(void, "__NpcManager__ShowAllNPC_Void__Delegate", this);
     for (NPCController* npc : _NpcControllers)
         if (npc) npc->HideOrShowNpc(true);
 }

@@ -22,7 +22,10 @@ class S_JIAOFEI_NPC_STATE;
 
 class NPCInfo : public BaseAttrInfo {
 public:
-    std::shared_ptr<BaseAttrInfo> Clone() const override { return std::make_shared<NPCInfo>(*this); }
+    std::shared_ptr<BaseAttrInfo> Clone() const override {
+        CORV_HOTFIX_HOOK(std::shared_ptr<BaseAttrInfo>, "__NPCInfo__Clone_BaseAttrInfo__Delegate", this);
+        return std::make_shared<NPCInfo>(*this);
+    }
 
     int32_t nStyle = 0;
     uint32_t nr = 1;
@@ -83,7 +86,10 @@ public:
     void AddNPC(int32_t mapID);
     void AddServerNpc(int32_t npcID);
     void Spawn(const std::shared_ptr<NPCInfo>& info);
-    const std::vector<NPCController*>& NpcControllers() const { return _NpcControllers; }
+    const std::vector<NPCController*>& NpcControllers() const {
+        CORV_HOTFIX_HOOK(const std::vector<NPCController*>&, "__NpcManager__NpcControllers_List__Delegate", this);
+        return _NpcControllers;
+    }
 
     void SetInstanceNpcState(const Com::Message::S_INSTANCE_NPC_STATE& msg);
     void InstanceNpcState();

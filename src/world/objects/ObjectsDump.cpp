@@ -6,6 +6,7 @@
 
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
+#include "hotfix/Hook.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
@@ -72,6 +73,7 @@ void Write(engine::DumpWriter& w) {
 }  // namespace
 
 void ObjectsDump::Install() {
+    CORV_HOTFIX_HOOK(void, "__ObjectsDump__Install_Void__Delegate", nullptr);
     static bool installed = false;
     if (installed) return;
     installed = true;

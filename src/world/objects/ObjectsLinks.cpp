@@ -10,64 +10,65 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "core/data/GameConst.h"
 #include "core/data/GameDataManager.h"
-#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
-#include "features/fish/FishHandlers.h"
-#include "features/bag/BagPacks.h"
 #include "features/activity/TimedInstanceHandlers.h"
-#include "features/marry/ChairManager.h"
-#include "features/pet/ToolTipGetPet.h"
+#include "features/artifact/Pad_ShenQiData.h"
+#include "features/bag/BagPacks.h"
+#include "features/fish/FishHandlers.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/InstanceHandlers.h"
 #include "features/instance/LevelData.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/marry/ChairManager.h"
+#include "features/pet/ToolTipGetPet.h"
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
+#include "features/team/Pad_TeamData.h"
+#include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "platform/SystemSettingController.h"
 #include "protocol/proto/combat_drop.pb.h"
+#include "session/GameServices.h"
 #include "ui/PadHost.h"
-#include "features/mainui/Pad_MainGUI.h"
 #include "world/ai/AImgr.h"
 #include "world/ai/follower/FollowerAI.h"
 #include "world/combat/CombatDropHandlers.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/combat/SkillMgrAutoPlay.h"
-#include "world/entity/PlayerManager.h"
-#include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/EquipModelMgr.h"
-#include "world/entity/controller/AttributeInfo.h"
-#include "world/entity/controller/Components.h"
-#include "features/artifact/Pad_ShenQiData.h"
-#include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/combat/WorldServices.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/FishMgr.h"
-#include "world/combat/CombatWorldLinks.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/Mount.h"
 #include "world/objects/NpcManager.h"
 #include "world/objects/ObjectsLinks.h"
-#include "world/objects/SceneBuffManager.h"
-#include "world/player/WorldManager.h"
 #include "world/objects/PartnerManager.h"
 #include "world/objects/PetsManager.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
-#include "features/team/Pad_TeamData.h"
+#include "world/objects/SceneBuffManager.h"
 #include "world/objects/SummonManager.h"
-#include "world/scene/MapWorldLinks.h"
 #include "world/objects/ViewHandlers.h"
 #include "world/player/DropItemController.h"
 #include "world/player/DropItemManager.h"
-#include "world/scene/CServicesMap.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
 #include "world/player/QorxJoystickInput.h"
+#include "world/player/WorldManager.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/MapWorldLinks.h"
 
 namespace {
 
@@ -87,24 +88,35 @@ DropItemManager::OnPickupFilter Adapt(const OnPickupFilter& f) {
 
 class AIWorld final : public IAIWorld {
 public:
-    BaseController* MainPlayer() override { return PlayController::Instance(); }
+    BaseController* MainPlayer() override {
+        CORV_HOTFIX_HOOK(BaseController*, "__AIWorld__MainPlayer_BaseController__Delegate", this);
+        return PlayController::Instance();
+    }
     bool IsAutoGame() override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__IsAutoGame_Boolean__Delegate", this);
         const PlayController* p = PlayController::Instance();
         return p && p->IsAutoGame();
     }
-    bool JoyStickMoving() override { return QorxJoystickInput::IsJoyStickMoving; }
+    bool JoyStickMoving() override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__JoyStickMoving_Boolean__Delegate", this);
+        return QorxJoystickInput::IsJoyStickMoving;
+    }
 
     void StopAutoMoveDoAction(BaseController& bc) override {
+        CORV_HOTFIX_HOOK(void, "__AIWorld__StopAutoMoveDoAction_BaseController_Void__Delegate", this, &bc);
         if (Locomotor* l = LocomotorOf(bc)) l->StopAutoMoveDoAction();
     }
     bool MoveMessageDue(BaseController& bc, int32_t now) override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__MoveMessageDue_BaseController_Int32_Boolean__Delegate", this, &bc, now);
         const Locomotor* l = LocomotorOf(bc);
         return l && now - l->LastSendMoveMsg() >= l->MoveMsgInterval();
     }
     void ReportReached(BaseController& bc) override {
+        CORV_HOTFIX_HOOK(void, "__AIWorld__ReportReached_BaseController_Void__Delegate", this, &bc);
         if (Locomotor* l = LocomotorOf(bc)) l->ReportReachPos();
     }
     void MoveTo(BaseController& bc, engine::Vector2 end, std::vector<MapGrid> path) override {
+        CORV_HOTFIX_HOOK(void, "__AIWorld__MoveTo_BaseController_Object_List_Void__Delegate", this, &bc, end, path);
         Locomotor* l = LocomotorOf(bc);
         if (!l) return;
         // The locomotor walks the path it is handed and keeps it; the last one lives here.
@@ -113,18 +125,23 @@ public:
     }
 
     void MoveWithArrival(BaseController& bc, engine::Vector2 goal, std::function<void()> onReach) override {
+        CORV_HOTFIX_HOOK(void, "__AIWorld__MoveWithArrival_BaseController_Object_Action_Void__Delegate", this, &bc,
+                         goal, onReach);
         if (Locomotor* l = LocomotorOf(bc)) l->MoveTo(goal, std::move(onReach));
     }
     void StopWithoutDone(BaseController& bc) override {
+        CORV_HOTFIX_HOOK(void, "__AIWorld__StopWithoutDone_BaseController_Void__Delegate", this, &bc);
         if (Locomotor* l = LocomotorOf(bc)) l->StopWithoutDone();
     }
     // A summon moves as its table row says (a summon of no kind known follows).
     int32_t SummonFollowerType(const BaseController* bc) override {
+        CORV_HOTFIX_HOOK(int32_t, "__AIWorld__SummonFollowerType_BaseController_Int32__Delegate", this, bc);
         const auto* sc = dynamic_cast<const SummonController*>(bc);
         return sc && sc->info ? int32_t(sc->info->FollowerType) : int32_t(eSummonFollowType::Follow);
     }
 
     std::vector<AIMonsterView> Monsters() override {
+        CORV_HOTFIX_HOOK(std::vector<AIMonsterView>, "__AIWorld__Monsters_List__Delegate", this);
         std::vector<AIMonsterView> out;
         const MonsterManager* m = MonsterManager::Instance();
         if (!m) return out;
@@ -133,6 +150,8 @@ public:
         return out;
     }
     std::optional<AIMonsterView> MonsterOf(const BaseController* bc) override {
+        CORV_HOTFIX_HOOK(std::optional<AIMonsterView>, "__AIWorld__MonsterOf_BaseController_AIMonsterView__Delegate",
+                         this, bc);
         const MonsterManager* m = MonsterManager::Instance();
         if (!m || !bc) return std::nullopt;
         MonsterController* mc = m->GetMonsterBcByFighterID(bc->FighterID);
@@ -140,6 +159,7 @@ public:
         return ViewOf(*mc);
     }
     std::vector<BaseController*> RemotePlayers() override {
+        CORV_HOTFIX_HOOK(std::vector<BaseController*>, "__AIWorld__RemotePlayers_List__Delegate", this);
         std::vector<BaseController*> out;
         if (const RemotePlayerManager* r = RemotePlayerManager::Instance())
             for (const auto& [id, rp] : r->RemotePlayerControllers)
@@ -147,14 +167,17 @@ public:
         return out;
     }
     bool RemoteShownAsMonster(const BaseController* bc) override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__RemoteShownAsMonster_BaseController_Boolean__Delegate", this, bc);
         const RemotePlayerInfo* info = RemoteInfo(bc);
         return info && info->fromArenaMonster;
     }
     int32_t RemotePlayerLevel(const BaseController* bc) override {
+        CORV_HOTFIX_HOOK(int32_t, "__AIWorld__RemotePlayerLevel_BaseController_Int32__Delegate", this, bc);
         const RemotePlayerInfo* info = RemoteInfo(bc);
         return info ? info->level : 0;
     }
     std::vector<BaseController*> Summons() override {
+        CORV_HOTFIX_HOOK(std::vector<BaseController*>, "__AIWorld__Summons_List__Delegate", this);
         std::vector<BaseController*> out;
         if (const SummonManager* m = SummonManager::Instance())
             for (const auto& [id, sc] : m->SummonControllers)
@@ -162,6 +185,7 @@ public:
         return out;
     }
     std::vector<BaseController*> Partners() override {
+        CORV_HOTFIX_HOOK(std::vector<BaseController*>, "__AIWorld__Partners_List__Delegate", this);
         std::vector<BaseController*> out;
         const PartnerManager* p = PartnerManager::Instance();
         if (!p) return out;
@@ -171,65 +195,90 @@ public:
     }
 
     bool IsAutoPickMap() override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__IsAutoPickMap_Boolean__Delegate", this);
         const DropItemManager* d = DropItemManager::Instance();
         return d && d->IsAutoPickMap();
     }
     std::optional<AIDropView> GetNearDropItem(int range, engine::Vector3 centre, const OnPickupFilter& f) override {
+        CORV_HOTFIX_HOOK(std::optional<AIDropView>, "__AIWorld__GetNearDropItem_Int32_Object_Func_AIDropView__Delegate",
+                         this, range, centre, f);
         DropItemManager* d = DropItemManager::Instance();
         return d ? View(d->GetNearDropItem(range, centre, Adapt(f))) : std::nullopt;
     }
     std::optional<AIDropView> GetBestNearDropItem(engine::Vector3 centre) override {
+        CORV_HOTFIX_HOOK(std::optional<AIDropView>, "__AIWorld__GetBestNearDropItem_Object_AIDropView__Delegate", this,
+                         centre);
         DropItemManager* d = DropItemManager::Instance();
         return d ? View(d->GetBestNearDropItem(centre)) : std::nullopt;
     }
     std::optional<AIDropView> FindNearDropItems(int distance, int maxCnt, const OnPickupFilter& f) override {
+        CORV_HOTFIX_HOOK(std::optional<AIDropView>,
+                         "__AIWorld__FindNearDropItems_Int32_Int32_Func_AIDropView__Delegate", this, distance, maxCnt,
+                         f);
         DropItemManager* d = DropItemManager::Instance();
         return d ? View(d->FindNearDropItems(distance, maxCnt, Adapt(f))) : std::nullopt;
     }
     size_t DropCount() override {
+        CORV_HOTFIX_HOOK(size_t, "__AIWorld__DropCount_Int32__Delegate", this);
         const DropItemManager* d = DropItemManager::Instance();
         return d ? d->DropItems.size() : 0;
     }
-    int32_t BagEmptyGrids() override { return BagPacks::Instance().GetEmptyGrids(); }
+    int32_t BagEmptyGrids() override {
+        CORV_HOTFIX_HOOK(int32_t, "__AIWorld__BagEmptyGrids_Int32__Delegate", this);
+        return BagPacks::Instance().GetEmptyGrids();
+    }
     bool PickDropItem(const std::string& dropId, engine::Vector3 centre, float range) override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__PickDropItem_String_Object_Single_Boolean__Delegate", this, dropId, centre,
+                         range);
         DropItemManager* d = DropItemManager::Instance();
         return d && d->PickDropItem(dropId, centre, range);
     }
     bool HasDrop(const std::string& dropId) override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__HasDrop_String_Boolean__Delegate", this, dropId);
         DropItemManager* d = DropItemManager::Instance();
         return d && d->GetDropItemByDropID(dropId) != nullptr;
     }
 
     // The instance from the instance data; the shown guide through the instance links.
     int32_t CurrentInstanceID() override {
+        CORV_HOTFIX_HOOK(int32_t, "__AIWorld__CurrentInstanceID_Int32__Delegate", this);
         const CopyMapData* copy = CopyMapData::Get();
         return copy ? copy->CurrentInstanceID : 0;
     }
-    bool InLevel() override { return GameDataManager::levelData && GameDataManager::levelData->InLevel; }
+    bool InLevel() override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__InLevel_Boolean__Delegate", this);
+        return GameDataManager::levelData && GameDataManager::levelData->InLevel;
+    }
     bool InstanceGuide(const Com::Message::S_SYN_INS_MONS_SEQ*& monsSeq,
                        const Com::Message::S_SYN_INS_MONS_KILL_NUM*& monsNum) override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__InstanceGuide_Object_Object_Boolean__Delegate", this, &monsSeq, &monsNum);
         return InstanceLinks::instanceGuide && InstanceLinks::instanceGuide(monsSeq, monsNum);
     }
     // The main screen's own switch and button, so a tap on a gather point sounds like a tap on
     // the button; without a main screen there is no auto-fight to switch off.
     bool MainScreenAutoFight() override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__MainScreenAutoFight_Boolean__Delegate", this);
         const Pad_MainGUI* gui = Pad_MainGUI::Instance();
         return gui && gui->isAutoFight();
     }
     void MainScreenClickAutoGame() override {
+        CORV_HOTFIX_HOOK(void, "__AIWorld__MainScreenClickAutoGame_Void__Delegate", this);
         if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->OnClickAutoGame();
     }
 
     bool MainPlayerGathering() override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__MainPlayerGathering_Boolean__Delegate", this);
         const PlayController* p = PlayController::Instance();
         return p && p->ContainsCaiJi;
     }
     bool IsInRange(engine::Vector3 pos, int range) override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__IsInRange_Object_Int32_Boolean__Delegate", this, pos, range);
         PlayController* p = PlayController::Instance();
         return p && p->IsInRange(pos, range);
     }
     // The living cart of the player's side among the monsters.
     BaseController* MajorDartcar() override {
+        CORV_HOTFIX_HOOK(BaseController*, "__AIWorld__MajorDartcar_BaseController__Delegate", this);
         const MonsterManager* m = MonsterManager::Instance();
         if (!m) return nullptr;
         for (const auto& [id, info] : m->MonsterInfos) {
@@ -240,22 +289,32 @@ public:
         }
         return nullptr;
     }
-    void ShowSingleItemUseTip(int32_t playerpackId) override { BagPacks::Instance().ShowSingleItemUseTip(playerpackId); }
-    void SendEnterInstance(int32_t instanceId) override { CServicesInstance::SendEnterInstance(instanceId, 0); }
+    void ShowSingleItemUseTip(int32_t playerpackId) override {
+        CORV_HOTFIX_HOOK(void, "__AIWorld__ShowSingleItemUseTip_Int32_Void__Delegate", this, playerpackId);
+        BagPacks::Instance().ShowSingleItemUseTip(playerpackId);
+    }
+    void SendEnterInstance(int32_t instanceId) override {
+        CORV_HOTFIX_HOOK(void, "__AIWorld__SendEnterInstance_Int32_Void__Delegate", this, instanceId);
+        CServicesInstance::SendEnterInstance(instanceId, 0);
+    }
     engine::Vector3 GetNearPos(const std::vector<std::string>& pos) override {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__AIWorld__GetNearPos_List_Object__Delegate", this, pos);
         PlayController* p = PlayController::Instance();
         return p ? p->GetNearPos(pos) : engine::Vector3{};
     }
     bool FollowingLeader() override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__FollowingLeader_Boolean__Delegate", this);
         const PlayController* p = PlayController::Instance();
         return p && p->FollowerState();
     }
     void TurnToward(engine::Vector3 worldPos) override {
+        CORV_HOTFIX_HOOK(void, "__AIWorld__TurnToward_Object_Void__Delegate", this, worldPos);
         if (PlayController* p = PlayController::Instance()) p->LookAtTargePos(worldPos);
     }
 
 private:
     static AIMonsterView ViewOf(MonsterController& mc) {
+        CORV_HOTFIX_HOOK(AIMonsterView, "__AIWorld__ViewOf_MonsterController_AIMonsterView__Delegate", nullptr, &mc);
         AIMonsterView v;
         v.bc = &mc;
         v.sceneMonsterId = mc.SceneMonsterId;
@@ -266,6 +325,7 @@ private:
         return v;
     }
     static const RemotePlayerInfo* RemoteInfo(const BaseController* bc) {
+        CORV_HOTFIX_HOOK(const RemotePlayerInfo*, "__AIWorld__RemoteInfo_BaseController_Object__Delegate", nullptr, bc);
         RemotePlayerManager* r = RemotePlayerManager::Instance();
         if (!r || !bc) return nullptr;
         const RemotePlayerInfo* info = r->Find(bc->FighterID);

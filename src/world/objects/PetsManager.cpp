@@ -24,12 +24,15 @@ bool PetsManager::CanSpanBaoBao() const {
 }
 
 bool PetsManager::HasInitialisedBaoBao() const {
+    CORV_HOTFIX_HOOK(bool, "__PetsManager__HasInitialisedBaoBao_Boolean__Delegate", this);
     for (const auto& [id, f] : baobaoController)
         if (f.elf && f.elf->IsInitial) return true;
     return false;
 }
 
 PetsManager::Figure* PetsManager::Slot(eElfType type, int followerId, bool create) {
+    CORV_HOTFIX_HOOK(PetsManager::Figure*, "__PetsManager__Slot_Object_Int32_Boolean_Figure__Delegate", this, type,
+                     followerId, create);
     switch (type) {
         case eElfType::Elf: return &elfController;
         case eElfType::Magic: return &magicController;
@@ -48,26 +51,34 @@ PetsManager::Figure* PetsManager::Slot(eElfType type, int followerId, bool creat
 }
 
 const PetsManager::Figure* PetsManager::Slot(eElfType type, int followerId) const {
+    CORV_HOTFIX_HOOK(const PetsManager::Figure*, "__PetsManager__Slot_Object_Int32_Figure__Delegate", this, type,
+                     followerId);
     return const_cast<PetsManager*>(this)->Slot(type, followerId, false);
 }
 
 ElfController* PetsManager::GetTargetPetController(eElfType type, int followerId) const {
+    CORV_HOTFIX_HOOK(ElfController*, "__PetsManager__GetTargetPetController_Object_Int32_ElfController__Delegate", this,
+                     type, followerId);
     const Figure* f = Slot(type, followerId);
     return f ? f->elf.get() : nullptr;
 }
 
 int PetsManager::GetTargetPetId(eElfType type, int followerId) const {
+    CORV_HOTFIX_HOOK(int, "__PetsManager__GetTargetPetId_Object_Int32_Int32__Delegate", this, type, followerId);
     const Figure* f = Slot(type, followerId);
     return f && f->elf && f->info ? f->info->Style : 0;
 }
 
 void PetsManager::Leave(Figure& f) {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__Leave_Figure_Void__Delegate", nullptr, &f);
     if (ElfController* e = f.elf.get()) e->OnLeave();
     f.elf = {};
     f.info.reset();
 }
 
 void PetsManager::Spawn(BaseController* master, eElfType type, const ElfInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__Spawn_BaseController_Object_ElfInfo_Void__Delegate", this, master, type,
+                     &info);
     Figure* slot = Slot(type, info.NpcFollowerID, true);
     if (!slot) return;
     if (slot->elf) Leave(*slot);
@@ -95,6 +106,8 @@ void PetsManager::SpawnPvpPet(BaseController* master, eElfType type, const ElfIn
 }
 
 void PetsManager::ForceRemovePets(bool elf, bool baby, bool magic) {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__ForceRemovePets_Boolean_Boolean_Boolean_Void__Delegate", this, elf, baby,
+                     magic);
     if (elf) Leave(elfController);
     if (baby) {
         for (auto& [id, f] : baobaoController) Leave(f);
@@ -104,6 +117,7 @@ void PetsManager::ForceRemovePets(bool elf, bool baby, bool magic) {
 }
 
 void PetsManager::RemoveNpcFollower(int npcfollowerid) {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__RemoveNpcFollower_Int32_Void__Delegate", this, npcfollowerid);
     if (npcfollowerid == -1) {
         for (auto& [id, f] : npcFollowerControllerdict) Leave(f);
         npcFollowerControllerdict.clear();
@@ -147,6 +161,7 @@ ElfController* PetsManager::GetDefaultPet() const {
 }
 
 void PetsManager::Clear() {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__Clear_Void__Delegate", this);
     ForceRemovePets(true, true, true);
     RemoveNpcFollower(-1);
     controller = nullptr;

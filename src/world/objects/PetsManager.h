@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/ElfController.h"
 
@@ -27,7 +28,10 @@ public:
     void HidePets(bool show);
     void ShowNPCFollowers(bool show);
     void UpdatePets();
-    void Update() override { UpdatePets(); }
+    void Update() override {
+        CORV_HOTFIX_HOOK(void, "__PetsManager__Update_Void__Delegate", this);
+        UpdatePets();
+    }
     // The first baby pet not hidden by the shield state.
     ElfController* GetDefaultPet() const;
     ElfController* GetTargetPetController(eElfType type, int followerId) const;

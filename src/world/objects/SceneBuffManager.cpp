@@ -41,6 +41,7 @@ void SetActiveIfSet(const engine::Ref<engine::GameObject>& go, bool active) {
 // --- the model's switch between body and end effect
 
 void SceneBuffConfig::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffConfig__OnEnable_Void__Delegate", this);
     SetActiveIfSet(MainBody, true);
     SetActiveIfSet(DieEffect, false);
 }
@@ -114,6 +115,7 @@ void SceneBuffController::Spawn(const SceneBuffInfo& info) {
 }
 
 void SceneBuffController::TakeModel(engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__TakeModel_GameObject_Void__Delegate", this, model);
     CoreModel = std::move(model);
     IsInitial = true;
     IsDead = false;
@@ -122,6 +124,7 @@ void SceneBuffController::TakeModel(engine::Ref<engine::GameObject> model) {
 }
 
 engine::Vector3 SceneBuffController::TargetPoint(float height) const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__SceneBuffController__TargetPoint_Single_Object__Delegate", this, height);
     return {float(sceneBuffInfo.PosX) / Astar::Scale, height, float(sceneBuffInfo.PosY) / Astar::Scale};
 }
 
@@ -147,6 +150,8 @@ void SceneBuffController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameOb
 }
 
 void SceneBuffController::OnLoadAssetSuccessPlayer(bool ok, engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__OnLoadAssetSuccessPlayer_Boolean_GameObject_Void__Delegate", this,
+                     ok, model);
     if (!ok) return;
     if (model) model->SetActive(false);
     TakeModel(std::move(model));
@@ -157,6 +162,7 @@ void SceneBuffController::OnLoadAssetSuccessPlayer(bool ok, engine::Ref<engine::
 }
 
 float SceneBuffController::PullFactor(float d2) {
+    CORV_HOTFIX_HOOK(float, "__SceneBuffController__PullFactor_Single_Single__Delegate", nullptr, d2);
     if (!(d2 > 0.03f && d2 < 10.0f)) return 0;
     return 0.95f - 0.056f * std::sqrt(d2);
 }
@@ -175,6 +181,7 @@ void SceneBuffController::UpdateTatSkillEffect() {
 }
 
 void SceneBuffController::Update() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__Update_Void__Delegate", this);
     if (!IsValid()) return;
     if (sceneBuffInfo.SceneBuffType == eSceneBuffType::TatsSkill1) UpdateTatSkillEffect();
     else if (sceneBuffInfo.SceneBuffType == eSceneBuffType::EffectSkill) UpdateSpeedBuff();
@@ -205,6 +212,7 @@ bool SceneBuffController::IsSceneBuff(const std::string& fighterId) const {
 }
 
 void SceneBuffController::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__OnDestroy_Void__Delegate", this);
     if (_instance == this) _instance = nullptr;
     BaseController::OnDestroy();
 }
@@ -212,6 +220,7 @@ void SceneBuffController::OnDestroy() {
 // --- the manager
 
 SceneBuffManager& SceneBuffManager::CreateInstance() {
+    CORV_HOTFIX_HOOK(SceneBuffManager&, "__SceneBuffManager__CreateInstance_Object__Delegate", nullptr);
     if (_instance) return *_instance;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("SceneBuffManager");
     engine::DontDestroyOnLoad(go);
@@ -220,17 +229,23 @@ SceneBuffManager& SceneBuffManager::CreateInstance() {
 }
 
 void SceneBuffManager::DestroyInstance() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffManager__DestroyInstance_Void__Delegate", nullptr);
     if (_instance) engine::DestroyImmediate(_instance->gameObject());
 }
 
-void SceneBuffManager::Awake() { _instance = this; }
+void SceneBuffManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffManager__Awake_Void__Delegate", this);
+    _instance = this;
+}
 
 void SceneBuffManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffManager__OnDestroy_Void__Delegate", this);
     Dispose();
     if (_instance == this) _instance = nullptr;
 }
 
 SceneBuffController* SceneBuffManager::Find(std::string_view fighterId) const {
+    CORV_HOTFIX_HOOK(SceneBuffController*, "__SceneBuffManager__Find_String_Object__Delegate", this, fighterId);
     const engine::Ref<SceneBuffController>* p = SceneBuffs.Find(std::string(fighterId));
     return p ? p->get() : nullptr;
 }
@@ -261,6 +276,7 @@ void SceneBuffManager::Spawn(const SceneBuffInfo& info) {
 }
 
 void SceneBuffManager::Unlink(SceneBuffController& sb) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffManager__Unlink_Object_Void__Delegate", nullptr, &sb);
     if (PlayerManager* registry = PlayerManager::Instance()) {
         if (registry->GetRecipient(sb.FighterID) == &sb) registry->RemoveRecipients(sb.FighterID);
         BaseController* owner = registry->GetRecipient(sb.sceneBuffInfo.ownerID);

@@ -98,13 +98,20 @@ public:
     void Dispose();
 
     SceneBuffController* Find(std::string_view fighterId) const;
-    bool Contains(std::string_view fighterId) const { return Find(fighterId) != nullptr; }
+    bool Contains(std::string_view fighterId) const {
+        CORV_HOTFIX_HOOK(bool, "__SceneBuffManager__Contains_String_Boolean__Delegate", this, fighterId);
+        return Find(fighterId) != nullptr;
+    }
     bool Remove(std::string_view fighterId) {
+        CORV_HOTFIX_HOOK(bool, "__SceneBuffManager__Remove_String_Boolean__Delegate", this, fighterId);
         if (!Contains(fighterId)) return false;
         RemoveScenebuff(std::string(fighterId));
         return true;
     }
-    size_t Count() const { return SceneBuffs.size(); }
+    size_t Count() const {
+        CORV_HOTFIX_HOOK(size_t, "__SceneBuffManager__Count_Int32__Delegate", this);
+        return SceneBuffs.size();
+    }
 
     common::OrderedMap<std::string, engine::Ref<SceneBuffController>> SceneBuffs;
 

@@ -112,6 +112,8 @@ void SettleNewcomers() {
 }  // namespace
 
 bool SSynAroundDataHandler::IsSimplePvp(const S_SYN_AROUND_DATA& msg) {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SSynAroundDataHandler__IsSimplePvp_Object_Boolean__Delegate", nullptr,
+                     &msg);
     if (msg.monsterlist_size() != 1) return false;
     const MonsterDataMsg& m = msg.monsterlist(0);
     return m.monsterid() == kArenaMonsterID && m.has_arenafacade() && m.arenafacade().level() > 0;
@@ -191,6 +193,8 @@ void SRemoveAroundDataHandler::action() {
 }
 
 std::span<const int32_t> SSynPath::WholePoints(const S_SYN_PATH& msg) {
+    CORV_HOTFIX_HOOK(std::span<const int32_t>, "__NetSocket_Handler_SSynPath__WholePoints_Object_List__Delegate",
+                     nullptr, &msg);
     const int n = msg.path_size();
     if (n % 2 != 0)
         engine::LogWarningF("S_SYN_PATH of {} with an odd number of values ({}), last one left out", msg.fighterid(), n);

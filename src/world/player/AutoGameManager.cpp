@@ -81,9 +81,13 @@ void PushLater(eAutoGameCommandType type) {
 
 }  // namespace
 
-bool AutoGameCommand::CheckTime() const { return engine::Time().realtimeSinceStartup() > ExcuteTime - lead; }
+bool AutoGameCommand::CheckTime() const {
+    CORV_HOTFIX_HOOK(bool, "__AutoGameCommand__CheckTime_Boolean__Delegate", this);
+    return engine::Time().realtimeSinceStartup() > ExcuteTime - lead;
+}
 
 void AutoGameCommand::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGameCommand__Excute_Void__Delegate", this);
     switch (CommandType) {
         case eAutoGameCommandType::MainTask: PostUi(kDoMainTask); break;
         case eAutoGameCommandType::LineTalk: PostUi(kDoDailyTask); break;
@@ -132,16 +136,19 @@ AutoGameManager::~AutoGameManager() {
 }
 
 void AutoGameManager::StartAutoRunGame() {
+    CORV_HOTFIX_HOOK(void, "__AutoGameManager__StartAutoRunGame_Void__Delegate", this);
     IsAutoRunGame = true;
     HandleMainTask();
 }
 
 void AutoGameManager::StopAutoRunGame() {
+    CORV_HOTFIX_HOOK(void, "__AutoGameManager__StopAutoRunGame_Void__Delegate", this);
     IsAutoRunGame = false;
     commands.clear();
 }
 
 void AutoGameManager::PushAutoRunGameCommand(eAutoGameCommandType type) {
+    CORV_HOTFIX_HOOK(void, "__AutoGameManager__PushAutoRunGameCommand_Object_Void__Delegate", this, type);
     if (!IsAutoRunGame) return;
     if (auto c = CommandFactory::CreateCommand(type)) commands.push_back(std::move(c));
 }
@@ -162,6 +169,7 @@ void AutoGameManager::Update() {
 }
 
 void AutoGameManager::ExcuteCommand() {
+    CORV_HOTFIX_HOOK(void, "__AutoGameManager__ExcuteCommand_Void__Delegate", this);
     if (commands.empty() || !commands.front()->CheckTime()) return;
     std::unique_ptr<AutoGameCommand> c = std::move(commands.front());
     commands.pop_front();
@@ -170,6 +178,7 @@ void AutoGameManager::ExcuteCommand() {
 }
 
 bool AutoGameManager::HandleInCopyMapCondition() {
+    CORV_HOTFIX_HOOK(bool, "__AutoGameManager__HandleInCopyMapCondition_Boolean__Delegate", this);
     const CopyMapData* copies = CopyMapData::Get();
     const auto* instances = LoadConfigManager::InstanceContainer;
     if (!copies || !instances || !instances->dict.Get(std::to_string(copies->CurrentInstanceID))) return false;
@@ -184,6 +193,7 @@ bool AutoGameManager::HandleInCopyMapCondition() {
 }
 
 bool AutoGameManager::HandleMainTask() {
+    CORV_HOTFIX_HOOK(bool, "__AutoGameManager__HandleMainTask_Boolean__Delegate", this);
     GUIManager* gui = GUIManager::Instance();
     if (!gui || !gui->_MainGUIPanel) return true;
     const Pad_MainGUI* main = Pad_MainGUI::Instance();
@@ -196,6 +206,7 @@ bool AutoGameManager::HandleMainTask() {
 }
 
 bool AutoGameManager::HandleLineTask() {
+    CORV_HOTFIX_HOOK(bool, "__AutoGameManager__HandleLineTask_Boolean__Delegate", this);
     const Pad_MainGUI* main = Pad_MainGUI::Instance();
     if (!main || !main->CheckCurrentZhiXianTask()) return false;
     PushLater(eAutoGameCommandType::LineTalk);

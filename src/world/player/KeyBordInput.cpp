@@ -48,6 +48,7 @@ engine::Routine KeyBordInput::EntMAP() {
 }
 
 void KeyBordInput::WorldKeys(WorldManager& world) {
+    CORV_HOTFIX_HOOK(void, "__KeyBordInput__WorldKeys_Object_Void__Delegate", this, &world);
     if (engine::Input::GetKey(engine::KeyCode::F1)) {
         const UIToolTipManager* tips = UIToolTipManager::Instance();
         if (tips && tips->ToolDialogTip) tips->ToolDialogTip->Show(kGmHelp, {}, {}, {}, "", false, false, "", "");

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 
 class WorldManager;
 
@@ -25,7 +26,10 @@ public:
     // the game-master command help, P switches isShowWindows, F opens the fishing activity,
     // L the achievements.
     void WorldKeys(WorldManager& world);
-    static engine::Vector3 GetPostion(const engine::Matrix4x4& m) { return {m.m[0][3], m.m[1][3], m.m[2][3]}; }
+    static engine::Vector3 GetPostion(const engine::Matrix4x4& m) {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__KeyBordInput__GetPostion_Matrix4x4_Object__Delegate", nullptr, &m);
+        return {m.m[0][3], m.m[1][3], m.m[2][3]};
+    }
     // Transfers to map 7, then two seconds later back to map 1.
     engine::Routine EntMAP();
 };

@@ -92,6 +92,7 @@ PlayController::~PlayController() {
 }
 
 void PlayController::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__Awake_Void__Delegate", this);
     // The map scene is loaded before the login and outlives the scene loads of the role steps.
     if (gameObject() && !gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     ObType = eObjectType::MajorCharacter;
@@ -100,9 +101,13 @@ void PlayController::Awake() {
     MainCharacter = this;
 }
 
-void PlayController::OnEnable() { CreatCacheCameraTager(); }
+void PlayController::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__OnEnable_Void__Delegate", this);
+    CreatCacheCameraTager();
+}
 
 void PlayController::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__OnDestroy_Void__Delegate", this);
     ClearMainPlayerGameEvent();
     for (const auto& h : fishTimers) TimerManager::Main().clearTimer(h);
     fishTimers.clear();
@@ -158,6 +163,7 @@ bool PlayController::IsPlayerSummon(const std::string& summonId) {
 }
 
 bool PlayController::IsPlayerSceneBuff(const std::string& sceneBuffId) {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__IsPlayerSceneBuff_String_Boolean__Delegate", nullptr, sceneBuffId);
     return MainPlayersOwn(sceneBuffId, eObjectType::SceneBuff);
 }
 
@@ -191,14 +197,19 @@ engine::Vector3 PlayController::GetNearPos(const std::vector<std::string>& pos_)
 }
 
 Locomotor* PlayController::locomotor() const {
+    CORV_HOTFIX_HOOK(Locomotor*, "__PlayController__locomotor_Locomotor__Delegate", this);
     return components ? dynamic_cast<Locomotor*>(components->locomotor.get()) : nullptr;
 }
 
-AImgr* PlayController::aiMgr() const { return components ? dynamic_cast<AImgr*>(components->aiMgr.get()) : nullptr; }
+AImgr* PlayController::aiMgr() const {
+    CORV_HOTFIX_HOOK(AImgr*, "__PlayController__aiMgr_AImgr__Delegate", this);
+    return components ? dynamic_cast<AImgr*>(components->aiMgr.get()) : nullptr;
+}
 
 // ---------------------------------------------------------------- life cycle
 
 void PlayController::CreatCacheCameraTager() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__CreatCacheCameraTager_Void__Delegate", this);
     if (CacheCameraTager || !gameObject()) return;
     auto go = engine::GameObject::Create("CacheCamera");
     go->transform()->SetParent(gameObject()->transform(), false);
@@ -208,6 +219,7 @@ void PlayController::CreatCacheCameraTager() {
 }
 
 void PlayController::InitBcInfo(RoleInfo* role) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__InitBcInfo_Object_Void__Delegate", this, role);
     if (!role) return;
     FighterID = role->fighterId;
     if (gameObject()) {
@@ -253,8 +265,10 @@ void PlayController::Spawn(RoleInfo* role) {
     }
 }
 
-void PlayController::OnLoadAssetSuccess(bool loadsuccess, int /*assetGuid*/, engine::Ref<engine::GameObject> go,
-                                        const std::string& /*bindpoint*/) {
+void PlayController::OnLoadAssetSuccess(bool loadsuccess, int arg1 /*assetGuid*/, engine::Ref<engine::GameObject> go,
+                                        const std::string& arg3 /*bindpoint*/) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__OnLoadAssetSuccess_Boolean_Int32_Object_String_Void__Delegate", this,
+                     loadsuccess, arg1, go, arg3);
     if (!loadsuccess) {
         modelLoadFailed = true;
         engine::LogError("PlayController: the main player's model did not load");
@@ -292,6 +306,7 @@ void PlayController::OnLoadAssetSuccess(bool loadsuccess, int /*assetGuid*/, eng
 }
 
 void PlayController::WhenSpawned() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__WhenSpawned_Void__Delegate", this);
     ShowHideCoreModel(true);
     if (components && components->buffmgr) components->buffmgr->EnterAlBuff();
     SetPosOnGround();
@@ -327,6 +342,7 @@ constexpr auto kSetMissionTransferIconState = MainGuiEvents::SetMissionTransferI
 }  // namespace
 
 void PlayController::Update() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__Update_Void__Delegate", this);
     if (!IsInitial) return;
     // The combat flag lapses before this frame's reports read it.
     CheckCombatStatsLapse();
@@ -414,6 +430,7 @@ bool PlayController::SendSynPos(bool force, int movetype) {
 }
 
 void PlayController::CheckNowPostion(engine::Vector3 nowPos, bool isTally) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__CheckNowPostion_Object_Boolean_Void__Delegate", this, nowPos, isTally);
     const int32_t cx = int32_t(nowPos.x * Astar::Scale / 25), cy = int32_t(nowPos.z * Astar::Scale / 25);
     if (!Astar::IsBlock(cx, cy, 1) || !PlayerManager::characterInfo) return;
     CServicesMap::SendCheckPos();
@@ -421,6 +438,8 @@ void PlayController::CheckNowPostion(engine::Vector3 nowPos, bool isTally) {
 }
 
 void PlayController::UpdateIsInRange(bool isStart, engine::Vector3 targetPos, int range) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__UpdateIsInRange_Boolean_Object_Int32_Void__Delegate", this, isStart,
+                     targetPos, range);
     _isStart = isStart;
     _targetPos = targetPos;
     _range = range;
@@ -482,27 +501,35 @@ void PlayController::ForceChangePosition(engine::Vector3 dir, float speed) {
 // ---------------------------------------------------------------- battle, death, revival
 
 void PlayController::SetIsInBattleState(bool value) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__SetIsInBattleState_Boolean_Void__Delegate", this, value);
     if (value != isInBattleState || value != ServerBattle) SendChangeBattleState(value);
     isInBattleState = value;
 }
 
 void PlayController::EnterBattleState() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__EnterBattleState_Void__Delegate", this);
     preBattleStateTime = GameNow();
     SetIsInBattleState(true);
 }
 
-void PlayController::LeaveBattleState() { SetIsInBattleState(false); }
+void PlayController::LeaveBattleState() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__LeaveBattleState_Void__Delegate", this);
+    SetIsInBattleState(false);
+}
 
 void PlayController::MarkInCombat(float seconds) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__MarkInCombat_Single_Void__Delegate", this, seconds);
     _isCombatStats = true;
     _outFightTime = GameNow() + seconds;
 }
 
 void PlayController::CheckCombatStatsLapse() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__CheckCombatStatsLapse_Void__Delegate", this);
     if (_isCombatStats && _outFightTime < GameNow()) _isCombatStats = false;
 }
 
 void PlayController::CheckExitBattleState() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__CheckExitBattleState_Void__Delegate", this);
     if (isInBattleState && GameNow() > preBattleStateTime + kBattleStateSeconds) LeaveBattleState();
 }
 
@@ -547,6 +574,7 @@ void PlayController::MajorDead(int type, float delayTime, int deadEffectID, cons
 }
 
 void PlayController::OfferRevival(const std::string& atkerName_) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__OfferRevival_String_Void__Delegate", this, atkerName_);
     const RoleInfo* role = PlayerManager::characterInfo;
     // The count-downs end in revival at the birth point (type 2); one action serves them all.
     static const std::function<void()> reviveAtBirthPoint = [] { CServicesBattle::SendPlayerRevival(2, 0); };
@@ -606,6 +634,7 @@ void PlayController::Relive(int32_t posX, int32_t posY) {
 // ---------------------------------------------------------------- joystick
 
 void PlayController::On_JoystickMoveStart() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__On_JoystickMoveStart_Void__Delegate", this);
     if (GameAiMode == eGameAIMode::Hand)
         if (AImgr* ai = aiMgr(); ai && ai->running()) ai->stop();
     // Steering by hand ends the automatic use of treasure maps, in either mode.
@@ -613,6 +642,7 @@ void PlayController::On_JoystickMoveStart() {
 }
 
 void PlayController::ShowFollowerTip() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__ShowFollowerTip_Void__Delegate", this);
     if (RealNow() <= followerTipTime) return;
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::GameTexts::Language("followertip", "tipcontene"),
@@ -621,6 +651,7 @@ void PlayController::ShowFollowerTip() {
 }
 
 void PlayController::On_JoystickMove(engine::Vector2 vec_move) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__On_JoystickMove_Object_Void__Delegate", this, vec_move);
     if (ShieldTimeLineMove) return;
     if (IsFollower) {
         ShowFollowerTip();
@@ -646,6 +677,7 @@ void PlayController::On_JoystickMove(engine::Vector2 vec_move) {
 }
 
 void PlayController::On_JoystickMoveEnd() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__On_JoystickMoveEnd_Void__Delegate", this);
     _joyStickDir = {};
     if (!CanJoystickMove()) return;
     BaseController* v = GetVehicle();
@@ -657,6 +689,7 @@ void PlayController::On_JoystickMoveEnd() {
 }
 
 bool PlayController::CanJoystickMove() const {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__CanJoystickMove_Boolean__Delegate", this);
     if (!IsValid()) return false;
     if (StateIn(ObState, {7, 8, 9, 10, 11, 13, 14})) return false;
     if (IsInAttackState() && !(sg && sg->ContainsTag("canattackmove"))) return false;
@@ -666,6 +699,7 @@ bool PlayController::CanJoystickMove() const {
 }
 
 bool PlayController::CanJoystickRotate() const {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__CanJoystickRotate_Boolean__Delegate", this);
     if (!IsValid()) return false;
     if (StateIn(ObState, {7, 8, 9, 10, 11})) return false;
     if (IsInAttackState() && !(sg && sg->ContainsTag("canAttackRotate"))) return false;
@@ -703,6 +737,8 @@ void PlayController::ClickEnemy(BaseController* bc) {
 }
 
 void PlayController::SwitchEnemy(eObjectType targetType, bool immediatelyAttack) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__SwitchEnemy_Object_Boolean_Void__Delegate", this, targetType,
+                     immediatelyAttack);
     if (!IsValid()) return;
     if (AImgr* ai = aiMgr()) ai->SwitchEnemy(targetType, immediatelyAttack);
 }
@@ -746,6 +782,7 @@ void PlayController::UseSkill(int skillid_, bool isAI_, const std::string& skill
 
 // The player's own skill part, like the battle sender and the damage queue, is called directly.
 void PlayController::UseMakeUpSkill(int skillID) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__UseMakeUpSkill_Int32_Void__Delegate", this, skillID);
     if (SkillMgr* skills = SkillMgr::Of(this)) skills->UseTransformSkill(skillID);
 }
 
@@ -755,6 +792,7 @@ void PlayController::CheakMultistageSkill(int skillid) {
 }
 
 void PlayController::SetAutoFightList(std::vector<SkillBtnContainer*>* list) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__SetAutoFightList_List_Void__Delegate", this, list);
     if (list)
         AutoFightList = *list;
     else
@@ -764,6 +802,7 @@ void PlayController::SetAutoFightList(std::vector<SkillBtnContainer*>* list) {
 // A finished or failed combo starts the next one from its first command (the counter above the
 // head is reset by the head words' own skill-use link).
 void PlayController::ComboReset() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__ComboReset_Void__Delegate", this);
     if (WorldServices::ComboSystem) WorldServices::ComboSystem->ResetComparer(GUID);
     if (SkillMgr* skills = SkillMgr::Of(this)) skills->ClearComboInfo();
     if (!CheckXpValueEnough()) GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShieldComboSkillButton, true);
@@ -776,7 +815,10 @@ int ComboConsumeXpValue() { return GameServices::GameConst ? GameServices::GameC
 
 // The XP and anger values live on the role record, where the login data, the property sync and
 // the auto-transformation read them too; quiet when the player has not spawned yet.
-RoleInfo* PlayController::role() const { return components && components->attr ? components->attr->characterInfo : nullptr; }
+RoleInfo* PlayController::role() const {
+    CORV_HOTFIX_HOOK(RoleInfo*, "__PlayController__role_Object__Delegate", this);
+    return components && components->attr ? components->attr->characterInfo : nullptr;
+}
 
 bool PlayController::CheckXpValueEnough() const {
     CORV_HOTFIX_HOOK(bool, "__PlayController__CheckXpValueEnough_Boolean__Delegate", this);
@@ -785,6 +827,7 @@ bool PlayController::CheckXpValueEnough() const {
 }
 
 void PlayController::UpdateXpValue(int value) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__UpdateXpValue_Int32_Void__Delegate", this, value);
     RoleInfo* r = role();
     if (!r) return;
     const int old = r->XpValue;
@@ -794,6 +837,7 @@ void PlayController::UpdateXpValue(int value) {
 }
 
 void PlayController::UpdateAngerValue(int value) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__UpdateAngerValue_Int32_Void__Delegate", this, value);
     RoleInfo* r = role();
     if (!r) return;
     const int old = r->Anger;
@@ -822,6 +866,7 @@ void PlayController::AddCheckCurBuffStateWhenUseSkill() {
 }
 
 void PlayController::RemoveCheckCurBuffStateWhenUseSkill() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__RemoveCheckCurBuffStateWhenUseSkill_Void__Delegate", this);
     if (!useSkillCheckOn_) return;
     useSkillCheckOn_ = false;
     GameEvents::RemoveGameEvent(eGameEventTypes::MainPlayerUseSkill,
@@ -829,6 +874,7 @@ void PlayController::RemoveCheckCurBuffStateWhenUseSkill() {
 }
 
 void PlayController::AddCheckCurBuffStateWhenJoystickMove() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__AddCheckCurBuffStateWhenJoystickMove_Void__Delegate", this);
     if (joystickCheckOn_) return;
     joystickCheckOn_ = true;
     GameEvents::AddGameEvent(eGameEventTypes::JoyStickMove,
@@ -837,6 +883,7 @@ void PlayController::AddCheckCurBuffStateWhenJoystickMove() {
 }
 
 void PlayController::RemoveCheckCurBuffStateWhenJoystickMove() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__RemoveCheckCurBuffStateWhenJoystickMove_Void__Delegate", this);
     if (!joystickCheckOn_) return;
     joystickCheckOn_ = false;
     GameEvents::RemoveGameEvent(eGameEventTypes::JoyStickMove,
@@ -844,6 +891,7 @@ void PlayController::RemoveCheckCurBuffStateWhenJoystickMove() {
 }
 
 void PlayController::CheckCurBuffState() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__CheckCurBuffState_Void__Delegate", this);
     if (ObState == ObjectState::Paxing || ObState == ObjectState::Zhuangsi) {
         const int type = ObState == ObjectState::Paxing ? 49 : 50;
         const int id = PlayerHooks::SkillBuffId ? PlayerHooks::SkillBuffId(*this, type) : 0;
@@ -856,6 +904,7 @@ void PlayController::CheckCurBuffState() {
 // ---------------------------------------------------------------- other handlers
 
 void PlayController::MainPlayerLeveUpDo(uint32_t level) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__MainPlayerLeveUpDo_UInt32_Void__Delegate", this, level);
     // The levels that teach skills by themselves: the skill bar is asked for again.
     if (const GameConst* gc = GameServices::GameConst) {
         const auto& levels = gc->AutoLearnSkillLevel();
@@ -868,6 +917,7 @@ void PlayController::MainPlayerLeveUpDo(uint32_t level) {
 }
 
 void PlayController::OnChangeMainPlayerMountState() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__OnChangeMainPlayerMountState_Void__Delegate", this);
     switch (MountState) {
         case eMountState::HideMount: ShowMount(true); break;
         case eMountState::Mount: HideMount(true); break;
@@ -880,10 +930,12 @@ void PlayController::OnChangeMainPlayerMountState() {
 }
 
 void PlayController::OnChangeMainPlayerChairState(bool show) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__OnChangeMainPlayerChairState_Boolean_Void__Delegate", this, show);
     GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowTouchControlAlpha, !show);
 }
 
 void PlayController::OnChangeMainPlayerSleepState(bool show) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__OnChangeMainPlayerSleepState_Boolean_Void__Delegate", this, show);
     const RoleInfo* role = PlayerManager::characterInfo;
     SwitchSleep_ShengDian(show, role ? role->UseBedId : 0);
     CServicesMap::SendSleepMsg(show);
@@ -903,6 +955,7 @@ using CB = GameCallBack<A...>;
 }
 
 void PlayController::InitMainPlayerGameEvent() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__InitMainPlayerGameEvent_Void__Delegate", this);
     if (eventsOn_) return;
     eventsOn_ = true;
     using E = eGameEventTypes;
@@ -942,6 +995,7 @@ void PlayController::InitMainPlayerGameEvent() {
 }
 
 void PlayController::ClearMainPlayerGameEvent() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__ClearMainPlayerGameEvent_Void__Delegate", this);
     if (!eventsOn_) return;
     eventsOn_ = false;
     using E = eGameEventTypes;

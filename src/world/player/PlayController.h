@@ -93,7 +93,10 @@ public:
         CORV_HOTFIX_HOOK(PlayController*, "__PlayController__get_Instance_PlayController__Delegate", nullptr);
         return s_instance;
     }
-    static void SetInstance(PlayController* controller) { s_instance = controller; }
+    static void SetInstance(PlayController* controller) {
+        CORV_HOTFIX_HOOK(void, "__PlayController__SetInstance_Object_Void__Delegate", nullptr, controller);
+        s_instance = controller;
+    }
 
     static constexpr double kSynPosInterval = 0.01;  // real seconds between reports
     static constexpr double kMoveTick = 0.1;         // real seconds between movement checks
@@ -112,19 +115,28 @@ public:
         CORV_HOTFIX_HOOK(bool, "__PlayController__get_IsAutoGame_Boolean__Delegate", this);
         return GameAiMode == eGameAIMode::Auto;
     }
-    bool IsInBattleState() const override { return isInBattleState; }
+    bool IsInBattleState() const override {
+        CORV_HOTFIX_HOOK(bool, "__PlayController__IsInBattleState_Boolean__Delegate", this);
+        return isInBattleState;
+    }
     void SetIsInBattleState(bool value);
     // The combat flag: set by skill use and damage taken, it lapses at OutFightTime (game time).
     bool IsCombatStats() const {
         CORV_HOTFIX_HOOK(bool, "__PlayController__get_IsCombatStats_Boolean__Delegate", this);
         return _isCombatStats;
     }
-    void SetIsCombatStats(bool value) { _isCombatStats = value; }
+    void SetIsCombatStats(bool value) {
+        CORV_HOTFIX_HOOK(void, "__PlayController__SetIsCombatStats_Boolean_Void__Delegate", this, value);
+        _isCombatStats = value;
+    }
     float OutFightTime() const {
         CORV_HOTFIX_HOOK(float, "__PlayController__get_OutFightTime_Single__Delegate", this);
         return _outFightTime;
     }
-    void SetOutFightTime(float value) { _outFightTime = value; }
+    void SetOutFightTime(float value) {
+        CORV_HOTFIX_HOOK(void, "__PlayController__SetOutFightTime_Single_Void__Delegate", this, value);
+        _outFightTime = value;
+    }
     // Marks the player in combat for the given game seconds from now.
     void MarkInCombat(float seconds);
     // Clears the combat flag once its lapse time lies before the game time.
@@ -182,15 +194,23 @@ public:
     void Relive(int32_t posX, int32_t posY);
 
     // --- joystick, targets, skills
-    void On_JoystickTouchStart() {}
+    void On_JoystickTouchStart() {
+        CORV_HOTFIX_HOOK(void, "__PlayController__On_JoystickTouchStart_Void__Delegate", this);
+    }
     void On_JoystickMoveStart();
     void On_JoystickMove(engine::Vector2 vec_move);
     void On_JoystickMoveEnd();
-    void On_JoystickTouchUp() { _joyStickDir = {}; }
+    void On_JoystickTouchUp() {
+        CORV_HOTFIX_HOOK(void, "__PlayController__On_JoystickTouchUp_Void__Delegate", this);
+        _joyStickDir = {};
+    }
     bool CanJoystickMove() const;
     bool CanJoystickRotate() const;
     void ChangePlayerSpeend(eAffectSpeedType affectSpeedType);
-    float GetFinalMoveSpeed() const override { return MovCharacterController::GetFinalMoveSpeed() * speendRatio; }
+    float GetFinalMoveSpeed() const override {
+        CORV_HOTFIX_HOOK(float, "__PlayController__GetFinalMoveSpeed_Single__Delegate", this);
+        return MovCharacterController::GetFinalMoveSpeed() * speendRatio;
+    }
     void LookAtWhenAttacking();
     void ClickEnemy(BaseController* bc);
     void SwitchEnemy(eObjectType targetType, bool immediatelyAttack);
@@ -203,7 +223,10 @@ public:
     bool CheckXpValueEnough() const;
     void UpdateXpValue(int value);
     void UpdateAngerValue(int value);
-    void ChangeGameAiMode(bool isAuto) { GameAiMode = isAuto ? eGameAIMode::Auto : eGameAIMode::Hand; }
+    void ChangeGameAiMode(bool isAuto) {
+        CORV_HOTFIX_HOOK(void, "__PlayController__ChangeGameAiMode_Boolean_Void__Delegate", this, isAuto);
+        GameAiMode = isAuto ? eGameAIMode::Auto : eGameAIMode::Hand;
+    }
     bool FollowerState() const;
     bool GetIdleType(int idleType) const;
     // Crawling and playing dead end with the first skill use (and, playing dead, the first

@@ -204,7 +204,10 @@ void PlayController::AddSavePlotBuff(int buffID, int paramType) {
     plotBuffList.try_emplace(buffID, buffID, paramType);
 }
 
-void PlayController::RemoveSavePlotBuff(int buffID) { plotBuffList.erase(buffID); }
+void PlayController::RemoveSavePlotBuff(int buffID) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__RemoveSavePlotBuff_Int32_Void__Delegate", this, buffID);
+    plotBuffList.erase(buffID);
+}
 
 void PlayController::RemoveAllSavePlotBuff(bool isClean) {
     CORV_HOTFIX_HOOK(void, "__PlayController__RemoveAllSavePlotBuff_Boolean_Void__Delegate", this, isClean);
@@ -272,6 +275,7 @@ void PlayController::StartSwimming() {
 }
 
 void PlayController::SetIsInFishArea(bool value) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__SetIsInFishArea_Boolean_Void__Delegate", this, value);
     if (value != IsInFishArea)
         GameEvents::TriggerEvent(value ? eGameEventTypes::MainPlayerEnterFishZone
                                        : eGameEventTypes::MainPlayerLeaveFishZone);
@@ -389,6 +393,7 @@ void PlayController::CheckPetSpeak() {
 }
 
 bool PlayController::CheckSpeakData() const {
+    CORV_HOTFIX_HOOK(bool, "__PlayController__CheckSpeakData_Boolean__Delegate", this);
     if (!recoreData) return false;
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role) return false;
@@ -399,6 +404,7 @@ bool PlayController::CheckSpeakData() const {
 }
 
 void PlayController::FindAllPetSpeakData(bool isCurrrMap) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__FindAllPetSpeakData_Boolean_Void__Delegate", this, isCurrrMap);
     const auto* table = LoadConfigManager::PetspeakContainer;
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!table || !role) return;
@@ -420,6 +426,7 @@ void PlayController::FindAllPetSpeakData(bool isCurrrMap) {
 }
 
 void PlayController::CalcuteCurrMapPetSpeakData() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__CalcuteCurrMapPetSpeakData_Void__Delegate", this);
     const T_base_petspeak* best = nullptr;
     for (const T_base_petspeak* row : allCurredMapData)
         if (!best || row->TYPENUM > best->TYPENUM) best = row;
@@ -427,6 +434,7 @@ void PlayController::CalcuteCurrMapPetSpeakData() {
 }
 
 const T_base_petspeak* PlayController::CalcutePetSpeakData() {
+    CORV_HOTFIX_HOOK(const T_base_petspeak*, "__PlayController__CalcutePetSpeakData_Object__Delegate", this);
     const int map = CurrentMapId();
     if (map != recoreMapID) {
         allCurredMapData.clear();

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "session/GameServices.h"
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
 #include "engine/input/InputConditions.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
+#include "session/GameServices.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/player/AutoGameManager.h"
@@ -53,6 +54,7 @@ const bool kConditionRegistered = engine::InputConditions::Register("player", Pl
 }  // namespace
 
 void PlayerDump::Install() {
+    CORV_HOTFIX_HOOK(void, "__PlayerDump__Install_Void__Delegate", nullptr);
     static bool installed = false;
     if (installed) return;
     installed = true;
@@ -60,6 +62,7 @@ void PlayerDump::Install() {
 }
 
 void PlayerDump::Write(engine::DumpWriter& w) {
+    CORV_HOTFIX_HOOK(void, "__PlayerDump__Write_DumpWriter_Void__Delegate", nullptr, &w);
     const MapManager* maps = MapManager::Instance();
     if (!maps || maps->currentId == 0) return;
     using engine::DumpWriter;

@@ -7,12 +7,14 @@
 #include "engine/io/Device.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 
 CORV_TYPE(QiqiuJingTouXuanZhuan, engine::Behaviour, engine::Field("qiqiu", &QiqiuJingTouXuanZhuan::qiqiu),
           engine::Field("speed", &QiqiuJingTouXuanZhuan::speed), engine::Field("rotate", &QiqiuJingTouXuanZhuan::rotate),
           engine::Field("fSensitivity", &QiqiuJingTouXuanZhuan::fSensitivity));
 
 void QiqiuJingTouXuanZhuan::Start() {
+    CORV_HOTFIX_HOOK(void, "__QiqiuJingTouXuanZhuan__Start_Void__Delegate", this);
     speed = 0.4f;
     iTouchStateFlag = 0;
     eTouchDirection = eTouchDirectionType::Null;
@@ -20,6 +22,7 @@ void QiqiuJingTouXuanZhuan::Start() {
 }
 
 void QiqiuJingTouXuanZhuan::Update() {
+    CORV_HOTFIX_HOOK(void, "__QiqiuJingTouXuanZhuan__Update_Void__Delegate", this);
     if (engine::Device::IsMobile())
         SwipeRotation();
     else
@@ -27,11 +30,13 @@ void QiqiuJingTouXuanZhuan::Update() {
 }
 
 void QiqiuJingTouXuanZhuan::Turn(float degrees) {
+    CORV_HOTFIX_HOOK(void, "__QiqiuJingTouXuanZhuan__Turn_Single_Void__Delegate", this, degrees);
     if (!qiqiu || degrees == 0) return;
     transform()->RotateAround(qiqiu->position(), engine::Vector3(0, 1, 0), degrees);
 }
 
 void QiqiuJingTouXuanZhuan::MouseRotation() {
+    CORV_HOTFIX_HOOK(void, "__QiqiuJingTouXuanZhuan__MouseRotation_Void__Delegate", this);
     // The turn follows the button by one frame: this frame's press turns from the next.
     if (rotate) Turn(speed * engine::Input::GetAxis("Mouse X"));
     if (engine::Input::GetMouseButtonDown(1)) rotate = true;
@@ -39,6 +44,9 @@ void QiqiuJingTouXuanZhuan::MouseRotation() {
 }
 
 eTouchDirectionType QiqiuJingTouXuanZhuan::SwipeDirection(float dx, float dy, float screenWidth, float sensitivity) {
+    CORV_HOTFIX_HOOK(eTouchDirectionType,
+                     "__QiqiuJingTouXuanZhuan__SwipeDirection_Single_Single_Single_Single_Object__Delegate", nullptr,
+                     dx, dy, screenWidth, sensitivity);
     const float distance = std::sqrt(dx * dx + dy * dy);
     if (sensitivity == 0 || distance <= screenWidth / sensitivity || dx == 0) return eTouchDirectionType::Null;
     const float s = dy / dx;
@@ -47,6 +55,7 @@ eTouchDirectionType QiqiuJingTouXuanZhuan::SwipeDirection(float dx, float dy, fl
 }
 
 void QiqiuJingTouXuanZhuan::SwipeRotation() {
+    CORV_HOTFIX_HOOK(void, "__QiqiuJingTouXuanZhuan__SwipeRotation_Void__Delegate", this);
     // The primary pointer: the first finger drives it on a phone.
     const engine::Vector3 at = engine::Input::mousePosition();
     if (iTouchStateFlag == 0 && engine::Input::GetMouseButtonDown(0)) {
@@ -74,6 +83,7 @@ void QiqiuJingTouXuanZhuan::SwipeRotation() {
 }
 
 eTouchDirectionType QiqiuJingTouXuanZhuan::getTouchDirection() {
+    CORV_HOTFIX_HOOK(eTouchDirectionType, "__QiqiuJingTouXuanZhuan__getTouchDirection_Object__Delegate", this);
     const eTouchDirectionType d = eTouchDirection;
     eTouchDirection = eTouchDirectionType::Null;
     return d;

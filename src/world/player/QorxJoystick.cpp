@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIWidget.h"
 
@@ -17,11 +18,13 @@ CORV_TYPE(QorxJoystick, engine::Behaviour, engine::Field("Radius", &QorxJoystick
           engine::Field("MoveMinSqrOffset", &QorxJoystick::MoveMinSqrOffset));
 
 void QorxJoystick::Awake() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__Awake_Void__Delegate", this);
     s_instance = this;
     Init();
 }
 
 void QorxJoystick::Init() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__Init_Void__Delegate", this);
     if (Bg) Bg->SetLocalPosition({});
     if (Thumb) {
         Thumb->SetLocalPosition({});
@@ -30,9 +33,13 @@ void QorxJoystick::Init() {
     ChangeAlpha(MinAlpha);
 }
 
-void QorxJoystick::OnDisable() { OnFingerTouchUp(); }
+void QorxJoystick::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__OnDisable_Void__Delegate", this);
+    OnFingerTouchUp();
+}
 
 void QorxJoystick::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__OnDestroy_Void__Delegate", this);
     if (s_instance == this) s_instance = nullptr;
     onMoveStart.Clear();
     onMove.Clear();
@@ -40,18 +47,21 @@ void QorxJoystick::OnDestroy() {
 }
 
 void QorxJoystick::OnPress(bool isPressed) {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__OnPress_Boolean_Void__Delegate", this, isPressed);
     if (isPressed)
         OnFingerTouchDown();
     else
         OnFingerTouchUp();
 }
 
-void QorxJoystick::OnDrag(engine::Vector2 /*delta*/) {
+void QorxJoystick::OnDrag(engine::Vector2 arg0 /*delta*/) {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__OnDrag_Object_Void__Delegate", this, arg0);
     CalculateJoystickAxis();
     UpdateThumbPos(curOffset);
 }
 
 void QorxJoystick::OnFingerTouchDown() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__OnFingerTouchDown_Void__Delegate", this);
     isJoystickMoving = true;
     ChangeAlpha(1);
     CalculateJoystickAxis();
@@ -61,6 +71,7 @@ void QorxJoystick::OnFingerTouchDown() {
 }
 
 void QorxJoystick::OnFingerTouchUp() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__OnFingerTouchUp_Void__Delegate", this);
     // Every end raises onMoveEnd, an idle joystick's disable too: what listens stops the player.
     isJoystickMoving = false;
     curOffset = {};
@@ -73,11 +84,13 @@ void QorxJoystick::OnFingerTouchUp() {
 }
 
 bool QorxJoystick::HoldsTouch(int fingerId) const {
+    CORV_HOTFIX_HOOK(bool, "__QorxJoystick__HoldsTouch_Int32_Boolean__Delegate", this, fingerId);
     if (isJoystickMoving && CurTouchIndex == fingerId) return true;
     return releasedTouch_ == fingerId && fingerId != -1 && releasedFrame_ == engine::Time().frameCount();
 }
 
 void QorxJoystick::CalculateJoystickAxis() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__CalculateJoystickAxis_Void__Delegate", this);
     if (!UICamera::currentTouch) return;
     curOffset = ScreenPos_To_QorxPos(UICamera::currentTouch->pos);
     curOffset.z = 0;
@@ -91,6 +104,7 @@ void QorxJoystick::CalculateJoystickAxis() {
 }
 
 engine::Vector3 QorxJoystick::ScreenPos_To_QorxPos(engine::Vector2 screenPos) const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__QorxJoystick__ScreenPos_To_QorxPos_Object_Object__Delegate", this, screenPos);
     engine::Ref<UICamera> cam = UICamera::currentCamera();
     if (!cam) cam = UICamera::mainCamera();
     if (!cam || !Bg) return {};
@@ -99,17 +113,23 @@ engine::Vector3 QorxJoystick::ScreenPos_To_QorxPos(engine::Vector2 screenPos) co
 }
 
 void QorxJoystick::UpdateThumbPos(engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__UpdateThumbPos_Object_Void__Delegate", this, pos);
     if (Thumb) Thumb->SetLocalPosition(pos);
 }
 
-void QorxJoystick::ShowHide(bool isShow) { UtilityTools::MoveOutOrBack(gameObject(), isShow); }
+void QorxJoystick::ShowHide(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__ShowHide_Boolean_Void__Delegate", this, isShow);
+    UtilityTools::MoveOutOrBack(gameObject(), isShow);
+}
 
 void QorxJoystick::ChangeAlpha(float alpha) {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__ChangeAlpha_Single_Void__Delegate", this, alpha);
     if (!Root) return;
     if (auto w = Root->GetComponent<UIWidget>()) w->SetAlpha(alpha);
 }
 
 void QorxJoystick::Update() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystick__Update_Void__Delegate", this);
     if (isJoystickMoving && curOffset.x * curOffset.x + curOffset.y * curOffset.y > MoveMinSqrOffset)
         onMove.Raise(joystickAxis);
 }

@@ -20,6 +20,7 @@ using Self = QorxJoystickInput;
 }
 
 void QorxJoystickInput::Awake() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystickInput__Awake_Void__Delegate", this);
     // The panel joins the one UI root of the run (the map scene's own root gives way to it) and
     // is the GUI manager's joystick panel.
     if (GUIManager* gui = GUIManager::Instance(); gui && gui->gameObject()) {
@@ -42,6 +43,7 @@ void QorxJoystickInput::Awake() {
 }
 
 void QorxJoystickInput::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystickInput__OnDestroy_Void__Delegate", this);
     IsJoyStickMoving = false;
     if (!Joystick || !subscribed_) return;
     subscribed_ = false;
@@ -53,6 +55,7 @@ void QorxJoystickInput::OnDestroy() {
 }
 
 void QorxJoystickInput::HideQorxJoyStick(bool hide) {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystickInput__HideQorxJoyStick_Boolean_Void__Delegate", this, hide);
     if (Joystick) Joystick->gameObject()->SetActive(!hide);
 }
 
@@ -62,26 +65,31 @@ void QorxJoystickInput::SetQorxJoyStickEnable(bool can) {
 }
 
 void QorxJoystickInput::On_JoystickMoveStart() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystickInput__On_JoystickMoveStart_Void__Delegate", this);
     IsJoyStickMoving = true;
     GameEvents::TriggerCheckEvent(eGameEventTypes::JoyStickMoveStart);
 }
 
 void QorxJoystickInput::On_JoystickTouchStart() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystickInput__On_JoystickTouchStart_Void__Delegate", this);
     IsJoyStickMoving = true;
     GameEvents::TriggerCheckEvent(eGameEventTypes::JoyStickTouchStart);
 }
 
 void QorxJoystickInput::On_JoystickMove(engine::Vector2 vec_move) {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystickInput__On_JoystickMove_Object_Void__Delegate", this, vec_move);
     IsJoyStickMoving = true;
     GameEvents::TriggerCheckEvent<engine::Vector2>(eGameEventTypes::JoyStickMove, vec_move);
 }
 
 void QorxJoystickInput::On_JoystickMoveEnd() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystickInput__On_JoystickMoveEnd_Void__Delegate", this);
     IsJoyStickMoving = false;
     GameEvents::TriggerCheckEvent(eGameEventTypes::JoyStickMoveEnd);
 }
 
 void QorxJoystickInput::On_JoystickTouchUp() {
+    CORV_HOTFIX_HOOK(void, "__QorxJoystickInput__On_JoystickTouchUp_Void__Delegate", this);
     IsJoyStickMoving = false;
     GameEvents::TriggerCheckEvent(eGameEventTypes::JoyStickTouchEnd);
 }

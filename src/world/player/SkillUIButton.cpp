@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "uikit/UICamera.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
@@ -16,6 +17,7 @@ CORV_TYPE(SkillUIButton, UIButton, engine::Field("UseSwipeChangeTarget", &SkillU
           engine::Field("bg", &SkillUIButton::bg), engine::Field("thumb", &SkillUIButton::thumb));
 
 void SkillUIButton::Awake() {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__Awake_Void__Delegate", this);
     UIButton::Awake();
     if (!isUseChooseArea) return;
     root = gameObject()->GetComponent<UIWidget>();
@@ -23,11 +25,13 @@ void SkillUIButton::Awake() {
 }
 
 void SkillUIButton::ShowAim(bool show) {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__ShowAim_Boolean_Void__Delegate", this, show);
     if (bg) bg->gameObject()->SetActive(show);
     if (thumb) thumb->gameObject()->SetActive(show);
 }
 
 void SkillUIButton::OnPress(bool pressed) {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__OnPress_Boolean_Void__Delegate", this, pressed);
     UIButton::OnPress(pressed);
     if (pressed) {
         isPressed = true;
@@ -43,6 +47,7 @@ void SkillUIButton::OnPress(bool pressed) {
 }
 
 void SkillUIButton::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__OnDisable_Void__Delegate", this);
     UIButton::OnDisable();
     // Every disable reports a release, held or not: the pad's listeners end what a press began.
     isPressed = false;
@@ -50,6 +55,7 @@ void SkillUIButton::OnDisable() {
 }
 
 void SkillUIButton::OnButtonPressUp(bool fromDisable) {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__OnButtonPressUp_Boolean_Void__Delegate", this, fromDisable);
     if (SwipedOutType != -1) {
         const int swipe = SwipedOutType;
         SwipedOutType = -1;
@@ -63,6 +69,8 @@ void SkillUIButton::OnButtonPressUp(bool fromDisable) {
 }
 
 engine::Vector3 SkillUIButton::ScreenPos_to_QorxPos(engine::Vector2 screenPos) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__SkillUIButton__ScreenPos_to_QorxPos_Object_Object__Delegate", nullptr,
+                     screenPos);
     engine::Ref<UICamera> cam = UICamera::currentCamera();
     if (!cam) cam = UICamera::mainCamera();
     if (!cam) return {};
@@ -70,6 +78,7 @@ engine::Vector3 SkillUIButton::ScreenPos_to_QorxPos(engine::Vector2 screenPos) {
 }
 
 engine::Vector2 SkillUIButton::CalculateChooseAreaAxis() {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__SkillUIButton__CalculateChooseAreaAxis_Object__Delegate", this);
     const UICamera::MouseOrTouch* touch = UICamera::currentTouch;
     engine::Ref<UICamera> cam = UICamera::currentCamera();
     if (!cam) cam = UICamera::mainCamera();
@@ -86,26 +95,31 @@ engine::Vector2 SkillUIButton::CalculateChooseAreaAxis() {
     return chooseAreaAxis;
 }
 
-void SkillUIButton::OnDrag(engine::Vector2 /*delta*/) {
+void SkillUIButton::OnDrag(engine::Vector2 arg0 /*delta*/) {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__OnDrag_Object_Void__Delegate", this, arg0);
     if (isUseChooseArea) CalculateChooseAreaAxis();
 }
 
 void SkillUIButton::Update() {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__Update_Void__Delegate", this);
     if (isUseChooseArea && isPressed) onMove.Raise(chooseAreaAxis);
 }
 
 void SkillUIButton::OnDragOver(engine::Ref<engine::GameObject> dragged) {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__OnDragOver_GameObject_Void__Delegate", this, dragged);
     UIButton::OnDragOver(dragged);
     OnBtnDragOver.Raise(SkillButtonID, dragged);
 }
 
 void SkillUIButton::OnDragOut(engine::Ref<engine::GameObject> dragged) {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__OnDragOut_GameObject_Void__Delegate", this, dragged);
     UIButton::OnDragOut(dragged);
     DetectSwipeOut();
     OnBtnDragOut.Raise(SkillButtonID, dragged);
 }
 
 void SkillUIButton::DetectSwipeOut() {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__DetectSwipeOut_Void__Delegate", this);
     const UICamera::MouseOrTouch* touch = UICamera::currentTouch;
     if (!isEnabled() || !touch) return;
     if (!HighlightsOnDrag() && touch->pressed.get() != gameObject().get()) return;
@@ -116,14 +130,19 @@ void SkillUIButton::DetectSwipeOut() {
     }
 }
 
-void SkillUIButton::OnDrop(engine::Ref<engine::GameObject> dragged) { OnBtnDrop.Raise(SkillButtonID, dragged); }
+void SkillUIButton::OnDrop(engine::Ref<engine::GameObject> dragged) {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__OnDrop_GameObject_Void__Delegate", this, dragged);
+    OnBtnDrop.Raise(SkillButtonID, dragged);
+}
 
 void SkillUIButton::OnClick() {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__OnClick_Void__Delegate", this);
     UIButton::OnClick();
     OnBtnClick.Raise(SkillButtonID, false);
 }
 
 void SkillUIButton::SetJoystickSize(int r) {
+    CORV_HOTFIX_HOOK(void, "__SkillUIButton__SetJoystickSize_Int32_Void__Delegate", this, r);
     auto w = gameObject()->GetComponent<UIWidget>();
     if (!w) return;
     w->SetDimensions(2 * r, 2 * r);

@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "uikit/UIButton.h"
 #include "world/player/Notification.h"
 
@@ -35,8 +36,14 @@ public:
     engine::Ref<UISprite> bg, thumb;
     bool isPressed = false;
 
-    int Radius() const { return radius; }
-    engine::Vector2 LasttChooseAreaAxis() const { return lastChooseAreakAxis; }
+    int Radius() const {
+        CORV_HOTFIX_HOOK(int, "__SkillUIButton__Radius_Int32__Delegate", this);
+        return radius;
+    }
+    engine::Vector2 LasttChooseAreaAxis() const {
+        CORV_HOTFIX_HOOK(engine::Vector2, "__SkillUIButton__LasttChooseAreaAxis_Object__Delegate", this);
+        return lastChooseAreakAxis;
+    }
 
     void Awake() override;
     void Update() override;

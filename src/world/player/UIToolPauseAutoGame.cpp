@@ -10,6 +10,7 @@
 CORV_TYPE(UIToolPauseAutoGame, engine::Behaviour, engine::Field("label", &UIToolPauseAutoGame::label));
 
 void UIToolPauseAutoGame::Start() {
+    CORV_HOTFIX_HOOK(void, "__UIToolPauseAutoGame__Start_Void__Delegate", this);
     if (label) label->SetText(common::GameTexts::Language("pauseAutoGame", "1"));
 }
 

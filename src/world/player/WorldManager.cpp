@@ -88,6 +88,7 @@ WorldManager* WorldManager::Instance() {
 }
 
 void WorldManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__Awake_Void__Delegate", this);
     if (s_instance && s_instance.get() != this) {
         engine::Destroy(gameObject());
         return;
@@ -115,6 +116,7 @@ void WorldManager::InitGeneralControllerManagers() {
 }
 
 void WorldManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__OnDestroy_Void__Delegate", this);
     if (s_instance.get() != this) return;
     if (powerListener_)
         GameEvents::RemoveGameEvent(eGameEventTypes::InPowerSavingMode,
@@ -129,6 +131,7 @@ void WorldManager::OnDestroy() {
 }
 
 bool WorldManager::InMapStep() {
+    CORV_HOTFIX_HOOK(bool, "__WorldManager__InMapStep_Boolean__Delegate", nullptr);
     const GameSteps* steps = GameSteps::Current();
     return steps && steps->CurGameStep == eGameStep::Map;
 }
@@ -167,10 +170,12 @@ void WorldManager::FirstMapFrame() {
 }
 
 void WorldManager::ShowPadLoadResouseLogo(bool show) {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__ShowPadLoadResouseLogo_Boolean_Void__Delegate", this, show);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowPadLoadResouseLogo(show);
 }
 
 void WorldManager::ShowChildLoadResouseLogo(bool show) {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__ShowChildLoadResouseLogo_Boolean_Void__Delegate", this, show);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowChildLoadResouseLogo(show);
 }
 
@@ -189,12 +194,14 @@ void WorldManager::ShowJoyStick(bool show) {
 }
 
 void WorldManager::SetIsMajorSleeping(bool value) {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__SetIsMajorSleeping_Boolean_Void__Delegate", this, value);
     if (value == isSleeping) return;
     isSleeping = value;
     GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::MainplayerChangetoSleep, value);
 }
 
-void WorldManager::SetPowerSavingMode(bool on, bool /*flag*/) {
+void WorldManager::SetPowerSavingMode(bool on, bool arg1 /*flag*/) {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__SetPowerSavingMode_Boolean_Boolean_Void__Delegate", this, on, arg1);
     SystemSettingController* settings = GameServices::settingController;
     if (on) {
         previousGraphicLevel = settings ? settings->GraphicLevel() : 0;
@@ -207,6 +214,7 @@ void WorldManager::SetPowerSavingMode(bool on, bool /*flag*/) {
 }
 
 bool WorldManager::OpenNpcPanel(int npcId) {
+    CORV_HOTFIX_HOOK(bool, "__WorldManager__OpenNpcPanel_Int32_Boolean__Delegate", this, npcId);
     if (!npcListRead_) {
         npcListRead_ = true;
         if (const auto v = common::GameTexts::General("G_npc_talk")) {
@@ -231,6 +239,7 @@ bool WorldManager::OpenNpcPanel(int npcId) {
 }
 
 void WorldManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__Update_Void__Delegate", this);
     // Every frame, so a press is seen even while the world takes no taps.
     const FreeLookCam* cam = FreeLookCam::Instance();
     fingers_.Track(engine::Input::touches(), cam ? cam->FingersTurningCamera() : 0,
@@ -251,6 +260,7 @@ void WorldManager::Update() {
 }
 
 void WorldManager::CheckPowerSavingMode() {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__CheckPowerSavingMode_Void__Delegate", this);
     if (!checkSavingPowerMode) return;
     // The auto-run driver plays without input: it never saves power.
     if (GameServices::AutoGame && GameServices::AutoGame->IsAutoRunGame) return;
@@ -269,6 +279,7 @@ void WorldManager::CheckPowerSavingMode() {
 }
 
 void WorldManager::CheckSleep() {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__CheckSleep_Void__Delegate", this);
     GameServices* gm = GameServices::Instance();
     const bool saving = gm && gm->IsPowerSavingMode();
     if (!isSleeping && !saving) return;
@@ -287,6 +298,7 @@ void WorldManager::CheckSleep() {
 }
 
 bool WorldManager::TapPoint(engine::Vector3& out) const {
+    CORV_HOTFIX_HOOK(bool, "__WorldManager__TapPoint_Object_Boolean__Delegate", this, &out);
     const auto& touches = engine::Input::touches();
     if (touches.empty()) {
         out = engine::Input::mousePosition();
@@ -309,6 +321,7 @@ bool WorldManager::TapPoint(engine::Vector3& out) const {
 
 void TapFingers::Track(const std::vector<engine::Touch>& touches, uint32_t turned,
                        const std::function<bool(engine::Vector2)>& overUi) {
+    CORV_HOTFIX_HOOK(void, "__TapFingers__Track_List_UInt32_Func_Void__Delegate", this, touches, turned, overUi);
     for (const engine::Touch& t : touches) {
         if (t.fingerId < 0 || t.fingerId >= kFingers) continue;
         Finger& f = fingers_[size_t(t.fingerId)];
@@ -321,12 +334,14 @@ void TapFingers::Track(const std::vector<engine::Touch>& touches, uint32_t turne
 }
 
 bool TapFingers::IsTap(const engine::Touch& t) const {
+    CORV_HOTFIX_HOOK(bool, "__TapFingers__IsTap_Object_Boolean__Delegate", this, &t);
     if (t.fingerId < 0 || t.fingerId >= kFingers) return true;
     const Finger& f = fingers_[size_t(t.fingerId)];
     return !f.pressed || (!f.turned && !f.onUi && f.farthestSq <= kTapRadius * kTapRadius);
 }
 
 bool WorldManager::HandleTap(engine::Vector3 screenPos) {
+    CORV_HOTFIX_HOOK(bool, "__WorldManager__HandleTap_Object_Boolean__Delegate", this, screenPos);
     if (!MainCamera || !MainCamera->isActiveAndEnabled() || !canTouch) {
         engine::LogDebug("world tap: no world camera or taps are off");
         return true;
@@ -372,6 +387,7 @@ bool WorldManager::HandleTap(engine::Vector3 screenPos) {
 }
 
 void WorldManager::WalkTo(PlayController& player, engine::Vector3 point) {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__WalkTo_Object_Object_Void__Delegate", this, &player, point);
     AImgr* ai = player.aiMgr();
     if (!ai) return;
     ai->stop();
@@ -385,6 +401,7 @@ void WorldManager::WalkTo(PlayController& player, engine::Vector3 point) {
 }
 
 bool WorldManager::TapNpc(BaseController& npc) {
+    CORV_HOTFIX_HOOK(bool, "__WorldManager__TapNpc_BaseController_Boolean__Delegate", this, &npc);
     constexpr uint16_t kShowPadNpcTwo = 39009;
     const RoleInfo* role = PlayerManager::characterInfo;
     if (role && role->PlayerBattleType == 7) return true;
@@ -424,6 +441,7 @@ bool ListsNpc(const std::string& finishNpcs, int npcId) {
 }  // namespace
 
 bool WorldManager::OpenNpcTalk(int npcId) {
+    CORV_HOTFIX_HOOK(bool, "__WorldManager__OpenNpcTalk_Int32_Boolean__Delegate", nullptr, npcId);
     constexpr uint16_t kShowPadNpc = 39008, kOpenNPCFunOne = 39286, kOpenNPCFunFour = 39288;
     constexpr int kNpcDailyMission = 2;  // NpcFunType.NPC_DAILYMISSION
     const auto* npcs = LoadConfigManager::NpcContainer;

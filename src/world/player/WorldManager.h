@@ -90,16 +90,31 @@ public:
 
     // Shows the joystick (and lets ground taps move the player) unless the loading panel is up.
     static void ShowJoyStick(bool show);
-    bool CanClickMove() const { return _canClickMove; }
-    void SetCanClickMove(bool v) { _canClickMove = v; }
+    bool CanClickMove() const {
+        CORV_HOTFIX_HOOK(bool, "__WorldManager__CanClickMove_Boolean__Delegate", this);
+        return _canClickMove;
+    }
+    void SetCanClickMove(bool v) {
+        CORV_HOTFIX_HOOK(void, "__WorldManager__SetCanClickMove_Boolean_Void__Delegate", this, v);
+        _canClickMove = v;
+    }
     bool CanClickMonster() const {
         CORV_HOTFIX_HOOK(bool, "__WorldManager__CanClickMonster_Boolean__Delegate", this);
         return _canClickMonster;
     }
-    void SetCanClickMonster(bool v) { _canClickMonster = v; }
-    bool IsMajorSleeping() const { return isSleeping; }
+    void SetCanClickMonster(bool v) {
+        CORV_HOTFIX_HOOK(void, "__WorldManager__SetCanClickMonster_Boolean_Void__Delegate", this, v);
+        _canClickMonster = v;
+    }
+    bool IsMajorSleeping() const {
+        CORV_HOTFIX_HOOK(bool, "__WorldManager__IsMajorSleeping_Boolean__Delegate", this);
+        return isSleeping;
+    }
     void SetIsMajorSleeping(bool value);
-    bool CheckSavingPowerMode() const { return checkSavingPowerMode; }
+    bool CheckSavingPowerMode() const {
+        CORV_HOTFIX_HOOK(bool, "__WorldManager__CheckSavingPowerMode_Boolean__Delegate", this);
+        return checkSavingPowerMode;
+    }
     bool OpenNpcPanel(int npcId);
     // A tapped NPC within reach without a panel of its own: its talk (the ring run's
     // substitute offer, the entrust list, the wedding link or the NPC dialog). False, with an

@@ -51,6 +51,7 @@ void Astar::Init(const mapfile::Grid& grid) {
 }
 
 void Astar::Clear() {
+    CORV_HOTFIX_HOOK(void, "__Astar__Clear_Void__Delegate", nullptr);
     _width = _height = _col = _row = 0;
     ListBlock.clear();
     _regions.clear();
@@ -61,6 +62,7 @@ void Astar::Clear() {
 }
 
 int32_t Astar::CellAt(int32_t c, int32_t r) {
+    CORV_HOTFIX_HOOK(int32_t, "__Astar__CellAt_Int32_Int32_Int32__Delegate", nullptr, c, r);
     if (c < 0 || r < 0 || c >= _col || r >= _row || size_t(r) >= ListBlock.size()) return -1;
     return ListBlock[size_t(r)][size_t(c)];
 }
@@ -90,6 +92,7 @@ bool Astar::IsReachable(engine::Vector2 start, engine::Vector2 end) {
 }
 
 int32_t Astar::WorldCell(float v) {
+    CORV_HOTFIX_HOOK(int32_t, "__Astar__WorldCell_Single_Int32__Delegate", nullptr, v);
     const float c = v * Scale / float(Size);
     // Truncated toward zero like any cell; only values far outside any grid (or not a number)
     // are held at a bound that keeps the neighbours' arithmetic in range.
@@ -99,6 +102,7 @@ int32_t Astar::WorldCell(float v) {
 }
 
 int32_t Astar::GetDirection(int32_t x, int32_t y, int32_t tx, int32_t ty) {
+    CORV_HOTFIX_HOOK(int32_t, "__Astar__GetDirection_Int32_Int32_Int32_Int32_Int32__Delegate", nullptr, x, y, tx, ty);
     if (y == ty) return tx > x ? 1 : 4;
     if (x == tx) return ty > y ? 2 : 8;
     if (tx > x) return ty > y ? 16 : 128;
@@ -106,6 +110,7 @@ int32_t Astar::GetDirection(int32_t x, int32_t y, int32_t tx, int32_t ty) {
 }
 
 void Astar::PushHeap(std::vector<MapGrid*>& heap, MapGrid* node) {
+    CORV_HOTFIX_HOOK(void, "__Astar__PushHeap_List_MapGrid_Void__Delegate", nullptr, heap, node);
     size_t i = heap.size();
     heap.push_back(node);
     while (i > 0) {
@@ -118,6 +123,7 @@ void Astar::PushHeap(std::vector<MapGrid*>& heap, MapGrid* node) {
 }
 
 MapGrid* Astar::PopPriorityQueue(std::vector<MapGrid*>& heap) {
+    CORV_HOTFIX_HOOK(MapGrid*, "__Astar__PopPriorityQueue_List_MapGrid__Delegate", nullptr, heap);
     if (heap.empty()) return nullptr;
     MapGrid* top = heap[0];
     MapGrid* last = heap.back();
@@ -148,6 +154,8 @@ MapGrid* Astar::PopPriorityQueue(std::vector<MapGrid*>& heap) {
 // The open list is kept from index 1 (children of i at 2i and 2i + 1: the same tree as a heap
 // rooted at 0); index 0 is a scratch entry that slot 0 (held by every closed cell) points at.
 __attribute__((always_inline)) inline void Astar::OpenPush(OpenEntry* heap, uint32_t* place, size_t& n, OpenEntry e) {
+    CORV_HOTFIX_HOOK(__attribute__((always_inline)) void,
+                     "__Astar__OpenPush_Object_UInt32_Int32_Object_Object__Delegate", nullptr, heap, place, n, e);
     size_t i = n++;
     // Rises past every ancestor that ranks at or after it (equal f and h included).
     while (i > 1) {
@@ -163,6 +171,8 @@ __attribute__((always_inline)) inline void Astar::OpenPush(OpenEntry* heap, uint
 }
 
 __attribute__((always_inline)) inline Astar::OpenEntry Astar::OpenPop(OpenEntry* heap, uint32_t* place, size_t& n) {
+    CORV_HOTFIX_HOOK(__attribute__((always_inline)) Astar::OpenEntry,
+                     "__Astar__OpenPop_Object_UInt32_Int32_Object__Delegate", nullptr, heap, place, n);
     const OpenEntry top = heap[1];
     const OpenEntry last = heap[--n];
     const size_t end = n;  // one past the last entry
@@ -208,11 +218,13 @@ __attribute__((always_inline)) inline Astar::OpenEntry Astar::OpenPop(OpenEntry*
 }
 
 void Astar::GrowSearchLists(size_t room) {
+    CORV_HOTFIX_HOOK(void, "__Astar__GrowSearchLists_Int32_Void__Delegate", nullptr, room);
     for (auto* v : {&_slotPlace, &_freeSlots, &_touched}) v->resize(room);
     _openGrids.resize(room);
 }
 
 void Astar::ResetSearch() {
+    CORV_HOTFIX_HOOK(void, "__Astar__ResetSearch_Void__Delegate", nullptr);
     // Every list keeps the room of the largest search so far (at least 5000 nodes).
     if (_openGrids.size() < 5000) GrowSearchLists(5000);
     Cell* cells = _cells.data();
@@ -232,6 +244,8 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
 }
 
 ptrdiff_t Astar::FindInto(float x, float y, float tx, float ty, Path* out) {
+    CORV_HOTFIX_HOOK(ptrdiff_t, "__Astar__FindInto_Single_Single_Single_Single_List_Object__Delegate", nullptr, x, y,
+                     tx, ty, out);
     int32_t a = WorldCell(tx), b = WorldCell(ty);
     const int32_t sx = WorldCell(x), sy = WorldCell(y);
     if (IsBlock(float(a), float(b), 1.0f)) {
@@ -389,6 +403,7 @@ ptrdiff_t Astar::FindInto(float x, float y, float tx, float ty, Path* out) {
 }
 
 void Astar::Label() {
+    CORV_HOTFIX_HOOK(void, "__Astar__Label_Void__Delegate", nullptr);
     // One pass over the rows joins each walkable cell with its labelled neighbours above and
     // to the left (union-find of provisional labels); a second pass gives every cell its
     // region's root. 0 marks a blocked cell.
@@ -448,6 +463,7 @@ void Astar::Label() {
 }
 
 bool Astar::CanReach(int32_t sx, int32_t sy, int32_t a, int32_t b) {
+    CORV_HOTFIX_HOOK(bool, "__Astar__CanReach_Int32_Int32_Int32_Int32_Boolean__Delegate", nullptr, sx, sy, a, b);
     if (!Walkable(a, b)) return false;
     if (_regions.size() != size_t(_col) * size_t(_row)) Label();
     const int32_t target = _regions[size_t(b) * size_t(_col) + size_t(a)];
@@ -491,6 +507,8 @@ engine::Vector2 Astar::GetLastWalkEndOnLine(engine::Vector2 start, engine::Vecto
 }
 
 std::optional<std::array<int32_t, 2>> Astar::GetRoundStartNode(int32_t x, int32_t y) {
+    using Result = std::optional<std::array<int32_t, 2>>;
+    CORV_HOTFIX_HOOK(Result, "__Astar__GetRoundStartNode_Int32_Int32_List__Delegate", nullptr, x, y);
     for (int32_t k = 1; k <= 255; ++k) {
         const int32_t s = 2 * k;
         int32_t cx = x + k, cy = y + k;

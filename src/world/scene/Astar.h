@@ -13,6 +13,7 @@
 #include "world/scene/MapGrid.h"
 
 #include "engine/math/Vector2.h"
+#include "hotfix/Hook.h"
 
 namespace mapfile {
 struct Grid;
@@ -70,9 +71,13 @@ public:
 
     // Open list ranking: a ranks at or after b.
     static bool OpenGridsCompfunc(const MapGrid* a, const MapGrid* b) {
+        CORV_HOTFIX_HOOK(bool, "__Astar__OpenGridsCompfunc_MapGrid_MapGrid_Boolean__Delegate", nullptr, a, b);
         return a->f > b->f || (a->f == b->f && a->h >= b->h);
     }
-    static void PushPriorityQueue(std::vector<MapGrid*>& heap, MapGrid* node) { PushHeap(heap, node); }
+    static void PushPriorityQueue(std::vector<MapGrid*>& heap, MapGrid* node) {
+        CORV_HOTFIX_HOOK(void, "__Astar__PushPriorityQueue_List_MapGrid_Void__Delegate", nullptr, heap, node);
+        PushHeap(heap, node);
+    }
     static void PushHeap(std::vector<MapGrid*>& heap, MapGrid* node);
     static MapGrid* PopPriorityQueue(std::vector<MapGrid*>& heap);
 
@@ -86,6 +91,7 @@ private:
     // Cell of a world coordinate; clamps what no grid can hold.
     static int32_t WorldCell(float v);
     static bool Walkable(int32_t c, int32_t r) {
+        CORV_HOTFIX_HOOK(bool, "__Astar__Walkable_Int32_Int32_Boolean__Delegate", nullptr, c, r);
         const int32_t v = CellAt(c, r);
         return v >= 0 && (v & BlockMask) != 0;
     }
@@ -111,7 +117,10 @@ private:
     };
     static constexpr int kStepShift = 28;
     static constexpr uint32_t kSlotMask = (1u << kStepShift) - 1;
-    static uint32_t StepOf(uint32_t state) { return state >> kStepShift; }
+    static uint32_t StepOf(uint32_t state) {
+        CORV_HOTFIX_HOOK(uint32_t, "__Astar__StepOf_UInt32_UInt32__Delegate", nullptr, state);
+        return state >> kStepShift;
+    }
     inline static int32_t _padCols = 0;
     inline static std::vector<Cell> _cells;         // the padded grid
     // Cells the last search reached (the first _touchedCount entries), reset by the next.
@@ -129,7 +138,10 @@ private:
         uint32_t slot;
         uint32_t at;  // the cell in the padded grid: row << 16 | column (at most 4,096 cells a side)
     };
-    static uint64_t RankOf(int32_t f, int32_t h) { return (uint64_t(uint32_t(f)) << 32) | uint32_t(h); }
+    static uint64_t RankOf(int32_t f, int32_t h) {
+        CORV_HOTFIX_HOOK(uint64_t, "__Astar__RankOf_Int32_Int32_UInt64__Delegate", nullptr, f, h);
+        return (uint64_t(uint32_t(f)) << 32) | uint32_t(h);
+    }
     // The open list of n - 1 entries at heap[1..n-1]; both change n.
     static void OpenPush(OpenEntry* heap, uint32_t* place, size_t& n, OpenEntry e);
     static OpenEntry OpenPop(OpenEntry* heap, uint32_t* place, size_t& n);

@@ -34,6 +34,7 @@ void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::Cli
 }  // namespace
 
 std::string& CServicesMap::MainFighterID() {
+    CORV_HOTFIX_HOOK(std::string&, "__CServicesMap__MainFighterID_String__Delegate", nullptr);
     static std::string id;
     return id;
 }
@@ -258,6 +259,8 @@ bool CServicesMap::SendChangePkMode(int pkMode) {
 }
 
 bool CServicesMap::SendChangePkMode(int pkMode, uint32_t currentMode) {
+    CORV_HOTFIX_HOOK(bool, "__CServicesMap__SendChangePkMode_Int32_UInt32_Boolean__Delegate", nullptr, pkMode,
+                     currentMode);
     if (static_cast<uint32_t>(pkMode) == currentMode && pkMode >= 0) return false;
     C_CHANGE_PK_MODE msg;
     msg.set_pkmode(pkMode);

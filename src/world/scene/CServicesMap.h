@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 
 class PlayerTaskData;
 struct T_base_game_task;
@@ -20,7 +21,10 @@ class GuildTaskMsg;
 class CServicesMap {
 public:
     static constexpr float kScale = 25.0f;  // map units per world unit
-    static int32_t ToMapUnit(float world) { return static_cast<int32_t>(world * kScale); }
+    static int32_t ToMapUnit(float world) {
+        CORV_HOTFIX_HOOK(int32_t, "__CServicesMap__ToMapUnit_Single_Int32__Delegate", nullptr, world);
+        return static_cast<int32_t>(world * kScale);
+    }
 
     // The main player's fighter id for the path messages (the role data sets it).
     static std::string& MainFighterID();

@@ -15,7 +15,10 @@ const PadDataManager::Registration<MapData> kRegistration("PadMapData");
 
 MapData::MapData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-MapData* MapData::Get() { return PadDataManager::Get<MapData>("PadMapData"); }
+MapData* MapData::Get() {
+    CORV_HOTFIX_HOOK(MapData*, "__MapData__Get_MapData__Delegate", nullptr);
+    return PadDataManager::Get<MapData>("PadMapData");
+}
 
 void MapData::SetCurrentNpcDic(int32_t mapID) {
     CORV_HOTFIX_HOOK(void, "__MapData__SetCurrentNpcDic_Int32_Void__Delegate", this, mapID);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
 struct T_base_npc;
@@ -22,9 +23,16 @@ public:
 
     // NPCs of TYPE 1 or 13 of the map, in table order.
     void SetCurrentNpcDic(int32_t mapID);
-    const std::vector<const T_base_npc*>& GetCurrentNpcDic() const { return _currentNpcDic; }
+    const std::vector<const T_base_npc*>& GetCurrentNpcDic() const {
+        CORV_HOTFIX_HOOK(const std::vector<const T_base_npc*>&, "__MapData__GetCurrentNpcDic_List__Delegate", this);
+        return _currentNpcDic;
+    }
     // The bosses of every map, built once.
     void SetBossInfoDic();
     void SetCurrentBossList(int32_t mapId);
-    const std::vector<const T_base_scene_monster*>& GetCurrentBossList() const { return _currentBossDic; }
+    const std::vector<const T_base_scene_monster*>& GetCurrentBossList() const {
+        CORV_HOTFIX_HOOK(const std::vector<const T_base_scene_monster*>&,
+                         "__MapData__GetCurrentBossList_List__Delegate", this);
+        return _currentBossDic;
+    }
 };

@@ -80,6 +80,8 @@ bool IsChangingMapState() {
 }  // namespace
 
 bool SEnterMap::ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler) {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SEnterMap__ExitBattleHandler_Int32_Boolean_Boolean__Delegate", nullptr,
+                     battleType, fromEnterMapHandler);
     const LoginSession* sys = LoginSession::instance;
     const RoleInfo* role = PlayerManager::characterInfo;
     if (battleType != kBattleBigMap || !sys || !sys->IsFirstEnterMapScene || !role) return false;
@@ -130,6 +132,8 @@ void SEnterMap::DoAct5() {
 }
 
 void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHandler) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__EntryProcessing_Object_Boolean_Void__Delegate", nullptr,
+                     &info, fromEnterMapHandler);
     const std::string where = std::to_string(info.MapID) + " Postion =" + std::to_string(info.PosX) + " + " +
                               std::to_string(info.PosY);
     CopyMapData* copy = CopyMapData::Get();

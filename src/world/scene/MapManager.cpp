@@ -163,6 +163,7 @@ engine::Routine MapManager::onMapChangeBeginSteps(int32_t /*newMapID*/, int32_t 
 }
 
 MapManager& MapManager::CreateInstance() {
+    CORV_HOTFIX_HOOK(MapManager&, "__MapManager__CreateInstance_MapManager__Delegate", nullptr);
     if (MapManager* m = s_instance.get()) return *m;
     auto go = engine::GameObject::Create("MapManager");
     // A manager of its own outlives scene changes like the one the map scene supplies.
@@ -173,6 +174,7 @@ MapManager& MapManager::CreateInstance() {
 }
 
 void MapManager::DestroyInstance() {
+    CORV_HOTFIX_HOOK(void, "__MapManager__DestroyInstance_Void__Delegate", nullptr);
     if (MapManager* m = s_instance.get()) {
         s_instance.reset();
         engine::DestroyImmediate(m->gameObject());
@@ -206,6 +208,7 @@ void MapManager::Awake() {
 }
 
 void MapManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__MapManager__OnDestroy_Void__Delegate", this);
     if (s_instance.get() == this) s_instance.reset();
 }
 
@@ -218,18 +221,21 @@ PlayerMapInfo& MapManager::PlayerMapInfo() {
 // ---- creation ----
 
 void MapManager::InitMapEntry() {
+    CORV_HOTFIX_HOOK(void, "__MapManager__InitMapEntry_Void__Delegate", this);
     _dicToMapEntry.Clear();
     if (const auto* c = LoadConfigManager::MapEntryContainer)
         for (const T_base_map_entry& row : c->list) _dicToMapEntry.GetOrAdd(row.TO_MAP_ID).push_back(&row);
 }
 
 void MapManager::InitJumpPoint() {
+    CORV_HOTFIX_HOOK(void, "__MapManager__InitJumpPoint_Void__Delegate", this);
     _dictToJumpEntry.Clear();
     if (const auto* c = LoadConfigManager::Jump_pointContainer)
         for (const T_base_jump_point& row : c->list) _dictToJumpEntry.GetOrAdd(row.TOAREA).push_back(&row);
 }
 
 void MapManager::InitSpecialMapInfo() {
+    CORV_HOTFIX_HOOK(void, "__MapManager__InitSpecialMapInfo_Void__Delegate", this);
     specialMaps.clear();
     const T_base_general* row = LoadConfigManager::GetGeneralConfig("specialmapid");
     if (!row) {
@@ -268,6 +274,7 @@ void MapManager::InitSpecialMapInfo() {
 }
 
 void MapManager::InitNotAutoPickInstanceMaps() {
+    CORV_HOTFIX_HOOK(void, "__MapManager__InitNotAutoPickInstanceMaps_Void__Delegate", this);
     notAutoPickInstanceMapIDs.clear();
     const T_base_general* row = LoadConfigManager::GetGeneralConfig("notAutoPickInstances");
     if (!row) {
@@ -278,6 +285,7 @@ void MapManager::InitNotAutoPickInstanceMaps() {
 }
 
 void MapManager::InitRecoverAIWhenReliveMaps() {
+    CORV_HOTFIX_HOOK(void, "__MapManager__InitRecoverAIWhenReliveMaps_Void__Delegate", this);
     if (recoverMaps) return;
     const auto* c = LoadConfigManager::CommonConstantExtContainer;
     const T_base_common_constant_ext* row = c ? c->Dic.Get(79) : nullptr;
@@ -303,6 +311,7 @@ void MapManager::InitRecoverAIWhenReliveMaps() {
 // ---- queries ----
 
 int32_t MapManager::GetMapType() const {
+    CORV_HOTFIX_HOOK(int32_t, "__MapManager__GetMapType_Int32__Delegate", this);
     const T_base_map* row = MapRow(currentId);
     return row ? row->TYPE : 0;
 }
@@ -314,6 +323,7 @@ float MapManager::GetMapRoleAngle() const {
 }
 
 float MapManager::GetMapCameraAngle() const {
+    CORV_HOTFIX_HOOK(float, "__MapManager__GetMapCameraAngle_Single__Delegate", this);
     const T_base_map* row = MapRow(currentId);
     return row ? static_cast<float>(row->CAMERADIR) : 0.0f;
 }
@@ -328,6 +338,7 @@ bool MapManager::isFlyDropItemMap() const {
 }
 
 bool MapManager::RecoverAi() const {
+    CORV_HOTFIX_HOOK(bool, "__MapManager__RecoverAi_Boolean__Delegate", this);
     if (!recoverMaps) return false;
     for (int32_t id : *recoverMaps)
         if (id == currentId) return true;
@@ -344,6 +355,8 @@ bool MapManager::IsInJJSL() const {
 }
 
 const std::vector<const T_base_jump_point*>* MapManager::GetCurMapJumpPoints() {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_jump_point*>*, "__MapManager__GetCurMapJumpPoints_List__Delegate",
+                     this);
     if (!_mapJumpDic) {
         _mapJumpDic.emplace();
         if (const auto* c = LoadConfigManager::Jump_pointContainer)
@@ -353,6 +366,7 @@ const std::vector<const T_base_jump_point*>* MapManager::GetCurMapJumpPoints() {
 }
 
 std::vector<engine::Vector2> MapManager::getMapJumoPointPos() {
+    CORV_HOTFIX_HOOK(std::vector<engine::Vector2>, "__MapManager__getMapJumoPointPos_List__Delegate", this);
     std::vector<engine::Vector2> out;
     if (const auto* points = GetCurMapJumpPoints())
         for (const T_base_jump_point* p : *points)
@@ -373,6 +387,7 @@ std::vector<int32_t> MapManager::GetCrossMap(int32_t toMapID) {
 }
 
 bool MapManager::VisitMap(int32_t x) {
+    CORV_HOTFIX_HOOK(bool, "__MapManager__VisitMap_Int32_Boolean__Delegate", this, x);
     const int32_t c = currentId;
     judgeID.push_back(Key(c, x));
     _listPath.push_back(x);
@@ -395,6 +410,7 @@ bool MapManager::VisitMap(int32_t x) {
 // ---- jump points ----
 
 int32_t MapManager::GetPosArea(float x, float y) {
+    CORV_HOTFIX_HOOK(int32_t, "__MapManager__GetPosArea_Single_Single_Int32__Delegate", this, x, y);
     const auto* points = GetCurMapJumpPoints();
     if (!points) return -1;
     for (const T_base_jump_point* p : *points) {
@@ -420,6 +436,7 @@ int32_t MapManager::GetJumpPoint(float sx, float sy, float tx, float ty) {
 }
 
 bool MapManager::VisitArea(int32_t t) {
+    CORV_HOTFIX_HOOK(bool, "__MapManager__VisitArea_Int32_Boolean__Delegate", this, t);
     const int32_t s = curstartAreaID;
     judgeJumpID.push_back(Key(s, t));
     jumpPath.push_back(t);
@@ -462,12 +479,14 @@ void MapManager::CheckTaskCache() {
 // ---- proximity entries ----
 
 engine::Vector2 MapManager::PlayerWorldPos() {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__MapManager__PlayerWorldPos_Object__Delegate", nullptr);
     if (const std::optional<engine::Vector3> at = MapWorldLinks::PlayerPosition()) return {at->x, at->z};
     if (const RoleInfo* role = PlayerManager::characterInfo) return {role->pos.x, role->pos.z};
     return {};
 }
 
 engine::Vector2 MapManager::PlayerServerPos() {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__MapManager__PlayerServerPos_Object__Delegate", nullptr);
     const engine::Vector2 w = PlayerWorldPos();
     return {w.x * Astar::Scale, w.y * Astar::Scale};
 }
@@ -649,6 +668,8 @@ bool MapManager::LoadDiffLandResouce(int32_t targetMapId, int32_t preMapId, cons
 // ---- safe areas ----
 
 std::optional<MapManager::SafetyArea> MapManager::CreateSafety(const std::string& cfg) {
+    CORV_HOTFIX_HOOK(std::optional<MapManager::SafetyArea>, "__MapManager__CreateSafety_String_Object__Delegate",
+                     nullptr, cfg);
     auto p = config::SplitKeep(cfg, ',');
     if (p.size() != 4) return std::nullopt;
     auto cx = ParseInt(p[0]), cy = ParseInt(p[1]), rx = ParseInt(p[2]), ry = ParseInt(p[3]);
@@ -669,6 +690,7 @@ void MapManager::InitSafetyArea(const std::string& s) {
 }
 
 bool MapManager::CheckPlayerInSafetyArea() const {
+    CORV_HOTFIX_HOOK(bool, "__MapManager__CheckPlayerInSafetyArea_Boolean__Delegate", this);
     const engine::Vector2 w = PlayerWorldPos();
     const auto x = static_cast<int32_t>(std::ceil(w.x * Astar::Scale));
     const auto y = static_cast<int32_t>(std::ceil(w.y * Astar::Scale));
@@ -678,6 +700,8 @@ bool MapManager::CheckPlayerInSafetyArea() const {
 }
 
 std::optional<int32_t> MapManager::PkModeAfterSafeArea(int32_t battleType, bool onLeaving) {
+    CORV_HOTFIX_HOOK(std::optional<int32_t>, "__MapManager__PkModeAfterSafeArea_Int32_Boolean_Int32__Delegate", nullptr,
+                     battleType, onLeaving);
     switch (battleType) {
         case 9:
         case 10:
@@ -699,6 +723,7 @@ std::optional<int32_t> MapManager::PkModeAfterSafeArea(int32_t battleType, bool 
 }
 
 void MapManager::RequestPkMode(bool onLeaving) {
+    CORV_HOTFIX_HOOK(void, "__MapManager__RequestPkMode_Boolean_Void__Delegate", this, onLeaving);
     // The battle type is read when the timer fires; a pending request is never cancelled.
     TimerManager::Main().doOnce(kPkDelayMs, common::Action([onLeaving] {
         const RoleInfo* role = PlayerManager::characterInfo;
@@ -782,6 +807,7 @@ void MapManager::FlowerPointCheck() {
 }
 
 void MapManager::SetIsWaterPoint(bool value) {
+    CORV_HOTFIX_HOOK(void, "__MapManager__SetIsWaterPoint_Boolean_Void__Delegate", this, value);
     if (value == _IsWaterPoint) return;
     _IsWaterPoint = value;
     GameEvents::TriggerEvent(value ? eGameEventTypes::MainPlayerEnterWaterPoint

@@ -78,14 +78,20 @@ public:
     int32_t currentLine = 0;
     int32_t homeId = 0;
     bool isCopyMap = false;
-    bool& IsCopyMap() { return isCopyMap; }
+    bool& IsCopyMap() {
+        CORV_HOTFIX_HOOK(bool&, "__MapManager__get_IsCopyMap_Boolean__Delegate", this);
+        return isCopyMap;
+    }
     int32_t PkMode = 0;
     // Kept for the callers that read the safe-area flag by its old name.
     bool inSafeArea = false;
 
     // Made on first use.
     ::PlayerMapInfo& PlayerMapInfo();
-    bool HasPlayerMapInfo() const { return playerMapInfo_ != nullptr; }
+    bool HasPlayerMapInfo() const {
+        CORV_HOTFIX_HOOK(bool, "__MapManager__HasPlayerMapInfo_Boolean__Delegate", this);
+        return playerMapInfo_ != nullptr;
+    }
 
     // The id of the map the server last put the player in.
     inline static int32_t ServerCurrentMapID = 0;
@@ -114,7 +120,10 @@ public:
         CORV_HOTFIX_HOOK(bool, "__MapManager__isCurmapCutSceneMap_Int32_Boolean__Delegate", this, arg0);
         return false;
     }
-    bool isCurCutsceneInstance(int32_t) const { return false; }
+    bool isCurCutsceneInstance(int32_t arg0) const {
+        CORV_HOTFIX_HOOK(bool, "__MapManager__isCurCutsceneInstance_Int32_Boolean__Delegate", this, arg0);
+        return false;
+    }
     const std::vector<const T_base_jump_point*>* GetCurMapJumpPoints();
     std::vector<engine::Vector2> getMapJumoPointPos();
 
@@ -128,7 +137,10 @@ public:
     std::function<void()> TaskAction;
     static void AddTaskCache(std::function<void()> act);
     static void CheckTaskCache();
-    void RevmoveTask() { TaskAction = nullptr; }
+    void RevmoveTask() {
+        CORV_HOTFIX_HOOK(void, "__MapManager__RevmoveTask_Void__Delegate", this);
+        TaskAction = nullptr;
+    }
 
     // Proximity entries (the movement part calls them in this order).
     bool EnterCrossToChangeMap();

@@ -11,6 +11,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/scene/MapGrid.h"
 
 namespace engine {
@@ -60,10 +61,17 @@ struct MapWorldLinks {
 
     // The main player's position when placed (none without one).
     static std::optional<engine::Vector3> PlayerPosition() {
+        CORV_HOTFIX_HOOK(std::optional<engine::Vector3>, "__MapWorldLinks__PlayerPosition_Object__Delegate", nullptr);
         return MainPlayerPosition ? MainPlayerPosition() : std::nullopt;
     }
-    static bool PlayerExists() { return HasMainPlayer && HasMainPlayer(); }
-    static bool PlayerFollowing() { return FollowerState && FollowerState(); }
+    static bool PlayerExists() {
+        CORV_HOTFIX_HOOK(bool, "__MapWorldLinks__PlayerExists_Boolean__Delegate", nullptr);
+        return HasMainPlayer && HasMainPlayer();
+    }
+    static bool PlayerFollowing() {
+        CORV_HOTFIX_HOOK(bool, "__MapWorldLinks__PlayerFollowing_Boolean__Delegate", nullptr);
+        return FollowerState && FollowerState();
+    }
 
     // --- The world objects.
     // The player's own look is refreshed for the new map (by its fighter id).

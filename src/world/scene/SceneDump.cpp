@@ -7,26 +7,27 @@
 #include "config/tables/T_base_map.h"
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/object/GameObject.h"
 #include "features/role/RoleInfo.h"
-#include "world/entity/PlayerManager.h"
+#include "hotfix/Hook.h"
 #include "world/effects/audio/AudioManager.h"
+#include "world/entity/PlayerManager.h"
 #include "world/scene/Astar.h"
 #include "world/scene/BoxColliderTrigger.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SvrMapConfig.h"
+#include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainEffectManager.h"
 #include "world/scene/TerrainTriggerManager.h"
-#include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/TextureMapManager.h"
 #include "world/scene/TriggerOnce.h"
 #include "world/scene/ViewVolumeTrigger.h"
 #include "world/scene/WeatherManger.h"
-#include "engine/object/Transform.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ std::string MapName(int32_t id) {
 }  // namespace
 
 void SceneDump::Install() {
+    CORV_HOTFIX_HOOK(void, "__SceneDump__Install_Void__Delegate", nullptr);
     static bool installed = false;
     if (installed) return;
     installed = true;
@@ -118,6 +120,7 @@ void SceneDump::Install() {
 }
 
 void SceneDump::Write(engine::DumpWriter& w) {
+    CORV_HOTFIX_HOOK(void, "__SceneDump__Write_DumpWriter_Void__Delegate", nullptr, &w);
     const MapManager* maps = MapManager::Instance();
     if (!maps || maps->currentId == 0) return;
     using engine::DumpWriter;

@@ -140,6 +140,8 @@ constexpr auto kSetMissionTransferIconState = MainGuiEvents::SetMissionTransferI
 }  // namespace
 
 int SMapTransferHandler::GetTypeObjIDTransferType(int type) {
+    CORV_HOTFIX_HOOK(int, "__NetSocket_Handler_SMapTransferHandler__GetTypeObjIDTransferType_Int32_Int32__Delegate",
+                     nullptr, type);
     for (int t : TypeMapIdList)
         if (t == type) return 0;
     for (int t : TypeNpcIdList)
@@ -155,6 +157,7 @@ void SMapTransferHandler::action() {
 }
 
 void SMapTransferHandler::BaseAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__BaseAction_Void__Delegate", this);
     DoAct1();
     DoSwitch();
     Do2v2Pvp();
@@ -188,10 +191,12 @@ void SMapTransferHandler::DoAct1() {
 }
 
 void SMapTransferHandler::DoType0() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoType0_Void__Delegate", this);
     if (Pad_BossData::Instance().IsSameMap) CServicesMap::SendReqAroundData();
 }
 
 void SMapTransferHandler::DoType1() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoType1_Void__Delegate", this);
     const int id = _msg->objid();
     if (id != 4026 && id != 4027 && id != 4028) return;
     PostUi<bool>(kLeaveWorldBossBtnState, true);
@@ -201,6 +206,7 @@ void SMapTransferHandler::DoType1() {
 }
 
 void SMapTransferHandler::DoSwitch() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoSwitch_Void__Delegate", this);
     switch (_msg->type()) {
         case 0:
         case 7:
@@ -226,6 +232,7 @@ void SMapTransferHandler::DoSwitch() {
 }
 
 void SMapTransferHandler::Do2v2Pvp() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__Do2v2Pvp_Void__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role || role->PlayerBattleType != 21) return;
     std::function<void()> cb = [] { PostUi<int16_t>(kOnEnterPvpMultiplayer, 1); };

@@ -21,15 +21,20 @@ std::filesystem::path Relative(int32_t blockConfigID) {
 }  // namespace
 
 SvrMapConfig& SvrMapConfig::Instance() {
+    CORV_HOTFIX_HOOK(SvrMapConfig&, "__SvrMapConfig__get_Instance_Object__Delegate", nullptr);
     static SvrMapConfig instance;
     return instance;
 }
 
 std::filesystem::path SvrMapConfig::DataFilePath(int32_t blockConfigID) {
+    CORV_HOTFIX_HOOK(std::filesystem::path, "__SvrMapConfig__DataFilePath_Int32_Object__Delegate", nullptr,
+                     blockConfigID);
     return engine::paths::DataFolder() / Relative(blockConfigID);
 }
 
 std::filesystem::path SvrMapConfig::PackageFilePath(int32_t blockConfigID) {
+    CORV_HOTFIX_HOOK(std::filesystem::path, "__SvrMapConfig__PackageFilePath_Int32_Object__Delegate", nullptr,
+                     blockConfigID);
     return engine::paths::PackageFolder() / Relative(blockConfigID);
 }
 

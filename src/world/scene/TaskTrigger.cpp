@@ -11,6 +11,8 @@
 #include "world/scene/TerrainWorldManager.h"
 
 void TaskTrigger::Spawn(int32_t modelid, const std::string& bind, int32_t posx, int32_t posz, bool timeline) {
+    CORV_HOTFIX_HOOK(void, "__TaskTrigger__Spawn_Int32_String_Int32_Int32_Boolean_Void__Delegate", this, modelid, bind,
+                     posx, posz, timeline);
     EntityManager* entities = GameServices::Entity;
     if (!entities) return;
     auto data = std::make_shared<ModelData>();
@@ -55,6 +57,7 @@ void TaskSceneTriggers::CheckSceneTrigger(int32_t taskid, int32_t mapid) {
 }
 
 void TaskSceneTriggers::CreatSceneTrigger(const T_base_scenetrigger& row) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__CreatSceneTrigger_Object_Void__Delegate", this, &row);
     if (AllSceneTrigger.ContainsKey(row.ID)) return;
     if (row.TRIGGERTYPE == 1)
         AllSceneTrigger.GetOrAdd(row.ID) =

@@ -8,6 +8,7 @@
 
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -46,5 +47,8 @@ public:
     void CheckSceneTrigger(int32_t taskid, int32_t mapid);
     void CreatSceneTrigger(const T_base_scenetrigger& row);
     // Empties the registry; the trigger objects stay.
-    void RemoveAllSceneTrigger() { AllSceneTrigger.Clear(); }
+    void RemoveAllSceneTrigger() {
+        CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__RemoveAllSceneTrigger_Void__Delegate", this);
+        AllSceneTrigger.Clear();
+    }
 };

@@ -24,6 +24,7 @@ TerrainLevelItem::TerrainLevelItem(int32_t modelId, int32_t mapId) : ItemModeleI
 }
 
 void TerrainLevelItem::CreatTerrainWorldtem() {
+    CORV_HOTFIX_HOOK(void, "__TerrainLevelItem__CreatTerrainWorldtem_Void__Delegate", this);
     const int32_t expected = ItemModeleID;
     auto loaded = [this, expected](bool ok, int, engine::Ref<engine::GameObject> go) {
         if (!ok || !go || ItemModeleID != expected) return;
@@ -49,6 +50,7 @@ void TerrainLevelItem::CreatTerrainWorldtem() {
 }
 
 void TerrainLevelItem::UpdateLevelItem(int32_t modelID) {
+    CORV_HOTFIX_HOOK(void, "__TerrainLevelItem__UpdateLevelItem_Int32_Void__Delegate", this, modelID);
     if (modelID == ItemModeleID) return;
     Dispose();
     ItemModeleID = modelID;
@@ -56,6 +58,7 @@ void TerrainLevelItem::UpdateLevelItem(int32_t modelID) {
 }
 
 void TerrainLevelItem::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__TerrainLevelItem__Dispose_Void__Delegate", this);
     ItemModeleID = -1;
     if (GUID != 0) {
         if (TerrainLevelItemManager::modelDestroyer) TerrainLevelItemManager::modelDestroyer(GUID);
@@ -65,19 +68,29 @@ void TerrainLevelItem::Dispose() {
     CacheObject = {};
 }
 
-TerrainLevelItemManager* TerrainLevelItemManager::Instance() { return s_instance.get(); }
+TerrainLevelItemManager* TerrainLevelItemManager::Instance() {
+    CORV_HOTFIX_HOOK(TerrainLevelItemManager*, "__TerrainLevelItemManager__get_Instance_Object__Delegate", nullptr);
+    return s_instance.get();
+}
 
-void TerrainLevelItemManager::Awake() { s_instance = engine::Ref<TerrainLevelItemManager>(this); }
+void TerrainLevelItemManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__TerrainLevelItemManager__Awake_Void__Delegate", this);
+    s_instance = engine::Ref<TerrainLevelItemManager>(this);
+}
 
 void TerrainLevelItemManager::Start() {
+    CORV_HOTFIX_HOOK(void, "__TerrainLevelItemManager__Start_Void__Delegate", this);
     if (!TerrainLevelParent) TerrainLevelParent = engine::GameObject::Create("TerrainLevelParent")->transform();
 }
 
 void TerrainLevelItemManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__TerrainLevelItemManager__OnDestroy_Void__Delegate", this);
     if (s_instance.get() == this) s_instance.reset();
 }
 
 int32_t TerrainLevelItemManager::GetModelByGraphicLevel(const T_base_TerrainLevelItem& row, int32_t level) {
+    CORV_HOTFIX_HOOK(int32_t, "__TerrainLevelItemManager__GetModelByGraphicLevel_Object_Int32_Int32__Delegate", nullptr,
+                     &row, level);
     if (level == 2) return row.HighModelID;
     if (level == 1) return row.MidModelID;
     return row.LowModelID;

@@ -32,6 +32,7 @@ CORV_TYPE(TerrainWorldConfig, engine::Behaviour, engine::Field("_AmbientColor", 
           engine::Field("AllFishTager", &TerrainWorldConfig::AllFishTager));
 
 std::vector<float> TerrainWorldConfig::CullDistances() const {
+    CORV_HOTFIX_HOOK(std::vector<float>, "__TerrainWorldConfig__CullDistances_List__Delegate", this);
     std::vector<float> d(32, 0.0f);
     d[17] = _TerrainSmall;
     d[18] = _TerrainMidBig;
@@ -63,6 +64,7 @@ void TerrainWorldConfig::ShowWater(int level) {
 }
 
 void TerrainWorldConfig::ActiveObjects(const std::vector<engine::Ref<engine::GameObject>>& objs, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldConfig__ActiveObjects_List_Boolean_Void__Delegate", nullptr, objs, flag);
     for (const auto& o : objs)
         if (o && o->activeSelf() != flag) o->SetActive(flag);
 }
@@ -118,11 +120,14 @@ void TerrainWorldConfig::CopySceneConfig() {
 }
 
 engine::Ref<engine::Transform> TerrainWorldConfig::GetFishTager() const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__TerrainWorldConfig__GetFishTager_Object__Delegate", this);
     const std::optional<engine::Vector3> pos = MapWorldLinks::PlayerPosition();
     return pos ? GetFishTager(*pos) : engine::Ref<engine::Transform>();
 }
 
 engine::Ref<engine::Transform> TerrainWorldConfig::GetFishTager(engine::Vector3 pos) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__TerrainWorldConfig__GetFishTager_Object_Object__Delegate", this,
+                     pos);
     engine::Ref<engine::Transform> best;
     float bestD = 0;
     for (const auto& t : AllFishTager) {

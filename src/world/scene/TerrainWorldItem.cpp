@@ -39,6 +39,9 @@ std::optional<int32_t> Whole(const std::string& s) {
 std::shared_ptr<TerrainWorldItem> TerrainWorldItem::Allocat(int32_t id, engine::Ref<engine::GameObject> obj,
                                                             int32_t closeTaskid, int32_t showtaskid,
                                                             engine::Ref<engine::Animator> animator) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<TerrainWorldItem>,
+                     "__TerrainWorldItem__Allocat_Int32_GameObject_Int32_Int32_Animator_Object__Delegate", nullptr, id,
+                     obj, closeTaskid, showtaskid, animator);
     auto item = std::make_shared<TerrainWorldItem>();
     item->triggerTaskid = id;
     item->obj = obj;
@@ -49,10 +52,12 @@ std::shared_ptr<TerrainWorldItem> TerrainWorldItem::Allocat(int32_t id, engine::
 }
 
 void TerrainWorldItem::Release(const std::shared_ptr<TerrainWorldItem>& item) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldItem__Release_Object_Void__Delegate", nullptr, item);
     if (item) item->Dispose();
 }
 
 void TerrainWorldItem::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldItem__Dispose_Void__Delegate", this);
     animator = {};
     if (obj) engine::Destroy(obj);
     obj = {};
@@ -60,17 +65,20 @@ void TerrainWorldItem::Dispose() {
 }
 
 int32_t TerrainTaskItems::Mission() {
+    CORV_HOTFIX_HOOK(int32_t, "__TerrainWorldManager__Mission_Int32__Delegate", nullptr);
     const RoleInfo* role = PlayerManager::characterInfo;
     return role ? role->cur_mission_id : 0;
 }
 
 void TerrainTaskItems::CloseItem() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__CloseItem_Void__Delegate", this);
     caijiItem.Clear();
     displayItem.Clear();
     blanktItem.Clear();
 }
 
 bool TerrainTaskItems::Shows(const T_base_terraitem& row, int32_t m) {
+    CORV_HOTFIX_HOOK(bool, "__TerrainWorldManager__Shows_Object_Int32_Boolean__Delegate", nullptr, &row, m);
     return row.DISPALYTASKID == m || (row.DISPALYTASKID < m && m < row.CLOSETASKID);
 }
 
@@ -118,6 +126,8 @@ void TerrainTaskItems::InitItem(int32_t mainTaskID, const std::string& sceneName
 }
 
 void TerrainTaskItems::CreatTerrainWorldtem(const T_base_terraitem& row, const std::string& sceneName) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__CreatTerrainWorldtem_Object_String_Void__Delegate", this, &row,
+                     sceneName);
     if (row.SCENENAME != sceneName) return;
     const auto parts = config::SplitKeep(row.POSTION, ',');
     const auto x = parts.size() >= 2 ? Whole(parts[0]) : std::nullopt;
@@ -148,6 +158,8 @@ void TerrainTaskItems::CreatTerrainWorldtem(const T_base_terraitem& row, const s
 }
 
 void TerrainTaskItems::PartItem(bool loadsuccess, engine::Ref<engine::GameObject> obj, const std::string& bind) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__PartItem_Boolean_GameObject_String_Void__Delegate", this,
+                     loadsuccess, obj, bind);
     if (!loadsuccess || !obj) return;
     obj->SetLayer(21);
     const auto p = config::SplitKeep(bind, ',');
@@ -164,18 +176,24 @@ void TerrainTaskItems::PartItem(bool loadsuccess, engine::Ref<engine::GameObject
 }
 
 void TerrainTaskItems::SetAllItem() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetAllItem_Void__Delegate", this);
     SetAllCaiJiItem(true);
     SetAllShow();
     SetAllBlank();
 }
 
 void TerrainTaskItems::SetAllCaiJiItem(bool isCaiJi) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetAllCaiJiItem_Boolean_Void__Delegate", this, isCaiJi);
     for (auto& kv : caijiItem) SetCaiJiItem(kv.first, isCaiJi);
 }
 
-void TerrainTaskItems::SetCaiJiItem() { SetAllCaiJiItem(false); }
+void TerrainTaskItems::SetCaiJiItem() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetCaiJiItem_Void__Delegate", this);
+    SetAllCaiJiItem(false);
+}
 
 void TerrainTaskItems::SetCaiJiPoston(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetCaiJiPoston_String_Void__Delegate", this, name);
     std::vector<engine::Transform*> items;
     engine::Vector3 sum{0, 0, 0};
     for (auto& kv : caijiItem) {
@@ -198,11 +216,15 @@ void TerrainTaskItems::SetAllBlank() {
 }
 
 engine::Ref<engine::GameObject> TerrainTaskItems::GetShowItem(const std::string& name) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__TerrainWorldManager__GetShowItem_String_GameObject__Delegate",
+                     this, name);
     const auto* item = displayItem.Find(name);
     return item && *item ? (*item)->obj : engine::Ref<engine::GameObject>();
 }
 
 engine::Ref<engine::GameObject> TerrainTaskItems::GetBlankItemByTaskID(int32_t mainID) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__TerrainWorldManager__GetBlankItemByTaskID_Int32_GameObject__Delegate", this, mainID);
     for (const auto& kv : blanktItem)
         for (const auto& i : kv.second)
             if (i && i->triggerTaskid == mainID) return i->obj;
@@ -215,6 +237,7 @@ engine::Ref<engine::GameObject> TerrainTaskItems::GetBlankItemByTaskID(int32_t m
 }
 
 void TerrainTaskItems::SetCaiJiItem(const std::string& name, bool isFrist) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetCaiJiItem_String_Boolean_Void__Delegate", this, name, isFrist);
     const auto* list = caijiItem.Find(name);
     if (!list) return;
     const int32_t m = Mission();
@@ -230,6 +253,8 @@ void TerrainTaskItems::SetCaiJiItem(const std::string& name, bool isFrist) {
 }
 
 void TerrainTaskItems::ShowByMission(TerrainWorldItem& item, int32_t fromTask, bool isFrist) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ShowByMission_Object_Int32_Boolean_Void__Delegate", this, &item,
+                     fromTask, isFrist);
     if (!item.obj) return;
     if (Mission() < fromTask) {
         item.obj->SetActive(false);
@@ -240,23 +265,30 @@ void TerrainTaskItems::ShowByMission(TerrainWorldItem& item, int32_t fromTask, b
     item.obj->SetActive(true);
 }
 
-void TerrainTaskItems::SetShowItem(TerrainWorldItem& item, bool isFrist) { ShowByMission(item, item.showTaskid, isFrist); }
+void TerrainTaskItems::SetShowItem(TerrainWorldItem& item, bool isFrist) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetShowItem_Object_Boolean_Void__Delegate", this, &item, isFrist);
+    ShowByMission(item, item.showTaskid, isFrist);
+}
 
 void TerrainTaskItems::SetShowItem(const std::string& name, bool isFrist) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetShowItem_String_Boolean_Void__Delegate", this, name, isFrist);
     const auto* item = displayItem.Find(name);
     if (!item || !*item) return;
     ShowByMission(**item, (*item)->triggerTaskid, isFrist);
 }
 
 void TerrainTaskItems::FaceItem(engine::GameObject& obj) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__FaceItem_GameObject_Void__Delegate", nullptr, &obj);
     if (MapWorldLinks::LookAt && MapWorldLinks::PlayerPosition()) MapWorldLinks::LookAt(obj.transform()->position());
 }
 
 void TerrainTaskItems::SetAllShow() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetAllShow_Void__Delegate", this);
     for (auto& kv : displayItem) SetShowItem(*kv.second, true);
 }
 
 void TerrainTaskItems::SetBlankItem(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetBlankItem_String_Void__Delegate", this, name);
     const auto* list = blanktItem.Find(name);
     if (!list) return;
     const int32_t m = Mission();

@@ -141,13 +141,18 @@ TerrainWorldManager* TerrainWorldManager::Instance() {
     return s_instance.get();
 }
 
-void TerrainWorldManager::Awake() { s_instance = engine::Ref<TerrainWorldManager>(this); }
+void TerrainWorldManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__Awake_Void__Delegate", this);
+    s_instance = engine::Ref<TerrainWorldManager>(this);
+}
 
 void TerrainWorldManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__OnDestroy_Void__Delegate", this);
     if (s_instance.get() == this) s_instance.reset();
 }
 
 void TerrainWorldManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__Update_Void__Delegate", this);
     if (TerrainEffectMgr) TerrainEffectMgr->Update();
 }
 
@@ -463,6 +468,7 @@ std::string TerrainWorldManager::GetFestivalName() {
 }
 
 void TerrainWorldManager::LoadSucceed(engine::Ref<engine::GameObject> sceneModel) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__LoadSucceed_GameObject_Void__Delegate", this, sceneModel);
     if (!sceneModel) return;
     LoadSceneSkin(sceneModel, sceneModel->GetComponent<SceneSkinData>());
 }
@@ -528,6 +534,7 @@ void TerrainWorldManager::LoadSceneBloomParam() {
 }
 
 void TerrainWorldManager::SetDirLightRotation() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetDirLightRotation_Void__Delegate", this);
     const engine::Ref<engine::GameObject> light = DirLight ? DirLight() : engine::Ref<engine::GameObject>();
     if (!light) return;
     if (auto main = engine::FindObject("MainLight"))
@@ -593,6 +600,7 @@ engine::Routine TerrainWorldManager::Load2DTerrain(const T_base_map* info) {
 }
 
 void TerrainWorldManager::TextureMapLoadOver(std::shared_ptr<engine::Texture2D> tex) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__TextureMapLoadOver_Object_Void__Delegate", this, tex);
     ShowHide3DTerrain(false);
     ChangeMainCameraTerrainState(true);
     const T_base_map* row = MapRow(CurTextureSceneMapID);
@@ -617,6 +625,8 @@ void TerrainWorldManager::Hide2DTerrain() {
 }
 
 void TerrainWorldManager::ChangeMainCameraTerrainState(bool to2DCamera) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ChangeMainCameraTerrainState_Boolean_Void__Delegate", this,
+                     to2DCamera);
     if (MapWorldLinks::MainCameraTo2DMap) MapWorldLinks::MainCameraTo2DMap(to2DCamera);
 }
 
@@ -729,12 +739,14 @@ int32_t TerrainWorldManager::AddDynamicTerrianEffect(const std::string& particle
 }
 
 void TerrainWorldManager::DestroyDynamicTerrianEffect(int32_t guid) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__DestroyDynamicTerrianEffect_Int32_Void__Delegate", nullptr, guid);
     if (guid == 0) return;
     if (effectDestroyer) effectDestroyer(guid);
     else if (EntityManager* entities = GameServices::Entity) entities->DestroyEffect(guid);
 }
 
 bool TerrainWorldManager::EffectGone(int32_t guid) {
+    CORV_HOTFIX_HOOK(bool, "__TerrainWorldManager__EffectGone_Int32_Boolean__Delegate", nullptr, guid);
     if (guid == 0 || effectSpawner) return false;
     EntityManager* entities = GameServices::Entity;
     return entities && !entities->GetEntity(eEntityType::ParticleEffect, guid);
@@ -779,9 +791,12 @@ void TerrainWorldManager::AddSceneDynamicTrigger(int32_t mapId) {
     TerrainTriggerMgr->AddSceneDynamicTrigger(mapId);
 }
 void TerrainWorldManager::AddSingleDynamicTriggerByID(int32_t triggerId) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__AddSingleDynamicTriggerByID_Int32_Void__Delegate", this, triggerId);
     TerrainTriggerMgr->AddSingleDynamicTriger(triggerId);
 }
 void TerrainWorldManager::RemoveSingleDynamicTriggerByID(int32_t triggerId) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__RemoveSingleDynamicTriggerByID_Int32_Void__Delegate", this,
+                     triggerId);
     TerrainTriggerMgr->RemoveSingleDynamicTrigger(triggerId);
 }
 void TerrainWorldManager::RemoveTerrainEffect() {
@@ -789,10 +804,17 @@ void TerrainWorldManager::RemoveTerrainEffect() {
     TerrainEffectMgr->RemoveAllSceneEffectExcepHomeEntry();
 }
 void TerrainWorldManager::RemoveTerrainEffectByType(eSceneEffectType type) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__RemoveTerrainEffectByType_Object_Void__Delegate", this, type);
     TerrainEffectMgr->RemoveSceneEffectByType(type);
 }
-void TerrainWorldManager::RemoveDynamicTrigger() { TerrainTriggerMgr->Dispose(); }
-void TerrainWorldManager::ResetHomeEntryHeight() { TerrainEffectMgr->ReSetHomeEntryHeight(); }
+void TerrainWorldManager::RemoveDynamicTrigger() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__RemoveDynamicTrigger_Void__Delegate", this);
+    TerrainTriggerMgr->Dispose();
+}
+void TerrainWorldManager::ResetHomeEntryHeight() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ResetHomeEntryHeight_Void__Delegate", this);
+    TerrainEffectMgr->ReSetHomeEntryHeight();
+}
 
 // ---- ground queries ----
 
@@ -806,6 +828,7 @@ engine::Vector3 TerrainWorldManager::RaycastPos(engine::Vector3 pos) {
 }
 
 engine::Vector3 TerrainWorldManager::JumpRayCast(engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__TerrainWorldManager__JumpRayCast_Object_Object__Delegate", nullptr, pos);
     static engine::RaycastHit hit;
     if (engine::Physics::Raycast(engine::Vector3(pos.x, 200.0f, pos.z), engine::Vector3(0, -1, 0), hit, 300.0f,
                                  groundLayer))
@@ -814,6 +837,8 @@ engine::Vector3 TerrainWorldManager::JumpRayCast(engine::Vector3 pos) {
 }
 
 engine::Vector3 TerrainWorldManager::RaycastHeight(engine::Vector3 pos, int layer, float baseHeight) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__TerrainWorldManager__RaycastHeight_Object_Int32_Single_Object__Delegate",
+                     nullptr, pos, layer, baseHeight);
     static engine::RaycastHit hit;
     const int mask = 1 << (((layer % 32) + 32) % 32);
     if (engine::Physics::Raycast(engine::Vector3(pos.x, 200.0f, pos.z), engine::Vector3(0, -1, 0), hit, 300.0f, mask))
@@ -822,6 +847,7 @@ engine::Vector3 TerrainWorldManager::RaycastHeight(engine::Vector3 pos, int laye
 }
 
 bool TerrainWorldManager::RayCastOnGround(engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(bool, "__TerrainWorldManager__RayCastOnGround_Object_Boolean__Delegate", nullptr, pos);
     static engine::RaycastHit hit;
     return engine::Physics::Raycast(engine::Vector3(pos.x, 200.0f, pos.z), engine::Vector3(0, -1, 0), hit, 300.0f,
                                     groundLayer);

@@ -15,9 +15,13 @@ engine::Ref<TextureMapManager> s_instance;
 CORV_TYPE(TextureMapManager, engine::Behaviour, engine::Field("MapTexture", &TextureMapManager::MapTexture),
           engine::Field("TextureMapRoot", &TextureMapManager::TextureMapRoot));
 
-TextureMapManager* TextureMapManager::Instance() { return s_instance.get(); }
+TextureMapManager* TextureMapManager::Instance() {
+    CORV_HOTFIX_HOOK(TextureMapManager*, "__TextureMapManager__get_Instance_Object__Delegate", nullptr);
+    return s_instance.get();
+}
 
 void TextureMapManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__TextureMapManager__Awake_Void__Delegate", this);
     s_instance = engine::Ref<TextureMapManager>(this);
     // The map view outlives the scene changes of the role and map steps, like the UI root.
     if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
@@ -26,6 +30,7 @@ void TextureMapManager::Awake() {
 }
 
 void TextureMapManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__TextureMapManager__OnDestroy_Void__Delegate", this);
     GameEvents::RemoveGameEvent(eGameEventTypes::MainPlayerPositionChange,
                                 GameCallBack<engine::Vector2>::Bind<&TextureMapManager::UpdateTextureMap>(this));
     if (s_instance.get() == this) s_instance.reset();
@@ -42,6 +47,8 @@ void TextureMapManager::ShowTextureMap(std::shared_ptr<engine::Texture2D> tex, i
 }
 
 void TextureMapManager::InitMapTexture(int32_t width, int32_t height, engine::Vector2 InitPos) {
+    CORV_HOTFIX_HOOK(void, "__TextureMapManager__InitMapTexture_Int32_Int32_Object_Void__Delegate", this, width, height,
+                     InitPos);
     MapWidth = width;
     MapHeight = height;
     if (MapTexture) MapTexture->SetDimensions(width, height);
@@ -49,6 +56,7 @@ void TextureMapManager::InitMapTexture(int32_t width, int32_t height, engine::Ve
 }
 
 void TextureMapManager::InitTextureMap(engine::Vector2 InitPixPos) {
+    CORV_HOTFIX_HOOK(void, "__TextureMapManager__InitTextureMap_Object_Void__Delegate", this, InitPixPos);
     curPlayerPixPos = InitPixPos;
     if (MapTexture)
         MapTexture->gameObject()->transform()->SetLocalPosition(
@@ -56,6 +64,7 @@ void TextureMapManager::InitTextureMap(engine::Vector2 InitPixPos) {
 }
 
 void TextureMapManager::UpdateTextureMap(engine::Vector2 pos) {
+    CORV_HOTFIX_HOOK(void, "__TextureMapManager__UpdateTextureMap_Object_Void__Delegate", this, pos);
     if (IsShowTextureMap) InitTextureMap(pos);
 }
 

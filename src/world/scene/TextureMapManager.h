@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -32,5 +33,8 @@ public:
     void InitTextureMap(engine::Vector2 InitPixPos);
     void UpdateTextureMap(engine::Vector2 curPlayerPixPos);
     void HideTextureMap();
-    void TestInit() { UpdateTextureMap(curPlayerPixPos); }
+    void TestInit() {
+        CORV_HOTFIX_HOOK(void, "__TextureMapManager__TestInit_Void__Delegate", this);
+        UpdateTextureMap(curPlayerPixPos);
+    }
 };

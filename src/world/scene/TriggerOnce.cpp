@@ -31,6 +31,7 @@ void TriggerOnce::DisableObjs() {
 }
 
 void TriggerOnce::TriggerAnimation() {
+    CORV_HOTFIX_HOOK(void, "__TriggerOnce__TriggerAnimation_Void__Delegate", this);
     engine::Animation* anim = triggerAnim.get();
     engine::AnimationState* state = anim ? anim->Find(clip) : nullptr;
     if (!state) {
@@ -51,6 +52,7 @@ void TriggerOnce::TriggerAnimation() {
 }
 
 void TriggerOnce::TriggerParticles() {
+    CORV_HOTFIX_HOOK(void, "__TriggerOnce__TriggerParticles_Void__Delegate", this);
     if (!TurnOffFlag) {
         ShowChildren(true);
         for (const auto& ps : PS)
@@ -63,6 +65,7 @@ void TriggerOnce::TriggerParticles() {
 }
 
 void TriggerOnce::TriggerObjects() {
+    CORV_HOTFIX_HOOK(void, "__TriggerOnce__TriggerObjects_Void__Delegate", this);
     if (TurnOffFlag) {
         ShowChildren(false);
         gameObject()->SetActive(false);
@@ -73,6 +76,7 @@ void TriggerOnce::TriggerObjects() {
 }
 
 void TriggerOnce::ShowChildren(bool show) {
+    CORV_HOTFIX_HOOK(void, "__TriggerOnce__ShowChildren_Boolean_Void__Delegate", this, show);
     const engine::Ref<engine::Transform> own = transform();
     for (int i = 0; i < own->childCount(); ++i)
         if (engine::Ref<engine::Transform> child = own->GetChild(i)) child->gameObject()->SetActive(show);

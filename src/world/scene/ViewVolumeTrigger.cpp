@@ -19,6 +19,7 @@ void ViewVolumeTrigger::OnTriggerExit(engine::Collider& other) {
 }
 
 void ViewVolumeTrigger::ShowAffected(bool show) {
+    CORV_HOTFIX_HOOK(void, "__ViewVolumeTrigger__ShowAffected_Boolean_Void__Delegate", this, show);
     for (const auto& go : AffectGos)
         if (go) go->SetActive(show);
     for (const auto& mesh : AffectMeshes)

@@ -61,6 +61,8 @@ WeatherEffect::~WeatherEffect() = default;
 
 void WeatherEffect::ChangeEffectGameobject(WeatherEnum state, engine::Ref<engine::GameObject> white,
                                            engine::Ref<engine::GameObject> night) {
+    CORV_HOTFIX_HOOK(void, "__WeatherEffect__ChangeEffectGameobject_Object_GameObject_GameObject_Void__Delegate", this,
+                     state, white, night);
     Dispose();
     const engine::Ref<engine::GameObject> rig = CameraRig ? CameraRig() : engine::Ref<engine::GameObject>();
     if (!rig) {
@@ -86,6 +88,7 @@ void WeatherEffect::ChangeEffectGameobject(WeatherEnum state, engine::Ref<engine
 }
 
 void WeatherEffect::WhiteWeatherEffectsShow(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__WeatherEffect__WhiteWeatherEffectsShow_Boolean_Void__Delegate", this, isShow);
     if (!whiteEffect) return;
     if (isShow) whiteEffect->SetActive(true);
     // A shared day-and-night effect stays on.
@@ -94,6 +97,7 @@ void WeatherEffect::WhiteWeatherEffectsShow(bool isShow) {
 }
 
 void WeatherEffect::NightWeatherEffectShow(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__WeatherEffect__NightWeatherEffectShow_Boolean_Void__Delegate", this, isShow);
     if (!nightEffect) return;
     if (isShow) nightEffect->SetActive(true);
     else if (weatherEffectType == WeatherEffectType::OnlyNight || weatherEffectType == WeatherEffectType::WhiteOrNight)
@@ -101,6 +105,7 @@ void WeatherEffect::NightWeatherEffectShow(bool isShow) {
 }
 
 void WeatherEffect::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__WeatherEffect__Dispose_Void__Delegate", this);
     if (whiteEffect) engine::Destroy(engine::Ref<engine::Object>(whiteEffect));
     if (nightEffect) engine::Destroy(engine::Ref<engine::Object>(nightEffect));
     whiteEffect = {};
@@ -117,13 +122,18 @@ WeatherManger* WeatherManger::Instance() {
     return s_instance.get();
 }
 
-void WeatherManger::Awake() { s_instance = engine::Ref<WeatherManger>(this); }
+void WeatherManger::Awake() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__Awake_Void__Delegate", this);
+    s_instance = engine::Ref<WeatherManger>(this);
+}
 
 void WeatherManger::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__OnDestroy_Void__Delegate", this);
     if (s_instance.get() == this) s_instance.reset();
 }
 
 void WeatherManger::Start() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__Start_Void__Delegate", this);
     SetDarkMaterial();
     if (weatherType == WeatherType::Effect || weatherType == WeatherType::WeatherAndEffect)
         weatherEffect = std::make_unique<WeatherEffect>(whiteWeatherEffect, nightWeatherEffect, WeatherEnum::Null);
@@ -158,6 +168,7 @@ void WeatherManger::Start() {
 }
 
 void WeatherManger::Update() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__Update_Void__Delegate", this);
     if (!weatherTime || !RunsClock()) return;
     weatherTime->UpdateTime(engine::Time().deltaTime());
     blendRatio = weatherTime->ColorRatio();
@@ -186,10 +197,12 @@ void WeatherManger::ChangeTimeToNight() {
 }
 
 int WeatherManger::AddStateMethod(std::function<void(WeatherEnum)> action) {
+    CORV_HOTFIX_HOOK(int, "__WeatherManger__AddStateMethod_Action_Int32__Delegate", this, action);
     return weatherTime ? weatherTime->AddState(std::move(action)) : 0;
 }
 
 void WeatherManger::RemoveStateMethod(int id) {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__RemoveStateMethod_Int32_Void__Delegate", this, id);
     if (weatherTime) weatherTime->RemoveState(id);
 }
 
@@ -201,6 +214,7 @@ void WeatherManger::RestartTime() {
 }
 
 void WeatherManger::SetIsOpenFog(bool value) {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__SetIsOpenFog_Boolean_Void__Delegate", this, value);
     if (value && weatherTime) {
         blendRatio = weatherTime->ColorRatio();
         SetFog();
@@ -217,10 +231,12 @@ void WeatherManger::ChangeEffect(engine::Ref<engine::GameObject> white, engine::
 }
 
 void WeatherManger::SetSkyMaterial() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__SetSkyMaterial_Void__Delegate", this);
     if (skyMaterial) skyMaterial->SetFloat("_Blend", 1 - blendRatio);
 }
 
 void WeatherManger::SetPostion() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__SetPostion_Void__Delegate", this);
     if (!weatherTime || !moonTransfor || !sunTransfor) return;
     const float p = weatherTime->PosRatio(), q = 1 - p;
     tempHeight = p * maxHeight;
@@ -238,9 +254,13 @@ void WeatherManger::SetPostion() {
     sunTransfor->SetLocalEulerAngles(tempSunAngle);
 }
 
-WeatherEnum WeatherManger::WeatherState() const { return weatherTime ? weatherTime->WeatherState() : WeatherEnum::Null; }
+WeatherEnum WeatherManger::WeatherState() const {
+    CORV_HOTFIX_HOOK(WeatherEnum, "__WeatherManger__WeatherState_Object__Delegate", this);
+    return weatherTime ? weatherTime->WeatherState() : WeatherEnum::Null;
+}
 
 void WeatherManger::SetWeatherTime(double time) {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__SetWeatherTime_Double_Void__Delegate", this, time);
     if (weatherTime) weatherTime->SetStartTime(time);
 }
 
@@ -251,6 +271,7 @@ void WeatherManger::ShowSceneFog(bool isShow) {
 }
 
 void WeatherManger::SetFog() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__SetFog_Void__Delegate", this);
     const float b = blendRatio;
     fogColor = fogWhiteColor * b + fogNightColor * (1 - b);
     if (!showSceneFog) return;
@@ -260,28 +281,33 @@ void WeatherManger::SetFog() {
 }
 
 void WeatherManger::SetAmbient() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__SetAmbient_Void__Delegate", this);
     ambientColor = ambientWhiteColor * blendRatio + ambientNightColor * (1 - blendRatio);
     engine::RenderSettings::ambientLight = ambientColor;
 }
 
 void WeatherManger::SetDarkMaterial() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__SetDarkMaterial_Void__Delegate", this);
     if (!enabled()) return;
     if (RunsClock()) tempDarkness = whiteShaderParameter * blendRatio + nightShaderparameter * (1 - blendRatio);
     engine::Shader::SetGlobalFloat("Darkness", tempDarkness);
 }
 
 void WeatherManger::ReSetEffect() {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__ReSetEffect_Void__Delegate", this);
     SetFog();
     SetAmbient();
     SetDarkMaterial();
 }
 
 void WeatherManger::SetAll(const std::vector<engine::Ref<engine::GameObject>>& objs, bool on) {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__SetAll_List_Boolean_Void__Delegate", nullptr, objs, on);
     for (const auto& o : objs)
         if (o) o->SetActive(on);
 }
 
 void WeatherManger::WeatherStateChange(WeatherEnum e) {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__WeatherStateChange_Object_Void__Delegate", this, e);
     auto water = [this](const engine::Color& c, float strength) {
         if (!waterMaterial) return;
         waterMaterial->SetColor("_Color", c);
@@ -315,6 +341,7 @@ void WeatherManger::WeatherStateChange(WeatherEnum e) {
 }
 
 void WeatherManger::SetIsOpenLight(bool value) {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__SetIsOpenLight_Boolean_Void__Delegate", this, value);
     if (value == isOpenLight) return;
     isOpenLight = value;
     if (WeatherState() == WeatherEnum::Night) {

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -114,7 +115,10 @@ public:
     void RemoveStateMethod(int id);
     // Speed 1 and the clock back at the local time of day.
     void RestartTime();
-    bool IsOpenFog() const { return isOpenFog; }
+    bool IsOpenFog() const {
+        CORV_HOTFIX_HOOK(bool, "__WeatherManger__IsOpenFog_Boolean__Delegate", this);
+        return isOpenFog;
+    }
     void SetIsOpenFog(bool value);
     // A skin's own weather effects.
     void ChangeEffect(engine::Ref<engine::GameObject> white, engine::Ref<engine::GameObject> night);
@@ -130,6 +134,9 @@ public:
     void Dispose();
 
 private:
-    bool RunsClock() const { return weatherType == WeatherType::Weather || weatherType == WeatherType::WeatherAndEffect; }
+    bool RunsClock() const {
+        CORV_HOTFIX_HOOK(bool, "__WeatherManger__RunsClock_Boolean__Delegate", this);
+        return weatherType == WeatherType::Weather || weatherType == WeatherType::WeatherAndEffect;
+    }
     static void SetAll(const std::vector<engine::Ref<engine::GameObject>>& objs, bool on);
 };

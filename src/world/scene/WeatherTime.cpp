@@ -1,4 +1,5 @@
 #include "world/scene/WeatherTime.h"
+#include "hotfix/Hook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@ WeatherTime::WeatherTime(float c, float w, float n) {
 }
 
 void WeatherTime::UpdateTime(float dt) {
+    CORV_HOTFIX_HOOK(void, "__WeatherTime__UpdateTime_Single_Void__Delegate", this, dt);
     if (nowTime >= whightTime) {
         nowTime = whightTime;
         isAddTime = false;
@@ -31,6 +33,7 @@ void WeatherTime::UpdateTime(float dt) {
 }
 
 void WeatherTime::SetStartTime(double time) {
+    CORV_HOTFIX_HOOK(void, "__WeatherTime__SetStartTime_Double_Void__Delegate", this, time);
     const double W = whightTime;
     const double a = std::fmod(time, 2.0 * (whightTime - nightTime));
     if (a < W) {
@@ -47,31 +50,42 @@ void WeatherTime::SetStartTime(double time) {
 }
 
 WeatherEnum WeatherTime::WeatherState() const {
+    CORV_HOTFIX_HOOK(WeatherEnum, "__WeatherTime__WeatherState_Object__Delegate", this);
     if (nowTime > changeTime) return WeatherEnum::White;
     if (nowTime < -changeTime) return WeatherEnum::Night;
     return isAddTime ? WeatherEnum::BecomeWhite : WeatherEnum::BecomeNight;
 }
 
 float WeatherTime::ColorRatio() const {
+    CORV_HOTFIX_HOOK(float, "__WeatherTime__ColorRatio_Single__Delegate", this);
     return (std::clamp(nowTime / changeTime, -1.0f, 1.0f) + 1.0f) * 0.5f;
 }
 
-float WeatherTime::BlendRatio() const { return std::clamp(nowTime / changeTime, 0.0f, 1.0f); }
+float WeatherTime::BlendRatio() const {
+    CORV_HOTFIX_HOOK(float, "__WeatherTime__BlendRatio_Single__Delegate", this);
+    return std::clamp(nowTime / changeTime, 0.0f, 1.0f);
+}
 
 float WeatherTime::TimeRatio() const {
+    CORV_HOTFIX_HOOK(float, "__WeatherTime__TimeRatio_Single__Delegate", this);
     const float W = whightTime;
     if (nowTime > 0) return isAddTime ? nowTime / (4 * W) : (W - nowTime) / (4 * W) + 0.25f;
     return isAddTime ? (nowTime + W) / (4 * W) + 0.75f : nowTime / (-4 * W) + 0.5f;
 }
 
-float WeatherTime::PosRatio() const { return std::fabs(nowTime / whightTime); }
+float WeatherTime::PosRatio() const {
+    CORV_HOTFIX_HOOK(float, "__WeatherTime__PosRatio_Single__Delegate", this);
+    return std::fabs(nowTime / whightTime);
+}
 
 float WeatherTime::OffsetVariable() const {
+    CORV_HOTFIX_HOOK(float, "__WeatherTime__OffsetVariable_Single__Delegate", this);
     if (!(nowTime > nightTime / 3.0f && nowTime < whightTime / 3.0f)) return 0.0f;
     return isAddTime ? 1.0f : -1.0f;
 }
 
 float WeatherTime::HalfChangeRatio() const {
+    CORV_HOTFIX_HOOK(float, "__WeatherTime__HalfChangeRatio_Single__Delegate", this);
     const float x = std::fabs(nowTime / changeTime);
     if (x < 1.0f) return 0.4f * x;
     if (x < 2.0f) return 0.4f * (2.0f - x);
@@ -79,6 +93,7 @@ float WeatherTime::HalfChangeRatio() const {
 }
 
 void WeatherTime::FireChangeState() {
+    CORV_HOTFIX_HOOK(void, "__WeatherTime__FireChangeState_Void__Delegate", this);
     for (auto& f : DayAndNightSysemState)
         if (f) f(nowState);
 }

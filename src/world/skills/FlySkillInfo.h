@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "world/skills/SkillCostItems.h"
 
 namespace Com::Message {
@@ -22,11 +23,17 @@ public:
     int32_t Level = 0;  // 0: not learned
     int32_t Exp = 0;
 
-    bool IsLearn() const { return Level > 0; }
+    bool IsLearn() const {
+        CORV_HOTFIX_HOOK(bool, "__FlySkillInfo__IsLearn_Boolean__Delegate", this);
+        return Level > 0;
+    }
     static const T_base_skill_ambit* GetData(int32_t baseId, int32_t level);
     const T_base_skill_ambit* Cur();
     const T_base_skill_ambit* Next();
-    bool IsMax() { return Next() == nullptr; }
+    bool IsMax() {
+        CORV_HOTFIX_HOOK(bool, "__FlySkillInfo__IsMax_Boolean__Delegate", this);
+        return Next() == nullptr;
+    }
     SkillCostItems GetCostItems();
     // The next level's costs as the shared temporary list of pooled records (valid until the
     // next fill of that list, which gives them back); none at the top.

@@ -49,19 +49,25 @@ const GameConst* Consts() { return GameServices::GameConst; }
 
 NewSkillsData::~NewSkillsData() = default;
 
-NewSkillsData* NewSkillsData::Instance() { return PadDataManager::Get<NewSkillsData>("NewSkillsData"); }
+NewSkillsData* NewSkillsData::Instance() {
+    CORV_HOTFIX_HOOK(NewSkillsData*, "__NewSkillsData__get_Instance_NewSkillsData__Delegate", nullptr);
+    return PadDataManager::Get<NewSkillsData>("NewSkillsData");
+}
 
 int64_t NewSkillsData::PlayerLevel() {
+    CORV_HOTFIX_HOOK(int64_t, "__NewSkillsData__PlayerLevel_Int64__Delegate", nullptr);
     const RoleInfo* role = PlayerManager::characterInfo;
     return role ? static_cast<int64_t>(role->level) : 0;
 }
 
 bool NewSkillsData::CriUnlocked() {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__CriUnlocked_Boolean__Delegate", nullptr);
     const GameConst* gc = Consts();
     return LevelReached(gc ? gc->UnlockCriSkill() : -1);
 }
 
 bool NewSkillsData::XinUnlocked() {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__XinUnlocked_Boolean__Delegate", nullptr);
     const GameConst* gc = Consts();
     if (!gc || gc->UnlockXinSkillLevel().empty()) return false;
     return LevelReached(gc->UnlockXinSkillLevel().front());
@@ -90,9 +96,14 @@ skillsInfo* NewSkillsData::GetSkill(int32_t skillId) const {
     return s ? s->get() : nullptr;
 }
 
-NewSkillsData::SkillPtr NewSkillsData::GetSkillPtr(int32_t skillId) const { return AllSkills.GetOr(skillId, nullptr); }
+NewSkillsData::SkillPtr NewSkillsData::GetSkillPtr(int32_t skillId) const {
+    CORV_HOTFIX_HOOK(NewSkillsData::SkillPtr, "__NewSkillsData__GetSkillPtr_Int32_Object__Delegate", this, skillId);
+    return AllSkills.GetOr(skillId, nullptr);
+}
 
 const std::vector<NewSkillsData::SkillPtr>* NewSkillsData::GetSkillListByBaseId(int32_t baseId) const {
+    CORV_HOTFIX_HOOK(const std::vector<NewSkillsData::SkillPtr>*,
+                     "__NewSkillsData__GetSkillListByBaseId_Int32_List__Delegate", this, baseId);
     auto it = AllBaseSkillList.find(baseId);
     return it == AllBaseSkillList.end() ? nullptr : &it->second;
 }
@@ -134,6 +145,7 @@ bool NewSkillsData::HasLearnSkillBaseId(int32_t baseId, int32_t& skId) const {
 }
 
 std::vector<int32_t> NewSkillsData::GetSpecilSkids() const {
+    CORV_HOTFIX_HOOK(std::vector<int32_t>, "__NewSkillsData__GetSpecilSkids_List__Delegate", this);
     std::vector<int32_t> out;
     for (const auto& kv : AllLearnSkillsDic)
         if (kv.second && kv.second->SpFzSkId > 0) out.push_back(kv.second->SpFzSkId);
@@ -156,11 +168,21 @@ void Learn(NewSkillsData& data, const Records& records) {
 
 }  // namespace
 
-void NewSkillsData::AddZdSkill(const Com::Message::S_GET_SKILL_DATA& msg) { Learn(*this, msg.zdskillmsg()); }
-void NewSkillsData::AddBdSkill(const Com::Message::S_GET_SKILL_DATA& msg) { Learn(*this, msg.bdskillmsg()); }
-void NewSkillsData::AddFzSkill(const Com::Message::S_GET_SKILL_DATA& msg) { Learn(*this, msg.fzskillmsg()); }
+void NewSkillsData::AddZdSkill(const Com::Message::S_GET_SKILL_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__NewSkillsData__AddZdSkill_Object_Void__Delegate", this, &msg);
+    Learn(*this, msg.zdskillmsg());
+}
+void NewSkillsData::AddBdSkill(const Com::Message::S_GET_SKILL_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__NewSkillsData__AddBdSkill_Object_Void__Delegate", this, &msg);
+    Learn(*this, msg.bdskillmsg());
+}
+void NewSkillsData::AddFzSkill(const Com::Message::S_GET_SKILL_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__NewSkillsData__AddFzSkill_Object_Void__Delegate", this, &msg);
+    Learn(*this, msg.fzskillmsg());
+}
 
 void NewSkillsData::AddFlySkill(const Com::Message::S_GET_SKILL_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__NewSkillsData__AddFlySkill_Object_Void__Delegate", this, &msg);
     FlySkillDic.Clear();
     for (const auto& r : msg.skillambitmsg())
         if (r.level() > 0) FlySkillDic.Set(r.baseskillid(), std::make_shared<FlySkillInfo>(&r));
@@ -243,6 +265,8 @@ void NewSkillsData::UpdateSkill(int32_t newSkillId, int32_t oldSkillId) {
 }
 
 std::unique_ptr<NewSkillsData::ShowMap> NewSkillsData::GetShowSkillInfo() const {
+    CORV_HOTFIX_HOOK(std::unique_ptr<NewSkillsData::ShowMap>, "__NewSkillsData__GetShowSkillInfo_Dictionary__Delegate",
+                     this);
     if (!ShowSkillInfo.ContainsKey(1) && !ShowSkillInfo.ContainsKey(2) && !ShowSkillInfo.ContainsKey(3)) return nullptr;
     auto out = std::make_unique<ShowMap>();
     for (int32_t type : {1, 2, 3}) {
@@ -253,6 +277,7 @@ std::unique_ptr<NewSkillsData::ShowMap> NewSkillsData::GetShowSkillInfo() const 
 }
 
 NewSkillsData::ShowList NewSkillsData::GetActiveSkillInfo(const ShowList& all) {
+    CORV_HOTFIX_HOOK(NewSkillsData::ShowList, "__NewSkillsData__GetActiveSkillInfo_List_List__Delegate", nullptr, all);
     ShowList out;
     for (const auto& e : all)
         if (e && e->Skinfo && e->Skinfo->SkLvl != 0) out.push_back(e);
@@ -260,6 +285,8 @@ NewSkillsData::ShowList NewSkillsData::GetActiveSkillInfo(const ShowList& all) {
 }
 
 std::unique_ptr<NewSkillsData::ShowMap> NewSkillsData::GetNormalSkill() const {
+    CORV_HOTFIX_HOOK(std::unique_ptr<NewSkillsData::ShowMap>, "__NewSkillsData__GetNormalSkill_Dictionary__Delegate",
+                     this);
     if (!ShowSkillInfo.ContainsKey(1) && !ShowSkillInfo.ContainsKey(2)) return nullptr;
     auto out = std::make_unique<ShowMap>();
     for (int32_t type : {1, 2}) {
@@ -270,6 +297,8 @@ std::unique_ptr<NewSkillsData::ShowMap> NewSkillsData::GetNormalSkill() const {
 }
 
 std::unique_ptr<NewSkillsData::ShowMap> NewSkillsData::GetXinSkill() const {
+    CORV_HOTFIX_HOOK(std::unique_ptr<NewSkillsData::ShowMap>, "__NewSkillsData__GetXinSkill_Dictionary__Delegate",
+                     this);
     const ShowList* list = ShowSkillInfo.Find(3);
     if (!list) return nullptr;
     auto out = std::make_unique<ShowMap>();
@@ -278,6 +307,8 @@ std::unique_ptr<NewSkillsData::ShowMap> NewSkillsData::GetXinSkill() const {
 }
 
 std::shared_ptr<AllSkillInfo> NewSkillsData::GetAllSkillInfo(uint32_t skid) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<AllSkillInfo>, "__NewSkillsData__GetAllSkillInfo_UInt32_AllSkillInfo__Delegate",
+                     this, skid);
     for (const auto& kv : ShowSkillInfo)
         for (const auto& e : kv.second)
             if (e && e->Skinfo && e->Skinfo->SkId == skid) return e;
@@ -287,11 +318,15 @@ std::shared_ptr<AllSkillInfo> NewSkillsData::GetAllSkillInfo(uint32_t skid) cons
 // ---- fly skills ----
 
 std::shared_ptr<FlySkillInfo> NewSkillsData::GetLearnFlySkInfo(int32_t baseId) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<FlySkillInfo>, "__NewSkillsData__GetLearnFlySkInfo_Int32_FlySkillInfo__Delegate",
+                     this, baseId);
     if (const auto* f = FlySkillDic.Find(baseId)) return *f;
     return GetFlySkInfo(baseId, 0);
 }
 
 std::shared_ptr<FlySkillInfo> NewSkillsData::GetFlySkInfo(int32_t baseId, int32_t level) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<FlySkillInfo>, "__NewSkillsData__GetFlySkInfo_Int32_Int32_FlySkillInfo__Delegate",
+                     nullptr, baseId, level);
     if (level != 0) return nullptr;
     const auto* table = LoadConfigManager::SkillAmbitContainer;
     if (!table) return nullptr;
@@ -306,6 +341,9 @@ std::shared_ptr<FlySkillInfo> NewSkillsData::GetFlySkInfo(int32_t baseId, int32_
 }
 
 std::shared_ptr<FlySkillInfo> NewSkillsData::GetFlySkInfoByAmbitId(int32_t ambitId, int32_t level) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<FlySkillInfo>,
+                     "__NewSkillsData__GetFlySkInfoByAmbitId_Int32_Int32_FlySkillInfo__Delegate", nullptr, ambitId,
+                     level);
     const auto* table = LoadConfigManager::SkillAmbitContainer;
     if (!table) return nullptr;
     const int32_t want = level != 0 ? level : 1;
@@ -353,6 +391,7 @@ void NewSkillsData::InitCombSkills() {
 }
 
 std::shared_ptr<CombInfo> NewSkillsData::GetFirstCombInfo() const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<CombInfo>, "__NewSkillsData__GetFirstCombInfo_CombInfo__Delegate", this);
     for (const auto& kv : CombInfos) return kv.second;
     return nullptr;
 }
@@ -392,6 +431,7 @@ void NewSkillsData::CheckAutoLearnSkill() {
 }
 
 bool NewSkillsData::IsAutoActiveSkill(const skillsInfo* sk) {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__IsAutoActiveSkill_skillsInfo_Boolean__Delegate", nullptr, sk);
     if (!sk) return false;
     return sk->CostItem.empty() && sk->CostMoney < 1 && sk->SkLvl == 0 && sk->CanUpSkill();
 }

@@ -13,6 +13,7 @@
 #include "common/OrderedMap.h"
 #include "features/stronger/BeStrongRed.h"
 #include "features/stronger/StrongSkill.h"
+#include "hotfix/Hook.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadData_base.h"
 #include "world/skills/SkillRecords.h"
@@ -138,10 +139,16 @@ public:
     bool SkillIsEqp(uint32_t skid) const;
     bool IsMaxEquipBdSkill(int32_t& nextOpenIndex) const;
     int32_t GetOpenXinSkillOpenBoxCount() const;
-    int32_t GetXinOpenCount() const { return GetOpenXinSkillOpenBoxCount(); }
+    int32_t GetXinOpenCount() const {
+        CORV_HOTFIX_HOOK(int32_t, "__NewSkillsData__GetXinOpenCount_Int32__Delegate", this);
+        return GetOpenXinSkillOpenBoxCount();
+    }
     int32_t GetCarrskillOpenCount() const;
     int32_t GetEqpCarrSkillCount() const;
-    int32_t GetEqpXinSkillCount() const { return static_cast<int32_t>(EqpXinSkillList.size()); }
+    int32_t GetEqpXinSkillCount() const {
+        CORV_HOTFIX_HOOK(int32_t, "__NewSkillsData__GetEqpXinSkillCount_Int32__Delegate", this);
+        return static_cast<int32_t>(EqpXinSkillList.size());
+    }
 
     // ---- talents ----
     const TalentMap& GetTalentSkillData();
@@ -158,7 +165,10 @@ public:
 
     // ---- red dots ----
     bool CheckSingleRed() override;
-    bool CheckToggleShowIndex(int32_t index) { return CheckToggleShow(index); }
+    bool CheckToggleShowIndex(int32_t index) {
+        CORV_HOTFIX_HOOK(bool, "__NewSkillsData__CheckToggleShowIndex_Int32_Boolean__Delegate", this, index);
+        return CheckToggleShow(index);
+    }
     static bool CheckTogSkill(const ShowMap* togSkilldata);
     bool CheckTalent();
     bool CheckEqpSkill() const;
@@ -174,7 +184,10 @@ public:
 
     // Player facts the rules read (level, transfer, gold, energy, talent points).
     static int64_t PlayerLevel();
-    static bool LevelReached(int32_t need) { return need < 0 || PlayerLevel() >= need; }
+    static bool LevelReached(int32_t need) {
+        CORV_HOTFIX_HOOK(bool, "__NewSkillsData__LevelReached_Int32_Boolean__Delegate", nullptr, need);
+        return need < 0 || PlayerLevel() >= need;
+    }
     static bool CriUnlocked();
     static bool XinUnlocked();
 };

@@ -180,6 +180,7 @@ void NewSkillsData::UpdateSkillPos(int32_t newSkillId, int32_t oldSkillId) {
 }
 
 bool NewSkillsData::GetNextCarrSkillPos(int32_t type, int32_t& existPos) const {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__GetNextCarrSkillPos_Int32_Int32_Boolean__Delegate", this, type, existPos);
     existPos = 0;
     if (EqpSkillDic.empty()) {
         if (type != 1) return false;
@@ -200,24 +201,31 @@ bool NewSkillsData::GetNextCarrSkillPos(int32_t type, int32_t& existPos) const {
 }
 
 bool NewSkillsData::IsEquipCriSkill(skillsInfo*& sk) const {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__IsEquipCriSkill_skillsInfo_Boolean__Delegate", this, &sk);
     auto at = EqpSkillDic.find(SkillConst::NORMAL_SKILL_CRI_POS);
     sk = at != EqpSkillDic.end() ? at->second.get() : nullptr;
     return sk != nullptr;
 }
 
 int32_t NewSkillsData::GetEquipSkillPos(uint32_t skid) const {
+    CORV_HOTFIX_HOOK(int32_t, "__NewSkillsData__GetEquipSkillPos_UInt32_Int32__Delegate", this, skid);
     for (const auto& kv : EqpSkillDic)
         if (kv.second && kv.second->SkId == skid) return kv.first;
     return 0;
 }
 
-bool NewSkillsData::IsEquipSill(const skillsInfo* sk) const { return sk && GetEquipSkillPos(sk->SkId) != 0; }
+bool NewSkillsData::IsEquipSill(const skillsInfo* sk) const {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__IsEquipSill_skillsInfo_Boolean__Delegate", this, sk);
+    return sk && GetEquipSkillPos(sk->SkId) != 0;
+}
 
 bool NewSkillsData::IsEqupXinSkill(int32_t skid) const {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__IsEqupXinSkill_Int32_Boolean__Delegate", this, skid);
     return std::find(EqpXinSkillList.begin(), EqpXinSkillList.end(), skid) != EqpXinSkillList.end();
 }
 
 bool NewSkillsData::SkillIsEqp(uint32_t skid) const {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__SkillIsEqp_UInt32_Boolean__Delegate", this, skid);
     const skillsInfo* row = GetSkill(static_cast<int32_t>(skid));
     if (!row) return false;
     for (const auto& kv : EqpSkillDic)
@@ -226,6 +234,7 @@ bool NewSkillsData::SkillIsEqp(uint32_t skid) const {
 }
 
 bool NewSkillsData::IsMaxEquipBdSkill(int32_t& nextOpenIndex) const {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__IsMaxEquipBdSkill_Int32_Boolean__Delegate", this, nextOpenIndex);
     nextOpenIndex = 0;
     // Equality only: a list longer than the open boxes counts as not full.
     if (static_cast<int32_t>(EqpXinSkillList.size()) == GetOpenXinSkillOpenBoxCount()) return true;
@@ -234,6 +243,7 @@ bool NewSkillsData::IsMaxEquipBdSkill(int32_t& nextOpenIndex) const {
 }
 
 int32_t NewSkillsData::GetOpenXinSkillOpenBoxCount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__NewSkillsData__GetOpenXinSkillOpenBoxCount_Int32__Delegate", this);
     int32_t n = 0;
     for (int32_t need : LevelList(true))
         if (LevelReached(need)) ++n;
@@ -241,6 +251,7 @@ int32_t NewSkillsData::GetOpenXinSkillOpenBoxCount() const {
 }
 
 int32_t NewSkillsData::GetCarrskillOpenCount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__NewSkillsData__GetCarrskillOpenCount_Int32__Delegate", this);
     int32_t n = 0;
     for (int32_t need : LevelList(false))
         if (LevelReached(need)) ++n;
@@ -248,6 +259,7 @@ int32_t NewSkillsData::GetCarrskillOpenCount() const {
 }
 
 int32_t NewSkillsData::GetEqpCarrSkillCount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__NewSkillsData__GetEqpCarrSkillCount_Int32__Delegate", this);
     int32_t n = 0;
     for (int32_t pos : SkillConst::NORMAL_SKILL_POS)
         if (EqpSkillDic.count(pos)) ++n;

@@ -14,6 +14,7 @@
 #include "world/skills/skillsInfo.h"
 
 const NewSkillsData::TalentMap& NewSkillsData::GetTalentSkillData() {
+    CORV_HOTFIX_HOOK(const NewSkillsData::TalentMap&, "__NewSkillsData__GetTalentSkillData_Dictionary__Delegate", this);
     if (TalentDic.size() > 0) return TalentDic;
     TalentMap built;
     for (const auto& kv : AllSkills) {
@@ -61,6 +62,8 @@ int32_t NewSkillsData::MaxTalentPoint() {
 }
 
 NewSkillsData::SkillPtr NewSkillsData::GetNextSk(int32_t baseId, const std::vector<SkillPtr>& list) const {
+    CORV_HOTFIX_HOOK(NewSkillsData::SkillPtr, "__NewSkillsData__GetNextSk_Int32_List_Object__Delegate", this, baseId,
+                     list);
     int32_t learned = 0;
     if (!HasLearnSkillBaseId(baseId, learned)) return list.empty() ? nullptr : list.front();
     const skillsInfo* row = GetSkill(learned);
@@ -72,6 +75,7 @@ NewSkillsData::SkillPtr NewSkillsData::GetNextSk(int32_t baseId, const std::vect
 }
 
 bool NewSkillsData::MiniTypeCan(const skillsInfo* sk) const {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__MiniTypeCan_skillsInfo_Boolean__Delegate", this, sk);
     const GameConst* gc = GameServices::GameConst;
     if (!sk || !gc) return false;
     const auto& limits = gc->TargetSkillLimit();

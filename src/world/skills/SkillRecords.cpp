@@ -96,6 +96,7 @@ CombSkillInfo::CombSkillInfo(std::string_view entry) {
 }
 
 bool SkillBaseRed::LevelGateOpen() {
+    CORV_HOTFIX_HOOK(bool, "__SkillBaseRed__LevelGateOpen_Boolean__Delegate", nullptr);
     const GameConst* gc = GameServices::GameConst;
     const int32_t need = gc ? gc->CheckSkillLevel() : -1;
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -115,6 +116,7 @@ bool SkillTypeTog::CanRed() const {
 }
 
 void SkillTalentRed::AddSk(int32_t type, int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__SkillTalentRed__AddSk_Int32_Int32_Void__Delegate", this, type, id);
     auto& list = Red[type];
     if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
@@ -130,6 +132,8 @@ FlySkillInfo::FlySkillInfo(const Com::Message::PlayerSkillAmbitMsg* msg) {
 }
 
 const T_base_skill_ambit* FlySkillInfo::GetData(int32_t baseId, int32_t level) {
+    CORV_HOTFIX_HOOK(const T_base_skill_ambit*, "__FlySkillInfo__GetData_Int32_Int32_Object__Delegate", nullptr, baseId,
+                     level);
     const auto* table = LoadConfigManager::SkillAmbitContainer;
     if (!table) return nullptr;
     for (const T_base_skill_ambit& row : table->list)
@@ -138,16 +142,19 @@ const T_base_skill_ambit* FlySkillInfo::GetData(int32_t baseId, int32_t level) {
 }
 
 const T_base_skill_ambit* FlySkillInfo::Cur() {
+    CORV_HOTFIX_HOOK(const T_base_skill_ambit*, "__FlySkillInfo__Cur_Object__Delegate", this);
     if (!cur_) cur_ = GetData(BaseSkillId, IsLearn() ? Level : 1);
     return cur_;
 }
 
 const T_base_skill_ambit* FlySkillInfo::Next() {
+    CORV_HOTFIX_HOOK(const T_base_skill_ambit*, "__FlySkillInfo__Next_Object__Delegate", this);
     if (!next_) next_ = GetData(BaseSkillId, Level + 1);
     return next_;
 }
 
 SkillCostItems FlySkillInfo::GetCostItems() {
+    CORV_HOTFIX_HOOK(SkillCostItems, "__FlySkillInfo__GetCostItems_Object__Delegate", this);
     SkillCostItems items;
     if (IsMax()) return items;
     items = UIUtility::GetListItemByStr(Next()->COST_ITEM);
@@ -155,6 +162,7 @@ SkillCostItems FlySkillInfo::GetCostItems() {
 }
 
 const std::vector<BaseItemInfo*>* FlySkillInfo::GetTmpCostItems() {
+    CORV_HOTFIX_HOOK(const std::vector<BaseItemInfo*>*, "__FlySkillInfo__GetTmpCostItems_List__Delegate", this);
     if (IsMax()) return nullptr;
     return UIUtility::GetTempBaseItemInfoList(Next()->COST_ITEM);
 }
@@ -166,16 +174,19 @@ std::vector<std::string> AddParts(const T_base_skill_ambit* row) {
 }  // namespace
 
 int32_t FlySkillInfo::GetAddAttType() {
+    CORV_HOTFIX_HOOK(int32_t, "__FlySkillInfo__GetAddAttType_Int32__Delegate", this);
     auto parts = AddParts(Cur());
     return parts.empty() ? 0 : ExtensionMethods::ToInt(parts[0]);
 }
 
 int32_t FlySkillInfo::GetAddAttValue() {
+    CORV_HOTFIX_HOOK(int32_t, "__FlySkillInfo__GetAddAttValue_Int32__Delegate", this);
     auto parts = AddParts(Cur());
     return parts.size() < 2 ? 0 : ExtensionMethods::ToInt(parts[1]) / 10;
 }
 
 int32_t FlySkillInfo::GetNextAddValue() {
+    CORV_HOTFIX_HOOK(int32_t, "__FlySkillInfo__GetNextAddValue_Int32__Delegate", this);
     if (!IsLearn() || IsMax()) return 0;
     auto parts = AddParts(Next());
     const int32_t next = parts.size() < 2 ? 0 : ExtensionMethods::ToInt(parts[1]) / 10;
@@ -183,11 +194,13 @@ int32_t FlySkillInfo::GetNextAddValue() {
 }
 
 std::string FlySkillInfo::GetAttStr() {
+    CORV_HOTFIX_HOOK(std::string, "__FlySkillInfo__GetAttStr_String__Delegate", this);
     return common::GameTexts::Language("Skillpanel", "FlyAttKey" + std::to_string(GetAddAttType())) +
            std::to_string(GetAddAttValue()) + "%";
 }
 
 std::string FlySkillInfo::GetNextAttStr() {
+    CORV_HOTFIX_HOOK(std::string, "__FlySkillInfo__GetNextAttStr_String__Delegate", this);
     const int32_t v = GetNextAddValue();
     return v == 0 ? std::string() : std::to_string(v) + "%";
 }
@@ -227,6 +240,7 @@ bool CombInfo::IsActive() const {
 }
 
 const std::string& CombInfo::GetCombName() {
+    CORV_HOTFIX_HOOK(const std::string&, "__CombInfo__GetCombName_String__Delegate", this);
     if (!CombName.empty()) return CombName;
     const size_t n = CombSkillInfo.size();
     std::string number;
@@ -242,12 +256,14 @@ const std::string& CombInfo::GetCombName() {
 }
 
 const std::string& CombInfo::GetCombLevel() {
+    CORV_HOTFIX_HOOK(const std::string&, "__CombInfo__GetCombLevel_String__Delegate", this);
     if (CombLevel.empty())
         CombLevel = kFontC2 + Replace1(common::GameTexts::Language("Skillpanel", "CombLevel"), std::to_string(CombShowLevel));
     return CombLevel;
 }
 
 const std::string& CombInfo::GetCombCmd() {
+    CORV_HOTFIX_HOOK(const std::string&, "__CombInfo__GetCombCmd_String__Delegate", this);
     if (!cmd.empty()) return cmd;
     std::string keys;
     for (size_t i = 0; i < CombSkillInfo.size(); ++i) keys += (i ? "-" : "") + CombSkillInfo[i].KeyCode;
@@ -256,6 +272,7 @@ const std::string& CombInfo::GetCombCmd() {
 }
 
 const std::string& CombInfo::GetCombOpenCon() {
+    CORV_HOTFIX_HOOK(const std::string&, "__CombInfo__GetCombOpenCon_String__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int32_t level = role ? static_cast<int32_t>(role->level) : 0;
     const int32_t zz = role ? role->ZzLevel : 0;

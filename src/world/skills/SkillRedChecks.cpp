@@ -55,6 +55,7 @@ bool NewSkillsData::CheckSingleRed() {
 }
 
 bool NewSkillsData::CheckTogSkill(const ShowMap* togSkilldata) {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__CheckTogSkill_Dictionary_Boolean__Delegate", nullptr, togSkilldata);
     if (!togSkilldata) return false;
     for (const auto& kv : *togSkilldata)
         for (const auto& e : kv.second)
@@ -63,6 +64,7 @@ bool NewSkillsData::CheckTogSkill(const ShowMap* togSkilldata) {
 }
 
 bool NewSkillsData::CheckSkillCanUp(const AllSkillInfo& sk) {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__CheckSkillCanUp_AllSkillInfo_Boolean__Delegate", nullptr, &sk);
     if (Locked(sk) || !sk.Skinfo) return false;
     const bool up = sk.Skinfo->CanUpSkill();
     if (sk.FlySkInfo && sk.FlySkInfo->CanUpSkill()) return up || sk.Skinfo->SkLvl != 0;
@@ -70,6 +72,8 @@ bool NewSkillsData::CheckSkillCanUp(const AllSkillInfo& sk) {
 }
 
 bool NewSkillsData::CheckSkillCanUp(const AllSkillInfo& sk, SkillBaseRed& baseRed) {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__CheckSkillCanUp_AllSkillInfo_SkillBaseRed_Boolean__Delegate", nullptr, &sk,
+                     &baseRed);
     baseRed = SkillBaseRed{};
     if (Locked(sk)) return false;
     baseRed.CanUp = sk.Skinfo && sk.Skinfo->CanUpSkill();
@@ -78,6 +82,7 @@ bool NewSkillsData::CheckSkillCanUp(const AllSkillInfo& sk, SkillBaseRed& baseRe
 }
 
 bool NewSkillsData::CheckTalent() {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__CheckTalent_Boolean__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int32_t spent = GetAllTalentPutPoint();
     if ((role ? role->ZzSkillPoint : 0) - spent <= 0) return false;
@@ -89,6 +94,7 @@ bool NewSkillsData::CheckTalent() {
 }
 
 SkillTalentRed& NewSkillsData::GetCheckTalent(SkillTalentRed& temp) {
+    CORV_HOTFIX_HOOK(SkillTalentRed&, "__NewSkillsData__GetCheckTalent_SkillTalentRed_Object__Delegate", this, &temp);
     temp.Red.clear();
     const RoleInfo* role = PlayerManager::characterInfo;
     const int32_t spent = GetAllTalentPutPoint();
@@ -100,6 +106,7 @@ SkillTalentRed& NewSkillsData::GetCheckTalent(SkillTalentRed& temp) {
 }
 
 bool NewSkillsData::CheckEqpSkill() const {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__CheckEqpSkill_Boolean__Delegate", this);
     auto shown = GetShowSkillInfo();
     if (!shown) return false;
     auto learned = [](const ShowList* list, int32_t skillType) {
@@ -129,6 +136,8 @@ void NewSkillsData::CheckAllRedPoint() {
 }
 
 SkillTypeTog NewSkillsData::CheckAllTogSkill(const ShowMap* togSkilldata) {
+    CORV_HOTFIX_HOOK(SkillTypeTog, "__NewSkillsData__CheckAllTogSkill_Dictionary_Object__Delegate", nullptr,
+                     togSkilldata);
     SkillTypeTog tog;
     if (!togSkilldata) return tog;
     for (const auto& kv : *togSkilldata) {

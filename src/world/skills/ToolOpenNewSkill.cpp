@@ -49,10 +49,12 @@ bool OfPlayer(const Row& row) {
 }  // namespace
 
 void ToolOpenNewSkill::Start() {
+    CORV_HOTFIX_HOOK(void, "__ToolOpenNewSkill__Start_Void__Delegate", this);
     if (Title) Title->SetText(common::GameTexts::Language("tooltip", "getnewskill"));
 }
 
 bool ToolOpenNewSkill::GetConfig(const std::string& skillIds) {
+    CORV_HOTFIX_HOOK(bool, "__ToolOpenNewSkill__GetConfig_String_Boolean__Delegate", this, skillIds);
     ZDConfig = nullptr;
     FZConfig = nullptr;
     const auto* zd = LoadConfigManager::ZdSkillContainer;
@@ -103,6 +105,8 @@ void ToolOpenNewSkill::PlayEffect(const std::string& skillIds, std::function<voi
 }
 
 engine::Ref<engine::Transform> ToolOpenNewSkill::PadButton(int32_t slot) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__ToolOpenNewSkill__PadButton_Int32_Object__Delegate", nullptr,
+                     slot);
     const std::string path = "skill" + std::to_string(slot) + "/btn_skill";
     // The pad ("SkillPad") sits somewhere under the main screen's root.
     std::vector<engine::Ref<engine::Transform>> todo;
@@ -155,6 +159,7 @@ void ToolOpenNewSkill::PlayAnimPos() {
 }
 
 void ToolOpenNewSkill::OnFlyFinished() {
+    CORV_HOTFIX_HOOK(void, "__ToolOpenNewSkill__OnFlyFinished_Void__Delegate", this);
     if (Star) Star->SetActive(false);
     if (AnimPos) {
         AnimPos->onFinished.clear();

@@ -74,6 +74,7 @@ void ToolShowSkillInfoTip::close() {
 // However the tip goes away (its own close, the tip manager's hide-all, a tap outside), it closes
 // the other tips and clicks; the hide-all it calls finds this tip already hidden, so it ends there.
 void ToolShowSkillInfoTip::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__ToolShowSkillInfoTip__OnDisable_Void__Delegate", this);
     close();
     // Once: a later show brings its own action. Moved out first, since an action may show the
     // tip again with new ones.
@@ -89,5 +90,6 @@ void ToolShowSkillInfoTip::AddActionOnClose(std::function<void()> act) {
 }
 
 void ToolShowSkillInfoTip::RemoveActionOnClose(size_t index) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowSkillInfoTip__RemoveActionOnClose_Int32_Void__Delegate", this, index);
     if (index < ActionOnClose.size()) ActionOnClose.erase(ActionOnClose.begin() + std::ptrdiff_t(index));
 }

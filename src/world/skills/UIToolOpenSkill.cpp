@@ -132,6 +132,7 @@ void UIToolOpenSkill::Close() {
 }
 
 void UIToolOpenSkill::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__UIToolOpenSkill__OnDestroy_Void__Delegate", this);
     if (hideTimer_ != 0) TimerHeap::DelTimer(hideTimer_);
     hideTimer_ = 0;
 }

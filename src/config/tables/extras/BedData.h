@@ -23,12 +23,24 @@ public:
         if (!conf.PRO.empty() && !_OpenProValueDic.ContainsKey(conf.BED_ID))
             _OpenProValueDic.Set(conf.BED_ID, config::ConfigTextForms::NumberForm(conf.PRO));
     }
-    const common::OrderedMap<int32_t, Groups>& SplitDic() const { return _OpenValueDic; }
+    const common::OrderedMap<int32_t, Groups>& SplitDic() const {
+        using Result = const common::OrderedMap<int32_t, Groups>&;
+        CORV_HOTFIX_HOOK(Result, "__BedData__SplitDic_Dictionary__Delegate", this);
+        return _OpenValueDic;
+    }
     // nullptr when the bed has no entry.
-    const Groups* GetSplitData(int32_t id) const { return _OpenValueDic.Find(id); }
-    const Groups* GetProSplitData(int32_t id) const { return _OpenProValueDic.Find(id); }
+    const Groups* GetSplitData(int32_t id) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__BedData__GetSplitData_Int32_List__Delegate", this, id);
+        return _OpenValueDic.Find(id);
+    }
+    const Groups* GetProSplitData(int32_t id) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__BedData__GetProSplitData_Int32_List__Delegate", this, id);
+        return _OpenProValueDic.Find(id);
+    }
     // nullptr when the bed has no entry or index is not below its group count.
     const ConfigStringDataBase* GetSplitData(int32_t id, int32_t index) const {
+        CORV_HOTFIX_HOOK(const ConfigStringDataBase*,
+                         "__BedData__GetSplitData_Int32_Int32_ConfigStringDataBase__Delegate", this, id, index);
         return config::GroupAt(_OpenValueDic.Find(id), index);
     }
 

@@ -45,20 +45,28 @@ public:
     // The monster-AI action of an instance's speech step; an unknown instance or step looks up
     // action 0, which is none unless the action table has a row 0.
     const T_base_mosterAIAction* BackAction(int32_t instanceID, int32_t seq) const {
+        CORV_HOTFIX_HOOK(const T_base_mosterAIAction*, "__BossSpeakData__BackAction_Int32_Int32_Object__Delegate", this,
+                         instanceID, seq);
         const SpeakMap* speech = BossSpeakAttr.Find(instanceID);
         const int32_t* id = speech ? speech->Find(seq) : nullptr;
         const auto* actions = LoadConfigManager::MosterAIActionContainer;
         return actions ? actions->dict.Get(id ? *id : 0) : nullptr;
     }
     static std::string GetSpeakWords(const T_base_mosterAIAction& action) {
+        CORV_HOTFIX_HOOK(std::string, "__BossSpeakData__GetSpeakWords_T_base_mosterAIAction_String__Delegate", nullptr,
+                         &action);
         return common::GameTexts::Language("MonsterSpeak", action.PARAM1);
     }
     // The words of the step and its speaker's icon name, none without an action.
     std::optional<std::string> GetSpeakContent(int32_t instanceID, int32_t seq) const {
+        CORV_HOTFIX_HOOK(std::optional<std::string>, "__BossSpeakData__GetSpeakContent_Int32_Int32_String__Delegate",
+                         this, instanceID, seq);
         const T_base_mosterAIAction* action = BackAction(instanceID, seq);
         return action ? std::optional<std::string>(GetSpeakWords(*action)) : std::nullopt;
     }
     std::optional<std::string> GetBossIcon(int32_t instanceID, int32_t seq) const {
+        CORV_HOTFIX_HOOK(std::optional<std::string>, "__BossSpeakData__GetBossIcon_Int32_Int32_String__Delegate", this,
+                         instanceID, seq);
         const T_base_mosterAIAction* action = BackAction(instanceID, seq);
         return action ? std::optional<std::string>(action->PARAM2) : std::nullopt;
     }

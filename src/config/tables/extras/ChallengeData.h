@@ -34,10 +34,20 @@ public:
         CORV_HOTFIX_HOOK(const Groups*, "__ChallengeData__GetSplitData_Int32_List__Delegate", this, id);
         return _OpenValueDic.Find(id);
     }
-    const Groups* GetProSplitData(int32_t id) const { return _OpenProValueDic.Find(id); }
-    const Groups* GetEnterProSplitData(int32_t id) const { return _OpenEnterProValueDic.Find(id); }
+    const Groups* GetProSplitData(int32_t id) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__ChallengeData__GetProSplitData_Int32_List__Delegate", this, id);
+        return _OpenProValueDic.Find(id);
+    }
+    const Groups* GetEnterProSplitData(int32_t id) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__ChallengeData__GetEnterProSplitData_Int32_List__Delegate", this, id);
+        return _OpenEnterProValueDic.Find(id);
+    }
     // The reward groups of every id.
-    const common::OrderedMap<int32_t, Groups>& SplitDic() const { return _OpenValueDic; }
+    const common::OrderedMap<int32_t, Groups>& SplitDic() const {
+        using Result = const common::OrderedMap<int32_t, Groups>&;
+        CORV_HOTFIX_HOOK(Result, "__ChallengeData__SplitDic_Dictionary__Delegate", this);
+        return _OpenValueDic;
+    }
     // nullptr when the id has no rewards or index is outside its reward groups.
     const ConfigStringDataBase* GetSplitData(int32_t id, int32_t index) const {
         CORV_HOTFIX_HOOK(const ConfigStringDataBase*,

@@ -26,8 +26,15 @@ public:
         return OpenValueDic;
     }
     // nullptr when the mount id or the level has no entry.
-    const Groups* GetProSplitData(int32_t id, int32_t level) const { return OpenProValueDic.Get(id, level); }
-    const Groups* GetItemSplitData(int32_t id, int32_t level) const { return OpenValueDic.Get(id, level); }
+    const Groups* GetProSplitData(int32_t id, int32_t level) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__MountStarData__GetProSplitData_Int32_Int32_List__Delegate", this, id, level);
+        return OpenProValueDic.Get(id, level);
+    }
+    const Groups* GetItemSplitData(int32_t id, int32_t level) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__MountStarData__GetItemSplitData_Int32_Int32_List__Delegate", this, id,
+                         level);
+        return OpenValueDic.Get(id, level);
+    }
 
     config::LevelCostGroups OpenValueDic;
     config::LevelCostGroups OpenProValueDic;

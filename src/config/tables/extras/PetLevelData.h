@@ -24,8 +24,16 @@ public:
                          this);
         return OpenValueDic;
     }
-    const Groups* GetProSplitData(int32_t baseId, int32_t level) const { return OpenProValueDic.Get(baseId, level); }
-    const Groups* GetItemSplitData(int32_t baseId, int32_t level) const { return OpenValueDic.Get(baseId, level); }
+    const Groups* GetProSplitData(int32_t baseId, int32_t level) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__PetLevelData__GetProSplitData_Int32_Int32_List__Delegate", this, baseId,
+                         level);
+        return OpenProValueDic.Get(baseId, level);
+    }
+    const Groups* GetItemSplitData(int32_t baseId, int32_t level) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__PetLevelData__GetItemSplitData_Int32_Int32_List__Delegate", this, baseId,
+                         level);
+        return OpenValueDic.Get(baseId, level);
+    }
 
     config::LevelCostGroups OpenValueDic;
     config::LevelCostGroups OpenProValueDic;

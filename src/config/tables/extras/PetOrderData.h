@@ -26,9 +26,19 @@ public:
                          this);
         return OpenValueDic;
     }
-    const Groups* GetProSplitData(int32_t baseId, int32_t level) const { return OpenProValueDic.Get(baseId, level); }
-    const Groups* GetItemSplitData(int32_t baseId, int32_t level) const { return OpenValueDic.Get(baseId, level); }
+    const Groups* GetProSplitData(int32_t baseId, int32_t level) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__PetOrderData__GetProSplitData_Int32_Int32_List__Delegate", this, baseId,
+                         level);
+        return OpenProValueDic.Get(baseId, level);
+    }
+    const Groups* GetItemSplitData(int32_t baseId, int32_t level) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__PetOrderData__GetItemSplitData_Int32_Int32_List__Delegate", this, baseId,
+                         level);
+        return OpenValueDic.Get(baseId, level);
+    }
     const Groups* GetComposItemSplitData(int32_t baseId, int32_t level) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__PetOrderData__GetComposItemSplitData_Int32_Int32_List__Delegate", this,
+                         baseId, level);
         return OpenComposItemValueDic.Get(baseId, level);
     }
 

@@ -23,8 +23,16 @@ public:
         CORV_HOTFIX_HOOK(const config::LevelCostGroups&, "__PetStarData__get_SplitDic_LevelCostGroups__Delegate", this);
         return OpenValueDic;
     }
-    const Groups* GetProSplitData(int32_t baseId, int32_t level) const { return OpenProValueDic.Get(baseId, level); }
-    const Groups* GetItemSplitData(int32_t baseId, int32_t level) const { return OpenValueDic.Get(baseId, level); }
+    const Groups* GetProSplitData(int32_t baseId, int32_t level) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__PetStarData__GetProSplitData_Int32_Int32_List__Delegate", this, baseId,
+                         level);
+        return OpenProValueDic.Get(baseId, level);
+    }
+    const Groups* GetItemSplitData(int32_t baseId, int32_t level) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__PetStarData__GetItemSplitData_Int32_Int32_List__Delegate", this, baseId,
+                         level);
+        return OpenValueDic.Get(baseId, level);
+    }
 
     config::LevelCostGroups OpenValueDic;
     config::LevelCostGroups OpenProValueDic;

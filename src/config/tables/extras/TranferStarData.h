@@ -33,6 +33,7 @@ public:
 private:
     // "x,y"; anything that does not split into exactly two parts leaves the point alone.
     static void ReadPos(const std::string& text, engine::Vector2& pos) {
+        CORV_HOTFIX_HOOK(void, "__TranferStarData__ReadPos_String_Object_Void__Delegate", nullptr, text, &pos);
         auto parts = config::SplitKeep(text, ',');
         if (parts.size() != 2) return;
         pos = engine::Vector2(static_cast<float>(ExtensionMethods::ToInt(parts[0])),

@@ -40,20 +40,39 @@ public:
     }
     // Appends the numbers of the ","-list to baseData and baseData to tempList.
     static void AddData(ConfigStringDataBase baseData, std::string_view dotData, Groups& tempList) {
+        CORV_HOTFIX_HOOK(void, "__TransferData__AddData_ConfigStringDataBase_String_List_Void__Delegate", nullptr,
+                         baseData, dotData, tempList);
         for (const std::string& v : config::SplitKeep(dotData, ','))
             baseData.data.push_back(ExtensionMethods::ToInt(v));
         tempList.push_back(std::move(baseData));
     }
 
-    const common::OrderedMap<int32_t, Groups>& SplitSuitDic() const { return _ShowTransferSuitReward; }
+    const common::OrderedMap<int32_t, Groups>& SplitSuitDic() const {
+        using Result = const common::OrderedMap<int32_t, Groups>&;
+        CORV_HOTFIX_HOOK(Result, "__TransferData__SplitSuitDic_Dictionary__Delegate", this);
+        return _ShowTransferSuitReward;
+    }
     // nullptr when the id has no entry.
-    const Groups* GetSplitSuitData(int32_t id) const { return _ShowTransferSuitReward.Find(id); }
+    const Groups* GetSplitSuitData(int32_t id) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__TransferData__GetSplitSuitData_Int32_List__Delegate", this, id);
+        return _ShowTransferSuitReward.Find(id);
+    }
     // The outfit group of one sex; nullptr when the id has no entry or index is outside.
     const ConfigStringDataBase* GetSplitSuitData(int32_t id, int32_t index) const {
+        CORV_HOTFIX_HOOK(const ConfigStringDataBase*,
+                         "__TransferData__GetSplitSuitData_Int32_Int32_ConfigStringDataBase__Delegate", this, id,
+                         index);
         return config::GroupAt(_ShowTransferSuitReward.Find(id), index);
     }
-    const Groups* GetProSplitData(int32_t id) const { return _OpenProValueDic.Find(id); }
-    const ConfigStringDataBase* GetSplitSkillData(int32_t id) const { return _ShowTransferSkillReward.Find(id); }
+    const Groups* GetProSplitData(int32_t id) const {
+        CORV_HOTFIX_HOOK(const Groups*, "__TransferData__GetProSplitData_Int32_List__Delegate", this, id);
+        return _OpenProValueDic.Find(id);
+    }
+    const ConfigStringDataBase* GetSplitSkillData(int32_t id) const {
+        CORV_HOTFIX_HOOK(const ConfigStringDataBase*,
+                         "__TransferData__GetSplitSkillData_Int32_ConfigStringDataBase__Delegate", this, id);
+        return _ShowTransferSkillReward.Find(id);
+    }
 
     common::OrderedMap<int32_t, Groups> _ShowTransferSuitReward;
     common::OrderedMap<int32_t, ConfigStringDataBase> _ShowTransferSkillReward;

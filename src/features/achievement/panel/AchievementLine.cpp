@@ -81,6 +81,7 @@ void AchievementLine::UpdateData() {
 }
 
 void AchievementLine::ShowStatus(const char* image) {
+    CORV_HOTFIX_HOOK(void, "__AchievementLine__ShowStatus_String_Void__Delegate", this, image);
     if (status) {
         status->gameObject()->SetActive(true);
         if (Father) Father->LoadTextrue(image, status, false);
@@ -95,6 +96,7 @@ void AchievementLine::OnClickGet() {
 }
 
 int AchievementLine::Compare(const AchievementLine* a, const AchievementLine* b) {
+    CORV_HOTFIX_HOOK(int, "__AchievementLine__Compare_AchievementLine_AchievementLine_Int32__Delegate", nullptr, a, b);
     if (!a || !b) return a ? -1 : (b ? 1 : 0);
     if (a->order == b->order) return a->AIMID < b->AIMID ? -1 : (a->AIMID > b->AIMID ? 1 : 0);
     return a->order < b->order ? -1 : 1;

@@ -9,6 +9,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class Pad_Achievement;
 class UIButton;
@@ -46,7 +47,10 @@ public:
     void Start() override;
     void SetData(const T_base_achievement* row);
     void UpdateData();
-    const T_base_achievement* getData() const { return _data; }
+    const T_base_achievement* getData() const {
+        CORV_HOTFIX_HOOK(const T_base_achievement*, "__AchievementLine__getData_Object__Delegate", this);
+        return _data;
+    }
     virtual void OnClickGet();
 
     // The grids sort lines by order, then by AIMID.
@@ -55,8 +59,10 @@ public:
 protected:
     // The line's own description and reward icons, and its description with an entry.
     virtual void ShowRow(const std::string& target) = 0;
-    virtual void ShowProgress(int32_t /*current*/, int32_t /*target*/) {}
+    virtual void ShowProgress(int32_t arg0 /*current*/, int32_t arg1 /*target*/) {
+        CORV_HOTFIX_HOOK(void, "__AchievementLine__ShowProgress_Int32_Int32_Void__Delegate", this, arg0, arg1);
+    }
     // The summary line blanks its progress for rows it does not show progress of.
-    virtual void AfterStatus() {}
+    virtual void AfterStatus() { CORV_HOTFIX_HOOK(void, "__AchievementLine__AfterStatus_Void__Delegate", this); }
     void ShowStatus(const char* image);
 };

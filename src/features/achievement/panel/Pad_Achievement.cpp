@@ -103,6 +103,8 @@ int LineCompare(engine::Transform* a, engine::Transform* b) {
 }  // namespace
 
 const std::string& Pad_Achievement::TypeKey(int32_t largeType, int32_t category) {
+    CORV_HOTFIX_HOOK(const std::string&, "__Pad_Achievement__TypeKey_Int32_Int32_String__Delegate", this, largeType,
+                     category);
     updateTypeString.clear();
     updateTypeString += std::to_string(largeType);
     updateTypeString += '-';
@@ -301,6 +303,8 @@ void Pad_Achievement::UpdateCategory() {
 }
 
 std::vector<Ref<UIToggle>> Pad_Achievement::ChildToggles(const Ref<engine::GameObject>& category) const {
+    CORV_HOTFIX_HOOK(std::vector<Ref<UIToggle>>, "__Pad_Achievement__ChildToggles_GameObject_List__Delegate", this,
+                     category);
     std::vector<Ref<UIToggle>> out;
     Ref<engine::Transform> holder = category ? category->transform()->FindDeep("child") : Ref<engine::Transform>();
     if (!holder) return out;
@@ -310,6 +314,7 @@ std::vector<Ref<UIToggle>> Pad_Achievement::ChildToggles(const Ref<engine::GameO
 }
 
 void Pad_Achievement::OpenCategory(const Ref<engine::GameObject>& category) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Achievement__OpenCategory_GameObject_Void__Delegate", this, category);
     currentCategory = category->name();
     const std::vector<Ref<UIToggle>> children = ChildToggles(category);
     if (!children.empty()) {
@@ -368,6 +373,8 @@ void Pad_Achievement::UpdateTogLab() {
 }
 
 std::vector<const T_base_achievement*> Pad_Achievement::GetAchivementList(int32_t category, int32_t type) const {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_achievement*>,
+                     "__Pad_Achievement__GetAchivementList_Int32_Int32_List__Delegate", this, category, type);
     std::vector<const T_base_achievement*> out;
     const auto* rows = Rows();
     const Pad_AchievementData* data = Data();
@@ -425,6 +432,7 @@ void Pad_Achievement::UpdateAchievementLine(bool needcheck) {
 }
 
 bool Pad_Achievement::SwitchToNextClaimable() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Achievement__SwitchToNextClaimable_Boolean__Delegate", this);
     const Pad_AchievementData* data = Data();
     if (!data || !categoryDict) return false;
     for (const T_base_achievement* row : tempAchievement)

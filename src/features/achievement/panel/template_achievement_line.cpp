@@ -29,6 +29,7 @@ std::string Desc(const T_base_achievement& row, const std::string& current, cons
 }  // namespace
 
 void template_achievement_line::ShowRow(const std::string& target) {
+    CORV_HOTFIX_HOOK(void, "__template_achievement_line__ShowRow_String_Void__Delegate", this, target);
     if (num) num->SetText("");
     if (desc) desc->SetText(Desc(*_data, "0", UIUtility::GetSuitBagItemNum(std::atoll(target.c_str()))));
     const auto* table = LoadConfigManager::AchievementContainer;
@@ -55,6 +56,8 @@ void template_achievement_line::ShowRow(const std::string& target) {
 }
 
 void template_achievement_line::ShowProgress(int32_t current, int32_t target) {
+    CORV_HOTFIX_HOOK(void, "__template_achievement_line__ShowProgress_Int32_Int32_Void__Delegate", this, current,
+                     target);
     if (desc)
         desc->SetText(Desc(*_data, UIUtility::GetSuitBagItemNum(current), UIUtility::GetSuitBagItemNum(target)));
 }

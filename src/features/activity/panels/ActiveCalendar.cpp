@@ -106,6 +106,7 @@ void ActiveCalendar::CalendarDay::UpdateActivity() {
 }
 
 void ActiveCalendar::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__ActiveCalendar__OnEnable_Void__Delegate", this);
     if (_calendarDayList.empty()) InitData();
     else UpdateData();
 }

@@ -63,6 +63,7 @@ int ShiLianLeft() {
 namespace am = activemap;
 
 void ActiveMapPanel::Start() {
+    CORV_HOTFIX_HOOK(void, "__ActiveMapPanel__Start_Void__Delegate", this);
     for (size_t i = 0; i < LabDes.size(); ++i) ap::SetText(LabDes[i], am::Item("mappanlebtnname_" + std::to_string(i)));
     LoadTextureUi(TexteBg, "active_dixiachengbao", true, {});
 }
@@ -79,6 +80,7 @@ void ActiveMapPanel::ShowPad(const T_base_daily_activity* data, const std::strin
 }
 
 int ActiveMapPanel::MapForLevel(const std::string& levelMap, int64_t level) {
+    CORV_HOTFIX_HOOK(int, "__ActiveMapPanel__MapForLevel_String_Int64_Int32__Delegate", nullptr, levelMap, level);
     int map = 0;
     for (const std::string& pair : config::SplitKeep(levelMap, ';')) {
         const std::vector<std::string> f = config::SplitKeep(pair, ',');
@@ -117,14 +119,19 @@ void OneEnterButton(ActiveMapPanel& p) {
 }
 }  // namespace activemap
 
-void ActiveMapPanel::InitQiShiGuangChang() { am::OneEnterButton(*this); }
+void ActiveMapPanel::InitQiShiGuangChang() {
+    CORV_HOTFIX_HOOK(void, "__ActiveMapPanel__InitQiShiGuangChang_Void__Delegate", this);
+    am::OneEnterButton(*this);
+}
 
 void ActiveMapPanel::InitMiShi() {
+    CORV_HOTFIX_HOOK(void, "__ActiveMapPanel__InitMiShi_Void__Delegate", this);
     am::OneEnterButton(*this);
     isTimeOver = false;
 }
 
 void ActiveMapPanel::InitShiLian() {
+    CORV_HOTFIX_HOOK(void, "__ActiveMapPanel__InitShiLian_Void__Delegate", this);
     am::OneEnterButton(*this);
     const int left = am::ShiLianLeft();
     const std::string value = left < 1 ? am::Item("mappanlenotime") : UtilityTools::ConvertIntToTimeFormat(left, 1);
@@ -132,10 +139,12 @@ void ActiveMapPanel::InitShiLian() {
 }
 
 void ActiveMapPanel::Update() {
+    CORV_HOTFIX_HOOK(void, "__ActiveMapPanel__Update_Void__Delegate", this);
     if (_curType == MISHIZHICHENG && _curCof) SetEnterTime();
 }
 
 void ActiveMapPanel::SetEnterTime() {
+    CORV_HOTFIX_HOOK(void, "__ActiveMapPanel__SetEnterTime_Void__Delegate", this);
     if (isTimeOver || !_curCof) return;
     const common::DateTime now = TimerManager::Main().GetServerTime();
     const T_base_daily_activity& row = *_curCof;

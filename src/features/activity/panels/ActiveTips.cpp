@@ -23,6 +23,7 @@ CORV_TYPE(ActiveTips, engine::Behaviour, Field("ActiveIcon", &ActiveTips::Active
 namespace ap = activepanel;
 
 void ActiveTips::Start() {
+    CORV_HOTFIX_HOOK(void, "__ActiveTips__Start_Void__Delegate", this);
     ap::SetText(LeftDes, ap::Text("activeitem", "activedatades"));
     ap::SetText(RewdTitle, ap::Text("activeitem", "activedatatitle"));
 }

@@ -5,8 +5,10 @@
 #include "features/activity/Pad_ActiveData.h"
 #include "features/activity/panels/tempCalendarActive.h"
 #include "features/tutorial/DMissionData.h"
+#include "hotfix/Hook.h"
 
 ActivityPanelLinks& ActivityPanelLinks::links() {
+    CORV_HOTFIX_HOOK(ActivityPanelLinks&, "__ActivityPanelLinks__links_ActivityPanelLinks__Delegate", nullptr);
     static ActivityPanelLinks l;
     return l;
 }

@@ -246,6 +246,7 @@ void Pad_Active::OnToggleValueChanged() {
 }
 
 void Pad_Active::ResetScroll(engine::Ref<engine::GameObject> list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Active__ResetScroll_GameObject_Void__Delegate", this, list);
     if (!list) return;
     engine::Ref<UIScrollView> sv = list->GetComponent<UIScrollView>();
     if (!sv) sv = list->GetComponentInParent<UIScrollView>();
@@ -256,6 +257,7 @@ void Pad_Active::ResetScroll(engine::Ref<engine::GameObject> list) {
 }
 
 void Pad_Active::SetBg(int page) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Active__SetBg_int32_Void__Delegate", this, page);
     apd::Show(DailyBg, page == 3);
     apd::Show(NormalBg, page != 3);
 }
@@ -325,9 +327,13 @@ void Pad_Active::UpdateList(int count, engine::Ref<engine::GameObject> parent, e
     ResetScroll(parent);
 }
 
-bool Pad_Active::IsSpecialAct(const T_base_daily_activity& _baa) { return _baa.TYPE == 230; }
+bool Pad_Active::IsSpecialAct(const T_base_daily_activity& _baa) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Active__IsSpecialAct_Object_Boolean__Delegate", nullptr, &_baa);
+    return _baa.TYPE == 230;
+}
 
 bool Pad_Active::SelectOpen(const T_base_daily_activity& row) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Active__SelectOpen_Object_Boolean__Delegate", this, &row);
     START_HOUR = row.START_HOUR;
     START_MIN = row.START_MIN;
     END_HOUR = row.END_HOUR;
@@ -337,6 +343,7 @@ bool Pad_Active::SelectOpen(const T_base_daily_activity& row) {
 }
 
 bool Pad_Active::SelectOutTimeOpen(const T_base_daily_activity& row) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Active__SelectOutTimeOpen_Object_Boolean__Delegate", this, &row);
     const common::DateTime now = TimerManager::Main().GetServerTime();
     if (!Pad_ActiveData::ListsWeekday(row, Pad_ActiveData::Weekday(now)) || !Pad_ActiveData::OpenDayReached(row) ||
         !Pad_ActiveData::LevelFits(row))
@@ -370,6 +377,7 @@ void Pad_Active::SortActive() {
 }
 
 int Pad_Active::GetActiveState(int id) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_Active__GetActiveState_Int32_Int32__Delegate", this, id);
     const Pad_ActiveData::ActiveMap* status = Pad_ActiveData::AwardStatus ? Pad_ActiveData::AwardStatus() : nullptr;
     if (status)
         if (auto it = status->find(id); it != status->end()) return it->second.value() == 2 ? 3 : it->second.value();
@@ -483,6 +491,7 @@ void Pad_Active::SetActiveBoxData(const T_base_activ_reward& cof) {
 }
 
 void Pad_Active::ShowAwardItem(const std::string& reward) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Active__ShowAwardItem_String_Void__Delegate", this, reward);
     const std::vector<std::string> entries = config::SplitKeep(reward, ';');
     GuiBagItemTools* maker = GuiBagItemTools::instance();
     while (award_items.size() < entries.size() && maker && RewdItems) {
@@ -507,7 +516,10 @@ void Pad_Active::ShowAwardItem(const std::string& reward) {
         if (engine::Ref<UIGrid> grid = RewdItems->GetComponent<UIGrid>()) grid->Reposition();
 }
 
-void Pad_Active::OnCloseTips() { apd::Show(ActiveBoxTips, false); }
+void Pad_Active::OnCloseTips() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Active__OnCloseTips_Void__Delegate", this);
+    apd::Show(ActiveBoxTips, false);
+}
 
 void Pad_Active::OpenActiveCalendar() {
     CORV_HOTFIX_HOOK(void, "__Pad_Active__OpenActiveCalendar_Void__Delegate", this);
@@ -530,6 +542,7 @@ void Pad_Active::SetOpenActiveMap(int activeid) {
 }
 
 int Pad_Active::TargetGetMax(int maxLen, std::vector<const T_base_activity_target*>& lst) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_Active__TargetGetMax_Int32_List_Int32__Delegate", this, maxLen, lst);
     const Pad_ActiveData* d = ap::Data();
     const auto reached = [d](const T_base_activity_target* t) {
         return d && d->GetAwardStatus(t->ACTIVITY_ID, false, false).value() >= t->REQUIRE_VALUE;
@@ -541,12 +554,15 @@ int Pad_Active::TargetGetMax(int maxLen, std::vector<const T_base_activity_targe
 }
 
 void Pad_Active::TargetSwap(int maxIdx, int idx, std::vector<const T_base_activity_target*>& lst) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Active__TargetSwap_Int32_Int32_List_Void__Delegate", this, maxIdx, idx, lst);
     if (maxIdx < 0 || idx < 0 || maxIdx >= int(lst.size()) || idx >= int(lst.size())) return;
     std::swap(lst[size_t(maxIdx)], lst[size_t(idx)]);
 }
 
 std::vector<const T_base_activity_target*>& Pad_Active::TargetHeapSort(int maxIdx,
                                                                          std::vector<const T_base_activity_target*>& lst) {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_activity_target*>&,
+                     "__Pad_Active__TargetHeapSort_Int32_List_List__Delegate", this, maxIdx, lst);
     for (int idx = int(lst.size()) - 1; idx >= 0; --idx) {
         TargetSwap(maxIdx, idx, lst);
         maxIdx = TargetGetMax(idx, lst);
@@ -555,5 +571,6 @@ std::vector<const T_base_activity_target*>& Pad_Active::TargetHeapSort(int maxId
 }
 
 void Pad_Active::TargetSort() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Active__TargetSort_Void__Delegate", this);
     TargetHeapSort(TargetGetMax(int(_curnActiveTargetCof.size()), _curnActiveTargetCof), _curnActiveTargetCof);
 }

@@ -221,6 +221,7 @@ void Pad_DailyCharge::OnChangeToggle() {
 }
 
 bool Pad_DailyCharge::TierReceived() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_DailyCharge__TierReceived_Boolean__Delegate", this);
     const Pad_DailyChargeData* d = dc::Data();
     return d && (CurrentToggleIndex == 0 ? d->DailyReceive : d->WeekReceive);
 }
@@ -298,6 +299,7 @@ void Pad_DailyCharge::UpdateRed() {
 }
 
 void Pad_DailyCharge::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_DailyCharge__Update_Void__Delegate", this);
     if (_endTime > 0) {
         int32_t left = _endTime - TimerManager::Main().GetServerSeconds();
         if (left < 1) {

@@ -69,6 +69,7 @@ std::string HourMinute(int h, int m) { return ap::TwoDigits(h) + ":" + ap::TwoDi
 namespace ar = activerow;
 
 void activeItem::Start() {
+    CORV_HOTFIX_HOOK(void, "__activeItem__Start_Void__Delegate", this);
     if (OverTexture)
         DynamicUIManager::LoadTexture("yicanjia", OverTexture, {}, true, {});
     ap::SetText(ItemDesLab, ar::Item("destext_2"));

@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/map_records.pb.h"
 
 class GuiBagItem;
@@ -25,7 +26,10 @@ public:
     void Start() override;
 
     void SetInfo(const T_base_daily_activity* data);
-    int32_t ActiveId() const { return activeId; }
+    int32_t ActiveId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__activeItem__ActiveId_Int32__Delegate", this);
+        return activeId;
+    }
     void OpenMapPanle(engine::Ref<engine::GameObject> go);
     void OnClickShowTips();
     void SetBoxStatus();

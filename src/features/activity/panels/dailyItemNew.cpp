@@ -38,6 +38,7 @@ CORV_TYPE(dailyItemNew, engine::Behaviour, Field("Icon", &dailyItemNew::Icon),
 namespace ap = activepanel;
 
 void dailyItemNew::Start() {
+    CORV_HOTFIX_HOOK(void, "__dailyItemNew__Start_Void__Delegate", this);
     ap::SetText(LingQu, ap::Text("common", "receive"));
     if (GetRewardBtn) {
         engine::Ref<dailyItemNew> self(this);
@@ -73,21 +74,29 @@ void dailyItemNew::SetInfo(const T_base_activity_target* data) {
     UpdateInfo(activeCount);
 }
 
-void dailyItemNew::SetTargetName(const std::string& name) { ap::SetText(ActiveName, name); }
+void dailyItemNew::SetTargetName(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__dailyItemNew__SetTargetName_String_Void__Delegate", this, name);
+    ap::SetText(ActiveName, name);
+}
 
 void dailyItemNew::SetIconBg(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__dailyItemNew__SetIconBg_String_Void__Delegate", this, name);
     if (!Icon) return;
     Icon->SetSpriteName(name);
     Icon->MakePixelPerfect();
 }
 
 void dailyItemNew::SetLinkName(int id) {
+    CORV_HOTFIX_HOOK(void, "__dailyItemNew__SetLinkName_Int32_Void__Delegate", this, id);
     const auto* links = LoadConfigManager::LinkContainer;
     const T_base_link* link = links ? links->Dic.Get(int32_t(id)) : nullptr;
     if (LinkName && link) LinkName->SetText(ap::Text("LinkName", std::to_string(link->LINL_ID)) + link->LINK);
 }
 
-void dailyItemNew::SetDes(const std::string& des) { ap::SetText(ActiveDes, des); }
+void dailyItemNew::SetDes(const std::string& des) {
+    CORV_HOTFIX_HOOK(void, "__dailyItemNew__SetDes_String_Void__Delegate", this, des);
+    ap::SetText(ActiveDes, des);
+}
 
 void dailyItemNew::SetReward() {
     CORV_HOTFIX_HOOK(void, "__dailyItemNew__SetReward_Void__Delegate", this);

@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/map_records.pb.h"
 
 class UIGrid;
@@ -21,7 +22,10 @@ public:
     void Start() override;
 
     void SetInfo(const T_base_activity_target* data);
-    void UpDateReward() { SetReward(); }
+    void UpDateReward() {
+        CORV_HOTFIX_HOOK(void, "__dailyItemNew__UpDateReward_Void__Delegate", this);
+        SetReward();
+    }
     void UpdateInfo(int count);
     // The game's SetName (the object's own SetName keeps that name here).
     void SetTargetName(const std::string& name);

@@ -39,6 +39,7 @@ void tempCalendarActive::SetInfo(const T_base_daily_activity& row, bool isToday)
 }
 
 std::string tempCalendarActive::GetTime() const {
+    CORV_HOTFIX_HOOK(std::string, "__tempCalendarActive__GetTime_String__Delegate", this);
     const T_base_daily_activity& c = _config;
     if (c.START_HOUR == 0 && c.START_MIN == 0 && c.END_HOUR == 23 && c.END_MIN == 59)
         return ap::Text("activeitem", "allDayOpen");
@@ -47,6 +48,7 @@ std::string tempCalendarActive::GetTime() const {
 }
 
 bool tempCalendarActive::Joinable(int hour, int minute) const {
+    CORV_HOTFIX_HOOK(bool, "__tempCalendarActive__Joinable_Int32_Int32_Boolean__Delegate", this, hour, minute);
     const T_base_daily_activity& c = _config;
     const bool started = c.START_HOUR < hour || (c.START_HOUR == hour && c.START_MIN <= minute);
     const bool notEnded = hour < c.END_HOUR || (hour == c.END_HOUR && minute <= c.END_MIN);
@@ -67,7 +69,10 @@ void tempCalendarActive::UpdateState() {
                      "/" + std::to_string(c.ACTIVITY_VALUE) + "\n" + c.DESC;
 }
 
-std::string tempCalendarActive::TeamType(int team) { return ap::Text("activeitem", "teamtype_" + std::to_string(team)); }
+std::string tempCalendarActive::TeamType(int team) {
+    CORV_HOTFIX_HOOK(std::string, "__tempCalendarActive__TeamType_Int32_String__Delegate", nullptr, team);
+    return ap::Text("activeitem", "teamtype_" + std::to_string(team));
+}
 
 void tempCalendarActive::OnCLickThis() {
     CORV_HOTFIX_HOOK(void, "__tempCalendarActive__OnCLickThis_Void__Delegate", this);

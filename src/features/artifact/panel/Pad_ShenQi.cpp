@@ -183,6 +183,7 @@ void SpawnModel(const engine::Ref<GuiModelBag>& bag, const T_base_modelshow& row
 }  // namespace
 
 Pad_ShenQi::Zone Pad_ShenQi::ZoneOf(float barValue) {
+    CORV_HOTFIX_HOOK(Pad_ShenQi::Zone, "__Pad_ShenQi__ZoneOf_Single_Object__Delegate", nullptr, barValue);
     const double v = barValue;
     if (v >= 0.45 && v < 0.54) return Zone::Red;
     if ((v > 0.28 && v < 0.45) || (v > 0.54 && v < 0.72)) return Zone::Orange;
@@ -447,6 +448,7 @@ void Pad_ShenQi::OnClickBuyJLCnt() {
 }
 
 void Pad_ShenQi::BuyCnt(int32_t kind, int32_t bought) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShenQi__BuyCnt_Int32_Int32_Void__Delegate", this, kind, bought);
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role || role->viplvl < kBuyVipLevel) {
         Tip(P("cantBuyCnt"));
@@ -632,6 +634,7 @@ Pad_ShenQi::ItemCost Pad_ShenQi::SetTipsPanelItem(int32_t choice, int32_t tempAd
 }
 
 void Pad_ShenQi::ShowTipsItemNum() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShenQi__ShowTipsItemNum_Void__Delegate", this);
     if (!offerCost_) return;
     const auto [item, count] = *offerCost_;
     const bool short_ = BagPacks::Instance().GetItemCount(item) < count;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class GuiBagItem;
@@ -59,8 +60,14 @@ public:
     void InitMainPanel();
     void InitShenQiPanel();
     void InitModelShow();
-    bool ISCurrJFType() const { return Type != Strengthen; }
-    bool ISCurrJFTypeThree() const { return Type == NotOwned; }
+    bool ISCurrJFType() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_ShenQi__ISCurrJFType_Boolean__Delegate", this);
+        return Type != Strengthen;
+    }
+    bool ISCurrJFTypeThree() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_ShenQi__ISCurrJFTypeThree_Boolean__Delegate", this);
+        return Type == NotOwned;
+    }
 
     // --- roll and choice ---
     void OnCickStart(engine::Ref<engine::GameObject> go);

@@ -55,9 +55,13 @@ int32_t EnergyBound(int32_t energyCost, std::string& errTxt) {
 ComposeData::ComposeData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-ComposeData* ComposeData::Instance() { return PadDataManager::Get<ComposeData>("PadComposeData"); }
+ComposeData* ComposeData::Instance() {
+    CORV_HOTFIX_HOOK(ComposeData*, "__ComposeData__get_Instance_ComposeData__Delegate", nullptr);
+    return PadDataManager::Get<ComposeData>("PadComposeData");
+}
 
 int32_t ComposeData::AvailableEnergy() {
+    CORV_HOTFIX_HOOK(int32_t, "__ComposeData__AvailableEnergy_Int32__Delegate", nullptr);
     const RoleInfo* role = PlayerManager::characterInfo;
     const ComposeData* data = Instance();
     const int64_t energy = int64_t(LoadConfigManager::GetCommonConstant("1814")) + (role ? role->ComposeEnergyBuy : 0) -
@@ -212,5 +216,6 @@ void ComposeData::DeComposeRes(Com::Message::S_BLACKSMITH_DECOMPOSE& msg) {
 }
 
 void ComposeData::Post(PadComposeEvents id) {
+    CORV_HOTFIX_HOOK(void, "__ComposeData__Post_Object_Void__Delegate", nullptr, id);
     PostUi(uint16_t(id));
 }

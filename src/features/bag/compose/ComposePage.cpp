@@ -142,6 +142,7 @@ void ComposePage::ShowPage(bool isShow) {
 }
 
 void ComposePage::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__ComposePage__OnDisable_Void__Delegate", this);
     PageBase::OnDisable();
     ShowPageId = 1;
     ShowTpid = 0;
@@ -296,6 +297,7 @@ void ComposePage::OnChangeToggle() {
 }
 
 void ComposePage::Refuse(const std::string& text) const {
+    CORV_HOTFIX_HOOK(void, "__ComposePage__Refuse_String_Void__Delegate", this, text);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
 }
@@ -309,7 +311,10 @@ void ComposePage::OnClickCompose() {
     Click();
 }
 
-void ComposePage::ShowCount() { SetLab(SelectNum, std::to_string(curCnt)); }
+void ComposePage::ShowCount() {
+    CORV_HOTFIX_HOOK(void, "__ComposePage__ShowCount_Void__Delegate", this);
+    SetLab(SelectNum, std::to_string(curCnt));
+}
 
 void ComposePage::OnClickComposeAll() {
     CORV_HOTFIX_HOOK(void, "__ComposePage__OnClickComposeAll_Void__Delegate", this);
@@ -332,25 +337,35 @@ void ComposePage::OnClickComposeCnt(int32_t cnt) {
 }
 
 void ComposePage::OnClickPlus() {
+    CORV_HOTFIX_HOOK(void, "__ComposePage__OnClickPlus_Void__Delegate", this);
     if (curCnt < canComposeNum) ++curCnt;
     ShowCount();
 }
 
 void ComposePage::OnClickMinus() {
+    CORV_HOTFIX_HOOK(void, "__ComposePage__OnClickMinus_Void__Delegate", this);
     if (curCnt > 1) --curCnt;
     ShowCount();
 }
 
 void ComposePage::OnClickMax() {
+    CORV_HOTFIX_HOOK(void, "__ComposePage__OnClickMax_Void__Delegate", this);
     if (curCnt < canComposeNum) curCnt = canComposeNum;
     ShowCount();
 }
 
-void ComposePage::OnClickUse() { OnClickComposeCnt(curCnt); }
+void ComposePage::OnClickUse() {
+    CORV_HOTFIX_HOOK(void, "__ComposePage__OnClickUse_Void__Delegate", this);
+    OnClickComposeCnt(curCnt);
+}
 
-void ComposePage::OnClickAudio() { Click(); }
+void ComposePage::OnClickAudio() {
+    CORV_HOTFIX_HOOK(void, "__ComposePage__OnClickAudio_Void__Delegate", this);
+    Click();
+}
 
 void ComposePage::OnClickCancel() {
+    CORV_HOTFIX_HOOK(void, "__ComposePage__OnClickCancel_Void__Delegate", this);
     if (SecondUse) SecondUse->SetActive(false);
 }
 

@@ -80,6 +80,7 @@ std::pair<int32_t, int32_t> SingleEntry(const std::string& str) {
 }  // namespace
 
 bool ComposeTarget::ComposeTabOpen() const {
+    CORV_HOTFIX_HOOK(bool, "__ComposeTarget__ComposeTabOpen_Boolean__Delegate", this);
     return !Father || Father->CurTogEnum != Pad_Compose::ComposeEnum::DECOMPOSE;
 }
 
@@ -160,6 +161,7 @@ void ComposeTarget::SetEnergyLab(int32_t costenergy) {
 }
 
 void ComposeTarget::ClearTarget() {
+    CORV_HOTFIX_HOOK(void, "__ComposeTarget__ClearTarget_Void__Delegate", this);
     if (ShowBagItem) {
         ShowBagItem->SetValue(GuiBagItem::Value(), false);
         ShowBagItem->SetIcon(kEmptyFrame, "");
@@ -222,10 +224,12 @@ void ComposeTarget::OnClickComposeAll() {
 }
 
 void ComposeTarget::OnClickCompose10() {
+    CORV_HOTFIX_HOOK(void, "__ComposeTarget__OnClickCompose10_Void__Delegate", this);
     if (Father && Father->ComposePage) Father->ComposePage->OnClickComposeCnt(10);
 }
 
 void ComposeTarget::OnClickCompose50() {
+    CORV_HOTFIX_HOOK(void, "__ComposeTarget__OnClickCompose50_Void__Delegate", this);
     if (Father && Father->ComposePage) Father->ComposePage->OnClickComposeCnt(50);
 }
 

@@ -150,6 +150,7 @@ void DeComposePage::SelectItem(const T_base_decompose* composeData) {
 }
 
 void DeComposePage::Send(const ComposeData::DecomposeRequest& request) {
+    CORV_HOTFIX_HOOK(void, "__DeComposePage__Send_List_Void__Delegate", this, request);
     CServicesBlackSmith::SendBlacksmithCompose(request);
 }
 

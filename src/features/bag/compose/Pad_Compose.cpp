@@ -55,6 +55,7 @@ bool AnyRed(const std::optional<std::vector<int32_t>>& pages, const std::vector<
 }  // namespace
 
 void Pad_Compose::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Compose__Awake_Void__Delegate", this);
     PadBase::Awake();
     if (SecondSelectObj) SecondSelectObj->SetActive(false);
     needCallBackUrl = "openui_compose";
@@ -91,12 +92,16 @@ void Pad_Compose::InitUiEvents() {
 }
 
 void Pad_Compose::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Compose__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     RegistMsgId<PadComposeEvents>();  // its members only: the spare ids below MaxValue reach nobody
     CurTogEnum = Tab::COMPOSE;
 }
 
-void Pad_Compose::OnDisable() { PadBase::OnDisable(); }
+void Pad_Compose::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Compose__OnDisable_Void__Delegate", this);
+    PadBase::OnDisable();
+}
 
 bool Pad_Compose::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(bool, "__Pad_Compose__OnBeforeProcessEvent_MsgBase_Boolean__Delegate", this, &msg);
@@ -203,11 +208,13 @@ void Pad_Compose::RefreshCurPadGoldAndItem() {
 }
 
 void Pad_Compose::Close() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Compose__Close_Void__Delegate", this);
     ShowPad(false);
     Click();
 }
 
 void Pad_Compose::CloseSecond() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Compose__CloseSecond_Void__Delegate", this);
     if (SecondSelectObj) SecondSelectObj->SetActive(false);
     Click();
 }

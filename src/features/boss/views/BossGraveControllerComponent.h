@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/GeneralObjectController.h"
 
 namespace engine {
@@ -36,13 +37,20 @@ public:
     void InitBcInfo(const std::string& fighterID, const T_base_monster& tbm, const T_base_scene_monster& tbsm,
                     int64_t reviveTime);
     void OnLoadAssetSuccess(bool loadsuccess, int assetGuid, engine::Ref<engine::GameObject> go, const std::string& bindpoint);
-    void UpdateBossInfo(int64_t reviveTime) { respawntm = reviveTime; }
+    void UpdateBossInfo(int64_t reviveTime) {
+        CORV_HOTFIX_HOOK(void, "__BossGraveControllerComponent__UpdateBossInfo_Int64_Void__Delegate", this, reviveTime);
+        respawntm = reviveTime;
+    }
     // The time left; once it has passed the grave is marked for removal and its text stays.
     void GetUpdateContent();
     void UpdateBossGraveData();
     void OnLeave();
 
-    GeneralObjectController* controller() const { return controller_; }
+    GeneralObjectController* controller() const {
+        CORV_HOTFIX_HOOK(GeneralObjectController*,
+                         "__BossGraveControllerComponent__controller_GeneralObjectController__Delegate", this);
+        return controller_;
+    }
 
 private:
     GeneralObjectController* controller_ = nullptr;

@@ -61,16 +61,25 @@ BossGraveManagerComponent* BossGraveManagerComponent::Instance() {
 }
 
 GeneralObjectController* BossGraveManagerComponent::Grave(const std::string& fighterID) const {
+    CORV_HOTFIX_HOOK(GeneralObjectController*,
+                     "__BossGraveManagerComponent__Grave_String_GeneralObjectController__Delegate", this, fighterID);
     auto& map = Manager()->Controllers();
     auto it = map.find(fighterID);
     return it == map.end() ? nullptr : Held(it->second);
 }
 
 BossGraveControllerComponent* BossGraveManagerComponent::MainOf(GeneralObjectController* grave) {
+    CORV_HOTFIX_HOOK(
+        BossGraveControllerComponent*,
+        "__BossGraveManagerComponent__MainOf_GeneralObjectController_BossGraveControllerComponent__Delegate", nullptr,
+        grave);
     return grave ? dynamic_cast<BossGraveControllerComponent*>(grave->CompMgr().MainComp()) : nullptr;
 }
 
-size_t BossGraveManagerComponent::Count() const { return Manager()->Controllers().size(); }
+size_t BossGraveManagerComponent::Count() const {
+    CORV_HOTFIX_HOOK(size_t, "__BossGraveManagerComponent__Count_Int32__Delegate", this);
+    return Manager()->Controllers().size();
+}
 
 void BossGraveManagerComponent::AddBossGrave(const std::string& fighterID, const T_base_scene_monster& tbsm,
                                              const T_base_monster& tbm, int64_t reviveTime, engine::Vector3 deadpos) {
@@ -99,6 +108,7 @@ void BossGraveManagerComponent::RemoveBossGrave(const std::string& fighterID) {
 }
 
 void BossGraveManagerComponent::OnUpdate() {
+    CORV_HOTFIX_HOOK(void, "__BossGraveManagerComponent__OnUpdate_Void__Delegate", this);
     auto& map = Manager()->Controllers();
     if (map.empty()) return;
     bool removed = false;
@@ -115,6 +125,7 @@ void BossGraveManagerComponent::OnUpdate() {
 }
 
 void BossGraveManagerComponent::OnDispose() {
+    CORV_HOTFIX_HOOK(void, "__BossGraveManagerComponent__OnDispose_Void__Delegate", this);
     auto& map = Manager()->Controllers();
     for (const auto& [id, entry] : map)
         if (BossGraveControllerComponent* g = MainOf(Held(entry))) g->OnLeave();
@@ -122,6 +133,7 @@ void BossGraveManagerComponent::OnDispose() {
 }
 
 void BossGraveManagerComponent::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__BossGraveManagerComponent__OnDestroy_Void__Delegate", this);
     Manager()->Controllers().clear();
     if (WorldManager* world = WorldManager::Instance()) world->BossGraveManager = {};
 }

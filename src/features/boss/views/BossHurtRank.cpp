@@ -43,6 +43,7 @@ std::string RankText(std::string_view key) { return common::GameTexts::Language(
 }  // namespace
 
 int32_t BossHurtRank::BossHp(int32_t sceneMonsterId, int32_t worldlvl) {
+    CORV_HOTFIX_HOOK(int32_t, "__BossHurtRank__BossHp_Int32_Int32_Int32__Delegate", nullptr, sceneMonsterId, worldlvl);
     const auto* scene = LoadConfigManager::SceneMonsterContainer;
     const T_base_scene_monster* row = scene ? scene->dict.Get(config::DecKey(sceneMonsterId)) : nullptr;
     if (!row) return 0;

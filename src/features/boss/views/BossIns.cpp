@@ -169,12 +169,15 @@ void BossIns::SetInfo(const T_base_scene_monster& data, const TimeData& time) {
 }
 
 bool BossIns::MayGo() const {
+    CORV_HOTFIX_HOOK(bool, "__BossIns__MayGo_Boolean__Delegate", this);
     if (bosstype == BossType::ShenjiBoss || bosstype == BossType::FuyinBoss)
         return Reaches(zlmap != nullptr, zlmap ? zlmap->PLAYER_LEVEL : 0, zlmap ? zlmap->ZZ_LEVEL : 0);
     return Reaches(map != nullptr, map ? map->LEVEL : 0, map ? map->ZZ_LEVEL : 0);
 }
 
 void BossIns::SetFieldInfo(const T_base_scene_monster& data, const std::string& lvlPrefix, bool lvlLimitText) {
+    CORV_HOTFIX_HOOK(void, "__BossIns__SetFieldInfo_Object_String_Boolean_Void__Delegate", this, &data, lvlPrefix,
+                     lvlLimitText);
     SetGery(isDed || !MayGo());
     SetText(ReliveTime, "");
     SetActive(TimeBg, isDed);
@@ -188,6 +191,7 @@ void BossIns::SetFieldInfo(const T_base_scene_monster& data, const std::string& 
 }
 
 void BossIns::SetShenjiInfo(const T_base_scene_monster& data) {
+    CORV_HOTFIX_HOOK(void, "__BossIns__SetShenjiInfo_Object_Void__Delegate", this, &data);
     zlmap = ZldtRow(data.SCENE_ID);
     if (zlmap) map = MapRow(zlmap->MAP_ID);
     _reliveLeftTime = 0;
@@ -228,6 +232,7 @@ void BossIns::SetGery(bool isgrey) {
 }
 
 void BossIns::SetToggle(bool isopen) {
+    CORV_HOTFIX_HOOK(void, "__BossIns__SetToggle_Boolean_Void__Delegate", this, isopen);
     if (toggle) toggle->Set(isopen, true);
 }
 
@@ -243,6 +248,7 @@ void BossIns::UpdateAttention() {
 }
 
 void BossIns::Update() {
+    CORV_HOTFIX_HOOK(void, "__BossIns__Update_Void__Delegate", this);
     if (!Tick(t)) return;
     if (_reliveLeftTime >= 1) {
         isRevive = false;
@@ -291,6 +297,7 @@ void TempBossTimeItem::SetInfo(const T_base_scene_monster& data, BossType bt) {
 }
 
 void TempBossTimeItem::SetMapId(const T_base_scene_monster& data) {
+    CORV_HOTFIX_HOOK(void, "__TempBossTimeItem__SetMapId_Object_Void__Delegate", this, &data);
     if (bosstype == BossType::WildBoss || bosstype == BossType::DigongBoss) {
         _mapid = data.SCENE_ID;
     } else if (bosstype == BossType::ShenjiBoss) {
@@ -299,6 +306,7 @@ void TempBossTimeItem::SetMapId(const T_base_scene_monster& data) {
 }
 
 void TempBossTimeItem::Update() {
+    CORV_HOTFIX_HOOK(void, "__TempBossTimeItem__Update_Void__Delegate", this);
     if (!Tick(t)) return;
     if (_reliveLeftTime > 0) {
         --_reliveLeftTime;
@@ -330,10 +338,14 @@ void TempBossTimeItem::OnClickRelive() {
 }
 
 engine::Vector3 TempBossTimeItem::GetNearPos(const T_base_scene_monster& data) const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__TempBossTimeItem__GetNearPos_Object_Object__Delegate", this, &data);
     return CServicesMap::GetNearPos(data);
 }
 
-bool TempBossTimeItem::CheckSceneAsset(int32_t mapID) const { return CServicesMap::CheckSceneAsset(mapID); }
+bool TempBossTimeItem::CheckSceneAsset(int32_t mapID) const {
+    CORV_HOTFIX_HOOK(bool, "__TempBossTimeItem__CheckSceneAsset_Int32_Boolean__Delegate", this, mapID);
+    return CServicesMap::CheckSceneAsset(mapID);
+}
 
 void TempBossTimeItem::OnClickMoveToBoos() {
     CORV_HOTFIX_HOOK(void, "__TempBossTimeItem__OnClickMoveToBoos_Void__Delegate", this);

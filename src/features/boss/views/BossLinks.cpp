@@ -2,26 +2,27 @@
 
 #include <memory>
 
-#include "features/boss/views/BossGraveManagerComponent.h"
-#include "features/boss/views/EnterInstanceWait.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
+#include "features/boss/views/BossGraveManagerComponent.h"
+#include "features/boss/views/EnterInstanceWait.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
+#include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "session/LoginSession.h"
 #include "ui/PadDataManager.h"
-#include "engine/Log.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
-#include "world/entity/PlayerManager.h"
 #include "world/combat/CombatWorldLinks.h"
+#include "world/entity/PlayerManager.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
-#include "world/player/WorldManager.h"
 #include "world/player/PlayController.h"
+#include "world/player/WorldManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 
@@ -30,8 +31,14 @@ namespace {
 // The copy map's button wait, for the pages below this layer that enter instances.
 class ButtonEntryWait final : public InstanceEntryWait {
 public:
-    bool Waiting() const override { return wait_.Waiting(); }
-    void Start(const engine::Ref<engine::GameObject>& button) override { wait_.Start(button); }
+    bool Waiting() const override {
+        CORV_HOTFIX_HOOK(bool, "__ButtonEntryWait__Waiting_Boolean__Delegate", this);
+        return wait_.Waiting();
+    }
+    void Start(const engine::Ref<engine::GameObject>& button) override {
+        CORV_HOTFIX_HOOK(void, "__ButtonEntryWait__Start_GameObject_Void__Delegate", this, button);
+        wait_.Start(button);
+    }
 
 private:
     EnterInstanceWait wait_;

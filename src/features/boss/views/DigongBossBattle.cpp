@@ -54,10 +54,12 @@ constexpr auto kDigongStopAutoGame = MainGuiEvents::StopAutoGame;
 }  // namespace
 
 Com::Message::WorldBossMsg* template_DigongBoss::WorldBossMsgInfo() const {
+    CORV_HOTFIX_HOOK(Com::Message::WorldBossMsg*, "__template_DigongBoss__WorldBossMsgInfo_Object__Delegate", this);
     return hasMsg ? Pad_BossData::Instance().FindDigongBoss(msgMapId, msgBossId) : nullptr;
 }
 
 void template_DigongBoss::ShowRefreshed() {
+    CORV_HOTFIX_HOOK(void, "__template_DigongBoss__ShowRefreshed_Void__Delegate", this);
     reliveTime = 0;
     if (Com::Message::WorldBossMsg* msg = WorldBossMsgInfo()) msg->set_revialtime(0);
     if (bossReliveTime) {
@@ -90,6 +92,7 @@ void template_DigongBoss::SetData(int32_t mapId, const Com::Message::WorldBossMs
 }
 
 void template_DigongBoss::UpdateTime() {
+    CORV_HOTFIX_HOOK(void, "__template_DigongBoss__UpdateTime_Void__Delegate", this);
     if (reliveTime != 0) {
         --reliveTime;
         if (bossReliveTime) {
@@ -114,6 +117,7 @@ void template_DigongBoss::OnClickGotoBtn() {
 }
 
 void DigongBossBattle::Start() {
+    CORV_HOTFIX_HOOK(void, "__DigongBossBattle__Start_Void__Delegate", this);
     PageBase::Start();
     if (PadHost::isAppleX && !movedForNotch && LeftTogWgt) {
         LeftTogWgt->leftAnchor.absolute += 100;
@@ -136,10 +140,12 @@ void DigongBossBattle::Show(bool isshow, int32_t mapId) {
 }
 
 void DigongBossBattle::ShowBattleInfo(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__DigongBossBattle__ShowBattleInfo_Boolean_Void__Delegate", this, isShow);
     if (Info) UtilityTools::MoveOutOrBack(Info, isShow);
 }
 
 void DigongBossBattle::TweenPos(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__DigongBossBattle__TweenPos_Boolean_Void__Delegate", this, isShow);
     if (!newLeftInfoTween) return;
     if (isShow)
         newLeftInfoTween->PlayReverse();
@@ -148,6 +154,7 @@ void DigongBossBattle::TweenPos(bool isShow) {
 }
 
 void DigongBossBattle::SetDisable(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__DigongBossBattle__SetDisable_Boolean_Void__Delegate", this, dis);
     bossview::SetActive(Info, !dis);
     bossview::SetActive(LeaveBtn, !dis);
 }
@@ -163,6 +170,8 @@ void DigongBossBattle::UpdateData(int32_t mapID) {
 
 void DigongBossBattle::AddBossInfoData(const common::OrderedMap<int32_t, Com::Message::WorldBossMsg>& info,
                                        engine::Ref<template_DigongBoss> Template, engine::Ref<UIGrid> grid) {
+    CORV_HOTFIX_HOOK(void, "__DigongBossBattle__AddBossInfoData_Dictionary_Object_Object_Void__Delegate", this, info,
+                     Template, grid);
     if (!grid) return;
     engine::Ref<engine::Transform> parent = grid->transform();
     while (Template && parent->childCount() < int(info.size())) {
@@ -190,13 +199,17 @@ void DigongBossBattle::AddBossInfoData(const common::OrderedMap<int32_t, Com::Me
 }
 
 void DigongBossBattle::Tick(float now) {
+    CORV_HOTFIX_HOOK(void, "__DigongBossBattle__Tick_Single_Void__Delegate", this, now);
     if (now - timeTemp < 1.0f) return;
     timeTemp = now;
     for (const engine::Ref<template_DigongBoss>& entry : DigongBossInfoList)
         if (entry) entry->UpdateTime();
 }
 
-void DigongBossBattle::Update() { Tick(engine::Time().realtimeSinceStartup()); }
+void DigongBossBattle::Update() {
+    CORV_HOTFIX_HOOK(void, "__DigongBossBattle__Update_Void__Delegate", this);
+    Tick(engine::Time().realtimeSinceStartup());
+}
 
 void DigongBossBattle::OnClickAddBtn() {
     CORV_HOTFIX_HOOK(void, "__DigongBossBattle__OnClickAddBtn_Void__Delegate", this);

@@ -4,6 +4,7 @@
 #include "common/GameTexts.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "hotfix/Hook.h"
 #include "net/AnswerWatch.h"
 #include "protocol/MessageID.h"
 #include "ui/UIToolTipManager.h"
@@ -26,6 +27,7 @@ void Grey(const engine::Ref<engine::GameObject>& button, bool grey) {
 }  // namespace
 
 const std::vector<int32_t>& EnterInstanceWait::EntryAnswers() {
+    CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__EnterInstanceWait__EntryAnswers_List__Delegate", nullptr);
     static const std::vector<int32_t> ids{int32_t(MessageID::SEnterMap), int32_t(MessageID::SEnterInstance),
                                           int32_t(MessageID::SEnterJct), int32_t(MessageID::SEnterHero),
                                           int32_t(MessageID::SEnterZldt)};
@@ -36,9 +38,13 @@ EnterInstanceWait::EnterInstanceWait() : state_(std::make_shared<State>()) {}
 
 EnterInstanceWait::~EnterInstanceWait() { Stop(); }
 
-bool EnterInstanceWait::Waiting() const { return state_->watch.Waiting(); }
+bool EnterInstanceWait::Waiting() const {
+    CORV_HOTFIX_HOOK(bool, "__EnterInstanceWait__Waiting_Boolean__Delegate", this);
+    return state_->watch.Waiting();
+}
 
 void EnterInstanceWait::Start(const engine::Ref<engine::GameObject>& button) {
+    CORV_HOTFIX_HOOK(void, "__EnterInstanceWait__Start_GameObject_Void__Delegate", this, button);
     State& st = *state_;
     st.button = button;
     Grey(button, true);
@@ -57,6 +63,7 @@ void EnterInstanceWait::Start(const engine::Ref<engine::GameObject>& button) {
 }
 
 void EnterInstanceWait::Stop() {
+    CORV_HOTFIX_HOOK(void, "__EnterInstanceWait__Stop_Void__Delegate", this);
     State& st = *state_;
     if (!st.watch.Waiting()) return;
     st.watch.Cancel();

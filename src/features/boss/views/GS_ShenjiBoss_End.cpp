@@ -43,14 +43,19 @@ void GS_ShenjiBoss_End::Show(engine::Ref<PadBase> obj) {
 }
 
 void GS_ShenjiBoss_End::SetWinLoss() {
+    CORV_HOTFIX_HOOK(void, "__GS_ShenjiBoss_End__SetWinLoss_Void__Delegate", this);
     if (Title) Title->SetGray(true);
     // A stay always ends by running out: the failure picture.
     if (Tex) LoadTextureUi(Tex, "shibai", true, {});
 }
 
-void GS_ShenjiBoss_End::SetOther() { bossview::SetText(DesLabel, bossview::Text("copyend", "ShenjiDesLabel")); }
+void GS_ShenjiBoss_End::SetOther() {
+    CORV_HOTFIX_HOOK(void, "__GS_ShenjiBoss_End__SetOther_Void__Delegate", this);
+    bossview::SetText(DesLabel, bossview::Text("copyend", "ShenjiDesLabel"));
+}
 
 void GS_ShenjiBoss_End::Step(float seconds) {
+    CORV_HOTFIX_HOOK(void, "__GS_ShenjiBoss_End__Step_Single_Void__Delegate", this, seconds);
     if (!Connected()) return;
     if (remainTime > 0) {
         remainTime -= seconds;
@@ -60,9 +65,13 @@ void GS_ShenjiBoss_End::Step(float seconds) {
     ExitMap();
 }
 
-void GS_ShenjiBoss_End::Update() { Step(engine::Time().unscaledDeltaTime()); }
+void GS_ShenjiBoss_End::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_ShenjiBoss_End__Update_Void__Delegate", this);
+    Step(engine::Time().unscaledDeltaTime());
+}
 
 void GS_ShenjiBoss_End::OnClickExit() {
+    CORV_HOTFIX_HOOK(void, "__GS_ShenjiBoss_End__OnClickExit_Void__Delegate", this);
     if (Connected()) ExitMap();
 }
 
@@ -79,6 +88,7 @@ void GS_ShenjiBoss_End::ExitMap() {
 }
 
 int GS_ShenjiBoss_End::SortItemData(const BagItem* a, const BagItem* b) {
+    CORV_HOTFIX_HOOK(int, "__GS_ShenjiBoss_End__SortItemData_BagItem_BagItem_Int32__Delegate", nullptr, a, b);
     if (!a || !b || !a->ItemConfig || !b->ItemConfig) return 0;
     const int32_t qa = a->ItemConfig->QUALITY, qb = b->ItemConfig->QUALITY;
     return qb < qa ? -1 : qb > qa ? 1 : 0;

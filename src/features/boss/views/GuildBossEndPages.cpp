@@ -111,6 +111,7 @@ ClanData* Clan() { return GameDataManager::clanData.get(); }
 // ---------------------------------------------------------------- shared
 
 void GuildBossEndPage::StartCount(engine::Ref<PadBase> panel) {
+    CORV_HOTFIX_HOOK(void, "__GuildBossEndPage__StartCount_Object_Void__Delegate", this, panel);
     copyEndPanle = panel;
     remainTime = float(_holdTime);
     isCounting = true;
@@ -118,6 +119,7 @@ void GuildBossEndPage::StartCount(engine::Ref<PadBase> panel) {
 }
 
 void GuildBossEndPage::Look(bool win, const char* title) {
+    CORV_HOTFIX_HOOK(void, "__GuildBossEndPage__Look_Boolean_String_Void__Delegate", this, win, title);
     if (WinBg) WinBg->SetSpriteName(win ? "胜利底" : "失败底");
     if (WinTitle) LoadTextureUi(WinTitle, title, true, {});
     if (TweenPos) {
@@ -127,11 +129,13 @@ void GuildBossEndPage::Look(bool win, const char* title) {
 }
 
 void GuildBossEndPage::HideAll() {
+    CORV_HOTFIX_HOOK(void, "__GuildBossEndPage__HideAll_Void__Delegate", this);
     gameObject()->SetActive(false);
     if (copyEndPanle) copyEndPanle->ShowPad(false);
 }
 
 void GuildBossEndPage::Tick(float now) {
+    CORV_HOTFIX_HOOK(void, "__GuildBossEndPage__Tick_Single_Void__Delegate", this, now);
     if (now - cacheTime <= 1.0f || !isCounting) return;
     remainTime -= 1;
     if (remainTime > 0) {
@@ -143,15 +147,20 @@ void GuildBossEndPage::Tick(float now) {
     cacheTime = now;
 }
 
-void GuildBossEndPage::Update() { Tick(engine::Time().realtimeSinceStartup()); }
+void GuildBossEndPage::Update() {
+    CORV_HOTFIX_HOOK(void, "__GuildBossEndPage__Update_Void__Delegate", this);
+    Tick(engine::Time().realtimeSinceStartup());
+}
 
 void GuildBossEndPage::ExitMap() {
+    CORV_HOTFIX_HOOK(void, "__GuildBossEndPage__ExitMap_Void__Delegate", this);
     remainTime = 0;
     HideAll();
     CServicesMap::SendQuitMap();
 }
 
 void GuildBossEndPage::OnClickExit() {
+    CORV_HOTFIX_HOOK(void, "__GuildBossEndPage__OnClickExit_Void__Delegate", this);
     CServicesMap::SendQuitMap();
     HideAll();
 }
@@ -159,12 +168,14 @@ void GuildBossEndPage::OnClickExit() {
 // ---------------------------------------------------------------- expedition boss
 
 void GS_YuanGuBossEnd::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__GS_YuanGuBossEnd__OnEnable_Void__Delegate", this);
     bossview::SetText(ValuationLab, EndText("atknum"));
     bossview::SetText(RewardLab, EndText("rewardlab"));
     bossview::SetText(ButtonLab, EndText("exitbutton"));
 }
 
 float GS_YuanGuBossEnd::HpPercent(int32_t bossId, int64_t bossHp) {
+    CORV_HOTFIX_HOOK(float, "__GS_YuanGuBossEnd__HpPercent_Int32_Int64_Single__Delegate", nullptr, bossId, bossHp);
     const auto* scenes = LoadConfigManager::SceneMonsterContainer;
     const auto* monsters = LoadConfigManager::MonsterContainer;
     const T_base_scene_monster* sm = scenes ? scenes->dict.Get(config::DecKey(bossId)) : nullptr;
@@ -203,6 +214,7 @@ void GS_YuanGuBossEnd::Show(const Com::Message::BattleResultMsg& result, engine:
 // ---------------------------------------------------------------- boss tower floor
 
 void GS_FengYingBossEnd::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__GS_FengYingBossEnd__OnEnable_Void__Delegate", this);
     bossview::SetText(RewardLab, EndText("rewardlab"));
     bossview::SetText(ButtonLab, EndText("exitbutton"));
     bossview::SetText(NextButtonLab, EndText("nextbutton"));
@@ -211,6 +223,8 @@ void GS_FengYingBossEnd::OnEnable() {
 }
 
 std::string GS_FengYingBossEnd::BuffText(int32_t passCount, int32_t a, int32_t b) {
+    CORV_HOTFIX_HOOK(std::string, "__GS_FengYingBossEnd__BuffText_Int32_Int32_Int32_String__Delegate", nullptr,
+                     passCount, a, b);
     if (passCount < 1) return bossview::Text("copymap", "nobuffeffect");
     return common::StringFormat::Format(bossview::Text("copymap", "buffeffect"),
                                         common::NumberFormat::FormatCustom(passCount * a * 0.01, "0.#"),
@@ -218,6 +232,7 @@ std::string GS_FengYingBossEnd::BuffText(int32_t passCount, int32_t a, int32_t b
 }
 
 std::string GS_FengYingBossEnd::FloorNotice(int32_t floor) {
+    CORV_HOTFIX_HOOK(std::string, "__GS_FengYingBossEnd__FloorNotice_Int32_String__Delegate", nullptr, floor);
     const auto* messages = LoadConfigManager::MessageContainer;
     const T_base_message* row = messages ? messages->dict.Get(config::DecKey(kFloorNoticeRow)) : nullptr;
     if (!row) {
@@ -341,6 +356,7 @@ void GS_FengYingBossEnd::OnNextMap() {
 // ---------------------------------------------------------------- fund boss
 
 void GS_FundBossEnd::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__GS_FundBossEnd__OnEnable_Void__Delegate", this);
     bossview::SetText(RewardLab, EndText("rewardlab"));
     bossview::SetText(ValuationLab, EndText("valuation"));
     bossview::SetText(EmailLab, EndText("email"));
@@ -368,6 +384,7 @@ void GS_FundBossEnd::Show(const Com::Message::BattleResultMsg& result, engine::R
 }
 
 void GS_FundBossEnd::LightStars(int32_t valuation) {
+    CORV_HOTFIX_HOOK(void, "__GS_FundBossEnd__LightStars_Int32_Void__Delegate", this, valuation);
     for (int32_t i = 0; i < std::min(valuation, 3) && size_t(i) < Stars.size(); ++i) {
         if (Stars[size_t(i)]) bossview::SetActive(Stars[size_t(i)]->gameObject(), true);
         if (size_t(i) < TweenAla.size() && TweenAla[size_t(i)]) {
@@ -382,11 +399,13 @@ void GS_FundBossEnd::LightStars(int32_t valuation) {
 }
 
 void GS_FundBossEnd::ExitMap() {
+    CORV_HOTFIX_HOOK(void, "__GS_FundBossEnd__ExitMap_Void__Delegate", this);
     GuildBossEndPage::ExitMap();
     CServicesGuild::SendGuildGetInfo();
 }
 
 void GS_FundBossEnd::OnClickExit() {
+    CORV_HOTFIX_HOOK(void, "__GS_FundBossEnd__OnClickExit_Void__Delegate", this);
     HideAll();
     CServicesMap::SendQuitMap();
     CServicesGuild::SendGuildGetInfo();

@@ -133,10 +133,12 @@ void SetCaption(const engine::Ref<UILabel>& lab, bool chosen) {
 }  // namespace
 
 BossTrainingPageCalls* Pad_BossNew::Training() const {
+    CORV_HOTFIX_HOOK(BossTrainingPageCalls*, "__Pad_BossNew__Training_BossTrainingPageCalls__Delegate", this);
     return RightLiLianClass ? dynamic_cast<BossTrainingPageCalls*>(RightLiLianClass.get()) : nullptr;
 }
 
 BossFuyinPageCalls* Pad_BossNew::Fuyin() const {
+    CORV_HOTFIX_HOOK(BossFuyinPageCalls*, "__Pad_BossNew__Fuyin_BossFuyinPageCalls__Delegate", this);
     return FuyinBoss ? dynamic_cast<BossFuyinPageCalls*>(FuyinBoss.get()) : nullptr;
 }
 
@@ -442,6 +444,7 @@ void Pad_BossNew::UpdateRefreshTime() {
 }
 
 void Pad_BossNew::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (now - t >= 1.0f) {
         t = now;
@@ -492,6 +495,7 @@ void Pad_BossNew::SpawnMonster(const T_base_scene_monster& mon) {
 }
 
 void Pad_BossNew::OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 deltaPos) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__OnDragObject_GameObject_Object_Void__Delegate", this, go, deltaPos);
     (void)go;
     if (CurrentToggleIndex == 0 || !ModelParent) return;
     if (!_dragRotate) {
@@ -534,14 +538,17 @@ void Pad_BossNew::UpdateXiaoHao() {
 }
 
 void Pad_BossNew::SetCurCardData(int index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__SetCurCardData_card_Void__Delegate", this, index);
     if (BossTrainingPageCalls* training = Training()) training->SetCardDataByIndex(index);
 }
 
 void Pad_BossNew::OnReqInstanceData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__OnReqInstanceData_Void__Delegate", this);
     if (BossTrainingPageCalls* training = Training()) training->OnReqInstanceData();
 }
 
 void Pad_BossNew::RefreshCard() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__RefreshCard_Void__Delegate", this);
     if (BossTrainingPageCalls* training = Training()) training->RefreshCard();
 }
 

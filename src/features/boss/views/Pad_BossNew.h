@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "features/boss/views/EnterInstanceWait.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/boss_auction.pb.h"
 #include "ui/PadBase.h"
 
@@ -141,7 +142,11 @@ public:
     static constexpr int32_t kKillCountItem = 112222;
     static std::string BossRefreshTime(const std::string& refreshTime);
     // The player's level minus the boss monster's, without overflow.
-    static int64_t LevelGap(int64_t playerLevel, int32_t monsterLevel) { return playerLevel - int64_t(monsterLevel); }
+    static int64_t LevelGap(int64_t playerLevel, int32_t monsterLevel) {
+        CORV_HOTFIX_HOOK(int64_t, "__Pad_BossNew__LevelGap_Int64_Int32_Int64__Delegate", nullptr, playerLevel,
+                         monsterLevel);
+        return playerLevel - int64_t(monsterLevel);
+    }
 
     // The attention of a boss: the settings key of the server, the role and the boss holds its id.
     static bool IsAttended(int32_t sceneMonsterId);

@@ -192,6 +192,7 @@ void Pad_BossNew::UpdateDigongBoss() {
 }
 
 std::string Pad_BossNew::DigongBossRefreshTime(int32_t refreshTime) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_BossNew__DigongBossRefreshTime_Int32_String__Delegate", nullptr, refreshTime);
     return common::StringFormat::Format("死亡{0}后复活", UIUtility::FormatTotalDay(refreshTime));
 }
 
@@ -224,6 +225,7 @@ void Pad_BossNew::OnCloseDigongHitoryKill() {
 }
 
 void Pad_BossNew::ShowKillCountItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__ShowKillCountItem_Void__Delegate", nullptr);
     BagItemPtr held = BagPacks::Instance().GetBagItemByItemId(kKillCountItem);
     BagItemPtr item = held ? std::make_shared<BagItem>(*held) : BagItem::Create(BagItemType::Generic, kKillCountItem);
     if (!item) return;
@@ -264,4 +266,7 @@ void Pad_BossNew::OnClickDigongBossGuanZhu() {
     ToggleAttention(DigongGuanZhuLab, 5);
 }
 
-bool Pad_BossNew::GetDigongGuanZhuState() const { return GetGuanZhuState(); }
+bool Pad_BossNew::GetDigongGuanZhuState() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossNew__GetDigongGuanZhuState_Boolean__Delegate", this);
+    return GetGuanZhuState();
+}

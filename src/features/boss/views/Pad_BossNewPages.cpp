@@ -75,15 +75,21 @@ engine::Vector2 ParsePos(const std::string& text) {
 
 }  // namespace
 
-const T_base_map* Pad_BossNew::PanelMap(int32_t id) { return PanelMapRow(id); }
+const T_base_map* Pad_BossNew::PanelMap(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_map*, "__Pad_BossNew__PanelMap_Int32_Object__Delegate", nullptr, id);
+    return PanelMapRow(id);
+}
 
 // ---------------------------------------------------------------- attention
 
 bool Pad_BossNew::IsAttended(int32_t sceneMonsterId) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossNew__IsAttended_Int32_Boolean__Delegate", nullptr, sceneMonsterId);
     return engine::Settings::GetInt(Pad_BossData::AttentionKey(sceneMonsterId), 0) == sceneMonsterId;
 }
 
 void Pad_BossNew::SetAttended(int32_t sceneMonsterId, bool attended) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__SetAttended_Int32_Boolean_Void__Delegate", nullptr, sceneMonsterId,
+                     attended);
     const std::string key = Pad_BossData::AttentionKey(sceneMonsterId);
     if (attended)
         engine::Settings::SetInt(key, sceneMonsterId);
@@ -92,12 +98,14 @@ void Pad_BossNew::SetAttended(int32_t sceneMonsterId, bool attended) {
 }
 
 void Pad_BossNew::ShowAttention(const engine::Ref<UILabel>& lab, const engine::Ref<UIToggle>& tog, int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__ShowAttention_Object_Object_Int32_Void__Delegate", this, lab, tog, id);
     const bool on = IsAttended(id);
     bossview::SetText(lab, bossview::Text("boss", on ? "quguan" : "guanzhu"));
     bossview::SetToggle(tog, on);
 }
 
 void Pad_BossNew::ToggleAttention(const engine::Ref<UILabel>& lab, int page) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__ToggleAttention_Object_Int32_Void__Delegate", this, lab, page);
     if (!_curBossIns || !_curBossIns->_mon) return;
     const int32_t id = _curBossIns->_mon->SCENE_MONSTER_ID;
     const bool on = !IsAttended(id);
@@ -109,6 +117,8 @@ void Pad_BossNew::ToggleAttention(const engine::Ref<UILabel>& lab, int page) {
 // ---------------------------------------------------------------- shared list
 
 std::vector<engine::Ref<BossIns>> Pad_BossNew::FillBossList(const std::vector<const T_base_scene_monster*>& rows, int type) {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<BossIns>>, "__Pad_BossNew__FillBossList_List_Int32_List__Delegate", this,
+                     rows, type);
     std::vector<engine::Ref<BossIns>> filled;
     if (!BossGrid) return filled;
     engine::Ref<engine::Transform> grid = BossGrid->transform();
@@ -139,6 +149,7 @@ std::vector<engine::Ref<BossIns>> Pad_BossNew::FillBossList(const std::vector<co
 }
 
 void Pad_BossNew::SelectFirst(const std::vector<engine::Ref<BossIns>>& entries) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__SelectFirst_List_Void__Delegate", this, entries);
     if (entries.empty()) {
         _curBossIns = {};
         return;
@@ -148,11 +159,14 @@ void Pad_BossNew::SelectFirst(const std::vector<engine::Ref<BossIns>>& entries) 
 }
 
 const T_base_scene_monster* Pad_BossNew::Selected(int page) const {
+    CORV_HOTFIX_HOOK(const T_base_scene_monster*, "__Pad_BossNew__Selected_Int32_Object__Delegate", this, page);
     if (CurrentToggleIndex != page || !_curBossIns) return nullptr;
     return _curBossIns->_mon;
 }
 
 void Pad_BossNew::FillDrops(const engine::Ref<UIGrid>& grid, const std::string& dropInfo, bool scaled) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__FillDrops_Object_String_Boolean_Void__Delegate", this, grid, dropInfo,
+                     scaled);
     if (!grid || !TempBagItem) return;
     UtilityTools::AddRewardToGrid(TempBagItem->gameObject(), dropInfo, grid, false, false, "", false);
     if (!scaled) return;
@@ -326,11 +340,13 @@ void Pad_BossNew::OnClickCloseHistorySalePanel() {
 // ---------------------------------------------------------------- wild page
 
 bool Pad_BossNew::InReach(const BossIns& entry) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossNew__InReach_BossIns_Boolean__Delegate", this, &entry);
     // Without a monster record the boss counts as in reach.
     return !entry._monData || LevelGap(BossLinks::Role().level, entry._monData->LEVEL) < kMaxLevelGap;
 }
 
 bool Pad_BossNew::PassMapGate(const T_base_map& map) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossNew__PassMapGate_Object_Boolean__Delegate", this, &map);
     const BossRoleFacts role = BossLinks::Role();
     if (map.LEVEL >= 0 && role.level < map.LEVEL) {
         bossview::Tip("tip1");
@@ -343,9 +359,13 @@ bool Pad_BossNew::PassMapGate(const T_base_map& map) const {
     return true;
 }
 
-bool Pad_BossNew::CheckSceneAsset(int32_t mapID) const { return CServicesMap::CheckSceneAsset(mapID); }
+bool Pad_BossNew::CheckSceneAsset(int32_t mapID) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossNew__CheckSceneAsset_Int32_Boolean__Delegate", this, mapID);
+    return CServicesMap::CheckSceneAsset(mapID);
+}
 
 std::string Pad_BossNew::BossRefreshTime(const std::string& refreshTime) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_BossNew__BossRefreshTime_String_String__Delegate", nullptr, refreshTime);
     if (refreshTime.empty()) return {};
     std::string text = bossview::Text("boss", "day");
     const auto pieces = ExtensionMethods::StringSplit(refreshTime, ";");
@@ -484,6 +504,7 @@ void Pad_BossNew::OnClickWildBossTransfer() {
 }
 
 engine::Vector2 Pad_BossNew::GetSelectPos() const {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__Pad_BossNew__GetSelectPos_Object__Delegate", this);
     if (!_curBossIns || !_curBossIns->_mon) return {0, 0};
     const std::string& pos = _curBossIns->_mon->POS;
     if (pos.find(';') == std::string::npos) return ParsePos(pos);
@@ -550,5 +571,6 @@ void Pad_BossNew::OnClickWildBossGuanZhu() {
 }
 
 bool Pad_BossNew::GetGuanZhuState() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossNew__GetGuanZhuState_Boolean__Delegate", this);
     return _curBossIns && _curBossIns->_mon && IsAttended(_curBossIns->_mon->SCENE_MONSTER_ID);
 }

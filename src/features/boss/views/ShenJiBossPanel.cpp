@@ -108,26 +108,32 @@ T HostField(Pad_BossNew* host, std::string_view name) {
 }  // namespace
 
 engine::Ref<GuiBagItem> ShenJiBossPanel::TempBagItem() const {
+    CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__ShenJiBossPanel__TempBagItem_GuiBagItem__Delegate", this);
     return HostField<engine::Ref<GuiBagItem>>(Owner.get(), "TempBagItem");
 }
 
 engine::Ref<engine::GameObject> ShenJiBossPanel::TempBossCard() const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__ShenJiBossPanel__TempBossCard_GameObject__Delegate", this);
     return HostField<engine::Ref<engine::GameObject>>(Owner.get(), "TempBossCard");
 }
 
 int32_t ShenJiBossPanel::NeededTickets(const std::string& itemNum, int32_t used, bool lastWhenPast) {
+    CORV_HOTFIX_HOOK(int32_t, "__ShenJiBossPanel__NeededTickets_String_Int32_Boolean_Int32__Delegate", nullptr, itemNum,
+                     used, lastWhenPast);
     const auto counts = ExtensionMethods::StringSplit(itemNum, ",");
     if (used >= 0 && size_t(used) < counts.size()) return ExtensionMethods::ToInt(counts[size_t(used)]);
     return lastWhenPast && !counts.empty() ? ExtensionMethods::ToInt(counts.back()) : 0;
 }
 
 bool ShenJiBossPanel::Qualifies(int32_t floor) const {
+    CORV_HOTFIX_HOOK(bool, "__ShenJiBossPanel__Qualifies_Int32_Boolean__Delegate", this, floor);
     const T_base_zldt* row = ZldtRow(floor);
     const BossRoleFacts role = BossLinks::Role();
     return row && role.ZzLevel >= row->ZZ_LEVEL && role.level >= row->PLAYER_LEVEL;
 }
 
 void ShenJiBossPanel::Awake() {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__Awake_Void__Delegate", this);
     PageBase::Awake();
     InitLanguage();
 }
@@ -162,6 +168,7 @@ void ShenJiBossPanel::UpdateData() {
 }
 
 void ShenJiBossPanel::InitShenJiBossFloorBtn() {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__InitShenJiBossFloorBtn_Void__Delegate", this);
     InitFloorBtn();
     GetSelectMapFloor();
 }
@@ -216,6 +223,7 @@ int ShenJiBossPanel::GetSelectMapFloor() {
 }
 
 void ShenJiBossPanel::SetSelectFloorSprite(engine::Ref<engine::Transform> button) {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__SetSelectFloorSprite_Object_Void__Delegate", this, button);
     if (!FloorSelectSprite || !button) return;
     engine::Ref<engine::Transform> mark = FloorSelectSprite->transform();
     mark->SetParent(button);
@@ -250,11 +258,13 @@ void ShenJiBossPanel::OnFloorBtnClick(UIButton& button) {
 }
 
 void ShenJiBossPanel::RefreshShenjiFloorBoss(int MapFloor) {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__RefreshShenjiFloorBoss_Int32_Void__Delegate", this, MapFloor);
     RefreshShenjiFloorInfo(MapFloor);
     UpdateShenJiBoss(_curBossIns.get());
 }
 
 void ShenJiBossPanel::HandleShowMonsterData(int MapFloor) {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__HandleShowMonsterData_Int32_Void__Delegate", this, MapFloor);
     const Pad_BossData& data = Pad_BossData::Instance();
     CacheShowLeftBoss.clear();
     for (int kind : {21, 6, 4})
@@ -396,11 +406,20 @@ void ShenJiBossPanel::OpenEnterTicketPanel() {
     bossview::SetText(EnterTicketDiamond, common::StringFormat::Format(bossview::Text("boss", "FuyinEnterTicketDiamond"), cost));
 }
 
-void ShenJiBossPanel::OnClickCloseEnterPanel() { bossview::SetActive(EnterTicketPanel, false); }
+void ShenJiBossPanel::OnClickCloseEnterPanel() {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__OnClickCloseEnterPanel_Void__Delegate", this);
+    bossview::SetActive(EnterTicketPanel, false);
+}
 
-void ShenJiBossPanel::OnClickConfirmEnter() { OnClickShenJiBossTransfer(); }
+void ShenJiBossPanel::OnClickConfirmEnter() {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__OnClickConfirmEnter_Void__Delegate", this);
+    OnClickShenJiBossTransfer();
+}
 
-bool ShenJiBossPanel::CheckSceneAsset(int32_t mapID) const { return CServicesMap::CheckSceneAsset(mapID); }
+bool ShenJiBossPanel::CheckSceneAsset(int32_t mapID) const {
+    CORV_HOTFIX_HOOK(bool, "__ShenJiBossPanel__CheckSceneAsset_Int32_Boolean__Delegate", this, mapID);
+    return CServicesMap::CheckSceneAsset(mapID);
+}
 
 void ShenJiBossPanel::OnClickShenJiBossTransfer() {
     CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__OnClickShenJiBossTransfer_Void__Delegate", this);
@@ -442,10 +461,13 @@ void ShenJiBossPanel::OnClickShenJiBossGuanZhu() {
 }
 
 bool ShenJiBossPanel::GetShenJiGuanZhuState() const {
+    CORV_HOTFIX_HOOK(bool, "__ShenJiBossPanel__GetShenJiGuanZhuState_Boolean__Delegate", this);
     return _curBossIns && _curBossIns->_mon && Pad_BossNew::IsAttended(_curBossIns->_mon->SCENE_MONSTER_ID);
 }
 
 void ShenJiBossPanel::ShowShenJiHistoryKillPanel(const std::string& playerName, int32_t playerId) {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__ShowShenJiHistoryKillPanel_String_Int32_Void__Delegate", this,
+                     playerName, playerId);
     if (ShenJiHistoryKillPanel && ShenJiHistoryKillPanel->activeSelf()) return;
     bossview::SetText(LastKillShenJiBossPlayer, playerName);
     _curShenJiFirstID = playerId;
@@ -458,20 +480,26 @@ void ShenJiBossPanel::OnClickShenJiHitoryKillBtn() {
     bossview::Click();
 }
 
-void ShenJiBossPanel::OnCloseShenJiHitoryKill() { bossview::SetActive(ShenJiHistoryKillPanel, false); }
+void ShenJiBossPanel::OnCloseShenJiHitoryKill() {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__OnCloseShenJiHitoryKill_Void__Delegate", this);
+    bossview::SetActive(ShenJiHistoryKillPanel, false);
+}
 
 void ShenJiBossPanel::OnAddShenJiBossNumBtnClick() {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__OnAddShenJiBossNumBtnClick_Void__Delegate", this);
     Pad_BossNew::ShowKillCountItem();
     bossview::Click();
 }
 
 void ShenJiBossPanel::OpenTipPanel() {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__OpenTipPanel_Void__Delegate", this);
     bossview::SetActive(TipPanel, true);
     if (TipLab) TipLab->ResizeCollider();
     if (TipSv) TipSv->ResetPosition();
 }
 
 engine::Vector2 ShenJiBossPanel::GetSelectPos() const {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__ShenJiBossPanel__GetSelectPos_Object__Delegate", this);
     if (!_curBossIns || !_curBossIns->_mon) return {0, 0};
     const std::string& pos = _curBossIns->_mon->POS;
     const auto parts = ExtensionMethods::StringSplit(pos, ",");
@@ -479,9 +507,14 @@ engine::Vector2 ShenJiBossPanel::GetSelectPos() const {
     return {float(ExtensionMethods::ToInt(parts[0])), float(ExtensionMethods::ToInt(parts[1]))};
 }
 
-std::string ShenJiBossPanel::ShenJiBossRefreshTime(int32_t refreshTime) { return Pad_BossNew::DigongBossRefreshTime(refreshTime); }
+std::string ShenJiBossPanel::ShenJiBossRefreshTime(int32_t refreshTime) {
+    CORV_HOTFIX_HOOK(std::string, "__ShenJiBossPanel__ShenJiBossRefreshTime_Int32_String__Delegate", nullptr,
+                     refreshTime);
+    return Pad_BossNew::DigongBossRefreshTime(refreshTime);
+}
 
 void ShenJiBossPanel::AutoSelectShenjiBoss(int centerIndex) {
+    CORV_HOTFIX_HOOK(void, "__ShenJiBossPanel__AutoSelectShenjiBoss_Int32_Void__Delegate", this, centerIndex);
     if (!BossGrid) return;
     engine::Ref<engine::Transform> grid = BossGrid->transform();
     auto entryAt = [&grid](int i) { return grid->GetChild(i)->gameObject()->GetComponent<BossIns>(); };

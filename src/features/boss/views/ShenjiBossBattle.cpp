@@ -91,11 +91,13 @@ void FightAt(int32_t posX, int32_t posY) {
 // ---------------------------------------------------------------- entry
 
 void template_ShenjiBoss::ShowRefreshed() {
+    CORV_HOTFIX_HOOK(void, "__template_ShenjiBoss__ShowRefreshed_Void__Delegate", this);
     reliveTime = 0;
     StyledText(bossReliveTime, bossview::Text("copyguide", "haverefresh"), "C13");
 }
 
 void template_ShenjiBoss::ShowCountdown() {
+    CORV_HOTFIX_HOOK(void, "__template_ShenjiBoss__ShowCountdown_Void__Delegate", this);
     StyledText(bossReliveTime, UIUtility::FormatTotalSeconds2(uint32_t(reliveTime)), "C17");
 }
 
@@ -130,6 +132,7 @@ void template_ShenjiBoss::SetData(const Com::Message::ZldtBossMsg* msg) {
 }
 
 void template_ShenjiBoss::UpdateTime() {
+    CORV_HOTFIX_HOOK(void, "__template_ShenjiBoss__UpdateTime_Void__Delegate", this);
     if (!sceneMons || sceneMons->TYPE == 4) return;
     if (reliveTime > 0) {
         --reliveTime;
@@ -154,11 +157,13 @@ void template_ShenjiBoss::OnClickGotoBtn() {
 ShenjiBossBattle::ShenjiBossBattle() = default;
 
 void ShenjiBossBattle::Awake() {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__Awake_Void__Delegate", this);
     PageBase::Awake();
     InitLanguage();
 }
 
 void ShenjiBossBattle::Start() {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__Start_Void__Delegate", this);
     PageBase::Start();
     if (PadHost::isAppleX && !movedForNotch && LeftTogWgt) {
         LeftTogWgt->leftAnchor.absolute += 100;
@@ -255,6 +260,8 @@ void ShenjiBossBattle::UpdateData(int32_t zlmapId) {
 }
 
 void ShenjiBossBattle::AddBossInfoData(const BossList& info, engine::Ref<template_ShenjiBoss> Template, engine::Ref<UIGrid> grid) {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__AddBossInfoData_List_Object_Object_Void__Delegate", this, info,
+                     Template, grid);
     if (!grid) return;
     engine::Ref<engine::Transform> parent = grid->transform();
     while (Template && parent->childCount() < int(info.size())) {
@@ -280,12 +287,14 @@ void ShenjiBossBattle::AddBossInfoData(const BossList& info, engine::Ref<templat
 }
 
 float ShenjiBossBattle::Gauge() const {
+    CORV_HOTFIX_HOOK(float, "__ShenjiBossBattle__Gauge_Single__Delegate", this);
     // A stay of no length is full at once.
     if (MaxTime <= 0) return 1.0f;
     return (CurrentTime + offset) / MaxTime;
 }
 
 void ShenjiBossBattle::Tick(float now) {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__Tick_Single_Void__Delegate", this, now);
     if (now - CacheTime >= 60.0f) {
         CacheTime = now;
         CurrentTime += 1;
@@ -317,7 +326,10 @@ void ShenjiBossBattle::Tick(float now) {
     }
 }
 
-void ShenjiBossBattle::Update() { Tick(engine::Time().realtimeSinceStartup()); }
+void ShenjiBossBattle::Update() {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__Update_Void__Delegate", this);
+    Tick(engine::Time().realtimeSinceStartup());
+}
 
 void ShenjiBossBattle::UpdataEndTime(int32_t endTime) {
     CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__UpdataEndTime_Int32_Void__Delegate", this, endTime);
@@ -331,28 +343,39 @@ void ShenjiBossBattle::UpdataEndTime(int32_t endTime) {
 void ShenjiBossBattle::OnTimeOver() { CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__OnTimeOver_Void__Delegate", this); }
 
 void ShenjiBossBattle::OnProgressBarChange() {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__OnProgressBarChange_Void__Delegate", this);
     bossview::SetText(progressLabel, bossview::Text("copyguide", "angervalue") + std::to_string(int32_t(CurrentTime + offset)));
 }
 
-void ShenjiBossBattle::StartShenjiTimeCount() { bStartShenjiTimeCount = true; }
+void ShenjiBossBattle::StartShenjiTimeCount() {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__StartShenjiTimeCount_Void__Delegate", this);
+    bStartShenjiTimeCount = true;
+}
 
-void ShenjiBossBattle::OnClickTipsShow() { bossview::SetActive(TipsPanel, true); }
+void ShenjiBossBattle::OnClickTipsShow() {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__OnClickTipsShow_Void__Delegate", this);
+    bossview::SetActive(TipsPanel, true);
+}
 
 void ShenjiBossBattle::OnClickCloseTipPanel(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__OnClickCloseTipPanel_Object_Void__Delegate", this, go);
     (void)go;
     bossview::SetActive(TipsPanel, false);
 }
 
 void ShenjiBossBattle::OnClickBossSpeek(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__OnClickBossSpeek_Object_Void__Delegate", this, go);
     (void)go;
     bossview::SetActive(BossSpeekObj, false);
 }
 
 void ShenjiBossBattle::ShowBattleInfo(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__ShowBattleInfo_Boolean_Void__Delegate", this, isShow);
     if (Info) UtilityTools::MoveOutOrBack(Info, isShow);
 }
 
 void ShenjiBossBattle::TweenPos(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__TweenPos_Boolean_Void__Delegate", this, isShow);
     if (!newLeftInfoTween) return;
     if (isShow)
         newLeftInfoTween->PlayReverse();
@@ -361,6 +384,7 @@ void ShenjiBossBattle::TweenPos(bool isShow) {
 }
 
 void ShenjiBossBattle::SetDisable(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__ShenjiBossBattle__SetDisable_Boolean_Void__Delegate", this, dis);
     bossview::SetActive(Info, !dis);
     bossview::SetActive(LeaveBtn, !dis);
 }

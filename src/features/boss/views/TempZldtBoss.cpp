@@ -43,10 +43,12 @@ std::string NoFiveAtt() { return std::string(UIConst::Font_C17) + bossview::Text
 }  // namespace
 
 ZldtBossListCalls* TempZldtBoss::List() const {
+    CORV_HOTFIX_HOOK(ZldtBossListCalls*, "__TempZldtBoss__List_Object__Delegate", this);
     return Parent ? dynamic_cast<ZldtBossListCalls*>(Parent.get()) : nullptr;
 }
 
 void TempZldtBoss::Awake() {
+    CORV_HOTFIX_HOOK(void, "__TempZldtBoss__Awake_Void__Delegate", this);
     if (!Bg) return;
     engine::Ref<TempZldtBoss> self(this);
     UIEventListener::Get(Bg)->onClick = [self](engine::Ref<engine::GameObject> go) {
@@ -94,6 +96,7 @@ void TempZldtBoss::SetInfo(int monid, int index) {
 }
 
 void TempZldtBoss::Update() {
+    CORV_HOTFIX_HOOK(void, "__TempZldtBoss__Update_Void__Delegate", this);
     // An unmet five-element requirement keeps its warning whatever the boss's state; the revival
     // is still followed so that a walk on arrival knows whether the boss is up.
     std::string state;
@@ -129,6 +132,7 @@ void TempZldtBoss::OnClickBoss(engine::Ref<engine::GameObject> go) {
 }
 
 void TempZldtBoss::OnArrive() {
+    CORV_HOTFIX_HOOK(void, "__TempZldtBoss__OnArrive_Void__Delegate", this);
     if (_isDie) {
         if (ZldtBossListCalls* list = List()) list->SearchNextBoss(_index + 1);
         return;

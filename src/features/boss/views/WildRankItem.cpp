@@ -25,6 +25,8 @@ CORV_TYPE(WildRankItem, engine::Behaviour, Field("Bg", &WildRankItem::Bg), Field
 
 void WildRankItem::FillRewardCells(const engine::Ref<UIGrid>& grid, const engine::Ref<engine::GameObject>& tempItem,
                                    const std::vector<Com::Message::IntIntMapMsg>& rewards, int cells) {
+    CORV_HOTFIX_HOOK(void, "__WildRankItem__FillRewardCells_Object_GameObject_List_Int32_Void__Delegate", nullptr, grid,
+                     tempItem, rewards, cells);
     if (!grid) return;
     engine::Ref<engine::Transform> parent = grid->transform();
     while (tempItem && parent->childCount() < cells) {

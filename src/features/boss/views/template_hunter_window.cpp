@@ -41,12 +41,14 @@ const T_base_boss_random* RandomRow(int32_t id) {
 }  // namespace
 
 void template_hunter_window::SetAppeared() {
+    CORV_HOTFIX_HOOK(void, "__template_hunter_window__SetAppeared_Void__Delegate", this);
     bossview::SetText(status, bossview::Text("boss", "relive_1"));
     if (statusbg) statusbg->SetSpriteName("绿色标签");
     if (status) status->SetColor(Rgb(44, 110, 26));
 }
 
 void template_hunter_window::SetReviving(int32_t step) {
+    CORV_HOTFIX_HOOK(void, "__template_hunter_window__SetReviving_Int32_Void__Delegate", this, step);
     bossview::SetText(status, bossview::Text("boss", "relive_step_" + std::to_string(step)));
     if (statusbg) statusbg->SetSpriteName("黄色标签");
     if (status) status->SetColor(Rgb(151, 65, 2));
@@ -93,6 +95,7 @@ void template_hunter_window::SetData(const Com::Message::huangyeBossInfoMsg& dat
 }
 
 void template_hunter_window::Refresh(int32_t nowSeconds) {
+    CORV_HOTFIX_HOOK(void, "__template_hunter_window__Refresh_Int32_Void__Delegate", this, nowSeconds);
     if (!Data || Data->state() != 0) return;
     for (size_t i = 0; i < statusList.size(); ++i) {
         const int32_t left = statusList[i] - nowSeconds;
@@ -112,6 +115,7 @@ void template_hunter_window::Refresh(int32_t nowSeconds) {
 }
 
 void template_hunter_window::Update() {
+    CORV_HOTFIX_HOOK(void, "__template_hunter_window__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (now - gapTime <= 1.0f || !Data || Data->state() != 0) return;
     gapTime = now;

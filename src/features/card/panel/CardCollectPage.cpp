@@ -99,10 +99,12 @@ CardCollectCell::CardCollectCell(Ref<engine::GameObject> go, Ref<CardCollectPage
 }
 
 PlayerTaskData* CardCollectPage::CurrentTask(const T_base_tujian_show& row) {
+    CORV_HOTFIX_HOOK(PlayerTaskData*, "__CardCollectPage__CurrentTask_Object_Object__Delegate", nullptr, &row);
     return MissionData::Instance().GetTujianTask(row.ID);
 }
 
 void CardCollectCell::SetInfo(const T_base_tujian_show* row, int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__CardCollectCell__SetInfo_Object_Int32_Void__Delegate", this, row, index);
     Config = row;
     Index = index;
     if (!Item) return;
@@ -129,6 +131,7 @@ void CardCollectCell::SetInfo(const T_base_tujian_show* row, int32_t index) {
 }
 
 void CardCollectCell::UpdateState() {
+    CORV_HOTFIX_HOOK(void, "__CardCollectCell__UpdateState_Void__Delegate", this);
     if (!Config) return;
     const PlayerTaskData* task = CardCollectPage::CurrentTask(*Config);
     _starNum = CardCollectPage::kFinished;
@@ -151,16 +154,19 @@ void CardCollectCell::UpdateState() {
 }
 
 void CardCollectCell::UpdateStars(int32_t n) {
+    CORV_HOTFIX_HOOK(void, "__CardCollectCell__UpdateStars_Int32_Void__Delegate", this, n);
     for (size_t i = 0; i < Stars.size(); ++i)
         if (Stars[i] && Stars[i]->gameObject()->activeSelf())
             Stars[i]->SetSpriteName(int32_t(i) < n ? CardCollectPage::kStarOn : CardCollectPage::kStarOff);
 }
 
 bool CardCollectCell::HoldsSelection() const {
+    CORV_HOTFIX_HOOK(bool, "__CardCollectCell__HoldsSelection_Boolean__Delegate", this);
     return Item && Extensions::FindChildByName(Item->gameObject(), "SelectBg");
 }
 
 void CardCollectCell::OnClickPlus() {
+    CORV_HOTFIX_HOOK(void, "__CardCollectCell__OnClickPlus_Void__Delegate", this);
     if (!Item || !Config) return;
     if (!HoldsSelection() && Item->ActionOnClick) Item->ActionOnClick(*Item);
     const PlayerTaskData* task = CardCollectPage::CurrentTask(*Config);
@@ -244,7 +250,10 @@ void CardCollectPage::InitTabs() {
     if (!s.tabsOnce && TogGrid) TogGrid->Reposition();
 }
 
-const CardCollectPage::Rows* CardCollectPage::CurRows() const { return _tujian.Find(_curSelectTog); }
+const CardCollectPage::Rows* CardCollectPage::CurRows() const {
+    CORV_HOTFIX_HOOK(const CardCollectPage::Rows*, "__CardCollectPage__CurRows_List__Delegate", this);
+    return _tujian.Find(_curSelectTog);
+}
 
 void CardCollectPage::UpdateGrid() {
     CORV_HOTFIX_HOOK(void, "__CardCollectPage__UpdateGrid_Void__Delegate", this);
@@ -270,6 +279,7 @@ void CardCollectPage::UpdateGrid() {
 }
 
 void CardCollectPage::ResetScrollLater() {
+    CORV_HOTFIX_HOOK(void, "__CardCollectPage__ResetScrollLater_Void__Delegate", this);
     Ref<UIScrollView> sv = CellSV;
     TimerManager::Main().doOnce(100, common::Action(this, &kScrollKey, [sv] {
                                     if (sv) sv->ResetPosition();
@@ -277,6 +287,7 @@ void CardCollectPage::ResetScrollLater() {
 }
 
 void CardCollectPage::CloseDropDownLater() {
+    CORV_HOTFIX_HOOK(void, "__CardCollectPage__CloseDropDownLater_Void__Delegate", this);
     Ref<engine::GameObject> panel = TogPanel;
     TimerManager::Main().doOnce(100, common::Action(this, &kCloseKey, [panel] {
                                     if (panel) panel->SetActive(false);
@@ -301,19 +312,25 @@ void CardCollectPage::SelectCell(GuiBagItem& item) {
     UpdateLeftData(change);
 }
 
-void CardCollectPage::OnSelected(const CardCollectCell&) {}
+void CardCollectPage::OnSelected(const CardCollectCell& arg0) {
+    CORV_HOTFIX_HOOK(void, "__CardCollectPage__OnSelected_CardCollectCell_Void__Delegate", this, &arg0);
+}
 
 void CardCollectPage::UpdateHeader(const T_base_tujian_show& row) {
+    CORV_HOTFIX_HOOK(void, "__CardCollectPage__UpdateHeader_Object_Void__Delegate", this, &row);
     if (Name) Name->SetText(common::GameTexts::Language("ItemName", std::to_string(row.ITEMID)));
 }
 
 void CardCollectPage::ShowNuiModel(const T_base_tujian_show& row) {
+    CORV_HOTFIX_HOOK(void, "__CardCollectPage__ShowNuiModel_Object_Void__Delegate", this, &row);
     const auto* shows = LoadConfigManager::ModelShowContainer;
     const T_base_modelshow* model = shows ? shows->GetModelShow(row.MODELID) : nullptr;
     if (model && Model) Model->SpawnNuiModel(*model, 0, GuiModelBag::Action());
 }
 
-void CardCollectPage::AfterTaskArea(const PlayerTaskData*) {}
+void CardCollectPage::AfterTaskArea(const PlayerTaskData* arg0) {
+    CORV_HOTFIX_HOOK(void, "__CardCollectPage__AfterTaskArea_Object_Void__Delegate", this, arg0);
+}
 
 void CardCollectPage::UpdateLeftData(bool change) {
     CORV_HOTFIX_HOOK(void, "__CardCollectPage__UpdateLeftData_Boolean_Void__Delegate", this, change);
@@ -361,6 +378,7 @@ void CardCollectPage::UpdateUpTogRed() {
 }
 
 void CardCollectPage::PaintTab(UIToggle& tog, bool on) {
+    CORV_HOTFIX_HOOK(void, "__CardCollectPage__PaintTab_Object_Boolean_Void__Delegate", this, &tog, on);
     Ref<UILabel> lab = FirstLabel(tog.gameObject());
     if (!lab) return;
     lab->SetColor(on ? _onCol : _offCol);
@@ -415,5 +433,6 @@ void CardCollectPage::OnClickPlus(int32_t index) {
 }
 
 void CardCollectPage::PlayClick() const {
+    CORV_HOTFIX_HOOK(void, "__CardCollectPage__PlayClick_Void__Delegate", this);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }

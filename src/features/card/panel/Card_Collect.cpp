@@ -29,6 +29,7 @@ CORV_TYPE(Card_Collect, CardCollectPage, Field("Parent", &CP::Parent), Field("Su
           Method("UpdateUpTogRed", &CP::UpdateUpTogRed));
 
 const CardPageStyle& Card_Collect::Style() const {
+    CORV_HOTFIX_HOOK(const CardPageStyle&, "__Card_Collect__Style_CardPageStyle__Delegate", this);
     static constexpr CardPageStyle kStyle{4,    false,         true,       false, false, 23, "card_col", "uptog_",
                                           {255, 255, 255, 255}, {124, 108, 99, 255}, true, {208, 119, 0, 255}};
     return kStyle;
@@ -41,6 +42,7 @@ void Card_Collect::UpdateHeader(const T_base_tujian_show& row) {
 }
 
 void Card_Collect::OnSelected(const CardCollectCell& cell) {
+    CORV_HOTFIX_HOOK(void, "__Card_Collect__OnSelected_CardCollectCell_Void__Delegate", this, &cell);
     if (!cell.Config) return;
     if (ShowItem) ShowItem->SetIntValue(cell.Config->ITEMID);
     const std::string tab = common::GameTexts::Language("card_col", "uptog_" + std::to_string(_curSelectTog));

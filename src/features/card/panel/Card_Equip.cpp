@@ -50,6 +50,7 @@ const T_base_modelshow* ModelShow(int32_t id) {
 }  // namespace
 
 const CardPageStyle& Card_Equip::Style() const {
+    CORV_HOTFIX_HOOK(const CardPageStyle&, "__Card_Equip__Style_CardPageStyle__Delegate", this);
     static constexpr CardPageStyle kStyle{2,    true,          false,      true, false, 23, "card_eqp", "uptog_",
                                           {150, 85, 9, 255}, {255, 255, 255, 255}, false, {0, 0, 0, 0}};
     return kStyle;
@@ -114,6 +115,7 @@ void Card_Equip::UpdateHeader(const T_base_tujian_show& row) {
 }
 
 void Card_Equip::OnModelBuilt(Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Card_Equip__OnModelBuilt_GameObject_Void__Delegate", this, go);
     if (!go) return;
     const T_base_modelshow* show = ModelShow(modelid);
     if (!show) return;
@@ -137,6 +139,7 @@ void Card_Equip::OnModelBuilt(Ref<engine::GameObject> go) {
 }
 
 void Card_Equip::OnAnimatorLoaded(int guid, std::shared_ptr<engine::Asset> controller) {
+    CORV_HOTFIX_HOOK(void, "__Card_Equip__OnAnimatorLoaded_Int32_Asset_Void__Delegate", this, guid, controller);
     PlaceHolder();
     if (!Model) return;
     animatorTujian = Model->SetModelParent(midTransform);
@@ -146,6 +149,7 @@ void Card_Equip::OnAnimatorLoaded(int guid, std::shared_ptr<engine::Asset> contr
 }
 
 void Card_Equip::PlaceHolder() {
+    CORV_HOTFIX_HOOK(void, "__Card_Equip__PlaceHolder_Void__Delegate", this);
     if (!Model) return;
     if (!midTransform) {
         Ref<engine::Transform> parent = Model->GetModelParent();
@@ -163,6 +167,7 @@ void Card_Equip::PlaceHolder() {
 }
 
 void Card_Equip::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Card_Equip__OnDestroy_Void__Delegate", this);
     if (curAnimatorController != 0)
         if (EntityManager* entities = EntityManager::Current()) entities->DestroyAnimatorController(curAnimatorController);
     curAnimatorController = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class HeadControl;
 class Pad_Card;
@@ -68,5 +69,8 @@ public:
     engine::Ref<UILabel> SkillLab;
 
     // The task count of page p, 0 outside the pages.
-    int32_t GroupNum(int32_t p) const { return p >= 0 && p < kPageCount ? _groupNum[size_t(p)] : 0; }
+    int32_t GroupNum(int32_t p) const {
+        CORV_HOTFIX_HOOK(int32_t, "__Card_FirstPage__GroupNum_Int32_Int32__Delegate", this, p);
+        return p >= 0 && p < kPageCount ? _groupNum[size_t(p)] : 0;
+    }
 };

@@ -31,6 +31,7 @@ CORV_TYPE(Card_Monster, CardCollectPage, Field("Parent", &CP::Parent), Field("Su
           Method("UpdateData", &CP::UpdateData), Method("UpdateUpTogRed", &CP::UpdateUpTogRed));
 
 const CardPageStyle& Card_Monster::Style() const {
+    CORV_HOTFIX_HOOK(const CardPageStyle&, "__Card_Monster__Style_CardPageStyle__Delegate", this);
     static constexpr CardPageStyle kStyle{1,    true,          false,      true, true, 22, "mapname", "mapid_",
                                           {150, 85, 9, 255}, {255, 255, 255, 255}, false, {0, 0, 0, 0}};
     return kStyle;
@@ -50,6 +51,7 @@ void Card_Monster::UpdateHeader(const T_base_tujian_show& row) {
 }
 
 void Card_Monster::AfterTaskArea(const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(void, "__Card_Monster__AfterTaskArea_Object_Void__Delegate", this, task);
     if (GoBtnLab) GoBtnLab->SetText(common::GameTexts::Language("card_mon", task ? "gonow" : "compet"));
 }
 

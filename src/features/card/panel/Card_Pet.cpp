@@ -24,6 +24,7 @@ CORV_TYPE(Card_Pet, CardCollectPage, Field("Parent", &CP::Parent), Field("SucTex
           Method("UpdateData", &CP::UpdateData), Method("UpdateUpTogRed", &CP::UpdateUpTogRed));
 
 const CardPageStyle& Card_Pet::Style() const {
+    CORV_HOTFIX_HOOK(const CardPageStyle&, "__Card_Pet__Style_CardPageStyle__Delegate", this);
     static constexpr CardPageStyle kStyle{3,    true,          false,      true, false, 24, "card_pet", "uptog_",
                                           {150, 85, 9, 255}, {255, 255, 255, 255}, false, {0, 0, 0, 0}};
     return kStyle;

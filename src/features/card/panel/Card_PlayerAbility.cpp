@@ -145,11 +145,14 @@ void Card_PlayerAbility::UpdateAllPro() {
 }
 
 std::string Card_PlayerAbility::SkillDes(const T_base_bd_skill& row) {
+    CORV_HOTFIX_HOOK(std::string, "__Card_PlayerAbility__SkillDes_Object_String__Delegate", nullptr, &row);
     return UIUtility::GetPrintfString(UIUtility::GetSkillDescCludeParam(uint32_t(row.BASE_SKILL_ID)),
                                       ExtensionMethods::StringSplit(row.CONTENT_PARAM, ","));
 }
 
 std::string Card_PlayerAbility::Requirements(int32_t b, const T_base_bd_skill& t, bool& met) {
+    CORV_HOTFIX_HOOK(std::string, "__Card_PlayerAbility__Requirements_Int32_Object_Boolean_String__Delegate", nullptr,
+                     b, &t, met);
     Pad_CardData* data = Data();
     std::string text = "[2e5b90]";
     met = false;

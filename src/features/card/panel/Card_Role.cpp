@@ -267,6 +267,7 @@ void Card_Role::Show(int32_t type, int32_t selectid) {
 }
 
 void Card_Role::ResetScrollLater(const engine::Ref<UIScrollView>& sv) {
+    CORV_HOTFIX_HOOK(void, "__Card_Role__ResetScrollLater_Object_Void__Delegate", this, sv);
     if (!Parent || !sv) return;
     engine::Ref<UIScrollView> view = sv;
     Parent->DelayAction(3, [view] {
@@ -484,10 +485,12 @@ void Card_Role::OnChangeBreakTog() {
 // ---------------------------------------------------------------- break panel
 
 int32_t Card_Role::BreakExp(const BagItemPtr& item) {
+    CORV_HOTFIX_HOOK(int32_t, "__Card_Role__BreakExp_BagItem_Int32__Delegate", nullptr, item);
     return item && item->ItemConfig ? item->ItemConfig->EFFECT_VALUE * item->Num : 0;
 }
 
 void Card_Role::WriteBreakTip() {
+    CORV_HOTFIX_HOOK(void, "__Card_Role__WriteBreakTip_Void__Delegate", this);
     SetLabel(BreakTip, common::StringFormat::Format(Text("card_role", "breaktip"), _showexp));
 }
 
@@ -537,6 +540,7 @@ void Card_Role::UpdateBreakData(const std::vector<BagItemPtr>* list) {
 }
 
 void Card_Role::KeepChoiceListed() {
+    CORV_HOTFIX_HOOK(void, "__Card_Role__KeepChoiceListed_Void__Delegate", this);
     auto listedAt = [this](const BagItemPtr& item) -> int {
         for (size_t i = 0; i < _breakItems.size() && i < _breakList.size(); ++i)
             if (_breakItems[i] && item && _breakItems[i]->PlayerBackpackID == item->PlayerBackpackID) return int(i);

@@ -33,6 +33,7 @@ CORV_TYPE(Pad_Card, PadBase, Field("TogMask", &Pad_Card::TogMask), Field("Bg", &
           Field("Card_Role", &Pad_Card::Card_Role), Method("OnChangeLeftToggle", &Pad_Card::OnChangeLeftToggle));
 
 CardPageCalls* Pad_Card::Page(const engine::Ref<engine::Behaviour>& page) {
+    CORV_HOTFIX_HOOK(CardPageCalls*, "__Pad_Card__Page_GeneralScriptBehaviour_CardPageCalls__Delegate", nullptr, page);
     return page ? dynamic_cast<CardPageCalls*>(page.get()) : nullptr;
 }
 
@@ -127,6 +128,7 @@ void Pad_Card::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_Card::ShowRoleCards(int tab) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Card__ShowRoleCards_Int32_Void__Delegate", this, tab);
     CurrentToggleIndex = tab;
     for (const engine::Ref<engine::GameObject>& page : ChildPanel) SetVisible(page, false);
     if (Card_Role) Card_Role->Show(tab == kRoleCardTab2 ? 2 : 1, _selectCard);

@@ -46,6 +46,7 @@ int32_t StyleAt(const std::vector<std::string>& list, int32_t i, const char* wha
 }  // namespace
 
 void EquipChain::BuildModel() {
+    CORV_HOTFIX_HOOK(void, "__EquipChain__BuildModel_Void__Delegate", this);
     const T_base_general* row = LoadConfigManager::GetGeneralConfig("strong_effect");
     if (row) {
         Style = ExtensionMethods::StringSplit(row->VALUE, "_");
@@ -136,6 +137,7 @@ void EquipChain::ShowStrongGlow(bool isShow, int32_t level) {
 }
 
 void EquipChain::ShowOwnerParticles(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__EquipChain__ShowOwnerParticles_Boolean_Void__Delegate", this, isShow);
     if (Owner && Owner->PlayerMode) Owner->PlayerMode->ShowLoadEquipParticle(isShow);
 }
 

@@ -9,6 +9,7 @@
 #include "common/OrderedMap.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/ModelEquipInfo.h"
 
 class chainItem;
@@ -49,7 +50,10 @@ public:
     std::vector<std::string> Style, Weapon, Head, Cloth;
     ModelEquipInfo equipinf;
 
-    engine::Ref<GuiModelBag> PlayerMode() const { return _PlayerMode; }
+    engine::Ref<GuiModelBag> PlayerMode() const {
+        CORV_HOTFIX_HOOK(engine::Ref<GuiModelBag>, "__EquipChain__PlayerMode_GuiModelBag__Delegate", this);
+        return _PlayerMode;
+    }
 
     void OnDisable() override;
     void OnDestroy() override;

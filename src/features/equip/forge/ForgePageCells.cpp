@@ -7,29 +7,36 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/shop/Pad_ShoppingMallData.h"
+#include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIUtility.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 
 engine::Ref<GuiBagItem> ForgePageCells::Cell(const engine::Ref<engine::Transform>& parent, int index) {
+    CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__ForgePageCells__Cell_Object_Int32_GuiBagItem__Delegate", nullptr,
+                     parent, index);
     if (!parent || index < 0 || index >= parent->childCount()) return {};
     engine::Ref<engine::Transform> child = parent->GetChild(index);
     return child ? child->gameObject()->GetComponent<GuiBagItem>() : engine::Ref<GuiBagItem>{};
 }
 
 void ForgePageCells::HideChildren(const engine::Ref<engine::Transform>& parent, int first) {
+    CORV_HOTFIX_HOOK(void, "__ForgePageCells__HideChildren_Object_Int32_Void__Delegate", nullptr, parent, first);
     if (!parent) return;
     for (int i = first < 0 ? 0 : first; i < parent->childCount(); ++i)
         if (engine::Ref<engine::Transform> child = parent->GetChild(i)) child->gameObject()->SetActive(false);
 }
 
 void ForgePageCells::Reposition(const engine::Ref<engine::Transform>& parent) {
+    CORV_HOTFIX_HOOK(void, "__ForgePageCells__Reposition_Object_Void__Delegate", nullptr, parent);
     if (!parent) return;
     if (engine::Ref<UIGrid> grid = parent->gameObject()->GetComponent<UIGrid>()) grid->Reposition();
 }
 
 BagItemPtr ForgePageCells::FillMaterial(GuiBagItem& cell, int32_t item, int32_t count, int32_t& buyTpid) {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__ForgePageCells__FillMaterial_GuiBagItem_Int32_Int32_Int32_BagItem__Delegate",
+                     nullptr, &cell, item, count, buyTpid);
     cell.SetValue(GuiBagItem::Value(item), false);
     if (cell.bagItem()) cell.bagItem()->posType = PositionType::None;
     cell.SetCountLabel(UIUtility::GetOwnItemStr(item, count, "/"));
@@ -44,6 +51,8 @@ BagItemPtr ForgePageCells::FillMaterial(GuiBagItem& cell, int32_t item, int32_t 
 }
 
 const T_base_fighter_property* ForgePageCells::FighterProperty(int32_t id, const char* who) {
+    CORV_HOTFIX_HOOK(const T_base_fighter_property*, "__ForgePageCells__FighterProperty_Int32_String_Object__Delegate",
+                     nullptr, id, who);
     const auto* t = LoadConfigManager::FighterPropertyContainer;
     const T_base_fighter_property* p = t ? t->dictInt.Get(id) : nullptr;
     if (!p) engine::LogErrorF("{}: attribute {} has no fighter-property row; its texts stay empty", who, id);
@@ -51,17 +60,21 @@ const T_base_fighter_property* ForgePageCells::FighterProperty(int32_t id, const
 }
 
 std::string ForgePageCells::AttName(const T_base_fighter_property& p) {
+    CORV_HOTFIX_HOOK(std::string, "__ForgePageCells__AttName_Object_String__Delegate", nullptr, &p);
     return common::GameTexts::Language("buildequip", "property_" + std::to_string(p.TYPE));
 }
 
 void ForgePageCells::Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    CORV_HOTFIX_HOOK(void, "__ForgePageCells__Show_GameObject_Boolean_Void__Delegate", nullptr, go, on);
     if (go) go->SetActive(on);
 }
 
 void ForgePageCells::Show(const engine::Ref<UILabel>& lab, bool on) {
+    CORV_HOTFIX_HOOK(void, "__ForgePageCells__Show_Object_Boolean_Void__Delegate", nullptr, lab, on);
     if (lab) lab->gameObject()->SetActive(on);
 }
 
 void ForgePageCells::SetText(const engine::Ref<UILabel>& lab, const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__ForgePageCells__SetText_Object_String_Void__Delegate", nullptr, lab, text);
     if (lab) lab->SetText(text);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 
 class GuiBagItem;
@@ -19,7 +20,10 @@ class ForgePageCells {
 public:
     static constexpr const char* kEnough = "[198F4E]";
     static constexpr const char* kShort = "[E74444]";
-    static const char* Colour(bool enough) { return enough ? kEnough : kShort; }
+    static const char* Colour(bool enough) {
+        CORV_HOTFIX_HOOK(const char*, "__ForgePageCells__Colour_Boolean_String__Delegate", nullptr, enough);
+        return enough ? kEnough : kShort;
+    }
 
     // The item cell on child index of parent; none when the parent, the child or its cell is missing.
     static engine::Ref<GuiBagItem> Cell(const engine::Ref<engine::Transform>& parent, int index);

@@ -6,6 +6,7 @@
 
 #include "engine/object/Ref.h"
 #include "features/equip/forge/RecolourPageBase.h"
+#include "hotfix/Hook.h"
 
 class TempEqpItem;
 class TempGEqpItem;
@@ -39,12 +40,37 @@ public:
     void OnClickHuanCaiBtn();
 
 protected:
-    const char* Group() const override { return "buildHuanCai"; }
-    size_t OfferedSlots() const override { return NeedEquips.size(); }
-    bool KeepsAttTextWithoutRow() const override { return true; }
-    void OpenBagPackgFor(engine::Ref<GuiBagItem> slot) override { OpenBagPackg(slot); }
-    void SelectBagItemFor(engine::Ref<GuiBagItem> row) override { OnSelectBagItem(row); }
-    void SetNeedItemFor(bool isHuanCai, int32_t pos, int32_t level) override { SetNeedItem(isHuanCai, pos, level); }
-    void InitNeedEqpItemFor(bool isHuanCai) override { InitNeedEqpItem(isHuanCai); }
-    void SetProFor(bool isHuanCai) override { SetPro(isHuanCai); }
+    const char* Group() const override {
+        CORV_HOTFIX_HOOK(const char*, "__HuanCaiPanle__Group_String__Delegate", this);
+        return "buildHuanCai";
+    }
+    size_t OfferedSlots() const override {
+        CORV_HOTFIX_HOOK(size_t, "__HuanCaiPanle__OfferedSlots_Int32__Delegate", this);
+        return NeedEquips.size();
+    }
+    bool KeepsAttTextWithoutRow() const override {
+        CORV_HOTFIX_HOOK(bool, "__HuanCaiPanle__KeepsAttTextWithoutRow_Boolean__Delegate", this);
+        return true;
+    }
+    void OpenBagPackgFor(engine::Ref<GuiBagItem> slot) override {
+        CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__OpenBagPackgFor_GuiBagItem_Void__Delegate", this, slot);
+        OpenBagPackg(slot);
+    }
+    void SelectBagItemFor(engine::Ref<GuiBagItem> row) override {
+        CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SelectBagItemFor_GuiBagItem_Void__Delegate", this, row);
+        OnSelectBagItem(row);
+    }
+    void SetNeedItemFor(bool isHuanCai, int32_t pos, int32_t level) override {
+        CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetNeedItemFor_Boolean_Int32_Int32_Void__Delegate", this, isHuanCai,
+                         pos, level);
+        SetNeedItem(isHuanCai, pos, level);
+    }
+    void InitNeedEqpItemFor(bool isHuanCai) override {
+        CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__InitNeedEqpItemFor_Boolean_Void__Delegate", this, isHuanCai);
+        InitNeedEqpItem(isHuanCai);
+    }
+    void SetProFor(bool isHuanCai) override {
+        CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetProFor_Boolean_Void__Delegate", this, isHuanCai);
+        SetPro(isHuanCai);
+    }
 };

@@ -116,6 +116,7 @@ void InlayPanle::OnDestroy() {
 }
 
 void InlayPanle::FillGemList() {
+    CORV_HOTFIX_HOOK(void, "__InlayPanle__FillGemList_Void__Delegate", this);
     EqpGemList.clear();
     if (!EqpGemParent) return;
     for (const engine::Ref<GuiBagItem>& cell : EqpGemParent->gameObject()->GetComponentsInChildren<GuiBagItem>(false))
@@ -129,12 +130,14 @@ void InlayPanle::SetActive(bool isShow) {
 }
 
 int32_t InlayPanle::HoleGemId(int32_t hole) const {
+    CORV_HOTFIX_HOOK(int32_t, "__InlayPanle__HoleGemId_Int32_Int32__Delegate", this, hole);
     if (hole < 0 || size_t(hole) >= srvGemIds.size()) return 0;
     const std::vector<int32_t> n = EntryNumbers(srvGemIds[size_t(hole)]);
     return n.empty() ? 0 : n[0];
 }
 
 int32_t InlayPanle::HoleCuiQuLevel(int32_t hole) const {
+    CORV_HOTFIX_HOOK(int32_t, "__InlayPanle__HoleCuiQuLevel_Int32_Int32__Delegate", this, hole);
     if (hole < 0 || size_t(hole) >= srvGemIds.size()) return 0;
     const std::vector<int32_t> n = EntryNumbers(srvGemIds[size_t(hole)]);
     return n.size() < 2 ? 0 : n[1];
@@ -224,6 +227,7 @@ void InlayPanle::SetEquipGemData() {
 }
 
 std::string InlayPanle::GetOpenConditionText() const {
+    CORV_HOTFIX_HOOK(std::string, "__InlayPanle__GetOpenConditionText_String__Delegate", this);
     if (!currnBesetCof) return "";
     const T_base_beset& cof = *currnBesetCof;
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -241,12 +245,15 @@ std::string InlayPanle::GetOpenConditionText() const {
 }
 
 void InlayPanle::SelectHole(const engine::Ref<GuiBagItem>& cell) {
+    CORV_HOTFIX_HOOK(void, "__InlayPanle__SelectHole_GuiBagItem_Void__Delegate", this, cell);
     for (const engine::Ref<GuiBagItem>& hole : EqpGemList)
         if (hole) hole->SetSelect(false, "");
     if (cell) cell->SetSelect(true, kHoleSelect);
 }
 
 void InlayPanle::ShowViews(bool defaultView, bool bagGems, bool gem, bool locked) {
+    CORV_HOTFIX_HOOK(void, "__InlayPanle__ShowViews_Boolean_Boolean_Boolean_Boolean_Void__Delegate", this, defaultView,
+                     bagGems, gem, locked);
     Cells::Show(DefaulShow, defaultView);
     Cells::Show(StoneShow, bagGems);
     Cells::Show(InlayShow, gem);
@@ -423,6 +430,7 @@ void InlayPanle::PlaySuccEff() {
 }
 
 void InlayPanle::PlaceAndReplay() {
+    CORV_HOTFIX_HOOK(void, "__InlayPanle__PlaceAndReplay_Void__Delegate", this);
     ForgeEffect::Hide(_effObj);
     if (_stoneIndex >= 0 && size_t(_stoneIndex) < EqpGemList.size() && _curnGemItem && _effObj) {
         _effObj->transform()->SetParent(_curnGemItem->transform(), false);

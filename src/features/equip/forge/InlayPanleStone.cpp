@@ -63,16 +63,20 @@ const T_base_stone_cuiqu* CuiQuRow(int32_t level) {
 }  // namespace
 
 std::string InlayPanle::CuiQuPercent(int32_t tenths) {
+    CORV_HOTFIX_HOOK(std::string, "__InlayPanle__CuiQuPercent_Int32_String__Delegate", nullptr, tenths);
     return common::NumberFormat::Format(double(tenths) / 10.0, "0.#") + "%";
 }
 
 std::vector<int32_t> InlayPanle::GetCuiQuProData(int32_t proId, const T_base_stone_cuiqu& cuiqucof) {
+    CORV_HOTFIX_HOOK(std::vector<int32_t>, "__InlayPanle__GetCuiQuProData_Int32_T_base_stone_cuiqu_List__Delegate",
+                     nullptr, proId, &cuiqucof);
     for (const ConfigStringDataBase& g : config::ConfigTextForms::NumberForm(cuiqucof.PRO))
         if (!g.data.empty() && g.data[0] == proId) return g.data;
     return {};
 }
 
 void InlayPanle::ShowGemRows(size_t count) {
+    CORV_HOTFIX_HOOK(void, "__InlayPanle__ShowGemRows_Int32_Void__Delegate", this, count);
     for (size_t i = 0; i < CurrnStoneProperty.size(); ++i) Cells::Show(CurrnStoneProperty[i].Obj, i < count);
     if (count > CurrnStoneProperty.size())
         engine::LogErrorF("InlayPanle: {} gem rows cannot show {} attributes", CurrnStoneProperty.size(), count);
@@ -221,6 +225,7 @@ void InlayPanle::SetNeedItem(const T_base_stone_levelup& next) {
 }
 
 void InlayPanle::SendStoneUpLevel(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__InlayPanle__SendStoneUpLevel_Int32_Void__Delegate", this, type);
     if (BuyTpid < 1) {
         CServicesBuildEquip::SendStoneUpLevel(eqppos, _stoneIndex, type);
         ClickSound();
@@ -240,6 +245,7 @@ void InlayPanle::OnClickOnKeyUpLevel() {
 }
 
 bool InlayPanle::SetCuiQuRow(size_t row, const std::vector<int32_t>& group, bool next) {
+    CORV_HOTFIX_HOOK(bool, "__InlayPanle__SetCuiQuRow_Int32_List_Boolean_Boolean__Delegate", this, row, group, next);
     Property& p = CurrnStoneProperty[row];
     if (group.size() < 2) {
         Cells::SetText(p.ProName, "");

@@ -124,10 +124,12 @@ bool GaoJiNeed(int32_t& item, int32_t& count) {
 }  // namespace
 
 std::string LianHuaPanle::GaoJiKey(int32_t pos) {
+    CORV_HOTFIX_HOOK(std::string, "__LianHuaPanle__GaoJiKey_Int32_String__Delegate", nullptr, pos);
     return common::StringFormat::Format("GaoJiBox_{0}_{1}", FighterId(), pos);
 }
 
 bool LianHuaPanle::QualifiesForGaoJi(const Com::Message::playerPosInfoMsg& info) {
+    CORV_HOTFIX_HOOK(bool, "__LianHuaPanle__QualifiesForGaoJi_Object_Boolean__Delegate", nullptr, &info);
     int32_t high = 0, three = 0;
     for (const auto& line : info.succinctpro()) {
         if (line.colorid() > 2) ++high;
@@ -137,6 +139,7 @@ bool LianHuaPanle::QualifiesForGaoJi(const Com::Message::playerPosInfoMsg& info)
 }
 
 int32_t LianHuaPanle::SlotPos() const {
+    CORV_HOTFIX_HOOK(int32_t, "__LianHuaPanle__SlotPos_Int32__Delegate", this);
     if (!NowBagItem || !NowBagItem->bagItem() || !NowBagItem->bagItem()->ItemConfig) return 0;
     return EquipConst::GetEquipSvrPosBySubType(NowBagItem->bagItem()->ItemConfig->SUB_TYPE);
 }
@@ -235,6 +238,7 @@ void LianHuaPanle::SetCurrnEqpData(engine::Ref<TempEqpItem> bagitem, const Com::
 }
 
 void LianHuaPanle::SetGaoJiView(bool ticked) {
+    CORV_HOTFIX_HOOK(void, "__LianHuaPanle__SetGaoJiView_Boolean_Void__Delegate", this, ticked);
     Show(SelectGaoJiCheck, ticked);
     Show(GaoJiLianHuaBtn, ticked);
     Show(LianHuaBtn, !ticked);
@@ -243,6 +247,7 @@ void LianHuaPanle::SetGaoJiView(bool ticked) {
 }
 
 void LianHuaPanle::SetPaidTick(bool ticked) {
+    CORV_HOTFIX_HOOK(void, "__LianHuaPanle__SetPaidTick_Boolean_Void__Delegate", this, ticked);
     isSelectHuaQian = ticked;
     Show(SelectHuaQianCheck, ticked);
 }
@@ -290,6 +295,7 @@ void LianHuaPanle::RefreshGoldAndItem() {
 }
 
 void LianHuaPanle::ShowMaterial(int32_t itemId, int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__LianHuaPanle__ShowMaterial_Int32_Int32_Void__Delegate", this, itemId, count);
     if (!NeedBagItem) return;
     const int32_t held = BagPacks::Instance().GetItemCount(itemId);
     const bool shortOf = held < count;

@@ -10,6 +10,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 
 class GuiBagItem;
@@ -92,7 +93,10 @@ public:
     static bool QualifiesForGaoJi(const Com::Message::playerPosInfoMsg& info);
 
 private:
-    int32_t LineCount() const { return _curnPosInfo.succinctpro_size(); }
+    int32_t LineCount() const {
+        CORV_HOTFIX_HOOK(int32_t, "__LianHuaPanle__LineCount_Int32__Delegate", this);
+        return _curnPosInfo.succinctpro_size();
+    }
     int32_t SlotPos() const;
     void SetGaoJiView(bool ticked);
     void SetPaidTick(bool ticked);

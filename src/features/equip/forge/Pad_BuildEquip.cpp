@@ -235,6 +235,7 @@ bool Pad_BuildEquip::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_BuildEquip::Refresh() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__Refresh_Void__Delegate", this);
     CheckThisRedPoint();
     SetEquipMentData();
     SetCurrnItemPosData(false);
@@ -363,6 +364,7 @@ void Pad_BuildEquip::SetItemRed(const BuildEquipLeftRed* record, int32_t pos) {
 }
 
 void Pad_BuildEquip::SetBadge(TempEqpItem& cell, int32_t pos) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__SetBadge_Object_Int32_Void__Delegate", this, &cell, pos);
     engine::Ref<GuiBagItem> item = cell.ChildBagItem();
     if (!item) return;
     auto* forge = Forge();
@@ -374,6 +376,8 @@ void Pad_BuildEquip::SetBadge(TempEqpItem& cell, int32_t pos) {
 }
 
 void Pad_BuildEquip::SetCellClick(TempEqpItem& cell, int32_t pos, bool hasGHua) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__SetCellClick_Object_Int32_Boolean_Void__Delegate", this, &cell, pos,
+                     hasGHua);
     engine::Ref<Pad_BuildEquip> self(this);
     if (CurrentPage() == Page::EquipHuanCai && NoRecolour(pos)) {
         cell.SetOnClickAction([self](TempEqpItem& c) {
@@ -423,6 +427,7 @@ void Pad_BuildEquip::SetEquipMentData() {
 }
 
 int32_t Pad_BuildEquip::SelectedSvrPos(const TempEqpItem& cell) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquip__SelectedSvrPos_Object_Int32__Delegate", nullptr, &cell);
     const engine::Ref<GuiBagItem> item = cell.ChildBagItem();
     if (!item || !item->bagItem() || !item->bagItem()->ItemConfig) return 0;
     return EquipConst::GetEquipSvrPosBySubType(item->bagItem()->ItemConfig->SUB_TYPE);
@@ -455,6 +460,7 @@ void Pad_BuildEquip::OnClickDontGHua(engine::Ref<TempEqpItem> cell) {
 }
 
 bool Pad_BuildEquip::CellSuitsPage(TempEqpItem& cell, int32_t pos) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BuildEquip__CellSuitsPage_Object_Int32_Boolean__Delegate", this, &cell, pos);
     if (!HoldsEquipment(cell)) return false;
     if (CurrentPage() == Page::EquipHuanCai) {
         const BagPacks::EquipRef eqp = WornAt(pos);
@@ -482,6 +488,7 @@ void Pad_BuildEquip::SetSelectFirstItem() {
 }
 
 void Pad_BuildEquip::SelectLater(engine::Ref<Pad_BuildEquip> self, int32_t pos) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__SelectLater_Object_Int32_Void__Delegate", nullptr, self, pos);
     if (!self) return;
     if (const auto* cell = self->_equipBagitems.Find(pos)) self->OnClickBagItem(*cell);
 }
@@ -555,6 +562,7 @@ void Pad_BuildEquip::UpdateCurnToggleCompt() {
 // ---- pages ----
 
 void Pad_BuildEquip::ShowPages(Page page) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__ShowPages_Object_Void__Delegate", this, page);
     const bool lateShow = page == Page::EquipLianHua || page == Page::EquipHuanCai;
     auto showPage = [this](Page p, bool on) {
         switch (p) {

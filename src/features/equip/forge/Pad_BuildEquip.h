@@ -14,6 +14,7 @@
 #include "common/OrderedMap.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class BuildEquipLeftRed;
@@ -75,8 +76,14 @@ public:
     engine::Ref<TempEqpItem> _currnBagItem;
     common::OrderedMap<int32_t, const T_base_equipment_chain_pro*> _curnTypeCof;
 
-    engine::Ref<TempEqpItem> CurrnBagItem() const { return _currnBagItem; }
-    ForgeEnum CurrentPage() const { return ForgeEnum(CurrentToggleIndex); }
+    engine::Ref<TempEqpItem> CurrnBagItem() const {
+        CORV_HOTFIX_HOOK(engine::Ref<TempEqpItem>, "__Pad_BuildEquip__CurrnBagItem_Object__Delegate", this);
+        return _currnBagItem;
+    }
+    ForgeEnum CurrentPage() const {
+        CORV_HOTFIX_HOOK(ForgeEnum, "__Pad_BuildEquip__CurrentPage_ForgeEnum__Delegate", this);
+        return ForgeEnum(CurrentToggleIndex);
+    }
 
     // --- framework operations ---
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;

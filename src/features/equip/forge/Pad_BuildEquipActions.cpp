@@ -80,6 +80,7 @@ bool PassCosts(const CostState& s, bool checkItems) {
 }  // namespace
 
 void Pad_BuildEquip::UpgradeSelected(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__UpgradeSelected_Int32_Void__Delegate", this, type);
     if (!_currnBagItem || !UpgradeClass) {
         ClickSound();
         return;

@@ -19,6 +19,7 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/equip/forge/ForgeEffect.h"
 #include "features/equip/forge/ForgePageCells.h"
+#include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
@@ -49,15 +50,18 @@ void ShowCell(const engine::Ref<GuiBagItem>& cell, bool on) {
 }  // namespace
 
 void RecolourPageBase::ShowMessage(const std::string& key) const {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__ShowMessage_String_Void__Delegate", this, key);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(Text(Group(), key), UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
 }
 
 std::string RecolourPageBase::NeedLevelText() const {
+    CORV_HOTFIX_HOOK(std::string, "__RecolourPageBase__NeedLevelText_String__Delegate", this);
     return common::StringFormat::Format(Text(Group(), "needEqpLevel"), {_cof ? _cof->MIN_LEVEL : 0});
 }
 
 void RecolourPageBase::DoStart() {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoStart_Void__Delegate", this);
     for (size_t i = 0; i < desText.size(); ++i) SetLabel(desText[i], Text(Group(), "destext_" + std::to_string(i)));
     SetLabel(MaxDesLab, Text(Group(), "levelmaxdes"));
     SetLabel(BagPackgTitle, Text(Group(), "BagTitle"));
@@ -68,14 +72,19 @@ void RecolourPageBase::DoStart() {
     });
 }
 
-void RecolourPageBase::DoDestroy() { ForgeEffect::Cancel(addTimerId); }
+void RecolourPageBase::DoDestroy() {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoDestroy_Void__Delegate", this);
+    ForgeEffect::Cancel(addTimerId);
+}
 
 void RecolourPageBase::DoSetActive(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoSetActive_Boolean_Void__Delegate", this, isShow);
     gameObject()->SetActive(isShow);
     ForgeEffect::Hide(_effObj);
 }
 
 void RecolourPageBase::DoPlaySuccEff() {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoPlaySuccEff_Void__Delegate", this);
     if (_effObj) {
         ForgeEffect::Replay(_effObj, addTimerId);
         return;
@@ -90,6 +99,8 @@ void RecolourPageBase::DoPlaySuccEff() {
 }
 
 bool RecolourPageBase::DoShowPiece(const BagItemPtr& piece, bool copyGHua, int32_t& slot, int32_t& level) {
+    CORV_HOTFIX_HOOK(bool, "__RecolourPageBase__DoShowPiece_BagItem_Boolean_Int32_Int32_Boolean__Delegate", this, piece,
+                     copyGHua, slot, level);
     if (!piece || !piece->ItemConfig) {
         if (InfoObj) InfoObj->SetActive(false);
         return false;
@@ -117,6 +128,9 @@ bool RecolourPageBase::DoShowPiece(const BagItemPtr& piece, bool copyGHua, int32
 
 bool RecolourPageBase::DoSetCurrnEqpData(const BagItemPtr& piece, bool copyGHua, int32_t& slot, int32_t& level,
                                          bool& recoloured) {
+    CORV_HOTFIX_HOOK(bool,
+                     "__RecolourPageBase__DoSetCurrnEqpData_BagItem_Boolean_Int32_Int32_Boolean_Boolean__Delegate",
+                     this, piece, copyGHua, slot, level, recoloured);
     if (!DoShowPiece(piece, copyGHua, slot, level)) return false;
     recoloured = piece->HuanCaiId > 0;
     SetNeedItemFor(recoloured, slot, level);
@@ -127,6 +141,7 @@ bool RecolourPageBase::DoSetCurrnEqpData(const BagItemPtr& piece, bool copyGHua,
 }
 
 void RecolourPageBase::DoSetNeedItem(bool isHuanCai) {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoSetNeedItem_Boolean_Void__Delegate", this, isHuanCai);
     if (isHuanCai) {
         for (const auto& cell : NeedItems) ShowCell(cell, false);
         return;
@@ -154,6 +169,7 @@ void RecolourPageBase::DoSetNeedItem(bool isHuanCai) {
 }
 
 void RecolourPageBase::DoInitNeedEqpItem(bool isHuanCai) {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoInitNeedEqpItem_Boolean_Void__Delegate", this, isHuanCai);
     if (isHuanCai) {
         for (const auto& slot : NeedEquips) ShowCell(slot, false);
         return;
@@ -173,6 +189,7 @@ void RecolourPageBase::DoInitNeedEqpItem(bool isHuanCai) {
 }
 
 void RecolourPageBase::DoSetPro() {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoSetPro_Void__Delegate", this);
     proDataSb.clear();
     if (!_cof) {
         if (!KeepsAttTextWithoutRow()) SetLabel(AttNumLab, "");
@@ -191,12 +208,14 @@ void RecolourPageBase::DoSetPro() {
 }
 
 void RecolourPageBase::DoOpenBagPackg(engine::Ref<GuiBagItem> clickItem) {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoOpenBagPackg_GuiBagItem_Void__Delegate", this, clickItem);
     if (BagPackgObj) BagPackgObj->SetActive(true);
     DoUpDataBagPackg();
     CurnClickItem = clickItem;
 }
 
 void RecolourPageBase::DoUpDataBagPackg() {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoUpDataBagPackg_Void__Delegate", this);
     _bagItems.Clear();
     if (!_cof) return;
     auto chosen = [this](int32_t backpackId) {
@@ -216,6 +235,8 @@ void RecolourPageBase::DoUpDataBagPackg() {
 }
 
 engine::Ref<GuiBagItem> RecolourPageBase::DoCreateGhuaItem(engine::Ref<engine::Transform> parent) {
+    CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__RecolourPageBase__DoCreateGhuaItem_Object_GuiBagItem__Delegate", this,
+                     parent);
     if (!TempItem || !parent) return {};
     engine::Ref<engine::GameObject> row = engine::Instantiate(TempItem->gameObject(), parent);
     row->transform()->SetLocalPosition(engine::Vector3{0, 0, 0});
@@ -225,6 +246,7 @@ engine::Ref<GuiBagItem> RecolourPageBase::DoCreateGhuaItem(engine::Ref<engine::T
 }
 
 void RecolourPageBase::DoSetSelectBagPackgItemsData() {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoSetSelectBagPackgItemsData_Void__Delegate", this);
     if (!BagItemsTs) return;
     const int n = int(_bagItems.size());
     while (BagItemsTs->childCount() < n)
@@ -245,6 +267,7 @@ void RecolourPageBase::DoSetSelectBagPackgItemsData() {
 }
 
 void RecolourPageBase::DoOnSelectBagItem(engine::Ref<GuiBagItem> item) {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoOnSelectBagItem_GuiBagItem_Void__Delegate", this, item);
     if (!_cof || !item || !CurnClickItem) return;
     CurnClickItem->SetValue(item->bagItem(), true);
     CurnClickItem->SetDownName(NeedLevelText(), "", true);
@@ -252,10 +275,12 @@ void RecolourPageBase::DoOnSelectBagItem(engine::Ref<GuiBagItem> item) {
 }
 
 void RecolourPageBase::DoOnClickCloseBagPackg() {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoOnClickCloseBagPackg_Void__Delegate", this);
     if (BagPackgObj) BagPackgObj->SetActive(false);
 }
 
 void RecolourPageBase::DoOnClickHuanCaiBtn() {
+    CORV_HOTFIX_HOOK(void, "__RecolourPageBase__DoOnClickHuanCaiBtn_Void__Delegate", this);
     if (!_itemSatisfied) {
         ShowMessage("noItem");
         return;

@@ -130,6 +130,8 @@ void StrengthenPanle::SetCurrnEqpData(engine::Ref<GuiBagItem> bagitem,
 }
 
 void StrengthenPanle::FillAttColumn(const AttMap& externList, const AttMap& proList, bool next) {
+    CORV_HOTFIX_HOOK(void, "__StrengthenPanle__FillAttColumn_Dictionary_Dictionary_Boolean_Void__Delegate", this,
+                     externList, proList, next);
     size_t row = kFirstAttRow;
     for (const auto& [att, added] : externList) {
         if (row >= PropertyList.size()) {

@@ -71,12 +71,14 @@ void TempEqpItem::SetData(const Com::Message::playerPosInfoMsg& posinfo) {
 }
 
 bool TempEqpItem::WearsPieceAt(int32_t pos) {
+    CORV_HOTFIX_HOOK(bool, "__TempEqpItem__WearsPieceAt_Int32_Boolean__Delegate", nullptr, pos);
     for (const auto& [bagId, eqp] : BagPacks::Instance().EquipmentPackIndexs)
         if (eqp && eqp->ItemConfig && EquipConst::GetEquipSvrPosBySubType(eqp->ItemConfig->SUB_TYPE) == pos) return true;
     return false;
 }
 
 void TempEqpItem::ShowMask(int32_t state, const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__TempEqpItem__ShowMask_Int32_String_Void__Delegate", this, state, text);
     _MaskState = state;
     if (MaskLab) MaskLab->SetText(text);
     if (StartSpr) StartSpr->gameObject()->SetActive(false);

@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 
 class GuiBagItem;
@@ -35,10 +36,22 @@ public:
     int32_t _MaskState = kNoMask;
     Com::Message::playerPosInfoMsg _posinfo;
 
-    engine::Ref<GuiBagItem> ChildBagItem() const { return _BagItem; }
-    void ChildBagItem(engine::Ref<GuiBagItem> item) { _BagItem = item; }
-    int32_t MskState() const { return _MaskState; }
-    const Com::Message::playerPosInfoMsg& PosInfo() const { return _posinfo; }
+    engine::Ref<GuiBagItem> ChildBagItem() const {
+        CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__TempEqpItem__get_ChildBagItem_GuiBagItem__Delegate", this);
+        return _BagItem;
+    }
+    void ChildBagItem(engine::Ref<GuiBagItem> item) {
+        CORV_HOTFIX_HOOK(void, "__TempEqpItem__ChildBagItem_GuiBagItem_Void__Delegate", this, item);
+        _BagItem = item;
+    }
+    int32_t MskState() const {
+        CORV_HOTFIX_HOOK(int32_t, "__TempEqpItem__MskState_Int32__Delegate", this);
+        return _MaskState;
+    }
+    const Com::Message::playerPosInfoMsg& PosInfo() const {
+        CORV_HOTFIX_HOOK(const Com::Message::playerPosInfoMsg&, "__TempEqpItem__PosInfo_Object__Delegate", this);
+        return _posinfo;
+    }
 
     void Start() override;
     void SetData(const Com::Message::playerPosInfoMsg& posinfo);

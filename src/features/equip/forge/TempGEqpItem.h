@@ -5,6 +5,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 
 class GuiBagItem;
@@ -16,8 +17,14 @@ public:
     engine::Ref<UILabel> NoOpenLab;
     std::function<void(TempGEqpItem&)> ActionOnClick;
 
-    engine::Ref<GuiBagItem> ChildBagItem() const { return _BagItem; }
-    void ChildBagItem(engine::Ref<GuiBagItem> item) { _BagItem = item; }
+    engine::Ref<GuiBagItem> ChildBagItem() const {
+        CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__TempGEqpItem__ChildBagItem_GuiBagItem__Delegate", this);
+        return _BagItem;
+    }
+    void ChildBagItem(engine::Ref<GuiBagItem> item) {
+        CORV_HOTFIX_HOOK(void, "__TempGEqpItem__ChildBagItem_GuiBagItem_Void__Delegate", this, item);
+        _BagItem = item;
+    }
 
     void Start() override;
     // Its behaviour comes from the script layer; the built-in body keeps only its slot.

@@ -52,6 +52,7 @@ std::string FighterId() {
 }  // namespace
 
 std::string TempLianHuaAtt::LockKey(int32_t pos, int32_t index) {
+    CORV_HOTFIX_HOOK(std::string, "__TempLianHuaAtt__LockKey_Int32_Int32_String__Delegate", nullptr, pos, index);
     return common::StringFormat::Format("{0}_{1}_{2}", FighterId(), pos, index);
 }
 

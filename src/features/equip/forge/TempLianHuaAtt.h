@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 
 struct T_base_fighter_property;
@@ -33,13 +34,34 @@ public:
     engine::Ref<engine::GameObject> ProAddObj;
     engine::Ref<UILabel> ProAddNum;
 
-    const T_base_fighter_property* FitCof() const { return _fitCof; }
-    int32_t AttColorId() const { return _attColor; }
-    int32_t AttValue() const { return _attValue; }
-    bool IsLock() const { return _isLock; }
-    bool IsOpen() const { return _isOpen; }
-    bool IsCounting() const { return isCounting; }
-    int32_t EndTime() const { return _endTime; }
+    const T_base_fighter_property* FitCof() const {
+        CORV_HOTFIX_HOOK(const T_base_fighter_property*, "__TempLianHuaAtt__FitCof_Object__Delegate", this);
+        return _fitCof;
+    }
+    int32_t AttColorId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__TempLianHuaAtt__AttColorId_Int32__Delegate", this);
+        return _attColor;
+    }
+    int32_t AttValue() const {
+        CORV_HOTFIX_HOOK(int32_t, "__TempLianHuaAtt__AttValue_Int32__Delegate", this);
+        return _attValue;
+    }
+    bool IsLock() const {
+        CORV_HOTFIX_HOOK(bool, "__TempLianHuaAtt__IsLock_Boolean__Delegate", this);
+        return _isLock;
+    }
+    bool IsOpen() const {
+        CORV_HOTFIX_HOOK(bool, "__TempLianHuaAtt__IsOpen_Boolean__Delegate", this);
+        return _isOpen;
+    }
+    bool IsCounting() const {
+        CORV_HOTFIX_HOOK(bool, "__TempLianHuaAtt__IsCounting_Boolean__Delegate", this);
+        return isCounting;
+    }
+    int32_t EndTime() const {
+        CORV_HOTFIX_HOOK(int32_t, "__TempLianHuaAtt__EndTime_Int32__Delegate", this);
+        return _endTime;
+    }
 
     void Start() override;
     void Update() override;

@@ -45,6 +45,7 @@ void UIToolTextTip::Awake() {
 }
 
 void UIToolTextTip::OnBtnClick() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTextTip__OnBtnClick_Void__Delegate", this);
     switch (action_) {
         case BtnAction::Strong: OnClickStrong(); break;
         case BtnAction::Inlay: OnClickInlay(); break;

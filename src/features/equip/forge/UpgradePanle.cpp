@@ -84,6 +84,8 @@ void UpgradePanle::SetActive(bool isShow) {
 }
 
 bool UpgradePanle::SetAttRow(size_t row, int32_t attId, int32_t value, bool next) {
+    CORV_HOTFIX_HOOK(bool, "__UpgradePanle__SetAttRow_Int32_Int32_Int32_Boolean_Boolean__Delegate", this, row, attId,
+                     value, next);
     if (row >= PropertyList.size()) return true;
     Property& p = PropertyList[row];
     const T_base_fighter_property* prop = FighterProperty(attId);

@@ -92,6 +92,7 @@ void chainItem::SetPro() {
 }
 
 void chainItem::SetGrey(bool grey) {
+    CORV_HOTFIX_HOOK(void, "__chainItem__SetGrey_Boolean_Void__Delegate", this, grey);
     if (bg) ExtensionMethods::SetGray(engine::Ref<UIWidget>(bg.get()), grey);
     Show(icon, !grey);
     Show(dacheng, !grey);

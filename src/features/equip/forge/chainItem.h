@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class EquipChain;
 class UILabel;
@@ -33,8 +34,14 @@ public:
     int32_t stonLevel = 0;
     int32_t eqpLevelNum = 0;
 
-    int32_t PropertyNum() const { return _propertyNum; }
-    bool PropertyIsOpen() const { return _propertyIsOpen; }
+    int32_t PropertyNum() const {
+        CORV_HOTFIX_HOOK(int32_t, "__chainItem__get_PropertyNum_Int32__Delegate", this);
+        return _propertyNum;
+    }
+    bool PropertyIsOpen() const {
+        CORV_HOTFIX_HOOK(bool, "__chainItem__get_PropertyIsOpen_Boolean__Delegate", this);
+        return _propertyIsOpen;
+    }
 
     void Start() override;
     void SetData(int32_t type, const T_base_equipment_chain_pro* cof, int32_t index);

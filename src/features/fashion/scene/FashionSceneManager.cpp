@@ -86,6 +86,7 @@ void FashionSceneManager::Disable() {
 }
 
 void FashionSceneManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__FashionSceneManager__OnDestroy_Void__Delegate", this);
     // The listeners point at this object: they must not outlive it.
     ClearEvent();
 }
@@ -128,6 +129,7 @@ engine::Ref<engine::GameObject> FashionSceneManager::GenerateObj(engine::Ref<eng
 }
 
 void FashionSceneManager::TurnToCamera(BaseController* controller) {
+    CORV_HOTFIX_HOOK(void, "__FashionSceneManager__TurnToCamera_BaseController_Void__Delegate", this, controller);
     if (controller && _camera) controller->LookAtTargePos(_camera->transform()->position());
 }
 

@@ -84,6 +84,8 @@ void Send(int32_t pos, int32_t gId, const std::vector<Com::Message::IntIntMapMsg
 }  // namespace
 
 int32_t GhuaPanel::Odds(int32_t succ, float factor, int32_t points, int32_t need) {
+    CORV_HOTFIX_HOOK(int32_t, "__GhuaPanel__Odds_Int32_Single_Int32_Int32_Int32__Delegate", nullptr, succ, factor,
+                     points, need);
     if (points >= need) return 100;
     const float base = float(succ / 10) / 100.0f;
     const float share = float(points) / float(need);
@@ -92,11 +94,13 @@ int32_t GhuaPanel::Odds(int32_t succ, float factor, int32_t points, int32_t need
 }
 
 const BagItemPtr& GhuaPanel::Piece() const {
+    CORV_HOTFIX_HOOK(const BagItemPtr&, "__GhuaPanel__Piece_BagItem__Delegate", this);
     static const BagItemPtr kNone;
     return Holds(_curEqpBagItem) ? _curEqpBagItem->bagItem() : kNone;
 }
 
 std::vector<engine::Ref<GuiBagItem>> GhuaPanel::Slots() const {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<GuiBagItem>>, "__GhuaPanel__Slots_List__Delegate", this);
     std::vector<engine::Ref<GuiBagItem>> out;
     if (!AddItems) return out;
     for (int i = 0; i < AddItems->childCount(); ++i) out.push_back(AddItems->GetChild(i)->gameObject()->GetComponent<GuiBagItem>());
@@ -104,6 +108,7 @@ std::vector<engine::Ref<GuiBagItem>> GhuaPanel::Slots() const {
 }
 
 std::vector<engine::Ref<engine::GameObject>> GhuaPanel::ClearButtons() const {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<engine::GameObject>>, "__GhuaPanel__ClearButtons_List__Delegate", this);
     std::vector<engine::Ref<engine::GameObject>> out;
     if (!ClearItemsBtns) return out;
     for (int i = 0; i < ClearItemsBtns->childCount(); ++i) out.push_back(ClearItemsBtns->GetChild(i)->gameObject());
@@ -151,6 +156,7 @@ void GhuaPanel::InitLanguage() {
 }
 
 void GhuaPanel::ClearRule() {
+    CORV_HOTFIX_HOOK(void, "__GhuaPanel__ClearRule_Void__Delegate", this);
     // A piece whose level no rule covers must not keep the previous piece's rule, book or
     // materials: the request would go out with another piece's rule.
     _currnGinfoCof = nullptr;

@@ -68,7 +68,10 @@ const BagItemPtr& PieceIn(const engine::Ref<TempGEqpItem>& cell) {
 }
 }  // namespace
 
-bool Pad_Ghua::IsNotOpen(int32_t pos) { return std::find(kNotOpenPos.begin(), kNotOpenPos.end(), pos) != kNotOpenPos.end(); }
+bool Pad_Ghua::IsNotOpen(int32_t pos) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Ghua__IsNotOpen_Int32_Boolean__Delegate", nullptr, pos);
+    return std::find(kNotOpenPos.begin(), kNotOpenPos.end(), pos) != kNotOpenPos.end();
+}
 
 void Pad_Ghua::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_Ghua__Awake_Void__Delegate", this);
@@ -231,6 +234,7 @@ void Pad_Ghua::SetEquipMentData() {
 }
 
 void Pad_Ghua::ShowTab(Tab tab) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Ghua__ShowTab_NewSkillEnum_Void__Delegate", this, tab);
     CurrentToggleIndex = int32_t(tab);
     switch (tab) {
         case Tab::ChuanQi:

@@ -9,6 +9,7 @@
 
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class ChuanQiPanle;
@@ -51,8 +52,14 @@ public:
     std::vector<int32_t> rightEqpsPos{kRightEqpsPos.begin(), kRightEqpsPos.end()};
     engine::Ref<TempGEqpItem> _currnBagItem;
 
-    engine::Ref<TempGEqpItem> CurrnBagItem() const { return _currnBagItem; }
-    Tab CurrentTab() const { return Tab(CurrentToggleIndex); }
+    engine::Ref<TempGEqpItem> CurrnBagItem() const {
+        CORV_HOTFIX_HOOK(engine::Ref<TempGEqpItem>, "__Pad_Ghua__CurrnBagItem_Object__Delegate", this);
+        return _currnBagItem;
+    }
+    Tab CurrentTab() const {
+        CORV_HOTFIX_HOOK(Tab, "__Pad_Ghua__CurrentTab_NewSkillEnum__Delegate", this);
+        return Tab(CurrentToggleIndex);
+    }
     static bool IsNotOpen(int32_t pos);
 
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;

@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class UILabel;
@@ -23,7 +24,10 @@ public:
     // The item id shown (0 before the first SetData with a known item).
     int32_t ItemId = 0;
 
-    engine::Ref<GuiBagItem> BagItem() const { return _item; }
+    engine::Ref<GuiBagItem> BagItem() const {
+        CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__tempGhuaItem__BagItem_GuiBagItem__Delegate", this);
+        return _item;
+    }
 
     void Start() override;
     void SetData(int32_t gemid, int32_t num);

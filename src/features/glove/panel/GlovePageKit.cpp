@@ -2,6 +2,7 @@
 
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
+#include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_modelshow.h"
@@ -10,13 +11,13 @@
 #include "engine/object/Transform.h"
 #include "features/glove/Pad_GloveData.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIDragRotation.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
-#include "common/StringFormat.h"
 #include "uikit/UILabel.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
@@ -32,27 +33,35 @@ bool IsShownModel(int32_t id) {
 }
 }  // namespace
 
-Pad_GloveData* GlovePageKit::Data() { return PadDataManager::Get<Pad_GloveData>("GloveData"); }
+Pad_GloveData* GlovePageKit::Data() {
+    CORV_HOTFIX_HOOK(Pad_GloveData*, "__GlovePageKit__Data_Object__Delegate", nullptr);
+    return PadDataManager::Get<Pad_GloveData>("GloveData");
+}
 
 std::string GlovePageKit::Text(std::string_view group, std::string_view key) {
+    CORV_HOTFIX_HOOK(std::string, "__GlovePageKit__Text_String_String_String__Delegate", nullptr, group, key);
     return common::GameTexts::Language(group, key);
 }
 
 void GlovePageKit::SetText(const engine::Ref<UILabel>& label, std::string text) {
+    CORV_HOTFIX_HOOK(void, "__GlovePageKit__SetText_Object_String_Void__Delegate", nullptr, label, text);
     if (label) label->SetText(std::move(text));
 }
 
 void GlovePageKit::PlayClick() {
+    CORV_HOTFIX_HOOK(void, "__GlovePageKit__PlayClick_Void__Delegate", nullptr);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
 void GlovePageKit::TipShort(const std::string& itemName) {
+    CORV_HOTFIX_HOOK(void, "__GlovePageKit__TipShort_String_Void__Delegate", nullptr, itemName);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::StringFormat::Format(Text("ItemNotEnough", "base"), itemName),
                                 PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
 }
 
 std::string GlovePageKit::NameWithLevel(int32_t id) {
+    CORV_HOTFIX_HOOK(std::string, "__GlovePageKit__NameWithLevel_Int32_String__Delegate", nullptr, id);
     const Pad_GloveData* data = Data();
     const int32_t forge = data ? data->GetGloveForge(id) : 0;
     const int32_t level = data ? data->GetGloveLevel(id) : 0;
@@ -61,6 +70,7 @@ std::string GlovePageKit::NameWithLevel(int32_t id) {
 }
 
 void GlovePageKit::FillCost(Items& out, std::string_view pairs) {
+    CORV_HOTFIX_HOOK(void, "__GlovePageKit__FillCost_List_String_Void__Delegate", nullptr, out, pairs);
     config::ForEachPiece(pairs, ';', [&out](std::string_view part) {
         std::vector<std::string_view> p;
         config::ForEachPiece(part, ',', [&p](std::string_view piece) { p.push_back(piece); });
@@ -77,6 +87,9 @@ void GlovePageKit::FillCost(Items& out, std::string_view pairs) {
 void GlovePageKit::RebuildModel(const T_base_quantao_forge& row, common::OrderedMap<int32_t, int32_t>& equip,
                                 std::vector<int32_t>& removeTemp, engine::Ref<UIDragRotation>& drag,
                                 const engine::Ref<GuiModelBag>& model, float scale) {
+    CORV_HOTFIX_HOOK(void,
+                     "__GlovePageKit__RebuildModel_Object_Dictionary_List_Object_GuiModelBag_Single_Void__Delegate",
+                     nullptr, &row, equip, removeTemp, drag, model, scale);
     if (!IsShownModel(row.LEFT_MODEL) || !IsShownModel(row.RIGHT_MODEL)) return;
     drag = {};
     removeTemp.clear();
@@ -93,6 +106,8 @@ void GlovePageKit::RebuildModel(const T_base_quantao_forge& row, common::Ordered
 
 void GlovePageKit::DragModel(engine::Ref<UIDragRotation>& drag, const engine::Ref<GuiModelBag>& model,
                              engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__GlovePageKit__DragModel_Object_GuiModelBag_Object_Void__Delegate", nullptr, drag, model,
+                     delta);
     if (!drag) {
         if (!model || model->transform()->childCount() == 0) return;
         drag = model->transform()->GetChild(0)->gameObject()->GetOrAddComponent<UIDragRotation>();

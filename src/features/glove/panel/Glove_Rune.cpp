@@ -63,13 +63,26 @@ void HideOnClick(const Ref<engine::GameObject>& mask, const Ref<engine::GameObje
 
 }  // namespace
 
-int32_t Glove_Rune::Glove() const { return Parent ? Parent->CurSelectGlove : 0; }
-int32_t Glove_Rune::SlotPosition(int32_t slot) const { return (CurPage - 1) * Pad_GloveData::kSlotsPerPage + slot; }
-bool Glove_Rune::WishShown() const { return RuneWish && RuneWish->gameObject()->activeSelf(); }
+int32_t Glove_Rune::Glove() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Glove_Rune__Glove_Int32__Delegate", this);
+    return Parent ? Parent->CurSelectGlove : 0;
+}
+int32_t Glove_Rune::SlotPosition(int32_t slot) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Glove_Rune__SlotPosition_Int32_Int32__Delegate", this, slot);
+    return (CurPage - 1) * Pad_GloveData::kSlotsPerPage + slot;
+}
+bool Glove_Rune::WishShown() const {
+    CORV_HOTFIX_HOOK(bool, "__Glove_Rune__WishShown_Boolean__Delegate", this);
+    return RuneWish && RuneWish->gameObject()->activeSelf();
+}
 
-void Glove_Rune::UpdateWishCaption() { Kit::SetText(RuneWishBtnLab, Text(WishShown() ? "RuneWishBtnLab2" : "RuneWishBtnLab")); }
+void Glove_Rune::UpdateWishCaption() {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune__UpdateWishCaption_Void__Delegate", this);
+    Kit::SetText(RuneWishBtnLab, Text(WishShown() ? "RuneWishBtnLab2" : "RuneWishBtnLab"));
+}
 
 Ref<GuiBagItem> Glove_Rune::NewBagCell() {
+    CORV_HOTFIX_HOOK(Ref<GuiBagItem>, "__Glove_Rune__NewBagCell_GuiBagItem__Delegate", this);
     if (!tempBagitem || !BagGrid) return {};
     Ref<engine::GameObject> go = UITools::AddChild(BagGrid->gameObject(), tempBagitem->gameObject());
     Ref<GuiBagItem> cell = go ? go->GetComponent<GuiBagItem>() : Ref<GuiBagItem>();
@@ -225,6 +238,7 @@ void Glove_Rune::OnClickEquipRune(GuiBagItem& cell) {
 }
 
 void Glove_Rune::OnClickSlot(GuiBagItem& cell) {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune__OnClickSlot_GuiBagItem_Void__Delegate", this, &cell);
     const BagItemPtr& item = cell.bagItem();
     if (!item || !item->ItemConfig) return;
     _curUnEquipPos = SlotPosition(ExtensionMethods::ToInt(cell.gameObject()->name()));
@@ -243,6 +257,7 @@ void Glove_Rune::RuneComposeFinish() {
 }
 
 void Glove_Rune::OnClickMask(int32_t number) {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune__OnClickMask_Int32_Void__Delegate", this, number);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
     const int32_t g = Glove();

@@ -59,8 +59,14 @@ constexpr engine::Color Rgba(int r, int g, int b) { return {r / 255.0f, g / 255.
 
 }  // namespace
 
-int32_t Glove_Rune_Suit::Glove() const { return Parent ? Parent->Glove() : 0; }
-int32_t Glove_Rune_Suit::Page() const { return Parent ? Parent->CurPage : 1; }
+int32_t Glove_Rune_Suit::Glove() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Glove_Rune_Suit__Glove_Int32__Delegate", this);
+    return Parent ? Parent->Glove() : 0;
+}
+int32_t Glove_Rune_Suit::Page() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Glove_Rune_Suit__Page_Int32__Delegate", this);
+    return Parent ? Parent->CurPage : 1;
+}
 
 Glove_Rune_Suit::TempSuit::TempSuit(Ref<engine::GameObject> go, Glove_Rune_Suit* parent)
     : Go(go), Tog(go ? go->GetComponent<UIToggle>() : Ref<UIToggle>()), TogLab(glovepage::ChildComp<UILabel>(go, "lab")),
@@ -136,6 +142,7 @@ void Glove_Rune_Suit::Show(int32_t suit) {
 }
 
 void Glove_Rune_Suit::InitSuitFlag() {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune_Suit__InitSuitFlag_Void__Delegate", this);
     if (_suitList.empty()) {
         const Pad_GloveData* data = Kit::Data();
         const int32_t count = data ? data->GetSuitNum() : 0;
@@ -189,6 +196,7 @@ void Glove_Rune_Suit::OnChangeSuitFlag() {
 }
 
 void Glove_Rune_Suit::UpdateRunes() {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune_Suit__UpdateRunes_Void__Delegate", this);
     Pad_GloveData* data = Kit::Data();
     const Pad_GloveData::Pairs* need = data ? data->GetSuitNeed(_curSuit) : nullptr;
     // The template holds one cell per need entry; another length leaves the page as it was.
@@ -206,6 +214,7 @@ void Glove_Rune_Suit::UpdateRunes() {
 }
 
 void Glove_Rune_Suit::UpdateProData() {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune_Suit__UpdateProData_Void__Delegate", this);
     const Pad_GloveData* data = Kit::Data();
     const Pad_GloveData::Pairs* cur = data ? data->GetCurSuitPro(_curSuit) : nullptr;
     const Pad_GloveData::Pairs* next = data ? data->GetNextSuitPro(_curSuit) : nullptr;

@@ -93,6 +93,7 @@ bool IsBagsOwn(const BagItemPtr& item) {
 }  // namespace
 
 void Glove_Rune_Wish::InitBagData() {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune_Wish__InitBagData_Void__Delegate", this);
     _showBagItems.clear();
     Pad_GloveData* data = Kit::Data();
     if (!data) return;
@@ -101,6 +102,7 @@ void Glove_Rune_Wish::InitBagData() {
 }
 
 void Glove_Rune_Wish::Refresh() {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune_Wish__Refresh_Void__Delegate", this);
     if (Parent) Parent->UpdateBagItems(&_showBagItems);
     UpdateUpCost();
     UpdateDownRes();
@@ -129,6 +131,7 @@ void Glove_Rune_Wish::OnClickBagItem(GuiBagItem& cell) {
 }
 
 void Glove_Rune_Wish::OnClickUpCost(GuiBagItem& cell) {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune_Wish__OnClickUpCost_GuiBagItem_Void__Delegate", this, &cell);
     BagItemPtr item = cell.bagItem();
     const auto chosen = std::find(_showCostItems.begin(), _showCostItems.end(), item);
     if (!item || chosen == _showCostItems.end()) return;
@@ -141,6 +144,7 @@ void Glove_Rune_Wish::OnClickUpCost(GuiBagItem& cell) {
 }
 
 void Glove_Rune_Wish::GrowCells(std::vector<Ref<GuiBagItem>>& cells, const Ref<UIGrid>& grid) {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune_Wish__GrowCells_List_Object_Void__Delegate", this, cells, grid);
     const Ref<GuiBagItem> temp = Parent ? Parent->tempBagitem : Ref<GuiBagItem>();
     while (cells.size() < kMaxChosen && temp && grid) {
         Ref<engine::GameObject> go = UITools::AddChild(grid->gameObject(), temp->gameObject());
@@ -152,6 +156,7 @@ void Glove_Rune_Wish::GrowCells(std::vector<Ref<GuiBagItem>>& cells, const Ref<U
 }
 
 void Glove_Rune_Wish::UpdateUpCost() {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune_Wish__UpdateUpCost_Void__Delegate", this);
     GrowCells(_costitems, UpGrid);
     Ref<Glove_Rune_Wish> self(this);
     for (size_t i = 0; i < _costitems.size(); ++i) {
@@ -186,6 +191,7 @@ void Glove_Rune_Wish::UpdateUpCost() {
 }
 
 void Glove_Rune_Wish::UpdateDownRes() {
+    CORV_HOTFIX_HOOK(void, "__Glove_Rune_Wish__UpdateDownRes_Void__Delegate", this);
     int32_t key = 0;
     for (const BagItemPtr& item : _showCostItems) key += EffectValue(*item);
     const auto* recipes = LoadConfigManager::GloveHCContainer;

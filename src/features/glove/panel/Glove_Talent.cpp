@@ -103,6 +103,7 @@ void Glove_Talent::TempSkill::UpdateData() {
 }
 
 std::string Glove_Talent::EffectText(const T_base_bd_skill& row) {
+    CORV_HOTFIX_HOOK(std::string, "__Glove_Talent__EffectText_Object_String__Delegate", nullptr, &row);
     const std::vector<std::string> params = ExtensionMethods::StringSplit(row.CONTENT_PARAM, ",");
     return UIUtility::GetPrintfString(UIUtility::GetSkillDescCludeParam(uint32_t(row.BASE_SKILL_ID)), params);
 }
@@ -198,6 +199,7 @@ void Glove_Talent::OpenSkillPanel(int32_t baseid) {
 }
 
 void Glove_Talent::CheckCondition(const T_base_bd_skill& next) {
+    CORV_HOTFIX_HOOK(void, "__Glove_Talent__CheckCondition_Object_Void__Delegate", this, &next);
     const Pad_GloveData* data = Kit::Data();
     const int32_t g = Selected(Parent);
     const int32_t spent = data->GetGloveLevel(g) - data->GetGloveTalent(g);

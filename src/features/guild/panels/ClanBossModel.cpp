@@ -7,12 +7,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
 #include "ui/UIDragRotation.h"
 
 using engine::Ref;
 
 bool ClanBossModel::Spawn(const Ref<GuiModelBag>& holder, const T_base_scene_monster* mon, int& lastMonId,
                           Ref<UIDragRotation>& dragRotate, float scaleFactor, const GuiModelBag::ModelLoaded& loaded) {
+    CORV_HOTFIX_HOOK(bool, "__ClanBossModel__Spawn_GuiModelBag_Object_Int32_Object_Single_Action_Boolean__Delegate",
+                     nullptr, holder, mon, lastMonId, dragRotate, scaleFactor, loaded);
     if (!mon || mon->SCENE_MONSTER_ID == lastMonId) return false;
     dragRotate = {};
     lastMonId = mon->SCENE_MONSTER_ID;
@@ -25,6 +28,7 @@ bool ClanBossModel::Spawn(const Ref<GuiModelBag>& holder, const T_base_scene_mon
 }
 
 void ClanBossModel::PlayEntrance(const Ref<engine::GameObject>& model) {
+    CORV_HOTFIX_HOOK(void, "__ClanBossModel__PlayEntrance_GameObject_Void__Delegate", nullptr, model);
     if (!model) return;
     Ref<engine::Animator> animator = model->GetComponent<engine::Animator>();
     if (!animator) return;
@@ -34,10 +38,16 @@ void ClanBossModel::PlayEntrance(const Ref<engine::GameObject>& model) {
     });
 }
 
-void ClanBossModel::OnModelLoaded(int, Ref<engine::GameObject> model, const std::string&) { PlayEntrance(model); }
+void ClanBossModel::OnModelLoaded(int arg0, Ref<engine::GameObject> model, const std::string& arg2) {
+    CORV_HOTFIX_HOOK(void, "__ClanBossModel__OnModelLoaded_Int32_GameObject_String_Void__Delegate", nullptr, arg0,
+                     model, arg2);
+    PlayEntrance(model);
+}
 
 void ClanBossModel::Turn(const Ref<GuiModelBag>& holder, Ref<UIDragRotation>& dragRotate, engine::Vector2 delta,
                          RotationFind find) {
+    CORV_HOTFIX_HOOK(void, "__ClanBossModel__Turn_GuiModelBag_Object_Object_Object_Void__Delegate", nullptr, holder,
+                     dragRotate, delta, find);
     if (!dragRotate && holder && holder->transform()->childCount() > 0) {
         Ref<engine::GameObject> child = holder->transform()->GetChild(0)->gameObject();
         dragRotate = find == RotationFind::TakeOrAdd ? child->GetOrAddComponent<UIDragRotation>()

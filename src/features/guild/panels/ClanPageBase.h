@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 
 namespace Com::Message {
@@ -21,52 +22,99 @@ public:
     using HelpLog = std::vector<Com::Message::GuildAskHelpInfoMsg>;
 
     // The page it holds of that kind, or null.
-    virtual ClanPageBase* ChildPage(ClanChildPage) { return nullptr; }
+    virtual ClanPageBase* ChildPage(ClanChildPage arg0) {
+        CORV_HOTFIX_HOOK(ClanPageBase*, "__ClanPageBase__ChildPage_ClanChildPage_ClanPageBase__Delegate", this, arg0);
+        return nullptr;
+    }
 
     // Guild list and creation.
-    virtual void HandleMsgClanList() {}
+    virtual void HandleMsgClanList() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleMsgClanList_Void__Delegate", this);
+    }
     // Home.
-    virtual void HandleClanInfo() {}
-    virtual void HandleClanNotice() {}
-    virtual void HandleClanMemberlist() {}
+    virtual void HandleClanInfo() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleClanInfo_Void__Delegate", this); }
+    virtual void HandleClanNotice() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleClanNotice_Void__Delegate", this); }
+    virtual void HandleClanMemberlist() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleClanMemberlist_Void__Delegate", this);
+    }
     // Log and applications.
-    virtual void HandleClanLogList() {}
-    virtual void HandleClanApplyList() {}
-    virtual void HandleClanAutoAgree() {}
+    virtual void HandleClanLogList() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleClanLogList_Void__Delegate", this);
+    }
+    virtual void HandleClanApplyList() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleClanApplyList_Void__Delegate", this);
+    }
+    virtual void HandleClanAutoAgree() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleClanAutoAgree_Void__Delegate", this);
+    }
     // Skills.
-    virtual void HandleClanSkill() {}
+    virtual void HandleClanSkill() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleClanSkill_Void__Delegate", this); }
     // Tasks.
-    virtual void HandleClanTaskList() {}
-    virtual void UpdateOtherShareTask() {}
-    virtual void UpateSendTaskOverMsg() {}
-    virtual void UpdataShareState(TaskPtr) {}
-    virtual void SetTogIndex(int) {}
+    virtual void HandleClanTaskList() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleClanTaskList_Void__Delegate", this);
+    }
+    virtual void UpdateOtherShareTask() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpdateOtherShareTask_Void__Delegate", this);
+    }
+    virtual void UpateSendTaskOverMsg() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpateSendTaskOverMsg_Void__Delegate", this);
+    }
+    virtual void UpdataShareState(TaskPtr arg0) {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpdataShareState_GuildTaskMsg_Void__Delegate", this, arg0);
+    }
+    virtual void SetTogIndex(int arg0) {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__SetTogIndex_Int32_Void__Delegate", this, arg0);
+    }
     // Welfare and donation.
-    virtual void HandleWelfareInfo() {}
-    virtual void UpdateBoxState() {}
-    virtual void HandleDonationInfo() {}
-    virtual void HandleUpgradeClan() {}
+    virtual void HandleWelfareInfo() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleWelfareInfo_Void__Delegate", this);
+    }
+    virtual void UpdateBoxState() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpdateBoxState_Void__Delegate", this); }
+    virtual void HandleDonationInfo() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleDonationInfo_Void__Delegate", this);
+    }
+    virtual void HandleUpgradeClan() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleUpgradeClan_Void__Delegate", this);
+    }
     // Aid.
-    virtual void HandleHelpList() {}
-    virtual void HandleHelpMember() {}
-    virtual void HandleAskList() {}
-    virtual void HandleLogList(const HelpLog&) {}
+    virtual void HandleHelpList() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleHelpList_Void__Delegate", this); }
+    virtual void HandleHelpMember() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleHelpMember_Void__Delegate", this); }
+    virtual void HandleAskList() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleAskList_Void__Delegate", this); }
+    virtual void HandleLogList(const HelpLog& arg0) {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleLogList_List_Void__Delegate", this, arg0);
+    }
     // Shops: true when the shop's counts were reset.
-    virtual void HandleClanShopLog(bool) {}
+    virtual void HandleClanShopLog(bool arg0) {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleClanShopLog_Boolean_Void__Delegate", this, arg0);
+    }
     // Bosses.
-    virtual void HandleClanBossList() {}
-    virtual void SetButtonName() {}
-    virtual void SetCount() {}
-    virtual void ShowDropLogItem() {}
-    virtual void UpDateBossCardData() {}
-    virtual void UpdateBossShopCount() {}
-    virtual void SetLogData() {}
+    virtual void HandleClanBossList() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__HandleClanBossList_Void__Delegate", this);
+    }
+    virtual void SetButtonName() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__SetButtonName_Void__Delegate", this); }
+    virtual void SetCount() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__SetCount_Void__Delegate", this); }
+    virtual void ShowDropLogItem() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__ShowDropLogItem_Void__Delegate", this); }
+    virtual void UpDateBossCardData() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpDateBossCardData_Void__Delegate", this);
+    }
+    virtual void UpdateBossShopCount() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpdateBossShopCount_Void__Delegate", this);
+    }
+    virtual void SetLogData() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__SetLogData_Void__Delegate", this); }
     // Escort.
-    virtual void UpdataJieBiaoState() {}
-    virtual void UpdataYaBiaoData() {}
-    virtual void UpdateZhuFuData() {}
-    virtual void UpdateBenisonRankData() {}
-    virtual void UpdateOwnBiaoCheData() {}
+    virtual void UpdataJieBiaoState() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpdataJieBiaoState_Void__Delegate", this);
+    }
+    virtual void UpdataYaBiaoData() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpdataYaBiaoData_Void__Delegate", this); }
+    virtual void UpdateZhuFuData() { CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpdateZhuFuData_Void__Delegate", this); }
+    virtual void UpdateBenisonRankData() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpdateBenisonRankData_Void__Delegate", this);
+    }
+    virtual void UpdateOwnBiaoCheData() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpdateOwnBiaoCheData_Void__Delegate", this);
+    }
     // Goddess.
-    virtual void UpDateGoddessState() {}
+    virtual void UpDateGoddessState() {
+        CORV_HOTFIX_HOOK(void, "__ClanPageBase__UpDateGoddessState_Void__Delegate", this);
+    }
 };

@@ -221,6 +221,8 @@ void Clan_Activity::HandleClanTaskList() {
 
 void Clan_Activity::DrawRows(std::vector<TaskPtr>& tasks, const std::vector<engine::Ref<template_guild_task>>& rows,
                              bool complete, const engine::Ref<UIGrid>& grid) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Activity__DrawRows_List_List_Boolean_Object_Void__Delegate", this, tasks, rows,
+                     complete, grid);
     bool any = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         template_guild_task* row = rows[i] ? rows[i].get() : nullptr;
@@ -307,6 +309,7 @@ void Clan_Activity::UpdateRewardTask() {
 }
 
 int32_t Clan_Activity::RefreshPrice(int32_t n) {
+    CORV_HOTFIX_HOOK(int32_t, "__Clan_Activity__RefreshPrice_Int32_Int32__Delegate", nullptr, n);
     if (n <= Constant("1677")) return Constant("1679");
     if (n < Constant("1678")) return Constant("1680");
     return Constant("1681");
@@ -496,6 +499,7 @@ void Clan_Activity::ShowAwardItemWindow(engine::Ref<UIGrid> parent, const std::s
 }
 
 int Clan_Activity::CustomSort(engine::Transform* t2, engine::Transform* t1) {
+    CORV_HOTFIX_HOOK(int, "__Clan_Activity__CustomSort_Object_Object_Int32__Delegate", nullptr, t2, t1);
     auto taskOf = [](engine::Transform* t) -> TaskPtr {
         if (!t) return nullptr;
         auto row = t->gameObject()->GetComponent<template_guild_task>();

@@ -183,6 +183,7 @@ void Clan_Aid::UpdateHelpItems() {
 }
 
 void Clan_Aid::ResetAskScroll() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Aid__ResetAskScroll_Void__Delegate", this);
     if (!askListParent) return;
     if (Ref<UIScrollView> view = askListParent->GetComponentInParent<UIScrollView>()) view->ResetPosition();
 }

@@ -61,6 +61,7 @@ void Clan_ApplyList::OnEnable() {
 }
 
 void Clan_ApplyList::ShowAutoAgree() {
+    CORV_HOTFIX_HOOK(void, "__Clan_ApplyList__ShowAutoAgree_Void__Delegate", this);
     const ClanData* clan = clanpage::Clan();
     const bool on = clan && clan->myGuild.baseData && clan->myGuild.baseData->autoagree() == 1;
     if (auto_agree) auto_agree->Set(on, false);

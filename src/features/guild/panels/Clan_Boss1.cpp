@@ -181,6 +181,7 @@ void Clan_Boss1::InitInfo() {
 }
 
 void Clan_Boss1::ShowOpenTime() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Boss1__ShowOpenTime_Void__Delegate", this);
     const T_base_daily_activity* row = LoadConfigManager::DailyActivityContainer->dict.Get(kActivityId);
     const common::DateTime now = TimerManager::Main().GetServerTime();
     const common::DateTime day = now.Date();
@@ -214,6 +215,7 @@ void Clan_Boss1::ShowOpenTime() {
 }
 
 void Clan_Boss1::ShowRewards() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Boss1__ShowRewards_Void__Delegate", this);
     if (tempRewardIds.empty()) {
         const T_base_daily_activity* row = LoadConfigManager::DailyActivityContainer->dict.Get(kActivityId);
         tempRewardIds = ExtensionMethods::StringSplit(row->REWARD_INFO, ";");

@@ -86,6 +86,8 @@ void ResetScroll(const Ref<UIGrid>& grid) {
 
 std::string Clan_Boss2::OpeningText(const T_base_daily_activity& row, const common::DateTime& now, int openDays,
                                     std::string_view closedColour, bool& inside) {
+    CORV_HOTFIX_HOOK(std::string, "__Clan_Boss2__OpeningText_Object_DateTime_Int32_String_Boolean_String__Delegate",
+                     nullptr, &row, &now, openDays, closedColour, inside);
     inside = false;
     const std::string colour(closedColour);
     const std::vector<std::string> days = ExtensionMethods::StringSplit(row.DATE, ",");
@@ -135,6 +137,7 @@ void Clan_Boss2::OnDisable() {
 }
 
 std::vector<Ref<tempBossCard>> Clan_Boss2::Cards() const {
+    CORV_HOTFIX_HOOK(std::vector<Ref<tempBossCard>>, "__Clan_Boss2__Cards_List__Delegate", this);
     std::vector<Ref<tempBossCard>> cards;
     if (!bossCardParent) return cards;
     for (int i = 0; i < bossCardParent->childCount(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "engine/object/Ref.h"
 #include "features/guild/panels/ClanPageBase.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class Pad_Clan;
@@ -43,7 +44,7 @@ public:
     void SetCount() override;
     void UpDateBossCardData() override;
     void SetRewardItem(const T_base_yuanzheng* row);
-    void SetButtonName() override {}
+    void SetButtonName() override { CORV_HOTFIX_HOOK(void, "__Clan_Boss2__SetButtonName_Void__Delegate", this); }
     void OnClickCard(engine::Ref<tempBossCard> card);
     void OnClickEnter();
     void OnClickHelp();

@@ -149,6 +149,7 @@ void Clan_Create::OnClickOnekey() {
 }
 
 void Clan_Create::BuildIcons() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Create__BuildIcons_Void__Delegate", this);
     if (!iconsParent) {
         engine::LogError("guild list: the logo chooser has no parent for its logos");
         return;
@@ -210,6 +211,7 @@ void Clan_Create::OnClickCloseIcons() {
 }
 
 std::optional<std::string> Clan_Create::getPlayerName() {
+    CORV_HOTFIX_HOOK(std::optional<std::string>, "__Clan_Create__getPlayerName_String__Delegate", nullptr);
     const DataBase* db = LoadConfigManager::languageDatabase;
     if (!db || db->Clanname_first_list.empty() || db->Clanname_second_List.empty()) {
         engine::LogWarning("guild list: no guild names to draw a random name from");

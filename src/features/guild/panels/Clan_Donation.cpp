@@ -28,6 +28,7 @@ CORV_TYPE(Clan_Donation, ClanPageBase, Field("TogWelfare", &Clan_Donation::TogWe
           Method("OnClickClose", &Clan_Donation::OnClickClose));
 
 void Clan_Donation::ShowContribution(bool on) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Donation__ShowContribution_Boolean_Void__Delegate", this, on);
     clanpage::Show(contributionPanel, on);
     if (on && contributionPanel) contributionPanel->UpdateData();
 }

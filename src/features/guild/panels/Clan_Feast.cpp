@@ -116,6 +116,7 @@ void Clan_Feast::InitInfo() {
 }
 
 void Clan_Feast::ApplyFashions(const Com::Message::PlayerFacadeMsg& face, ModelEquipInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Feast__ApplyFashions_Object_ModelEquipInfo_Void__Delegate", nullptr, &face, &info);
     const auto* fashions = LoadConfigManager::FashionContainer;
     for (int32_t id : face.fashionidlist()) {
         const T_base_fashion* f = fashions ? fashions->dict.Get(id) : nullptr;

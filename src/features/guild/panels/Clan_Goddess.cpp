@@ -137,6 +137,7 @@ void Clan_Goddess::SpawnMonster(const T_base_scene_monster& mon) {
 }
 
 void Clan_Goddess::PlayShowAction(engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Goddess__PlayShowAction_GameObject_Void__Delegate", nullptr, model);
     if (!model) return;
     engine::Ref<engine::Animator> anim = model->GetComponentInChildren<engine::Animator>();
     if (!anim) return;
@@ -158,6 +159,7 @@ void Clan_Goddess::OnDragObject(engine::Ref<engine::GameObject> go, engine::Vect
 }
 
 bool Clan_Goddess::DrawWindow() {
+    CORV_HOTFIX_HOOK(bool, "__Clan_Goddess__DrawWindow_Boolean__Delegate", this);
     const auto* table = LoadConfigManager::DailyActivityContainer;
     const T_base_daily_activity* row = table ? table->dict.Get(kActivityId) : nullptr;
     if (!row) {

@@ -166,6 +166,7 @@ void Clan_Home::OnDisable() {
 }
 
 ClanPageBase* Clan_Home::ChildPage(ClanChildPage kind) {
+    CORV_HOTFIX_HOOK(ClanPageBase*, "__Clan_Home__ChildPage_ClanChildPage_ClanPageBase__Delegate", this, kind);
     switch (kind) {
         case ClanChildPage::Log: return clan_log.get();
         case ClanChildPage::ApplyList: return clan_applylist.get();
@@ -229,6 +230,7 @@ void Clan_Home::UpdateClanNotice() {
 }
 
 void Clan_Home::OnSortHeader(int32_t column, bool& flag) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Home__OnSortHeader_Int32_Boolean_Void__Delegate", this, column, flag);
     _sortType = column;
     flag = !flag;
     _sortIsDown = flag;
@@ -331,6 +333,7 @@ void Clan_Home::SetPlayrListData(const std::vector<MemberPtr>& list) {
 }
 
 void Clan_Home::ResetScroll() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Home__ResetScroll_Void__Delegate", this);
     engine::Ref<UIScrollView> sv =
         ContentScrollTrs ? ContentScrollTrs->gameObject()->GetComponent<UIScrollView>() : engine::Ref<UIScrollView>();
     // The grid lays out first.

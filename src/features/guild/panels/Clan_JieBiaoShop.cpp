@@ -23,6 +23,7 @@ const ClanShopTraits Clan_JieBiaoShop::kTraits{
 };
 
 void Clan_JieBiaoShop::BindRow(clan_shop_item& row, const GuildShopItemConfig& item) {
+    CORV_HOTFIX_HOOK(void, "__Clan_JieBiaoShop__BindRow_Object_GuildShopItemConfig_Void__Delegate", this, &row, &item);
     row.SetData(item, {}, engine::Ref<Clan_JieBiaoShop>(this));
 }
 

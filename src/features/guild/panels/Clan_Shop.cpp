@@ -26,6 +26,7 @@ const ClanShopTraits Clan_Shop::kTraits{
 };
 
 void Clan_Shop::BindRow(clan_shop_item& row, const GuildShopItemConfig& item) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Shop__BindRow_Object_GuildShopItemConfig_Void__Delegate", this, &row, &item);
     row.SetData(item, engine::Ref<Clan_Shop>(this), {});
 }
 

@@ -150,6 +150,7 @@ void Clan_ShopBase::UpdateContribution() {
 }
 
 int64_t Clan_ShopBase::Currency() const {
+    CORV_HOTFIX_HOOK(int64_t, "__Clan_ShopBase__Currency_Int64__Delegate", this);
     if (Traits().contributionCurrency) {
         const ClanData* clan = clanpage::Clan();
         return clan ? clan->myGuild.currentContribution : 0;
@@ -159,12 +160,14 @@ int64_t Clan_ShopBase::Currency() const {
 }
 
 int32_t Clan_ShopBase::RefreshCount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Clan_ShopBase__RefreshCount_Int32__Delegate", this);
     const ClanData* clan = clanpage::Clan();
     if (!clan) return 0;
     return Traits().shopType == 1 ? clan->GuildShopRefrshCount : clan->GuildShopJieBiaoRefrshCount;
 }
 
 int32_t Clan_ShopBase::Bought(int32_t shopId) {
+    CORV_HOTFIX_HOOK(int32_t, "__Clan_ShopBase__Bought_Int32_Int32__Delegate", nullptr, shopId);
     const ClanData* clan = clanpage::Clan();
     return clan ? clan->guildExchangeLog.GetOr(shopId, 0) : 0;
 }
@@ -188,15 +191,18 @@ void Clan_ShopBase::UpdatePrice() {
 }
 
 int32_t Clan_ShopBase::Quantity() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Clan_ShopBase__Quantity_Int32__Delegate", this);
     return ClanShopRules::ParseQuantity(buy_num ? std::string_view(buy_num->value()) : std::string_view());
 }
 
 void Clan_ShopBase::SetQuantity(int32_t q) {
+    CORV_HOTFIX_HOOK(void, "__Clan_ShopBase__SetQuantity_Int32_Void__Delegate", this, q);
     if (buy_num) buy_num->SetValue(std::to_string(q));
     UpdatePrice();
 }
 
 void Clan_ShopBase::Sound() const {
+    CORV_HOTFIX_HOOK(void, "__Clan_ShopBase__Sound_Void__Delegate", this);
     if (Traits().clickSound) clanpage::ClickSound();
 }
 

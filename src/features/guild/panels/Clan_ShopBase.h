@@ -11,6 +11,7 @@
 #include "features/guild/GuildShopItemConfig.h"
 #include "features/guild/panels/ClanPageBase.h"
 #include "features/guild/panels/ClanShopRules.h"
+#include "hotfix/Hook.h"
 
 class UIGrid;
 class UIInput;
@@ -58,7 +59,7 @@ public:
     void OnClickTypeChangBox();
     void OnClickCloseSelectPanel();
     void OnClickSecondRefrsh();
-    void OnClickRefresh() {}
+    void OnClickRefresh() { CORV_HOTFIX_HOOK(void, "__Clan_ShopBase__OnClickRefresh_Void__Delegate", this); }
 
     virtual const ClanShopTraits& Traits() const = 0;
     // Hands a row its item and this page.

@@ -195,6 +195,7 @@ void Clan_SingBoss::UpdateBossList() {
 }
 
 void Clan_SingBoss::ScrollToTarget(const T_base_guildboss* target) {
+    CORV_HOTFIX_HOOK(void, "__Clan_SingBoss__ScrollToTarget_Object_Void__Delegate", this, target);
     SetCurrentBossData(target);
     Ref<UIScrollView> view = bossListParent ? UITools::FindInParents<UIScrollView>(bossListParent->gameObject())
                                             : Ref<UIScrollView>();
@@ -213,6 +214,8 @@ void Clan_SingBoss::SetCurrentBossData(const T_base_guildboss* boss) {
 }
 
 void Clan_SingBoss::BuffRates(const std::string& effectValue, float& x, float& y) {
+    CORV_HOTFIX_HOOK(void, "__Clan_SingBoss__BuffRates_String_Single_Single_Void__Delegate", nullptr, effectValue, x,
+                     y);
     x = y = 0;
     const std::vector<std::string> parts = ExtensionMethods::StringSplit(effectValue, ";");
     float* out[2] = {&x, &y};

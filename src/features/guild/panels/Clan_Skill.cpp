@@ -121,6 +121,7 @@ void Clan_Skill::Init() {
 }
 
 void Clan_Skill::ShowTabGrids() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Skill__ShowTabGrids_Void__Delegate", this);
     for (size_t i = 0; i < tabToggles.size() && i < skillGridParent.size(); ++i)
         if (tabToggles[i]) clanpage::Show(skillGridParent[i], tabToggles[i]->value());
 }
@@ -137,6 +138,8 @@ void Clan_Skill::HandleClanSkill() {
 }
 
 const T_base_guild_skill* Clan_Skill::Row(int tab, int32_t skillType, int32_t level) {
+    CORV_HOTFIX_HOOK(const T_base_guild_skill*, "__Clan_Skill__Row_Int32_Int32_Int32_Object__Delegate", this, tab,
+                     skillType, level);
     ClanData* clan = clanpage::Clan();
     if (!clan) return nullptr;
     const auto* skills = clan->GuildSkillData().Find(tab);
@@ -146,6 +149,7 @@ const T_base_guild_skill* Clan_Skill::Row(int tab, int32_t skillType, int32_t le
 }
 
 bool Clan_Skill::CanRaise(int tab, int32_t skillType, int32_t learned) {
+    CORV_HOTFIX_HOOK(bool, "__Clan_Skill__CanRaise_Int32_Int32_Int32_Boolean__Delegate", this, tab, skillType, learned);
     const ClanData* clan = clanpage::Clan();
     const T_base_guild_skill* next = Row(tab, skillType, learned + 1);
     if (!clan || !next || GuildLevel(*clan) < next->LEVEL) return false;

@@ -148,6 +148,7 @@ Ref<W> Part(const Ref<engine::GameObject>& go, std::string_view path) {
 }  // namespace
 
 ClanPageBase* Clan_Transport::ChildPage(ClanChildPage kind) {
+    CORV_HOTFIX_HOOK(ClanPageBase*, "__Clan_Transport__ChildPage_ClanChildPage_ClanPageBase__Delegate", this, kind);
     return kind == ClanChildPage::JieBiaoShop && JieBiaoShop ? JieBiaoShop.get() : nullptr;
 }
 
@@ -196,6 +197,7 @@ void Clan_Transport::Init() {
 }
 
 void Clan_Transport::ShowDoubleTime() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__ShowDoubleTime_Void__Delegate", this);
     auto* active = PadDataManager::Get<Pad_ActiveData>("_activeData");
     if (_doubleTime.empty() && active) _doubleTime = active->GetDoubleTime(kActiveYaBiao);
     // The label shows two windows of four parts; what is configured short of that shows as far
@@ -226,6 +228,7 @@ void Clan_Transport::OnEnable() {
 }
 
 void Clan_Transport::OnClickChangeToggle() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickChangeToggle_Void__Delegate", this);
     UIToggle* cur = UIToggle::current;
     if (cur && cur->value() && cur->group == kToggleGroup) {
         const std::string& name = cur->gameObject()->name();
@@ -256,6 +259,7 @@ void Clan_Transport::UpdataYaBiaoData() {
 }
 
 void Clan_Transport::SetRewardAdd(Ref<TempRewardItem> row) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__SetRewardAdd_Object_Void__Delegate", this, row);
     if (!row) return;
     auto* active = PadDataManager::Get<Pad_ActiveData>("_activeData");
     isDoubleTime = active && active->IsDoubleTime(kActiveYaBiao);
@@ -274,6 +278,9 @@ void Clan_Transport::SetRewardAdd(Ref<TempRewardItem> row) {
 }
 
 Clan_Transport::RewardTotals Clan_Transport::Totals(int one, int two, bool doubled, const ClanData* clan) {
+    CORV_HOTFIX_HOOK(Clan_Transport::RewardTotals,
+                     "__Clan_Transport__Totals_Int32_Int32_Boolean_ClanData_Object__Delegate", nullptr, one, two,
+                     doubled, clan);
     RewardTotals t;
     t.exp = one;
     t.money = two;
@@ -291,6 +298,7 @@ Clan_Transport::RewardTotals Clan_Transport::Totals(int one, int two, bool doubl
 }
 
 void Clan_Transport::InitCount() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__InitCount_Void__Delegate", this);
     const RoleInfo* role = Role();
     const int num = role ? role->yabiaoNum : 0;
     clanpage::Text(AcceptCount, common::StringFormat::Format("{0}{1}[-]{2}({3}/2)[-]", "[2E5B90]",
@@ -344,6 +352,7 @@ void Clan_Transport::OnClickRoute(Ref<engine::GameObject> obj) {
 }
 
 int Clan_Transport::PriceFor(const CountPrices& prices, int done) {
+    CORV_HOTFIX_HOOK(int, "__Clan_Transport__PriceFor_List_Int32_Int32__Delegate", nullptr, prices, done);
     if (prices.empty()) return 0;
     for (const auto& [key, price] : prices)
         if (key >= done + 1) return price;
@@ -390,6 +399,7 @@ void Clan_Transport::OnClickStartYaBiao() {
 }
 
 void Clan_Transport::SelectTouBao(bool on) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__SelectTouBao_Boolean_Void__Delegate", this, on);
     needTouBao = on;
     safety = on ? 1 : 0;
 }
@@ -432,16 +442,19 @@ void Clan_Transport::ConfirmStart() {
 }
 
 void Clan_Transport::OnClickOpenJieBiao() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickOpenJieBiao_Void__Delegate", this);
     clanpage::Show(JieBiaoObj, true);
     clanpage::ClickSound();
 }
 
 void Clan_Transport::OnClickCloseJieBiao() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickCloseJieBiao_Void__Delegate", this);
     clanpage::Show(JieBiaoObj, false);
     clanpage::ClickSound();
 }
 
 void Clan_Transport::OnClickJieBiao() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickJieBiao_Void__Delegate", this);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowDialogTip(Lang(kGroup, "jiebiaoquerendes"), [] {
             CServicesGuild::SendInterceptBiaoChe();
@@ -451,23 +464,27 @@ void Clan_Transport::OnClickJieBiao() {
 }
 
 void Clan_Transport::OnClickFangQiJieBiao() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickFangQiJieBiao_Void__Delegate", this);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowDialogTip(Lang(kGroup, "jiebiaofangqides"), [] { CServicesGuild::SendGiveupJieBiao(); }, nullptr);
     clanpage::ClickSound();
 }
 
 void Clan_Transport::OnClickShop() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickShop_Void__Delegate", this);
     if (JieBiaoShop) JieBiaoShop->gameObject()->SetActive(true);
     clanpage::ClickSound();
 }
 
 void Clan_Transport::OnClose() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClose_Void__Delegate", this);
     gameObject()->SetActive(false);
     if (TogActive) TogActive->SetCommonShow(true);
     clanpage::ClickSound();
 }
 
 void Clan_Transport::UpdataJieBiaoState() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__UpdataJieBiaoState_Void__Delegate", this);
     const RoleInfo* role = Role();
     const int state = role ? role->jieBiaoState : -1;
     clanpage::Show(JieBiaoBtn, state == 0);
@@ -477,6 +494,8 @@ void Clan_Transport::UpdataJieBiaoState() {
 }
 
 void Clan_Transport::UpdateList(int count, Ref<engine::GameObject> parent, Ref<engine::GameObject> temp) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__UpdateList_Int32_GameObject_GameObject_Void__Delegate", nullptr, count,
+                     parent, temp);
     if (!parent) return;
     auto tr = parent->transform();
     const int have = int(tr->childCount());
@@ -516,6 +535,7 @@ void Clan_Transport::UpdateZhuFuData() {
 }
 
 int Clan_Transport::UpdataZhuFuPrice() {
+    CORV_HOTFIX_HOOK(int, "__Clan_Transport__UpdataZhuFuPrice_Int32__Delegate", this);
     const ClanData* clan = clanpage::Clan();
     const int price = PriceFor(_ZhuFuCountPrice, clan ? clan->YaBiaoBenisonCount : 0);
     clanpage::Text(ZhuFuPriceLab, std::to_string(price));
@@ -584,6 +604,7 @@ const GuiModelBag::ModelLoaded& CartLoaded() {
 }  // namespace
 
 const T_base_guild_biaoche* Clan_Transport::ChosenCart() const {
+    CORV_HOTFIX_HOOK(const T_base_guild_biaoche*, "__Clan_Transport__ChosenCart_Object__Delegate", this);
     if (_curnBiaoChe < 0 || _curnBiaoChe >= int(BiaoCheList.size()) || !BiaoCheList[_curnBiaoChe]) return nullptr;
     return BiaoCheList[_curnBiaoChe]->Conf();
 }
@@ -715,11 +736,13 @@ void Clan_Transport::OnDragObject(Ref<engine::GameObject>, engine::Vector2 delta
 }
 
 void Clan_Transport::OnClickJiHuo() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickJiHuo_Void__Delegate", this);
     if (const T_base_guild_biaoche* conf = ChosenCart()) CServicesGuild::SendActivateBiaoCheRank(conf->ID);
     clanpage::ClickSound();
 }
 
 void Clan_Transport::OnClickShiYong() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickShiYong_Void__Delegate", this);
     RoleInfo* role = Role();
     const T_base_guild_biaoche* conf = ChosenCart();
     if (role && conf && !BiaoCheList[_curnBiaoChe]->IsClock()) {

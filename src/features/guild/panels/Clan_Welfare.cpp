@@ -56,6 +56,7 @@ const T_base_common_reward* RewardRow(int32_t id) {
 }  // namespace
 
 int Clan_Welfare::BoxIndexOf(std::string_view name) {
+    CORV_HOTFIX_HOOK(int, "__Clan_Welfare__BoxIndexOf_String_Int32__Delegate", nullptr, name);
     if (name == "box1") return 1;
     if (name == "box2") return 2;
     if (name == "box3") return 3;
@@ -63,6 +64,7 @@ int Clan_Welfare::BoxIndexOf(std::string_view name) {
 }
 
 int32_t Clan_Welfare::BoxId(int index) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Clan_Welfare__BoxId_Int32_Int32__Delegate", this, index);
     switch (index) {
         case 1: return gift1_id;
         case 2: return gift2_id;
@@ -72,6 +74,7 @@ int32_t Clan_Welfare::BoxId(int index) const {
 }
 
 std::vector<BagItemPtr>* Clan_Welfare::Rewards(int index) {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>*, "__Clan_Welfare__Rewards_Int32_List__Delegate", this, index);
     switch (index) {
         case 1: return &reward1;
         case 2: return &reward2;
@@ -81,12 +84,14 @@ std::vector<BagItemPtr>* Clan_Welfare::Rewards(int index) {
 }
 
 int32_t Clan_Welfare::BoxState(int index) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Clan_Welfare__BoxState_Int32_Int32__Delegate", this, index);
     const ClanData* clan = clanpage::Clan();
     if (!clan || !clan->welfareData) return 0;
     return clan->welfareData->GetGiftstatesById(BoxId(index));
 }
 
 void Clan_Welfare::ShowContribution(bool on) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Welfare__ShowContribution_Boolean_Void__Delegate", this, on);
     clanpage::Show(contributionPanel, on);
     if (on && contributionPanel) contributionPanel->UpdateData();
 }

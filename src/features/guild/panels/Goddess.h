@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "hotfix/Hook.h"
 
 class Goddess {
 public:
@@ -20,7 +21,10 @@ public:
     // The nine AI ids in order, zeros kept; built on the first call and kept in ailist, which later calls return.
     std::vector<int32_t> GetAiList();
     // The radius is kept in hundredths.
-    float goddessRadius() const { return float(_goddessRadius) * 0.01f; }
+    float goddessRadius() const {
+        CORV_HOTFIX_HOOK(float, "__Goddess__goddessRadius_Single__Delegate", this);
+        return float(_goddessRadius) * 0.01f;
+    }
 
 private:
     bool aiBuilt_ = false;

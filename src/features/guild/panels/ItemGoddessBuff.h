@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class UIButton;
@@ -28,7 +29,10 @@ public:
 
     void SetData(const T_base_guild_shouwei_pay& cof);
     static std::string GetNameBuyType(int32_t type);
-    int32_t Id() const { return id; }
+    int32_t Id() const {
+        CORV_HOTFIX_HOOK(int32_t, "__ItemGoddessBuff__Id_Int32__Delegate", this);
+        return id;
+    }
     void UpdateBuyTime(int32_t buytime);
     void OnClickBuyBuff();
     void Update() override;

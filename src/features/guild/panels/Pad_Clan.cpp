@@ -143,11 +143,13 @@ engine::Ref<Pad_Clan>& ShownPanel() {
 }  // namespace
 
 Pad_Clan* Pad_Clan::Shown() {
+    CORV_HOTFIX_HOOK(Pad_Clan*, "__Pad_Clan__Shown_Object__Delegate", nullptr);
     engine::Ref<Pad_Clan>& shown = ShownPanel();
     return shown ? shown.get() : nullptr;
 }
 
 ClanPageBase* Pad_Clan::Page(ClanPage p) const {
+    CORV_HOTFIX_HOOK(ClanPageBase*, "__Pad_Clan__Page_ClanPage_ClanPageBase__Delegate", this, p);
     const Tog_Welfare* welfare = TogWelfare ? TogWelfare.get() : nullptr;
     const Tog_Active* active = TogActive ? TogActive.get() : nullptr;
     switch (p) {
@@ -216,6 +218,7 @@ void Pad_Clan::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_Clan::RefreshMainPlayerHead() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Clan__RefreshMainPlayerHead_Void__Delegate", this);
     HeadsDisplay* heads = HeadsDisplay::Instance();
     PlayController* me = PlayController::Instance();
     if (!heads || !me) return;
@@ -260,6 +263,7 @@ void Pad_Clan::ShowPad(bool isShow) {
 // The tabs are switched on by their toggles only once the tab row first starts, after the pages
 // have come into view: a closed tab's page would ask for its data on the way.
 void Pad_Clan::ShowOpenTabPage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Clan__ShowOpenTabPage_Void__Delegate", this);
     const auto open = [this](size_t i) {
         const UIToggle* t = i < Toggles.size() ? Toggles[i].get() : nullptr;
         return t && t->gameObject()->activeSelf();
@@ -330,6 +334,8 @@ void Pad_Clan::OpenChildView(int togIndex, int childIndex, int childTog) {
 }
 
 void Pad_Clan::OpenChildLater(int togIndex, int childIndex, int childTog) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Clan__OpenChildLater_Int32_Int32_Int32_Void__Delegate", this, togIndex, childIndex,
+                     childTog);
     if (togIndex == 1) {
         if (TogWelfare) TogWelfare->AdjustShow(childIndex, childTog);
     } else if (togIndex == 2) {

@@ -19,6 +19,7 @@ CORV_TYPE(StartYaBiaoTips, engine::Behaviour, Field("TextDes", &StartYaBiaoTips:
           Method("OnClickToggle", &StartYaBiaoTips::OnClickToggle));
 
 void StartYaBiaoTips::Awake() {
+    CORV_HOTFIX_HOOK(void, "__StartYaBiaoTips__Awake_Void__Delegate", this);
     for (size_t i = 0; i < TextDes.size(); ++i)
         clanpage::Lang(TextDes[i], "guildyabiao", "yabiaotipsdes" + std::to_string(i));
 }
@@ -35,21 +36,25 @@ void StartYaBiaoTips::ShowTip(int moneyNum, std::function<void()> sure, std::fun
 }
 
 void StartYaBiaoTips::OnClickSure() {
+    CORV_HOTFIX_HOOK(void, "__StartYaBiaoTips__OnClickSure_Void__Delegate", this);
     if (ActionOnSure) ActionOnSure();
     gameObject()->SetActive(false);
 }
 
 void StartYaBiaoTips::OnClickCancel() {
+    CORV_HOTFIX_HOOK(void, "__StartYaBiaoTips__OnClickCancel_Void__Delegate", this);
     if (ActionOnCancel) ActionOnCancel();
     gameObject()->SetActive(false);
 }
 
 void StartYaBiaoTips::OnClickToggle() {
+    CORV_HOTFIX_HOOK(void, "__StartYaBiaoTips__OnClickToggle_Void__Delegate", this);
     const UIToggle* t = UIToggle::current ? UIToggle::current : Toggle.get();
     if (ActionOnToggle && t) ActionOnToggle(t->value());
 }
 
 void StartYaBiaoTips::Disable() {
+    CORV_HOTFIX_HOOK(void, "__StartYaBiaoTips__Disable_Void__Delegate", this);
     ActionOnSure = nullptr;
     ActionOnCancel = nullptr;
     ActionOnToggle = nullptr;

@@ -41,14 +41,19 @@ void TempBiaoCheItem::SetData(const T_base_guild_biaoche* conf) {
     clanpage::Lang(NameLab, "biaochename", std::to_string(conf->ID));
 }
 
-void TempBiaoCheItem::SetSelect(bool on) { clanpage::Show(SelectBg, on); }
+void TempBiaoCheItem::SetSelect(bool on) {
+    CORV_HOTFIX_HOOK(void, "__TempBiaoCheItem__SetSelect_Boolean_Void__Delegate", this, on);
+    clanpage::Show(SelectBg, on);
+}
 
 void TempBiaoCheItem::SetClock(bool on) {
+    CORV_HOTFIX_HOOK(void, "__TempBiaoCheItem__SetClock_Boolean_Void__Delegate", this, on);
     _isClock = on;
     clanpage::Show(ClockObj, on);
 }
 
 void TempBiaoCheItem::SetLab(bool on) {
+    CORV_HOTFIX_HOOK(void, "__TempBiaoCheItem__SetLab_Boolean_Void__Delegate", this, on);
     _isLab = on;
     clanpage::Show(LabObj, on);
 }

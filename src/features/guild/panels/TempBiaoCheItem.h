@@ -3,6 +3,7 @@
 // lock of a cart not owned and the in-use label with its own texture, held while the row lives.
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 struct T_base_guild_biaoche;
 class UILabel;
@@ -24,9 +25,18 @@ public:
     void SetClock(bool on);
     void SetLab(bool on);
 
-    const T_base_guild_biaoche* Conf() const { return _conf; }
-    bool IsClock() const { return _isClock; }
-    bool IsLab() const { return _isLab; }
+    const T_base_guild_biaoche* Conf() const {
+        CORV_HOTFIX_HOOK(const T_base_guild_biaoche*, "__TempBiaoCheItem__Conf_Object__Delegate", this);
+        return _conf;
+    }
+    bool IsClock() const {
+        CORV_HOTFIX_HOOK(bool, "__TempBiaoCheItem__IsClock_Boolean__Delegate", this);
+        return _isClock;
+    }
+    bool IsLab() const {
+        CORV_HOTFIX_HOOK(bool, "__TempBiaoCheItem__IsLab_Boolean__Delegate", this);
+        return _isLab;
+    }
 
     engine::Ref<UITexture> LabTexture;
     engine::Ref<UILabel> NameLab;

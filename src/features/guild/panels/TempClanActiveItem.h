@@ -3,6 +3,7 @@
 // icon, name, description, rewards, opening level or "go" button and red dot.
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 struct T_base_guildlist;
 class UIGrid;
@@ -21,7 +22,10 @@ public:
     // Locked (LEVEL >= 0 above the role's level): the opening level; open: the "go" button.
     void UpdataState();
     void CheckRed(bool show);
-    const T_base_guildlist* Cof() const { return cof; }
+    const T_base_guildlist* Cof() const {
+        CORV_HOTFIX_HOOK(const T_base_guildlist*, "__TempClanActiveItem__Cof_Object__Delegate", this);
+        return cof;
+    }
 
     engine::Ref<engine::GameObject> ActiveInfoObj, NoOpenInfoObj, GoToBtnObj;
     engine::Ref<UILabel> OpenLevelObj;

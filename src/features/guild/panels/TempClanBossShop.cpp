@@ -82,6 +82,7 @@ void TempClanBossShop::UpdateNum(int maxCount, int dayCount) {
 }
 
 std::string TempClanBossShop::BuyCheck(int points) const {
+    CORV_HOTFIX_HOOK(std::string, "__TempClanBossShop__BuyCheck_Int32_String__Delegate", this, points);
     if (!_shopConf) return "buyerrtip1";
     if (_maxCount <= 0 && _shopConf->INFINITE == 0) return "buyerrtip1";
     if (_dayCount >= _shopConf->LIMIT_NUM) return "buyerrtip2";

@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class UILabel;
@@ -15,7 +16,10 @@ class TempClanBossShop : public engine::Behaviour {
 public:
     void Start() override;
 
-    int ShopId() const { return _shopId; }
+    int ShopId() const {
+        CORV_HOTFIX_HOOK(int, "__TempClanBossShop__ShopId_Int32__Delegate", this);
+        return _shopId;
+    }
     void SetData(const T_base_exchange_shop* row);
     void UpdateNum(int maxCount, int dayCount);
     void OnClickBuyItem();

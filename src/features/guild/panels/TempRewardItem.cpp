@@ -21,7 +21,10 @@ namespace {
 constexpr char kGroup[] = "guildyabiao";
 }
 
-void TempRewardItem::Awake() { clanpage::Lang(RewardDes, kGroup, "rewarddes"); }
+void TempRewardItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__TempRewardItem__Awake_Void__Delegate", this);
+    clanpage::Lang(RewardDes, kGroup, "rewarddes");
+}
 
 void TempRewardItem::SetData(std::shared_ptr<Com::Message::YabiaoRewardMsg> offer) {
     CORV_HOTFIX_HOOK(void, "__TempRewardItem__SetData_YabiaoRewardMsg_Void__Delegate", this, offer);
@@ -38,10 +41,12 @@ void TempRewardItem::SetData(std::shared_ptr<Com::Message::YabiaoRewardMsg> offe
 }
 
 void TempRewardItem::SetIcon(int n) {
+    CORV_HOTFIX_HOOK(void, "__TempRewardItem__SetIcon_Int32_Void__Delegate", this, n);
     if (IconSpr) IconSpr->SetSpriteName("图标" + std::to_string(n > 3 ? 3 : n));
 }
 
 void TempRewardItem::SetRewardNum(const std::string& one, const std::string& two) {
+    CORV_HOTFIX_HOOK(void, "__TempRewardItem__SetRewardNum_String_String_Void__Delegate", this, one, two);
     clanpage::Text(RewardLabOne, one);
     clanpage::Text(RewardLabTow, two);
 }
@@ -61,4 +66,7 @@ void TempRewardItem::SetNameMode(int mul) {
     SetIcon(style);
 }
 
-void TempRewardItem::ShowSelect(bool on) { clanpage::Show(SelectObj, on); }
+void TempRewardItem::ShowSelect(bool on) {
+    CORV_HOTFIX_HOOK(void, "__TempRewardItem__ShowSelect_Boolean_Void__Delegate", this, on);
+    clanpage::Show(SelectObj, on);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class UILabel;
 class UISprite;
@@ -28,10 +29,23 @@ public:
     void SetNameMode(int mul);
     void ShowSelect(bool on);
 
-    int Index() const { return _index; }
-    const std::shared_ptr<Com::Message::YabiaoRewardMsg>& Data() const { return _data; }
-    int RewardOneValue() const { return _rewardOneValue; }
-    int RewardTwoValue() const { return _rewardTwoValue; }
+    int Index() const {
+        CORV_HOTFIX_HOOK(int, "__TempRewardItem__Index_Int32__Delegate", this);
+        return _index;
+    }
+    const std::shared_ptr<Com::Message::YabiaoRewardMsg>& Data() const {
+        CORV_HOTFIX_HOOK(const std::shared_ptr<Com::Message::YabiaoRewardMsg>&,
+                         "__TempRewardItem__Data_Object__Delegate", this);
+        return _data;
+    }
+    int RewardOneValue() const {
+        CORV_HOTFIX_HOOK(int, "__TempRewardItem__RewardOneValue_Int32__Delegate", this);
+        return _rewardOneValue;
+    }
+    int RewardTwoValue() const {
+        CORV_HOTFIX_HOOK(int, "__TempRewardItem__RewardTwoValue_Int32__Delegate", this);
+        return _rewardTwoValue;
+    }
 
     engine::Ref<UILabel> NameLab, RewardLabOne, RewardLabTow, RewardDes, SelectDes;
     engine::Ref<UISprite> IconSpr;

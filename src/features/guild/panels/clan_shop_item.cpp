@@ -42,6 +42,7 @@ int32_t GuildLevel() {
 }  // namespace
 
 Clan_ShopBase* clan_shop_item::Page() const {
+    CORV_HOTFIX_HOOK(Clan_ShopBase*, "__clan_shop_item__Page_Clan_ShopBase__Delegate", this);
     if (shop) return shop.get();
     if (jieBiaoShop) return jieBiaoShop.get();
     return nullptr;

@@ -138,11 +138,13 @@ void tempBossCard::OnClickReliveMonster() {
 }
 
 void tempBossCard::OnClickCard() {
+    CORV_HOTFIX_HOOK(void, "__tempBossCard__OnClickCard_Void__Delegate", this);
     if (Ref<Clan_Boss2> page = gameObject()->GetComponentInParent<Clan_Boss2>())
         page->OnClickCard(Ref<tempBossCard>(this));
 }
 
 void tempBossCard::OnClickOpenRewardPanel() {
+    CORV_HOTFIX_HOOK(void, "__tempBossCard__OnClickOpenRewardPanel_Void__Delegate", this);
     if (Ref<Clan_Boss2> page = gameObject()->GetComponentInParent<Clan_Boss2>())
         page->OnClickOpenRewardPanel(Ref<tempBossCard>(this));
 }

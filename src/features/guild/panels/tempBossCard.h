@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 
 class GuiModelBag;
@@ -28,7 +29,10 @@ public:
 
     void Start() override;
 
-    int YzId() const { return _yzId; }
+    int YzId() const {
+        CORV_HOTFIX_HOOK(int, "__tempBossCard__YzId_Int32__Delegate", this);
+        return _yzId;
+    }
     void SetData(const T_base_yuanzheng* row);
     void UpdateBossInfo(int hp, int monstId);
     void UpdateBossState(bool isShow);

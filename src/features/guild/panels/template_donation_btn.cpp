@@ -44,6 +44,8 @@ bool ReadInt(std::string_view text, int32_t& out) {
 }  // namespace
 
 int32_t template_donation_btn::VipExtra(std::string_view privilege, int32_t type) {
+    CORV_HOTFIX_HOOK(int32_t, "__template_donation_btn__VipExtra_String_Int32_Int32__Delegate", nullptr, privilege,
+                     type);
     int32_t extra = 0;
     if (privilege.empty()) return extra;
     for (const std::string& piece : config::SplitKeep(privilege, ';')) {

@@ -118,6 +118,7 @@ void template_guild_task::SetData(TaskPtr task, engine::Ref<Pad_Clan> panel) {
 }
 
 void template_guild_task::Draw() {
+    CORV_HOTFIX_HOOK(void, "__template_guild_task__Draw_Void__Delegate", this);
     if (!data) return;
     const T_base_guild_task* row = guildtaskrows::TaskRow(data->guildtaskid());
     if (!row) {
@@ -190,6 +191,7 @@ void template_guild_task::Draw() {
 }
 
 void template_guild_task::ShowShared() {
+    CORV_HOTFIX_HOOK(void, "__template_guild_task__ShowShared_Void__Delegate", this);
     const bool shared = data && data->sharestate() == 1;
     Show(needLab, false);
     Show(shareBtn, !shared);
@@ -218,6 +220,7 @@ bool template_guild_task::isNeedTips() const {
 }
 
 void template_guild_task::Accept(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__template_guild_task__Accept_Int32_Void__Delegate", this, type);
     if (data) CServicesGuild::SendGuildTaskAccept(data->playertaskid(), type, data->shareid());
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class Pad_Clan;
 class UIButton;
@@ -42,7 +43,10 @@ public:
     void OnDestroy() override;
 
     void SetData(TaskPtr task, engine::Ref<Pad_Clan> panel);
-    const TaskPtr& getData() const { return data; }
+    const TaskPtr& getData() const {
+        CORV_HOTFIX_HOOK(const TaskPtr&, "__template_guild_task__getData_GuildTaskMsg__Delegate", this);
+        return data;
+    }
     // The finished row after its share reply or a new taker count.
     void UpDataShareState(TaskPtr task);
     // Accepting this task passes over an unaccepted one of more stars.

@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class UILabel;
 namespace Com::Message {
@@ -31,8 +32,20 @@ public:
 
     void Start() override;
     void SetData(TaskPtr task);
-    const TaskPtr& getData() const { return data; }
-    int32_t RewardExp() const { return rewardExp; }
-    int32_t RewardMoney() const { return rewardMoney; }
-    int32_t RewardJiJing() const { return rewardJiJing; }
+    const TaskPtr& getData() const {
+        CORV_HOTFIX_HOOK(const TaskPtr&, "__template_rewardGuild_task__getData_GuildTaskMsg__Delegate", this);
+        return data;
+    }
+    int32_t RewardExp() const {
+        CORV_HOTFIX_HOOK(int32_t, "__template_rewardGuild_task__RewardExp_Int32__Delegate", this);
+        return rewardExp;
+    }
+    int32_t RewardMoney() const {
+        CORV_HOTFIX_HOOK(int32_t, "__template_rewardGuild_task__RewardMoney_Int32__Delegate", this);
+        return rewardMoney;
+    }
+    int32_t RewardJiJing() const {
+        CORV_HOTFIX_HOOK(int32_t, "__template_rewardGuild_task__RewardJiJing_Int32__Delegate", this);
+        return rewardJiJing;
+    }
 };

@@ -68,4 +68,7 @@ void template_skill_icon::OnClickIcon() {
     clanpage::ClickSound();
 }
 
-engine::Ref<UIToggle> template_skill_icon::Toggle() const { return gameObject()->GetComponent<UIToggle>(); }
+engine::Ref<UIToggle> template_skill_icon::Toggle() const {
+    CORV_HOTFIX_HOOK(engine::Ref<UIToggle>, "__template_skill_icon__Toggle_Object__Delegate", this);
+    return gameObject()->GetComponent<UIToggle>();
+}

@@ -3,6 +3,7 @@
 // a red mark when it can be raised now.
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class Clan_Skill;
 class UILabel;
@@ -19,7 +20,10 @@ public:
 
     void SetData(const T_base_guild_skill* data, engine::Ref<Clan_Skill> skill, int type);
     void UpdateData();
-    const T_base_guild_skill* Data() const { return _data; }
+    const T_base_guild_skill* Data() const {
+        CORV_HOTFIX_HOOK(const T_base_guild_skill*, "__template_skill_icon__Data_Object__Delegate", this);
+        return _data;
+    }
     void CheckRed(bool isShow);
     void OnClickIcon();
     // The icon's selection toggle, when it has one.

@@ -9,6 +9,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/haoli/pages/HaoliPageKit.h"
 #include "features/haoli/pages/tempChargeItem.h"
+#include "hotfix/Hook.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 
@@ -19,6 +20,7 @@ CORV_TYPE(HaoliTierPage, PageBase, Field("ChargeGrid", &HaoliTierPage::ChargeGri
           Field("tempchargeItem", &HaoliTierPage::tempchargeItem));
 
 void HaoliTierPage::FillRows(size_t count, const std::function<void(tempChargeItem&, size_t)>& fill) {
+    CORV_HOTFIX_HOOK(void, "__HaoliTierPage__FillRows_Int32_Action_Void__Delegate", this, count, fill);
     while (ChargeItemList.size() < count && tempchargeItem && ChargeGrid) {
         engine::Ref<engine::GameObject> copy = engine::Instantiate(tempchargeItem->gameObject(), ChargeGrid->transform());
         engine::Ref<tempChargeItem> row = copy ? copy->GetComponent<tempChargeItem>() : engine::Ref<tempChargeItem>{};
@@ -47,6 +49,7 @@ void HaoliTierPage::FillRows(size_t count, const std::function<void(tempChargeIt
 }
 
 void HaoliTierPage::CountDown(TimeData& left, const engine::Ref<UILabel>& label) {
+    CORV_HOTFIX_HOOK(void, "__HaoliTierPage__CountDown_Object_Object_Void__Delegate", this, &left, label);
     const float now = engine::Time().unscaledTime();
     if (now - _time < 1.0f) return;
     _time = now;

@@ -61,6 +61,7 @@ void Haoli_baoxiang::OnEnable() {
 }
 
 bool Haoli_baoxiang::Reached() const {
+    CORV_HOTFIX_HOOK(bool, "__Haoli_baoxiang__Reached_Boolean__Delegate", this);
     const RoleInfo* role = Role();
     return role && role->TodayPayDiamond >= _requestMoney;
 }
@@ -105,6 +106,7 @@ void Haoli_baoxiang::OnClickBoxChargeBtn() {
 }
 
 void Haoli_baoxiang::Update() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_baoxiang__Update_Void__Delegate", this);
     const float now = engine::Time().unscaledTime();
     if (now - _time < 1.0f) return;
     _time = now;

@@ -168,6 +168,7 @@ void Haoli_chaozhilibao::UpdateGiftPack() {
 }
 
 void Haoli_chaozhilibao::Update() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_chaozhilibao__Update_Void__Delegate", this);
     std::string hms;
     if (TodayLeft(_todayEnd, hms))
         SetLabel(GiftPackLeftTime, common::StringFormat::Format(HaoliText("GiftPackLeftTime"), hms));

@@ -65,6 +65,8 @@ void Haoli_chongzhi::OnEnable() {
 }
 
 std::vector<const T_base_pay_reward*> Haoli_chongzhi::SortChargeList(int type) {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_pay_reward*>, "__Haoli_chongzhi__SortChargeList_Int32_List__Delegate",
+                     nullptr, type);
     std::vector<const T_base_pay_reward*> rows;
     const Pad_HaoliData* data = Data();
     if (!data) return rows;
@@ -96,5 +98,6 @@ void Haoli_chongzhi::OnClickChargeBtn() {
 }
 
 void Haoli_chongzhi::Update() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_chongzhi__Update_Void__Delegate", this);
     if (Pad_HaoliData* data = Data()) CountDown(data->_chargeLeftTime, ChargeLeftTime);
 }

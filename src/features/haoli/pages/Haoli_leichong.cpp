@@ -63,10 +63,19 @@ void PlaceLeichong(const engine::Ref<W>& w, const engine::Vector3& at) {
 }
 }  // namespace
 
-const Haoli_leichong::Twin& Haoli_leichongA::twin() const { return kTwinA; }
-const Haoli_leichong::Twin& Haoli_leichongB::twin() const { return kTwinB; }
+const Haoli_leichong::Twin& Haoli_leichongA::twin() const {
+    CORV_HOTFIX_HOOK(const Haoli_leichong::Twin&, "__Haoli_leichongA__twin_Object__Delegate", this);
+    return kTwinA;
+}
+const Haoli_leichong::Twin& Haoli_leichongB::twin() const {
+    CORV_HOTFIX_HOOK(const Haoli_leichong::Twin&, "__Haoli_leichongB__twin_Object__Delegate", this);
+    return kTwinB;
+}
 
-int32_t Haoli_leichong::FreeRewardId() const { return config::GeneralValues::GetCommonConstant(twin().freeReward); }
+int32_t Haoli_leichong::FreeRewardId() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Haoli_leichong__FreeRewardId_Int32__Delegate", this);
+    return config::GeneralValues::GetCommonConstant(twin().freeReward);
+}
 
 void Haoli_leichong::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__Haoli_leichong__InitLanguage_Void__Delegate", this);
@@ -131,6 +140,7 @@ void Haoli_leichong::UpdateBg() {
 }
 
 int32_t Haoli_leichong::DayModel(int32_t day) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Haoli_leichong__DayModel_Int32_Int32__Delegate", this, day);
     for (const std::string& entry : config::SplitKeep(config::GeneralValues::GetCommonConstantExt(twin().modelDays), ';')) {
         const std::vector<std::string> parts = config::SplitKeep(entry, ',');
         if (parts.size() < 2 || common::NumberFormat::ParseInt32(parts[0]) != day) continue;
@@ -159,9 +169,13 @@ void Haoli_leichong::ResetTodayEndTime() {
 }
 
 void Haoli_leichong::UpdateTodayEndTime() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_leichong__UpdateTodayEndTime_Void__Delegate", this);
     std::string hms;
     if (TodayLeft(_todayEnd, hms))
         SetLabel(TotalChargeTime, common::StringFormat::Format(HaoliText("TotalChargeLeftTime"), hms));
 }
 
-void Haoli_leichong::Update() { UpdateTodayEndTime(); }
+void Haoli_leichong::Update() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_leichong__Update_Void__Delegate", this);
+    UpdateTodayEndTime();
+}

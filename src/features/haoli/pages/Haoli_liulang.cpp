@@ -66,6 +66,7 @@ void Haoli_liulang::UpdateRove() {
 }
 
 void Haoli_liulang::Update() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_liulang__Update_Void__Delegate", this);
     const float now = engine::Time().unscaledTime();
     if (now - _time < 1.0f) return;
     _time = now;

@@ -136,6 +136,7 @@ void Haoli_lunpan::FinishPlaySwitchEffect() {
 }
 
 void Haoli_lunpan::Update() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_lunpan__Update_Void__Delegate", this);
     if (_BoxEffextTime > 0) {
         _BoxEffextTime -= engine::Time().unscaledDeltaTime();
         return;
@@ -148,6 +149,7 @@ void Haoli_lunpan::Update() {
 }
 
 void Haoli_lunpan::ResetBoxRotation() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_lunpan__ResetBoxRotation_Void__Delegate", this);
     if (EggBox) EggBox->transform()->SetLocalRotation(engine::Quaternion::identity());
 }
 

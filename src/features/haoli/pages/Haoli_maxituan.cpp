@@ -60,6 +60,7 @@ void Haoli_maxituan::UpdateCircus() {
 }
 
 void Haoli_maxituan::Update() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_maxituan__Update_Void__Delegate", this);
     const float now = engine::Time().unscaledTime();
     if (now - _time < 1.0f) return;
     _time = now;

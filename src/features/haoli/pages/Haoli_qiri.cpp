@@ -145,6 +145,7 @@ void Haoli_qiri::PlayShakeEffect(const engine::Ref<engine::GameObject>& go, floa
 }
 
 void Haoli_qiri::Update() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_qiri__Update_Void__Delegate", this);
     const float now = engine::Time().unscaledTime();
     if (now - _time < 1.0f) return;
     _time = now;

@@ -70,6 +70,8 @@ void Haoli_qishi::OnEnable() {
 
 void Haoli_qishi::CardButton(const engine::Ref<UIButton>& btn, const engine::Ref<UILabel>& lab, int state,
                              std::string_view buyKey) {
+    CORV_HOTFIX_HOOK(void, "__Haoli_qishi__CardButton_Object_Object_Int32_String_Void__Delegate", nullptr, btn, lab,
+                     state, buyKey);
     switch (state) {
         case 0:
         case 1:

@@ -62,6 +62,7 @@ void ShowTexture(PageBase& page, size_t i, bool on) {
 Haoli_shouchong::~Haoli_shouchong() { ReleaseRewards(); }
 
 void Haoli_shouchong::ReleaseRewards() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_shouchong__ReleaseRewards_Void__Delegate", this);
     for (auto& [key, items] : rewardData)
         for (const BagItemPtr& item : items) BagItemEntity::Release(item);
     rewardData.Clear();
@@ -159,6 +160,7 @@ void Haoli_shouchong::UpdateFirstCharge() {
 }
 
 int Haoli_shouchong::calcCurrDay() const {
+    CORV_HOTFIX_HOOK(int, "__Haoli_shouchong__calcCurrDay_Int32__Delegate", this);
     const RoleInfo* role = Role();
     const int32_t flag = role ? role->ExtFlag : 0;
     int days = 0;

@@ -126,6 +126,7 @@ void Haoli_touzi::OnEnable() {
 }
 
 void Haoli_touzi::ParseCond() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_touzi__ParseCond_Void__Delegate", this);
     if (!_investCond.empty()) return;
     for (const std::string& entry : config::SplitKeep(config::GeneralValues::GetCommonConstantExt(kCondKey), ';')) {
         const std::vector<std::string> f = config::SplitKeep(entry, ',');
@@ -135,6 +136,7 @@ void Haoli_touzi::ParseCond() {
 }
 
 void Haoli_touzi::ParsePrice() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_touzi__ParsePrice_Void__Delegate", this);
     if (!_intvestNeed.empty()) return;
     for (const std::string& entry : config::SplitKeep(config::GeneralValues::GetCommonConstantExt(kPriceKey), ';')) {
         const std::vector<std::string> f = config::SplitKeep(entry, ',');
@@ -144,6 +146,7 @@ void Haoli_touzi::ParsePrice() {
 }
 
 const int32_t* Haoli_touzi::Price(int type) {
+    CORV_HOTFIX_HOOK(const int32_t*, "__Haoli_touzi__Price_Int32_Int32__Delegate", this, type);
     ParsePrice();
     return _intvestNeed.Find(type);
 }
@@ -162,6 +165,7 @@ bool Haoli_touzi::CanInvest(int type) {
 }
 
 std::vector<const T_base_level_invest*> Haoli_touzi::SortInvestList() const {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_level_invest*>, "__Haoli_touzi__SortInvestList_List__Delegate", this);
     std::vector<const T_base_level_invest*> rows;
     if (const auto* table = LoadConfigManager::LevelInvestContainer)
         for (const T_base_level_invest& row : table->list)

@@ -71,5 +71,6 @@ void Haoli_xiaohao::OnClickChargeBtn() {
 }
 
 void Haoli_xiaohao::Update() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_xiaohao__Update_Void__Delegate", this);
     if (Pad_HaoliData* data = Data()) CountDown(data->_costLeftTime, ChargeLeftTime);
 }

@@ -147,6 +147,7 @@ void Pad_Haoli::OnClickPlayCraps() {
 }
 
 void Pad_Haoli::ShowToggle(int tab, bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Haoli__ShowToggle_Int32_Boolean_Void__Delegate", this, tab, show);
     if (tab < int(Toggles.size()) && Toggles[size_t(tab)]) Toggles[size_t(tab)]->gameObject()->SetActive(show);
 }
 
@@ -174,6 +175,7 @@ void Pad_Haoli::SetToggleEnable() {
 }
 
 void Pad_Haoli::ChangeToggleLab(const engine::Ref<UILabel>& label, bool active) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Haoli__ChangeToggleLab_Object_Boolean_Void__Delegate", nullptr, label, active);
     if (!label) return;
     if (active) {
         label->SetColor(engine::Color::FromBytes(218, 107, 40, 255));
@@ -234,6 +236,7 @@ void Pad_Haoli::OpenPage(int tab) {
 }
 
 void Pad_Haoli::PageArrived(int tab, engine::Ref<PageBase> page, bool showAll) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Haoli__PageArrived_Int32_Object_Boolean_Void__Delegate", this, tab, page, showAll);
     if (!page) return;
     _childPages[size_t(tab)] = page;
     engine::Ref<Pad_Haoli> self(this);

@@ -62,6 +62,7 @@ void tempChargeItem::Awake() {
 }
 
 int32_t tempChargeItem::PayAmount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__tempChargeItem__PayAmount_Int32__Delegate", this);
     const RoleInfo* role = Role();
     if (!role) return 0;
     if (_type == 1) return role->ActivityPayDiamond;
@@ -70,6 +71,7 @@ int32_t tempChargeItem::PayAmount() const {
 }
 
 bool tempChargeItem::Received() const {
+    CORV_HOTFIX_HOOK(bool, "__tempChargeItem__Received_Boolean__Delegate", this);
     const Pad_HaoliData* data = Data();
     if (!data) return false;
     switch (_type) {
@@ -149,6 +151,7 @@ void tempChargeItem::SetBagItemEffect(engine::Ref<engine::Transform> parent) {
 }
 
 void tempChargeItem::SetButton(bool reached) {
+    CORV_HOTFIX_HOOK(void, "__tempChargeItem__SetButton_Boolean_Void__Delegate", this, reached);
     Show(FunBtn, true);
     Show(HaveReceive, false);
     if (reached) {
@@ -211,6 +214,7 @@ void tempChargeItem::OnClickFunBtn() {
 }
 
 int tempChargeItem::SortChargeFun(const tempChargeItem& a, const tempChargeItem& b) {
+    CORV_HOTFIX_HOOK(int, "__tempChargeItem__SortChargeFun_Object_Object_Int32__Delegate", nullptr, &a, &b);
     if (a.State != b.State) return a.State > b.State ? -1 : 1;
     if (a.Index != b.Index) return a.Index < b.Index ? -1 : 1;
     return 0;

@@ -290,12 +290,15 @@ std::string HolyEquip::GetColorByPercent(int32_t p) {
 }
 
 std::string HolyEquip::FightText(int32_t value) {
+    CORV_HOTFIX_HOOK(std::string, "__HolyEquip__FightText_Int32_String__Delegate", nullptr, value);
     std::string out;
     for (char c : std::to_string(value)) out += std::string("(sq") + c + ")";
     return out;
 }
 
 int32_t HolyEquip::FillCostCell(GuiBagItem& cell, int32_t itemId, const std::string& countText, int32_t count) {
+    CORV_HOTFIX_HOOK(int32_t, "__HolyEquip__FillCostCell_GuiBagItem_Int32_String_Int32_Int32__Delegate", nullptr, &cell,
+                     itemId, countText, count);
     cell.SetIntValue(itemId);
     cell.SetSpecialNum("", false, false, false);
     cell.SetDownName(common::GameTexts::Language("ItemName", std::to_string(itemId)), "", true);
@@ -305,6 +308,7 @@ int32_t HolyEquip::FillCostCell(GuiBagItem& cell, int32_t itemId, const std::str
 }
 
 void HolyEquip::Delay(int32_t frames, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip__Delay_Int32_Action_Void__Delegate", this, frames, action);
     if (Pad_HolyEquip* pad = Parent.get()) {
         pad->DelayAction(frames, std::move(action));
         return;
@@ -365,6 +369,7 @@ void HolyEquip::UpdateRightTog(bool resettog) {
 }
 
 void HolyEquip::SelectFirstPiece() {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip__SelectFirstPiece_Void__Delegate", this);
     if (_bigTogList.empty() || _bigTogList[0]->_togList.empty()) return;
     TempSmallTog& first = *_bigTogList[0]->_togList[0];
     if (first.Tog) first.Tog->Set(true, true);

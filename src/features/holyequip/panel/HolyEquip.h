@@ -10,6 +10,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class GuiModelBag;
@@ -110,10 +111,22 @@ public:
     void OnClickFuling();
     void OnClickFenjie();
 
-    int32_t CurEquipID() const { return _curEquipID; }
-    bool CostLimit() const { return _costLimit; }
-    const std::vector<std::unique_ptr<TempBigTog>>& BigTogs() const { return _bigTogList; }
-    const std::vector<engine::Ref<UISprite>>& ActiveStars() const { return _activeStars; }
+    int32_t CurEquipID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__HolyEquip__CurEquipID_Int32__Delegate", this);
+        return _curEquipID;
+    }
+    bool CostLimit() const {
+        CORV_HOTFIX_HOOK(bool, "__HolyEquip__CostLimit_Boolean__Delegate", this);
+        return _costLimit;
+    }
+    const std::vector<std::unique_ptr<TempBigTog>>& BigTogs() const {
+        CORV_HOTFIX_HOOK(const std::vector<std::unique_ptr<TempBigTog>>&, "__HolyEquip__BigTogs_List__Delegate", this);
+        return _bigTogList;
+    }
+    const std::vector<engine::Ref<UISprite>>& ActiveStars() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<UISprite>>&, "__HolyEquip__ActiveStars_List__Delegate", this);
+        return _activeStars;
+    }
 
     // Set by the template.
     engine::Ref<Pad_HolyEquip> Parent;

@@ -60,6 +60,7 @@ void HolyEquip_Fenjie::RewardItem::SetInfo(int32_t itemid) {
 void HolyEquip_Fenjie::RewardItem::UpdateDes(int32_t num) { SetText(Des, "+" + std::to_string(num)); }
 
 int32_t HolyEquip_Fenjie::CellCount(int32_t items, int32_t perLine) {
+    CORV_HOTFIX_HOOK(int32_t, "__HolyEquip_Fenjie__CellCount_Int32_Int32_Int32__Delegate", nullptr, items, perLine);
     if (perLine < 1) perLine = 1;
     const int32_t least = perLine * kMinLines;
     if (items < least) return least;
@@ -199,6 +200,7 @@ void HolyEquip_Fenjie::OnPressCell(Ref<GameObject> go, bool pressed) {
 }
 
 void HolyEquip_Fenjie::Update() {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_Fenjie__Update_Void__Delegate", this);
     if (!_showItem) return;
     _holdTime += engine::Time().unscaledDeltaTime();
     if (_holdTime > kHoldSeconds && !TipShown())

@@ -9,6 +9,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 
 class GuiBagItem;
@@ -50,8 +51,15 @@ public:
     void Close();
     void OnPressCell(engine::Ref<engine::GameObject> go, bool pressed);
 
-    const std::vector<engine::Ref<GuiBagItem>>& Cells() const { return _itemList; }
-    const std::vector<std::unique_ptr<RewardItem>>& Rewards() const { return _rwdItems; }
+    const std::vector<engine::Ref<GuiBagItem>>& Cells() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<GuiBagItem>>&, "__HolyEquip_Fenjie__Cells_List__Delegate", this);
+        return _itemList;
+    }
+    const std::vector<std::unique_ptr<RewardItem>>& Rewards() const {
+        CORV_HOTFIX_HOOK(const std::vector<std::unique_ptr<RewardItem>>&, "__HolyEquip_Fenjie__Rewards_List__Delegate",
+                         this);
+        return _rwdItems;
+    }
 
     // Set by the template.
     engine::Ref<HolyEquip> Parent;

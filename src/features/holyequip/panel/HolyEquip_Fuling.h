@@ -9,6 +9,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/holyequip/panel/HolyEquip.h"
+#include "hotfix/Hook.h"
 
 class HolyEquip_Fuling : public engine::Behaviour {
 public:
@@ -21,11 +22,23 @@ public:
     void OnClickFunBtn();
     void OnClickClose();
 
-    int32_t EquipId() const { return _equipid; }
-    int32_t LimitStar() const { return _limitstar; }
-    bool LimitCost() const { return _limitcost; }
+    int32_t EquipId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__HolyEquip_Fuling__EquipId_Int32__Delegate", this);
+        return _equipid;
+    }
+    int32_t LimitStar() const {
+        CORV_HOTFIX_HOOK(int32_t, "__HolyEquip_Fuling__LimitStar_Int32__Delegate", this);
+        return _limitstar;
+    }
+    bool LimitCost() const {
+        CORV_HOTFIX_HOOK(bool, "__HolyEquip_Fuling__LimitCost_Boolean__Delegate", this);
+        return _limitcost;
+    }
     // The last cost shown was at the maximum: the button sends nothing then.
-    bool AtMax() const { return _atMax; }
+    bool AtMax() const {
+        CORV_HOTFIX_HOOK(bool, "__HolyEquip_Fuling__AtMax_Boolean__Delegate", this);
+        return _atMax;
+    }
 
     // Set by the template.
     engine::Ref<HolyEquip> Parent;

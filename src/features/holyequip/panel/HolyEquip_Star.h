@@ -8,6 +8,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/holyequip/panel/HolyEquip_Upgrade.h"
+#include "hotfix/Hook.h"
 
 class HolyEquip_Star : public engine::Behaviour {
 public:
@@ -22,7 +23,10 @@ public:
     void OnClickFunBtn();
     void OnClickClose();
 
-    int32_t EquipId() const { return _equipid; }
+    int32_t EquipId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__HolyEquip_Star__EquipId_Int32__Delegate", this);
+        return _equipid;
+    }
 
     // Set by the template.
     engine::Ref<HolyEquip> Parent;

@@ -59,6 +59,8 @@ void HolyEquip_Upgrade::TempPro::SetInfo(int32_t id, int32_t value, int32_t next
 
 void HolyEquip_Upgrade::FillRows(const std::string& pro, const std::string& nextPro, bool fromNext,
                                  Ref<GameObject> temp, Ref<UIGrid> grid, std::vector<std::unique_ptr<TempPro>>& rows) {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_Upgrade__FillRows_String_String_Boolean_GameObject_Object_List_Void__Delegate",
+                     nullptr, pro, nextPro, fromNext, temp, grid, rows);
     const auto entries = config::ConfigTextForms::TextForm(pro);
     const auto nexts = config::ConfigTextForms::TextForm(nextPro);
     if (temp && grid)
@@ -93,6 +95,7 @@ void HolyEquip_Upgrade::FillRows(const std::string& pro, const std::string& next
 }
 
 bool HolyEquip_Upgrade::ShowCost(GuiBagItem* cell, const std::string& cost) {
+    CORV_HOTFIX_HOOK(bool, "__HolyEquip_Upgrade__ShowCost_GuiBagItem_String_Boolean__Delegate", nullptr, cell, cost);
     const auto parts = config::ConfigTextForms::TextForm(cost);
     if (parts.empty() || parts[0].dataStr.size() < 2) return false;
     if (cell) HolyEquip::FillCostCell(*cell, IntOf(parts[0].dataStr[0]), parts[0].dataStr[1], IntOf(parts[0].dataStr[1]));
@@ -100,6 +103,8 @@ bool HolyEquip_Upgrade::ShowCost(GuiBagItem* cell, const std::string& cost) {
 }
 
 void HolyEquip_Upgrade::CloseAndRefresh(engine::Behaviour& popup, HolyEquip* page) {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_Upgrade__CloseAndRefresh_GeneralScriptBehaviour_HolyEquip_Void__Delegate",
+                     nullptr, &popup, page);
     popup.gameObject()->SetActive(false);
     Pad_HolyEquipData::Instance()->CheckSingleRed();
     if (!page) return;

@@ -126,6 +126,7 @@ void Pad_ShengZhuang::OnToggleChanged() {
 }
 
 void Pad_ShengZhuang::ShowTab(int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__ShowTab_Int32_Void__Delegate", this, index);
     CurrentToggleIndex = index;
     SetChildPanel(index);
     ShengZhuang* suitPage = ShengZhuangClass.get();
@@ -163,6 +164,7 @@ void Pad_ShengZhuang::CheckThisRedPoint() {
 }
 
 void Pad_ShengZhuang::RouteToSuitPage(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__RouteToSuitPage_MsgBase_Void__Delegate", this, &msg);
     ShengZhuang* page = ShengZhuangClass.get();
     if (!page) return;
     switch (static_cast<Ev>(msg.msgId)) {

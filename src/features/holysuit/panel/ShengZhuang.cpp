@@ -128,6 +128,7 @@ std::string TenthsText(int32_t tenths) {
 }  // namespace
 
 int32_t ShengZhuang::getChangPos(int32_t pos) {
+    CORV_HOTFIX_HOOK(int32_t, "__ShengZhuang__getChangPos_Int32_Int32__Delegate", nullptr, pos);
     switch (pos) {
         case 40: return 1;
         case 41: return 17;
@@ -143,7 +144,10 @@ int32_t ShengZhuang::getChangPos(int32_t pos) {
     }
 }
 
-int32_t ShengZhuang::GrowCells(int32_t d) { return SuitPageSteps::GrowCells(d, kRowCells); }
+int32_t ShengZhuang::GrowCells(int32_t d) {
+    CORV_HOTFIX_HOOK(int32_t, "__ShengZhuang__GrowCells_Int32_Int32__Delegate", nullptr, d);
+    return SuitPageSteps::GrowCells(d, kRowCells);
+}
 
 // ---- building ----
 
@@ -172,6 +176,7 @@ void ShengZhuang::InitLanguage() {
 }
 
 void ShengZhuang::EmptySlot(GuiBagItem& cell, int32_t pos) {
+    CORV_HOTFIX_HOOK(void, "__ShengZhuang__EmptySlot_GuiBagItem_Int32_Void__Delegate", this, &cell, pos);
     cell.SetValue(GuiBagItem::Value{}, false);
     cell.SetBg("pos_" + std::to_string(getChangPos(pos)), std::string());
 }
@@ -209,6 +214,7 @@ void ShengZhuang::InitEquipItem() {
 }
 
 void ShengZhuang::SetStar(int32_t pos, const BagItemPtr& eqp) {
+    CORV_HOTFIX_HOOK(void, "__ShengZhuang__SetStar_Int32_BagItem_Void__Delegate", this, pos, eqp);
     const engine::Ref<UISprite>* star = _equipBagitemsStar.Find(pos);
     if (!star || !*star) return;
     const T_base_item* row = Row(eqp);
@@ -367,6 +373,7 @@ void ShengZhuang::InitSuitData() {
 }
 
 void ShengZhuang::crateContainer(int32_t type, const std::vector<const T_base_suit*>& rows) {
+    CORV_HOTFIX_HOOK(void, "__ShengZhuang__crateContainer_Int32_List_Void__Delegate", this, type, rows);
     SuitListSteps::crateContainer(*this, kSuitList, type, rows);
 }
 

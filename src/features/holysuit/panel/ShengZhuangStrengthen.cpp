@@ -64,6 +64,8 @@ Pad_BuildEquipData* Forge() { return PadDataManager::Get<Pad_BuildEquipData>("Bu
 }  // namespace
 
 const ShengZhuangStrengthen::CostLevels* ShengZhuangStrengthen::StrongCostCof() {
+    CORV_HOTFIX_HOOK(const ShengZhuangStrengthen::CostLevels*,
+                     "__ShengZhuangStrengthen__StrongCostCof_Dictionary__Delegate", nullptr);
     const auto* table = LoadConfigManager::StrongCostContainer;
     return table ? table->dictType.Find(kHolySuitStrongType) : nullptr;
 }
@@ -165,6 +167,8 @@ void ShengZhuangStrengthen::SetCurrnEqpData(engine::Ref<GuiBagItem> bagitem,
 // Row k (from 1) shows the k-th attribute of the value map: a rate attribute its rate, a plain
 // one its rate (when it has one) and its value. The next column also names the attribute.
 void ShengZhuangStrengthen::SetValueTexts(const AttMap& percent, const AttMap& values, bool next) {
+    CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__SetValueTexts_Dictionary_Dictionary_Boolean_Void__Delegate", this,
+                     percent, values, next);
     size_t k = 1;
     for (const auto& [att, value] : values) {
         if (k >= PropertyList.size()) {

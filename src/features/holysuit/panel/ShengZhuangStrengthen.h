@@ -12,6 +12,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/equip/forge/Property.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 
 class GuiBagItem;
@@ -65,10 +66,23 @@ public:
     // The holy-suit cost rows keyed by the level they reach; null when the table has none.
     static const CostLevels* StrongCostCof();
 
-    SzStrengTempEqpItem* CurrnBagItem() const { return _currnBagItem.get(); }
-    const std::vector<engine::Ref<SzStrengTempEqpItem>>& EquipBagItems() const { return _equipBagitems; }
-    int32_t NotEnoughItemId() const { return notEnoughItemId; }
-    bool MoneyCan() const { return _moneyCan; }
+    SzStrengTempEqpItem* CurrnBagItem() const {
+        CORV_HOTFIX_HOOK(SzStrengTempEqpItem*, "__ShengZhuangStrengthen__CurrnBagItem_Object__Delegate", this);
+        return _currnBagItem.get();
+    }
+    const std::vector<engine::Ref<SzStrengTempEqpItem>>& EquipBagItems() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<SzStrengTempEqpItem>>&,
+                         "__ShengZhuangStrengthen__EquipBagItems_List__Delegate", this);
+        return _equipBagitems;
+    }
+    int32_t NotEnoughItemId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__ShengZhuangStrengthen__NotEnoughItemId_Int32__Delegate", this);
+        return notEnoughItemId;
+    }
+    bool MoneyCan() const {
+        CORV_HOTFIX_HOOK(bool, "__ShengZhuangStrengthen__MoneyCan_Boolean__Delegate", this);
+        return _moneyCan;
+    }
 
 private:
     friend class StrengthenListSteps;

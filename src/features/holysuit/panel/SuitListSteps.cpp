@@ -15,6 +15,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/equip/EquipConst.h"
+#include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIConst.h"
@@ -33,6 +34,7 @@ engine::Ref<UILabel> ChildLabel(const engine::Ref<engine::GameObject>& go, std::
 
 void SuitListSteps::ForEachListedType(
     const SuitListKind& kind, const std::function<void(int32_t, const std::vector<const T_base_suit*>&)>& make) {
+    CORV_HOTFIX_HOOK(void, "__SuitListSteps__ForEachListedType_Object_Action_Void__Delegate", nullptr, &kind, make);
     const auto* suits = LoadConfigManager::SuitContainer;
     if (!suits) {
         engine::LogErrorF("{}: no suit table, no suit groups", kind.who);
@@ -45,6 +47,9 @@ void SuitListSteps::ForEachListedType(
 engine::Ref<SzToggleContainer> SuitListSteps::NewGroup(const engine::Ref<SzToggleContainer>& templ,
                                                        const engine::Ref<engine::GameObject>& parent, int32_t type,
                                                        const std::vector<const T_base_suit*>& rows, const char* who) {
+    CORV_HOTFIX_HOOK(engine::Ref<SzToggleContainer>,
+                     "__SuitListSteps__NewGroup_Object_GameObject_Int32_List_String_Object__Delegate", nullptr, templ,
+                     parent, type, rows, who);
     if (!templ || !parent) {
         engine::LogErrorF("{}: no suit group template or group parent, no group made", who);
         return {};
@@ -60,6 +65,7 @@ engine::Ref<SzToggleContainer> SuitListSteps::NewGroup(const engine::Ref<SzToggl
 }
 
 std::vector<SuitProData> SuitListSteps::BonusRows(const std::vector<engine::Ref<engine::GameObject>>& rows) {
+    CORV_HOTFIX_HOOK(std::vector<SuitProData>, "__SuitListSteps__BonusRows_List_List__Delegate", nullptr, rows);
     std::vector<SuitProData> out;
     for (const auto& go : rows)
         if (go) out.push_back({go, ChildLabel(go, "ProTitleName"), ChildLabel(go, "ProLab")});
@@ -67,6 +73,7 @@ std::vector<SuitProData> SuitListSteps::BonusRows(const std::vector<engine::Ref<
 }
 
 void SuitListSteps::OnClickLeft(const engine::Ref<SzToggleContainer>& group, const engine::Ref<UITweener>& tween) {
+    CORV_HOTFIX_HOOK(void, "__SuitListSteps__OnClickLeft_Object_Object_Void__Delegate", nullptr, group, tween);
     if (!group || !tween) return;
     if (tween->gameObject()->transform()->localScale().y != 1.0f) {
         tween->PlayForward();
@@ -78,18 +85,22 @@ void SuitListSteps::OnClickLeft(const engine::Ref<SzToggleContainer>& group, con
 }
 
 void SuitListSteps::UpdateRed(const std::vector<engine::Ref<SzToggleContainer>>& groups) {
+    CORV_HOTFIX_HOOK(void, "__SuitListSteps__UpdateRed_List_Void__Delegate", nullptr, groups);
     for (const auto& group : groups)
         if (group) group->UpdateRed();
 }
 
 void SuitListSteps::MapCells(Cells& map, const std::vector<engine::Ref<GuiBagItem>>& cells,
                              std::span<const int32_t> layout) {
+    CORV_HOTFIX_HOOK(void, "__SuitListSteps__MapCells_List_List_List_Void__Delegate", nullptr, map, cells, layout);
     for (size_t i = 0; i < cells.size() && i < layout.size(); ++i) map.TryAdd(layout[i], cells[i]);
 }
 
 void SuitListSteps::ShowPieces(
     const Cells& cells, int32_t suitId,
     const std::function<void(GuiBagItem& cell, int32_t pos, const T_base_item* piece)>& show) {
+    CORV_HOTFIX_HOOK(void, "__SuitListSteps__ShowPieces_List_Int32_Action_Void__Delegate", nullptr, cells, suitId,
+                     show);
     const auto* suits = LoadConfigManager::SuitContainer;
     const std::vector<int32_t>* ids = suits ? suits->GetSuitAllEqpId(suitId) : nullptr;
     if (!ids || ids->empty()) return;
@@ -110,6 +121,8 @@ void SuitListSteps::ShowPieces(
 
 void SuitListSteps::FillBonusRows(const std::vector<SuitProData>& rows, std::string& text, int32_t suitId,
                                   int32_t worn, const char* who) {
+    CORV_HOTFIX_HOOK(void, "__SuitListSteps__FillBonusRows_List_String_Int32_Int32_String_Void__Delegate", nullptr,
+                     rows, text, suitId, worn, who);
     const auto* suits = LoadConfigManager::SuitContainer;
     const auto* bonuses = suits ? suits->GetSuitAllPro(suitId) : nullptr;
     if (!bonuses || bonuses->empty()) return;
@@ -151,21 +164,26 @@ void SuitListSteps::FillBonusRows(const std::vector<SuitProData>& rows, std::str
 }
 
 void SuitListSteps::NoHeader(const SuitListKind& kind) {
+    CORV_HOTFIX_HOOK(void, "__SuitListSteps__NoHeader_Object_Void__Delegate", nullptr, &kind);
     engine::LogErrorF("{}: the first suit group has no header toggle", kind.who);
 }
 
 void SuitListSteps::Reposition(const engine::Ref<UITable>& table) {
+    CORV_HOTFIX_HOOK(void, "__SuitListSteps__Reposition_Object_Void__Delegate", nullptr, table);
     if (table) table->Reposition();
 }
 
 void SuitListSteps::ClickSound() {
+    CORV_HOTFIX_HOOK(void, "__SuitListSteps__ClickSound_Void__Delegate", nullptr);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
 engine::Ref<UITweener> SuitListSteps::GroupTween(const SzToggleContainer& group) {
+    CORV_HOTFIX_HOOK(engine::Ref<UITweener>, "__SuitListSteps__GroupTween_Object_Object__Delegate", nullptr, &group);
     return group.LineParent ? group.LineParent->GetComponent<UITweener>() : engine::Ref<UITweener>();
 }
 
 void SuitListSteps::SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
+    CORV_HOTFIX_HOOK(void, "__SuitListSteps__SetActive_GameObject_Boolean_Void__Delegate", nullptr, go, on);
     if (go) go->SetActive(on);
 }

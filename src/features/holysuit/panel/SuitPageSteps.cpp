@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "features/equip/EquipConst.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
@@ -28,6 +29,7 @@ void EraseAll(std::string& text, std::string_view cut) {
 }  // namespace
 
 void SuitPageSteps::EmptySlotDialog(int32_t pos) {
+    CORV_HOTFIX_HOOK(void, "__SuitPageSteps__EmptySlotDialog_Int32_Void__Delegate", nullptr, pos);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
     tips->ShowDialogTip(common::GameTexts::Language("bagpage", "noEquip_" + std::to_string(pos)), [] {
@@ -36,6 +38,7 @@ void SuitPageSteps::EmptySlotDialog(int32_t pos) {
 }
 
 std::vector<BagItemPtr> SuitPageSteps::RankedBag(const BagPacks::ItemPack& bag) {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__SuitPageSteps__RankedBag_Dictionary_List__Delegate", nullptr, bag);
     std::vector<BagItemPtr> items;
     items.reserve(bag.Count());
     for (const auto& [bagId, item] : bag)
@@ -46,6 +49,7 @@ std::vector<BagItemPtr> SuitPageSteps::RankedBag(const BagPacks::ItemPack& bag) 
 }
 
 int32_t SuitPageSteps::GrowCells(int32_t d, int32_t rowCells) {
+    CORV_HOTFIX_HOOK(int32_t, "__SuitPageSteps__GrowCells_Int32_Int32_Int32__Delegate", nullptr, d, rowCells);
     if (d <= 0 || rowCells <= 0) return 0;
     return d <= rowCells ? rowCells : d + rowCells - d % rowCells;
 }
@@ -54,6 +58,8 @@ void SuitPageSteps::FillCells(std::vector<engine::Ref<GuiBagItem>>& cells, const
                               BagGridKind kind, const std::function<engine::Ref<GuiBagItem>()>& make,
                               const std::function<void(GuiBagItem&, const BagItemPtr&)>& show,
                               const std::function<void(GuiBagItem&)>& clear) {
+    CORV_HOTFIX_HOOK(void, "__SuitPageSteps__FillCells_List_List_BagGridKind_Func_Action_Action_Void__Delegate",
+                     nullptr, cells, items, kind, make, show, clear);
     const int32_t n = int32_t(items.size());
     const bool grew = n > int32_t(cells.size());
     if (grew) {
@@ -76,6 +82,8 @@ void SuitPageSteps::FillCells(std::vector<engine::Ref<GuiBagItem>>& cells, const
 }
 
 void SuitPageSteps::OnClickItem(const SlotCells& worn, GuiBagItem& clicked) {
+    CORV_HOTFIX_HOOK(void, "__SuitPageSteps__OnClickItem_Dictionary_GuiBagItem_Void__Delegate", nullptr, worn,
+                     &clicked);
     const BagItemPtr item = clicked.bagItem();
     const T_base_item* row = Record(item);
     if (!row) return;
@@ -89,6 +97,7 @@ void SuitPageSteps::OnClickItem(const SlotCells& worn, GuiBagItem& clicked) {
 }
 
 void SuitPageSteps::OpenFashionLink(int32_t linkId, const char* who) {
+    CORV_HOTFIX_HOOK(void, "__SuitPageSteps__OpenFashionLink_Int32_String_Void__Delegate", nullptr, linkId, who);
     const auto* links = LoadConfigManager::LinkContainer;
     if (const T_base_link* row = links ? links->Dic.Get(linkId) : nullptr) {
         std::string link = row->LINK;

@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class EquipmentItem;
 class GuiBagItem;
@@ -25,9 +26,19 @@ public:
     std::shared_ptr<EquipmentItem> _item;
     int32_t _eqppos = 0;
 
-    int32_t EqpPos() const { return _eqppos; }
-    const std::shared_ptr<EquipmentItem>& Item() const { return _item; }
-    engine::Ref<::GuiBagItem> GuiBagItem() const { return _GuiBagItem; }
+    int32_t EqpPos() const {
+        CORV_HOTFIX_HOOK(int32_t, "__SzStrengTempEqpItem__EqpPos_Int32__Delegate", this);
+        return _eqppos;
+    }
+    const std::shared_ptr<EquipmentItem>& Item() const {
+        CORV_HOTFIX_HOOK(const std::shared_ptr<EquipmentItem>&, "__SzStrengTempEqpItem__Item_EquipmentItem__Delegate",
+                         this);
+        return _item;
+    }
+    engine::Ref<::GuiBagItem> GuiBagItem() const {
+        CORV_HOTFIX_HOOK(engine::Ref<::GuiBagItem>, "__SzStrengTempEqpItem__GuiBagItem_GuiBagItem__Delegate", this);
+        return _GuiBagItem;
+    }
 
     void Start() override;
     // None keeps the row's texts, cell and slot (the pages hide such rows).

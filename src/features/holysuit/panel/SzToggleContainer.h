@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class SzToggleContainerItem;
 class UILabel;
@@ -33,7 +34,11 @@ public:
     // The group's suit records (rows of the config table), as SetData got them.
     std::vector<const T_base_suit*> items;
 
-    const std::vector<engine::Ref<UIToggle>>& ItemToggles() const { return _ItemToggles; }
+    const std::vector<engine::Ref<UIToggle>>& ItemToggles() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<UIToggle>>&, "__SzToggleContainer__ItemToggles_List__Delegate",
+                         this);
+        return _ItemToggles;
+    }
 
     void Start() override;
     // items null: only the records and the caption; otherwise also names the object by the

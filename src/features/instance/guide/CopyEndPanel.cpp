@@ -64,11 +64,13 @@ void Activate(const Ref<T>& page) {
 }  // namespace
 
 CopyEndPanel* CopyEndPanel::Current() {
+    CORV_HOTFIX_HOOK(CopyEndPanel*, "__CopyEndPanel__Current_CopyEndPanel__Delegate", nullptr);
     GUIManager* ui = GUIManager::Instance();
     return ui ? dynamic_cast<CopyEndPanel*>(ui->_pad_EndCopy.get()) : nullptr;
 }
 
 bool CopyEndPanel::IsShownWith(Page page) {
+    CORV_HOTFIX_HOOK(bool, "__CopyEndPanel__IsShownWith_Object_Boolean__Delegate", nullptr, page);
     CopyEndPanel* p = Current();
     if (!p || !p->gameObject()->activeInHierarchy()) return false;
     auto on = [](const auto& ref) { return ref && ref->gameObject()->activeSelf(); };

@@ -4,21 +4,22 @@
 
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
+#include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
-#include "config/GeneralValues.h"
-#include "engine/object/Behaviour.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/guide/CopyGuidePageCalls.h"
-#include "features/instance/guide/GuideUi.h"
 #include "features/instance/guide/GS_CopyEnd_Gift.h"
+#include "features/instance/guide/GuideUi.h"
 #include "features/team/Pad_TeamData.h"
+#include "hotfix/Hook.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
@@ -34,6 +35,7 @@ std::string CountdownText(int32_t seconds) {
 }
 
 void Rewards::AddConfigured(const std::string& itemRewardInfo) {
+    CORV_HOTFIX_HOOK(void, "__Rewards__AddConfigured_String_Void__Delegate", this, itemRewardInfo);
     const auto* table = LoadConfigManager::ItemContainer;
     for (const std::string& entry : config::SplitKeep(itemRewardInfo, ';')) {
         const std::vector<std::string> f = config::SplitKeep(entry, ',');
@@ -44,6 +46,7 @@ void Rewards::AddConfigured(const std::string& itemRewardInfo) {
 }
 
 void Rewards::AddDrops(const google::protobuf::RepeatedPtrField<Com::Message::InsDropMsg>& drops) {
+    CORV_HOTFIX_HOOK(void, "__Rewards__AddDrops_List_Void__Delegate", this, drops);
     const auto* table = LoadConfigManager::ItemContainer;
     for (const Com::Message::InsDropMsg& d : drops) {
         const T_base_item* item = table ? table->dict.Get(std::to_string(d.itemid())) : nullptr;
@@ -54,6 +57,7 @@ void Rewards::AddDrops(const google::protobuf::RepeatedPtrField<Com::Message::In
 }
 
 std::vector<std::string> Rewards::Sorted() {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__Rewards__Sorted_List__Delegate", this);
     auto byQuality = [](const std::string& a, const std::string& b) { return CopyMapData::ItemSortData(a, b) < 0; };
     std::stable_sort(equips.begin(), equips.end(), byQuality);
     std::stable_sort(items.begin(), items.end(), byQuality);
@@ -106,22 +110,26 @@ void SwitchTeamGoal() {
 }
 
 FlogCardCalls* CardRow::At(size_t i) const {
+    CORV_HOTFIX_HOOK(FlogCardCalls*, "__CardRow__At_Int32_FlogCardCalls__Delegate", this, i);
     return i < cards.size() && cards[i] ? dynamic_cast<FlogCardCalls*>(cards[i].get()) : nullptr;
 }
 
 void CardRow::Deal() const {
+    CORV_HOTFIX_HOOK(void, "__CardRow__Deal_Void__Delegate", this);
     for (size_t i = 0; i < cards.size(); ++i)
         if (FlogCardCalls* c = At(i)) c->SetPos(int32_t(i));
     UpdateCosts();
 }
 
 void CardRow::UpdateCosts() const {
+    CORV_HOTFIX_HOOK(void, "__CardRow__UpdateCosts_Void__Delegate", this);
     const int32_t cost = Turned() > 0 ? config::GeneralValues::GetCommonConstant(guideui::kCardPriceKey) : 0;
     for (size_t i = 0; i < cards.size(); ++i)
         if (FlogCardCalls* c = At(i)) c->SetCost(cost);
 }
 
 void CardRow::Reveal(int32_t pos, int32_t itemId, int32_t num) const {
+    CORV_HOTFIX_HOOK(void, "__CardRow__Reveal_Int32_Int32_Int32_Void__Delegate", this, pos, itemId, num);
     if (pos >= 0)
         if (FlogCardCalls* c = At(size_t(pos))) {
             c->SetReward(itemId, num);
@@ -131,6 +139,7 @@ void CardRow::Reveal(int32_t pos, int32_t itemId, int32_t num) const {
 }
 
 int CardRow::Turned() const {
+    CORV_HOTFIX_HOOK(int, "__CardRow__Turned_Int32__Delegate", this);
     int turned = 0;
     for (size_t i = 0; i < cards.size(); ++i)
         if (FlogCardCalls* c = At(i); c && c->HaveClick()) ++turned;

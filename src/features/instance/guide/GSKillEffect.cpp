@@ -22,7 +22,10 @@ void GSKillEffect::Awake() {
     if (Tex) LoadTextureUi(Tex, "jibai", true, {});
 }
 
-void GSKillEffect::OnEnable() { InitAnim(); }
+void GSKillEffect::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__GSKillEffect__OnEnable_Void__Delegate", this);
+    InitAnim();
+}
 
 void GSKillEffect::InitAnim() {
     CORV_HOTFIX_HOOK(void, "__GSKillEffect__InitAnim_Void__Delegate", this);
@@ -37,6 +40,7 @@ void GSKillEffect::InitAnim() {
 }
 
 void GSKillEffect::Update() {
+    CORV_HOTFIX_HOOK(void, "__GSKillEffect__Update_Void__Delegate", this);
     if (_isPlaying || _queue.empty()) return;
     const int32_t n = _queue.front();
     _queue.pop_front();
@@ -48,9 +52,13 @@ void GSKillEffect::AddEffect(int32_t num) {
     _queue.push_back(num);
 }
 
-void GSKillEffect::Test() { AddEffect(2); }
+void GSKillEffect::Test() {
+    CORV_HOTFIX_HOOK(void, "__GSKillEffect__Test_Void__Delegate", this);
+    AddEffect(2);
+}
 
 void GSKillEffect::Play(int32_t n) {
+    CORV_HOTFIX_HOOK(void, "__GSKillEffect__Play_Int32_Void__Delegate", this, n);
     _isPlaying = true;
     if (Num) Num->SetSpriteName("金" + std::to_string(n));
     if (AnimPos) AnimPos->ResetToBeginning();
@@ -63,6 +71,7 @@ void GSKillEffect::Play(int32_t n) {
 }
 
 void GSKillEffect::Stage2() {
+    CORV_HOTFIX_HOOK(void, "__GSKillEffect__Stage2_Void__Delegate", this);
     if (!AnimScale) return Stage3();
     AnimScale->gameObject()->SetActive(true);
     AnimScale->ResetToBeginning();
@@ -72,6 +81,7 @@ void GSKillEffect::Stage2() {
 }
 
 void GSKillEffect::Stage3() {
+    CORV_HOTFIX_HOOK(void, "__GSKillEffect__Stage3_Void__Delegate", this);
     // The guide panel may be gone within the second.
     engine::Ref<GSKillEffect> self(this);
     TimerManager::Main().doOnce(1000, common::Action([self] {
@@ -80,6 +90,7 @@ void GSKillEffect::Stage3() {
 }
 
 void GSKillEffect::StartFade() {
+    CORV_HOTFIX_HOOK(void, "__GSKillEffect__StartFade_Void__Delegate", this);
     if (!AnimAlpha) return InitAnim();
     AnimAlpha->SetEnabled(true);
     AnimAlpha->SetOnFinished(EventDelegate(common::Action::Bind<&GSKillEffect::InitAnim>(this), this, "reset"));

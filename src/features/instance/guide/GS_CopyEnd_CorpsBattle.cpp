@@ -48,6 +48,7 @@ void GuildLogo(const Ref<UISprite>& sprite, const std::string& key) {
 }  // namespace
 
 void battleRankItem::SetData(const Com::Message::CorpsRankMsg& entry, int index) {
+    CORV_HOTFIX_HOOK(void, "__battleRankItem__SetData_CorpsRankMsg_Int32_Void__Delegate", this, &entry, index);
     if (Bg) Bg->SetSpriteName(index % 2 != 0 ? "底条深（细）" : "底条浅（细）");
     Text(Rank, std::to_string(entry.rank()));
     Text(Name, entry.playername());
@@ -57,6 +58,7 @@ void battleRankItem::SetData(const Com::Message::CorpsRankMsg& entry, int index)
 }
 
 void GS_CopyEnd_CorpsBattle::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_CorpsBattle__Start_Void__Delegate", this);
     for (size_t i = 0; i < LabDes.size(); ++i)
         Text(LabDes[i], common::GameTexts::Language("corpsbattle", "textdes_" + std::to_string(i)));
 }
@@ -90,6 +92,8 @@ void GS_CopyEnd_CorpsBattle::SynCorpsPlayerRank() {
 }
 
 engine::Ref<battleRankItem> GS_CopyEnd_CorpsBattle::CreateItem(engine::Ref<engine::Transform> parent) {
+    CORV_HOTFIX_HOOK(engine::Ref<battleRankItem>, "__GS_CopyEnd_CorpsBattle__CreateItem_Object_Object__Delegate", this,
+                     parent);
     if (!RankItem) return {};
     Ref<engine::GameObject> go = engine::Instantiate(RankItem->gameObject(), parent);
     go->transformRef().SetLocalPosition(engine::Vector3::zero());
@@ -98,6 +102,7 @@ engine::Ref<battleRankItem> GS_CopyEnd_CorpsBattle::CreateItem(engine::Ref<engin
 }
 
 void GS_CopyEnd_CorpsBattle::ShowRankItemWindow(const std::vector<const Com::Message::CorpsRankMsg*>& rows) {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_CorpsBattle__ShowRankItemWindow_List_Void__Delegate", this, rows);
     if (!RankList) return;
     while (rank_items.size() < rows.size()) rank_items.push_back(CreateItem(RankList));
     for (size_t i = 0; i < rank_items.size(); ++i) {

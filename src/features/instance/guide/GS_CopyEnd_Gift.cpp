@@ -31,5 +31,6 @@ void GS_CopyEnd_Gift::SetValue(const std::string& entry) {
 }
 
 void GS_CopyEnd_Gift::SetCount(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Gift__SetCount_String_Void__Delegate", this, text);
     if (bagitem) bagitem->SetCountLabel(text);
 }

@@ -78,10 +78,12 @@ void ReviveIfDead() {
 }  // namespace
 
 FlogCardCalls* GS_CopyEnd_Hero::Card(size_t i) const {
+    CORV_HOTFIX_HOOK(FlogCardCalls*, "__GS_CopyEnd_Hero__Card_Int32_FlogCardCalls__Delegate", this, i);
     return endpage::CardRow{CardList}.At(i);
 }
 
 void GS_CopyEnd_Hero::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__Start_Void__Delegate", this);
     Text(ExitBtnLab, Lang("copyend", "loseextbtnlab"));
     Text(GoNextBtnLab, Lang("copyend", "gonext"));
 }
@@ -130,6 +132,7 @@ void GS_CopyEnd_Hero::Show(const Com::Message::BattleResultMsg& result, engine::
 }
 
 void GS_CopyEnd_Hero::ShowAwards() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__ShowAwards_Void__Delegate", this);
     CacheItemInfo.clear();
     if (!HeroInfo) return;
     Text(ExpValue, UIUtility::FormatNum(int64_t(_data.getexp()), 2));
@@ -158,6 +161,7 @@ void GS_CopyEnd_Hero::ShowAwards() {
 }
 
 void GS_CopyEnd_Hero::ShowCards(bool show) {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__ShowCards_Boolean_Void__Delegate", this, show);
     if (show) {
         MoveTo(giftParent, 43, 111);
         MoveTo(RewardParent, 0, -14);
@@ -171,22 +175,33 @@ void GS_CopyEnd_Hero::ShowCards(bool show) {
 }
 
 void GS_CopyEnd_Hero::DealCards() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__DealCards_Void__Delegate", this);
     _haveAutoFlog = false;
     endpage::CardRow{CardList}.Deal();
 }
 
-void GS_CopyEnd_Hero::UpdateCosts() { endpage::CardRow{CardList}.UpdateCosts(); }
+void GS_CopyEnd_Hero::UpdateCosts() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__UpdateCosts_Void__Delegate", this);
+    endpage::CardRow{CardList}.UpdateCosts();
+}
 
 void GS_CopyEnd_Hero::PlayFlogCardEffect(const Com::Message::S_GET_HERO_CARDREWARD& answer) {
     CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__PlayFlogCardEffect_S_GET_HERO_CARDREWARD_Void__Delegate", this, &answer);
     endpage::CardRow{CardList}.Reveal(answer.pos(), answer.itemid(), answer.itemnum());
 }
 
-bool GS_CopyEnd_Hero::CanFlog() { return endpage::CardRow{CardList}.Turned() < _maxClickNum; }
+bool GS_CopyEnd_Hero::CanFlog() {
+    CORV_HOTFIX_HOOK(bool, "__GS_CopyEnd_Hero__CanFlog_Boolean__Delegate", this);
+    return endpage::CardRow{CardList}.Turned() < _maxClickNum;
+}
 
-void GS_CopyEnd_Hero::SetAutoFlog(bool value) { _haveAutoFlog = value; }
+void GS_CopyEnd_Hero::SetAutoFlog(bool value) {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__SetAutoFlog_Boolean_Void__Delegate", this, value);
+    _haveAutoFlog = value;
+}
 
 void GS_CopyEnd_Hero::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (now - cacheTime > 1.0f && isCounting) {
         remainTime -= 1;
@@ -223,6 +238,7 @@ void GS_CopyEnd_Hero::OnClickNext() {
 }
 
 void GS_CopyEnd_Hero::Leave() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__Leave_Void__Delegate", this);
     ReviveIfDead();
     CServicesMap::SendQuitMap();
     PostUi<bool>(kChangeAlpha, true);
@@ -231,6 +247,7 @@ void GS_CopyEnd_Hero::Leave() {
 }
 
 void GS_CopyEnd_Hero::ExitMap() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__ExitMap_Void__Delegate", this);
     remainTime = 0;
     gameObject()->SetActive(false);
     if (copyEndPanle) copyEndPanle->ShowPad(false);

@@ -39,6 +39,7 @@ void GS_CopyEnd_MultiplayerPvp::Show(int32_t result, int32_t goldCount, engine::
 }
 
 void GS_CopyEnd_MultiplayerPvp::SetWinLoss() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_MultiplayerPvp__SetWinLoss_Void__Delegate", this);
     const char* bg = nullptr;
     const char* title = nullptr;
     if (_result == 2) bg = "失败底", title = "copyend_pinglable";
@@ -53,6 +54,7 @@ void GS_CopyEnd_MultiplayerPvp::SetWinLoss() {
 }
 
 void GS_CopyEnd_MultiplayerPvp::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_MultiplayerPvp__Update_Void__Delegate", this);
     if (remainTime <= 0) return;
     remainTime -= engine::Time().deltaTime();
     if (remainTime > 0) guideui::Text(time, endpage::CountdownText(int32_t(remainTime)));
@@ -60,6 +62,7 @@ void GS_CopyEnd_MultiplayerPvp::Update() {
 }
 
 void GS_CopyEnd_MultiplayerPvp::ExitMap() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_MultiplayerPvp__ExitMap_Void__Delegate", this);
     remainTime = 0;
     CServicesMap::SendQuitMap();
     CServicesMap::SendChangePkMode(0);

@@ -64,6 +64,7 @@ bool Connected() { return NetSocket::NetworkManager::ClientHandle().IsConnected(
 }  // namespace
 
 FlogCardCalls* GS_CopyEnd_Simple::Card(size_t i) const {
+    CORV_HOTFIX_HOOK(FlogCardCalls*, "__GS_CopyEnd_Simple__Card_Int32_FlogCardCalls__Delegate", this, i);
     return endpage::CardRow{CardList}.At(i);
 }
 
@@ -142,6 +143,7 @@ void GS_CopyEnd_Simple::Show(const Com::Message::BattleResultMsg& result, engine
 }
 
 void GS_CopyEnd_Simple::ShowStars() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Simple__ShowStars_Void__Delegate", this);
     guideui::Show(StarObj, true);
     const int32_t v = std::clamp(_data.valuation(), 0, 3);
     for (size_t i = size_t(v); i < Stars.size() && i < 3; ++i)
@@ -163,6 +165,7 @@ void GS_CopyEnd_Simple::ShowStars() {
 }
 
 void GS_CopyEnd_Simple::SetWinLoss(int kind) {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Simple__SetWinLoss_Int32_Void__Delegate", this, kind);
     if (WinBg) WinBg->SetSpriteName(kind == 2 ? "失败底" : "胜利底");
     const char* title = kind == 0 ? "copyend_over" : kind == 1 ? "copyend_winlable" : "copyend_loselable";
     if (WinTitle) LoadTextureUi(WinTitle, title, false, {});
@@ -173,6 +176,8 @@ void GS_CopyEnd_Simple::SetWinLoss(int kind) {
 }
 
 void GS_CopyEnd_Simple::ShowAward(bool won, int32_t costTime, const Com::Message::BattleResultMsg& data) {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Simple__ShowAward_Boolean_Int32_BattleResultMsg_Void__Delegate", this, won,
+                     costTime, &data);
     (void)costTime;
     if (!instanceInfo) return;
     Text(expValue, UIUtility::FormatNum(int64_t(data.getexp()), 2));
@@ -185,22 +190,33 @@ void GS_CopyEnd_Simple::ShowAward(bool won, int32_t costTime, const Com::Message
 }
 
 void GS_CopyEnd_Simple::InitCard() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Simple__InitCard_Void__Delegate", this);
     _haveAutoFlog = false;
     endpage::CardRow{CardList}.Deal();
 }
 
-void GS_CopyEnd_Simple::UpdateCard() { endpage::CardRow{CardList}.UpdateCosts(); }
+void GS_CopyEnd_Simple::UpdateCard() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Simple__UpdateCard_Void__Delegate", this);
+    endpage::CardRow{CardList}.UpdateCosts();
+}
 
 void GS_CopyEnd_Simple::PlayFlogCardEffect(const Com::Message::S_GET_INSTANCE_CARDREWARD& msg) {
     CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Simple__PlayFlogCardEffect_S_GET_INSTANCE_CARDREWARD_Void__Delegate", this, &msg);
     endpage::CardRow{CardList}.Reveal(msg.pos(), msg.itemid(), msg.itemnum());
 }
 
-bool GS_CopyEnd_Simple::CanFlog() { return endpage::CardRow{CardList}.Turned() < _maxClickNum; }
+bool GS_CopyEnd_Simple::CanFlog() {
+    CORV_HOTFIX_HOOK(bool, "__GS_CopyEnd_Simple__CanFlog_Boolean__Delegate", this);
+    return endpage::CardRow{CardList}.Turned() < _maxClickNum;
+}
 
-void GS_CopyEnd_Simple::SetAutoFlog(bool value) { _haveAutoFlog = value; }
+void GS_CopyEnd_Simple::SetAutoFlog(bool value) {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Simple__SetAutoFlog_Boolean_Void__Delegate", this, value);
+    _haveAutoFlog = value;
+}
 
 void GS_CopyEnd_Simple::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Simple__Update_Void__Delegate", this);
     // The page waits while the connection is down.
     if (!Connected()) return;
     const float now = engine::Time().realtimeSinceStartup();
@@ -223,6 +239,7 @@ void GS_CopyEnd_Simple::Update() {
 }
 
 void GS_CopyEnd_Simple::ExitMap() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Simple__ExitMap_Void__Delegate", this);
     remainTime = 0;
     gameObject()->SetActive(false);
     if (copyEndPanle) {

@@ -45,6 +45,7 @@ std::string CopyEnd(std::string_view k) { return common::GameTexts::Language("co
 }  // namespace
 
 void GS_CopyEnd_SimpleMxd::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_SimpleMxd__Start_Void__Delegate", this);
     for (size_t i = 0; i < LableDes.size(); ++i) Text(LableDes[i], CopyEnd("mxdtitle" + std::to_string(i)));
 }
 
@@ -71,6 +72,7 @@ void GS_CopyEnd_SimpleMxd::Show(const Com::Message::BattleResultMsg& result, eng
 }
 
 void GS_CopyEnd_SimpleMxd::ShowAward(const Com::Message::BattleResultMsg& data) {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_SimpleMxd__ShowAward_BattleResultMsg_Void__Delegate", this, &data);
     if (!instanceInfo) return;
     Text(expValue, UIUtility::FormatNum(int64_t(data.getexp()), 2));
     Text(goldValue, UIUtility::FormatNum(int64_t(data.getmoney()), 2));
@@ -107,6 +109,7 @@ void GS_CopyEnd_SimpleMxd::ShowAward(const Com::Message::BattleResultMsg& data) 
 }
 
 void GS_CopyEnd_SimpleMxd::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_SimpleMxd__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (!isCounting || now - cacheTime <= 1.0f) return;
     remainTime -= 1;
@@ -120,6 +123,7 @@ void GS_CopyEnd_SimpleMxd::Update() {
 }
 
 void GS_CopyEnd_SimpleMxd::ExitMap() {
+    CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_SimpleMxd__ExitMap_Void__Delegate", this);
     remainTime = 0;
     gameObject()->SetActive(false);
     if (copyEndPanle) copyEndPanle->ShowPad(false);

@@ -44,6 +44,7 @@ void GS_Success::BlurCamera() {
 }
 
 void GS_Success::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_Success__Update_Void__Delegate", this);
     if (time < 1) return;
     tempTime += engine::Time().deltaTime();
     if (tempTime < 1.0f) return;

@@ -157,6 +157,7 @@ void GS_battleTips::OnDisable() {
 }
 
 void GS_battleTips::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (isCounting && now - cacheTime > 1.0f) {
         const int32_t server = ServerSeconds();
@@ -236,16 +237,19 @@ void GS_battleTips::OpenSingelPanel(const InstancePageOpening& o) {
 }
 
 bool GS_battleTips::IsTransferTrial() const {
+    CORV_HOTFIX_HOOK(bool, "__GS_battleTips__IsTransferTrial_Boolean__Delegate", this);
     return _instanceInfo && _instanceInfo->TYPE == CopyMapConst::ExperienceCopyMapType &&
            _instanceInfo->INSTANCE_ID == CopyMapConst::TransferInstanceID();
 }
 
 std::string GS_battleTips::WaveText() const {
+    CORV_HOTFIX_HOOK(std::string, "__GS_battleTips__WaveText_String__Delegate", this);
     return Lang("copymap", "mapstate") + (curnSeq < _MaxSeq ? "[e74444]" : "") + std::to_string(curnSeq) + "/" +
            std::to_string(_MaxSeq);
 }
 
 void GS_battleTips::WriteRow(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__WriteRow_String_Void__Delegate", this, text);
     if (index >= newTabelAttr.size()) {
         ++index;  // counted, so the fill can tell how many it dropped
         return;
@@ -393,11 +397,13 @@ void GS_battleTips::OnSynInsBuffInfo(const Com::Message::S_SYN_INSTANCE_EFFECT* 
 }
 
 void GS_battleTips::ShowBattleInfo(bool show) {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__ShowBattleInfo_Boolean_Void__Delegate", this, show);
     isToggle = show;
     Show(InfobgObj, show);
 }
 
 void GS_battleTips::ShowKillDes(bool show) {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__ShowKillDes_Boolean_Void__Delegate", this, show);
     isKillDes = show;
     if (KillDesObj) UtilityTools::MoveOutOrBack(KillDesObj, show);
 }
@@ -410,18 +416,23 @@ void GS_battleTips::SetDisable(bool dis) {
 }
 
 void GS_battleTips::TweenPos(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__TweenPos_Boolean_Void__Delegate", this, isShow);
     if (!newLeftInfoTween) return;
     if (isShow) newLeftInfoTween->PlayReverse();
     else newLeftInfoTween->PlayForward();
 }
 
-bool GS_battleTips::isCopyOver() const { return curnSeq >= _MaxSeq || timeOver; }
+bool GS_battleTips::isCopyOver() const {
+    CORV_HOTFIX_HOOK(bool, "__GS_battleTips__isCopyOver_Boolean__Delegate", this);
+    return curnSeq >= _MaxSeq || timeOver;
+}
 
 void GS_battleTips::UpdateKillCount(int32_t count) {
     CORV_HOTFIX_HOOK(void, "__GS_battleTips__UpdateKillCount_Int32_Void__Delegate", this, count);
 }
 
 void GS_battleTips::SetSkillMonSp(int32_t n) {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__SetSkillMonSp_Int32_Void__Delegate", this, n);
     Show(KillObj, n > 0);
     if (KillmonSp.size() == 3) {
         if (KillmonSp[2]) KillmonSp[2]->SetSpriteName(std::to_string(n % 10));
@@ -435,6 +446,7 @@ void GS_battleTips::SetSkillMonSp(int32_t n) {
 }
 
 std::string GS_battleTips::linkstring(int32_t n) {
+    CORV_HOTFIX_HOOK(std::string, "__GS_battleTips__linkstring_Int32_String__Delegate", this, n);
     std::string out;
     for (char c : std::to_string(n)) {
         out += kTextStr;
@@ -445,12 +457,14 @@ std::string GS_battleTips::linkstring(int32_t n) {
 }
 
 void GS_battleTips::HideKillNum() {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__HideKillNum_Void__Delegate", this);
     if (KillNumObj) UtilityTools::MoveOutOrBack(KillNumObj, false);
 }
 
 // --- leaving ---
 
 void GS_battleTips::CheckRecordPoints() {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__CheckRecordPoints_Void__Delegate", this);
     struct Point {
         float at;
         bool GS_battleTips::*flag;
@@ -498,6 +512,7 @@ void GS_battleTips::QuitMap() {
 }
 
 void GS_battleTips::RemoveTaskBuff() {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__RemoveTaskBuff_Void__Delegate", this);
     if (taskbuffid != 0)
         if (BuffMgr* buffs = PlayerBuffs()) buffs->RemoveBuff(taskbuffid);
     taskbuffid = 0;
@@ -523,6 +538,7 @@ void GS_battleTips::SetPetHelp(const std::vector<int32_t>* pets) {
 }
 
 void GS_battleTips::InitTransferCareerBtn() {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__InitTransferCareerBtn_Void__Delegate", this);
     if (TransferTitle) TransferTitle->SetText(WaveText());
     isFirstCareer = true;
     // A page destroyed or left within the second switches nothing: outside the trial its career
@@ -612,6 +628,7 @@ void GS_battleTips::SetAppraiseInfo(const std::vector<std::string>& infos, int32
 }
 
 void GS_battleTips::CheckAppraiseInfo() {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__CheckAppraiseInfo_Void__Delegate", this);
     if (MaxAppraiseNum >= 1 && AppraiseTip)
         AppraiseTip->SetText(common::StringFormat::Format(Lang("tooltip", "appraiseTime"), appraiseTime) +
                              common::StringFormat::Format(Lang("tooltip", "appraiseStar"), MaxAppraiseNum));
@@ -638,6 +655,7 @@ void GS_battleTips::CheckAppraiseInfo() {
 }
 
 void GS_battleTips::SetStarPosShow(int starNum) {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__SetStarPosShow_Int32_Void__Delegate", this, starNum);
     if (appraiseStars.size() != 3) return;
     starNum = std::clamp(starNum, 1, 3);
     struct Place {
@@ -660,6 +678,7 @@ void GS_battleTips::SetStarPosShow(int starNum) {
 }
 
 void GS_battleTips::ShowAppraiseAnimation() {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__ShowAppraiseAnimation_Void__Delegate", this);
     if (!AppraisePanel) return;
     AppraisePanel->transformRef().SetLocalPosition(BeginPos);
     auto t = UITweener::BeginFromCurrent<TweenPosition>(AppraisePanel, 1.0f, MidPos);
@@ -670,6 +689,7 @@ void GS_battleTips::ShowAppraiseAnimation() {
 }
 
 void GS_battleTips::AppraiseStep2() {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__AppraiseStep2_Void__Delegate", this);
     auto t = UITweener::BeginFromCurrent<TweenPosition>(AppraisePanel, 1.0f, MidPos);
     if (!t) return;
     t->animationCurve = AppraiseCurve4;
@@ -678,6 +698,7 @@ void GS_battleTips::AppraiseStep2() {
 }
 
 void GS_battleTips::AppraiseStep3() {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__AppraiseStep3_Void__Delegate", this);
     auto t = UITweener::BeginFromCurrent<TweenPosition>(AppraisePanel, 1.0f, EndPos);
     if (!t) return;
     t->animationCurve = AppraiseCurve2;
@@ -686,6 +707,7 @@ void GS_battleTips::AppraiseStep3() {
 }
 
 void GS_battleTips::AppraiseStep4() {
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__AppraiseStep4_Void__Delegate", this);
     auto t = UITweener::BeginFromCurrent<TweenScale>(AppraisePanel, 0.5f, engine::Vector3(1.2f, 1.2f, 1.2f));
     if (!t) return;
     t->animationCurve = AppraiseCurve3;

@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "features/instance/guide/CopyGuidePageCalls.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/instance.pb.h"
 #include "ui/PageBase.h"
 
@@ -102,8 +103,14 @@ public:
     bool isCopyOver() const;
     void UpdateKillCount(int32_t count);
     void SetPetHelp(const std::vector<int32_t>* pets);
-    int32_t TaskBuffID() const { return taskbuffid; }
-    void SetTaskBuffID(int32_t id) { taskbuffid = id; }
+    int32_t TaskBuffID() const {
+        CORV_HOTFIX_HOOK(int32_t, "__GS_battleTips__TaskBuffID_Int32__Delegate", this);
+        return taskbuffid;
+    }
+    void SetTaskBuffID(int32_t id) {
+        CORV_HOTFIX_HOOK(void, "__GS_battleTips__SetTaskBuffID_Int32_Void__Delegate", this, id);
+        taskbuffid = id;
+    }
     // Takes the trial's costume buff off the main player (when there is one) and forgets it.
     void RemoveTaskBuff();
 

@@ -28,6 +28,7 @@ constexpr int32_t kSlzdSecondsKey = 1500;
 }
 
 void Gs_Slzd::Leave() {
+    CORV_HOTFIX_HOOK(void, "__Gs_Slzd__Leave_Void__Delegate", nullptr);
     if (AImgr* ai = AImgr::MajorAI()) ai->stop();
     CServicesSlzd::SendQuitSlzdAuction();
 }
@@ -57,6 +58,7 @@ void Gs_Slzd::Show() {
 }
 
 void Gs_Slzd::Update() {
+    CORV_HOTFIX_HOOK(void, "__Gs_Slzd__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (!isCounting || now - cacheTime < 1.0f) return;
     --_remainTime;

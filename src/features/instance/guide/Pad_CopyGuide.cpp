@@ -421,6 +421,7 @@ void Pad_CopyGuide::OnDisable() {
 }
 
 void Pad_CopyGuide::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__Update_Void__Delegate", this);
     // At most once a real second: the per-frame work is one comparison between refreshes.
     const float now = engine::Time().realtimeSinceStartup();
     if (!isCounting || now - cacheTime <= 1.0f) return;
@@ -599,7 +600,10 @@ int Pad_CopyGuide::_getCurMap() {
     return MapManager::ServerCurrentMapID;
 }
 
-bool Pad_CopyGuide::CheckTeamBattle(int instanceType) { return CopyMapData::IsTeamType(instanceType); }
+bool Pad_CopyGuide::CheckTeamBattle(int instanceType) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CopyGuide__CheckTeamBattle_Int32_Boolean__Delegate", nullptr, instanceType);
+    return CopyMapData::IsTeamType(instanceType);
+}
 
 void Pad_CopyGuide::CheckBossSpeak(int seq) {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__CheckBossSpeak_Int32_Void__Delegate", this, seq);
@@ -625,17 +629,20 @@ void Pad_CopyGuide::BossSpeakHandle(const std::string& icon, const std::string& 
 }
 
 void Pad_CopyGuide::HideSpeech() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__HideSpeech_Void__Delegate", this);
     if (BossSpeakPanel) UtilityTools::MoveOutOrBack(BossSpeakPanel, false);
 }
 
 // --- layouts ---
 
 void Pad_CopyGuide::PostParts(const std::vector<int>& parts) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__PostParts_List_Void__Delegate", this, parts);
     PadBase::ShowMainGUIIndex = parts;
     PostUi<bool, const std::vector<int>*>(kShowMainGuiParts, false, &PadBase::ShowMainGUIIndex);
 }
 
 void Pad_CopyGuide::GuildPvpLayout() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__GuildPvpLayout_Void__Delegate", this);
     PostParts(kGuildPvpParts);
     PostUi(kSetLeftAllInfo, false, 0);
     PostUi(kSetLoginGiftShow, false);
@@ -643,6 +650,7 @@ void Pad_CopyGuide::GuildPvpLayout() {
 }
 
 void Pad_CopyGuide::BossMapLayout() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__BossMapLayout_Void__Delegate", this);
     PostParts(kInstanceParts);
     PostUi<bool, int32_t>(kSetLeftInfoActiveSelf, true, 1);
     PostUi<bool>(kSetHeadMenu, false);
@@ -855,6 +863,7 @@ void Pad_CopyGuide::UpdataBbtMonNum(int32_t saved, int32_t escaped) {
 }
 
 void Pad_CopyGuide::RefreshHelpPets(int32_t subType) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__RefreshHelpPets_Int32_Void__Delegate", this, subType);
     CopyMapData& copy = CopyMapData::Instance();
     const std::vector<M::IntIntMapMsg>& pets = copy.GetShowPet(subType);
     PlayController* player = PlayController::Instance();

@@ -68,7 +68,11 @@ public:
                          "__Pad_CopyGuide__get_CurInsMonsSeq_S_SYN_INS_MONS_SEQ__Delegate", this);
         return _curInsMonsSeq.get();
     }
-    const Com::Message::S_SYN_INS_MONS_KILL_NUM* CurInsMonsKillNum() const { return _curInsMonsKillNum.get(); }
+    const Com::Message::S_SYN_INS_MONS_KILL_NUM* CurInsMonsKillNum() const {
+        CORV_HOTFIX_HOOK(const Com::Message::S_SYN_INS_MONS_KILL_NUM*,
+                         "__Pad_CopyGuide__CurInsMonsKillNum_Object__Delegate", this);
+        return _curInsMonsKillNum.get();
+    }
 
     // --- framework ---
     void Awake() override;

@@ -21,6 +21,7 @@ CORV_TYPE(CopyModeItem, engine::Behaviour, Field("Icon", &CopyModeItem::Icon),
           Field("OpenLevel", &CopyModeItem::OpenLevel));
 
 std::string CopyModeItem::ModeText(int mode) const {
+    CORV_HOTFIX_HOOK(std::string, "__CopyModeItem__ModeText_Int32_String__Delegate", this, mode);
     const bool normal = _data && CopyMapData::IsPuTongType(_data->TYPE);
     return common::GameTexts::Language("copymap", (normal ? "mode_pt_" : "mode_") + std::to_string(mode));
 }
@@ -40,6 +41,7 @@ void CopyModeItem::SetData(const T_base_instance* row) {
 }
 
 std::string CopyModeItem::GetModeName() const {
+    CORV_HOTFIX_HOOK(std::string, "__CopyModeItem__GetModeName_String__Delegate", this);
     return _mode == 1 ? "普通" : _mode == 2 ? "精英" : "噩梦";
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 struct T_base_instance;
 class UILabel;
@@ -24,8 +25,14 @@ public:
     void SetData(const T_base_instance* row);
     std::string GetModeName() const;
     void SetLock(bool isLock, int level);
-    const T_base_instance* data() const { return _data; }
-    bool locked() const { return _locked; }
+    const T_base_instance* data() const {
+        CORV_HOTFIX_HOOK(const T_base_instance*, "__CopyModeItem__data_Object__Delegate", this);
+        return _data;
+    }
+    bool locked() const {
+        CORV_HOTFIX_HOOK(bool, "__CopyModeItem__locked_Boolean__Delegate", this);
+        return _locked;
+    }
 
 private:
     // The mode's text: "mode_pt_" for normal instance types, "mode_" otherwise.

@@ -148,6 +148,8 @@ void ResetScrollOf(const engine::Ref<UIGrid>& grid) {
 }  // namespace
 
 int32_t Pad_CopyMapNew::VipBuyLimit(const std::string& vipBuyCount, int32_t vipLevel) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyMapNew__VipBuyLimit_String_Int32_Int32__Delegate", nullptr, vipBuyCount,
+                     vipLevel);
     if (vipBuyCount.empty() || vipLevel < 1) return 0;
     const std::vector<std::string> fields = config::SplitKeep(vipBuyCount, ',');
     if (size_t(vipLevel) > fields.size()) return 0;
@@ -161,6 +163,7 @@ int32_t Pad_CopyMapNew::VipBuyLimit(const std::string& vipBuyCount, int32_t vipL
 }
 
 void Pad_CopyMapNew::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__Awake_Void__Delegate", this);
     PadBase::Awake();
     if (copymapcard_tile) copymapcard_tile->SetActive(false);
     if (modeItemObj) modeItemObj->SetActive(false);
@@ -282,7 +285,10 @@ void Pad_CopyMapNew::RefreshCurPadGoldAndItem() {
     if (Row()) SetCurrnCopyMap();
 }
 
-const T_base_instance* Pad_CopyMapNew::Row() const { return _curnInstanceItem ? _curnInstanceItem->data() : nullptr; }
+const T_base_instance* Pad_CopyMapNew::Row() const {
+    CORV_HOTFIX_HOOK(const T_base_instance*, "__Pad_CopyMapNew__Row_Object__Delegate", this);
+    return _curnInstanceItem ? _curnInstanceItem->data() : nullptr;
+}
 
 void Pad_CopyMapNew::TopToggleChange(int index) {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__TopToggleChange_Int32_Void__Delegate", this, index);
@@ -427,6 +433,7 @@ void Pad_CopyMapNew::SetModeOpenState() {
 }
 
 void Pad_CopyMapNew::ModeCreate(int n) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__ModeCreate_Int32_Void__Delegate", this, n);
     engine::Ref<Pad_CopyMapNew> self(this);
     while (int(ModeItems.size()) < n && modeItemObj && ModeItemParent) {
         engine::Ref<engine::GameObject> go = engine::Instantiate(modeItemObj, ModeItemParent->transform());
@@ -487,6 +494,7 @@ void Pad_CopyMapNew::SetMode(int m) {
 }
 
 int32_t Pad_CopyMapNew::GetCount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyMapNew__GetCount_Int32__Delegate", this);
     const T_base_instance* row = Row();
     if (!row) return 0;
     const Com::Message::PlayerInsTimesMsg* r = CopyMapData::Instance().CopyTimes.Find(row->TYPE);
@@ -509,6 +517,7 @@ bool Pad_CopyMapNew::CheckHaveEmptyPositionInMuility() {
 }
 
 int32_t Pad_CopyMapNew::TicketNeed() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyMapNew__TicketNeed_Int32__Delegate", this);
     const T_base_instance* row = Row();
     if (!row) return 0;
     // A privilege spares tickets of the normal and the daily instances.
@@ -519,6 +528,7 @@ int32_t Pad_CopyMapNew::TicketNeed() const {
 }
 
 void Pad_CopyMapNew::SetSweepNeedLevel(const T_base_instance& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__SetSweepNeedLevel_Object_Void__Delegate", this, &row);
     std::string text;
     if (row.SWEEP_LEVEL == 0) {
         text = std::string(kRed) + Copymap("cantsaodang");
@@ -604,6 +614,7 @@ void Pad_CopyMapNew::SetCurrnCopyMap() {
 }
 
 void Pad_CopyMapNew::CheckThisRedPoint() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__CheckThisRedPoint_Void__Delegate", this);
     CopyMapData& copy = CopyMapData::Instance();
     copy.CheckSingleRed();
     const bool reds[3] = {copy.PuTongRed, copy.RiChangRed, copy.ZuDuiRed};
@@ -611,16 +622,19 @@ void Pad_CopyMapNew::CheckThisRedPoint() {
 }
 
 bool Pad_CopyMapNew::CheckItemNum() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CopyMapNew__CheckItemNum_Boolean__Delegate", this);
     const T_base_instance* row = Row();
     if (!row || row->ITEM_ID < 1) return true;
     return BagCount(row->ITEM_ID) >= TicketNeed();
 }
 
 bool Pad_CopyMapNew::CheckSceneAsset() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CopyMapNew__CheckSceneAsset_Boolean__Delegate", this);
     return SectionUpdateManager::isContainsMapRes(_curnMapId);
 }
 
 void Pad_CopyMapNew::_openShop() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew___openShop_Void__Delegate", this);
     const T_base_instance* row = Row();
     if (!row || row->ITEM_ID <= 0 || Pad_ShoppingMallData::GetShopIDByItemID(row->ITEM_ID) == 0) return;
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyAttrTipPad(true, row->ITEM_ID, true, nullptr);
@@ -681,6 +695,7 @@ void Pad_CopyMapNew::OnPassHongLi(engine::Ref<engine::GameObject> go, bool pass)
 }
 
 void Pad_CopyMapNew::SetHoLiState() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__SetHoLiState_Void__Delegate", this);
     if (!HongLi) return;
     const bool red = PlayerManager::characterInfo && PlayerManager::characterInfo->isRedVip();
     HongLi->SetEnabled(red);
@@ -785,6 +800,7 @@ void Pad_CopyMapNew::OnClickOpenSaoDang(int index) {
 }
 
 void Pad_CopyMapNew::UpdateXiaoHao() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__UpdateXiaoHao_Void__Delegate", this);
     const T_base_instance* row = Row();
     const bool short_ = row && BagCount(row->MOPPING_ITEM_ID) < row->MOPPING_ITEM_NUM;
     Text(XiaoHaoLab, std::string(short_ ? kRed : kGreen) + Copymap("saodangneed") + "[-]");
@@ -811,6 +827,7 @@ void Pad_CopyMapNew::OnCheckBox() {
 }
 
 void Pad_CopyMapNew::SetCheckBoxState(bool check) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__SetCheckBoxState_Boolean_Void__Delegate", this, check);
     if (FuFeiGou) FuFeiGou->SetAlpha(check ? 1.0f : 0.0f);
     if (check) {
         _fanPaiCount = 2;
@@ -852,6 +869,7 @@ void Pad_CopyMapNew::OnBuySaoDangInstace() {
 }
 
 void Pad_CopyMapNew::OpenSweepItemShop() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OpenSweepItemShop_Void__Delegate", nullptr);
     if (!PadHost::Linkfun(kSweepItemLink, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT))
         engine::LogError("sweep items: link row " + std::to_string(kSweepItemLink) + " did not open");
 }

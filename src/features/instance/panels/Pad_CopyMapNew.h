@@ -10,6 +10,7 @@
 
 #include "engine/object/Ref.h"
 #include "features/boss/views/EnterInstanceWait.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 struct T_base_instance;
@@ -115,7 +116,10 @@ public:
     void _outyes();
     // The quick-buy panel of the ticket when the shopping mall sells it.
     void _openShop();
-    void OnClickAddTicket() { _openShop(); }
+    void OnClickAddTicket() {
+        CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OnClickAddTicket_Void__Delegate", this);
+        _openShop();
+    }
     // The scene of the chosen map is present (the download service offers it otherwise).
     bool CheckSceneAsset() const;
     void OnPassHelp(engine::Ref<engine::GameObject> go, bool pass);

@@ -40,6 +40,7 @@ void copymap_card::SetDoule(int32_t start, int32_t end, int32_t type) {
 }
 
 std::string copymap_card::OpenDayText(const std::string& day, int today) {
+    CORV_HOTFIX_HOOK(std::string, "__copymap_card__OpenDayText_String_Int32_String__Delegate", nullptr, day, today);
     const std::vector<std::string> days = config::SplitKeep(day, ',');
     if (days.empty() || days.front().empty()) return {};
     if (std::find(days.begin(), days.end(), std::to_string(today)) != days.end()) return {};

@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 struct T_base_instance;
 class UILabel;
@@ -35,8 +36,14 @@ public:
     void SetNameColor(bool isSelect);
     // The double-drop window of the card: what it shows lives in the downloaded scripts.
     void SetDoule(int32_t start, int32_t end, int32_t type);
-    int Index() const { return _index; }
-    const T_base_instance* data() const { return _data; }
+    int Index() const {
+        CORV_HOTFIX_HOOK(int, "__copymap_card__Index_Int32__Delegate", this);
+        return _index;
+    }
+    const T_base_instance* data() const {
+        CORV_HOTFIX_HOOK(const T_base_instance*, "__copymap_card__data_Object__Delegate", this);
+        return _data;
+    }
     // The weekday names of DAY when the instance is closed today, else "" (today 1 = Sunday).
     static std::string OpenDayText(const std::string& day, int today);
 

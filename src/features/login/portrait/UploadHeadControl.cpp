@@ -32,7 +32,10 @@ CORV_TYPE(UploadHeadControl, engine::Behaviour, engine::Field("OpenAlbumBtn", &U
           engine::Field("Texture", &UploadHeadControl::Texture),
           engine::Field("_texLength", &UploadHeadControl::_texLength));
 
-void UploadHeadControl::Awake() { InitEvent(); }
+void UploadHeadControl::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UploadHeadControl__Awake_Void__Delegate", this);
+    InitEvent();
+}
 
 void UploadHeadControl::InitEvent() {
     CORV_HOTFIX_HOOK(void, "__UploadHeadControl__InitEvent_Void__Delegate", this);
@@ -55,7 +58,10 @@ void UploadHeadControl::OnClickLocal() {
     engine::LogError("PC模式下无法测试");
 }
 
-void UploadHeadControl::Start() { Init(); }
+void UploadHeadControl::Start() {
+    CORV_HOTFIX_HOOK(void, "__UploadHeadControl__Start_Void__Delegate", this);
+    Init();
+}
 
 void UploadHeadControl::Init() {
     CORV_HOTFIX_HOOK(void, "__UploadHeadControl__Init_Void__Delegate", this);
@@ -134,6 +140,9 @@ void UploadHeadControl::DoPost(std::shared_ptr<engine::Texture2D> tex) {
 
 std::shared_ptr<engine::Texture2D> UploadHeadControl::ResizeTex(const engine::Texture2D& source, int32_t width,
                                                                  int32_t height) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<engine::Texture2D>,
+                     "__UploadHeadControl__ResizeTex_Object_Int32_Int32_Object__Delegate", nullptr, &source, width,
+                     height);
     if (width <= 0 || height <= 0) return nullptr;
     auto out = std::make_shared<engine::Texture2D>("resized", uint32_t(width), uint32_t(height));
     for (int32_t y = 0; y < height; ++y)
@@ -145,6 +154,7 @@ std::shared_ptr<engine::Texture2D> UploadHeadControl::ResizeTex(const engine::Te
 }
 
 void UploadHeadControl::MakeCircle(const engine::Texture2D& tex, engine::Texture2D& aftertex) {
+    CORV_HOTFIX_HOOK(void, "__UploadHeadControl__MakeCircle_Object_Object_Void__Delegate", nullptr, &tex, &aftertex);
     const int w = int(tex.width()), h = int(tex.height());
     const float r = float((w < h ? w : h) / 2);
     for (int y = 0; y < h; ++y)

@@ -11,6 +11,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
 #include "features/login/portrait/HeadPost.h"
+#include "hotfix/Hook.h"
 
 class HeadSelectPicture;
 class UITexture;
@@ -57,7 +58,10 @@ public:
     // The edge in pixels of the uploaded head picture.
     int32_t _texLength = 64;
 
-    const std::string& url() const { return GetPathStr; }
+    const std::string& url() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__UploadHeadControl__url_String__Delegate", this);
+        return GetPathStr;
+    }
 
 private:
     engine::Routine HttpGetTexture(std::string url);

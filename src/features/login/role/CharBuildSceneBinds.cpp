@@ -151,8 +151,14 @@ void PlayFigureSound(const std::string& audio) {
 
 // ---- records
 
-void CharEnvironment::Show() { SetActive(Particle, true); }
-void CharEnvironment::Hide() { SetActive(Particle, false); }
+void CharEnvironment::Show() {
+    CORV_HOTFIX_HOOK(void, "__CharEnvironment__Show_Void__Delegate", this);
+    SetActive(Particle, true);
+}
+void CharEnvironment::Hide() {
+    CORV_HOTFIX_HOOK(void, "__CharEnvironment__Hide_Void__Delegate", this);
+    SetActive(Particle, false);
+}
 
 void CharBuildCharInfo::ShowWeapon(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__CharBuildCharInfo__ShowWeapon_Boolean_Void__Delegate", this, isShow);
@@ -162,6 +168,9 @@ void CharBuildCharInfo::ShowWeapon(bool isShow) {
 
 void AnimatorStateCreatRoleBehavior::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info,
                                                  int layerIndex) {
+    CORV_HOTFIX_HOOK(void,
+                     "__AnimatorStateCreatRoleBehavior__OnStateExit_Animator_AnimatorStateInfo_Int32_Void__Delegate",
+                     this, &animator, &info, layerIndex);
     StateMachineBehaviour::OnStateExit(animator, info, layerIndex);
     // A copy: a listener may add another.
     const auto listeners = AnimatorExit;
@@ -170,16 +179,19 @@ void AnimatorStateCreatRoleBehavior::OnStateExit(engine::Animator& animator, con
 }
 
 engine::Ref<engine::Animator> SelectCharInfo::MaleAnimator() {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Animator>, "__SelectCharInfo__MaleAnimator_Animator__Delegate", this);
     if (!maleAnimator && MaleCharInfo.Char) maleAnimator = MaleCharInfo.Char->GetComponent<engine::Animator>();
     return maleAnimator;
 }
 
 engine::Ref<engine::Animator> SelectCharInfo::FemaleAnimator() {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Animator>, "__SelectCharInfo__FemaleAnimator_Animator__Delegate", this);
     if (!femaleAnimator && FemaleCharInfo.Char) femaleAnimator = FemaleCharInfo.Char->GetComponent<engine::Animator>();
     return femaleAnimator;
 }
 
 void SelectCharInfo::ChangeSex(int32_t sex) {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__ChangeSex_Int32_Void__Delegate", this, sex);
     UpdateTime();
     const bool female = sex != 0;
     CharBuildCharInfo& shown = female ? FemaleCharInfo : MaleCharInfo;
@@ -198,6 +210,7 @@ void SelectCharInfo::ChangeSex(int32_t sex) {
 }
 
 void SelectCharInfo::ShowChar(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__ShowChar_Boolean_Void__Delegate", this, isShow);
     if (!isShow) {
         SetActive(MaleCharInfo.Char, false);
         SetActive(FemaleCharInfo.Char, false);
@@ -217,6 +230,7 @@ void SelectCharInfo::ShowChar(bool isShow) {
 }
 
 void SelectCharInfo::ShowAllChar() {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__ShowAllChar_Void__Delegate", this);
     SetActive(MaleCharInfo.Char, true);
     InitAnimator(MaleAnimator());
     MaleCharInfo.CharEnvironment.Show();
@@ -226,11 +240,13 @@ void SelectCharInfo::ShowAllChar() {
 }
 
 void SelectCharInfo::ShowAllWeapon(bool isshow) {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__ShowAllWeapon_Boolean_Void__Delegate", this, isshow);
     MaleCharInfo.ShowWeapon(isshow);
     FemaleCharInfo.ShowWeapon(isshow);
 }
 
 void SelectCharInfo::Hide() {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__Hide_Void__Delegate", this);
     MaleCharInfo.CharEnvironment.Hide();
     FemaleCharInfo.CharEnvironment.Hide();
     curSex = InitSex;
@@ -238,6 +254,7 @@ void SelectCharInfo::Hide() {
 }
 
 void SelectCharInfo::Reset() {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__Reset_Void__Delegate", this);
     ShowAllWeapon(false);
     SetActive(FemaleCharInfo.Char, InitSex != 0);
     SetActive(MaleCharInfo.Char, InitSex == 0);
@@ -245,20 +262,24 @@ void SelectCharInfo::Reset() {
 }
 
 void SelectCharInfo::HidParticle() {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__HidParticle_Void__Delegate", this);
     InItParticle(MaleCharInfo.Particle, false);
     InItParticle(FemaleCharInfo.Particle, false);
 }
 
 void SelectCharInfo::InItParticle(const std::vector<engine::Ref<engine::GameObject>>& particle, bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__InItParticle_List_Boolean_Void__Delegate", nullptr, particle, isShow);
     for (const auto& go : particle) SetActive(go, isShow);
 }
 
 void SelectCharInfo::InitAnimator(const engine::Ref<engine::Animator>& animator) {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__InitAnimator_Animator_Void__Delegate", this, animator);
     UpdateTime();
     if (Running(animator)) animator->SetInteger(kAction, kActionReady);
 }
 
 void SelectCharInfo::BindAnimatoEvent() {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__BindAnimatoEvent_Void__Delegate", this);
     UpdateTime();
     // The showcase lives in its component's list for the scene's lifetime; the figures'
     // animators die with the scene, and with them these listeners.
@@ -270,11 +291,13 @@ void SelectCharInfo::BindAnimatoEvent() {
 }
 
 void SelectCharInfo::UpdateTime() {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__UpdateTime_Void__Delegate", this);
     spaceTime = engine::Random::Range(5.0f, 10.0f);
     lastWreckTime = engine::Time().realtimeSinceStartup() + spaceTime;
 }
 
 void SelectCharInfo::UpdateWreck() {
+    CORV_HOTFIX_HOOK(void, "__SelectCharInfo__UpdateWreck_Void__Delegate", this);
     if (lastWreckTime <= 0 || lastWreckTime > engine::Time().realtimeSinceStartup()) return;
     UpdateTime();
     for (const engine::Ref<engine::Animator>& a : {MaleAnimator(), FemaleAnimator()})
@@ -306,6 +329,7 @@ void CharBuildSceneBinds::OnSelectChar(int32_t carr, int32_t sex) {
 }
 
 void CharBuildSceneBinds::OnSelectCharCarr(int32_t carr, int32_t sex) {
+    CORV_HOTFIX_HOOK(void, "__CharBuildSceneBinds__OnSelectCharCarr_Int32_Int32_Void__Delegate", this, carr, sex);
     if (curSelectCharinfo && curSelectCharinfo->Carr == carr) return;
     if (curSelectCharinfo) curSelectCharinfo->Hide();
     curSelectCharinfo = GetCurSelectCharInfo(carr);
@@ -315,6 +339,7 @@ void CharBuildSceneBinds::OnSelectCharCarr(int32_t carr, int32_t sex) {
 }
 
 void CharBuildSceneBinds::OnSelectCharSex(int32_t sex) {
+    CORV_HOTFIX_HOOK(void, "__CharBuildSceneBinds__OnSelectCharSex_Int32_Void__Delegate", this, sex);
     if (!curSelectCharinfo) return;
     SetMainCameraTotaget(curSelectCharinfo->TargetCameraInfoIndex, sex);
     curSelectCharinfo->ChangeSex(sex);
@@ -329,6 +354,7 @@ void CharBuildSceneBinds::ShowHideSelectChar(bool flag) {
 }
 
 void CharBuildSceneBinds::ResetSelectCharInfo() {
+    CORV_HOTFIX_HOOK(void, "__CharBuildSceneBinds__ResetSelectCharInfo_Void__Delegate", this);
     for (SelectCharInfo& info : SelectCharbuilderInfos) {
         info.Reset();
         info.HidParticle();
@@ -344,18 +370,22 @@ void CharBuildSceneBinds::ShowAllWeapon(bool isshow) {
 }
 
 SelectCharInfo* CharBuildSceneBinds::GetCurSelectCharInfo(int32_t carr) {
+    CORV_HOTFIX_HOOK(SelectCharInfo*, "__CharBuildSceneBinds__GetCurSelectCharInfo_Int32_Object__Delegate", this, carr);
     for (SelectCharInfo& info : SelectCharbuilderInfos)
         if (info.Carr == carr) return &info;
     return nullptr;
 }
 
 const CameraInfo* CharBuildSceneBinds::GetCameraInfo(int32_t index, int32_t sex) const {
+    CORV_HOTFIX_HOOK(const CameraInfo*, "__CharBuildSceneBinds__GetCameraInfo_Int32_Int32_CameraInfo__Delegate", this,
+                     index, sex);
     const int64_t at = int64_t(index) * 2 + sex;
     if (at < 0 || at >= int64_t(CameraInfos.size())) return nullptr;
     return &CameraInfos[size_t(at)];
 }
 
 void CharBuildSceneBinds::SetMainCameraTotaget(int32_t index, int32_t sex) {
+    CORV_HOTFIX_HOOK(void, "__CharBuildSceneBinds__SetMainCameraTotaget_Int32_Int32_Void__Delegate", this, index, sex);
     const CameraInfo* info = GetCameraInfo(index, sex);
     if (MainCamera && info && info->CameraTrans) {
         MainCamera->transform()->SetPosition(info->CameraTrans->position());
@@ -366,6 +396,7 @@ void CharBuildSceneBinds::SetMainCameraTotaget(int32_t index, int32_t sex) {
 }
 
 void CharBuildSceneBinds::StopFlight() {
+    CORV_HOTFIX_HOOK(void, "__CharBuildSceneBinds__StopFlight_Void__Delegate", this);
     if (cameraMoveIenum) StopCoroutine(cameraMoveIenum);
     cameraMoveIenum = {};
 }

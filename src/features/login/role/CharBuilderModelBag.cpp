@@ -101,6 +101,7 @@ void CharBuilderModelBag::SpawnCharModel(engine::Ref<engine::Transform> parent, 
 }
 
 void CharBuilderModelBag::DestroyOld() {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__DestroyOld_Void__Delegate", this);
     if (dragBound_ && dragObj) UIEventListener::Get(dragObj)->onDrag = nullptr;
     dragBound_ = false;
     if (_dragRotate) engine::DestroyImmediate(engine::Ref<engine::Object>(_dragRotate));
@@ -116,8 +117,10 @@ void CharBuilderModelBag::DestroyOld() {
     animator = {};
 }
 
-void CharBuilderModelBag::LoadCharBaseModelSuccess(int /*guid*/, engine::Ref<engine::GameObject> go,
-                                                   const std::string& /*bindpoint*/) {
+void CharBuilderModelBag::LoadCharBaseModelSuccess(int arg0 /*guid*/, engine::Ref<engine::GameObject> go,
+                                                   const std::string& arg2 /*bindpoint*/) {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__LoadCharBaseModelSuccess_Int32_GameObject_String_Void__Delegate",
+                     this, arg0, go, arg2);
     if (!go) return;
     BaseModel = go->transform();
     ModelInitialed(_showScale, 0, 0, _showZ);
@@ -154,7 +157,9 @@ void CharBuilderModelBag::LoadCharBaseModelSuccess(int /*guid*/, engine::Ref<eng
     if (_playShowWhenSpawned) PlayShowAnim();
 }
 
-void CharBuilderModelBag::ModelInitialed(float scale, float /*rotate*/, float posY, float posZ) {
+void CharBuilderModelBag::ModelInitialed(float scale, float arg1 /*rotate*/, float posY, float posZ) {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__ModelInitialed_Single_Single_Single_Single_Void__Delegate", this,
+                     scale, arg1, posY, posZ);
     if (!BaseModel) return;
     BaseModel->SetLocalPosition({0, posY, posZ});
     const float s = std::fabs(scale) < 0.1f ? 1.0f : scale;
@@ -164,6 +169,7 @@ void CharBuilderModelBag::ModelInitialed(float scale, float /*rotate*/, float po
 }
 
 void CharBuilderModelBag::LoadWeaponSucceed() {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__LoadWeaponSucceed_Void__Delegate", this);
     if (!BaseModel) return;
     if (auto a = BaseModel->gameObject()->GetComponentInChildren<engine::Animator>(true)) a->SetFloat(kIdleType, kIdleTypeWeapon);
 }
@@ -172,13 +178,19 @@ void CharBuilderModelBag::PlayShowAnim() {
     CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__PlayShowAnim_Void__Delegate", this);
 }
 
-void CharBuilderModelBag::OnDragObject(engine::Ref<engine::GameObject> /*go*/, engine::Vector2 deltaPos) {
+void CharBuilderModelBag::OnDragObject(engine::Ref<engine::GameObject> arg0 /*go*/, engine::Vector2 deltaPos) {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__OnDragObject_GameObject_Object_Void__Delegate", this, arg0,
+                     deltaPos);
     if (_dragRotate) _dragRotate->OnDragObject(deltaPos);
 }
 
-void CharBuilderModelBag::Update() { UpdateAnimationState(); }
+void CharBuilderModelBag::Update() {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__Update_Void__Delegate", this);
+    UpdateAnimationState();
+}
 
 void CharBuilderModelBag::UpdateAnimationState() {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__UpdateAnimationState_Void__Delegate", this);
     if (!Running(animator)) return;
     const int hash = animator->IsInTransition(0) ? animator->GetNextAnimatorStateInfo(0).fullPathHash
                                                  : animator->GetCurrentAnimatorStateInfo(0).fullPathHash;
@@ -214,6 +226,7 @@ void CharBuilderModelBag::RoleStartFunnyIdle() {
 }
 
 void CharBuilderModelBag::OnIdleTimer() {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__OnIdleTimer_Void__Delegate", this);
     idleTimer = 0;
     if (!animator) return;
     animator->transform()->SetLocalPosition({0, 0, 0});
@@ -221,19 +234,25 @@ void CharBuilderModelBag::OnIdleTimer() {
 }
 
 void CharBuilderModelBag::DeleteFunnyIdleIdleTimer() {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__DeleteFunnyIdleIdleTimer_Void__Delegate", this);
     if (funnyIdleTimer != 0) Tavik::Util::FrameTimerHeap::DelTimer(funnyIdleTimer);
     if (idleTimer != 0) Tavik::Util::FrameTimerHeap::DelTimer(idleTimer);
     funnyIdleTimer = idleTimer = 0;
 }
 
 void CharBuilderModelBag::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__OnDisable_Void__Delegate", this);
     DeleteFunnyIdleIdleTimer();
     StopAllCoroutines();
 }
 
-void CharBuilderModelBag::OnDestroy() { Clear(); }
+void CharBuilderModelBag::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__OnDestroy_Void__Delegate", this);
+    Clear();
+}
 
 void CharBuilderModelBag::Clear() {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__Clear_Void__Delegate", this);
     DeleteFunnyIdleIdleTimer();
     StopAllCoroutines();
     if (dragBound_ && dragObj) UIEventListener::Get(dragObj)->onDrag = nullptr;

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "engine/math/Vector2.h"
+#include "hotfix/Hook.h"
 #include "world/entity/ModelEquipInfo.h"
 
 class CharacterGene;
@@ -64,7 +65,10 @@ public:
     void DeleteFunnyIdleIdleTimer();
     void Clear();
     // The last build ended without a model (no model-show row, or its asset could not load).
-    bool modelMissing() const { return modelMissing_; }
+    bool modelMissing() const {
+        CORV_HOTFIX_HOOK(bool, "__CharBuilderModelBag__modelMissing_Boolean__Delegate", this);
+        return modelMissing_;
+    }
 
 private:
     void UpdateAnimationState();

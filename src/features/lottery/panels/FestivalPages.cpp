@@ -89,12 +89,14 @@ std::optional<size_t> FestSizeAt(const std::map<int32_t, std::vector<V>>& lists,
 // --- the list frame ---
 
 void FestivalListPage::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__FestivalListPage__InitPage_Void__Delegate", this);
     if (!_first) return;
     _first = false;
     PageBase::InitPage();
 }
 
 void FestivalListPage::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__FestivalListPage__InitGameObject_Void__Delegate", this);
     PageBase::InitGameObject();
     const OperatorFestivalCalls* data = PageData();
     const std::optional<size_t> count = data ? ListCount(*data) : std::nullopt;
@@ -103,6 +105,7 @@ void FestivalListPage::InitGameObject() {
 }
 
 void FestivalListPage::TopUp(size_t count) {
+    CORV_HOTFIX_HOOK(void, "__FestivalListPage__TopUp_Int32_Void__Delegate", this, count);
     const Ref<engine::GameObject> first = FirstRow();
     if (grid && first)
         UIUtility::GeneratePrefab(int32_t(count), first, grid->transform(), grid.get(), first->activeSelf());
@@ -110,6 +113,7 @@ void FestivalListPage::TopUp(size_t count) {
 }
 
 void FestivalListPage::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__FestivalListPage__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
     const char* key1 = DescKey(1);
     if (!key1) return;
@@ -136,9 +140,13 @@ void FestivalListPage::ShowPage(bool isShow) {
     if (OperatorFestivalCalls* data = PageData()) data->DailyFirstOpen(AppId());
 }
 
-std::optional<size_t> FestivalListPage::ListCount(const OperatorFestivalCalls&) const { return std::nullopt; }
+std::optional<size_t> FestivalListPage::ListCount(const OperatorFestivalCalls& arg0) const {
+    CORV_HOTFIX_HOOK(std::optional<size_t>, "__FestivalListPage__ListCount_Object_Int32__Delegate", this, &arg0);
+    return std::nullopt;
+}
 
 void FestivalListPage::SetItems() {
+    CORV_HOTFIX_HOOK(void, "__FestivalListPage__SetItems_Void__Delegate", this);
     if (!IsShow()) return;
     const OperatorFestivalCalls* data = PageData();
     const std::optional<size_t> count = data ? ListCount(*data) : std::nullopt;
@@ -172,27 +180,34 @@ template class FestivalRowsPage<FestivalTotalRechargeItem>;
 // --- login ---
 
 std::optional<size_t> FestivalLoginAwdPage::ListCount(const OperatorFestivalCalls& data) const {
+    CORV_HOTFIX_HOOK(std::optional<size_t>, "__FestivalLoginAwdPage__ListCount_Object_Int32__Delegate", this, &data);
     return data.loginAwdList.size();
 }
 void FestivalLoginAwdPage::FillRow(size_t i, const OperatorFestivalCalls& data) {
+    CORV_HOTFIX_HOOK(void, "__FestivalLoginAwdPage__FillRow_Int32_Object_Void__Delegate", this, i, &data);
     if (i < data.loginAwdList.size()) items[i]->SetInfo(data.loginAwdList[i]);
 }
 
 // --- continuous recharge ---
 
 std::optional<size_t> FestivalContinuousRechargePage::ListCount(const OperatorFestivalCalls& data) const {
+    CORV_HOTFIX_HOOK(std::optional<size_t>, "__FestivalContinuousRechargePage__ListCount_Object_Int32__Delegate", this,
+                     &data);
     return data.continuousRechargeList.size();
 }
 void FestivalContinuousRechargePage::FillRow(size_t i, const OperatorFestivalCalls& data) {
+    CORV_HOTFIX_HOOK(void, "__FestivalContinuousRechargePage__FillRow_Int32_Object_Void__Delegate", this, i, &data);
     if (i < data.continuousRechargeList.size()) items[i]->SetInfo(data.continuousRechargeList[i]);
 }
 
 // --- exchange ---
 
 std::optional<size_t> FestivalExchangePage::ListCount(const OperatorFestivalCalls& data) const {
+    CORV_HOTFIX_HOOK(std::optional<size_t>, "__FestivalExchangePage__ListCount_Object_Int32__Delegate", this, &data);
     return data.commonComposeList.size();
 }
 void FestivalExchangePage::FillRow(size_t i, const OperatorFestivalCalls& data) {
+    CORV_HOTFIX_HOOK(void, "__FestivalExchangePage__FillRow_Int32_Object_Void__Delegate", this, i, &data);
     if (i < data.commonComposeList.size()) items[i]->SetInfo(data.commonComposeList[i]);
 }
 
@@ -210,6 +225,7 @@ void FestivalTotalConsumePage::ShowPage(bool isShow, int appid_) {
 }
 
 void FestivalTotalConsumePage::SetActDate() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalConsumePage__SetActDate_Void__Delegate", this);
     const OperatorFestivalCalls* data = PageData();
     const Com::Message::AppTimesMsg* act = data ? data->GetFestivalAct(appid) : nullptr;
     if (timeLab) timeLab->SetText(PageText("Festival", "ActiveTime"));
@@ -217,9 +233,12 @@ void FestivalTotalConsumePage::SetActDate() {
 }
 
 std::optional<size_t> FestivalTotalConsumePage::ListCount(const OperatorFestivalCalls& data) const {
+    CORV_HOTFIX_HOOK(std::optional<size_t>, "__FestivalTotalConsumePage__ListCount_Object_Int32__Delegate", this,
+                     &data);
     return FestSizeAt(data.totalConsumeListByAppid, appid);
 }
 void FestivalTotalConsumePage::FillRow(size_t i, const OperatorFestivalCalls& data) {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalConsumePage__FillRow_Int32_Object_Void__Delegate", this, i, &data);
     auto it = data.totalConsumeListByAppid.find(appid);
     if (it != data.totalConsumeListByAppid.end() && i < it->second.size()) items[i]->SetInfo(it->second[i], appid);
 }
@@ -227,6 +246,7 @@ void FestivalTotalConsumePage::FillRow(size_t i, const OperatorFestivalCalls& da
 // --- cumulative recharge ---
 
 void FestivalTotalRechargePage::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargePage__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
     if (timeLab) timeLab->SetText(PageText("Festival", "ActiveTime"));
 }
@@ -244,9 +264,12 @@ void FestivalTotalRechargePage::ShowPage(bool isShow, int appid_) {
 }
 
 std::optional<size_t> FestivalTotalRechargePage::ListCount(const OperatorFestivalCalls& data) const {
+    CORV_HOTFIX_HOOK(std::optional<size_t>, "__FestivalTotalRechargePage__ListCount_Object_Int32__Delegate", this,
+                     &data);
     return FestSizeAt(data.totalRechargeListByAppid, appid);
 }
 void FestivalTotalRechargePage::FillRow(size_t i, const OperatorFestivalCalls& data) {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargePage__FillRow_Int32_Object_Void__Delegate", this, i, &data);
     auto it = data.totalRechargeListByAppid.find(appid);
     if (it != data.totalRechargeListByAppid.end() && i < it->second.size()) items[i]->SetInfo(it->second[i], appid);
 }
@@ -272,6 +295,7 @@ void FestivalTotalRechargePage::SetModel() {
 }
 
 void FestivalTotalRechargePage::ShowFashionsModel(const std::string& list) {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargePage__ShowFashionsModel_String_Void__Delegate", this, list);
     CacheFashionIds.clear();
     if (list.find(',') != std::string::npos) {
         const PadPlayerFacts& role = PadHost::CurrentPlayer();
@@ -293,6 +317,7 @@ void FestivalTotalRechargePage::ShowFashionsModel(const std::string& list) {
 }
 
 void FestivalTotalRechargePage::InitModel(std::function<void()> done) {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargePage__InitModel_Action_Void__Delegate", this, done);
     const TipServices& s = TipServices::Get();
     const std::optional<ModelEquipInfo> look = s.mainPlayerLook ? s.mainPlayerLook() : std::nullopt;
     if (!look) engine::LogWarning("festival recharge page: no main player look; the model wears the base styles");
@@ -304,6 +329,7 @@ void FestivalTotalRechargePage::InitModel(std::function<void()> done) {
 }
 
 void FestivalTotalRechargePage::DressModel() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargePage__DressModel_Void__Delegate", this);
     if (!ModelBag) return;
     for (const auto& [type, id] : CacheFashionIds) {
         const T_base_fashion* row = FestFashionRow(id);
@@ -320,6 +346,7 @@ void FestivalTotalRechargePage::DressModel() {
 }
 
 void FestivalTotalRechargePage::SetActEndTime() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargePage__SetActEndTime_Void__Delegate", this);
     const OperatorFestivalCalls* data = PageData();
     const Com::Message::AppTimesMsg* act = data ? data->GetFestivalAct(appid) : nullptr;
     if (!act || !time) return;
@@ -328,6 +355,7 @@ void FestivalTotalRechargePage::SetActEndTime() {
 }
 
 void FestivalTotalRechargePage::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargePage__FixedUpdate_Void__Delegate", this);
     if (!IsShow()) return;
     _t += engine::Time().deltaTime();
     if (_t < 1.0f) return;
@@ -338,6 +366,7 @@ void FestivalTotalRechargePage::FixedUpdate() {
 // --- event pages ---
 
 const Com::Message::AppTimesMsg* FestivalEventPage::GetSuitAct() {
+    CORV_HOTFIX_HOOK(const Com::Message::AppTimesMsg*, "__FestivalEventPage__GetSuitAct_AppTimesMsg__Delegate", this);
     const OperatorFestivalCalls* data = PageData();
     if (!data) return nullptr;
     for (int32_t app = FirstApp(); app <= LastApp(); ++app) {
@@ -353,6 +382,7 @@ const Com::Message::AppTimesMsg* FestivalEventPage::GetSuitAct() {
 }
 
 void FestivalEventPage::SetDates() {
+    CORV_HOTFIX_HOOK(void, "__FestivalEventPage__SetDates_Void__Delegate", this);
     if (!curAct) return;
     if (timeLab) timeLab->SetText(PageText("Festival", "ActiveTime"));
     if (time) time->SetText(festivalrows::DateRange(curAct->start(), curAct->end()));
@@ -396,6 +426,7 @@ void FestivalDoubleDrop::ShowPage(bool isShow) {
 }
 
 void FestivalDoubleDrop::InitRows() {
+    CORV_HOTFIX_HOOK(void, "__FestivalDoubleDrop__InitRows_Void__Delegate", this);
     if (curAct && grid && item) {
         const size_t n = ExtensionMethods::StringSplit(curAct->params(), ";").size();
         UIUtility::GeneratePrefab(int32_t(n), item->gameObject(), grid->transform(), grid.get(),
@@ -405,6 +436,7 @@ void FestivalDoubleDrop::InitRows() {
 }
 
 void FestivalDoubleDrop::FillRows() {
+    CORV_HOTFIX_HOOK(void, "__FestivalDoubleDrop__FillRows_Void__Delegate", this);
     if (!curAct) return;
     const std::vector<std::string> types = ExtensionMethods::StringSplit(curAct->params(), ";");
     for (size_t i = 0; i < items.size(); ++i) {

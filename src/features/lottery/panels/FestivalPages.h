@@ -13,6 +13,7 @@
 
 #include "engine/object/Ref.h"
 #include "features/lottery/panels/FestivalRows.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "protocol/proto/operator_activity.pb.h"
 #include "ui/PageBase.h"
@@ -41,19 +42,40 @@ public:
 
 protected:
     // The app id of the page's texts, data and once-a-day report.
-    virtual int32_t AppId() const { return 0; }
+    virtual int32_t AppId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalListPage__AppId_Int32__Delegate", this);
+        return 0;
+    }
     // The description keys of group "Festival"; none for the per-app pages.
-    virtual const char* DescKey(int) const { return nullptr; }
+    virtual const char* DescKey(int arg0) const {
+        CORV_HOTFIX_HOOK(const char*, "__FestivalListPage__DescKey_Int32_String__Delegate", this, arg0);
+        return nullptr;
+    }
     // The list's entry count; none while the data offers no list for the page.
     virtual std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const;
     // The first row (the template of more) and every row under the grid after a top-up.
-    virtual engine::Ref<engine::GameObject> FirstRow() const { return {}; }
-    virtual void CollectRows() {}
-    virtual size_t RowCount() const { return 0; }
-    virtual engine::Ref<engine::GameObject> RowAt(size_t) const { return {}; }
-    virtual void FillRow(size_t, const OperatorFestivalCalls&) {}
+    virtual engine::Ref<engine::GameObject> FirstRow() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__FestivalListPage__FirstRow_GameObject__Delegate", this);
+        return {};
+    }
+    virtual void CollectRows() { CORV_HOTFIX_HOOK(void, "__FestivalListPage__CollectRows_Void__Delegate", this); }
+    virtual size_t RowCount() const {
+        CORV_HOTFIX_HOOK(size_t, "__FestivalListPage__RowCount_Int32__Delegate", this);
+        return 0;
+    }
+    virtual engine::Ref<engine::GameObject> RowAt(size_t arg0) const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__FestivalListPage__RowAt_Int32_GameObject__Delegate", this,
+                         arg0);
+        return {};
+    }
+    virtual void FillRow(size_t arg0, const OperatorFestivalCalls& arg1) {
+        CORV_HOTFIX_HOOK(void, "__FestivalListPage__FillRow_Int32_Object_Void__Delegate", this, arg0, &arg1);
+    }
     // Per-app pages top their rows up on every fill; single pages once, at set-up.
-    virtual bool TopsUpOnFill() const { return false; }
+    virtual bool TopsUpOnFill() const {
+        CORV_HOTFIX_HOOK(bool, "__FestivalListPage__TopsUpOnFill_Boolean__Delegate", this);
+        return false;
+    }
     void TopUp(size_t count);
 };
 
@@ -72,16 +94,26 @@ protected:
 
 class FestivalLoginAwdPage : public FestivalRowsPage<FestivalLoginAwdItem> {
 protected:
-    int32_t AppId() const override { return 5; }
-    const char* DescKey(int which) const override { return which == 1 ? "LoginAwdDesc1" : "LoginAwdDesc2"; }
+    int32_t AppId() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalLoginAwdPage__AppId_Int32__Delegate", this);
+        return 5;
+    }
+    const char* DescKey(int which) const override {
+        CORV_HOTFIX_HOOK(const char*, "__FestivalLoginAwdPage__DescKey_Int32_String__Delegate", this, which);
+        return which == 1 ? "LoginAwdDesc1" : "LoginAwdDesc2";
+    }
     std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
     void FillRow(size_t i, const OperatorFestivalCalls& data) override;
 };
 
 class FestivalContinuousRechargePage : public FestivalRowsPage<FestivalContinuousRechargeItem> {
 protected:
-    int32_t AppId() const override { return 6; }
+    int32_t AppId() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalContinuousRechargePage__AppId_Int32__Delegate", this);
+        return 6;
+    }
     const char* DescKey(int which) const override {
+        CORV_HOTFIX_HOOK(const char*, "__FestivalContinuousRechargePage__DescKey_Int32_String__Delegate", this, which);
         return which == 1 ? "ContinuousRechargeDesc1" : "ContinuousRechargeDesc2";
     }
     std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
@@ -90,8 +122,14 @@ protected:
 
 class FestivalExchangePage : public FestivalRowsPage<FestivalExchangeItem> {
 protected:
-    int32_t AppId() const override { return 10; }
-    const char* DescKey(int which) const override { return which == 1 ? "ExchangeDesc1" : "ExchangeDesc2"; }
+    int32_t AppId() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalExchangePage__AppId_Int32__Delegate", this);
+        return 10;
+    }
+    const char* DescKey(int which) const override {
+        CORV_HOTFIX_HOOK(const char*, "__FestivalExchangePage__DescKey_Int32_String__Delegate", this, which);
+        return which == 1 ? "ExchangeDesc1" : "ExchangeDesc2";
+    }
     std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
     void FillRow(size_t i, const OperatorFestivalCalls& data) override;
 };
@@ -105,10 +143,16 @@ public:
     int32_t appid = 0;
 
 protected:
-    int32_t AppId() const override { return appid; }
+    int32_t AppId() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalTotalConsumePage__AppId_Int32__Delegate", this);
+        return appid;
+    }
     std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
     void FillRow(size_t i, const OperatorFestivalCalls& data) override;
-    bool TopsUpOnFill() const override { return true; }
+    bool TopsUpOnFill() const override {
+        CORV_HOTFIX_HOOK(bool, "__FestivalTotalConsumePage__TopsUpOnFill_Boolean__Delegate", this);
+        return true;
+    }
 };
 
 class FestivalTotalRechargePage : public FestivalRowsPage<FestivalTotalRechargeItem> {
@@ -131,10 +175,16 @@ public:
     float _t = 0;
 
 protected:
-    int32_t AppId() const override { return appid; }
+    int32_t AppId() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalTotalRechargePage__AppId_Int32__Delegate", this);
+        return appid;
+    }
     std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
     void FillRow(size_t i, const OperatorFestivalCalls& data) override;
-    bool TopsUpOnFill() const override { return true; }
+    bool TopsUpOnFill() const override {
+        CORV_HOTFIX_HOOK(bool, "__FestivalTotalRechargePage__TopsUpOnFill_Boolean__Delegate", this);
+        return true;
+    }
 
 private:
     void DressModel();
@@ -153,8 +203,14 @@ public:
     std::optional<Com::Message::AppTimesMsg> curAct;
 
 protected:
-    virtual int32_t FirstApp() const { return 0; }
-    virtual int32_t LastApp() const { return -1; }
+    virtual int32_t FirstApp() const {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalEventPage__FirstApp_Int32__Delegate", this);
+        return 0;
+    }
+    virtual int32_t LastApp() const {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalEventPage__LastApp_Int32__Delegate", this);
+        return -1;
+    }
 };
 
 class FestivalDoubleExp : public FestivalEventPage {
@@ -165,8 +221,14 @@ public:
     engine::Ref<UITexture> Up, Down, Desc;
 
 protected:
-    int32_t FirstApp() const override { return 21; }
-    int32_t LastApp() const override { return 27; }
+    int32_t FirstApp() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalDoubleExp__FirstApp_Int32__Delegate", this);
+        return 21;
+    }
+    int32_t LastApp() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalDoubleExp__LastApp_Int32__Delegate", this);
+        return 27;
+    }
 };
 
 class FestivalDoubleDrop : public FestivalEventPage {
@@ -182,8 +244,14 @@ public:
     std::vector<engine::Ref<FestivalDoubleDropItem>> items;
 
 protected:
-    int32_t FirstApp() const override { return 28; }
-    int32_t LastApp() const override { return 34; }
+    int32_t FirstApp() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalDoubleDrop__FirstApp_Int32__Delegate", this);
+        return 28;
+    }
+    int32_t LastApp() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__FestivalDoubleDrop__LastApp_Int32__Delegate", this);
+        return 34;
+    }
 };
 
 // The active-point page: a layout without behaviour of its own (no message fills it).

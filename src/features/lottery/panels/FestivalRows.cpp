@@ -162,9 +162,13 @@ void FestivalContinuousRechargeItem::SetInfo(const Com::Message::ContinuousRecha
     SetBtn();
 }
 
-void FestivalContinuousRechargeItem::SetItem(const std::string& reward) { festivalrows::ShowRewards(reward, grid, bagItems); }
+void FestivalContinuousRechargeItem::SetItem(const std::string& reward) {
+    CORV_HOTFIX_HOOK(void, "__FestivalContinuousRechargeItem__SetItem_String_Void__Delegate", this, reward);
+    festivalrows::ShowRewards(reward, grid, bagItems);
+}
 
 void FestivalContinuousRechargeItem::SetCntDesc() {
+    CORV_HOTFIX_HOOK(void, "__FestivalContinuousRechargeItem__SetCntDesc_Void__Delegate", this);
     const int32_t need = _continuousRechargeMsg.needcnt();
     int32_t done = _continuousRechargeState ? _continuousRechargeState->rechargecnt() : 0;
     // The running day counts today's recharge before the server's state catches up.
@@ -175,6 +179,7 @@ void FestivalContinuousRechargeItem::SetCntDesc() {
 }
 
 void FestivalContinuousRechargeItem::SetBtn() {
+    CORV_HOTFIX_HOOK(void, "__FestivalContinuousRechargeItem__SetBtn_Void__Delegate", this);
     // Without the server's state the button keeps its look; the state's count, never today's pay, decides.
     if (!_continuousRechargeState) return;
     SetFestClaimBtn(getBtn, getBtnLab, _continuousRechargeState->rechargecnt(), _continuousRechargeMsg.needcnt(),
@@ -182,6 +187,7 @@ void FestivalContinuousRechargeItem::SetBtn() {
 }
 
 void FestivalContinuousRechargeItem::OnClickGet() {
+    CORV_HOTFIX_HOOK(void, "__FestivalContinuousRechargeItem__OnClickGet_Void__Delegate", this);
     CServicesBackStageApp::SendGetContinuousRechargeAwd(_continuousRechargeMsg.id());
     festivalrows::ClickSound();
 }
@@ -203,12 +209,14 @@ void FestivalTotalConsumeItem::SetInfo(const Com::Message::TotalRechargeMsg& msg
 }
 
 void FestivalTotalConsumeItem::SetCntDesc(int32_t need) {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalConsumeItem__SetCntDesc_Int32_Void__Delegate", this, need);
     const OperatorFestivalCalls* data = RowData();
     const int32_t done = data ? RowCountIn(data->totalConsumeCntByAppid, appid) : 0;
     if (needNum) needNum->SetText(festivalrows::CntText("CntNotEnoughGreen", "CntEnoughGreen", done, need));
 }
 
 void FestivalTotalConsumeItem::SetBtnState() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalConsumeItem__SetBtnState_Void__Delegate", this);
     const OperatorFestivalCalls* data = RowData();
     if (!data) return;
     SetFestClaimBtn(getBtn, getBtnLab, RowCountIn(data->totalConsumeCntByAppid, appid), _totalConsumeMsg.needcnt(),
@@ -216,6 +224,7 @@ void FestivalTotalConsumeItem::SetBtnState() {
 }
 
 void FestivalTotalConsumeItem::OnClickGet() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalConsumeItem__OnClickGet_Void__Delegate", this);
     CServicesBackStageApp::SendGetTotalConsumeAwd(_totalConsumeMsg.id(), appid);
     festivalrows::ClickSound();
 }
@@ -238,6 +247,7 @@ void FestivalTotalRechargeItem::SetInfo(const Com::Message::TotalRechargeMsg& ms
 }
 
 void FestivalTotalRechargeItem::SetCntDesc(int32_t need) {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargeItem__SetCntDesc_Int32_Void__Delegate", this, need);
     const OperatorFestivalCalls* data = RowData();
     const int32_t done = data ? RowCountIn(data->rechargeCntByAppid, appid) : 0;
     if (TotalRechargeCnt)
@@ -245,6 +255,7 @@ void FestivalTotalRechargeItem::SetCntDesc(int32_t need) {
 }
 
 void FestivalTotalRechargeItem::SetBtnState() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargeItem__SetBtnState_Void__Delegate", this);
     const OperatorFestivalCalls* data = RowData();
     if (!data) return;
     const bool reached = RowCountIn(data->rechargeCntByAppid, appid) >= _totalRechargeMsg.needcnt();
@@ -256,6 +267,7 @@ void FestivalTotalRechargeItem::SetBtnState() {
 }
 
 void FestivalTotalRechargeItem::OnClickGet() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargeItem__OnClickGet_Void__Delegate", this);
     CServicesBackStageApp::SendGetTotalRechargeAwd(appid, _totalRechargeMsg.id());
     festivalrows::ClickSound();
 }
@@ -277,6 +289,7 @@ void FestivalExchangeItem::SetInfo(const Com::Message::CommonComposeMsg& msg) {
 }
 
 void FestivalExchangeItem::SetCntDesc() {
+    CORV_HOTFIX_HOOK(void, "__FestivalExchangeItem__SetCntDesc_Void__Delegate", this);
     const OperatorFestivalCalls* data = RowData();
     const int32_t limit = _commonComposeMsg.limitcnt();
     const int32_t used = std::min(data ? RowCountIn(data->composeState, _commonComposeMsg.id()) : 0, limit);
@@ -286,6 +299,7 @@ void FestivalExchangeItem::SetCntDesc() {
 }
 
 void FestivalExchangeItem::SetItem() {
+    CORV_HOTFIX_HOOK(void, "__FestivalExchangeItem__SetItem_Void__Delegate", this);
     BagItemPtr item;
     if (UIUtilityHost::GetBagItem)
         item = UIUtilityHost::GetBagItem(ExtensionMethods::StringSplit(_commonComposeMsg.reward(), ","), false);
@@ -296,6 +310,7 @@ void FestivalExchangeItem::SetItem() {
 }
 
 void FestivalExchangeItem::SetCost() {
+    CORV_HOTFIX_HOOK(void, "__FestivalExchangeItem__SetCost_Void__Delegate", this);
     const std::string& cost = _commonComposeMsg.costitem();
     if (cost.empty()) return;
     const std::vector<std::string> parts = ExtensionMethods::StringSplit(cost, ",");
@@ -311,9 +326,13 @@ void FestivalExchangeItem::SetCost() {
     if (needItemCnt) needItemCnt->SetText(festivalrows::CntText("CntNotEnoughBlue", "CntEnoughBlue", owned, need, false));
 }
 
-void FestivalExchangeItem::SetBtn() { RowGrey(exchangeBtn, LeftCnt < 1, false); }
+void FestivalExchangeItem::SetBtn() {
+    CORV_HOTFIX_HOOK(void, "__FestivalExchangeItem__SetBtn_Void__Delegate", this);
+    RowGrey(exchangeBtn, LeftCnt < 1, false);
+}
 
 void FestivalExchangeItem::OnClickExchange() {
+    CORV_HOTFIX_HOOK(void, "__FestivalExchangeItem__OnClickExchange_Void__Delegate", this);
     // Whether the player owns enough of the cost is the server's to say.
     if (LeftCnt <= 0) return;
     CServicesBackStageApp::SendDoCommonCompose(_commonComposeMsg.id());
@@ -323,6 +342,7 @@ void FestivalExchangeItem::OnClickExchange() {
 // --- login days ---
 
 void FestivalLoginAwdItem::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__FestivalLoginAwdItem__OnEnable_Void__Delegate", this);
     engine::Behaviour::OnEnable();
     if (receivedTex) DynamicUIManager::LoadTexture("got", receivedTex, {}, true, {});
 }
@@ -341,15 +361,20 @@ void FestivalLoginAwdItem::SetInfo(const Com::Message::LoginAwdMsg& msg) {
 }
 
 void FestivalLoginAwdItem::SetDate(int32_t start) {
+    CORV_HOTFIX_HOOK(void, "__FestivalLoginAwdItem__SetDate_Int32_Void__Delegate", this, start);
     const common::DateTime t = TimerManager::Main().ConvertIntDateTime(start);
     if (desc)
         desc->SetText(std::to_string(t.Month()) + RowText("common", "Month") + std::to_string(t.Day()) +
                       RowText("common", "Day2"));
 }
 
-void FestivalLoginAwdItem::SetItem(const std::string& reward) { festivalrows::ShowRewards(reward, grid, items); }
+void FestivalLoginAwdItem::SetItem(const std::string& reward) {
+    CORV_HOTFIX_HOOK(void, "__FestivalLoginAwdItem__SetItem_String_Void__Delegate", this, reward);
+    festivalrows::ShowRewards(reward, grid, items);
+}
 
 void FestivalLoginAwdItem::SetBtn(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__FestivalLoginAwdItem__SetBtn_int32_Void__Delegate", this, id);
     const OperatorFestivalCalls* data = RowData();
     const bool claimed = data && data->loginAwdState.count(id) > 0;
     RowShown(getBtn, !claimed);
@@ -363,6 +388,7 @@ void FestivalLoginAwdItem::SetBtn(int32_t id) {
 }
 
 void FestivalLoginAwdItem::OnClickGet() {
+    CORV_HOTFIX_HOOK(void, "__FestivalLoginAwdItem__OnClickGet_Void__Delegate", this);
     if (_loginAwdMsg) CServicesBackStageApp::SendGetLoginAwd(_loginAwdMsg->id());
     festivalrows::ClickSound();
 }
@@ -385,12 +411,14 @@ constexpr FestDropLinks kFestDropLinks[] = {
 }  // namespace
 
 std::string FestivalDoubleDropItem::LinkOf(int32_t type) {
+    CORV_HOTFIX_HOOK(std::string, "__FestivalDoubleDropItem__LinkOf_Int32_String__Delegate", nullptr, type);
     for (const FestDropLinks& l : kFestDropLinks)
         if (type >= l.first && type <= l.last) return l.prefix + std::to_string(l.base + type - l.first);
     return {};
 }
 
 void FestivalDoubleDropItem::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__FestivalDoubleDropItem__OnEnable_Void__Delegate", this);
     engine::Behaviour::OnEnable();
     if (_bound) return;
     _bound = true;
@@ -411,6 +439,7 @@ void FestivalDoubleDropItem::SetData(int32_t type) {
 }
 
 void FestivalDoubleDropItem::OnClickGo() {
+    CORV_HOTFIX_HOOK(void, "__FestivalDoubleDropItem__OnClickGo_Void__Delegate", this);
     const std::string link = LinkOf(_type);
     if (link.empty() || !PadHost::Linkfun) return;
     PadHost::Linkfun(link, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);

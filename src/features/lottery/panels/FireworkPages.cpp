@@ -52,18 +52,21 @@ const T_base_item* FwItemRow(int32_t id) { return LoadConfigManager::GetItemBase
 }  // namespace
 
 void FireworkBuyDialog::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__FireworkBuyDialog__InitPage_Void__Delegate", this);
     if (!_first) return;
     _first = false;
     PageBase::InitPage();
 }
 
 void FireworkBuyDialog::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__FireworkBuyDialog__InitGameObject_Void__Delegate", this);
     PageBase::InitGameObject();
     InitItem();
     InitPrice();
 }
 
 void FireworkBuyDialog::InitItem() {
+    CORV_HOTFIX_HOOK(void, "__FireworkBuyDialog__InitItem_Void__Delegate", this);
     const OperatorFireworkCalls* fw = Fireworks();
     const std::string need = fw ? fw->GetFireworkNeedItem() : std::string();
     const int32_t id = ExtensionMethods::ToInt(need);
@@ -74,11 +77,13 @@ void FireworkBuyDialog::InitItem() {
 }
 
 void FireworkBuyDialog::InitPrice() {
+    CORV_HOTFIX_HOOK(void, "__FireworkBuyDialog__InitPrice_Void__Delegate", this);
     if (const OperatorFireworkCalls* fw = Fireworks()) fw->GetFireworkCost(buyType, singlePrice);
     if (moneySprite) moneySprite->SetSpriteName(buyType == 1 ? "新钻石" : "新绑钻");
 }
 
 void FireworkBuyDialog::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__FireworkBuyDialog__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
     const std::string texts[] = {FwText("shop", "tip_0"), "+" + FwText("shop", "ten"), FwText("common", "cancel"),
                                  FwText("Firework", "buyAndUse")};
@@ -87,6 +92,7 @@ void FireworkBuyDialog::InitLanguage() {
 }
 
 void FireworkBuyDialog::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__FireworkBuyDialog__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();
     Ref<FB> self(this);
     for (const Ref<engine::GameObject>& b : {addBtn, add10Btn, minusBtn})
@@ -110,11 +116,13 @@ void FireworkBuyDialog::ShowPage(bool isShow) {
 }
 
 void FireworkBuyDialog::ResetPrice() {
+    CORV_HOTFIX_HOOK(void, "__FireworkBuyDialog__ResetPrice_Void__Delegate", this);
     if (NumInput) NumInput->SetValue("1");
     OnChangeInputNum();
 }
 
 void FireworkBuyDialog::OnChangeInputNum() {
+    CORV_HOTFIX_HOOK(void, "__FireworkBuyDialog__OnChangeInputNum_Void__Delegate", this);
     if (!NumInput) return;
     int32_t n = 0;
     const std::string& text = NumInput->value();
@@ -128,6 +136,7 @@ void FireworkBuyDialog::OnChangeInputNum() {
 }
 
 void FireworkBuyDialog::ChangeInputNum(const std::string& button) {
+    CORV_HOTFIX_HOOK(void, "__FireworkBuyDialog__ChangeInputNum_String_Void__Delegate", this, button);
     if (!NumInput) return;
     const int32_t step = button == "Add" ? 1 : button == "minus" ? -1 : button == "Add10" ? 10 : 0;
     if (step == 0) return;
@@ -141,7 +150,10 @@ void FireworkBuyDialog::OnClickBuy() {
     ShowPage(false);
 }
 
-void FireworkBuyDialog::OnClickClose() { ShowPage(false); }
+void FireworkBuyDialog::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__FireworkBuyDialog__OnClickClose_Void__Delegate", this);
+    ShowPage(false);
+}
 
 void FireworkExchangeItem::SetItem(const Com::Message::FireworksItemComposeMsg* data) {
     CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__SetItem_FireworksItemComposeMsg_Void__Delegate", this, data);
@@ -162,9 +174,13 @@ void FireworkExchangeItem::SetItem(const Com::Message::FireworksItemComposeMsg* 
     if (BuyBtn) ExtensionMethods::SetBtnGrey(BuyBtn->GetComponent<UIButton>(), LeftCnt < 1);
 }
 
-void FireworkExchangeItem::SendBuy() { CServicesBackStageApp::SendDoFireworks(2, 1, Id); }
+void FireworkExchangeItem::SendBuy() {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__SendBuy_Void__Delegate", this);
+    CServicesBackStageApp::SendDoFireworks(2, 1, Id);
+}
 
 void FireworkShopPage::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__FireworkShopPage__InitGameObject_Void__Delegate", this);
     PageBase::InitGameObject();
     const OperatorFireworkCalls* fw = Fireworks();
     if (!Grid) return;
@@ -173,11 +189,15 @@ void FireworkShopPage::InitGameObject() {
 }
 
 void FireworkShopPage::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__FireworkShopPage__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();
     lotteryclicks::OnTap(CloseBtn, this, &FS::Close);
 }
 
-void FireworkShopPage::InitLanguage() { PageBase::InitLanguage(); }
+void FireworkShopPage::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__FireworkShopPage__InitLanguage_Void__Delegate", this);
+    PageBase::InitLanguage();
+}
 
 void FireworkShopPage::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__FireworkShopPage__ShowPage_Boolean_Void__Delegate", this, isShow);
@@ -191,6 +211,7 @@ void FireworkShopPage::ShowPage(bool isShow) {
 }
 
 void FireworkShopPage::Init() {
+    CORV_HOTFIX_HOOK(void, "__FireworkShopPage__Init_Void__Delegate", this);
     if (!_first) return;
     _first = false;
     InitPage();
@@ -198,6 +219,7 @@ void FireworkShopPage::Init() {
 }
 
 void FireworkShopPage::SetInfo() {
+    CORV_HOTFIX_HOOK(void, "__FireworkShopPage__SetInfo_Void__Delegate", this);
     static const std::vector<Com::Message::FireworksItemComposeMsg> kNone;
     const OperatorFireworkCalls* fw = Fireworks();
     const auto& list = fw ? fw->fireworksItemComposes : kNone;
@@ -209,6 +231,7 @@ void FireworkShopPage::SetInfo() {
 }
 
 void FireworkShopPage::SetCionType() {
+    CORV_HOTFIX_HOOK(void, "__FireworkShopPage__SetCionType_Void__Delegate", this);
     const OperatorFireworkCalls* fw = Fireworks();
     const int32_t id = fw ? fw->fireworksExchangeNeedItemId : 0;
     if (id < 1 || !CionSp) return;
@@ -216,6 +239,7 @@ void FireworkShopPage::SetCionType() {
 }
 
 void FireworkShopPage::SetCion() {
+    CORV_HOTFIX_HOOK(void, "__FireworkShopPage__SetCion_Void__Delegate", this);
     const OperatorFireworkCalls* fw = Fireworks();
     if (BagCnt) BagCnt->SetText(FwText("LotteryTip", "Owner"));
     if (BagHasLab)
@@ -223,31 +247,39 @@ void FireworkShopPage::SetCion() {
 }
 
 void FireworkShopPage::Close() {
+    CORV_HOTFIX_HOOK(void, "__FireworkShopPage__Close_Void__Delegate", this);
     ShowPage(false);
     if (Father) Father->SetActive(false);
 }
 
 void FireworkHelpPage::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__FireworkHelpPage__InitPage_Void__Delegate", this);
     if (!_first) return;
     _first = false;
     PageBase::InitPage();
 }
 
 void FireworkHelpPage::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__FireworkHelpPage__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
     if (ExplanationContent) ExplanationContent->SetText(FwText("Firework", "HelpContent"));
 }
 
 void FireworkHelpPage::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__FireworkHelpPage__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();
     lotteryclicks::OnTap(CloseBtn, this, &FH::OnClickClose);
 }
 
 void FireworkHelpPage::ShowPage(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__FireworkHelpPage__ShowPage_Boolean_Void__Delegate", this, isShow);
     PageBase::ShowPage(isShow);
     if (!isShow) return;
     InitPage();
     if (ScrollView) ScrollView->SetDragAmount(0, 0, false);
 }
 
-void FireworkHelpPage::OnClickClose() { ShowPage(false); }
+void FireworkHelpPage::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__FireworkHelpPage__OnClickClose_Void__Delegate", this);
+    ShowPage(false);
+}

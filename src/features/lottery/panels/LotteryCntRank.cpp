@@ -56,15 +56,18 @@ void LotteryCntRank::SetItem(BagItemPtr item, int32_t cnt) {
 }
 
 void LotteryCntRank::SetState(bool state) {
+    CORV_HOTFIX_HOOK(void, "__LotteryCntRank__SetState_Boolean_Void__Delegate", this, state);
     if (Effect) Effect->SetActive(state);
     State = state;
 }
 
 void LotteryCntRank::SetGot(bool show) {
+    CORV_HOTFIX_HOOK(void, "__LotteryCntRank__SetGot_Boolean_Void__Delegate", this, show);
     if (Got) Got->gameObject()->SetActive(show);
 }
 
 void LotteryCntRank::SetRed(bool show) {
+    CORV_HOTFIX_HOOK(void, "__LotteryCntRank__SetRed_Boolean_Void__Delegate", this, show);
     if (Red) Red->SetActive(show);
 }
 
@@ -82,6 +85,12 @@ void LotteryCntRank::OnClickBagitem() {
     if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && item_) tips->ShowTip(item_, true);
 }
 
-void LotteryCntRank::SendClaim() { CServicesBackStageApp::SendDoLuckDraw(3, Cnt, 0, false); }
+void LotteryCntRank::SendClaim() {
+    CORV_HOTFIX_HOOK(void, "__LotteryCntRank__SendClaim_Void__Delegate", this);
+    CServicesBackStageApp::SendDoLuckDraw(3, Cnt, 0, false);
+}
 
-void LotteryNormalCntRank::SendClaim() { CServicesLotteryNormal::SendDoServerLuckDraw(3, Cnt, 0); }
+void LotteryNormalCntRank::SendClaim() {
+    CORV_HOTFIX_HOOK(void, "__LotteryNormalCntRank__SendClaim_Void__Delegate", this);
+    CServicesLotteryNormal::SendDoServerLuckDraw(3, Cnt, 0);
+}

@@ -42,6 +42,7 @@ void LotteryRankInfo::SetInfo(const Com::Message::AppRankMsg& info, const Com::M
 }
 
 void LotteryRankInfo::SetRank(int32_t idx) {
+    CORV_HOTFIX_HOOK(void, "__LotteryRankInfo__SetRank_Int32_Void__Delegate", this, idx);
     if (RankLabObj) RankLabObj->SetActive(idx > 3);
     if (RankSp) RankSp->gameObject()->SetActive(idx < 4);
     if (idx <= 3) {
@@ -55,14 +56,17 @@ void LotteryRankInfo::SetRank(int32_t idx) {
 }
 
 void LotteryRankInfo::SetPlayerName(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__LotteryRankInfo__SetPlayerName_String_Void__Delegate", this, name);
     if (PlayerName) PlayerName->SetText(name);
 }
 
 void LotteryRankInfo::SetPlayerArea(const std::string& area) {
+    CORV_HOTFIX_HOOK(void, "__LotteryRankInfo__SetPlayerArea_String_Void__Delegate", this, area);
     if (PlayerArea) PlayerArea->SetText(area);
 }
 
 void LotteryRankInfo::SetItem(const std::string& reward) {
+    CORV_HOTFIX_HOOK(void, "__LotteryRankInfo__SetItem_String_Void__Delegate", this, reward);
     const std::vector<BagItemPtr> items = UIUtility::GetRechargeInfo(reward);
     UIUtility::SetItem(&items, Items, Grid.get(), nullptr, true, false);
 }
@@ -97,6 +101,7 @@ void LotteryRankPanel::ShowPage(bool isShow) {
 }
 
 void LotteryRankPanel::Init() {
+    CORV_HOTFIX_HOOK(void, "__LotteryRankPanel__Init_Void__Delegate", this);
     if (!first) return;
     first = false;
     InitPage();
@@ -129,6 +134,7 @@ void LotteryRankPanel::SetItem() {
 }
 
 void LotteryRankPanel::SetMyRank() {
+    CORV_HOTFIX_HOOK(void, "__LotteryRankPanel__SetMyRank_Void__Delegate", this);
     if (!MyRankLab) return;
     const OperatorLotteryCalls* app = OperatorAppCalls::Lottery();
     const int32_t rank = app ? app->GetMyRank() : -1;
@@ -136,6 +142,7 @@ void LotteryRankPanel::SetMyRank() {
 }
 
 void LotteryRankPanel::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__LotteryRankPanel__OnClickClose_Void__Delegate", this);
     ShowPage(false);
     if (Father) Father->SetActive(false);
 }

@@ -78,6 +78,7 @@ void LotteyExchangeItem::SetItem(const Com::Message::LuckDrawExchangeMsg* data) 
 }
 
 void LotteyExchangeItem::SetCost(const std::string& txt) {
+    CORV_HOTFIX_HOOK(void, "__LotteyExchangeItem__SetCost_String_Void__Delegate", this, txt);
     if (txt.empty()) return;
     const std::vector<std::string> parts = ExtensionMethods::StringSplit(txt, ",");
     if (parts.size() != 2) return;
@@ -86,11 +87,13 @@ void LotteyExchangeItem::SetCost(const std::string& txt) {
 }
 
 void LotteyExchangeItem::SetLimit(int32_t leftCnt) {
+    CORV_HOTFIX_HOOK(void, "__LotteyExchangeItem__SetLimit_Int32_Void__Delegate", this, leftCnt);
     if (!Limit) return;
     Limit->SetText(leftCnt > 100 ? std::string() : DebugTrace::Printf(ShopTip("ExchangeCnt"), std::to_string(leftCnt)));
 }
 
 void LotteyExchangeItem::SetItemName(const BagItemPtr& item) {
+    CORV_HOTFIX_HOOK(void, "__LotteyExchangeItem__SetItemName_BagItem_Void__Delegate", this, item);
     if (item && ItemName && ItemRow(item->ItemId))
         ItemName->SetText(common::GameTexts::Language("ItemName", std::to_string(item->ItemId)));
 }
@@ -105,9 +108,15 @@ void LotteyExchangeItem::OnClickBuy() {
     SendBuy();
 }
 
-void LotteyExchangeItem::SendBuy() { CServicesBackStageApp::SendDoLuckDraw(4, 1, Id, false); }
+void LotteyExchangeItem::SendBuy() {
+    CORV_HOTFIX_HOOK(void, "__LotteyExchangeItem__SendBuy_Void__Delegate", this);
+    CServicesBackStageApp::SendDoLuckDraw(4, 1, Id, false);
+}
 
-void LotteyNormalExchangeItem::SendBuy() { CServicesLotteryNormal::SendDoServerLuckDraw(4, 1, Id); }
+void LotteyNormalExchangeItem::SendBuy() {
+    CORV_HOTFIX_HOOK(void, "__LotteyNormalExchangeItem__SendBuy_Void__Delegate", this);
+    CServicesLotteryNormal::SendDoServerLuckDraw(4, 1, Id);
+}
 
 void LotteryShop::InitGameObject() {
     CORV_HOTFIX_HOOK(void, "__LotteryShop__InitGameObject_Void__Delegate", this);
@@ -133,7 +142,10 @@ void LotteryShop::InitUiEvents() {
     }
 }
 
-void LotteryShop::InitLanguage() { PageBase::InitLanguage(); }
+void LotteryShop::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__LotteryShop__InitLanguage_Void__Delegate", this);
+    PageBase::InitLanguage();
+}
 
 void LotteryShop::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__LotteryShop__ShowPage_Boolean_Void__Delegate", this, isShow);
@@ -146,6 +158,7 @@ void LotteryShop::ShowPage(bool isShow) {
 }
 
 void LotteryShop::Init() {
+    CORV_HOTFIX_HOOK(void, "__LotteryShop__Init_Void__Delegate", this);
     if (!first) return;
     first = false;
     InitPage();
@@ -153,6 +166,7 @@ void LotteryShop::Init() {
 }
 
 void LotteryShop::SetCionType() {
+    CORV_HOTFIX_HOOK(void, "__LotteryShop__SetCionType_Void__Delegate", this);
     const int32_t id = CionTpid();
     if (id < 1 || !CionSp) return;
     if (const T_base_item* row = ItemRow(id)) CionSp->SetSpriteName(row->ICON);
@@ -169,6 +183,7 @@ void LotteryShop::SetInfo(const std::vector<Com::Message::LuckDrawExchangeMsg>& 
 }
 
 void LotteryShop::SetCion() {
+    CORV_HOTFIX_HOOK(void, "__LotteryShop__SetCion_Void__Delegate", this);
     if (BagCnt) BagCnt->SetText(ShopTip("Owner"));
     if (BagHasLab) BagHasLab->SetText(std::to_string(BagPacks::Instance().GetItemCount(CionTpid())));
 }
@@ -184,28 +199,35 @@ void LotteryShop::Refresh(const Com::Message::LuckDrawExchangeMsg& msg) {
 }
 
 void LotteryShop::Close() {
+    CORV_HOTFIX_HOOK(void, "__LotteryShop__Close_Void__Delegate", this);
     ShowPage(false);
     if (Father) Father->SetActive(false);
 }
 
 const std::vector<Com::Message::LuckDrawExchangeMsg>& LotteryShop::Offers() const {
+    CORV_HOTFIX_HOOK(const std::vector<Com::Message::LuckDrawExchangeMsg>&, "__LotteryShop__Offers_List__Delegate",
+                     this);
     static const std::vector<Com::Message::LuckDrawExchangeMsg> kNone;
     const OperatorLotteryCalls* app = OperatorAppCalls::Lottery();
     return app ? app->ExchangeItem() : kNone;
 }
 
 int32_t LotteryShop::CionTpid() const {
+    CORV_HOTFIX_HOOK(int32_t, "__LotteryShop__CionTpid_Int32__Delegate", this);
     const OperatorLotteryCalls* app = OperatorAppCalls::Lottery();
     return app ? app->CionTpid() : 0;
 }
 
 const std::vector<Com::Message::LuckDrawExchangeMsg>& LotteryNormalShop::Offers() const {
+    CORV_HOTFIX_HOOK(const std::vector<Com::Message::LuckDrawExchangeMsg>&,
+                     "__LotteryNormalShop__Offers_List__Delegate", this);
     static const std::vector<Com::Message::LuckDrawExchangeMsg> kNone;
     const Pad_LotteryNormalData* data = Pad_LotteryNormalData::Get();
     return data ? data->ExchangeItem() : kNone;
 }
 
 int32_t LotteryNormalShop::CionTpid() const {
+    CORV_HOTFIX_HOOK(int32_t, "__LotteryNormalShop__CionTpid_Int32__Delegate", this);
     const Pad_LotteryNormalData* data = Pad_LotteryNormalData::Get();
     return data ? data->CionTpid() : 0;
 }

@@ -92,18 +92,23 @@ int LotteryWheelPanel::LandingSteps(int cur, int target) {
 }
 
 float LotteryWheelPanel::StepWait(int i, int n, bool more) {
+    CORV_HOTFIX_HOOK(float, "__LotteryWheelPanel__StepWait_Int32_Int32_Boolean_Single__Delegate", nullptr, i, n, more);
     if (more) return kFastStep;
     const float t = n > 0 ? float(i) / float(n) : 0.0f;
     return kSlowFirst + (kSlowLast - kSlowFirst) * t;
 }
 
 std::vector<std::string> LotteryWheelPanel::CostDigits(int32_t cost) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__LotteryWheelPanel__CostDigits_Int32_List__Delegate", nullptr, cost);
     if (cost >= 100) return {std::to_string(cost / 100), std::to_string(cost % 100 / 10), std::to_string(cost % 10)};
     if (cost >= 10) return {std::to_string(cost / 10), std::to_string(cost % 10)};
     return {std::to_string(cost)};
 }
 
-float LotteryWheelPanel::SingleSpinTime() { return float(engine::Random::Range(4, 8)); }
+float LotteryWheelPanel::SingleSpinTime() {
+    CORV_HOTFIX_HOOK(float, "__LotteryWheelPanel__SingleSpinTime_Single__Delegate", nullptr);
+    return float(engine::Random::Range(4, 8));
+}
 
 void LotteryWheelPanel::BuildAwds() {
     CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__BuildAwds_Void__Delegate", this);
@@ -129,6 +134,8 @@ void LotteryWheelPanel::MoveToPos(int index) {
 }
 
 void LotteryWheelPanel::StartSpin(float time, std::function<void()> act, std::function<void()> finishAction, bool more) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__StartSpin_Single_Action_Action_Boolean_Void__Delegate", this, time,
+                     act, finishAction, more);
     StartCoroutine(SpinMoreWheel(Ref<LotteryWheelPanel>(this), time, std::move(act), std::move(finishAction), more));
 }
 
@@ -185,6 +192,8 @@ engine::Routine LotteryWheelPanel::SpinMoreWheel(Ref<LotteryWheelPanel> self, fl
 
 void LotteryWheelPanel::ProcessWheelEvent(CorvEventFrame::MsgBase& msg, uint16_t lotteryRes, uint16_t exchangeRes,
                                           uint16_t cntAwdRes) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__ProcessWheelEvent_MsgBase_UInt16_UInt16_UInt16_Void__Delegate", this,
+                     &msg, lotteryRes, exchangeRes, cntAwdRes);
     if (msg.msgId == cntAwdRes) {
         ShowDrawCnt(DrawCnt());
         SetCntAwdState();
@@ -202,10 +211,12 @@ void LotteryWheelPanel::ProcessWheelEvent(CorvEventFrame::MsgBase& msg, uint16_t
 }
 
 void LotteryWheelPanel::CollectEffects() {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__CollectEffects_Void__Delegate", this);
     if (EffextFather) Effects = EffextFather->GetComponentsInChildren<UISpriteAnimation>(true);
 }
 
 void LotteryWheelPanel::SetWheelTexts() {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__SetWheelTexts_Void__Delegate", this);
     SetText(RankCnt, WheelTip("RankCnt"));
     SetText(RankAwd, WheelTip("Awd"));
     SetText(CloseAnimiLab, WheelTip("CloseAnimition"));
@@ -216,6 +227,7 @@ void LotteryWheelPanel::SetWheelTexts() {
 }
 
 void LotteryWheelPanel::BindWheelButtons() {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__BindWheelButtons_Void__Delegate", this);
     lotteryclicks::OnTap(CloseBtn, this, &LotteryWheelPanel::OnClickClose);
     lotteryclicks::OnTap(ShopBtn, this, &LotteryWheelPanel::OnClickOpenShop);
     lotteryclicks::OnTap(LotteryOneBtn, this, &LotteryWheelPanel::OnClickLotteryOne);
@@ -226,6 +238,8 @@ void LotteryWheelPanel::BindWheelButtons() {
 
 void LotteryWheelPanel::BuildWheel(const std::map<int32_t, BagItemPtr>& awds, const std::map<int32_t, int32_t>* pos,
                                    const CntAwdData& rewards) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__BuildWheel_Dictionary_Dictionary_List_Void__Delegate", this, awds, pos,
+                     rewards);
     BuildAwds();
     for (const auto& [slot, item] : awds)
         if (slot >= 0 && slot < int(Awds.size()) && Awds[size_t(slot)])
@@ -255,6 +269,7 @@ void LotteryWheelPanel::BuildWheel(const std::map<int32_t, BagItemPtr>& awds, co
 }
 
 void LotteryWheelPanel::ShowCost(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__ShowCost_Int32_Void__Delegate", this, type);
     if (CostTypeSp) CostTypeSp->SetSpriteName(type == 1 ? "新钻石（小）" : "新绑钻（小）");
     const std::vector<std::string> digits = CostDigits(_cost);
     const Ref<UISprite> sprites[] = {CostHundredSp, CostDecadeSp, CostNumSp};
@@ -264,9 +279,15 @@ void LotteryWheelPanel::ShowCost(int32_t type) {
     }
 }
 
-void LotteryWheelPanel::ShowDrawCnt(int32_t cnt) { SetText(HasLottyCnt, WheelTip("LotteryCnt") + std::to_string(cnt)); }
+void LotteryWheelPanel::ShowDrawCnt(int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__ShowDrawCnt_Int32_Void__Delegate", this, cnt);
+    SetText(HasLottyCnt, WheelTip("LotteryCnt") + std::to_string(cnt));
+}
 
-void LotteryWheelPanel::ShowOneBtn(bool free) { SetText(LotteryOneBtnLab, WheelTip(free ? "LotteryFree" : "LotteryADrow")); }
+void LotteryWheelPanel::ShowOneBtn(bool free) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__ShowOneBtn_Boolean_Void__Delegate", this, free);
+    SetText(LotteryOneBtnLab, WheelTip(free ? "LotteryFree" : "LotteryADrow"));
+}
 
 namespace {
 // A count reward is claimable while unclaimed and reached; a count the states do not hold (the
@@ -278,12 +299,15 @@ bool Claimable(const std::map<int32_t, bool>& states, int32_t need, int32_t cnt)
 }  // namespace
 
 void LotteryWheelPanel::ShowRed(bool free, const CntAwdState& states, int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__ShowRed_Boolean_Dictionary_Int32_Void__Delegate", this, free, states,
+                     cnt);
     Show(Red, free);
     for (const Ref<LotteryCntRank>& row : RankObjs)
         if (row) row->SetRed(Claimable(states, row->Cnt, cnt));
 }
 
 void LotteryWheelPanel::ShowCntStates(const CntAwdState& states, int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__ShowCntStates_Dictionary_Int32_Void__Delegate", this, states, cnt);
     for (const Ref<LotteryCntRank>& row : RankObjs) {
         if (!row) continue;
         auto it = states.find(row->Cnt);
@@ -293,6 +317,7 @@ void LotteryWheelPanel::ShowCntStates(const CntAwdState& states, int32_t cnt) {
 }
 
 void LotteryWheelPanel::ShowEndTime(bool ended, int64_t secondsLeft) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__ShowEndTime_Boolean_Int64_Void__Delegate", this, ended, secondsLeft);
     if (ended) {
         SetText(actEndTime, common::GameTexts::Language("RichmanTip", "ActiveEnd"));
         return;
@@ -302,6 +327,7 @@ void LotteryWheelPanel::ShowEndTime(bool ended, int64_t secondsLeft) {
 }
 
 bool LotteryWheelPanel::TakeResults(const LuckDrawList& results, const char* who) {
+    CORV_HOTFIX_HOOK(bool, "__LotteryWheelPanel__TakeResults_List_String_Boolean__Delegate", this, results, who);
     lotteryItems.clear();
     for (const Com::Message::LuckDrawMsg& r : results)
         if (BagItemPtr item = LotteryFirstItem(r.item(), who)) lotteryItems.push_back(std::move(item));
@@ -314,6 +340,8 @@ bool LotteryWheelPanel::TakeResults(const LuckDrawList& results, const char* who
 }
 
 void LotteryWheelPanel::FinishSpin(int32_t cnt, bool free, const CntAwdState& states) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__FinishSpin_Int32_Boolean_Dictionary_Void__Delegate", this, cnt, free,
+                     states);
     LotteryShowReward(lotteryItems);
     ShowDrawCnt(cnt);
     Show(Select, false);
@@ -323,6 +351,7 @@ void LotteryWheelPanel::FinishSpin(int32_t cnt, bool free, const CntAwdState& st
 }
 
 bool LotteryWheelPanel::SkipAnimation() const {
+    CORV_HOTFIX_HOOK(bool, "__LotteryWheelPanel__SkipAnimation_Boolean__Delegate", this);
     return engine::Settings::GetInt(kSkipKey, 0) == 1 || engine::Settings::GetString(kSkipKey) == "1";
 }
 
@@ -332,6 +361,7 @@ void LotteryWheelPanel::OnChangeCloseAnimi() {
 }
 
 void LotteryWheelPanel::Draw(int type, float time, bool more) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__Draw_Int32_Single_Boolean_Void__Delegate", this, type, time, more);
     Ref<LotteryWheelPanel> self(this);
     auto send = [type, self] {
         if (!self) return;
@@ -346,6 +376,8 @@ void LotteryWheelPanel::Draw(int type, float time, bool more) {
 }
 
 void LotteryWheelPanel::ConfirmPaid(int type, float time, bool more) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__ConfirmPaid_Int32_Single_Boolean_Void__Delegate", this, type, time,
+                     more);
     if (!CanConfirm()) return;
     if (_spinning) {
         MidTip(WheelTip("WaitLastChange"));
@@ -354,7 +386,8 @@ void LotteryWheelPanel::ConfirmPaid(int type, float time, bool more) {
     Draw(type, time, more);
 }
 
-void LotteryWheelPanel::DrawOne(bool free, int32_t /*costType: the check reads diamonds*/) {
+void LotteryWheelPanel::DrawOne(bool free, int32_t arg1 /*costType: the check reads diamonds*/) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__DrawOne_Boolean_Int32_Void__Delegate", this, free, arg1);
     ClickSound();
     if (free) {
         if (_spinning) MidTip(WheelTip("WaitLastChange"));
@@ -372,7 +405,8 @@ void LotteryWheelPanel::DrawOne(bool free, int32_t /*costType: the check reads d
         }, {});
 }
 
-void LotteryWheelPanel::DrawTen(int32_t /*costType: the check reads diamonds*/) {
+void LotteryWheelPanel::DrawTen(int32_t arg0 /*costType: the check reads diamonds*/) {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__DrawTen_Int32_Void__Delegate", this, arg0);
     ClickSound();
     if (HeldDiamonds() < int64_t(_cost) * 10) {
         MidTip(common::GameTexts::Language("shop", "nodiamond"));
@@ -386,6 +420,7 @@ void LotteryWheelPanel::DrawTen(int32_t /*costType: the check reads diamonds*/) 
 }
 
 bool LotteryWheelPanel::SecondTick() {
+    CORV_HOTFIX_HOOK(bool, "__LotteryWheelPanel__SecondTick_Boolean__Delegate", this);
     _t += engine::Time().deltaTime();
     if (_t < 1.0f) return false;
     _t = 0;
@@ -412,6 +447,7 @@ void LotteryWheelPanel::OnClickClose() {
 }
 
 int LotteryWheelPanel::CheckRepeatItem(int32_t id) const {
+    CORV_HOTFIX_HOOK(int, "__LotteryWheelPanel__CheckRepeatItem_Int32_Int32__Delegate", this, id);
     for (size_t i = 0; i < lotteryItems.size(); ++i)
         if (lotteryItems[i] && lotteryItems[i]->ItemId == id) return int(i);
     return -1;

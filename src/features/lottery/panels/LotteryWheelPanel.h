@@ -17,6 +17,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/Ref.h"
 #include "features/lottery/PadLotteryNormalEvents.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "ui/PadBase.h"
 
@@ -110,7 +111,10 @@ protected:
     // Sends the draw of type (6 free, 1 one, 2 ten).
     virtual void SendDraw(int type) = 0;
     // A confirmed paid draw may go ahead (the server lottery's panel must still be loaded).
-    virtual bool CanConfirm() const { return true; }
+    virtual bool CanConfirm() const {
+        CORV_HOTFIX_HOOK(bool, "__LotteryWheelPanel__CanConfirm_Boolean__Delegate", this);
+        return true;
+    }
 
     // The draw result, exchange and count-reward messages, by the ids of the panel's enumeration.
     void ProcessWheelEvent(CorvEventFrame::MsgBase& msg, uint16_t lotteryRes, uint16_t exchangeRes,

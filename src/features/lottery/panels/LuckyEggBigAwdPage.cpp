@@ -83,12 +83,14 @@ void LuckyEggBigAwdInfo::SetItem(const Com::Message::GoldenEggsAwdMsg& data) {
 }
 
 void LuckyEggBigAwdPage::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggBigAwdPage__InitPage_Void__Delegate", this);
     if (!_first) return;
     _first = false;
     PageBase::InitPage();
 }
 
 void LuckyEggBigAwdPage::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggBigAwdPage__InitGameObject_Void__Delegate", this);
     PageBase::InitGameObject();
     if (!Grid) return;
     // The row template sits hidden in the grid: it is no row, so the grid holds one more child.
@@ -105,6 +107,7 @@ void LuckyEggBigAwdPage::InitGameObject() {
 }
 
 void LuckyEggBigAwdPage::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggBigAwdPage__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
     if (title) title->SetText(BigAwdText("Preview"));
     if (leftTitle) leftTitle->SetText(BigAwdText("PreviewLeftTitle"));
@@ -113,6 +116,7 @@ void LuckyEggBigAwdPage::InitLanguage() {
 }
 
 void LuckyEggBigAwdPage::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggBigAwdPage__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();
     Ref<BP> self(this);
     lotteryclicks::OnTap(CloseBtn, this, &BP::OnClickClose);
@@ -141,6 +145,7 @@ void LuckyEggBigAwdPage::ShowPage(bool isShow) {
 }
 
 void LuckyEggBigAwdPage::SetItems() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggBigAwdPage__SetItems_Void__Delegate", this);
     const auto& list = BigAwards();
     for (size_t i = 0; i < items.size(); ++i) {
         if (!items[i]) continue;
@@ -150,6 +155,7 @@ void LuckyEggBigAwdPage::SetItems() {
 }
 
 void LuckyEggBigAwdPage::LeftTogValueChange() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggBigAwdPage__LeftTogValueChange_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !t->value() || t->group != kToggleGroup) return;
     UpdateRightPage(ExtensionMethods::ToInt(t->gameObject()->name()));
@@ -175,6 +181,7 @@ void LuckyEggBigAwdPage::UpdateRightPage(int32_t index) {
 }
 
 void LuckyEggBigAwdPage::OnClickHelp() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggBigAwdPage__OnClickHelp_Void__Delegate", this);
     if (!helpPage) return;
     if (helpPage->activeSelf()) {
         helpPage->SetActive(false);
@@ -185,6 +192,7 @@ void LuckyEggBigAwdPage::OnClickHelp() {
 }
 
 void LuckyEggBigAwdPage::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggBigAwdPage__OnClickClose_Void__Delegate", this);
     ShowPage(false);
     if (father) father->SetActive(false);
     PostUi(PadLuckyEggEvents::CloseToggles);

@@ -43,12 +43,14 @@ std::string EggText(std::string_view group, std::string_view key) { return commo
 }  // namespace
 
 void LuckyEggConfirmDialog::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggConfirmDialog__InitPage_Void__Delegate", this);
     if (!_first) return;
     _first = false;
     PageBase::InitPage();
 }
 
 void LuckyEggConfirmDialog::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggConfirmDialog__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
     if (notShowAgainLab) notShowAgainLab->SetText(EggText("LuckyEgg", "notShowAgain"));
     if (cancelLab) cancelLab->SetText(EggText("common", "cancel"));
@@ -56,6 +58,7 @@ void LuckyEggConfirmDialog::InitLanguage() {
 }
 
 void LuckyEggConfirmDialog::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggConfirmDialog__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();
     lotteryclicks::OnTap(closeBtn, this, &CD::OnClickClose);
     lotteryclicks::OnTap(cancelBtn, this, &CD::OnClickClose);
@@ -75,21 +78,30 @@ void LuckyEggConfirmDialog::ShowPage(bool isShow) {
 }
 
 std::string LuckyEggConfirmDialog::TodayValue() {
+    CORV_HOTFIX_HOOK(std::string, "__LuckyEggConfirmDialog__TodayValue_String__Delegate", nullptr);
     const RoleInfo* role = PlayerManager::characterInfo;
     return std::to_string(LoginSession::sid) + "_" + std::to_string(role ? int64_t(role->cid) : 0) + "_" +
            std::to_string(common::DateTime::LocalNow().DayOfYear());
 }
 
-bool LuckyEggConfirmDialog::IsSkip() const { return engine::Settings::GetString(kSkipKey) == TodayValue(); }
+bool LuckyEggConfirmDialog::IsSkip() const {
+    CORV_HOTFIX_HOOK(bool, "__LuckyEggConfirmDialog__get_IsSkip_Boolean__Delegate", this);
+    return engine::Settings::GetString(kSkipKey) == TodayValue();
+}
 
-void LuckyEggConfirmDialog::SetIsSkip() { engine::Settings::SetString(kSkipKey, TodayValue()); }
+void LuckyEggConfirmDialog::SetIsSkip() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggConfirmDialog__SetIsSkip_Void__Delegate", this);
+    engine::Settings::SetString(kSkipKey, TodayValue());
+}
 
 void LuckyEggConfirmDialog::SetCostNum(int32_t type, int32_t cost) {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggConfirmDialog__SetCostNum_Int32_Int32_Void__Delegate", this, type, cost);
     const std::string currency = EggText("common", type == 1 ? "yb" : "bndyb");
     if (content) content->SetText(DebugTrace::Printf(EggText("LuckyEgg", "ConfirmDesc"), std::to_string(cost), currency));
 }
 
 void LuckyEggConfirmDialog::SetSureAction(std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggConfirmDialog__SetSureAction_Action_Void__Delegate", this, action);
     if (action) sureAction.push_back(std::move(action));
 }
 
@@ -103,15 +115,20 @@ void LuckyEggConfirmDialog::OnClickSure() {
     ShowPage(false);
 }
 
-void LuckyEggConfirmDialog::OnClickClose() { ShowPage(false); }
+void LuckyEggConfirmDialog::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggConfirmDialog__OnClickClose_Void__Delegate", this);
+    ShowPage(false);
+}
 
 void LuckyEggReceiveDialog::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggReceiveDialog__InitPage_Void__Delegate", this);
     if (!_first) return;
     _first = false;
     PageBase::InitPage();
 }
 
 void LuckyEggReceiveDialog::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggReceiveDialog__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();
     lotteryclicks::OnTap(closeBtn, this, &RD::OnClickClose);
 }
@@ -143,6 +160,7 @@ void LuckyEggReceiveDialog::ShowPage(bool isShow) {
 }
 
 void LuckyEggReceiveDialog::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggReceiveDialog__FixedUpdate_Void__Delegate", this);
     if (!IsShow()) return;
     _t += engine::Time().deltaTime();
     if (_t < 1.0f) return;
@@ -154,6 +172,7 @@ void LuckyEggReceiveDialog::FixedUpdate() {
 }
 
 void LuckyEggReceiveDialog::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggReceiveDialog__OnClickClose_Void__Delegate", this);
     if (father) father->SetActive(false);
     ShowPage(false);
 }

@@ -42,22 +42,26 @@ std::string EggPageText(std::string_view key) { return common::GameTexts::Langua
 }  // namespace
 
 void LuckyEggSubPage::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggSubPage__InitPage_Void__Delegate", this);
     if (!_first) return;
     _first = false;
     PageBase::InitPage();
 }
 
 void LuckyEggSubPage::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggSubPage__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();
     lotteryclicks::OnTap(CloseBtn, this, &LuckyEggSubPage::OnClickClose);
 }
 
 void LuckyEggSubPage::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggSubPage__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
     if (Title) Title->SetText(EggPageText(TitleKey()));
 }
 
 void LuckyEggSubPage::ShowPage(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggSubPage__ShowPage_Boolean_Void__Delegate", this, isShow);
     PageBase::ShowPage(isShow);
     if (!isShow) return;
     InitPage();
@@ -67,12 +71,14 @@ void LuckyEggSubPage::ShowPage(bool isShow) {
 }
 
 void LuckyEggSubPage::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggSubPage__OnClickClose_Void__Delegate", this);
     ShowPage(false);
     if (Father) Father->SetActive(false);
     PostUi(PadLuckyEggEvents::CloseToggles);
 }
 
 void LuckyEggHelpPage::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggHelpPage__InitLanguage_Void__Delegate", this);
     LuckyEggSubPage::InitLanguage();
     if (ExplanationContent) ExplanationContent->SetText(EggPageText("HelpContent"));
 }
@@ -120,6 +126,7 @@ void LuckyEggTotalAwdInfo::SetInfo(const Com::Message::GoldenEggsCntAwdMsg& data
 }
 
 void LuckyEggTotalAwdInfo::SetCntDesc(int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggTotalAwdInfo__SetCntDesc_Int32_Void__Delegate", this, cnt);
     const OperatorLuckyEggCalls* eggs = OperatorAppCalls::LuckyEgg();
     const int32_t done = eggs ? eggs->DoEggsCnt : 0;
     if (CntDesc)
@@ -127,11 +134,13 @@ void LuckyEggTotalAwdInfo::SetCntDesc(int32_t cnt) {
 }
 
 void LuckyEggTotalAwdInfo::SetItem(const std::string& reward) {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggTotalAwdInfo__SetItem_String_Void__Delegate", this, reward);
     const std::vector<BagItemPtr> items = UIUtility::GetRechargeInfo(reward);
     UIUtility::SetItem(&items, Items, Grid.get(), nullptr, true, false);
 }
 
 void LuckyEggTotalAwdInfo::SetBtn(int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggTotalAwdInfo__SetBtn_int32_Void__Delegate", this, cnt);
     const OperatorLuckyEggCalls* eggs = OperatorAppCalls::LuckyEgg();
     const int32_t done = eggs ? eggs->DoEggsCnt : 0;
     const bool claimed = eggs && eggs->eggsCntAwdState.contains(cnt);
@@ -152,6 +161,7 @@ void LuckyEggTotalAwdInfo::OnClickGet() {
 }
 
 void LuckyEggTotalAwdPage::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggTotalAwdPage__InitGameObject_Void__Delegate", this);
     LuckyEggSubPage::InitGameObject();
     static const std::vector<Com::Message::GoldenEggsCntAwdMsg> kNone;
     const OperatorLuckyEggCalls* eggs = OperatorAppCalls::LuckyEgg();

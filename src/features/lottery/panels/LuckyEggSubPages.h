@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/golden_egg.pb.h"
 #include "ui/PageBase.h"
 
@@ -38,7 +39,7 @@ protected:
     // The language key of the title (group "LuckyEgg").
     virtual const char* TitleKey() const = 0;
     // The page's refill on each show.
-    virtual void Refill() {}
+    virtual void Refill() { CORV_HOTFIX_HOOK(void, "__LuckyEggSubPage__Refill_Void__Delegate", this); }
 };
 
 class LuckyEggHelpPage : public LuckyEggSubPage {
@@ -47,7 +48,10 @@ public:
     engine::Ref<UILabel> ExplanationContent;
 
 protected:
-    const char* TitleKey() const override { return "HelpTog"; }
+    const char* TitleKey() const override {
+        CORV_HOTFIX_HOOK(const char*, "__LuckyEggHelpPage__TitleKey_String__Delegate", this);
+        return "HelpTog";
+    }
 };
 
 class LuckyEggLogInfo : public engine::Behaviour {
@@ -64,8 +68,14 @@ public:
     std::vector<engine::Ref<LuckyEggLogInfo>> logInfos;
 
 protected:
-    const char* TitleKey() const override { return "LogTog"; }
-    void Refill() override { SetLogs(); }
+    const char* TitleKey() const override {
+        CORV_HOTFIX_HOOK(const char*, "__LuckyEggLogPage__TitleKey_String__Delegate", this);
+        return "LogTog";
+    }
+    void Refill() override {
+        CORV_HOTFIX_HOOK(void, "__LuckyEggLogPage__Refill_Void__Delegate", this);
+        SetLogs();
+    }
 };
 
 class LuckyEggTotalAwdInfo : public engine::Behaviour {
@@ -97,6 +107,12 @@ public:
     std::vector<engine::Ref<LuckyEggTotalAwdInfo>> LuckyEggTotalAwdInfos;
 
 protected:
-    const char* TitleKey() const override { return "TotalAwdTog"; }
-    void Refill() override { SetItem(); }
+    const char* TitleKey() const override {
+        CORV_HOTFIX_HOOK(const char*, "__LuckyEggTotalAwdPage__TitleKey_String__Delegate", this);
+        return "TotalAwdTog";
+    }
+    void Refill() override {
+        CORV_HOTFIX_HOOK(void, "__LuckyEggTotalAwdPage__Refill_Void__Delegate", this);
+        SetItem();
+    }
 };

@@ -32,8 +32,10 @@ void SetSendable(const engine::Ref<engine::GameObject>& btn, const engine::Ref<U
 }
 }  // namespace myredpacket
 
-
-void MyRedPacket::Awake() { lotteryclicks::OnTap(sendBtn, this, &MyRedPacket::OnClickSendRedPacket); }
+void MyRedPacket::Awake() {
+    CORV_HOTFIX_HOOK(void, "__MyRedPacket__Awake_Void__Delegate", this);
+    lotteryclicks::OnTap(sendBtn, this, &MyRedPacket::OnClickSendRedPacket);
+}
 
 void MyRedPacket::InitMyRedPacketInfo(const T_base_redpacket_info& r, bool canSend) {
     CORV_HOTFIX_HOOK(void, "__MyRedPacket__InitMyRedPacketInfo_T_base_redpacket_info_Boolean_Void__Delegate", this, &r,

@@ -131,9 +131,15 @@ void Pad_CollectWord::OnEnable() {
     }
 }
 
-void Pad_CollectWord::HandleDisable() { PadBase::HandleDisable(); }
+void Pad_CollectWord::HandleDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__HandleDisable_Void__Delegate", this);
+    PadBase::HandleDisable();
+}
 
-void Pad_CollectWord::ShowPad(bool isShow) { BaseShowPad(isShow); }
+void Pad_CollectWord::ShowPad(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__ShowPad_Boolean_Void__Delegate", this, isShow);
+    BaseShowPad(isShow);
+}
 
 void Pad_CollectWord::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
@@ -149,6 +155,7 @@ void Pad_CollectWord::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_CollectWord::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__Update_Void__Delegate", this);
     if (_BoxEffextTime > 0) {
         _BoxEffextTime -= engine::Time().unscaledDeltaTime();
         if (_BoxEffextTime <= 0 && EggBox && EggBox->enabled()) FinishShake();
@@ -162,6 +169,7 @@ void Pad_CollectWord::Update() {
 }
 
 void Pad_CollectWord::StyleEggBtn(bool left) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__StyleEggBtn_Boolean_Void__Delegate", this, left);
     if (EggBtn) ExtensionMethods::SetGray(EggBtn, !left);
     if (YaoziBtnLab) UIUtility::ChangeFontStyle(*YaoziBtnLab, left ? "yellowbtn" : "grey");
     lotterywidgets::SetActive(EggBtnRed, left);
@@ -180,7 +188,10 @@ void Pad_CollectWord::UpDateEggTime() {
     StyleEggBtn(EggLeft() > 0);
 }
 
-void Pad_CollectWord::UpdateEggRed() { lotterywidgets::SetActive(EggRed, EggLeft() > 0); }
+void Pad_CollectWord::UpdateEggRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__UpdateEggRed_Void__Delegate", this);
+    lotterywidgets::SetActive(EggRed, EggLeft() > 0);
+}
 
 void Pad_CollectWord::UpdateWord(bool needfirst) {
     CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__UpdateWord_Boolean_Void__Delegate", this, needfirst);
@@ -209,6 +220,7 @@ void Pad_CollectWord::UpdateWord(bool needfirst) {
 }
 
 void Pad_CollectWord::TopUp(std::vector<Ref<GuiBagItem>>& cells, const Ref<UIGrid>& grid, size_t count) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__TopUp_List_Object_Int32_Void__Delegate", this, cells, grid, count);
     if (!tempItem || !grid) return;
     while (cells.size() < count) {
         Ref<GuiBagItem> cell = UIUtility::GenerateOneActivePrefab<GuiBagItem>(tempItem->gameObject(), grid->transform());
@@ -249,6 +261,7 @@ void Pad_CollectWord::UpdateCollectWord(const Pad_CollectWordData::Word& word) {
 }
 
 void Pad_CollectWord::UpdateCollectWord() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__UpdateCollectWord_Void__Delegate", this);
     if (const Pad_CollectWordData* d = Data())
         if (const Pad_CollectWordData::Word* word = d->GetWordData(_selectWordID)) UpdateCollectWord(*word);
 }
@@ -283,6 +296,7 @@ void Pad_CollectWord::FinishPlaySwitchEffect() {
 }
 
 void Pad_CollectWord::FinishShake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__FinishShake_Void__Delegate", this);
     if (EggBox) {
         EggBox->SetEnabled(false);
         EggBox->transform()->SetLocalRotation(engine::Quaternion::identity());

@@ -80,7 +80,10 @@ void Pad_Divine::Awake() {
     addStr = "add";
 }
 
-void Pad_Divine::InitGameObject() { PadBase::InitGameObject(); }
+void Pad_Divine::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__InitGameObject_Void__Delegate", this);
+    PadBase::InitGameObject();
+}
 
 void Pad_Divine::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__Pad_Divine__InitLanguage_Void__Delegate", this);
@@ -100,10 +103,22 @@ void Pad_Divine::InitUiEvents() {
     lotteryclicks::OnTap(GetAwdBtn, this, &Pad_Divine::OnClickGetAwd);
 }
 
-void Pad_Divine::Start() { PadBase::Start(); }
-void Pad_Divine::OnEnable() { PadBase::OnEnable(); }
-void Pad_Divine::HandleDisable() { PadBase::HandleDisable(); }
-void Pad_Divine::ProcessEvent(CorvEventFrame::MsgBase& msg) { PadBase::ProcessEvent(msg); }
+void Pad_Divine::Start() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__Start_Void__Delegate", this);
+    PadBase::Start();
+}
+void Pad_Divine::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__OnEnable_Void__Delegate", this);
+    PadBase::OnEnable();
+}
+void Pad_Divine::HandleDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__HandleDisable_Void__Delegate", this);
+    PadBase::HandleDisable();
+}
+void Pad_Divine::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
+    PadBase::ProcessEvent(msg);
+}
 
 void Pad_Divine::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Divine__ShowPad_Boolean_Void__Delegate", this, isShow);
@@ -126,16 +141,20 @@ void Pad_Divine::CheckOpen() {
 }
 
 std::string Pad_Divine::StoreKey() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_Divine__StoreKey_String__Delegate", nullptr);
     const RoleInfo* role = PlayerManager::characterInfo;
     return "divine" + std::to_string(role ? role->cid : 0u);
 }
 
 std::string Pad_Divine::TodayText() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_Divine__TodayText_String__Delegate", nullptr);
     const common::DateTime now = TimerManager::Main().GetServerTime();
     return std::to_string(now.Year()) + ":" + std::to_string(now.Month()) + ":" + std::to_string(now.Day());
 }
 
 std::optional<std::pair<std::string, std::string>> Pad_Divine::SplitStored(const std::string& stored) {
+    using Result = std::optional<std::pair<std::string, std::string>>;
+    CORV_HOTFIX_HOOK(Result, "__Pad_Divine__SplitStored_String_KeyValuePair__Delegate", nullptr, stored);
     // The date holds digits and colons only, so the first separator, in any case, ends it; a key or
     // reward that holds the letters too stays in the payload.
     std::string lower(stored);
@@ -146,6 +165,7 @@ std::optional<std::pair<std::string, std::string>> Pad_Divine::SplitStored(const
 }
 
 bool Pad_Divine::CheckTime(std::string& infoStr) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Divine__CheckTime_String_Boolean__Delegate", this, infoStr);
     infoStr.clear();
     const std::string stored = engine::Settings::GetString(StoreKey());
     if (stored.empty()) return false;
@@ -156,6 +176,7 @@ bool Pad_Divine::CheckTime(std::string& infoStr) const {
 }
 
 void Pad_Divine::OpenWriteObj(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__OpenWriteObj_Boolean_Void__Delegate", this, show);
     lotterywidgets::SetActive(WriteObj, show);
     if (!show) return;
     lotterywidgets::SetText(WriteAreaLab, divinepanel::DivineText("DrawArea"));
@@ -166,6 +187,8 @@ void Pad_Divine::OpenWriteObj(bool show) {
 }
 
 void Pad_Divine::OpenGetAwdObj(bool show, const std::string& str, bool showlast) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__OpenGetAwdObj_Boolean_String_Boolean_Void__Delegate", this, show, str,
+                     showlast);
     lotterywidgets::SetActive(DivineObj, show);
     if (!show) return;
     GetCurDay();
@@ -177,6 +200,7 @@ void Pad_Divine::OpenGetAwdObj(bool show, const std::string& str, bool showlast)
 }
 
 void Pad_Divine::GetCurDay() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__GetCurDay_Void__Delegate", this);
     const common::DateTime now = TimerManager::Main().GetServerTime();
     lotterywidgets::SetText(YearAndMonthLab,
             std::to_string(now.Year()) + divinepanel::CommonText("Year") + std::to_string(now.Month()) + divinepanel::CommonText("Month"));
@@ -185,11 +209,14 @@ void Pad_Divine::GetCurDay() {
 }
 
 std::string Pad_Divine::GetWeekStr(int day) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_Divine__GetWeekStr_Int32_String__Delegate", nullptr, day);
     static const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     return day >= 0 && day < 7 ? divinepanel::CommonText(kDays[day]) : "";
 }
 
 void Pad_Divine::ShowWords(const std::string& key1, const std::string& key2, int b, int a, int c) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__ShowWords_String_String_Int32_Int32_Int32_Void__Delegate", this, key1, key2,
+                     b, a, c);
     const std::vector<std::string> words1 = divinepanel::Words(key1), words2 = divinepanel::Words(key2);
     if (SutitNameLab.size() > 0) lotterywidgets::SetText(SutitNameLab[0], divinepanel::WordAt(words1, b, key1));
     if (SutitNameLab.size() > 1) lotterywidgets::SetText(SutitNameLab[1], divinepanel::WordAt(words1, a, key1));
@@ -222,10 +249,12 @@ void Pad_Divine::SetSuit(int level) {
 }
 
 void Pad_Divine::StoreDivine(const std::string& payload) const {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__StoreDivine_String_Void__Delegate", this, payload);
     engine::Settings::SetString(StoreKey(), TodayText() + addStr + payload);
 }
 
 void Pad_Divine::RestoreDivine(const std::string& payload) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__RestoreDivine_String_Void__Delegate", this, payload);
     const std::vector<std::string> parts = ExtensionMethods::StringSplit(payload, "_");
     if (parts.size() != divinepanel::kPayloadParts) {
         engine::LogWarning("Pad_Divine: a stored result of " + std::to_string(parts.size()) + " parts is not restored");
@@ -254,4 +283,7 @@ void Pad_Divine::OnClickGetAwd() {
     lotterywidgets::ClickSound();
 }
 
-void Pad_Divine::Close() { ShowPad(false); }
+void Pad_Divine::Close() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Divine__Close_Void__Delegate", this);
+    ShowPad(false);
+}

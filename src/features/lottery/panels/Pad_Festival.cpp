@@ -85,9 +85,15 @@ void Pad_Festival::Awake() {
     needCallBackUrl = "openui_festival";
 }
 
-void Pad_Festival::InitGameObject() { PadBase::InitGameObject(); }
+void Pad_Festival::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Festival__InitGameObject_Void__Delegate", this);
+    PadBase::InitGameObject();
+}
 
-void Pad_Festival::HandleDisable() { PadBase::HandleDisable(); }
+void Pad_Festival::HandleDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Festival__HandleDisable_Void__Delegate", this);
+    PadBase::HandleDisable();
+}
 
 void Pad_Festival::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__Pad_Festival__InitLanguage_Void__Delegate", this);
@@ -173,6 +179,7 @@ void Pad_Festival::CheckOpenAct() {
 }
 
 bool Pad_Festival::TabRed(int index) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Festival__TabRed_Int32_Boolean__Delegate", this, index);
     const OperatorFestivalCalls* data = PadFestData();
     if (!data) return false;
     const int32_t app = kTabs[index].firstApp;
@@ -186,12 +193,14 @@ bool Pad_Festival::TabRed(int index) const {
 }
 
 void Pad_Festival::SetRed(int index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Festival__SetRed_Int32_Void__Delegate", this, index);
     const int red = kTabs[index].red;
     if (red < 0 || size_t(red) >= LeftReds.size() || !LeftReds[red]) return;
     LeftReds[red]->SetActive(TabRed(index));
 }
 
 void Pad_Festival::CheckRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Festival__CheckRed_Void__Delegate", this);
     for (int i = 0; i < kTabCount; ++i) SetRed(i);
 }
 
@@ -226,10 +235,14 @@ void Pad_Festival::LeftTogValueChange() {
 }
 
 void Pad_Festival::CloseAllPage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Festival__CloseAllPage_Void__Delegate", this);
     PageBase* pages[] = {loginAwdPage.get(),     totalRechargePage.get(), activePointPage.get(), continuousRechargePage.get(),
                          totalConsumePage.get(), exchangePage.get(),      DoubleExp.get(),       DoubleDrop.get()};
     for (PageBase* page : pages)
         if (page) page->ShowPage(false);
 }
 
-void Pad_Festival::OnClickClose() { ShowPad(false); }
+void Pad_Festival::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Festival__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}

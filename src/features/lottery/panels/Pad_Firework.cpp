@@ -59,6 +59,7 @@ void Replay(const Ref<UISpriteAnimation>& animation) {
 }  // namespace
 
 const char* Pad_Firework::EffectPrefix(const std::string& kind) {
+    CORV_HOTFIX_HOOK(const char*, "__Pad_Firework__EffectPrefix_String_String__Delegate", nullptr, kind);
     if (kind == "2") return "04_00";
     if (kind == "3") return "05_00";
     return "03_00";
@@ -77,6 +78,7 @@ void Pad_Firework::InitGameObject() {
 }
 
 void Pad_Firework::InitItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__InitItem_Void__Delegate", this);
     int32_t type = 0, cost = 0;
     const OperatorFireworkCalls* fw = Fw();
     if (fw) fw->GetFireworkCost(type, cost);
@@ -89,7 +91,10 @@ void Pad_Firework::InitItem() {
     if (needItemSprite) needItemSprite->SetSpriteName(type == 1 ? "新钻石" : "新绑钻");
 }
 
-void Pad_Firework::InitLanguage() { PadBase::InitLanguage(); }
+void Pad_Firework::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__InitLanguage_Void__Delegate", this);
+    PadBase::InitLanguage();
+}
 
 void Pad_Firework::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__Pad_Firework__InitUiEvents_Void__Delegate", this);
@@ -107,7 +112,10 @@ void Pad_Firework::OnEnable() {
     RegistMsgId<PadFireworkEvents>();
 }
 
-void Pad_Firework::HandleDisable() { PadBase::HandleDisable(); }
+void Pad_Firework::HandleDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__HandleDisable_Void__Delegate", this);
+    PadBase::HandleDisable();
+}
 
 void Pad_Firework::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Firework__ShowPad_Boolean_Void__Delegate", this, isShow);
@@ -147,6 +155,7 @@ void Pad_Firework::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_Firework::SetShowItems() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__SetShowItems_Void__Delegate", this);
     const OperatorFireworkCalls* fw = Fw();
     if (!fw) return;
     for (size_t n = 0; n < items.size() && n < fw->fireworksItems.size(); ++n) {
@@ -195,12 +204,14 @@ engine::Routine Pad_Firework::PlayEffectLoopInterval(Ref<UISpriteAnimation> anim
 }
 
 void Pad_Firework::CloseEffects() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__CloseEffects_Void__Delegate", this);
     StopAllCoroutines();
     for (const Ref<UISpriteAnimation>& e : effects)
         if (e) e->gameObject()->SetActive(false);
 }
 
 void Pad_Firework::UpdateDiamond() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__UpdateDiamond_Void__Delegate", this);
     int32_t type = 0, cost = 0;
     if (const OperatorFireworkCalls* fw = Fw()) fw->GetFireworkCost(type, cost);
     if (type != 1 && type != 2) return;
@@ -210,6 +221,7 @@ void Pad_Firework::UpdateDiamond() {
 }
 
 void Pad_Firework::SetActEndTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__SetActEndTime_Void__Delegate", this);
     const OperatorFireworkCalls* fw = Fw();
     const int64_t end = fw ? fw->GetFireworkActEndTime() : 0;
     const int64_t now = TimerManager::Main().GetServerSeconds();
@@ -224,30 +236,38 @@ void Pad_Firework::SetActEndTime() {
 }
 
 void Pad_Firework::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__FixedUpdate_Void__Delegate", this);
     _t += engine::Time().deltaTime();
     if (_t < 1.0f) return;
     _t = 0;
     SetActEndTime();
 }
 
-void Pad_Firework::OnClickClose() { ShowPad(false); }
+void Pad_Firework::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void Pad_Firework::OnClickHelp() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__OnClickHelp_Void__Delegate", this);
     if (helpPage) helpPage->ShowPage(true);
     FwSound();
 }
 
 void Pad_Firework::OnClickAddDiamond() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__OnClickAddDiamond_Void__Delegate", this);
     if (PadHost::Linkfun) PadHost::Linkfun(kAddDiamondLink, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     FwSound();
 }
 
 void Pad_Firework::OnClickExchange() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__OnClickExchange_Void__Delegate", this);
     if (shopPage) shopPage->ShowPage(true);
     FwSound();
 }
 
 void Pad_Firework::OnClickBuy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Firework__OnClickBuy_Void__Delegate", this);
     if (buyDialog) buyDialog->ShowPage(true);
     FwSound();
 }

@@ -127,11 +127,20 @@ void Pad_Lottery::SetRed() {
     ShowRed(AppFree(), AppStates(), AppCnt());
 }
 
-void Pad_Lottery::SetBtn() { ShowOneBtn(AppFree()); }
+void Pad_Lottery::SetBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Lottery__SetBtn_Void__Delegate", this);
+    ShowOneBtn(AppFree());
+}
 
-int32_t Pad_Lottery::DrawCnt() const { return AppCnt(); }
+int32_t Pad_Lottery::DrawCnt() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Lottery__DrawCnt_Int32__Delegate", this);
+    return AppCnt();
+}
 
-void Pad_Lottery::SendDraw(int type) { CServicesBackStageApp::SendDoLuckDraw(type, 0, 0, false); }
+void Pad_Lottery::SendDraw(int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Lottery__SendDraw_Int32_Void__Delegate", this, type);
+    CServicesBackStageApp::SendDoLuckDraw(type, 0, 0, false);
+}
 
 void Pad_Lottery::OnClickLotteryOne() {
     CORV_HOTFIX_HOOK(void, "__Pad_Lottery__OnClickLotteryOne_Void__Delegate", this);
@@ -170,5 +179,6 @@ void Pad_Lottery::SetActEndTime() {
 }
 
 void Pad_Lottery::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Lottery__FixedUpdate_Void__Delegate", this);
     if (SecondTick()) SetActEndTime();
 }

@@ -109,9 +109,15 @@ void Pad_LotteryNormal::SetCost() {
     ShowCost(type);
 }
 
-void Pad_LotteryNormal::SetMyLotteryCnt(int32_t cnt) { ShowDrawCnt(cnt); }
+void Pad_LotteryNormal::SetMyLotteryCnt(int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LotteryNormal__SetMyLotteryCnt_Int32_Void__Delegate", this, cnt);
+    ShowDrawCnt(cnt);
+}
 
-void Pad_LotteryNormal::SetBtn() { ShowOneBtn(NormalFree()); }
+void Pad_LotteryNormal::SetBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LotteryNormal__SetBtn_Void__Delegate", this);
+    ShowOneBtn(NormalFree());
+}
 
 void Pad_LotteryNormal::SetRed() {
     CORV_HOTFIX_HOOK(void, "__Pad_LotteryNormal__SetRed_Void__Delegate", this);
@@ -123,11 +129,18 @@ void Pad_LotteryNormal::SetCntAwdState() {
     ShowCntStates(NormalStates(), NormalCnt());
 }
 
-int32_t Pad_LotteryNormal::DrawCnt() const { return NormalCnt(); }
+int32_t Pad_LotteryNormal::DrawCnt() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_LotteryNormal__DrawCnt_Int32__Delegate", this);
+    return NormalCnt();
+}
 
-void Pad_LotteryNormal::SendDraw(int type) { CServicesLotteryNormal::SendDoServerLuckDraw(type, 0, 0); }
+void Pad_LotteryNormal::SendDraw(int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LotteryNormal__SendDraw_Int32_Void__Delegate", this, type);
+    CServicesLotteryNormal::SendDoServerLuckDraw(type, 0, 0);
+}
 
 bool Pad_LotteryNormal::CanConfirm() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_LotteryNormal__CanConfirm_Boolean__Delegate", this);
     GUIManager* ui = GUIManager::Instance();
     return ui && ui->GetPanelObj("Pad_LotteryNormal");
 }
@@ -178,9 +191,13 @@ void Pad_LotteryNormal::InitActiveTime() {
     }
 }
 
-void Pad_LotteryNormal::SetActEndTime() { ShowEndTime(endSpan <= 0, endSpan); }
+void Pad_LotteryNormal::SetActEndTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LotteryNormal__SetActEndTime_Void__Delegate", this);
+    ShowEndTime(endSpan <= 0, endSpan);
+}
 
 void Pad_LotteryNormal::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LotteryNormal__FixedUpdate_Void__Delegate", this);
     if (!SecondTick()) return;
     --endSpan;
     SetActEndTime();

@@ -51,10 +51,14 @@ constexpr auto kSetRedPoint = MainGuiEvents::SetRedPoint;
 }  // namespace
 
 int32_t Pad_LuckyBag::ShownPrice(int32_t diamond, int32_t discount) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_LuckyBag__ShownPrice_Int32_Int32_Int32__Delegate", nullptr, diamond, discount);
     return int32_t(float(discount) / 10.0f * float(diamond));
 }
 
-float Pad_LuckyBag::ConfirmPrice(int32_t diamond, int32_t discount) { return float(diamond * discount) / 10.0f; }
+float Pad_LuckyBag::ConfirmPrice(int32_t diamond, int32_t discount) {
+    CORV_HOTFIX_HOOK(float, "__Pad_LuckyBag__ConfirmPrice_Int32_Int32_Single__Delegate", nullptr, diamond, discount);
+    return float(diamond * discount) / 10.0f;
+}
 
 void Pad_LuckyBag::Start() {
     CORV_HOTFIX_HOOK(void, "__Pad_LuckyBag__Start_Void__Delegate", this);
@@ -99,11 +103,13 @@ void Pad_LuckyBag::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_LuckyBag::Show() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyBag__Show_Void__Delegate", this);
     _config = Pad_LuckyBagData::GetCurLuckyData();
     if (_config) UpdateData(*_config);
 }
 
 std::vector<std::string> Pad_LuckyBag::Discounts() const {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__Pad_LuckyBag__Discounts_List__Delegate", this);
     return _config ? ExtensionMethods::StringSplit(_config->DISCOUNT, ";") : std::vector<std::string>();
 }
 
@@ -139,6 +145,7 @@ void Pad_LuckyBag::UpdateData(const T_base_lucky& row) {
 }
 
 int Pad_LuckyBag::GetPos(int32_t discount) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_LuckyBag__GetPos_Int32_Int32__Delegate", this, discount);
     const std::vector<std::string> entries = Discounts();
     for (size_t n = 0; n < DiscountLab.size() && n < entries.size(); ++n)
         if (ExtensionMethods::ToInt(Head(entries[n])) == discount) return int(n);
@@ -146,16 +153,19 @@ int Pad_LuckyBag::GetPos(int32_t discount) const {
 }
 
 void Pad_LuckyBag::SetPos() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyBag__SetPos_Void__Delegate", this);
     const Pad_LuckyBagData* data = Pad_LuckyBagData::Get();
     SetPos(GetPos(data ? data->GetCurDiscount() : 0));
 }
 
 void Pad_LuckyBag::SetPos(int position) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyBag__SetPos_Int32_Void__Delegate", this, position);
     if (!Select || position < 0 || position >= int(DiscountLab.size())) return;
     Select->SetLocalPosition({kStepX * float(position) + kStartX, kY, 0});
 }
 
 void Pad_LuckyBag::PlaySelectAnim(int end, int circle, float dur) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyBag__PlaySelectAnim_Int32_Int32_Single_Void__Delegate", this, end, circle, dur);
     _curCirle = circle < 0 ? kCircle : circle;
     _duration = dur <= 0 ? kQuickDur : dur;
     _curPos = -1;
@@ -164,6 +174,7 @@ void Pad_LuckyBag::PlaySelectAnim(int end, int circle, float dur) {
 }
 
 void Pad_LuckyBag::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyBag__Update_Void__Delegate", this);
     if (!_animSwitch) return;
     const float now = engine::Time().time();
     if (now - _time < _duration) return;
@@ -185,6 +196,7 @@ void Pad_LuckyBag::Update() {
 }
 
 void Pad_LuckyBag::OpenResultPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyBag__OpenResultPanel_Void__Delegate", this);
     const Pad_LuckyBagData* data = Pad_LuckyBagData::Get();
     SetLab(ResultContent, common::StringFormat::Format(BagText("result"), data ? data->CurDiscount : 0));
     if (ResultPanel) ResultPanel->SetActive(true);

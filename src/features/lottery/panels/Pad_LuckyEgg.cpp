@@ -123,7 +123,10 @@ void Pad_LuckyEgg::OnEnable() {
     RegistMsgId<PadLuckyEggEvents>();
 }
 
-void Pad_LuckyEgg::HandleDisable() { PadBase::HandleDisable(); }
+void Pad_LuckyEgg::HandleDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__HandleDisable_Void__Delegate", this);
+    PadBase::HandleDisable();
+}
 
 void Pad_LuckyEgg::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__ShowPad_Boolean_Void__Delegate", this, isShow);
@@ -184,6 +187,7 @@ void Pad_LuckyEgg::SetEggState() {
 }
 
 void Pad_LuckyEgg::SetEggsLucky() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__SetEggsLucky_Void__Delegate", this);
     const OperatorLuckyEggCalls* eggs = Eggs();
     const int32_t cur = eggs ? eggs->goldenEggsLucky : 0, max = eggs ? eggs->MaxLuckyValue() : 0;
     // No running activity (maximum 0): an empty bar.
@@ -192,6 +196,7 @@ void Pad_LuckyEgg::SetEggsLucky() {
 }
 
 void Pad_LuckyEgg::SetShowRewardItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__SetShowRewardItem_Void__Delegate", this);
     static const std::vector<Com::Message::GoldenEggsAwdMsg> kNone;
     const OperatorLuckyEggCalls* eggs = Eggs();
     const auto& awards = eggs ? eggs->eggsNormalItemAwdMsg : kNone;
@@ -209,6 +214,7 @@ void Pad_LuckyEgg::SetShowRewardItem() {
 }
 
 void Pad_LuckyEgg::SetShowBigRewardItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__SetShowBigRewardItem_Void__Delegate", this);
     const OperatorLuckyEggCalls* eggs = Eggs();
     if (!eggs || eggs->eggsGoldenItemAwdMsg.empty() || !ShowBigRewardItem) return;
     std::vector<BagItemPtr> got = UIUtility::GetRechargeInfo(eggs->eggsGoldenItemAwdMsg.front().reward());
@@ -216,6 +222,7 @@ void Pad_LuckyEgg::SetShowBigRewardItem() {
 }
 
 void Pad_LuckyEgg::SetActEndTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__SetActEndTime_Void__Delegate", this);
     const OperatorLuckyEggCalls* eggs = Eggs();
     const int64_t end = eggs ? eggs->GetEggActEndTime() : 0;
     const int64_t now = TimerManager::Main().GetServerSeconds();
@@ -227,6 +234,7 @@ void Pad_LuckyEgg::SetActEndTime() {
 }
 
 void Pad_LuckyEgg::SetFreeEggTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__SetFreeEggTime_Void__Delegate", this);
     const OperatorLuckyEggCalls* eggs = Eggs();
     const bool free = eggs && eggs->isFreeEgg();
     if (SmashFreeRed) SmashFreeRed->SetActive(free);
@@ -235,17 +243,20 @@ void Pad_LuckyEgg::SetFreeEggTime() {
 }
 
 void Pad_LuckyEgg::CheckRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__CheckRed_Void__Delegate", this);
     CheckCntAwdRed();
     SetFreeEggTime();
     if (OperatorLuckyEggCalls* eggs = Eggs()) eggs->FirstLoginLuckyEggRed = false;
 }
 
 void Pad_LuckyEgg::CheckCntAwdRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__CheckCntAwdRed_Void__Delegate", this);
     const OperatorLuckyEggCalls* eggs = Eggs();
     if (EggsCntAwdRed) EggsCntAwdRed->SetActive(eggs && eggs->isRedEggsCntAwd());
 }
 
 void Pad_LuckyEgg::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__FixedUpdate_Void__Delegate", this);
     _t += engine::Time().deltaTime();
     if (_t < 1.0f) return;
     _t = 0;
@@ -254,6 +265,7 @@ void Pad_LuckyEgg::FixedUpdate() {
 }
 
 void Pad_LuckyEgg::OnClickCloseToggles() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__OnClickCloseToggles_Void__Delegate", this);
     for (const Ref<UIToggle>& t : Toggles)
         if (t) t->Set(false, false);
 }
@@ -309,14 +321,19 @@ void Pad_LuckyEgg::SmashEgg(int32_t type, const std::vector<int32_t>& indexs, in
     ConfirmDialog->ShowPage(true);
 }
 
-void Pad_LuckyEgg::OnClickClose() { ShowPad(false); }
+void Pad_LuckyEgg::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void Pad_LuckyEgg::OnClickBigAwdBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__OnClickBigAwdBtn_Void__Delegate", this);
     if (BigAwdPage) BigAwdPage->ShowPage(true);
     EggSound();
 }
 
 void Pad_LuckyEgg::RightTogValueChange() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__RightTogValueChange_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !t->value() || t->group != kToggleGroup) return;
     const std::string& name = t->gameObject()->name();

@@ -250,6 +250,7 @@ void Pad_RedPacket::InitPacket() {
 }
 
 void Pad_RedPacket::LayOutLater() {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacket__LayOutLater_Void__Delegate", this);
     Ref<Pad_RedPacket> self(this);
     DelayAction(rp::kLayOutFrames, [self] {
         if (!self) return;
@@ -259,6 +260,7 @@ void Pad_RedPacket::LayOutLater() {
 }
 
 int32_t Pad_RedPacket::GetPacketCanReceiveCnt() {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_RedPacket__GetPacketCanReceiveCnt_Int32__Delegate", nullptr);
     const int32_t base = LoadConfigManager::GetCommonConstant(kDailyGrabsKey);
     if (!config::GeneralValues::HasCommonConstantExt(kVipBonusKey)) return base;
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -326,21 +328,25 @@ void Pad_RedPacket::SetPacketID(int32_t kind, int32_t id, int32_t flag) {
 }
 
 void Pad_RedPacket::GetRedPacket(const Com::Message::S_GET_REDPACKET& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacket__GetRedPacket_Object_Void__Delegate", this, &msg);
     if (RobPacketCalls* rob = rp::GrabTip()) rob->RobPacketPlayerDate(msg, _packetType);
     else engine::LogWarning("Pad_RedPacket: no red-packet grab tip");
 }
 
 void Pad_RedPacket::OnClickTipBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacket__OnClickTipBtn_Void__Delegate", this);
     lotterywidgets::SetActive(TipPanel, true);
     lotterywidgets::ClickSound();
 }
 
 void Pad_RedPacket::OnClickFamilyRedBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacket__OnClickFamilyRedBtn_Void__Delegate", this);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(rp::Text("FuncitonNotOpen"), PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
 }
 
 void Pad_RedPacket::ClosePanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacket__ClosePanel_Void__Delegate", this);
     rp::ResetScroll(myScrollview);
     ShowPad(false);
 }
@@ -370,6 +376,7 @@ void Pad_RedPacket::SetBndRedInfo() {
 }
 
 void Pad_RedPacket::UIToggleOnOff() {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacket__UIToggleOnOff_Void__Delegate", this);
     if (Pad_RedPacketData* data = Pad_RedPacketData::Get(); data && ToggleOnOff)
         data->ShowMainRedPacket = ToggleOnOff->value();
 }

@@ -169,9 +169,13 @@ void Pad_TanBao::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     }
 }
 
-void Pad_TanBao::Close() { ShowPad(false); }
+void Pad_TanBao::Close() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__Close_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void Pad_TanBao::UpdateState(bool needfirst) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__UpdateState_Boolean_Void__Delegate", this, needfirst);
     const Pad_TanBaoData* data = Pad_TanBaoData::Get();
     UpdateState(data ? data->TanBaoState : 0, needfirst);
 }
@@ -190,6 +194,7 @@ void Pad_TanBao::UpdateState(int32_t state, bool needfirst) {
 }
 
 void Pad_TanBao::SetTog(int32_t state) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__SetTog_Int32_Void__Delegate", this, state);
     for (const Ref<engine::GameObject>& go : TogSelect) lotterywidgets::SetActive(go, false);
     for (const Ref<UILabel>& lab : TogLab)
         if (lab) UIUtility::ChangeFontStyle(*lab, "c2");
@@ -206,24 +211,30 @@ void Pad_TanBao::CheckPadRed() {
 }
 
 void Pad_TanBao::CheckPadRed(TanbaoTogEnum index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__CheckPadRed_TanbaoTogEnum_Void__Delegate", this, index);
     auto it = _redObjs.find(index);
     Pad_TanBaoData* data = Pad_TanBaoData::Get();
     if (it != _redObjs.end() && data) lotterywidgets::SetActive(it->second, data->CheckTogRed(index));
 }
 
 void Pad_TanBao::OnClickTanbaoTog() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__OnClickTanbaoTog_Void__Delegate", this);
     const Pad_TanBaoData* data = Pad_TanBaoData::Get();
     if (data && (data->TanBaoState == 0 || data->TanBaoState == 1)) UpdateState(false);
     else tb::PopTip(tb::Text("cantclick1"));
 }
 
 void Pad_TanBao::OnClickTanbaoTog2() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__OnClickTanbaoTog2_Void__Delegate", this);
     const Pad_TanBaoData* data = Pad_TanBaoData::Get();
     if (data && data->TanBaoState == 2) UpdateState(false);
     else tb::PopTip(tb::Text("cantclick2"));
 }
 
-void Pad_TanBao::OnClickCollectTog() { UpdateState(3, true); }
+void Pad_TanBao::OnClickCollectTog() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__OnClickCollectTog_Void__Delegate", this);
+    UpdateState(3, true);
+}
 
 void Pad_TanBao::UpdateTanBaoItem(bool needSelectFirst) {
     CORV_HOTFIX_HOOK(void, "__Pad_TanBao__UpdateTanBaoItem_Boolean_Void__Delegate", this, needSelectFirst);
@@ -258,6 +269,7 @@ void Pad_TanBao::OnClickItem(GuiBagItem& gbi) {
 }
 
 void Pad_TanBao::UpdateItemInfo() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__UpdateItemInfo_Void__Delegate", this);
     Pad_TanBaoData* data = Pad_TanBaoData::Get();
     if (!data || !data->GetTanBaoItem(_CurSelectItem)) return;
     lotterywidgets::SetText(RequestNum, tb::Text("search"));
@@ -274,6 +286,7 @@ void Pad_TanBao::OnClickComposeBtn() {
 }
 
 void Pad_TanBao::OnClickFindDetailBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__OnClickFindDetailBtn_Void__Delegate", this);
     if (PadHost::Linkfun) PadHost::Linkfun("MoveToNpc_39001", PadConst::OpenUiType::OPENTYPE_DEFAULT);
     ShowPad(false);
 }
@@ -284,6 +297,7 @@ void Pad_TanBao::OnClickStartTanBaoBtn() {
 }
 
 void Pad_TanBao::PlayEffect() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__PlayEffect_Void__Delegate", this);
     RandomDes();
     _playTimes = 3;
     if (ReadyProBar) ReadyProBar->SetValue(0);
@@ -291,6 +305,7 @@ void Pad_TanBao::PlayEffect() {
 }
 
 void Pad_TanBao::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__Update_Void__Delegate", this);
     // One bar step per frame at most, and at most every _playOnceTime / 40 s: three fills, then the start.
     const float now = engine::Time().time();
     if (now - _time < _playOnceTime / 40) return;
@@ -312,6 +327,7 @@ void Pad_TanBao::FinishEffect() {
 }
 
 void Pad_TanBao::RandomDes() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__RandomDes_Void__Delegate", this);
     const int n = engine::Random::Range(1, 10);
     lotterywidgets::SetText(ReadyDes, tb::Text("ReadyDes" + std::to_string(n)));
 }

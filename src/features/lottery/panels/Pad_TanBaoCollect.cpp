@@ -85,11 +85,13 @@ void Pad_TanBao::UpdateCollectInfo() {
 }
 
 void Pad_TanBao::SetDecorateStar(int32_t star) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__SetDecorateStar_Int32_Void__Delegate", this, star);
     for (size_t i = 0; i < DecorateStars.size(); ++i)
         if (DecorateStars[i]) DecorateStars[i]->SetSpriteName(int32_t(i) < star ? "星星" : "灰化五角星");
 }
 
 void Pad_TanBao::OnClickDecorateBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__OnClickDecorateBtn_Void__Delegate", this);
     const Pad_TanBaoData::TanBaoItem* item = tb::CollectItem(_CurSelectCollectItem);
     if (item && !tb::DecorateGreyed(*item)) OpenDecoratePanel();
 }
@@ -124,4 +126,7 @@ void Pad_TanBao::OnClickExpensiveDecorate() {
     if (const Pad_TanBaoData::TanBaoItem* item = tb::CollectItem(_CurSelectCollectItem)) CServicesTanBao::SendMountTanBao(item->ItemID, 2);
 }
 
-void Pad_TanBao::OnClickCloseDecoratePanel() { lotterywidgets::SetActive(DecoratePanel, false); }
+void Pad_TanBao::OnClickCloseDecoratePanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__OnClickCloseDecoratePanel_Void__Delegate", this);
+    lotterywidgets::SetActive(DecoratePanel, false);
+}

@@ -131,6 +131,7 @@ void Pad_TanBao::UpdateTanBao() {
 }
 
 std::vector<int32_t> Pad_TanBao::GetRandomIcon() {
+    CORV_HOTFIX_HOOK(std::vector<int32_t>, "__Pad_TanBao__GetRandomIcon_List__Delegate", nullptr);
     std::vector<int32_t> container = {1, 2, 3, 4, 5, 6, 7};
     std::vector<int32_t> out;
     while (!container.empty()) {
@@ -149,6 +150,7 @@ void Pad_TanBao::OnClickEvent(const Ref<engine::GameObject>& go) {
 }
 
 void Pad_TanBao::UpdateTaskInfo(int32_t taskid) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__UpdateTaskInfo_Int32_Void__Delegate", this, taskid);
     const Pad_TanBaoData::TanBaoItem* item = tb::HuntItem();
     if (!item) return;
     lotterywidgets::SetActive(EventDetail, true);
@@ -213,6 +215,7 @@ void Pad_TanBao::LoadEffect() {
 }
 
 void Pad_TanBao::CheckEffectIsON() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__CheckEffectIsON_Void__Delegate", this);
     const Pad_TanBaoData* data = Pad_TanBaoData::Get();
     const Pad_TanBaoData::TanBaoItem* item = tb::HuntItem();
     if (!ModelEffect || !item) return;
@@ -232,4 +235,7 @@ void Pad_TanBao::OnClickGoto() {
     if (item && item->GetCurPro() > 99) tb::PopTip(tb::Text("Done"));
 }
 
-void Pad_TanBao::OnClickSaoDang() { CServicesTanBao::SendSDTanBao(); }
+void Pad_TanBao::OnClickSaoDang() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao__OnClickSaoDang_Void__Delegate", this);
+    CServicesTanBao::SendSDTanBao();
+}

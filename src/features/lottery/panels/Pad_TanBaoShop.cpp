@@ -103,7 +103,10 @@ void Pad_TanBaoShop::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     if (static_cast<PadTanBaoShopEvents>(msg.msgId) == PadTanBaoShopEvents::UpdateInfo) UpdateInfo();
 }
 
-void Pad_TanBaoShop::Close() { ShowPad(false); }
+void Pad_TanBaoShop::Close() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShop__Close_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void Pad_TanBaoShop::InitShopNpc() {
     CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShop__InitShopNpc_Void__Delegate", this);
@@ -144,6 +147,7 @@ void Pad_TanBaoShop::OnChangeNpcToggleValue() {
 }
 
 void Pad_TanBaoShop::UpdateInfo() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShop__UpdateInfo_Void__Delegate", this);
     const Pad_TanBaoShopData* data = Pad_TanBaoShopData::Get();
     UpdateInfo(data ? data->GetShopData(CurSelectNPC) : nullptr);
 }
@@ -185,10 +189,12 @@ void Pad_TanBaoShop::OnClickRefreshBtn() {
 }
 
 void Pad_TanBaoShop::OnClickTanbaoBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShop__OnClickTanbaoBtn_Void__Delegate", this);
     if (PadHost::Linkfun) PadHost::Linkfun("openui_tanbao_needback", PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
 void Pad_TanBaoShop::LightOnce() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShop__LightOnce_Void__Delegate", this);
     if (!LightAnim) return;
     LightAnim->gameObject()->SetActive(true);
     if (!LightAnim->enabled()) LightAnim->SetEnabled(true);
@@ -197,6 +203,7 @@ void Pad_TanBaoShop::LightOnce() {
 }
 
 void Pad_TanBaoShop::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShop__Update_Void__Delegate", this);
     // The ball circles its centre at _speed degrees a second and keeps its own rotation.
     if (!Ball || !Center) return;
     Ball->transform()->RotateAround(Center->transform()->position(), engine::Vector3{0, 0, 1}, _speed * engine::Time().deltaTime());

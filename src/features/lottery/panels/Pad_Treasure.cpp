@@ -154,6 +154,7 @@ void Pad_Treasure::RefreshPanel(const TrasureAct& act) {
 }
 
 void Pad_Treasure::RefreshAct() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__RefreshAct_Void__Delegate", this);
     Pad_TreasureData* d = Data();
     const TrasureAct* act = d && d->CheckCanOpen() ? d->GetShowAct() : nullptr;
     if (act) RefreshPanel(*act);
@@ -175,16 +176,21 @@ void Pad_Treasure::TestPanel() {
 }
 
 void Pad_Treasure::SetAllAwd(const TrasureAct& act) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__SetAllAwd_Object_Void__Delegate", this, &act);
     _allAwdType = act.Type;
     if (act.AllAwdState == 1) lotterywidgets::SetText(TreasureConditionLab, Text("IsGetAwd"));
 }
 
 void Pad_Treasure::SetTime(const TrasureAct& act) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__SetTime_Object_Void__Delegate", this, &act);
     _leftTime = int32_t(int64_t(act.EndTm) - TimerManager::Main().GetServerMilliseconds() / 1000);
     UpdateTime();
 }
 
-void Pad_Treasure::UpdateTime() { lotterywidgets::SetText(ActLeftTime, TimeData(_leftTime).ToFormatString(4, true, false)); }
+void Pad_Treasure::UpdateTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__UpdateTime_Void__Delegate", this);
+    lotterywidgets::SetText(ActLeftTime, TimeData(_leftTime).ToFormatString(4, true, false));
+}
 
 void Pad_Treasure::SetMapItem(const std::vector<TreasureItem>& treasures) {
     CORV_HOTFIX_HOOK(void, "__Pad_Treasure__SetMapItem_List_Void__Delegate", this, &treasures);
@@ -213,6 +219,7 @@ void Pad_Treasure::SetMapItem(const std::vector<TreasureItem>& treasures) {
 }
 
 void Pad_Treasure::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__FixedUpdate_Void__Delegate", this);
     if (_leftTime > 0) {
         _timer += 0.02f;
         if (_timer >= 1.0f) {
@@ -244,6 +251,7 @@ void Pad_Treasure::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_Treasure::CheckThisRedPoint() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__CheckThisRedPoint_Void__Delegate", this);
     Pad_TreasureData* d = Data();
     if (!d) return;
     d->CheckAllRedPoint();
@@ -251,6 +259,7 @@ void Pad_Treasure::CheckThisRedPoint() {
 }
 
 void Pad_Treasure::UpdateInfo(const TreasureItem& item) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__UpdateInfo_Object_Void__Delegate", this, &item);
     for (const Ref<TreasureMapItem>& row : MapItems)
         if (row && row->SerectTreasureId == item.SerectId) row->SetMapItem(item);
 }
@@ -270,9 +279,13 @@ void Pad_Treasure::GetAwdRes(const TreasureItem& item) {
     }
 }
 
-void Pad_Treasure::GetAllAwdRes() { lotterywidgets::SetText(TreasureConditionLab, Text("IsGetAwd")); }
+void Pad_Treasure::GetAllAwdRes() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__GetAllAwdRes_Void__Delegate", this);
+    lotterywidgets::SetText(TreasureConditionLab, Text("IsGetAwd"));
+}
 
 void Pad_Treasure::SetMapTextrueColorful(int index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__SetMapTextrueColorful_Int32_Void__Delegate", this, index);
     if (index < 0 || size_t(index) >= MapWidgets.size() || !MapWidgets[size_t(index)]) return;
     if (MapWidgets[size_t(index)]->alpha() > 0.2f) return;
     Ref<TweenAlpha> fade = MapWidgets[size_t(index)]->gameObject()->GetComponent<TweenAlpha>();
@@ -300,9 +313,13 @@ void Pad_Treasure::OnClickAllAwd() {
     lotterywidgets::SetActive(AwdPanel, true);
 }
 
-void Pad_Treasure::OnClickCloseAwd() { lotterywidgets::SetActive(AwdPanel, false); }
+void Pad_Treasure::OnClickCloseAwd() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__OnClickCloseAwd_Void__Delegate", this);
+    lotterywidgets::SetActive(AwdPanel, false);
+}
 
 void Pad_Treasure::ShowAllAwd(int tp) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__ShowAllAwd_Int32_Void__Delegate", this, tp);
     const auto* rewards = LoadConfigManager::CommonRewardContainer;
     if (!rewards) return;
     for (const T_base_common_reward& row : rewards->list)
@@ -310,6 +327,7 @@ void Pad_Treasure::ShowAllAwd(int tp) {
 }
 
 void Pad_Treasure::SetRechargeInfo(const std::string& reward) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__SetRechargeInfo_String_Void__Delegate", this, reward);
     const std::vector<BagItemPtr> items = UIUtility::GetRechargeInfo(reward);
     for (size_t i = 0; i < AwdItems.size(); ++i) {
         if (!AwdItems[i]) continue;
@@ -319,4 +337,7 @@ void Pad_Treasure::SetRechargeInfo(const std::string& reward) {
     if (AwdGrid) AwdGrid->Reposition();
 }
 
-void Pad_Treasure::OnClickClose() { ShowPad(false); }
+void Pad_Treasure::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}

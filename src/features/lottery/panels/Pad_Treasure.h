@@ -7,6 +7,7 @@
 
 #include "engine/object/Ref.h"
 #include "features/lottery/Pad_TreasureData.h"
+#include "hotfix/Hook.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 
@@ -52,8 +53,14 @@ public:
     void GetAllAwdRes();
     void CheckThisRedPoint();
     void UpdateTime();
-    static bool CheckAllFin(int finCnt) { return finCnt == int(kMapPieces); }
-    static bool CheckIsLastFin(int finCnt) { return finCnt == int(kMapPieces); }
+    static bool CheckAllFin(int finCnt) {
+        CORV_HOTFIX_HOOK(bool, "__Pad_Treasure__CheckAllFin_Int32_Boolean__Delegate", nullptr, finCnt);
+        return finCnt == int(kMapPieces);
+    }
+    static bool CheckIsLastFin(int finCnt) {
+        CORV_HOTFIX_HOOK(bool, "__Pad_Treasure__CheckIsLastFin_Int32_Boolean__Delegate", nullptr, finCnt);
+        return finCnt == int(kMapPieces);
+    }
     void SetMapTextrueColorful(int index);
     void ShowAllAwd(int tp);
     void SetRechargeInfo(const std::string& reward);

@@ -54,6 +54,7 @@ void PanelRedPacket::Awake() {
 }
 
 void PanelRedPacket::ResetSlot() {
+    CORV_HOTFIX_HOOK(void, "__PanelRedPacket__ResetSlot_Void__Delegate", this);
     if (openState) openState->SetSpriteName(kClosed);
     gameObject()->SetActive(false);
     for (const Ref<engine::GameObject>& go : {reached, noReached, takeRedPacketButton, checkBtn}) redpacketslot::Show(go, false);

@@ -77,6 +77,7 @@ void RobPacket::Awake() {
 }
 
 void RobPacket::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__OnEnable_Void__Delegate", this);
     HideRows();
     // The toggle reads "no notices": on while notices are off.
     if (const Pad_RedPacketData* data = Pad_RedPacketData::Get(); noticeToggle && data)
@@ -84,6 +85,7 @@ void RobPacket::OnEnable() {
 }
 
 void RobPacket::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__OnDestroy_Void__Delegate", this);
     if (caiRequested) DynamicUIManager::UnLoadDynamicUI("cai", eUnLoadSource::PanelClose);
     caiRequested = false;
 }
@@ -120,6 +122,7 @@ void RobPacket::SetPacketID(int32_t packetId, int32_t id, int32_t flag) {
 }
 
 void RobPacket::ShowSender(const Com::Message::BasePlayerMsg& sender, bool asResult) {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__ShowSender_BasePlayerMsg_Boolean_Void__Delegate", this, &sender, asResult);
     if (head)
         head->SetIcon(sender.playercustomheadshow() == 1, sender.playerid(), sender.career(), sender.gender(),
                       sender.wearheadshowframid(), sender.wearheadshowid());
@@ -134,6 +137,7 @@ void RobPacket::ShowSender(const Com::Message::BasePlayerMsg& sender, bool asRes
 }
 
 void RobPacket::ShowHeader(const RobRedPacketInfo& header) {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__ShowHeader_Object_Void__Delegate", this, &header);
     info = header;
     playerMsg = std::make_shared<const Com::Message::BasePlayerMsg>(header.basePlayerMsg);
     ShowSender(header.basePlayerMsg, true);
@@ -157,6 +161,7 @@ void RobPacket::ShowHeader(const RobRedPacketInfo& header) {
 }
 
 void RobPacket::ShowRows(const google::protobuf::RepeatedPtrField<Com::Message::getPacketMsg>& rows) {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__ShowRows_List_Void__Delegate", this, rows);
     if (size_t(rows.size()) > otherPacketInfo.size())
         engine::LogWarningF("RobPacket: {} grabs, the first {} shown", rows.size(), otherPacketInfo.size());
     for (size_t i = 0; i < otherPacketInfo.size(); ++i) {
@@ -171,6 +176,7 @@ void RobPacket::ShowRows(const google::protobuf::RepeatedPtrField<Com::Message::
 }
 
 void RobPacket::HideRows() {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__HideRows_Void__Delegate", this);
     for (const Ref<OtherPacketInfo>& row : otherPacketInfo)
         if (row) row->gameObject()->SetActive(false);
 }
@@ -236,6 +242,7 @@ void RobPacket::OnClickClose() {
 }
 
 void RobPacket::OnToggleNotice() {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__OnToggleNotice_Void__Delegate", this);
     if (Pad_RedPacketData* data = Pad_RedPacketData::Get(); data && noticeToggle)
         data->ShowMainRedPacket = !noticeToggle->value();
 }

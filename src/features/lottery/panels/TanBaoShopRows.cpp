@@ -39,7 +39,10 @@ void TempTanBaoShopNpc::SetInfo(const Pad_TanBaoShopData::ShopData& shop) {
     lotterywidgets::SetActive(Mask, level < shop.LimitLvl);
 }
 
-void TempTanBaoShopItem::Awake() { lotteryclicks::OnTap(FunBtn, this, &TempTanBaoShopItem::OnClickFunBtn); }
+void TempTanBaoShopItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__TempTanBaoShopItem__Awake_Void__Delegate", this);
+    lotteryclicks::OnTap(FunBtn, this, &TempTanBaoShopItem::OnClickFunBtn);
+}
 
 void TempTanBaoShopItem::SetInfo(const Pad_TanBaoShopData::ShopItem& good) {
     CORV_HOTFIX_HOOK(void, "__TempTanBaoShopItem__SetInfo_ShopItem_Void__Delegate", this, &good);

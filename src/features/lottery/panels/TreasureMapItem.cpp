@@ -32,7 +32,10 @@ void TreasureMapItem::SetMapItem(const TreasureItem& data) {
     if (Item && !data.Items.empty()) Item->SetValue(GuiBagItem::Value(data.Items.front()), false);
 }
 
-void TreasureMapItem::SetRed(bool flag) { lotterywidgets::SetActive(Red, flag); }
+void TreasureMapItem::SetRed(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__TreasureMapItem__SetRed_Boolean_Void__Delegate", this, flag);
+    lotterywidgets::SetActive(Red, flag);
+}
 
 void TreasureMapItem::OnClickLink() {
     CORV_HOTFIX_HOOK(void, "__TreasureMapItem__OnClickLink_Void__Delegate", this);

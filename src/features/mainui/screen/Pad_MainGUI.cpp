@@ -473,7 +473,10 @@ void Pad_MainGUI::OnEnable() {
     Invoke("MainGuiLoadOver", 1.5f);
 }
 
-void Pad_MainGUI::CheckLevelOrMissionDelayed() { CheckLevelOrMission(false); }
+void Pad_MainGUI::CheckLevelOrMissionDelayed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckLevelOrMissionDelayed_Void__Delegate", this);
+    CheckLevelOrMission(false);
+}
 
 void Pad_MainGUI::InitOtherData() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__InitOtherData_Void__Delegate", this);
@@ -551,6 +554,7 @@ void Pad_MainGUI::StopLoadObj() {
 
 // The transfer bar fills over 3 s of game time, then runs its callback once.
 void Pad_MainGUI::UpdateTransferBar(float dt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateTransferBar_Single_Void__Delegate", this, dt);
     if (!isShowingTransfer) return;
     loadElapsed_ += dt;
     if (LoadSprite) LoadSprite->SetFillAmount(std::min(1.0f, loadElapsed_ / 3.0f));
@@ -559,6 +563,7 @@ void Pad_MainGUI::UpdateTransferBar(float dt) {
 }
 
 void Pad_MainGUI::EndTransferBar() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__EndTransferBar_Void__Delegate", this);
     isShowingTransfer = false;
     if (LoadObj) LoadObj->SetActive(false);
     std::function<void()> act = std::move(LoadCallBack);
@@ -572,7 +577,11 @@ void Pad_MainGUI::EndTransferBar() {
 }
 
 void Pad_MainGUI::PlayPersistSound(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PlayPersistSound_String_Void__Delegate", nullptr, name);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayPersistSoundWithName(name, name, false, false);
 }
 
-void Pad_MainGUI::PlaySound(const std::string& name) { mainscreen::Sound(name); }
+void Pad_MainGUI::PlaySound(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PlaySound_String_Void__Delegate", nullptr, name);
+    mainscreen::Sound(name);
+}

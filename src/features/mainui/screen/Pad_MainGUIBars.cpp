@@ -99,6 +99,7 @@ const RoleInfo* Role() { return PlayerManager::characterInfo; }
 }  // namespace
 
 void Pad_MainGUI::BindBarNodes() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__BindBarNodes_Void__Delegate", this);
     if (barNodesBound_ || !gameObject()) return;
     barNodesBound_ = true;
     engine::Ref<engine::Transform> r = gameObject()->transform();
@@ -229,6 +230,7 @@ void Pad_MainGUI::OnClickYaBiaoHelp() {
 }
 
 void Pad_MainGUI::YaBiaoHelpTimeUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__YaBiaoHelpTimeUpdate_Void__Delegate", this);
     if (!isRecruit) return;
     const float now = engine::Time().realtimeSinceStartup();
     if (now - cacheTime <= 1) return;

@@ -178,6 +178,7 @@ void Pad_MainGUI::hpLogic(int maxhp, int hp) {
 }
 
 void Pad_MainGUI::UpDateBossHp() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpDateBossHp_Void__Delegate", this);
     BaseController* boss = Health::CurrentBoss;
     PlayController* player = PlayController::Instance();
     if (boss && player && boss->transform() && player->transform()) {
@@ -193,6 +194,7 @@ void Pad_MainGUI::UpDateBossHp() {
 }
 
 void Pad_MainGUI::UpDateHpShadow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpDateHpShadow_Void__Delegate", this);
     const float dt = engine::Time().deltaTime();
     if (_isNextHp) {
         if (!BossHpShadow2) {

@@ -174,6 +174,7 @@ void Pad_MainGUI::UpDataReserveCd() {
 }
 
 void Pad_MainGUI::UpDataReserveTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpDataReserveTime_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (!isOver) {
         if (cdPassTime < float(useBloodCd)) {
@@ -224,6 +225,7 @@ void Pad_MainGUI::SetPartnerSkillCD() {
 // The hideable skill buttons stay for 10 s of game time after a release (or while a cancel
 // shows); the partner button comes back when its count ends.
 void Pad_MainGUI::CheckSkillState() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckSkillState_Void__Delegate", this);
     if (CanHideSkills) {
         const bool keep = IsShowCancelSkill || engine::Time().time() - _lastSkillReleaseTime < float(_skillsHideCD);
         if (keep != canHideShown_) {

@@ -132,9 +132,13 @@ void Pad_MainGUI::SetCollectBar(float time, const std::string& text, std::functi
     PlayPersistSound("jindutiao");
 }
 
-bool Pad_MainGUI::isInCollect() const { return collectTime != 0; }
+bool Pad_MainGUI::isInCollect() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__isInCollect_Boolean__Delegate", this);
+    return collectTime != 0;
+}
 
 void Pad_MainGUI::UpdateCollectBar(float dt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateCollectBar_Single_Void__Delegate", this, dt);
     if (collectTime <= 0) return;
     tempTime += dt;
     if (CollectSlider) CollectSlider->SetValue(std::min(1.0f, tempTime / tempCollectTime));
@@ -245,6 +249,7 @@ void Pad_MainGUI::OnClickStartFreeCollect() {
 }
 
 void Pad_MainGUI::FinishFreeCollect() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__FinishFreeCollect_Void__Delegate", this);
     freeCollecting_ = false;
     StopFreeCollect();
     if (!FreeMonster.empty()) {

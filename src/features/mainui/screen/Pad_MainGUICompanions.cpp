@@ -20,6 +20,7 @@
 using namespace mainscreen;
 
 void Pad_MainGUI::SetBeiDongSkillBuffIcon(const std::string& icon) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetBeiDongSkillBuffIcon_String_Void__Delegate", this, icon);
     if (_beiDongSkillBuff) _beiDongSkillBuff->BuffIcon = icon;
 }
 
@@ -51,14 +52,20 @@ void Pad_MainGUI::ShowFishIcon() {
     MoveOutOrBack(FishTipIcon, true);
 }
 
-void Pad_MainGUI::HideFishIcon() { MoveOutOrBack(FishTipIcon, false); }
+void Pad_MainGUI::HideFishIcon() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__HideFishIcon_Void__Delegate", this);
+    MoveOutOrBack(FishTipIcon, false);
+}
 
 void Pad_MainGUI::PvpStartWait() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PvpStartWait_Void__Delegate", this);
     _pvpStartWait = true;
 }
 
-void Pad_MainGUI::ShowWaterBtn(bool show) { MoveOutOrBack(WaterTrees, show); }
+void Pad_MainGUI::ShowWaterBtn(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowWaterBtn_Boolean_Void__Delegate", this, show);
+    MoveOutOrBack(WaterTrees, show);
+}
 
 void Pad_MainGUI::ShowTouchControlAlpha(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowTouchControlAlpha_Boolean_Void__Delegate", this, show);
@@ -77,9 +84,15 @@ void Pad_MainGUI::OnClickGetWater() {
     SetCollectBar(2.7f, common::GameTexts::Language("uitips", "use"), _getWaterAction, "2");
 }
 
-void Pad_MainGUI::OnClickCloseWater() { MoveOutOrBack(WaterTrees, false); }
+void Pad_MainGUI::OnClickCloseWater() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickCloseWater_Void__Delegate", this);
+    MoveOutOrBack(WaterTrees, false);
+}
 
-void Pad_MainGUI::OnClickloseFish() { MoveOutOrBack(FishTipIcon, false); }
+void Pad_MainGUI::OnClickloseFish() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickloseFish_Void__Delegate", this);
+    MoveOutOrBack(FishTipIcon, false);
+}
 
 void Pad_MainGUI::CheckLuckyBag() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckLuckyBag_Void__Delegate", this);
@@ -94,16 +107,22 @@ void Pad_MainGUI::OnMainGuiShow() {
     SetNeedUpdateAnchors(int(UIRect::AnchorUpdate::OnUpdate));
 }
 
-void Pad_MainGUI::OnMainGuiHideBegin() { SetNeedUpdateAnchors(int(UIRect::AnchorUpdate::OnStart)); }
+void Pad_MainGUI::OnMainGuiHideBegin() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnMainGuiHideBegin_Void__Delegate", this);
+    SetNeedUpdateAnchors(int(UIRect::AnchorUpdate::OnStart));
+}
 
 void Pad_MainGUI::OnMainGuiHideEnd() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnMainGuiHideEnd_Void__Delegate", this);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
 }
 
 void Pad_MainGUI::RefreshStrongerFightValues() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__RefreshStrongerFightValues_Void__Delegate", this);
     if (Pad_StrongerData* stronger = Pad_StrongerData::Get()) stronger->RefreshAllFightValue();
 }
 
 void Pad_MainGUI::HideMapPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__HideMapPanel_Void__Delegate", this);
     if (Pad_Map* map = Pad_Map::Instance(); map && map->gameObject() && map->gameObject()->activeSelf()) map->ShowPad(false);
 }

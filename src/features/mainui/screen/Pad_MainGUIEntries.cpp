@@ -152,6 +152,7 @@ bool LotteryWindowOpen() {
 }  // namespace
 
 int Pad_MainGUI::OpenDayCount() {
+    CORV_HOTFIX_HOOK(int, "__Pad_MainGUI__OpenDayCount_Int32__Delegate", nullptr);
     const TimerManager& tm = TimerManager::Main();
     return int(std::ceil(float(tm.GetServerMilliseconds() - tm.ServerOpenTime) / 86400000.0f));
 }
@@ -372,7 +373,10 @@ void Pad_MainGUI::CheckSocialRedPoint() {
     if (SocialData* social = PadDataManager::Get<SocialData>("_socialData")) (void)social->CheckFriendRed();
 }
 
-bool Pad_MainGUI::FriendRed(int state) { return state != 0; }
+bool Pad_MainGUI::FriendRed(int state) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__FriendRed_Int32_Boolean__Delegate", nullptr, state);
+    return state != 0;
+}
 
 void Pad_MainGUI::ShowOfflineReward(bool isshow) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowOfflineReward_Boolean_Void__Delegate", this, isshow);

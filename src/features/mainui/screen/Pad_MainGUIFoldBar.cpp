@@ -108,6 +108,7 @@ void Pad_MainGUI::UpDateTipIcon() {
 }
 
 std::vector<int> Pad_MainGUI::ShownTipKinds() const {
+    CORV_HOTFIX_HOOK(std::vector<int>, "__Pad_MainGUI__ShownTipKinds_List__Delegate", this);
     std::vector<int> out;
     for (size_t i = 0; i < TipsData.size() && i < 5; ++i) out.push_back(TipsData[i].first);
     return out;

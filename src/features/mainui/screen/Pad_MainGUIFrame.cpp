@@ -92,6 +92,7 @@ void Pad_MainGUI::Update() {
 }
 
 void Pad_MainGUI::UpdateLuckyBag() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateLuckyBag_Void__Delegate", this);
     if (_luckyendtime <= 0) return;
     const int left = _luckyendtime - TimerManager::Main().GetServerSeconds();
     if (left < 1) {
@@ -116,10 +117,17 @@ void CycleDots(const engine::Ref<engine::GameObject>& notice, const engine::Ref<
 }
 }  // namespace
 
-void Pad_MainGUI::ShowOtherChatEffect() { CycleDots(OtherChat, OtherChatLab, _otherChatPoint); }
-void Pad_MainGUI::ShowClanChatEffect() { CycleDots(ClanChatTip, ClanChatLab, _clanChatPoint); }
+void Pad_MainGUI::ShowOtherChatEffect() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowOtherChatEffect_Void__Delegate", this);
+    CycleDots(OtherChat, OtherChatLab, _otherChatPoint);
+}
+void Pad_MainGUI::ShowClanChatEffect() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowClanChatEffect_Void__Delegate", this);
+    CycleDots(ClanChatTip, ClanChatLab, _clanChatPoint);
+}
 
 void Pad_MainGUI::ShowTreatureEffect() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowTreatureEffect_Void__Delegate", this);
     if (!TreatureTipLab) return;
     engine::Ref<engine::Transform> parent = TreatureTipLab->transform()->parent();
     if (!parent || !OnScreen(parent->gameObject())) return;
@@ -130,6 +138,7 @@ void Pad_MainGUI::ShowTreatureEffect() {
 }
 
 void Pad_MainGUI::UpdatePlayerPosition() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdatePlayerPosition_Void__Delegate", this);
     PlayController* player = PlayController::Instance();
     if (!player || !player->transform()) return;
     if (player->ObState != ObjectState::Run && player->ObState != ObjectState::Attack) return;
@@ -147,6 +156,7 @@ void Pad_MainGUI::UpdatePlayerPosition() {
 }
 
 void Pad_MainGUI::UpdateZeroBuyEnd() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateZeroBuyEnd_Void__Delegate", this);
     engine::Ref<engine::GameObject> icon = APPIcon.size() > kZeroBuyIcon ? APPIcon[kZeroBuyIcon] : nullptr;
     if (_zeroBuyEnd > 0) {
         const int64_t left = _zeroBuyEnd - TimerManager::Main().GetServerMilliseconds() / 1000;

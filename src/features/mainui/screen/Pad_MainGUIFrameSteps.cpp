@@ -7,13 +7,13 @@
 #include "common/UtilityTools.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
 #include "core/data/GameDataManager.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Routine.h"
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/activity/Pad_ActiveData.h"
-#include "config/tables/T_base_item.h"
 #include "features/bag/BagPacks.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
@@ -21,14 +21,15 @@
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
 #include "features/welfare/AwardData.h"
+#include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
+#include "uikit/UISprite.h"
 #include "world/combat/BuffBase.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/Components.h"
 #include "world/player/PlayController.h"
-#include "uikit/UISprite.h"
 
 namespace {
 constexpr float kFeedCheckSeconds = 5, kFeedTipSeconds = 10;
@@ -43,6 +44,7 @@ bool HasPetFood() {
 
 // One bag slot opens per whole second of game time while a count-down runs.
 void Pad_MainGUI::UpdateBagSlotTime(float dt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateBagSlotTime_Single_Void__Delegate", this, dt);
     BagPacks& bags = BagPacks::Instance();
     if (bags.BackPackOpenTime > 0 && backpackopentime >= 1) {
         backpackopentime = 0;
@@ -53,6 +55,7 @@ void Pad_MainGUI::UpdateBagSlotTime(float dt) {
 
 // The transformation's remaining time on the anger bar while a make-up buff of the server holds.
 void Pad_MainGUI::UpdateMakeUpTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateMakeUpTime_Void__Delegate", this);
     PlayController* player = PlayController::Instance();
     if (!player || player->BodyShape != eBodyShape::MakeUp || !player->components || !AngerSlider) return;
     BuffMgr* mgr = player->components->buffmgr.get();
@@ -63,11 +66,13 @@ void Pad_MainGUI::UpdateMakeUpTime() {
 }
 
 void Pad_MainGUI::HidePetFeedTip() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__HidePetFeedTip_Void__Delegate", this);
     if (PetFeed) UtilityTools::MoveOutOrBack(PetFeed, false);
     _showFeedTip = false;
 }
 
 void Pad_MainGUI::CheckPetFeed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckPetFeed_Void__Delegate", this);
     CheckPetFeedTime += engine::Time().deltaTime();
     if (CheckPetFeedTime <= kFeedCheckSeconds) return;
     CheckPetFeedTime = 0;
@@ -98,6 +103,7 @@ void Pad_MainGUI::CheckPetFeed() {
 
 // Brings the welfare dot on screen when a daily ticket waits; this step never hides it.
 void Pad_MainGUI::UpdateWelfareRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateWelfareRed_Void__Delegate", this);
     if (!WelfareRed || !UtilityTools::isMoveOutOrInActive(WelfareRed)) return;
     const AwardData* award = GameDataManager::awardData.get();
     if (!award || !award->CheckDailyTicket()) return;
@@ -116,6 +122,7 @@ engine::Routine Pad_MainGUI::FreeCollect() {
 
 // A match queue waits while its arena's activity is open; once it closes the queue is left.
 void Pad_MainGUI::UpdatePvpStart() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdatePvpStart_Void__Delegate", this);
     if (!_pvpStartWait) return;
     struct Watch {
         int32_t startType, activity;

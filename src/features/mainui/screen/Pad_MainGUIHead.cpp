@@ -156,6 +156,7 @@ void Pad_MainGUI::UpdateExp() {
 
 // One step every 10 ms: a twenty-fifth of the remaining pixels, at least one.
 void Pad_MainGUI::ExpAnimation() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ExpAnimation_Void__Delegate", this);
     if (!Thumb || !Sprite_Exp || !Lable_Exp) return;
     Thumb->SetActive(true);
     const float width = maxExpWidth > 0 ? maxExpWidth : 1136.0f;
@@ -258,6 +259,7 @@ void Pad_MainGUI::SetHeadMenu(bool isShow) {
 }
 
 void Pad_MainGUI::ShowHideHeadModel(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowHideHeadModel_Boolean_Void__Delegate", this, flag);
     if (!HeadModel) return;
     if (HeadModel->gameObject()->activeSelf() != flag) HeadModel->gameObject()->SetActive(flag);
     if (flag) GameEvents::TriggerCheckEvent(eGameEventTypes::UpdateMainUIHeadModelShow);
@@ -287,10 +289,13 @@ void Pad_MainGUI::RefreshHeadModel() {
 }
 
 void Pad_MainGUI::UpdateHeadModelClipRange() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateHeadModelClipRange_Void__Delegate", this);
     if (HeadModel) HeadModel->ProcessUIModelShow();
 }
 
-engine::Vector2 Pad_MainGUI::GetHeadModelPosition(int carr, int /*sex*/) {
+engine::Vector2 Pad_MainGUI::GetHeadModelPosition(int carr, int arg1 /*sex*/) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__Pad_MainGUI__GetHeadModelPosition_Int32_Int32_Object__Delegate", nullptr, carr,
+                     arg1);
     switch (carr) {
         case 1: return {0, -196};
         case 2: return {10, -213};
@@ -339,6 +344,7 @@ void Pad_MainGUI::ShowBaseInfoById(int playerid) {
 }
 
 void Pad_MainGUI::UpdateOtherPlayerHpOf(const Com::Message::BasePlayerMsg* playerInfo) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateOtherPlayerHpOf_BasePlayerMsg_Void__Delegate", this, playerInfo);
     if (playerInfo) UpdateOtherPlayerHp(*playerInfo);
 }
 
@@ -367,6 +373,8 @@ void Pad_MainGUI::OnCLickOtherPlayerHead(engine::Ref<engine::GameObject> arg0) {
 }
 
 void Pad_MainGUI::ShowOperatePanelOf(const Com::Message::BasePlayerMsg* playerInfo, int kind) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowOperatePanelOf_BasePlayerMsg_Int32_Void__Delegate", this, playerInfo,
+                     kind);
     if (!playerInfo) return;
     if (kind == 1)
         ShowClanOperatePanel(*playerInfo);

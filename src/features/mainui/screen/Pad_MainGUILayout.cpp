@@ -48,17 +48,24 @@ void ShowJoyStick(bool show) {
 }
 }  // namespace
 
-engine::Vector3 Pad_MainGUI::GroupShownPos(int group) { return group >= 0 && group < 11 ? kGroups[group].shown : engine::Vector3{}; }
+engine::Vector3 Pad_MainGUI::GroupShownPos(int group) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__Pad_MainGUI__GroupShownPos_Int32_Object__Delegate", nullptr, group);
+    return group >= 0 && group < 11 ? kGroups[group].shown : engine::Vector3{};
+}
 engine::Vector3 Pad_MainGUI::GroupHiddenPos(int group, bool withList) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__Pad_MainGUI__GroupHiddenPos_Int32_Boolean_Object__Delegate", nullptr, group,
+                     withList);
     if (group < 0 || group >= 11) return {};
     return withList ? kGroups[group].hiddenWithList : kGroups[group].hiddenAll;
 }
 float Pad_MainGUI::GroupShowTime(int group, bool allShown) {
+    CORV_HOTFIX_HOOK(float, "__Pad_MainGUI__GroupShowTime_Int32_Boolean_Single__Delegate", nullptr, group, allShown);
     if (group == 10) return allShown ? 0.2f : 0.0f;
     return group >= 0 && group < 11 ? kGroups[group].time : 0.0f;
 }
 
 void Pad_MainGUI::SendSetDisable(bool disable) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SendSetDisable_Boolean_Void__Delegate", nullptr, disable);
     PostUi(kSetDisable, disable);
 }
 
@@ -126,6 +133,7 @@ void Pad_MainGUI::ShowMainGuiParts(bool isShow, const std::vector<int>* args) {
 }
 
 void Pad_MainGUI::BringGroupsBack(bool headSlides) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__BringGroupsBack_Boolean_Void__Delegate", this, headSlides);
     PadHost::MainGuiIsShow = true;
     if (isShowAllBtn) {
         ShowJoyStick(false);
@@ -172,6 +180,7 @@ engine::Ref<UIPanel> MainPanel(Pad_MainGUI& p) {
 // Shown: full alpha, the touch box off, the head model back; hidden: the given alpha, the
 // touch box on so that nothing behind the faded panel is touched, the head model away.
 void Pad_MainGUI::FadeMainPanel(bool show, float hiddenAlpha) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__FadeMainPanel_Boolean_Single_Void__Delegate", this, show, hiddenAlpha);
     engine::Ref<UIPanel> panel = MainPanel(*this);
     if (!panel) return;
     if (show) {
@@ -271,5 +280,6 @@ void Pad_MainGUI::EnterSceneSpecialCamera() {
 }
 
 engine::Ref<engine::GameObject> Pad_MainGUI::GetRightDown() const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__Pad_MainGUI__GetRightDown_GameObject__Delegate", this);
     return AllGUIPanel.size() > 4 ? AllGUIPanel[4] : engine::Ref<engine::GameObject>{};
 }

@@ -201,5 +201,6 @@ void Pad_MainGUI::SetDownLoadingProgress(const std::string& progress) {
 }
 
 void Pad_MainGUI::HideMarketNotice() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__HideMarketNotice_Void__Delegate", this);
     if (MarketNotice) MarketNotice->SetActive(false);
 }

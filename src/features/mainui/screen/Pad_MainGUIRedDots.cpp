@@ -55,6 +55,7 @@ void Pad_MainGUI::CheckHeadRed() {
 }
 
 void Pad_MainGUI::CheckUpRightRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckUpRightRed_Void__Delegate", this);
     _upRightRed = false;
     using A = AppType;
     for (A a : {A::Mail, A::NewServer, A::NewWellfare, A::CopyMap, A::Gift, A::Challange, A::Treasure, A::WarLetter,

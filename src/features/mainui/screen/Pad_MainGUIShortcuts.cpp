@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/CorvEventFrame/PostUi.h"
-#include "world/effects/audio/AudioManager.h"
 #include "common/GameTexts.h"
 #include "config/GeneralValues.h"
 #include "config/LoadConfigTables.h"
@@ -16,28 +15,30 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/object/TypeRegistry.h"
-#include "ui/PadDataManager.h"
-#include "features/welfare/Pad_WelFareData.h"
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/lottery/Pad_TreasureData.h"
-#include "features/social/ChatData.h"
-#include "features/social/Pad_Emoticon.h"
-#include "ui/GUIManager.h"
-#include "ui/tips/TipType.h"
 #include "features/mainui/HpReserveTip.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/screen/Pad_MainGUIShared.h"
 #include "features/marry/CServicesMarry.h"
+#include "features/role/RoleInfo.h"
+#include "features/social/ChatData.h"
+#include "features/social/Pad_Emoticon.h"
+#include "features/welfare/Pad_WelFareData.h"
+#include "hotfix/Hook.h"
+#include "platform/PlatformSdkManager.h"
+#include "ui/AppType.h"
+#include "ui/GUIManager.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/TipType.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/PlayController.h"
 #include "world/scene/TerrainWorldManager.h"
-#include "features/role/RoleInfo.h"
-#include "platform/PlatformSdkManager.h"
-#include "ui/AppType.h"
-#include "ui/UIToolTipManager.h"
-#include "uikit/UIButton.h"
-#include "uikit/UIEventListener.h"
-#include "world/entity/PlayerManager.h"
 
 namespace {
 
@@ -334,18 +335,22 @@ void PlayRowSound(Sound s) {
 }  // namespace
 
 const Pad_MainGUI::ShortcutRow* Pad_MainGUI::FindShortcut(const std::string& method) {
+    CORV_HOTFIX_HOOK(const Pad_MainGUI::ShortcutRow*, "__Pad_MainGUI__FindShortcut_String_Object__Delegate", nullptr,
+                     method);
     for (const Row& r : Table())
         if (method == r.method) return &r;
     return nullptr;
 }
 
 std::vector<std::string> Pad_MainGUI::ShortcutMethods() {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__Pad_MainGUI__ShortcutMethods_List__Delegate", nullptr);
     std::vector<std::string> names;
     for (const Row& r : Table()) names.emplace_back(r.method);
     return names;
 }
 
 bool Pad_MainGUI::PassInlandPostRule(const std::vector<RecordPoint>& points) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__PassInlandPostRule_List_Boolean__Delegate", nullptr, points);
     const T_base_general* row = config::GeneralValues::Row("OpenInlandPost");
     if (!row) return true;
     if (row->VALUE != "True") return false;
@@ -361,6 +366,7 @@ bool Pad_MainGUI::PassInlandPostRule(const std::vector<RecordPoint>& points) {
 }
 
 bool Pad_MainGUI::RunShortcut(const std::string& method) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__RunShortcut_String_Boolean__Delegate", this, method);
     const Row* row = FindShortcut(method);
     if (!row) return false;
     if (!row->records.empty() && !PassInlandPostRule(row->records)) return true;
@@ -383,6 +389,7 @@ bool Pad_MainGUI::RunShortcut(const std::string& method) {
 }
 
 void Pad_MainGUI::RegisterShortcutMethods() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__RegisterShortcutMethods_Void__Delegate", nullptr);
     static const bool done = [] {
         auto* info = const_cast<engine::TypeInfo*>(engine::TypeRegistry::Of<Pad_MainGUI>());
         if (!info) {
@@ -470,12 +477,14 @@ constexpr std::pair<AppType, const char*> kIconShortcuts[] = {
 }  // namespace
 
 const char* Pad_MainGUI::IconShortcut(int appType) {
+    CORV_HOTFIX_HOOK(const char*, "__Pad_MainGUI__IconShortcut_Int32_String__Delegate", nullptr, appType);
     for (const auto& [app, method] : kIconShortcuts)
         if (int(app) == appType) return method;
     return nullptr;
 }
 
 void Pad_MainGUI::BindShortcutIcons() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__BindShortcutIcons_Void__Delegate", this);
     for (const auto& [app, method] : kIconShortcuts) {
         const size_t i = size_t(app);
         if (i >= APPIcon.size() || !APPIcon[i]) continue;
@@ -492,6 +501,7 @@ void Pad_MainGUI::BindShortcutIcons() {
 }
 
 void Pad_MainGUI::RemoveDoMarry() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__RemoveDoMarry_Void__Delegate", this);
     PlayController* player = PlayController::Instance();
     if (player && player->ObState == ObjectState::Sit) CServicesMarry::SendDoMarrySweetMsg(3);
 }

@@ -161,6 +161,7 @@ void Pad_MainGUI::HideShowSkillNormal(bool isShow) {
 }
 
 bool Pad_MainGUI::IsCriSkill(const engine::Ref<engine::GameObject>& target) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__IsCriSkill_GameObject_Boolean__Delegate", this, target);
     if (!target) return false;
     if (skill13InstanceID == -1) {
         if (target->name() != "skill5") return false;
@@ -171,6 +172,7 @@ bool Pad_MainGUI::IsCriSkill(const engine::Ref<engine::GameObject>& target) {
 }
 
 void Pad_MainGUI::PartnerSKillPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PartnerSKillPanel_Void__Delegate", this);
     PlayController* player = PlayController::Instance();
     if (!player || !player->components || !player->components->partner) return;
     engine::Ref<engine::GameObject> button = PartnerSkillGo.empty() ? engine::Ref<engine::GameObject>() : PartnerSkillGo[0];
@@ -255,6 +257,7 @@ void Pad_MainGUI::CheckSkillCancel() {
 }
 
 void Pad_MainGUI::Test() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__Test_Void__Delegate", this);
     // The game answers Q and O in every run; here they are the developer's keys (--debug-keys),
     // a departure kept so a player's keyboard opens no dice game.
     if (!SystemSettingController::DebugKeys) return;

@@ -148,6 +148,7 @@ std::string GuildText(const T_base_guild_task& row, const Com::Message::GuildTas
 }  // namespace
 
 PlayerTaskData* Pad_MainGUI::MainTask() const {
+    CORV_HOTFIX_HOOK(PlayerTaskData*, "__Pad_MainGUI__MainTask_Object__Delegate", this);
     // The last type-1 task of the held tasks, as the list sort chose it.
     PlayerTaskData* main = nullptr;
     for (auto& t : MissionData::Instance().mPlayerTask)
@@ -242,11 +243,13 @@ void Pad_MainGUI::ProcessTaskLists(bool isZhuXianTaskChange, bool isZhuanZhiTask
 
 // An item the pool counted but its fill skips: its claimed entry would keep an old text.
 void Pad_MainGUI::HideClaimed(int key) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__HideClaimed_Int32_Void__Delegate", this, key);
     if (auto it = usedTask_MissionTemplateDic.find(key); it != usedTask_MissionTemplateDic.end() && it->second)
         it->second->gameObject()->SetActive(false);
 }
 
 int Pad_MainGUI::GetUnusedMissionTemplate(const std::vector<int>& ownerKeys) {
+    CORV_HOTFIX_HOOK(int, "__Pad_MainGUI__GetUnusedMissionTemplate_List_Int32__Delegate", this, ownerKeys);
     int missing = 0;
     for (int key : ownerKeys) {
         auto it = std::find_if(unusedMissionTemplate.begin(), unusedMissionTemplate.end(),
@@ -291,6 +294,7 @@ void Pad_MainGUI::CheckAddItem() {
 }
 
 std::vector<int> Pad_MainGUI::TrackKeys() const {
+    CORV_HOTFIX_HOOK(std::vector<int>, "__Pad_MainGUI__TrackKeys_List__Delegate", this);
     const MissionData& data = MissionData::Instance();
     std::vector<int> keys;
     if (_mainTimeTask) keys.push_back(Key(_mainTimeTask));
@@ -313,6 +317,7 @@ std::vector<int> Pad_MainGUI::TrackKeys() const {
 // Entries the table's order ties keep their child order: putting them in the fill order makes
 // the same tasks give the same track every run.
 void Pad_MainGUI::OrderEntriesByFill() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OrderEntriesByFill_Void__Delegate", this);
     if (!BranchStoryList) return;
     std::vector<engine::Transform*> rows;
     for (engine::Transform* child : BranchStoryList->children()) {
@@ -331,6 +336,8 @@ void Pad_MainGUI::OrderEntriesByFill() {
 }
 
 engine::Ref<missionTemplate> Pad_MainGUI::GetMissionTemplate(int key) {
+    CORV_HOTFIX_HOOK(engine::Ref<missionTemplate>, "__Pad_MainGUI__GetMissionTemplate_Int32_Object__Delegate", this,
+                     key);
     if (auto it = usedTask_MissionTemplateDic.find(key); it != usedTask_MissionTemplateDic.end()) return it->second;
     if (unusedMissionTemplate.empty()) {
         engine::LogError(kPoolShort);

@@ -123,6 +123,7 @@ void Pad_MainGUI::RepositionTable() {
 }
 
 bool Pad_MainGUI::IsMainTaskLimitLevel() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_MainGUI__IsMainTaskLimitLevel_Boolean__Delegate", this);
     const PlayerTaskData* main = MainTask();
     if (!main) return true;
     const T_base_game_task* row = main->GameRow();
@@ -133,6 +134,7 @@ bool Pad_MainGUI::IsMainTaskLimitLevel() const {
 }
 
 int Pad_MainGUI::SortFunc(engine::Transform* t1, engine::Transform* t2) {
+    CORV_HOTFIX_HOOK(int, "__Pad_MainGUI__SortFunc_Object_Object_Int32__Delegate", this, t1, t2);
     const engine::Ref<missionTemplate> A = Entry(t1), B = Entry(t2);
     if (!A || !B) return 0;
     const bool aTop = _topMis && A == _topMis, bTop = _topMis && B == _topMis;
@@ -193,6 +195,7 @@ void Pad_MainGUI::FindTopmis() {
 }
 
 void Pad_MainGUI::RefrashMissionIndex() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__RefrashMissionIndex_Void__Delegate", this);
     if (!BranchStoryList) return;
     int index = 0;
     for (engine::Transform* child : BranchStoryList->children()) {
@@ -288,6 +291,7 @@ void Pad_MainGUI::ChangeTaskOrTeamToggle() {
 }
 
 void Pad_MainGUI::SelectLeftTab(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SelectLeftTab_String_Void__Delegate", this, name);
     struct Tab {
         const char* name;
         int index;
@@ -318,6 +322,7 @@ void Pad_MainGUI::ChangeLeftTogData() {
 }
 
 void Pad_MainGUI::ShowBossHurtRankPanle(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowBossHurtRankPanle_Boolean_Void__Delegate", this, isShow);
     if (!BossHurtRankObj || BossHurtRankObj->gameObject()->activeSelf() == isShow) return;
     // The rank's own show also repositions its list.
     if (auto* rank = dynamic_cast<BossHurtRankCalls*>(BossHurtRankObj.get()))

@@ -56,9 +56,13 @@ void template_main_buff::UpdateBuff(const BuffState& data) {
     }
 }
 
-void template_main_buff::Update() { UpdateTime(); }
+void template_main_buff::Update() {
+    CORV_HOTFIX_HOOK(void, "__template_main_buff__Update_Void__Delegate", this);
+    UpdateTime();
+}
 
 void template_main_buff::UpdateTime() {
+    CORV_HOTFIX_HOOK(void, "__template_main_buff__UpdateTime_Void__Delegate", this);
     if (!isTimeBack) return;
     const common::DateTime now = TimerManager::Main().GetServerTime();
     if (endTime.WallMillis() > now.WallMillis()) {

@@ -102,15 +102,18 @@ void CanUMarryMePage::SetInfo(const Com::Message::PlayerMarryMsg* msg,
 }
 
 void CanUMarryMePage::SetMiddleContent(const std::string& otherName) {
+    CORV_HOTFIX_HOOK(void, "__CanUMarryMePage__SetMiddleContent_String_Void__Delegate", this, otherName);
     SetLabel(ContentLab, std::string(kFontC24) + DebugTrace::Printf(MarryText("MarryMeLab"), otherName));
 }
 
 void CanUMarryMePage::SetTm(int32_t endTm) {
+    CORV_HOTFIX_HOOK(void, "__CanUMarryMePage__SetTm_Int32_Void__Delegate", this, endTm);
     _endTm = endTm;
     _starTm = TimerManager::Main().GetServerSeconds();
 }
 
 void CanUMarryMePage::SetItem(const std::vector<BagItemPtr>& items) {
+    CORV_HOTFIX_HOOK(void, "__CanUMarryMePage__SetItem_List_Void__Delegate", this, items);
     for (size_t k = 0; k < _showItems.size(); ++k) {
         GuiBagItem* cell = _showItems[k].get();
         if (!cell) continue;
@@ -124,6 +127,7 @@ void CanUMarryMePage::SetItem(const std::vector<BagItemPtr>& items) {
 }
 
 void CanUMarryMePage::Update() {
+    CORV_HOTFIX_HOOK(void, "__CanUMarryMePage__Update_Void__Delegate", this);
     const float now = RealNow();
     if (now - cacheTime < 1.0f) return;
     if (_endTm > 0 && _starTm > 0 && _starTm < _endTm) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "ui/PageBase.h"
 
@@ -42,7 +43,7 @@ public:
     void SetItem(const std::vector<BagItemPtr>& items);
     void OnClickIdo();
     void OnClickRefuse();
-    void OnClickClose() {}
+    void OnClickClose() { CORV_HOTFIX_HOOK(void, "__CanUMarryMePage__OnClickClose_Void__Delegate", this); }
 
     engine::Ref<Pad_GetMarryPanel> Father;
     engine::Ref<UILabel> ContentLab, MiddleTitleLab;

@@ -109,6 +109,7 @@ void MarryBox::InitUiEvents() {
 }
 
 void MarryBox::SetRewardItems() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__SetRewardItems_Void__Delegate", this);
     for (const auto& slot : _items) Show(slot, false);
     const auto* rewards = LoadConfigManager::CommonRewardContainer;
     const T_base_common_reward* reward = rewards ? rewards->GetReward(MarryConst::MARRY_BOX_AWD) : nullptr;
@@ -130,6 +131,7 @@ void MarryBox::SetRewardItems() {
 }
 
 void MarryBox::SetMateModel() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__SetMateModel_Void__Delegate", this);
     const MarryData* marry = Marry();
     const auto mate = marry ? marry->MateBasePlayerMsg : nullptr;
     if (!mate) {
@@ -142,6 +144,7 @@ void MarryBox::SetMateModel() {
 }
 
 MarryBox::BoxValues MarryBox::OwnBox() const {
+    CORV_HOTFIX_HOOK(MarryBox::BoxValues, "__MarryBox__OwnBox_BoxValues__Delegate", this);
     const MarryData* marry = Marry();
     const auto& rec = marry ? marry->MyMarryInfo : nullptr;
     if (!rec) return {};
@@ -151,6 +154,7 @@ MarryBox::BoxValues MarryBox::OwnBox() const {
 }
 
 MarryBox::BoxValues MarryBox::MateBox() const {
+    CORV_HOTFIX_HOOK(MarryBox::BoxValues, "__MarryBox__MateBox_BoxValues__Delegate", this);
     const MarryData* marry = Marry();
     const auto& rec = marry ? marry->MyMarryInfo : nullptr;
     if (!rec) return {};
@@ -160,6 +164,8 @@ MarryBox::BoxValues MarryBox::MateBox() const {
 }
 
 std::string MarryBox::LeftTimeText(std::string_view formatKey, int32_t end, bool married) {
+    CORV_HOTFIX_HOOK(std::string, "__MarryBox__LeftTimeText_String_Int32_Boolean_String__Delegate", nullptr, formatKey,
+                     end, married);
     const TimerManager& timer = TimerManager::Main();
     const std::string left = married && end > 0 && timer.GetServerSeconds() < end
                                  ? timer.GetRemainTimeNoDesc(end)

@@ -65,12 +65,17 @@ void MarryChair::SetInfo(int32_t type, const StageRows* stages, int32_t myType, 
 }
 
 void MarryChair::SetGrade(int32_t value) {
+    CORV_HOTFIX_HOOK(void, "__MarryChair__SetGrade_Int32_Void__Delegate", this, value);
     SetLabel(Grade, value < 1 ? std::string() : std::to_string(value) + Text("common", "Grade"));
 }
 
-void MarryChair::SetRed(bool on) { Show(RedObj, on); }
+void MarryChair::SetRed(bool on) {
+    CORV_HOTFIX_HOOK(void, "__MarryChair__SetRed_Boolean_Void__Delegate", this, on);
+    Show(RedObj, on);
+}
 
 void MarryChair::SetSelectedStyle(bool selected) {
+    CORV_HOTFIX_HOOK(void, "__MarryChair__SetSelectedStyle_Boolean_Void__Delegate", this, selected);
     const char* style = selected ? "a9" : "a26";
     if (ChairName) UIUtility::ChangeFontStyle(*ChairName, style);
     if (Grade) UIUtility::ChangeFontStyle(*Grade, style);

@@ -6,6 +6,7 @@
 #include "config/tables/T_base_marry_chair.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 struct T_base_marry_chair;
 class MarryChairPage;
@@ -25,7 +26,10 @@ public:
     void SetRed(bool on);
     // Selected "a9", else "a26".
     void SetSelectedStyle(bool selected);
-    bool Locked() const { return _locked; }
+    bool Locked() const {
+        CORV_HOTFIX_HOOK(bool, "__MarryChair__Locked_Boolean__Delegate", this);
+        return _locked;
+    }
 
     // --- template-set ---
     engine::Ref<MarryChairPage> Father;

@@ -128,6 +128,7 @@ void DestroyChildren(const engine::Ref<engine::Transform>& point) {
 }  // namespace
 
 MarryChairState MarryChairState::Read() {
+    CORV_HOTFIX_HOOK(MarryChairState, "__MarryChairState__Read_MarryChairState__Delegate", nullptr);
     MarryChairState s;
     const MarryData* m = Marry();
     if (!m || !m->IsMarried()) return s;
@@ -144,6 +145,9 @@ MarryChairState MarryChairState::Read() {
 }
 
 bool MarryChairPage::CanActivate(const Row& next, const Row* cur, const MarryChairState& s) {
+    CORV_HOTFIX_HOOK(
+        bool, "__MarryChairPage__CanActivate_T_base_marry_chair_T_base_marry_chair_MarryChairState_Boolean__Delegate",
+        nullptr, &next, cur, &s);
     return cur && next.CHAIR_ID == cur->CHAIR_ID + 1 && s.exp >= cur->NEED_EXP && next.NEED_CHAIR_STAGE == cur->STAGE &&
            s.love >= next.NEED_LOVE && s.days >= next.NEED_TIME;
 }
@@ -277,12 +281,16 @@ void MarryChairPage::SetCharInfo(bool married) {
 }
 
 void MarryChairPage::ShowBar(int32_t exp, int32_t need) {
+    CORV_HOTFIX_HOOK(void, "__MarryChairPage__ShowBar_Int32_Int32_Void__Delegate", this, exp, need);
     // A stage needing nothing shows an empty bar rather than dividing by zero.
     if (Slider) Slider->SetValue(need > 0 ? float(exp) / float(need) : 0.0f);
     SetLabel(SliderLab, std::to_string(exp) + "/" + std::to_string(need));
 }
 
-void MarryChairPage::SetChairStage(int32_t stage) { SetLabel(ChariGradeLab, StageText(stage)); }
+void MarryChairPage::SetChairStage(int32_t stage) {
+    CORV_HOTFIX_HOOK(void, "__MarryChairPage__SetChairStage_Int32_Void__Delegate", this, stage);
+    SetLabel(ChariGradeLab, StageText(stage));
+}
 
 void MarryChairPage::SetDown(const Row* cur, const Row* select) {
     CORV_HOTFIX_HOOK(void, "__MarryChairPage__SetDown_T_base_marry_chair_T_base_marry_chair_Void__Delegate", this, cur,
@@ -413,6 +421,7 @@ void MarryChairPage::SetModel(int32_t style) {
 }
 
 void MarryChairPage::SpawnCouple() {
+    CORV_HOTFIX_HOOK(void, "__MarryChairPage__SpawnCouple_Void__Delegate", this);
     const MarryData* m = Marry();
     if (!m || !m->IsMarried()) {
         if (ManModel) ManModel->DestroyOld();
@@ -434,6 +443,7 @@ void MarryChairPage::SpawnCouple() {
 }
 
 void MarryChairPage::OnChairLoaded() {
+    CORV_HOTFIX_HOOK(void, "__MarryChairPage__OnChairLoaded_Void__Delegate", this);
     BodyBindTransform* bind =
         Model && Model->BaseModel ? Model->BaseModel->GetComponentInChildren<BodyBindTransform>(true).get() : nullptr;
     if (bind) {
@@ -459,6 +469,7 @@ void MarryChairPage::SetChariModel() {
 }
 
 void MarryChairPage::SetCompt(const Texts* pros) {
+    CORV_HOTFIX_HOOK(void, "__MarryChairPage__SetCompt_List_Void__Delegate", this, pros);
     const UIUtility::AttMap att = UIUtility::GetAtt(pros, 1000);
     SetLabel(CombptLab, Text("ToopTip", "Compbt") + ":" + std::to_string(UIUtility::GetCpmbpt(&att)));
 }
@@ -544,9 +555,13 @@ void MarryChairPage::OnPressUpLevel(engine::Ref<engine::GameObject> go, bool sta
     // _timer keeps what the last hold left, as on the lock page.
 }
 
-void MarryChairPage::FixedUpdate() { CheckOnPress(engine::Time().fixedDeltaTime()); }
+void MarryChairPage::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__MarryChairPage__FixedUpdate_Void__Delegate", this);
+    CheckOnPress(engine::Time().fixedDeltaTime());
+}
 
 void MarryChairPage::CheckOnPress(float dt) {
+    CORV_HOTFIX_HOOK(void, "__MarryChairPage__CheckOnPress_Single_Void__Delegate", this, dt);
     if (ActionOnPress && _pressState) {
         PressItemStarTm += dt;
         if (PressItemStarTm > kHoldThreshold) {

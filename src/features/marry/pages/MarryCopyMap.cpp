@@ -174,6 +174,7 @@ void MarryCopyMap::SetLevel() {
 }
 
 GuiBagItem* MarryCopyMap::CellOf(int32_t itemId, int used) {
+    CORV_HOTFIX_HOOK(GuiBagItem*, "__MarryCopyMap__CellOf_Int32_Int32_GuiBagItem__Delegate", this, itemId, used);
     for (int i = 0; i < used && i < int(_costItem.size()); ++i) {
         GuiBagItem* cell = _costItem[size_t(i)].get();
         if (cell && cell->bagItem() && cell->bagItem()->ItemId == itemId) return cell;

@@ -63,15 +63,18 @@ void MarryGift::Init() {
 }
 
 void MarryGift::SetPrice(int32_t bndYb, int32_t yb, int32_t money) {
+    CORV_HOTFIX_HOOK(void, "__MarryGift__SetPrice_Int32_Int32_Int32_Void__Delegate", this, bndYb, yb, money);
     const int32_t costs[] = {bndYb, yb, money};
     if (const int i = FirstCost(bndYb, yb, money); i >= 0) SetLabel(Price, std::string(kFontC8) + std::to_string(costs[i]));
 }
 
 void MarryGift::SetPriveType(int32_t bndYb, int32_t yb, int32_t money) {
+    CORV_HOTFIX_HOOK(void, "__MarryGift__SetPriveType_Int32_Int32_Int32_Void__Delegate", this, bndYb, yb, money);
     if (const int i = FirstCost(bndYb, yb, money); i >= 0 && PriceType) PriceType->SetSpriteName(kCurrencySprites[i]);
 }
 
 std::vector<BagItemPtr> MarryGift::GetSuitItems(std::vector<BagItemPtr> items) {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__MarryGift__GetSuitItems_List_List__Delegate", nullptr, items);
     const auto* table = LoadConfigManager::ItemContainer;
     std::erase_if(items, [table](const BagItemPtr& item) {
         if (!item) return true;
@@ -82,6 +85,7 @@ std::vector<BagItemPtr> MarryGift::GetSuitItems(std::vector<BagItemPtr> items) {
 }
 
 void MarryGift::SetItem(const std::vector<BagItemPtr>& items) {
+    CORV_HOTFIX_HOOK(void, "__MarryGift__SetItem_List_Void__Delegate", this, items);
     for (size_t i = 0; i < _gifts.size(); ++i) {
         GuiBagItem* cell = _gifts[i].get();
         if (!cell) continue;
@@ -92,6 +96,7 @@ void MarryGift::SetItem(const std::vector<BagItemPtr>& items) {
 }
 
 void MarryGift::SetAchive(int32_t titleId) {
+    CORV_HOTFIX_HOOK(void, "__MarryGift__SetAchive_Int32_Void__Delegate", this, titleId);
     const auto* titles = LoadConfigManager::TitleContainer;
     const T_base_title* title = titles ? titles->dict.Get(titleId) : nullptr;
     if (title && OwnerAchiveSp) OwnerAchiveSp->SetSpriteName(title->ICON);

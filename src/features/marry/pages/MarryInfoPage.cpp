@@ -175,6 +175,7 @@ void MarryInfoPage::SetInfo(bool isMarryModel) {
 }
 
 void MarryInfoPage::SpawnOwn(const engine::Ref<GuiModelBag>& big, const engine::Ref<GuiModelBag>& small) {
+    CORV_HOTFIX_HOOK(void, "__MarryInfoPage__SpawnOwn_GuiModelBag_GuiModelBag_Void__Delegate", this, big, small);
     const ModelEquipInfo look = OwnLook();
     if (big) big->SpawnGuiCharModel(look, kOwnScale, {}, 0, 0);
     if (small) small->SpawnGuiCharModel(look, kSmallScale, {}, 0, 0);
@@ -338,6 +339,7 @@ void MarryInfoPage::SetBtn(bool isMarry) {
 }
 
 void MarryInfoPage::ClosePanel() {
+    CORV_HOTFIX_HOOK(void, "__MarryInfoPage__ClosePanel_Void__Delegate", this);
     if (Father) Father->ShowPad(false);
 }
 
@@ -374,16 +376,19 @@ void OpenMatchmakerPage(void (Pad_GetMarryPanel::*open)()) {
 }  // namespace
 
 void MarryInfoPage::OnClickMarryShop() {
+    CORV_HOTFIX_HOOK(void, "__MarryInfoPage__OnClickMarryShop_Void__Delegate", this);
     OpenMatchmakerPage(&Pad_GetMarryPanel::OpenMarryShopPage);
     ShowPage(false);
 }
 
 void MarryInfoPage::OnClickAppointWedding() {
+    CORV_HOTFIX_HOOK(void, "__MarryInfoPage__OnClickAppointWedding_Void__Delegate", this);
     OpenMatchmakerPage(&Pad_GetMarryPanel::OpenSelectMarryTmPage);
     ShowPage(false);
 }
 
 void MarryInfoPage::TransferToMate() {
+    CORV_HOTFIX_HOOK(void, "__MarryInfoPage__TransferToMate_Void__Delegate", this);
     Com::Message::C_MAP_TRANSFER msg;
     msg.set_type(kTransferToMateType);
     msg.set_transfertype(kTransferToMateRoad);

@@ -63,10 +63,22 @@ struct LockRows {
     const T_base_marry_up* cur = nullptr;
     const T_base_marry_up* next = nullptr;
     const T_base_marry_up* nextStage = nullptr;
-    bool unactivated() const { return stage == 0 && level == 0; }
-    bool full() const { return cur && exp == cur->NEED_EXP; }
-    bool gradeReady() const { return !unactivated() && !next && full() && nextStage; }
-    bool top() const { return !unactivated() && !next && full() && !nextStage; }
+    bool unactivated() const {
+        CORV_HOTFIX_HOOK(bool, "__LockRows__unactivated_Boolean__Delegate", this);
+        return stage == 0 && level == 0;
+    }
+    bool full() const {
+        CORV_HOTFIX_HOOK(bool, "__LockRows__full_Boolean__Delegate", this);
+        return cur && exp == cur->NEED_EXP;
+    }
+    bool gradeReady() const {
+        CORV_HOTFIX_HOOK(bool, "__LockRows__gradeReady_Boolean__Delegate", this);
+        return !unactivated() && !next && full() && nextStage;
+    }
+    bool top() const {
+        CORV_HOTFIX_HOOK(bool, "__LockRows__top_Boolean__Delegate", this);
+        return !unactivated() && !next && full() && !nextStage;
+    }
 };
 
 const T_base_marry_upContainer* Table() { return LoadConfigManager::MarryUpContainer; }
@@ -267,6 +279,7 @@ void MarryLockPage::SetStarAni(int32_t n) {
 }
 
 int32_t MarryLockPage::GetShowStart(int32_t n) {
+    CORV_HOTFIX_HOOK(int32_t, "__MarryLockPage__GetShowStart_Int32_Int32__Delegate", nullptr, n);
     const int32_t m = n % 10;
     return m == 0 ? 10 : m;
 }
@@ -321,6 +334,8 @@ void MarryLockPage::SetCostItem(const Entries* entries) {
 }
 
 void MarryLockPage::SetAtts(const Entries* current, const Entries* next, AttUiControl* list, UIGrid* grid) {
+    CORV_HOTFIX_HOOK(void, "__MarryLockPage__SetAtts_List_List_AttUiControl_Object_Void__Delegate", this, current, next,
+                     list, grid);
     UIUtility::AttMap a = UIUtility::GetAtt(current, 1000);
     UIUtility::AttMap d;
     if (next && !next->empty()) {
@@ -353,6 +368,7 @@ void MarryLockPage::SetBtn(int32_t state) {
 }
 
 void MarryLockPage::Click(int32_t type, int32_t useType) {
+    CORV_HOTFIX_HOOK(void, "__MarryLockPage__Click_Int32_Int32_Void__Delegate", this, type, useType);
     if (canUp) {
         CServicesMarry::SendLockUpMsg(type, useType);
     } else if (notEnoughItemId != 0) {
@@ -393,7 +409,10 @@ void MarryLockPage::OnPressUpLevel(engine::Ref<engine::GameObject> go, bool stat
     // _timer keeps what the last hold left: the game counts the repeat interval across holds.
 }
 
-void MarryLockPage::FixedUpdate() { CheckOnPress(engine::Time().deltaTime()); }
+void MarryLockPage::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__MarryLockPage__FixedUpdate_Void__Delegate", this);
+    CheckOnPress(engine::Time().deltaTime());
+}
 
 void MarryLockPage::CheckOnPress(float dt) {
     CORV_HOTFIX_HOOK(void, "__MarryLockPage__CheckOnPress_Single_Void__Delegate", this, dt);
@@ -412,6 +431,7 @@ void MarryLockPage::CheckOnPress(float dt) {
 }
 
 engine::Behaviour* MarryLockPage::Runner() {
+    CORV_HOTFIX_HOOK(engine::Behaviour*, "__MarryLockPage__Runner_GeneralScriptBehaviour__Delegate", this);
     if (Father && Father->gameObject()->activeInHierarchy()) return Father.get();
     return this;
 }

@@ -115,6 +115,7 @@ void MarrySelectGift::SetItem() {
 }
 
 void MarrySelectGift::SetTm(int32_t endTm) {
+    CORV_HOTFIX_HOOK(void, "__MarrySelectGift__SetTm_Int32_Void__Delegate", this, endTm);
     _endTm = endTm;
     _starTm = TimerManager::Main().GetServerSeconds();
 }
@@ -131,11 +132,13 @@ void MarrySelectGift::OnClickSelect(const engine::Ref<engine::GameObject>& go) {
 }
 
 void MarrySelectGift::HideOtherBtn(const engine::Ref<engine::GameObject>& go) {
+    CORV_HOTFIX_HOOK(void, "__MarrySelectGift__HideOtherBtn_Object_Void__Delegate", this, go);
     for (const auto& btn : SelectBtns)
         if (btn && go && btn->name() != go->name()) btn->SetActive(false);
 }
 
 void MarrySelectGift::ShowOtherBtn() {
+    CORV_HOTFIX_HOOK(void, "__MarrySelectGift__ShowOtherBtn_Void__Delegate", this);
     for (const auto& btn : SelectBtns)
         if (btn) btn->SetActive(true);
 }
@@ -156,6 +159,7 @@ void MarrySelectGift::OnDisable() {
 }
 
 void MarrySelectGift::Update() {
+    CORV_HOTFIX_HOOK(void, "__MarrySelectGift__Update_Void__Delegate", this);
     const float now = RealNow();
     if (now - cacheTime < 1.0f) return;
     if (_endTm > 0 && _starTm > 0 && _starTm < _endTm) {
@@ -167,8 +171,12 @@ void MarrySelectGift::Update() {
 }
 
 void MarrySelectGift::Test() {
+    CORV_HOTFIX_HOOK(void, "__MarrySelectGift__Test_Void__Delegate", this);
     for (size_t i = 0; i < SelectBtns.size(); ++i)
         if (SelectBtns[i]) SelectBtns[i]->SetActive(i == 1);
 }
 
-void MarrySelectGift::TestOpen() { ShowOtherBtn(); }
+void MarrySelectGift::TestOpen() {
+    CORV_HOTFIX_HOOK(void, "__MarrySelectGift__TestOpen_Void__Delegate", this);
+    ShowOtherBtn();
+}

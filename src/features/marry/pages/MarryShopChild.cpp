@@ -59,12 +59,14 @@ void MarryShopChild::SetItem(const T_base_marry_shop& shopData) {
 }
 
 void MarryShopChild::SetItemName(int32_t id, int32_t qual) {
+    CORV_HOTFIX_HOOK(void, "__MarryShopChild__SetItemName_Int32_Int32_Void__Delegate", this, id, qual);
     if (!ItemName) return;
     ItemName->SetText(Text("ItemName", std::to_string(id)));
     if (const FontParm* font = QualityFont(qual)) UIUtility::TransfromFont(ItemName.get(), font);
 }
 
 void MarryShopChild::SetPrice(int32_t money, int32_t bndyb, int32_t yb) {
+    CORV_HOTFIX_HOOK(void, "__MarryShopChild__SetPrice_Int32_Int32_Int32_Void__Delegate", this, money, bndyb, yb);
     // The last cost above 0 stays shown: diamonds over bind diamonds over gold.
     const int32_t costs[] = {money, bndyb, yb};
     constexpr const char* sprites[] = {"新金币", "新绑钻（小）", "新钻石（小）"};

@@ -29,10 +29,13 @@ std::string Colored(int32_t have, int32_t need, const std::string& unit) {
 }  // namespace
 
 void MarryTitle::Init(const T_base_title& title) {
+    CORV_HOTFIX_HOOK(void, "__MarryTitle__Init_Object_Void__Delegate", this, &title);
     if (TitleBg) TitleBg->SetSpriteName(title.ICON);
 }
 
 float MarryTitle::Progress(int32_t upstage, int32_t lockNeed, int32_t loveValue, int32_t loveNeed) {
+    CORV_HOTFIX_HOOK(float, "__MarryTitle__Progress_Int32_Int32_Int32_Int32_Single__Delegate", nullptr, upstage,
+                     lockNeed, loveValue, loveNeed);
     // A title is expected to carry both requirements; a missing one adds nothing.
     const float lock = lockNeed > 0 ? float(std::min(upstage, lockNeed)) / float(lockNeed) : 0.0f;
     const float love = loveNeed > 0 ? float(std::min(loveValue, loveNeed)) / float(loveNeed) : 0.0f;

@@ -83,6 +83,7 @@ void MarryprocedurePage::CheckOtherSex(const Com::Message::S_SHOW_PLAYER_INFO& m
 }
 
 void MarryprocedurePage::OnClickStep(int index) {
+    CORV_HOTFIX_HOOK(void, "__MarryprocedurePage__OnClickStep_Int32_Void__Delegate", this, index);
     if (index == 0) {
         OnClickWanaMarry();
         return;

@@ -57,14 +57,19 @@ void HideTips() {
 
 }  // namespace
 
-Pad_GetMarryPanel* Pad_GetMarryPanel::Instance() { return s_instance.get(); }
+Pad_GetMarryPanel* Pad_GetMarryPanel::Instance() {
+    CORV_HOTFIX_HOOK(Pad_GetMarryPanel*, "__Pad_GetMarryPanel__get_Instance_Object__Delegate", nullptr);
+    return s_instance.get();
+}
 
 void Pad_GetMarryPanel::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__Awake_Void__Delegate", this);
     s_instance = engine::Ref<Pad_GetMarryPanel>(this);
     PadBase::Awake();
 }
 
 void Pad_GetMarryPanel::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OnDestroy_Void__Delegate", this);
     if (s_instance.get() == this) s_instance = {};
     PadBase::OnDestroy();
 }
@@ -91,6 +96,7 @@ void Pad_GetMarryPanel::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 std::vector<PageBase*> Pad_GetMarryPanel::Pages() const {
+    CORV_HOTFIX_HOOK(std::vector<PageBase*>, "__Pad_GetMarryPanel__Pages_List__Delegate", this);
     return {CupidPage.get(),         WanaMarryPage.get(),     MarryHelpPage.get(),       MarryProcedurePage.get(),
             CanUMarryMePage.get(),   ProposeMarriagePage.get(), YesImMarriedPage.get(),  SelectMarryTmPage.get(),
             SelectedSuccessPage.get(), DivorcePage.get(),     SelectPage.get(),          ShopPage.get()};
@@ -127,7 +133,10 @@ void Pad_GetMarryPanel::ShowPad(bool isShow, int index) {
     }
 }
 
-void Pad_GetMarryPanel::ShowPad(bool isShow) { ShowPad(isShow, -1); }
+void Pad_GetMarryPanel::ShowPad(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__ShowPad_Boolean_Void__Delegate", this, isShow);
+    ShowPad(isShow, -1);
+}
 
 void Pad_GetMarryPanel::ClosePanel() {
     CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__ClosePanel_Void__Delegate", this);
@@ -146,12 +155,39 @@ void Pad_GetMarryPanel::OpenMarryProcedurePage() {
     Show(MarryProcedurePage);
 }
 
-void Pad_GetMarryPanel::OpenProposeMarriagePage() { Show(ProposeMarriagePage); }
-void Pad_GetMarryPanel::OpenSelectMarryTmPage() { Show(SelectMarryTmPage); }
-void Pad_GetMarryPanel::OpenMarryShopPage() { Show(ShopPage); }
-void Pad_GetMarryPanel::OpenSelectedSuccessPage() { Show(SelectedSuccessPage); }
-void Pad_GetMarryPanel::OpenCanUMarryMePage() { Show(CanUMarryMePage); }
-void Pad_GetMarryPanel::OpenYesImMarriedPage() { Show(YesImMarriedPage); }
-void Pad_GetMarryPanel::OpenWanaMarryPage() { Show(WanaMarryPage); }
-void Pad_GetMarryPanel::OpenMarryHelpPage() { Show(MarryHelpPage); }
-void Pad_GetMarryPanel::OpenDivorcePage() { Show(DivorcePage); }
+void Pad_GetMarryPanel::OpenProposeMarriagePage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OpenProposeMarriagePage_Void__Delegate", this);
+    Show(ProposeMarriagePage);
+}
+void Pad_GetMarryPanel::OpenSelectMarryTmPage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OpenSelectMarryTmPage_Void__Delegate", this);
+    Show(SelectMarryTmPage);
+}
+void Pad_GetMarryPanel::OpenMarryShopPage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OpenMarryShopPage_Void__Delegate", this);
+    Show(ShopPage);
+}
+void Pad_GetMarryPanel::OpenSelectedSuccessPage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OpenSelectedSuccessPage_Void__Delegate", this);
+    Show(SelectedSuccessPage);
+}
+void Pad_GetMarryPanel::OpenCanUMarryMePage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OpenCanUMarryMePage_Void__Delegate", this);
+    Show(CanUMarryMePage);
+}
+void Pad_GetMarryPanel::OpenYesImMarriedPage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OpenYesImMarriedPage_Void__Delegate", this);
+    Show(YesImMarriedPage);
+}
+void Pad_GetMarryPanel::OpenWanaMarryPage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OpenWanaMarryPage_Void__Delegate", this);
+    Show(WanaMarryPage);
+}
+void Pad_GetMarryPanel::OpenMarryHelpPage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OpenMarryHelpPage_Void__Delegate", this);
+    Show(MarryHelpPage);
+}
+void Pad_GetMarryPanel::OpenDivorcePage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OpenDivorcePage_Void__Delegate", this);
+    Show(DivorcePage);
+}

@@ -71,7 +71,10 @@ bool Married() {
 
 }  // namespace
 
-Pad_Marry* Pad_Marry::Instance() { return s_instance.get(); }
+Pad_Marry* Pad_Marry::Instance() {
+    CORV_HOTFIX_HOOK(Pad_Marry*, "__Pad_Marry__get_Instance_Object__Delegate", nullptr);
+    return s_instance.get();
+}
 
 void Pad_Marry::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_Marry__Awake_Void__Delegate", this);

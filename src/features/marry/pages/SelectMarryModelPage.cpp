@@ -140,12 +140,15 @@ void SelectMarryModelPage::SetInfo(const Com::Message::PlayerMarryMsg* msg) {
 }
 
 std::string SelectMarryModelPage::TimeText(const T_base_marry_schedule_time& row) {
+    CORV_HOTFIX_HOOK(std::string, "__SelectMarryModelPage__TimeText_Object_String__Delegate", nullptr, &row);
     return std::to_string(row.START_HOUR) + ":" + std::to_string(row.START_MIN) + "-" + std::to_string(row.END_HOUR) + ":" +
            std::to_string(row.END_MIN);
 }
 
 void SelectMarryModelPage::SetTm(const engine::Ref<UILabel>& label, const engine::Ref<UISprite>& bg,
                                  const T_base_marry_schedule_time& row, bool appointed) {
+    CORV_HOTFIX_HOOK(void, "__SelectMarryModelPage__SetTm_Object_Object_Object_Boolean_Void__Delegate", this, label, bg,
+                     &row, appointed);
     if (!label || !bg) return;
     TimerManager& timers = TimerManager::Main();
     // The slot's end is a server-zone (UTC+8) time of the server's day, so the day is read in

@@ -104,9 +104,13 @@ void ButtonLabel(const Ref<engine::GameObject>& button, const std::string& text)
 
 }  // namespace
 
-float Pad_Fish::StrikeWait(float x) { return x > kStrikeMin && x < kStrikeMax ? 2.0f : 5.0f; }
+float Pad_Fish::StrikeWait(float x) {
+    CORV_HOTFIX_HOOK(float, "__Pad_Fish__StrikeWait_Single_Single__Delegate", nullptr, x);
+    return x > kStrikeMin && x < kStrikeMax ? 2.0f : 5.0f;
+}
 
 float Pad_Fish::ZoneSpeed(float x, float last) {
+    CORV_HOTFIX_HOOK(float, "__Pad_Fish__ZoneSpeed_Single_Single_Single__Delegate", nullptr, x, last);
     float speed = last;
     if ((x > 0 && x < 94) || x > 369) speed = 0.2f;
     if ((x > 93 && x < 177) || (x > 280 && x < 370)) speed = 0.7f;
@@ -114,9 +118,13 @@ float Pad_Fish::ZoneSpeed(float x, float last) {
     return speed;
 }
 
-std::string Pad_Fish::SecondsText(float seconds) { return "00:" + std::to_string(int(seconds)); }
+std::string Pad_Fish::SecondsText(float seconds) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_Fish__SecondsText_Single_String__Delegate", nullptr, seconds);
+    return "00:" + std::to_string(int(seconds));
+}
 
 std::vector<BagItemPtr> Pad_Fish::GetRewardBaitem(int32_t id) {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__Pad_Fish__GetRewardBaitem_Int32_List__Delegate", nullptr, id);
     std::vector<BagItemPtr> out;
     const auto* t = LoadConfigManager::CommonRewardContainer;
     const T_base_common_reward* row = t ? t->dict.Get(std::to_string(id)) : nullptr;
@@ -130,6 +138,8 @@ std::vector<BagItemPtr> Pad_Fish::GetRewardBaitem(int32_t id) {
 }
 
 std::vector<BagItemPtr> Pad_Fish::GetFinallReward(int32_t baseId, int32_t doubleId) {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__Pad_Fish__GetFinallReward_Int32_Int32_List__Delegate", nullptr, baseId,
+                     doubleId);
     std::vector<BagItemPtr> list = GetRewardBaitem(baseId);
     if (doubleId <= 0) return list;
     for (const BagItemPtr& extra : GetRewardBaitem(doubleId)) {
@@ -145,6 +155,7 @@ std::vector<BagItemPtr> Pad_Fish::GetFinallReward(int32_t baseId, int32_t double
 }
 
 void Pad_Fish::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__Awake_Void__Delegate", this);
     PadBase::Awake();
     needCallBackUrl = "openui_fish";
 }
@@ -192,6 +203,7 @@ void Pad_Fish::OnDisable() {
 // Behind the player first, then down onto the water: tilted 33 degrees at the player's own yaw,
 // 10 away, over a second.
 void Pad_Fish::FishingView() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__FishingView_Void__Delegate", this);
     FreeLookCam* rig = FreeLookCam::Instance();
     if (!rig) return;
     rig->HandleAutoBackViewMoveMent();
@@ -206,6 +218,7 @@ void Pad_Fish::FishingView() {
 }
 
 void Pad_Fish::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__OnDestroy_Void__Delegate", this);
     for (const char* name : kStepPictures) DynamicUIManager::UnLoadDynamicUI(name, eUnLoadSource::PanelClose);
     PadBase::OnDestroy();
 }
@@ -231,6 +244,7 @@ void Pad_Fish::ShowPad(bool isShow) {
 }
 
 void Pad_Fish::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     PadBase::ProcessEvent(msg);
     if (!IsShow()) return;
     switch (PadFishEvents(msg.msgId)) {
@@ -246,30 +260,38 @@ void Pad_Fish::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_Fish::ShowTips(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__ShowTips_String_Void__Delegate", this, name);
     if (!tips) return;
     tips->gameObject()->SetActive(true);
     LoadTextrue(name, tips, true);
 }
 
 void Pad_Fish::SetHook(const std::string& sprite, engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__SetHook_String_Object_Void__Delegate", this, sprite, pos);
     if (!hook) return;
     hook->SetSpriteName(sprite);
     hook->MakePixelPerfect();
     hook->transform()->SetLocalPosition(pos);
 }
 
-float Pad_Fish::HookX() const { return hook ? hook->transform()->localPosition().x : 0.0f; }
+float Pad_Fish::HookX() const {
+    CORV_HOTFIX_HOOK(float, "__Pad_Fish__HookX_Single__Delegate", this);
+    return hook ? hook->transform()->localPosition().x : 0.0f;
+}
 
 void Pad_Fish::Dialog(const std::string& text, std::function<void()> sure) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__Dialog_String_Action_Void__Delegate", this, text, sure);
     if (UIToolTipManager* t = UIToolTipManager::Instance()) t->ShowDialogTip(text, std::move(sure), {});
 }
 
 void Pad_Fish::SetStep(int n) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__SetStep_Int32_Void__Delegate", this, n);
     step = n;
     UpdateStep();
 }
 
 void Pad_Fish::UpdateStep() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__UpdateStep_Void__Delegate", this);
     switch (step) {
         case 0: Reset(); break;
         case 1: StepOne(); break;
@@ -307,6 +329,7 @@ void Pad_Fish::Reset() {
 }
 
 void Pad_Fish::StepOne() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__StepOne_Void__Delegate", this);
     if (btn_hit) ExtensionMethods::SetBtnGrey(btn_hit, false);
     Show(areaContainer, true);
     ShowW(areaGreen, true);
@@ -314,6 +337,7 @@ void Pad_Fish::StepOne() {
 }
 
 void Pad_Fish::StepTwo() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__StepTwo_Void__Delegate", this);
     if (btn_hit) ExtensionMethods::SetBtnGrey(btn_hit, false);
     Show(areaContainer, true);
     ShowW(areaGreen, true);
@@ -321,6 +345,7 @@ void Pad_Fish::StepTwo() {
 }
 
 void Pad_Fish::CheckBagOk() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__CheckBagOk_Void__Delegate", this);
     if (bagitem) {
         if (Holds(itemSelected))
             bagitem->SetBagItemValue(itemSelected->bagItem());
@@ -334,6 +359,7 @@ void Pad_Fish::CheckBagOk() {
 }
 
 bool Pad_Fish::CheckItemReady() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Fish__CheckItemReady_Boolean__Delegate", this);
     const Pad_FishData* data = Pad_FishData::Get();
     const int32_t limit = LoadConfigManager::GetCommonConstant("183");
     // A missing constant reads as 0: a limit of none left, so every cast is refused.
@@ -396,6 +422,7 @@ void Pad_Fish::Hit() {
 }
 
 void Pad_Fish::OnPressHit(bool pressed) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__OnPressHit_Boolean_Void__Delegate", this, pressed);
     if (autoTime <= 0 && step == 2) isPress = pressed;
 }
 
@@ -420,12 +447,14 @@ void Pad_Fish::OnHandleFishMsg(const Com::Message::S_DO_FISHING& msg) {
 }
 
 void Pad_Fish::DoMoveGreen() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__DoMoveGreen_Void__Delegate", this);
     SetHook(hook ? hook->spriteName() : std::string(), {float(engine::Random::Range(0, 400)), 0, 0});
     SetLab(notice, FishText("TipsHelpStage1"));
     moveToward = {-1, 0, 0};
 }
 
 void Pad_Fish::DoMoveHook() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__DoMoveHook_Void__Delegate", this);
     if (BaseController* major = MainPlayer()) major->FishingLaGan();
     ShowTips("catchfish");
     SetLab(notice, FishText("TipsHelpStage2"));
@@ -438,6 +467,7 @@ void Pad_Fish::DoMoveHook() {
 }
 
 void Pad_Fish::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__FixedUpdate_Void__Delegate", this);
     const float dt = engine::Time().fixedDeltaTime();
     if (step == 1 && canMove && stepOneTime == 0 && hook) {
         const float x = HookX();
@@ -465,6 +495,7 @@ void Pad_Fish::FixedUpdate() {
 }
 
 void Pad_Fish::UpdateStepOneTime(float dt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__UpdateStepOneTime_Single_Void__Delegate", this, dt);
     if (stepOneTime <= 0) return;
     stepOneTime -= dt;
     SetLab(time, SecondsText(stepOneTime));
@@ -476,6 +507,7 @@ void Pad_Fish::UpdateStepOneTime(float dt) {
 }
 
 void Pad_Fish::UpdateTime(float dt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__UpdateTime_Single_Void__Delegate", this, dt);
     if (countDown > 0) {
         countDown -= dt;
         SetLab(time, SecondsText(countDown));
@@ -499,6 +531,7 @@ void Pad_Fish::UpdateTime(float dt) {
 }
 
 void Pad_Fish::UpdateDepth() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__UpdateDepth_Void__Delegate", this);
     if (hookDis > 0) {
         hookSpeed = ZoneSpeed(HookX(), hookSpeed);
         hookDis -= hookSpeed;
@@ -509,12 +542,14 @@ void Pad_Fish::UpdateDepth() {
 }
 
 void Pad_Fish::SetRewardItem(const Com::Message::S_DO_FISHING& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__SetRewardItem_Object_Void__Delegate", this, &msg);
     UIToolTipManager* t = UIToolTipManager::Instance();
     if (!t || !t->ToolShowReward) return;
     t->ToolShowReward->ShowRewardTip(GetFinallReward(msg.rewardid(), msg.doublerewardid()), nullptr, false);
 }
 
 void Pad_Fish::OnClickBait() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__OnClickBait_Void__Delegate", this);
     if (autoTime > 0) return;
     Show(bagPanel, true);
     UpdateBagData();
@@ -560,19 +595,25 @@ void Pad_Fish::UpdateBagData() {
 }
 
 void Pad_Fish::OnItemClicked(GuiBagItem& cell) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__OnItemClicked_GuiBagItem_Void__Delegate", this, &cell);
     for (const Ref<GuiBagItem>& c : bagitems)
         if (c) c->SetSelect(c.get() == &cell, "");
     itemSelected = Ref<GuiBagItem>(&cell);
 }
 
-void Pad_Fish::OnClickBagOk() { CheckBagOk(); }
+void Pad_Fish::OnClickBagOk() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__OnClickBagOk_Void__Delegate", this);
+    CheckBagOk();
+}
 
 void Pad_Fish::OnClickCancal() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__OnClickCancal_Void__Delegate", this);
     itemSelected = {};
     Show(bagPanel, false);
 }
 
 void Pad_Fish::OnClickLevel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__OnClickLevel_Void__Delegate", this);
     UIToggle* current = UIToggle::current;
     if (!current || !current->value()) return;
     const std::string& name = current->gameObject()->name();
@@ -582,6 +623,7 @@ void Pad_Fish::OnClickLevel() {
 }
 
 void Pad_Fish::OnClickBack() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__OnClickBack_Void__Delegate", this);
     Ref<Pad_Fish> self(this);
     auto leave = [self] {
         if (!self) return;
@@ -595,6 +637,7 @@ void Pad_Fish::OnClickBack() {
 }
 
 void Pad_Fish::OnClickAuto() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__OnClickAuto_Void__Delegate", this);
     if (!Pad_FishData::HasAutoFishRight())
         Tip(common::GameTexts::Language("fishActivity", "autoTips"));
     else if (Pad_FishData* data = Pad_FishData::Get())
@@ -604,10 +647,12 @@ void Pad_Fish::OnClickAuto() {
 }
 
 void Pad_Fish::OnClickChat() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__OnClickChat_Void__Delegate", this);
     if (PadHost::Linkfun) PadHost::Linkfun("openui_chat", PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
 void Pad_Fish::CollectBagitem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fish__CollectBagitem_Void__Delegate", this);
     bagitems.clear();
     if (!bagParent) return;
     for (const auto& cell : bagParent->gameObject()->GetComponentsInChildren<GuiBagItem>(false)) bagitems.push_back(cell);

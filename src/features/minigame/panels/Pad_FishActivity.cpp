@@ -40,22 +40,30 @@ void ShowFishingRank() { PostUi<int32_t, RankType>(PadRankEvents::ShowRankType, 
 }  // namespace
 
 bool Pad_FishActivity::Fits(int64_t level, int32_t levelMin, int32_t levelMax) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_FishActivity__Fits_Int64_Int32_Int32_Boolean__Delegate", nullptr, level, levelMin,
+                     levelMax);
     return level >= int64_t(levelMin) && levelMax >= 0 && int64_t(levelMax) >= level;
 }
 
-int Pad_FishActivity::PickLink(int n) { return n <= 1 ? 0 : engine::Random::Range(0, n - 1); }
+int Pad_FishActivity::PickLink(int n) {
+    CORV_HOTFIX_HOOK(int, "__Pad_FishActivity__PickLink_Int32_Int32__Delegate", nullptr, n);
+    return n <= 1 ? 0 : engine::Random::Range(0, n - 1);
+}
 
 void Pad_FishActivity::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FishActivity__Awake_Void__Delegate", this);
     PadBase::Awake();
     needCallBackUrl = "openui_FishActivity";
 }
 
 void Pad_FishActivity::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FishActivity__InitGameObject_Void__Delegate", this);
     PadBase::InitGameObject();
     if (cardsParent) cards = cardsParent->GetComponentsInChildren<template_fish_card>(true);
 }
 
 void Pad_FishActivity::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FishActivity__InitLanguage_Void__Delegate", this);
     PadBase::InitLanguage();
     if (tips) tips->SetText(ActivityText("tips"));
     if (btn_go_text) btn_go_text->SetText(ActivityText("start"));
@@ -72,6 +80,7 @@ void Pad_FishActivity::OnEnable() {
 }
 
 void Pad_FishActivity::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_FishActivity__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     PadBase::ProcessEvent(msg);
     if (msg.msgId == uint16_t(PadFishActivityEvents::handleUpdateData)) UpdateData();
 }
@@ -97,11 +106,13 @@ void Pad_FishActivity::InitCardConfig() {
 }
 
 void Pad_FishActivity::UpdateData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FishActivity__UpdateData_Void__Delegate", this);
     for (const auto& card : cards)
         if (card && card->HasConfig()) card->UpdateData();
 }
 
 void Pad_FishActivity::InitPos() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FishActivity__InitPos_Void__Delegate", this);
     const T_base_general* general = LoadConfigManager::GetGeneralConfig("MoveToPosRand");
     if (!general || general->VALUE.empty()) return;
     const auto entries = ui_utility::Split(general->VALUE, ';');
@@ -109,18 +120,24 @@ void Pad_FishActivity::InitPos() {
 }
 
 void Pad_FishActivity::OnClickGoFish() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FishActivity__OnClickGoFish_Void__Delegate", this);
     InitPos();
     if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     ShowPad(false);
 }
 
 void Pad_FishActivity::OnClickRank() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FishActivity__OnClickRank_Void__Delegate", this);
     PostUi<bool, bool, std::function<void()>, PadConst::OpenUiType>(kShowPadRank, true, true, &ShowFishingRank,
                                                                      PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
 void Pad_FishActivity::OnClickHelp() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FishActivity__OnClickHelp_Void__Delegate", this);
     if (UIToolTipManager* t = UIToolTipManager::Instance()) t->ShowHelpTip(ActivityText("help"), true, {});
 }
 
-void Pad_FishActivity::OnClickClose() { ShowPad(false); }
+void Pad_FishActivity::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FishActivity__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}

@@ -111,16 +111,19 @@ bool CrapsBuyAvailable(int type) {
 }  // namespace
 
 float Pad_PlayCraps::SliderFill(int claimed) {
+    CORV_HOTFIX_HOOK(float, "__Pad_PlayCraps__SliderFill_Int32_Single__Delegate", nullptr, claimed);
     static constexpr float fills[] = {0, 0.277f, 0.459f, 0.723f, 1};
     return fills[std::clamp(claimed, 0, 4)];
 }
 
 void Pad_PlayCraps::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__Awake_Void__Delegate", this);
     PadBase::Awake();
     needCallBackUrl = "openui_playcraps";
 }
 
 void Pad_PlayCraps::Start() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__Start_Void__Delegate", this);
     PadBase::Start();
     // The board's background covers the whole screen, whatever its shape.
     if (BigBg) {
@@ -130,6 +133,7 @@ void Pad_PlayCraps::Start() {
 }
 
 void Pad_PlayCraps::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__InitGameObject_Void__Delegate", this);
     PadBase::InitGameObject();
     if (const engine::Ref<engine::Transform> parent = transform()->parent())
         UiCamrea = parent->gameObject()->GetComponent<engine::Camera>();
@@ -144,6 +148,7 @@ void Pad_PlayCraps::InitGameObject() {
 }
 
 void Pad_PlayCraps::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__InitLanguage_Void__Delegate", this);
     PadBase::InitLanguage();
     for (size_t i = 0; i < RewardLabs.size(); ++i) CrapsLab(RewardLabs[i], CrapsText("RewardLevel" + std::to_string(i)));
     CrapsLab(PlayBtnLab, CrapsText("Play"));
@@ -153,6 +158,7 @@ void Pad_PlayCraps::InitLanguage() {
 }
 
 void Pad_PlayCraps::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__InitUiEvents_Void__Delegate", this);
     PadBase::InitUiEvents();
     const engine::Ref<Pad_PlayCraps> self(this);
     for (const auto& box : BoxBtns)
@@ -174,6 +180,7 @@ void Pad_PlayCraps::OnEnable() {
 }
 
 void Pad_PlayCraps::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnDisable_Void__Delegate", this);
     PadBase::OnDisable();
     CrapsShow(BuyPanel, false);
     CrapsShow(ActiveBoxTips, false);
@@ -186,6 +193,7 @@ void Pad_PlayCraps::OnDisable() {
 }
 
 void Pad_PlayCraps::ShowPad(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__ShowPad_Boolean_Void__Delegate", this, show);
     PadBase::ShowPad(show);
     if (show) SetAllCrapsData();
 }
@@ -196,6 +204,7 @@ bool Pad_PlayCraps::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_PlayCraps::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     if (!OnBeforeProcessEvent(msg)) return;
     PadBase::ProcessEvent(msg);
     if (!gameObject()->activeSelf()) return;
@@ -223,6 +232,7 @@ void Pad_PlayCraps::SetAllCrapsData() {
 }
 
 void Pad_PlayCraps::ReFreshCrapsData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__ReFreshCrapsData_Void__Delegate", this);
     const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get();
     if (!data) return;
     SetCrapsData(data->PlayerGroup, data->PlayerLevel);
@@ -233,6 +243,7 @@ void Pad_PlayCraps::ReFreshCrapsData() {
 }
 
 void Pad_PlayCraps::SetCrapsData(int group, int level) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetCrapsData_Int32_Int32_Void__Delegate", this, group, level);
     if (group == _curGroup && level == _curLevel) return;
     _curGroup = group;
     _curLevel = level;
@@ -248,6 +259,7 @@ void Pad_PlayCraps::SetCrapsData(int group, int level) {
 }
 
 engine::Ref<GuiBagItem> Pad_PlayCraps::GetItemByPos(const T_base_dragon_treasury& row) const {
+    CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__Pad_PlayCraps__GetItemByPos_Object_GuiBagItem__Delegate", this, &row);
     if (_items.empty()) return {};
     // The end row is always drawn on the end cell, whatever position it names.
     if (row.POS > 0 && row.OVER == 2) return GetCell(kEndCell);
@@ -255,6 +267,7 @@ engine::Ref<GuiBagItem> Pad_PlayCraps::GetItemByPos(const T_base_dragon_treasury
 }
 
 void Pad_PlayCraps::SetPosItem(const T_base_dragon_treasury& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetPosItem_Object_Void__Delegate", this, &row);
     const engine::Ref<GuiBagItem> cell = GetItemByPos(row);
     if (!cell) return;
     // The board's sprites are in the third atlas of the panel's list.
@@ -326,6 +339,7 @@ std::vector<std::string> CrapsSplit(const std::string& text, char sep) {
 // A parameter without "&" lists character pieces "kind,sex,career,id" separated by ";": each
 // piece that fits the player dresses the reward model, built again after every such piece.
 void Pad_PlayCraps::SetFinallyGradeAwdModel(const std::string& param) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetFinallyGradeAwdModel_String_Void__Delegate", this, param);
     if (param.empty() || !RewardModel) return;
     if (param.find('&') == std::string::npos) {
         const RoleInfo* role = PlayerManager::characterInfo;
@@ -363,11 +377,13 @@ void Pad_PlayCraps::SetFinallyGradeAwdModel(const std::string& param) {
 }
 
 void Pad_PlayCraps::SetAwdData(int group) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetAwdData_Int32_Void__Delegate", this, group);
     for (int i = 1; i <= 4; ++i)
         if (const T_base_common_reward* row = CrapsGradeReward(group * 10 + i)) _rewardDatas[size_t(i - 1)] = row;
 }
 
 void Pad_PlayCraps::SetAwdState(const std::vector<int32_t>& claimed) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetAwdState_List_Void__Delegate", this, claimed);
     int count = 0;
     for (size_t j = 0; j < GradeAwdStateObj.size(); ++j) {
         const int id = _curGroup * 10 + int(j) + 1;
@@ -381,17 +397,20 @@ void Pad_PlayCraps::SetAwdState(const std::vector<int32_t>& claimed) {
 }
 
 void Pad_PlayCraps::SetLeftTimes(int n) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetLeftTimes_Int32_Void__Delegate", this, n);
     if (!LeftTimesLab) return;
     LeftTimesLab->SetText(CrapsText("LeftTimes") + ": " + std::to_string(n));
     UIUtility::TransfromFont(LeftTimesLab.get(), n < 1 ? &UIConst::Font_A6() : &UIConst::Font_A16());
 }
 
 engine::Ref<GuiBagItem> Pad_PlayCraps::GetCell(int pos) const {
+    CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__Pad_PlayCraps__GetCell_Int32_GuiBagItem__Delegate", this, pos);
     if (pos < 1 || pos > int(_items.size())) return {};
     return _items[size_t(pos - 1)];
 }
 
 void Pad_PlayCraps::SetModelStarPos(int pos) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetModelStarPos_Int32_Void__Delegate", this, pos);
     const engine::Ref<GuiBagItem> cell = GetCell(pos);
     if (cell && MainModel) {
         // The walk moves RoleTrs, which carries the figure: the snap places the walker and sets the
@@ -407,6 +426,7 @@ void Pad_PlayCraps::SetModelStarPos(int pos) {
 }
 
 void Pad_PlayCraps::SetModel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetModel_Void__Delegate", this);
     const auto* shows = LoadConfigManager::ModelShowContainer;
     const T_base_modelshow* row = shows ? shows->GetModelShow(kModelShowFigure) : nullptr;
     if (!row || !MainModel) return;
@@ -414,6 +434,8 @@ void Pad_PlayCraps::SetModel() {
 }
 
 const T_base_dragon_treasury* Pad_PlayCraps::GetPosData(int group, int pos) {
+    CORV_HOTFIX_HOOK(const T_base_dragon_treasury*, "__Pad_PlayCraps__GetPosData_Int32_Int32_Object__Delegate", nullptr,
+                     group, pos);
     const auto* table = LoadConfigManager::PlayerCrapsContainer;
     if (!table) return nullptr;
     for (const T_base_dragon_treasury& row : table->list)
@@ -439,6 +461,7 @@ void Pad_PlayCraps::OnClickPlay() {
 }
 
 void Pad_PlayCraps::SetPlayCrapsRes() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetPlayCrapsRes_Void__Delegate", this);
     const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get();
     if (!data) return;
     specialAct = false;
@@ -464,6 +487,7 @@ void Pad_PlayCraps::SetPlayCrapsRes() {
 }
 
 void Pad_PlayCraps::PlayTouziAni(int num) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__PlayTouziAni_Int32_Void__Delegate", this, num);
     const engine::Ref<Pad_PlayCraps> self(this);
     auto settled = [self, num] {
         if (!self) return;
@@ -488,10 +512,12 @@ void Pad_PlayCraps::PlayTouziAni(int num) {
 }
 
 void Pad_PlayCraps::SetRandonNum(int num) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetRandonNum_Int32_Void__Delegate", this, num);
     if (TouziSp) TouziSp->SetSpriteName(std::to_string(num));
 }
 
 void Pad_PlayCraps::PlayerAni(bool run) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__PlayerAni_Boolean_Void__Delegate", this, run);
     if (!MainModel) return;
     const engine::Ref<engine::Animator> anim = MainModel->gameObject()->GetComponentInChildren<engine::Animator>(true);
     if (!anim) return;
@@ -499,7 +525,8 @@ void Pad_PlayCraps::PlayerAni(bool run) {
     anim->SetInteger(AnimatorDefines::ParamHash_Action, kRunAction);
 }
 
-void Pad_PlayCraps::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector2 delta) {
+void Pad_PlayCraps::OnDragObject(engine::Ref<engine::GameObject> arg0, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnDragObject_GameObject_Object_Void__Delegate", this, arg0, delta);
     if (!_dragRotate) {
         if (!RewardModel || RewardModel->transform()->childCount() == 0) return;
         _dragRotate = RewardModel->transform()->GetChild(0)->gameObject()->GetOrAddComponent<UIDragRotation>();
@@ -508,6 +535,7 @@ void Pad_PlayCraps::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector
 }
 
 void Pad_PlayCraps::GetMovePath(int group, int pos) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__GetMovePath_Int32_Int32_Void__Delegate", this, group, pos);
     _mustGetAwd = false;
     _path.clear();
     if (const T_base_dragon_treasury* here = GetPosData(group, _curPos)) {
@@ -537,6 +565,7 @@ void Pad_PlayCraps::GetMovePath(int group, int pos) {
 }
 
 void Pad_PlayCraps::MoveToPos(int group, int pos, std::function<void()> then) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__MoveToPos_Int32_Int32_Action_Void__Delegate", this, group, pos, then);
     GetMovePath(group, pos);
     StartCoroutine(MoveTo(std::move(then)));
 }
@@ -574,10 +603,12 @@ engine::Routine Pad_PlayCraps::StepTo(int pos) {
 }
 
 engine::Vector3 Pad_PlayCraps::ChangeToCameraPos(engine::Vector3 world) const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__Pad_PlayCraps__ChangeToCameraPos_Object_Object__Delegate", this, world);
     return UiCamrea ? UiCamrea->WorldToScreenPoint(world) : world;
 }
 
 void Pad_PlayCraps::ChangeRoation(engine::Vector3 world) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__ChangeRoation_Object_Void__Delegate", this, world);
     if (!MainModel || MainModel->transform()->childCount() == 0) return;
     const engine::Vector3 a = ChangeToCameraPos(MainModel->transform()->position());
     const engine::Vector3 target = ChangeToCameraPos(world);
@@ -589,6 +620,7 @@ void Pad_PlayCraps::ChangeRoation(engine::Vector3 world) {
 }
 
 void Pad_PlayCraps::TriggerSpecial() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__TriggerSpecial_Void__Delegate", this);
     OnClickGetAwd();
     if (specialAct) {
         specialAct = false;
@@ -604,6 +636,7 @@ void Pad_PlayCraps::TriggerSpecial() {
 }
 
 void Pad_PlayCraps::OnClickGetAwd() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickGetAwd_Void__Delegate", this);
     if (!_mustGetAwd) return;
     CServicesHaoli::SendGetPlayCrapsAwd(_curGroup, _curLevel);
     _showrRewardIndex = _curGroup * 10 + _curLevel;
@@ -612,6 +645,7 @@ void Pad_PlayCraps::OnClickGetAwd() {
 }
 
 void Pad_PlayCraps::SetRewardPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetRewardPanel_Void__Delegate", this);
     if (_showrRewardIndex < 1) return;
     const T_base_common_reward* row = CrapsGradeReward(_showrRewardIndex);
     _showrRewardIndex = 0;
@@ -621,6 +655,7 @@ void Pad_PlayCraps::SetRewardPanel() {
 }
 
 void Pad_PlayCraps::OnClickBox(engine::Ref<engine::GameObject> box) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickBox_GameObject_Void__Delegate", this, box);
     if (!box) return;
     const int index = CrapsNameNumber(box->name());
     if (index < 0 || index >= 4 || !_rewardDatas[size_t(index)]) return;
@@ -631,9 +666,13 @@ void Pad_PlayCraps::OnClickBox(engine::Ref<engine::GameObject> box) {
     }
 }
 
-void Pad_PlayCraps::OnClickCloseBoxTip() { CrapsShow(ActiveBoxTips, false); }
+void Pad_PlayCraps::OnClickCloseBoxTip() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickCloseBoxTip_Void__Delegate", this);
+    CrapsShow(ActiveBoxTips, false);
+}
 
 void Pad_PlayCraps::ShowAwardItem(const std::string& reward) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__ShowAwardItem_String_Void__Delegate", this, reward);
     const std::vector<BagItemPtr> items = UIUtility::GetRechargeInfo(reward);
     if (!RewdItems) return;
     while (award_items.size() < items.size()) {
@@ -654,6 +693,7 @@ void Pad_PlayCraps::ShowAwardItem(const std::string& reward) {
 }
 
 void Pad_PlayCraps::OnClickBuy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickBuy_Void__Delegate", this);
     CrapsShow(BuyPanel, true);
     const struct {
         int type;
@@ -673,9 +713,13 @@ void Pad_PlayCraps::OnClickBuy() {
     }
 }
 
-void Pad_PlayCraps::OnClickCloseBuy() { CrapsShow(BuyPanel, false); }
+void Pad_PlayCraps::OnClickCloseBuy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickCloseBuy_Void__Delegate", this);
+    CrapsShow(BuyPanel, false);
+}
 
 void Pad_PlayCraps::OnClickCharge() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickCharge_Void__Delegate", this);
     if (PadHost::Linkfun) PadHost::Linkfun(kChargeLink, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     CrapsShow(BuyPanel, false);
 }
@@ -700,6 +744,15 @@ void CrapsOpenBuy(int key, int costType, int payType, const engine::Ref<engine::
 }
 }  // namespace
 
-void Pad_PlayCraps::OnClickYbBuy() { CrapsOpenBuy(2, 1, 2, BuyPanel); }
-void Pad_PlayCraps::OnClickBndYbBuy() { CrapsOpenBuy(1, 0, 1, BuyPanel); }
-void Pad_PlayCraps::Close() { ShowPad(false); }
+void Pad_PlayCraps::OnClickYbBuy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickYbBuy_Void__Delegate", this);
+    CrapsOpenBuy(2, 1, 2, BuyPanel);
+}
+void Pad_PlayCraps::OnClickBndYbBuy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickBndYbBuy_Void__Delegate", this);
+    CrapsOpenBuy(1, 0, 1, BuyPanel);
+}
+void Pad_PlayCraps::Close() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__Close_Void__Delegate", this);
+    ShowPad(false);
+}

@@ -99,6 +99,7 @@ void Caption(const Ref<UIButton>& b, const std::string& text) {
 // ---- states ----
 
 void QuestionPrepare::Enter() {
+    CORV_HOTFIX_HOOK(void, "__QuestionPrepare__Enter_Void__Delegate", this);
     if (!Owner) return;
     Owner->SetOpenPage(0);
     const QuestionData* data = Quiz();
@@ -109,6 +110,7 @@ void QuestionPrepare::Enter() {
 }
 
 void QuestionPrepare::Execute() {
+    CORV_HOTFIX_HOOK(void, "__QuestionPrepare__Execute_Void__Delegate", this);
     if (!_check || !Owner) return;
     const float now = RealNow();
     if (now - _timer < 1.0f) return;
@@ -125,6 +127,7 @@ void QuestionPrepare::Execute() {
 }
 
 void QuestionTimedState::InitTm(int32_t endSecond, int32_t max) {
+    CORV_HOTFIX_HOOK(void, "__QuestionTimedState__InitTm_Int32_Int32_Void__Delegate", this, endSecond, max);
     _answerTimer = endSecond - ServerSecond();
     _curAnswer = float(_answerTimer);
     _answerTimerMax = max;
@@ -132,6 +135,7 @@ void QuestionTimedState::InitTm(int32_t endSecond, int32_t max) {
 }
 
 void QuestionTimedState::Execute() {
+    CORV_HOTFIX_HOOK(void, "__QuestionTimedState__Execute_Void__Delegate", this);
     if (!_check || !Owner) return;
     const float now = RealNow();
     if (now - _timer >= 0.1f) {
@@ -151,6 +155,7 @@ void QuestionTimedState::Execute() {
 }
 
 void SelectAnswerState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__SelectAnswerState__Enter_Void__Delegate", this);
     QuestionData* data = Quiz();
     const QuestionInfo* q = data ? data->GetSuitQuestion() : nullptr;
     // A gap in the schedule: nothing new shows and nothing counts until a question covers the
@@ -177,6 +182,7 @@ void SelectAnswerState::Enter() {
 }
 
 void SelectAnswerState::Execute() {
+    CORV_HOTFIX_HOOK(void, "__SelectAnswerState__Execute_Void__Delegate", this);
     if (!_waiting) {
         QuestionTimedState::Execute();
         return;
@@ -193,11 +199,13 @@ void SelectAnswerState::Execute() {
 }
 
 void SelectAnswerState::OnTimeUp() {
+    CORV_HOTFIX_HOOK(void, "__SelectAnswerState__OnTimeUp_Void__Delegate", this);
     Owner->AutoSendSelectAnswer(_curQuest);
     Owner->ChangeState(FSMQuestionState::CheckAnwer, _curQuest);
 }
 
 void CheckAnwerState::Enter() {
+    CORV_HOTFIX_HOOK(void, "__CheckAnwerState__Enter_Void__Delegate", this);
     _curQuest = std::dynamic_pointer_cast<QuestionInfo>(baseparam);
     if (!Owner || !_curQuest) return;
     InitTm(_curQuest->EndTm, QuestionConst::CHECK_ANSWER_TM);
@@ -212,6 +220,7 @@ void CheckAnwerState::Enter() {
 }
 
 void CheckAnwerState::OnTimeUp() {
+    CORV_HOTFIX_HOOK(void, "__CheckAnwerState__OnTimeUp_Void__Delegate", this);
     QuestionData* data = Quiz();
     FSMQuestionState target = FSMQuestionState::QuestionEnd;
     if (data && _curQuest && data->GetNextSuitQuestion(_curQuest->Id)) {
@@ -224,6 +233,7 @@ void CheckAnwerState::OnTimeUp() {
 }
 
 void QuestionEnd::Enter() {
+    CORV_HOTFIX_HOOK(void, "__QuestionEnd__Enter_Void__Delegate", this);
     if (!Owner) return;
     Owner->SetOpenPage(2);
     Owner->SetEndPage();
@@ -232,12 +242,14 @@ void QuestionEnd::Enter() {
 // ---- rows ----
 
 void QuestionRankInfo::SetRankInfo(const QuestionRankData& data) {
+    CORV_HOTFIX_HOOK(void, "__QuestionRankInfo__SetRankInfo_Object_Void__Delegate", this, &data);
     SetIndex(data.RankIndex);
     SetScore(data.Pt);
     SetPlayerName(data.Name);
 }
 
 void QuestionRankInfo::SetIndex(int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__QuestionRankInfo__SetIndex_Int32_Void__Delegate", this, index);
     if (index < 4) {
         SetQuizLab(IndexLab, "");
         if (IndexSp) {
@@ -250,10 +262,17 @@ void QuestionRankInfo::SetIndex(int32_t index) {
     if (IndexSp) IndexSp->gameObject()->SetActive(false);
 }
 
-void QuestionRankInfo::SetScore(int32_t pt) { SetQuizLab(ScoreLab, std::to_string(pt)); }
-void QuestionRankInfo::SetPlayerName(const std::string& name) { SetQuizLab(PlayerNameLab, name); }
+void QuestionRankInfo::SetScore(int32_t pt) {
+    CORV_HOTFIX_HOOK(void, "__QuestionRankInfo__SetScore_Int32_Void__Delegate", this, pt);
+    SetQuizLab(ScoreLab, std::to_string(pt));
+}
+void QuestionRankInfo::SetPlayerName(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__QuestionRankInfo__SetPlayerName_String_Void__Delegate", this, name);
+    SetQuizLab(PlayerNameLab, name);
+}
 
 void QuestionChat::SetChat(const ChatMessage& msg) {
+    CORV_HOTFIX_HOOK(void, "__QuestionChat__SetChat_ChatMessage_Void__Delegate", this, &msg);
     SetQuizLab(TypeLab, common::StringFormat::Format("[{0}{1}[-]]", {"[95E697]", common::GameTexts::Language("chat", "LeftTog8")}));
     SetQuizLab(PlayerNameLab, msg.SenderName);
     SetQuizLab(WordsLab, msg.Condition);
@@ -264,6 +283,7 @@ void QuestionChat::SetChat(const ChatMessage& msg) {
 Pad_Question::Pad_Question() = default;
 
 void Pad_Question::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__Awake_Void__Delegate", this);
     PadBase::Awake();
     mMachine = std::make_unique<common::IStateMachine<Pad_Question, FSMQuestionState, eQuestionStateComparer>>(this);
     mMachine->AddState(FSMQuestionState::Prepare, std::make_shared<QuestionPrepare>());
@@ -274,6 +294,7 @@ void Pad_Question::Awake() {
 }
 
 void Pad_Question::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__InitGameObject_Void__Delegate", this);
     PadBase::InitGameObject();
     if (RankParent && RankParent->transform()->childCount() > 0) {
         auto first = RankParent->transform()->GetChild(0)->gameObject();
@@ -314,6 +335,7 @@ void Pad_Question::InitGameObject() {
 }
 
 void Pad_Question::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__InitLanguage_Void__Delegate", this);
     PadBase::InitLanguage();
     SetQuizLab(LeftRankTitleLab, QuizText("SchoolRank"));
     Caption(SendChatBtn, QuizText("Send"));
@@ -326,6 +348,7 @@ void Pad_Question::InitLanguage() {
 }
 
 void Pad_Question::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__InitUiEvents_Void__Delegate", this);
     PadBase::InitUiEvents();
     Ref<Pad_Question> self(this);
     const auto bind = [self](const Ref<UIButton>& b, void (Pad_Question::*fn)()) {
@@ -351,16 +374,19 @@ void Pad_Question::InitUiEvents() {
 }
 
 void Pad_Question::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     RegistMsgId<PadQuestionEvents>();
 }
 
 void Pad_Question::HandleDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__HandleDisable_Void__Delegate", this);
     PadBase::HandleDisable();
     if (GUIManager* gui = GUIManager::Instance(); gui && gui->CacheMaxCount() == 0) engine::Destroy(gameObject());
 }
 
 void Pad_Question::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__FixedUpdate_Void__Delegate", this);
     if (mMachine) mMachine->Step();
 }
 
@@ -370,6 +396,7 @@ bool Pad_Question::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_Question::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     PadBase::ProcessEvent(msg);
     if (!OnBeforeProcessEvent(msg) || !IsShow()) return;
     switch (PadQuestionEvents(msg.msgId)) {
@@ -408,6 +435,7 @@ void Pad_Question::ShowPad(bool isShow) {
 }
 
 void Pad_Question::ChangeState(FSMQuestionState fsm, std::shared_ptr<common::IStateParam> param) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__ChangeState_FSMQuestionState_IStateParam_Void__Delegate", this, fsm, param);
     if (!mMachine) return;
     auto state = mMachine->GetState(fsm);
     if (!state) return;
@@ -444,11 +472,13 @@ void Pad_Question::CheckIsOpen() {
 }
 
 int32_t Pad_Question::UsedDouble() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Question__UsedDouble_Int32__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     return role ? role->QuestionDoubleCnt : 0;
 }
 
 void Pad_Question::SetOpenPage(int page) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetOpenPage_Int32_Void__Delegate", this, page);
     ShowQuiz(ReadyPage, page == 0);
     ShowQuiz(AnswerPage, page == 1);
     ShowQuiz(EndPage, page == 2);
@@ -456,44 +486,61 @@ void Pad_Question::SetOpenPage(int page) {
 }
 
 void Pad_Question::SetTm(int32_t sTm, int32_t cTm) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetTm_Int32_Int32_Void__Delegate", this, sTm, cTm);
     if (sTm >= cTm) SetQuizLab(ReadyTimer, QuizText("Timer") + UIUtility::FormatTotalDay(sTm - cTm));
 }
 
-void Pad_Question::SetQuestionDesc(const std::string& desc) { SetQuizLab(QuestionDesLab, desc); }
+void Pad_Question::SetQuestionDesc(const std::string& desc) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetQuestionDesc_String_Void__Delegate", this, desc);
+    SetQuizLab(QuestionDesLab, desc);
+}
 
 void Pad_Question::SetAnswers(const std::array<std::string, 4>& answers) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetAnswers_String_arr__Void__Delegate", this, answers);
     for (size_t i = 0; i < answers.size(); ++i)
         if (!answers[i].empty()) SetQuizLab(_answerLab[i], answers[i]);
 }
 
 void Pad_Question::SetQuestionIndex(int32_t index, int32_t max) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetQuestionIndex_Int32_Int32_Void__Delegate", this, index, max);
     SetQuizLab(QuestionCountLab, common::StringFormat::Format("({0}/{1})", {std::to_string(index + 1), std::to_string(max)}));
 }
 
-void Pad_Question::SetGetScore(int32_t pt) { SetQuizLab(AchiveScoreLab, QuizText("GetScore") + std::to_string(pt)); }
+void Pad_Question::SetGetScore(int32_t pt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetGetScore_Int32_Void__Delegate", this, pt);
+    SetQuizLab(AchiveScoreLab, QuizText("GetScore") + std::to_string(pt));
+}
 
 void Pad_Question::SetUseDouble(bool flag, int32_t useCnt, int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetUseDouble_Boolean_Int32_Int32_Void__Delegate", this, flag, useCnt, cnt);
     const bool on = flag && useCnt < cnt;
     if (DoubleScore) DoubleScore->Set(on, true);
     _useDouble = on;
 }
 
 void Pad_Question::SetDoubleCnt(int32_t useCount, int32_t allCnt) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetDoubleCnt_Int32_Int32_Void__Delegate", this, useCount, allCnt);
     SetQuizLab(UseDoubleLab, common::StringFormat::Format("{0} ({1}/{2})", {QuizText("UseDoubleScore"), std::to_string(useCount),
                                                                               std::to_string(allCnt)}));
 }
 
 void Pad_Question::SetDoubleToggleEnabled(bool on) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetDoubleToggleEnabled_Boolean_Void__Delegate", this, on);
     if (DoubleScore) DoubleScore->SetEnabled(on);
 }
 
 void Pad_Question::SetCircleTimer(float time, float max) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetCircleTimer_Single_Single_Void__Delegate", this, time, max);
     if (AnswerTimer && max != 0) AnswerTimer->SetFillAmount(time / max);
 }
 
-void Pad_Question::SetCircleLab(int32_t cur) { SetQuizLab(AnswetTimeweLab, std::to_string(cur)); }
+void Pad_Question::SetCircleLab(int32_t cur) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetCircleLab_Int32_Void__Delegate", this, cur);
+    SetQuizLab(AnswetTimeweLab, std::to_string(cur));
+}
 
 void Pad_Question::ResetAnswer() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__ResetAnswer_Void__Delegate", this);
     _selectAnswerIndex = -1;
     for (const auto& mark : _ansFlagSps)
         if (mark) mark->gameObject()->SetActive(false);
@@ -503,6 +550,7 @@ void Pad_Question::ResetAnswer() {
 }
 
 void Pad_Question::SelectAnswer(int index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SelectAnswer_Int32_Void__Delegate", this, index);
     if (!CanSelectAnswer || index < 0 || index >= 4) return;
     _selectAnswerIndex = index;
     for (size_t i = 0; i < _answerBgs.size(); ++i)
@@ -512,6 +560,7 @@ void Pad_Question::SelectAnswer(int index) {
 }
 
 void Pad_Question::SetCorrectAnswer(int index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetCorrectAnswer_Int32_Void__Delegate", this, index);
     if (index < 0 || index >= 4) return;
     const auto mark = [this](int i, const char* sprite) {
         if (const Ref<UISprite>& s = _ansFlagSps[size_t(i)]) {
@@ -531,6 +580,7 @@ void Pad_Question::SetCorrectAnswer(int index) {
 }
 
 void Pad_Question::AutoSendSelectAnswer(std::shared_ptr<QuestionInfo> quest) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__AutoSendSelectAnswer_QuestionInfo_Void__Delegate", this, quest);
     if (!quest || _selectAnswerIndex < 0) return;
     Ref<Pad_Question> self(this);
     auto id = std::make_shared<uint32_t>(0);
@@ -544,6 +594,7 @@ void Pad_Question::AutoSendSelectAnswer(std::shared_ptr<QuestionInfo> quest) {
 }
 
 void Pad_Question::SetEndPage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetEndPage_Void__Delegate", this);
     const QuestionData* data = Quiz();
     if (!data) return;
     SetMyRank(data->SelfIndex);
@@ -551,9 +602,13 @@ void Pad_Question::SetEndPage() {
     SetGetAwdBtn(data->AwdFlag);
 }
 
-void Pad_Question::SetMyRank(int32_t index) { SetQuizLab(MyRankValueLab, std::to_string(index)); }
+void Pad_Question::SetMyRank(int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetMyRank_Int32_Void__Delegate", this, index);
+    SetQuizLab(MyRankValueLab, std::to_string(index));
+}
 
 std::vector<BagItemPtr> Pad_Question::GetAnswerAwd(int32_t index) {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__Pad_Question__GetAnswerAwd_Int32_List__Delegate", nullptr, index);
     const auto* t = LoadConfigManager::QuestionAwdContainer;
     if (!t) return {};
     // By the keyed rows: a repeated ID's later row replaces the earlier one in its place.
@@ -564,6 +619,7 @@ std::vector<BagItemPtr> Pad_Question::GetAnswerAwd(int32_t index) {
 }
 
 void Pad_Question::SetMyAwd(int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetMyAwd_Int32_Void__Delegate", this, index);
     const std::vector<BagItemPtr> items = GetAnswerAwd(index);
     for (size_t i = 0; i < _awdBagItems.size(); ++i) {
         const Ref<GuiBagItem>& cell = _awdBagItems[i];
@@ -576,12 +632,14 @@ void Pad_Question::SetMyAwd(int32_t index) {
 }
 
 void Pad_Question::SetGetAwdBtn(bool can) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetGetAwdBtn_Boolean_Void__Delegate", this, can);
     if (!GetAwdBtn) return;
     if (auto col = GetAwdBtn->gameObject()->GetComponent<engine::Collider>()) col->SetEnabled(can);
     GetAwdBtn->SetState(can ? UIButtonColor::State::Normal : UIButtonColor::State::Disabled, true);
 }
 
 void Pad_Question::SetScoreRank() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetScoreRank_Void__Delegate", this);
     const QuestionData* data = Quiz();
     if (!IsShow() || !data || _rankInfos.empty()) return;
     for (size_t i = 0; i < _rankInfos.size(); ++i) {
@@ -594,15 +652,18 @@ void Pad_Question::SetScoreRank() {
 }
 
 void Pad_Question::SetHornNum() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetHornNum_Void__Delegate", this);
     SetQuizLab(HornNumLab, std::to_string(BagPacks::Instance().GetItemCount(QuestionConst::ITEM_ANSWER)));
 }
 
 void Pad_Question::AddQuestPopMsg(const std::string& str) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__AddQuestPopMsg_String_Void__Delegate", this, str);
     if (!IsShow() || !QuestPopMsg) return;
     QuestPopMsg->AddText(DebugTrace::Printf(common::GameTexts::Language("money", "exp_z"), {str}));
 }
 
 void Pad_Question::SetChatData(const ChatMessageList* msgs) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetChatData_List_Void__Delegate", this, msgs);
     if (!IsShow() || _chatInfos.empty()) return;
     for (size_t i = 0; i < _chatInfos.size(); ++i) {
         const Ref<QuestionChat>& row = _chatInfos[i];
@@ -619,40 +680,48 @@ void Pad_Question::SetChatData(const ChatMessageList* msgs) {
 }
 
 void Pad_Question::SetAllExp(int32_t allExp) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__SetAllExp_Int32_Void__Delegate", this, allExp);
     SetQuizLab(AddExpLab, common::StringFormat::Format("{0}  +{1}", {QuizText("Exp"), std::to_string(allExp)}));
 }
 
 void Pad_Question::OnChangeInput() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__OnChangeInput_Void__Delegate", this);
     if (!ChatInput || ChatInput->value().empty()) return;
     if (ChatScrollView) ChatScrollView->ResetPosition();
     ChatInput->SetValue(ChatInput->value());
 }
 
 void Pad_Question::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__OnClickClose_Void__Delegate", this);
     if (ChatData* chat = PadDataManager::Get<ChatData>("chatData")) chat->ClearQuestionList();
     ShowPad(false);
 }
 
 void Pad_Question::OnClickSendChatMsg() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__OnClickSendChatMsg_Void__Delegate", this);
     if (!ChatInput) return;
     CServicesChat::SendChat(ChatData::Question, ChatInput->value(), 0, 0, 0, 0, 0);
 }
 
 void Pad_Question::OnClickGetAwd() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__OnClickGetAwd_Void__Delegate", this);
     if (const QuestionData* data = Quiz(); data && data->AwdFlag) CServicesQuestion::SendGetQuestionAwdMsg(1);
 }
 
 void Pad_Question::OnClickSelectAnswer(int i) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__OnClickSelectAnswer_Int32_Void__Delegate", this, i);
     if (CanSelectAnswer) SelectAnswer(i);
 }
 
 void Pad_Question::OnClickGetHornItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__OnClickGetHornItem_Void__Delegate", this);
     BagItemPtr item = GuiBagItem::GetBagItem(QuestionConst::ITEM_ANSWER);
     if (!item) return;
     if (UIToolTipManager* t = UIToolTipManager::Instance()) t->ShowTip(item, true);
 }
 
 void Pad_Question::OnClickSelectDouble() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Question__OnClickSelectDouble_Void__Delegate", this);
     const QuestionData* data = Quiz();
     const int32_t used = UsedDouble(), allowance = data ? data->AllDoubleCnt : 0;
     if (DoubleScore && !DoubleScore->enabled()) {

@@ -16,6 +16,7 @@
 #include "engine/object/Ref.h"
 #include "features/minigame/QuestionData.h"
 #include "features/social/ChatData.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class GuiBagItem;
@@ -33,7 +34,11 @@ enum class FSMQuestionState : int32_t { Prepare = 0, SelectAnswer = 1, CheckAnwe
 // The machine's key comparison: ids equal by value, hashed by value.
 struct eQuestionStateComparer {
     size_t operator()(FSMQuestionState s) const { return size_t(int32_t(s)); }
-    bool Equals(FSMQuestionState a, FSMQuestionState b) const { return a == b; }
+    bool Equals(FSMQuestionState a, FSMQuestionState b) const {
+        CORV_HOTFIX_HOOK(bool, "__eQuestionStateComparer__Equals_FSMQuestionState_FSMQuestionState_Boolean__Delegate",
+                         this, a, b);
+        return a == b;
+    }
 };
 
 class Pad_Question;
@@ -41,10 +46,13 @@ using QuestionState = common::IState<Pad_Question, FSMQuestionState>;
 
 class QuestionPrepare : public QuestionState {
 public:
-    bool CheckTransition() override { return true; }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__QuestionPrepare__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
     void Enter() override;
     void Execute() override;
-    void Exit() override {}
+    void Exit() override { CORV_HOTFIX_HOOK(void, "__QuestionPrepare__Exit_Void__Delegate", this); }
     int32_t _curTm = 0, _starTm = 0;
     float _timer = 0;
     bool _check = false;
@@ -53,8 +61,11 @@ public:
 // The answering window (20 s) and the answer display (3 s) count alike.
 class QuestionTimedState : public QuestionState {
 public:
-    bool CheckTransition() override { return true; }
-    void Exit() override {}
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__QuestionTimedState__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
+    void Exit() override { CORV_HOTFIX_HOOK(void, "__QuestionTimedState__Exit_Void__Delegate", this); }
     void Execute() override;
     std::shared_ptr<QuestionInfo> _curQuest;
     int32_t _answerTimer = 0;
@@ -89,10 +100,13 @@ protected:
 
 class QuestionEnd : public QuestionState {
 public:
-    bool CheckTransition() override { return true; }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__QuestionEnd__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
     void Enter() override;
-    void Execute() override {}
-    void Exit() override {}
+    void Execute() override { CORV_HOTFIX_HOOK(void, "__QuestionEnd__Execute_Void__Delegate", this); }
+    void Exit() override { CORV_HOTFIX_HOOK(void, "__QuestionEnd__Exit_Void__Delegate", this); }
 };
 
 class QuestionRankInfo : public engine::Behaviour {

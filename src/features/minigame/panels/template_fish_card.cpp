@@ -109,6 +109,7 @@ void template_fish_card::UpdateData() {
 }
 
 void template_fish_card::OnClickGet() {
+    CORV_HOTFIX_HOOK(void, "__template_fish_card__OnClickGet_Void__Delegate", this);
     if (!_config) return;
     const auto* composes = LoadConfigManager::ComposeContainer;
     if (!composes) return;

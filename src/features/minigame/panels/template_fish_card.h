@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class UIButton;
@@ -19,7 +20,10 @@ public:
     void SetConfig(const T_base_fish_activity* config);
     void UpdateData();
     void OnClickGet();
-    bool HasConfig() const { return _config != nullptr; }
+    bool HasConfig() const {
+        CORV_HOTFIX_HOOK(bool, "__template_fish_card__HasConfig_Boolean__Delegate", this);
+        return _config != nullptr;
+    }
 
     // Set by the template.
     engine::Ref<UILabel> title, times, btn_get_text;

@@ -138,6 +138,7 @@ void CollectWordActivity::Reward::OnClickFunBtn() {
 }
 
 void CollectWordActivity::Awake() {
+    CORV_HOTFIX_HOOK(void, "__CollectWordActivity__Awake_Void__Delegate", this);
     OpenActivity::Awake();
     rewards.reserve(20);
 }
@@ -151,11 +152,13 @@ void CollectWordActivity::ShowEvent(const Group& list) {
 }
 
 void CollectWordActivity::UpdateItemNum() {
+    CORV_HOTFIX_HOOK(void, "__CollectWordActivity__UpdateItemNum_Void__Delegate", this);
     for (const auto& row : rewards)
         if (row->Go && row->Go->activeSelf()) row->UpdateItemNum();
 }
 
 int CollectWordActivity::SortFunc(engine::Transform* a, engine::Transform* b) const {
+    CORV_HOTFIX_HOOK(int, "__CollectWordActivity__SortFunc_Object_Object_Int32__Delegate", this, a, b);
     const int ia = ExtensionMethods::ToInt(a->gameObject()->name());
     const int ib = ExtensionMethods::ToInt(b->gameObject()->name());
     auto key = [this](int i) { return i >= 0 && size_t(i) < rewards.size() ? rewards[size_t(i)]->SortIndex : -1; };

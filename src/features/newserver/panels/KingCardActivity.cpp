@@ -83,6 +83,7 @@ void KingCardActivity::Reward::OnClickFunBtn() {
 }
 
 void KingCardActivity::Awake() {
+    CORV_HOTFIX_HOOK(void, "__KingCardActivity__Awake_Void__Delegate", this);
     OpenActivity::Awake();
     rewards.reserve(20);
     Ref<KingCardActivity> self(this);
@@ -120,6 +121,7 @@ void KingCardActivity::ShowEvent(const Group& list) {
 }
 
 void KingCardActivity::UpdateState() {
+    CORV_HOTFIX_HOOK(void, "__KingCardActivity__UpdateState_Void__Delegate", this);
     const bool allClaimed = havereceive >= totalnum;
     if (GiftBtnLab) {
         GiftBtnLab->SetText(Text("common", allClaimed ? "receive" : "notreceive"));
@@ -141,6 +143,7 @@ void KingCardActivity::OnClickGift() {
 }
 
 int KingCardActivity::SortFunc(engine::Transform* a, engine::Transform* b) const {
+    CORV_HOTFIX_HOOK(int, "__KingCardActivity__SortFunc_Object_Object_Int32__Delegate", this, a, b);
     const int ia = ExtensionMethods::ToInt(a->gameObject()->name());
     const int ib = ExtensionMethods::ToInt(b->gameObject()->name());
     auto rank = [this](int i) {

@@ -15,20 +15,26 @@ void OpenActivity::Show(const Group& list) {
     Invoke([this] { ResetScrollViews(); }, 0.05f);
 }
 
-void OpenActivity::ShowEvent(const Group&) {}
+void OpenActivity::ShowEvent(const Group& arg0) {
+    CORV_HOTFIX_HOOK(void, "__OpenActivity__ShowEvent_List_Void__Delegate", this, arg0);
+}
 
 void OpenActivity::Hide() {
     CORV_HOTFIX_HOOK(void, "__OpenActivity__Hide_Void__Delegate", this);
     gameObject()->SetActive(false);
 }
 
-void OpenActivity::Awake() {}
-void OpenActivity::OnEnable() {}
-void OpenActivity::Start() {}
-void OpenActivity::OnDisable() {}
-bool OpenActivity::CheckRed() { return false; }
+void OpenActivity::Awake() { CORV_HOTFIX_HOOK(void, "__OpenActivity__Awake_Void__Delegate", this); }
+void OpenActivity::OnEnable() { CORV_HOTFIX_HOOK(void, "__OpenActivity__OnEnable_Void__Delegate", this); }
+void OpenActivity::Start() { CORV_HOTFIX_HOOK(void, "__OpenActivity__Start_Void__Delegate", this); }
+void OpenActivity::OnDisable() { CORV_HOTFIX_HOOK(void, "__OpenActivity__OnDisable_Void__Delegate", this); }
+bool OpenActivity::CheckRed() {
+    CORV_HOTFIX_HOOK(bool, "__OpenActivity__CheckRed_Boolean__Delegate", this);
+    return false;
+}
 
 void OpenActivity::ResetScrollViews() {
+    CORV_HOTFIX_HOOK(void, "__OpenActivity__ResetScrollViews_Void__Delegate", this);
     for (const engine::Ref<engine::GameObject>& go : Extensions::FindChildrenByName(gameObject(), "Scroll View"))
         if (go)
             if (engine::Ref<UIScrollView> view = go->GetComponent<UIScrollView>()) view->ResetPosition();

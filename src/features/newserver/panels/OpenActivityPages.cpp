@@ -144,6 +144,7 @@ using namespace openactivity;
 // ---- the claim pages ----
 
 void OpenActivityClaimPage::UpdateState() {
+    CORV_HOTFIX_HOOK(void, "__OpenActivityClaimPage__UpdateState_Void__Delegate", this);
     const int32_t s = Data().GetGiftState(type);
     SetActive(GiftRed, s == 0);
     SetButtonGray(GiftBtn, s == 1);
@@ -159,6 +160,7 @@ void OpenActivityClaimPage::OnClickGift() {
 }
 
 int OpenActivityClaimPage::SortFunc(engine::Transform* a, engine::Transform* b) const {
+    CORV_HOTFIX_HOOK(int, "__OpenActivityClaimPage__SortFunc_Object_Object_Int32__Delegate", this, a, b);
     const int ia = ExtensionMethods::ToInt(a->gameObject()->name());
     const int ib = ExtensionMethods::ToInt(b->gameObject()->name());
     auto key = [this](int i) {
@@ -170,6 +172,7 @@ int OpenActivityClaimPage::SortFunc(engine::Transform* a, engine::Transform* b) 
 }
 
 void OpenActivityClaimPage::FillRows(const Group& list) {
+    CORV_HOTFIX_HOOK(void, "__OpenActivityClaimPage__FillRows_List_Void__Delegate", this, list);
     type = list.front()->Config->TYPE;
     UpdateState();
     if (Grid) {
@@ -204,6 +207,7 @@ void OpenActivityClaimPage::OnClickRow(size_t index) {
 }
 
 void SevenDayActivity::Awake() {
+    CORV_HOTFIX_HOOK(void, "__SevenDayActivity__Awake_Void__Delegate", this);
     OpenActivity::Awake();
     SetText(GiftBtnLab, Text("common", "receive"));
     SetText(TipLab, Text("newserver", "seventip"));
@@ -234,6 +238,7 @@ void SevenDayActivity::ShowEvent(const Group& list) {
 }
 
 void SevenDayActivity::FillRow(RewardRow& row) {
+    CORV_HOTFIX_HOOK(void, "__SevenDayActivity__FillRow_Object_Void__Delegate", this, &row);
     const Activity& a = *row.Config;
     const int32_t value = std::max(0, Data().GetActivityValue(a.Config->OPEN_ACTIVITY_ID));
     SetText(row.Pro, ProgressColour(value, a.ReqValue) + std::to_string(value) + "/" + std::to_string(a.ReqValue));
@@ -243,6 +248,7 @@ void SevenDayActivity::FillRow(RewardRow& row) {
 }
 
 void StrengthRankActivity::Awake() {
+    CORV_HOTFIX_HOOK(void, "__StrengthRankActivity__Awake_Void__Delegate", this);
     OpenActivity::Awake();
     SetText(GiftBtnLab, Text("common", "receive"));
     Ref<StrengthRankActivity> self(this);
@@ -263,6 +269,7 @@ void StrengthRankActivity::ShowEvent(const Group& list) {
 }
 
 void StrengthRankActivity::FillRow(RewardRow& row) {
+    CORV_HOTFIX_HOOK(void, "__StrengthRankActivity__FillRow_Object_Void__Delegate", this, &row);
     const Activity& a = *row.Config;
     const int32_t value = std::max(0, Data().GetActivityValue(a.Config->OPEN_ACTIVITY_ID));
     SetText(row.Des, common::StringFormat::Format(Text("newserver", "rewarddes_" + std::to_string(a.Config->TYPE)), value,
@@ -310,12 +317,14 @@ void KeepBuyActivity::OnClickRow(size_t index) {
 // ---- the limited package ----
 
 void LimitTimeActivity::Awake() {
+    CORV_HOTFIX_HOOK(void, "__LimitTimeActivity__Awake_Void__Delegate", this);
     OpenActivity::Awake();
     SetText(BtnLab, Text("common", "buy"));
     InitUiEvents();
 }
 
 void LimitTimeActivity::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__LimitTimeActivity__InitUiEvents_Void__Delegate", this);
     Ref<LimitTimeActivity> self(this);
     OnTap(Btn, [self] {
         if (self) self->OnClickFunBtn();
@@ -336,6 +345,7 @@ void LimitTimeActivity::ShowEvent(const Group& list) {
 }
 
 void LimitTimeActivity::ShowModel(const std::string& funValue) {
+    CORV_HOTFIX_HOOK(void, "__LimitTimeActivity__ShowModel_String_Void__Delegate", this, funValue);
     if (!ModelParent) return;
     if (funValue.empty()) {
         ModelParent->gameObject()->SetActive(false);

@@ -11,9 +11,10 @@
 
 #include "engine/object/Ref.h"
 #include "features/newserver/panels/OpenActivity.h"
+#include "hotfix/Hook.h"
 #include "ui/UIUtility.h"
-#include "uikit/UIGrid.h"
 #include "uikit/UIEventListener.h"
+#include "uikit/UIGrid.h"
 
 class GuiBagItem;
 class GuiModelBag;
@@ -117,8 +118,13 @@ public:
 
 protected:
     void FillRows(const Group& list);
-    virtual void FillRow(openactivity::RewardRow&) {}
-    virtual bool RowSound() const { return false; }
+    virtual void FillRow(openactivity::RewardRow& arg0) {
+        CORV_HOTFIX_HOOK(void, "__OpenActivityClaimPage__FillRow_Object_Void__Delegate", this, &arg0);
+    }
+    virtual bool RowSound() const {
+        CORV_HOTFIX_HOOK(bool, "__OpenActivityClaimPage__RowSound_Boolean__Delegate", this);
+        return false;
+    }
     void OnClickRow(size_t index);
 };
 
@@ -132,7 +138,10 @@ public:
 
 protected:
     void FillRow(openactivity::RewardRow& row) override;
-    bool RowSound() const override { return true; }
+    bool RowSound() const override {
+        CORV_HOTFIX_HOOK(bool, "__SevenDayActivity__RowSound_Boolean__Delegate", this);
+        return true;
+    }
 };
 
 class StrengthRankActivity : public OpenActivityClaimPage {
@@ -144,7 +153,10 @@ public:
 
 protected:
     void FillRow(openactivity::RewardRow& row) override;
-    bool RowSound() const override { return false; }
+    bool RowSound() const override {
+        CORV_HOTFIX_HOOK(bool, "__StrengthRankActivity__RowSound_Boolean__Delegate", this);
+        return false;
+    }
 };
 
 class KeepBuyActivity : public OpenActivity {

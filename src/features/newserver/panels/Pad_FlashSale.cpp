@@ -40,7 +40,10 @@ void Pad_FlashSale::Awake() {
     needCallBackUrl = "openui_FlashSale";
 }
 
-void Pad_FlashSale::InitGameObject() { PadBase::InitGameObject(); }
+void Pad_FlashSale::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FlashSale__InitGameObject_Void__Delegate", this);
+    PadBase::InitGameObject();
+}
 
 void Pad_FlashSale::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__Pad_FlashSale__InitLanguage_Void__Delegate", this);
@@ -81,6 +84,7 @@ void Pad_FlashSale::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_FlashSale::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FlashSale__FixedUpdate_Void__Delegate", this);
     if (!IsShow()) return;
     _t += engine::Time().deltaTime();
     if (_t < 1.0f) return;
@@ -98,6 +102,7 @@ const Com::Message::AppTimesMsg* Pad_FlashSale::CheckActiveData() const {
 }
 
 void Pad_FlashSale::SetActEndTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FlashSale__SetActEndTime_Void__Delegate", this);
     if (!time) return;
     const int32_t now = TimerManager::Main().GetServerSeconds();
     std::string text = flashsalepanel::SaleText("Festival", "ActiveTime");
@@ -131,4 +136,7 @@ void Pad_FlashSale::SetItems() {
     if (grid) grid->Reposition();
 }
 
-void Pad_FlashSale::OnClickClose() { ShowPad(false); }
+void Pad_FlashSale::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_FlashSale__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}

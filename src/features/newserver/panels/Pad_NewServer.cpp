@@ -237,6 +237,7 @@ void Pad_NewServer::Awake() {
 }
 
 std::string Pad_NewServer::GetCallBackUrl() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_NewServer__GetCallBackUrl_String__Delegate", this);
     // The way back reopens the page and activity shown.
     const int32_t type = CurrentToggleIndex == 0 ? CurType : CurrentToggleIndex == 1 ? CurPopType : CurAdvType;
     return needCallBackUrl + "_" + std::to_string(CurrentToggleIndex) + "_" + std::to_string(type);
@@ -310,6 +311,7 @@ void Pad_NewServer::ShowPad(bool isShow) {
 }
 
 void Pad_NewServer::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__Update_Void__Delegate", this);
     const float now = engine::Time().time();
     if (now - _time < 1.0f) return;
     _time = now;
@@ -427,6 +429,7 @@ void Pad_NewServer::OnChangeToggleValue() {
 // ---- the ranking page ----
 
 void Pad_NewServer::UpdateActivityInfo(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__UpdateActivityInfo_Int32_Void__Delegate", this, type);
     const Group* group = PanelData().GetActivityData(type);
     if (!group || group->empty()) return;
     CurType = group->front()->Config->TYPE;
@@ -467,6 +470,7 @@ void Pad_NewServer::UpdateRankInfo() {
 }
 
 void Pad_NewServer::UpdateRankTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__UpdateRankTime_Void__Delegate", this);
     const bool running = WriteCountdown(_curShowTime, LeftTime, "end2", "notopen2", "lefttime2");
     if (!TimeAnim) return;
     if (running) {
@@ -508,7 +512,10 @@ void Pad_NewServer::OnClickJumpToRank() {
                                                                      PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
-void Pad_NewServer::OnClickOpenChargeRank(int32_t type) { CServicesRank::SendGetPayRank(type); }
+void Pad_NewServer::OnClickOpenChargeRank(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__OnClickOpenChargeRank_Int32_Void__Delegate", this, type);
+    CServicesRank::SendGetPayRank(type);
+}
 
 void Pad_NewServer::ShowChargeRank(const Com::Message::S_GET_RANK& data) {
     CORV_HOTFIX_HOOK(void, "__Pad_NewServer__ShowChargeRank_S_GET_RANK_Void__Delegate", this, data);
@@ -522,6 +529,7 @@ void Pad_NewServer::ShowChargeRank(const Com::Message::S_GET_RANK& data) {
 // ---- the popular and adventure pages ----
 
 void Pad_NewServer::ShowGroupPage(const Group& group) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__ShowGroupPage_List_Void__Delegate", this, group);
     const int32_t s = group.front()->Config->SHOW_TYPE;
     if (s - 1 < 0 || size_t(s - 1) >= ActivityChildren.size()) return;
     for (size_t i = 0; i < ActivityChildren.size(); ++i) {
@@ -552,6 +560,7 @@ void Pad_NewServer::UpdateAdvantureInfo(int32_t type) {
 }
 
 void Pad_NewServer::UpdateTitle(const Activity& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__UpdateTitle_NewServerActivity_Void__Delegate", this, &row);
     _curActivityShowTime = row.GetLeftTime(Pad_NewServerData::kOwnValue, Pad_NewServerData::kOwnValue);
     const std::string type = std::to_string(row.Config->TYPE);
     PanelSetText(Title0, PanelText("title_0_" + type));
@@ -567,12 +576,14 @@ void Pad_NewServer::UpdateTitle(const Activity& row) {
 }
 
 void Pad_NewServer::UpdateActivityTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__UpdateActivityTime_Void__Delegate", this);
     WriteCountdown(_curActivityShowTime, LeftActivityTime, "end", "notopen", "lefttime");
 }
 
 // ---- red markers ----
 
 int32_t Pad_NewServer::GetPageByType(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_NewServer__GetPageByType_Int32_Int32__Delegate", this, type);
     const Pad_NewServerData& data = PanelData();
     if (data.GetActivityData(type)) return 0;
     if (data.GetPopularData(type)) return 1;
@@ -596,16 +607,19 @@ void Pad_NewServer::CheckThisRedPoint() {
 }
 
 void Pad_NewServer::SetRedFalse(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__SetRedFalse_Int32_Void__Delegate", this, type);
     PanelData().ClearRedFlag(type);
     if (auto it = _reds.find(std::to_string(type)); it != _reds.end()) PanelSetActive(it->second, false);
 }
 
 bool Pad_NewServer::TypeIsRed(int32_t type) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_NewServer__TypeIsRed_Int32_Boolean__Delegate", this, type);
     auto it = _reds.find(std::to_string(type));
     return it != _reds.end() && it->second && it->second->activeSelf();
 }
 
 void Pad_NewServer::OnClickSetRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__OnClickSetRed_Void__Delegate", this);
     UIToggle* tog = UIToggle::current;
     if (!tog || !tog->value() || tog->group < kRankGroup || tog->group > kAdventureGroup) return;
     Pad_NewServerData& data = PanelData();
@@ -649,12 +663,19 @@ void Pad_NewServer::ChoseZeroBuy() {
 }
 
 bool Pad_NewServer::ServerAllOver() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_NewServer__ServerAllOver_Boolean__Delegate", this);
     const Pad_NewServerData& data = PanelData();
     if (data.EpochMillis(data.opentime.AddDays(_maxday).Date()) > TimerManager::Main().GetServerMilliseconds()) return false;
     for (const auto& [type, group] : data.GetActivityData()) SetRedFalse(type);
     return true;
 }
 
-void Pad_NewServer::OnClickTip() { PanelSetActive(TipPanel, true); }
+void Pad_NewServer::OnClickTip() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__OnClickTip_Void__Delegate", this);
+    PanelSetActive(TipPanel, true);
+}
 
-void Pad_NewServer::OnClickClose() { ShowPad(false); }
+void Pad_NewServer::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}

@@ -128,13 +128,18 @@ std::string LockText(int32_t stage, int32_t level) {
 }
 }  // namespace
 
-int32_t MarryPartnerPage::LockHearts(int32_t level) { return std::clamp((level - 1) / 10, 0, 10); }
+int32_t MarryPartnerPage::LockHearts(int32_t level) {
+    CORV_HOTFIX_HOOK(int32_t, "__MarryPartnerPage__LockHearts_Int32_Int32__Delegate", nullptr, level);
+    return std::clamp((level - 1) / 10, 0, 10);
+}
 
 void MarryPartnerPage::ClickSound() {
+    CORV_HOTFIX_HOOK(void, "__MarryPartnerPage__ClickSound_Void__Delegate", nullptr);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
 PartnerDataExtend* MarryPartnerPage::Selected() const {
+    CORV_HOTFIX_HOOK(PartnerDataExtend*, "__MarryPartnerPage__Selected_Object__Delegate", this);
     return curSelePartnerChair ? curSelePartnerChair->PartnerData() : nullptr;
 }
 
@@ -175,6 +180,7 @@ void MarryPartnerPage::ShowPage(bool isShow) {
 }
 
 void MarryPartnerPage::CreateCostSlots(const engine::Ref<UIGrid>& grid, std::vector<engine::Ref<NormalItem>>& slots) {
+    CORV_HOTFIX_HOOK(void, "__MarryPartnerPage__CreateCostSlots_Object_List_Void__Delegate", this, grid, slots);
     if (!grid) return;
     const engine::Ref<engine::Transform> parent = grid->transform();
     while (DownItem && parent->childCount() < kCostSlots) {
@@ -457,6 +463,7 @@ void MarryPartnerPage::SetSkillIcon(engine::Ref<UISprite> sprite, int32_t skillI
 
 void MarryPartnerPage::FillCostSlots(const std::vector<engine::Ref<NormalItem>>& slots,
                                      const std::vector<ConfigStringDataBase>* groups) {
+    CORV_HOTFIX_HOOK(void, "__MarryPartnerPage__FillCostSlots_List_List_Void__Delegate", this, slots, groups);
     auto items = UIUtility::GetItemByString(groups);
     for (size_t i = 0; i < slots.size(); ++i) {
         NormalItem* slot = slots[i].get();

@@ -25,6 +25,7 @@ CORV_TYPE(PartnerChair, engine::Behaviour, Field("partnerPage", &PartnerChair::p
           Field("LockObj", &PartnerChair::LockObj), Field("RedObj", &PartnerChair::RedObj));
 
 void PartnerChair::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PartnerChair__Awake_Void__Delegate", this);
     engine::Ref<PartnerChair> self(this);
     UIEventListener::Get(gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
         if (self) self->OnClickSeleftPartner();

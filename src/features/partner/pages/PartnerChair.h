@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class MarryPartnerPage;
 class UILabel;
@@ -28,8 +29,15 @@ public:
     void SetInfo();
     void SetRed(bool show);
 
-    PartnerDataExtend* PartnerData() const { return partnerData.get(); }
-    const std::shared_ptr<PartnerDataExtend>& PartnerRecord() const { return partnerData; }
+    PartnerDataExtend* PartnerData() const {
+        CORV_HOTFIX_HOOK(PartnerDataExtend*, "__PartnerChair__PartnerData_Object__Delegate", this);
+        return partnerData.get();
+    }
+    const std::shared_ptr<PartnerDataExtend>& PartnerRecord() const {
+        CORV_HOTFIX_HOOK(const std::shared_ptr<PartnerDataExtend>&, "__PartnerChair__PartnerRecord_Object__Delegate",
+                         this);
+        return partnerData;
+    }
 
     engine::Ref<MarryPartnerPage> partnerPage;
     engine::Ref<engine::GameObject> FathetSelectObj;

@@ -38,6 +38,7 @@ constexpr const char* kTabOff = "标签按钮-未选中";
 }  // namespace
 
 float PartnerRightTog::PanelAlpha() const {
+    CORV_HOTFIX_HOOK(float, "__PartnerRightTog__PanelAlpha_Single__Delegate", this);
     if (!ChilePanel || !ChilePanel->gameObject()->activeSelf()) return 0.0f;
     return ChilePanel->alpha();
 }

@@ -79,6 +79,7 @@ bool Riding(const RoleInfo& role) {
 }  // namespace
 
 int32_t ChoosePet::PetCombpt(const PlayerPetInfo& pet) {
+    CORV_HOTFIX_HOOK(int32_t, "__ChoosePet__PetCombpt_Object_Int32__Delegate", nullptr, &pet);
     const PetData::AttMap atts = PetData::GetPetAllAtt(pet, 1000);
     return UIUtility::GetCpmbpt(&atts);
 }
@@ -310,7 +311,7 @@ void ChoosePet::RemoveSelectPet(Ref<BoxItem> slot) {
 }
 
 std::vector<Ref<BoxItem>> ChoosePet::GetSelfBoxItem() const {
-    CORV_HOTFIX_HOOK(std::vector<Ref<BoxItem>>, "__ChoosePet__GetSelfBoxItem_BoxItemArray__Delegate", this);
+    CORV_HOTFIX_HOOK(std::vector<Ref<BoxItem>>, "__ChoosePet__GetSelfBoxItem_BoxItem_arr___Delegate", this);
     return _selfPetItems;
 }
 

@@ -226,6 +226,7 @@ void EvoSimple::SetItem(const pet::ItemList& items) {
 }
 
 void EvoSimple::ShowMaterials() {
+    CORV_HOTFIX_HOOK(void, "__EvoSimple__ShowMaterials_Void__Delegate", this);
     std::vector<BaseItemInfo*> list;
     for (std::optional<BaseItemInfo>& it : *_lastItem) list.push_back(it ? &*it : nullptr);
     UIUtility::SetItem(&list, _needItems, Grid.get(), &_needItemsNums, false, true);
@@ -276,6 +277,7 @@ void EvoSimple::RefreshGoldAndItem() {
 }
 
 void EvoSimple::SendEvo(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__EvoSimple__SendEvo_Int32_Void__Delegate", this, type);
     CServicesPet::SendFeedPetMsg(_curEvoId, _evoId, type, 0, 0, false);
     if (type == kTypeEvolve) feedpage::Sound("success");
     // Moved out first: the page's close may hand the widget a new action.

@@ -9,6 +9,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,10 @@ public:
     void SetSelect(bool selected);
     void SetAction(RemoveAct remove, SetAct set, SlotsAct getSlots);
     void OnClickItem();
-    bool IsSelected() const { return _selected; }
+    bool IsSelected() const {
+        CORV_HOTFIX_HOOK(bool, "__OwnPetInfo__IsSelected_Boolean__Delegate", this);
+        return _selected;
+    }
 
     // The pet's id (0 for none).
     int32_t Id = 0;

@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "features/pet/PlayerPetInfo.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class FeedOrEvoPetInfo;
@@ -56,8 +57,14 @@ public:
 
     // --- what the side list and the pages call ---
     void SelectPet(PlayerPetPtr pet);
-    bool IsFeedTog() const { return _curTogEnum == DevelopEnum::FEED; }
-    DevelopEnum TogEnum() const { return _curTogEnum; }
+    bool IsFeedTog() const {
+        CORV_HOTFIX_HOOK(bool, "__Pad_Pet__IsFeedTog_Boolean__Delegate", this);
+        return _curTogEnum == DevelopEnum::FEED;
+    }
+    DevelopEnum TogEnum() const {
+        CORV_HOTFIX_HOOK(DevelopEnum, "__Pad_Pet__TogEnum_DevelopEnum__Delegate", this);
+        return _curTogEnum;
+    }
     void CloseSecondPanel();
     void OpenEvoOne(const FeedOrEvoPetInfo& info);
     void OpenEvoTwo(const FeedOrEvoPetInfo& info);

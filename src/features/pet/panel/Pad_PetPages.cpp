@@ -43,6 +43,7 @@ PlayerPetPtr WashPet(CorvEventFrame::MsgBase& msg) {
 }  // namespace
 
 void Pad_Pet::BindPages() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__BindPages_Void__Delegate", this);
     Find(*this, Feed);
     Find(*this, Evo);
     Find(*this, Evo2);
@@ -58,6 +59,7 @@ void Pad_Pet::BindPages() {
 }
 
 void Pad_Pet::HidePage(DevelopEnum tab) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__HidePage_DevelopEnum_Void__Delegate", this, tab);
     switch (tab) {
         case Tab::FEED:
             if (Feed) Feed->ShowPage(false);
@@ -78,6 +80,8 @@ void Pad_Pet::HidePage(DevelopEnum tab) {
 }
 
 void Pad_Pet::ShowListPagePet(DevelopEnum tab, const PlayerPetPtr& pet, bool refresh) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__ShowListPagePet_DevelopEnum_Object_Boolean_Void__Delegate", this, tab, pet,
+                     refresh);
     switch (tab) {
         case Tab::FEED:
             if (Feed) Feed->ShowPetInfo(pet, refresh);
@@ -93,14 +97,17 @@ void Pad_Pet::ShowListPagePet(DevelopEnum tab, const PlayerPetPtr& pet, bool ref
 }
 
 void Pad_Pet::ShowLoft(bool reset) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__ShowLoft_Boolean_Void__Delegate", this, reset);
     if (Loft) Loft->SetLoft(reset);
 }
 
 void Pad_Pet::ShowExpedition() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__ShowExpedition_Void__Delegate", this);
     if (Expedition) Expedition->ShowPage(true);
 }
 
 void Pad_Pet::ShowSecondPage(engine::Ref<PageBase> page) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__ShowSecondPage_Object_Void__Delegate", this, page);
     if (!page) {
         engine::LogError("pet panel: the second panel has no such page");
         return;
@@ -114,10 +121,12 @@ void Pad_Pet::ShowSecondPage(engine::Ref<PageBase> page) {
 }
 
 void Pad_Pet::HideBook() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__HideBook_Void__Delegate", this);
     if (Book) Book->gameObject()->SetActive(false);
 }
 
 void Pad_Pet::ShowHandBook(bool selectFirst) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__ShowHandBook_Boolean_Void__Delegate", this, selectFirst);
     if (HandBookList) HandBookList->ShowPetInfo(SelectInfo, selectFirst);
 }
 
@@ -159,6 +168,7 @@ void Pad_Pet::RefreshHandBook() {
 // The messages the pages react to beyond the panel's own handling; the second panel's pages
 // follow the replies while they show.
 void Pad_Pet::RouteToPages(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__RouteToPages_MsgBase_Void__Delegate", this, &msg);
     switch (static_cast<Ev>(msg.msgId)) {
         case Ev::RefreshExpectidion:
             if (Expedition) Expedition->RefreshSelect();

@@ -132,6 +132,7 @@ void PetLoft::InitUiEvents() {
 }
 
 void PetLoft::ReadHome() {
+    CORV_HOTFIX_HOOK(void, "__PetLoft__ReadHome_Void__Delegate", this);
     _curInfo = PetLoftRules::ReadHome("pet home page");
 }
 

@@ -5,6 +5,7 @@
 #include "features/pet/PetData.h"
 #include "features/pet/PetLoftAllInfo.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
 #include "items/GuiBagItem.h"
@@ -12,12 +13,15 @@
 #include "world/entity/PlayerManager.h"
 
 int32_t PetLoftRules::HomeId() {
+    CORV_HOTFIX_HOOK(int32_t, "__PetLoftRules__HomeId_Int32__Delegate", nullptr);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int32_t id = role ? role->PetHomeId : 0;
     return id < 1 ? 1 : id;
 }
 
 std::shared_ptr<PetLoftAllInfo> PetLoftRules::ReadHome(std::string_view page) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<PetLoftAllInfo>, "__PetLoftRules__ReadHome_String_Object__Delegate", nullptr,
+                     page);
     PetData* data = PetData::Get();
     if (!data) {
         engine::LogErrorF("{}: no pet data", page);
@@ -30,6 +34,7 @@ std::shared_ptr<PetLoftAllInfo> PetLoftRules::ReadHome(std::string_view page) {
 }
 
 std::vector<BagItemPtr> PetLoftRules::ShowBagItems() {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__PetLoftRules__ShowBagItems_List__Delegate", nullptr);
     std::vector<BagItemPtr> out;
     const PetData* data = PetData::Get();
     if (!data) return out;
@@ -43,6 +48,7 @@ std::vector<BagItemPtr> PetLoftRules::ShowBagItems() {
 }
 
 bool PetLoftRules::CanUpgrade(const PetLoftAllInfo& home) {
+    CORV_HOTFIX_HOOK(bool, "__PetLoftRules__CanUpgrade_Object_Boolean__Delegate", nullptr, &home);
     if (home.IsMax) return false;
     if (int32_t(home.AttsInfos.size()) < home.NeedPetCount) return false;
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -56,6 +62,8 @@ bool PetLoftRules::CanUpgrade(const PetLoftAllInfo& home) {
 
 void PetLoftRules::FillBagCells(const std::vector<engine::Ref<GuiBagItem>>& cells, const std::vector<BagItemPtr>& items,
                                 const std::function<void(GuiBagItem&)>& onClick) {
+    CORV_HOTFIX_HOOK(void, "__PetLoftRules__FillBagCells_List_List_Action_Void__Delegate", nullptr, cells, items,
+                     onClick);
     for (size_t i = 0; i < cells.size(); ++i) {
         const engine::Ref<GuiBagItem>& cell = cells[i];
         if (!cell) continue;

@@ -178,6 +178,7 @@ void PetSkill::SetRight(const std::vector<std::shared_ptr<PetSkillDescInfo>>* de
 }
 
 void PetSkill::OpenUpGrade(std::shared_ptr<PetSkillDescInfo> info, bool canUp, const std::string& errTip) {
+    CORV_HOTFIX_HOOK(void, "__PetSkill__OpenUpGrade_Object_Boolean_String_Void__Delegate", this, info, canUp, errTip);
     SelectContral = std::move(info);
     CanUp = canUp;
     ErrTip = errTip;

@@ -196,6 +196,7 @@ void PetWash::RefreshWash(std::shared_ptr<PlayerPetInfo> info) {
 }
 
 void PetWash::Reselect(const std::shared_ptr<PlayerPetInfo>& info) {
+    CORV_HOTFIX_HOOK(void, "__PetWash__Reselect_Object_Void__Delegate", this, info);
     for (const engine::Ref<BoxItem>& box : _leftBoxitems) {
         if (!box || !box->PlayerPet || box->PlayerPet->Id != info->Id) continue;
         box->SetValue(info);
@@ -432,6 +433,7 @@ std::vector<Com::Message::recProValue> PetWash::GetLockList() const {
 }
 
 void PetWash::SendWash() {
+    CORV_HOTFIX_HOOK(void, "__PetWash__SendWash_Void__Delegate", this);
     if (!_selectPet) {
         engine::LogError("PetWash: a wash with no pet selected");
         return;

@@ -57,6 +57,7 @@ void Pop(const std::string& text) {
 
 // The colour of a quality index of the quality words (an index past the words: the last).
 std::string PetWashChild::QualFont(int qual) {
+    CORV_HOTFIX_HOOK(std::string, "__PetWashChild__QualFont_Int32_String__Delegate", nullptr, qual);
     const auto& words = BagConst::FontQualStrings;
     const size_t at = std::min(size_t(std::max(qual, 0)), words.size() - 1);
     return UIUtility::GetItemQualFont(words[at]);

@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
 
 namespace engine {
@@ -32,7 +33,10 @@ public:
     void ResetLockTog();
     void OnClickActive();
     void OnClickLock();
-    bool CanActiveNow() const { return _canActive; }
+    bool CanActiveNow() const {
+        CORV_HOTFIX_HOOK(bool, "__PetWashChild__CanActiveNow_Boolean__Delegate", this);
+        return _canActive;
+    }
     // The colour markup of a quality index of the wash values.
     static std::string QualFont(int qual);
 

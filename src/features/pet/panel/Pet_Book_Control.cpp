@@ -53,7 +53,10 @@ void Pet_Book_Control::SetData(int32_t baseId) {
     if (_bagitem) _bagitem->SetBagitem(ItemId, 1);
 }
 
-std::string Pet_Book_Control::GetPetName() const { return PetInfo::GetPetIcon(PetBaseId); }
+std::string Pet_Book_Control::GetPetName() const {
+    CORV_HOTFIX_HOOK(std::string, "__Pet_Book_Control__GetPetName_String__Delegate", this);
+    return PetInfo::GetPetIcon(PetBaseId);
+}
 
 const T_base_item* Pet_Book_Control::GetItem() const {
     CORV_HOTFIX_HOOK(const T_base_item*, "__Pet_Book_Control__GetItem_T_base_item__Delegate", this);

@@ -38,9 +38,13 @@ void Pet_Evo::OnClickClose() {
     Pet_EvoBase::OnClickClose();
 }
 
-std::vector<engine::Ref<EvoSimple>> Pet_Evo::Widgets() const { return {EvoOne}; }
+std::vector<engine::Ref<EvoSimple>> Pet_Evo::Widgets() const {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<EvoSimple>>, "__Pet_Evo__Widgets_List__Delegate", this);
+    return {EvoOne};
+}
 
 void Pet_Evo::ShowPaths(const FeedOrEvoPetInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__Pet_Evo__ShowPaths_FeedOrEvoPetInfo_Void__Delegate", this, info);
     if (!info) return;
     if (!EvoOne) {
         engine::LogError("Pet_Evo: no preview widget");

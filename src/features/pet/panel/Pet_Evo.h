@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/pet/panel/Pet_EvoBase.h"
+#include "hotfix/Hook.h"
 
 class Pet_Evo : public Pet_EvoBase {
 public:
@@ -18,5 +19,8 @@ public:
 protected:
     std::vector<engine::Ref<EvoSimple>> Widgets() const override;
     void ShowPaths(const FeedOrEvoPetInfo* info) override;
-    std::string_view TipKey() const override { return "RandomEvoTip"; }
+    std::string_view TipKey() const override {
+        CORV_HOTFIX_HOOK(std::string_view, "__Pet_Evo__TipKey_String__Delegate", this);
+        return "RandomEvoTip";
+    }
 };

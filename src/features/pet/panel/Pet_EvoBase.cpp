@@ -8,6 +8,7 @@
 #include "features/pet/panel/EvoSimple.h"
 #include "features/pet/panel/FeedPageCalls.h"
 #include "features/pet/panel/Pet_Feed.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 #include "ui/utility/UIConst.h"
 
@@ -22,6 +23,7 @@ CORV_TYPE(Pet_EvoBase, PageBase, Field("FatherPanel", &Pet_EvoBase::FatherPanel)
           Method("OnClickClose", &Pet_EvoBase::OnClickClose));
 
 void Pet_EvoBase::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__Pet_EvoBase__InitGameObject_Void__Delegate", this);
     for (const Ref<EvoSimple>& w : Widgets()) {
         if (!w) continue;
         w->FatherPad = FatherPad;
@@ -35,15 +37,18 @@ void Pet_EvoBase::InitGameObject() {
 }
 
 void Pet_EvoBase::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Pet_EvoBase__InitLanguage_Void__Delegate", this);
     feedpage::SetLab(Title, feedpage::Pet("PetEvo"));
     feedpage::SetLab(Tips, std::string(UIConst::Font_C17) + feedpage::Pet(TipKey()));
 }
 
 void Pet_EvoBase::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__Pet_EvoBase__InitUiEvents_Void__Delegate", this);
     feedpage::Wire(CloseBtn, Ref<engine::Behaviour>(this), "OnClickClose");
 }
 
 void Pet_EvoBase::OpenEvoInfo(const FeedOrEvoPetInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__Pet_EvoBase__OpenEvoInfo_FeedOrEvoPetInfo_Void__Delegate", this, info);
     if (_first) {
         _first = false;
         InitPage();
@@ -54,11 +59,13 @@ void Pet_EvoBase::OpenEvoInfo(const FeedOrEvoPetInfo* info) {
 }
 
 void Pet_EvoBase::RefreshGoldAndItem() {
+    CORV_HOTFIX_HOOK(void, "__Pet_EvoBase__RefreshGoldAndItem_Void__Delegate", this);
     for (const Ref<EvoSimple>& w : Widgets())
         if (w) w->RefreshGoldAndItem();
 }
 
 void Pet_EvoBase::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pet_EvoBase__OnClickClose_Void__Delegate", this);
     feedpage::Show(FatherPanel, false);
     ShowPage(false);
     feedpage::ClickSound();

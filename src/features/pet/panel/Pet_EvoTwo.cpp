@@ -39,6 +39,7 @@ void Pet_EvoTwo::OnClickClose() {
 }
 
 void Pet_EvoTwo::ShowPaths(const FeedOrEvoPetInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__Pet_EvoTwo__ShowPaths_FeedOrEvoPetInfo_Void__Delegate", this, info);
     if (!info || !info->IsTwoEvoBg) return;
     for (size_t i = 0; i < info->EvoDetials.size(); ++i) {
         if (i >= Evos.size() || !Evos[i]) {

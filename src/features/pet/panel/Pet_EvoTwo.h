@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/pet/panel/Pet_EvoBase.h"
+#include "hotfix/Hook.h"
 
 class Pet_EvoTwo : public Pet_EvoBase {
 public:
@@ -17,7 +18,13 @@ public:
     std::vector<engine::Ref<EvoSimple>> Evos;
 
 protected:
-    std::vector<engine::Ref<EvoSimple>> Widgets() const override { return Evos; }
+    std::vector<engine::Ref<EvoSimple>> Widgets() const override {
+        CORV_HOTFIX_HOOK(std::vector<engine::Ref<EvoSimple>>, "__Pet_EvoTwo__Widgets_List__Delegate", this);
+        return Evos;
+    }
     void ShowPaths(const FeedOrEvoPetInfo* info) override;
-    std::string_view TipKey() const override { return "CanNotChooseOldRoad"; }
+    std::string_view TipKey() const override {
+        CORV_HOTFIX_HOOK(std::string_view, "__Pet_EvoTwo__TipKey_String__Delegate", this);
+        return "CanNotChooseOldRoad";
+    }
 };

@@ -265,6 +265,8 @@ void Pet_Expedition::ShowPage(bool isShow) {
 // ---- the two lists ----
 
 void Pet_Expedition::OpenList(const Ref<PopupListControl>& list, int32_t rows, RowClick click) {
+    CORV_HOTFIX_HOOK(void, "__Pet_Expedition__OpenList_PopupListControl_Int32_Action_Void__Delegate", this, list, rows,
+                     click);
     Ref<Pet_Expedition> self(this);
     list->SetPopupListControl(
         rows,
@@ -539,6 +541,7 @@ void Pet_Expedition::CountDownStep() {
 // ---- speed-up allowance, speed-up, completion ----
 
 int32_t Pet_Expedition::FreeSpeedCount(int32_t viplvl) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pet_Expedition__FreeSpeedCount_Int32_Int32__Delegate", nullptr, viplvl);
     const std::string* value = ExtConstant(83);
     if (!value) return 0;
     for (const std::string& entry : config::SplitKeep(*value, ';')) {
@@ -570,6 +573,8 @@ void Pet_Expedition::SetAddSpeedLimit(int32_t mapId, int32_t cnt) {
 }
 
 std::pair<int32_t, int32_t> Pet_Expedition::AddSpeedCost(int32_t secondsLeft) {
+    using Result = std::pair<int32_t, int32_t>;
+    CORV_HOTFIX_HOOK(Result, "__Pet_Expedition__AddSpeedCost_Int32_Int32__Delegate", nullptr, secondsLeft);
     const int32_t a = LoadConfigManager::GetCommonConstant(1822);
     const int32_t b = LoadConfigManager::GetCommonConstant(1823);
     if (secondsLeft < a * 60) {
@@ -613,6 +618,8 @@ void Pet_Expedition::OnClickVipCompleteExpedition() {
 }
 
 void Pet_Expedition::ConfirmRunRequest(const std::string& title, int32_t cost, int32_t type, int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__Pet_Expedition__ConfirmRunRequest_String_Int32_Int32_Int32_Void__Delegate", this, title,
+                     cost, type, cnt);
     Ref<Pet_Expedition> self(this);
     Confirm(title, [self, cost, type, cnt] {
         if (self) self->SendRunRequest(cost, type, cnt);
@@ -620,6 +627,7 @@ void Pet_Expedition::ConfirmRunRequest(const std::string& title, int32_t cost, i
 }
 
 void Pet_Expedition::SendRunRequest(int32_t cost, int32_t type, int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__Pet_Expedition__SendRunRequest_Int32_Int32_Int32_Void__Delegate", this, cost, type, cnt);
     const RoleInfo* role = Role();
     if (!role) return;
     if (role->yb < cost) return Float(Text("shop", "nodiamond"));

@@ -63,6 +63,8 @@ bool Holds(const std::vector<BaseItemInfo*>* items) { return UIUtility::HasEngou
 
 std::vector<Pet_Feed::Portion> Pet_Feed::OneKeyFoods(int32_t need, int32_t bonusPermille, int32_t favouriteId,
                                                      std::vector<Food> foods) {
+    CORV_HOTFIX_HOOK(std::vector<Pet_Feed::Portion>, "__Pet_Feed__OneKeyFoods_Int32_Int32_Int32_List_List__Delegate",
+                     nullptr, need, bonusPermille, favouriteId, foods);
     // A food worth nothing cannot be weighed against the need: it is left out.
     std::erase_if(foods, [](const Food& f) {
         if (f.exp && *f.exp > 0) return false;
@@ -102,6 +104,7 @@ std::vector<Pet_Feed::Portion> Pet_Feed::OneKeyFoods(int32_t need, int32_t bonus
 }
 
 std::string Pet_Feed::ProgressText(int32_t cur, int32_t max) {
+    CORV_HOTFIX_HOOK(std::string, "__Pet_Feed__ProgressText_Int32_Int32_String__Delegate", nullptr, cur, max);
     if (max < 1) return "100%";
     return common::NumberFormat::Format(float(cur) / float(max), "0%");
 }
@@ -157,12 +160,14 @@ void Pet_Feed::ShowPetInfo(const PlayerPetPtr& info, bool refresh) {
 }
 
 int32_t Pet_Feed::SelectedId() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pet_Feed__SelectedId_Int32__Delegate", this);
     // The panel's selection is the pet shown; the shown record stands in when the page runs alone.
     if (FatherPad && FatherPad->SelectInfo) return FatherPad->SelectInfo->Id;
     return _select ? _select->Id : 0;
 }
 
 void Pet_Feed::CloseSecondPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pet_Feed__CloseSecondPanel_Void__Delegate", this);
     if (FatherPad) FatherPad->CloseSecondPanel();
 }
 
@@ -196,6 +201,7 @@ void Pet_Feed::ShowFeed(std::unique_ptr<FeedOrEvoPetInfo> pet, bool refresh) {
 }
 
 void Pet_Feed::SetNameLine(const FeedOrEvoPetInfo& pet) {
+    CORV_HOTFIX_HOOK(void, "__Pet_Feed__SetNameLine_FeedOrEvoPetInfo_Void__Delegate", this, &pet);
     SetLab(FeedPetNameLab, std::string(UIConst::Font_C3) + UIUtility::Format("{0} +{1}[{2}]", pet.GetPetName(), pet.PetLevel,
                                                                          ProgressText(pet.CurExp, pet.MaxExp)));
 }
@@ -214,6 +220,7 @@ void Pet_Feed::ShowNoFeed() {
 }
 
 void Pet_Feed::FillFoods() {
+    CORV_HOTFIX_HOOK(void, "__Pet_Feed__FillFoods_Void__Delegate", this);
     const std::vector<BagItemPtr> foods = BagPacks::Instance().GetAllItemBySubType(PetConst::SBTYPE_FEED);
     Ref<Pet_Feed> self(this);
     auto feed = [self](GuiBagItem& cell) {
@@ -245,7 +252,10 @@ bool Pet_Feed::CanEvo(const FeedOrEvoPetInfo* pet) const {
     return pathHeld(0) || (pet->IsTwoEvoBg && pathHeld(1));
 }
 
-bool Pet_Feed::IsFavouriteFood(int32_t tpid) const { return tpid == _favoriteFoodId; }
+bool Pet_Feed::IsFavouriteFood(int32_t tpid) const {
+    CORV_HOTFIX_HOOK(bool, "__Pet_Feed__IsFavouriteFood_item_Boolean__Delegate", this, tpid);
+    return tpid == _favoriteFoodId;
+}
 
 void Pet_Feed::SendFeedMsg(GuiBagItem& cell) {
     CORV_HOTFIX_HOOK(void, "__Pet_Feed__SendFeedMsg_GuiBagItem_Void__Delegate", this, &cell);

@@ -11,6 +11,7 @@
 
 #include "engine/object/Ref.h"
 #include "features/pet/PlayerPetInfo.h"
+#include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 
 class FeedOrEvoPetInfo;
@@ -66,7 +67,10 @@ public:
     bool CanEvo(const FeedOrEvoPetInfo* pet) const;
     bool IsFavouriteFood(int32_t tpid) const;
     // The pet shown, or null.
-    const FeedOrEvoPetInfo* Select() const { return _select.get(); }
+    const FeedOrEvoPetInfo* Select() const {
+        CORV_HOTFIX_HOOK(const FeedOrEvoPetInfo*, "__Pet_Feed__Select_FeedOrEvoPetInfo__Delegate", this);
+        return _select.get();
+    }
 
     engine::Ref<engine::GameObject> TempBagitem;
     engine::Ref<Pad_Pet> FatherPad;

@@ -7,6 +7,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/pet/PetHandBookInfo.h"
+#include "hotfix/Hook.h"
 
 class Pad_Pet;
 class Pet_HandBookList;
@@ -32,7 +33,10 @@ public:
     // No behaviour of its own (scripts may fill it).
     void OnClickGreen();
 
-    const std::optional<PetHandBookInfo>& Info() const { return _info; }
+    const std::optional<PetHandBookInfo>& Info() const {
+        CORV_HOTFIX_HOOK(const std::optional<PetHandBookInfo>&, "__Pet_HandBook__Info_Object__Delegate", this);
+        return _info;
+    }
 
     // --- set by the template (the page sets FatherPad when it makes the entry)
     engine::Ref<Pet_HandBookList> FatherPad;

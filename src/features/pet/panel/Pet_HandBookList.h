@@ -9,6 +9,7 @@
 #include "features/pet/PetHandBookInfo.h"
 #include "features/pet/PetRecordTypes.h"
 #include "features/pet/PlayerPetInfo.h"
+#include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 
 class Pet_HandBook;
@@ -37,7 +38,10 @@ public:
     void OnClickClose();
 
     // The pet the page was last filled for (the panel's selected pet).
-    const PlayerPetPtr& CurPet() const { return _pet; }
+    const PlayerPetPtr& CurPet() const {
+        CORV_HOTFIX_HOOK(const PlayerPetPtr&, "__Pet_HandBookList__CurPet_Object__Delegate", this);
+        return _pet;
+    }
 
     // --- set by the template
     engine::Ref<UILabel> Title;

@@ -96,6 +96,8 @@ Pet_Loft::Pet_Loft() = default;
 Pet_Loft::~Pet_Loft() = default;
 
 float Pet_Loft::ScrollAmount(int32_t index, int32_t count, int32_t window) {
+    CORV_HOTFIX_HOOK(float, "__Pet_Loft__ScrollAmount_Int32_Int32_Int32_Single__Delegate", nullptr, index, count,
+                     window);
     if (index < 0 || count <= 0) return 0.0f;
     if (count >= window && count - index - 1 >= window) return float(index + 1) / float(count);
     if (index + 1 >= window) return 1.0f;
@@ -135,6 +137,7 @@ void Pet_Loft::Init() {
 }
 
 void Pet_Loft::GrowBoxes(int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__Pet_Loft__GrowBoxes_Int32_Void__Delegate", this, count);
     if (!TempBoxItem || !RightGrid) {
         if (_petItems.empty()) engine::LogError("pet loft: no box template or box grid");
         return;
@@ -147,6 +150,7 @@ void Pet_Loft::GrowBoxes(int32_t count) {
 }
 
 void Pet_Loft::GrowLeft(int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__Pet_Loft__GrowLeft_Int32_Void__Delegate", this, count);
     if (!TempLeftItem || !LeftGrid) {
         if (_leftControls.empty()) engine::LogError("pet loft: no entry template or entry grid");
         return;
@@ -163,6 +167,7 @@ void Pet_Loft::GrowLeft(int32_t count) {
 }
 
 void Pet_Loft::ShowEmpty() {
+    CORV_HOTFIX_HOOK(void, "__Pet_Loft__ShowEmpty_Void__Delegate", this);
     SetRightPet({}, 0, true);
     SetLeftPet({});
     SetInfo(nullptr, nullptr);

@@ -8,6 +8,7 @@
 #include "engine/object/Ref.h"
 #include "features/pet/PetRecordTypes.h"
 #include "features/pet/PlayerPetInfo.h"
+#include "hotfix/Hook.h"
 
 class Pet_Loft;
 class UIButton;
@@ -31,7 +32,10 @@ public:
     void OnClickSelect();
     void OnClickPickoff();
 
-    int32_t Combpt() const { return _combpt; }
+    int32_t Combpt() const {
+        CORV_HOTFIX_HOOK(int32_t, "__Pet_Loft_Control__Combpt_Int32__Delegate", this);
+        return _combpt;
+    }
 
     // --- set by the template (Father by the page that makes the entry)
     engine::Ref<Pet_Loft> Father;

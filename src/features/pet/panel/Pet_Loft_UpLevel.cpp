@@ -77,7 +77,10 @@ int32_t RoleLevel() {
 
 }  // namespace
 
-bool Pet_Loft_UpLevel::CanUpgrade(const PetLoftAllInfo& info) { return PetLoftRules::CanUpgrade(info); }
+bool Pet_Loft_UpLevel::CanUpgrade(const PetLoftAllInfo& info) {
+    CORV_HOTFIX_HOOK(bool, "__Pet_Loft_UpLevel__CanUpgrade_Object_Boolean__Delegate", nullptr, &info);
+    return PetLoftRules::CanUpgrade(info);
+}
 
 void Pet_Loft_UpLevel::Init() {
     CORV_HOTFIX_HOOK(void, "__Pet_Loft_UpLevel__Init_Void__Delegate", this);

@@ -48,6 +48,7 @@ const SimplePetRed* TabReds(Pad_Pet::DevelopEnum tab, bool checkKey) {
 }  // namespace
 
 Pad_Pet* Pet_RightListControl::Father() {
+    CORV_HOTFIX_HOOK(Pad_Pet*, "__Pet_RightListControl__Father_Object__Delegate", this);
     if (!FatherPad) FatherPad = GetComponentInParent<Pad_Pet>();
     return FatherPad.get();
 }
@@ -66,6 +67,7 @@ void Pet_RightListControl::Init() {
 }
 
 void Pet_RightListControl::CollectEntries() {
+    CORV_HOTFIX_HOOK(void, "__Pet_RightListControl__CollectEntries_Void__Delegate", this);
     RightLists.clear();
     if (!Grid) return;
     RightLists = Grid->GetComponentsInChildren<Pet_Right_Info>(true);
@@ -122,6 +124,8 @@ void Pet_RightListControl::SetPrefa(const std::vector<PlayerPetPtr>& data) {
 }
 
 void Pet_RightListControl::SetRed(Pet_Right_Info& entry, DevelopEnum togEnum, bool checkKey) {
+    CORV_HOTFIX_HOOK(void, "__Pet_RightListControl__SetRed_Object_DevelopEnum_Boolean_Void__Delegate", this, &entry,
+                     togEnum, checkKey);
     if (int32_t(togEnum) > 2 || !entry.CurPetInfo) return;
     const SimplePetRed* reds = TabReds(togEnum, checkKey);
     const bool on = reds && std::find(reds->RedPetIds.begin(), reds->RedPetIds.end(), entry.CurPetInfo->Id) !=

@@ -5,6 +5,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/pet/PlayerPetInfo.h"
+#include "hotfix/Hook.h"
 
 class Pet_RightListControl;
 class UIButton;
@@ -19,7 +20,10 @@ class Pet_Right_Info : public engine::Behaviour {
 public:
     void SetInfo(PlayerPetPtr petInfo, bool showstar);
     void RefreshInfo(const PlayerPetPtr& petInfo);
-    bool HasPlayerPetInfo() const { return CurPetInfo != nullptr; }
+    bool HasPlayerPetInfo() const {
+        CORV_HOTFIX_HOOK(bool, "__Pet_Right_Info__HasPlayerPetInfo_Boolean__Delegate", this);
+        return CurPetInfo != nullptr;
+    }
     void SetRed(bool on);
     void SetEquip(engine::Ref<engine::Transform> marker);
     void SetSelectBg(engine::Ref<engine::Transform> frame);

@@ -187,6 +187,7 @@ void Pet_UpLevel::InitPage() {
 // ---- drawing ----
 
 void Pet_UpLevel::ShowModes(bool levelMode) {
+    CORV_HOTFIX_HOOK(void, "__Pet_UpLevel__ShowModes_Boolean_Void__Delegate", this, levelMode);
     SetActive(Normal, levelMode);
     SetActive(Special, !levelMode);
 }
@@ -363,6 +364,8 @@ void Pet_UpLevel::SetSpecialDesc(bool show) {
 
 void Pet_UpLevel::GetShowData(int32_t petBaseId, int32_t zzLevel, const T_base_pet_zz*& cur,
                               const T_base_pet_zz*& max) {
+    CORV_HOTFIX_HOOK(void, "__Pet_UpLevel__GetShowData_Int32_Int32_Object_Object_Void__Delegate", nullptr, petBaseId,
+                     zzLevel, &cur, &max);
     cur = nullptr;
     max = nullptr;
     const auto* table = LoadConfigManager::PetZzContainer;
@@ -386,6 +389,7 @@ int32_t Pet_UpLevel::GetMapType(const T_base_pet_zz* row) {
 // ---- requests ----
 
 bool Pet_UpLevel::AtRoleCap() const {
+    CORV_HOTFIX_HOOK(bool, "__Pet_UpLevel__AtRoleCap_Boolean__Delegate", this);
     const PetUpGradeInfo& s = *_selectTransformPet;
     return s.PetLevel >= RoleLevel() && s.CurExp >= s.MaxExp;
 }

@@ -185,6 +185,7 @@ bool Pad_Photograph::GetState(int index) const {
 }
 
 void Pad_Photograph::HideUI(bool hide) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Photograph__HideUI_Boolean_Void__Delegate", this, hide);
     PostUi(kChangeAlpha, !hide);
     if (PadHost::SetHpHudRectAlpha) PadHost::SetHpHudRectAlpha(hide ? 0.01f : 1.0f);
 }
@@ -202,6 +203,7 @@ void Pad_Photograph::ShowPad(bool isShow) {
 }
 
 void Pad_Photograph::OpenPhotograph() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Photograph__OpenPhotograph_Void__Delegate", this);
     for (const Ref<UIToggle>& t : toggles)
         if (t) t->Set(true);
     Pad_SystemSetData& set = Pad_SystemSetData::Instance();
@@ -218,6 +220,7 @@ void Pad_Photograph::OpenPhotograph() {
 }
 
 void Pad_Photograph::ChangeViewTakePhoto() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Photograph__ChangeViewTakePhoto_Void__Delegate", this);
     FreeLookCam* rig = FreeLookCam::Instance();
     PlayController* player = PlayController::Instance();
     if (!rig) return;
@@ -283,6 +286,7 @@ void Pad_Photograph::OnClickSetToggle() {
 }
 
 void Pad_Photograph::ShowNotice() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Photograph__ShowNotice_Void__Delegate", this);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::GameTexts::Language("Pvp", "PvpMultipdes"), PopTipMsgType::SYSMSG_TYPE_MIDMSG,
                                 TipType::TYPE_NONE, 0);
@@ -362,6 +366,7 @@ engine::Routine Pad_Photograph::getScreenTexture(std::function<void()> then) {
 }
 
 void Pad_Photograph::SavePicture(const std::shared_ptr<const std::vector<uint8_t>>& png) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Photograph__SavePicture_List_Void__Delegate", this, png);
     // The phone's shared picture folder lies beside the game's own files; here the data folder
     // stands in for that storage root.
     const std::filesystem::path file =
@@ -428,6 +433,7 @@ void Pad_Photograph::OnClickPengYouQuan() {
 }
 
 void Pad_Photograph::ClosePhotograph() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Photograph__ClosePhotograph_Void__Delegate", this);
     FreeLookCam* rig = FreeLookCam::Instance();
     if (rig && normalView) rig->ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW, normalView);
     OnClickCloseWenYiPanel();

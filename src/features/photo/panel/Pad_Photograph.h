@@ -12,6 +12,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class CamSmChangeViewParam;
@@ -56,7 +57,10 @@ public:
     // The save notice, hidden again after a second.
     void OpenSaveTips();
     // The file the last save wrote; empty before the first.
-    const std::filesystem::path& lastSavedFile() const { return lastSavedFile_; }
+    const std::filesystem::path& lastSavedFile() const {
+        CORV_HOTFIX_HOOK(const std::filesystem::path&, "__Pad_Photograph__lastSavedFile_Object__Delegate", this);
+        return lastSavedFile_;
+    }
 
     // Set by the template.
     engine::Ref<UITexture> photo;

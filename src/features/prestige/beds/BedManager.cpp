@@ -47,6 +47,7 @@ bool MainPosition(engine::Vector3& pos) {
 }  // namespace
 
 BedManager& BedManager::CreateInstance() {
+    CORV_HOTFIX_HOOK(BedManager&, "__BedManager__CreateInstance_BedManager__Delegate", nullptr);
     if (_instance) return *_instance;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("BedManager");
     engine::DontDestroyOnLoad(go);
@@ -55,11 +56,13 @@ BedManager& BedManager::CreateInstance() {
 }
 
 void BedManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__BedManager__Awake_Void__Delegate", this);
     _instance = this;
     if (!ControllerParent) ControllerParent = transform();
 }
 
 void BedManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__BedManager__OnDestroy_Void__Delegate", this);
     Dispose();
     if (_instance == this) _instance = nullptr;
 }
@@ -132,12 +135,14 @@ void BedManager::Dispose() {
 }
 
 bool BedManager::CheckSleepDis(const BaseController& bc) {
+    CORV_HOTFIX_HOOK(bool, "__BedManager__CheckSleepDis_BaseController_Boolean__Delegate", nullptr, &bc);
     engine::Vector3 main;
     if (!MainPosition(main)) return false;
     return SqrFlat(bc.Position(), main) > NpcRange();
 }
 
 bool BedManager::CheckSleepDis(int pox, int poz) {
+    CORV_HOTFIX_HOOK(bool, "__BedManager__CheckSleepDis_Int32_Int32_Boolean__Delegate", nullptr, pox, poz);
     engine::Vector3 main;
     if (!MainPosition(main)) return false;
     const engine::Vector3 bed(float(pox) * 50.0f, 0, float(poz) * 50.0f);
@@ -145,6 +150,7 @@ bool BedManager::CheckSleepDis(int pox, int poz) {
 }
 
 void BedManager::Track(const std::string& fighterId) {
+    CORV_HOTFIX_HOOK(void, "__BedManager__Track_String_Void__Delegate", this, fighterId);
     const PlayerManager* registry = PlayerManager::Instance();
     if (!registry || !registry->GetRecipient(fighterId)) return;
     if (std::find(BedRemotePlayerControllers.begin(), BedRemotePlayerControllers.end(), fighterId) ==
@@ -153,6 +159,7 @@ void BedManager::Track(const std::string& fighterId) {
 }
 
 void BedManager::CloseAndLeave(const std::string& fighterId) {
+    CORV_HOTFIX_HOOK(void, "__BedManager__CloseAndLeave_String_Void__Delegate", this, fighterId);
     RemotePlayerManager* players = RemotePlayerManager::Instance();
     if (!players) return;
     if (RemotePlayerController* rp = players->GetController(fighterId)) rp->CloseBed();

@@ -42,6 +42,7 @@ void DestroyModel(int guid) {
 }  // namespace
 
 void BedMgr::ShowParts(bool show, bool withGloves) {
+    CORV_HOTFIX_HOOK(void, "__BedMgr__ShowParts_Boolean_Boolean_Void__Delegate", this, show, withGloves);
     CacheModelInfo* info = controller ? controller->cacheModelInfo.get() : nullptr;
     if (!info) return;
     for (std::string_view part : kHiddenParts) {
@@ -51,6 +52,7 @@ void BedMgr::ShowParts(bool show, bool withGloves) {
 }
 
 void BedMgr::SleepOn(int style, bool needAction) {
+    CORV_HOTFIX_HOOK(void, "__BedMgr__SleepOn_Int32_Boolean_Void__Delegate", this, style, needAction);
     const T_base_modelshow* row = ShowRow(style);
     if (!row || !controller->sg || controller->ObState == ObjectState::Sleep) return;
     // A bed just loaded lies down even when its row names no pose (the default one); a re-seat
@@ -73,6 +75,7 @@ void BedMgr::ShowOffLineBed(int style) {
 }
 
 void BedMgr::OnOffLineBedLoaded(bool success) {
+    CORV_HOTFIX_HOOK(void, "__BedMgr__OnOffLineBedLoaded_Boolean_Void__Delegate", this, success);
     if (!controller) return;
     if (!success) {
         CurrentBedStyle = -1;
@@ -125,6 +128,8 @@ void BedMgr::ShowBed_ShengDian(int style) {
 }
 
 void BedMgr::OnHallBedLoaded(bool success, int guid, engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__BedMgr__OnHallBedLoaded_Boolean_Int32_GameObject_Void__Delegate", this, success, guid,
+                     model);
     if (!success) {
         _currentBedModel = {};
         return;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/BaseController.h"
 
 namespace engine {
@@ -26,18 +27,30 @@ public:
     using IBedPart::IBedPart;
 
     // IBedPart: the controller's bed calls.
-    void ShowBed(int style) override { ShowOffLineBed(style); }
+    void ShowBed(int style) override {
+        CORV_HOTFIX_HOOK(void, "__BedMgr__ShowBed_Int32_Void__Delegate", this, style);
+        ShowOffLineBed(style);
+    }
     void CloseBed() override;
     void ShowBed_ShengDian(int style) override;
-    void CloseBed_ShengDian() override { RemoveBed_Shengdian(); }
+    void CloseBed_ShengDian() override {
+        CORV_HOTFIX_HOOK(void, "__BedMgr__CloseBed_ShengDian_Void__Delegate", this);
+        RemoveBed_Shengdian();
+    }
 
     void ShowOffLineBed(int style);
     void RemoveBed_Shengdian();
     void BedInitReady();
     void Clear() override;
 
-    engine::Ref<engine::GameObject> CurrentBedModel() const { return _currentBedModel; }
-    bool IsShowBedModel() const override { return _isShowBedModel; }
+    engine::Ref<engine::GameObject> CurrentBedModel() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__BedMgr__CurrentBedModel_GameObject__Delegate", this);
+        return _currentBedModel;
+    }
+    bool IsShowBedModel() const override {
+        CORV_HOTFIX_HOOK(bool, "__BedMgr__get_IsShowBedModel_Boolean__Delegate", this);
+        return _isShowBedModel;
+    }
 
     // Model loads (the part of the handle's controller, when it still has one).
     void OnOffLineBedLoaded(bool success);

@@ -4,11 +4,15 @@
 // offline time, no fashion, no equipment positions.
 #include <memory>
 
+#include "hotfix/Hook.h"
 #include "world/objects/RemotePlayerManager.h"
 
 struct BedInfo;
 
 struct BedRemoterPlayerInfo : RemotePlayerInfo {
     explicit BedRemoterPlayerInfo(const BedInfo& bedInfo);
-    std::shared_ptr<BaseAttrInfo> Clone() const override { return std::make_shared<BedRemoterPlayerInfo>(*this); }
+    std::shared_ptr<BaseAttrInfo> Clone() const override {
+        CORV_HOTFIX_HOOK(std::shared_ptr<BaseAttrInfo>, "__BedRemoterPlayerInfo__Clone_BaseAttrInfo__Delegate", this);
+        return std::make_shared<BedRemoterPlayerInfo>(*this);
+    }
 };

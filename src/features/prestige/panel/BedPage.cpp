@@ -218,6 +218,7 @@ void BedPage::SetBedInfo(const PrestigeBedDetailData& data) {
 }
 
 void BedPage::DrawCost(const PrestigeBedDetailData& data) {
+    CORV_HOTFIX_HOOK(void, "__BedPage__DrawCost_Object_Void__Delegate", this, &data);
     GuiBagItem* gold = !CostItems.empty() ? CostItems[0].get() : nullptr;
     GuiBagItem* item = CostItems.size() > 1 ? CostItems[1].get() : nullptr;
     const int32_t goldId = ExtensionMethods::GetSpecialId("1");
@@ -275,6 +276,7 @@ void BedPage::SpawnModelPlayer() {
 }
 
 void BedPage::OnFigureLoaded(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__BedPage__OnFigureLoaded_GameObject_Void__Delegate", this, go);
     modeGo = go;
     SetBed();
 }
@@ -294,6 +296,7 @@ void BedPage::SpawnModel(int modelID) {
 }
 
 void BedPage::OnBedLoaded(engine::Ref<engine::GameObject> go, int modelId) {
+    CORV_HOTFIX_HOOK(void, "__BedPage__OnBedLoaded_GameObject_Int32_Void__Delegate", this, go, modelId);
     if (!go) return;
     if (const T_base_modelshow* row = ModelShow(modelId))
         go->transform()->SetLocalPosition(engine::Vector3(float(row->MODEL_POSX), float(row->BOSS_HEIGHT), 0));

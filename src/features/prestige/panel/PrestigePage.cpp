@@ -180,6 +180,7 @@ void PrestigePage::OnClickRewardPanel() {
 }
 
 engine::Ref<engine::GameObject> PrestigePage::RowObject(int i) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__PrestigePage__RowObject_Int32_GameObject__Delegate", this, i);
     if (!LeftTweenTransfrom) return {};
     if (_firsetTog) {
         if (!TweenChild) return {};
@@ -282,6 +283,8 @@ void PrestigePage::OnClickPrestigeTips(engine::Ref<engine::GameObject> go) {
 
 void PrestigePage::FillAttSlots(const std::vector<int32_t>& ids, const common::OrderedMap<int32_t, float>& cur,
                                 int privilege, bool highest) {
+    CORV_HOTFIX_HOOK(void, "__PrestigePage__FillAttSlots_List_Dictionary_Int32_Boolean_Void__Delegate", this, ids, cur,
+                     privilege, highest);
     int n = 0;
     for (int32_t k : ids) {
         if (n >= kAttSlots) break;
@@ -416,6 +419,7 @@ void PrestigePage::OnClickDownTip() {
 }
 
 void PrestigePage::SetReward(const engine::Ref<UIGrid>& grid, int realmId) {
+    CORV_HOTFIX_HOOK(void, "__PrestigePage__SetReward_Object_Int32_Void__Delegate", this, grid, realmId);
     const T_base_realm* realm = RealmRow(realmId);
     const auto* rewards = LoadConfigManager::CommonRewardContainer;
     const T_base_common_reward* row =

@@ -135,6 +135,7 @@ void FightGuide::UpdateTime() {
 }
 
 void FightGuide::SlideStep() {
+    CORV_HOTFIX_HOOK(void, "__FightGuide__SlideStep_Void__Delegate", this);
     if (!LeftContainer1 || leftState == kStill) return;
     const Ref<engine::Transform> t = LeftContainer1->transform();
     engine::Vector3 p = t->localPosition();

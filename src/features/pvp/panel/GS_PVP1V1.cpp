@@ -90,6 +90,7 @@ void GS_PVP1V1::UpdateData(int playerid, int hp) {
 }
 
 void GS_PVP1V1::SetHp(bool self, int32_t hp) {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP1V1__SetHp_Boolean_Int32_Void__Delegate", this, self, hp);
     const float rate = HpRate(hp, self ? _selfMaxHp : _otherMaxHp);
     if (const Ref<UIProgressBar>& bar = self ? MyBlood : OtherBlood) bar->SetValue(rate);
     SetLabel(self ? MyBloodLab : OtherBloodLab, Percent(rate));

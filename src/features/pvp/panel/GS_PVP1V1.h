@@ -9,6 +9,7 @@
 
 #include "engine/object/Ref.h"
 #include "features/pvp/panel/MatchedPvpPage.h"
+#include "hotfix/Hook.h"
 
 class UILabel;
 class UIProgressBar;
@@ -38,7 +39,10 @@ public:
     void OnClickExit();
 
 protected:
-    void EndCountdownOver() override { Pvp1v1Result(_result); }
+    void EndCountdownOver() override {
+        CORV_HOTFIX_HOOK(void, "__GS_PVP1V1__EndCountdownOver_Void__Delegate", this);
+        Pvp1v1Result(_result);
+    }
 
 private:
     void SetHp(bool self, int32_t hp);

@@ -77,6 +77,7 @@ void GS_PVP1V1_End::SetWinLoss() {
 }
 
 bool GS_PVP1V1_End::SortItemData(const BagItemPtr& a, const BagItemPtr& b) {
+    CORV_HOTFIX_HOOK(bool, "__GS_PVP1V1_End__SortItemData_BagItem_BagItem_Boolean__Delegate", nullptr, a, b);
     const T_base_item* ra = a ? LoadConfigManager::GetItemBaseConfig(std::to_string(a->ItemId)) : nullptr;
     const T_base_item* rb = b ? LoadConfigManager::GetItemBaseConfig(std::to_string(b->ItemId)) : nullptr;
     // Without a record to compare, the pair counts as equal.

@@ -289,6 +289,7 @@ void GS_PVP3V3::UpdateTransInfo() {
 }
 
 bool GS_PVP3V3::TranIsDead(int transid) {
+    CORV_HOTFIX_HOOK(bool, "__GS_PVP3V3__TranIsDead_Int32_Boolean__Delegate", nullptr, transid);
     const std::vector<int32_t>& dead = PvpData::Instance().Pvp3v3TransDeadData;
     return std::find(dead.begin(), dead.end(), transid) != dead.end();
 }
@@ -316,6 +317,7 @@ void GS_PVP3V3::Update() {
 }
 
 void GS_PVP3V3::CoolDownStep(float dt) {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3__CoolDownStep_Single_Void__Delegate", this, dt);
     if (_type != kTransformTypeTrans || _transCD <= 0) return;
     _transCD = std::max(0.f, _transCD - dt);
 }
@@ -330,6 +332,7 @@ void GS_PVP3V3::Pvp3v3Result(const Com::Message::BattleResultMsg& msg, int type,
 }
 
 void GS_PVP3V3::RemoveTransformBuff() {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3__RemoveTransformBuff_Void__Delegate", nullptr);
     Pad_TransformData* data = Pad_TransformData::Get();
     const int32_t skill = data ? data->GetCurTransformMakeUpSkillID() : -1;
     const auto* skills = LoadConfigManager::FzSkillContainer;

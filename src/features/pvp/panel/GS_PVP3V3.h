@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "features/pvp/panel/PvpGuidePageCalls.h"
 #include "features/pvp/panel/MatchedPvpPage.h"
+#include "features/pvp/panel/PvpGuidePageCalls.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/pvp_records.pb.h"
 
 class GuiBagItem;
@@ -82,7 +83,10 @@ public:
     void SetCountDown(int32_t horntype, const Com::Message::BattleResultMsg* msg) override;
     void UpdateBlood(int32_t playerid, int32_t hp) override;
     void UpdateTransInfo(int32_t playerid, int32_t transid) override;
-    void SetDisable(bool dis) override { SetDiable(dis); }
+    void SetDisable(bool dis) override {
+        CORV_HOTFIX_HOOK(void, "__GS_PVP3V3__SetDisable_Boolean_Void__Delegate", this, dis);
+        SetDiable(dis);
+    }
 
     void SetDiable(bool dis);
     void UpdateTransInfo();
@@ -97,5 +101,8 @@ public:
     void CoolDownStep(float dt);
 
 protected:
-    void EndCountdownOver() override { Pvp3v3Result(_result, _type, _opt); }
+    void EndCountdownOver() override {
+        CORV_HOTFIX_HOOK(void, "__GS_PVP3V3__EndCountdownOver_Void__Delegate", this);
+        Pvp3v3Result(_result, _type, _opt);
+    }
 };

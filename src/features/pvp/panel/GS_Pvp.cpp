@@ -121,6 +121,7 @@ engine::Routine GS_Pvp::StarTimeTip(Ref<GS_Pvp> page) {
 }
 
 void GS_Pvp::StartFight() {
+    CORV_HOTFIX_HOOK(void, "__GS_Pvp__StartFight_Void__Delegate", nullptr);
     GUIManager::SetQorxJoystickEnable(true);
     if (RoleInfo* role = Role()) role->pk_state = 1;
     if (PlayerManager* pm = PlayerManager::Instance()) pm->UpdateControllersAllianceType();
@@ -162,6 +163,7 @@ void GS_Pvp::Update() {
 }
 
 void GS_Pvp::ClockStep(float now) {
+    CORV_HOTFIX_HOOK(void, "__GS_Pvp__ClockStep_Single_Void__Delegate", this, now);
     if (!isCounting || now - cacheTime <= 1.0f) return;
     const int32_t server = TimerManager::Main().GetServerSeconds();
     if (_endTime > server) {

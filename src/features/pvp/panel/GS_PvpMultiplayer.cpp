@@ -88,12 +88,14 @@ bool IsMode(int type) { return type >= kRoundMode && type <= kTransMode; }
 // ---------------------------------------------------------------- the result rows
 
 void multiPvpPlayerItem::SetData(const Com::Message::MatePlayerResultMsg& data) {
+    CORV_HOTFIX_HOOK(void, "__multiPvpPlayerItem__SetData_MatePlayerResultMsg_Void__Delegate", this, &data);
     SetLabel(PlayerName, data.name());
     SetLabel(PlayerKillCount, common::StringFormat::Format(Text("Pvp", "KillNum"), data.killnum()));
     SetLabel(PlayerDieCount, common::StringFormat::Format(Text("Pvp", "DeadNum"), data.deadnum()));
 }
 
-void multiPvpTeamItem::SetData(int32_t, const std::vector<Com::Message::MatePlayerResultMsg>& playerdata) {
+void multiPvpTeamItem::SetData(int32_t arg0, const std::vector<Com::Message::MatePlayerResultMsg>& playerdata) {
+    CORV_HOTFIX_HOOK(void, "__multiPvpTeamItem__SetData_Int32_List_Void__Delegate", this, arg0, playerdata);
     const int rows = PlayerLists ? PlayerLists->childCount() : 0;
     if (int(playerdata.size()) > rows)
         engine::LogWarning(fmt::format("multi-player result: {} players for {} rows, the rest left out",
@@ -176,6 +178,7 @@ void PvpMultiplayerEachgame::Update() {
 }
 
 void PvpMultiplayerEachgame::BreakStep(float dt) {
+    CORV_HOTFIX_HOOK(void, "__PvpMultiplayerEachgame__BreakStep_Single_Void__Delegate", this, dt);
     if (remainTime <= 0) return;
     tempTime += dt;
     if (tempTime >= 1.f) {
@@ -268,6 +271,7 @@ void GS_PvpMultiplayer::ResettingPvpMultiplayer() {
 }
 
 void GS_PvpMultiplayer::StartCountdown() {
+    CORV_HOTFIX_HOOK(void, "__GS_PvpMultiplayer__StartCountdown_Void__Delegate", this);
     // On the long-lived system behaviour: the countdown runs on while the page is hidden.
     if (LoginSession* runner = LoginSession::instance) runner->StartCoroutine(StarTimeTip(Ref<GS_PvpMultiplayer>(this)));
     else engine::LogError("multi-player page: no system behaviour to run the start countdown on");
@@ -279,6 +283,7 @@ engine::Routine GS_PvpMultiplayer::StarTimeTip(Ref<GS_PvpMultiplayer> page) {
 }
 
 void GS_PvpMultiplayer::InitNum() {
+    CORV_HOTFIX_HOOK(void, "__GS_PvpMultiplayer__InitNum_Void__Delegate", this);
     for (const Ref<UILabel>& lab : {KillNum, DieNum, VsTowLeftNum, VsTowLRightNum, VsThreeLeftNum, VsThreeCnterNum,
                                     VsThreeRightNum})
         SetLabel(lab, "0");
@@ -376,6 +381,7 @@ void GS_PvpMultiplayer::UpdataTransformCount(int32_t tranId) {
 }
 
 void GS_PvpMultiplayer::ShowGameEnd(bool isShow, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__GS_PvpMultiplayer__ShowGameEnd_Boolean_Int32_Void__Delegate", this, isShow, type);
     if (MultiplayerPvpEnd) MultiplayerPvpEnd->SetData(isShow, uint16_t(type), Ref<GS_PvpMultiplayer>(this));
     else engine::LogError("multi-player page: no result part");
 }
@@ -418,6 +424,7 @@ void GS_PvpMultiplayer::Update() {
 }
 
 void GS_PvpMultiplayer::ClockStep(float now) {
+    CORV_HOTFIX_HOOK(void, "__GS_PvpMultiplayer__ClockStep_Single_Void__Delegate", this, now);
     if (!isCounting || now - cacheTime <= 1.0f) return;
     const double server = double(TimerManager::Main().GetServerMilliseconds()) / 1000.0;
     if (double(_endTime) > server) {

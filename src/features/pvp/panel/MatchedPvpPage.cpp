@@ -14,6 +14,7 @@
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/PvpPanelTools.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "session/GameSteps.h"
 #include "session/LoginSession.h"
 #include "ui/MainGuiEvents.h"
@@ -53,17 +54,21 @@ void Toggle(const Ref<engine::GameObject>& go, bool on) {
 using namespace matchedpvp;
 
 bool MatchedPvpPage::IsSelf(int64_t playerid) {
+    CORV_HOTFIX_HOOK(bool, "__MatchedPvpPage__IsSelf_Int64_Boolean__Delegate", nullptr, playerid);
     const RoleInfo* role = Role();
     if (!role) return false;
     return playerid > PvpData::CrossNum ? playerid == role->splayerid() : playerid == role->playerid;
 }
 
 std::string MatchedPvpPage::WithServer(int64_t playerid, const std::string& name) {
+    CORV_HOTFIX_HOOK(std::string, "__MatchedPvpPage__WithServer_Int64_String_String__Delegate", nullptr, playerid,
+                     name);
     const std::string server = LoginSession::GetServerName(int32_t(playerid / PvpData::CrossNum));
     return server.empty() ? name : server + "-" + name;
 }
 
 float MatchedPvpPage::HpRate(int32_t hp, int32_t maxhp) {
+    CORV_HOTFIX_HOOK(float, "__MatchedPvpPage__HpRate_Int32_Int32_Single__Delegate", nullptr, hp, maxhp);
     if (maxhp <= 0) {
         engine::LogWarning(fmt::format("PvP page: a maximum HP of {} shows an empty bar", maxhp));
         return 0.f;
@@ -73,32 +78,44 @@ float MatchedPvpPage::HpRate(int32_t hp, int32_t maxhp) {
 
 // The label reads as the bar does, and the bar keeps its value within 0..1: HP above the maximum given at entry
 // (a buff) reads 100%, never 120%.
-std::string MatchedPvpPage::Percent(float rate) { return std::to_string(int(std::clamp(rate, 0.f, 1.f) * 100)) + "%"; }
+std::string MatchedPvpPage::Percent(float rate) {
+    CORV_HOTFIX_HOOK(std::string, "__MatchedPvpPage__Percent_Single_String__Delegate", nullptr, rate);
+    return std::to_string(int(std::clamp(rate, 0.f, 1.f) * 100)) + "%";
+}
 
 void MatchedPvpPage::InitMatchedPage(const std::string& title, std::function<void()> onExit) {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__InitMatchedPage_String_Action_Void__Delegate", this, title, onExit);
     SetLabel(Title, title);
     SetLabel(LeaveBtnLab, Text("common", "leave"));
     if (LeaveBtn) UIEventListener::Get(LeaveBtn)->onClick = [onExit](Ref<engine::GameObject>) { onExit(); };
 }
 
 void MatchedPvpPage::ApplyNotch() {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__ApplyNotch_Void__Delegate", this);
     // A notched screen moves the left group in.
     if (PadHost::isAppleX && LeftTogWgt) LeftTogWgt->leftAnchor.absolute += 100;
 }
 
 void MatchedPvpPage::StartFightClock(int endtime) {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__StartFightClock_Int32_Void__Delegate", this, endtime);
     _endTime = endtime + config::GeneralValues::GetCommonConstant(kEndCountKey);
 }
 
 void MatchedPvpPage::GetOffShownBed() {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__GetOffShownBed_Void__Delegate", nullptr);
     BaseController* bc = BaseController::MainCharacter;
     // Getting up rebuilds the model in its own clothes: only for a bed actually shown.
     if (bc && bc->components && bc->IsShowBedModel()) bc->CloseBed_ShengDian();
 }
 
-void MatchedPvpPage::ShowInfo(bool dis) { SetVisible(Info, !dis); }
+void MatchedPvpPage::ShowInfo(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__ShowInfo_Boolean_Void__Delegate", this, dis);
+    SetVisible(Info, !dis);
+}
 
 void MatchedPvpPage::BeginCountDown(int horntype, const Com::Message::BattleResultMsg* msg) {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__BeginCountDown_Int32_BattleResultMsg_Void__Delegate", this, horntype,
+                     msg);
     _hornType = horntype;
     if (msg) _result = *msg;
     if (horntype == kEndHorn) {
@@ -110,6 +127,8 @@ void MatchedPvpPage::BeginCountDown(int horntype, const Com::Message::BattleResu
 }
 
 void MatchedPvpPage::ShowHornView(bool isshow, const std::string& content, bool needmask) {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__ShowHornView_Boolean_String_Boolean_Void__Delegate", this, isshow,
+                     content, needmask);
     if (!isshow) {
         Toggle(Horn, false);
         Toggle(HornMask, false);
@@ -122,9 +141,13 @@ void MatchedPvpPage::ShowHornView(bool isshow, const std::string& content, bool 
     SetLabel(HornCont, content);
 }
 
-void MatchedPvpPage::LoadHornTexture(const std::string& txtName) { LoadTextureUi(HornTex, txtName, true, {}); }
+void MatchedPvpPage::LoadHornTexture(const std::string& txtName) {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__LoadHornTexture_String_Void__Delegate", this, txtName);
+    LoadTextureUi(HornTex, txtName, true, {});
+}
 
 void MatchedPvpPage::ClockAndHornStep(float dt) {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__ClockAndHornStep_Single_Void__Delegate", this, dt);
     const int32_t remaining = _endTime - TimerManager::Main().GetServerSeconds();
     _timeOffset = remaining;
     if (remaining < 1) {
@@ -166,6 +189,7 @@ void MatchedPvpPage::ClockAndHornStep(float dt) {
 }
 
 void MatchedPvpPage::HandOver(const std::function<void()>& post) {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__HandOver_Action_Void__Delegate", nullptr, post);
     PadBase::CloseAllPanel(true);
     if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolDialogTip) tips->ToolDialogTip->Show(false);
     PostUi(PvpOtherUi::ShowPadCopyGuide, false, false, std::function<void()>());
@@ -175,6 +199,7 @@ void MatchedPvpPage::HandOver(const std::function<void()>& post) {
 }
 
 void MatchedPvpPage::ConfirmExit(std::function<void()> confirm) {
+    CORV_HOTFIX_HOOK(void, "__MatchedPvpPage__ConfirmExit_Action_Void__Delegate", nullptr, confirm);
     PlayClick();
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) {

@@ -139,6 +139,7 @@ void PVP_1V1::InitHornNotice() {
 }
 
 void PVP_1V1::AddNotice(int which, const PvpData::PVPLog& log) {
+    CORV_HOTFIX_HOOK(void, "__PVP_1V1__AddNotice_Int32_Object_Void__Delegate", this, which, &log);
     const Ref<HornNotice>& notice = which == 1 ? Notice1 : Notice2;
     if (!notice) {
         engine::LogWarning(fmt::format("1v1 page: no notice line {} for the fight log: {}", which, log.Cont));
@@ -178,7 +179,10 @@ void PVP_1V1::OnClickFightLog() {
     UpdateLogCont(_logIndex == 0);
 }
 
-void PVP_1V1::OnClickCloseLog() { SetVisible(LogPanel, false); }
+void PVP_1V1::OnClickCloseLog() {
+    CORV_HOTFIX_HOOK(void, "__PVP_1V1__OnClickCloseLog_Void__Delegate", this);
+    SetVisible(LogPanel, false);
+}
 
 void PVP_1V1::OnChangeLogTog() {
     CORV_HOTFIX_HOOK(void, "__PVP_1V1__OnChangeLogTog_Void__Delegate", this);

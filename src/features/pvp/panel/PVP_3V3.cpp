@@ -154,23 +154,28 @@ void PVP_3V3::UpdateWarBan() {
 }
 
 WarbandPanle* PVP_3V3::Warband(const char* what) const {
+    CORV_HOTFIX_HOOK(WarbandPanle*, "__PVP_3V3__Warband_String_Object__Delegate", this, what);
     if (!PvpWarbandClass) engine::LogDebug(fmt::format("3v3 page: no war band panel for {}", what));
     return PvpWarbandClass.get();
 }
 
 void PVP_3V3::UpdateWarBandList() {
+    CORV_HOTFIX_HOOK(void, "__PVP_3V3__UpdateWarBandList_Void__Delegate", this);
     if (WarbandPanle* panel = Warband("the band list")) panel->UpdateWarBandList();
 }
 
 void PVP_3V3::UpdateMyWarBand() {
+    CORV_HOTFIX_HOOK(void, "__PVP_3V3__UpdateMyWarBand_Void__Delegate", this);
     if (WarbandPanle* panel = Warband("the own band")) panel->UpdateMyWarBand();
 }
 
 void PVP_3V3::UpdateApplyListData() {
+    CORV_HOTFIX_HOOK(void, "__PVP_3V3__UpdateApplyListData_Void__Delegate", this);
     if (WarbandPanle* panel = Warband("the applications")) panel->UpdateApplyListData();
 }
 
 void PVP_3V3::UpdateApplyingData() {
+    CORV_HOTFIX_HOOK(void, "__PVP_3V3__UpdateApplyingData_Void__Delegate", this);
     if (WarbandPanle* panel = Warband("the pending applications")) panel->UpdateApplyingData();
 }
 

@@ -93,6 +93,7 @@ Calls* CallsOf(const engine::Ref<PageBase>& page, const char* what) {
 }  // namespace
 
 const std::vector<Pad_Pvp::TogRow>& Pad_Pvp::TogRows() {
+    CORV_HOTFIX_HOOK(const std::vector<Pad_Pvp::TogRow>&, "__Pad_Pvp__TogRows_List__Delegate", nullptr);
     static const std::vector<TogRow> kRows{
         {Tog::SINGLEPVP, "Single", "Simple", "openui_pvp"},
         {Tog::MULTIPLAYER, "Multiplayer", "Multip", "openui_pvp_1"},
@@ -348,6 +349,7 @@ void Pad_Pvp::OpenPage(PvpOpenEnum tog) {
 }
 
 void Pad_Pvp::ShowHistoryOnce() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pvp__ShowHistoryOnce_Void__Delegate", this);
     PvpData& pvp = PvpData::Instance();
     if (!pvp.ShowHistory) return;
     if (HistoryPage) HistoryPage->ShowPage(true);
@@ -355,6 +357,7 @@ void Pad_Pvp::ShowHistoryOnce() {
 }
 
 void Pad_Pvp::SelectCurrent() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pvp__SelectCurrent_Void__Delegate", this);
     auto it = _leftUiToggles.find(_curTogEnum);
     if (it != _leftUiToggles.end() && it->second)
         it->second->Set(true, true);
@@ -436,6 +439,7 @@ void Pad_Pvp::RefreshAwd(int id) {
 }
 
 PvpShopCalls* Pad_Pvp::ShownShop(const char* wantedBy) const {
+    CORV_HOTFIX_HOOK(PvpShopCalls*, "__Pad_Pvp__ShownShop_String_Object__Delegate", this, wantedBy);
     PvpShopCalls* shop = PvpShopOf(ShopPanel, wantedBy);
     return shop && ShopPanel->IsShow() ? shop : nullptr;
 }
@@ -457,9 +461,15 @@ void Pad_Pvp::ShopItemBuyRes(const PvpShopData& data) {
     if (PvpShopCalls* shop = ShownShop("Pad_Pvp.ShopItemBuyRes")) shop->RefreshItem(data);
 }
 
-PvpMultiplayerCalls* Pad_Pvp::Multiplayer() const { return CallsOf<PvpMultiplayerCalls>(MultipPvp, "multi-player"); }
+PvpMultiplayerCalls* Pad_Pvp::Multiplayer() const {
+    CORV_HOTFIX_HOOK(PvpMultiplayerCalls*, "__Pad_Pvp__Multiplayer_Object__Delegate", this);
+    return CallsOf<PvpMultiplayerCalls>(MultipPvp, "multi-player");
+}
 
-PvpGuildCalls* Pad_Pvp::Guild() const { return CallsOf<PvpGuildCalls>(GuildPvp, "guild battle"); }
+PvpGuildCalls* Pad_Pvp::Guild() const {
+    CORV_HOTFIX_HOOK(PvpGuildCalls*, "__Pad_Pvp__Guild_Object__Delegate", this);
+    return CallsOf<PvpGuildCalls>(GuildPvp, "guild battle");
+}
 
 void Pad_Pvp::UpdateMultipplayerMate() {
     CORV_HOTFIX_HOOK(void, "__Pad_Pvp__UpdateMultipplayerMate_Void__Delegate", this);
@@ -489,10 +499,12 @@ void Pad_Pvp::SetGuildBattleInfo() {
 }
 
 PvpModePageCalls* Pad_Pvp::ModePageOf(const engine::Ref<PageBase>& page) const {
+    CORV_HOTFIX_HOOK(PvpModePageCalls*, "__Pad_Pvp__ModePageOf_Object_Object__Delegate", this, page);
     return CallsOf<PvpModePageCalls>(page, "matched-mode");
 }
 
 PvpModePageCalls* Pad_Pvp::ModePage(int type) const {
+    CORV_HOTFIX_HOOK(PvpModePageCalls*, "__Pad_Pvp__ModePage_Int32_Object__Delegate", this, type);
     switch (type) {
         case 1:
             return ModePageOf(PVP_1V1);

@@ -78,6 +78,7 @@ void PvoRankLog::SetName(const std::string& txt) {
 }
 
 void PvoRankLog::SetCarrIcon(const Ref<UISprite>& sp, int carr) {
+    CORV_HOTFIX_HOOK(void, "__PvoRankLog__SetCarrIcon_Object_Int32_Void__Delegate", nullptr, sp, carr);
     if (sp) sp->SetSpriteName(std::string(RoleInfoConst::CARR_SPRITE) + std::to_string(carr));
 }
 
@@ -92,6 +93,7 @@ void PvoRankLog::SetCombpt(int combpt) {
 }
 
 bool PvoRankLog::WantsMore() const {
+    CORV_HOTFIX_HOOK(bool, "__PvoRankLog__WantsMore_Boolean__Delegate", this);
     const bool atEnd =
         DailyRefresh && DailyRefresh->verticalScrollBar && DailyRefresh->verticalScrollBar->value() >= 0.99f;
     return atEnd && Father && Father->IsCanMove(_index);

@@ -70,6 +70,8 @@ void PvpGuild::ShowPage(bool isShow) {
 }
 
 std::string PvpGuild::OpenText(const T_base_daily_activity& row, const common::DateTime& now, int openServiceDays) {
+    CORV_HOTFIX_HOOK(std::string, "__PvpGuild__OpenText_Object_DateTime_Int32_String__Delegate", this, &row, &now,
+                     openServiceDays);
     if (openServiceDays < row.OPEN_DAY)
         return kRed + common::StringFormat::Format(Text("activeitem", "openday"),
                                                    std::to_string(row.OPEN_DAY - openServiceDays));

@@ -89,9 +89,15 @@ void PvpHelpTip::Awake() {
         };
 }
 
-void PvpHelpTip::OnEnable() { PostUi(PadPvpEvents::ShowPvpModelEffect, false); }
+void PvpHelpTip::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__PvpHelpTip__OnEnable_Void__Delegate", this);
+    PostUi(PadPvpEvents::ShowPvpModelEffect, false);
+}
 
-void PvpHelpTip::OnDisable() { PostUi(PadPvpEvents::ShowPvpModelEffect, true); }
+void PvpHelpTip::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__PvpHelpTip__OnDisable_Void__Delegate", this);
+    PostUi(PadPvpEvents::ShowPvpModelEffect, true);
+}
 
 void PvpHelpTip::Show(bool isshow, ::PvpPadBase::PvpType type, int togindex) {
     CORV_HOTFIX_HOOK(void, "__PvpHelpTip__Show_Boolean_PvpType_Int32_Void__Delegate", this, isshow, type, togindex);
@@ -166,6 +172,7 @@ void PvpHelpTip::OnChangeTog() {
 }
 
 void PvpHelpTip::ShowTog(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__PvpHelpTip__ShowTog_String_Void__Delegate", this, name);
     const bool help = name == "help";
     SetVisible(HelpTip, help);
     SetVisible(StageGo, !help);

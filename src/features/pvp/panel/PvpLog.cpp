@@ -84,6 +84,7 @@ std::string LoseText() { return "[6D6D6D]" + Text("Pvp", "LoseTeam"); }
 }  // namespace
 
 PvpLogSides PvpLogSides::Of(const PlayerArenaLog& log) {
+    CORV_HOTFIX_HOOK(PvpLogSides, "__PvpLogSides__Of_Object_Object__Delegate", nullptr, &log);
     const RoleInfo* role = Role();
     PvpLogSides s;
     s.selfAttacked = role && log.AttackerID >= 0 && uint32_t(log.AttackerID) == role->cid;
@@ -192,16 +193,22 @@ void PvpLog::ShwoDetail(const PlayerArenaLog& log) {
 }
 
 void PvpLog::SetDetailBg(const Ref<UISprite>& sp, bool win) {
+    CORV_HOTFIX_HOOK(void, "__PvpLog__SetDetailBg_Object_Boolean_Void__Delegate", nullptr, sp, win);
     if (sp) sp->SetSpriteName(win ? PvpConst::WIN_DETAIL_BG : PvpConst::LOSE_DETAIL_BG);
 }
 
-void PvpLog::SetLab(const Ref<UILabel>& lab, const std::string& txt) { SetLabel(lab, txt); }
+void PvpLog::SetLab(const Ref<UILabel>& lab, const std::string& txt) {
+    CORV_HOTFIX_HOOK(void, "__PvpLog__SetLab_Object_String_Void__Delegate", nullptr, lab, txt);
+    SetLabel(lab, txt);
+}
 
 void PvpLog::SetHeadIcon(const Ref<UISprite>& sp, int carr, int sex) {
+    CORV_HOTFIX_HOOK(void, "__PvpLog__SetHeadIcon_Object_Int32_Int32_Void__Delegate", nullptr, sp, carr, sex);
     if (sp) UIUtility::SetIcon(*sp, sex, carr);
 }
 
 void PvpLog::SetCarrIcon(const Ref<UISprite>& sp, int carr) {
+    CORV_HOTFIX_HOOK(void, "__PvpLog__SetCarrIcon_Object_Int32_Void__Delegate", nullptr, sp, carr);
     if (sp) sp->SetSpriteName(std::string(RoleInfoConst::CARR_SPRITE) + std::to_string(carr));
 }
 
@@ -211,6 +218,8 @@ void PvpLog::SetStateTexture(const Ref<UITexture>& txure, const std::string& txt
 }
 
 std::optional<std::vector<PvpLog::PetPtr>> PvpLog::GetSelfPetById(const std::vector<Com::Message::IntIntMapMsg>* pets) {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<PvpLog::PetPtr>>, "__PvpLog__GetSelfPetById_List_List__Delegate",
+                     nullptr, pets);
     const PetData* data = PetData::Get();
     if (!pets || !data) return std::nullopt;
     std::vector<PetPtr> out;
@@ -222,6 +231,8 @@ std::optional<std::vector<PvpLog::PetPtr>> PvpLog::GetSelfPetById(const std::vec
 
 void PvpLog::SetPetItems(const std::vector<Ref<BoxItem>>& boxitems, const std::vector<Ref<UILabel>>& levels,
                          const Ref<UIGrid>& gird, const std::vector<PetPtr>* petInfos) {
+    CORV_HOTFIX_HOOK(void, "__PvpLog__SetPetItems_List_List_Object_List_Void__Delegate", nullptr, boxitems, levels,
+                     gird, petInfos);
     if (!petInfos) return;
     for (size_t i = 0; i < boxitems.size(); ++i) {
         if (!boxitems[i]) continue;
@@ -264,6 +275,12 @@ void PvpLog::LoadResource(std::function<void()> act) {
 }
 
 engine::Routine PvpLog::CheckResource(engine::Ref<PvpLog> page, std::function<void()> act) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__PvpLog__CheckResource_PvpLog_Action_IEnumerator__Delegate", nullptr, page,
+                     act);
+    return CheckResourceSteps(page, act);
+}
+
+engine::Routine PvpLog::CheckResourceSteps(engine::Ref<PvpLog> page, std::function<void()> act) {
     if (!page) co_return;
     // No loads started: nothing to wait for.
     page->IsDone = true;

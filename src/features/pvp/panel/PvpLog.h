@@ -70,6 +70,8 @@ public:
     // The page loads nothing of its own: the load ends on its routine's first step.
     void LoadResource(std::function<void()> act) override;
     static engine::Routine CheckResource(engine::Ref<PvpLog> page, std::function<void()> act);
+    // The routine's own steps; its starter above carries the patch slot.
+    static engine::Routine CheckResourceSteps(engine::Ref<PvpLog> page, std::function<void()> act);
 
     void RefreshLog();
     void SetLogList(const std::vector<PlayerArenaLog>* logs);

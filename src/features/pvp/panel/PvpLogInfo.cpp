@@ -25,6 +25,7 @@ CORV_TYPE(PvpLogInfo, engine::Behaviour, Field("Bg", &PvpLogInfo::Bg), Field("St
           Field("OpenLogBtn", &PvpLogInfo::OpenLogBtn), Field("Father", &PvpLogInfo::Father));
 
 std::string PvpLogInfo::LeftTimeText(int time, int now) {
+    CORV_HOTFIX_HOOK(std::string, "__PvpLogInfo__LeftTimeText_Int32_Int32_String__Delegate", nullptr, time, now);
     const std::string ago = UIUtility::FormatTotalDay(now - time);
     return ago.empty() ? Text("common", "LongTimeBefore") : ago + Text("common", "TimeBefore");
 }

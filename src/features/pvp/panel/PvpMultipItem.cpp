@@ -60,6 +60,7 @@ void PvpMultipItem::initData() {
 }
 
 void PvpMultipItem::initData(const common::DateTime& now) {
+    CORV_HOTFIX_HOOK(void, "__PvpMultipItem__initData_DateTime_Void__Delegate", this, &now);
     if (!_conf) {
         // Without its activity row the item stays hidden.
         engine::LogError(fmt::format("multi-player item {}: no daily-activity row", gameObject()->name()));

@@ -103,6 +103,7 @@ void PvpMultiplayer::InitLanguage() {
 }
 
 PvpMultipItem* PvpMultiplayer::Item(int i) const {
+    CORV_HOTFIX_HOOK(PvpMultipItem*, "__PvpMultiplayer__Item_Int32_Object__Delegate", this, i);
     if (!ItemList || i < 0 || i >= ItemList->childCount()) return nullptr;
     return ItemList->GetChild(i)->gameObject()->GetComponent<PvpMultipItem>().get();
 }
@@ -242,4 +243,6 @@ void PvpMultiplayer::SetChangeRed(bool isShow) {
     SetVisible(TransformSetRedObj, isShow);
 }
 
-void PvpMultiplayer::SetIcon(int, int) {}
+void PvpMultiplayer::SetIcon(int arg0, int arg1) {
+    CORV_HOTFIX_HOOK(void, "__PvpMultiplayer__SetIcon_Int32_Int32_Void__Delegate", this, arg0, arg1);
+}

@@ -293,6 +293,8 @@ void PvpPadBase::BoxRewardPanel::Show(bool isshow, int rwdid, Ref<engine::Transf
 PvpPadBase::PvpPadBase() { RankDataList.reserve(10); }
 
 std::vector<std::string> PvpPadBase::ConstEntries(int32_t key, const char* sep) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__PvpPadBase__ConstEntries_Int32_String_List__Delegate", nullptr, key,
+                     sep);
     return config::SplitKeep(config::GeneralValues::GetCommonConstantExt(key), sep[0]);
 }
 
@@ -355,7 +357,9 @@ void PvpPadBase::UpdateData() {
     UpdateRed();
 }
 
-void PvpPadBase::ShowModelEffect(bool) {}
+void PvpPadBase::ShowModelEffect(bool arg0) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__ShowModelEffect_Boolean_Void__Delegate", this, arg0);
+}
 
 void PvpPadBase::UpdateRankData() {
     CORV_HOTFIX_HOOK(void, "__PvpPadBase__UpdateRankData_Void__Delegate", this);
@@ -405,10 +409,12 @@ void PvpPadBase::UpdateStageInfo(const T_base_rank_show* data) {
 }
 
 std::string PvpPadBase::CountdownText() const {
+    CORV_HOTFIX_HOOK(std::string, "__PvpPadBase__CountdownText_String__Delegate", this);
     return common::StringFormat::Format(Text("pvp_1v1", "time2"), _leftTime.ToFormatString(3, false, true));
 }
 
 void PvpPadBase::ShowTimeLeft(int64_t left) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__ShowTimeLeft_Int64_Void__Delegate", this, left);
     _leftTime.SetTime(int32_t(left));
     SetLabel(TimeLab, CountdownText());
 }
@@ -443,6 +449,8 @@ void PvpPadBase::UpdateActivityTime() {
 }
 
 std::string PvpPadBase::ScheduleText(const std::string& date, int startHour, int startMin, int endHour, int endMin) {
+    CORV_HOTFIX_HOOK(std::string, "__PvpPadBase__ScheduleText_String_Int32_Int32_Int32_Int32_String__Delegate", nullptr,
+                     date, startHour, startMin, endHour, endMin);
     const std::vector<std::string> days = ExtensionMethods::StringSplit(date, ",");
     std::string dayPart;
     if (days.size() > 6) {
@@ -580,12 +588,14 @@ void PvpPadBase::OnClickTip() {
 }
 
 bool PvpPadBase::MapPresent() const {
+    CORV_HOTFIX_HOOK(bool, "__PvpPadBase__MapPresent_Boolean__Delegate", this);
     const auto* table = LoadConfigManager::DailyActivityContainer;
     const T_base_daily_activity* row = table ? table->dict.Get(kFirstActivityId + Type() - 1) : nullptr;
     return row && SectionUpdateManager::isContainsMapRes(row->MAP_ID);
 }
 
 bool PvpPadBase::SignUpAllowed() {
+    CORV_HOTFIX_HOOK(bool, "__PvpPadBase__SignUpAllowed_Boolean__Delegate", this);
     if (IsActivityEnd()) {
         Float(Text("textmsg", "text55"));
         return false;
@@ -602,10 +612,12 @@ bool PvpPadBase::SignUpAllowed() {
 }
 
 void PvpPadBase::UpdateRankPanel() {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__UpdateRankPanel_Void__Delegate", this);
     if (PvpRankPanel && Shown(PvpRankPanel)) PvpRankPanel->UpdateData();
 }
 
 void PvpPadBase::OpenWarBanInfo(const std::vector<Com::Message::WarBandPlayerMsg>& members) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__OpenWarBanInfo_List_Void__Delegate", this, members);
     if (PvpRankPanel) PvpRankPanel->OpenWarBanInfo(members);
 }
 
@@ -615,21 +627,47 @@ void NotThisMode(const char* what, int type) {
 }
 }  // namespace
 
-void PvpPadBase::OnClickSignUp() { NotThisMode("the single sign-up", Type()); }
-void PvpPadBase::AddNotice(int, const PvpData::PVPLog&) { NotThisMode("a fight-log notice", Type()); }
-void PvpPadBase::UpdateTransformModel() { NotThisMode("the line-up models", Type()); }
-void PvpPadBase::UpdateWarBan() { NotThisMode("the war band", Type()); }
-void PvpPadBase::UpdateWarBandList() { NotThisMode("the war band list", Type()); }
-void PvpPadBase::UpdateMyWarBand() { NotThisMode("the own war band", Type()); }
-void PvpPadBase::UpdateApplyListData() { NotThisMode("the war band applications", Type()); }
-void PvpPadBase::UpdateApplyingData() { NotThisMode("the war band applyings", Type()); }
+void PvpPadBase::OnClickSignUp() {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__OnClickSignUp_Void__Delegate", this);
+    NotThisMode("the single sign-up", Type());
+}
+void PvpPadBase::AddNotice(int arg0, const PvpData::PVPLog& arg1) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__AddNotice_Int32_Object_Void__Delegate", this, arg0, &arg1);
+    NotThisMode("a fight-log notice", Type());
+}
+void PvpPadBase::UpdateTransformModel() {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__UpdateTransformModel_Void__Delegate", this);
+    NotThisMode("the line-up models", Type());
+}
+void PvpPadBase::UpdateWarBan() {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__UpdateWarBan_Void__Delegate", this);
+    NotThisMode("the war band", Type());
+}
+void PvpPadBase::UpdateWarBandList() {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__UpdateWarBandList_Void__Delegate", this);
+    NotThisMode("the war band list", Type());
+}
+void PvpPadBase::UpdateMyWarBand() {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__UpdateMyWarBand_Void__Delegate", this);
+    NotThisMode("the own war band", Type());
+}
+void PvpPadBase::UpdateApplyListData() {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__UpdateApplyListData_Void__Delegate", this);
+    NotThisMode("the war band applications", Type());
+}
+void PvpPadBase::UpdateApplyingData() {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__UpdateApplyingData_Void__Delegate", this);
+    NotThisMode("the war band applyings", Type());
+}
 
 void PvpPadBase::SetStars(const std::vector<Ref<UISprite>>& stars, int star) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__SetStars_List_Int32_Void__Delegate", nullptr, stars, star);
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->SetSpriteName(int(i) < star ? "星星" : "灰化五角星");
 }
 
 bool PvpPadBase::AskLeaveTeam(const char* group) {
+    CORV_HOTFIX_HOOK(bool, "__PvpPadBase__AskLeaveTeam_String_Boolean__Delegate", this, group);
     if (!Pad_TeamData::Instance().SelfHasTeam()) return false;
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) {
@@ -642,16 +680,19 @@ bool PvpPadBase::AskLeaveTeam(const char* group) {
 }
 
 void PvpPadBase::StartMatch() {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__StartMatch_Void__Delegate", this);
     PvpData::Instance().UpdatePvpMatch(Type(), ToolPvpMateTypes::MatchType::Mathing, nullptr, true);
 }
 
 void PvpPadBase::RunLink(int id) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__RunLink_Int32_Void__Delegate", nullptr, id);
     if (!PadHost::Linkfun || !PadHost::Linkfun(id, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT))
         engine::LogError(fmt::format("PvP sign-up: link {} did not run", id));
 }
 
 void PvpPadBase::SetFieldTexts(const char* group,
                                std::initializer_list<std::pair<const char*, engine::Ref<UILabel>>> labels) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase__SetFieldTexts_String_List_Void__Delegate", nullptr, group, labels);
     for (const auto& [key, lab] : labels) SetLabel(lab, Text(group, key));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/object/Ref.h"
 #include "features/pvp/PvpConst.h"
 #include "features/pvp/panel/PvpPageCalls.h"
+#include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
@@ -138,8 +139,14 @@ public:
 
     void SetActiveId();
     void UpdateBox() override;
-    bool IsActivityEnd() const { return _actEndTime < 1; }
-    int Type() const { return int(CurType); }
+    bool IsActivityEnd() const {
+        CORV_HOTFIX_HOOK(bool, "__PvpPadBase__IsActivityEnd_Boolean__Delegate", this);
+        return _actEndTime < 1;
+    }
+    int Type() const {
+        CORV_HOTFIX_HOOK(int, "__PvpPadBase__Type_Int32__Delegate", this);
+        return int(CurType);
+    }
     void OnClickRankBtn();
     void OnClickBuyNum();
     void OnClickPvpHelp();

@@ -48,6 +48,7 @@ const std::vector<PlayerArena>* Rows() {
 }  // namespace
 
 std::string PvpRank::DigitSymbols(int index) {
+    CORV_HOTFIX_HOOK(std::string, "__PvpRank__DigitSymbols_Int32_String__Delegate", nullptr, index);
     std::string out;
     for (char c : std::to_string(index)) out += std::string("(w") + c + ")";
     return out;
@@ -157,6 +158,7 @@ void PvpRank::SetModel() {
 }
 
 int PvpRank::GetLastQueue(const Ref<UIPanel>& modelParent) {
+    CORV_HOTFIX_HOOK(int, "__PvpRank__GetLastQueue_Object_Int32__Delegate", nullptr, modelParent);
     return modelParent ? modelParent->startingRenderQueue : 0;
 }
 
@@ -171,6 +173,7 @@ void PvpRank::SetUpRenderQueue() {
 }
 
 bool PvpRank::IsCanMove(int realIndex) const {
+    CORV_HOTFIX_HOOK(bool, "__PvpRank__IsCanMove_Int32_Boolean__Delegate", this, realIndex);
     const std::vector<PlayerArena>* rows = Rows();
     const int n = std::abs(realIndex);
     return rows && n >= 1 && n + 5 >= int(rows->size()) && n < kRowLimit;

@@ -303,9 +303,15 @@ void PvpRankPanel::Awake() {
         };
 }
 
-void PvpRankPanel::OnEnable() { PostUi(PadPvpEvents::ShowPvpModelEffect, false); }
+void PvpRankPanel::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__PvpRankPanel__OnEnable_Void__Delegate", this);
+    PostUi(PadPvpEvents::ShowPvpModelEffect, false);
+}
 
-void PvpRankPanel::OnDisable() { PostUi(PadPvpEvents::ShowPvpModelEffect, true); }
+void PvpRankPanel::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__PvpRankPanel__OnDisable_Void__Delegate", this);
+    PostUi(PadPvpEvents::ShowPvpModelEffect, true);
+}
 
 void PvpRankPanel::Show(bool isshow, PvpType curtype) {
     CORV_HOTFIX_HOOK(void, "__PvpRankPanel__Show_Boolean_PvpType_Void__Delegate", this, isshow, curtype);
@@ -343,12 +349,14 @@ void PvpRankPanel::OnChangeToggle() {
 }
 
 int PvpRankPanel::RequiredBattles(int mode) {
+    CORV_HOTFIX_HOOK(int, "__PvpRankPanel__RequiredBattles_Int32_Int32__Delegate", nullptr, mode);
     const std::vector<std::string> e =
         config::SplitKeep(config::GeneralValues::GetCommonConstantExt(kBattlesKey), ',');
     return mode >= 1 && int(e.size()) >= mode ? ExtensionMethods::ToInt(e[size_t(mode - 1)]) : kDefaultBattles;
 }
 
 int32_t PvpRankPanel::Progress(PvpType type) {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpRankPanel__Progress_Object_Int32__Delegate", nullptr, type);
     const PvpData& pvp = PvpData::Instance();
     switch (type) {
         case PvpType::PVP_1V1:
@@ -396,6 +404,7 @@ void PvpRankPanel::InitReward() {
 }
 
 int PvpRankPanel::SortFunc(engine::Transform* t1, engine::Transform* t2) const {
+    CORV_HOTFIX_HOOK(int, "__PvpRankPanel__SortFunc_Object_Object_Int32__Delegate", this, t1, t2);
     if (!t1 || !t2) return 0;
     const int p1 = std::atoi(t1->gameObject()->name().c_str());
     const int p2 = std::atoi(t2->gameObject()->name().c_str());

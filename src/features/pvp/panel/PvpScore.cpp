@@ -238,6 +238,8 @@ void PvpScore::SetAwdGroup(const std::vector<PvpScorePtAwd>& infos, int selfInde
 }
 
 bool PvpScore::IsSelfRankRage(const PvpScorePtAwd& ptAwd, int selfIndex) {
+    CORV_HOTFIX_HOOK(bool, "__PvpScore__IsSelfRankRage_PvpScorePtAwd_Int32_Boolean__Delegate", nullptr, &ptAwd,
+                     selfIndex);
     return ptAwd.PtAwdData && ptAwd.PtAwdData->NEED_ARENA_IDX_MIN <= selfIndex &&
            selfIndex <= ptAwd.PtAwdData->NEED_ARENA_IDX_MAX;
 }

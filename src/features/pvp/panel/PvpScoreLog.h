@@ -7,6 +7,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/pvp/PvpScorePtAwd.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 
 class GuiBagItem;
@@ -30,7 +31,10 @@ public:
     bool _first = true;
     // The award of the row as it was shown (a copy: the PvP data rebuilds its list on a reload).
     std::optional<PvpScorePtAwd> _awd;
-    const PvpScorePtAwd* Awd() const { return _awd ? &*_awd : nullptr; }
+    const PvpScorePtAwd* Awd() const {
+        CORV_HOTFIX_HOOK(const PvpScorePtAwd*, "__PvpScoreLog__Awd_Object__Delegate", this);
+        return _awd ? &*_awd : nullptr;
+    }
 
     void Init();
     void SetScoreLog(PvpScorePtAwd& ptAwd, int index);

@@ -68,6 +68,7 @@ int FreeChallenges() { return config::GeneralValues::GetCommonConstant(SinglePvp
 }  // namespace
 
 int SinglePvpPage::LeftChallenges(const PlayerArenaInfo& info) {
+    CORV_HOTFIX_HOOK(int, "__SinglePvpPage__LeftChallenges_Object_Int32__Delegate", nullptr, &info);
     const int left = FreeChallenges() + info.BuyArenaCnt - info.ArenaCnt;
     return left < 0 ? 0 : left;
 }
@@ -253,6 +254,7 @@ void SinglePvpPage::RefreshShopItem() {
 }
 
 void SinglePvpPage::SaveCoolDown() {
+    CORV_HOTFIX_HOOK(void, "__SinglePvpPage__SaveCoolDown_Void__Delegate", this);
     engine::Settings::SetInt(kRefreshKey, TimerManager::Main().GetServerSeconds() + kRefreshCoolDown);
     _cachtTm = kRefreshCoolDown;
 }
@@ -272,6 +274,7 @@ void SinglePvpPage::SetRefreshBtn() {
 }
 
 void SinglePvpPage::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__SinglePvpPage__FixedUpdate_Void__Delegate", this);
     if (_cachtTm > 0) {
         const float now = engine::Time().realtimeSinceStartup();
         if (now - tm <= 1.0f) return;

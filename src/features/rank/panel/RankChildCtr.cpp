@@ -149,6 +149,7 @@ void RankChildCtr::InitChildMessage(int playerID, int rankIndex, const std::stri
 }
 
 void RankChildCtr::ShowRankTitle(int rankIndex, const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__RankChildCtr__ShowRankTitle_Int32_String_Void__Delegate", this, rankIndex, text);
     Show(TitleIcon, false);
     Show(TitleLabel, false);
     // The charm rankings earn their title by the charm value, the others by the place.

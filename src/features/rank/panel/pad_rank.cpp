@@ -367,11 +367,14 @@ void pad_rank::SetCurrentRankPage(int toggleIndex, RankType type) {
 }
 
 const RankTypeInfo* pad_rank::GetSelectRankTypeInfo(int SelectIndex) const {
+    CORV_HOTFIX_HOOK(const RankTypeInfo*, "__pad_rank__GetSelectRankTypeInfo_Int32_Object__Delegate", this,
+                     SelectIndex);
     if (SelectIndex < 0 || SelectIndex >= int(CurrentSelectRankList.size())) return nullptr;
     return &CurrentSelectRankList[size_t(SelectIndex)];
 }
 
 int pad_rank::GetSelectRankIndex(RankType type) const {
+    CORV_HOTFIX_HOOK(int, "__pad_rank__GetSelectRankIndex_Object_Int32__Delegate", this, type);
     for (size_t i = 0; i < CurrentSelectRankList.size(); ++i)
         if (CurrentSelectRankList[i].rankType == type) return int(i);
     return 0;
@@ -453,16 +456,22 @@ void pad_rank::RefreshSelfRank(int count, int playerRank, int rankValue) {
 }
 
 std::string pad_rank::GetLineName(int playerRank, int rankValue) {
+    CORV_HOTFIX_HOOK(std::string, "__pad_rank__GetLineName_Int32_Int32_String__Delegate", nullptr, playerRank,
+                     rankValue);
     if (playerRank < 1) return {};
     return Text("myRankValue") + std::to_string(rankValue);
 }
 
 void pad_rank::HidePageLabel() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__HidePageLabel_Void__Delegate", this);
     SetText(PageUpLabel, "");
     SetText(PageDownLabel, "");
 }
 
-float pad_rank::PullY() const { return ContentScrollTrs ? ContentScrollTrs->localPosition().y : 0.0f; }
+float pad_rank::PullY() const {
+    CORV_HOTFIX_HOOK(float, "__pad_rank__PullY_Single__Delegate", this);
+    return ContentScrollTrs ? ContentScrollTrs->localPosition().y : 0.0f;
+}
 
 void pad_rank::RefreshMail() {
     CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshMail_Void__Delegate", this);
@@ -480,7 +489,10 @@ void pad_rank::RefreshMail() {
     }
 }
 
-void pad_rank::OnDragItem(Ref<engine::GameObject>, engine::Vector2) { RefreshMail(); }
+void pad_rank::OnDragItem(Ref<engine::GameObject> arg0, engine::Vector2 arg1) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnDragItem_GameObject_Object_Void__Delegate", this, arg0, arg1);
+    RefreshMail();
+}
 
 void pad_rank::OnPressedChild(Ref<engine::GameObject>, bool pressed) {
     CORV_HOTFIX_HOOK(void, "__pad_rank__OnPressedChild_GameObject_Boolean_Void__Delegate", this, pressed);
@@ -499,6 +511,7 @@ void pad_rank::OnPressedChild(Ref<engine::GameObject>, bool pressed) {
 }
 
 void pad_rank::SetShowTog(int count) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__SetShowTog_Int32_Void__Delegate", this, count);
     Show(SelectCareerBtn, false);
     if (count <= 1) return;
     for (size_t i = 0; i < TopTitleToggles.size(); ++i) Show(TopTitleToggles[i], int(i) < count);
@@ -567,6 +580,7 @@ void pad_rank::GetPetRank() {
 }
 
 void pad_rank::SelectCareerPanelClose() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__SelectCareerPanelClose_Void__Delegate", this);
     Show(SelectCareerPanel, false);
     isShowPanel = !isShowPanel;
 }
@@ -581,10 +595,12 @@ void pad_rank::TopOptionToggle(Ref<engine::GameObject> go) {
 }
 
 void pad_rank::OnClickTopOption() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnClickTopOption_Void__Delegate", this);
     if (UIButton::current) TopOptionToggle(UIButton::current->gameObject());
 }
 
 void pad_rank::ResetRankCard() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__ResetRankCard_Void__Delegate", this);
     for (const Ref<rank_card>& card : rankcards)
         if (card) card->UpdateData(0, 0, "暂无", "", -1, RankType::ZHANLI, -1, 0, 0, 0);
 }
@@ -592,6 +608,11 @@ void pad_rank::ResetRankCard() {
 void pad_rank::UpdateRankCard(int playerid, int camp, const std::string& playername, const std::string& data,
                               int carr, int index, RankType type, int sex, int _PartnerID, int _fightvalue,
                               int _bagpackid) {
+    CORV_HOTFIX_HOOK(void,
+                     "__pad_rank__UpdateRankCard_Int32_Int32_String_String_Int32_Int32_Object_Int32_Int32_Int32_Int32_"
+                     "Void__Delegate",
+                     this, playerid, camp, playername, data, carr, index, type, sex, _PartnerID, _fightvalue,
+                     _bagpackid);
     if (index < 0 || index > 2 || index >= int(rankcards.size()) || !rankcards[size_t(index)]) return;
     rankcards[size_t(index)]->UpdateData(playerid, camp, playername, data, carr, type, sex, _PartnerID, _fightvalue,
                                          _bagpackid);
@@ -618,12 +639,17 @@ void pad_rank::OnClickRank() {
 }
 
 void pad_rank::SetClanDisplay(bool isshow) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__SetClanDisplay_Boolean_Void__Delegate", this, isshow);
     for (const auto& go : clanHeads) Show(go, isshow);
     for (const auto& go : normalHeads) Show(go, !isshow);
 }
 
 RankType pad_rank::getRanType(int vale) {
+    CORV_HOTFIX_HOOK(RankType, "__pad_rank__getRanType_Int32_Object__Delegate", nullptr, vale);
     return vale >= 1 && vale <= 31 ? RankType(vale) : RankType::ZHANLI;
 }
 
-void pad_rank::ClosePad() { ShowPad(false); }
+void pad_rank::ClosePad() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__ClosePad_Void__Delegate", this);
+    ShowPad(false);
+}

@@ -12,6 +12,7 @@
 #include "engine/object/Ref.h"
 #include "features/rank/RankData.h"
 #include "features/rank/RankType.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class RankChildCtr;
@@ -80,7 +81,10 @@ public:
     static RankType getRanType(int vale);
     void ClosePad();
 
-    static int SelectToogleIndex() { return NowSelectToggleIndex; }
+    static int SelectToogleIndex() {
+        CORV_HOTFIX_HOOK(int, "__pad_rank__SelectToogleIndex_Int32__Delegate", nullptr);
+        return NowSelectToggleIndex;
+    }
     static inline int NowSelectToggleIndex = 0;
 
     // Set by the template.

@@ -78,6 +78,8 @@ int32_t AskLabelInt(const Ref<UILabel>& label) { return label ? ExtensionMethods
 }  // namespace
 
 void MarketFilters::FillLevels(NewPopList& list, LevelMap& out, const std::string& constant) {
+    CORV_HOTFIX_HOOK(void, "__MarketFilters__FillLevels_NewPopList_Dictionary_String_Void__Delegate", nullptr, &list,
+                     out, constant);
     const std::string all = Text("market", "alllevelfilter");
     list.AddItem(all);
     for (const std::string& piece : ExtensionMethods::StringSplit(constant, ";")) {
@@ -101,6 +103,8 @@ void MarketFilters::FillLevels(NewPopList& list, LevelMap& out, const std::strin
 }
 
 void MarketFilters::FillQualities(NewPopList& list, QualityMap& out, const std::string& constant) {
+    CORV_HOTFIX_HOOK(void, "__MarketFilters__FillQualities_NewPopList_Dictionary_String_Void__Delegate", nullptr, &list,
+                     out, constant);
     const std::string all = Text("market", "allqualityfilter");
     list.AddItem(all);
     for (const std::string& q : ExtensionMethods::StringSplit(constant, ",")) {
@@ -113,6 +117,8 @@ void MarketFilters::FillQualities(NewPopList& list, QualityMap& out, const std::
 
 void MarketFilters::Init(const std::vector<Ref<NewPopList>>& lists, LevelMap& levels, QualityMap& qualities,
                          std::function<void()> onChange) {
+    CORV_HOTFIX_HOOK(void, "__MarketFilters__Init_List_Dictionary_Dictionary_Action_Void__Delegate", nullptr, lists,
+                     levels, qualities, onChange);
     for (const Ref<NewPopList>& list : lists)
         if (list) {
             list->Clear();
@@ -124,12 +130,15 @@ void MarketFilters::Init(const std::vector<Ref<NewPopList>>& lists, LevelMap& le
 }
 
 std::pair<int32_t, int32_t> MarketFilters::Level(const std::vector<Ref<NewPopList>>& lists, const LevelMap& levels) {
+    using Result = std::pair<int32_t, int32_t>;
+    CORV_HOTFIX_HOOK(Result, "__MarketFilters__Level_List_Dictionary_Int32__Delegate", nullptr, lists, levels);
     if (lists.empty() || !lists[0] || !lists[0]->gameObject()->activeSelf()) return {0, kAskNoLevelMax};
     const auto it = levels.find(lists[0]->value());
     return it == levels.end() ? std::pair<int32_t, int32_t>{0, kAskNoLevelMax} : it->second;
 }
 
 int32_t MarketFilters::Quality(const std::vector<Ref<NewPopList>>& lists, const QualityMap& qualities) {
+    CORV_HOTFIX_HOOK(int32_t, "__MarketFilters__Quality_List_Dictionary_Int32__Delegate", nullptr, lists, qualities);
     const NewPopList* list = nullptr;
     if (lists.size() > 1 && lists[1] && lists[1]->gameObject()->activeSelf()) list = lists[1].get();
     else if (lists.size() > 2 && lists[2] && lists[2]->gameObject()->activeSelf()) list = lists[2].get();
@@ -139,12 +148,14 @@ int32_t MarketFilters::Quality(const std::vector<Ref<NewPopList>>& lists, const 
 }
 
 void MarketFilters::ShowFor(const std::vector<Ref<NewPopList>>& lists, const Ref<UIGrid>& grid, const T_base_trade_market* row) {
+    CORV_HOTFIX_HOOK(void, "__MarketFilters__ShowFor_List_Object_Object_Void__Delegate", nullptr, lists, grid, row);
     for (size_t i = 0; i < lists.size(); ++i)
         if (lists[i]) lists[i]->gameObject()->SetActive(row && row->COND_TYPE.find(std::to_string(i + 1)) != std::string::npos);
     if (row && grid) grid->Reposition();
 }
 
 void MarketFilters::ShowChosen(const std::vector<Ref<UILabel>>& labels) {
+    CORV_HOTFIX_HOOK(void, "__MarketFilters__ShowChosen_List_Void__Delegate", nullptr, labels);
     if (NewPopList* changed = NewPopList::current) {
         const int32_t index = ExtensionMethods::ToInt(changed->gameObject()->name());
         if (index >= 0 && size_t(index) < labels.size()) SetText(labels[size_t(index)], changed->value());
@@ -153,6 +164,9 @@ void MarketFilters::ShowChosen(const std::vector<Ref<UILabel>>& labels) {
 
 std::vector<Ref<MarketTitleBig>> MarketTitles::MakeCategories(const Ref<engine::GameObject>& temp, const Ref<UIGrid>& grid,
                                                               const Ref<Pad_Market>& parent) {
+    CORV_HOTFIX_HOOK(std::vector<Ref<MarketTitleBig>>,
+                     "__MarketTitles__MakeCategories_GameObject_Object_Object_List__Delegate", nullptr, temp, grid,
+                     parent);
     std::vector<Ref<MarketTitleBig>> made;
     Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance();
     if (!data || !temp || !grid) return made;
@@ -169,6 +183,7 @@ std::vector<Ref<MarketTitleBig>> MarketTitles::MakeCategories(const Ref<engine::
 }
 
 void MarketTitles::ScrollBackLater(PadBase& pad, const Ref<UIGrid>& grid) {
+    CORV_HOTFIX_HOOK(void, "__MarketTitles__ScrollBackLater_Object_Object_Void__Delegate", nullptr, &pad, grid);
     if (!grid) return;
     pad.DelayAction(3, [grid] {
         if (grid)
@@ -202,7 +217,10 @@ void AskBuySellItem::SetInfo(const T_base_item& item, bool light) {
     if (Bg) Bg->SetSpriteName(light ? market::kWideLight : market::kWideDark);
 }
 
-int32_t AskBuy::PagesOf(size_t count) { return int32_t(count / kPageUnit + (count % kPageUnit != 0 ? 1 : 0)); }
+int32_t AskBuy::PagesOf(size_t count) {
+    CORV_HOTFIX_HOOK(int32_t, "__AskBuy__PagesOf_Int32_Int32__Delegate", nullptr, count);
+    return int32_t(count / kPageUnit + (count % kPageUnit != 0 ? 1 : 0));
+}
 
 void AskBuy::Awake() {
     CORV_HOTFIX_HOOK(void, "__AskBuy__Awake_Void__Delegate", this);
@@ -262,13 +280,21 @@ void AskBuy::UpdateSmallTitle(const std::vector<const T_base_trade_market*>& row
 }
 
 void AskBuy::ChooseSmallTitle(int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__AskBuy__ChooseSmallTitle_Int32_Void__Delegate", this, index);
     CurSmallToggleIndex = index;
     UpdateItems();
 }
 
-std::pair<int32_t, int32_t> AskBuy::GetFilterLevel() const { return MarketFilters::Level(PopList, _levelFilter); }
+std::pair<int32_t, int32_t> AskBuy::GetFilterLevel() const {
+    using Result = std::pair<int32_t, int32_t>;
+    CORV_HOTFIX_HOOK(Result, "__AskBuy__GetFilterLevel_Int32__Delegate", this);
+    return MarketFilters::Level(PopList, _levelFilter);
+}
 
-int32_t AskBuy::GetFilterQuality() const { return MarketFilters::Quality(PopList, _qualityFilter); }
+int32_t AskBuy::GetFilterQuality() const {
+    CORV_HOTFIX_HOOK(int32_t, "__AskBuy__GetFilterQuality_Int32__Delegate", this);
+    return MarketFilters::Quality(PopList, _qualityFilter);
+}
 
 void AskBuy::UpdateItems() {
     CORV_HOTFIX_HOOK(void, "__AskBuy__UpdateItems_Void__Delegate", this);
@@ -293,6 +319,7 @@ void AskBuy::UpdateItems() {
 }
 
 std::vector<const T_base_item*> AskBuy::GetItemPageData() const {
+    CORV_HOTFIX_HOOK(std::vector<const T_base_item*>, "__AskBuy__GetItemPageData_List__Delegate", this);
     const size_t from = size_t(std::max(CurPage - 1, 0)) * kPageUnit;
     if (from >= _tempItemList.size()) return {};
     const size_t to = std::min(from + kPageUnit, _tempItemList.size());
@@ -370,6 +397,7 @@ void AskBuy::OnChangeTotal() {
 }
 
 void AskBuy::OnClickReset() {
+    CORV_HOTFIX_HOOK(void, "__AskBuy__OnClickReset_Void__Delegate", this);
     SetText(NumInput, "1");
     SetText(TotalInput, "2");
     ClickSound();
@@ -415,9 +443,13 @@ void AskBuy::OnPopListChange() {
     UpdateItems();
 }
 
-void AskBuy::UpdatePopList() { MarketFilters::ShowFor(PopList, PopGrid, AskRow(CurSmallToggleIndex)); }
+void AskBuy::UpdatePopList() {
+    CORV_HOTFIX_HOOK(void, "__AskBuy__UpdatePopList_Void__Delegate", this);
+    MarketFilters::ShowFor(PopList, PopGrid, AskRow(CurSmallToggleIndex));
+}
 
 void AskBuy::OnDragItem() {
+    CORV_HOTFIX_HOOK(void, "__AskBuy__OnDragItem_Void__Delegate", this);
     if (!ContentScrollTrs) return;
     const float y = ContentScrollTrs->localPosition().y;
     if (y < Pad_Market::kPageUpY) {

@@ -75,6 +75,7 @@ void FlashSaleItem::OnClickBuy() {
 }
 
 void FlashSaleItem::Buy(int32_t n) {
+    CORV_HOTFIX_HOOK(void, "__FlashSaleItem__Buy_Int32_Void__Delegate", this, n);
     const RoleInfo* role = Role();
     const int64_t yb = role ? role->yb : 0, bndyb = role ? role->bndyb : 0;
     if (_buyItemMsg.costdiamond() > 0 && yb < int64_t(_buyItemMsg.costdiamond()) * n)
@@ -85,5 +86,6 @@ void FlashSaleItem::Buy(int32_t n) {
 }
 
 void FlashSaleItem::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__FlashSaleItem__OnDisable_Void__Delegate", this);
     if (!discountTexName.empty()) DynamicUIManager::UnLoadDynamicUI(discountTexName, eUnLoadSource::PanelClose);
 }

@@ -123,7 +123,10 @@ void SmallGroupSellItem::UpdateBg(bool light) {
 
 // ---- BigGroupSellItem ----
 
-void BigGroupSellItem::Awake() { SetText(NumLab, Text("market", "onselling")); }
+void BigGroupSellItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__BigGroupSellItem__Awake_Void__Delegate", this);
+    SetText(NumLab, Text("market", "onselling"));
+}
 
 void BigGroupSellItem::SetInfo(int32_t itemId, int32_t num) {
     CORV_HOTFIX_HOOK(void, "__BigGroupSellItem__SetInfo_Int32_Int32_Void__Delegate", this, itemId, num);
@@ -144,6 +147,8 @@ void BigGroupSellItem::OnClickFunBtn() {
 }
 
 std::vector<TradeMarketMsg>& BigGroupSellItem::SortListByPrice(std::vector<TradeMarketMsg>& list) {
+    CORV_HOTFIX_HOOK(std::vector<TradeMarketMsg>&, "__BigGroupSellItem__SortListByPrice_List_List__Delegate", nullptr,
+                     list);
     for (size_t i = 0; i < list.size(); ++i)
         for (size_t j = i + 1; j < list.size(); ++j)
             if (list[j].diamond() < list[i].diamond()) std::swap(list[i], list[j]);
@@ -153,6 +158,7 @@ std::vector<TradeMarketMsg>& BigGroupSellItem::SortListByPrice(std::vector<Trade
 // ---- tempSoldItem ----
 
 void tempSoldItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__tempSoldItem__Awake_Void__Delegate", this);
     SetText(SingleCostLab, Text("shop", "SingleCost"));
     SetText(TotalCostLab, "");
     SetText(ReSellLab, Text("market", "SoldReSellBtn"));
@@ -194,7 +200,10 @@ void tempSoldItem::OnClickAskSell() {
 
 // ---- tempOtherSoldItem ----
 
-void tempOtherSoldItem::Awake() { SetText(SingleCost, Text("shop", "SingleCost")); }
+void tempOtherSoldItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__tempOtherSoldItem__Awake_Void__Delegate", this);
+    SetText(SingleCost, Text("shop", "SingleCost"));
+}
 
 void tempOtherSoldItem::SetInfo(const TradeMarketMsg& listing) {
     CORV_HOTFIX_HOOK(void, "__tempOtherSoldItem__SetInfo_TradeMarketMsg_Void__Delegate", this, &listing);

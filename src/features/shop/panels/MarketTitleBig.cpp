@@ -31,19 +31,27 @@ constexpr int kSmallTitleGroup = 27;
 }  // namespace
 
 void MarketTitleBig::Awake() {
+    CORV_HOTFIX_HOOK(void, "__MarketTitleBig__Awake_Void__Delegate", this);
     UIEventListener::Get(gameObject())->onClick = [this](Ref<engine::GameObject> go) { OnClickBigTitle(go, true); };
 }
 
 void MarketTitleBig::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__MarketTitleBig__OnDestroy_Void__Delegate", this);
     // A page never keeps a title that is gone as its selected one.
     if (Parent)
         for (MarketTitleHost* host : Parent->TitleHosts())
             if (host && host->CurSelectMarketTitle == this) host->CurSelectMarketTitle = nullptr;
 }
 
-MarketTitleHost* MarketTitleBig::Host() const { return Parent ? Parent->TitleHostOfTab() : nullptr; }
+MarketTitleHost* MarketTitleBig::Host() const {
+    CORV_HOTFIX_HOOK(MarketTitleHost*, "__MarketTitleBig__Host_MarketTitleHost__Delegate", this);
+    return Parent ? Parent->TitleHostOfTab() : nullptr;
+}
 
-void MarketTitleBig::ShowSelect(bool on) { shoppanels::SetShown(Select, on); }
+void MarketTitleBig::ShowSelect(bool on) {
+    CORV_HOTFIX_HOOK(void, "__MarketTitleBig__ShowSelect_Boolean_Void__Delegate", this, on);
+    shoppanels::SetShown(Select, on);
+}
 
 void MarketTitleBig::SetInfo(const std::vector<const T_base_trade_market*>& rows) {
     CORV_HOTFIX_HOOK(void, "__MarketTitleBig__SetInfo_List_Void__Delegate", this, &rows);

@@ -19,9 +19,13 @@ using engine::Ref;
 CORV_TYPE(NewPopList, engine::Behaviour, Field("Mask", &NewPopList::Mask), Field("Droplist", &NewPopList::Droplist),
           Field("Bg", &NewPopList::Bg), Field("tempLab", &NewPopList::tempLab), Field("Grid", &NewPopList::Grid));
 
-void NewPopList::Awake() { InitData(); }
+void NewPopList::Awake() {
+    CORV_HOTFIX_HOOK(void, "__NewPopList__Awake_Void__Delegate", this);
+    InitData();
+}
 
 void NewPopList::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__NewPopList__OnDestroy_Void__Delegate", this);
     if (current == this) current = nullptr;
 }
 
@@ -51,6 +55,7 @@ void NewPopList::InitData() {
 }
 
 int NewPopList::BgHeight(size_t shown) const {
+    CORV_HOTFIX_HOOK(int, "__NewPopList__BgHeight_Int32_Int32__Delegate", this, shown);
     const float cell = Grid ? Grid->cellHeight : 0;
     return int(float(shown) * cell + 18);
 }

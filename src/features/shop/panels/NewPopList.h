@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class UIGrid;
 class UILabel;
@@ -19,7 +20,10 @@ class NewPopList : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;
-    const std::string& value() const { return _value; }
+    const std::string& value() const {
+        CORV_HOTFIX_HOOK(const std::string&, "__NewPopList__value_String__Delegate", this);
+        return _value;
+    }
     // A different text makes this list the current one, stores it and runs OnChange.
     void value(const std::string& v);
     void Clear();

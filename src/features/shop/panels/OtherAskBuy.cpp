@@ -105,12 +105,14 @@ void OtherAskBuySellItem::SetInfo(const Com::Message::TradeMarketMsg& record, bo
 }
 
 void OtherAskBuySellItem::UpdateBg(bool light) {
+    CORV_HOTFIX_HOOK(void, "__OtherAskBuySellItem__UpdateBg_Boolean_Void__Delegate", this, light);
     if (Bg) Bg->SetSpriteName(light ? market::kWideLight : market::kWideDark);
 }
 
 // ---- building and showing ----
 
 void OtherAskBuy::Later(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__OtherAskBuy__Later_Action_Void__Delegate", this, act);
     if (Parent) Parent->DelayAction(3, std::move(act));
 }
 
@@ -202,6 +204,7 @@ void OtherAskBuy::UpdateSmallTitle(const std::vector<const T_base_trade_market*>
 }
 
 void OtherAskBuy::ChooseSmallTitle(int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__OtherAskBuy__ChooseSmallTitle_Int32_Void__Delegate", this, index);
     CurSmallToggleIndex = index;
     SendTradeMarketList(1);
 }
@@ -223,6 +226,7 @@ void OtherAskBuy::SendTradeMarketList(int32_t page) {
 // ---- the lists ----
 
 void OtherAskBuy::ShowRows(const TradeList& list, bool own) {
+    CORV_HOTFIX_HOOK(void, "__OtherAskBuy__ShowRows_List_Boolean_Void__Delegate", this, list, own);
     CurSelectItem.reset();
     if (OtherAskBuySellGrid && tempOtherAskBuySellItem)
         while (OtherAskBuySellList.size() < list.size()) {
@@ -340,6 +344,7 @@ void OtherAskBuy::Sort(bool& ascending, int32_t (TradeMarketMsg::*price)() const
 }
 
 void OtherAskBuy::UpdateItemBg() {
+    CORV_HOTFIX_HOOK(void, "__OtherAskBuy__UpdateItemBg_Void__Delegate", this);
     if (!OtherAskBuySellGrid) return;
     size_t i = 0;
     for (const Ref<engine::Transform>& t : OtherAskBuySellGrid->GetChildList())
@@ -451,6 +456,7 @@ std::string OtherAskBuy::GetBagItemValue(const T_base_item& item, int32_t num) {
 }
 
 BagItemPtr OtherAskBuy::GetLowestScoreItem(int32_t itemid, int32_t type) const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__OtherAskBuy__GetLowestScoreItem_Int32_Int32_BagItem__Delegate", this, itemid, type);
     BagItemPtr best;
     int32_t lowest = kLowestScoreBound;
     for (const auto& [backpackId, bi] : BagPacks::Instance().BagItemPackIndexs) {
@@ -468,9 +474,16 @@ BagItemPtr OtherAskBuy::GetLowestScoreItem(int32_t itemid, int32_t type) const {
 
 // ---- filters and paging ----
 
-std::pair<int32_t, int32_t> OtherAskBuy::GetFilterLevel() const { return MarketFilters::Level(PopList, _levelFilter); }
+std::pair<int32_t, int32_t> OtherAskBuy::GetFilterLevel() const {
+    using Result = std::pair<int32_t, int32_t>;
+    CORV_HOTFIX_HOOK(Result, "__OtherAskBuy__GetFilterLevel_Int32__Delegate", this);
+    return MarketFilters::Level(PopList, _levelFilter);
+}
 
-int32_t OtherAskBuy::GetFilterQuality() const { return MarketFilters::Quality(PopList, _qualityFilter); }
+int32_t OtherAskBuy::GetFilterQuality() const {
+    CORV_HOTFIX_HOOK(int32_t, "__OtherAskBuy__GetFilterQuality_Int32__Delegate", this);
+    return MarketFilters::Quality(PopList, _qualityFilter);
+}
 
 void OtherAskBuy::OnPopListChange() {
     CORV_HOTFIX_HOOK(void, "__OtherAskBuy__OnPopListChange_Void__Delegate", this);
@@ -478,9 +491,13 @@ void OtherAskBuy::OnPopListChange() {
     SendTradeMarketList(1);
 }
 
-void OtherAskBuy::UpdatePopList() { MarketFilters::ShowFor(PopList, PopGrid, RequestRow(CurSmallToggleIndex)); }
+void OtherAskBuy::UpdatePopList() {
+    CORV_HOTFIX_HOOK(void, "__OtherAskBuy__UpdatePopList_Void__Delegate", this);
+    MarketFilters::ShowFor(PopList, PopGrid, RequestRow(CurSmallToggleIndex));
+}
 
 void OtherAskBuy::OnDragItem() {
+    CORV_HOTFIX_HOOK(void, "__OtherAskBuy__OnDragItem_Void__Delegate", this);
     if (!ContentScrollTrs) return;
     const Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance();
     const int32_t page = data ? data->CurMarketPage : 1, pages = data ? data->CurTotalPages : 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "ui/PadBase.h"
 
@@ -46,7 +47,10 @@ public:
     void OnEnable() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
     void UpdateShopItems();
-    void OnClickClose() { ShowPad(false); }
+    void OnClickClose() {
+        CORV_HOTFIX_HOOK(void, "__Pad_CrossShop__OnClickClose_Void__Delegate", this);
+        ShowPad(false);
+    }
 
     engine::Ref<UIGrid> Grid;
     engine::Ref<engine::GameObject> tempShopItem;

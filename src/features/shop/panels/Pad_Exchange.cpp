@@ -99,6 +99,7 @@ void npcitem::SetRed() {
 }
 
 void npcitem::OnClick() {
+    CORV_HOTFIX_HOOK(void, "__npcitem__OnClick_Void__Delegate", this);
     if (panel) panel->OnClickNpcItem(this);
 }
 
@@ -159,6 +160,7 @@ void exchangItem::SetGetItem() {
 }
 
 void exchangItem::SetNeedMoney() {
+    CORV_HOTFIX_HOOK(void, "__exchangItem__SetNeedMoney_Void__Delegate", this);
     if (!_cof) return;
     SetShown(NeedMoney, _cof->COST_CURRENCY >= 1);
     if (_cof->COST_CURRENCY >= 1) SetText(NeedMoney, std::to_string(_cof->COST_CURRENCY));
@@ -255,6 +257,7 @@ void Pad_Exchange::SetNpcData() {
 
 // New rows sit at the parent's origin at their own size, whatever the template row's place.
 void Pad_Exchange::CreatNpcItem(int count) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Exchange__CreatNpcItem_Int32_Void__Delegate", this, count);
     if (!TempItem || !NpcItems) return;
     for (int i = 0; i < count; ++i) {
         Ref<engine::GameObject> go = engine::Instantiate(TempItem->gameObject(), NpcItems->transform());
@@ -268,6 +271,7 @@ void Pad_Exchange::CreatNpcItem(int count) {
 }
 
 void Pad_Exchange::CreatChangeItem(int count) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Exchange__CreatChangeItem_Int32_Void__Delegate", this, count);
     if (!TempChangeItem || !ChangeItems) return;
     for (int i = 0; i < count; ++i) {
         Ref<engine::GameObject> go = engine::Instantiate(TempChangeItem->gameObject(), ChangeItems->transform());
@@ -282,11 +286,13 @@ void Pad_Exchange::CreatChangeItem(int count) {
 }
 
 void Pad_Exchange::CheckThisRedPoint() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Exchange__CheckThisRedPoint_Void__Delegate", this);
     if (Pad_ExchangeData* data = ExchangeData()) data->CheckAllRedPoint();
     UpdateNpcRed();
 }
 
 void Pad_Exchange::UpdateNpcRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Exchange__UpdateNpcRed_Void__Delegate", this);
     for (const auto& row : NpcList)
         if (row) row->SetRed();
 }
@@ -314,6 +320,7 @@ void Pad_Exchange::SetCurrentNpcShop(int32_t id) {
 }
 
 void Pad_Exchange::OnClickBackNpcInfo() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Exchange__OnClickBackNpcInfo_Void__Delegate", this);
     SetShown(ShopInfoObj, false);
     SetShown(BackBtnObj, false);
     SetShown(NpcInfoObj, true);
@@ -321,6 +328,7 @@ void Pad_Exchange::OnClickBackNpcInfo() {
 }
 
 void Pad_Exchange::ClosePad() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Exchange__ClosePad_Void__Delegate", this);
     ShowPad(false);
     OnClickBackNpcInfo();
 }
@@ -341,6 +349,7 @@ void Pad_Exchange::SetCurnNpcShopData(npcitem& row) {
 }
 
 void Pad_Exchange::UpdateShopNum() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Exchange__UpdateShopNum_Void__Delegate", this);
     for (const auto& row : ExchangList)
         if (row) row->SetNum();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 struct T_base_exchange_shop;
@@ -29,7 +30,10 @@ public:
     void SetTitle();
     // The red dot shows exactly when the exchange data marks the NPC.
     void SetRed();
-    int32_t Id() const { return _id; }
+    int32_t Id() const {
+        CORV_HOTFIX_HOOK(int32_t, "__npcitem__Id_Int32__Delegate", this);
+        return _id;
+    }
     void OnClick();
 
     engine::Ref<UISprite> Bg;

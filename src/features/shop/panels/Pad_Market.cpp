@@ -224,6 +224,7 @@ void Pad_Market::Awake() {
 }
 
 void Pad_Market::BindStepButtons() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__BindStepButtons_Void__Delegate", this);
     // Template clicks carry no argument: each button is bound here to the input it steps.
     const std::pair<Ref<UIButton>, std::function<void()>> steps[] = {
         {ItemDetailNumMinus, [this] { OnClickMinus(ItemDetailNumInput); }},
@@ -240,6 +241,7 @@ void Pad_Market::BindStepButtons() {
 }
 
 void Pad_Market::InitBuyPassword() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__InitBuyPassword_Void__Delegate", this);
     BindMarketKeys(BuyPasswordUnit, [this](const std::string& key) { OnChangeBuyPasswordInput(key); });
     if (BuyPasswordMask)
         UIEventListener::Get(BuyPasswordMask)->onClick = [this](Ref<engine::GameObject>) {
@@ -378,12 +380,14 @@ void Pad_Market::OnChangeMarketToggle() {
 }
 
 void Pad_Market::ToBuyTab() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__ToBuyTab_Void__Delegate", this);
     CurrentToggleIndex = int(MarketTog::Buy);
     if (SearchInput) SearchInput->SetValue("");
     SendTradeMarketList(1);
 }
 
 void Pad_Market::ToSellTab() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__ToSellTab_Void__Delegate", this);
     CurrentToggleIndex = int(MarketTog::Sell);
     UpdateSoldItem();
     if (Pad_ShoppingMallData* d = MarketData()) UpdateProfit(d->MyProfit);
@@ -391,6 +395,7 @@ void Pad_Market::ToSellTab() {
 }
 
 void Pad_Market::ShowTab(int32_t tab) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__ShowTab_Int32_Void__Delegate", this, tab);
     SetChildPanel(tab);
     for (size_t i = 0; i < MarketTogLab.size(); ++i)
         if (MarketTogLab[i]) UIUtility::ChangeFontStyle(*MarketTogLab[i], int32_t(i) == tab ? "m3" : "m4");
@@ -401,12 +406,14 @@ void Pad_Market::ShowTab(int32_t tab) {
 }
 
 MarketTitleHost* Pad_Market::TitleHostOfTab() {
+    CORV_HOTFIX_HOOK(MarketTitleHost*, "__Pad_Market__TitleHostOfTab_MarketTitleHost__Delegate", this);
     if (CurrentToggleIndex == int(MarketTog::AskBuy)) return AskBuy ? AskBuy.get() : nullptr;
     if (CurrentToggleIndex == int(MarketTog::OtherAskBuy)) return OtherAskBuy ? OtherAskBuy.get() : nullptr;
     return this;
 }
 
 std::vector<MarketTitleHost*> Pad_Market::TitleHosts() {
+    CORV_HOTFIX_HOOK(std::vector<MarketTitleHost*>, "__Pad_Market__TitleHosts_List__Delegate", this);
     std::vector<MarketTitleHost*> hosts{this};
     if (AskBuy) hosts.push_back(AskBuy.get());
     if (OtherAskBuy) hosts.push_back(OtherAskBuy.get());
@@ -478,6 +485,7 @@ void Pad_Market::UpdateSmallTitle(const TitleRows& rows, bool isreset) {
 }
 
 void Pad_Market::ChooseSmallTitle(int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__ChooseSmallTitle_Int32_Void__Delegate", this, index);
     CurSmallToggleIndex = index;
     SendTradeMarketList(1);
 }
@@ -534,18 +542,22 @@ void Pad_Market::OnPopListChange() {
 }
 
 std::pair<int32_t, int32_t> Pad_Market::GetFilterLevel() const {
+    using Result = std::pair<int32_t, int32_t>;
+    CORV_HOTFIX_HOOK(Result, "__Pad_Market__GetFilterLevel_Int32__Delegate", this);
     if (PopList.empty() || !PopList[0]) return {0, kMarketNoLevelMax};
     const auto it = _levelFilter.find(PopList[0]->value());
     return it == _levelFilter.end() ? std::pair<int32_t, int32_t>{0, kMarketNoLevelMax} : it->second;
 }
 
 int32_t Pad_Market::GetFilterQuality() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Market__GetFilterQuality_Int32__Delegate", this);
     if (PopList.size() < 2 || !PopList[1]) return 0;
     const auto it = _qualityFilter.find(PopList[1]->value());
     return it == _qualityFilter.end() ? 0 : it->second;
 }
 
 int32_t Pad_Market::GetFilterPassword() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Market__GetFilterPassword_Int32__Delegate", this);
     if (PopList.size() < 3 || !PopList[2]) return 0;
     const std::string& v = PopList[2]->value();
     if (v == Text("market", "codefilter1")) return 1;
@@ -592,6 +604,7 @@ void Pad_Market::UpdateSellItem(const std::vector<std::pair<int32_t, int32_t>>& 
 }
 
 void Pad_Market::UpdateBigSellItem(const std::vector<std::pair<int32_t, int32_t>>& items) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__UpdateBigSellItem_List_Void__Delegate", this, items);
     GrowMarketPool<BigGroupSellItem>(BigSellList, tempBigSellItem, BigSellGrid, items.size(),
                                [this](Ref<BigGroupSellItem>& row) { row->Parent = Ref<Pad_Market>(this); });
     for (size_t i = 0; i < BigSellList.size(); ++i) {
@@ -618,6 +631,7 @@ void Pad_Market::UpdateSearch(const TradeList& list) {
 }
 
 void Pad_Market::OnClickReturnUpstate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__OnClickReturnUpstate_Void__Delegate", this);
     SetShown(SmallGroup, true);
     SetShown(BigGroup, false);
 }
@@ -628,6 +642,7 @@ void Pad_Market::OnDragItem() {
 }
 
 void Pad_Market::RefreshMarketTitle() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__RefreshMarketTitle_Void__Delegate", this);
     Pad_ShoppingMallData* data = MarketData();
     if (!ContentScrollTrs || !data) return;
     const float y = ContentScrollTrs->localPosition().y;
@@ -655,6 +670,7 @@ void Pad_Market::OnPressedChild(bool pressed) {
 }
 
 void Pad_Market::HidePageLabel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__HidePageLabel_Void__Delegate", this);
     SetText(PageUpLabel, "");
     SetText(PageDownLabel, "");
 }
@@ -680,6 +696,7 @@ void Pad_Market::OnClickSortTotal() {
 }
 
 int Pad_Market::SortSingle(engine::Transform* a, engine::Transform* b) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_Market__SortSingle_Object_Object_Int32__Delegate", this, a, b);
     const TradeMarketMsg *x = MarketListingOf(a), *y = MarketListingOf(b);
     if (!x || !y) return 0;
     const int32_t d = x->diamond() - y->diamond();
@@ -687,6 +704,7 @@ int Pad_Market::SortSingle(engine::Transform* a, engine::Transform* b) const {
 }
 
 int Pad_Market::SortTotal(engine::Transform* a, engine::Transform* b) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_Market__SortTotal_Object_Object_Int32__Delegate", this, a, b);
     const TradeMarketMsg *x = MarketListingOf(a), *y = MarketListingOf(b);
     if (!x || !y) return 0;
     const int32_t d = x->totaldiamond() - y->totaldiamond();
@@ -711,6 +729,7 @@ void Pad_Market::SortListings(bool& ascending, int (Pad_Market::*compare)(engine
 }
 
 void Pad_Market::UpdateItemBg() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__UpdateItemBg_Void__Delegate", this);
     if (!SmallSellGrid) return;
     size_t i = 0;
     for (const Ref<engine::Transform>& t : SmallSellGrid->GetChildList())
@@ -779,6 +798,7 @@ void Pad_Market::OpenSearchHover(const std::vector<const T_base_item*>& items) {
 }
 
 void Pad_Market::OnClickClearSearch() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__OnClickClearSearch_Void__Delegate", this);
     SetShown(SmallGroup, true);
     SetShown(BigGroup, false);
     SetShown(SearchTip, false);
@@ -816,6 +836,7 @@ void Pad_Market::OnClickSmallSellItem(SmallGroupSellItem& row) {
 }
 
 void Pad_Market::OpenBuyPasswordPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__OpenBuyPasswordPanel_Void__Delegate", this);
     SetShown(BuyPasswordPanel, true);
     SetText(BuyPasswordInput, "");
 }
@@ -898,6 +919,7 @@ void Pad_Market::UpdateSoldItem() {
 }
 
 std::vector<BagItemPtr> Pad_Market::FilterCanSoldItem() const {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__Pad_Market__FilterCanSoldItem_List__Delegate", this);
     std::vector<BagItemPtr> out;
     const auto* market = LoadConfigManager::TradeMarketContainer;
     if (!market) return out;
@@ -918,6 +940,7 @@ std::vector<BagItemPtr> Pad_Market::FilterCanSoldItem() const {
 }
 
 void Pad_Market::UpdateCanSoldItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__UpdateCanSoldItem_Void__Delegate", this);
     const std::vector<BagItemPtr> items = FilterCanSoldItem();
     GrowMarketPool<GuiBagItem>(CanSoldItemList, tempBagitem, ItemGrid, items.size());
     for (size_t i = 0; i < CanSoldItemList.size(); ++i) {
@@ -946,6 +969,7 @@ void Pad_Market::UpdateProfit(int32_t p) {
 }
 
 void Pad_Market::UpdateRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__UpdateRed_Void__Delegate", this);
     Pad_ShoppingMallData* data = MarketData();
     if (LeftReds.size() > 1) SetShown(LeftReds[1], data && data->MyProfit > 20);
 }
@@ -1003,6 +1027,7 @@ void Pad_Market::OnClickOtherSoldItem(const TradeMarketMsg& listing) {
 }
 
 void Pad_Market::InitPassword() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__InitPassword_Void__Delegate", this);
     if (PasswordObj)
         UIEventListener::Get(PasswordObj)->onClick = [this](Ref<engine::GameObject>) {
             SetShown(PasswordPanel, true);
@@ -1022,6 +1047,7 @@ void Pad_Market::OnItemClicked(GuiBagItem& cell) {
 }
 
 int32_t Pad_Market::DefaultPrice(const T_base_item& item) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Market__DefaultPrice_Object_Int32__Delegate", nullptr, &item);
     return std::max((item.MIN_DIAMOND_PRICE + item.MAX_DIAMOND_PRICE) / 2, item.MIN_DIAMOND_PRICE);
 }
 
@@ -1126,10 +1152,12 @@ void Pad_Market::OnChangeSoldPasswordInput(const std::string& key) {
 }
 
 int32_t Pad_Market::LabelInt(const Ref<UILabel>& label) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Market__LabelInt_Object_Int32__Delegate", nullptr, label);
     return label ? ExtensionMethods::ToInt(std::string(label->text())) : 0;
 }
 
 int32_t Pad_Market::PasswordOf(const std::string& text, const std::string& hint) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Market__PasswordOf_String_String_Int32__Delegate", nullptr, text, hint);
     if (text.empty() || text == hint) return 0;
     return ExtensionMethods::ToInt(text);
 }
@@ -1167,6 +1195,7 @@ void Pad_Market::SelectSoldItem(tempSoldItem& row) {
 }
 
 void Pad_Market::CloseSelectPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__CloseSelectPanel_Void__Delegate", this);
     SetShown(SoldSelectBg, false);
     SetShown(SoldSelectPanel, false);
 }
@@ -1206,6 +1235,7 @@ void Pad_Market::OnClickAskSell(const TradeMarketMsg& listing) {
 }
 
 void Pad_Market::OnClickGainProfit() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__OnClickGainProfit_Void__Delegate", this);
     CservicesTradeMarket::SendTradeMarketReceiveDiamond();
     ClickSound();
 }

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "items/BagItemPtr.h"
 #include "features/shop/panels/MarketTitleBig.h"
+#include "hotfix/Hook.h"
+#include "items/BagItemPtr.h"
 #include "protocol/proto/trade_market_records.pb.h"
 #include "ui/PadBase.h"
 
@@ -74,7 +75,10 @@ public:
     void OnEnable() override;
     void InitLanguage() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
-    void OnClickClose() { ShowPad(false); }
+    void OnClickClose() {
+        CORV_HOTFIX_HOOK(void, "__Pad_Market__OnClickClose_Void__Delegate", this);
+        ShowPad(false);
+    }
 
     // --- frame, tabs and titles ---
     void OnChangeMarketToggle();

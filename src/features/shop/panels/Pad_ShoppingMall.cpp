@@ -147,6 +147,7 @@ void SetLocal(const Ref<engine::Transform>& t, float x, float y) {
 }  // namespace
 
 int UpTogManager::UpdateTogs() {
+    CORV_HOTFIX_HOOK(int, "__UpTogManager__UpdateTogs_Int32__Delegate", this);
     int found = -1;
     for (size_t i = 0; i < UpTogs.size(); ++i) {
         const Ref<UIToggle>& t = UpTogs[i];
@@ -159,6 +160,7 @@ int UpTogManager::UpdateTogs() {
 }
 
 Pad_ShoppingMall* Pad_ShoppingMall::Instance() {
+    CORV_HOTFIX_HOOK(Pad_ShoppingMall*, "__Pad_ShoppingMall__get_Instance_Object__Delegate", nullptr);
     GUIManager* gui = GUIManager::Instance();
     return gui ? dynamic_cast<Pad_ShoppingMall*>(gui->_pad_ShopMall.get()) : nullptr;
 }
@@ -398,6 +400,7 @@ void Pad_ShoppingMall::UpdateShopItem(bool needselectfirst, int shopid) {
 }
 
 void Pad_ShoppingMall::SelectFirstShopItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__SelectFirstShopItem_Void__Delegate", this);
     for (const Ref<ShopItem>& card : CenterShopList)
         if (card && card->gameObject()->activeSelf()) return SelectShopItem(card, false);
 }
@@ -460,7 +463,10 @@ void Pad_ShoppingMall::UpdateDetail(ShopItem& card) {
 
 // ---- quantity ----
 
-int Pad_ShoppingMall::Quantity() const { return std::max(1, LabelNumber(NumInput)); }
+int Pad_ShoppingMall::Quantity() const {
+    CORV_HOTFIX_HOOK(int, "__Pad_ShoppingMall__Quantity_Int32__Delegate", this);
+    return std::max(1, LabelNumber(NumInput));
+}
 
 void Pad_ShoppingMall::UpdateInputData() {
     CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__UpdateInputData_Void__Delegate", this);
@@ -510,7 +516,10 @@ void Pad_ShoppingMall::CheckDiscount() {
     SetLocal(TotalRow, 23, show ? -115.0f : -135.0f);
 }
 
-void Pad_ShoppingMall::OnClickDiscount() { OpenDiscount(); }
+void Pad_ShoppingMall::OnClickDiscount() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__OnClickDiscount_Void__Delegate", this);
+    OpenDiscount();
+}
 
 void Pad_ShoppingMall::OpenDiscount() {
     CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__OpenDiscount_Void__Delegate", this);
@@ -572,6 +581,7 @@ void Pad_ShoppingMall::OnClickDiscountItem(ShopDiscount* sd) {
 }
 
 const T_base_item* Pad_ShoppingMall::UsableCoupon(int total) const {
+    CORV_HOTFIX_HOOK(const T_base_item*, "__Pad_ShoppingMall__UsableCoupon_Int32_Object__Delegate", this, total);
     if (!SelectDiscount || !SelectDiscount->Config) return nullptr;
     const T_base_item* item = LoadConfigManager::GetItemBaseConfig(std::to_string(SelectDiscount->Config->ItemId));
     return item && total >= item->EFFECT_VALUE1 ? item : nullptr;
@@ -597,6 +607,7 @@ void Pad_ShoppingMall::UpdateFinalPrice() {
 }
 
 void Pad_ShoppingMall::DropCoupon() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__DropCoupon_Void__Delegate", this);
     if (SelectDiscount) SelectDiscount->SelectThis(false);
     SelectDiscount = {};
     SetText(DiscountValue, Text("shop", "canusediscount"));
@@ -607,6 +618,7 @@ void Pad_ShoppingMall::DropCoupon() {
 // ---- buying ----
 
 int Pad_ShoppingMall::MoneyCode(int moneyType, bool present) {
+    CORV_HOTFIX_HOOK(int, "__Pad_ShoppingMall__MoneyCode_Int32_Boolean_Int32__Delegate", nullptr, moneyType, present);
     switch (moneyType) {
         case ShopItem::kBind: return RewardTypeConstant::BINDYB;
         case ShopItem::kDiamond: return RewardTypeConstant::YB;
@@ -639,6 +651,8 @@ void Pad_ShoppingMall::OnClickBuy() {
 }
 
 Pad_ShoppingMall::BuyDialog Pad_ShoppingMall::BuyDialogOf(const ShopItem& card) const {
+    CORV_HOTFIX_HOOK(Pad_ShoppingMall::BuyDialog, "__Pad_ShoppingMall__BuyDialogOf_Object_BuyDialog__Delegate", this,
+                     &card);
     BuyDialog d;
     if (!card.Item) return d;
     const int total = LabelNumber(TotalCost);
@@ -676,13 +690,17 @@ void Pad_ShoppingMall::OnClickConfirmBuy() {
 }
 
 void Pad_ShoppingMall::AfterPurchase() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__AfterPurchase_Void__Delegate", this);
     DropCoupon();
     if (Pad_ShoppingMallData* data = Data()) _discount = data->GetDiscountList();
     UpdateFinalPrice();
     CheckDiscount();
 }
 
-void Pad_ShoppingMall::OnClickCancelBuy() { SetShown(ConfirmPanel, false); }
+void Pad_ShoppingMall::OnClickCancelBuy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__OnClickCancelBuy_Void__Delegate", this);
+    SetShown(ConfirmPanel, false);
+}
 
 // ---- presents ----
 
@@ -728,6 +746,7 @@ void Pad_ShoppingMall::OnClickPresent() {
 }
 
 void Pad_ShoppingMall::OnClickFriend(Ref<engine::Transform> tran, const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__OnClickFriend_Object_String_Void__Delegate", this, tran, name);
     CurSelectFriendName = name;
     if (PresentSelectBg && tran) {
         PresentSelectBg->transform()->SetParent(tran, false);
@@ -736,15 +755,18 @@ void Pad_ShoppingMall::OnClickFriend(Ref<engine::Transform> tran, const std::str
 }
 
 void Pad_ShoppingMall::OnClickPresentChangeBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__OnClickPresentChangeBtn_Void__Delegate", this);
     if (PresentChangePanel) PresentChangePanel->SetActive(!PresentChangePanel->activeSelf());
 }
 
 void Pad_ShoppingMall::OnClickPresentChangeConfirmBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__OnClickPresentChangeConfirmBtn_Void__Delegate", this);
     SetText(FriendName, CurSelectFriendName);
     SetShown(PresentChangePanel, false);
 }
 
 void Pad_ShoppingMall::SendPresent(int friendId, int moneyCode) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__SendPresent_Int32_Int32_Void__Delegate", this, friendId, moneyCode);
     CServicesShop::SendShopBuy(CurSelectShopID, Quantity(), moneyCode, friendId, 0);
 }
 
@@ -767,4 +789,7 @@ void Pad_ShoppingMall::OnClickConfirmPresent() {
     SetShown(PresentPanel, false);
 }
 
-void Pad_ShoppingMall::Close() { ShowPad(false); }
+void Pad_ShoppingMall::Close() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__Close_Void__Delegate", this);
+    ShowPad(false);
+}

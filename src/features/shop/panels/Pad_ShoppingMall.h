@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "ui/PadBase.h"
 
@@ -41,7 +42,10 @@ public:
     explicit ChargeItem(engine::Ref<engine::GameObject> config);
     void SetInfo(const Rechargeinfo& info, int index);
     void Recharging();
-    const Rechargeinfo* GetInfo() const { return Info; }
+    const Rechargeinfo* GetInfo() const {
+        CORV_HOTFIX_HOOK(const Rechargeinfo*, "__ChargeItem__GetInfo_Object__Delegate", this);
+        return Info;
+    }
 
     engine::Ref<UILabel> Title, Des, ExtMoney;
     engine::Ref<UISprite> Icon;

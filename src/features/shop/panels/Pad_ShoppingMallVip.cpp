@@ -169,6 +169,7 @@ void Pad_ShoppingMall::OnClickFunBtn() {
 // ---- the VIP view ----
 
 void Pad_ShoppingMall::UpdateVipInfo(bool showcur) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__UpdateVipInfo_Boolean_Void__Delegate", this, showcur);
     const RoleInfo* role = Role();
     UpdateVipInfo(showcur && role ? role->viplvl : _curshowlvl);
 }
@@ -235,8 +236,14 @@ void Pad_ShoppingMall::UpdateVipNum(int vipLvl) {
                                                           target->VIP_EXP - role->totalPayDiamond, target->VIP_LEVEL));
 }
 
-void Pad_ShoppingMall::SetPlayerVipNum(int num) { SetDigits(playerVipNum1, playerVipNum2, num); }
-void Pad_ShoppingMall::SetVipNum(int num) { SetDigits(VipNum1, VipNum2, num); }
+void Pad_ShoppingMall::SetPlayerVipNum(int num) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__SetPlayerVipNum_Int32_Void__Delegate", this, num);
+    SetDigits(playerVipNum1, playerVipNum2, num);
+}
+void Pad_ShoppingMall::SetVipNum(int num) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__SetVipNum_Int32_Void__Delegate", this, num);
+    SetDigits(VipNum1, VipNum2, num);
+}
 
 void Pad_ShoppingMall::OnClickChargeArrow() {
     CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__OnClickChargeArrow_Void__Delegate", this);

@@ -76,6 +76,7 @@ void template_silvercoin_item::SetData(const T_base_shop& data, Pad_SilverCoin* 
 }
 
 int32_t template_silvercoin_item::LeftToday() const {
+    CORV_HOTFIX_HOOK(int32_t, "__template_silvercoin_item__LeftToday_Int32__Delegate", this);
     if (!_data) return 0;
     const auto& bought = NetSocket::Handler::ShopLinks::ItemLeftCanBuyCnt;
     return _data->LIMIT_NUM - (bought ? bought(ItemOf(*_data), false) : 0);
@@ -100,6 +101,7 @@ void template_silvercoin_item::OnClickBox(Ref<engine::GameObject>) {
 }
 
 void template_silvercoin_item::OnClickMore() {
+    CORV_HOTFIX_HOOK(void, "__template_silvercoin_item__OnClickMore_Void__Delegate", this);
     if (panel) panel->OnClickCard(this);
 }
 
@@ -168,10 +170,12 @@ void Pad_SilverCoin::InitSilverData() {
 }
 
 void Pad_SilverCoin::UpdateNum() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SilverCoin__UpdateNum_Void__Delegate", this);
     if (const RoleInfo* role = Role()) SetText(silverNum, std::to_string(role->gold));
 }
 
 void Pad_SilverCoin::UpdateLimit() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SilverCoin__UpdateLimit_Void__Delegate", this);
     for (const auto& card : itemlist)
         if (card) card->UpdateLimit();
 }
@@ -192,6 +196,7 @@ void Pad_SilverCoin::OnClickCard(template_silvercoin_item* card) {
 }
 
 int32_t Pad_SilverCoin::Count() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_SilverCoin__Count_Int32__Delegate", this);
     if (!Input) return 0;
     const std::string text = Input->text();
     int32_t n = 0;
@@ -213,18 +218,24 @@ void Pad_SilverCoin::OnClickBuy() {
 }
 
 void Pad_SilverCoin::OnClickCloseBuy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SilverCoin__OnClickCloseBuy_Void__Delegate", this);
     SetShown(buyPanel, false);
     shopitem = nullptr;
 }
 
-void Pad_SilverCoin::OnClickClose() { ShowPad(false); }
+void Pad_SilverCoin::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SilverCoin__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void Pad_SilverCoin::OnCLickAdd() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SilverCoin__OnCLickAdd_Void__Delegate", this);
     SetText(Input, std::to_string(Count() + 1));
     OnChangeValue();
 }
 
 void Pad_SilverCoin::OnCLickMinus() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SilverCoin__OnCLickMinus_Void__Delegate", this);
     if (Count() >= 2) SetText(Input, std::to_string(Count() - 1));
     OnChangeValue();
 }

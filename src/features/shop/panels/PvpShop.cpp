@@ -189,19 +189,27 @@ void PvpShop::InitUiEvents() {
 }
 
 int32_t PvpShop::GetSelfGold(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpShop__GetSelfGold_Int32_Int32__Delegate", this, type);
     const RoleInfo* role = Role();
     if (!role) return 0;
     return type == 1 ? role->Sacred_Gold : role->Honor_Gold;
 }
 
 const PvpShopList* PvpShop::GetShowItems(int32_t type) const {
+    CORV_HOTFIX_HOOK(const PvpShopList*, "__PvpShop__GetShowItems_Int32_Dictionary__Delegate", this, type);
     const PvpData& pvp = PvpData::Instance();
     return (type == 1 ? pvp.MultiplayerPvpShopItems : pvp.PvpShopItems).get();
 }
 
-int32_t PvpShop::GetShowType(int32_t type) const { return type == 1 ? _shopType2 : _shopType; }
+int32_t PvpShop::GetShowType(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpShop__GetShowType_Int32_Int32__Delegate", this, type);
+    return type == 1 ? _shopType2 : _shopType;
+}
 
-const char* PvpShop::GoldTextureName() const { return Kind(_type).goldTexture; }
+const char* PvpShop::GoldTextureName() const {
+    CORV_HOTFIX_HOOK(const char*, "__PvpShop__GoldTextureName_String__Delegate", this);
+    return Kind(_type).goldTexture;
+}
 
 engine::Routine PvpShop::CheckResource(engine::Ref<PvpShop> page, std::function<void()> act) {
     if (page) page->IsDone = true;
@@ -211,21 +219,25 @@ engine::Routine PvpShop::CheckResource(engine::Ref<PvpShop> page, std::function<
 }
 
 int32_t PvpShop::GetItemSubType(int32_t tpid) {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpShop__GetItemSubType_Int32_Int32__Delegate", nullptr, tpid);
     const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(tpid));
     return row ? row->SUB_TYPE : 0;
 }
 
 std::string PvpShop::PrefsKey(int32_t type) {
+    CORV_HOTFIX_HOOK(std::string, "__PvpShop__PrefsKey_Int32_String__Delegate", nullptr, type);
     const RoleInfo* role = Role();
     return std::string(Kind(type).prefsPrefix) + std::to_string(role ? role->playerid : 0);
 }
 
 std::string PvpShop::TodayText() {
+    CORV_HOTFIX_HOOK(std::string, "__PvpShop__TodayText_String__Delegate", nullptr);
     const common::DateTime now = TimerManager::Main().GetServerTime();
     return std::to_string(now.Year()) + "_" + std::to_string(now.Month()) + "_" + std::to_string(now.Day());
 }
 
 int32_t PvpShop::NextRefreshTime() {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpShop__NextRefreshTime_Int32__Delegate", nullptr);
     const TimerManager& timers = TimerManager::Main();
     // The moment is a server-zone (UTC+8) time of day, so today is read in that zone too: with
     // the device's date a device west of it would get yesterday's moment, already past.
@@ -236,6 +248,7 @@ int32_t PvpShop::NextRefreshTime() {
 }
 
 int32_t PvpShop::RefreshCost(int32_t type, int32_t n) {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpShop__RefreshCost_Int32_Int32_Int32__Delegate", nullptr, type, n);
     const ShopKind& kind = Kind(type);
     for (int32_t i = 0; i < 5; ++i)
         if (n < LoadConfigManager::GetCommonConstant(kind.boundsFrom + i))
@@ -265,6 +278,7 @@ void PvpShop::ShowPage(bool isShow, int type) {
 }
 
 void PvpShop::ReadStored() {
+    CORV_HOTFIX_HOOK(void, "__PvpShop__ReadStored_Void__Delegate", this);
     const std::string stored = engine::Settings::GetString(PrefsKey(_type));
     if (stored.empty()) return DrawType();
     const std::vector<std::string> parts = ExtensionMethods::StringSplit(stored, ",");
@@ -274,6 +288,7 @@ void PvpShop::ReadStored() {
 }
 
 void PvpShop::DrawType() {
+    CORV_HOTFIX_HOOK(void, "__PvpShop__DrawType_Void__Delegate", this);
     const PvpData& pvp = PvpData::Instance();
     const int32_t n = pvp.PvpShopItems ? int32_t(pvp.PvpShopItems->size()) : 0;
     int32_t& current = _type == 1 ? _shopType2 : _shopType;
@@ -302,12 +317,14 @@ bool PvpShop::CheckRefresh() {
 }
 
 void PvpShop::UpdateRefreshLabel() {
+    CORV_HOTFIX_HOOK(void, "__PvpShop__UpdateRefreshLabel_Void__Delegate", this);
     if (!bServerRandomShop) return SetText(NextRefreshLab, Text("Pvp", "NextRefreshLimit"));
     const int32_t left = NextRefreshTime() - TimerManager::Main().GetServerSeconds();
     SetText(NextRefreshLab, Text("Pvp", "NextRefreshTime") + ExtensionMethods::TimeFormat(left));
 }
 
 void PvpShop::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__PvpShop__FixedUpdate_Void__Delegate", this);
     if (!IsShow()) return;
     _t += engine::Time().fixedDeltaTime();
     if (_t < 1.0f) return;
@@ -350,7 +367,10 @@ void PvpShop::RefreshShopItem() {
     SetSelfGold(GetSelfGold(_type));
 }
 
-void PvpShop::SetSelfGold(int selfGold) { SetText(OwnGoldLab, std::to_string(selfGold)); }
+void PvpShop::SetSelfGold(int selfGold) {
+    CORV_HOTFIX_HOOK(void, "__PvpShop__SetSelfGold_Int32_Void__Delegate", this, selfGold);
+    SetText(OwnGoldLab, std::to_string(selfGold));
+}
 
 void PvpShop::RefreshItem(const PvpShopData& data) {
     CORV_HOTFIX_HOOK(void, "__PvpShop__RefreshItem_PvpShopData_Void__Delegate", this, &data);
@@ -361,6 +381,8 @@ void PvpShop::RefreshItem(const PvpShopData& data) {
 }
 
 void PvpShop::BuyConfirm(const PvpShopData& data, const std::string& coinName, int32_t count, bool checkLimitOnOk) {
+    CORV_HOTFIX_HOOK(void, "__PvpShop__BuyConfirm_Object_String_Int32_Boolean_Void__Delegate", this, &data, coinName,
+                     count, checkLimitOnOk);
     if (!data.ShopData) return;
     const std::string text = common::StringFormat::Format(Text("common", "buytip"), data.ShopData->COST_CURRENCY, coinName,
                                                           ColouredName(RewardOf(data)), count);
@@ -390,6 +412,7 @@ void PvpShop::SetSecondItemInfo(const PvpShopData& data) {
 }
 
 void PvpShop::OnClickSecondBuy() {
+    CORV_HOTFIX_HOOK(void, "__PvpShop__OnClickSecondBuy_Void__Delegate", this);
     SetShown(BuyItemPanel, false);
     if (!_selectData.ShopData) return;
     BuyConfirm(_selectData, Text("Pvp", "Coin"), 1, true);
@@ -408,6 +431,7 @@ void PvpShop::OpenRefreshPanel() {
 }
 
 void PvpShop::OnSelectType() {
+    CORV_HOTFIX_HOOK(void, "__PvpShop__OnSelectType_Void__Delegate", this);
     if (!SelectTypeTogs.empty() && SelectTypeTogs[0] && SelectTypeTogs[0]->value()) _useMoney = false;
     else if (SelectTypeTogs.size() > 1 && SelectTypeTogs[1] && SelectTypeTogs[1]->value()) _useMoney = true;
 }

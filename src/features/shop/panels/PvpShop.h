@@ -13,6 +13,7 @@
 #include "engine/object/Routine.h"
 #include "features/pvp/PvpShopData.h"
 #include "features/pvp/panel/PvpShopCalls.h"
+#include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 
 class GuiBagItem;
@@ -27,7 +28,10 @@ class UIToggle;
 class PvpShopItem : public engine::Behaviour {
 public:
     void SetShopItem(const PvpShopData& data);
-    const PvpShopData& CurData() const { return _data; }
+    const PvpShopData& CurData() const {
+        CORV_HOTFIX_HOOK(const PvpShopData&, "__PvpShopItem__CurData_Object__Delegate", this);
+        return _data;
+    }
     void OnClickBuy();
 
     PvpShop* Father = nullptr;
@@ -58,7 +62,10 @@ public:
     void SetSelfGold(int selfGold) override;
     void RefreshItem(const PvpShopData& data) override;
 
-    int32_t GetShopType() const { return _type; }
+    int32_t GetShopType() const {
+        CORV_HOTFIX_HOOK(int32_t, "__PvpShop__GetShopType_Int32__Delegate", this);
+        return _type;
+    }
     int32_t GetSelfGold(int32_t type) const;
     const PvpShopList* GetShowItems(int32_t type) const;
     int32_t GetShowType(int32_t type) const;

@@ -18,6 +18,7 @@
 #include "features/shop/CServicesShop.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/panels/ShopPanelKit.h"
+#include "hotfix/Hook.h"
 #include "items/BagConst.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -71,10 +72,12 @@ constexpr MarryPrice kMarryPrices[] = {
 }  // namespace
 
 int32_t ShopBuyTipBase::InputCount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__ShopBuyTipBase__InputCount_Int32__Delegate", this);
     return NumInput ? common::NumberFormat::ParseInt32(NumInput->text()).value_or(0) : 0;
 }
 
 const T_base_shop* ShopBuyTipBase::FindShopRow(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_shop*, "__ShopBuyTipBase__FindShopRow_Int32_Object__Delegate", nullptr, id);
     const auto* table = LoadConfigManager::ShopContainer;
     if (!table) return nullptr;
     if (const int32_t shopId = Pad_ShoppingMallData::GetShopIDByItemID(id); shopId != 0) {
@@ -87,10 +90,12 @@ const T_base_shop* ShopBuyTipBase::FindShopRow(int32_t id) {
 }
 
 void ShopBuyTipBase::ShowCell(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__ShowCell_Int32_Void__Delegate", this, id);
     if (bagItem) bagItem->SetValue(id, BagItemType::Generic, 0, false);
 }
 
 void ShopBuyTipBase::Fill(int32_t id, bool isShop) {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__Fill_Int32_Boolean_Void__Delegate", this, id, isShop);
     itemID = id;
     shopInfo = nullptr;
     itemInfo = nullptr;
@@ -144,18 +149,21 @@ void ShopBuyTipBase::Fill(int32_t id, bool isShop) {
 // A tip without its item's name, price and count would offer a purchase of nothing: it is not
 // shown. Hiding through the tip manager fills for item 0 on a hidden tip, which needs no word.
 void ShopBuyTipBase::RefuseUnfilled(int32_t id, const char* why) {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__RefuseUnfilled_Int32_String_Void__Delegate", this, id, why);
     if (!gameObject() || !gameObject()->activeSelf()) return;
     engine::LogErrorF("buy tip: item {} cannot be offered, {}; the tip is not shown", id, why);
     gameObject()->SetActive(false);
 }
 
 bool ShopBuyTipBase::SetNoShopItemData(const T_base_item* item) {
+    CORV_HOTFIX_HOOK(bool, "__ShopBuyTipBase__SetNoShopItemData_Object_Boolean__Delegate", this, item);
     if (!item) return false;
     itemInfo = item;
     return true;
 }
 
 void ShopBuyTipBase::SetNoShopItemPanel() {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__SetNoShopItemPanel_Void__Delegate", this);
     ShowCell(itemID);
     if (moneySprite) moneySprite->SetSpriteName(BagConst::BND_YB_BIG_SP);
     SetText(BuyNum, "");
@@ -166,11 +174,13 @@ void ShopBuyTipBase::SetNoShopItemPanel() {
 }
 
 void ShopBuyTipBase::FillMarry(const T_base_marry_shop& row) {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__FillMarry_Object_Void__Delegate", this, &row);
     SetSpeicalData(row);
     SetSpeiclPanel();
 }
 
 void ShopBuyTipBase::SetSpeicalData(const T_base_marry_shop& row) {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__SetSpeicalData_Object_Void__Delegate", this, &row);
     shopInfo = nullptr;
     itemInfo = nullptr;
     marryShopInfo = &row;
@@ -178,6 +188,7 @@ void ShopBuyTipBase::SetSpeicalData(const T_base_marry_shop& row) {
 }
 
 void ShopBuyTipBase::SetSpeiclPanel() {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__SetSpeiclPanel_Void__Delegate", this);
     if (!marryShopInfo) return;
     const T_base_marry_shop& row = *marryShopInfo;
     ShowCell(row.ITEM_ID);
@@ -197,11 +208,13 @@ void ShopBuyTipBase::SetSpeiclPanel() {
 }
 
 void ShopBuyTipBase::SetNoShopPrice() {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__SetNoShopPrice_Void__Delegate", this);
     singlePrice = 20;
     _costType = 0;
 }
 
 int32_t ShopBuyTipBase::ConstantType() const {
+    CORV_HOTFIX_HOOK(int32_t, "__ShopBuyTipBase__ConstantType_Int32__Delegate", this);
     switch (itemID) {
         case BagConst::EQUIP_ENERGY: return 11;
         case BagConst::EQUIP_ENERGY + 1: return 12;
@@ -211,6 +224,7 @@ int32_t ShopBuyTipBase::ConstantType() const {
 }
 
 void ShopBuyTipBase::OnChangeInputNum() {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__OnChangeInputNum_Void__Delegate", this);
     int32_t count = InputCount();
     if (count < 1) {
         count = 1;
@@ -231,10 +245,12 @@ void ShopBuyTipBase::OnChangeInputNum() {
 }
 
 void ShopBuyTipBase::ChangeInputNum() {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__ChangeInputNum_Void__Delegate", this);
     ChangeInputNumBy(UIButton::current ? UIButton::current->gameObject()->name() : std::string());
 }
 
 void ShopBuyTipBase::ChangeInputNumBy(const std::string& buttonName) {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__ChangeInputNumBy_String_Void__Delegate", this, buttonName);
     const int32_t step = buttonName == "Add" ? 1 : buttonName == "minus" ? -1 : buttonName == "Add10" ? 10 : 0;
     if (step != 0) SetText(NumInput, std::to_string(InputCount() + step));
     OnChangeInputNum();
@@ -242,6 +258,7 @@ void ShopBuyTipBase::ChangeInputNumBy(const std::string& buttonName) {
 }
 
 void ShopBuyTipBase::CheckYb(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__CheckYb_Action_Void__Delegate", this, act);
     const RoleInfo* role = Role();
     if (buyType == 15 && role && _finallyPrice > role->yb) {
         if (UIToolTipManager* tips = UIToolTipManager::Instance())
@@ -254,6 +271,7 @@ void ShopBuyTipBase::CheckYb(std::function<void()> act) {
 }
 
 void ShopBuyTipBase::OnClickBuy() {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__OnClickBuy_Void__Delegate", this);
     if (shopInfo) {
         // A row with none of the price columns has no kind to pay with: nothing is bought.
         if (buyType == 0) {
@@ -272,6 +290,7 @@ void ShopBuyTipBase::OnClickBuy() {
 }
 
 void ShopBuyTipBase::ShopBuy() {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__ShopBuy_Void__Delegate", this);
     const T_base_shop& row = *shopInfo;
     Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance();
     if (HoldsOwnOnce() && row.OWN_CAN_BUY == 1 && data) {
@@ -293,6 +312,7 @@ void ShopBuyTipBase::ShopBuy() {
 }
 
 void ShopBuyTipBase::ConstantBuy() {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__ConstantBuy_Void__Delegate", this);
     const int32_t type = ConstantType();
     if (type == 0) return engine::LogError("buy tip: item " + std::to_string(itemID) + " is sold by no counted purchase");
     if (RearmsWarning() && type >= 11 && type <= 13) _buyTip = true;
@@ -312,11 +332,14 @@ void ShopBuyTipBase::ConstantBuy() {
     AskBoundShortfall(bound, _finallyPrice, send);
 }
 
-void ShopBuyTipBase::AskBoundShortfall(int64_t, int64_t, std::function<void()> send) {
+void ShopBuyTipBase::AskBoundShortfall(int64_t arg0, int64_t arg1, std::function<void()> send) {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__AskBoundShortfall_Int64_Int64_Action_Void__Delegate", this, arg0, arg1,
+                     send);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowDialogTip(Text("textmsg", "text39"), send, [] {});
 }
 
 void ShopBuyTipBase::OnClickCancel() {
+    CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__OnClickCancel_Void__Delegate", this);
     shopInfo = nullptr;
     itemInfo = nullptr;
     marryShopInfo = nullptr;

@@ -11,6 +11,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 struct T_base_item;
 struct T_base_marry_shop;
@@ -74,20 +75,35 @@ protected:
     void ShowCell(int32_t id);
 
     // Points where the tips differ.
-    virtual void AfterFill() {}
+    virtual void AfterFill() { CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__AfterFill_Void__Delegate", this); }
     virtual void SetNoShopPrice();
     // The unit amount of a counted resource (how much one count buys).
-    virtual int32_t UnitAmount() const { return 300; }
-    virtual bool HoldsOwnOnce() const { return false; }
-    virtual bool ClosesAfterConstant() const { return false; }
-    virtual void AfterShopBuy() {}
+    virtual int32_t UnitAmount() const {
+        CORV_HOTFIX_HOOK(int32_t, "__ShopBuyTipBase__UnitAmount_Int32__Delegate", this);
+        return 300;
+    }
+    virtual bool HoldsOwnOnce() const {
+        CORV_HOTFIX_HOOK(bool, "__ShopBuyTipBase__HoldsOwnOnce_Boolean__Delegate", this);
+        return false;
+    }
+    virtual bool ClosesAfterConstant() const {
+        CORV_HOTFIX_HOOK(bool, "__ShopBuyTipBase__ClosesAfterConstant_Boolean__Delegate", this);
+        return false;
+    }
+    virtual void AfterShopBuy() { CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__AfterShopBuy_Void__Delegate", this); }
     // The buy type of a counted resource, 0 for one the tip does not sell.
     virtual int32_t ConstantType() const;
     virtual void AskBoundShortfall(int64_t bound, int64_t total, std::function<void()> send);
-    virtual bool MarryDiamondIsType15() const { return false; }
-    virtual void AfterCancel() {}
+    virtual bool MarryDiamondIsType15() const {
+        CORV_HOTFIX_HOOK(bool, "__ShopBuyTipBase__MarryDiamondIsType15_Boolean__Delegate", this);
+        return false;
+    }
+    virtual void AfterCancel() { CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__AfterCancel_Void__Delegate", this); }
     // Whether the bound-diamond warning is asked again for each equipment resource purchase.
-    virtual bool RearmsWarning() const { return false; }
+    virtual bool RearmsWarning() const {
+        CORV_HOTFIX_HOOK(bool, "__ShopBuyTipBase__RearmsWarning_Boolean__Delegate", this);
+        return false;
+    }
 
 private:
     void ShopBuy();

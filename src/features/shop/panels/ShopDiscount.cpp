@@ -26,6 +26,7 @@ CORV_TYPE(ShopDiscount, engine::Behaviour, Field("Bg", &ShopDiscount::Bg), Field
           Field("FunBtnLab", &ShopDiscount::FunBtnLab), Method("OnClickFunbtn", &ShopDiscount::OnClickFunbtn));
 
 void ShopDiscount::ShowKind(int32_t itemid) {
+    CORV_HOTFIX_HOOK(void, "__ShopDiscount__ShowKind_Int32_Void__Delegate", this, itemid);
     if (Item) Item->SetValue(itemid, BagItemType::Generic, 0, false);
     SetText(Name, Text("ItemName", std::to_string(itemid)));
     const T_base_item* item = LoadConfigManager::GetItemBaseConfig(std::to_string(itemid));
@@ -71,12 +72,17 @@ void ShopDiscount::SetInfo(BagItemPtr data) {
 }
 
 std::string ShopDiscount::TimeText() const {
+    CORV_HOTFIX_HOOK(std::string, "__ShopDiscount__TimeText_String__Delegate", this);
     return common::StringFormat::Format(Text("shop", "discounttime"), LeftTime.ToFormatString(3, false, true));
 }
 
-void ShopDiscount::SetButtonText() { SetText(FunBtnLab, Text("shop", _isSelect ? "discountfunbtn2" : "discountfunbtn")); }
+void ShopDiscount::SetButtonText() {
+    CORV_HOTFIX_HOOK(void, "__ShopDiscount__SetButtonText_Void__Delegate", this);
+    SetText(FunBtnLab, Text("shop", _isSelect ? "discountfunbtn2" : "discountfunbtn"));
+}
 
 void ShopDiscount::SelectThis(bool select) {
+    CORV_HOTFIX_HOOK(void, "__ShopDiscount__SelectThis_Boolean_Void__Delegate", this, select);
     _isSelect = select;
     SetButtonText();
 }
@@ -87,6 +93,7 @@ void ShopDiscount::OnClickFunbtn() {
 }
 
 void ShopDiscount::Update() {
+    CORV_HOTFIX_HOOK(void, "__ShopDiscount__Update_Void__Delegate", this);
     const float now = engine::Time().time();
     if (now - _time < 1.0f) return;
     _time = now;
@@ -94,6 +101,7 @@ void ShopDiscount::Update() {
 }
 
 void ShopDiscount::CountDown() {
+    CORV_HOTFIX_HOOK(void, "__ShopDiscount__CountDown_Void__Delegate", this);
     if (LeftTime.ToSeconds() <= 0) return;
     LeftTime.MinusSec();
     if (LeftTime.ToSeconds() <= 0) {

@@ -69,10 +69,12 @@ void ShopItem::Awake() {
 }
 
 void ShopItem::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__ShopItem__OnDestroy_Void__Delegate", this);
     if (!_texname.empty()) DynamicUIManager::UnLoadDynamicUI(_texname, eUnLoadSource::PanelClose);
 }
 
 int32_t ShopItem::LimitOf(const T_base_shop& row, int32_t moneyType) {
+    CORV_HOTFIX_HOOK(int32_t, "__ShopItem__LimitOf_Object_Int32_Int32__Delegate", nullptr, &row, moneyType);
     int32_t limit = row.LIMIT_NUM;
     const Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance();
     if (shop && row.SAVE_TYPE == 0) {
@@ -85,6 +87,7 @@ int32_t ShopItem::LimitOf(const T_base_shop& row, int32_t moneyType) {
 }
 
 int32_t ShopItem::ListPrice(int32_t singleCost, int32_t discount) {
+    CORV_HOTFIX_HOOK(int32_t, "__ShopItem__ListPrice_Int32_Int32_Int32__Delegate", nullptr, singleCost, discount);
     // Single precision, cut to an integer, as the card has always shown it.
     return int32_t(float(singleCost) / (float(discount) / 10.0f));
 }

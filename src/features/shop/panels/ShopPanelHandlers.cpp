@@ -29,6 +29,8 @@ void Fill(item_can_buy::SellMap& into, const google::protobuf::RepeatedPtrField<
 }  // namespace
 
 void SShopBuyLogHandler::ApplyBuyLog(PlayerFunData& fun, const Com::Message::S_SHOP_BUY_LOG& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShopBuyLogHandler__ApplyBuyLog_Object_Object_Void__Delegate", nullptr,
+                     &fun, &msg);
     if (!fun._itemCanBuyData) fun._itemCanBuyData = std::make_shared<item_can_buy>();
     item_can_buy& store = *fun._itemCanBuyData;
     if (!store.bndsell) store.bndsell.emplace();

@@ -66,11 +66,18 @@ void ShowModeTip::Start() {
         };
 }
 
-void ShowModeTip::Hide() { gameObject()->SetActive(false); }
+void ShowModeTip::Hide() {
+    CORV_HOTFIX_HOOK(void, "__ShowModeTip__Hide_Void__Delegate", this);
+    gameObject()->SetActive(false);
+}
 
-void ShowModeTip::Close(Ref<engine::GameObject>) { Hide(); }
+void ShowModeTip::Close(Ref<engine::GameObject> arg0) {
+    CORV_HOTFIX_HOOK(void, "__ShowModeTip__Close_Object_Void__Delegate", this, arg0);
+    Hide();
+}
 
-void ShowModeTip::OnDragObject(Ref<engine::GameObject>, engine::Vector2 delta) {
+void ShowModeTip::OnDragObject(Ref<engine::GameObject> arg0, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__ShowModeTip__OnDragObject_GameObject_Object_Void__Delegate", this, arg0, delta);
     if (!_dragRotate && mode && mode->transform()->childCount() > 0) {
         Ref<engine::GameObject> model = mode->transform()->GetChild(0)->gameObject();
         _dragRotate = model->GetOrAddComponent<UIDragRotation>();
@@ -99,6 +106,7 @@ void ShowModeTip::ShowPad(bool isShow, ::ShopItem* shopItem, Pad_ShoppingMall* p
 }
 
 void ShowModeTip::Update() {
+    CORV_HOTFIX_HOOK(void, "__ShowModeTip__Update_Void__Delegate", this);
     if (!isCounting) return;
     const float now = engine::Time().realtimeSinceStartup();
     if (now - cacheTime < 1.0f) return;

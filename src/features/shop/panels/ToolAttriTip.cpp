@@ -79,19 +79,26 @@ void ToolAttriTip::ShowMarryShop(bool isShow, const T_base_marry_shop* row) {
     if (isShow && row) FillMarry(*row);
 }
 
-void ToolAttriTip::AfterFill() { Extensions::AddKeyBoard(NumInput, 1, _max, [this] { OnChangeInputNum(); }, 0, 110); }
+void ToolAttriTip::AfterFill() {
+    CORV_HOTFIX_HOOK(void, "__ToolAttriTip__AfterFill_Void__Delegate", this);
+    Extensions::AddKeyBoard(
+        NumInput, 1, _max, [this] { OnChangeInputNum(); }, 0, 110);
+}
 
 void ToolAttriTip::LoadConstants() {
+    CORV_HOTFIX_HOOK(void, "__ToolAttriTip__LoadConstants_Void__Delegate", this);
     if (_priceData.empty()) ReadPairs(kPriceConstant, _priceData);
     if (_baseData.empty()) ReadPairs(kAmountConstant, _baseData);
 }
 
 int32_t ToolAttriTip::PriceKey() const {
+    CORV_HOTFIX_HOOK(int32_t, "__ToolAttriTip__PriceKey_Int32__Delegate", this);
     const Resource* r = ResourceOf(itemID);
     return r ? r->priceKey : 0;
 }
 
 void ToolAttriTip::SetNoShopPrice() {
+    CORV_HOTFIX_HOOK(void, "__ToolAttriTip__SetNoShopPrice_Void__Delegate", this);
     LoadConstants();
     if (const Resource* r = ResourceOf(itemID)) {
         _costType = r->costType;
@@ -104,16 +111,19 @@ void ToolAttriTip::SetNoShopPrice() {
 }
 
 int32_t ToolAttriTip::UnitAmount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__ToolAttriTip__UnitAmount_Int32__Delegate", this);
     auto it = _baseData.find(PriceKey());
     return it == _baseData.end() ? 300 : it->second;
 }
 
 int32_t ToolAttriTip::ConstantType() const {
+    CORV_HOTFIX_HOOK(int32_t, "__ToolAttriTip__ConstantType_Int32__Delegate", this);
     const Resource* r = ResourceOf(itemID);
     return r ? r->buyType : 0;
 }
 
 void ToolAttriTip::AfterShopBuy() {
+    CORV_HOTFIX_HOOK(void, "__ToolAttriTip__AfterShopBuy_Void__Delegate", this);
     std::vector<std::function<void()>> calls;
     calls.swap(OnClickShopBuy);
     for (auto& call : calls)
@@ -121,6 +131,7 @@ void ToolAttriTip::AfterShopBuy() {
 }
 
 void ToolAttriTip::AfterCancel() {
+    CORV_HOTFIX_HOOK(void, "__ToolAttriTip__AfterCancel_Void__Delegate", this);
     // Closed without a purchase, the tip drops its purchase callbacks, though the closing of the
     // shop's buy tips clears only the rows: kept, the next purchase through this tip would run
     // them (a cancelled transfer stone's VIP transfer after a mount material's purchase).
@@ -128,6 +139,8 @@ void ToolAttriTip::AfterCancel() {
 }
 
 void ToolAttriTip::AskBoundShortfall(int64_t bound, int64_t total, std::function<void()> send) {
+    CORV_HOTFIX_HOOK(void, "__ToolAttriTip__AskBoundShortfall_Int64_Int64_Action_Void__Delegate", this, bound, total,
+                     send);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowDialogTip(common::StringFormat::Format(Text("shop", "bndtip"), bound, total - bound), send, [] {});
 }

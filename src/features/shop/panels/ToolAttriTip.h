@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/shop/panels/ShopBuyTipBase.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 class ToolAttriTip : public ShopBuyTipBase, public AttriBuyTipCalls {
@@ -26,9 +27,18 @@ protected:
     void AfterFill() override;
     void SetNoShopPrice() override;
     int32_t UnitAmount() const override;
-    bool HoldsOwnOnce() const override { return true; }
-    bool ClosesAfterConstant() const override { return true; }
-    bool RearmsWarning() const override { return true; }
+    bool HoldsOwnOnce() const override {
+        CORV_HOTFIX_HOOK(bool, "__ToolAttriTip__HoldsOwnOnce_Boolean__Delegate", this);
+        return true;
+    }
+    bool ClosesAfterConstant() const override {
+        CORV_HOTFIX_HOOK(bool, "__ToolAttriTip__ClosesAfterConstant_Boolean__Delegate", this);
+        return true;
+    }
+    bool RearmsWarning() const override {
+        CORV_HOTFIX_HOOK(bool, "__ToolAttriTip__RearmsWarning_Boolean__Delegate", this);
+        return true;
+    }
     void AfterShopBuy() override;
     void AfterCancel() override;
     int32_t ConstantType() const override;

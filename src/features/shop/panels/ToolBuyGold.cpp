@@ -73,6 +73,7 @@ void ToolBuyGold::Show(bool isShow) {
 }
 
 const std::vector<const T_base_money_buy*>* ToolBuyGold::Rows() const {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_money_buy*>*, "__ToolBuyGold__Rows_List__Delegate", this);
     const RoleInfo* role = Role();
     if (!role) return nullptr;
     auto it = MoneyBuyData.find(role->viplvl);
@@ -80,6 +81,7 @@ const std::vector<const T_base_money_buy*>* ToolBuyGold::Rows() const {
 }
 
 int32_t ToolBuyGold::GetTotalTime() const {
+    CORV_HOTFIX_HOOK(int32_t, "__ToolBuyGold__GetTotalTime_Int32__Delegate", this);
     const auto* rows = Rows();
     return rows ? int32_t(rows->size()) : 0;
 }
@@ -108,6 +110,7 @@ void ToolBuyGold::RefrshBuyTime() {
 }
 
 void ToolBuyGold::Buy(int32_t type, int64_t bindCost) {
+    CORV_HOTFIX_HOOK(void, "__ToolBuyGold__Buy_Int32_Int64_Void__Delegate", this, type, bindCost);
     const RoleInfo* role = Role();
     if (role && role->bndyb < bindCost && _buyTip) {
         _buyTip = false;

@@ -9,6 +9,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/shop.pb.h"
 #include "ui/tips/FeatureTipCalls.h"
 
@@ -40,7 +41,10 @@ public:
 
     void Start() override;
     void Show(bool isShow) override;
-    void Open() { Show(true); }
+    void Open() {
+        CORV_HOTFIX_HOOK(void, "__ToolBuyGold__Open_Void__Delegate", this);
+        Show(true);
+    }
     void InitData();
     void OnClickBuy();
     void OnClickBuyTen();

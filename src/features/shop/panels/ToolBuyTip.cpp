@@ -40,6 +40,7 @@ void ToolBuyTip::ShowMarryShop(bool isShow, const T_base_marry_shop* marryShop) 
 }
 
 void ToolBuyTip::AfterFill() {
+    CORV_HOTFIX_HOOK(void, "__ToolBuyTip__AfterFill_Void__Delegate", this);
     const std::string id = std::to_string(itemID);
     if (itemInfo) {
         SetText(titleDes2, Text("ItemDesc", id));
@@ -52,6 +53,7 @@ void ToolBuyTip::AfterFill() {
 }
 
 void ToolBuyTip::AfterCancel() {
+    CORV_HOTFIX_HOOK(void, "__ToolBuyTip__AfterCancel_Void__Delegate", this);
     buyType = 0;
     singlePrice = 0;
     SetText(NumInput, "1");

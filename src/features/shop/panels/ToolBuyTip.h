@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "features/shop/panels/ShopBuyTipBase.h"
+#include "hotfix/Hook.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 class UITable;
@@ -20,6 +21,9 @@ public:
 
 protected:
     void AfterFill() override;
-    bool MarryDiamondIsType15() const override { return true; }
+    bool MarryDiamondIsType15() const override {
+        CORV_HOTFIX_HOOK(bool, "__ToolBuyTip__MarryDiamondIsType15_Boolean__Delegate", this);
+        return true;
+    }
     void AfterCancel() override;
 };

@@ -61,19 +61,25 @@ void OnClick(const Ref<engine::GameObject>& go, std::function<void()> act) {
 }  // namespace
 
 int32_t ToolNormanBuyTip::OwnedOf(int32_t cionType) {
+    CORV_HOTFIX_HOOK(int32_t, "__ToolNormanBuyTip__OwnedOf_Int32_Int32__Delegate", nullptr, cionType);
     const Currency* c = Find(cionType);
     const RoleInfo* role = Role();
     return c && role ? int32_t((*role).*(c->owned)) : 0;
 }
 
 const char* ToolNormanBuyTip::IconOf(int32_t cionType) {
+    CORV_HOTFIX_HOOK(const char*, "__ToolNormanBuyTip__IconOf_Int32_String__Delegate", nullptr, cionType);
     const Currency* c = Find(cionType);
     return c ? c->icon : BagConst::GOLD_SP;
 }
 
-void ToolNormanBuyTip::OnEnable() { _localCnt = 1; }
+void ToolNormanBuyTip::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__OnEnable_Void__Delegate", this);
+    _localCnt = 1;
+}
 
 void ToolNormanBuyTip::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__OnDisable_Void__Delegate", this);
     _OtherlimitCnt = 0;
     _localAddCnt = 0;
     _limitCnt = 1;
@@ -102,6 +108,7 @@ void ToolNormanBuyTip::Show(bool isShow, const void* data) {
 }
 
 void ToolNormanBuyTip::BindButtons() {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__BindButtons_Void__Delegate", this);
     SetText(BuyLab, Text("common", "buy"));
     SetText(AllPriceLab, Text("Marry", "GiftPrice"));
     SetText(Title, Text("common", "tiptitle"));
@@ -114,6 +121,7 @@ void ToolNormanBuyTip::BindButtons() {
 }
 
 void ToolNormanBuyTip::Fill(const NormalBuyInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__Fill_NormalBuyInfo_Void__Delegate", this, &info);
     SetText(Input, "1");
     OnChangeCnt();
     _limitBuyCnt = info.LimitBuyCnt;
@@ -135,6 +143,7 @@ void ToolNormanBuyTip::Fill(const NormalBuyInfo& info) {
 }
 
 void ToolNormanBuyTip::SetLimits(const NormalBuyInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__SetLimits_NormalBuyInfo_Void__Delegate", this, &info);
     const int64_t own = OwnedOf(info.CionType);
     _limitCnt = int32_t(std::floor(float(own) / float(info.UintPrice)));
     // The second count is what both holdings together pay beyond the first currency's units.
@@ -147,6 +156,7 @@ void ToolNormanBuyTip::SetLimits(const NormalBuyInfo& info) {
 }
 
 void ToolNormanBuyTip::SetCount(int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__SetCount_Int32_Void__Delegate", this, cnt);
     cnt = std::min(std::max(cnt, 1), _maxCnt);
     SetText(Input, std::to_string(cnt));
     _localCnt = cnt;
@@ -167,14 +177,27 @@ void ToolNormanBuyTip::OnChangeCnt() {
 }
 
 void ToolNormanBuyTip::Step(int32_t by) {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__Step_Int32_Void__Delegate", this, by);
     if (by > 0 && _localCnt >= _maxCnt) return Pop(Text("NormalTip", "MaxTip"));
     SetCount(by > 0 ? std::min(_localCnt + by, _maxCnt) : std::max(_localCnt + by, 1));
 }
 
-void ToolNormanBuyTip::OnClickAdd() { Step(1); }
-void ToolNormanBuyTip::OnClickAddTen() { Step(std::max(_localAddCnt, 1)); }
-void ToolNormanBuyTip::OnClickMinus() { Step(-1); }
-void ToolNormanBuyTip::OnClickMinusTen() { Step(-std::max(_localAddCnt, 1)); }
+void ToolNormanBuyTip::OnClickAdd() {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__OnClickAdd_Void__Delegate", this);
+    Step(1);
+}
+void ToolNormanBuyTip::OnClickAddTen() {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__OnClickAddTen_Void__Delegate", this);
+    Step(std::max(_localAddCnt, 1));
+}
+void ToolNormanBuyTip::OnClickMinus() {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__OnClickMinus_Void__Delegate", this);
+    Step(-1);
+}
+void ToolNormanBuyTip::OnClickMinusTen() {
+    CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__OnClickMinusTen_Void__Delegate", this);
+    Step(-std::max(_localAddCnt, 1));
+}
 
 void ToolNormanBuyTip::OnClickBuy() {
     CORV_HOTFIX_HOOK(void, "__ToolNormanBuyTip__OnClickBuy_Void__Delegate", this);

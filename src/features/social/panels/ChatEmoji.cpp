@@ -44,6 +44,7 @@ void Tip(const std::string& text) {
 }  // namespace
 
 std::string ChatEmoji::CellName(int id) {
+    CORV_HOTFIX_HOOK(std::string, "__ChatEmoji__CellName_Int32_String__Delegate", nullptr, id);
     std::string digits = std::to_string(id);
     if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
     return "f" + digits;

@@ -92,6 +92,7 @@ void ChatQuestion::Show(bool isshow) {
 }
 
 void ChatQuestion::Update() {
+    CORV_HOTFIX_HOOK(void, "__ChatQuestion__Update_Void__Delegate", this);
     if (!Go || !Go->activeInHierarchy()) return;
     ChatData* chat = Chat();
     if (!chat) return;

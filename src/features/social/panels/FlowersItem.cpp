@@ -20,6 +20,7 @@ CORV_TYPE(FlowersItem, engine::Behaviour, Field("flowersIcon", &FlowersItem::flo
           Field("GiveBtton", &FlowersItem::GiveBtton), Field("AddBtton", &FlowersItem::AddBtton));
 
 void FlowersItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__FlowersItem__Awake_Void__Delegate", this);
     engine::Ref<FlowersItem> self(this);
     if (GiveBtton)
         UIEventListener::Get(GiveBtton->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {

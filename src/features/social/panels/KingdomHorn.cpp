@@ -95,6 +95,7 @@ void KingdomHorn::tempHornSelect::OnClickLock(engine::Ref<engine::GameObject>) {
 // ---------------------------------------------------------------- composer
 
 void KingdomHorn::Build() {
+    CORV_HOTFIX_HOOK(void, "__KingdomHorn__Build_Void__Delegate", this);
     HornSelect.clear();
     const auto* table = LoadConfigManager::ChatNoticeContainer;
     if (table && tempSelect && RightGrid) {
@@ -197,6 +198,7 @@ void KingdomHorn::UpdateHornNum() {
 }
 
 std::string KingdomHorn::CheckEmojiActive(const std::string& text) {
+    CORV_HOTFIX_HOOK(std::string, "__KingdomHorn__CheckEmojiActive_String_String__Delegate", nullptr, text);
     ChatData* chat = PadDataManager::Get<ChatData>("chatData");
     if (!chat) return text;
     // The split ignores letter case; a piece shorter than an id is left alone.

@@ -42,6 +42,7 @@ void Style(const engine::Ref<UILabel>& lab, std::string_view style) {
 }  // namespace
 
 void MailItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__MailItem__Awake_Void__Delegate", this);
     social = engine::Ref<SocialMailPage>(gameObject()->GetComponentInParent<SocialMailPage>().get());
     engine::Ref<MailItem> self(this);
     engine::Ref<engine::GameObject> clickArea = Bg ? Bg->gameObject() : gameObject();
@@ -51,6 +52,7 @@ void MailItem::Awake() {
 }
 
 void MailItem::Update() {
+    CORV_HOTFIX_HOOK(void, "__MailItem__Update_Void__Delegate", this);
     if (SelectSwitch && social && social->CurSelectMail() != this) SelectSwitch = false;
 }
 
@@ -60,6 +62,8 @@ void MailItem::IsSelected(bool select) {
 }
 
 std::string MailItem::LeftTimeText(int64_t sendSeconds, int64_t nowSeconds) {
+    CORV_HOTFIX_HOOK(std::string, "__MailItem__LeftTimeText_Int64_Int64_String__Delegate", nullptr, sendSeconds,
+                     nowSeconds);
     const int64_t days = (nowSeconds - sendSeconds) / 86400;
     if (days == 0) return common::GameTexts::Language("social", "today");
     return std::to_string(days) + common::GameTexts::Language("social", "todaybefore");

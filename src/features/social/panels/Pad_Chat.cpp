@@ -350,6 +350,7 @@ void Pad_Chat::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 // ---------------------------------------------------------------- pages
 
 void Pad_Chat::LevelRule() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chat__LevelRule_Void__Delegate", this);
     const bool open = LevelLimit < 0 || RoleLevel() >= LevelLimit;
     Show(Lvllimit, open);
     Show(LvllimitTips, LevelLimit >= 0 && RoleLevel() < LevelLimit);
@@ -438,6 +439,7 @@ bool Pad_Chat::CheckCrossLimit() {
 }
 
 const ChatMessageList* Pad_Chat::PageList(int page) {
+    CORV_HOTFIX_HOOK(const ChatMessageList*, "__Pad_Chat__PageList_Int32_List__Delegate", nullptr, page);
     ChatData* chat = Chat();
     if (!chat) return nullptr;
     switch (page) {
@@ -481,6 +483,7 @@ void Pad_Chat::UpdateChatContent(bool IgnoreLock) {
 }
 
 int Pad_Chat::GetLackCount(int page, const ChatMessageList& list) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_Chat__GetLackCount_Int32_List_Int32__Delegate", this, page, list);
     if (page < 0 || page >= int(ChatArray.size()) || ChatArray[size_t(page)].empty()) return int(list.size());
     // The lines after the newest one some view shows.
     for (int i = int(list.size()) - 1; i >= 0; --i)
@@ -490,6 +493,7 @@ int Pad_Chat::GetLackCount(int page, const ChatMessageList& list) const {
 }
 
 bool Pad_Chat::LinesFill(const std::vector<engine::Ref<template_chat>>& views, const engine::Ref<UIScrollView>& sv) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Chat__LinesFill_List_Object_Boolean__Delegate", nullptr, views, sv);
     if (!sv) return false;
     float height = 0;
     for (const engine::Ref<template_chat>& view : views)
@@ -499,6 +503,7 @@ bool Pad_Chat::LinesFill(const std::vector<engine::Ref<template_chat>>& views, c
 }
 
 bool Pad_Chat::ScrollViewCanMove(int page) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Chat__ScrollViewCanMove_Int32_Boolean__Delegate", this, page);
     if (page < 0 || page >= int(ChatArray.size()) || page >= int(ChatScrollView.size())) return false;
     return LinesFill(ChatArray[size_t(page)], ChatScrollView[size_t(page)]);
 }
@@ -545,6 +550,7 @@ void Pad_Chat::UpdateChat(int page, const ChatMessageList& list, bool IgnoreLock
 }
 
 void Pad_Chat::OnGrown() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chat__OnGrown_Void__Delegate", this);
     // Line heights settle once the panel has its full size; the late pass catches views whose
     // labels were laid out after that.
     RepositionLater(ChatType, 0);
@@ -552,6 +558,7 @@ void Pad_Chat::OnGrown() {
 }
 
 void Pad_Chat::OnShrunk() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chat__OnShrunk_Void__Delegate", this);
     if (!gameObject()) return;
     // A close by the shrink is not a close by the player: the return stack stays as it is.
     PadBase::SetIsAutoDisable(true);
@@ -565,6 +572,7 @@ void Pad_Chat::OnShrunk() {
 }
 
 void Pad_Chat::RepositionLater(int page, int frames) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chat__RepositionLater_Int32_Int32_Void__Delegate", this, page, frames);
     engine::Ref<Pad_Chat> self(this);
     const auto act = [self, page] {
         Pad_Chat* pad = self.get();
@@ -578,6 +586,7 @@ void Pad_Chat::RepositionLater(int page, int frames) {
 }
 
 void Pad_Chat::AlignAndReset(engine::Ref<UIScrollView> view, int page) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chat__AlignAndReset_Object_Int32_Void__Delegate", this, view, page);
     if (!view) return;
     view->contentPivot = ScrollViewCanMove(page) ? UIPivot::Bottom : UIPivot::Top;
     view->ResetPosition();
@@ -646,12 +655,14 @@ void Pad_Chat::OnDragChat(engine::Ref<engine::GameObject> go) {
 // ---------------------------------------------------------------- sending
 
 int Pad_Chat::PageChannel(int page) {
+    CORV_HOTFIX_HOOK(int, "__Pad_Chat__PageChannel_Int32_Int32__Delegate", nullptr, page);
     if (page == 7) return ChatData::Cross;
     if (page == 0) return ChatData::World;
     return page;
 }
 
 std::string Pad_Chat::CheckEmojiActive(const std::string& text) const {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_Chat__CheckEmojiActive_String_String__Delegate", this, text);
     ChatData* chat = Chat();
     std::string out = text;
     size_t at = text.find("@ef");
@@ -672,6 +683,7 @@ std::string Pad_Chat::CheckEmojiActive(const std::string& text) const {
 }
 
 bool Pad_Chat::CooldownPassed(int page, bool record) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Chat__CooldownPassed_Int32_Boolean_Boolean__Delegate", this, page, record);
     const float now = engine::Time().time();
     const float passed = now - ChatLastSendTime[size_t(page)];
     if (passed >= float(ChatCD[size_t(page)])) {
@@ -784,6 +796,7 @@ void Pad_Chat::UpdateBubbleList() {
 }
 
 void Pad_Chat::BuildEmojiGrid(engine::Ref<UIGrid> grid, bool forBroadcast) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chat__BuildEmojiGrid_Object_Boolean_Void__Delegate", this, grid, forBroadcast);
     if (!grid || grid->transform()->childCount() > 0) return;
     engine::Ref<Pad_Chat> self(this);
     for (int i = 1; i <= kEmojiCells; ++i) {
@@ -802,6 +815,7 @@ void Pad_Chat::BuildEmojiGrid(engine::Ref<UIGrid> grid, bool forBroadcast) {
 }
 
 void Pad_Chat::OnClickEmojiCell(engine::Ref<engine::GameObject> cell, bool forBroadcast) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chat__OnClickEmojiCell_GameObject_Boolean_Void__Delegate", this, cell, forBroadcast);
     const engine::Ref<UIInput>& input = forBroadcast ? BroadCastInput : Input;
     if (!cell || !input) return;
     input->SetValue(input->value() + "@e" + cell->name());

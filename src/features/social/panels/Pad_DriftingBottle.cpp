@@ -47,12 +47,14 @@ void Active(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 void Pad_DriftingBottle::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_DriftingBottle__Awake_Void__Delegate", this);
     PadBase::Awake();
     needCallBackUrl = "openui_drift";
     if (TempBagItem) TempBagItem->SetActive(false);
 }
 
 void Pad_DriftingBottle::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_DriftingBottle__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     RegistMsgId<PadDriftingBottleEvents>();
 }

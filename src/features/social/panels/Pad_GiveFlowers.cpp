@@ -72,11 +72,18 @@ void Bind(const engine::Ref<engine::GameObject>& go, engine::Ref<Pad_GiveFlowers
 
 }  // namespace
 
-Pad_GiveFlowers* Pad_GiveFlowers::Instance() { return s_instance.get(); }
+Pad_GiveFlowers* Pad_GiveFlowers::Instance() {
+    CORV_HOTFIX_HOOK(Pad_GiveFlowers*, "__Pad_GiveFlowers__get_Instance_Object__Delegate", nullptr);
+    return s_instance.get();
+}
 
-int32_t Pad_GiveFlowers::BagCount(int32_t itemId) { return BagPacks::Instance().GetItemNum(itemId); }
+int32_t Pad_GiveFlowers::BagCount(int32_t itemId) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_GiveFlowers__BagCount_Int32_Int32__Delegate", nullptr, itemId);
+    return BagPacks::Instance().GetItemNum(itemId);
+}
 
 void Pad_GiveFlowers::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__Awake_Void__Delegate", this);
     s_instance = engine::Ref<Pad_GiveFlowers>(this);
     PadBase::Awake();
     needCallBackUrl = "openui_giveflowers";
@@ -85,11 +92,13 @@ void Pad_GiveFlowers::Awake() {
 }
 
 void Pad_GiveFlowers::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__OnDestroy_Void__Delegate", this);
     if (s_instance.get() == this) s_instance = {};
     PadBase::OnDestroy();
 }
 
 void Pad_GiveFlowers::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     RegistMsgId<PadGiveFlowers>();
 }
@@ -139,6 +148,7 @@ void Pad_GiveFlowers::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_GiveFlowers::ShowLayerOne(const msg_buddy& buddy) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__ShowLayerOne_Object_Void__Delegate", this, &buddy);
     if (buddy.fcid)
         seleftFriend = buddy;
     else
@@ -232,6 +242,7 @@ void Pad_GiveFlowers::OnClickSelectFriend() {
 }
 
 void Pad_GiveFlowers::CloseFriendPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__CloseFriendPanel_Void__Delegate", this);
     if (friendPanel) friendPanel->SetActive(false);
 }
 
@@ -250,6 +261,7 @@ void Pad_GiveFlowers::Close() {
 }
 
 void Pad_GiveFlowers::OnChangeInputNum() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__OnChangeInputNum_Void__Delegate", this);
     if (!NumInput) return;
     int32_t v = 0;
     if (!StrictInt(NumInput->text(), v) || v <= 0) NumInput->SetText("1");
@@ -272,10 +284,13 @@ void Pad_GiveFlowers::ChangeInputNum(const std::string& button) {
 }
 
 void Pad_GiveFlowers::AutoBuyFlowers(const std::string& toggleName, bool value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__AutoBuyFlowers_String_Boolean_Void__Delegate", this, toggleName, value);
     if (toggleName == "tog") autoBuy = value;
 }
 
 std::string Pad_GiveFlowers::BuyTipText(int32_t itemId, int32_t missing, bool* bound) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_GiveFlowers__BuyTipText_Int32_Int32_Boolean_String__Delegate", nullptr, itemId,
+                     missing, bound);
     int32_t price = 0;
     bool isBound = false;
     if (const auto* shops = LoadConfigManager::ShopContainer) {

@@ -114,11 +114,13 @@ void PlayClick() {
 }  // namespace
 
 Pad_SocialInfo* Pad_SocialInfo::Shown() {
+    CORV_HOTFIX_HOOK(Pad_SocialInfo*, "__Pad_SocialInfo__Shown_Object__Delegate", nullptr);
     engine::Ref<Pad_SocialInfo>& shown = ShownPanel();
     return shown ? shown.get() : nullptr;
 }
 
 SocialMailPage* Pad_SocialInfo::MailPage() const {
+    CORV_HOTFIX_HOOK(SocialMailPage*, "__Pad_SocialInfo__MailPage_Object__Delegate", this);
     engine::Ref<engine::Transform> host = transform()->Find("MailPage");
     engine::Ref<SocialMailPage> page = host ? host->gameObject()->GetComponent<SocialMailPage>() : nullptr;
     return page ? page.get() : nullptr;
@@ -259,19 +261,25 @@ void Pad_SocialInfo::Close() {
     PostUi(kUpdateSocialBtnNotice, int32_t(0));
 }
 
-void Pad_SocialInfo::Click() { PlayClick(); }
+void Pad_SocialInfo::Click() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__Click_Void__Delegate", this);
+    PlayClick();
+}
 
 // --- layout deferred past the toolkit's own ---
 
 void Pad_SocialInfo::RepositionContacts() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__RepositionContacts_Void__Delegate", this);
     if (ContactsTable) ContactsTable->Reposition();
 }
 
 void Pad_SocialInfo::ResetFriendScroll() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__ResetFriendScroll_Void__Delegate", this);
     if (FriendScroll) FriendScroll->ResetPosition();
 }
 
 void Pad_SocialInfo::ScheduleContactRepositions() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__ScheduleContactRepositions_Void__Delegate", this);
     engine::Ref<Pad_SocialInfo> self(this);
     for (int i = 1; i <= kRepositionSteps; ++i)
         TimerManager::Main().doOnce(i * kRepositionStepMs, [self] {
@@ -321,6 +329,7 @@ void Pad_SocialInfo::OnToggleValueChanged() {
 }
 
 void Pad_SocialInfo::CloseChat() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__CloseChat_Void__Delegate", this);
     CurrentTalkCid = 0;
     Show(ChatBg, false);
     Show(TalkTips, true);
@@ -370,6 +379,7 @@ void Pad_SocialInfo::UpdateFriendData(int which) {
 }
 
 std::vector<engine::Ref<tempFriend>>& Pad_SocialInfo::Pool(int kind) {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<tempFriend>>&, "__Pad_SocialInfo__Pool_Int32_List__Delegate", this, kind);
     switch (kind) {
         case 2: return _Enemylist;
         case 3: return _BadFriendlist;
@@ -432,6 +442,7 @@ void Pad_SocialInfo::UpdateList(const BuddyList& data, engine::Ref<UIGrid> grid,
 }
 
 int Pad_SocialInfo::SortCurrentTalk(const tempFriend* a, const tempFriend* b) {
+    CORV_HOTFIX_HOOK(int, "__Pad_SocialInfo__SortCurrentTalk_Object_Object_Int32__Delegate", nullptr, a, b);
     SocialData* social = socialpanel::Social();
     const int64_t ta = social && a ? social->GetSaveChatTime(a->FriendCid) : 0;
     const int64_t tb = social && b ? social->GetSaveChatTime(b->FriendCid) : 0;
@@ -439,6 +450,7 @@ int Pad_SocialInfo::SortCurrentTalk(const tempFriend* a, const tempFriend* b) {
 }
 
 int Pad_SocialInfo::SortFriend(const tempFriend* a, const tempFriend* b) {
+    CORV_HOTFIX_HOOK(int, "__Pad_SocialInfo__SortFriend_Object_Object_Int32__Delegate", nullptr, a, b);
     const msg_buddy* ba = a ? a->MyBuddy.get() : nullptr;
     const msg_buddy* bb = b ? b->MyBuddy.get() : nullptr;
     if (!ba || !bb) return 0;
@@ -490,6 +502,7 @@ void Pad_SocialInfo::UpdateCurrentRed() {
 }
 
 int Pad_SocialInfo::GetOnLineNum(const BuddyList& list) {
+    CORV_HOTFIX_HOOK(int, "__Pad_SocialInfo__GetOnLineNum_List_Int32__Delegate", nullptr, list);
     return int(std::count_if(list.begin(), list.end(), [](const auto& b) { return b && b->online == 1; }));
 }
 
@@ -635,12 +648,14 @@ void Pad_SocialInfo::CloseFriendPanel() {
 }
 
 int Pad_SocialInfo::GetPopIndex() const {
+    CORV_HOTFIX_HOOK(int, "__Pad_SocialInfo__GetPopIndex_Int32__Delegate", this);
     if (!PopList) return 0;
     auto it = std::find(PopList->items.begin(), PopList->items.end(), PopList->value());
     return it == PopList->items.end() ? 0 : int(it - PopList->items.begin());
 }
 
 BuddyList Pad_SocialInfo::FilterSex(const BuddyList& list) const {
+    CORV_HOTFIX_HOOK(BuddyList, "__Pad_SocialInfo__FilterSex_List_List__Delegate", this, list);
     const int option = GetPopIndex();
     if (option == 0) return list;
     BuddyList out;

@@ -28,6 +28,7 @@ constexpr int kLayoutFrames = 3;
 }  // namespace
 
 std::string Pad_SocialInfo::ChatKey() const {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_SocialInfo__ChatKey_String__Delegate", this);
     return SocialData::ChatKey(CurrentTalkCid);
 }
 
@@ -90,6 +91,7 @@ void Pad_SocialInfo::AddChatPad(const TalkData& td) {
 }
 
 void Pad_SocialInfo::ShowUnRead() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__ShowUnRead_Void__Delegate", this);
     if (!UnReadLab) return;
     UnReadLab->SetText(UnReadCount > 0 ? common::StringFormat::Format(
                                              common::GameTexts::Language("social", "UnReadTalk"), UnReadCount)
@@ -137,6 +139,7 @@ void Pad_SocialInfo::DeleteChatData() {
 }
 
 void Pad_SocialInfo::FillTalkRow(engine::GameObject& row, const TalkData& td) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__FillTalkRow_GameObject_Object_Void__Delegate", this, &row, &td);
     engine::Ref<TemplateTalkCtr> talk = row.GetComponent<TemplateTalkCtr>();
     if (!talk) {
         engine::LogError("Pad_SocialInfo: a talk row without its line view; line not drawn");

@@ -54,6 +54,7 @@ void OnClick(const engine::Ref<UIButton>& btn, engine::Ref<SocialMailPage> self,
 }  // namespace
 
 void SocialMailPage::Awake() {
+    CORV_HOTFIX_HOOK(void, "__SocialMailPage__Awake_Void__Delegate", this);
     engine::Ref<SocialMailPage> self(this);
     OnClick(GetRewardBtn, self, &SocialMailPage::OnClickGetReward);
     OnClick(DeleteBtn, self, &SocialMailPage::OnClickDeleteMail);
@@ -64,13 +65,18 @@ void SocialMailPage::Awake() {
 }
 
 void SocialMailPage::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__SocialMailPage__OnEnable_Void__Delegate", this);
     RegistMsgId(std::vector<uint16_t>{kUpdateMail, kShowMailInfo, kSetCurSelectMail});
     InitMail();
 }
 
-void SocialMailPage::OnDisable() { HandleDisable(); }
+void SocialMailPage::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__SocialMailPage__OnDisable_Void__Delegate", this);
+    HandleDisable();
+}
 
 void SocialMailPage::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__SocialMailPage__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     switch (msg.msgId) {
         case kUpdateMail:
             InitMail();
@@ -87,9 +93,15 @@ void SocialMailPage::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     }
 }
 
-MailItem* SocialMailPage::CurSelectMail() const { return curSelect_.get(); }
+MailItem* SocialMailPage::CurSelectMail() const {
+    CORV_HOTFIX_HOOK(MailItem*, "__SocialMailPage__CurSelectMail_MailItem__Delegate", this);
+    return curSelect_.get();
+}
 
-void SocialMailPage::SetCurSelectMail(MailItem* mi) { curSelect_ = engine::Ref<MailItem>(mi); }
+void SocialMailPage::SetCurSelectMail(MailItem* mi) {
+    CORV_HOTFIX_HOOK(void, "__SocialMailPage__SetCurSelectMail_MailItem_Void__Delegate", this, mi);
+    curSelect_ = engine::Ref<MailItem>(mi);
+}
 
 void SocialMailPage::UpdateMailRed() {
     CORV_HOTFIX_HOOK(void, "__SocialMailPage__UpdateMailRed_Void__Delegate", this);
@@ -146,6 +158,8 @@ void SocialMailPage::SelectFirstMail() {
 }
 
 std::string SocialMailPage::DateText(int year, int month, int day) {
+    CORV_HOTFIX_HOOK(std::string, "__SocialMailPage__DateText_Int32_Int32_Int32_String__Delegate", nullptr, year, month,
+                     day);
     using common::GameTexts;
     return std::to_string(year) + GameTexts::Language("common", "Year") + std::to_string(month) +
            GameTexts::Language("common", "Month") + std::to_string(day) + GameTexts::Language("common", "Day2");
@@ -186,6 +200,7 @@ engine::Routine SocialMailPage::ResetScrollAfter(int frames, engine::Ref<UIScrol
 }
 
 void SocialMailPage::PlaySound(const char* name) {
+    CORV_HOTFIX_HOOK(void, "__SocialMailPage__PlaySound_String_Void__Delegate", this, name);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName(name);
 }
 

@@ -19,6 +19,7 @@ CORV_TYPE(tempGiveFriend, engine::Behaviour, Field("Bg", &tempGiveFriend::Bg),
           Field("IconBg", &tempGiveFriend::IconBg), Field("Love", &tempGiveFriend::Love));
 
 void tempGiveFriend::Awake() {
+    CORV_HOTFIX_HOOK(void, "__tempGiveFriend__Awake_Void__Delegate", this);
     if (!Bg) return;
     engine::Ref<tempGiveFriend> self(this);
     UIEventListener::Get(Bg->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {

@@ -59,12 +59,14 @@ void template_bubble::Awake() {
 }
 
 bool template_bubble::HaveBubble() const {
+    CORV_HOTFIX_HOOK(bool, "__template_bubble__HaveBubble_Boolean__Delegate", this);
     if (!Config) return false;
     const int64_t* end = EndOf(Config->BUBBLE_ID);
     return end && (*end == -1 || *end > TimerManager::Main().GetServerSeconds());
 }
 
 bool template_bubble::IsUsing() const {
+    CORV_HOTFIX_HOOK(bool, "__template_bubble__IsUsing_Boolean__Delegate", this);
     ChatData* chat = Chat();
     return Config && chat && Config->BUBBLE_ID == chat->CurBubbleID;
 }

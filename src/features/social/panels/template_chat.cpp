@@ -104,17 +104,20 @@ void LoadTypeTexture(const engine::Ref<UITexture>& tex, const std::string& name)
 }  // namespace
 
 const std::vector<std::string>& template_chat::PlayerTextLinks() {
+    CORV_HOTFIX_HOOK(const std::vector<std::string>&, "__template_chat__PlayerTextLinks_List__Delegate", nullptr);
     // The position the chat's position button sends and the item a player shows.
     static const std::vector<std::string> kinds{"MoveToPos", "showitem"};
     return kinds;
 }
 
 std::string template_chat::Body(const ChatMessage& m) {
+    CORV_HOTFIX_HOOK(std::string, "__template_chat__Body_ChatMessage_String__Delegate", nullptr, &m);
     if (m.MessageId != 0) return common::GameTexts::Language("MessageText", "messageId_" + std::to_string(m.MessageId));
     return m.Condition;
 }
 
 bool template_chat::IsOwn(const ChatMessage& m) {
+    CORV_HOTFIX_HOOK(bool, "__template_chat__IsOwn_ChatMessage_Boolean__Delegate", nullptr, &m);
     int64_t s = m.SenderId;
     if (m.MessageType == ChatData::Cross) s %= BaseAttrInfo::CrossNumber();  // the remainder keeps the sign
     const RoleInfo* role = PlayerManager::characterInfo;

@@ -149,6 +149,7 @@ void Pad_Stronger::InitLeftPanel() {
 }
 
 bool Pad_Stronger::IsOpen(const T_base_stronger& row) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Stronger__IsOpen_Object_Boolean__Delegate", nullptr, &row);
     const RoleInfo* role = Role();
     const int64_t level = role ? int64_t(role->level) : 0;
     return row.LEVEL < 0 || int64_t(row.LEVEL) <= level;

@@ -204,6 +204,7 @@ void Pad_Tail::OnChangeToggleValue() {
 }
 
 void Pad_Tail::ResetScrollLater(const Ref<UIScrollView>& sv) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tail__ResetScrollLater_Object_Void__Delegate", this, sv);
     DelayAction(3, [sv] {
         if (sv) sv->ResetPosition();
     });
@@ -211,6 +212,8 @@ void Pad_Tail::ResetScrollLater(const Ref<UIScrollView>& sv) {
 
 void Pad_Tail::ShowProRows(const std::string& pros, std::vector<Ref<UILabel>>& rows, const Ref<UIGrid>& grid,
                            const Ref<UIScrollView>& sv, bool bigIcons) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tail__ShowProRows_String_List_Object_Object_Boolean_Void__Delegate", this, pros, rows,
+                     grid, sv, bigIcons);
     const std::vector<ConfigStringDataBase> entries = config::ConfigTextForms::TextForm(pros);
     while (rows.size() < entries.size() && tempUpPro && grid) {
         Ref<engine::GameObject> go = UITools::AddChild(grid->gameObject(), tempUpPro->gameObject());
@@ -285,6 +288,7 @@ void Pad_Tail::UpdateFightValue() {
 }
 
 std::string Pad_Tail::GetCombpt(int32_t combpt) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_Tail__GetCombpt_Int32_String__Delegate", nullptr, combpt);
     std::string out;
     for (char c : std::to_string(combpt)) {
         out += "(sq";

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "features/bag/BagPacks.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIUtility.h"
@@ -14,9 +15,14 @@
 #include "uikit/UITools.h"
 #include "world/entity/PlayerManager.h"
 
-int32_t TailCostCells::GoldItem() { return config::GeneralValues::TryGetInt("coin_icon").value_or(0); }
+int32_t TailCostCells::GoldItem() {
+    CORV_HOTFIX_HOOK(int32_t, "__TailCostCells__GoldItem_Int32__Delegate", nullptr);
+    return config::GeneralValues::TryGetInt("coin_icon").value_or(0);
+}
 
 std::shared_ptr<BagItem> TailCostCells::Make(int32_t itemId, int32_t count) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<BagItem>, "__TailCostCells__Make_Int32_Int32_BagItem__Delegate", nullptr, itemId,
+                     count);
     std::shared_ptr<BagItem> item = BagItem::Create(BagItemType::Generic, itemId);
     item->ItemId = itemId;
     item->Num = count;
@@ -25,6 +31,8 @@ std::shared_ptr<BagItem> TailCostCells::Make(int32_t itemId, int32_t count) {
 }
 
 void TailCostCells::Fill(Items& list, int64_t money, int32_t energy, std::string_view itemPairs) {
+    CORV_HOTFIX_HOOK(void, "__TailCostCells__Fill_List_Int64_Int32_String_Void__Delegate", nullptr, list, money, energy,
+                     itemPairs);
     list.clear();
     if (money > 0) list.push_back(Make(GoldItem(), int32_t(money)));
     if (energy > 0) {
@@ -36,6 +44,7 @@ void TailCostCells::Fill(Items& list, int64_t money, int32_t energy, std::string
 }
 
 std::string TailCostCells::OwnedText(const BagItem& item) {
+    CORV_HOTFIX_HOOK(std::string, "__TailCostCells__OwnedText_BagItem_String__Delegate", nullptr, &item);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t need = item.Num;
     if (item.ItemId == ExtensionMethods::GetSpecialId("1")) {
@@ -50,6 +59,8 @@ std::string TailCostCells::OwnedText(const BagItem& item) {
 
 void TailCostCells::Draw(const Items& list, std::vector<engine::Ref<GuiBagItem>>& cells,
                          const engine::Ref<GuiBagItem>& temp, const engine::Ref<UIGrid>& grid) {
+    CORV_HOTFIX_HOOK(void, "__TailCostCells__Draw_List_List_GuiBagItem_Object_Void__Delegate", nullptr, list, cells,
+                     temp, grid);
     while (cells.size() < list.size() && temp && grid) {
         engine::Ref<engine::GameObject> go = UITools::AddChild(grid->gameObject(), temp->gameObject());
         engine::Ref<GuiBagItem> cell = go ? go->GetComponent<GuiBagItem>() : engine::Ref<GuiBagItem>();

@@ -99,6 +99,7 @@ void Tail_Bless::OnEnable() {
 }
 
 void Tail_Bless::SelectFirst() {
+    CORV_HOTFIX_HOOK(void, "__Tail_Bless__SelectFirst_Void__Delegate", this);
     UpdateBless();
     if (!Bless.empty() && Bless[0]) OnClickBless(Bless[0]->gameObject());
 }

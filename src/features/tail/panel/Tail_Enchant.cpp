@@ -254,6 +254,7 @@ void Tail_Enchant::UpdatePro() {
 }
 
 void Tail_Enchant::ResetLater(const Ref<UIScrollView>& sv) {
+    CORV_HOTFIX_HOOK(void, "__Tail_Enchant__ResetLater_Object_Void__Delegate", this, sv);
     if (Parent) Parent->ResetScrollLater(sv);
 }
 
@@ -417,6 +418,7 @@ void Tail_Enchant::OnClickPointAddBtn() {
 }
 
 void Tail_Enchant::DrawOwnedCost(const std::string& pairs, const Ref<UIGrid>& grid) {
+    CORV_HOTFIX_HOOK(void, "__Tail_Enchant__DrawOwnedCost_String_Object_Void__Delegate", this, pairs, grid);
     TailCostCells::Fill(_costList, 0, 0, pairs);
     std::vector<std::optional<RewardItem>> items;
     for (const auto& item : _costList) items.push_back(RewardItem{item->ItemId, item->Num});

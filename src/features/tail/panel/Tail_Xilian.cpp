@@ -103,6 +103,8 @@ void Tail_Xilian::InitLanguage() {
 
 void Tail_Xilian::ShowSkills(const Pad_TailData::SkillList& skills, std::vector<std::unique_ptr<TempSkill>>& rows, const Ref<UIGrid>& grid,
                              bool isshort) {
+    CORV_HOTFIX_HOOK(void, "__Tail_Xilian__ShowSkills_List_List_Object_Boolean_Void__Delegate", this, skills, rows,
+                     grid, isshort);
     while (rows.size() < skills.size() && tempSkill && grid) {
         Ref<engine::GameObject> go = UITools::AddChild(grid->gameObject(), tempSkill);
         if (!go) break;

@@ -3,6 +3,7 @@
 // condition, introduction) and of a system page's opening level. Data types only.
 #include <cstdint>
 #include <string>
+#include "hotfix/Hook.h"
 
 struct OpenSystemData {
     int32_t OpenLevel = 0;
@@ -18,7 +19,9 @@ struct OpenSystemData {
     // The opening task of the main player's camp: OpenTaskID2 for camp 2, else OpenTaskID1.
     int32_t OpenTaskID() const;
     // Writing the property does nothing.
-    void SetOpenTaskID(int32_t) {}
+    void SetOpenTaskID(int32_t arg0) {
+        CORV_HOTFIX_HOOK(void, "__OpenSystemData__SetOpenTaskID_Int32_Void__Delegate", this, arg0);
+    }
 };
 
 struct OpenSystemPageData {

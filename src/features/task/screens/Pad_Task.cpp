@@ -117,7 +117,10 @@ std::string KillLine(const std::vector<std::string>& f) {
 
 }  // namespace
 
-Pad_Task* Pad_Task::Instance() { return s_panel.get(); }
+Pad_Task* Pad_Task::Instance() {
+    CORV_HOTFIX_HOOK(Pad_Task*, "__Pad_Task__get_Instance_Object__Delegate", nullptr);
+    return s_panel.get();
+}
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -149,6 +152,7 @@ void Pad_Task::OnDisable() {
 }
 
 void Pad_Task::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Task__OnDestroy_Void__Delegate", this);
     if (s_panel.get() == this) s_panel = {};
     PadBase::OnDestroy();
 }
@@ -176,7 +180,10 @@ void Pad_Task::InitLanguage() {
     InitEntrustTaskLab();
 }
 
-bool Pad_Task::OnBeforeProcessEvent(CorvEventFrame::MsgBase&) { return true; }
+bool Pad_Task::OnBeforeProcessEvent(CorvEventFrame::MsgBase& arg0) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Task__OnBeforeProcessEvent_MsgBase_Boolean__Delegate", this, &arg0);
+    return true;
+}
 
 void Pad_Task::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_Task__ProcessEvent_MsgBase_Void__Delegate", this, &msg);

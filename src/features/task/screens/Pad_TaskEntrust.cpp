@@ -62,7 +62,10 @@ void OnTap(const engine::Ref<engine::GameObject>& go, F f, engine::Ref<UILabel> 
 
 }  // namespace
 
-bool Pad_Task::EntrustNpcPageOpen() const { return Type5 && Type5->gameObject()->activeSelf(); }
+bool Pad_Task::EntrustNpcPageOpen() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Task__EntrustNpcPageOpen_Boolean__Delegate", this);
+    return Type5 && Type5->gameObject()->activeSelf();
+}
 
 void Pad_Task::UpdateEntrustTask() {
     CORV_HOTFIX_HOOK(void, "__Pad_Task__UpdateEntrustTask_Void__Delegate", this);

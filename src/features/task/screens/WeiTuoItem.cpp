@@ -60,6 +60,7 @@ void WeiTuoItem::SetMisData(const std::shared_ptr<Com::Message::weiTuoTaskMessag
 }
 
 std::optional<engine::Color> WeiTuoItem::EffectColor(int diff) {
+    CORV_HOTFIX_HOOK(std::optional<engine::Color>, "__WeiTuoItem__EffectColor_Int32_Color__Delegate", nullptr, diff);
     switch (diff) {
         case 1: return engine::Color(60 / 255.0f, 179 / 255.0f, 113 / 255.0f, 1);
         case 2: return engine::Color(63 / 255.0f, 176 / 255.0f, 255 / 255.0f, 1);

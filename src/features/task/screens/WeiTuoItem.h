@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class PlayerTaskData;
 class TextureManager;
@@ -29,9 +30,18 @@ public:
     engine::Ref<engine::GameObject> Select;
     engine::Ref<TextureManager> YiLingQu;
 
-    const T_base_daily_task* MisData() const { return _misData; }
-    const Com::Message::weiTuoTaskMessage* MisMsg() const { return _misMsg.get(); }
-    int MisState() const { return _misState; }
+    const T_base_daily_task* MisData() const {
+        CORV_HOTFIX_HOOK(const T_base_daily_task*, "__WeiTuoItem__get_MisData_Object__Delegate", this);
+        return _misData;
+    }
+    const Com::Message::weiTuoTaskMessage* MisMsg() const {
+        CORV_HOTFIX_HOOK(const Com::Message::weiTuoTaskMessage*, "__WeiTuoItem__MisMsg_Object__Delegate", this);
+        return _misMsg.get();
+    }
+    int MisState() const {
+        CORV_HOTFIX_HOOK(int, "__WeiTuoItem__get_MisState_Int32__Delegate", this);
+        return _misState;
+    }
 
     void SetMisData(const std::shared_ptr<Com::Message::weiTuoTaskMessage>& misID, const PlayerTaskData* taskData);
     // The outline colour of a difficulty; none for a difficulty that keeps the colour.

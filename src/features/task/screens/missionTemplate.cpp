@@ -88,6 +88,7 @@ missionTemplate::missionTemplate() = default;
 missionTemplate::~missionTemplate() = default;
 
 void missionTemplate::Start() {
+    CORV_HOTFIX_HOOK(void, "__missionTemplate__Start_Void__Delegate", this);
     if (!rich && desc) rich = desc->gameObject()->GetComponent<RichText>();
     if (desc) {
         engine::Ref<missionTemplate> self(this);
@@ -112,6 +113,7 @@ void missionTemplate::Start() {
 }
 
 void missionTemplate::ShowText(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__missionTemplate__ShowText_String_Void__Delegate", this, text);
     // The rich text sits on the label's object; without one the label shows the text.
     if (rich)
         rich->SetText(text);
@@ -120,14 +122,17 @@ void missionTemplate::ShowText(const std::string& text) {
 }
 
 void missionTemplate::ShowDian(bool show) {
+    CORV_HOTFIX_HOOK(void, "__missionTemplate__ShowDian_Boolean_Void__Delegate", this, show);
     if (Dian) Dian->gameObject()->SetActive(show);
 }
 
 void missionTemplate::ShowBagItem(bool show) {
+    CORV_HOTFIX_HOOK(void, "__missionTemplate__ShowBagItem_Boolean_Void__Delegate", this, show);
     if (bagItem) bagItem->gameObject()->SetActive(show);
 }
 
 void missionTemplate::SetTransferEnabled(bool on) {
+    CORV_HOTFIX_HOOK(void, "__missionTemplate__SetTransferEnabled_Boolean_Void__Delegate", this, on);
     if (transfer) transfer->SetEnabled(on);
 }
 
@@ -189,6 +194,7 @@ void missionTemplate::SetGameTaskInfo(const std::string& misMsg, const T_base_ga
 // A fill of one kind drops the rows and the record of the others, so that the fly-shoe never
 // flies to a task the entry no longer shows and a tap runs no earlier kind's link.
 void missionTemplate::ClearKinds() {
+    CORV_HOTFIX_HOOK(void, "__missionTemplate__ClearKinds_Void__Delegate", this);
     mainTaskCof = nullptr;
     dailyTaskCof = nullptr;
     guildTaskCof = nullptr;
@@ -201,6 +207,7 @@ void missionTemplate::ClearKinds() {
 }
 
 bool missionTemplate::HelpAllowed() const {
+    CORV_HOTFIX_HOOK(bool, "__missionTemplate__HelpAllowed_Boolean__Delegate", this);
     return dailyTaskCof && dailyTaskCof->FUN_TYPE == kHelpGoal && _taskSubmitState != 1 &&
            HelpRow(dailyTaskCof->DAILY_TASK_ID) != nullptr;
 }
@@ -235,6 +242,7 @@ void missionTemplate::SetDailyTaskInfo(const std::string& misMsg, int32_t ownerH
 }
 
 void missionTemplate::SetTrustBadge(const std::string& misMsg) {
+    CORV_HOTFIX_HOOK(void, "__missionTemplate__SetTrustBadge_String_Void__Delegate", this, misMsg);
     if (!Trust) return;
     const std::string predict = T("dailymission", "predict");
     const bool show = !predict.empty() && misMsg.find(predict) != std::string::npos;
@@ -268,6 +276,7 @@ void missionTemplate::SetGuildTaskInfo(const std::string& misMsg, const std::str
 }
 
 void missionTemplate::CountdownText(int32_t now) {
+    CORV_HOTFIX_HOOK(void, "__missionTemplate__CountdownText_Int32_Void__Delegate", this, now);
     if (now < _endTime) {
         _misMsg = color + UtilityTools::ConvertIntToTimeFormat(_endTime - now, 0);
     } else {
@@ -277,6 +286,7 @@ void missionTemplate::CountdownText(int32_t now) {
 }
 
 void missionTemplate::RebuildTimeText() {
+    CORV_HOTFIX_HOOK(void, "__missionTemplate__RebuildTimeText_Void__Delegate", this);
     mainTaskDesc.clear();
     mainTaskDesc.append(mainTaskName).append(_misMsg).append("[-]\n").append(mainTaskOverName);
     ShowText(mainTaskDesc);
@@ -324,6 +334,7 @@ void missionTemplate::SetMainTimeInfo(const T_base_maintasktime* cof, int32_t ow
 }
 
 void missionTemplate::Update() {
+    CORV_HOTFIX_HOOK(void, "__missionTemplate__Update_Void__Delegate", this);
     // The idle path: one comparison per frame for every entry that is not counting.
     if (!IsLimitTimeTask || !isCounting) return;
     const float real = RealNow();
@@ -341,6 +352,7 @@ void missionTemplate::Update() {
 }
 
 std::string missionTemplate::FirstLink() const {
+    CORV_HOTFIX_HOOK(std::string, "__missionTemplate__FirstLink_String__Delegate", this);
     if (!desc) return {};
     const std::string& t = desc->text();
     const size_t at = t.find("url=");

@@ -11,6 +11,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/task/PlayerTaskData.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class RichText;
@@ -108,14 +109,23 @@ public:
     // Text lines of the rich text: its height over one line's height.
     int GetLineNum();
     void SetQiuZhuState(bool isShow);
-    void SetMissionIndex(int32_t index) { missionIndex = index; }
+    void SetMissionIndex(int32_t index) {
+        CORV_HOTFIX_HOOK(void, "__missionTemplate__SetMissionIndex_Int32_Void__Delegate", this, index);
+        missionIndex = index;
+    }
     // Whether the game-task row makes this a transfer task entry.
     bool CheckMainTaskConf() const;
     // No behaviour of its own (the script layer supplies one).
     void SetItem(int32_t itemId, bool show);
-    const T_base_game_task* GetTask() const { return mainTaskCof; }
+    const T_base_game_task* GetTask() const {
+        CORV_HOTFIX_HOOK(const T_base_game_task*, "__missionTemplate__GetTask_Object__Delegate", this);
+        return mainTaskCof;
+    }
     // The record last given by SetGameTaskInfo or SetDailyTaskInfo, null when that call gave none.
-    const PlayerTaskData* GetTaskData() const { return taskData_ ? &*taskData_ : nullptr; }
+    const PlayerTaskData* GetTaskData() const {
+        CORV_HOTFIX_HOOK(const PlayerTaskData*, "__missionTemplate__GetTaskData_Object__Delegate", this);
+        return taskData_ ? &*taskData_ : nullptr;
+    }
     PlayerTaskData* GetTaskData() { return taskData_ ? &*taskData_ : nullptr; }
     // The first link of the label's text, empty when it has none.
     std::string FirstLink() const;

@@ -93,6 +93,8 @@ void npc_type5::Start() {
 }
 
 std::vector<std::shared_ptr<Com::Message::weiTuoTaskMessage>>* npc_type5::CurrentList() const {
+    CORV_HOTFIX_HOOK(std::vector<std::shared_ptr<Com::Message::weiTuoTaskMessage>>*,
+                     "__npc_type5__CurrentList_List__Delegate", this);
     MissionData& md = MissionData::Instance();
     if (currnIndex == RepeatTab) return &md.mRepeatWeiTuoTask;
     if (currnIndex == DayTab) return &md.mDayWeiTuoTask;
@@ -175,6 +177,7 @@ void npc_type5::OnChangeCardToggle(engine::Ref<UILabel> togname, engine::Ref<Wei
 }
 
 void npc_type5::SetEffectColor(const engine::Ref<UILabel>& togname, const T_base_daily_task* misEntrust) {
+    CORV_HOTFIX_HOOK(void, "__npc_type5__SetEffectColor_Object_Object_Void__Delegate", nullptr, togname, misEntrust);
     if (!togname || !misEntrust) return;
     if (std::optional<engine::Color> c = WeiTuoItem::EffectColor(misEntrust->DIFF)) togname->SetEffectColor(*c);
 }

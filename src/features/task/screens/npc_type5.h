@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class Pad_Task;
 class UIGrid;
@@ -59,11 +60,20 @@ public:
     void SetMisData();
     void CreatItem(int num);
     void SetDefSelectCardIndex(int index);
-    int CurrentIndex() const { return currnIndex; }
-    const std::vector<engine::Ref<WeiTuoItem>>& WeiTuoList() const { return _weiTuoList; }
+    int CurrentIndex() const {
+        CORV_HOTFIX_HOOK(int, "__npc_type5__get_CurrentIndex_Int32__Delegate", this);
+        return currnIndex;
+    }
+    const std::vector<engine::Ref<WeiTuoItem>>& WeiTuoList() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<WeiTuoItem>>&, "__npc_type5__WeiTuoList_List__Delegate", this);
+        return _weiTuoList;
+    }
     // The current tab's list: the task data's own (null for an unknown tab).
     std::vector<std::shared_ptr<Com::Message::weiTuoTaskMessage>>* CurrentList() const;
-    void SetCurrentIndex(int index) { currnIndex = index; }
+    void SetCurrentIndex(int index) {
+        CORV_HOTFIX_HOOK(void, "__npc_type5__SetCurrentIndex_Int32_Void__Delegate", this, index);
+        currnIndex = index;
+    }
 
 private:
     std::vector<engine::Ref<WeiTuoItem>> _weiTuoList;

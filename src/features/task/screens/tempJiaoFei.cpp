@@ -55,6 +55,7 @@ void tempJiaoFei::UpdateNpcNum() {
 }
 
 const T_base_npc* tempJiaoFei::FirstLivingBandit() const {
+    CORV_HOTFIX_HOOK(const T_base_npc*, "__tempJiaoFei__FirstLivingBandit_Object__Delegate", this);
     const auto* table = LoadConfigManager::NpcContainer;
     if (!table) return nullptr;
     const auto* dead = DeadOf(mapid);

@@ -83,18 +83,24 @@ std::string Goal(std::string_view captionKey, const std::string& name, const std
 }  // namespace
 
 void tempTask::Awake() {
+    CORV_HOTFIX_HOOK(void, "__tempTask__Awake_Void__Delegate", this);
     SetText(RewardLab, T("task", "MainTaskReward"));
     SetText(GoBtnLab, T("task", "MainTaskGoBtnLab"));
 }
 
-void tempTask::ShowGoButton(bool show) { ShowOf(GoBtnSp, show); }
+void tempTask::ShowGoButton(bool show) {
+    CORV_HOTFIX_HOOK(void, "__tempTask__ShowGoButton_Boolean_Void__Delegate", this, show);
+    ShowOf(GoBtnSp, show);
+}
 
 void tempTask::SetButtonLook(const char* sprite, const char* style) {
+    CORV_HOTFIX_HOOK(void, "__tempTask__SetButtonLook_String_String_Void__Delegate", this, sprite, style);
     if (GoBtnSp) GoBtnSp->SetSpriteName(sprite);
     if (GoBtnLab) UIUtility::ChangeFontStyle(*GoBtnLab, style);
 }
 
 void tempTask::SetGoLink(const std::string& link, const char* textKey) {
+    CORV_HOTFIX_HOOK(void, "__tempTask__SetGoLink_String_String_Void__Delegate", this, link, textKey);
     SetText(GoBtnLab, "[url=" + link + "][/url]" + T("taskpanel", textKey));
 }
 
@@ -118,6 +124,7 @@ void tempTask::SetInfo(const PlayerTaskData& data, int index) {
 }
 
 void tempTask::SetTeaser(const PlayerTaskData& data) {
+    CORV_HOTFIX_HOOK(void, "__tempTask__SetTeaser_Object_Void__Delegate", this, &data);
     Show(Star, false);
     ShowGoButton(false);
     const auto* table = LoadConfigManager::FalseTaskContainer;
@@ -131,6 +138,7 @@ void tempTask::SetTeaser(const PlayerTaskData& data) {
 }
 
 void tempTask::SetGameTask(const PlayerTaskData& data, const T_base_game_task& row) {
+    CORV_HOTFIX_HOOK(void, "__tempTask__SetGameTask_Object_Object_Void__Delegate", this, &data, &row);
     // A reused row may have been a teaser: a task's row has its go button.
     ShowGoButton(true);
     SetText(Target, MissionData::GetBaseGetTaskTarget(&row, &data));
@@ -177,6 +185,7 @@ void tempTask::SetGameTask(const PlayerTaskData& data, const T_base_game_task& r
 }
 
 void tempTask::SetDailyTask(const PlayerTaskData& data, const T_base_daily_task& row) {
+    CORV_HOTFIX_HOOK(void, "__tempTask__SetDailyTask_Object_Object_Void__Delegate", this, &data, &row);
     MissionData& md = MissionData::Instance();
     ShowGoButton(true);
     std::string title = "[cd601a]" + T("task", "dailytype" + std::to_string(row.TYPE)) + T("MissionName", row.NAME) + "[-]";

@@ -83,6 +83,7 @@ void BuyPlayer::UpdateList(int count, engine::Ref<engine::Transform> parent, eng
 }
 
 std::vector<engine::Ref<buyPlayerItem>> BuyPlayer::GetPlayerIds() const {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<buyPlayerItem>>, "__BuyPlayer__GetPlayerIds_List__Delegate", this);
     std::vector<engine::Ref<buyPlayerItem>> out;
     if (!ItemParent) return out;
     for (int i = 0; i < ItemParent->childCount(); ++i) {

@@ -158,6 +158,7 @@ void Pad_Team::ShowPad(bool isShow) {
 }
 
 void Pad_Team::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Team__Update_Void__Delegate", this);
     if (isRecruit) RecruitTick();
 }
 
@@ -194,11 +195,15 @@ void Pad_Team::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 // ---------------------------------------------------------------- views
 
 engine::Ref<teamprefab> Pad_Team::Slot(int i) const {
+    CORV_HOTFIX_HOOK(engine::Ref<teamprefab>, "__Pad_Team__Slot_Int32_Object__Delegate", this, i);
     if (!MyTeamPlayer || i < 0 || i >= MyTeamPlayer->transform()->childCount()) return {};
     return MyTeamPlayer->transform()->GetChild(i)->gameObject()->GetComponent<teamprefab>();
 }
 
-int Pad_Team::SlotCount() const { return MyTeamPlayer ? MyTeamPlayer->transform()->childCount() : 0; }
+int Pad_Team::SlotCount() const {
+    CORV_HOTFIX_HOOK(int, "__Pad_Team__SlotCount_Int32__Delegate", this);
+    return MyTeamPlayer ? MyTeamPlayer->transform()->childCount() : 0;
+}
 
 void Pad_Team::InitPanel() {
     CORV_HOTFIX_HOOK(void, "__Pad_Team__InitPanel_Void__Delegate", this);
@@ -748,13 +753,18 @@ engine::Ref<teamTeamItem> Pad_Team::CreatTeamItem() {
 
 // ---------------------------------------------------------------- recruiting
 
-bool Pad_Team::SelectorOpen() const { return SelectInputFather && SelectInputFather->transform()->localScale().y == 1.0f; }
+bool Pad_Team::SelectorOpen() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Team__SelectorOpen_Boolean__Delegate", this);
+    return SelectInputFather && SelectInputFather->transform()->localScale().y == 1.0f;
+}
 
 bool Pad_Team::SelectorClosed() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_Team__SelectorClosed_Boolean__Delegate", this);
     return !SelectInputFather || SelectInputFather->transform()->localScale().y == 0.0f;
 }
 
 void Pad_Team::CloseSelector() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Team__CloseSelector_Void__Delegate", this);
     if (SelectInputFather) SelectInputFather->gameObject()->transformRef().SetLocalScale({0, 0, 0});
     SetVisible(callBg, false);
 }
@@ -778,6 +788,7 @@ void Pad_Team::OnClickCallBg(engine::Ref<engine::GameObject> go) {
 }
 
 std::string Pad_Team::RecruitText() const {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_Team__RecruitText_String__Delegate", this);
     const Pad_TeamData& data = Data();
     if (NoTargetId(data.TeamMuBiaoId)) return {};
     return "[407fdc]" + SrcName(data.TeamMuBiaoId) + "[-]  [E74444]" + std::to_string(data.TeamMuBiaoMinLv) + "-" +
@@ -786,6 +797,7 @@ std::string Pad_Team::RecruitText() const {
 }
 
 void Pad_Team::StartRecruitCooldown() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Team__StartRecruitCooldown_Void__Delegate", this);
     isRecruit = true;
     TimeRecruit = ServerSeconds() + kRecruitSeconds;
     if (engine::Ref<UILabel> lab = FirstChildLabel(RecruitBtn)) {
@@ -800,6 +812,7 @@ void Pad_Team::StartRecruitCooldown() {
 }
 
 void Pad_Team::RecruitTick() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Team__RecruitTick_Void__Delegate", this);
     const float now = RealNow();
     if (now - cacheTime <= 1.0f) return;
     engine::Ref<UILabel> lab = FirstChildLabel(RecruitBtn);

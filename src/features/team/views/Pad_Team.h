@@ -10,6 +10,7 @@
 #include "engine/object/Ref.h"
 #include "features/team/TeamRecords.h"
 #include "features/team/views/ToggleContainer.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class BuyPlayer;
@@ -64,7 +65,10 @@ public:
     std::vector<team_info> ListMapAllTeamdata;
     bool isToPlayer = false;
 
-    static int32_t CurrentSelectSrcId() { return _CurrentSelectSrcId; }
+    static int32_t CurrentSelectSrcId() {
+        CORV_HOTFIX_HOOK(int32_t, "__Pad_Team__get_CurrentSelectSrcId_Int32__Delegate", nullptr);
+        return _CurrentSelectSrcId;
+    }
 
     // --- overrides, in slot order ---
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;

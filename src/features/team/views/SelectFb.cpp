@@ -208,6 +208,7 @@ void SelectFb::SelectNowFbTeamList(int32_t srcid) {
 }
 
 void SelectFb::FillWheel(const engine::Ref<UICenterOnChild>& wheel, int32_t first, int32_t bound) {
+    CORV_HOTFIX_HOOK(void, "__SelectFb__FillWheel_Object_Int32_Int32_Void__Delegate", this, wheel, first, bound);
     if (!wheel) return;
     engine::Ref<engine::Transform> t = wheel->transform();
     const int32_t last = (bound - first) / 10;

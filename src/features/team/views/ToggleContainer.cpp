@@ -39,9 +39,15 @@ void ToggleContainer::Start() {
     SetLabel(NowSlectLab, TeamText("nowselectlab"));
 }
 
-engine::Ref<UIToggle> ToggleContainer::Toggle() const { return gameObject()->GetComponent<UIToggle>(); }
+engine::Ref<UIToggle> ToggleContainer::Toggle() const {
+    CORV_HOTFIX_HOOK(engine::Ref<UIToggle>, "__ToggleContainer__Toggle_Object__Delegate", this);
+    return gameObject()->GetComponent<UIToggle>();
+}
 
-TeamTargetList* ToggleContainer::List() const { return Owner ? dynamic_cast<TeamTargetList*>(Owner.get()) : nullptr; }
+TeamTargetList* ToggleContainer::List() const {
+    CORV_HOTFIX_HOOK(TeamTargetList*, "__ToggleContainer__List_Object__Delegate", this);
+    return Owner ? dynamic_cast<TeamTargetList*>(Owner.get()) : nullptr;
+}
 
 void ToggleContainer::SetData(int32_t typeid_, const std::vector<const T_base_team_src*>& rows) {
     CORV_HOTFIX_HOOK(void, "__ToggleContainer__SetData_Int32_List_Void__Delegate", this, typeid_, rows);
@@ -59,6 +65,7 @@ void ToggleContainer::SetData(int32_t typeid_, const std::vector<const T_base_te
 }
 
 void ToggleContainer::UpdateLock() {
+    CORV_HOTFIX_HOOK(void, "__ToggleContainer__UpdateLock_Void__Delegate", this);
     if (items.empty() || !items[0]) return;
     const bool locked = Locked(*items[0]);
     SetLabel(NameLab, locked ? std::to_string(items[0]->LEVEL) + "级开启"

@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 struct T_base_team_src;
 class ToggleContainer;
@@ -47,7 +48,11 @@ public:
 
     void Start() override;
 
-    const std::vector<engine::Ref<UIToggle>>& ItemToggles() const { return _ItemToggles; }
+    const std::vector<engine::Ref<UIToggle>>& ItemToggles() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<UIToggle>>&, "__ToggleContainer__ItemToggles_List__Delegate",
+                         this);
+        return _ItemToggles;
+    }
     engine::Ref<UIToggle> Toggle() const;
     TeamTargetList* List() const;
     void SetData(int32_t typeid_, const std::vector<const T_base_team_src*>& rows);

@@ -43,6 +43,7 @@ void PlayBox(const engine::Ref<UITweener>& tween, bool on) {
 }  // namespace
 
 void UIToolApplyPanel::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UIToolApplyPanel__Awake_Void__Delegate", this);
     for (size_t i = 0; i < kLabelKeys.size() && i < lables.size(); ++i) SetText(lables[i], TeamText(kLabelKeys[i]));
 }
 
@@ -54,7 +55,10 @@ void UIToolApplyPanel::Show(bool isShow) {
     PlayBox(CheckApplyBoxTween, Pad_TeamData::Instance().CheckBoxInvStatus());
 }
 
-bool UIToolApplyPanel::_shouldSetTeamPanel() const { return gameObject()->activeSelf(); }
+bool UIToolApplyPanel::_shouldSetTeamPanel() const {
+    CORV_HOTFIX_HOOK(bool, "__UIToolApplyPanel___shouldSetTeamPanel_Boolean__Delegate", this);
+    return gameObject()->activeSelf();
+}
 
 void UIToolApplyPanel::SetApplyData() {
     CORV_HOTFIX_HOOK(void, "__UIToolApplyPanel__SetApplyData_Void__Delegate", this);

@@ -86,6 +86,7 @@ void UIToolEnterTeamTip::Show(bool isShow, int id, int num) {
 }
 
 void UIToolEnterTeamTip::Hide() {
+    CORV_HOTFIX_HOOK(void, "__UIToolEnterTeamTip__Hide_Void__Delegate", this);
     isCounting = false;
     times = 0;
     if (TweenScl) TweenScl->ResetToBeginning();
@@ -97,6 +98,7 @@ void UIToolEnterTeamTip::Hide() {
 }
 
 void UIToolEnterTeamTip::CheckEnter(int num) {
+    CORV_HOTFIX_HOOK(void, "__UIToolEnterTeamTip__CheckEnter_Int32_Void__Delegate", this, num);
     // Each check that finds everyone ready asks again: the server decides on the entry, and a
     // client whose earlier request was lost still gets in on the next answer.
     if (!SectionUpdateManager::isContainsMapRes(getMapID(_instanceid))) return;
@@ -164,6 +166,7 @@ void UIToolEnterTeamTip::OnClickReady(engine::Ref<engine::GameObject> go) {
 }
 
 void UIToolEnterTeamTip::Update() {
+    CORV_HOTFIX_HOOK(void, "__UIToolEnterTeamTip__Update_Void__Delegate", this);
     if (!isCounting) return;
     const float now = engine::Time().realtimeSinceStartup();
     if (now - cacheTime <= 1.0f) return;

@@ -61,6 +61,7 @@ SocialData* Social() { return PadDataManager::Get<SocialData>("_socialData"); }
 }  // namespace
 
 void UIToolInvitePanel::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UIToolInvitePanel__Awake_Void__Delegate", this);
     if (nolable && nolable->transform()->childCount() > 0)
         SetText(nolable->transform()->GetChild(0)->gameObject()->GetComponent<UILabel>(), TeamText("invitetip7"));
     SetTabLabel(togNearby, "invitetip3");

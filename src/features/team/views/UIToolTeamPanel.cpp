@@ -27,9 +27,15 @@ void UIToolTeamPanel::Show(bool isShow) {
     if (isShow) _getNearbyData();
 }
 
-bool UIToolTeamPanel::IsShow() const { return gameObject()->activeSelf(); }
+bool UIToolTeamPanel::IsShow() const {
+    CORV_HOTFIX_HOOK(bool, "__UIToolTeamPanel__IsShow_Boolean__Delegate", this);
+    return gameObject()->activeSelf();
+}
 
-bool UIToolTeamPanel::_shouldSetTeamPanel() const { return IsShow(); }
+bool UIToolTeamPanel::_shouldSetTeamPanel() const {
+    CORV_HOTFIX_HOOK(bool, "__UIToolTeamPanel___shouldSetTeamPanel_Boolean__Delegate", this);
+    return IsShow();
+}
 
 void UIToolTeamPanel::_getNearbyData() {
     CORV_HOTFIX_HOOK(void, "__UIToolTeamPanel___getNearbyData_Void__Delegate", this);

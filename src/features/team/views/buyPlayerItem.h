@@ -5,6 +5,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class UILabel;
 
@@ -20,7 +21,16 @@ public:
                  bool check);
     // Bound in the template: the row's tick box.
     void OnCheckButton();
-    bool IsCheck() const { return isCheck; }
-    int32_t BuyGold() const { return _buyGold; }
-    int32_t PlayerId() const { return _playerId; }
+    bool IsCheck() const {
+        CORV_HOTFIX_HOOK(bool, "__buyPlayerItem__IsCheck_Boolean__Delegate", this);
+        return isCheck;
+    }
+    int32_t BuyGold() const {
+        CORV_HOTFIX_HOOK(int32_t, "__buyPlayerItem__BuyGold_Int32__Delegate", this);
+        return _buyGold;
+    }
+    int32_t PlayerId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__buyPlayerItem__PlayerId_Int32__Delegate", this);
+        return _playerId;
+    }
 };

@@ -42,16 +42,19 @@ void PlayCheck(const engine::Ref<TweenAlpha>& tween, bool forward) {
 }  // namespace
 
 void inviteItem::Awake() {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__Awake_Void__Delegate", this);
     // The level mark's label is its first child.
     if (needLevel && needLevel->transform()->childCount() > 0)
         SetText(needLevel->transform()->GetChild(0)->gameObject()->GetComponent<UILabel>(), TeamText("invitetip2"));
 }
 
 void inviteItem::Update() {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__Update_Void__Delegate", this);
     if (_cd > 0) _cd -= engine::Time().unscaledDeltaTime();
 }
 
 void inviteItem::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__OnDisable_Void__Delegate", this);
     isCheck = false;
 }
 
@@ -73,24 +76,37 @@ void inviteItem::SetData(const team_join_reqs& data, int index) {
 }
 
 void inviteItem::SetItemBg(int index) {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__SetItemBg_Int32_Void__Delegate", this, index);
     SetSprite(itembg, index % 2 != 0 ? "底条深（宽）" : "底条浅（宽）");
 }
 
 void inviteItem::SetplayerName(uint32_t level, const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__SetplayerName_UInt32_String_Void__Delegate", this, level, name);
     SetText(teamName, "Lv." + std::to_string(level) + " " + name);
 }
 
-void inviteItem::SetplayerCarr(uint32_t career) { SetSprite(lableCarr, "Carr_" + std::to_string(career)); }
+void inviteItem::SetplayerCarr(uint32_t career) {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__SetplayerCarr_UInt32_Void__Delegate", this, career);
+    SetSprite(lableCarr, "Carr_" + std::to_string(career));
+}
 
-void inviteItem::Setplayerlevel(uint32_t level) { SetText(lableLevel, "LV." + std::to_string(level)); }
+void inviteItem::Setplayerlevel(uint32_t level) {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__Setplayerlevel_UInt32_Void__Delegate", this, level);
+    SetText(lableLevel, "LV." + std::to_string(level));
+}
 
-void inviteItem::SetCamp(uint32_t camp) { SetSprite(campIcon, camp == 1 ? "华盟 小" : "西盟 小"); }
+void inviteItem::SetCamp(uint32_t camp) {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__SetCamp_UInt32_Void__Delegate", this, camp);
+    SetSprite(campIcon, camp == 1 ? "华盟 小" : "西盟 小");
+}
 
 void inviteItem::Sethead(uint32_t career, uint32_t sex_) {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__Sethead_UInt32_UInt32_Void__Delegate", this, career, sex_);
     SetSprite(headIcon, "head_" + std::to_string(career) + "_" + std::to_string(sex_) + "_c");
 }
 
 void inviteItem::SetNeedLevel(uint32_t level) {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__SetNeedLevel_UInt32_Void__Delegate", this, level);
     // Signed 64-bit compare: a negative maximum rules every row out, a negative minimum sets no bound.
     const Pad_TeamData& team = Pad_TeamData::Instance();
     const int64_t lv = int64_t(level);

@@ -75,6 +75,7 @@ void teamTeamItem::joinTeam(engine::Ref<engine::GameObject> go) {
 }
 
 void teamTeamItem::Update() {
+    CORV_HOTFIX_HOOK(void, "__teamTeamItem__Update_Void__Delegate", this);
     if (applyTime < 1) return;
     tempTime += engine::Time().deltaTime();
     if (tempTime < 1.0f) return;

@@ -67,7 +67,10 @@ void teamprefab::Awake() {
     SetLabel(ClearBtnName, TeamText("buyplayerclearbtnname"));
 }
 
-bool teamprefab::IsSelf() const { return teamdata && !teamdata->isRobot && int32_t(teamdata->cid) == OwnPlayerId(); }
+bool teamprefab::IsSelf() const {
+    CORV_HOTFIX_HOOK(bool, "__teamprefab__IsSelf_Boolean__Delegate", this);
+    return teamdata && !teamdata->isRobot && int32_t(teamdata->cid) == OwnPlayerId();
+}
 
 void teamprefab::SetData(const team_teammate* data, bool isApply) {
     CORV_HOTFIX_HOOK(void, "__teamprefab__SetData_team_teammate_Boolean_Void__Delegate", this, data, isApply);

@@ -11,6 +11,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "features/team/TeamRecords.h"
+#include "hotfix/Hook.h"
 
 class GuiModelBag;
 class UILabel;
@@ -40,7 +41,10 @@ public:
 
     void Awake() override;
     void SetData(const team_teammate* data, bool isApply);
-    void SetIsClick(bool clk) { isClick = clk; }
+    void SetIsClick(bool clk) {
+        CORV_HOTFIX_HOOK(void, "__teamprefab__SetIsClick_Boolean_Void__Delegate", this, clk);
+        isClick = clk;
+    }
     void SetCpIconShow(bool isShow);
     // The game's own text setter; it hides the engine object's SetName(std::string) on purpose
     // (the two cannot overload: a string argument would match both).

@@ -6,6 +6,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/team/TeamRecords.h"
+#include "hotfix/Hook.h"
 
 class HeadControl;
 class UILabel;
@@ -21,7 +22,10 @@ public:
     engine::Ref<UILabel> playerName, lableLevel;
     engine::Ref<engine::GameObject> leader, Ready;
     int32_t cid = 0;
-    int32_t PlayerId() const { return cid; }
+    int32_t PlayerId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__tempTeamPlayerItem__PlayerId_Int32__Delegate", this);
+        return cid;
+    }
 
     void SetData(const team_teammate& data);
     void SetCarr(int carr_);

@@ -84,7 +84,10 @@ bool Pad_Transform::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
     return true;
 }
 
-int32_t Pad_Transform::SelectedId() const { return CurSelectItem ? CurSelectItem->TRANSFORM_ID : 0; }
+int32_t Pad_Transform::SelectedId() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Transform__SelectedId_Int32__Delegate", this);
+    return CurSelectItem ? CurSelectItem->TRANSFORM_ID : 0;
+}
 
 void Pad_Transform::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_Transform__Awake_Void__Delegate", this);
@@ -234,7 +237,10 @@ void Pad_Transform::SelectZdSkill(Ref<tempTransformZDSkill> cell) {
     Click();
 }
 
-void Pad_Transform::ShowSecond(bool show) { Show(SecondObj, show); }
+void Pad_Transform::ShowSecond(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Transform__ShowSecond_Boolean_Void__Delegate", this, show);
+    Show(SecondObj, show);
+}
 
 void Pad_Transform::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__Pad_Transform__OnClickClose_Void__Delegate", this);
@@ -254,11 +260,13 @@ void Pad_Transform::CheckThisRedPoint() {
 }
 
 void Pad_Transform::RefreshListRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Transform__RefreshListRed_Void__Delegate", this);
     Pad_TransformData* data = Data();
     if (data && RightContrl) RightContrl->RefreshInfoRed(data->GetAllTransformData());
 }
 
 void Pad_Transform::UpdateCostViews() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Transform__UpdateCostViews_Void__Delegate", this);
     if (TaneltListPanel && ActiveInHierarchy(TaneltListPanel->BuyTalentPointPanel)) TaneltListPanel->OnClickBuyPoint();
     if (ActiveInHierarchy(UpGradePage)) UpGradePage->UpdateUpStep(SelectedId());
     if (TaneltListPanel && ActiveInHierarchy(TaneltListPanel->TaneltResetPanel)) TaneltListPanel->OnClickRestPoint();

@@ -174,16 +174,19 @@ void TransHasModelMasteryPanel::OnClickReceiveFullReward() {
 }
 
 void TransHasModelMasteryPanel::ShowModelView(bool show) {
+    CORV_HOTFIX_HOOK(void, "__TransHasModelMasteryPanel__ShowModelView_Boolean_Void__Delegate", this, show);
     if (Father && Father->ModelUiControl && Father->ModelUiControl->ModelBag)
         Father->ModelUiControl->ModelBag->gameObject()->SetActive(show);
 }
 
 void TransHasModelMasteryPanel::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__TransHasModelMasteryPanel__OnEnable_Void__Delegate", this);
     PageBase::OnEnable();
     ShowModelView(false);
 }
 
 void TransHasModelMasteryPanel::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__TransHasModelMasteryPanel__OnDisable_Void__Delegate", this);
     PageBase::OnDisable();
     ShowModelView(true);
 }

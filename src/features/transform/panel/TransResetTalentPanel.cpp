@@ -29,6 +29,7 @@ CORV_TYPE(TransResetTalentPanel, engine::Behaviour, Field("CloseBtn", &TransRese
           Method("OnClickClose", &TransResetTalentPanel::OnClickClose));
 
 engine::Ref<GuiBagItem> TransResetTalentPanel::Cell(size_t i) const {
+    CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__TransResetTalentPanel__Cell_Int32_GuiBagItem__Delegate", this, i);
     return i < CostItems.size() ? CostItems[i] : engine::Ref<GuiBagItem>();
 }
 

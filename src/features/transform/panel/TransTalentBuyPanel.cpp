@@ -32,6 +32,7 @@ CORV_TYPE(TransTalentBuyPanel, engine::Behaviour, Field("Title", &TransTalentBuy
           Method("OnClickClose", &TransTalentBuyPanel::OnClickClose));
 
 engine::Ref<GuiBagItem> TransTalentBuyPanel::Cell(size_t i) const {
+    CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__TransTalentBuyPanel__Cell_Int32_GuiBagItem__Delegate", this, i);
     return i < CostItems.size() ? CostItems[i] : engine::Ref<GuiBagItem>();
 }
 

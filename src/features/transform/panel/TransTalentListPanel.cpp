@@ -74,11 +74,13 @@ void TransTalentListPanel::UpdateTalent(int32_t id) {
 }
 
 void TransTalentListPanel::ShowPoints(int32_t points) {
+    CORV_HOTFIX_HOOK(void, "__TransTalentListPanel__ShowPoints_Int32_Void__Delegate", this, points);
     SetText(LeftPoinValue, std::string(points < 1 ? kShort : kEnough) + std::to_string(points));
     Left = points;
 }
 
 void TransTalentListPanel::RefreshEffects() {
+    CORV_HOTFIX_HOOK(void, "__TransTalentListPanel__RefreshEffects_Void__Delegate", this);
     for (const engine::Ref<tempTalentSkill>& cell : Items)
         if (cell && cell->gameObject()->activeSelf()) cell->RefreshEffect();
 }

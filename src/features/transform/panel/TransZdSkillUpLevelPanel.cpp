@@ -41,6 +41,7 @@ CORV_TYPE(TransZdSkillUpLevelPanel, engine::Behaviour, Field("Father", &TransZdS
           Method("OnClickClose", &TransZdSkillUpLevelPanel::OnClickClose));
 
 engine::Ref<GuiBagItem> TransZdSkillUpLevelPanel::Cell(size_t i) const {
+    CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__TransZdSkillUpLevelPanel__Cell_Int32_GuiBagItem__Delegate", this, i);
     return i < CostItem.size() ? CostItem[i] : engine::Ref<GuiBagItem>();
 }
 
@@ -68,7 +69,10 @@ void TransZdSkillUpLevelPanel::Open() {
     Bind(MaskBtn, self, &TransZdSkillUpLevelPanel::OnClickClose);
 }
 
-void TransZdSkillUpLevelPanel::UpdateZdSkillUpLvlPanel() { UpdateZdSkillUpLvlPanel(_cacheData); }
+void TransZdSkillUpLevelPanel::UpdateZdSkillUpLvlPanel() {
+    CORV_HOTFIX_HOOK(void, "__TransZdSkillUpLevelPanel__UpdateZdSkillUpLvlPanel_Void__Delegate", this);
+    UpdateZdSkillUpLvlPanel(_cacheData);
+}
 
 void TransZdSkillUpLevelPanel::UpdateZdSkillUpLvlPanel(engine::Ref<tempTransformZDSkill> cell) {
     CORV_HOTFIX_HOOK(void, "__TransZdSkillUpLevelPanel__UpdateZdSkillUpLvlPanel_tempTransformZDSkill_Void__Delegate",

@@ -52,7 +52,10 @@ CORV_TYPE(TransfromModelUI, PageBase, Field("Father", &P::Father), Field("ModelB
 
 using namespace transformpages;
 
-const T_base_transform* TransfromModelUI::_curSelectItem() const { return Father ? Father->CurSelectItem : nullptr; }
+const T_base_transform* TransfromModelUI::_curSelectItem() const {
+    CORV_HOTFIX_HOOK(const T_base_transform*, "__TransfromModelUI___curSelectItem_Object__Delegate", this);
+    return Father ? Father->CurSelectItem : nullptr;
+}
 
 void TransfromModelUI::InitGameObject() {
     CORV_HOTFIX_HOOK(void, "__TransfromModelUI__InitGameObject_Void__Delegate", this);

@@ -186,6 +186,7 @@ void TransfromUpGrade::OnClickExpItem(GuiBagItem& gbi) {
 }
 
 void TransfromUpGrade::SendHolds(int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__TransfromUpGrade__SendHolds_Int32_Void__Delegate", this, count);
     CServicesTransform::SendBianShenAdvance(_transId, _selectItemId, count, 1);
 }
 

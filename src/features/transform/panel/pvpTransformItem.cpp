@@ -24,6 +24,7 @@ CORV_TYPE(pvpTransformItem, engine::Behaviour, Field("SelectObj", &pvpTransformI
           Method("OnClick", &pvpTransformItem::OnClick));
 
 void pvpTransformItem::Fill(Pad_TransformData::TransData* data, bool pool) {
+    CORV_HOTFIX_HOOK(void, "__pvpTransformItem__Fill_Object_Boolean_Void__Delegate", this, data, pool);
     _data = data;
     if (!data) return;
     if (Icon) Icon->SetAlpha(1.f);
@@ -62,13 +63,20 @@ void pvpTransformItem::ClearData() {
 }
 
 void pvpTransformItem::SetGointoBattleShow(bool show) {
+    CORV_HOTFIX_HOOK(void, "__pvpTransformItem__SetGointoBattleShow_Boolean_Void__Delegate", this, show);
     _isGointoBattle = show;
     Show(GoIntoBattleObj, show);
 }
 
-void pvpTransformItem::SetClearShow(bool show) { Show(ClearObj, show); }
+void pvpTransformItem::SetClearShow(bool show) {
+    CORV_HOTFIX_HOOK(void, "__pvpTransformItem__SetClearShow_Boolean_Void__Delegate", this, show);
+    Show(ClearObj, show);
+}
 
-void pvpTransformItem::SetSelect(bool show) { Show(SelectObj, show); }
+void pvpTransformItem::SetSelect(bool show) {
+    CORV_HOTFIX_HOOK(void, "__pvpTransformItem__SetSelect_Boolean_Void__Delegate", this, show);
+    Show(SelectObj, show);
+}
 
 void pvpTransformItem::SetCombpt() {
     CORV_HOTFIX_HOOK(void, "__pvpTransformItem__SetCombpt_Void__Delegate", this);
@@ -78,6 +86,7 @@ void pvpTransformItem::SetCombpt() {
 }
 
 void pvpTransformItem::UpdateState() {
+    CORV_HOTFIX_HOOK(void, "__pvpTransformItem__UpdateState_Void__Delegate", this);
     if (_state == 1) Show(LockObj, false);
     else if (_state == 0) Show(LockObj, true);
 }

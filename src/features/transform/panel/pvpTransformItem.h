@@ -8,6 +8,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/transform/Pad_TransformData.h"
+#include "hotfix/Hook.h"
 
 class UILabel;
 class UISprite;
@@ -24,9 +25,18 @@ public:
     void UpdateState();
     void OnClick();
 
-    Pad_TransformData::TransData* Data() const { return _data; }
-    bool IsLock() const { return _state == 0; }
-    bool IsGointoBattle() const { return _isGointoBattle; }
+    Pad_TransformData::TransData* Data() const {
+        CORV_HOTFIX_HOOK(Pad_TransformData::TransData*, "__pvpTransformItem__Data_Object__Delegate", this);
+        return _data;
+    }
+    bool IsLock() const {
+        CORV_HOTFIX_HOOK(bool, "__pvpTransformItem__IsLock_Boolean__Delegate", this);
+        return _state == 0;
+    }
+    bool IsGointoBattle() const {
+        CORV_HOTFIX_HOOK(bool, "__pvpTransformItem__IsGointoBattle_Boolean__Delegate", this);
+        return _isGointoBattle;
+    }
 
     // --- bound in the template ---
     engine::Ref<engine::GameObject> SelectObj;

@@ -22,14 +22,18 @@ CORV_TYPE(tempTalentSkill, engine::Behaviour, Field("Parent", &tempTalentSkill::
           Field("Progress", &tempTalentSkill::Progress));
 
 void tempTalentSkill::Awake() {
+    CORV_HOTFIX_HOOK(void, "__tempTalentSkill__Awake_Void__Delegate", this);
     Bind(gameObject(), engine::Ref<tempTalentSkill>(this), &tempTalentSkill::OnTap);
 }
 
 void tempTalentSkill::OnTap() {
+    CORV_HOTFIX_HOOK(void, "__tempTalentSkill__OnTap_Void__Delegate", this);
     if (Parent) Parent->OpenTalentSkillPanel(engine::Ref<tempTalentSkill>(this));
 }
 
 const T_base_transform_skill* tempTalentSkill::GetNextConfig(const T_base_transform_skill* row) {
+    CORV_HOTFIX_HOOK(const T_base_transform_skill*,
+                     "__tempTalentSkill__GetNextConfig_T_base_transform_skill_Object__Delegate", nullptr, row);
     const auto* table = LoadConfigManager::TransformSkillContainer;
     if (!row || !table) return nullptr;
     const auto& rows = table->list;
@@ -42,6 +46,7 @@ const T_base_transform_skill* tempTalentSkill::GetNextConfig(const T_base_transf
 }
 
 int32_t tempTalentSkill::PointLimit(const std::string& text) {
+    CORV_HOTFIX_HOOK(int32_t, "__tempTalentSkill__PointLimit_String_Int32__Delegate", nullptr, text);
     const std::vector<std::string> parts = Split(text, ',');
     return parts.size() >= 2 ? ExtensionMethods::ToInt(parts[1]) : 0;
 }

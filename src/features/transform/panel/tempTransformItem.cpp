@@ -36,6 +36,7 @@ void tempTransformItem::Init() {
 }
 
 void tempTransformItem::OnTap() {
+    CORV_HOTFIX_HOOK(void, "__tempTransformItem__OnTap_Void__Delegate", this);
     if (Father) Father->SelectItem(engine::Ref<tempTransformItem>(this));
 }
 
@@ -53,12 +54,14 @@ void tempTransformItem::SetInfo(Pad_TransformData::TransData* data) {
 }
 
 const T_base_transform* tempTransformItem::GetConfig(int32_t star) const {
+    CORV_HOTFIX_HOOK(const T_base_transform*, "__tempTransformItem__GetConfig_Int32_Object__Delegate", this, star);
     if (!Data) return nullptr;
     const T_base_transform* row = Data->GetStarData(star);
     return row ? row : Data->GetStarData(0);
 }
 
 int32_t tempTransformItem::GetState(int32_t star) const {
+    CORV_HOTFIX_HOOK(int32_t, "__tempTransformItem__GetState_Int32_Int32__Delegate", this, star);
     if (star == -1) return TransformConst::UNACTIVE;
     Pad_TransformData* data = transpanel::Data();
     const bool equipped = Config && data && Config->TRANSFORM_ID == data->CurEquipTransformID;
@@ -99,4 +102,7 @@ void tempTransformItem::SetRed() {
     if (const TransfromSimpleRed* red = data->Red.AllReds.Find(Data->TransformID())) Show(Red, red->CanRed());
 }
 
-void tempTransformItem::Select(bool show) { Show(SelectObj, show); }
+void tempTransformItem::Select(bool show) {
+    CORV_HOTFIX_HOOK(void, "__tempTransformItem__Select_Boolean_Void__Delegate", this, show);
+    Show(SelectObj, show);
+}

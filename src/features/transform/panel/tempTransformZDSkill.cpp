@@ -31,10 +31,13 @@ void tempTransformZDSkill::Init() {
 }
 
 void tempTransformZDSkill::OnTap() {
+    CORV_HOTFIX_HOOK(void, "__tempTransformZDSkill__OnTap_Void__Delegate", this);
     if (Parent) Parent->SelectZdSkill(engine::Ref<tempTransformZDSkill>(this));
 }
 
 const T_base_transform_skill* tempTransformZDSkill::GetNextConfig(const T_base_transform_skill* row) {
+    CORV_HOTFIX_HOOK(const T_base_transform_skill*,
+                     "__tempTransformZDSkill__GetNextConfig_T_base_transform_skill_Object__Delegate", nullptr, row);
     // Talent and active levels follow the same file-order rule.
     return tempTalentSkill::GetNextConfig(row);
 }

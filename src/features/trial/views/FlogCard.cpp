@@ -43,21 +43,27 @@ Ref<TweenRotation> TweenOf(const Ref<engine::GameObject>& face) {
 
 }  // namespace
 
-void FlogCard::Start() { trialviews::SetText(HaveClickLab, BattleText("haveclick")); }
+void FlogCard::Start() {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__Start_Void__Delegate", this);
+    trialviews::SetText(HaveClickLab, BattleText("haveclick"));
+}
 
 FlogCardHostCalls* FlogCard::Host() const {
+    CORV_HOTFIX_HOOK(FlogCardHostCalls*, "__FlogCard__Host_FlogCardHostCalls__Delegate", this);
     const Ref<engine::Behaviour>& page = Type == int32_t(CopyType::Simple) ? parent : parent2;
     if (Type != int32_t(CopyType::Simple) && Type != int32_t(CopyType::HeroTest)) return nullptr;
     return page ? dynamic_cast<FlogCardHostCalls*>(page.get()) : nullptr;
 }
 
 void FlogCard::SetPos(int32_t pos) {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__SetPos_Int32_Void__Delegate", this, pos);
     CardPos = pos;
     HaveClick_ = false;
     ResetCard();
 }
 
 void FlogCard::SetCost(int32_t cost) {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__SetCost_Int32_Void__Delegate", this, cost);
     if (HaveClick_) return;
     Cost = cost;
     if (YbIcon) YbIcon->SetActive(cost != 0);
@@ -65,6 +71,7 @@ void FlogCard::SetCost(int32_t cost) {
 }
 
 void FlogCard::SetReward(int32_t itemid, int32_t num) {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__SetReward_Int32_Int32_Void__Delegate", this, itemid, num);
     if (!Reward) return;
     Reward->SetValue(GuiBagItem::Value(itemid), false);
     // A plain count: 0 and 1 are not written.
@@ -72,16 +79,22 @@ void FlogCard::SetReward(int32_t itemid, int32_t num) {
 }
 
 void FlogCard::PlayPositive() {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__PlayPositive_Void__Delegate", this);
     if (mPositiveTween) mPositiveTween->PlayForward();
 }
 
 void FlogCard::PlayReverse() {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__PlayReverse_Void__Delegate", this);
     if (mReverseTween) mReverseTween->PlayReverse();
 }
 
-void FlogCard::ClickPositive() { ClickUIButton(positive); }
+void FlogCard::ClickPositive() {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__ClickPositive_Void__Delegate", this);
+    ClickUIButton(positive);
+}
 
 void FlogCard::ResetCard() {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__ResetCard_Void__Delegate", this);
     mPositiveTween = TweenOf(positive);
     mReverseTween = TweenOf(reverse);
     for (const Ref<TweenRotation>& t : {mPositiveTween, mReverseTween})
@@ -119,6 +132,7 @@ void FlogCard::ResetCard() {
 
 // The flip, whether tapped straight away or confirmed in the paid-flip dialog.
 void FlogCard::Flip() {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__Flip_Void__Delegate", this);
     HaveClick_ = true;
     if (Type == int32_t(CopyType::Simple)) CServicesInstance::SendGetCardReward(CardPos);
     else CServicesJct::SendGetHeroCardReward(CardPos);
@@ -165,6 +179,7 @@ void FlogCard::ClickUIButton(Ref<engine::GameObject> click) {
 }
 
 void FlogCard::OnPositiveFinished() {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__OnPositiveFinished_Void__Delegate", this);
     // The back has turned edge-on: the face takes its place and turns in.
     if (mNowDown && mNowDown == positive && mReverseTween) {
         if (positive) positive->SetActive(false);
@@ -179,6 +194,7 @@ void FlogCard::OnPositiveFinished() {
 }
 
 void FlogCard::OnReverseFinished() {
+    CORV_HOTFIX_HOOK(void, "__FlogCard__OnReverseFinished_Void__Delegate", this);
     if (mNowDown && mNowDown == reverse && mPositiveTween) {
         if (reverse) reverse->SetActive(false);
         if (positive) positive->SetActive(true);

@@ -7,6 +7,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/instance/guide/CopyGuidePageCalls.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class TweenRotation;
@@ -22,7 +23,10 @@ public:
     void PlayPositive() override;
     void PlayReverse();
     void ClickPositive() override;
-    bool HaveClick() const override { return HaveClick_; }
+    bool HaveClick() const override {
+        CORV_HOTFIX_HOOK(bool, "__FlogCard__get_HaveClick_Boolean__Delegate", this);
+        return HaveClick_;
+    }
     void ResetCard();
     void ClickUIButton(engine::Ref<engine::GameObject> click);
 

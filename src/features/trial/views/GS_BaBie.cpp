@@ -56,6 +56,7 @@ std::string GuideText(std::string_view key) { return common::GameTexts::Language
 }  // namespace
 
 void GS_BaBie::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBie__Start_Void__Delegate", this);
     PageBase::Start();
     if (PadHost::isAppleX && LeftTogWgt) LeftTogWgt->leftAnchor.absolute += 100;
     trialviews::SetText(QuitBtnDes, GuideText("quitbtnname"));
@@ -64,6 +65,8 @@ void GS_BaBie::Start() {
 }
 
 std::optional<int32_t> GS_BaBie::EndTime(int32_t startTime, const std::string& valData) {
+    CORV_HOTFIX_HOOK(std::optional<int32_t>, "__GS_BaBie__EndTime_Int32_String_Int32__Delegate", nullptr, startTime,
+                     valData);
     const std::string last = valData.substr(valData.rfind(',') == std::string::npos ? 0 : valData.rfind(',') + 1);
     const std::optional<int32_t> seconds = common::NumberFormat::ParseInt32(last);
     if (!seconds) return std::nullopt;
@@ -95,6 +98,7 @@ void GS_BaBie::Show(int32_t startTime, const T_base_instance& cof) {
 }
 
 void GS_BaBie::UpdateData(int32_t save, int32_t outNum) {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBie__UpdateData_Int32_Int32_Void__Delegate", this, save, outNum);
     if (TaoPaoBarSpr) TaoPaoBarSpr->SetWidth(_outMaxNum * kEscapeMarkWidth);
     if (outNum != oldOutNum || oldOutNum == 0) {
         oldOutNum = outNum;
@@ -107,17 +111,23 @@ void GS_BaBie::UpdateData(int32_t save, int32_t outNum) {
 }
 
 void GS_BaBie::SetDisable(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBie__SetDisable_Boolean_Void__Delegate", this, dis);
     if (InfobgObj) InfobgObj->SetActive(!dis);
 }
 
 void GS_BaBie::QuitMap() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBie__QuitMap_Void__Delegate", this);
     if (UIToolTipManager* t = UIToolTipManager::Instance())
         t->ShowDialogTip(GuideText("quitbbtmap"), [] { CServicesInstance::SendBbtIntsOver(); }, {}, false, false);
 }
 
-void GS_BaBie::OnClickArrow() { _flip = trialviews::FlipIcons(IconsTween, IconArrow, _flip); }
+void GS_BaBie::OnClickArrow() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBie__OnClickArrow_Void__Delegate", this);
+    _flip = trialviews::FlipIcons(IconsTween, IconArrow, _flip);
+}
 
 void GS_BaBie::SetTexture(const std::string& txtName) {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBie__SetTexture_String_Void__Delegate", this, txtName);
     if (TipTexture) LoadTextureUi(TipTexture, txtName, true, {});
 }
 
@@ -141,6 +151,7 @@ engine::Routine GS_BaBie::StarTimeTip(Ref<GS_BaBie> self) {
 }
 
 void GS_BaBie::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBie__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (!isCounting || now - cacheTime <= 1.0f) return;
     const int32_t serverNow = TimerManager::Main().GetServerSeconds();

@@ -64,6 +64,7 @@ const T_base_item* ItemRowOf(const std::string& id) {
 }  // namespace
 
 void GS_BaBieEnd::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBieEnd__Start_Void__Delegate", this);
     PageBase::Start();
     trialviews::SetText(RewardLab, BbtEndText("rewardlab"));
     trialviews::SetText(ButtonLab, BbtEndText("exitbutton"));
@@ -83,6 +84,7 @@ void GS_BaBieEnd::Show(const Com::Message::BattleResultMsg& msg, Ref<PadBase> co
 }
 
 void GS_BaBieEnd::SetWinLoss(bool win) {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBieEnd__SetWinLoss_Boolean_Void__Delegate", this, win);
     isWin = win;
     trialviews::SetText(expValue, UIUtility::FormatNum(_data.getexp(), 2));
     trialviews::SetText(goldValue, UIUtility::FormatNum(_data.getmoney(), 2));
@@ -111,6 +113,7 @@ void GS_BaBieEnd::SetWinLoss(bool win) {
 }
 
 std::string GS_BaBieEnd::MergeRewards(const std::string& joined) {
+    CORV_HOTFIX_HOOK(std::string, "__GS_BaBieEnd__MergeRewards_String_String__Delegate", nullptr, joined);
     common::OrderedMap<int32_t, std::vector<int32_t>> rwdDic;
     for (const std::string& entry : config::SplitKeep(joined, ';')) {
         const std::vector<std::string> f = config::SplitKeep(entry, ',');
@@ -146,6 +149,7 @@ std::string GS_BaBieEnd::MergeRewards(const std::string& joined) {
 }
 
 void GS_BaBieEnd::ShowAward() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBieEnd__ShowAward_Void__Delegate", this);
     std::string joined;
     Pad_BaBieTaData* bbt = Pad_BaBieTaData::Get();
     const int n = _data.continueinsfloor_size();
@@ -168,6 +172,7 @@ void GS_BaBieEnd::ShowAward() {
 }
 
 void GS_BaBieEnd::UpdateWin(int32_t time) {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBieEnd__UpdateWin_Int32_Void__Delegate", this, time);
     if (time >= 1) {
         trialviews::SetText(WinTimeLab, common::StringFormat::Format("c{0}", time));
         return;
@@ -177,6 +182,7 @@ void GS_BaBieEnd::UpdateWin(int32_t time) {
 }
 
 void GS_BaBieEnd::UpdateLose(int32_t time) {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBieEnd__UpdateLose_Int32_Void__Delegate", this, time);
     if (time < 1) {
         if (copyEndPanle) ExitMap();
         isCounting = false;
@@ -186,6 +192,7 @@ void GS_BaBieEnd::UpdateLose(int32_t time) {
 }
 
 void GS_BaBieEnd::OnNextMap() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBieEnd__OnNextMap_Void__Delegate", this);
     if (!nextTempCof) {
         trialviews::MidTip(common::GameTexts::Language("guild", "towermax"));
         return;
@@ -199,6 +206,7 @@ void GS_BaBieEnd::OnNextMap() {
 }
 
 void GS_BaBieEnd::ExitMap() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBieEnd__ExitMap_Void__Delegate", this);
     remainTime = 0;
     gameObject()->SetActive(false);
     if (copyEndPanle) copyEndPanle->ShowPad(false);
@@ -206,12 +214,14 @@ void GS_BaBieEnd::ExitMap() {
 }
 
 void GS_BaBieEnd::OnClickExit() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBieEnd__OnClickExit_Void__Delegate", this);
     CServicesMap::SendQuitMap();
     gameObject()->SetActive(false);
     if (copyEndPanle) copyEndPanle->ShowPad(false);
 }
 
 void GS_BaBieEnd::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBieEnd__Update_Void__Delegate", this);
     if (isCounting && Continues() && PrgBarSpr)
         PrgBarSpr->SetFillAmount(PrgBarSpr->fillAmount() + engine::Time().deltaTime() * 0.2f);
     const float now = engine::Time().realtimeSinceStartup();

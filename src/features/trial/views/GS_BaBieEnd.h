@@ -9,6 +9,7 @@
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
 #include "features/instance/guide/CopyGuidePageCalls.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/battle_result.pb.h"
 #include "ui/PageBase.h"
 
@@ -54,5 +55,8 @@ public:
     bool isCounting = false;
 
 private:
-    bool Continues() const { return isWin && nextTempCof; }
+    bool Continues() const {
+        CORV_HOTFIX_HOOK(bool, "__GS_BaBieEnd__Continues_Boolean__Delegate", this);
+        return isWin && nextTempCof;
+    }
 };

@@ -59,6 +59,7 @@ std::string CorpsTime(int32_t seconds) {
 }  // namespace
 
 void CorpsRankItem::SetData(const Com::Message::RefreshCorsRankMsg& data) {
+    CORV_HOTFIX_HOOK(void, "__CorpsRankItem__SetData_RefreshCorsRankMsg_Void__Delegate", this, &data);
     trialviews::SetText(Rank, std::to_string(data.rank()));
     trialviews::SetText(CorpsName, data.guildname());
     trialviews::SetText(Point, std::to_string(data.point()));
@@ -68,12 +69,14 @@ void CorpsRankItem::SetData(const Com::Message::RefreshCorsRankMsg& data) {
 }
 
 void GS_CorpsBattle::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__Awake_Void__Delegate", this);
     PageBase::Awake();
     tempList.clear();
     _isShowInfo = true;
 }
 
 void GS_CorpsBattle::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__Start_Void__Delegate", this);
     PageBase::Start();
     for (size_t i = 0; i < LabDes.size(); ++i)
         trialviews::SetText(LabDes[i], common::GameTexts::Language("corpsbattleguide", "textdes_" + std::to_string(i)));
@@ -113,12 +116,14 @@ void GS_CorpsBattle::SetRankInfo() {
 }
 
 void GS_CorpsBattle::SetLinkInfo() {
+    CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__SetLinkInfo_Void__Delegate", this);
     trialviews::SetText(HongQiLab, "[url=MoveToPos_53003_5100_4500][u]红红红[-][/url]");
     trialviews::SetText(HuangQiLab, "[url=MoveToPos_53003_5100_4600][u]黄黄黄[-][/url]");
     trialviews::SetText(LanQiLab, "[url=MoveToPos_53003_5100_4700][u]蓝蓝蓝[-][/url]");
 }
 
 Ref<CorpsRankItem> GS_CorpsBattle::CreateItem(const Ref<engine::Transform>& tf) {
+    CORV_HOTFIX_HOOK(Ref<CorpsRankItem>, "__GS_CorpsBattle__CreateItem_Object_CorpsRankItem__Delegate", this, tf);
     if (!RankItem || !tf) return {};
     Ref<engine::GameObject> go = engine::Instantiate(RankItem->gameObject(), tf);
     if (!go) return {};
@@ -128,6 +133,7 @@ Ref<CorpsRankItem> GS_CorpsBattle::CreateItem(const Ref<engine::Transform>& tf) 
 }
 
 void GS_CorpsBattle::ShowRankItemWindow(const std::vector<Com::Message::RefreshCorsRankMsg>& rankInfo) {
+    CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__ShowRankItemWindow_List_Void__Delegate", this, rankInfo);
     while (rank_items.size() < rankInfo.size()) {
         Ref<CorpsRankItem> row = CreateItem(RankList);
         if (!row) {
@@ -160,6 +166,7 @@ void GS_CorpsBattle::OnClickLeave(Ref<engine::GameObject>) {
 }
 
 void GS_CorpsBattle::OnChangeToggle() {
+    CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__OnChangeToggle_Void__Delegate", this);
     UIToggle* tog = UIToggle::current;
     if (!tog || !tog->value()) return;
     const std::string& name = tog->gameObject()->name();
@@ -173,14 +180,19 @@ void GS_CorpsBattle::OnChangeToggle() {
 }
 
 void GS_CorpsBattle::TweenPos() {
+    CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__TweenPos_Void__Delegate", this);
     const bool wasShown = _isShowInfo;
     _isShowInfo = !_isShowInfo;
     if (LeftInfo) TweenPosition::Begin(LeftInfo, 0.2f, wasShown ? kLeftInfoOut : kLeftInfoIn);
 }
 
-void GS_CorpsBattle::ShowBattleInfo(bool isShow) { trialviews::Show(LeftInfo, isShow); }
+void GS_CorpsBattle::ShowBattleInfo(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__ShowBattleInfo_Boolean_Void__Delegate", this, isShow);
+    trialviews::Show(LeftInfo, isShow);
+}
 
 void GS_CorpsBattle::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     // One step per second of real time, counted locally from the allowance read at the entry.
     if (!isCounting || now - cacheTime < 1.0f) return;

@@ -50,6 +50,7 @@ int32_t CrossNow() { return TimerManager::Main().GetServerSeconds(); }
 // ---------------------------------------------------------------- the page
 
 void GS_CrossBoss::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossBoss__Awake_Void__Delegate", this);
     GS_CrossPage::Awake();
     if (tempCrossBoss) tempCrossBoss->gameObject()->SetActive(false);
     InitLanguage();
@@ -64,6 +65,7 @@ void GS_CrossBoss::InitLanguage() {
 }
 
 void GS_CrossBoss::ReadActivity() {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossBoss__ReadActivity_Void__Delegate", this);
     const T_base_daily_activity* act = Activity(kActivity);
     const auto* constants = LoadConfigManager::CommonConstantContainer;
     const T_base_common_constant* close = constants ? constants->dict.Get(std::string(kEnterCloseKey)) : nullptr;
@@ -125,6 +127,7 @@ void GS_CrossBoss::ShowTransTip(const std::string& content) {
 }
 
 std::string GS_CrossBoss::NoticeText(float dt) {
+    CORV_HOTFIX_HOOK(std::string, "__GS_CrossBoss__NoticeText_Single_String__Delegate", this, dt);
     if (_timeOffset < 1) return {};
     if (_leftTransTime > 0) {
         _leftTransTime -= dt;
@@ -140,6 +143,7 @@ std::string GS_CrossBoss::NoticeText(float dt) {
 }
 
 void GS_CrossBoss::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossBoss__Update_Void__Delegate", this);
     TickClock();
     const std::string notice = NoticeText(engine::Time().unscaledDeltaTime());
     ShowHorn(!notice.empty(), notice);
@@ -148,6 +152,7 @@ void GS_CrossBoss::Update() {
 // ---------------------------------------------------------------- a boss row
 
 void TempCrossBoss::Awake() {
+    CORV_HOTFIX_HOOK(void, "__TempCrossBoss__Awake_Void__Delegate", this);
     if (!Bg) return;
     Ref<TempCrossBoss> self(this);
     UIEventListener::Get(Bg)->onClick = [self](Ref<engine::GameObject> go) {
@@ -156,6 +161,7 @@ void TempCrossBoss::Awake() {
 }
 
 void TempCrossBoss::ShowCountdown(int32_t left, TimeData& data) {
+    CORV_HOTFIX_HOOK(void, "__TempCrossBoss__ShowCountdown_Int32_Object_Void__Delegate", this, left, &data);
     if (left < 1) {
         trialviews::SetText(TimeLab, std::string(UIConst::Font_C7) + Cross("haverefresh"));
         return;
@@ -190,6 +196,7 @@ void TempCrossBoss::SetInfo(int32_t monid, int32_t time, int32_t index) {
 }
 
 void TempCrossBoss::Update() {
+    CORV_HOTFIX_HOOK(void, "__TempCrossBoss__Update_Void__Delegate", this);
     const int32_t now = CrossNow();
     if (_isDie) {
         const int32_t left = _reviveTime - now;
@@ -201,6 +208,7 @@ void TempCrossBoss::Update() {
 }
 
 int32_t TempCrossBoss::RoomMap(int32_t room) {
+    CORV_HOTFIX_HOOK(int32_t, "__TempCrossBoss__RoomMap_Int32_Int32__Delegate", nullptr, room);
     const T_base_daily_activity* act = GS_CrossPage::Activity(GS_CrossBoss::kActivity);
     if (!act) return 0;
     const std::vector<std::string> rooms = config::SplitKeep(act->MAP_ID_MULT, ';');

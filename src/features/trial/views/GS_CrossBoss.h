@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Behaviour.h"
 #include "features/instance/guide/CopyGuidePageCalls.h"
 #include "features/trial/views/GS_CrossPage.h"
+#include "hotfix/Hook.h"
 
 struct T_base_scene_monster;
 class TempCrossBoss;
@@ -28,7 +29,10 @@ public:
     void Show(bool isshow, int32_t room) override;
     void UpdateData() override;
     void ShowTransTip(const std::string& content) override;
-    void SetDisable(bool dis) override { SetDiable(dis); }
+    void SetDisable(bool dis) override {
+        CORV_HOTFIX_HOOK(void, "__GS_CrossBoss__SetDisable_Boolean_Void__Delegate", this, dis);
+        SetDiable(dis);
+    }
 
     void SearchNextBoss(int index);
     // The notice of this frame for the seconds left (empty: hidden); the transfer notice counts

@@ -25,6 +25,7 @@ CORV_TYPE(GS_CrossPage, PageBase, Field("LeftTogWgt", &GS_CrossPage::LeftTogWgt)
           Method("OnChangeToggleValue", &GS_CrossPage::OnChangeToggleValue));
 
 void GS_CrossPage::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossPage__Awake_Void__Delegate", this);
     PageBase::Awake();
     // The epoch on the device's clock: an activity end less this is the Unix time the server counts.
     startTime = common::DateTime::LocalFromUtcMillis(0);
@@ -32,6 +33,7 @@ void GS_CrossPage::Awake() {
 }
 
 void GS_CrossPage::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossPage__Start_Void__Delegate", this);
     // A notched screen moves the left tabs once.
     if (PadHost::isAppleX && !movedForNotch && LeftTogWgt) {
         LeftTogWgt->leftAnchor.absolute += 100;
@@ -39,14 +41,19 @@ void GS_CrossPage::Start() {
     }
 }
 
-void GS_CrossPage::OnEnable() { ReadActivity(); }
+void GS_CrossPage::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossPage__OnEnable_Void__Delegate", this);
+    ReadActivity();
+}
 
 const T_base_daily_activity* GS_CrossPage::Activity(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_daily_activity*, "__GS_CrossPage__Activity_Int32_Object__Delegate", nullptr, id);
     const auto* table = LoadConfigManager::DailyActivityContainer;
     return table ? table->dict.Get(id) : nullptr;
 }
 
 int32_t GS_CrossPage::EndOfToday(int32_t hour, int32_t minute) const {
+    CORV_HOTFIX_HOOK(int32_t, "__GS_CrossPage__EndOfToday_Int32_Int32_Int32__Delegate", this, hour, minute);
     const common::DateTime now = TimerManager::Main().GetServerTime();
     const std::optional<common::DateTime> end = common::DateTime::FromCivil(now.Year(), now.Month(), now.Day(), 0, 0, 0);
     if (!end) return _endTime;
@@ -55,6 +62,7 @@ int32_t GS_CrossPage::EndOfToday(int32_t hour, int32_t minute) const {
 }
 
 void GS_CrossPage::TickClock() {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossPage__TickClock_Void__Delegate", this);
     _timeOffset = _endTime - TimerManager::Main().GetServerSeconds();
     if (_timeOffset < 1) {
         trialviews::SetText(TimeLab, "00:00");
@@ -65,11 +73,15 @@ void GS_CrossPage::TickClock() {
 }
 
 void GS_CrossPage::ShowHorn(bool isshow, const std::string& content) {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossPage__ShowHorn_Boolean_String_Void__Delegate", this, isshow, content);
     if (Horn && Horn->activeSelf() != isshow) Horn->SetActive(isshow);
     trialviews::SetText(HornCont, content);
 }
 
-void GS_CrossPage::SetDiable(bool dis) { trialviews::Show(Info, !dis); }
+void GS_CrossPage::SetDiable(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossPage__SetDiable_Boolean_Void__Delegate", this, dis);
+    trialviews::Show(Info, !dis);
+}
 
 void GS_CrossPage::OnClickExit() {
     CORV_HOTFIX_HOOK(void, "__GS_CrossPage__OnClickExit_Void__Delegate", this);

@@ -13,6 +13,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 
 struct T_base_daily_activity;
@@ -72,5 +73,5 @@ public:
 protected:
     // The page's daily activity (its END_HOUR and END_MIN end the clock); read each time the page
     // is enabled.
-    virtual void ReadActivity() {}
+    virtual void ReadActivity() { CORV_HOTFIX_HOOK(void, "__GS_CrossPage__ReadActivity_Void__Delegate", this); }
 };

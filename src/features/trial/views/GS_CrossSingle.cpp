@@ -118,20 +118,24 @@ void GS_CrossSingle::TempPlayer::SetInfo(const Com::Message::CrossSinglePlayerIn
 }
 
 std::string GS_CrossSingle::ServerNameOf(int64_t playerId) {
+    CORV_HOTFIX_HOOK(std::string, "__GS_CrossSingle__ServerNameOf_Int64_String__Delegate", nullptr, playerId);
     return LoginSession::GetServerName(int32_t(playerId / PvpData::CrossNum));
 }
 
 const T_base_cross_single* GS_CrossSingle::FloorRow(int32_t floor) {
+    CORV_HOTFIX_HOOK(const T_base_cross_single*, "__GS_CrossSingle__FloorRow_Int32_Object__Delegate", nullptr, floor);
     const auto* table = LoadConfigManager::CrossSingleContainer;
     return table ? table->dic.Get(floor) : nullptr;
 }
 
 const T_base_cross_single* GS_CrossSingle::TopRow() {
+    CORV_HOTFIX_HOOK(const T_base_cross_single*, "__GS_CrossSingle__TopRow_Object__Delegate", nullptr);
     const auto* table = LoadConfigManager::CrossSingleContainer;
     return table && !table->list.empty() ? &table->list.back() : nullptr;
 }
 
 void GS_CrossSingle::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossSingle__Awake_Void__Delegate", this);
     GS_CrossPage::Awake();
     trialviews::Show(tempRank, false);
     trialviews::Show(tempPlayer, false);
@@ -153,6 +157,7 @@ void GS_CrossSingle::InitLanguage() {
 }
 
 void GS_CrossSingle::ReadActivity() {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossSingle__ReadActivity_Void__Delegate", this);
     if (const T_base_daily_activity* act = Activity(kActivity)) _endTime = EndOfToday(act->END_HOUR, act->END_MIN);
 }
 
@@ -191,6 +196,7 @@ void GS_CrossSingle::UpdateData() {
 }
 
 void GS_CrossSingle::ShowTipPanel(bool isshow) {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossSingle__ShowTipPanel_Boolean_Void__Delegate", this, isshow);
     if (!isshow) {
         _tipTime = 0.001f;
         return;
@@ -254,6 +260,7 @@ void GS_CrossSingle::UpdatePlayerList() {
 }
 
 void GS_CrossSingle::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossSingle__Update_Void__Delegate", this);
     TickClock();
     if (_timeOffset < 1 || _timeOffset > kEndNoticeSeconds)
         ShowHorn(false, "");

@@ -9,6 +9,7 @@
 
 #include "features/instance/guide/CopyGuidePageCalls.h"
 #include "features/trial/views/GS_CrossPage.h"
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 struct T_base_cross_single;
@@ -49,7 +50,10 @@ public:
     void UpdatePoint(int32_t point) override;
     void UpdatePlayerList() override;
     void UpdateRank() override;
-    void SetDisable(bool dis) override { SetDiable(dis); }
+    void SetDisable(bool dis) override {
+        CORV_HOTFIX_HOOK(void, "__GS_CrossSingle__SetDisable_Boolean_Void__Delegate", this, dis);
+        SetDiable(dis);
+    }
 
     void UpdateData();
     void ShowTipPanel(bool isshow);

@@ -72,18 +72,22 @@ int32_t Now() { return TimerManager::Main().GetServerSeconds(); }
 }  // namespace
 
 int32_t GS_FuyinJindi::EnergyOf(int64_t secondsLeft, int32_t secondsPerPoint) {
+    CORV_HOTFIX_HOOK(int32_t, "__GS_FuyinJindi__EnergyOf_Int64_Int32_Int32__Delegate", nullptr, secondsLeft,
+                     secondsPerPoint);
     if (secondsPerPoint <= 0) return 0;
     const int64_t left = std::max<int64_t>(0, secondsLeft);
     return int32_t(left / secondsPerPoint + (left % secondsPerPoint != 0 ? 1 : 0));
 }
 
 void GS_FuyinJindi::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__Awake_Void__Delegate", this);
     PageBase::Awake();
     if (tempZldtBoss) tempZldtBoss->gameObject()->SetActive(false);
     InitLanguage();
 }
 
 void GS_FuyinJindi::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__Start_Void__Delegate", this);
     // A notched screen moves the left tabs once.
     if (PadHost::isAppleX && !movedForNotch && LeftTogWgt) {
         LeftTogWgt->leftAnchor.absolute += 100;
@@ -91,7 +95,10 @@ void GS_FuyinJindi::Start() {
     }
 }
 
-void GS_FuyinJindi::OnEnable() { trialviews::Show(TipPanel, false); }
+void GS_FuyinJindi::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__OnEnable_Void__Delegate", this);
+    trialviews::Show(TipPanel, false);
+}
 
 void GS_FuyinJindi::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__InitLanguage_Void__Delegate", this);
@@ -163,6 +170,7 @@ void GS_FuyinJindi::SearchNextBoss(int index) {
 }
 
 void GS_FuyinJindi::UpdateEnergy() {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__UpdateEnergy_Void__Delegate", this);
     const int32_t rate = LoadConfigManager::GetCommonConstant(std::string_view("2451"));
     if (rate <= 0 && !rateMissingLogged) {
         engine::LogError("Fuyin land page: constant 2451 (seconds per energy point) is missing or not positive; energy shows 0");
@@ -176,10 +184,12 @@ void GS_FuyinJindi::UpdateEnergy() {
 }
 
 void GS_FuyinJindi::UpdateRefreshTime() {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__UpdateRefreshTime_Void__Delegate", this);
     _nextCountTime = Pad_BossData::Instance().GetNextTimePoint(MapID, _isInRefresh);
 }
 
 void GS_FuyinJindi::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__Update_Void__Delegate", this);
     if (_nextCountTime > 0 && _nextCountTime - Now() < 1) {
         _nextCountTime = 0;
         if (!_isInRefresh) ShowHorn(FuyinText("tutengshuaxin"), kHornSeconds, nullptr);
@@ -218,6 +228,7 @@ void GS_FuyinJindi::ShowHorn(const std::string& content, float time, std::functi
 }
 
 void GS_FuyinJindi::RunHorn(float dt) {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__RunHorn_Single_Void__Delegate", this, dt);
     if (_hornEndTime > 0) {
         if (Horn && !Horn->activeSelf()) Horn->SetActive(true);
         // A text whose placeholders do not fit the one count is shown as it is, braces and all.
@@ -247,6 +258,7 @@ void GS_FuyinJindi::StartEnd(const Com::Message::S_BATTLE_RESULT& battle) {
 }
 
 void GS_FuyinJindi::HandOver() {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__HandOver_Void__Delegate", this);
     if (!gameObject()->activeInHierarchy()) return;
     PadBase::CloseAllPanel(true);
     PostUi(kShowPadCopyGuide, false, false, std::function<void()>());
@@ -266,7 +278,10 @@ void GS_FuyinJindi::SetDisable(bool dis) {
     trialviews::Show(Info, !dis);
 }
 
-bool GS_FuyinJindi::IsFinish() { return _timeOffset < 1; }
+bool GS_FuyinJindi::IsFinish() {
+    CORV_HOTFIX_HOOK(bool, "__GS_FuyinJindi__IsFinish_Boolean__Delegate", this);
+    return _timeOffset < 1;
+}
 
 // ---------------------------------------------------------------- buying time
 
@@ -287,6 +302,7 @@ void GS_FuyinJindi::OpenTipPanel() {
 }
 
 void GS_FuyinJindi::UpdateCost() {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__UpdateCost_Void__Delegate", this);
     trialviews::SetText(InputLab, std::to_string(int64_t(_buynum) * _buyunit));
     const std::vector<std::string> parts = config::SplitKeep(config::GeneralValues::GetCommonConstantExt(96), ',');
     if (parts.size() < 2) {

@@ -37,6 +37,7 @@ std::string CopyEndText(const char* key) { return common::GameTexts::Language("c
 }  // namespace
 
 void GS_FuyinJindiEnd::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindiEnd__Start_Void__Delegate", this);
     PageBase::Start();
     trialviews::SetText(RewardLab, CopyEndText("rewardlab"));
     trialviews::SetText(ButtonLab, CopyEndText("exitbutton"));
@@ -50,6 +51,8 @@ void GS_FuyinJindiEnd::Show(const Com::Message::BattleResultMsg& msg, Ref<PadBas
 }
 
 void GS_FuyinJindiEnd::ShowResult(const Com::Message::BattleResultMsg& msg, Ref<PadBase> copyEndObj) {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindiEnd__ShowResult_BattleResultMsg_Object_Void__Delegate", this, &msg,
+                     copyEndObj);
     if (Bg) LoadTextureUi(Bg, "copyend_jiesuan", true, {});
     copyEndPanle = copyEndObj;
     remainTime = float(_holdTime);
@@ -60,12 +63,15 @@ void GS_FuyinJindiEnd::ShowResult(const Com::Message::BattleResultMsg& msg, Ref<
     gameObject()->SetActive(true);
 }
 
-void GS_FuyinJindiEnd::SetWinLoss(bool) {
+void GS_FuyinJindiEnd::SetWinLoss(bool arg0) {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindiEnd__SetWinLoss_Boolean_Void__Delegate", this, arg0);
     // The land always ends on the victory banner.
     trialviews::ShowVictoryBanner(*this, WinBg, WinTitle, TweenPos);
 }
 
 std::vector<std::string> GS_FuyinJindiEnd::Awards(const Com::Message::BattleResultMsg& msg) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__GS_FuyinJindiEnd__Awards_BattleResultMsg_List__Delegate", nullptr,
+                     &msg);
     google::protobuf::RepeatedPtrField<Com::Message::InsDropMsg> drops;
     for (const auto& d : msg.detaillist()) {
         Com::Message::InsDropMsg* drop = drops.Add();
@@ -78,6 +84,7 @@ std::vector<std::string> GS_FuyinJindiEnd::Awards(const Com::Message::BattleResu
 }
 
 void GS_FuyinJindiEnd::ShowAward(const Com::Message::BattleResultMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindiEnd__ShowAward_BattleResultMsg_Void__Delegate", this, &msg);
     tempCacheInfo = Awards(msg);
     endpage::FillCells(gifts, gift, giftParent, 1.0f, tempCacheInfo);
 }
@@ -100,5 +107,6 @@ void GS_FuyinJindiEnd::ExitMap() {
 }
 
 void GS_FuyinJindiEnd::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindiEnd__Update_Void__Delegate", this);
     if (trialviews::TickEndCountdown(remainTime, cacheTime, isCounting, time) && copyEndPanle) ExitMap();
 }

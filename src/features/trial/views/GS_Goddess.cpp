@@ -110,11 +110,13 @@ void OnClickOf(const Ref<engine::GameObject>& go, Ref<GS_Goddess> page, void (GS
 }  // namespace
 
 void GS_Goddess::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__Start_Void__Delegate", this);
     PageBase::Start();
     InitLanguage();
 }
 
 void GS_Goddess::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__InitLanguage_Void__Delegate", this);
     // The first activation's set-up; Show can come before the first frame, so it runs it too.
     if (firstActivated) return;
     firstActivated = true;
@@ -139,6 +141,7 @@ void GS_Goddess::InitLanguage() {
 }
 
 void GS_Goddess::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnDisable_Void__Delegate", this);
     _endTime = _starTime = _tipStarTime = _tipEndTime = 0;
     tHp = allHp = hpTipsShowTime = lastHp = oldSeq = 0;
     ShowSetRewardObj(false);
@@ -176,6 +179,7 @@ void GS_Goddess::Show(const BattleData& data) {
 }
 
 void GS_Goddess::SetTipsTime(int32_t curseq) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__SetTipsTime_Int32_Void__Delegate", this, curseq);
     RefurbishNextStep = curseq + 1;
     if (curseq >= MaxStep) return;
     const int32_t base = _starTime + curseq * RefurbishTime;
@@ -184,6 +188,7 @@ void GS_Goddess::SetTipsTime(int32_t curseq) {
 }
 
 void GS_Goddess::TickWaveNotice(double now) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__TickWaveNotice_Double_Void__Delegate", this, now);
     const bool due = _tipStarTime <= now && now < _tipEndTime;
     trialviews::Show(StartTipObj, due);
     if (due)
@@ -192,6 +197,7 @@ void GS_Goddess::TickWaveNotice(double now) {
 }
 
 int32_t GS_Goddess::WaveReward(int32_t wave) const {
+    CORV_HOTFIX_HOOK(int32_t, "__GS_Goddess__WaveReward_Int32_Int32__Delegate", this, wave);
     int32_t amount = 0;
     for (const T_base_common_reward* row : RewardList) {
         if (row->REQUIREMENT != wave) continue;
@@ -202,6 +208,7 @@ int32_t GS_Goddess::WaveReward(int32_t wave) const {
 }
 
 void GS_Goddess::SetKillInfo(int32_t curSeq, int32_t killNum, int32_t exp) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__SetKillInfo_Int32_Int32_Int32_Void__Delegate", this, curSeq, killNum, exp);
     trialviews::SetText(BoNum, common::StringFormat::Format(GuideText("goddessbar"), curSeq, MaxStep));
     trialviews::SetText(KillNum, common::StringFormat::Format(GuideText("goddesskillnum"), killNum));
     trialviews::SetText(ExpNum, common::StringFormat::Format(GuideText("goddessexp"), exp));
@@ -216,6 +223,7 @@ void GS_Goddess::SetKillInfo(int32_t curSeq, int32_t killNum, int32_t exp) {
 }
 
 void GS_Goddess::SetHpInfo(int32_t hp, int32_t maxHp) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__SetHpInfo_Int32_Int32_Void__Delegate", this, hp, maxHp);
     tHp = maxHp / 10;
     const int32_t previous = lastHp == 0 ? hp : lastHp;
     lastHp = hp;
@@ -253,6 +261,7 @@ void GS_Goddess::UpdataHp(const Com::Message::S_SYN_PROTECT_GODDESS_HP& msg) {
 }
 
 void GS_Goddess::CheckStones() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__CheckStones_Void__Delegate", this);
     MonsterManager* monsters = MonsterManager::Instance();
     if (!monsters) return;
     if (const MonsterController* left = monsters->GetMonsterBySMid(uint32_t(StoneLeftId))) trialviews::Show(LeftStoneObj, !left->IsDead);
@@ -291,21 +300,29 @@ void GS_Goddess::UpdataRankMsg() {
 }
 
 void GS_Goddess::UpdataGoddessPoint(int32_t num) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__UpdataGoddessPoint_Int32_Void__Delegate", this, num);
     trialviews::SetText(PropNum, common::StringFormat::Format(GuideText("goddesshz"), num));
     myPoint = num;
 }
 
 void GS_Goddess::UpdataAllGoddessPoint(int32_t num) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__UpdataAllGoddessPoint_Int32_Void__Delegate", this, num);
     trialviews::SetText(AllPropNum, common::StringFormat::Format(GuideText("goddessallhz"), num));
 }
 
 void GS_Goddess::UpdataKillNum(const Com::Message::S_SYN_PROTECT_GODDESS_KILL_MONS_NUM& msg) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__UpdataKillNum_S_SYN_PROTECT_GODDESS_KILL_MONS_NUM_Void__Delegate", this,
+                     &msg);
     SetKillInfo(msg.monsseq(), msg.killmonsnum(), msg.exp());
 }
 
-void GS_Goddess::SetDisable(bool dis) { trialviews::Show(InfobgObj, !dis); }
+void GS_Goddess::SetDisable(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__SetDisable_Boolean_Void__Delegate", this, dis);
+    trialviews::Show(InfobgObj, !dis);
+}
 
 std::vector<Ref<ItemGoddessBuff>> GS_Goddess::ShopRows() const {
+    CORV_HOTFIX_HOOK(std::vector<Ref<ItemGoddessBuff>>, "__GS_Goddess__ShopRows_List__Delegate", this);
     std::vector<Ref<ItemGoddessBuff>> rows;
     if (!ItemParent) return rows;
     for (int i = 0; i < ItemParent->childCount(); ++i)
@@ -315,6 +332,7 @@ std::vector<Ref<ItemGoddessBuff>> GS_Goddess::ShopRows() const {
 }
 
 void GS_Goddess::UpdateList() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__UpdateList_Void__Delegate", this);
     if (!ItemParent || ItemParent->childCount() > 0) return;
     const auto* pay = LoadConfigManager::GuildShowWeiPayContainer;
     const size_t n = pay ? pay->list.size() : 0;
@@ -336,11 +354,13 @@ void GS_Goddess::UpdateList() {
 }
 
 void GS_Goddess::UpdateSingBuffTime(const Com::Message::IntIntMapMsg& bufftime) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__UpdateSingBuffTime_IntIntMapMsg_Void__Delegate", this, &bufftime);
     for (const Ref<ItemGoddessBuff>& row : ShopRows())
         if (row->Id() == bufftime.key()) row->UpdateBuyTime(bufftime.value());
 }
 
 void GS_Goddess::UpdateBuyBuff(int32_t id, const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__UpdateBuyBuff_Int32_String_Void__Delegate", this, id, name);
     buyBuffTipsTime = 3;
     trialviews::Show(BuyBuffTipObj, true);
     trialviews::SetText(BuyBuffTipLab,
@@ -348,6 +368,7 @@ void GS_Goddess::UpdateBuyBuff(int32_t id, const std::string& name) {
 }
 
 void GS_Goddess::ShowSetRewardObj(bool open) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__ShowSetRewardObj_Boolean_Void__Delegate", this, open);
     PlayTween(TPosReward.get(), open);
     PlayTween(TScaReward.get(), open);
     PlayTween(TAlpReward.get(), open);
@@ -357,7 +378,10 @@ void GS_Goddess::ShowSetRewardObj(bool open) {
         }, 3.0f));
 }
 
-void GS_Goddess::OnClickCloseRewardObj() { ShowSetRewardObj(false); }
+void GS_Goddess::OnClickCloseRewardObj() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnClickCloseRewardObj_Void__Delegate", this);
+    ShowSetRewardObj(false);
+}
 
 void GS_Goddess::OnClickHelp() {
     CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnClickHelp_Void__Delegate", this);
@@ -368,10 +392,22 @@ void GS_Goddess::OnClickHelp() {
     });
 }
 
-void GS_Goddess::OnClickLeftIcon() { trialviews::Show(BuyBuffObj, true); }
-void GS_Goddess::OnClickRightIcon() { trialviews::Show(BuyBuffObj, true); }
-void GS_Goddess::OnClickBuyBuff() { trialviews::Show(BuyBuffObj, true); }
-void GS_Goddess::OnClickCloseBuyBuff() { trialviews::Show(BuyBuffObj, false); }
+void GS_Goddess::OnClickLeftIcon() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnClickLeftIcon_Void__Delegate", this);
+    trialviews::Show(BuyBuffObj, true);
+}
+void GS_Goddess::OnClickRightIcon() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnClickRightIcon_Void__Delegate", this);
+    trialviews::Show(BuyBuffObj, true);
+}
+void GS_Goddess::OnClickBuyBuff() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnClickBuyBuff_Void__Delegate", this);
+    trialviews::Show(BuyBuffObj, true);
+}
+void GS_Goddess::OnClickCloseBuyBuff() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnClickCloseBuyBuff_Void__Delegate", this);
+    trialviews::Show(BuyBuffObj, false);
+}
 
 void GS_Goddess::OnClickSubmitProtectGoddessPoint() {
     CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnClickSubmitProtectGoddessPoint_Void__Delegate", this);
@@ -380,6 +416,7 @@ void GS_Goddess::OnClickSubmitProtectGoddessPoint() {
 }
 
 void GS_Goddess::WalkTo(int32_t sceneMonsterId) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__WalkTo_Int32_Void__Delegate", this, sceneMonsterId);
     const auto* table = LoadConfigManager::SceneMonsterContainer;
     const T_base_scene_monster* row = table ? table->dict.Get(std::to_string(sceneMonsterId)) : nullptr;
     if (!row) {
@@ -395,8 +432,14 @@ void GS_Goddess::WalkTo(int32_t sceneMonsterId) {
                         PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
-void GS_Goddess::OnClickLeftStone() { WalkTo(GodDessLeftId); }
-void GS_Goddess::OnClickRightStone() { WalkTo(GodDessRightId); }
+void GS_Goddess::OnClickLeftStone() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnClickLeftStone_Void__Delegate", this);
+    WalkTo(GodDessLeftId);
+}
+void GS_Goddess::OnClickRightStone() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnClickRightStone_Void__Delegate", this);
+    WalkTo(GodDessRightId);
+}
 
 void GS_Goddess::QuitMap() {
     CORV_HOTFIX_HOOK(void, "__GS_Goddess__QuitMap_Void__Delegate", this);
@@ -406,12 +449,14 @@ void GS_Goddess::QuitMap() {
 }
 
 void GS_Goddess::OnClickArrow() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnClickArrow_Void__Delegate", this);
     PlayTween(IconsTween.get(), !_flip);
     if (IconArrow) IconArrow->SetFlip(_flip ? UIBasicSprite::Flip::Nothing : UIBasicSprite::Flip::Vertically);
     _flip = !_flip;
 }
 
 void GS_Goddess::OnChangeToggle() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__OnChangeToggle_Void__Delegate", this);
     UIToggle* tog = UIToggle::current;
     if (!tog || !tog->value() || tog->group != kTabGroup) return;
     const std::string& name = tog->gameObject()->name();
@@ -427,6 +472,7 @@ void GS_Goddess::OnChangeToggle() {
 }
 
 void GS_Goddess::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__Update_Void__Delegate", this);
     const float real = engine::Time().realtimeSinceStartup();
     if (!isCounting || real - cacheTime <= 1.0f) return;
     const double now = GoddessNow();

@@ -49,6 +49,7 @@ void FillCell(const Ref<GuiBagItem>& cell, int32_t itemId, int64_t num) {
 }  // namespace
 
 void GS_GoddessEnd::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_GoddessEnd__Start_Void__Delegate", this);
     PageBase::Start();
     trialviews::SetText(RewardLab, GoddessEndText("rewardlab"));
     trialviews::SetText(ButtonLab, GoddessEndText("exitbutton"));
@@ -72,17 +73,20 @@ void GS_GoddessEnd::Show(const Com::Message::BattleResultMsg& msg, Ref<PadBase> 
 }
 
 void GS_GoddessEnd::SetWinLoss() {
+    CORV_HOTFIX_HOOK(void, "__GS_GoddessEnd__SetWinLoss_Void__Delegate", this);
     // The defence always ends on the victory banner.
     trialviews::ShowVictoryBanner(*this, WinBg, WinTitle, TweenPos);
 }
 
 const T_base_guild_shouwei_reward* GS_GoddessEnd::RankRow(int32_t rank) const {
+    CORV_HOTFIX_HOOK(const T_base_guild_shouwei_reward*, "__GS_GoddessEnd__RankRow_Int32_Object__Delegate", this, rank);
     for (const T_base_guild_shouwei_reward* row : RewardList)
         if (row->RANK_MIN <= rank && rank <= row->RANK_MAX) return row;
     return RewardList.empty() ? nullptr : RewardList.back();
 }
 
 void GS_GoddessEnd::ShowAward() {
+    CORV_HOTFIX_HOOK(void, "__GS_GoddessEnd__ShowAward_Void__Delegate", this);
     RewardList.clear();
     const int64_t level = PlayerManager::characterInfo ? int64_t(PlayerManager::characterInfo->level) : 0;
     if (const auto* table = LoadConfigManager::GuildShowWeiPayRewardContainer)
@@ -121,5 +125,6 @@ void GS_GoddessEnd::ExitMap() {
 }
 
 void GS_GoddessEnd::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_GoddessEnd__Update_Void__Delegate", this);
     if (trialviews::TickEndCountdown(remainTime, cacheTime, isCounting, time) && copyEndPanle) ExitMap();
 }

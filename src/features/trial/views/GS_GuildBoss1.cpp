@@ -75,6 +75,7 @@ constexpr StarPlace kStarLayout[3][3] = {
 }  // namespace
 
 void GS_GuildBoss1::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss1__Awake_Void__Delegate", this);
     PageBase::Awake();
     appraiseStars.clear();
     if (!StarTrans) return;
@@ -83,6 +84,7 @@ void GS_GuildBoss1::Awake() {
 }
 
 void GS_GuildBoss1::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss1__Start_Void__Delegate", this);
     PageBase::Start();
     if (PadHost::isAppleX && LeftTogWgt) LeftTogWgt->leftAnchor.absolute += 100;
     if (DropTimeObj) UtilityTools::MoveOutOrBack(DropTimeObj, false);
@@ -90,6 +92,7 @@ void GS_GuildBoss1::Start() {
 }
 
 std::string GS_GuildBoss1::KillText(int32_t num) const {
+    CORV_HOTFIX_HOOK(std::string, "__GS_GuildBoss1__KillText_Int32_String__Delegate", this, num);
     return common::StringFormat::Format("{0}({1}/{2})", _bossName, num, 1);
 }
 
@@ -136,7 +139,10 @@ void GS_GuildBoss1::UpdateMonstNum(int32_t num, int32_t time) {
     trialviews::SetText(KillState, KillText(num));
 }
 
-void GS_GuildBoss1::SetDisable(bool dis) { trialviews::Show(InfobgObj, !dis); }
+void GS_GuildBoss1::SetDisable(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss1__SetDisable_Boolean_Void__Delegate", this, dis);
+    trialviews::Show(InfobgObj, !dis);
+}
 
 void GS_GuildBoss1::QuitMap() {
     CORV_HOTFIX_HOOK(void, "__GS_GuildBoss1__QuitMap_Void__Delegate", this);
@@ -148,9 +154,14 @@ void GS_GuildBoss1::QuitMap() {
         tips->ShowDialogTip(common::GameTexts::Language("copybattle", "quitmapboss"), confirm, nullptr, false, false);
 }
 
-void GS_GuildBoss1::OnClickArrow() { _flip = trialviews::FlipIcons(IconsTween, IconArrow, _flip); }
+void GS_GuildBoss1::OnClickArrow() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss1__OnClickArrow_Void__Delegate", this);
+    _flip = trialviews::FlipIcons(IconsTween, IconArrow, _flip);
+}
 
 void GS_GuildBoss1::SetAppraiseInfo(const std::vector<std::string>& pieces, int32_t timeOffest) {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss1__SetAppraiseInfo_String_arr__Int32_Void__Delegate", this, pieces,
+                     timeOffest);
     appraiseTimeQueue.clear();
     CacheAppraiseData.clear();
     appraiseTime = 0;
@@ -177,6 +188,7 @@ void GS_GuildBoss1::SetAppraiseInfo(const std::vector<std::string>& pieces, int3
 }
 
 void GS_GuildBoss1::CheckAppraiseInfo() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss1__CheckAppraiseInfo_Void__Delegate", this);
     trialviews::SetText(AppraiseTip, common::StringFormat::Format(FundTip("appraiseTime"), appraiseTime));
     SetStarPosShow(MaxAppraiseNum + 1);
     if (!appraiseTimeQueue.empty() && appraiseTime <= 0) {
@@ -199,6 +211,7 @@ void GS_GuildBoss1::CheckAppraiseInfo() {
 }
 
 void GS_GuildBoss1::SetStarPosShow(int32_t starNum) {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss1__SetStarPosShow_Int32_Void__Delegate", this, starNum);
     if (appraiseStars.size() != size_t(kStars)) return;
     starNum = std::clamp(starNum, 1, kStars);
     for (int i = 0; i < kStars; ++i) {
@@ -211,6 +224,7 @@ void GS_GuildBoss1::SetStarPosShow(int32_t starNum) {
 }
 
 void GS_GuildBoss1::ShowAppraiseAnimation() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss1__ShowAppraiseAnimation_Void__Delegate", this);
     if (!AppraisePanel) return;
     ++bannersPlayed;
     StartCoroutine(PlayBanner(Ref<GS_GuildBoss1>(this)));
@@ -240,6 +254,7 @@ engine::Routine GS_GuildBoss1::PlayBanner(Ref<GS_GuildBoss1> self) {
 }
 
 void GS_GuildBoss1::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss1__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     const int32_t server = FundNow();
     if (isCounting && now - cacheTime > 1.0f) {

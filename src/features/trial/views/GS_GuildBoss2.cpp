@@ -48,6 +48,7 @@ std::string YuanGuText(std::string_view key) { return common::GameTexts::Languag
 }  // namespace
 
 void GS_GuildBoss2::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss2__Start_Void__Delegate", this);
     PageBase::Start();
     if (PadHost::isAppleX && LeftTogWgt) LeftTogWgt->leftAnchor.absolute += 100;
     trialviews::SetText(KillState, YuanGuText("yuangubossdes"));
@@ -75,6 +76,7 @@ void GS_GuildBoss2::Show(int32_t endTime, int32_t id) {
 }
 
 std::string GS_GuildBoss2::AwardText(const T_base_yuanzheng* cof) {
+    CORV_HOTFIX_HOOK(std::string, "__GS_GuildBoss2__AwardText_Object_String__Delegate", nullptr, cof);
     if (!cof) return {};
     std::string text = cof->REWARD_INFO;
     if (!cof->REWARD_INFO.empty() && !cof->REWARD_INFO_KILL.empty()) text += ";" + cof->REWARD_INFO_KILL;
@@ -82,11 +84,15 @@ std::string GS_GuildBoss2::AwardText(const T_base_yuanzheng* cof) {
 }
 
 void GS_GuildBoss2::ShowAward() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss2__ShowAward_Void__Delegate", this);
     itemaward = AwardText(tempCof);
     if (BagItem) UtilityTools::AddRewardToGrid(BagItem->gameObject(), itemaward, RewardGrid, false, false, "", false);
 }
 
-void GS_GuildBoss2::SetDisable(bool dis) { trialviews::Show(InfobgObj, !dis); }
+void GS_GuildBoss2::SetDisable(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss2__SetDisable_Boolean_Void__Delegate", this, dis);
+    trialviews::Show(InfobgObj, !dis);
+}
 
 void GS_GuildBoss2::QuitMap() {
     CORV_HOTFIX_HOOK(void, "__GS_GuildBoss2__QuitMap_Void__Delegate", this);
@@ -95,9 +101,13 @@ void GS_GuildBoss2::QuitMap() {
         tips->ShowDialogTip(common::GameTexts::Language("copybattle", "quitmapboss"), confirm, nullptr, false, false);
 }
 
-void GS_GuildBoss2::OnClickArrow() { _flip = trialviews::FlipIcons(IconsTween, IconArrow, _flip); }
+void GS_GuildBoss2::OnClickArrow() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss2__OnClickArrow_Void__Delegate", this);
+    _flip = trialviews::FlipIcons(IconsTween, IconArrow, _flip);
+}
 
 void GS_GuildBoss2::SetTexture(const std::string& txtName) {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss2__SetTexture_String_Void__Delegate", this, txtName);
     if (TipTexture) LoadTextureUi(TipTexture, txtName, true, {});
 }
 
@@ -108,6 +118,7 @@ engine::Routine GS_GuildBoss2::StarTimeTip(Ref<GS_GuildBoss2> page) {
 }
 
 void GS_GuildBoss2::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildBoss2__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (!isCounting || now - cacheTime <= 1.0f) return;
     const int32_t server = TimerManager::Main().GetServerSeconds();

@@ -91,6 +91,7 @@ void GS_GuildFeast::TempRank::SetInfo(const Com::Message::RankMsg& data, int32_t
 }
 
 void GS_GuildFeast::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildFeast__Awake_Void__Delegate", this);
     GS_CrossPage::Awake();
     trialviews::Show(tempRank, false);
     for (auto [lab, key] : {std::pair{&Title, "Title"}, {&QustionBtnLab, "QustionBtnLab"}, {&RankBtnLab, "RankBtnLab"},
@@ -114,6 +115,7 @@ void GS_GuildFeast::Awake() {
 }
 
 void GS_GuildFeast::ReadActivity() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildFeast__ReadActivity_Void__Delegate", this);
     if (const T_base_daily_activity* end = Activity(kEndActivity)) _endTime = EndOfToday(end->END_HOUR, end->END_MIN);
     else engine::LogWarning("GS_GuildFeast: daily activity 80 is missing; the feast end stays as it was");
     if (const T_base_daily_activity* q = Activity(kQuestionActivity)) _questionStartTime = EndOfToday(q->START_HOUR, q->START_MIN);
@@ -143,6 +145,7 @@ void GS_GuildFeast::UpdateData() {
 }
 
 std::string GS_GuildFeast::GetExpPlus(int32_t num) const {
+    CORV_HOTFIX_HOOK(std::string, "__GS_GuildFeast__GetExpPlus_Int32_String__Delegate", this, num);
     std::string current = "0%", next;
     for (const auto& [threshold, bonus] : _expPlusList) {
         if (threshold <= num) current = std::to_string(bonus / 10) + "%";
@@ -152,6 +155,7 @@ std::string GS_GuildFeast::GetExpPlus(int32_t num) const {
 }
 
 int32_t GS_GuildFeast::GetNextSignLevel(int32_t num) {
+    CORV_HOTFIX_HOOK(int32_t, "__GS_GuildFeast__GetNextSignLevel_Int32_Int32__Delegate", nullptr, num);
     int32_t level = 0;
     for (const std::string& entry : config::SplitKeep(StepsText(), ';')) {
         const std::vector<std::string> parts = config::SplitKeep(entry, ',');
@@ -211,6 +215,7 @@ void GS_GuildFeast::OnClickQuestionBtn() {
 }
 
 void GS_GuildFeast::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildFeast__Update_Void__Delegate", this);
     TickClock();
     const bool endNotice = _timeOffset >= 1 && _timeOffset <= kEndNoticeSeconds;
     const int32_t endLeft = _timeOffset;

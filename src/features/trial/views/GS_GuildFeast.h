@@ -12,6 +12,7 @@
 
 #include "features/instance/guide/CopyGuidePageCalls.h"
 #include "features/trial/views/GS_CrossPage.h"
+#include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 
 class GuiBagItem;
@@ -44,7 +45,10 @@ public:
     void Show(bool isshow) override;
     void UpdateData() override;
     void OpenRankPanel() override;
-    void SetDisable(bool dis) override { SetDiable(dis); }
+    void SetDisable(bool dis) override {
+        CORV_HOTFIX_HOOK(void, "__GS_GuildFeast__SetDisable_Boolean_Void__Delegate", this, dis);
+        SetDiable(dis);
+    }
 
     std::string GetExpPlus(int32_t num) const;
     static int32_t GetNextSignLevel(int32_t num);

@@ -53,12 +53,14 @@ std::string MonsterName(int32_t id) { return common::GameTexts::Language("Monste
 }  // namespace
 
 void GS_MarryTip::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_MarryTip__Start_Void__Delegate", this);
     PageBase::Start();
     if (PadHost::isAppleX && LeftTogWgt) LeftTogWgt->leftAnchor.absolute += 100;
     Init();
 }
 
 void GS_MarryTip::Init() {
+    CORV_HOTFIX_HOOK(void, "__GS_MarryTip__Init_Void__Delegate", this);
     trialviews::SetText(Ttile, MarryText("CopyMapTitle1"));
     trialviews::SetText(Target, MarryText("CopyMapTarget"));
     trialviews::SetText(SameLab, MarryText("CopyMapDesc1"));
@@ -77,6 +79,7 @@ void GS_MarryTip::Init() {
 }
 
 void GS_MarryTip::FillRewardRow(const std::vector<Ref<GuiBagItem>>& cells, const std::string& rewards) {
+    CORV_HOTFIX_HOOK(void, "__GS_MarryTip__FillRewardRow_List_String_Void__Delegate", nullptr, cells, rewards);
     for (const Ref<GuiBagItem>& c : cells)
         if (c) c->gameObject()->SetActive(false);
     if (rewards.empty()) return;
@@ -115,6 +118,7 @@ void GS_MarryTip::OpenSingelPanel(const InstancePageOpening& opening) {
 }
 
 void GS_MarryTip::WriteRow(std::string text) {
+    CORV_HOTFIX_HOOK(void, "__GS_MarryTip__WriteRow_String_Void__Delegate", this, text);
     if (index >= TableArr.size()) {
         engine::LogWarning("wedding page: more rows than the table holds; \"" + text + "\" is not shown");
         return;
@@ -127,6 +131,7 @@ void GS_MarryTip::WriteRow(std::string text) {
 }
 
 void GS_MarryTip::SetInfo(const std::vector<Com::Message::MonsterMsg>& MonsTotalNum, int32_t killBossNum) {
+    CORV_HOTFIX_HOOK(void, "__GS_MarryTip__SetInfo_List_Int32_Void__Delegate", this, MonsTotalNum, killBossNum);
     index = 0;
     curnMaxMonsCount = int32_t(MonsTotalNum.size());
     if (curnBossId >= 1)
@@ -142,16 +147,19 @@ void GS_MarryTip::SetInfo(const std::vector<Com::Message::MonsterMsg>& MonsTotal
 }
 
 void GS_MarryTip::ShowBattleInfo(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GS_MarryTip__ShowBattleInfo_Boolean_Void__Delegate", this, isShow);
     isToggle = isShow;
     trialviews::Show(InfobgObj, isShow);
 }
 
 void GS_MarryTip::SetDisable(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__GS_MarryTip__SetDisable_Boolean_Void__Delegate", this, dis);
     trialviews::Show(LeaveBtn, !dis);
     if (InfobgObj) UtilityTools::MoveOutOrBack(InfobgObj, isToggle && !dis);
 }
 
 void GS_MarryTip::TweenPos(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GS_MarryTip__TweenPos_Boolean_Void__Delegate", this, isShow);
     if (!leftInfoTween) return;
     if (isShow) leftInfoTween->PlayReverse();
     else leftInfoTween->PlayForward();
@@ -194,6 +202,7 @@ void GS_MarryTip::UpdateKillCount(int32_t kiiled) {
 }
 
 void GS_MarryTip::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_MarryTip__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (!isCounting || now - cacheTime <= 1.0f) return;
     const int32_t server = TimerManager::Main().GetServerSeconds();

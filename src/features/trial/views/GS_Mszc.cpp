@@ -74,27 +74,32 @@ constexpr MszcStep kMszcSteps[] = {
 }  // namespace
 
 int32_t GS_Mszc::HomeId() {
+    CORV_HOTFIX_HOOK(int32_t, "__GS_Mszc__HomeId_Int32__Delegate", nullptr);
     const MapManager* map = MapManager::Instance();
     return map ? map->homeId : 0;
 }
 
 std::string GS_Mszc::GetStrByHomeId(int32_t homeId) {
+    CORV_HOTFIX_HOOK(std::string, "__GS_Mszc__GetStrByHomeId_Int32_String__Delegate", nullptr, homeId);
     if (homeId >= 7 && homeId <= 9) return "二";
     if (homeId == 10) return "三";
     return "一";
 }
 
 void GS_Mszc::OpenPortals() {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__OpenPortals_Void__Delegate", nullptr);
     if (MapManager* map = MapManager::Instance()) map->AddHomeEntry(kWaitRoom);
     else engine::LogWarning("Mszc page: no map manager to open the waiting room's portals");
 }
 
 void GS_Mszc::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__OnEnable_Void__Delegate", this);
     PageBase::OnEnable();
     if (LeaveBtn) UtilityTools::MoveOutOrBack(LeaveBtn, true);
 }
 
 void GS_Mszc::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__Start_Void__Delegate", this);
     PageBase::Start();
     if (PadHost::isAppleX && LeftTogWgt) LeftTogWgt->leftAnchor.absolute += 100;
     trialviews::SetText(WaitInfoObj, Active("lefttipsWait"));
@@ -155,16 +160,19 @@ void GS_Mszc::OnUpdateMszcRoomStep(int32_t state, int32_t time, const std::strin
 }
 
 void GS_Mszc::UpdateMonstNum(int32_t monstCount) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__UpdateMonstNum_Int32_Void__Delegate", this, monstCount);
     _curMonstCount = monstCount;
     UpdateInfo();
 }
 
 void GS_Mszc::UpdatePlayerNum(int32_t playerCount) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__UpdatePlayerNum_Int32_Void__Delegate", this, playerCount);
     _curPlayerCount = playerCount;
     UpdateInfo();
 }
 
 void GS_Mszc::UpdateStep(int32_t state, int32_t time) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__UpdateStep_Int32_Int32_Void__Delegate", this, state, time);
     const MszcStep* step = nullptr;
     for (const MszcStep& s : kMszcSteps)
         if (s.step == state) step = &s;
@@ -178,17 +186,20 @@ void GS_Mszc::UpdateStep(int32_t state, int32_t time) {
 }
 
 void GS_Mszc::UpdateState(const std::string& pk, const std::string& boss, const std::string& door) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__UpdateState_String_String_String_Void__Delegate", this, pk, boss, door);
     trialviews::SetText(PkModeDes, pk);
     trialviews::SetText(BossStateDes, boss);
     trialviews::SetText(DoorStateDes, door);
 }
 
 void GS_Mszc::UpdateInfo() {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__UpdateInfo_Void__Delegate", this);
     trialviews::SetText(MuBiaoDes, common::StringFormat::Format(Active("lefttipsInfo"), _curPlayerCount, _curMonstCount,
                                                                 GetStrByHomeId(HomeId())));
 }
 
 void GS_Mszc::SetTips(const std::string& des, int32_t time, bool isShowTime) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__SetTips_String_Int32_Boolean_Void__Delegate", this, des, time, isShowTime);
     if (TipsTween) TipsTween->PlayForward();
     countDown = float(time);
     _tipIsShowTime = isShowTime;
@@ -197,20 +208,26 @@ void GS_Mszc::SetTips(const std::string& des, int32_t time, bool isShowTime) {
     trialviews::SetText(TipsDes, des);
 }
 
-void GS_Mszc::ShowBattleInfo(bool isShow) { trialviews::Show(InfobgObj, isShow); }
+void GS_Mszc::ShowBattleInfo(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__ShowBattleInfo_Boolean_Void__Delegate", this, isShow);
+    trialviews::Show(InfobgObj, isShow);
+}
 
 void GS_Mszc::SetDisable(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__SetDisable_Boolean_Void__Delegate", this, dis);
     trialviews::Show(InfobgObj, !dis);
     if (LeaveBtn) UtilityTools::MoveOutOrBack(LeaveBtn, !dis);
 }
 
 void GS_Mszc::TweenPos(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__TweenPos_Boolean_Void__Delegate", this, isShow);
     if (!newLeftInfoTween) return;
     if (isShow) newLeftInfoTween->PlayReverse();
     else newLeftInfoTween->PlayForward();
 }
 
-void GS_Mszc::OnClickHelp(Ref<engine::GameObject>) {
+void GS_Mszc::OnClickHelp(Ref<engine::GameObject> arg0) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__OnClickHelp_Object_Void__Delegate", this, arg0);
     helpTip = common::GameTexts::Language("helptips", "mszcHelp");
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowHelpTip(helpTip, true, engine::Vector3{});
 }
@@ -223,10 +240,12 @@ void GS_Mszc::OnClickExit() {
 }
 
 void GS_Mszc::SetTexture(const std::string& txtName) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__SetTexture_String_Void__Delegate", this, txtName);
     if (TipTexture) LoadTextureUi(TipTexture, txtName, true, {});
 }
 
 void GS_Mszc::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (now - cacheTime < 1.0f) return;
     if (isAllCounting) {

@@ -56,6 +56,7 @@ const T_base_hero* HeroRow(int32_t id) {
 }  // namespace
 
 void GS_Tower::Start() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower__Start_Void__Delegate", this);
     PageBase::Start();
     // A notched screen moves the left widget once.
     if (PadHost::isAppleX && !movedForNotch && LeftTogWgt) {
@@ -84,12 +85,14 @@ void GS_Tower::OnEnterTower(int32_t id, int32_t time) {
 }
 
 void GS_Tower::InitMonDetail(const Com::Message::S_ENTER_HERO& data) {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower__InitMonDetail_S_ENTER_HERO_Void__Delegate", this, &data);
     _curReq = data.monsseq();
     _maxReq = data.maxseq();
     UpdateMonsterDetail(data.killnummap());
 }
 
 void GS_Tower::OnSynHeroMonsterDetail(const Com::Message::S_SYN_HERO_MONS_SEQ& data) {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower__OnSynHeroMonsterDetail_S_SYN_HERO_MONS_SEQ_Void__Delegate", this, &data);
     // An older wave number is a late message.
     if (data.monsseq() < _curReq) return;
     _curReq = data.monsseq();
@@ -97,6 +100,7 @@ void GS_Tower::OnSynHeroMonsterDetail(const Com::Message::S_SYN_HERO_MONS_SEQ& d
 }
 
 void GS_Tower::UpdateItem() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower__UpdateItem_Void__Delegate", this);
     const T_base_hero* row = HeroRow(_id);
     if (!row) return;
     curJct = row;
@@ -149,6 +153,7 @@ void GS_Tower::UpdateMonsterDetail(const google::protobuf::RepeatedPtrField<Com:
 }
 
 bool GS_Tower::IsFinish() {
+    CORV_HOTFIX_HOOK(bool, "__GS_Tower__IsFinish_Boolean__Delegate", this);
     if (_remainTime <= 0) return true;
     if (!_data) return true;
     if (_curReq < _maxReq) return false;
@@ -158,24 +163,29 @@ bool GS_Tower::IsFinish() {
 }
 
 void GS_Tower::TweenPos(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower__TweenPos_Boolean_Void__Delegate", this, isShow);
     if (InfobgObj)
         TweenPosition::Begin(InfobgObj, 0.2f, isShow ? engine::Vector3(46, 153, 0) : engine::Vector3(-297, 153, 0));
 }
 
 void GS_Tower::SetDisable(bool dis) {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower__SetDisable_Boolean_Void__Delegate", this, dis);
     if (LeaveBtn) LeaveBtn->SetActive(!dis);
     if (InfobgObj) InfobgObj->SetActive(!dis);
 }
 
 void GS_Tower::ShowBattleInfo(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower__ShowBattleInfo_Boolean_Void__Delegate", this, isShow);
     if (InfobgObj) InfobgObj->SetActive(isShow);
 }
 
 void GS_Tower::ShowAwardItemWindow(const std::string& award) {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower__ShowAwardItemWindow_String_Void__Delegate", this, award);
     Pad_Challenge::FillAwardCells(award_items, award_items_parent, award);
 }
 
 void GS_Tower::OnClickInfo() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower__OnClickInfo_Void__Delegate", this);
     if (tips) tips->SetActive(!tips->activeSelf());
 }
 
@@ -191,6 +201,7 @@ void GS_Tower::OnClickExit() {
 }
 
 void GS_Tower::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     // One second of real time, however many frames it takes.
     if (isCounting && now - cacheTime >= 1.0f) {

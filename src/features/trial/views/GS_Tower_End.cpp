@@ -57,6 +57,8 @@ int32_t DropQuality(int32_t itemId) {
 }  // namespace
 
 bool GS_Tower_End::SortItemData(const Com::Message::DropDetailMsg& a, const Com::Message::DropDetailMsg& b) {
+    CORV_HOTFIX_HOOK(bool, "__GS_Tower_End__SortItemData_DropDetailMsg_DropDetailMsg_Boolean__Delegate", nullptr, &a,
+                     &b);
     return DropQuality(a.id()) > DropQuality(b.id());
 }
 
@@ -93,6 +95,7 @@ void GS_Tower_End::UpdateResult(const Com::Message::S_BATTLE_RESULT& msg, Ref<Pa
 }
 
 void GS_Tower_End::UpdateItem() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower_End__UpdateItem_Void__Delegate", this);
     CacheItemInfo.clear();
     if (!_data) return;
     CacheItemInfo.assign(_data->detaillist().begin(), _data->detaillist().end());
@@ -114,16 +117,19 @@ void GS_Tower_End::UpdateItem() {
 }
 
 void GS_Tower_End::ShowOffItem() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower_End__ShowOffItem_Void__Delegate", this);
     for (const Ref<GuiBagItem>& cell : itemList)
         if (cell) cell->gameObject()->SetActive(false);
 }
 
 void GS_Tower_End::Close() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower_End__Close_Void__Delegate", this);
     gameObject()->SetActive(false);
     if (copyEndPanel) copyEndPanel->ShowPad(false);
 }
 
 void GS_Tower_End::Update() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower_End__Update_Void__Delegate", this);
     if (timeCount <= 0) return;
     timeCount -= engine::Time().deltaTime();
     trialviews::SetText(time, "[68ff54]" + std::to_string(int32_t(timeCount)) + "[-]" +
@@ -137,30 +143,35 @@ void GS_Tower_End::Update() {
 }
 
 void GS_Tower_End::EnterNextFloor() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower_End__EnterNextFloor_Void__Delegate", this);
     // The level data remembers that the client itself went on to the next floor.
     if (GameDataManager::levelData) GameDataManager::levelData->IsJctNext = true;
     CServicesJct::SendEnterNextjct();
 }
 
 void GS_Tower_End::OnClickNext() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower_End__OnClickNext_Void__Delegate", this);
     timeCount = 0;
     Close();
     EnterNextFloor();
 }
 
 void GS_Tower_End::OnClickGoon() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower_End__OnClickGoon_Void__Delegate", this);
     timeCount = 0;
     Close();
     CServicesJct::SendGoOnJct();
 }
 
 void GS_Tower_End::OnClickExit() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower_End__OnClickExit_Void__Delegate", this);
     timeCount = 0;
     Close();
     CServicesMap::SendQuitMap();
 }
 
 void GS_Tower_End::OnClickDzPanel() {
+    CORV_HOTFIX_HOOK(void, "__GS_Tower_End__OnClickDzPanel_Void__Delegate", this);
     if (PadHost::Linkfun) PadHost::Linkfun("openui_smithy", PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/instance/guide/CopyGuidePageCalls.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/battle_result.pb.h"
 
 class GuiBagItem;
@@ -46,7 +47,10 @@ public:
     std::vector<Com::Message::DropDetailMsg> CacheItemInfo;
 
 private:
-    bool Won() const { return _data && _data->iswin() == 1; }
+    bool Won() const {
+        CORV_HOTFIX_HOOK(bool, "__GS_Tower_End__Won_Boolean__Delegate", this);
+        return _data && _data->iswin() == 1;
+    }
     void Close();
     void EnterNextFloor();
 };

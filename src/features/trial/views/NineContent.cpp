@@ -46,7 +46,10 @@ Ref<engine::GameObject> ChildAt(const Ref<engine::GameObject>& go, int i) {
 
 }  // namespace
 
-void NineContent::SetPlayer3DShow() { Invoke("CreatModel", 0.05f); }
+void NineContent::SetPlayer3DShow() {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetPlayer3DShow_Void__Delegate", this);
+    Invoke("CreatModel", 0.05f);
+}
 
 void NineContent::CreatModel() {
     CORV_HOTFIX_HOOK(void, "__NineContent__CreatModel_Void__Delegate", this);
@@ -65,6 +68,7 @@ void NineContent::CreatModel() {
 }
 
 void NineContent::SetCha3DVsb(bool isshow) {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetCha3DVsb_Boolean_Void__Delegate", this, isshow);
     if (!ModelTrans) return;
     if (isshow) {
         ModelTrans->gameObject()->SetActive(true);
@@ -74,21 +78,35 @@ void NineContent::SetCha3DVsb(bool isshow) {
     ModelTrans->transform()->SetLocalPosition(engine::Vector3(1, 1, 1));
 }
 
-void NineContent::SetResetCnt(const std::string& txt) { SetText(ResetCnt, txt); }
-void NineContent::SetRestBuyCnt(const std::string& txt) { SetText(RestBuyCnt, txt); }
-void NineContent::SetFirstPass(const std::string& txt) { SetText(FirstPassName, txt); }
+void NineContent::SetResetCnt(const std::string& txt) {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetResetCnt_String_Void__Delegate", this, txt);
+    SetText(ResetCnt, txt);
+}
+void NineContent::SetRestBuyCnt(const std::string& txt) {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetRestBuyCnt_String_Void__Delegate", this, txt);
+    SetText(RestBuyCnt, txt);
+}
+void NineContent::SetFirstPass(const std::string& txt) {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetFirstPass_String_Void__Delegate", this, txt);
+    SetText(FirstPassName, txt);
+}
 
 void NineContent::SetFloorTxt(const std::string& txt) {
     CORV_HOTFIX_HOOK(void, "__NineContent__SetFloorTxt_String_Void__Delegate", this, txt);
 }
 
 void NineContent::SetCurFloor(const std::string& cur, const std::string& max) {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetCurFloor_String_String_Void__Delegate", this, cur, max);
     SetText(CarAnnMax, cur + "/" + max + "层");
 }
 
-void NineContent::SetCurFloor(int32_t cur, int32_t max) { SetCurFloor(std::to_string(cur), std::to_string(max)); }
+void NineContent::SetCurFloor(int32_t cur, int32_t max) {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetCurFloor_Int32_Int32_Void__Delegate", this, cur, max);
+    SetCurFloor(std::to_string(cur), std::to_string(max));
+}
 
 void NineContent::SetChapter(int32_t chaper) {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetChapter_Int32_Void__Delegate", this, chaper);
     if (IndexLevel) IndexLevel->SetSpriteName(std::to_string(chaper));
     if (!Effect) return;
     Effect->ResetToBeginning();
@@ -98,6 +116,7 @@ void NineContent::SetChapter(int32_t chaper) {
 }
 
 void NineContent::SetTowerTileInfo(const std::vector<int32_t>& dataArr, int32_t curFloor) {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetTowerTileInfo_List_Int32_Void__Delegate", this, dataArr, curFloor);
     if (FatherPos && !dataArr.empty())
         for (size_t i = 0; i < dataArr.size(); ++i) {
             Ref<engine::GameObject> tile = ChildAt(FatherPos, int(i));
@@ -116,6 +135,7 @@ void NineContent::SetTowerTileInfo(const std::vector<int32_t>& dataArr, int32_t 
 }
 
 void NineContent::SetTowerAward(const std::string& award) {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetTowerAward_String_Void__Delegate", this, award);
     const std::string first = award.substr(0, award.find(';'));
     const std::vector<std::string> f = config::SplitKeep(first, ',');
     // An entry without an item id, or a package of fewer than two entries, fills what it can.
@@ -131,12 +151,14 @@ void NineContent::SetTowerAward(const std::string& award) {
 }
 
 void NineContent::SetSweepTimes() {
+    CORV_HOTFIX_HOOK(void, "__NineContent__SetSweepTimes_Void__Delegate", this);
     const std::pair<int32_t, int32_t> counts = SweepTimes ? SweepTimes() : std::pair<int32_t, int32_t>{0, 0};
     SetText(ResetCnt, common::StringFormat::Format("今日免费扫荡次数:{0}", counts.first));
     SetText(RestBuyCnt, common::StringFormat::Format("VIP可购买扫荡次数:{0}", counts.second));
 }
 
 void NineContent::OpenCloak() {
+    CORV_HOTFIX_HOOK(void, "__NineContent__OpenCloak_Void__Delegate", this);
     if (ModelTrans && ModelTrans->gameObject()->activeSelf()) {
         flag = true;
         ModelTrans->gameObject()->SetActive(false);
@@ -147,6 +169,7 @@ void NineContent::OpenCloak() {
 }
 
 void NineContent::OpenScoreShop() {
+    CORV_HOTFIX_HOOK(void, "__NineContent__OpenScoreShop_Void__Delegate", this);
     if (ModelTrans) ModelTrans->gameObject()->SetActive(false);
     PlayClick();
 }

@@ -60,10 +60,12 @@ Pad_BaBieTaData* BbtData() { return Pad_BaBieTaData::Get(); }
 // ---- one floor cell ----
 
 void TempBaBieItem::Start() {
+    CORV_HOTFIX_HOOK(void, "__TempBaBieItem__Start_Void__Delegate", this);
     if (JiLuDainLab) JiLuDainLab->SetText(BbtText("jiLuDian"));
 }
 
 void TempBaBieItem::SetData(const T_base_instance* cof) {
+    CORV_HOTFIX_HOOK(void, "__TempBaBieItem__SetData_T_base_instance_Void__Delegate", this, cof);
     if (!cof) return;
     _cof = cof;
     _floor = cof->INSTANCE_SEQ;
@@ -75,6 +77,7 @@ void TempBaBieItem::SetData(const T_base_instance* cof) {
 }
 
 void TempBaBieItem::SetState(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__TempBaBieItem__SetState_State_Void__Delegate", this, id);
     const Pad_BaBieTaData* tower = BbtData();
     const int32_t* state = tower ? tower->FloorData().Find(id) : nullptr;
     // Only a collectable reward's tap collects; otherwise the cell shows the item's tip.
@@ -100,6 +103,7 @@ void TempBaBieItem::SetState(int32_t id) {
 }
 
 void TempBaBieItem::OnClickGetReward(GuiBagItem& item) {
+    CORV_HOTFIX_HOOK(void, "__TempBaBieItem__OnClickGetReward_GuiBagItem_Void__Delegate", this, &item);
     (void)item;
     if (_cof) CServicesInstance::SendReceiveInsFloor(_cof->INSTANCE_ID);
 }
@@ -150,6 +154,7 @@ void Pad_BaBieTa::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_BaBieTa::InitInstance() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BaBieTa__InitInstance_Void__Delegate", this);
     if (instanceCof.empty())
         if (Pad_BaBieTaData* tower = BbtData()) {
             instanceCof = tower->GetBaBieInstance();
@@ -180,6 +185,7 @@ void Pad_BaBieTa::UpdateBbtData() {
 }
 
 void Pad_BaBieTa::SetCurnPageData(int32_t page) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BaBieTa__SetCurnPageData_Int32_Void__Delegate", this, page);
     for (size_t i = 0; i < ItemLists.size(); ++i) {
         if (!ItemLists[i]) continue;
         const size_t at = size_t(page) * size_t(pageMaxNum) + i;
@@ -190,6 +196,7 @@ void Pad_BaBieTa::SetCurnPageData(int32_t page) {
 }
 
 int32_t Pad_BaBieTa::GetJiLuDian() {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BaBieTa__GetJiLuDian_Int32__Delegate", this);
     Pad_BaBieTaData* tower = BbtData();
     if (!tower) return 0;
     const int32_t n = int32_t(tower->FloorData().size());
@@ -200,6 +207,7 @@ int32_t Pad_BaBieTa::GetJiLuDian() {
 }
 
 void Pad_BaBieTa::OnClickLeftArr() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BaBieTa__OnClickLeftArr_Void__Delegate", this);
     if (curPage > 0) {
         --curPage;
         SetCurnPageData(curPage);
@@ -209,6 +217,7 @@ void Pad_BaBieTa::OnClickLeftArr() {
 }
 
 void Pad_BaBieTa::OnClickRightArr() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BaBieTa__OnClickRightArr_Void__Delegate", this);
     if (!curnInstanceCof) {
         MidTip(BbtText("ArrMaxFloorTips"));
         return;
@@ -262,12 +271,16 @@ void Pad_BaBieTa::OnClickEnter() {
 }
 
 void Pad_BaBieTa::EnterFloor(int32_t instanceId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BaBieTa__EnterFloor_Int32_Void__Delegate", this, instanceId);
     if (enterWait.Waiting()) return;
     CServicesInstance::SendEnterInstance(instanceId, 0);
     enterWait.Start(EnterBtnObj);
 }
 
-void Pad_BaBieTa::OnClickClose() { ShowPad(false); }
+void Pad_BaBieTa::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BaBieTa__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void Pad_BaBieTa::GetCurrentEnterFloor() {
     CORV_HOTFIX_HOOK(void, "__Pad_BaBieTa__GetCurrentEnterFloor_Void__Delegate", this);

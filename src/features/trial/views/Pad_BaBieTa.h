@@ -8,6 +8,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/boss/views/EnterInstanceWait.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class GuiBagItem;
@@ -21,8 +22,14 @@ public:
     void SetData(const T_base_instance* cof);
     void SetState(int32_t id);
     void OnClickGetReward(GuiBagItem& item);
-    const T_base_instance* Cof() const { return _cof; }
-    int32_t Floor() const { return _floor; }
+    const T_base_instance* Cof() const {
+        CORV_HOTFIX_HOOK(const T_base_instance*, "__TempBaBieItem__Cof_Object__Delegate", this);
+        return _cof;
+    }
+    int32_t Floor() const {
+        CORV_HOTFIX_HOOK(int32_t, "__TempBaBieItem__Floor_Int32__Delegate", this);
+        return _floor;
+    }
 
     engine::Ref<engine::GameObject> JiLuDianObj;
     engine::Ref<GuiBagItem> Item;

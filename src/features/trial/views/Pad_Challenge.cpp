@@ -90,10 +90,13 @@ const RoleInfo* Role() { return PlayerManager::characterInfo; }
 }  // namespace
 
 int32_t Pad_Challenge::SweepsLeft(bool vip, int32_t free, int32_t bought, int32_t used) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Challenge__SweepsLeft_Boolean_Int32_Int32_Int32_Int32__Delegate", nullptr, vip,
+                     free, bought, used);
     return vip ? free + bought - used : free - used;
 }
 
 int32_t Pad_Challenge::Left() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Challenge__Left_Int32__Delegate", this);
     const TowerInfos* t = Record();
     const RoleInfo* role = Role();
     return SweepsLeft(role && role->isVip(), _sdNum, t ? t->SdJctBuyNum : 0, t ? t->SdJctNum : 0);
@@ -210,12 +213,14 @@ void Pad_Challenge::SetCurrnStepData(int32_t jctId) {
 }
 
 void Pad_Challenge::SetGuiModel(int32_t cid) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__SetGuiModel_int32_Void__Delegate", this, cid);
     CServicesPlayer::SendShowPlayerInfo(cid, 1, 3, [](const Com::Message::S_SHOW_PLAYER_INFO& msg) {
         if (CopyMapData* copies = CopyMapData::Get()) copies->SetPlayerInfo(msg);
     });
 }
 
 void Pad_Challenge::SetPlayerMsg() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__SetPlayerMsg_Void__Delegate", this);
     const CopyMapData* copies = CopyMapData::Get();
     const Com::Message::S_SHOW_PLAYER_INFO* info = copies ? copies->PlayerInfo() : nullptr;
     if (!info || !ModelMgr) return;
@@ -233,11 +238,14 @@ void Pad_Challenge::SetPlayerMsg() {
 }
 
 void Pad_Challenge::ShowAwardItemWindow(const std::string& award) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__ShowAwardItemWindow_String_Void__Delegate", this, award);
     FillAwardCells(award_items, award_items_parent, award);
 }
 
 void Pad_Challenge::FillAwardCells(std::vector<Ref<GuiBagItem>>& cells, const Ref<UIGrid>& parent,
                                    const std::string& award) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__FillAwardCells_List_Object_String_Void__Delegate", nullptr, cells, parent,
+                     award);
     const std::vector<std::string> entries = config::SplitKeep(award, ';');
     GuiBagItemTools* tools = GuiBagItemTools::instance();
     while (cells.size() < entries.size() && tools && parent) cells.push_back(tools->CreateGuiBagItem(parent->transform()));
@@ -259,6 +267,7 @@ void Pad_Challenge::FillAwardCells(std::vector<Ref<GuiBagItem>>& cells, const Re
 }
 
 void Pad_Challenge::ShowNineContent(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__ShowNineContent_Boolean_Void__Delegate", this, show);
     if (!show) {
         if (nineContent) nineContent->gameObject()->SetActive(false);
         return;
@@ -297,6 +306,7 @@ void Pad_Challenge::ShowNineContent(bool show) {
 }
 
 void Pad_Challenge::LeftOptionValueChanged() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__LeftOptionValueChanged_Void__Delegate", this);
     UIToggle* tog = UIToggle::current;
     if (!tog || !tog->value()) return;
     const std::string& name = tog->gameObject()->name();
@@ -311,12 +321,16 @@ void Pad_Challenge::LeftOptionValueChanged() {
 }
 
 void Pad_Challenge::_loadAllTexture() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge___loadAllTexture_Void__Delegate", this);
     if (!TweenBookAlpha) return;
     TweenBookAlpha->ResetToBeginning();
     TweenBookAlpha->PlayForward();
 }
 
-void Pad_Challenge::OnClose() { ShowPad(false); }
+void Pad_Challenge::OnClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__OnClose_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void Pad_Challenge::OnClickTiaoZhan() {
     CORV_HOTFIX_HOOK(void, "__Pad_Challenge__OnClickTiaoZhan_Void__Delegate", this);
@@ -341,6 +355,7 @@ void Pad_Challenge::OnClickTiaoZhan() {
 }
 
 void Pad_Challenge::EnterJct() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__EnterJct_Void__Delegate", this);
     // The game sends on every tap; waiting for the answer is this client's own guard, as on the
     // instance panel: one entry at a time, the button back after the time-out with its tip.
     if (enterWait.Waiting()) return;
@@ -372,9 +387,11 @@ void Pad_Challenge::OnBuyJctNum() {
 }
 
 void Pad_Challenge::OnClickRank() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__OnClickRank_Void__Delegate", this);
     if (RankTimeObj) RankTimeObj->SetActive(true);
 }
 
 void Pad_Challenge::OnCloseRank() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__OnCloseRank_Void__Delegate", this);
     if (RankTimeObj) RankTimeObj->SetActive(false);
 }

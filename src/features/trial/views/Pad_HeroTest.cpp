@@ -121,6 +121,7 @@ constexpr FloorLooks kLocked{"旗子灰", "门2", "蜡烛1", false, "grey"};
 }  // namespace
 
 void Tower::Init(Ref<engine::GameObject> go, std::function<void(int)> onEnter) {
+    CORV_HOTFIX_HOOK(void, "__Tower__Init_GameObject_Action_Void__Delegate", this, go, onEnter);
     LvlLimit = Child<UILabel>(go, "lvl");
     Floor = Child<UILabel>(go, "floor");
     Bg = Child<UISprite>(go, "Bg");
@@ -137,6 +138,7 @@ void Tower::Init(Ref<engine::GameObject> go, std::function<void(int)> onEnter) {
 }
 
 Pad_HeroTest::TowerData* Pad_HeroTest::Data(int type) {
+    CORV_HOTFIX_HOOK(Pad_HeroTest::TowerData*, "__Pad_HeroTest__Data_Int32_Object__Delegate", this, type);
     return type >= 1 && size_t(type) <= Towers.size() ? &Towers[size_t(type - 1)] : nullptr;
 }
 
@@ -280,6 +282,7 @@ void Pad_HeroTest::UpdateData(int type) {
 }
 
 void Pad_HeroTest::UpdateLefttime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__UpdateLefttime_Void__Delegate", this);
     const Pad_HeroTestData* hero = Hero();
     const int32_t n = hero ? hero->GetLeftEnterTimes() : 0;
     SetText(SDLefttime, common::StringFormat::Format(HeroText("fighttime"), n));
@@ -287,6 +290,7 @@ void Pad_HeroTest::UpdateLefttime() {
 }
 
 void Pad_HeroTest::UpdateTowerFloor(int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__UpdateTowerFloor_Int32_Void__Delegate", this, type);
     TowerData* d = Data(type);
     const Pad_HeroTestData* hero = Hero();
     if (!d || !hero) return;
@@ -328,10 +332,14 @@ void Pad_HeroTest::InitTower(int type) {
 }
 
 void Pad_HeroTest::OnUpdateItem(Ref<engine::GameObject> go, int index, int realIndex) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__OnUpdateItem_Object_Int32_Int32_Void__Delegate", this, go, index,
+                     realIndex);
     OnUpdateItem(go, index, realIndex, _curType);
 }
 
 void Pad_HeroTest::OnUpdateItem(Ref<engine::GameObject> go, int index, int realIndex, int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__OnUpdateItem_GameObject_Int32_Int32_Int32_Void__Delegate", this, go, index,
+                     realIndex, type);
     (void)index;
     TowerData* d = Data(type);
     if (!go || !d) return;
@@ -340,6 +348,7 @@ void Pad_HeroTest::OnUpdateItem(Ref<engine::GameObject> go, int index, int realI
 }
 
 void Pad_HeroTest::CheckTowerState(Ref<engine::GameObject> go, int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__CheckTowerState_GameObject_Int32_Void__Delegate", this, go, type);
     if (!go) return;
     const int floor = NameNumber(go);
     Ref<Tower> tower = go->GetComponent<Tower>();
@@ -366,6 +375,7 @@ void Pad_HeroTest::CheckTowerState(Ref<engine::GameObject> go, int type) {
 }
 
 void Pad_HeroTest::UpdateTower() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__UpdateTower_Void__Delegate", this);
     UpdateTowerFloor(_curType);
     if (TowerData* d = Data(_curType))
         for (const Ref<engine::GameObject>& item : d->Towers) CheckTowerState(item, _curType);
@@ -380,6 +390,7 @@ void Pad_HeroTest::UpdateSelect() {
 }
 
 void Pad_HeroTest::SelectTower(Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__SelectTower_GameObject_Void__Delegate", this, go);
     const Pad_HeroTestData* hero = Hero();
     TowerData* d = Data(_curType);
     if (!go || !hero || !d) return;
@@ -441,6 +452,7 @@ void Pad_HeroTest::OnClickEnterTower(int floor) {
 }
 
 void Pad_HeroTest::EnterHero(int32_t heroId, int floor) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__EnterHero_Int32_Int32_Void__Delegate", this, heroId, floor);
     // The game sends on every confirm; waiting for the answer is this client's own guard, as on
     // the instance panel: one entry at a time, the door back after the time-out with its tip.
     if (enterWait.Waiting()) return;
@@ -477,6 +489,7 @@ void Pad_HeroTest::OnClickOpenTargetAchivement() {
 }
 
 void Pad_HeroTest::UpdateAchivementRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__UpdateAchivementRed_Void__Delegate", this);
     const Pad_HeroTestData* hero = Hero();
     if (AchivementRed) AchivementRed->SetActive(hero && hero->CheckAchivementRed());
 }

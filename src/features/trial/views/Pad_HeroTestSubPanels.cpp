@@ -68,10 +68,12 @@ void Pad_HeroTest::OpenSaoDangPanel(int index) {
 }
 
 void Pad_HeroTest::CloseSaoDangPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__CloseSaoDangPanel_Void__Delegate", this);
     if (SaoDangPanel) SaoDangPanel->SetActive(false);
 }
 
 void Pad_HeroTest::OnChangeSaoDangNpc() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__OnChangeSaoDangNpc_Void__Delegate", this);
     UIToggle* tog = UIToggle::current;
     if (!tog || !tog->value() || tog->group != kSaoDangTypeGroup) return;
     const int type = ExtensionMethods::ToInt(tog->gameObject()->name());
@@ -83,6 +85,7 @@ void Pad_HeroTest::OnChangeSaoDangNpc() {
 }
 
 void Pad_HeroTest::UpdateSaoDangFloor(int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__UpdateSaoDangFloor_Int32_Void__Delegate", this, type);
     Pad_HeroTestData* hero = Pad_HeroTestData::Get();
     if (!hero) return;
     const std::vector<int32_t> ids = hero->GetSaoDangFloors(type);
@@ -108,6 +111,7 @@ void Pad_HeroTest::UpdateSaoDangFloor(int type) {
 }
 
 void Pad_HeroTest::OnClickSaoDangFloor() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__OnClickSaoDangFloor_Void__Delegate", this);
     UIToggle* tog = UIToggle::current;
     if (!tog || tog->group != kFloorGroup) return;
     if (Ref<UILabel> l = tog->gameObject()->GetComponentInChildren<UILabel>(true))
@@ -134,6 +138,7 @@ void Pad_HeroTest::OnClickSaoDang() {
 }
 
 void Pad_HeroTest::OnChangeSaodangToggle() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__OnChangeSaodangToggle_Void__Delegate", this);
     UIToggle* tog = UIToggle::current;
     if (!tog || !tog->value() || tog->group != kSaoDangTabGroup) return;
     if (tog->gameObject()->name() == "saodang" && SaodangGo) SaodangGo->SetActive(true);
@@ -149,6 +154,7 @@ void Pad_HeroTest::OpenLogPanel() {
 }
 
 void Pad_HeroTest::CloseLogPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__CloseLogPanel_Void__Delegate", this);
     if (LogPanel) LogPanel->SetActive(false);
 }
 
@@ -193,16 +199,19 @@ void Pad_HeroTest::OpenMysteryPanel() {
 }
 
 void Pad_HeroTest::CloseMysteryPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__CloseMysteryPanel_Void__Delegate", this);
     if (MysteryPanel) MysteryPanel->SetActive(false);
 }
 
 bool Pad_HeroTest::HaveMysteryTask() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_HeroTest__HaveMysteryTask_Boolean__Delegate", this);
     for (const PlayerTaskData& task : MissionData::Instance().mDailyTask)
         if (const T_base_daily_task* row = DailyRow(task.TaskID); row && row->TYPE == kMysteryTaskType) return true;
     return false;
 }
 
 void Pad_HeroTest::UpdateTaskAndReward() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__UpdateTaskAndReward_Void__Delegate", this);
     bool found = false;
     const MissionData& missions = MissionData::Instance();
     for (const PlayerTaskData& task : missions.mDailyTask) {
@@ -221,6 +230,8 @@ void Pad_HeroTest::UpdateTaskAndReward() {
 }
 
 std::string Pad_HeroTest::GetTaskTarget(const T_base_daily_task& data, const PlayerTaskData& task) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_HeroTest__GetTaskTarget_T_base_daily_task_PlayerTaskData_String__Delegate",
+                     nullptr, &data, &task);
     const std::vector<std::string> parts = task.CurrentTrack.empty() ? std::vector<std::string>()
                                                                      : config::SplitKeep(task.CurrentTrack, ',');
     const auto lang = [](std::string_view g, std::string_view k) { return common::GameTexts::Language(g, k); };
@@ -250,6 +261,7 @@ std::string Pad_HeroTest::GetTaskTarget(const T_base_daily_task& data, const Pla
 }
 
 int32_t Pad_HeroTest::MysteryMapFor(const std::string& levelMap, int64_t level) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_HeroTest__MysteryMapFor_String_Int64_Int32__Delegate", nullptr, levelMap, level);
     int32_t map = 0;
     for (const std::string& entry : config::SplitKeep(levelMap, ';')) {
         const std::vector<std::string> f = config::SplitKeep(entry, ',');

@@ -61,6 +61,8 @@ void Tap(const Ref<UIButton>& b, Ref<Pad_WarLetter> self, void (Pad_WarLetter::*
 }  // namespace
 
 std::string Pad_WarLetter::FillContent(const std::string& text, const std::string& requirements) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_WarLetter__FillContent_String_String_String__Delegate", nullptr, text,
+                     requirements);
     const size_t at = text.find("%s");
     if (at == std::string::npos) return text;
     return text.substr(0, at) + requirements + text.substr(at + 2);
@@ -90,6 +92,7 @@ void Pad_WarLetter::InitLanguage() {
 }
 
 void Pad_WarLetter::SetMyName() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__SetMyName_Void__Delegate", this);
     if (const RoleInfo* role = PlayerManager::characterInfo; role && MyName) MyName->SetText(role->name);
 }
 
@@ -107,6 +110,7 @@ void Pad_WarLetter::HandleDestroy() {
 }
 
 void Pad_WarLetter::LoadWords() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__LoadWords_Void__Delegate", this);
     Pad_WarLetterData* data = Pad_WarLetterData::Get();
     if (!WordEffect) return;
     if (data && data->IsFirstOpen) {
@@ -118,6 +122,7 @@ void Pad_WarLetter::LoadWords() {
 }
 
 void Pad_WarLetter::UnloadWords() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__UnloadWords_Void__Delegate", this);
     if (WordEffect) WordEffect->Stop();
 }
 
@@ -129,6 +134,7 @@ void Pad_WarLetter::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void Pad_WarLetter::SetLetter(const Letter* letter) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__SetLetter_WarLetter_Void__Delegate", this, letter);
     if (!letter) return;
     _letterData = letter;
     SetNpcInfo(letter->NpcId);
@@ -138,6 +144,7 @@ void Pad_WarLetter::SetLetter(const Letter* letter) {
 }
 
 void Pad_WarLetter::SetNpcInfo(int32_t npcId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__SetNpcInfo_T_base_npc_Void__Delegate", this, npcId);
     const auto* npcs = LoadConfigManager::NpcContainer;
     const T_base_npc* row = npcs ? npcs->dict.Get(npcId) : nullptr;
     if (!row) return;
@@ -146,16 +153,19 @@ void Pad_WarLetter::SetNpcInfo(int32_t npcId) {
 }
 
 void Pad_WarLetter::SetNpcName(const std::string& npcName) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__SetNpcName_String_Void__Delegate", this, npcName);
     if (NpcName) NpcName->SetText(npcName);
 }
 
 void Pad_WarLetter::SetModel(int32_t modelId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__SetModel_Int32_Void__Delegate", this, modelId);
     const auto* shows = LoadConfigManager::ModelShowContainer;
     const T_base_modelshow* row = shows ? shows->dic.Get(modelId) : nullptr;
     if (row && ModelParent) ModelParent->SpawnNuiModel(*row, 0, {});
 }
 
 void Pad_WarLetter::SetContent(const std::string& key) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__SetContent_String_Void__Delegate", this, key);
     if (!_letterData) return;
     const Letter& l = *_letterData;
     const Pad_WarLetterData::RoleValue r =
@@ -170,6 +180,7 @@ void Pad_WarLetter::SetContent(const std::string& key) {
 }
 
 void Pad_WarLetter::SetBtn(const Letter& letter) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__SetBtn_Object_Void__Delegate", this, &letter);
     const Pad_WarLetterData* data = Pad_WarLetterData::Get();
     awdIsGet = data && data->IsGetAwd(letter.ChallengeId);
     awdCanGet = data && data->CanGetAwd(letter.ChallengeId);
@@ -177,6 +188,7 @@ void Pad_WarLetter::SetBtn(const Letter& letter) {
 }
 
 void Pad_WarLetter::SetItem(const std::vector<std::shared_ptr<BagItem>>* bagitems) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__SetItem_List_Void__Delegate", this, bagitems);
     for (size_t i = 0; i < _items.size(); ++i) {
         if (!_items[i]) continue;
         const bool shown = bagitems && i < bagitems->size() && (*bagitems)[i];
@@ -186,7 +198,10 @@ void Pad_WarLetter::SetItem(const std::vector<std::shared_ptr<BagItem>>* bagitem
     if (Grid) Grid->Reposition();
 }
 
-void Pad_WarLetter::OnClickClose() { ShowPad(false); }
+void Pad_WarLetter::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void Pad_WarLetter::OnClickOk() {
     CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__OnClickOk_Void__Delegate", this);
@@ -206,6 +221,7 @@ void Pad_WarLetter::OnClickOk() {
 }
 
 void Pad_WarLetter::GoToNpc() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__GoToNpc_Void__Delegate", this);
     if (!_letterData) return;
     const std::string url = "MoveToNpc_" + std::to_string(_letterData->NpcId) + "_" + std::to_string(_letterData->MapId);
     UrlTrigger::StartMoveToNpcLinkfun(url, _letterData->NpcId, [url] {

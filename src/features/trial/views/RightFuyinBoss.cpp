@@ -75,12 +75,14 @@ const T_base_zldt* Layer(int32_t id) {
 }  // namespace
 
 int32_t RightFuyinBoss::TicketNeed(const std::string& itemNum, int32_t used) {
+    CORV_HOTFIX_HOOK(int32_t, "__RightFuyinBoss__TicketNeed_String_Int32_Int32__Delegate", nullptr, itemNum, used);
     const std::vector<std::string> parts = config::SplitKeep(itemNum, ',');
     if (used < 0 || size_t(used) >= parts.size()) return 0;
     return ExtensionMethods::ToInt(parts[size_t(used)]);
 }
 
 void RightFuyinBoss::Awake() {
+    CORV_HOTFIX_HOOK(void, "__RightFuyinBoss__Awake_Void__Delegate", this);
     // Only the fixed texts at creation: the page base's own set-up does not run for this page.
     _bosslist.reserve(100);
     _layers.reserve(10);
@@ -88,7 +90,10 @@ void RightFuyinBoss::Awake() {
     InitLanguage();
 }
 
-void RightFuyinBoss::OnEnable() { UpdateData(); }
+void RightFuyinBoss::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__RightFuyinBoss__OnEnable_Void__Delegate", this);
+    UpdateData();
+}
 
 void RightFuyinBoss::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__RightFuyinBoss__ShowPage_Boolean_Void__Delegate", this, isShow);
@@ -250,6 +255,7 @@ void RightFuyinBoss::UpdateRefreshTime() {
 }
 
 void RightFuyinBoss::Update() {
+    CORV_HOTFIX_HOOK(void, "__RightFuyinBoss__Update_Void__Delegate", this);
     if (_nextCountTime > 0) {
         const int32_t left = _nextCountTime - TimerManager::Main().GetServerSeconds();
         if (left < 1) {

@@ -97,11 +97,18 @@ void ResetScrollOf(const Ref<engine::GameObject>& go) {
 
 }  // namespace
 
-const T_base_instance* RightLiLian::CardRow() const { return _curnInstanceItem ? _curnInstanceItem->data() : nullptr; }
+const T_base_instance* RightLiLian::CardRow() const {
+    CORV_HOTFIX_HOOK(const T_base_instance*, "__RightLiLian__CardRow_Object__Delegate", this);
+    return _curnInstanceItem ? _curnInstanceItem->data() : nullptr;
+}
 
-const T_base_instance* RightLiLian::ModeRow() const { return _curnModeItem ? _curnModeItem->data() : nullptr; }
+const T_base_instance* RightLiLian::ModeRow() const {
+    CORV_HOTFIX_HOOK(const T_base_instance*, "__RightLiLian__ModeRow_Object__Delegate", this);
+    return _curnModeItem ? _curnModeItem->data() : nullptr;
+}
 
 void RightLiLian::Awake() {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian__Awake_Void__Delegate", this);
     PageBase::Awake();
     if (copymapcard_tile) copymapcard_tile->SetActive(false);
     if (modeItemObj) modeItemObj->SetActive(false);
@@ -109,6 +116,7 @@ void RightLiLian::Awake() {
 }
 
 void RightLiLian::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian__OnDisable_Void__Delegate", this);
     // The next show starts on the first card unless a message asks for another.
     cardIndex = 0;
 }
@@ -128,7 +136,10 @@ void RightLiLian::ShowPad(bool isShow) {
         if (Ref<UIScrollView> view = ModeObj->GetComponent<UIScrollView>()) view->ResetPosition();
 }
 
-void RightLiLian::ClosePad() { ShowPad(false); }
+void RightLiLian::ClosePad() {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian__ClosePad_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void RightLiLian::SetCardData() {
     CORV_HOTFIX_HOOK(void, "__RightLiLian__SetCardData_Void__Delegate", this);
@@ -290,6 +301,7 @@ void RightLiLian::ModeCreate(int cont) {
 }
 
 void RightLiLian::ModeToggleUpData(int index) {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian__ModeToggleUpData_Int32_Void__Delegate", this, index);
     if (!ModeObj) return;
     Ref<engine::Transform> area = ModeObj->transform();
     for (int k = 0; k < area->childCount(); ++k)
@@ -317,12 +329,14 @@ void RightLiLian::OnClickMode(Ref<engine::GameObject> go) {
 }
 
 void RightLiLian::ShowAwardItem(const std::string& award_) {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian__ShowAwardItem_String_Void__Delegate", this, award_);
     if (!RewdItems || !BagItem) return;
     UtilityTools::AddRewardToGrid(BagItem->gameObject(), award_, RewdItems, false, false, "", false);
     ResetScrollOf(RewdItems->gameObject());
 }
 
 int32_t RightLiLian::GetCount() const {
+    CORV_HOTFIX_HOOK(int32_t, "__RightLiLian__GetCount_Int32__Delegate", this);
     const T_base_instance* row = CardRow();
     if (!row) return 0;
     const Com::Message::PlayerInsTimesMsg* r = CopyMapData::Instance().CopyTimes.Find(row->TYPE);
@@ -330,6 +344,7 @@ int32_t RightLiLian::GetCount() const {
 }
 
 int32_t RightLiLian::TicketNeed() const {
+    CORV_HOTFIX_HOOK(int32_t, "__RightLiLian__TicketNeed_Int32__Delegate", this);
     const T_base_instance* row = ModeRow();
     if (!row) return 0;
     const Pad_ShoppingMallData* mall = Pad_ShoppingMallData::Instance();
@@ -392,6 +407,7 @@ void RightLiLian::SetCurrnCopyMap() {
 }
 
 void RightLiLian::SetSweepNeedLevel() {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian__SetSweepNeedLevel_Void__Delegate", this);
     const T_base_instance* row = ModeRow();
     if (!row) return;
     const bool short_ = row->SWEEP_LEVEL >= 0 && PlayerLevel() < row->SWEEP_LEVEL;
@@ -406,6 +422,7 @@ void RightLiLian::SetSweepNeedLevel() {
 }
 
 void RightLiLian::UpdateXiaoHao() {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian__UpdateXiaoHao_Void__Delegate", this);
     const T_base_instance* row = ModeRow();
     if (!row) return;
     const bool sweepShort = BagCount(row->MOPPING_ITEM_ID) < row->MOPPING_ITEM_NUM;
@@ -416,11 +433,13 @@ void RightLiLian::UpdateXiaoHao() {
 }
 
 bool RightLiLian::IsShowMode(int type) {
+    CORV_HOTFIX_HOOK(bool, "__RightLiLian__IsShowMode_Int32_Boolean__Delegate", nullptr, type);
     const auto& noMode = CopyMapData::NOMODE_TYPE;
     return std::find(noMode.begin(), noMode.end(), type) != noMode.end();
 }
 
 void RightLiLian::InitLanguageDes() {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian__InitLanguageDes_Void__Delegate", this);
     for (size_t i = 0; i < DesLab.size(); ++i) trialviews::SetText(DesLab[i], Copymap("boosTextdes_" + std::to_string(i)));
     trialviews::SetText(SaoDangTogLab, trialviews::HeroText("SaoDangLeftTog2"));
 }
@@ -432,9 +451,13 @@ void RightLiLian::SetDoubleData() {
 
 // ---------------------------------------------------------------- entering
 
-bool RightLiLian::CheckSceneAsset() const { return !SectionUpdateManager::isContainsMapRes(_curnMapId); }
+bool RightLiLian::CheckSceneAsset() const {
+    CORV_HOTFIX_HOOK(bool, "__RightLiLian__CheckSceneAsset_Boolean__Delegate", this);
+    return !SectionUpdateManager::isContainsMapRes(_curnMapId);
+}
 
 bool RightLiLian::CheckItemNum() const {
+    CORV_HOTFIX_HOOK(bool, "__RightLiLian__CheckItemNum_Boolean__Delegate", this);
     const T_base_instance* row = ModeRow();
     if (!row) return false;
     if (row->ITEM_ID < 1) return true;
@@ -442,6 +465,7 @@ bool RightLiLian::CheckItemNum() const {
 }
 
 bool RightLiLian::CheckHaveEmptyPosition() const {
+    CORV_HOTFIX_HOOK(bool, "__RightLiLian__CheckHaveEmptyPosition_Boolean__Delegate", this);
     const T_base_instance* row = ModeRow();
     return row && row->TYPE == CopyMapData::EXP_INSTANCE_TYPE &&
            CopyMapData::Instance().GetShowPet(CopyMapData::EXP_INSTANCE_TYPE).empty();
@@ -481,6 +505,7 @@ void RightLiLian::OnClickEnterMap() {
 }
 
 void RightLiLian::Enter() {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian__Enter_Void__Delegate", this);
     CServicesInstance::SendEnterInstance(_curnInstanceId, 0);
     enterWait.Start(EnterBtn);
 }
@@ -495,6 +520,7 @@ void RightLiLian::OnClickMap() {
 }
 
 void RightLiLian::_openShop() {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian___openShop_Void__Delegate", this);
     const T_base_instance* row = ModeRow();
     if (!row) return;
     UrlTrigger::Linkfun(row->ITEM_LINK, nullptr, PadConst::OpenUiType::OPENTYPE_DEFAULT);
@@ -604,6 +630,7 @@ void RightLiLian::OnCheckBox() {
 }
 
 void RightLiLian::SetCheckBoxState(bool check) {
+    CORV_HOTFIX_HOOK(void, "__RightLiLian__SetCheckBoxState_Boolean_Void__Delegate", this, check);
     if (FuFeiGou) FuFeiGou->SetAlpha(check ? 1.0f : 0.0f);
     if (check) {
         const int64_t bound = PlayerManager::characterInfo ? PlayerManager::characterInfo->bndyb : 0;

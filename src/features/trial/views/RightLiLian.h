@@ -12,6 +12,7 @@
 #include "engine/object/Ref.h"
 #include "features/boss/views/BossSidePageCalls.h"
 #include "features/boss/views/EnterInstanceWait.h"
+#include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 
 struct T_base_instance;
@@ -44,7 +45,10 @@ public:
     void SetCardDataByIndex(int index) override;
     void OnReqInstanceData() override;
     void RefreshCard() override;
-    int CardIndex() const override { return cardIndex; }
+    int CardIndex() const override {
+        CORV_HOTFIX_HOOK(int, "__RightLiLian__get_CardIndex_Int32__Delegate", this);
+        return cardIndex;
+    }
     void ClosePad();
 
     // --- cards, modes and details ---

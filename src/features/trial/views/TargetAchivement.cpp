@@ -69,18 +69,26 @@ void TargetAchivement::Show(std::function<void()> action) {
     UpdateArrow();
 }
 
-void TargetAchivement::InitData() { InitLanguage(); }
+void TargetAchivement::InitData() {
+    CORV_HOTFIX_HOOK(void, "__TargetAchivement__InitData_Void__Delegate", this);
+    InitLanguage();
+}
 
 void TargetAchivement::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__TargetAchivement__InitLanguage_Void__Delegate", this);
     for (auto* l : {&TitleLab, &ProDesLab, &ReceiveBtnLab})
         if (*l) (*l)->SetText(common::GameTexts::Language("targetachivement", (*l)->gameObject()->name()));
 }
 
 void TargetAchivement::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__TargetAchivement__OnDisable_Void__Delegate", this);
     if (Parent) Parent->UpdateAchivementRed();
 }
 
-void TargetAchivement::UpdateData() { UpdateData(_selectModel, false); }
+void TargetAchivement::UpdateData() {
+    CORV_HOTFIX_HOOK(void, "__TargetAchivement__UpdateData_Void__Delegate", this);
+    UpdateData(_selectModel, false);
+}
 
 void TargetAchivement::UpdateData(int32_t type, bool needreset) {
     CORV_HOTFIX_HOOK(void, "__TargetAchivement__UpdateData_Int32_Boolean_Void__Delegate", this, type, needreset);
@@ -113,6 +121,7 @@ void TargetAchivement::UpdateData(int32_t type, bool needreset) {
 }
 
 void TargetAchivement::UpdateArrow() {
+    CORV_HOTFIX_HOOK(void, "__TargetAchivement__UpdateArrow_Void__Delegate", this);
     const Pad_HeroTestData* hero = TaHero();
     if (LeftArrow) LeftArrow->SetActive(_selectModel > 1);
     if (RightArrow) RightArrow->SetActive(_selectModel < 4);
@@ -134,6 +143,7 @@ void TargetAchivement::OnClickArrow() {
 }
 
 void TargetAchivement::UpdateCostItem() {
+    CORV_HOTFIX_HOOK(void, "__TargetAchivement__UpdateCostItem_Void__Delegate", this);
     const Pad_HeroTestData* hero = TaHero();
     const std::vector<int32_t>* cost = hero ? hero->GetAchivementCost(_selectModel) : nullptr;
     const std::vector<int32_t> ids = cost ? *cost : std::vector<int32_t>();
@@ -169,6 +179,7 @@ void TargetAchivement::UpdateCostItem() {
 }
 
 void TargetAchivement::UpdatePro() {
+    CORV_HOTFIX_HOOK(void, "__TargetAchivement__UpdatePro_Void__Delegate", this);
     const Pad_HeroTestData* hero = TaHero();
     const int32_t target = hero ? hero->GetTotalHeroAM(_selectModel) : 0;
     const float points = float(hero ? hero->GetHeroAM(_selectModel) : 0);
@@ -176,7 +187,10 @@ void TargetAchivement::UpdatePro() {
     if (ProValue) ProValue->SetText(common::NumberFormat::ToString(points) + "/" + std::to_string(target));
 }
 
-void TargetAchivement::OnClickCostItem(GuiBagItem& gbi) { OnClickCostItem(gbi, false); }
+void TargetAchivement::OnClickCostItem(GuiBagItem& gbi) {
+    CORV_HOTFIX_HOOK(void, "__TargetAchivement__OnClickCostItem_GuiBagItem_Void__Delegate", this, &gbi);
+    OnClickCostItem(gbi, false);
+}
 
 void TargetAchivement::OnClickCostItem(GuiBagItem& gbi, bool useall) {
     CORV_HOTFIX_HOOK(void, "__TargetAchivement__OnClickCostItem_GuiBagItem_Boolean_Void__Delegate", this, &gbi, useall);

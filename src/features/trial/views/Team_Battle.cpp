@@ -62,6 +62,7 @@ int32_t TeamNow() { return int32_t(TimerManager::ConvertDateTimeInt(TimerManager
 }  // namespace
 
 void Team_Battle::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Team_Battle__Awake_Void__Delegate", this);
     PageBase::Awake();
     textJiBaiStr = "(jb)";
     textStr = "(j";
@@ -81,6 +82,7 @@ void Team_Battle::Start() {
 }
 
 bool Team_Battle::IsMxd() const {
+    CORV_HOTFIX_HOOK(bool, "__Team_Battle__IsMxd_Boolean__Delegate", this);
     const auto& ids = CopyMapData::TEAM_MXD_INSID;
     return _instanceInfo && std::find(ids.begin(), ids.end(), _instanceInfo->INSTANCE_ID) != ids.end();
 }
@@ -125,6 +127,7 @@ void Team_Battle::OpenSingelPanel(const InstancePageOpening& o) {
 }
 
 void Team_Battle::WriteRow(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__Team_Battle__WriteRow_String_Void__Delegate", this, text);
     if (index < newTabelAttr.size())
         if (const Ref<UILabel>& row = newTabelAttr[index]) {
             guideui::Show(row->gameObject(), true);
@@ -159,6 +162,7 @@ void Team_Battle::SetNewInfo(const std::vector<Com::Message::MonsterMsg>* MonsTo
 }
 
 void Team_Battle::ShowBattleInfo(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Team_Battle__ShowBattleInfo_Boolean_Void__Delegate", this, isShow);
     isToggle = isShow;
     if (InfobgObj) UtilityTools::MoveOutOrBack(InfobgObj, isShow);
 }
@@ -170,6 +174,7 @@ void Team_Battle::SetDisable(bool dis) {
 }
 
 void Team_Battle::TweenPos(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Team_Battle__TweenPos_Boolean_Void__Delegate", this, isShow);
     if (!newLeftInfoTween) return;
     if (isShow) newLeftInfoTween->PlayReverse();
     else newLeftInfoTween->PlayForward();
@@ -217,6 +222,7 @@ void Team_Battle::OnSynInsBuffInfo(const Com::Message::S_SYN_INSTANCE_EFFECT& da
 }
 
 void Team_Battle::ApplyBuffs() {
+    CORV_HOTFIX_HOOK(void, "__Team_Battle__ApplyBuffs_Void__Delegate", this);
     for (size_t i = 0; i < buffLable.size() && i < size_t(kBuffSlots); ++i) {
         if (i < buffScroll.size() && buffScroll[i]) buffScroll[i]->SetValue(float(buffNum[i]) / 200.0f);
         trialviews::SetText(buffLable[i], common::StringFormat::Format(Lang("copybattle", "insbuff_" + std::to_string(i)), buffNum[i]));
@@ -237,11 +243,18 @@ void Team_Battle::SetTips() {
     }
 }
 
-TipType Team_Battle::GetBuffType(int i) { return i >= 0 && i < kBuffSlots ? kTeamBuffTypes[i] : TipType::TYPE_NONE; }
+TipType Team_Battle::GetBuffType(int i) {
+    CORV_HOTFIX_HOOK(TipType, "__Team_Battle__GetBuffType_Int32_Object__Delegate", nullptr, i);
+    return i >= 0 && i < kBuffSlots ? kTeamBuffTypes[i] : TipType::TYPE_NONE;
+}
 
-bool Team_Battle::isCopyOver() { return curnSeq >= _MaxSeq || timeOver; }
+bool Team_Battle::isCopyOver() {
+    CORV_HOTFIX_HOOK(bool, "__Team_Battle__isCopyOver_Boolean__Delegate", this);
+    return curnSeq >= _MaxSeq || timeOver;
+}
 
 std::string Team_Battle::linkstring(const std::string& num) {
+    CORV_HOTFIX_HOOK(std::string, "__Team_Battle__linkstring_String_String__Delegate", this, num);
     tempBuilder.clear();
     for (char c : num) tempBuilder += textStr + c + textOverStr;
     tempBuilder += textJiBaiStr;
@@ -288,6 +301,7 @@ void Team_Battle::QuitMap() {
 }
 
 void Team_Battle::Update() {
+    CORV_HOTFIX_HOOK(void, "__Team_Battle__Update_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (!isCounting || now - cacheTime <= 1.0f) return;
     const int32_t server = TeamNow();

@@ -20,6 +20,7 @@
 #include "features/trial/Pad_WarLetterData.h"
 #include "features/trial/TowerInfos.h"
 #include "features/trial/views/NineContent.h"
+#include "hotfix/Hook.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
 
@@ -29,24 +30,52 @@ namespace {
 class TowerRecord final : public CopyMapData::TowerLinks {
 public:
     std::shared_ptr<TowerInfos> CreateTowerInfos(const Com::Message::S_REQ_JCT_DATA& data) override {
+        CORV_HOTFIX_HOOK(std::shared_ptr<TowerInfos>, "__TowerRecord__CreateTowerInfos_Object_Object__Delegate", this,
+                         &data);
         auto info = std::make_shared<TowerInfos>();
         info->InitData(data);
         return info;
     }
     std::pair<int32_t, int32_t> GetSweepCounts(const TowerInfos& info) override {
+        using Result = std::pair<int32_t, int32_t>;
+        CORV_HOTFIX_HOOK(Result, "__TowerRecord__GetSweepCounts_Object_Int32__Delegate", this, &info);
         return {info.SdJctNum, info.SdJctBuyNum};
     }
     void SetSweepCounts(TowerInfos& info, int32_t sdJctNum, int32_t sdJctBuyNum) override {
+        CORV_HOTFIX_HOOK(void, "__TowerRecord__SetSweepCounts_Object_Int32_Int32_Void__Delegate", this, &info, sdJctNum,
+                         sdJctBuyNum);
         info.SdJctNum = sdJctNum;
         info.SdJctBuyNum = sdJctBuyNum;
     }
-    void SetSweepState(TowerInfos& info, int32_t sdState) override { info.sweepState = sdState; }
-    void SetMonsterGift(TowerInfos& info, int32_t jctId, int32_t state) override { info.monsterGift[jctId] = state; }
-    bool HasMonsterGift(const TowerInfos& info) override { return !info.needRewad.empty(); }
-    void SetNeedRewadData(TowerInfos& info) override { info.SetNeedRewadData(); }
-    int32_t GetRewadIndex(const TowerInfos& info) override { return info.GetRewadIndex(); }
-    int32_t GetNowIndex(const TowerInfos& info) override { return info.GetNowIndex(); }
-    void SendReqJctData() override { CServicesJct::SendReqJctData(); }
+    void SetSweepState(TowerInfos& info, int32_t sdState) override {
+        CORV_HOTFIX_HOOK(void, "__TowerRecord__SetSweepState_Object_Int32_Void__Delegate", this, &info, sdState);
+        info.sweepState = sdState;
+    }
+    void SetMonsterGift(TowerInfos& info, int32_t jctId, int32_t state) override {
+        CORV_HOTFIX_HOOK(void, "__TowerRecord__SetMonsterGift_Object_Int32_Int32_Void__Delegate", this, &info, jctId,
+                         state);
+        info.monsterGift[jctId] = state;
+    }
+    bool HasMonsterGift(const TowerInfos& info) override {
+        CORV_HOTFIX_HOOK(bool, "__TowerRecord__HasMonsterGift_Object_Boolean__Delegate", this, &info);
+        return !info.needRewad.empty();
+    }
+    void SetNeedRewadData(TowerInfos& info) override {
+        CORV_HOTFIX_HOOK(void, "__TowerRecord__SetNeedRewadData_Object_Void__Delegate", this, &info);
+        info.SetNeedRewadData();
+    }
+    int32_t GetRewadIndex(const TowerInfos& info) override {
+        CORV_HOTFIX_HOOK(int32_t, "__TowerRecord__GetRewadIndex_Object_Int32__Delegate", this, &info);
+        return info.GetRewadIndex();
+    }
+    int32_t GetNowIndex(const TowerInfos& info) override {
+        CORV_HOTFIX_HOOK(int32_t, "__TowerRecord__GetNowIndex_Object_Int32__Delegate", this, &info);
+        return info.GetNowIndex();
+    }
+    void SendReqJctData() override {
+        CORV_HOTFIX_HOOK(void, "__TowerRecord__SendReqJctData_Void__Delegate", this);
+        CServicesJct::SendReqJctData();
+    }
 };
 
 // The hero trial's sweep runs in the form of the sweep-result window.

@@ -32,6 +32,7 @@ void ChargeRankPanel::Awake() {
 }
 
 int32_t ChargeRankPanel::RowCount(int32_t type) {
+    CORV_HOTFIX_HOOK(int32_t, "__ChargeRankPanel__RowCount_Int32_Int32__Delegate", nullptr, type);
     return config::GeneralValues::TryGetInt("newserverrank_" + std::to_string(type)).value_or(0);
 }
 

@@ -50,7 +50,7 @@ void LoginGiftItem::SetInfo(const LoginGiftItemInfo& entry) {
     SetTabsState();
 }
 
-void LoginGiftItem::InitData() {}
+void LoginGiftItem::InitData() { CORV_HOTFIX_HOOK(void, "__LoginGiftItem__InitData_Void__Delegate", this); }
 
 void LoginGiftItem::SetTabsState() {
     CORV_HOTFIX_HOOK(void, "__LoginGiftItem__SetTabsState_Void__Delegate", this);
@@ -74,6 +74,7 @@ void LoginGiftItem::SetTabsState() {
 }
 
 void LoginGiftItem::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__LoginGiftItem__InitUiEvents_Void__Delegate", this);
     if (!selfBtn) return;
     engine::Ref<LoginGiftItem> self(this);
     UIEventListener::Get(selfBtn->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
@@ -98,14 +99,19 @@ void LoginGiftItem::OnClickTabs() {
 }
 
 void LoginGiftItem::SetSeleftTabsShow() {
+    CORV_HOTFIX_HOOK(void, "__LoginGiftItem__SetSeleftTabsShow_Void__Delegate", this);
     Show(selectFlag, gameObject()->activeInHierarchy() && state != 1);
 }
 
 bool LoginGiftItem::CheckCanReceive() const {
+    CORV_HOTFIX_HOOK(bool, "__LoginGiftItem__CheckCanReceive_Boolean__Delegate", this);
     if (loginData.IsMeetReveiveCondition) return true;
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(loginData.showPopTip, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
     return false;
 }
 
-bool LoginGiftItem::RedShown() const { return red && red->activeSelf(); }
+bool LoginGiftItem::RedShown() const {
+    CORV_HOTFIX_HOOK(bool, "__LoginGiftItem__RedShown_Boolean__Delegate", this);
+    return red && red->activeSelf();
+}

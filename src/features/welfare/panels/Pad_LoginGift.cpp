@@ -182,6 +182,7 @@ void Pad_LoginGift::UpdateLoginGiftUI() {
 }
 
 void Pad_LoginGift::ScrollBy(int n) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__ScrollBy_Int32_Void__Delegate", this, n);
     if (n == 7) n = 6;
     if (n < 1 || !grid || n >= grid->transform()->childCount() || !panel) return;
     panel->SetClipOffset(engine::Vector2(0.0f, -kRowHeight * float(n)));
@@ -203,6 +204,7 @@ void Pad_LoginGift::UpdateTagsSelectState() {
 }
 
 void Pad_LoginGift::DefaualtSeleftFlag(::LoginGiftItem* row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__DefaualtSeleftFlag_LoginGiftItem_Void__Delegate", this, row);
     if (!row || currSelect.get() == row) return;
     currSelect = engine::Ref<::LoginGiftItem>(row);
     row->OnClickTabs();
@@ -247,6 +249,7 @@ void Pad_LoginGift::UpdateGiftDetail(::LoginGiftItem& row) {
 }
 
 void Pad_LoginGift::OpenGiftBagPanel(const std::vector<BagItemPtr>& items) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__OpenGiftBagPanel_List_Void__Delegate", this, items);
     if (!GiftBagPanel || !GiftBagPanel->activeSelf()) return;
     for (const engine::Ref<GuiBagItem>& cell : GiftBagItem) {
         if (!cell) continue;
@@ -264,6 +267,7 @@ void Pad_LoginGift::OpenGiftBagPanel(const std::vector<BagItemPtr>& items) {
 }
 
 void Pad_LoginGift::SpawnModel(const T_base_modelshow* model) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__SpawnModel_Object_Void__Delegate", this, model);
     modelShow = model;
     if (!model || !modelParent) return;
     engine::Ref<engine::Transform> area = modelParent->transform();
@@ -305,6 +309,7 @@ void Pad_LoginGift::SetShenQiInfo() {
 }
 
 void Pad_LoginGift::SetVipTips() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__SetVipTips_Void__Delegate", this);
     if (attri) attri->SetHeight(302);
     if (vipTips) vipTips->gameObject()->SetActive(false);
 }

@@ -132,11 +132,18 @@ void Pad_NewWellFare::ShowPad(bool isShow) {
     if (!isShow) ResetTog();
 }
 
-void Pad_NewWellFare::Close() { ShowPad(false); }
+void Pad_NewWellFare::Close() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__Close_Void__Delegate", this);
+    ShowPad(false);
+}
 
-bool Pad_NewWellFare::OnBeforeProcessEvent(CorvEventFrame::MsgBase&) { return true; }
+bool Pad_NewWellFare::OnBeforeProcessEvent(CorvEventFrame::MsgBase& arg0) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_NewWellFare__OnBeforeProcessEvent_MsgBase_Boolean__Delegate", nullptr, &arg0);
+    return true;
+}
 
 engine::Ref<PageBase>& Pad_NewWellFare::Held(Tog tog) {
+    CORV_HOTFIX_HOOK(engine::Ref<PageBase>&, "__Pad_NewWellFare__Held_Object_Object__Delegate", this, tog);
     for (auto& [t, page] : _childPages)
         if (t == tog) return page;
     _childPages.emplace_back(tog, engine::Ref<PageBase>{});
@@ -144,6 +151,7 @@ engine::Ref<PageBase>& Pad_NewWellFare::Held(Tog tog) {
 }
 
 void Pad_NewWellFare::Keep(Tog tog, const engine::Ref<PageBase>& page, bool typed) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__Keep_Object_Object_Boolean_Void__Delegate", this, tog, page, typed);
     Held(tog) = page;
     if (!typed) return;
     PageBase* p = page.get();

@@ -95,7 +95,10 @@ void Pad_Offline::ShowPad(bool isShow) {
     if (!isShow) CServicesWelfareHall::SendOffineMsg(4, false);
 }
 
-void Pad_Offline::OnClickClose() { ShowPad(false); }
+void Pad_Offline::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Offline__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void Pad_Offline::OnClickBuyTm() {
     CORV_HOTFIX_HOOK(void, "__Pad_Offline__OnClickBuyTm_Void__Delegate", this);
@@ -103,6 +106,7 @@ void Pad_Offline::OnClickBuyTm() {
 }
 
 int32_t Pad_Offline::GetExp(const Com::Message::S_OFFLINE_INFO* msg) {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_Offline__GetExp_S_OFFLINE_INFO_Int32__Delegate", nullptr, msg);
     if (!msg) return 0;
     for (const auto& pair : msg->offlineitemmap())
         if (pair.key() == kExpKey) return pair.value();
@@ -156,6 +160,7 @@ void Pad_Offline::ShowTextShow() {
 }
 
 void Pad_Offline::GeneratePrefab(int count) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Offline__GeneratePrefab_Int32_Void__Delegate", this, count);
     if (!Parent || !Prefab) return;
     while (Parent->transform()->childCount() < count) {
         engine::Ref<engine::GameObject> copy = engine::Instantiate(Prefab->gameObject(), Parent->transform());

@@ -128,4 +128,7 @@ void Pad_Richman::LeftTogValueChange() {
     }
 }
 
-void Pad_Richman::OnClickClose() { ShowPad(false); }
+void Pad_Richman::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Richman__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}

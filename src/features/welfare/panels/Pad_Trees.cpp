@@ -134,6 +134,7 @@ void Pad_Trees::OnClickGetWater() {
 }
 
 void Pad_Trees::ActionGetWater() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Trees__ActionGetWater_Void__Delegate", nullptr);
     const auto* maps = LoadConfigManager::MapContainer;
     if (!maps) return;
     for (const T_base_map& row : maps->list) {
@@ -158,4 +159,7 @@ void Pad_Trees::OnClickWatering() {
     CservicesDailyActivity::SendJiaoHua();
 }
 
-void Pad_Trees::OnClickClose() { ShowPad(false); }
+void Pad_Trees::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Trees__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}

@@ -101,6 +101,8 @@ engine::Ref<Row> Pad_WelFare::RowAt(UIGrid* grid, int i) {
 }
 
 void Pad_WelFare::Grow(UIGrid* grid, const engine::Ref<engine::GameObject>& row, size_t n, bool active) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__Grow_Object_GameObject_Int32_Boolean_Void__Delegate", nullptr, grid, row, n,
+                     active);
     if (!grid || !row) return;
     while (size_t(grid->transform()->childCount()) < n) {
         engine::Ref<engine::GameObject> copy = engine::Instantiate(row, grid->transform());
@@ -127,6 +129,7 @@ void Pad_WelFare::OnEnable() {
 }
 
 void Pad_WelFare::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__Update_Void__Delegate", this);
     PadBase::Update();
     const float now = engine::Time().time();
     if (now - tt <= TimeUpdateCD) return;
@@ -205,10 +208,12 @@ void Pad_WelFare::SetRedMask() {
 }
 
 void Pad_WelFare::UpdateReplenishTimes(int times) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__UpdateReplenishTimes_Int32_Void__Delegate", this, times);
     if (RemainSuppleTime) RemainSuppleTime->SetText("剩余补签次数：" + std::to_string(times) + "次");
 }
 
 void Pad_WelFare::UpdateTotalSignDays(int days) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__UpdateTotalSignDays_Int32_Void__Delegate", this, days);
     if (SignedDay) SignedDay->SetText("本月累计签到" + std::to_string(days) + "天");
 }
 
@@ -344,8 +349,14 @@ void Pad_WelFare::UpdateResBackPanel() {
     InitSelectBg();
 }
 
-void Pad_WelFare::InitOtherWelFare() { InitSelectBg(); }
-void Pad_WelFare::InitMonthRebate() { InitSelectBg(); }
+void Pad_WelFare::InitOtherWelFare() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__InitOtherWelFare_Void__Delegate", this);
+    InitSelectBg();
+}
+void Pad_WelFare::InitMonthRebate() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__InitMonthRebate_Void__Delegate", this);
+    InitSelectBg();
+}
 
 void Pad_WelFare::OnClickGetReward() {
     CORV_HOTFIX_HOOK(void, "__Pad_WelFare__OnClickGetReward_Void__Delegate", this);
@@ -362,6 +373,7 @@ void Pad_WelFare::OnClickGetReward() {
 }
 
 void Pad_WelFare::OnClickCloseCDKPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__OnClickCloseCDKPanel_Void__Delegate", this);
     if (CDKPanel) CDKPanel->SetActive(false);
 }
 
@@ -399,6 +411,8 @@ void Pad_WelFare::InitOfflineReward() {
 }
 
 int Pad_WelFare::CalExpByTime(int offtime, const T_base_offline_exp* info) {
+    CORV_HOTFIX_HOOK(int, "__Pad_WelFare__CalExpByTime_Int32_T_base_offline_exp_Int32__Delegate", nullptr, offtime,
+                     info);
     if (!info) return 0;
     const RoleInfo* role = OldPanelRole();
     const double combpt = role ? double(role->combpt) : 0.0;
@@ -409,6 +423,7 @@ int Pad_WelFare::CalExpByTime(int offtime, const T_base_offline_exp* info) {
 }
 
 void Pad_WelFare::OnClickPet(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__OnClickPet_GameObject_Void__Delegate", this, go);
     (void)go;
     if (PetPanel) PetPanel->SetActive(!PetPanel->activeSelf());
 }

@@ -23,6 +23,7 @@ CORV_TYPE(UpgradePacksItem, engine::Behaviour, Field("BG", &UpgradePacksItem::BG
 void UpgradePacksItem::Start() { CORV_HOTFIX_HOOK(void, "__UpgradePacksItem__Start_Void__Delegate", this); }
 
 void UpgradePacksItem::Update() {
+    CORV_HOTFIX_HOOK(void, "__UpgradePacksItem__Update_Void__Delegate", this);
     const bool btnShown = FunBtn && FunBtn->activeSelf();
     const bool labShown = CantReceiveLab && CantReceiveLab->gameObject()->activeSelf();
     if (CanReceive && !btnShown) {

@@ -51,6 +51,7 @@ void DailySignItem::Start() {
 void DailySignItem::OnClickDailySign() { CORV_HOTFIX_HOOK(void, "__DailySignItem__OnClickDailySign_Void__Delegate", this); }
 
 void DailySignItem::Update() {
+    CORV_HOTFIX_HOOK(void, "__DailySignItem__Update_Void__Delegate", this);
     if (LockMask && LockMask->activeSelf() != IsSigned) LockMask->SetActive(IsSigned);
     const bool now = CanSign && !IsSigned;
     if (CurrentEffect) CurrentEffect->SetActive(now);
@@ -104,6 +105,7 @@ void ResBackItem::SetInfo(const OffLineResConfig& res) {
 }
 
 void ResBackItem::Update() {
+    CORV_HOTFIX_HOOK(void, "__ResBackItem__Update_Void__Delegate", this);
     if (!Request) return;
     const RoleInfo* role = PlayerManager::characterInfo;
     const engine::Color want = role && role->yb < int64_t(CostDiamond) ? engine::Color::red() : engine::Color::white();

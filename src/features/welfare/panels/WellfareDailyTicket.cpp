@@ -43,6 +43,8 @@ std::string TicketText(const std::string& key) { return welfarepage::Text("Wellf
 }  // namespace
 
 std::vector<WellfarePage::PageTexture> WellfareDailyTicket::PageTextures() {
+    CORV_HOTFIX_HOOK(std::vector<WellfarePage::PageTexture>, "__WellfareDailyTicket__PageTextures_List__Delegate",
+                     this);
     return {{Character, "menpiao", false}, {tex1, "treebg", false}, {tex2, "meirikeling", false},
             {tex3, "jidelingqu", false}};
 }
@@ -53,7 +55,10 @@ void WellfareDailyTicket::InitLanguage() {
         if (DesLab[k]) DesLab[k]->SetText(TicketText("des" + std::to_string(k + 1)));
 }
 
-void WellfareDailyTicket::OpenStep() { PostUi(PadNewWellFareEvents::OpenDailyTicket); }
+void WellfareDailyTicket::OpenStep() {
+    CORV_HOTFIX_HOOK(void, "__WellfareDailyTicket__OpenStep_Void__Delegate", this);
+    PostUi(PadNewWellFareEvents::OpenDailyTicket);
+}
 
 void WellfareDailyTicket::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__WellfareDailyTicket__OnEnable_Void__Delegate", this);

@@ -50,11 +50,15 @@ engine::Ref<UILabel> Caption(const engine::Ref<UIButton>& btn) {
 }  // namespace
 
 std::vector<WellfarePage::PageTexture> WellfareFeedBack::PageTextures() {
+    CORV_HOTFIX_HOOK(std::vector<WellfarePage::PageTexture>, "__WellfareFeedBack__PageTextures_List__Delegate", this);
     return {{Character, "fankui", true}, {LeftTexture, "leftbluebg", false}, {RightTexture, "rightpurbg", false},
             {Activegift, "activegift", true}, {Suggestion, "suggestion", true}};
 }
 
-void WellfareFeedBack::OpenStep() { PostUi(PadNewWellFareEvents::OpenFreeBack); }
+void WellfareFeedBack::OpenStep() {
+    CORV_HOTFIX_HOOK(void, "__WellfareFeedBack__OpenStep_Void__Delegate", this);
+    PostUi(PadNewWellFareEvents::OpenFreeBack);
+}
 
 void WellfareFeedBack::InitGameObject() {
     CORV_HOTFIX_HOOK(void, "__WellfareFeedBack__InitGameObject_Void__Delegate", this);
@@ -106,7 +110,7 @@ void WellfareFeedBack::SetReward() {
 }
 
 void WellfareFeedBack::SetItem(const std::vector<BagItemPtr>* items) {
-    CORV_HOTFIX_HOOK(void, "__WellfareFeedBack__SetItem_BagItemArray_Void__Delegate", this, items);
+    CORV_HOTFIX_HOOK(void, "__WellfareFeedBack__SetItem_BagItem_arr__Void__Delegate", this, items);
     for (size_t i = 0; i < _Items.size(); ++i) {
         const bool shown = items && i < items->size();
         _Items[i]->gameObject()->SetActive(shown);

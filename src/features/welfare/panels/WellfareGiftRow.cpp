@@ -21,6 +21,7 @@ CORV_TYPE(WellfareGiftRow, engine::Behaviour, Field("TitleLab", &WellfareGiftRow
           Field("Texture", &WellfareGiftRow::Texture));
 
 void WellfareGiftRow::Init() {
+    CORV_HOTFIX_HOOK(void, "__WellfareGiftRow__Init_Void__Delegate", this);
     if (GetBtn) {
         if (GetBtn->transform()->childCount() > 0)
             _getBtnLab = GetBtn->transform()->GetChild(0)->gameObject()->GetComponent<UILabel>();
@@ -35,6 +36,7 @@ void WellfareGiftRow::Init() {
 }
 
 void WellfareGiftRow::SetItem(const std::vector<BagItemPtr>& items, bool showEveryEntry) {
+    CORV_HOTFIX_HOOK(void, "__WellfareGiftRow__SetItem_List_Boolean_Void__Delegate", this, items, showEveryEntry);
     for (size_t i = 0; i < _items.size(); ++i) {
         const bool shown = i < items.size() && (showEveryEntry || items[i]);
         _items[i]->gameObject()->SetActive(shown);
@@ -44,26 +46,31 @@ void WellfareGiftRow::SetItem(const std::vector<BagItemPtr>& items, bool showEve
 }
 
 void WellfareGiftRow::ShowBtn(bool show) {
+    CORV_HOTFIX_HOOK(void, "__WellfareGiftRow__ShowBtn_Boolean_Void__Delegate", this, show);
     if (!show) order = "C";
     if (GetBtn) GetBtn->gameObject()->SetActive(show);
     if (Texture) Texture->SetActive(!show);
 }
 
 void WellfareGiftRow::SetBtn(bool can) {
+    CORV_HOTFIX_HOOK(void, "__WellfareGiftRow__SetBtn_Boolean_Void__Delegate", this, can);
     order = can ? "A" : "B";
     if (_btnCollider) _btnCollider->SetEnabled(can);
     if (GetBtn) GetBtn->SetState(can ? UIButtonColor::State::Normal : UIButtonColor::State::Disabled, true);
 }
 
 void WellfareGiftRow::RefreshGet(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__WellfareGiftRow__RefreshGet_Int32_Void__Delegate", this, id);
     if (RewardId == id) ShowBtn(false);
 }
 
 bool WellfareGiftRow::IsGet(const IntList* received) const {
+    CORV_HOTFIX_HOOK(bool, "__WellfareGiftRow__IsGet_List_Boolean__Delegate", this, received);
     return received && std::find(received->begin(), received->end(), RewardId) != received->end();
 }
 
 int WellfareGiftRow::CustomSort(engine::Transform* a, engine::Transform* b) {
+    CORV_HOTFIX_HOOK(int, "__WellfareGiftRow__CustomSort_Object_Object_Int32__Delegate", nullptr, a, b);
     const WellfareGiftRow* ra = a ? a->gameObject()->GetComponent<WellfareGiftRow>().get() : nullptr;
     const WellfareGiftRow* rb = b ? b->gameObject()->GetComponent<WellfareGiftRow>().get() : nullptr;
     const std::string none;
@@ -78,12 +85,15 @@ int WellfareGiftRow::CustomSort(engine::Transform* a, engine::Transform* b) {
 }
 
 void WellfareGiftRow::UseRowOrder(UIGrid* grid) {
+    CORV_HOTFIX_HOOK(void, "__WellfareGiftRow__UseRowOrder_Object_Void__Delegate", nullptr, grid);
     if (!grid) return;
     grid->sorting = UIGrid::Sorting::Custom;
     grid->onCustomSort = &WellfareGiftRow::CustomSort;
 }
 
 void WellfareGiftRow::ShowRows(PageBase& page, bool isShow, UIScrollView* scroll) {
+    CORV_HOTFIX_HOOK(void, "__WellfareGiftRow__ShowRows_Object_Boolean_Object_Void__Delegate", nullptr, &page, isShow,
+                     scroll);
     page.PageBase::ShowPage(isShow);
     if (isShow && scroll) scroll->ResetPosition();
 }

@@ -53,10 +53,12 @@ void WellfareLevelItem::OnClickGetItem() {
 }
 
 std::vector<WellfarePage::PageTexture> WellfareLevelGift::PageTextures() {
+    CORV_HOTFIX_HOOK(std::vector<WellfarePage::PageTexture>, "__WellfareLevelGift__PageTextures_List__Delegate", this);
     return {{Character, "dengji", true}, {UpBg, "levelgiftupbg", true}};
 }
 
 void WellfareLevelGift::OpenStep() {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelGift__OpenStep_Void__Delegate", this);
     if (AwardData* award = AwardData::Get()) award->OpenType = 1;
     CServicesWelfareHall::SendGetLoginRewardInfo();
 }
@@ -77,7 +79,10 @@ void WellfareLevelGift::InitUiEvents() {
     for (const engine::Ref<WellfareLevelItem>& row : _levelObjs) row->Init();
 }
 
-void WellfareLevelGift::AfterInitPage() { WellfareGiftRow::UseRowOrder(UiGrid.get()); }
+void WellfareLevelGift::AfterInitPage() {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelGift__AfterInitPage_Void__Delegate", this);
+    WellfareGiftRow::UseRowOrder(UiGrid.get());
+}
 
 void WellfareLevelGift::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__WellfareLevelGift__ShowPage_Boolean_Void__Delegate", this, isShow);

@@ -7,6 +7,7 @@
 #include "engine/object/Ref.h"
 #include "features/welfare/panels/WellfareGiftRow.h"
 #include "features/welfare/panels/WellfarePage.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/map_records.pb.h"
 
 class UIGrid;
@@ -20,7 +21,10 @@ public:
     void SetInfo(const SignAwardConfig& config);
     void CheckLevel(const LeftMap* leftMap, const IntList* received);
     void OnClickGetItem() override;
-    int32_t SortValue() const override { return Level; }
+    int32_t SortValue() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__WellfareLevelItem__SortValue_Int32__Delegate", this);
+        return Level;
+    }
 
     engine::Ref<UILabel> LeftLab;
     int32_t Level = 0;

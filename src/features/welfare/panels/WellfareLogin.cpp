@@ -58,6 +58,7 @@ void WellfareLoginUpItem::Init() {
 }
 
 void WellfareLoginUpItem::SetBg(int index) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLoginUpItem__SetBg_int32_Void__Delegate", this, index);
     if (Bg) Bg->SetSpriteName(DebugTrace::Printf(WellfareConst::DAY_BG_NAME, std::to_string(index + 1)));
 }
 
@@ -73,6 +74,7 @@ void WellfareLoginUpItem::SetInfo(const SignAwardConfig& config, const IntList* 
 }
 
 void WellfareLoginUpItem::SetOpenState(const IntList* received) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLoginUpItem__SetOpenState_List_Void__Delegate", this, received);
     if (Holds(received, RewardId)) {
         CanGet = false;
         SetOpenSp(true, Index + 1);
@@ -84,21 +86,28 @@ void WellfareLoginUpItem::SetOpenState(const IntList* received) {
 }
 
 void WellfareLoginUpItem::SetOpenSp(bool open, int id) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLoginUpItem__SetOpenSp_Boolean_Int32_Void__Delegate", this, open, id);
     if (TreasureSp) TreasureSp->SetSpriteName((open ? "open" : "close") + std::to_string(id));
     Open = open;
 }
 
 void WellfareLoginUpItem::SetDay(int day) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLoginUpItem__SetDay_Int32_Void__Delegate", this, day);
     if (DayLab) DayLab->SetText(DebugTrace::Printf(WText("Day"), std::to_string(day)));
 }
 
 void WellfareLoginUpItem::SetRed() {
+    CORV_HOTFIX_HOOK(void, "__WellfareLoginUpItem__SetRed_Void__Delegate", this);
     if (Red) Red->SetActive(CanGet);
 }
 
-bool WellfareLoginUpItem::getRed() const { return Red && Red->activeSelf(); }
+bool WellfareLoginUpItem::getRed() const {
+    CORV_HOTFIX_HOOK(bool, "__WellfareLoginUpItem__getRed_Boolean__Delegate", this);
+    return Red && Red->activeSelf();
+}
 
 void WellfareLoginUpItem::SetGet(int id, const IntList* received) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLoginUpItem__SetGet_Int32_List_Void__Delegate", this, id, received);
     (void)id;
     SetOpenState(received);
 }
@@ -115,10 +124,12 @@ void WellfareLoginUpItem::OnTogValueChannge() {
 }
 
 std::vector<WellfarePage::PageTexture> WellfareLogin::PageTextures() {
+    CORV_HOTFIX_HOOK(std::vector<WellfarePage::PageTexture>, "__WellfareLogin__PageTextures_List__Delegate", this);
     return {{Character, "denglu", true}, {DayTextur, "loginday", true}, {Tex, "loginbg", false}, {Tex2, "loginbg2", false}};
 }
 
 void WellfareLogin::OpenStep() {
+    CORV_HOTFIX_HOOK(void, "__WellfareLogin__OpenStep_Void__Delegate", this);
     if (AwardData* award = AwardData::Get()) award->OpenType = 2;
     CServicesWelfareHall::SendGetLoginRewardInfo();
 }
@@ -198,6 +209,7 @@ void WellfareLogin::SetInfo(WellfareLoginUpItem& slot) {
 }
 
 void WellfareLogin::SetAwdSate(bool can) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLogin__SetAwdSate_Boolean_Void__Delegate", this, can);
     if (_btnCollider) _btnCollider->SetEnabled(can);
     if (GetBtn) GetBtn->SetState(can ? UIButtonColor::State::Normal : UIButtonColor::State::Disabled, true);
 }

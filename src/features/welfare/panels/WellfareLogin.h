@@ -8,7 +8,7 @@
 #include "engine/object/Ref.h"
 #include "features/welfare/WelfareRecords.h"
 #include "features/welfare/panels/WellfarePage.h"
-
+#include "hotfix/Hook.h"
 
 class GuiBagItem;
 class UIButton;
@@ -28,7 +28,10 @@ public:
     static constexpr int kToggleGroup = 16;
     using IntList = std::vector<int32_t>;
 
-    void SetIndex(int i) { Index = i; }
+    void SetIndex(int i) {
+        CORV_HOTFIX_HOOK(void, "__WellfareLoginUpItem__SetIndex_Int32_Void__Delegate", this, i);
+        Index = i;
+    }
     void Init();
     void SetInfo(const SignAwardConfig& config, const IntList* received);
     void SetOpenState(const IntList* received);

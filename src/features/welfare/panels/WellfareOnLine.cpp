@@ -28,6 +28,7 @@ using welfarepage::WText;
 }  // namespace
 
 void WellfareOnlineItem::InitCaptions() {
+    CORV_HOTFIX_HOOK(void, "__WellfareOnlineItem__InitCaptions_Void__Delegate", this);
     if (TitleLab) TitleLab->SetText(WText("OnlineTime2"));
     if (vipTipsLab) vipTipsLab->SetText(WText("VipDouble6"));
 }
@@ -61,12 +62,17 @@ void WellfareOnlineItem::OnClickGetItem() {
 }
 
 std::vector<WellfarePage::PageTexture> WellfareOnLine::PageTextures() {
+    CORV_HOTFIX_HOOK(std::vector<WellfarePage::PageTexture>, "__WellfareOnLine__PageTextures_List__Delegate", this);
     return {{Character, "zaixian", true}, {Bg, "onlinegiftbg", true}};
 }
 
-void WellfareOnLine::OpenStep() { CServicesWelfareHall::SendReceiveOnlineStateReward(); }
+void WellfareOnLine::OpenStep() {
+    CORV_HOTFIX_HOOK(void, "__WellfareOnLine__OpenStep_Void__Delegate", this);
+    CServicesWelfareHall::SendReceiveOnlineStateReward();
+}
 
 void WellfareOnLine::Collect() {
+    CORV_HOTFIX_HOOK(void, "__WellfareOnLine__Collect_Void__Delegate", this);
     _onlineObjs = UiGrid ? UiGrid->gameObject()->GetComponentsInChildren<WellfareOnlineItem>(true)
                          : std::vector<engine::Ref<WellfareOnlineItem>>{};
 }
@@ -86,7 +92,10 @@ void WellfareOnLine::InitUiEvents() {
     }
 }
 
-void WellfareOnLine::AfterInitPage() { WellfareGiftRow::UseRowOrder(UiGrid.get()); }
+void WellfareOnLine::AfterInitPage() {
+    CORV_HOTFIX_HOOK(void, "__WellfareOnLine__AfterInitPage_Void__Delegate", this);
+    WellfareGiftRow::UseRowOrder(UiGrid.get());
+}
 
 void WellfareOnLine::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__WellfareOnLine__ShowPage_Boolean_Void__Delegate", this, isShow);

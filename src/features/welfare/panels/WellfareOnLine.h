@@ -7,6 +7,7 @@
 #include "engine/object/Ref.h"
 #include "features/welfare/panels/WellfareGiftRow.h"
 #include "features/welfare/panels/WellfarePage.h"
+#include "hotfix/Hook.h"
 
 class UIGrid;
 class UIScrollView;
@@ -21,7 +22,10 @@ public:
     void SetInfo(const SignAwardConfig& config);
     void CheckOnline(int32_t seconds, const IntList* received);
     void OnClickGetItem() override;
-    int32_t SortValue() const override { return CanGetTm; }
+    int32_t SortValue() const override {
+        CORV_HOTFIX_HOOK(int32_t, "__WellfareOnlineItem__SortValue_Int32__Delegate", this);
+        return CanGetTm;
+    }
 
     engine::Ref<UILabel> OnlineTimeLab;
     engine::Ref<engine::GameObject> vipTips;

@@ -9,6 +9,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 
 class UITexture;
@@ -29,9 +30,12 @@ public:
     static engine::Routine CheckResource(engine::Ref<WellfarePage> page, std::function<void()> act);
 
 protected:
-    virtual std::vector<PageTexture> PageTextures() { return {}; }
+    virtual std::vector<PageTexture> PageTextures() {
+        CORV_HOTFIX_HOOK(std::vector<PageTexture>, "__WellfarePage__PageTextures_List__Delegate", this);
+        return {};
+    }
     // Steps of the page's own after its set-up (the gift pages' custom row sort).
-    virtual void AfterInitPage() {}
+    virtual void AfterInitPage() { CORV_HOTFIX_HOOK(void, "__WellfarePage__AfterInitPage_Void__Delegate", this); }
     // The page's own open step (a request, or its open message).
-    virtual void OpenStep() {}
+    virtual void OpenStep() { CORV_HOTFIX_HOOK(void, "__WellfarePage__OpenStep_Void__Delegate", this); }
 };

@@ -80,11 +80,13 @@ int NameNumber(const std::string& name) {
 }  // namespace
 
 std::vector<WellfarePage::PageTexture> WellfareRegister::PageTextures() {
+    CORV_HOTFIX_HOOK(std::vector<WellfarePage::PageTexture>, "__WellfareRegister__PageTextures_List__Delegate", this);
     return {{MonthTexture, "registerart", true}, {CharacterTexture, "qiandao", true}, {Tex, "welfarehuawen", false},
             {Tex2, "welfarehuawen", false}};
 }
 
 void WellfareRegister::OpenStep() {
+    CORV_HOTFIX_HOOK(void, "__WellfareRegister__OpenStep_Void__Delegate", this);
     if (AwardData* award = AwardData::Get()) award->GetHallSignInfo();
 }
 
@@ -266,6 +268,7 @@ void WellfareRegister::CheckRegister() {
 }
 
 int WellfareRegister::GetGetCnt(const IntList* list) {
+    CORV_HOTFIX_HOOK(int, "__WellfareRegister__GetGetCnt_List_Int32__Delegate", nullptr, list);
     if (!list) return 0;
     int n = 0;
     for (int32_t v : *list) n += v == 1 ? 1 : 0;
@@ -273,6 +276,7 @@ int WellfareRegister::GetGetCnt(const IntList* list) {
 }
 
 void WellfareRegister::SetRegDays(int cnt) {
+    CORV_HOTFIX_HOOK(void, "__WellfareRegister__SetRegDays_Int32_Void__Delegate", this, cnt);
     if (TitleLab) TitleLab->SetText(DebugTrace::Printf(WText("MonthRegDay"), std::to_string(cnt)));
 }
 

@@ -59,10 +59,14 @@ bool& ConfirmFlag(AwardData& award, int type) {
 // --- the page -------------------------------------------------------------------------------
 
 std::vector<WellfarePage::PageTexture> WellfareResource::PageTextures() {
+    CORV_HOTFIX_HOOK(std::vector<WellfarePage::PageTexture>, "__WellfareResource__PageTextures_List__Delegate", this);
     return {{Character, "zhaohui", false}, {NoResourceTerTexture, "noresource", false}};
 }
 
-void WellfareResource::OpenStep() { PostUi(PadNewWellFareEvents::OpenResource); }
+void WellfareResource::OpenStep() {
+    CORV_HOTFIX_HOOK(void, "__WellfareResource__OpenStep_Void__Delegate", this);
+    PostUi(PadNewWellFareEvents::OpenResource);
+}
 
 void WellfareResource::InitGameObject() {
     CORV_HOTFIX_HOOK(void, "__WellfareResource__InitGameObject_Void__Delegate", this);
@@ -206,6 +210,7 @@ void ResourceChild::SetData(const Com::Message::ResouseGetBackMsg& refreshData) 
 }
 
 void ResourceChild::ResFreshLeftCnt(const ResourceInfo& refreshData) {
+    CORV_HOTFIX_HOOK(void, "__ResourceChild__ResFreshLeftCnt_ResourceInfo_Void__Delegate", this, &refreshData);
     ResFreshLeftCnt(refreshData.EnterCnt, refreshData.TotalCnt);
 }
 
@@ -223,7 +228,7 @@ void ResourceChild::ResFreshLeftCnt(int32_t enter, int32_t maxCnt) {
 }
 
 void ResourceChild::SetTiem(const std::vector<BagItemPtr>& items) {
-    CORV_HOTFIX_HOOK(void, "__ResourceChild__SetTiem_BagItemArray_Void__Delegate", this, &items);
+    CORV_HOTFIX_HOOK(void, "__ResourceChild__SetTiem_BagItem_arr__Void__Delegate", this, &items);
     for (size_t i = 0; i < _items.size(); ++i) {
         const bool shown = i < items.size() && items[i];
         _items[i]->gameObject()->SetActive(shown);

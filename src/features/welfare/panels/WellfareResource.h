@@ -8,6 +8,7 @@
 #include "engine/object/Ref.h"
 #include "features/welfare/AwardData.h"
 #include "features/welfare/panels/WellfarePage.h"
+#include "hotfix/Hook.h"
 
 class UIGrid;
 class UILabel;
@@ -26,7 +27,7 @@ public:
     void InitUiEvents() override;
     using PageBase::ShowPage;
     void ShowPage(bool isShow) override;
-    void Disable() override {}
+    void Disable() override { CORV_HOTFIX_HOOK(void, "__WellfareResource__Disable_Void__Delegate", this); }
 
     void OnClickFind();
     void SetData();

@@ -62,36 +62,57 @@ bool MasterIsMajor(const BaseController* master) { return master && master->ObTy
 // The base of the follow states: owner, id and the follower AI of the owner.
 class FollowAiStateBase : public common::IState<BaseController, eFollowState> {
 public:
-    bool CheckTransition() override { return true; }
-    void Enter() override {}
-    void Execute() override {}
-    void Exit() override {}
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__FollowAiStateBase__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
+    void Enter() override { CORV_HOTFIX_HOOK(void, "__FollowAiStateBase__Enter_Void__Delegate", this); }
+    void Execute() override { CORV_HOTFIX_HOOK(void, "__FollowAiStateBase__Execute_Void__Delegate", this); }
+    void Exit() override { CORV_HOTFIX_HOOK(void, "__FollowAiStateBase__Exit_Void__Delegate", this); }
 
 protected:
     FollowerAIBase* ai() const {
+        CORV_HOTFIX_HOOK(FollowerAIBase*, "__FollowAiStateBase__ai_FollowerAIBase__Delegate", this);
         return Owner && Owner->components ? dynamic_cast<FollowerAIBase*>(Owner->components->followAI.get()) : nullptr;
     }
     void Ask(eFollowState s) const {
+        CORV_HOTFIX_HOOK(void, "__FollowAiStateBase__Ask_Object_Void__Delegate", this, s);
         if (FollowerAIBase* f = ai()) f->ChangeState(s);
     }
     float MasterSqr() const {
+        CORV_HOTFIX_HOOK(float, "__FollowAiStateBase__MasterSqr_Single__Delegate", this);
         FollowerAIBase* f = ai();
         BaseController* m = f ? f->Master() : nullptr;
         return m ? Sqr(Ground(Owner), Ground(m)) : 0;
     }
-    bool Far() const { return MasterSqr() > C::Follower_MaxFollowSqrDistance; }
+    bool Far() const {
+        CORV_HOTFIX_HOOK(bool, "__FollowAiStateBase__Far_Boolean__Delegate", this);
+        return MasterSqr() > C::Follower_MaxFollowSqrDistance;
+    }
     bool MasterHasTarget() const {
+        CORV_HOTFIX_HOOK(bool, "__FollowAiStateBase__MasterHasTarget_Boolean__Delegate", this);
         FollowerAIBase* f = ai();
         return f && f->GetMaterTarget();
     }
-    bool IsSummon() const { return Owner->ObType == eObjectType::Summon; }
-    bool IsPartner() const { return Owner->ObType == eObjectType::Partner; }
-    bool IsElf() const { return Owner->ObType == eObjectType::Elf; }
+    bool IsSummon() const {
+        CORV_HOTFIX_HOOK(bool, "__FollowAiStateBase__IsSummon_Boolean__Delegate", this);
+        return Owner->ObType == eObjectType::Summon;
+    }
+    bool IsPartner() const {
+        CORV_HOTFIX_HOOK(bool, "__FollowAiStateBase__IsPartner_Boolean__Delegate", this);
+        return Owner->ObType == eObjectType::Partner;
+    }
+    bool IsElf() const {
+        CORV_HOTFIX_HOOK(bool, "__FollowAiStateBase__IsElf_Boolean__Delegate", this);
+        return Owner->ObType == eObjectType::Elf;
+    }
     bool SummonFollows() const {
+        CORV_HOTFIX_HOOK(bool, "__FollowAiStateBase__SummonFollows_Boolean__Delegate", this);
         return AImgr::World && AImgr::World->SummonFollowerType(Owner) == int32_t(eSummonFollowType::Follow);
     }
     // The nearest pickable drop within range of the follower, only when it also lies within that range of the master.
     bool DropNearBoth(int range) const {
+        CORV_HOTFIX_HOOK(bool, "__FollowAiStateBase__DropNearBoth_Int32_Boolean__Delegate", this, range);
         FollowerAIBase* f = ai();
         BaseController* m = f ? f->Master() : nullptr;
         if (!AImgr::World || !MasterIsMajor(m)) return false;
@@ -101,6 +122,7 @@ protected:
         return std::sqrt(dx * dx + dz * dz) < float(range);
     }
     void GoIdleAnimation() const {
+        CORV_HOTFIX_HOOK(void, "__FollowAiStateBase__GoIdleAnimation_Void__Delegate", this);
         if (Owner->sg) Owner->sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     }
 };
@@ -110,11 +132,13 @@ public:
     float EndTime = 0;
     int c_pickDistance = 20;
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__FollowIdleState__Enter_Void__Delegate", this);
         if (FollowerAIBase* f = ai()) f->ClearTaregt();
         GoIdleAnimation();
         EndTime = Now() + engine::Random::Range(C::Follower_MinIdleTime, C::Follower_MaxIdleTime);
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__FollowIdleState__Execute_Void__Delegate", this);
         if (Now() > EndTime) Ask(eFollowState::FOLLOW);
         if (IsSummon()) {
             if (!SummonFollows()) {
@@ -151,6 +175,9 @@ class FollowFollowState : public FollowAiStateBase {
 public:
     // The follow state of the owner's follower AI, or null.
     static FollowFollowState* FollowStateOf(engine::Ref<BaseController> owner) {
+        CORV_HOTFIX_HOOK(FollowFollowState*,
+                         "__FollowFollowState__FollowStateOf_BaseController_FollowFollowState__Delegate", nullptr,
+                         owner);
         BaseController* bc = owner.get();
         auto* f = bc && bc->components ? dynamic_cast<FollowerAIBase*>(bc->components->followAI.get()) : nullptr;
         if (!f || !f->machine()) return nullptr;
@@ -159,12 +186,17 @@ public:
 
     float lastFollowTime = 0;
     int c_pickDistance = 8;
-    bool CheckTransition() override { return Now() >= lastFollowTime + C::Follower_FollowGap; }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__FollowFollowState__CheckTransition_Boolean__Delegate", this);
+        return Now() >= lastFollowTime + C::Follower_FollowGap;
+    }
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__FollowFollowState__Enter_Void__Delegate", this);
         if (FollowerAIBase* f = ai()) f->ClearTaregt();
         FollowTarget();
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__FollowFollowState__Execute_Void__Delegate", this);
         if (IsSummon()) {
             if (!SummonFollows()) {
                 Ask(eFollowState::FIGHT);
@@ -206,6 +238,7 @@ public:
         }
     }
     void OnReachTargetPos() {
+        CORV_HOTFIX_HOOK(void, "__FollowFollowState__OnReachTargetPos_Void__Delegate", this);
         if (!Owner || !Owner->IsValid()) return;
         FollowerAIBase* f = ai();
         if (IsElf() && ElfTypeOf(Owner) == eElfType::Magic && f && f->IsMasterIdle()) {
@@ -215,6 +248,7 @@ public:
         if (!IsPartner()) Ask(eFollowState::IDLE);
     }
     void FollowTarget() {
+        CORV_HOTFIX_HOOK(void, "__FollowFollowState__FollowTarget_Void__Delegate", this);
         if (Now() < lastFollowTime + C::Follower_FollowGap) return;
         lastFollowTime = Now();
         FollowerAIBase* f = ai();
@@ -240,6 +274,7 @@ class FollowChaseState : public FollowAiStateBase {
 public:
     float LastChaseTime = 0;
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__FollowChaseState__Execute_Void__Delegate", this);
         FollowerAIBase* f = ai();
         if (!f || !f->SelfTarget) {
             Ask(eFollowState::IDLE);
@@ -254,8 +289,12 @@ public:
         else
             Ask(eFollowState::FIGHT);
     }
-    void OnReachTargetPos() { Ask(eFollowState::FIGHT); }
+    void OnReachTargetPos() {
+        CORV_HOTFIX_HOOK(void, "__FollowChaseState__OnReachTargetPos_Void__Delegate", this);
+        Ask(eFollowState::FIGHT);
+    }
     void ChaseTarget() {
+        CORV_HOTFIX_HOOK(void, "__FollowChaseState__ChaseTarget_Void__Delegate", this);
         if (Now() < LastChaseTime + C::Follower_ChaseGap) return;
         LastChaseTime = Now();
         FollowerAIBase* f = ai();
@@ -280,9 +319,16 @@ public:
 class FollowFightState : public FollowAiStateBase {
 public:
     float lastFightTime = 0;
-    bool CheckTransition() override { return Now() >= lastFightTime + C::Follower_FollowGap; }
-    void Enter() override { lastFightTime = Now(); }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__FollowFightState__CheckTransition_Boolean__Delegate", this);
+        return Now() >= lastFightTime + C::Follower_FollowGap;
+    }
+    void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__FollowFightState__Enter_Void__Delegate", this);
+        lastFightTime = Now();
+    }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__FollowFightState__Execute_Void__Delegate", this);
         if (!(IsSummon() && !SummonFollows()) && MasterSqr() > C::Follower_MaxFightSqrDistance) {
             Ask(eFollowState::FOLLOW);
             return;
@@ -290,6 +336,7 @@ public:
         Fight();
     }
     void Fight() {
+        CORV_HOTFIX_HOOK(void, "__FollowFightState__Fight_Void__Delegate", this);
         FollowerAIBase* f = ai();
         if (!f || Owner->IsInAttackState()) return;
         const int32_t skillID = f->GetNextSkillId();
@@ -319,11 +366,13 @@ public:
     float SurroundAngle = 0;
     int speed = 5;
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__FollowSurroundState__Enter_Void__Delegate", this);
         if (FollowerAIBase* f = ai()) f->ClearTaregt();
         GoIdleAnimation();
         SurroundTarget();
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__FollowSurroundState__Execute_Void__Delegate", this);
         if (!IsElf() || ElfTypeOf(Owner) != eElfType::Magic) return;
         FollowerAIBase* f = ai();
         BaseController* m = f ? f->Master() : nullptr;
@@ -334,6 +383,7 @@ public:
         if (MasterHasTarget()) Ask(eFollowState::FIGHT);
     }
     void SurroundTarget() {
+        CORV_HOTFIX_HOOK(void, "__FollowSurroundState__SurroundTarget_Void__Delegate", this);
         SurroundAngle = std::fmod(SurroundAngle + float(speed), 360.0f);
         FollowerAIBase* f = ai();
         if (!f) return;
@@ -348,6 +398,7 @@ public:
     int c_pickDistance = 8;
     std::optional<AIDropView> drop_item;
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__FollowDropItemState__Enter_Void__Delegate", this);
         FollowerAIBase* f = ai();
         drop_item = AImgr::World && f ? AImgr::World->GetNearDropItem(c_pickDistance, Owner->Position(), f->_pickFilterFun)
                                       : std::nullopt;
@@ -367,6 +418,7 @@ public:
             Ask(eFollowState::IDLE);
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__FollowDropItemState__Execute_Void__Delegate", this);
         if (Far()) {
             Ask(eFollowState::FOLLOW);
             return;
@@ -374,6 +426,7 @@ public:
         if (!drop_item || !AImgr::World || !AImgr::World->HasDrop(drop_item->DropID)) Ask(eFollowState::IDLE);
     }
     void OnReachTargetPos() {
+        CORV_HOTFIX_HOOK(void, "__FollowDropItemState__OnReachTargetPos_Void__Delegate", this);
         if (!Owner || !drop_item || !AImgr::World) {
             Ask(eFollowState::IDLE);
             return;
@@ -388,6 +441,7 @@ public:
 class FollowClearState : public FollowAiStateBase {
 public:
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__FollowClearState__Enter_Void__Delegate", this);
         if (FollowerAIBase* f = ai()) f->ClearTaregt();
     }
 };
@@ -404,6 +458,7 @@ FollowerAIBase::FollowerAIBase(BaseController* owner) : ComponentBase(owner) {}
 FollowerAIBase::~FollowerAIBase() { *alive_ = false; }
 
 BaseController* FollowerAIBase::Master() const {
+    CORV_HOTFIX_HOOK(BaseController*, "__FollowerAIBase__Master_BaseController__Delegate", this);
     return controller && controller->components ? controller->components->master : nullptr;
 }
 
@@ -413,6 +468,7 @@ void FollowerAIBase::InitAI() {
 }
 
 void FollowerAIBase::StartMachine() {
+    CORV_HOTFIX_HOOK(void, "__FollowerAIBase__StartMachine_Void__Delegate", this);
     if (!mMachine) return;
     mMachine->SetCurrState(mMachine->GetState(curState));
     mMachine->Start();
@@ -432,23 +488,27 @@ void FollowerAIBase::Clear() {
 }
 
 bool FollowerAIBase::CheckCanTransition(eFollowState state) const {
+    CORV_HOTFIX_HOOK(bool, "__FollowerAIBase__CheckCanTransition_Object_Boolean__Delegate", this, state);
     if (!mMachine) return false;
     auto s = mMachine->GetState(state);
     return s && s->CheckTransition();
 }
 
 void FollowerAIBase::ChangeState(eFollowState state) {
+    CORV_HOTFIX_HOOK(void, "__FollowerAIBase__ChangeState_Object_Void__Delegate", this, state);
     if (!CheckCanTransition(state) || state == curState) return;
     curState = state;
     mMachine->ChangeState(state);
 }
 
 BaseController* FollowerAIBase::GetMaterTarget() const {
+    CORV_HOTFIX_HOOK(BaseController*, "__FollowerAIBase__GetMaterTarget_BaseController__Delegate", this);
     SkillMgr* sk = SkillMgr::Of(Master());
     return sk ? sk->skillmgrtarget() : nullptr;
 }
 
 BaseController* FollowerAIBase::GetFollowerTarget(const T_base_skill_release* sr) {
+    CORV_HOTFIX_HOOK(BaseController*, "__FollowerAIBase__GetFollowerTarget_Object_BaseController__Delegate", this, sr);
     if (SelfTarget && SelfTarget->IsValid()) return SelfTarget;
     SelfTarget = nullptr;
     if (!sr) return nullptr;
@@ -465,6 +525,8 @@ BaseController* FollowerAIBase::GetFollowerTarget(const T_base_skill_release* sr
 }
 
 BaseController* FollowerAIBase::SearchNearTarget(float sqrtrange, int32_t targetAllianceType) const {
+    CORV_HOTFIX_HOOK(BaseController*, "__FollowerAIBase__SearchNearTarget_Single_Int32_BaseController__Delegate", this,
+                     sqrtrange, targetAllianceType);
     BaseController* master = Master();
     PlayerManager* registry = PlayerManager::Instance();
     BaseController* best = nullptr;
@@ -491,15 +553,18 @@ BaseController* FollowerAIBase::SearchNearTarget(float sqrtrange, int32_t target
 }
 
 engine::Vector2 FollowerAIBase::GetFollowPos() const {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__FollowerAIBase__GetFollowPos_Object__Delegate", this);
     BaseController* m = Master();
     return m ? RandomInDisc(Ground(m), FollowConst::Follower_FollowRadius) : engine::Vector2{};
 }
 
 engine::Vector2 FollowerAIBase::GetChaseTargetPos() const {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__FollowerAIBase__GetChaseTargetPos_Object__Delegate", this);
     return SelfTarget ? RandomInDisc(Ground(SelfTarget), FollowConst::Follower_ChaseRadius) : engine::Vector2{};
 }
 
 engine::Vector2 FollowerAIBase::GetSurroundPos(float angle) const {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__FollowerAIBase__GetSurroundPos_Single_Object__Delegate", this, angle);
     BaseController* m = Master();
     if (!m) return {};
     const float a = angle * float(M_PI) / 180.0f;
@@ -508,24 +573,30 @@ engine::Vector2 FollowerAIBase::GetSurroundPos(float angle) const {
 }
 
 void FollowerAIBase::ForceToMasterPositon() {
+    CORV_HOTFIX_HOOK(void, "__FollowerAIBase__ForceToMasterPositon_Void__Delegate", this);
     if (controller && Master()) controller->SetPosition(Master()->Position());
 }
 
 void FollowerAIBase::ForceToTargetPosition() {
+    CORV_HOTFIX_HOOK(void, "__FollowerAIBase__ForceToTargetPosition_Void__Delegate", this);
     if (controller && SelfTarget) controller->SetPosition(SelfTarget->Position());
 }
 
 int32_t FollowerAIBase::GetMaterObState() const {
+    CORV_HOTFIX_HOOK(int32_t, "__FollowerAIBase__GetMaterObState_Int32__Delegate", this);
     BaseController* m = Master();
     return m ? int32_t(m->ObState) : int32_t(ObjectState::Idle);
 }
 
 bool FollowerAIBase::IsMasterIdle() const {
+    CORV_HOTFIX_HOOK(bool, "__FollowerAIBase__IsMasterIdle_Boolean__Delegate", this);
     const int32_t s = GetMaterObState();
     return s == int32_t(ObjectState::Idle) || s == int32_t(ObjectState::FunnyIdle);
 }
 
 std::optional<AIDropView> FollowerAIBase::GetNearItemDropInPickRange() const {
+    CORV_HOTFIX_HOOK(std::optional<AIDropView>, "__FollowerAIBase__GetNearItemDropInPickRange_AIDropView__Delegate",
+                     this);
     const MapManager* maps = MapManager::Instance();
     if (!controller || !AImgr::World || (maps && maps->isFlyDropItemMap())) return std::nullopt;
     return AImgr::World->GetNearDropItem(c_pickDistance, controller->Position(), _pickFilterFun);
@@ -544,6 +615,7 @@ int32_t ZdBaseSkill(int32_t skillID) {
 }  // namespace
 
 void PartnerFollowerAI::InitAI() {
+    CORV_HOTFIX_HOOK(void, "__PartnerFollowerAI__InitAI_Void__Delegate", this);
     FollowerAIBase::InitAI();
     Add<FollowIdleState>(eFollowState::IDLE);
     Add<FollowFollowState>(eFollowState::FOLLOW);
@@ -554,22 +626,27 @@ void PartnerFollowerAI::InitAI() {
 }
 
 int32_t PartnerFollowerAI::GetNextSkillId() {
+    CORV_HOTFIX_HOOK(int32_t, "__PartnerFollowerAI__GetNextSkillId_Int32__Delegate", this);
     SkillMgr* sk = SkillMgr::Of(controller);
     return sk ? sk->GetPartnerNextSKillId(0) : 0;
 }
 
 // The partner data's mapping (the base skill of the skill's active-skill row).
 int32_t PartnerFollowerAI::GetBaseSkillID(int32_t skillID) {
+    CORV_HOTFIX_HOOK(int32_t, "__PartnerFollowerAI__GetBaseSkillID_Int32_Int32__Delegate", this, skillID);
     const NewPartnerData* partners = NewPartnerData::Instance();
     return partners ? partners->GetBaseSkillID(skillID) : 0;
 }
 
-void PartnerFollowerAI::UseSkill(int32_t skillid, const T_base_skill_release* sr, BaseController* target, bool,
-                                 engine::Vector2) {
+void PartnerFollowerAI::UseSkill(int32_t skillid, const T_base_skill_release* sr, BaseController* target, bool arg3,
+                                 engine::Vector2 arg4) {
+    CORV_HOTFIX_HOOK(void, "__PartnerFollowerAI__UseSkill_Int32_Object_BaseController_Boolean_Object_Void__Delegate",
+                     this, skillid, sr, target, arg3, arg4);
     if (SkillMgr* sk = SkillMgr::Of(controller)) sk->FollowerUseSkill(skillid, sr, target);
 }
 
 void SummonAI::InitAI() {
+    CORV_HOTFIX_HOOK(void, "__SummonAI__InitAI_Void__Delegate", this);
     FollowerAIBase::InitAI();
     if (AImgr::World && AImgr::World->SummonFollowerType(controller) == int32_t(eSummonFollowType::Follow)) {
         Add<FollowFollowState>(eFollowState::FOLLOW);
@@ -585,14 +662,20 @@ void SummonAI::InitAI() {
 }
 
 int32_t SummonAI::GetNextSkillId() {
+    CORV_HOTFIX_HOOK(int32_t, "__SummonAI__GetNextSkillId_Int32__Delegate", this);
     SkillMgr* sk = SkillMgr::Of(controller);
     return sk ? sk->GetSummonNextSkillId(0) : 0;
 }
 
-int32_t SummonAI::GetBaseSkillID(int32_t skillID) { return ZdBaseSkill(skillID); }
+int32_t SummonAI::GetBaseSkillID(int32_t skillID) {
+    CORV_HOTFIX_HOOK(int32_t, "__SummonAI__GetBaseSkillID_Int32_Int32__Delegate", this, skillID);
+    return ZdBaseSkill(skillID);
+}
 
-void SummonAI::UseSkill(int32_t skillid, const T_base_skill_release* sr, BaseController* target, bool,
-                        engine::Vector2) {
+void SummonAI::UseSkill(int32_t skillid, const T_base_skill_release* sr, BaseController* target, bool arg3,
+                        engine::Vector2 arg4) {
+    CORV_HOTFIX_HOOK(void, "__SummonAI__UseSkill_Int32_Object_BaseController_Boolean_Object_Void__Delegate", this,
+                     skillid, sr, target, arg3, arg4);
     SkillMgr* sk = SkillMgr::Of(controller);
     if (!sk) return;
     if (PooledRelease info = SkillManager::GetSkillReleaseInfo(skillid, false, true)) sk->SummonSkillRelease(*info);
@@ -600,6 +683,7 @@ void SummonAI::UseSkill(int32_t skillid, const T_base_skill_release* sr, BaseCon
 }
 
 void ElfFollowerAI::InitAI() {
+    CORV_HOTFIX_HOOK(void, "__ElfFollowerAI__InitAI_Void__Delegate", this);
     FollowerAIBase::InitAI();
     const eElfType type = ElfTypeOf(controller);
     if (type == eElfType::Magic) {
@@ -618,18 +702,22 @@ void ElfFollowerAI::InitAI() {
 }
 
 int32_t ElfFollowerAI::GetNextSkillId() {
+    CORV_HOTFIX_HOOK(int32_t, "__ElfFollowerAI__GetNextSkillId_Int32__Delegate", this);
     SkillMgr* sk = SkillMgr::Of(controller);
     return sk ? sk->GetElfNextSkillID() : 0;
 }
 
 int32_t ElfFollowerAI::GetBaseSkillID(int32_t skillID) {
+    CORV_HOTFIX_HOOK(int32_t, "__ElfFollowerAI__GetBaseSkillID_Int32_Int32__Delegate", this, skillID);
     const auto* t = LoadConfigManager::MonsterSkillContainer;
     const T_base_monster_skill* row = t ? t->dict.Get(skillID) : nullptr;
     return row ? row->SKILL_ID : 0;
 }
 
-void ElfFollowerAI::UseSkill(int32_t skillid, const T_base_skill_release* sr, BaseController* target, bool,
-                             engine::Vector2) {
+void ElfFollowerAI::UseSkill(int32_t skillid, const T_base_skill_release* sr, BaseController* target, bool arg3,
+                             engine::Vector2 arg4) {
+    CORV_HOTFIX_HOOK(void, "__ElfFollowerAI__UseSkill_Int32_Object_BaseController_Boolean_Object_Void__Delegate", this,
+                     skillid, sr, target, arg3, arg4);
     if (!controller || !target) return;
     controller->LookAtTargePos(target->Position());
     PooledRelease info = SkillManager::GetSkillReleaseInfo(skillid, true, false);

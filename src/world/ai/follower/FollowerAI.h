@@ -43,7 +43,10 @@ public:
     explicit FollowerAIBase(BaseController* owner);
     ~FollowerAIBase() override;
 
-    BaseController* Controller() const { return controller; }
+    BaseController* Controller() const {
+        CORV_HOTFIX_HOOK(BaseController*, "__FollowerAIBase__Controller_BaseController__Delegate", this);
+        return controller;
+    }
     BaseController* Master() const;
     eFollowState curState = eFollowState::IDLE;
     engine::Watch<BaseController> SelfTarget;
@@ -52,10 +55,18 @@ public:
 
     void Clear() override;
     void Update() override;
-    virtual int32_t GetNextSkillId() { return 0; }
-    virtual int32_t GetBaseSkillID(int32_t) { return 0; }
+    virtual int32_t GetNextSkillId() {
+        CORV_HOTFIX_HOOK(int32_t, "__FollowerAIBase__GetNextSkillId_Int32__Delegate", this);
+        return 0;
+    }
+    virtual int32_t GetBaseSkillID(int32_t arg0) {
+        CORV_HOTFIX_HOOK(int32_t, "__FollowerAIBase__GetBaseSkillID_Int32_Int32__Delegate", this, arg0);
+        return 0;
+    }
     virtual void UseSkill(int32_t skillid, const T_base_skill_release* sr, BaseController* target, bool useBtnDir,
                           engine::Vector2 btnTargetPos) {
+        CORV_HOTFIX_HOOK(void, "__FollowerAIBase__UseSkill_Int32_Object_BaseController_Boolean_Object_Void__Delegate",
+                         this, skillid, sr, target, useBtnDir, btnTargetPos);
         (void)skillid, (void)sr, (void)target, (void)useBtnDir, (void)btnTargetPos;
     }
     virtual void InitAI();
@@ -77,8 +88,14 @@ public:
     int32_t GetMaterObState() const;
     bool IsMasterIdle() const;
     std::optional<AIDropView> GetNearItemDropInPickRange() const;
-    bool HasDropItem() const { return GetNearItemDropInPickRange().has_value(); }
-    Machine* machine() const { return mMachine.get(); }
+    bool HasDropItem() const {
+        CORV_HOTFIX_HOOK(bool, "__FollowerAIBase__HasDropItem_Boolean__Delegate", this);
+        return GetNearItemDropInPickRange().has_value();
+    }
+    Machine* machine() const {
+        CORV_HOTFIX_HOOK(Machine*, "__FollowerAIBase__machine_IStateMachine__Delegate", this);
+        return mMachine.get();
+    }
 
 protected:
     // Registers a state object for the id (the first one wins).

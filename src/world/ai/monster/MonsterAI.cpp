@@ -71,7 +71,11 @@ MonsterAI* AIOf(BaseController& bc) {
 // ---------------------------------------------------------------- checkers
 
 struct RandomCondition : IMonsterAICondition {
-    bool CheckCondition(const T_base_mosterAICondition& row, BaseController& monster, const MonsterAIConditionParam*) override {
+    bool CheckCondition(const T_base_mosterAICondition& row, BaseController& monster,
+                        const MonsterAIConditionParam* arg2) override {
+        CORV_HOTFIX_HOOK(
+            bool, "__RandomCondition__CheckCondition_Object_BaseController_MonsterAIConditionParam_Boolean__Delegate",
+            this, &row, &monster, arg2);
         const int32_t seconds = ExtensionMethods::ToInt(row.PARAM1);
         // Both bounds of the draw are PARAM1: the interval is exactly that many seconds.
         if (MonsterAI* ai = AIOf(monster)) ai->NextRandomSuccessTime = Now() + float(seconds);
@@ -80,14 +84,24 @@ struct RandomCondition : IMonsterAICondition {
 };
 
 struct WhenFullHpCondition : IMonsterAICondition {
-    bool CheckCondition(const T_base_mosterAICondition&, BaseController&, const MonsterAIConditionParam* param) override {
+    bool CheckCondition(const T_base_mosterAICondition& arg0, BaseController& arg1,
+                        const MonsterAIConditionParam* param) override {
+        CORV_HOTFIX_HOOK(
+            bool,
+            "__WhenFullHpCondition__CheckCondition_Object_BaseController_MonsterAIConditionParam_Boolean__Delegate",
+            this, &arg0, &arg1, param);
         const auto* p = dynamic_cast<const HpMonsterAIConditionParam*>(param);
         return p && p->PreHpValue == p->MaxHpValue && p->NewHpValue < p->PreHpValue;
     }
 };
 
 struct BloodPercentCondition : IMonsterAICondition {
-    bool CheckCondition(const T_base_mosterAICondition& row, BaseController&, const MonsterAIConditionParam* param) override {
+    bool CheckCondition(const T_base_mosterAICondition& row, BaseController& arg1,
+                        const MonsterAIConditionParam* param) override {
+        CORV_HOTFIX_HOOK(
+            bool,
+            "__BloodPercentCondition__CheckCondition_Object_BaseController_MonsterAIConditionParam_Boolean__Delegate",
+            this, &row, &arg1, param);
         const auto* p = dynamic_cast<const HpMonsterAIConditionParam*>(param);
         if (!p) return false;
         char* end = nullptr;
@@ -102,7 +116,12 @@ struct BloodPercentCondition : IMonsterAICondition {
 };
 
 struct KillCarrPlayerCondition : IMonsterAICondition {
-    bool CheckCondition(const T_base_mosterAICondition& row, BaseController&, const MonsterAIConditionParam* param) override {
+    bool CheckCondition(const T_base_mosterAICondition& row, BaseController& arg1,
+                        const MonsterAIConditionParam* param) override {
+        CORV_HOTFIX_HOOK(
+            bool,
+            "__KillCarrPlayerCondition__CheckCondition_Object_BaseController_MonsterAIConditionParam_Boolean__Delegate",
+            this, &row, &arg1, param);
         const auto* p = dynamic_cast<const MonsterAIKillInfoParam*>(param);
         const std::optional<int32_t> career = Parse(row.PARAM1);
         if (!career) engine::LogWarningF("monster AI condition {}: career \"{}\" is not a whole number, skipped", row.ID, row.PARAM1);
@@ -112,6 +131,10 @@ struct KillCarrPlayerCondition : IMonsterAICondition {
 
 struct KillPlayerNumCondition : IMonsterAICondition {
     bool CheckCondition(const T_base_mosterAICondition& row, BaseController& monster, const MonsterAIConditionParam* param) override {
+        CORV_HOTFIX_HOOK(
+            bool,
+            "__KillPlayerNumCondition__CheckCondition_Object_BaseController_MonsterAIConditionParam_Boolean__Delegate",
+            this, &row, &monster, param);
         const auto* p = dynamic_cast<const MonsterAIKillInfoParam*>(param);
         const std::optional<int32_t> n = Parse(row.PARAM1);
         if (!n) engine::LogWarningF("monster AI condition {}: count \"{}\" is not a whole number, skipped", row.ID, row.PARAM1);
@@ -121,13 +144,22 @@ struct KillPlayerNumCondition : IMonsterAICondition {
 };
 
 struct DeathCondition : IMonsterAICondition {
-    bool CheckCondition(const T_base_mosterAICondition&, BaseController& monster, const MonsterAIConditionParam*) override {
+    bool CheckCondition(const T_base_mosterAICondition& arg0, BaseController& monster,
+                        const MonsterAIConditionParam* arg2) override {
+        CORV_HOTFIX_HOOK(
+            bool, "__DeathCondition__CheckCondition_Object_BaseController_MonsterAIConditionParam_Boolean__Delegate",
+            this, &arg0, &monster, arg2);
         return monster.IsDead;
     }
 };
 
 struct ReleaseSkillCondition : IMonsterAICondition {
-    bool CheckCondition(const T_base_mosterAICondition& row, BaseController&, const MonsterAIConditionParam* param) override {
+    bool CheckCondition(const T_base_mosterAICondition& row, BaseController& arg1,
+                        const MonsterAIConditionParam* param) override {
+        CORV_HOTFIX_HOOK(
+            bool,
+            "__ReleaseSkillCondition__CheckCondition_Object_BaseController_MonsterAIConditionParam_Boolean__Delegate",
+            this, &row, &arg1, param);
         const auto* p = dynamic_cast<const MonsterReleaseSkillInfoParam*>(param);
         const std::optional<int32_t> skill = Parse(row.PARAM1), chance = Parse(row.PARAM2);
         if (!skill || !chance) {
@@ -144,6 +176,8 @@ struct ReleaseSkillCondition : IMonsterAICondition {
 
 struct SpeakAction : IMonsterAIAction {
     bool ProcessAI(const T_base_mosterAIAction& row, BaseController& monster) override {
+        CORV_HOTFIX_HOOK(bool, "__SpeakAction__ProcessAI_Object_BaseController_Boolean__Delegate", this, &row,
+                         &monster);
         const int r = engine::Random::Range(0, 3);
         const std::string& pick = r == 0 ? row.PARAM1 : (r == 1 ? row.PARAM2 : row.PARAM3);
         const std::string words = common::GameTexts::Language("MonsterSpeak", pick.empty() ? row.PARAM1 : pick);
@@ -163,14 +197,22 @@ EmptyMonsterAIConditionParam* EmptyMonsterAIConditionParam::Allocate() {
                      "__EmptyMonsterAIConditionParam__Allocate_EmptyMonsterAIConditionParam__Delegate", nullptr);
     return PoolOf<EmptyMonsterAIConditionParam>(20).Take(10);
 }
-void EmptyMonsterAIConditionParam::Release(EmptyMonsterAIConditionParam* p) { PoolOf<EmptyMonsterAIConditionParam>(20).Give(p); }
+void EmptyMonsterAIConditionParam::Release(EmptyMonsterAIConditionParam* p) {
+    CORV_HOTFIX_HOOK(void, "__EmptyMonsterAIConditionParam__Release_EmptyMonsterAIConditionParam_Void__Delegate",
+                     nullptr, p);
+    PoolOf<EmptyMonsterAIConditionParam>(20).Give(p);
+}
 
 HpMonsterAIConditionParam* HpMonsterAIConditionParam::Allocate(int32_t prehp, int32_t newhp, int32_t maxhp) {
+    CORV_HOTFIX_HOOK(HpMonsterAIConditionParam*,
+                     "__HpMonsterAIConditionParam__Allocate_Int32_Int32_Int32_HpMonsterAIConditionParam__Delegate",
+                     nullptr, prehp, newhp, maxhp);
     HpMonsterAIConditionParam* p = PoolOf<HpMonsterAIConditionParam>(20).Take(10);
     p->PreHpValue = prehp, p->NewHpValue = newhp, p->MaxHpValue = maxhp;
     return p;
 }
 void HpMonsterAIConditionParam::Release(HpMonsterAIConditionParam* p) {
+    CORV_HOTFIX_HOOK(void, "__HpMonsterAIConditionParam__Release_HpMonsterAIConditionParam_Void__Delegate", nullptr, p);
     if (!p) return;
     p->PreHpValue = p->NewHpValue = p->MaxHpValue = 0;
     PoolOf<HpMonsterAIConditionParam>(20).Give(p);
@@ -185,6 +227,7 @@ MonsterAIKillInfoParam* MonsterAIKillInfoParam::Allocate(const std::string& id, 
     return p;
 }
 void MonsterAIKillInfoParam::Release(MonsterAIKillInfoParam* p) {
+    CORV_HOTFIX_HOOK(void, "__MonsterAIKillInfoParam__Release_MonsterAIKillInfoParam_Void__Delegate", nullptr, p);
     if (!p) return;
     p->MonsterFighterID.clear();
     p->Type = p->Param = -1;
@@ -200,6 +243,8 @@ MonsterReleaseSkillInfoParam* MonsterReleaseSkillInfoParam::Allocate(int32_t ski
     return p;
 }
 void MonsterReleaseSkillInfoParam::Release(MonsterReleaseSkillInfoParam* p) {
+    CORV_HOTFIX_HOOK(void, "__MonsterReleaseSkillInfoParam__Release_MonsterReleaseSkillInfoParam_Void__Delegate",
+                     nullptr, p);
     if (!p) return;
     p->SkillID = 0;
     PoolOf<MonsterReleaseSkillInfoParam>(20).Give(p);
@@ -215,6 +260,8 @@ const T_base_mosterAICondition* MonsterAIManager::GetConditionCfg(int32_t id) {
 }
 
 const T_base_mosterAIAction* MonsterAIManager::GetActionCfg(int32_t id) {
+    CORV_HOTFIX_HOOK(const T_base_mosterAIAction*, "__MonsterAIManager__GetActionCfg_Int32_Object__Delegate", nullptr,
+                     id);
     const auto* t = LoadConfigManager::MosterAIActionContainer;
     return t ? t->dict.Get(id) : nullptr;
 }
@@ -290,6 +337,7 @@ void MonsterAI::Clear() {
 }
 
 void MonsterAI::InitAIParams(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__MonsterAI__InitAIParams_String_Void__Delegate", this, text);
     if (text.empty()) return;
     for (const std::string& entry : Split(text, ';')) {
         const std::vector<std::string> pair = Split(entry, ',');

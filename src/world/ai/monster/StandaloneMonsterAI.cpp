@@ -9,6 +9,7 @@
 #include "core/data/GameDataManager.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "hotfix/Hook.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/PlayerSkillsData.h"
 #include "world/combat/SkillMgr.h"
@@ -31,15 +32,23 @@ constexpr auto Sqr = ai_detail::GroundSqr;
 class MonsterAiStateBase : public common::IState<BaseController, eMonsterAIState> {
 public:
     explicit MonsterAiStateBase(StandaloneMonsterAI* ai) : OwnerMonsterAI(ai) {}
-    bool CheckTransition() override { return true; }
-    void Enter() override {}
-    void Execute() override {}
-    void Exit() override {}
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__MonsterAiStateBase__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
+    void Enter() override { CORV_HOTFIX_HOOK(void, "__MonsterAiStateBase__Enter_Void__Delegate", this); }
+    void Execute() override { CORV_HOTFIX_HOOK(void, "__MonsterAiStateBase__Execute_Void__Delegate", this); }
+    void Exit() override { CORV_HOTFIX_HOOK(void, "__MonsterAiStateBase__Exit_Void__Delegate", this); }
 
 protected:
-    void Ask(eMonsterAIState s) const { OwnerMonsterAI->ChangeState(s); }
+    void Ask(eMonsterAIState s) const {
+        CORV_HOTFIX_HOOK(void, "__MonsterAiStateBase__Ask_Object_Void__Delegate", this, s);
+        OwnerMonsterAI->ChangeState(s);
+    }
     // At most once every 2 s: true when the check ran and found a target; ran tells whether it ran.
     bool EnemyCheck(float& nextCheck, bool* ran = nullptr) const {
+        CORV_HOTFIX_HOOK(bool, "__MonsterAiStateBase__EnemyCheck_Single_Boolean_Boolean__Delegate", this, nextCheck,
+                         ran);
         if (Now() <= nextCheck) {
             if (ran) *ran = false;
             return false;
@@ -49,6 +58,7 @@ protected:
         return OwnerMonsterAI->GetMonsterTarget() != nullptr;
     }
     void IdleAnimation() const {
+        CORV_HOTFIX_HOOK(void, "__MonsterAiStateBase__IdleAnimation_Void__Delegate", this);
         if (Owner && Owner->sg) Owner->sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     }
     // The arrival action of a walk, safe once the state has gone.
@@ -68,11 +78,13 @@ public:
     using MonsterAiStateBase::MonsterAiStateBase;
     float EndTime = 0, nextCheckEnemyTime = 0;
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__MonsterIdleState__Enter_Void__Delegate", this);
         OwnerMonsterAI->ClearTaregt();
         IdleAnimation();
         EndTime = Now() + engine::Random::Range(OwnerMonsterAI->MinIdleTime, OwnerMonsterAI->MaxIdleTime);
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__MonsterIdleState__Execute_Void__Delegate", this);
         if (Now() > EndTime) {
             Ask(eMonsterAIState::PATROL);
             return;
@@ -91,18 +103,23 @@ public:
     engine::Vector2 targetPatrolPositon;
     float nextCheckEnemyTime = 0;
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__MonsterPatrolState__Enter_Void__Delegate", this);
         OwnerMonsterAI->ClearTaregt();
         targetPatrolPositon = OwnerMonsterAI->GetPatrolTargetPos();
         OwnerMonsterAI->Walk(targetPatrolPositon, Arrival(this));
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__MonsterPatrolState__Execute_Void__Delegate", this);
         if (!OwnerMonsterAI->IsInPatrolRange()) {
             Ask(eMonsterAIState::BACK);
             return;
         }
         if (EnemyCheck(nextCheckEnemyTime)) Ask(eMonsterAIState::FIGHT);
     }
-    void OnReachTargetPos() { Ask(eMonsterAIState::IDLE); }
+    void OnReachTargetPos() {
+        CORV_HOTFIX_HOOK(void, "__MonsterPatrolState__OnReachTargetPos_Void__Delegate", this);
+        Ask(eMonsterAIState::IDLE);
+    }
 };
 
 class MonsterChaseState : public MonsterAiStateBase {
@@ -110,22 +127,34 @@ public:
     using MonsterAiStateBase::MonsterAiStateBase;
     engine::Vector2 targetChasePositon;
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__MonsterChaseState__Enter_Void__Delegate", this);
         targetChasePositon = OwnerMonsterAI->GetChaseTargetPosition();
         OwnerMonsterAI->Walk(targetChasePositon, Arrival(this));
     }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__MonsterChaseState__Execute_Void__Delegate", this);
         if (!OwnerMonsterAI->IsInPatrolRange()) Ask(eMonsterAIState::BACK);
     }
-    void Exit() override { OwnerMonsterAI->StopWalk(); }
-    void OnReachTargetPos() { Ask(eMonsterAIState::FIGHT); }
+    void Exit() override {
+        CORV_HOTFIX_HOOK(void, "__MonsterChaseState__Exit_Void__Delegate", this);
+        OwnerMonsterAI->StopWalk();
+    }
+    void OnReachTargetPos() {
+        CORV_HOTFIX_HOOK(void, "__MonsterChaseState__OnReachTargetPos_Void__Delegate", this);
+        Ask(eMonsterAIState::FIGHT);
+    }
 };
 
 class MonsterFightState : public MonsterAiStateBase {
 public:
     using MonsterAiStateBase::MonsterAiStateBase;
     float nextAttackTime = 0, nextCheckEnemyTime = 0;
-    bool CheckTransition() override { return Owner && Owner->ObState != ObjectState::Attack; }
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__MonsterFightState__CheckTransition_Boolean__Delegate", this);
+        return Owner && Owner->ObState != ObjectState::Attack;
+    }
     void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__MonsterFightState__Execute_Void__Delegate", this);
         if (!OwnerMonsterAI->IsInPatrolRange()) {
             Ask(eMonsterAIState::BACK);
             return;
@@ -139,6 +168,7 @@ public:
         Fight();
     }
     void Fight() {
+        CORV_HOTFIX_HOOK(void, "__MonsterFightState__Fight_Void__Delegate", this);
         if (Now() < nextAttackTime) return;
         nextAttackTime = Now() + OwnerMonsterAI->AttackGap;
         if (Owner->IsInAttackState()) return;
@@ -181,11 +211,15 @@ public:
     using MonsterAiStateBase::MonsterAiStateBase;
     engine::Vector2 targetBackPositon;
     void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__MonsterBackState__Enter_Void__Delegate", this);
         OwnerMonsterAI->ClearTaregt();
         targetBackPositon = OwnerMonsterAI->GetBackPosition();
         OwnerMonsterAI->Walk(targetBackPositon, Arrival(this));
     }
-    void OnReachTargetPos() { Ask(eMonsterAIState::IDLE); }
+    void OnReachTargetPos() {
+        CORV_HOTFIX_HOOK(void, "__MonsterBackState__OnReachTargetPos_Void__Delegate", this);
+        Ask(eMonsterAIState::IDLE);
+    }
 };
 
 }  // namespace
@@ -195,6 +229,10 @@ StandaloneMonsterAI::~StandaloneMonsterAI() { Clear(); }
 void StandaloneMonsterAI::InitAIParams(engine::Vector2 bornPos, float patrolDis, float checkEnemyGap, float viewdis,
                                        float minIdle, float maxIdle, float attackGap,
                                        const std::vector<int32_t>* ownedSkill) {
+    CORV_HOTFIX_HOOK(
+        void,
+        "__StandaloneMonsterAI__InitAIParams_Object_Single_Single_Single_Single_Single_Single_List_Void__Delegate",
+        this, bornPos, patrolDis, checkEnemyGap, viewdis, minIdle, maxIdle, attackGap, ownedSkill);
     PatrolCenter2dPosition = bornPos;
     PatrolCenter3dPosition = engine::Vector3(bornPos.x, 0, bornPos.y);
     PatrolRadius = patrolDis;
@@ -207,6 +245,7 @@ void StandaloneMonsterAI::InitAIParams(engine::Vector2 bornPos, float patrolDis,
 }
 
 void StandaloneMonsterAI::InitAI() {
+    CORV_HOTFIX_HOOK(void, "__StandaloneMonsterAI__InitAI_Void__Delegate", this);
     mMachine = std::make_unique<Machine>(Self);
     mMachine->AddState(eMonsterAIState::IDLE, std::make_shared<MonsterIdleState>(this));
     const BaseAttrInfo* attr = Self ? Self->BaseAttr() : nullptr;
@@ -222,10 +261,12 @@ void StandaloneMonsterAI::InitAI() {
 }
 
 void StandaloneMonsterAI::Update() {
+    CORV_HOTFIX_HOOK(void, "__StandaloneMonsterAI__Update_Void__Delegate", this);
     if (mMachine) mMachine->Step();
 }
 
 bool StandaloneMonsterAI::CheckCanTransition(eMonsterAIState state) const {
+    CORV_HOTFIX_HOOK(bool, "__StandaloneMonsterAI__CheckCanTransition_Object_Boolean__Delegate", this, state);
     if (!mMachine) return false;
     auto s = mMachine->GetState(state);
     if (!s) return false;
@@ -233,22 +274,26 @@ bool StandaloneMonsterAI::CheckCanTransition(eMonsterAIState state) const {
 }
 
 void StandaloneMonsterAI::ChangeState(eMonsterAIState state) {
+    CORV_HOTFIX_HOOK(void, "__StandaloneMonsterAI__ChangeState_Object_Void__Delegate", this, state);
     if (!CheckCanTransition(state) || state == curState) return;
     curState = state;
     mMachine->ChangeState(state);
 }
 
 void StandaloneMonsterAI::Clear() {
+    CORV_HOTFIX_HOOK(void, "__StandaloneMonsterAI__Clear_Void__Delegate", this);
     SelfTarget = nullptr;
     if (mMachine) mMachine->Clear();
 }
 
 int32_t StandaloneMonsterAI::GetNextSkillID() const {
+    CORV_HOTFIX_HOOK(int32_t, "__StandaloneMonsterAI__GetNextSkillID_Int32__Delegate", this);
     if (!ownedSkills || ownedSkills->empty()) return 0;
     return (*ownedSkills)[size_t(engine::Random::Range(0, int(ownedSkills->size())))];
 }
 
 BaseController* StandaloneMonsterAI::GetMonsterTarget() {
+    CORV_HOTFIX_HOOK(BaseController*, "__StandaloneMonsterAI__GetMonsterTarget_BaseController__Delegate", this);
     if (!SelfTarget || !SelfTarget->IsValid()) {
         SelfTarget = nullptr;
         SelfTarget = SearchNearTarget(1);
@@ -256,7 +301,9 @@ BaseController* StandaloneMonsterAI::GetMonsterTarget() {
     return SelfTarget;
 }
 
-BaseController* StandaloneMonsterAI::SearchNearTarget(int32_t) {
+BaseController* StandaloneMonsterAI::SearchNearTarget(int32_t arg0) {
+    CORV_HOTFIX_HOOK(BaseController*, "__StandaloneMonsterAI__SearchNearTarget_Int32_BaseController__Delegate", this,
+                     arg0);
     PlayerManager* registry = PlayerManager::Instance();
     BaseController* best = nullptr;
     float bestD = 0;
@@ -276,24 +323,29 @@ BaseController* StandaloneMonsterAI::SearchNearTarget(int32_t) {
 }
 
 bool StandaloneMonsterAI::IsInPatrolRange() const {
+    CORV_HOTFIX_HOOK(bool, "__StandaloneMonsterAI__IsInPatrolRange_Boolean__Delegate", this);
     if (!Self) return false;
     return Sqr(Ground(Self), PatrolCenter2dPosition) <= PatrolRadius * PatrolRadius;
 }
 
 engine::Vector2 StandaloneMonsterAI::GetPatrolTargetPos() const {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__StandaloneMonsterAI__GetPatrolTargetPos_Object__Delegate", this);
     const engine::Vector2 u = engine::Random::insideUnitCircle();
     return {PatrolCenter2dPosition.x + u.x * PatrolRadius, PatrolCenter2dPosition.y + u.y * PatrolRadius};
 }
 
 engine::Vector2 StandaloneMonsterAI::GetChaseTargetPosition() const {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__StandaloneMonsterAI__GetChaseTargetPosition_Object__Delegate", this);
     if (!SelfTarget || !Self) return {};
     return Util::GetBetweenPointFromStartVector2D(SelfTarget->Position(), Self->Position(), ChaseRaius);
 }
 
 void StandaloneMonsterAI::Walk(engine::Vector2 goal, std::function<void()> onReach) {
+    CORV_HOTFIX_HOOK(void, "__StandaloneMonsterAI__Walk_Object_Action_Void__Delegate", this, goal, onReach);
     if (Self && AImgr::World) AImgr::World->MoveWithArrival(*Self, goal, std::move(onReach));
 }
 
 void StandaloneMonsterAI::StopWalk() {
+    CORV_HOTFIX_HOOK(void, "__StandaloneMonsterAI__StopWalk_Void__Delegate", this);
     if (Self && AImgr::World) AImgr::World->StopWithoutDone(*Self);
 }

@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Watch.h"
+#include "hotfix/Hook.h"
 
 class BaseController;
 
@@ -30,12 +31,18 @@ public:
     void ChangeState(eMonsterAIState state);
     bool CheckCanTransition(eMonsterAIState state) const;
     void Clear();
-    void ClearTaregt() { SelfTarget = nullptr; }
+    void ClearTaregt() {
+        CORV_HOTFIX_HOOK(void, "__StandaloneMonsterAI__ClearTaregt_Void__Delegate", this);
+        SelfTarget = nullptr;
+    }
     int32_t GetNextSkillID() const;
     BaseController* GetMonsterTarget();
     BaseController* SearchNearTarget(int32_t targetAllianceType);
     bool IsInPatrolRange() const;
-    engine::Vector2 GetBackPosition() const { return PatrolCenter2dPosition; }
+    engine::Vector2 GetBackPosition() const {
+        CORV_HOTFIX_HOOK(engine::Vector2, "__StandaloneMonsterAI__GetBackPosition_Object__Delegate", this);
+        return PatrolCenter2dPosition;
+    }
     engine::Vector2 GetPatrolTargetPos() const;
     engine::Vector2 GetChaseTargetPosition() const;
     // Hands a goal and its arrival action to the monster's movement part.
@@ -50,7 +57,10 @@ public:
     float PatrolRadius = 0, ChaseRaius = 0, CheckEnemyGap = 0, ViewDistance = 0, MinIdleTime = 0, MaxIdleTime = 0,
           AttackGap = 0;
     const std::vector<int32_t>* ownedSkills = nullptr;
-    Machine* machine() const { return mMachine.get(); }
+    Machine* machine() const {
+        CORV_HOTFIX_HOOK(Machine*, "__StandaloneMonsterAI__machine_IStateMachine__Delegate", this);
+        return mMachine.get();
+    }
 
 private:
     std::unique_ptr<Machine> mMachine;

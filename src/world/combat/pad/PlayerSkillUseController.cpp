@@ -103,6 +103,7 @@ PlayerSkillUseController::~PlayerSkillUseController() {
 // ---------------------------------------------------------------- creation
 
 void PlayerSkillUseController::FindTemplateRefs() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__FindTemplateRefs_Void__Delegate", this);
     // The pad's nodes sit beside it under the skill area; a template that leaves a field out
     // still gets it by name.
     engine::Ref<engine::Transform> area = transform()->parent();
@@ -122,6 +123,9 @@ void PlayerSkillUseController::FindTemplateRefs() {
 }
 
 SkillBtnContainer* PlayerSkillUseController::MakeContainer(int i, eSkillBtnType type, bool withCooldown) {
+    CORV_HOTFIX_HOOK(SkillBtnContainer*,
+                     "__PlayerSkillUseController__MakeContainer_Int32_Object_Boolean_Object__Delegate", this, i, type,
+                     withCooldown);
     auto c = std::make_unique<SkillBtnContainer>();
     const std::string root = "skill" + std::to_string(i);
     engine::Ref<engine::Transform> me = transform();
@@ -150,6 +154,7 @@ SkillBtnContainer* PlayerSkillUseController::MakeContainer(int i, eSkillBtnType 
 }
 
 void PlayerSkillUseController::InitSkillBtns() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__InitSkillBtns_Void__Delegate", this);
     skillBtnContainersList.clear();
     partnerSKillBtnContainersList.clear();
     for (int i = 0; i <= 8; ++i) MakeContainer(i, i == 0 ? eSkillBtnType::Normal : eSkillBtnType::Skill, i != 0);
@@ -175,6 +180,7 @@ void PlayerSkillUseController::InitSkillBtns() {
 }
 
 void PlayerSkillUseController::WireButtons(bool on) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__WireButtons_Boolean_Void__Delegate", this, on);
     if (wired_ == on) return;
     wired_ = on;
     using P = PlayerSkillUseController;
@@ -219,6 +225,7 @@ void PlayerSkillUseController::WireButtons(bool on) {
 }
 
 void PlayerSkillUseController::RegisterEvents(bool on) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__RegisterEvents_Boolean_Void__Delegate", this, on);
     if (eventsOn_ == on) return;
     eventsOn_ = on;
     using P = PlayerSkillUseController;
@@ -240,6 +247,7 @@ void PlayerSkillUseController::RegisterEvents(bool on) {
 }
 
 void PlayerSkillUseController::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__Awake_Void__Delegate", this);
     s_current = this;
     FindTemplateRefs();
     InitSkillBtns();
@@ -274,6 +282,7 @@ void PlayerSkillUseController::Start() {
 }
 
 void PlayerSkillUseController::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnDestroy_Void__Delegate", this);
     RegisterEvents(false);
     WireButtons(false);
     engine::Behaviour& runner = engine::SharedRoutineRunner();
@@ -292,6 +301,7 @@ void PlayerSkillUseController::OnDestroy() {
 }
 
 void PlayerSkillUseController::Update() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__Update_Void__Delegate", this);
     // The slot data may have come with the role data, before the main screen (and this pad)
     // existed: the first frame after every start-up step fills the pad from it.
     if (!filledFromData_) {
@@ -308,18 +318,23 @@ void PlayerSkillUseController::Update() {
 // ---------------------------------------------------------------- lookup
 
 SkillBtnContainer* PlayerSkillUseController::GetSkilContainerByIndex(int slot) const {
+    CORV_HOTFIX_HOOK(SkillBtnContainer*, "__PlayerSkillUseController__GetSkilContainerByIndex_Int32_Object__Delegate",
+                     this, slot);
     for (const auto& c : skillBtnContainersList)
         if (c->skillPos == slot) return c.get();
     return nullptr;
 }
 
 PartnerSkillBtnContainer* PlayerSkillUseController::GetPartnerSkilContainerByIndex(int slot) const {
+    CORV_HOTFIX_HOOK(PartnerSkillBtnContainer*,
+                     "__PlayerSkillUseController__GetPartnerSkilContainerByIndex_Int32_Object__Delegate", this, slot);
     for (const auto& c : partnerSKillBtnContainersList)
         if (c->skillPos == slot) return c.get();
     return nullptr;
 }
 
 int PlayerSkillUseController::GetSKillPosBySkid(int skillid) const {
+    CORV_HOTFIX_HOOK(int, "__PlayerSkillUseController__GetSKillPosBySkid_Int32_Int32__Delegate", this, skillid);
     if (NewSkillsData* data = NewSkillsData::Instance())
         for (const auto& [slot, sk] : data->EqpSkillDic)
             if (sk && int(sk->SkId) == skillid) return slot;
@@ -327,30 +342,40 @@ int PlayerSkillUseController::GetSKillPosBySkid(int skillid) const {
 }
 
 int PlayerSkillUseController::GetSkillIdByPos(int pos) const {
+    CORV_HOTFIX_HOOK(int, "__PlayerSkillUseController__GetSkillIdByPos_Int32_Int32__Delegate", this, pos);
     for (const auto& c : skillBtnContainersList)
         if (c && c->skillPos == pos) return c->skillId;
     return -1;
 }
 
 int PlayerSkillUseController::GetSkillPosByCheckSkBtnSkId(int skillid) const {
+    CORV_HOTFIX_HOOK(int, "__PlayerSkillUseController__GetSkillPosByCheckSkBtnSkId_Int32_Int32__Delegate", this,
+                     skillid);
     for (const auto& c : skillBtnContainersList)
         if (c->skillId == skillid) return c->skillPos;
     return -1;
 }
 
 int PlayerSkillUseController::GetNormalAttackID() const {
+    CORV_HOTFIX_HOOK(int, "__PlayerSkillUseController__GetNormalAttackID_Int32__Delegate", this);
     const SkillBtnContainer* c = GetSkilContainerByIndex(0);
     return c ? c->skillId : 0;
 }
 
 bool PlayerSkillUseController::CheckUnlocked(int slot) const {
+    CORV_HOTFIX_HOOK(bool, "__PlayerSkillUseController__CheckUnlocked_Int32_Boolean__Delegate", this, slot);
     const SkillBtnContainer* c = GetSkilContainerByIndex(slot);
     return c && c->btndata.skillbtnState == SkillBtnState::Unlocked;
 }
 
-bool PlayerSkillUseController::OwnCrikSkillBox(const SlotMap* dic) { return dic && dic->count(kCritPos) > 0; }
+bool PlayerSkillUseController::OwnCrikSkillBox(const SlotMap* dic) {
+    CORV_HOTFIX_HOOK(bool, "__PlayerSkillUseController__OwnCrikSkillBox_Dictionary_Boolean__Delegate", nullptr, dic);
+    return dic && dic->count(kCritPos) > 0;
+}
 
 bool PlayerSkillUseController::CheckSkillPostionType(int pos, eSkillPosType posType) {
+    CORV_HOTFIX_HOOK(bool, "__PlayerSkillUseController__CheckSkillPostionType_Int32_Object_Boolean__Delegate", nullptr,
+                     pos, posType);
     switch (posType) {
     case eSkillPosType::NormalSkill: return pos < 6 || pos == 13;
     case eSkillPosType::ComboSkill: return pos > 8;
@@ -362,10 +387,14 @@ bool PlayerSkillUseController::CheckSkillPostionType(int pos, eSkillPosType posT
 // ---------------------------------------------------------------- filling slots
 
 void PlayerSkillUseController::AddSkill(int skillId, int baseSkillId, int pos) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__AddSkill_Int32_Int32_Int32_Void__Delegate", this, skillId,
+                     baseSkillId, pos);
     if (SkillBtnContainer* c = GetSkilContainerByIndex(pos)) ChangeSkill(c, skillId, baseSkillId);
 }
 
 void PlayerSkillUseController::SetSkillPos(int id, int base, int pos) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__SetSkillPos_Int32_Int32_Int32_Void__Delegate", this, id, base,
+                     pos);
     if (base == -1) {
         const skillsInfo* sk = SkillsData() ? SkillsData()->GetSkillInfo(id, false) : nullptr;
         if (sk) base = sk->BaseSkillId;
@@ -376,6 +405,8 @@ void PlayerSkillUseController::SetSkillPos(int id, int base, int pos) {
 }
 
 void PlayerSkillUseController::SetNewSkillPos(int id, int pos, int base) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__SetNewSkillPos_Int32_Int32_Int32_Void__Delegate", this, id, pos,
+                     base);
     if (id < 1) AddSkill(0, -1, pos);
     else AddSkill(id, base, pos);
 }
@@ -405,6 +436,7 @@ void PlayerSkillUseController::UpdateSkillPosTwo(const SlotMap* dic) {
 }
 
 void PlayerSkillUseController::SetNormalSkill() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__SetNormalSkill_Void__Delegate", this);
     const skillsInfo* n = SkillsData() ? SkillsData()->GetNormalAttInfo() : nullptr;
     if (n && GetSkilContainerByIndex(0)) AddSkill(int(n->SkId), n->BaseSkillId, 0);
 }
@@ -416,10 +448,14 @@ void PlayerSkillUseController::SetPartnerSkill(int skillid, int baseId) {
 }
 
 void PlayerSkillUseController::AddPartnerSkill(int skillId, int baseSkillId, int pos) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__AddPartnerSkill_Int32_Int32_Int32_Void__Delegate", this,
+                     skillId, baseSkillId, pos);
     if (PartnerSkillBtnContainer* c = GetPartnerSkilContainerByIndex(pos)) ChangeSkill(c, skillId, baseSkillId);
 }
 
 void PlayerSkillUseController::ChangeSkill(SkillBtnContainer* c, int id, int base) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ChangeSkill_Object_Int32_Int32_Void__Delegate", this, c, id,
+                     base);
     if (!c) return;
     if (id != 0) {
         c->btndata.IconName = GetIconName(base, c->skillPos);
@@ -454,6 +490,8 @@ void PlayerSkillUseController::ChangeSkill(PartnerSkillBtnContainer* c, int id, 
 }
 
 std::string PlayerSkillUseController::GetIconName(int base, int pos) {
+    CORV_HOTFIX_HOOK(std::string, "__PlayerSkillUseController__GetIconName_Int32_Int32_String__Delegate", nullptr, base,
+                     pos);
     switch (pos) {
     case 9: return "sk_1015";
     case 10: return "sk_1017";
@@ -463,6 +501,7 @@ std::string PlayerSkillUseController::GetIconName(int base, int pos) {
 }
 
 void PlayerSkillUseController::InitialSkillBtn(SkillBtnContainer* c) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__InitialSkillBtn_Object_Void__Delegate", this, c);
     if (!c || c->skillId < 1) return;
     if (c->skillicon) c->skillicon->SetSpriteName("");
     if (c->btndata.IconName.empty()) {
@@ -475,6 +514,7 @@ void PlayerSkillUseController::InitialSkillBtn(SkillBtnContainer* c) {
 }
 
 void PlayerSkillUseController::LockSkill(SkillBtnContainer* c) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__LockSkill_Object_Void__Delegate", this, c);
     // A button without a lock label is left as it is.
     if (!c || !c->locklable) return;
     int a = -1;
@@ -509,11 +549,13 @@ void PlayerSkillUseController::LockSkill(SkillBtnContainer* c) {
 }
 
 void PlayerSkillUseController::LockAllSkillBtns() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__LockAllSkillBtns_Void__Delegate", this);
     for (auto& c : skillBtnContainersList)
         if (!CheckSkillPostionType(c->skillPos, eSkillPosType::MakeUpSkill)) LockSkill(c.get());
 }
 
 void PlayerSkillUseController::UnlockSkill(SkillBtnContainer* c) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__UnlockSkill_Object_Void__Delegate", this, c);
     if (!c) return;
     if (c->skillLock) c->skillLock->SetActive(false);
     c->btndata.skillbtnState = SkillBtnState::Unlocked;
@@ -551,7 +593,9 @@ void PlayerSkillUseController::OnSkillBtnPressed(int index) {
     if (c->skillbtnType == eSkillBtnType::Skill) OnSkillPressedPreview(index, c);
 }
 
-void PlayerSkillUseController::OnSkillPressedPreview(int /*index*/, SkillBtnContainer* c) {
+void PlayerSkillUseController::OnSkillPressedPreview(int arg0 /*index*/, SkillBtnContainer* c) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnSkillPressedPreview_Int32_Object_Void__Delegate", this, arg0,
+                     c);
     if (PadBase::isOldCloseNpc) return;
     PlayerSkillsData* data = SkillsData();
     if (!data || !data->IsWarningsSkill(c->skillId)) {
@@ -577,6 +621,7 @@ void PlayerSkillUseController::OnSkillPressedPreview(int /*index*/, SkillBtnCont
 }
 
 void PlayerSkillUseController::OnButton1Move(engine::Vector2 axis) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnButton1Move_Object_Void__Delegate", this, axis);
     if (PadBase::isOldCloseNpc) return;
     WarningsManager* wm = WarningsManager::Instance();
     if (!wm) return;
@@ -603,6 +648,8 @@ void PlayerSkillUseController::OnSkillButtonClick(int index, bool fromDisable) {
 }
 
 void PlayerSkillUseController::OnSkillBtnUp(int index, bool fromDisable) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnSkillBtnUp_Int32_Boolean_Void__Delegate", this, index,
+                     fromDisable);
     SkillBtnContainer* c = GetSkilContainerByIndex(index);
     if (!c) return;
     (void)fromDisable;
@@ -620,6 +667,8 @@ void PlayerSkillUseController::OnSkillBtnUp(int index, bool fromDisable) {
 }
 
 void PlayerSkillUseController::OnPartnerSkillBtnUp(int index, bool fromDisable) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnPartnerSkillBtnUp_Int32_Boolean_Void__Delegate", this, index,
+                     fromDisable);
     PlayController* pc = PlayController::Instance();
     if (!pc || !pc->IsValid()) return;
     if (skillpad::CancelSkill() || fromDisable) return;
@@ -645,22 +694,30 @@ void PlayerSkillUseController::OnPartnerSkillBtnUp(int index, bool fromDisable) 
 }
 
 void PlayerSkillUseController::OnSkillBtnBeDragPass(int index, engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnSkillBtnBeDragPass_Int32_GameObject_Void__Delegate", this,
+                     index, go);
     if (!go || go->name() != "btn_skill") return;
     SkillUIButton* b = go->GetComponent<SkillUIButton>().get();
     if (b) AddComboIndexToCache(b->SkillButtonID, index);
 }
 
 void PlayerSkillUseController::OnSkillDragOver(int index, engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnSkillDragOver_Int32_GameObject_Void__Delegate", this, index,
+                     go);
     if (!go || go->name() != "btn_skill") return;
     ShowComboSelectedEff(index, true);
 }
 
 void PlayerSkillUseController::OnSkillBtnDropOn(int toindex, engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnSkillBtnDropOn_Int32_GameObject_Void__Delegate", this,
+                     toindex, go);
     if (!go || go->name() != "btn_skill") return;
     if (SkillUIButton* b = go->GetComponent<SkillUIButton>().get()) AddComboIndexToCache(b->SkillButtonID, toindex);
 }
 
 void PlayerSkillUseController::AddComboIndexToCache(int draggedId, int index) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__AddComboIndexToCache_Int32_Int32_Void__Delegate", this,
+                     draggedId, index);
     const SkillBtnContainer* dragged = GetSkilContainerByIndex(draggedId);
     if (!dragged || dragged->skillbtnType != eSkillBtnType::Combo) return;
     if (!cachPassedComboSkillBtnIndex.empty() && cachPassedComboSkillBtnIndex.back() == index) return;
@@ -668,6 +725,7 @@ void PlayerSkillUseController::AddComboIndexToCache(int draggedId, int index) {
 }
 
 std::string PlayerSkillUseController::GetPosCmd(int pos) {
+    CORV_HOTFIX_HOOK(std::string, "__PlayerSkillUseController__GetPosCmd_Int32_String__Delegate", nullptr, pos);
     switch (pos) {
     case 9: return "A";
     case 10: return "S";
@@ -677,6 +735,7 @@ std::string PlayerSkillUseController::GetPosCmd(int pos) {
 }
 
 std::string PlayerSkillUseController::GetComboCmd() {
+    CORV_HOTFIX_HOOK(std::string, "__PlayerSkillUseController__GetComboCmd_String__Delegate", this);
     // The release's scale reset needs the gesture's slots after the command has emptied them.
     collected_ = cachPassedComboSkillBtnIndex;
     std::string cmd;
@@ -686,11 +745,14 @@ std::string PlayerSkillUseController::GetComboCmd() {
 }
 
 void PlayerSkillUseController::OnUseComboSkill(const std::string& cmd) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnUseComboSkill_String_Void__Delegate", this, cmd);
     GameEvents::TriggerCheckEvent<int, bool, std::string, engine::Vector2>(E::MainPlayerUseSkill, 0, false, cmd,
                                                                            engine::Vector2{0, 0});
 }
 
 void PlayerSkillUseController::ShowComboSelectedEff(int index, bool selected) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShowComboSelectedEff_Int32_Boolean_Void__Delegate", this, index,
+                     selected);
     SkillBtnContainer* c = GetSkilContainerByIndex(index);
     if (!c || !c->skillGo) return;
     const float s = selected ? 1.2f : 1.0f;
@@ -698,6 +760,7 @@ void PlayerSkillUseController::ShowComboSelectedEff(int index, bool selected) {
 }
 
 void PlayerSkillUseController::OnClickSwitchEnemy() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnClickSwitchEnemy_Void__Delegate", this);
     GameEvents::TriggerCheckEvent<eObjectType, bool>(E::MainPlayerSwitchEnemy, eObjectType::RemoteCharacter, false);
 }
 
@@ -710,6 +773,7 @@ void PlayerSkillUseController::ChangeSkillPad() {
 }
 
 void PlayerSkillUseController::ShowNormalSkillPad() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShowNormalSkillPad_Void__Delegate", this);
     CurrentSkillPadMode = eSkillPadMode::Normal;
     ChangeAutoFightSkillListToNormal();
     ShapeChangeBtnShow(true);
@@ -719,6 +783,7 @@ void PlayerSkillUseController::ShowNormalSkillPad() {
 }
 
 void PlayerSkillUseController::ShowComboSkillPad() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShowComboSkillPad_Void__Delegate", this);
     CurrentSkillPadMode = eSkillPadMode::Combo;
     ChangeAutoFightSkillListToNone();
     ShapeChangeBtnShow(false);
@@ -727,6 +792,7 @@ void PlayerSkillUseController::ShowComboSkillPad() {
 }
 
 void PlayerSkillUseController::ChangeBuffSkillPadState(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ChangeBuffSkillPadState_Boolean_Void__Delegate", this, flag);
     if (flag) {
         ChangeAutoFightSkillListToNone();
         for (auto& c : skillBtnContainersList)
@@ -738,9 +804,13 @@ void PlayerSkillUseController::ChangeBuffSkillPadState(bool flag) {
     ChangeBuffFunctionBtnState(flag);
 }
 
-void PlayerSkillUseController::ChangeBuffFunctionBtnState(bool flag) { MoveOutOrBack(switchSkillPad, !flag); }
+void PlayerSkillUseController::ChangeBuffFunctionBtnState(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ChangeBuffFunctionBtnState_Boolean_Void__Delegate", this, flag);
+    MoveOutOrBack(switchSkillPad, !flag);
+}
 
 void PlayerSkillUseController::ShowHideSkBtn(SkillBtnContainer* c, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShowHideSkBtn_Object_Boolean_Void__Delegate", this, c, flag);
     if (!c) return;
     MoveOutOrBack(c->skillGo, flag);
     if (c->uieffect) MoveOutOrBack(Go(c->uieffect->transform()->parent()), flag);
@@ -762,6 +832,7 @@ void PlayerSkillUseController::ShowHideSkBtn(SkillBtnContainer* c, bool flag) {
 }
 
 void PlayerSkillUseController::ShieldComboSkillBtnClick(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShieldComboSkillBtnClick_Boolean_Void__Delegate", this, flag);
     for (auto& c : skillBtnContainersList) {
         if (c->skillbtnType != eSkillBtnType::Combo) continue;
         c->btndata.IsShieldClick = c->btndata.skillbtnState == SkillBtnState::Locked ? true : flag;
@@ -771,11 +842,13 @@ void PlayerSkillUseController::ShieldComboSkillBtnClick(bool flag) {
 }
 
 void PlayerSkillUseController::FireAutoFightList(SkillBtnList* list) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__FireAutoFightList_List_Void__Delegate", this, list);
     autoFightList_ = list;
     GameEvents::TriggerCheckEvent<SkillBtnList*>(E::MainPlayerUpdateAutoFightSkillList, list);
 }
 
 void PlayerSkillUseController::ChangeAutoFightSkillListToNormal() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ChangeAutoFightSkillListToNormal_Void__Delegate", this);
     normalAutoFightList.clear();
     for (auto& c : skillBtnContainersList)
         if (c->skillbtnType == eSkillBtnType::Skill && c->skillPos <= 4) normalAutoFightList.push_back(c.get());
@@ -783,13 +856,17 @@ void PlayerSkillUseController::ChangeAutoFightSkillListToNormal() {
 }
 
 void PlayerSkillUseController::ChangeAutoFightSkillListToMakeUp() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ChangeAutoFightSkillListToMakeUp_Void__Delegate", this);
     makeUpAutoFightList.clear();
     for (auto& c : skillBtnContainersList)
         if (CheckSkillPostionType(c->skillPos, eSkillPosType::MakeUpSkill)) makeUpAutoFightList.push_back(c.get());
     FireAutoFightList(&makeUpAutoFightList);
 }
 
-void PlayerSkillUseController::ChangeAutoFightSkillListToNone() { FireAutoFightList(&emptyAutoFightList); }
+void PlayerSkillUseController::ChangeAutoFightSkillListToNone() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ChangeAutoFightSkillListToNone_Void__Delegate", this);
+    FireAutoFightList(&emptyAutoFightList);
+}
 
 // ---------------------------------------------------------------- cooldown displays
 
@@ -843,6 +920,8 @@ engine::Routine PlayerSkillUseController::CoolDownSkill(int index, float cdTime)
 }
 
 void PlayerSkillUseController::ShowActionCd(int index, float hideTime) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShowActionCd_Int32_Single_Void__Delegate", this, index,
+                     hideTime);
     if (hideTime <= 0 || index == -1 || index == 0) return;
     engine::Behaviour& runner = engine::SharedRoutineRunner();
     for (auto& c : skillBtnContainersList)
@@ -865,6 +944,8 @@ engine::Routine PlayerSkillUseController::HideSkillIcon(int index, float hideTim
 }
 
 void PlayerSkillUseController::InitMultistageCDTime(int pos, float w) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__InitMultistageCDTime_Int32_Single_Void__Delegate", this, pos,
+                     w);
     if (w <= 0 || pos < 0) return;
     SkillBtnContainer* c = GetSkilContainerByIndex(pos);
     if (!c) return;
@@ -895,6 +976,8 @@ engine::Routine PlayerSkillUseController::MultistageCoolSkill(int pos, float w) 
 }
 
 void PlayerSkillUseController::ShowAcitonMultistageCd(int index, float w) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShowAcitonMultistageCd_Int32_Single_Void__Delegate", this,
+                     index, w);
     if (w <= 0 || index == -1 || index == 0) return;
     const bool any = std::any_of(skillBtnContainersList.begin(), skillBtnContainersList.end(), [](const auto& c) {
         return c->btndata.skillbtnState == SkillBtnState::Unlocked && c->skillbtnType != eSkillBtnType::Combo &&
@@ -923,6 +1006,8 @@ engine::Routine PlayerSkillUseController::HideMultistageSkillIcon(int pos, float
 }
 
 void PlayerSkillUseController::InitbianshenCDTime(float CoolTime, float percent) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__InitbianshenCDTime_Single_Single_Void__Delegate", this,
+                     CoolTime, percent);
     if (CoolTime <= 0 || percent <= 0) return;
     bianshenCDState = 1;
     if (gameObject()->activeInHierarchy()) StartCoroutine(bianshenCoolSkill(CoolTime, percent));
@@ -948,31 +1033,40 @@ engine::Routine PlayerSkillUseController::bianshenCoolSkill(float cd, float perc
 }
 
 void PlayerSkillUseController::SkilltoBlack(bool isOpen) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__SkilltoBlack_Boolean_Void__Delegate", this, isOpen);
     for (auto& c : skillBtnContainersList)
         if ((c->skillbtnType == eSkillBtnType::Skill || c->skillbtnType == eSkillBtnType::Combo) && c->skilltoblack)
             MoveOutOrBackW(c->skilltoblack, isOpen);
 }
 
 bool PlayerSkillUseController::IsSkillInCdStateByIndex(int index) const {
+    CORV_HOTFIX_HOOK(bool, "__PlayerSkillUseController__IsSkillInCdStateByIndex_Int32_Boolean__Delegate", this, index);
     const SkillBtnContainer* c = GetSkilContainerByIndex(index);
     return !c || c->btndata.LeftCdTime > 0;
 }
 
 bool PlayerSkillUseController::IsSkillInCdStateBySkillId(int skillId) const {
+    CORV_HOTFIX_HOOK(bool, "__PlayerSkillUseController__IsSkillInCdStateBySkillId_Int32_Boolean__Delegate", this,
+                     skillId);
     return IsSkillInCdStateByIndex(GetSKillPosBySkid(skillId));
 }
 
 void PlayerSkillUseController::updateCoolImgValue(SkillBtnContainer* c, float value) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__updateCoolImgValue_Object_Single_Void__Delegate", this, c,
+                     value);
     if (!c || !c->CoolImage) return;
     c->CoolImage->SetFillAmount(value);
     if (MovedOut(c->CoolImage) && value > 0.8f) MoveOutOrBackW(c->CoolImage, true);
 }
 
 void PlayerSkillUseController::updateDelayImgValue(SkillBtnContainer* c, float value) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__updateDelayImgValue_Object_Single_Void__Delegate", this, c,
+                     value);
     if (c && c->DelayImage) c->DelayImage->SetFillAmount(value);
 }
 
 void PlayerSkillUseController::OpenCoolImg(int index, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OpenCoolImg_Int32_Boolean_Void__Delegate", this, index, flag);
     SkillBtnContainer* c = GetSkilContainerByIndex(index);
     if (!c || !c->btndata.IsBtnShow || !c->CoolImage) return;
     // A shielded combo button keeps its full cover.
@@ -981,6 +1075,7 @@ void PlayerSkillUseController::OpenCoolImg(int index, bool flag) {
 }
 
 void PlayerSkillUseController::OpenDelayImg(int index, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OpenDelayImg_Int32_Boolean_Void__Delegate", this, index, flag);
     // Like the cooldown cover, only over a button the current layout shows (the window cover
     // lives apart from its button, so a hidden button would leave it on screen).
     SkillBtnContainer* c = GetSkilContainerByIndex(index);
@@ -988,6 +1083,8 @@ void PlayerSkillUseController::OpenDelayImg(int index, bool flag) {
 }
 
 void PlayerSkillUseController::updateCoolDownTime(SkillBtnContainer* c, float lefttime) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__updateCoolDownTime_Object_Single_Void__Delegate", this, c,
+                     lefttime);
     if (!c || !c->CoolTimeShow || !c->btndata.IsBtnShow) return;
     const int64_t n = std::max<int64_t>(0, int64_t(std::ceil(double(lefttime))));
     const std::string text = n > 99 ? std::to_string(n) : UIUtility::Get0To99(uint32_t(n));
@@ -995,6 +1092,8 @@ void PlayerSkillUseController::updateCoolDownTime(SkillBtnContainer* c, float le
 }
 
 void PlayerSkillUseController::updateCoolDownTime(SkillBtnContainer* c, const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__updateCoolDownTime_Object_String_Void__Delegate", this, c,
+                     value);
     if (!c || !c->CoolTimeShow) return;
     if (value != "0" && MovedOut(c->CoolTimeShow)) {
         MoveOutOrBackW(c->CoolTimeShow, true);
@@ -1004,6 +1103,7 @@ void PlayerSkillUseController::updateCoolDownTime(SkillBtnContainer* c, const st
 }
 
 void PlayerSkillUseController::ShowSkillCdOverAnim(int index) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShowSkillCdOverAnim_Int32_Void__Delegate", this, index);
     SkillBtnContainer* c = GetSkilContainerByIndex(index);
     if (!c || !c->btndata.IsBtnShow || !c->uieffect) return;
     c->uieffect->ResetToBeginning();
@@ -1012,11 +1112,14 @@ void PlayerSkillUseController::ShowSkillCdOverAnim(int index) {
 }
 
 void PlayerSkillUseController::HideSkillCdOverAnim(int index) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__HideSkillCdOverAnim_Int32_Void__Delegate", this, index);
     SkillBtnContainer* c = GetSkilContainerByIndex(index);
     if (c && c->uieffect) MoveOutOrBack(Go(c->uieffect->transform()), false);
 }
 
 void PlayerSkillUseController::PlayCdOverEff(int index, const std::string& effectName) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__PlayCdOverEff_Int32_String_Void__Delegate", this, index,
+                     effectName);
     SkillBtnContainer* c = GetSkilContainerByIndex(index);
     if (!c || !c->uieffect) return;
     const std::string name = index >= 1 && index <= 4 ? effectName : std::string("CD_lan_0");

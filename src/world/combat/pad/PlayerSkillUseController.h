@@ -14,6 +14,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "hotfix/Hook.h"
 #include "world/combat/SkillBtnContainer.h"
 
 namespace engine {
@@ -60,7 +61,10 @@ public:
     int _transformOpenLvl = 22;
 
     // The pad of the open main screen (none before it exists).
-    static PlayerSkillUseController* Current() { return s_current; }
+    static PlayerSkillUseController* Current() {
+        CORV_HOTFIX_HOOK(PlayerSkillUseController*, "__PlayerSkillUseController__Current_Object__Delegate", nullptr);
+        return s_current;
+    }
 
     void Awake() override;
     void Start() override;
@@ -107,7 +111,11 @@ public:
     void OnSkillBtnBeDragPass(int index, engine::Ref<engine::GameObject> go);
     void OnSkillDragOver(int index, engine::Ref<engine::GameObject> go);
     void OnSkillBtnDropOn(int toindex, engine::Ref<engine::GameObject> go);
-    void NormalAttack(int index, bool fromDisable) { OnSkillButtonClick(index, fromDisable); }
+    void NormalAttack(int index, bool fromDisable) {
+        CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__NormalAttack_Int32_Boolean_Void__Delegate", this, index,
+                         fromDisable);
+        OnSkillButtonClick(index, fromDisable);
+    }
     void OnClickSwitchEnemy();
     void AddComboIndexToCache(int draggedId, int index);
     std::string GetComboCmd();
@@ -127,7 +135,10 @@ public:
     void ChangeAutoFightSkillListToMakeUp();
     void ChangeAutoFightSkillListToNone();
     // The list the auto-fight uses now (one of the three above).
-    const SkillBtnList& CurrentAutoFightList() const { return *autoFightList_; }
+    const SkillBtnList& CurrentAutoFightList() const {
+        CORV_HOTFIX_HOOK(const SkillBtnList&, "__PlayerSkillUseController__CurrentAutoFightList_List__Delegate", this);
+        return *autoFightList_;
+    }
 
     // Cooldown displays.
     void InitCDTime(int index, float CoolTime);

@@ -90,18 +90,25 @@ std::string FormatLevel(std::string text, int level) {
 }  // namespace
 
 engine::Collider* PlayerSkillUseController::ShapeCollider() const {
+    CORV_HOTFIX_HOOK(engine::Collider*, "__PlayerSkillUseController__ShapeCollider_Collider__Delegate", this);
     return ShapeChangeBtn ? ShapeChangeBtn->GetComponent<engine::Collider>().get() : nullptr;
 }
 
 void PlayerSkillUseController::SetSprite(const engine::Ref<UISprite>& s, const std::string& name, bool resize) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__SetSprite_Object_String_Boolean_Void__Delegate", this, s, name,
+                     resize);
     if (!s) return;
     if (s->spriteName() != name) s->SetSpriteName(name);
     if (resize) s->MakePixelPerfect();
 }
 
-void PlayerSkillUseController::CServicesTransformSync() { CServicesTransform::SendSynBianShenShulian(); }
+void PlayerSkillUseController::CServicesTransformSync() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__CServicesTransformSync_Void__Delegate", this);
+    CServicesTransform::SendSynBianShenShulian();
+}
 
 void PlayerSkillUseController::TransformSetUp() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__TransformSetUp_Void__Delegate", this);
     if (auto lvl = Constant("1630")) _transformOpenLvl = *lvl;
     UpdateTransformBtn();
     UpdateTransFace(false);
@@ -110,6 +117,7 @@ void PlayerSkillUseController::TransformSetUp() {
 }
 
 void PlayerSkillUseController::UpdateTransformBtn() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__UpdateTransformBtn_Void__Delegate", this);
     if (engine::Collider* col = ShapeCollider()) UpdateTransformBtn(col->enabled());
 }
 
@@ -163,6 +171,8 @@ void PlayerSkillUseController::UpdateTransformBtn(bool flag) {
 }
 
 void PlayerSkillUseController::ChangeShapeChangeBtnColliderState(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ChangeShapeChangeBtnColliderState_Boolean_Void__Delegate", this,
+                     flag);
     if (engine::Collider* col = ShapeCollider()) {
         col->SetEnabled(PlayerLevel() < shapeLevel ? false : flag);
         UpdateTransformBtn(flag);
@@ -170,6 +180,7 @@ void PlayerSkillUseController::ChangeShapeChangeBtnColliderState(bool flag) {
 }
 
 void PlayerSkillUseController::UpdateTransFace(bool isactive) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__UpdateTransFace_Boolean_Void__Delegate", this, isactive);
     Pad_TransformData* data = Transforms();
     Pad_TransformData::TransData* t = data ? data->GetTransData() : nullptr;
     if (!t || (_transformOpenLvl >= 0 && PlayerLevel() < _transformOpenLvl) || !angryBg2Face) return;
@@ -180,6 +191,7 @@ void PlayerSkillUseController::UpdateTransFace(bool isactive) {
 }
 
 void PlayerSkillUseController::ShowTransformEffect(bool isshow) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShowTransformEffect_Boolean_Void__Delegate", this, isshow);
     Pad_TransformData* data = Transforms();
     if (!data || !data->GetTransData() || !transformEffect) return;
     if (_transformOpenLvl >= 0 && PlayerLevel() < _transformOpenLvl) return;
@@ -233,6 +245,7 @@ void PlayerSkillUseController::OnClickBianShen() {
 }
 
 void PlayerSkillUseController::ShapeChangeBtnShow(bool show) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShapeChangeBtnShow_Boolean_Void__Delegate", this, show);
     if (!ShapeChangeBtn || !Role()) return;
     if (PlayerLevel() < shapeLevel) {
         UtilityTools::MoveOutOrBack(ShapeChangeBtn, false);
@@ -256,6 +269,7 @@ void PlayerSkillUseController::SetShapLevel(int level) {
 // Slid away once the slide has arrived: the first hide tween's object stands at the hide point
 // (the group's parked flag flips a tween's length earlier).
 bool PlayerSkillUseController::ShapeTipsSlidAway() const {
+    CORV_HOTFIX_HOOK(bool, "__PlayerSkillUseController__ShapeTipsSlidAway_Boolean__Delegate", this);
     const Pad_MainGUI* gui = Pad_MainGUI::Instance();
     if (!gui || gui->HideSKillEffects.empty() || !gui->HideSKillEffects[0]) return false;
     const engine::Vector3 p = gui->HideSKillEffects[0]->transform()->localPosition();
@@ -263,6 +277,7 @@ bool PlayerSkillUseController::ShapeTipsSlidAway() const {
 }
 
 void PlayerSkillUseController::CheckFirstClickShapeTipsShow() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__CheckFirstClickShapeTipsShow_Void__Delegate", this);
     RoleInfo* role = Role();
     if (!role) return;
     int mission = role->cur_mission_id;
@@ -277,6 +292,7 @@ void PlayerSkillUseController::CheckFirstClickShapeTipsShow() {
 }
 
 void PlayerSkillUseController::DoShapeHints() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__DoShapeHints_Void__Delegate", this);
     if (bfirstClickShapeBtn != 0) return;
     const float now = RealNow();
     if (now - lastFirstClickShapeTime >= 0.5f) {
@@ -317,6 +333,7 @@ void PlayerSkillUseController::ChangeMakeupSkillPadState(bool flag) {
 }
 
 void PlayerSkillUseController::UpdateMakeUpSkillData() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__UpdateMakeUpSkillData_Void__Delegate", this);
     if (CurrentSkillPadMode != eSkillPadMode::MakeUp) return;
     Pad_TransformData* data = Transforms();
     if (!data) return;
@@ -357,6 +374,7 @@ void PlayerSkillUseController::UpdateShamMakeUpSkillData(int noramlSkillID, cons
 }
 
 void PlayerSkillUseController::DownLoadEffect(const std::string& effectName) {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__DownLoadEffect_String_Void__Delegate", this, effectName);
     if (!transformEffect || !GameServices::Entity) return;
     auto d = std::make_shared<EffectDate>();
     d->EffectName = effectName;

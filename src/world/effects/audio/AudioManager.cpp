@@ -41,15 +41,20 @@ AudioManager::~AudioManager() {
     if (s_instance == this) s_instance = nullptr;
 }
 
-AudioManager* AudioManager::Instance() { return s_instance; }
+AudioManager* AudioManager::Instance() {
+    CORV_HOTFIX_HOOK(AudioManager*, "__Audio_AudioManager__get_Instance_AudioManager__Delegate", nullptr);
+    return s_instance;
+}
 
 void AudioManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__Awake_Void__Delegate", this);
     s_instance = this;
     aManager_Music->AAwake();
     aManager_Sound->AAwake();
 }
 
 void AudioManager::Start() {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__Start_Void__Delegate", this);
     aManager_Music->AStart();
     aManager_Sound->AStart();
     SetMusicVolume(engine::Settings::GetFloat("musicVolume", 1.0f));
@@ -60,12 +65,14 @@ void AudioManager::Start() {
 }
 
 void AudioManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__OnDestroy_Void__Delegate", this);
     aManager_Music->AOnDestroy();
     aManager_Sound->AOnDestroy();
     if (s_instance == this) s_instance = nullptr;
 }
 
 bool AudioManager::CanPlay(const std::string& audioName, bool testName) const {
+    CORV_HOTFIX_HOOK(bool, "__Audio_AudioManager__CanPlay_String_Boolean_Boolean__Delegate", this, audioName, testName);
     if (bl_StopAll || aManager_Sound->bl_stop) return false;
     if (IsLoading && IsLoading()) return false;
     if (testName && audioName.empty()) return false;
@@ -73,6 +80,7 @@ bool AudioManager::CanPlay(const std::string& audioName, bool testName) const {
 }
 
 bool AudioManager::PassSpacing(const std::string& audioName) {
+    CORV_HOTFIX_HOOK(bool, "__Audio_AudioManager__PassSpacing_String_Boolean__Delegate", this, audioName);
     const float now = engine::Time().realtimeSinceStartup();
     auto& s = *aManager_Sound;
     if (audioName == s._lastPlaySoundName && now - s._lastPlayTime <= kSameSoundSpacing) return false;
@@ -82,6 +90,8 @@ bool AudioManager::PassSpacing(const std::string& audioName) {
 }
 
 void AudioManager::SpawnSound(const std::string& audioName, engine::Ref<engine::Transform> parent, float delay) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__SpawnSound_String_Object_Single_Void__Delegate", this, audioName,
+                     parent, delay);
     auto* entities = Entities();
     if (!entities) return;
     auto data = std::make_shared<AudioData>();
@@ -113,6 +123,7 @@ void AudioManager::PlayAndCacheSoundWithName(const std::string& audioName, engin
 }
 
 void AudioManager::PlayAndCacheSoundWithAudioNameKey(const std::string& key) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__PlayAndCacheSoundWithAudioNameKey_String_Void__Delegate", this, key);
     if (!CanPlay(key, false)) return;
     std::string name = common::GameTexts::Language("audioname", key);
     // The language lookup answers a missing key with its own notice text, which names no clip.
@@ -147,6 +158,8 @@ void AudioManager::PlayPersistSoundWithName(const std::string& usage, const std:
 }
 
 bool AudioManager::IsPersistSoundPlaying(const std::string& usage, const std::string& audioName) const {
+    CORV_HOTFIX_HOOK(bool, "__Audio_AudioManager__IsPersistSoundPlaying_String_String_Boolean__Delegate", this, usage,
+                     audioName);
     auto* entities = Entities();
     return entities && entities->IsUsageAudioPlaying(usage, audioName);
 }
@@ -194,6 +207,7 @@ void AudioManager::DestroyMapMusic() {
 }
 
 void AudioManager::DestroyAllMusic() {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__DestroyAllMusic_Void__Delegate", this);
     auto* entities = Entities();
     if (!entities) return;
     for (const auto& [usage, id] : aManager_Music->_musicDict)
@@ -201,18 +215,22 @@ void AudioManager::DestroyAllMusic() {
 }
 
 void AudioManager::ClearAllAudio() {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__ClearAllAudio_Void__Delegate", this);
     if (auto* entities = Entities()) entities->DestroyAllAudio();
 }
 
 void AudioManager::MusicControl(bool stop) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__MusicControl_Boolean_Void__Delegate", this, stop);
     if (auto* entities = Entities()) entities->ShowHideMusic(!stop);
 }
 
 void AudioManager::SoundControl(bool stop) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__SoundControl_Boolean_Void__Delegate", this, stop);
     if (auto* entities = Entities()) entities->ShowHideSound(!stop);
 }
 
 void AudioManager::SetStopAll(bool value) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__SetStopAll_Boolean_Void__Delegate", this, value);
     bl_StopAll = value;
     if (value) {
         MusicControl(true);
@@ -224,21 +242,25 @@ void AudioManager::SetStopAll(bool value) {
 }
 
 void AudioManager::SetBlMusicStop(bool v) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__SetBlMusicStop_Boolean_Void__Delegate", this, v);
     MusicControl(v);
     aManager_Music->bl_stop = v;
 }
 
 void AudioManager::SetBlSoundStop(bool v) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__SetBlSoundStop_Boolean_Void__Delegate", this, v);
     SoundControl(v);
     aManager_Sound->bl_stop = v;
 }
 
 void AudioManager::SetMusicVolume(float v) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__SetMusicVolume_Single_Void__Delegate", this, v);
     aManager_Music->fl_volume = v;
     if (auto* entities = Entities()) entities->SetMusicVolume(v);
 }
 
 void AudioManager::SetSoundVolume(float v) {
+    CORV_HOTFIX_HOOK(void, "__Audio_AudioManager__SetSoundVolume_Single_Void__Delegate", this, v);
     aManager_Sound->fl_volume = v;
     if (auto* entities = Entities()) entities->SetSOundVolume(v);
 }

@@ -25,13 +25,22 @@ class AManager_Basic {
 public:
     explicit AManager_Basic(AudioManager* owner) : audioManager(owner) {}
     virtual ~AManager_Basic() = default;
-    virtual void AAwake() {}
-    virtual void AStart() {}
-    virtual void AOnDestroy() {}
+    virtual void AAwake() { CORV_HOTFIX_HOOK(void, "__Audio_AManager_Basic__AAwake_Void__Delegate", this); }
+    virtual void AStart() { CORV_HOTFIX_HOOK(void, "__Audio_AManager_Basic__AStart_Void__Delegate", this); }
+    virtual void AOnDestroy() { CORV_HOTFIX_HOOK(void, "__Audio_AManager_Basic__AOnDestroy_Void__Delegate", this); }
 
-    AudioManager* GetAudioManager() const { return audioManager; }
-    float Volume() const { return fl_volume; }
-    bool Stop() const { return bl_stop; }
+    AudioManager* GetAudioManager() const {
+        CORV_HOTFIX_HOOK(AudioManager*, "__Audio_AManager_Basic__GetAudioManager_AudioManager__Delegate", this);
+        return audioManager;
+    }
+    float Volume() const {
+        CORV_HOTFIX_HOOK(float, "__Audio_AManager_Basic__Volume_Single__Delegate", this);
+        return fl_volume;
+    }
+    bool Stop() const {
+        CORV_HOTFIX_HOOK(bool, "__Audio_AManager_Basic__Stop_Boolean__Delegate", this);
+        return bl_stop;
+    }
 
     AudioManager* audioManager;
     float fl_volume = 1;
@@ -42,16 +51,16 @@ class AManager_Music : public AManager_Basic {
 public:
     static constexpr const char* MAPMUSICUSAGE = "MapMusic";
     using AManager_Basic::AManager_Basic;
-    void AStart() override {}
-    void AUpdate() {}
+    void AStart() override { CORV_HOTFIX_HOOK(void, "__Audio_AManager_Music__AStart_Void__Delegate", this); }
+    void AUpdate() { CORV_HOTFIX_HOOK(void, "__Audio_AManager_Music__AUpdate_Void__Delegate", this); }
     std::unordered_map<std::string, int> _musicDict;
 };
 
 class AManager_Sound : public AManager_Basic {
 public:
     using AManager_Basic::AManager_Basic;
-    void AOnDestroy() override {}
-    void AUpdate() {}
+    void AOnDestroy() override { CORV_HOTFIX_HOOK(void, "__Audio_AManager_Sound__AOnDestroy_Void__Delegate", this); }
+    void AUpdate() { CORV_HOTFIX_HOOK(void, "__Audio_AManager_Sound__AUpdate_Void__Delegate", this); }
     float _lastPlayTime = 0;
     std::string _lastPlaySoundName;
 };
@@ -89,11 +98,20 @@ public:
     void DestroyAllMusic();
     void ClearAllAudio();
 
-    bool StopAll() const { return bl_StopAll; }
+    bool StopAll() const {
+        CORV_HOTFIX_HOOK(bool, "__Audio_AudioManager__StopAll_Boolean__Delegate", this);
+        return bl_StopAll;
+    }
     void SetStopAll(bool value);
-    float MusicVolume() const { return aManager_Music->fl_volume; }
+    float MusicVolume() const {
+        CORV_HOTFIX_HOOK(float, "__Audio_AudioManager__MusicVolume_Single__Delegate", this);
+        return aManager_Music->fl_volume;
+    }
     void SetMusicVolume(float v);
-    float SoundVolume() const { return aManager_Sound->fl_volume; }
+    float SoundVolume() const {
+        CORV_HOTFIX_HOOK(float, "__Audio_AudioManager__SoundVolume_Single__Delegate", this);
+        return aManager_Sound->fl_volume;
+    }
     void SetSoundVolume(float v);
     bool BlMusicStop() const {
         CORV_HOTFIX_HOOK(bool, "__Audio_AudioManager__get_BlMusicStop_Boolean__Delegate", this);

@@ -10,13 +10,14 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RaycastHit.h"
+#include "hotfix/Hook.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/PlayerSkillsData.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/combat/SkillProcess.h"
+#include "world/combat/WorldServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/combat/WorldServices.h"
 #include "world/player/PlayController.h"
 
 namespace {
@@ -64,6 +65,8 @@ void SetDestroyCallback(engine::EffectSettings& s, int handlerId) {
 }  // namespace
 
 bool SkillBulletHits::WireBullet(const std::shared_ptr<EffectDate>& record, engine::GameObject& go) {
+    CORV_HOTFIX_HOOK(bool, "__SkillBulletHits__WireBullet_EffectDate_GameObject_Boolean__Delegate", nullptr, record,
+                     &go);
     auto data = std::dynamic_pointer_cast<SkillEffectData>(record);
     if (!data) {
         engine::LogError("SkillBulletHits: bullet effect " + (record ? record->EffectName : std::string()) +
@@ -116,12 +119,15 @@ bool SkillBulletHits::WireBullet(const std::shared_ptr<EffectDate>& record, engi
 }
 
 bool SkillBulletHits::IsPoisonArraySkill(int skillId) {
+    CORV_HOTFIX_HOOK(bool, "__SkillBulletHits__IsPoisonArraySkill_Int32_Boolean__Delegate", nullptr, skillId);
     const auto* zd = LoadConfigManager::ZdSkillContainer;
     const T_base_zd_skill* row = zd ? zd->dict.Get(skillId) : nullptr;
     return row && SkillProcess::CheckID(row->BASE_SKILL_ID);
 }
 
 bool SkillBulletHits::WirePoisonArray(const std::shared_ptr<EffectDate>& record, engine::GameObject& go) {
+    CORV_HOTFIX_HOOK(bool, "__SkillBulletHits__WirePoisonArray_EffectDate_GameObject_Boolean__Delegate", nullptr,
+                     record, &go);
     auto data = std::dynamic_pointer_cast<SkillEffectData>(record);
     if (!data || !IsPoisonArraySkill(data->SkillID)) return true;
     engine::Ref<engine::Transform> targetChild = go.transform()->Find("Target");
@@ -140,6 +146,9 @@ bool SkillBulletHits::WirePoisonArray(const std::shared_ptr<EffectDate>& record,
 
 std::function<bool(const engine::RaycastHit&)> SkillBulletHits::GetBulletCheckCondition(
     engine::Ref<engine::EffectSettings> settings, const std::shared_ptr<SkillEffectData>& data) {
+    CORV_HOTFIX_HOOK(std::function<bool(const engine::RaycastHit&)>,
+                     "__SkillBulletHits__GetBulletCheckCondition_EffectSettings_Object_Func__Delegate", nullptr,
+                     settings, data);
     // The record goes with its effect; a filter outliving it rejects every hit.
     std::weak_ptr<SkillEffectData> weak = data;
     return [settings, weak](const engine::RaycastHit& hit) {
@@ -172,6 +181,9 @@ std::function<bool(const engine::RaycastHit&)> SkillBulletHits::GetBulletCheckCo
 }
 
 engine::EffectSettings::CollisionHandler SkillBulletHits::GetBulletCollison(BaseController* src, int skillId) {
+    CORV_HOTFIX_HOOK(engine::EffectSettings::CollisionHandler,
+                     "__SkillBulletHits__GetBulletCollison_BaseController_Int32_Action__Delegate", nullptr, src,
+                     skillId);
     engine::Ref<BaseController> source(src);
     return [source, skillId](engine::EffectSettings*, const engine::CollisionInfo& info) {
         BaseController* s = MainSource(source);
@@ -198,6 +210,9 @@ engine::EffectSettings::CollisionHandler SkillBulletHits::GetBulletCollison(Base
 
 engine::EffectSettings::CollisionHandler SkillBulletHits::GetBulletMonsterCollison(BaseController* src,
                                                                                   int skillId) {
+    CORV_HOTFIX_HOOK(engine::EffectSettings::CollisionHandler,
+                     "__SkillBulletHits__GetBulletMonsterCollison_BaseController_Int32_Action__Delegate", nullptr, src,
+                     skillId);
     engine::Ref<BaseController> source(src);
     return [source, skillId](engine::EffectSettings*, const engine::CollisionInfo&) {
         BaseController* s = source.get();
@@ -207,6 +222,9 @@ engine::EffectSettings::CollisionHandler SkillBulletHits::GetBulletMonsterCollis
 }
 
 engine::EffectSettings::CollisionHandler SkillBulletHits::GetDuZhenCollison(BaseController* src, int skillId) {
+    CORV_HOTFIX_HOOK(engine::EffectSettings::CollisionHandler,
+                     "__SkillBulletHits__GetDuZhenCollison_BaseController_Int32_Action__Delegate", nullptr, src,
+                     skillId);
     engine::Ref<BaseController> source(src);
     return [source, skillId](engine::EffectSettings* sender, const engine::CollisionInfo& info) {
         BaseController* s = MainSource(source);

@@ -8,6 +8,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "uikit/UILabel.h"
 
 CORV_TYPE(ComboHudText, engine::Behaviour, engine::Field("comboWordSpriteObj", &ComboHudText::comboWordSpriteObj),
@@ -29,25 +30,33 @@ ComboHudText::ComboHudText() = default;
 ComboHudText::~ComboHudText() = default;
 
 std::string ComboHudText::ConvertToSpecNum(const std::string& temp, const std::string& prefix) {
+    CORV_HOTFIX_HOOK(std::string, "__ComboHudText__ConvertToSpecNum_String_String_String__Delegate", nullptr, temp,
+                     prefix);
     std::string s;
     for (char c : temp) s += "(" + prefix + c + ")";
     return s;
 }
 
 void ComboHudText::ShowPictures(bool on) {
+    CORV_HOTFIX_HOOK(void, "__ComboHudText__ShowPictures_Boolean_Void__Delegate", this, on);
     for (const auto& go : {comboWordSpriteObj, comboLightSpriteObj, combohitObj})
         if (go) UtilityTools::MoveOutOrBack(go, on);
 }
 
 void ComboHudText::Start() {
+    CORV_HOTFIX_HOOK(void, "__ComboHudText__Start_Void__Delegate", this);
     for (const auto& go : {comboWordSpriteObj, comboLightSpriteObj, combohitObj})
         if (go && !go->activeSelf()) go->SetActive(true);
     ShowPictures(false);
 }
 
-void ComboHudText::ShowAttackCombo(int num) { Add(num, engine::Color(1, 1, 1, 1), combstaytime); }
+void ComboHudText::ShowAttackCombo(int num) {
+    CORV_HOTFIX_HOOK(void, "__ComboHudText__ShowAttackCombo_Int32_Void__Delegate", this, num);
+    Add(num, engine::Color(1, 1, 1, 1), combstaytime);
+}
 
 ComboHudText::Entry* ComboHudText::Create() {
+    CORV_HOTFIX_HOOK(ComboHudText::Entry*, "__ComboHudText__Create_Entry__Delegate", this);
     Entry* e = nullptr;
     if (!mUnused.empty()) {
         e = mUnused.back();
@@ -82,12 +91,14 @@ ComboHudText::Entry* ComboHudText::Create() {
 }
 
 void ComboHudText::Delete(Entry* entry) {
+    CORV_HOTFIX_HOOK(void, "__ComboHudText__Delete_Entry_Void__Delegate", this, entry);
     mList.erase(std::remove(mList.begin(), mList.end(), entry), mList.end());
     mUnused.push_back(entry);
     if (entry->label) UtilityTools::MoveOutOrBack(entry->label->gameObject(), false);
 }
 
 void ComboHudText::Add(int num, engine::Color c, float stay) {
+    CORV_HOTFIX_HOOK(void, "__ComboHudText__Add_Int32_Color_Single_Void__Delegate", this, num, c, stay);
     if (!enabled()) return;
     curcombonum += num;
     const bool shown = !mList.empty();
@@ -104,6 +115,7 @@ void ComboHudText::Add(int num, engine::Color c, float stay) {
 }
 
 void ComboHudText::Update() {
+    CORV_HOTFIX_HOOK(void, "__ComboHudText__Update_Void__Delegate", this);
     const float now = engine::Time().time();
     for (size_t n = mList.size(); n-- > 0;) {
         Entry* e = mList[n];
@@ -133,6 +145,7 @@ void ComboHudText::Update() {
 }
 
 void ComboHudText::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__ComboHudText__OnDisable_Void__Delegate", this);
     for (size_t n = mList.size(); n-- > 0;) {
         Entry* e = mList[n];
         if (!e->label) {

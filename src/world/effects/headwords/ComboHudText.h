@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "uikit/UILabel.h"
 
 namespace engine {
@@ -29,13 +30,25 @@ public:
 
     void ShowAttackCombo(int num);
     void Add(int obj, engine::Color c, float stayDuration);
-    void ResetCombo() { curcombonum = 0; }
+    void ResetCombo() {
+        CORV_HOTFIX_HOOK(void, "__ComboHudText__ResetCombo_Void__Delegate", this);
+        curcombonum = 0;
+    }
     static std::string ConvertToSpecNum(const std::string& temp, const std::string& prefix);
-    bool isVisible() const { return !mList.empty(); }
+    bool isVisible() const {
+        CORV_HOTFIX_HOOK(bool, "__ComboHudText__isVisible_Boolean__Delegate", this);
+        return !mList.empty();
+    }
     Entry* Create();
     void Delete(Entry* entry);
-    int Count() const { return curcombonum; }
-    const std::vector<Entry*>& OnScreen() const { return mList; }
+    int Count() const {
+        CORV_HOTFIX_HOOK(int, "__ComboHudText__Count_Int32__Delegate", this);
+        return curcombonum;
+    }
+    const std::vector<Entry*>& OnScreen() const {
+        CORV_HOTFIX_HOOK(const std::vector<Entry*>&, "__ComboHudText__OnScreen_List__Delegate", this);
+        return mList;
+    }
 
     void Start() override;
     void Update() override;

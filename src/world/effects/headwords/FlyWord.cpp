@@ -66,6 +66,7 @@ void UIFlyWord::Show(const std::string& vtp, const std::string& stp, const std::
 }
 
 void UIFlyWord::BuildMesh() {
+    CORV_HOTFIX_HOOK(void, "__UIFlyWord__BuildMesh_Void__Delegate", this);
     const size_t n = valueText.size();
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->vertices.resize(4 * n);
@@ -117,6 +118,7 @@ void UIFlyWord::BuildMesh() {
 }
 
 void UIFlyWord::Init(engine::Vector3 startp, const std::string& p) {
+    CORV_HOTFIX_HOOK(void, "__UIFlyWord__Init_Object_String_Void__Delegate", this, startp, p);
     startPos = startp;
     gameObject()->transform()->SetLocalPosition(startp);
     mStartTime = engine::Time().time();
@@ -127,12 +129,14 @@ void UIFlyWord::Init(engine::Vector3 startp, const std::string& p) {
 }
 
 void UIFlyWord::SetAlpha(float a) {
+    CORV_HOTFIX_HOOK(void, "__UIFlyWord__SetAlpha_Single_Void__Delegate", this, a);
     mAlpha = a;
     color.a = a;
     outLineColor.a = a;
 }
 
 void UIFlyWord::SetPosition(float ox, float oy) {
+    CORV_HOTFIX_HOOK(void, "__UIFlyWord__SetPosition_Single_Single_Void__Delegate", this, ox, oy);
     const engine::Vector3 world = startPos + engine::Vector3(offset * ox, offset * oy, 0);
     engine::Ref<engine::Camera> cam = engine::Camera::main();
     engine::Ref<UICamera> ui = UICamera::mainCamera();
@@ -143,17 +147,20 @@ void UIFlyWord::SetPosition(float ox, float oy) {
 }
 
 void UIFlyWord::SetScale(float s) {
+    CORV_HOTFIX_HOOK(void, "__UIFlyWord__SetScale_Single_Void__Delegate", this, s);
     mScale = s;
     gameObject()->transform()->SetLocalScale(engine::Vector3(s * StartSize, s * StartSize, s * StartSize));
 }
 
 void UIFlyWord::Start() {
+    CORV_HOTFIX_HOOK(void, "__UIFlyWord__Start_Void__Delegate", this);
     if (!MeshRender) MeshRender = gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
     if (!MeshFilter) MeshFilter = gameObject()->GetComponentInChildren<engine::MeshFilter>(true);
     if (MeshRender && Atlas) MeshRender->SetSharedMaterials({Atlas->spriteMaterial()});
 }
 
 void UIFlyWord::Update() {
+    CORV_HOTFIX_HOOK(void, "__UIFlyWord__Update_Void__Delegate", this);
     if (!mIsPlaying) return;
     const float now = engine::Time().time();
     if (now - mStartTime >= mLifeTime) {
@@ -167,6 +174,7 @@ void UIFlyWord::Update() {
 }
 
 void UIFlyWord::Release() {
+    CORV_HOTFIX_HOOK(void, "__UIFlyWord__Release_Void__Delegate", this);
     mIsPlaying = false;
     tempMesh.reset();
     if (MeshFilter) MeshFilter->SetMesh(nullptr);
@@ -180,9 +188,13 @@ void UIFlyWord::Release() {
         engine::Destroy(engine::Ref<engine::Object>(go));
 }
 
-void UIFlyWord::OnDestroy() { mIsPlaying = false; }
+void UIFlyWord::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__UIFlyWord__OnDestroy_Void__Delegate", this);
+    mIsPlaying = false;
+}
 
 bool UIFlyWord::TestAnimationCurveEnd() const {
+    CORV_HOTFIX_HOOK(bool, "__UIFlyWord__TestAnimationCurveEnd_Boolean__Delegate", this);
     float end = 0;
     for (const auto* c : {&offsetCurve_x, &offsetCurve_y, &alphaCurve, &scaleCurve})
         if (!c->keys().empty()) end = std::max(end, c->keys().back().time);
@@ -196,15 +208,18 @@ bool UIFlyWord::TestAnimationCurveEnd() const {
 // ---- the queue ----
 
 void FlyWordManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__FlyWordManager__Awake_Void__Delegate", this);
     flyTimer = flyInterval;
     s_instance = engine::Ref<FlyWordManager>(this);
 }
 
 void FlyWordManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__FlyWordManager__OnDestroy_Void__Delegate", this);
     if (s_instance.get() == this) s_instance = {};
 }
 
 const char* FlyWordManager::UsageName(eHeadWordsUsage usage) {
+    CORV_HOTFIX_HOOK(const char*, "__FlyWordManager__UsageName_Object_String__Delegate", nullptr, usage);
     static constexpr const char* kNames[kHeadWordsUsageCount] = {
         "PlayerDropBlood", "OtherDropBlooad", "RecoverLife", "Criticle",  "SuperCriticle", "Shield",
         "AntiDamage",      "FireDamage",      "PoisonDamage", "PlayerMiss", "OtherMiss",    "BitMapWords"};
@@ -213,6 +228,8 @@ const char* FlyWordManager::UsageName(eHeadWordsUsage usage) {
 }
 
 const char* FlyWordManager::GetHeadTypePreDes(eHeadWordsUsage usage) {
+    CORV_HOTFIX_HOOK(const char*, "__FlyWordManager__GetHeadTypePreDes_eHeadWordsUsage_String__Delegate", nullptr,
+                     usage);
     switch (usage) {
         case eHeadWordsUsage::Criticle: return "Criticle";
         case eHeadWordsUsage::Shield: return "护盾";
@@ -224,6 +241,7 @@ const char* FlyWordManager::GetHeadTypePreDes(eHeadWordsUsage usage) {
 }
 
 const char* FlyWordManager::GetSpriteHeadTypeString(eHeadWordsUsage usage) {
+    CORV_HOTFIX_HOOK(const char*, "__FlyWordManager__GetSpriteHeadTypeString_Object_String__Delegate", nullptr, usage);
     switch (usage) {
         case eHeadWordsUsage::PlayerDropBlood: return "wjdx_";
         case eHeadWordsUsage::OtherDropBlooad: return "m";
@@ -264,6 +282,7 @@ void FlyWordManager::Show(const std::string& target, int val, ePassiveSkillType 
 }
 
 void FlyWordManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__FlyWordManager__Update_Void__Delegate", this);
     if (flywordQueue.empty()) return;
     if (flyTimer > flyInterval) {
         FlyWordData d = flywordQueue.front();
@@ -276,6 +295,8 @@ void FlyWordManager::Update() {
 }
 
 engine::Ref<engine::GameObject> FlyWordManager::CreateFlywordGo(const FlyWordPrefabData& data) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__FlyWordManager__CreateFlywordGo_FlyWordPrefabData_GameObject__Delegate", this, &data);
     if (ObjectCacheManager* cache = ObjectCacheManager::Instance())
         if (engine::Ref<engine::GameObject> go = cache->SpawnByName(CacheType::ResName_UI, data.name).go) return go;
     return data.prefab ? engine::Instantiate(data.prefab, gameObject()->transform(), false) : engine::Ref<engine::GameObject>();

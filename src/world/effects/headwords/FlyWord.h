@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "world/effects/headwords/HeadWordsTypes.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ public:
     void Show(const std::string& vtp, const std::string& stp, const std::string& val);
     void Init(engine::Vector3 startp, const std::string& path);
     void SetColor(engine::Color col1, engine::Color outcolor) {
+        CORV_HOTFIX_HOOK(void, "__UIFlyWord__SetColor_Color_Color_Void__Delegate", this, col1, outcolor);
         color = col1;
         outLineColor = outcolor;
     }
@@ -37,8 +39,14 @@ public:
     void SetPosition(float offset_x, float offset_y);
     void SetScale(float s);
     void Release();
-    int GetMeshLength() const { return int(valueText.size()); }
-    bool HasValueTypeString() const { return !ValueTypePrefix.empty(); }
+    int GetMeshLength() const {
+        CORV_HOTFIX_HOOK(int, "__UIFlyWord__GetMeshLength_Int32__Delegate", this);
+        return int(valueText.size());
+    }
+    bool HasValueTypeString() const {
+        CORV_HOTFIX_HOOK(bool, "__UIFlyWord__HasValueTypeString_Boolean__Delegate", this);
+        return !ValueTypePrefix.empty();
+    }
     // Logs when the curves end elsewhere than curveTotalEnd.
     bool TestAnimationCurveEnd() const;
     void Start() override;
@@ -83,7 +91,10 @@ struct FlyWordPrefabData {
 class FlyWordManager : public engine::Behaviour {
 public:
     // The scene's manager, none while there is none.
-    static FlyWordManager* Instance() { return s_instance.get(); }
+    static FlyWordManager* Instance() {
+        CORV_HOTFIX_HOOK(FlyWordManager*, "__FlyWordManager__get_Instance_FlyWordManager__Delegate", nullptr);
+        return s_instance.get();
+    }
     // The name of a word kind, as failures report it.
     static const char* UsageName(eHeadWordsUsage usage);
 
@@ -95,7 +106,10 @@ public:
     static const char* GetHeadTypePreDes(eHeadWordsUsage usage);
     static const char* GetSpriteHeadTypeString(eHeadWordsUsage usage);
     engine::Ref<engine::GameObject> CreateFlywordGo(const FlyWordPrefabData& data);
-    size_t Queued() const { return flywordQueue.size(); }
+    size_t Queued() const {
+        CORV_HOTFIX_HOOK(size_t, "__FlyWordManager__Queued_Int32__Delegate", this);
+        return flywordQueue.size();
+    }
 
     std::deque<FlyWordData> flywordQueue;
     // One word template per kind, indexed by eHeadWordsUsage.

@@ -11,6 +11,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "hotfix/Hook.h"
 #include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 
@@ -42,6 +43,7 @@ HeadWordsCurve Variant(float side, float rise, float life) {
 }  // namespace
 
 std::vector<HeadWordsCurveInfo> HUDText::DefaultCurveGroups() {
+    CORV_HOTFIX_HOOK(std::vector<HeadWordsCurveInfo>, "__HUDText__DefaultCurveGroups_List__Delegate", nullptr);
     std::vector<HeadWordsCurveInfo> groups(14);
     // 10/11: words over the main player, pushed away from the attacker's side; 12/13: others.
     groups[10].CurveList = {Variant(-0.6f, 1.2f, 1), Variant(-0.9f, 1.0f, 1)};
@@ -56,10 +58,12 @@ HUDText::HUDText() = default;
 HUDText::~HUDText() = default;
 
 void HUDText::Awake() {
+    CORV_HOTFIX_HOOK(void, "__HUDText__Awake_Void__Delegate", this);
     if (CurveListInfos.empty()) CurveListInfos = DefaultCurveGroups();
 }
 
 const HeadWordsCurve* HUDText::GetRandomCurve(int i) const {
+    CORV_HOTFIX_HOOK(const HeadWordsCurve*, "__HUDText__GetRandomCurve_Int32_HeadWordsCurve__Delegate", this, i);
     if (i < 0 || size_t(i) >= CurveListInfos.size()) return nullptr;
     const auto& list = CurveListInfos[size_t(i)].CurveList;
     if (list.empty()) return nullptr;
@@ -68,6 +72,7 @@ const HeadWordsCurve* HUDText::GetRandomCurve(int i) const {
 }
 
 void HUDText::SetHeadGoAcctive(engine::Ref<engine::GameObject> go, bool isactive) {
+    CORV_HOTFIX_HOOK(void, "__HUDText__SetHeadGoAcctive_GameObject_Boolean_Void__Delegate", this, go, isactive);
     if (!go) return;
     if (isactive) {
         if (!go->activeSelf()) go->SetActive(true);
@@ -78,6 +83,7 @@ void HUDText::SetHeadGoAcctive(engine::Ref<engine::GameObject> go, bool isactive
 }
 
 HUDText::Entry* HUDText::CreateEntry(eHeadWordsUsage usage) {
+    CORV_HOTFIX_HOOK(HUDText::Entry*, "__HUDText__CreateEntry_Object_Entry__Delegate", this, usage);
     auto owned = std::make_unique<Entry>();
     Entry* e = owned.get();
     e->Usage = usage;
@@ -104,6 +110,7 @@ HUDText::Entry* HUDText::CreateEntry(eHeadWordsUsage usage) {
 }
 
 HUDText::Entry* HUDText::Create(eHeadWordsUsage usage) {
+    CORV_HOTFIX_HOOK(HUDText::Entry*, "__HUDText__Create_Object_Entry__Delegate", this, usage);
     Entry* e = nullptr;
     auto q = allUnusedEntryLis.find(usage);
     if (q != allUnusedEntryLis.end() && !q->second.empty()) {
@@ -119,11 +126,13 @@ HUDText::Entry* HUDText::Create(eHeadWordsUsage usage) {
 }
 
 void HUDText::AddEntryToCache(Entry* entry) {
+    CORV_HOTFIX_HOOK(void, "__HUDText__AddEntryToCache_Entry_Void__Delegate", this, entry);
     allUnusedEntryLis[entry->Usage].push_back(entry);
     if (entry->label) SetHeadGoAcctive(entry->label->gameObject(), false);
 }
 
 void HUDText::Delete(Entry* entry) {
+    CORV_HOTFIX_HOOK(void, "__HUDText__Delete_Entry_Void__Delegate", this, entry);
     if (!entry) return;
     auto it = allEntryLis.find(entry->Usage);
     if (it == allEntryLis.end()) {
@@ -178,17 +187,20 @@ void HUDText::Add(eHeadWordsUsage usage, const Word& obj, float delay, engine::V
 }
 
 bool HUDText::isVisible() const {
+    CORV_HOTFIX_HOOK(bool, "__HUDText__isVisible_Boolean__Delegate", this);
     for (const auto& [usage, list] : allEntryLis)
         if (!list.empty()) return true;
     return false;
 }
 
 const std::vector<HUDText::Entry*>* HUDText::OnScreen(eHeadWordsUsage usage) const {
+    CORV_HOTFIX_HOOK(const std::vector<HUDText::Entry*>*, "__HUDText__OnScreen_Object_List__Delegate", this, usage);
     auto it = allEntryLis.find(usage);
     return it == allEntryLis.end() ? nullptr : &it->second;
 }
 
 void HUDText::Update() {
+    CORV_HOTFIX_HOOK(void, "__HUDText__Update_Void__Delegate", this);
     const float now = engine::Time().time();
     for (auto& [usage, list] : allEntryLis) {
         for (size_t n = list.size(); n-- > 0;) {
@@ -226,11 +238,13 @@ void HUDText::Update() {
 }
 
 void HUDText::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__HUDText__OnDisable_Void__Delegate", this);
     for (auto& [usage, list] : allEntryLis)
         for (size_t n = list.size(); n-- > 0;) Delete(list[n]);
 }
 
 void HUDText::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__HUDText__OnDestroy_Void__Delegate", this);
     allEntryLis.clear();
     allUnusedEntryLis.clear();
 }

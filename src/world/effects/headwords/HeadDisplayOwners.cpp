@@ -8,18 +8,19 @@
 #include "engine/object/Transform.h"
 #include "features/guild/ClanData.h"
 #include "features/marry/MarryData.h"
-#include "protocol/proto/player.pb.h"
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/player.pb.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/headwords/MiniMap.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/NpcManager.h"
@@ -156,6 +157,7 @@ bool LendNpcPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::Game
 }  // namespace
 
 void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
+    CORV_HOTFIX_HOOK(void, "__HeadDisplayOwners__OnModelLoaded_BaseController_Void__Delegate", nullptr, &bc);
     // Partners, summons and followers carry a name plate only, no minimap icon.
     if (bc.ObType == eObjectType::Partner || bc.ObType == eObjectType::Summon || bc.ObType == eObjectType::Elf) {
         HeadsDisplay* hd = HeadsDisplay::Instance();
@@ -195,23 +197,27 @@ void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
 }
 
 void HeadDisplayOwners::ShowNpcPlate(BaseController& bc) {
+    CORV_HOTFIX_HOOK(void, "__HeadDisplayOwners__ShowNpcPlate_BaseController_Void__Delegate", nullptr, &bc);
     HeadsDisplay* hd = HeadsDisplay::Instance();
     if (!hd || bc.mHeadInfoIndex >= 0) return;
     if (engine::Ref<engine::GameObject> anchor = NameAnchor(bc)) LendNpcPlate(*hd, bc, anchor);
 }
 
 void HeadDisplayOwners::HideNpcPlate(BaseController& bc) {
+    CORV_HOTFIX_HOOK(void, "__HeadDisplayOwners__HideNpcPlate_BaseController_Void__Delegate", nullptr, &bc);
     if (HeadsDisplay* hd = HeadsDisplay::Instance(); hd && bc.mHeadInfoIndex >= 0)
         hd->RemoveHeadInfo_general(bc.mHeadInfoIndex, GeneralHeadInfoGroup::npc);
     bc.mHeadInfoIndex = -1;
 }
 
 void HeadDisplayOwners::OnLeave(BaseController& bc) {
+    CORV_HOTFIX_HOOK(void, "__HeadDisplayOwners__OnLeave_BaseController_Void__Delegate", nullptr, &bc);
     RemovePlates(bc);
     if (MiniMap* mm = MiniMap::instance()) mm->RemoveMiniMapIcon(bc.GUID, bc.ObType, bc.MonsterType);
 }
 
 void HeadDisplayOwners::RemovePlates(BaseController& bc) {
+    CORV_HOTFIX_HOOK(void, "__HeadDisplayOwners__RemovePlates_BaseController_Void__Delegate", nullptr, &bc);
     if (HeadsDisplay* hd = HeadsDisplay::Instance()) {
         hd->ForgetOwner(bc.GUID);
         if (bc.mHeadInfoIndex >= 0) {
@@ -228,5 +234,7 @@ void HeadDisplayOwners::RemovePlates(BaseController& bc) {
 }
 
 void HeadDisplayOwners::RefreshName(BaseController& bc, long long serverNo) {
+    CORV_HOTFIX_HOOK(void, "__HeadDisplayOwners__RefreshName_BaseController_Int64_Void__Delegate", nullptr, &bc,
+                     serverNo);
     if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateHeadDisplay(&bc, std::string(), std::string(), serverNo, nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -134,10 +135,12 @@ struct HeadTitleInfo {
     int32_t MateFlag = 0;
 
     void Clear() {
+        CORV_HOTFIX_HOOK(void, "__HeadTitleInfo__Clear_Void__Delegate", this);
         ClearExcludedName();
         Playername.clear();
     }
     void ClearExcludedName() {
+        CORV_HOTFIX_HOOK(void, "__HeadTitleInfo__ClearExcludedName_Void__Delegate", this);
         std::string keep = std::move(Playername);
         *this = HeadTitleInfo{};
         Playername = std::move(keep);

@@ -43,11 +43,13 @@ HeadTextDisplay::HeadTextDisplay() {
 HeadTextDisplay::~HeadTextDisplay() = default;
 
 void HeadTextDisplay::SetInfo(eObjectType obtype, eMonsterType montype) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__SetInfo_Object_Object_Void__Delegate", this, obtype, montype);
     ObType = obtype;
     MonsterType = montype;
 }
 
 void HeadTextDisplay::HideBarSprites() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__HideBarSprites_Void__Delegate", this);
     Show(hpSprite, false);
     Show(hpBgSprite, false);
     Show(hdSprite, false);
@@ -55,6 +57,7 @@ void HeadTextDisplay::HideBarSprites() {
 }
 
 void HeadTextDisplay::ShowHideSprite(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__ShowHideSprite_Boolean_Void__Delegate", this, flag);
     if (hpSprite) hpSprite->SetFillAmount(1);
     Show(hpSprite, flag);
     Show(hpBgSprite, flag);
@@ -62,9 +65,13 @@ void HeadTextDisplay::ShowHideSprite(bool flag) {
     Show(hp2Sprite, flag);
 }
 
-bool HeadTextDisplay::HpEnable() const { return Shown(hpSprite); }
+bool HeadTextDisplay::HpEnable() const {
+    CORV_HOTFIX_HOOK(bool, "__HeadTextDisplay__HpEnable_Boolean__Delegate", this);
+    return Shown(hpSprite);
+}
 
 void HeadTextDisplay::SetHpEnable(bool v) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__SetHpEnable_Boolean_Void__Delegate", this, v);
     if (v && (MonsterType == eMonsterType::Cream || MonsterType == eMonsterType::Boss)) return;
     Show(hpSprite, v);
     Show(hpBgSprite, v);
@@ -77,14 +84,20 @@ void HeadTextDisplay::SetHpEnable(bool v) {
     }
 }
 
-bool HeadTextDisplay::HDEnable() const { return Shown(hdSprite); }
+bool HeadTextDisplay::HDEnable() const {
+    CORV_HOTFIX_HOOK(bool, "__HeadTextDisplay__HDEnable_Boolean__Delegate", this);
+    return Shown(hdSprite);
+}
 
 void HeadTextDisplay::SetHDEnable(bool v) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__SetHDEnable_Boolean_Void__Delegate", this, v);
     if (ObType != eObjectType::MajorCharacter && ObType != eObjectType::RemoteCharacter) return;
     Show(hdSprite, v);
 }
 
-void HeadTextDisplay::UpdateHp(int hp, int maxhp, int hd, int /*maxhd*/, int /*hpoffset*/) {
+void HeadTextDisplay::UpdateHp(int hp, int maxhp, int hd, int arg3 /*maxhd*/, int arg4 /*hpoffset*/) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__UpdateHp_Int32_Int32_Int32_Int32_Int32_Void__Delegate", this, hp, maxhp,
+                     hd, arg3, arg4);
     // A maximum of 0 or less has no ratio: the bar shows empty instead of a NaN fill.
     float r = 0;
     if (hp == maxhp && maxhp > 0) r = 1;
@@ -124,6 +137,7 @@ void HeadTextDisplay::UpdateHp(int hp, int maxhp, int hd, int /*maxhd*/, int /*h
 }
 
 void HeadTextDisplay::UpdateHpPlusLab(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__UpdateHpPlusLab_String_Void__Delegate", this, text);
     if (HpPlusLab) HpPlusLab->SetText(text);
 }
 
@@ -133,7 +147,8 @@ void HeadTextDisplay::ChangePkStateHpSprite(int allianceType) {
     hpSprite->SetSpriteName(allianceType == int(AllianceType::EnemyCharacter) ? "红色小血条" : "绿色小血条");
 }
 
-void HeadTextDisplay::SetHpSprite(int camp, int /*playercarr*/) {
+void HeadTextDisplay::SetHpSprite(int camp, int arg1 /*playercarr*/) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__SetHpSprite_Int32_Int32_Void__Delegate", this, camp, arg1);
     if (hp2Sprite) hp2Sprite->SetDimensions(78, 10);
     if (hpSprite) hpSprite->SetDimensions(78, 10);
     if (hpBgSprite) {
@@ -171,9 +186,13 @@ void HeadTextDisplay::SetHpSprite(int camp, int /*playercarr*/) {
     }
 }
 
-void HeadTextDisplay::AddPopMsg(const std::string& msg) { cacheBuff.push_back(msg); }
+void HeadTextDisplay::AddPopMsg(const std::string& msg) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__AddPopMsg_String_Void__Delegate", this, msg);
+    cacheBuff.push_back(msg);
+}
 
-void HeadTextDisplay::ShowMsg(int index, bool /*isExp*/) {
+void HeadTextDisplay::ShowMsg(int index, bool arg1 /*isExp*/) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__ShowMsg_Int32_Boolean_Void__Delegate", this, index, arg1);
     if (cacheBuff.empty() || index < 0 || size_t(index) >= BuffLabs.size() || !BuffLabs[size_t(index)]) return;
     const std::string msg = cacheBuff.front();
     const size_t cut = msg.find('_');
@@ -197,7 +216,8 @@ void HeadTextDisplay::ShowMsg(int index, bool /*isExp*/) {
     lab->gameObject()->SetActive(true);
 }
 
-void HeadTextDisplay::PopMsg(int index, bool /*isExp*/) {
+void HeadTextDisplay::PopMsg(int index, bool arg1 /*isExp*/) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__PopMsg_Int32_Boolean_Void__Delegate", this, index, arg1);
     for (MessageLeftTime& m : curShowBuff) {
         if (m.Index != index) continue;
         if (m.State == 1) return;
@@ -209,6 +229,7 @@ void HeadTextDisplay::PopMsg(int index, bool /*isExp*/) {
 }
 
 void HeadTextDisplay::StepShadow(float dt) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__StepShadow_Single_Void__Delegate", this, dt);
     if (!isShowShadow) return;
     showShadowLength -= showShadowSpeed * dt;
     if (hp2Sprite) hp2Sprite->SetFillAmount(hp2Sprite->fillAmount() - showShadowSpeed * dt);
@@ -220,6 +241,7 @@ void HeadTextDisplay::StepShadow(float dt) {
 }
 
 void HeadTextDisplay::StepMessages() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__StepMessages_Void__Delegate", this);
     if (!cacheBuff.empty()) {
         if (curShowBuff.size() < BuffLabs.size()) {
             for (size_t i = 0; i < BuffLabs.size(); ++i)
@@ -256,10 +278,17 @@ void HeadTextDisplay::StepMessages() {
 }
 
 void HeadTextDisplay::Update() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__Update_Void__Delegate", this);
     StepShadow(engine::Time().deltaTime());
     StepMessages();
 }
 
-void HeadTextDisplay::OnDisable() { HideBarSprites(); }
+void HeadTextDisplay::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__OnDisable_Void__Delegate", this);
+    HideBarSprites();
+}
 
-void HeadTextDisplay::OnDestroy() { onUpdateHp = {}; }
+void HeadTextDisplay::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__OnDestroy_Void__Delegate", this);
+    onUpdateHp = {};
+}

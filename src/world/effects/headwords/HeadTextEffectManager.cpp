@@ -115,6 +115,7 @@ HudTextInfo* HudTextInfo::Allocate(const std::string& fighterID, const std::stri
 }
 
 void HudTextInfo::Release(HudTextInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__HudTextInfo__Release_HudTextInfo_Void__Delegate", nullptr, info);
     if (!info) return;
     info->fightID.clear();
     info->HeadTextStr.clear();
@@ -126,7 +127,10 @@ void HudTextInfo::Release(HudTextInfo* info) {
     InfoPool().push_back(info);
 }
 
-size_t HudTextInfo::PoolCount() { return InfoPool().size(); }
+size_t HudTextInfo::PoolCount() {
+    CORV_HOTFIX_HOOK(size_t, "__HudTextInfo__PoolCount_Int32__Delegate", nullptr);
+    return InfoPool().size();
+}
 
 // ---- panel life ----
 
@@ -141,6 +145,7 @@ HeadTextEffectManager::~HeadTextEffectManager() {
 }
 
 void HeadTextEffectManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__Awake_Void__Delegate", this);
     // One panel for the run, on the one UI root (the map scene's own root gives way to it).
     if (s_instance && s_instance != this) {
         engine::Destroy(engine::Ref<engine::Object>(gameObject()));
@@ -166,6 +171,7 @@ void HeadTextEffectManager::Awake() {
 }
 
 void HeadTextEffectManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__OnDestroy_Void__Delegate", this);
     PadBase::OnDestroy();
     hudTextDic.clear();
     hudTextGos.clear();
@@ -173,6 +179,7 @@ void HeadTextEffectManager::OnDestroy() {
 }
 
 void HeadTextEffectManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__Update_Void__Delegate", this);
     if (flyWordQuene.empty()) return;
     HudTextInfo* info = flyWordQuene.front();
     flyWordQuene.pop_front();
@@ -181,6 +188,7 @@ void HeadTextEffectManager::Update() {
 }
 
 void HeadTextEffectManager::OnDistroy() {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__OnDistroy_Void__Delegate", this);
     for (HudTextInfo* info : flyWordQuene) HudTextInfo::Release(info);
     flyWordQuene.clear();
 }
@@ -188,6 +196,7 @@ void HeadTextEffectManager::OnDistroy() {
 // ---- symbol keys ----
 
 const std::string* HeadTextEffectManager::DigitPrefix(eHeadWordsUsage usage) const {
+    CORV_HOTFIX_HOOK(const std::string*, "__HeadTextEffectManager__DigitPrefix_Object_String__Delegate", this, usage);
     switch (usage) {
         case eHeadWordsUsage::PlayerDropBlood: return &playerdropbloodPrefix;
         case eHeadWordsUsage::OtherDropBlooad: return &otherdropbloodPrefix;
@@ -203,6 +212,9 @@ const std::string* HeadTextEffectManager::DigitPrefix(eHeadWordsUsage usage) con
 }
 
 const std::string& HeadTextEffectManager::GetHeadTypeString(eHeadWordsUsage usage, int num, int signal) {
+    CORV_HOTFIX_HOOK(const std::string&,
+                     "__HeadTextEffectManager__GetHeadTypeString_eHeadWordsUsage_Int32_Int32_String__Delegate", this,
+                     usage, num, signal);
     if (num < 0 || num > 9) engine::LogError("GetHeadTypeString num is out of range" + std::to_string(num));
     auto it = cachedHeadWords.find(usage);
     if (it == cachedHeadWords.end()) {
@@ -220,6 +232,8 @@ const std::string& HeadTextEffectManager::GetHeadTypeString(eHeadWordsUsage usag
 }
 
 const char* HeadTextEffectManager::GetHeadTypePreDes(eHeadWordsUsage usage) {
+    CORV_HOTFIX_HOOK(const char*, "__HeadTextEffectManager__GetHeadTypePreDes_eHeadWordsUsage_String__Delegate", this,
+                     usage);
     const std::string* d = nullptr;
     switch (usage) {
         case eHeadWordsUsage::Criticle: d = &baojiPrefixDes; break;
@@ -237,6 +251,8 @@ const char* HeadTextEffectManager::GetHeadTypePreDes(eHeadWordsUsage usage) {
 }
 
 const char* HeadTextEffectManager::GetPassSkillTypeWord(int type) {
+    CORV_HOTFIX_HOOK(const char*, "__HeadTextEffectManager__GetPassSkillTypeWord_Int32_String__Delegate", nullptr,
+                     type);
     switch (type) {
         case 1: return "重击";
         case 2: return "守护";
@@ -248,22 +264,27 @@ const char* HeadTextEffectManager::GetPassSkillTypeWord(int type) {
 }
 
 void HeadTextEffectManager::ConcatString(eHeadWordsUsage usage, int num) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__ConcatString_eHeadWordsUsage_Int32_Void__Delegate", this, usage,
+                     num);
     const std::string digits = std::to_string(num < 0 ? -int64_t(num) : int64_t(num));
     for (char c : digits) strbuilder += GetHeadTypeString(usage, c - '0', 0);
 }
 
 void HeadTextEffectManager::GeneralConcatString(int usage, int num) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__GeneralConcatString_Int32_Int32_Void__Delegate", this, usage, num);
     const std::string digits = std::to_string(num < 0 ? -int64_t(num) : int64_t(num));
     for (char c : digits) GeneralStrBuilder += GetGeneralHeadTypeString(usage, c - '0');
 }
 
 std::string HeadTextEffectManager::GetHeadString(int usageType) const {
+    CORV_HOTFIX_HOOK(std::string, "__HeadTextEffectManager__GetHeadString_Int32_String__Delegate", this, usageType);
     for (const HeadWordsInfoType& t : headWordsInfoTypeList)
         if (t.Type == usageType) return t.headWordsString;
     return {};
 }
 
 std::string HeadTextEffectManager::GetGeneralPrefix(int usage) {
+    CORV_HOTFIX_HOOK(std::string, "__HeadTextEffectManager__GetGeneralPrefix_Int32_String__Delegate", this, usage);
     generalPrefix.clear();
     for (const HeadWordsInfoType& t : headWordsInfoTypeList)
         if (t.Type == usage) {
@@ -274,6 +295,9 @@ std::string HeadTextEffectManager::GetGeneralPrefix(int usage) {
 }
 
 const std::string& HeadTextEffectManager::GetGeneralHeadTypeString(int usage, int num) {
+    CORV_HOTFIX_HOOK(const std::string&,
+                     "__HeadTextEffectManager__GetGeneralHeadTypeString_Int32_Int32_String__Delegate", this, usage,
+                     num);
     if (num < 0 || num > 9) {
         engine::LogError("GetGeneralTypeString num is out of range == " + std::to_string(num));
         return kEmpty;
@@ -289,12 +313,15 @@ const std::string& HeadTextEffectManager::GetGeneralHeadTypeString(int usage, in
 }
 
 std::string HeadTextEffectManager::GetHpPlusStr(int value) const {
+    CORV_HOTFIX_HOOK(std::string, "__HeadTextEffectManager__GetHpPlusStr_Int32_String__Delegate", this, value);
     std::string s = "(g+)";
     for (char c : std::to_string(value)) s += std::string("(g") + c + ")";
     return s;
 }
 
 std::string HeadTextEffectManager::TranslateHeadText(int type, int num) {
+    CORV_HOTFIX_HOOK(std::string, "__HeadTextEffectManager__TranslateHeadText_Int32_Int32_String__Delegate", nullptr,
+                     type, num);
     if (type != 1) return {};
     std::string s;
     for (char c : std::to_string(num)) s += std::string("[m") + c + "]";
@@ -304,6 +331,8 @@ std::string HeadTextEffectManager::TranslateHeadText(int type, int num) {
 // ---- words ----
 
 HeadTextDisplay* HeadTextEffectManager::AnchoredDisplay(const std::string& fightID) const {
+    CORV_HOTFIX_HOOK(HeadTextDisplay*, "__HeadTextEffectManager__AnchoredDisplay_String_HeadTextDisplay__Delegate",
+                     this, fightID);
     auto it = hudTextDic.find(fightID);
     if (it == hudTextDic.end() || !it->second || !it->second->target) return nullptr;
     return it->second.get();
@@ -311,6 +340,8 @@ HeadTextDisplay* HeadTextEffectManager::AnchoredDisplay(const std::string& fight
 
 void HeadTextEffectManager::Queue(const std::string& target, std::string text, eHeadWordsUsage kind, int curve,
                                   engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__Queue_String_String_Object_Int32_Object_Void__Delegate", this,
+                     target, text, kind, curve, pos);
     flyWordQuene.push_back(HudTextInfo::Allocate(target, text, kind, 0, 1, curve, pos));
 }
 
@@ -329,6 +360,8 @@ void HeadTextEffectManager::AddDamageHeadTextByDelayDamageInfo(const DelayDamage
 
 void HeadTextEffectManager::AddDamageHeadText(const std::string& target, const std::string& from, int passive,
                                               int atk, int dmg) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__AddDamageHeadText_String_String_Int32_Int32_Int32_Void__Delegate",
+                     this, target, from, passive, atk, dmg);
     if (!canShowHeadtext) return;
     strbuilder.clear();
     if (hudTextDic.find(target) == hudTextDic.end()) return;
@@ -369,6 +402,8 @@ void HeadTextEffectManager::AddDamageHeadText(const std::string& target, const s
 
 void HeadTextEffectManager::AddGeneralDamageHeadText(const std::string& target, const std::string& from,
                                                      const std::vector<DamageExtendInfo>& extendInfo) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__AddGeneralDamageHeadText_String_String_List_Void__Delegate", this,
+                     target, from, extendInfo);
     if (!canShowHeadtext || hudTextDic.find(target) == hudTextDic.end()) return;
     int kind = 999;
     for (const DamageExtendInfo& e : extendInfo) {
@@ -408,6 +443,7 @@ int ScreenSide(const HeadTextDisplay* d) {
 }  // namespace
 
 int HeadTextEffectManager::GetCurveType(const std::string& target, const std::string& from) {
+    CORV_HOTFIX_HOOK(int, "__HeadTextEffectManager__GetCurveType_String_String_Int32__Delegate", this, target, from);
     if (IsMainPlayer(target)) {
         const int side = ScreenSide(GetHeadTextDisplayByPlayerId(from));
         return side == 0 ? 11 : 10;
@@ -418,6 +454,8 @@ int HeadTextEffectManager::GetCurveType(const std::string& target, const std::st
 
 int HeadTextEffectManager::GetCurveType(const std::string& target, const std::string& from,
                                         const std::vector<int>& P, const std::vector<int>& R) {
+    CORV_HOTFIX_HOOK(int, "__HeadTextEffectManager__GetCurveType_String_String_Int32_arr__Int32_arr__Int32__Delegate",
+                     this, target, from, P, R);
     const bool player = IsMainPlayer(target);
     const std::vector<int>& L = player ? P : R;
     const int side = ScreenSide(GetHeadTextDisplayByPlayerId(player ? from : target));
@@ -428,20 +466,24 @@ int HeadTextEffectManager::GetCurveType(const std::string& target, const std::st
 }
 
 engine::Vector3 HeadTextEffectManager::_hudTextOffY(const std::string& text) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__HeadTextEffectManager___hudTextOffY_String_Object__Delegate", nullptr, text);
     if (text == "重击" || text == "追击" || text == "守护" || text == "沸血" || text == "暴走")
         return engine::Vector3(0, 1, 0);
     return {};
 }
 
 engine::Vector3 HeadTextEffectManager::_hudTextOffX(const std::string& text) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__HeadTextEffectManager___hudTextOffX_String_Object__Delegate", nullptr, text);
     if (text == "重击" || text == "追击") return engine::Vector3(-1, 0, 0);
     if (text == "守护" || text == "沸血" || text == "暴走") return engine::Vector3(1, 0, 0);
     return {};
 }
 
-void HeadTextEffectManager::AddHudtext(const std::string& /*fightID*/, eHeadWordsUsage usage,
-                                       const std::string& text, float delay, int curveflag,
-                                       engine::Vector3 startPos) {
+void HeadTextEffectManager::AddHudtext(const std::string& arg0 /*fightID*/, eHeadWordsUsage usage,
+                                       const std::string& text, float delay, int curveflag, engine::Vector3 startPos) {
+    CORV_HOTFIX_HOOK(void,
+                     "__HeadTextEffectManager__AddHudtext_String_Object_String_Single_Int32_Object_Void__Delegate",
+                     this, arg0, usage, text, delay, curveflag, startPos);
     engine::Ref<engine::Camera> cam = MainCamera();
     engine::Ref<UICamera> ui = UiCamera();
     if (!hudText || !hudText->gameObject()->activeInHierarchy() || text.empty()) return;
@@ -470,6 +512,8 @@ void HeadTextEffectManager::ResetCombo() {
 // ---- head displays ----
 
 engine::Ref<engine::GameObject> HeadTextEffectManager::NewDisplayObject() {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__HeadTextEffectManager__NewDisplayObject_GameObject__Delegate",
+                     this);
     if (!hudtextprtefab) return {};
     engine::Ref<engine::Transform> parent = hpHudRect ? hpHudRect->transform() : gameObject()->transform();
     engine::Ref<engine::GameObject> go = engine::Instantiate(hudtextprtefab, parent, false);
@@ -480,6 +524,8 @@ engine::Ref<engine::GameObject> HeadTextEffectManager::NewDisplayObject() {
 }
 
 engine::Ref<engine::GameObject> HeadTextEffectManager::FindEmptyHudtext() {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__HeadTextEffectManager__FindEmptyHudtext_GameObject__Delegate",
+                     this);
     while (!hudTextGos.empty()) {
         engine::Ref<engine::GameObject> go = hudTextGos.front();
         hudTextGos.erase(hudTextGos.begin());
@@ -489,6 +535,8 @@ engine::Ref<engine::GameObject> HeadTextEffectManager::FindEmptyHudtext() {
 }
 
 HeadTextDisplay* HeadTextEffectManager::AddParticipant(const std::string& fightID) {
+    CORV_HOTFIX_HOOK(HeadTextDisplay*, "__HeadTextEffectManager__AddParticipant_String_HeadTextDisplay__Delegate", this,
+                     fightID);
     engine::Ref<engine::GameObject> go = FindEmptyHudtext();
     engine::Ref<HeadTextDisplay> display = go ? go->GetComponent<HeadTextDisplay>() : engine::Ref<HeadTextDisplay>();
     if (!display) {
@@ -526,6 +574,7 @@ void HeadTextEffectManager::AddHeadHudText(BaseController& bc) {
 }
 
 void HeadTextEffectManager::hudbacktoCahe(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__hudbacktoCahe_GameObject_Void__Delegate", this, go);
     if (!go) return;
     UtilityTools::MoveOutOrBack(go, false);
     if (engine::Ref<HeadTextDisplay> d = go->GetComponent<HeadTextDisplay>()) d->HideBarSprites();
@@ -534,6 +583,8 @@ void HeadTextEffectManager::hudbacktoCahe(engine::Ref<engine::GameObject> go) {
 }
 
 void HeadTextEffectManager::DestroyHudText(engine::Ref<engine::GameObject> go, float delaytime) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__DestroyHudText_GameObject_Single_Void__Delegate", this, go,
+                     delaytime);
     if (delaytime <= 0) {
         hudbacktoCahe(go);
         return;
@@ -550,6 +601,8 @@ void HeadTextEffectManager::DestroyHudText(engine::Ref<engine::GameObject> go, f
 }
 
 void HeadTextEffectManager::RemoveParticipant(const std::string& fightID, float delay) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__RemoveParticipant_String_Single_Void__Delegate", this, fightID,
+                     delay);
     auto it = hudTextDic.find(fightID);
     if (it == hudTextDic.end()) return;
     engine::Ref<HeadTextDisplay> d = it->second;
@@ -597,6 +650,8 @@ void HeadTextEffectManager::UpdateFhShow(const std::string& fightID, int fh, int
 }
 
 void HeadTextEffectManager::UpdateHpPlusLab(const std::string& fightID, const std::string& hpplus) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__UpdateHpPlusLab_String_String_Void__Delegate", this, fightID,
+                     hpplus);
     auto it = hudTextDic.find(fightID);
     if (it != hudTextDic.end() && it->second) it->second->UpdateHpPlusLab(hpplus);
 }
@@ -618,16 +673,21 @@ void HeadTextEffectManager::ShowBuff(const std::string& fightID, int buffid) {
 }
 
 void HeadTextEffectManager::SetHpShowState(const std::string& fightID, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__SetHpShowState_String_Boolean_Void__Delegate", this, fightID,
+                     flag);
     auto it = hudTextDic.find(fightID);
     if (it != hudTextDic.end() && it->second && it->second->HpEnable() != flag) it->second->SetHpEnable(flag);
 }
 
 void HeadTextEffectManager::SetHdShowState(const std::string& fightID, bool flag) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__SetHdShowState_String_Boolean_Void__Delegate", this, fightID,
+                     flag);
     auto it = hudTextDic.find(fightID);
     if (it != hudTextDic.end() && it->second && it->second->HDEnable() != flag) it->second->SetHDEnable(flag);
 }
 
 bool HeadTextEffectManager::GetHpShowState(const std::string& fightID) const {
+    CORV_HOTFIX_HOOK(bool, "__HeadTextEffectManager__GetHpShowState_String_Boolean__Delegate", this, fightID);
     auto it = hudTextDic.find(fightID);
     return it != hudTextDic.end() && it->second && it->second->HpEnable();
 }
@@ -655,6 +715,7 @@ HeadTextDisplay* HeadTextEffectManager::GetHeadTextDisplayByPlayerId(const std::
 }
 
 void HeadTextEffectManager::SetAlpha(engine::Ref<engine::GameObject> layer, float value) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__SetAlpha_GameObject_Single_Void__Delegate", nullptr, layer, value);
     if (!layer) return;
     if (engine::Ref<UIPanel> panel = layer->GetComponent<UIPanel>()) panel->SetAlpha(value);
 }

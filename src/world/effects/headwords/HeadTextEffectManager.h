@@ -82,12 +82,25 @@ public:
         CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__SetHideShow_Boolean_Void__Delegate", this, isShow);
         canShowHeadtext = isShow;
     }
-    bool CanShowHeadText() const { return canShowHeadtext; }
-    void SetCanShowHeadText(bool v) { canShowHeadtext = v; }
+    bool CanShowHeadText() const {
+        CORV_HOTFIX_HOOK(bool, "__HeadTextEffectManager__CanShowHeadText_Boolean__Delegate", this);
+        return canShowHeadtext;
+    }
+    void SetCanShowHeadText(bool v) {
+        CORV_HOTFIX_HOOK(void, "__HeadTextEffectManager__SetCanShowHeadText_Boolean_Void__Delegate", this, v);
+        canShowHeadtext = v;
+    }
     void OnDistroy();
-    size_t QueuedWords() const { return flyWordQuene.size(); }
+    size_t QueuedWords() const {
+        CORV_HOTFIX_HOOK(size_t, "__HeadTextEffectManager__QueuedWords_Int32__Delegate", this);
+        return flyWordQuene.size();
+    }
     // The i-th word waiting for the renderer, or null.
-    const HudTextInfo* QueuedWord(size_t i) const { return i < flyWordQuene.size() ? flyWordQuene[i] : nullptr; }
+    const HudTextInfo* QueuedWord(size_t i) const {
+        CORV_HOTFIX_HOOK(const HudTextInfo*, "__HeadTextEffectManager__QueuedWord_Int32_HudTextInfo__Delegate", this,
+                         i);
+        return i < flyWordQuene.size() ? flyWordQuene[i] : nullptr;
+    }
 
     // --- combo counter ---
     void ShowCombo(int num);
@@ -117,8 +130,16 @@ public:
     void ChangeAlpha(float value);
     static void SetAlpha(engine::Ref<engine::GameObject> layer, float value);
     void SetHpHudRectAlpha(float value);
-    const std::map<std::string, engine::Ref<HeadTextDisplay>>& HudTextDic() const { return hudTextDic; }
-    const std::vector<engine::Ref<engine::GameObject>>& FreeDisplays() const { return hudTextGos; }
+    const std::map<std::string, engine::Ref<HeadTextDisplay>>& HudTextDic() const {
+        using Result = const std::map<std::string, engine::Ref<HeadTextDisplay>>&;
+        CORV_HOTFIX_HOOK(Result, "__HeadTextEffectManager__HudTextDic_Dictionary__Delegate", this);
+        return hudTextDic;
+    }
+    const std::vector<engine::Ref<engine::GameObject>>& FreeDisplays() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<engine::GameObject>>&,
+                         "__HeadTextEffectManager__FreeDisplays_List__Delegate", this);
+        return hudTextGos;
+    }
 
     // Symbol keys: prefix, one character, suffix.
     std::string positiveChar = "+", suffix = ")";

@@ -19,6 +19,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "hotfix/Hook.h"
 #include "ui/GUIManager.h"
 #include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
@@ -68,6 +69,7 @@ void Reset(engine::Transform& t) {
 }  // namespace
 
 const char* GeneralHeadInfoGroup::GroupTypeName(int32_t type) {
+    CORV_HOTFIX_HOOK(const char*, "__GeneralHeadInfoGroup__GroupTypeName_Int32_String__Delegate", nullptr, type);
     static const char* const names[] = {"normal", "delivery", "bossgrave", "item",
                                         "npc", "generalSpeak", "collectedMonster"};
     return type >= 0 && type < 7 ? names[type] : "unknown";
@@ -477,6 +479,7 @@ struct PassCameras {
     engine::Matrix4x4 view, proj;
     engine::Rect pixels;
     static PassCameras Current() {
+        CORV_HOTFIX_HOOK(PassCameras, "__PassCameras__Current_Object__Delegate", nullptr);
         PassCameras c;
         if (PlayerManager* pm = PlayerManager::Instance()) c.world = pm->cameraCurrent();
         if (c.world) {
@@ -490,6 +493,7 @@ struct PassCameras {
     }
     // The camera's screen point of a world point (the depth in z), as the camera projects it.
     engine::Vector3 ToScreen(engine::Vector3 p) const {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__PassCameras__ToScreen_Object_Object__Delegate", this, p);
         const engine::Vector3 v = view.MultiplyPoint3x4(p);
         const engine::Vector4 clip = proj * engine::Vector4(v.x, v.y, v.z, 1);
         const float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;

@@ -86,9 +86,13 @@ MiniMap::~MiniMap() {
     if (_instance == this) _instance = nullptr;
 }
 
-void MiniMap::Awake() { _instance = this; }
+void MiniMap::Awake() {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__Awake_Void__Delegate", this);
+    _instance = this;
+}
 
 void MiniMap::Start() {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__Start_Void__Delegate", this);
     // The main screen can first show after the map was entered: the mini map catches up.
     if (_mapId == 0)
         if (MapManager* maps = MapManager::Instance(); maps && maps->currentId != 0) OnChangeMap(maps->currentId);
@@ -96,9 +100,13 @@ void MiniMap::Start() {
         AddMiniMapIcon(pc->GUID, eObjectType::MajorCharacter, pc->MonsterType, pc->CacheTrans->position());
 }
 
-std::string MiniMap::PosText(engine::Vector3 p) { return fmt::format("({0},{1})", Whole(p.x), Whole(p.z)); }
+std::string MiniMap::PosText(engine::Vector3 p) {
+    CORV_HOTFIX_HOOK(std::string, "__MiniMap__PosText_Object_String__Delegate", nullptr, p);
+    return fmt::format("({0},{1})", Whole(p.x), Whole(p.z));
+}
 
 void MiniMap::PlaceMap(engine::Vector3 world) {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__PlaceMap_Object_Void__Delegate", this, world);
     if (_miniMap) _miniMap->transform()->SetLocalPosition({70 - world.x * Scale, -70 - world.z * _scaleY, 0});
 }
 
@@ -169,6 +177,7 @@ void MiniMap::OnChangeMap(int mapid) {
 }
 
 void MiniMap::Update() {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__Update_Void__Delegate", this);
     PlayController* pc = PlayController::Instance();
     if (!pc || !pc->CacheTrans || !_miniMap) return;
     if (pc->ObState != ObjectState::Run && pc->ObState != ObjectState::Attack) return;
@@ -176,6 +185,7 @@ void MiniMap::Update() {
 }
 
 void MiniMap::UpdatePlayerPosition() {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__UpdatePlayerPosition_Void__Delegate", this);
     BaseController* v = Vehicle();
     if (!v || !v->CacheTrans) return;
     const engine::Vector3 p = v->CacheTrans->position();
@@ -191,6 +201,7 @@ void MiniMap::UpdatePlayerPosition() {
 }
 
 void MiniMap::CheckClip(float now) {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__CheckClip_Single_Void__Delegate", this, now);
     if (!(now - lastCheckTime > 1.0f)) return;
     lastCheckTime = now;
     if (!_mapPanel) _mapPanel = gameObject()->GetComponent<UIPanel>();
@@ -254,6 +265,7 @@ void MiniMap::RemoveMiniMapIcon(uint32_t id, eObjectType obtype, eMonsterType mo
 }
 
 void MiniMap::ShowLine(const std::vector<MapGrid>& path, int currentIndex) {
+    CORV_HOTFIX_HOOK(void, "__MiniMap__ShowLine_List_Int32_Void__Delegate", this, path, currentIndex);
     PosList.clear();
     if (!Line) return;
     if (currentIndex < 0 || currentIndex > int(path.size())) {
@@ -275,6 +287,7 @@ void MiniMap::ShowLine(const std::vector<MapGrid>& path, int currentIndex) {
 // ---------------------------------------------------------------- DragMap
 
 void DragMap::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__DragMap__OnEnable_Void__Delegate", this);
     UIDragDropItem::OnEnable();
     if (engine::Ref<UITexture> tex = gameObject()->GetComponent<UITexture>()) {
         tex->SetWidth(Scale * 1280);
@@ -282,9 +295,13 @@ void DragMap::OnEnable() {
     }
 }
 
-void DragMap::OnDrag(engine::Vector2 delta) { OnDragDropMove(delta * DragSpeed); }
+void DragMap::OnDrag(engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__DragMap__OnDrag_Object_Void__Delegate", this, delta);
+    OnDragDropMove(delta * DragSpeed);
+}
 
 void DragMap::OnDragDropMove(engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__DragMap__OnDragDropMove_Object_Void__Delegate", this, delta);
     if (!Target) return;
     engine::Vector3 p = Target->localPosition() + Target->InverseTransformDirection({delta.x, delta.y, 0});
     if (p.x > BorderX.y) p.x = BorderX.y;

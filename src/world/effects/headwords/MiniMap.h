@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "uikit/UIDragDropItem.h"
 
 namespace engine {
@@ -98,7 +99,7 @@ class DragMap : public UIDragDropItem {
 public:
     void OnEnable() override;
     // The map itself moves: no copy follows the finger (the base's start would lift one).
-    void OnDragStart() override {}
+    void OnDragStart() override { CORV_HOTFIX_HOOK(void, "__DragMap__OnDragStart_Void__Delegate", this); }
     void OnDrag(engine::Vector2 delta) override;
     void OnDragDropMove(engine::Vector2 delta);
 

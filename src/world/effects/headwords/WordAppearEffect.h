@@ -9,6 +9,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 namespace engine {
 class Transform;
@@ -42,7 +43,10 @@ public:
     void Show(std::function<void()> done);
     void Stop();
     void InitData();
-    void Start() override { InitData(); }
+    void Start() override {
+        CORV_HOTFIX_HOOK(void, "__WordAppearEffect__Start_Void__Delegate", this);
+        InitData();
+    }
 
     std::optional<engine::AnimationCurve> TempScaleCurve, TempAlphaCurve;
     float AnimDuration = 0;

@@ -12,6 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "hotfix/Hook.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIWidget.h"
 
@@ -24,6 +25,7 @@ constexpr float kMargin = 0.005f;
 }
 
 void DrawLine::Start() {
+    CORV_HOTFIX_HOOK(void, "__DrawLine__Start_Void__Delegate", this);
     engine::Ref<engine::Transform> up = transform();
     for (int i = 0; i < 4 && up; ++i) up = up->parent();
     // The UI root's camera object carries the UI camera, which has no render camera of its own.
@@ -36,12 +38,14 @@ void DrawLine::Start() {
 }
 
 void DrawLine::GetSpSize() {
+    CORV_HOTFIX_HOOK(void, "__DrawLine__GetSpSize_Void__Delegate", this);
     if (!Sp) return;
     const auto c = Sp->worldCorners();
     x0 = c[0], x1 = c[1], y0 = c[2], y1 = c[3];
 }
 
 void DrawLine::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__DrawLine__OnEnable_Void__Delegate", this);
     // The strokes of the last use go; the list of drawn strokes is kept.
     if (Parent)
         for (engine::Transform* c : engine::ChildList(Parent->children()))
@@ -50,6 +54,7 @@ void DrawLine::OnEnable() {
 }
 
 engine::Vector3 DrawLine::PointerWorld() const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__DrawLine__PointerWorld_Object__Delegate", this);
     engine::Vector3 s = engine::Input::mousePosition();
     s.z = 1;
     if (camera) return camera->ScreenToWorldPoint(s);
@@ -57,12 +62,17 @@ engine::Vector3 DrawLine::PointerWorld() const {
 }
 
 bool DrawLine::Inside(engine::Vector3 p) const {
+    CORV_HOTFIX_HOOK(bool, "__DrawLine__Inside_Object_Boolean__Delegate", this, p);
     return x0.x < p.x - kMargin && y1.x > p.x + kMargin && p.y - kMargin > x0.y && p.y + kMargin < x1.y;
 }
 
-bool DrawLine::InPutArea() const { return Inside(PointerWorld()); }
+bool DrawLine::InPutArea() const {
+    CORV_HOTFIX_HOOK(bool, "__DrawLine__InPutArea_Boolean__Delegate", this);
+    return Inside(PointerWorld());
+}
 
 void DrawLine::Update() {
+    CORV_HOTFIX_HOOK(void, "__DrawLine__Update_Void__Delegate", this);
     if (!currentLine && engine::Input::GetMouseButton(0) && InPutArea()) {
         CreatLine();
         if (currentLine) linesDrawn.push_back(currentLine->gameObject());
@@ -81,6 +91,7 @@ void DrawLine::Update() {
 }
 
 void DrawLine::CreatLine() {
+    CORV_HOTFIX_HOOK(void, "__DrawLine__CreatLine_Void__Delegate", this);
     if (!linePrefab || !Parent) return;
     engine::Ref<engine::GameObject> go = engine::Instantiate(linePrefab->gameObject(), Parent);
     if (!go) return;
@@ -98,6 +109,7 @@ void DrawLine::CreatLine() {
 }
 
 void DrawLine::DrawLines11() {
+    CORV_HOTFIX_HOOK(void, "__DrawLine__DrawLines11_Void__Delegate", this);
     if (!currentLine || !engine::Input::GetMouseButton(0)) return;
     position = PointerWorld();
     if (Inside(position)) {
@@ -108,6 +120,7 @@ void DrawLine::DrawLines11() {
 }
 
 void DrawLine::DeleteLastLine() {
+    CORV_HOTFIX_HOOK(void, "__DrawLine__DeleteLastLine_Void__Delegate", this);
     if (linesDrawn.empty()) return;
     engine::Ref<engine::GameObject> last = linesDrawn.back();
     linesDrawn.pop_back();

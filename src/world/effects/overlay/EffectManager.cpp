@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "ui/GUIManager.h"
 #include "uikit/TweenAlpha.h"
 #include "uikit/TweenPosition.h"
@@ -68,6 +69,7 @@ EffectManager::~EffectManager() {
 }
 
 void EffectManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__Awake_Void__Delegate", this);
     s_instance = this;
     // The overlay joins the one UI root of the run as its effect panel.
     if (GUIManager* gui = GUIManager::Instance(); gui && gui->gameObject()) {
@@ -79,11 +81,13 @@ void EffectManager::Awake() {
 }
 
 void EffectManager::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     RegistMsgId<PadEffectEvents>();
 }
 
 void EffectManager::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     switch (PadEffectEvents(msg.msgId)) {
         case PadEffectEvents::ShowLevelUp: DownLoadEffect("ui_shengji_simply"); break;
         case PadEffectEvents::ShowCardLevelUp: DownLoadEffect("ui_up_simply"); break;
@@ -106,14 +110,17 @@ void EffectManager::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 }
 
 void EffectManager::ShowSelf() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowSelf_Void__Delegate", this);
     if (!gameObject()->activeSelf()) ShowPad(true);
 }
 
 void EffectManager::After(Overlay overlay, float seconds, std::function<void()> step) {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__After_Object_Single_Action_Void__Delegate", this, overlay, seconds, step);
     steps_.push_back({overlay, engine::Time().time() + seconds, std::move(step)});
 }
 
 void EffectManager::Cancel(Overlay overlay) {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__Cancel_Object_Void__Delegate", this, overlay);
     steps_.erase(std::remove_if(steps_.begin(), steps_.end(), [overlay](const Step& s) { return s.overlay == overlay; }),
                  steps_.end());
 }
@@ -121,6 +128,7 @@ void EffectManager::Cancel(Overlay overlay) {
 // ---- particle overlays ----
 
 void EffectManager::DownLoadEffect(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__DownLoadEffect_String_Void__Delegate", this, name);
     if (effectUI.count(name)) {
         RenWuWanCheng(name);
         return;
@@ -151,6 +159,7 @@ void EffectManager::DownLoadEffect(const std::string& name) {
 }
 
 void EffectManager::RenWuWanCheng(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__RenWuWanCheng_String_Void__Delegate", this, name);
     auto it = effectUI.find(name);
     if (it == effectUI.end() || !it->second) return;
     engine::Ref<engine::GameObject> go = it->second;
@@ -195,6 +204,8 @@ void EffectManager::RenWuWanCheng(const std::string& name) {
 // ---- banners, number and stamp ----
 
 void EffectManager::ShowEffect(const std::string& spriteName, bool isSucc, bool IsEquip) {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowEffect_String_Boolean_Boolean_Void__Delegate", this, spriteName,
+                     isSucc, IsEquip);
     // A new banner takes over: the closing steps of an earlier one would close it early.
     Cancel(Overlay::Banner);
     isSuccess = isSucc;
@@ -237,6 +248,7 @@ void EffectManager::ShowEffect(const std::string& spriteName, bool isSucc, bool 
 }
 
 void EffectManager::ShowNewSkill() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowNewSkill_Void__Delegate", this);
     Cancel(Overlay::NewSkill);
     ShowSelf();
     SetActive(AnimParent, true);
@@ -245,6 +257,7 @@ void EffectManager::ShowNewSkill() {
 }
 
 void EffectManager::ShowLevelUp() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowLevelUp_Void__Delegate", this);
     Cancel(Overlay::LevelUp);
     ShowSelf();
     SetActive(LevelUp, true);
@@ -263,12 +276,14 @@ void EffectManager::ShowLevelUp() {
 }
 
 std::string EffectManager::NumText(int num) {
+    CORV_HOTFIX_HOOK(std::string, "__EffectManager__NumText_Int32_String__Delegate", nullptr, num);
     std::string s;
     for (char c : std::to_string(num)) s += std::string("t") + c;
     return s;
 }
 
 void EffectManager::ShowNumEffect(int num) {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowNumEffect_Int32_Void__Delegate", this, num);
     ShowSelf();
     if (NumLab) NumLab->SetText(NumText(num));
     if (NumShowEffect) NumShowEffect->ResetToBeginning();
@@ -278,6 +293,7 @@ void EffectManager::ShowNumEffect(int num) {
 }
 
 void EffectManager::ShowCampEffect(int camp) {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowCampEffect_Int32_Void__Delegate", this, camp);
     Cancel(Overlay::Camp);
     ShowSelf();
     SetActive(CampParent, true);
@@ -318,6 +334,7 @@ void EffectManager::ShowCampEffect(int camp) {
 }
 
 void EffectManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__Update_Void__Delegate", this);
     // Due steps run in the order they were asked for; a step may add or cancel others.
     const float now = engine::Time().time();
     for (size_t i = 0; i < steps_.size();) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 namespace engine {
@@ -29,7 +30,10 @@ enum class PadEffectEvents : int32_t {
 
 class EffectManager : public PadBase {
 public:
-    static EffectManager* Instance() { return s_instance; }
+    static EffectManager* Instance() {
+        CORV_HOTFIX_HOOK(EffectManager*, "__EffectManager__get_Instance_EffectManager__Delegate", nullptr);
+        return s_instance;
+    }
     EffectManager();
     ~EffectManager() override;
 

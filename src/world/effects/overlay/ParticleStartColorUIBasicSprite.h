@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/SpecialUIBasicSprite.h"
 
 class UIPanel;
@@ -23,7 +24,10 @@ public:
     void OnClippingMoved(UIPanel& panel);
     // Hands a scale other than one to the direct children and takes scale one itself.
     void ResetScale();
-    bool IsCliped() const { return currentCliped; }
+    bool IsCliped() const {
+        CORV_HOTFIX_HOOK(bool, "__ParticleStartColorUIBasicSprite__IsCliped_Boolean__Delegate", this);
+        return currentCliped;
+    }
     void SetIsCliped(bool cliped);
 
     bool isFirstOpen = false;

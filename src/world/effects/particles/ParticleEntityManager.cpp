@@ -9,10 +9,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
-#include "world/entity/EntityInstancePool.h"
+#include "hotfix/Hook.h"
 #include "world/effects/EffectControl.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityAssetLoader.h"
+#include "world/entity/EntityInstancePool.h"
 
 namespace {
 std::optional<ParticleEntityManager::SourceFacts> SourceFactsOf(const EffectDate& record) {
@@ -21,11 +22,13 @@ std::optional<ParticleEntityManager::SourceFacts> SourceFactsOf(const EffectDate
 }  // namespace
 
 uint32_t ParticleEntityManager::OwnerOf(const EffectDate& record) {
+    CORV_HOTFIX_HOOK(uint32_t, "__ParticleEntityManager__OwnerOf_EffectDate_UInt32__Delegate", nullptr, &record);
     const auto src = SourceFactsOf(record);
     return src ? src->GUID : record.SrcPlayerId;
 }
 
 void ParticleEntityManager::DestroyAndRemoveEntity(int GUID) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__DestroyAndRemoveEntity_Int32_Void__Delegate", this, GUID);
     if (auto e = std::dynamic_pointer_cast<EffectEntity>(GetEntity(GUID)); e && e->EffData) {
         const EffectDate& r = *e->EffData;
         if (r.EffectType == eParticleEffectType::Skill || r.EffectType == eParticleEffectType::ControllerGround) {
@@ -44,12 +47,15 @@ void ParticleEntityManager::DestroyAndRemoveEntity(int GUID) {
 }
 
 void ParticleEntityManager::Clear() {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__Clear_Void__Delegate", this);
     EntityGroupBase::Clear();
     playerSkillEffects_.clear();
     toDestroy_.clear();
 }
 
 int ParticleEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
+    CORV_HOTFIX_HOOK(int, "__ParticleEntityManager__SpwanEntityInternal_Int32_EntityDataBase_Int32__Delegate", this,
+                     GUID, data);
     auto record = std::dynamic_pointer_cast<EffectDate>(data);
     if (!record) {
         // The manager drives effect records only: another class is logged and left out.
@@ -110,9 +116,13 @@ engine::Routine ParticleEntityManager::LoadEffect(ParticleEntityManager* self, s
     if (record->LoadSuccessCallBack) record->LoadSuccessCallBack(GUID, go);
 }
 
-int ParticleEntityManager::ParticleLevel() { return SettingsParticleLevel ? SettingsParticleLevel() : 2; }
+int ParticleEntityManager::ParticleLevel() {
+    CORV_HOTFIX_HOOK(int, "__ParticleEntityManager__ParticleLevel_Int32__Delegate", nullptr);
+    return SettingsParticleLevel ? SettingsParticleLevel() : 2;
+}
 
 int ParticleEntityManager::maxParticleNum() {
+    CORV_HOTFIX_HOOK(int, "__ParticleEntityManager__maxParticleNum_Int32__Delegate", nullptr);
     return SettingsMaxParticleNum ? SettingsMaxParticleNum() : MaxParticlePlayers;
 }
 
@@ -121,6 +131,7 @@ bool Gone(const engine::Ref<engine::Transform>& t) { return !t; }
 }  // namespace
 
 void ParticleEntityManager::SetChildLayer(engine::Transform& t, int layer) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__SetChildLayer_Object_Int32_Void__Delegate", nullptr, &t, layer);
     for (engine::Transform* c : t.children()) {
         engine::Ref<engine::GameObject> g = c->gameObject();
         if (g && g->layer() == kDefaultLayer) g->SetLayer(layer);
@@ -129,6 +140,8 @@ void ParticleEntityManager::SetChildLayer(engine::Transform& t, int layer) {
 }
 
 void ParticleEntityManager::CommonStart(EffectEntity& entity, EffectDate& record, engine::GameObject& go) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__CommonStart_EffectEntity_EffectDate_GameObject_Void__Delegate",
+                     nullptr, &entity, &record, &go);
     engine::Ref<EffectControl> control = go.GetComponent<EffectControl>();
     if (!control) return;
     control->SetParticleLevel(ParticleLevel());
@@ -146,6 +159,8 @@ void ParticleEntityManager::CommonStart(EffectEntity& entity, EffectDate& record
 
 bool ParticleEntityManager::Place(int GUID, EffectEntity& entity, EffectDate& record,
                                   engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(bool, "__ParticleEntityManager__Place_Int32_EffectEntity_EffectDate_GameObject_Boolean__Delegate",
+                     this, GUID, &entity, &record, go);
     engine::Transform& tr = *go->transform();
     const bool useParent = record.EffectShowPosType == eEntityModelShowType::UseParent;
     const bool usePosition = record.EffectShowPosType == eEntityModelShowType::UsePosition;
@@ -211,6 +226,7 @@ bool ParticleEntityManager::Place(int GUID, EffectEntity& entity, EffectDate& re
 }
 
 void ParticleEntityManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__Update_Void__Delegate", this);
     if (CheckUpdateGap()) return;
     updateEffectTimer = engine::Time().time() + updateEffectTimeGap;
     for (const auto& [guid, e] : EntityDict()) {
@@ -230,6 +246,7 @@ std::vector<int> ParticleEntityManager::GuidsWhere(bool (*pred)(const EffectEnti
 }
 
 void ParticleEntityManager::RemovePlayerSkillEffect(uint32_t playerID) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__RemovePlayerSkillEffect_UInt32_Void__Delegate", this, playerID);
     auto it = playerSkillEffects_.find(playerID);
     if (it == playerSkillEffects_.end()) return;
     std::vector<int> guids = std::move(it->second);
@@ -238,6 +255,8 @@ void ParticleEntityManager::RemovePlayerSkillEffect(uint32_t playerID) {
 }
 
 void ParticleEntityManager::ChangePlayerSkillEffectPlaySpeed(uint32_t playerID, float speedValue) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__ChangePlayerSkillEffectPlaySpeed_UInt32_Single_Void__Delegate",
+                     this, playerID, speedValue);
     auto it = playerSkillEffects_.find(playerID);
     if (it == playerSkillEffects_.end()) return;
     for (int g : it->second)
@@ -249,11 +268,13 @@ bool IsState(const EffectEntity& e) { return e.EffData && e.EffData->EffectType 
 }  // namespace
 
 void ParticleEntityManager::ShowHideAllStateEffect(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__ShowHideAllStateEffect_Boolean_Void__Delegate", this, flag);
     for (int g : GuidsWhere(IsState))
         if (EntityPtr e = GetEntity(g)) e->ShowHideEntity(flag);
 }
 
 void ParticleEntityManager::DestroyAllStateEffect() {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__DestroyAllStateEffect_Void__Delegate", this);
     std::vector<int> guids = GuidsWhere(IsState);
     DestroyCollected(guids);
 }

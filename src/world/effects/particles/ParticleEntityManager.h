@@ -29,7 +29,11 @@ public:
         CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__SetWorldResourceRoot_Transform_Void__Delegate", this, root);
         worldRoot_ = root;
     }
-    engine::Ref<engine::Transform> WorldResourceRoot() const { return worldRoot_; }
+    engine::Ref<engine::Transform> WorldResourceRoot() const {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__ParticleEntityManager__WorldResourceRoot_Object__Delegate",
+                         this);
+        return worldRoot_;
+    }
 
     void Update() override;
     // Drops the effect from its owner's list (the owner goes with its last effect), then destroys it.
@@ -37,13 +41,19 @@ public:
     // Forgets every entity and owner without destroying them.
     void Clear() override;
     // Owners with skill or ground effects now.
-    size_t OwnerCount() const { return playerSkillEffects_.size(); }
+    size_t OwnerCount() const {
+        CORV_HOTFIX_HOOK(size_t, "__ParticleEntityManager__OwnerCount_Int32__Delegate", this);
+        return playerSkillEffects_.size();
+    }
     void RemovePlayerSkillEffect(uint32_t playerID);
     void ChangePlayerSkillEffectPlaySpeed(uint32_t playerID, float speedValue);
     void ShowHideAllStateEffect(bool flag);
     void DestroyAllStateEffect();
     // Destroys all state particle effects.
-    void DestroyAllStateParticle() { DestroyAllStateEffect(); }
+    void DestroyAllStateParticle() {
+        CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__DestroyAllStateParticle_Void__Delegate", this);
+        DestroyAllStateEffect();
+    }
 
     // Most players with skill effects at once when no settings say otherwise.
     static constexpr int MaxParticlePlayers = 50;
@@ -51,7 +61,10 @@ public:
     // without settings).
     static int ParticleLevel();
     static int maxParticleNum();
-    bool CanSkillParticleShow() const { return int(playerSkillEffects_.size()) < maxParticleNum(); }
+    bool CanSkillParticleShow() const {
+        CORV_HOTFIX_HOOK(bool, "__ParticleEntityManager__CanSkillParticleShow_Boolean__Delegate", this);
+        return int(playerSkillEffects_.size()) < maxParticleNum();
+    }
     // Gives every descendant on the default layer the given layer, depth first (the root keeps its own).
     static void SetChildLayer(engine::Transform& t, int layer);
     static constexpr int kDefaultLayer = 0, kParticleLayer = 16;

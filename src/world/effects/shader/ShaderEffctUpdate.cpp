@@ -17,16 +17,19 @@
 CORV_TYPE(ShaderEffctUpdate, engine::Behaviour, engine::Field("Duration", &ShaderEffctUpdate::Duration));
 
 void ShaderEffctUpdate::IntialShaderEff(eShaderEffectType type) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEffctUpdate__IntialShaderEff_eShaderEffectType_Void__Delegate", this, type);
     currShaderEffect = type;
     startTimeTick = engine::Time().time();
     isPlaying = true;
 }
 
 void ShaderEffctUpdate::AddChangeOver(std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEffctUpdate__AddChangeOver_Action_Void__Delegate", this, action);
     if (action) changeOver.push_back(std::move(action));
 }
 
 void ShaderEffctUpdate::Reset() {
+    CORV_HOTFIX_HOOK(void, "__ShaderEffctUpdate__Reset_Void__Delegate", this);
     isPlaying = false;
     currShaderEffect = eShaderEffectType::None;
     std::vector<std::function<void()>> actions;
@@ -35,6 +38,7 @@ void ShaderEffctUpdate::Reset() {
 }
 
 void ShaderEffctUpdate::Update() {
+    CORV_HOTFIX_HOOK(void, "__ShaderEffctUpdate__Update_Void__Delegate", this);
     if (!isPlaying) return;
     const float now = engine::Time().time();
     if (now > startTimeTick + Duration) {
@@ -45,6 +49,7 @@ void ShaderEffctUpdate::Update() {
 }
 
 void ShaderEffctUpdate::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__ShaderEffctUpdate__OnDestroy_Void__Delegate", this);
     Mat.clear();
     Reset();
 }
@@ -92,6 +97,8 @@ ShaderEffctUpdate* PickPlayerDriver(BaseController* target, ShaderEffctUpdate* c
 }  // namespace
 
 bool ShaderEfectManagerN::GetMonsterShaderUpadate(BaseController* target, ShaderEffctUpdate*& driver) {
+    CORV_HOTFIX_HOOK(bool, "__ShaderEfectManagerN__GetMonsterShaderUpadate_BaseController_Object_Boolean__Delegate",
+                     nullptr, target, &driver);
     driver = nullptr;
     if (!target || !target->cacheModelInfo) return true;
     CacheModelInfo& info = *target->cacheModelInfo;
@@ -120,6 +127,8 @@ bool ShaderEfectManagerN::GetMonsterShaderUpadate(BaseController* target, Shader
 }
 
 void ShaderEfectManagerN::PlayMonsterHitEffect(BaseController* target) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__PlayMonsterHitEffect_BaseController_Void__Delegate", nullptr,
+                     target);
     ShaderEffctUpdate* d = nullptr;
     if (GetMonsterShaderUpadate(target, d) || !d || d->Mat.empty()) return;
     ShaderEfectManagerN* m = Instance();
@@ -170,6 +179,7 @@ void ShaderEfectManagerN::PlayMonsterFadeShaderEffect(BaseController* target, eS
 }
 
 void ShaderEfectManagerN::PlayPlayerHitEffect(BaseController* target) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__PlayPlayerHitEffect_BaseController_Void__Delegate", nullptr, target);
     if (!target || !target->cacheModelInfo) return;
     ShaderEffctUpdate* d = DriverOf(target->cacheModelInfo->shaderEffUpdate);
     if (d && d->gameObject()->activeSelf()) {
@@ -192,6 +202,8 @@ void ShaderEfectManagerN::PlayPlayerHitEffect(BaseController* target) {
 
 void ShaderEfectManagerN::PlayPlayerFadeEffect(BaseController* target, eShaderEffectType type,
                                                std::function<void()> effectChangeOver) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__PlayPlayerFadeEffect_BaseController_Object_Action_Void__Delegate",
+                     nullptr, target, type, effectChangeOver);
     if (!target || target->BodyShape == eBodyShape::MakeUp || !target->cacheModelInfo) return;
     ShaderEffctUpdate* d = PickPlayerDriver(target, DriverOf(target->cacheModelInfo->shaderEffUpdate));
     ShaderEfectManagerN* m = Instance();
@@ -226,6 +238,8 @@ void ShaderEfectManagerN::PlayPlayerFadeEffect(BaseController* target, eShaderEf
 }
 
 void ShaderEfectManagerN::PlayMonsterBossKuangbaoEffect(BaseController* target, bool isOpen) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__PlayMonsterBossKuangbaoEffect_BaseController_Boolean_Void__Delegate",
+                     nullptr, target, isOpen);
     if (!target || target->MonsterType == eMonsterType::Boss || !target->MainObject) return;
     Mats mats;
     for (const auto& r : target->MainObject->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))

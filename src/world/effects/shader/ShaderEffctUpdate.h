@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 
 namespace engine {
@@ -15,14 +16,20 @@ class Material;
 class ShaderEffctUpdate : public engine::Behaviour {
 public:
     void IntialShaderEff(eShaderEffectType type);
-    eShaderEffectType GetEffectShaderType() const { return currShaderEffect; }
+    eShaderEffectType GetEffectShaderType() const {
+        CORV_HOTFIX_HOOK(eShaderEffectType, "__ShaderEffctUpdate__GetEffectShaderType_Object__Delegate", this);
+        return currShaderEffect;
+    }
     // Ends the effect: idle, then the end actions once.
     void Reset();
     // Appends an end action (a fade started over a running one keeps the older action first).
     void AddChangeOver(std::function<void()> action);
 
     void Update() override;
-    void OnDisable() override { Reset(); }
+    void OnDisable() override {
+        CORV_HOTFIX_HOOK(void, "__ShaderEffctUpdate__OnDisable_Void__Delegate", this);
+        Reset();
+    }
     void OnDestroy() override;
 
     eShaderEffectType currShaderEffect = eShaderEffectType::None;

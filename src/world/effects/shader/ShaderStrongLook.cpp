@@ -7,12 +7,13 @@
 #include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_strongeffect.h"
-#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "hotfix/Hook.h"
+#include "session/LoginSession.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/BodyBindTransform.h"
@@ -33,6 +34,8 @@ std::string Lower(std::string s) {
 }  // namespace
 
 void ShaderEfectManagerN::HideStrongModeParticle(int& strongId, std::vector<int>& allParticle) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__HideStrongModeParticle_Int32_List_Void__Delegate", nullptr, strongId,
+                     allParticle);
     if (strongId != -1)
         if (EntityManager* em = EntityManager::Current())
             for (int guid : allParticle) em->DestroyEffect(guid);
@@ -41,6 +44,9 @@ void ShaderEfectManagerN::HideStrongModeParticle(int& strongId, std::vector<int>
 
 void ShaderEfectManagerN::ChangeSkinShaderFlow(engine::GameObject* obj, bool isShow, int strongLevel, int& strongId,
                                                std::vector<int>& allParticle) {
+    CORV_HOTFIX_HOOK(void,
+                     "__ShaderEfectManagerN__ChangeSkinShaderFlow_GameObject_Boolean_Int32_Int32_List_Void__Delegate",
+                     this, obj, isShow, strongLevel, strongId, allParticle);
     if (!obj) return;
     if (!isShow) {
         HideStrongModeParticle(strongId, allParticle);

@@ -29,6 +29,7 @@ void Pad_BlackTalk::Show(std::vector<std::string> words, int charsPerSecond, int
 }
 
 void Pad_BlackTalk::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BlackTalk__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     if (auto go = gameObject()) TweenAlpha::Begin(go, 0.1f, 1.0f);
     if (showWords.empty()) {
@@ -40,6 +41,7 @@ void Pad_BlackTalk::OnEnable() {
 }
 
 void Pad_BlackTalk::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BlackTalk__OnDisable_Void__Delegate", this);
     PadBase::OnDisable();
     if (auto go = gameObject())
         if (auto tw = go->GetComponent<TweenAlpha>()) engine::Destroy(engine::Ref<engine::Object>(tw));
@@ -60,6 +62,8 @@ void Pad_BlackTalk::StartShowWords() {
 }
 
 bool Pad_BlackTalk::CheckBBCode(const std::string& tempWord, int& outIndex, int currentIndex) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BlackTalk__CheckBBCode_String_Int32_Int32_Boolean__Delegate", nullptr, tempWord,
+                     outIndex, currentIndex);
     // Counted in characters (UTF-16 units), so a Chinese line is never cut inside a character.
     const std::u16string units = common::Utf16::ToUtf16(tempWord);
     const int n = int(units.size());
@@ -108,6 +112,7 @@ engine::Routine Pad_BlackTalk::WordTyping(std::string tempWords) {
 }
 
 void Pad_BlackTalk::FadeToOver() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BlackTalk__FadeToOver_Void__Delegate", this);
     auto go = gameObject();
     auto tw = go ? TweenAlpha::Begin(go, 0.5f, 0.01f) : engine::Ref<TweenAlpha>();
     if (!tw) return;
@@ -121,24 +126,29 @@ void Pad_BlackTalk::FadeToOver() {
 }
 
 void Pad_BlackTalk::WordsOver() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BlackTalk__WordsOver_Void__Delegate", this);
     auto cb = std::move(OnFinished);
     OnFinished = nullptr;
     if (cb) cb();
     ShowPad(false);
 }
 
-void TmlShowDialog::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void TmlShowDialog::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__TmlShowDialog__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (!Dialog) return;
     if (auto go = Dialog->gameObject()) go->SetActive(true);
     Dialog->text = dialogStr;
 }
 
-void TmlShowDialog::OnBehaviourPause(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void TmlShowDialog::OnBehaviourPause(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__TmlShowDialog__OnBehaviourPause_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (!Dialog) return;
     if (auto go = Dialog->gameObject()) go->SetActive(false);
 }
 
 std::unique_ptr<engine::TimelineBehaviour> CinemaDialog::CreatePlayable(engine::TimelineDirector& director) {
+    CORV_HOTFIX_HOOK(std::unique_ptr<engine::TimelineBehaviour>,
+                     "__CinemaDialog__CreatePlayable_Object_Object__Delegate", this, &director);
     auto b = std::make_unique<TmlShowDialog>();
     engine::Ref<engine::Object> ref = director.GetReferenceValue(Dialog);
     if (auto* text = dynamic_cast<engine::Text*>(ref.get())) b->Dialog = engine::Ref<engine::Text>(text);
@@ -147,6 +157,7 @@ std::unique_ptr<engine::TimelineBehaviour> CinemaDialog::CreatePlayable(engine::
 }
 
 bool CinemaDialog::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__CinemaDialog__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     for (const char* key : {"Dialog", "dialogStr"}) {
         auto it = f.find(key);
         if (it == f.end()) continue;

@@ -5,16 +5,17 @@
 
 #include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
-#include "features/role/RoleInfo.h"
-#include "platform/PlatformSdkManager.h"
-#include "world/effects/headwords/HeadsDisplay.h"
-#include "world/objects/NpcManager.h"
-#include "world/player/PlayController.h"
-#include "features/tutorial/Pad_Tutorial.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/role/RoleInfo.h"
+#include "features/tutorial/Pad_Tutorial.h"
+#include "hotfix/Hook.h"
+#include "platform/PlatformSdkManager.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UISprite.h"
+#include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/timeline/TimelineManager.h"
+#include "world/objects/NpcManager.h"
+#include "world/player/PlayController.h"
 
 CORV_TYPE(Pad_TimeLine, PadBase, engine::Field("Uispriteui", &Pad_TimeLine::Uispriteui),
           engine::Field("ButtonPassFly", &Pad_TimeLine::ButtonPassFly),
@@ -25,12 +26,17 @@ CORV_TYPE(Pad_TimeLine, PadBase, engine::Field("Uispriteui", &Pad_TimeLine::Uisp
 CORV_TYPE(CutSceneManager, engine::Behaviour);
 
 Pad_TimeLine* Pad_TimeLine::Of(const engine::Ref<engine::GameObject>& go) {
+    CORV_HOTFIX_HOOK(Pad_TimeLine*, "__Pad_TimeLine__Of_GameObject_Object__Delegate", nullptr, go);
     return go ? go->GetComponent<Pad_TimeLine>().get() : nullptr;
 }
 
-Pad_TimeLine* Pad_TimeLine::Of(const engine::Ref<PadBase>& pad) { return dynamic_cast<Pad_TimeLine*>(pad.get()); }
+Pad_TimeLine* Pad_TimeLine::Of(const engine::Ref<PadBase>& pad) {
+    CORV_HOTFIX_HOOK(Pad_TimeLine*, "__Pad_TimeLine__Of_Object_Object__Delegate", nullptr, pad);
+    return dynamic_cast<Pad_TimeLine*>(pad.get());
+}
 
 void Pad_TimeLine::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TimeLine__InitUiEvents_Void__Delegate", this);
     PadBase::InitUiEvents();
     engine::Ref<Pad_TimeLine> self(this);
     auto bind = [&](const engine::Ref<engine::GameObject>& button, void (Pad_TimeLine::*fn)()) {
@@ -46,6 +52,7 @@ void Pad_TimeLine::InitUiEvents() {
 }
 
 void Pad_TimeLine::Recover() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TimeLine__Recover_Void__Delegate", this);
     TimelineManager* mgr = TimelineManager::Instance();
     if (engine::Ref<TimelineInstance> inst = mgr ? mgr->TimelineInst() : engine::Ref<TimelineInstance>()) {
         inst->OpenOrCloseUI(true);
@@ -61,12 +68,14 @@ void Pad_TimeLine::Recover() {
 }
 
 void Pad_TimeLine::PassFly() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TimeLine__PassFly_Void__Delegate", this);
     if (TimelineManager* mgr = TimelineManager::Instance()) mgr->DeAttachMainPlayer(311.9f, 40.4f, 172.2f, -180.0f);
     if (ButtonPassFly) ButtonPassFly->SetActive(false);
     Recover();
 }
 
 void Pad_TimeLine::PassYanhua() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TimeLine__PassYanhua_Void__Delegate", this);
     const std::optional<std::string> post = common::GameTexts::General("OpenInlandPost");
     PlayController* pc = PlayController::Instance();
     RoleInfo* role = pc ? pc->info() : nullptr;
@@ -77,6 +86,7 @@ void Pad_TimeLine::PassYanhua() {
 }
 
 void Pad_TimeLine::PassCleaning() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TimeLine__PassCleaning_Void__Delegate", this);
     if (ButtonPassCleaning) ButtonPassCleaning->SetActive(false);
     NpcManager* npcs = NpcManager::Instance();
     NPCController* found = npcs ? npcs->GetNpcByFighterID("100002") : nullptr;
@@ -89,6 +99,7 @@ void Pad_TimeLine::PassCleaning() {
 }
 
 void Pad_TimeLine::PassButtonFunc() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TimeLine__PassButtonFunc_Void__Delegate", this);
     Recover();
     if (Pad_Tutorial::Current) Pad_Tutorial::Current->SkillTutorial();
 }

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "ui/GUIManager.h"
 #include "world/ai/AImgr.h"
 #include "world/effects/timeline/TimelineManager.h"
@@ -44,6 +45,8 @@ void InputColliders(bool enabled) {
 }  // namespace
 
 engine::Vector2 TaskTimeLineTrigger::GoalPoint(engine::Vector2 first, engine::Vector2 second, float dis) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__TaskTimeLineTrigger__GoalPoint_Object_Object_Single_Object__Delegate", nullptr,
+                     first, second, dis);
     engine::Vector2 d(second.x - first.x, second.y - first.y);
     float len = d.magnitude();
     if (len <= 0) return first;  // the player on the centre: no side to stop on
@@ -51,6 +54,8 @@ engine::Vector2 TaskTimeLineTrigger::GoalPoint(engine::Vector2 first, engine::Ve
 }
 
 engine::Ref<BaseController> TaskTimeLineTrigger::MainCharacterIn(engine::Collider& other) const {
+    CORV_HOTFIX_HOOK(engine::Ref<BaseController>,
+                     "__TaskTimeLineTrigger__MainCharacterIn_Collider_BaseController__Delegate", this, &other);
     auto go = other.gameObject();
     if (!go) return {};
     auto c = go->GetComponentInChildren<BaseController>();
@@ -59,12 +64,14 @@ engine::Ref<BaseController> TaskTimeLineTrigger::MainCharacterIn(engine::Collide
 }
 
 engine::Vector3 TaskTimeLineTrigger::Centre() const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__TaskTimeLineTrigger__Centre_Object__Delegate", this);
     auto t = transform();
     auto p = t ? t->parent() : engine::Ref<engine::Transform>();
     return p ? p->position() : (t ? t->position() : engine::Vector3());
 }
 
 void TaskTimeLineTrigger::OnTriggerEnter(engine::Collider& other) {
+    CORV_HOTFIX_HOOK(void, "__TaskTimeLineTrigger__OnTriggerEnter_Collider_Void__Delegate", this, &other);
     isOne = true;
     bc = MainCharacterIn(other);
     if (!bc) return;
@@ -82,6 +89,7 @@ void TaskTimeLineTrigger::OnTriggerEnter(engine::Collider& other) {
 }
 
 void TaskTimeLineTrigger::OnTriggerStay(engine::Collider& other) {
+    CORV_HOTFIX_HOOK(void, "__TaskTimeLineTrigger__OnTriggerStay_Collider_Void__Delegate", this, &other);
     if (!bc) bc = MainCharacterIn(other);
     if (!bc) return;
     engine::Vector3 at = bc->transform()->position();
@@ -120,11 +128,14 @@ void TaskTimeLineTrigger::OnTriggerStay(engine::Collider& other) {
 }
 
 void TaskTimeLineTrigger::DestroyEvent() {
+    CORV_HOTFIX_HOOK(void, "__TaskTimeLineTrigger__DestroyEvent_Void__Delegate", this);
     InputColliders(true);
     if (TimelineManager* mgr = TimelineManager::Instance()) mgr->forbidSkill = false;
 }
 
 void TaskTimeLineTrigger::Fill(engine::Ref<engine::GameObject> model, int modelGuid, const std::string& timeline) {
+    CORV_HOTFIX_HOOK(void, "__TaskTimeLineTrigger__Fill_GameObject_Int32_String_Void__Delegate", nullptr, model,
+                     modelGuid, timeline);
     if (!model) return;
     auto trigger = model->GetComponentInChildren<TaskTimeLineTrigger>(true);
     if (!trigger) {

@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 
 class BaseController;
 namespace engine {
@@ -29,7 +30,10 @@ public:
     // The point at distance dis from first on the line toward second.
     static engine::Vector2 GoalPoint(engine::Vector2 first, engine::Vector2 second, float dis);
     // Distance from the centre the player of a career is walked to.
-    static float GoalDistance(int career) { return career == 3 ? 2.4f : 3.0f; }
+    static float GoalDistance(int career) {
+        CORV_HOTFIX_HOOK(float, "__TaskTimeLineTrigger__GoalDistance_Int32_Single__Delegate", nullptr, career);
+        return career == 3 ? 2.4f : 3.0f;
+    }
     void DestroyEvent();
     // Fills (or adds) the trigger of a loaded marker model.
     static void Fill(engine::Ref<engine::GameObject> model, int modelGuid, const std::string& timeline);

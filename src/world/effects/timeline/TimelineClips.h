@@ -9,6 +9,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/media/TrackTimeline.h"
+#include "hotfix/Hook.h"
 #include "world/effects/timeline/TimelineInstance.h"
 
 class UISprite;
@@ -16,9 +17,20 @@ class UISprite;
 // What every behaviour shares: the bound instance, no scene references.
 class TimelineClipBehaviour : public IDynamicTimelineAsset {
 public:
-    void SetTimelineInst(engine::Ref<TimelineInstance> inst) override { TimelineInst = inst; }
-    void SetReferenceParam(const TimelineAssetExposedParamBase&) override {}
-    virtual bool ReadFields(const nlohmann::json&, std::string&) { return true; }
+    void SetTimelineInst(engine::Ref<TimelineInstance> inst) override {
+        CORV_HOTFIX_HOOK(void, "__TimelineClipBehaviour__SetTimelineInst_TimelineInstance_Void__Delegate", this, inst);
+        TimelineInst = inst;
+    }
+    void SetReferenceParam(const TimelineAssetExposedParamBase& arg0) override {
+        CORV_HOTFIX_HOOK(void,
+                         "__TimelineClipBehaviour__SetReferenceParam_TimelineAssetExposedParamBase_Void__Delegate",
+                         this, &arg0);
+    }
+    virtual bool ReadFields(const nlohmann::json& arg0, std::string& arg1) {
+        CORV_HOTFIX_HOOK(bool, "__TimelineClipBehaviour__ReadFields_Object_String_Boolean__Delegate", this, &arg0,
+                         arg1);
+        return true;
+    }
     engine::Ref<TimelineInstance> TimelineInst;
 };
 
@@ -213,7 +225,10 @@ using ComboEnd = TimelineClipOf<ComboEndBehaviour>;
 using TimelineEnd = TimelineClipOf<TimelineEndBehaviour>;
 class AttachPlayer : public TimelineClipOf<AttachPlayerBehavior>, public IDynamicReferPlayerTransAsset {
 public:
-    void SetPlayerTransform(engine::Ref<engine::Transform> trans) override { behavior.SetPlayerTransform(trans); }
+    void SetPlayerTransform(engine::Ref<engine::Transform> trans) override {
+        CORV_HOTFIX_HOOK(void, "__AttachPlayer__SetPlayerTransform_Object_Void__Delegate", this, trans);
+        behavior.SetPlayerTransform(trans);
+    }
 };
 using DeAttachPlayer = TimelineClipOf<DeAttachPlayerBehavior>;
 using ChangeFogState = TimelineClipOf<ChangeFogStateBehavior>;

@@ -130,10 +130,13 @@ TimelineManager::~TimelineManager() {
 }
 
 engine::Ref<TimelineInstance> TimelineManager::TimelineInst() const {
+    CORV_HOTFIX_HOOK(engine::Ref<TimelineInstance>, "__TimelineManager__TimelineInst_Object__Delegate", this);
     return timeLineObj ? timeLineObj->GetComponent<TimelineInstance>() : engine::Ref<TimelineInstance>();
 }
 
 void TimelineManager::CheckTimeline(eCheckTimelineConditionsTyps condition, int param1, std::string param2) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__CheckTimeline_eCheckTimelineConditionsTyps_Int32_String_Void__Delegate",
+                     this, condition, param1, param2);
     (void)condition;
     (void)param2;
     const GameConst* gc = GameServices::GameConst;
@@ -169,6 +172,8 @@ void TimelineManager::LoadTimeline(int timelineID, std::function<void()> action)
 
 void TimelineManager::OnLoadSuccessed(engine::Ref<engine::GameObject> timelineObj,
                                       std::shared_ptr<engine::TrackTimelineAsset> asset) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__OnLoadSuccessed_GameObject_Object_Void__Delegate", this, timelineObj,
+                     asset);
     IsTimeLineTask = true;
     FreeLookCam::HideTimelineRotate = true;
     timeLineObj = timelineObj;
@@ -208,6 +213,7 @@ void TimelineManager::OnLoadSuccessed(engine::Ref<engine::GameObject> timelineOb
 }
 
 void TimelineManager::PlayTimeline(engine::Ref<TimelineInstance> timelineinst) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__PlayTimeline_TimelineInstance_Void__Delegate", this, timelineinst);
     if (!timeLineObj || !timelineinst) return;
     timeLineObj->SetActive(true);
     timelineinst->Play();
@@ -242,6 +248,7 @@ void TimelineManager::OnTimeLineEnd() {
 }
 
 void TimelineManager::ClearTimelineInfo() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ClearTimelineInfo_Void__Delegate", this);
     if (PlayController* pc = PlayController::Instance()) pc->SetShieldTimeLineMove(false);
     isShowMainMisArrow = true;
 }
@@ -261,6 +268,7 @@ void TimelineManager::ClearDynamicTimelineAsset() {
 // --- actions ---------------------------------------------------------------------------------
 
 void TimelineManager::ShowPadTimeline(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ShowPadTimeline_Boolean_Void__Delegate", nullptr, isShow);
     auto go = PanelObj("Pad_TimeLine");
     if (!go) return;
     go->SetActive(true);
@@ -270,6 +278,7 @@ void TimelineManager::ShowPadTimeline(bool isShow) {
 }
 
 void TimelineManager::OpenOrCloseUI(bool isOpen) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__OpenOrCloseUI_Boolean_Void__Delegate", this, isOpen);
     FreeLookCam* rig = FreeLookCam::Instance();
     if (!rig) return;
     Pad_MainGUI* gui = Pad_MainGUI::Instance();
@@ -320,9 +329,13 @@ void TimelineManager::OpenOrCloseUI(bool isOpen) {
     }
 }
 
-void TimelineManager::ShowJoyStick(bool isShowJoyStick) { WorldManager::ShowJoyStick(isShowJoyStick); }
+void TimelineManager::ShowJoyStick(bool isShowJoyStick) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ShowJoyStick_Boolean_Void__Delegate", this, isShowJoyStick);
+    WorldManager::ShowJoyStick(isShowJoyStick);
+}
 
-void TimelineManager::AttachPlayer(engine::Ref<engine::Transform> AttachTarget, engine::Ref<engine::Transform>) {
+void TimelineManager::AttachPlayer(engine::Ref<engine::Transform> AttachTarget, engine::Ref<engine::Transform> arg1) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__AttachPlayer_Object_Object_Void__Delegate", this, AttachTarget, arg1);
     PlayController* pc = PlayController::Instance();
     if (!pc || !AttachTarget || !TimelineInst()) return;
     if (pc->MountState == eMountState::Mount) pc->HideMount(true);
@@ -351,9 +364,13 @@ void TimelineManager::DeAttachMainPlayer(float pos_x, float pos_y, float pos_z, 
     CServicesMap::Transfer(mapId, 8, 0, int(p.x * Astar::Scale), int(p.z * Astar::Scale));
 }
 
-void TimelineManager::ChangeFogState(bool showFog) { engine::RenderSettings::fog = showFog; }
+void TimelineManager::ChangeFogState(bool showFog) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ChangeFogState_Boolean_Void__Delegate", this, showFog);
+    engine::RenderSettings::fog = showFog;
+}
 
 void TimelineManager::CloseOrOpenMainCamera(bool isOpenCamera) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__CloseOrOpenMainCamera_Boolean_Void__Delegate", this, isOpenCamera);
     auto cam = MainCamera();
     if (!cam || !cam->transform()) return;
     auto p1 = cam->transform()->parent();
@@ -362,10 +379,12 @@ void TimelineManager::CloseOrOpenMainCamera(bool isOpenCamera) {
 }
 
 void TimelineManager::CameraChange(engine::Ref<engine::Transform> cam1, engine::Ref<engine::Transform> cam2) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__CameraChange_Object_Object_Void__Delegate", this, cam1, cam2);
     if (cam1 && cam2) cam2->SetPositionAndRotation(cam1->position(), cam1->rotation());
 }
 
 void TimelineManager::ChangeWeather() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ChangeWeather_Void__Delegate", this);
     auto* w = WeatherManger::Instance();
     if (!w) return;
     w->RestartTime();
@@ -373,13 +392,15 @@ void TimelineManager::ChangeWeather() {
     w->ChangeTimeToNight();
 }
 
-void TimelineManager::YanhuaShow(engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject> timeline) {
+void TimelineManager::YanhuaShow(engine::Ref<engine::GameObject> arg0, engine::Ref<engine::GameObject> timeline) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__YanhuaShow_GameObject_GameObject_Void__Delegate", this, arg0, timeline);
     PlayController* pc = PlayController::Instance();
     if (!pc || !pc->transform() || !timeline || !timeline->transform()) return;
     timeline->transform()->SetPositionAndRotation(pc->transform()->position(), pc->transform()->rotation());
 }
 
 void TimelineManager::ComboStart() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ComboStart_Void__Delegate", this);
     forbidSkill = true;
     GUIManager* g = GUIManager::Instance();
     auto* talk = g ? dynamic_cast<pad_npc*>(g->GetPad_Npc().get()) : nullptr;
@@ -402,6 +423,7 @@ void TimelineManager::ComboStart() {
 }
 
 void TimelineManager::ComboEnd() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ComboEnd_Void__Delegate", this);
     GUIManager* g = GUIManager::Instance();
     auto* talk = g ? dynamic_cast<pad_npc*>(g->GetPad_Npc().get()) : nullptr;
     if (talk) {
@@ -428,6 +450,7 @@ void TimelineManager::ComboEnd() {
 // The talk panel's background keeps its own tap (the next dialogue line); during the combo
 // tutorial a tap also resumes the cutscene.
 void TimelineManager::AddTalkBgListener(engine::Ref<engine::GameObject> bg) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__AddTalkBgListener_GameObject_Void__Delegate", this, bg);
     if (talkBgHooked_) return;
     engine::Ref<UIEventListener> listener = UIEventListener::Get(bg);
     if (!listener) return;
@@ -441,6 +464,7 @@ void TimelineManager::AddTalkBgListener(engine::Ref<engine::GameObject> bg) {
 }
 
 void TimelineManager::RemoveTalkBgListener(engine::Ref<engine::GameObject> bg) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__RemoveTalkBgListener_GameObject_Void__Delegate", this, bg);
     if (!talkBgHooked_) return;
     if (engine::Ref<UIEventListener> listener = UIEventListener::Get(bg)) listener->onClick = talkBgBefore_;
     talkBgBefore_ = nullptr;
@@ -448,11 +472,13 @@ void TimelineManager::RemoveTalkBgListener(engine::Ref<engine::GameObject> bg) {
 }
 
 BaseController* TimelineManager::SkillTutorialMC() const {
+    CORV_HOTFIX_HOOK(BaseController*, "__TimelineManager__SkillTutorialMC_BaseController__Delegate", this);
     MonsterManager* monsters = MonsterManager::Instance();
     return monsters ? monsters->GetMonsterByMonsterID(kTutorialMonsterId) : nullptr;
 }
 
 void TimelineManager::ComboPause(int count) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ComboPause_Int32_Void__Delegate", this, count);
     if (!PanelActive(PanelObj("Pad_MainGUI"))) SendBool(kShowPadMainGui, true);
     SendBool(kMainGuiChangeAlpha, true);
     ClosePetTouDingQiPao();
@@ -504,6 +530,8 @@ void TimelineManager::ExceptOver() {
 // Actions whose world parts (the sweeping NPC, bubbles, talk lines, pets) come with their owners.
 void TimelineManager::Cleaning(engine::Ref<engine::Transform> shuye, engine::Ref<engine::Transform> longjuanfeng,
                                engine::Ref<engine::Transform> camera) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__Cleaning_Object_Object_Object_Void__Delegate", this, shuye, longjuanfeng,
+                     camera);
     if (CamerasManager* cams = CamerasManager::Instance()) cams->ShowHideFashionShow(false);
     // The sweeper must be in the world; the NPC manager's word on it replaces a stored one.
     PlayerManager* registry = PlayerManager::Instance();
@@ -528,12 +556,14 @@ void TimelineManager::Cleaning(engine::Ref<engine::Transform> shuye, engine::Ref
     if (shuye && timeLineObj && timeLineObj->transform()) timeLineObj->transform()->LookAt(*shuye);
 }
 void TimelineManager::ChangerLayer(bool isChange) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ChangerLayer_Boolean_Void__Delegate", this, isChange);
     if (!npc || !npc->transform()) return;
     auto box = npc->transform()->Find("npc032(Clone)/BoxCollider");
     if (box && box->gameObject()) box->gameObject()->SetLayer(isChange ? 0 : 11);
 }
 
 void TimelineManager::TouDingQiPao(const std::string& showWords, eCharacterType eCharacter) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__TouDingQiPao_String_Object_Void__Delegate", this, showWords, eCharacter);
     if (GUIManager* g = GUIManager::Instance()) g->CloseTimelineTalk();
     BaseController* speaker = nullptr;
     uint32_t seconds = 3;
@@ -558,6 +588,7 @@ void TimelineManager::TouDingQiPao(const std::string& showWords, eCharacterType 
 }
 
 void TimelineManager::NormalAttack() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__NormalAttack_Void__Delegate", this);
     PlayController* pc = PlayController::Instance();
     if (!npc || !pc || !npc->transform()) return;
     pc->LookAtTargePos(npc->transform()->position());
@@ -565,6 +596,8 @@ void TimelineManager::NormalAttack() {
 }
 
 void TimelineManager::ShieldingNpcOrPet(bool isShielding, eShieldingType shieldingType) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ShieldingNpcOrPet_Boolean_Object_Void__Delegate", this, isShielding,
+                     shieldingType);
     NpcManager* npcs = NpcManager::Instance();
     if (!npcs || !PlayController::Instance()) return;
     if (shieldingType == eShieldingType::npc) {
@@ -577,9 +610,13 @@ void TimelineManager::ShieldingNpcOrPet(bool isShielding, eShieldingType shieldi
     }
 }
 
-void TimelineManager::ClosePetTouDingQiPao() { HidePetBubble(); }
+void TimelineManager::ClosePetTouDingQiPao() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__ClosePetTouDingQiPao_Void__Delegate", this);
+    HidePetBubble();
+}
 
 void TimelineManager::Dialogue(const std::string& str, eCharacterType eCharacter) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__Dialogue_String_Object_Void__Delegate", this, str, eCharacter);
     if (CamerasManager* cams = CamerasManager::Instance()) cams->ShowHideFashionShow(false);
     GUIManager* g = GUIManager::Instance();
     if (!g || str.empty()) return;
@@ -610,9 +647,13 @@ void TimelineManager::Dialogue(const std::string& str, eCharacterType eCharacter
     }));
 }
 
-void TimelineManager::TalkPanelBGListener(engine::Ref<engine::GameObject>) { Resume(); }
+void TimelineManager::TalkPanelBGListener(engine::Ref<engine::GameObject> arg0) {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__TalkPanelBGListener_GameObject_Void__Delegate", this, arg0);
+    Resume();
+}
 
 void TimelineManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__TimelineManager__Update_Void__Delegate", this);
     // A timeline talk line paused the cutscene; when its panel has closed outside the combo
     // tutorial the cutscene goes on (else it would stay paused with the UI hidden).
     if (!talkPaused_) return;

@@ -38,6 +38,7 @@ void AttributeInfo::AttributeChange(BaseAttrInfo* changeAttrib) {
 }
 
 void AttributeInfo::Clear() {
+    CORV_HOTFIX_HOOK(void, "__AttributeInfo__Clear_Void__Delegate", this);
     ComponentBase::Clear();
     monsterInfo = nullptr;
     partnerinfo = nullptr;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "hotfix/Hook.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/Components.h"
 
@@ -26,8 +27,14 @@ public:
         if (refreshHealth) AttributeChange(base);
     }
     void SetPlayerAttribValue(RoleInfo* playerInfo);
-    void SetElfInfo(ElfInfo* info) { elfInfo = info; }
-    void SetSummonInfo(CompanionInfo* info) { summonInfo = info; }
+    void SetElfInfo(ElfInfo* info) {
+        CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetElfInfo_ElfInfo_Void__Delegate", this, info);
+        elfInfo = info;
+    }
+    void SetSummonInfo(CompanionInfo* info) {
+        CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetSummonInfo_CompanionInfo_Void__Delegate", this, info);
+        summonInfo = info;
+    }
     // A monster's shield points (fh) for the health refresh: read from its record at each
     // refresh (the monster layer knows the record), else the values last set here.
     struct ShieldPoints {

@@ -1,10 +1,12 @@
 #include "world/entity/controller/AutoCullingManager.h"
 
 #include "engine/Clock.h"
+#include "hotfix/Hook.h"
 
 AutoCullingManager::AutoCullingManager() { toremove.reserve(30); }
 
 void AutoCullingManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__AutoCullingManager__Update_Void__Delegate", this);
     const float now = engine::Time().time();
     if (!(checkTime < now)) return;
     engine::Vector3 pos;
@@ -16,21 +18,25 @@ void AutoCullingManager::Update() {
 }
 
 float AutoCullingManager::Range() {
+    CORV_HOTFIX_HOOK(float, "__AutoCullingManager__Range_Single__Delegate", nullptr);
     // Unknown distance: nothing is in range.
     return CullingHooks::NpcRemoveSqrDistance ? CullingHooks::NpcRemoveSqrDistance() : -1.0f;
 }
 
 bool AutoCullingManager::CheckSpawn(engine::Vector3 a, engine::Vector3 b) {
+    CORV_HOTFIX_HOOK(bool, "__AutoCullingManager__CheckSpawn_Object_Object_Boolean__Delegate", this, a, b);
     const float dx = a.x - b.x, dz = a.z - b.z;
     return dx * dx + dz * dz <= Range();
 }
 
 bool AutoCullingManager::CheckRemove(engine::Vector3 a, engine::Vector3 b) {
+    CORV_HOTFIX_HOOK(bool, "__AutoCullingManager__CheckRemove_Object_Object_Boolean__Delegate", this, a, b);
     const float dx = a.x - b.x, dz = a.z - b.z;
     return dx * dx + dz * dz > Range();
 }
 
 void AutoCullingManager::CheckAutoSpawn() {
+    CORV_HOTFIX_HOOK(void, "__AutoCullingManager__CheckAutoSpawn_Void__Delegate", this);
     toremove.clear();
     engine::Vector3 main;
     if (!CullingHooks::MainPlayerPosition || !CullingHooks::MainPlayerPosition(main)) return;
@@ -48,6 +54,7 @@ void AutoCullingManager::CheckAutoSpawn() {
 }
 
 void AutoCullingManager::CheckAutoCulling() {
+    CORV_HOTFIX_HOOK(void, "__AutoCullingManager__CheckAutoCulling_Void__Delegate", this);
     toremove.clear();
     engine::Vector3 main;
     if (!CullingHooks::MainPlayerPosition || !CullingHooks::MainPlayerPosition(main)) return;
@@ -65,12 +72,15 @@ void AutoCullingManager::CheckAutoCulling() {
 }
 
 void AutoCullingManager::AddAutoCullingData(bool shown, std::shared_ptr<BaseAttrInfo> info) {
+    CORV_HOTFIX_HOOK(void, "__AutoCullingManager__AddAutoCullingData_Boolean_BaseAttrInfo_Void__Delegate", this, shown,
+                     info);
     if (!info) return;
     const std::string id = info->fighterId;
     (shown ? allShowBaseController : waitingSpawnController)[id] = std::move(info);
 }
 
 void AutoCullingManager::AddtoWaitingNpcs(std::shared_ptr<BaseAttrInfo> info) {
+    CORV_HOTFIX_HOOK(void, "__AutoCullingManager__AddtoWaitingNpcs_BaseAttrInfo_Void__Delegate", this, info);
     if (!info) return;
     const std::string id = info->fighterId;
     waitingSpawnController[id] = std::move(info);

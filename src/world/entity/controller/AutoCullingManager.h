@@ -10,6 +10,7 @@
 
 #include "common/OrderedMap.h"
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 
@@ -32,8 +33,14 @@ public:
     void AddtoWaitingNpcs(std::shared_ptr<BaseAttrInfo> info);
     virtual bool CheckSpawn(engine::Vector3 mainPos, engine::Vector3 pos);
     virtual bool CheckRemove(engine::Vector3 mainPos, engine::Vector3 pos);
-    virtual void AutoSpawn(const std::shared_ptr<BaseAttrInfo>& info) { (void)info; }
-    virtual void AutoRemove(const std::string& fighterId) { (void)fighterId; }
+    virtual void AutoSpawn(const std::shared_ptr<BaseAttrInfo>& info) {
+        CORV_HOTFIX_HOOK(void, "__AutoCullingManager__AutoSpawn_BaseAttrInfo_Void__Delegate", this, info);
+        (void)info;
+    }
+    virtual void AutoRemove(const std::string& fighterId) {
+        CORV_HOTFIX_HOOK(void, "__AutoCullingManager__AutoRemove_String_Void__Delegate", this, fighterId);
+        (void)fighterId;
+    }
 
     // Walked in the tables' own order (insertion, a freed slot taken by the next entry).
     common::OrderedMap<std::string, std::shared_ptr<BaseAttrInfo>> waitingSpawnController;

@@ -63,10 +63,12 @@ BaseController::~BaseController() {
 // ---------------------------------------------------------------- identity
 
 BaseAttrInfo* BaseController::BaseAttr() const {
+    CORV_HOTFIX_HOOK(BaseAttrInfo*, "__BaseController__BaseAttr_BaseAttrInfo__Delegate", this);
     return components && components->attr ? components->attr->mBaseAttrib : nullptr;
 }
 
 std::string BaseController::Name() const {
+    CORV_HOTFIX_HOOK(std::string, "__BaseController__Name_String__Delegate", this);
     if (!components || !components->attr) return "";
     // An elf's name lives in its elf record; partners and summons keep theirs in the base record
     // their managers fill from their own records.
@@ -85,13 +87,22 @@ float BaseController::BodyRadius() const {
     CORV_HOTFIX_HOOK(float, "__BaseController__get_BodyRadius_Single__Delegate", this);
     return BaseAttr() ? BaseAttr()->BodyRadius : 0;
 }
-uint32_t BaseController::Camp() const { return BaseAttr() ? BaseAttr()->camp : 0; }
+uint32_t BaseController::Camp() const {
+    CORV_HOTFIX_HOOK(uint32_t, "__BaseController__Camp_UInt32__Delegate", this);
+    return BaseAttr() ? BaseAttr()->camp : 0;
+}
 uint32_t BaseController::Sex() const {
     CORV_HOTFIX_HOOK(uint32_t, "__BaseController__get_Sex_UInt32__Delegate", this);
     return BaseAttr() ? BaseAttr()->sex : 0;
 }
-uint32_t BaseController::Clanid() const { return BaseAttr() ? BaseAttr()->clanid : 0; }
-std::string BaseController::ClanName() const { return BaseAttr() ? BaseAttr()->clanName : ""; }
+uint32_t BaseController::Clanid() const {
+    CORV_HOTFIX_HOOK(uint32_t, "__BaseController__Clanid_UInt32__Delegate", this);
+    return BaseAttr() ? BaseAttr()->clanid : 0;
+}
+std::string BaseController::ClanName() const {
+    CORV_HOTFIX_HOOK(std::string, "__BaseController__ClanName_String__Delegate", this);
+    return BaseAttr() ? BaseAttr()->clanName : "";
+}
 
 // ---------------------------------------------------------------- set-up
 
@@ -134,10 +145,12 @@ void BaseController::InitSg() {
 }
 
 void BaseController::InitCharacterGen() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__InitCharacterGen_Void__Delegate", this);
     if (!characterGene) characterGene = std::make_shared<CharacterGene>(ObType, this);
 }
 
 void BaseController::InitMoveAgent() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__InitMoveAgent_Void__Delegate", this);
     if (!MainObject) return;
     MoveAgent = MainObject->GetComponent<engine::CharacterController>();
     if (!MoveAgent) {
@@ -167,6 +180,7 @@ void BaseController::InitBaseModel() {
 }
 
 void BaseController::InitAnimator() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__InitAnimator_Void__Delegate", this);
     if (!CoreModel) return;
     engine::Ref<engine::Animator> animator = CoreModel->GetComponentInChildren<engine::Animator>(true);
     if (!animator) return;
@@ -181,6 +195,7 @@ void BaseController::InitAnimator() {
 }
 
 void BaseController::OnAnimatorOwnerState(const std::string& stateName) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__OnAnimatorOwnerState_String_Void__Delegate", this, stateName);
     if (!sg) return;
     if (ObType == eObjectType::MajorCharacter || sg->preEnterStateName.empty()) {
         sg->AutoGogoState(stateName);
@@ -192,6 +207,7 @@ void BaseController::OnAnimatorOwnerState(const std::string& stateName) {
 }
 
 void BaseController::SetLayer(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetLayer_GameObject_Void__Delegate", this, go);
     if (!go) return;
     eObjectType t = ObType;
     if (IsMountOfMainPlayer()) t = eObjectType::MajorCharacter;
@@ -199,6 +215,7 @@ void BaseController::SetLayer(engine::Ref<engine::GameObject> go) {
 }
 
 int BaseController::StrengthenChainLevel() const {
+    CORV_HOTFIX_HOOK(int, "__BaseController__StrengthenChainLevel_Int32__Delegate", this);
     if (ObType == eObjectType::MajorCharacter && PlayerManagerHooks::MainStrengthenChainLevel)
         return PlayerManagerHooks::MainStrengthenChainLevel();
     if (ObType == eObjectType::RemoteCharacter && PlayerManagerHooks::RemoteStrengthenChainLevel)
@@ -227,6 +244,7 @@ BaseController* BaseController::GetVehicle() {
 }
 
 void BaseController::UpdateCoreModelPostion(engine::Vector3 pos) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__UpdateCoreModelPostion_Object_Void__Delegate", this, pos);
     if (CoreModel) CoreModel->transform()->SetLocalPosition(pos);
 }
 
@@ -237,23 +255,31 @@ engine::Ref<engine::Transform> BaseController::GetBindParent(const std::string& 
 }
 
 engine::Ref<engine::Transform> BaseController::ModelInfoAnchor(std::string_view name) const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__BaseController__ModelInfoAnchor_String_Object__Delegate", this,
+                     name);
     CacheModelInfo* info = cacheModelInfo.get();
     if (!info || !info->bodyBindTransform) return {};
     return info->bodyBindTransform->GetBindParent(name);
 }
 
-bool BaseController::HasModelInfo() const { return bool(cacheModelInfo); }
+bool BaseController::HasModelInfo() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__HasModelInfo_Boolean__Delegate", this);
+    return bool(cacheModelInfo);
+}
 
 bool BaseController::IsMountOfMainPlayer() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__IsMountOfMainPlayer_Boolean__Delegate", this);
     return ObType == eObjectType::Mount && components && components->master &&
            components->master->ObType == eObjectType::MajorCharacter;
 }
 
 IPetsPart* BaseController::PetsPart() const {
+    CORV_HOTFIX_HOOK(IPetsPart*, "__BaseController__PetsPart_IPetsPart__Delegate", this);
     return components ? dynamic_cast<IPetsPart*>(components->petMgr.get()) : nullptr;
 }
 
 IMountPart* BaseController::MountPart() const {
+    CORV_HOTFIX_HOOK(IMountPart*, "__BaseController__MountPart_IMountPart__Delegate", this);
     return components ? dynamic_cast<IMountPart*>(components->mount.get()) : nullptr;
 }
 
@@ -342,20 +368,28 @@ bool BaseController::IsContainsBuff(int id) const {
     CORV_HOTFIX_HOOK(bool, "__BaseController__IsContainsBuff_Int32_Boolean__Delegate", this, id);
     return components && components->buffmgr && components->buffmgr->HasBuff(id);
 }
-bool BaseController::ContainsFuTouBuff() const { return IsContainsBuff(Consts().FuTouBufflD); }
+bool BaseController::ContainsFuTouBuff() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ContainsFuTouBuff_Boolean__Delegate", this);
+    return IsContainsBuff(Consts().FuTouBufflD);
+}
 
 bool BaseController::IdleTypeIs(int t) const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__IdleTypeIs_Int32_Boolean__Delegate", this, t);
     if (!components || !components->buffmgr || !AnimState) return false;
     return int(AnimState->GetIdleType()) == t;
 }
 
 bool BaseController::IsCarryWeight() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__IsCarryWeight_Boolean__Delegate", this);
     for (int t : {4, 5, 6, 7})
         if (IdleTypeIs(t)) return true;
     return false;
 }
 
-bool BaseController::IsContainCaiJi() const { return Call(WorldObjectHooks::MainPlayerCollecting); }
+bool BaseController::IsContainCaiJi() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__IsContainCaiJi_Boolean__Delegate", this);
+    return Call(WorldObjectHooks::MainPlayerCollecting);
+}
 
 bool BaseController::ContainTimelineForbid() const {
     CORV_HOTFIX_HOOK(bool, "__BaseController__ContainTimelineForbid_Boolean__Delegate", this);
@@ -371,12 +405,14 @@ bool BaseController::ContainTimelineForbid() const {
 }
 
 bool BaseController::IsRedName() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__IsRedName_Boolean__Delegate", this);
     if (ObType != eObjectType::MajorCharacter && ObType != eObjectType::RemoteCharacter) return false;
     const BaseAttrInfo* a = BaseAttr();
     return a && WorldObjectHooks::Consts && a->RedNameValue >= Consts().RedNameLimit;
 }
 
 bool BaseController::HasWeapon() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__HasWeapon_Boolean__Delegate", this);
     return components && components->equipModelMgr && components->equipModelMgr->HasWeapon();
 }
 
@@ -387,6 +423,7 @@ engine::Ref<engine::GameObject> BaseController::GetWeaponShoot() const {
 }
 
 bool BaseController::CheckCanShoot() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__CheckCanShoot_Boolean__Delegate", this);
     if (BodyShape == eBodyShape::MakeUp) return true;
     return bool(GetWeaponShoot());
 }
@@ -396,9 +433,13 @@ void BaseController::HiddenTwoHandWeapon(bool hide) {
     (void)hide;
 }
 
-bool BaseController::HasBuffPart() const { return components && components->buffmgr; }
+bool BaseController::HasBuffPart() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__HasBuffPart_Boolean__Delegate", this);
+    return components && components->buffmgr;
+}
 
 bool BaseController::HidesStrengthenLook() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__HidesStrengthenLook_Boolean__Delegate", this);
     return components && components->buffmgr &&
            (components->buffmgr->MakeUpBuffCount > 0 || components->buffmgr->PlotForbid);
 }
@@ -412,6 +453,7 @@ void BaseController::UpdateController() {
 }
 
 void BaseController::UpdateStateGraph() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__UpdateStateGraph_Void__Delegate", this);
     if (sg) sg->Update();
 }
 
@@ -427,6 +469,7 @@ void MovCharacterController::UpdateController() {
 }
 
 void MovCharacterController::UpdatePets() {
+    CORV_HOTFIX_HOOK(void, "__MovCharacterController__UpdatePets_Void__Delegate", this);
     if (IsInitial && components && components->petMgr) components->petMgr->Update();
 }
 
@@ -474,12 +517,14 @@ void BaseController::OnDeath(int type, int deadEffectID, const std::string& atta
 }
 
 void BaseController::RemoveSelectRingIfOnMe() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RemoveSelectRingIfOnMe_Void__Delegate", this);
     const PlayerManager* pm = PlayerManager::Instance();
     if (pm && GUID != 0 && pm->SelectRootGuid() == GUID && WorldObjectHooks::RemoveSelectRoot)
         WorldObjectHooks::RemoveSelectRoot();
 }
 
 void BaseController::PlayDeathSound() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__PlayDeathSound_Void__Delegate", this);
     if (!WorldObjectHooks::PlayCacheSound) return;
     const BaseAttrInfo* a = BaseAttr();
     WorldObjectHooks::PlayCacheSound(a && a->sex == 1 ? "woman_death" : "man_death");
@@ -592,18 +637,21 @@ WorldObjectHooks::HeadEntryFlags HeadEntryOf(int index, int group) {
 }  // namespace
 
 bool BaseController::ShowHideName(bool isShow) {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ShowHideName_Boolean_Boolean__Delegate", this, isShow);
     if (!IsPlayerKind(ObType)) return false;
     if (bool* f = HeadEntryOf(mHeadInfoIndex, -1).CanNameShow) *f = isShow;
     return true;
 }
 
 void BaseController::OtherShowHideName(bool canNameShow) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__OtherShowHideName_Boolean_Void__Delegate", this, canNameShow);
     const int group = GeneralHeadGroup(ObType);
     if (group < 0) return;
     if (bool* f = HeadEntryOf(mHeadInfoIndex, group).CanNameShow) *f = canNameShow;
 }
 
 bool BaseController::ShieldShowHideName(bool isShow) {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__ShieldShowHideName_Boolean_Boolean__Delegate", this, isShow);
     if (!IsPlayerKind(ObType)) return false;
     if (bool* f = HeadEntryOf(mHeadInfoIndex, -1).IsShield) *f = isShow;
     return true;
@@ -641,6 +689,7 @@ bool BaseController::HideSlefAndMount(bool isHide) {
 }
 
 void BaseController::HidePet(bool isHide) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__HidePet_Boolean_Void__Delegate", this, isHide);
     if (components && components->petMgr && WorldObjectHooks::HidePets) WorldObjectHooks::HidePets(*this, isHide);
 }
 
@@ -658,6 +707,7 @@ void BaseController::SetCloakingSkill(bool isCloaking) {
 
 void BaseController::StartShaderLoad(const std::string& shaderName,
                                      std::function<void(std::shared_ptr<engine::Shader>)> done) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__StartShaderLoad_String_Action_Void__Delegate", this, shaderName, done);
     if (!WorldObjectHooks::LoadShader) {
         engine::LogError("shader " + shaderName + ": no shader loader installed");
         return;
@@ -677,11 +727,13 @@ void BaseController::AddParticleShadow(float radius) {
 }
 
 void BaseController::On_Off_Shadow(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__On_Off_Shadow_Boolean_Void__Delegate", this, flag);
     if (ShadowEffectEntityId == 0) return;
     if (EntityManager* em = EntityManager::Current()) em->ShowHideEffectParticle(ShadowEffectEntityId, flag);
 }
 
 void BaseController::RemoveShadow() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RemoveShadow_Void__Delegate", this);
     EntityManager* em = EntityManager::Current();
     if (ShadowEffectEntityId == 0 || !em) return;
     em->DestroyEffect(ShadowEffectEntityId);
@@ -698,9 +750,13 @@ void BaseController::ShowMoveEffect() {
     ownedEffectDict[eControllerEffectType::RunEffect] = std::move(ids);
 }
 
-void BaseController::RemoveMoveEffect() { RemoveOwnedEffect(eControllerEffectType::RunEffect); }
+void BaseController::RemoveMoveEffect() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RemoveMoveEffect_Void__Delegate", this);
+    RemoveOwnedEffect(eControllerEffectType::RunEffect);
+}
 
 void BaseController::RemoveOwnedEffect(eControllerEffectType type) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RemoveOwnedEffect_Object_Void__Delegate", this, type);
     auto it = ownedEffectDict.find(type);
     if (it == ownedEffectDict.end()) return;
     if (EntityManager* em = EntityManager::Current())
@@ -709,6 +765,7 @@ void BaseController::RemoveOwnedEffect(eControllerEffectType type) {
 }
 
 void BaseController::UseBirthCloth(bool isUseBirth) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__UseBirthCloth_Boolean_Void__Delegate", this, isUseBirth);
     if (!characterGene) return;
     useBirth = isUseBirth;
     characterGene->UseBirthCloth();
@@ -734,6 +791,7 @@ void BaseController::UpDownNameTrans(bool up) {
 }
 
 void BaseController::UpdateNameObj() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__UpdateNameObj_Void__Delegate", this);
     if (!CoreModel || mHeadInfoIndex == -1 || !cacheModelInfo || !WorldObjectHooks::UpdateNameFollowObj) return;
     WorldObjectHooks::UpdateNameFollowObj(cacheModelInfo->nameTrans, mHeadInfoIndex, ObType);
 }
@@ -762,6 +820,7 @@ void BaseController::AddLocalParticle(const std::string& effectname, bool isWorl
 // ---------------------------------------------------------------- riding
 
 void BaseController::SetAttachmentsShown(bool shown) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetAttachmentsShown_Boolean_Void__Delegate", this, shown);
     if (CacheModelInfo* info = cacheModelInfo.get())
         for (const char* part : kAttachments) info->ShowPart(part, shown);
 }
@@ -866,6 +925,7 @@ void BaseController::GotoReadyState() {
 }
 
 std::string BaseController::GetMountSoundName() const {
+    CORV_HOTFIX_HOOK(std::string, "__BaseController__GetMountSoundName_String__Delegate", this);
     if (ObType == eObjectType::Mount && components && components->master) return components->master->MountRunSoundName;
     return {};
 }
@@ -888,6 +948,7 @@ bool BaseController::ShowBed(int style) {
 }
 
 bool BaseController::CloseBed() {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__CloseBed_Boolean__Delegate", this);
     if (IBedPart* bed = Bed(*this)) bed->CloseBed();
     RemoveBedEffect();
     UseBirthCloth(false);
@@ -913,11 +974,13 @@ bool BaseController::CloseBed_ShengDian() {
 }
 
 bool BaseController::IsShowBedModel() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__IsShowBedModel_Boolean__Delegate", this);
     const IBedPart* bed = Bed(*this);
     return bed && bed->IsShowBedModel();
 }
 
 void BaseController::AddBedEffect() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__AddBedEffect_Void__Delegate", this);
     if (ownedEffectDict.count(eControllerEffectType::BedEffect) || !WorldObjectHooks::AddStateParticle) return;
     // Not validated: a sleeper shown from its bed record may not be fully set up yet.
     std::vector<int> ids = WorldObjectHooks::AddStateParticle(2, FighterID, false);
@@ -925,7 +988,10 @@ void BaseController::AddBedEffect() {
     if (!ids.empty()) ownedEffectDict[eControllerEffectType::BedEffect] = std::move(ids);
 }
 
-void BaseController::RemoveBedEffect() { RemoveOwnedEffect(eControllerEffectType::BedEffect); }
+void BaseController::RemoveBedEffect() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RemoveBedEffect_Void__Delegate", this);
+    RemoveOwnedEffect(eControllerEffectType::BedEffect);
+}
 
 void BaseController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
     CORV_HOTFIX_HOOK(void, "__BaseController__SwitchSleep_ShengDian_Boolean_Int32_Void__Delegate", this, isSleeping,
@@ -968,12 +1034,25 @@ void FishStep(BaseController& bc, eFishStep step) {
 }
 }  // namespace
 
-void BaseController::FishingPaoGan() { FishStep(*this, eFishStep::PaoGan); }
-void BaseController::FishingLaGan() { FishStep(*this, eFishStep::Lagan); }
-void BaseController::FishSuccess() { FishStep(*this, eFishStep::Success); }
-void BaseController::FishFailed() { FishStep(*this, eFishStep::Fail); }
+void BaseController::FishingPaoGan() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__FishingPaoGan_Void__Delegate", this);
+    FishStep(*this, eFishStep::PaoGan);
+}
+void BaseController::FishingLaGan() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__FishingLaGan_Void__Delegate", this);
+    FishStep(*this, eFishStep::Lagan);
+}
+void BaseController::FishSuccess() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__FishSuccess_Void__Delegate", this);
+    FishStep(*this, eFishStep::Success);
+}
+void BaseController::FishFailed() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__FishFailed_Void__Delegate", this);
+    FishStep(*this, eFishStep::Fail);
+}
 
 void BaseController::StopFishing() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__StopFishing_Void__Delegate", this);
     curFishStep = eFishStep::None;
     if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     if (components)
@@ -981,6 +1060,7 @@ void BaseController::StopFishing() {
 }
 
 void BaseController::StopFishing2() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__StopFishing2_Void__Delegate", this);
     curFishStep = eFishStep::None;
     if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     if (components)
@@ -1021,11 +1101,13 @@ void BaseController::DoFishWithArg(const std::string& dostring) {
 }
 
 void BaseController::StopAutFish() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__StopAutFish_Void__Delegate", this);
     for (const auto& h : fishMethod) TimerManager::Main().clearTimer(h);
     fishMethod.clear();
 }
 
 void BaseController::SetIsInSwimmingArea(bool value) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetIsInSwimmingArea_Boolean_Void__Delegate", this, value);
     const float now = engine::Time().time();
     if (now < lastChangeFishTime || Call(WorldObjectHooks::IsChangingMap)) return;
     lastChangeFishTime = now + Consts().SwimSpacTme;
@@ -1068,6 +1150,7 @@ void BaseController::StartSwimming() {
 }
 
 void BaseController::StopSwimming() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__StopSwimming_Void__Delegate", this);
     if (ObType == eObjectType::MajorCharacter && WorldObjectHooks::MainScreenSwim) WorldObjectHooks::MainScreenSwim(false);
     const BaseAttrInfo* a = BaseAttr();
     if (!a || a->sex > 1) return;
@@ -1094,6 +1177,7 @@ engine::Vector3 BaseController::Position() const {
 }
 
 void BaseController::SetPosition(engine::Vector3 v) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetPosition_Object_Void__Delegate", this, v);
     if (!CacheTrans) return;
     if (TransformType == eTransformType::Local) {
         if (!pivotTransform || !originPivotRransform) {
@@ -1116,13 +1200,17 @@ engine::Vector3 BaseController::LocalEulerAngles() const {
     return CacheTrans ? CacheTrans->localEulerAngles() : engine::Vector3{};
 }
 void BaseController::SetLocalEulerAngles(engine::Vector3 angles) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetLocalEulerAngles_Object_Void__Delegate", this, angles);
     if (CacheTrans) CacheTrans->SetLocalEulerAngles(angles);
 }
 engine::Vector3 BaseController::Right() const {
     CORV_HOTFIX_HOOK(engine::Vector3, "__BaseController__get_Right_Vector3__Delegate", this);
     return CacheTrans ? CacheTrans->right() : engine::Vector3{};
 }
-engine::Vector3 BaseController::TransfomLocalScale() const { return CacheTrans ? CacheTrans->localScale() : engine::Vector3{}; }
+engine::Vector3 BaseController::TransfomLocalScale() const {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__BaseController__TransfomLocalScale_Object__Delegate", this);
+    return CacheTrans ? CacheTrans->localScale() : engine::Vector3{};
+}
 
 void BaseController::SetSelfPosition(engine::Vector3 vec) {
     CORV_HOTFIX_HOOK(void, "__BaseController__SetSelfPosition_Vector3_Void__Delegate", this, vec);
@@ -1275,6 +1363,7 @@ float BaseController::GetFinalMoveSpeed() const {
 }
 
 bool BaseController::CheckCanAnimatorMove(engine::Vector3 target) const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__CheckCanAnimatorMove_Object_Boolean__Delegate", this, target);
     if (WorldObjectHooks::IsBlock && WorldObjectHooks::IsBlock(target.x, target.z)) return false;
     if (sg && sg->ContainsTag("passtrough")) return true;
     if (!WorldObjectHooks::Fighters) return true;
@@ -1298,6 +1387,7 @@ bool BaseController::CheckCanAnimatorMove(engine::Vector3 target) const {
 // ---------------------------------------------------------------- followers
 
 bool BaseController::HasBaoBao() const {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__HasBaoBao_Boolean__Delegate", this);
     const IPetsPart* pets = PetsPart();
     return pets && pets->HasInitialisedBaoBao();
 }
@@ -1312,6 +1402,7 @@ void BaseController::SpawnBaobao(int style_) {
 }
 
 void BaseController::SpawnBaobaoList(const std::vector<std::pair<int, int>>& pet) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SpawnBaobaoList_List_Void__Delegate", this, pet);
     IPetsPart* pets = PetsPart();
     if (!pets) return;
     for (const auto& [followerId, style] : pet) {
@@ -1357,5 +1448,6 @@ void BaseController::AddNpcFollower(int npcfollowerid) {
 }
 
 void BaseController::RemoveNpcFollower(int npcfollowerid) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RemoveNpcFollower_Int32_Void__Delegate", this, npcfollowerid);
     if (IPetsPart* pets = PetsPart()) pets->RemoveNpcFollower(npcfollowerid);
 }

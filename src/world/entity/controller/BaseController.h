@@ -72,7 +72,10 @@ public:
     virtual void ShowBed_ShengDian(int style) = 0;
     virtual void CloseBed_ShengDian() = 0;
     // A bed model is shown under the character (a part that never loads one has none).
-    virtual bool IsShowBedModel() const { return false; }
+    virtual bool IsShowBedModel() const {
+        CORV_HOTFIX_HOOK(bool, "__IBedPart__IsShowBedModel_Boolean__Delegate", this);
+        return false;
+    }
 };
 
 struct ElfInfo;
@@ -202,17 +205,50 @@ public:
     ~BaseController() override;
 
     // --- head display
-    uint32_t GUID_HeadDisplay() const override { return GUID; }
-    int mHeadInfoIndex_HeadDisplay() const override { return mHeadInfoIndex; }
-    int mHeadSpeakIndex_HeadDisplay() const override { return mHeadSpeakIndex; }
-    void SetmHeadSpeakIndex_HeadDisplay(int value) override { mHeadSpeakIndex = value; }
-    eObjectType ObType_HeadDisplay() const override { return ObType; }
-    std::string Name_HeadDisplay() const override { return Name(); }
-    eMonsterType MonsterType_HeadDisplay() const override { return MonsterType; }
-    ::AllianceType AllianceType_HeadDisplay() const override { return AllianceType(); }
-    std::string FighterID_HeadDisplay() const override { return FighterID; }
-    bool IsCompInitialed_get_HeadDisplay() const override { return IsInitial; }
-    engine::Vector3 Position_HeadDisplay() const override { return Position(); }
+    uint32_t GUID_HeadDisplay() const override {
+        CORV_HOTFIX_HOOK(uint32_t, "__BaseController__GUID_HeadDisplay_UInt32__Delegate", this);
+        return GUID;
+    }
+    int mHeadInfoIndex_HeadDisplay() const override {
+        CORV_HOTFIX_HOOK(int, "__BaseController__mHeadInfoIndex_HeadDisplay_Int32__Delegate", this);
+        return mHeadInfoIndex;
+    }
+    int mHeadSpeakIndex_HeadDisplay() const override {
+        CORV_HOTFIX_HOOK(int, "__BaseController__mHeadSpeakIndex_HeadDisplay_Int32__Delegate", this);
+        return mHeadSpeakIndex;
+    }
+    void SetmHeadSpeakIndex_HeadDisplay(int value) override {
+        CORV_HOTFIX_HOOK(void, "__BaseController__SetmHeadSpeakIndex_HeadDisplay_Int32_Void__Delegate", this, value);
+        mHeadSpeakIndex = value;
+    }
+    eObjectType ObType_HeadDisplay() const override {
+        CORV_HOTFIX_HOOK(eObjectType, "__BaseController__ObType_HeadDisplay_Object__Delegate", this);
+        return ObType;
+    }
+    std::string Name_HeadDisplay() const override {
+        CORV_HOTFIX_HOOK(std::string, "__BaseController__Name_HeadDisplay_String__Delegate", this);
+        return Name();
+    }
+    eMonsterType MonsterType_HeadDisplay() const override {
+        CORV_HOTFIX_HOOK(eMonsterType, "__BaseController__MonsterType_HeadDisplay_Object__Delegate", this);
+        return MonsterType;
+    }
+    ::AllianceType AllianceType_HeadDisplay() const override {
+        CORV_HOTFIX_HOOK(::AllianceType, "__BaseController__AllianceType_HeadDisplay_AllianceType__Delegate", this);
+        return AllianceType();
+    }
+    std::string FighterID_HeadDisplay() const override {
+        CORV_HOTFIX_HOOK(std::string, "__BaseController__FighterID_HeadDisplay_String__Delegate", this);
+        return FighterID;
+    }
+    bool IsCompInitialed_get_HeadDisplay() const override {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__IsCompInitialed_get_HeadDisplay_Boolean__Delegate", this);
+        return IsInitial;
+    }
+    engine::Vector3 Position_HeadDisplay() const override {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__BaseController__Position_HeadDisplay_Object__Delegate", this);
+        return Position();
+    }
 
     // --- identity
     virtual bool IsCompInitialed_get() const {
@@ -230,11 +266,17 @@ public:
         CORV_HOTFIX_HOOK(bool, "__BaseController__get_IsShield_Boolean__Delegate", this);
         return IsSheildHide;
     }
-    bool CanShowName() const { return _canshowName; }
+    bool CanShowName() const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__CanShowName_Boolean__Delegate", this);
+        return _canshowName;
+    }
     BaseAttrInfo* BaseAttr() const;
 
     // --- set-up
-    static uint32_t GetGUID() { return ++currentGUID; }
+    static uint32_t GetGUID() {
+        CORV_HOTFIX_HOOK(uint32_t, "__BaseController__GetGUID_UInt32__Delegate", nullptr);
+        return ++currentGUID;
+    }
     virtual void InitComponents();
     void InitSg();
     void InitCharacterGen();
@@ -251,7 +293,10 @@ public:
 
     // --- state queries
     bool IsValid() const;
-    virtual bool IsInitialedAndNotHide() const { return IsInitial && !IsLeaveHide; }
+    virtual bool IsInitialedAndNotHide() const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__IsInitialedAndNotHide_Boolean__Delegate", this);
+        return IsInitial && !IsLeaveHide;
+    }
     bool IsLeave() const {
         CORV_HOTFIX_HOOK(bool, "__BaseController__IsLeave_Boolean__Delegate", this);
         return IsLeaveHide;
@@ -261,9 +306,17 @@ public:
     bool IsFreeCollect() const;
     virtual bool HasFunnyIdle() const;
     // The animation speed a monster runs with (its info's); other kinds run at 1.
-    virtual float MonsterAnimSpeed() const { return 1; }
+    virtual float MonsterAnimSpeed() const {
+        CORV_HOTFIX_HOOK(float, "__BaseController__MonsterAnimSpeed_Single__Delegate", this);
+        return 1;
+    }
     // A monster's record for its bars; false for every other kind.
-    virtual bool GetMonsterHealthRecord(MonsterHealthRecord& rec) const { (void)rec; return false; }
+    virtual bool GetMonsterHealthRecord(MonsterHealthRecord& rec) const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__GetMonsterHealthRecord_MonsterHealthRecord_Boolean__Delegate", this,
+                         &rec);
+        (void)rec;
+        return false;
+    }
     bool ContainsForbidSkillBuff() const;
     bool ContainsForbidPlotBuff() const;
     bool ContainsForbidMoveBuff() const;
@@ -274,15 +327,24 @@ public:
     bool ContainsCloakingBuff() const;
     bool IsContainsBuff(int id) const;
     bool ContainsFuTouBuff() const;
-    bool ContainsZhongDuBuff() const { return IdleTypeIs(2); }
-    bool ContainsVehicleBuff() const { return IdleTypeIs(3); }
+    bool ContainsZhongDuBuff() const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__ContainsZhongDuBuff_Boolean__Delegate", this);
+        return IdleTypeIs(2);
+    }
+    bool ContainsVehicleBuff() const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__ContainsVehicleBuff_Boolean__Delegate", this);
+        return IdleTypeIs(3);
+    }
     bool IsCarryWeight() const;
     bool IsContainCaiJi() const;
     bool ContainTimelineForbid() const;
     // The stored alliance, except that a player robbing escort carts reads Frat (the main
     // player from its role record here, another player from its own record in its kind).
     virtual ::AllianceType AllianceType() const;
-    void SetAllianceType(::AllianceType t) { allianceType = t; }
+    void SetAllianceType(::AllianceType t) {
+        CORV_HOTFIX_HOOK(void, "__BaseController__SetAllianceType_AllianceType_Void__Delegate", this, t);
+        allianceType = t;
+    }
     bool IsRedName() const;
     bool HasWeapon() const;
     // The equipment look's shooting point, none without one (or while it is hidden).
@@ -291,10 +353,16 @@ public:
     bool CheckCanShoot() const;
     // Kept as a hot-fix entry: the client itself changes nothing here.
     void HiddenTwoHandWeapon(bool hide);
-    bool isGun() const { return Carrer() == 3; }
+    bool isGun() const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__isGun_Boolean__Delegate", this);
+        return Carrer() == 3;
+    }
     // Fighting for a few seconds after its last skill (the main player, a partner); other
     // objects never are.
-    virtual bool IsInBattleState() const { return false; }
+    virtual bool IsInBattleState() const {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__IsInBattleState_Boolean__Delegate", this);
+        return false;
+    }
 
     // --- update
     virtual void UpdateController();
@@ -312,7 +380,7 @@ public:
     void RemoveSkillEffect();
     void BaseRelive();
     void PlayDeathSound();
-    void PlayHitSound() {}
+    void PlayHitSound() { CORV_HOTFIX_HOOK(void, "__BaseController__PlayHitSound_Void__Delegate", this); }
     // The knock-back of a hit: a 0.1 s smooth shift to the point (x, z) at the current height.
     void HandleHitMove(engine::Vector2 targetPos);
     virtual void RemoveFromScene();
@@ -349,7 +417,7 @@ public:
     void ShowMoveEffect();
     void RemoveMoveEffect();
     void UpDownNameTrans(bool up);
-    void ShowGlove() override {}
+    void ShowGlove() override { CORV_HOTFIX_HOOK(void, "__BaseController__ShowGlove_Void__Delegate", this); }
 
     // --- riding
     void GetOnMount(int style_);
@@ -375,7 +443,10 @@ public:
         CORV_HOTFIX_HOOK(void, "__BaseController__SetPartner_BaseController_Void__Delegate", this, pc);
         if (components) components->partner = pc;
     }
-    void SetSummon(BaseController* pc) { if (components) components->summon = pc; }
+    void SetSummon(BaseController* pc) {
+        CORV_HOTFIX_HOOK(void, "__BaseController__SetSummon_BaseController_Void__Delegate", this, pc);
+        if (components) components->summon = pc;
+    }
     void SetSceneBuff(BaseController* s) {
         CORV_HOTFIX_HOOK(void, "__BaseController__SetSceneBuff_BaseController_Void__Delegate", this, s);
         if (components) components->sceneBuff = s;
@@ -406,7 +477,10 @@ public:
         CORV_HOTFIX_HOOK(eFishStep, "__BaseController__get_CurFishStep_eFishStep__Delegate", this);
         return ObState == ObjectState::Fishing ? curFishStep : eFishStep::None;
     }
-    void SetCurFishStep(eFishStep s) { curFishStep = s; }
+    void SetCurFishStep(eFishStep s) {
+        CORV_HOTFIX_HOOK(void, "__BaseController__SetCurFishStep_Object_Void__Delegate", this, s);
+        curFishStep = s;
+    }
     void DoFishWithArg(const std::string& dostring);
     void StopAutFish();
     bool IsInSwimmingArea() const {
@@ -445,35 +519,85 @@ public:
     virtual float GetFinalMoveSpeed() const;
 
     // --- ICharacterGeneOwner / IAnimatorOwner
-    bool UseBirthFlag() const override { return useBirth; }
-    bool HasCoreModel() const override { return bool(CoreModel); }
+    bool UseBirthFlag() const override {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__UseBirthFlag_Boolean__Delegate", this);
+        return useBirth;
+    }
+    bool HasCoreModel() const override {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__HasCoreModel_Boolean__Delegate", this);
+        return bool(CoreModel);
+    }
     engine::Ref<engine::Transform> ModelInfoAnchor(std::string_view name) const override;
     bool HasModelInfo() const override;
-    bool IsMount() const override { return ObType == eObjectType::Mount; }
+    bool IsMount() const override {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__IsMount_Boolean__Delegate", this);
+        return ObType == eObjectType::Mount;
+    }
     bool IsMountOfMainPlayer() const override;
-    eObjectType OwnerType() const override { return ObType; }
+    eObjectType OwnerType() const override {
+        CORV_HOTFIX_HOOK(eObjectType, "__BaseController__OwnerType_Object__Delegate", this);
+        return ObType;
+    }
     bool HasBuffPart() const override;
     bool HidesStrengthenLook() const override;
     // The main player's comes from its forging data; other players' from what they sent.
     int StrengthenChainLevel() const override;
-    bool SkillModelFlag() const override { return SkillModel; }
+    bool SkillModelFlag() const override {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__SkillModelFlag_Boolean__Delegate", this);
+        return SkillModel;
+    }
     // The shader by name through the shader manager's load, as this object's routine.
     void StartShaderLoad(const std::string& shaderName, std::function<void(std::shared_ptr<engine::Shader>)> done) override;
-    bool AnimOwnerIsDead() const override { return IsDead; }
-    int AnimOwnerMountState() const override { return int(MountState); }
-    int AnimOwnerMountActionID() const override { return MountActionID; }
-    bool AnimOwnerHasWeapon() const override { return HasWeapon(); }
+    bool AnimOwnerIsDead() const override {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__AnimOwnerIsDead_Boolean__Delegate", this);
+        return IsDead;
+    }
+    int AnimOwnerMountState() const override {
+        CORV_HOTFIX_HOOK(int, "__BaseController__AnimOwnerMountState_Int32__Delegate", this);
+        return int(MountState);
+    }
+    int AnimOwnerMountActionID() const override {
+        CORV_HOTFIX_HOOK(int, "__BaseController__AnimOwnerMountActionID_Int32__Delegate", this);
+        return MountActionID;
+    }
+    bool AnimOwnerHasWeapon() const override {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__AnimOwnerHasWeapon_Boolean__Delegate", this);
+        return HasWeapon();
+    }
     bool AnimOwnerIsMainPlayerOrItsMount() const override {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__AnimOwnerIsMainPlayerOrItsMount_Boolean__Delegate", this);
         return ObType == eObjectType::MajorCharacter || IsMountOfMainPlayer();
     }
-    bool AnimOwnerIsMount() const override { return IsMount(); }
-    std::string AnimOwnerMountSoundName() const override { return GetMountSoundName(); }
-    bool AnimOwnerSwimming() const override { return ObState == ObjectState::Youyong; }
-    int AnimOwnerSex() const override { return int(Sex()); }
-    engine::Ref<engine::GameObject> AnimOwnerCoreModel() const override { return CoreModel; }
-    engine::Vector3 AnimOwnerPosition() const override { return Position(); }
+    bool AnimOwnerIsMount() const override {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__AnimOwnerIsMount_Boolean__Delegate", this);
+        return IsMount();
+    }
+    std::string AnimOwnerMountSoundName() const override {
+        CORV_HOTFIX_HOOK(std::string, "__BaseController__AnimOwnerMountSoundName_String__Delegate", this);
+        return GetMountSoundName();
+    }
+    bool AnimOwnerSwimming() const override {
+        CORV_HOTFIX_HOOK(bool, "__BaseController__AnimOwnerSwimming_Boolean__Delegate", this);
+        return ObState == ObjectState::Youyong;
+    }
+    int AnimOwnerSex() const override {
+        CORV_HOTFIX_HOOK(int, "__BaseController__AnimOwnerSex_Int32__Delegate", this);
+        return int(Sex());
+    }
+    engine::Ref<engine::GameObject> AnimOwnerCoreModel() const override {
+        CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__BaseController__AnimOwnerCoreModel_GameObject__Delegate",
+                         this);
+        return CoreModel;
+    }
+    engine::Vector3 AnimOwnerPosition() const override {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__BaseController__AnimOwnerPosition_Object__Delegate", this);
+        return Position();
+    }
     bool CheckCanAnimatorMove(engine::Vector3 target) const override;
-    void AnimOwnerLimitedMove(engine::Vector3 target) override { LimitedMove(target); }
+    void AnimOwnerLimitedMove(engine::Vector3 target) override {
+        CORV_HOTFIX_HOOK(void, "__BaseController__AnimOwnerLimitedMove_Object_Void__Delegate", this, target);
+        LimitedMove(target);
+    }
 
     // --- fields
     std::string FighterID;

@@ -70,9 +70,18 @@ public:
         CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsBuff_Int32_Boolean__Delegate", this, id);
         return index_.count(id) > 0;
     }
-    bool HasBuff(int id) const { return ContainsBuff(id); }
-    bool ContainsBuffEffType(eBuffEffectType t) const { return buffTEffypes.count(t) > 0; }
-    bool ContainsSkillBuffType(eSkillBuffType t) const { return skillbuffffypes.count(t) > 0; }
+    bool HasBuff(int id) const {
+        CORV_HOTFIX_HOOK(bool, "__BuffMgr__HasBuff_Int32_Boolean__Delegate", this, id);
+        return ContainsBuff(id);
+    }
+    bool ContainsBuffEffType(eBuffEffectType t) const {
+        CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsBuffEffType_Object_Boolean__Delegate", this, t);
+        return buffTEffypes.count(t) > 0;
+    }
+    bool ContainsSkillBuffType(eSkillBuffType t) const {
+        CORV_HOTFIX_HOOK(bool, "__BuffMgr__ContainsSkillBuffType_Int32_Boolean__Delegate", this, t);
+        return skillbuffffypes.count(t) > 0;
+    }
     bool ContainsSwimBuff() const;
     BuffBase* GetMakeUpBuff() const;
     int GetSkillBuffId(eSkillBuffType type) const;

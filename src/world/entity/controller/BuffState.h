@@ -27,7 +27,7 @@ public:
     std::string Desc;
     std::string FighterId;
     int Superposite = 0;
-    virtual void GetIconAndDesc() {}
+    virtual void GetIconAndDesc() { CORV_HOTFIX_HOOK(void, "__BuffState__GetIconAndDesc_Void__Delegate", this); }
 
 protected:
     struct NoEnd {};

@@ -18,15 +18,18 @@ void CharStateBase::Enter(BaseController* bc, CommonStatesParams* param) {
 }
 
 void CharStateBase::AutoEnter(BaseController* bc) {
+    CORV_HOTFIX_HOOK(void, "__CharStateBase__AutoEnter_BaseController_Void__Delegate", this, bc);
     starttime = engine::Time().time();
     if (OnAutoEnter) OnAutoEnter(bc);
 }
 
 void CharStateBase::Update(BaseController* bc, float curtime) {
+    CORV_HOTFIX_HOOK(void, "__CharStateBase__Update_BaseController_Single_Void__Delegate", this, bc, curtime);
     if (OnUpdate) OnUpdate(bc, curtime - starttime);
 }
 
 void CharStateBase::Exit(BaseController* bc) {
+    CORV_HOTFIX_HOOK(void, "__CharStateBase__Exit_BaseController_Void__Delegate", this, bc);
     if (OnExit) OnExit(bc);
 }
 
@@ -70,7 +73,10 @@ void EventInnerDataStruct::Release(EventInnerDataStruct* data) {
     data->param.reset();
 }
 
-size_t EventInnerDataStruct::PoolSize() { return EventPool().size(); }
+size_t EventInnerDataStruct::PoolSize() {
+    CORV_HOTFIX_HOOK(size_t, "__EventInnerDataStruct__PoolSize_Int32__Delegate", nullptr);
+    return EventPool().size();
+}
 
 void CharStateBase::HandleEvent(const std::string& eventName, const EventInnerDataStruct& data) {
     CORV_HOTFIX_HOOK(void, "__CharStateBase__HandleEvent_String_EventInnerDataStruct_Void__Delegate", this, eventName,
@@ -79,7 +85,10 @@ void CharStateBase::HandleEvent(const std::string& eventName, const EventInnerDa
     if (Events.ContainsEvent(eventName)) Events.TriggerEvent<const EventInnerDataStruct&>(eventName, data);
 }
 
-float CharStateBase::GetCurStateLasting() const { return engine::Time().time() - starttime; }
+float CharStateBase::GetCurStateLasting() const {
+    CORV_HOTFIX_HOOK(float, "__CharStateBase__GetCurStateLasting_Single__Delegate", this);
+    return engine::Time().time() - starttime;
+}
 
 void CharStateGraph::StopTimers() {
     CORV_HOTFIX_HOOK(void, "__CharStateGraph__StopTimers_Void__Delegate", this);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/EventController.h"
+#include "hotfix/Hook.h"
 
 class BaseController;
 class CommonStatesParams;
@@ -40,7 +41,10 @@ public:
     CharStateBase(std::string name, std::initializer_list<const char*> tags);
     ~CharStateBase() { Events.Cleanup(); }
 
-    bool Check(BaseController* bc) const { return !CheckCondition || CheckCondition(bc); }
+    bool Check(BaseController* bc) const {
+        CORV_HOTFIX_HOOK(bool, "__CharStateBase__Check_BaseController_Boolean__Delegate", this, bc);
+        return !CheckCondition || CheckCondition(bc);
+    }
     void Enter(BaseController* bc, CommonStatesParams* param);
     void AutoEnter(BaseController* bc);
     void Update(BaseController* bc, float curtime);
@@ -50,14 +54,33 @@ public:
     // listens for the name.
     void HandleEvent(const std::string& eventName, const EventInnerDataStruct& data);
     float GetCurStateLasting() const;
-    bool ContainsTag(const std::string& tag) const { return Tags.count(tag) > 0 || AddTags.count(tag) > 0; }
-    void AddTag(const std::string& tag) { AddTags.insert(tag); }
-    void RemoveTag(const std::string& tag) { AddTags.erase(tag); }
-    bool ContainsRecord(const std::string& rec) const { return TempRecords.count(rec) > 0; }
-    void AddTempRecord(const std::string& rec) { TempRecords.insert(rec); }
-    void ClearTempRecord() { TempRecords.clear(); }
+    bool ContainsTag(const std::string& tag) const {
+        CORV_HOTFIX_HOOK(bool, "__CharStateBase__ContainsTag_String_Boolean__Delegate", this, tag);
+        return Tags.count(tag) > 0 || AddTags.count(tag) > 0;
+    }
+    void AddTag(const std::string& tag) {
+        CORV_HOTFIX_HOOK(void, "__CharStateBase__AddTag_String_Void__Delegate", this, tag);
+        AddTags.insert(tag);
+    }
+    void RemoveTag(const std::string& tag) {
+        CORV_HOTFIX_HOOK(void, "__CharStateBase__RemoveTag_String_Void__Delegate", this, tag);
+        AddTags.erase(tag);
+    }
+    bool ContainsRecord(const std::string& rec) const {
+        CORV_HOTFIX_HOOK(bool, "__CharStateBase__ContainsRecord_String_Boolean__Delegate", this, rec);
+        return TempRecords.count(rec) > 0;
+    }
+    void AddTempRecord(const std::string& rec) {
+        CORV_HOTFIX_HOOK(void, "__CharStateBase__AddTempRecord_String_Void__Delegate", this, rec);
+        TempRecords.insert(rec);
+    }
+    void ClearTempRecord() {
+        CORV_HOTFIX_HOOK(void, "__CharStateBase__ClearTempRecord_Void__Delegate", this);
+        TempRecords.clear();
+    }
     // An object leaves the state: the added tags and records go for every object in it.
     void ClearAddedTagsAndRecords() {
+        CORV_HOTFIX_HOOK(void, "__CharStateBase__ClearAddedTagsAndRecords_Void__Delegate", this);
         AddTags.clear();
         TempRecords.clear();
     }

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
+#include "hotfix/Hook.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/ModelEntityManager.h"
@@ -156,6 +157,7 @@ struct Table {
     }
 
     void InitBorn() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitBorn_Void__Delegate", this);
         Born->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             if (auto* a = Anim(bc)) a->PlayBornShow();
             auto* born = dynamic_cast<BornStateParams*>(p);
@@ -166,6 +168,7 @@ struct Table {
         };
     }
     void InitIdle() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitIdle_Void__Delegate", this);
         Idle->CheckCondition = [](BaseController* bc) { return bc->IsValid(); };
         Idle->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             Release(p);
@@ -204,6 +207,7 @@ struct Table {
         };
     }
     void InitFunnyIdle() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitFunnyIdle_Void__Delegate", this);
         FunnyIdle->CheckCondition = [](BaseController* bc) {
             return bc->IsValid() && bc->ObState == ObjectState::Idle && bc->BodyShape == eBodyShape::Normal &&
                    bc->MountState != eMountState::Mount;
@@ -215,6 +219,7 @@ struct Table {
         };
     }
     void InitRun() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitRun_Void__Delegate", this);
         Run->CheckCondition = [](BaseController* bc) {
             if (!bc->IsValid()) return false;
             if (bc->ObType == eObjectType::Monster || bc->ObType == eObjectType::RemoteCharacter) return true;
@@ -249,6 +254,7 @@ struct Table {
         };
     }
     void InitDeath() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitDeath_Void__Delegate", this);
         Death->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             bc->ObState = ObjectState::Death;
             auto* d = dynamic_cast<DeathStateParams*>(p);
@@ -257,6 +263,7 @@ struct Table {
         };
     }
     void InitRelive() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitRelive_Void__Delegate", this);
         Relive->CheckCondition = [](BaseController* bc) { return bc->ObState == ObjectState::Death; };
         Relive->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             Release(p);
@@ -265,6 +272,7 @@ struct Table {
         };
     }
     void InitUnderAttack() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitUnderAttack_Void__Delegate", this);
         UnderAttack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             bc->ObState = ObjectState::UnderAttack;
             auto* u = dynamic_cast<UnderAttackStateParams*>(p);
@@ -277,6 +285,7 @@ struct Table {
         };
     }
     void InitAttack() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitAttack_Void__Delegate", this);
         Attack->CheckCondition = [](BaseController* bc) {
             if (!Destroyed(bc)) bc->SetAnimatorSpeed(1);
             return true;
@@ -299,12 +308,14 @@ struct Table {
         };
     }
     void InitNoActionAttack() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitNoActionAttack_Void__Delegate", this);
         NoActionAttack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             Release(p);
             if (bc->ObState != ObjectState::SkillWarning) bc->GotoReadyState();
         };
     }
     void InitChongZhuang() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitChongZhuang_Void__Delegate", this);
         ChongZhuang->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             if (Destroyed(bc)) {
                 Release(p);
@@ -345,6 +356,7 @@ struct Table {
         };
     }
     void InitDizziness() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitDizziness_Void__Delegate", this);
         Dizziness->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             Release(p);
             if (bc->IsValid() && bc->IsCompInitialed_get())
@@ -353,6 +365,7 @@ struct Table {
         };
     }
     void InitPetrifaction() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitPetrifaction_Void__Delegate", this);
         Petrifaction->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             Release(p);
             if (bc->IsValid()) bc->SetAnimatorSpeed(0);
@@ -366,6 +379,7 @@ struct Table {
         };
     }
     void InitFrozen() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitFrozen_Void__Delegate", this);
         Frozen->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             Release(p);
             if (bc->IsValid()) bc->SetAnimatorSpeed(0);
@@ -374,6 +388,7 @@ struct Table {
         Frozen->OnExit = [](BaseController* bc) { bc->SetAnimatorSpeed(1); };
     }
     void InitFishing() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitFishing_Void__Delegate", this);
         Fishing->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             if (IsMain(bc) && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
             if (bc->MountState == eMountState::Mount) bc->HideMount(false);
@@ -402,6 +417,7 @@ struct Table {
         Fishing->OnExit = [](BaseController* bc) { bc->SetCurFishStep(eFishStep::None); };
     }
     void InitTalk() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitTalk_Void__Delegate", this);
         Talk->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             Release(p);
             if (bc->IsValid() && bc->IsCompInitialed_get())
@@ -410,11 +426,14 @@ struct Table {
         };
     }
     static void BuffPad(BaseController* bc, bool on, bool joystick) {
+        CORV_HOTFIX_HOOK(void, "__Table__BuffPad_BaseController_Boolean_Boolean_Void__Delegate", nullptr, bc, on,
+                         joystick);
         if (!IsMain(bc)) return;
         GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeBuffSkillPadState, on);
         if (StateHooks::BuffStateChecks) StateHooks::BuffStateChecks(on, joystick);
     }
     void InitPaxing() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitPaxing_Void__Delegate", this);
         Paxing->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             if (Destroyed(bc)) {
                 Release(p);
@@ -433,6 +452,7 @@ struct Table {
         Paxing->OnExit = [](BaseController* bc) { BuffPad(bc, false, false); };
     }
     void InitZhuangsi() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitZhuangsi_Void__Delegate", this);
         Zhuangsi->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             if (Destroyed(bc)) {
                 Release(p);
@@ -448,6 +468,7 @@ struct Table {
         Zhuangsi->OnExit = [](BaseController* bc) { BuffPad(bc, false, true); };
     }
     void InitSkillWarning() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitSkillWarning_Void__Delegate", this);
         SkillWarning->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             auto* w = dynamic_cast<SkillWarnningStateParams*>(p);
             const int act = w ? w->ActioID : 0;
@@ -457,6 +478,7 @@ struct Table {
         };
     }
     void InitYinShen() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitYinShen_Void__Delegate", this);
         Invisible->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             bc->ObState = ObjectState::Cloaking;
             Release(p);
@@ -468,6 +490,7 @@ struct Table {
         Invisible->OnAutoExit = [](BaseController* bc) { bc->SetAnimatorSpeed(1); };
     }
     void InitTeleport() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitTeleport_Void__Delegate", this);
         Teleport->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             bc->ObState = ObjectState::Attack;
             auto* at = dynamic_cast<AttackStateParam*>(p);
@@ -501,6 +524,7 @@ struct Table {
         };
     }
     void InitSleep() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitSleep_Void__Delegate", this);
         Sleep->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             bc->ObState = ObjectState::Sleep;
             if (auto* s = dynamic_cast<SleepStateParams*>(p))
@@ -509,6 +533,7 @@ struct Table {
         };
     }
     void InitAvatar() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitAvatar_Void__Delegate", this);
         Avatar->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             auto* a = Anim(bc);
             if (a) a->PlayIdleSpeed();
@@ -542,6 +567,7 @@ struct Table {
         };
     }
     void InitSit() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitSit_Void__Delegate", this);
         Sit->CheckCondition = [](BaseController* bc) {
             if (engine::Animator* g = GownAnimator(bc)) g->SetInteger("Action", 88);
             return true;
@@ -564,6 +590,7 @@ struct Table {
         };
     }
     void InitSleepShengDian() {
+        CORV_HOTFIX_HOOK(void, "__Table__InitSleepShengDian_Void__Delegate", this);
         SleepShengDian->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             if (Destroyed(bc)) {
                 Release(p);
@@ -599,14 +626,21 @@ void Register(CommonStates::Dict& d, const State& s, const char* msg = "state ha
 
 }  // namespace
 
-const CommonStates::Dict& CommonStates::All() { return TheTable().all; }
+const CommonStates::Dict& CommonStates::All() {
+    CORV_HOTFIX_HOOK(const CommonStates::Dict&, "__CommonStates__All_Dictionary__Delegate", nullptr);
+    return TheTable().all;
+}
 
 std::shared_ptr<CharStateBase> CommonStates::Get(const std::string& name) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<CharStateBase>, "__CommonStates__Get_String_CharStateBase__Delegate", nullptr,
+                     name);
     auto it = All().find(name);
     return it == All().end() ? nullptr : it->second;
 }
 
 std::pair<int, int> CommonStates::FunnyIdleRange(eObjectType type) {
+    using Result = std::pair<int, int>;
+    CORV_HOTFIX_HOOK(Result, "__CommonStates__FunnyIdleRange_Object_Int32__Delegate", nullptr, type);
     switch (type) {
         case eObjectType::Npc: return {10, 20};
         case eObjectType::Partner: return {7, 10};
@@ -616,6 +650,8 @@ std::pair<int, int> CommonStates::FunnyIdleRange(eObjectType type) {
 }
 
 std::shared_ptr<CharStateBase> CommonStates::MakeMajorAttack() {
+    CORV_HOTFIX_HOOK(std::shared_ptr<CharStateBase>, "__CommonStates__MakeMajorAttack_CharStateBase__Delegate",
+                     nullptr);
     static const auto actions = [] {
         CharStateBase proto("attack", {"attack"});
         proto.OnEnter = [](BaseController* bc, CommonStatesParams* p) {
@@ -641,27 +677,99 @@ std::shared_ptr<CharStateBase> CommonStates::MakeMajorAttack() {
     return std::make_shared<CharStateBase>(actions);
 }
 
-void CommonStates::AddBorn(Dict& d) { Register(d, TheTable().Born); }
-void CommonStates::AddIdle(Dict& d) { Register(d, TheTable().Idle); }
-void CommonStates::AddFunnyIdle(Dict& d) { Register(d, TheTable().FunnyIdle); }
-void CommonStates::AddRun(Dict& d) { Register(d, TheTable().Run); }
-void CommonStates::AddDeath(Dict& d) { Register(d, TheTable().Death); }
-void CommonStates::AddRelive(Dict& d) { Register(d, TheTable().Relive); }
-void CommonStates::AddUnderAttack(Dict& d) { Register(d, TheTable().UnderAttack); }
-void CommonStates::AddAttack(Dict& d) { Register(d, TheTable().Attack); }
-void CommonStates::AddNoActionAttack(Dict& d) { Register(d, TheTable().NoActionAttack); }
-void CommonStates::AddChongZhuangSkill(Dict& d) { Register(d, TheTable().ChongZhuang); }
-void CommonStates::AddDizziness(Dict& d) { Register(d, TheTable().Dizziness); }
-void CommonStates::AddSkillTeleport(Dict& d) { Register(d, TheTable().Teleport); }
-void CommonStates::AddAvatarAttackState(Dict& d) { Register(d, TheTable().Avatar, "state has the same name state "); }
-void CommonStates::AddYinShen(Dict& d) { Register(d, TheTable().Invisible); }
-void CommonStates::AddFrozen(Dict& d) { Register(d, TheTable().Frozen); }
-void CommonStates::AddPetrifaction(Dict& d) { Register(d, TheTable().Petrifaction); }
-void CommonStates::AddFishing(Dict& d) { Register(d, TheTable().Fishing); }
-void CommonStates::AddTalk(Dict& d) { Register(d, TheTable().Talk); }
-void CommonStates::AddPaxing(Dict& d) { Register(d, TheTable().Paxing); }
-void CommonStates::AddZhuangsi(Dict& d) { Register(d, TheTable().Zhuangsi); }
-void CommonStates::AddSkillWarningState(Dict& d) { Register(d, TheTable().SkillWarning); }
-void CommonStates::AddSleepState(Dict& d) { Register(d, TheTable().Sleep); }
-void CommonStates::AddSleepState_ShengDian(Dict& d) { Register(d, TheTable().SleepShengDian); }
-void CommonStates::AddSitState(Dict& d) { Register(d, TheTable().Sit); }
+void CommonStates::AddBorn(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddBorn_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Born);
+}
+void CommonStates::AddIdle(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddIdle_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Idle);
+}
+void CommonStates::AddFunnyIdle(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddFunnyIdle_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().FunnyIdle);
+}
+void CommonStates::AddRun(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddRun_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Run);
+}
+void CommonStates::AddDeath(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddDeath_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Death);
+}
+void CommonStates::AddRelive(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddRelive_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Relive);
+}
+void CommonStates::AddUnderAttack(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddUnderAttack_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().UnderAttack);
+}
+void CommonStates::AddAttack(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddAttack_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Attack);
+}
+void CommonStates::AddNoActionAttack(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddNoActionAttack_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().NoActionAttack);
+}
+void CommonStates::AddChongZhuangSkill(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddChongZhuangSkill_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().ChongZhuang);
+}
+void CommonStates::AddDizziness(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddDizziness_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Dizziness);
+}
+void CommonStates::AddSkillTeleport(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddSkillTeleport_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Teleport);
+}
+void CommonStates::AddAvatarAttackState(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddAvatarAttackState_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Avatar, "state has the same name state ");
+}
+void CommonStates::AddYinShen(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddYinShen_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Invisible);
+}
+void CommonStates::AddFrozen(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddFrozen_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Frozen);
+}
+void CommonStates::AddPetrifaction(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddPetrifaction_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Petrifaction);
+}
+void CommonStates::AddFishing(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddFishing_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Fishing);
+}
+void CommonStates::AddTalk(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddTalk_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Talk);
+}
+void CommonStates::AddPaxing(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddPaxing_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Paxing);
+}
+void CommonStates::AddZhuangsi(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddZhuangsi_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Zhuangsi);
+}
+void CommonStates::AddSkillWarningState(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddSkillWarningState_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().SkillWarning);
+}
+void CommonStates::AddSleepState(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddSleepState_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Sleep);
+}
+void CommonStates::AddSleepState_ShengDian(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddSleepState_ShengDian_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().SleepShengDian);
+}
+void CommonStates::AddSitState(Dict& d) {
+    CORV_HOTFIX_HOOK(void, "__CommonStates__AddSitState_Dictionary_Void__Delegate", nullptr, d);
+    Register(d, TheTable().Sit);
+}

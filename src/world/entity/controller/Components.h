@@ -16,7 +16,7 @@ public:
         controller = nullptr;
     }
     // Per-frame work of the parts that have some (the movement and pet parts).
-    virtual void Update() {}
+    virtual void Update() { CORV_HOTFIX_HOOK(void, "__ComponentBase__Update_Void__Delegate", this); }
     BaseController* controller = nullptr;
 };
 

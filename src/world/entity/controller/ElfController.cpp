@@ -64,10 +64,13 @@ void ElfInfo::SetValue(int style, int followerId, const std::string& skillinfo, 
 }
 
 ElfInfo* ElfController::GetElfInfo() const {
+    CORV_HOTFIX_HOOK(ElfInfo*, "__ElfController__GetElfInfo_ElfInfo__Delegate", this);
     return components && components->attr ? components->attr->elfInfo : nullptr;
 }
 
 void ElfController::InitBcInfo(eObjectType obtype, BaseController* master, eElfType type) {
+    CORV_HOTFIX_HOOK(void, "__ElfController__InitBcInfo_Object_BaseController_Object_Void__Delegate", this, obtype,
+                     master, type);
     ElfType = type;
     ObType = obtype;
     height = type == eElfType::Magic ? 1.5f : 0;
@@ -99,7 +102,10 @@ void ElfController::SpawnElf(eObjectType obtype, BaseController* master, eElfTyp
     }
 }
 
-void ElfController::OnLoadAssetSuccess(bool loadsuccess, int, engine::Ref<engine::GameObject> go, const std::string&) {
+void ElfController::OnLoadAssetSuccess(bool loadsuccess, int arg1, engine::Ref<engine::GameObject> go,
+                                       const std::string& arg3) {
+    CORV_HOTFIX_HOOK(void, "__ElfController__OnLoadAssetSuccess_Boolean_Int32_Object_String_Void__Delegate", this,
+                     loadsuccess, arg1, go, arg3);
     if (!loadsuccess) return;
     CoreModel = go;
     ModelReadyInit();
@@ -140,6 +146,7 @@ void ElfController::OnLeave() {
 }
 
 void ElfController::UpdateController() {
+    CORV_HOTFIX_HOOK(void, "__ElfController__UpdateController_Void__Delegate", this);
     if (!IsInitial) return;
     BaseController::UpdateController();
     if (components && components->master && components->followAI) components->followAI->Update();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hotfix/Hook.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/BaseController.h"
 
@@ -29,7 +30,10 @@ public:
     void Hide(bool hide);
     void OnLeave();
     void UpdateController() override;
-    bool IsShowName() const { return isShowName; }
+    bool IsShowName() const {
+        CORV_HOTFIX_HOOK(bool, "__ElfController__IsShowName_Boolean__Delegate", this);
+        return isShowName;
+    }
     ElfInfo* GetElfInfo() const;
 
     eElfType ElfType = eElfType::Elf;

@@ -20,16 +20,19 @@
 #include "world/entity/controller/BuffMgr.h"
 
 CharacterGene* EquipModelMgr::characterGene() const {
+    CORV_HOTFIX_HOOK(CharacterGene*, "__EquipModelMgr__characterGene_CharacterGene__Delegate", this);
     return controller ? controller->characterGene.get() : nullptr;
 }
 
 bool EquipModelMgr::IsFishRod(int style) const {
+    CORV_HOTFIX_HOOK(bool, "__EquipModelMgr__IsFishRod_Int32_Boolean__Delegate", this, style);
     if (style == 0 || !CharacterGene::LookValues) return false;
     const std::vector<int> rods = CharacterGene::LookValues().FishRodID;
     return std::find(rods.begin(), rods.end(), style) != rods.end();
 }
 
 int EquipModelMgr::GetSelfElfStyle(int style) const {
+    CORV_HOTFIX_HOOK(int, "__EquipModelMgr__GetSelfElfStyle_Int32_Int32__Delegate", this, style);
     if (const T_base_pet_orderContainer* t = LoadConfigManager::PetOrderContainer)
         for (const auto& row : t->list)
             if (row.STYLE == style && row.EQUAL_ORDER > 2) return style;
@@ -37,6 +40,7 @@ int EquipModelMgr::GetSelfElfStyle(int style) const {
 }
 
 void EquipModelMgr::TakeLook(const ModelEquipInfo& look) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__TakeLook_ModelEquipInfo_Void__Delegate", this, &look);
     _showClothStyle = look.ClothStyle;
     _showRightWeaponStyle = look.RightWeaponStyle;
     _showWingsStyle = look.WingsStyle;
@@ -80,6 +84,7 @@ void EquipModelMgr::RefreshEquips() {
 }
 
 ModelEquipInfo EquipModelMgr::GetRightModelStyle() const {
+    CORV_HOTFIX_HOOK(ModelEquipInfo, "__EquipModelMgr__GetRightModelStyle_ModelEquipInfo__Delegate", this);
     ModelEquipInfo look;
     if (!GetMainPlayerLookSources) return look;
     const MainPlayerLookSources src = GetMainPlayerLookSources();
@@ -146,6 +151,8 @@ ModelEquipInfo EquipModelMgr::GetRightModelStyle() const {
 }
 
 void EquipModelMgr::ChangeEquip(int laststyle, int showstyle, LoadCallback ChangeOverAction, bool isRecordActive) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ChangeEquip_Int32_Int32_LoadCallback_Boolean_Void__Delegate", this,
+                     laststyle, showstyle, ChangeOverAction, isRecordActive);
     CharacterGene* gene = characterGene();
     if (!gene) return;
     if (laststyle != showstyle && showstyle != 0)
@@ -156,6 +163,8 @@ void EquipModelMgr::ChangeEquip(int laststyle, int showstyle, LoadCallback Chang
 
 void EquipModelMgr::RemoveLastThenChangeEquip(int laststyle, int showstyle, std::function<void()> OnRemoveLastOver,
                                               LoadCallback ChangeOverAction) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__RemoveLastThenChangeEquip_Int32_Int32_Action_LoadCallback_Void__Delegate",
+                     this, laststyle, showstyle, OnRemoveLastOver, ChangeOverAction);
     CharacterGene* gene = characterGene();
     if (!gene) return;
     if (laststyle != 0 && laststyle != showstyle) {
@@ -226,23 +235,29 @@ void EquipModelMgr::ChangeWeapon(int letfstyle_, int rightStyle) {
 }
 
 void EquipModelMgr::ChangeCloth(int style_) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ChangeCloth_Int32_Void__Delegate", this, style_);
     ChangeEquip(_showClothStyle, style_, nullptr, false);
     _showClothStyle = style_;
 }
 
 void EquipModelMgr::ChangeToufa(int style_, bool isRecordActive) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ChangeToufa_Int32_Boolean_Void__Delegate", this, style_, isRecordActive);
     ChangeEquip(_showToufaStyle, style_, nullptr, isRecordActive);
     _showToufaStyle = style_;
 }
 
 void EquipModelMgr::updateCharacterInfo() {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__updateCharacterInfo_Void__Delegate", this);
     RoleInfo* role = PlayerManager::characterInfo;
     if (!role) return;
     role->weapon_right_ = _showRightWeaponStyle;
     role->clothing = _showClothStyle;
 }
 
-int EquipModelMgr::GetModelIDByTailData(int tailStyle) { return LoadConfigHelper::GetModleByITailLevel(tailStyle); }
+int EquipModelMgr::GetModelIDByTailData(int tailStyle) {
+    CORV_HOTFIX_HOOK(int, "__EquipModelMgr__GetModelIDByTailData_Int32_Int32__Delegate", nullptr, tailStyle);
+    return LoadConfigHelper::GetModleByITailLevel(tailStyle);
+}
 
 void EquipModelMgr::UpdateTail(int tailID) {
     CORV_HOTFIX_HOOK(void, "__EquipModelMgr__UpdateTail_Int32_Void__Delegate", this, tailID);
@@ -277,6 +292,8 @@ void EquipModelMgr::UpdateGlove(int gloveModelId) {
 
 // Only a non-zero style is looked up: 0 is the empty slot and must still take the part off.
 bool EquipModelMgr::ShowFashionPart(int32_t& last, int style, bool removeFirst, LoadCallback loaded) {
+    CORV_HOTFIX_HOOK(bool, "__EquipModelMgr__ShowFashionPart_Int32_Int32_Boolean_LoadCallback_Boolean__Delegate", this,
+                     last, style, removeFirst, loaded);
     const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
     if (style != 0 && (!table || !table->dic.Get(style))) return false;
     CharacterGene* gene = characterGene();
@@ -340,10 +357,12 @@ void EquipModelMgr::GetOffMount() {
 }
 
 void EquipModelMgr::InitSlefFollowPet() {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__InitSlefFollowPet_Void__Delegate", this);
     if (RefreshFollowPetEquip) RefreshFollowPetEquip();
 }
 
 void EquipModelMgr::HideOrShowEquip(const std::string& bindpoint, bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__HideOrShowEquip_String_Boolean_Void__Delegate", this, bindpoint, isShow);
     if (controller && controller->cacheModelInfo) controller->cacheModelInfo->ShowPartChild(bindpoint, isShow);
 }
 
@@ -363,10 +382,12 @@ void EquipModelMgr::OnWeaponModelLoadReady(bool loadsuccess, int arg1, engine::R
 }
 
 engine::Ref<engine::GameObject> EquipModelMgr::GetWeaponShoot() const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__EquipModelMgr__GetWeaponShoot_GameObject__Delegate", this);
     return WeaponShoot && WeaponShoot->activeInHierarchy() ? WeaponShoot : engine::Ref<engine::GameObject>();
 }
 
 void EquipModelMgr::ClearPet() {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ClearPet_Void__Delegate", this);
     if (controller) controller->RemoveBaobao();
     _lastElfStyle = 0;
 }
@@ -395,6 +416,7 @@ void EquipModelMgr::Reset() {
 }
 
 void EquipModelMgr::Clear() {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__Clear_Void__Delegate", this);
     Reset();
     ComponentBase::Clear();
     WeaponShoot.reset();
@@ -403,6 +425,7 @@ void EquipModelMgr::Clear() {
 // ---------------------------------------------------------------- other players
 
 void EquipModelMgr::ApplyItemsAndFashion(const RemoteLookRecord& r, bool monster) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ApplyItemsAndFashion_Object_Boolean_Void__Delegate", this, &r, monster);
     if (const T_base_itemContainer* items = LoadConfigManager::ItemContainer)
         for (int id : r.equips) {
             const T_base_item* row = items->dict.Get(std::to_string(id));
@@ -446,6 +469,7 @@ void EquipModelMgr::ApplyItemsAndFashion(const RemoteLookRecord& r, bool monster
 }
 
 void EquipModelMgr::ApplyBuffsAndDisplay() {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ApplyBuffsAndDisplay_Void__Delegate", this);
     // The owner's buffs dress it; no fishing-rod rule for other players.
     if (const BuffMgr* b = controller && controller->components ? controller->components->buffmgr.get() : nullptr) {
         if (b->buffRightWeapon) _showRightWeaponStyle = b->buffRightWeapon;
@@ -492,6 +516,8 @@ RemoteLookRecord WithItemPet(BaseController* bc, const RemoteLookRecord& r) {
 }  // namespace
 
 std::vector<std::pair<int, int>> EquipModelMgr::GetMonsterUsePets(const std::vector<std::pair<int, int>>& usePets) {
+    using Result = std::vector<std::pair<int, int>>;
+    CORV_HOTFIX_HOOK(Result, "__EquipModelMgr__GetMonsterUsePets_List_List__Delegate", nullptr, usePets);
     std::vector<std::pair<int, int>> out;
     const T_base_pet_orderContainer* orders = LoadConfigManager::PetOrderContainer;
     if (!orders) return out;
@@ -505,6 +531,7 @@ std::vector<std::pair<int, int>> EquipModelMgr::GetMonsterUsePets(const std::vec
 }
 
 void EquipModelMgr::SetPet(const RemoteLookRecord& r) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__SetPet_Object_Void__Delegate", this, &r);
     if (!controller) return;
     const int help = CurPetHelpType ? CurPetHelpType() : 0;
     if (help > 0) {
@@ -517,11 +544,13 @@ void EquipModelMgr::SetPet(const RemoteLookRecord& r) {
 }
 
 void EquipModelMgr::RefreshPet() {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__RefreshPet_Void__Delegate", this);
     const int help = CurPetHelpType ? CurPetHelpType() : 0;
     if (help > 0 && MainShowPets) RefreshMuilityPetEqps(MainShowPets(help));
 }
 
 void EquipModelMgr::RefreshMuilityPetEqps(const std::vector<std::pair<int, int>>& pets) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__RefreshMuilityPetEqps_List_Void__Delegate", this, pets);
     ClearPet();
     if (!controller) return;
     std::vector<std::pair<int, int>> kept;

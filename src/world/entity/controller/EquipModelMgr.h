@@ -129,7 +129,10 @@ public:
     void OnWeaponModelLoadReady(bool loadsuccess, int entityid, engine::Ref<engine::GameObject> weaponModel,
                                 const std::string& bindpoint);
     engine::Ref<engine::GameObject> GetWeaponShoot() const;
-    bool HasWeapon() const { return _showRightWeaponStyle != 0 || _showLeftWeaponStyle != 0; }
+    bool HasWeapon() const {
+        CORV_HOTFIX_HOOK(bool, "__EquipModelMgr__HasWeapon_Boolean__Delegate", this);
+        return _showRightWeaponStyle != 0 || _showLeftWeaponStyle != 0;
+    }
     void ClearPet();
     void ClearEquipRecord();
     void Reset();

@@ -5,6 +5,7 @@
 #include "world/entity/controller/CommonStates.h"
 
 void Health::EnsureHeadHud(BaseController& bc) {
+    CORV_HOTFIX_HOOK(void, "__Health__EnsureHeadHud_BaseController_Void__Delegate", this, &bc);
     HealthDisplays* d = Displays;
     if (!d || !d->HasHeadTexts() || d->HasHeadHud(bc.FighterID)) return;
     if (bc.cacheModelInfo) d->AddHeadHudText(bc);

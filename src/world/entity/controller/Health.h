@@ -3,6 +3,7 @@
 // player's role values, the boss bar and the escorted cart's display whenever they change.
 #include <string>
 
+#include "hotfix/Hook.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 
@@ -39,8 +40,14 @@ public:
 class Health : public ComponentBase {
 public:
     using ComponentBase::ComponentBase;
-    void Clear() override { controller = nullptr; }
-    bool IsDead() const { return currenthp < 1; }
+    void Clear() override {
+        CORV_HOTFIX_HOOK(void, "__Health__Clear_Void__Delegate", this);
+        controller = nullptr;
+    }
+    bool IsDead() const {
+        CORV_HOTFIX_HOOK(bool, "__Health__IsDead_Boolean__Delegate", this);
+        return currenthp < 1;
+    }
     void UpdateUI(int hpoffset);
     static void UpdateBossBlood(BaseController* bc, const std::string& guid, bool remove, const std::string& name,
                                 const std::string& icon, int hp, int maxHp, int level, int hpNumber, int fh, int maxFh);

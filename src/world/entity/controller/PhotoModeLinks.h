@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include "hotfix/Hook.h"
 
 // Photo mode's visibility settings for objects that appear while it runs. The photo panel sets
 // the hook; the main player's photo flag says whether it applies.
@@ -11,5 +12,8 @@ struct PhotoModeLinks {
     static constexpr int kPet = 4;
 
     // The setting for index when the main player is in photo mode (the caller checks the flag).
-    static bool Shown(int index) { return !GetState || GetState(index); }
+    static bool Shown(int index) {
+        CORV_HOTFIX_HOOK(bool, "__PhotoModeLinks__Shown_Int32_Boolean__Delegate", nullptr, index);
+        return !GetState || GetState(index);
+    }
 };

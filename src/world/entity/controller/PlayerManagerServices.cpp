@@ -42,6 +42,7 @@ bool IsTeamMate(const std::string& id) { return FighterRegistryHooks::IsTeamMate
 }  // namespace
 
 void PlayerManager::InstallServices() {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__InstallServices_Void__Delegate", nullptr);
     PlayerManagerHooks::UpdateAlliance = [] {
         if (PlayerManager* pm = PlayerManager::Instance()) pm->UpdateControllersAllianceType();
     };
@@ -64,6 +65,7 @@ void PlayerManager::SendChangePKState(int mode) {
 }
 
 std::string PlayerManager::GetAtkName(const Com::Message::S_PLAYER_DEAD& msg) {
+    CORV_HOTFIX_HOOK(std::string, "__PlayerManager__GetAtkName_Object_String__Delegate", nullptr, &msg);
     if (msg.scenemonsterid() >= 1) return common::GameTexts::Language("MonsterName", std::to_string(msg.scenemonsterid()));
     return msg.atkname();
 }
@@ -184,7 +186,9 @@ const std::vector<std::string>& PlayerManager::SortBcsByToDisUp(engine::Vector3 
     return bclist;
 }
 
-const std::vector<std::string>* PlayerManager::SortBcsByToDisUpPhoto(bool /*show*/, int photoType) {
+const std::vector<std::string>* PlayerManager::SortBcsByToDisUpPhoto(bool arg0 /*show*/, int photoType) {
+    CORV_HOTFIX_HOOK(const std::vector<std::string>*,
+                     "__PlayerManager__SortBcsByToDisUpPhoto_Boolean_Int32_List__Delegate", this, arg0, photoType);
     for (auto* l : {&bcNpc, &bcMonster, &bcPasserby, &bcSelf, &bcPet}) l->clear();
     for (const auto& [id, bc] : Recipients) {
         if (!bc || !bc->IsValid() || !bc->CacheTrans) continue;
@@ -234,10 +238,18 @@ void Emoticon(PlayerManager& pm, const T_base_biaoqing& row, int64_t id, bool ad
 }
 }  // namespace
 
-void PlayerManager::AddEmoticon(const T_base_biaoqing& row, int64_t id) { Emoticon(*this, row, id, true); }
-void PlayerManager::RemoveEmoticon(const T_base_biaoqing& row, int64_t id) { Emoticon(*this, row, id, false); }
+void PlayerManager::AddEmoticon(const T_base_biaoqing& row, int64_t id) {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__AddEmoticon_Object_Int64_Void__Delegate", this, &row, id);
+    Emoticon(*this, row, id, true);
+}
+void PlayerManager::RemoveEmoticon(const T_base_biaoqing& row, int64_t id) {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__RemoveEmoticon_Object_Int64_Void__Delegate", this, &row, id);
+    Emoticon(*this, row, id, false);
+}
 
 void PlayerManager::ChangeMaigcWeapon(const std::string& id, bool on, int avatarId) {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__ChangeMaigcWeapon_String_Boolean_Int32_Void__Delegate", this, id, on,
+                     avatarId);
     BaseController* bc = GetRecipient(id);
     if (!bc || !bc->IsCompInitialed_get() || !FighterRegistryHooks::MagicWeapon) return;
     FighterRegistryHooks::MagicWeapon(*bc, on, avatarId);

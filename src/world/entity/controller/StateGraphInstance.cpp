@@ -66,10 +66,12 @@ StateGraphInstance::StateGraphInstance(std::shared_ptr<CharStateGraph> graph, Ba
     : sg(std::move(graph)), inst(owner) {}
 
 void StateGraphInstance::Start() {
+    CORV_HOTFIX_HOOK(void, "__StateGraphInstance__Start_Void__Delegate", this);
     if (OnStart) OnStart();
 }
 
 void StateGraphInstance::Leave(bool automatic) {
+    CORV_HOTFIX_HOOK(void, "__StateGraphInstance__Leave_Boolean_Void__Delegate", this, automatic);
     preState = currentState;
     if (currentState) {
         currentState->ClearAddedTagsAndRecords();
@@ -125,6 +127,8 @@ void StateGraphInstance::Update() {
 }
 
 std::shared_ptr<CharStateBase> StateGraphInstance::GetState(const std::string& name) const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<CharStateBase>, "__StateGraphInstance__GetState_String_CharStateBase__Delegate",
+                     this, name);
     if (sg) {
         auto it = sg->states.find(name);
         if (it != sg->states.end()) return it->second;
@@ -139,6 +143,8 @@ bool StateGraphInstance::ContainsTag(const std::string& tag) const {
 }
 
 void StateGraphInstance::PushEvent(const std::string& eventName, const EventInnerDataStruct& data) {
+    CORV_HOTFIX_HOOK(void, "__StateGraphInstance__PushEvent_String_EventInnerDataStruct_Void__Delegate", this,
+                     eventName, &data);
     if (currentState && data.statename == currentState->StateName) currentState->HandleEvent(eventName, data);
 }
 
@@ -147,15 +153,19 @@ void StateGraphInstance::AddTag(const std::string& tag) {
     if (currentState) currentState->AddTag(tag);
 }
 void StateGraphInstance::RemoveTag(const std::string& tag) {
+    CORV_HOTFIX_HOOK(void, "__StateGraphInstance__RemoveTag_String_Void__Delegate", this, tag);
     if (currentState) currentState->RemoveTag(tag);
 }
 bool StateGraphInstance::ContainsRecord(const std::string& rec) const {
+    CORV_HOTFIX_HOOK(bool, "__StateGraphInstance__ContainsRecord_String_Boolean__Delegate", this, rec);
     return currentState && currentState->ContainsRecord(rec);
 }
 void StateGraphInstance::AddTempRecord(const std::string& rec) {
+    CORV_HOTFIX_HOOK(void, "__StateGraphInstance__AddTempRecord_String_Void__Delegate", this, rec);
     if (currentState) currentState->AddTempRecord(rec);
 }
 void StateGraphInstance::ClearTempRecord() {
+    CORV_HOTFIX_HOOK(void, "__StateGraphInstance__ClearTempRecord_Void__Delegate", this);
     if (currentState) currentState->ClearTempRecord();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "hotfix/Hook.h"
 #include "world/entity/controller/CharStateBase.h"
 #include "world/entity/controller/CommonStates.h"
 
@@ -44,8 +45,14 @@ public:
     void AddTempRecord(const std::string& rec);
     void ClearTempRecord();
     void Stop();
-    float GetCurStateLasting() const { return currentState ? currentState->GetCurStateLasting() : 0.0f; }
-    std::string CurrentStateName() const { return currentState ? currentState->StateName : std::string(); }
+    float GetCurStateLasting() const {
+        CORV_HOTFIX_HOOK(float, "__StateGraphInstance__GetCurStateLasting_Single__Delegate", this);
+        return currentState ? currentState->GetCurStateLasting() : 0.0f;
+    }
+    std::string CurrentStateName() const {
+        CORV_HOTFIX_HOOK(std::string, "__StateGraphInstance__CurrentStateName_String__Delegate", this);
+        return currentState ? currentState->StateName : std::string();
+    }
 
     std::shared_ptr<CharStateGraph> sg;
     std::shared_ptr<CharStateBase> currentState;

@@ -20,7 +20,7 @@ public:
 class CommonStatesParams : public IStateParam {
 public:
     // Gives the record back to its pool (a record of another class is just dropped).
-    virtual void Release() {}
+    virtual void Release() { CORV_HOTFIX_HOOK(void, "__CommonStatesParams__Release_Void__Delegate", this); }
 };
 
 template <class T>
@@ -60,7 +60,10 @@ public:
                          nullptr);
         return StateParamPool<EmptyCommonStateParams>::Take();
     }
-    void Release() override { StateParamPool<EmptyCommonStateParams>::Give(this); }
+    void Release() override {
+        CORV_HOTFIX_HOOK(void, "__EmptyCommonStateParams__Release_Void__Delegate", this);
+        StateParamPool<EmptyCommonStateParams>::Give(this);
+    }
 };
 
 class BornStateParams : public CommonStatesParams {
@@ -74,6 +77,7 @@ public:
         return p;
     }
     void Release() override {
+        CORV_HOTFIX_HOOK(void, "__BornStateParams__Release_Void__Delegate", this);
         BornEffResId = 0;
         StateParamPool<BornStateParams>::Give(this);
     }
@@ -98,6 +102,7 @@ public:
         return p;
     }
     void Release() override {
+        CORV_HOTFIX_HOOK(void, "__SleepStateParams__Release_Void__Delegate", this);
         bedmodelID = 0;
         StateParamPool<SleepStateParams>::Give(this);
     }
@@ -115,6 +120,7 @@ public:
         return p;
     }
     void Release() override {
+        CORV_HOTFIX_HOOK(void, "__FishStateParams__Release_Void__Delegate", this);
         FishStep = eFishStep{};
         StateParamPool<FishStateParams>::Give(this);
     }
@@ -134,6 +140,7 @@ public:
         return p;
     }
     void Release() override {
+        CORV_HOTFIX_HOOK(void, "__DeathStateParams__Release_Void__Delegate", this);
         DeathType = 0;
         from = nullptr;
         StateParamPool<DeathStateParams>::Give(this);
@@ -167,6 +174,7 @@ public:
     }
     // The move target and flag stay as they were: every Allocate writes them.
     void Release() override {
+        CORV_HOTFIX_HOOK(void, "__AttackStateParam__Release_Void__Delegate", this);
         ActionId = 0;
         AddTags.clear();
         TargetPos = {};
@@ -192,6 +200,7 @@ public:
         return p;
     }
     void Release() override {
+        CORV_HOTFIX_HOOK(void, "__UnderAttackStateParams__Release_Void__Delegate", this);
         TargetPos = {};
         HitType = {};
         HitMove = false;

@@ -5,6 +5,7 @@
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
+#include "hotfix/Hook.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/scene/MapManager.h"
@@ -56,6 +57,7 @@ void Write(engine::DumpWriter& w) {
 }  // namespace
 
 void WorldObjectDump::Install() {
+    CORV_HOTFIX_HOOK(void, "__WorldObjectDump__Install_Void__Delegate", nullptr);
     static bool installed = false;
     if (installed) return;
     installed = true;

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
@@ -13,6 +14,8 @@
 #include "world/scene/MapManager.h"
 
 engine::Ref<BaseController> WorldObjectSpawner::Spawn(const WorldObjectSpawnRecord& rec) {
+    CORV_HOTFIX_HOOK(engine::Ref<BaseController>, "__WorldObjectSpawner__Spawn_Object_BaseController__Delegate",
+                     nullptr, &rec);
     // Objects live in a map: with the map's manager the registry is made when still missing.
     PlayerManager* registry = PlayerManager::Instance();
     if (!registry && MapManager::Instance()) {
@@ -85,6 +88,7 @@ engine::Ref<BaseController> WorldObjectSpawner::Spawn(const WorldObjectSpawnReco
 }
 
 void WorldObjectSpawner::Despawn(const engine::Ref<BaseController>& ref) {
+    CORV_HOTFIX_HOOK(void, "__WorldObjectSpawner__Despawn_BaseController_Void__Delegate", nullptr, ref);
     BaseController* bc = ref.get();
     if (!bc) return;
     if (PlayerManager* registry = PlayerManager::Instance())
@@ -93,6 +97,8 @@ void WorldObjectSpawner::Despawn(const engine::Ref<BaseController>& ref) {
 }
 
 void WorldObjectSpawner::Place(const engine::Ref<BaseController>& ref, int32_t posX, int32_t posY) {
+    CORV_HOTFIX_HOOK(void, "__WorldObjectSpawner__Place_BaseController_Int32_Int32_Void__Delegate", nullptr, ref, posX,
+                     posY);
     BaseController* bc = ref.get();
     if (!bc) return;
     bc->SetPosOnGround(float(posX), float(posY));

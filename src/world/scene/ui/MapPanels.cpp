@@ -210,6 +210,7 @@ void mapNpcMonsterInfo::OnClick() {
 }
 
 void mapNpcMonsterInfo::DoTransfer() {
+    CORV_HOTFIX_HOOK(void, "__mapNpcMonsterInfo__DoTransfer_Void__Delegate", this);
     if (_npcID != 0) {
         CServicesMap::Transfer(_npcID, 0, 1, 0, 0);
         const int32_t npc = _npcID;
@@ -244,6 +245,7 @@ void mapNpcMonsterInfo::OnClickTransfer() {
 }
 
 void template_choseline::UpdateState() {
+    CORV_HOTFIX_HOOK(void, "__template_choseline__UpdateState_Void__Delegate", this);
     SetText(lineword, std::to_string(index + 1) + Text("Smallmap", "line2", "线"));
     if (busy >= 81) SetText(point, Text("Smallmap", "Hot", "火爆"));
     else if (busy >= 51) SetText(point, Text("Smallmap", "Crowded", "拥挤"));
@@ -251,6 +253,7 @@ void template_choseline::UpdateState() {
 }
 
 void template_choseline::OnClickLine() {
+    CORV_HOTFIX_HOOK(void, "__template_choseline__OnClickLine_Void__Delegate", this);
     // Only the row switched on picks its line (the one switched off by it says nothing).
     if (const UIToggle* tog = UIToggle::current; tog && !tog->value()) return;
     // A row of the large map's list picks the line that panel's request sends.
@@ -271,14 +274,19 @@ void template_choseline::OnClickLine() {
 
 // ---- small map ----
 
-Pad_Map* Pad_Map::Instance() { return s_smallMap.get(); }
+Pad_Map* Pad_Map::Instance() {
+    CORV_HOTFIX_HOOK(Pad_Map*, "__Pad_Map__get_Instance_Object__Delegate", nullptr);
+    return s_smallMap.get();
+}
 
 void Pad_Map::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__Awake_Void__Delegate", this);
     PadBase::Awake();
     s_smallMap = engine::Ref<Pad_Map>(this);
 }
 
 void Pad_Map::Start() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__Start_Void__Delegate", this);
     PadBase::Start();
     static constexpr std::pair<size_t, std::pair<const char*, const char*>> kCaptions[] = {
         {0, {"distribution", "分布"}}, {1, {"NPC", "NPC"}}, {2, {"monster", "怪物"}},
@@ -288,11 +296,13 @@ void Pad_Map::Start() {
 }
 
 void Pad_Map::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__OnDestroy_Void__Delegate", this);
     if (s_smallMap.get() == this) s_smallMap.reset();
     PadBase::OnDestroy();
 }
 
 void Pad_Map::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__OnEnable_Void__Delegate", this);
     OnClickShowInfo(false);
     PadBase::OnEnable();
     // Its members only: the spare ids below MaxValue reach nobody.
@@ -300,6 +310,7 @@ void Pad_Map::OnEnable() {
 }
 
 void Pad_Map::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     static constexpr uint16_t kSetHideDistribution = 39329;
     if (msg.msgId != kSetHideDistribution) return;
     if (auto* m = dynamic_cast<MsgOneParam<bool>*>(&msg)) HideDistributionArraw(m->Data());
@@ -321,6 +332,7 @@ void Pad_Map::ShowPad(bool isShow) {
 }
 
 void Pad_Map::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__Update_Void__Delegate", this);
     if (_miniMap && MapWorldLinks::MainPlayerMoving && MapWorldLinks::MainPlayerMoving()) {
         UpdatePlayerPos();
     } else if (isClickMap && !AutoPlayRunning()) {
@@ -331,28 +343,38 @@ void Pad_Map::Update() {
 }
 
 void Pad_Map::SetCurrentMap(int mapid) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__SetCurrentMap_Int32_Void__Delegate", this, mapid);
     const MapManager* maps = MapManager::Instance();
     if (maps && mapid == maps->currentId) ReDrawLine();
     else RemoveLine();
 }
 
 void Pad_Map::ShowLine(const std::vector<MapGrid>* path, int currentIndex) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__ShowLine_List_Int32_Void__Delegate", this, path, currentIndex);
     ShowPath(
         PosList, lineRenderer, path, currentIndex, isClickMap, [this](float x, float y) { return ServerToTexture(x, y); },
         [this](float x, float z) { return WorldToTexture(x, z); });
 }
 
-void Pad_Map::ReDrawLine() { DrawPath(lineRenderer, PosList); }
+void Pad_Map::ReDrawLine() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__ReDrawLine_Void__Delegate", this);
+    DrawPath(lineRenderer, PosList);
+}
 
-void Pad_Map::RemoveLine() { ClearPath(lineRenderer, PosList); }
+void Pad_Map::RemoveLine() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__RemoveLine_Void__Delegate", this);
+    ClearPath(lineRenderer, PosList);
+}
 
 void Pad_Map::SetEndSprite(engine::Vector3 at) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__SetEndSprite_Object_Void__Delegate", this, at);
     if (!endSprite) return;
     endSprite->SetActive(true);
     endSprite->transform()->SetLocalPosition(at);
 }
 
 void Pad_Map::UpdatePlayerPos() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__UpdatePlayerPos_Void__Delegate", this);
     if (!FollowPlayer(
             mapPlayer, isClickMap, gameObject()->activeSelf(), time, TimeLimit,
             [this](const std::vector<MapGrid>* path, int index) { ShowLine(path, index); },
@@ -364,6 +386,7 @@ void Pad_Map::UpdatePlayerPos() {
 }
 
 void Pad_Map::InitNpcPos() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__InitNpcPos_Void__Delegate", this);
     if (MapData* data = MapData::Get()) data->SetCurrentNpcDic(_currentMapId);
     const auto* npcs = LoadConfigManager::NpcContainer;
     const auto* rows = npcs ? npcs->GetCurrentMapNPC(_currentMapId) : nullptr;
@@ -378,6 +401,7 @@ void Pad_Map::InitNpcPos() {
 }
 
 void Pad_Map::InitBossPos() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__InitBossPos_Void__Delegate", this);
     MapData* data = MapData::Get();
     if (!data) return;
     data->SetBossInfoDic();
@@ -392,6 +416,7 @@ void Pad_Map::InitBossPos() {
 }
 
 void Pad_Map::InifSelfPos() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__InifSelfPos_Void__Delegate", this);
     if (!MapWorldLinks::FighterPlaces) return;
     for (const MapWorldLinks::FighterPlace& f : MapWorldLinks::FighterPlaces()) {
         if (f.Npc) continue;
@@ -406,6 +431,7 @@ void Pad_Map::OnClickMap() {
 }
 
 void Pad_Map::OnClickMapAt(engine::Vector2 local) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickMapAt_Object_Void__Delegate", this, local);
     if (MapWorldLinks::MainPlayerHasParts && MapWorldLinks::MainPlayerHasParts() && AutoPlayRunning()) {
         // The main screen's stop of auto-play (a message without values).
         PostUi(MainGuiEvents::StopAutoGame);
@@ -421,6 +447,7 @@ void Pad_Map::OnClickMapAt(engine::Vector2 local) {
 }
 
 void Pad_Map::BigAndSmall() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__BigAndSmall_Void__Delegate", this);
     if (!sonBg) return;
     engine::Ref<engine::Transform> parent = sonBg->transform()->parent();
     auto scroll = parent ? parent->gameObject()->GetComponent<UIScrollView>() : engine::Ref<UIScrollView>();
@@ -443,10 +470,12 @@ void Pad_Map::BigAndSmall() {
 }
 
 void Pad_Map::HideDistributionArraw(bool isHide) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__HideDistributionArraw_Boolean_Void__Delegate", this, isHide);
     if (distributionArraw) distributionArraw->SetActive(isHide);
 }
 
 void Pad_Map::ChangeToggle() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__ChangeToggle_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !t->value() || t->group != 101) return;
     const std::string& name = t->gameObject()->name();
@@ -461,6 +490,8 @@ void Pad_Map::ChangeToggle() {
 }
 
 void Pad_Map::SetGoToTargetInfo(const T_base_scene_monster* data, const T_base_npc* npc) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__SetGoToTargetInfo_T_base_scene_monster_T_base_npc_Void__Delegate", this, data,
+                     npc);
     if (Currindex == 2) {
         if (data && !data->POS.empty()) pos = FirstPair(data->POS);
     } else if (npc) {
@@ -469,6 +500,7 @@ void Pad_Map::SetGoToTargetInfo(const T_base_scene_monster* data, const T_base_n
 }
 
 void Pad_Map::GoToMonsterTargetClick() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__GoToMonsterTargetClick_Void__Delegate", this);
     ShowHiddenMount();
     if (AutoMoveTo) AutoMoveTo(pos.x / 25.0f, pos.y / 25.0f);
 }
@@ -571,12 +603,14 @@ void Pad_Map::OnClickReqLine() {
 }
 
 void Pad_Map::OnClickCancenl() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickCancenl_Void__Delegate", this);
     if (selectPanel) selectPanel->SetActive(false);
     if (nChoseLine) nChoseLine->SetActive(false);
     ClickSound();
 }
 
 void Pad_Map::OnClickCloseLine() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickCloseLine_Void__Delegate", this);
     OnClickReqLine();
     if (modelParent) modelParent->SetModeGray(false);
     Close();
@@ -584,6 +618,7 @@ void Pad_Map::OnClickCloseLine() {
 }
 
 void Pad_Map::OpenBigMap() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__OpenBigMap_Void__Delegate", this);
     mapPanel::Open();
 }
 
@@ -593,6 +628,7 @@ void Pad_Map::OpenWorldMap() {
 }
 
 void Pad_Map::Close() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__Close_Void__Delegate", this);
     ShowPad(false);
     if (arraw1) arraw1->SetActive(true);
     if (arraw2) arraw2->SetActive(false);
@@ -603,6 +639,7 @@ void Pad_Map::Close() {
 // ---- world map ----
 
 engine::Vector3 tempWorldMap::GetPosition(const std::string& str) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__tempWorldMap__GetPosition_String_Object__Delegate", nullptr, str);
     const size_t comma = str.find(',');
     if (comma == std::string::npos || str.find(',', comma + 1) != std::string::npos) return {};
     auto num = [](const std::string& s) {
@@ -618,6 +655,7 @@ engine::Vector3 tempWorldMap::GetPosition(const std::string& str) {
 }
 
 void tempWorldMap::SetInfo(const T_base_worldmap& data) {
+    CORV_HOTFIX_HOOK(void, "__tempWorldMap__SetInfo_T_base_worldmap_Void__Delegate", this, &data);
     Config = &data;
     if (Icon) {
         Icon->transform()->SetLocalPosition(GetPosition(data.POS_A));
@@ -639,9 +677,13 @@ void tempWorldMap::OnClickButton() {
     else PopTip(Format0(Text("map", "lvllim", "{0}级开放"), std::to_string(Config->MIN_LEVEL)));
 }
 
-Pad_WorldMap* Pad_WorldMap::Instance() { return s_worldMap.get(); }
+Pad_WorldMap* Pad_WorldMap::Instance() {
+    CORV_HOTFIX_HOOK(Pad_WorldMap*, "__Pad_WorldMap__get_Instance_Object__Delegate", nullptr);
+    return s_worldMap.get();
+}
 
 void Pad_WorldMap::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__Awake_Void__Delegate", this);
     PadBase::Awake();
     CloseOnTap();
     needCallBackUrl = "openui_worldmap";
@@ -649,6 +691,7 @@ void Pad_WorldMap::Awake() {
 }
 
 void Pad_WorldMap::Start() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__Start_Void__Delegate", this);
     PadBase::Start();
     if (Tex) {
         const std::vector<engine::Ref<UIWidget>> bg{engine::Ref<UIWidget>(Tex.get())};
@@ -659,11 +702,13 @@ void Pad_WorldMap::Start() {
 }
 
 void Pad_WorldMap::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     if (MiniMap) MiniMap->SetActive(false);
 }
 
 void Pad_WorldMap::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__OnDestroy_Void__Delegate", this);
     CloseMiniMap();
     if (s_worldMap.get() == this) s_worldMap.reset();
     PadBase::OnDestroy();
@@ -687,6 +732,7 @@ void Pad_WorldMap::UpdateWorldMap() {
 }
 
 void Pad_WorldMap::CloseMiniMap() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__CloseMiniMap_Void__Delegate", this);
     if (MiniMap) MiniMap->SetActive(false);
     if (_curminimap) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(_curminimap->MININAME), eUnLoadSource::PanelClose);
     _curminimap = nullptr;
@@ -740,11 +786,13 @@ void Pad_WorldMap::OnClickShowInfo() {
 }
 
 void Pad_WorldMap::ResetScrolls() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__ResetScrolls_Void__Delegate", this);
     if (NpcScroll) NpcScroll->ResetPosition();
     if (MonsterScroll) MonsterScroll->ResetPosition();
 }
 
 void Pad_WorldMap::ChangeToggle() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__ChangeToggle_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !t->value() || t->group != 101) return;
     const std::string& name = t->gameObject()->name();
@@ -756,6 +804,7 @@ void Pad_WorldMap::ChangeToggle() {
 }
 
 void Pad_WorldMap::InitMapNpcBossInfo() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__InitMapNpcBossInfo_Void__Delegate", this);
     mapNpcInfoList.clear();
     mapMonsterList.clear();
     for (size_t i = 0; i < 100; ++i) {
@@ -770,6 +819,7 @@ void Pad_WorldMap::OnClickMap() {
 }
 
 void Pad_WorldMap::OnClickMapAt(engine::Vector2 local) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__OnClickMapAt_Object_Void__Delegate", this, local);
     if (!_curminimap) return;
     const engine::Vector2 target = TapToServer(TextureScale(400, _curminimap->MINIWIDTH),
                                                TextureScale(430, _curminimap->MINIHEIGH), local.x, local.y);

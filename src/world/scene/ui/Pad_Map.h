@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 #include "world/scene/ui/MapPanelCommon.h"
 
@@ -78,10 +79,22 @@ public:
 
     // Small-map coordinates: texture units from world (x, z) and from server units, and the
     // server-unit target of a tap at texture point (x, y).
-    engine::Vector3 WorldToTexture(float x, float z) const { return mappanel::WorldToTexture(_scale, _scaleY, x, z); }
-    engine::Vector3 PlayerMarker(float x, float z) const { return mappanel::PlayerMarker(_scale, _scaleY, x, z); }
-    engine::Vector3 ServerToTexture(float X, float Y) const { return mappanel::ServerToTexture(_scale, _scaleY, X, Y); }
-    engine::Vector2 TapToServer(float x, float y) const { return mappanel::TapToServer(_scale, _scaleY, x, y); }
+    engine::Vector3 WorldToTexture(float x, float z) const {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__Pad_Map__WorldToTexture_Single_Single_Object__Delegate", this, x, z);
+        return mappanel::WorldToTexture(_scale, _scaleY, x, z);
+    }
+    engine::Vector3 PlayerMarker(float x, float z) const {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__Pad_Map__PlayerMarker_Single_Single_Object__Delegate", this, x, z);
+        return mappanel::PlayerMarker(_scale, _scaleY, x, z);
+    }
+    engine::Vector3 ServerToTexture(float X, float Y) const {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__Pad_Map__ServerToTexture_Single_Single_Object__Delegate", this, X, Y);
+        return mappanel::ServerToTexture(_scale, _scaleY, X, Y);
+    }
+    engine::Vector2 TapToServer(float x, float y) const {
+        CORV_HOTFIX_HOOK(engine::Vector2, "__Pad_Map__TapToServer_Single_Single_Object__Delegate", this, x, y);
+        return mappanel::TapToServer(_scale, _scaleY, x, y);
+    }
 
     void Awake() override;
     void Start() override;

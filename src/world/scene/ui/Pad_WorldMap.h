@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class UILabel;
@@ -76,5 +77,8 @@ public:
     void OnClickMapAt(engine::Vector2 local);
     // Makes 100 hidden rows of each list ahead of use.
     void InitMapNpcBossInfo();
-    static engine::Vector3 GetPosition(const std::string& str) { return tempWorldMap::GetPosition(str); }
+    static engine::Vector3 GetPosition(const std::string& str) {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__Pad_WorldMap__GetPosition_String_Object__Delegate", nullptr, str);
+        return tempWorldMap::GetPosition(str);
+    }
 };

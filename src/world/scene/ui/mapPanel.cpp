@@ -118,6 +118,7 @@ void mapLine::onClickTransport() {
 }
 
 void mapLine::GoToMapBack(const T_base_map& mapInfo) {
+    CORV_HOTFIX_HOOK(void, "__mapLine__GoToMapBack_T_base_map_Void__Delegate", nullptr, &mapInfo);
     const MapManager* maps = MapManager::Instance();
     if (!maps || !MapRow(maps->currentId)) return;
     StopAutoPlay();
@@ -125,6 +126,7 @@ void mapLine::GoToMapBack(const T_base_map& mapInfo) {
 }
 
 void mapLine::SetButtonEnable(bool enable_) {
+    CORV_HOTFIX_HOOK(void, "__mapLine__SetButtonEnable_Boolean_Void__Delegate", this, enable_);
     buttonEnabled = enable_;
     if (auto t = gameObject()->transform()->Find("Button"))
         if (auto b = t->gameObject()->GetComponent<UIButton>()) b->SetEnabled(enable_);
@@ -132,9 +134,13 @@ void mapLine::SetButtonEnable(bool enable_) {
 
 // ---- the panel ----
 
-mapPanel* mapPanel::Instance() { return s_panel.get(); }
+mapPanel* mapPanel::Instance() {
+    CORV_HOTFIX_HOOK(mapPanel*, "__mapPanel__get_Instance_Object__Delegate", nullptr);
+    return s_panel.get();
+}
 
 void mapPanel::Open() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__Open_Void__Delegate", nullptr);
     GUIManager* ui = GUIManager::Instance();
     if (!ui) {
         engine::LogError("map panel: the UI manager is not up");
@@ -154,16 +160,19 @@ void mapPanel::Open() {
 }
 
 void mapPanel::Awake() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__Awake_Void__Delegate", this);
     PadBase::Awake();
     s_panel = engine::Ref<mapPanel>(this);
 }
 
 void mapPanel::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnDestroy_Void__Delegate", this);
     if (s_panel.get() == this) s_panel.reset();
     PadBase::OnDestroy();
 }
 
 void mapPanel::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnDisable_Void__Delegate", this);
     PadBase::OnDisable();
     // The picture stays while a line change is under way (the panel comes back to it).
     if (IsChangeLine || !nowMapData) return;
@@ -172,6 +181,7 @@ void mapPanel::OnDisable() {
 }
 
 void mapPanel::Start() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__Start_Void__Delegate", this);
     PadBase::Start();
     // The drop row exists before any map is shown.
     if (awardItems.empty()) creatckbag();
@@ -204,6 +214,7 @@ void mapPanel::Start() {
 }
 
 void mapPanel::CheckMapLevel() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__CheckMapLevel_Void__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t level = role ? int64_t(role->level) : 0;
     for (auto& r : rows) {
@@ -244,6 +255,7 @@ void mapPanel::ShowPad(bool isShow) {
 }
 
 void mapPanel::WritePlayerPos() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__WritePlayerPos_Void__Delegate", this);
     const engine::Vector2 pos = MapManager::PlayerServerPos();
     SetText(_mapPos, "(" + F1(pos.x) + "," + F1(pos.y) + ")");
 }
@@ -288,17 +300,20 @@ void mapPanel::OnChangeMap(int mapid) {
 }
 
 void mapPanel::SetCurrentMap(int mapid) {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__SetCurrentMap_Int32_Void__Delegate", this, mapid);
     if (IsCurrentMap(mapid)) reDrawLine();
     else removeLine();
 }
 
 void mapPanel::LoadNpcData() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__LoadNpcData_Void__Delegate", this);
     if (!_npcDic.empty()) return;
     if (const auto* npcs = LoadConfigManager::NpcContainer)
         for (const T_base_npc& row : npcs->list) _npcDic[row.MAP_ID].push_back(&row);
 }
 
 void mapPanel::LoadBossData() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__LoadBossData_Void__Delegate", this);
     if (!_bossDic.empty()) return;
     const auto* monsters = LoadConfigManager::SceneMonsterContainer;
     if (!monsters) return;
@@ -320,6 +335,7 @@ void mapPanel::LoadBossData() {
 }
 
 void mapPanel::_intNpcPos() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel___intNpcPos_Void__Delegate", this);
     if (!MapWorldLinks::FighterPlaces) return;
     for (const MapWorldLinks::FighterPlace& f : MapWorldLinks::FighterPlaces()) {
         const engine::Vector3 w = f.Position;
@@ -333,6 +349,7 @@ void mapPanel::_intNpcPos() {
 }
 
 void mapPanel::InitNpcPos() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__InitNpcPos_Void__Delegate", this);
     auto it = _npcDic.find(_selectId);
     if (it == _npcDic.end()) return;
     for (const T_base_npc* npc : it->second) {
@@ -345,6 +362,7 @@ void mapPanel::InitNpcPos() {
 }
 
 void mapPanel::InitBossPos() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__InitBossPos_Void__Delegate", this);
     auto it = _bossDic.find(_selectId);
     if (it == _bossDic.end()) return;
     for (const T_base_scene_monster* boss : it->second) {
@@ -356,6 +374,7 @@ void mapPanel::InitBossPos() {
 }
 
 void mapPanel::Update() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__Update_Void__Delegate", this);
     if (_miniMap && MapWorldLinks::MainPlayerMoving && MapWorldLinks::MainPlayerMoving()) {
         UpdatePlayerPos();
         WritePlayerPos();
@@ -363,6 +382,7 @@ void mapPanel::Update() {
 }
 
 void mapPanel::UpdatePlayerPos() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__UpdatePlayerPos_Void__Delegate", this);
     FollowPlayer(
         mapPlayer, isClickMap, gameObject()->activeSelf(), time, TimeLimit,
         [this](const std::vector<MapGrid>* path, int index) { ShowLine(path, index); },
@@ -370,20 +390,29 @@ void mapPanel::UpdatePlayerPos() {
 }
 
 void mapPanel::ShowLine(const std::vector<MapGrid>* pos, int currentIndex) {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__ShowLine_List_Int32_Void__Delegate", this, pos, currentIndex);
     ShowPath(
         PosList, Line, pos, currentIndex, isClickMap, [this](float x, float y) { return ServerToTexture(x, y); },
         [this](float x, float z) { return WorldToTexture(x, z); });
 }
 
-void mapPanel::reDrawLine() { DrawPath(Line, PosList); }
+void mapPanel::reDrawLine() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__reDrawLine_Void__Delegate", this);
+    DrawPath(Line, PosList);
+}
 
-void mapPanel::removeLine() { ClearPath(Line, PosList); }
+void mapPanel::removeLine() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__removeLine_Void__Delegate", this);
+    ClearPath(Line, PosList);
+}
 
 void mapPanel::OnClickMap() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickMap_Void__Delegate", this);
     if (_miniMap) OnClickMapAt(TapPoint(_miniMap));
 }
 
 void mapPanel::OnClickMapAt(engine::Vector2 local) {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickMapAt_Object_Void__Delegate", this, local);
     // Only the map the player stands in is walked on.
     if (!IsCurrentMap(_selectId)) return;
     const engine::Vector2 target = TapToServer(local.x, local.y);
@@ -395,6 +424,9 @@ void mapPanel::OnClickMapAt(engine::Vector2 local) {
 
 std::vector<engine::Ref<GuiBagItem>> mapPanel::CreateGuiBagItems(const engine::Ref<engine::GameObject>& container,
                                                                  int column, float width) {
+    CORV_HOTFIX_HOOK(std::vector<engine::Ref<GuiBagItem>>,
+                     "__mapPanel__CreateGuiBagItems_GameObject_Int32_Single_List__Delegate", this, container, column,
+                     width);
     std::vector<engine::Ref<GuiBagItem>> cells;
     if (!container || !templateBg) return cells;
     for (int i = 0; i < column; ++i) {
@@ -409,6 +441,7 @@ std::vector<engine::Ref<GuiBagItem>> mapPanel::CreateGuiBagItems(const engine::R
 }
 
 void mapPanel::creatckbag() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__creatckbag_Void__Delegate", this);
     awardItems.clear();
     if (!itemCont) return;
     DestroyChildren(itemCont);
@@ -416,6 +449,7 @@ void mapPanel::creatckbag() {
 }
 
 void mapPanel::_initMapItem() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel___initMapItem_Void__Delegate", this);
     if (!nowMapData) return;
     // The panel may show its first map before it starts: the cells are made then.
     if (awardItems.empty()) creatckbag();
@@ -438,6 +472,7 @@ void mapPanel::_initMapItem() {
 }
 
 void mapPanel::SetLine(uint32_t line_num) {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__SetLine_UInt32_Void__Delegate", this, line_num);
     choseIndex = line_num;
     if (nowMapData) SetText(line, nowMapData->NAME + std::to_string(line_num) + "线(当前)");
     IsChangeLine = false;
@@ -446,17 +481,20 @@ void mapPanel::SetLine(uint32_t line_num) {
 // ---- line choice ----
 
 void mapPanel::OnClickChoseLine() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickChoseLine_Void__Delegate", this);
     if (nChoseLine) nChoseLine->SetActive(true);
     LoadMapLineNum();
     ClickSound();
 }
 
 void mapPanel::LoadMapLineNum() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__LoadMapLineNum_Void__Delegate", this);
     const T_base_map* row = MapRow(_selectId);
     FillLineRows(lineRows, template_chose, ChoselineParent, row ? std::max(0, row->LINE_NUM) : 0);
 }
 
 void mapPanel::OnClickReqLine() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickReqLine_Void__Delegate", this);
     CServicesMap::SendChangeLine(int(choseIndex));
     IsChangeLine = true;
     // The enter-map answer is taken as a new map, so the scene is set up again on the new line.
@@ -466,6 +504,7 @@ void mapPanel::OnClickReqLine() {
 }
 
 void mapPanel::OnClickCloseLine() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickCloseLine_Void__Delegate", this);
     OnClickReqLine();
     ClickSound();
 }
@@ -473,31 +512,42 @@ void mapPanel::OnClickCloseLine() {
 // ---- other controls ----
 
 void mapPanel::OnClickLeft() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickLeft_Void__Delegate", this);
     if (scrollBar) scrollBar->gameObject()->SetActive(true);
     ClickSound();
 }
 
 void mapPanel::OnCLickRight() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnCLickRight_Void__Delegate", this);
     if (scrollBar) scrollBar->gameObject()->SetActive(false);
     ClickSound();
 }
 
-void mapPanel::OnClickAutoGame() { ClickSound(); }
+void mapPanel::OnClickAutoGame() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickAutoGame_Void__Delegate", this);
+    ClickSound();
+}
 
 void mapPanel::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickClose_Void__Delegate", this);
     removeLine();
     isClickMap = false;
     ShowPad(false);
 }
 
 void mapPanel::OnClickBackGuild() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickBackGuild_Void__Delegate", this);
     // The trip's status is the text links' business; a refusal shows its own tip.
     if (const auto& clan = GameDataManager::clanData) clan->TransferToGuild();
 }
 
-void mapPanel::OnClickLeaveGuild() { PopTip(Text("partner", "notopen", "暂未开放")); }
+void mapPanel::OnClickLeaveGuild() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickLeaveGuild_Void__Delegate", this);
+    PopTip(Text("partner", "notopen", "暂未开放"));
+}
 
 std::string mapPanel::getColorForCamp(int id) {
+    CORV_HOTFIX_HOOK(std::string, "__mapPanel__getColorForCamp_Int32_String__Delegate", nullptr, id);
     switch (id) {
         case 0: return "fff004";
         case 1: return "44e3f6";
@@ -509,15 +559,19 @@ std::string mapPanel::getColorForCamp(int id) {
 // ---- world view ----
 
 void mapPanel::InitMapInfo() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__InitMapInfo_Void__Delegate", this);
     if (!mapInfoByName.empty()) return;
     if (const auto* c = LoadConfigManager::MapContainer)
         for (const T_base_map& row : c->list)
             if (row.TYPE == 1 && row.MAP_SHOW == 1) mapInfoByName[row.MININAME] = &row;
 }
 
-void mapPanel::LoadWorldMap(const std::string&) {}
+void mapPanel::LoadWorldMap(const std::string& arg0) {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__LoadWorldMap_String_Void__Delegate", this, arg0);
+}
 
 void mapPanel::ShowWorldMap() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__ShowWorldMap_Void__Delegate", this);
     // The entries are made once, in table order, one per scene name.
     if (worldEntries.empty() && worldEntryTemplate && worldEntryParent)
         if (const auto* c = LoadConfigManager::MapContainer)
@@ -542,6 +596,7 @@ void mapPanel::ShowWorldMap() {
 }
 
 void mapPanel::ShowOtherPanel(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__ShowOtherPanel_Boolean_Void__Delegate", this, isShow);
     if (MapWorldLinks::AllowWorldClicks) MapWorldLinks::AllowWorldClicks();
     PostUi(39003, isShow);
     // The head plates and the head texts follow the main screen.
@@ -551,6 +606,7 @@ void mapPanel::ShowOtherPanel(bool isShow) {
 }
 
 void mapPanel::CloseWorldMap() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__CloseWorldMap_Void__Delegate", this);
     CloseMapIntro();
     ShowOtherPanel(true);
     if (WorldMapGo) WorldMapGo->SetActive(false);
@@ -559,19 +615,23 @@ void mapPanel::CloseWorldMap() {
 }
 
 void mapPanel::ShowCurMap() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__ShowCurMap_Void__Delegate", this);
     CloseWorldMap();
     if (CurMapPanel) CurMapPanel->SetActive(true);
 }
 
 void mapPanel::CloseCurMap() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__CloseCurMap_Void__Delegate", this);
     if (CurMapPanel) CurMapPanel->SetActive(false);
 }
 
 void mapPanel::CloseMapIntro() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__CloseMapIntro_Void__Delegate", this);
     if (worldMapIntoGo) worldMapIntoGo->SetActive(false);
 }
 
 void mapPanel::ShowMapIntro(const std::string& worldmapgoName) {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__ShowMapIntro_String_Void__Delegate", this, worldmapgoName);
     auto it = mapInfoByName.find(worldmapgoName);
     const std::string name =
         it != mapInfoByName.end() ? Text("MapName", std::to_string(it->second->MAP_ID), it->second->NAME) : "";
@@ -583,6 +643,7 @@ void mapPanel::ShowMapIntro(const std::string& worldmapgoName) {
 }
 
 void mapPanel::OnClickExploreWorldMap() {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickExploreWorldMap_Void__Delegate", this);
     auto it = mapInfoByName.find(curShowMapName);
     if (it == mapInfoByName.end() || it->second->MAP_ID == 0) return;
     const int32_t id = it->second->MAP_ID;

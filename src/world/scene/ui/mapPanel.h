@@ -14,6 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 #include "world/scene/ui/MapPanelCommon.h"
 
@@ -110,10 +111,22 @@ public:
 
     // Coordinates: texture units from world (x, z) and from server units, the player marker
     // (truncated), and the server-unit target of a tap at texture point (x, y).
-    engine::Vector3 WorldToTexture(float x, float z) const { return mappanel::WorldToTexture(Scale, _scaleY, x, z); }
-    engine::Vector3 PlayerMarker(float x, float z) const { return mappanel::PlayerMarker(Scale, _scaleY, x, z); }
-    engine::Vector3 ServerToTexture(float X, float Y) const { return mappanel::ServerToTexture(Scale, _scaleY, X, Y); }
-    engine::Vector2 TapToServer(float x, float y) const { return mappanel::TapToServer(Scale, _scaleY, x, y); }
+    engine::Vector3 WorldToTexture(float x, float z) const {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__mapPanel__WorldToTexture_Single_Single_Object__Delegate", this, x, z);
+        return mappanel::WorldToTexture(Scale, _scaleY, x, z);
+    }
+    engine::Vector3 PlayerMarker(float x, float z) const {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__mapPanel__PlayerMarker_Single_Single_Object__Delegate", this, x, z);
+        return mappanel::PlayerMarker(Scale, _scaleY, x, z);
+    }
+    engine::Vector3 ServerToTexture(float X, float Y) const {
+        CORV_HOTFIX_HOOK(engine::Vector3, "__mapPanel__ServerToTexture_Single_Single_Object__Delegate", this, X, Y);
+        return mappanel::ServerToTexture(Scale, _scaleY, X, Y);
+    }
+    engine::Vector2 TapToServer(float x, float y) const {
+        CORV_HOTFIX_HOOK(engine::Vector2, "__mapPanel__TapToServer_Single_Single_Object__Delegate", this, x, y);
+        return mappanel::TapToServer(Scale, _scaleY, x, y);
+    }
 
     void creatckbag();
     std::vector<engine::Ref<GuiBagItem>> CreateGuiBagItems(const engine::Ref<engine::GameObject>& container, int column,

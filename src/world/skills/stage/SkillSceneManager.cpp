@@ -65,6 +65,7 @@ const int kDumpHook = engine::DumpHooks::Register<SkillSceneManager>([](const Sk
 }  // namespace
 
 void SkillSceneManager::Subscribe() {
+    CORV_HOTFIX_HOOK(void, "__SkillSceneManager__Subscribe_Void__Delegate", this);
     if (subscribed_) return;
     engine::Ref<SkillSceneManager> self(this);
     onUseSkill_ = GameCallBack<int32_t>([self](int32_t id) {
@@ -83,6 +84,7 @@ void SkillSceneManager::Subscribe() {
 }
 
 void SkillSceneManager::Unsubscribe() {
+    CORV_HOTFIX_HOOK(void, "__SkillSceneManager__Unsubscribe_Void__Delegate", this);
     if (!subscribed_) return;
     GameEvents::RemoveGameEvent(eGameEventTypes::UseSkill, onUseSkill_);
     GameEvents::RemoveGameEvent(eGameEventTypes::UseCombSkill, onUseComb_);
@@ -102,6 +104,7 @@ void SkillSceneManager::InitScene(std::string landName) {
 }
 
 void SkillSceneManager::SetUpModels(const std::string& landName) {
+    CORV_HOTFIX_HOOK(void, "__SkillSceneManager__SetUpModels_String_Void__Delegate", this, landName);
     const engine::Scene scene = engine::SceneManager::GetSceneByName(landName);
     for (const engine::Ref<engine::GameObject>& root : scene.GetRootGameObjects()) {
         if (!root) continue;
@@ -125,6 +128,7 @@ void SkillSceneManager::SetUpModels(const std::string& landName) {
 }
 
 void SkillSceneManager::SpawnFlash() {
+    CORV_HOTFIX_HOOK(void, "__SkillSceneManager__SpawnFlash_Void__Delegate", this);
     EntityManager* entities = GameServices::Entity;
     if (!entities) return;
     auto data = std::make_shared<EffectDate>();
@@ -161,6 +165,7 @@ void SkillSceneManager::Disable() {
 }
 
 void SkillSceneManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__SkillSceneManager__OnDestroy_Void__Delegate", this);
     Unsubscribe();
     UiSceneManagerBase::OnDestroy();
 }
@@ -201,6 +206,7 @@ void SkillSceneManager::UseSkils(int32_t skillId) {
 }
 
 void SkillSceneManager::SetDamage(int32_t skillId) {
+    CORV_HOTFIX_HOOK(void, "__SkillSceneManager__SetDamage_Int32_Void__Delegate", this, skillId);
     NewSkillsData* data = NewSkillsData::Instance();
     const skillsInfo* record = data ? data->GetSkillDetailInfo(skillId) : nullptr;
     if (!record) return;
@@ -216,6 +222,7 @@ void SkillSceneManager::SetDamage(int32_t skillId) {
 }
 
 void SkillSceneManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__SkillSceneManager__Update_Void__Delegate", this);
     const float step = engine::Time().fixedDeltaTime();
     if (_check) {
         _tm += step;
@@ -248,6 +255,7 @@ void SkillSceneManager::CheckUseComb(CombInfo* combo) {
 }
 
 void SkillSceneManager::CheckUseComb(const CombSkillInfo& step) {
+    CORV_HOTFIX_HOOK(void, "__SkillSceneManager__CheckUseComb_CombSkillInfo_Void__Delegate", this, &step);
     UseSkils(step.SkId);
     const float seconds = static_cast<float>(step.CasterTime) / 1000.0f;
     if (step.KeyCode.size() > 1) {
@@ -262,6 +270,7 @@ void SkillSceneManager::CheckUseComb(const CombSkillInfo& step) {
 }
 
 void SkillSceneManager::ShowChongPingEff() {
+    CORV_HOTFIX_HOOK(void, "__SkillSceneManager__ShowChongPingEff_Void__Delegate", this);
     if (ChongPingEff && ChongPingEff->activeSelf()) ChongPingEff->SetActive(false);
     if (chongpingIEnum) StopCoroutine(chongpingIEnum);
     chongpingIEnum = StartCoroutine(ChongPingRoutine());

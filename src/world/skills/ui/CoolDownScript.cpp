@@ -26,10 +26,12 @@ void CoolDownScript::ShowActionCd(float hideTime) {
 }
 
 void CoolDownScript::Open(bool isOpen) {
+    CORV_HOTFIX_HOOK(void, "__CoolDownScript__Open_Boolean_Void__Delegate", this, isOpen);
     if (CoolImage) CoolImage->raycastTarget = isOpen;
 }
 
 void CoolDownScript::Clear() {
+    CORV_HOTFIX_HOOK(void, "__CoolDownScript__Clear_Void__Delegate", this);
     isInCd = false;
     if (CoolTimeShow) CoolTimeShow->text.clear();
     if (CoolImage) CoolImage->SetFillAmount(0);
@@ -68,6 +70,7 @@ engine::Routine CoolDownScript::Cover(float hideTime) {
 }
 
 void CoolDownScript::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__CoolDownScript__OnDisable_Void__Delegate", this);
     StopAllCoroutines();
     Clear();
 }

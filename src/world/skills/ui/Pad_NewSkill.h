@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
+#include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 
 class UIButton;
@@ -41,7 +42,10 @@ public:
     std::map<NewSkillEnum, engine::Ref<engine::GameObject>> _redObjs;
     bool SetSelectDetail = false;
 
-    NewSkillEnum CurTogEnum() const { return _curTogEnum; }
+    NewSkillEnum CurTogEnum() const {
+        CORV_HOTFIX_HOOK(NewSkillEnum, "__Pad_NewSkill__CurTogEnum_NewSkillEnum__Delegate", this);
+        return _curTogEnum;
+    }
     // The back link that reopens a tab ("openui_skill", "openui_skill_1" ... "openui_skill_4").
     static std::string BackUrlOf(int32_t tab);
 

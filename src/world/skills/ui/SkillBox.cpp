@@ -48,6 +48,7 @@ void Size(const engine::Ref<UISprite>& sprite, std::array<int, 2> wh) {
 }  // namespace
 
 void SkillBox::FirstSet() {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__FirstSet_Void__Delegate", this);
     if (!firstSet_) return;
     firstSet_ = false;
     IsLocked = false;
@@ -76,6 +77,7 @@ void SkillBox::SetSkillBox(SkillBoxSize size, const std::string& baseId, std::fu
 }
 
 void SkillBox::SetSize(SkillBoxSize size) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetSize_Object_Void__Delegate", this, size);
     std::array<int, 2> bg, icon;
     switch (size) {
         case SkillBoxSize::NORMAL: bg = NORMAL_SKILL_BG_SIZE, icon = NORMAL_SKILL_ICOM_SIZE; break;
@@ -89,6 +91,7 @@ void SkillBox::SetSize(SkillBoxSize size) {
 }
 
 void SkillBox::SetIconInfo(const std::string& k) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetIconInfo_String_Void__Delegate", this, k);
     if (k.empty()) return;
     // The key names the icon only: a box's name label shows a name its owner gives (SetSkillBox
     // with a name), never the raw id or the empty-slot key.
@@ -110,6 +113,7 @@ void SkillBox::SetIconInfo(const std::string& k) {
 }
 
 void SkillBox::SetSkillIcon(const std::string& baseId) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetSkillIcon_String_Void__Delegate", this, baseId);
     const int32_t id = ExtensionMethods::ToInt(baseId);
     BaseId = id;
     const auto* releases = LoadConfigManager::SkillReleaseContainer;
@@ -120,12 +124,14 @@ void SkillBox::SetSkillIcon(const std::string& baseId) {
 }
 
 void SkillBox::SetSp(const engine::Ref<UISprite>& sprite, const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetSp_Object_String_Void__Delegate", nullptr, sprite, name);
     if (!sprite) return;
     sprite->gameObject()->SetActive(!name.empty());
     if (!name.empty()) sprite->SetSpriteName(name);
 }
 
 void SkillBox::SetLock() {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetLock_Void__Delegate", this);
     skillui::SetText(CanEqp, "");
     if (IconSp) {
         IconSp->gameObject()->SetActive(true);
@@ -140,6 +146,7 @@ void SkillBox::SetLock() {
 }
 
 void SkillBox::SetSkillAdd(const std::string& spriteName, std::function<void()> addAct) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetSkillAdd_String_Action_Void__Delegate", this, spriteName, addAct);
     SetSp(AddSp, spriteName);
     // The corner button draws its own sprite in its normal state: it takes the new name too.
     if (AddBtn && !spriteName.empty()) AddBtn->SetNormalSprite(spriteName);
@@ -154,6 +161,7 @@ void SkillBox::SetSkillAdd(const std::string& spriteName, std::function<void()> 
 }
 
 void SkillBox::SetGrey(bool isGrey) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetGrey_Boolean_Void__Delegate", this, isGrey);
     grey = isGrey;
     if (IconBg) ExtensionMethods::SetGray(engine::Ref<UIWidget>(IconBg.get()), isGrey);
     if (IconSp) ExtensionMethods::SetGray(engine::Ref<UIWidget>(IconSp.get()), isGrey);
@@ -166,6 +174,7 @@ void SkillBox::SetGrey(bool isGrey) {
 }
 
 void SkillBox::CloseClickBtn(bool close) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__CloseClickBtn_Boolean_Void__Delegate", this, close);
     if (OnClickBtn) OnClickBtn->SetEnabled(!close);
     if (iconCollider_) iconCollider_->SetEnabled(!close);
 }
@@ -185,6 +194,7 @@ void SkillBox::Select(bool show, std::function<void()> clickAct) {
 }
 
 void SkillBox::DoSelectFin() {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__DoSelectFin_Void__Delegate", this);
     auto fin = std::exchange(selectFin_, nullptr);
     if (fin) fin();
     selecting = false;
@@ -209,6 +219,7 @@ void SkillBox::SetRed(bool show) {
 }
 
 void SkillBox::SetEffect(bool show) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetEffect_Boolean_Void__Delegate", this, show);
     if (show && (!PlusSp || !PlusTween)) {
         engine::Ref<engine::Transform> parent = IconBg ? IconBg->transform() : transform();
         auto go = engine::GameObject::Create("plus", parent);
@@ -251,6 +262,7 @@ void SkillBox::OnClickIcon() {
 }
 
 void SkillBox::OnClickAddfun() {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__OnClickAddfun_Void__Delegate", this);
     if (AddClickAct) {
         auto act = AddClickAct;
         act();
@@ -260,12 +272,14 @@ void SkillBox::OnClickAddfun() {
 // ---- the pages' short forms ----
 
 void SkillBox::SetSkillBox(int32_t baseId, const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetSkillBox_Int32_String_Void__Delegate", this, baseId, name);
     SetSkillBox(SkillBoxSize::SMALL, std::to_string(baseId));
     BaseId = baseId;
     skillui::SetText(NameLab, name);
 }
 
 void SkillBox::SetKey(const std::string& k) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetKey_String_Void__Delegate", this, k);
     FirstSet();
     if (k.empty()) {
         key.clear();
@@ -276,6 +290,7 @@ void SkillBox::SetKey(const std::string& k) {
 }
 
 void SkillBox::SetLock(bool isLock) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetLock_Boolean_Void__Delegate", this, isLock);
     FirstSet();
     if (isLock) {
         SetLock();
@@ -287,6 +302,7 @@ void SkillBox::SetLock(bool isLock) {
 }
 
 void SkillBox::SetMinus(std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__SkillBox__SetMinus_Action_Void__Delegate", this, action);
     FirstSet();
     const bool on = action != nullptr;
     SetSkillAdd(on ? std::string(SkillConst::MINUS_SP_NAME) : std::string(), nullptr);

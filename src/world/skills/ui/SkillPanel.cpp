@@ -133,13 +133,18 @@ bool TalentCanRed(const SkillTalentRed& t) {
 
 // ---- the panel ----
 
-Pad_NewSkill* Pad_NewSkill::Instance() { return s_pad.get(); }
+Pad_NewSkill* Pad_NewSkill::Instance() {
+    CORV_HOTFIX_HOOK(Pad_NewSkill*, "__Pad_NewSkill__get_Instance_Object__Delegate", nullptr);
+    return s_pad.get();
+}
 
 std::string Pad_NewSkill::BackUrlOf(int32_t tab) {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_NewSkill__BackUrlOf_Int32_String__Delegate", nullptr, tab);
     return tab == 0 ? std::string("openui_skill") : "openui_skill_" + std::to_string(tab);
 }
 
 void Pad_NewSkill::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__Awake_Void__Delegate", this);
     PadBase::Awake();
     s_pad = engine::Ref<Pad_NewSkill>(this);
     needCallBackUrl = "openui_skill";
@@ -192,6 +197,7 @@ void Pad_NewSkill::InitUiEvents() {
 }
 
 void Pad_NewSkill::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     // Every member, MaxValue included.
     if (const auto* r = CorvEventFrame::FindMsgIdRange("PadNewSkillEvents")) RegistMsgId(*r);
@@ -207,6 +213,7 @@ void Pad_NewSkill::OnEnable() {
 }
 
 void Pad_NewSkill::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__OnDisable_Void__Delegate", this);
     PadBase::OnDisable();
     SetBackUrl();
     isLoadSucceed = false;
@@ -277,7 +284,10 @@ void Pad_NewSkill::ShowPad(bool isShow) {
     OpenPage(Tab::NORMAL_SKILL);
 }
 
-void Pad_NewSkill::Close() { ShowPad(false); }
+void Pad_NewSkill::Close() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__Close_Void__Delegate", this);
+    ShowPad(false);
+}
 
 void Pad_NewSkill::OpenPage(NewSkillEnum tab) {
     CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__OpenPage_NewSkillEnum_Void__Delegate", this, static_cast<int32_t>(tab));
@@ -376,16 +386,19 @@ void Pad_NewSkill::UpSkillRes(AllSkillInfo* info) {
 }
 
 void Pad_NewSkill::SetRepleaseSkill(const skillsInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__SetRepleaseSkill_Object_Void__Delegate", this, info);
     if (info && ShowSkillControl) ShowSkillControl->SetRepleaseSkill(info);
 }
 
 void Pad_NewSkill::RefreshEqpSkill() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__RefreshEqpSkill_Void__Delegate", this);
     if (!ShowSkillControl || !ShowSkillControl->gameObject()->activeInHierarchy()) return;
     ShowSkillControl->RefreshEqpSkill();
     CheckThisRedPoint();
 }
 
 void Pad_NewSkill::ResetTog() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__ResetTog_Void__Delegate", this);
     if (ShowSkillControl) ShowSkillControl->ResetShow();
     _curTogEnum = Tab::NORMAL_SKILL;
     for (auto& [tab, toggle] : _leftUiToggles)
@@ -399,6 +412,7 @@ void Pad_NewSkill::ResetAllSkill() {
 }
 
 void Pad_NewSkill::SetBackUrl() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__SetBackUrl_Void__Delegate", this);
     const auto tab = static_cast<int32_t>(_curTogEnum);
     if (tab < 0 || tab > 4) return;
     needCallBackUrl = BackUrlOf(tab);
@@ -407,6 +421,7 @@ void Pad_NewSkill::SetBackUrl() {
 // ---- the group list ----
 
 engine::Ref<SkillTog> RightSkillControl::TogAt(size_t i) {
+    CORV_HOTFIX_HOOK(engine::Ref<SkillTog>, "__RightSkillControl__TogAt_Int32_Object__Delegate", this, i);
     while (_togs.size() <= i) {
         if (!TogPrefab || !Table) return {};
         auto go = engine::Instantiate(TogPrefab->gameObject(), Table->transform());
@@ -440,6 +455,7 @@ void RightSkillControl::SetRightPanel(const common::OrderedMap<int32_t, std::vec
 }
 
 void RightSkillControl::SetCombRightPanel() {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__SetCombRightPanel_Void__Delegate", this);
     NewSkillsData* data = NewSkillsData::Instance();
     if (!data) return;
     std::vector<std::shared_ptr<CombInfo>> combos;
@@ -472,6 +488,7 @@ void RightSkillControl::SetRed(int32_t redTab) {
 }
 
 void RightSkillControl::RefreshUpSkill(AllSkillInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__RefreshUpSkill_AllSkillInfo_Void__Delegate", this, info);
     for (auto& tog : _togs) {
         if (!tog || !tog->gameObject()->activeSelf()) continue;
         if (auto entry = tog->GetUpSkillDetail(info)) entry->SetSkillBox(entry->_skill, true);
@@ -480,20 +497,29 @@ void RightSkillControl::RefreshUpSkill(AllSkillInfo* info) {
 }
 
 void RightSkillControl::CloseOtherSelect(int32_t baseId) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__CloseOtherSelect_Int32_Void__Delegate", this, baseId);
     for (auto& tog : _togs)
         if (tog) tog->CloseOtherSelect(baseId);
 }
 
 void RightSkillControl::CloseOtherCombSelect(int32_t combId) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__CloseOtherCombSelect_Int32_Void__Delegate", this, combId);
     for (auto& tog : _togs)
         if (tog) tog->CloseOtherCombSelect(combId);
 }
 
-void RightSkillControl::SetXinSkillDesc(bool show) { SetText(XinSkillHelpLab, show ? Text("XinSkillHelpTip") : ""); }
+void RightSkillControl::SetXinSkillDesc(bool show) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__SetXinSkillDesc_Boolean_Void__Delegate", this, show);
+    SetText(XinSkillHelpLab, show ? Text("XinSkillHelpTip") : "");
+}
 
-void RightSkillControl::SetCombSkillDesc(bool show) { SetText(XinSkillHelpLab, show ? Text("CombSkillHelpTip") : ""); }
+void RightSkillControl::SetCombSkillDesc(bool show) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__SetCombSkillDesc_Boolean_Void__Delegate", this, show);
+    SetText(XinSkillHelpLab, show ? Text("CombSkillHelpTip") : "");
+}
 
 void RightSkillControl::SetChildToggle(int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__SetChildToggle_Int32_Void__Delegate", this, index);
     if (index < 0 || static_cast<size_t>(index) >= _togs.size()) {
         engine::LogWarningF("skill list has no group {}", index);
         return;
@@ -502,6 +528,7 @@ void RightSkillControl::SetChildToggle(int32_t index) {
 }
 
 void RightSkillControl::CloseOtherTog(SkillTog* tog) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__CloseOtherTog_Object_Void__Delegate", this, tog);
     for (auto& other : _togs) {
         if (!other || !other->gameObject()->activeSelf()) continue;
         if (other.get() == tog) other->OpenSelfTween();
@@ -510,6 +537,7 @@ void RightSkillControl::CloseOtherTog(SkillTog* tog) {
 }
 
 void RightSkillControl::ResetTable(int32_t delayFrames) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__ResetTable_Int32_Void__Delegate", this, delayFrames);
     auto relay = [table = Table] {
         if (!table) return;
         if (auto t = table->GetComponent<UITable>()) t->Reposition();
@@ -521,6 +549,7 @@ void RightSkillControl::ResetTable(int32_t delayFrames) {
 // ---- a group ----
 
 void SkillTog::SetTitle(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__SetTitle_Int32_Void__Delegate", this, type);
     Type = type;
     SetText(TitleName, Text("SkillNewType" + std::to_string(type)));
     const GameConst* gc = GameServices::GameConst;
@@ -535,6 +564,7 @@ void SkillTog::SetTitle(int32_t type) {
 }
 
 void SkillTog::SetOpenLevel(bool grey, int32_t level) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__SetOpenLevel_Boolean_Int32_Void__Delegate", this, grey, level);
     Grey = grey;
     OpenLevel = level;
     for (const auto& arrow : {OpenArrow, CloseArrow})
@@ -546,14 +576,19 @@ void SkillTog::SetOpenLevel(bool grey, int32_t level) {
 }
 
 void SkillTog::OnClickTitle() {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__OnClickTitle_Void__Delegate", this);
     if (Grey) PopTip(Replace1(Text("OpenLevel"), std::to_string(OpenLevel)));
     else if (Father) Father->CloseOtherTog(this);
     ClickSound();
 }
 
-float SkillTog::Alpha() const { return ChilePanel ? ChilePanel->alpha() : 0.0f; }
+float SkillTog::Alpha() const {
+    CORV_HOTFIX_HOOK(float, "__SkillTog__Alpha_Single__Delegate", this);
+    return ChilePanel ? ChilePanel->alpha() : 0.0f;
+}
 
 void SkillTog::InitEvent() {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__InitEvent_Void__Delegate", this);
     if (!_first) return;
     _first = false;
     if (!PlayTween) return;
@@ -566,6 +601,7 @@ void SkillTog::InitEvent() {
 }
 
 void SkillTog::SetChilScale(int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__SetChilScale_Int32_Void__Delegate", this, index);
     if (index != 0) {
         if (ChilePanel) ChilePanel->gameObject()->SetActive(false);
         if (ChildAlpa) {
@@ -585,6 +621,7 @@ void SkillTog::SetChilScale(int32_t index) {
 }
 
 void SkillTog::TweenFinishFun() {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__TweenFinishFun_Void__Delegate", this);
     const float a = Alpha();
     SetActive(OpenArrow, a > 0.1f);
     SetActive(CloseArrow, a <= 0.1f);
@@ -598,6 +635,7 @@ void SkillTog::TweenFinishFun() {
 }
 
 void SkillTog::OpenSelfTween() {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__OpenSelfTween_Void__Delegate", this);
     if (PlayTween && Alpha() < 0.2f) PlayTween->Play(true);
     else if (!PlayTween && ChilePanel) {
         ChilePanel->gameObject()->SetActive(true);
@@ -607,6 +645,7 @@ void SkillTog::OpenSelfTween() {
 }
 
 void SkillTog::CloseSelfTween() {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__CloseSelfTween_Void__Delegate", this);
     if (PlayTween && Alpha() > 0.2f) PlayTween->Play(false);
     else if (!PlayTween && ChilePanel && Alpha() > 0.2f) {
         ChilePanel->SetAlpha(0);
@@ -615,9 +654,13 @@ void SkillTog::CloseSelfTween() {
     }
 }
 
-void SkillTog::SetTitleRed(bool show) { SetActive(Red, show); }
+void SkillTog::SetTitleRed(bool show) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__SetTitleRed_Boolean_Void__Delegate", this, show);
+    SetActive(Red, show);
+}
 
 void SkillTog::SetChildRed(const std::vector<SkillBaseRed>* reds) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__SetChildRed_List_Void__Delegate", this, reds);
     if (!ChildList) return;
     const int n = ChildList->transform()->childCount();
     for (int i = 0; i < n; ++i) {
@@ -628,6 +671,7 @@ void SkillTog::SetChildRed(const std::vector<SkillBaseRed>* reds) {
 }
 
 void SkillTog::SetChild(const std::vector<std::shared_ptr<AllSkillInfo>>& skills, int32_t index, bool reset) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__SetChild_List_Int32_Boolean_Void__Delegate", this, skills, index, reset);
     InitEvent();
     CheckChild(static_cast<int32_t>(skills.size()));
     for (size_t i = 0; i < skills.size(); ++i) {
@@ -643,6 +687,7 @@ void SkillTog::SetChild(const std::vector<std::shared_ptr<AllSkillInfo>>& skills
 }
 
 void SkillTog::SetChild(const std::vector<std::shared_ptr<CombInfo>>& combos, bool reset) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__SetChild_Dictionary_Boolean_Void__Delegate", this, combos, reset);
     InitEvent();
     CheckChild(static_cast<int32_t>(combos.size()));
     SetActive(Red, false);
@@ -658,12 +703,14 @@ void SkillTog::SetChild(const std::vector<std::shared_ptr<CombInfo>>& combos, bo
 }
 
 void SkillTog::CheckChild(int32_t length) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__CheckChild_Int32_Void__Delegate", this, length);
     if (!ChildList) return;
     const int n = ChildList->transform()->childCount();
     for (int i = length; i < n; ++i) ChildList->transform()->GetChild(i)->gameObject()->SetActive(false);
 }
 
 engine::Ref<SkillDetail> SkillTog::GetSkillTog(int32_t index) {
+    CORV_HOTFIX_HOOK(engine::Ref<SkillDetail>, "__SkillTog__GetSkillTog_Int32_Object__Delegate", this, index);
     if (!ChildList) return {};
     if (ChildList->transform()->childCount() < index + 1) return GeneratePrefab();
     auto go = ChildList->transform()->GetChild(index)->gameObject();
@@ -672,11 +719,13 @@ engine::Ref<SkillDetail> SkillTog::GetSkillTog(int32_t index) {
 }
 
 engine::Ref<SkillDetail> SkillTog::GetOldSkillTog(int32_t index) {
+    CORV_HOTFIX_HOOK(engine::Ref<SkillDetail>, "__SkillTog__GetOldSkillTog_Int32_Object__Delegate", this, index);
     if (!ChildList || index >= ChildList->transform()->childCount()) return {};
     return ChildList->transform()->GetChild(index)->gameObject()->GetComponent<SkillDetail>();
 }
 
 engine::Ref<SkillDetail> SkillTog::GeneratePrefab() {
+    CORV_HOTFIX_HOOK(engine::Ref<SkillDetail>, "__SkillTog__GeneratePrefab_Object__Delegate", this);
     if (!ChildPrefab || !ChildList) return {};
     auto go = engine::Instantiate(ChildPrefab->gameObject(), ChildList->transform());
     go->SetActive(true);
@@ -688,6 +737,7 @@ engine::Ref<SkillDetail> SkillTog::GeneratePrefab() {
 }
 
 void SkillTog::HideUnShowSkill(SkillDetail& entry) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__HideUnShowSkill_SkillDetail_Void__Delegate", this, &entry);
     const skillsInfo* s = entry._skill ? entry._skill->Skinfo.get() : nullptr;
     const RoleInfo* role = Role();
     if (!s || s->ZzLevel == 0 || !role) return;
@@ -696,6 +746,8 @@ void SkillTog::HideUnShowSkill(SkillDetail& entry) {
 }
 
 engine::Ref<SkillDetail> SkillTog::GetUpSkillDetail(const AllSkillInfo* info) {
+    CORV_HOTFIX_HOOK(engine::Ref<SkillDetail>, "__SkillTog__GetUpSkillDetail_AllSkillInfo_Object__Delegate", this,
+                     info);
     if (!info || !info->Skinfo || !ChildList) return {};
     const int n = ChildList->transform()->childCount();
     for (int i = 0; i < n; ++i) {
@@ -706,6 +758,7 @@ engine::Ref<SkillDetail> SkillTog::GetUpSkillDetail(const AllSkillInfo* info) {
 }
 
 void SkillTog::CloseOtherSelect(int32_t baseId) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__CloseOtherSelect_Int32_Void__Delegate", this, baseId);
     if (!ChildList) return;
     const int n = ChildList->transform()->childCount();
     for (int i = 0; i < n; ++i)
@@ -714,6 +767,7 @@ void SkillTog::CloseOtherSelect(int32_t baseId) {
 }
 
 void SkillTog::CloseOtherCombSelect(int32_t combId) {
+    CORV_HOTFIX_HOOK(void, "__SkillTog__CloseOtherCombSelect_Int32_Void__Delegate", this, combId);
     if (!ChildList) return;
     const int n = ChildList->transform()->childCount();
     for (int i = 0; i < n; ++i)
@@ -742,6 +796,7 @@ void ApplyPreset(const engine::Ref<UILabel>& label, const FontParm& font) {
 }  // namespace
 
 void SkillDetail::SetLevel(bool learned, const skillsInfo& s) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__SetLevel_Boolean_Object_Void__Delegate", this, learned, &s);
     SetActive(SkilLevelObj, learned);
     SetText(FlyLevel, "");
     if (learned) {
@@ -763,6 +818,7 @@ void SkillDetail::SetLevel(bool learned, const skillsInfo& s) {
 }
 
 void SkillDetail::SetFlyLevel() {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__SetFlyLevel_Void__Delegate", this);
     const skillsInfo* s = _skill ? _skill->Skinfo.get() : nullptr;
     if (!s || s->NewType == SkillConst::NEW_TYPE_XIN || !_skill->FlySkInfo || _skill->FlySkInfo->Level <= 0) return;
     ApplyPreset(FlyLevel, UIConst::Font_A19());
@@ -770,6 +826,7 @@ void SkillDetail::SetFlyLevel() {
 }
 
 void SkillDetail::SetType(bool learned, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__SetType_Boolean_Int32_Void__Delegate", this, learned, type);
     SetText(SkillType, Text("SkillType") + Text("SkillType" + std::to_string(type)));
     if (!SkillType) return;
     if (!learned) ApplyPreset(SkillType, UIConst::Grey_Skill_Fount());
@@ -780,6 +837,7 @@ void SkillDetail::SetType(bool learned, int32_t type) {
 }
 
 void SkillDetail::Selection(bool refreshLeft) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__Selection_Boolean_Void__Delegate", this, refreshLeft);
     Pad_NewSkill* pad = Pad_NewSkill::Instance();
     if (pad && pad->SetSelectDetail) {
         if (!OnEquipTab()) ShowSelect(true);
@@ -848,6 +906,7 @@ void SkillDetail::SetSkillBox(std::shared_ptr<CombInfo> comb, bool refreshLeft) 
 }
 
 void SkillDetail::ShowEquip(bool show) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__ShowEquip_Boolean_Void__Delegate", this, show);
     if (Box) Box->SetMinus(nullptr);
     const skillsInfo* s = _skill ? _skill->Skinfo.get() : nullptr;
     if (!show || !s || Equipped(*s) || s->SkLvl == 0) return;
@@ -871,9 +930,13 @@ void SkillDetail::ShowRed(const SkillBaseRed* red) {
     SetActive(Red, red && red->CanRed());
 }
 
-void SkillDetail::ShowSelect(bool show) { SetActive(SelectSp, show); }
+void SkillDetail::ShowSelect(bool show) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__ShowSelect_Boolean_Void__Delegate", this, show);
+    SetActive(SelectSp, show);
+}
 
 void SkillDetail::OnClickSelect() {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__OnClickSelect_Void__Delegate", this);
     ShowSkill(true);
     ClickSound();
 }
@@ -883,6 +946,7 @@ int32_t FlyLevelOf(const AllSkillInfo& s) { return s.FlySkInfo ? s.FlySkInfo->Le
 }  // namespace
 
 bool SkillDetail::IsShownOnLeft() const {
+    CORV_HOTFIX_HOOK(bool, "__SkillDetail__IsShownOnLeft_Boolean__Delegate", this);
     Pad_NewSkill* pad = Pad_NewSkill::Instance();
     const LeftSkillShowControl* left = pad ? pad->ShowSkillControl.get() : nullptr;
     if (!left) return false;
@@ -896,6 +960,7 @@ bool SkillDetail::IsShownOnLeft() const {
 
 // The group toggle that holds this entry: entry -> list -> panel -> toggle.
 engine::Ref<SkillTog> SkillDetail::OwnGroup() const {
+    CORV_HOTFIX_HOOK(engine::Ref<SkillTog>, "__SkillDetail__OwnGroup_Object__Delegate", this);
     engine::Transform* t = transform().get();
     for (int up = 0; up < 3 && t; ++up) t = t->parent().get();
     return t ? t->gameObject()->GetComponent<SkillTog>() : engine::Ref<SkillTog>{};
@@ -939,6 +1004,7 @@ void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
 }
 
 void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<CombInfo> comb) {
+    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__SetSkillInfo_CombInfo_Void__Delegate", this, comb);
     if (comb) {
         _curComb = std::move(comb);
         combId = _curComb->Id;
@@ -953,6 +1019,7 @@ void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<CombInfo> comb) {
 }
 
 void LeftSkillShowControl::SetEquipInfo() {
+    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__SetEquipInfo_Void__Delegate", this);
     if (UpSkill) UpSkill->gameObject()->SetActive(false);
     SetText(EquipLab, "");
     if (CombSkill) CombSkill->ShowPage(false);
@@ -960,19 +1027,23 @@ void LeftSkillShowControl::SetEquipInfo() {
 }
 
 void LeftSkillShowControl::RefreshEqpSkill() {
+    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__RefreshEqpSkill_Void__Delegate", this);
     if (EquipSkill && EquipSkill->gameObject()->activeSelf()) SetEquipInfo();
 }
 
 void LeftSkillShowControl::SetRepleaseSkill(const skillsInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__SetRepleaseSkill_Object_Void__Delegate", this, info);
     if (EquipSkill && EquipSkill->gameObject()->activeSelf()) EquipSkill->SetRepleaseSkill(info);
 }
 
 bool LeftSkillShowControl::IsCanShowSkill(int32_t& skillId) const {
+    CORV_HOTFIX_HOOK(bool, "__LeftSkillShowControl__IsCanShowSkill_Int32_Boolean__Delegate", this, skillId);
     skillId = _curSkill && _curSkill->Skinfo ? static_cast<int32_t>(_curSkill->Skinfo->SkId) : 0;
     return skillId > 0 && _curSkill->Skinfo->SkillType != SkillConst::BD_SKILL_TYPE;
 }
 
 bool LeftSkillShowControl::IsCanShowComb(CombInfo*& combo) const {
+    CORV_HOTFIX_HOOK(bool, "__LeftSkillShowControl__IsCanShowComb_CombInfo_Boolean__Delegate", this, &combo);
     combo = _curComb.get();
     return combo != nullptr;
 }
@@ -983,10 +1054,12 @@ void LeftSkillShowControl::RefreshGoldAndItem() {
 }
 
 void LeftSkillShowControl::RefreshXinFa() {
+    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__RefreshXinFa_Void__Delegate", this);
     if (UpSkill && UpSkill->gameObject()->activeSelf()) UpSkill->RefreshXinFa();
 }
 
 void LeftSkillShowControl::ResetShow() {
+    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__ResetShow_Void__Delegate", this);
     if (UpSkill) UpSkill->ResetTog();
     _curSkill.reset();
     _curComb.reset();
@@ -1019,6 +1092,7 @@ void ShowLocked(SkillBox& box, SkillBoxSize size) {
 }  // namespace
 
 void EquipSkillControl::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
     SetText(CriTitle, Text("SkillNewType2"));
     SetText(CarrTitle, Text("SkillNewType1"));
@@ -1026,6 +1100,7 @@ void EquipSkillControl::InitLanguage() {
 }
 
 void EquipSkillControl::ShowPage(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__ShowPage_Boolean_Void__Delegate", this, isShow);
     PageBase::ShowPage(isShow);
     if (isShow) InitSkill();
 }
@@ -1039,6 +1114,7 @@ void EquipSkillControl::InitSkill() {
 }
 
 void EquipSkillControl::SetCriSkill() {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__SetCriSkill_Void__Delegate", this);
     NewSkillsData* data = NewSkillsData::Instance();
     if (!CrtSkill || !data) return;
     skillsInfo* cri = nullptr;
@@ -1051,6 +1127,7 @@ void EquipSkillControl::SetCriSkill() {
 }
 
 void EquipSkillControl::SetCarrSkill() {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__SetCarrSkill_Void__Delegate", this);
     NewSkillsData* data = NewSkillsData::Instance();
     const GameConst* gc = GameServices::GameConst;
     if (!data || !gc) return;
@@ -1075,6 +1152,7 @@ void EquipSkillControl::SetCarrSkill() {
 }
 
 void EquipSkillControl::SetXinSkill() {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__SetXinSkill_Void__Delegate", this);
     NewSkillsData* data = NewSkillsData::Instance();
     if (!data) return;
     const int32_t open = data->GetOpenXinSkillOpenBoxCount();
@@ -1094,11 +1172,13 @@ void EquipSkillControl::SetXinSkill() {
 }
 
 void EquipSkillControl::SetFzBox(int32_t fzskillUnlockLevel, SkillBox& box) {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__SetFzBox_Int32_Object_Void__Delegate", this, fzskillUnlockLevel, &box);
     if (!NewSkillsData::LevelReached(fzskillUnlockLevel)) ShowLocked(box, SkillBoxSize::NORMAL);
     else box.SetSkillBox(SkillBoxSize::NORMAL, std::string(SkillConst::NOSKILL_ICON_NAME));
 }
 
 void EquipSkillControl::SetAtkIcon() {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__SetAtkIcon_Void__Delegate", this);
     const RoleInfo* role = Role();
     if (AtkIcon) AtkIcon->SetSpriteName("sk_" + std::to_string(role ? role->CAREER : 0));
 }
@@ -1141,6 +1221,7 @@ void CombSkillControl::SetSkillInfo(CombInfo* combo) {
 }
 
 void CombSkillControl::SetCombSkillBtnState(std::string key, float seconds) {
+    CORV_HOTFIX_HOOK(void, "__CombSkillControl__SetCombSkillBtnState_String_Single_Void__Delegate", this, key, seconds);
     if (key == "A") {
         casteTmA = seconds;
         ligtA = true;
@@ -1154,6 +1235,7 @@ void CombSkillControl::SetCombSkillBtnState(std::string key, float seconds) {
 }
 
 void CombSkillControl::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__CombSkillControl__OnEnable_Void__Delegate", this);
     PageBase::OnEnable();
     engine::Ref<CombSkillControl> self(this);
     onShowCombBtn_ = GameCallBack<std::string, float>([self](std::string key, float seconds) {
@@ -1163,11 +1245,13 @@ void CombSkillControl::OnEnable() {
 }
 
 void CombSkillControl::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__CombSkillControl__OnDisable_Void__Delegate", this);
     if (onShowCombBtn_) GameEvents::RemoveGameEvent(eGameEventTypes::ShowCombBtn, onShowCombBtn_);
     PageBase::OnDisable();
 }
 
 void CombSkillControl::Update() {
+    CORV_HOTFIX_HOOK(void, "__CombSkillControl__Update_Void__Delegate", this);
     struct Key {
         bool& lit;
         float& lightTime;

@@ -94,6 +94,8 @@ int32_t Put(Type t) {
 // ---- page ----
 
 const std::vector<int32_t>& TalentSkillControl::GetSkillListByType(TALENT_TYPE type) {
+    CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__TalentSkillControl__GetSkillListByType_Object_List__Delegate",
+                     nullptr, type);
     static const std::vector<int32_t> a = {0, 1, 2, 3, 6, 10, 11, 12, 13};
     static const std::vector<int32_t> c = {0, 1, 2, 3, 4, 7, 10, 11, 12, 13, 14};
     static const std::vector<int32_t> d = {0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14};
@@ -105,6 +107,7 @@ const std::vector<int32_t>& TalentSkillControl::GetSkillListByType(TALENT_TYPE t
 }
 
 void TalentSkillControl::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__InitGameObject_Void__Delegate", this);
     PageBase::InitGameObject();
     _boxs.clear();
     if (!Grid) return;
@@ -113,6 +116,7 @@ void TalentSkillControl::InitGameObject() {
 }
 
 void TalentSkillControl::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
     for (size_t i = 0; i < TightTogLab.size(); ++i) SetText(TightTogLab[i], Panel("TalentType" + std::to_string(i)));
     SetText(HelpTip, Panel("GiveTalentPointTip"));
@@ -120,6 +124,7 @@ void TalentSkillControl::InitLanguage() {
 }
 
 void TalentSkillControl::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();
     engine::Ref<TalentSkillControl> self(this);
     for (auto& t : RightTogs)
@@ -135,6 +140,7 @@ void TalentSkillControl::InitUiEvents() {
 }
 
 void TalentSkillControl::Init() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__Init_Void__Delegate", this);
     if (!_first) return;
     InitGameObject();
     InitLanguage();
@@ -159,6 +165,7 @@ void TalentSkillControl::ShowPage(bool isShow) {
 }
 
 void TalentSkillControl::SetTalentSkillPos(TALENT_TYPE type) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetTalentSkillPos_Object_Void__Delegate", this, type);
     const auto& layout = GetSkillListByType(type);
     for (size_t i = 0; i < Arrows.size(); ++i) SetActive(Arrows[i], static_cast<int32_t>(i) == static_cast<int32_t>(type) - 1);
     _showBoxs.clear();
@@ -170,6 +177,7 @@ void TalentSkillControl::SetTalentSkillPos(TALENT_TYPE type) {
 }
 
 void TalentSkillControl::SetLevelLimit() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetLevelLimit_Void__Delegate", this);
     const GameConst* gc = GameServices::GameConst;
     const std::vector<int32_t> none;
     const auto& levels = gc ? gc->TargetSkillLimit() : none;
@@ -183,6 +191,7 @@ void TalentSkillControl::SetLevelLimit() {
 }
 
 void TalentSkillControl::OnClickTogLimit(int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__OnClickTogLimit_Int32_Void__Delegate", this, index);
     const GameConst* gc = GameServices::GameConst;
     const std::vector<int32_t> none;
     const auto& levels = gc ? gc->TargetSkillLimit() : none;
@@ -195,6 +204,7 @@ void TalentSkillControl::OnClickTogLimit(int32_t index) {
 
 // The frame sits on the box's first child (its icon frame), centred there.
 void TalentSkillControl::OnClickSelectSelf(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__OnClickSelectSelf_GameObject_Void__Delegate", this, go);
     if (!go || !SelectSp) return;
     const engine::Ref<engine::Transform> frame = go->transform()->childCount() > 0 ? go->transform()->GetChild(0)
                                                                                   : engine::Ref<engine::Transform>();
@@ -206,6 +216,7 @@ void TalentSkillControl::OnClickSelectSelf(engine::Ref<engine::GameObject> go) {
 }
 
 void TalentSkillControl::SetSkillListData(TALENT_TYPE type) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetSkillListData_Object_Void__Delegate", this, type);
     NewSkillsData* data = NewSkillsData::Instance();
     const auto* talents = data ? data->GetTalentSkill(static_cast<::TALENT_TYPE>(type)) : nullptr;
     const size_t count = talents ? talents->size() : 0;
@@ -238,11 +249,13 @@ void TalentSkillControl::SetSkillListData(TALENT_TYPE type) {
 }
 
 void TalentSkillControl::SetPutPoint() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetPutPoint_Void__Delegate", this);
     for (size_t i = 0; i < RightPutPoints.size(); ++i)
         SetText(RightPutPoints[i], "(" + std::to_string(Put(static_cast<TALENT_TYPE>(i + 1))) + ")");
 }
 
 void TalentSkillControl::SetLeftPoint() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetLeftPoint_Void__Delegate", this);
     NewSkillsData* data = NewSkillsData::Instance();
     const RoleInfo* role = PlayerManager::characterInfo;
     const int32_t left = (role ? role->ZzSkillPoint : 0) - (data ? data->GetAllTalentPutPoint() : 0);
@@ -250,10 +263,12 @@ void TalentSkillControl::SetLeftPoint() {
 }
 
 void TalentSkillControl::SelectDefaultSkill() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SelectDefaultSkill_Void__Delegate", this);
     if (!_showBoxs.empty() && _showBoxs[0]) _showBoxs[0]->OnClickIcon();
 }
 
 void TalentSkillControl::SetRed() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetRed_Void__Delegate", this);
     for (auto& r : RightTogReds) SetActive(r, false);
     NewSkillsData* data = NewSkillsData::Instance();
     if (!data) return;
@@ -272,6 +287,7 @@ void TalentSkillControl::SetRed() {
 }
 
 void TalentSkillControl::RightTogValueChange() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__RightTogValueChange_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !t->value() || t->group != kToggleGroup) return;
     const std::string& name = t->gameObject()->name();
@@ -360,6 +376,7 @@ void TalentSkillControl::SetSkillInfo(int32_t baseId, const std::vector<std::sha
 }
 
 void TalentSkillControl::SetNeedSkill(const skillsInfo* record) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetNeedSkill_Object_Void__Delegate", this, record);
     if (!record) {
         SetText(NeedLearnSkill, "");
         return;
@@ -394,6 +411,7 @@ void TalentSkillControl::OnClickAdd() {
 }
 
 void TalentSkillControl::RefreshSelectInfo(const skillsInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__RefreshSelectInfo_skillsInfo_Void__Delegate", this, info);
     if (!info) return;
     NewSkillsData* data = NewSkillsData::Instance();
     const auto* talents = data ? data->GetTalentSkill(static_cast<::TALENT_TYPE>(_skillType)) : nullptr;
@@ -409,6 +427,7 @@ void TalentSkillControl::RefreshSelectInfo(const skillsInfo* info) {
 }
 
 void TalentSkillControl::ReSetInfo() {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__ReSetInfo_Void__Delegate", this);
     _skillType = TALENT_TYPE::a;
     if (!RightTogs.empty() && RightTogs[0]) RightTogs[0]->Set(true, true);
     SetTalentSkillPos(TALENT_TYPE::a);

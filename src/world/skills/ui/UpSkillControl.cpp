@@ -178,16 +178,21 @@ void UpSkillControl::InitUiEvents() {
 }
 
 void UpSkillControl::Enable() {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__Enable_Void__Delegate", this);
     PageBase::Enable();
     _OpenType = Page::UPSKILL;
 }
 
 void UpSkillControl::Disable() {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__Disable_Void__Delegate", this);
     PageBase::Disable();
     _OpenType = Page::UPSKILL;
 }
 
-void UpSkillControl::ResetTog() { _OpenType = Page::UPSKILL; }
+void UpSkillControl::ResetTog() {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__ResetTog_Void__Delegate", this);
+    _OpenType = Page::UPSKILL;
+}
 
 // ---- showing a skill ----
 
@@ -217,6 +222,7 @@ void UpSkillControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
 }
 
 bool UpSkillControl::IsCanShowSkill(int32_t& skillId) const {
+    CORV_HOTFIX_HOOK(bool, "__UpSkillControl__IsCanShowSkill_Int32_Boolean__Delegate", this, skillId);
     const skillsInfo* s = RecordOf(_selectSkill);
     skillId = 0;
     if (!s || s->SkillType == SkillConst::BD_SKILL_TYPE) return false;
@@ -225,19 +231,25 @@ bool UpSkillControl::IsCanShowSkill(int32_t& skillId) const {
 }
 
 void UpSkillControl::OpenDiffEffect(SkillPage type) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OpenDiffEffect_Object_Void__Delegate", this, type);
     SetActive(FlyCriEffect, type == Page::FLY);
     SetActive(CriEffect, type == Page::UPSKILL);
     _OpenType = type;
 }
 
-void UpSkillControl::SetUpBtn(bool show) { SetActive(SpecialBtnObj, show); }
+void UpSkillControl::SetUpBtn(bool show) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SetUpBtn_Boolean_Void__Delegate", this, show);
+    SetActive(SpecialBtnObj, show);
+}
 
 void UpSkillControl::SetAutoBtn(bool show) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SetAutoBtn_Boolean_Void__Delegate", this, show);
     if (AutoUpSkillBtn) AutoUpSkillBtn->gameObject()->SetActive(show);
     if (UpSkillBtn) UpSkillBtn->transform()->SetLocalPosition(engine::Vector3(show ? 88.0f : 185.0f, -298.5f, 0));
 }
 
 void UpSkillControl::SetTtileBtn(bool showUpSkill) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SetTtileBtn_Boolean_Void__Delegate", this, showUpSkill);
     const std::string normal(SkillConst::NORMAL_TITLE_BTN_SP_NAME), grey(SkillConst::GREY_TITLE_BTN_SP_NAME);
     if (_upSkillTogSp) _upSkillTogSp->SetSpriteName(showUpSkill ? normal : grey);
     if (_flySkillTogSp) _flySkillTogSp->SetSpriteName(showUpSkill ? grey : normal);
@@ -246,6 +258,7 @@ void UpSkillControl::SetTtileBtn(bool showUpSkill) {
 }
 
 void UpSkillControl::SetTtitlePos(bool up) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SetTtitlePos_Boolean_Void__Delegate", this, up);
     if (!TitleLab) return;
     auto t = TitleLab->transform();
     engine::Vector3 p = t->localPosition();
@@ -254,6 +267,7 @@ void UpSkillControl::SetTtitlePos(bool up) {
 }
 
 void UpSkillControl::SetTogRed() {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SetTogRed_Void__Delegate", this);
     const skillsInfo* s = RecordOf(_selectSkill);
     SetActive(_upSkillTogRed, s && s->CanUpSkill());
     FlySkillInfo* fly = _selectSkill ? _selectSkill->FlySkInfo.get() : nullptr;
@@ -263,7 +277,10 @@ void UpSkillControl::SetTogRed() {
 // ---- the upgrade page ----
 
 // The upgrade tab opens its page without a sound of its own; only the flight tab clicks.
-void UpSkillControl::OnClickUpTog() { OpenNormalSkill(); }
+void UpSkillControl::OnClickUpTog() {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OnClickUpTog_Void__Delegate", this);
+    OpenNormalSkill();
+}
 
 void UpSkillControl::OpenNormalSkill() {
     CORV_HOTFIX_HOOK(void, "__UpSkillControl__OpenNormalSkill_Void__Delegate", this);
@@ -330,6 +347,7 @@ void UpSkillControl::OpenXinSkill() {
 }
 
 void UpSkillControl::SetXinFaAttribute(const common::OrderedMap<int32_t, float>* attrs) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SetXinFaAttribute_Dictionary_Void__Delegate", this, attrs);
     if (!attrs) return;
     size_t i = 0;
     for (const auto& [id, value] : *attrs) {
@@ -343,6 +361,7 @@ void UpSkillControl::SetXinFaAttribute(const common::OrderedMap<int32_t, float>*
 // ---- the fly page ----
 
 bool UpSkillControl::CanOpenFlyObj() const {
+    CORV_HOTFIX_HOOK(bool, "__UpSkillControl__CanOpenFlyObj_Boolean__Delegate", this);
     const skillsInfo* s = RecordOf(_selectSkill);
     if (!s || IsXin(*s)) return false;
     const GameConst* gc = GameServices::GameConst;
@@ -413,12 +432,14 @@ void UpSkillControl::OpenNormalSkillFly() {
 // ---- costs ----
 
 std::string UpSkillControl::EnergyText(int32_t need) const {
+    CORV_HOTFIX_HOOK(std::string, "__UpSkillControl__EnergyText_Int32_String__Delegate", this, need);
     const RoleInfo* role = Role();
     const int32_t energy = role ? role->XinFaEnergy : 0;
     return UIUtility::GetColor(energy, need) + std::to_string(energy) + "/" + std::to_string(need);
 }
 
 void UpSkillControl::SetItemArray(bool horizontal, const std::vector<BagItemPtr>* items) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SetItemArray_Boolean_List_Void__Delegate", this, horizontal, items);
     const size_t cells = std::min(kCostCells, CostItems.size());
     cellCosts_.assign(cells, {0, 0});
     if (!items) {
@@ -477,6 +498,7 @@ void UpSkillControl::SetItemArray(bool horizontal, const std::vector<BagItemPtr>
 }
 
 void UpSkillControl::SetCostMoney(const skillsInfo& record) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SetCostMoney_Object_Void__Delegate", this, &record);
     SetActive(CostGoldObj, record.CostMoney > 0);
     const RoleInfo* role = Role();
     // Gold is a 64-bit balance: a cost under it is never shown red.
@@ -495,6 +517,7 @@ void UpSkillControl::SetCostMoney(const skillsInfo& record) {
 }
 
 void UpSkillControl::RefreshXinFa() {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__RefreshXinFa_Void__Delegate", this);
     const skillsInfo* s = RecordOf(_selectSkill);
     if (!s || !IsXin(*s)) return;
     for (size_t i = 0; i < std::min(cellCosts_.size(), CostItems.size()); ++i) {
@@ -506,6 +529,7 @@ void UpSkillControl::RefreshXinFa() {
 }
 
 void UpSkillControl::RefreshGoldAndItem() {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__RefreshGoldAndItem_Void__Delegate", this);
     const skillsInfo* s = RecordOf(_selectSkill);
     const bool costShown = CostObj && CostObj->activeInHierarchy();
     if (Father && Father->CurTogEnum() == Tab::XIN_SKILL) {

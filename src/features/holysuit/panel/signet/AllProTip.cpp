@@ -131,12 +131,14 @@ void AllProTip::InitProPanle() {
 }
 
 void AllProTip::Begin() {
+    CORV_HOTFIX_HOOK(void, "__AllProTip__Begin_Void__Delegate", this);
     ProNameBd.clear();
     ProNumBd.clear();
     _firstLine = true;
 }
 
 void AllProTip::AppendLine(const std::string& name, const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__AllProTip__AppendLine_String_String_Void__Delegate", this, name, value);
     if (!_firstLine) {
         ProNameBd += '\n';
         ProNumBd += '\n';
@@ -147,6 +149,7 @@ void AllProTip::AppendLine(const std::string& name, const std::string& value) {
 }
 
 void AllProTip::Finish(TempProArr* block, bool show, const char* titleKey) {
+    CORV_HOTFIX_HOOK(void, "__AllProTip__Finish_Object_Boolean_String_Void__Delegate", this, block, show, titleKey);
     if (!block) return;
     if (!show) {
         block->gameObject()->SetActive(false);

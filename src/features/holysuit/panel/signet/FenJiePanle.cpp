@@ -97,6 +97,7 @@ int32_t FenJiePanle::GetStep(int32_t type) {
 }
 
 int32_t FenJiePanle::YieldOf(const BagItem& item) {
+    CORV_HOTFIX_HOOK(int32_t, "__FenJiePanle__YieldOf_BagItem_Int32__Delegate", nullptr, &item);
     const T_base_item* row = item.ItemConfig;
     if (!row) return 0;
     if (row->TYPE == kSignetType) return row->EFFECT_VALUE;
@@ -105,6 +106,7 @@ int32_t FenJiePanle::YieldOf(const BagItem& item) {
 }
 
 std::string FenJiePanle::RoleKey(const char* prefix) {
+    CORV_HOTFIX_HOOK(std::string, "__FenJiePanle__RoleKey_String_String__Delegate", nullptr, prefix);
     const RoleInfo* role = PlayerManager::characterInfo;
     return std::string(prefix) + (role ? role->fighterId : std::string());
 }

@@ -177,6 +177,7 @@ void FuYin::InitEquipItem() {
 }
 
 void FuYin::MapSlots() {
+    CORV_HOTFIX_HOOK(void, "__FuYin__MapSlots_Void__Delegate", this);
     const auto& left = Pad_ShengZhuangData::LeftSignetEqpsPosInt;
     const auto& centre = Pad_ShengZhuangData::CnterSignetEqpsPos;
     SuitPageSteps::MapByPosition(_equipEffs, centrEqpEffs, centre);
@@ -198,6 +199,7 @@ void FuYin::MapSlots() {
 }
 
 void FuYin::ClearSlot(int32_t pos, GuiBagItem& cell) {
+    CORV_HOTFIX_HOOK(void, "__FuYin__ClearSlot_Int32_GuiBagItem_Void__Delegate", this, pos, &cell);
     cell.SetValue(GuiBagItem::Value{}, false);
     cell.SetBg("", cell.DefaultAtlas, false);
     const int32_t p = pos;
@@ -205,6 +207,7 @@ void FuYin::ClearSlot(int32_t pos, GuiBagItem& cell) {
 }
 
 bool FuYin::ClearTakenOffSlots() {
+    CORV_HOTFIX_HOOK(bool, "__FuYin__ClearTakenOffSlots_Boolean__Delegate", this);
     const BagPacks::EquipPack& worn = BagPacks::Instance().SignetEquipmentPackIndexs;
     bool cleared = false;
     for (const auto& [pos, cell] : _equipBagitems) {
@@ -223,6 +226,7 @@ bool FuYin::ClearTakenOffSlots() {
 }
 
 void FuYin::OnSignetBagChanged() {
+    CORV_HOTFIX_HOOK(void, "__FuYin__OnSignetBagChanged_Void__Delegate", this);
     UpdateBagItems();
     if (ClearTakenOffSlots()) SetComptData();
 }
@@ -302,6 +306,7 @@ void FuYin::UpdateEquipMentData() {
 }
 
 void FuYin::ShowWornSignet(GuiBagItem& cell, int32_t pos, const BagItemPtr& eqp) {
+    CORV_HOTFIX_HOOK(void, "__FuYin__ShowWornSignet_GuiBagItem_Int32_BagItem_Void__Delegate", this, &cell, pos, eqp);
     cell.SetValue(eqp, false);
     cell.SetOnClickAction(nullptr, true);
     cell.SetBg("", cell.DefaultAtlas, false);
@@ -310,6 +315,7 @@ void FuYin::ShowWornSignet(GuiBagItem& cell, int32_t pos, const BagItemPtr& eqp)
 }
 
 void FuYin::ApplyGlow(int32_t pos, const BagItemPtr& eqp) {
+    CORV_HOTFIX_HOOK(void, "__FuYin__ApplyGlow_Int32_BagItem_Void__Delegate", this, pos, eqp);
     const engine::Ref<StrengthColorParticlesUIBasicSprite>* eff = _equipEffs.Find(pos);
     if (!eff || !*eff || !eqp) return;
     (*eff)->gameObject()->SetActive(IsLeftPos(pos) ? Quality(eqp) == kLeftGlowQuality : true);
@@ -433,6 +439,7 @@ void FuYin::PlaySuccEff(engine::Ref<engine::Transform> parent) {
 
 // The one success effect moves under the cell, hidden, and shows again after the delay.
 void FuYin::ReplayEffAt(engine::Ref<engine::GameObject> eff, engine::Ref<engine::Transform> parent) {
+    CORV_HOTFIX_HOOK(void, "__FuYin__ReplayEffAt_GameObject_Object_Void__Delegate", this, eff, parent);
     _effObj = eff;
     eff->SetActive(false);
     eff->transform()->SetParent(parent, false);

@@ -75,6 +75,8 @@ void ShowCell(const engine::Ref<GuiBagItem>& cell, bool on) {
 }  // namespace
 
 const FuYinStrengthen::CostLevels* FuYinStrengthen::StrongCostCof(int32_t type) {
+    CORV_HOTFIX_HOOK(const FuYinStrengthen::CostLevels*, "__FuYinStrengthen__StrongCostCof_Int32_Dictionary__Delegate",
+                     nullptr, type);
     const auto* table = LoadConfigManager::StrongCostContainer;
     return table ? table->dictType.Find(type) : nullptr;
 }
@@ -114,6 +116,7 @@ void FuYinStrengthen::InitEqpList() {
 }
 
 int32_t FuYinStrengthen::SelectedType() const {
+    CORV_HOTFIX_HOOK(int32_t, "__FuYinStrengthen__SelectedType_Int32__Delegate", this);
     const T_base_item* cfg = Steps::Config(_currnBagItem.get());
     return cfg ? EquipConst::GetSignetStrengthenTypeBySubType(cfg->SUB_TYPE) : kNoSignetType;
 }
@@ -147,6 +150,7 @@ void FuYinStrengthen::SetCurrnItemPosData() {
 }
 
 bool FuYinStrengthen::ShownLevelRose() const {
+    CORV_HOTFIX_HOOK(bool, "__FuYinStrengthen__ShownLevelRose_Boolean__Delegate", this);
     if (_shownPos == 0) return false;
     const Pad_BuildEquipData* forge = Forge();
     return forge && forge->GetPosInfo(_shownPos).stronglevel() > _shownLevel;
@@ -210,6 +214,7 @@ void FuYinStrengthen::SetCurrnEqpData(engine::Ref<GuiBagItem> cell, const Com::M
 }
 
 void FuYinStrengthen::SetNextAttRows() {
+    CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__SetNextAttRows_Void__Delegate", this);
     size_t i = 0;
     for (const auto& [att, value] : _nextExternProList) {
         if (i >= PropertyList.size()) {
@@ -292,6 +297,7 @@ void FuYinStrengthen::SetProgrsNum(int32_t num) {
 }
 
 bool FuYinStrengthen::SelectedSlot(int32_t& pos, int32_t& type) const {
+    CORV_HOTFIX_HOOK(bool, "__FuYinStrengthen__SelectedSlot_Int32_Int32_Boolean__Delegate", this, pos, type);
     const T_base_item* cfg = Steps::Config(_currnBagItem.get());
     if (!cfg) return false;
     pos = _currnBagItem->EqpPos();
@@ -300,6 +306,7 @@ bool FuYinStrengthen::SelectedSlot(int32_t& pos, int32_t& type) const {
 }
 
 void FuYinStrengthen::ShowNotEnough() const {
+    CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__ShowNotEnough_Void__Delegate", this);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
     tips->ShowPopTipMessage(

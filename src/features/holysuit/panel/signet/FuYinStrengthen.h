@@ -12,6 +12,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/equip/forge/Property.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 
 class GuiBagItem;
@@ -77,10 +78,24 @@ public:
     void SetNeedItem(int32_t level, int32_t exp);
     void SetMaxLeveState(bool isMax);
 
-    SzStrengTempEqpItem* CurrnBagItem() const { return _currnBagItem.get(); }
-    const std::vector<engine::Ref<SzStrengTempEqpItem>>& EquipBagItems() const { return _equipBagitems; }
-    int32_t NotEnoughItemId() const { return notEnoughItemId; }
-    const engine::Ref<engine::GameObject>& EffObj() const { return _effObj; }
+    SzStrengTempEqpItem* CurrnBagItem() const {
+        CORV_HOTFIX_HOOK(SzStrengTempEqpItem*, "__FuYinStrengthen__CurrnBagItem_Object__Delegate", this);
+        return _currnBagItem.get();
+    }
+    const std::vector<engine::Ref<SzStrengTempEqpItem>>& EquipBagItems() const {
+        CORV_HOTFIX_HOOK(const std::vector<engine::Ref<SzStrengTempEqpItem>>&,
+                         "__FuYinStrengthen__EquipBagItems_List__Delegate", this);
+        return _equipBagitems;
+    }
+    int32_t NotEnoughItemId() const {
+        CORV_HOTFIX_HOOK(int32_t, "__FuYinStrengthen__NotEnoughItemId_Int32__Delegate", this);
+        return notEnoughItemId;
+    }
+    const engine::Ref<engine::GameObject>& EffObj() const {
+        CORV_HOTFIX_HOOK(const engine::Ref<engine::GameObject>&, "__FuYinStrengthen__EffObj_GameObject__Delegate",
+                         this);
+        return _effObj;
+    }
 
     // The cost rows of a strengthen type, keyed by the level they reach; null when the type has none.
     static const CostLevels* StrongCostCof(int32_t type);

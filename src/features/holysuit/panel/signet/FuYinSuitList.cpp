@@ -62,6 +62,7 @@ void FuYinSuitList::InitSuitData() {
 }
 
 void FuYinSuitList::crateContainer(int32_t type, const std::vector<const T_base_suit*>& rows) {
+    CORV_HOTFIX_HOOK(void, "__FuYinSuitList__crateContainer_Int32_List_Void__Delegate", this, type, rows);
     SuitListSteps::crateContainer(*this, kSuitList, type, rows);
 }
 

@@ -33,6 +33,7 @@ void TimelineModelEntity::Init(EntityData usedata) {
 }
 
 void TimelineModelEntity::Destroy() {
+    CORV_HOTFIX_HOOK(void, "__TimelineModelEntity__Destroy_Void__Delegate", this);
     EntityBase::Destroy();
     if (timelineModelData) timelineModelData->Dispose();
 }

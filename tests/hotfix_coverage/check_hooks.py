@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+"""Every member function of the program's own classes begins with its patch-slot hook, and each
+hook's slot name is the one its function's signature gives by the naming rule.
+
+A downloaded fix can only replace a function that has a slot, under the name the fix was written
+against; a function without its hook, or with the name of another, cannot be mended in the field.
+
+What has no slot is listed in exempt.tsv, each line with its reason:
+  folder  <path under src/>            code that is not the game's own (the platform layers)
+  class   <Class>                      every member function of the class
+  op      <Class>.<function>           one function (all its overloads)
+  wide    <path under src/>            the functions there that take more than four values
+  form    <Class>.<function>           a second C++ form of a game function whose other form
+                                       carries the slot (the two would spell one name)
+('*' in a class or function name matches any run of characters)
+and the tables the names are read with:
+  classname  <C++ class>  <game class full name>   a game class the C++ form spells otherwise
+  typename   <C++ type>   <name>[,<name>...]       a type the game names otherwise
+  signature  <slot name>  <reason>                a slot named by the game's signature, which
+                                                   the C++ form changes (its values, its object)
+Kinds of functions that never carry a slot are fixed here (see KINDS).
+
+Usage: check_hooks.py SRC_DIR [TABLE...]     (default table: exempt.tsv beside this script)
+       check_hooks.py --self-test
+"""
+import fnmatch
+import glob
+import os
+import re
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cppscan  # noqa: E402
+import slotnames  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Functions of these kinds have no slot, whatever their class.
+KINDS = {
+    'constructor': 'constructors and destructors make and unmake the object; they have no slot',
+    'operator': 'operators are the C++ form of comparisons and conversions the game writes as plain code',
+    'template': 'a template is many functions under one name: each instantiation would claim the same slot',
+    'nested': 'members of nested types (records, routine state, closures) have no slot; their owner\'s do',
+    'routine': 'a routine\'s body cannot return early; it is replaced as a whole through the function that starts it',
+    'constexpr': 'evaluated while compiling, before any fix can be loaded',
+    'defaulted': 'defaulted and deleted functions have no body to replace',
+}
+
+
+def kind_of(fn):
+    if fn.name == fn.cls or fn.name.startswith('~'):
+        return 'constructor'
+    if fn.name.startswith('operator'):
+        return 'operator'
+    if fn.template:
+        return 'template'
+    if fn.outer:
+        return 'nested'
+    if fn.coroutine:
+        return 'routine'
+    if re.search(r'\b(constexpr|consteval)\b', fn.head):
+        return 'constexpr'
+    return None
+
+
+class Tables:
+    def __init__(self):
+        self.folders, self.classes, self.ops = {}, {}, {}
+        self.classnames, self.typenames, self.signatures = {}, {}, {}
+        self.wide, self.forms = {}, {}
+
+    def exempts(self, fn):
+        """The table line that exempts fn, or None. A class is matched by its name or by its
+        namespace-qualified name; '*' matches any run of characters."""
+        names = [fn.cls] + ([fn.namespace + '::' + fn.cls] if fn.namespace else [])
+        for key, entry in self.classes.items():
+            if any(fnmatch.fnmatchcase(n, key) for n in names):
+                return entry
+        for key, entry in self.ops.items():
+            cls, _, op = key.rpartition('.')
+            if fnmatch.fnmatchcase(fn.name, op) and any(fnmatch.fnmatchcase(n, cls) for n in names):
+                return entry
+        for key, entry in self.wide.items():
+            if len(fn.params) > 4 and (fn.file == key or fn.file.startswith(key.rstrip('/') + '/')):
+                return entry
+        return None
+
+    def read(self, path):
+        for n, line in enumerate(open(path, encoding='utf-8'), 1):
+            line = line.rstrip('\n')
+            if not line.strip() or line.startswith('#'):
+                continue
+            parts = line.split('\t')
+            where = f'{path}:{n}'
+            if parts[0] in ('folder', 'class', 'op', 'signature', 'wide', 'form') and len(parts) == 3 and parts[2].strip():
+                table = {'folder': self.folders, 'class': self.classes, 'op': self.ops,
+                         'signature': self.signatures, 'wide': self.wide, 'form': self.forms}[parts[0]]
+                table[parts[1]] = [parts[2], where, False]
+            elif parts[0] in ('classname', 'typename') and len(parts) == 4 and parts[3].strip():
+                table = self.classnames if parts[0] == 'classname' else self.typenames
+                table.setdefault(parts[1], []).extend(x.strip() for x in parts[2].split(','))
+            else:
+                raise SystemExit(f'{where}: a line is "kind<TAB>what<TAB>reason": {line!r}')
+        return self
+
+
+def read_enums(files):
+    enums = set()
+    for path, raw in files:
+        enums.update(re.findall(r'\benum\s+(?:class\s+|struct\s+)?(\w+)', raw))
+    return enums
+
+
+def read_aliases(files):
+    aliases = {}
+    alias = re.compile(r'\busing\s+(\w+)\s*=\s*([^;]+);')
+    typedef = re.compile(r'\btypedef\s+([^;]+?)\s+(\w+)\s*;')
+    for path, raw in files:
+        for m in alias.finditer(raw):
+            aliases.setdefault(m.group(1), []).append(m.group(2).strip())
+        for m in typedef.finditer(raw):
+            aliases.setdefault(m.group(2), []).append(m.group(1).strip())
+    return aliases
+
+
+def method_names(name):
+    out = [name, 'get_' + name, 'set_' + name]
+    for prefix, acc in (('Set', 'set_'), ('Get', 'get_'), ('Is', 'get_Is'), ('Add', 'add_'), ('Remove', 'remove_')):
+        if name.startswith(prefix) and len(name) > len(prefix):
+            out.append(acc + name[len(prefix):])
+    m = re.match(r'^_?(\w+?)_m__\d+$|^_(\w+)_b__\w+$', name)
+    return out
+
+
+def check(src, tables, out=print):
+    files = []
+    for path in sorted(glob.glob(os.path.join(src, '**', '*.cpp'), recursive=True) +
+                       glob.glob(os.path.join(src, '**', '*.h'), recursive=True)):
+        rel = os.path.relpath(path, src)
+        files.append((rel, open(path, encoding='utf-8', errors='replace').read()))
+    namer = slotnames.Namer(read_aliases(files), tables.typenames, read_enums(files))
+
+    functions, declarations, classes = [], {}, set()
+    for rel, raw in files:
+        fs, ds, cs = cppscan.scan(rel, raw)
+        functions += fs
+        classes.update(c[0] for c in cs)
+        for d in ds:
+            declarations.setdefault((d.cls, d.name), []).append(d)
+
+    def is_static(fn):
+        if fn.inline:
+            return fn.static
+        ds = cppscan.declared(declarations, fn)
+        return bool(ds) and all(d.static for d in ds)
+
+    # 'a::f' out of a class is a function of namespace a
+    functions = [fn for fn in functions if fn.inline or fn.cls in classes]
+    by_name = {}
+    for fn in functions:
+        by_name.setdefault((fn.cls, fn.name), []).append(fn)
+    errors, seen, checked = [], {}, 0
+    for fn in functions:
+        where = f'{fn.file}:{fn.line}'
+        if fn.hook:
+            if not re.fullmatch(r'__[A-Za-z0-9_]+__Delegate', fn.hook):
+                errors.append(f'{where}: the slot name {fn.hook!r} holds characters no name of the rule has')
+            if fn.hook in seen:
+                errors.append(f'{where}: {fn.cls}::{fn.name} spells the slot name of {seen[fn.hook]}: {fn.hook}')
+            seen.setdefault(fn.hook, f'{fn.cls}::{fn.name} ({where})')
+        folder = next((f for f in tables.folders if fn.file == f or fn.file.startswith(f.rstrip('/') + '/')), None)
+        if folder:
+            tables.folders[folder][2] = True
+            continue
+        entry = tables.exempts(fn)
+        if entry:
+            entry[2] = True
+            continue
+        if kind_of(fn):
+            continue
+        checked += 1
+        form = tables.forms.get(f'{fn.cls}.{fn.name}')
+        if not fn.hook and form and any(g.hook for g in by_name.get((fn.cls, fn.name), [])):
+            form[2] = True
+            continue
+        if not fn.hook:
+            if fn.hooks_inside:
+                errors.append(f'{where}: {fn.cls}::{fn.name} has its hook, but not as its first statement')
+            else:
+                errors.append(f'{where}: {fn.cls}::{fn.name} does not begin with its patch-slot hook')
+            continue
+        if fn.hook in tables.signatures:
+            tables.signatures[fn.hook][2] = True
+            continue
+        static = is_static(fn)
+        if fn.hook_instance.strip() != ('nullptr' if static else 'this'):
+            errors.append(f'{where}: {fn.cls}::{fn.name} is {"static" if static else "a member"} but its hook passes '
+                          f'{fn.hook_instance.strip()} as the object')
+        args = [a for a in fn.hook_args if a.strip()]
+        if len(args) != len(fn.params):
+            errors.append(f'{where}: {fn.cls}::{fn.name} takes {len(fn.params)} arguments but its hook passes {len(args)}')
+        body = fn.hook[2:]
+        game_classes = [body.split('__')[0]] if body.split('__')[0].split('_')[-1] == fn.cls or \
+            body.split('__')[0].endswith('_' + fn.cls) else []
+        if body.split('__')[0] == fn.cls:
+            game_classes = [fn.cls]
+        for alias in tables.classnames.get(fn.cls, []):
+            game_classes.append(alias.replace('.', '_'))
+        if not game_classes:
+            errors.append(f'{where}: the slot {fn.hook} does not name the class {fn.cls}')
+            continue
+        result = fn.result or 'void'
+        if not namer.matches(fn.hook, game_classes, method_names(fn.name), [p.type for p in fn.params], result):
+            errors.append(f'{where}: the slot {fn.hook} is not the name {fn.cls}::{fn.name}('
+                          f'{", ".join(p.type for p in fn.params)}) -> {result} gives')
+
+    for kind, table in (('folder', tables.folders), ('class', tables.classes), ('op', tables.ops),
+                        ('signature', tables.signatures), ('wide', tables.wide), ('form', tables.forms)):
+        for what, (reason, where, used) in table.items():
+            if not used:
+                errors.append(f'{where}: the {kind} {what} is listed but no function of the sources is it')
+    for e in errors:
+        out(e)
+    out(f'{checked} functions checked, {len(seen)} slots, {len(errors)} faults')
+    return not errors
+
+
+SELF_TEST = {
+    'game/Hooked.h': '''#pragma once
+#include "hotfix/Hook.h"
+class Hooked {
+public:
+    int Count(int a) const {
+        CORV_HOTFIX_HOOK(int, "__Hooked__Count_Int32_Int32__Delegate", this, a);
+        return a;
+    }
+    static bool Ready() {
+        CORV_HOTFIX_HOOK(bool, "__Hooked__Ready_Boolean__Delegate", nullptr);
+        return true;
+    }
+    void Name(const std::string& s);
+    void Bare();
+    template <class T> void Each(T t) {}
+    Hooked() {}
+};
+''',
+    'game/Hooked.cpp': '''#include "game/Hooked.h"
+void Hooked::Name(const std::string& s) {
+    CORV_HOTFIX_HOOK(void, "__Hooked__Name_String_Void__Delegate", this, s);
+}
+void Hooked::Bare() {
+    int x = 0;
+}
+''',
+    'engine/Platform.cpp': 'class Platform { void Run(); };\nvoid Platform::Run() { int x = 0; }\n',
+    'game/Names.cpp': 'namespace detail { bool Publish(int a); }\nbool detail::Publish(int a) { return a; }\n',
+}
+
+
+def self_test():
+    def run(files, table, *, expect_ok, expect=()):
+        with tempfile.TemporaryDirectory() as d:
+            for rel, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
+                open(os.path.join(d, rel), 'w').write(text)
+            tpath = os.path.join(d, 'table.tsv')
+            open(tpath, 'w').write(table)
+            lines = []
+            ok = check(d, Tables().read(tpath), lines.append)
+            text = '\n'.join(lines)
+            assert ok == expect_ok, text
+            for e in expect:
+                assert e in text, f'{e!r} not in:\n{text}'
+            return text
+
+    base = 'folder\tengine\tthe platform\n'
+    # The function without its hook is found; with it listed, the tree passes.
+    run(SELF_TEST, base, expect_ok=False, expect=['Hooked::Bare does not begin with its patch-slot hook'])
+    run(SELF_TEST, base + 'op\tHooked.Bare\tdoes nothing\n', expect_ok=True)
+    run(SELF_TEST, base + 'class\tHooked\tno slots\n', expect_ok=True)
+    # An exemption that matches nothing is a fault (the table only lists what is there).
+    run(SELF_TEST, base + 'op\tHooked.Bare\tdoes nothing\nop\tHooked.Gone\tgone\n', expect_ok=False,
+        expect=['the op Hooked.Gone is listed but no function'])
+    fixed = dict(SELF_TEST)
+    fixed['game/Hooked.cpp'] = SELF_TEST['game/Hooked.cpp'].replace(
+        '    int x = 0;', '    CORV_HOTFIX_HOOK(void, "__Hooked__Bare_Void__Delegate", this);\n    int x = 0;')
+    run(fixed, base, expect_ok=True)
+    # A name another signature gives, a second use of a name, a wrong object are all found.
+    for old, new, fault in (
+            ('__Hooked__Count_Int32_Int32__Delegate', '__Hooked__Count_String_Int32__Delegate', 'is not the name'),
+            ('__Hooked__Count_Int32_Int32__Delegate', '__Other__Count_Int32_Int32__Delegate', 'does not name the class'),
+            ('__Hooked__Bare_Void__Delegate', '__Hooked__Name_String_Void__Delegate', 'spells the slot name of'),
+            ('"__Hooked__Ready_Boolean__Delegate", nullptr', '"__Hooked__Ready_Boolean__Delegate", this', 'is static'),
+            ('this, a);', 'this);', 'takes 1 arguments but its hook passes 0'),
+            ('__Hooked__Count_Int32_Int32__Delegate', '__Hooked__Count_a number_Int32__Delegate', 'holds characters')):
+        broken = {k: v.replace(old, new) for k, v in fixed.items()}
+        assert broken != fixed, old
+        run(broken, base, expect_ok=False, expect=[fault])
+    # A hook that is not the first statement does not count.
+    late = dict(fixed)
+    late['game/Hooked.cpp'] = fixed['game/Hooked.cpp'].replace(
+        '    CORV_HOTFIX_HOOK(void, "__Hooked__Bare', '    int y = 1;\n    CORV_HOTFIX_HOOK(void, "__Hooked__Bare')
+    run(late, base, expect_ok=False, expect=['has its hook, but not as its first statement'])
+    print('self-test passed')
+    return True
+
+
+def main(argv):
+    if argv[1:] == ['--self-test']:
+        return 0 if self_test() else 1
+    if len(argv) < 2:
+        sys.exit(__doc__)
+    tables = Tables()
+    for path in argv[2:] or [os.path.join(HERE, 'exempt.tsv')]:
+        if os.path.exists(path):
+            tables.read(path)
+    return 0 if check(argv[1], tables) else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
