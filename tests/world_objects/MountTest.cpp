@@ -65,6 +65,23 @@ TEST_F(MountTest, GettingOnSpawnsOneMountObjectPerStyleUnderTheMountParent) {
     EXPECT_EQ(mount->CurrentMountStyle, 0);
 }
 
+// A rider that stood at the scene's top goes back there when it gets down (the main player's
+// object is a root of the map scene), not staying in the mount's seat to go with it.
+TEST_F(MountTest, ARiderFromTheScenesTopGoesBackThereWhenItGetsDown) {
+    ASSERT_FALSE(rider->CacheTrans->parent());
+    mount->GetOnMount(600);
+    ASSERT_TRUE(mount->HasMount());
+    engine::Ref<engine::Transform> seat = engine::GameObject::Create("seat", mount->mountInst->transform())->transform();
+    // As the ready mount seats it: its parent (none) taken, then into the seat.
+    mount->characterParent = rider->CacheTrans->parent();
+    mount->characterParentKept = true;
+    Mount::TransferPosition(rider->CacheTrans, seat, 0, true);
+    ASSERT_EQ(rider->CacheTrans->parent().get(), seat.get());
+    mount->GetDownMount();
+    EXPECT_FALSE(rider->CacheTrans->parent()) << "back at the scene's top";
+    EXPECT_TRUE(riderObject);
+}
+
 TEST_F(MountTest, AMountReadyForARiderThatCannotRideIsRemoved) {
     mount->GetOnMount(600);
     ASSERT_TRUE(mount->HasMount());

@@ -114,6 +114,7 @@ void Mount::Clear() {
     addon_lefthand.reset();
     addon_lefthand_back.reset();
     characterParent.reset();
+    characterParentKept = false;
     TargetCamera.reset();
     IMountPart::Clear();
 }
@@ -170,7 +171,10 @@ void Mount::MountInitReady() {
         }
         return;
     }
-    if (!characterParent) characterParent = rider->CacheTrans->parent();
+    if (!characterParentKept) {
+        characterParent = rider->CacheTrans->parent();
+        characterParentKept = true;
+    }
     IsHideMount = false;
     PlaceAtRider(*rider);
     rider->MountState = eMountState::Mount;
@@ -230,6 +234,18 @@ void Mount::ChangeCameraParentWithMount(bool mount) {
     }
 }
 
+void Mount::PutRiderBack() {
+    BaseController* rider = controller;
+    if (!rider || !rider->CacheTrans || !characterParentKept) return;
+    if (characterParent) {
+        TransferPosition(rider->CacheTrans, characterParent, 0, false);
+    } else if (rider->CacheTrans->parent()) {
+        // Back to the scene's top, where it stood: else it would hide and go with the mount.
+        rider->CacheTrans->SetParent({}, true);
+        rider->CacheTrans->SetLocalScale(engine::Vector3(1, 1, 1));
+    }
+}
+
 void Mount::TransferPosition(engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> end, float y,
                              bool reset) {
     CORV_HOTFIX_HOOK(void, "__Mount__TransferPosition_Object_Object_Single_Boolean_Void__Delegate", nullptr, start, end,
@@ -256,8 +272,7 @@ void Mount::HideMount() {
     CORV_HOTFIX_HOOK(void, "__Mount__HideMount_Void__Delegate", this);
     if (!mountInst) return;
     IsHideMount = true;
-    if (BaseController* rider = controller; rider && characterParent)
-        TransferPosition(rider->CacheTrans, characterParent, 0, false);
+    PutRiderBack();
     mountInst->ResetAnimator();
     if (mountInst->MainObject) mountInst->MainObject->SetActive(false);
     ChangeCameraParentWithMount(false);
@@ -266,8 +281,7 @@ void Mount::HideMount() {
 void Mount::GetDownMount() {
     CORV_HOTFIX_HOOK(void, "__Mount__GetDownMount_Void__Delegate", this);
     if (!mountInst) return;
-    if (BaseController* rider = controller; rider && characterParent)
-        TransferPosition(rider->CacheTrans, characterParent, 0, false);
+    PutRiderBack();
     ChangeCameraParentWithMount(false);
     engine::Ref<MountController> gone = mountInst;
     mountInst.reset();

@@ -76,6 +76,10 @@ public:
     bool IsHideMount = true;
     engine::Ref<engine::Transform> addon_lefthand_child, addon_lefthand, addon_lefthand_back;
     engine::Ref<engine::Transform> characterParent;
+    // Whether the rider's parent was taken when it sat on the mount: a rider at the scene's top
+    // has none, and goes back there.
+    bool characterParentKept = false;
+    void PutRiderBack();
     engine::Ref<engine::Transform> TargetCamera;
     float MountStateUpValue = 0;
 
