@@ -235,6 +235,7 @@ void Mount::ChangeCameraParentWithMount(bool mount) {
 }
 
 void Mount::PutRiderBack() {
+    CORV_HOTFIX_HOOK(void, "__Mount__PutRiderBack_Void__Delegate", this);
     BaseController* rider = controller;
     if (!rider || !rider->CacheTrans || !characterParentKept) return;
     if (characterParent) {
