@@ -161,6 +161,7 @@ TEST_F(RemotePlayerManagerTest, TheHeadDisplayGetsThePlayersHomeServerFromTheOne
         players->AddRemotePlayer(m);  // coming into view, it turns enemy
         ASSERT_NE(players->GetController(id), nullptr) << c.what;
         players->AddShowBuff(id, 3801);
+        players->UpdateBuffShow(id);
         players->UpdateRemotePalyerRedName(id, 40);
         std::vector<int64_t> servers;
         for (const auto& [who, server] : shown)
@@ -199,7 +200,11 @@ TEST_F(RemotePlayerManagerTest, ARemovedBuffLeavesTheRecordAndItsPlate) {
     };
     using Plate = std::pair<std::string, std::vector<int32_t>>;
     redrawn.clear();
-    players->AddShowBuff("p1", 99);  // a buff the server adds shows on the plate with the others
+    // A buff the server adds is listed only: the buff message redraws the plate for the buffs
+    // it shows, and the next redraw shows it with the others.
+    players->AddShowBuff("p1", 99);
+    EXPECT_TRUE(redrawn.empty());
+    players->UpdateBuffShow("p1");
     EXPECT_EQ(redrawn, (std::vector<Plate>{{"p1", {1501, 12, 13, 99}}}));
     redrawn.clear();
     remove({12});

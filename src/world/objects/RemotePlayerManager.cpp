@@ -599,8 +599,8 @@ void RemotePlayerManager::AddShowBuff(std::string_view fighterId, int32_t buffId
     CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__AddShowBuff_String_Int32_Void__Delegate", this, fighterId, buffId);
     RemotePlayerInfo* p = Find(fighterId);
     if (!p || p->HasShowBuff(buffId)) return;
+    // Only listed: the buff message redraws the head display itself, for the buffs it shows.
     p->ShowBuffList.push_back(buffId);
-    UpdateBuffShow(fighterId);
 }
 
 bool RemotePlayerManager::RemoveShowBuff(std::string_view fighterId, int32_t buffId) {

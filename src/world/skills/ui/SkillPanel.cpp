@@ -1050,7 +1050,8 @@ bool LeftSkillShowControl::IsCanShowComb(CombInfo*& combo) const {
 
 void LeftSkillShowControl::RefreshGoldAndItem() {
     CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__RefreshGoldAndItem_Void__Delegate", this);
-    if (UpSkill) UpSkill->RefreshGoldAndItem();
+    // Only an upgrade page that shows refreshes its costs.
+    if (UpSkill && UpSkill->gameObject()->activeSelf()) UpSkill->RefreshGoldAndItem();
 }
 
 void LeftSkillShowControl::RefreshXinFa() {
