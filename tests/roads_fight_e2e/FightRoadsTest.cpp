@@ -24,6 +24,7 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/TeamSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/task.pb.h"
 
@@ -97,6 +98,9 @@ TEST_P(CareerRoad, ThePadHoldsTheCareersSkillsAndAFingerReleasesThem) {
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << out;
     EXPECT_NE(screens[0].find("role_" + std::to_string(career) + "_0"), std::string::npos) << screens[0];
+    // The new role plays at the level its creation answer gave.
+    EXPECT_NE(e2e::Node(screens[0], "PlayerLvLab").find("label \"1\""), std::string::npos)
+        << e2e::Node(screens[0], "PlayerLvLab");
 
     const std::string pad = e2e::Node(screens[0], "SkillPad");
     ASSERT_FALSE(pad.empty()) << screens[0];
@@ -255,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCareer, LevelUpRoad, ::testing::Values(1, 2, 3, 4)
 struct DeathCase {
     const char* button;
     int32_t revivalType;
-    bool stones;  // revive stones in the bag
+    int32_t stones;  // revive stones in the bag
 };
 void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.button; }
 
@@ -270,7 +274,7 @@ protected:
         options.deathAfterReleases = 1;
         fight = peers::FightSession::Install(game, options);
         peers::BagSession::Layout bag;
-        if (GetParam().stones) bag.stacks.push_back({302, peers::FightSession::kReviveStone, 2});
+        if (GetParam().stones > 0) bag.stacks.push_back({302, peers::FightSession::kReviveStone, GetParam().stones});
         peers::BagSession::Install(game, [] { return kNowMs; }, bag, {});
     }
     std::shared_ptr<peers::WorldSession::Record> world;
@@ -286,7 +290,7 @@ TEST_P(DeathRoad, TheDeathDialogsRevivalBringsThePlayerBack) {
     std::string out, err;
     ASSERT_EQ(RunClient(script.string(), &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << out;
+    ASSERT_GE(screens.size(), 3u) << out;
     const std::string player = peers::LoginSession::kFighterId;
 
     ASSERT_TRUE(fight->playerDied || !fight->revivals.empty()) << err;
@@ -296,7 +300,7 @@ TEST_P(DeathRoad, TheDeathDialogsRevivalBringsThePlayerBack) {
     EXPECT_NE(dialog.find("回城复活"), std::string::npos) << dialog;
     EXPECT_NE(dialog.find("林间野狼"), std::string::npos) << dialog;
     // The revival's count of revive stones, and the count-down to the revival at the spawn point.
-    EXPECT_NE(dialog.find(c.stones ? "原地复活（剩余2）" : "原地复活（剩余0）"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("原地复活（剩余" + std::to_string(c.stones) + "）"), std::string::npos) << dialog;
     const std::string countdown = e2e::Node(dialog, "reBrithLabTex");
     std::smatch left;
     ASSERT_TRUE(std::regex_search(countdown, left, std::regex("label \"(\\d+)\""))) << countdown;
@@ -318,6 +322,17 @@ TEST_P(DeathRoad, TheDeathDialogsRevivalBringsThePlayerBack) {
     EXPECT_EQ(PlayerGrid(screens[1], player), revived) << screens[1];
     EXPECT_TRUE(e2e::Node(screens[1], "ToolDeathTip").empty()) << screens[1];
     EXPECT_EQ(Hp(screens[1], player), 500) << screens[1];
+    // The revival on the spot spent one revive stone: the bag's second cell holds one less (its
+    // count shown from two on; none left: the cell is empty); the other spent none.
+    const std::string stoneCell = e2e::Node(e2e::Node(e2e::Node(screens[2], "Pad_Bag"), "Items"), "1");
+    ASSERT_FALSE(stoneCell.empty()) << screens[2];
+    const int32_t stonesLeft = c.revivalType == 1 ? c.stones - 1 : c.stones;
+    if (stonesLeft > 0) {
+        EXPECT_NE(stoneCell.find("sprite \"icon_1001\""), std::string::npos) << stoneCell;
+        EXPECT_NE(stoneCell.find("label \"" + std::to_string(stonesLeft) + "\""), std::string::npos) << stoneCell;
+    } else {
+        EXPECT_EQ(stoneCell.find("icon_"), std::string::npos) << stoneCell;
+    }
 }
 
 // The stand-in process's switch for the death road: a release count is taken, anything else is
@@ -331,17 +346,136 @@ TEST(DeathSwitch, TheStandInTakesAReleaseCountAndRefusesOthers) {
         EXPECT_EQ(rc, 2) << bad << ": " << out;
         EXPECT_NE(out.find(std::string("bad release count ") + bad), std::string::npos) << out;
     }
-    // Taken, it runs until its input closes (the session's services are left out: a stand-in
-    // whose input closes at once need not start them).
+    // Taken, it runs until its input closes.
     std::string out;
     EXPECT_EQ(e2e::RunCaptured(std::string(CORV_GAME_SERVER_STANDIN) + " --death-after 1 </dev/null 2>&1", &out), 0) << out;
     EXPECT_EQ(out.find("usage"), std::string::npos) << out;
 }
 
+// A stand-in with its session's services whose input closes at once ends at once too, however
+// soon after start-up its services' listening begins (a stop before it would be lost).
+TEST(StandInExit, ASessionWhoseInputClosesAtOnceEnds) {
+    for (int run = 0; run < 12; ++run) {
+        std::string out;
+        const int rc = e2e::RunCaptured("timeout 10 " + std::string(CORV_GAME_SERVER_STANDIN) +
+                                            " --session --death-after 1 </dev/null 2>&1",
+                                        &out);
+        ASSERT_EQ(rc, 0) << "run " << run << (rc == 124 ? ": still running after 10 s" : "") << "\n" << out;
+    }
+}
+
+// 路人甲's team invitation arrives as the player enters the map, and the monster kills the player
+// before it is answered: the invitation lies over the death dialog. A finger on its refuse sends
+// the refusal to the inviter and takes it away for good; the death dialog under it is untouched
+// and a finger on its revival on the spot revives the player, spending one revive stone.
+class InvitationOverDeath : public e2e::ClientRunFixture<::testing::Test> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return kNowMs; });
+        peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game);
+        peers::FightSession::Options options;
+        options.deathAfterReleases = 1;
+        fight = peers::FightSession::Install(game, options);
+        team = peers::TeamSession::Install(game);
+        peers::BagSession::Layout bag;
+        bag.stacks.push_back({302, peers::FightSession::kReviveStone, 2});
+        peers::BagSession::Install(game, [] { return kNowMs; }, bag, {});
+    }
+    std::shared_ptr<peers::FightSession::Record> fight;
+    std::shared_ptr<peers::TeamSession::Record> team;
+};
+
+TEST_F(InvitationOverDeath, AFingerOnRefuseClosesTheInvitationAndTheRevivalStillAnswers) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("invite_over_death.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    // Both up, the invitation over the dialog; its frame keeps the finger off the dialog's
+    // buttons under it (those beside it stay in reach).
+    const std::string invite = e2e::Node(screens[0], "ToolTeamTip");
+    ASSERT_FALSE(invite.empty()) << screens[0];
+    EXPECT_NE(invite.find(peers::TeamSession::kLeaderName), std::string::npos) << invite;
+    EXPECT_NE(invite.find("拒绝"), std::string::npos) << invite;
+    ASSERT_FALSE(e2e::Node(screens[0], "ToolDeathTip").empty()) << screens[0];
+    ASSERT_NE(err.find("letthrough: UI Root/ToolTipsManager/ToolTeamTip:"), std::string::npos) << err;
+    EXPECT_EQ(err.find("ToolDeathTip/Type1/vipBtn: a finger"), std::string::npos) << err;
+    // The refusal went to the inviter once, and the invitation is gone for good; the dialog stays.
+    std::vector<peers::TeamSession::Request> answers;
+    {
+        std::lock_guard<std::mutex> g(team->lock);
+        for (const auto& r : team->requests)
+            if (r.id == 5229 || r.id == 5230) answers.push_back(r);
+    }
+    ASSERT_EQ(answers.size(), 1u) << err;
+    EXPECT_EQ(answers[0].id, 5230);
+    // C_REFUSE_INVITE_TEAM naming the inviter, 2002.
+    EXPECT_EQ(answers[0].payload, (std::vector<uint8_t>{0x08, 0xd2, 0x0f}));
+    for (const std::string& screen : {screens[1], screens[2]})
+        EXPECT_TRUE(e2e::Node(screen, "ToolTeamTip").empty()) << screen;
+    EXPECT_FALSE(e2e::Node(screens[1], "ToolDeathTip").empty()) << screens[1];
+    // The revival on the spot answered its finger.
+    ASSERT_EQ(fight->revivals.size(), 1u) << err;
+    EXPECT_EQ(fight->revivals[0].type, 1);
+    EXPECT_TRUE(e2e::Node(screens[2], "ToolDeathTip").empty()) << screens[2];
+}
+
+// An existing role of each career on map 1 after a joystick step: its pad's skill buttons have
+// slid away beside the normal attack (out of reach). A finger tapping the normal attack's middle
+// every other frame releases the normal attack, and the skill buttons that its release brings
+// back slide past under the finger without taking it.
+class PadUnderTheFinger : public e2e::ClientRunFixture<::testing::TestWithParam<int>> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.career = GetParam();
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        world = peers::WorldSession::Install(game);
+        peers::SkillSession::Options skillOptions;
+        skillOptions.career = GetParam();
+        skillOptions.roleLevel = role.level;
+        peers::SkillSession::Install(game, skillOptions);
+        fight = peers::FightSession::Install(game);
+    }
+    std::shared_ptr<peers::WorldSession::Record> world;
+    std::shared_ptr<peers::FightSession::Record> fight;
+};
+
+TEST_P(PadUnderTheFinger, TheNormalAttacksFingerReleasesTheNormalAttackAfterAStepAndThroughTheSlide) {
+    const int32_t normal = peers::SkillSession::SkillsOf(GetParam()).normalAttack;
+    std::string out, err;
+    ASSERT_EQ(RunClient("pad_still.txt", &out, &err), 0) << err << "\n" << out;
+    ASSERT_GE(e2e::Screens(out).size(), 1u) << out;
+    ASSERT_FALSE(world->positions.empty()) << "the joystick walked nothing\n" << err;
+    // Both fingers on the normal attack released it, the one during the slide too; no slot's
+    // skill went out.
+    std::vector<int32_t> released;
+    for (const auto& r : fight->releases) released.push_back(r.skillId);
+    ASSERT_EQ(released.size(), 2u) << ::testing::PrintToString(released) << "\n" << err;
+    for (int32_t id : released) EXPECT_EQ(id, normal) << ::testing::PrintToString(released);
+    // Its release brought the skill buttons back: the script's last look at the pad finds them
+    // in their places under a finger.
+    const std::string hits = "hits: UI Root/Pad_MainGUI/SkillArea/SkillPad:";
+    const size_t end = err.rfind(hits);
+    ASSERT_NE(end, std::string::npos) << err;
+    const size_t begin = err.rfind(hits, end - 1);
+    ASSERT_NE(begin, std::string::npos) << err;
+    const std::string last = err.substr(begin, end - begin);
+    for (const char* slot : {"skill1", "skill2"})
+        EXPECT_NE(last.find(std::string("hit: UI Root/Pad_MainGUI/SkillArea/SkillPad/") + slot + "/btn_skill at"),
+                  std::string::npos)
+            << slot << "\n" << last;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCareer, PadUnderTheFinger, ::testing::Values(1, 2, 3, 4), CareerName);
+
 INSTANTIATE_TEST_SUITE_P(Revivals, DeathRoad,
-                         ::testing::Values(DeathCase{"dzBtn", 1, true}, DeathCase{"hcBtn", 2, false}),
+                         ::testing::Values(DeathCase{"dzBtn", 1, 3}, DeathCase{"dzBtn", 1, 1}, DeathCase{"hcBtn", 2, 0}),
                          [](const ::testing::TestParamInfo<DeathCase>& i) {
-                             return std::string(i.param.revivalType == 1 ? "OnTheSpot" : "AtTheSpawnPoint");
+                             if (i.param.revivalType != 1) return std::string("AtTheSpawnPoint");
+                             return std::string(i.param.stones > 1 ? "OnTheSpot" : "OnTheSpotWithTheLastStone");
                          });
 
 }  // namespace

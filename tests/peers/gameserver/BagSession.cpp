@@ -6,6 +6,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/bag.pb.h"
+#include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/equip.pb.h"
 #include "protocol/proto/equip_strengthen.pb.h"
 #include "protocol/proto/item_records.pb.h"
@@ -341,6 +342,27 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
         s.SendMessage(BagSession::kSynBackPackPart,
                       *BagSession::Part(BagSession::kFromPutOn, it->first, it->second.index, 0, it->second.location));
         known->byId.erase(it);
+    });
+    // A revival on the spot spends one revive stone: the server takes it from the bag (the part
+    // update at the stack's new count, the delete message for the last one) before the revival's
+    // answer (the fight session's, when it is installed).
+    GameServerStandIn::Script revive = server.ScriptOf(BagSession::kPlayerRevival);
+    server.OnFrame(BagSession::kPlayerRevival, [known, revive](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_PLAYER_REVIVAL req;
+        if (req.ParseFromArray(f.payload.data(), int(f.payload.size())) && req.revivaltype() == BagSession::kReviveHere) {
+            auto it = std::find_if(known->byId.begin(), known->byId.end(), [](const auto& e) {
+                return e.second.itemId == BagSession::kReviveStone && e.second.num > 0 &&
+                       e.second.location == BagSession::kBagLocation;
+            });
+            if (it != known->byId.end() && --it->second.num > 0) {
+                s.SendMessage(BagSession::kSynBackPackPart,
+                              *BagSession::Part(0, it->first, it->second.index, it->second.num, it->second.location));
+            } else if (it != known->byId.end()) {
+                s.SendMessage(BagSession::kSynBackPackDelete, *BagSession::Delete({it->first}));
+                known->byId.erase(it);
+            }
+        }
+        if (revive) revive(s, f);
     });
 }
 

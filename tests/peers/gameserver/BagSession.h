@@ -122,6 +122,10 @@ public:
     static constexpr int32_t kSellBackPackItem = 6005, kSynProperty = 4002, kCannotSell = 6006;
     static constexpr int64_t kGold = 8888;
 
+    // A revival on the spot (C_PLAYER_REVIVAL of kReviveHere) takes one revive stone out of the
+    // bag, as a part update (a delete for the last one), before the revival's own answer.
+    static constexpr int32_t kPlayerRevival = 3020, kReviveHere = 1, kReviveStone = 145010;
+
     // The reward text of the scripted use answer: item 1003 x 1.
     static constexpr const char* kUseReward = "1,1003,1";
     // The demo's script: after the second expiry answer, stack 301 is raised to 5 by a

@@ -10,6 +10,7 @@
 #include "protocol/proto/combat_drop.pb.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/combat.pb.h"
+#include "protocol/proto/player.pb.h"
 #include "protocol/proto/combat_records.pb.h"
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/scene.pb.h"
@@ -87,6 +88,12 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
     state->record->playerHp = options.playerHp;
     state->record->monsterHp = options.monsterHp;
     state->record->level = options.roleLevel;
+    // A role created in the session plays from its first level on.
+    LoginSession::OnRoleCreated(server, [state](GameServerStandIn&, const Com::Message::C_SELECT_GENDER&) {
+        std::lock_guard<std::mutex> g(state->lock);
+        state->record->level = LoginSession::kCreatedLevel;
+        state->record->exp = 0;
+    });
     // Where the player stands, for a revival on the spot.
     auto moved = server.ScriptOf(kSynPos);
     server.OnFrame(kSynPos, [state, moved](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
@@ -98,7 +105,10 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         state->posX = msg.posx();
         state->posY = msg.posy();
     });
-    server.OnFrame(kPlayerRevival, [state, options](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    // A session installed before (the bag's, which spends the revive stone) sees the request first.
+    auto revival = server.ScriptOf(kPlayerRevival);
+    server.OnFrame(kPlayerRevival, [state, options, revival](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        if (revival) revival(s, f);
         Com::Message::C_PLAYER_REVIVAL msg;
         msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
         Com::Message::S_PLAYER_REVIVAL reply;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "peers/gameserver/BagSession.h"
+
 namespace peers {
 
 class GameServerStandIn;
@@ -22,8 +24,8 @@ class FightSession {
 public:
     static constexpr int32_t kMonsterSkill = 90001;  // delayed by 0.5 s in the demo's delay table
     static constexpr int32_t kPlayerDamage = 30, kMonsterDamage = 40, kPlayerHeal = 30;
-    // The item a revival on the spot spends.
-    static constexpr int32_t kReviveStone = 145010;
+    // The item a revival on the spot spends (the bag session takes it away).
+    static constexpr int32_t kReviveStone = BagSession::kReviveStone;
 
     struct Release {
         std::string attacker;

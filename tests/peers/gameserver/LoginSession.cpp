@@ -1,6 +1,7 @@
 #include "peers/gameserver/LoginSession.h"
 
 #include <memory>
+#include <utility>
 
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
@@ -22,8 +23,6 @@ constexpr int32_t kReqEnterMap = 2001, kEnterMap = 2012;
 constexpr int32_t kHeartBeat = 4021, kHeartBeatReply = 4022;
 constexpr int32_t kBattleBigMap = 1;
 
-constexpr const char* kRoleName = "英雄";
-
 }  // namespace
 
 void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras) {
@@ -35,8 +34,8 @@ void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExt
     server.OnFrame(kHeartBeat, [clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         SendHeartbeatReply(s, clock());
     });
-    // A role created in this session enters with its own name, career and sex; beside the
-    // account's role it has an id of its own.
+    // A role created in this session enters with its own name, career and sex at the level of
+    // its creation answer; beside the account's role it has an id of its own.
     auto role = std::make_shared<RoleExtras>(std::move(extras));
     auto created = std::make_shared<std::string>();
     const int64_t createdId = withRole ? kCreatedPlayerId : kPlayerId;
@@ -53,17 +52,29 @@ void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExt
         Com::Message::C_SELECT_GENDER ask;
         if (!ask.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
         SendCreatedRole(s, ask.name(), ask.career(), ask.gender(), createdId);
-        if (ask.name() == kRoleName) return;
+        if (!CreationTaken(ask.name())) return;
         *created = ask.name();
         role->career = ask.career();
         role->gender = ask.gender();
+        role->level = kCreatedLevel;
+    });
+}
+
+void LoginSession::OnRoleCreated(GameServerStandIn& server,
+                                 std::function<void(GameServerStandIn&, const Com::Message::C_SELECT_GENDER&)> created) {
+    GameServerStandIn::Script before = server.ScriptOf(kSelectGender);
+    server.OnFrame(kSelectGender, [before, created = std::move(created)](GameServerStandIn& s,
+                                                                        const GameServerStandIn::Frame& f) {
+        if (before) before(s, f);
+        Com::Message::C_SELECT_GENDER ask;
+        if (ask.ParseFromArray(f.payload.data(), int(f.payload.size())) && CreationTaken(ask.name())) created(s, ask);
     });
 }
 
 void LoginSession::SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender,
                                    int64_t playerId) {
     Com::Message::S_SELECT_GENDER reply;
-    if (name == kRoleName) {
+    if (!CreationTaken(name)) {
         reply.set_rlt(1);
         server.SendMessage(kSelectGenderReply, reply);
         return;
@@ -72,7 +83,7 @@ void LoginSession::SendCreatedRole(GameServerStandIn& server, const std::string&
     auto* role = reply.mutable_rolemsg();
     role->set_playerid(int32_t(playerId));
     role->set_name(name);
-    role->set_level(1);
+    role->set_level(kCreatedLevel);
     role->set_career(career);
     role->set_gender(gender);
     server.SendMessage(kSelectGenderReply, reply);

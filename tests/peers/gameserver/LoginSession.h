@@ -10,6 +10,7 @@
 
 namespace Com::Message {
 class PlayerPropertyMsg;
+class C_SELECT_GENDER;
 }
 
 namespace peers {
@@ -22,7 +23,7 @@ struct LoginRoleExtras {
     int32_t guildId = 0;
     std::string guildName;
     int32_t mainTaskId = 0;
-    // The role's level in the login data.
+    // The role's level in the login data (a role created in the session has its creation's).
     int32_t level = 12;
     // The role's VIP level in the login data (0: no VIP).
     int32_t vipLevel = 0;
@@ -74,13 +75,24 @@ public:
 
     using RoleExtras = LoginRoleExtras;
 
+    // The account's role, and the level a role created in the session starts at (its creation
+    // answer's and its login data's).
+    static constexpr const char* kRoleName = "英雄";
+    static constexpr int32_t kCreatedLevel = 1;
+    // Whether a creation under this name is taken (the account's own role's name is not).
+    static bool CreationTaken(const std::string& name) { return name != kRoleName; }
+
     static void Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras = {});
+    // A session that follows the role a creation request makes: after the scripts installed
+    // before (the creation answer among them), `created` runs for a creation that is taken.
+    static void OnRoleCreated(GameServerStandIn& server,
+                              std::function<void(GameServerStandIn&, const Com::Message::C_SELECT_GENDER&)> created);
 
     // The login reply with one role, "英雄" at level 12 (none with `withRole` false).
     // createTime: the role's creation in Unix seconds (0: none given).
     static void SendRoleList(GameServerStandIn& server, bool withRole = true, int32_t createTime = 0);
     // The answer to a role creation: the new role under playerId with the asked name, career
-    // and sex at level 1; the name of the existing role is refused as taken (result 1).
+    // and sex at kCreatedLevel; the name of the existing role is refused as taken (result 1).
     static void SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender,
                                 int64_t playerId = kPlayerId);
     static void SendHeartbeatReply(GameServerStandIn& server, int64_t serverTimeMs);

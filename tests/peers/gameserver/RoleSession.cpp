@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/role.pb.h"
@@ -34,14 +35,17 @@ bool Parse(const GameServerStandIn::Frame& f, M& m) {
     return m.ParseFromArray(f.payload.data(), int(f.payload.size()));
 }
 
-void SendBurst(GameServerStandIn& s) {
+// The burst levels the account's role; a role created in the session keeps its first level.
+void SendBurst(GameServerStandIn& s, bool created) {
     Com::Message::S_SYN_PROPERTY property;
     auto* money = property.add_mapmsg();
     money->set_key(kKeyMoney);
     money->set_intvalue(RoleSession::kMoney);
-    auto* level = property.add_mapmsg();
-    level->set_key(kKeyLevel);
-    level->set_intvalue(RoleSession::kLevel);
+    if (!created) {
+        auto* level = property.add_mapmsg();
+        level->set_key(kKeyLevel);
+        level->set_intvalue(RoleSession::kLevel);
+    }
     s.SendMessage(kSynProperty, property);
 
     Com::Message::S_SYN_FIGHTER_PROPERTY fighter;
@@ -95,7 +99,9 @@ void RoleSession::Install(GameServerStandIn& server, ServerClock clock) { Instal
 
 void RoleSession::Install(GameServerStandIn& server, ServerClock clock, JobOptions job) {
     InstallJob(server, job);
-    server.OnFrame(kGetTitleData, [clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+    auto created = std::make_shared<bool>(false);
+    LoginSession::OnRoleCreated(server, [created](GameServerStandIn&, const Com::Message::C_SELECT_GENDER&) { *created = true; });
+    server.OnFrame(kGetTitleData, [clock, created](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         Com::Message::S_GET_TITLE_DATA titles;
         auto* t = titles.add_titlemsg();
         const int32_t now = int32_t(clock() / 1000);
@@ -110,7 +116,7 @@ void RoleSession::Install(GameServerStandIn& server, ServerClock clock, JobOptio
         }
         titles.set_titlecnt(kTitleSlots);
         s.SendMessage(kGetTitleDataReply, titles);
-        SendBurst(s);
+        SendBurst(s, *created);
     });
     // A server slow to confirm: the first removal request of a title is only recorded.
     auto asked = std::make_shared<std::map<int32_t, int>>();

@@ -1,12 +1,12 @@
 #pragma once
 // The game server's side of the role for the end-to-end tests and the demo: the title list
 // (title 7, which the login data lists as worn, ends a few seconds after the list is sent),
-// then a burst of role syncs (money, a level-up, combat power, a numbered property); the
-// title removal (the first request of a title is only recorded, the second answered); the
-// player-info and look answers; the rename answer; the title page's answers (a put-on succeeds
-// while a slot is free, a put-down always, a bought slot adds one up to seven); the transfer
-// answers; the attribute-point assignment (reset, assign within the granted points, switch
-// plan). Install() after LoginSession.
+// then a burst of role syncs (money, a level-up but for a role created in the session, combat
+// power, a numbered property); the title removal (the first request of a title is only
+// recorded, the second answered); the player-info and look answers; the rename answer; the
+// title page's answers (a put-on succeeds while a slot is free, a put-down always, a bought slot
+// adds one up to seven); the transfer answers; the attribute-point assignment (reset, assign
+// within the granted points, switch plan). Install() after LoginSession.
 #include <cstdint>
 #include <functional>
 

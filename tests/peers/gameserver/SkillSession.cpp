@@ -4,6 +4,7 @@
 #include <map>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/skill.pb.h"
 #include "protocol/proto/skill_records.pb.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int32_t kGetSkillData = 6301, kSkillData = 6302, kGetPosData = 6325, kPosData = 6326;
 constexpr int32_t kZdUpgrade = 6307, kZdUpgradeReply = 6308, kFzUpgrade = 6311, kFzUpgradeReply = 6312;
 constexpr int32_t kPutOn = 6322, kPutOnReply = 6323, kDown = 6320, kDownReply = 6321;
-constexpr int32_t kSelectGender = 1003;
 
 template <class M>
 M Parse(const GameServerStandIn::Frame& f) {
@@ -69,14 +69,10 @@ std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& s
         record->requests.push_back({id, a, b, c});
     };
 
-    // A role created in the session starts with its own career's skills.
-    auto create = server.ScriptOf(kSelectGender);
-    server.OnFrame(kSelectGender, [create, record, state, options](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
-        if (create) create(s, f);
-        Com::Message::C_SELECT_GENDER ask;
-        if (!ask.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+    // A role created in the session starts with its own career's skills of its first level.
+    LoginSession::OnRoleCreated(server, [record, state](GameServerStandIn&, const Com::Message::C_SELECT_GENDER& ask) {
         std::lock_guard<std::mutex> g(record->lock);
-        Teach(*state, ask.career(), options.roleLevel);
+        Teach(*state, ask.career(), LoginSession::kCreatedLevel);
     });
     server.OnFrame(kGetSkillData, [record, state, note, options](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         note(kGetSkillData, 0, 0, 0);

@@ -28,7 +28,6 @@ bool Parse(M& msg, const Frame& f) {
 
 struct State {
     bool joined = false;
-    int reinvites = 0;  // a refusal (or a time-out) is followed by a new invitation, a few times
     bool called = false;  // the call to follow goes out once
 };
 
@@ -92,14 +91,12 @@ std::shared_ptr<TeamSession::Record> TeamSession::Install(GameServerStandIn& ser
         });
     };
 
-    // After map entry the other player invites; a refusal (or a time-out) is followed by a new one,
-    // three times at most.
+    // After each map entry the other player invites while the player is in no team of his; a
+    // refusal (or a time-out) is only passed on to him: it answers that invitation for good.
     Extend(server, kReqEnterMap, [state](GameServerStandIn& s, const Frame&) {
         if (!state->joined) SendInvite(s);
     });
-    on(kRefuseInvite, [state](GameServerStandIn& s, const Frame&) {
-        if (!state->joined && state->reinvites++ < 3) SendInvite(s);
-    });
+    on(kRefuseInvite, [](GameServerStandIn&, const Frame&) {});
     on(kAgreeInvite, [state](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_AGREE_INVITE_TEAM req;
         if (!Parse(req, f) || req.inviteplayerid() != kLeaderId) return;

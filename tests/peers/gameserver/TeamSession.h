@@ -1,6 +1,7 @@
 #pragma once
 // The game server's side of the team for the end-to-end tests and the demo: after map entry the
-// demo's other player (player id 2002, "路人甲", level 11) invites the player; on acceptance the
+// demo's other player (player id 2002, "路人甲", level 11) invites the player (a refusal is only
+// recorded, as the inviter is told it; the next map entry brings a new invitation); on acceptance the
 // join reply, on the team data request the team of both with him leading; the all-teams request
 // is the cue for his call to follow, and the player's follow request is answered with the follow
 // state and a few leader positions. Create, leave, all-teams, application, ready-check and robot

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -32,6 +33,8 @@ struct ServicesStandIn::Impl {
     std::vector<std::pair<std::string, std::function<void(const Request&)>>> notices;
     PeerFaults faults;
     std::atomic<bool> stopping{false};
+    // Set when a server's listening loop has returned.
+    std::atomic<bool> listened{false}, tlsListened{false};
 
     Request Record(const httplib::Request& req, const std::string& body, std::vector<Part> parts) {
         Request r;
@@ -223,13 +226,28 @@ ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
     impl_->route(impl_->server);
     impl_->port = port > 0 ? (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1)
                            : impl_->server.bind_to_any_port("127.0.0.1");
-    impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+    impl_->thread = std::thread([this] {
+        impl_->server.listen_after_bind();
+        impl_->listened = true;
+    });
 }
+
+namespace {
+
+// A stop before the listening loop has started is lost and the loop would run on for ever: wait
+// for the loop to run (or to have given up) before stopping it.
+void StopListening(httplib::Server& server, const std::thread& thread, const std::atomic<bool>& listened) {
+    if (!thread.joinable()) return;
+    while (!listened && !server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!listened) server.stop();
+}
+
+}  // namespace
 
 ServicesStandIn::~ServicesStandIn() {
     impl_->stopping = true;
-    impl_->server.stop();
-    if (impl_->tls) impl_->tls->stop();
+    StopListening(impl_->server, impl_->thread, impl_->listened);
+    if (impl_->tls) StopListening(*impl_->tls, impl_->tlsThread, impl_->tlsListened);
     if (impl_->thread.joinable()) impl_->thread.join();
     if (impl_->tlsThread.joinable()) impl_->tlsThread.join();
 }
@@ -241,7 +259,10 @@ bool ServicesStandIn::ServeTls(const std::string& certFile, const std::string& k
     impl_->route(*impl_->tls);
     impl_->tlsPort = impl_->tls->bind_to_any_port("127.0.0.1");
     if (impl_->tlsPort <= 0) return false;
-    impl_->tlsThread = std::thread([this] { impl_->tls->listen_after_bind(); });
+    impl_->tlsThread = std::thread([this] {
+        impl_->tls->listen_after_bind();
+        impl_->tlsListened = true;
+    });
     return true;
 }
 
