@@ -52,7 +52,8 @@ TEST_F(NewSkillWindow, NoSkillOfTheCareerStillRunsDone) {
 }
 
 // The guide's new-skill notice, as start-up installs it, plays the tips layer's window with the
-// step's ids and hands it the guide's end action; without the tips layer nothing plays.
+// step's ids and hands it the guide's end action; without the tips layer nothing plays and the
+// guide goes on.
 TEST_F(NewSkillWindow, TheGuidesNoticePlaysTheTipsLayersWindow) {
     const auto saved = TutorialHooks::Get().playNewSkill;
     InstallSkillsLinks();
@@ -62,6 +63,8 @@ TEST_F(NewSkillWindow, TheGuidesNoticePlaysTheTipsLayersWindow) {
     int done = 0;
     TutorialHooks::Get().playNewSkill("1001", [&] { ++done; });
     EXPECT_EQ(tool->_skillid, 0) << "no tips layer: no window plays";
+    EXPECT_EQ(done, 1) << "and the guide goes on rather than wait for ever";
+    done = 0;
     UIToolTipManager tips;
     UIToolTipManager::SetInstance(&tips);
     tips.ToolOpenNewSkill = tool;

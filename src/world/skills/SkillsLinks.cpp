@@ -24,7 +24,9 @@ void InstallSkillsLinks() {
             tips && tips->ToolOpenNewSkill ? tips->ToolOpenNewSkill->gameObject()->GetComponent<ToolOpenNewSkill>()
                                            : engine::Ref<ToolOpenNewSkill>();
         if (!tool) {
+            // The guide goes on without the window rather than wait for a flight that never comes.
             engine::LogError("new skill " + skillIds + ": no new-skill window in the tips layer");
+            if (done) done();
             return;
         }
         tool->PlayEffect(skillIds, std::move(done));
