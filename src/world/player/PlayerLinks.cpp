@@ -674,7 +674,10 @@ void InstallPlayerLinks() {
     TutorialHooks::Get().fillMainPlayerXp = [] {
         RoleInfo* role = PlayerManager::characterInfo;
         if (!role) return;
-        role->XpValue = config::GeneralValues::TryGetInt("XpMaxValue").value_or(0);
+        // The game constants' value (-1 when the general table lacks it), as the rest of the
+        // combo rules read it.
+        const GameConst* gc = GameServices::GameConst;
+        role->XpValue = gc ? gc->XpMaxValue() : -1;
         GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUpdateXpValue, int(role->XpValue));
     };
     TutorialHooks::Get().invokeSkillButton = [](engine::GameObject* go, bool press, bool over, bool out, bool drop,
