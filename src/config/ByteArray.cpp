@@ -42,7 +42,6 @@ void ByteArray::SetPosition(int32_t p) {
 }
 
 void ByteArray::PastEnd(size_t want, size_t at) const {
-    CORV_HOTFIX_HOOK(void, "__ByteArray__PastEnd_Int32_Int32_Void__Delegate", this, want, at);
     throw config::ResReadError(
         fmt::format("read of {} bytes at offset {} runs past the end of the data ({} bytes)", want, at, size_));
 }

@@ -154,7 +154,7 @@ MapGrid* Astar::PopPriorityQueue(std::vector<MapGrid*>& heap) {
 // The open list is kept from index 1 (children of i at 2i and 2i + 1: the same tree as a heap
 // rooted at 0); index 0 is a scratch entry that slot 0 (held by every closed cell) points at.
 __attribute__((always_inline)) inline void Astar::OpenPush(OpenEntry* heap, uint32_t* place, size_t& n, OpenEntry e) {
-    CORV_HOTFIX_HOOK(__attribute__((always_inline)) void,
+    CORV_HOTFIX_HOOK(void,
                      "__Astar__OpenPush_Object_UInt32_Int32_Object_Object__Delegate", nullptr, heap, place, n, e);
     size_t i = n++;
     // Rises past every ancestor that ranks at or after it (equal f and h included).
@@ -171,7 +171,7 @@ __attribute__((always_inline)) inline void Astar::OpenPush(OpenEntry* heap, uint
 }
 
 __attribute__((always_inline)) inline Astar::OpenEntry Astar::OpenPop(OpenEntry* heap, uint32_t* place, size_t& n) {
-    CORV_HOTFIX_HOOK(__attribute__((always_inline)) Astar::OpenEntry,
+    CORV_HOTFIX_HOOK(Astar::OpenEntry,
                      "__Astar__OpenPop_Object_UInt32_Int32_Object__Delegate", nullptr, heap, place, n);
     const OpenEntry top = heap[1];
     const OpenEntry last = heap[--n];
