@@ -3,7 +3,7 @@
 // left out (what the toolkit lays out is what the template says), switched on and laid out by
 // the toolkit over a few frames. Then:
 // - no two visible captions lie on one point, nor two controls a finger takes (one inside the
-//   other excepted), unless the template means it (kMeant: two alternatives the code shows one
+//   other excepted), unless the template means it (meant.txt: two alternatives the code shows one
 //   of, with the reason);
 // - every button shows what it does: a caption on it (a label with words, or one the code
 //   fills, marked so), or a face of its own (an icon or picture no captioned button wears as
@@ -67,30 +67,56 @@ constexpr std::string_view kToolkit[] = {
     "UIToggle",            "UIToggledObjects", "UIWidget",       "UIWrapContent",    "UIAnchor",
     "UIButtonScale",       "UIButtonOffset",  "UITapLeftOpen"};
 
+// The tree whose templates are checked and where the findings go: the build's own unless the
+// run names another (a second checkout checked with this build's program).
+fs::path SourceDir() {
+    const char* dir = std::getenv("CORV_LAYOUT_SOURCE");
+    return dir && *dir ? fs::path(dir) : fs::path(CORV_SOURCE_DIR);
+}
+
+fs::path OutDir() {
+    const char* dir = std::getenv("CORV_LAYOUT_OUT");
+    return dir && *dir ? fs::path(dir) : fs::path(CORV_LAYOUT_OUT_DIR);
+}
+
 bool IsToolkit(std::string_view type) {
     return std::find(std::begin(kToolkit), std::end(kToolkit), type) != std::end(kToolkit);
 }
 
 // Piles the templates mean, by template and a part below the root that the code shows instead of
-// what lies on the same point outside it (one of two alternatives on one spot), and why.
+// what lies on the same point outside it (one of two alternatives on one spot), and why: one
+// "template | part | why" a line in meant.txt beside this file ("*" for every template, with a
+// "*/NAME" part: a part of that name beside its twin under one parent).
 struct Meant {
-    std::string_view templateFile;
-    std::string_view part;
-    std::string_view why;
+    std::string templateFile;
+    std::string part;
+    std::string why;
 };
-constexpr Meant kMeant[] = {
-    // In every template ("*"), a part of that name beside its twin (under one parent).
-    {"*", "*/Off", "a tab's two faces, on and off: its toggle shows the one its state calls for"},
-    {"*", "*/Select", "a tab's normal and selected faces: its toggle shows the one its state calls for"},
-    {"src/features/mainui/ui/Pad_MainGUI.json", "Group3/Folding/AppPackBtn",
-     "the app bar's fold and unfold buttons: the code shows the one the bar's state calls for"},
-    {"src/features/mainui/ui/Pad_MainGUI.json", "Group5/LeftAllInfon/LeftInfon/MainTeamInfo/YouDuiObj",
-     "the team box's rows without and with a team: the code shows one by whether the player has a team"},
-    {"src/features/instance/guide/ui/pad_CopyEnd.json", "TowerEndPanel/failPanel",
-     "the tower's end page shows its won panel or its lost one, never both"},
-    {"src/features/pvp/panel/ui/Pad_Pvp.json", "Pages/PVP_3V3/NoWarBan",
-     "the 3v3 page shows the warband's row or the create row, by whether the player has a warband"},
-};
+
+std::string Trimmed(std::string_view s) {
+    const size_t from = s.find_first_not_of(' ');
+    if (from == std::string_view::npos) return {};
+    return std::string(s.substr(from, s.find_last_not_of(' ') - from + 1));
+}
+
+const std::vector<Meant>& MeantPiles() {
+    static const std::vector<Meant> meant = [] {
+        std::vector<Meant> out;
+        std::ifstream in(SourceDir() / "tests" / "template_layout" / "meant.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const size_t a = line.find('|'), b = a == std::string::npos ? a : line.find('|', a + 1);
+            if (b == std::string::npos) {
+                ADD_FAILURE() << "meant.txt: not \"template | part | why\": " << line;
+                continue;
+            }
+            out.push_back({Trimmed(std::string_view(line).substr(0, a)), Trimmed(std::string_view(line).substr(a + 1, b - a - 1)),
+                           Trimmed(std::string_view(line).substr(b + 1))});
+        }
+        return out;
+    }();
+    return meant;
+}
 
 bool Inside(const std::string& path, std::string_view part) {
     return path.size() >= part.size() && path.compare(0, part.size(), part) == 0 &&
@@ -110,9 +136,9 @@ std::string NamedPart(const std::string& path, std::string_view name) {
 // Whether a and b lie on one point by design: one inside a meant part, the other outside it (for
 // a "*/NAME" part, inside the part's parent).
 bool IsMeant(const std::string& file, const std::string& a, const std::string& b) {
-    for (const Meant& m : kMeant) {
+    for (const Meant& m : MeantPiles()) {
         if (m.templateFile == "*" && m.part.rfind("*/", 0) == 0) {
-            const std::string_view name = m.part.substr(2);
+            const std::string_view name = std::string_view(m.part).substr(2);
             for (const auto& [in, out] : {std::pair{a, b}, std::pair{b, a}}) {
                 const std::string part = NamedPart(in, name);
                 if (part.empty() || Inside(out, part)) continue;
@@ -128,7 +154,7 @@ bool IsMeant(const std::string& file, const std::string& a, const std::string& b
 
 std::vector<fs::path> Templates() {
     std::vector<fs::path> out;
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(CORV_SOURCE_DIR) / "src")) {
+    for (const auto& e : fs::recursive_directory_iterator(SourceDir() / "src")) {
         const fs::path& p = e.path();
         if (p.extension() == ".json" && p.string().find("/ui/") != std::string::npos) out.push_back(p);
     }
@@ -310,7 +336,7 @@ protected:
 bool OnePoint(const Rect& a, const Rect& b) { return std::abs(a.cx() - b.cx()) < 2 && std::abs(a.cy() - b.cy()) < 2; }
 
 std::set<std::string> OpenFaults() {
-    std::ifstream in(fs::path(CORV_SOURCE_DIR) / "tests" / "template_layout" / "open_faults.txt");
+    std::ifstream in(SourceDir() / "tests" / "template_layout" / "open_faults.txt");
     std::set<std::string> out;
     for (std::string line; std::getline(in, line);)
         if (!line.empty() && line[0] != '#') out.insert(line);
@@ -395,7 +421,7 @@ TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatI
     // the buttons with captions are known only after all.
     std::vector<std::pair<std::string, Opened>> opened;
     for (const fs::path& f : files) {
-        const std::string name = fs::relative(f, CORV_SOURCE_DIR).string();
+        const std::string name = fs::relative(f, SourceDir()).string();
         std::shared_ptr<const engine::Template> t = engine::Template::Load(f);
         if (!t) {
             ADD_FAILURE() << name << ": the template loader refuses it";
@@ -420,10 +446,10 @@ TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatI
             if (!open.count(key)) unlisted += "    " + key + "\n";
         }
     }
-    std::ofstream(fs::path(CORV_LAYOUT_OUT_DIR) / "template_layout_report.txt") << report;
+    std::ofstream(OutDir() / "template_layout_report.txt") << report;
     {
         // Every key seen, for the list of open faults.
-        std::ofstream keys(fs::path(CORV_LAYOUT_OUT_DIR) / "template_layout_keys.txt");
+        std::ofstream keys(OutDir() / "template_layout_keys.txt");
         for (const std::string& key : seen) keys << key << "\n";
     }
     EXPECT_TRUE(unlisted.empty()) << "layout faults (" << total << " in all, per template in "
