@@ -10,6 +10,7 @@
 #include "engine/object/Transform.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/FeatureTipCalls.h"
+#include "world/player/WorldManager.h"
 
 namespace app {
 namespace {
@@ -53,8 +54,12 @@ constexpr TipRoute kTipRoutes[] = {
     {"ToolVerifiedPanel", [](UIToolTipManager& t) { t.ShowVerifiedPanel(true); }},
     // The main screen's "become stronger" button.
     {"ToolStrongTips", [](UIToolTipManager& t) { t.ShowStrongTip(true); }},
-    // The power-saving screen after a while without a touch.
-    {"savingPowerTip", [](UIToolTipManager& t) { t.ShowSavingPowerTip(true, true); }},
+    // The power-saving screen after a while without a touch: the world's idle clock is set as
+    // long back as it waits, so the game's own check raises it in the next frame.
+    {"savingPowerTip",
+     [](UIToolTipManager&) {
+         if (WorldManager* world = WorldManager::Instance()) world->ForgetLastInput();
+     }},
     // The auto-fight's pause notice.
     {"pauseAutoGameTip", [](UIToolTipManager& t) { t.ShowPauseAutoGameTip(true); }},
     // The payment notice.

@@ -94,6 +94,9 @@ struct BesideTip {
 };
 constexpr BesideTip kBesideTips[] = {
     {"ToolTeamTip", "the main-screen team request tip: a request beside the screen, the game goes on under it"},
+    {"pauseAutoGameTip",
+     "the auto-fight's pause notice: it shows while the player's own finger holds the joystick and goes half a "
+     "second after it lets go, so the screen under it stays the player's"},
 };
 
 bool BesideTheScreen(const std::string& path) {
@@ -113,6 +116,7 @@ constexpr TipWayOut kTipWayOuts[] = {
     {"ToolTipItem", "Mask"},      // the item tip goes at a tap beside it, on its mask
     {"ToolInputTips", "btn_ok"},  // the keypad goes with its OK key
     {"ToolReconnect", "-"},       // the reconnect tip goes when the link is back or its count ends
+    {"pauseAutoGameTip", "-"},    // the pause notice goes when the auto-fight takes over again
     {"ToolStrongTips", ""},       // the be-stronger list goes at a tap beside it (the tips' tap outside)
 };
 
@@ -125,14 +129,18 @@ struct MainPopup {
     std::string_view popup;
     std::string_view close;
     bool slides = false;
+    // A part of the main screen the pop-up brings up with it as its own (empty: none): what a
+    // finger reaches of it is the pop-up's, not the screen's behind it.
+    std::string_view with = {};
 };
 constexpr MainPopup kMainPopups[] = {
     {"Group1/Chat/ChatApp/ChatSetBtn", "Group1/Chat/ChatSettingPanel", ""},
     {"Group0/HeadInfo/HpReserveObj/HpReserve", "HpReserveTip", ""},
     // The small-function menu slides in over a mask that closes it at a tap beside it.
     {"Group1/ShowAllBtn", "Group7/AllBtn", "Mask", true},
-    // The portrait opens the head menu, the main screen's groups slid away.
-    {"Group0/HeadInfo/PlayerHead", "HeadMenu", "", true},
+    // The portrait opens the head menu, the main screen's groups slid away and the currency bar
+    // switched to its main-screen face with it (its recharge and purchase buttons in use).
+    {"Group0/HeadInfo/PlayerHead", "HeadMenu", "", true, "TitleShow"},
 };
 
 // Roads of several steps that hide the main screen, each a finger's tap after the one before
@@ -693,6 +701,19 @@ std::string TipClose(const std::string& tip, const std::string& part) {
     return best;
 }
 
+// The object at a path of names below a dump's object, each a direct child of the one before
+// (a name the panel holds twice, a tab and its page say, is found where the path puts it).
+std::string PathNode(std::string part, const std::string& path) {
+    for (size_t from = 0, cut; !part.empty() && from < path.size(); from = cut + 1) {
+        cut = std::min(path.find('/', from), path.size());
+        const std::string name = path.substr(from, cut - from);
+        const size_t indent = part.find_first_not_of(' ');
+        const size_t at = part.find("\n" + std::string(indent + 2, ' ') + name + "/\n");
+        part = at == std::string::npos ? std::string() : e2e::Node(part, name, at);
+    }
+    return part;
+}
+
 // The controls a finger cannot use that "ui reach" logged (full paths), with why, read from the
 // client's log as it grows.
 class ReachLog {
@@ -825,8 +846,11 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     ReachLog reachLog(errFile);
     reachLog.Next();
     // What the client logged of a finger's misses since the last look, as faults of where.
-    auto missed = [&](const std::string& where) {
+    // Controls below own (a full path; empty: none) are what lies open with it, not behind it.
+    auto missed = [&](const std::string& where, const std::string& own = {}) {
         for (const auto& [control, why] : reachLog.Next()) {
+            if (!own.empty() && control.rfind(own + "/", 0) == 0 && why.find(" reaches it through ") != std::string::npos)
+                continue;
             const size_t below = control.find("UI Root/");
             const std::string name = below == std::string::npos ? control : control.substr(below + 8);
             // What an open panel, tip or pop-up lets through is told once for each object below
@@ -843,13 +867,13 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     // A finger must reach every control of what the path shows, drag each of its lists that does
     // not fit its clip, and, for a panel, reach nothing behind it (the main screen's above all)
     // but what the panel keeps in front of it.
-    auto reach = [&](const std::string& where, const std::string& path) {
+    auto reach = [&](const std::string& where, const std::string& path, const std::string& own = {}) {
         const std::string quoted = "\"" + path + "\"\n";
         const bool besideTheScreen = path == "UI Root/Pad_MainGUI" || BesideTheScreen(path);
         client.Send("ui reach " + quoted + "ui scroll " + quoted +
                     (besideTheScreen ? std::string() : "ui letthrough " + quoted) + "dump\n");
         std::string screen = client.NextScreen();
-        missed(where);
+        missed(where, own);
         return screen;
     };
     if (shard == 0 && only.empty()) reach("main screen", "UI Root/Pad_MainGUI");
@@ -976,12 +1000,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (const size_t m = line.find(": under the modal mask " + inPanel); m != std::string::npos) {
                 const std::string mask = line.substr(m + 23);
                 const std::string popup = mask.substr(0, mask.rfind('/'));
-                std::string part = UiRoot(now);
-                for (size_t from = 8, cut; from < popup.size(); from = cut + 1) {
-                    cut = popup.find('/', from);
-                    if (cut == std::string::npos) cut = popup.size();
-                    part = e2e::Node(part, popup.substr(from, cut - from));
-                }
+                const std::string part = PathNode(UiRoot(now), popup.substr(8));
                 const std::string name = popup.substr(popup.rfind('/') + 1);
                 const std::string close = TipClose(name, part);
                 tap = round == 0 || close.empty() ? mask : popup + "/" + close;
@@ -1279,7 +1298,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         std::set<std::string> told;
         for (const Fault& f : LabelFaults(part, templateNames))
             if (told.insert(f.where + ": " + f.what).second) fault(where, f.where + ": " + f.what);
-        reach(where, path);
+        reach(where, path, p.with.empty() ? std::string() : "UI Root/Pad_MainGUI/" + std::string(p.with));
         std::string out;
         if (p.close == "=") out = reachLog.Tap("UI Root/Pad_MainGUI/" + std::string(p.opener));
         else if (!p.close.empty()) out = reachLog.Tap(path + "/" + std::string(p.close));

@@ -278,6 +278,11 @@ void WorldManager::CheckPowerSavingMode() {
     if (GameServices* gm = GameServices::Instance()) gm->SetIsPowerSavingMode(on);
 }
 
+void WorldManager::ForgetLastInput() {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__ForgetLastInput_Void__Delegate", this);
+    if (checkSavingPowerMode) currentTime = engine::Time().time() - float(goPowerSavingModeTime) - 1.0f;
+}
+
 void WorldManager::CheckSleep() {
     CORV_HOTFIX_HOOK(void, "__WorldManager__CheckSleep_Void__Delegate", this);
     GameServices* gm = GameServices::Instance();

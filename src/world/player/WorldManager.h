@@ -135,6 +135,10 @@ public:
     bool HandleTap(engine::Vector3 screenPos);
     // How many taps walked the player (the dump shows it).
     int groundMoves = 0;
+    // Counts the last key or touch as long ago as power saving waits for, so that the next
+    // frame's check starts it as after a long while without input (the power-saving screen's
+    // developer verb). Nothing while the game has no power saving.
+    void ForgetLastInput();
 
 private:
     void CheckPowerSavingMode();
