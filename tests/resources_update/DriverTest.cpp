@@ -103,11 +103,17 @@ TEST_F(Driver, AFileThatCannotBeWrittenEndsTheRunWithTheLocalFileFailureOnce) {
         const char* blocked;        // the file whose write fails
         const char* serverVersion;  // what the server publishes
         const char* localVersion;   // what the data folder holds (null: nothing)
+        const char* release = nullptr;  // the release the data folder records (null: none)
+        bool package = true;            // the package folder is there
     };
     const Case cases[] = {
         {"version.txt", "0", nullptr},
         {"ReleaseVersion.txt", "5", "0"},
         {"rr.dat", "0", "0"},
+        // A recorded release older than the client's: the package's configuration is copied, and
+        // without a package folder the release is written anew.
+        {"Channels/normal/GameConfig.txt", "5", "0", "0", true},
+        {"ReleaseVersion.txt", "5", "0", "0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blocked);
@@ -116,6 +122,12 @@ TEST_F(Driver, AFileThatCannotBeWrittenEndsTheRunWithTheLocalFileFailureOnce) {
         fs::create_directories(DataBundles() / (std::string(c.blocked) + ".tmp"));
         std::ofstream(DataBundles() / (std::string(c.blocked) + ".tmp") / "keep") << "x";
         if (c.localVersion) std::ofstream(DataBundles() / "version.txt") << c.localVersion;
+        if (c.release) std::ofstream(DataBundles() / "ReleaseVersion.txt") << c.release;
+        if (!c.package) fs::remove_all(PackageBundles());
+        if (c.package && c.release) {
+            fs::create_directories(PackageBundles() / "Channels" / "normal");
+            std::ofstream(PackageBundles() / "Channels" / "normal" / "GameConfig.txt") << R"({"assetVersion":"4"})";
+        }
         std::ofstream(tmp / "server" / "version.txt") << c.serverVersion;
         engine::LogCapture log;
         UpdateManager* um = Make();

@@ -298,6 +298,9 @@ protected:
             std::vector<engine::Component*> game;
             for (engine::Component* c : node.components()) {
                 if (!dynamic_cast<engine::Behaviour*>(c)) continue;
+                // The game's own labels (a text with emoticons, say) show where the template
+                // puts them, as the toolkit's do.
+                if (dynamic_cast<UILabel*>(c)) continue;
                 const engine::TypeInfo* type = engine::TypeRegistry::OfObject(*c);
                 if (!type || !IsToolkit(type->name())) game.push_back(c);
             }

@@ -424,6 +424,16 @@ TEST_F(FeatureTips, BuffAnchorsDeathActionsAndThePkSwitch) {
     EXPECT_EQ(cancel, 1) << "a missing one keeps it";
     EXPECT_TRUE(death->shown);
     EXPECT_EQ(death->type, 1) << "the time-out layout";
+    // The time-out layout tells why the count runs: its reason line is shown, not hidden with
+    // the revival layout's rows.
+    common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {
+        return std::string(group) + "/" + std::string(key);
+    });
+    tips->ShowDeathTip(nullptr, nullptr, "Bear", 1);
+    common::GameTexts::SetLanguage(nullptr);
+    ASSERT_TRUE(death->deathLabTex);
+    EXPECT_TRUE(death->deathLabTex->gameObject()->activeInHierarchy()) << "the time-out reason is hidden";
+    EXPECT_EQ(death->deathLabTex->text(), "deathtips/outtime");
 
     RoleInfo role;
     role.pk_state = 3;

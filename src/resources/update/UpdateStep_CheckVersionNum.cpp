@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/io/Files.h"
@@ -70,12 +72,15 @@ bool UpdateStep_CheckVersionNum::DeleteFolder(const std::filesystem::path& dir, 
 
 namespace {
 
-std::shared_ptr<engine::TextAsset> MainText(engine::WebRequest& www) {
+// The bytes of the bundle's main text, taken before the bundle goes together with everything
+// loaded from it; none when the bundle or its text is missing.
+std::optional<std::string> MainText(engine::WebRequest& www) {
     auto bundle = www.assetBundle();
-    if (!bundle) return nullptr;
-    auto text = std::dynamic_pointer_cast<engine::TextAsset>(bundle->mainAsset());
-    bundle->Unload(false);
-    return text;
+    if (!bundle) return std::nullopt;
+    std::optional<std::string> bytes;
+    if (auto text = std::dynamic_pointer_cast<engine::TextAsset>(bundle->mainAsset())) bytes.emplace(text->view());
+    bundle->Unload(true);
+    return bytes;
 }
 
 void ReUpdateWith(const char* log) {
@@ -204,7 +209,10 @@ engine::Routine UpdateStep_CheckVersionNum::CopyStreamAssetsOperation() {
     std::string packageDir = StepInfor.StreamingAssetsDirectoryPath;
     if (!engine::files::DirectoryExists(packageDir)) {
         engine::LogInfo("UpdateStep_CheckVersionNum--->isHaveStreamingAssets = false" + packageDir);
-        engine::files::WriteAtomically(releasePath, VersionText(StepInfor.ReleaseVersion));
+        // Left unwritten, the next start would find the old release again and empty the folder anew.
+        if (!WriteOrShowFailure(releasePath, VersionText(StepInfor.ReleaseVersion),
+                                "ReUpdate  Copy Stream ReleaseVersion File Error"))
+            co_return;
         if (Event_SkipToStep) Event_SkipToStep(Step::CompareAndLoadFiles);
         co_return;
     }
@@ -218,7 +226,11 @@ engine::Routine UpdateStep_CheckVersionNum::CopyStreamAssetsOperation() {
                         "第一次将gameconfig，拷到持久化目录失败。err：" + *fault);
         co_return;
     }
-    engine::files::WriteAtomically(StepInfor.LocalAssetsPath + GameConfigPath, std::span<const uint8_t>(config->bytes()));
+    const std::span<const uint8_t> configBytes(config->bytes());
+    if (!WriteOrShowFailure(StepInfor.LocalAssetsPath + GameConfigPath,
+                            std::string_view(reinterpret_cast<const char*>(configBytes.data()), configBytes.size()),
+                            "ReUpdate  Read Stream GameConfig Error "))
+        co_return;
     // The check runs again on what is written here: a file left unwritten would seed it once more, endlessly.
     if (!WriteOrShowFailure(StepInfor.LocalAssetsPath + StepInfor.VersionNumberFileName, VersionText(localVersionNumber),
                             "ReUpdate  Load Local Version File Error") ||
@@ -228,13 +240,13 @@ engine::Routine UpdateStep_CheckVersionNum::CopyStreamAssetsOperation() {
     auto list = engine::WebRequest::Get(UpdateManager::FileUrl(StepInfor.StreamingAssetsPath + LocalRRAssetbundleName))->Send();
     co_await list;
     if (!Live()) co_return;
-    std::shared_ptr<engine::TextAsset> text;
+    std::optional<std::string> text;
     if (!RequestFault(*list)) text = MainText(*list);
     if (!text) {
         ReUpdateWith("ReUpdate  Read Local RRFile Error");
         co_return;
     }
-    if (!WriteOrShowFailure(StepInfor.LocalAssetsPath + LocalRRFileName, text->view(),
+    if (!WriteOrShowFailure(StepInfor.LocalAssetsPath + LocalRRFileName, *text,
                             "ReUpdate  Load Local Version File Error"))
         co_return;
     co_await InitVersionNumber();
