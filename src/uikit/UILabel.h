@@ -130,7 +130,12 @@ public:
     engine::Color mGradientBottom{0.7f, 0.7f, 0.7f, 1};
 
 protected:
-    void OnSizeChanged() override { dirty_ = true; }
+    void OnSizeChanged() override {
+        dirty_ = true;
+        // A label that grows in height takes its new height with its new width at once, so that
+        // whatever lays rows out after it reads the height its text needs.
+        if (mOverflow == Overflow::ResizeHeight && !processing_) ProcessText();
+    }
 
 private:
     void Invalidate() {

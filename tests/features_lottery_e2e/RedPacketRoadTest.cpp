@@ -86,13 +86,18 @@ TEST_F(RedPacketRoad, TheOfferedPacketIsGrabbedFromTheGrabTip) {
     EXPECT_NE(Node(opened, "Sender").find("Carr_2"), std::string::npos) << opened;
     EXPECT_TRUE(Node(opened, "NoPacket").empty()) << "something was got\n" << opened;
     EXPECT_TRUE(Node(opened, "RobBtn").empty()) << "the waiting part is gone\n" << opened;
-    // One row per grabbed share: seven, the player's 88 last.
-    EXPECT_FALSE(Node(opened, "6").empty()) << opened;
-    EXPECT_TRUE(Node(Node(opened, "Grid"), "7").empty()) << opened;
+    // One row per grabbed share: seven, the first five in view, the rest under a finger's drag,
+    // the player's 88 last.
+    EXPECT_FALSE(Node(Node(opened, "Grid"), "0").empty()) << opened;
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    const std::string dragged = Node(Node(screens[3], "ToolRobPacket"), "Grid");
+    const std::string last = Node(dragged, "6");
+    ASSERT_FALSE(last.empty()) << "the drag did not bring the last row\n" << dragged;
+    EXPECT_NE(Node(last, "Money").find("\"88\""), std::string::npos) << last;
+    EXPECT_TRUE(Node(dragged, "7").empty()) << dragged;
 
     // Closed: the tip is gone and, opened from the main screen, it asks for no list.
-    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
-    EXPECT_TRUE(Node(screens[3], "ToolRobPacket").empty()) << screens[3];
+    EXPECT_TRUE(Node(screens[4], "ToolRobPacket").empty()) << screens[4];
     EXPECT_EQ(Recorded(RedPacketSession::kShowInfo).size(), 1u);
 }
 

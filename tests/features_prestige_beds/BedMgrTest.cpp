@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "config/tables/T_base_bed.h"
+#include "config/tables/T_base_modelshow.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -169,6 +171,22 @@ TEST_F(BedMgrTest, AHallBedTakenAwayBeforeItArrivesGoesWhenItDoes) {
     EXPECT_EQ(Beds("bed02"), 0);
     EXPECT_TRUE(Shown(sleeper, "Wing"));
     EXPECT_FALSE(Shown(sleeper, "Glove")) << "the gloves follow what is worn";
+}
+
+// A bed's model: the bed table's model of the id (its later row of one id), the default bed
+// for an id the table lacks, none for a model the model table lacks.
+TEST_F(BedMgrTest, ABedsModelIsItsTablesLastRowOfTheIdElseTheDefaultBed) {
+    entity_test::Store<T_base_bed>("BedContainer", "BED_ID,MODEL_ID\n7,999\n7,300\n8,12345\n");
+    const struct {
+        int bed;
+        int model;  // 0: none
+    } cases[] = {{7, 300}, {9, 200038}, {8, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bed);
+        const T_base_modelshow* row = sleeper->GetBedModelFromMsg(c.bed);
+        EXPECT_EQ(row ? row->ID : 0, c.model);
+    }
+    entity_test::Store<T_base_bed>("BedContainer", "BED_ID,MODEL_ID\n");
 }
 
 TEST_F(BedMgrTest, AnyCharacterGetsTheBedPartForTheHallSleep) {

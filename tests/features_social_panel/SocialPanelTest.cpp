@@ -270,6 +270,17 @@ TEST_F(SocialPanel, TheChatViewShowsOnlyTheOpenConversationsLines) {
     EXPECT_EQ(drawn->LContentlab->text(), "你好");
     EXPECT_FALSE(drawn->Right->activeSelf());
     EXPECT_EQ(panel->UnReadCount, 0);
+    // A short line keeps its own width; a long one wraps at 360 and its row grows in height.
+    EXPECT_LT(drawn->LContentlab->width(), 360);
+    EXPECT_EQ(drawn->LContentlab->overflowMethod(), UILabel::Overflow::ResizeFreely);
+    TalkData longLine{false, 102, std::string(40 * 3, 'x') + "这是一句很长很长的私聊消息，长到一行放不下，要折成好几行才能看完"};
+    Post(E::UpdateTalk, int32_t(2002), longLine);
+    ASSERT_EQ(panel->CurrentTalkCount, 2);
+    engine::Ref<TemplateTalkCtr> wrapped = panel->_talkList[1]->GetComponent<TemplateTalkCtr>();
+    ASSERT_TRUE(wrapped);
+    EXPECT_EQ(wrapped->LContentlab->width(), 360);
+    EXPECT_EQ(wrapped->LContentlab->overflowMethod(), UILabel::Overflow::ResizeHeight);
+    EXPECT_GT(wrapped->LContentlab->height(), 30) << "the long line did not wrap";
     // The emoji button opens the picker under the chat input.
     panel->OnClickEmojiBtn();
     EXPECT_TRUE(panel->Emoji->gameObject()->activeSelf());

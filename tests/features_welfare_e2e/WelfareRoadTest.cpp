@@ -74,16 +74,19 @@ TEST_F(WelfareRoad, TheSecondLoginGiftIsReceived) {
 
     const std::string grid = Node(Node(screens[0], "Column"), "Grid");
     ASSERT_FALSE(grid.empty()) << screens[0];
+    // Gift 1 received: the column has scrolled by one row, gift 2 selected at its top.
     const std::string first = Node(grid, "0"), second = Node(grid, "1");
-    EXPECT_NE(Node(first, "Flag"), "") << "gift 1 shows its taken mark\n" << first;
+    EXPECT_EQ(first, "") << "the received gift 1 is still in view\n" << grid;
     EXPECT_NE(Node(second, "SelectFlag"), "") << "gift 2 is selected\n" << second;
     EXPECT_EQ(Node(second, "Flag"), "") << second;
 
     const std::string tip = Node(screens[1], "ToolShowReward");
     EXPECT_NE(tip.find("icon_1001"), std::string::npos) << screens[1];
     EXPECT_NE(tip.find("label \"10\""), std::string::npos) << tip;
-    const std::string after = Node(Node(Node(screens[1], "Column"), "Grid"), "1");
-    EXPECT_NE(Node(after, "Flag"), "") << "gift 2 shows its taken mark\n" << after;
+    // Gift 2 received: the column scrolls on, gift 3 at its top.
+    const std::string afterGrid = Node(Node(screens[1], "Column"), "Grid");
+    EXPECT_EQ(Node(afterGrid, "1"), "") << "the received gift 2 is still in view\n" << afterGrid;
+    EXPECT_NE(Node(afterGrid, "2"), "") << afterGrid;
 
     bool closed = false;
     for (const auto& r : got)

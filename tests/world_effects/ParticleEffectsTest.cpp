@@ -6,10 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "world/entity/AudioEntityManager.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityInstancePool.h"
@@ -159,6 +161,25 @@ TEST_F(ParticleEffects, AnOwnerCountsOnceAndGoesWithItsLastSkillEffect) {
     EXPECT_EQ(group->OwnerCount(), 1u);
     em.DestroyEffect(guids[2]);
     EXPECT_EQ(group->OwnerCount(), 0u);
+}
+
+// An effect entity added to the group by hand is listed under its owner as a spawned one is;
+// an entity of another class is told and still kept.
+TEST_F(ParticleEffects, AnEntityAddedByHandIsListedUnderItsOwnerAndAStrangerIsKept) {
+    ParticleEntityManager* group = em.GetParticleEntityManager();
+    auto r = Record(eParticleEffectType::ControllerGround);
+    r->SrcPlayerId = 9;
+    group->AddEntity(501, group->CreateEntity(501, r));
+    EXPECT_EQ(group->OwnerCount(), 1u);
+    group->DestroyAndRemoveEntity(501);
+    EXPECT_EQ(group->OwnerCount(), 0u);
+
+    engine::LogCapture log;
+    group->AddEntity(502, std::make_shared<AudioEntity>(502));
+    EXPECT_TRUE(log.Contains("CheckAddPlayerEffect  Error"));
+    EXPECT_TRUE(group->ContainsEntity(502));
+    EXPECT_EQ(group->OwnerCount(), 0u);
+    group->RemoveEntity(502);
 }
 
 TEST_F(ParticleEffects, AnOtherEffectWithoutParentOrPositionShowsAtTheOrigin) {

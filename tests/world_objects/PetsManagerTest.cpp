@@ -77,6 +77,29 @@ TEST_F(PetsManagerTest, OneFigurePerSlotAndStyleAnotherStyleReplacesIt) {
     EXPECT_TRUE(pets->baobaoController.empty());
 }
 
+// Storing a figure by hand: a baby pet's slot takes none, a figure lands under its follower
+// id, a single slot is emptied by none, a type without a slot keeps nothing.
+TEST_F(PetsManagerTest, AStoredFigureLandsInItsSlotAndABabySlotTakesNone) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("elf");
+    engine::Ref<ElfController> elf = go->AddComponent<ElfController>();
+    pets->SetTargetPetController({}, eElfType::BaoBao, 3);
+    EXPECT_TRUE(pets->baobaoController.empty()) << "an empty figure made a baby slot";
+    pets->SetTargetPetController(elf, eElfType::BaoBao, 3);
+    EXPECT_EQ(pets->GetTargetPetController(eElfType::BaoBao, 3), elf.get());
+    EXPECT_EQ(pets->GetTargetPetController(eElfType::BaoBao, 4), nullptr);
+    pets->SetTargetPetController(elf, eElfType::NpcFollower, 8);
+    EXPECT_EQ(pets->GetTargetPetController(eElfType::NpcFollower, 8), elf.get());
+    pets->SetTargetPetController(elf, eElfType::Magic, 0);
+    ASSERT_EQ(pets->GetTargetPetController(eElfType::Magic, 0), elf.get());
+    pets->SetTargetPetController({}, eElfType::Magic, 0);
+    EXPECT_EQ(pets->GetTargetPetController(eElfType::Magic, 0), nullptr);
+    pets->SetTargetPetController(elf, static_cast<eElfType>(99), 0);
+    EXPECT_EQ(pets->GetTargetPetController(static_cast<eElfType>(99), 0), nullptr);
+    pets->baobaoController.clear();
+    pets->npcFollowerControllerdict.clear();
+    engine::DestroyImmediate(go);
+}
+
 TEST_F(PetsManagerTest, HidingLeavesNpcFollowersAndTheDefaultPetSkipsAShieldedOne) {
     pets->SpawnPet(owner, eElfType::BaoBao, Info(5, 1));
     pets->SpawnPet(owner, eElfType::BaoBao, Info(6, 2));

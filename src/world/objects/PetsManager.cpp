@@ -87,8 +87,20 @@ void PetsManager::Spawn(BaseController* master, eElfType type, const ElfInfo& in
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("elf", parent);
     if (master && master->CacheTrans) go->transform()->SetRotation(master->CacheTrans->rotation());
     slot->info = std::make_unique<ElfInfo>(info);
-    slot->elf = go->AddComponent<ElfController>();
-    slot->elf->SpawnElf(eObjectType::Elf, master, type, slot->info.get());
+    engine::Ref<ElfController> elf = go->AddComponent<ElfController>();
+    elf->SpawnElf(eObjectType::Elf, master, type, slot->info.get());
+    SetTargetPetController(elf, type, info.NpcFollowerID);
+}
+
+void PetsManager::SetTargetPetController(const engine::Ref<ElfController>& elf, eElfType type, int followerId) {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__SetTargetPetController_ElfController_eElfType_Int32_Void__Delegate", this,
+                     elf, type, followerId);
+    if (type == eElfType::BaoBao && !elf) return;
+    if (Figure* slot = Slot(type, followerId, true)) slot->elf = elf;
+}
+
+void PetsManager::ModelInitialReady() {
+    CORV_HOTFIX_HOOK(void, "__PetsManager__ModelInitialReady_Void__Delegate", this);
 }
 
 void PetsManager::SpawnPet(BaseController* master, eElfType type, const ElfInfo& info) {

@@ -36,6 +36,11 @@ public:
     ElfController* GetDefaultPet() const;
     ElfController* GetTargetPetController(eElfType type, int followerId) const;
     int GetTargetPetId(eElfType type, int followerId) const;
+    // Puts a figure in its slot (a baby pet's or an NPC follower's under its follower id); a
+    // baby pet's slot takes no empty figure. Another type has no slot.
+    void SetTargetPetController(const engine::Ref<ElfController>& elf, eElfType type, int followerId);
+    // Called when a figure's model is ready; nothing waits for it here.
+    void ModelInitialReady();
     void Clear() override;
 
     // One figure and the description it was spawned from (the figure reads it).

@@ -66,7 +66,9 @@ CORV_TYPE(GS_PvpMultiplayer, PageBase, Field("VsTowObj", &GS_PvpMultiplayer::VsT
           Field("enemyTeamlistOne", &GS_PvpMultiplayer::enemyTeamlistOne),
           Field("enemyTeamlistTwo", &GS_PvpMultiplayer::enemyTeamlistTwo),
           Field("IconArrow", &GS_PvpMultiplayer::IconArrow), Field("IconsTween", &GS_PvpMultiplayer::IconsTween),
-          Field("MultiplayerPvpEnd", &GS_PvpMultiplayer::MultiplayerPvpEnd));
+          Field("MultiplayerPvpEnd", &GS_PvpMultiplayer::MultiplayerPvpEnd),
+          // The fold arrow of the team icons calls it from the page's template.
+          Method("OnClickArrow", &GS_PvpMultiplayer::OnClickArrow));
 
 namespace multipvppage {
 

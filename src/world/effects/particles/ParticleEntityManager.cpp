@@ -33,17 +33,51 @@ void ParticleEntityManager::DestroyAndRemoveEntity(int GUID) {
         const EffectDate& r = *e->EffData;
         if (r.EffectType == eParticleEffectType::Skill || r.EffectType == eParticleEffectType::ControllerGround) {
             // The record's source may be gone by now: look the GUID up in every owner's list.
-            for (auto it = playerSkillEffects_.begin(); it != playerSkillEffects_.end(); ++it) {
-                auto& list = it->second;
-                auto at = std::find(list.begin(), list.end(), GUID);
-                if (at == list.end()) continue;
-                list.erase(at);
-                if (list.empty()) playerSkillEffects_.erase(it);
-                break;
-            }
+            for (const auto& [owner, list] : playerSkillEffects_)
+                if (std::find(list.begin(), list.end(), GUID) != list.end()) {
+                    RemoveEffectFromPlayerDict(owner, GUID);
+                    break;
+                }
         }
     }
     EntityGroupBase::DestroyAndRemoveEntity(GUID);
+}
+
+void ParticleEntityManager::AddEffectToPlayerParticleDict(uint32_t playerID, int GUID) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__AddEffectToPlayerParticleDict_UInt32_Int32_Void__Delegate", this,
+                     playerID, GUID);
+    playerSkillEffects_[playerID].push_back(GUID);
+}
+
+void ParticleEntityManager::RemoveEffectFromPlayerDict(uint32_t playerID, int GUID) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__RemoveEffectFromPlayerDict_UInt32_Int32_Void__Delegate", this,
+                     playerID, GUID);
+    auto it = playerSkillEffects_.find(playerID);
+    if (it == playerSkillEffects_.end()) return;
+    auto& list = it->second;
+    if (auto at = std::find(list.begin(), list.end(), GUID); at != list.end()) list.erase(at);
+    if (list.empty()) playerSkillEffects_.erase(it);
+}
+
+std::shared_ptr<EffectEntity> ParticleEntityManager::CreateEntity(int GUID, std::shared_ptr<EffectDate> record) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<EffectEntity>, "__ParticleEntityManager__CreateEntity_Int32_EffectDate_EffectEntity__Delegate",
+                     this, GUID, record);
+    // Recycled room: effects come and go at a steady rate (the shadows of the shown players, hits).
+    auto entity = std::allocate_shared<EffectEntity>(engine::Recycling<EffectEntity>(), GUID);
+    entity->Init(std::move(record));
+    return entity;
+}
+
+void ParticleEntityManager::AddEntity(int GUID, EntityPtr entity) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__AddEntity_Int32_IEntity_Void__Delegate", this, GUID, entity);
+    const auto effect = std::dynamic_pointer_cast<EffectEntity>(entity);
+    if (!effect) {
+        engine::LogError("CheckAddPlayerEffect  Error");
+    } else if (const std::shared_ptr<EffectDate>& r = effect->EffData;
+               r && (r->EffectType == eParticleEffectType::Skill || r->EffectType == eParticleEffectType::ControllerGround)) {
+        AddEffectToPlayerParticleDict(OwnerOf(*r), GUID);
+    }
+    EntityGroupBase::AddEntity(GUID, std::move(entity));
 }
 
 void ParticleEntityManager::Clear() {
@@ -62,18 +96,13 @@ int ParticleEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
         engine::LogError("CheckAddPlayerEffect  Error");
         return GUID;
     }
-    const bool listed = record->EffectType == eParticleEffectType::Skill ||
-                        record->EffectType == eParticleEffectType::ControllerGround;
     const auto src = SourceFactsOf(*record);
     const bool mainSource = record->SrcIsMainPlayer || (src && src->MainCharacter);
     const bool spared = mainSource && record->Source != "hit";
     // Refused: no entity; the entity manager still hands its caller the fresh GUID.
     if (!spared && !CanSkillParticleShow()) return 0;
-    // Recycled room: effects come and go at a steady rate (the shadows of the shown players, hits).
-    auto entity = std::allocate_shared<EffectEntity>(engine::Recycling<EffectEntity>(), GUID);
-    entity->Init(record);
+    std::shared_ptr<EffectEntity> entity = CreateEntity(GUID, record);
     AddEntity(GUID, entity);
-    if (listed) playerSkillEffects_[OwnerOf(*record)].push_back(GUID);
     engine::SharedRoutineRunner().StartCoroutine(LoadEffect(this, life_, GUID, entity));
     return GUID;
 }
@@ -146,15 +175,23 @@ void ParticleEntityManager::CommonStart(EffectEntity& entity, EffectDate& record
     if (!control) return;
     control->SetParticleLevel(ParticleLevel());
     entity.LastTime = control->delayTime;
-    // The heat distortion only for the main player's own effects at a quality above the lowest.
-    if (const auto src = SourceFactsOf(record); src && control->DistortingObj) {
-        const bool on = src->MainCharacter && control->ParticleLevel() > 1;
-        if (control->DistortingObj->activeSelf() != on) control->DistortingObj->SetActive(on);
-    }
+    ChangeEffDistorting(SourceFactsOf(record), *control);
     if (record.EffectType == eParticleEffectType::Skill) {
         record.EffectController = control;
         if (control->HasBullets && SkillTargetsPosition) control->SetBulletTargetPos(SkillTargetsPosition(record));
     }
+}
+
+void ParticleEntityManager::ChangeEffDistorting(const std::optional<SourceFacts>& src, EffectControl& control) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__ChangeEffDistorting_BaseController_EffectControl_Void__Delegate",
+                     nullptr, &src, &control);
+    if (src) SetDistortingObject(control, src->MainCharacter && control.ParticleLevel() > 1);
+}
+
+void ParticleEntityManager::SetDistortingObject(EffectControl& control, bool on) {
+    CORV_HOTFIX_HOOK(void, "__ParticleEntityManager__SetDistortingObject_EffectControl_Boolean_Void__Delegate", nullptr,
+                     &control, on);
+    if (control.DistortingObj && control.DistortingObj->activeSelf() != on) control.DistortingObj->SetActive(on);
 }
 
 bool ParticleEntityManager::Place(int GUID, EffectEntity& entity, EffectDate& record,

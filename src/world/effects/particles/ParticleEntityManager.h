@@ -20,6 +20,7 @@ class Transform;
 }  // namespace engine
 class EffectDate;
 class EffectEntity;
+class EffectControl;
 
 class ParticleEntityManager : public EntityGroupBase {
 public:
@@ -36,6 +37,15 @@ public:
     }
 
     void Update() override;
+    // Adds an entity, listing a skill or ground effect under its owner first (another entity
+    // class is logged and still added).
+    void AddEntity(int GUID, EntityPtr entity) override;
+    // A new effect entity of the GUID holding the record, waiting for its model.
+    std::shared_ptr<EffectEntity> CreateEntity(int GUID, std::shared_ptr<EffectDate> record);
+    // The owners' lists of skill and ground effects: an effect added under its owner, and taken
+    // out again (the owner goes with its last effect).
+    void AddEffectToPlayerParticleDict(uint32_t playerID, int GUID);
+    void RemoveEffectFromPlayerDict(uint32_t playerID, int GUID);
     // Drops the effect from its owner's list (the owner goes with its last effect), then destroys it.
     void DestroyAndRemoveEntity(int GUID) override;
     // Forgets every entity and owner without destroying them.
@@ -97,6 +107,10 @@ private:
     // Places a loaded effect by its kind; false when the effect was cancelled (and removed).
     bool Place(int GUID, EffectEntity& entity, EffectDate& record, engine::Ref<engine::GameObject> go);
     static void CommonStart(EffectEntity& entity, EffectDate& record, engine::GameObject& go);
+    // The heat distortion of an effect: on exactly for the main player's own effects at a quality
+    // above the lowest; as the template has it without a source.
+    static void ChangeEffDistorting(const std::optional<SourceFacts>& src, EffectControl& control);
+    static void SetDistortingObject(EffectControl& control, bool on);
 
     engine::Ref<engine::Transform> worldRoot_;
     std::map<uint32_t, std::vector<int>> playerSkillEffects_;

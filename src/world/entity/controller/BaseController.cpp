@@ -993,6 +993,18 @@ void BaseController::RemoveBedEffect() {
     RemoveOwnedEffect(eControllerEffectType::BedEffect);
 }
 
+const T_base_modelshow* BaseController::GetBedModelFromMsg(int bedID) {
+    CORV_HOTFIX_HOOK(const T_base_modelshow*, "__BaseController__GetBedModelFromMsg_Int32_T_base_modelshow__Delegate",
+                     this, bedID);
+    // The default bed, unless the bed table names the bed's model (its last row of the id wins).
+    int modelId = 200038;
+    if (const T_base_bedContainer* beds = LoadConfigManager::BedContainer)
+        for (const auto& bed : beds->list)
+            if (bed.BED_ID == bedID) modelId = bed.MODEL_ID;
+    const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
+    return table ? table->dic.Get(modelId) : nullptr;
+}
+
 void BaseController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
     CORV_HOTFIX_HOOK(void, "__BaseController__SwitchSleep_ShengDian_Boolean_Int32_Void__Delegate", this, isSleeping,
                      bedID);
@@ -1005,12 +1017,7 @@ void BaseController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
         sg->GoToState("idle", EmptyCommonStateParams::Allocate());
         return;
     }
-    int modelId = 200038;
-    if (const T_base_bedContainer* beds = LoadConfigManager::BedContainer)
-        for (const auto& row : beds->list)
-            if (row.BED_ID == bedID) modelId = row.MODEL_ID;
-    const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
-    const T_base_modelshow* row = table ? table->dic.Get(modelId) : nullptr;
+    const T_base_modelshow* row = GetBedModelFromMsg(bedID);
     if (!row) return;
     if (MountState == eMountState::Mount) {
         isHideMountWhenSleep = true;

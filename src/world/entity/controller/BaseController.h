@@ -35,6 +35,7 @@ struct MonsterHealthRecord;
 class BaseAttrInfo;
 class BuffMgr;
 struct T_base_skill_release;
+struct T_base_modelshow;
 enum class BindPointType : int32_t;
 enum class eEntityModelShowType : int32_t;
 enum class eParticleEffectType : int32_t;
@@ -435,6 +436,9 @@ public:
     bool CloseBed_ShengDian();
     // The character's bed part shows a bed model.
     bool IsShowBedModel() const;
+    // The model-show row of a bed: the bed table's model of the id, else the default bed's;
+    // none when the model table lacks it.
+    const T_base_modelshow* GetBedModelFromMsg(int bedID);
     virtual void SwitchSleep_ShengDian(bool isSleeping, int bedID);
     // The state particles of the bed (state 2) while the character lies in one; once.
     void AddBedEffect();
