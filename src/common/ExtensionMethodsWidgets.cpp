@@ -283,8 +283,6 @@ void ExtensionMethods::SetHeadAndFrame(engine::Ref<UISprite> icon, bool isshow, 
 
 engine::Ref<engine::GameObject> ExtensionMethods::LoadPrefebObject(engine::Ref<engine::Transform> parent,
                                                                    std::string_view path) {
-    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
-                     "__ExtensionMethods__LoadPrefebObject_Object_String_GameObject__Delegate", nullptr, parent, path);
     try {
         std::optional<std::filesystem::path> file =
             engine::paths::Confine(engine::paths::PackageFolder() / "UIPrefabs", std::string(path) + ".json");

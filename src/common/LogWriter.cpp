@@ -37,7 +37,6 @@ struct Job {
 class Queue {
 public:
     static Queue& Get() {
-        CORV_HOTFIX_HOOK(Queue&, "__Queue__Get_Object__Delegate", nullptr);
         static Queue* q = [] {
             auto* created = new Queue();  // lives to the end of the process
             std::atexit([] { Get().Drain(); });
@@ -47,7 +46,6 @@ public:
     }
 
     void Push(Job job) {
-        CORV_HOTFIX_HOOK(void, "__Queue__Push_Job_Void__Delegate", this, job);
         {
             std::lock_guard lk(m_);
             jobs_.push_back(std::move(job));
@@ -61,7 +59,6 @@ public:
     }
 
     void Drain() {
-        CORV_HOTFIX_HOOK(void, "__Queue__Drain_Void__Delegate", this);
         std::unique_lock lk(m_);
         uint64_t target = queued_;
         done_cv_.wait(lk, [&] { return written_ >= target; });
@@ -69,7 +66,6 @@ public:
 
 private:
     void Run() {
-        CORV_HOTFIX_HOOK(void, "__Queue__Run_Void__Delegate", this);
         common::LoggerGuard::SetThreadInLogger(true);
         std::unique_lock lk(m_);
         for (;;) {
@@ -95,7 +91,6 @@ private:
 }  // namespace
 
 std::shared_ptr<LogWriter> LogWriter::Create() {
-    CORV_HOTFIX_HOOK(std::shared_ptr<LogWriter>, "__LogWriter__Create_LogWriter__Delegate", nullptr);
     std::shared_ptr<LogWriter> w(new LogWriter());
     w->Open();
     return w;
@@ -106,7 +101,6 @@ LogWriter::~LogWriter() {
 }
 
 void LogWriter::Open() {
-    CORV_HOTFIX_HOOK(void, "__LogWriter__Open_Void__Delegate", this);
     common::LoggerGuard guard;
     m_logPath = engine::paths::DataFolder() / "log";
     std::string date = common::DateTime::LocalNow().Format("yyyyMMdd");
@@ -130,13 +124,10 @@ void LogWriter::Open() {
 }
 
 void LogWriter::WriteLog(std::string msg, LogLevel level, bool writeEditorLog) {
-    CORV_HOTFIX_HOOK(void, "__LogWriter__WriteLog_String_LogLevel_Boolean_Void__Delegate", this, msg, level,
-                     writeEditorLog);
     Queue::Get().Push(Job{shared_from_this(), std::move(msg), level, writeEditorLog});
 }
 
 void LogWriter::ReportFailure(const std::string& what) {
-    CORV_HOTFIX_HOOK(void, "__LogWriter__ReportFailure_String_Void__Delegate", this, what);
     // Reported once until a line succeeds again, and never mirrored back into this file.
     if (failureReported_) return;
     failureReported_ = true;
@@ -145,8 +136,6 @@ void LogWriter::ReportFailure(const std::string& what) {
 }
 
 void LogWriter::Write(const std::string& msg, LogLevel level, bool writeEditorLog) {
-    CORV_HOTFIX_HOOK(void, "__LogWriter__Write_String_LogLevel_Boolean_Void__Delegate", this, msg, level,
-                     writeEditorLog);
     std::lock_guard lk(Locker());
     if (writeEditorLog) {
         common::LoggerGuard guard;
@@ -190,7 +179,6 @@ void LogWriter::Write(const std::string& msg, LogLevel level, bool writeEditorLo
 }
 
 void LogWriter::Release() {
-    CORV_HOTFIX_HOOK(void, "__LogWriter__Release_Void__Delegate", this);
     std::lock_guard lk(Locker());
     if (m_fs) std::fclose(m_fs);
     m_fs = nullptr;
@@ -198,7 +186,6 @@ void LogWriter::Release() {
 }
 
 void LogWriter::ReleaseEmpty() {
-    CORV_HOTFIX_HOOK(void, "__LogWriter__ReleaseEmpty_Void__Delegate", this);
     std::lock_guard lk(Locker());
     if (m_fs) std::fclose(m_fs);
     m_fs = nullptr;
@@ -206,12 +193,10 @@ void LogWriter::ReleaseEmpty() {
 }
 
 void LogWriter::Flush() {
-    CORV_HOTFIX_HOOK(void, "__LogWriter__Flush_Void__Delegate", nullptr);
     Queue::Get().Drain();
 }
 
 void LogWriter::SetDailyCapBytes(uint64_t bytes) {
-    CORV_HOTFIX_HOOK(void, "__LogWriter__SetDailyCapBytes_UInt64_Void__Delegate", nullptr, bytes);
     gCapBytes.store(bytes);
 }
 

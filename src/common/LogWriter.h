@@ -33,14 +33,12 @@ public:
     void Release();
     // Closes the file; later lines are dropped silently.
     void ReleaseEmpty();
-    void UploadTodayLog() { CORV_HOTFIX_HOOK(void, "__LogWriter__UploadTodayLog_Void__Delegate", this); }
+    void UploadTodayLog() {}
 
     const std::filesystem::path& FilePath() const {
-        CORV_HOTFIX_HOOK(const std::filesystem::path&, "__LogWriter__FilePath_Object__Delegate", this);
         return m_logFilePath;
     }
     bool IsOpen() const {
-        CORV_HOTFIX_HOOK(bool, "__LogWriter__IsOpen_Boolean__Delegate", this);
         return m_fs != nullptr;
     }
 

@@ -9,7 +9,8 @@
 using namespace engine;
 
 CORV_TYPE(UITweener, Behaviour, Field("method", &UITweener::method), Field("style", &UITweener::style),
-          Field("useCurve", &UITweener::useCurve), Field("ignoreTimeScale", &UITweener::ignoreTimeScale),
+          Field("useCurve", &UITweener::useCurve), Field("animationCurve", &UITweener::animationCurve),
+          Field("ignoreTimeScale", &UITweener::ignoreTimeScale),
           Field("delay", &UITweener::delay), Field("duration", &UITweener::duration),
           Field("steeperCurves", &UITweener::steeperCurves), Field("tweenGroup", &UITweener::tweenGroup),
           Field("onFinished", &UITweener::onFinished));

@@ -49,6 +49,22 @@ TEST_F(FoldAndFaces, TheFoldButtonsSlideTheBarOffTheScreenAndBack) {
     EXPECT_EQ(X("Group3/UpAllApp"), shown.x) << "the bar is back in place";
 }
 
+// An item that lands in the bag bounces the bag entry once: it grows and settles back; other
+// shakes leave it.
+TEST_F(FoldAndFaces, ALandedItemBouncesTheBagEntryOnce) {
+    const engine::Ref<engine::GameObject> bag = Node("Group3/UpAllApp/Grid/App25_Bag");
+    ASSERT_TRUE(bag);
+    bag->SetActive(true);  // the bag entry of a role that has it
+    gui->IconShake(1);
+    rt.Frames(3, 0.05f);
+    EXPECT_EQ(bag->transform()->localScale().x, 1.0f) << "only the item shake bounces the bag";
+    gui->IconShake(2);
+    rt.Frames(3, 0.05f);
+    EXPECT_GT(bag->transform()->localScale().x, 1.1f) << "the bag entry did not grow";
+    rt.Frames(10, 0.05f);
+    EXPECT_NEAR(bag->transform()->localScale().x, 1.0f, 0.01f) << "the bag entry did not settle back";
+}
+
 TEST_F(FoldAndFaces, TheAutoPlayButtonTogglesWithTheClickSound) {
     engine::Ref<engine::GameObject> audioGo = engine::GameObject::Create("GameManager");
     engine::Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();

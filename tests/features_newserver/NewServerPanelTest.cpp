@@ -229,6 +229,33 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
     }
 }
 
+// The player's own place on the ranking page: its number up to the last shown place, past it
+// "norank", whether or not the ranking names a first player.
+TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankWithOrWithoutAFirstPlayer) {
+    Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->MyRank);
+    const Pad_NewServerData::Group* rows = Pad_NewServerData::Instance().GetActivityData(pad->CurType);
+    ASSERT_TRUE(rows && !rows->empty());
+    const int32_t type = (*rows)[0]->Config->TYPE;
+    const struct {
+        int32_t place;
+        bool first;
+        const char* shown;
+    } cases[] = {{12, true, "12"}, {35, true, "newserver.norank"}, {12, false, "12"}, {35, false, "newserver.norank"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.place) + (c.first ? " with a first player" : " without"));
+        Com::Message::S_GET_OPEN_ACT_RANK_DATA reply;
+        auto* r = reply.add_openactrankdatamsg();
+        r->set_type(type);
+        r->set_myrank(c.place);
+        if (c.first) r->mutable_firstmsg()->set_name("剑圣");
+        Pad_NewServerData::Instance().HandleGetOpenActRankData(reply);
+        pad->UpdateRankInfo();
+        EXPECT_EQ(pad->MyRank->text(), c.shown);
+    }
+}
+
 // The strength ranking page lays out its rows and, ten frames later, sets its list back to the start.
 TEST_F(NewServerPanel, TheStrengthRankingScrollsBackTenFramesAfterItsRows) {
     Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");

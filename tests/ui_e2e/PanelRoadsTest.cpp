@@ -63,16 +63,20 @@ TEST_F(TitleBarRoad, TheHelpTipShowsTheRulesAndItsCloseButtonClosesIt) {
     EXPECT_TRUE(Node(screens[1], "ToolHelpTip").empty()) << screens[1];
 }
 
-TEST_F(TitleBarRoad, TheHeadShowPageListsTheFrameOfTheTable) {
+TEST_F(TitleBarRoad, TheHeadShowPageListsTheTablesFramesAndAFingerPreviewsAnother) {
     std::string out, err;
     ASSERT_EQ(RunClient("head_frames.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << out;
+    ASSERT_GE(screens.size(), 2u) << out;
     const std::string page = Node(screens[0], "HeadShowPanel");
     ASSERT_FALSE(page.empty()) << screens[0];
-    // The frames tab is the first: the table's one frame is listed and shown in the preview.
+    // The frames tab is the first: the table's frames are listed, the first shown in the preview.
     EXPECT_NE(page.find("sprite \"headframe_1\""), std::string::npos) << page;
+    EXPECT_NE(page.find("sprite \"headframe_2\""), std::string::npos) << page;
     EXPECT_NE(Node(page, "ShowHeadFrame").find("headframe_1"), std::string::npos) << page;
+    // A finger on the second frame shows it in the preview.
+    const std::string after = Node(screens[1], "HeadShowPanel");
+    EXPECT_NE(Node(after, "ShowHeadFrame").find("headframe_2"), std::string::npos) << after;
 }
 
 }  // namespace title_bar_road
