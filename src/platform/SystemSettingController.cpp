@@ -379,6 +379,7 @@ void SystemSettingController::UpdateFps() {
         fps = int(float(framecount) / (now - previousTime));
         previousTime = now;
         framecount = 0;
+        // Only a fresh sample starts averaging: the rate before the first sample is no measure.
         if (fps < triggerSingleFpsNum && !checkaverage) {
             beginchecktime = now;
             checkaverage = true;
@@ -395,9 +396,11 @@ void SystemSettingController::CheckAverageFps() {
     beginchecktime = now;
     previosCheckcount = frames;
     if (average < triggerAverageFpsNum) {
+        // The callback runs first: a once-only watch it re-arms is still disarmed after it. It runs
+        // from a copy, as a re-arm replaces the stored one.
+        if (auto changed = OnFpsChanged) changed(average);
         checkaverage = false;
         if (isoncecheck) FpsInitialed = false;
-        if (OnFpsChanged) OnFpsChanged(average);
     }
 }
 

@@ -96,9 +96,11 @@ LoadConfigManager& ConfigManager() {
     return *owned;
 }
 
+// A dynamic slot is usable once a dynamic font has loaded into it; a bitmap slot once its
+// atlas and the atlas's picture are there.
 bool FontUsable(const PreloadFont& f) {
     if (!f.font) return true;
-    if (f.IsDynamicFont) return true;
+    if (f.IsDynamicFont) return f.font->isDynamic;
     return f.font->atlas && f.font->atlas->texture;
 }
 
@@ -133,8 +135,8 @@ void PreloadObjectManager::Awake() {
             f.IsDynamicFont = true;
             n = n.substr(4);
         }
+        // The slot's font starts empty (no dynamic font yet); its load fills it.
         if (!n.empty()) f.font = std::make_shared<UIFont>(n);
-        if (f.font) f.font->isDynamic = f.IsDynamicFont;
         allFonts.push_back(std::move(f));
     }
 }
@@ -322,7 +324,7 @@ engine::Routine PreloadObjectManager::DownLoadDatabaseSteps() {
     if (found > 0) {
         DataObj = engine::GameObject::Create(asset, gameObject()->transform());
         database = db;
-        database->disableCsvImporter = false;
+        database->disableCsvImporter = true;
     } else {
         engine::LogError("data base is load failed...");
     }
@@ -477,7 +479,7 @@ void PreloadObjectManager::PreloadDynamicUI() {
         }
         for (auto& f : allFonts) {
             if (!f.font) continue;
-            if (FontUsable(f) && !(f.IsDynamicFont)) {
+            if (FontUsable(f)) {
                 engine::LogError("字体不为空  " + f.font->name());
                 continue;
             }

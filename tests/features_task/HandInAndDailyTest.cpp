@@ -215,6 +215,39 @@ TEST_F(Dailies, AHandedInRingRunBringsTheNextOneAndAFinishedGoalSixtyOneHandsIts
     EXPECT_EQ(ui.ids, (std::vector<uint16_t>{39008, 39136, 39272, 39268, 39974}));
 }
 
+// A claimed reward takes the task off the daily list and rebuilds the tracker's daily and offer
+// rows, the end of a chain (no next offer) as well.
+TEST_F(Dailies, AClaimedRewardLeavesTheTrackerWithOrWithoutANextOffer) {
+    struct Case {
+        const char* what;
+        bool next;
+        size_t offers;
+    } cases[] = {
+        {"the chain goes on", true, 1},
+        {"the chain ends", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PadDataManager::DisposAll();
+        counters.clear();
+        Com::Message::S_ACCEPT_DAILY_TASK accept;
+        accept.mutable_playertask()->set_taskid(8);
+        accept.mutable_playertask()->set_playertaskid(501);
+        accept.mutable_playertask()->set_type(3);
+        Data().GetAcceptDailyTask(accept);
+        ASSERT_EQ(Data().mDailyTask.size(), 1u);
+        ui.Clear();
+        Com::Message::S_GET_DAILYTASK_REWARD claimed;
+        claimed.set_taskid(8);
+        if (c.next) *claimed.mutable_taskmsg() = Offer(9);
+        Data().GetDailyTaskReward(claimed);
+        EXPECT_TRUE(Data().mDailyTask.empty());
+        EXPECT_EQ(Data().mAcceptTask.size(), c.offers);
+        EXPECT_EQ(ui.flags, std::vector<uint32_t>{MissionData::FlagAcceptable | MissionData::FlagDaily});
+        EXPECT_EQ(ui.Count(39268), 1) << "the task views refresh";
+    }
+}
+
 TEST_F(Dailies, AcceptingByKind) {
     struct Case {
         const char* what;

@@ -288,6 +288,24 @@ TEST_F(SettingController, AverageTruncatesAndTheThresholdIsExclusive) {
     }
 }
 
+// A once-only watch is disarmed after its callback has run, even when the callback armed it again.
+TEST_F(SettingController, AOnceOnlyWatchDisarmsAfterItsCallback) {
+    auto ctl = Make();
+    std::vector<int> got;
+    std::function<void(int)> rearm = [&](int a) {
+        got.push_back(a);
+        ctl->InitialFpsCheck(rearm, 10.0f, 5, 10, true);
+    };
+    ctl->InitialFpsCheck(rearm, 10.0f, 5, 10, true);
+    for (int i = 0; i < 48; ++i) {
+        fx_.Frames(1, 0.25f);
+        ctl->update();
+    }
+    EXPECT_EQ(got, std::vector<int>{4});
+    EXPECT_FALSE(ctl->FpsInitialed);
+    EXPECT_FALSE(ctl->checkaverage);
+}
+
 // ---- shown-player limit
 
 std::vector<Ctl::ShownObject> World(int remote, int npcs, int partners) {

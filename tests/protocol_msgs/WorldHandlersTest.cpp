@@ -46,6 +46,8 @@
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "world/player/PlayController.h"
+#include "hotfix/FillSlot.h"
+#include "config/tables/T_base_jump_point.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 
@@ -535,6 +537,23 @@ TEST_F(World, SleepMountAndJumpOfOneFighter) {
     Apply(2503, end);
     EXPECT_EQ(players.Find("p1")->posX, 400);
     EXPECT_FALSE(players.Contains("stranger")) << "only a held player lands";
+}
+
+// The main player's jump takes the jump point's record, as a downloaded jump expects it.
+TEST_F(World, TheMainPlayersJumpTakesTheJumpPointsRecord) {
+    entity_test::Store<T_base_jump_point>("Jump_pointContainer", "JUMP_ID,CROSS_TIME\n3,800\n");
+    constexpr const char* kSlot = "__MovCharacterController__JumpToPos_T_base_jump_point_Void__Delegate";
+    std::vector<std::pair<void*, int32_t>> jumps;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const T_base_jump_point*)>(
+        kSlot, [&](void* self, const T_base_jump_point* point) { jumps.emplace_back(self, point ? point->CROSS_TIME : -1); })));
+    S_JUMP_BEGIN begin;
+    begin.set_jumpid(3);
+    begin.set_fighterid("me");
+    Apply(2502, begin);
+    begin.set_jumpid(4);
+    Apply(2502, begin);  // no row: no jump
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(jumps, (std::vector<std::pair<void*, int32_t>>{{static_cast<MovCharacterController*>(&player), 800}}));
 }
 
 TEST_F(World, PlayerStyleSplitsItsFlagWord) {

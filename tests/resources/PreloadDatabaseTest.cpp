@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "resources/PreloadObjectManager.h"
+#include "resources/ResourceHooks.h"
 
 namespace {
 
@@ -60,6 +61,22 @@ TEST_F(PreloadDatabase, WithoutOneNamesStayAsTheyAre) {
     EXPECT_FALSE(db->LanguageAsset.has_value());
     db->DoLanguageName();
     EXPECT_EQ(db->GetCurrentLanguageFileName("LoginPanel"), "LoginPanel");
+}
+
+// The loaded database reaches its binder with its own text importer off: the binder (the system
+// manager) decides whether it parses.
+TEST_F(PreloadDatabase, TheDatabaseReachesItsBinderWithItsImporterOff) {
+    auto saved = resources::links().bindDatabase;
+    std::vector<std::pair<DataBase*, bool>> bound;
+    resources::links().bindDatabase = [&](std::shared_ptr<DataBase> db) {
+        bound.emplace_back(db.get(), db ? db->disableCsvImporter : false);
+    };
+    std::shared_ptr<DataBase> db = Load(false);
+    resources::links().bindDatabase = saved;
+    ASSERT_TRUE(db);
+    ASSERT_EQ(bound.size(), 1u);
+    EXPECT_EQ(bound[0].first, db.get());
+    EXPECT_TRUE(bound[0].second);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // bundle stays loaded for the process, as the preloaded atlases' do.
 #include "DynamicUiFixture.h"
 
+#include "engine/Log.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/template/Template.h"
@@ -15,27 +17,33 @@ using namespace restest;
 
 namespace {
 
-using PreloadFonts = DynamicUiFixture;
-
-TEST_F(PreloadFonts, APreloadedFontsBundleIsKeptForTheProcess) {
-    // A bitmap font as "texture/<name>.prefab.corvpak" (the bundle path rule of atlases and fonts).
-    {
-        const std::string path = "texture/numfont.prefab.corvpak";
-        const std::string json = R"({"name": "NumFont", "size": 24})";
+class PreloadFonts : public DynamicUiFixture {
+protected:
+    // A font as "texture/<name>.prefab.corvpak" (the bundle path rule of atlases and fonts).
+    void FontBundle(const std::string& name, const std::string& json) {
+        const std::string path = "texture/" + name + ".prefab.corvpak";
         engine::BundleWriter w(path);
         std::string error;
-        ASSERT_TRUE(w.Add("numfont.font.json", engine::AssetKind::Font, Bytes(json.begin(), json.end()), "numfont", error))
+        ASSERT_TRUE(w.Add(name + ".font.json", engine::AssetKind::Font, Bytes(json.begin(), json.end()), name, error))
             << error;
-        w.SetMainAsset("numfont");
+        w.SetMainAsset(name);
         Write(PackageBundles(), path, *w.Finish(error));
     }
+    // The preloader of a scene whose font slots are fonts.
+    engine::Ref<engine::GameObject> Preloader(const std::string& fonts) {
+        auto t = engine::Template::Parse(R"({"root": {"name": "Preload", "components": [{"type": "PreloadObjectManager",
+            "fields": {"allFonts": )" + fonts + "}}]}}",
+                                         "preload");
+        return t ? t->Instantiate() : engine::Ref<engine::GameObject>();
+    }
+};
+
+TEST_F(PreloadFonts, APreloadedFontsBundleIsKeptForTheProcess) {
+    FontBundle("numfont", R"({"name": "NumFont", "size": 24})");
     auto saved = resources::links().dynamicAtlasOn;
     resources::links().dynamicAtlasOn = [] { return true; };
-    auto t = engine::Template::Parse(R"({"root": {"name": "Preload", "components": [{"type": "PreloadObjectManager",
-        "fields": {"allFonts": ["NumFont"]}}]}})",
-                                     "preload");
-    ASSERT_TRUE(t);
-    engine::Ref<engine::GameObject> go = t->Instantiate();
+    engine::Ref<engine::GameObject> go = Preloader(R"(["NumFont"])");
+    ASSERT_TRUE(go);
     engine::Ref<PreloadObjectManager> pre = go->GetComponent<PreloadObjectManager>();
     ASSERT_TRUE(pre);
     ASSERT_EQ(pre->allFonts.size(), 1u);
@@ -83,6 +91,46 @@ TEST_F(PreloadFonts, ALoadedAtlasReplacesThePlaceholdersSpritesAndAFontIgnoresTh
     EXPECT_EQ(atlas->spriteList().size(), 1u);
     EXPECT_EQ(font->defaultSize, 20);
     EXPECT_FALSE(font->isDynamic);
+}
+
+}  // namespace
+
+namespace {
+
+// A dynamic font slot counts as done only once a dynamic font has loaded into it: one whose bundle
+// is missing holds the preload back, and a slot already filled is not loaded again.
+TEST_F(PreloadFonts, ADynamicSlotIsDoneOnlyWithItsFontAndLoadsOnce) {
+    FontBundle("msgfont", R"({"name": "MsgFont", "size": 22, "dynamic": true})");
+    auto saved = resources::links().dynamicAtlasOn;
+    resources::links().dynamicAtlasOn = [] { return true; };
+    engine::Ref<engine::GameObject> go = Preloader(R"(["dyn:MsgFont", "dyn:LostFont"])");
+    ASSERT_TRUE(go);
+    engine::Ref<PreloadObjectManager> pre = go->GetComponent<PreloadObjectManager>();
+    ASSERT_TRUE(pre);
+    ASSERT_EQ(pre->allFonts.size(), 2u);
+    EXPECT_FALSE(pre->IsAllUIDownLoadedOver()) << "empty dynamic slots are not done";
+    {
+        engine::LogCapture log;
+        pre->PreloadDynamicUI();
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("Font Load Failed:lostfont") && pre->allFonts[0].font->defaultSize == 22; }));
+        EXPECT_FALSE(log.Contains("字体不为空"));
+    }
+    EXPECT_TRUE(pre->allFonts[0].font->isDynamic);
+    EXPECT_FALSE(pre->allFonts[1].font->isDynamic);
+    EXPECT_FALSE(pre->IsAllUIDownLoadedOver()) << "a dynamic slot whose font failed holds the preload";
+    {
+        // Again: the filled slot is reported and left alone, the failed one is asked for again.
+        engine::LogCapture log;
+        pre->PreloadDynamicUI();
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "字体不为空  MsgFont"));
+        EXPECT_FALSE(log.Contains("字体不为空  LostFont"));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("Font Load Failed:lostfont"); }));
+    }
+    // Only the failed slot left: a filled dynamic slot alone is done.
+    pre->allFonts.pop_back();
+    EXPECT_TRUE(pre->IsAllUIDownLoadedOver());
+    resources::links().dynamicAtlasOn = saved;
+    engine::DestroyImmediate(go);
 }
 
 }  // namespace

@@ -143,6 +143,21 @@ TEST_F(Queue, AFailedWriteIsTriedAgainOnTheNextPassAndRecordedOnce) {
     EXPECT_TRUE(writeFails.empty());
 }
 
+// A stored file the resource list cannot take stops the batch as a failed write: it would be
+// fetched again at every start.
+TEST_F(Queue, AResourceListThatCannotBeAppendedStopsTheBatchAsAFailedWrite) {
+    auto a = Serve("/ui/a.corvpak", "AAAA");
+    fs::create_directories(DataBundles() / "rr.dat" / "x");
+    Start({a, Serve("/ui/b.corvpak", "BB")});
+    engine::LogCapture log;
+    ASSERT_TRUE(Run([&] { return !writeFails.empty() || !ends.empty(); }));
+    EXPECT_TRUE(ends.empty());
+    ASSERT_EQ(writeFails.size(), 1u);
+    EXPECT_NE(writeFails[0].find("rr.dat"), std::string::npos) << writeFails[0];
+    EXPECT_TRUE(stored.empty()) << "nothing counts as stored";
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "append failed"));
+}
+
 TEST_F(Queue, ANameOutsideTheBundleFolderIsNeverWritten) {
     auto a = Serve("/ui/a.corvpak", "AAAA");
     a->filename = "/../escape.corvpak";

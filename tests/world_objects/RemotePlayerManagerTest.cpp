@@ -21,6 +21,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
 #include "features/prestige/BedInfo.h"
+#include "hotfix/FillSlot.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
 #include "world_entity/EntityTestKit.h"
@@ -314,6 +315,39 @@ TEST_F(RemotePlayerManagerTest, ABedPlayerIsKeptOverAMapChangeAndShownAgain) {
     players->RemoveRemoteBedPlayer(42);
     EXPECT_EQ(players->GetController("bed_42"), nullptr);
     EXPECT_EQ(players->RemoteplayerBedControllers.count(42), 0u);
+}
+
+// An offline sleeper's look brings its equipment, fashion, positions and star figure, not its
+// titles or the strengthen map; every refresh of a player in view reaches its script slot.
+TEST_F(RemotePlayerManagerTest, ABedLookLeavesTitlesOutAndARefreshReachesItsScriptSlot) {
+    BedInfo bed;
+    bed.Bed.set_playerid(43);
+    auto* look = bed.Bed.mutable_playerfacademsg();
+    look->add_equipidlist(3001);
+    look->add_fashionidlist(4001);
+    look->add_titleidlist(88);
+    look->set_starprecious(5);
+    auto* at = look->add_playerposinfomsglist();
+    at->set_pos(2), at->set_level(7), at->set_isputon(1), at->set_stronglevel(9);
+    RemotePlayerInfo* r = players->AddRemotePlayer(bed);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->equips, std::vector<int32_t>{3001});
+    EXPECT_EQ(r->fashions, std::vector<int32_t>{4001});
+    EXPECT_EQ(r->starPrecious, 5);
+    ASSERT_EQ(r->equipPos.size(), 1u);
+    EXPECT_EQ(r->equipPos[0].Pos, 2);
+    EXPECT_TRUE(r->titles.empty()) << "a sleeper shows no titles";
+    EXPECT_TRUE(r->StongEffectPosInfor.empty());
+
+    constexpr const char* kSlot = "__RemotePlayerController__UpdateRemotePlayerNob_RemotePlayerInfo_Void__Delegate";
+    std::vector<std::pair<void*, void*>> seen;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, RemotePlayerInfo*)>(
+        kSlot, [&](void* self, RemotePlayerInfo* record) { seen.emplace_back(self, record); }));
+    RemotePlayerController* c = players->GetController("bed_43");
+    ASSERT_NE(c, nullptr);
+    c->RefreshRemotePlayerInfo();
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(seen, (std::vector<std::pair<void*, void*>>{{c, r}}));
 }
 
 // A bed part that records the beds it is asked to show.

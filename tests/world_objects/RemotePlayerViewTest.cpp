@@ -200,6 +200,7 @@ TEST(RemotePlayerShowCopy, WearsTheMainPlayersLookAndLeavesTheModelCountAlone) {
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("SelfPos");
     engine::Ref<RemotePlayerController> copy = go->AddComponent<RemotePlayerController>();
     copy->SpawnSpecial(role);
+    EXPECT_EQ(copy->FighterID, "") << "a copy answers to no fighter id";
     ASSERT_TRUE(copy->components && copy->components->attr);
     const RemotePlayerInfo* look = copy->components->attr->RemotePlayerInfo;
     ASSERT_NE(look, nullptr);

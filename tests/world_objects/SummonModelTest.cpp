@@ -21,6 +21,10 @@
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/objects/SummonManager.h"
+#include "world/objects/ObjectsLinks.h"
+#include "world/combat/CombatDropHandlers.h"
+#include "hotfix/FillSlot.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world_entity/EntityTestKit.h"
 
 namespace {
@@ -185,6 +189,49 @@ TEST_F(SummonModelTest, EachManagersObjectStandsUnderItsParentOnItsOwnLayer) {
     }
     engine::DestroyImmediate(playersObject);
     for (auto* go : {&summonParent, &playerParent}) engine::DestroyImmediate(*go);
+}
+
+}  // namespace
+
+namespace {
+
+// A summon killed in the fight dies through its manager and its own death step (both patchable);
+// when it leaves, its model goes back with the name anchor lowered.
+TEST_F(SummonModelTest, ADeadSummonDiesThroughItsManagerAndLeavesWithItsNameLowered) {
+    Rows("2,named1,,,,0\n");
+    EntityAssetLoader::AddTemplate("character", "named1", engine::Template::Parse(R"({"root": {"name": "named1",
+        "components": [{"type": "MeshRenderer"},
+          {"type": "BodyBindTransform", "fields": {"infos": [{"name": "name", "bindtrans": {"ref": "NamePoint"}}]}}],
+        "children": [{"name": "NamePoint"}]}})", "named1"));
+    entity_test::Store<T_base_summon>("SummonContainer", "SUMMON_ID,SUMMON_TYPE,MODEL_ID,SUMMON_FOLLOW\n7,1,2,0\n");
+    InstallObjectsLinks();
+    Com::Message::SummonMonsterDataMsg m;
+    m.set_fighterid("s7");
+    m.set_objectid(7);
+    m.set_hp(10);
+    ASSERT_NE(SummonManager::Instance()->AddSummon(m), nullptr);
+    Frames(3);
+    auto* sc = SummonManager::Instance()->GetController("s7");
+    ASSERT_TRUE(sc && sc->IsInitial && sc->cacheModelInfo && sc->cacheModelInfo->nameTrans);
+
+    constexpr const char* kDeadSlot = "__SummonController__OnSummonDead_Void__Delegate";
+    std::vector<void*> dead;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kDeadSlot, [&](void* self) { dead.push_back(self); }));
+    auto& died = NetSocket::Handler::CombatDrops::links().summonDead;
+    ASSERT_TRUE(died);
+    died("nobody");
+    EXPECT_TRUE(dead.empty()) << "an unknown summon plays nothing";
+    died("s7");
+    hotfix::ClearSlot(kDeadSlot);
+    EXPECT_EQ(dead, std::vector<void*>{sc});
+
+    engine::Ref<engine::Transform> name = sc->cacheModelInfo->nameTrans;
+    const float normal = sc->cacheModelInfo->defaultPos.y + sc->offyDown;
+    sc->UpDownNameTrans(true);
+    ASSERT_GT(name->localPosition().y, normal) << "raised, as when mounted";
+    ASSERT_TRUE(SummonManager::Instance()->OnSummonLeave("s7"));
+    ASSERT_TRUE(name);
+    EXPECT_FLOAT_EQ(name->localPosition().y, normal);
 }
 
 }  // namespace

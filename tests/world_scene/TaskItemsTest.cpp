@@ -171,3 +171,48 @@ TEST(TaskItems, ARowNobodyCanSpawnIsNotCounted) {
 }
 
 }  // namespace
+
+#include "hotfix/FillSlot.h"
+#include "world/entity/EntityManager.h"
+
+namespace {
+
+// A marker's load result reaches its kind's own step (each a patch slot): the cutscene marker's
+// with its timeline, the move-to-point marker's with nothing of its own. Without a model row the
+// load fails at once.
+TEST(TaskSceneTriggerModels, EachKindsLoadResultReachesItsOwnStep) {
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager manager;
+    LoadConfigManager::ResetTables();
+    EntityManager entities;
+    EntityManager* const kept = GameServices::Entity;
+    GameServices::Entity = &entities;
+    struct Seen {
+        bool ok;
+        int guid;
+        std::string name;
+    };
+    std::vector<std::pair<std::string, Seen>> seen;
+    constexpr const char* kCutsceneSlot = "__TimeLineTrigger__OnModelLoaded_Boolean_Int32_GameObject_String_Void__Delegate";
+    constexpr const char* kPointSlot = "__MoveToPointTrigger__OnModelLoaded_Boolean_Int32_GameObject_String_Void__Delegate";
+    for (const char* slot : {kCutsceneSlot, kPointSlot})
+        ASSERT_TRUE((hotfix::FillSlot<void(void*, bool, int, engine::Ref<engine::GameObject>, std::string)>(
+            slot, [&seen, slot](void*, bool ok, int guid, engine::Ref<engine::GameObject>, std::string name) {
+                seen.push_back({slot, Seen{ok, guid, name}});
+            })));
+    engine::LogCapture quiet;
+    TimeLineTrigger cutscene(9001, 110, "200071", 100, 200);
+    MoveToPointTrigger point(9002, 110, 100, 200);
+    rt.Frames(2);
+    for (const char* slot : {kCutsceneSlot, kPointSlot}) hotfix::ClearSlot(slot);
+    GameServices::Entity = kept;
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, kCutsceneSlot);
+    EXPECT_EQ(seen[0].second.guid, cutscene.ModelGuid);
+    EXPECT_EQ(seen[0].second.name, "200071");
+    EXPECT_EQ(seen[1].first, kPointSlot);
+    EXPECT_EQ(seen[1].second.guid, point.ModelGuid);
+    EXPECT_FALSE(seen[1].second.ok);
+}
+
+}  // namespace

@@ -237,8 +237,9 @@ void MissionData::AutoSubmitDailyTask() {
 void MissionData::GetDailyTaskReward(const Com::Message::S_GET_DAILYTASK_REWARD& msg_) {
     CORV_HOTFIX_HOOK(void, "__MissionData__GetDailyTaskReward_S_GET_DAILYTASK_REWARD_Void__Delegate", this, &msg_);
     RemoveFirst(mDailyTask, msg_.taskid());
-    if (!msg_.has_taskmsg()) return;
-    if (const T_base_daily_task* row = DailyRow(msg_.taskmsg().taskid())) {
+    // The claimed task leaves the tracker whether or not its chain goes on.
+    if (!msg_.has_taskmsg()) {
+    } else if (const T_base_daily_task* row = DailyRow(msg_.taskmsg().taskid())) {
         daily_TaskSubmit = row;
         CheckCanAcceptDailyTask(row->TYPE, msg_.taskmsg());
     } else {

@@ -243,8 +243,16 @@ void DownloadFilesManager::DoDownLoadFile() {
             if (d->state == DownloadState::Success) {
                 downloadingFiles.erase(downloadingFiles.begin() + std::ptrdiff_t(i));
                 currentThread = int(downloadingFiles.size());
-                FileApp::AppendTextToFile(localAssetsPath + LocalVersionFileName,
-                                          fmt::format("{},{},{},{}\n", f.filename, f.md5text, f.fileSize, f.priority));
+                if (!FileApp::AppendTextToFile(localAssetsPath + LocalVersionFileName,
+                                               fmt::format("{},{},{},{}\n", f.filename, f.md5text, f.fileSize, f.priority))) {
+                    // A file missing from the resource list is fetched again at every start: the
+                    // update stops as for a file that cannot be stored.
+                    engine::LogError("存入本地失败===>filename:" + LocalVersionFileName + "downLoadFail");
+                    d->state = DownloadState::SaveFail;
+                    startDownloading = false;
+                    if (CurWriteFailCallBack) CurWriteFailCallBack("存入本地失败," + localAssetsPath + LocalVersionFileName);
+                    return;
+                }
                 ++downLoadedFileCount;
                 if (CurDownLoadSuccessCallBack) CurDownLoadSuccessCallBack(f);
                 SectionUpdateManager::allLoadedResource[f.Key()] = f;

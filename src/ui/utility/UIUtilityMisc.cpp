@@ -53,6 +53,8 @@ int32_t UIUtility::verify(std::string_view name, uint32_t max_length, uint32_t t
 
 bool UIUtility::IsSameDay(int32_t tm) {
     CORV_HOTFIX_HOOK(bool, "__UIUtility__IsSameDay_Int32_Boolean__Delegate", nullptr, tm);
+    // Days in the server's zone (UTC+8), as the day counts below: the game's day turns at the
+    // server's midnight, wherever the device is.
     const common::DateTime now = TimerManager::StampToDateTime(TimerManager::Main().GetServerSeconds());
     const common::DateTime then = TimerManager::StampToDateTime(tm);
     return now.Year() == then.Year() && now.Month() == then.Month() && now.Day() == then.Day();

@@ -466,15 +466,12 @@ void InstallMonsterLinks() {
     };
     // The summon plays its death and stays registered until it leaves the view.
     CombatDrops::links().summonDead = [](const std::string& id) {
-        // The death effect of a summon killed in the fight.
-        constexpr int kSummonDeathEffect = 100145;
         SummonManager* summons = SummonManager::Instance();
-        SummonInfo* info = summons ? summons->Find(id) : nullptr;
-        if (!info || !info->controller) {
+        if (!summons || !summons->GetController(id)) {
             engine::LogDebug("S_SUMMON_MONSTER_DEAD for an unknown summon " + id);
             return;
         }
-        info->controller->OnDeath(1, kSummonDeathEffect, "");
+        summons->SummonDeath(id);
     };
     // A dead partner is removed, not played dying.
     CombatDrops::links().partnerDead = [](const std::string& id) {

@@ -108,6 +108,13 @@ void RemotePlayerController::RefreshRemotePlayerInfo() {
     }
     if (p->Max_HP <= 0) p->Max_HP = p->HP;
     if (components && components->attr) components->attr->AttributeChange(p);
+    UpdateRemotePlayerNob(p);
+}
+
+void RemotePlayerController::UpdateRemotePlayerNob(RemotePlayerInfo* record) {
+    // Nothing of its own: the place where a downloaded script adds work after every refresh.
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__UpdateRemotePlayerNob_RemotePlayerInfo_Void__Delegate", this,
+                     record);
 }
 
 void RemotePlayerController::UpdateController() {
@@ -220,7 +227,7 @@ void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerController__SpawnSpecial_BaseAttrInfo_Void__Delegate", this, role);
     SkillModel = true;
     ObType = eObjectType::RemoteCharacter;
-    FighterID = "skillmodel_" + role.fighterId;
+    // A copy has no fighter id of its own and is registered nowhere.
     career = role.CAREER;
     sex = static_cast<int>(role.sex);
     MainObject = gameObject();

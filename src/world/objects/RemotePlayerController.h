@@ -42,6 +42,8 @@ public:
     RemotePlayerInfo* info() const;
     // Moves the object to the record's place and facing and re-reads the record.
     void RefreshRemotePlayerInfo();
+    // Runs after every refresh of the record; no work of its own.
+    void UpdateRemotePlayerNob(RemotePlayerInfo* record);
     // A show model (the skill stage's own player): components and attributes from a copy of the
     // role, the base model of its career and sex under this object, outside the display limit.
     void SpawnSpecial(const class BaseAttrInfo& role);

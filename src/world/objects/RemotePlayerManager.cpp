@@ -56,20 +56,23 @@ constexpr int32_t kRedNameProperty = 65;
 constexpr int32_t kBedGrid = 50;
 constexpr int kRemoteLayer = 9;
 
-// The look of a record; an arena opponent's image (equipmentOnly) takes only the equipment,
-// fashion and positions of the player it copies, not its titles or star figure.
-void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f, bool equipmentOnly = false) {
+// What a look fills: a player in view takes all of it; an arena opponent's image only the
+// equipment, fashion and positions of the player it copies, not its titles or star figure; an
+// offline sleeper the equipment, fashion, positions and star figure, not its titles or the
+// strengthen map.
+enum class FacadeFill { Whole, ArenaImage, Bed };
+
+void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f, FacadeFill fill = FacadeFill::Whole) {
     p.equips.assign(f.equipidlist().begin(), f.equipidlist().end());
     p.fashions.assign(f.fashionidlist().begin(), f.fashionidlist().end());
     p.extEquips.assign(f.extequipidlist().begin(), f.extequipidlist().end());
-    if (!equipmentOnly) {
-        p.titles.assign(f.titleidlist().begin(), f.titleidlist().end());
-        p.starPrecious = f.starprecious();
-    }
+    if (fill == FacadeFill::Whole) p.titles.assign(f.titleidlist().begin(), f.titleidlist().end());
+    if (fill != FacadeFill::ArenaImage) p.starPrecious = f.starprecious();
+    const bool strengthen = fill != FacadeFill::Bed;
     // The per-position data takes every entry (a repeat replaces the earlier one; positions the
     // record does not list keep theirs). The strengthen levels are read afresh from this record,
     // where a repeated position keeps its first level and the repeat is only logged.
-    p.StongEffectPosInfor.clear();
+    if (strengthen) p.StongEffectPosInfor.clear();
     for (const auto& e : f.playerposinfomsglist()) {
         auto it = std::find_if(p.equipPos.begin(), p.equipPos.end(), [&](const RemoteEquipPos& q) { return q.Pos == e.pos(); });
         const RemoteEquipPos entry{e.pos(), e.level(), e.isputon() == 1, e.stronglevel()};
@@ -77,7 +80,7 @@ void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f, boo
             *it = entry;
         else
             p.equipPos.push_back(entry);
-        if (!p.StongEffectPosInfor.emplace(e.pos(), e.stronglevel()).second)
+        if (strengthen && !p.StongEffectPosInfor.emplace(e.pos(), e.stronglevel()).second)
             engine::LogDebug("FacadeMsg  err === " + std::to_string(e.pos()) + "  ======  " + std::to_string(e.stronglevel()));
     }
 }
@@ -181,7 +184,7 @@ void RemotePlayerInfo::SetValues(const BedInfo& bed) {
     sex = uint32_t(b.gender());
     camp = uint32_t(b.camp());
     bedId = b.bedid();
-    if (b.has_playerfacademsg()) CopyFacade(*this, b.playerfacademsg());
+    if (b.has_playerfacademsg()) CopyFacade(*this, b.playerfacademsg(), FacadeFill::Bed);
     posX = bed.Posx * kBedGrid;
     posY = bed.Posy * kBedGrid;
     pos = engine::Vector3(float(posX), 0, float(posY));
@@ -401,7 +404,7 @@ RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::Monste
         p.sex = uint32_t(look.gender());
         p.Max_HP = look.maxhp();
         p.HP = msg.hp();
-        if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg(), true);
+        if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg(), FacadeFill::ArenaImage);
         // Only pets of the third order and above come along.
         const auto* orders = LoadConfigManager::PetOrderContainer;
         for (const auto& pet : look.arenapetmap()) {

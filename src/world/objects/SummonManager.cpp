@@ -263,6 +263,8 @@ void SummonController::OnLeave() {
     if (BaseController* master = components ? components->master : nullptr)
         if (master->components && master->components->summon == this) master->components->summon = nullptr;
     RemoveSkillEffect();
+    // The model goes back to its pool with its name anchor at the normal height.
+    UpDownNameTrans(false);
     RemoveFromScene();
 }
 

@@ -268,9 +268,9 @@ void SStartJump::action() {
         if (!point) {
             engine::LogWarningF("S_JUMP_BEGIN: no jump point {}", _msg->jumpid());
         } else if (PlayController* player = PlayController::Instance()) {
-            // Auto-play does not path while the player flies across.
+            player->JumpToPos(*point);
+            // Auto-play does not path while the player flies across (set once the jump has started).
             if (AImgr* ai = player->aiMgr()) ai->SetJumpData(*point);
-            player->JumpToPos(point->JUMP_ID);
         }
     }
     // A remote player of that id stops its walk (none for the main player's own id).

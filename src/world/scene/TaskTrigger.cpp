@@ -21,18 +21,32 @@ void TaskTrigger::Spawn(int32_t modelid, const std::string& bind, int32_t posx, 
     data->EntityShowType = eEntityModelShowType::UsePosition;
     data->ModelType = eModelType::Item;
     data->LocalPosition = TerrainWorldManager::RaycastPos(engine::Vector3(posx / 25.0f, 0, posz / 25.0f));
-    if (timeline) {
-        data->BindPoint = bind;
-        // The sphere the player walks into is sized here; the cutscene's trigger component
-        // takes the entity and the timeline.
-        data->LoadAssetSuccessCallBack = [bind](bool ok, int guid, engine::Ref<engine::GameObject> model,
-                                                const std::string&) {
-            if (!ok || !model) return;
-            if (auto sphere = model->GetComponentInChildren<engine::SphereCollider>()) sphere->radius = 7.5f;
-            if (TaskTrigger::FillTimelineTrigger) TaskTrigger::FillTimelineTrigger(model, guid, bind);
-        };
-    }
+    if (timeline) data->BindPoint = bind;
+    data->LoadAssetSuccessCallBack = [bind, timeline](bool ok, int guid, engine::Ref<engine::GameObject> model,
+                                                      const std::string&) {
+        if (timeline)
+            TimeLineTrigger::OnModelLoaded(ok, guid, model, bind);
+        else
+            MoveToPointTrigger::OnModelLoaded(ok, guid, model, bind);
+    };
     ModelGuid = entities->SpawnModel(data);
+}
+
+void TimeLineTrigger::OnModelLoaded(bool ok, int guid, engine::Ref<engine::GameObject> model,
+                                    const std::string& timelineName) {
+    CORV_HOTFIX_HOOK(void, "__TimeLineTrigger__OnModelLoaded_Boolean_Int32_GameObject_String_Void__Delegate", nullptr,
+                     ok, guid, model, timelineName);
+    if (!ok || !model) return;
+    // The sphere the player walks into is sized here; the cutscene's trigger component takes the
+    // entity and the timeline.
+    if (auto sphere = model->GetComponentInChildren<engine::SphereCollider>()) sphere->radius = 7.5f;
+    if (TaskTrigger::FillTimelineTrigger) TaskTrigger::FillTimelineTrigger(model, guid, timelineName);
+}
+
+void MoveToPointTrigger::OnModelLoaded(bool ok, int guid, engine::Ref<engine::GameObject> model,
+                                       const std::string& bind) {
+    CORV_HOTFIX_HOOK(void, "__MoveToPointTrigger__OnModelLoaded_Boolean_Int32_GameObject_String_Void__Delegate",
+                     nullptr, ok, guid, model, bind);
 }
 
 TimeLineTrigger::TimeLineTrigger(int32_t modelid, int32_t closeTaskID, const std::string& timelineName, int32_t posx,

@@ -32,11 +32,15 @@ protected:
 class TimeLineTrigger : public TaskTrigger {
 public:
     TimeLineTrigger(int32_t modelid, int32_t closeTaskID, const std::string& timelineName, int32_t posx, int32_t posz);
+    // The marker's model has loaded: its sphere is sized and its cutscene trigger filled.
+    static void OnModelLoaded(bool ok, int guid, engine::Ref<engine::GameObject> model, const std::string& timelineName);
 };
 
 class MoveToPointTrigger : public TaskTrigger {
 public:
     MoveToPointTrigger(int32_t modelid, int32_t closeTaskID, int32_t posx, int32_t posz);
+    // The marker's model has loaded; no work of its own (a downloaded script may add some).
+    static void OnModelLoaded(bool ok, int guid, engine::Ref<engine::GameObject> model, const std::string& bind);
 };
 
 class TaskSceneTriggers {

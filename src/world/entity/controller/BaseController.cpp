@@ -473,8 +473,8 @@ void MovCharacterController::UpdatePets() {
     if (IsInitial && components && components->petMgr) components->petMgr->Update();
 }
 
-void MovCharacterController::JumpToPos(int jumpPointId) {
-    CORV_HOTFIX_HOOK(void, "__MovCharacterController__JumpToPos_T_base_jump_point_Void__Delegate", this, jumpPointId);
+void MovCharacterController::JumpToPos(const T_base_jump_point& jumpPoint) {
+    CORV_HOTFIX_HOOK(void, "__MovCharacterController__JumpToPos_T_base_jump_point_Void__Delegate", this, &jumpPoint);
 }
 
 // ---------------------------------------------------------------- death, relive, removal

@@ -35,6 +35,7 @@ struct MonsterHealthRecord;
 class BaseAttrInfo;
 class BuffMgr;
 struct T_base_skill_release;
+struct T_base_jump_point;
 struct T_base_modelshow;
 enum class BindPointType : int32_t;
 enum class eEntityModelShowType : int32_t;
@@ -684,6 +685,6 @@ class MovCharacterController : public BaseController {
 public:
     void UpdateController() override;
     void UpdatePets();
-    // Jumps to a jump point; its behaviour is supplied by the downloaded scripts.
-    void JumpToPos(int jumpPointId);
+    // Jumps to a jump point (its config record); its behaviour is supplied by the downloaded scripts.
+    void JumpToPos(const T_base_jump_point& jumpPoint);
 };
