@@ -79,6 +79,9 @@ TEST_F(BossGraves, TheWorldManagerMakesTheGraveManagerAndTheMonsterHooksReachIt)
     EXPECT_EQ(bc->ObType, eObjectType::ModelObj);
     EXPECT_EQ(bc->FighterID, "m_1");
     EXPECT_FLOAT_EQ(bc->transform()->localEulerAngles().y, 180.0f);
+    // The grave's world object answers its main component, which answers the grave.
+    EXPECT_EQ(bc->Main(), grave("m_1"));
+    EXPECT_EQ(grave("m_1")->controller(), bc);
     BossGraveLinks::RemoveBossGrave("m_1");
     BossGraveLinks::RemoveBossGrave("absent");
     EXPECT_EQ(graves()->Count(), 0u);

@@ -27,6 +27,11 @@
 #include "protocol/proto/login.pb.h"
 #include "scripthost/ScriptRuntime.h"
 #include "hotfix/manager/GeneralObjectControllerComponentBase.h"
+#include "world/entity/controller/GeneralObjectController.h"
+#include "hotfix/bridge/CompiledViews.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 
 class BagItem;
 
@@ -109,6 +114,36 @@ TEST_F(BridgeTest, AWorldObjectComponentForwardsByNameAndAnswersTheDefaultsOther
     EXPECT_EQ(Text("ObjCompProbe", "Calls"), "OnDeath(2,17,9001),Exit,");
     // A class of another base is not made as a world-object component.
     EXPECT_EQ(manager->CreateInstance<GeneralObjectControllerComponentBase>("ProtoProbe"), nullptr);
+}
+
+// A script component answers its owner as a world object, on both sides, when the owner is one.
+TEST_F(BridgeTest, AScriptComponentAnswersItsWorldObjectOwner) {
+    auto comp = manager->CreateInstance<GeneralObjectControllerComponentBase>("OwnedCompProbe");
+    ASSERT_NE(comp, nullptr);
+    EXPECT_EQ(comp->controller(), nullptr);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("grave");
+    engine::Ref<GeneralObjectController> grave = go->AddComponent<GeneralObjectController>();
+    engine::Ref<engine::GameObject> other = engine::GameObject::Create("other");
+    engine::Ref<engine::Transform> plain = other->transform();
+    struct Case {
+        const char* what;
+        const char* className;
+        const engine::Object* owner;
+        GeneralObjectController* controller;
+    } cases[] = {
+        {"a world object", "GeneralObjectController", grave.get(), grave.get()},
+        {"an owner of another kind", "Corv.Transform", plain.get(), nullptr},
+        {"a world object again", "GeneralObjectController", grave.get(), grave.get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owner = std::make_shared<scripthost::GcHandle>(ILH::bridge::ComponentHandleToScript(c.className, *c.owner));
+        manager->Invoke("OwnedCompProbe", "Own", {owner});
+        EXPECT_EQ(comp->controller(), c.controller);
+        EXPECT_EQ(Text("OwnedCompProbe", "HasController"), c.controller ? "yes" : "no");
+    }
+    engine::DestroyImmediate(go);
+    engine::DestroyImmediate(other);
 }
 
 TEST_F(BridgeTest, ScriptDelegatesBecomeCompiledCallablesCheckedWhenCalled) {

@@ -18,6 +18,7 @@
 #include "hotfix/manager/GeneralComponents.h"
 #include "scripthost/ScriptRuntime.h"
 #include "hotfix/manager/GeneralObjectControllerComponentBase.h"
+#include "world/entity/controller/GeneralObjectController.h"
 
 namespace ILH::bridge {
 namespace {
@@ -42,6 +43,14 @@ void* OwnerPointer(MonoObject* o) {
     return obj ? dynamic_cast<void*>(obj) : nullptr;
 }
 
+// A world-object component answers its owner as a world object when the owner is one.
+void TakeController(GeneralEntityComponentBase& into, MonoObject* owner) {
+    auto* g = dynamic_cast<GeneralObjectControllerComponentBase*>(&into);
+    if (!g) return;
+    engine::Object* obj = owner ? UnpackObjectId(ComponentIdOf(owner)) : nullptr;
+    g->SetController(dynamic_cast<GeneralObjectController*>(obj));
+}
+
 // Takes the base's state as the script constructor left it (owner, flags, name) into the
 // wrapper, then points the script object at the wrapper.
 std::int64_t WrapComponent(MonoObject* obj, MonoClass* base, GeneralEntityComponentBase& into) {
@@ -55,6 +64,7 @@ std::int64_t WrapComponent(MonoObject* obj, MonoClass* base, GeneralEntityCompon
         MonoObject* o = nullptr;
         mono_field_get_value(obj, f, &o);
         into.owner = OwnerPointer(o);
+        TakeController(into, o);
     }
     std::int64_t id = gNextComponentId++;
     Wrapped()[id] = &into;
@@ -84,7 +94,9 @@ MonoObject* ComponentOwner(std::int64_t comp, MonoObject* scriptOwner) {
 }
 void ComponentSetOwner(std::int64_t comp, MonoObject* owner) {
     auto it = Wrapped().find(comp);
-    if (it != Wrapped().end()) it->second->owner = OwnerPointer(owner);
+    if (it == Wrapped().end()) return;
+    it->second->owner = OwnerPointer(owner);
+    TakeController(*it->second, owner);
 }
 
 // Each operation looked up once by name and parameter count; a missing method or a call of

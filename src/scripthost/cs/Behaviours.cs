@@ -359,6 +359,9 @@ public class GeneralObjectControllerComponentBase : ILH.GeneralEntityComponentBa
 
     public GeneralObjectControllerComponentBase() { }
     public GeneralObjectControllerComponentBase(object owner, uint eventFlags, string name) : base(owner, eventFlags, name) { }
+
+    // The owner as a world object; null when the owner is of another kind.
+    public GeneralObjectController controller { get { return owner as GeneralObjectController; } }
 }
 
 namespace CorvEventFrame

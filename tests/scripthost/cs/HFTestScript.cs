@@ -322,6 +322,15 @@ public class ObjCompProbe : GeneralObjectControllerComponentBase
     object OnShieldStateExit() { calls += "Exit,"; return 7; }
 }
 
+// A world-object component whose owner is set after it is made, as a script attaches one.
+public class OwnedCompProbe : GeneralObjectControllerComponentBase
+{
+    static OwnedCompProbe last;
+    public OwnedCompProbe() : base(null, 0, "Owned") { last = this; }
+    public static void Own(object owner) { last.owner = owner; }
+    public static string HasController() { return last.controller != null ? "yes" : "no"; }
+}
+
 // Delegates handed to compiled code.
 public static class DelegateProbe
 {

@@ -15,7 +15,7 @@
 #include "world/effects/headwords/HeadsDisplay.h"
 
 BossGraveControllerComponent::BossGraveControllerComponent(GeneralObjectController* controller)
-    : GeneralEntityComponentBase(controller, 0, ILH::GeneralComponentManager::MainCompName), controller_(controller) {}
+    : GeneralObjectControllerComponentBase(controller, 0, ILH::GeneralComponentManager::MainCompName) {}
 
 void BossGraveControllerComponent::Spawn(const std::string& fighterID, const T_base_monster& tbm,
                                          const T_base_scene_monster& tbsm, int64_t reviveTime) {

@@ -15,9 +15,9 @@ class GameObject;
 struct T_base_scene_monster;
 struct T_base_monster;
 
-// It derives from the plain entity component: the world objects' component base shares its name
-// with the hot-fix layer's script-facing one, and the two must not meet in one program's objects.
-class BossGraveControllerComponent : public ILH::GeneralEntityComponentBase {
+// A world-object component without event flags: its grave is its controller, and the grave's
+// main component is this one.
+class BossGraveControllerComponent : public GeneralObjectControllerComponentBase {
 public:
     // Squared ground distance within which the grave model shows (10 units).
     static constexpr float kShowSqrDistance = 100.0f;
@@ -45,13 +45,4 @@ public:
     void GetUpdateContent();
     void UpdateBossGraveData();
     void OnLeave();
-
-    GeneralObjectController* controller() const {
-        CORV_HOTFIX_HOOK(GeneralObjectController*,
-                         "__BossGraveControllerComponent__controller_GeneralObjectController__Delegate", this);
-        return controller_;
-    }
-
-private:
-    GeneralObjectController* controller_ = nullptr;
 };
