@@ -5,6 +5,7 @@
 // after entering the map (with the guild's task list) fills the track with the goal texts.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/task.pb.h"
+#include "protocol/proto/daily_task.pb.h"
 
 namespace {
 
@@ -81,6 +83,15 @@ TEST_F(TaskTrackRoad, PortraitTapsSwitchToTheHeadMenuAndBack) {
     }
 }
 
+// The daily task of the demo lists: a kill of the wolf king, 3 of 10.
+void AddDailyKill(Com::Message::S_GET_PLAYER_TASK_LIST& list) {
+    Com::Message::PlayerTaskMsg* daily = list.add_dailytasklist();
+    daily->set_taskid(95010);
+    daily->set_type(3);
+    daily->set_playertaskid(95010);
+    daily->set_currenttrack("1102,10,0,3");
+}
+
 // The stand-in answers the client's task-list request with the full list (a kill goal, a
 // collect goal and a daily kill goal with their progress) and pushes the guild's task list with one accepted task.
 class TaskListRoad : public e2e::ClientRunFixture<> {
@@ -102,11 +113,7 @@ protected:
                 t->set_playertaskid(id);
                 t->set_currenttrack(track);
             }
-            Com::Message::PlayerTaskMsg* daily = list.add_dailytasklist();
-            daily->set_taskid(95010);
-            daily->set_type(3);
-            daily->set_playertaskid(95010);
-            daily->set_currenttrack("1102,10,0,3");
+            AddDailyKill(list);
             s.SendMessage(kTaskList, list);
             Com::Message::S_GUILD_TASK_GET_LIST guild;
             Com::Message::GuildTaskMsg* g = guild.add_tasklist();
@@ -145,6 +152,47 @@ TEST_F(TaskListRoad, TheTaskListShowsGoalTextsAndTheGuildTask) {
     EXPECT_NE(rows.find("[FFCC26][帮会][-][FFFFFF]巡逻领地[-]\\n击退入侵者(3/5)"), std::string::npos) << scrolled;
     // The goal link's tap runs the main task's act: the wolf king's kill on this map.
     EXPECT_NE(screen.find("- ai run domission 90010"), std::string::npos) << screen;
+}
+
+// The task list holds one daily task; the game server answers the first move the player makes
+// with that task's claimed reward and no next offer (the end of its chain).
+class DailyClaimRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kSynPath = 2002, kSynPos = 2004, kDailyReward = 5052;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        auto listed = std::make_shared<std::atomic<int>>(0);
+        game.OnFrame(kGetTaskList, [listed](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_GET_PLAYER_TASK_LIST list;
+            AddDailyKill(list);
+            s.SendMessage(kTaskList, list);
+            *listed = 1;
+        });
+        // A walk reports its path or its position: the first of either after the list.
+        for (int32_t id : {kSynPath, kSynPos}) {
+            peers::GameServerStandIn::Script walk = game.ScriptOf(id);
+            game.OnFrame(id, [walk, listed](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
+                if (walk) walk(s, f);
+                int armed = 1;
+                if (!listed->compare_exchange_strong(armed, 2)) return;
+                Com::Message::S_GET_DAILYTASK_REWARD claimed;
+                claimed.set_taskid(95010);
+                s.SendMessage(kDailyReward, claimed);
+            });
+        }
+    }
+};
+
+TEST_F(DailyClaimRoad, AClaimedDailyTaskThatEndsItsChainLeavesTheTrack) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("daily_claimed.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    ASSERT_NE(screens[0].find("[url=AutoMis_95010_1]"), std::string::npos) << screens[0];
+    ASSERT_NE(screens[1].find("Pad_MainGUI"), std::string::npos) << screens[1];
+    EXPECT_EQ(screens[1].find("AutoMis_95010"), std::string::npos) << screens[1];
 }
 
 // The main task's row, tapped by its path or by a finger on its goal link, walks the player to
