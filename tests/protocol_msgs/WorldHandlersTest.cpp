@@ -47,6 +47,7 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "world/player/PlayController.h"
 #include "hotfix/FillSlot.h"
+#include "world/ai/AImgr.h"
 #include "config/tables/T_base_jump_point.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
@@ -543,17 +544,29 @@ TEST_F(World, SleepMountAndJumpOfOneFighter) {
 TEST_F(World, TheMainPlayersJumpTakesTheJumpPointsRecord) {
     entity_test::Store<T_base_jump_point>("Jump_pointContainer", "JUMP_ID,CROSS_TIME\n3,800\n");
     constexpr const char* kSlot = "__MovCharacterController__JumpToPos_T_base_jump_point_Void__Delegate";
+    constexpr const char* kAiSlot = "__PlayController__aiMgr_AImgr__Delegate";
+    constexpr const char* kCrossSlot = "__AImgr__SetJumpData_T_base_jump_point_Void__Delegate";
+    std::vector<std::string> seen;
     std::vector<std::pair<void*, int32_t>> jumps;
-    ASSERT_TRUE((hotfix::FillSlot<void(void*, const T_base_jump_point*)>(
-        kSlot, [&](void* self, const T_base_jump_point* point) { jumps.emplace_back(self, point ? point->CROSS_TIME : -1); })));
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const T_base_jump_point*)>(kSlot, [&](void* self, const T_base_jump_point* point) {
+        jumps.emplace_back(self, point ? point->CROSS_TIME : -1);
+        seen.push_back("jump");
+    })));
+    // The auto-play's crossing is told after the jump has started.
+    AImgr ai(&player);
+    ASSERT_TRUE((hotfix::FillSlot<AImgr*(void*)>(kAiSlot, [&](void*) { return &ai; })));
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, T_base_jump_point)>(kCrossSlot, [&](void* self, T_base_jump_point point) {
+        seen.push_back(self == &ai ? "cross " + std::to_string(point.CROSS_TIME) : "cross elsewhere");
+    })));
     S_JUMP_BEGIN begin;
     begin.set_jumpid(3);
     begin.set_fighterid("me");
     Apply(2502, begin);
     begin.set_jumpid(4);
     Apply(2502, begin);  // no row: no jump
-    hotfix::ClearSlot(kSlot);
+    for (const char* slot : {kSlot, kAiSlot, kCrossSlot}) hotfix::ClearSlot(slot);
     EXPECT_EQ(jumps, (std::vector<std::pair<void*, int32_t>>{{static_cast<MovCharacterController*>(&player), 800}}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"jump", "cross 800"}));
 }
 
 TEST_F(World, PlayerStyleSplitsItsFlagWord) {
