@@ -862,6 +862,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/ui/Pad_Map.h:AutoMoveTo", [] { return bool(Pad_Map::AutoMoveTo); }},
         {"features/role/PlayerFunData.h:Current", [] { return bool(PlayerFunData::Current); }},
         {"features/role/PlayerFunData.h:PlaceBeds", [] { return bool(PlayerFunData::PlaceBeds); }},
+        {"features/role/PlayerFunData.h:RemoveBedPlayer", [] { return bool(PlayerFunData::RemoveBedPlayer); }},
         {"world/scene/TerrainWorldManager.h:effectSpawner", [] { return bool(TerrainWorldManager::effectSpawner); }},
         {"world/scene/TerrainWorldManager.h:effectDestroyer", [] { return bool(TerrainWorldManager::effectDestroyer); }},
         {"world/scene/TerrainWorldManager.h:DirLight", [] { return bool(TerrainWorldManager::DirLight); }},

@@ -8,6 +8,7 @@
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_general.h"
 #include "config_tables/TableFixture.h"
 #include "engine/Log.h"
@@ -57,6 +58,24 @@ TEST(CopyMapConst, TheExperienceMapsAreReadFromTheGeneralValue) {
     EXPECT_TRUE(logged);
     LoadConfigManager::ResetTables();
     EXPECT_EQ(CopyMapConst::ExperienceCopyMapId().size(), 2u) << "kept once read";
+}
+
+// The transfer instance is the common constant 1510 as the table gives it (0 as well); only a
+// table without the constant falls back to 20010.
+TEST(CopyMapConst, TheTransferInstanceIsTheConstantAndTheDefaultOnlyWithoutIt) {
+    engine::testing::RuntimeFixture rt;
+    const struct {
+        const char* rows;
+        int32_t want;
+    } cases[] = {{"1510,30001,\n", 30001}, {"1510,0,\n", 0}, {"1511,5,\n", 20010}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        LoadConfigManager::ResetTables();
+        config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", std::string("KEY,VALUE,DESC\n") + c.rows);
+        EXPECT_EQ(CopyMapConst::TransferInstanceID(), c.want);
+    }
+    LoadConfigManager::ResetTables();
+    EXPECT_EQ(CopyMapConst::TransferInstanceID(), 20010) << "no table";
 }
 
 }  // namespace

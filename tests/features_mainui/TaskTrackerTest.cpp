@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/task.pb.h"
 #include "ui/PadDataManager.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITable.h"
@@ -270,6 +272,41 @@ TEST_F(TaskTracker, DoZhiXianTaskRunsEveryShownEntrysLinkInChildOrder) {
     entries[2]->desc->SetText("[url=MoveToNpc_3]c[/url]");
     gui->DoZhiXianTask();
     EXPECT_EQ(links, (std::vector<std::string>{"MoveToNpc_1", "MoveToNpc_2", "MoveToNpc_3"}));
+}
+
+// An entry whose text holds two links runs the one under the last touch point, as its label's
+// text link would; away from every link, the first.
+TEST_F(TaskTracker, TheAutoRunTakesTheLinkUnderTheLastTouchElseTheFirst) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MissionData::Instance().mPlayerTask.push_back(Task(2001, 2));
+    gui->SetTaskData(false, 4095);
+    const auto entries = Entries();
+    ASSERT_FALSE(entries.empty());
+    const engine::Ref<UILabel> desc = entries[0]->desc;
+    ASSERT_TRUE(desc);
+    desc->SetText("[url=MoveToNpc_1]aaaaaa[/url] [url=MoveToNpc_2]bbbbbb[/url]");
+    // A point of the label on the second link.
+    const auto c = desc->worldCorners();
+    std::optional<engine::Vector3> onSecond;
+    for (int i = 0; i <= 200 && !onSecond; ++i) {
+        const engine::Vector3 p = c[0] + (c[2] - c[0]) * (float(i) / 200.0f);
+        for (float y : {0.25f, 0.5f, 0.75f}) {
+            const engine::Vector3 q{p.x, c[0].y + (c[2].y - c[0].y) * y, p.z};
+            if (desc->GetUrlAtPosition(q) == "MoveToNpc_2") {
+                onSecond = q;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(onSecond) << "no point of the label lies on its second link";
+    const auto saved = UICamera::lastHit;
+    UICamera::lastHit.point = *onSecond;
+    gui->DoZhiXianTask();
+    UICamera::lastHit.point = c[0] + engine::Vector3{-500, -500, 0};
+    gui->DoZhiXianTask();
+    UICamera::lastHit = saved;
+    EXPECT_EQ(links, (std::vector<std::string>{"MoveToNpc_2", "MoveToNpc_1"}));
 }
 
 TEST_F(TaskTracker, TabSecondTapsAndTheArrow) {

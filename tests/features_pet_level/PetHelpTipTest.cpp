@@ -232,10 +232,10 @@ TEST_F(PetHelpTip, TheSendCarriesTheListedQueuesInMapOrderAndTheArenaQueueGoesTo
     EXPECT_EQ(sent[1],
               "C_PETPLAY OpType: 2 Type: 16 Type: 11 PetPlayList { Type: 16 ID { Key: 7 Value: 1 } ID { Key: 9 Value: 2 } } "
               "PetPlayList { Type: 11 }");
-    // No listed type with a queue: nothing goes out.
+    // No listed type with a queue: the request still goes out, with no type and no list.
     sent.clear();
     copy.SendShowPet({99});
-    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(sent, std::vector<std::string>{"C_PETPLAY OpType: 2"});
 }
 
 }  // namespace

@@ -105,7 +105,12 @@ TEST_F(FunData, APlayerSeenOnlineLosesItsBedsAndBedFigures) {
     auto parent = engine::GameObject::Create("beds");
     players->bedParent = parent->transform();
     for (const char* name : {"7", "8", "7"}) engine::GameObject::Create(name)->transform()->SetParent(parent->transform());
+    // Its sleeping figure among the remote players goes with them.
+    std::vector<int32_t> sleepers;
+    PlayerFunData::RemoveBedPlayer = [&](int32_t cid) { sleepers.push_back(cid); };
     fun.RemoveBedData(7);
+    PlayerFunData::RemoveBedPlayer = nullptr;
+    EXPECT_EQ(sleepers, std::vector<int32_t>{7});
     rt.Frames(1);
     ASSERT_EQ(fun.BedInfos.size(), 1u);
     EXPECT_EQ(fun.BedInfos[0]->Bed.playerid(), 8);

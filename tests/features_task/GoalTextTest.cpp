@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "features/task/MissionData.h"
 #include "features/task/MissionTaskDes.h"
 #include "features/task/PlayerTaskData.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 
 namespace {
 
@@ -221,6 +224,32 @@ TEST_F(GoalText, GrowthGoalLinesAreTheFormatThenTheirPanelLink) {
     const PlayerTaskData badSkill = Task(9, "0,0,x,0,0,5");
     EXPECT_EQ(Game(14, &badSkill), "");
     EXPECT_EQ(errors.size(), 1u);
+}
+
+// Each growth goal's text is its own handler, which a downloaded fix can replace: goal 143's
+// slot answers for goal 143 and leaves goal 144 to its own; goals 153 to 156 share one.
+TEST_F(GoalText, AGrowthGoalsHandlerIsReplacedThroughItsOwnSlot) {
+    struct Fixed final : hotfix::TypedReplacement<std::string, const T_base_game_task*, const PlayerTaskData*> {
+        // A goal's text is the class-wide text its handler leaves.
+        std::string Invoke(void*, const T_base_game_task* const&, const PlayerTaskData* const&) const override {
+            MissionTaskDes::desc = "patched";
+            return MissionTaskDes::desc;
+        }
+    };
+    for (const auto& [slotName, patched, other] :
+         {std::tuple<const char*, int32_t, int32_t>{"__MissionTaskDes__HandleFunType_143_Object_Object_String__Delegate", 143, 144},
+          {"__MissionTaskDes__HandleFunType_153_to_156_Object_Object_String__Delegate", 155, 158}}) {
+        SCOPED_TRACE(slotName);
+        hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(slotName);
+        ASSERT_NE(slot, nullptr);
+        ASSERT_TRUE(slot->Publish(new Fixed));
+        PlayerTaskData task = Task(9, "3,5,2");
+        task.Type = 2;
+        EXPECT_EQ(Game(patched, &task), "patched");
+        EXPECT_NE(Game(other, &task), "patched");
+        slot->Clear();
+        EXPECT_NE(Game(patched, &task), "patched");
+    }
 }
 
 }  // namespace

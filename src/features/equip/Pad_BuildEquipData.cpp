@@ -314,9 +314,9 @@ void Pad_BuildEquipData::SetStoneCuiQuData(const Com::Message::S_STONE_CUIQU& ms
 
 void Pad_BuildEquipData::SetOpenHoleData(const Com::Message::S_BLACKSMITH_OPEN_HOLE& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquipData__SetOpenHoleData_S_BLACKSMITH_OPEN_HOLE_Void__Delegate", this, &msg);
-    bool created = false;
-    PosInfo& rec = Record(msg.pos(), &created);
-    if (created || rec.holenum() < msg.holenum()) PlaySuccess();
+    // A new record starts with no hole: the sound only when the count grew.
+    PosInfo& rec = Record(msg.pos());
+    if (rec.holenum() < msg.holenum()) PlaySuccess();
     rec.set_holenum(msg.holenum());
     PostUi<bool>(Id(PadBuildEquipEvents::SetBesetState), false);
     Post({Id(PadBuildEquipEvents::PlayerSuccEff)});

@@ -11,6 +11,7 @@
 #include "common/TimerManager.h"
 #include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_item.h"
@@ -52,8 +53,10 @@ const std::vector<int32_t>& CopyMapConst::ExperienceCopyMapId() {
 
 int32_t CopyMapConst::TransferInstanceID() {
     CORV_HOTFIX_HOOK(int32_t, "__CopyMapConst__get_TransferInstanceID_Int32__Delegate", nullptr);
-    const int32_t v = LoadConfigManager::GetCommonConstant("1510");
-    return v != 0 ? v : 20010;
+    // The constant's value as the table gives it, 0 too; the default only without its row.
+    const auto* table = LoadConfigManager::CommonConstantContainer;
+    const T_base_common_constant* row = table ? table->dict.Get(std::string("1510")) : nullptr;
+    return row ? row->VALUE : 20010;
 }
 
 CopyMapData::CopyMapData(std::string padName, std::string padMemu)
@@ -284,7 +287,7 @@ void CopyMapData::SendShowPet(const std::vector<int32_t>& types) {
         }
         sent.push_back(type);
     }
-    if (sent.empty()) return;
+    // The request goes out even without a listed queue: the server is told the types it holds.
     if (std::find(sent.begin(), sent.end(), kArenaHelpType) != sent.end()) {
         if (SendArenaPets)
             SendArenaPets(GetShowPet(kArenaHelpType));

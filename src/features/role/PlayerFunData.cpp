@@ -78,6 +78,7 @@ void PlayerFunData::SetBedData(const Com::Message::S_OFFLINE_BED* msg) {
 void PlayerFunData::RemoveBedData(int32_t cid) {
     CORV_HOTFIX_HOOK(void, "__PlayerFunData__RemoveBedData_Int32_Void__Delegate", this, cid);
     std::erase_if(BedInfos, [cid](const std::shared_ptr<BedInfo>& b) { return b && b->Bed.playerid() == cid; });
+    if (RemoveBedPlayer) RemoveBedPlayer(cid);
     PlayerManager* players = PlayerManager::Instance();
     if (!players || !players->bedParent) return;
     const std::string name = std::to_string(cid);

@@ -77,8 +77,8 @@ public:
     // bed point from the last row of the table backwards (row 0 stays free); then the map
     // places them. A null message only places what is buffered.
     void SetBedData(const Com::Message::S_OFFLINE_BED* msg);
-    // The player came online: its buffered beds go, and its bed figures under the player
-    // manager's bed parent (the remote players remove its sleeping model themselves).
+    // The player came online: its buffered beds go, then its sleeping figure among the remote
+    // players, then its bed figures under the player manager's bed parent.
     void RemoveBedData(int32_t cid);
 
     // The divination red dot: the panel is open to the role, its level is above 14 and the
@@ -91,4 +91,7 @@ public:
     // set at start-up).
     static inline std::function<PlayerFunData*()> Current;
     static inline std::function<void()> PlaceBeds;
+    // The remote players' removal of a player's sleeping figure (set at start-up by the world's
+    // objects).
+    static inline std::function<void(int32_t cid)> RemoveBedPlayer;
 };

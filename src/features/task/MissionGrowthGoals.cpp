@@ -156,7 +156,175 @@ std::string Describe(const GrowthGoal& g, const PlayerTaskData* task) {
     return D::desc;
 }
 
+const GrowthGoal& Goal(int32_t funType) {
+    for (const GrowthGoal& g : kGoals)
+        if (g.funType == funType) return g;
+    throw goaltrack::GoalTrackError("goal type " + std::to_string(funType) + " has no row");
+}
+
 }  // namespace
+
+std::string MissionTaskDes::HandleFunType_14(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_14_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(14), task);
+}
+
+std::string MissionTaskDes::HandleFunType_24(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_24_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(24), task);
+}
+
+std::string MissionTaskDes::HandleFunType_25(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_25_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(25), task);
+}
+
+std::string MissionTaskDes::HandleFunType_41(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_41_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(41), task);
+}
+
+std::string MissionTaskDes::HandleFunType_42(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_42_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(42), task);
+}
+
+std::string MissionTaskDes::HandleFunType_82(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_82_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(82), task);
+}
+
+std::string MissionTaskDes::HandleFunType_83(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_83_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(83), task);
+}
+
+std::string MissionTaskDes::HandleFunType_84(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_84_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(84), task);
+}
+
+std::string MissionTaskDes::HandleFunType_91(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_91_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(91), task);
+}
+
+std::string MissionTaskDes::HandleFunType_92(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_92_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(92), task);
+}
+
+std::string MissionTaskDes::HandleFunType_93(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_93_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(93), task);
+}
+
+std::string MissionTaskDes::HandleFunType_94(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_94_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(94), task);
+}
+
+std::string MissionTaskDes::HandleFunType_95(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_95_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(95), task);
+}
+
+std::string MissionTaskDes::HandleFunType_143(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_143_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(143), task);
+}
+
+std::string MissionTaskDes::HandleFunType_144(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_144_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(144), task);
+}
+
+std::string MissionTaskDes::HandleFunType_147(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_147_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(147), task);
+}
+
+std::string MissionTaskDes::HandleFunType_148(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_148_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(148), task);
+}
+
+std::string MissionTaskDes::HandleFunType_149(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_149_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(149), task);
+}
+
+std::string MissionTaskDes::HandleFunType_150(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_150_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(150), task);
+}
+
+std::string MissionTaskDes::HandleFunType_158(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_158_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(158), task);
+}
+
+std::string MissionTaskDes::HandleFunType_159(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_159_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(159), task);
+}
+
+std::string MissionTaskDes::HandleFunType_160(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_160_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(160), task);
+}
+
+std::string MissionTaskDes::HandleFunType_169(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_169_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(169), task);
+}
+
+std::string MissionTaskDes::HandleFunType_170(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_170_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(170), task);
+}
+
+std::string MissionTaskDes::HandleFunType_171(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_171_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(171), task);
+}
+
+std::string MissionTaskDes::HandleFunType_172(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_172_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(172), task);
+}
+
+std::string MissionTaskDes::HandleFunType_153_to_156(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionTaskDes__HandleFunType_153_to_156_Object_Object_String__Delegate", nullptr, config, task);
+    (void)config;
+    return Describe(Goal(153), task);
+}
 
 std::string goaltrack::Fill(std::string_view format, const std::vector<std::string>& a) {
     // Every "{N" (not an escaped "{{") must name an argument given.
@@ -184,11 +352,35 @@ std::string goaltrack::Fill(std::string_view format, const std::vector<std::stri
 
 void MissionTaskDes::InitGrowthGoals() {
     CORV_HOTFIX_HOOK(void, "__MissionTaskDes__InitGrowthGoals_Void__Delegate", nullptr);
-    for (const GrowthGoal& g : kGoals) {
-        const auto describe = [&g](const T_base_game_task*, const PlayerTaskData* task) { return Describe(g, task); };
-        if (g.funType == 153)
-            for (int32_t shared = 153; shared <= 156; ++shared) AddGameTaskFun(shared, {&GetTrackInfoArr, describe});
-        else
-            AddGameTaskFun(g.funType, {&GetTrackInfoArr, describe});
-    }
+    using Handler = std::string (*)(const T_base_game_task*, const PlayerTaskData*);
+    static const std::pair<int32_t, Handler> kHandlers[] = {
+        {14, &HandleFunType_14},
+        {24, &HandleFunType_24},
+        {25, &HandleFunType_25},
+        {41, &HandleFunType_41},
+        {42, &HandleFunType_42},
+        {82, &HandleFunType_82},
+        {83, &HandleFunType_83},
+        {84, &HandleFunType_84},
+        {91, &HandleFunType_91},
+        {92, &HandleFunType_92},
+        {93, &HandleFunType_93},
+        {94, &HandleFunType_94},
+        {95, &HandleFunType_95},
+        {143, &HandleFunType_143},
+        {144, &HandleFunType_144},
+        {147, &HandleFunType_147},
+        {148, &HandleFunType_148},
+        {149, &HandleFunType_149},
+        {150, &HandleFunType_150},
+        {158, &HandleFunType_158},
+        {159, &HandleFunType_159},
+        {160, &HandleFunType_160},
+        {169, &HandleFunType_169},
+        {170, &HandleFunType_170},
+        {171, &HandleFunType_171},
+        {172, &HandleFunType_172},
+    };
+    for (const auto& [funType, handler] : kHandlers) AddGameTaskFun(funType, {&GetTrackInfoArr, handler});
+    for (int32_t shared = 153; shared <= 156; ++shared) AddGameTaskFun(shared, {&GetTrackInfoArr, &HandleFunType_153_to_156});
 }

@@ -24,6 +24,34 @@ public:
     // The last member of every chain: a task that can be handed in shows the hand-in line.
     static std::string CheckTaskSubmit(const T_base_game_task* config, const PlayerTaskData* task);
 
+    // The growth goals, one format and one link each (their rows in the goal table).
+    static std::string HandleFunType_14(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_24(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_25(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_41(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_42(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_82(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_83(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_84(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_91(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_92(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_93(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_94(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_95(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_143(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_144(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_147(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_148(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_149(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_150(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_158(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_159(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_160(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_169(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_170(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_171(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_172(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_153_to_156(const T_base_game_task* config, const PlayerTaskData* task);
     static std::string HandleFunType_10_And_100(const T_base_game_task* config, const PlayerTaskData* task);
     static std::string HandleFunType_11(const T_base_game_task* config, const PlayerTaskData* task);
     static std::string HandleFunType_12(const T_base_game_task* config, const PlayerTaskData* task);

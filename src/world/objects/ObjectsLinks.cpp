@@ -25,6 +25,7 @@
 #include "features/marry/ChairManager.h"
 #include "features/pet/ToolTipGetPet.h"
 #include "features/pvp/PvpData.h"
+#include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
 #include "features/team/Pad_TeamData.h"
@@ -498,6 +499,10 @@ void InstallMonsterLinks() {
 // Other players: their deaths, revivals, killers' red names, shown buffs, fishing and hit moves.
 void InstallRemotePlayerLinks() {
     using NetSocket::Handler::CombatDrops;
+    // A player's offline bed goes with its sleeping figure among the remote players.
+    PlayerFunData::RemoveBedPlayer = [](int32_t cid) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->RemoveRemoteBedPlayer(cid);
+    };
     // The swimming-area tests are the movement part's.
     WorldObjectHooks::CheckSwimmingArea = [](BaseController& bc) {
         if (auto* loco = dynamic_cast<Locomotor*>(bc.components ? bc.components->locomotor.get() : nullptr))

@@ -89,10 +89,10 @@ void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg, bo
     // chair follow all the same.
     players.AddPlayer(msg);
     players.AddViewPlayer(msg);
-    // The player is online: its offline bed data and bed figure go.
-    if (PlayerFunData::Current)
-        if (PlayerFunData* fun = PlayerFunData::Current()) fun->RemoveBedData(msg.playerid());
-    players.RemoveRemoteBedPlayer(msg.playerid());
+    // The player is online: its offline bed data, sleeping figure and bed figure go.
+    PlayerFunData* fun = PlayerFunData::Current ? PlayerFunData::Current() : nullptr;
+    if (fun) fun->RemoveBedData(msg.playerid());
+    else players.RemoveRemoteBedPlayer(msg.playerid());
     if (noteChair) ChairManager::CreateInstance().CheckRemoterChairInfo(msg);
     // The walk the player is on continues toward its end point; a player standing at it is
     // handed that one point, which ends any walk still under way.

@@ -22,6 +22,8 @@
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/task.pb.h"
 #include "uikit/TweenPosition.h"
+#include "uikit/UICamera.h"
+#include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITable.h"
@@ -73,11 +75,13 @@ void UISound() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
-// The first link of the entry's text, run the way a tap on an empty spot of the label runs it. A guild
-// entry in progress carries no link in its text, so it runs nothing (its row's raw link is for taps).
+// The entry's link as its label's text link runs it: the link under the last touch point, else
+// the first of the text. A guild entry in progress carries no link in its text, so it runs
+// nothing (its row's raw link is for taps).
 void RunEntryLink(const engine::Ref<missionTemplate>& e) {
     if (!e || !PadHost::Linkfun) return;
-    const std::string link = e->FirstLink();
+    std::string link = e->desc ? e->desc->GetUrlAtPosition(UICamera::lastHit.point) : std::string();
+    if (link.empty()) link = e->FirstLink();
     if (!link.empty()) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
