@@ -21,6 +21,10 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
+#include "features/mainui/TitleShow.h"
+#include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
@@ -273,6 +277,39 @@ TEST_F(BossPanel, ReachTransferItemAndCooldown) {
         for (const auto& n : Names()) transfer = transfer || n == "C_MAP_TRANSFER";
         EXPECT_EQ(transfer, transfers) << "vip " << vip;
     }
+}
+
+// A personal boss challenge without its entry item, with entries left, goes to the title bar's
+// quick buy of that item (shop 138, money type 15, at most 99) and enters nothing.
+TEST_F(BossPanel, APersonalChallengeWithoutTheEntryItemOffersItsQuickBuy) {
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,TYPE,TIMES,ITEM_ID\n1,4,3,111305\n");
+    Pad_BossNew* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    SelectWild(*pad, 1201);  // a boss of scene 1, whose instance row names the entry item
+    ASSERT_TRUE(pad->_curBossIns && pad->_curBossIns->_mon);
+    // The UI manager's title bar.
+    engine::Ref<engine::GameObject> bar = engine::GameObject::Create("TitleShow");
+    bar->AddComponent<TitleShow>();
+    ui->titleShow = bar;
+    struct Spy final : hotfix::TypedReplacement<void, int, int, int, int> {
+        std::vector<std::vector<int>>* out = nullptr;
+        void Invoke(void*, const int& a, const int& b, const int& c, const int& d) const override {
+            out->push_back({a, b, c, d});
+        }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__TitleShow__AddSweepItem_Int32_Int32_Int32_Int32_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::vector<int>> buys;
+    auto* spy = new Spy;
+    spy->out = &buys;
+    ASSERT_TRUE(slot->Publish(spy));
+    sent.clear();
+    pad->OnClickPersonalBossChallenge();
+    slot->Clear();
+    EXPECT_EQ(buys, (std::vector<std::vector<int>>{{111305, 138, 15, 99}}));
+    EXPECT_TRUE(sent.empty()) << sent.front().first;
+    ui->titleShow = {};
+    engine::DestroyImmediate(bar);
 }
 
 TEST_F(BossPanel, ThePersonalShopRowPricedInBoundIngotsBuysWithMoneyType14) {

@@ -16,7 +16,9 @@
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIScrollView.h"
+#include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
+#include "config_tables/TableFixture.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 
@@ -241,6 +243,11 @@ TEST_F(FreightPanel, TheCandidatePopupGrowsByTheMissingRowsAndAPickIsSubmitted) 
     sent.clear();
     panel->OnClickFreight();
     EXPECT_EQ(sent, std::vector<std::string>{"C_GUILD_CARRY_SUBMIT_ONE idx: 21 costBackpackID: 75"});
+    // The selected task names the picked item, not its own display item.
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME\n1005,宝石袋\n2004,gem4\n");
+    panel->OnClickFreightItem(panel->GuildFreightItemList[0].FreightItemBtn);
+    EXPECT_EQ(panel->NowSelectFreightItemNow->text(), "gem4");
+    LoadConfigManager::ResetTables();
 
     // A tap on the popup's background closes it.
     panel->NowSelectFreightItem->OnClickItem();

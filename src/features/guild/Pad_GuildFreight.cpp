@@ -338,16 +338,18 @@ void Pad_GuildFreight::OnClickFreightItem(engine::Ref<UIButton> CurrentSelect) {
     ShowDefault();
     NowSelectFreightIndex = idx;
 
-    const int32_t shown = row.PlayerBackpackID != 0 ? 0 : row.ItemID;
-    if (NowSelectFreightItem) {
-        if (row.PlayerBackpackID != 0) {
-            if (auto picked = BagPacks::Instance().BagItemPackIndexs.Find(row.PlayerBackpackID))
-                NowSelectFreightItem->SetBagItemValue(*picked);
-        } else {
-            NowSelectFreightItem->SetIntValue(shown);
+    // The row's picked bag item when it has one, else the task's own item; the name line names
+    // the item shown.
+    int32_t named = row.ItemID;
+    if (row.PlayerBackpackID != 0) {
+        if (auto picked = BagPacks::Instance().BagItemPackIndexs.Find(row.PlayerBackpackID); picked && *picked) {
+            if (NowSelectFreightItem) NowSelectFreightItem->SetBagItemValue(*picked);
+            named = (*picked)->ItemId;
         }
+    } else if (NowSelectFreightItem) {
+        NowSelectFreightItem->SetIntValue(row.ItemID);
     }
-    if (const T_base_item* item = LoadConfigManager::GetItemBaseConfig(std::to_string(row.ItemID)))
+    if (const T_base_item* item = LoadConfigManager::GetItemBaseConfig(std::to_string(named)))
         Text(NowSelectFreightItemNow, item->NAME);
 
     const int32_t kind = row.Item.empty() ? 0 : row.Item[0];

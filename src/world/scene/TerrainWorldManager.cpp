@@ -431,6 +431,12 @@ engine::Ref<engine::Transform> TerrainWorldManager::GetFishLookAtTager(engine::V
     return terrainConfig ? terrainConfig->GetFishTager(pos) : engine::Ref<engine::Transform>();
 }
 
+engine::Ref<engine::Transform> TerrainWorldManager::GetFishLookAtTager() const {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__TerrainWorldManager__GetFishLookAtTager_Transform__Delegate",
+                     this);
+    return terrainConfig ? terrainConfig->GetFishTager() : engine::Ref<engine::Transform>();
+}
+
 void TerrainWorldManager::ControlSceneParticle(int level) {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ControlSceneParticle_Int32_Void__Delegate", this, level);
     if (terrainRootGo && terrainConfig) terrainConfig->ControlSceneParticleEffect(level);

@@ -109,6 +109,8 @@ public:
     // The fishing target a fisher at pos faces (the scene's nearest); none without the scene's
     // configuration or targets.
     engine::Ref<engine::Transform> GetFishLookAtTager(engine::Vector3 pos) const;
+    // The scene's own fishing target (its first), none as above.
+    engine::Ref<engine::Transform> GetFishLookAtTager() const;
 
     // Texture maps.
     void TextureMapLoadOver(std::shared_ptr<engine::Texture2D> tex);

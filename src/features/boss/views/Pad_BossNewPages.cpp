@@ -30,7 +30,9 @@
 #include "features/boss/views/BossViewKit.h"
 #include "features/boss/views/Pad_BossNew.h"
 #include "features/boss/views/WildRankPanle.h"
+#include "features/mainui/TitleShow.h"
 #include "items/GuiBagItem.h"
+#include "ui/GUIManager.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -268,8 +270,10 @@ void Pad_BossNew::OnClickPersonalBossChallenge() {
     const auto* record = copies ? copies->CopyTimes.Find(inst->TYPE) : nullptr;
     const int32_t used = record ? record->times() : 0;
     if (BagPacks::Instance().GetItemNum(inst->ITEM_ID) <= 0 && used < inst->TIMES) {
-        // The title bar's quick buy only plays its sound.
-        bossview::Click();
+        // The title bar's quick buy of the entry item.
+        GUIManager* gui = GUIManager::Instance();
+        if (auto* title = gui ? dynamic_cast<TitleShow*>(gui->TitleDisplay()) : nullptr)
+            title->AddSweepItem(inst->ITEM_ID, 138, 15, 99);
         return;
     }
     const engine::Vector2 pos = ParsePos(mon.POS);
