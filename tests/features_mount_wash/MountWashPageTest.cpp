@@ -225,6 +225,9 @@ TEST_F(MountWashPageTest, AStrongerUnsavedResultAsksBeforeWashingAndAWeakerOneBe
             page->OnClickSave();
         EXPECT_EQ(Dialog(), c.dialog) << c.unsavedValue << c.wash;
         if (c.dialog != "<no dialog>") {
+            // Both answers are a finger's: the dialog shows its cancel button.
+            ASSERT_TRUE(tips->ToolDialogTip->CancelBtn);
+            EXPECT_TRUE(tips->ToolDialogTip->CancelBtn->activeSelf()) << c.dialog;
             if (c.sure)
                 tips->ToolDialogTip->OnClickSure();
             else

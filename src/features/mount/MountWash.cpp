@@ -389,7 +389,8 @@ void MountWash::OnClickSave() {
     if (_curcompt < _washCombt) {
         CServicesMount::SendWashMountMsg(kSave, id, {});
     } else if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
-        tips->ShowDialogTip(Text("WashHelpTip2"), [id] { CServicesMount::SendWashMountMsg(kSave, id, {}); }, nullptr);
+        // Its cancel keeps the unsaved result as it is.
+        tips->ShowDialogTip(Text("WashHelpTip2"), [id] { CServicesMount::SendWashMountMsg(kSave, id, {}); }, [] {});
     }
     bagtips::ClickSound();
 }
