@@ -425,8 +425,14 @@ void GUIManager::HideHeadUi(bool show) {
 void GUIManager::ShowTimelineTalk(int id, const std::string& str) {
     CORV_HOTFIX_HOOK(void, "__GUIManager__ShowTimelineTalk_Int32_String_Void__Delegate", this, id, str);
     if (PadHost::PauseTimeline) PadHost::PauseTimeline();
+    // The NPC dialog is made from its template the first time anything shows it, a cutscene's
+    // line too (a new role's first cutscene may come before any NPC talk).
+    if (!_npcPanel) _npcPanel = LoadPrefeb<PadBase>("Pad_Npc");
     auto* npc = dynamic_cast<NpcTalkCalls*>(_npcPanel.get());
-    if (!npc) return;
+    if (!npc) {
+        engine::LogError("cutscene line " + std::to_string(id) + ": no NPC dialog to show it");
+        return;
+    }
     npc->ShowPad(true, NpcTalkType::TALK_TYPE_DOWN);
     npc->OnOpenTimelineTalk(id, str);
 }

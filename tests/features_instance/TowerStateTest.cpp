@@ -132,6 +132,16 @@ TEST_F(TowerStateTest, WithoutARecordTheRepliesOnlyPost) {
     EXPECT_EQ(copy->towerInfo(), nullptr);
 }
 
+// A sweep stop before any tower record: no state to keep, the tower data is asked for again.
+TEST_F(TowerStateTest, ASweepStopBeforeAnyTowerRecordAsksForTheTowerData) {
+    CopyMapData::towerLinks = &tower;
+    Com::Message::S_STOP_JCT_SD stop;
+    stop.set_sdstate(2);
+    Deliver<NetSocket::Handler::SReqStopJctHandler>(stop);
+    EXPECT_EQ(copy->towerInfo(), nullptr);
+    EXPECT_EQ(tower.calls, std::vector<std::string>{"request"});
+}
+
 TEST_F(TowerStateTest, RepliesWriteTheRecordInTheirOrder) {
     CopyMapData::towerLinks = &tower;
     ValuePosts values;

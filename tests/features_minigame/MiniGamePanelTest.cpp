@@ -19,6 +19,8 @@
 #include "config/tables/T_base_tiku.h"
 #include "config/tables/T_base_answer_pt.h"
 #include "features/minigame/panels/Pad_Question.h"
+#include "ui/tips/UIToolTipPopMsg.h"
+#include "ui/widgets/ChangeValue.h"
 #include "config_tables/TableFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -42,6 +44,8 @@
 #include "config/tables/T_base_item.h"
 #include "features/fish/Pad_FishData.h"
 #include "features/minigame/panels/Pad_Question.h"
+#include "ui/tips/UIToolTipPopMsg.h"
+#include "ui/widgets/ChangeValue.h"
 #include "features/role/RoleInfo.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
@@ -498,6 +502,12 @@ TEST_F(MiniGamePanels, QuizFirstTapFixesTheAnswerSentWhenTheWindowCloses) {
     ASSERT_TRUE(node);
     Pad_Question* pad = node->gameObject()->GetComponent<Pad_Question>().get();
     ASSERT_NE(pad, nullptr);
+    // An experience gain floats up on the quiz panel, a line of its own pop list.
+    ASSERT_TRUE(pad->QuestPopMsg);
+    pad->AddQuestPopMsg("100");
+    size_t floating = 0;
+    for (const auto& line : pad->QuestPopMsg->tips) floating += line && line->gameObject()->activeSelf();
+    EXPECT_EQ(floating, 1u) << "the experience line did not float up";
     ASSERT_EQ(pad->_rankInfos.size(), 5u);
     ASSERT_TRUE(pad->_answerBgs[3] && pad->_answerLab[3] && pad->_ansFlagSps[3] && pad->_answerBtns[3] && pad->_doubleBtn);
     EXPECT_EQ(pad->_awdBagItems.size(), 3u);

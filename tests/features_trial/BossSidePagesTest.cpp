@@ -36,6 +36,8 @@
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/trial/views/RightFuyinBoss.h"
 #include "features/trial/views/RightLiLian.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "ui/UIToolTipManager.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "net/FrameFormat.h"
@@ -317,6 +319,29 @@ TEST_F(BossSidePages, EnteringBuyingAndSweepingSendTheirRequests) {
     page->OnClickOneKeySaoDang();
     page->OnClickSaoDang();
     EXPECT_TRUE(sent.empty());
+}
+
+// Entering with no mode chosen asks to buy the ticket, as entering without tickets does; nothing
+// goes out.
+TEST_F(BossSidePages, EnteringWithoutAChosenModeAsksForTheTicket) {
+    Store<T_base_instance>("InstanceContainer", std::string(kInstanceColumns) +
+                                                    "20101,1,201,3,10,999,2,\"0,1,1,2,2,3\",0,0,1003,1,,1,100,-1,1\n");
+    auto t = engine::Template::Load(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> tipsGo = t->Instantiate();
+    tipsGo->SetActive(true);
+    rt.Frames(1);
+    Ref<UIToolTipManager> layer = tipsGo->GetComponent<UIToolTipManager>();
+    ASSERT_TRUE(layer && layer->ToolDialogTip);
+    RightLiLian* page = Training();
+    ASSERT_NE(page, nullptr);
+    page->ShowPad(true);
+    page->_curnModeItem = {};
+    sent.clear();
+    page->OnClickEnterMap();
+    EXPECT_TRUE(layer->ToolDialogTip->gameObject()->activeSelf()) << "no dialog asked for the ticket";
+    EXPECT_TRUE(sent.empty());
+    engine::DestroyImmediate(tipsGo);
 }
 
 TEST_F(BossSidePages, FuyinTicketsElementsAndEntriesLeft) {

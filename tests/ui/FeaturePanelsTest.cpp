@@ -83,6 +83,23 @@ TEST_F(FeaturePanelsTest, NpcTalkAtTheBottomHidesTheMainScreenFirst) {
     CorvEventFrame::UIBase::UnRegistSelf(&mainScreen, kMore);
 }
 
+// A cutscene's line before any NPC talk of the session: the dialog is made from its template
+// and shows the line.
+TEST_F(FeaturePanelsTest, ACutsceneLineBeforeAnyNpcTalkMakesTheDialogAndShowsIt) {
+    UseRealTemplates();
+    ASSERT_FALSE(ui->_npcPanel);
+    int paused = 0;
+    PadHost::PauseTimeline = [&] { ++paused; };
+    ui->ShowTimelineTalk(3001, "你好");
+    PadHost::PauseTimeline = nullptr;
+    EXPECT_EQ(paused, 1);
+    auto* npc = dynamic_cast<pad_npc*>(ui->_npcPanel.get());
+    ASSERT_NE(npc, nullptr) << "no NPC dialog was made";
+    EXPECT_TRUE(npc->IsShow());
+    EXPECT_EQ(npc->talkModelId, 3001);
+    EXPECT_EQ(npc->talkText, "你好");
+}
+
 TEST_F(FeaturePanelsTest, BagOpensOnItsPageAndSwitchesItsModel) {
     // Tab 1 (the attribute tab) is the first toggle and the first page.
     engine::Ref<Pad_Bag> bag = RootPanel<Pad_Bag>(

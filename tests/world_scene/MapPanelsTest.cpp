@@ -200,7 +200,8 @@ TEST_F(MapPanels, SmallMapMarksLinksBossesAndThePlayerAndDrawsTheWalkedPath) {
            {{"NPC_ID", 1003}, {"TYPE", 2}, {"MAP_ID", 1}}});
     Store("SceneMonsterContainer", T_base_scene_monster::Desc(),
           {{{"SCENE_MONSTER_ID", 70}, {"SCENE_TYPE", 1}, {"SCENE_ID", 1}, {"TYPE", 2}, {"MONSTER_TYPE", 10}, {"POS", "100,50"}, {"WORLD_LEVEL", 20}},
-           {{"SCENE_MONSTER_ID", 71}, {"SCENE_TYPE", 1}, {"SCENE_ID", 1}, {"TYPE", 2}, {"MONSTER_TYPE", 10}, {"POS", "1,2,3"}, {"WORLD_LEVEL", 10}}});
+           {{"SCENE_MONSTER_ID", 71}, {"SCENE_TYPE", 1}, {"SCENE_ID", 1}, {"TYPE", 2}, {"MONSTER_TYPE", 10}, {"POS", "1,2,3"}, {"WORLD_LEVEL", 10}},
+           {{"SCENE_MONSTER_ID", 72}, {"SCENE_TYPE", 1}, {"SCENE_ID", 1}, {"TYPE", 2}, {"MONSTER_TYPE", 10}, {"POS", "a,120"}, {"WORLD_LEVEL", 30}}});
     auto go = Load("Pad_Map.json");
     ASSERT_TRUE(go);
     Pad_Map* pad = go->GetComponent<Pad_Map>().get();
@@ -215,6 +216,7 @@ TEST_F(MapPanels, SmallMapMarksLinksBossesAndThePlayerAndDrawsTheWalkedPath) {
     EXPECT_FALSE(marker("npc_1001"));
     EXPECT_TRUE(marker("boss_70"));
     EXPECT_FALSE(marker("boss_71")) << "a position of three numbers";
+    EXPECT_FALSE(marker("boss_72")) << "a position that is not two numbers";
     EXPECT_TRUE(marker("map_land_xsc"));
 
     // The monster page: bosses by world level.
@@ -378,6 +380,7 @@ TEST_F(MapPanels, LargePanelMarksTheMapAndWalksATapOnTheCurrentMapOnly) {
     EXPECT_FALSE(marker("npc_1004")) << "an NPC type without a marker";
     EXPECT_TRUE(marker("boss_70"));
     EXPECT_FALSE(marker("boss_71")) << "a position of three numbers";
+    EXPECT_FALSE(marker("boss_72")) << "a position that is not two numbers";
     EXPECT_FALSE(marker("boss_72")) << "a kind the large panel leaves out";
     EXPECT_TRUE(marker("map_land_xsc"));
 

@@ -475,10 +475,6 @@ void RightLiLian::OnClickEnterMap() {
     CORV_HOTFIX_HOOK(void, "__RightLiLian__OnClickEnterMap_Void__Delegate", this);
     trialviews::PlayClick();
     if (enterWait.Waiting()) return;
-    if (!ModeRow()) {
-        engine::LogWarning("training page: enter without a chosen mode; nothing sent");
-        return;
-    }
     if (CheckSceneAsset()) {
         if (padBoss) padBoss->ShowPad(false);
         return;

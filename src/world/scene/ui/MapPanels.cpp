@@ -1,5 +1,7 @@
 // The small map, the world map and their rows.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "common/CorvEventFrame/MsgParams.h"
@@ -409,8 +411,17 @@ void Pad_Map::InitBossPos() {
     for (const T_base_scene_monster* boss : data->GetCurrentBossList()) {
         if (!boss || boss->TYPE != 2 || boss->MONSTER_TYPE != 10) continue;
         const std::vector<std::string> p = config::SplitKeep(boss->POS, ',');
-        if (p.size() != 2) continue;
-        const engine::Vector3 at = ServerToTexture(ExtensionMethods::ToFloat(p[0]), ExtensionMethods::ToFloat(p[1]));
+        // Exactly two numbers, or no marker.
+        float xy[2] = {0, 0};
+        bool numbers = p.size() == 2;
+        for (size_t i = 0; numbers && i < 2; ++i) {
+            const char* text = p[i].c_str();
+            char* end = nullptr;
+            xy[i] = std::strtof(text, &end);
+            numbers = end != text && *end == '\0' && std::isfinite(xy[i]);
+        }
+        if (!numbers) continue;
+        const engine::Vector3 at = ServerToTexture(xy[0], xy[1]);
         Marker(bossIcon, minimapPanel, "boss_" + std::to_string(boss->SCENE_MONSTER_ID), at, {1, 1, 1});
     }
 }
