@@ -36,6 +36,7 @@
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/trial/views/RightFuyinBoss.h"
 #include "features/trial/views/RightLiLian.h"
+#include "ui_tips/TipsFixture.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/UIToolTipManager.h"
 #include "items/BagItem.h"
@@ -326,11 +327,8 @@ TEST_F(BossSidePages, EnteringBuyingAndSweepingSendTheirRequests) {
 TEST_F(BossSidePages, EnteringWithoutAChosenModeAsksForTheTicket) {
     Store<T_base_instance>("InstanceContainer", std::string(kInstanceColumns) +
                                                     "20101,1,201,3,10,999,2,\"0,1,1,2,2,3\",0,0,1003,1,,1,100,-1,1\n");
-    auto t = engine::Template::Load(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) / "src/ui/tips/ui/ToolTipsManager.json");
-    ASSERT_TRUE(t);
-    Ref<engine::GameObject> tipsGo = t->Instantiate();
-    tipsGo->SetActive(true);
-    rt.Frames(1);
+    Ref<engine::GameObject> tipsGo = tipstest::MakeTipsLayer(rt);
+    ASSERT_TRUE(tipsGo);
     Ref<UIToolTipManager> layer = tipsGo->GetComponent<UIToolTipManager>();
     ASSERT_TRUE(layer && layer->ToolDialogTip);
     RightLiLian* page = Training();

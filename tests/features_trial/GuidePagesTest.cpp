@@ -292,11 +292,8 @@ TEST_F(FlogCardTest, ARefusedFlipSendsNothing) {
 // A paid flip with the notice on asks first; its confirm is the flip itself, click sound
 // included, and ticking the dialog's toggle stops the question for later flips.
 TEST_F(FlogCardTest, APaidFlipAsksFirstAndItsConfirmFlipsWithTheClickSound) {
-    auto t = engine::Template::Load(tipstest::SourceDir() / "src/ui/tips/ui/ToolTipsManager.json");
-    ASSERT_TRUE(t);
-    Ref<engine::GameObject> tipsGo = t->Instantiate();
-    tipsGo->SetActive(true);
-    rt.Frames(1);
+    Ref<engine::GameObject> tipsGo = tipstest::MakeTipsLayer(rt);
+    ASSERT_TRUE(tipsGo);
     Ref<UIToolTipManager> layer = tipsGo->GetComponent<UIToolTipManager>();
     ASSERT_TRUE(layer && layer->ToolDialogTip);
     ASSERT_EQ(UIToolTipManager::Instance(), layer.get());

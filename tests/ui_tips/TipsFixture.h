@@ -19,6 +19,17 @@ inline std::filesystem::path SourceDir() {
     return s ? s : ".";
 }
 
+// The tips layer as its template ships, made and started beside another fixture's objects (the
+// caller destroys it); none when the template does not load.
+inline engine::Ref<engine::GameObject> MakeTipsLayer(engine::testing::RuntimeFixture& rt) {
+    auto t = engine::Template::Load(SourceDir() / "src/ui/tips/ui/ToolTipsManager.json");
+    if (!t) return {};
+    engine::Ref<engine::GameObject> go = t->Instantiate();
+    go->SetActive(true);
+    rt.Frames(1);
+    return go;
+}
+
 class TipsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
