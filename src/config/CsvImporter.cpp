@@ -115,8 +115,10 @@ void CsvImporter::ParseImpl(std::span<const uint8_t> data, std::span<const confi
             int i = index[c];
             bool missing = i < 0;
             bool past = !missing && static_cast<size_t>(i) >= row.size();
-            // A text field past the row's end stops filling this row, as the import does.
-            if (past && col.kind == ColumnKind::Text) break;
+            // A text or object field past the row's end stops filling this row, as the import does.
+            if (past && col.kind != ColumnKind::Int32 && col.kind != ColumnKind::Single &&
+                col.kind != ColumnKind::Boolean)
+                break;
             std::string_view v = (missing || past) ? std::string_view() : std::string_view(row[i]);
             void* dst = rec + col.offset;
             switch (col.kind) {

@@ -884,16 +884,12 @@ void PadBase::FinishOrFail() {
     std::function<void()> chain;
     if (loadChain_) chain = std::exchange(*loadChain_, {});
     if (!loadFailed_.empty()) {
-        // A failed asset ends the open: the panel is not reported as loaded and stays hidden.
+        // A failed asset is left out: the panel opens without it and its opener goes on, as after
+        // a failed background download.
         std::string names;
         for (const std::string& s : loadFailed_) names += (names.empty() ? "" : ", ") + s;
-        engine::LogError(fmt::format("Panel {} cannot open: resources failed to load: {}", padName(), names));
-        isLoading = false;
-        IsDone = false;
-        // Give back what did load, so a later open counts from scratch.
-        UnLoadAllAtlas();
-        RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
-        return;
+        engine::LogError(fmt::format("Panel {} opens without resources that failed to load: {}", padName(), names));
+        loadFailed_.clear();
     }
     LoadFinish(std::move(chain));
 }

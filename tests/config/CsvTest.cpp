@@ -160,3 +160,31 @@ TEST(CsvImporter, ObjectColumnsLoadFromThePackagesResourceFolder) {
     EXPECT_FALSE(rows[2].icon) << "a path out of the folder";
     EXPECT_TRUE(log.Contains("is refused"));
 }
+
+namespace {
+
+// An object column bound before a text column that comes earlier in the file.
+struct IconFirstRow {
+    static constexpr const char* kTypeName = "IconFirstRow";
+    engine::AssetPtr icon;
+    std::string name;
+    static std::span<const config::ColumnMappingAttribute> Columns() {
+        static const config::ColumnMappingAttribute kCols[] = {
+            {{"图标"}, "icon", config::ColumnKind::Texture, offsetof(IconFirstRow, icon), "icons/{0}"},
+            {{"名称"}, "name", config::ColumnKind::Text, offsetof(IconFirstRow, name)},
+        };
+        return kCols;
+    }
+};
+
+}  // namespace
+
+// An object field past a short row's end stops filling that row, like a text field: the later
+// bindings keep their defaults even where the row has their column.
+TEST(CsvImporter, AnObjectFieldPastAShortRowsEndStopsTheRow) {
+    auto rows = CsvImporter::Parser<IconFirstRow>("名称,图标\nonly\nfull,\n");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[0].icon);
+    EXPECT_EQ(rows[0].name, "") << "filling stopped at the icon";
+    EXPECT_EQ(rows[1].name, "full");
+}

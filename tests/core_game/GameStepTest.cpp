@@ -756,6 +756,47 @@ TEST_F(GameSteps, BackFromTheMapToLoginThenFromTheMapToUpdate) {
     EXPECT_EQ(State(), S::Login) << "restarted through the update step";
 }
 
+// Leaving the map, the cutscene assets go after the teardown has begun (the map's block
+// configuration already forgotten) on the way to the login step, and before it on the way to the
+// update step.
+TEST_F(GameSteps, TheCutsceneAssetsGoAfterTheTeardownStartsExceptOnTheWayToTheUpdateStep) {
+    StartGame();
+    EnterFirstMap();
+    ASSERT_NE(SystemManager::instance, nullptr);
+    auto& release = NetSocket::NetworkManager::links().releaseBlockConfigID;
+    const auto saved = release;
+    int released = 0;
+    release = [&released, saved] {
+        ++released;
+        if (saved) saved();
+    };
+    // Per clearing: the block releases and the loading step seen by then.
+    std::vector<std::pair<int, int>> cleared;
+    constexpr const char* kClear = "__TimelineManager__ClearDynamicTimelineAsset_Void__Delegate";
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kClear, [&](void*) {
+        cleared.emplace_back(released, LoadingPad::loading() ? LoadingPad::loading()->_step : -1);
+    }));
+    SystemManager::instance->IsLogined = true;
+    Steps().ChangeGameLoginStep();
+    const auto toLogin = cleared;
+    fx_.Frames(50, 0.05f);
+    EnterFirstMap();
+    cleared.clear();
+    released = 0;
+    Steps().ChangeGameStep(Step::UpdateStep);
+    const auto toUpdate = cleared;
+    hotfix::ClearSlot(kClear);
+    release = saved;
+    ASSERT_EQ(toLogin.size(), 1u);
+    EXPECT_GE(toLogin[0].first, 1) << "the blocks were released first";
+    EXPECT_EQ(toLogin[0].second, 1) << "the teardown had started";
+    ASSERT_EQ(toUpdate.size(), 1u);
+    EXPECT_EQ(toUpdate[0].first, 0) << "cleared before the blocks are released";
+    EXPECT_NE(toUpdate[0].second, 1) << "cleared before the teardown's first loading step";
+    fx_.Frames(60, 0.05f);
+    EXPECT_EQ(State(), S::Login);
+}
+
 // The map scene brings the NPC manager: what the server says of NPCs before the first map's NPC
 // step is kept by the manager the map load then fills.
 TEST_F(GameSteps, TheMapSceneBringsTheNpcManagerBeforeTheFirstMapsNpcs) {

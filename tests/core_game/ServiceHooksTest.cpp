@@ -972,6 +972,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatWorldLinks.h:RecordHp", [] { return bool(CombatWorldLinks::RecordHp); }},
         {"world/combat/CombatWorldLinks.h:TurretOwner", [] { return bool(CombatWorldLinks::TurretOwner); }},
         {"world/combat/CombatWorldLinks.h:PartnerNormalSkill", [] { return bool(CombatWorldLinks::PartnerNormalSkill); }},
+        {"world/combat/CombatWorldLinks.h:PartnerID", [] { return bool(CombatWorldLinks::PartnerID); }},
         {"world/combat/CombatWorldLinks.h:SummonSkillIds", [] { return bool(CombatWorldLinks::SummonSkillIds); }},
         {"world/combat/CombatWorldLinks.h:SummonFollowType", [] { return bool(CombatWorldLinks::SummonFollowType); }},
         {"world/combat/CombatWorldLinks.h:ServerMoveEndPos", [] { return bool(CombatWorldLinks::ServerMoveEndPos); }},

@@ -65,6 +65,13 @@ TEST_F(PrivateChat, MissingFilesReadEmptyAndUnreadableOnesAreKeptAside) {
     EXPECT_TRUE(engine::files::Exists(std::filesystem::path(FileOf("1001_2002").string() + ".bad")));
     social->SaveChatData(Chat(2002, 1001, "again"));
     EXPECT_EQ(Lines("1001_2002"), (std::vector<std::pair<bool, std::string>>{{false, "again"}}));
+    // Unreadable when the line is saved: the file starts over with that line and no key.
+    ASSERT_TRUE(engine::files::WriteAllText(FileOf("1001_2002"), "not a record either"));
+    social->SaveChatData(Chat(2002, 1001, "once more"));
+    auto restarted = social->GetChatData("1001_2002");
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(restarted->key, "");
+    EXPECT_EQ(Lines("1001_2002"), (std::vector<std::pair<bool, std::string>>{{false, "once more"}}));
     social->DeleteChatData("1001_2002");
     EXPECT_FALSE(engine::files::Exists(FileOf("1001_2002")));
 }

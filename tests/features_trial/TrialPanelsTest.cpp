@@ -16,6 +16,7 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_hero.h"
 #include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_item.h"
 #include "config_tables/TableFixture.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -23,6 +24,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "features/bag/BagPacks.h"
 #include "features/instance/LevelData.h"
 #include "features/role/RoleInfo.h"
 #include "features/trial/Pad_BaBieTaData.h"
@@ -34,6 +36,8 @@
 #include "features/trial/views/Pad_WarLetter.h"
 #include "features/trial/views/TargetAchivement.h"
 #include "features/trial/views/TrialLinks.h"
+#include "hotfix/FillSlot.h"
+#include "items/BagItem.h"
 #include "protocol/proto/hero_trial.pb.h"
 #include <google/protobuf/message.h>
 
@@ -137,6 +141,43 @@ TEST_F(TrialPanelsTest, EveryTemplateBindsItsWidgets) {
 
 // The nine-floor view's sweep counts come from the role's level data through the installed hook:
 // the free sweep less the day's free-sweep flag (bit 1), the five VIP sweeps less those bought.
+// Receive-all hands in what the point-item slots show, every stack of each held item in slot
+// order; a fourth point item of the type, for which the page has no slot, stays in the bag.
+TEST_F(TrialPanelsTest, ReceiveAllHandsInOnlyThePointItemsTheSlotsShow) {
+    Store<T_base_item>("ItemContainer",
+                       "ITEM_ID,TYPE,SUB_TYPE,EFFECT_VALUE1,EFFECT_VALUE\n"
+                       "9101,3000,5011,1,10\n9102,3000,5011,1,20\n9103,3000,5011,1,30\n9104,3000,5011,1,40\n");
+    Pad_HeroTestData* data = Pad_HeroTestData::Get();
+    data->InitData();
+    ASSERT_EQ(data->GetAchivementCost(1)->size(), 4u);
+    BagPacks& bag = BagPacks::Instance();
+    // Bag slot, item, number: two stacks of the first, none of the second, one each of the others.
+    const int32_t stacks[][3] = {{1, 9101, 5}, {2, 9101, 2}, {3, 9103, 1}, {4, 9104, 7}};
+    for (const auto& st : stacks) {
+        BagItemPtr item = BagItem::Create(BagItemType::Generic, st[1]);
+        item->PlayerBackpackID = st[0];
+        item->Num = st[2];
+        bag.BagItemPackIndexs.Set(st[0], item);
+    }
+    Ref<Pad_HeroTest> hero = Make<Pad_HeroTest>("Pad_HeroTest");
+    ASSERT_TRUE(hero && hero->TargetAchivement_);
+    TargetAchivement& page = *hero->TargetAchivement_;
+    page._selectModel = 1;
+    page.UpdateCostItem();
+    constexpr const char* kSend = "__CServicesJct__SendExchangeHeroAchivement_Int32_Dictionary_Void__Delegate";
+    std::vector<std::pair<int32_t, std::vector<std::pair<int32_t, int32_t>>>> sentItems;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, int32_t, std::vector<std::pair<int32_t, int32_t>>)>(
+        kSend, [&](void*, int32_t type, std::vector<std::pair<int32_t, int32_t>> items) {
+            sentItems.emplace_back(type, items);
+        }));
+    page.OnClickReceiveAllBtn();
+    hotfix::ClearSlot(kSend);
+    for (const auto& st : stacks) bag.BagItemPackIndexs.Remove(st[0]);
+    ASSERT_EQ(sentItems.size(), 1u);
+    EXPECT_EQ(sentItems[0].first, 1);
+    EXPECT_EQ(sentItems[0].second, (std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {2, 2}, {3, 1}}));
+}
+
 TEST_F(TrialPanelsTest, TheNineFloorViewCountsSweepsFromTheLevelData) {
     InstallTrialLinks();
     ASSERT_TRUE(NineContent::SweepTimes);

@@ -261,7 +261,9 @@ TEST_F(GUIManagerTest, MessageOpensThePanelFromABundle) {
     EXPECT_NE(engine::ScreenDump::Render().find("Pad_Task"), std::string::npos);
 }
 
-TEST_F(GUIManagerTest, FailedTextureEndsTheOpenWithAnError) {
+// A texture that fails to load is left out: the panel opens without it, its opener goes on and
+// the error names what is missing.
+TEST_F(GUIManagerTest, AFailedTextureIsLeftOutAndThePanelOpensWithoutIt) {
     WriteTexturedPanel("Pad_Pet", R"(["missing_tex"])");
     engine::LogCapture cap;
     int done = 0;
@@ -270,20 +272,18 @@ TEST_F(GUIManagerTest, FailedTextureEndsTheOpenWithAnError) {
     EXPECT_TRUE(ui->_pad_Pet->isLoading);
     rt.Frames(3);
     EXPECT_FALSE(ui->_pad_Pet->isLoading);
-    EXPECT_FALSE(ui->_pad_Pet->IsDone);
-    EXPECT_FALSE(ui->_pad_Pet->IsShow());
-    EXPECT_EQ(done, 0);
-    EXPECT_EQ(logo, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "OnDynamicUILoadFail  Error uiName = missing_tex"));
-    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "Pad_Pet cannot open"));
-    // A later open tries again (the bundle manager keeps a bundle that did not open as failed;
-    // in the game a missing bundle comes through the download before it is opened).
-    WriteTexture("missing_tex");
-    AssetBundles::AssetBundleManager::m_DownloadingErrors.clear();
-    ui->ShowPad_Pet(true, false, [&] { ++done; });
-    rt.Frames(3);
+    EXPECT_TRUE(ui->_pad_Pet->IsDone);
     EXPECT_TRUE(ui->_pad_Pet->IsShow());
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(logo, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "OnDynamicUILoadFail  Error uiName = missing_tex"));
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error,
+                               "Panel Pad_Pet opens without resources that failed to load: missing_tex"));
+    // Shown again, it is already loaded: the opener runs at once.
+    ui->ShowPad_Pet(false, false);
+    ui->ShowPad_Pet(true, false, [&] { ++done; });
+    EXPECT_TRUE(ui->_pad_Pet->IsShow());
+    EXPECT_EQ(done, 2);
 }
 
 // A request arriving while an earlier one prepares the panel is dropped with an error naming its

@@ -110,7 +110,7 @@ TEST_F(PanelResourcesTest, APopupListTakesItsFontAsATrueTypeOneWhateverItsKind) 
     EXPECT_FALSE(list.bitmapFont);
 }
 
-TEST_F(PanelResourcesTest, FailedAtlasEndsTheOpenAndGivesBackWhatLoaded) {
+TEST_F(PanelResourcesTest, AFailedAtlasIsLeftOutAndWhatLoadedServesTheOpenPanel) {
     WriteBundlePanel("Pad_Pet", R"({"allAtlas": ["Missing_Atlas", "Common_Atlas"], "TextureNames": ["tex_a"],
                                    "Textures": [{"ref": "Tex", "component": "UITexture"}]})");
     engine::LogCapture cap;
@@ -119,13 +119,15 @@ TEST_F(PanelResourcesTest, FailedAtlasEndsTheOpenAndGivesBackWhatLoaded) {
     Pump([&] { return ui->_pad_Pet && !ui->_pad_Pet->isLoading; });
     ASSERT_TRUE(ui->_pad_Pet);
     EXPECT_FALSE(ui->_pad_Pet->isLoading);
-    EXPECT_FALSE(ui->_pad_Pet->IsDone);
-    EXPECT_FALSE(ui->_pad_Pet->IsShow());
-    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(ui->_pad_Pet->IsDone);
+    EXPECT_TRUE(ui->_pad_Pet->IsShow());
+    EXPECT_EQ(done, 1);
     EXPECT_EQ(logo.back(), false);
     EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "OnDynamicUILoadFail  Error uiName = missing_atlas"));
-    EXPECT_EQ(DynamicUIManager::RefCount("common_atlas"), 0);
-    EXPECT_EQ(DynamicUIManager::RefCount("tex_a"), 0);
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error,
+                               "Panel Pad_Pet opens without resources that failed to load: Missing_Atlas"));
+    EXPECT_EQ(DynamicUIManager::RefCount("common_atlas"), 1);
+    EXPECT_EQ(DynamicUIManager::RefCount("tex_a"), 1);
 }
 
 TEST_F(PanelResourcesTest, PackagePanelsLoadOnlyTextures) {

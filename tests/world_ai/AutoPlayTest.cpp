@@ -15,7 +15,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "hotfix/FillSlot.h"
 #include "world/ai/AImgr.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world_ai/FakeAIWorld.h"
 #include "world/ai/follower/FollowerAI.h"
 #include "world/ai/monster/StandaloneMonsterAI.h"
@@ -505,6 +507,42 @@ TEST_F(AutoPlay, PartnerFarFromItsMasterIsPlacedOnItAndIdlesUntilItsTimeIsUp) {
     Pass(5.2);
     ai.Update();
     EXPECT_EQ(ai.curState, eFollowState::FOLLOW);
+}
+
+// The skill pickers get what identifies the follower: the partner its id, the summon its first
+// configured skill (a patched picker may use them; the compiled one reads the records itself).
+TEST_F(AutoPlay, FollowerSkillPickersAreHandedThePartnerIdAndTheSummonsFirstSkill) {
+    BaseController* partner = Spawn("partner", eObjectType::Partner, 11, 10);
+    BaseController* summon = Spawn("summon", eObjectType::Summon, 12, 10);
+    auto savedId = CombatWorldLinks::PartnerID;
+    auto savedSkills = CombatWorldLinks::SummonSkillIds;
+    CombatWorldLinks::PartnerID = [&](const BaseController& bc) { return &bc == partner ? 3021 : 0; };
+    CombatWorldLinks::SummonSkillIds = [&](const BaseController& bc) {
+        return &bc == summon ? std::vector<int32_t>{710, 711} : std::vector<int32_t>{};
+    };
+    constexpr const char* kPartnerSlot = "__SkillMgr__GetPartnerNextSKillId_Int32_Int32__Delegate";
+    constexpr const char* kSummonSlot = "__SkillMgr__GetSummonNextSkillId_Int32_Int32__Delegate";
+    std::vector<int32_t> partnerArgs, summonArgs;
+    ASSERT_TRUE(hotfix::FillSlot<int32_t(void*, int32_t)>(kPartnerSlot, [&](void*, int32_t id) {
+        partnerArgs.push_back(id);
+        return 41;
+    }));
+    ASSERT_TRUE(hotfix::FillSlot<int32_t(void*, int32_t)>(kSummonSlot, [&](void*, int32_t id) {
+        summonArgs.push_back(id);
+        return 42;
+    }));
+    PartnerFollowerAI partnerAI(partner);
+    SummonAI summonAI(summon);
+    const int32_t partnerSkill = partnerAI.GetNextSkillId();
+    const int32_t summonSkill = summonAI.GetNextSkillId();
+    hotfix::ClearSlot(kPartnerSlot);
+    hotfix::ClearSlot(kSummonSlot);
+    CombatWorldLinks::PartnerID = savedId;
+    CombatWorldLinks::SummonSkillIds = savedSkills;
+    EXPECT_EQ(partnerSkill, 41);
+    EXPECT_EQ(summonSkill, 42);
+    EXPECT_EQ(partnerArgs, std::vector<int32_t>{3021});
+    EXPECT_EQ(summonArgs, std::vector<int32_t>{710});
 }
 
 // A kill step offered no skill at all (no normal attack on the pad, every slot locked) gives up

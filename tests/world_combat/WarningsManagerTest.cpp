@@ -2,10 +2,23 @@
 // big circle, turning by a true or camera-relative direction, the per-frame re-centring.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Paths.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/AssetBundleManifest.h"
+#include "engine/bundle/BundlePacker.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/bundles/ABLoadInfo.h"
 #include "world/combat/WarningsManager.h"
 #include "world_combat/FighterFixture.h"
 
@@ -87,6 +100,54 @@ TEST(WarningsManagerReload, ALaterManagerReplacesTheEarlierOneAndItsShapes) {
     EXPECT_EQ(WarningsManager::Instance(), later);
     engine::DestroyImmediate(second);
     EXPECT_EQ(WarningsManager::Instance(), nullptr);
+}
+
+// A manager destroyed while its shapes still load keeps their handles out of the pool until the
+// loads end: the loader still writes into them, and a request handed one would read that result.
+TEST(WarningsManagerReload, AManagerGoneMidLoadGivesItsHandlesBackOnlyOnceTheLoadsEnd) {
+    engine::testing::RuntimeFixture rt;
+    // The shapes' bundles are listed but not on disk: their loads end in a later frame, failed.
+    const std::filesystem::path before = engine::paths::PackageFolder();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("warnings_loads_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "assetbundles_android");
+    engine::paths::SetPackageFolder(root);
+    engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
+    AssetBundles::AssetBundleManager::ResetForTests();
+    std::vector<engine::AssetBundleManifest::Entry> entries;
+    std::string error;
+    ASSERT_TRUE(engine::bundle::ParseDependencyList(
+        "particle/dayuan_lan.prefab.corvpak:\nparticle/jiantou_lan.prefab.corvpak:\n"
+        "particle/xiaoyuan_lan.prefab.corvpak:\n",
+        entries, error))
+        << error;
+    auto manifest = std::make_shared<engine::AssetBundleManifest>("assetbundles_android", entries);
+    AssetBundles::AssetBundleManager::SetManifest(manifest, AssetBundles::eAssetbundleType::Normal);
+    AssetBundles::AssetBundleManager::SetSourceAssetBundleDirectory();
+    engine::Ref<engine::GameObject> bundles = engine::GameObject::Create("GameManager");
+    bundles->AddComponent<AssetBundles::AssetBundleManager>();
+    engine::Ref<engine::GameObject> first = engine::GameObject::Create("WarningsManager");
+    WarningsManager* earlier = first->AddComponent<WarningsManager>().get();
+    // The pool made once, so counts move only by what is taken and given back.
+    std::vector<AssetBundles::ABLoadInfo*> warm;
+    for (int i = 0; i < 8; ++i) warm.push_back(AssetBundles::ABLoadInfo::Allocate("warm"));
+    for (AssetBundles::ABLoadInfo* h : warm) AssetBundles::ABLoadInfo::Release(h);
+    const size_t freeBefore = AssetBundles::ABLoadInfo::PoolFree();
+    earlier->Start();
+    const size_t taken = freeBefore - AssetBundles::ABLoadInfo::PoolFree();
+    ASSERT_EQ(taken, 3u) << "one load per shape with an asset";
+    engine::DestroyImmediate(first);
+    EXPECT_EQ(AssetBundles::ABLoadInfo::PoolFree(), freeBefore - taken) << "still loading: none given back";
+    // The live manager polls them; the loads end (the shapes are not there) and their handles return.
+    engine::Ref<engine::GameObject> second = engine::GameObject::Create("WarningsManager");
+    second->AddComponent<WarningsManager>();
+    for (int i = 0; i < 60 && AssetBundles::ABLoadInfo::PoolFree() != freeBefore; ++i) rt.Frames(1);
+    EXPECT_EQ(AssetBundles::ABLoadInfo::PoolFree(), freeBefore);
+    engine::DestroyImmediate(second);
+    engine::DestroyImmediate(bundles);
+    AssetBundles::AssetBundleManager::ResetForTests();
+    engine::paths::SetPackageFolder(before);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

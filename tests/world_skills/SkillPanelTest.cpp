@@ -455,6 +455,11 @@ TEST_F(SkillPanel, EntriesArePooledAndNamedByTheirCounter) {
     tog->SetChild(*data->ShowSkillInfo.Find(1), 0, true);
     ASSERT_EQ(entries->childCount(), 5);
     EXPECT_EQ(entries->GetChild(4)->gameObject()->name(), "4");
+    // A fresh entry starts at the list's origin at its own size, not where the template was drawn.
+    engine::Ref<SkillDetail> fresh = tog->GetSkillTog(5);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(fresh->transform()->localScale(), engine::Vector3(1, 1, 1));
 }
 
 // A group refilled with its reset shows the list from its top again, wherever it was dragged;

@@ -77,6 +77,9 @@ void RestartNow(bool destroyLoading) {
 }  // namespace
 
 void RestartClient(bool destroyLoading) {
+    // The callers run inside the game manager (a state's Enter or a routine on it): destroying it
+    // here would free the state machine and the routine frame still executing. The next main-thread
+    // turn, before any frame of the old step, does it.
     engine::Runtime::PostToMainThread([destroyLoading] { RestartNow(destroyLoading); });
 }
 

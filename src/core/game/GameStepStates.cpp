@@ -213,11 +213,17 @@ void GameMapState::Enter() {
 // Back from the map: the teardown, then the next step's part.
 namespace {
 
-void BackFromMap(GameStepManager* owner, void (*next)()) {
-    // The cutscene of the map left behind goes with it (its model entity and the tracked id).
+// The cutscene of the map left behind goes with it (its model entity and the tracked id): before
+// the teardown on the way to the update step, after its start on the way to the role or login step.
+void ClearCutsceneAssets() {
     if (TimelineManager* timelines = TimelineManager::Instance()) timelines->ClearDynamicTimelineAsset();
+}
+
+void BackFromMap(GameStepManager* owner, void (*next)(), bool toUpdate) {
+    if (toUpdate) ClearCutsceneAssets();
     owner->StartRoutine(owner->BackFromMapStep(next));
     ReleaseBlockConfig();
+    if (!toUpdate) ClearCutsceneAssets();
 }
 
 }  // namespace
@@ -227,7 +233,7 @@ void GameMapToCharbuilderState::Enter() {
     GameStepStateBase::Enter();
     // Role change: the panels and caches of the role left behind go.
     gamestep::ClearAccountData();
-    BackFromMap(Owner, &GameMapToCharbuilderState::EnterCharbuilderStep);
+    BackFromMap(Owner, &GameMapToCharbuilderState::EnterCharbuilderStep, false);
 }
 
 void GameMapToCharbuilderState::EnterCharbuilderStep() {
@@ -244,7 +250,7 @@ void GameMapToLoginState::Enter() {
     CORV_HOTFIX_HOOK(void, "__GameMapToLoginState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
     gamestep::ClearAccountData();
-    BackFromMap(Owner, &GameMapToLoginState::EnterLoginStep);
+    BackFromMap(Owner, &GameMapToLoginState::EnterLoginStep, false);
 }
 
 void GameMapToLoginState::Exit() {
@@ -269,7 +275,7 @@ engine::Routine GameMapToLoginState::enterLogin() {
 void GameMapToUpdateState::Enter() {
     CORV_HOTFIX_HOOK(void, "__GameMapToUpdateState__Enter_Void__Delegate", this);
     GameStepStateBase::Enter();
-    BackFromMap(Owner, &GameMapToUpdateState::EnterUpdateStep);
+    BackFromMap(Owner, &GameMapToUpdateState::EnterUpdateStep, true);
 }
 
 void GameMapToUpdateState::EnterUpdateStep() {

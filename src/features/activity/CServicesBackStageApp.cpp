@@ -43,9 +43,9 @@ void CServicesBackStageApp::SendGetAppGoldenEggsInfo() {
 
 void CServicesBackStageApp::SendGetAppMsg(int type, int appId) {
     CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetAppMsg_Int32_Int32_Void__Delegate", nullptr, type, appId);
-    // The list is asked for by its type alone; the app id is not the server's to read.
     Com::Message::C_GET_APP_TIMES msg;
     msg.set_type(type);
+    msg.set_appid(appId);  // 0 (the main screen's list) is not written
     Send(msg);
 }
 

@@ -163,7 +163,8 @@ bool ChatDataSaver::Save(const std::string& key, const TalkData& talkData) {
     const std::filesystem::path file = FileOf(key);
     if (file.empty()) return false;
     std::optional<SaveChatData> record = Load(key);
-    if (!record) record = SaveChatData{key, {}};
+    // After an unreadable file (kept aside by the load) the record starts over with no key.
+    if (!record) record = SaveChatData{};
     record->talkList.push_back(talkData);
     const std::string recordKey = RecordKey();
     std::optional<std::string> text = recordKey.empty() ? std::nullopt : Encode(*record, recordKey);

@@ -60,8 +60,13 @@ void DownLoadFile::StartDownload() {
         address = base + name;
         if (fromQueue) url = address;
     }
-    www = engine::WebRequest::Get(address);
-    www->Send();
+    try {
+        www = engine::WebRequest::Get(address);
+        www->Send();
+    } catch (const std::exception& e) {
+        engine::LogError(std::string("DownLoadFile.StartDownload ") + address + ": " + e.what());
+        throw;
+    }
     state = DownloadState::Downloading;
 }
 

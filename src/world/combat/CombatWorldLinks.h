@@ -50,6 +50,8 @@ struct CombatWorldLinks {
     // --- The followers' records (the world objects).
     // A partner's normal skill (its record's NormalSkillid), 0 for any other object.
     static inline std::function<int32_t(const BaseController&)> PartnerNormalSkill;
+    // A partner's id (its controller's partnerID), 0 for any other object.
+    static inline std::function<int32_t(const BaseController&)> PartnerID;
     // A summon's skills in their configured order (its record's SummonSkillIds); empty for any
     // other object.
     static inline std::function<std::vector<int32_t>(const BaseController&)> SummonSkillIds;

@@ -144,6 +144,8 @@ void SkillManager::PlaySkillToSelf(int32_t skillID, engine::Ref<engine::Transfor
         if (eff.particleName.empty()) return;
         engine::Ref<engine::Transform> bind = bc ? SkillEffectManager::GetEffectBindPoint(bc, eff.hitPoint)
                                                  : engine::Ref<engine::Transform>{};
+        // A weapon's effect comes with the weapon as parent and no owner: it binds to the weapon
+        // itself, or a weapon effect could never show.
         if (!bind) {
             if (!parentObj) {
                 if (!baseController || !baseController->HasCoreModel()) return;

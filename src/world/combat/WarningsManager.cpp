@@ -56,7 +56,8 @@ void WarningsManager::Awake() {
 }
 
 WarningsManager::~WarningsManager() {
-    for (Loading& l : loading_) AssetBundles::ABLoadInfo::Release(l.load);
+    for (Loading& l : loading_) orphans_.push_back(l.load);
+    ReleaseDoneOrphans();
     if (_instance == this) _instance = nullptr;
     if (previous_ == this) previous_ = nullptr;
 }
@@ -78,6 +79,7 @@ void WarningsManager::DownLoadWarningEffect(eWarningType type) {
 
 void WarningsManager::Update() {
     CORV_HOTFIX_HOOK(void, "__WarningsManager__Update_Void__Delegate", this);
+    ReleaseDoneOrphans();
     // The loads are polled once a frame, as the loading routines wait.
     for (size_t i = 0; i < loading_.size();) {
         Loading l = loading_[i];
@@ -93,6 +95,22 @@ void WarningsManager::Update() {
         }
         AssetBundles::ABLoadInfo::Release(l.load);
         loading_.erase(loading_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void WarningsManager::ReleaseDoneOrphans() {
+    CORV_HOTFIX_HOOK(void, "__WarningsManager__ReleaseDoneOrphans_Void__Delegate", nullptr);
+    for (size_t i = 0; i < orphans_.size();) {
+        AssetBundles::ABLoadInfo* load = orphans_[i];
+        if (!load->IsDone()) {
+            ++i;
+            continue;
+        }
+        // Nobody takes the shape any more.
+        if (load->AssetOjbect && load->AssetOjbect->instance)
+            engine::Destroy(engine::Ref<engine::Object>(load->AssetOjbect->instance));
+        AssetBundles::ABLoadInfo::Release(load);
+        orphans_.erase(orphans_.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

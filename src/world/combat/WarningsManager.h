@@ -75,6 +75,10 @@ private:
         AssetBundles::ABLoadInfo* load;
     };
     std::vector<Loading> loading_;
+    // Loads of a destroyed manager still running: their handles are written until done, so they
+    // go back to the pool only then (polled by the live manager).
+    static inline std::vector<AssetBundles::ABLoadInfo*> orphans_;
+    static void ReleaseDoneOrphans();
     static inline WarningsManager* _instance = nullptr;
     // The kept manager of the last map-scene load.
     static inline WarningsManager* previous_ = nullptr;

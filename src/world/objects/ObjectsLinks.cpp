@@ -626,12 +626,16 @@ void InstallFollowerLinks() {
     };
 }
 
-// What combat reads of the followers' records: the partner's normal attack, the summon's skills
+// What combat reads of the followers' records: the partner's id and normal attack, the summon's skills
 // and follow kind.
 void InstallCombatReadsOfFollowers() {
     CombatWorldLinks::PartnerNormalSkill = [](const BaseController& bc) {
         const auto* pc = dynamic_cast<const PartnerController*>(&bc);
         return pc && pc->info ? pc->info->NormalSkillid : 0;
+    };
+    CombatWorldLinks::PartnerID = [](const BaseController& bc) {
+        const auto* pc = dynamic_cast<const PartnerController*>(&bc);
+        return pc ? pc->partnerID : 0;
     };
     CombatWorldLinks::SummonSkillIds = [](const BaseController& bc) {
         const auto* sc = dynamic_cast<const SummonController*>(&bc);

@@ -1,5 +1,6 @@
 #include "features/trial/views/TargetAchivement.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/GameTexts.h"
@@ -211,11 +212,14 @@ void TargetAchivement::OnClickReceiveAllBtn() {
     const Pad_HeroTestData* hero = TaHero();
     const std::vector<int32_t>* cost = hero ? hero->GetAchivementCost(_selectModel) : nullptr;
     BagPacks& bag = BagPacks::Instance();
-    if (cost)
-        // Every cost item of the type, however many slots the page shows.
-        for (const int32_t itemId : *cost) {
-            if (!bag.GetHaveItem(bag.GetPlayerBackPackId(itemId))) continue;
-            AddStacks(bag, itemId, itemcache);
-        }
+    // Only what the slots show: a point item the page has no slot for is never handed in unseen.
+    const size_t shown = cost ? std::min(cost->size(), CostItems.size()) : 0;
+    for (size_t i = 0; i < shown; ++i) {
+        const Ref<GuiBagItem>& slot = CostItems[i];
+        if (!slot || !slot->bagItem()) continue;
+        const int32_t itemId = slot->bagItem()->ItemId;
+        if (!bag.GetHaveItem(bag.GetPlayerBackPackId(itemId))) continue;
+        AddStacks(bag, itemId, itemcache);
+    }
     CServicesJct::SendExchangeHeroAchivement(_selectModel, itemcache);
 }

@@ -13,6 +13,7 @@
 #include "features/partner/NewPartnerData.h"
 #include "hotfix/Hook.h"
 #include "world/ai/AImgr.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/PlayerSkillsData.h"
 #include "world/combat/SkillMgr.h"
@@ -628,7 +629,9 @@ void PartnerFollowerAI::InitAI() {
 int32_t PartnerFollowerAI::GetNextSkillId() {
     CORV_HOTFIX_HOOK(int32_t, "__PartnerFollowerAI__GetNextSkillId_Int32__Delegate", this);
     SkillMgr* sk = SkillMgr::Of(controller);
-    return sk ? sk->GetPartnerNextSKillId(0) : 0;
+    if (!sk) return 0;
+    const int32_t id = controller && CombatWorldLinks::PartnerID ? CombatWorldLinks::PartnerID(*controller) : 0;
+    return sk->GetPartnerNextSKillId(id);
 }
 
 // The partner data's mapping (the base skill of the skill's active-skill row).
@@ -664,7 +667,11 @@ void SummonAI::InitAI() {
 int32_t SummonAI::GetNextSkillId() {
     CORV_HOTFIX_HOOK(int32_t, "__SummonAI__GetNextSkillId_Int32__Delegate", this);
     SkillMgr* sk = SkillMgr::Of(controller);
-    return sk ? sk->GetSummonNextSkillId(0) : 0;
+    if (!sk) return 0;
+    // The first configured skill goes along for a patched picker; the compiled one walks the list.
+    std::vector<int32_t> ids;
+    if (controller && CombatWorldLinks::SummonSkillIds) ids = CombatWorldLinks::SummonSkillIds(*controller);
+    return sk->GetSummonNextSkillId(ids.empty() ? 0 : ids.front());
 }
 
 int32_t SummonAI::GetBaseSkillID(int32_t skillID) {

@@ -729,6 +729,9 @@ engine::Ref<SkillDetail> SkillTog::GeneratePrefab() {
     if (!ChildPrefab || !ChildList) return {};
     auto go = engine::Instantiate(ChildPrefab->gameObject(), ChildList->transform());
     go->SetActive(true);
+    // At the list's origin until the grid lays it out, not where the template was drawn.
+    go->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     go->SetName(std::to_string(_nameIndex++));
     auto entry = go->GetComponent<SkillDetail>();
     if (auto b = go->GetComponent<UIButton>())
