@@ -271,6 +271,9 @@ TEST_F(BuyTips, PurchaseCallbacksGoWithTheirTipAndAnUnpricedRowBuysNothing) {
     EXPECT_EQ(Take().front(), "pop shop.tip_3");
     EXPECT_FALSE(attr->gameObject()->activeSelf()) << "the refused purchase closes the tip";
     EXPECT_TRUE(ran.empty()) << "nothing was sent, so nothing runs";
+    // An item without a shop row is refused and hides the tip: its call goes with it.
+    tips->ShowBuyAttrTipPad(true, 424242, true, call("unfilled"));
+    EXPECT_FALSE(attr->gameObject()->activeSelf()) << "an item without a shop row is offered";
     Bought(1001, 2);
     tips->ShowBuyAttrTipPad(true, 1001, true, call("bought"));
     attr->OnClickBuy();

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ const Host kHosts[] = {
       {"GS_GuildFeast", "GS_GuildFeast"},
       {"GS_CrossBoss", "GS_CrossBoss"},
       {"GS_CrossSingle", "GS_CrossSingle"},
-      {"GS_FuyinJindi", "GS_FuyinJindi"}}},
+      {"GS_FuyinJindi", "GS_FuyinJindi"},
+      {"GS_BaBieTa", "GS_BaBie"}}},
     {"src/features/instance/guide/ui/pad_CopyEnd.json",
      {{"CrossBoss", "GS_CrossBossEnd"}, {"FuyinJindiEnd", "GS_FuyinJindiEnd"}, {"GoddessEnd", "GS_GoddessEnd"}}},
 };
@@ -178,6 +180,35 @@ TEST_F(TrialTemplates, EveryBoundPathOfThePagesInTheirHostsResolves) {
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " unbound, the first: " << (missing.empty() ? "" : missing.front());
     for (size_t i = 0; i < missing.size() && i < 20; ++i) ADD_FAILURE() << missing[i];
+}
+
+// The tower floor's page as it ships: its quit line and fold arrow answer a tap with their
+// handlers, and its escape bar carries the marks the escapes light.
+TEST_F(TrialTemplates, TheTowerFloorPageQuitsFoldsAndMarksItsEscapes) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    const std::filesystem::path file = std::filesystem::path(src) / "src/features/instance/guide/ui/Pad_CopyGuide.json";
+    std::ifstream in(file);
+    const json doc = json::parse(in);
+    const json* page = nullptr;
+    for (const json& ch : doc["root"]["children"])
+        if (ch["name"] == "GS_BaBieTa") page = &ch;
+    ASSERT_NE(page, nullptr);
+    std::map<std::string, std::string> taps;
+    size_t marks = 0;
+    for (const json& ch : (*page)["children"]) {
+        for (const json& c : ch.value("components", json::array()))
+            if (c["type"] == "UIButton" && c["fields"].contains("onClick")) taps[ch["name"]] = c["fields"]["onClick"][0]["method"];
+        if (ch["name"] == "TaoPaoNumSpr") marks = ch.value("children", json::array()).size();
+        if (taps.count(ch["name"])) {
+            bool collider = false;
+            for (const json& c : ch["components"]) collider |= c["type"] == "BoxCollider";
+            EXPECT_TRUE(collider) << ch["name"] << " takes no finger";
+        }
+    }
+    EXPECT_EQ(taps["QuitBtnDes"], "QuitMap");
+    EXPECT_EQ(taps["IconArrow"], "OnClickArrow");
+    EXPECT_GE(marks, 5u) << "the escape bar has no marks to light";
 }
 
 }  // namespace

@@ -594,6 +594,8 @@ void RemotePlayerManager::UpdateRemotePalyerRedName(std::string_view fighterId, 
     (*held)->RedNameValue = value;
     if (auto it = DicViewInfo.find(fighterId); it != DicViewInfo.end()) it->second.RedNameValue = value;
     UpdateRemotePlayer(**held);
+    // Redrawn with the player's own server number: with none, a cross-server map would lose the
+    // server mark over the killer's head at every red-name change.
     if (RemotePlayerController* rp = GetController(fighterId))
         if (FighterRegistryHooks::UpdateHeadDisplay) FighterRegistryHooks::UpdateHeadDisplay(*rp, ServerNumberOf(**held));
 }

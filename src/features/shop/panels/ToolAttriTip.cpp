@@ -70,6 +70,12 @@ void ToolAttriTip::Show(bool isShow, int itemID, bool isShop, std::function<void
     if (!isShow) OnClickShopBuy.clear();
     if (isShop && shopBuyCall) OnClickShopBuy.push_back(std::move(shopBuyCall));
     Fill(itemID, isShop);
+    // A refused fill hides the tip: the purchase it was raised for goes with it, so its call
+    // cannot follow a later purchase.
+    if (isShow && !gameObject()->activeSelf()) {
+        shown = false;
+        OnClickShopBuy.clear();
+    }
 }
 
 void ToolAttriTip::ShowMarryShop(bool isShow, const T_base_marry_shop* row) {
