@@ -566,10 +566,10 @@ bool UIToolTipBase::CheckSamePosEquip(int clientPos, BagItemPtr& item) const {
     CORV_HOTFIX_HOOK(bool, "__UIToolTipBase__CheckSamePosEquip_Int32_BagItem_Boolean__Delegate", this, clientPos, item);
     item = nullptr;
     const TipServices& s = TipServices::Get();
-    if (!s.wornEquipment || !s.equipPosBySvrPos) return false;
+    if (!s.wornEquipment || !s.equipPosBySubType) return false;
     for (const BagItemPtr& worn : s.wornEquipment()) {
         if (!worn || !worn->ItemConfig) continue;
-        if (s.equipPosBySvrPos(SvrPos(worn->ItemConfig->SUB_TYPE, false)) == clientPos) {
+        if (s.equipPosBySubType(worn->ItemConfig->SUB_TYPE) == clientPos) {
             item = worn;
             return true;
         }

@@ -1193,6 +1193,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"items/ItemLinks.h:Get().stoneScore", [] { return bool(ItemLinks::Get().stoneScore); }},
         {"items/ItemLinks.h:Get().isWorn", [] { return bool(ItemLinks::Get().isWorn); }},
         {"ui/tips/TipServices.h:Get().equipPosBySvrPos", [] { return bool(TipServices::Get().equipPosBySvrPos); }},
+        {"ui/tips/TipServices.h:Get().equipPosBySubType", [] { return bool(TipServices::Get().equipPosBySubType); }},
         {"ui/tips/TipServices.h:Get().equipPutOn", [] { return bool(TipServices::Get().equipPutOn); }},
         {"ui/tips/TipServices.h:Get().equipPutDown", [] { return bool(TipServices::Get().equipPutDown); }},
         {"ui/tips/TipServices.h:Get().vipLevel", [] { return bool(TipServices::Get().vipLevel); }},

@@ -27,6 +27,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/equip/EquipConst.h"
 #include "items/BagItem.h"
 #include "items/ItemLinks.h"
 #include "protocol/proto/equip.pb.h"
@@ -625,6 +626,34 @@ TEST_F(QuickUseTip, TheButtonPutsOnTheBetterPieceAndClosesTheTip) {
     quick->OnClickBtn();
     EXPECT_EQ(putOns.size(), 1u);
     EXPECT_FALSE(quick->gameObject()->activeSelf());
+}
+
+// The worn piece of a client slot goes by the sub-type's display slot: the partner slot takes only
+// its first sub-type, though the server slot of the second leads there too.
+TEST(EquipTipSlots, TheWornPieceOfASlotGoesByTheSubTypesDisplaySlot) {
+    TipServices& s = TipServices::Get();
+    const TipServices saved = s;
+    T_base_item first, second;
+    first.SUB_TYPE = int(EquipConst::EquipType::EQUIP_SUBTYPE_PET);
+    second.SUB_TYPE = int(EquipConst::EquipType::EQUIP_SUBTYPE_NEW_PET);
+    BagItemPtr a = BagItem::Create(BagItemType::Generic, 1);
+    a->ItemConfig = &second;
+    s.wornEquipment = [a] { return std::vector<BagItemPtr>{a}; };
+    s.equipPosBySubType = [](int sub) { return EquipConst::GetEquipPosBySubType(0, sub); };
+    s.equipSvrPos = [](int sub, bool) { return EquipConst::GetEquipSvrPosBySubType(sub); };
+    s.equipPosBySvrPos = [](int pos) { return EquipConst::GetEquipPosBySvrPos(pos); };
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("tip");
+    engine::Ref<UIToolTipBase> tip = go->AddComponent<UIToolTipBase>();
+    const int slot = int(EquipConst::EquipType::EQUIP_POS_NEW_PET);
+    BagItemPtr found;
+    EXPECT_FALSE(tip->CheckSamePosEquip(slot, found)) << "the second sub-type has no display slot";
+    EXPECT_EQ(found, nullptr);
+    a->ItemConfig = &first;
+    EXPECT_TRUE(tip->CheckSamePosEquip(slot, found));
+    EXPECT_EQ(found, a);
+    s = saved;
+    engine::DestroyImmediate(go);
+    BagItemEntity::Release(a);
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "hotfix/FillSlot.h"
+#include "session/GameServices.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/controller/WorldObjectLinks.h"
 #include "world/scene/TerrainLevelItemManager.h"
 
 namespace {
@@ -78,6 +82,31 @@ TEST_F(TerrainLevelItems, EntryLevelChangeExitAndTheNextEntry) {
     EXPECT_EQ(Model(11), -2);
     EXPECT_EQ(Model(20), 200);
     EXPECT_EQ(log.back(), "+200");
+}
+
+// The game's spawner asks for a scene item as a character model shown at its own position, not
+// under a parent.
+TEST(TerrainLevelItemSpawner, AnItemIsACharacterModelAtItsOwnPosition) {
+    InstallWorldObjectLinks();
+    ASSERT_TRUE(TerrainLevelItemManager::modelSpawner);
+    EntityManager entities;
+    EntityManager* const before = GameServices::Entity;
+    GameServices::Entity = &entities;
+    constexpr const char* kSpawn = "__EntityManager__SpawnModel_ModelData_Int32__Delegate";
+    std::vector<std::shared_ptr<ModelData>> spawned;
+    ASSERT_TRUE(hotfix::FillSlot<int(void*, std::shared_ptr<ModelData>)>(kSpawn, [&](void*, std::shared_ptr<ModelData> d) {
+        spawned.push_back(d);
+        return 77;
+    }));
+    const int32_t guid = TerrainLevelItemManager::modelSpawner(102, nullptr);
+    hotfix::ClearSlot(kSpawn);
+    GameServices::Entity = before;
+    EXPECT_EQ(guid, 77);
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0]->ModelID, 102);
+    EXPECT_FALSE(spawned[0]->IsQorxModel);
+    EXPECT_EQ(spawned[0]->EntityShowType, eEntityModelShowType::UsePosition);
+    EXPECT_EQ(spawned[0]->ModelType, eModelType::Char);
 }
 
 }  // namespace

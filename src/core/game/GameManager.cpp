@@ -163,6 +163,8 @@ void GameManager::Awake() {
 
     timeScaleController = new TimeScaleController();
     GameConst = new ::GameConst();
+    delete SectionUpdate;
+    SectionUpdate = new SectionUpdateManager();
     GameStep = new GameStepManager(this);
     Entity = new EntityManager();
     if (auto* particles = dynamic_cast<ParticleEntityManager*>(Entity->GetEntityGroup(eEntityType::ParticleEffect)))
@@ -170,8 +172,6 @@ void GameManager::Awake() {
 
     assetNew_ = gameObject()->GetComponent<AssetBundles::AssetBundleManager>();
     if (auto* caches = gameObject()->GetComponent<ObjectCacheManager>().get()) caches->Init();
-    delete SectionUpdate;
-    SectionUpdate = new SectionUpdateManager();
 
     InvokeRepeating([this] { Tick(); }, kTickFirst, kTickPeriod);
 

@@ -40,6 +40,7 @@ void InstallEquipLinks() {
         return suit ? EquipConst::GetSuitEquipSvrPosBySubType(subType) : EquipConst::GetEquipSvrPosBySubType(subType);
     };
     TipServices::Get().equipPosBySvrPos = [](int svrPos) { return EquipConst::GetEquipPosBySvrPos(svrPos); };
+    TipServices::Get().equipPosBySubType = [](int subType) { return EquipConst::GetEquipPosBySubType(0, subType); };
     // The item tip's break-down and signet split confirmations.
     TipServices::Get().huanCaiDecompose = [](int backpackId) { CServicesBuildEquip::SendEquipHuanCaiDecompose(backpackId); };
     TipServices::Get().fuYinChaiFen = [](int backpackId) { CServicesBuildEquip::SendFuYinChaiFen(backpackId); };

@@ -43,6 +43,8 @@ struct TipServices {
     // a server slot; the put-on request.
     std::function<int(int subType, bool suit)> equipSvrPos;
     std::function<int(int svrPos)> equipPosBySvrPos;
+    // The client slot of a sub-type by the display rule (0: none).
+    std::function<int(int subType)> equipPosBySubType;
     std::function<void(int playerBackpackID, int slot, int putOnType)> equipPutOn;
     std::function<void(int playerBackpackID)> equipPutDown;
 

@@ -110,6 +110,8 @@ void EffectControWithPartical::Step(float dt) {
 
 void EffectControWithPartical::OnDisable() {
     CORV_HOTFIX_HOOK(void, "__EffectControWithPartical__OnDisable_Void__Delegate", this);
+    // Disabled before its first start nothing has been captured yet: "restoring" would stamp the
+    // defaults over the object's own angles and scale.
     if (!started_) return;
     engine::Ref<engine::Transform> t = TargetObj ? TargetObj : gameObject()->transform();
     t->SetLocalEulerAngles(initAngles);

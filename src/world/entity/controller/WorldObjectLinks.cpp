@@ -105,8 +105,9 @@ void InstallMapLinks() {
         if (!em) return 0;
         auto data = std::make_shared<ModelData>();
         data->ModelID = modelId;
-        data->EntityShowType = eEntityModelShowType::None;
-        data->ModelType = eModelType::Scene;
+        data->IsQorxModel = false;
+        data->EntityShowType = eEntityModelShowType::UsePosition;
+        data->ModelType = eModelType::Char;
         data->LoadAssetSuccessCallBack = [done](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string&) {
             if (done) done(ok, guid, go);
         };
