@@ -36,6 +36,7 @@
 #include "features/social/ChatData.h"
 #include "features/social/PadChatEvents.h"
 #include "features/social/ToolKingdomHorn.h"
+#include "ui/CallBackType.h"
 #include "ui/widgets/RichText.h"
 #include "features/social/Pad_Emoticon.h"
 #include "features/social/EmoticonItem.h"
@@ -651,13 +652,25 @@ TEST_F(ChatPanelTest, ThePanelGrowsInShrinksAwayAndRepositionsItsPageOnceMoreLat
     EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 500.f) << "not yet";
     rt.Frames(60);
     EXPECT_NE(go->transform()->localPosition().x, 500.f) << "laid out by the late pass";
-    // A close waits for the shrink; the object then goes off without touching the return stack.
+    // A close takes its return entry (the panel it came from opens again) and waits for the
+    // shrink; the object then goes off without taking a second one.
+    PadBase::CallBackTypes.clear();
+    pad->PushCallBack("openui_bag", PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    pad->PushCallBack("openui_task", PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    std::vector<std::string> opened;
+    auto savedLink = PadHost::Linkfun;
+    PadHost::Linkfun = [&](const std::string& url, PadConst::OpenUiType) { opened.push_back(url); };
     Ref<engine::GameObject> root = pad->gameObject();
     pad->ShowPad(false);
     EXPECT_TRUE(root->activeSelf());
     rt.Frames(30);
+    PadHost::Linkfun = savedLink;
     EXPECT_TRUE(!root || !root->activeSelf()) << "off (or let go by the panel cache)";
     EXPECT_FALSE(PadBase::IsAutoDisable());
+    EXPECT_EQ(opened, std::vector<std::string>{"openui_task"}) << "the panel the chat came from";
+    ASSERT_EQ(PadBase::CallBackTypes.size(), 1u) << "one entry per close";
+    EXPECT_EQ(PadBase::CallBackTypes[0]->CallBackUrl, "openui_bag");
+    PadBase::CallBackTypes.clear();
 }
 
 TEST_F(ChatPanelTest, ALockedPageCountsUnreadLinesUntilTheNoticeIsTapped) {

@@ -282,6 +282,9 @@ void Pad_Chat::ShowPad(bool isShow) {
     engine::Ref<TweenScale> tween = gameObject() ? gameObject()->GetComponent<TweenScale>() : engine::Ref<TweenScale>();
     // The panel shrinks away before its object goes off, so a close waits for the shrink.
     if (!isShow && tween && gameObject()->activeSelf()) {
+        // The close takes its return entry now, as the base close does, so the panel it came from
+        // opens again; the object goes off after the shrink, its own switch-off taking none.
+        if (!PadBase::IsAutoDisable()) PopCallBack();
         if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(true);
         engine::Ref<Pad_Chat> self(this);
         tween->onFinished.clear();
@@ -560,7 +563,7 @@ void Pad_Chat::OnGrown() {
 void Pad_Chat::OnShrunk() {
     CORV_HOTFIX_HOOK(void, "__Pad_Chat__OnShrunk_Void__Delegate", this);
     if (!gameObject()) return;
-    // A close by the shrink is not a close by the player: the return stack stays as it is.
+    // The close took its return entry when it began: the switch-off after the shrink takes none.
     PadBase::SetIsAutoDisable(true);
     try {
         PadBase::ShowPad(false);
