@@ -14,6 +14,7 @@
 #include <google/protobuf/message.h>
 
 #include "../config_tables/TableFixture.h"
+#include "config/tables/T_base_item.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
@@ -283,10 +284,13 @@ TEST_F(ChatPanelTest, PagesKeepTheirOwnCooldownsAndARefusedSendKeepsTheText) {
     Page(pad, 5);
     EXPECT_FALSE(pad->Lvllimit->activeSelf());
     EXPECT_TRUE(pad->CantSayTips->gameObject()->activeSelf());
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,ICON\n" + std::to_string(pad->_crossItem) + ",icon_cross\n");
     Page(pad, 7);
     EXPECT_FALSE(pad->Lvllimit->activeSelf());
     EXPECT_TRUE(pad->CrossTips->activeSelf());
     EXPECT_EQ(pad->CrossItem->GetComponentInChildren<UILabel>(true)->text(), "[E74444]0");
+    ASSERT_TRUE(pad->CrossItem->GetComponent<UISprite>());
+    EXPECT_EQ(pad->CrossItem->GetComponent<UISprite>()->spriteName(), "icon_cross") << "the slot shows no item";
 }
 
 TEST_F(ChatPanelTest, ADiamondBroadcastNeedsFiftyBoundDiamonds) {

@@ -8,6 +8,7 @@
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_refresh_weituo_task.h"
+#include "engine/object/Objects.h"
 #include "engine/object/GameObject.h"
 #include "features/task/MissionData.h"
 #include "features/task/screens/npc_type5.h"
@@ -83,13 +84,31 @@ TEST_F(EntrustNpcPage, RefreshCaptionAndCostLine) {
     }
 }
 
+// The page as it ships, switched off: its first show reads the day's free refreshes it has
+// just taken from the constants (the first talk to an entrust NPC of a session).
+TEST_F(EntrustNpcPage, TheFirstShowAlreadyKnowsTheFreeRefreshes) {
+    config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n1503,2,\n");
+    config_tables_test::Store<T_base_refresh_weituo_task>("RefreshWeiTuoTaskContainer",
+                                                          "NUM,COST_MONEY,COST_DIAMOND,COST_BINDDIAMOND\n1,200,0,0\n");
+    engine::Ref<engine::GameObject> shelf = engine::GameObject::Create("Type5Shelf");
+    shelf->SetActive(false);
+    engine::Ref<npc_type5> first = shelf->AddComponent<npc_type5>();
+    first->RefreshLab = engine::GameObject::Create("RefreshLab", shelf->transform())->AddComponent<UILabel>();
+    first->RefreshNeedItem = engine::GameObject::Create("RefreshNeedItem", shelf->transform())->AddComponent<UILabel>();
+    MissionData::Instance().RefreshNum = 1;
+    first->Show(true);
+    EXPECT_EQ(first->RefreshLab->text(), "npcpanel.refreshfreenum");
+    EXPECT_EQ(first->RefreshNeedItem->text(), "") << "a free refresh priced on the first show";
+    engine::DestroyImmediate(shelf);
+}
+
 // The day's free refreshes come from the common constants: with one refresh made of two free,
 // the caption is the free one and no price shows.
 TEST_F(EntrustNpcPage, TheFreeRefreshesOfADayComeFromTheConstants) {
     config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n1503,2,\n");
     config_tables_test::Store<T_base_refresh_weituo_task>("RefreshWeiTuoTaskContainer",
                                                           "NUM,COST_MONEY,COST_DIAMOND,COST_BINDDIAMOND\n1,200,0,0\n");
-    page->Start();
+    page->Awake();
     EXPECT_EQ(page->freeNum, 2);
     MissionData::Instance().RefreshNum = 1;
     page->SetRefreshLab();

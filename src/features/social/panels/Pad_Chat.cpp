@@ -44,6 +44,7 @@
 #include "ui/utility/UIConst.h"
 #include "uikit/UIDragScrollView.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_chatbubble.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
@@ -435,6 +436,10 @@ bool Pad_Chat::CheckCrossLimit() {
     Show(CrossTips, n <= 0);
     if (n <= 0 && CrossItem) {
         CrossItem->SetName(std::to_string(_crossItem));
+        // The slot shows the item the page asks for.
+        if (engine::Ref<UISprite> icon = CrossItem->GetComponent<UISprite>())
+            if (const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(_crossItem)))
+                icon->SetSpriteName(row->ICON);
         if (engine::Ref<UILabel> count = CrossItem->GetComponentInChildren<UILabel>(true))
             count->SetText(std::string(UIConst::Font_C17) + "0");
     }

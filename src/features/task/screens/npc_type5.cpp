@@ -58,8 +58,8 @@ const T_base_refresh_weituo_task* CostRow(int num) {
 
 }  // namespace
 
-void npc_type5::Start() {
-    CORV_HOTFIX_HOOK(void, "__npc_type5__Start_Void__Delegate", this);
+void npc_type5::Awake() {
+    CORV_HOTFIX_HOOK(void, "__npc_type5__Awake_Void__Delegate", this);
     if (Refresh) {
         engine::Ref<npc_type5> self(this);
         UIEventListener::Get(Refresh)->onClick = [self](engine::Ref<engine::GameObject>) {

@@ -41,13 +41,16 @@ public:
     engine::Ref<UILabel> RepeatLab, DailyLab;
 
     // The daily free refreshes (a common constant), the highest NUM of the refresh cost table and
-    // the prices shown past it (that table's last row): read at start (see Start).
+    // the prices shown past it (that table's last row): read when the page first shows (see Awake),
+    // before its first show reads them.
     static constexpr int32_t kFreeRefreshKey = 1503;
     int freeNum = 0;
     int refreshMaxShconsume = 0;
     int refreshMaxGoldNum = 0, refreshMaxYbNum = 0, refreshMaxBdybNum = 0;
 
-    void Start() override;
+    // The page is made when it first shows: its values and handlers are set before that show
+    // reads them.
+    void Awake() override;
     void SetToggle(int index);
     void SetRefreshLab();
     void OnChangeToggle(engine::Ref<UILabel> togname);
