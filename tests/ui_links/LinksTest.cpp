@@ -838,7 +838,8 @@ TEST_F(Links, MenuGateLevelsDaysAndGuides) {
 }
 
 // A row the level and transfer level let through but its day (or task) still closes tells its
-// own coming text, never the level it already has; the record itself stays as the table gives it.
+// own coming text, never the level it already has (without a text of its own, its opening level:
+// a refusal always tells); the record itself stays as the table gives it.
 TEST_F(Links, MenuGateClosedOnlyByItsDayTellsTheComingText) {
     Store<T_base_menu_authority>("MenuAuthorityContainer",
                                  "MENU_AUTHORITY_ID,PAD_MENU,IS_APPEAR,SHOW_LEVEL,ZZ_LEVEL,TASK_ID,OPEN_WAY,OPEN_DAY,"
@@ -859,7 +860,7 @@ TEST_F(Links, MenuGateClosedOnlyByItsDayTellsTheComingText) {
         {"pvp", 20, 0, "textmsg.text37 30"},   // the level still blocks
         {"wing", 50, 1, "textmsg.text41 2"},   // the transfer level still blocks
         {"wing", 50, 2, "开服第3天开启"},
-        {"mute", 50, 0, ""},                   // no text to tell: refused, logged
+        {"mute", 50, 0, "textmsg.text37 30"},  // no text of its own: the opening level tells
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pad) + " " + std::to_string(c.level) + "/" + std::to_string(c.zz));

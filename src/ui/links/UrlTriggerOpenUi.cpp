@@ -188,10 +188,13 @@ bool UrlTrigger::ShowOpenCondition(const Action& action, const std::string& padN
         return true;
     }
     const T_base_menu_authority* row = MenuRow(padName);
+    // A refusal always tells: without a text of its own the row's opening level says it.
     if (row && !row->COMING_DES.empty())
         ShowMidMessage(row->COMING_DES);
+    else if (limit.level >= 1)
+        Refuse("text37", limit.level);
     else
-        engine::LogError("menu authority of " + padName + ": closed by its day, task or guide with no COMING_DES");
+        Refuse("text41", limit.zzLevel);
     return true;
 }
 
