@@ -55,7 +55,8 @@ const Host kHosts[] = {
       {"GS_CrossBoss", "GS_CrossBoss"},
       {"GS_CrossSingle", "GS_CrossSingle"},
       {"GS_FuyinJindi", "GS_FuyinJindi"},
-      {"GS_BaBieTa", "GS_BaBie"}}},
+      {"GS_BaBieTa", "GS_BaBie"},
+      {"GS_tower", "GS_Tower"}}},
     {"src/features/instance/guide/ui/pad_CopyEnd.json",
      {{"CrossBoss", "GS_CrossBossEnd"}, {"FuyinJindiEnd", "GS_FuyinJindiEnd"}, {"GoddessEnd", "GS_GoddessEnd"}}},
 };
@@ -184,7 +185,7 @@ TEST_F(TrialTemplates, EveryBoundPathOfThePagesInTheirHostsResolves) {
 
 // The tower floor's page as it ships: its quit line and fold arrow answer a tap with their
 // handlers, and its escape bar carries the marks the escapes light.
-TEST_F(TrialTemplates, TheTowerFloorPageQuitsFoldsAndMarksItsEscapes) {
+TEST_F(TrialTemplates, TheTowerFloorPagesQuitFoldAndMarkTheirEscapes) {
     const char* src = std::getenv("CORV_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
     const std::filesystem::path file = std::filesystem::path(src) / "src/features/instance/guide/ui/Pad_CopyGuide.json";
@@ -209,6 +210,18 @@ TEST_F(TrialTemplates, TheTowerFloorPageQuitsFoldsAndMarksItsEscapes) {
     EXPECT_EQ(taps["QuitBtnDes"], "QuitMap");
     EXPECT_EQ(taps["IconArrow"], "OnClickArrow");
     EXPECT_GE(marks, 5u) << "the escape bar has no marks to light";
+
+    // The tower floor's page: its leave button and its tips button.
+    const json* tower = nullptr;
+    for (const json& ch : doc["root"]["children"])
+        if (ch["name"] == "GS_tower") tower = &ch;
+    ASSERT_NE(tower, nullptr);
+    std::map<std::string, std::string> towerTaps;
+    for (const json& ch : (*tower)["children"])
+        for (const json& c : ch.value("components", json::array()))
+            if (c["type"] == "UIButton" && c["fields"].contains("onClick")) towerTaps[ch["name"]] = c["fields"]["onClick"][0]["method"];
+    EXPECT_EQ(towerTaps["LeaveBtn"], "OnClickExit") << "no way off the floor";
+    EXPECT_EQ(towerTaps["InfoBtn"], "OnClickInfo");
 }
 
 }  // namespace
