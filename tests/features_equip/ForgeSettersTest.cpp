@@ -163,8 +163,10 @@ TEST_F(ForgeSetters, EachReplyWritesItsFieldsAndPostsInOrder) {
              EXPECT_EQ(d.FindPosInfo(1)->level(), 5);
              EXPECT_EQ(d.FindPosInfo(2)->stronglevel(), 1);
              EXPECT_EQ(d.EquipMentStoneAllLevel(), 1);
-             EXPECT_EQ(modelFlows, 2) << "once per record";
+             EXPECT_EQ(modelFlows, 1) << "once for the whole reply";
          }},
+        {"an empty set", [&] { Data().SetEquipPosData(S_GET_PLAYERPOS_INFO{}); }, {"39754"}, 0, {},
+         [&](const Pad_BuildEquipData&) { EXPECT_EQ(modelFlows, 2) << "an empty reply refreshes the model too"; }},
         {"average upgrade", [&] {
              S_BLACKSMITH_AVG_LEVELUP m;
              auto* a = m.add_poslevelmsg();

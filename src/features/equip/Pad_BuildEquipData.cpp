@@ -174,10 +174,9 @@ void Pad_BuildEquipData::RefreshMainCharacterModelFlow() const {
 
 void Pad_BuildEquipData::SetEquipPosData(const Com::Message::S_GET_PLAYERPOS_INFO& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquipData__SetEquipPosData_S_GET_PLAYERPOS_INFO_Void__Delegate", this, &msg);
-    for (const PosInfo& rec : msg.playerposinfomsglist()) {
-        _equipPosData.GetOrAdd(rec.pos()) = rec;
-        RefreshMainModelFlow();
-    }
+    for (const PosInfo& rec : msg.playerposinfomsglist()) _equipPosData.GetOrAdd(rec.pos()) = rec;
+    // The model shows the whole reply's slots, once.
+    RefreshMainModelFlow();
     _equipMentStoneAllLevel = GetEquipMentStonLevelNum();
     Post({Id(PadBuildEquipEvents::SetCurrnItemPosData)});
 }
@@ -235,9 +234,10 @@ void Pad_BuildEquipData::SetUpLevelEquipPosData(const Com::Message::S_BLACK_SMIT
                      &msg);
     bool created = false;
     PosInfo& rec = Record(msg.pos(), &created);
-    if (created || rec.level() < msg.level()) PlaySuccess();
-    // The page's success effect is for an upgrade that raised the level (a new record starts at 0).
+    // The sound and the page's success effect are for an upgrade that raised the level (a new
+    // record starts at 0).
     const bool rose = msg.level() > (created ? 0 : rec.level());
+    if (rose) PlaySuccess();
     rec.set_level(msg.level());
     if (rose)
         Post({Id(PadBuildEquipEvents::SetCurrnItemPosData), Id(PadBuildEquipEvents::PlayerSuccEff)});
