@@ -60,6 +60,7 @@
 #include "protocol/proto/boss_auction.pb.h"
 #include "features/mainui/MobileInfo.h"
 #include "features/mainui/DebuffUIEffect.h"
+#include "features/login/HeadControl.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "platform/SystemSettingController.h"
 #include "features_mainui/MainGuiTemplate.h"
@@ -381,6 +382,20 @@ TEST_F(MainScreen, GroupsSlideToTheirPlacesWithAndWithoutAList) {
     EXPECT_TRUE(guide.bools.empty());
     EXPECT_TRUE(gui->HeadModel->gameObject()->activeSelf());
     CorvEventFrame::UIBase::UnRegistSelf(&guide, kSetDisable);
+}
+
+// The portrait shows the role's own head: its class and sex's picture in the plate, over which a
+// finger opens the head menu.
+TEST_F(MainScreen, ThePortraitShowsTheRolesHead) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    role.CAREER = 2;
+    role.sex = 1;
+    gui->SetCharacterInfo();
+    ASSERT_TRUE(gui->PlayerHead);
+    ASSERT_TRUE(gui->PlayerHead->Icon) << "the portrait draws into no picture";
+    EXPECT_EQ(gui->PlayerHead->Icon->spriteName(), "head_2_1_c");
+    EXPECT_TRUE(gui->PlayerHead->Icon->gameObject()->activeSelf());
 }
 
 TEST_F(MainScreen, HeadBarsClampHpAndScaleXp) {

@@ -229,9 +229,9 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
     }
 }
 
-// The player's own place on the ranking page: its number up to the last shown place, past it
-// "norank", whether or not the ranking names a first player.
-TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankWithOrWithoutAFirstPlayer) {
+// The player's own place on the ranking page: with a first player, its number up to the last
+// shown place and "norank" past it; without one, the number as it comes.
+TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankBesideAFirstPlayer) {
     Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
     ASSERT_NE(pad, nullptr);
     ASSERT_TRUE(pad->MyRank);
@@ -242,7 +242,7 @@ TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankWithOrWithoutAFirstP
         int32_t place;
         bool first;
         const char* shown;
-    } cases[] = {{12, true, "12"}, {35, true, "newserver.norank"}, {12, false, "12"}, {35, false, "newserver.norank"}};
+    } cases[] = {{12, true, "12"}, {35, true, "newserver.norank"}, {12, false, "12"}, {35, false, "35"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.place) + (c.first ? " with a first player" : " without"));
         Com::Message::S_GET_OPEN_ACT_RANK_DATA reply;

@@ -12,6 +12,8 @@
 
 #include <google/protobuf/message.h>
 
+#include "ui/tips/UIToolDialogTip.h"
+#include "ui_tips/TipsFixture.h"
 #include "../ui/UiTestFixture.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
@@ -271,6 +273,25 @@ TEST_F(MallPanelTest, TooFewBoundDiamondsSaysHowManyComeFromDiamonds) {
     EXPECT_EQ(buy.shopid(), 202);
     EXPECT_EQ(buy.num(), 2);
     EXPECT_EQ(buy.type(), 14);
+}
+
+// The purchase question keeps its text's own colours: the title is not recoloured blue.
+TEST_F(MallPanelTest, ThePurchaseQuestionKeepsItsTextsOwnColours) {
+    engine::Ref<engine::GameObject> tipsGo = tipstest::MakeTipsLayer(rt);
+    ASSERT_TRUE(tipsGo);
+    engine::Ref<UIToolTipManager> layer = tipsGo->GetComponent<UIToolTipManager>();
+    ASSERT_TRUE(layer && layer->ToolDialogTip);
+    auto* dialog = dynamic_cast<UIToolDialogTip*>(layer->ToolDialogTip.get());
+    ASSERT_TRUE(dialog && dialog->labTitle);
+    role_->bndyb = 500;
+    Pad_ShoppingMall* pad = Open();
+    ASSERT_TRUE(pad);
+    Tab(*pad, 1);
+    ASSERT_TRUE(pad->CurSelectShopItem);
+    pad->OnClickBuy();
+    ASSERT_TRUE(dialog->gameObject()->activeSelf()) << "no purchase question";
+    EXPECT_EQ(dialog->labTitle->color(), engine::Color::white()) << "the title was recoloured";
+    engine::DestroyImmediate(tipsGo);
 }
 
 TEST_F(MallPanelTest, SilverCoinCardsOfPageThreeCountTheDayAndTheBuyPanelBuysItsCount) {

@@ -221,6 +221,14 @@ constexpr const char* kLinkLabel = R"({"root": {"name": "Task", "components": []
   {"name": "Label", "components": [{"type": "UILabel"},
     {"type": "UrlTrigger", "fields": {"IsTriggerOnClickEmpty": false, "TestUrl": "openui_bag_0"}}]}]}})";
 
+// The team rules' own fighter id is the role's, known before the player stands in a map (a
+// leader reads as the leader while the map loads).
+TEST_F(Links, TheTeamsOwnFighterIdIsTheRolesBeforeThePlayerSpawns) {
+    ASSERT_TRUE(Pad_TeamData::OwnFighterId);
+    role.fighterId = "f9001";
+    EXPECT_EQ(Pad_TeamData::OwnFighterId(), "f9001");
+}
+
 TEST_F(Links, TemplateBindsTheComponentsFields) {
     auto t = engine::Template::Parse(kLinkLabel, "ui_links/Task.json");
     ASSERT_TRUE(t);

@@ -4,10 +4,10 @@
 #include "features/team/Pad_TeamData.h"
 #include "ui/PadHost.h"
 #include "ui/links/UrlTrigger.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/ai/AIWorld.h"
-#include "world/ai/AImgr.h"
-#include "world/entity/controller/BaseController.h"
 
 void InstallTextLinks() {
     // Links run before any label exists (start-up, task track): the keywords that keep
@@ -39,8 +39,8 @@ void InstallTextLinks() {
         const RemotePlayerManager* players = RemotePlayerManager::Instance();
         return players && players->DicViewInfo.find(fighterId) != players->DicViewInfo.end();
     };
+    // The role's own fighter id, known from the login on, before the player stands in a map.
     Pad_TeamData::OwnFighterId = [] {
-        BaseController* major = AImgr::World ? AImgr::World->MainPlayer() : nullptr;
-        return major ? major->FighterID : std::string();
+        return PlayerManager::characterInfo ? PlayerManager::characterInfo->fighterId : std::string();
     };
 }

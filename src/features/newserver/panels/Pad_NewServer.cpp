@@ -460,14 +460,14 @@ void Pad_NewServer::UpdateRankInfo() {
         PanelSetText(FirstLvl, "Lv." + std::to_string(r->firstmsg().level()));
         PanelSetText(FirstName, r->firstmsg().name());
         if (FirstModel) FirstModel->SpawnGuiCharModel(UIUtility::GetModelEquipInfo(*r), 200, nullptr, 0, 0);
+        PanelSetText(MyRank, r->myrank() > kMaxShownRank ? PanelText("norank") : std::to_string(r->myrank()));
     } else {
         PanelSetText(FirstLvl, "");
         PanelSetText(FirstName, "");
         if (FirstModel) FirstModel->DestroyOld();
+        // Without a first player the page reads the place as it comes.
+        PanelSetText(MyRank, r ? std::to_string(r->myrank()) : "0");
     }
-    // The player's own place, with or without a first player: past the shown places it is none.
-    if (!r) PanelSetText(MyRank, "0");
-    else PanelSetText(MyRank, r->myrank() > kMaxShownRank ? PanelText("norank") : std::to_string(r->myrank()));
 }
 
 void Pad_NewServer::UpdateRankTime() {

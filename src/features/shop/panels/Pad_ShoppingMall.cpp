@@ -647,7 +647,7 @@ void Pad_ShoppingMall::OnClickBuy() {
             if (PadHost::Linkfun) PadHost::Linkfun(kRechargeLink, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
         };
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowDialogTip(dialog.text, dialog.ok, dialog.cancel, std::move(sure), [] {}, 0.0f, 0, false);
+        tips->ShowDialogTip(dialog.text, dialog.ok, dialog.cancel, std::move(sure), [] {}, 0.0f, 0, true);  // the text's own colours
 }
 
 Pad_ShoppingMall::BuyDialog Pad_ShoppingMall::BuyDialogOf(const ShopItem& card) const {
