@@ -110,6 +110,12 @@ TEST_F(TeamRoad, OpeningThePanelWithoutATeamAsksForTheTeamsForTheSelectionAndThe
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
     EXPECT_NE(Node(screens[0], "NoTeamPanle"), "") << screens[0];
+    // The panel's language step captions the list's heading and the buttons of the no-team side.
+    const std::pair<const char*, const char*> captions[] = {
+        {"TargetCaption", "组队目标"}, {"CreatTeamBtn", "创建队伍"}, {"RefurbishBtn", "刷新"}};
+    for (const auto& [node, caption] : captions)
+        EXPECT_NE(Node(screens[0], node).find("\"" + std::string(caption) + "\""), std::string::npos)
+            << node << "\n" << screens[0];
     const auto asked = Payloads(kGetAllTeam);
     ASSERT_EQ(asked.size(), 2u) << err;
     EXPECT_TRUE(asked[0].empty() && asked[1].empty());
@@ -144,6 +150,12 @@ TEST_F(TeamRoad, TheDisbandButtonConfirmsThenAsksToDisbandTheTeam) {
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
     EXPECT_NE(Node(screens[2], "DissolutionTeamBtn").find("\"解散队伍\""), std::string::npos) << screens[2];
+    // The team side's shown buttons carry the captions the panel's language step wrote into them.
+    const std::pair<const char*, const char*> captions[] = {
+        {"MuBiaoBtn", "队伍目标"}, {"OutTeamBtn", "退出队伍"}, {"FollowBtn", "跟随队长"}, {"AskStarBtn", "请求开启"}};
+    for (const auto& [node, caption] : captions)
+        EXPECT_NE(Node(screens[2], node).find("\"" + std::string(caption) + "\""), std::string::npos)
+            << node << "\n" << screens[2];
     EXPECT_NE(Node(screens[2], "ToolDialogTip").find("确定要解散队伍吗？"), std::string::npos) << screens[2];
     const auto disband = Payloads(kDisbandTeam);
     ASSERT_EQ(disband.size(), 1u) << err;
