@@ -33,6 +33,10 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UIProgressBar.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UITable.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/template/Template.h"
 #include "config/tables/T_base_common_constant.h"
@@ -568,6 +572,28 @@ TEST_F(MainScreen, ChatStripReusesItsOldestRows) {
     // System lines without a sender: the icon's room, then the text.
     EXPECT_EQ(shown, (std::vector<std::string>{"[FFFFFF00]----[-]m3", "[FFFFFF00]----[-]m4", "[FFFFFF00]----[-]m5",
                                                "[FFFFFF00]----[-]m6", "[FFFFFF00]----[-]m7"}));
+
+    // Five lines overflow the small box: a few frames on, its view shows the newest line at the
+    // bottom, the oldest is clipped away and the bar stands at its end.
+    auto seen = [&](const engine::Ref<UIScrollView>& view, size_t row) {
+        const engine::Ref<UILabel> text = gui->ChatList[row]->content;
+        return view->panel()->IsVisible(text->transform()->position());
+    };
+    rt.Frames(5, 0.02f);
+    ASSERT_TRUE(gui->ChatScrollView && gui->ChatScrollBar && gui->ChatScrollViewBig && gui->ChatScrollBarBig);
+    EXPECT_TRUE(seen(gui->ChatScrollView, 4)) << "the newest line";
+    EXPECT_FALSE(seen(gui->ChatScrollView, 0)) << "the oldest line";
+    EXPECT_FLOAT_EQ(gui->ChatScrollBar->value(), 1.f);
+    // The big box takes the lines; they fit in it, so it starts with the oldest at its top.
+    gui->OnClickChatArrow();
+    gui->UpdateMainChat();
+    rt.Frames(5, 0.02f);
+    ASSERT_TRUE(gui->ChatBig->activeInHierarchy());
+    for (size_t row = 0; row < gui->ChatList.size(); ++row) {
+        EXPECT_EQ(gui->ChatList[row]->transform()->parent(), gui->ChatTableBig->transform()) << row;
+        EXPECT_TRUE(seen(gui->ChatScrollViewBig, row)) << row;
+    }
+    EXPECT_FLOAT_EQ(gui->ChatScrollBarBig->value(), 0.f);
 
     // The horn banner shows for 5 s; a second horn within them restarts the 5 s.
     gui->ShowHornContent("喇叭", "head_1", "远方");

@@ -817,6 +817,7 @@ public:
     engine::Ref<engine::GameObject> ChatBig, ChatSettingPanel;
     engine::Ref<UITable> ChatTableBig;
     engine::Ref<UIScrollView> ChatScrollView, ChatScrollViewBig;
+    engine::Ref<UIProgressBar> ChatScrollBar, ChatScrollBarBig;
     engine::Ref<engine::Transform> ChatApp;
     std::vector<engine::Ref<UIToggle>> ChannelSettingTogs;
     engine::Ref<UILabel> VoiceChose1, VoiceChose2;

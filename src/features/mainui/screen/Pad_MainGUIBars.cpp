@@ -131,7 +131,9 @@ void Pad_MainGUI::BindBarNodes() {
     Bind(r, ChatBig, P(kChat, "ChatBig").c_str());
     Bind(r, ChatScrollViewBig, P(kChat, "ChatBig/ChatScrollViewBig").c_str());
     Bind(r, ChatTableBig, P(kChat, "ChatBig/ChatScrollViewBig/ChatTableBig").c_str());
-    Bind(r, ChatScrollView, P(kChat, "ChatSmall").c_str());
+    Bind(r, ChatScrollView, P(kChat, "ChatSmall/ChatScrollView").c_str());
+    Bind(r, ChatScrollBar, P(kChat, "ChatSmall/ChatScrollBar").c_str());
+    Bind(r, ChatScrollBarBig, P(kChat, "ChatBig/ChatScrollBarBig").c_str());
     Bind(r, ChatApp, P(kChat, "ChatApp").c_str());
     Bind(r, ChatSettingPanel, P(kChat, "ChatSettingPanel").c_str());
     BindList(r, ChannelSettingTogs, P(kChat, "ChatSettingPanel/Channel"), 0, 9);

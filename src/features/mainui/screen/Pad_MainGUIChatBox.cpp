@@ -64,11 +64,11 @@ void PivotFor(const engine::Ref<UIScrollView>& view) {
 
 // The newest line at the bottom once the lines overflow the box, else the first at the top; the
 // bar follows. Without this a new line past the box's height stays clipped out of sight.
-void FollowNewestLine(const engine::Ref<UIScrollView>& view) {
+void FollowNewestLine(const engine::Ref<UIScrollView>& view, const engine::Ref<UIProgressBar>& bar) {
     if (!view) return;
     view->InvalidateBounds();
     const bool overflow = view->shouldMoveVertically();
-    if (view->verticalScrollBar) view->verticalScrollBar->SetValue(overflow ? 1.f : 0.f);
+    if (bar) bar->SetValue(overflow ? 1.f : 0.f);
     view->contentPivot = overflow ? UIPivot::BottomRight : UIPivot::TopLeft;
     view->ResetPosition();
 }
@@ -82,6 +82,10 @@ void Pad_MainGUI::OnClickChatArrow() {
     if (ChatBig) ChatBig->SetActive(smallShown);
     if (ChatSmall) ChatSmall->SetActive(!smallShown);
     const bool big = smallShown;
+    // One set of lines: they stand in the table of the box that is shown.
+    if (engine::Ref<UITable> shown = big && ChatTableBig ? ChatTableBig : ChatTable)
+        for (const auto& row : ChatList)
+            if (row) row->gameObject()->transform()->SetParent(shown->gameObject()->transform(), false);
     if (ChatTable) ChatTable->Reposition();
     if (ChatTableBig) ChatTableBig->Reposition();
     PivotFor(big ? ChatScrollViewBig : ChatScrollView);
@@ -193,13 +197,17 @@ void Pad_MainGUI::UpdateMainChat() {
     if (!list.empty() && chat->GetChannelSwitch(list.back()->MessageType)) lastChatType = list.back()->MessageType;
     const int n = std::min<int>(GetLackCount(list), int(list.size()));
     if (n <= 0) return;
+    BindBarNodes();
+    const bool small = ChatSmall && ChatSmall->activeSelf();
+    // New lines go to the table of the box that is shown (the small one's unless the big one is open).
+    const engine::Ref<UITable> table = small || !ChatTableBig ? ChatTable : ChatTableBig;
     for (size_t i = list.size() - size_t(n); i < list.size(); ++i) {
         const ChatMessage& msg = *list[i];
         const bool on = chat->GetChannelSwitch(msg.MessageType);
         if (int(ChatList.size()) < maxChatObjCount) {
-            if (!mainchatTemplate || !ChatTable) break;
+            if (!mainchatTemplate || !table) break;
             engine::Ref<engine::GameObject> go =
-                engine::Instantiate(mainchatTemplate->gameObject(), ChatTable->gameObject()->transform(), false);
+                engine::Instantiate(mainchatTemplate->gameObject(), table->gameObject()->transform(), false);
             engine::Ref<template_mainchat> row = go ? go->GetComponent<template_mainchat>() : engine::Ref<template_mainchat>();
             if (!row) break;
             row->SetInfo(msg);
@@ -216,10 +224,10 @@ void Pad_MainGUI::UpdateMainChat() {
             ChatList.push_back(row);
         }
     }
-    if (ChatTable) ChatTable->Reposition();
-    BindBarNodes();
-    const engine::Ref<UIScrollView> view = ChatSmall && ChatSmall->activeSelf() ? ChatScrollView : ChatScrollViewBig;
-    DelayAction(3, [view] { FollowNewestLine(view); });
+    if (table) table->Reposition();
+    const engine::Ref<UIScrollView> view = small ? ChatScrollView : ChatScrollViewBig;
+    const engine::Ref<UIProgressBar> bar = small ? ChatScrollBar : ChatScrollBarBig;
+    DelayAction(3, [view, bar] { FollowNewestLine(view, bar); });
 }
 
 void Pad_MainGUI::ShowHornContent(const std::string& content, const std::string& head, const std::string& name) {
