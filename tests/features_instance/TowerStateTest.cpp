@@ -132,14 +132,14 @@ TEST_F(TowerStateTest, WithoutARecordTheRepliesOnlyPost) {
     EXPECT_EQ(copy->towerInfo(), nullptr);
 }
 
-// A sweep stop before any tower record: no state to keep, the tower data is asked for again.
-TEST_F(TowerStateTest, ASweepStopBeforeAnyTowerRecordAsksForTheTowerData) {
+// A sweep stop before any tower record: no state to keep and nothing asked for.
+TEST_F(TowerStateTest, ASweepStopBeforeAnyTowerRecordDoesNothing) {
     CopyMapData::towerLinks = &tower;
     Com::Message::S_STOP_JCT_SD stop;
     stop.set_sdstate(2);
     Deliver<NetSocket::Handler::SReqStopJctHandler>(stop);
     EXPECT_EQ(copy->towerInfo(), nullptr);
-    EXPECT_EQ(tower.calls, std::vector<std::string>{"request"});
+    EXPECT_TRUE(tower.calls.empty());
 }
 
 TEST_F(TowerStateTest, RepliesWriteTheRecordInTheirOrder) {

@@ -519,4 +519,46 @@ TEST_F(HeadWordsTest, TheLessonHidesOnlyTheHeadTextLayer) {
     EXPECT_TRUE(root->activeSelf());
 }
 
+// The combo counter as the map panel ships it: a count pops in past its size and settles, the hit
+// picture pulses with it, and the count fades out before its stay ends.
+TEST(HeadWordsSceneTest, TheMapPanelsComboCountPopsInAndFades) {
+    engine::testing::RuntimeFixture rt;
+    RoleInfo role;
+    role.fighterId = "me";
+    PlayerManager::characterInfo = &role;
+    auto t = HeadTextPanelTemplate();
+    ASSERT_TRUE(t);
+    auto panel = t->Instantiate();
+    HeadTextEffectManager* m = HeadTextEffectManager::Instance();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->comboHud && m->comboHud->combohitObj);
+    rt.Frames(1, 0.02f);
+    m->comboHud->ShowAttackCombo(1);
+    struct Seen {
+        float scale, hit, alpha;
+    };
+    auto seen = [&] {
+        const auto* e = m->comboHud->OnScreen().front();
+        return Seen{e->label->transform()->localScale().x, m->comboHud->combohitObj->transform()->localScale().x,
+                    e->label->alpha()};
+    };
+    rt.Frames(1, 0.02f);
+    ASSERT_EQ(m->comboHud->OnScreen().size(), 1u);
+    const Seen start = seen();
+    rt.Frames(4, 0.02f);  // 0.1 s
+    const Seen pop = seen();
+    rt.Frames(20, 0.02f);  // 0.5 s
+    const Seen settled = seen();
+    rt.Frames(60, 0.02f);  // 1.7 s
+    const Seen fading = seen();
+    EXPECT_LT(start.scale, 1.f);
+    EXPECT_GT(pop.scale, settled.scale);
+    EXPECT_FLOAT_EQ(settled.scale, 1.f);
+    EXPECT_GT(start.hit, settled.hit);
+    EXPECT_FLOAT_EQ(settled.alpha, 1.f);
+    EXPECT_LT(fading.alpha, 1.f);
+    EXPECT_GT(fading.alpha, 0.f);
+    PlayerManager::characterInfo = nullptr;
+}
+
 }  // namespace

@@ -47,9 +47,10 @@ void CopyMapData::OnReqBuyJct(const Com::Message::S_BUY_JCT_NUM& msg) {
 
 void CopyMapData::OnReqStopJct(const Com::Message::S_STOP_JCT_SD& msg) {
     CORV_HOTFIX_HOOK(void, "__CopyMapData__OnReqStopJct_S_STOP_JCT_SD_Void__Delegate", this, &msg);
-    if (!towerLinks) return;
-    // Without a tower record yet there is nothing to hold the state; the data is asked for anyway.
-    if (_towerInfo) towerLinks->SetSweepState(*_towerInfo, msg.sdstate());
+    // Without a tower record yet there is nothing to hold the state: the start-up's own request
+    // brings the record.
+    if (!towerLinks || !_towerInfo) return;
+    towerLinks->SetSweepState(*_towerInfo, msg.sdstate());
     towerLinks->SendReqJctData();
 }
 

@@ -24,7 +24,11 @@ CORV_TYPE(ComboHudText, engine::Behaviour, engine::Field("comboWordSpriteObj", &
           engine::Field("effectColor", &ComboHudText::effectColor),
           engine::Field("combstaytime", &ComboHudText::combstaytime), engine::Field("xoffset", &ComboHudText::xoffset),
           engine::Field("yoffset", &ComboHudText::yoffset), engine::Field("labelTemplate", &ComboHudText::labelTemplate),
-          engine::Field("fontname", &ComboHudText::fontname));
+          engine::Field("fontname", &ComboHudText::fontname),
+          engine::Field("offsetCurve_x", &ComboHudText::offsetCurve_x),
+          engine::Field("offsetCurve_y", &ComboHudText::offsetCurve_y),
+          engine::Field("alphaCurve", &ComboHudText::alphaCurve), engine::Field("scaleCurve", &ComboHudText::scaleCurve),
+          engine::Field("hitscaleCurve", &ComboHudText::hitscaleCurve));
 
 ComboHudText::ComboHudText() = default;
 ComboHudText::~ComboHudText() = default;
