@@ -195,27 +195,38 @@ TEST_F(GameConstTest, SecondReadEmptiesPresentListsKeepsMissingOnesAndGrowsTheSk
 }
 
 TEST_F(GameConstTest, CreationValuesAndRoleKey) {
-    // The main screen's head block hears that the role data changed.
+    // The main screen's head block hears that the role data changed, once every field is in.
+    RoleInfo role;
     struct Recorder : CorvEventFrame::KrellBase {
+        const RoleInfo* role = nullptr;
         std::vector<uint16_t> ids;
-        void ProcessEvent(CorvEventFrame::MsgBase& m) override { ids.push_back(m.msgId); }
+        std::vector<int32_t> seen;
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            ids.push_back(m.msgId);
+            seen = {role->UseBedId, role->MarryUpLevel, role->BianshenCD, role->composeLevel};
+        }
     } screen;
+    screen.role = &role;
     static constexpr uint16_t kCharacterInfo[] = {39154};
     CorvEventFrame::UIBase::RegistSelf(&screen, kCharacterInfo);
     EXPECT_EQ(gc.NpcRemoveDistance(), 15);
     EXPECT_FALSE(gc.SelectAutoPlayerPrefKey());
-    RoleInfo role;
     PlayerManager::characterInfo = &role;
     // What the game links install: the login fill tells the constants.
     RoleLinks::links().onValuesSet = [this] { gc.SetPlayerInfoRefersConst(); };
     Com::Message::PlayerPropertyMsg msg;
     msg.set_playerid(123);
+    msg.set_usebedid(7);
+    msg.set_marryuplevel(3);
+    msg.set_bianshencd(900);
+    msg.set_composelevel(4);
     role.SetValues(msg);
     RoleLinks::links().onValuesSet = nullptr;
     PlayerManager::characterInfo = nullptr;
     CorvEventFrame::UIBase::UnRegistSelf(&screen, kCharacterInfo);
     EXPECT_EQ(gc.SelectAutoPlayerPrefKey(), "AutoSkill_123");
     EXPECT_EQ(screen.ids, std::vector<uint16_t>{39154});
+    EXPECT_EQ(screen.seen, (std::vector<int32_t>{7, 3, 900, 4}));
 }
 
 TEST_F(GameConstTest, StoredGeneralTableRunsTheNewestConstants) {

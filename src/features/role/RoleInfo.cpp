@@ -297,12 +297,6 @@ void RoleInfo::SetValues(const PlayerPropertyMsg& m) {
     Honor_Gold = m.honor();
     Sacred_Gold = m.sacredgold();
     RankSacred_Gold = m.totalsacredgold();
-    if (CAREER == 0) CAREER = 1;
-    SetMaxExp();
-    PostUi(RoleUiEvents::SetCharacterInfo);
-    PostUi(RoleUiEvents::UpDataReserveHp);
-    if (const auto& done = RoleLinks::links().onValuesSet) done();
-    if (auto* letters = PadDataManager::Get<Pad_WarLetterData>("WarLetterData")) letters->InitFinishIds(m.challengemap());
     UseBedId = m.usebedid();
     MarryUpStage = m.marryupstage();
     MarryUpLevel = m.marryuplevel();
@@ -311,6 +305,13 @@ void RoleInfo::SetValues(const PlayerPropertyMsg& m) {
     ComposeEnergyBuy = m.composeenergybuy();
     ComposeExp = m.composeexp();
     composeLevel = m.composelevel();
+    if (CAREER == 0) CAREER = 1;
+    // Every field is in before the panels hear of the change.
+    SetMaxExp();
+    PostUi(RoleUiEvents::SetCharacterInfo);
+    PostUi(RoleUiEvents::UpDataReserveHp);
+    if (const auto& done = RoleLinks::links().onValuesSet) done();
+    if (auto* letters = PadDataManager::Get<Pad_WarLetterData>("WarLetterData")) letters->InitFinishIds(m.challengemap());
 }
 
 void RoleInfo::SetFighterPropertyMsg(const PlayerFighterPropertyMsg& m) {
