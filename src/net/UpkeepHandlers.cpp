@@ -36,12 +36,6 @@ void SendQuitMapRequest() { NetworkManager::ClientHandle().Send(Com::Message::C_
 
 }  // namespace
 
-std::string SExceptionMsgHandler::FallbackText(int code) {
-    CORV_HOTFIX_HOOK(std::string, "__NetSocket_Handler_SExceptionMsgHandler__FallbackText_Int32_String__Delegate",
-                     nullptr, code);
-    return "ERRCODE:" + std::to_string(code);
-}
-
 bool SExceptionMsgHandler::UnShowMsg(const Com::Message::S_EXCEPTION_MSG& msg) {
     CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SExceptionMsgHandler__UnShowMsg_Object_Boolean__Delegate", nullptr,
                      &msg);
@@ -59,9 +53,9 @@ void SExceptionMsgHandler::action() {
     if (code == kAutoSellCode && Ask(l.autoSellOn) && l.checkSell) l.checkSell();
     std::string text = ErrorCodeText ? ErrorCodeText(code) : std::string();
     if (text.empty()) {
-        // A code the language tables do not know still tells the player something went wrong.
-        engine::LogError("ERRCODE:" + std::to_string(code) + ": no text row for this error code");
-        text = FallbackText(code);
+        // A code the language tables do not know is only logged: the player is shown nothing.
+        engine::LogError("ERRCODE:" + std::to_string(code));
+        return;
     }
     if (l.showServerGameError) l.showServerGameError(text);
     if (auto* tips = UIToolTipManager::Instance()) {

@@ -47,8 +47,6 @@ public:
     static bool UnShowMsg(const Com::Message::S_EXCEPTION_MSG& msg);
     // The error-code text table (the language tables' error codes); empty text when unknown.
     static std::function<std::string(int code)> ErrorCodeText;
-    // What the player sees for a code without a text row.
-    static std::string FallbackText(int code);
 };
 
 class SHeartBeatCheckHandler : public MessageHandlerOf<Com::Message::S_HEARTBEAT_CHECK> {

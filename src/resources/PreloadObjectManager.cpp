@@ -191,6 +191,8 @@ void PreloadObjectManager::StartPreloadObject(std::function<void()> doneAction) 
     CORV_HOTFIX_HOOK(void, "__PreloadObjectManager__StartPreloadObject_Action_Void__Delegate", this, doneAction);
     User_Dot();
     engine::LogInfo(fmt::format("StartPreloadObject Start Time = {}", engine::Time().realtimeSinceStartup()));
+    // Kept even when no object cache is up: the preload then still ends and the login goes on,
+    // rather than waiting on a cache that never reports.
     _cacheDoneAction = std::move(doneAction);
     if (auto& f = resources::links().armPreloadWatchdog) f(kPreloadTimeout);
     StartCoroutine(_StartPreloadObject());

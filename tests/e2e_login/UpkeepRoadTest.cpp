@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(UpkeepRoad, AServerErrorWithoutTextShowsTheCodesFallback) {
+TEST_F(UpkeepRoad, AServerErrorWithoutTextIsLoggedAndShowsNothing) {
     // The game server refuses something right after the role list.
     game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const Frame&) {
         peers::LoginSession::SendRoleList(s);
@@ -59,11 +59,10 @@ TEST_F(UpkeepRoad, AServerErrorWithoutTextShowsTheCodesFallback) {
     });
     std::string out, err;
     ASSERT_EQ(Run(Script("server_error.txt"), &out, &err, "--log-level debug"), 0) << err << "\n" << out;
-    // The dump after the wait shows it on screen.
-    const auto shown = out.find("ERRCODE:4321");
-    ASSERT_NE(shown, std::string::npos) << out;
-    EXPECT_NE(out.rfind("=== screen", shown), std::string::npos);
-    EXPECT_NE(err.find("ERRCODE:4321: no text row"), std::string::npos) << err;
+    // The role builder comes up with nothing of the code on screen; the log names it.
+    ASSERT_NE(out.find("=== screen"), std::string::npos) << out;
+    EXPECT_EQ(out.find("ERRCODE"), std::string::npos) << out;
+    EXPECT_NE(err.find("ERRCODE:4321"), std::string::npos) << err;
 }
 
 TEST_F(UpkeepRoad, ALinkDroppedInTheMapStepComesBackAndChecksWhereThePlayerIs) {

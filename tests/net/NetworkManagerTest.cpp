@@ -157,8 +157,8 @@ TEST_F(NetManager, ServerExceptionsShowTheirText) {
     EXPECT_FALSE(log.Contains("ERRCODE:4551"));
 }
 
-TEST_F(NetManager, AnErrorCodeWithoutTextShowsItsFallback) {
-    // No text row: the player still sees the code, and the missing row is logged.
+TEST_F(NetManager, AnErrorCodeWithoutTextIsOnlyLogged) {
+    // No text row: the code is logged and the player is shown nothing; the auto-sell check still runs.
     Handler::SExceptionMsgHandler::ErrorCodeText = [](int) { return std::string(); };
     std::vector<std::string> dialog;
     int sells = 0;
@@ -171,11 +171,11 @@ TEST_F(NetManager, AnErrorCodeWithoutTextShowsItsFallback) {
     Com::Message::S_EXCEPTION_MSG ex;
     ex.set_code(1101);
     server.SendMessage(999, ex);
-    ASSERT_TRUE(Pump([&] { return tips->lastPopTipCode == 1101; }));
-    EXPECT_EQ(tips->lastPopTip, "ERRCODE:1101");
-    EXPECT_EQ(dialog, (std::vector<std::string>{"ERRCODE:1101"}));
-    EXPECT_EQ(sells, 1) << "auto-sell on and code 1101: the bag check runs";
-    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no text row"));
+    ASSERT_TRUE(Pump([&] { return sells == 1; })) << "auto-sell on and code 1101: the bag check runs";
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "ERRCODE:1101"));
+    EXPECT_NE(tips->lastPopTipCode, 1101);
+    EXPECT_TRUE(tips->lastPopTip.empty()) << tips->lastPopTip;
+    EXPECT_TRUE(dialog.empty());
 }
 
 TEST_F(NetManager, WithoutTheTipManagerTheLoginPanelShowsTheError) {
