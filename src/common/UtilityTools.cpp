@@ -240,11 +240,11 @@ std::string UtilityTools::GetSimpleSystemInfo(bool isSmall) {
         bool full;
     };
     const Pair pairs[] = {
-        {"d0", f.deviceModel, false},          {"d1", f.deviceModel, false},
+        {"d0", f.deviceModel, false},          {"d1", f.deviceName, false},
         {"d2", f.isMobile ? "Handheld" : "Desktop", false}, {"d3", engine::Device::UniqueIdentifier(), false},
         {"d4", "0", true},                     {"d5", f.graphicsDeviceName, true},
         {"d6", "", true},                      {"d7", "0", true},
-        {"d8", f.graphicsDeviceType, true},    {"d9", std::to_string(f.graphicsMemoryMB), true},
+        {"d8", f.graphicsDeviceVersion, true},    {"d9", std::to_string(f.graphicsMemoryMB), true},
         {"d11", std::to_string(f.graphicsShaderLevel), true}, {"d12", "4096", true},
         {"d13", "Full", true},                 {"d14", f.operatingSystem, false},
         {"d15", std::to_string(f.processorCount), false},     {"d16", f.processorType, true},

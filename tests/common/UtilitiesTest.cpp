@@ -214,4 +214,13 @@ TEST(UtilityToolsTest, TextsAndDevice) {
                                                                          : UtilityTools::GetTinySystemInfo());
     engine::Device::Reset();
     EXPECT_EQ(UtilityTools::GetSysInfo().rfind("&d0=", 0), 0u);
+    // The device's name and the graphics device's version go under their own keys.
+    engine::Device::Facts().deviceModel = "model0";
+    engine::Device::Facts().deviceName = "name1";
+    engine::Device::Facts().graphicsDeviceVersion = "ver8";
+    const std::string full = UtilityTools::GetSimpleSystemInfo(false);
+    EXPECT_NE(full.find("&d0=model0&"), std::string::npos) << full;
+    EXPECT_NE(full.find("&d1=name1&"), std::string::npos) << full;
+    EXPECT_NE(full.find("&d8=ver8&"), std::string::npos) << full;
+    engine::Device::Reset();
 }

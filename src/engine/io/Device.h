@@ -19,6 +19,8 @@ struct DeviceFacts {
     bool isMobile = true;
     std::string platform = "Android";
     std::string deviceModel = "Corv Headless Phone";
+    // The name the owner gave the device.
+    std::string deviceName = "Headless Phone";
     std::string operatingSystem = "Android OS 10 / API-29";
     int systemMemoryMB = 4096;
     std::string processorType = "ARM64 FP ASIMD AES";
@@ -30,6 +32,7 @@ struct DeviceFacts {
     bool hasNotch = false;
     std::string graphicsDeviceName = "Headless GPU";
     std::string graphicsDeviceType = "OpenGLES3";
+    std::string graphicsDeviceVersion = "OpenGL ES 3.2";
     int graphicsMemoryMB = 1024;
     int graphicsShaderLevel = 45;
     // Empty means derived from the host and data folder (stable across runs).
