@@ -101,7 +101,7 @@ protected:
                 return engine::SceneText{R"({"roots":[{"name":"land_e"},{"name":"Settings", "components": [{"type":
                     "TerrainWorldConfig", "fields": {"_TerrainBig": 120}}]}]})",
                                          std::string(name)};
-            if (name != "land_a" && name != "land_b") return std::nullopt;
+            if (name != "land_a" && name != "land_b" && name != "land_a_simply") return std::nullopt;
             // land_b's authors set two culling distances; land_a carries no configuration.
             const std::string config =
                 name == "land_b"
@@ -334,6 +334,24 @@ TEST_F(SceneLoad, AnotherSceneAfterATextureMapUnloadsTheKeptOne) {
     Change(1, 4);
     EXPECT_FALSE(MapManager::LoadDiffLandResouce(4, 1, nullptr, nullptr));
     EXPECT_TRUE(MapManager::LoadDiffLandResouce(5, 0, nullptr, nullptr));
+}
+
+// On a low-memory device a map's scene loads under its reduced name; passing through a texture
+// map to another scene unloads that reduced scene.
+TEST_F(SceneLoad, TheReducedSceneKeptOverATextureMapIsUnloadedAfterIt) {
+    SystemSettingController settings(false);
+    settings.IsLowMemorySize = true;
+    GameServices::settingController = &settings;
+    Store("generalContainer", T_base_general::Desc(),
+          {{{"KEY", "texturemapids"}, {"VALUE", "3"}}, {{"KEY", "haslowMemoryLand"}, {"VALUE", "land_a"}}});
+    Change(0, 1);
+    ASSERT_TRUE(engine::SceneManager::GetSceneByName("land_a_simply").IsValid());
+    Change(1, 3);
+    Change(3, 2);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("land_a_simply").IsValid());
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("land_b").IsValid());
+    EXPECT_EQ(loads, (std::vector<std::string>{"land_a_simply", "land_b"}));
+    GameServices::settingController = nullptr;
 }
 
 TEST_F(SceneLoad, ATextureMapGivesThePlayerItsShadowAndTheTopDownCamera) {

@@ -398,7 +398,8 @@ void TerrainWorldManager::UnLoadCurrentScene(int32_t curmapID, int32_t newMapID)
         if (CurTerrainSceneMapID == 0) return;
         const T_base_map* kept = MapRow(CurTerrainSceneMapID);
         if (CurTerrainSceneMapID == newMapID || (kept && next && kept->MININAME == next->MININAME)) return;
-        if (kept) UnloadScene(kept->MININAME, false);
+        // The kept map's scene may have loaded under its low-memory name: unload what was loaded.
+        if (kept) UnloadScene(loadedSceneName.empty() ? kept->MININAME : loadedSceneName, false);
         CurTerrainSceneMapID = 0;
     } else if (CurSceneTerrainType == eSceneTerrainType::Terrain) {
         if (CheckMapIsTextureMap(newMapID)) return;
