@@ -21,6 +21,8 @@
 #include "world_ai/FakeAIWorld.h"
 #include "world/ai/follower/FollowerAI.h"
 #include "world/ai/monster/StandaloneMonsterAI.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/ElfController.h"
 #include "world/entity/controller/BaseController.h"
@@ -324,6 +326,26 @@ TEST_F(AutoPlay, TargetChoiceAroundAPoint) {
         BaseController* got = ai->getTargetMonster(0, &centre, 500, false, c.type, false, false, "");
         EXPECT_EQ(got ? got->FighterID : std::string(), c.want) << c.name;
     }
+}
+
+// In PK mode without a monster, the first hostile player whose info has arrived is the target; a
+// nearer one the client knows nothing of yet is passed over.
+TEST_F(AutoPlay, APkTargetIsAHostilePlayerWhoseInfoHasArrived) {
+    RoleInfo role;
+    role.pk_state = 1;
+    PlayerManager::characterInfo = &role;
+    const PointZ centre(10, 10);
+    BaseController* unknown = Spawn("unknown", eObjectType::RemoteCharacter, 11, 10);
+    BaseController* known = Spawn("known", eObjectType::RemoteCharacter, 14, 10);
+    for (BaseController* bc : {unknown, known}) bc->SetAllianceType(::AllianceType::EnemyCharacter);
+    world.remotes = {unknown, known};
+    world.remoteInfo = {known};
+    BaseController* got = ai->getTargetMonster(0, &centre, 500, false, SelectTargetType::Distance, false, false, "");
+    EXPECT_EQ(got ? got->FighterID : std::string(), "known");
+    world.remoteInfo = {};
+    got = ai->getTargetMonster(0, &centre, 500, false, SelectTargetType::Distance, false, false, "");
+    EXPECT_EQ(got, nullptr) << "no player with info: no target";
+    PlayerManager::characterInfo = nullptr;
 }
 
 TEST_F(AutoPlay, PointOffsetsStayWithinHalfTheRange) {

@@ -1,6 +1,7 @@
 #pragma once
 // The world above the auto-play for its tests and bench: the main player, a monster table and
 // an escort cart set by hand, counters of what the auto-play asked of the movement part.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -38,7 +39,12 @@ struct FakeWorld : IAIWorld {
             if (m.bc == bc) return m;
         return std::nullopt;
     }
-    std::vector<BaseController*> RemotePlayers() override { return {}; }
+    // Remote players in table order; those in `remoteInfo` have their info.
+    std::vector<BaseController*> remotes, remoteInfo;
+    std::vector<BaseController*> RemotePlayers() override { return remotes; }
+    bool RemoteHasInfo(const BaseController* bc) override {
+        return std::find(remoteInfo.begin(), remoteInfo.end(), bc) != remoteInfo.end();
+    }
     bool RemoteShownAsMonster(const BaseController*) override { return false; }
     int32_t RemotePlayerLevel(const BaseController*) override { return 1; }
     std::vector<BaseController*> Summons() override { return {}; }

@@ -63,6 +63,8 @@ public:
     virtual std::vector<AIMonsterView> Monsters() = 0;
     virtual std::optional<AIMonsterView> MonsterOf(const BaseController* bc) = 0;
     virtual std::vector<BaseController*> RemotePlayers() = 0;
+    // Whether the remote player's info has arrived.
+    virtual bool RemoteHasInfo(const BaseController* bc) = 0;
     virtual bool RemoteShownAsMonster(const BaseController* bc) = 0;
     virtual int32_t RemotePlayerLevel(const BaseController* bc) = 0;
     virtual std::vector<BaseController*> Summons() = 0;

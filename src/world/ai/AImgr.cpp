@@ -627,7 +627,7 @@ BaseController* AImgr::GetPvpRemoterFightId(BaseController* nearHpLeasMon, BaseC
             farRef = Ratio(targetMon);
         }
         for (BaseController* rp : World->RemotePlayers()) {
-            if (!rp || !rp->IsValid()) continue;
+            if (!rp || !World->RemoteHasInfo(rp) || !rp->IsValid()) continue;
             if (!World->RemoteShownAsMonster(rp) && rp->AllianceType() != ::AllianceType::EnemyCharacter) continue;
             const engine::Vector3 t = rp->Position();
             const float d = Util::Get2DSqrDistance(vehicle.x, vehicle.y, t.x, t.z);

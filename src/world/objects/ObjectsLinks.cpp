@@ -167,6 +167,10 @@ public:
                 if (BaseController* bc = rp.get()) out.push_back(bc);
         return out;
     }
+    bool RemoteHasInfo(const BaseController* bc) override {
+        CORV_HOTFIX_HOOK(bool, "__AIWorld__RemoteHasInfo_BaseController_Boolean__Delegate", this, bc);
+        return RemoteInfo(bc) != nullptr;
+    }
     bool RemoteShownAsMonster(const BaseController* bc) override {
         CORV_HOTFIX_HOOK(bool, "__AIWorld__RemoteShownAsMonster_BaseController_Boolean__Delegate", this, bc);
         const RemotePlayerInfo* info = RemoteInfo(bc);
