@@ -39,4 +39,19 @@ TEST(MonsterModelScene, AModelAskedForEarlyWaitsForTheScene) {
     engine::DestroyImmediate(go);
 }
 
+// A ready scene without its monster object drops the waiting id once rather than asking again
+// every frame.
+TEST(MonsterModelScene, AReadySceneWithoutItsMonsterDropsTheRequest) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("stage");
+    engine::Ref<MonsterModelSceneManager> stage = go->AddComponent<MonsterModelSceneManager>();
+    stage->_isMonter = true;
+    stage->_done = true;
+    stage->GenergateModel(4);
+    EXPECT_EQ(stage->_modeld, 4);
+    rt.Frames(1);
+    EXPECT_EQ(stage->_modeld, 0);
+    engine::DestroyImmediate(go);
+}
+
 }  // namespace

@@ -62,8 +62,7 @@ void MonsterModelSceneManager::GenergateModel(int32_t modelId) {
 void MonsterModelSceneManager::Update() {
     CORV_HOTFIX_HOOK(void, "__MonsterModelSceneManager__Update_Void__Delegate", this);
     if (_isMonter && _modeld > 0 && _done) {
-        const int32_t id = _modeld;
+        GenergateModel(_modeld);
         _modeld = 0;
-        GenergateModel(id);
     }
 }
