@@ -1,5 +1,6 @@
 // The update manager's list files: the rewrite at the end, the download log and the check of
 // the local list against the files present.
+#include "uikit/UIProgressBar.h"
 #include "ResFixture.h"
 
 #include "engine/Log.h"
@@ -157,6 +158,14 @@ TEST_F(UpdateFiles, PreloadBarStepsShowTheirPercent) {
         EXPECT_TRUE(m->downLoadPercentShown);
     }
     EXPECT_EQ(m->loadResProgress, 0.626f);
+    // With its bar, a step goes on from where the bar stands.
+    auto barGo = engine::GameObject::Create("Bar", go->transform());
+    m->UpdateProgressBar = barGo->AddComponent<UIProgressBar>();
+    m->UpdateProgressBar->SetValue(0.5f);
+    m->loadResProgress = 0.1f;
+    m->UpdateLoadResStep(0.2f, "");
+    EXPECT_FLOAT_EQ(m->UpdateProgressBar->value(), 0.7f);
+    EXPECT_EQ(m->downLoadPercentText, "70%");
     m->EnableShieldedLoadingProcess = true;
     m->downLoadPercentShown = false;
     m->UpdateLoadResStep(0.1f, "");

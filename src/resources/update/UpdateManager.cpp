@@ -76,7 +76,9 @@ void UpdateManager::ShowCurrentProgressLabel(const std::string& text) {
 
 void UpdateManager::UpdateLoadResStep(float add, const std::string&) {
     if (EnableShieldedLoadingProcess) return;
-    loadResProgress = std::min(1.0f, loadResProgress + add);
+    // The step moves the bar on from where it stands.
+    const float from = UpdateProgressBar ? UpdateProgressBar->value() : loadResProgress;
+    loadResProgress = std::min(1.0f, from + add);
     SetProgressBar(loadResProgress, true);
     ShowDownLoadPercent(PercentText(loadResProgress), true);
 }
