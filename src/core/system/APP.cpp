@@ -21,6 +21,8 @@ std::map<int32_t, std::string> APP::strPar;
 int32_t APP::mPar = 1;
 
 namespace {
+// The role record's own `uid` is never filled by any server message, so it would always read 0;
+// the services are asked with the account's user id instead.
 std::string PlayerUid() {
     return std::to_string(PlayerManager::characterInfo ? PlayerManager::characterInfo->UserId : 0);
 }
