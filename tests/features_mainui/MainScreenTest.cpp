@@ -605,6 +605,20 @@ TEST_F(MainScreen, ChatStripReusesItsOldestRows) {
     EXPECT_FALSE(gui->HornBg->activeSelf());
 }
 
+// The partner's skill button, as the template binds it, leaves the screen for its 20 s once
+// the partner has cast.
+TEST_F(MainScreen, ThePartnerSkillButtonLeavesWhenThePartnerCasts) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_EQ(gui->PartnerSkillGo.size(), 1u);
+    ASSERT_TRUE(gui->PartnerSkillGo[0]);
+    UtilityTools::MoveOutOrBack(gui->PartnerSkillGo[0], true);
+    ASSERT_FALSE(UtilityTools::isMoveOutOrInActive(gui->PartnerSkillGo[0]));
+    gui->SetPartnerSkillCD();
+    EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(gui->PartnerSkillGo[0]));
+    EXPECT_FLOAT_EQ(gui->_partnerSkillCD, 20.f);
+}
+
 TEST_F(MainScreen, BottomTipsBelowLevelThirtyOnlyForMailGuildAndFashion) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);
