@@ -378,4 +378,24 @@ TEST_F(PartnerManagerTest, DeathAndRevivalOfAHeldPartner) {
     PartnerManager::Instance()->Dispose();
 }
 
+// The main player's hit points sync while its body is away (a map change): the role keeps the new
+// value rather than the old one.
+TEST(MainPlayerHp, ASyncWithoutThePlayersBodyKeepsTheNewValue) {
+    engine::testing::RuntimeFixture rt;
+    RoleInfo role;
+    role.fighterId = "me";
+    role.HP = 50;
+    PlayerManager::characterInfo = &role;
+    BaseController::MainCharacter = nullptr;
+    Com::Message::S_SYN_FIGHTER_HP hp;
+    hp.set_fighterid("me");
+    hp.set_hp(70);
+    const std::string bytes = hp.SerializeAsString();
+    NetSocket::Handler::SSynFighterHP handler;
+    handler.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
+    handler.action();
+    EXPECT_EQ(role.HP, 70);
+    PlayerManager::characterInfo = nullptr;
+}
+
 }  // namespace

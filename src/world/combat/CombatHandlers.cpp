@@ -153,10 +153,12 @@ void SSynFighterHP::action() {
     RoleInfo* role = PlayerManager::characterInfo;
     if (role && _msg->fighterid() == role->fighterId) {
         BaseController* main = MainWithAttr();
-        if (_msg->hp() == role->HP || !main) return;
+        if (_msg->hp() == role->HP) return;
         const int32_t old = role->HP;
         role->HP = _msg->hp();
         PostUpdateRoleValue();
+        // Without the player's body (a map change) the role keeps the new value for when it stands again.
+        if (!main) return;
         main->components->attr->SetPlayerAttribValue(role);
         if (main->components->health) main->components->health->UpdateUI(role->HP - old);
         Pad_SystemSetData::Instance().AutoUsePotion();
