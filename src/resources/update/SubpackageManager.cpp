@@ -24,6 +24,8 @@ std::string SubpackageConfig::FilePathName() const {
     }
 }
 
+// Bound by name so each row's values are read: a record with no bindings would come in as a
+// default record per row, and every sub-package would lose its level, type and name.
 std::span<const config::ColumnMappingAttribute> SubpackageConfig::Columns() {
     CORV_HOTFIX_HOOK(std::span<const config::ColumnMappingAttribute>, "__SubpackageConfig__Columns_List__Delegate",
                      nullptr);
