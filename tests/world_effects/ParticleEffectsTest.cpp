@@ -8,6 +8,9 @@
 
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/CharacterGene.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
@@ -197,6 +200,30 @@ TEST_F(ParticleEffects, AnOtherEffectWithoutParentOrPositionShowsAtTheOrigin) {
     const int gone = em.SpawnEffect(m);
     Frames(3);
     EXPECT_FALSE(Alive(gone));
+}
+
+// A skill effect whose bind point went away while it loaded is cancelled before its bullet is armed.
+TEST_F(ParticleEffects, ASkillEffectWithoutItsBindPointIsCancelledBeforeItsBulletIsArmed) {
+    int wired = 0;
+    ParticleEntityManager::WireBullet = [&](const std::shared_ptr<EffectDate>&, engine::GameObject&) {
+        ++wired;
+        return true;
+    };
+    auto r = Record(eParticleEffectType::Skill);
+    r->EffectShowPosType = eEntityModelShowType::UseParent;
+    auto owner = engine::GameObject::Create("owner");
+    auto src = owner->AddComponent<BaseController>();
+    src->ObType = eObjectType::MajorCharacter;
+    r->Src = src;
+    auto bind = engine::GameObject::Create("bind");
+    r->Parent = bind->transform();
+    engine::DestroyImmediate(bind);
+    const int guid = em.SpawnEffect(r);
+    Frames(3);
+    EXPECT_FALSE(Alive(guid));
+    EXPECT_EQ(wired, 0);
+    ParticleEntityManager::WireBullet = nullptr;
+    engine::DestroyImmediate(owner);
 }
 
 }  // namespace

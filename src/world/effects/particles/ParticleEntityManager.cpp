@@ -208,6 +208,8 @@ bool ParticleEntityManager::Place(int GUID, EffectEntity& entity, EffectDate& re
     switch (record.EffectType) {
     case eParticleEffectType::None: return true;  // never placed (see LoadEffect)
     case eParticleEffectType::Skill: {
+        // A bind point gone while loading cancels the effect before anything is armed on it.
+        if (useParent && !usePosition && Gone(record.Parent)) return cancel();
         CommonStart(entity, record, *go);
         if (record.EffectMoveType != MoveType::FollowTarget && WireBullet && !WireBullet(entity.EffData, *go))
             return cancel();
