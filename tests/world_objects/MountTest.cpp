@@ -65,6 +65,24 @@ TEST_F(MountTest, GettingOnSpawnsOneMountObjectPerStyleUnderTheMountParent) {
     EXPECT_EQ(mount->CurrentMountStyle, 0);
 }
 
+// Getting down or changing the mount leaves the rider's partner its partner; only the partner's
+// own leaving drops the link.
+TEST_F(MountTest, TheRidersPartnerStaysItsPartnerAcrossMounts) {
+    engine::Ref<engine::GameObject> partnerObject = engine::GameObject::Create("partner");
+    BaseController* partner = partnerObject->AddComponent<BaseController>().get();
+    partner->ObType = eObjectType::Partner;
+    partner->InitComponents();
+    partner->components->master = rider;
+    rider->components->partner = partner;
+    mount->GetOnMount(600);
+    mount->GetOnMount(601);
+    mount->GetDownMount();
+    EXPECT_EQ(rider->components->partner.get(), partner);
+    partner->components->Clear();
+    EXPECT_EQ(rider->components->partner.get(), nullptr);
+    engine::DestroyImmediate(partnerObject);
+}
+
 // A rider that stood at the scene's top goes back there when it gets down (the main player's
 // object is a root of the map scene), not staying in the mount's seat to go with it.
 TEST_F(MountTest, ARiderFromTheScenesTopGoesBackThereWhenItGetsDown) {

@@ -31,7 +31,11 @@ void Components::Clear() {
     clear(makeupmgr);
     clear(mount);
     clear(petMgr);
-    if (master) master->RemovePartner();
+    // Only the master's own partner drops the link: a mount, summon or scene buff of the same master
+    // leaving must not make the partner a stranger.
+    if (master && master->components && master->components->partner &&
+        master->components->partner->components.get() == this)
+        master->RemovePartner();
     master = nullptr;
     partner = nullptr;
     clear(finishManger);

@@ -49,6 +49,6 @@ struct Components {
 
     Components();
     ~Components();
-    // Every present part's Clear, then dropped; the master's partner link is dropped.
+    // Every present part's Clear, then dropped; when these are the master's partner's, its link is dropped.
     void Clear();
 };
