@@ -621,6 +621,25 @@ TEST_F(Entries, TheShapeShiftEntryGivesTheSkillPadItsLevelOnce) {
     EXPECT_EQ(pad.shapeLevel, 25) << "kept once set";
 }
 
+// A pad slot emptied and filled again shows its new skill's icon.
+TEST_F(Entries, ASkillSlotFilledAgainShowsItsIcon) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->playerskillusec);
+    PlayerSkillUseController& pad = *gui->playerskillusec;
+    SkillBtnContainer* slot = nullptr;
+    for (const auto& c : pad.skillBtnContainersList)
+        if (c && c->skillicon) slot = c.get();
+    ASSERT_NE(slot, nullptr);
+    pad.ChangeSkill(slot, 101, 101);
+    EXPECT_FALSE(slot->skillicon->IsMoveOut);
+    pad.ChangeSkill(slot, 0, 0);
+    EXPECT_TRUE(slot->skillicon->IsMoveOut);
+    pad.ChangeSkill(slot, 102, 102);
+    EXPECT_FALSE(slot->skillicon->IsMoveOut) << "the refilled slot shows its icon";
+    EXPECT_EQ(slot->skillId, 102);
+}
+
 // The questionnaire button as its template ships it: shown while the general key holds an
 // address (an empty value counts as none), and its tap hands that address to the browser.
 TEST_F(Entries, TheQuestionnaireButtonShowsOnlyWithItsAddressAndOpensIt) {

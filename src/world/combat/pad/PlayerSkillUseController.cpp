@@ -460,7 +460,8 @@ void PlayerSkillUseController::ChangeSkill(SkillBtnContainer* c, int id, int bas
     if (id != 0) {
         c->btndata.IconName = GetIconName(base, c->skillPos);
         if (id != c->skillId) {
-            if (c->skillicon && !MovedOut(c->skillicon)) MoveOutOrBackW(c->skillicon, true);
+            // The icon comes back into view also after the slot was emptied (which moved it out).
+            MoveOutOrBackW(c->skillicon, true);
             UnlockSkill(c);
             c->skillId = id;
             InitialSkillBtn(c);
