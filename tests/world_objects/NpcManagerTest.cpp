@@ -106,6 +106,19 @@ TEST_F(NpcManagerTest, MapEntryPlacesOnlyTheNpcKindsOfTheMapAndSpawnsThoseNear) 
     EXPECT_NEAR(bandit->transform()->localScale().x, 0.0f, 1e-4);
 }
 
+// A repeated NPC id in the table stands for one NPC: the one its last row gives.
+TEST_F(NpcManagerTest, ARepeatedNpcIdIsOneNpcFromItsLastRow) {
+    entity_test::Store<T_base_npc>("NpcContainer", "NPC_ID,TYPE,STYLE,MAP_ID,POS_X,POS_Y,ANGLE,STYLE_EXT,CHATTYPE\n"
+                                                   "301,1,7,3,250,250,0,10,1\n"
+                                                   "301,1,7,3,250,250,45,10,1\n");
+    manager->AddNPC(3);
+    EXPECT_EQ(manager->NpcControllers().size(), 1u);
+    NPCController* npc = Loaded(301);
+    ASSERT_NE(npc, nullptr);
+    ASSERT_NE(npc->npcInfo(), nullptr);
+    EXPECT_EQ(npc->npcInfo()->Angle, 45);
+}
+
 TEST_F(NpcManagerTest, TheHideNpcSwitchShieldsTheNpcsAlreadyInTheMapAndBringsThemBack) {
     manager->AddNPC(1);
     NPCController* head = Loaded(101);

@@ -244,7 +244,10 @@ void NpcManager::AddNPC(int32_t mapID) {
     CORV_HOTFIX_HOOK(void, "__NpcManager__AddNPC_Int32_Void__Delegate", this, mapID);
     const auto* table = LoadConfigManager::NpcContainer;
     if (!table) return;
-    for (const T_base_npc& row : table->list) {
+    // By the table's lookup: a repeated id stands for one NPC, its last row.
+    for (const auto& [id, entry] : table->dict) {
+        if (!entry) continue;
+        const T_base_npc& row = *entry;
         if (row.MAP_ID != mapID || !AcceptedKind(row.TYPE)) continue;
         std::shared_ptr<NPCInfo> info = MakeInfo(row);
         info->NpcID = row.NPC_ID;
