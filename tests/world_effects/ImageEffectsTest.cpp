@@ -37,6 +37,34 @@ TEST_F(ImageEffects, TheMirrorCameraOfAPlaneAtHeightTwoSitsBelowIt) {
     EXPECT_NEAR(p.z, 0, 1e-5f);
 }
 
+// The mirror camera takes the main camera's settings, its own culling mask aside.
+TEST_F(ImageEffects, TheMirrorCameraTakesTheMainCamerasSettings) {
+    Ref<GameObject> camGo = GameObject::Create("cam");
+    camGo->SetTag("MainCamera");
+    Ref<engine::Camera> main = camGo->AddComponent<engine::Camera>();
+    main->fieldOfView = 42;
+    main->orthographic = true;
+    main->allowMSAA = false;
+    main->allowHDR = false;
+    main->useOcclusionCulling = false;
+    main->depthTextureMode = engine::DepthTextureDepth;
+    main->layerCullDistances[8] = 55;
+    main->layerCullSpherical = true;
+    Ref<GameObject> pond = GameObject::Create("pond");
+    Ref<Reflection> mirror = pond->AddComponent<Reflection>();
+    ASSERT_TRUE(mirror->RefCamera);
+    const engine::Camera& ref = *mirror->RefCamera;
+    EXPECT_FLOAT_EQ(ref.fieldOfView, 42);
+    EXPECT_TRUE(ref.orthographic);
+    EXPECT_FALSE(ref.allowMSAA);
+    EXPECT_FALSE(ref.allowHDR);
+    EXPECT_FALSE(ref.useOcclusionCulling);
+    EXPECT_EQ(ref.depthTextureMode, main->depthTextureMode);
+    EXPECT_FLOAT_EQ(ref.layerCullDistances[8], 55);
+    EXPECT_TRUE(ref.layerCullSpherical);
+    EXPECT_EQ(ref.cullingMask, -17);
+}
+
 TEST_F(ImageEffects, TheShadowRendersEveryGapPlusOneFramesAndNeverNests) {
     struct Case {
         int gap;

@@ -88,6 +88,12 @@ void Reflection::CreateCamera() {
         cam->clearFlags = main.clearFlags;
         cam->backgroundColor = main.backgroundColor;
         cam->rect = main.rect;
+        cam->depthTextureMode = main.depthTextureMode;
+        cam->allowMSAA = main.allowMSAA;
+        cam->allowHDR = main.allowHDR;
+        cam->useOcclusionCulling = main.useOcclusionCulling;
+        cam->layerCullDistances = main.layerCullDistances;
+        cam->layerCullSpherical = main.layerCullSpherical;
         cam->SetEnabled(false);  // renders only when the surface is drawn
         cam->cullingMask = -17;
         go->SetActive(true);
