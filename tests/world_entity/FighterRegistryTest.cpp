@@ -84,8 +84,13 @@ TEST_F(FighterRegistryTest, ManagerRecordsSpawnRegisterAndLeaveTheirObjects) {
     EXPECT_FLOAT_EQ(pm->GetRecipient("p2")->Position().x, 40.0f);
     players.RemovePlayer("p2");
     EXPECT_EQ(pm->GetRecipient("p2"), nullptr);
+    // A player in view without an object of its own is no object to remove: its view record stays.
+    RemotePlayerInfo seen;
+    seen.fighterId = "v1";
+    players.AddViewPlayer(seen);
     players.ClientDisconnectClear();
     EXPECT_EQ(pm->Recipients.size(), 0u);
+    EXPECT_EQ(players.DicViewInfo.count("v1"), 1u);
 }
 
 TEST_F(FighterRegistryTest, NoRegistryNoObjectAndDestroyedObjectsLeaveTheRegistry) {

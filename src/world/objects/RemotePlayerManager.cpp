@@ -504,7 +504,6 @@ void RemotePlayerManager::ClientDisconnectClear() {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__ClientDisconnectClear_Void__Delegate", this);
     for (const std::string& id : RemotePlayerControllers.Keys())
         if (!id.empty()) OnRemotePlayerLeave(id);
-    DicViewInfo.clear();
 }
 
 void RemotePlayerManager::Dispose() {
