@@ -6,6 +6,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "uikit/UIAtlas.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIFont.h"
 #include "uikit/UIKeyNavigation.h"
@@ -28,6 +29,28 @@ UIPopupList* UIPopupList::current = nullptr;
 void UIPopupList::SetValue(std::string v) {
     if (v == mSelectedItem) return;
     mSelectedItem = std::move(v);
+    selectedIndex_ = size_t(-1);
+    for (size_t i = 0; i < items.size() && selectedIndex_ == size_t(-1); ++i)
+        if (items[i] == mSelectedItem) selectedIndex_ = i;
+    Notify();
+}
+
+void UIPopupList::SetSelectedIndex(size_t i) {
+    if (i >= items.size()) return;
+    if (items[i] == mSelectedItem && selectedIndex() == i) return;
+    mSelectedItem = items[i];
+    selectedIndex_ = i;
+    Notify();
+}
+
+size_t UIPopupList::selectedIndex() const {
+    if (selectedIndex_ < items.size() && items[selectedIndex_] == mSelectedItem) return selectedIndex_;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == mSelectedItem) return i;
+    return size_t(-1);
+}
+
+void UIPopupList::Notify() {
     if (auto l = textLabel.get()) l->SetText(mSelectedItem);
     UIPopupList* prev = current;
     current = this;
@@ -38,9 +61,8 @@ void UIPopupList::SetValue(std::string v) {
 }
 
 std::any UIPopupList::data() const {
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == mSelectedItem) return i < itemData.size() ? itemData[i] : std::any();
-    return {};
+    const size_t i = selectedIndex();
+    return i < itemData.size() ? itemData[i] : std::any();
 }
 
 bool UIPopupList::isOpen() const { return bool(child_); }
@@ -56,6 +78,7 @@ void UIPopupList::RemoveItem(const std::string& text) {
         if (items[i] == text) {
             items.erase(items.begin() + long(i));
             if (i < itemData.size()) itemData.erase(itemData.begin() + long(i));
+            if (selectedIndex_ != size_t(-1) && selectedIndex_ > i) --selectedIndex_;
             return;
         }
 }
@@ -63,6 +86,7 @@ void UIPopupList::RemoveItem(const std::string& text) {
 void UIPopupList::Clear() {
     items.clear();
     itemData.clear();
+    selectedIndex_ = size_t(-1);
 }
 
 void UIPopupList::Show() {
@@ -88,11 +112,10 @@ void UIPopupList::Show() {
         label->SetDepth(depth + 1);
         label->SetText(items[i]);
         UITools::AddWidgetCollider(row);
-        std::string item = items[i];
         auto self = RefOf(this);
-        UIEventListener::Get(row)->onClick = [self, item](Ref<GameObject>) {
+        UIEventListener::Get(row)->onClick = [self, i](Ref<GameObject>) {
             if (!self) return;
-            self->SetValue(item);
+            self->SetSelectedIndex(i);
             self->Close();
         };
     }
@@ -138,7 +161,12 @@ void UIPopupList::Start() {
 }
 
 void UIPopupList::Update() {
-    if (closeNextFrame_) Close();
+    if (!closeNextFrame_) return;
+    // A finger pressing one of the rows took the selection from the list: the column stays
+    // until that press ends in the row's click, or the selection moves elsewhere.
+    Ref<GameObject> selected = UICamera::selectedObject();
+    if (selected && child_ && selected->transformRef().IsChildOf(child_->transformRef())) return;
+    Close();
 }
 
 void UIPopupList::OnDisable() { Close(); }

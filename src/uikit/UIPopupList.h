@@ -41,10 +41,17 @@ public:
     std::string functionName = "OnSelectionChange";
 
     const std::string& value() const { return mSelectedItem; }
+    // Selects the first item of that text (or a text no item has) and notifies when it changed.
     void SetValue(std::string v);
+    // Selects item i, as a tap on its row does: notifies when the text or the item changed, so
+    // one of two items of the same text can be told from the other.
+    void SetSelectedIndex(size_t i);
+    // The chosen item's place, npos when the value names no item.
+    size_t selectedIndex() const;
     // Sets without notification.
     void SetValueSilently(std::string v) { mSelectedItem = std::move(v); }
     const std::string& selection() const { return mSelectedItem; }
+    // The data of the chosen item (of the item picked, where two share its text).
     std::any data() const;
     bool isOpen() const;
 
@@ -70,6 +77,9 @@ public:
     std::string mSelectedItem;
 
 private:
+    void Notify();
+
     engine::Ref<engine::GameObject> child_;
+    size_t selectedIndex_ = size_t(-1);
     bool closeNextFrame_ = false;
 };

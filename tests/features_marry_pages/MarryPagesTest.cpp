@@ -30,6 +30,7 @@
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIPopupList.h"
 #include "uikit/UISprite.h"
 
 namespace {
@@ -240,6 +241,37 @@ TEST_F(MarryPages, ProposalTestsIntimacyAndOneCurrency) {
     config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n1722,100,\n");
     Tap(pm.SureBtn);
     EXPECT_TRUE(Sent("C_MARRY_REQUEST").empty());
+}
+
+// Two teammates may share a name: the popup entry picked names the mate, never its text, and
+// an entry picked at an earlier show counts again after the page preselects the first.
+TEST_F(MarryPages, ThePopupEntryPickedNamesTheMateAmongNamesakes) {
+    Team({{kOwn, 1, "Me"}, {3003, 2, "She"}, {3004, 2, "She"}}, "F5001");
+    panel->ShowPad(true, 9);
+    panel->OpenProposeMarriagePage();
+    ProposeMarriagePage& pm = *panel->ProposeMarriagePage;
+    ASSERT_EQ(pm._mateId, 3003);
+    auto pick = [&](int row) {
+        pm.SelectPopupList->Show();
+        engine::Ref<engine::Transform> list = pm.SelectPopupList->transform()->Find("Drop-down List");
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->childCount(), 2);
+        Tap(list->GetChild(row)->gameObject());
+    };
+    pick(1);
+    EXPECT_EQ(pm._mateId, 3004);
+    pick(0);
+    EXPECT_EQ(pm._mateId, 3003);
+    pick(1);
+    Tap(pm.SureBtn);
+    ASSERT_EQ(Sent("C_MARRY_REQUEST").size(), 1u);
+    EXPECT_NE(Sent("C_MARRY_REQUEST")[0].find("3004"), std::string::npos) << Sent("C_MARRY_REQUEST")[0];
+    // Shown again, the first is preselected; the second entry picked once more names the second.
+    pm.ShowPage(false);
+    panel->OpenProposeMarriagePage();
+    EXPECT_EQ(pm._mateId, 3003);
+    pick(1);
+    EXPECT_EQ(pm._mateId, 3004);
 }
 
 TEST_F(MarryPages, ProposalWithNoMemberOfTheOtherSexDoesNothing) {

@@ -18,6 +18,7 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/shop.pb.h"
 
 namespace {
 
@@ -248,6 +249,31 @@ TEST_F(MallRoad, TheRevivalStoneAsksItsBoundDiamondPriceAndBuysWithBoundDiamonds
     for (const ShopSession::Request& r : Requests())
         if (r.id == 7553) asked = r.payload == std::vector<uint8_t>{0x08, 0x78, 0x10, 0x01, 0x18, 0x0E};
     EXPECT_TRUE(asked) << "C_SHOP_BUY of row 120, one, money type 14";
+}
+
+// The silver-coin buy panel's count is typed: a finger selects the field, the keyboard replaces
+// its 1 by 4, the total follows (4 x 5000) and the purchase carries that count.
+TEST_F(MallRoad, ACountTypedIntoTheSilverCoinBuyPanelIsPricedAndBought) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("silver_count.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string buy = Node(screens[0], "buyPanel");
+    ASSERT_FALSE(buy.empty()) << screens[0];
+    EXPECT_NE(Node(Node(buy, "Input"), "Label").find("\"4\""), std::string::npos) << buy;
+    EXPECT_NE(Node(buy, "pricedesc").find("总价：20000"), std::string::npos) << buy;
+
+    std::vector<Com::Message::C_SHOP_BUY> buys;
+    for (const auto& r : Requests())
+        if (r.id == ShopSession::kBuy) {
+            Com::Message::C_SHOP_BUY b;
+            ASSERT_TRUE(b.ParseFromArray(r.payload.data(), int(r.payload.size())));
+            buys.push_back(b);
+        }
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0].shopid(), 106);
+    EXPECT_EQ(buys[0].num(), 4);
+    EXPECT_EQ(buys[0].type(), 1);
 }
 
 }  // namespace

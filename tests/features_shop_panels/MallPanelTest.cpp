@@ -37,6 +37,7 @@
 #include "features/shop/panels/Pad_SilverCoin.h"
 #include "features/shop/Pad_ExchangeData.h"
 #include "config/tables/T_base_exchange_shop.h"
+#include "uikit/UIInput.h"
 #include "uikit/UIButton.h"
 #include "features/shop/panels/ShopDiscount.h"
 #include "features/shop/panels/ShopItem.h"
@@ -314,17 +315,22 @@ TEST_F(MallPanelTest, SilverCoinCardsOfPageThreeCountTheDayAndTheBuyPanelBuysIts
     card.OnClickMore();
     EXPECT_TRUE(pad->buyPanel->activeSelf());
     pad->OnCLickMinus();
-    EXPECT_EQ(pad->Input->text(), "1");
-    pad->Input->SetText("x");
-    pad->OnChangeValue();
-    EXPECT_EQ(pad->Input->text(), "1");
+    EXPECT_EQ(pad->Input->value(), "1");
+    // The template binds the field's change to OnChangeValue: what is typed is checked at once.
+    pad->Input->SetValue("x");
+    EXPECT_EQ(pad->Input->value(), "1");
+    pad->Input->SetValue("0");
+    EXPECT_EQ(pad->Input->value(), "1");
     pad->OnCLickAdd();
     pad->OnCLickAdd();
     EXPECT_EQ(pad->pricedesc->text(), "total15000");
-    pad->Input->SetText("3000000");
-    pad->OnChangeValue();
+    pad->Input->SetValue("3000000");
     EXPECT_EQ(pad->pricedesc->text(), "total15000000000") << "a large count does not wrap the total";
-    pad->Input->SetText("3");
+    // Emptied to type another count, the field stays empty and is priced as one.
+    pad->Input->SetValue("");
+    EXPECT_EQ(pad->Input->value(), "");
+    EXPECT_EQ(pad->pricedesc->text(), "total5000");
+    pad->Input->SetValue("3");
     pad->OnClickBuy();
     ASSERT_EQ(sent.size(), 1u);
     Com::Message::C_SHOP_BUY buy;

@@ -510,6 +510,13 @@ TEST_F(ItemTip, RowsPlaceTitlesAndNamesAndShowTheirHoleIcons) {
     EXPECT_EQ(Text(row->item_label), "free");
     EXPECT_EQ(Text(row->left_lable), "");
     EXPECT_EQ(row->left_lable->transform()->localPosition(), engine::Vector3(56, -2, 0)) << "left where it was";
+    EXPECT_FALSE(row->hole->gameObject()->activeSelf()) << "a free text row shows its hole only when asked";
+    // A free text row made from a title row's copy drops the title background; its hole follows the ask.
+    row->SetData("L", "M", "R", false, false, true);
+    ASSERT_TRUE(row->titlebg->gameObject()->activeSelf());
+    row->SetData("free", "", "", true, true, false);
+    EXPECT_FALSE(row->titlebg->gameObject()->activeSelf());
+    EXPECT_TRUE(row->hole->gameObject()->activeSelf());
 
     std::map<std::string, std::shared_ptr<UIAtlas>> atlases{{"TipsManager_Atlas", std::make_shared<UIAtlas>("TipsManager_Atlas")},
                                                             {"AllIcon_Atlas", std::make_shared<UIAtlas>("AllIcon_Atlas")}};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <vector>
 
 #include "UiFixture.h"
@@ -179,6 +180,38 @@ TEST_F(UIInputDispatchTest, PopupListChoosesByTappingAnItem) {
     EXPECT_EQ(list->value(), "三");
     EXPECT_FALSE(list->isOpen());
     EXPECT_EQ(seen, std::vector<std::string>{"三"});
+}
+
+// A finger's press on a row and its release a few frames later pick that row: the column
+// stays open while the row is pressed. Of two rows with one text, the second one's data is had.
+TEST_F(UIInputDispatchTest, AFingerHeldOnAPopupRowPicksThatRowAmongNamesakes) {
+    auto go = Sprite(panelGo(), "Popup", 100, 30, {}, 1, true)->gameObject();
+    auto list = go->AddComponent<UIPopupList>();
+    list->AddItem("甲", 1);
+    list->AddItem("甲", 2);
+    int changes = 0;
+    EventDelegate::Add(list->onChange, EventDelegate([&] { ++changes; }));
+    rt.Frames(1);
+    ASSERT_EQ(std::any_cast<int>(list->data()), 1);
+    UICamera::Tap(Screen(0, 0));
+    ASSERT_TRUE(list->isOpen());
+    // The rows lie 24 apart under the list's middle: the second at -36.
+    UICamera::TouchDown(Screen(0, -36));
+    rt.Frames(3);
+    ASSERT_TRUE(list->isOpen()) << "the pressed row keeps the column";
+    UICamera::TouchUp(Screen(0, -36));
+    EXPECT_FALSE(list->isOpen());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list->selectedIndex(), 1u);
+    EXPECT_EQ(std::any_cast<int>(list->data()), 2);
+    // A press elsewhere closes the column without a pick.
+    UICamera::Tap(Screen(0, 0));
+    ASSERT_TRUE(list->isOpen());
+    UICamera::TouchDown(Screen(300, 300));
+    rt.Frames(2);
+    UICamera::TouchUp(Screen(300, 300));
+    EXPECT_FALSE(list->isOpen());
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(UIInputDispatchTest, ClickSoundsPlayThroughTheUiSource) {

@@ -40,9 +40,7 @@ void UIToolTipBase_lable::SetData(const std::string& leftText, const std::string
     Shown(line, false);
     if (isItem) {
         Write(item_label, leftText);
-        return;
-    }
-    if (istitle) {
+    } else if (istitle) {
         Write(left_lable, middleText);
         if (left_lable) left_lable->transform()->SetLocalPosition(kTitlePos);
     } else {

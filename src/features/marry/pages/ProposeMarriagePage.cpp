@@ -1,5 +1,8 @@
 #include "features/marry/pages/ProposeMarriagePage.h"
 
+#include <any>
+#include <functional>
+
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_marry_betrothal_gifts.h"
 #include "engine/Log.h"
@@ -80,17 +83,14 @@ void ProposeMarriagePage::InitUiEvents() {
         const int index = i < SelectGift.size() && SelectGift[i] ? SelectGift[i]->Index : int(i);
         OnClick(SelectGiftBtns[i], self, [index](ProposeMarriagePage& p, auto) { p.OnClickSelect(index); });
     }
+    // Each entry carries its own action: the member is told by the entry picked, never by its
+    // text, as two teammates may share a name.
     if (SelectPopupList)
         SelectPopupList->onChange.push_back(EventDelegate([self] {
             ProposeMarriagePage* p = self.get();
             if (!p || !p->SelectPopupList) return;
-            const std::string& picked = p->SelectPopupList->value();
-            for (const team_teammate& m : p->_candidates)
-                if (m.name == picked) {
-                    SetLabel(p->OtherLab, m.name);
-                    p->OnClickSelectMate(&m);
-                    return;
-                }
+            const std::any picked = p->SelectPopupList->data();
+            if (const auto* action = std::any_cast<std::function<void()>>(&picked); action && *action) (*action)();
         }));
 }
 
@@ -119,14 +119,24 @@ void ProposeMarriagePage::SetPopList(const std::vector<team_teammate>& members) 
     const RoleInfo* role = Role();
     for (const team_teammate& m : members)
         if (!role || m.sex != role->sex) _candidates.push_back(m);
+    // The list's choice follows the preselected member, so that a pick of any other entry,
+    // also one chosen at an earlier show, counts as a change.
+    if (SelectPopupList) SelectPopupList->SetValueSilently(_candidates.empty() ? "" : _candidates.front().name);
     if (_candidates.empty()) {
         SetLabel(OtherLab, "");
         return;
     }
     SetLabel(OtherLab, _candidates.front().name);
     OnClickSelectMate(&_candidates.front());
-    if (SelectPopupList)
-        for (const team_teammate& m : _candidates) SelectPopupList->AddItem(m.name, m.cid);
+    if (!SelectPopupList) return;
+    engine::Ref<ProposeMarriagePage> self(this);
+    for (const team_teammate& m : _candidates)
+        SelectPopupList->AddItem(m.name, std::function<void()>([self, m] {
+                                     if (ProposeMarriagePage* p = self.get()) {
+                                         SetLabel(p->OtherLab, m.name);
+                                         p->OnClickSelectMate(&m);
+                                     }
+                                 }));
 }
 
 void ProposeMarriagePage::SetGift() {

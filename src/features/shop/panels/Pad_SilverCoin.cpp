@@ -23,6 +23,7 @@
 #include "ui/UIUtility.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 
 using engine::Field;
@@ -49,6 +50,10 @@ CORV_TYPE(Pad_SilverCoin, PadBase, Field("title", &Pad_SilverCoin::title), Field
 namespace {
 
 int32_t ItemOf(const T_base_shop& row) { return ExtensionMethods::ToInt(row.ITEM_ID); }
+
+void SetCount(const engine::Ref<UIInput>& input, const std::string& text) {
+    if (input) input->SetValue(text);
+}
 
 // Gold pays the silver-coin rows.
 void Buy(const T_base_shop& row, int32_t num) {
@@ -191,14 +196,14 @@ void Pad_SilverCoin::OnClickCard(template_silvercoin_item* card) {
     SetText(itemdesc, Text("ItemDesc", row.ITEM_ID));
     _singlePrice = row.MONEY;
     SetText(pricedesc, common::StringFormat::Format(Text("SilverCoin", "PriceTip"), row.MONEY));
-    SetText(Input, "1");
+    SetCount(Input, "1");
     OnChangeValue();
 }
 
 int32_t Pad_SilverCoin::Count() const {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_SilverCoin__Count_Int32__Delegate", this);
     if (!Input) return 0;
-    const std::string text = Input->text();
+    const std::string& text = Input->value();
     int32_t n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     return ec == std::errc() && end == text.data() + text.size() ? n : 0;
@@ -206,9 +211,11 @@ int32_t Pad_SilverCoin::Count() const {
 
 void Pad_SilverCoin::OnChangeValue() {
     CORV_HOTFIX_HOOK(void, "__Pad_SilverCoin__OnChangeValue_Void__Delegate", this);
-    if (Count() < 1) SetText(Input, "1");
+    // A field emptied to type a new count is not yet a count: it is priced and bought as one
+    // until a digit goes in. A typed 0 or non-number becomes 1.
+    if (Input && !Input->value().empty() && Count() < 1) SetCount(Input, "1");
     // 64-bit: a large count must not wrap the total shown.
-    SetText(pricedesc, common::StringFormat::Format(Text("SilverCoin", "PriceTip"), int64_t(_singlePrice) * Count()));
+    SetText(pricedesc, common::StringFormat::Format(Text("SilverCoin", "PriceTip"), int64_t(_singlePrice) * std::max(1, Count())));
 }
 
 void Pad_SilverCoin::OnClickBuy() {
@@ -230,12 +237,12 @@ void Pad_SilverCoin::OnClickClose() {
 
 void Pad_SilverCoin::OnCLickAdd() {
     CORV_HOTFIX_HOOK(void, "__Pad_SilverCoin__OnCLickAdd_Void__Delegate", this);
-    SetText(Input, std::to_string(Count() + 1));
+    SetCount(Input, std::to_string(std::max(1, Count()) + 1));
     OnChangeValue();
 }
 
 void Pad_SilverCoin::OnCLickMinus() {
     CORV_HOTFIX_HOOK(void, "__Pad_SilverCoin__OnCLickMinus_Void__Delegate", this);
-    if (Count() >= 2) SetText(Input, std::to_string(Count() - 1));
+    if (Count() >= 2) SetCount(Input, std::to_string(Count() - 1));
     OnChangeValue();
 }

@@ -12,6 +12,7 @@
 struct T_base_shop;
 class GuiBagItem;
 class Pad_SilverCoin;
+class UIInput;
 class UILabel;
 class UIGrid;
 
@@ -66,7 +67,9 @@ public:
     engine::Ref<UIGrid> parent;
     engine::Ref<engine::GameObject> buyPanel;
     engine::Ref<GuiBagItem> bagitem;
-    engine::Ref<UILabel> itemname, itemdesc, pricedesc, price, btn_buy_text, Input;
+    engine::Ref<UILabel> itemname, itemdesc, pricedesc, price, btn_buy_text;
+    // The count field: the player types a count or steps it with + and -.
+    engine::Ref<UIInput> Input;
 
     std::vector<engine::Ref<template_silvercoin_item>> itemlist;
     bool built = false;
