@@ -635,7 +635,7 @@ void Pad_Map::OpenBigMap() {
 
 void Pad_Map::OpenWorldMap() {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__OpenWorldMap_Void__Delegate", this);
-    PostUi(39020, true, false, std::function<void()>());
+    RunLink("openui_worldmap");
 }
 
 void Pad_Map::Close() {
