@@ -61,6 +61,17 @@ TEST_F(SceneModels, LoadsHandsOverAndForgetsTheEntity) {
     EXPECT_FLOAT_EQ(skin->WeatherDatas.FogEndDicNight, 90);
     EXPECT_FLOAT_EQ(skin->WeatherDatas.FogNightColor.b, 0.3f);
     EXPECT_FALSE(entities.GetEntity(eEntityType::SceneModel, guid)) << "the entity lives only while loading";
+    // The owner hears while its entity still stands in the group; it goes after.
+    bool heldAtCallback = false;
+    auto r = Record("skin_spring");
+    int second = 0;
+    r->LoadAssetSuccessCallBack = [&](int g, engine::Ref<engine::GameObject>) {
+        heldAtCallback = bool(entities.GetEntity(eEntityType::SceneModel, g));
+    };
+    second = entities.SpawnSceneModel(r);
+    rt.Frames(5);
+    EXPECT_TRUE(heldAtCallback);
+    EXPECT_FALSE(entities.GetEntity(eEntityType::SceneModel, second));
     EXPECT_EQ(SceneSkinData::GetParName(loaded[0]->transform().get()), loaded[0]->name());
 }
 

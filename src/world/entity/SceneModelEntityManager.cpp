@@ -43,14 +43,15 @@ engine::Routine SceneModelEntityManager::SpawnSceneModel(SceneModelEntityManager
     if (life.expired() || !self->ContainsEntity(GUID)) {
         // Abandoned meanwhile: the loaded object has no receiver.
         if (go) engine::Destroy(engine::Ref<engine::Object>(go));
-        entity->Destroy();
         if (fail) fail();
+        entity->Destroy();
         co_return;
     }
-    self->DestroyAndRemoveEntity(GUID);
+    // The owner hears first, while the entity still stands in the group; then it goes.
     if (go) {
         if (ok) ok(GUID, go);
     } else if (fail) {
         fail();
     }
+    if (!life.expired() && self->ContainsEntity(GUID)) self->DestroyAndRemoveEntity(GUID);
 }

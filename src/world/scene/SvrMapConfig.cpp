@@ -72,6 +72,8 @@ engine::Routine SvrMapConfig::LoadMapConfig0Steps(int32_t blockConfigID) {
         bytes = req->bytes();
         req->Dispose();
     }
+    // The block id is kept only for data that was taken: after a refused file the next map of
+    // the same block tries again rather than standing for good on the grid before it.
     if (LoaadMapData(bytes)) {
         LastblockConfigID = blockConfigID;
         engine::LogDebug("Load  BlockID" + std::to_string(blockConfigID));
