@@ -34,6 +34,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "uikit/UIPanel.h"
+#include "world/combat/pad/PlayerSkillUseController.h"
 #include "uikit/UIProgressBar.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UITable.h"
@@ -617,6 +618,17 @@ TEST_F(MainScreen, ThePartnerSkillButtonLeavesWhenThePartnerCasts) {
     gui->SetPartnerSkillCD();
     EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(gui->PartnerSkillGo[0]));
     EXPECT_FLOAT_EQ(gui->_partnerSkillCD, 20.f);
+}
+
+// The anger value fills the bar beside the shape-shift button, the one the pad's tap reads.
+TEST_F(MainScreen, TheAngerValueFillsTheShapeShiftButtonsBar) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->playerskillusec && gui->playerskillusec->angrySlider && gui->AngerSlider);
+    gui->UpdateAngerValue(2250);
+    EXPECT_FLOAT_EQ(gui->playerskillusec->angrySlider->fillAmount(), 0.5f);
+    gui->UpdateAngerValue(4500);
+    EXPECT_FLOAT_EQ(gui->playerskillusec->angrySlider->fillAmount(), 1.f);
 }
 
 TEST_F(MainScreen, BottomTipsBelowLevelThirtyOnlyForMailGuildAndFashion) {
