@@ -4,6 +4,7 @@
 // after that last second, and both entries stay on the main screen.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,13 +42,20 @@ TEST_F(LateClockRoad, TheTreasureAndTheZeroPriceOfferStayOnTheMainScreen) {
     ASSERT_EQ(RunClient("late_clock.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    std::vector<std::string> left;
     for (const std::string& screen : screens) {
         EXPECT_FALSE(Node(screen, "App32_Treasure").empty()) << screen;
         // The offer's picture is its type's, set only with an end still ahead.
         const std::string offer = Node(screen, "App52_ZeroBuy");
         ASSERT_FALSE(offer.empty()) << screen;
         EXPECT_NE(offer.find("sprite \"newserver_420\""), std::string::npos) << offer;
+        // Under it the time left, hours first ("71:00:00" an hour after the level time).
+        std::smatch m;
+        const std::string time = Node(offer, "ZeroBuyTime");
+        ASSERT_TRUE(std::regex_search(time, m, std::regex("label \"(7[01]:[0-5][0-9]:[0-5][0-9])\""))) << offer;
+        left.push_back(m[1]);
     }
+    EXPECT_LT(left.back(), left.front()) << "the count-down runs on";
 }
 
 }  // namespace
