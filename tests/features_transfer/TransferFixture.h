@@ -46,9 +46,16 @@ protected:
         role.level = 30;
         PlayerManager::characterInfo = &role;
         savedCount_ = MissionLinks::ItemCount;
+        savedNum_ = MissionLinks::ItemNum;
+        MissionLinks::ItemNum = [this](int32_t id) {
+            auto it = bag.find(id);
+            return it == bag.end() ? 0 : int32_t(it->second);
+        };
+        // The wider count (currencies and energies off the role, the signet bag) reads far more:
+        // the star rules must never ask it.
         MissionLinks::ItemCount = [this](int32_t id) {
             auto it = bag.find(id);
-            return it == bag.end() ? int64_t(0) : it->second;
+            return (it == bag.end() ? int64_t(0) : it->second) + 1000000;
         };
         saved_ = {TransferInstanceLinks::CurrentMapId, TransferInstanceLinks::SendQuitMap,
                   TransferInstanceLinks::ChainQuitMapAc, TransferInstanceLinks::AddTaskCache};
@@ -76,6 +83,7 @@ protected:
         TransferInstanceLinks::ChainQuitMapAc = saved_.chain;
         TransferInstanceLinks::AddTaskCache = saved_.cache;
         MissionLinks::ItemCount = savedCount_;
+        MissionLinks::ItemNum = savedNum_;
         MissionData::Instance().GameTaskID = 0;
         PlayerManager::characterInfo = nullptr;
         LoadConfigManager::ResetTables();
@@ -125,6 +133,7 @@ private:
         std::function<void(std::function<void()>)> cache;
     } saved_;
     std::function<int64_t(int32_t)> savedCount_;
+    std::function<int32_t(int32_t)> savedNum_;
     PadLinkHook savedLink_;
 };
 

@@ -32,6 +32,10 @@ constexpr uint16_t kOnTransferStarUpLevelMsgReturn = 40288, kRefreshTransferTogg
 constexpr uint32_t kRedMinLevel = 15;
 constexpr int32_t kFirstStarredTransfer = 5, kLastTransfer = 8;
 
+// What the role holds of an item for a star: the bag's held count (the bag, the holy-equipment
+// and suit bags), never a currency or energy read off the role.
+int64_t HeldItems(int32_t itemId) { return MissionLinks::ItemNum ? MissionLinks::ItemNum(itemId) : 0; }
+
 void AddOnce(std::vector<int32_t>& list, int32_t v) {
     if (std::find(list.begin(), list.end(), v) == list.end()) list.push_back(v);
 }
@@ -212,7 +216,7 @@ bool Pad_TransferData::CheckCanOpen(const TranferStarData& star) {
     bool itemEnough = false;
     const std::vector<std::string> item = config::SplitKeep(row.NEED_ITEM, ',');
     if (item.size() == 2) {
-        const int64_t held = MissionLinks::ItemCount ? MissionLinks::ItemCount(ExtensionMethods::ToInt(item[0])) : 0;
+        const int64_t held = HeldItems(ExtensionMethods::ToInt(item[0]));
         itemEnough = held >= ExtensionMethods::ToInt(item[1]);
     } else if (!row.NEED_ITEM.empty()) {
         engine::LogWarningF("transfer star {} NEED_ITEM '{}' is not item,count; experience alone decides",
@@ -303,8 +307,7 @@ bool Pad_TransferData::CheckBigStarItemNum() const {
         engine::LogWarningF("transfer instance item '{}' is not item,count; nothing to wait for", NeedTargetItemInfo);
         return false;
     }
-    const int64_t held = MissionLinks::ItemCount ? MissionLinks::ItemCount(ExtensionMethods::ToInt(item[0])) : 0;
-    return held >= ExtensionMethods::ToInt(item[1]);
+    return HeldItems(ExtensionMethods::ToInt(item[0])) >= ExtensionMethods::ToInt(item[1]);
 }
 
 // ---- the instance poll
