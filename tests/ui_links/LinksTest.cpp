@@ -543,11 +543,29 @@ TEST_F(Links, MovementLinksPushCrossMapMoves) {
     const auto* kill = dynamic_cast<const AIActKillMon*>(acts[1]);
     ASSERT_TRUE(kill);
     EXPECT_TRUE(kill->_isclloect);
-    // A spot whose own position has one number is abandoned, logged.
-    engine::LogCapture log;
-    UrlTrigger::Linkfun("killmon_1_4002_3", {}, OT::OPENTYPE_DEFAULT);
-    EXPECT_TRUE(Acts().empty());
-    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "4002"));
+    // Without such an NPC the walk goes to the spot's own first two numbers; one that is missing
+    // reads 0 (logged), and the walk and the kill still go.
+    struct Spot {
+        const char* url;
+        float x, y;
+        bool logged;
+    } spots[] = {{"killmon_1_4003_2", 4, 12, false}, {"killmon_1_4002_3", 3, 0, true}, {"killmon_1_4004_3", 0, 0, true}};
+    Store<T_base_scene_monster>("SceneMonsterContainer", "SCENE_MONSTER_ID,SCENE_ID,MONSTER_TYPE,POS\n"
+                                                         "4002,9,0,75\n4003,9,0,\"100,300;125,325\"\n4004,9,0,\n");
+    for (const Spot& c : spots) {
+        SCOPED_TRACE(c.url);
+        engine::LogCapture log;
+        UrlTrigger::Linkfun(c.url, {}, OT::OPENTYPE_DEFAULT);
+        auto walk = Acts();
+        ASSERT_EQ(walk.size(), 2u);
+        ASSERT_TRUE(Move(walk[0]));
+        EXPECT_EQ(Move(walk[0])->_npcID, 0);
+        EXPECT_EQ(Move(walk[0])->_mapID, 9);
+        EXPECT_FLOAT_EQ(Move(walk[0])->v2.x, c.x);
+        EXPECT_FLOAT_EQ(Move(walk[0])->v2.y, c.y);
+        ASSERT_TRUE(dynamic_cast<const AIActKillMon*>(walk[1]));
+        EXPECT_EQ(log.ContainsAt(engine::LogLevel::Warning, "killmon"), c.logged);
+    }
 }
 
 TEST_F(Links, ARefusedTransferWalksToTheNpcTenMillisecondsLater) {

@@ -9,6 +9,7 @@
 #include "common/TimerManager.h"
 #include "common/eGameEventTypes.h"
 #include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_guild_task.h"
@@ -179,12 +180,15 @@ void UrlTrigger::killmon(const Pieces& pieces) {
     if (const T_base_npc* npc = Npc(*npcId)) {
         x = npc->POS_X, y = npc->POS_Y;
     } else {
-        const std::vector<std::string> pos = Numbers(spot->POS, ",");
-        if (pos.size() < 2) {
-            Abandon("text link killmon: spot " + pieces[2] + " has no position; the link is abandoned");
-            return;
-        }
-        x = LenientInt(Pieces{pos[0]}, 0), y = LenientInt(Pieces{pos[1]}, 0);
+        // The spot's first two numbers, its first pair (pairs may part at ';'); one missing
+        // reads 0, as in any lenient piece, and the walk and the kill still go.
+        Pieces pos;
+        for (const std::string& pair : config::SplitKeep(spot->POS, ';'))
+            for (std::string& n : config::SplitKeep(pair, ',')) pos.push_back(std::move(n));
+        if (pos.size() < 2)
+            engine::LogWarning("text link killmon: spot " + pieces[2] + " has no full position '" + spot->POS +
+                               "'; the walk goes to 0 for what is missing");
+        x = LenientInt(pos, 0), y = LenientInt(pos, 1);
     }
     AImgr* ai = AImgr::MajorAI();
     if (!ai) return;
