@@ -8,10 +8,11 @@ void KrellActionUtils::DelayAction(YieldDelay yieldDelay, std::function<void()> 
     StartCoroutine(WaitThen(yieldDelay, std::move(action)));
 }
 
-void KrellActionUtils::DelayAction(float seconds, std::function<void()> inTimeAction, std::function<void()> onTimeAction) {
-    CORV_HOTFIX_HOOK(void, "__KrellActionUtils__DelayAction_Single_Action_Action_Void__Delegate", this, seconds,
+void KrellActionUtils::DelayAction(YieldDelay yieldDelay, std::function<void()> inTimeAction,
+                                   std::function<void()> onTimeAction) {
+    CORV_HOTFIX_HOOK(void, "__KrellActionUtils__DelayAction_variant_Action_Action_Void__Delegate", this, yieldDelay,
                      inTimeAction, onTimeAction);
-    StartCoroutine(EveryFrameUntil(seconds, std::move(inTimeAction), std::move(onTimeAction)));
+    StartCoroutine(InTimeDelay(yieldDelay, std::move(inTimeAction), std::move(onTimeAction)));
 }
 
 void KrellActionUtils::DelayAction(std::function<bool()> funcBool, std::function<void()> action) {
@@ -43,12 +44,24 @@ engine::Routine KrellActionUtils::WaitThen(YieldDelay d, std::function<void()> a
     if (action) action();
 }
 
-engine::Routine KrellActionUtils::EveryFrameUntil(float seconds, std::function<void()> inTime,
-                                                  std::function<void()> onTime) {
-    double end = engine::Time().timeAsDouble() + seconds;
-    while (engine::Time().timeAsDouble() < end) {
+engine::Routine KrellActionUtils::InTimeDelay(YieldDelay wait, std::function<void()> inTime,
+                                              std::function<void()> onTime) {
+    if (const auto* sec = std::get_if<engine::WaitForSeconds>(&wait)) {
+        const double end = engine::Time().timeAsDouble() + sec->seconds;
+        do {
+            if (inTime) inTime();
+            co_await engine::NextFrame{};
+        } while (engine::Time().timeAsDouble() < end);
+    } else if (const auto* r = std::get_if<engine::WaitForSecondsRealtime>(&wait)) {
+        const double end = engine::Time().RealNow() + r->seconds;
+        do {
+            if (inTime) inTime();
+            co_await engine::NextFrame{};
+        } while (engine::Time().RealNow() < end);
+    } else {
         if (inTime) inTime();
-        co_await engine::NextFrame{};
+        if (std::holds_alternative<engine::NextFrame>(wait)) co_await engine::NextFrame{};
+        else co_await engine::EndOfFrame{};
     }
     if (onTime) onTime();
 }

@@ -17,7 +17,7 @@ public:
 
     void DelayAction(YieldDelay yieldDelay, std::function<void()> action);
     // inTimeAction every frame (from now) until the wait has run out, then onTimeAction once.
-    void DelayAction(float seconds, std::function<void()> inTimeAction, std::function<void()> onTimeAction);
+    void DelayAction(YieldDelay yieldDelay, std::function<void()> inTimeAction, std::function<void()> onTimeAction);
     // Tests funcBool every frame from now; calls action the first time it holds.
     void DelayAction(std::function<bool()> funcBool, std::function<void()> action);
     // The same while go exists; ends without calling action once go is gone.
@@ -29,8 +29,10 @@ public:
         if (action) action();
     }
 
-    // The routine of the in-time form, for other owners of delayed actions (the panel base).
-    static engine::Routine EveryFrameUntil(float seconds, std::function<void()> inTime, std::function<void()> onTime);
+    // The routine of the in-time form, for other owners of delayed actions (the panel base): inTime
+    // once a frame while the wait lasts (the first time at once), then onTime once. A frame wait
+    // lasts the one frame; a time wait until its time has passed.
+    static engine::Routine InTimeDelay(YieldDelay wait, std::function<void()> inTime, std::function<void()> onTime);
     // The routine of the frame-count form, for other owners of delayed actions.
     static engine::Routine AfterFrames(int frames, std::function<void()> action);
 

@@ -165,30 +165,6 @@ engine::Routine YieldDelayThen(KrellActionUtils::YieldDelay wait, std::function<
     if (action) action();
 }
 
-// The in-time form: inTime runs once a frame while the wait lasts (the first time at once), then
-// onTime once. A frame wait lasts the one frame; a time wait until its time has passed.
-engine::Routine InTimeDelay(KrellActionUtils::YieldDelay wait, std::function<void()> inTime,
-                            std::function<void()> onTime) {
-    if (const auto* s = std::get_if<engine::WaitForSeconds>(&wait)) {
-        const double end = engine::Time().timeAsDouble() + s->seconds;
-        do {
-            if (inTime) inTime();
-            co_await engine::NextFrame{};
-        } while (engine::Time().timeAsDouble() < end);
-    } else if (const auto* r = std::get_if<engine::WaitForSecondsRealtime>(&wait)) {
-        const double end = engine::Time().RealNow() + r->seconds;
-        do {
-            if (inTime) inTime();
-            co_await engine::NextFrame{};
-        } while (engine::Time().RealNow() < end);
-    } else {
-        if (inTime) inTime();
-        if (std::holds_alternative<engine::NextFrame>(wait)) co_await engine::NextFrame{};
-        else co_await engine::EndOfFrame{};
-    }
-    if (onTime) onTime();
-}
-
 engine::Routine ConditionDelay(engine::Ref<engine::GameObject> go, bool watchGo, std::function<bool()> funcBool,
                                std::function<void()> action) {
     for (;;) {
@@ -696,7 +672,7 @@ void PadBase::DelayAction(KrellActionUtils::YieldDelay yieldDelay, std::function
                           std::function<void()> onTimeAction) {
     CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_YieldInstruction_Action_Action_Void__Delegate", this, yieldDelay,
                      inTimeAction, onTimeAction);
-    StartCoroutine(InTimeDelay(yieldDelay, std::move(inTimeAction), std::move(onTimeAction)));
+    StartCoroutine(KrellActionUtils::InTimeDelay(yieldDelay, std::move(inTimeAction), std::move(onTimeAction)));
 }
 
 void PadBase::DelayActionSeconds(float seconds, std::function<void()> action) {

@@ -124,7 +124,7 @@ TEST_F(BehavioursTest, DelayedActionsRunAsRoutines) {
     k->DelayAction(2, [&] { ++later; });
     bool flag = false;
     k->DelayAction([&] { return flag; }, [&] { ++cond; });
-    k->DelayAction(0.1f, [&] { ++perFrame; }, [&] { ++done; });
+    k->DelayAction(engine::WaitForSeconds{0.1f}, [&] { ++perFrame; }, [&] { ++done; });
     EXPECT_EQ(perFrame, 1);  // the first call is at once
     rt.Frames(1);
     EXPECT_EQ(later, 0);
@@ -136,6 +136,14 @@ TEST_F(BehavioursTest, DelayedActionsRunAsRoutines) {
     rt.Frames(10);
     EXPECT_EQ(done, 1);
     EXPECT_GE(perFrame, 5);
+    // The in-time form takes any engine wait: a frame wait runs its in-time action once, then ends.
+    int frameIn = 0, frameDone = 0;
+    k->DelayAction(engine::NextFrame{}, [&] { ++frameIn; }, [&] { ++frameDone; });
+    EXPECT_EQ(frameIn, 1);
+    EXPECT_EQ(frameDone, 0);
+    rt.Frames(2);
+    EXPECT_EQ(frameIn, 1);
+    EXPECT_EQ(frameDone, 1);
 
     auto watched = engine::GameObject::Create("watched");
     int never = 0;
