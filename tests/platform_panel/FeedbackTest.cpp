@@ -6,6 +6,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "platform/FeedbackList.h"
+#include "engine/io/Device.h"
 #include "platform/panel/UpLoadObjControl.h"
 #include <nlohmann/json.hpp>
 
@@ -107,6 +108,24 @@ TEST(FeedbackForm, Refusals) {
     form->ContentChange();
     EXPECT_EQ(form->CheckRefusal(), "");
     common::GameTexts::SetLanguage(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A picked picture's path: a phone's goes as it comes, a desktop build's takes its own separators.
+TEST(FeedbackForm, APickedPicturesPathByPlatform) {
+    engine::testing::RuntimeFixture rt;
+    auto go = engine::GameObject::Create("Form");
+    auto form = go->AddComponent<UpLoadObjControl>();
+    for (const auto& [mobile, want] : {std::pair{true, "file:///sdcard/pic/a.png"}, std::pair{false, "file://\\sdcard\\pic\\a.png"}}) {
+        engine::Device::Facts().isMobile = mobile;
+        form->SetPath("/sdcard/pic/a.png");
+        EXPECT_EQ(form->GetPathStr, want) << mobile;
+        EXPECT_TRUE(form->SetTexture);
+    }
+    engine::Device::Reset();
 }
 
 }  // namespace

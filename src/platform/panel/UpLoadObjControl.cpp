@@ -146,6 +146,8 @@ engine::Routine LoadPicture(engine::Ref<UpLoadObjControl> form, std::string url)
     auto req = engine::WebRequest::Get(std::move(url));
     req->Send();
     co_await req;
+    // Only a picture that was read and decoded is shown and sent: a failed read keeps the hint up
+    // rather than sending a blank picture as the player's choice.
     std::shared_ptr<engine::Texture2D> tex;
     if (req->error().empty() && !req->isHttpError()) {
         auto t = std::make_shared<engine::Texture2D>("feedback", 512, 512);
@@ -261,6 +263,8 @@ void UpLoadObjControl::SetPath(std::string path) {
     CORV_HOTFIX_HOOK(void, "__UpLoadObjControl__SetPath_String_Void__Delegate", this, path);
     engine::LogInfo("SetPath");
     GetPathStr.clear();
+    // A desktop build hands its own separators on; a phone's path goes as it comes.
+    if (!engine::Device::Facts().isMobile) std::replace(path.begin(), path.end(), '/', '\\');
     GetPathStr = "file://" + path;
     SetTexture = true;
 }
