@@ -529,6 +529,7 @@ TEST(HeadWordsSceneTest, TheMapPanelsComboCountPopsInAndFades) {
     auto t = HeadTextPanelTemplate();
     ASSERT_TRUE(t);
     auto panel = t->Instantiate();
+    ASSERT_TRUE(panel);
     HeadTextEffectManager* m = HeadTextEffectManager::Instance();
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(m->comboHud && m->comboHud->combohitObj);
