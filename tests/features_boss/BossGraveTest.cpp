@@ -68,6 +68,8 @@ protected:
 
 TEST_F(BossGraves, TheWorldManagerMakesTheGraveManagerAndTheMonsterHooksReachIt) {
     ASSERT_TRUE(graves()) << "the grave manager's main component";
+    ASSERT_TRUE(graves()->Manager());
+    EXPECT_EQ(graves()->Controllers(), &graves()->Manager()->Controllers()) << "the manager's own table";
     ASSERT_TRUE(BossGraveLinks::AddBossGrave);
     BossGraveLinks::AddBossGrave("m_1", row, mon, kGraveNowS + 100, {3, 0, 4});
     BossGraveLinks::AddBossGrave("m_1", row, mon, kGraveNowS + 90000, {3, 0, 4});

@@ -87,6 +87,11 @@ GeneralControllerManager* GeneralControllerManagerComponentBase::Manager() const
     return GeneralControllerManager::IsManager(owner) ? static_cast<GeneralControllerManager*>(owner) : nullptr;
 }
 
+std::map<std::string, engine::Ref<engine::Behaviour>>* GeneralControllerManagerComponentBase::Controllers() const {
+    GeneralControllerManager* m = Manager();
+    return m ? &m->Controllers() : nullptr;
+}
+
 CORV_TYPE(ILH::GeneralControllerManager, engine::Behaviour);
 
 void GeneralControllerManager::Awake() {

@@ -77,6 +77,8 @@ public:
     void OnDestroy() override {}
     void OnDispose() override {}
     GeneralControllerManager* Manager() const;
+    // The manager's table of world objects; none when the owner is no manager.
+    std::map<std::string, engine::Ref<engine::Behaviour>>* Controllers() const;
 };
 
 // The scene manager of script-driven objects (world objects are keyed in `controllers` by
