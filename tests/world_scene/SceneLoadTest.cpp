@@ -565,6 +565,26 @@ public:
     std::vector<std::pair<bool, int32_t>> guide;
 };
 
+// Entering a map that is no underground-boss map, outside the big map's battle: the instance
+// guide's underground page is told to go only when the guide panel exists.
+TEST_F(SceneLoad, AnOrdinaryMapTellsTheGuidesUndergroundPageOnlyWhenTheGuideExists) {
+    TransferPosts posts;
+    RoleInfo role;
+    role.PlayerBattleType = 0;
+    PlayerManager::characterInfo = &role;
+    NetSocket::Handler::SEnterMap::DoDigongBoss(7);
+    EXPECT_TRUE(posts.guide.empty());
+    engine::Ref<engine::GameObject> uiRoot = engine::GameObject::Create("UI Root");
+    engine::Ref<GUIManager> gui = uiRoot->AddComponent<GUIManager>();
+    engine::Ref<engine::GameObject> guideGo = engine::GameObject::Create("Pad_CopyGuide");
+    gui->_pad_CopyGuide = guideGo->AddComponent<PadBase>();
+    NetSocket::Handler::SEnterMap::DoDigongBoss(7);
+    EXPECT_EQ(posts.guide, (std::vector<std::pair<bool, int32_t>>{{false, 7}}));
+    engine::DestroyImmediate(guideGo);
+    engine::DestroyImmediate(uiRoot);
+    PlayerManager::characterInfo = nullptr;
+}
+
 TEST_F(SceneLoad, TransferRepliesByKind) {
     TransferPosts posts;
     int inRangeOff = 0;

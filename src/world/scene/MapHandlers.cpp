@@ -21,6 +21,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "net/MessageHandler.h"
+#include "ui/GUIManager.h"
 #include "ui/MainGuiEvents.h"
 #include "world/entity/PlayerManager.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -106,7 +107,7 @@ bool SEnterMap::DoDigongBoss(int32_t mapId) {
         std::function<void()> show = [mapId] { PostUi<int32_t>(kShowDigongBattle, mapId); };
         PostUi(kShowPadCopyGuide, true, false, show);
         if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
-    } else {
+    } else if (GUIManager* ui = GUIManager::Instance(); ui && ui->_pad_CopyGuide) {
         PostUi(kShowDigongBattle, false, mapId);
     }
     return true;
