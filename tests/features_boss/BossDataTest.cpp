@@ -628,15 +628,24 @@ TEST_F(BossData, AuctionBidLogAndStates) {
     EXPECT_EQ(rec.posted, std::vector<uint16_t>{39183});
     EXPECT_EQ(shown.size(), 1u);
 
-    // The bid standing when the log was emptied is what the next bid outbids: it comes back on top.
+    // The log starts again after the state change: the first bid seen since is the latest, shown
+    // by the tip, not a line of the log; the next one puts it on top. The lines stay one fewer
+    // than the bids counted, as the log's background is sized.
     Com::Message::S_AUCTION_BID next;
     next.set_auctionid(7);
     next.set_biderid(5);
     next.set_bidername("a");
     next.set_price(50);
     Feed(3041, next);
-    EXPECT_EQ(data().LogName, "[198f4e]me[-]\n");
-    EXPECT_EQ(data().LogPrice, "[198f4e]40[-]\n");
+    EXPECT_EQ(data().LogName, "");
+    EXPECT_EQ(data().LogPrice, "");
+    EXPECT_EQ(data().LogCount, 1);
+    next.set_bidername("b");
+    next.set_price(60);
+    Feed(3041, next);
+    EXPECT_EQ(data().LogName, "[407FDC]a[-]\n");
+    EXPECT_EQ(data().LogPrice, "[407FDC]50[-]\n");
+    EXPECT_EQ(data().LogCount, 2);
 }
 
 TEST_F(BossData, AuctionHistoryEntries) {

@@ -748,13 +748,12 @@ void Pad_BossData::SetAuctionBid(const Com::Message::S_AUCTION_BID& msg) {
         return;
     }
     AuctionInfo& info = **found;
-    // The bid this one outbids goes on top of the log: the auction's own standing bid, so that one
-    // placed before the last state change or before the auction was fetched is not lost. Bids
-    // rise, so a standing bid equal to the player's own is the player's.
-    if (info.CurMostBid != 0 || !info.MostBidPlayerName.empty()) {
-        const std::string was = info.MyBid > 0 && info.MyBid == info.CurMostBid ? "[198f4e]" : "[407FDC]";
-        LogName.insert(0, was + info.MostBidPlayerName + "[-]\n");
-        LogPrice.insert(0, was + std::to_string(info.CurMostBid) + "[-]\n");
+    // The latest bid seen goes on top of the log, newest first. The log holds the bids seen since
+    // the last state change, all but the latest (the tip shows that one and sizes the log's
+    // background for one line fewer than the bids counted).
+    if (!_oldName.empty() || !_oldPrice.empty()) {
+        LogName.insert(0, _oldName + "\n");
+        LogPrice.insert(0, _oldPrice + "\n");
     }
     // Role ids are positive: a negative bidder id is never the player.
     const bool mine = msg.biderid() >= 0 && int64_t(msg.biderid()) == BossLinks::Role().cid;
