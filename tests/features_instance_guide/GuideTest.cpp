@@ -269,9 +269,9 @@ TEST_F(GuideTest, TheTrialPagesFillTheirSlotsWithTheirOwnChildren) {
         engine::Ref<engine::GameObject> root;
         const char* path;
     } rows[] = {
-        {tower->timeLabel->gameObject().get(), guideGo, "GS_tower/timeLabel"},
-        {tower->FloorName->gameObject().get(), guideGo, "GS_tower/FloorName"},
-        {tower->MonDetails[4]->gameObject().get(), guideGo, "GS_tower/MonDetails/MonDetails4"},
+        {tower->timeLabel->gameObject().get(), guideGo, "GS_tower/InfobgObj/timeLabel"},
+        {tower->FloorName->gameObject().get(), guideGo, "GS_tower/InfobgObj/FloorName"},
+        {tower->MonDetails[4]->gameObject().get(), guideGo, "GS_tower/InfobgObj/MonDetails/MonDetails4"},
         {tower->LeaveBtn.get(), guideGo, "GS_tower/LeaveBtn"},
         {babie->OverTime->gameObject().get(), guideGo, "GS_BaBieTa/OverTime"},
         {babie->RewardGrid->gameObject().get(), guideGo, "GS_BaBieTa/RewardGrid"},

@@ -10,8 +10,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -217,11 +219,29 @@ TEST_F(TrialTemplates, TheTowerFloorPagesQuitFoldAndMarkTheirEscapes) {
         if (ch["name"] == "GS_tower") tower = &ch;
     ASSERT_NE(tower, nullptr);
     std::map<std::string, std::string> towerTaps;
-    for (const json& ch : (*tower)["children"])
-        for (const json& c : ch.value("components", json::array()))
-            if (c["type"] == "UIButton" && c["fields"].contains("onClick")) towerTaps[ch["name"]] = c["fields"]["onClick"][0]["method"];
+    std::function<void(const json&)> buttons = [&](const json& node) {
+        for (const json& ch : node.value("children", json::array())) {
+            for (const json& c : ch.value("components", json::array()))
+                if (c["type"] == "UIButton" && c["fields"].contains("onClick"))
+                    towerTaps[ch["name"]] = c["fields"]["onClick"][0]["method"];
+            buttons(ch);
+        }
+    };
+    buttons(*tower);
     EXPECT_EQ(towerTaps["LeaveBtn"], "OnClickExit") << "no way off the floor";
     EXPECT_EQ(towerTaps["InfoBtn"], "OnClickInfo");
+    // The information block the page folds and hides holds the floor's texts; the leave button
+    // stands apart (it is hidden with the block, never folded).
+    const json* block = nullptr;
+    std::set<std::string> inBlock;
+    for (const json& ch : (*tower)["children"])
+        if (ch["name"] == "InfobgObj") block = &ch;
+    ASSERT_NE(block, nullptr);
+    for (const json& ch : block->value("children", json::array())) inBlock.insert(ch["name"]);
+    for (const char* part : {"FloorName", "timeLabel", "title", "MonDetails", "nameLab", "desc", "descName",
+                             "award_items_parent", "tips"})
+        EXPECT_TRUE(inBlock.count(part)) << part << " stays put when the block folds";
+    EXPECT_FALSE(inBlock.count("LeaveBtn"));
 }
 
 }  // namespace

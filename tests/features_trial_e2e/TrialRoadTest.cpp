@@ -77,12 +77,8 @@ TEST_F(TrialRoad, HeroFloorEnteredAndBbtRewardTaken) {
     const auto info = Frames(TrialSession::kBbtInfo);
     ASSERT_GE(info.size(), 1u) << err;
     EXPECT_EQ(info[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x0D, 0x0D}));
-    // The entered floor's guide page: its time left and the first wave not yet cleared.
-    const std::string floorPage = Node(Node(screens[1], "Pad_CopyGuide"), "GS_tower");
-    ASSERT_FALSE(floorPage.empty()) << screens[1];
-    EXPECT_NE(Node(floorPage, "MonDetails0").find("[e74444]1/3"), std::string::npos) << floorPage;
-    // 01:35 left at the entry; the client's clock runs on (in real time) until the dump.
-    EXPECT_NE(Node(floorPage, "title").find("剩余时间：01:3"), std::string::npos) << floorPage;
+    // Under the BBT panel the floor's guide page hides its information block and leave button.
+    EXPECT_TRUE(Node(Node(screens[1], "Pad_CopyGuide"), "GS_tower").empty()) << screens[1];
     const std::string bbt = Node(screens[1], "Pad_BaBieTa");
     ASSERT_FALSE(bbt.empty()) << screens[1];
     EXPECT_NE(Node(bbt, "CurnFloorLab").find("当前层数：2"), std::string::npos) << bbt;
@@ -186,6 +182,32 @@ TEST_F(TrialRoad, ATowerNotBegunOffersItsFirstFloorNotFloorZero) {
     EXPECT_EQ(dialog.find("第0层"), std::string::npos) << dialog;
     EXPECT_TRUE(Node(screens[2], "ToolDialogTip").empty()) << screens[2];
     EXPECT_TRUE(Frames(TrialSession::kEnterHero).empty()) << "a cancelled challenge enters nothing";
+}
+
+// The entered hero floor's guide page shows its information block: the floor, the time left and
+// the first wave not yet cleared. A panel opened over it hides the block with the leave button;
+// the panel's close button brings both back.
+TEST_F(TrialRoad, TheFloorsInformationBlockHidesUnderAPanelAndComesBack) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("tower_block.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    struct Case {
+        size_t screen;
+        bool shown;
+    } cases[] = {{0, true}, {1, false}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const std::string page = Node(Node(screens[c.screen], "Pad_CopyGuide"), "GS_tower");
+        EXPECT_EQ(page.empty(), !c.shown) << screens[c.screen];
+        if (!c.shown) continue;
+        const std::string block = Node(page, "InfobgObj");
+        EXPECT_NE(Node(block, "FloorName").find("剑圣试炼第3层"), std::string::npos) << page;
+        // 01:35 left at the entry; the client's clock runs on (in real time) until the dump.
+        EXPECT_NE(Node(block, "title").find("剩余时间：01:3"), std::string::npos) << page;
+        EXPECT_NE(Node(block, "MonDetails0").find("[e74444]1/3"), std::string::npos) << page;
+        EXPECT_NE(Node(page, "LeaveBtn").find("离开"), std::string::npos) << page;
+    }
 }
 
 }  // namespace
