@@ -201,6 +201,9 @@ void DynamicUIManager::LoadAtlas(const std::string& uiName, std::shared_ptr<UIAt
         auto loaded = std::dynamic_pointer_cast<UIAtlas>(obj.asset);
         // Already the loaded atlas: its sprites are not set again.
         if (!loaded || target == loaded) return;
+        // Already standing in for the loaded atlas (a second load of the same name): left as it is.
+        if (target->takenFrom.lock() == loaded) return;
+        target->takenFrom = loaded;
         target->textureWidth = loaded->textureWidth;
         target->textureHeight = loaded->textureHeight;
         target->texture = loaded->texture;

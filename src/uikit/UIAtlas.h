@@ -39,6 +39,8 @@ public:
     int textureWidth = 0;
     int textureHeight = 0;
     std::shared_ptr<engine::Texture2D> texture;
+    // The loaded atlas whose sprites this one took in (a placeholder standing in for it).
+    std::weak_ptr<UIAtlas> takenFrom;
     // The one material every mesh drawn from this atlas shares: its texture as main texture,
     // made on first use.
     const std::shared_ptr<engine::Material>& spriteMaterial();

@@ -91,6 +91,15 @@ TEST_F(PreloadFonts, ALoadedAtlasReplacesThePlaceholdersSpritesAndAFontIgnoresTh
     EXPECT_EQ(atlas->spriteList().size(), 1u);
     EXPECT_EQ(font->defaultSize, 20);
     EXPECT_FALSE(font->isDynamic);
+    // A second load of the atlas it already stands in for leaves it as it is.
+    UISpriteData later;
+    later.name = "later";
+    atlas->AddSprite(later);
+    bool again = false;
+    DynamicUIManager::LoadAtlas("emoji_atlas", atlas, [&] { again = true; });
+    ASSERT_TRUE(PumpUntil([&] { return again; }));
+    EXPECT_NE(atlas->GetSprite("later"), nullptr);
+    EXPECT_EQ(atlas->spriteList().size(), 2u);
 }
 
 }  // namespace
