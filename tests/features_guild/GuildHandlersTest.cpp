@@ -70,6 +70,15 @@ TEST_F(GuildHandlers, MessagesReachTheirGuildOperation) {
     EXPECT_EQ(clan.myGuildPlayers.size(), 1u);
 }
 
+// A fund push before the guild's own record has no record to change, and takes nothing down.
+TEST_F(GuildHandlers, AFundPushBeforeTheGuildsRecordChangesNothing) {
+    clan.myGuild.baseData.reset();
+    Take();
+    Receive(3834, std::string("\x08\x64", 2));
+    EXPECT_EQ(Take(), Calls{"ui 39519"});
+    EXPECT_FALSE(clan.myGuild.baseData);
+}
+
 TEST_F(GuildHandlers, AnInvitationIsDroppedWhileThePlayerRefusesThem) {
     const bool saved = Pad_SystemSetData::Instance().Invitetoguild;
     // Guild 9 "K" from "Bo".

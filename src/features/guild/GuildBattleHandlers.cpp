@@ -124,7 +124,8 @@ void SOpenChallengeBossOneHandler::action() {
 void SSynGuildFundHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildFundHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildDataFor()) clan->myGuild.baseData->set_fund(_msg->fund());
+    // A push before the guild's own record (or without a guild) has no record to update.
+    if (ClanData* clan = GuildDataFor(); clan && clan->myGuild.baseData) clan->myGuild.baseData->set_fund(_msg->fund());
     if (const int32_t change = _msg->thistimefund(); change != 0) {
         const std::string text = common::StringFormat::Format(
             common::GameTexts::Language("guildContribution", change > 0 ? "addjijing" : "downjijing"),
