@@ -3,6 +3,7 @@
 // strengthen button would buy, and the maximum-level view.
 #include <gtest/gtest.h>
 
+#include "ui/UIUtility.h"
 #include "ForgePagesFixture.h"
 
 namespace forgepagestest {
@@ -52,6 +53,10 @@ TEST_F(StrengthenPage, LevelZeroShowsTheCostsOfLevelOne) {
     EXPECT_FALSE(Material(2)->gameObject()->activeSelf());
     EXPECT_EQ(Material(0)->bagItem()->ItemId, 142001);
     EXPECT_EQ(Material(1)->bagItem()->ItemId, 142002);
+    // Each material cell shows the owned-of-needed count.
+    ASSERT_TRUE(Material(0)->CountLabel);
+    EXPECT_EQ(Text(Material(0)->CountLabel), UIUtility::GetOwnItemStr(142001, 2, "/"));
+    EXPECT_NE(Text(Material(0)->CountLabel).find("/2"), std::string::npos) << Text(Material(0)->CountLabel);
     ASSERT_EQ(strengthen->needItem.size(), 2u);
     EXPECT_EQ(strengthen->needItem[0]->ItemId, 142001);
     EXPECT_EQ(strengthen->needItem[0]->Num, 2);

@@ -39,8 +39,10 @@ BagItemPtr ForgePageCells::FillMaterial(GuiBagItem& cell, int32_t item, int32_t 
                      nullptr, &cell, item, count, buyTpid);
     cell.SetValue(GuiBagItem::Value(item), false);
     if (cell.bagItem()) cell.bagItem()->posType = PositionType::None;
-    cell.SetCountLabel(UIUtility::GetOwnItemStr(item, count, "/"));
+    // The special number is cleared first: it writes the same label, and the owned-of-needed text
+    // is what the material cell is there to show.
     cell.SetSpecialNum("", false, false, false);
+    cell.SetCountLabel(UIUtility::GetOwnItemStr(item, count, "/"));
     const bool enough = UIUtility::HasEngouchItem(item, count);
     cell.SetClickEffect(!enough);
     if (!enough && buyTpid < 1 && Pad_ShoppingMallData::GetShopIDByItemID(item) != 0) buyTpid = item;
