@@ -14,6 +14,8 @@
 
 #include "../config_tables/TableFixture.h"
 #include "../ui/UiTestFixture.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/DateTime.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
@@ -496,6 +498,31 @@ TEST_F(ActivePanel, NoticeIconsOfTheTipsLayerAreTappedAndPulseWhileShown) {
         EXPECT_FLOAT_EQ(tip->Widget->alpha(), 1.0f) << name;
         EXPECT_TRUE(tip->TimeGo->activeSelf()) << name;
     }
+}
+
+// The main screen's lower row is told to lay out again once a notice icon stands as it now is,
+// so its question whether any notice shows gets the new answer.
+TEST_F(ActivePanel, TheLowerRowHearsOfANoticeIconOnceItIsShownOrHidden) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> layer = t->Instantiate();
+    Ref<engine::Transform> node = layer->transform()->Find("TipSpriteGrid/Tip0");
+    ASSERT_TRUE(node);
+    Ref<tempActiveTip> tip = node->gameObject()->GetComponent<tempActiveTip>();
+    ASSERT_TRUE(tip);
+    struct Row : CorvEventFrame::KrellBase {
+        engine::GameObject* icon = nullptr;
+        std::vector<bool> seen;
+        void ProcessEvent(CorvEventFrame::MsgBase&) override { seen.push_back(icon->activeSelf()); }
+    } row;
+    row.icon = tip->gameObject().get();
+    static constexpr uint16_t kIds[] = {39224};
+    CorvEventFrame::UIBase::RegistSelf(&row, kIds);
+    tip->setIsShow(true);
+    tip->setIsShow(false);
+    CorvEventFrame::UIBase::UnRegistSelf(&row, kIds);
+    EXPECT_EQ(row.seen, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

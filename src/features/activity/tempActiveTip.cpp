@@ -42,8 +42,9 @@ void tempActiveTip::setIsShow(bool show) {
         Act = nullptr;
         SetTween(false);
     }
-    PostUi(kResetDownIconTable);
+    // Shown or hidden first: the main screen's lower row asks whether any notice shows.
     gameObject()->SetActive(show);
+    PostUi(kResetDownIconTable);
 }
 
 void tempActiveTip::SetIcon(const std::string& iconName, const std::string& actname) {
