@@ -3,6 +3,10 @@
 // tasks' text, the exam bank; and the prediction effect's merged rewards.
 #include <gtest/gtest.h>
 
+#include "uikit/UIGrid.h"
+
+#include "items/GuiBagItem.h"
+
 #include "TutorialMiscFixture.h"
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_daily_task_reward.h"
@@ -139,12 +143,25 @@ TEST_F(ElfPredict, ResultMergesTheRewardsOfTheSucceededTasks) {
         if (f.size() < 3) return nullptr;
         BagItemPtr item = BagItem::Create(1, std::stoi(f[1]));
         item->Num = std::stoi(f[2]);
+        item->IsBinding = item->ItemId == 9 ? 1 : 0;
         return item;
     };
     data->UpdateSucPredictTask("999,501,502,503");
     engine::Ref<engine::GameObject> fxObj = engine::GameObject::Create("ToolPredictEffect");
     auto fx = fxObj->AddComponent<ToolPredictEffect>();
+    // A grid of reward cells as the tip carries it.
+    engine::Ref<engine::GameObject> grid = engine::GameObject::Create("Grid", fxObj->transform());
+    fx->Grid = grid->AddComponent<UIGrid>();
+    fx->tempBagitem = engine::GameObject::Create("tempBagitem", fxObj->transform());
+    fx->tempBagitem->AddComponent<GuiBagItem>();
+    fx->tempBagitem->SetActive(false);
     fx->ShowEffect2(true);
+    // The cells show the merged items themselves: the bound one keeps its mark.
+    std::vector<int32_t> bound;
+    for (int i = 0; i < grid->transform()->childCount(); ++i)
+        if (auto cell = grid->transform()->GetChild(i)->gameObject()->GetComponent<GuiBagItem>(); cell && cell->bagItem())
+            bound.push_back(cell->bagItem()->IsBinding);
+    EXPECT_EQ(bound, (std::vector<int32_t>{0, 1}));
     ASSERT_EQ(fx->_tmp2.size(), 2u);
     EXPECT_EQ(fx->_tmp2[0]->ItemId, 7);
     EXPECT_EQ(fx->_tmp2[0]->Num, 8);

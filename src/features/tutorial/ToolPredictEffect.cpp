@@ -126,7 +126,8 @@ void ToolPredictEffect::ShowEffect2(bool issuc) {
             }
         }
     std::vector<std::optional<RewardItem>> cells;
-    for (const BagItemPtr& item : _tmp2) cells.push_back(RewardItem{item->ItemId, item->Num});
+    // Each cell shows the merged item itself, its bound mark and title time with it.
+    for (const BagItemPtr& item : _tmp2) cells.push_back(RewardItem{item->ItemId, item->Num, false, false, item});
     UtilityTools::AddRewardToGrid(tempBagitem, cells, Grid, true, false, "", "", "", {});
 }
 
