@@ -135,8 +135,9 @@ TEST_F(TitleTips, TheGetTitleTipCountsDownFifteenSecondsFromItsLastShowing) {
 }
 
 TEST_F(TitleTips, TheTitleCardShowsTimeStatusAndItsButton) {
+    TimerManager::Main().SetServerTime(int64_t(1767225600) * 1000);
     const int32_t now = Now();
-    Own({Title(301, true, 1, now + 90), Title(302, false, 1, 0)});
+    Own({Title(301, true, 1, now + 90), Title(302, false, 1, 0), Title(303, false, 1, now - 10)});
     engine::Ref<engine::GameObject> cardGo = engine::GameObject::Create("Card");
     engine::Ref<TemplateTitle> card = cardGo->AddComponent<TemplateTitle>();
     auto lab = [&](const char* n) { return engine::GameObject::Create(n, cardGo->transform())->AddComponent<UILabel>(); };
@@ -159,6 +160,8 @@ TEST_F(TitleTips, TheTitleCardShowsTimeStatusAndItsButton) {
     const Case cases[] = {
         {301, "[E74444]00:01:30[-]", "bagtitle.putdown:{0}", "黄色按钮小", false},
         {302, "[198F4E]common.AllTime:{0}[-]", "bagtitle.puton:{0}", "绿色按钮", false},
+        // Owned past its end time: nothing left, not a wrapped count of days.
+        {303, "[E74444]00:00:00[-]", "bagtitle.puton:{0}", "绿色按钮", false},
         {306, "[6d6d6d]bagtitle.gotoget:{0}[-]", "", "", true},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "features/role/TemplateTitle.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/GameTexts.h"
@@ -34,7 +35,8 @@ void SetText(const engine::Ref<UILabel>& l, const std::string& t) {
     if (l) l->SetText(t);
 }
 
-std::string Remaining(int32_t seconds) { return UIUtility::FormatTotalSeconds(uint32_t(seconds), true); }
+// A title past its end reads as none left, not as a count that wrapped round.
+std::string Remaining(int32_t seconds) { return UIUtility::FormatTotalSeconds(uint32_t(std::max(seconds, 0)), true); }
 
 }  // namespace
 
