@@ -120,4 +120,25 @@ TEST_F(BagPageRoad, AFingersDragOnTheWarehouseGridBringsItsLockedCellsWithinReac
                                  Payloads(BagSession::kStorageBuy), 1);
 }
 
+// A type tab scrolls the grid back to its start: cell 0, dragged out of the clip, is within a
+// finger's reach again after the tabs' taps.
+TEST_F(BagPageRoad, ATypeTabScrollsTheDraggedGridBackToItsFirstCell) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_tab_scroll.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::string aim = "aim: UI Root/Pad_Bag/BagPage/BagScroll/Items/0: ";
+    std::vector<std::string> aims;
+    for (size_t at = err.find(aim); at != std::string::npos; at = err.find(aim, at + 1))
+        aims.push_back(err.substr(at + aim.size(), err.find('\n', at) - at - aim.size()));
+    ASSERT_EQ(aims.size(), 3u) << err;
+    EXPECT_EQ(aims[0], "reached");
+    EXPECT_NE(aims[1], "reached") << "the drag took cell 0 out of reach";
+    EXPECT_EQ(aims[2], "reached") << out;
+    // Back at the start the first cell holds the first stack (3 of item 1001) again.
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string first = Node(Node(BagPart(screens[1]), "Items"), "0");
+    EXPECT_NE(first.find("sprite \"icon_1001\""), std::string::npos) << first;
+    EXPECT_NE(first.find("label \"3\""), std::string::npos) << first;
+}
+
 }  // namespace

@@ -34,6 +34,7 @@
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIPanel.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -349,8 +350,16 @@ void BagPage::ItemTypeTogValueChange() {
         if (name == tab.name) _curMaterialTog = tab.tog;
     RefreshAllItem();
     OnClickSaleCloseSelectPanel();
+    // Back to the grid's start. Its scroll view sits on the clipping panel that holds the grid.
+    // The wrapping grid's cells stand only for the rows in view, so their bounds name no start (a
+    // drag amount of 0 would align the first row in view): the start is the clip offset the grid
+    // opened with, 0; the cells wrap back to the first rows as the clip moves.
     if (BagitemParent)
-        if (auto scroll = BagitemParent->gameObject()->GetComponent<UIScrollView>()) scroll->SetDragAmount(0, 0, false);
+        if (auto scroll = BagitemParent->gameObject()->GetComponentInParent<UIScrollView>())
+            if (auto panel = scroll->panel()) {
+                const engine::Vector2 offset = panel->clipOffset();
+                scroll->MoveRelative(engine::Vector3(offset.x, offset.y, 0));
+            }
     ClickSound();
 }
 
