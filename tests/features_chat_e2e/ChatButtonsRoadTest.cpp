@@ -1,7 +1,8 @@
 // The built game_client with a level-50 role against the login, world and chat stand-ins: the
 // chat panel's buttons as the template ships them. The function panel's horn button opens the
 // horn composer, its broadcast button the broadcast panel under its title, and the title bar's
-// photo button sends one photo-data request on the game socket.
+// photo button sends one photo-data request on the game socket; the input bar's emoticon button
+// clicks and opens the main screen's picker.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,17 @@ TEST_F(ChatButtonsRoad, TheHornBroadcastAndPhotoButtonsReachTheirViewsAndTheServ
     EXPECT_EQ(screens[0].find("BroadCastPanel/"), std::string::npos) << "not before its button";
     EXPECT_EQ(LineAfter(screens[1], "BroadCastTitle/"), "- label \"广播\"") << screens[1];
     EXPECT_EQ(e2e::WireFrames(game.RawReceived(), kAskPhotoInfo).size(), 1u);
+}
+
+// The input bar's emoticon button runs the main screen's emoticon shortcut: the click sound plays
+// and the emoticon picker opens.
+TEST_F(ChatButtonsRoad, TheEmoticonButtonClicksAndOpensThePicker) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("chat_emoticon.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_NE(screens[0].find("EmoticonItem(Clone)/"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("audio \"onbuttonclick\" playing"), std::string::npos) << screens[0];
 }
 
 }  // namespace

@@ -874,8 +874,11 @@ void Pad_Chat::CheckRedPacket() {
 
 void Pad_Chat::ShowPad_Emoticon() {
     CORV_HOTFIX_HOOK(void, "__Pad_Chat__ShowPad_Emoticon_Void__Delegate", this);
+    // The main screen's own shortcut: its click sound, then its emoticon picker.
     if (Pad_MainGUI* gui = Pad_MainGUI::Instance())
-        if (gui->emoticon) gui->emoticon->ShowPad(true);
+        gui->RunShortcut("ShowPad_Emoticon");
+    else
+        engine::LogWarning("chat panel: no main screen to show the emoticon picker");
 }
 
 void Pad_Chat::OnClickBroadCast() {
