@@ -23,6 +23,7 @@
 #include "features/activity/SmallEventHandlers.h"
 #include "features/bag/BagPacks.h"
 #include "features/role/RoleInfo.h"
+#include "features/login/HeadControl.h"
 #include "features/social/ChatData.h"
 #include "features/social/FlowersData.h"
 #include "features/social/MailData.h"
@@ -45,6 +46,7 @@
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -109,6 +111,8 @@ protected:
             b->online = online;
             b->flag = flag;
             b->love = 3;
+            b->carr = 2;
+            b->sex = 1;
             friends->push_back(b);
         }
     }
@@ -239,9 +243,15 @@ TEST_F(Flowers, TheFormsNumberButtonsThePurchaseDialogAndTheRequest) {
     ASSERT_EQ(pad->_giveFriend.size(), 1u);
     EXPECT_EQ(pad->_giveFriend[0]->Name->text(), "路人甲");
     EXPECT_FALSE(pad->NoFirednObkj->activeSelf());
+    // The picker's row and, once chosen, the form draw the friend's head (class 2, sex 1).
+    ASSERT_TRUE(pad->_giveFriend[0]->HeadIcon->Icon) << "the row's portrait draws into no picture";
+    EXPECT_EQ(pad->_giveFriend[0]->HeadIcon->Icon->spriteName(), "head_2_1_c");
     pad->_giveFriend[0]->OnClick();
     ASSERT_TRUE(pad->seleftFriend);
     EXPECT_FALSE(pad->friendPanel->activeSelf());
+    ASSERT_TRUE(pad->headControl->Icon) << "the form's portrait draws into no picture";
+    EXPECT_EQ(pad->headControl->Icon->spriteName(), "head_2_1_c");
+    EXPECT_TRUE(pad->headControl->Icon->gameObject()->activeSelf());
     pad->NumInput->SetText("5");
     pad->OnClickGiveFlowers();  // automatic purchase off: at once, the server answers
     EXPECT_EQ(sent, std::vector<std::string>{

@@ -10,6 +10,7 @@
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/PadDataManager.h"
 #include "features/role/RoleInfo.h"
+#include "features/login/HeadControl.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/team/UIToolJiaoFeiTip.h"
 #include "features/team/UIToolTeamTip.h"
@@ -395,6 +396,7 @@ TEST_F(TeamTips, ApplicantListRowsAndAutoAgreeBox) {
             p->set_playername("a" + std::to_string(i));
             p->set_level(20 + i);
             p->set_career(3);
+            p->set_sex(1);
         }
         team.ResApplyTeamData(msg);
     };
@@ -419,6 +421,8 @@ TEST_F(TeamTips, ApplicantListRowsAndAutoAgreeBox) {
     EXPECT_EQ(apply->items.size(), 5u);
     EXPECT_EQ(apply->items[2]->playerName->text(), "Lv.22 a2");
     EXPECT_EQ(apply->items[2]->carrSpr->spriteName(), "Carr_3");
+    ASSERT_TRUE(apply->items[2]->headIcon->Icon) << "the row's portrait draws into no picture";
+    EXPECT_EQ(apply->items[2]->headIcon->Icon->spriteName(), "head_3_1_c");
     apply->items[2]->OnClickYeBtn();
     apply->items[1]->OnClickNoBtn();
     EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_AGREE_APPLY_TEAM", "Com.Message.C_REFUSE_APPLY_TEAM"}));
