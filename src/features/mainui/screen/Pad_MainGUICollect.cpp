@@ -119,8 +119,9 @@ void Pad_MainGUI::SetCollectBar(float time, const std::string& text, std::functi
         player->ContainsCaiJi = true;
         PlayCollectAction(*this, *player, itemId);
     }
-    // A bar of no time ends at the next frame, as one whose time has run out (else it would
-    // stand for ever and every later collect would be refused).
+    // A bar of no time ends at the next frame, as one whose time has run out: else it would stand
+    // for ever with its action never run, and the collecting flag it set would refuse every
+    // free-collect press after it.
     collectTime = time > 0 ? time : std::numeric_limits<float>::min();
     tempCollectTime = time > 0 ? time : 1;
     tempTime = 0;
