@@ -133,6 +133,20 @@ TEST_F(Portraits, AShownWidgetFetchesThePictureOnceAndTheLocalAndGlobalIdShareIt
     EXPECT_EQ(downloads_.load(), 1);
 }
 
+// A head without a picture of its own (only a class icon and a frame) still keeps the player's
+// picture it fetched, so its next redraw, and every other head of that player, asks no more.
+TEST_F(Portraits, AHeadWithoutAPictureKeepsWhatItFetchedForTheOthers) {
+    auto go = Make("head");
+    HeadControl* head = go->AddComponent<HeadControl>().get();
+    head->Icon = Make("icon")->AddComponent<UISprite>();
+    head->SetIcon(true, 77, 1, 0, 0, 0);
+    PumpUntil([&] { return GameDataManager::headData->GetHeadData(77) != nullptr; });
+    ASSERT_NE(GameDataManager::headData->GetHeadData(77), nullptr) << "the fetched picture was dropped";
+    head->SetIcon(true, 77, 1, 0, 0, 0);
+    rt_.Frames(3, 0.02f);
+    EXPECT_EQ(downloads_.load(), 1);
+}
+
 TEST_F(Portraits, AHiddenWidgetWaitsUntilItIsShown) {
     auto go = Make("head");
     HeadControl* head = go->AddComponent<HeadControl>().get();

@@ -200,8 +200,9 @@ engine::Routine HeadControl::DownloadHead(int64_t playerid) {
         co_return;
     }
     engine::LogInfoF("downloadsize: {}", body.size());
-    // A reply for a player this widget no longer shows is cached but not drawn.
-    const bool current = shownPlayer_ == playerid;
+    // A reply for a player this widget no longer shows, or one a widget without a picture cannot
+    // draw, is cached but not drawn: every other head of the player reads it from the store.
+    const bool current = shownPlayer_ == playerid && CustomHead;
     if (current && !ShowPicture(body, playerid)) co_return;
     if (!current) {
         auto probe = std::make_shared<engine::Texture2D>("customhead", HeadData::HeadDiameter, HeadData::HeadDiameter);
