@@ -297,6 +297,44 @@ TEST_F(AuctionRoad, TheAuctionPanelBidsTheStartingPriceAndShowsTheAnswer) {
     EXPECT_NE(Node(after, "CommondBid").find("\"11\""), std::string::npos) << "a top bid of 10 recommends 11\n" << after;
 }
 
+// An auction fetched with a standing bid: the player's bid outbids it. The log holds the bids seen
+// since the auction was fetched but the latest, which the panel shows as the top bid: it stays
+// empty, its background of no lines.
+class OutbidRoad : public AuctionRoad {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        InstallRoadTo(game);
+        peers::BossSession::Options options;
+        options.auctionIds = {7};
+        options.standingBid = 20;
+        bosses = peers::BossSession::Install(game, [] { return kMarketServerMs + 60000; }, options);
+        market = MarketSession::Install(game);
+    }
+};
+
+TEST_F(OutbidRoad, TheOutbidStandingBidStaysOutOfTheLog) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("auction_outbid.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string before = Node(screens[0], "ToolPublicSale");
+    EXPECT_NE(Node(before, "MostBidPlayer").find("路人甲"), std::string::npos) << before;
+    EXPECT_NE(Node(before, "MostBid").find("\"20\""), std::string::npos) << before;
+    const std::vector<Bytes> bids = e2e::WireFrames(game.RawReceived(), MarketSession::kAuctionBid);
+    ASSERT_EQ(bids.size(), 1u) << err;
+    EXPECT_EQ(bids.front(), (Bytes{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x0B, 0xE0, 0x08, 0x07, 0x10, 0x3C})) << "bid 60";
+    const std::string after = Node(screens[1], "ToolPublicSale");
+    EXPECT_NE(Node(after, "MostBidPlayer").find("英雄"), std::string::npos) << after;
+    EXPECT_NE(Node(after, "MostBid").find("\"60\""), std::string::npos) << after;
+    EXPECT_NE(Node(after, "LogName").find("label \"\""), std::string::npos) << after;
+    EXPECT_NE(Node(after, "LogPrice").find("label \"\""), std::string::npos) << after;
+    // The background's height stays at a widget's least (2): no line to lie under.
+    std::string bg = Node(after, "OutTexture");
+    while (!bg.empty() && bg.back() == '\n') bg.pop_back();
+    EXPECT_TRUE(bg.size() > 10 && bg.compare(bg.size() - 10, 10, "size=300x2") == 0) << bg;
+}
+
 // The market's first opening asks for page 1 as often as building it and its first tab do: once
 // for each of the three filter lists (setting a list's first value is a change), with no
 // sub-category chosen yet; then, once the sub-category toggles start, for the first title's first

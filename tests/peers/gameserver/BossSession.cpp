@@ -69,6 +69,11 @@ std::shared_ptr<BossSession::Record> BossSession::Install(GameServerStandIn& ser
         reply.set_consigner(kWorldBoss);
         reply.set_bosskiller("猎手");
         reply.set_currenttime(nowS());
+        if (options.standingBid > 0) {
+            reply.set_currentprice(options.standingBid);
+            reply.set_playername("路人甲");
+            reply.set_playercarr(1);
+        }
         const auto& ids = options.auctionIds;
         for (size_t i = 0; i < ids.size(); ++i)
             if (ids[i] == req.auctionid() && i + 1 < ids.size()) reply.set_nextauctionid(ids[i + 1]);

@@ -35,6 +35,8 @@ struct BossSession {
         bool pushRank = false;
         // Pushed after each Shenji entry answer: 3346, 3256 and 3008.
         bool pushZldtAfterEntry = false;
+        // A bid standing on each fetched auction before the player's (price 0: none), by 路人甲.
+        int32_t standingBid = 0;
     };
     struct Request {
         int32_t id = 0;
