@@ -266,9 +266,12 @@ protected:
         InstallRoadTo(game);
         peers::BossSession::Options options;
         options.auctionIds = {7};
+        options.standingBid = StandingBid();
         bosses = peers::BossSession::Install(game, [] { return kMarketServerMs + 60000; }, options);
         market = MarketSession::Install(game);
     }
+    // The bid standing on the auction when it is fetched (0: none).
+    virtual int32_t StandingBid() const { return 0; }
     std::shared_ptr<peers::BossSession::Record> bosses;
     std::shared_ptr<MarketSession::Record> market;
 };
@@ -302,15 +305,7 @@ TEST_F(AuctionRoad, TheAuctionPanelBidsTheStartingPriceAndShowsTheAnswer) {
 // empty, its background of no lines.
 class OutbidRoad : public AuctionRoad {
 protected:
-    void SetUp() override {
-        ClientRunFixture::SetUp();
-        InstallRoadTo(game);
-        peers::BossSession::Options options;
-        options.auctionIds = {7};
-        options.standingBid = 20;
-        bosses = peers::BossSession::Install(game, [] { return kMarketServerMs + 60000; }, options);
-        market = MarketSession::Install(game);
-    }
+    int32_t StandingBid() const override { return 20; }
 };
 
 TEST_F(OutbidRoad, TheOutbidStandingBidStaysOutOfTheLog) {
