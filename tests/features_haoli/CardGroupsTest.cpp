@@ -117,6 +117,17 @@ TEST_F(CardGroups, FirstAnswersMarkTheirGroupLoadedAndAnErrorAnswerDoesNot) {
     EXPECT_EQ(data.GetPayconf(61)->funcpar, 10u);
 }
 
+// An answer that comes back after the card data was rebuilt (a return to login) is dropped.
+TEST_F(CardGroups, AnAnswerAfterTheDataWasRebuiltIsDropped) {
+    auto gone = std::make_unique<CardData>();
+    gone->GetCardData(6, 0);
+    ASSERT_EQ(answers.size(), 1u);
+    gone.reset();
+    engine::LogCapture log;
+    answers[0](json::parse(R"([{"tp":61,"funcpar":10}])"));
+    EXPECT_TRUE(log.Contains("an answer for card data since rebuilt is dropped"));
+}
+
 TEST_F(CardGroups, TheSinceOpeningAnswerReadsItsWindowAndTotalAndLaterOnesWaitForLoading) {
     data.on_kfChargeCumulate_req(json{{"tcyb_kf", 500}, {"funcetm", 2000}, {"funcstm", 1000}});
     EXPECT_TRUE(data._init_flag_KfCumulateCharge);

@@ -113,7 +113,10 @@ void CardData::GetCardData(uint32_t cust, int32_t tcyb) {
         engine::LogError("CardData: no web post for the card activities");
         return;
     }
-    post(form, [this, answer](const json& node) { (this->*answer)(node); });
+    post(form, [this, life = std::weak_ptr<const char>(life_), answer](const json& node) {
+        if (life.expired()) return engine::LogInfo("CardData: an answer for card data since rebuilt is dropped");
+        (this->*answer)(node);
+    });
 }
 
 void CardData::php_get_card_id(uint32_t tp) {
@@ -124,7 +127,10 @@ void CardData::php_get_card_id(uint32_t tp) {
         engine::LogError("CardData: no web post for the card codes");
         return;
     }
-    post(role ? int32_t(role->cid) : 0, int32_t(tp), [this](const json& node) { on_url_req_handler(node); });
+    post(role ? int32_t(role->cid) : 0, int32_t(tp), [this, life = std::weak_ptr<const char>(life_)](const json& node) {
+        if (life.expired()) return engine::LogInfo("CardData: an answer for card data since rebuilt is dropped");
+        on_url_req_handler(node);
+    });
 }
 
 void CardData::refresh_tcyb() {

@@ -323,4 +323,7 @@ public:
     int32_t Weekday1 = 0;
     bool isRefresh = false;
     uint32_t invest = 0;
+    // Held only by this object: a web answer that comes after the data was rebuilt (a return to
+    // login) finds it gone and is dropped.
+    std::shared_ptr<const char> life_ = std::make_shared<const char>('\0');
 };
