@@ -308,6 +308,12 @@ TEST_F(Flowers, TheShippedCloseButtonsCloseTheFormAndThePanel) {
     pad->layerOne->SetActive(false);
     pad->currentLayer = 2;
     pad->OpenlayerTwoPanel(260301, nullptr);
+    // The friend picker (empty with no friend online) has its own close.
+    pad->OnClickSelectFriend();
+    ASSERT_TRUE(pad->friendPanel->activeSelf());
+    EXPECT_TRUE(tap("LayerTwo/FriendPanel/CloseBtn"));
+    EXPECT_FALSE(pad->friendPanel->activeSelf());
+    EXPECT_TRUE(pad->layerTwo->activeSelf());
     EXPECT_TRUE(tap("LayerTwo/CloseBtn"));
     EXPECT_FALSE(pad->layerTwo->activeSelf());
     EXPECT_FALSE(go->activeSelf());

@@ -46,7 +46,8 @@ CORV_TYPE(Pad_GiveFlowers, PadBase, Field("bg", &Pad_GiveFlowers::bg), Field("gr
           Field("giveFlowersButton", &Pad_GiveFlowers::giveFlowersButton), Field("bagNum", &Pad_GiveFlowers::bagNum),
           Field("NumInput", &Pad_GiveFlowers::NumInput), Field("AddBtn", &Pad_GiveFlowers::AddBtn),
           Field("MinusBtn", &Pad_GiveFlowers::MinusBtn), Field("MaxBtn", &Pad_GiveFlowers::MaxBtn),
-          Method("CloseLayerTwoPanel", &Pad_GiveFlowers::CloseLayerTwoPanel), Method("Close", &Pad_GiveFlowers::Close));
+          Method("CloseLayerTwoPanel", &Pad_GiveFlowers::CloseLayerTwoPanel), Method("Close", &Pad_GiveFlowers::Close),
+          Method("CloseFriendPanel", &Pad_GiveFlowers::CloseFriendPanel));
 
 namespace {
 
