@@ -266,6 +266,20 @@ TEST_F(TanBaoPanel, TheStartEffectSendsOneStartAfterThreeFills) {
     EXPECT_FLOAT_EQ(pad->ReadyProBar->value(), 0.0f);
 }
 
+// Forty bar steps make a fill, not forty-one.
+TEST_F(TanBaoPanel, FortyStepsFillTheReadyBar) {
+    Hunt().TanBaoState = 1;
+    Pad_TanBao* pad = OpenPanel<Pad_TanBao>("Pad_TanBao", "ShowPad_TanBao");
+    ASSERT_NE(pad, nullptr);
+    Tap(pad->StartBtn);
+    ASSERT_TRUE(pad->_isOpenEffect);
+    const float step = pad->_playOnceTime / 40 + 0.01f;  // one bar step a frame
+    rt.Frames(39, step);
+    EXPECT_EQ(pad->_playTimes, 3);
+    rt.Frames(1, step);
+    EXPECT_EQ(pad->_playTimes, 2) << "the fortieth step fills the bar";
+}
+
 TEST_F(TanBaoPanel, TheHuntPageOpensTheBoxFromSixtyAndShowsTheChain) {
     Hunt().TanBaoState = 2;
     Hunt().CurUseTanBaoID = 1001;

@@ -312,7 +312,8 @@ void Pad_TanBao::Update() {
     _time = now;
     if (!_isOpenEffect || _playTimes < 1 || !ReadyProBar) return;
     ReadyProBar->SetValue(ReadyProBar->value() + 0.025f);
-    if (ReadyProBar->value() < 1.0f) return;
+    // Forty steps fill the bar: their sum in floats stops a hair short of 1.
+    if (ReadyProBar->value() < 1.0f - 1e-4f) return;
     if (--_playTimes <= 0) return FinishEffect();
     RandomDes();
     ReadyProBar->SetValue(0);
