@@ -45,6 +45,8 @@ void PlatformSdkConnector::OnLogin(bool succeeded, const std::string& result) {
     ParamLogin = result;
     // The result carries the account token: never logged.
     engine::LogDebug("OnLogin    paramLogin  -->");
+    // The handlers are cleared before the chosen one runs: a handler that logs in again sets new
+    // ones, which clearing after it would throw away.
     LoginCallback cb = succeeded ? std::move(loginSuccCallback) : std::move(loginFailCallback);
     loginSuccCallback = nullptr;
     loginFailCallback = nullptr;
