@@ -16,6 +16,7 @@ enum class LogLevel : int32_t;
 
 class LogWriter : public std::enable_shared_from_this<LogWriter> {
 public:
+    // A day's file stops at this size, so a runaway stream of lines cannot fill the device.
     static constexpr uint64_t kDefaultDailyCapBytes = 64ull * 1024 * 1024;
 
     // Opens (creating the folder) the file of today's local date. A failure is reported to

@@ -274,9 +274,9 @@ Com::Message::S_SHOW_PLAYER_INFO Answer(int32_t teamNum, int32_t allTeam, const 
     return a;
 }
 
-// The viewed player's pieces show the G attributes their owner is offered (the second list of
-// the record), as the chat link's item tip does for another player's item.
-TEST_F(TitleTips, TheInfoCardsPiecesCarryTheOfferedGAttributes) {
+// The viewed player's pieces carry the G attributes they have (the record's first list), not
+// those their owner is offered.
+TEST_F(TitleTips, TheInfoCardsPiecesCarryTheirOwnGAttributes) {
     config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,SUB_TYPE,STYLE\n1005,200,1001\n");
     engine::Ref<Pad_LookInfo> card = Card();
     ASSERT_TRUE(card);
@@ -292,7 +292,7 @@ TEST_F(TitleTips, TheInfoCardsPiecesCarryTheOfferedGAttributes) {
     card->OnShowPlayerInfo(a);
     ASSERT_EQ(card->EquipmentPackIndexs.size(), 1u);
     const auto& g = (*card->EquipmentPackIndexs.Find(1))->gHuaProMsg;
-    EXPECT_EQ(g, (std::vector<IntintMapMsg>{{5, 70}}));
+    EXPECT_EQ(g, (std::vector<IntintMapMsg>{{3, 10}}));
 }
 
 TEST_F(TitleTips, TheInfoCardShowsOneAnswerAndDressesTheModel) {

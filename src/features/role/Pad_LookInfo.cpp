@@ -78,8 +78,7 @@ std::shared_ptr<EquipmentItem> MakeItem(const PlayerBackpackMsg& rec, const T_ba
     item->addExp = rec.addexp();
     item->HuanCaiId = rec.huancaiid();
     item->PartnerSkill.assign(rec.partnerskill().begin(), rec.partnerskill().end());
-    // Another player's item shows the G attributes its owner is offered, not those it has.
-    CopyPairs(rec.ghuapremsg(), item->gHuaProMsg);
+    CopyPairs(rec.ghuapromsg(), item->gHuaProMsg);
     CopyPairs(rec.addpromapmsg(), item->addProMapMsg);
     return item;
 }
