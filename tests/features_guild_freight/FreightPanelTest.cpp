@@ -1,6 +1,8 @@
 // The freight panel from its template: the rows it builds, what a redraw and a selection show,
 // the help countdown and the submits.
 #include <gtest/gtest.h>
+#include "ui/tips/UIToolDialogTip.h"
+#include "engine/object/Objects.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -191,6 +193,30 @@ TEST_F(FreightPanel, SubmitAllNeedsFiveAndAsksBelowEight) {
         EXPECT_EQ(TakeTip(), c.tip);
         EXPECT_EQ(sent, c.sentAtOnce ? std::vector<std::string>{"C_GUILD_CARRY_SUBMIT_ALL "} : std::vector<std::string>{});
     }
+}
+
+// Five to seven done: the question offers both buttons, and its cancel sends nothing.
+TEST_F(FreightPanel, SubmittingSevenOfEightAsksWithACancel) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto tree = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(tree);
+    engine::Ref<engine::GameObject> tipsCopy = tree->Instantiate();
+    engine::Ref<engine::Transform> dialogNode = tipsCopy->transform()->Find("ToolDialogTip");
+    ASSERT_TRUE(dialogNode);
+    dialogNode->SetParent(engine::Ref<engine::Transform>());
+    tips->ToolDialogTip = dialogNode->gameObject()->GetComponent<UIToolDialogTip>();
+    ASSERT_TRUE(tips->ToolDialogTip && tips->ToolDialogTip->CancelBtn);
+    std::vector<int32_t> states(8, 2);
+    states[7] = 0;
+    Own(states);
+    sent.clear();
+    panel->OnSubmitAllBtnClick();
+    ASSERT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf());
+    EXPECT_TRUE(tips->ToolDialogTip->CancelBtn->activeSelf());
+    EXPECT_TRUE(sent.empty());
+    tips->ToolDialogTip = nullptr;
+    engine::DestroyImmediate(dialogNode->gameObject());
+    engine::DestroyImmediate(tipsCopy);
 }
 
 TEST_F(FreightPanel, TheCandidatePopupGrowsByTheMissingRowsAndAPickIsSubmitted) {

@@ -494,7 +494,7 @@ void Pad_GuildFreight::SubmitAllChecked() {
         return;
     }
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowDialogTip(T("checkallover"), [] { CServicesGuild::SendSubmitAll(); }, nullptr);
+        tips->ShowDialogTip(T("checkallover"), [] { CServicesGuild::SendSubmitAll(); }, [] {});  // cancel only closes
 }
 
 void Pad_GuildFreight::OnSubmitAllBtnClick() {
