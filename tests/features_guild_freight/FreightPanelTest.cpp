@@ -1,15 +1,13 @@
 // The freight panel from its template: the rows it builds, what a redraw and a selection show,
 // the help countdown and the submits.
 #include <gtest/gtest.h>
-#include "ui/tips/UIToolDialogTip.h"
+
+#include "../ui/ShippedDialogTip.h"
 #include "engine/object/Objects.h"
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "FreightFixture.h"
 #include "engine/object/Transform.h"
-#include "engine/template/Template.h"
 #include "features/guild/ClanData.h"
 #include "features/guild/Pad_GuildFreight.h"
 #include "items/BagItem.h"
@@ -197,14 +195,8 @@ TEST_F(FreightPanel, SubmitAllNeedsFiveAndAsksBelowEight) {
 
 // Five to seven done: the question offers both buttons, and its cancel sends nothing.
 TEST_F(FreightPanel, SubmittingSevenOfEightAsksWithACancel) {
-    const char* src = std::getenv("CORV_SOURCE_DIR");
-    auto tree = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
-    ASSERT_TRUE(tree);
-    engine::Ref<engine::GameObject> tipsCopy = tree->Instantiate();
-    engine::Ref<engine::Transform> dialogNode = tipsCopy->transform()->Find("ToolDialogTip");
-    ASSERT_TRUE(dialogNode);
-    dialogNode->SetParent(engine::Ref<engine::Transform>());
-    tips->ToolDialogTip = dialogNode->gameObject()->GetComponent<UIToolDialogTip>();
+    engine::Ref<engine::GameObject> tipsCopy;
+    tips->ToolDialogTip = uitest::ShippedDialogTip(tipsCopy);
     ASSERT_TRUE(tips->ToolDialogTip && tips->ToolDialogTip->CancelBtn);
     std::vector<int32_t> states(8, 2);
     states[7] = 0;
@@ -214,8 +206,8 @@ TEST_F(FreightPanel, SubmittingSevenOfEightAsksWithACancel) {
     ASSERT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf());
     EXPECT_TRUE(tips->ToolDialogTip->CancelBtn->activeSelf());
     EXPECT_TRUE(sent.empty());
+    engine::DestroyImmediate(tips->ToolDialogTip->gameObject());
     tips->ToolDialogTip = nullptr;
-    engine::DestroyImmediate(dialogNode->gameObject());
     engine::DestroyImmediate(tipsCopy);
 }
 

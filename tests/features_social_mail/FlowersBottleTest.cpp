@@ -2,6 +2,8 @@
 // number buttons, the purchase dialog and the request; the drifting bottle's rewards and views.
 #include <gtest/gtest.h>
 
+#include "../ui/ShippedDialogTip.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -332,13 +334,8 @@ TEST_F(Flowers, MissingFlowersAreBoughtOnlyWithAutomaticPurchaseAndAfterConsent)
     roses->Num = 2;
     BagPacks::Instance().BagItemPackIndexs.Set(301, roses);
 
-    auto tree = engine::Template::Load(Source("src/ui/tips/ui/ToolTipsManager.json"));
-    ASSERT_TRUE(tree);
-    Ref<engine::GameObject> tipsCopy = tree->Instantiate();
-    Ref<engine::Transform> dialogNode = tipsCopy->transform()->Find("ToolDialogTip");
-    ASSERT_TRUE(dialogNode);
-    dialogNode->SetParent(Ref<engine::Transform>());
-    tips->ToolDialogTip = dialogNode->gameObject()->GetComponent<UIToolDialogTip>();
+    Ref<engine::GameObject> tipsCopy;
+    tips->ToolDialogTip = uitest::ShippedDialogTip(tipsCopy);
     ASSERT_TRUE(tips->ToolDialogTip);
     auto dialogShown = [&] { return tips->ToolDialogTip->gameObject()->activeSelf(); };
 

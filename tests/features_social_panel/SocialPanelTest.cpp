@@ -22,6 +22,7 @@
 #include "uikit/UIScrollView.h"
 #include "protocol/proto/social.pb.h"
 #include "ui/tips/UIToolDialogTip.h"
+#include "../ui/ShippedDialogTip.h"
 
 namespace {
 
@@ -291,14 +292,8 @@ TEST_F(SocialPanel, TheChatViewShowsOnlyTheOpenConversationsLines) {
 // follows. Clearing the history (after its confirmation) empties the view and the record, and
 // the next line is the only one shown.
 TEST_F(SocialPanel, UnreadLinesWhileScrolledUpAndAClearedHistoryStartsOver) {
-    auto tree = engine::Template::Load(std::filesystem::path(std::getenv("CORV_SOURCE_DIR") ? std::getenv("CORV_SOURCE_DIR") : ".") /
-                                       "src/ui/tips/ui/ToolTipsManager.json");
-    ASSERT_TRUE(tree);
-    engine::Ref<engine::GameObject> tipsCopy = tree->Instantiate();
-    engine::Ref<engine::Transform> dialogNode = tipsCopy->transform()->Find("ToolDialogTip");
-    ASSERT_TRUE(dialogNode);
-    dialogNode->SetParent(engine::Ref<engine::Transform>());
-    tips->ToolDialogTip = dialogNode->gameObject()->GetComponent<UIToolDialogTip>();
+    engine::Ref<engine::GameObject> tipsCopy;
+    tips->ToolDialogTip = uitest::ShippedDialogTip(tipsCopy);
     ASSERT_TRUE(tips->ToolDialogTip);
 
     social->buddy_currentfriend_list = {Buddy(2002, 1, SocialData::Friend, "路人甲")};

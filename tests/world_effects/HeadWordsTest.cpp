@@ -408,17 +408,28 @@ std::shared_ptr<const engine::Template> HeadTextPanelTemplate() {
     return nullptr;
 }
 
-TEST(HeadWordsSceneTest, TheMapPanelShowsTheExtraDamageWordsCombatFills) {
+// The head text panel of the map scene, as shipped, with the main player's role.
+class HeadWordsSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        role.fighterId = "me";
+        PlayerManager::characterInfo = &role;
+        auto t = HeadTextPanelTemplate();
+        ASSERT_TRUE(t);
+        panel = t->Instantiate();
+        ASSERT_TRUE(panel);
+        m = HeadTextEffectManager::Instance();
+        ASSERT_NE(m, nullptr);
+    }
+    void TearDown() override { PlayerManager::characterInfo = nullptr; }
+
     engine::testing::RuntimeFixture rt;
     RoleInfo role;
-    role.fighterId = "me";
-    PlayerManager::characterInfo = &role;
-    auto t = HeadTextPanelTemplate();
-    ASSERT_TRUE(t);
-    auto panel = t->Instantiate();
-    ASSERT_TRUE(panel);
-    HeadTextEffectManager* m = HeadTextEffectManager::Instance();
-    ASSERT_NE(m, nullptr);
+    engine::Ref<engine::GameObject> panel;
+    HeadTextEffectManager* m = nullptr;
+};
+
+TEST_F(HeadWordsSceneTest, TheMapPanelShowsTheExtraDamageWordsCombatFills) {
     ASSERT_FALSE(m->generalHeadWordsList.empty());
     ASSERT_TRUE(m->hudText);
     auto anchor = engine::GameObject::Create("anchor");
@@ -453,7 +464,6 @@ TEST(HeadWordsSceneTest, TheMapPanelShowsTheExtraDamageWordsCombatFills) {
     ASSERT_EQ(m->QueuedWords(), 1u);
     EXPECT_EQ(m->QueuedWord(0)->HeadTextStr, "破甲 (y3)(y5)");
     m->OnDistroy();
-    PlayerManager::characterInfo = nullptr;
 }
 
 // A world object leaving the scene takes its head display with it, except a dropped item (an NPC
@@ -521,17 +531,7 @@ TEST_F(HeadWordsTest, TheLessonHidesOnlyTheHeadTextLayer) {
 
 // The combo counter as the map panel ships it: a count pops in past its size and settles, the hit
 // picture pulses with it, and the count fades out before its stay ends.
-TEST(HeadWordsSceneTest, TheMapPanelsComboCountPopsInAndFades) {
-    engine::testing::RuntimeFixture rt;
-    RoleInfo role;
-    role.fighterId = "me";
-    PlayerManager::characterInfo = &role;
-    auto t = HeadTextPanelTemplate();
-    ASSERT_TRUE(t);
-    auto panel = t->Instantiate();
-    ASSERT_TRUE(panel);
-    HeadTextEffectManager* m = HeadTextEffectManager::Instance();
-    ASSERT_NE(m, nullptr);
+TEST_F(HeadWordsSceneTest, TheMapPanelsComboCountPopsInAndFades) {
     ASSERT_TRUE(m->comboHud && m->comboHud->combohitObj);
     rt.Frames(1, 0.02f);
     m->comboHud->ShowAttackCombo(1);
@@ -559,7 +559,6 @@ TEST(HeadWordsSceneTest, TheMapPanelsComboCountPopsInAndFades) {
     EXPECT_FLOAT_EQ(settled.alpha, 1.f);
     EXPECT_LT(fading.alpha, 1.f);
     EXPECT_GT(fading.alpha, 0.f);
-    PlayerManager::characterInfo = nullptr;
 }
 
 }  // namespace
