@@ -31,12 +31,28 @@ void TweenPath::OnUpdate(float f, bool) { owner()->transformRef().SetPosition(Po
 
 Ref<TweenPath> TweenPath::Begin(Ref<GameObject> go, const std::vector<Vector3>& points, float speed, float time) {
     if (!go) return {};
-    Ref<TweenPath> t = go->GetOrAddComponent<TweenPath>();
+    return Play(go->GetOrAddComponent<TweenPath>(), points, speed, time);
+}
+
+Ref<TweenPath> TweenPath::BeginAnother(Ref<GameObject> go, const std::vector<Vector3>& points, float speed,
+                                       float time) {
+    if (!go) return {};
+    Ref<TweenPath> idle;
+    for (const Ref<TweenPath>& t : go->GetComponents<TweenPath>())
+        if (t && !t->enabled()) {
+            idle = t;
+            break;
+        }
+    return Play(idle ? idle : go->AddComponent<TweenPath>(), points, speed, time);
+}
+
+Ref<TweenPath> TweenPath::Play(Ref<TweenPath> t, const std::vector<Vector3>& points, float speed, float time) {
+    if (!t) return t;
     t->method = Method::Linear;
     t->path.clear();
-    t->path.push_back(go->transform()->position());
+    t->path.push_back(t->owner()->transform()->position());
     t->path.insert(t->path.end(), points.begin(), points.end());
     const float length = t->Length();
-    UITweener::Begin<TweenPath>(go, speed > 0 ? length / speed : time, 0);
+    t->Restart(speed > 0 ? length / speed : time, 0);
     return t;
 }

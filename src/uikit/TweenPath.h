@@ -15,10 +15,18 @@ public:
 
     static engine::Ref<TweenPath> Begin(engine::Ref<engine::GameObject> go, const std::vector<engine::Vector3>& points,
                                         float speed, float time);
+    // The same as a tween of its own: one still moving the object goes on to its own end and its
+    // own finish (a finished one is reused).
+    static engine::Ref<TweenPath> BeginAnother(engine::Ref<engine::GameObject> go,
+                                               const std::vector<engine::Vector3>& points, float speed, float time);
     // The position at fraction f of the path's length.
     engine::Vector3 PointAt(float f) const;
     float Length() const;
 
 protected:
     void OnUpdate(float f, bool isFinished) override;
+
+private:
+    static engine::Ref<TweenPath> Play(engine::Ref<TweenPath> t, const std::vector<engine::Vector3>& points, float speed,
+                                       float time);
 };

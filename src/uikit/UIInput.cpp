@@ -77,6 +77,7 @@ void UIInput::Change(std::string v, size_t caretBytes) {
     mCaret = UITextLayout::Utf16Length(std::string_view(v).substr(0, caretBytes));
     if (v == mValue) return;
     mValue = std::move(v);
+    mUntouched = false;
     UpdateLabel();
     UIInput* prev = current;
     current = this;

@@ -45,6 +45,9 @@ public:
     // Moves the caret, clamped to the value and to the start of the character it falls in.
     void SetCaret(int units);
     const std::string& defaultText() const { return mDefaultText; }
+    // True until the value first changes (typed, deleted or set): the field still shows its
+    // prompt as it was laid out, where an emptied one shows it again after an edit.
+    bool untouched() const { return mUntouched; }
     void SetDefaultText(std::string t);
     bool isSelected() const;
     void SetIsSelected(bool on);
@@ -70,5 +73,6 @@ private:
     // Sets the value with the caret at caretBytes (a byte offset into v) and runs onChange.
     void Change(std::string v, size_t caretBytes);
     int mCaret = 0;
+    bool mUntouched = true;
     bool started_ = false;
 };

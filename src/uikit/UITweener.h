@@ -84,6 +84,8 @@ public:
 
 protected:
     virtual void OnUpdate(float factor, bool isFinished) = 0;
+    // Resets this tween to play forward, as Begin does for the one it picks.
+    void Restart(float duration, float delay) { BeginSetup(duration, delay); }
 
 private:
     void BeginSetup(float duration, float delay);

@@ -153,6 +153,18 @@ TEST_F(Boss2Page, TheTemplateBindsBothPagesTheirCardsAndRows) {
     }
 }
 
+// The card's percentage is cut from the exact share: at 29, 57 and 58 % a floating share times
+// 100 lands just below the whole number.
+TEST_F(Boss2Page, ACardsPercentageIsCutFromTheExactShare) {
+    ShowBoss();
+    for (auto [hp, percent] : {std::pair{5800000, 29}, {11400000, 57}, {11600000, 58}, {19999999, 99}, {20000000, 100}}) {
+        clan->yuanGuBossHpInfo.clear();
+        Hp(1, 701, hp);
+        boss->UpDateBossCardData();
+        EXPECT_EQ(Card(0)->HpDesLab->text(), "guild.bosshpdes(" + std::to_string(percent) + ")") << hp;
+    }
+}
+
 TEST_F(Boss2Page, CardsShowHitPointsKilledStampAndRevive) {
     ShowBoss();
     ASSERT_EQ(sent.size(), 1u);

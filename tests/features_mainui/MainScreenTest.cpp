@@ -431,6 +431,7 @@ TEST_F(MainScreen, HeadBarsClampHpAndScaleXp) {
     gui->UpdateRoleValue();
     gui->UpdateRoleValue();
     EXPECT_EQ(gui->HpSlider->value(), 0.0f);
+    EXPECT_TRUE(gui->lowHpWarning) << "hp is limited to the maximum, 0, which is at most a tenth of it";
     size_t zeroMax = 0;
     for (const auto& line : log.Lines()) zeroMax += line.message.find("HP maximum is 0") != std::string::npos;
     EXPECT_EQ(zeroMax, 1u);

@@ -9,6 +9,7 @@
 #include "features/mount/MountTransfrom.h"
 #include "features/mount/MountTrasnformChild.h"
 #include "features/role/RoleInfo.h"
+#include "items/BagItem.h"
 #include "ui/GuiModelBag.h"
 #include "uikit/UIButton.h"
 
@@ -153,6 +154,23 @@ TEST_F(MountTransfromPageTest, ShowingTheSameModelAgainKeepsItsIdAndNoRowBuildsN
     Show();
     EXPECT_EQ(Child(0)->_lastId, 30100);
     EXPECT_EQ(Child(0)->Model->transform()->childCount(), 0);
+}
+
+// Showing the page again builds a new record: the old record's cost items go back to the item
+// pool; showing an entry its own record again gives nothing back.
+TEST_F(MountTransfromPageTest, TheOldRecordsCostItemsGoBackToTheItemPool) {
+    Changes("301,1,0,\"7006,1\",30100,\n");
+    Own(1);
+    BagItemEntity::ClearPool();
+    Show();
+    EXPECT_EQ(BagItemEntity::PooledCount(), 0u);
+    const MountTranfromData* shown = Child(0)->_data;
+    ASSERT_NE(shown, nullptr);
+    Child(0)->SetTranfrom(shown, 1);
+    EXPECT_EQ(BagItemEntity::PooledCount(), 0u) << "the same record's list stays with it";
+    Show();
+    EXPECT_EQ(BagItemEntity::PooledCount(), 1u) << "item 7006 of the old record is back in the pool";
+    BagItemEntity::ClearPool();
 }
 
 // A mount without transformations shows no entry: a stale one would ask to transform this

@@ -189,6 +189,23 @@ TEST_F(Warband, TheTemplateBindsEveryPathThePageReads) {
     EXPECT_EQ(page->_changeWarPrice, 200);
 }
 
+// The name field as the page lays it out shows its prompt: confirming it untouched is refused as
+// no name; typed and emptied again, it is an empty name.
+TEST_F(Warband, ConfirmingTheUntouchedNameFieldIsRefusedAsNoName) {
+    page->OnClickMainCreatWar();
+    PickLogo();
+    ASSERT_TRUE(page->WarNameInput->untouched());
+    page->OnClickCreateWar();
+    EXPECT_EQ(pops, (std::vector<std::string>{"PvpWarband.notcreat"}));
+    EXPECT_TRUE(sent.empty());
+    pops.clear();
+    page->WarNameInput->Insert("a");
+    ASSERT_TRUE(page->WarNameInput->ProcessKey(engine::KeyCode::Backspace));
+    EXPECT_EQ(page->WarNameInput->value(), "");
+    page->OnClickCreateWar();
+    EXPECT_EQ(pops, (std::vector<std::string>{"PvpWarband.notcreat_0"}));
+}
+
 TEST_F(Warband, ABandNameGoesOutOnlyAfterTheNameCheck) {
     page->OnClickMainCreatWar();
     EXPECT_EQ(page->CreateNeedNum->text(), "500");

@@ -369,6 +369,8 @@ engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDone
     if (GameManager::Entity) GameManager::Entity->DestroyAllStateParticle();
     if (Audio::AudioManager* audio = GameManager::audioManager()) audio->ClearAllAudio();
     if (ObjectCacheManager* caches = ObjectCacheManager::Instance()) caches->ClearAllCaches();
+    // No pool here is shared between types: each type keeps its own few recycled objects, which
+    // a low-memory device has no cause to drop on the way back to login.
     co_await engine::NextFrame{};
     // 5
     GameDataManager::Dispos();

@@ -15,7 +15,9 @@ void EggBall::MoveOnce() {
     std::vector<engine::Vector3> points;
     for (const engine::Ref<engine::Transform>& p : paths)
         if (p) points.push_back(p->position());
-    engine::Ref<TweenPath> tween = TweenPath::Begin(gameObject(), points, Speed, Time);
+    // A ball still moving keeps its first move: the second one is a tween of its own, and each
+    // ends in its own OnComplete.
+    engine::Ref<TweenPath> tween = TweenPath::BeginAnother(gameObject(), points, Speed, Time);
     if (!tween) return;
     engine::Ref<EggBall> self(this);
     tween->SetOnFinished(EventDelegate([self] {

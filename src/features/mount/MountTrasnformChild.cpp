@@ -93,7 +93,10 @@ void MountTrasnformChild::SetTranfrom(const MountTranfromData* data, int32_t lev
     if (!data) return;
     Init();
     SetModel(data->modelId);
-    // The old record's cost items go back to their pool with the record itself (the page drops it).
+    // The old record's cost items go back to the item pool (the pool hands out only items nobody
+    // holds any more, so the page's old record may still point at them until it drops it).
+    if (_data && _data->NeedBagitem && (!data->NeedBagitem || &*_data->NeedBagitem != &*data->NeedBagitem))
+        for (const BagItemPtr& item : *_data->NeedBagitem) BagItemEntity::Release(item);
     _data = data;
     _canActive = true;
     SetLab(ModelName, common::GameTexts::Language("MountModelName", std::to_string(data->modelId)));

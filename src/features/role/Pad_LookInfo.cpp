@@ -78,6 +78,8 @@ std::shared_ptr<EquipmentItem> MakeItem(const PlayerBackpackMsg& rec, const T_ba
     item->addExp = rec.addexp();
     item->HuanCaiId = rec.huancaiid();
     item->PartnerSkill.assign(rec.partnerskill().begin(), rec.partnerskill().end());
+    // The viewed pieces carry the G attributes they have (the offered list stays with the item
+    // tip); the card shows neither in its cells and reads them only for the model's style.
     CopyPairs(rec.ghuapromsg(), item->gHuaProMsg);
     CopyPairs(rec.addpromapmsg(), item->addProMapMsg);
     return item;

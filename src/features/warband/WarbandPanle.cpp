@@ -322,7 +322,11 @@ void WarbandPanle::OnClickIconSprite() {
 void WarbandPanle::OnClickCreateWar() {
     CORV_HOTFIX_HOOK(void, "__WarbandPanle__OnClickCreateWar_Void__Delegate", this);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
-    const std::string name = WarNameInput ? WarNameInput->value() : std::string();
+    // A field the player never touched holds its prompt, as the label shows it; one emptied after an
+    // edit holds nothing.
+    const std::string name = !WarNameInput             ? std::string()
+                             : WarNameInput->untouched() ? WarNameInput->defaultText()
+                                                         : WarNameInput->value();
     if (name == Lang("enterWarName")) {
         Pop(Lang("notcreat"), PopTipMsgType::SYSMSG_TYPE_MSGBOX);
         return;

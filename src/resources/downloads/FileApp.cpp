@@ -13,6 +13,9 @@ void FileApp::CheckDirectory(const std::filesystem::path& path) {
     if (ec) engine::LogError("cannot create the folder " + path.string() + ": " + ec.message());
 }
 
+// A failed write is logged and answered false rather than thrown: the download loops that call it
+// count the file as failed and go on with the next one, where an exception would end their
+// routine and leave the download waiting for good.
 bool FileApp::WriteFileToDisk(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     if (path.has_parent_path()) CheckDirectory(path.parent_path());
     if (engine::files::WriteAtomically(path, bytes)) return true;

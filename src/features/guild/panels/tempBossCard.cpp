@@ -100,7 +100,10 @@ void tempBossCard::UpdateBossInfo(int hp, int monstId) {
     if (full <= 0) engine::LogErrorF("guild ancient boss: monster {} has no hit points", _cofMonst->MONSTER_ID);
     const double part = full > 0 ? double(hp) / double(full) : 0.0;
     if (ProgresBar) ProgresBar->SetValue(float(part));
-    Text(HpDesLab, common::StringFormat::Format(common::GameTexts::Language("guild", "bosshpdes"), int(part * 100)));
+    // The percentage is cut from the exact quotient: 5,800,000 of 20,000,000 is 29, where the
+    // floating quotient times 100 lands just below it.
+    const int64_t percent = full > 0 ? int64_t(hp) * 100 / full : 0;
+    Text(HpDesLab, common::StringFormat::Format(common::GameTexts::Language("guild", "bosshpdes"), int(percent)));
     Text(HpBarLab, UIUtility::GetSuitBagItemNum(hp) + "/" + UIUtility::GetSuitBagItemNum(full));
 }
 

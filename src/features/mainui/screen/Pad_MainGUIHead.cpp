@@ -102,8 +102,9 @@ void Pad_MainGUI::SetHpMp(bool showArmor) {
     if (!role) return;
     if (HpObj) HpObj->transform()->SetLocalPosition(showArmor ? engine::Vector3{24.7f, -23.3f, 0} : engine::Vector3{24.7f, -31.1f, 0});
     const int hp = std::max(0, std::min(role->HP, role->Max_HP));
-    // The low-HP warning shows at 10 % of the maximum and below.
-    lowHpWarning = role->Max_HP > 0 && double(hp) <= double(role->Max_HP) * 0.1;
+    // The low-HP warning shows at 10 % of the maximum and below; a maximum of 0 leaves hp at 0,
+    // which is at that line too.
+    lowHpWarning = double(hp) <= double(role->Max_HP) * 0.1;
     lowHpWarningText = lowHpWarning ? common::GameTexts::Language("playerhptip", "tipdes") : std::string();
     if (DebuffUIEffect* warning = DebuffUIEffect::Instance()) warning->Show(lowHpWarning, 1, lowHpWarningText, 0);
     SetText(Lable_HpShow, std::to_string(hp) + "/" + std::to_string(role->Max_HP));
