@@ -291,6 +291,15 @@ TEST_F(HeadWordsTest, ComboCountReplacesItsLabelAndKeepsTheCount) {
     EXPECT_EQ(label->effectStyle(), UILabel::Effect::Outline);
     EXPECT_EQ(label->overflowMethod(), UILabel::Overflow::ResizeFreely);
     EXPECT_EQ(triggered, (std::vector<int>{1, 2, 3}));
+    // Lapsed without a reset: the label and its pictures go, the count stays, and the next count
+    // shows the old one plus 1 while the pulse starts again at 1.
+    rt.Frames(110, 0.02f);
+    EXPECT_TRUE(combo->OnScreen().empty());
+    EXPECT_EQ(combo->islabel, 0);
+    combo->ShowAttackCombo(1);
+    ASSERT_EQ(combo->OnScreen().size(), 1u);
+    EXPECT_EQ(combo->OnScreen().front()->label->text(), "(c4)");
+    EXPECT_EQ(triggered, (std::vector<int>{1, 2, 3, 1}));
     combo->ResetCombo();
     rt.Frames(110, 0.02f);
     EXPECT_TRUE(combo->OnScreen().empty());

@@ -2,7 +2,9 @@
 // the record rules.
 #include <gtest/gtest.h>
 
+#include "../config_tables/TableFixture.h"
 #include "SkillsFixture.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/stronger/BeStrongRed.h"
 #include "protocol/proto/skill_records.pb.h"
@@ -290,6 +292,52 @@ TEST_F(SkillsTest, TalentPointsAndPrerequisites) {
     EXPECT_EQ(data->GetAllTalentPutPoint(), 9);
     auto needsB = Add({6001, 6000, 1, 6, 2, 1, 1, 0, {0, 5}});
     EXPECT_FALSE(data->CheckTalentCanUp(needsB.get())) << "no level list for talent types: not takeable";
+}
+
+// Whether a talent row may be taken: its type's level limit (a negative limit never holds it back,
+// a type outside the list never passes), its prerequisite row learned at least to that row, and
+// the points put into each talent type.
+TEST_F(SkillsTest, ATalentIsTakenByItsTypesLevelItsPrerequisiteAndThePointsPutIn) {
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                                          "KEY,VALUE,DESC\n52,\"20,-1,30\",\n");
+    consts = std::make_unique<GameConst>();
+    GameManager::GameConst = consts.get();
+    consts->InitialGeneralGameConst();
+    ASSERT_EQ(consts->TargetSkillLimit(), (GameConst::IntList{20, -1, 30}));
+    role.level = 25;
+    role.ZzPointConf = {{1, 3}, {2, 4}, {1, 2}};  // 5 points in type 1, 4 in type 2
+    Add({7001, 7000, 1, 6, 2, 1, 1});
+    Add({7002, 7000, 2, 6, 2, 1, 1});
+    Add({7003, 7000, 3, 6, 2, 1, 1});
+    struct Case {
+        Row row;
+        std::vector<uint32_t> learned;
+        bool takeable;
+    };
+    const Case cases[] = {
+        {{8001, 8000, 1, 6, 2, 1, 1}, {}, true},                  // type 1 opens at 20, the role is 25
+        {{8002, 8000, 1, 6, 2, 1, 2}, {}, true},                  // a negative limit
+        {{8003, 8000, 1, 6, 2, 1, 3}, {}, false},                 // type 3 opens at 30
+        {{8004, 8000, 1, 6, 2, 1, 0}, {}, false},                 // no type
+        {{8005, 8000, 1, 6, 2, 1, 4}, {}, false},                 // past the list
+        {{8006, 8000, 1, 6, 2, 1, 1, 7002}, {}, false},           // the prerequisite's skill not learned
+        {{8007, 8000, 1, 6, 2, 1, 1, 7002}, {7001}, false},       // learned below the prerequisite
+        {{8008, 8000, 1, 6, 2, 1, 1, 7002}, {7002}, true},        // learned at it
+        {{8009, 8000, 1, 6, 2, 1, 1, 7002}, {7003}, true},        // and past it
+        {{8010, 8000, 1, 6, 2, 1, 1, 7999}, {7003}, false},       // a prerequisite outside the catalogue
+        {{8011, 8000, 1, 6, 2, 1, 1, 0, {5, 4}}, {}, true},       // exactly the points asked
+        {{8012, 8000, 1, 6, 2, 1, 1, 0, {6}}, {}, false},         // one point short in type 1
+        {{8013, 8000, 1, 6, 2, 1, 1, 0, {0, 5}}, {}, false},      // one point short in type 2
+    };
+    for (const Case& c : cases) {
+        auto row = Add(c.row);
+        data->AllLearnSkillsDic.Clear();
+        for (uint32_t id : c.learned) data->AllLearnSkillsDic.Set(id, data->GetSkillPtr(id));
+        EXPECT_EQ(data->CheckTalentCanUp(row.get()), c.takeable) << c.row.id;
+    }
+    EXPECT_FALSE(data->CheckTalentCanUp(nullptr));
+    role.level = 19;
+    EXPECT_FALSE(data->CheckTalentCanUp(data->GetSkill(8001))) << "below type 1's level";
 }
 
 TEST_F(SkillsTest, TheResetRemovesOnlyTalents) {
