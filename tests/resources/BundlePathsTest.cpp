@@ -1,6 +1,8 @@
 // The naming rule of bundle files and the roots they are looked for under.
 #include <gtest/gtest.h>
 
+#include "engine/io/Device.h"
+
 #include "engine/Paths.h"
 #include "resources/ResourceHooks.h"
 #include "resources/bundles/AssetbundlePath.h"
@@ -64,4 +66,12 @@ TEST(BundlePaths, ManifestsAndRoots) {
     EXPECT_EQ(AssetbundlePath::GetLoadFromFileStreammingAssetsAssetBundlePath("", "x.corvpak"),
               "/tmp/corv_paths_pkg/assetbundles_android/x.corvpak");
     EXPECT_EQ(AssetbundlePath::StripFileScheme("file:///a/file:///b"), "a/b");
+    // A phone loads a resource address as it is; a desktop drops the file scheme.
+    const bool savedMobile = engine::Device::Facts().isMobile;
+    for (bool mobile : {true, false}) {
+        engine::Device::Facts().isMobile = mobile;
+        EXPECT_EQ(AssetbundlePath::disposeResUrl("file:///pkg/x.corvpak"), mobile ? "file:///pkg/x.corvpak" : "pkg/x.corvpak")
+            << mobile;
+    }
+    engine::Device::Facts().isMobile = savedMobile;
 }
