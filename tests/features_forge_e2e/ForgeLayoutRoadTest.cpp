@@ -2,7 +2,8 @@
 // the forging panel's title, its upgrade page with the chain row below the model and its
 // strengthen page (opened by a finger on its tab), as the slot records fill them, each caption
 // clear of the others: the title off the first tab, the fixed hints off the cost and the
-// material cells, the chain's name, progress and button side by side.
+// material cells, the chain's name, progress and button side by side; the stone's tip, opened by a
+// finger on its cell, offers no purchase the mall cannot serve.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,6 +91,13 @@ TEST_F(ForgeLayoutRoad, TheTitleTheHintsAndTheChainRowStandClearOfWhatTheyShare)
                              {"Pages/qianghua/OddsLab", "Pages/qianghua/NeedGoldObj"},
                              {"Pages/qianghua/NowBagItem", "Tabs/qianghua"}});
     EXPECT_EQ(e2e::PiledCaptions(screens[1], "Pad_BuildEquip"), "");
+
+    // The stone's tip: the mall sells no strengthen stone, so the tip offers no purchase that
+    // would close the forge for a mall page without it.
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    const std::string tip = e2e::Node(screens[2], "ToolTipItem");
+    ASSERT_NE(tip.find("强化石"), std::string::npos) << screens[2];
+    EXPECT_TRUE(e2e::Node(tip, "ButtonGouMai").empty()) << tip;
 }
 
 }  // namespace forge_layout_road
