@@ -29,6 +29,8 @@ protected:
         role.withServerTime = true;
         role.money = 10000;
         role.energy = 100;
+        // The strengthen tab opens at level 20.
+        role.level = 30;
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
         peers::BagSession::Install(game, [] { return kServerMs; });
