@@ -79,6 +79,12 @@ inline std::vector<CaptionSpot> CaptionSpots(const std::string& screen, const st
     return out;
 }
 
+// Whether two spots' rectangles (their widgets' sizes about their centres) share more than a
+// pixel each way.
+inline bool Overlap(const CaptionSpot& a, const CaptionSpot& b) {
+    return std::fabs(a.x - b.x) < (a.w + b.w) / 2 - 1 && std::fabs(a.y - b.y) < (a.h + b.h) / 2 - 1;
+}
+
 // The captions under root that share a point with another one, one line per pair; empty when
 // each caption stands on its own.
 inline std::string PiledCaptions(const std::string& screen, const std::string& root) {

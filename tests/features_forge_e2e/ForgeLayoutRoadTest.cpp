@@ -46,11 +46,6 @@ const e2e::CaptionSpot* Spot(const std::vector<e2e::CaptionSpot>& spots, const s
     return nullptr;
 }
 
-// Whether the two widgets' rectangles share more than a pixel each way.
-bool Overlap(const e2e::CaptionSpot& a, const e2e::CaptionSpot& b) {
-    return std::abs(a.x - b.x) < (a.w + b.w) / 2 - 1 && std::abs(a.y - b.y) < (a.h + b.h) / 2 - 1;
-}
-
 std::string Where(const e2e::CaptionSpot& s) {
     return s.path + " \"" + s.text + "\" at (" + std::to_string(int(s.x)) + ", " + std::to_string(int(s.y)) + ") " +
            std::to_string(int(s.w)) + "x" + std::to_string(int(s.h));
@@ -61,7 +56,7 @@ void ExpectApart(const std::vector<e2e::CaptionSpot>& spots, const std::vector<s
     for (const auto& [first, second] : pairs) {
         const e2e::CaptionSpot* a = Spot(spots, first);
         const e2e::CaptionSpot* b = Spot(spots, second);
-        if (a && b) EXPECT_FALSE(Overlap(*a, *b)) << Where(*a) << "\n  on " << Where(*b);
+        if (a && b) EXPECT_FALSE(e2e::Overlap(*a, *b)) << Where(*a) << "\n  on " << Where(*b);
     }
 }
 

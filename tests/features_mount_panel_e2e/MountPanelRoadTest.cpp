@@ -102,11 +102,6 @@ TEST_F(MountPanelRoad, OpensOnTheRiddenMountAndRidesAnotherOwnedOne) {
 
 namespace mount_upstar_layout {
 
-// Whether the two widgets' rectangles share more than a pixel each way.
-bool Overlap(const e2e::CaptionSpot& a, const e2e::CaptionSpot& b) {
-    return std::abs(a.x - b.x) < (a.w + b.w) / 2 - 1 && std::abs(a.y - b.y) < (a.h + b.h) / 2 - 1;
-}
-
 // The star-up page opened by a finger on its button, filled for mount 1 at star 1: every
 // attribute row shows its current value, then the arrow, then the next star's gain, each clear
 // of the others and inside the page's backdrop.
@@ -132,9 +127,9 @@ TEST_F(MountPanelRoad, TheStarUpRowsShowTheValueTheArrowAndTheGainSideBySide) {
         if (!gain) continue;  // a row without a next gain
         ++rows;
         ASSERT_NE(arrow, nullptr) << row << "\n" << screens[0];
-        EXPECT_FALSE(Overlap(value, *gain)) << row << ": \"" << value.text << "\" at x " << value.x << " on \""
+        EXPECT_FALSE(e2e::Overlap(value, *gain)) << row << ": \"" << value.text << "\" at x " << value.x << " on \""
                                             << gain->text << "\" at x " << gain->x;
-        EXPECT_FALSE(Overlap(value, *arrow)) << row << ": \"" << value.text << "\" at x " << value.x
+        EXPECT_FALSE(e2e::Overlap(value, *arrow)) << row << ": \"" << value.text << "\" at x " << value.x
                                              << " on the arrow at x " << arrow->x;
         EXPECT_LE(gain->x + gain->w / 2, backdrop->x + backdrop->w / 2) << row << ": the gain runs past the page";
     }

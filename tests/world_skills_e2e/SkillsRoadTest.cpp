@@ -196,10 +196,6 @@ float PrintedWidth(std::string text) {
     return w;
 }
 
-bool Overlap(const e2e::CaptionSpot& a, const e2e::CaptionSpot& b) {
-    return std::abs(a.x - b.x) < (a.w + b.w) / 2 - 1 && std::abs(a.y - b.y) < (a.h + b.h) / 2 - 1;
-}
-
 // The skill panel as its rows fill: each row's type line holds its whole caption and lies clear
 // of the row's name and level; each tab shows one face (the normal tab its on face).
 TEST_F(SkillsRoad, EachRowsTypeLineHoldsItsCaptionApartFromTheNameAndEachTabShowsOneFace) {
@@ -216,7 +212,7 @@ TEST_F(SkillsRoad, EachRowsTypeLineHoldsItsCaptionApartFromTheNameAndEachTabShow
         EXPECT_GE(type.w, PrintedWidth(type.text)) << type.path << " \"" << type.text << "\" is " << type.w << " wide";
         for (const e2e::CaptionSpot& other : spots)
             if (other.path == row + "Name" || other.path == row + "Level")
-                EXPECT_FALSE(Overlap(type, other)) << type.path << " \"" << type.text << "\" on " << other.path << " \""
+                EXPECT_FALSE(e2e::Overlap(type, other)) << type.path << " \"" << type.text << "\" on " << other.path << " \""
                                                    << other.text << "\"";
     }
     EXPECT_GE(rows, 2) << screens[0];
