@@ -92,6 +92,9 @@ const std::vector<int> UIToolTipBase::YuGanList = {300001, 300002, 300003};
 
 namespace {
 
+// Where the worn piece's page of a comparison lies, left of the tip's own page.
+constexpr float kCompareOffsetX = -463;
+
 // Each button of the template: its name, its handler and the "ToopTip" text of its caption
 // (none: the caption is left as the template has it).
 struct ButtonWiring {
@@ -273,9 +276,14 @@ void UIToolTipBase::ShowCompareItem(BagItemPtr item, BagItemPtr myItem) {
         if (_compareObj) engine::DestroyImmediate(engine::Ref<engine::Object>(_compareObj));
         _compareObj = engine::Instantiate(MainPage, transform());
         _compareObj->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-        _compareObj->transform()->SetLocalPosition(engine::Vector3(-463, -82, 0));
+        _compareObj->transform()->SetLocalPosition(engine::Vector3(kCompareOffsetX, -82, 0));
         if (auto ref = _compareObj->GetComponentInChildren<TipItemReference>(true)) ref->InitReferenceData(myItem);
         if (auto btns = _compareObj->transform()->FindDeep("BtnList")) btns->gameObject()->SetActive(false);
+        // The worn piece's page lies 463 left of the tip's own: from the tip's place at the
+        // screen's centre it would run off the left edge, so the pair is centred instead (the
+        // next show puts the tip back where its callers want it).
+        const engine::Vector3 at = transform()->localPosition();
+        transform()->SetLocalPosition(engine::Vector3(kCompareOffsetX / -2, at.y, at.z));
     }
     _isShowBtn = true;
     ResetPage();

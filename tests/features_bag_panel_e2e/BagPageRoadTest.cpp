@@ -1,6 +1,7 @@
 // The built game_client on map 1 on its virtual clock against the login service and the bag
-// session holding 20 open cells and three stacks: the bag-page request shows the page with the
-// three stacks in the first cells, "3/20" and the cells from 20 on locked; a tap on the locked
+// session holding 20 open cells and three stacks: the bag-page request shows the page (each tab
+// with one face) with the three stacks in the first cells, "3/20" and the cells from
+// 20 on locked; a tap on the locked
 // cell 22, the purchase tip's buy button and the confirmation buy the three cells up to it, and
 // the answer opens them ("3/23"); the tidy button asks for the tidy of the bag. A finger's drag
 // on the bag's and the warehouse's grids brings their cells below the clip within reach.
@@ -59,6 +60,17 @@ TEST_F(BagPageRoad, TheBagPageShowsTheStacksLocksThePastTheOpenCountAndAsksForTh
     ASSERT_GE(screens.size(), 2u) << out;
     const std::string page = BagPart(screens.front());
     ASSERT_FALSE(page.empty()) << screens.front();
+    // Each tab the panel shows (a tab whose system is not open yet is hidden) shows one face, on
+    // or off: two faces would lay their two captions on one point.
+    const std::string tabs = Node(Node(screens.front(), "Pad_Bag"), "Tabs");
+    int shown = 0;
+    for (const char* tab : {"AttTog", "BagTog", "ChangeJobTog", "TitleTog"}) {
+        const std::string t = Node(tabs, tab);
+        if (t.empty()) continue;
+        ++shown;
+        EXPECT_NE(Node(t, "On").empty(), Node(t, "Off").empty()) << tab << "\n" << t;
+    }
+    EXPECT_GE(shown, 2) << tabs;
     EXPECT_NE(Node(page, "CountLabel").find("\"3/20\""), std::string::npos) << page;
     const std::string items = Node(page, "Items");
     ASSERT_FALSE(items.empty()) << page;

@@ -18,8 +18,10 @@ struct CaptionSpot {
 };
 
 // The labels with a text under the object named root (its first occurrence), each with its
-// screen point relative to the screen's centre.
-inline std::vector<CaptionSpot> CaptionSpots(const std::string& screen, const std::string& root) {
+// screen point relative to the screen's centre; with everyWidget also every other widget whose
+// size the dump gives (a cell's frame, a button's plate), with an empty text.
+inline std::vector<CaptionSpot> CaptionSpots(const std::string& screen, const std::string& root,
+                                             bool everyWidget = false) {
     static const std::regex node(R"(^( *)([^ -].*)/$)"), pos(R"(pos=\((-?[0-9.]+), (-?[0-9.]+),)"),
         size(R"( size=([0-9.]+)x([0-9.]+))"), label(R"(^ *- label \"(.*)\"( fill=optional)?$)");
     struct Entry {
@@ -57,6 +59,12 @@ inline std::vector<CaptionSpot> CaptionSpots(const std::string& screen, const st
             out.push_back({path, m[1], stack.back().x, stack.back().y});
             pending = long(out.size()) - 1;
         } else if (line.find("- geometry") != std::string::npos) {
+            if (pending < 0 && everyWidget && std::regex_search(line, m, size)) {
+                std::string path;
+                for (const Entry& e : stack) path += (path.empty() ? "" : "/") + e.name;
+                out.push_back({path, "", stack.back().x, stack.back().y, std::stof(m[1]), std::stof(m[2])});
+                pending = long(out.size()) - 1;
+            }
             if (std::regex_search(line, m, pos)) {
                 const float dx = std::stof(m[1]), dy = std::stof(m[2]);
                 stack.back().x += dx;
@@ -69,6 +77,12 @@ inline std::vector<CaptionSpot> CaptionSpots(const std::string& screen, const st
         }
     }
     return out;
+}
+
+// Whether two spots' rectangles (their widgets' sizes about their centres) share more than a
+// pixel each way.
+inline bool Overlap(const CaptionSpot& a, const CaptionSpot& b) {
+    return std::fabs(a.x - b.x) < (a.w + b.w) / 2 - 1 && std::fabs(a.y - b.y) < (a.h + b.h) / 2 - 1;
 }
 
 // The captions under root that share a point with another one, one line per pair; empty when

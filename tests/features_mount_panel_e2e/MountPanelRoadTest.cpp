@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "features_boss_e2e/CaptionSpots.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/LoginSession.h"
@@ -98,3 +99,41 @@ TEST_F(MountPanelRoad, OpensOnTheRiddenMountAndRidesAnotherOwnedOne) {
 }
 
 }  // namespace
+
+namespace mount_upstar_layout {
+
+// The star-up page opened by a finger on its button, filled for mount 1 at star 1: every
+// attribute row shows its current value, then the arrow, then the next star's gain, each clear
+// of the others and inside the page's backdrop.
+TEST_F(MountPanelRoad, TheStarUpRowsShowTheValueTheArrowAndTheGainSideBySide) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("mount_upstar_layout.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::vector<e2e::CaptionSpot> spots = e2e::CaptionSpots(screens[0], "MountUpStar", true);
+    const e2e::CaptionSpot* backdrop = nullptr;
+    for (const e2e::CaptionSpot& s : spots)
+        if (s.path == "MountUpStar/Bg") backdrop = &s;
+    ASSERT_NE(backdrop, nullptr) << screens[0];
+    int rows = 0;
+    for (const e2e::CaptionSpot& value : spots) {
+        if (!value.path.ends_with("/AttValue")) continue;
+        const std::string row = value.path.substr(0, value.path.size() - std::string("AttValue").size());
+        const e2e::CaptionSpot *arrow = nullptr, *gain = nullptr;
+        for (const e2e::CaptionSpot& s : spots) {
+            if (s.path == row + "NextAdd") arrow = &s;
+            if (s.path == row + "NextAdd/NextAddAtt") gain = &s;
+        }
+        if (!gain) continue;  // a row without a next gain
+        ++rows;
+        ASSERT_NE(arrow, nullptr) << row << "\n" << screens[0];
+        EXPECT_FALSE(e2e::Overlap(value, *gain)) << row << ": \"" << value.text << "\" at x " << value.x << " on \""
+                                            << gain->text << "\" at x " << gain->x;
+        EXPECT_FALSE(e2e::Overlap(value, *arrow)) << row << ": \"" << value.text << "\" at x " << value.x
+                                             << " on the arrow at x " << arrow->x;
+        EXPECT_LE(gain->x + gain->w / 2, backdrop->x + backdrop->w / 2) << row << ": the gain runs past the page";
+    }
+    EXPECT_GE(rows, 1) << "the star-up page of a mount below its top star shows next gains\n" << screens[0];
+}
+
+}  // namespace mount_upstar_layout

@@ -103,3 +103,36 @@ TEST_F(PetPagesRoad, SkillNamesStayOnTheScreenAndTheHomeTextClearsTheTakeOutButt
 }
 
 }  // namespace
+
+namespace pet_family_tabs {
+
+using e2e::Node;
+
+// The pet panel as a finger meets it: on the feed tab the tab row shows one face per tab (the
+// feed tab's selected face, every other tab's normal one), so no caption lies on its twin; the
+// family button, which leads nowhere yet, says so in a floating message.
+TEST_F(PetPagesRoad, EachTabShowsOneFaceAndTheFamilyButtonSaysItIsNotOpen) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pet_family_tabs.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string tabs = Node(Node(screens[0], "Pad_Pet"), "Tabs");
+    ASSERT_FALSE(tabs.empty()) << screens[0];
+    const std::string feed = Node(tabs, "Feed");
+    EXPECT_FALSE(Node(feed, "Select").empty()) << feed;
+    EXPECT_TRUE(Node(feed, "Normal").empty()) << feed;
+    for (const char* tab : {"UpLevel", "UpStar", "Loft"}) {
+        const std::string t = Node(tabs, tab);
+        EXPECT_FALSE(Node(t, "Normal").empty()) << tab << "\n" << t;
+        EXPECT_TRUE(Node(t, "Select").empty()) << tab << "\n" << t;
+    }
+    // One caption per tab: twin faces would lay both captions on one point.
+    int captions = 0;
+    for (const e2e::CaptionSpot& s : e2e::CaptionSpots(tabs, "Tabs"))
+        captions += s.path.starts_with("Tabs/Feed/") && s.path.ends_with("/Label");
+    EXPECT_EQ(captions, 1) << tabs;
+
+    EXPECT_NE(Node(screens[1], "ToolPopTip").find("暂未开放"), std::string::npos) << screens[1];
+}
+
+}  // namespace pet_family_tabs

@@ -468,7 +468,9 @@ TEST_F(TemplateLayout, NoTwoCaptionsOrControlsOnOnePointAndEveryButtonShowsWhatI
 // The judge on a small template as the loader makes it: two captions on one point, two buttons
 // on one point and a button with only the plate its captioned neighbours wear are faults; a captioned button, a button whose caption the
 // code fills (marked so), a close button with its own cross, a caption inside a button, a tab's
-// on and off faces and a page shipped switched off and opened on its own are none; an opened page's pile is told with the page.
+// on and off faces its toggle shows one at a time and a page shipped switched off and opened on
+// its own are none; a tab whose two faces its toggle does not switch shows both, a pile; an opened
+// page's pile is told with the page.
 TEST_F(TemplateLayout, TheJudgeFindsPilesAndBareButtonsOfATemplateAndPassesTheRest) {
     auto label = [](const char* name, int x, int y, const char* text, const char* fill = "") {
         std::string f = std::string(R"({"mText": ")") + text + R"(", "mWidth": 80, "mHeight": 24, "mDepth": 3)" +
@@ -492,9 +494,14 @@ TEST_F(TemplateLayout, TheJudgeFindsPilesAndBareButtonsOfATemplateAndPassesTheRe
         button("Fill", -300, -200, "btn_yellow", label("Label", 0, 0, "", "code")) + "," +
         button("Bare", 300, 0, "btn_yellow") + "," + button("Close", 560, 300, "close") + "," +
         button("Left", 0, -300, "icon_a") + "," + button("Right", 0, -300, "icon_b") + "," +
-        R"({"name": "Tab", "layer": 5, "position": [-500, 200, 0], "children": [{"name": "On", "layer": 5, "children": [)" +
+        R"({"name": "Tab", "layer": 5, "position": [-500, 200, 0], "components": [{"type": "UIToggle", "fields": )"
+        R"({"group": 5, "startsActive": true}}, {"type": "UIToggledObjects", "fields": {"activate": [{"ref": "Tab/On"}], )"
+        R"("deactivate": [{"ref": "Tab/Off"}]}}], "children": [{"name": "On", "layer": 5, "children": [)" +
         label("Label", 0, 0, "合成") + R"(]}, {"name": "Off", "layer": 5, "children": [)" + label("Label", 0, 0, "合成") +
         "]}]}," +
+        R"({"name": "Unlinked", "layer": 5, "position": [-500, 100, 0], "components": [{"type": "UIToggle"}], )"
+        R"("children": [{"name": "On", "layer": 5, "children": [)" + label("Label", 0, 0, "分解") +
+        R"(]}, {"name": "Off", "layer": 5, "children": [)" + label("Label", 0, 0, "分解") + "]}]}," +
         R"({"name": "Page", "layer": 5, "active": false, "children": [)" + label("A", 200, 200, "甲") + "," +
         label("B", 200, 200, "乙") + "]}]}}";
     std::shared_ptr<const engine::Template> t = engine::Template::Parse(json, "fixture");
@@ -510,6 +517,7 @@ TEST_F(TemplateLayout, TheJudgeFindsPilesAndBareButtonsOfATemplateAndPassesTheRe
         "controls on one point: Left and Right",
         "a button without its caption: Bare",
         "captions on one point: Page/A \"甲\" Page/B \"乙\" (Page open)",
+        "captions on one point: Unlinked/On/Label \"分解\" Unlinked/Off/Label \"分解\"",
     };
     EXPECT_EQ(got, want);
     EXPECT_EQ(openings["fixture.json"], 2u);

@@ -322,6 +322,10 @@ TEST_F(ItemTip, ComparisonShowsTheWornCopyBesideWithoutButtonsAndClosingDestroys
     ASSERT_TRUE(tip->_compareObj);
     EXPECT_EQ(tip->_compareObj->transform()->localPosition(), engine::Vector3(-463, -82, 0));
     EXPECT_EQ(tip->_compareObj->transform()->localScale(), engine::Vector3(1, 1, 1));
+    // Both 440-wide pages on the 1280-wide screen: the pair is centred where the tips live.
+    const float tipX = tip->transform()->localPosition().x;
+    for (const float centre : {tipX - 463, tipX})
+        EXPECT_LE(std::abs(centre) + 220, 640) << "a page centred at x " << centre << " runs off the screen";
     auto copyButtons = tip->_compareObj->transform()->FindDeep("BtnList");
     ASSERT_TRUE(copyButtons);
     EXPECT_FALSE(copyButtons->gameObject()->activeSelf());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "features_boss_e2e/CaptionSpots.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/SkillSession.h"
@@ -172,3 +173,56 @@ TEST_F(BuyGoldRoad, TenPurchasesWithThreeLeftBuyThreeAndTheToolCountsThem) {
 
 }  // namespace
 
+
+namespace skills_layout {
+
+using e2e::Node;
+
+// The width the toolkit's metric gives a caption at the labels' default size of 16: a wide
+// character (CJK and full-width forms) 16, any other 8; colour codes take none.
+float PrintedWidth(std::string text) {
+    for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at)) {
+        const size_t end = text.find(']', at);
+        if (end == std::string::npos) break;
+        text.erase(at, end - at + 1);
+    }
+    float w = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        w += len >= 3 ? 16 : 8;
+        i += len;
+    }
+    return w;
+}
+
+// The skill panel as its rows fill: each row's type line holds its whole caption and lies clear
+// of the row's name and level; each tab shows one face (the normal tab its on face).
+TEST_F(SkillsRoad, EachRowsTypeLineHoldsItsCaptionApartFromTheNameAndEachTabShowsOneFace) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("skills_layout.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::vector<e2e::CaptionSpot> spots = e2e::CaptionSpots(screens[0], "Pad_NewSkill");
+    int rows = 0;
+    for (const e2e::CaptionSpot& type : spots) {
+        if (!type.path.ends_with("/Type") || type.path.find("/Right/") == std::string::npos) continue;
+        ++rows;
+        const std::string row = type.path.substr(0, type.path.size() - 4);
+        EXPECT_GE(type.w, PrintedWidth(type.text)) << type.path << " \"" << type.text << "\" is " << type.w << " wide";
+        for (const e2e::CaptionSpot& other : spots)
+            if (other.path == row + "Name" || other.path == row + "Level")
+                EXPECT_FALSE(e2e::Overlap(type, other)) << type.path << " \"" << type.text << "\" on " << other.path << " \""
+                                                   << other.text << "\"";
+    }
+    EXPECT_GE(rows, 2) << screens[0];
+
+    const std::string tabs = Node(Node(screens[0], "Pad_NewSkill"), "Tabs");
+    ASSERT_FALSE(tabs.empty()) << screens[0];
+    EXPECT_FALSE(Node(Node(tabs, "NormalTog"), "On").empty()) << tabs;
+    EXPECT_TRUE(Node(Node(tabs, "NormalTog"), "Off").empty()) << tabs;
+    EXPECT_FALSE(Node(Node(tabs, "XinSkillTog"), "Off").empty()) << tabs;
+    EXPECT_TRUE(Node(Node(tabs, "XinSkillTog"), "On").empty()) << tabs;
+}
+
+}  // namespace skills_layout

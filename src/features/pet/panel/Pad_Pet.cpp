@@ -513,8 +513,13 @@ void Pad_Pet::OnClickClose() {
 }
 
 void Pad_Pet::OnClickFamily() {
-    // The family button has no behaviour of its own; scripts may give it one through the slot.
+    // The family has nothing behind it yet (scripts may give it something through the slot): a
+    // tap says so rather than nothing at all.
     CORV_HOTFIX_HOOK(void, "__Pad_Pet__OnClickFamily_Void__Delegate", this);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::GameTexts::Language("PetHelp", "NotOpen"), PopTipMsgType::SYSMSG_TYPE_MIDMSG,
+                                TipType::TYPE_NONE, 0);
+    PlayClick();
 }
 
 void Pad_Pet::CloseSecondPanel() {
