@@ -97,7 +97,7 @@ log "lost-server: at the main screen"
 )";
 
 // Reconnecting fails five times (a try every 6 s); the give-up dialog's confirm goes to the
-// login step, the kept requests beyond 50 to the role step: either way the map is torn down.
+// login step, which tears the map down.
 constexpr const char* kBackToTheRoleStep = R"(wait until link Reconnecting timeout 60
 wait until link ReconnectFailed timeout 120
 wait frames 2
