@@ -170,6 +170,11 @@ void NetworkManager::Connect(const std::string& host, int port, const std::strin
     // enter) left "reconnecting" on screen for good, since only the reconnection reply, giving
     // up or too many kept requests hid it.
     HideReconnectTip();
+    // A fresh connection is a new login: what the last link kept for its reconnection (or the
+    // requests made after the client closed it, on the way back to the role screen) belongs to
+    // a session that is over, and resent at the next reconnection it would run the role's
+    // entry again.
+    ClearSendMsgQueue();
     linkPending_ = true;
     try {
         ClientHandle().Connect(host, port, sign, time, site);
@@ -377,6 +382,14 @@ void NetworkManager::OnSendRpcMessage(const google::protobuf::Message& msg) {
     _sendMsgQueue.Enqueue(std::move(copy));
     if (_sendMsgQueue.Count() <= kMaxKeptRequests) return;
     _sendMsgQueue.Clear();
+    // Once the tries have run out, the give-up dialog is the player's way out and says why: the
+    // role step would close it and leave the player on the role screen without a word.
+    if (CurNetworkState == eNetworkState::ReconnectFailed) {
+        engine::LogWarningF("more than {} requests kept after the reconnect tries ran out: dropped, the give-up "
+                            "dialog stays",
+                            kMaxKeptRequests);
+        return;
+    }
     engine::LogWarningF("more than {} requests kept while disconnected: back to the role step", kMaxKeptRequests);
     HideReconnectTip();
     if (links().changeGameStep) links().changeGameStep(kStepCharBuilder);

@@ -97,7 +97,7 @@ log "lost-server: at the main screen"
 )";
 
 // Reconnecting fails five times (a try every 6 s); the give-up dialog's confirm goes to the
-// login step, the kept requests beyond 50 to the role step: either way the map is torn down.
+// login step, which tears the map down.
 constexpr const char* kBackToTheRoleStep = R"(wait until link Reconnecting timeout 60
 wait until link ReconnectFailed timeout 120
 wait frames 2
@@ -293,6 +293,99 @@ TEST_F(LostServerRoad, ALinkBackWithinTheTriesReconnectsWithTheBagIntact) {
     const std::string cell = e2e::Node(e2e::Node(after, "Pad_Bag"), "0");
     EXPECT_NE(cell.find("sprite \"icon_1001\""), std::string::npos) << e2e::Node(after, "Pad_Bag");
     EXPECT_NE(cell.find("label \"3\""), std::string::npos) << cell;
+}
+
+// A server away for good: after the five tries the give-up dialog says why and offers its two
+// answers over the map. Its 重新登录 leads back in through the login and role steps, where
+// nothing of the role left behind is waited for; the new stay enters the world once, and a link
+// cut later comes back in place without entering it again.
+constexpr const char* kGivenUp = R"(wait until link Reconnecting timeout 60
+wait until link ReconnectFailed timeout 120
+wait seconds 2
+wait frames 2
+dump
+log "outage: given up"
+)";
+
+// The answer, then 12 s on the login screen (more than the role-data watch's 10 s), the role
+// screen and the map.
+constexpr const char* kLogInAgain = R"(tap "UI Root/ToolTipsManager/ToolSystemTip/Sure"
+wait until state Login timeout 60
+wait until gone "LoadingPad(Clone)/Loading" timeout 60
+wait seconds 12
+wait frames 2
+dump
+tap "UI Root/LoginPanel/waitPanel/BtnEnter"
+wait until state Charbuilder timeout 300
+wait until gone "LoadingPad(Clone)/Loading" timeout 60
+wait seconds 3
+wait frames 2
+tap "UI Root/CharacterBuilder/ChoosePage/BtnEnter"
+wait until gone "LoadingPad(Clone)/Loading" timeout 60
+wait until screen "scene 3d 1 land_xsc" timeout 60
+wait seconds 5
+wait frames 2
+dump
+log "outage: back in the world"
+)";
+
+constexpr const char* kCutAndBack = R"(wait until link Reconnecting timeout 60
+wait until link Connectted timeout 60
+wait seconds 5
+wait frames 2
+dump
+quit
+)";
+
+TEST_F(LostServerRoad, AGiveUpAnsweredByLoggingInAgainEntersTheWorldOnceAndALaterCutComesBackInPlace) {
+    constexpr int32_t kUserRequestData = 1038, kReqEnterMap = 2001, kReconnection = 1033;
+    ASSERT_TRUE(Start());
+    Send(kIntoTheMap);
+    ASSERT_TRUE(WaitForLog("lost-server: at the main screen")) << ReadFile(errFile);
+    game.Refuse(true);
+    game.CloseClient();
+    Send(kGivenUp);
+    ASSERT_TRUE(WaitForLog("outage: given up", std::chrono::seconds(240))) << ReadFile(errFile);
+    game.Refuse(false);
+    game.ClearReceived();
+    Send(kLogInAgain);
+    ASSERT_TRUE(WaitForLog("outage: back in the world", std::chrono::seconds(240))) << ReadFile(errFile);
+    auto count = [this](int32_t id) {
+        size_t n = 0;
+        for (const auto& f : game.Received()) n += f.id == id;
+        return n;
+    };
+    // One entry: the role data and the map entry asked once.
+    EXPECT_EQ(count(kUserRequestData), 1u);
+    EXPECT_EQ(count(kReqEnterMap), 1u);
+    game.ClearReceived();
+    game.CloseClient();
+    Send(kCutAndBack);
+    ASSERT_EQ(Finish(), 0) << ReadFile(errFile) << "\n" << ReadFile(outFile);
+    // Back in place: the reconnection, no second entry.
+    EXPECT_EQ(count(kReconnection), 1u);
+    EXPECT_EQ(count(kUserRequestData), 0u);
+    EXPECT_EQ(count(kReqEnterMap), 0u);
+
+    const std::vector<std::string> screens = e2e::Screens(ReadFile(outFile));
+    ASSERT_GE(screens.size(), 5u) << ReadFile(outFile);
+    const std::string &givenUp = screens[1], &login = screens[2], &world = screens[3], &back = screens[4];
+    // Still over the map: the dialog with its word and both its answers.
+    const std::string dialog = e2e::Node(givenUp, "ToolSystemTip");
+    ASSERT_FALSE(dialog.empty()) << givenUp;
+    EXPECT_NE(dialog.find("与服务器的连接已断开，请重新登录"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("重新登录"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("退出游戏"), std::string::npos) << dialog;
+    EXPECT_FALSE(e2e::Node(givenUp, "Pad_MainGUI").empty()) << givenUp;
+    EXPECT_TRUE(e2e::Node(givenUp, "CharacterBuilder").empty()) << givenUp;
+    // The login screen waits for nothing of the role left behind.
+    EXPECT_FALSE(e2e::Node(login, "LoginPanel").empty()) << login;
+    EXPECT_EQ(login.find("角色数据获取超时"), std::string::npos) << login;
+    for (const std::string* s : {&world, &back}) {
+        EXPECT_NE(s->find("- scene 3d 1 land_xsc"), std::string::npos) << *s;
+        EXPECT_EQ(s->find("角色数据获取超时"), std::string::npos) << *s;
+        EXPECT_TRUE(e2e::Node(*s, "ToolReconnect").empty()) << *s;
+    }
 }
 
 }  // namespace lost_server_road

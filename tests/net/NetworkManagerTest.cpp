@@ -296,6 +296,45 @@ TEST_F(NetManager, RefusedReconnectsAreSpacedAndThenGivenUp) {
     EXPECT_EQ(releases, 1);
 }
 
+// Once the tries have run out, the give-up dialog is the way out: requests kept past 50 are
+// dropped, and neither the role step nor a hidden dialog takes its word from the player.
+TEST_F(NetManager, MoreThanFiftyKeptRequestsAfterGivingUpLeaveTheGiveUpDialog) {
+    ConnectAndLogIn();
+    server.Refuse(true);
+    server.CloseClient();
+    ASSERT_TRUE(Pump([&] { return systemTip->IsShown(); }, 60s));
+    for (int i = 0; i < 51; ++i) NetworkManager::ClientHandle().Send(Com::Message::C_GM_COMMAND());
+    EXPECT_EQ(nm->SendMsgQueueCount(), 0u);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(systemTip->IsShown());
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::ReconnectFailed);
+    systemTip->Confirm();
+    EXPECT_EQ(steps, (std::vector<int>{1}));
+}
+
+// A fresh connect is a new login: the requests kept after the client closed its last link (on
+// the way back to the role screen) are not carried into it, where the next reconnection would
+// send them again.
+TEST_F(NetManager, AFreshConnectDropsWhatTheLastLinkKept) {
+    ConnectAndLogIn();
+    nm->Disconnect();
+    for (const char* cmd : {"old-1", "old-2"}) {
+        Com::Message::C_GM_COMMAND m;
+        m.set_command(cmd);
+        NetworkManager::ClientHandle().Send(m);
+    }
+    ASSERT_EQ(nm->SendMsgQueueCount(), 2u);
+    server.ClearReceived();
+    nm->Connect("127.0.0.1", server.port(), "the-sign", 1234, "site-7");
+    EXPECT_EQ(nm->SendMsgQueueCount(), 0u);
+    ASSERT_TRUE(Pump([&] { return server.ReceivedCount() >= 2; }));
+    server.CloseClient();
+    ASSERT_TRUE(Pump([&] { return server.ReceivedCount() >= 3; }, 20s));
+    server.SendMessage(1034, Com::Message::S_USER_RECONNECTION());
+    rt.Frames(50, 0.02f);
+    for (const auto& f : server.Received()) EXPECT_NE(f.id, 90001) << "an old request sent into the new login";
+}
+
 // A fresh connect made while a reconnecting spell shows its tip (the role screen's enter does
 // this) ends the spell: the tip goes with it, no later try starts, and a refused connect is told
 // once, as a first connect is.

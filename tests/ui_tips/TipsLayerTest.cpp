@@ -4,8 +4,14 @@
 
 #include "ui/UIToolHelpTip.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "config/tables/T_base_chapter_reward.h"
 #include "config_tables/TableFixture.h"
@@ -28,7 +34,11 @@
 #include "ui/tips/UIToolPopTip.h"
 #include "ui/tips/UIToolTipPopMsgNew.h"
 #include "ui/widgets/BubbleText.h"
+#include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIMath.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITable.h"
 #include "uikit/UIToggle.h"
 #include "common/GameEvents.h"
 #include "common/TimerHeap.h"
@@ -128,6 +138,103 @@ TEST_F(TipsLayer, ABuyTipWithoutItsRowIsRefusedAndLeavesNoBackground) {
         if (!c.shown) EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, c.why));
     }
     LoadConfigManager::ResetTables();
+}
+
+// The box a node's own widget covers, in the coordinates of the tip that holds it.
+engine::Bounds Box(const engine::Ref<engine::GameObject>& tip, const engine::Ref<engine::GameObject>& node) {
+    return UIMath::CalculateRelativeWidgetBounds(&tip->transformRef(), &node->transformRef(), true, false);
+}
+bool Inside(const engine::Bounds& in, const engine::Bounds& frame) {
+    return in.min().x >= frame.min().x && in.max().x <= frame.max().x && in.min().y >= frame.min().y &&
+           in.max().y <= frame.max().y;
+}
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+    return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+// As the template ships and lays out: the buy tip's description lines lie inside its frame and
+// beside their captions; the PK picker's lines stay clear of its close button, which lies on
+// its frame.
+TEST_F(TipsLayer, TheBuyTipAndThePkPickerKeepTheirLinesInTheirFrameAndOffTheirControls) {
+    struct Case {
+        const char* tip;
+        const char* frame;
+        std::vector<const char*> lines;
+        std::vector<const char*> clearOf;
+    };
+    const Case cases[] = {
+        {"ToolBuyTip", "Bg", {"Bg/table/titleDes2", "Bg/table/titleDes4"}, {"Bg/panelLabel4", "Bg/panelLabel5", "Bg/bagItem"}},
+        {"ToolChangePk", "Bg", {"Des1", "Des2", "BtnClose"}, {"BtnClose"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        const auto tip = Node(c.tip);
+        ASSERT_TRUE(tip);
+        tip->SetActive(true);
+        if (auto table = tip->GetComponentsInChildren<UITable>(true); !table.empty()) table[0]->Reposition();
+        rt.Frames(1);
+        const engine::Bounds frame = Box(tip, Node(std::string(c.tip) + "/" + c.frame));
+        for (const char* line : c.lines) {
+            const auto node = Node(std::string(c.tip) + "/" + line);
+            ASSERT_TRUE(node) << line;
+            const engine::Bounds box = Box(tip, node);
+            EXPECT_TRUE(Inside(box, frame)) << line << " spans x " << box.min().x << ".." << box.max().x << " y "
+                                            << box.min().y << ".." << box.max().y;
+            for (const char* other : c.clearOf) {
+                if (std::string_view(other) == line) continue;
+                EXPECT_FALSE(Overlap(box, Box(tip, Node(std::string(c.tip) + "/" + other)))) << line << " on " << other;
+            }
+        }
+        tip->SetActive(false);
+    }
+}
+
+// The shipped tables: every item the shop sells has the two description lines the buy tip shows
+// under its name.
+TEST(BuyTipTexts, EveryItemTheShopSellsHasItsTwoDescriptionLines) {
+    auto lines = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    };
+    auto cells = [](const std::string& line) {
+        std::vector<std::string> out(1);
+        for (char ch : line) {
+            if (ch == ',') out.emplace_back();
+            else out.back() += ch;
+        }
+        return out;
+    };
+    const auto shop = lines(tipstest::SourceDir() / "assets/config/t_base_shop.csv");
+    ASSERT_GT(shop.size(), 2u);
+    const std::vector<std::string> header = cells(shop[1]);
+    const size_t item = size_t(std::find(header.begin(), header.end(), "ITEM_ID") - header.begin());
+    ASSERT_LT(item, header.size());
+    std::set<std::string> texts;
+    for (const std::string& line : lines(tipstest::SourceDir() / "assets/bundles/texture/database.corvpak/language.csv")) {
+        const std::vector<std::string> c = cells(line);
+        if (c.size() >= 3 && !c[2].empty()) texts.insert(c[0] + "," + c[1]);
+    }
+    for (size_t i = 2; i < shop.size(); ++i) {
+        const std::vector<std::string> c = cells(shop[i]);
+        if (c.size() <= item) continue;
+        for (const char* group : {"ShopDesc_1", "ShopDesc_2"})
+            EXPECT_TRUE(texts.count(std::string(group) + "," + c[item])) << group << " " << c[item];
+    }
+}
+
+// Every button of the death tip shows a button face under its caption.
+TEST_F(TipsLayer, EveryButtonOfTheDeathTipWearsAFace) {
+    const auto death = Node("ToolDeathTip");
+    ASSERT_TRUE(death);
+    const auto buttons = death->GetComponentsInChildren<UIButton>(true);
+    ASSERT_EQ(buttons.size(), 8u);
+    for (const auto& b : buttons) {
+        const auto sprite = b->gameObject()->GetComponent<UISprite>();
+        ASSERT_TRUE(sprite) << b->gameObject()->name();
+        EXPECT_FALSE(sprite->spriteName().empty()) << b->gameObject()->name();
+    }
 }
 
 TEST_F(TipsLayer, ShowPadHidesTheWholeLayerAndAMissingItemChangesNothing) {

@@ -245,7 +245,13 @@ void WorldManager::Update() {
     fingers_.Track(engine::Input::touches(), cam ? cam->FingersTurningCamera() : 0,
                    [](engine::Vector2 p) { return FreeLookCam::IsMouseOverUI({p.x, p.y, 0}); });
     const bool inMap = InMapStep();
-    if (inMap && !started_) FirstMapFrame();
+    // On the way back from the map the step still names the map, and the map scene loaded again
+    // there brings a new world manager: that is no stay in the map, so no role entry starts.
+    const GameSteps* steps = GameSteps::Current();
+    const eGameStepState state = steps ? steps->CurGameStepState : eGameStepState::None;
+    const bool leaving = state == eGameStepState::MapToCharBuilder || state == eGameStepState::MapToLogin ||
+                         state == eGameStepState::MapToUpdate;
+    if (inMap && !started_ && !leaving) FirstMapFrame();
     started_ = inMap;
     if (!inMap || LoginSession::IsChangingMap) return;
     CheckPowerSavingMode();
