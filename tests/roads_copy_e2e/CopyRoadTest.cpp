@@ -113,7 +113,7 @@ TEST_F(CopyRoad, AnInstancePlayedByFingerFromItsEntryToItsEndPageAndBack) {
     e2e::ExpectEndPageKeepsTheFinger(dumps[4], err);
     const std::vector<std::string> attack = e2e::Aims(err, "UI Root/Pad_MainGUI/SkillArea/SkillPad/skill0/btn_skill");
     ASSERT_EQ(attack.size(), 1u) << err;
-    EXPECT_EQ(attack[0], "under the modal mask UI Root/pad_CopyEnd/Mask");
+    EXPECT_EQ(attack[0], "under the modal mask UI Root/pad_CopyEnd/simplePanel/Mask");
     const std::string cards = e2e::Node(end, "Cards");
     ASSERT_FALSE(cards.empty()) << "the won run offers its reward cards\n" << end;
     EXPECT_NE(e2e::Node(cards, "Card0").find("免费"), std::string::npos) << cards;

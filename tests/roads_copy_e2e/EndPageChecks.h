@@ -1,6 +1,6 @@
 #pragma once
 // What every end page of the end panel shows a finger, checked in a run's log and a dump taken
-// with --screen-geometry: the panel's backdrop keeps every finger off the main screen behind it
+// with --screen-geometry: the page's backdrop keeps every finger off the main screen behind it
 // (the reach check's count, the portrait's aim meeting the backdrop), and the panel's title
 // stands at the top of the screen, on no caption of the page.
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ inline void ExpectEndPageKeepsTheFinger(const std::string& dump, const std::stri
         << err;
     const std::vector<std::string> aims = Aims(err, "UI Root/Pad_MainGUI/Group0/HeadInfo/PlayerHead");
     ASSERT_EQ(aims.size(), 1u) << err;
-    // The panel's backdrop, or the page's own where the page draws over the in-battle page.
+    // The backdrop under the page shown.
     EXPECT_EQ(aims[0].rfind("under the modal mask UI Root/pad_CopyEnd/", 0), 0u) << aims[0];
     EXPECT_EQ(aims[0].substr(aims[0].size() - 5), "/Mask") << aims[0];
     const std::vector<CaptionSpot> spots = CaptionSpots(dump, "pad_CopyEnd");
