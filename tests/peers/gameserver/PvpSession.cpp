@@ -379,12 +379,12 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
     GameServerStandIn::Script released = server.ScriptOf(kReleaseSkill);
     server.OnFrame(kReleaseSkill, [record, released](GameServerStandIn& s, const Frame& f) {
         M::C_RELEASE_SKILL req;
-        if (!Parse(req, f)) return;
+        const bool parsed = Parse(req, f);
         const Foe* foe = nullptr;
         int32_t foeHp = 0, playerHp = 0;
         {
             std::lock_guard<std::mutex> g(record->lock);
-            if (record->arenaInside && !record->resultSent) foe = FoeAt(record->arenaFoe);
+            if (parsed && record->arenaInside && !record->resultSent) foe = FoeAt(record->arenaFoe);
             if (foe) {
                 record->requests.push_back({f.id, f.payload});
                 record->foeHp = std::max(0, record->foeHp - kArenaBlow);
