@@ -128,8 +128,8 @@ TEST_F(ArenaRoad, OnTheThirdDayALadderFightFromTheMainScreenToItsResultAndBack) 
     ExpectNoPvpErrors(err);
 }
 
-// A challenge of the strongest opponent: the player's blows are answered until the player falls;
-// the result keeps the own rank.
+// A challenge of the strongest opponent: the player's blows are answered until the player has no
+// hit points left; the result keeps the own rank.
 TEST_F(ArenaRoad, OnTheThirdDayALadderFightAgainstAStrongerOpponentIsLost) {
     Start(3);
     std::string out, err;

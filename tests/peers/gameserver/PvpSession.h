@@ -50,7 +50,8 @@ struct PvpSession {
     static constexpr int32_t kArenaMonsterId = 50000, kArenaSceneMonster = 160011, kArenaBlow = 200,
                              kFoeSkill = 90001, kPlayerHp = 500;
     // The offered opponents as the arena fights them: the arena monster at 110 falls to three
-    // blows and hurts little; the players above it outlast the player and fell it in three strikes.
+    // blows and hurts little; the players above it outlast the player and take all its hit
+    // points in three strikes.
     struct Foe {
         int32_t idx, hp, blow;
         const char* name;
