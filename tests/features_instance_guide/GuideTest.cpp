@@ -58,6 +58,7 @@
 #include "features/pvp/panel/GS_PVP3V3_End.h"
 #include "features/pvp/panel/GS_PVP1V1.h"
 #include "features/trial/views/FlogCard.h"
+#include "items/GuiBagItem.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "features/trial/views/GS_BaBie.h"
@@ -295,6 +296,11 @@ TEST_F(GuideTest, TheTrialPagesFillTheirSlotsWithTheirOwnChildren) {
         const std::string base = "HeroPanel/Cards/Card" + std::to_string(i);
         EXPECT_EQ(card->CostLab->gameObject().get(), at(endGo, (base + "/CostLab").c_str())) << i;
         EXPECT_EQ(card->positive.get(), at(endGo, (base + "/positive").c_str())) << i;
+        // The reward and the turned mark lie on the back face: a card face down shows neither,
+        // and the reward cell has the parts it draws with.
+        EXPECT_EQ(card->Reward->gameObject().get(), at(endGo, (base + "/reverse/Reward").c_str())) << i;
+        EXPECT_EQ(card->HaveClickLab->gameObject().get(), at(endGo, (base + "/reverse/HaveClickLab").c_str())) << i;
+        EXPECT_TRUE(card->Reward->IconSprite && card->Reward->QualSprite && card->Reward->CountLabel) << i;
     }
 }
 

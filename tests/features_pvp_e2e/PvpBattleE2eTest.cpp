@@ -1,7 +1,8 @@
 // The built game_client against the login, world and PvP sessions: a matched one-versus-one
 // fight from the matching window's enter request through the battle map and the guide's 1v1 page
 // to the won result, the stage-up show of the risen points and the end page; a ladder arena
-// fight from the challenge through the arena instance's page to the arena result; a 3v3 sign-up
+// fight from the challenge through the arena instance's page, against the opponent there, to the
+// arena result, and one given up; a 3v3 sign-up
 // through the window into the battle map's 3v3 page with its roster; each checked
 // in the dump and against the frames the stand-in received.
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
+        // A role the arena is open to (its app opens at 30).
+        role.level = 40;
         peers::LoginSession::Install(game, [] { return kBattleServerMs; }, role);
         peers::WorldSession::Install(game);
         pvp = peers::PvpSession::Install(game, [] { return kBattleServerMs; });
@@ -121,17 +124,18 @@ TEST_F(PvpBattle, ALadderFightInTheArenaInstance) {
     std::string out, err;
     ASSERT_EQ(RunClient("pvp_ladder_fight.txt", &out, &err), 0) << err << "\n" << out;
     const std::string wire = e2e::Hex(game.RawReceived());
-    // The challenge of rank 110 (the first card) goes out once; the walk's position report inside
-    // the arena is the cue for the won result.
+    // The challenge of rank 110 (the first card) goes out once; the player's blows inside the
+    // arena fell the opponent: the won result.
     const std::string enterReq = "00 00 00 08 00 00 2C E0 08 6E 10 01 ";
     const size_t enter = wire.find(enterReq);
     ASSERT_NE(enter, std::string::npos) << wire;
     EXPECT_EQ(wire.find(enterReq, enter + 1), std::string::npos) << "the challenge went out twice";
-    EXPECT_NE(wire.find(" 00 00 07 D4 ", enter), std::string::npos) << "no position report inside the arena";
+    EXPECT_NE(wire.find(" 00 00 0B BA ", enter), std::string::npos) << "no blow inside the arena";
     {
         std::lock_guard<std::mutex> g(pvp->lock);
         EXPECT_TRUE(pvp->arenaInside);
-        EXPECT_TRUE(pvp->resultSent);
+        EXPECT_EQ(pvp->arenaResults, std::vector<bool>{true});
+        EXPECT_EQ(pvp->foeHp, 0);
     }
 
     const std::vector<std::string> dumps = e2e::Screens(out);

@@ -1,10 +1,11 @@
 // The built game_client against the login, world and PvP sessions, by finger only, with the
 // server put on a day of its life: before the third day the main screen's arena app tells when
 // the arena opens and opens nothing; on the third day it opens the PvP panel, whose point award
-// is claimed, whose ladder challenge is fought in the arena instance to its result page, and
-// whose one-versus-one sign-up
-// is matched, fought, won (the risen points' stage-up tip, closed by a finger) and ended on its end
-// page; each result page's button leads back to map 1 with the main screen whole.
+// is claimed, whose ladder challenges are fought against the opponent in the arena instance, won
+// (the new best rank's page on the panel's next opening) and lost, to their result page, over
+// which no finger reaches the main screen, and whose one-versus-one sign-up is matched, fought,
+// won (the risen points' stage-up tip, closed by a finger) and ended on its end page; each result
+// page's button leads back to map 1 with the main screen whole.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "peers/gameserver/PvpSession.h"
 #include "peers/gameserver/WarBandSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "roads_copy_e2e/EndPageChecks.h"
 
 namespace arenaroad {
 
@@ -49,6 +51,13 @@ protected:
             EXPECT_FALSE(e2e::Node(main, part).empty()) << part << "\n" << main;
         EXPECT_EQ(dump.find("pad_CopyEnd/"), std::string::npos) << dump;
         EXPECT_EQ(dump.find("Pad_CopyGuide/"), std::string::npos) << dump;
+    }
+    // In the arena: the challenged opponent stands on the map under its fighter id and name.
+    void ExpectOpponentShown(const std::string& dump, const std::string& fighter, const std::string& name) {
+        EXPECT_NE(dump.find("map 3 line 1"), std::string::npos) << dump;
+        EXPECT_FALSE(e2e::Node(dump, "Pvp").empty()) << dump;
+        EXPECT_FALSE(e2e::Node(e2e::Node(dump, "RemotePlayerManager"), fighter).empty()) << dump;
+        EXPECT_NE(dump.find("- remote " + fighter + " " + name + " level 30"), std::string::npos) << dump;
     }
     void ExpectNoPvpErrors(const std::string& err) {
         std::istringstream lines(err);
@@ -80,20 +89,27 @@ INSTANTIATE_TEST_SUITE_P(Days, ArenaClosed, ::testing::Values(1, 2));
 TEST_F(ArenaRoad, OnTheThirdDayALadderFightFromTheMainScreenToItsResultAndBack) {
     Start(3);
     std::string out, err;
-    ASSERT_EQ(RunClient("arena_ladder.txt", &out, &err), 0) << err << "\n" << out;
+    ASSERT_EQ(RunClient("arena_ladder.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
     const std::vector<std::string> dumps = e2e::Screens(out);
-    ASSERT_GE(dumps.size(), 5u) << out;
+    ASSERT_GE(dumps.size(), 6u) << out;
     EXPECT_FALSE(e2e::Node(dumps[0], "Pad_Pvp").empty()) << dumps[0];
     // The point awards: the award of 100 points claimed, its button gone.
     const std::string awards = e2e::Node(dumps[1], "ScoreObj");
     EXPECT_NE(awards.find("当前积分:250"), std::string::npos) << dumps[1];
     EXPECT_TRUE(e2e::Node(awards, "GetBtn").empty()) << "the claimed award still offers its button\n" << awards;
-    EXPECT_NE(dumps[2].find("map 3 line 1"), std::string::npos) << dumps[2];
-    EXPECT_FALSE(e2e::Node(dumps[2], "Pvp").empty()) << dumps[2];
+    ExpectOpponentShown(dumps[2], "arena-110", "石像守卫");
+    // The won fight: the opponent fell, the player took its strikes back, the new rank shows.
+    EXPECT_NE(dumps[3].find("- hp arena-110 0/600"), std::string::npos) << dumps[3];
     const std::string result = e2e::Node(dumps[3], "SimplePvpPanel");
-    for (const char* shown : {"第110名", "\"500\"", "秒后自动退出"})
+    for (const char* shown : {"第110名", "\"500\"", "秒后自动退出", "胜利底"})
         EXPECT_NE(result.find(shown), std::string::npos) << shown << dumps[3];
+    e2e::ExpectEndPageKeepsTheFinger(dumps[3], err);
+    EXPECT_NE(e2e::Node(e2e::Node(result, "LevelBtn"), "Label").find("label \"离开\""), std::string::npos) << result;
     ExpectBackOnTheMap(dumps[4]);
+    // The arena app again: the page of the new best rank, from 120 up to 110 with its gold.
+    const std::string history = e2e::Node(dumps[5], "HistoryPage");
+    for (const char* shown : {"\"120\"", "\"110\"", "10", "500"})
+        EXPECT_NE(history.find(shown), std::string::npos) << shown << "\n" << history;
     EXPECT_EQ(e2e::WireFrames(game.RawReceived(), peers::PvpSession::kArenaPtAwd).size(), 1u) << "one claim";
     // The arena's data asked on opening, the challenge of rank 110 once, the quit after the result.
     const std::string wire = e2e::Hex(game.RawReceived());
@@ -105,7 +121,39 @@ TEST_F(ArenaRoad, OnTheThirdDayALadderFightFromTheMainScreenToItsResultAndBack) 
     EXPECT_NE(wire.find("00 00 00 04 00 00 07 DF ", at), std::string::npos) << "no quit after the result";
     {
         std::lock_guard<std::mutex> g(pvp->lock);
-        EXPECT_TRUE(pvp->resultSent);
+        EXPECT_EQ(pvp->arenaResults, std::vector<bool>{true});
+        EXPECT_EQ(pvp->foeHp, 0);
+        EXPECT_EQ(pvp->playerHp, peers::PvpSession::kPlayerHp - 2 * 40) << "two strikes back before it fell";
+    }
+    ExpectNoPvpErrors(err);
+}
+
+// A challenge of the strongest opponent: the player's blows are answered until the player has no
+// hit points left; the result keeps the own rank.
+TEST_F(ArenaRoad, OnTheThirdDayALadderFightAgainstAStrongerOpponentIsLost) {
+    Start(3);
+    std::string out, err;
+    ASSERT_EQ(RunClient("arena_ladder_lost.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 4u) << out;
+    ExpectOpponentShown(dumps[1], "arena-100", "对手100");
+    EXPECT_NE(dumps[2].find("- hp f_9001 0/500"), std::string::npos) << dumps[2];
+    const std::string result = e2e::Node(dumps[2], "SimplePvpPanel");
+    for (const char* shown : {"第120名", "失败底", "秒后自动退出"})
+        EXPECT_NE(result.find(shown), std::string::npos) << shown << dumps[2];
+    e2e::ExpectEndPageKeepsTheFinger(dumps[2], err);
+    EXPECT_NE(e2e::Node(e2e::Node(result, "LevelBtn"), "Label").find("label \"离开\""), std::string::npos) << result;
+    ExpectBackOnTheMap(dumps[3]);
+    const std::string wire = e2e::Hex(game.RawReceived());
+    const std::string challenge = "00 00 00 08 00 00 2C E0 08 64 10 01 ";
+    const size_t at = wire.find(challenge);
+    ASSERT_NE(at, std::string::npos) << wire;
+    EXPECT_NE(wire.find("00 00 00 04 00 00 07 DF ", at), std::string::npos) << "no quit after the result";
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        EXPECT_EQ(pvp->arenaResults, std::vector<bool>{false});
+        EXPECT_EQ(pvp->playerHp, 0);
+        EXPECT_EQ(pvp->foeHp, 3000 - 3 * peers::PvpSession::kArenaBlow);
     }
     ExpectNoPvpErrors(err);
 }

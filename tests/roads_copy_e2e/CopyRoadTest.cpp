@@ -2,7 +2,8 @@
 // main screen's instance app, the selection panel's enter button, instance 10101 played as the
 // server plays it (its three waves of monsters spawned from its scene-monster rows, each killed by
 // the normal attack), its end page with the stars of the time taken, the rewards and the reward
-// cards, a card turned, and the way back to map 1 with the main screen whole; the guide's leave
+// cards over a backdrop that keeps the finger off the main screen, a card turned, and the way
+// back to map 1 with the main screen whole; the guide's leave
 // button and its dialog. Each road is checked in the dumps and in the frames the stand-in got.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/instance.pb.h"
+#include "roads_copy_e2e/EndPageChecks.h"
 
 namespace copyroad {
 
@@ -77,7 +79,7 @@ protected:
 
 TEST_F(CopyRoad, AnInstancePlayedByFingerFromItsEntryToItsEndPageAndBack) {
     std::string out, err;
-    ASSERT_EQ(RunClient("copy_run.txt", &out, &err), 0) << err << "\n" << out;
+    ASSERT_EQ(RunClient("copy_run.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
     const std::vector<std::string> dumps = e2e::Screens(out);
     ASSERT_GE(dumps.size(), 7u) << out;
 
@@ -107,6 +109,11 @@ TEST_F(CopyRoad, AnInstancePlayedByFingerFromItsEntryToItsEndPageAndBack) {
     EXPECT_NE(e2e::Node(end, "KillNum").find("x5"), std::string::npos) << end;
     const std::string stars = e2e::Node(end, "StarObj");
     for (const char* star : {"Star0/", "Star1/", "Star2/"}) EXPECT_NE(stars.find(star), std::string::npos) << star << stars;
+    // Over the battle map the end page keeps every finger off the main screen, its title at the top.
+    e2e::ExpectEndPageKeepsTheFinger(dumps[4], err);
+    const std::vector<std::string> attack = e2e::Aims(err, "UI Root/Pad_MainGUI/SkillArea/SkillPad/skill0/btn_skill");
+    ASSERT_EQ(attack.size(), 1u) << err;
+    EXPECT_EQ(attack[0], "under the modal mask UI Root/pad_CopyEnd/simplePanel/Mask");
     const std::string cards = e2e::Node(end, "Cards");
     ASSERT_FALSE(cards.empty()) << "the won run offers its reward cards\n" << end;
     EXPECT_NE(e2e::Node(cards, "Card0").find("免费"), std::string::npos) << cards;
@@ -217,7 +224,7 @@ protected:
 TEST_P(CopyStars, TheEndPageShowsTheStarsOfTheTimeTaken) {
     const StarsCase& c = GetParam();
     std::string out, err;
-    ASSERT_EQ(RunClient("copy_run.txt", &out, &err), 0) << err << "\n" << out;
+    ASSERT_EQ(RunClient("copy_run.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
     const std::vector<std::string> dumps = e2e::Screens(out);
     ASSERT_GE(dumps.size(), 5u) << out;
     const std::string end = e2e::Node(dumps[4], "simplePanel");

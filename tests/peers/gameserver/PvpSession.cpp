@@ -8,6 +8,9 @@
 #include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/battle_result.pb.h"
+#include "protocol/proto/combat.pb.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "protocol/proto/combat_records.pb.h"
 #include "protocol/proto/corps_battle.pb.h"
 #include "protocol/proto/instance.pb.h"
 #include "protocol/proto/pvp.pb.h"
@@ -132,9 +135,28 @@ M::S_SYN_MATE_SUCCESS MateSuccess(int32_t type) {
 
 constexpr int32_t kEnterMap = 2012, kReqAroundData = 2013, kSynPos = 2004, kBattleResult = 3008, kSynProperty = 4004;
 constexpr int32_t kPvpPointKey = 221, kEnterInstanceReply = 3212, kArenaBattleType = 16, kAroundDataPush = 2005;
-// The arena opponent's copy: the client's arena monster id and the copy's fighter id.
-constexpr int32_t kArenaMonsterId = 50000;
-constexpr const char* kArenaOpponentFighter = "arena-110";
+constexpr int32_t kReleaseSkill = 3002, kReleaseSkillResult = 3005, kMonsterDead = 3006;
+
+std::string FoeFighter(int32_t idx) { return "arena-" + std::to_string(idx); }
+
+const PvpSession::Foe* FoeAt(int32_t idx) {
+    for (const PvpSession::Foe& f : PvpSession::kFoes)
+        if (f.idx == idx) return &f;
+    return nullptr;
+}
+
+void SendHit(GameServerStandIn& s, const std::string& attacker, int32_t skillId, const std::string& target,
+             int32_t dmg, int32_t hpLeft) {
+    M::S_RELEASE_SKILL reply;
+    M::SkillResultMsg* result = reply.mutable_skillresult();
+    result->set_atkfighterid(attacker);
+    result->set_skillid(skillId);
+    M::SkillEffectMsg* effect = result->add_skilleffect();
+    effect->set_targetfighterid(target);
+    effect->set_dmg(dmg);
+    effect->set_hp(hpLeft);
+    s.SendMessage(kReleaseSkillResult, reply);
+}
 constexpr const char* kOwnName = "英雄";  // the login session's role
 
 // A matched mode's battle type, as the map entry carries it.
@@ -328,32 +350,78 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
         entry.set_instanceid(kArenaInstance);
         entry.set_starttime(int32_t(clock() / 1000));
         s.SendMessage(kEnterInstanceReply, entry);
-        // The opponent's copy on the arena map: the client gives the fight up under its fighter id.
+        // The challenged opponent's copy on the arena map: the client gives the fight up under its
+        // fighter id.
+        const Foe* foe = nullptr;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            foe = FoeAt(record->arenaFoe);
+        }
+        if (!foe) return;
         M::S_SYN_AROUND_DATA opponent;
         M::MonsterDataMsg* m = opponent.add_monsterlist();
-        m->set_fighterid(kArenaOpponentFighter);
+        m->set_fighterid(FoeFighter(foe->idx));
+        m->set_objectid(kArenaSceneMonster);
         m->set_monsterid(kArenaMonsterId);
         m->set_posx(560);
         m->set_posy(500);
-        m->set_hp(kMaxHp);
+        m->set_hp(foe->hp);
         M::ArenaMonsterFacadeMsg* facade = m->mutable_arenafacade();
-        facade->set_name("守擂者");
-        facade->set_career(1);
+        facade->set_name(foe->name);
+        facade->set_career(foe->career);
+        facade->set_gender(1);
         facade->set_level(30);
-        facade->set_maxhp(kMaxHp);
+        facade->set_maxhp(foe->hp);
         s.SendMessage(kAroundDataPush, opponent);
     });
-    // Inside, the first position report ends the fight won.
-    Extend(server, kSynPos, [record](GameServerStandIn& s, const Frame&) {
-        bool arena = false;
+    // Inside the arena every release hits the opponent and it strikes back; the first side out of
+    // hit points loses. Releases elsewhere go to the world's fight installed before.
+    GameServerStandIn::Script released = server.ScriptOf(kReleaseSkill);
+    server.OnFrame(kReleaseSkill, [record, released](GameServerStandIn& s, const Frame& f) {
+        M::C_RELEASE_SKILL req;
+        const bool parsed = Parse(req, f);
+        const Foe* foe = nullptr;
+        int32_t foeHp = 0, playerHp = 0;
         {
             std::lock_guard<std::mutex> g(record->lock);
-            if ((!record->fighting && !record->arenaInside) || record->resultSent) return;
-            record->resultSent = true;
-            arena = record->arenaInside;
+            if (parsed && record->arenaInside && !record->resultSent) foe = FoeAt(record->arenaFoe);
+            if (foe) {
+                record->requests.push_back({f.id, f.payload});
+                record->foeHp = std::max(0, record->foeHp - kArenaBlow);
+                // A fallen opponent strikes no more.
+                if (record->foeHp > 0) record->playerHp = std::max(0, record->playerHp - foe->blow);
+                foeHp = record->foeHp;
+                playerHp = record->playerHp;
+                record->resultSent = foeHp == 0 || playerHp == 0;
+                if (record->resultSent) record->arenaResults.push_back(foeHp == 0);
+            }
         }
-        if (arena) PushFightResult(s, true, kArenaWonIdx);
-        else SendWonResult(s);
+        if (!foe) {
+            if (released) released(s, f);
+            return;
+        }
+        const std::string foeId = FoeFighter(foe->idx);
+        SendHit(s, req.attackid(), req.skillid(), foeId, kArenaBlow, foeHp);
+        if (foeHp == 0) {
+            M::S_MONSTER_DEAD dead;
+            dead.set_figherid(foeId);
+            dead.set_killerid(req.attackid());
+            dead.set_scenemonsterid(kArenaSceneMonster);
+            s.SendMessage(kMonsterDead, dead);
+            PushFightResult(s, true, std::min(foe->idx, kSelfIdx));
+            return;
+        }
+        SendHit(s, foeId, kFoeSkill, req.attackid(), foe->blow, playerHp);
+        if (playerHp == 0) PushFightResult(s, false, kSelfIdx);
+    });
+    // Inside a matched mode's battle map, the first position report ends the fight won.
+    Extend(server, kSynPos, [record](GameServerStandIn& s, const Frame&) {
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            if (!record->fighting || record->resultSent) return;
+            record->resultSent = true;
+        }
+        SendWonResult(s);
     });
     server.OnFrame(kReceivePvpReward, [note](GameServerStandIn& s, const Frame& f) {
         note(f);
@@ -394,17 +462,25 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
             std::lock_guard<std::mutex> g(record->lock);
             if (!record->arenaInside || record->resultSent) return;
             record->resultSent = true;
+            record->arenaResults.push_back(false);
         }
         PushFightResult(s, false, kSelfIdx);
     });
     server.OnFrame(kEnterArena, [note, record](GameServerStandIn& s, const Frame& f) {
         note(f);
+        M::C_PLAYER_ENTER_ARENA req;
+        if (!Parse(req, f)) return;
+        const Foe* foe = FoeAt(req.idx());
         {
             std::lock_guard<std::mutex> g(record->lock);
-            if (!record->arenaFights) return;
+            // A rank no opponent holds is not fought (the challenge only recorded).
+            if (!record->arenaFights || !foe) return;
             record->arenaEntering = true;
             record->arenaInside = false;
             record->resultSent = false;
+            record->arenaFoe = foe->idx;
+            record->foeHp = foe->hp;
+            record->playerHp = kPlayerHp;
         }
         M::S_ENTER_MAP enter;
         enter.set_mapid(kBattleMap);

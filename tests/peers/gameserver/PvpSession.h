@@ -11,11 +11,15 @@
 // the own player at 800 of 1000 HP against full opponents); inside, the player's first position
 // report is the cue for the won result and the 1v1 points risen into the next stage (property
 // 221). With `arenaFights` set, an arena challenge moves the player into the arena instance
-// (kArenaInstance on kBattleMap) and the first position report inside ends the fight won at rank
-// kArenaWonIdx, and a give-up (11489, also sent when the client's countdown ends) inside ends it lost
-// at the own rank; otherwise the challenge is only recorded. An arena fight result can also be pushed
-// by hand; every request recorded with its bytes (the shop logs 8201 are the guild shop session's,
-// recorded here too).
+// (kArenaInstance on kBattleMap), where the challenged opponent (kFoes) stands as the arena's
+// copy of a player (monster row kArenaMonsterId, scene-monster row kArenaSceneMonster, its look
+// and hit points): every skill release inside hits it for kArenaBlow and it strikes back with its
+// own blow; its last hit point ends the fight won (its death, then the result moving the own rank
+// to the opponent's), the player's last one ends it lost at the own rank, and so does a give-up
+// (11489, also sent when the client's countdown ends); otherwise the challenge is only recorded.
+// Releases outside the arena go to the script installed before. An arena fight result can also be
+// pushed by hand; every request recorded with its bytes (the shop logs 8201 are the guild shop
+// session's, recorded here too).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,11 +40,25 @@ struct PvpSession {
     static constexpr int32_t kMateOpt = 1, kMateRoom = 7;
     // The battle of a matched mode: its map, its length, the HP of both sides, the 1v1 points
     // before and after the won result.
-    static constexpr int32_t kArenaInstance = 16001, kArenaWonIdx = 110;
+    static constexpr int32_t kArenaInstance = 16001;
     static constexpr int32_t kBattleMap = 3, kFightSeconds = 180, kSelfHp = 800, kMaxHp = 1000, kPointBefore = 900,
                              kPointAfter = 1050;
     static constexpr int32_t kSelfIdx = 120, kArenaCnt = 3, kDefencePet = 9001, kMonster = 1;
     static constexpr int32_t kOpponents[3] = {100, 105, 110};
+    // The arena's copy of an opponent: the monster row every copy takes, the arena map's
+    // scene-monster row, the player's blow on it and the skill it strikes back with.
+    static constexpr int32_t kArenaMonsterId = 50000, kArenaSceneMonster = 160011, kArenaBlow = 200,
+                             kFoeSkill = 90001, kPlayerHp = 500;
+    // The offered opponents as the arena fights them: the arena monster at 110 falls to three
+    // blows and hurts little; the players above it outlast the player and take all its hit
+    // points in three strikes.
+    struct Foe {
+        int32_t idx, hp, blow;
+        const char* name;
+        int32_t career;
+    };
+    static constexpr Foe kFoes[] = {{110, 600, 40, "石像守卫", 1}, {105, 3000, 200, "对手105", 1},
+                                    {100, 3000, 200, "对手100", 2}};
 
     struct Request {
         int32_t id = 0;
@@ -53,6 +71,10 @@ struct PvpSession {
         // whose first position report inside is the cue for the won fight.
         bool arenaFights = false;
         bool arenaEntering = false, arenaInside = false;
+        // The opponent challenged (its rank) and both sides' hit points in the arena.
+        int32_t arenaFoe = 0, foeHp = 0, playerHp = 0;
+        // Each arena fight's end as it went out: true won.
+        std::vector<bool> arenaResults;
         int32_t entering = 0;  // the mode whose battle map is loading; 0 none
         int32_t fighting = 0;  // the mode fought in the battle map; 0 none
         bool resultSent = false;

@@ -14,6 +14,8 @@
 #include "protocol/proto/guild_escort.pb.h"
 #include "protocol/proto/hero_trial.pb.h"
 #include "protocol/proto/instance.pb.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/scene.pb.h"
 
 namespace peers {
 
@@ -28,6 +30,9 @@ struct TrialState {
     int32_t fuyinEnd = 0;
     std::vector<int32_t> feastSigned;
 };
+
+// The role property update and its bound-diamond key.
+constexpr int32_t kSynProperty = 4002, kKeyBoundDiamonds = 14;
 
 int32_t NowS(const TrialSession::ServerClock& clock) { return int32_t((clock ? clock() : 0) / 1000); }
 
@@ -96,10 +101,10 @@ std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& s
         reply.set_heroentercnt(state->heroUsed);
         s.SendMessage(kSweepHeroReply, reply);
     });
-    on(kEnterHero, [clock](GameServerStandIn& s, const Frame& f) {
-        const auto req = Parse<Com::Message::C_ENTER_HERO>(f);
+    // The floor's entry: its end, its waves, the first wave's kill count.
+    auto heroEntry = [clock](GameServerStandIn& s, int32_t floor) {
         Com::Message::S_ENTER_HERO reply;
-        reply.set_herobaseid(req.herobaseid());
+        reply.set_herobaseid(floor);
         reply.set_endtime(int32_t(clock() / 1000) + kFloorSeconds);
         reply.set_maxseq(kWaves);
         reply.set_monsseq(1);
@@ -108,6 +113,94 @@ std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& s
         kill->set_killnum(0);
         kill->set_allnum(5);
         s.SendMessage(kEnterHeroReply, reply);
+    };
+    on(kEnterHero, [record, heroEntry](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_ENTER_HERO>(f);
+        bool fought = false;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            fought = record->heroFights;
+            if (fought) {
+                record->heroFloor = req.herobaseid();
+                record->heroEntering = true;
+                record->heroInside = record->heroEnded = false;
+                record->cardsTurned.clear();
+            }
+        }
+        if (!fought) return heroEntry(s, req.herobaseid());
+        Com::Message::S_ENTER_MAP enter;
+        enter.set_mapid(kHeroMap);
+        enter.set_line(1);
+        enter.set_posx(500);
+        enter.set_posy(500);
+        enter.set_battletype(kHeroBattleType);
+        s.SendMessage(kEnterMap, enter);
+    });
+    // The floor's map loaded: its entry follows the world's surroundings.
+    GameServerStandIn::Script around = server.ScriptOf(kReqAroundData);
+    server.OnFrame(kReqAroundData, [record, around, heroEntry](GameServerStandIn& s, const Frame& f) {
+        if (around) around(s, f);
+        int32_t floor = 0;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            if (!record->heroEntering) return;
+            record->heroEntering = false;
+            record->heroInside = true;
+            floor = record->heroFloor;
+        }
+        heroEntry(s, floor);
+    });
+    // Inside, the first position report fells the floor's keeper: the floor is won.
+    GameServerStandIn::Script moved = server.ScriptOf(kSynPos);
+    server.OnFrame(kSynPos, [record, moved](GameServerStandIn& s, const Frame& f) {
+        if (moved) moved(s, f);
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            if (!record->heroInside || record->heroEnded) return;
+            record->heroEnded = true;
+        }
+        Com::Message::S_BATTLE_RESULT msg;
+        auto* r = msg.mutable_resultmsg();
+        r->set_iswin(1);
+        r->set_costtime(30);
+        r->set_killnum(5);
+        r->set_valuation(3);
+        r->set_getexp(1200);
+        r->set_getmoney(300);
+        auto* drop = r->add_insdroplist();
+        drop->set_itemid(kHeroDropItem);
+        drop->set_num(kHeroDropNum);
+        s.SendMessage(kBattleResult, msg);
+    });
+    // A card turned: the floor's card reward at its place; the second turn costs the price.
+    on(kGetHeroCard, [record](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_GET_HERO_CARDREWARD>(f);
+        int64_t left = -1;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            if (!record->heroEnded) return;
+            for (int32_t turned : record->cardsTurned)
+                if (turned == req.pos()) return;  // a card is turned once
+            if (record->cardsTurned.size() >= 2) return;
+            if (!record->cardsTurned.empty()) {
+                if (record->boundDiamonds < kFlipPrice) return;
+                record->boundDiamonds -= kFlipPrice;
+                left = record->boundDiamonds;
+            }
+            record->cardsTurned.push_back(req.pos());
+        }
+        if (left >= 0) {
+            Com::Message::S_SYN_PROPERTY paid;
+            auto* e = paid.add_mapmsg();
+            e->set_key(kKeyBoundDiamonds);
+            e->set_intvalue(left);
+            s.SendMessage(kSynProperty, paid);
+        }
+        Com::Message::S_GET_HERO_CARDREWARD reply;
+        reply.set_itemid(kHeroCardItem);
+        reply.set_itemnum(kHeroCardNum);
+        reply.set_pos(req.pos());
+        s.SendMessage(kGetHeroCardReply, reply);
     });
     on(kExchange, [state](GameServerStandIn& s, const Frame& f) {
         const auto req = Parse<Com::Message::C_EXCHANGE_HERO_ACHIEVEMENT>(f);

@@ -14,7 +14,12 @@
 // experience and 50 contribution gained); signing in adds the role; the feast ranking holds two
 // guilds. The cross-server single match's ranking holds two players. Entering team instance
 // 30101 (3211) is the cue for its entry (wave 1 of 3, five 1102, 600 s), its kills (5, 15,000
-// experience) and wave 2; other instances keep the answer installed before.
+// experience) and wave 2; other instances keep the answer installed before. With `heroFights` set
+// a hero floor is fought as the server plays it: the entry moves the player into the floor's
+// battle map (kHeroMap, battle type kHeroBattleType), whose around-data request gets the floor's
+// entry; the first position report inside ends the floor won (1200 experience, 300 gold, the
+// floor's drop); each card of the end page turned gets the floor row's card reward (CARD_REWARD of
+// t_base_hero) at the card's place, the second turn taking kFlipPrice bound diamonds.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +60,14 @@ public:
     // The role's standing at login.
     static constexpr int32_t kHeroType = 1, kHeroLastFloor = 2, kHeroPoints = 15, kWaves = 3, kFloorSeconds = 95;
     static constexpr int32_t kBbtFloor = 27002, kBbtRewardFloor = 27001;
+    // A fought hero floor: its battle map, its battle type, the map entry and its around-data
+    // request, the position report that ends it, the card turn and its answer.
+    static constexpr int32_t kHeroMap = 3, kHeroBattleType = 19, kEnterMap = 2012, kReqAroundData = 2013,
+                             kSynPos = 2004, kGetHeroCard = 3333, kGetHeroCardReply = 3334;
+    // The floors' card reward (every floor's CARD_REWARD "1,1001,1"), the floor's drop and the
+    // price of a card turned after the first (common constant 1622), in bound diamonds.
+    static constexpr int32_t kHeroCardItem = 1001, kHeroCardNum = 1, kHeroDropItem = 1006, kHeroDropNum = 2,
+                             kFlipPrice = 10;
 
     struct Request {
         int32_t id = 0;
@@ -63,6 +76,14 @@ public:
     struct Record {
         std::mutex lock;
         std::vector<Request> requests;
+        // Set before the client runs: hero floors are fought in their battle map.
+        bool heroFights = false;
+        // The floor entered and where its fight stands; the card places turned; the bound
+        // diamonds the server holds (set with the login's).
+        int32_t heroFloor = 0;
+        bool heroEntering = false, heroInside = false, heroEnded = false;
+        std::vector<int32_t> cardsTurned;
+        int64_t boundDiamonds = 0;
     };
 
     static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock);
