@@ -84,8 +84,8 @@ TEST_F(GuildDonationRoad, TheDonationPageShowsTheCountsAndTheFirstButtonDonates)
     EXPECT_EQ(lines, (std::vector<std::string>{"2 我为帮会捐献了金币"}));
 }
 
-// The three donation cards stand beside the contribution ranking, none on another, each with its
-// amount in the money bar's words.
+// The three donation cards stand beside the contribution ranking, none on another nor on the
+// panel's tabs and close, each with its amount in the money bar's words.
 TEST_F(GuildDonationRoad, TheCardsStandBesideTheContributionRanking) {
     std::string out, err;
     ASSERT_EQ(RunClient("guild_donation.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
@@ -97,6 +97,18 @@ TEST_F(GuildDonationRoad, TheCardsStandBesideTheContributionRanking) {
         {"donation/btn1", "donation/btn2", "donation/btn3", "Clan_Contribution/Bg", "CloseBtn", "textureTitle"}, &missing);
     EXPECT_EQ(missing, "") << e2e::Node(screens[0], "Clan_Donation");
     EXPECT_EQ(over, "") << e2e::Node(screens[0], "Clan_Donation");
+    // Nor on the panel's own tab column or its close, which stay in use beside the page.
+    const std::string donation = "Pad_Clan/ClanObj/Pages/Tog_Welfare/Panels/Clan_Donation/";
+    for (const char* own : {"Pad_Clan/CloseBtn", "Pad_Clan/ClanObj/Tabs/ToggleHome", "Pad_Clan/ClanObj/Tabs/ToggleWelfare",
+                            "Pad_Clan/ClanObj/Tabs/ToggleActive", "Pad_Clan/ClanObj/Tabs/ToggleSkill"}) {
+        const auto o = e2e::RectOf(screens[0], own);
+        ASSERT_TRUE(o) << own;
+        for (const char* part : {"donation/btn1", "donation/btn2", "donation/btn3", "Clan_Contribution/Bg", "CloseBtn"}) {
+            const auto r = e2e::RectOf(screens[0], donation + part);
+            ASSERT_TRUE(r) << part;
+            EXPECT_FALSE(r->Overlaps(*o)) << part << " " << e2e::Text(*r) << " lies on " << own << " " << e2e::Text(*o);
+        }
+    }
     const std::string page = e2e::Node(screens[0], "Clan_Donation");
     for (const char* amount : {"\"捐献1万金币\"", "\"捐献100绑钻\"", "\"捐献200钻石\""})
         EXPECT_TRUE(Has(page, amount)) << amount << "\n" << page;
