@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "e2e_login/DumpRects.h"
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionWelfare.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/guild.pb.h"
+#include "protocol/proto/social.pb.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ using peers::GuildSession;
 using peers::GuildSessionWelfare;
 
 constexpr int64_t kNowMs = 1767225600000LL;
+constexpr uint32_t kSendChat = 7001;
 
 class GuildDonationRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -43,7 +46,7 @@ bool Has(const std::string& s, const std::string& text) { return s.find(text) !=
 
 TEST_F(GuildDonationRoad, TheDonationPageShowsTheCountsAndTheFirstButtonDonates) {
     std::string out, err;
-    ASSERT_EQ(RunClient("guild_donation.txt", &out, &err), 0) << err << "\n" << out;
+    ASSERT_EQ(RunClient("guild_donation.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << out;
 
@@ -69,6 +72,46 @@ TEST_F(GuildDonationRoad, TheDonationPageShowsTheCountsAndTheFirstButtonDonates)
     const std::string after = e2e::Node(screens[1], "Clan_Donation");
     EXPECT_TRUE(Has(e2e::Node(after, "btn1"), "\"1/1\"")) << after;
     EXPECT_TRUE(Has(screens[1], "帮贡增加1")) << screens[1];
+
+    // The first kind gives gold: its guild line says so.
+    std::vector<std::string> lines;
+    for (const auto& f : game.Received())
+        if (f.id == kSendChat) {
+            Com::Message::C_SEND_CHAT req;
+            ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            lines.push_back(std::to_string(req.chattype()) + " " + req.content());
+        }
+    EXPECT_EQ(lines, (std::vector<std::string>{"2 我为帮会捐献了金币"}));
+}
+
+// The three donation cards stand beside the contribution ranking, none on another nor on the
+// panel's tabs and close, each with its amount in the money bar's words.
+TEST_F(GuildDonationRoad, TheCardsStandBesideTheContributionRanking) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_donation.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    std::string missing;
+    const std::string over = e2e::Overlapping(
+        screens[0], {"Pad_Clan", "ClanObj", "Pages", "Tog_Welfare", "Panels", "Clan_Donation"},
+        {"donation/btn1", "donation/btn2", "donation/btn3", "Clan_Contribution/Bg", "CloseBtn", "textureTitle"}, &missing);
+    EXPECT_EQ(missing, "") << e2e::Node(screens[0], "Clan_Donation");
+    EXPECT_EQ(over, "") << e2e::Node(screens[0], "Clan_Donation");
+    // Nor on the panel's own tab column or its close, which stay in use beside the page.
+    const std::string donation = "Pad_Clan/ClanObj/Pages/Tog_Welfare/Panels/Clan_Donation/";
+    for (const char* own : {"Pad_Clan/CloseBtn", "Pad_Clan/ClanObj/Tabs/ToggleHome", "Pad_Clan/ClanObj/Tabs/ToggleWelfare",
+                            "Pad_Clan/ClanObj/Tabs/ToggleActive", "Pad_Clan/ClanObj/Tabs/ToggleSkill"}) {
+        const auto o = e2e::RectOf(screens[0], own);
+        ASSERT_TRUE(o) << own;
+        for (const char* part : {"donation/btn1", "donation/btn2", "donation/btn3", "Clan_Contribution/Bg", "CloseBtn"}) {
+            const auto r = e2e::RectOf(screens[0], donation + part);
+            ASSERT_TRUE(r) << part;
+            EXPECT_FALSE(r->Overlaps(*o)) << part << " " << e2e::Text(*r) << " lies on " << own << " " << e2e::Text(*o);
+        }
+    }
+    const std::string page = e2e::Node(screens[0], "Clan_Donation");
+    for (const char* amount : {"\"捐献1万金币\"", "\"捐献100绑钻\"", "\"捐献200钻石\""})
+        EXPECT_TRUE(Has(page, amount)) << amount << "\n" << page;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "e2e_login/DumpRects.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
@@ -184,72 +185,9 @@ TEST_F(JoystickRoad, AFingerAnywhereOnTheJoysticksCircleMovesThePlayer) {
     }
 }
 
-// ---- geometry: where a dumped widget stands and how large it is ----
-
-struct Rect {
-    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-// The screen rectangle of the object at path (names from the panel down) in a dump taken with
-// its geometry: the UI root's centre plus the local positions along the path (all at scale 1),
-// the widget's size around it; absent when the dump has no such object or no size for it.
-std::optional<Rect> RectOf(const std::string& screen, const std::vector<std::string>& path) {
-    static const std::regex node(R"(^( *)([^ -].*)/$)"), pos(R"(pos=\((-?[0-9.]+), (-?[0-9.]+),)"),
-        size(R"( size=([0-9.]+)x([0-9.]+))");
-    struct Entry {
-        std::string name;
-        float x = 0, y = 0, w = -1, h = -1;
-    };
-    std::vector<Entry> stack;
-    std::istringstream lines(screen);
-    bool inside = false, found = false;
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_match(line, m, node)) {
-            if (found) break;
-            // Panels stand four spaces in, each child two more.
-            const long depth = long(m[1].length()) / 2 - 2;
-            if (depth <= 0) {
-                stack.clear();
-                inside = depth == 0 && m[2] == path[0];
-                if (inside) stack.push_back({m[2]});
-                continue;
-            }
-            if (!inside || long(stack.size()) < depth) continue;
-            stack.resize(size_t(depth));
-            stack.push_back({m[2]});
-            found = stack.size() == path.size() &&
-                    std::equal(path.begin(), path.end(), stack.begin(), [](const auto& a, const auto& b) { return a == b.name; });
-        } else if (inside && !stack.empty() && line.find("- geometry") != std::string::npos) {
-            if (std::regex_search(line, m, pos)) stack.back().x = std::stof(m[1]), stack.back().y = std::stof(m[2]);
-            if (std::regex_search(line, m, size)) stack.back().w = std::stof(m[1]), stack.back().h = std::stof(m[2]);
-        }
-    }
-    if (!found || stack.back().w < 0) return std::nullopt;
-    float x = 640, y = 360;
-    for (const Entry& e : stack) x += e.x, y += e.y;
-    const Entry& e = stack.back();
-    return Rect{x - e.w / 2, x + e.w / 2, y - e.h / 2, y + e.h / 2};
-}
-
-// The named parts below base, each with its rectangle; those that overlap, as "A over B" lines.
-std::string Overlapping(const std::string& screen, std::vector<std::string> base, const std::vector<std::string>& parts,
-                        std::string* missing) {
-    std::map<std::string, Rect> at;
-    for (const std::string& p : parts) {
-        std::vector<std::string> path = base;
-        std::istringstream names(p);
-        for (std::string n; std::getline(names, n, '/');) path.push_back(n);
-        if (const auto r = RectOf(screen, path)) at[p] = *r;
-        else *missing += p + " ";
-    }
-    std::string out;
-    for (auto a = at.begin(); a != at.end(); ++a)
-        for (auto b = std::next(a); b != at.end(); ++b)
-            if (a->second.Overlaps(b->second)) out += "    " + a->first + " over " + b->first + "\n";
-    return out;
-}
+using e2e::Overlapping;
+using e2e::Rect;
+using e2e::RectOf;
 
 // A boss two units from the spawn point: its bar shows at map entry.
 class BossBarLayoutRoad : public e2e::ClientRunFixture<> {

@@ -112,4 +112,25 @@ TEST_F(TargetFrameRoad, ATapOnAnotherPlayerAsksForItsRecordAndOpensTheTargetFram
     EXPECT_TRUE(e2e::Node(screens[2], "OtherPlayerHp").empty()) << screens[2];
 }
 
+// The player menu a portrait opens lies over the whole main screen: nothing behind it takes a
+// finger (the attack and skill buttons, the portrait, the target switch), and a finger on its
+// backdrop beside the menu closes it without reaching the world.
+TEST_F(TargetFrameRoad, ThePlayerMenuKeepsTheMainScreenFromTheFingerAndItsBackdropClosesIt) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("player_menu.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    ASSERT_FALSE(e2e::Node(screens[0], "OperatePad").empty()) << screens[0];
+    const size_t counted = err.find("letthrough: UI Root/Pad_MainGUI/OperatePad: ");
+    ASSERT_NE(counted, std::string::npos) << err;
+    EXPECT_EQ(err.substr(counted, err.find('\n', counted) - counted),
+              "letthrough: UI Root/Pad_MainGUI/OperatePad: 0 controls behind it take a finger")
+        << err;
+    EXPECT_TRUE(e2e::Node(screens[1], "OperatePad").empty()) << screens[1];
+    // The one world tap is the pick of the player; the backdrop's finger reached no ground.
+    size_t taps = 0;
+    for (size_t at = err.find("world tap "); at != std::string::npos; at = err.find("world tap ", at + 1)) ++taps;
+    EXPECT_EQ(taps, 1u) << err;
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "e2e_login/DumpRects.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/ShopSession.h"
@@ -274,6 +275,45 @@ TEST_F(MallRoad, ACountTypedIntoTheSilverCoinBuyPanelIsPricedAndBought) {
     EXPECT_EQ(buys[0].shopid(), 106);
     EXPECT_EQ(buys[0].num(), 4);
     EXPECT_EQ(buys[0].type(), 1);
+}
+
+// The quantity row: each of its four buttons carries its caption, − and + for one, −10 and +10
+// for ten (the sign beside the "10" both share), none on another.
+TEST_F(MallRoad, TheQuantityButtonsEachCarryTheirSign) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("mall_numrow.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string row = Node(screens[0], "NumRow");
+    ASSERT_FALSE(row.empty()) << screens[0];
+    const struct {
+        const char* button;
+        std::vector<std::string> captions;
+    } kButtons[] = {{"minus10", {"-", "10"}}, {"minus", {"-"}}, {"Add", {"+"}}, {"Add10", {"+", "10"}}};
+    std::vector<std::string> parts = {"BuyNum", "NumInput"};
+    for (const auto& b : kButtons) {
+        const std::string button = Node(row, b.button);
+        std::string shown;
+        for (size_t at = button.find("- label \""); at != std::string::npos; at = button.find("- label \"", at + 1))
+            shown += (shown.empty() ? "" : " ") + button.substr(at + 9, button.find('"', at + 9) - at - 9);
+        std::string want;
+        for (const std::string& c : b.captions) want += (want.empty() ? "" : " ") + c;
+        EXPECT_EQ(shown, want) << button;
+        parts.push_back(b.button);
+    }
+    parts.insert(parts.end(), {"minus10/Sign", "minus10/Minus10Lab", "Add10/Sign", "Add10/Add10Lab"});
+    std::string missing;
+    std::string over = e2e::Overlapping(screens[0], {"Pad_ShoppingMall", "Mall", "Detail", "NumRow"}, parts, &missing);
+    // A caption lies on its own button, as meant.
+    std::string faults;
+    std::istringstream lines(over);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t sep = line.find(" over ");
+        const std::string a = line.substr(4, sep - 4), b = line.substr(sep + 6);
+        if (b.rfind(a + "/", 0) != 0) faults += line + "\n";
+    }
+    EXPECT_EQ(faults, "") << row;
+    EXPECT_EQ(missing, "") << row;
 }
 
 }  // namespace

@@ -976,6 +976,17 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                 checkTip("ToolTipItem", e2e::Node(tipsLayer, "ToolTipItem"));
                 tap = "UI Root/ToolTipsManager/ToolTipItem/Mask";
             }
+            // The main screen's player menu, which a player's name in a panel opens over that
+            // panel: met as a finger meets it once a run, then closed by a tap on its backdrop.
+            if (tap.empty() && !e2e::Node(e2e::Node(UiRoot(screen), "Pad_MainGUI"), "OperatePad").empty()) {
+                if (tipsChecked.insert("OperatePad").second) {
+                    missed(currentWhere);
+                    const std::string where = "player menu over " + currentWhere;
+                    swept.insert(where);
+                    reach(where, "UI Root/Pad_MainGUI/OperatePad");
+                }
+                tap = "UI Root/Pad_MainGUI/OperatePad/BlackBg";
+            }
             if (tap.empty()) break;
             client.Send(reachLog.Tap(tap) + "wait frames 5\ndump\n");
             screen = client.NextScreen();

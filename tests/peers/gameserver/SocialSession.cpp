@@ -4,6 +4,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
+#include "protocol/proto/player.pb.h"
 #include "protocol/proto/social.pb.h"
 
 namespace peers {
@@ -153,6 +154,23 @@ std::shared_ptr<SocialSession::Record> SocialSession::Install(GameServerStandIn&
             reply.set_playerid(req.playerid());
             s.SendMessage(kDeleteContactReply, reply);
         });
+    // A player query about a player this server knows is answered with that player's own state
+    // (the level and the online state its relation record gives); any other id keeps the answer
+    // installed before.
+    constexpr int32_t kSelectBase = 4013, kSelectBaseReply = 4014;
+    GameServerStandIn::Script selectBefore = server.ScriptOf(kSelectBase);
+    server.OnFrame(kSelectBase, [selectBefore](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_SELECT_BASE_PLAYER req;
+        const Known* k = Parse(req, f) ? Find(req.playerid()) : nullptr;
+        if (!k) {
+            if (selectBefore) selectBefore(s, f);
+            return;
+        }
+        Com::Message::S_SELECT_BASE_PLAYER reply;
+        reply.set_from(req.from());
+        Fill(*reply.mutable_playermsg(), *k);
+        s.SendMessage(kSelectBaseReply, reply);
+    });
     return record;
 }
 

@@ -4,8 +4,9 @@
 // so also a recent contact) and a friend request from 2003 "过客乙". Adds, deletes and batch adds
 // come back as the server's 8707/8706; the recommendation request lists 2004 and 2005; a search
 // lists the known players whose name holds the text; every private line comes back as the
-// server's copy 8713 from the role; a contact delete comes back as 8718. Every request is kept
-// in the record, in order.
+// server's copy 8713 from the role; a contact delete comes back as 8718; a player query (4013)
+// about a known player comes back with that player's own level and online state. Every request
+// on the relation ids is kept in the record, in order.
 #include <cstdint>
 #include <functional>
 #include <memory>
