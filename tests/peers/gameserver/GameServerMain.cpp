@@ -284,6 +284,9 @@ int main(int argc, char** argv) {
         peers::WelfareSession::Install(server);
         // The bosses answer only: the demo's screens get no auction or rank pushed over them.
         peers::BossSession::Install(server, NowMs);
+        // After the bosses: a query about a friend answers with the friend's own level and online
+        // state, as the friend list shows them.
+        peers::SocialSession::AnswerPlayerQueries(server);
         // After the bosses: a pick of the nearby player keeps their answer and adds his trade
         // request.
         peers::MarketSession::Install(server);

@@ -154,6 +154,11 @@ std::shared_ptr<SocialSession::Record> SocialSession::Install(GameServerStandIn&
             reply.set_playerid(req.playerid());
             s.SendMessage(kDeleteContactReply, reply);
         });
+    AnswerPlayerQueries(server);
+    return record;
+}
+
+void SocialSession::AnswerPlayerQueries(GameServerStandIn& server) {
     // A player query about a player this server knows is answered with that player's own state
     // (the level and the online state its relation record gives); any other id keeps the answer
     // installed before.
@@ -171,7 +176,6 @@ std::shared_ptr<SocialSession::Record> SocialSession::Install(GameServerStandIn&
         Fill(*reply.mutable_playermsg(), *k);
         s.SendMessage(kSelectBaseReply, reply);
     });
-    return record;
 }
 
 }  // namespace peers

@@ -39,6 +39,10 @@ public:
 
     using ServerClock = std::function<int64_t()>;  // milliseconds since the epoch
     static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock);
+    // A player query about a player the relation records know is answered with that player's own
+    // level and online state; any other id keeps the answer installed before. Install calls it; a
+    // server that installs another query answer later calls it again after that one.
+    static void AnswerPlayerQueries(GameServerStandIn& server);
 };
 
 }  // namespace peers
