@@ -15,7 +15,8 @@
 #include "hotfix/Hook.h"
 
 // A developer places the comparison in a test scene by its type name.
-CORV_TYPE(CheckDiffRes, engine::Behaviour);
+CORV_TYPE(CheckDiffRes, engine::Behaviour, engine::Field("A_IsDown", &CheckDiffRes::A_IsDown),
+          engine::Field("B_IsDown", &CheckDiffRes::B_IsDown));
 
 namespace {
 

@@ -99,6 +99,7 @@ TEST(ResTool, WritesDumpsAndRefusesBadFiles) {
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/template/Template.h"
 #include "engine/web/WebRequest.h"
 
 namespace {
@@ -167,6 +168,20 @@ TEST_F(CheckDiffResScene, QLoadsBothPackageFilesAndEComparesThem) {
     // Equal counts: the second file is the larger; 2 is missing from the first, 1's name differs.
     EXPECT_TRUE(log.Contains("key =2 的列表不存在"));
     EXPECT_TRUE(log.Contains("key=1 的  NAME 字段 配置不一样 more=b less=a"));
+}
+
+// A test scene sets the loads' two switches on the component; they load with it and are kept.
+TEST_F(CheckDiffResScene, ATestSceneSetsBothSwitches) {
+    auto t = engine::Template::Parse(R"({"root": {"name": "DiffScene", "components": [
+        {"type": "CheckDiffRes", "fields": {"A_IsDown": true, "B_IsDown": true}}]}})",
+                                     "DiffScene.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> go = t->Instantiate();
+    ASSERT_TRUE(go);
+    auto placed = go->GetComponent<CheckDiffRes>();
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->A_IsDown);
+    EXPECT_TRUE(placed->B_IsDown);
 }
 
 TEST_F(CheckDiffResScene, KeysDoNothingWithoutTheDeveloperSwitch) {

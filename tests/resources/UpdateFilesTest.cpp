@@ -66,9 +66,10 @@ TEST_F(UpdateFiles, ListCheckDropsTheLinesOfMissingFiles) {
                                 "filename,md5text,fileSize,priority\r\n/here.corvpak,m,1,0\n/gone.corvpak,m,1,0\n"
                                 "/ui/b.corvpak,m,1,0\n/gone.corvpak,m2,1,0\n/../here.corvpak,m,1,0\n");
     EXPECT_EQ(UpdateManager::DropMissingListLines(Rr(), dir), 2);
-    // Of two lines for one missing file only the first goes; a name outside the folder goes.
+    // Of two lines for one missing file only the first goes; a name outside the folder goes; the
+    // kept lines stay as they were, the header's carriage return with it.
     EXPECT_EQ(Read(Rr()),
-              "filename,md5text,fileSize,priority\n/here.corvpak,m,1,0\n/ui/b.corvpak,m,1,0\n/gone.corvpak,m2,1,0\n");
+              "filename,md5text,fileSize,priority\r\n/here.corvpak,m,1,0\n/ui/b.corvpak,m,1,0\n/gone.corvpak,m2,1,0\n");
     EXPECT_EQ(UpdateManager::DropMissingListLines(dir / "none.dat", dir), 0);
 }
 

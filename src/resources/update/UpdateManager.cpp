@@ -160,16 +160,18 @@ int UpdateManager::DropMissingListLines(const std::filesystem::path& rrPath, con
     while (pos < text->size()) {
         size_t end = text->find('\n', pos);
         if (end == std::string::npos) end = text->size();
-        std::string line = text->substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+        // A kept line keeps its own end (the header ends in a carriage return and a line feed).
+        lines.push_back(text->substr(pos, end - pos));
         pos = end + 1;
     }
+    auto bare = [](const std::string& line) {
+        return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+    };
     // File name -> its first line.
     std::map<std::string, std::string> firstLine;
     for (const auto& line : lines) {
-        const std::string name = line.substr(0, line.find(','));
-        firstLine.emplace(name, line);
+        const std::string b = bare(line);
+        firstLine.emplace(b.substr(0, b.find(',')), line);
     }
     int dropped = 0;
     for (const auto& [name, line] : firstLine) {
@@ -187,7 +189,7 @@ int UpdateManager::DropMissingListLines(const std::filesystem::path& rrPath, con
     if (dropped == 0) return 0;
     std::string out;
     for (const auto& line : lines) {
-        if (line.empty()) continue;
+        if (bare(line).empty()) continue;
         out += line;
         out += '\n';
     }

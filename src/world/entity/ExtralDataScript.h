@@ -12,6 +12,12 @@
 class ExtralDataScript : public engine::Behaviour {
 public:
     void Awake() override;
+    // Places a hot-fix script may fill; the component itself does nothing at these moments.
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
     // The entry of that name, null when there is none.
     const CacheExtralTransform* Get(const std::string& name) const;
 
