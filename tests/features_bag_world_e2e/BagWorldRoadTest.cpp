@@ -1,9 +1,9 @@
-// The built game_client's bag against the stand-in's bag record (20 open cells: stack 301 of
-// item 1001 x 3 and the better sword 305 of item 1006, the sword in the first cell; the iron
-// sword 401 worn): the put-on from
-// the sword's tip swaps the iron sword into the bag, whose sale the server accepts and pays; the
-// take-off from the column's tip puts the sword back into a free cell; the tidy answers with the
-// bag in item order. Each step is checked by what the stand-in received and by the dump.
+// The built game_client's bag against the stand-in's bag record (20 open cells: the better
+// sword 305 of item 1006 in the first cell, stack 301 of item 1001 x 3 in the second; the iron
+// sword 401 worn): the put-on from the sword's tip swaps the iron sword into the bag, whose sale
+// the server accepts and pays; the take-off from the column's tip puts the sword back into a free
+// cell; the tidy answers with the bag in item order. Each step is checked by what the stand-in
+// received and by the dump.
 #include <gtest/gtest.h>
 
 #include <mutex>
