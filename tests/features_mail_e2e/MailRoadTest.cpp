@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/SocialSessionMail.h"
 #include "peers/gameserver/WorldSession.h"
@@ -15,6 +17,7 @@
 
 namespace {
 
+using e2e::Node;
 using peers::SocialSessionMail;
 
 constexpr int64_t kNowMs = 1767225600000LL;
@@ -66,6 +69,60 @@ TEST_F(MailRoad, NewMailAsksForTheInboxAndTheMailTabListsItNewestFirst) {
     ASSERT_NE(c, std::string::npos) << tab;
     EXPECT_LT(a, b);
     EXPECT_LT(b, c);
+}
+
+// The mail's attachment taken by a finger: the server moves it into the role's bag and money.
+class MailClaim : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 50;
+        role.serverTimeMs = kNowMs;
+        role.money = int32_t(peers::BagSession::kGold);
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        peers::WorldSession::Install(game);
+        SocialSessionMail::Install(game, [] { return kNowMs; });
+        peers::BagSession::Install(game, [] { return kNowMs; }, {});
+    }
+};
+
+TEST_F(MailClaim, TakingTheAttachmentMovesTheItemsAndGoldTheServerSays) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("mail_claim.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+
+    // The mail shows what it carries: five roses, 500 gold and 300 experience; the role has 8888.
+    const std::string awards = Node(Node(screens[1], "MailInfo"), "AwardGrid");
+    for (const char* cell : {"icon_260301", "\"5\"", "icon_gold", "\"500\"", "icon_exp", "\"300\""})
+        EXPECT_NE(awards.find(cell), std::string::npos) << cell << "\n" << awards;
+    EXPECT_NE(Node(screens[1], "GoldLabel").find("\"8888\""), std::string::npos) << screens[1];
+
+    // The take went out for mail 2 only.
+    std::vector<int32_t> taken;
+    for (const auto& f : game.Received())
+        if (f.id == SocialSessionMail::kReceive) {
+            Com::Message::C_RECEIVE_ATTACHMENT_BY_IDS req;
+            ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            taken.assign(req.mailinboxids().begin(), req.mailinboxids().end());
+        }
+    EXPECT_EQ(taken, std::vector<int32_t>{SocialSessionMail::kInbox[1].id});
+
+    // What came is said (the gold gained and the roses), and the money shown is the server's.
+    const std::string pops = Node(screens[2], "ToolPopTip");
+    EXPECT_NE(pops.find("获得金币×500"), std::string::npos) << pops;
+    EXPECT_NE(pops.find("获得玫瑰花×5"), std::string::npos) << pops;
+    EXPECT_NE(Node(screens[2], "GoldLabel").find("\"9388\""), std::string::npos) << screens[2];
+    EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyGold), peers::BagSession::kGold + 500);
+    int32_t roses = 0;
+    {
+        auto held = peers::BagSession::Of(game);
+        std::lock_guard<std::mutex> g(held->lock);
+        for (const auto& [id, e] : held->byId)
+            if (e.itemId == 260301) roses += e.num;
+    }
+    EXPECT_EQ(roses, 5);
 }
 
 }  // namespace

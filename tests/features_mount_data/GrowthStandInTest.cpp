@@ -14,6 +14,7 @@
 #include "config_tables/TableFixture.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/role/RoleInfo.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/SkillSession.h"
@@ -76,6 +77,12 @@ TEST_F(GrowthStandIn, MountAnswersReachTheMountData) {
     EXPECT_NE(Data().GetMountInfo(2), nullptr);
     EXPECT_EQ(Data().GetMountInfo(3), nullptr);
 
+    // Star 2 costs two of item 1001 and 200 gold, which the server's bag record holds.
+    {
+        auto held = peers::BagSession::Of(server);
+        std::lock_guard<std::mutex> g(held->lock);
+        held->byId[301] = {GrowthSession::kStarItem, 2, 0};
+    }
     Com::Message::C_MOUNT_UPGRADE_STAR star;
     star.set_mountid(1);
     Send(star);

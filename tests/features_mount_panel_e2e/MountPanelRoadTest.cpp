@@ -1,8 +1,9 @@
 // The built game_client on map 1 against the login and growth sessions, the role riding mount 2
-// of the demo mounts (1 and 2 owned, 3 not): the mount panel opens on the ridden mount's slot
-// with its ridden marker; the first mount selected, the ride button asks to ride it; the panel's
-// star-up button opens the star-up page on it, whose button (the demo bag's three 1001 and the
-// role's money cover star 2) asks for the next star, and the answer shows it.
+// of the demo mounts (1 and 2 owned, 3 not) with the rider on its seat: the mount panel opens on
+// the ridden mount's slot with its ridden marker; the first mount selected, the ride button asks
+// to ride it; the panel's star-up button opens the star-up page on it, whose button (the demo
+// bag's 1001 and the role's money cover star 2) asks for the next star; the server takes its cost
+// and the answer shows it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -96,6 +97,19 @@ TEST_F(MountPanelRoad, OpensOnTheRiddenMountAndRidesAnotherOwnedOne) {
     EXPECT_EQ(stars[0].mountid(), 1);
     EXPECT_NE(before.find("label \"1\""), std::string::npos) << before;
     EXPECT_NE(raised.find("label \"2\""), std::string::npos) << raised;
+    // Star 2 cost two of item 1001 (five held) and 200 gold (1000 held): the server took them, so
+    // star 3's cost shows three held of three, and the gold is 800.
+    EXPECT_NE(page.find("5/2"), std::string::npos) << page;
+    const std::string star3 = Node(Node(screens[3], "SecondPanelObj"), "MountUpStar");
+    EXPECT_NE(star3.find("3/3"), std::string::npos) << star3;
+    EXPECT_NE(Node(screens[2], "GoldLabel").find("\"1000\""), std::string::npos) << screens[2];
+    EXPECT_NE(Node(screens[3], "GoldLabel").find("\"800\""), std::string::npos) << screens[3];
+    EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyGold), 800);
+
+    // The ridden mount is shown with the rider on its seat (the model's bind point).
+    const std::string ridden = Node(screens[0], "mount_f_9001");
+    EXPECT_NE(Node(Node(ridden, "Seat"), "Player").find("role_1_0"), std::string::npos) << screens[0];
+    EXPECT_EQ(err.find("has no bind point"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The built game_client on map 1 against the login and pet sessions, with the fighting pet 7 of
 // kind 401 at level 1: the pet panel's level-up tab shows its level, the one-level button asks
 // for the rounded-up diamond cost, and only the dialog's confirmation sends the level request
-// (pet 7, type 2, no item); the stand-in's answer shows level 2 on the page.
+// (pet 7, type 2, no item); the stand-in takes the diamonds and its answer shows level 2 on the
+// page.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/PetSessionGrow.h"
+#include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/pet.pb.h"
 
@@ -23,7 +25,14 @@ using e2e::Node;
 using peers::PetSession;
 using peers::PetSessionGrow;
 
-class PetLevelRoad : public e2e::PetClientRun {};
+// The shops give the role its diamonds after the map entry (50, BagSession's record).
+class PetLevelRoad : public e2e::PetClientRun {
+protected:
+    void SetUp() override {
+        PetClientRun::SetUp();
+        peers::ShopSession::Install(game);
+    }
+};
 
 TEST_F(PetLevelRoad, OneLevelForDiamondsFromTheDialogToTheAnswerOnThePage) {
     std::string out, err;
@@ -47,6 +56,12 @@ TEST_F(PetLevelRoad, OneLevelForDiamondsFromTheDialogToTheAnswerOnThePage) {
 
     const std::string after = Node(Node(Node(screens[2], "Pages"), "UpLevel"), "CurLevel");
     EXPECT_NE(after.find("等级：2"), std::string::npos) << screens[2];
+
+    // The level was paid: the server took the 10 diamonds the dialog named, and the money shown
+    // is what it says (50 before, 40 after).
+    EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyDiamonds), 40);
+    EXPECT_NE(Node(screens[1], "YbLabel").find("\"50\""), std::string::npos) << screens[1];
+    EXPECT_NE(Node(screens[2], "YbLabel").find("\"40\""), std::string::npos) << screens[2];
 }
 
 }  // namespace

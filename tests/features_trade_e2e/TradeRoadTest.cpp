@@ -116,4 +116,73 @@ TEST_F(TradeToTheEnd, AcceptPutLockConfirmAndTheTradeIsDone) {
     EXPECT_EQ(err.find("[Error]"), std::string::npos) << err;
 }
 
+// The bag of the exchange below: the stack of three the first test puts in, and a rod (one piece)
+// under a bag id the stand-in's own stack list does not name.
+constexpr peers::BagSession::Stack kRod{811, 1011, 1};
+// A stack of baits that stays in the bag beside the marker.
+constexpr peers::BagSession::Stack kBait{812, 2011, 5};
+
+class TradeBothSides : public TradeToTheEnd {
+protected:
+    void SetUp() override {
+        e2e::ClientRunFixture<>::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kTradeServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::SocialSessionChat::Install(game);
+        peers::BagSession::Layout bag;
+        bag.stacks.push_back(kRod);
+        bag.stacks.push_back(kBait);
+        peers::BagSession::Install(game, [] { return kTradeServerMs; }, bag, {});
+        peers::ShopSession::Install(game);
+        market = MarketSession::Install(game);
+    }
+};
+
+TEST_F(TradeBothSides, TheMarkerLiesBesideItsCellAndWhatIsPutInShowsOnBothSides) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("trade_both_sides.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+
+    // The marker of the stack: its two buttons with their words, each taking its own finger, and
+    // no cell of the bag lying under them.
+    const std::string marker = Node(Node(screens[0], "DealDetail"), "BagSelect");
+    ASSERT_FALSE(marker.empty()) << screens[0];
+    EXPECT_NE(Node(marker, "PutBtn").find("放入"), std::string::npos) << marker;
+    EXPECT_NE(Node(marker, "SplitBtn").find("拆分"), std::string::npos) << marker;
+    const std::string buttons = "UI Root/ToolTipsManager/ToolDealPanel/DealDetail/MyBagScroll/MyBagGrid/tempBagItem(Clone)/BagSelect/";
+    for (const char* button : {"PutBtn", "SplitBtn"})
+        EXPECT_EQ(e2e::Aims(err, buttons + button), std::vector<std::string>{"reached"}) << button;
+    EXPECT_EQ(e2e::ReachFaults(err, "UI Root/ToolTipsManager/ToolDealPanel"), "") << "the exchange with the marker open";
+
+    // Both pieces put in show in the player's column (the stack's and the rod's icons), the
+    // partner's offer in his; no record came without its item.
+    const std::string detail = Node(screens[1], "DealDetail");
+    const std::string mine = Node(detail, "MyDealGrid");
+    EXPECT_NE(mine.find("icon_1001"), std::string::npos) << mine;
+    EXPECT_NE(mine.find("icon_1010"), std::string::npos) << mine;
+    EXPECT_NE(Node(detail, "OtherDealGrid").find("icon_1002"), std::string::npos) << detail;
+    EXPECT_EQ(err.find("has no item row"), std::string::npos) << err;
+
+    // The stand-in got both puts, the rod's and the stack's bag ids.
+    std::vector<int32_t> put;
+    for (const auto& r : TradeRequests())
+        if (r.id == 8610) {
+            Com::Message::C_TRADE_PUT_ITEM req;
+            ASSERT_TRUE(req.ParseFromArray(r.payload.data(), int(r.payload.size())));
+            put.push_back(req.playerbackpackid());
+        }
+    EXPECT_EQ(put, (std::vector<int32_t>{kRod.backpackId, peers::BagSession::kStacks[0].backpackId}));
+
+    // Done: the game says so, and the server's bag holds the partner's piece in place of the two.
+    EXPECT_TRUE(Node(screens[2], "ToolDealPanel").empty()) << screens[2];
+    EXPECT_NE(screens[2].find("交易成功"), std::string::npos) << screens[2];
+    EXPECT_FALSE(peers::BagSession::Find(game, kRod.backpackId).has_value());
+    EXPECT_FALSE(peers::BagSession::Find(game, peers::BagSession::kStacks[0].backpackId).has_value());
+    EXPECT_TRUE(peers::BagSession::Find(game, MarketSession::kPartnerStack.backpackId).has_value());
+    EXPECT_TRUE(peers::BagSession::Find(game, kBait.backpackId).has_value());
+}
+
 }  // namespace

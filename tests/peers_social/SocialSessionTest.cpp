@@ -94,6 +94,20 @@ TEST_F(SocialStandIn, AddsBatchesAndDeletesComeBackAsSyncs) {
                                                 SocialSession::kRecommend}));
 }
 
+// The server keeps what a delete took away: the list asked for again comes without the friend
+// (the request is still there, so the second list has arrived).
+TEST_F(SocialStandIn, ADeletedFriendIsNotInTheListAskedForAgain) {
+    CServicesRelation::SendRelationGetList();
+    ASSERT_TRUE(Pump([&] { return social->CheckIsFriend(SocialSession::kFriendId); }));
+    social->rmv_buddy(SocialSession::kFriendId, 1);
+    ASSERT_TRUE(Pump([&] { return !social->CheckIsFriend(SocialSession::kFriendId); }));
+    social->buddy_askfriend_list.clear();
+    CServicesRelation::SendRelationGetList();
+    ASSERT_TRUE(Pump([&] { return !social->buddy_askfriend_list.empty(); }));
+    EXPECT_FALSE(social->CheckIsFriend(SocialSession::kFriendId));
+    EXPECT_EQ(Recorded(), (std::vector<int32_t>{SocialSession::kGetList, SocialSession::kDelete, SocialSession::kGetList}));
+}
+
 TEST_F(SocialStandIn, APrivateLineComesBackAsTheCopyAndIsFiled) {
     social->SendTalkMsg("你好", SocialSession::kFriendId);
     const std::filesystem::path file(dataDir.string() + "/assetbundles_android//9001_2002.dat");

@@ -17,9 +17,9 @@ namespace peers {
 
 namespace {
 
-// The bag requests that are only recorded: tidy, open cells, decompose, destroy, the look at
+// The bag requests that are only recorded: open cells, decompose, destroy, the look at
 // another's item.
-constexpr int32_t kRecordedOnly[] = {6003, 6012, 6013, 6019};
+constexpr int32_t kRecordedOnly[] = {6012, 6013, 6019};
 
 // What the server pays in gold for one piece of an item it buys back (the items' SELL_PRICE);
 // an item not listed is not bought back.
@@ -28,7 +28,6 @@ struct SellPrice {
 };
 constexpr SellPrice kSellPrices[] = {{1001, 5},     {1002, 20},    {1005, 10}, {1011, 20},
                                      {2011, 5},     {2012, 5},     {142140, 200}, {142141, 500}};
-constexpr int32_t kKeyMoney = 1;
 
 void Fill(Com::Message::PlayerBackpackMsg* rec, const BagSession::Stack& s, int32_t index) {
     rec->set_playerbackpackid(s.backpackId);
@@ -242,21 +241,39 @@ void InstallCompose(GameServerStandIn& server, const std::function<void(const Ga
     server.OnFrame(BagSession::kTailUpgrade, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
 }
 
-// The stacks the stand-in knows, by backpack id: their item, count and cell.
-struct KnownStacks {
-    struct Entry {
-        int32_t itemId, num, index;
-        int32_t location = BagSession::kBagLocation;
-    };
-    std::map<int32_t, Entry> byId;
-    // Server slot -> the backpack id worn there.
-    std::map<int32_t, int32_t> worn{{BagSession::kWornSlot, BagSession::kWorn.backpackId}};
-};
+using Held = BagSession::Held;
+
+// The first cell of the ordinary bag no held stack takes.
+int32_t FreeIndex(const Held& h) {
+    for (int32_t i = 0;; ++i)
+        if (std::none_of(h.byId.begin(), h.byId.end(), [i](const auto& e) {
+                return e.second.location == BagSession::kBagLocation && e.second.index == i;
+            }))
+            return i;
+}
+
+int64_t& Purse(Held& h, int32_t key) {
+    if (key == BagSession::kKeyBound) return h.bound;
+    if (key == BagSession::kKeyDiamonds) return h.diamonds;
+    return h.gold;
+}
+
+void SendKeys(GameServerStandIn& s, const std::vector<std::pair<int32_t, int64_t>>& values) {
+    Com::Message::S_SYN_PROPERTY property;
+    for (const auto& [key, value] : values) {
+        auto* m = property.add_mapmsg();
+        m->set_key(key);
+        m->set_intvalue(int32_t(value));
+    }
+    s.SendMessage(BagSession::kSynProperty, property);
+}
 
 void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(const GameServerStandIn::Frame&)>& note,
                         const BagSession::Layout& layout, const std::vector<BagSession::Push>& script) {
-    // The server thread runs one frame at a time, so the stacks need no lock.
-    auto known = std::make_shared<KnownStacks>();
+    // The server thread runs one frame at a time; the record's lock keeps the sessions of other
+    // threads (a payment credited) apart.
+    std::shared_ptr<Held> known = BagSession::Of(server);
+    std::lock_guard<std::mutex> g(known->lock);
     int32_t index = 0;
     for (const BagSession::Stack& st : layout.stacks) known->byId[st.backpackId] = {st.itemId, st.num, index++};
     index = 0;
@@ -268,7 +285,7 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
     index = 0;
     for (const BagSession::Stack& st : layout.holyEquipStacks)
         known->byId[st.backpackId] = {st.itemId, st.num, index++, BagSession::kHolyEquipLocation};
-    for (const BagSession::Layout::WornPiece& piece : layout.worn) known->worn[piece.slot] = piece.stack.backpackId;
+    for (const BagSession::Layout::WornPiece& piece : layout.worn) known->worn[piece.slot] = piece.stack;
     for (const BagSession::Push& p : script)
         if (const auto* gain = dynamic_cast<const Com::Message::S_SYN_PLAYER_BACKPACK*>(p.msg.get()))
             for (const auto& r : gain->backpacklist()) known->byId[r.playerbackpackid()] = {r.itemid(), r.num(), r.itemindex()};
@@ -276,6 +293,7 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
         note(f);
         Com::Message::C_USE_BACKPACK_ITEM req;
         req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        std::lock_guard<std::mutex> g(known->lock);
         auto it = known->byId.find(req.playerbackpackid());
         if (it == known->byId.end() || req.num() < 1) return;  // no such stack: no answer
         it->second.num = std::max(0, it->second.num - req.num());
@@ -286,11 +304,11 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
     // A sale (bag id -> count, 0 for the whole stack): each stack bought back leaves the bag (the
     // delete message for a whole stack, the part update for a part) and its gold is paid; a sale
     // naming a stack not held or an item not bought back is refused with the error notice.
-    auto gold = std::make_shared<int64_t>(BagSession::kGold);
-    server.OnFrame(BagSession::kSellBackPackItem, [note, known, gold](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    server.OnFrame(BagSession::kSellBackPackItem, [note, known](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         note(f);
         Com::Message::C_SELL_BACKPACK_ITEM req;
         req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        std::lock_guard<std::mutex> g(known->lock);
         int64_t paid = 0;
         std::vector<int32_t> gone;
         for (const auto& pair : req.playerbackpackmap()) {
@@ -317,31 +335,72 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
             known->byId.erase(it);
         }
         if (!gone.empty()) s.SendMessage(BagSession::kSynBackPackDelete, *BagSession::Delete(gone));
-        *gold += paid;
-        Com::Message::S_SYN_PROPERTY property;
-        auto* money = property.add_mapmsg();
-        money->set_key(kKeyMoney);
-        money->set_intvalue(int32_t(*gold));
-        s.SendMessage(BagSession::kSynProperty, property);
+        known->gold += paid;
+        SendKeys(s, {{BagSession::kKeyGold, known->gold}});
     });
     server.OnFrame(BagSession::kEquipmentPutOn, [note, known](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         note(f);
         Com::Message::C_EQUIPMENT_PUT_ON req;
         req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        std::lock_guard<std::mutex> g(known->lock);
         auto it = known->byId.find(req.playerbackpackid());
         if (it == known->byId.end()) return;
-        // The put-on answer names the piece the slot held, which goes back to the bag.
-        int32_t& held = known->worn[req.pos()];
+        // The put-on answer names the piece the slot held, which goes back to the bag in the cell
+        // the new piece leaves.
+        const BagSession::Stack held = known->worn.count(req.pos()) ? known->worn[req.pos()] : BagSession::Stack{0, 0, 0};
         Com::Message::S_EQUIPMENT_PUT_ON reply;
         reply.set_playerbackpackid(it->first);
-        reply.set_equipmentid(held);
+        reply.set_equipmentid(held.backpackId);
         reply.set_pos(req.pos());
         reply.set_type(req.type());
         s.SendMessage(BagSession::kEquipmentPutOnReply, reply);
-        held = it->first;
+        const Held::Entry left = it->second;
+        known->worn[req.pos()] = {it->first, left.itemId, 1};
         s.SendMessage(BagSession::kSynBackPackPart,
-                      *BagSession::Part(BagSession::kFromPutOn, it->first, it->second.index, 0, it->second.location));
+                      *BagSession::Part(BagSession::kFromPutOn, it->first, left.index, 0, left.location));
         known->byId.erase(it);
+        if (held.backpackId != 0)
+            known->byId[held.backpackId] = {held.itemId, 1,
+                                            left.location == BagSession::kBagLocation ? left.index : FreeIndex(*known)};
+    });
+    // A take-off: the piece goes to the first free cell of the bag, said by the part update.
+    server.OnFrame(BagSession::kEquipmentPutDown, [note, known](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_EQUIPMENT_PUT_DOWN req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        std::lock_guard<std::mutex> g(known->lock);
+        auto worn = std::find_if(known->worn.begin(), known->worn.end(),
+                                 [&](const auto& e) { return e.second.backpackId == req.playerbackpackid(); });
+        if (worn == known->worn.end()) return;  // not worn: nothing to take off
+        const BagSession::Stack piece = worn->second;
+        known->worn.erase(worn);
+        const int32_t cell = FreeIndex(*known);
+        known->byId[piece.backpackId] = {piece.itemId, 1, cell};
+        s.SendMessage(BagSession::kSynBackPackPart, *BagSession::Part(BagSession::kFromTakeOff, piece.backpackId, cell, 1));
+    });
+    // The tidy of the ordinary bag: its stacks ordered by item id (then bag id) in cells from 0.
+    server.OnFrame(BagSession::kTidyBackpack, [note, known](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_TIDY_BACKPACK req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        if (req.location() != BagSession::kBagLocation) return;  // the stand-in sorts only the bag
+        std::lock_guard<std::mutex> g(known->lock);
+        std::vector<std::pair<int32_t, Held::Entry*>> bag;
+        for (auto& [id, e] : known->byId)
+            if (e.location == BagSession::kBagLocation && e.num > 0) bag.push_back({id, &e});
+        std::stable_sort(bag.begin(), bag.end(), [](const auto& a, const auto& b) {
+            return a.second->itemId != b.second->itemId ? a.second->itemId < b.second->itemId : a.first < b.first;
+        });
+        Com::Message::S_TIDY_BACKPACK reply;
+        reply.set_location(BagSession::kBagLocation);
+        int32_t cell = 0;
+        for (auto& [id, e] : bag) {
+            e->index = cell++;
+            Com::Message::PlayerBackpackMsg* rec = reply.add_backpacklist();
+            Fill(rec, {id, e->itemId, e->num}, e->index);
+            rec->set_location(BagSession::kBagLocation);
+        }
+        s.SendMessage(BagSession::kTidyBackpackReply, reply);
     });
     // A revival on the spot spends one revive stone: the server takes it from the bag (the part
     // update at the stack's new count, the delete message for the last one) before the revival's
@@ -349,6 +408,7 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
     GameServerStandIn::Script revive = server.ScriptOf(BagSession::kPlayerRevival);
     server.OnFrame(BagSession::kPlayerRevival, [known, revive](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         Com::Message::C_PLAYER_REVIVAL req;
+        std::unique_lock<std::mutex> g(known->lock);
         if (req.ParseFromArray(f.payload.data(), int(f.payload.size())) && req.revivaltype() == BagSession::kReviveHere) {
             auto it = std::find_if(known->byId.begin(), known->byId.end(), [](const auto& e) {
                 return e.second.itemId == BagSession::kReviveStone && e.second.num > 0 &&
@@ -362,11 +422,114 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
                 known->byId.erase(it);
             }
         }
+        g.unlock();
         if (revive) revive(s, f);
     });
 }
 
 }  // namespace
+
+std::shared_ptr<BagSession::Held> BagSession::Of(GameServerStandIn& server) { return server.Shared<Held>(); }
+
+std::optional<BagSession::Stack> BagSession::Find(GameServerStandIn& server, int32_t backpackId) {
+    std::shared_ptr<Held> h = Of(server);
+    std::lock_guard<std::mutex> g(h->lock);
+    auto it = h->byId.find(backpackId);
+    if (it == h->byId.end()) return std::nullopt;
+    return Stack{it->first, it->second.itemId, it->second.num};
+}
+
+BagSession::Stack BagSession::Receive(GameServerStandIn& server, int32_t itemId, int32_t num, int32_t from) {
+    std::shared_ptr<Held> h = Of(server);
+    std::lock_guard<std::mutex> g(h->lock);
+    auto it = std::find_if(h->byId.begin(), h->byId.end(), [itemId](const auto& e) {
+        return e.second.itemId == itemId && e.second.location == kBagLocation;
+    });
+    if (it == h->byId.end()) {
+        while (h->byId.count(h->nextId)) ++h->nextId;
+        it = h->byId.emplace(h->nextId++, Held::Entry{itemId, 0, FreeIndex(*h)}).first;
+    }
+    it->second.num += num;
+    const Stack now{it->first, itemId, it->second.num};
+    server.SendMessage(kSynBackPack, *Gain(from, now, it->second.index));
+    return now;
+}
+
+void BagSession::ReceiveStack(GameServerStandIn& server, const Stack& stack, int32_t from) {
+    std::shared_ptr<Held> h = Of(server);
+    std::lock_guard<std::mutex> g(h->lock);
+    const int32_t cell = FreeIndex(*h);
+    h->byId[stack.backpackId] = {stack.itemId, stack.num, cell};
+    server.SendMessage(kSynBackPack, *Gain(from, stack, cell));
+}
+
+void BagSession::Remove(GameServerStandIn& server, const std::vector<int32_t>& ids) {
+    std::shared_ptr<Held> h = Of(server);
+    std::lock_guard<std::mutex> g(h->lock);
+    std::vector<int32_t> gone;
+    for (int32_t id : ids)
+        if (h->byId.erase(id)) gone.push_back(id);
+    if (!gone.empty()) server.SendMessage(kSynBackPackDelete, *Delete(gone));
+}
+
+bool BagSession::Spend(GameServerStandIn& server, int32_t itemId, int32_t num, int32_t from) {
+    std::shared_ptr<Held> h = Of(server);
+    std::lock_guard<std::mutex> g(h->lock);
+    int32_t have = 0;
+    for (const auto& [id, e] : h->byId)
+        if (e.itemId == itemId && e.location == kBagLocation) have += e.num;
+    if (have < num) return false;
+    std::vector<int32_t> gone;
+    for (auto it = h->byId.begin(); it != h->byId.end() && num > 0;) {
+        Held::Entry& e = it->second;
+        if (e.itemId != itemId || e.location != kBagLocation) {
+            ++it;
+            continue;
+        }
+        const int32_t taken = std::min(num, e.num);
+        num -= taken;
+        e.num -= taken;
+        if (e.num > 0) {
+            server.SendMessage(kSynBackPackPart, *Part(from, it->first, e.index, e.num));
+            ++it;
+            continue;
+        }
+        gone.push_back(it->first);
+        it = h->byId.erase(it);
+    }
+    if (!gone.empty()) server.SendMessage(kSynBackPackDelete, *Delete(gone));
+    return true;
+}
+
+bool BagSession::Charge(GameServerStandIn& server, int32_t key, int64_t amount) {
+    std::shared_ptr<Held> h = Of(server);
+    std::lock_guard<std::mutex> g(h->lock);
+    int64_t& purse = Purse(*h, key);
+    if (amount < 0 || purse < amount) return false;
+    purse -= amount;
+    SendKeys(server, {{key, purse}});
+    return true;
+}
+
+void BagSession::Credit(GameServerStandIn& server, int32_t key, int64_t amount) {
+    std::shared_ptr<Held> h = Of(server);
+    std::lock_guard<std::mutex> g(h->lock);
+    int64_t& purse = Purse(*h, key);
+    purse += amount;
+    SendKeys(server, {{key, purse}});
+}
+
+int64_t BagSession::Money(GameServerStandIn& server, int32_t key) {
+    std::shared_ptr<Held> h = Of(server);
+    std::lock_guard<std::mutex> g(h->lock);
+    return Purse(*h, key);
+}
+
+void BagSession::SendMoney(GameServerStandIn& server) {
+    std::shared_ptr<Held> h = Of(server);
+    std::lock_guard<std::mutex> g(h->lock);
+    SendKeys(server, {{kKeyGold, h->gold}, {kKeyBound, h->bound}, {kKeyDiamonds, h->diamonds}});
+}
 
 std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& server, ServerClock clock,
                                                         std::vector<Push> script) {

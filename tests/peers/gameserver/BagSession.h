@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <vector>
 
@@ -131,6 +133,52 @@ public:
     // The demo's script: after the second expiry answer, stack 301 is raised to 5 by a
     // monster drop; after the third, a use answer rewards kUseReward.
     static std::vector<Push> DemoScript();
+
+    // The role's bag and money as the server keeps them: one record per server, which the bag's
+    // own answers (put-on, put-down, sale, tidy, use) and every session that moves items or money
+    // (trade, mail, shops, upgrades) change, so what one moves the others see.
+    struct Held {
+        struct Entry {
+            int32_t itemId = 0, num = 0, index = 0;
+            int32_t location = kBagLocation;
+        };
+        std::mutex lock;
+        // Bag id -> stack, in every bag location.
+        std::map<int32_t, Entry> byId;
+        // Server slot -> the piece worn there (its bag id and item).
+        std::map<int32_t, Stack> worn{{kWornSlot, kWorn}, {kWornClothesSlot, kWornClothes}};
+        // The role's money: gold (property key 1), bound diamonds (14), diamonds (15).
+        int64_t gold = kGold, bound = 100, diamonds = 50;
+        // The bag id the next new stack gets.
+        int32_t nextId = 9001;
+    };
+    static std::shared_ptr<Held> Of(GameServerStandIn& server);
+    // Property keys of the money.
+    static constexpr int32_t kKeyGold = 1, kKeyExp = 2, kKeyBound = 14, kKeyDiamonds = 15;
+    // The held stack of a bag id (ordinary bag or any other location), if any.
+    static std::optional<Stack> Find(GameServerStandIn& server, int32_t backpackId);
+    // Items come into the bag: onto the held stack of the item in the ordinary bag, else as a new
+    // stack in the first free cell; pushed as S_SYN_PLAYER_BACKPACK of `from`. Returns the stack.
+    static Stack Receive(GameServerStandIn& server, int32_t itemId, int32_t num, int32_t from);
+    // A stack of a given bag id comes in whole (a trade partner's piece).
+    static void ReceiveStack(GameServerStandIn& server, const Stack& stack, int32_t from);
+    // Stacks leave the bag whole (pushed as S_SYN_PLAYER_BACKPACK_DELETE).
+    static void Remove(GameServerStandIn& server, const std::vector<int32_t>& ids);
+    // `num` pieces of an item leave the ordinary bag (part updates, a delete for an emptied
+    // stack); false, and nothing taken, when the bag holds fewer.
+    static bool Spend(GameServerStandIn& server, int32_t itemId, int32_t num, int32_t from = 0);
+    // Money: a charge the role cannot pay is false and changes nothing; either pushes the new
+    // amount of that key as S_SYN_PROPERTY.
+    static bool Charge(GameServerStandIn& server, int32_t key, int64_t amount);
+    static void Credit(GameServerStandIn& server, int32_t key, int64_t amount);
+    static int64_t Money(GameServerStandIn& server, int32_t key);
+    // The role's gold, bound diamonds and diamonds in one S_SYN_PROPERTY.
+    static void SendMoney(GameServerStandIn& server);
+    // The take-off (C_EQUIPMENT_PUT_DOWN): the worn piece goes to the first free cell of the bag
+    // (the part update of kFromTakeOff); the tidy (C_TIDY_BACKPACK of location 1) answers with the
+    // bag ordered by item id in cells from 0.
+    static constexpr int32_t kEquipmentPutDown = 6204, kFromTakeOff = 116, kTidyBackpack = 6003,
+                             kTidyBackpackReply = 6004;
 
     // The messages a script pushes.
     static std::shared_ptr<google::protobuf::Message> Gain(int32_t from, const Stack& stack, int32_t itemIndex = 0);

@@ -7,6 +7,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <typeindex>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -82,7 +85,19 @@ public:
     // Frame bytes of a message: length, id, scrambled payload.
     static std::vector<uint8_t> EncodeFrame(int32_t id, std::vector<uint8_t> payload);
 
+    // A record the sessions of this server share (the role's bag, its money), made on first use
+    // and kept as long as the server: what one session changes, the others read.
+    template <class T>
+    std::shared_ptr<T> Shared() {
+        std::lock_guard<std::mutex> g(sharedLock_);
+        std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return std::static_pointer_cast<T>(slot);
+    }
+
 private:
+    std::mutex sharedLock_;
+    std::map<std::type_index, std::shared_ptr<void>> shared_;
     struct Impl;
     std::shared_ptr<Impl> impl_;
     std::shared_ptr<StandInClock> clock_ = std::make_shared<StandInClock>();

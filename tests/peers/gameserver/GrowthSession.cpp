@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/GrowthSessionFashion.h"
 #include "peers/gameserver/GrowthSessionWear.h"
@@ -102,7 +103,13 @@ std::shared_ptr<GrowthSession::Record> GrowthSession::Install(GameServerStandIn&
         if (!Parse(req, f)) return;
         auto it = state->mounts.find(req.mountid());
         if (it == state->mounts.end() || it->second.msg.starlevel() >= kMaxStar) return;
-        it->second.msg.set_starlevel(it->second.msg.starlevel() + 1);
+        // The next star's cost (its row of the star table: 100 gold and one item 1001 per star
+        // level) is taken first; a role short of it keeps its star.
+        const int32_t next = it->second.msg.starlevel() + 1;
+        if (BagSession::Money(s, BagSession::kKeyGold) < kStarGold * next) return s.SendError(kNoGold);
+        if (!BagSession::Spend(s, kStarItem, next)) return s.SendError(kNoItems);
+        BagSession::Charge(s, BagSession::kKeyGold, kStarGold * next);
+        it->second.msg.set_starlevel(next);
         Com::Message::S_MOUNT_UPGRADE_STAR reply;
         reply.set_mountid(req.mountid());
         reply.set_starlevel(it->second.msg.starlevel());

@@ -31,6 +31,11 @@ public:
     static constexpr int32_t kRiddenMount = 1;
     // The highest star level of the demo mounts; a star-up past it is refused (no reply).
     static constexpr int32_t kMaxStar = 3;
+    // What star level n costs (assets/config t_base_mount_star.csv): n times kStarGold gold and n
+    // pieces of item kStarItem, taken from the role's bag and money; a role short of either gets
+    // the error notice (gold, or material) and keeps its star.
+    static constexpr int64_t kStarGold = 100;
+    static constexpr int32_t kStarItem = 1001, kNoGold = 7502, kNoItems = 6030;
 
     struct Request {
         int32_t id = 0;

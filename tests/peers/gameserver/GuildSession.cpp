@@ -11,7 +11,7 @@
 namespace peers {
 
 namespace {
-constexpr int32_t kEnterInstance = 3211, kEnterMap = 2012;
+constexpr int32_t kEnterInstance = 3211, kEnterMap = 2012, kDeleteGuild = 8127, kDeleteGuildReply = 8128;
 }  // namespace
 
 void GuildSession::Install(GameServerStandIn& server) {
@@ -26,6 +26,10 @@ void GuildSession::Install(GameServerStandIn& server) {
         enter.set_instanceid(kGuildInstanceId);
         enter.set_battletype(kBattleType);
         s.SendMessage(kEnterMap, enter);
+    });
+    // The chief dissolves the guild: the server says it is gone, and the client drops its guild.
+    server.OnFrame(kDeleteGuild, [](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        s.SendMessage(kDeleteGuildReply, Com::Message::S_GUILD_DELETE_GUILD{});
     });
 }
 

@@ -1,6 +1,7 @@
 #include "peers/gameserver/LoginSession.h"
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "peers/gameserver/BagSession.h"
@@ -26,6 +27,13 @@ constexpr int32_t kBattleBigMap = 1;
 }  // namespace
 
 void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras) {
+    // The money the login data gives the role is what the server's record of it holds.
+    if (extras.money > 0 || extras.boundDiamonds > 0) {
+        std::shared_ptr<BagSession::Held> held = BagSession::Of(server);
+        std::lock_guard<std::mutex> g(held->lock);
+        if (extras.money > 0) held->gold = extras.money;
+        if (extras.boundDiamonds > 0) held->bound = extras.boundDiamonds;
+    }
     const bool withRole = !extras.noRoles;
     const int32_t createdAgo = extras.createdAgo;
     server.OnFrame(kUserLogin, [withRole, createdAgo, clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {

@@ -240,16 +240,16 @@ std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn&
     on(kTradePutItem, [st](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_TRADE_PUT_ITEM req;
         if (!ParseAs(req, f)) return;
+        // The stack as the role's bag holds it now; one the bag does not hold is not put in.
+        const std::optional<BagSession::Stack> stack = BagSession::Find(s, req.playerbackpackid());
+        if (!stack || stack->num < 1) return;
         Com::Message::S_TRADE_PUT_ITEM reply;
         reply.set_playerid(int32_t(LoginSession::kPlayerId));
         auto* pb = reply.mutable_pbmsg();
-        pb->set_playerbackpackid(req.playerbackpackid());
+        pb->set_playerbackpackid(stack->backpackId);
         pb->set_playerid(int32_t(LoginSession::kPlayerId));
-        for (const auto& stack : BagSession::kStacks)
-            if (stack.backpackId == req.playerbackpackid()) {
-                pb->set_itemid(stack.itemId);
-                pb->set_num(stack.num);
-            }
+        pb->set_itemid(stack->itemId);
+        pb->set_num(stack->num);
         {
             std::lock_guard<std::mutex> g(st->lock);
             st->offered.insert(req.playerbackpackid());
@@ -285,8 +285,8 @@ std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn&
             gone.assign(st->offered.begin(), st->offered.end());
             st->offered.clear();
         }
-        if (!gone.empty()) s.SendMessage(BagSession::kSynBackPackDelete, *BagSession::Delete(gone));
-        s.SendMessage(BagSession::kSynBackPack, *BagSession::Gain(0, kPartnerStack));
+        BagSession::Remove(s, gone);
+        BagSession::ReceiveStack(s, kPartnerStack, 0);
         Com::Message::S_TRADE_FINISH reply;
         reply.set_rlt(0);
         s.SendMessage(kTradeFinish, reply);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/PetSession.h"
 #include "protocol/proto/pet.pb.h"
 
@@ -22,6 +23,13 @@ std::shared_ptr<std::map<int32_t, Grown>> DemoPets() {
         (*pets)[p.id] = Grown{p.petId, p.baseId, p.level, 0, 0, 0, p.starId, p.starLevel};
     return pets;
 }
+
+// The currency of a level bought: the experience still needed (the demo's level rows of
+// t_base_pet_level.csv need 100 times the level) per thousand times the constant "1415" (50),
+// rounded up, paid in diamonds.
+constexpr int64_t kPerThousand = 50;
+int64_t NeedExp(int32_t level) { return 100LL * level; }
+int64_t LevelCost(int64_t exp) { return (exp * kPerThousand + 999) / 1000; }
 
 template <class M>
 bool Parse(M& msg, const GameServerStandIn::Frame& f) {
@@ -47,14 +55,23 @@ void PetSessionGrow::Install(GameServerStandIn& server, std::function<void(const
                     ++pet.level;
                 }
                 break;
-            case 2:  // one level for currency
-                if (pet.level < kRoleLevel) ++pet.level;
+            case 2: {  // one level for currency: the diamonds are taken first, a role short of them gets none
+                if (pet.level >= kRoleLevel) return;
+                if (!BagSession::Charge(s, BagSession::kKeyDiamonds, LevelCost(NeedExp(pet.level + 1) - pet.exp)))
+                    return s.SendError(kNoDiamonds);
+                ++pet.level;
                 pet.exp = 0;
                 break;
-            case 3:  // every level the role allows
-                pet.level = std::max(pet.level, kRoleLevel);
+            }
+            case 3: {  // every level the role allows, paid the same way
+                int64_t exp = -pet.exp;
+                for (int32_t l = pet.level + 1; l <= kRoleLevel; ++l) exp += NeedExp(l);
+                if (pet.level >= kRoleLevel) return;
+                if (!BagSession::Charge(s, BagSession::kKeyDiamonds, LevelCost(exp))) return s.SendError(kNoDiamonds);
+                pet.level = kRoleLevel;
                 pet.exp = 0;
                 break;
+            }
             default:
                 return;
         }

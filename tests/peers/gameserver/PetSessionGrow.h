@@ -15,6 +15,9 @@ public:
                              kUpStar = 11460, kUpStarReply = 11461;
     // Experience per item used, the experience of a level, and the role's level (the login data's).
     static constexpr int32_t kItemExp = 50, kLevelExp = 100, kRoleLevel = 12;
+    // A level bought for diamonds takes them from the role's money (BagSession::Charge); a role
+    // short of them gets the error notice (the shops' "not enough diamonds").
+    static constexpr int32_t kNoDiamonds = 7501;
 
     // Answers the three requests; note records every frame first.
     static void Install(GameServerStandIn& server, std::function<void(const GameServerStandIn::Frame&)> note);

@@ -39,10 +39,10 @@ const std::map<int32_t, int32_t> kGoldBuysPerDay{{0, 3}, {1, 5}};
 // VIP boxes: level -> price in diamonds.
 const std::map<int32_t, int32_t> kVipBoxes{{1, 10}, {2, 20}};
 
+// The shop's own books; the role's money is the bag record's (BagSession::Held), which every
+// session that pays or charges shares.
 struct State {
     std::mutex lock;
-    int64_t bound = ShopSession::kBoundDiamonds, diamonds = ShopSession::kDiamonds, gold = ShopSession::kGold;
-    int32_t stack = ShopSession::kStackStart;
     std::map<int32_t, int32_t> boundLog, diamondLog, exchanged;
     std::vector<int32_t> vipBoxes;
     int32_t goldBought = 0;
@@ -67,19 +67,21 @@ void Extend(GameServerStandIn& server, int32_t id, GameServerStandIn::Script mor
 }
 
 // The diamonds, and the gold when a purchase took some.
-void SendMoney(GameServerStandIn& s, const State& st, bool withGold = false) {
+void SendMoney(GameServerStandIn& s, bool withGold = false) {
+    std::shared_ptr<BagSession::Held> held = BagSession::Of(s);
+    std::lock_guard<std::mutex> g(held->lock);
     Com::Message::S_SYN_PROPERTY property;
     if (withGold) {
         auto* gold = property.add_mapmsg();
         gold->set_key(kGold);
-        gold->set_intvalue(int32_t(st.gold));
+        gold->set_intvalue(int32_t(held->gold));
     }
     auto* bound = property.add_mapmsg();
     bound->set_key(kBindYb);
-    bound->set_intvalue(int32_t(st.bound));
+    bound->set_intvalue(int32_t(held->bound));
     auto* yb = property.add_mapmsg();
     yb->set_key(kYb);
-    yb->set_intvalue(int32_t(st.diamonds));
+    yb->set_intvalue(int32_t(held->diamonds));
     s.SendMessage(ShopSession::kSynProperty, property);
 }
 
@@ -120,25 +122,34 @@ void Buy(GameServerStandIn& s, State& st, const Com::Message::C_SHOP_BUY& req) {
     std::map<int32_t, int32_t>& log = row->money == kYb ? st.diamondLog : st.boundLog;
     if (row->limit > 0 && log[row->itemId] + req.num() > row->limit) return s.SendError(ShopSession::kOverDayLimit);
     const int64_t cost = int64_t(row->price) * req.num();
-    if (row->money == kBindYb) {
-        if (st.bound + st.diamonds < cost) return s.SendError(ShopSession::kNoBoundDiamonds);
-        const int64_t fromBound = std::min(st.bound, cost);
-        st.bound -= fromBound;
-        st.diamonds -= cost - fromBound;
-    } else if (row->money == kGold) {
-        if (st.gold < cost) return s.SendError(ShopSession::kNoGold);
-        st.gold -= cost;
-    } else {
-        if (st.diamonds < cost) return s.SendError(ShopSession::kNoDiamonds);
-        st.diamonds -= cost;
+    {
+        std::shared_ptr<BagSession::Held> held = BagSession::Of(s);
+        std::lock_guard<std::mutex> g(held->lock);
+        if (row->money == kBindYb) {
+            if (held->bound + held->diamonds < cost) return s.SendError(ShopSession::kNoBoundDiamonds);
+            const int64_t fromBound = std::min(held->bound, cost);
+            held->bound -= fromBound;
+            held->diamonds -= cost - fromBound;
+        } else if (row->money == kGold) {
+            if (held->gold < cost) return s.SendError(ShopSession::kNoGold);
+            held->gold -= cost;
+        } else {
+            if (held->diamonds < cost) return s.SendError(ShopSession::kNoDiamonds);
+            held->diamonds -= cost;
+        }
     }
     log[row->itemId] += req.num();
-    SendMoney(s, st, row->money == kGold);
+    SendMoney(s, row->money == kGold);
     int32_t newNum = req.num();
     if (row->itemId == ShopSession::kStackItem) {
-        st.stack += req.num();
-        newNum = st.stack;
-        auto part = BagSession::Part(0, ShopSession::kStackId, 0, st.stack, 1);
+        // Onto the bag's stack of the item, as the bag record holds it.
+        std::shared_ptr<BagSession::Held> held = BagSession::Of(s);
+        std::lock_guard<std::mutex> g(held->lock);
+        BagSession::Held::Entry& stack = held->byId[ShopSession::kStackId];
+        if (stack.itemId == 0) stack = {ShopSession::kStackItem, ShopSession::kStackStart, 0};
+        stack.num += req.num();
+        newNum = stack.num;
+        auto part = BagSession::Part(0, ShopSession::kStackId, stack.index, stack.num, 1);
         s.SendMessage(BagSession::kSynBackPackPart, *part);
     }
     Com::Message::S_SHOP_BUY reply;
@@ -162,9 +173,8 @@ std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& ser
         gStates[&server] = st;
     }
 
-    Extend(server, kReqEnterMap, [st](GameServerStandIn& s, const Frame&) {
-        std::lock_guard<std::mutex> g(st->lock);
-        SendMoney(s, *st);
+    Extend(server, kReqEnterMap, [](GameServerStandIn& s, const Frame&) {
+        SendMoney(s);
     });
     server.OnFrame(kBuyLog, [note, st](GameServerStandIn& s, const Frame& f) {
         note(f);
@@ -187,8 +197,13 @@ std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& ser
         if (!Parse(req, f)) return;
         std::lock_guard<std::mutex> g(st->lock);
         Com::Message::S_BUY_MONEY reply;
-        for (int i = 0; i < (req.type() == 2 ? 10 : 1) && st->bound >= 10 && st->goldBought < dayLimit; ++i) {
-            st->bound -= 10;
+        for (int i = 0; i < (req.type() == 2 ? 10 : 1) && st->goldBought < dayLimit && BagSession::Money(s, kBindYb) >= 10;
+             ++i) {
+            {
+                std::shared_ptr<BagSession::Held> held = BagSession::Of(s);
+                std::lock_guard<std::mutex> h(held->lock);
+                held->bound -= 10;
+            }
             ++st->goldBought;
             auto* info = reply.add_buymoneyinfo();
             info->set_costtype(1);
@@ -197,7 +212,7 @@ std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& ser
             info->set_comb(1);
         }
         reply.set_buymoneycount(st->goldBought);
-        SendMoney(s, *st);
+        SendMoney(s);
         s.SendMessage(kBuyMoneyReply, reply);
     });
     server.OnFrame(kBuyConstant, [note](GameServerStandIn& s, const Frame& f) {
@@ -258,10 +273,14 @@ std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& ser
         std::lock_guard<std::mutex> g(st->lock);
         auto box = kVipBoxes.find(req.viplevel());
         const bool had = std::find(st->vipBoxes.begin(), st->vipBoxes.end(), req.viplevel()) != st->vipBoxes.end();
-        if (box == kVipBoxes.end() || had || st->diamonds < box->second) return;
-        st->diamonds -= box->second;
+        if (box == kVipBoxes.end() || had || BagSession::Money(s, kYb) < box->second) return;
+        {
+            std::shared_ptr<BagSession::Held> held = BagSession::Of(s);
+            std::lock_guard<std::mutex> h(held->lock);
+            held->diamonds -= box->second;
+        }
         st->vipBoxes.push_back(req.viplevel());
-        SendMoney(s, *st);
+        SendMoney(s);
         Com::Message::S_BUY_VIP_BOX reply;
         for (int32_t lvl : st->vipBoxes) reply.add_viplevel(lvl);
         s.SendMessage(kBuyVipBoxReply, reply);
@@ -290,9 +309,12 @@ bool ShopSession::AddDiamonds(GameServerStandIn& server, int32_t diamonds) {
         if (it == gStates.end()) return false;
         st = it->second;
     }
-    std::lock_guard<std::mutex> g(st->lock);
-    st->diamonds += diamonds;
-    SendMoney(server, *st);
+    {
+        std::shared_ptr<BagSession::Held> held = BagSession::Of(server);
+        std::lock_guard<std::mutex> g(held->lock);
+        held->diamonds += diamonds;
+    }
+    SendMoney(server);
     return true;
 }
 

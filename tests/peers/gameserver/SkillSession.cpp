@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/player.pb.h"
@@ -15,6 +16,17 @@ namespace {
 
 constexpr int32_t kGetSkillData = 6301, kSkillData = 6302, kGetPosData = 6325, kPosData = 6326;
 constexpr int32_t kZdUpgrade = 6307, kZdUpgradeReply = 6308, kFzUpgrade = 6311, kFzUpgradeReply = 6312;
+// What a level costs (COST_MONEY and COST_ITEM of its row in assets/config t_base_zd_skill.csv),
+// for the rows of kRows that cost anything: gold, and pieces of one item.
+struct LevelCost {
+    int32_t skillId;
+    int64_t gold;
+    int32_t itemId, items;
+};
+constexpr LevelCost kLevelCosts[] = {{1003, 500, 1001, 5}, {1102, 200, 0, 0}, {2203, 500, 1001, 5}, {2302, 200, 0, 0},
+                                     {3503, 500, 1001, 5}, {3602, 200, 0, 0}, {4703, 500, 1001, 5}, {4802, 200, 0, 0}};
+// The error notices of an upgrade the role cannot pay (the shops' gold and the item texts).
+constexpr int32_t kNoGold = 7502, kNoItems = 6030;
 constexpr int32_t kPutOn = 6322, kPutOnReply = 6323, kDown = 6320, kDownReply = 6321;
 
 template <class M>
@@ -121,6 +133,13 @@ std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& s
             const int32_t next = req.skillid() + 1;
             const bool known = std::find(std::begin(kRows), std::end(kRows), next) != std::end(kRows);
             if (!known || !SameSkill(next, req.skillid())) return;  // at the top: no reply
+            // The next level's cost is taken first: a role short of it keeps the level it has.
+            for (const LevelCost& c : kLevelCosts) {
+                if (c.skillId != next) continue;
+                if (BagSession::Money(s, BagSession::kKeyGold) < c.gold) return s.SendError(kNoGold);
+                if (c.items > 0 && !BagSession::Spend(s, c.itemId, c.items)) return s.SendError(kNoItems);
+                if (c.gold > 0) BagSession::Charge(s, BagSession::kKeyGold, c.gold);
+            }
             {
                 std::lock_guard<std::mutex> g(record->lock);
                 const int32_t level = state->learned.count(req.skillid()) ? state->learned[req.skillid()] : 0;

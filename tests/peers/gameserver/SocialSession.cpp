@@ -1,6 +1,9 @@
 #include "peers/gameserver/SocialSession.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
@@ -77,27 +80,42 @@ std::shared_ptr<SocialSession::Record> SocialSession::Install(GameServerStandIn&
             reply(s, req);
         });
     };
+    // The role's relations as the server keeps them (player, type): a delete takes one away for
+    // good, the list answers with those left. The server thread runs one frame at a time.
+    struct Relation {
+        const Known* player;
+        int32_t type, contact;
+    };
+    auto relations = std::make_shared<std::vector<Relation>>(
+        std::vector<Relation>{{&kPlayers[0], 1, start}, {&kPlayers[1], 5, 0}});
+    // A relation the server grants is kept (once per player and type).
+    auto keep = [relations](const Known& k, int32_t type) {
+        if (std::none_of(relations->begin(), relations->end(),
+                         [&](const Relation& r) { return r.player->id == k.id && r.type == type; }))
+            relations->push_back({&k, type, 0});
+    };
     on.operator()<Com::Message::C_RELATION_GET_LIST>(
-        kGetList, [start](GameServerStandIn& s, const Com::Message::C_RELATION_GET_LIST&) {
+        kGetList, [start, relations](GameServerStandIn& s, const Com::Message::C_RELATION_GET_LIST&) {
             Com::Message::S_RELATION_GET_LIST reply;
-            FillRelation(*reply.add_msglist(), kPlayers[0], 1, start, start);
-            FillRelation(*reply.add_msglist(), kPlayers[1], 5, 0, start);
+            for (const Relation& r : *relations) FillRelation(*reply.add_msglist(), *r.player, r.type, r.contact, start);
             s.SendMessage(kGetListReply, reply);
         });
     // Type 1, 2 and 4 requests about a known player come back as that relation; the role's own
     // id with type 4 asks for recommendations.
     on.operator()<Com::Message::C_RELATION_ADD>(
-        kAdd, [start](GameServerStandIn& s, const Com::Message::C_RELATION_ADD& req) {
+        kAdd, [start, keep](GameServerStandIn& s, const Com::Message::C_RELATION_ADD& req) {
             const Known* k = Find(req.playerid());
             if (!k || (req.type() != 1 && req.type() != 2 && req.type() != 4)) return;
+            keep(*k, req.type());
             Com::Message::S_RELATION_SYN_ADD reply;
             FillRelation(*reply.add_playerrelationlist(), *k, req.type(), 0, start);
             s.SendMessage(kSynAdd, reply);
         });
     on.operator()<Com::Message::C_RELATION_ADD_FRIEND>(
-        kAddFriend, [start](GameServerStandIn& s, const Com::Message::C_RELATION_ADD_FRIEND& req) {
+        kAddFriend, [start, keep](GameServerStandIn& s, const Com::Message::C_RELATION_ADD_FRIEND& req) {
             for (const Known& k : kPlayers)
                 if (req.name() == k.name) {
+                    keep(k, 1);
                     Com::Message::S_RELATION_SYN_ADD reply;
                     FillRelation(*reply.add_playerrelationlist(), k, 1, 0, start);
                     s.SendMessage(kSynAdd, reply);
@@ -105,14 +123,20 @@ std::shared_ptr<SocialSession::Record> SocialSession::Install(GameServerStandIn&
                 }
         });
     on.operator()<Com::Message::C_RELATION_ADD_BATCH>(
-        kAddBatch, [start](GameServerStandIn& s, const Com::Message::C_RELATION_ADD_BATCH& req) {
+        kAddBatch, [start, keep](GameServerStandIn& s, const Com::Message::C_RELATION_ADD_BATCH& req) {
             Com::Message::S_RELATION_SYN_ADD reply;
             for (int32_t id : req.idlist())
-                if (const Known* k = Find(id)) FillRelation(*reply.add_playerrelationlist(), *k, 1, 0, start);
+                if (const Known* k = Find(id)) {
+                    keep(*k, 1);
+                    FillRelation(*reply.add_playerrelationlist(), *k, 1, 0, start);
+                }
             if (reply.playerrelationlist_size() > 0) s.SendMessage(kSynAdd, reply);
         });
     on.operator()<Com::Message::C_RELATION_DELETE>(
-        kDelete, [](GameServerStandIn& s, const Com::Message::C_RELATION_DELETE& req) {
+        kDelete, [relations](GameServerStandIn& s, const Com::Message::C_RELATION_DELETE& req) {
+            std::erase_if(*relations, [&](const Relation& r) {
+                return r.player->id == req.playerid() && r.type == req.type();
+            });
             Com::Message::S_RELATION_DELETE reply;
             reply.set_type(req.type());
             reply.set_playerid(req.playerid());

@@ -1,9 +1,13 @@
 #include "peers/gameserver/SocialSessionMail.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <sstream>
+#include <string>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/map_records.pb.h"
@@ -43,6 +47,26 @@ void SendUpdate(GameServerStandIn& s, const std::vector<const Com::Message::Mail
         u->set_attachment(m->attachment());
     }
     s.SendMessage(SocialSessionMail::kInboxUpdate, upd);
+}
+
+// What an attachment carries goes to the role: items into the bag (the gain the client shows),
+// gold and diamonds onto its money. Entries "kind,amount" for money (1 gold, 14 bound diamonds,
+// 15 diamonds), "kind,item,count[,bound]" for items (6, 7, 8, 17). Experience (kind 2) is the
+// fight session's to keep and is not moved here.
+void Deliver(GameServerStandIn& s, const std::string& attachment) {
+    std::stringstream entries(attachment);
+    std::string entry;
+    while (std::getline(entries, entry, ';')) {
+        std::vector<int64_t> f;
+        std::stringstream fields(entry);
+        std::string field;
+        while (std::getline(fields, field, ',')) f.push_back(std::atoll(field.c_str()));
+        if (f.size() >= 2 && (f[0] == BagSession::kKeyGold || f[0] == BagSession::kKeyBound ||
+                              f[0] == BagSession::kKeyDiamonds) && f[1] > 0)
+            BagSession::Credit(s, int32_t(f[0]), f[1]);
+        else if (f.size() >= 3 && (f[0] == 6 || f[0] == 7 || f[0] == 8 || f[0] == 17) && f[2] > 0)
+            BagSession::Receive(s, int32_t(f[1]), int32_t(f[2]), 0);
+    }
 }
 
 }  // namespace
@@ -103,6 +127,8 @@ void SocialSessionMail::Install(GameServerStandIn& server, ServerClock clock) {
         std::vector<const Com::Message::MailInboxMsg*> changed;
         for (int32_t id : req.mailinboxids())
             if (Com::Message::MailInboxMsg* m = Find(*st, id)) {
+                if (m->attachment().empty()) continue;  // nothing left to take
+                Deliver(s, m->attachment());
                 m->set_attachment("");
                 m->set_state(1);
                 changed.push_back(m);

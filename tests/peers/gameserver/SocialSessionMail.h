@@ -2,9 +2,11 @@
 // The game server's side of mail, flowers and the drifting bottle for the end-to-end tests and the
 // demo. The player's first position report is the cue for a new-mail notice; the inbox then goes
 // out in pages of two (three demo mails: 1 sent three days before the server's clock, 2 an hour
-// before with a bound item and 300 of kind 2 attached, 3 two days before). Reading or receiving
-// answers with the inbox update (8308), deleting finished mails with the delete result (8306). A
-// gift of flowers comes back as the gift notice; opening the bottle as its rewards.
+// before with a bound item, 500 gold and 300 of kind 2 attached, 3 two days before). Reading or
+// receiving answers with the inbox update (8308); what a received mail carries moves into the
+// role's bag and money first (BagSession); deleting finished mails answers with the delete
+// result (8306). A gift of flowers comes back as the gift notice; opening the bottle as its
+// rewards.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,7 +36,7 @@ public:
     };
     static constexpr Mail kInbox[] = {
         {1, "系统", "欢迎来到大陆", "欢迎你的到来", "", 1, 3 * 86400},
-        {2, "系统", "升级奖励", "恭喜升级", "6,260301,5,1;2,300", 0, 3600},
+        {2, "系统", "升级奖励", "恭喜升级", "6,260301,5,1;1,500;2,300", 0, 3600},
         {3, "公会", "公会通知", "今晚公会活动", "", 0, 2 * 86400},
     };
 

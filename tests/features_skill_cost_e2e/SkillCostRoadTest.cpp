@@ -1,0 +1,61 @@
+// The built game_client against the login and skill sessions: a level-50 role with 1000 gold
+// upgrades its skill 1101 from the skill panel; the next level's 200 gold (its row's COST_MONEY)
+// is taken by the server, which the money shown follows, and the answer shows level 2.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using e2e::Node;
+
+constexpr int32_t kZdUpgrade = 6307;
+
+class SkillCostRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 50;
+        role.money = 1000;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::WorldSession::Install(game);
+        record = peers::SkillSession::Install(game, peers::SkillSession::Options{false, 50, 1});
+    }
+    std::shared_ptr<peers::SkillSession::Record> record;
+};
+
+TEST_F(SkillCostRoad, AnUpgradeForGoldTakesItsCost) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("skill_cost.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+
+    // The upgrade page of 旋风斩 names its cost, 200 gold of the 1000 the role has.
+    const std::string page = Node(screens[0], "UpSkill");
+    EXPECT_NE(page.find("旋风斩"), std::string::npos) << page;
+    EXPECT_NE(page.find("[198F4E]200"), std::string::npos) << page;
+    EXPECT_NE(Node(screens[0], "GoldLabel").find("\"1000\""), std::string::npos) << screens[0];
+
+    // One upgrade of 1101 went out; the server took the 200 gold and answered with level 2.
+    std::vector<int32_t> upgraded;
+    {
+        std::lock_guard<std::mutex> g(record->lock);
+        for (const auto& r : record->requests)
+            if (r.id == kZdUpgrade) upgraded.push_back(r.a);
+    }
+    EXPECT_EQ(upgraded, std::vector<int32_t>{1101}) << err;
+    EXPECT_NE(Node(screens[1], "UpSkill").find("Lv.2"), std::string::npos) << screens[1];
+    EXPECT_NE(Node(screens[1], "GoldLabel").find("\"800\""), std::string::npos) << screens[1];
+    EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyGold), 800);
+}
+
+}  // namespace
