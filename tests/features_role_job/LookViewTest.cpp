@@ -103,6 +103,17 @@ TEST_F(LookView, SecondAttributesAreComparedFromTheMainPlayersSide) {
     EXPECT_EQ(Row(1), (std::pair<std::string, std::string>{"80", "[E74444]  -12"}));
     EXPECT_EQ(Arrow(1), "下箭头");
     EXPECT_EQ(Row(2), (std::pair<std::string, std::string>{"40", ""}));
+    // The rows past the shown attributes hide: a second player with fewer attributes shows none
+    // of the first one's values.
+    const int rows = page->DetailedAttributesParent->childCount();
+    ASSERT_GT(rows, 3);
+    for (int i = 0; i < rows; ++i)
+        EXPECT_EQ(page->DetailedAttributesParent->GetChild(i)->gameObject()->activeSelf(), i < 3) << i;
+    common::OrderedMap<int32_t, float> fewer;
+    fewer.Set(1, 500);
+    page->SetSecondAtt(fewer);
+    EXPECT_TRUE(page->DetailedAttributesParent->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(page->DetailedAttributesParent->GetChild(1)->gameObject()->activeSelf());
 }
 
 TEST_F(LookView, TheCachedAnswerFillsThePageAndThePartnerCellClears) {
