@@ -177,7 +177,7 @@ constexpr MainScreenPart kMainScreenParts[] = {
 // A finger's why without the point, which moves with the layout: the list of open faults names a
 // control and what a finger met there.
 std::string WithoutPoint(const std::string& why) {
-    static const std::regex point(R"re( at \(-?[0-9.na]+, -?[0-9.na]+\)| \(-?[0-9.na]+, -?[0-9.na]+\)| of the [0-9]+x[0-9]+ screen| \(no collider there\)| \(raycast depth -?[0-9]+ over -?[0-9]+\)| \([0-9]+ spots of [0-9]+ px\))re");
+    static const std::regex point(R"re( at \(-?[0-9.na]+, -?[0-9.na]+\)| \(-?[0-9.na]+, -?[0-9.na]+\)| of the [0-9]+x[0-9]+ screen| \(no collider there\)| \(raycast depth -?[0-9]+ over -?[0-9]+\)| \([0-9]+ spots of [0-9]+ px\)|(?: at)?:? [xy] -?[0-9]+…-?[0-9]+(?:, y -?[0-9]+…-?[0-9]+)?|, the clip's -?[0-9]+…-?[0-9]+| \([0-9]+ widgets(?: beside it)?\))re");
     return std::regex_replace(why, point, "");
 }
 
@@ -386,6 +386,21 @@ TEST(PanelSweepChecks, EachLabelFaultIsFoundAndGoodLabelsPass) {
     // An open fault is named without the tap that showed it.
     EXPECT_EQ(OpenFaultKey("ShowPad_Rank", "Pad_Rank/Self/my_point: blank: x (after a tap on Tabs/1)"),
               "ShowPad_Rank | Pad_Rank/Self/my_point: blank: x");
+}
+
+// A layout fault is named without the points and sizes that move with the layout, so that the list
+// of open faults holds it from run to run.
+TEST(PanelSweepChecks, ALayoutFaultIsNamedWithoutItsPoints) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"captions on one point: UI Root/P/A \"甲\", UI Root/P/B \"乙\" at (330, 444)",
+         "captions on one point: UI Root/P/A \"甲\", UI Root/P/B \"乙\""},
+        {"off the screen: x -43…397, y 100…300 of the 1280x720 screen (4 widgets beside it)", "off the screen"},
+        {"rows outside its list's clip, across the way it moves: UI Root/P/L/0/Name at x 450…530, the clip's 90…390 (3 widgets)",
+         "rows outside its list's clip, across the way it moves: UI Root/P/L/0/Name"},
+        {"opens below UI Root/P: a finger at (640, 360) on UI Root/M/Menu/Chat reaches UI Root/P/Bg instead",
+         "opens below UI Root/P: a finger on UI Root/M/Menu/Chat reaches UI Root/P/Bg instead"},
+    };
+    for (const auto& [what, key] : cases) EXPECT_EQ(WithoutPoint(what), key) << what;
 }
 
 // The client driven line by line through its standard input: each step's lines go in, and the
@@ -727,9 +742,12 @@ public:
         std::istringstream lines(all.substr(read_));
         read_ = all.size();
         static const std::regex reach(R"re(\[Warning\] reach: (.+?): ((?:no collider|its centre|a finger|nothing answers).*)$)re");
+        // The layout check's faults: "layout: " before why.
+        static const std::regex layout(R"re(\[Warning\] layout: (UI Root/.+?): ((?:captions on|controls on|a toggle shows|rows outside|off the screen|a button without|opens below).*)$)re");
         for (std::string line; std::getline(lines, line);) {
             std::smatch m;
             if (std::regex_search(line, m, reach)) out.emplace_back(m[1], m[2]);
+            else if (std::regex_search(line, m, layout)) out.emplace_back(m[1], "layout: " + std::string(m[2]));
         }
         return out;
     }
@@ -746,8 +764,10 @@ private:
 // The sweep runs in shards, each with its own client and stand-in, so that ctest runs them side
 // by side: shard i takes every kShards-th panel and app button from the i-th.
 constexpr int kShards = 6;
-// At most this many taps in one panel (a panel with more tabs and buttons is cut there).
+// At most this many taps in one panel (a panel with more tabs and buttons is cut there), and
+// this many taps on the first rows of its lists besides.
 constexpr int kMaxTaps = 60;
+constexpr int kMaxRowTaps = 16;
 
 class PanelSweep : public e2e::ClientRunFixture<::testing::TestWithParam<int>> {
 protected:
@@ -853,6 +873,10 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                 continue;
             const size_t below = control.find("UI Root/");
             const std::string name = below == std::string::npos ? control : control.substr(below + 8);
+            if (why.rfind("layout: ", 0) == 0) {
+                fault(where, "layout: " + name + ": " + WithoutPoint(why.substr(8)));
+                continue;
+            }
             // What an open panel, tip or pop-up lets through is told once for each object below
             // the UI root behind it (the main screen, a panel under it, the map), the controls
             // one by one in the client's log.
@@ -870,7 +894,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     auto reach = [&](const std::string& where, const std::string& path, const std::string& own = {}) {
         const std::string quoted = "\"" + path + "\"\n";
         const bool besideTheScreen = path == "UI Root/Pad_MainGUI" || BesideTheScreen(path);
-        client.Send("ui reach " + quoted + "ui scroll " + quoted +
+        client.Send("ui reach " + quoted + "ui scroll " + quoted + "ui layout " + quoted +
                     (besideTheScreen ? std::string() : "ui letthrough " + quoted) + "dump\n");
         std::string screen = client.NextScreen();
         missed(where, own);
@@ -901,9 +925,13 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         // A pop-up of the main screen a tap opened (the emoticon picker, say) goes by its own close.
         const std::string mainNow = e2e::Node(UiRoot(screen), "Pad_MainGUI");
         for (const std::string& child : Children(mainNow))
-            if (std::find(baselineMain.begin(), baselineMain.end(), child) == baselineMain.end())
-                if (const std::string button = TipClose(child, e2e::Node(mainNow, child)); !button.empty())
-                    lines += reachLog.Tap("UI Root/Pad_MainGUI/" + child + "/" + button) + "wait frames 5\n";
+            if (std::find(baselineMain.begin(), baselineMain.end(), child) == baselineMain.end()) {
+                std::string button = TipClose(child, e2e::Node(mainNow, child));
+                // A menu without a close goes at a tap on its backdrop beside it.
+                for (const char* backdrop : {"BlackBg", "Mask"})
+                    if (button.empty() && NodePaths(e2e::Node(mainNow, child)).count(child + "/" + backdrop)) button = backdrop;
+                if (!button.empty()) lines += reachLog.Tap("UI Root/Pad_MainGUI/" + child + "/" + button) + "wait frames 5\n";
+            }
         for (const std::string& child : Children(UiRoot(screen))) {
             if (!isNew(child) || child == keep) continue;
             // A panel without a way back stays open; the next panels show above it.
@@ -1072,23 +1100,49 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         std::set<std::string> tapped;
         const std::vector<std::string> dialogs = panel.empty() ? std::vector<std::string>{} : PanelDialogs(o.templateName);
         std::set<std::string> dialogsChecked;
-        for (int taps = 0; taps < kMaxTaps && !part.empty(); ++taps) {
+        // The controls of the first row of each list a finger reaches on the page shown, each
+        // tapped once (what a row opens: its menu, its details) before the next tab or button.
+        std::vector<std::string> rowQueue;
+        std::set<std::string> rowsSeen;
+        int rowTaps = 0;
+        auto queueRows = [&] {
+            const size_t from = e2e::ReadFile(errFile).size();
+            client.Send("ui rows \"UI Root/" + panel + "\"\ndump\n");
+            client.NextScreen();
+            std::istringstream lines(e2e::ReadFile(errFile).substr(from));
+            const std::string head = "row: UI Root/" + panel + "/";
+            for (std::string line; std::getline(lines, line);)
+                if (const size_t at = line.find(head); at != std::string::npos) {
+                    const std::string row = line.substr(at + head.size());
+                    if (!Untapped(row, "") && rowsSeen.insert(row).second) rowQueue.push_back(row);
+                }
+        };
+        if (!part.empty()) queueRows();
+        for (int taps = 0; taps < kMaxTaps + kMaxRowTaps && !part.empty(); ++taps) {
             const std::set<std::string> shown = NodePaths(part);
             const Tappable* next = nullptr;
-            for (const bool tab : {false, true}) {
-                for (const Tappable& t : tappables)
-                    if (t.tab == tab && !tapped.count(t.path) && shown.count(panel + "/" + t.path)) {
-                        next = &t;
-                        break;
-                    }
-                if (next) break;
+            std::string nextPath;
+            if (!rowQueue.empty() && rowTaps < kMaxRowTaps) {
+                nextPath = rowQueue.front();
+                rowQueue.erase(rowQueue.begin());
+                ++rowTaps;
+            } else {
+                for (const bool tab : {false, true}) {
+                    for (const Tappable& t : tappables)
+                        if (t.tab == tab && !tapped.count(t.path) && shown.count(panel + "/" + t.path)) {
+                            next = &t;
+                            break;
+                        }
+                    if (next) break;
+                }
+                if (!next || int(tapped.size()) >= kMaxTaps) break;
+                tapped.insert(next->path);
+                nextPath = next->path;
             }
-            if (!next) break;
-            tapped.insert(next->path);
-            const std::string after = " (after a tap on " + next->path + ")";
-            uncover("UI Root/" + panel + "/" + next->path, panel, false);
-            screen = step("log sweep: " + o.opener + " tap " + next->path + "\n" +
-                          reachLog.Tap("UI Root/" + panel + "/" + next->path));
+            const std::string before = screen;
+            const std::string after = " (after a tap on " + nextPath + ")";
+            uncover("UI Root/" + panel + "/" + nextPath, panel, false);
+            screen = step("log sweep: " + o.opener + " tap " + nextPath + "\n" + reachLog.Tap("UI Root/" + panel + "/" + nextPath));
             if (screen.empty()) {
                 fault(o.opener, "the client ended" + after);
                 ended = true;
@@ -1101,6 +1155,29 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             }
             for (const std::string& child : Children(UiRoot(screen)))
                 if (isNew(child) && child != panel) check(e2e::Node(UiRoot(screen), child), toldAbove, after);
+            // What the tap opened outside the panel (a page of its own, a menu of the main screen)
+            // lies above the panel and is laid out as a player meets it.
+            {
+                const std::vector<std::string> wasRoot = Children(UiRoot(before));
+                const std::vector<std::string> wasMain = Children(e2e::Node(UiRoot(before), "Pad_MainGUI"));
+                std::vector<std::string> opened;
+                for (const std::string& child : Children(UiRoot(screen)))
+                    if (child != panel && child != "ToolTipsManager" && isNew(child) &&
+                        std::find(wasRoot.begin(), wasRoot.end(), child) == wasRoot.end())
+                        opened.push_back("UI Root/" + child);
+                for (const std::string& child : Children(e2e::Node(UiRoot(screen), "Pad_MainGUI")))
+                    if (std::find(wasMain.begin(), wasMain.end(), child) == wasMain.end() &&
+                        std::find(baselineMain.begin(), baselineMain.end(), child) == baselineMain.end())
+                        opened.push_back("UI Root/Pad_MainGUI/" + child);
+                std::string lines;
+                for (const std::string& o2 : opened)
+                    lines += "ui below \"" + o2 + "\" \"UI Root/" + panel + "\"\nui layout \"" + o2 + "\"\n";
+                if (!lines.empty()) {
+                    client.Send(lines + "dump\n");
+                    client.NextScreen();
+                    missed(o.opener);
+                }
+            }
             screen = closeTips(screen);
             if (const std::string lines = closeNew(screen, panel); !lines.empty()) screen = step(lines);
             part = e2e::Node(UiRoot(screen), panel);
@@ -1109,8 +1186,12 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                 screen = step(o.open);
                 part = e2e::Node(UiRoot(screen), panel);
             }
-            // What the tap showed (another tab's page, say) a finger must reach too.
-            if (!part.empty()) closeTips(reach(o.opener, "UI Root/" + panel));
+            // What the tap showed (another tab's page, say) a finger must reach too, and the rows
+            // it filled in are tapped next.
+            if (!part.empty()) {
+                closeTips(reach(o.opener, "UI Root/" + panel));
+                if (rowTaps < kMaxRowTaps) queueRows();
+            }
             // A dialog of the panel the tap raised is met as a finger meets it: what it shows takes
             // a finger, nothing of the panel or the screen behind it does.
             for (const std::string& d : dialogs)
