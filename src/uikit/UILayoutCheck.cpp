@@ -73,6 +73,10 @@ struct Shown {
     GameObject* go = nullptr;
     std::string path;
     Rect rect;
+    // What a player sees of it: a label's printed words (not its box), within its clips.
+    Rect seen;
+    // Where it is drawn among the rest: its panel's depth, then its own.
+    std::pair<int, int> order{0, 0};
 };
 struct Caption : Shown {
     std::string text;
@@ -98,6 +102,33 @@ std::string Words(const UILabel& l) {
     return text;
 }
 
+// The screen rectangle of a label's printed characters (its box when it prints none).
+Rect PrintedRect(const UICamera& cam, UILabel& l, const Rect& box) {
+    Rect r{1e9f, 1e9f, -1e9f, -1e9f};
+    const Transform& t = l.owner()->transformRef();
+    for (const UIGlyph& g : l.glyphs()) {
+        if (g.width <= 0) continue;
+        const Vector3 a = cam.WorldToScreenPoint(t.TransformPoint(Vector3(g.x, g.y - g.height, 0)));
+        const Vector3 b = cam.WorldToScreenPoint(t.TransformPoint(Vector3(g.x + g.width, g.y, 0)));
+        r.x0 = std::min({r.x0, a.x, b.x});
+        r.y0 = std::min({r.y0, a.y, b.y});
+        r.x1 = std::max({r.x1, a.x, b.x});
+        r.y1 = std::max({r.y1, a.y, b.y});
+    }
+    return r.x1 > r.x0 ? r : box;
+}
+
+// What of a rectangle its clips let show.
+Rect Seen(const UICamera& cam, const GameObject& go, Rect r) {
+    for (const Transform* t = &go.transformRef(); t; t = t->parentPtr())
+        if (auto p = t->owner()->GetComponent<UIPanel>(); p && p->isActiveAndEnabled() && p->hasClipping()) {
+            const auto c = p->worldCorners();
+            const Rect clip = ScreenRect(cam, c[0], c[2]);
+            r = {std::max(r.x0, clip.x0), std::max(r.y0, clip.y0), std::min(r.x1, clip.x1), std::min(r.y1, clip.y1)};
+        }
+    return r;
+}
+
 void Read(GameObject& scope, Layout& out) {
     for (const Ref<UIWidget>& w : scope.GetComponentsInChildren<UIWidget>()) {
         if (!w || !w->isActiveAndEnabled() || w->finalAlpha() < 0.01f) continue;
@@ -108,12 +139,15 @@ void Read(GameObject& scope, Layout& out) {
         if (!OnScreen(r) || !Unclipped(*w->owner(), (c[0] + c[2]) * 0.5f)) continue;
         GameObject* go = w->owner();
         const std::string path = go->transformRef().GetPath();
+        const Ref<UIPanel> drawnBy = w->panel();
+        const std::pair<int, int> order{drawnBy ? drawnBy->depth() : 0, w->depth()};
         if (auto* l = dynamic_cast<UILabel*>(w.get())) {
-            if (std::string words = Words(*l); !words.empty()) out.captions.push_back({{go, path, r}, std::move(words)});
+            if (std::string words = Words(*l); !words.empty())
+                out.captions.push_back({{go, path, r, Seen(*cam, *go, PrintedRect(*cam, *l, r)), order}, std::move(words)});
         } else if (auto* sp = dynamic_cast<UISprite*>(w.get())) {
-            if (!sp->spriteName().empty()) out.faces.push_back({{go, path, r}, sp->spriteName()});
+            if (!sp->spriteName().empty()) out.faces.push_back({{go, path, r, Seen(*cam, *go, r), order}, sp->spriteName()});
         } else if (dynamic_cast<UITexture*>(w.get())) {
-            out.faces.push_back({{go, path, r}, ""});
+            out.faces.push_back({{go, path, r, Seen(*cam, *go, r), order}, ""});
         }
     }
     for (const Ref<BoxCollider>& bc : scope.GetComponentsInChildren<BoxCollider>()) {
@@ -126,7 +160,7 @@ void Read(GameObject& scope, Layout& out) {
         const Bounds b = bc->bounds();
         const Rect r = ScreenRect(*cam, b.min(), b.max());
         if (!OnScreen(r) || !Unclipped(owner, b.center)) continue;
-        out.controls.push_back({{&owner, owner.transformRef().GetPath(), r}, button});
+        out.controls.push_back({{&owner, owner.transformRef().GetPath(), r, Seen(*cam, owner, r)}, button});
     }
 }
 
@@ -141,13 +175,24 @@ bool PathWithin(const std::string& a, const std::string& b) {
     return a == b || (a.size() > b.size() && a.compare(0, b.size(), b) == 0 && a[b.size()] == '/');
 }
 
-void Piles(const Layout& l, std::vector<UIReachFault>& out) {
+// Whether a picture drawn between two captions covers the point where they meet (a dialog's
+// backdrop over the page below it): then a player sees only the upper one.
+bool CoveredBetween(const Layout& all, const Shown& a, const Shown& b, float x, float y) {
+    const auto lo = std::min(a.order, b.order), hi = std::max(a.order, b.order);
+    for (const Face& f : all.faces)
+        if (f.order > lo && f.order < hi && f.seen.Holds(x, y) && f.go != a.go && f.go != b.go) return true;
+    return false;
+}
+
+void Piles(const Layout& l, const Layout& all, std::vector<UIReachFault>& out) {
     std::vector<bool> grouped(l.captions.size(), false);
     for (size_t i = 0; i < l.captions.size(); ++i) {
         if (grouped[i]) continue;
         std::vector<size_t> group{i};
         for (size_t j = i + 1; j < l.captions.size(); ++j)
-            if (!grouped[j] && OnePoint(l.captions[i].rect, l.captions[j].rect)) group.push_back(j), grouped[j] = true;
+            if (!grouped[j] && OnePoint(l.captions[i].rect, l.captions[j].rect) &&
+                !CoveredBetween(all, l.captions[i], l.captions[j], l.captions[i].rect.cx(), l.captions[i].rect.cy()))
+                group.push_back(j), grouped[j] = true;
         if (group.size() < 2) continue;
         const GameObject* toggle = ToggleOf(*l.captions[i].go);
         bool oneToggle = toggle != nullptr;
@@ -160,6 +205,23 @@ void Piles(const Layout& l, std::vector<UIReachFault>& out) {
                                                names + " at (" + Num(l.captions[i].rect.cx()) + ", " +
                                                Num(l.captions[i].rect.cy()) + ")"});
     }
+    // Words printed over other words (a caption running into its neighbour), beside the piles.
+    auto overlap = [](const Rect& a, const Rect& b) {
+        const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+        return w > 0 && h > 0 ? w * h : 0.0f;
+    };
+    for (size_t i = 0; i < l.captions.size(); ++i)
+        for (size_t j = i + 1; j < l.captions.size(); ++j) {
+            const Caption &a = l.captions[i], &b = l.captions[j];
+            if (OnePoint(a.rect, b.rect)) continue;
+            const float smaller = std::min(a.seen.Area(), b.seen.Area());
+            if (smaller < 1 || overlap(a.seen, b.seen) < 0.3f * smaller) continue;
+            const float x = (std::max(a.seen.x0, b.seen.x0) + std::min(a.seen.x1, b.seen.x1)) / 2;
+            const float y = (std::max(a.seen.y0, b.seen.y0) + std::min(a.seen.y1, b.seen.y1)) / 2;
+            if (CoveredBetween(all, a, b, x, y)) continue;
+            out.push_back({a.path, "captions on one another: " + a.path + " \"" + a.text + "\", " + b.path + " \"" + b.text +
+                                       "\" at (" + Num(a.seen.cx()) + ", " + Num(a.seen.cy()) + ")"});
+        }
     for (size_t i = 0; i < l.controls.size(); ++i)
         for (size_t j = i + 1; j < l.controls.size(); ++j) {
             const Control &a = l.controls[i], &b = l.controls[j];
@@ -217,7 +279,8 @@ void OffScreen(const Layout& l, std::vector<UIReachFault>& out) {
     std::vector<int> counts;
     std::vector<UIReachFault> found;
     auto check = [&](const Shown& s) {
-        const Rect& r = s.rect;
+        const Rect& r = s.seen;
+        if (r.x1 <= r.x0 || r.y1 <= r.y0) return;
         const bool spansX = r.x0 <= 0 && r.x1 >= ScreenW(), spansY = r.y0 <= 0 && r.y1 >= ScreenH();
         const bool overX = !spansX && (r.x0 < -2 || r.x1 > ScreenW() + 2);
         const bool overY = !spansY && (r.y0 < -2 || r.y1 > ScreenH() + 2);
@@ -257,11 +320,17 @@ void BareButtons(const Layout& l, const Layout& all, std::vector<UIReachFault>& 
     for (const Control& c : l.controls) {
         if (!c.button || c.rect.Area() >= 0.8f * ScreenW() * ScreenH() || words(l, c)) continue;
         bool face = false;
-        for (const Face& f : l.faces)
-            if ((PathWithin(f.path, c.path) || c.rect.Holds(f.rect.cx(), f.rect.cy())) &&
-                (f.sprite.empty() || captioned[f.sprite] <= bare[f.sprite]))
-                face = true;
-        if (!face) out.push_back({c.path, "a button without its caption"});
+        std::set<std::string> plates;
+        for (const Face& f : l.faces) {
+            if (!PathWithin(f.path, c.path) && !c.rect.Holds(f.rect.cx(), f.rect.cy())) continue;
+            if (f.sprite.empty() || captioned[f.sprite] <= bare[f.sprite]) face = true;
+            else plates.insert(f.sprite);
+        }
+        if (face) continue;
+        // The plates it wears, for a judge that knows more buttons than the screen shows.
+        std::string worn;
+        for (const std::string& p : plates) worn += (worn.empty() ? " (its plate " : ", ") + ("\"" + p + "\"");
+        out.push_back({c.path, "a button without its caption" + (worn.empty() ? std::string() : worn + ")")});
     }
 }
 
@@ -280,7 +349,7 @@ std::vector<UIReachFault> UILayoutFaults(Ref<GameObject> root) {
     Read(*root, l);
     Layout all;
     Read(*UiRootOf(*root), all);
-    Piles(l, out);
+    Piles(l, all, out);
     OutsideClips(*root, out);
     OffScreen(l, out);
     BareButtons(l, all, out);

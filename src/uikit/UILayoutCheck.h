@@ -5,12 +5,14 @@
 // of a button, toggle or input. Each fault's path is the first object it names:
 // - "captions on one point": two or more labels with words whose middles lie within 2 px of each
 //   other (rows stacked on one spot, a caption on another); inside one toggle "a toggle shows
-//   more than one caption" (its on and off faces both up);
+//   more than one caption" (its on and off faces both up); "captions on one another": the printed
+//   words of two labels, not on one point, overlapping by a third of the smaller one's;
 // - "controls on one point": two controls a finger takes, neither inside the other;
 // - "rows outside its list's clip": a row's widget whose middle lies beyond its scroll view's clip
 //   across the way the list moves (a vertical list's row pushed sideways), where no drag brings
 //   it (one fault a list, path the list);
-// - "off the screen": a widget that reaches over an edge of the screen without spanning it
+// - "off the screen": a widget (a label's printed words) that reaches over an edge of the screen,
+//   as far as its clips let it show, without spanning it
 //   (a backdrop wider than the screen is none; one moved wholly away is put away; one fault for
 //   the widgets of one parent);
 // - "a button without its caption": a button that shows no label with words on it, nor a face of

@@ -319,6 +319,68 @@ std::vector<Fault> LabelFaults(const std::string& part, const std::set<std::stri
     return faults;
 }
 
+// The plates of the package's buttons: the sprites its templates' buttons wear beneath a caption
+// (a label with words, or one the code fills) more often than bare. A button the screen shows
+// without a word on it is bare only when what it wears is such a plate (a close's cross is none).
+const std::set<std::string>& PackagePlates() {
+    static const std::set<std::string> plates = [] {
+        std::map<std::string, int> captioned, bare;
+        auto has = [](const nlohmann::json& node, const char* type) -> const nlohmann::json* {
+            if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+                for (const auto& c : *comps)
+                    if (c.is_object() && c.value("type", "") == type) return &c;
+            return nullptr;
+        };
+        auto captionBelow = [&](auto&& self, const nlohmann::json& node) -> bool {
+            if (const nlohmann::json* l = has(node, "UILabel"); l && l->contains("fields") && (*l)["fields"].is_object()) {
+                const nlohmann::json& f = (*l)["fields"];
+                std::string text = f.value("mText", "");
+                text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+                if (!text.empty() || !f.value("mFill", "").empty()) return true;
+            }
+            if (auto children = node.find("children"); children != node.end() && children->is_array())
+                for (const auto& c : *children)
+                    if (c.is_object() && self(self, c)) return true;
+            return false;
+        };
+        auto walk = [&](auto&& self, const nlohmann::json& node) -> void {
+            if (!node.is_object()) return;
+            if (const nlohmann::json* sp = has(node, "UISprite"); sp && has(node, "UIButton") && sp->contains("fields") &&
+                                                                   (*sp)["fields"].is_object())
+                if (const std::string sprite = (*sp)["fields"].value("mSpriteName", ""); !sprite.empty())
+                    ++(captionBelow(captionBelow, node) ? captioned : bare)[sprite];
+            if (auto children = node.find("children"); children != node.end() && children->is_array())
+                for (const auto& c : *children) self(self, c);
+        };
+        for (const auto& entry : fs::directory_iterator(fs::path(CORV_PACKAGE_DIR) / "UIPrefabs")) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            std::stringstream ss;
+            ss << in.rdbuf();
+            const nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
+            if (doc.is_object() && doc.contains("root")) walk(walk, doc["root"]);
+        }
+        std::set<std::string> out;
+        for (const auto& [sprite, n] : captioned)
+            if (n > bare[sprite]) out.insert(sprite);
+        return out;
+    }();
+    return plates;
+}
+
+// Whether a layout fault stands once the package's buttons are known: a button bare on the screen
+// whose plates are none of the package's wears a face of its own.
+bool LayoutFaultStands(const std::string& what) {
+    static const std::regex bareButton(R"re(^a button without its caption \(its plate (.*)\)$)re");
+    std::smatch m;
+    if (!std::regex_match(what, m, bareButton)) return true;
+    static const std::regex quoted(R"re("([^"]*)")re");
+    const std::string worn = m[1];
+    for (std::sregex_iterator it(worn.begin(), worn.end(), quoted), end; it != end; ++it)
+        if (PackagePlates().count((*it)[1])) return true;
+    return false;
+}
+
 // A fault as the list of open faults names it: where, a bar, what, without the tap that showed it
 // (the tap order may change as templates do).
 std::string OpenFaultKey(const std::string& where, const std::string& what) {
@@ -874,7 +936,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             const size_t below = control.find("UI Root/");
             const std::string name = below == std::string::npos ? control : control.substr(below + 8);
             if (why.rfind("layout: ", 0) == 0) {
-                fault(where, "layout: " + name + ": " + WithoutPoint(why.substr(8)));
+                if (LayoutFaultStands(why.substr(8))) fault(where, "layout: " + name + ": " + WithoutPoint(why.substr(8)));
                 continue;
             }
             // What an open panel, tip or pop-up lets through is told once for each object below
@@ -1156,7 +1218,8 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             for (const std::string& child : Children(UiRoot(screen)))
                 if (isNew(child) && child != panel) check(e2e::Node(UiRoot(screen), child), toldAbove, after);
             // What the tap opened outside the panel (a page of its own, a menu of the main screen)
-            // lies above the panel and is laid out as a player meets it.
+            // lies above the panel and is laid out as a player meets it (what is gone by the time
+            // the tips are closed is not looked at: "ui below" and "ui layout" find no object).
             {
                 const std::vector<std::string> wasRoot = Children(UiRoot(before));
                 const std::vector<std::string> wasMain = Children(e2e::Node(UiRoot(before), "Pad_MainGUI"));
@@ -1169,9 +1232,15 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                     if (std::find(wasMain.begin(), wasMain.end(), child) == wasMain.end() &&
                         std::find(baselineMain.begin(), baselineMain.end(), child) == baselineMain.end())
                         opened.push_back("UI Root/Pad_MainGUI/" + child);
+                // The tips a message of the stand-in raised meanwhile (a trade request) go first.
+                screen = closeTips(screen);
+                const bool panelShown = !e2e::Node(UiRoot(screen), panel).empty();
                 std::string lines;
-                for (const std::string& o2 : opened)
-                    lines += "ui below \"" + o2 + "\" \"UI Root/" + panel + "\"\nui layout \"" + o2 + "\"\n";
+                for (const std::string& o2 : opened) {
+                    if (PathNode(UiRoot(screen), o2.substr(8)).empty()) continue;
+                    if (panelShown) lines += "ui below \"" + o2 + "\" \"UI Root/" + panel + "\"\n";
+                    lines += "ui layout \"" + o2 + "\"\n";
+                }
                 if (!lines.empty()) {
                     client.Send(lines + "dump\n");
                     client.NextScreen();

@@ -44,6 +44,9 @@ TEST_F(LayoutCheck, EachFaultOfAFilledPanelIsNamedAndAGoodLayoutPasses) {
     Label(rowA, "Name", "路人甲");
     auto rowB = Child(panelGo(), "RowB", {-400, 100, 0});
     Label(rowB, "Name", "路人乙");
+    // A caption running into its neighbour's.
+    Label(Child(panelGo(), "Des", {-400, -250, 0}), "Label", "失败次数达到保底次数时必定成功");
+    Label(Child(panelGo(), "NeedGold", {-380, -250, 0}), "Label", "1500");
     // Two buttons on one point, their captions with them.
     Button(panelGo(), "Buy", {-100, 100, 0}, "购买");
     Button(panelGo(), "Sell", {-100, 100, 0}, "出售");
@@ -59,6 +62,13 @@ TEST_F(LayoutCheck, EachFaultOfAFilledPanelIsNamedAndAGoodLayoutPasses) {
     // A backdrop wider than the screen and a notice parked far away: no fault.
     Sprite(panelGo(), "Backdrop", 1400, 800, {}, -1);
     Label(panelGo(), "Parked", "公告")->owner()->transformRef().SetLocalPosition({0, 10000, 0});
+    // A dialog over the page, its backdrop between its title and the page's caption on that point:
+    // a player sees only the title.
+    Label(panelGo(), "PageCaption", "页面")->owner()->transformRef().SetLocalPosition({400, -50, 0});
+    auto dialog = Child(panelGo(), "Dialog", {400, -50, 0});
+    dialog->AddComponent<UIPanel>()->SetDepth(5);
+    Sprite(dialog, "Bg", 300, 150, {}, 0);
+    Label(dialog, "Title", "对话", 200, 40, 1);
     // A vertical list 300 x 200 at (300, -200): a row pushed sideways out of it, and one below its
     // clip that a drag brings in.
     auto list = Child(panelGo(), "List", {300, -200, 0});
@@ -80,7 +90,9 @@ TEST_F(LayoutCheck, EachFaultOfAFilledPanelIsNamedAndAGoodLayoutPasses) {
         {"Panel/Buy/Label", "captions on one point: UI Root/Panel/Buy/Label \"购买\", UI Root/Panel/Sell/Label \"出售\""},
         {"Panel/Tab/On/Label", "a toggle shows more than one caption: UI Root/Panel/Tab/On/Label \"属性\", "
                                "UI Root/Panel/Tab/Off/Label \"属性\""},
-        {"Panel/Plus", "a button without its caption"},
+        {"Panel/Des/Label", "captions on one another: UI Root/Panel/Des/Label \"失败次数达到保底次数时必定成功\", "
+                            "UI Root/Panel/NeedGold/Label \"1500\""},
+        {"Panel/Plus", "a button without its caption (its plate \"btn\")"},
         {"Panel/HalfPage", "off the screen: x -210…90"},
         {"Panel/List", "rows outside its list's clip, across the way it moves: UI Root/Panel/List/Row1/Name at x 1130…1250, "
                        "the clip's 790…1090"},
