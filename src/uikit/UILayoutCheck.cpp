@@ -226,8 +226,9 @@ void Piles(const Layout& l, const Layout& all, std::vector<UIReachFault>& out) {
         for (size_t j = i + 1; j < l.controls.size(); ++j) {
             const Control &a = l.controls[i], &b = l.controls[j];
             if (!OnePoint(a.rect, b.rect) || PathWithin(a.path, b.path) || PathWithin(b.path, a.path)) continue;
-            // Two screen-wide backdrops (a mask and the page on it) are no two controls a finger aims at.
-            if (a.rect.Area() >= 0.8f * ScreenW() * ScreenH() && b.rect.Area() >= 0.8f * ScreenW() * ScreenH()) continue;
+            // A backdrop (a mask, a page's frame) and what lies on it share a middle by design: a
+            // finger meets the backdrop beside it.
+            if (a.rect.Area() >= 4 * b.rect.Area() || b.rect.Area() >= 4 * a.rect.Area()) continue;
             out.push_back({a.path, "controls on one point: " + a.path + " and " + b.path + " at (" + Num(a.rect.cx()) +
                                        ", " + Num(a.rect.cy()) + ")"});
         }

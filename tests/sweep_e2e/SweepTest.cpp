@@ -368,6 +368,32 @@ const std::set<std::string>& PackagePlates() {
     return plates;
 }
 
+// The layouts the game means (tests/sweep_e2e/meant.txt, one "OBJECT | why" a line, OBJECT a path
+// below the UI root): a layout fault of an object at or below one of them is none.
+const std::vector<std::string>& MeantLayouts() {
+    static const std::vector<std::string> meant = [] {
+        std::vector<std::string> out;
+        std::ifstream in(fs::path(CORV_SWEEP_SOURCE_DIR) / "tests" / "sweep_e2e" / "meant.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const size_t bar = line.find(" | ");
+            if (bar == std::string::npos || bar + 3 >= line.size()) {
+                ADD_FAILURE() << "meant.txt: not \"OBJECT | why\": " << line;
+                continue;
+            }
+            out.push_back(line.substr(0, bar));
+        }
+        return out;
+    }();
+    return meant;
+}
+
+bool MeantLayout(const std::string& object) {
+    for (const std::string& m : MeantLayouts())
+        if (object == m || object.rfind(m + "/", 0) == 0) return true;
+    return false;
+}
+
 // Whether a layout fault stands once the package's buttons are known: a button bare on the screen
 // whose plates are none of the package's wears a face of its own.
 bool LayoutFaultStands(const std::string& what) {
@@ -936,7 +962,10 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             const size_t below = control.find("UI Root/");
             const std::string name = below == std::string::npos ? control : control.substr(below + 8);
             if (why.rfind("layout: ", 0) == 0) {
-                if (LayoutFaultStands(why.substr(8))) fault(where, "layout: " + name + ": " + WithoutPoint(why.substr(8)));
+                // Named by the objects, not their words (a count-down moves on from run to run).
+                static const std::regex words(R"re( "(?:[^"\\]|\\.)*")re");
+                if (LayoutFaultStands(why.substr(8)) && !MeantLayout(name))
+                    fault(where, "layout: " + name + ": " + std::regex_replace(WithoutPoint(why.substr(8)), words, ""));
                 continue;
             }
             // What an open panel, tip or pop-up lets through is told once for each object below

@@ -44,6 +44,9 @@ TEST_F(LayoutCheck, EachFaultOfAFilledPanelIsNamedAndAGoodLayoutPasses) {
     Label(rowA, "Name", "路人甲");
     auto rowB = Child(panelGo(), "RowB", {-400, 100, 0});
     Label(rowB, "Name", "路人乙");
+    // A row on a dialog's mask, at the mask's middle: no pile.
+    Button(panelGo(), "Mask", {0, 0, 0}, "", -2, 1000, 600)->GetComponent<UISprite>()->SetSpriteName("icon");
+    Button(panelGo(), "MiddleRow", {0, 0, 0}, "中间", 2, 200, 40);
     // A caption running into its neighbour's.
     Label(Child(panelGo(), "Des", {-400, -250, 0}), "Label", "失败次数达到保底次数时必定成功");
     Label(Child(panelGo(), "NeedGold", {-380, -250, 0}), "Label", "1500");
