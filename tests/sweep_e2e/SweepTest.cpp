@@ -964,8 +964,12 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (why.rfind("layout: ", 0) == 0) {
                 // Named by the objects, not their words (a count-down moves on from run to run).
                 static const std::regex words(R"re( "(?:[^"\\]|\\.)*")re");
+                // A menu under its panel is named by the control a finger missed, not by what of
+                // the panel took the finger there (a row that scrolls).
+                static const std::regex took(R"re(^(opens below .*) reaches \S+ instead$)re");
                 if (LayoutFaultStands(why.substr(8)) && !MeantLayout(name))
-                    fault(where, "layout: " + name + ": " + std::regex_replace(WithoutPoint(why.substr(8)), words, ""));
+                    fault(where, "layout: " + name + ": " +
+                                     std::regex_replace(std::regex_replace(WithoutPoint(why.substr(8)), words, ""), took, "$1"));
                 continue;
             }
             // What an open panel, tip or pop-up lets through is told once for each object below
@@ -1196,6 +1200,8 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         std::vector<std::string> rowQueue;
         std::set<std::string> rowsSeen;
         int rowTaps = 0;
+        // The tab whose page the taps are on (a panel a tap closed opens again on it).
+        std::string lastTab;
         auto queueRows = [&] {
             const size_t from = e2e::ReadFile(errFile).size();
             client.Send("ui rows \"UI Root/" + panel + "\"\ndump\n");
@@ -1280,10 +1286,16 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (const std::string lines = closeNew(screen, panel); !lines.empty()) screen = step(lines);
             part = e2e::Node(UiRoot(screen), panel);
             if (part.empty()) {
-                // The tap closed the panel: open it again for the rest.
+                // The tap closed the panel: open it again for the rest, on the tab it was on.
                 screen = step(o.open);
                 part = e2e::Node(UiRoot(screen), panel);
+                if (!part.empty() && !lastTab.empty() && lastTab != nextPath &&
+                    NodePaths(part).count(panel + "/" + lastTab)) {
+                    screen = step(reachLog.Tap("UI Root/" + panel + "/" + lastTab));
+                    part = e2e::Node(UiRoot(screen), panel);
+                }
             }
+            if (next && next->tab) lastTab = next->path;
             // What the tap showed (another tab's page, say) a finger must reach too, and the rows
             // it filled in are tapped next.
             if (!part.empty()) {
