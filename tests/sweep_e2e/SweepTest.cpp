@@ -16,7 +16,12 @@
 // and the roads of several taps (the world map, an instance entered and left): nothing behind
 // them, the map among it, may take a finger, and when a road that hid the main screen ends (a
 // panel's close, a tip's or pop-up's way out, a road's last step) its app bar, skills, chat and
-// portrait are back and take a finger. The run is cut into shards that ctest runs side by side.
+// portrait are back and take a finger. With the stand-in's rows filled in, the first row of every
+// list a panel shows is tapped too (a row's menu, its details), and after every opening and tap
+// the layout check ("ui layout") finds captions or controls on one point or on one another, a tab
+// showing both its captions, rows beside their list's clip, parts over the screen's edge and bare
+// buttons, and what a tap opened outside its panel must lie above it ("ui below"); layouts meant
+// so are listed in meant.txt. The run is cut into shards that ctest runs side by side.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
