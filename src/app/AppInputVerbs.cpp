@@ -26,6 +26,7 @@
 #include "ui/PadConst.h"
 #include "ui/links/UrlTrigger.h"
 #include "uikit/UICamera.h"
+#include "uikit/UILayoutCheck.h"
 #include "uikit/UIReach.h"
 #include "world/ai/AImgr.h"
 
@@ -298,8 +299,43 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
         engine::LogInfoF("scroll: {}: {} lists dragged, {} do not move under a finger", args[1], dragged, faults.size());
         return true;
     }
+    // How what path shows is laid out now ("layout: OBJECT: what" a fault, then the count).
+    if (args.size() == 2 && args[0] == "layout") {
+        engine::Ref<engine::GameObject> root = engine::FindObject(args[1]);
+        if (!root) {
+            *error = "ui layout: no active object at \"" + args[1] + "\"";
+            return false;
+        }
+        const std::vector<UIReachFault> faults = UILayoutFaults(root);
+        for (const UIReachFault& f : faults) engine::LogWarningF("layout: {}: {}", f.path, f.what);
+        engine::LogInfoF("layout: {}: {} layout faults", args[1], faults.size());
+        return true;
+    }
+    // Whether what a tap opened (path) lies under what it was opened from.
+    if (args.size() == 3 && args[0] == "below") {
+        engine::Ref<engine::GameObject> opened = engine::FindObject(args[1]), from = engine::FindObject(args[2]);
+        if (!opened || !from) {
+            *error = "ui below: no active object at \"" + (opened ? args[2] : args[1]) + "\"";
+            return false;
+        }
+        for (const UIReachFault& f : UIBelowFaults(opened, from)) engine::LogWarningF("layout: {}: {}", f.path, f.what);
+        return true;
+    }
+    // The controls of the first row of each list below path a finger reaches ("row: CONTROL").
+    if (args.size() == 2 && args[0] == "rows") {
+        engine::Ref<engine::GameObject> root = engine::FindObject(args[1]);
+        if (!root) {
+            *error = "ui rows: no active object at \"" + args[1] + "\"";
+            return false;
+        }
+        const std::vector<engine::Ref<engine::GameObject>> controls = UIFirstRowControls(root);
+        for (const auto& c : controls) engine::LogInfoF("row: {}", c->transformRef().GetPath());
+        engine::LogInfoF("rows: {}: {} row controls", args[1], controls.size());
+        return true;
+    }
     *error = "use: ui open OPENER | ui tip TIP [off] | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui hits PATH [STEP]"
-             " | ui tap PATH | ui aim PATH | ui letthrough PATH | ui scroll PATH";
+             " | ui tap PATH | ui aim PATH | ui letthrough PATH | ui scroll PATH | ui layout PATH | ui below PATH FROM"
+             " | ui rows PATH";
     return false;
 }
 

@@ -92,6 +92,9 @@ TEST_F(AppVerbs, RefusedFormsFailTheScript) {
         {"ui tip ToolDialogTip\n", "tips layer is not up yet"},
         {"app sleep\n", "use: app"},
         {"java send SdkObject OnX\n", "use: java send"},
+        {"ui layout \"UI Root/Nothing\"\n", "ui layout: no active object"},
+        {"ui below \"UI Root/Nothing\" \"UI Root/Else\"\n", "ui below: no active object"},
+        {"ui rows \"UI Root/Nothing\"\n", "ui rows: no active object"},
     };
     for (const auto& c : cases) {
         std::string failure = Run(c.line);

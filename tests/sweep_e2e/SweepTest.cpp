@@ -16,7 +16,12 @@
 // and the roads of several taps (the world map, an instance entered and left): nothing behind
 // them, the map among it, may take a finger, and when a road that hid the main screen ends (a
 // panel's close, a tip's or pop-up's way out, a road's last step) its app bar, skills, chat and
-// portrait are back and take a finger. The run is cut into shards that ctest runs side by side.
+// portrait are back and take a finger. With the stand-in's rows filled in, the first row of every
+// list a panel shows is tapped too (a row's menu, its details), and after every opening and tap
+// the layout check ("ui layout") finds captions or controls on one point or on one another, a tab
+// showing both its captions, rows beside their list's clip, parts over the screen's edge and bare
+// buttons, and what a tap opened outside its panel must lie above it ("ui below"); layouts meant
+// so are listed in meant.txt. The run is cut into shards that ctest runs side by side.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -177,7 +182,7 @@ constexpr MainScreenPart kMainScreenParts[] = {
 // A finger's why without the point, which moves with the layout: the list of open faults names a
 // control and what a finger met there.
 std::string WithoutPoint(const std::string& why) {
-    static const std::regex point(R"re( at \(-?[0-9.na]+, -?[0-9.na]+\)| \(-?[0-9.na]+, -?[0-9.na]+\)| of the [0-9]+x[0-9]+ screen| \(no collider there\)| \(raycast depth -?[0-9]+ over -?[0-9]+\)| \([0-9]+ spots of [0-9]+ px\))re");
+    static const std::regex point(R"re( at \(-?[0-9.na]+, -?[0-9.na]+\)| \(-?[0-9.na]+, -?[0-9.na]+\)| of the [0-9]+x[0-9]+ screen| \(no collider there\)| \(raycast depth -?[0-9]+ over -?[0-9]+\)| \([0-9]+ spots of [0-9]+ px\)|(?: at)?:? [xy] -?[0-9]+…-?[0-9]+(?:, y -?[0-9]+…-?[0-9]+)?|, the clip's -?[0-9]+…-?[0-9]+| \([0-9]+ widgets(?: beside it)?\))re");
     return std::regex_replace(why, point, "");
 }
 
@@ -319,6 +324,94 @@ std::vector<Fault> LabelFaults(const std::string& part, const std::set<std::stri
     return faults;
 }
 
+// The plates of the package's buttons: the sprites its templates' buttons wear beneath a caption
+// (a label with words, or one the code fills) more often than bare. A button the screen shows
+// without a word on it is bare only when what it wears is such a plate (a close's cross is none).
+const std::set<std::string>& PackagePlates() {
+    static const std::set<std::string> plates = [] {
+        std::map<std::string, int> captioned, bare;
+        auto has = [](const nlohmann::json& node, const char* type) -> const nlohmann::json* {
+            if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+                for (const auto& c : *comps)
+                    if (c.is_object() && c.value("type", "") == type) return &c;
+            return nullptr;
+        };
+        auto captionBelow = [&](auto&& self, const nlohmann::json& node) -> bool {
+            if (const nlohmann::json* l = has(node, "UILabel"); l && l->contains("fields") && (*l)["fields"].is_object()) {
+                const nlohmann::json& f = (*l)["fields"];
+                std::string text = f.value("mText", "");
+                text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+                if (!text.empty() || !f.value("mFill", "").empty()) return true;
+            }
+            if (auto children = node.find("children"); children != node.end() && children->is_array())
+                for (const auto& c : *children)
+                    if (c.is_object() && self(self, c)) return true;
+            return false;
+        };
+        auto walk = [&](auto&& self, const nlohmann::json& node) -> void {
+            if (!node.is_object()) return;
+            if (const nlohmann::json* sp = has(node, "UISprite"); sp && has(node, "UIButton") && sp->contains("fields") &&
+                                                                   (*sp)["fields"].is_object())
+                if (const std::string sprite = (*sp)["fields"].value("mSpriteName", ""); !sprite.empty())
+                    ++(captionBelow(captionBelow, node) ? captioned : bare)[sprite];
+            if (auto children = node.find("children"); children != node.end() && children->is_array())
+                for (const auto& c : *children) self(self, c);
+        };
+        for (const auto& entry : fs::directory_iterator(fs::path(CORV_PACKAGE_DIR) / "UIPrefabs")) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            std::stringstream ss;
+            ss << in.rdbuf();
+            const nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
+            if (doc.is_object() && doc.contains("root")) walk(walk, doc["root"]);
+        }
+        std::set<std::string> out;
+        for (const auto& [sprite, n] : captioned)
+            if (n > bare[sprite]) out.insert(sprite);
+        return out;
+    }();
+    return plates;
+}
+
+// The layouts the game means (tests/sweep_e2e/meant.txt, one "OBJECT | why" a line, OBJECT a path
+// below the UI root): a layout fault of an object at or below one of them is none.
+const std::vector<std::string>& MeantLayouts() {
+    static const std::vector<std::string> meant = [] {
+        std::vector<std::string> out;
+        std::ifstream in(fs::path(CORV_SWEEP_SOURCE_DIR) / "tests" / "sweep_e2e" / "meant.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const size_t bar = line.find(" | ");
+            if (bar == std::string::npos || bar + 3 >= line.size()) {
+                ADD_FAILURE() << "meant.txt: not \"OBJECT | why\": " << line;
+                continue;
+            }
+            out.push_back(line.substr(0, bar));
+        }
+        return out;
+    }();
+    return meant;
+}
+
+bool MeantLayout(const std::string& object) {
+    for (const std::string& m : MeantLayouts())
+        if (object == m || object.rfind(m + "/", 0) == 0) return true;
+    return false;
+}
+
+// Whether a layout fault stands once the package's buttons are known: a button bare on the screen
+// whose plates are none of the package's wears a face of its own.
+bool LayoutFaultStands(const std::string& what) {
+    static const std::regex bareButton(R"re(^a button without its caption \(its plate (.*)\)$)re");
+    std::smatch m;
+    if (!std::regex_match(what, m, bareButton)) return true;
+    static const std::regex quoted(R"re("([^"]*)")re");
+    const std::string worn = m[1];
+    for (std::sregex_iterator it(worn.begin(), worn.end(), quoted), end; it != end; ++it)
+        if (PackagePlates().count((*it)[1])) return true;
+    return false;
+}
+
 // A fault as the list of open faults names it: where, a bar, what, without the tap that showed it
 // (the tap order may change as templates do).
 std::string OpenFaultKey(const std::string& where, const std::string& what) {
@@ -386,6 +479,21 @@ TEST(PanelSweepChecks, EachLabelFaultIsFoundAndGoodLabelsPass) {
     // An open fault is named without the tap that showed it.
     EXPECT_EQ(OpenFaultKey("ShowPad_Rank", "Pad_Rank/Self/my_point: blank: x (after a tap on Tabs/1)"),
               "ShowPad_Rank | Pad_Rank/Self/my_point: blank: x");
+}
+
+// A layout fault is named without the points and sizes that move with the layout, so that the list
+// of open faults holds it from run to run.
+TEST(PanelSweepChecks, ALayoutFaultIsNamedWithoutItsPoints) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"captions on one point: UI Root/P/A \"甲\", UI Root/P/B \"乙\" at (330, 444)",
+         "captions on one point: UI Root/P/A \"甲\", UI Root/P/B \"乙\""},
+        {"off the screen: x -43…397, y 100…300 of the 1280x720 screen (4 widgets beside it)", "off the screen"},
+        {"rows outside its list's clip, across the way it moves: UI Root/P/L/0/Name at x 450…530, the clip's 90…390 (3 widgets)",
+         "rows outside its list's clip, across the way it moves: UI Root/P/L/0/Name"},
+        {"opens below UI Root/P: a finger at (640, 360) on UI Root/M/Menu/Chat reaches UI Root/P/Bg instead",
+         "opens below UI Root/P: a finger on UI Root/M/Menu/Chat reaches UI Root/P/Bg instead"},
+    };
+    for (const auto& [what, key] : cases) EXPECT_EQ(WithoutPoint(what), key) << what;
 }
 
 // The client driven line by line through its standard input: each step's lines go in, and the
@@ -727,9 +835,12 @@ public:
         std::istringstream lines(all.substr(read_));
         read_ = all.size();
         static const std::regex reach(R"re(\[Warning\] reach: (.+?): ((?:no collider|its centre|a finger|nothing answers).*)$)re");
+        // The layout check's faults: "layout: " before why.
+        static const std::regex layout(R"re(\[Warning\] layout: (UI Root/.+?): ((?:captions on|controls on|a toggle shows|rows outside|off the screen|a button without|opens below).*)$)re");
         for (std::string line; std::getline(lines, line);) {
             std::smatch m;
             if (std::regex_search(line, m, reach)) out.emplace_back(m[1], m[2]);
+            else if (std::regex_search(line, m, layout)) out.emplace_back(m[1], "layout: " + std::string(m[2]));
         }
         return out;
     }
@@ -746,8 +857,10 @@ private:
 // The sweep runs in shards, each with its own client and stand-in, so that ctest runs them side
 // by side: shard i takes every kShards-th panel and app button from the i-th.
 constexpr int kShards = 6;
-// At most this many taps in one panel (a panel with more tabs and buttons is cut there).
+// At most this many taps in one panel (a panel with more tabs and buttons is cut there), and
+// this many taps on the first rows of its lists besides.
 constexpr int kMaxTaps = 60;
+constexpr int kMaxRowTaps = 16;
 
 class PanelSweep : public e2e::ClientRunFixture<::testing::TestWithParam<int>> {
 protected:
@@ -853,6 +966,17 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                 continue;
             const size_t below = control.find("UI Root/");
             const std::string name = below == std::string::npos ? control : control.substr(below + 8);
+            if (why.rfind("layout: ", 0) == 0) {
+                // Named by the objects, not their words (a count-down moves on from run to run).
+                static const std::regex words(R"re( "(?:[^"\\]|\\.)*")re");
+                // A menu under its panel is named by the control a finger missed, not by what of
+                // the panel took the finger there (a row that scrolls).
+                static const std::regex took(R"re(^(opens below .*) reaches \S+ instead$)re");
+                if (LayoutFaultStands(why.substr(8)) && !MeantLayout(name))
+                    fault(where, "layout: " + name + ": " +
+                                     std::regex_replace(std::regex_replace(WithoutPoint(why.substr(8)), words, ""), took, "$1"));
+                continue;
+            }
             // What an open panel, tip or pop-up lets through is told once for each object below
             // the UI root behind it (the main screen, a panel under it, the map), the controls
             // one by one in the client's log.
@@ -870,7 +994,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     auto reach = [&](const std::string& where, const std::string& path, const std::string& own = {}) {
         const std::string quoted = "\"" + path + "\"\n";
         const bool besideTheScreen = path == "UI Root/Pad_MainGUI" || BesideTheScreen(path);
-        client.Send("ui reach " + quoted + "ui scroll " + quoted +
+        client.Send("ui reach " + quoted + "ui scroll " + quoted + "ui layout " + quoted +
                     (besideTheScreen ? std::string() : "ui letthrough " + quoted) + "dump\n");
         std::string screen = client.NextScreen();
         missed(where, own);
@@ -901,9 +1025,13 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         // A pop-up of the main screen a tap opened (the emoticon picker, say) goes by its own close.
         const std::string mainNow = e2e::Node(UiRoot(screen), "Pad_MainGUI");
         for (const std::string& child : Children(mainNow))
-            if (std::find(baselineMain.begin(), baselineMain.end(), child) == baselineMain.end())
-                if (const std::string button = TipClose(child, e2e::Node(mainNow, child)); !button.empty())
-                    lines += reachLog.Tap("UI Root/Pad_MainGUI/" + child + "/" + button) + "wait frames 5\n";
+            if (std::find(baselineMain.begin(), baselineMain.end(), child) == baselineMain.end()) {
+                std::string button = TipClose(child, e2e::Node(mainNow, child));
+                // A menu without a close goes at a tap on its backdrop beside it.
+                for (const char* backdrop : {"BlackBg", "Mask"})
+                    if (button.empty() && NodePaths(e2e::Node(mainNow, child)).count(child + "/" + backdrop)) button = backdrop;
+                if (!button.empty()) lines += reachLog.Tap("UI Root/Pad_MainGUI/" + child + "/" + button) + "wait frames 5\n";
+            }
         for (const std::string& child : Children(UiRoot(screen))) {
             if (!isNew(child) || child == keep) continue;
             // A panel without a way back stays open; the next panels show above it.
@@ -1083,23 +1211,51 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         std::set<std::string> tapped;
         const std::vector<std::string> dialogs = panel.empty() ? std::vector<std::string>{} : PanelDialogs(o.templateName);
         std::set<std::string> dialogsChecked;
-        for (int taps = 0; taps < kMaxTaps && !part.empty(); ++taps) {
+        // The controls of the first row of each list a finger reaches on the page shown, each
+        // tapped once (what a row opens: its menu, its details) before the next tab or button.
+        std::vector<std::string> rowQueue;
+        std::set<std::string> rowsSeen;
+        int rowTaps = 0;
+        // The tab whose page the taps are on (a panel a tap closed opens again on it).
+        std::string lastTab;
+        auto queueRows = [&] {
+            const size_t from = e2e::ReadFile(errFile).size();
+            client.Send("ui rows \"UI Root/" + panel + "\"\ndump\n");
+            client.NextScreen();
+            std::istringstream lines(e2e::ReadFile(errFile).substr(from));
+            const std::string head = "row: UI Root/" + panel + "/";
+            for (std::string line; std::getline(lines, line);)
+                if (const size_t at = line.find(head); at != std::string::npos) {
+                    const std::string row = line.substr(at + head.size());
+                    if (!Untapped(row, "") && rowsSeen.insert(row).second) rowQueue.push_back(row);
+                }
+        };
+        if (!part.empty()) queueRows();
+        for (int taps = 0; taps < kMaxTaps + kMaxRowTaps && !part.empty(); ++taps) {
             const std::set<std::string> shown = NodePaths(part);
             const Tappable* next = nullptr;
-            for (const bool tab : {false, true}) {
-                for (const Tappable& t : tappables)
-                    if (t.tab == tab && !tapped.count(t.path) && shown.count(panel + "/" + t.path)) {
-                        next = &t;
-                        break;
-                    }
-                if (next) break;
+            std::string nextPath;
+            if (!rowQueue.empty() && rowTaps < kMaxRowTaps) {
+                nextPath = rowQueue.front();
+                rowQueue.erase(rowQueue.begin());
+                ++rowTaps;
+            } else {
+                for (const bool tab : {false, true}) {
+                    for (const Tappable& t : tappables)
+                        if (t.tab == tab && !tapped.count(t.path) && shown.count(panel + "/" + t.path)) {
+                            next = &t;
+                            break;
+                        }
+                    if (next) break;
+                }
+                if (!next || int(tapped.size()) >= kMaxTaps) break;
+                tapped.insert(next->path);
+                nextPath = next->path;
             }
-            if (!next) break;
-            tapped.insert(next->path);
-            const std::string after = " (after a tap on " + next->path + ")";
-            uncover("UI Root/" + panel + "/" + next->path, panel, false);
-            screen = step("log sweep: " + o.opener + " tap " + next->path + "\n" +
-                          reachLog.Tap("UI Root/" + panel + "/" + next->path));
+            const std::string before = screen;
+            const std::string after = " (after a tap on " + nextPath + ")";
+            uncover("UI Root/" + panel + "/" + nextPath, panel, false);
+            screen = step("log sweep: " + o.opener + " tap " + nextPath + "\n" + reachLog.Tap("UI Root/" + panel + "/" + nextPath));
             if (screen.empty()) {
                 fault(o.opener, "the client ended" + after);
                 ended = true;
@@ -1112,16 +1268,56 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             }
             for (const std::string& child : Children(UiRoot(screen)))
                 if (isNew(child) && child != panel) check(e2e::Node(UiRoot(screen), child), toldAbove, after);
+            // What the tap opened outside the panel (a page of its own, a menu of the main screen)
+            // lies above the panel and is laid out as a player meets it (what is gone by the time
+            // the tips are closed is not looked at: "ui below" and "ui layout" find no object).
+            {
+                const std::vector<std::string> wasRoot = Children(UiRoot(before));
+                const std::vector<std::string> wasMain = Children(e2e::Node(UiRoot(before), "Pad_MainGUI"));
+                std::vector<std::string> opened;
+                for (const std::string& child : Children(UiRoot(screen)))
+                    if (child != panel && child != "ToolTipsManager" && isNew(child) &&
+                        std::find(wasRoot.begin(), wasRoot.end(), child) == wasRoot.end())
+                        opened.push_back("UI Root/" + child);
+                for (const std::string& child : Children(e2e::Node(UiRoot(screen), "Pad_MainGUI")))
+                    if (std::find(wasMain.begin(), wasMain.end(), child) == wasMain.end() &&
+                        std::find(baselineMain.begin(), baselineMain.end(), child) == baselineMain.end())
+                        opened.push_back("UI Root/Pad_MainGUI/" + child);
+                // The tips a message of the stand-in raised meanwhile (a trade request) go first.
+                screen = closeTips(screen);
+                const bool panelShown = !e2e::Node(UiRoot(screen), panel).empty();
+                std::string lines;
+                for (const std::string& o2 : opened) {
+                    if (PathNode(UiRoot(screen), o2.substr(8)).empty()) continue;
+                    if (panelShown) lines += "ui below \"" + o2 + "\" \"UI Root/" + panel + "\"\n";
+                    lines += "ui layout \"" + o2 + "\"\n";
+                }
+                if (!lines.empty()) {
+                    client.Send(lines + "dump\n");
+                    client.NextScreen();
+                    missed(o.opener);
+                }
+            }
             screen = closeTips(screen);
             if (const std::string lines = closeNew(screen, panel); !lines.empty()) screen = step(lines);
             part = e2e::Node(UiRoot(screen), panel);
             if (part.empty()) {
-                // The tap closed the panel: open it again for the rest.
+                // The tap closed the panel: open it again for the rest, on the tab it was on.
                 screen = step(o.open);
                 part = e2e::Node(UiRoot(screen), panel);
+                if (!part.empty() && !lastTab.empty() && lastTab != nextPath &&
+                    NodePaths(part).count(panel + "/" + lastTab)) {
+                    screen = step(reachLog.Tap("UI Root/" + panel + "/" + lastTab));
+                    part = e2e::Node(UiRoot(screen), panel);
+                }
             }
-            // What the tap showed (another tab's page, say) a finger must reach too.
-            if (!part.empty()) closeTips(reach(o.opener, "UI Root/" + panel));
+            if (next && next->tab) lastTab = next->path;
+            // What the tap showed (another tab's page, say) a finger must reach too, and the rows
+            // it filled in are tapped next.
+            if (!part.empty()) {
+                closeTips(reach(o.opener, "UI Root/" + panel));
+                if (rowTaps < kMaxRowTaps) queueRows();
+            }
             // A dialog of the panel the tap raised is met as a finger meets it: what it shows takes
             // a finger, nothing of the panel or the screen behind it does.
             for (const std::string& d : dialogs)

@@ -10,6 +10,23 @@ import sys
 
 # (pattern on the key, the cause written above its block), first match wins.
 CAUSES = [
+    (r'\| layout: \S+: opens below ',
+     'A menu a row opens lies under the panel the row belongs to: the main screen\'s player menu\n'
+     '# (OperatePad, in Pad_MainGUI) opened from a friend\'s, a ranked player\'s or a bidder\'s row under\n'
+     '# the full-screen panel, whose buttons then take no finger.'),
+    (r'\| layout: .*: a toggle shows more than one caption',
+     'A tab shows its on and off captions both: its toggle does not switch the face it is not in\n'
+     '# (no toggled-object links in the template, or the code shows both).'),
+    (r'\| layout: .*: (captions on one point|captions on one another|controls on one point)',
+     'Captions or controls of a filled page on one another: rows stacked on one spot, a caption\n'
+     '# running into its neighbour, two pages of a panel up at once.'),
+    (r'\| layout: .*: rows outside its list',
+     'A list\'s rows laid out beside its clip, across the way it moves: what they show is cut away.'),
+    (r'\| layout: .*: off the screen',
+     'A part of a page that reaches over the screen\'s edge (moved with its menu, laid out past it).'),
+    (r'\| layout: .*: a button without its caption',
+     'A button the page shows with its plate and no word on it (the code fills no caption, or the\n'
+     '# template gives it none).'),
     (r'\| finger: \S+: a finger reaches (its controls|it) through UI Root/ToolTipsManager/',
      'A tip lets a finger through to what lies behind it (the main screen, the panel under it, the\n'
      '# map): the shared backdrop ToolTipsManager/bg is a bare sprite without a collider and the tips\n'
@@ -26,6 +43,12 @@ CAUSES = [
     (r'\| no way out|its way out leaves it open',
      'A tip or pop-up without a way out a finger finds: no close, cancel or OK button, no tap beside it\n'
      '# that closes it (the reconnect tip\'s count-down, the head menu\'s way back are being built).'),
+    (r'^(?!tip |pop-up )[^|]* \| \S+: blank:',
+     'A page a row or button opens shows a label its template left without its caption and the\n'
+     '# code does not fill (a detail or level-up page filled only in part).'),
+    (r'^(?!tip |pop-up )[^|]* \| finger: \S+: (no collider|its centre lies off)',
+     'A control of a page a row or button opens that a finger cannot use (no collider on a row\'s\n'
+     '# item cell, a tower door scrolled past the screen).'),
     (r'\| \S+: blank:',
      'A tip shows a label the template left without its caption and the code does not fill.'),
     (r'a finger finds nothing of it to drag|a finger\'s drag',
