@@ -24,6 +24,8 @@ class FightSession {
 public:
     static constexpr int32_t kMonsterSkill = 90001;  // delayed by 0.5 s in the demo's delay table
     static constexpr int32_t kPlayerDamage = 30, kMonsterDamage = 40, kPlayerHeal = 30;
+    // The experience of a kill of the demo world's monster (DROP_EXP of row 1001 of t_base_monster).
+    static constexpr int64_t kWolfExp = 2000;
     // The item a revival on the spot spends (the bag session takes it away).
     static constexpr int32_t kReviveStone = BagSession::kReviveStone;
 
