@@ -1,6 +1,7 @@
 // The first chapter's roads of the built game_client, walked by finger against the login service
 // and the game server's world, fight, skill and task sessions on loopback: a new role of every
-// career plays the main tasks of the first chapter to their end as the server grants them.
+// career plays the main tasks of the first chapter as the server grants them, and the level-up
+// they bring shows the guide's new skill and function-open tips.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,15 +63,54 @@ protected:
     std::shared_ptr<peers::TaskSession::Record> tasks;
 };
 
-TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksToTheirEnd) {
+// Ten wolf kings fall (each kill brought another back and showed its count on the row); the
+// finished row hands 初入江湖 in, 拜见村长 follows and its talk hands it in with its reward, whose
+// experience takes the role to level 10; 清剿树妖 is granted, and the guide of level 10 shows the
+// career's new skill and the skill function's card.
+TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksAndItsLevelUpShowsItsTips) {
     std::string out, err;
     ASSERT_EQ(RunClient(CareerScript(tmp, "chapter_one.txt", GetParam()), &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    std::lock_guard<std::mutex> g(tasks->lock);
-    EXPECT_EQ(tasks->handedIn, (std::vector<int32_t>{90010, 90012})) << err;
-    for (const auto& s : screens) std::cerr << s.substr(0, 200000) << "\n";
+    ASSERT_GE(screens.size(), 9u) << out;
+    {
+        std::lock_guard<std::mutex> g(tasks->lock);
+        EXPECT_EQ(tasks->handedIn, (std::vector<int32_t>{90010, 90012})) << err;
+        EXPECT_EQ(tasks->mainTask, 90013);
+        EXPECT_EQ(tasks->mainCount, 0);
+    }
+    // Every kill brought a wolf king back: the kill step never stood without a target.
+    const std::shared_ptr<peers::WorldSession::Life> life = peers::WorldSession::LifeOf(game);
+    ASSERT_NE(life, nullptr);
+    EXPECT_GE(life->Respawns(), 10);
+
+    const auto row = [&](size_t i) {
+        return e2e::Node(screens[i], "mainmission");
+    };
+    EXPECT_NE(row(0).find("狼王(0/10)"), std::string::npos) << row(0);
+    EXPECT_NE(row(1).find("狼王(1/10)"), std::string::npos) << row(1);
+    EXPECT_NE(row(2).find("任务完成"), std::string::npos) << row(2);
+    EXPECT_NE(row(3).find("拜见村长"), std::string::npos) << row(3);
+    // The elder's talk.
+    const std::string npc = e2e::Node(screens[4], "Pad_Npc");
+    ASSERT_FALSE(npc.empty()) << screens[4];
+    EXPECT_NE(npc.find("村长"), std::string::npos) << npc;
+    // The reward's experience completed level 9: the role plays at 10 with 清剿树妖.
+    EXPECT_NE(row(5).find("树妖(0/5)"), std::string::npos) << row(5);
+    EXPECT_NE(e2e::Node(screens[5], "PlayerLvLab").find("label \"10\""), std::string::npos) << screens[5];
+    EXPECT_EQ(fight->level, 10);
+    ASSERT_FALSE(fight->levelUps.empty());
+    EXPECT_EQ(fight->levelUps.back(), 10);
+    // The guide's new skill and the skill function's card.
+    const std::string newSkill = e2e::Node(screens[6], "ToolOpenNewSkill");
+    ASSERT_FALSE(newSkill.empty()) << screens[6];
+    const std::string skill = std::to_string(peers::SkillSession::SkillsOf(GetParam()).slots[1].skill);
+    EXPECT_NE(newSkill.find("sprite \"skill_" + skill + "\""), std::string::npos) << newSkill;
+    EXPECT_NE(e2e::Node(screens[6], "Pad_Tutorial").find("恭喜升级！新的技能已经解锁"), std::string::npos) << screens[6];
+    const std::string card = e2e::Node(screens[7], "ToolOpenFunction");
+    ASSERT_FALSE(card.empty()) << screens[7];
+    EXPECT_NE(card.find("技能开启"), std::string::npos) << card;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCareer, ChapterRoad, ::testing::Values(1), CareerName);
+INSTANTIATE_TEST_SUITE_P(EveryCareer, ChapterRoad, ::testing::Values(1, 2, 3, 4), CareerName);
 
 }  // namespace
