@@ -66,12 +66,12 @@ protected:
 // Ten wolf kings fall (each kill brought another back and showed its count on the row); the
 // finished row hands 初入江湖 in, 拜见村长 follows and its talk hands it in with its reward, whose
 // experience takes the role to level 10; 清剿树妖 is granted, and the guide of level 10 shows the
-// career's new skill and the skill function's card.
+// career's new skill and the skill function's card, which a finger sends away.
 TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksAndItsLevelUpShowsItsTips) {
     std::string out, err;
     ASSERT_EQ(RunClient(CareerScript(tmp, "chapter_one.txt", GetParam()), &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 9u) << out;
+    ASSERT_GE(screens.size(), 8u) << out;
     {
         std::lock_guard<std::mutex> g(tasks->lock);
         EXPECT_EQ(tasks->handedIn, (std::vector<int32_t>{90010, 90012})) << err;
@@ -109,6 +109,12 @@ TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksAndItsLevelUpShowsItsTips)
     const std::string card = e2e::Node(screens[7], "ToolOpenFunction");
     ASSERT_FALSE(card.empty()) << screens[7];
     EXPECT_NE(card.find("技能开启"), std::string::npos) << card;
+    // The finger on its mask sent it to its entry: gone with the guide, the main screen the
+    // player's again.
+    ASSERT_GE(screens.size(), 10u) << out;
+    EXPECT_TRUE(e2e::Node(screens[8], "ToolOpenFunction").empty()) << screens[8];
+    EXPECT_TRUE(e2e::Node(screens[8], "ToolOpenNewSkill").empty()) << screens[8];
+    EXPECT_EQ(e2e::Node(screens[8], "Pad_Tutorial").find("LeftWord"), std::string::npos) << screens[8];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCareer, ChapterRoad, ::testing::Values(1, 2, 3, 4), CareerName);
