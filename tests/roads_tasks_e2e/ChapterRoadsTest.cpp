@@ -4,6 +4,7 @@
 // they bring shows the guide's new skill and function-open tips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -66,17 +67,19 @@ protected:
 // Ten wolf kings fall (each kill brought another back and showed its count on the row); the
 // finished row hands 初入江湖 in, 拜见村长 follows and its talk hands it in with its reward, whose
 // experience takes the role to level 10; 清剿树妖 is granted, and the guide of level 10 shows the
-// career's new skill and the skill function's card, which a finger sends away.
-TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksAndItsLevelUpShowsItsTips) {
+// career's new skill and the skill function's card, which a finger sends away; the row then
+// sends the role to map 2's tree demons, and the finished row hands the chapter's last task in.
+TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksToTheirEndAndItsLevelUpShowsItsTips) {
     std::string out, err;
     ASSERT_EQ(RunClient(CareerScript(tmp, "chapter_one.txt", GetParam()), &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 8u) << out;
     {
         std::lock_guard<std::mutex> g(tasks->lock);
-        EXPECT_EQ(tasks->handedIn, (std::vector<int32_t>{90010, 90012})) << err;
-        EXPECT_EQ(tasks->mainTask, 90013);
-        EXPECT_EQ(tasks->mainCount, 0);
+        EXPECT_EQ(tasks->handedIn, (std::vector<int32_t>{90010, 90012, 90013})) << err;
+        // The chapter is over: no main task is held; the next chapter's first waits for level 15.
+        EXPECT_EQ(tasks->mainTask, 0);
+        EXPECT_EQ(tasks->unacceptable, 90014);
     }
     // Every kill brought a wolf king back: the kill step never stood without a target.
     const std::shared_ptr<peers::WorldSession::Life> life = peers::WorldSession::LifeOf(game);
@@ -97,9 +100,7 @@ TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksAndItsLevelUpShowsItsTips)
     // The reward's experience completed level 9: the role plays at 10 with 清剿树妖.
     EXPECT_NE(row(5).find("树妖(0/5)"), std::string::npos) << row(5);
     EXPECT_NE(e2e::Node(screens[5], "PlayerLvLab").find("label \"10\""), std::string::npos) << screens[5];
-    EXPECT_EQ(fight->level, 10);
-    ASSERT_FALSE(fight->levelUps.empty());
-    EXPECT_EQ(fight->levelUps.back(), 10);
+    EXPECT_NE(std::find(fight->levelUps.begin(), fight->levelUps.end(), 10), fight->levelUps.end());
     // The guide's new skill and the skill function's card.
     const std::string newSkill = e2e::Node(screens[6], "ToolOpenNewSkill");
     ASSERT_FALSE(newSkill.empty()) << screens[6];
@@ -115,6 +116,15 @@ TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksAndItsLevelUpShowsItsTips)
     EXPECT_TRUE(e2e::Node(screens[8], "ToolOpenFunction").empty()) << screens[8];
     EXPECT_TRUE(e2e::Node(screens[8], "ToolOpenNewSkill").empty()) << screens[8];
     EXPECT_EQ(e2e::Node(screens[8], "Pad_Tutorial").find("LeftWord"), std::string::npos) << screens[8];
+    // The row then sent the role to map 2's tree demons, who came back after their respawn time
+    // until five fell; the finished row handed 清剿树妖 in, and no main task follows.
+    ASSERT_GE(screens.size(), 12u) << out;
+    EXPECT_NE(screens[9].find("scene 3d 2 "), std::string::npos) << screens[9];
+    EXPECT_NE(row(9).find("树妖(1/5)"), std::string::npos) << row(9);
+    EXPECT_NE(row(10).find("任务完成"), std::string::npos) << row(10);
+    EXPECT_EQ(row(11).find("清剿树妖"), std::string::npos) << row(11);
+    EXPECT_NE(row(11).find("林中魔影"), std::string::npos) << row(11);
+    EXPECT_NE(row(11).find("15级后开放更多任务"), std::string::npos) << row(11);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCareer, ChapterRoad, ::testing::Values(1, 2, 3, 4), CareerName);

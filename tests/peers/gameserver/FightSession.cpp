@@ -137,6 +137,10 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         }
         for (const Com::Message::S_SYN_PROPERTY& e : exp) s.SendMessage(kSynProperty, e);
     });
+    life->SetLevelOf([state] {
+        std::lock_guard<std::mutex> g(state->lock);
+        return state->record->level;
+    });
     server.OnFrame(kReleaseSkill, [state, options, life](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         Com::Message::C_RELEASE_SKILL msg;
         msg.ParseFromArray(f.payload.data(), int(f.payload.size()));

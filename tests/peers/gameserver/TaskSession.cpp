@@ -111,6 +111,7 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
             std::lock_guard<std::mutex> g(record->lock);
             if (const ChapterRow* row = ChapterRowOf(record->mainTask))
                 FillChapter(list.add_playertasklist(), *row, record->mainCount);
+            list.set_gametaskid(record->unacceptable);
         }
         Fill(list.add_playertasklist(), kBranch);
         Fill(list.add_dailytasklist(), kDaily);
@@ -149,6 +150,7 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
         std::lock_guard<std::mutex> g(record->lock);
         record->mainTask = kChapter[0].taskId;
         record->mainCount = 0;
+        record->unacceptable = 0;
     });
     // Each kill of the held main task's monster counts, and the server says so.
     life->OnKill([record](GameServerStandIn& s, int32_t sceneMonsterId) {
@@ -192,9 +194,13 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
                 exp = row->exp;
                 record->handedIn.push_back(row->taskId);
                 const ChapterRow* next = NextOf(row->taskId);
-                record->mainTask = next ? next->taskId : 0;
+                // By the role's level before the reward's experience (it goes out after the reply).
+                const bool open = next && next->level <= life->RoleLevel();
+                record->mainTask = open ? next->taskId : 0;
                 record->mainCount = 0;
-                if (next) FillChapter(reply.mutable_playertask(), *next, 0);
+                record->unacceptable = next && !open ? next->taskId : 0;
+                if (open) FillChapter(reply.mutable_playertask(), *next, 0);
+                reply.set_unacceptabletask(record->unacceptable);
             }
         }
         if (refused) {

@@ -51,18 +51,20 @@ public:
 
     // The first chapter of the main line, as the demo task table holds it (t_base_game_task):
     // each task with the one it follows, its goal type (11 defeat monsters, 10 talk to an NPC),
-    // its kill goal (scene monster and count) and its reward (REWARD_INFO: experience, money and
-    // one item). The server plays it: each kill of the goal's monster counts and goes out as the
-    // task's track, the goal met is state 1 (a talk task is met as it is granted), and the
-    // hand-in grants the reward and the task that follows; after the last one no main task is held.
+    // its kill goal (scene monster and count), its LEVEL and its reward (REWARD_INFO: experience,
+    // money and one item). The server plays it: each kill of the goal's monster counts and goes
+    // out as the task's track, the goal met is state 1 (a talk task is met as it is granted), and
+    // the hand-in grants the reward and the task that follows; a follow-up above the role's level
+    // is not granted but named as the next main task (the second chapter's first, at level 15).
     struct ChapterRow {
-        int32_t taskId, before, funType, sceneMonster, count;
+        int32_t taskId, before, funType, sceneMonster, count, level;
         int32_t exp, money, item, itemCount;
     };
     static constexpr ChapterRow kChapter[] = {
-        {90010, 0, 11, 1102, 10, 500, 0, 1001, 2},
-        {90012, 90010, 10, 0, 0, 800, 1000, 0, 0},
-        {90013, 90012, 11, 1150, 5, 500, 0, 0, 0},
+        {90010, 0, 11, 1102, 10, 1, 500, 0, 1001, 2},
+        {90012, 90010, 10, 0, 0, 1, 800, 1000, 0, 0},
+        {90013, 90012, 11, 1150, 5, 1, 500, 0, 0, 0},
+        {90014, 90013, 11, 1150, 10, 15, 1500, 0, 0, 0},
     };
     // Bag ids of the reward items the hand-ins grant, from this one on.
     static constexpr int32_t kRewardBagIds = 9601;
@@ -79,6 +81,8 @@ public:
         // The chapter as the server holds it: the main task (0 once the chapter is done), its
         // kill count, and every main task handed in.
         int32_t mainTask = kMain.taskId, mainCount = 5;
+        // The next main task the role cannot accept yet (0: none).
+        int32_t unacceptable = 0;
         std::vector<int32_t> handedIn;
     };
 

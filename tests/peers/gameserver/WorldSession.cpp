@@ -74,6 +74,7 @@ struct WorldSession::Life::State {
     std::vector<int32_t> mapsVisited{1};
     std::vector<std::function<void(GameServerStandIn&, int32_t)>> killListeners;
     std::function<void(GameServerStandIn&, int64_t)> expGrant;
+    std::function<int32_t()> level;
     // Monsters due back later (their respawn time not yet over), for the waiting thread.
     struct Due {
         Clock::time_point at;
@@ -221,6 +222,20 @@ void WorldSession::Life::GrantExp(GameServerStandIn& s, int64_t amount) {
         grant = state_->expGrant;
     }
     if (grant) grant(s, amount);
+}
+
+void WorldSession::Life::SetLevelOf(std::function<int32_t()> level) {
+    std::lock_guard<std::mutex> g(state_->lock);
+    state_->level = std::move(level);
+}
+
+int32_t WorldSession::Life::RoleLevel() const {
+    std::function<int32_t()> level;
+    {
+        std::lock_guard<std::mutex> g(state_->lock);
+        level = state_->level;
+    }
+    return level ? level() : 0;
 }
 
 int32_t WorldSession::Life::PlayerMap() const {

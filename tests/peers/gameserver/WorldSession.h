@@ -95,6 +95,9 @@ public:
         // fight session that keeps the role's level.
         void SetExpGrant(std::function<void(GameServerStandIn&, int64_t)> grant);
         void GrantExp(GameServerStandIn& s, int64_t amount);
+        // The role's level as the fight session keeps it (0 without one).
+        void SetLevelOf(std::function<int32_t()> level);
+        int32_t RoleLevel() const;
         int32_t PlayerMap() const;
         // How many monsters came back so far.
         int32_t Respawns() const;
