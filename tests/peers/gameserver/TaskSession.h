@@ -3,7 +3,8 @@
 // task rows of assets/config): the task list after the map entry (the main task 90010, the
 // branch task 90011, the ring-run daily task 95020 and the accepted entrust task 95030), the
 // daily hand-in with the ring run's next offer 95021 and its acceptance, the entrust task's
-// hand-in without a next offer, the main task's hand-in with its follow-up 90012, the gather
+// hand-in without a next offer, the first chapter's main tasks played from the task table (see
+// kChapter; a role created in the session starts at its first task), the gather
 // counts, the entrust offers, the chapter reward claims (each succeeds) and the activity
 // points. It records the task requests it receives.
 #include <cstdint>

@@ -3,7 +3,9 @@
 // the surroundings of map 1 (a monster and another player near the spawn point) answer the
 // first around-data request; the first position report after it "kills" the monster, which
 // drops money and an item for the player; each pick request is granted and the drops go.
-// It records the moves it receives (paths and positions) for the tests.
+// It keeps the world's monsters alive (Life): with respawn on, a monster killed comes back at its
+// spot after its row's respawn time, and another map's spots show their monsters when the player
+// gets there. It records the moves it receives (paths and positions) for the tests.
 #include <cstdint>
 #include <functional>
 #include <memory>
