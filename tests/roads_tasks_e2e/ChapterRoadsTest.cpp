@@ -54,7 +54,7 @@ protected:
         world.sceneMonsterId = peers::WorldSession::kMainTaskMonster;
         world.respawn = true;
         peers::WorldSession::Install(game, world);
-        peers::SkillSession::Install(game);
+        skills = peers::SkillSession::Install(game);
         peers::FightSession::Options fightOptions;
         fightOptions.killExp = peers::FightSession::kWolfExp;
         fight = peers::FightSession::Install(game, fightOptions);
@@ -62,11 +62,12 @@ protected:
     }
     std::shared_ptr<peers::FightSession::Record> fight;
     std::shared_ptr<peers::TaskSession::Record> tasks;
+    std::shared_ptr<peers::SkillSession::Record> skills;
 };
 
 // Ten wolf kings fall (each kill brought another back and showed its count on the row); the
 // finished row hands 初入江湖 in, 拜见村长 follows and its talk hands it in with its reward, whose
-// experience takes the role to level 10; 清剿树妖 is granted, and the guide of level 10 shows the
+// experience takes the role to level 10 with its level-up effect; 清剿树妖 is granted, and the guide of level 10 shows the
 // career's new skill and the skill function's card, which a finger sends away; the row then
 // sends the role to map 2's tree demons, and the finished row hands the chapter's last task in.
 TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksToTheirEndAndItsLevelUpShowsItsTips) {
@@ -100,6 +101,7 @@ TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksToTheirEndAndItsLevelUpSho
     // The reward's experience completed level 9: the role plays at 10 with 清剿树妖.
     EXPECT_NE(row(5).find("树妖(0/5)"), std::string::npos) << row(5);
     EXPECT_NE(e2e::Node(screens[5], "PlayerLvLab").find("label \"10\""), std::string::npos) << screens[5];
+    EXPECT_NE(screens[5].find("ui_shengji_simply(Clone)/"), std::string::npos) << screens[5];
     EXPECT_NE(std::find(fight->levelUps.begin(), fight->levelUps.end(), 10), fight->levelUps.end());
     // The guide's new skill and the skill function's card.
     const std::string newSkill = e2e::Node(screens[6], "ToolOpenNewSkill");
@@ -116,6 +118,19 @@ TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksToTheirEndAndItsLevelUpSho
     EXPECT_TRUE(e2e::Node(screens[8], "ToolOpenFunction").empty()) << screens[8];
     EXPECT_TRUE(e2e::Node(screens[8], "ToolOpenNewSkill").empty()) << screens[8];
     EXPECT_EQ(e2e::Node(screens[8], "Pad_Tutorial").find("LeftWord"), std::string::npos) << screens[8];
+    // The new skill flew onto slot 2, which level 10 opens, and the server was asked to put it there.
+    std::vector<peers::SkillSession::Request> putOn;
+    {
+        std::lock_guard<std::mutex> g(skills->lock);
+        for (const auto& r : skills->requests)
+            if (r.id == 6322) putOn.push_back(r);
+    }
+    ASSERT_EQ(putOn.size(), 1u) << err;
+    EXPECT_EQ(putOn[0].a, 2) << "slot";
+    EXPECT_EQ(std::to_string(putOn[0].c), skill);
+    const std::string slot2 = e2e::Node(e2e::Node(screens[8], "SkillPad"), "skill2");
+    EXPECT_NE(slot2.find("sprite \"skill_" + skill + "\""), std::string::npos) << slot2;
+    EXPECT_EQ(slot2.find("item_lock/"), std::string::npos) << slot2;
     // The row then sent the role to map 2's tree demons, who came back after their respawn time
     // until five fell; the finished row handed 清剿树妖 in, and no main task follows.
     ASSERT_GE(screens.size(), 12u) << out;
