@@ -67,9 +67,10 @@ protected:
 
 // Ten wolf kings fall (each kill brought another back and showed its count on the row); the
 // finished row hands 初入江湖 in, 拜见村长 follows and its talk hands it in with its reward, whose
-// experience takes the role to level 10 with its level-up effect; 清剿树妖 is granted, and the guide of level 10 shows the
-// career's new skill and the skill function's card, which a finger sends away; the row then
-// sends the role to map 2's tree demons, and the finished row hands the chapter's last task in.
+// experience takes the role to level 10 with its level-up effect; 清剿树妖 is granted, and the
+// guide of level 10 shows the career's new skill and the skill function's card, which a finger
+// sends away; the row then sends the role to map 2's tree demons, and the finished row hands the
+// chapter's last task in.
 TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksToTheirEndAndItsLevelUpShowsItsTips) {
     std::string out, err;
     ASSERT_EQ(RunClient(CareerScript(tmp, "chapter_one.txt", GetParam()), &out, &err), 0) << err << "\n" << out;
