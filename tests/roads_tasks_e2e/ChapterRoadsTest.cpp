@@ -83,7 +83,7 @@ TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksToTheirEndAndItsLevelUpSho
         EXPECT_EQ(tasks->mainTask, 0);
         EXPECT_EQ(tasks->unacceptable, 90014);
     }
-    // Every kill brought a wolf king back: the kill step never stood without a target.
+    // Each kill brought its monster back: the kill step always found its next target.
     const std::shared_ptr<peers::WorldSession::Life> life = peers::WorldSession::LifeOf(game);
     ASSERT_NE(life, nullptr);
     EXPECT_GE(life->Respawns(), 10);
