@@ -323,9 +323,14 @@ void AIActKillMon::updateSubAct() {
         target = sk->skillmgrtarget();
     }
     if (!target) {
+        // The step waits at its spot until one of its monsters comes (back) into view.
+        if (!_waitLogged)
+            engine::LogInfoF("kill step: no monster of scene row {} in view; waiting for one", smonid);
+        _waitLogged = true;
         moveToFixedPos();
         return;
     }
+    _waitLogged = false;
     if (_isclloect) {
         if (_isCollectOver) return;
         // Without the row of the hunted id (every caller passes none) the row of sceneMonID carries the same data.

@@ -103,6 +103,8 @@ public:
     bool autoCollect = false;
     std::string lastAutoCollectFightID;
     int32_t _updateSubActTm = 0;
+    // The wait for a monster to come into view has been logged (once per wait).
+    bool _waitLogged = false;
 };
 
 // Auto-fight: visits the monster points of the map or instance and clears each.

@@ -126,11 +126,30 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         reply.set_flag(msg.flag());
         s.SendMessage(kPlayerRevivalReply, reply);
     });
-    server.OnFrame(kReleaseSkill, [state, options](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    // The world's monsters take the blows; the experience of a task's reward goes the kill's way.
+    std::shared_ptr<WorldSession::Life> life = WorldSession::LifeFor(server);
+    life->SetHp(WorldSession::kMonster.fighterId, options.monsterHp);
+    life->SetExpGrant([state](GameServerStandIn& s, int64_t amount) {
+        std::vector<Com::Message::S_SYN_PROPERTY> exp;
+        {
+            std::lock_guard<std::mutex> g(state->lock);
+            exp = GrantExp(*state->record, amount);
+        }
+        for (const Com::Message::S_SYN_PROPERTY& e : exp) s.SendMessage(kSynProperty, e);
+    });
+    life->SetLevelOf([state] {
+        std::lock_guard<std::mutex> g(state->lock);
+        return state->record->level;
+    });
+    server.OnFrame(kReleaseSkill, [state, options, life](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         Com::Message::C_RELEASE_SKILL msg;
         msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
         Release r{msg.attackid(), msg.skillid(), msg.postype(), msg.posx(), msg.posy(), {}};
         for (const std::string& id : msg.targetid()) r.targets.push_back(id);
+        // The monster named, else the first alive on the player's map; none alive: the blow hits
+        // nothing and nobody strikes back.
+        WorldSession::Life::Monster hit;
+        const bool aimed = life->Target(r.targets.empty() ? std::string() : r.targets.front(), &hit);
         int32_t monsterHp = 0, playerHp = 0;
         bool kill = false, buff = false, monsterDies = false, heal = false;
         std::vector<Com::Message::S_SYN_PROPERTY> exp;
@@ -138,8 +157,8 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             std::lock_guard<std::mutex> g(state->lock);
             Record& rec = *state->record;
             rec.releases.push_back(r);
-            monsterDies = rec.monsterHp > 0 && rec.monsterHp <= kPlayerDamage;
-            rec.monsterHp = std::max(0, rec.monsterHp - kPlayerDamage);
+            monsterDies = aimed && hit.hp > 0 && hit.hp <= kPlayerDamage;
+            rec.monsterHp = aimed ? life->Hit(hit.fighterId, kPlayerDamage, &hit) : 0;
             rec.monsterDied = rec.monsterDied || monsterDies;
             if (monsterDies) exp = GrantExp(rec, options.killExp);
             heal = options.healAfterReleases > 0 && int32_t(rec.releases.size()) == options.healAfterReleases;
@@ -152,7 +171,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             monsterHp = rec.monsterHp;
             playerHp = rec.playerHp;
         }
-        const std::string monster = WorldSession::kMonster.fighterId;
+        const std::string monster = aimed ? hit.fighterId : std::string(WorldSession::kMonster.fighterId);
         const std::string target = r.targets.empty() ? monster : r.targets.front();
         SendResult(s, r.attacker, r.skillId, target, kPlayerDamage, monsterHp);
         // A heal is a negative damage on the player in its own skill's result.
@@ -162,9 +181,11 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             Com::Message::S_MONSTER_DEAD dead;
             dead.set_figherid(monster);
             dead.set_killerid(r.attacker);
-            dead.set_scenemonsterid(WorldSession::kMonster.monsterId);
+            dead.set_scenemonsterid(hit.sceneMonsterId);
             s.SendMessage(kMonsterDead, dead);
             for (const Com::Message::S_SYN_PROPERTY& e : exp) s.SendMessage(kSynProperty, e);
+            // Then the kill counts (the tasks' progress) and the monster's way back.
+            life->Died(s, hit);
         }
         if ((monsterHp > 0 && !heal) || kill)
             SendResult(s, monster, kMonsterSkill, LoginSession::kFighterId, kMonsterDamage, playerHp);

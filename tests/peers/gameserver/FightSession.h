@@ -1,7 +1,8 @@
 #pragma once
 // The game server's side of a fight in the demo world, on top of WorldSession (its monster
 // in view after map entry): every skill release request is answered with the skill's result
-// (damage and the hit points left of each target, the monster's when no target is named),
+// (damage and the hit points left of each target, the monster's when no target is named; the
+// monsters are the world session's, the one named or else the first alive on the player's map),
 // then the monster strikes back at the player with its own skill, whose damage the client
 // shows half a second later by its delay table; the blow that takes the monster's last hit
 // points is followed by its death (and no strike back) and the kill's experience, with the
@@ -24,6 +25,8 @@ class FightSession {
 public:
     static constexpr int32_t kMonsterSkill = 90001;  // delayed by 0.5 s in the demo's delay table
     static constexpr int32_t kPlayerDamage = 30, kMonsterDamage = 40, kPlayerHeal = 30;
+    // The experience of a kill of the demo world's monster (DROP_EXP of row 1001 of t_base_monster).
+    static constexpr int64_t kWolfExp = 2000;
     // The item a revival on the spot spends (the bag session takes it away).
     static constexpr int32_t kReviveStone = BagSession::kReviveStone;
 

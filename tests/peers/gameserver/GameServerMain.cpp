@@ -207,12 +207,19 @@ int main(int argc, char** argv) {
             peers::TransferSession::FillLoginData(property, peers::TransferSession::DemoStars());
         };
         peers::LoginSession::Install(server, NowMs, role);
-        // The main task's row walks the player to its monster and fights it.
-        peers::WorldSession::Install(server, peers::WorldSession::kMainTaskMonster);
+        // The main task's row walks the player to its monster and fights it; a monster killed
+        // comes back after its respawn time.
+        {
+            peers::WorldSession::Options world;
+            world.sceneMonsterId = peers::WorldSession::kMainTaskMonster;
+            world.respawn = true;
+            peers::WorldSession::Install(server, world);
+        }
         peers::GuildSession::Install(server);
         {
             peers::FightSession::Options fight;
             fight.deathAfterReleases = deathAfter;
+            fight.killExp = peers::FightSession::kWolfExp;
             // The level the role plays at: its own, or the one the role burst sets.
             fight.roleLevel = roleLevel > 0 ? roleLevel : peers::RoleSession::kLevel;
             peers::FightSession::Install(server, fight);

@@ -64,14 +64,23 @@ void MapSession::SendGreeting(GameServerStandIn& server) {
     server.SendMessage(kSystemPrompt, prompt);
 }
 
-void MapSession::Install(GameServerStandIn& server, std::function<void(GameServerStandIn&)> afterGreeting) {
+void MapSession::Install(GameServerStandIn& server, std::function<void(GameServerStandIn&)> afterGreeting,
+                         std::function<void(GameServerStandIn&, int32_t)> laterAround) {
     auto where = std::make_shared<Where>();
-    server.OnFrame(kReqAroundData, [where, afterGreeting = std::move(afterGreeting)](GameServerStandIn& s,
-                                                                                    const GameServerStandIn::Frame&) {
+    server.OnFrame(kReqAroundData, [where, afterGreeting = std::move(afterGreeting),
+                                    laterAround = std::move(laterAround)](GameServerStandIn& s,
+                                                                          const GameServerStandIn::Frame&) {
+        int32_t mapId = 0;
+        bool later = false;
         {
             std::lock_guard<std::mutex> g(where->lock);
-            if (where->greeted) return;
+            mapId = where->mapId;
+            later = where->greeted;
             where->greeted = true;
+        }
+        if (later) {
+            if (laterAround) laterAround(s, mapId);
+            return;
         }
         SendGreeting(s);
         if (afterGreeting) afterGreeting(s);

@@ -28,8 +28,10 @@ public:
     static constexpr int32_t kGreetingPromptId = 9001;
     static constexpr const char* kGreetingValues = "Zhang,300";
 
-    // afterGreeting runs once, right after the greeting is queued.
-    static void Install(GameServerStandIn& server, std::function<void(GameServerStandIn&)> afterGreeting = {});
+    // afterGreeting runs once, right after the greeting is queued; laterAround at every later
+    // around-data request, with the map the player is on.
+    static void Install(GameServerStandIn& server, std::function<void(GameServerStandIn&)> afterGreeting = {},
+                        std::function<void(GameServerStandIn&, int32_t mapId)> laterAround = {});
     // The greeting alone, for a session that answers the around-data request itself.
     static void SendGreeting(GameServerStandIn& server);
 };

@@ -1,6 +1,8 @@
 #include "peers/gameserver/TaskSession.h"
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/achievement.pb.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/combat_records.pb.h"
@@ -21,6 +23,8 @@ constexpr int32_t kGatherReward = 3035, kGatherRewardReply = 3036, kGetEntrust =
 constexpr int32_t kClaimChapter = 4422, kClaimChapterReply = 4423, kActiveInfo = 9901, kActiveInfoReply = 9902;
 // A daily task handed in.
 constexpr int32_t kHandedIn = 2;
+// The server's error code for a hand-in it refuses (not the held main task, or its goal not met).
+constexpr int32_t kSubmitRefused = 5010;
 
 template <class M>
 M Parse(const GameServerStandIn::Frame& f) {
@@ -36,7 +40,37 @@ void Fill(Com::Message::PlayerTaskMsg* t, const TaskSession::TaskRow& row) {
     t->set_currenttrack(row.track);
 }
 
+const TaskSession::ChapterRow* ChapterRowOf(int32_t taskId) {
+    for (const TaskSession::ChapterRow& row : TaskSession::kChapter)
+        if (row.taskId == taskId) return &row;
+    return nullptr;
+}
+
+const TaskSession::ChapterRow* NextOf(int32_t taskId) {
+    for (const TaskSession::ChapterRow& row : TaskSession::kChapter)
+        if (row.before == taskId) return &row;
+    return nullptr;
+}
+
+// A talk task is met as it is granted; a kill task when its count is reached.
+int32_t ChapterState(const TaskSession::ChapterRow& row, int32_t count) {
+    return row.funType == 10 || count >= row.count ? 1 : 0;
+}
+
+void FillChapter(Com::Message::PlayerTaskMsg* t, const TaskSession::ChapterRow& row, int32_t count) {
+    t->set_playertaskid(row.taskId);
+    t->set_taskid(row.taskId);
+    t->set_type(1);
+    t->set_currenttrack(TaskSession::ChapterTrack(row, count));
+    t->set_submitstate(ChapterState(row, count));
+}
+
 }  // namespace
+
+std::string TaskSession::ChapterTrack(const ChapterRow& row, int32_t count) {
+    if (row.funType != 11) return {};
+    return std::to_string(row.sceneMonster) + "," + std::to_string(row.count) + "," + std::to_string(count);
+}
 
 Com::Message::S_SYN_PLAYER_TASK_TRACK TaskSession::Track(int32_t playerTaskId, int32_t submitState,
                                                          const std::string& track, int32_t type) {
@@ -69,11 +103,16 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
         return first;
     };
 
-    server.OnFrame(kGetTaskList, [note, afterList = std::move(afterList)](GameServerStandIn& s,
+    server.OnFrame(kGetTaskList, [note, record, afterList = std::move(afterList)](GameServerStandIn& s,
                                                                          const GameServerStandIn::Frame&) {
         const bool first = note(kGetTaskList, 0, 0);
         Com::Message::S_GET_PLAYER_TASK_LIST list;
-        Fill(list.add_playertasklist(), kMain);
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            if (const ChapterRow* row = ChapterRowOf(record->mainTask))
+                FillChapter(list.add_playertasklist(), *row, record->mainCount);
+            list.set_gametaskid(record->unacceptable);
+        }
         Fill(list.add_playertasklist(), kBranch);
         Fill(list.add_dailytasklist(), kDaily);
         Com::Message::PlayerTaskMsg* entrust = list.add_dailytasklist();
@@ -105,10 +144,72 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
         Fill(reply.mutable_playertask(), accepted);
         s.SendMessage(kAcceptDailyReply, reply);
     });
-    server.OnFrame(kSubmitTask, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    std::shared_ptr<WorldSession::Life> life = WorldSession::LifeFor(server);
+    // A role created in the session starts the chapter at its first task.
+    LoginSession::OnRoleCreated(server, [record](GameServerStandIn&, const Com::Message::C_SELECT_GENDER&) {
+        std::lock_guard<std::mutex> g(record->lock);
+        record->mainTask = kChapter[0].taskId;
+        record->mainCount = 0;
+        record->unacceptable = 0;
+    });
+    // Each kill of the held main task's monster counts, and the server says so.
+    life->OnKill([record](GameServerStandIn& s, int32_t sceneMonsterId) {
+        Com::Message::S_SYN_PLAYER_TASK_TRACK track;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            const ChapterRow* row = ChapterRowOf(record->mainTask);
+            if (!row || row->funType != 11 || row->sceneMonster != sceneMonsterId || record->mainCount >= row->count)
+                return;
+            ++record->mainCount;
+            track = Track(row->taskId, ChapterState(*row, record->mainCount), ChapterTrack(*row, record->mainCount), 1);
+        }
+        s.SendMessage(kTaskTrack, track);
+    });
+    server.OnFrame(kSubmitTask, [note, record, life](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         const auto req = Parse<Com::Message::C_SUBMIT_TASK>(f);
         note(kSubmitTask, req.taskid(), req.doubleflag());
-        s.SendMessage(kSubmitTaskReply, SubmitReply(req.taskid()));
+        Com::Message::S_SUBMIT_TASK reply;
+        int64_t exp = 0;
+        bool refused = false;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            const ChapterRow* row = ChapterRowOf(req.taskid());
+            if (!row) {
+                reply = SubmitReply(req.taskid());
+            } else if (row->taskId != record->mainTask || ChapterState(*row, record->mainCount) != 1) {
+                // Not the held main task, or its goal not met: refused, the task stays as it is.
+                refused = true;
+            } else {
+                reply.set_submittaskid(row->taskId);
+                reply.set_submittasktype(1);
+                Com::Message::RewardMsg* reward = reply.mutable_reward();
+                reward->set_exp(row->exp);
+                reward->set_money(row->money);
+                if (row->item != 0) {
+                    Com::Message::PlayerBackpackMsg* item = reward->add_itemlist();
+                    item->set_playerbackpackid(kRewardBagIds + int32_t(record->handedIn.size()));
+                    item->set_itemid(row->item);
+                    item->set_num(row->itemCount);
+                }
+                exp = row->exp;
+                record->handedIn.push_back(row->taskId);
+                const ChapterRow* next = NextOf(row->taskId);
+                // By the role's level before the reward's experience (it goes out after the reply).
+                const bool open = next && next->level <= life->RoleLevel();
+                record->mainTask = open ? next->taskId : 0;
+                record->mainCount = 0;
+                record->unacceptable = next && !open ? next->taskId : 0;
+                if (open) FillChapter(reply.mutable_playertask(), *next, 0);
+                reply.set_unacceptabletask(record->unacceptable);
+            }
+        }
+        if (refused) {
+            s.SendError(kSubmitRefused);
+            return;
+        }
+        s.SendMessage(kSubmitTaskReply, reply);
+        // The reward's experience, with the level-ups it completes.
+        if (exp > 0) life->GrantExp(s, exp);
     });
     server.OnFrame(kGatherReward, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         const auto req = Parse<Com::Message::C_START_GATHER_MONSTER>(f);

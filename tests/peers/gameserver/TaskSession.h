@@ -3,7 +3,8 @@
 // task rows of assets/config): the task list after the map entry (the main task 90010, the
 // branch task 90011, the ring-run daily task 95020 and the accepted entrust task 95030), the
 // daily hand-in with the ring run's next offer 95021 and its acceptance, the entrust task's
-// hand-in without a next offer, the main task's hand-in with its follow-up 90012, the gather
+// hand-in without a next offer, the first chapter's main tasks played from the task table (see
+// kChapter; a role created in the session starts at its first task), the gather
 // counts, the entrust offers, the chapter reward claims (each succeeds) and the activity
 // points. It records the task requests it receives.
 #include <cstdint>
@@ -49,6 +50,28 @@ public:
 
     static constexpr int32_t kTaskTrack = 5046, kSubmitTaskReply = 5011;
 
+    // The first chapter of the main line, as the demo task table holds it (t_base_game_task):
+    // each task with the one it follows, its goal type (11 defeat monsters, 10 talk to an NPC),
+    // its kill goal (scene monster and count), its LEVEL and its reward (REWARD_INFO: experience,
+    // money and one item). The server plays it: each kill of the goal's monster counts and goes
+    // out as the task's track, the goal met is state 1 (a talk task is met as it is granted), and
+    // the hand-in grants the reward and the task that follows; a follow-up above the role's level
+    // is not granted but named as the next main task (the second chapter's first, at level 15).
+    struct ChapterRow {
+        int32_t taskId, before, funType, sceneMonster, count, level;
+        int32_t exp, money, item, itemCount;
+    };
+    static constexpr ChapterRow kChapter[] = {
+        {90010, 0, 11, 1102, 10, 1, 500, 0, 1001, 2},
+        {90012, 90010, 10, 0, 0, 1, 800, 1000, 0, 0},
+        {90013, 90012, 11, 1150, 5, 1, 500, 0, 0, 0},
+        {90014, 90013, 11, 1150, 10, 15, 1500, 0, 0, 0},
+    };
+    // Bag ids of the reward items the hand-ins grant, from this one on.
+    static constexpr int32_t kRewardBagIds = 9601;
+    // A held main task's track: "monster,required,current" for a kill goal, empty for a talk.
+    static std::string ChapterTrack(const ChapterRow& row, int32_t count);
+
     struct Request {
         int32_t id = 0;       // message id
         int32_t a = 0, b = 0;  // the request's first two number fields in field-number order
@@ -56,6 +79,12 @@ public:
     struct Record {
         std::mutex lock;
         std::vector<Request> requests;
+        // The chapter as the server holds it: the main task (0 once the chapter is done), its
+        // kill count, and every main task handed in.
+        int32_t mainTask = kMain.taskId, mainCount = 5;
+        // The next main task the role cannot accept yet (0: none).
+        int32_t unacceptable = 0;
+        std::vector<int32_t> handedIn;
     };
 
     // afterList runs once, right after the first task list is queued (what a test pushes

@@ -1,7 +1,12 @@
 #include "peers/gameserver/WorldSession.h"
 
-#include <string_view>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <map>
 #include <mutex>
+#include <string_view>
+#include <thread>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
@@ -31,6 +36,237 @@ struct State {
     bool aroundSent = false;
 };
 
+using Monster = WorldSession::Life::Monster;
+using Clock = std::chrono::steady_clock;
+
+void AddMonster(Com::Message::S_SYN_AROUND_DATA& around, const Monster& m) {
+    auto* msg = around.add_monsterlist();
+    msg->set_fighterid(m.fighterId);
+    msg->set_objectid(m.sceneMonsterId);
+    for (const WorldSession::Spot& spot : WorldSession::kSpots)
+        if (spot.sceneMonsterId == m.sceneMonsterId) {
+            msg->set_monsterid(spot.monsterId);
+            msg->set_posx(spot.posX);
+            msg->set_posy(spot.posY);
+        }
+    // The first monster of map 1 stands where the world has always shown it.
+    if (m.fighterId == WorldSession::kMonster.fighterId) {
+        msg->set_monsterid(WorldSession::kMonster.monsterId);
+        msg->set_posx(WorldSession::kMonster.posX);
+        msg->set_posy(WorldSession::kMonster.posY);
+    }
+    msg->set_hp(m.hp);
+}
+
+// The lives of the worlds by server, for the sessions installed on top.
+std::mutex gLivesLock;
+std::map<const GameServerStandIn*, std::weak_ptr<WorldSession::Life>> gLives;
+
+}  // namespace
+
+struct WorldSession::Life::State {
+    mutable std::mutex lock;
+    std::condition_variable wake;
+    std::vector<Monster> living;
+    bool respawn = false;
+    int32_t playerMap = 1;
+    int32_t made = 0, respawns = 0;
+    std::vector<int32_t> mapsVisited{1};
+    std::vector<std::function<void(GameServerStandIn&, int32_t)>> killListeners;
+    std::function<void(GameServerStandIn&, int64_t)> expGrant;
+    std::function<int32_t()> level;
+    // Monsters due back later (their respawn time not yet over), for the waiting thread.
+    struct Due {
+        Clock::time_point at;
+        Spot spot;
+    };
+    std::vector<Due> due;
+    GameServerStandIn* server = nullptr;
+    bool waiting = false, stopping = false;
+
+    // A new monster of a spot, alive; called under the lock.
+    Monster Make(const Spot& spot) {
+        Monster m{"m_" + std::to_string(spot.sceneMonsterId) + "_" + std::to_string(++made), spot.sceneMonsterId,
+                  spot.mapId, kMonsterHp};
+        living.push_back(m);
+        return m;
+    }
+    // A monster back at its spot: into view when the player is on its map. Under the lock.
+    void Back(GameServerStandIn& s, const Spot& spot) {
+        const Monster m = Make(spot);
+        ++respawns;
+        if (playerMap != spot.mapId) return;
+        Com::Message::S_SYN_AROUND_DATA around;
+        around.set_mapid(spot.mapId);
+        AddMonster(around, m);
+        s.SendMessage(kAroundData, around);
+    }
+};
+
+namespace {
+
+// Ends the waiting thread when the server lets its scripts go (they hold the keeper).
+struct Keeper {
+    explicit Keeper(std::shared_ptr<WorldSession::Life::State> s) : state(std::move(s)) {}
+    Keeper(const Keeper&) = delete;
+    Keeper& operator=(const Keeper&) = delete;
+    std::shared_ptr<WorldSession::Life::State> state;
+    ~Keeper() {
+        std::lock_guard<std::mutex> g(state->lock);
+        state->stopping = true;
+        state->wake.notify_all();
+    }
+};
+
+// Brings the monsters due back at their time; sends only while the server's scripts live (it
+// holds the lock while it sends, and the keeper takes the lock before the server goes).
+void Wait(std::shared_ptr<WorldSession::Life::State> st) {
+    std::unique_lock<std::mutex> g(st->lock);
+    while (!st->stopping) {
+        if (st->due.empty()) {
+            st->wake.wait(g);
+            continue;
+        }
+        auto first = st->due.begin();
+        for (auto it = st->due.begin(); it != st->due.end(); ++it)
+            if (it->at < first->at) first = it;
+        if (Clock::now() < first->at) {
+            st->wake.wait_until(g, first->at);
+            continue;
+        }
+        const WorldSession::Spot spot = first->spot;
+        st->due.erase(first);
+        if (st->server) st->Back(*st->server, spot);
+    }
+}
+
+}  // namespace
+
+bool WorldSession::Life::Target(const std::string& named, Monster* out) const {
+    std::lock_guard<std::mutex> g(state_->lock);
+    for (const Monster& m : state_->living)
+        if (m.fighterId == named) {
+            *out = m;
+            return true;
+        }
+    for (const Monster& m : state_->living)
+        if (m.mapId == state_->playerMap) {
+            *out = m;
+            return true;
+        }
+    return false;
+}
+
+int32_t WorldSession::Life::Hit(const std::string& fighterId, int32_t damage, Monster* hit) {
+    std::lock_guard<std::mutex> g(state_->lock);
+    for (Monster& m : state_->living)
+        if (m.fighterId == fighterId) {
+            m.hp = std::max(0, m.hp - damage);
+            *hit = m;
+            return m.hp;
+        }
+    return 0;
+}
+
+void WorldSession::Life::SetHp(const std::string& fighterId, int32_t hp) {
+    std::lock_guard<std::mutex> g(state_->lock);
+    for (Monster& m : state_->living)
+        if (m.fighterId == fighterId) m.hp = hp;
+}
+
+void WorldSession::Life::Died(GameServerStandIn& s, const Monster& dead) {
+    std::vector<std::function<void(GameServerStandIn&, int32_t)>> listeners;
+    {
+        std::lock_guard<std::mutex> g(state_->lock);
+        auto& living = state_->living;
+        const auto gone = std::remove_if(living.begin(), living.end(),
+                                         [&](const Monster& m) { return m.fighterId == dead.fighterId; });
+        if (gone == living.end()) return;
+        living.erase(gone, living.end());
+        listeners = state_->killListeners;
+    }
+    for (const auto& heard : listeners) heard(s, dead.sceneMonsterId);
+    std::lock_guard<std::mutex> g(state_->lock);
+    if (!state_->respawn) return;
+    for (const Spot& spot : kSpots) {
+        if (spot.sceneMonsterId != dead.sceneMonsterId) continue;
+        if (spot.reliveMs <= 0) {
+            state_->Back(s, spot);
+            return;
+        }
+        state_->server = &s;
+        state_->due.push_back({Clock::now() + std::chrono::milliseconds(spot.reliveMs), spot});
+        if (!state_->waiting) {
+            state_->waiting = true;
+            std::thread(Wait, state_).detach();
+        }
+        state_->wake.notify_all();
+        return;
+    }
+}
+
+void WorldSession::Life::OnKill(std::function<void(GameServerStandIn&, int32_t)> listener) {
+    std::lock_guard<std::mutex> g(state_->lock);
+    state_->killListeners.push_back(std::move(listener));
+}
+
+void WorldSession::Life::SetExpGrant(std::function<void(GameServerStandIn&, int64_t)> grant) {
+    std::lock_guard<std::mutex> g(state_->lock);
+    state_->expGrant = std::move(grant);
+}
+
+void WorldSession::Life::GrantExp(GameServerStandIn& s, int64_t amount) {
+    std::function<void(GameServerStandIn&, int64_t)> grant;
+    {
+        std::lock_guard<std::mutex> g(state_->lock);
+        grant = state_->expGrant;
+    }
+    if (grant) grant(s, amount);
+}
+
+void WorldSession::Life::SetLevelOf(std::function<int32_t()> level) {
+    std::lock_guard<std::mutex> g(state_->lock);
+    state_->level = std::move(level);
+}
+
+int32_t WorldSession::Life::RoleLevel() const {
+    std::function<int32_t()> level;
+    {
+        std::lock_guard<std::mutex> g(state_->lock);
+        level = state_->level;
+    }
+    return level ? level() : 0;
+}
+
+int32_t WorldSession::Life::PlayerMap() const {
+    std::lock_guard<std::mutex> g(state_->lock);
+    return state_->playerMap;
+}
+
+int32_t WorldSession::Life::Respawns() const {
+    std::lock_guard<std::mutex> g(state_->lock);
+    return state_->respawns;
+}
+
+std::shared_ptr<WorldSession::Life> WorldSession::LifeOf(const GameServerStandIn& server) {
+    std::lock_guard<std::mutex> g(gLivesLock);
+    const auto it = gLives.find(&server);
+    return it == gLives.end() ? nullptr : it->second.lock();
+}
+
+std::shared_ptr<WorldSession::Life> WorldSession::LifeFor(GameServerStandIn& server) {
+    std::lock_guard<std::mutex> g(gLivesLock);
+    std::weak_ptr<Life>& known = gLives[&server];
+    if (std::shared_ptr<Life> life = known.lock()) return life;
+    auto state = std::make_shared<Life::State>();
+    state->living.push_back({kMonster.fighterId, kMonster.monsterId, 1, kMonsterHp});
+    auto life = std::make_shared<Life>(state);
+    known = life;
+    return life;
+}
+
+namespace {
+
 void FillPlayer(Com::Message::PlayerDataMsg& p, const WorldSession::Player& who, int level) {
     p.set_fighterid(who.fighterId);
     p.set_name(who.name);
@@ -49,13 +285,7 @@ void FillPlayer(Com::Message::PlayerDataMsg& p, const WorldSession::Player& who,
 void SendAround(GameServerStandIn& s, int32_t sceneMonsterId, bool followers) {
     Com::Message::S_SYN_AROUND_DATA around;
     around.set_mapid(1);
-    auto* m = around.add_monsterlist();
-    m->set_fighterid(WorldSession::kMonster.fighterId);
-    m->set_objectid(sceneMonsterId);
-    m->set_monsterid(WorldSession::kMonster.monsterId);
-    m->set_posx(WorldSession::kMonster.posX);
-    m->set_posy(WorldSession::kMonster.posY);
-    m->set_hp(100);
+    AddMonster(around, {WorldSession::kMonster.fighterId, sceneMonsterId, 1, WorldSession::kMonsterHp});
     FillPlayer(*around.add_playerlist(), WorldSession::kPlayer, 10);
     if (followers) {
         const WorldSession::Follower& p = WorldSession::kPartner;
@@ -127,13 +357,41 @@ std::shared_ptr<WorldSession::Record> WorldSession::Install(GameServerStandIn& s
 std::shared_ptr<WorldSession::Record> WorldSession::Install(GameServerStandIn& server, Options options) {
     auto state = std::make_shared<State>();
     const int32_t sceneMonsterId = options.sceneMonsterId != 0 ? options.sceneMonsterId : kMonster.monsterId;
-    MapSession::Install(server, [state, sceneMonsterId, followers = options.followers](GameServerStandIn& s) {
+    std::shared_ptr<Life> life = LifeFor(server);
+    std::shared_ptr<Life::State> lifeState = life->state_;
+    {
+        std::lock_guard<std::mutex> g(lifeState->lock);
+        lifeState->respawn = options.respawn;
+        lifeState->living.assign(1, {kMonster.fighterId, sceneMonsterId, 1, kMonsterHp});
+    }
+    auto keeper = std::make_shared<Keeper>(lifeState);
+    // A later around-data request (another map entered, or map 1 again) shows the monsters alive
+    // there; a map's spots fill at its first visit.
+    std::function<void(GameServerStandIn&, int32_t)> laterAround;
+    if (options.respawn)
+        laterAround = [life, lifeState, keeper](GameServerStandIn& s, int32_t mapId) {
+            std::lock_guard<std::mutex> g(lifeState->lock);
+            lifeState->playerMap = mapId;
+            auto& visited = lifeState->mapsVisited;
+            if (std::find(visited.begin(), visited.end(), mapId) == visited.end()) {
+                visited.push_back(mapId);
+                for (const Spot& spot : kSpots)
+                    if (spot.mapId == mapId) lifeState->Make(spot);
+            }
+            Com::Message::S_SYN_AROUND_DATA around;
+            around.set_mapid(mapId);
+            for (const Life::Monster& m : lifeState->living)
+                if (m.mapId == mapId) AddMonster(around, m);
+            if (around.monsterlist_size() > 0) s.SendMessage(kAroundData, around);
+        };
+    MapSession::Install(server, [state, sceneMonsterId, followers = options.followers, life](GameServerStandIn& s) {
+        (void)life;  // kept alive with the server's scripts
         std::lock_guard<std::mutex> g(state->lock);
         if (state->aroundSent) return;
         state->aroundSent = true;
         SendTailLevel(s);
         SendAround(s, sceneMonsterId, followers);
-    });
+    }, std::move(laterAround));
     server.OnFrame(kSynPath, [state](GameServerStandIn&, const GameServerStandIn::Frame& f) {
         const auto msg = Parse<Com::Message::C_SYN_PATH>(f);
         std::lock_guard<std::mutex> g(state->lock);

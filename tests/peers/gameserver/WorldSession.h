@@ -3,8 +3,11 @@
 // the surroundings of map 1 (a monster and another player near the spawn point) answer the
 // first around-data request; the first position report after it "kills" the monster, which
 // drops money and an item for the player; each pick request is granted and the drops go.
-// It records the moves it receives (paths and positions) for the tests.
+// It keeps the world's monsters alive (Life): with respawn on, a monster killed comes back at its
+// spot after its row's respawn time, and another map's spots show their monsters when the player
+// gets there. It records the moves it receives (paths and positions) for the tests.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,7 +61,60 @@ public:
     struct Options {
         int32_t sceneMonsterId = 0;  // 0: the monster's own row
         bool followers = false;
+        // A monster killed comes back at its spot after its row's respawn time, as a new
+        // fighter; the spots of the other maps show their monsters when the player is there.
+        bool respawn = false;
     };
+
+    // The monster spots of the demo's scene-monster table (t_base_scene_monster: the row, its
+    // monster, map, spot in grid units and RELIVE_TIME in ms); the first is map 1's monster above.
+    struct Spot {
+        int32_t sceneMonsterId, monsterId, mapId, posX, posY, reliveMs;
+    };
+    static constexpr Spot kSpots[] = {{1102, 1001, 1, 1100, 1000, 0}, {1150, 1001, 2, 500, 750, 5500}};
+    static constexpr int32_t kMonsterHp = 100;
+
+    // The monsters alive in the world, shared by the sessions on top of this one (the fight's
+    // blows, the tasks' kill counts). Every member is thread-safe.
+    class Life {
+    public:
+        struct Monster {
+            std::string fighterId;
+            int32_t sceneMonsterId = 0, mapId = 0, hp = 0;
+        };
+        // The monster a blow lands on: the one named when it is alive, else the first alive on
+        // the player's map; none when nothing lives there.
+        bool Target(const std::string& named, Monster* out) const;
+        // A blow's damage; returns the monster's hit points left (the monster as it is now in *hit).
+        int32_t Hit(const std::string& fighterId, int32_t damage, Monster* hit);
+        void SetHp(const std::string& fighterId, int32_t hp);
+        // A monster's death, after its death went out: the kill listeners hear of it, and with
+        // respawn on it comes back after its respawn time.
+        void Died(GameServerStandIn& s, const Monster& dead);
+        // Listeners of every kill (the scene-monster row of the dead).
+        void OnKill(std::function<void(GameServerStandIn&, int32_t sceneMonsterId)> listener);
+        // Experience the server grants the role beside a kill (a task's reward), through the
+        // fight session that keeps the role's level.
+        void SetExpGrant(std::function<void(GameServerStandIn&, int64_t)> grant);
+        void GrantExp(GameServerStandIn& s, int64_t amount);
+        // The role's level as the fight session keeps it (0 without one).
+        void SetLevelOf(std::function<int32_t()> level);
+        int32_t RoleLevel() const;
+        int32_t PlayerMap() const;
+        // How many monsters came back so far.
+        int32_t Respawns() const;
+
+        struct State;
+        explicit Life(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+    private:
+        friend class WorldSession;
+        std::shared_ptr<State> state_;
+    };
+    // The life of the world on this server (none before the first LifeFor or Install); LifeFor
+    // makes a plain one (map 1's monster, no respawn) when there is none, which Install takes on.
+    static std::shared_ptr<Life> LifeOf(const GameServerStandIn& server);
+    static std::shared_ptr<Life> LifeFor(GameServerStandIn& server);
 
     // Installs MapSession too (with its greeting); returns the record, filled on the server
     // thread (read it once the client is done).
