@@ -119,6 +119,26 @@ TEST_F(DamageProcessTest, DelayShowKindsMakeTheirPackets) {
     EXPECT_FALSE(dp.InitialSkillDelayDamages("m_1", 77, Result(7, 900))) << "no row";
 }
 
+// A random split's share is rounded up from its exact value: 100 split three ways at 30 % is 10,
+// at 31 % a hair over 10 and so 11.
+TEST_F(DamageProcessTest, ARandomSplitsWholeShareIsNotRoundedUpOnceTooMany) {
+    for (auto [percent, want] : {std::pair{30, 10}, {31, 11}, {39, 13}}) {
+        T_base_delaydamageshow r;
+        r.SKILLID = 50;
+        r.SKDAMAGESHOWTYPE = 4;
+        r.DELAY_NUMBER = 3;
+        r.DELAY_MIN = r.DELAY_MAX = percent;
+        r.DELAY_TIME = 1;
+        shows->list.clear();
+        shows->dic = {};
+        Row(r);
+        DamageProcess dp;
+        ASSERT_TRUE(dp.InitialSkillDelayDamages("m_1", 50, Result(100, 900)));
+        ASSERT_EQ(dp.DelayActList.size(), 3u);
+        for (auto* act : dp.DelayActList) EXPECT_EQ(act->damage->delayDamageInfos[0]->Dmg, want) << percent;
+    }
+}
+
 TEST_F(DamageProcessTest, MainPlayersHpWaitsForTheDelayShowTime) {
     T_base_delaydamageshow r;
     r.SKILLID = 50;

@@ -276,9 +276,13 @@ bool DamageProcess::InitialSkillDelayDamages(const std::string& fromid, int32_t 
                 DelayDamageInfos* p = DelayDamageInfos::Allocate(baseskid, fromid);
                 for (const auto& e : result.skilleffect()) {
                     const int r = engine::Random::Range(row->DELAY_MIN, row->DELAY_MAX);
-                    const double v = static_cast<double>(e.dmg()) / n * r * 0.01;
+                    // The share dmg / n * r %, rounded up, in exact arithmetic: in floating point a
+                    // whole share (100 / 3 at 30 %) lands a hair above its number and rounds up once
+                    // too many. Division truncates towards zero, which rounds a negative share up.
+                    const int64_t num = int64_t(e.dmg()) * r, den = int64_t(n) * 100;
+                    const int64_t share = num / den + (num % den > 0 ? 1 : 0);
                     p->delayDamageInfos.push_back(DelayDamageInfo::Allocate(
-                        baseskid, e.targetfighterid(), fromid, static_cast<int32_t>(std::ceil(v)), e.hp(), e.atktype(),
+                        baseskid, e.targetfighterid(), fromid, static_cast<int32_t>(share), e.hp(), e.atktype(),
                         row->SKILLID, 0, e.hudundmg(), e.hudun(), {}));
                 }
                 Queue(p, now + static_cast<float>(row->DELAY_TIME), fromid, result.skillid());
