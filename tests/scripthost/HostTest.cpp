@@ -179,6 +179,22 @@ TEST_F(HostTest, AScriptsTypedFindUObjTakesTheNamedObjectsBehaviour) {
     EXPECT_EQ(std::any_cast<std::string>(Static("FindBehProbe", "Seen")), "Peer,True,True,True,True");
 }
 
+// A table entry that is a component answers a typed lookup with itself, or with nothing for
+// another class: no other component of its object, nor the object itself.
+TEST_F(HostTest, AScriptsTypedFindUObjOfAComponentEntryIsThatComponentOrNothing) {
+    const std::string scene = R"({"roots": [
+        {"name": "Peer", "components": [{"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "Simple"}}]},
+        {"name": "Finder", "components": [
+            {"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "EntryProbe",
+                "objects": {"keys": ["host", "peer"],
+                            "values": [{"ref": "Peer", "component": "ILH.GeneralKrellBehaviour"}, {"ref": "Peer"}]}}}]}]})";
+    auto t = engine::Template::ParseScene(scene, "entry scene");
+    ASSERT_TRUE(t);
+    t->InstantiateRoots();
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(std::any_cast<std::string>(Static("EntryProbe", "Seen")), "Peer:True,True,True,Peer");
+}
+
 // Holder carries Found then Simple (child Leaf), Other a Simple, Third a Found; Board is the
 // PadFinder panel with a Found of its own and named objects peer (Holder) and bare (Other).
 void BuildSearchScene() {

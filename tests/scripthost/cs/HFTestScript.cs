@@ -502,6 +502,23 @@ public class FindBehProbe : GeneralScriptBehaviour
     }
 }
 
+// Looks up table entries that are components: the entry itself when it is of the class asked
+// for, nothing for another class (not even another component of the entry's object).
+public class EntryProbe : GeneralScriptBehaviour
+{
+    public static string seen = "";
+    public static string Seen() { return seen; }
+    void Start()
+    {
+        var host = FindUObj<GeneralKrellBehaviour>("host");
+        var peerTm = FindUObj<Transform>("peer");
+        seen = (host == null ? "null" : host.gameObject.name + ":" + host.Equals(FindUObj("host").GetComponent("ILH.GeneralKrellBehaviour")))
+            + "," + (FindUObj<Transform>("host") == null)
+            + "," + (FindUObj<SceneObject>("host") == null)
+            + "," + (peerTm == null ? "null" : peerTm.gameObject.name);
+    }
+}
+
 // A panel behaviour whose lookups read its panel host's named objects.
 public class PadFinder : GeneralPadScriptBehaviour { }
 
