@@ -11,10 +11,13 @@ templates for what those fields point at:
          sprite of every prefix the class names (a literal ending in "_" or a single letter)
   bind   a tap handler a template must bind is bound by some template (bound.txt beside this
          script: one "Class.Method | why" a line)
+  place  a part the code shows with one face lies under that face (placed.txt beside this
+         script: one "Class.field | Class.face | why" a line: what the field points at lies
+         at or below what the face field points at)
 
-The faults not mended yet are listed in open_faults.txt (the same list as the layout check's,
-each line "template | what"); the check fails on any other, and on a listed one that no longer
-shows.
+The faults not mended yet are listed in driven_open.txt beside this script, each line
+"template | what" with a note above it; the check fails on any other, and on a listed one that
+no longer shows.
 
 Usage: check_driven.py SOURCE_DIR        (the project root)
        check_driven.py --self-test
@@ -27,7 +30,8 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-WIDGETS = {'UISprite', 'UITexture', 'UILabel', 'UIWidget', 'RichText', 'UI2DSprite', 'UIFlyWord'}
+# What shows on an object: a widget, or the model a model holder loads.
+WIDGETS = {'UISprite', 'UITexture', 'UILabel', 'UIWidget', 'RichText', 'UI2DSprite', 'UIFlyWord', 'GuiModelBag'}
 CELL_PARTS = ('IconSprite', 'CountLabel')
 
 CORV_TYPE = re.compile(r'CORV_TYPE(?:_NAMED)?\(\s*(\w+)\s*,(.*?)\);', re.S)
@@ -61,7 +65,12 @@ def read_code(src):
             for fm in FIELD.finditer(m.group(2)):
                 table[fm.group(2)] = fm.group(1)
     for f, t in texts.items():
-        for cls in set(re.findall(r'\b(\w+)::\w+\s*\(', t)) & set(fields):
+        # The classes whose functions the file defines (not those it only calls).
+        defined = set(re.findall(r'^[^\n;{}]*?\b(\w+)::~?\w+\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?'
+                                 r'(?:override\s*)?(?::[^;{}]*)?\{', t, re.M))
+        if re.search(r'CORV_TYPE', t):
+            defined |= set(re.findall(r'CORV_TYPE(?:_NAMED)?\(\s*(\w+)', t))
+        for cls in defined & set(fields):
             code.setdefault(cls, []).append(t)
     return fields, code
 
@@ -134,6 +143,18 @@ def refs(value):
             yield from refs(v)
 
 
+def strings(value):
+    """Every text inside a field value (the method names its event bindings give, among them)."""
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from strings(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from strings(v)
+
+
 def comps(node):
     return [c for c in node.get('components', []) or [] if isinstance(c, dict)]
 
@@ -168,13 +189,7 @@ def judge(root, templates, drive, class_prefixes, bound_rules, code_texts):
             for c in comps(node):
                 t = c.get('type')
                 fs = c.get('fields') or {}
-                for v in fs.values() if isinstance(fs, dict) else []:
-                    if isinstance(v, str):
-                        bound_anywhere.add(v)
-                    if isinstance(v, dict):
-                        for x in v.values():
-                            if isinstance(x, str):
-                                bound_anywhere.add(x)
+                bound_anywhere.update(strings(fs))
                 if t == 'GuiBagItem':
                     lacking = [p for p in CELL_PARTS if not list(refs(fs.get(p)))]
                     if lacking:
@@ -212,6 +227,29 @@ def judge(root, templates, drive, class_prefixes, bound_rules, code_texts):
     return found
 
 
+def judge_placed(root, templates, rules):
+    """Faults of the placement rules: (Class.field, Class.face, why)."""
+    found = []
+    for path in templates:
+        doc = load_json(path)
+        if doc is None:
+            continue
+        rel = os.path.relpath(path, root)
+        for where, node in nodes(doc):
+            for c in comps(node):
+                fs = c.get('fields') or {}
+                for what, face, why in rules:
+                    cls, _, field = what.partition('.')
+                    if c.get('type') != cls:
+                        continue
+                    faces = list(refs(fs.get(face.partition('.')[2])))
+                    for r in refs(fs.get(field)):
+                        if not any(r == f or r.startswith(f + '/') for f in faces):
+                            found.append(f'{rel} | a part outside the face it belongs to: {where} {what} -> {r} '
+                                         f'is not under {face} ({why})')
+    return found
+
+
 def sprite_prefixes(code, drive):
     """The sprite-name prefixes a class that looks sprites up names: literals ending in "_", or a
     single letter followed by digits in the code ("m" + a digit)."""
@@ -239,6 +277,19 @@ def read_bound(path):
     return rules
 
 
+def read_placed(path):
+    rules = []
+    if os.path.exists(path):
+        for line in open(path, encoding='utf-8'):
+            line = line.strip()
+            if line and not line.startswith('#'):
+                parts = [x.strip() for x in line.split('|')]
+                if len(parts) != 3:
+                    raise SystemExit(f'{path}: not "Class.field | Class.face | why": {line}')
+                rules.append(tuple(parts))
+    return rules
+
+
 def templates_of(root):
     out = [p for p in glob.glob(os.path.join(root, 'src', '**', '*.json'), recursive=True) if '/ui/' in p]
     out += glob.glob(os.path.join(root, 'assets', 'scenes', '*.json'))
@@ -250,7 +301,9 @@ def check(root, open_list, out=print):
     drive = driven(fields, code)
     prefixes = sprite_prefixes(code, drive)
     found = judge(root, templates_of(root), drive, prefixes, read_bound(os.path.join(HERE, 'bound.txt')), code)
-    kinds = ('a fill on', 'a tap on', 'an item cell', 'sprites looked up', 'an atlas without', 'a tap handler')
+    found += judge_placed(root, templates_of(root), read_placed(os.path.join(HERE, 'placed.txt')))
+    kinds = ('a fill on', 'a tap on', 'an item cell', 'sprites looked up', 'an atlas without', 'a tap handler',
+             'a part outside')
     listed = set()
     if os.path.exists(open_list):
         for line in open(open_list, encoding='utf-8'):
@@ -263,7 +316,7 @@ def check(root, open_list, out=print):
     for f in faults:
         out('not carried: ' + f)
     for g in gone:
-        out('listed in open_faults.txt but no longer seen: ' + g)
+        out('listed in driven_open.txt but no longer seen: ' + g)
     out(f'{len(found)} found, {len(listed)} listed as open, {len(faults)} new, {len(gone)} mended but listed')
     return not faults and not gone
 
@@ -321,6 +374,16 @@ def self_test():
     mended[t] = json.dumps(doc)
     mended['assets/bundles_ui/texture/bars.atlas.json'] = json.dumps({'name': 'bars', 'sprites': [{'name': 'hp_1'}]})
     run(mended, [], [('Bars.OnClickStar', 'the bar page binds it')])
+    with tempfile.TemporaryDirectory() as d:
+        placed = {'src/game/ui/Pad_Card.json': json.dumps({'root': {'name': 'Pad_Card', 'components': [
+            {'type': 'Card', 'fields': {'back': {'ref': 'Back'}, 'Reward': {'ref': 'Reward'}, 'Mark': {'ref': 'Back/Mark'}}}],
+            'children': [{'name': 'Back', 'children': [{'name': 'Mark'}]}, {'name': 'Reward'}]}})}
+        for rel, text in placed.items():
+            os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
+            open(os.path.join(d, rel), 'w').write(text)
+        got = judge_placed(d, templates_of(d), [('Card.Reward', 'Card.back', 'on the back'), ('Card.Mark', 'Card.back', 'on the back')])
+        assert got == ['src/game/ui/Pad_Card.json | a part outside the face it belongs to:  Card.Reward -> Reward '
+                       'is not under Card.back (on the back)'], got
     noatlas = dict(mended)
     doc['root']['components'][0]['fields'].pop('Atlas')
     noatlas[t] = json.dumps(doc)
@@ -335,7 +398,7 @@ def main(argv):
         return 0 if self_test() else 1
     if len(argv) != 2:
         sys.exit(__doc__)
-    return 0 if check(argv[1], os.path.join(HERE, 'open_faults.txt')) else 1
+    return 0 if check(argv[1], os.path.join(HERE, 'driven_open.txt')) else 1
 
 
 if __name__ == '__main__':
