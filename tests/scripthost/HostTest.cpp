@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "common/TimerHeap.h"
@@ -22,6 +23,9 @@
 #include "hotfix/manager/ExtensionMethodsGeneral.h"
 #include "hotfix/manager/GeneralComponents.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/TypeRegistry.h"
 
 namespace {
 
@@ -314,3 +318,32 @@ TEST_F(HostTest, ScriptDebugLogsByKindNumber) {
 }
 
 }  // namespace
+
+// A door that takes a callback and a position, as the tip manager's item selection does: what
+// the script hands over arrives as a callable and a position the client can use later.
+class DoorProbe : public engine::Behaviour {
+public:
+    static inline std::function<void(int)> act;
+    static inline bool shown = false;
+    static inline engine::Vector3 pos;
+};
+namespace {
+void DoorPick(bool isShow, std::function<void(int)> act, engine::Vector3 pos) {
+    DoorProbe::shown = isShow;
+    DoorProbe::act = std::move(act);
+    DoorProbe::pos = pos;
+}
+}  // namespace
+CORV_TYPE(DoorProbe, engine::Behaviour, engine::StaticMethod("Pick", &DoorPick));
+
+TEST_F(HostTest, AScriptCallsADoorWithACallbackAndAPosition) {
+    manager->Invoke("DoorCaller", "CallPick", {});
+    ASSERT_TRUE(DoorProbe::act) << "the script's callback did not cross";
+    EXPECT_TRUE(DoorProbe::shown);
+    EXPECT_EQ(DoorProbe::pos.x, 1.0f);
+    EXPECT_EQ(DoorProbe::pos.y, 2.0f);
+    EXPECT_EQ(DoorProbe::pos.z, 3.0f);
+    DoorProbe::act(42);
+    EXPECT_EQ(std::any_cast<int>(Static("DoorCaller", "Picked")), 42);
+    DoorProbe::act = nullptr;
+}

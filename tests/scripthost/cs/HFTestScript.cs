@@ -585,3 +585,15 @@ public static class ScriptDebugProbe
 {
     public static void Log(string contents, int type) { ScriptDebug.Log(contents, type); }
 }
+
+// Calls the client's doors by name: one that takes a callback and a position, and hands the
+// callback what the client later gives it.
+public static class DoorCaller
+{
+    public static int picked = -1;
+    public static int Picked() { return picked; }
+    public static void CallPick()
+    {
+        HFManager.InvokeStatic("DoorProbe", "Pick", new object[] { true, (Action<int>)(id => picked = id), new Vector3(1f, 2f, 3f) });
+    }
+}
