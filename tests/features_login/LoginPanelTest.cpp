@@ -157,7 +157,10 @@ TEST_F(LoginPanelTest, TheLoginReplysAccountIdIsKeptBeforeAnyRoleData) {
 // codec's bytes reaches the connection's ciphers.
 TEST_F(LoginPanelTest, TheCiphersAreKeyedWithTheBytesTheStreamCodecGives) {
     LoginSession* before = LoginSession::instance;
-    auto session = Make("Session")->AddComponent<LoginSession>();
+    // The system manager's login part, kept asleep (its object stays off): only its settings are read.
+    GameObjectRef holder = Make("Session");
+    holder->SetActive(false);
+    auto session = holder->AddComponent<SystemManager>();
     LoginSession::instance = session.get();
     session->Securitytype = NetSocket::Crypt::kTypeRc4;
     session->Securitykey = "text key";
