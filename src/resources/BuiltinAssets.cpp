@@ -1,5 +1,7 @@
 #include "resources/BuiltinAssets.h"
 
+#include <cctype>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,7 +9,9 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/asset/AssetKind.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/io/Files.h"
 #include "engine/template/Template.h"
 #include "uikit/UIAtlas.h"
@@ -31,16 +35,28 @@ std::shared_ptr<void> Resolve(std::string_view kind, std::string_view path, std:
         return std::make_shared<engine::TextAsset>(std::string(path), std::move(*bytes));
     }
     if (kind == "atlas" && wanted == std::type_index(typeid(UIAtlas))) {
-        // The package's own atlases (the fly words' digits), read once and shared by every
-        // template that names them.
+        // An atlas a scene names (the fly words' digits): its bundle atlas/NAME, a downloaded one
+        // first, read once and shared by every template that names it.
         static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> loaded;
         if (auto it = loaded.find(path); it != loaded.end()) return it->second;
-        auto file = engine::paths::Confine(engine::paths::PackageFolder() / "Resources", std::string(path) + ".atlas.json");
-        auto bytes = file ? engine::files::ReadAllBytes(*file) : std::nullopt;
-        std::string error;
-        std::shared_ptr<UIAtlas> atlas = bytes ? UIAtlas::Decode(std::string(path), std::move(*bytes), error) : nullptr;
+        std::string name;
+        for (unsigned char c : path) name.push_back(char(std::tolower(c)));
+        if (name.empty() || !engine::paths::IsSafeRelativeName(name)) {
+            engine::LogError("refused the atlas name \"" + std::string(path) + "\"");
+            return nullptr;
+        }
+        const std::string file = "atlas/" + name + ".corvpak";
+        std::error_code ec;
+        std::filesystem::path bundlePath = engine::paths::DataFolder() / "assetbundles_android" / file;
+        if (!std::filesystem::is_regular_file(bundlePath, ec))
+            bundlePath = engine::paths::PackageFolder() / "assetbundles_android" / file;
+        std::shared_ptr<UIAtlas> atlas;
+        if (std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromFile(bundlePath.string())) {
+            atlas = std::dynamic_pointer_cast<UIAtlas>(bundle->LoadAsset(name, engine::AssetKind::Atlas));
+            bundle->Unload(false);
+        }
         if (!atlas) {
-            engine::LogError("the package's built-in atlas " + std::string(path) + " is missing or unreadable " + error);
+            engine::LogError("the atlas " + name + " is not in its bundle " + file);
             return nullptr;
         }
         loaded.emplace(std::string(path), atlas);

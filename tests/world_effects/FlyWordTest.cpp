@@ -250,8 +250,8 @@ TEST_F(FlyWords, TheMapScenesManagerHasAWordForEveryKind) {
 }  // namespace
 
 // The fly words as the map scene ships them: each kind's template takes its digits, signs and
-// kind words from the package's own atlas, so every quad of a word has its picture.
-TEST_F(FlyWords, TheMapScenesWordsDrawEveryDigitFromThePackagesAtlas) {
+// kind words from the atlas bundle the package carries, so every quad of a word has its picture.
+TEST_F(FlyWords, TheMapScenesWordsDrawEveryDigitFromTheirAtlasBundle) {
     namespace fs = std::filesystem;
     const char* src = std::getenv("CORV_SOURCE_DIR");
     ASSERT_TRUE(src);
@@ -263,8 +263,10 @@ TEST_F(FlyWords, TheMapScenesWordsDrawEveryDigitFromThePackagesAtlas) {
     for (const auto& root : scene["roots"])
         if (root.value("name", "") == "Panel_FlyWord") panel = root;
     ASSERT_FALSE(panel.is_null());
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_TRUE(bin);
     const fs::path package = engine::paths::PackageFolder();
-    engine::paths::SetPackageFolder(source / "assets" / "update" / "package");
+    engine::paths::SetPackageFolder(fs::path(bin) / "package");
     InstallBuiltinAssets();
     auto t = engine::Template::ParseScene(nlohmann::json{{"roots", {panel}}}.dump(), "Map.json");
     ASSERT_TRUE(t);
