@@ -6,7 +6,7 @@ templates for what those fields point at:
   fill   a field the code fills (SetFillAmount) points at a filled sprite
   tap    a field the code binds a tap to (UIEventListener::Get) points at an object with a
          collider and something shown on it or under it
-  cell   an item cell (GuiBagItem) shipped in a template has its icon and count parts
+  cell   an item cell (GuiBagItem) shipped in a template has its icon
   atlas  a field the code looks sprites up in (->GetSprite) is given, as an atlas that holds a
          sprite of every prefix the class names (a literal ending in "_" or a single letter)
   bind   a tap handler a template must bind is bound by some template (bound.txt beside this
@@ -32,7 +32,9 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 # What shows on an object: a widget, or the model a model holder loads.
 WIDGETS = {'UISprite', 'UITexture', 'UILabel', 'UIWidget', 'RichText', 'UI2DSprite', 'UIFlyWord', 'GuiModelBag'}
-CELL_PARTS = ('IconSprite', 'CountLabel')
+# An item cell shows its item through its icon (a count and a quality frame are the cell's own
+# choice: a drop list's cells show icons alone).
+CELL_PARTS = ('IconSprite',)
 
 CORV_TYPE = re.compile(r'CORV_TYPE(?:_NAMED)?\(\s*(\w+)\s*,(.*?)\);', re.S)
 FIELD = re.compile(r'Field\(\s*"(\w+)"\s*,\s*&\s*(?:\w+::)*(\w+)\s*\)')
@@ -359,7 +361,7 @@ def self_test():
     faults = [
         f'{t} | a fill on a sprite that is not filled:  Bars.Bar -> Bar',
         f'{t} | a tap on an object without a collider or anything shown:  Bars.Cards -> Card1',
-        f'{t} | an item cell without its parts: Cell (no IconSprite, CountLabel)',
+        f'{t} | an item cell without its parts: Cell (no IconSprite)',
         f'{t} | an atlas without the sprites the code names:  Bars.Atlas has no "hp_"',
         '* | a tap handler no template binds: Bars.OnClickStar (the bar page binds it)',
     ]
