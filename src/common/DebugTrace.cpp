@@ -113,14 +113,12 @@ std::string DebugTrace::LogData(const std::any& data) {
 }
 
 void ScriptDebug::Log(std::string_view contents, int type) {
-    CORV_HOTFIX_HOOK(void, "__ScriptDebug__Log_String_Int32_Void__Delegate", nullptr, contents, type);
     if (type == 3) engine::LogWarning(contents);
     else if (type == 2) engine::LogError(contents);
     else engine::LogInfo(contents);
 }
 
 void DebugScreen::UpdateTick() {
-    CORV_HOTFIX_HOOK(void, "__DebugScreen__UpdateTick_Void__Delegate", this);
     ++mFrameCount;
     int64_t now = engine::Time().WallUtcMillis();
     if (mLastFrameTime == 0) mLastFrameTime = now;
@@ -133,6 +131,5 @@ void DebugScreen::UpdateTick() {
 }
 
 void DebugScreen::DrawFps() {
-    CORV_HOTFIX_HOOK(void, "__DebugScreen__DrawFps_Void__Delegate", nullptr);
     engine::GUI::Label(engine::Rect(140, 100, 64, 24), "fps: " + std::to_string(mLastFps), FpsColour(mLastFps));
 }

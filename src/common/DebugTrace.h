@@ -41,27 +41,22 @@ public:
 class DebugScreen : public engine::Behaviour {
 public:
     void Update() override {
-        CORV_HOTFIX_HOOK(void, "__DebugScreen__Update_Void__Delegate", this);
         UpdateTick();
     }
     void OnGUI() override {
-        CORV_HOTFIX_HOOK(void, "__DebugScreen__OnGUI_Void__Delegate", this);
         DrawFps();
     }
     void UpdateTick();
     // "fps: N" at (140, 100, 64, 24) of the debug GUI.
     static void DrawFps();
     static int64_t TickToMilliSec(int64_t tick) {
-        CORV_HOTFIX_HOOK(int64_t, "__DebugScreen__TickToMilliSec_Int64_Int64__Delegate", nullptr, tick);
         return tick / 10000;
     }
     static int64_t LastFps() {
-        CORV_HOTFIX_HOOK(int64_t, "__DebugScreen__LastFps_Int64__Delegate", nullptr);
         return mLastFps;
     }
     // Colour of the fps label: red below 41, yellow to 50, green from 51.
     static const char* FpsColour(int64_t fps) {
-        CORV_HOTFIX_HOOK(const char*, "__DebugScreen__FpsColour_Int64_String__Delegate", nullptr, fps);
         return fps < 41 ? "red" : fps <= 50 ? "yellow" : "green";
     }
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "common/LoggerHelper.h"
-#include "hotfix/Hook.h"
 
 namespace Tavik::Util {
 
@@ -73,7 +72,6 @@ void EventController::ThrowMismatch(const std::string& eventType) {
 }
 
 EventController& EventDispatcher::Controller() {
-    CORV_HOTFIX_HOOK(EventController&, "__EventDispatcher__Controller_EventController__Delegate", nullptr);
     static EventController c;
     return c;
 }

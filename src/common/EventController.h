@@ -11,7 +11,6 @@
 #include "common/EventException.h"
 #include "common/OrderedMap.h"
 #include "common/StringFormat.h"
-#include "hotfix/Hook.h"
 
 namespace Tavik::Util {
 
@@ -98,15 +97,12 @@ public:
         Controller().TriggerEvent<A...>(e, std::forward<U>(args)...);
     }
     static void MarkAsPermanent(const std::string& e) {
-        CORV_HOTFIX_HOOK(void, "__EventDispatcher__MarkAsPermanent_String_Void__Delegate", nullptr, e);
         Controller().MarkAsPermanent(e);
     }
     static void Cleanup() {
-        CORV_HOTFIX_HOOK(void, "__EventDispatcher__Cleanup_Void__Delegate", nullptr);
         Controller().Cleanup();
     }
     static EventController::Router& TheRouter() {
-        CORV_HOTFIX_HOOK(EventController::Router&, "__EventDispatcher__TheRouter_Dictionary__Delegate", nullptr);
         return Controller().TheRouter();
     }
 };

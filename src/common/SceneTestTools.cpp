@@ -13,18 +13,15 @@ SceneTestTools::Targets& Listed() {
 }  // namespace
 
 void SceneTestTools::SetTargets(Targets f) {
-    CORV_HOTFIX_HOOK(void, "__SceneTestTools__SetTargets_Func_Void__Delegate", nullptr, f);
     Listed() = std::move(f);
 }
 
 void SceneTestTools::OnGUI() {
-    CORV_HOTFIX_HOOK(void, "__SceneTestTools__OnGUI_Void__Delegate", this);
     if (engine::GUI::Button(engine::Rect(400, 500, 100, 50), "关闭界面")) ShowAll(false);
     if (engine::GUI::Button(engine::Rect(900, 500, 100, 50), "打开界面")) ShowAll(true);
 }
 
 void SceneTestTools::ShowAll(bool show) {
-    CORV_HOTFIX_HOOK(void, "__SceneTestTools__ShowAll_Boolean_Void__Delegate", nullptr, show);
     if (!Listed()) return;
     for (engine::Ref<engine::GameObject>& go : Listed()())
         if (go) go->SetActive(show);

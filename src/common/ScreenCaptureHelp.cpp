@@ -44,13 +44,11 @@ bool SaveDump(const std::filesystem::path& file) {
 }  // namespace
 
 void ScreenCaptureHelp::SetServices(Services s) {
-    CORV_HOTFIX_HOOK(void, "__ScreenCaptureHelp__SetServices_Object_Void__Delegate", nullptr, s);
     if (!s.saveScreen) s.saveScreen = SaveDump;
     Svc() = std::move(s);
 }
 
 void ScreenCaptureHelp::OnGUI() {
-    CORV_HOTFIX_HOOK(void, "__ScreenCaptureHelp__OnGUI_Void__Delegate", this);
     using engine::GUI;
     using engine::Rect;
     if (GUI::Button(Rect(100, 100, 80, 30), "拍照视角")) ChangeViewTakePhoto();
@@ -61,7 +59,6 @@ void ScreenCaptureHelp::OnGUI() {
 }
 
 void ScreenCaptureHelp::ChangeViewTakePhoto() {
-    CORV_HOTFIX_HOOK(void, "__ScreenCaptureHelp__ChangeViewTakePhoto_Void__Delegate", this);
     const Services& s = Svc();
     std::optional<float> yaw = s.playerYaw ? s.playerYaw() : std::nullopt;
     std::optional<CameraState> cam = s.freeCamera ? s.freeCamera() : std::nullopt;
@@ -76,17 +73,14 @@ void ScreenCaptureHelp::ChangeViewTakePhoto() {
 }
 
 void ScreenCaptureHelp::ChangeViewToNormal() {
-    CORV_HOTFIX_HOOK(void, "__ScreenCaptureHelp__ChangeViewToNormal_Void__Delegate", this);
     if (normalView_ && Svc().changeView) Svc().changeView(*normalView_);
 }
 
 void ScreenCaptureHelp::HideAllUI(bool show) {
-    CORV_HOTFIX_HOOK(void, "__ScreenCaptureHelp__HideAllUI_Boolean_Void__Delegate", this, show);
     if (Svc().showUI) Svc().showUI(show);
 }
 
 std::filesystem::path ScreenCaptureHelp::CaptureScreen() {
-    CORV_HOTFIX_HOOK(std::filesystem::path, "__ScreenCaptureHelp__CaptureScreen_Object__Delegate", this);
     std::filesystem::path folder =
         common::StringFormat::Format("{0}/{1}", engine::paths::DataFolder().parent_path().string(), "ExportScreenShot");
     std::error_code ec;

@@ -43,11 +43,9 @@ public:
     std::filesystem::path CaptureScreen();
 
     const std::optional<ViewParam>& photoView() const {
-        CORV_HOTFIX_HOOK(const std::optional<ViewParam>&, "__ScreenCaptureHelp__photoView_Object__Delegate", this);
         return photoView_;
     }
     const std::optional<ViewParam>& normalView() const {
-        CORV_HOTFIX_HOOK(const std::optional<ViewParam>&, "__ScreenCaptureHelp__normalView_Object__Delegate", this);
         return normalView_;
     }
 

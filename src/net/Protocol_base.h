@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "hotfix/Hook.h"
-#include "net/BitsArray.h"
-#include "net/MsgStream.h"
+#include "common/BitsArray.h"
+#include "common/MsgStream.h"
 
 namespace NetSocket {
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "hotfix/Hook.h"
+#include "common/MsgStream.h"
 #include "net/FrameFormat.h"
 
 namespace NetSocket {
@@ -24,7 +25,12 @@ ReceiveBuffer::CutResult ReceiveBuffer::Cut(size_t n, const FrameSink& sink) {
     for (;;) {
         if (msgLength_ < FrameFormat::kLengthWidth) break;
         const uint8_t* head = readData_.data() + offSet_;
-        const int32_t len = FrameFormat::GetInt32BE(head);
+        // The head's two big-endian numbers and the payload are read by the stream codec.
+        const std::span<const uint8_t> frame(head, size_t(msgLength_));
+        MsgStream reader;
+        reader.bool_ = true;
+        int32_t len = 0;
+        reader.Read(frame, len);
         if (len < FrameFormat::kIdWidth) {
             error_ = fmt::format("frame length {} is below {}", len, FrameFormat::kIdWidth);
             return CutResult::BadLength;
@@ -34,9 +40,10 @@ ReceiveBuffer::CutResult ReceiveBuffer::Cut(size_t n, const FrameSink& sink) {
             return CutResult::BadLength;
         }
         if (msgLength_ - FrameFormat::kLengthWidth < len) break;  // incomplete
-        const int32_t id = FrameFormat::GetInt32BE(head + FrameFormat::kLengthWidth);
-        const uint8_t* body = head + FrameFormat::kHeaderSize;
-        std::vector<uint8_t> payload(body, body + (len - FrameFormat::kIdWidth));
+        int32_t id = 0;
+        reader.Read(frame, id);
+        std::vector<uint8_t> payload;
+        reader.Read(frame, len - FrameFormat::kIdWidth, payload);
         offSet_ += len + FrameFormat::kLengthWidth;
         msgLength_ -= len + FrameFormat::kLengthWidth;
         CompactIfLow();

@@ -193,8 +193,6 @@ void DynamicUIManager::LoadTexture(const std::string& uiName, engine::Ref<UIText
 
 void DynamicUIManager::LoadAtlas(const std::string& uiName, std::shared_ptr<UIAtlas> target,
                                  DynamicUILoaded onLoaded, std::function<void()> onFailed) {
-    CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadAtlas_String_UIAtlas_Action_Void__Delegate", nullptr, uiName,
-                     target, onLoaded, onFailed);
     Apply apply = [target](const DynamicUIObject& obj, const std::string& name) {
         if (!target) return;
         if (!obj) return LogNoObject(name);
@@ -218,8 +216,6 @@ void DynamicUIManager::LoadAtlas(const std::string& uiName, std::shared_ptr<UIAt
 
 void DynamicUIManager::LoadUIFont(const std::string& uiName, std::shared_ptr<UIFont> target,
                                   DynamicUILoaded onLoaded, bool isDynamicFont, std::function<void()> onFailed) {
-    CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadUIFont_String_UIFont_Action_Boolean_Void__Delegate", nullptr,
-                     uiName, target, onLoaded, isDynamicFont, onFailed);
     Apply apply = [target](const DynamicUIObject& obj, const std::string& name) {
         if (!target) return;
         if (!obj) return LogNoObject(name);
@@ -239,8 +235,6 @@ void DynamicUIManager::LoadUIFont(const std::string& uiName, std::shared_ptr<UIF
 
 void DynamicUIManager::LoadPopListFont(const std::string& uiName, engine::Ref<UIPopupList> target,
                                        DynamicUILoaded onLoaded, std::function<void()> onFailed) {
-    CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadPopListFont_String_UIPopupList_Action_Void__Delegate", nullptr,
-                     uiName, target, onLoaded, onFailed);
     Apply apply = [target](const DynamicUIObject& obj, const std::string& name) {
         UIPopupList* list = target.get();
         if (!list) return;
@@ -255,8 +249,6 @@ void DynamicUIManager::LoadPopListFont(const std::string& uiName, engine::Ref<UI
 
 void DynamicUIManager::LoadPanel(const std::string& uiName, const std::string& assetName,
                                  engine::Ref<engine::Transform> parent, PanelLoaded callback) {
-    CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadPanel_String_String_Transform_Action_Void__Delegate", nullptr,
-                     uiName, assetName, parent, callback);
     Apply apply = [parent](const DynamicUIObject& obj, const std::string& name) {
         if (!parent) return;
         if (!obj) return LogNoObject(name);
@@ -283,8 +275,6 @@ void DynamicUIManager::LoadPanel(const std::string& uiName, const std::string& a
 }
 
 void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource) {
-    CORV_HOTFIX_HOOK(void, "__DynamicUIManager__UnLoadDynamicUI_String_eUnLoadSource_Void__Delegate", nullptr, uiName,
-                     unloadSource);
     if (uiName.empty()) return;
     const std::string key = CacheKey(uiName);
     auto it = Cache().find(key);
@@ -297,8 +287,6 @@ void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource 
 }
 
 void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource, int count) {
-    CORV_HOTFIX_HOOK(void, "__DynamicUIManager__UnLoadDynamicUI_String_eUnLoadSource_Int32_Void__Delegate", nullptr,
-                     uiName, unloadSource, count);
     const std::string key = CacheKey(uiName);
     if (key.empty()) return;
     auto it = Cache().find(key);

@@ -88,7 +88,7 @@ CORV_TYPE(UIToolTipManager, PadBase, engine::Field("ToolBossAttention", &M::Tool
           engine::Field("InstancePetTip", &M::InstancePetTip), engine::Field("FashionDue", &M::FashionDue),
           engine::Field("BossReliveList", &M::BossReliveList), engine::Field("toolDialogBuyTip", &M::toolDialogBuyTip),
           engine::Field("TempBossNotice", &M::TempBossNotice), engine::Method("OnClick", &M::OnClick),
-          engine::Method("SetToolTipsHide", &M::SetToolTipsHide));
+          engine::Method("SetToolTipsHide", &M::SetToolTipsHide), engine::StaticMethod("ShowSelectBagItemTips", +[](bool isShow, std::function<void(int)> act, engine::Vector3 pos) { if (auto* m = M::Instance()) m->ShowSelectBagItemTips(isShow, std::move(act), pos, nullptr); else engine::LogWarning("UIToolTipManager: no tip manager for ShowSelectBagItemTips"); }));
 
 namespace {
 UIToolTipManager* g_instance = nullptr;

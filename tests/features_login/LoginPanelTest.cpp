@@ -17,6 +17,10 @@
 #include "features/login/LoginPanel.h"
 #include "features/login/SUserRequestDataNew.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/FillSlot.h"
+#include "net/Crypt.h"
+#include "net/NetworkManager.h"
+#include "session/LoginSession.h"
 #include "protocol/proto/login.pb.h"
 #include "world/entity/PlayerManager.h"
 #include "uikit/UIInput.h"
@@ -147,6 +151,43 @@ TEST_F(LoginPanelTest, TheLoginReplysAccountIdIsKeptBeforeAnyRoleData) {
     EXPECT_EQ(PlayerManager::characterInfo->UserId, 4711);
     EXPECT_EQ(&NetSocket::Handler::MainRoleRecord(), PlayerManager::characterInfo) << "one record for both";
     PlayerManager::characterInfo = before;
+}
+
+// The security key text becomes the ciphers' key through the stream codec, so a fix of the
+// codec's bytes reaches the connection's ciphers.
+TEST_F(LoginPanelTest, TheCiphersAreKeyedWithTheBytesTheStreamCodecGives) {
+    LoginSession* before = LoginSession::instance;
+    // The system manager's login part, kept asleep (its object stays off): only its settings are read.
+    GameObjectRef holder = Make("Session");
+    holder->SetActive(false);
+    auto session = holder->AddComponent<SystemManager>();
+    LoginSession::instance = session.get();
+    session->Securitytype = NetSocket::Crypt::kTypeRc4;
+    session->Securitykey = "text key";
+    auto& handler = NetSocket::NetworkManager::ClientHandle();
+    const auto encrypted = [](NetSocket::Crypt& c) {
+        std::vector<uint8_t> data{1, 2, 3, 4, 5, 6, 7, 8};
+        c.Encrypt(0, data);
+        return data;
+    };
+    const std::vector<uint8_t> fixed{9, 8, 7, 6};
+    constexpr const char* kOut = "__NetSocket_MsgStream__OutByte_List__Delegate";
+    ASSERT_TRUE(hotfix::FillSlot<std::vector<uint8_t>(void*)>(kOut, [&](void*) { return fixed; }));
+    panel->securitySet();
+    hotfix::ClearSlot(kOut);
+    ASSERT_TRUE(handler.encrypt && handler.decrypt);
+    NetSocket::Crypt want;
+    ASSERT_TRUE(want.Init(NetSocket::Crypt::kTypeRc4, fixed));
+    EXPECT_EQ(encrypted(*handler.encrypt), encrypted(want)) << "keyed with the codec's bytes";
+    // Unpatched, the key is the text's own bytes.
+    panel->securitySet();
+    NetSocket::Crypt text;
+    const std::string key = "text key";
+    ASSERT_TRUE(text.Init(NetSocket::Crypt::kTypeRc4, std::span(reinterpret_cast<const uint8_t*>(key.data()), key.size())));
+    EXPECT_EQ(encrypted(*handler.encrypt), encrypted(text));
+    handler.encrypt.reset();
+    handler.decrypt.reset();
+    LoginSession::instance = before;
 }
 
 }  // namespace

@@ -9,6 +9,10 @@ What has no slot is listed in exempt.tsv, each line with its reason:
   folder  <path under src/>            code that is not the game's own (the platform layers)
   class   <Class>                      every member function of the class
   op      <Class>.<function>           one function (all its overloads)
+  op      <Class>.<function>(<types>)  only its forms whose parameter types, joined by ",",
+                                       match <types> ("*,*": the forms of two or more values)
+  slot    <Class>.<function>           a function that carries its slot although a wider line
+                                       (a folder's functions of many values, a class) exempts it
   wide    <path under src/>            the functions there that take more than four values
   form    <Class>.<function>           a second C++ form of a game function whose other form
                                        carries the slot (the two would spell one name)
@@ -68,17 +72,25 @@ class Tables:
     def __init__(self):
         self.folders, self.classes, self.ops = {}, {}, {}
         self.classnames, self.typenames, self.signatures = {}, {}, {}
-        self.wide, self.forms = {}, {}
+        self.wide, self.forms, self.slots = {}, {}, {}
 
     def exempts(self, fn):
         """The table line that exempts fn, or None. A class is matched by its name or by its
         namespace-qualified name; '*' matches any run of characters."""
         names = [fn.cls] + ([fn.namespace + '::' + fn.cls] if fn.namespace else [])
+        for key, entry in self.slots.items():
+            cls, _, op = key.rpartition('.')
+            if fn.name == op and any(n == cls for n in names):
+                entry[2] = True
+                return None
         for key, entry in self.classes.items():
             if any(fnmatch.fnmatchcase(n, key) for n in names):
                 return entry
         for key, entry in self.ops.items():
-            cls, _, op = key.rpartition('.')
+            head, _, forms = key.partition('(')
+            cls, _, op = head.rpartition('.')
+            if forms and not fnmatch.fnmatchcase(','.join(p.type for p in fn.params), forms.rstrip(')')):
+                continue
             if fnmatch.fnmatchcase(fn.name, op) and any(fnmatch.fnmatchcase(n, cls) for n in names):
                 return entry
         for key, entry in self.wide.items():
@@ -93,9 +105,11 @@ class Tables:
                 continue
             parts = line.split('\t')
             where = f'{path}:{n}'
-            if parts[0] in ('folder', 'class', 'op', 'signature', 'wide', 'form') and len(parts) == 3 and parts[2].strip():
-                table = {'folder': self.folders, 'class': self.classes, 'op': self.ops,
-                         'signature': self.signatures, 'wide': self.wide, 'form': self.forms}[parts[0]]
+            if parts[0] in ('folder', 'class', 'op', 'signature', 'wide', 'form', 'slot') and len(parts) == 3 and parts[2].strip():
+                table = {'folder': self.folders, 'class': self.classes, 'op': self.ops, 'signature': self.signatures,
+                         'wide': self.wide, 'form': self.forms, 'slot': self.slots}[parts[0]]
+                if parts[1] in table:
+                    raise SystemExit(f'{where}: {parts[0]} {parts[1]} is listed twice (first at {table[parts[1]][1]})')
                 table[parts[1]] = [parts[2], where, False]
             elif parts[0] in ('classname', 'typename') and len(parts) == 4 and parts[3].strip():
                 table = self.classnames if parts[0] == 'classname' else self.typenames
@@ -169,15 +183,26 @@ def check(src, tables, out=print):
             if fn.hook in seen:
                 errors.append(f'{where}: {fn.cls}::{fn.name} spells the slot name of {seen[fn.hook]}: {fn.hook}')
             seen.setdefault(fn.hook, f'{fn.cls}::{fn.name} ({where})')
+        # What the table or a kind exempts has no slot: a hook there names a slot no fix is
+        # written against, so it is a fault as a missing one is.
         folder = next((f for f in tables.folders if fn.file == f or fn.file.startswith(f.rstrip('/') + '/')), None)
         if folder:
             tables.folders[folder][2] = True
+            if fn.hook:
+                errors.append(f'{where}: {fn.cls}::{fn.name} carries a slot, but nothing under {folder}/ has one '
+                              f'({tables.folders[folder][0]})')
             continue
         entry = tables.exempts(fn)
         if entry:
             entry[2] = True
+            if fn.hook:
+                errors.append(f'{where}: {fn.cls}::{fn.name} carries a slot its exemption ({entry[1]}) gives it none: '
+                              f'{entry[0]}')
             continue
-        if kind_of(fn):
+        kind = kind_of(fn)
+        if kind:
+            if fn.hook:
+                errors.append(f'{where}: {fn.cls}::{fn.name} carries a slot, but {KINDS[kind]}')
             continue
         checked += 1
         form = tables.forms.get(f'{fn.cls}.{fn.name}')
@@ -216,7 +241,8 @@ def check(src, tables, out=print):
                           f'{", ".join(p.type for p in fn.params)}) -> {result} gives')
 
     for kind, table in (('folder', tables.folders), ('class', tables.classes), ('op', tables.ops),
-                        ('signature', tables.signatures), ('wide', tables.wide), ('form', tables.forms)):
+                        ('signature', tables.signatures), ('wide', tables.wide), ('form', tables.forms),
+                        ('slot', tables.slots)):
         for what, (reason, where, used) in table.items():
             if not used:
                 errors.append(f'{where}: the {kind} {what} is listed but no function of the sources is it')
@@ -278,7 +304,33 @@ def self_test():
     # The function without its hook is found; with it listed, the tree passes.
     run(SELF_TEST, base, expect_ok=False, expect=['Hooked::Bare does not begin with its patch-slot hook'])
     run(SELF_TEST, base + 'op\tHooked.Bare\tdoes nothing\n', expect_ok=True)
-    run(SELF_TEST, base + 'class\tHooked\tno slots\n', expect_ok=True)
+    # What the table exempts carries no slot: a class listed whose functions have theirs is a fault,
+    # and so is a hook on a member of a nested type; a form pattern exempts only its forms, and a
+    # slot line keeps one function's slot under a wider exemption.
+    run(SELF_TEST, base + 'class\tHooked\tno slots\n', expect_ok=False,
+        expect=['Hooked::Count carries a slot its exemption', 'Hooked::Ready carries a slot its exemption'])
+    run(SELF_TEST, base + 'op\tHooked.Bare\tdoes nothing\nop\tHooked.Count(int)\tone form\n', expect_ok=False,
+        expect=['Hooked::Count carries a slot its exemption'])
+    run(SELF_TEST, base + 'op\tHooked.Bare\tdoes nothing\nop\tHooked.Count(*,*)\tforms of two values\n',
+        expect_ok=False, expect=['the op Hooked.Count(*,*) is listed but no function'])
+    run(SELF_TEST, base + 'class\tHooked\tno slots\nslot\tHooked.Count\tkept\n'
+        'slot\tHooked.Ready\tkept\nslot\tHooked.Name\tkept\n', expect_ok=True)
+    nested = dict(SELF_TEST)
+    nested['game/Outer.h'] = ('#pragma once\n#include "hotfix/Hook.h"\nclass Outer {\npublic:\n    struct Row {\n'
+                              '        int Get() const {\n'
+                              '            CORV_HOTFIX_HOOK(int, "__Outer_Row__Get_Int32__Delegate", this);\n'
+                              '            return 1;\n        }\n    };\n};\n')
+    run(nested, base + 'op\tHooked.Bare\tdoes nothing\n', expect_ok=False,
+        expect=['Row::Get carries a slot, but members of nested types'])
+    # Each exemption is written once.
+    with tempfile.TemporaryDirectory() as d:
+        tpath = os.path.join(d, 'table.tsv')
+        open(tpath, 'w').write(base + 'op\tHooked.Bare\tdoes nothing\nop\tHooked.Bare\tagain\n')
+        try:
+            Tables().read(tpath)
+            raise AssertionError('a line listed twice was read')
+        except SystemExit as e:
+            assert 'listed twice' in str(e), e
     # An exemption that matches nothing is a fault (the table only lists what is there).
     run(SELF_TEST, base + 'op\tHooked.Bare\tdoes nothing\nop\tHooked.Gone\tgone\n', expect_ok=False,
         expect=['the op Hooked.Gone is listed but no function'])

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "net/BitsArray.h"
-#include "net/MsgStream.h"
+#include "common/BitsArray.h"
+#include "common/MsgStream.h"
 #include "net/Protocol_base.h"
 
 using namespace NetSocket;

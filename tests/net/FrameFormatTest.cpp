@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hotfix/FillSlot.h"
 #include "net/FrameFormat.h"
 #include "net/ReceiveBuffer.h"
 
@@ -132,4 +133,24 @@ TEST(ReceiveBuffer, AFrameTooLargeForTheBufferLeavesNoRoom) {
     }
     EXPECT_GT(fed, size_t(1044479));
     EXPECT_TRUE(c.frames.empty());
+}
+
+// The frame reader takes each frame's payload out through the stream codec's copy, so a fix of
+// that copy reaches every frame received.
+TEST(ReceiveBuffer, TakesThePayloadOutThroughTheStreamCodec) {
+    constexpr const char* kCopy = "__NetSocket_MsgStream__Read_List_Int32_List_Void__Delegate";
+    std::vector<int> copied;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, std::span<const uint8_t>, int, const V&)>(
+        kCopy, [&](void*, std::span<const uint8_t> msg, int length, const V&) {
+            copied.push_back(length);
+            copied.push_back(int(msg.size()));
+        })));
+    Cutter c;
+    const auto result = c.Feed(Frame(4022, {1, 2, 3}), 11);
+    hotfix::ClearSlot(kCopy);
+    ASSERT_EQ(result, ReceiveBuffer::CutResult::Ok);
+    ASSERT_EQ(c.frames.size(), 1u);
+    EXPECT_EQ(c.frames[0].first, 4022);
+    EXPECT_TRUE(c.frames[0].second.empty()) << "the patched copy wrote nothing, so the frame carries nothing";
+    EXPECT_EQ(copied, (std::vector<int>{3, 11}));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "common/TimerHeap.h"
@@ -22,6 +23,9 @@
 #include "hotfix/manager/ExtensionMethodsGeneral.h"
 #include "hotfix/manager/GeneralComponents.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/TypeRegistry.h"
 
 namespace {
 
@@ -179,6 +183,22 @@ TEST_F(HostTest, AScriptsTypedFindUObjTakesTheNamedObjectsBehaviour) {
     EXPECT_EQ(std::any_cast<std::string>(Static("FindBehProbe", "Seen")), "Peer,True,True,True,True");
 }
 
+// A table entry that is a component answers a typed lookup with itself, or with nothing for
+// another class: no other component of its object, nor the object itself.
+TEST_F(HostTest, AScriptsTypedFindUObjOfAComponentEntryIsThatComponentOrNothing) {
+    const std::string scene = R"({"roots": [
+        {"name": "Peer", "components": [{"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "Simple"}}]},
+        {"name": "Finder", "components": [
+            {"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "EntryProbe",
+                "objects": {"keys": ["host", "peer"],
+                            "values": [{"ref": "Peer", "component": "ILH.GeneralKrellBehaviour"}, {"ref": "Peer"}]}}}]}]})";
+    auto t = engine::Template::ParseScene(scene, "entry scene");
+    ASSERT_TRUE(t);
+    t->InstantiateRoots();
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(std::any_cast<std::string>(Static("EntryProbe", "Seen")), "Peer:True,True,True,Peer");
+}
+
 // Holder carries Found then Simple (child Leaf), Other a Simple, Third a Found; Board is the
 // PadFinder panel with a Found of its own and named objects peer (Holder) and bare (Other).
 void BuildSearchScene() {
@@ -298,3 +318,32 @@ TEST_F(HostTest, ScriptDebugLogsByKindNumber) {
 }
 
 }  // namespace
+
+// A door that takes a callback and a position, as the tip manager's item selection does: what
+// the script hands over arrives as a callable and a position the client can use later.
+class DoorProbe : public engine::Behaviour {
+public:
+    static inline std::function<void(int)> act;
+    static inline bool shown = false;
+    static inline engine::Vector3 pos;
+};
+namespace {
+void DoorPick(bool isShow, std::function<void(int)> act, engine::Vector3 pos) {
+    DoorProbe::shown = isShow;
+    DoorProbe::act = std::move(act);
+    DoorProbe::pos = pos;
+}
+}  // namespace
+CORV_TYPE(DoorProbe, engine::Behaviour, engine::StaticMethod("Pick", &DoorPick));
+
+TEST_F(HostTest, AScriptCallsADoorWithACallbackAndAPosition) {
+    manager->Invoke("DoorCaller", "CallPick", {});
+    ASSERT_TRUE(DoorProbe::act) << "the script's callback did not cross";
+    EXPECT_TRUE(DoorProbe::shown);
+    EXPECT_EQ(DoorProbe::pos.x, 1.0f);
+    EXPECT_EQ(DoorProbe::pos.y, 2.0f);
+    EXPECT_EQ(DoorProbe::pos.z, 3.0f);
+    DoorProbe::act(42);
+    EXPECT_EQ(std::any_cast<int>(Static("DoorCaller", "Picked")), 42);
+    DoorProbe::act = nullptr;
+}

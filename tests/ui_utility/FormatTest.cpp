@@ -3,6 +3,7 @@
 
 #include "common/GameTexts.h"
 #include "common/OrderedMap.h"
+#include "hotfix/FillSlot.h"
 #include "ui/UIUtility.h"
 
 namespace {
@@ -93,6 +94,17 @@ TEST_F(FormatTest, NameCheck) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(UIUtility::verify(c.name, c.limit, c.tp), c.result);
     }
+}
+
+// The name check measures a name as the bit-array codec packs it, so a fix of the codec's size
+// reaches the check.
+TEST_F(FormatTest, TheNameCheckMeasuresANameAsTheBitArrayCodecPacksIt) {
+    constexpr const char* kSize = "__NetSocket_BitsArray__get_byte_size_UInt32__Delegate";
+    EXPECT_EQ(UIUtility::verify("abc", 4, 1), 100);
+    ASSERT_TRUE(hotfix::FillSlot<uint32_t(void*)>(kSize, [](void*) { return 5u; }));
+    const int32_t patched = UIUtility::verify("abc", 4, 1);
+    hotfix::ClearSlot(kSize);
+    EXPECT_EQ(patched, 1) << "a size of 5 does not fit a limit of 4";
 }
 
 TEST_F(FormatTest, QualityTables) {

@@ -23,6 +23,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/template/Template.h"
+#include "engine/Paths.h"
+#include "resources/BuiltinAssets.h"
 #include "resources/caches/DynamicObejctCacheManager.h"
 #include "resources/caches/ObjectCacheManager.h"
 #include "resources/caches/PermanentObejctCacheManager.h"
@@ -246,3 +248,47 @@ TEST_F(FlyWords, TheMapScenesManagerHasAWordForEveryKind) {
 }
 
 }  // namespace
+
+// The fly words as the map scene ships them: each kind's template takes its digits, signs and
+// kind words from the atlas bundle the package carries, so every quad of a word has its picture.
+TEST_F(FlyWords, TheMapScenesWordsDrawEveryDigitFromTheirAtlasBundle) {
+    namespace fs = std::filesystem;
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    ASSERT_TRUE(src);
+    const fs::path source(src);
+    std::ifstream in(source / "assets" / "scenes" / "Map.json");
+    ASSERT_TRUE(in) << "the map scene was not found";
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    nlohmann::json panel;
+    for (const auto& root : scene["roots"])
+        if (root.value("name", "") == "Panel_FlyWord") panel = root;
+    ASSERT_FALSE(panel.is_null());
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_TRUE(bin);
+    const fs::path package = engine::paths::PackageFolder();
+    engine::paths::SetPackageFolder(fs::path(bin) / "package");
+    InstallBuiltinAssets();
+    auto t = engine::Template::ParseScene(nlohmann::json{{"roots", {panel}}}.dump(), "Map.json");
+    ASSERT_TRUE(t);
+    const std::vector<engine::Ref<engine::GameObject>> roots = t->InstantiateRoots();
+    engine::paths::SetPackageFolder(package);
+    ASSERT_EQ(roots.size(), 1u);
+    const std::vector<engine::Ref<UIFlyWord>> words = roots[0]->GetComponentsInChildren<UIFlyWord>(true);
+    ASSERT_EQ(words.size(), 5u) << "a template per kind of word";
+    const struct {
+        const char* kind;
+        const char* prefix;
+        const char* value;
+    } cases[] = {{"", "wjdx_", "-120"}, {"", "m", "-45"}, {"Criticle", "gwdx_", "-3071"}, {"", "护盾", "+8"}, {"闪避", "", ""}};
+    for (const auto& w : words) {
+        ASSERT_TRUE(w->Atlas) << w->gameObject()->name() << " has no atlas";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(w->gameObject()->name() + " " + c.prefix + c.value);
+            w->Show(c.kind, c.prefix, c.value);
+            ASSERT_GT(w->GetMeshLength(), 0);
+            for (int q = 0; q < w->GetMeshLength(); ++q)
+                EXPECT_GT(w->tempMesh->uv[size_t(4 * q + 2)].x, 0) << "quad " << q << " (" << w->valueText[size_t(q)]
+                                                                     << ") has no picture";
+        }
+    }
+}

@@ -208,8 +208,18 @@ struct FieldCodec<Ref<T>> {
                     ctx.error = "reference to a missing node \"" + v.s + "\"";
                     return false;
                 }
-                if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) {
+                if constexpr (std::is_same_v<T, GameObject>) {
                     out = go;
+                } else if constexpr (std::is_same_v<T, Object>) {
+                    // Any object: the node, or the component on it the reference names.
+                    if (v.s2.empty()) {
+                        out = go;
+                    } else if (Component* c = detail::FindComponentByTypeName(*go, v.s2)) {
+                        out = Ref<Object>(c);
+                    } else {
+                        ctx.error = "node \"" + v.s + "\" has no component " + v.s2;
+                        return false;
+                    }
                 } else {
                     Component* c = v.s2.empty() ? static_cast<Component*>(go->template GetComponent<T>().get())
                                                 : detail::FindComponentByTypeName(*go, v.s2);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,12 @@ TypeMember Field(std::string name, M C::*member) {
     return m;
 }
 
+// Turns a script's callable handed to a call by name into the compiled callable type asked for
+// (an empty value when it cannot); set by the script bridge, so that a door taking a callback
+// can be called from a script.
+using ScriptCallableConverter = std::any (*)(const std::any& value, const std::type_info& callable);
+inline ScriptCallableConverter gScriptCallableConverter = nullptr;
+
 namespace detail {
 template <class A>
 std::decay_t<A> MethodArg(const std::any& arg) {
@@ -95,6 +102,10 @@ std::decay_t<A> MethodArg(const std::any& arg) {
         if (auto p = std::any_cast<const char*>(&arg)) return std::string(*p);
     }
     if (!arg.has_value()) return D{};
+    if (gScriptCallableConverter) {
+        const std::any callable = gScriptCallableConverter(arg, typeid(D));
+        if (const D* p = std::any_cast<D>(&callable)) return *p;
+    }
     throw std::bad_any_cast();
 }
 }  // namespace detail

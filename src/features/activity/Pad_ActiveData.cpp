@@ -73,8 +73,6 @@ int Pad_ActiveData::Weekday(const DateTime& now) {
 
 void Pad_ActiveData::SetAwardData(ActiveMap* processD, ActiveMap* processW, ActiveMap* dayBoxState,
                                   ActiveMap* weekBoxState, int activeValue, int weekActive) {
-    CORV_HOTFIX_HOOK(void, "__Pad_ActiveData__SetAwardData_Dictionary_Dictionary_Dictionary_Dictionary_Int32_Int32_Void__Delegate",
-                     this, processD, processW, dayBoxState, weekBoxState, activeValue, weekActive);
     processDaily = processD ? processD : &ownDay_;
     processWeek = processW ? processW : &ownWeek_;
     dayBox = dayBoxState ? dayBoxState : &ownDayBox_;

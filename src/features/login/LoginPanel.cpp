@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
+#include "common/MsgStream.h"
 #include "session/GameSteps.h"
 #include "session/LoginSession.h"
 #include "config/LoadConfigHelper.h"
@@ -307,7 +308,11 @@ void LoginPanel::securitySet() {
         handler.decrypt.reset();
         return;
     }
-    std::span<const uint8_t> key(reinterpret_cast<const uint8_t*>(sm->Securitykey.data()), sm->Securitykey.size());
+    // The key text turns into the cipher's bytes through the stream codec.
+    NetSocket::MsgStream keyStream;
+    keyStream.WriteBytesText(sm->Securitykey);
+    const std::vector<uint8_t> keyBytes = keyStream.OutByte();
+    std::span<const uint8_t> key(keyBytes);
     handler.encrypt = std::make_unique<NetSocket::Crypt>();
     handler.encrypt->Init(sm->Securitytype, key);
     handler.decrypt = std::make_unique<NetSocket::Crypt>();

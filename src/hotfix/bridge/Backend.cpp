@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/HFManager.h"
 #include "hotfix/ScriptBackend.h"
 #include "hotfix/bridge/CompiledViews.h"
@@ -60,12 +61,22 @@ MonoObject* InvokeStaticCall(MonoString* typeName, MonoString* funcName, MonoArr
     return result;
 }
 
+// A script delegate handed to a compiled door becomes the callable the door takes, by the
+// delegate conversion table; anything else converts to nothing.
+std::any ScriptCallable(const std::any& value, const std::type_info& callable) {
+    const auto* handle = std::any_cast<std::shared_ptr<scripthost::GcHandle>>(&value);
+    if (!handle || !*handle || !**handle) return {};
+    const DelegateConversion* row = FindDelegateConversion(callable);
+    return row && row->convert ? row->convert((*handle)->get()) : std::any{};
+}
+
 class MonoBackend final : public ScriptBackend {
 public:
     void CreateDomain() override {
         ScriptRuntime& rt = ScriptRuntime::Get();
         ScriptRuntime::AddInternalCall("ILH.HFManager::ShowProcessText", reinterpret_cast<const void*>(&ShowProcessText));
         ScriptRuntime::AddInternalCall("ILH.HFManager::InvokeStatic", reinterpret_cast<const void*>(&InvokeStaticCall));
+        engine::gScriptCallableConverter = &ScriptCallable;
         RegisterSlotCalls();
         RegisterSceneCalls();
         RegisterRecordCalls();

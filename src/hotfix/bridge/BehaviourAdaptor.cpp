@@ -121,6 +121,15 @@ std::int64_t NativeFindUObj(std::int64_t beh, MonoString* name) {
     return (std::int64_t(id.index) << 32) | id.generation;
 }
 
+// The host table's entry of that name when it is a component (the typed lookup answers with it
+// or with nothing, never with another component of its object); 0 otherwise.
+std::int64_t NativeFindUObjComponent(std::int64_t beh, MonoString* name) {
+    GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh);
+    const std::string n = ScriptRuntime::FromMono(name);
+    if (!a || !a->Parent || n == ".") return 0;
+    return PackObjectId(dynamic_cast<engine::Component*>(a->Parent->objects.Get(n).get()));
+}
+
 // The host table's scene object of that name, for a lookup of a behaviour class: "." is a
 // table name here like any other, and an entry that is a component gives nothing.
 std::int64_t NativeFindGeneralObj(std::int64_t beh, MonoString* name) {
@@ -143,6 +152,7 @@ void RegisterBehaviourAdaptors() {
     auto add = [](const char* n, const void* f) { ScriptRuntime::AddInternalCall(n, f); };
     add("ILH.GeneralScriptBehaviour::NativeFindUObj", reinterpret_cast<const void*>(&NativeFindUObj));
     add("ILH.GeneralScriptBehaviour::NativeFindGeneralObj", reinterpret_cast<const void*>(&NativeFindGeneralObj));
+    add("ILH.GeneralScriptBehaviour::NativeFindUObjComponent", reinterpret_cast<const void*>(&NativeFindUObjComponent));
     RegisterAdaptor(typeid(GeneralScriptBehaviour), [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
         MonoClass* base = ScriptRuntime::Get().FindClass("ILH.GeneralScriptBehaviour");
         if (!base || !mono_class_is_subclass_of(klass, base, false)) {

@@ -289,6 +289,12 @@ std::any ResultToAny(MonoObject* r) {
     if (k == mono_get_int64_class()) return *static_cast<std::int64_t*>(raw);
     if (k == mono_get_string_class()) return ScriptRuntime::FromMono(reinterpret_cast<MonoString*>(r));
     if (k == NativeObjectClass()) return UnwrapNative(r);
+    if (k == ScriptRuntime::Get().FindClass("Corv.Vector3")) {
+        // A position handed to a compiled call by name.
+        engine::Vector3 v;
+        FindMarshaller(typeid(engine::Vector3))->FromScript(r, &v);
+        return v;
+    }
     if (IsScriptRecord(r)) {
         // The client's own record (or list) the script's one stands for.
         std::string why;

@@ -229,6 +229,13 @@ std::int64_t NativeFindUObj(std::int64_t beh, MonoString* name) {
         if (auto* c = dynamic_cast<engine::Component*>(o)) go = c->gameObject().get();
     return PackObjectId(go);
 }
+// The panel host table's entry of that name when it is a component; 0 otherwise.
+std::int64_t NativeFindUObjComponent(std::int64_t beh, MonoString* name) {
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
+    const std::string n = ScriptRuntime::FromMono(name);
+    if (!a || !a->Parent || n == ".") return 0;
+    return PackObjectId(dynamic_cast<engine::Component*>(a->Parent->corvaneObjects.Get(n).get()));
+}
 // The panel host table's scene object of that name, for a lookup of a behaviour class: "." is
 // a table name here like any other, and an entry that is a component gives nothing.
 std::int64_t NativeFindGeneralObj(std::int64_t beh, MonoString* name) {
@@ -268,6 +275,7 @@ void RegisterPadAdaptor() {
     add("ILH.GeneralPadScriptBehaviour::NativeShow", reinterpret_cast<const void*>(&NativeShow));
     add("ILH.GeneralPadScriptBehaviour::NativeFindUObj", reinterpret_cast<const void*>(&NativeFindUObj));
     add("ILH.GeneralPadScriptBehaviour::NativeFindGeneralObj", reinterpret_cast<const void*>(&NativeFindGeneralObj));
+    add("ILH.GeneralPadScriptBehaviour::NativeFindUObjComponent", reinterpret_cast<const void*>(&NativeFindUObjComponent));
     add("ILH.GeneralPadScriptBehaviour::NativeIsShow", reinterpret_cast<const void*>(&NativeIsShow));
     add("ILH.GeneralPadScriptBehaviour::NativeRegisterMessage", reinterpret_cast<const void*>(&NativeRegisterMessage));
     add("ILH.GeneralPadScriptBehaviour::NativeService", reinterpret_cast<const void*>(&NativeService));

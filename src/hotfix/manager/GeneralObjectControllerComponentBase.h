@@ -31,17 +31,11 @@ public:
 
     // The owner, null when it is not a general object controller.
     GeneralObjectController* controller() const {
-        CORV_HOTFIX_HOOK(GeneralObjectController*,
-                         "__GeneralObjectControllerComponentBase__get_controller_GeneralObjectController__Delegate",
-                         this);
         return owner_;
     }
     // Points the component at the world object that owns it (null: its owner is of another
     // kind), for a component whose owner is set after its construction (the script ones).
     void SetController(GeneralObjectController* controller) {
-        CORV_HOTFIX_HOOK(void,
-                         "__GeneralObjectControllerComponentBase__SetController_GeneralObjectController_Void__Delegate",
-                         this, controller);
         owner_ = controller;
     }
 

@@ -93,15 +93,21 @@ namespace ILH
         public override string ToString() { return GetType().FullName; }
 
         // The typed lookup both behaviour bases give, over their own host's table.
+        // A table entry that is a component is the answer itself when it is of the class, else
+        // nothing: it is not a scene object, so no other component of its object is looked for.
         internal static T FindTyped<T>(string objName, Func<string, SceneObject> find,
-                                       Func<string, string, GeneralBehaviourServices> findGeneral) where T : class
+                                       Func<string, string, GeneralBehaviourServices> findGeneral,
+                                       Func<string, long> findComponent) where T : class
         {
             Type t = typeof(T);
-            if (t == typeof(SceneObject)) return find(objName) as T;
             if (t.BaseType == typeof(GeneralScriptBehaviour) || t.BaseType == typeof(GeneralPadScriptBehaviour))
                 return findGeneral(t.FullName, objName) as T;
+            var entry = Component.Wrap(findComponent(objName));
+            if (entry != null)
+                return typeof(Component).IsAssignableFrom(t) && entry.TypeName == Component.ClientTypeName(t) ? entry as T : null;
             var go = find(objName);
             if (go == null) return null;
+            if (t == typeof(SceneObject)) return go as T;
             if (typeof(GeneralBehaviourServices).IsAssignableFrom(t)) return go.GetGeneralComponent(t.FullName) as T;
             if (typeof(Component).IsAssignableFrom(t)) return go.GetComponent(t) as T;
             return null;
@@ -127,7 +133,7 @@ namespace ILH
         // Typed: a behaviour class derived straight from a behaviour base is looked for on the
         // table's object of that name (never this behaviour's own object); any other class on the
         // object FindUObj(string) gives: its behaviour of the class, else its component of it.
-        public T FindUObj<T>(string objName) where T : class { return FindTyped<T>(objName, FindUObj, FindGeneralObj); }
+        public T FindUObj<T>(string objName) where T : class { return FindTyped<T>(objName, FindUObj, FindGeneralObj, name => NativeFindUObjComponent(nativeId, name ?? "")); }
         // The behaviour of the class on the host table's scene object of that name; null when
         // there is none.
         public GeneralBehaviourServices FindGeneralObj(string className, string objName)
@@ -139,6 +145,7 @@ namespace ILH
 
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindUObj(long beh, string objName);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindGeneralObj(long beh, string objName);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindUObjComponent(long beh, string objName);
     }
 }
 
@@ -187,7 +194,7 @@ namespace ILH
         // object); null when there is none or no host. The typed form works as a plain
         // behaviour's does, over the panel host's table.
         public SceneObject FindUObj(string objName) { return SceneObject.Of(NativeFindUObj(nativeId, objName ?? "")); }
-        public T FindUObj<T>(string objName) where T : class { return FindTyped<T>(objName, FindUObj, FindGeneralObj); }
+        public T FindUObj<T>(string objName) where T : class { return FindTyped<T>(objName, FindUObj, FindGeneralObj, name => NativeFindUObjComponent(nativeId, name ?? "")); }
         public GeneralBehaviourServices FindGeneralObj(string className, string objName)
         {
             var go = SceneObject.Of(NativeFindGeneralObj(nativeId, objName ?? ""));
@@ -251,6 +258,7 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern UIAtlas NativeAtlas(long beh, string atlasName);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindUObj(long beh, string objName);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindGeneralObj(long beh, string objName);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindUObjComponent(long beh, string objName);
         // which: 0 the toggles, 1 the child panels (table ids, 0 for one that is gone).
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long[] NativeLists(long beh, int which);
     }

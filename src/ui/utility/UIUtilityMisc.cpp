@@ -1,4 +1,5 @@
 // Name checks, day counts and small helpers.
+#include "common/BitsArray.h"
 #include "common/DateTime.h"
 #include "common/TimerManager.h"
 #include "common/Utf16.h"
@@ -38,8 +39,10 @@ int32_t UIUtility::verify(std::string_view name, uint32_t max_length, uint32_t t
     CORV_HOTFIX_HOOK(int32_t, "__UIUtility__verify_String_UInt32_UInt32_Int32__Delegate", nullptr, std::string(name),
                      max_length, tp);
     if (max_length == 0 || name.empty()) return 0;
-    // A text in a bit array: its UTF-8 bytes and one zero byte.
-    if (max_length < name.size() + 1) return 1;
+    // The name's size as a bit array packs it: its UTF-8 bytes and one zero byte.
+    NetSocket::BitsArray packed;
+    packed.write_str(name);
+    if (max_length < packed.get_byte_size()) return 1;
     const std::u32string chars = Utf32(name);
     for (char32_t c : chars)
         if (Forbidden(c)) return 2;

@@ -502,6 +502,23 @@ public class FindBehProbe : GeneralScriptBehaviour
     }
 }
 
+// Looks up table entries that are components: the entry itself when it is of the class asked
+// for, nothing for another class (not even another component of the entry's object).
+public class EntryProbe : GeneralScriptBehaviour
+{
+    public static string seen = "";
+    public static string Seen() { return seen; }
+    void Start()
+    {
+        var host = FindUObj<GeneralKrellBehaviour>("host");
+        var peerTm = FindUObj<Transform>("peer");
+        seen = (host == null ? "null" : host.gameObject.name + ":" + host.Equals(FindUObj("host").GetComponent("ILH.GeneralKrellBehaviour")))
+            + "," + (FindUObj<Transform>("host") == null)
+            + "," + (FindUObj<SceneObject>("host") == null)
+            + "," + (peerTm == null ? "null" : peerTm.gameObject.name);
+    }
+}
+
 // A panel behaviour whose lookups read its panel host's named objects.
 public class PadFinder : GeneralPadScriptBehaviour { }
 
@@ -567,4 +584,16 @@ public static class HostSearchProbe
 public static class ScriptDebugProbe
 {
     public static void Log(string contents, int type) { ScriptDebug.Log(contents, type); }
+}
+
+// Calls the client's doors by name: one that takes a callback and a position, and hands the
+// callback what the client later gives it.
+public static class DoorCaller
+{
+    public static int picked = -1;
+    public static int Picked() { return picked; }
+    public static void CallPick()
+    {
+        HFManager.InvokeStatic("DoorProbe", "Pick", new object[] { true, (Action<int>)(id => picked = id), new Vector3(1f, 2f, 3f) });
+    }
 }

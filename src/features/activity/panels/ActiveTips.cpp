@@ -30,8 +30,6 @@ void ActiveTips::Start() {
 
 void ActiveTips::ShowPad(bool isShow, const std::string& name, int icon, const std::string& activeData,
                          const std::string& rewd) {
-    CORV_HOTFIX_HOOK(void, "__ActiveTips__ShowPad_Boolean_String_Int32_String_String_Void__Delegate", this, isShow,
-                     name, icon, activeData, rewd);
     if (isShow) {
         _aName = name;
         _aIcon = icon;

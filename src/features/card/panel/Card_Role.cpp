@@ -132,7 +132,6 @@ Card_Role::TempCard::TempCard(engine::Ref<engine::GameObject> go, Card_Role& pag
 }
 
 void Card_Role::TempCard::SetInfo(int32_t id) {
-    CORV_HOTFIX_HOOK(void, "__Card_Role_TempCard__SetInfo_Int32_Void__Delegate", this, id);
     CardID = id;
     Pad_CardData* data = CardData();
     if (!data) return;
@@ -151,17 +150,14 @@ void Card_Role::TempCard::SetInfo(int32_t id) {
 }
 
 void Card_Role::TempCard::UpdateInfo() {
-    CORV_HOTFIX_HOOK(void, "__Card_Role_TempCard__UpdateInfo_Void__Delegate", this);
     SetInfo(CardID);
 }
 
 void Card_Role::TempCard::SetStars(int32_t num) {
-    CORV_HOTFIX_HOOK(void, "__Card_Role_TempCard__SetStars_Int32_Void__Delegate", this, num);
     LightStars(Stars, num);
 }
 
 void Card_Role::TempCard::UpdateRed() {
-    CORV_HOTFIX_HOOK(void, "__Card_Role_TempCard__UpdateRed_Void__Delegate", this);
     Pad_CardData* data = CardData();
     SetVisible(Red, data && Config && data->GetCardRed(Config->ID));
 }
@@ -177,7 +173,6 @@ Card_Role::TempTarget::TempTarget(engine::Ref<engine::GameObject> go, Card_Role&
 }
 
 void Card_Role::TempTarget::SetInfo(const T_base_tujian_card_target* data) {
-    CORV_HOTFIX_HOOK(void, "__Card_Role_TempTarget__SetInfo_T_base_tujian_card_target_Void__Delegate", this, data);
     Config = data;
     Pad_CardData* card = CardData();
     if (!data || !card || !Parent) return;
@@ -196,7 +191,6 @@ void Card_Role::TempTarget::SetInfo(const T_base_tujian_card_target* data) {
 }
 
 void Card_Role::TempTarget::OnClickBtn() {
-    CORV_HOTFIX_HOOK(void, "__Card_Role_TempTarget__OnClickBtn_Void__Delegate", this);
     if (Config) CServicesCard::SendTujianCardSuit(Config->ID);
 }
 

@@ -66,7 +66,6 @@ CollectWordActivity::Reward::Reward(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void CollectWordActivity::Reward::UpdateData(const std::shared_ptr<Pad_NewServerData::NewServerActivity>& data) {
-    CORV_HOTFIX_HOOK(void, "__CollectWordActivity_Reward__UpdateData_NewServerActivity_Void__Delegate", this, data.get());
     Config = data;
     if (!data || !data->Config) return;
     const std::vector<std::string> price = collectwordpage::Price(data->Value1);
@@ -129,7 +128,6 @@ void CollectWordActivity::Reward::UpdateItemNum() {
 }
 
 void CollectWordActivity::Reward::OnClickFunBtn() {
-    CORV_HOTFIX_HOOK(void, "__CollectWordActivity_Reward__OnClickFunBtn_Void__Delegate", this);
     if (!Config || !Config->Config) return;
     const int32_t v = Data().GetActivityValue(Config->Config->OPEN_ACTIVITY_ID);
     if ((v < 0 && totalChance < 1) || (v >= 0 && v < 1)) Tip(Text("newserver", "changelimit"));

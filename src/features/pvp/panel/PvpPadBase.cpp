@@ -102,7 +102,6 @@ void PvpPadBase::TempRank::ShowRank(int r) {
 }
 
 void PvpPadBase::TempRank::SetInfo(const Com::Message::RankMsg& data, int type) {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_TempRank__SetInfo_RankMsg_Int32_Void__Delegate", this, &data, type);
     const auto& base = data.basemsg();
     const int32_t v = data.value();
     ShowRank(base.rank());
@@ -128,7 +127,6 @@ void PvpPadBase::TempRank::SetInfo(const Com::Message::RankMsg& data, int type) 
 }
 
 void PvpPadBase::TempRank::SetInfo(const Com::Message::WarBandRankMsg& data, int type) {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_TempRank__SetInfo_WarBandRankMsg_Int32_Void__Delegate", this, &data, type);
     const int32_t v = data.totalpoint();
     ShowRank(data.rank());
     if (const T_base_rank_show* stage = PvpData::Instance().GetStageData(type, v))
@@ -160,7 +158,6 @@ PvpPadBase::BuyPvpNum::BuyPvpNum(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void PvpPadBase::BuyPvpNum::InitData() {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BuyPvpNum__InitData_Void__Delegate", this);
     SetLabel(Title, Text("pvp_base", "buytitle"));
     SetLabel(Buy, Text("pvp_base", "buylab"));
     if (Cancel) SetLabel(Cancel->GetComponentInChildren<UILabel>(true), Text("pvp_base", "usebtn"));
@@ -176,8 +173,6 @@ void PvpPadBase::BuyPvpNum::InitData() {
 }
 
 void PvpPadBase::BuyPvpNum::Show(bool isshow, int type, int maxbuy, int cost) {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BuyPvpNum__Show_Boolean_Int32_Int32_Int32_Void__Delegate", this, isshow, type,
-                     maxbuy, cost);
     SetVisible(Go, isshow);
     if (isshow) {
         _type = type;
@@ -203,21 +198,18 @@ void PvpPadBase::BuyPvpNum::Show(bool isshow, int type, int maxbuy, int cost) {
 int PvpPadBase::BuyPvpNum::InputValue() const { return Input ? ExtensionMethods::ToInt(Input->text()) : 0; }
 
 void PvpPadBase::BuyPvpNum::OnChangeInput() {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BuyPvpNum__OnChangeInput_Void__Delegate", this);
     const int n = std::clamp(InputValue(), _min, std::max(_min, _max));
     SetLabel(Input, std::to_string(n));
     SetLabel(Total, common::StringFormat::Format(Text("pvp_base", "totalcost"), _cost * n));
 }
 
 void PvpPadBase::BuyPvpNum::OnClickMinus() {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BuyPvpNum__OnClickMinus_Void__Delegate", this);
     const int n = InputValue();
     if (n > _min) SetLabel(Input, std::to_string(n - 1));
     OnChangeInput();
 }
 
 void PvpPadBase::BuyPvpNum::OnClickPlus() {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BuyPvpNum__OnClickPlus_Void__Delegate", this);
     const int n = InputValue();
     if (n < _max) SetLabel(Input, std::to_string(n + 1));
     OnChangeInput();
@@ -233,7 +225,6 @@ void PvpPadBase::BuyPvpNum::OnClickInput() {
 }
 
 void PvpPadBase::BuyPvpNum::OnClickConfirm() {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BuyPvpNum__OnClickConfirm_Void__Delegate", this);
     const int n = InputValue();
     engine::LogDebug(fmt::format("SendBuyPvpNum  OnClickConfirm: num {}", n));
     if (n < 1) {
@@ -245,7 +236,6 @@ void PvpPadBase::BuyPvpNum::OnClickConfirm() {
 }
 
 void PvpPadBase::BuyPvpNum::OnClickCancel() {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BuyPvpNum__OnClickCancel_Void__Delegate", this);
     BagItemPtr item = BagPacks::Instance().GetBagItemByItemId(kChallengeItemBase + _type);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!item || !tips) {
@@ -257,7 +247,6 @@ void PvpPadBase::BuyPvpNum::OnClickCancel() {
 }
 
 void PvpPadBase::BuyPvpNum::OnClickClose() {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BuyPvpNum__OnClickClose_Void__Delegate", this);
     Show(false, 1, 0, 0);
 }
 
@@ -272,8 +261,6 @@ PvpPadBase::BoxRewardPanel::BoxRewardPanel(Ref<engine::GameObject> go) : Go(go) 
 }
 
 void PvpPadBase::BoxRewardPanel::Show(bool isshow, int rwdid, Ref<engine::Transform> parent) {
-    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BoxRewardPanel__Show_Boolean_Int32_Transform_Void__Delegate", this, isshow,
-                     rwdid, parent);
     SetVisible(Go, isshow);
     if (!isshow || !Go) return;
     const T_base_common_reward* row = CommonReward(rwdid);

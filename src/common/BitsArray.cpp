@@ -1,4 +1,4 @@
-#include "net/BitsArray.h"
+#include "common/BitsArray.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "net/MsgStream.h"
+#include "common/MsgStream.h"
 #include "hotfix/Hook.h"
 
 #include <bit>

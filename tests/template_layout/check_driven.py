@@ -1,0 +1,407 @@
+#!/usr/bin/env python3
+"""Every object the code of a panel, tip or page drives carries, in its shipped template, what
+that needs. The code is read for what each game class does with its serialised fields, the
+templates for what those fields point at:
+
+  fill   a field the code fills (SetFillAmount) points at a filled sprite
+  tap    a field the code binds a tap to (UIEventListener::Get) points at an object with a
+         collider and something shown on it or under it
+  cell   an item cell (GuiBagItem) shipped in a template has its icon
+  atlas  a field the code looks sprites up in (->GetSprite) is given, as an atlas that holds a
+         sprite of every prefix the class names (a literal ending in "_" or a single letter)
+  bind   a tap handler a template must bind is bound by some template (bound.txt beside this
+         script: one "Class.Method | why" a line)
+  place  a part the code shows with one face lies under that face (placed.txt beside this
+         script: one "Class.field | Class.face | why" a line: what the field points at lies
+         at or below what the face field points at)
+
+The faults not mended yet are listed in driven_open.txt beside this script, each line
+"template | what" with a note above it; the check fails on any other, and on a listed one that
+no longer shows.
+
+Usage: check_driven.py SOURCE_DIR        (the project root)
+       check_driven.py --self-test
+"""
+import glob
+import json
+import os
+import re
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# What shows on an object: a widget, or the model a model holder loads.
+WIDGETS = {'UISprite', 'UITexture', 'UILabel', 'UIWidget', 'RichText', 'UI2DSprite', 'UIFlyWord', 'GuiModelBag'}
+# An item cell shows its item through its icon (a count and a quality frame are the cell's own
+# choice: a drop list's cells show icons alone).
+CELL_PARTS = ('IconSprite',)
+
+CORV_TYPE = re.compile(r'CORV_TYPE(?:_NAMED)?\(\s*(\w+)\s*,(.*?)\);', re.S)
+FIELD = re.compile(r'Field\(\s*"(\w+)"\s*,\s*&\s*(?:\w+::)*(\w+)\s*\)')
+# for (auto& x : member) / for (const Ref<T>& x : {a, b}): what the loop's body does with x it
+# does with each member named
+RANGE_FOR = re.compile(r'for\s*\((?:[^;:()]|::)*?\b(\w+)\s*:(?!:)\s*(\{[^{}]*\}|[\w.>-]+)\s*\)')
+# auto& x = member[i];
+ALIAS = re.compile(r'\b(\w+)\s*=\s*(\w+)\s*\[[^\]]*\]\s*;')
+BODY = 600  # how far a loop's body or an element taken out is read
+
+
+def strip_comments(text):
+    text = re.sub(r'//[^\n]*', '', text)
+    return re.sub(r'/\*.*?\*/', '', text, flags=re.S)
+
+
+def read_code(src):
+    """{class: {member: json field}}, {class: [code text]}."""
+    fields, code = {}, {}
+    # The toolkit's and the engine's own classes lay templates out; the game's drive them.
+    files = [f for f in glob.glob(os.path.join(src, '**', '*.cpp'), recursive=True) +
+             glob.glob(os.path.join(src, '**', '*.h'), recursive=True)
+             if os.path.relpath(f, src).split(os.sep)[0] not in ('uikit', 'engine')]
+    texts = {}
+    for f in files:
+        texts[f] = strip_comments(open(f, encoding='utf-8', errors='replace').read())
+    for f, t in texts.items():
+        for m in CORV_TYPE.finditer(t):
+            table = fields.setdefault(m.group(1), {})
+            for fm in FIELD.finditer(m.group(2)):
+                table[fm.group(2)] = fm.group(1)
+    for f, t in texts.items():
+        # The classes whose functions the file defines (not those it only calls).
+        defined = set(re.findall(r'^[^\n;{}]*?\b(\w+)::~?\w+\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?'
+                                 r'(?:override\s*)?(?::[^;{}]*)?\{', t, re.M))
+        if re.search(r'CORV_TYPE', t):
+            defined |= set(re.findall(r'CORV_TYPE(?:_NAMED)?\(\s*(\w+)', t))
+        for cls in defined & set(fields):
+            code.setdefault(cls, []).append(t)
+    return fields, code
+
+
+def uses(text, name):
+    """What text does with name: 'fill', 'tap', 'atlas'."""
+    e, sub = re.escape(name), r'(?:\s*\[[^\]]*\])?'
+    got = set()
+    if re.search(r'\b' + e + sub + r'\s*->\s*SetFillAmount\s*\(', text):
+        got.add('fill')
+    if re.search(r'UIEventListener::Get\(\s*\*?\s*' + e + sub + r'\s*(?:->\s*gameObject\(\)\s*)?\)', text):
+        got.add('tap')
+    if re.search(r'\b' + e + r'\s*->\s*GetSprite\s*\(', text):
+        got.add('atlas')
+    return got
+
+
+def driven(fields, code):
+    """{class: {'fill': {json field}, 'tap': {...}, 'atlas': {...}}}."""
+    out = {}
+    for cls, texts in code.items():
+        members = fields.get(cls, {})
+        kinds = {'fill': set(), 'tap': set(), 'atlas': set()}
+        for t in texts:
+            for member, field in members.items():
+                for k in uses(t, member):
+                    kinds[k].add(field)
+            for m in RANGE_FOR.finditer(t):
+                var, over = m.group(1), m.group(2)
+                names = re.findall(r'\w+', over) if over.startswith('{') else [re.findall(r'\w+', over)[-1]]
+                body = t[m.end():m.end() + BODY]
+                for n in names:
+                    if n in members:
+                        for k in uses(body, var) - {'atlas'}:
+                            kinds[k].add(members[n])
+            for m in ALIAS.finditer(t):
+                if m.group(2) in members:
+                    for k in uses(t[m.end():m.end() + BODY], m.group(1)) - {'atlas'}:
+                        kinds[k].add(members[m.group(2)])
+        if any(kinds.values()):
+            out[cls] = kinds
+    return out
+
+
+def load_json(path):
+    try:
+        return json.load(open(path, encoding='utf-8'))
+    except (OSError, ValueError):
+        return None
+
+
+def nodes(doc):
+    """(path below the template's root, node) of every node; for a scene, paths from each root."""
+    def walk(n, path):
+        yield path, n
+        for ch in n.get('children', []) or []:
+            yield from walk(ch, (path + '/' if path else '') + ch.get('name', ''))
+    if isinstance(doc, dict) and isinstance(doc.get('root'), dict):
+        yield from walk(doc['root'], '')
+    elif isinstance(doc, dict):
+        for r in doc.get('roots', []) or []:
+            yield from walk(r, r.get('name', ''))
+
+
+def refs(value):
+    if isinstance(value, dict) and 'ref' in value:
+        yield value['ref']
+    elif isinstance(value, list):
+        for v in value:
+            yield from refs(v)
+
+
+def strings(value):
+    """Every text inside a field value (the method names its event bindings give, among them)."""
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from strings(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from strings(v)
+
+
+def comps(node):
+    return [c for c in node.get('components', []) or [] if isinstance(c, dict)]
+
+
+def shows(node):
+    if any(c.get('type') in WIDGETS for c in comps(node)):
+        return True
+    return any(shows(ch) for ch in node.get('children', []) or [])
+
+
+def atlas_sprites(root, ref):
+    """The sprite names of an atlas a field gives ({"asset": "atlas", "path": P}), or None."""
+    if not (isinstance(ref, dict) and ref.get('asset') == 'atlas' and ref.get('path')):
+        return None
+    for f in glob.glob(os.path.join(root, 'assets', '**', ref['path'] + '.atlas.json'), recursive=True):
+        doc = load_json(f)
+        if doc:
+            return {s.get('name', '') for s in doc.get('sprites', [])}
+    return None
+
+
+def judge(root, templates, drive, class_prefixes, bound_rules, code_texts):
+    found = []
+    bound_anywhere = set()
+    for path in templates:
+        doc = load_json(path)
+        if doc is None:
+            continue
+        rel = os.path.relpath(path, root)
+        by_path = dict(nodes(doc))
+        for where, node in by_path.items():
+            for c in comps(node):
+                t = c.get('type')
+                fs = c.get('fields') or {}
+                bound_anywhere.update(strings(fs))
+                if t == 'GuiBagItem':
+                    lacking = [p for p in CELL_PARTS if not list(refs(fs.get(p)))]
+                    if lacking:
+                        found.append(f'{rel} | an item cell without its parts: {where} (no {", ".join(lacking)})')
+                kinds = drive.get(t)
+                if not kinds:
+                    continue
+                for field in sorted(kinds['fill']):
+                    for r in refs(fs.get(field)):
+                        target = by_path.get(r)
+                        sprite = next((x for x in comps(target) if x.get('type') == 'UISprite'), None) if target else None
+                        if sprite is None or (sprite.get('fields') or {}).get('mType') != 3:
+                            found.append(f'{rel} | a fill on a sprite that is not filled: {where} {t}.{field} -> {r}')
+                for field in sorted(kinds['tap']):
+                    for r in refs(fs.get(field)):
+                        target = by_path.get(r)
+                        if target is None:
+                            continue
+                        if not any(x.get('type') == 'BoxCollider' for x in comps(target)) or not shows(target):
+                            found.append(f'{rel} | a tap on an object without a collider or anything shown: '
+                                         f'{where} {t}.{field} -> {r}')
+                for field in sorted(kinds['atlas']):
+                    sprites = atlas_sprites(root, fs.get(field))
+                    if sprites is None:
+                        found.append(f'{rel} | sprites looked up in an atlas the template does not give: {where} {t}.{field}')
+                        continue
+                    for prefix in sorted(class_prefixes.get(t, ())):
+                        if not any(s.startswith(prefix) for s in sprites):
+                            found.append(f'{rel} | an atlas without the sprites the code names: {where} {t}.{field} '
+                                         f'has no "{prefix}"')
+    for cls_method, why in bound_rules:
+        method = cls_method.split('.')[-1]
+        if method not in bound_anywhere:
+            found.append(f'* | a tap handler no template binds: {cls_method} ({why})')
+    return found
+
+
+def judge_placed(root, templates, rules):
+    """Faults of the placement rules: (Class.field, Class.face, why)."""
+    found = []
+    for path in templates:
+        doc = load_json(path)
+        if doc is None:
+            continue
+        rel = os.path.relpath(path, root)
+        for where, node in nodes(doc):
+            for c in comps(node):
+                fs = c.get('fields') or {}
+                for what, face, why in rules:
+                    cls, _, field = what.partition('.')
+                    if c.get('type') != cls:
+                        continue
+                    faces = list(refs(fs.get(face.partition('.')[2])))
+                    for r in refs(fs.get(field)):
+                        if not any(r == f or r.startswith(f + '/') for f in faces):
+                            found.append(f'{rel} | a part outside the face it belongs to: {where} {what} -> {r} '
+                                         f'is not under {face} ({why})')
+    return found
+
+
+def sprite_prefixes(code, drive):
+    """The sprite-name prefixes a class that looks sprites up names: literals ending in "_", or a
+    single letter followed by digits in the code ("m" + a digit)."""
+    out = {}
+    for cls, kinds in drive.items():
+        if not kinds['atlas']:
+            continue
+        got = set()
+        for t in code.get(cls, []):
+            for lit in re.findall(r'return\s+"([^"\\]*)"\s*;', t):
+                if re.fullmatch(r'[A-Za-z]+_|[A-Za-z]', lit):
+                    got.add(lit)
+        out[cls] = got
+    return out
+
+
+def read_bound(path):
+    rules = []
+    if os.path.exists(path):
+        for line in open(path, encoding='utf-8'):
+            line = line.strip()
+            if line and not line.startswith('#'):
+                what, _, why = line.partition('|')
+                rules.append((what.strip(), why.strip()))
+    return rules
+
+
+def read_placed(path):
+    rules = []
+    if os.path.exists(path):
+        for line in open(path, encoding='utf-8'):
+            line = line.strip()
+            if line and not line.startswith('#'):
+                parts = [x.strip() for x in line.split('|')]
+                if len(parts) != 3:
+                    raise SystemExit(f'{path}: not "Class.field | Class.face | why": {line}')
+                rules.append(tuple(parts))
+    return rules
+
+
+def templates_of(root):
+    out = [p for p in glob.glob(os.path.join(root, 'src', '**', '*.json'), recursive=True) if '/ui/' in p]
+    out += glob.glob(os.path.join(root, 'assets', 'scenes', '*.json'))
+    return sorted(out)
+
+
+def check(root, open_list, out=print):
+    fields, code = read_code(os.path.join(root, 'src'))
+    drive = driven(fields, code)
+    prefixes = sprite_prefixes(code, drive)
+    found = judge(root, templates_of(root), drive, prefixes, read_bound(os.path.join(HERE, 'bound.txt')), code)
+    found += judge_placed(root, templates_of(root), read_placed(os.path.join(HERE, 'placed.txt')))
+    kinds = ('a fill on', 'a tap on', 'an item cell', 'sprites looked up', 'an atlas without', 'a tap handler',
+             'a part outside')
+    listed = set()
+    if os.path.exists(open_list):
+        for line in open(open_list, encoding='utf-8'):
+            line = line.rstrip('\n')
+            if line and not line.startswith('#') and any(f'| {k}' in line for k in kinds):
+                listed.add(line)
+    seen = set(found)
+    faults = [f for f in found if f not in listed]
+    gone = sorted(listed - seen)
+    for f in faults:
+        out('not carried: ' + f)
+    for g in gone:
+        out('listed in driven_open.txt but no longer seen: ' + g)
+    out(f'{len(found)} found, {len(listed)} listed as open, {len(faults)} new, {len(gone)} mended but listed')
+    return not faults and not gone
+
+
+SELF = {
+    'src/game/Bars.cpp': '''
+CORV_TYPE(Bars, engine::Behaviour, Field("Bar", &Bars::Bar), Field("Cards", &Bars::Cards), Field("Atlas", &Bars::Atlas));
+void Bars::Update() {
+    Bar->SetFillAmount(0.5f);
+    for (const auto& c : Cards) UIEventListener::Get(c->gameObject())->onClick = nullptr;
+    const UISpriteData* s = Atlas->GetSprite(Prefix() + "1");
+}
+const char* Bars::Prefix() { return "hp_"; }
+''',
+    'src/game/ui/Pad_Bars.json': json.dumps({'root': {'name': 'Pad_Bars', 'components': [
+        {'type': 'Bars', 'fields': {'Bar': {'ref': 'Bar', 'component': 'UISprite'},
+                                    'Cards': [{'ref': 'Card0'}, {'ref': 'Card1'}],
+                                    'Atlas': {'asset': 'atlas', 'path': 'bars'}}}],
+        'children': [
+            {'name': 'Bar', 'components': [{'type': 'UISprite', 'fields': {'mSpriteName': 'bar'}}]},
+            {'name': 'Card0', 'components': [{'type': 'BoxCollider'}, {'type': 'UISprite'}]},
+            {'name': 'Card1', 'components': []},
+            {'name': 'Cell', 'components': [{'type': 'GuiBagItem', 'fields': {}}]}]}}),
+    'assets/bundles_ui/texture/bars.atlas.json': json.dumps({'name': 'bars', 'sprites': [{'name': 'mp_1'}]}),
+}
+
+
+def self_test():
+    def run(files, want, bound=()):
+        with tempfile.TemporaryDirectory() as d:
+            for rel, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
+                open(os.path.join(d, rel), 'w').write(text)
+            fields, code = read_code(os.path.join(d, 'src'))
+            drive = driven(fields, code)
+            found = judge(d, templates_of(d), drive, sprite_prefixes(code, drive), list(bound), code)
+            assert sorted(found) == sorted(want), '\n'.join(sorted(found))
+
+    t = 'src/game/ui/Pad_Bars.json'
+    faults = [
+        f'{t} | a fill on a sprite that is not filled:  Bars.Bar -> Bar',
+        f'{t} | a tap on an object without a collider or anything shown:  Bars.Cards -> Card1',
+        f'{t} | an item cell without its parts: Cell (no IconSprite)',
+        f'{t} | an atlas without the sprites the code names:  Bars.Atlas has no "hp_"',
+        '* | a tap handler no template binds: Bars.OnClickStar (the bar page binds it)',
+    ]
+    run(SELF, faults, [('Bars.OnClickStar', 'the bar page binds it')])
+    mended = dict(SELF)
+    doc = json.loads(SELF[t])
+    kids = doc['root']['children']
+    kids[0]['components'][0]['fields'].update({'mType': 3})
+    kids[2]['components'] = [{'type': 'BoxCollider'}, {'type': 'UISprite'}]
+    kids[3]['components'][0]['fields'] = {p: {'ref': 'Cell'} for p in CELL_PARTS}
+    doc['root']['components'].append({'type': 'UIEventListener', 'fields': {'onClick': 'OnClickStar'}})
+    mended[t] = json.dumps(doc)
+    mended['assets/bundles_ui/texture/bars.atlas.json'] = json.dumps({'name': 'bars', 'sprites': [{'name': 'hp_1'}]})
+    run(mended, [], [('Bars.OnClickStar', 'the bar page binds it')])
+    with tempfile.TemporaryDirectory() as d:
+        placed = {'src/game/ui/Pad_Card.json': json.dumps({'root': {'name': 'Pad_Card', 'components': [
+            {'type': 'Card', 'fields': {'back': {'ref': 'Back'}, 'Reward': {'ref': 'Reward'}, 'Mark': {'ref': 'Back/Mark'}}}],
+            'children': [{'name': 'Back', 'children': [{'name': 'Mark'}]}, {'name': 'Reward'}]}})}
+        for rel, text in placed.items():
+            os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
+            open(os.path.join(d, rel), 'w').write(text)
+        got = judge_placed(d, templates_of(d), [('Card.Reward', 'Card.back', 'on the back'), ('Card.Mark', 'Card.back', 'on the back')])
+        assert got == ['src/game/ui/Pad_Card.json | a part outside the face it belongs to:  Card.Reward -> Reward '
+                       'is not under Card.back (on the back)'], got
+    noatlas = dict(mended)
+    doc['root']['components'][0]['fields'].pop('Atlas')
+    noatlas[t] = json.dumps(doc)
+    run(noatlas, [f'{t} | sprites looked up in an atlas the template does not give:  Bars.Atlas'],
+        [('Bars.OnClickStar', 'the bar page binds it')])
+    print('self-test passed')
+    return True
+
+
+def main(argv):
+    if argv[1:] == ['--self-test']:
+        return 0 if self_test() else 1
+    if len(argv) != 2:
+        sys.exit(__doc__)
+    return 0 if check(argv[1], os.path.join(HERE, 'driven_open.txt')) else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
