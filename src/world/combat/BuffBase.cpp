@@ -276,9 +276,11 @@ void BuffBase::AddEffect(bool includeAttr) {
 void BuffBase::RemoveEffect(bool includeAttr) {
     CORV_HOTFIX_HOOK(void, "__BuffBase__RemoveEffect_Boolean_Void__Delegate", this, includeAttr);
     if (includeAttr) CalculateAttrEffect(false);
+    // The fixed buff ids leave as they came, with or without a show row: entering applied their
+    // actions in any case, and a poison or lift buff would otherwise outlast itself.
+    FixedRemove();
     if (!buffShowData) return;
     BaseController* o = ownerControler;
-    FixedRemove();
     if (EntityManager* em = GameServices::Entity)
         for (int id : buffEffectIDs) em->DestroyEffect(id);
     buffEffectIDs.clear();

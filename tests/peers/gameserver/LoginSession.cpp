@@ -65,6 +65,10 @@ void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExt
         role->career = ask.career();
         role->gender = ask.gender();
         role->level = kCreatedLevel;
+        // A new role belongs to no guild and holds no title yet.
+        role->guildId = 0;
+        role->guildName.clear();
+        role->titles.clear();
     });
 }
 

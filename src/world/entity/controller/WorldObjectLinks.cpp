@@ -191,7 +191,7 @@ void InstallSettingsReach() {
 
 void InstallLookLinks() {
     WorldObjectHooks::RefreshShownPlayers = [] {
-        if (SystemSettingController* settings = GameServices::settingController) settings->RefreshPlayerNum(true);
+        if (SystemSettingController* settings = GameServices::settingController) settings->RefreshPlayerNum(false);
     };
     EquipModelMgr::GetOtherPlayersDisplay = [] {
         OtherPlayersDisplay d;
