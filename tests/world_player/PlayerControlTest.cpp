@@ -287,6 +287,62 @@ TEST_F(PlayerWire, AJoystickPressEndsTheAutomaticTreasureMaps) {
     PlayerManager::characterInfo = nullptr;
 }
 
+// The joystick axis turns with the camera's yaw (up walks away from the camera); a follower's
+// first push only stops following (one C_TEAM_FOLLOW 0, the axis dropped); a stunned player's
+// release reports no end of move and keeps its state.
+TEST_F(PlayerWire, TheJoystickTurnsWithTheCameraAFollowersFirstPushStopsFollowingAndAStunHoldsTheRelease) {
+    float yaw = 0;
+    PlayerHooks::CameraYaw = [&yaw] { return yaw; };
+    struct Case {
+        float yaw;
+        engine::Vector2 axis, dir;
+    };
+    const Case cases[] = {{0, {0, 1}, {0, 1}}, {90, {0, 1}, {1, 0}}, {90, {1, 0}, {0, -1}}, {180, {0, 1}, {0, -1}},
+                          {-90, {0, 1}, {-1, 0}}};
+    for (const Case& c : cases) {
+        yaw = c.yaw;
+        pc->On_JoystickMove(c.axis);
+        EXPECT_NEAR(pc->_joyStickDir.x, c.dir.x, 1e-5f) << c.yaw;
+        EXPECT_NEAR(pc->_joyStickDir.y, c.dir.y, 1e-5f) << c.yaw;
+        pc->On_JoystickMoveEnd();
+        EXPECT_EQ(pc->_joyStickDir, engine::Vector2(0, 0));
+    }
+    yaw = 0;
+    Settle();
+
+    const int32_t follow = NetSocket::ClientHandler::GetMsgId("C_TEAM_FOLLOW");
+    ASSERT_GT(follow, 0);
+    pc->IsFollower = true;
+    pc->On_JoystickMove({0, 1});
+    EXPECT_FALSE(pc->IsFollower);
+    EXPECT_EQ(pc->_joyStickDir, engine::Vector2(0, 0)) << "this push is not walked";
+    pc->On_JoystickMove({0, 1});
+    EXPECT_EQ(pc->_joyStickDir, engine::Vector2(0, 1)) << "the next one is";
+    pc->On_JoystickMoveEnd();
+    Settle();
+    std::vector<std::vector<uint8_t>> follows;
+    for (const auto& f : server.Received())
+        if (f.id == follow) follows.push_back(f.payload);
+    ASSERT_EQ(follows.size(), 1u);
+    EXPECT_TRUE(follows[0].empty()) << "state 0";
+
+    // The move reports as the map's home sends them.
+    std::vector<engine::Vector3> reports;
+    const auto savedSynPath = WorldObjectHooks::SendSynPath;
+    WorldObjectHooks::SendSynPath = [&reports](engine::Vector3 p, int) { reports.push_back(p); };
+    body->transform()->SetPosition({4, 0, 6});
+    pc->On_JoystickMoveEnd();
+    EXPECT_EQ(reports, std::vector<engine::Vector3>{engine::Vector3(4, 0, 6)}) << "a standing player's release reports the end of the move";
+    reports.clear();
+    pc->ObState = ObjectState::Dizziness;
+    body->transform()->SetPosition({5, 0, 6});
+    pc->On_JoystickMoveEnd();
+    EXPECT_TRUE(reports.empty()) << "no end-of-move report while stunned";
+    EXPECT_EQ(pc->ObState, ObjectState::Dizziness);
+    WorldObjectHooks::SendSynPath = savedSynPath;
+    PlayerHooks::CameraYaw = nullptr;
+}
+
 TEST_F(PlayerWire, CombatFlagAddsAOnePointPathPerTickOfARunUntilItLapses) {
     int paths = 0;
     WorldObjectHooks::SendSynPath = [&](engine::Vector3, int movetype) { paths += movetype == 0; };
