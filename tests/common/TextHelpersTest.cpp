@@ -134,6 +134,15 @@ TEST_F(TextHelpersTest, DurationTextsOfWholeHoursAndMinutes) {
     EXPECT_EQ(E::TimeFormatStr(7200), "2小时");
     EXPECT_EQ(E::TimeFormatStr(120), "2分钟");
     EXPECT_EQ(E::TimeFormatStr(0), "0秒");
+    // A negative duration splits into negative parts, and counting it down clears it.
+    TimeData past(-61);
+    EXPECT_EQ(past.Min, -1);
+    EXPECT_EQ(past.Sec, -1);
+    EXPECT_EQ(past.ToSeconds(), -61);
+    past.MinusSec();
+    EXPECT_EQ(past.ToSeconds(), 0);
+    EXPECT_EQ(past.Min, 0);
+    EXPECT_EQ(past.Sec, 0);
 }
 
 // How long ago a moment lies: each bracket ends one second before the next unit, and the
