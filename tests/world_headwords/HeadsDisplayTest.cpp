@@ -26,6 +26,8 @@
 #include "common/UtilityTools.h"
 #include "config/Fixture.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_biaoqing.h"
+#include "uikit/UISprite.h"
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/Clock.h"
@@ -587,6 +589,57 @@ TEST_F(HeadsDisplayTest, SpokenWordsHangOnTheNameAnchorAndNeedOne) {
     SkillMgr::HeadSpeak = nullptr;
     MonsterAI::HeadSpeak = nullptr;
     PlotHooks::PetHeadSpeak = nullptr;
+    engine::DestroyImmediate(body);
+}
+
+// An emoticon over a player's head: the shown one is replaced by the next, removing any row clears
+// whatever shows, and a row without an icon changes nothing.
+TEST_F(HeadsDisplayTest, EmoticonsReplaceEachOtherAndARemovalClearsWhateverShows) {
+    InstallHeadsLinks();
+    ASSERT_TRUE(FighterRegistryHooks::UpdateEmoticon);
+    const auto row = [](int id, const char* icon) {
+        T_base_biaoqing r;
+        r.ID = id;
+        r.ICON = icon;
+        r.SPEED = 8;
+        return std::pair<std::string, T_base_biaoqing>(std::to_string(id), r);
+    };
+    std::unique_ptr<T_base_biaoqingContainer> rows;
+    Fill(rows, std::vector<std::pair<std::string, T_base_biaoqing>>{row(1, "smile"), row(2, "cry"), row(3, "")});
+    LoadConfigManager::BiaoqingContainer = rows.get();
+    GO body = engine::GameObject::Create("me");
+    BaseController* me = body->AddComponent<BaseController>().get();
+    me->MainObject = body;
+    me->CacheTrans = body->transform();
+    me->ObType = eObjectType::MajorCharacter;
+    GO model = engine::GameObject::Create("model", body->transform());
+    me->cacheModelInfo = model->AddComponent<CacheModelInfo>();
+    me->cacheModelInfo->nameTrans = engine::GameObject::Create("name", model->transform())->transform();
+    HeadDisplayOwners::OnModelLoaded(*me);
+    ASSERT_GE(me->mHeadInfoIndex, 0);
+    HeadTexInfo* plate = hd->PlayerPlate(me->mHeadInfoIndex);
+    ASSERT_TRUE(plate && plate->emoticon);
+    struct Step {
+        int id;
+        bool add;
+        const char* shown;
+        const char* why;
+    };
+    const Step steps[] = {
+        {1, true, "smile", "shown"},
+        {2, true, "cry", "the next replaces it"},
+        {1, false, "", "removing another row still clears it"},
+        {2, true, "cry", "shown again"},
+        {3, true, "cry", "a row without an icon changes nothing"},
+        {3, false, "cry", "nor does its removal"},
+        {2, false, "", "cleared"},
+    };
+    for (const Step& st : steps) {
+        FighterRegistryHooks::UpdateEmoticon(*me, st.id, st.add);
+        EXPECT_EQ(plate->emoticon->spriteName(), st.shown) << st.why;
+    }
+    HeadDisplayOwners::OnLeave(*me);
+    LoadConfigManager::BiaoqingContainer = nullptr;
     engine::DestroyImmediate(body);
 }
 
