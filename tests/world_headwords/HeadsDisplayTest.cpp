@@ -197,6 +197,19 @@ protected:
     engine::Ref<engine::Camera> cam;
     GO panelGo;
     HeadsDisplay* hd = nullptr;
+    // The main player with a model and its name anchor, its model just loaded (its plate lent).
+    static BaseController* MainPlayerWithModel(GO& body) {
+        body = engine::GameObject::Create("me");
+        BaseController* me = body->AddComponent<BaseController>().get();
+        me->MainObject = body;
+        me->CacheTrans = body->transform();
+        me->ObType = eObjectType::MajorCharacter;
+        GO model = engine::GameObject::Create("model", body->transform());
+        me->cacheModelInfo = model->AddComponent<CacheModelInfo>();
+        me->cacheModelInfo->nameTrans = engine::GameObject::Create("name", model->transform())->transform();
+        HeadDisplayOwners::OnModelLoaded(*me);
+        return me;
+    }
 };
 
 TEST_F(HeadsDisplayTest, EveryPlateKindBindsItsPartsFromTheTemplate) {
@@ -607,15 +620,8 @@ TEST_F(HeadsDisplayTest, EmoticonsReplaceEachOtherAndARemovalClearsWhateverShows
     std::unique_ptr<T_base_biaoqingContainer> rows;
     Fill(rows, std::vector<std::pair<std::string, T_base_biaoqing>>{row(1, "smile"), row(2, "cry"), row(3, "")});
     LoadConfigManager::BiaoqingContainer = rows.get();
-    GO body = engine::GameObject::Create("me");
-    BaseController* me = body->AddComponent<BaseController>().get();
-    me->MainObject = body;
-    me->CacheTrans = body->transform();
-    me->ObType = eObjectType::MajorCharacter;
-    GO model = engine::GameObject::Create("model", body->transform());
-    me->cacheModelInfo = model->AddComponent<CacheModelInfo>();
-    me->cacheModelInfo->nameTrans = engine::GameObject::Create("name", model->transform())->transform();
-    HeadDisplayOwners::OnModelLoaded(*me);
+    GO body;
+    BaseController* me = MainPlayerWithModel(body);
     ASSERT_GE(me->mHeadInfoIndex, 0);
     HeadTexInfo* plate = hd->PlayerPlate(me->mHeadInfoIndex);
     ASSERT_TRUE(plate && plate->emoticon);
@@ -654,15 +660,8 @@ TEST_F(HeadsDisplayTest, TheOwnPlateShowsTheGuildNameAndTheMarriageDatasMate) {
     marry->MateDetialInfo->mutable_playermsg()->set_name("阿青");
     marry->MateDetialInfo->mutable_playermsg()->set_gender(1);
     marry->MateDetialInfo->set_mateflag(2);
-    GO body = engine::GameObject::Create("me");
-    BaseController* me = body->AddComponent<BaseController>().get();
-    me->MainObject = body;
-    me->CacheTrans = body->transform();
-    me->ObType = eObjectType::MajorCharacter;
-    GO model = engine::GameObject::Create("model", body->transform());
-    me->cacheModelInfo = model->AddComponent<CacheModelInfo>();
-    me->cacheModelInfo->nameTrans = engine::GameObject::Create("name", model->transform())->transform();
-    HeadDisplayOwners::OnModelLoaded(*me);
+    GO body;
+    BaseController* me = MainPlayerWithModel(body);
     ASSERT_GE(me->mHeadInfoIndex, 0);
     HeadTexInfo* plate = hd->PlayerPlate(me->mHeadInfoIndex);
     ASSERT_NE(plate, nullptr);
