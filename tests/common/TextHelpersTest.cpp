@@ -5,6 +5,8 @@
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/TimeData.h"
+#include "common/TimerManager.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 
 namespace {
@@ -31,6 +33,10 @@ protected:
         {"guildUI/member", "成员"},     {"guildUI/elite", "精英"}, {"ToopTip/Position", "部位:"},
         {"common/LeftWeapon", "副手"},  {"common/Min", "分"},      {"common/Second", "秒"},
         {"common/timeformat1", "{0}小时{1}分"}, {"common/timeformat", "{2}秒"},
+        {"common/timeformat2", "{0}小时"},      {"common/timeformat3", "{0}分钟"},
+        {"boss/killtime1", "刚刚"},     {"boss/killtime2", "分钟前"}, {"boss/killtime3", "小时前"},
+        {"boss/killtime4", "天前"},     {"boss/killtime5", "月前"},   {"boss/killtime6", "BOSS年前"},
+        {"newpanel/killtime6", "年前"},
     };
 };
 
@@ -121,4 +127,61 @@ TEST_F(TextHelpersTest, DurationTexts) {
     EXPECT_EQ(TimeData(7205).ToFormatString(3, false, true), "02:00:05");
     EXPECT_EQ(TimeData(7205).ToFormatString(3, false, false), "02:05");
     EXPECT_EQ(TimeData(125).ToFormatString(2, true, true), "02分05秒");
+}
+
+TEST_F(TextHelpersTest, DurationTextsOfWholeHoursAndMinutes) {
+    using E = ExtensionMethods;
+    EXPECT_EQ(E::TimeFormatStr(7200), "2小时");
+    EXPECT_EQ(E::TimeFormatStr(120), "2分钟");
+    EXPECT_EQ(E::TimeFormatStr(0), "0秒");
+    // A negative duration splits into negative parts, and counting it down clears it.
+    TimeData past(-61);
+    EXPECT_EQ(past.Min, -1);
+    EXPECT_EQ(past.Sec, -1);
+    EXPECT_EQ(past.ToSeconds(), -61);
+    past.MinusSec();
+    EXPECT_EQ(past.ToSeconds(), 0);
+    EXPECT_EQ(past.Min, 0);
+    EXPECT_EQ(past.Sec, 0);
+}
+
+// How long ago a moment lies: each bracket ends one second before the next unit, and the
+// year reads its word from its own group.
+TEST_F(TextHelpersTest, TimeAgoBrackets) {
+    auto clock = std::make_shared<engine::VirtualClock>();
+    auto prev = engine::SetClock(clock);
+    const int64_t now = 1767225600LL;  // a whole server second
+    TimerManager::Main().SetServerTime(now * 1000);
+    ASSERT_EQ(TimerManager::Main().GetServerSeconds(), int32_t(now));
+    struct Case {
+        int64_t ago;
+        const char* text;
+    } cases[] = {
+        {0, "刚刚"},          {59, "刚刚"},         {60, "1分钟前"},      {61, "1分钟前"},
+        {3599, "59分钟前"},   {3600, "1小时前"},    {86399, "23小时前"},  {86400, "1天前"},
+        {2591999, "29天前"},  {2592000, "1月前"},   {31535999, "12月前"}, {31536000, "1年前"},
+        {63072000, "2年前"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtensionMethods::TimeGoOverFormat(int32_t(now - c.ago)), c.text) << c.ago << " s ago";
+    engine::SetClock(prev);
+}
+
+// A countdown reads the real time passed since it was made and never goes below 0.
+TEST_F(TextHelpersTest, CountdownAgainstRealTime) {
+    auto clock = std::make_shared<engine::VirtualClock>();
+    auto prev = engine::SetClock(clock);
+    clock->AdvanceReal(100);  // made well after start-up: its start is its own moment, not 0
+    TimeCount c(10);
+    EXPECT_DOUBLE_EQ(c.GetLeftTime(), 10);
+    clock->AdvanceReal(4);
+    EXPECT_DOUBLE_EQ(c.GetLeftTime(), 6);
+    clock->AdvanceReal(6);
+    EXPECT_DOUBLE_EQ(c.GetLeftTime(), 0);
+    clock->AdvanceReal(2);  // read 12 s after it was made
+    EXPECT_DOUBLE_EQ(c.GetLeftTime(), 0);
+    TimeCount fresh(10);
+    EXPECT_DOUBLE_EQ(fresh.GetLeftTime(), 10);  // a later countdown does not share the first one's start
+    EXPECT_DOUBLE_EQ(TimeCount(-3).GetLeftTime(), 0);
+    engine::SetClock(prev);
 }

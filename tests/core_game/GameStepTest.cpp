@@ -48,6 +48,7 @@
 #include "core/game/LoadingPad.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "core/system/SystemManager.h"
+#include "session/CharInfo.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Settings.h"
@@ -754,6 +755,32 @@ TEST_F(GameSteps, BackFromTheMapToLoginThenFromTheMapToUpdate) {
     EXPECT_FALSE(first);
     ASSERT_NE(GameManager::Instance(), nullptr);
     EXPECT_EQ(State(), S::Login) << "restarted through the update step";
+}
+
+// Back from the role step to login: the login and the role list are forgotten at once, the
+// loading screen stands at 4 of 5 while the login scene loads, and that scene brings the login state.
+TEST_F(GameSteps, BackFromTheRoleStepToLoginForgetsTheLoginAndTheRoles) {
+    StartGame();
+    ASSERT_EQ(State(), S::Login);
+    Steps().ChangeGameStep(Step::CharBuilder);
+    fx_.Frames(5, 0.05f);
+    ASSERT_EQ(State(), S::Charbuilder);
+    ASSERT_NE(SystemManager::instance, nullptr);
+    SystemManager::instance->IsLogined = true;
+    SystemManager::instance->isLoginSDK = true;
+    SystemManager::instance->mCharList.push_back(CharInfo{});
+
+    Steps().ChangeGameStep(Step::LoginStep);
+    EXPECT_EQ(State(), S::CharbuilderToLogin);
+    EXPECT_FALSE(SystemManager::instance->IsLogined);
+    EXPECT_FALSE(SystemManager::instance->isLoginSDK);
+    EXPECT_TRUE(SystemManager::instance->mCharList.empty());
+    ASSERT_NE(LoadingPad::loading(), nullptr);
+    EXPECT_EQ(LoadingPad::loading()->_step, 4);
+    for (int i = 0; i < 100 && State() != S::Login; ++i) fx_.Frames(1, 0.05f);
+    EXPECT_EQ(State(), S::Login);
+    EXPECT_EQ(Steps().CurGameStep, Step::LoginStep);
+    EXPECT_EQ(loaded_.back(), "LoginStep");
 }
 
 // Leaving the map, the cutscene assets go after the teardown has begun (the map's block

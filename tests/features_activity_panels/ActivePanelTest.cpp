@@ -497,6 +497,11 @@ TEST_F(ActivePanel, NoticeIconsOfTheTipsLayerAreTappedAndPulseWhileShown) {
         EXPECT_FALSE(tip->Tween->enabled()) << name;
         EXPECT_FLOAT_EQ(tip->Widget->alpha(), 1.0f) << name;
         EXPECT_TRUE(tip->TimeGo->activeSelf()) << name;
+        // Hidden, the entry forgets its activity: no id, no text, and a tap runs nothing.
+        EXPECT_EQ(tip->actID(), 0) << name;
+        EXPECT_EQ(tip->actLable->text(), "") << name;
+        tip->actBtn->OnClick();
+        EXPECT_EQ(ran, 1) << name << ": the hidden entry's action is gone";
     }
 }
 

@@ -225,6 +225,26 @@ TEST_F(ForgeSetters, EachReplyWritesItsFieldsAndPostsInOrder) {
          }, {"39754", "39762", "39760(2,9)"}, 0, {}, [](const Pad_BuildEquipData& d) {
              EXPECT_EQ(d.FindPosInfo(5)->succinctpro_size(), 0);
          }},
+        {"high refine with a line and a label but no extra gain", [&] {
+             S_SUCCINCT_HIGH_PRO m;
+             m.set_pos(5);
+             m.set_label(3);
+             auto* p = m.add_succinctpro();
+             p->set_pro(2);
+             p->set_value(8);
+             Data().SuccinctHigtPro(m);
+         }, {"39754", "39762"}, 0, {}, [](const Pad_BuildEquipData& d) {
+             EXPECT_EQ(d.FindPosInfo(5)->succinctpro_size(), 1);
+         }},
+        {"a refine reply without lines empties the slot's lines", [&] {
+             S_SUCCINCT_PRO m;
+             m.set_pos(5);
+             m.set_succinctnum(2);
+             Data().SuccinctPro(m);
+         }, {"39754"}, 0, {}, [](const Pad_BuildEquipData& d) {
+             EXPECT_EQ(d.FindPosInfo(5)->succinctpro_size(), 0);
+             EXPECT_EQ(d.SuccinctProNum, 2);
+         }},
         {"inlay", [&] {
              S_BLACKSMITH_BESET m;
              m.set_pos(1);

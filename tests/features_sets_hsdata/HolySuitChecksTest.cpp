@@ -18,8 +18,10 @@
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_strong_cost.h"
 #include "config/tables/T_base_suit.h"
 #include "features/bag/BagPacks.h"
+#include "features/equip/Pad_BuildEquipData.h"
 #include "features/fashion/Pad_FasionShowData.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/role/Pad_RoleInfoData.h"
@@ -36,7 +38,8 @@ using config_tables_test::Store;
 // Suit 40: ten holy-suit pieces 6101-6110 and an eleventh 6111, fashion 9001. Suit 41: no
 // fashion. Suit 42: 50 thousandths of attribute 1 per piece count 1; 6301 holds base 1000 of it
 // (and 7 more after the "|"); suit 43 the same bonus over 6302's base 9. 7101-7104: sub type
-// 20001 of scores 10, 30, 50, 40. 5001: a signet. 6001: a holy soul.
+// 20001 of scores 10, 30, 50, 40. 5001, 5002: signets of a type-2 and a type-3 strengthen slot.
+// 6001: a holy soul. 9101, 9102: strengthen materials.
 std::string Items() {
     std::string csv = "ITEM_ID,TYPE,SUB_TYPE,QUALITY,PRO,SUIT_ID\n";
     for (int id = 6101; id <= 6111; ++id)
@@ -50,6 +53,9 @@ std::string Items() {
         "7103,20000,20001,4,\"1,50\",0\n"
         "7104,20000,20001,4,\"1,40\",0\n"
         "5001,11000,11001,4,\"1,1\",0\n"
+        "5002,11000,11002,4,\"1,1\",0\n"
+        "9101,1000,0,1,,0\n"
+        "9102,1000,0,1,,0\n"
         "6001,13000,13001,4,\"1,10\",0\n"
         "9001,30000,0,4,,0\n";
     return csv;
@@ -253,6 +259,103 @@ TEST_F(HolySuitChecks, ABagPieceMustBeatTheLowestWornOfItsSubType) {
     data->CheckSingleRed();
     EXPECT_EQ(role->StrongRed.Count(), listed);
     EXPECT_EQ(data->Strong()->GetSortIndex(), 12);
+}
+
+// Strengthen costs: holy-suit rows (type 1) for levels 1, 2 and 4 only, each asking 2 of 9101
+// or 3 of 9102; signet rows of type 2 for levels 1 and 2 (500 and 800 ShengYuan) and of type 3
+// for level 1 (50).
+class HolySuitStrengthenDots : public HolySuitChecks {
+protected:
+    void SetUp() override {
+        HolySuitChecks::SetUp();
+        Store<T_base_strong_cost>("StrongCostContainer",
+                                  "STRONG_ID,STRONG_LEVEL,COST_MONEY,RATE,COST_ITEM,LIMINT_NUM,TYPE\n"
+                                  "101,1,100,0,\"9101,2;9102,3\",0,1\n"
+                                  "102,2,100,0,\"9101,2;9102,3\",0,1\n"
+                                  "104,4,100,0,\"9101,2;9102,3\",0,1\n"
+                                  "201,1,500,0,,0,2\n"
+                                  "202,2,800,0,,0,2\n"
+                                  "301,1,50,0,,0,3\n");
+        forge = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+        ASSERT_NE(forge, nullptr);
+        saved = RewardCell::services();
+        RewardCell::SetServices({.bagCount = [](int32_t id) -> int64_t { return BagPacks::Instance().GetItemCount(id); }});
+    }
+    void TearDown() override {
+        RewardCell::SetServices(saved);
+        HolySuitChecks::TearDown();
+    }
+    void Slot(int32_t pos, int32_t level) {
+        Com::Message::playerPosInfoMsg r;
+        r.set_pos(pos);
+        r.set_stronglevel(level);
+        forge->_equipPosData.Set(pos, r);
+    }
+    Pad_BuildEquipData* forge = nullptr;
+    RewardCell::Services saved;
+};
+
+TEST_F(HolySuitStrengthenDots, AWornPieceLightsWhenItsNextLevelRowExistsAndOneCostIsOwned) {
+    struct Case {
+        int32_t level;  // of slot 40, where the worn weapon piece (sub type 20001) sits
+        int32_t own9101, own9102;
+        bool dot;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 2, 0, true, "the first cost entry owned"},
+        {0, 1, 3, true, "the second cost entry owned, the first short"},
+        {0, 1, 2, false, "neither entry owned in its count"},
+        {1, 2, 0, true, "row 2 exists"},
+        {2, 9, 9, false, "no row for level 3, though 2 is below the three rows"},
+        {3, 9, 9, false, "level 3 is not below the three rows, though row 4 exists"},
+    };
+    for (const Case& c : cases) {
+        BagPacks::Renew();
+        BagPacks& bag = BagPacks::Instance();
+        bag.SuitEquipmentPackIndexs.Set(1, Worn(7101, 1));
+        if (c.own9101) bag.BagItemPackIndexs.Set(10, Make(9101, 10, c.own9101));
+        if (c.own9102) bag.BagItemPackIndexs.Set(11, Make(9102, 11, c.own9102));
+        Slot(40, c.level);
+        EXPECT_EQ(data->CheckEqpStrengthen(), c.dot) << c.why;
+        data->CheckSingleRed();
+        EXPECT_EQ(data->checkEqpStrengthen, c.dot) << c.why;
+        EXPECT_EQ(data->Strong()->Get(StrongEnum::SHENGZHUANG_UP), c.dot) << c.why;
+    }
+    // Nothing worn: the materials alone light nothing.
+    BagPacks::Renew();
+    BagPacks::Instance().BagItemPackIndexs.Set(10, Make(9101, 10, 9));
+    Slot(40, 0);
+    EXPECT_FALSE(data->CheckEqpStrengthen());
+}
+
+TEST_F(HolySuitStrengthenDots, AWornSignetLightsWhenShengYuanPaysItsOwnTypesNextRow) {
+    struct Case {
+        int32_t itemId, pos, level;
+        int32_t shengYuan;
+        bool dot;
+        const char* why;
+    };
+    const Case cases[] = {
+        {5001, 120, 0, 500, true, "type 2 row 1 costs 500"},
+        {5001, 120, 0, 499, false, "one short"},
+        {5001, 120, 1, 800, true, "row 2 costs 800"},
+        {5001, 120, 1, 799, false, "row 2 is not priced like row 1"},
+        {5001, 120, 2, 1000000, false, "the top level"},
+        {5002, 121, 0, 50, true, "its sub type strengthens by the type-3 rows"},
+        {5002, 121, 1, 1000000, false, "type 3 has one row"},
+    };
+    for (const Case& c : cases) {
+        BagPacks::Renew();
+        BagPacks::Instance().SignetEquipmentPackIndexs.Set(1, Worn(c.itemId, 1));
+        forge->_equipPosData.Clear();
+        Slot(c.pos, c.level);
+        data->ShengYuanNum = c.shengYuan;
+        EXPECT_EQ(data->CheckSignetEqpStrengthen(), c.dot) << c.why;
+        data->CheckSingleRed();
+        EXPECT_EQ(data->checkSignetEqpStrengthen, c.dot) << c.why;
+        EXPECT_FALSE(data->Strong()->Get(StrongEnum::SHENGZHUANG_UP)) << c.why;  // a holy-suit mark only
+    }
 }
 
 TEST_F(HolySuitChecks, ABreakdownOfNothingStillReloadsTheView) {

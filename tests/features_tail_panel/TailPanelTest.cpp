@@ -435,6 +435,50 @@ TEST_F(TailPanelTest, BlessDotOutsideThePageIsSkippedWithAnError) {
     for (const auto& dot : b.HeartRed) EXPECT_FALSE(Active(dot));
 }
 
+// The refine cost: gold from the constant of key 2 shown as its amount, the energy of constant
+// "1820" as item 142110 offered for buying, then the items of key 1; each text is red while the
+// player has less than the cost and green from the exact amount on.
+TEST_F(TailPanelTest, RefineCostShowsGoldEnergyAndItemsRedBelowTheCostGreenFromIt) {
+    LoadConfigManager config;  // as in the client: the currency ids read the general table through it
+    Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n1,\"7001,2;7002,5\"\n2,5000\n");
+    Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1820,30\n");
+    Data().SetTailLevel(1);
+    Data().UpdateCurSkills("501,2");
+    Pad_Tail* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ChooseTab(*pad, 1);
+    Tail_Xilian& x = *pad->TailXilian;
+    struct Case {
+        int64_t gold;
+        int32_t energy, own7001, own7002;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {4999, 29, 1, 4, {"[E74444]5000", "[E74444]29/30", "[E74444]1/2", "[E74444]4/5"}},
+        {5000, 30, 2, 5, {"[68FF54]5000", "[68FF54]30/30", "[68FF54]2/2", "[68FF54]5/5"}},
+        {9000, 31, 0, 6, {"[68FF54]5000", "[68FF54]31/30", "[E74444]0/2", "[68FF54]6/5"}},
+    };
+    for (const Case& c : cases) {
+        role.gold = c.gold;
+        role.Energy = c.energy;
+        BagPacks::Renew();
+        if (c.own7001) Stack(1, 7001, c.own7001);
+        if (c.own7002) Stack(2, 7002, c.own7002);
+        Post(PadTailEvents::UpdateData);
+        ASSERT_EQ(x._costList.size(), 4u);
+        EXPECT_EQ(x._costList[0]->ItemId, kGold);
+        EXPECT_EQ(x._costList[1]->ItemId, 142110);
+        EXPECT_EQ(x._costList[1]->posType, PositionType::QuickToBuy) << "its tip offers buying";
+        EXPECT_EQ(x._costList[2]->ItemId, 7001);
+        EXPECT_EQ(x._costList[3]->ItemId, 7002);
+        const std::vector<GuiBagItem*> cells = Shown(x._costItems);
+        ASSERT_EQ(cells.size(), 4u);
+        std::vector<std::string> texts;
+        for (GuiBagItem* cell : cells) texts.push_back(Text(cell->HaveNum));
+        EXPECT_EQ(texts, c.texts) << c.gold;
+    }
+}
+
 TEST_F(TailPanelTest, RefinePageLayoutFollowsThePreview) {
     Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n1,\"7001,2\"\n2,0\n");
     LoadTips();

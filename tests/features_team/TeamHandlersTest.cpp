@@ -12,6 +12,7 @@
 #include "features/activity/Pad_ActiveData.h"
 #include "world/entity/PlayerManager.h"
 #include "features/role/RoleInfo.h"
+#include "features/team/TeamRecords.h"
 
 using teamtest::TeamFixture;
 namespace H = NetSocket::Handler;
@@ -61,6 +62,84 @@ TEST_F(TeamFixture, FollowStateOnlyForThePlayersOwnId) {
     Deliver<H::SFollowSelfHandler>(mine);
     EXPECT_TRUE(Team().isFollowState());
     EXPECT_EQ(ui.ids, (std::vector<uint16_t>{uint16_t(PadTeamEvents::SetFollowState), Pad_TeamData::kSetMainTeamInfo.id}));
+}
+
+// The leader's call to follow and the leader application, on the leader's client and on a
+// member's: the leader only stores the call; a member asked to stop sends follow 0, one already
+// following is not asked again, any other gets the 15-second prompt whose agreement follows; an
+// application reaches only the leader, its answer only the members.
+TEST_F(TeamFixture, CallsToFollowAndLeaderApplicationsReachTheirOwnSide) {
+    struct Prompt final : hotfix::TypedReplacement<void, std::string, std::function<void()>, std::function<void()>, int, bool, int> {
+        Prompt(std::vector<std::string>* c, std::function<void()>* a) : calls(c), agree(a) {}
+        void Invoke(void*, const std::string& title, const std::function<void()>& sure, const std::function<void()>&,
+                    const int& time, const bool&, const int& type) const override {
+            calls->push_back(fmt::format("prompt {} {}s type {}", title, time, type));
+            *agree = sure;
+        }
+        std::vector<std::string>* calls;
+        std::function<void()>* agree;
+    };
+    std::function<void()> agree;
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__UIToolTeamTip__SetData_String_Action_Action_Int32_Boolean_Int32_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->Publish(new Prompt(&calls, &agree)));
+    team_teammate bob;
+    bob.cid = 77;
+    bob.name = "Bob";
+    Team()._listTeamMate = {bob};
+
+    struct Case {
+        bool leader, following;
+        int32_t state;
+        std::vector<std::string> calls;
+        const char* why;
+    };
+    const Case cases[] = {
+        {true, false, 1, {}, "the leader stores the call"},
+        {false, false, 0, {"send C_TEAM_FOLLOW"}, "a member asked to stop sends follow 0"},
+        {false, true, 1, {}, "a member already following is not asked"},
+        {false, false, 1, {"prompt teaminfo.teamtxt43:{0} 15s type 3"}, "a member is asked"},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        Team()._leaderFighterId = c.leader ? ownFighter : "f_other";
+        Team()._FollowState = c.following ? 1 : 0;
+        Team()._FollowTeamLeaderState = 0;
+        Com::Message::S_FOLLOW_TEAMLEADER call;
+        call.set_state(c.state);
+        Deliver<H::SFollowTeamleaderHandler>(call);
+        EXPECT_EQ(calls, c.calls) << c.why;
+        EXPECT_EQ(Team()._FollowTeamLeaderState, c.leader ? c.state : 0) << c.why;
+    }
+    ASSERT_TRUE(agree);
+    Clear();
+    agree();
+    EXPECT_EQ(calls, (std::vector<std::string>{"send C_TEAM_FOLLOW 08 01"})) << "agreeing follows";
+
+    Com::Message::S_APPLY_TEAMLEADER apply;
+    apply.add_playerid(77);
+    Com::Message::S_AGREE_TEAMLEADER answer;
+    answer.set_playerid(77);
+    Team()._leaderFighterId = "f_other";  // a member's client
+    Clear();
+    Deliver<H::SApplyTeamLeaderHandler>(apply);
+    EXPECT_FALSE(Team().ApplyTeamLaderState);
+    EXPECT_TRUE(calls.empty());
+    Team().ApplyTeamLaderState = true;
+    Deliver<H::SAgreeTeamLeaderHandler>(answer);
+    EXPECT_FALSE(Team().ApplyTeamLaderState);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pop textmsg.text32:Bob"})) << "the same words for yes and no";
+
+    Team()._leaderFighterId = ownFighter;  // the leader's client
+    Clear();
+    Deliver<H::SApplyTeamLeaderHandler>(apply);
+    EXPECT_TRUE(Team().ApplyTeamLaderState);
+    EXPECT_EQ(calls, (std::vector<std::string>{"prompt textmsg.text33:Bob 15s type 2"}));
+    Clear();
+    Deliver<H::SAgreeTeamLeaderHandler>(answer);
+    EXPECT_TRUE(Team().ApplyTeamLaderState) << "the leader takes no answer";
+    EXPECT_TRUE(calls.empty());
+    slot->Clear();
 }
 
 TEST_F(TeamFixture, LeaderPositionWalksTransfersOrOnlyStops) {

@@ -398,6 +398,40 @@ TEST_F(TransformPanelTest, ActiveSkillUpgradeIsPricedByTheNextLevelsRow) {
     EXPECT_FALSE(Active(pad->SecondObj));
 }
 
+// An active skill's arrow marks an upgrade the player can buy now: the next level's items and
+// gold covered and the transformation advanced far enough; any one short hides it.
+TEST_F(TransformPanelTest, TheActiveSkillArrowNeedsTheItemsTheGoldAndTheAdvanceLevel) {
+    auto go = engine::GameObject::Create("zd");
+    auto cell = go->AddComponent<tempTransformZDSkill>();
+    cell->Up = engine::GameObject::Create("up", go->transform());
+    const auto* skills = LoadConfigManager::TransformSkillContainer;
+    struct Case {
+        int32_t stones, gold, advance;
+        bool up;
+        const char* why;
+    };
+    // Level 2 (602) costs one 7001 and 500 gold and needs advance level 2.
+    const Case cases[] = {
+        {1, 500, 2, true, "all covered"},
+        {0, 500, 2, false, "the item short"},
+        {1, 499, 2, false, "the gold short"},
+        {1, 500, 1, false, "the advance level short"},
+        {3, 9000, 5, true, "more than enough"},
+    };
+    for (const Case& c : cases) {
+        BagPacks::Renew();
+        if (c.stones) Stack(1, 7001, c.stones);
+        role.gold = c.gold;
+        Trans(1).SetAdvanceLvl(c.advance);
+        cell->SetInfo(skills->dict.Get(config::DecKey(601)));
+        EXPECT_EQ(cell->Up->activeSelf(), c.up) << c.why;
+    }
+    // The top level has no next level: no arrow.
+    cell->SetInfo(skills->dict.Get(config::DecKey(603)));
+    EXPECT_FALSE(cell->Up->activeSelf());
+    engine::DestroyImmediate(go);
+}
+
 // A price cell shows the item and, below it, what is owned against what is needed; the cell's
 // own count label stays empty, so neither the needed count nor the gold price shows twice.
 TEST_F(TransformPanelTest, PriceCellsShowOwnedAgainstNeededAndTheGoldOnce) {

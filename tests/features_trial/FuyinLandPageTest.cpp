@@ -74,18 +74,8 @@ protected:
         Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n2451," + std::to_string(secondsPerPoint) + "\n");
     }
     GS_FuyinJindi* Page() {
-        const char* src = std::getenv("CORV_SOURCE_DIR");
-        EXPECT_NE(src, nullptr);
-        if (!src) return nullptr;
-        engine::LogCapture cap;
-        auto t = engine::Template::Load(std::filesystem::path(src) / "src/features/instance/guide/ui/Pad_CopyGuide.json");
-        EXPECT_TRUE(t);
-        if (!t) return nullptr;
-        root = t->Instantiate();
-        for (auto& l : cap.Lines())
-            if (l.level >= engine::LogLevel::Error &&
-                (l.message.find("Fuyin") != std::string::npos || l.message.find("refused") != std::string::npos))
-                ADD_FAILURE() << l.message;
+        root = trialtest::InstantiateSourceTemplate("src/features/instance/guide/ui/Pad_CopyGuide.json");
+        if (!root) return nullptr;
         Ref<Pad_CopyGuide> guide = root->GetComponent<Pad_CopyGuide>();
         EXPECT_TRUE(guide && guide->GS_FuyinJindi);
         if (!guide || !guide->GS_FuyinJindi) return nullptr;

@@ -3,6 +3,8 @@
 // bytes) and the UI messages posted.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config_tables/TableFixture.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/template/Template.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
@@ -38,6 +43,24 @@ public:
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override { ids.push_back(msg.msgId); }
     std::vector<uint16_t> ids;
 };
+
+// A template of the source tree, instantiated; an error its load logs about the Fuyin pages or a
+// refused field fails the test. Null when the template is missing.
+inline engine::Ref<engine::GameObject> InstantiateSourceTemplate(const char* relativePath) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    EXPECT_NE(src, nullptr);
+    if (!src) return {};
+    engine::LogCapture cap;
+    auto t = engine::Template::Load(std::filesystem::path(src) / relativePath);
+    EXPECT_TRUE(t) << relativePath;
+    if (!t) return {};
+    engine::Ref<engine::GameObject> root = t->Instantiate();
+    for (auto& l : cap.Lines())
+        if (l.level >= engine::LogLevel::Error &&
+            (l.message.find("Fuyin") != std::string::npos || l.message.find("refused") != std::string::npos))
+            ADD_FAILURE() << l.message;
+    return root;
+}
 
 struct Sent {
     std::string name;

@@ -48,6 +48,7 @@
 #include "uikit/UIToggle.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
@@ -176,6 +177,38 @@ TEST_F(TrialPanelsTest, ReceiveAllHandsInOnlyThePointItemsTheSlotsShow) {
     ASSERT_EQ(sentItems.size(), 1u);
     EXPECT_EQ(sentItems[0].first, 1);
     EXPECT_EQ(sentItems[0].second, (std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {2, 2}, {3, 1}}));
+}
+
+// The achievement page's arrows step through types 1 to 4 by their buttons as the template binds
+// them: the left arrow hides on type 1, the right on type 4, and a press past either end keeps
+// the type.
+TEST_F(TrialPanelsTest, TheAchievementArrowsStepThroughTheFourTypesAndStopAtTheEnds) {
+    Pad_HeroTestData::Get()->InitData();
+    Ref<Pad_HeroTest> hero = Make<Pad_HeroTest>("Pad_HeroTest");
+    ASSERT_TRUE(hero && hero->TargetAchivement_);
+    TargetAchivement& page = *hero->TargetAchivement_;
+    ASSERT_TRUE(page.LeftArrow && page.RightArrow);
+    Ref<UIButton> left = page.LeftArrow->GetComponent<UIButton>(), right = page.RightArrow->GetComponent<UIButton>();
+    ASSERT_TRUE(left && right);
+    page._selectModel = 1;
+    page.UpdateArrow();
+    struct Press {
+        bool right;
+        int type;
+        bool leftShown, rightShown;
+    };
+    EXPECT_FALSE(page.LeftArrow->activeSelf());
+    EXPECT_TRUE(page.RightArrow->activeSelf());
+    const Press presses[] = {{false, 1, false, true}, {true, 2, true, true}, {true, 3, true, true},
+                             {true, 4, true, false},  {true, 4, true, false}, {false, 3, true, true}};
+    for (const Press& p : presses) {
+        // The button's own click, as bound in the template (a hidden arrow's too: a press that
+        // came before it hid).
+        (p.right ? right : left)->OnClick();
+        EXPECT_EQ(page._selectModel, p.type);
+        EXPECT_EQ(page.LeftArrow->activeSelf(), p.leftShown) << p.type;
+        EXPECT_EQ(page.RightArrow->activeSelf(), p.rightShown) << p.type;
+    }
 }
 
 TEST_F(TrialPanelsTest, TheNineFloorViewCountsSweepsFromTheLevelData) {

@@ -243,6 +243,59 @@ TEST_F(AwardDataTest, EachRetrievalEntryIsJudgedOnItsOwnRecord) {
     EXPECT_TRUE(AwardData::CheckResouse(&left)) << "gold equal to the price, no bound diamonds";
 }
 
+// A retrieve reply moves the counts of every entry it names and tells the page the counts of the
+// retrieval it asked for, once: a reply to nothing asked, or to a type not listed, tells nothing.
+TEST_F(AwardDataTest, ARetrieveReplyTellsThePageTheAskedEntrysCountsOnce) {
+    struct Told : CorvEventFrame::KrellBase {
+        std::vector<std::vector<int32_t>> got;
+        void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+            auto* m = dynamic_cast<MsgParams<int32_t, int32_t, int32_t>*>(&msg);
+            got.push_back(m ? std::vector<int32_t>{m->Data(), m->DataTwo(), m->DataThree()} : std::vector<int32_t>{});
+        }
+    } page;
+    static constexpr uint16_t kTold[] = {40038};
+    CorvEventFrame::UIBase::RegistSelf(&page, kTold);
+    Com::Message::S_WELFARE_HALL_RESOURCE_GETBACK reply;
+    auto* moved = reply.add_dailyactivityinstance();
+    moved->set_key(92);
+    moved->set_value(2);
+
+    award->SendResourseType = 92;
+    award->GetResResult(reply);  // before any resource-info reply: no entries to move or tell
+    EXPECT_TRUE(page.got.empty());
+    EXPECT_EQ(award->SendResourseType, 0);
+
+    Com::Message::S_WELFARE_HALL_RESOURCE_INFO info;
+    for (auto [type, total] : {std::pair{91, 3}, std::pair{92, 4}}) {
+        auto* e = info.add_instancedaytimes();
+        e->set_type(type);
+        e->set_enternum(0);
+        e->set_totalnum(total);
+    }
+    award->OffLineResResult(info);
+    struct Case {
+        int32_t asked;
+        std::vector<std::vector<int32_t>> told;
+    };
+    const Case cases[] = {
+        {92, {{92, 2, 4}}},  // the moved count, not the one before the reply
+        {91, {{91, 0, 3}}},
+        {0, {}},
+        {77, {}},
+    };
+    for (const Case& c : cases) {
+        page.got.clear();
+        award->SendResourseType = c.asked;
+        award->GetResResult(reply);
+        EXPECT_EQ(page.got, c.told) << c.asked;
+        EXPECT_EQ(award->SendResourseType, 0) << c.asked;
+    }
+    page.got.clear();
+    award->GetResResult(reply);  // the same reply again, nothing asked since
+    EXPECT_TRUE(page.got.empty());
+    CorvEventFrame::UIBase::UnRegistSelf(&page, kTold);
+}
+
 // A retrieval's rewards keep one place an entry: an entry that makes no item leaves its place
 // empty, and the rewards after it keep theirs.
 TEST_F(AwardDataTest, ARetrievalsRewardsKeepOnePlaceAnEntry) {

@@ -232,7 +232,7 @@ TEST_F(EquipTip, StrengthenRatiosTakeThousandthsOfTheBaseValueAndAddToTheUpgrade
     s.eqpUpLevelProData = [](int, int, TipServices::AttList& out) { out = {{1, 7}}; };
     s.currnPosStrengthenPro = [](int, int level, TipServices::AttList& pro, TipServices::AttList&, TipServices::AttList& add) {
         pro = {{1, 150}};
-        add = {{102, 30 + level}};  // the level shows in the added value
+        add = {{102, 10 * level}};  // the level shows in the added value: tenths of kind 2 give the level
     };
     slot.set_level(1);
     slot.set_stronglevel(5);
@@ -243,8 +243,9 @@ TEST_F(EquipTip, StrengthenRatiosTakeThousandthsOfTheBaseValueAndAddToTheUpgrade
         const char* plain;
         const char* percent;
     };
-    for (const Case& c : {Case{1002, false, "1|+157", "102|+3%"}, Case{1003, false, "1|+156", "102|+3%"},
-                          Case{1002, true, "1|+157", "102|+3%"}}) {
+    // A preview copy one strengthen level ahead reads the slot's next level: 6, not 5.
+    for (const Case& c : {Case{1002, false, "1|+157", "102|+5%"}, Case{1003, false, "1|+156", "102|+5%"},
+                          Case{1002, true, "1|+157", "102|+6%"}}) {
         BagItemPtr item = Item(c.item, PositionType::Body);
         item->IsNextLvEqp = c.preview;
         tip->Show(item, true, false);

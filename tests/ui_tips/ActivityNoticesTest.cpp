@@ -14,6 +14,10 @@
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
 #include "features/bag/BagUseHandlers.h"
+#include "features/guild/GuildLinks.h"
+#include "ui/tips/ToolShowRewardTip.h"
+#include "ui/utility/UIUtilityHost.h"
+#include "uikit/UIGrid.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIToolTipBase.h"
 #include "ui/tips/UIToolPopTip.h"
@@ -286,6 +290,57 @@ TEST_F(ItemInfoTip, AnotherPlayersItemTakesItsGAttributesFromTheOffer) {
     const BagItemPtr shown = tip->_currentBagItem;
     Answer(30002);
     EXPECT_EQ(shown->ItemId, 30001);
+}
+
+// The item-use reply shows what the use yielded in the reward tip, one cell an entry with the
+// empty entries left out; the VIP reward item also tells how many more uses a higher VIP level
+// gives, and only below that level.
+TEST_F(ItemInfoTip, AUseReplyShowsItsRewardsAndTheVipItemItsExtraUses) {
+    config_test::Bytes b = config_test::Table(1, 3);
+    config_test::Fill(b, T_base_item::Desc(), {{"ITEM_ID", 1001}, {"TYPE", 4000}});
+    config_test::Fill(b, T_base_item::Desc(), {{"ITEM_ID", 1002}, {"TYPE", 4000}});
+    config_test::Fill(b, T_base_item::Desc(), {{"ITEM_ID", 310016}, {"TYPE", 4000}, {"VIP_LEVEL_ADD", 4}, {"ITEM_ADD_TIMES", 2}});
+    LoadConfigManager::StoreTable(QueueNo("ItemContainer"), b.b, "ItemContainer");
+    InstallGuildLinks();  // the reward entries are read as the guild's home reads them
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        return g == "ToopTip" && k == "LimitUseTips1" ? std::string("VIP{0}+{1}") : std::string();
+    });
+    int vip = 3;
+    TipServices::Get().vipLevel = [&vip] { return vip; };
+    ASSERT_TRUE(tips->ToolShowReward);
+    ToolShowRewardTip& reward = *tips->ToolShowReward;
+    ASSERT_TRUE(reward.Grid && reward.vipLimitTips);
+    const auto shown = [&reward] {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (int i = 0; i < reward.Grid->transform()->childCount(); ++i) {
+            auto go = reward.Grid->transform()->GetChild(i)->gameObject();
+            auto cell = go->GetComponent<GuiBagItem>();
+            if (go->activeSelf() && cell && cell->bagItem()) out.emplace_back(cell->bagItem()->ItemId, cell->bagItem()->Num);
+        }
+        return out;
+    };
+    const auto reply = [](int32_t itemId, const std::string& items) {
+        Com::Message::S_USE_BACKPACK_ITEM msg;
+        msg.set_itemid(itemId);
+        msg.set_items(items);
+        const std::string bytes = msg.SerializeAsString();
+        NetSocket::Handler::SUseBackpackItemHandler h;
+        h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 6010);
+        h.action();
+    };
+    reply(1001, "1,1001,2;;1,1002,3;");
+    EXPECT_TRUE(reward.gameObject()->activeSelf());
+    EXPECT_EQ(shown(), (std::vector<std::pair<int32_t, int32_t>>{{1001, 2}, {1002, 3}})) << "empty entries are left out";
+    EXPECT_EQ(reward.vipLimitTips->text(), "");
+    reply(310016, "1,1002,1");
+    EXPECT_EQ(shown(), (std::vector<std::pair<int32_t, int32_t>>{{1002, 1}}));
+    EXPECT_EQ(reward.vipLimitTips->text(), "VIP4+2") << "below VIP 4";
+    vip = 4;
+    reply(310016, "1,1002,1");
+    EXPECT_EQ(reward.vipLimitTips->text(), "") << "at VIP 4 nothing more to gain";
+    TipServices::Get().vipLevel = nullptr;
+    UIUtilityHost::GetBagItem = nullptr;
+    common::GameTexts::SetLanguage(nullptr);
 }
 
 }  // namespace

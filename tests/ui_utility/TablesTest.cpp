@@ -145,6 +145,72 @@ TEST_F(TablesTest, ModelLooks) {
     EXPECT_EQ(l.ClothStyle, 33);
 }
 
+// The forms that read item ids alone differ in what they recognise: the id map resolves a
+// fashion-show item through the first fashion row that shows it (basic four types only) and a
+// kind-1 id only through the model-show table; the player record knows neither fashion-show items
+// nor shoes.
+TEST_F(TablesTest, ModelLooksOfTheIdMapAndThePlayerRecord) {
+    Store("ItemContainer", T_base_item::Desc(),
+          {{{"ITEM_ID", 1001}, {"SUB_TYPE", 100}, {"STYLE", 11}},
+           {{"ITEM_ID", 1003}, {"SUB_TYPE", 400}, {"STYLE", 33}},
+           {{"ITEM_ID", 8101}, {"SUB_TYPE", 8100}, {"STYLE", 1}},
+           {{"ITEM_ID", 8102}, {"SUB_TYPE", 8100}, {"STYLE", 2}},
+           {{"ITEM_ID", 110006}, {"SUB_TYPE", 200}, {"STYLE", 99}}});
+    Store("FashionContainer", T_base_fashion::Desc(),
+          {{{"ID", 5002}, {"TYPE", 7}, {"STYLE", 77}, {"ITEM_SHOW", 8102}},
+           {{"ID", 5003}, {"TYPE", 2}, {"STYLE", 66}, {"ITEM_SHOW", 8101}},
+           {{"ID", 5004}, {"TYPE", 3}, {"STYLE", 44}, {"ITEM_SHOW", 8101}}});
+    Store("ModelShowContainer", T_base_modelshow::Desc(), {{{"ID", 110005}}, {{"ID", 110006}}});
+    struct Look {
+        int32_t cloth, hair, left, right, tail;
+        bool operator==(const Look&) const = default;
+    };
+    const auto look = [](const ModelEquipInfo& m) {
+        return Look{m.ClothStyle, m.ToufaStyle, m.LeftWeaponStyle, m.RightWeaponStyle, m.TailStyle};
+    };
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> ids;  // id, kind
+        Look want;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{{8101, 0}}, {66, 0, 0, 0, 0}, "the first fashion row showing the item, type 2"},
+        {{{8102, 0}}, {0, 0, 0, 0, 0}, "type 7 is not one of the basic four"},
+        {{{110005, 1}}, {0, 0, 0, 0, 110005}, "a model-show id names the tail"},
+        {{{1001, 1}}, {0, 0, 0, 0, 0}, "kind 1 reads the model-show table only"},
+        {{{110006, 0}}, {99, 0, 0, 0, 0}, "kind 0 reads the item even when the model-show table has the id"},
+        {{{1003, 0}}, {0, 0, 0, 0, 0}, "shoes do not dress the body here"},
+        {{{1001, 2}}, {0, 0, 0, 0, 0}, "another kind reads nothing"},
+    };
+    for (const Case& c : cases) {
+        common::OrderedMap<int32_t, int32_t> ids;
+        for (auto [id, kind] : c.ids) ids.Set(id, kind);
+        const ModelEquipInfo m = UIUtility::GetModelEquipInfo(2, 4, &ids);
+        EXPECT_EQ(m.Job, 4) << c.why;
+        EXPECT_EQ(m.Sex, 2) << c.why;
+        EXPECT_TRUE(look(m) == c.want) << c.why;
+    }
+    const ModelEquipInfo none = UIUtility::GetModelEquipInfo(2, 4, static_cast<const common::OrderedMap<int32_t, int32_t>*>(nullptr));
+    EXPECT_EQ(none.Job, 4);
+    EXPECT_TRUE(look(none) == (Look{0, 0, 0, 0, 0}));
+
+    Com::Message::BasePlayerMsg player;
+    player.set_career(3);
+    player.set_gender(1);
+    for (int32_t id : {1001, 1003, 8101, 110005}) player.add_equipidlist(id);
+    const ModelEquipInfo p = UIUtility::GetModelEquipInfo(player);
+    EXPECT_EQ(p.Job, 3);
+    EXPECT_EQ(p.Sex, 1);
+    EXPECT_TRUE(look(p) == (Look{0, 0, 0, 11, 0})) << "only the weapon: no shoes, fashion-show item or model-show id";
+
+    // The id lists resolve a fashion-show item too, and its fashion pass takes the full set.
+    const std::vector<int32_t> eqps = {8101};
+    const std::vector<int32_t> fashion = {5002};
+    const ModelEquipInfo l = UIUtility::GetModelEquipInfo(1, 2, &eqps, &fashion);
+    EXPECT_EQ(l.ClothStyle, 66);
+    EXPECT_EQ(l.LeftWeaponStyle, 77);
+}
+
 TEST_F(TablesTest, RewardStrings) {
     auto list = UIUtility::GetListItemByStr(std::string_view("1001,5;1002,1;1001,5,1;1001;"));
     ASSERT_TRUE(list);

@@ -16,6 +16,8 @@
 #include "config/tables/T_base_game_task.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_map.h"
+#include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
@@ -34,6 +36,10 @@
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapFileFormat.h"
+#include "world/scene/MapManager.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "world_ai/FakeAIWorld.h"
 
 namespace {
@@ -233,6 +239,110 @@ TEST_F(MissionAct, KillTaskPushesTheKillWithTheMoveToTheNearestSpawnOnTop) {
     EXPECT_EQ(move->killMonsterID, 1001);
     EXPECT_EQ(kill->sceneMonID, 1001);
     EXPECT_EQ(kill->_killCnt, 5);
+}
+
+// A task whose finish NPC comes first (type 10): near the NPC on its map the dialog opens and the
+// act waits; otherwise the NPC's map type decides: a field map (1) walks there, an instance map
+// (2) walks there when the player is on it and else asks for the instance, a map of type 3 asks
+// for it only from elsewhere and ends the step either way.
+TEST_F(MissionAct, AFinishNpcFirstTaskOpensTheNearNpcOrGoesByItsMapsType) {
+    T_base_npc n1, n2, n3;
+    n1.NPC_ID = 801, n1.MAP_ID = 7, n1.POS_X = 20, n1.POS_Y = 30;
+    n2.NPC_ID = 802, n2.MAP_ID = 8, n2.POS_X = 21, n2.POS_Y = 31;
+    n3.NPC_ID = 803, n3.MAP_ID = 9, n3.POS_X = 22, n3.POS_Y = 32;
+    std::unique_ptr<T_base_npcContainer> npcs;
+    Fill(npcs, std::vector<std::pair<int32_t, T_base_npc>>{{801, n1}, {802, n2}, {803, n3}});
+    T_base_map m1, m2, m3;
+    m1.MAP_ID = 7, m1.TYPE = 1;
+    m2.MAP_ID = 8, m2.TYPE = 2;
+    m3.MAP_ID = 9, m3.TYPE = 3;
+    std::unique_ptr<T_base_mapContainer> maps;
+    Fill(maps, std::vector<std::pair<int32_t, T_base_map>>{{7, m1}, {8, m2}, {9, m3}});
+    LoadConfigManager::NpcContainer = npcs.get();
+    LoadConfigManager::MapContainer = maps.get();
+    engine::Ref<engine::GameObject> host = engine::GameObject::Create("Map");
+    MapManager* mapManager = host->AddComponent<MapManager>().get();
+
+    // The instance requests, as the instance home would take them.
+    struct Transfer final : hotfix::TypedReplacement<void, int32_t, int32_t, std::function<void()>, bool> {
+        explicit Transfer(std::vector<std::string>* l) : log(l) {}
+        void Invoke(void*, const int32_t& id, const int32_t& npc, const std::function<void()>&, const bool& force) const override {
+            log->push_back("transfer " + std::to_string(id) + " npc " + std::to_string(npc) + (force ? " forced" : ""));
+        }
+        std::vector<std::string>* log;
+    };
+    std::vector<std::string> did;
+    hotfix::Slot* slot =
+        hotfix::ILHFieldDelegateName::Find("__CServicesInstance__InstanceTransfer_Int32_Int32_Action_Boolean_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->Publish(new Transfer(&did)));
+    struct Npcs : CorvEventFrame::KrellBase {
+        std::vector<std::string>* log = nullptr;
+        void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+            std::string line = "ui " + std::to_string(msg.msgId);
+            if (auto* b = dynamic_cast<MsgParams<bool>*>(&msg)) line += b->Data() ? " true" : " false";
+            if (auto* i = dynamic_cast<MsgParams<int32_t>*>(&msg)) line += " " + std::to_string(i->Data());
+            log->push_back(line);
+        }
+    } ui;
+    ui.log = &did;
+    static constexpr uint16_t kNpcIds[] = {39008, 39286};
+    CorvEventFrame::UIBase::RegistSelf(&ui, kNpcIds);
+    int askedRange = -1;
+    bool near = false;
+    world.inRange = [&](engine::Vector3, int r) {
+        askedRange = r;
+        return near;
+    };
+
+    struct Case {
+        const char* name;
+        int npc, onMap;
+        bool near, ends;
+        int state;
+        std::vector<std::string> did;
+        int moveToNpc;  // the NPC of the one move pushed, 0 for none
+    } cases[] = {
+        {"near the NPC on its map", 801, 7, true, false, M::DOMISSION_STATE_WAITFIN, {"ui 39008 true", "ui 39286 801"}, 0},
+        {"near, but on another map", 801, 4, true, false, M::DOMISSION_STATE_DOING, {}, 801},
+        {"a field map walks there", 801, 7, false, false, M::DOMISSION_STATE_DOING, {}, 801},
+        {"on the instance map walks there", 802, 8, false, false, M::DOMISSION_STATE_DOING, {}, 802},
+        {"elsewhere asks for the instance", 802, 4, false, true, M::DOMISSION_STATE_DOING, {"transfer 3001 npc 0"}, 0},
+        {"a type-3 map from elsewhere asks for it", 803, 4, false, true, M::DOMISSION_STATE_DOING, {"transfer 3001 npc 0"}, 0},
+        {"a type-3 map on it asks nothing", 803, 9, false, true, M::DOMISSION_STATE_DOING, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        did.clear();
+        askedRange = -1;
+        near = c.near;
+        mapManager->currentId = c.onMap;
+        MissionData::Instance().mPlayerTask.clear();
+        Hold(1, 0);
+        T_base_game_task task = Game(1, 10, "3001", 0, c.npc);
+        M act(&task);
+        act.active();
+        ASSERT_EQ(act.state(), M::DOMISSION_STATE_DOING);
+        EXPECT_EQ(act._doMission(), c.ends);
+        EXPECT_EQ(act.state(), c.state);
+        EXPECT_EQ(did, c.did);
+        if (c.onMap == 7 && c.npc == 801) EXPECT_EQ(askedRange, 3) << "the dialog distance";
+        auto subs = Drain(act);
+        if (c.moveToNpc) {
+            ASSERT_EQ(subs.size(), 1u);
+            auto* move = dynamic_cast<AIActCrossMapMove*>(subs[0].get());
+            ASSERT_TRUE(move);
+            EXPECT_EQ(move->_npcID, c.moveToNpc);
+        } else {
+            EXPECT_TRUE(subs.empty());
+        }
+    }
+    CorvEventFrame::UIBase::UnRegistSelf(&ui, kNpcIds);
+    slot->Clear();
+    world.inRange = nullptr;
+    engine::DestroyImmediate(host);
+    LoadConfigManager::NpcContainer = nullptr;
+    LoadConfigManager::MapContainer = nullptr;
 }
 
 TEST_F(MissionAct, DoingStepByFunctionType) {

@@ -121,6 +121,15 @@ protected:
     }
     BuffMgr& Mine() { return *me->components->buffmgr; }
     BuffMgr& Its() { return *other->components->buffmgr; }
+    // One S_SKILL_BUFF of these entries, parsed and applied as the network manager does.
+    static void SendBuffs(std::initializer_list<Com::Message::SkillBuffMsg> ms) {
+        Com::Message::S_SKILL_BUFF msg;
+        for (const auto& m : ms) *msg.add_buffmsg() = m;
+        const std::string bytes = msg.SerializeAsString();
+        NetSocket::Handler::SSkillBuffHandler h;
+        h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
+        h.action();
+    }
     static Com::Message::SkillBuffMsg Msg(const std::string& target, int id, int times = 1, int durationMs = 60000) {
         Com::Message::SkillBuffMsg m;
         m.set_targetid(target);
@@ -288,18 +297,33 @@ TEST_F(BuffMgrTest, SkillBuffMessageFillsTheRowAndTellsInvincibilityOnce) {
     CorvEventFrame::UIBase::UnRegistSelf(&rec, ids);
 }
 
+// A buff without a stacking row stays at one stack however often it comes; two icons reaching
+// zero stacks in one message both go; a dead fighter takes no buff until it is alive again.
+TEST_F(BuffMgrTest, RepeatsStackOnlyWhereTheRowSaysZeroStacksGoTogetherAndTheDeadTakeNothing) {
+    std::vector<std::shared_ptr<BuffSkill>> row;
+    SkillBuffHooks::MainScreenBuffRow = [&row] { return &row; };
+    const auto send = &BuffMgrTest::SendBuffs;
+    send({Msg("me", 10), Msg("me", 44)});
+    send({Msg("me", 10), Msg("me", 44)});
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(row[0]->Superposite, 2) << "10 stacks";
+    EXPECT_EQ(row[1]->Superposite, 1) << "44 has no stacking row";
+    send({Msg("me", 10, 0), Msg("me", 44, 0)});
+    EXPECT_TRUE(row.empty()) << "both icons at zero stacks go in the same pass";
+
+    other->IsDead = true;
+    send({Msg("m_1", 42)});
+    EXPECT_FALSE(Its().ContainsBuff(42)) << "a dead fighter takes no buff";
+    other->IsDead = false;
+    send({Msg("m_1", 42)});
+    EXPECT_TRUE(Its().ContainsBuff(42));
+}
+
 // Without the head-display list the message is refused whole: no buff lands anywhere.
 TEST_F(BuffMgrTest, ABuffMessageWithoutTheHeadDisplayListIsNotApplied) {
     std::vector<std::shared_ptr<BuffSkill>> row;
     SkillBuffHooks::MainScreenBuffRow = [&row] { return &row; };
-    auto send = [](std::initializer_list<Com::Message::SkillBuffMsg> ms) {
-        Com::Message::S_SKILL_BUFF msg;
-        for (const auto& m : ms) *msg.add_buffmsg() = m;
-        const std::string bytes = msg.SerializeAsString();
-        NetSocket::Handler::SSkillBuffHandler h;
-        h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
-        h.action();
-    };
+    const auto send = &BuffMgrTest::SendBuffs;
     const auto* list = LoadConfigManager::CommonConstantExtContainer;
     LoadConfigManager::CommonConstantExtContainer = nullptr;
     send({Msg("me", 10), Msg("m_1", 42)});

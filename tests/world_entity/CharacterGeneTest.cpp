@@ -2,6 +2,9 @@
 // replacements, the cloth skin bound to the body's bones by name, removal and clearing.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "EntityTestKit.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -267,6 +270,67 @@ TEST_F(CharacterGeneTest, TheMainPlayersMountsModelKeepsTheMountsLayer) {
     engine::DestroyImmediate(saddle);
     engine::DestroyImmediate(mountGo);
     engine::DestroyImmediate(riderGo);
+}
+
+// A body skin's role materials take the shader of the kind that wears them, in list order up to
+// the first shield material; a mount's take the main player's mount shader only under the main
+// player, and every re-targeted material draws in queue 2000.
+TEST_F(CharacterGeneTest, BodySkinShadersStopAtAShieldAndFollowTheMountsMaster) {
+    ShaderEfectManagerN* m = ShaderEfectManagerN::Create();
+    ASSERT_NE(m, nullptr);
+    const auto foreign = engine::Shader::FindOrCreate("Foreign/Body");
+    // name, shader: what a material starts with.
+    const auto make = [&](const char* name, const std::shared_ptr<engine::Shader>& shader) {
+        return std::make_shared<engine::Material>(shader, name);
+    };
+    struct Mat {
+        const char* name;
+        std::shared_ptr<engine::Shader> start, want;
+        int queue;  // the raw queue afterwards (-1: left alone)
+    };
+    enum class Wearer { Major, Other, MainPlayersMount, OthersMount };
+    struct Case {
+        Wearer wearer;
+        std::vector<Mat> mats;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Wearer::Major, {{"npc018_d", m->OtherRole, m->OtherRole, -1}, {"hero", m->OtherRole, m->OtherRole, -1}},
+         "a shield first keeps both"},
+        {Wearer::Major, {{"hero", m->OtherRole, m->MainRole, 2000}, {"npc018_d", m->OtherRole, m->OtherRole, -1}},
+         "a shield second keeps only itself and what follows"},
+        {Wearer::Other, {{"cape", foreign, foreign, -1}, {"hero", m->MainRole, m->OtherRole, 2000}},
+         "a foreign shader is passed over, the walk goes on"},
+        {Wearer::MainPlayersMount, {{"horse", m->OtherRole, m->MainRoleOtherShader, 2000}}, "the main player's mount"},
+        {Wearer::OthersMount, {{"horse", m->OtherRole, m->OtherRole, 2000}}, "another's mount keeps its shader"},
+    };
+    engine::Ref<engine::GameObject> riderGo = engine::GameObject::Create("rider");
+    BaseController* rider = riderGo->AddComponent<BaseController>().get();
+    engine::Ref<engine::GameObject> mountGo = engine::GameObject::Create("mount");
+    BaseController* mount = mountGo->AddComponent<BaseController>().get();
+    mount->ObType = eObjectType::Mount;
+    mount->components = std::make_unique<Components>();
+    mount->components->master = rider;
+    for (const Case& c : cases) {
+        const bool onMount = c.wearer == Wearer::MainPlayersMount || c.wearer == Wearer::OthersMount;
+        rider->ObType = c.wearer == Wearer::MainPlayersMount ? eObjectType::MajorCharacter : eObjectType::RemoteCharacter;
+        CharacterGene look(onMount ? eObjectType::Mount : eObjectType::RemoteCharacter, onMount ? mount : nullptr);
+        engine::Ref<engine::GameObject> body = engine::GameObject::Create("skin");
+        engine::Ref<engine::SkinnedMeshRenderer> skin = body->AddComponent<engine::SkinnedMeshRenderer>();
+        engine::MaterialList mats;
+        for (const Mat& mat : c.mats) mats.push_back(make(mat.name, mat.start));
+        skin->SetMaterials(mats);
+        look.SetClothSkinedMeshShader(skin.get(), c.wearer == Wearer::Major);
+        ASSERT_EQ(skin->materials().size(), c.mats.size()) << c.why;
+        for (size_t i = 0; i < c.mats.size(); ++i) {
+            EXPECT_EQ(skin->materials()[i]->shader(), c.mats[i].want) << c.why << ", material " << i;
+            EXPECT_EQ(skin->materials()[i]->rawRenderQueue(), c.mats[i].queue) << c.why << ", material " << i;
+        }
+        engine::DestroyImmediate(body);
+    }
+    engine::DestroyImmediate(mountGo);
+    engine::DestroyImmediate(riderGo);
+    ShaderEfectManagerN::Destroy();
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "common/UtilityTools.h"
 #include "config/Fixture.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_biaoqing.h"
+#include "uikit/UISprite.h"
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/Clock.h"
@@ -195,6 +197,19 @@ protected:
     engine::Ref<engine::Camera> cam;
     GO panelGo;
     HeadsDisplay* hd = nullptr;
+    // The main player with a model and its name anchor, its model just loaded (its plate lent).
+    static BaseController* MainPlayerWithModel(GO& body) {
+        body = engine::GameObject::Create("me");
+        BaseController* me = body->AddComponent<BaseController>().get();
+        me->MainObject = body;
+        me->CacheTrans = body->transform();
+        me->ObType = eObjectType::MajorCharacter;
+        GO model = engine::GameObject::Create("model", body->transform());
+        me->cacheModelInfo = model->AddComponent<CacheModelInfo>();
+        me->cacheModelInfo->nameTrans = engine::GameObject::Create("name", model->transform())->transform();
+        HeadDisplayOwners::OnModelLoaded(*me);
+        return me;
+    }
 };
 
 TEST_F(HeadsDisplayTest, EveryPlateKindBindsItsPartsFromTheTemplate) {
@@ -590,6 +605,50 @@ TEST_F(HeadsDisplayTest, SpokenWordsHangOnTheNameAnchorAndNeedOne) {
     engine::DestroyImmediate(body);
 }
 
+// An emoticon over a player's head: the shown one is replaced by the next, removing any row clears
+// whatever shows, and a row without an icon changes nothing.
+TEST_F(HeadsDisplayTest, EmoticonsReplaceEachOtherAndARemovalClearsWhateverShows) {
+    InstallHeadsLinks();
+    ASSERT_TRUE(FighterRegistryHooks::UpdateEmoticon);
+    const auto row = [](int id, const char* icon) {
+        T_base_biaoqing r;
+        r.ID = id;
+        r.ICON = icon;
+        r.SPEED = 8;
+        return std::pair<std::string, T_base_biaoqing>(std::to_string(id), r);
+    };
+    std::unique_ptr<T_base_biaoqingContainer> rows;
+    Fill(rows, std::vector<std::pair<std::string, T_base_biaoqing>>{row(1, "smile"), row(2, "cry"), row(3, "")});
+    LoadConfigManager::BiaoqingContainer = rows.get();
+    GO body;
+    BaseController* me = MainPlayerWithModel(body);
+    ASSERT_GE(me->mHeadInfoIndex, 0);
+    HeadTexInfo* plate = hd->PlayerPlate(me->mHeadInfoIndex);
+    ASSERT_TRUE(plate && plate->emoticon);
+    struct Step {
+        int id;
+        bool add;
+        const char* shown;
+        const char* why;
+    };
+    const Step steps[] = {
+        {1, true, "smile", "shown"},
+        {2, true, "cry", "the next replaces it"},
+        {1, false, "", "removing another row still clears it"},
+        {2, true, "cry", "shown again"},
+        {3, true, "cry", "a row without an icon changes nothing"},
+        {3, false, "cry", "nor does its removal"},
+        {2, false, "", "cleared"},
+    };
+    for (const Step& st : steps) {
+        FighterRegistryHooks::UpdateEmoticon(*me, st.id, st.add);
+        EXPECT_EQ(plate->emoticon->spriteName(), st.shown) << st.why;
+    }
+    HeadDisplayOwners::OnLeave(*me);
+    LoadConfigManager::BiaoqingContainer = nullptr;
+    engine::DestroyImmediate(body);
+}
+
 // The own plate shows the guild's name as it stands and the mate the marriage data holds;
 // another player's plate is not given the own mate.
 TEST_F(HeadsDisplayTest, TheOwnPlateShowsTheGuildNameAndTheMarriageDatasMate) {
@@ -601,15 +660,8 @@ TEST_F(HeadsDisplayTest, TheOwnPlateShowsTheGuildNameAndTheMarriageDatasMate) {
     marry->MateDetialInfo->mutable_playermsg()->set_name("阿青");
     marry->MateDetialInfo->mutable_playermsg()->set_gender(1);
     marry->MateDetialInfo->set_mateflag(2);
-    GO body = engine::GameObject::Create("me");
-    BaseController* me = body->AddComponent<BaseController>().get();
-    me->MainObject = body;
-    me->CacheTrans = body->transform();
-    me->ObType = eObjectType::MajorCharacter;
-    GO model = engine::GameObject::Create("model", body->transform());
-    me->cacheModelInfo = model->AddComponent<CacheModelInfo>();
-    me->cacheModelInfo->nameTrans = engine::GameObject::Create("name", model->transform())->transform();
-    HeadDisplayOwners::OnModelLoaded(*me);
+    GO body;
+    BaseController* me = MainPlayerWithModel(body);
     ASSERT_GE(me->mHeadInfoIndex, 0);
     HeadTexInfo* plate = hd->PlayerPlate(me->mHeadInfoIndex);
     ASSERT_NE(plate, nullptr);

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
 #include "core/data/GameConst.h"
 #include "core/game/GameManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "features/bag/BagPacks.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/controller/Components.h"
@@ -138,6 +142,66 @@ TEST_F(FishMgrTest, ALostFishGoesAtOnceAndTheBenchAfterOnePointOneSeconds) {
     EXPECT_EQ(fish->bechId, 0);
     EXPECT_FALSE(fish->fishRodObj);
     EXPECT_EQ(angler->CurFishStep(), eFishStep::None);
+}
+
+// The main player's rod and weapon: a rod from the bag is put on in the weapon's place for the
+// run and the weapon worn before is given back at the end (or the rod taken off when there was
+// none); a worn rod is not put on again; a rod without an equipment position, or another
+// character's fishing, asks for nothing.
+TEST_F(FishMgrTest, TheMainPlayersRodGoesOnForTheRunAndTheWeaponComesBack) {
+    entity_test::Store<T_base_general>("generalContainer",
+                                       "KEY,VALUE\nfish_Bench_id,900\nfish_id,901\nfish_Rod_equip_id,\"3001,3002\"\n"
+                                       "fish_whole_modelid,950\n");
+    consts.InitialGeneralGameConst();
+    entity_test::Store<T_base_item>("ItemContainer",
+                                    "ITEM_ID,TYPE,SUB_TYPE,QUALITY\n2001,6000,100,1\n3001,6000,100,1\n3002,6000,99999,1\n");
+    NetSocket::ClientHandler::InitMsgIdMaps();
+    std::vector<std::string> sent;
+    auto& client = NetSocket::NetworkManager::ClientHandle();
+    const auto savedSend = client.OnClientSendRpcData;
+    client.OnClientSendRpcData = [&sent](const google::protobuf::Message& m) {
+        sent.push_back(m.GetDescriptor()->name() + " " + m.ShortDebugString());
+    };
+    const auto item = [](int32_t itemId, int32_t bagId) {
+        BagItemPtr it = BagItem::Create(BagItemType::Equement, itemId);
+        it->PlayerBackpackID = bagId;
+        return it;
+    };
+    struct Case {
+        bool mainPlayer;
+        int32_t wornWeapon, wornRod, baggedRod;  // item ids, 0 for none
+        bool giveBack;                           // FinishFish, or FinishFish2
+        std::vector<std::string> atStart, atEnd;
+        const char* why;
+    };
+    const std::string rodOn = "C_EQUIPMENT_PUT_ON PlayerBackpackID: 31 Pos: 1";
+    const Case cases[] = {
+        {true, 2001, 0, 3001, true, {rodOn}, {"C_EQUIPMENT_PUT_ON PlayerBackpackID: 21 Pos: 1"}, "weapon given back"},
+        {true, 0, 0, 3001, true, {rodOn}, {"C_EQUIPMENT_PUT_DOWN PlayerBackpackID: 31"}, "no weapon before: rod off"},
+        {true, 2001, 0, 3001, false, {rodOn}, {}, "the second stop gives nothing back"},
+        {true, 0, 3001, 3001, true, {}, {"C_EQUIPMENT_PUT_DOWN PlayerBackpackID: 41"}, "a worn rod stays on for the run"},
+        {true, 2001, 0, 3002, true, {}, {}, "a rod with no equipment position"},
+        {false, 2001, 0, 3001, true, {}, {}, "another character fishing"},
+    };
+    for (const Case& c : cases) {
+        BagPacks::Renew();
+        BagPacks& bag = BagPacks::Instance();
+        if (c.wornWeapon) bag.EquipmentPackIndexs.Set(21, std::dynamic_pointer_cast<EquipmentItem>(item(c.wornWeapon, 21)));
+        if (c.wornRod) bag.EquipmentPackIndexs.Set(41, std::dynamic_pointer_cast<EquipmentItem>(item(c.wornRod, 41)));
+        if (c.baggedRod) bag.BagItemPackIndexs.Set(31, item(c.baggedRod, 31));
+        angler->ObType = c.mainPlayer ? eObjectType::MajorCharacter : eObjectType::RemoteCharacter;
+        fish->fishRodBagID = 0;
+        fish->weaponBagitem.reset();
+        sent.clear();
+        fish->StartFinish();
+        EXPECT_EQ(sent, c.atStart) << c.why;
+        sent.clear();
+        if (c.giveBack) fish->FinishFish();
+        else fish->FinishFish2();
+        EXPECT_EQ(sent, c.atEnd) << c.why;
+    }
+    client.OnClientSendRpcData = savedSend;
+    BagPacks::Renew();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
+#include "world/player/QorxJoystick.h"
 #include "world/player/QorxJoystickInput.h"
 #include "world/player/WorldManager.h"
 
@@ -201,6 +202,63 @@ TEST_F(CameraRigMoves, ComboDragsAndWorldControlsLeaveTheCameraAlone) {
     engine::DestroyImmediate(control);
     engine::DestroyImmediate(uiCam);
     engine::DestroyImmediate(worldGo);
+}
+
+// The pinch zoom of a phone, as the rig runs it each fixed step: two free fingers inside the
+// input area; the first moved frame only records them; a spread or pinch of more than 3 pixels
+// zooms in or out, 3 pixels or less does nothing; two fingers while the joystick is moved never
+// zoom, three with one on the joystick zoom with the other two.
+TEST_F(CameraRigMoves, APinchZoomsFromItsSecondMovedFrameBeyondThreePixels) {
+    engine::Input::Install();
+    const bool mobile = engine::Device::Facts().isMobile;
+    engine::Device::Facts().isMobile = true;
+    rig->InitShield();
+    rig->InitCameraMaxParam(4, 15, 60, 15);
+    rig->CurCameraDist = 9.5f;
+    const float W = float(engine::Device::ScreenWidth()), H = float(engine::Device::ScreenHeight());
+    engine::Input::SimulateTouchBegin(1, {W * 0.4f, H * 0.5f});
+    engine::Input::SimulateTouchBegin(2, {W * 0.5f, H * 0.5f});
+    rt.Frames(1, 0.02f);
+    struct Step {
+        float x2;       // finger 2's new x, in pixels right of its start
+        int direction;  // +1 closer, -1 farther, 0 unchanged
+        const char* why;
+    };
+    // Moves finger 2 and runs a frame; the camera distance must move as the step says.
+    const auto run = [&](const Step& st) {
+        const float before = rig->CurCameraDist;
+        engine::Input::SimulateTouchMove(2, {W * 0.5f + st.x2, H * 0.5f});
+        rt.Frames(1, 0.02f);
+        if (st.direction > 0) EXPECT_LT(rig->CurCameraDist, before) << st.why;
+        if (st.direction < 0) EXPECT_GT(rig->CurCameraDist, before) << st.why;
+        if (st.direction == 0) EXPECT_FLOAT_EQ(rig->CurCameraDist, before) << st.why;
+    };
+    for (const Step& st : {Step{20, 0, "the first moved frame only records"}, Step{40, +1, "a spread of 20 pixels comes closer"},
+                           Step{43, 0, "3 pixels are no change"}, Step{47, +1, "4 pixels are"},
+                           Step{10, -1, "a pinch goes farther"}})
+        run(st);
+
+    // Two fingers while the joystick is moved: no zoom, and the pinch starts over.
+    QorxJoystickInput::IsJoyStickMoving = true;
+    run({60, 0, "two fingers with the joystick moving"});
+    run({90, 0, "still none"});
+    EXPECT_EQ(rig->oldPosition1, engine::Vector2(0, 0));
+    // A third finger held by the joystick: the two free ones zoom again from their second moved frame.
+    engine::Ref<engine::GameObject> stickGo = engine::GameObject::Create("Joystick");
+    QorxJoystick* stick = stickGo->AddComponent<QorxJoystick>().get();
+    ASSERT_EQ(QorxJoystick::Instance(), stick);
+    stick->isJoystickMoving = true;
+    stick->CurTouchIndex = 3;
+    engine::Input::SimulateTouchBegin(3, {W * 0.45f, H * 0.45f});
+    rt.Frames(1, 0.02f);
+    run({80, 0, "recorded"});
+    run({100, +1, "three fingers, one on the joystick, zoom"});
+    stick->isJoystickMoving = false;  // a third free finger: three fingers are no pinch
+    run({140, 0, "three free fingers"});
+    QorxJoystickInput::IsJoyStickMoving = false;
+    engine::DestroyImmediate(stickGo);
+    engine::Device::Facts().isMobile = mobile;
+    engine::Input::Reset();
 }
 
 }  // namespace

@@ -72,6 +72,16 @@ protected:
         return out;
     }
     void Frames(int n) { rt.Frames(n, 0.02f); }
+    // Walks the path node by node as the per-frame step would on reaching each one.
+    void WalkToTheEnd() {
+        for (int guard = 0; walker->IsAutoMove() && guard < 400; ++guard) {
+            const engine::Vector2 to = walker->CurMoveToPosition();
+            bc->SetPosition({to.x, 0, to.y});
+            walker->Update();
+            if (!walker->IsAutoMove()) break;
+            if (bc->sg->CurrentStateName() != "run") bc->sg->GoToState("run", nullptr);
+        }
+    }
     BaseController* bc = nullptr;
     std::unique_ptr<Locomotor> walker;
 };
@@ -90,14 +100,7 @@ TEST_F(LocomotorWire, PathPiecesGoOutAsTheWalkReachesThem) {
         ASSERT_TRUE(walker->Path()) << c.points;
         ASSERT_EQ(walker->Path()->size(), size_t(c.points));
         EXPECT_EQ(walker->Path()->back().X, (c.points - 1) * 25 + 12) << "the exact target";
-        // Walk the path node by node as the per-frame step would on reaching each one.
-        for (int guard = 0; walker->IsAutoMove() && guard < 400; ++guard) {
-            const engine::Vector2 to = walker->CurMoveToPosition();
-            bc->SetPosition({to.x, 0, to.y});
-            walker->Update();
-            if (!walker->IsAutoMove()) break;
-            if (bc->sg->CurrentStateName() != "run") bc->sg->GoToState("run", nullptr);
-        }
+        WalkToTheEnd();
         EXPECT_TRUE(Pump([&] { return int(Pieces().size()) >= int(c.pieces.size()); })) << c.points;
         EXPECT_EQ(Pieces(), c.pieces) << c.points;
         EXPECT_TRUE(arrived) << c.points;
@@ -122,6 +125,27 @@ TEST_F(LocomotorWire, AMoveToTheSpotEndsTheWalkUnderWay) {
     EXPECT_TRUE(walker->IsAutoMove());
     EXPECT_EQ(walker->Path()->back().X, 512);
     EXPECT_EQ(second, 0);
+}
+
+// A new target without a reach action keeps the one stored before: it runs once, on arriving
+// at the new target. A target far outside the map drops the path.
+TEST_F(LocomotorWire, ARedirectWithoutAnActionKeepsTheStoredOneAndAFarTargetDropsThePath) {
+    int reached = 0;
+    walker->MoveTo({10.5f, 1.5f}, [&] { ++reached; });
+    walker->MoveTo({20.5f, 1.5f}, nullptr);
+    ASSERT_TRUE(walker->Path());
+    EXPECT_EQ(walker->Path()->back().X, 512) << "the new target";
+    WalkToTheEnd();
+    EXPECT_EQ(reached, 1) << "the stored action runs on arriving at the new target";
+    EXPECT_FALSE(walker->IsAutoMove());
+
+    for (const engine::Vector2 far : {engine::Vector2{-0.5f, 1.5f}, engine::Vector2{4000.f, 1.5f}, engine::Vector2{5.5f, -1.f},
+                                      engine::Vector2{5.5f, 100.f}}) {
+        walker->MoveTo({10.5f, 1.5f}, nullptr);
+        ASSERT_TRUE(walker->Path());
+        walker->MoveTo(far, nullptr);
+        EXPECT_FALSE(walker->Path()) << far.x << "," << far.y;
+    }
 }
 
 TEST_F(LocomotorWire, ServerMovesWalkStraightNearbyAndSearchFarAway) {

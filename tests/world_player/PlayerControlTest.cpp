@@ -29,6 +29,8 @@
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
 #include "world/player/AutoGameManager.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
@@ -285,6 +287,62 @@ TEST_F(PlayerWire, AJoystickPressEndsTheAutomaticTreasureMaps) {
     PlayerManager::characterInfo = nullptr;
 }
 
+// The joystick axis turns with the camera's yaw (up walks away from the camera); a follower's
+// first push only stops following (one C_TEAM_FOLLOW 0, the axis dropped); a stunned player's
+// release reports no end of move and keeps its state.
+TEST_F(PlayerWire, TheJoystickTurnsWithTheCameraAFollowersFirstPushStopsFollowingAndAStunHoldsTheRelease) {
+    float yaw = 0;
+    PlayerHooks::CameraYaw = [&yaw] { return yaw; };
+    struct Case {
+        float yaw;
+        engine::Vector2 axis, dir;
+    };
+    const Case cases[] = {{0, {0, 1}, {0, 1}}, {90, {0, 1}, {1, 0}}, {90, {1, 0}, {0, -1}}, {180, {0, 1}, {0, -1}},
+                          {-90, {0, 1}, {-1, 0}}};
+    for (const Case& c : cases) {
+        yaw = c.yaw;
+        pc->On_JoystickMove(c.axis);
+        EXPECT_NEAR(pc->_joyStickDir.x, c.dir.x, 1e-5f) << c.yaw;
+        EXPECT_NEAR(pc->_joyStickDir.y, c.dir.y, 1e-5f) << c.yaw;
+        pc->On_JoystickMoveEnd();
+        EXPECT_EQ(pc->_joyStickDir, engine::Vector2(0, 0));
+    }
+    yaw = 0;
+    Settle();
+
+    const int32_t follow = NetSocket::ClientHandler::GetMsgId("C_TEAM_FOLLOW");
+    ASSERT_GT(follow, 0);
+    pc->IsFollower = true;
+    pc->On_JoystickMove({0, 1});
+    EXPECT_FALSE(pc->IsFollower);
+    EXPECT_EQ(pc->_joyStickDir, engine::Vector2(0, 0)) << "this push is not walked";
+    pc->On_JoystickMove({0, 1});
+    EXPECT_EQ(pc->_joyStickDir, engine::Vector2(0, 1)) << "the next one is";
+    pc->On_JoystickMoveEnd();
+    Settle();
+    std::vector<std::vector<uint8_t>> follows;
+    for (const auto& f : server.Received())
+        if (f.id == follow) follows.push_back(f.payload);
+    ASSERT_EQ(follows.size(), 1u);
+    EXPECT_TRUE(follows[0].empty()) << "state 0";
+
+    // The move reports as the map's home sends them.
+    std::vector<engine::Vector3> reports;
+    const auto savedSynPath = WorldObjectHooks::SendSynPath;
+    WorldObjectHooks::SendSynPath = [&reports](engine::Vector3 p, int) { reports.push_back(p); };
+    body->transform()->SetPosition({4, 0, 6});
+    pc->On_JoystickMoveEnd();
+    EXPECT_EQ(reports, std::vector<engine::Vector3>{engine::Vector3(4, 0, 6)}) << "a standing player's release reports the end of the move";
+    reports.clear();
+    pc->ObState = ObjectState::Dizziness;
+    body->transform()->SetPosition({5, 0, 6});
+    pc->On_JoystickMoveEnd();
+    EXPECT_TRUE(reports.empty()) << "no end-of-move report while stunned";
+    EXPECT_EQ(pc->ObState, ObjectState::Dizziness);
+    WorldObjectHooks::SendSynPath = savedSynPath;
+    PlayerHooks::CameraYaw = nullptr;
+}
+
 TEST_F(PlayerWire, CombatFlagAddsAOnePointPathPerTickOfARunUntilItLapses) {
     int paths = 0;
     WorldObjectHooks::SendSynPath = [&](engine::Vector3, int movetype) { paths += movetype == 0; };
@@ -412,6 +470,107 @@ TEST_F(PlayerParts, AutoRunCommandsWaitTheirDelayAndTheQueueHoldsBehindItsHead) 
     GameEvents::TriggerCheckEvent(eGameEventTypes::StopAutoGame);
     driver.PushAutoRunGameCommand(eAutoGameCommandType::MainTask);
     EXPECT_TRUE(driver.commands.empty()) << "discarded while off";
+}
+
+// The idle check of the auto-run driver, with its three steps answering as a test says: it comes
+// more than 8 s of game time after the last check or the last frame with a queued command; it
+// asks the instance step first, the main quest only when that says no, the line quest only when
+// both say no; nothing is asked while a command waits.
+TEST_F(PlayerParts, AutoRunIdleCheckEveryEightSecondsAsksInstanceThenMainThenLine) {
+    struct Log {
+        std::vector<std::pair<std::string, float>> asked;
+        bool inInstance = false, mainTask = false, lineTask = true;
+    } log;
+    struct Step final : hotfix::TypedReplacement<bool> {
+        Step(Log* l, const char* n, bool Log::*a) : log(l), name(n), answer(a) {}
+        bool Invoke(void*) const override {
+            log->asked.emplace_back(name, engine::Time().time());
+            return log->*answer;
+        }
+        Log* log;
+        const char* name;
+        bool Log::*answer;
+    };
+    const struct {
+        const char* slot;
+        const char* name;
+        bool Log::*answer;
+    } steps[] = {{"__AutoGameManager__HandleInCopyMapCondition_Boolean__Delegate", "instance", &Log::inInstance},
+                 {"__AutoGameManager__HandleMainTask_Boolean__Delegate", "main", &Log::mainTask},
+                 {"__AutoGameManager__HandleLineTask_Boolean__Delegate", "line", &Log::lineTask}};
+    std::vector<hotfix::Slot*> slots;
+    for (const auto& st : steps) {
+        hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(st.slot);
+        ASSERT_NE(slot, nullptr) << st.slot;
+        ASSERT_TRUE(slot->Publish(new Step(&log, st.name, st.answer)));
+        slots.push_back(slot);
+    }
+    AutoGameManager driver;
+    const auto names = [&log] {
+        std::vector<std::string> out;
+        for (const auto& [n, t] : log.asked) out.push_back(n);
+        return out;
+    };
+    // Frames of a quarter second until the driver asks something, at most `seconds` long.
+    const auto untilAsked = [&](float seconds) {
+        for (float t = 0; t < seconds && log.asked.empty(); t += 0.25f) {
+            rt.Frames(1, 0.25f);
+            driver.Update();
+        }
+    };
+    rt.Frames(1, 0.25f);
+    driver.StartAutoRunGame();
+    EXPECT_EQ(names(), std::vector<std::string>{"main"}) << "switching on schedules the main quest at once";
+    log.asked.clear();
+    untilAsked(20);
+    ASSERT_FALSE(log.asked.empty());
+    float last = log.asked[0].second;
+    EXPECT_EQ(names(), (std::vector<std::string>{"instance", "main", "line"}));
+
+    struct Case {
+        bool inInstance, mainTask;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {{true, true, {"instance"}}, {false, true, {"instance", "main"}}, {false, false, {"instance", "main", "line"}}};
+    for (const Case& c : cases) {
+        log.asked.clear();
+        log.inInstance = c.inInstance;
+        log.mainTask = c.mainTask;
+        untilAsked(20);
+        ASSERT_FALSE(log.asked.empty());
+        EXPECT_EQ(names(), c.asked);
+        EXPECT_GT(log.asked[0].second - last, 8.0f);
+        EXPECT_LE(log.asked[0].second - last, 8.3f);
+        last = log.asked[0].second;
+    }
+
+    // A command queued 7 s after a check holds the next check back until 8 s after it has run.
+    log.asked.clear();
+    for (int i = 0; i < 28; ++i) {
+        rt.Frames(1, 0.25f);
+        driver.Update();
+    }
+    ASSERT_TRUE(log.asked.empty());
+    driver.PushAutoRunGameCommand(eAutoGameCommandType::CloseAllPanel);
+    const int before = driver.executed;
+    float ran = 0;
+    for (int i = 0; i < 16 && driver.executed == before; ++i) {
+        rt.Frames(1, 0.25f);
+        driver.Update();
+        ran = engine::Time().time();
+    }
+    EXPECT_EQ(driver.executed, before + 1);
+    EXPECT_TRUE(log.asked.empty()) << "no check while the command waited, though 8 s had passed";
+    untilAsked(20);
+    ASSERT_FALSE(log.asked.empty());
+    EXPECT_GT(log.asked[0].second - ran, 8.0f);
+    EXPECT_LE(log.asked[0].second - ran, 8.3f);
+
+    driver.StopAutoRunGame();
+    log.asked.clear();
+    untilAsked(20);
+    EXPECT_TRUE(log.asked.empty()) << "switched off, it asks nothing";
+    for (hotfix::Slot* slot : slots) slot->Clear();
 }
 
 // Each command presses the screen of its own type and no other (the screens' homes set them).

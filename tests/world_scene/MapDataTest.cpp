@@ -13,7 +13,13 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Behaviour.h"
 #include "engine/web/WebRequest.h"
+#include "TableRows.h"
+#include "config/tables/T_base_npc.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_zldt.h"
+#include "ui/PadDataManager.h"
 #include "world/scene/Astar.h"
+#include "world/scene/MapData.h"
 #include "world/scene/MapFileFormat.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SvrMapConfig.h"
@@ -221,6 +227,47 @@ TEST_F(MapDataTest, TheDemoMapHasAFishingPondWithinReach) {
     EXPECT_FALSE(Astar::IsBlock(pond.x, pond.y, Astar::Scale / float(Astar::Size))) << "the pond is walkable";
     // The entry point of the demo road (server units 100, 100).
     EXPECT_TRUE(Astar::IsReachable({4.0f, 4.0f}, pond));
+}
+
+// The map panel's lists: NPCs of types 1 and 13 of the map in table order; bosses of monster
+// types 5 and 6, and of type 10 only when the row's TYPE is 2, by world level; a boss row in a
+// dungeon scene (scene type 3) counts for its zldt row's map, one without a zldt row for none.
+TEST_F(MapDataTest, TheMapsNpcAndBossListsKeepTheirOwnKindsAndTheBossesGoByWorldLevel) {
+    using scene_test::Store;
+    LoadConfigManager::ResetTables();
+    Store("NpcContainer", T_base_npc::Desc(),
+          {{{"NPC_ID", 1}, {"TYPE", 1}, {"MAP_ID", 7}}, {{"NPC_ID", 2}, {"TYPE", 2}, {"MAP_ID", 7}},
+           {{"NPC_ID", 3}, {"TYPE", 13}, {"MAP_ID", 7}}, {{"NPC_ID", 4}, {"TYPE", 1}, {"MAP_ID", 8}}});
+    Store("ZldtContainer", T_base_zldt::Desc(), {{{"ZLDT_ID", 50}, {"MAP_ID", 7}}});
+    const auto boss = [](int id, int sceneType, int scene, int monsterType, int type, int worldLevel) {
+        return scene_test::Values{{"SCENE_MONSTER_ID", id}, {"SCENE_TYPE", sceneType}, {"SCENE_ID", scene},
+                                  {"MONSTER_TYPE", monsterType}, {"TYPE", type}, {"WORLD_LEVEL", worldLevel}};
+    };
+    Store("SceneMonsterContainer", T_base_scene_monster::Desc(),
+          {boss(101, 1, 7, 5, 0, 30), boss(102, 1, 7, 6, 0, 10), boss(103, 1, 7, 10, 1, 5), boss(104, 1, 7, 10, 2, 20),
+           boss(105, 1, 7, 8, 0, 1), boss(106, 3, 50, 5, 0, 15), boss(107, 3, 51, 5, 0, 16), boss(108, 2, 7, 5, 0, 17),
+           boss(109, 1, 7, 1, 0, 18), boss(110, 1, 8, 5, 0, 1)});
+    PadDataManager::DisposAll();
+    MapData* data = MapData::Get();
+    ASSERT_NE(data, nullptr);
+    data->SetCurrentNpcDic(7);
+    std::vector<int32_t> npcs;
+    for (const T_base_npc* n : data->GetCurrentNpcDic()) npcs.push_back(n->NPC_ID);
+    EXPECT_EQ(npcs, (std::vector<int32_t>{1, 3}));
+    data->SetCurrentNpcDic(9);
+    EXPECT_TRUE(data->GetCurrentNpcDic().empty()) << "a map without NPC rows";
+
+    data->SetBossInfoDic();
+    data->SetCurrentBossList(7);
+    std::vector<int32_t> bosses;
+    for (const T_base_scene_monster* m : data->GetCurrentBossList()) bosses.push_back(m->SCENE_MONSTER_ID);
+    // 103 (type 10, TYPE 1) and 105 (type 8) are kept for the map but not listed; 107 has no zldt
+    // row, 108 another scene type, 109 is no boss; 106 is the dungeon's.
+    EXPECT_EQ(bosses, (std::vector<int32_t>{102, 106, 104, 101}));
+    data->SetCurrentBossList(9);
+    EXPECT_TRUE(data->GetCurrentBossList().empty());
+    PadDataManager::DisposAll();
+    LoadConfigManager::ResetTables();
 }
 
 }  // namespace

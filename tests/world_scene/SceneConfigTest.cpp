@@ -144,3 +144,58 @@ TEST_F(SceneConfig, TheNearestFishingTargetToTheMainPlayer) {
 }
 
 }  // namespace
+
+// The graphics setting picks the water and the scene particles: only level 2 is high water; a
+// level outside 0..2 (3 when no setting is stored) leaves the particles as they are.
+TEST_F(SceneConfig, QualityLevelsPickTheWaterAndTheSceneParticles) {
+    auto root = engine::GameObject::Create("scene");
+    auto cfg = root->AddComponent<TerrainWorldConfig>();
+    auto make = [&](const char* name) { return engine::GameObject::Create(name, root->transform()); };
+    cfg->waterlow = make("waterlow");
+    cfg->waterhigh = make("waterhigh");
+    struct Water {
+        int level;
+        bool low, high;
+    };
+    for (const Water& c : {Water{0, true, false}, Water{1, true, false}, Water{2, false, true}, Water{3, true, false},
+                           Water{-1, true, false}}) {
+        cfg->ShowWater(c.level);
+        EXPECT_EQ(cfg->waterlow->activeSelf(), c.low) << c.level;
+        EXPECT_EQ(cfg->waterhigh->activeSelf(), c.high) << c.level;
+    }
+    // With one water object missing the other stays as it was.
+    cfg->ShowWater(2);
+    cfg->waterlow = {};
+    cfg->ShowWater(0);
+    EXPECT_TRUE(cfg->waterhigh->activeSelf());
+
+    cfg->SceneParticle = make("SceneParticle");
+    auto fx1 = make("fx_level_1"), fx2 = make("fx_level_2"), fx3 = make("fx_level_3");
+    cfg->sceneeffectlevel1 = {fx1};
+    cfg->sceneeffectlevel2 = {fx2};
+    cfg->sceneeffectlevel3 = {fx3};
+    auto shown = [&] {
+        return std::vector<bool>{cfg->SceneParticle->activeSelf(), fx1->activeSelf(), fx2->activeSelf(), fx3->activeSelf()};
+    };
+    struct Particles {
+        int level;
+        std::vector<bool> shown;  // SceneParticle, level 1, level 2, level 3
+    };
+    const Particles cases[] = {
+        {0, {false, true, false, false}},
+        {1, {true, false, true, false}},
+        {2, {true, false, false, true}},
+        {3, {true, false, false, true}},  // as level 2 left them
+        {-1, {true, false, false, true}},
+        {0, {false, true, false, false}},
+    };
+    for (const Particles& c : cases) {
+        cfg->ControlSceneParticleEffect(c.level);
+        EXPECT_EQ(shown(), c.shown) << c.level;
+    }
+    cfg->SceneParticle = {};
+    cfg->ControlSceneParticleEffect(2);  // without the particle root the level lists still switch
+    EXPECT_TRUE(fx3->activeSelf());
+    EXPECT_FALSE(fx1->activeSelf());
+    engine::DestroyImmediate(root);
+}

@@ -97,4 +97,40 @@ TEST_F(SkillHandlers, SlotRepliesAndTheTalentResetReachTheData) {
     EXPECT_FALSE(data->AllLearnSkillsDic.ContainsKey(5001));
 }
 
+// The equipped passive list by the put-on reply: State 1 without ChangeID adds a skill once,
+// State 1 with ChangeID puts it in that skill's place, any other State takes it off; a reset
+// reply of a group other than 4, 6 and 51 to 53 forgets no talent.
+TEST_F(SkillHandlers, PutOnRepliesAddOnceReplaceInPlaceAndTakeOffAndAnUnknownResetChangesNothing) {
+    struct Case {
+        int32_t target, state, change;
+        std::vector<int32_t> list;
+        const char* why;
+    };
+    const Case cases[] = {
+        {3001, 1, 0, {3001}, "put on"},
+        {3001, 1, 0, {3001}, "put on again: still once"},
+        {3002, 1, -1, {3001, 3002}, "a change id below 1 adds too"},
+        {5001, 1, 3001, {5001, 3002}, "in the replaced skill's place"},
+        {5002, 1, 4040, {5001, 3002}, "replacing a skill that is not on changes nothing"},
+        {3002, 0, 0, {5001}, "taken off"},
+        {3002, 2, 0, {5001}, "taking off one not on changes nothing"},
+    };
+    for (const Case& c : cases) {
+        Com::Message::S_PUT_ON_BD_SKILL m;
+        m.set_targetid(c.target);
+        m.set_state(c.state);
+        m.set_changeid(c.change);
+        Apply<NetSocket::Handler::SBdSkillEquipHandler>(m);
+        EXPECT_EQ(data->EqpXinSkillList, c.list) << c.why;
+    }
+
+    data->AllLearnSkillsDic.Set(5001, data->GetSkillPtr(5001));
+    for (int32_t type : {0, 5, 7, 50, 54}) {
+        Com::Message::S_BD_SKILL_RESET reset;
+        reset.set_type(type);
+        Apply<NetSocket::Handler::SBDSkillResetHandler>(reset);
+        EXPECT_TRUE(data->AllLearnSkillsDic.ContainsKey(5001)) << "group " << type;
+    }
+}
+
 }  // namespace
