@@ -2,6 +2,7 @@
 // audio manager, and the shown-player limit counts with the number the slider set.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine_io/TempDir.h"
 #include "platform/SystemSettingController.h"
 #include "platform/settings/Pad_SystemSetData.h"
@@ -219,6 +221,38 @@ TEST_F(SettingsTargets, APanelsBloomSwitchesTheUiCamerasBloomByTheLevel) {
         PadHost::ControlBloom_Panel(c.shown);
         EXPECT_EQ(bloom->enabled(), c.on) << "level " << c.level << (c.shown ? " shown" : " hidden");
     }
+    GameManager::settingController = nullptr;
+    SystemManager::instance = nullptr;
+}
+
+// Scripts set a level, ask the low-quality question and switch back through the controller's door.
+TEST_F(SettingsTargets, ScriptsReachTheLevelSwitchesOfTheGameManagersController) {
+    SystemManager sys;
+    SystemManager::instance = &sys;
+    auto db = std::make_shared<DataBase>();
+    db->SystemSettingConfigs.resize(3);
+    for (int i = 0; i < 3; ++i) db->SystemSettingConfigs[i].GraphicLevel = i;
+    sys.SetDatabase(db);
+    auto call = [](const char* name, std::vector<std::any> args) {
+        engine::TypeRegistry::InvokeStatic("SystemSettingController", name, args);
+    };
+    call("setSettingLevel", {1, 0});  // no controller: nothing, no crash
+    GameManager::settingController = ctl_.get();
+    call("setSettingLevel", {2, 0});
+    EXPECT_EQ(ctl_->GraphicLevel(), 2);
+    call("SwitchSettingBack", {});
+    EXPECT_EQ(ctl_->GraphicLevel(), 2) << "nothing was switched";
+    ctl_->AutoSwitched = true;
+    ctl_->preSettingLvl = 1;
+    call("SwitchSettingBack", {});
+    EXPECT_EQ(ctl_->GraphicLevel(), 1);
+    EXPECT_FALSE(ctl_->AutoSwitched);
+    ctl_->StopFpsCheck();
+    call("AutoCheckSwicthFps", {});
+    EXPECT_TRUE(ctl_->FpsInitialed);
+    EXPECT_FLOAT_EQ(ctl_->checkInterval, 30.0f);
+    EXPECT_TRUE(ctl_->isoncecheck);
+    ctl_->StopFpsCheck();
     GameManager::settingController = nullptr;
     SystemManager::instance = nullptr;
 }

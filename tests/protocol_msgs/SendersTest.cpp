@@ -1,5 +1,6 @@
 // Requests as the game server receives them: the login request, position reports with their
 // throttle, computed paths in pieces of 50 points, sales in batches of 20, empty requests.
+#include <any>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/system/SystemManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/object/Transform.h"
 #include "features/bag/CServicesBackPack.h"
 #include "net/CServicesLogin.h"
@@ -160,6 +162,32 @@ TEST_F(Loopback, SalesGoInBatchesOfTwenty) {
         const auto m = ParseFrame<C_SELL_BACKPACK_ITEM>(f[k]);
         ASSERT_EQ(m.playerbackpackmap_size(), sizes[k]);
         for (const auto& e : m.playerbackpackmap()) EXPECT_EQ(e.key(), next++);
+    }
+}
+
+// The forge and potion panels are scripts: each sender is reached by name through the static door.
+TEST_F(Loopback, ScriptsReachTheForgeAndPotionSendersByName) {
+    struct Case {
+        const char* name;
+        std::vector<std::any> args;
+        int32_t id;
+        Bytes payload;
+    } cases[] = {
+        {"SendForgeUpLevel", {}, 6120, {}},
+        {"SendShowForgeInfo", {}, 6122, {}},
+        {"SendResetForge", {}, 6124, {}},
+        {"SendForgeFusion", {}, 6126, {}},
+        {"SendForgeStart", {}, 6128, {}},
+        {"SendForgeGetReward", {7, 2}, 6130, {0x08, 0x07, 0x10, 0x02}},
+        {"SendShowDrugInfo", {}, 6132, {}},
+        {"SendPutDrug", {std::vector<int32_t>{3, 4}}, 6134, {0x0a, 0x02, 0x03, 0x04}},
+    };
+    for (const Case& c : cases) engine::TypeRegistry::InvokeStatic("CServicesBackPack", c.name, c.args);
+    const auto f = Requests(std::size(cases));
+    ASSERT_EQ(f.size(), std::size(cases));
+    for (size_t i = 0; i < f.size(); ++i) {
+        EXPECT_EQ(f[i].id, cases[i].id) << cases[i].name;
+        EXPECT_EQ(f[i].payload, cases[i].payload) << cases[i].name;
     }
 }
 

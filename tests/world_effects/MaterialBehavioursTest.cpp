@@ -102,6 +102,48 @@ TEST_F(MaterialParts, TheTemplatesMaterialsAndColourRecordDriveTheParts) {
     EXPECT_FLOAT_EQ(tint.r, 0);
 }
 
+// Bindings, sent messages and scripts start the effects and switch the faces by method name.
+TEST_F(MaterialParts, TheEffectsAndTheFaceSwitchAreReachedByName) {
+    auto go = engine::GameObject::Create("body");
+    auto r = go->AddComponent<engine::MeshRenderer>();
+    auto skin = Mat("skin");
+    r->SetSharedMaterials({skin});
+    auto change = go->AddComponent<ChangeMaterial>();
+    auto hit = Mat("hit"), die = Mat("die"), glow = Mat("glow");
+    change->Materials = {hit, die, glow};
+    struct Case {
+        const char* method;
+        engine::MaterialList want;
+    } cases[] = {{"AddHitMaterialEff", {skin, hit}},
+                 {"AddGlowMaterialEff", {skin, glow}},
+                 {"ReplaceMaterialEff", {die}},
+                 {"RefreshMaterialEff", {die}},
+                 {"RestoreValue", {skin}}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(change->CallMethod(c.method)) << c.method;
+        EXPECT_EQ(r->sharedMaterials(), c.want) << c.method;
+    }
+    change->AddHitMaterialEff();
+    EXPECT_TRUE(change->CallMethod("Reset"));
+    EXPECT_EQ(change->GetEffectShaderType(), -1);
+
+    auto colour = go->AddComponent<ChangeColor>();
+    colour->render.targetRender = r;
+    colour->render.targetcolor = engine::Color(0, 0, 1, 1);
+    EXPECT_TRUE(colour->CallMethod("ChangeShaderColor"));
+    EXPECT_FLOAT_EQ(r->materials()[0]->GetColor("_Color").b, 1);
+    EXPECT_TRUE(colour->CallMethod("ChangeMeshColor")) << "no mesh filter: nothing, but reached";
+
+    auto faces = go->AddComponent<GuGuChangeFace>();
+    faces->NormalFace = engine::GameObject::Create("normal", go->transform());
+    faces->AngryFace = engine::GameObject::Create("angry", go->transform());
+    faces->CryFace = engine::GameObject::Create("cry", go->transform());
+    EXPECT_TRUE(faces->CallMethod("ChangeFace", 3));
+    EXPECT_FALSE(faces->NormalFace->activeSelf());
+    EXPECT_FALSE(faces->AngryFace->activeSelf());
+    EXPECT_TRUE(faces->CryFace->activeSelf());
+}
+
 TEST_F(MaterialParts, DissolveTestReachesOneAfterTenSeconds) {
     auto go = engine::GameObject::Create("test");
     auto d = go->AddComponent<DissloveControl>();

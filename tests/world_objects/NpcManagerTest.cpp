@@ -1,5 +1,6 @@
 // The NPC manager on a small map: which NPC kinds a map entry places, spawning and culling as the
 // main player moves, the server's states while an NPC is culled, and the bandit counts.
+#include <any>
 #include <memory>
 #include <string>
 
@@ -9,9 +10,11 @@
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/TypeRegistry.h"
 #include "protocol/proto/instance.pb.h"
 #include "protocol/proto/timed_instance.pb.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
 #include "world/objects/NpcManager.h"
 #include "world_entity/EntityTestKit.h"
 
@@ -190,6 +193,37 @@ TEST_F(NpcManagerTest, AServerNpcWithoutARowIsRefusedAndARecordOfAnotherKindIsNo
     other->fighterId = "x";
     manager->AutoSpawn(other);
     EXPECT_TRUE(manager->NpcControllers().empty());
+}
+
+// Scripts add an NPC beside the player and turn it toward the player through the manager's door.
+TEST_F(NpcManagerTest, ScriptsAddAServerNpcAndTurnItTowardThePlayer) {
+    engine::Ref<engine::GameObject> meObject = engine::GameObject::Create("me");
+    meObject->transform()->SetPosition(main);
+    engine::Ref<BaseController> me = meObject->AddComponent<BaseController>();
+    me->CacheTrans = meObject->transform();
+    BaseController::MainCharacter = me.get();
+    auto call = [](const char* name, int32_t id) {
+        const std::any args[] = {id};
+        engine::TypeRegistry::InvokeStatic("NpcManager", name, args);
+    };
+    call("AddServerNpc", 112);
+    ASSERT_EQ(manager->NpcControllers().size(), 1u);
+    const NPCController* added = manager->NpcControllers()[0];
+    EXPECT_EQ(added->npcInfo()->Type, 6);
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("112"), added);
+    manager->AddNPC(1);
+    NPCController* npc = Loaded(101);
+    ASSERT_NE(npc, nullptr);
+    ASSERT_TRUE(npc->CacheTrans);
+    npc->CacheTrans->SetPosition({10, 0, 4});  // south of the player, facing away
+    npc->CacheTrans->LookAt({10, 0, 0});
+    call("NpcLookAtPlayer", 101);
+    const engine::Vector3 f = npc->CacheTrans->forward();
+    EXPECT_NEAR(f.x, 0, 1e-3f);
+    EXPECT_NEAR(f.z, 1, 1e-3f) << "faces the player";
+    call("NpcLookAtPlayer", 999);  // no such NPC: nothing
+    BaseController::MainCharacter = nullptr;
+    engine::DestroyImmediate(meObject);
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsNoPlayersOnTheListedMaps) {
     };
     for (const Case c : {Case{false, 7, true}, Case{true, 7, false}, Case{true, 4, true}}) {
         players->NotSpwanMaps.reset();
+        players->NotSpwanMapsRead = false;
         players->InitNotSpwanMaps(c.lowMemory);
         maps.currentId = c.map;
         players->AddViewPlayer(Msg("p9", 1, 1));  // admitted by the same filter as AddPlayer
@@ -130,8 +131,18 @@ TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsNoPlayersOnTheListedMaps) {
     // A list that does not parse admits everywhere (logged).
     scene_test::Store("generalContainer", T_base_general::Desc(), {{{"KEY", "noRemoteplayerMapIds"}, {"VALUE", "3;x"}}});
     players->NotSpwanMaps.reset();
-    players->InitNotSpwanMaps(true);
-    EXPECT_FALSE(players->NotSpwanMaps.has_value());
+    players->NotSpwanMapsRead = false;
+    {
+        engine::LogCapture log;
+        players->InitNotSpwanMaps(true);
+        EXPECT_FALSE(players->NotSpwanMaps.has_value());
+        // Every later player coming into view asks again: the failure is not read nor logged twice.
+        for (int i = 0; i < 3; ++i) players->InitNotSpwanMaps(true);
+        int errors = 0;
+        for (const auto& line : log.Lines())
+            errors += line.level == engine::LogLevel::Error && line.message == "generalContainer: noRemoteplayerMapIds error";
+        EXPECT_EQ(errors, 1);
+    }
     MapManager::DestroyInstance();
 }
 

@@ -720,6 +720,27 @@ public:
     std::vector<uint16_t> ids;
 };
 
+// Keeps each main-screen restore post with its value, or -1 when it is no one-bool message.
+class RestorePosts : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39126, 39194, 39209, 39176, 39177, 39180, 39187};
+    RestorePosts() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~RestorePosts() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        auto* one = dynamic_cast<MsgOneParam<bool>*>(&msg);
+        posts.emplace_back(msg.msgId, one ? int(one->Data()) : -1);
+    }
+    std::vector<std::pair<uint16_t, int>> posts;
+};
+
+// The main-screen restore after a map change posts one bool with each event, in order.
+TEST_F(SceneLoad, TheMainScreenRestorePostsOneBoolForEachEvent) {
+    RestorePosts rec;
+    NetSocket::Handler::SEnterMap::DoAct4();
+    EXPECT_EQ(rec.posts, (std::vector<std::pair<uint16_t, int>>{
+                             {39126, 1}, {39194, 1}, {39209, 1}, {39176, 1}, {39177, 1}, {39180, 1}, {39187, 0}}));
+}
+
 using EntrySession = StubSession;
 
 // The first entry after login into the open world takes the player back into the activity it

@@ -524,12 +524,28 @@ TEST_F(SkillPanel, EquipSlotsFollowTheUnlockLevelsAndAReplacementNamesTheSlot) {
     page.SetRepleaseSkill(data->GetSkill(1101));
     EXPECT_TRUE(page.CarrSkills[0]->selecting);
     EXPECT_FALSE(page.CarrSkills[2]->selecting) << "locked boxes take no part";
+    page.CarrSkills[1]->OnClickIcon();  // an empty slot: nothing sent, the others still selecting
+    EXPECT_TRUE(putOns.empty());
+    EXPECT_TRUE(page.CarrSkills[0]->selecting);
+    EXPECT_FALSE(page.CarrSkills[1]->selecting) << "the tapped box ends its own";
     page.CarrSkills[0]->OnClickIcon();
     ASSERT_EQ(putOns.size(), 1u);
     EXPECT_EQ(putOns[0].pos(), 1);
     EXPECT_EQ(putOns[0].targetid(), 1101);
     EXPECT_EQ(putOns[0].type(), 1);
     for (const auto& b : page.CarrSkills) EXPECT_FALSE(b->selecting);
+
+    // The xinfa row: only the first box holds an equipped xinfa.
+    sent.clear();
+    page.SetRepleaseSkill(data->GetSkill(3001));
+    ASSERT_TRUE(page.XinSkills[0]->selecting);
+    page.XinSkills[2]->OnClickIcon();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(page.XinSkills[0]->selecting);
+    EXPECT_TRUE(page.XinSkills[1]->selecting);
+    page.XinSkills[0]->OnClickIcon();
+    EXPECT_EQ(sent, std::vector<std::string>{"C_PUT_ON_BD_SKILL"});
+    for (const auto& b : page.XinSkills) EXPECT_FALSE(b->selecting);
 }
 
 TEST_F(SkillPanel, TheComboTabShowsTheFirstComboAndItsKeysLightForTheCastTime) {

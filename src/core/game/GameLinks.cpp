@@ -26,6 +26,7 @@
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -464,7 +465,27 @@ void InstallSettingsTargets() {
     };
 }
 
+// Nothing in the client asks the low-quality question or sets a level by number; the downloaded
+// scripts do, through these doors of the static-call bridge, on the game manager's controller.
+class SystemSettingControllerDoor : public engine::Object {};
+
+template <void (SystemSettingController::*Fn)()>
+void OnController() {
+    if (SystemSettingController* c = GameManager::settingController) (c->*Fn)();
+    else engine::LogWarning("SystemSettingController: no controller");
+}
+
+void ScriptSetSettingLevel(int level, int maxNum) {
+    if (SystemSettingController* c = GameManager::settingController) c->setSettingLevel(level, maxNum);
+    else engine::LogWarning("SystemSettingController: no controller");
+}
+
 }  // namespace
+
+CORV_TYPE_NAMED(SystemSettingControllerDoor, engine::Object, "SystemSettingController",
+                engine::StaticMethod("AutoCheckSwicthFps", &OnController<&SystemSettingController::AutoCheckSwicthFps>),
+                engine::StaticMethod("SwitchSettingBack", &OnController<&SystemSettingController::SwitchSettingBack>),
+                engine::StaticMethod("setSettingLevel", &ScriptSetSettingLevel));
 
 void InstallGameLinks() {
     // The login fill lets the game constants derive the role's settings keys.

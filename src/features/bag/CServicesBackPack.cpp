@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/MessageDumper.h"
 #include "net/NetworkManager.h"
@@ -198,3 +199,23 @@ void CServicesBackPack::SendPutDrug(std::span<const int32_t> drugid) {
     for (int32_t id : drugid) msg.add_drugid(id);
     Send(msg);
 }
+
+namespace {
+
+// The forge and potion-slot panels are the downloaded scripts'; they reach these senders through
+// the static-call door of a type of the senders' name (no object of it is ever made).
+class CServicesBackPackDoor : public engine::Object {};
+
+void ScriptPutDrug(std::vector<int32_t> drugid) { CServicesBackPack::SendPutDrug(drugid); }
+
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesBackPackDoor, engine::Object, "CServicesBackPack",
+                engine::StaticMethod("SendForgeUpLevel", &CServicesBackPack::SendForgeUpLevel),
+                engine::StaticMethod("SendShowForgeInfo", &CServicesBackPack::SendShowForgeInfo),
+                engine::StaticMethod("SendResetForge", &CServicesBackPack::SendResetForge),
+                engine::StaticMethod("SendForgeFusion", &CServicesBackPack::SendForgeFusion),
+                engine::StaticMethod("SendForgeStart", &CServicesBackPack::SendForgeStart),
+                engine::StaticMethod("SendForgeGetReward", &CServicesBackPack::SendForgeGetReward),
+                engine::StaticMethod("SendShowDrugInfo", &CServicesBackPack::SendShowDrugInfo),
+                engine::StaticMethod("SendPutDrug", &ScriptPutDrug));

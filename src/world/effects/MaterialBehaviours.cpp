@@ -10,22 +10,33 @@
 #include "engine/render/Renderer.h"
 #include "hotfix/Hook.h"
 
+// The effects, colour writes and face switch are started by template bindings, sent messages and
+// scripts, never by the client itself: each is a method by name.
 CORV_TYPE(ChangeMaterial, engine::Behaviour, engine::Field("Materials", &ChangeMaterial::Materials),
-          engine::Field("Duration", &ChangeMaterial::Duration), engine::Field("_isAdd", &ChangeMaterial::_isAdd));
+          engine::Field("Duration", &ChangeMaterial::Duration), engine::Field("_isAdd", &ChangeMaterial::_isAdd),
+          engine::Method("AddHitMaterialEff", &ChangeMaterial::AddHitMaterialEff),
+          engine::Method("AddGlowMaterialEff", &ChangeMaterial::AddGlowMaterialEff),
+          engine::Method("ReplaceMaterialEff", &ChangeMaterial::ReplaceMaterialEff),
+          engine::Method("RefreshMaterialEff", &ChangeMaterial::RefreshMaterialEff),
+          engine::Method("RestoreValue", &ChangeMaterial::RestoreValue),
+          engine::Method("Reset", &ChangeMaterial::Reset));
 CORV_TYPE(DissloveControl, engine::Behaviour, engine::Field("material", &DissloveControl::material),
           engine::Field("OpenLight", &DissloveControl::OpenLight),
           engine::Field("OpenOutLine", &DissloveControl::OpenOutLine),
           engine::Field("OpenDisslove", &DissloveControl::OpenDisslove));
 CORV_STRUCT(colorChange, engine::Member("targetRender", &colorChange::targetRender),
             engine::Member("valueName", &colorChange::valueName), engine::Member("targetcolor", &colorChange::targetcolor));
-CORV_TYPE(ChangeColor, engine::Behaviour, engine::Field("render", &ChangeColor::render));
+CORV_TYPE(ChangeColor, engine::Behaviour, engine::Field("render", &ChangeColor::render),
+          engine::Method("ChangeMeshColor", &ChangeColor::ChangeMeshColor),
+          engine::Method("ChangeShaderColor", &ChangeColor::ChangeShaderColor));
 CORV_TYPE(UVMove, engine::Behaviour, engine::Field("SpeedX", &UVMove::SpeedX), engine::Field("SpeedY", &UVMove::SpeedY),
           engine::Field("MoveSpeed", &UVMove::MoveSpeed));
 CORV_TYPE(MeshSortlayerChanger, engine::Behaviour, engine::Field("allRenderers", &MeshSortlayerChanger::allRenderers),
           engine::Field("sortLayer", &MeshSortlayerChanger::sortLayer),
           engine::Field("increasing", &MeshSortlayerChanger::increasing));
 CORV_TYPE(GuGuChangeFace, engine::Behaviour, engine::Field("NormalFace", &GuGuChangeFace::NormalFace),
-          engine::Field("AngryFace", &GuGuChangeFace::AngryFace), engine::Field("CryFace", &GuGuChangeFace::CryFace));
+          engine::Field("AngryFace", &GuGuChangeFace::AngryFace), engine::Field("CryFace", &GuGuChangeFace::CryFace),
+          engine::Method("ChangeFace", &GuGuChangeFace::ChangeFace));
 
 // ---- timed material swap ----
 

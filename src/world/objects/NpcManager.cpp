@@ -25,7 +25,21 @@
 #include "world/entity/controller/StateParams.h"
 
 CORV_TYPE(NPCController, BaseController);
-CORV_TYPE(NpcManager, engine::Behaviour, engine::Field("ControllerParent", &NpcManager::ControllerParent));
+namespace {
+
+// Nothing in the client adds an NPC beside the player or turns one to face it; the downloaded
+// scripts do, through these doors of the static-call bridge, on the scene's manager.
+template <void (NpcManager::*Fn)(int32_t)>
+void OnManager(int32_t npcId) {
+    if (NpcManager* m = NpcManager::Instance()) (m->*Fn)(npcId);
+    else engine::LogWarning("NpcManager: no manager in the scene");
+}
+
+}  // namespace
+
+CORV_TYPE(NpcManager, engine::Behaviour, engine::Field("ControllerParent", &NpcManager::ControllerParent),
+          engine::StaticMethod("AddServerNpc", &OnManager<&NpcManager::AddServerNpc>),
+          engine::StaticMethod("NpcLookAtPlayer", &OnManager<&NpcManager::NpcLookAtPlayer>));
 
 namespace {
 

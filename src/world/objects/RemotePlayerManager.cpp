@@ -729,7 +729,9 @@ void RemotePlayerManager::ApplyStyle(RemotePlayerInfo& record, int32_t itemId, b
 
 void RemotePlayerManager::InitNotSpwanMaps(bool lowMemory) {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__InitNotSpwanMaps_Boolean_Void__Delegate", this, lowMemory);
-    if (!lowMemory || NotSpwanMaps) return;
+    // Read once: a value that fails is logged once and filters nothing from then on.
+    if (!lowMemory || NotSpwanMapsRead) return;
+    NotSpwanMapsRead = true;
     const std::string value = config::GeneralValues::GetStringValue("noRemoteplayerMapIds");
     std::vector<int32_t> ids;
     bool ok = !value.empty() || config::GeneralValues::Has("noRemoteplayerMapIds");

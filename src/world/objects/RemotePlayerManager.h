@@ -211,6 +211,7 @@ public:
     void InitNotSpwanMaps(bool lowMemory);
     bool CheckCanSpwan() const;
     std::optional<std::vector<int32_t>> NotSpwanMaps;
+    bool NotSpwanMapsRead = false;  // the config value was read (whether it parsed or not)
 
     // The players the server has shown in view, for the nearby-player lists (kept apart from
     // the spawned ones: a player leaving the scene may still be in view).

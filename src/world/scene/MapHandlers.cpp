@@ -120,7 +120,9 @@ void SEnterMap::DoAct4() {
     PostUi(E::AppExpand, true);
     PostUi(E::SetLoginGiftShow, true);
     PostUi(E::ShowUpAppObj, true);
-    PostUi(E::SetLeftAllInfo, true, 0);
+    // The restore posts one bool for every step; the main screen also takes this event with a
+    // position, which is not this post's.
+    PostUi<bool>(uint16_t(E::SetLeftAllInfo), true);
     PostUi(E::HideAllexceptBase, true);
     PostUi(E::SetPlayerCamera, false);
 }

@@ -1201,10 +1201,13 @@ void EquipSkillControl::SetRepleaseSkill(const skillsInfo* skill) {
         row[i]->Select(true, [self, i, id, career] {
             NewSkillsData* data = NewSkillsData::Instance();
             if (!self || !data) return;
+            // A tap on an empty slot replaces nothing and leaves the rest of the row selecting.
             if (career) {
                 const int32_t pos = i < SkillConst::NORMAL_SKILL_POS.size() ? SkillConst::NORMAL_SKILL_POS[i] : 0;
-                if (data->EqpSkillDic.count(pos)) CServicesSkill::SendPutOnSkillPos(pos, id, SkillConst::ZD_SKILL_TYPE);
-            } else if (i < data->EqpXinSkillList.size()) {
+                if (!data->EqpSkillDic.count(pos)) return;
+                CServicesSkill::SendPutOnSkillPos(pos, id, SkillConst::ZD_SKILL_TYPE);
+            } else {
+                if (i >= data->EqpXinSkillList.size()) return;
                 CServicesSkill::SendPutOnBdSkil(id, data->EqpXinSkillList[i], 1);
             }
             for (auto& other : career ? self->CarrSkills : self->XinSkills)
