@@ -15,6 +15,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORV_TYPE = re.compile(r'CORV_TYPE(?:_NAMED)?\(\s*(\w+)\s*,(.*?)\);', re.S)
+# A type registered under a name of its own: CORV_TYPE_NAMED(Cpp, Base, "Name", ...).
+NAMED = re.compile(r'CORV_TYPE_NAMED\(\s*\w+\s*,\s*[\w:]+\s*,\s*"(\w+)"')
 
 
 def registered(src):
@@ -23,7 +25,8 @@ def registered(src):
     for f in glob.glob(os.path.join(src, '**', '*.cpp'), recursive=True):
         text = open(f, encoding='utf-8', errors='replace').read()
         for m in CORV_TYPE.finditer(text):
-            got = out.setdefault(m.group(1), {'door': set(), 'method': set()})
+            named = NAMED.match(m.group(0))
+            got = out.setdefault(named.group(1) if named else m.group(1), {'door': set(), 'method': set()})
             got['door'].update(re.findall(r'StaticMethod\(\s*"(\w+)"', m.group(2)))
             got['method'].update(re.findall(r'(?<!Static)Method\(\s*"(\w+)"', m.group(2)))
     return out
