@@ -1,13 +1,10 @@
 #include "common/TimerQueue.h"
 
 #include "engine/Log.h"
-#include "hotfix/Hook.h"
 
 namespace Tavik::Util {
 
 uint32_t TimerQueue::Add(std::shared_ptr<AbsTimerData> p, uint32_t start, int32_t interval, uint32_t clock) {
-    CORV_HOTFIX_HOOK(uint32_t, "__TimerQueue__Add_AbsTimerData_UInt32_Int32_UInt32_UInt32__Delegate", this, p, start,
-                     interval, clock);
     if (!p || !p->HasAction()) {
         engine::LogError("timer refused: it has no action to call");
         return 0;
@@ -22,20 +19,17 @@ uint32_t TimerQueue::Add(std::shared_ptr<AbsTimerData> p, uint32_t start, int32_
 }
 
 void TimerQueue::Del(uint32_t timerId) {
-    CORV_HOTFIX_HOOK(void, "__TimerQueue__Del_UInt32_Void__Delegate", this, timerId);
     std::lock_guard lk(lock_);
     queue_.Remove(timerId);
 }
 
 void TimerQueue::Reset() {
-    CORV_HOTFIX_HOOK(void, "__TimerQueue__Reset_Void__Delegate", this);
     std::lock_guard lk(lock_);
     m_nNextTimerId = 0;
     queue_.Clear();
 }
 
 int TimerQueue::Count() {
-    CORV_HOTFIX_HOOK(int, "__TimerQueue__Count_Int32__Delegate", this);
     std::lock_guard lk(lock_);
     return queue_.Count();
 }

@@ -171,12 +171,18 @@ TEST_F(BuffMgrTest, StacksGoUpAndDownOneAtATime) {
 // A fixed buff without a show row leaves as it came: the lift buff puts the fighter back down.
 TEST_F(BuffMgrTest, AFixedBuffWithoutAShowRowUndoesItsActionsWhenItLeaves) {
     const float ground = other->Position().y;
+    auto savedGround = WorldObjectHooks::RaycastPos;
+    WorldObjectHooks::RaycastPos = [ground](engine::Vector3 p) {
+        p.y = ground;
+        return p;
+    };
     Its().AddBuff(Msg("m_1", 153));
     ASSERT_TRUE(Its().ContainsBuff(153));
     EXPECT_GT(other->Position().y, ground + 1.5f) << "lifted on entering";
     Its().RemoveBuff(153);
     EXPECT_FALSE(Its().ContainsBuff(153));
     EXPECT_LT(other->Position().y, ground + 0.5f) << "back on the ground on leaving";
+    WorldObjectHooks::RaycastPos = savedGround;
 }
 
 // A stacking buff shows its count on the stack layers of its state particle at the bind point.

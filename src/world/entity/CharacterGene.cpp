@@ -561,9 +561,9 @@ std::vector<int> CharacterGene::partIds() const {
 
 // ---------------------------------------------------------------- parts
 
-void CharacterGene::ChangeModelPart(int modelid, bool isQorx, LoadCallback action, bool /*isRecordActive*/) {
+void CharacterGene::ChangeModelPart(int modelid, bool isQorx, LoadCallback action, bool isRecordActive) {
     CORV_HOTFIX_HOOK(void, "__CharacterGene__ChangeModelPart_Int32_Boolean_Action_Boolean_Void__Delegate", this, modelid,
-                     isQorx, action, false);
+                     isQorx, action, isRecordActive);
     const T_base_modelshow* row = Row(modelid);
     if (!row) return;
     const std::string bp1 = row->BINDPOINT1, bp2 = row->BINDPOINT2;
