@@ -28,6 +28,7 @@
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/tips/TipServices.h"
 #include "ui/tips/ToolCountDown.h"
+#include "items/GuiBagItem.h"
 #include "ui/tips/ToolItemDialogTip.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/tips/UIToolInputTips.h"
@@ -254,6 +255,17 @@ TEST_F(TipsLayer, TheHelpTipsCloseButtonClosesTheOtherTipsToo) {
     tips->ToolHelpTip->OnCloseTip();
     EXPECT_FALSE(tips->ToolHelpTip->gameObject()->activeSelf());
     EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeSelf());
+}
+
+// The item dialog copies its cell template once per item: the template is an item cell with the
+// icon, quality frame and count it fills.
+TEST_F(TipsLayer, TheItemDialogsCellTemplateCarriesItsParts) {
+    ASSERT_TRUE(tips->ToolItemDialogTip->TempItem);
+    engine::Ref<GuiBagItem> cell = tips->ToolItemDialogTip->TempItem->GetComponent<GuiBagItem>();
+    ASSERT_TRUE(cell) << "no item cell on the template";
+    EXPECT_TRUE(cell->IconSprite && cell->QualSprite && cell->CountLabel);
+    EXPECT_EQ(cell->IconSprite->gameObject()->transformRef().parentPtr(),
+              &tips->ToolItemDialogTip->TempItem->transformRef());
 }
 
 TEST_F(TipsLayer, HideAllLeavesTheItemDialogAndClosesTheRest) {
