@@ -93,6 +93,7 @@ void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_
     auto attr = std::make_shared<BaseAttrInfo>();
     attr->fighterId = info->fighterId;
     attr->HP = info->hp;
+    // A record without a maximum keeps the partner's bar whole rather than dividing by 0.
     attr->Max_HP = info->maxHp > 0 ? info->maxHp : info->hp;
     attr->ownerid = info->ownerId;
     // "<owner>的伙伴"; unnamed while its owner is a remote player not yet in the world.
