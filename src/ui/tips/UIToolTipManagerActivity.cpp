@@ -141,9 +141,9 @@ void UIToolTipManager::CheckActivityOpen(const T_base_daily_activity& row) {
     ActiveTaskShow(row.ACTIVITY_ID, true, std::string(parts[1]), std::string(parts[2]), *link);
 }
 
-void UIToolTipManager::ShowActiveTips(int activeid, const T_base_daily_activity*) {
+void UIToolTipManager::ShowActiveTips(int activeid, const T_base_daily_activity* row) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowActiveTips_Int32_T_base_daily_activity_Void__Delegate", this,
-                     activeid, nullptr);
+                     activeid, row);
     ActiveTipsRecord.try_emplace(activeid, 1);
 }
 
