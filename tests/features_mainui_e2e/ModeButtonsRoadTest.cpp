@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e_login/DumpRects.h"
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -145,35 +146,10 @@ TEST_F(AppsRoad, EveryFeatureHasItsAppAtLevelFifty) {
 // Where a node of a screen dumped with its geometry stands on the 1280x720 screen: the UI root's
 // centre plus the local positions of the node and its ancestors (all at scale 1).
 std::pair<float, float> ScreenPoint(const std::string& screen, const std::vector<std::string>& path) {
-    static const std::regex node(R"(^( *)([^ -].*)/$)"), pos(R"(^ *- geometry pos=\((-?[0-9.]+), (-?[0-9.]+),)");
-    std::vector<std::pair<std::string, std::pair<float, float>>> stack;
-    std::istringstream lines(screen);
-    bool found = false;
-    bool inside = false;
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_match(line, m, node)) {
-            if (found) break;
-            // Panels stand four spaces in, each child two more.
-            const long depth = long(m[1].length()) / 2 - 2;
-            if (depth <= 0) {
-                stack.clear();
-                inside = depth == 0 && m[2] == path[0];
-                if (inside) stack.push_back({m[2], {0.0f, 0.0f}});
-                continue;
-            }
-            if (!inside || long(stack.size()) < depth) continue;
-            stack.resize(size_t(depth));
-            stack.push_back({m[2], {0.0f, 0.0f}});
-            found = stack.size() == path.size() &&
-                    std::equal(path.begin(), path.end(), stack.begin(), [](const auto& a, const auto& b) { return a == b.first; });
-        } else if (inside && !stack.empty() && std::regex_search(line, m, pos)) {
-            stack.back().second = {std::stof(m[1]), std::stof(m[2])};
-        }
-    }
-    if (!found) return {-1.0f, -1.0f};
+    const std::vector<e2e::dumprects::Entry> stack = e2e::dumprects::PathOf(screen, path);
+    if (stack.empty()) return {-1.0f, -1.0f};
     std::pair<float, float> at{640.0f, 360.0f};
-    for (const auto& [name, p] : stack) at = {at.first + p.first, at.second + p.second};
+    for (const e2e::dumprects::Entry& e : stack) at = {at.first + e.x, at.second + e.y};
     return at;
 }
 
