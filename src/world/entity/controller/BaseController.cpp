@@ -20,6 +20,7 @@
 #include "engine/physics/CharacterController.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "world/entity/BodyBindTransform.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/EffectEntity.h"
@@ -34,7 +35,10 @@
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
 
-CORV_TYPE(BaseController, engine::Behaviour);
+// Only the scripts give a world object NPC followers: they name it by its object.
+CORV_TYPE(BaseController, engine::Behaviour,
+          engine::StaticMethod("AddNpcFollower", &ILH::OnObject<BaseController, &BaseController::AddNpcFollower, int>),
+          engine::StaticMethod("RemoveNpcFollower", &ILH::OnObject<BaseController, &BaseController::RemoveNpcFollower, int>));
 CORV_TYPE(MovCharacterController, BaseController);
 
 namespace {

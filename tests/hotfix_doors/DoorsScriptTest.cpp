@@ -1,0 +1,232 @@
+// The doors left to the downloaded scripts, called by a real script on the .NET runtime: the
+// requests the senders put out, the tips shown on the objects the script names, the camera it
+// fits, a method it calls by name on a component, the subpackage rows it reads back.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "engine/Log.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/io/Device.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "features/bag/UIToolWareHouse.h"
+#include "hotfix/ScriptBackend.h"
+#include "items/GuiBagItem.h"
+#include "items/GuiBagItemTools.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "resources/update/SubpackageManager.h"
+#include "scripthost/ScriptRuntime.h"
+#include "ui/ToolQuickTip.h"
+#include "ui/UIToolInfoTip.h"
+#include "uikit/UILabel.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class ScriptDoors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static bool loaded = false;
+        if (!loaded) {
+            ASSERT_NE(ILH::GetScriptBackend(), nullptr);
+            ILH::GetScriptBackend()->CreateDomain();
+            scripthost::ScriptRuntime::Get().LoadAssemblyFile(CORV_DOORS_SCRIPT);
+            loaded = true;
+        }
+    }
+    std::any Call(const char* method, std::vector<std::any> args = {}) {
+        return ILH::GetScriptBackend()->Invoke("DoorsTest.Script", method, args);
+    }
+    std::string Text(const char* method, std::vector<std::any> args = {}) {
+        return std::any_cast<std::string>(Call(method, std::move(args)));
+    }
+
+    engine::testing::RuntimeFixture rt;
+};
+
+// What the client sends while the link is down: each request as it would go out.
+class SentRequests {
+public:
+    struct Sent {
+        std::string name;
+        Bytes payload;
+    };
+    SentRequests() {
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        saved_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            const std::string bytes = m.SerializeAsString();
+            sent.push_back({m.GetDescriptor()->name(), Bytes(bytes.begin(), bytes.end())});
+        };
+    }
+    ~SentRequests() { NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = saved_; }
+    std::vector<Sent> sent;
+
+private:
+    std::function<void(const google::protobuf::Message&)> saved_;
+};
+
+TEST_F(ScriptDoors, AScriptsSendersPutOutTheirRequestsWithTheListsItGave) {
+    ASSERT_FALSE(NetSocket::NetworkManager::ClientHandle().IsConnected());
+    struct Case {
+        const char* script;
+        const char* message;
+        Bytes payload;
+    } cases[] = {
+        // A List<int> of the script becomes the packed repeated field.
+        {"StarCompose", "C_STARPRECIOUS_COMPOSE", {0x08, 11, 0x10, 12, 0x18, 3, 0x22, 0x02, 7, 8}},
+        {"StarInlay", "C_INLAY_STAR_PRECIOUS", {0x08, 21, 0x10, 2, 0x18, 0xB1, 0x02}},
+        {"RefitUpgrade", "C_JIJIA_MODIFY", {0x08, 5}},
+        {"RefitInfo", "C_GET_JIJIA_MODIFY_INFO", {}},
+        {"GConfirm", "C_G_COMFIRM", {0x08, 4}},
+        // An int[] as well.
+        {"PutDrug", "C_PUT_DRUG", {0x0A, 0x02, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SentRequests requests;
+        engine::LogCapture log;
+        Call(c.script);
+        ASSERT_EQ(requests.sent.size(), 1u) << c.script;
+        EXPECT_EQ(requests.sent[0].name, c.message) << c.script;
+        EXPECT_EQ(requests.sent[0].payload, c.payload) << c.script;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.script;
+    }
+}
+
+// The tips layer's two script-only tips, each a node with its labels.
+struct Tips {
+    Tips() {
+        root = engine::GameObject::Create("Tips");
+        quick = Node("QuickTip")->AddComponent<ToolQuickTip>().get();
+        quick->lab = Label(quick->gameObject(), "lab");
+        info = Node("InfoTip")->AddComponent<UIToolInfoTip>().get();
+        info->labTitle = Label(info->gameObject(), "title");
+        info->labExplane = Label(info->gameObject(), "explane");
+        quick->gameObject()->SetActive(false);
+        info->gameObject()->SetActive(false);
+    }
+    ~Tips() { engine::DestroyImmediate(root); }
+    engine::Ref<engine::GameObject> Node(const char* name) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(root->transform(), false);
+        return go;
+    }
+    static engine::Ref<UILabel> Label(const engine::Ref<engine::GameObject>& parent, const char* name) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        return go->AddComponent<UILabel>();
+    }
+    engine::Ref<engine::GameObject> root;
+    ToolQuickTip* quick = nullptr;
+    UIToolInfoTip* info = nullptr;
+};
+
+TEST_F(ScriptDoors, AScriptShowsTheTipsItNamesByTheirObjectOrComponent) {
+    Tips tips;
+    rt.Frames(1, 0.02f);
+    Call("QuickTip", {std::string("金币不足"), 2.0f});
+    EXPECT_EQ(tips.quick->lab->text(), "金币不足");
+    // One step of the rise: shown, the label up by time x 0.4, the time less one frame.
+    EXPECT_TRUE(tips.quick->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(tips.quick->lab->transform()->localPosition().y, 0.8f);
+    EXPECT_FLOAT_EQ(tips.quick->statetime, 2.0f - 0.02f);
+
+    Call("InfoTip", {std::string("称号"), std::string("获得新称号")});
+    EXPECT_TRUE(tips.info->gameObject()->activeSelf());
+    EXPECT_EQ(tips.info->labTitle->text(), "称号");
+    EXPECT_EQ(tips.info->labExplane->text(), "获得新称号");
+    Call("HideInfoTip");
+    EXPECT_FALSE(tips.info->gameObject()->activeSelf());
+}
+
+TEST_F(ScriptDoors, ATipThatIsNotThereIsALoggedErrorAndNothingRuns) {
+    Tips tips;
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"InfoTipOfNothing", "UIToolInfoTip door: no object given, or it is gone"},
+        {"InfoTipOfAnotherObject", "UIToolInfoTip door: the object given has no such component"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        Call(c.script);
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, c.error)) << c.script;
+        EXPECT_FALSE(tips.info->gameObject()->activeSelf()) << c.script;
+        EXPECT_EQ(tips.info->labTitle->text(), "") << c.script;
+    }
+}
+
+TEST_F(ScriptDoors, AScriptFitsTheCameraOfTheObjectItNamesToTheBlackFrame) {
+    // A screen taller than the 16:9 design: the frame bars go top and bottom.
+    engine::Device::Facts().screenWidth = 1280;
+    engine::Device::Facts().screenHeight = 960;
+    auto go = engine::GameObject::Create("FrameCamera");
+    auto cam = go->AddComponent<engine::Camera>();
+    Call("FitCamera");
+    EXPECT_FLOAT_EQ(cam->rect.x, 0.0f);
+    EXPECT_FLOAT_EQ(cam->rect.y, 0.125f);
+    EXPECT_FLOAT_EQ(cam->rect.width, 1.0f);
+    EXPECT_FLOAT_EQ(cam->rect.height, 0.75f);
+    engine::DestroyImmediate(go);
+}
+
+TEST_F(ScriptDoors, AScriptCallsAMethodByNameOnTheComponentItHolds) {
+    // The cell factory with its template, and the window with its cell parent.
+    auto factory = engine::GameObject::Create("GuiBagItemTools");
+    auto tools = factory->AddComponent<GuiBagItemTools>();
+    auto cell = engine::GameObject::Create("GuiBagItem");
+    cell->AddComponent<GuiBagItem>();
+    cell->SetActive(false);
+    tools->guiBagItem = cell;
+    auto window = engine::GameObject::Create("WareHouse");
+    auto house = window->AddComponent<UIToolWareHouse>();
+    auto list = engine::GameObject::Create("ItemList");
+    list->transform()->SetParent(window->transform(), false);
+    house->ItemList = list->transform();
+    rt.Frames(1, 0.02f);
+    ASSERT_EQ(GuiBagItemTools::instance(), tools.get());
+
+    EXPECT_EQ(Text("CallOnWarehouse", {std::string("InitItem")}), "called");
+    ASSERT_EQ(house->Items.size(), size_t(UIToolWareHouse::kCells));
+    EXPECT_EQ(list->transform()->childCount(), UIToolWareHouse::kCells);
+    ASSERT_TRUE(house->Items.back());
+    EXPECT_EQ(house->Items.back()->gameObject()->name(), "239");
+
+    engine::LogCapture log;
+    EXPECT_EQ(Text("CallOnWarehouse", {std::string("NoSuchMethod")}), "not called");
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "CallMethod: UIToolWareHouse has no method NoSuchMethod"));
+    engine::DestroyImmediate(window);
+    engine::DestroyImmediate(cell);
+    engine::DestroyImmediate(factory);
+}
+
+TEST_F(ScriptDoors, AScriptReadsTheSubpackageRowsByTheirPath) {
+    auto go = engine::GameObject::Create("Subpackages");
+    go->SetActive(false);
+    auto m = go->AddComponent<SubpackageManager>();
+    const std::string table = "PackageLevel,ResourceType,ResourceName\n9,1,Map_01\n9,4,npc_07\n";
+    m->package0 = std::make_shared<engine::TextAsset>("level0", Bytes(table.begin(), table.end()));
+    go->SetActive(true);
+    ASSERT_EQ(m->packages.size(), 2u);
+    // The table's own level column gives way to the level read.
+    EXPECT_EQ(Text("Package", {std::string("/scene/Map_01.corvpak")}), "0/1/Map_01");
+    EXPECT_EQ(Text("Package", {std::string("/scene/none.corvpak")}), "null");
+    EXPECT_EQ(Text("Packages"), "0/4/npc_07,0/1/Map_01");
+    engine::DestroyImmediate(go);
+}
+
+}  // namespace
