@@ -11,6 +11,9 @@
 
 #include <google/protobuf/message.h>
 
+#include "config/ResWriter.h"
+#include "config/TableRegistry.h"
+#include "config/tables/T_base_forge.h"
 #include "engine/Log.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/io/Device.h"
@@ -212,6 +215,44 @@ TEST_F(ScriptDoors, AScriptCallsAMethodByNameOnTheComponentItHolds) {
     engine::DestroyImmediate(window);
     engine::DestroyImmediate(cell);
     engine::DestroyImmediate(factory);
+}
+
+TEST_F(ScriptDoors, AScriptBuildsATableTheClientDoesNotFromItsBytesAndReadsItsRows) {
+    const auto bytes = [](std::string_view csv) { return std::any(config::WriteResFromCsv(T_base_forge::Desc(), csv)); };
+    const std::any forge = bytes("LEVEL,NEED_LEVEL,NEED_ITEM\n1,10,\"1001,1\"\n2,20,\"1001,3\"\n3,30,\n");
+    struct Case {
+        const char* table;
+        std::any bytes;
+        const char* answer;
+        const char* error;
+    } cases[] = {
+        {"t_base_forge.res", forge, "3 rows; level 2 needs 20 and 1001,3", nullptr},
+        {"T_base_forge", forge, "3 rows; level 2 needs 20 and 1001,3", nullptr},
+        // The container's own key rule: a repeated level is refused, as the start-up load would.
+        {"T_base_forge", bytes("LEVEL,NEED_LEVEL\n1,10\n1,20\n"), "null", "ConfigTable.Build T_base_forge refused"},
+        {"T_base_forge", std::any(Bytes{0, 0, 0, 1, 0, 0, 0, 9}), "null", "ConfigTable.Build T_base_forge refused"},
+        {"T_base_no_such_table", forge, "null", "ConfigTable.Build: no table container of the name \"T_base_no_such_table\""},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("Forge", {std::string(c.table), c.bytes}), c.answer) << c.table;
+        if (c.error) EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, c.error)) << c.table;
+        else EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.table;
+    }
+}
+
+// Every table with a container can hand its rows to the script layer, an empty file no rows.
+TEST(ConfigTables, EveryContainerOffersItsRows) {
+    const Bytes empty{0, 0, 0, 1, 0, 0, 0, 0};
+    for (const config::TableInfo& t : config::AllTables()) {
+        if (!t.build) continue;
+        ASSERT_NE(t.rows, nullptr) << t.desc->name;
+        ByteArray view = ByteArray::View(empty);
+        std::shared_ptr<void> c = t.build(view);
+        std::vector<const void*> rows;
+        t.rows(c.get(), rows);
+        EXPECT_TRUE(rows.empty()) << t.desc->name;
+    }
 }
 
 TEST_F(ScriptDoors, AScriptReadsTheSubpackageRowsByTheirPath) {

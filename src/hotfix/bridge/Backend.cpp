@@ -83,6 +83,7 @@ public:
         RegisterSceneCalls();
         RegisterRecordCalls();
         RegisterCompiledViewCalls();
+        RegisterTableCalls();
         rt.BridgeImage();
         domain_ = true;
     }

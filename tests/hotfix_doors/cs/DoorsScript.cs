@@ -50,6 +50,15 @@ namespace DoorsTest
             return window.CallMethod(method) ? "called" : "not called";
         }
 
+        // --- a table the client does not build, built from its file's bytes ---
+        public static string Forge(string table, byte[] bytes)
+        {
+            var t = ConfigTable.Build(table, bytes);
+            if (t == null) return "null";
+            var r = t.Find("LEVEL", 2);
+            return t.Count + " rows; level 2 needs " + r.Int("NEED_LEVEL") + " and " + r.Text("NEED_ITEM");
+        }
+
         // --- the subpackage map's rows come back as records ---
         static string Row(object r)
         {
