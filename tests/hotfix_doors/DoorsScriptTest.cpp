@@ -14,6 +14,7 @@
 #include "config/ResWriter.h"
 #include "config/TableRegistry.h"
 #include "config/tables/T_base_forge.h"
+#include "config/tables/T_base_title.h"
 #include "engine/Log.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/io/Device.h"
@@ -22,7 +23,10 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "config_tables/TableFixture.h"
 #include "features/bag/UIToolWareHouse.h"
+#include "features/role/TemplateTitle.h"
+#include "features/role/ToolGetTitle.h"
 #include "hotfix/ScriptBackend.h"
 #include "items/GuiBagItem.h"
 #include "items/GuiBagItemTools.h"
@@ -33,6 +37,7 @@
 #include "ui/ToolQuickTip.h"
 #include "ui/UIToolInfoTip.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 
 namespace {
 
@@ -171,6 +176,43 @@ TEST_F(ScriptDoors, ATipThatIsNotThereIsALoggedErrorAndNothingRuns) {
         EXPECT_FALSE(tips.info->gameObject()->activeSelf()) << c.script;
         EXPECT_EQ(tips.info->labTitle->text(), "") << c.script;
     }
+}
+
+TEST_F(ScriptDoors, TheTitleTipsShowTheTitleTheScriptNamesByItsId) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_title>("TitleContainer", "TITLE_ID,CATEGORY,NAME\n31,2,称号_勇者\n");
+    auto offer = engine::GameObject::Create("TitleOffer");
+    auto tool = offer->AddComponent<ToolGetTitle>();
+    tool->Timer = Tips::Label(offer, "Timer");
+    auto cardObj = engine::GameObject::Create("TitleCard");
+    auto card = cardObj->AddComponent<TemplateTitle>();
+    auto spr = engine::GameObject::Create("TitleSpr");
+    spr->transform()->SetParent(cardObj->transform(), false);
+    card->TitleSpr = spr->AddComponent<UISprite>();
+    auto lock = engine::GameObject::Create("LockObj");
+    lock->transform()->SetParent(cardObj->transform(), false);
+    card->LockObj = lock;
+    rt.Frames(1, 0.02f);
+
+    // The offer's countdown starts at its full 15 s.
+    Call("OfferTitle", {31});
+    EXPECT_TRUE(offer->activeSelf());
+    EXPECT_EQ(tool->Timer->text(), "15s");
+
+    // A title the player does not own: locked, its picture by the title's name.
+    Call("FillCard", {31});
+    EXPECT_EQ(card->TitleId, 31);
+    EXPECT_TRUE(lock->activeSelf());
+    EXPECT_EQ(card->TitleSpr->spriteName(), "称号_勇者");
+    {
+        engine::LogCapture log;
+        Call("FillCard", {99});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "TemplateTitle.InitTitleContent: no title 99 in the title table"));
+        EXPECT_EQ(card->TitleId, 31);
+    }
+    engine::DestroyImmediate(cardObj);
+    engine::DestroyImmediate(offer);
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(ScriptDoors, AScriptFitsTheCameraOfTheObjectItNamesToTheBlackFrame) {

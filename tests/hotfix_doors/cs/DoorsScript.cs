@@ -41,6 +41,10 @@ namespace DoorsTest
         // An object without the tip.
         public static void InfoTipOfAnotherObject() { Door("UIToolInfoTip", "Show", Tip("QuickTip"), "x", "y"); }
 
+        // The title tips: the offer tip and a title card, the title named by its id.
+        public static void OfferTitle(int id) { Door("ToolGetTitle", "SetTitle", SceneObject.Find("TitleOffer"), true, id); }
+        public static void FillCard(int id) { Door("TemplateTitle", "InitTitleContent", SceneObject.Find("TitleCard"), id); }
+
         public static void FitCamera() { Door("BlackFrameCam", "FitCamera", SceneObject.Find("FrameCamera")); }
 
         // --- a method by name on a component ---
