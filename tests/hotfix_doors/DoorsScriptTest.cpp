@@ -26,6 +26,7 @@
 #include "config_tables/TableFixture.h"
 #include "features/bag/UIToolWareHouse.h"
 #include "features/role/TemplateTitle.h"
+#include "features/role/ToolShowGetNewTitleTip.h"
 #include "features/role/ToolGetTitle.h"
 #include "hotfix/ScriptBackend.h"
 #include "items/GuiBagItem.h"
@@ -38,6 +39,7 @@
 #include "ui/UIToolInfoTip.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "ui_tips/TipsLayerDouble.h"
 
 namespace {
 
@@ -204,6 +206,22 @@ TEST_F(ScriptDoors, TheTitleTipsShowTheTitleTheScriptNamesByItsId) {
     EXPECT_EQ(card->TitleId, 31);
     EXPECT_TRUE(lock->activeSelf());
     EXPECT_EQ(card->TitleSpr->spriteName(), "称号_勇者");
+    // The tips layer's new-title tip, with the close action the script gave.
+    tipstest::TipsLayerDouble layer;
+    layer.Make();
+    auto announce = engine::GameObject::Create("ToolShowGetNewTitleTips", layer.root->transform());
+    announce->SetActive(false);
+    auto newTitle = announce->AddComponent<ToolShowGetNewTitleTip>();
+    layer.tips->ToolShowGetNewTitleTips = newTitle;
+    Call("AnnounceTitle", {31});
+    EXPECT_TRUE(announce->activeSelf());
+    EXPECT_TRUE(layer.tips->gameObject()->activeSelf());
+    ASSERT_NE(newTitle->_title, nullptr);
+    EXPECT_EQ(newTitle->_title->TITLE_ID, 31);
+    ASSERT_EQ(newTitle->ActionOnClose.size(), 1u);
+    newTitle->ActionOnClose[0]();
+    EXPECT_TRUE(std::any_cast<bool>(Call("TitleClosed")));
+    layer.Remove();
     {
         engine::LogCapture log;
         Call("FillCard", {99});

@@ -43,6 +43,9 @@ namespace DoorsTest
 
         // The title tips: the offer tip and a title card, the title named by its id.
         public static void OfferTitle(int id) { Door("ToolGetTitle", "SetTitle", SceneObject.Find("TitleOffer"), true, id); }
+        static bool titleClosed;
+        public static void AnnounceTitle(int id) { Door("UIToolTipManager", "ShowGetTitleTips", true, id, (Action)(() => titleClosed = true)); }
+        public static bool TitleClosed() { return titleClosed; }
         public static void FillCard(int id) { Door("TemplateTitle", "InitTitleContent", SceneObject.Find("TitleCard"), id); }
 
         public static void FitCamera() { Door("BlackFrameCam", "FitCamera", SceneObject.Find("FrameCamera")); }
