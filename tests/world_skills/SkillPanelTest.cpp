@@ -44,6 +44,7 @@
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/panels/ToolAttriTip.h"
 #include "features/shop/panels/ToolBuyGold.h"
+#include "items/BagConst.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIToolTipManager.h"
@@ -307,6 +308,29 @@ TEST_F(SkillPanel, CostCellsLayOutByTheirNumber) {
             EXPECT_EQ(up.CostItems[i]->IsLock, i >= n) << n << " costs, cell " << i;
         }
     }
+}
+
+// A cost cell shows its item as every item cell does: framed, with the quality ring of the
+// item's quality over the icon; a spare cell of the vertical layout shows the locked look.
+TEST_F(SkillPanel, CostCellsShowTheirItemsQualityFrame) {
+    scene_test::Store("ItemContainer", T_base_item::Desc(),
+                      {{{"ITEM_ID", 7001}, {"QUALITY", 3}}, {{"ITEM_ID", 7002}, {"QUALITY", 5}}, {{"ITEM_ID", 7003}}});
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    UpSkillControl& up = *pad->ShowSkillControl->UpSkill;
+    SkillCostItems items = Items({{7001, 1}, {7002, 1}, {7003, 1}});
+    up.SetItemArray(true, items.get());
+    const std::string quals[] = {BagConst::QualSpriteName(3), BagConst::QualSpriteName(5), ""};
+    for (size_t i = 0; i < 3; ++i) {
+        GuiBagItem& cell = *up.CostItems[i];
+        ASSERT_TRUE(cell.QualSprite && cell.BgSprite) << "cell " << i;
+        EXPECT_EQ(cell.QualSprite->gameObject()->activeSelf(), !quals[i].empty()) << "cell " << i;
+        if (!quals[i].empty()) EXPECT_EQ(cell.QualSprite->spriteName(), quals[i]) << "cell " << i;
+    }
+    SkillCostItems one = Items({{7001, 1}});
+    up.SetItemArray(false, one.get());
+    EXPECT_TRUE(up.CostItems[2]->IsLock);
+    EXPECT_FALSE(up.CostItems[2]->QualSprite->gameObject()->activeSelf()) << "a spare cell shows no quality";
 }
 
 TEST_F(SkillPanel, ALackingMallItemOpensTheQuickBuyAndShortMoneyTheBuyGoldTool) {
