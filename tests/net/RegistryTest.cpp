@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../common/GameLogFile.h"
 #include "common/LoggerHelper.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -69,47 +70,18 @@ TEST_F(Registry, FreshParsedHandlerPerFrame) {
     EXPECT_EQ(dynamic_cast<Handler::SExceptionMsgHandler*>(empty.get())->message()->code(), 0);
 }
 
-namespace {
-// The game log's day file, written into a folder of this test's own while it lives.
-class GameLogFile {
-public:
-    GameLogFile()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("corv_registrylog_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          prev_(engine::paths::DataFolder()) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Tavik::Util::LoggerHelper::Flush();
-        engine::paths::SetDataFolder(dir_);
-        Tavik::Util::LoggerHelper::Newm_logWriter();
-    }
-    ~GameLogFile() {
-        Tavik::Util::LoggerHelper::Flush();
-        Tavik::Util::LoggerHelper::SetCurrentLogLevels(63);
-        Tavik::Util::LoggerHelper::SetDebugFilterStr("");
-        engine::paths::SetDataFolder(prev_);
-        Tavik::Util::LoggerHelper::Newm_logWriter();
-        std::filesystem::remove_all(dir_);
-    }
-    std::string Text() const {
-        Tavik::Util::LoggerHelper::Flush();
-        std::string text;
-        std::error_code ec;
-        for (const auto& f : std::filesystem::directory_iterator(dir_ / "log", ec)) {
-            std::ifstream in(f.path(), std::ios::binary);
-            text.append(std::istreambuf_iterator<char>(in), {});
-        }
-        return text;
-    }
-
-private:
-    std::filesystem::path dir_, prev_;
-};
-}  // namespace
+using test_support::GameLogFile;
 
 TEST_F(Registry, IdsWithoutHandlerYieldNothing) {
     GameLogFile file;
     using Tavik::Util::LoggerHelper;
+    // The levels and the filter this test changes are put back whatever it meets.
+    struct Restore {
+        ~Restore() {
+            LoggerHelper::SetCurrentLogLevels(63);
+            LoggerHelper::SetDebugFilterStr("");
+        }
+    } restore;
     LoggerHelper::SetCurrentLogLevels(63);
     LoggerHelper::SetDebugFilterStr("");
     for (int32_t id : {2316, 3049, 0, -5}) {
