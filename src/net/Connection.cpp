@@ -72,24 +72,35 @@ struct Connection::Impl {
         asio::post(io, [closed] {});
     }
 
+    // A new socket of the endpoint's family with the link's buffer sizes; throws when the
+    // platform refuses it.
+    static std::unique_ptr<tcp::socket> OpenSocket(asio::io_context& io, const tcp::endpoint& ep) {
+        auto socket = std::make_unique<tcp::socket>(io);
+        socket->open(ep.protocol());
+        socket->set_option(asio::socket_base::receive_buffer_size(socketBufferSize));
+        socket->set_option(asio::socket_base::send_buffer_size(socketBufferSize));
+        return socket;
+    }
+
+    // `opened`: the socket of the first endpoint, made by the caller of the connect.
     static void StartConnect(std::shared_ptr<Connection> self, uint64_t gen, std::vector<tcp::endpoint> endpoints,
-                             ConnectionDelegate success, ConnectionDelegate failure) {
+                             std::shared_ptr<tcp::socket> opened, ConnectionDelegate success,
+                             ConnectionDelegate failure) {
         Impl& m = *self->impl_;
         if (self->generation_.load() != gen) return;  // superseded before it started
         m.CloseSocket(*self);
         m.buffer = std::make_unique<ReceiveBuffer>();
-        TryEndpoint(std::move(self), gen, std::move(endpoints), 0, std::move(success), std::move(failure));
+        TryEndpoint(std::move(self), gen, std::move(endpoints), 0, std::move(opened), std::move(success),
+                    std::move(failure));
     }
 
     static void TryEndpoint(std::shared_ptr<Connection> self, uint64_t gen, std::vector<tcp::endpoint> endpoints,
-                            size_t index, ConnectionDelegate success, ConnectionDelegate failure) {
+                            size_t index, std::shared_ptr<tcp::socket> opened, ConnectionDelegate success,
+                            ConnectionDelegate failure) {
         Impl& m = *self->impl_;
         m.CloseSocket(*self);
         try {
-            m.socket = std::make_unique<tcp::socket>(m.io);
-            m.socket->open(endpoints[index].protocol());
-            m.socket->set_option(asio::socket_base::receive_buffer_size(socketBufferSize));
-            m.socket->set_option(asio::socket_base::send_buffer_size(socketBufferSize));
+            m.socket = opened ? std::make_unique<tcp::socket>(std::move(*opened)) : OpenSocket(m.io, endpoints[index]);
             m.socketGen = gen;
         } catch (const std::exception& e) {
             m.socket.reset();
@@ -104,7 +115,7 @@ struct Connection::Impl {
             if (self->generation_.load() != gen || m.socketGen != gen) return;  // an older attempt
             if (ec) {
                 if (index + 1 < endpoints.size()) {
-                    TryEndpoint(std::move(self), gen, std::move(endpoints), index + 1, std::move(success),
+                    TryEndpoint(std::move(self), gen, std::move(endpoints), index + 1, nullptr, std::move(success),
                                 std::move(failure));
                     return;
                 }
@@ -287,6 +298,7 @@ void Connection::BeginConnectTcp(const std::string& host, int port, ConnectionDe
     const uint64_t gen = ++generation_;
     ClearQueue();
     std::vector<tcp::endpoint> endpoints;
+    std::unique_ptr<tcp::socket> opened;
     try {
         tcp::resolver resolver(impl_->io);
         const auto results = resolver.resolve(host, std::to_string(port));
@@ -296,14 +308,19 @@ void Connection::BeginConnectTcp(const std::string& host, int port, ConnectionDe
             if (endpoints.empty() || ep.protocol() == endpoints.front().protocol()) endpoints.push_back(ep);
         }
         if (endpoints.empty()) throw std::runtime_error("host " + host + " resolves to no address");
+        // Made here, so that a refused socket fails the start on the caller's thread; the I/O
+        // thread only connects it.
+        opened = Impl::OpenSocket(impl_->io, endpoints.front());
     } catch (const std::exception& e) {
         HandleError(eNetworkErrorCode::ConnectError, std::string(" Connect Error:  ") + e.what());
         if (failure) failure();
         return;
     }
     asio::post(impl_->io, [self = shared_from_this(), gen, endpoints = std::move(endpoints),
-                           success = std::move(success), failure = std::move(failure)]() mutable {
-        Impl::StartConnect(std::move(self), gen, std::move(endpoints), std::move(success), std::move(failure));
+                           opened = std::shared_ptr<tcp::socket>(std::move(opened)), success = std::move(success),
+                           failure = std::move(failure)]() mutable {
+        Impl::StartConnect(std::move(self), gen, std::move(endpoints), std::move(opened), std::move(success),
+                           std::move(failure));
     });
 }
 

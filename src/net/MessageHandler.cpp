@@ -78,9 +78,8 @@ std::unique_ptr<IMessageHandler> MessageHandler::Handler(std::span<const uint8_t
         engine::LogWarning("IMessageHandler Handler 222222 " + (handler ? handler->getMessageString() : std::string()));
     }
     if (!handler) {
-        // With the stack: an id nobody handles is looked for from where the frame came in.
-        engine::LogDebug(std::to_string(messageId) + " . imh is Null\n" +
-                         Tavik::Util::LoggerHelper::GetStacksInfo(Tavik::Util::LoggerHelper::Loc::current()));
+        // The game log's own debug line: tagged, counted and held back by its level mask and filter.
+        Tavik::Util::LoggerHelper::Debug(std::to_string(messageId) + " . imh is Null");
         return nullptr;
     }
     handler->buildMessage(data, messageId);

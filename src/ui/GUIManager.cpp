@@ -457,9 +457,6 @@ void GUIManager::OnUIEvent(const std::string& text, const std::string& p1, const
 
 engine::Ref<engine::GameObject> GUIManager::LoadPrefebObj(const std::string& file, const std::string& name,
                                                           engine::Ref<engine::Transform> parent, bool underParent) {
-    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
-                     "__GUIManager__LoadPrefebObj_String_String_Object_Boolean_GameObject__Delegate", this, file, name,
-                     parent, underParent);
     try {
         std::shared_ptr<const engine::Template> t = PackageTemplate(file);
         if (!t) return {};
@@ -485,7 +482,6 @@ PadBase* GUIManager::MakeTutorial() {
 }
 
 void GUIManager::OpenPadFromBundle(const std::string& path, std::function<void(engine::Ref<PadBase>)> done) {
-    CORV_HOTFIX_HOOK(void, "__GUIManager__OpenPadFromBundle_String_Action_Void__Delegate", this, path, done);
     ILH::GeneralPadManager::OpenPad(
         path, [done = std::move(done)](engine::Ref<engine::Behaviour> b) { if (done) done(b.as<PadBase>()); }, false);
 }

@@ -14,7 +14,9 @@
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "config_tables/TableFixture.h"
+#include "core/data/Const.h"
 #include "core/data/GameConst.h"
+#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
@@ -42,6 +44,19 @@ protected:
     }
     GameConst gc;
 };
+
+// The culling range reads the game's constants; before the game manager has made them it is
+// the value they are made with, so nearby objects are not culled as out of range.
+TEST_F(GameConstTest, TheCullingRangeBeforeTheConstantsIsTheirCreationValue) {
+    ::GameConst* const saved = GameServices::GameConst;
+    GameServices::GameConst = nullptr;
+    EXPECT_FLOAT_EQ(Const::NpcRemoveSqrDistance(), 15.0f);
+    General({{"npcremovedistance", "42"}});
+    gc.InitialGeneralGameConst();
+    GameServices::GameConst = &gc;
+    EXPECT_FLOAT_EQ(Const::NpcRemoveSqrDistance(), 42.0f);
+    GameServices::GameConst = saved;
+}
 
 TEST_F(GameConstTest, MissingKeysGiveTheirMissValues) {
     General({{"XpMaxValue", ""}, {"CloakingID", "12x"}});

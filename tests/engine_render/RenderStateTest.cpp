@@ -120,9 +120,17 @@ TEST_F(RenderState, MaterialAndShaderAssetsDecodeAndRefuseBadInput) {
     EXPECT_EQ(mat->renderQueue(), 3000);
     EXPECT_FLOAT_EQ(mat->GetFloat("_Outline"), 0.2f);
     EXPECT_FLOAT_EQ(mat->color().a, 0.5f);
+    // A texture slot the description names: there, empty until a texture is handed to it.
+    auto slotted = std::dynamic_pointer_cast<Material>(
+        decode(AssetKind::Material, R"({"shader": "X", "textures": {"_ShadowTex": null}})", error));
+    ASSERT_TRUE(slotted) << error;
+    EXPECT_TRUE(slotted->HasProperty("_ShadowTex"));
+    EXPECT_FALSE(slotted->HasProperty("_RefTexture"));
+    EXPECT_FALSE(slotted->GetTexture("_ShadowTex"));
 
     for (const char* bad : {R"([1])", R"({"renderQueue": 2000})", R"({"shader": "X", "renderQueue": 9000})",
                             R"({"shader": "X", "colors": {"_Color": [1, 2]}})", R"({"shader": "X", "floats": {"a": "b"}})",
+                            R"({"shader": "X", "textures": {"_MainTex": "stone"}})", R"({"shader": "X", "textures": [1]})",
                             "{\"shader\": "}) {
         error.clear();
         EXPECT_FALSE(decode(AssetKind::Material, bad, error)) << bad;

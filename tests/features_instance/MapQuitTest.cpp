@@ -135,5 +135,27 @@ TEST_F(MapQuitTest, LeavingResetsTheLeftTogglesInTheMessageTheMainScreenReads) {
     EXPECT_EQ(left.others, 0);
 }
 
+// The quit restores the open-world main screen as the map entry does: one bool with each event.
+TEST_F(MapQuitTest, LeavingRestoresTheMainScreenWithOneBoolForEachEvent) {
+    struct Restore : CorvEventFrame::KrellBase {
+        std::vector<std::pair<uint16_t, int>> posts;  // -1: not a one-bool message
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            auto* one = dynamic_cast<MsgOneParam<bool>*>(&m);
+            posts.emplace_back(m.msgId, one ? int(one->Data()) : -1);
+        }
+    } restore;
+    static constexpr uint16_t kIds[] = {39126, 39194, 39209, 39176, 39177, 39180, 39187};
+    CorvEventFrame::UIBase::RegistSelf(&restore, kIds);
+    const auto savedStop = NetSocket::Handler::SQuitMapHandler::StopMainAI;
+    NetSocket::Handler::SQuitMapHandler::StopMainAI = [] {};
+    Com::Message::S_QUIT_MAP quit;
+    quit.set_mapid(1);
+    Deliver<NetSocket::Handler::SQuitMapHandler>(quit);
+    CorvEventFrame::UIBase::UnRegistSelf(&restore, kIds);
+    NetSocket::Handler::SQuitMapHandler::StopMainAI = savedStop;
+    EXPECT_EQ(restore.posts, (std::vector<std::pair<uint16_t, int>>{
+                                 {39126, 1}, {39194, 1}, {39209, 1}, {39176, 1}, {39177, 1}, {39180, 1}, {39187, 0}}));
+}
+
 }  // namespace
 }  // namespace instancetest

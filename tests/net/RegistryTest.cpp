@@ -1,12 +1,17 @@
 // Message names and ids, the handler registry and the message dumper.
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "../common/GameLogFile.h"
+#include "common/LoggerHelper.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 #include "net/ClientHandler.h"
 #include "net/MessageDumper.h"
 #include "net/MessageHandler.h"
@@ -65,14 +70,46 @@ TEST_F(Registry, FreshParsedHandlerPerFrame) {
     EXPECT_EQ(dynamic_cast<Handler::SExceptionMsgHandler*>(empty.get())->message()->code(), 0);
 }
 
+using test_support::GameLogFile;
+
 TEST_F(Registry, IdsWithoutHandlerYieldNothing) {
+    GameLogFile file;
+    using Tavik::Util::LoggerHelper;
+    // The levels and the filter this test changes are put back whatever it meets.
+    struct Restore {
+        ~Restore() {
+            LoggerHelper::SetCurrentLogLevels(63);
+            LoggerHelper::SetDebugFilterStr("");
+        }
+    } restore;
+    LoggerHelper::SetCurrentLogLevels(63);
+    LoggerHelper::SetDebugFilterStr("");
     for (int32_t id : {2316, 3049, 0, -5}) {
-        engine::LogCapture log;
+        const uint64_t index = LoggerHelper::Index();
         EXPECT_EQ(MessageHandler::Handler({}, id), nullptr);
-        EXPECT_TRUE(log.Contains(std::to_string(id) + " . imh is Null"));
-        // The line carries the stack of the lookup.
-        EXPECT_TRUE(log.Contains(" . imh is Null\n  at ")) << "no call stack";
-        EXPECT_TRUE(log.Contains("MessageHandler.cpp:"));
+        // The logger's debug line: its tag, the caller's class and method, and the running index.
+        EXPECT_NE(file.Text().find(" [DEBUG]: MessageHandler.Handler(): " + std::to_string(id) +
+                                   " . imh is Null Index = " + std::to_string(index) + "\n"),
+                  std::string::npos)
+            << id << "\n" << file.Text();
+        EXPECT_EQ(LoggerHelper::Index(), index + 1);
+    }
+    // The logger's filter and level mask hold the line back.
+    const auto lines = [&] {
+        const std::string text = file.Text();
+        size_t n = 0;
+        for (size_t at = text.find("3049 . imh is Null"); at != std::string::npos;
+             at = text.find("3049 . imh is Null", at + 1))
+            ++n;
+        return n;
+    };
+    ASSERT_EQ(lines(), 1u);
+    const std::pair<int, std::string> silent[] = {{63, "bag"}, {63 & ~1, ""}};
+    for (const auto& [levels, filter] : silent) {
+        LoggerHelper::SetCurrentLogLevels(levels);
+        LoggerHelper::SetDebugFilterStr(filter);
+        EXPECT_EQ(MessageHandler::Handler({}, 3049), nullptr);
+        EXPECT_EQ(lines(), 1u) << levels << " '" << filter << "'";
     }
 }
 

@@ -1,7 +1,9 @@
 // Every panel template the openers load opens end to end and carries what its class reads.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 #include <functional>
@@ -43,6 +45,12 @@
 #include "features/tutorial/Pad_ElfPredict.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "engine/object/Transform.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/asset/AssetKind.h"
+#include "engine/object/Objects.h"
+#include "engine/template/Template.h"
+#include "features/pet/PetConst.h"
+#include "uikit/UIAtlas.h"
 #include "ui/GuiModelBag.h"
 #include "uikit/UIButton.h"
 #include "uikit/UICamera.h"
@@ -257,6 +265,44 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
          }},
     };
     return checks;
+}
+
+// A panel whose code draws a sprite from one of its own atlases by name declares that atlas,
+// and the package holds its bundle with the sprite the code draws: the tab red dot of the common
+// atlas, the pet evolution's question mark of the pet atlas.
+TEST_F(PanelTemplatesTest, PanelsDeclareTheAtlasesTheirCodeAsksForByName) {
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    const std::filesystem::path package = std::filesystem::path(bin) / "package";
+    struct Case {
+        const char* panel;
+        const char* atlas;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"Pad_SystemSet", "Common_Atlas", "提示红点"}, {"Pad_WelFare", "Common_Atlas", "提示红点"},
+        {"Pad_Stronger", "Common_Atlas", "提示红点"},  {"Pad_Transfer", "Common_Atlas", "提示红点"},
+        {"Pad_Pet", PetConst::PET_ATLAS_NAME, PetConst::QUESTION_ICON_NAME},
+    };
+    for (const Case& c : cases) {
+        auto t = engine::Template::Load(package / "UIPrefabs" / (std::string(c.panel) + ".json"));
+        ASSERT_TRUE(t) << c.panel;
+        engine::Ref<engine::GameObject> go = t->Instantiate();
+        ASSERT_TRUE(go) << c.panel;
+        engine::Ref<PadBase> pad = go->GetComponent<PadBase>();
+        ASSERT_TRUE(pad) << c.panel;
+        EXPECT_TRUE(pad->GetSelfUIAtlas(c.atlas)) << c.panel << " declares " << c.atlas;
+        std::string lower;
+        for (unsigned char ch : std::string_view(c.atlas)) lower.push_back(char(std::tolower(ch)));
+        auto bundle = engine::AssetBundle::LoadFromFile(package / "assetbundles_android" / "texture" /
+                                                        (lower + ".prefab.corvpak"));
+        ASSERT_TRUE(bundle) << c.atlas;
+        auto atlas = std::dynamic_pointer_cast<UIAtlas>(bundle->LoadAsset(lower, engine::AssetKind::Atlas));
+        bundle->Unload(false);
+        ASSERT_TRUE(atlas) << c.atlas;
+        EXPECT_TRUE(atlas->GetSprite(c.sprite)) << c.atlas << " has " << c.sprite;
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    }
 }
 
 TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {

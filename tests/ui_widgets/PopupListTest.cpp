@@ -175,6 +175,44 @@ TEST_F(PopupListTest, TemplatesSetTheAtlasFontPositionAndGradient) {
     EXPECT_EQ(asked.size(), 4u) << "each asset field asked for once";
 }
 
+// A list set up in a template names the object its items go under; it opens there and the
+// press of an item reports that item.
+TEST_F(PopupListTest, ATemplateCarriedListOpensUnderItsItemObject) {
+    engine::AssetResolver previous = engine::SetAssetResolver(
+        [&](std::string_view, std::string_view path, std::type_index wanted) -> std::shared_ptr<void> {
+            if (wanted == typeid(UIAtlas) && path == "Popup_Atlas") return atlas_;
+            return nullptr;
+        });
+    auto t = engine::Template::Parse(R"({"root": {"name": "Pad_Lists", "components": [{"type": "UIPanel"}], "children": [
+          {"name": "Custom", "components": [{"type": "CustomPopupList", "fields": {
+              "mPanel": {"ref": "", "component": "UIPanel"}, "mChild": {"ref": "Custom/Items"},
+              "mChildTransform": {"ref": "Custom/Items", "component": "Transform"},
+              "backgroundAtlas": {"asset": "atlas", "path": "Popup_Atlas"}, "backgroundSpriteName": "bg",
+              "items": ["一", "二"], "itemRect": [100, 30], "isAnimated": false, "depth": 4}}],
+           "children": [{"name": "Items"}]}]}})",
+                                     "lists");
+    ASSERT_TRUE(t);
+    auto go = t->Instantiate(root_->transform());
+    engine::SetAssetResolver(previous);
+    ASSERT_TRUE(go);
+    engine::Transform& custom = *go->transformRef().Find("Custom");
+    auto list = custom.gameObject()->GetComponent<CustomPopupList>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->mChild) << "the template names the item object";
+    EXPECT_EQ(list->mChildTransform.get(), custom.Find("Items").get());
+    EXPECT_TRUE(list->mPanel);
+    std::vector<int> chosen;
+    list->onItemSelect = [&](CustomPopupList&, int index, const std::any&) { chosen.push_back(index); };
+    list->Show();
+    ASSERT_TRUE(list->isOpen());
+    ASSERT_EQ(list->mLabelList.size(), 2u);
+    for (const auto& label : list->mLabelList)
+        EXPECT_EQ(label->transform()->parent().get(), custom.Find("Items").get()) << "under the item object";
+    EXPECT_EQ(list->mLabelList[1]->text(), "二");
+    list->OnItemPress(list->mSpriteList[1]->gameObject(), true);
+    EXPECT_EQ(chosen, std::vector<int>{1});
+}
+
 }  // namespace
 
 // A chosen text plays the list's click sounds at their own volume and pitch 1; the grow

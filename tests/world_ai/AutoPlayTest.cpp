@@ -16,6 +16,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "hotfix/FillSlot.h"
+#include "common/TimerManager.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CombatWorldLinks.h"
 #include "world_ai/FakeAIWorld.h"
@@ -434,6 +435,19 @@ TEST_F(AutoPlay, KillLoopCountsItsKills) {
     EXPECT_EQ(forever._curCnt, 0) << "kill reports change nothing";
     EXPECT_FALSE(finishesWithin(forever, 1.0));
     EXPECT_EQ(ended, 0);
+}
+
+// The next pick is due 100 ms after a finished sub-act to the millisecond, however long the
+// client has been running (past 2^24 ms a float timer would drop the odd millisecond).
+TEST_F(AutoPlay, TheNextPickIsDueAHundredMillisecondsLaterAfterHoursOfPlay) {
+    AIActKillMon act(0, 3, 0, 0, false, false, false, 0, SelectTargetType::HP_Distance, 2.5f, nullptr, false);
+    for (double at : {1.0, 16777.217, 36000.001}) {
+        clock_->AdvanceReal(at - (TimerManager::Main().getTimer() / 1000.0));
+        clock_->BeginFrame();
+        const int32_t now = TimerManager::Main().getTimer();
+        act._onSubActFinish(nullptr);
+        EXPECT_EQ(act._updateSubActTm, now + 100) << now;
+    }
 }
 
 TEST_F(AutoPlay, CrossMapMoveToANearPointArrivesInItsFirstStep) {

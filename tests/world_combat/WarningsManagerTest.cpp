@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,7 +18,11 @@
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "resources/AssetBundleManager.h"
+#include "resources/bundles/AssetInstances.h"
+#include "world/entity/EntityAssetLoader.h"
 #include "resources/bundles/ABLoadInfo.h"
 #include "world/combat/WarningsManager.h"
 #include "world_combat/FighterFixture.h"
@@ -100,6 +105,62 @@ TEST(WarningsManagerReload, ALaterManagerReplacesTheEarlierOneAndItsShapes) {
     EXPECT_EQ(WarningsManager::Instance(), later);
     engine::DestroyImmediate(second);
     EXPECT_EQ(WarningsManager::Instance(), nullptr);
+}
+
+// The aiming shapes as they ship: each renderer carries the shared aiming material, and the
+// cancel tint turns both shown shapes red through their own copies of it, blue again after.
+TEST(WarningsManagerShapes, TheShippedShapesTakeTheCancelTint) {
+    engine::testing::RuntimeFixture rt;
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    const std::filesystem::path assets = std::filesystem::path(src) / "assets/bundles";
+    const std::filesystem::path before = engine::paths::PackageFolder();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("warnings_shapes_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "assetbundles_android/material");
+    std::filesystem::create_directories(root / "assetbundles_android/particle");
+    std::string error;
+    ASSERT_TRUE(engine::bundle::PackFolder(assets / "material/warning_lan.corvpak", "material/warning_lan.corvpak", "",
+                                           root / "assetbundles_android/material/warning_lan.corvpak", error))
+        << error;
+    engine::paths::SetPackageFolder(root);
+    EntityAssetLoader::InstallSharedAssets();
+    combat_test::FighterTable t;
+    t.Add({"me", eObjectType::MajorCharacter, 1, 0, 2});
+    engine::Ref<engine::GameObject> host = engine::GameObject::Create("WarningsManager");
+    WarningsManager* w = host->AddComponent<WarningsManager>().get();
+    std::vector<engine::Ref<engine::GameObject>> shapes;
+    for (const char* name : {"dayuan_lan", "xiaoyuan_lan"}) {
+        const std::string file = std::string(name) + ".prefab.corvpak";
+        ASSERT_TRUE(engine::bundle::PackFolder(assets / "particle" / file, "particle/" + file, "",
+                                               root / "assetbundles_android/particle" / file, error))
+            << error;
+        auto bundle = engine::AssetBundle::LoadFromFile(root / "assetbundles_android/particle" / file);
+        ASSERT_TRUE(bundle) << name;
+        shapes.push_back(AssetBundles::InstantiateAsset(bundle->LoadAsset(name), {}));
+        bundle->Unload(false);
+        ASSERT_TRUE(shapes.back()) << name;
+        shapes.back()->SetActive(false);
+    }
+    w->selectDaYuanLan = shapes[0];
+    w->selectXiaoYuanLan = shapes[1];
+    w->ShowWarningEffect(eWarningType::MajorAreaLan, 8, 0, {0, 1});
+    w->ShowWarningEffect(eWarningType::MajorSmallCircleLan, 8, 2, {0, 0});
+    const auto colour = [](const engine::Ref<engine::GameObject>& shape) {
+        engine::Ref<engine::MeshRenderer> mr = shape->GetComponentInChildren<engine::MeshRenderer>(true);
+        EXPECT_TRUE(mr && !mr->materials().empty() && mr->materials()[0]) << shape->name() << ": no material";
+        if (!mr || mr->materials().empty() || !mr->materials()[0]) return engine::Color{};
+        EXPECT_EQ(mr->materials()[0]->name(), "warning_lan (Instance)");
+        return mr->materials()[0]->GetColor("_Color");
+    };
+    w->ChangeColor(2);
+    for (const auto& shape : shapes) EXPECT_EQ(colour(shape), engine::Color(1, 0, 0, 1)) << shape->name();
+    w->ChangeColor(1);
+    for (const auto& shape : shapes) EXPECT_EQ(colour(shape), engine::Color(0, 0.6f, 1, 1)) << shape->name();
+    engine::DestroyImmediate(host);
+    for (auto& shape : shapes) engine::DestroyImmediate(shape);
+    engine::paths::SetPackageFolder(before);
+    std::filesystem::remove_all(root);
 }
 
 // A manager destroyed while its shapes still load keeps their handles out of the pool until the

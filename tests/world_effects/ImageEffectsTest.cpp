@@ -8,9 +8,11 @@
 
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
@@ -90,6 +92,32 @@ TEST_F(ImageEffects, TheShadowRendersEveryGapPlusOneFramesAndNeverNests) {
         PJShadow::isRendering = false;
         holder->SetActive(false);
     }
+}
+
+// A shadow render that throws past the camera leaves the shared guard clear, so the shadows
+// render again at their next turn.
+TEST_F(ImageEffects, AShadowRenderThatThrowsClearsTheSharedGuard) {
+    struct Throws : engine::ImageEffect {
+        void OnRenderImage(const std::shared_ptr<engine::RenderTexture>&,
+                           const std::shared_ptr<engine::RenderTexture>&) override {
+            throw 7;  // not a std::exception: the camera's own catch lets it through
+        }
+    };
+    Ref<GameObject> holder = GameObject::Create("shadow");
+    holder->SetActive(false);
+    auto p = holder->AddComponent<engine::Projector>();
+    p->material = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("ProjShadow"));
+    auto s = holder->AddComponent<PJShadow>();
+    holder->SetActive(true);
+    ASSERT_TRUE(s->curCam);
+    auto bad = s->curCam->gameObject()->AddComponent<Throws>();
+    EXPECT_ANY_THROW(s->RenderObjects());
+    EXPECT_FALSE(PJShadow::isRendering);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(bad));
+    const int before = s->curCam->renderCount();
+    s->RenderObjects();
+    EXPECT_EQ(s->curCam->renderCount(), before + 1) << "the next render runs";
+    holder->SetActive(false);
 }
 
 // The shadow camera sees what its projector projects: every frustum value, the aspect included

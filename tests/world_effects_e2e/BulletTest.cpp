@@ -80,4 +80,33 @@ TEST_F(Bullet, AHomingProjectileFliesToTheMonster) {
     EXPECT_TRUE(hit) << err;
 }
 
+// Where the demo ballistic stone is in a screen (its x and height), or none.
+std::optional<std::pair<float, float>> StoneAt(const std::string& screen) {
+    static const std::regex re("- projectile demo_ballistic\\(Clone\\) at ([-0-9.]+),[-0-9.]+ height ([-0-9.]+)");
+    std::smatch m;
+    if (!std::regex_search(screen, m, re)) return std::nullopt;
+    return std::make_pair(std::stof(m[1]), std::stof(m[2]));
+}
+
+// The ballistic stone of skill 1907 leaves the player's hand rising, flies on toward the monster
+// (four units along x) in its arc and is gone once it has landed, where its hit is released on
+// the monster.
+TEST_F(Bullet, ABallisticStoneArcsToTheMonster) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("ballistic.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    const auto early = StoneAt(screens[0]), later = StoneAt(screens[1]);
+    ASSERT_TRUE(early && later) << screens[0] << screens[1] << err;
+    EXPECT_GT(later->first, early->first) << "closer to the monster";
+    EXPECT_LT(later->first, 44.0f) << "short of it";
+    EXPECT_GT(later->second, early->second + 1.0f) << "rising on its arc";
+    EXPECT_FALSE(StoneAt(screens[2])) << "landed\n" << screens[2];
+    const bool hit = std::any_of(fight->releases.begin(), fight->releases.end(), [](const auto& r) {
+        return r.skillId == 1907 &&
+               std::find(r.targets.begin(), r.targets.end(), peers::WorldSession::kMonster.fighterId) != r.targets.end();
+    });
+    EXPECT_TRUE(hit) << err;
+}
+
 }  // namespace

@@ -43,6 +43,9 @@ TEST_F(CameraEffects, MirrorRippleAndDepthOfFieldInTheRunningClient) {
     const int first = MirrorRenders(screens[0]);
     ASSERT_GT(first, 0) << screens[0] << err;
     EXPECT_EQ(MirrorRenders(screens[1]) - first, 10) << "ten frames later\n" << screens[1];
+    // The pond's own material draws what the mirror renders.
+    EXPECT_TRUE(std::regex_search(screens[1], std::regex("mirror Pond texture renders [0-9]+ on pond_mirror")))
+        << screens[1];
     EXPECT_FALSE(Has(screens[0], "water ripple")) << screens[0];
     EXPECT_FALSE(Has(screens[0], "depth of field")) << screens[0];
 

@@ -36,6 +36,9 @@ TEST_F(ProjectedShadow, TheMapsShadowRendersEverySecondFrame) {
     const int first = Renders(screens[0]), later = Renders(screens[1]);
     ASSERT_GT(first, 0) << screens[0] << err;
     EXPECT_EQ(later - first, 5) << "ten frames later\n" << screens[1];
+    // The projector's material projects the shadow texture onto the ground.
+    EXPECT_TRUE(std::regex_search(screens[1], std::regex("projected shadow SpawnShadow texture renders [0-9]+ on proj_shadow")))
+        << screens[1];
 }
 
 }  // namespace

@@ -71,6 +71,28 @@ TEST_F(EntityManagerTest, OneCounterFromOneAcrossGroupsAndRefusedSpawns) {
     EXPECT_EQ(EntityManager::EntityUID, 4);
 }
 
+// A scene model spawned without a scene-model record (none, or one of another class) is kept,
+// waiting without a record, under its GUID until its owner destroys it.
+TEST_F(EntityManagerTest, ASceneModelWithoutItsRecordWaitsForItsOwnersDestroy) {
+    SceneModelEntityManager* group = manager->GetSceneModelEntityManager();
+    ASSERT_NE(group, nullptr);
+    const std::pair<const char*, EntityData> cases[] = {
+        {"none", nullptr},
+        {"another class", std::make_shared<TextureData>()},
+    };
+    for (const auto& [what, data] : cases) {
+        const int guid = group->SpawnEntity(data);
+        Frames(2);
+        auto waiting = std::dynamic_pointer_cast<RecordEntity<SceneModelData>>(
+            manager->GetEntity(eEntityType::SceneModel, guid));
+        ASSERT_TRUE(waiting) << what;
+        EXPECT_EQ(waiting->EntityState(), eEntityState::Wait) << what;
+        EXPECT_EQ(waiting->record, nullptr) << what;
+        manager->DestroySceneModel(guid);
+        EXPECT_EQ(manager->GetEntity(eEntityType::SceneModel, guid), nullptr) << what;
+    }
+}
+
 TEST_F(EntityManagerTest, GroupsInInitOrderUnderTheirTypes) {
     EXPECT_NE(manager->GetParticleEntityManager(), nullptr);
     EXPECT_NE(manager->GetModelEntityManager(), nullptr);

@@ -5,10 +5,17 @@
 
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "EntityTestKit.h"
 #include "common/FrameTimerHeap.h"
 #include "common/TimerManager.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/ModelEntityManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "world/entity/AnimatorStateHelp.h"
@@ -356,6 +363,43 @@ TEST_F(StateTableTest, ReenteringRestartsTimersAndAStateAskedWithoutAnimatorCome
     EXPECT_FALSE(bare->sg->GoToState("sit", EmptyCommonStateParams::Allocate()));
     EXPECT_EQ(bare->sg->preEnterStateName, "");
     EXPECT_EQ(bare->sg->CurrentStateName(), "");
+}
+
+// A gown with its own animator follows the sit: its integer "Action" plays the chair sit 501
+// while the body sits (with the wearer's idle type) and goes back to 88 when the body stands.
+TEST_F(StateTableTest, AGownWithItsOwnAnimatorSitsAndStandsWithTheBody) {
+    Rows("40,gown01,,addon_qunzi,,0\n");
+    EntityAssetLoader::AddTemplate("character", "gown01", Simple("gown01"));
+    auto* rp = Make<Notified>(eObjectType::RemoteCharacter, "rp");
+    ASSERT_TRUE(rp->characterGene);
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("holder");
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = 40;
+    data->EntityShowType = eEntityModelShowType::UseParent;
+    data->Parent = holder->transform();
+    rp->characterGene->modelEntityDict[eModelPositionType::Gown] = manager->SpawnModel(data);
+    Frames(3);
+    engine::Ref<engine::GameObject> gown =
+        rp->characterGene->GetModelByModelPositionType(eModelPositionType::Gown);
+    ASSERT_TRUE(gown);
+    std::string error;
+    auto controller = engine::RuntimeAnimatorController::FromJson("Gown", nlohmann::json::parse(R"({
+      "parameters": [{"name": "Action", "type": "int", "default": -1}, {"name": "IdleType", "type": "float"}],
+      "layers": [{"name": "Base Layer", "defaultState": "ready",
+        "states": [{"name": "ready", "tag": "ready", "length": 1, "loop": true}]}]})"),
+                                                                   error);
+    ASSERT_TRUE(controller) << error;
+    engine::Ref<engine::GameObject> skirt = engine::GameObject::Create("skirt", gown->transform());
+    engine::Ref<engine::Animator> anim = skirt->AddComponent<engine::Animator>();
+    anim->SetRuntimeAnimatorController(controller);
+    Frames(1);
+    engine::LogCapture log;
+    ASSERT_TRUE(rp->sg->GoToState("sit", EmptyCommonStateParams::Allocate()));
+    EXPECT_EQ(anim->GetInteger("Action"), 501) << "the skirt sits with the body";
+    EXPECT_FLOAT_EQ(anim->GetFloat("IdleType"), rp->Sex() != 0 ? 2.0f : 0.0f);
+    ASSERT_TRUE(rp->sg->GoToState("idle", EmptyCommonStateParams::Allocate()));
+    EXPECT_EQ(anim->GetInteger("Action"), 88) << "and stands with it";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << "no parameter refused";
 }
 
 TEST_F(StateTableTest, AReleasedAttackRecordKeepsItsMoveTargetUntilTheNextAllocate) {

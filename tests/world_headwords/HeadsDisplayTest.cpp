@@ -3,6 +3,7 @@
 // timed marks, the anger mark and the mini map's scales and icon pools.
 #include <gtest/gtest.h>
 
+#include "../common/GameLogFile.h"
 #include "protocol/proto/player.pb.h"
 
 #include "ui/PadDataManager.h"
@@ -101,39 +102,7 @@ std::shared_ptr<const engine::Template> PanelTemplate() {
     return nullptr;
 }
 
-// The game log's file, written into a folder of this test's own while it lives.
-class GameLog {
-public:
-    GameLog()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("corv_headlog_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          prev_(engine::paths::DataFolder()) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Tavik::Util::LoggerHelper::Flush();
-        engine::paths::SetDataFolder(dir_);
-        Tavik::Util::LoggerHelper::Newm_logWriter();
-    }
-    ~GameLog() {
-        Tavik::Util::LoggerHelper::Flush();
-        engine::paths::SetDataFolder(prev_);
-        Tavik::Util::LoggerHelper::Newm_logWriter();
-        std::filesystem::remove_all(dir_);
-    }
-    std::string Text() const {
-        Tavik::Util::LoggerHelper::Flush();
-        std::string text;
-        std::error_code ec;
-        for (const auto& f : std::filesystem::directory_iterator(dir_ / "log", ec)) {
-            std::ifstream in(f.path(), std::ios::binary);
-            text.append(std::istreambuf_iterator<char>(in), {});
-        }
-        return text;
-    }
-
-private:
-    std::filesystem::path dir_, prev_;
-};
+using GameLog = test_support::GameLogFile;
 
 class HeadsDisplayTest : public ::testing::Test {
 protected:

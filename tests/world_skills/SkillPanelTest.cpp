@@ -9,6 +9,7 @@
 
 #include "../ui/UiTestFixture.h"
 #include "../world_scene/TableRows.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
 #include "core/data/GameConst.h"
@@ -43,9 +44,11 @@
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/panels/ToolAttriTip.h"
 #include "features/shop/panels/ToolBuyGold.h"
+#include "items/BagConst.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "ui/widgets/UiSceneManagerBase.h"
 #include "world/skills/FlySkillInfo.h"
 #include "world/skills/ToolOpenNewSkill.h"
@@ -305,6 +308,29 @@ TEST_F(SkillPanel, CostCellsLayOutByTheirNumber) {
             EXPECT_EQ(up.CostItems[i]->IsLock, i >= n) << n << " costs, cell " << i;
         }
     }
+}
+
+// A cost cell shows its item as every item cell does: framed, with the quality ring of the
+// item's quality over the icon; a spare cell of the vertical layout shows the locked look.
+TEST_F(SkillPanel, CostCellsShowTheirItemsQualityFrame) {
+    scene_test::Store("ItemContainer", T_base_item::Desc(),
+                      {{{"ITEM_ID", 7001}, {"QUALITY", 3}}, {{"ITEM_ID", 7002}, {"QUALITY", 5}}, {{"ITEM_ID", 7003}}});
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    UpSkillControl& up = *pad->ShowSkillControl->UpSkill;
+    SkillCostItems items = Items({{7001, 1}, {7002, 1}, {7003, 1}});
+    up.SetItemArray(true, items.get());
+    const std::string quals[] = {BagConst::QualSpriteName(3), BagConst::QualSpriteName(5), ""};
+    for (size_t i = 0; i < 3; ++i) {
+        GuiBagItem& cell = *up.CostItems[i];
+        ASSERT_TRUE(cell.QualSprite && cell.BgSprite) << "cell " << i;
+        EXPECT_EQ(cell.QualSprite->gameObject()->activeSelf(), !quals[i].empty()) << "cell " << i;
+        if (!quals[i].empty()) EXPECT_EQ(cell.QualSprite->spriteName(), quals[i]) << "cell " << i;
+    }
+    SkillCostItems one = Items({{7001, 1}});
+    up.SetItemArray(false, one.get());
+    EXPECT_TRUE(up.CostItems[2]->IsLock);
+    EXPECT_FALSE(up.CostItems[2]->QualSprite->gameObject()->activeSelf()) << "a spare cell shows no quality";
 }
 
 TEST_F(SkillPanel, ALackingMallItemOpensTheQuickBuyAndShortMoneyTheBuyGoldTool) {
@@ -620,6 +646,49 @@ TEST_F(SkillPanel, TheTalentTabSelectsTheFirstTalentAndSurvivesAShortOpenLevelLi
     sent.clear();
     page.OnClickAdd();
     EXPECT_TRUE(sent.empty());
+}
+
+// The talent reset goes out at once only when it costs nothing; a paid reset waits for the
+// player's yes in its dialog, and without a tip manager to ask it nothing is sent.
+TEST_F(SkillPanel, APaidTalentResetIsOnlySentFromItsConfirmation) {
+    struct Case {
+        const char* what;
+        bool costRow, tips;
+        std::vector<std::string> sentAtOnce;
+        bool dialog;
+    };
+    const Case cases[] = {
+        {"no cost row: sent at once", false, true, {"C_BD_SKILL_RESET"}, false},
+        {"a cost row: the dialog asks first", true, true, {}, true},
+        {"a cost row and no tip manager: nothing sent", true, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        scene_test::Store("CommonConstantExtContainer", T_base_common_constant_ext::Desc(),
+                          {{{"KEY", c.costRow ? 51 : 52}, {"VALUE", "7001,2"}}});
+        if (c.tips && !tipsGo) Tips();
+        if (!c.tips && tipsGo) {
+            engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
+            UIToolTipManager::SetInstance(nullptr);
+        }
+        Pad_NewSkill* pad = Open();
+        ASSERT_NE(pad, nullptr);
+        rt.Frames(2);
+        pad->SetCurrentToggle(4);
+        ASSERT_TRUE(pad->TalentSkill);
+        sent.clear();
+        engine::LogCapture log;
+        pad->TalentSkill->OnClickReStart();
+        EXPECT_EQ(sent, c.sentAtOnce) << c.what;
+        if (c.tips) {
+            UIToolTipManager* tips = UIToolTipManager::Instance();
+            ASSERT_TRUE(tips && tips->ToolDialogTip) << c.what;
+            EXPECT_EQ(tips->ToolDialogTip->gameObject()->activeSelf(), c.dialog) << c.what;
+            tips->ToolDialogTip->Show(false);
+        } else {
+            EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no tip manager for the reset's confirmation"))
+                << c.what;
+        }
+    }
 }
 
 TEST_F(SkillPanel, AnEntryShowsTheLastRequirementOrItsFlyLevelAndOnTheEquipTabItsAddButton) {

@@ -7,5 +7,5 @@
 float Const::NpcRemoveSqrDistance() {
     CORV_HOTFIX_HOOK(float, "__Const__get_NpcRemoveSqrDistance_Single__Delegate", nullptr);
     const ::GameConst* c = GameServices::GameConst;
-    return c ? static_cast<float>(c->NpcRemoveDistance()) : 0.0f;
+    return static_cast<float>(c ? c->NpcRemoveDistance() : ::GameConst::kNpcRemoveDistanceAtCreation);
 }

@@ -9,8 +9,8 @@ class Const {
 public:
     Const() = delete;
 
-    // The game constants' "npcremovedistance" itself (the distance, not its square); 0 before
-    // the game manager has made its constants.
+    // The game constants' "npcremovedistance" itself (the distance, not its square); its value at
+    // creation (15) before the game manager has made its constants.
     static float NpcRemoveSqrDistance();
 
     static constexpr int32_t MaxAttributeTypeNum = 150;

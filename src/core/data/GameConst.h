@@ -150,6 +150,8 @@ public:
         CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_OpenRideSkillStar_Int32__Delegate", this);
         return openRideSkillStar_;
     }
+    // "npcremovedistance" until the general config is read.
+    static constexpr int32_t kNpcRemoveDistanceAtCreation = 15;
     int32_t NpcRemoveDistance() const {
         CORV_HOTFIX_HOOK(int32_t, "__GameConst__get_NpcRemoveDistance_Int32__Delegate", this);
         return npcRemoveDistance_;
@@ -548,7 +550,7 @@ private:
     int32_t openRideWashLevel_ = 0;
     int32_t openRideSkilllevel_ = 0;
     int32_t openRideSkillStar_ = 0;
-    int32_t npcRemoveDistance_ = 15;
+    int32_t npcRemoveDistance_ = kNpcRemoveDistanceAtCreation;
     int32_t bedRemoveDistance_ = 0;
     int32_t fishBenchID_ = 0;
     std::string targetSelectEffectName_;

@@ -73,6 +73,7 @@
 #include "world/effects/shader/UIEffectLinks.h"
 #include "world/effects/shader/WorldShaderLinks.h"
 #include "world/effects/timeline/TimelineLinks.h"
+#include "world/entity/EntityAssetLoader.h"
 #include "world/entity/OtherEntityGroups.h"
 #include "world/entity/controller/WorldObjectDump.h"
 #include "world/entity/controller/WorldObjectLinks.h"
@@ -133,6 +134,7 @@ void StartupServices::Install() {
     InstallWorldShaderLinks();
     InstallGameLinks();
     DynamicUIEntityManager::LinkDynamicUILoads();
+    EntityAssetLoader::InstallSharedAssets();
     InstallResourceLinks();
     InstallResPanelLinks();
     InstallHFLinks();

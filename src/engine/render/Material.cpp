@@ -171,6 +171,14 @@ std::shared_ptr<Material> Material::FromJson(std::string assetName, const nlohma
             }
         }
     }
+    // Texture slots the material has, empty until the program hands it a texture.
+    if (auto it = doc.find("textures"); it != doc.end()) {
+        if (!it->is_object()) return fail("\"textures\" must be an object");
+        for (auto& [k, v] : it->items()) {
+            if (!v.is_null()) return fail("texture \"" + k + "\" must be null (an empty slot)");
+            m->SetTexture(k, nullptr);
+        }
+    }
     if (auto it = doc.find("keywords"); it != doc.end()) {
         if (!it->is_array()) return fail("\"keywords\" must be a list");
         for (auto& k : *it) {

@@ -101,7 +101,8 @@ public:
 
     // A material description: {"name": "skin", "shader": "MainRole", "renderQueue": 2000,
     //   "floats": {"_Outline": 0.2}, "colors": {"_Color": [1, 1, 1, 1]},
-    //   "vectors": {"_Dir": [0, 1, 0, 0]}, "keywords": ["GLOW"]}; null with error when malformed.
+    //   "vectors": {"_Dir": [0, 1, 0, 0]}, "textures": {"_ShadowTex": null}, "keywords": ["GLOW"]};
+    //   null with error when malformed.
     static std::shared_ptr<Material> FromJson(std::string assetName, const nlohmann::json& doc, std::string& error);
 
 private:

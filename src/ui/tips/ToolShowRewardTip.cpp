@@ -216,9 +216,11 @@ void ToolShowRewardTip::ShowRewardTipBox() {
 
 void ToolShowRewardTip::Update() {
     CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__Update_Void__Delegate", this);
-    // A panel the player opened after the reward showed lies over it: the notice gives way (as
-    // its own close does) rather than take the taps meant for that panel. A reward raised by the
-    // panel on top keeps showing over it.
+    // A panel the player opened after the reward showed: the tips layer draws above every panel,
+    // so the notice would sit over the middle of that panel for up to 8 s and its countdown line
+    // would take the taps meant for the panel there. It gives way as its own close does; the
+    // gathered list it drops only shows what is already in the bag. A reward raised by the panel
+    // on top keeps showing over it.
     if (PadBase::FocusPad && PadBase::FocusPad != shownOver_ && PadBase::FocusPad->gameObject() &&
         PadBase::FocusPad->gameObject()->activeInHierarchy())
         return Close();

@@ -24,7 +24,10 @@
 
 CORV_TYPE(CustomPopupList, engine::Behaviour, engine::Field("position", &CustomPopupList::position),
           engine::Field("isAnimated", &CustomPopupList::isAnimated),
-          engine::Field("animSpeed", &CustomPopupList::animSpeed), engine::Field("padding", &CustomPopupList::padding),
+          engine::Field("animSpeed", &CustomPopupList::animSpeed), engine::Field("mPanel", &CustomPopupList::mPanel),
+          engine::Field("mChild", &CustomPopupList::mChild),
+          engine::Field("mChildTransform", &CustomPopupList::mChildTransform),
+          engine::Field("padding", &CustomPopupList::padding),
           engine::Field("everyItemPadding", &CustomPopupList::everyItemPadding),
           engine::Field("items", &CustomPopupList::items), engine::Field("onceBackground", &CustomPopupList::onceBackground),
           engine::Field("backgroundSpriteName", &CustomPopupList::backgroundSpriteName),
@@ -34,6 +37,7 @@ CORV_TYPE(CustomPopupList, engine::Behaviour, engine::Field("position", &CustomP
           engine::Field("useGradient", &CustomPopupList::useGradient),
           engine::Field("itemsColorTop", &CustomPopupList::itemsColorTop),
           engine::Field("itemsColorBottom", &CustomPopupList::itemsColorBottom),
+          engine::Field("mBgBorder", &CustomPopupList::mBgBorder),
           engine::Field("autoDestroy", &CustomPopupList::autoDestroy), engine::Field("hide", &CustomPopupList::hide),
           engine::Field("depth", &CustomPopupList::depth), engine::Method("Show", &CustomPopupList::Show),
           engine::Method("Close", &CustomPopupList::Close));

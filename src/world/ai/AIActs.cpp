@@ -395,7 +395,8 @@ void AIActKillMon::_onSubActFinish(BaseAI* lastAI) {
         _updateSubActTm = Now() + 3000;
     } else {
         const bool kill = dynamic_cast<AIActKillTarget*>(lastAI) != nullptr;
-        _updateSubActTm = int32_t(float(Now()) + 100 + (kill ? keepTime : 0));
+        // In double: a float loses the timer's last milliseconds after some 4.6 hours.
+        _updateSubActTm = int32_t(double(Now()) + 100.0 + (kill ? double(keepTime) : 0.0));
     }
     if (refreshPosOnFinish) _fixedGPos = WholeGround(Major());
 }

@@ -74,8 +74,10 @@ void Write(engine::DumpWriter& w) {
     for (const auto& flight : engine::FindObjectsOfType<MagicProjectileFlightBase>()) {
         if (!flight || !flight->cacheMoveTrans || !flight->settings) continue;
         const engine::Vector3 p = flight->cacheMoveTrans->position();
+        // A ballistic flight also gives its height: its arc is what tells it from a homing one.
+        const bool arcs = dynamic_cast<const MagicRealProjectileCollisionBehavior*>(flight.get()) != nullptr;
         w.Line("projectile " + flight->settings->gameObject()->name() + " at " + engine::DumpWriter::Num(p.x) + "," +
-               engine::DumpWriter::Num(p.z));
+               engine::DumpWriter::Num(p.z) + (arcs ? " height " + engine::DumpWriter::Num(p.y) : std::string()));
     }
 }
 

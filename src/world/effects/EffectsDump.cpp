@@ -61,6 +61,9 @@ void Write(DumpWriter& w) {
         std::string line = "projected shadow " + s->gameObject()->name();
         line += s->shadowTex ? " texture" : " no texture";
         if (s->curCam) line += " renders " + std::to_string(s->curCam->renderCount());
+        // The material that projects it onto the ground, when it holds the texture.
+        if (s->pj && s->pj->material && s->shadowTex && s->pj->material->GetRenderTexture("_ShadowTex") == s->shadowTex)
+            line += " on " + s->pj->material->name();
         w.Line(line);
     }
     // Ground warnings are the effects that grow in over their life: where, how large, how far grown.
@@ -85,6 +88,9 @@ void Write(DumpWriter& w) {
         std::string line = "mirror " + r->gameObject()->name();
         line += r->tempRenderTex ? " texture" : " no texture";
         if (r->RefCamera) line += " renders " + std::to_string(r->RefCamera->renderCount());
+        // The surface's material that draws it, once it holds the texture.
+        if (r->RefMat && r->tempRenderTex && r->RefMat->GetRenderTexture("_RefTexture") == r->tempRenderTex)
+            line += " on " + r->RefMat->name();
         w.Line(line);
     }
 }

@@ -244,8 +244,11 @@ void PJShadow::RenderObjects() {
     CORV_HOTFIX_HOOK(void, "__PJShadow__RenderObjects_Void__Delegate", this);
     if (isRendering) return;
     isRendering = true;
+    // Cleared on every path: a render that throws must not stop every shadow for good.
+    struct Clear {
+        ~Clear() { isRendering = false; }
+    } clear;
     if (pj && blur && RenderCamera && curCam) curCam->Render();
-    isRendering = false;
 }
 
 void PJShadow::Clear() {

@@ -246,6 +246,26 @@ std::shared_ptr<EntityAssetLoad> EntityAssetLoader::Load(const std::string& fold
     return out;
 }
 
+namespace {
+engine::AssetResolver& OuterOfShared() {
+    static engine::AssetResolver outer;
+    return outer;
+}
+std::shared_ptr<void> ResolveShared(std::string_view kind, std::string_view path, std::type_index wanted) {
+    if (std::shared_ptr<void> a = ResolveSharedAsset(kind, path, wanted)) return a;
+    const engine::AssetResolver& outer = OuterOfShared();
+    return outer ? outer(kind, path, wanted) : std::shared_ptr<void>();
+}
+}  // namespace
+
+void EntityAssetLoader::InstallSharedAssets() {
+    CORV_HOTFIX_HOOK(void, "__EntityAssetLoader__InstallSharedAssets_Void__Delegate", nullptr);
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    OuterOfShared() = engine::SetAssetResolver(&ResolveShared);
+}
+
 void EntityAssetLoader::AddTemplate(const std::string& folder, const std::string& name,
                                     std::shared_ptr<const engine::Template> t) {
     CORV_HOTFIX_HOOK(void, "__EntityAssetLoader__AddTemplate_String_String_Object_Void__Delegate", nullptr, folder,

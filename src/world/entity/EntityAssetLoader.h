@@ -37,4 +37,7 @@ public:
     static void AddTemplate(const std::string& folder, const std::string& name, std::shared_ptr<const engine::Template> t);
     // Forgets the parsed templates (tests, a resource update).
     static void ClearTemplates();
+    // Every template (scenes and effects too) takes the controllers and materials it names from
+    // the same shared assets as the models, ahead of the resolver installed before.
+    static void InstallSharedAssets();
 };

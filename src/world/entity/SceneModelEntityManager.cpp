@@ -13,13 +13,12 @@
 int SceneModelEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
     CORV_HOTFIX_HOOK(int, "__SceneModelEntityManager__SpwanEntityInternal_Int32_EntityDataBase_Int32__Delegate", this,
                      GUID, data);
-    auto record = std::dynamic_pointer_cast<SceneModelData>(data);
-    if (!record) {
-        engine::LogError("SceneModelEntityManager: spawn record of another class refused");
-        return GUID;
-    }
+    // A record of another class counts as none: the entity waits, loading nothing, for its
+    // owner's destroy.
+    if (data && !std::dynamic_pointer_cast<SceneModelData>(data))
+        engine::LogWarning("SceneModelEntityManager: spawn record of another class taken as none");
     auto entity = std::make_shared<RecordEntity<SceneModelData>>(GUID);
-    entity->Init(record);
+    entity->Init(data);
     AddEntity(GUID, entity);
     engine::SharedRoutineRunner().StartCoroutine(SpawnSceneModel(this, life_, GUID, entity));
     return GUID;

@@ -97,7 +97,8 @@ void SQuitMapHandler::DoAct4() {
     PostUi(kAppExpandQuit, true);
     PostUi(kSetLoginGiftShowQuit, true);
     PostUi(kShowUpAppObj, true);
-    PostUi(kSetLeftAllInfo, true, 0);
+    // One bool, as the enter-map restore posts it (the main screen also takes a position form).
+    PostUi<bool>(uint16_t(kSetLeftAllInfo), true);
     PostUi(kHideAllexceptBase, true);
     PostUi(kSetPlayerCamera, false);
 }

@@ -3,7 +3,11 @@
 #include "engine/Clock.h"
 #include "hotfix/Hook.h"
 
-AutoCullingManager::AutoCullingManager() { toremove.reserve(30); }
+// Room for a usual map's worth, so passes allocate nothing while the tables stay within it.
+AutoCullingManager::AutoCullingManager() {
+    toremove.reserve(30);
+    waitingSpawnController.Reserve(30);
+}
 
 void AutoCullingManager::Update() {
     CORV_HOTFIX_HOOK(void, "__AutoCullingManager__Update_Void__Delegate", this);

@@ -582,7 +582,9 @@ struct Table {
             a->PlayActionById(501);
             if (engine::Animator* g = GownAnimator(bc)) {
                 g->SetFloat("IdleType", female ? 2.0f : 0.0f);
-                g->SetFloat("Action", 501);
+                // The gown's controller has the body's integer "Action" (the check and the exit
+                // set it so): a float would be refused and the skirt would not sit.
+                g->SetInteger("Action", 501);
             }
         };
         Sit->OnExit = [](BaseController* bc) {

@@ -443,8 +443,11 @@ void TalentSkillControl::OnClickReStart() {
     const auto* table = LoadConfigManager::CommonConstantExtContainer;
     const T_base_common_constant_ext* row = table ? table->Dic.Get(kResetCostRow) : nullptr;
     UIToolTipManager* tips = UIToolTipManager::Instance();
-    if (!row || !tips) {
+    if (!row) {
         CServicesSkill::SendSkillReset(SkillConst::NEW_TYPE_TALENT);
+    } else if (!tips) {
+        // A reset that costs items is only ever sent from its confirmation.
+        engine::LogError("TalentSkillControl: no tip manager for the reset's confirmation; nothing sent");
     } else {
         const std::string firstId = row->VALUE.substr(0, row->VALUE.find(','));
         const std::string item = Text("ItemName", firstId);
