@@ -1215,9 +1215,6 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         // tapped once (what a row opens: its menu, its details) before the next tab or button.
         std::vector<std::string> rowQueue;
         std::set<std::string> rowsSeen;
-        // The rows the last listing showed: a row queued earlier that a later tap put away (its
-        // group folded, its page left) is not where a finger meets it, so it is not tapped.
-        std::set<std::string> rowsNow;
         int rowTaps = 0;
         // The tab whose page the taps are on (a panel a tap closed opens again on it).
         std::string lastTab;
@@ -1227,11 +1224,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             client.NextScreen();
             std::istringstream lines(e2e::ReadFile(errFile).substr(from));
             const std::string head = "row: UI Root/" + panel + "/";
-            rowsNow.clear();
             for (std::string line; std::getline(lines, line);)
                 if (const size_t at = line.find(head); at != std::string::npos) {
                     const std::string row = line.substr(at + head.size());
-                    rowsNow.insert(row);
                     if (!Untapped(row, "") && rowsSeen.insert(row).second) rowQueue.push_back(row);
                 }
         };
@@ -1240,7 +1235,6 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             const std::set<std::string> shown = NodePaths(part);
             const Tappable* next = nullptr;
             std::string nextPath;
-            while (!rowQueue.empty() && !rowsNow.count(rowQueue.front())) rowQueue.erase(rowQueue.begin());
             if (!rowQueue.empty() && rowTaps < kMaxRowTaps) {
                 nextPath = rowQueue.front();
                 rowQueue.erase(rowQueue.begin());
