@@ -196,14 +196,19 @@ TEST_F(PvpMapEntry, TheThreeVersusThreePageOpensTheWarBandListAndCreatesABand) {
     EXPECT_NE(created.find("勇者"), std::string::npos) << "the creation carries the typed name";
 
     const std::vector<std::string> dumps = e2e::Screens(out);
-    ASSERT_GE(dumps.size(), 2u) << out;
-    // The band list of the panel under the 3v3 page holds the stand-in's three bands.
+    ASSERT_GE(dumps.size(), 3u) << out;
+    // The band list of the panel under the 3v3 page holds the stand-in's three bands: two within
+    // its clip, the third once a finger drags the list up (the first then scrolled away).
     const std::string panel = e2e::Node(dumps[0], "WarbandPanle");
-    for (const char* band : {"雷霆", "风暴", "满员"}) EXPECT_NE(panel.find(band), std::string::npos) << band << panel;
+    for (const char* band : {"雷霆", "风暴"}) EXPECT_NE(panel.find(band), std::string::npos) << band << panel;
+    EXPECT_EQ(panel.find("满员"), std::string::npos) << "the third band lies below the clip\n" << panel;
+    const std::string dragged = e2e::Node(dumps[1], "WarbandPanle");
+    EXPECT_NE(dragged.find("满员"), std::string::npos) << dragged;
+    EXPECT_EQ(dragged.find("雷霆"), std::string::npos) << "the first band is scrolled away\n" << dragged;
     // The created band is the player's own: the panel's own-band card names it and the 3v3 page's
     // member slots redraw with the player in the first.
-    EXPECT_NE(e2e::Node(dumps[1], "MyWarbandInfoObj").find("勇者"), std::string::npos) << dumps[1];
-    EXPECT_NE(e2e::Node(dumps[1], "PosGo").find("\"我\""), std::string::npos) << dumps[1];
+    EXPECT_NE(e2e::Node(dumps[2], "MyWarbandInfoObj").find("勇者"), std::string::npos) << dumps[2];
+    EXPECT_NE(e2e::Node(dumps[2], "PosGo").find("\"我\""), std::string::npos) << dumps[2];
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos &&
@@ -227,12 +232,14 @@ TEST_F(PvpMapEntry, AFreeSlotOpensTheBandListAndAnApplicationShowsItsStamp) {
     EXPECT_NE(wire.find("00 00 00 07 00 00 19 0C 08 F5 03 ", list), std::string::npos);
 
     const std::vector<std::string> dumps = e2e::Screens(out);
-    ASSERT_GE(dumps.size(), 2u) << out;
+    ASSERT_GE(dumps.size(), 3u) << out;
     const std::string panel = e2e::Node(dumps[0], "BandList");
-    for (const char* band : {"雷霆", "风暴", "满员"}) EXPECT_NE(panel.find(band), std::string::npos) << band << panel;
+    for (const char* band : {"雷霆", "风暴"}) EXPECT_NE(panel.find(band), std::string::npos) << band << panel;
     EXPECT_EQ(panel.find("isapplied"), std::string::npos) << "no stamp before applying";
     EXPECT_NE(e2e::Node(dumps[1], "BandList").find("isapplied"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("申请已发送，请等待队长同意"), std::string::npos);
+    // The third band comes into the list's clip under a finger's drag.
+    EXPECT_NE(e2e::Node(dumps[2], "BandList").find("满员"), std::string::npos) << dumps[2];
 }
 
 // 21:30 on the same day: inside the cross-server boss activity's hours (21:00-22:00).
