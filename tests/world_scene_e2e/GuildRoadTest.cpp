@@ -37,11 +37,14 @@ TEST_F(GuildRoad, DropCellsAndTheTripToTheGuildMap) {
     auto has = [&](size_t i, const std::string& text) { return screens[i].find(text) != std::string::npos; };
 
     // The large map panel on map 1: its drop list ("1,1001,1;1,1002,1") fills the first two of
-    // its cells with the items' icons; the other cells stay empty.
+    // its cells with the items' icons; the other cells show their empty frame.
     EXPECT_TRUE(has(0, "mapPanel/")) << screens[0];
-    EXPECT_TRUE(has(0, "item_0/\n          Icon/\n            - sprite \"icon_1001\"")) << screens[0];
-    EXPECT_TRUE(has(0, "item_1/\n          Icon/\n            - sprite \"icon_1002\"")) << screens[0];
-    EXPECT_FALSE(has(0, "item_2/")) << "an empty cell shows nothing\n" << screens[0];
+    const std::string cells = e2e::Node(screens[0], "ItemCont");
+    EXPECT_NE(e2e::Node(cells, "item_0").find("sprite \"icon_1001\""), std::string::npos) << cells;
+    EXPECT_NE(e2e::Node(cells, "item_1").find("sprite \"icon_1002\""), std::string::npos) << cells;
+    const std::string empty = e2e::Node(cells, "item_2");
+    EXPECT_NE(empty.find("sprite \"物品框\""), std::string::npos) << cells;
+    EXPECT_EQ(empty.find("Icon/"), std::string::npos) << "an empty cell shows no icon\n" << cells;
 
     // The back-to-guild button closes the panels and starts the main screen's travel bar.
     EXPECT_TRUE(has(1, "LoadObj/\n        LoadSprite/\n          - sprite \"load\" fill=")) << screens[1];
