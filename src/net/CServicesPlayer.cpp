@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/holy_equip.pb.h"
@@ -293,3 +295,12 @@ void CServicesPlayer::SendBuyMoney(int32_t type) {
     msg.set_type(type);
     Send(msg);
 }
+
+namespace {
+// The beast-training level-up has no screen in the client: the downloaded scripts send it, through
+// the static-call door of a type of the senders' name.
+class CServicesPlayerDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesPlayerDoor, engine::Object, "CServicesPlayer",
+                engine::StaticMethod("SendXunShouUpLevel", &CServicesPlayer::SendXunShouUpLevel));

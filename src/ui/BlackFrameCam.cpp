@@ -5,7 +5,8 @@
 #include "engine/render/Camera.h"
 #include "hotfix/Hook.h"
 
-CORV_TYPE(BlackFrameCam, engine::Behaviour);
+// The scripts fit a camera to the black frame (a camera handle, or an object that has one).
+CORV_TYPE(BlackFrameCam, engine::Behaviour, engine::StaticMethod("FitCamera", &BlackFrameCam::FitCamera));
 
 void BlackFrameCam::Awake() { CORV_HOTFIX_HOOK(void, "__BlackFrameCam__Awake_Void__Delegate", this); }
 

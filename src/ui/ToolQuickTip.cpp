@@ -5,9 +5,13 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "uikit/UILabel.h"
 
-CORV_TYPE(ToolQuickTip, engine::Behaviour, engine::Field("lab", &ToolQuickTip::lab));
+// The scripts show the message and drive its rise, one step a frame: they name the tip by its object.
+CORV_TYPE(ToolQuickTip, engine::Behaviour, engine::Field("lab", &ToolQuickTip::lab),
+          engine::StaticMethod("Show", &ILH::OnObject<ToolQuickTip, &ToolQuickTip::Show, std::string, float>),
+          engine::StaticMethod("UpdateState", &ILH::OnObject<ToolQuickTip, &ToolQuickTip::UpdateState>));
 
 void ToolQuickTip::Show(const std::string& msg, float time) {
     CORV_HOTFIX_HOOK(void, "__ToolQuickTip__Show_String_Single_Void__Delegate", this, msg, time);

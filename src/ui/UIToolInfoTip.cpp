@@ -3,10 +3,19 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "uikit/UILabel.h"
 
+namespace {
+using ShowText = void (UIToolInfoTip::*)(const std::string&, const std::string&);
+using ShowFlag = void (UIToolInfoTip::*)(bool);
+}  // namespace
+
+// The scripts show and hide the box: they name it by its object.
 CORV_TYPE(UIToolInfoTip, engine::Behaviour, engine::Field("labTitle", &UIToolInfoTip::labTitle),
-          engine::Field("labExplane", &UIToolInfoTip::labExplane));
+          engine::Field("labExplane", &UIToolInfoTip::labExplane),
+          engine::StaticMethod("Show", &ILH::OnObject<UIToolInfoTip, ShowText(&UIToolInfoTip::Show), std::string, std::string>),
+          engine::StaticMethod("Show", &ILH::OnObject<UIToolInfoTip, ShowFlag(&UIToolInfoTip::Show), bool>));
 
 void UIToolInfoTip::Show(const std::string& title, const std::string& info) {
     CORV_HOTFIX_HOOK(void, "__UIToolInfoTip__Show_String_String_Void__Delegate", this, title, info);

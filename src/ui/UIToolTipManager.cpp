@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_title.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Clock.h"
 #include "engine/Paths.h"
@@ -41,6 +43,24 @@
 #include "uikit/UIRoot.h"
 #include "uikit/UISprite.h"
 #include "uikit/UISpriteAnimation.h"
+
+namespace {
+// Only the scripts announce a new title; they name it by its id in the title table.
+void ScriptShowGetTitleTips(bool isShow, int titleId, std::function<void()> DoneAct) {
+    UIToolTipManager* m = UIToolTipManager::Instance();
+    if (!m) {
+        engine::LogWarning("UIToolTipManager: no tip manager for ShowGetTitleTips");
+        return;
+    }
+    const T_base_title* title = nullptr;
+    if (isShow) {
+        const auto* table = LoadConfigManager::TitleContainer;
+        title = table ? table->dict.Get(titleId) : nullptr;
+        if (!title) engine::LogErrorF("ShowGetTitleTips: no title {} in the title table", titleId);
+    }
+    m->ShowGetTitleTips(isShow, title, std::move(DoneAct));
+}
+}  // namespace
 
 using M = UIToolTipManager;
 CORV_TYPE(UIToolTipManager, PadBase, engine::Field("ToolBossAttention", &M::ToolBossAttention),
@@ -88,7 +108,8 @@ CORV_TYPE(UIToolTipManager, PadBase, engine::Field("ToolBossAttention", &M::Tool
           engine::Field("InstancePetTip", &M::InstancePetTip), engine::Field("FashionDue", &M::FashionDue),
           engine::Field("BossReliveList", &M::BossReliveList), engine::Field("toolDialogBuyTip", &M::toolDialogBuyTip),
           engine::Field("TempBossNotice", &M::TempBossNotice), engine::Method("OnClick", &M::OnClick),
-          engine::Method("SetToolTipsHide", &M::SetToolTipsHide), engine::StaticMethod("ShowSelectBagItemTips", +[](bool isShow, std::function<void(int)> act, engine::Vector3 pos) { if (auto* m = M::Instance()) m->ShowSelectBagItemTips(isShow, std::move(act), pos, nullptr); else engine::LogWarning("UIToolTipManager: no tip manager for ShowSelectBagItemTips"); }));
+          engine::Method("SetToolTipsHide", &M::SetToolTipsHide), engine::StaticMethod("ShowGetTitleTips", &ScriptShowGetTitleTips),
+          engine::StaticMethod("ShowSelectBagItemTips", +[](bool isShow, std::function<void(int)> act, engine::Vector3 pos) { if (auto* m = M::Instance()) m->ShowSelectBagItemTips(isShow, std::move(act), pos, nullptr); else engine::LogWarning("UIToolTipManager: no tip manager for ShowSelectBagItemTips"); }));
 
 namespace {
 UIToolTipManager* g_instance = nullptr;

@@ -65,6 +65,9 @@ float ScreenH() { return float(Device::ScreenHeight()); }
 // Something of it lies on the screen (a widget parked far away, or folded to nothing, is put away).
 bool OnScreen(const Rect& r) { return r.x1 > 0 && r.y1 > 0 && r.x0 < ScreenW() && r.y0 < ScreenH() && r.Area() >= 1; }
 
+// A backdrop over (nearly) the whole screen: a mask, a full-screen page.
+bool SpansScreen(const Rect& r) { return r.Area() >= 0.8f * ScreenW() * ScreenH(); }
+
 bool OnePoint(const Rect& a, const Rect& b) { return std::abs(a.cx() - b.cx()) < 2 && std::abs(a.cy() - b.cy()) < 2; }
 
 std::string Num(float v) { return fmt::format("{:.0f}", v); }
@@ -229,6 +232,9 @@ void Piles(const Layout& l, const Layout& all, std::vector<UIReachFault>& out) {
             // A backdrop (a mask, a page's frame) and what lies on it share a middle by design: a
             // finger meets the backdrop beside it.
             if (a.rect.Area() >= 4 * b.rect.Area() || b.rect.Area() >= 4 * a.rect.Area()) continue;
+            // A dialog's mask over the mask of the page that opened it (both over the whole
+            // screen): the upper one takes every finger while it shows, which is what it is for.
+            if (SpansScreen(a.rect) && SpansScreen(b.rect)) continue;
             out.push_back({a.path, "controls on one point: " + a.path + " and " + b.path + " at (" + Num(a.rect.cx()) +
                                        ", " + Num(a.rect.cy()) + ")"});
         }
@@ -319,7 +325,7 @@ void BareButtons(const Layout& l, const Layout& all, std::vector<UIReachFault>& 
             if (!f.sprite.empty() && f.path == c.path) ++(w ? captioned : bare)[f.sprite];
     }
     for (const Control& c : l.controls) {
-        if (!c.button || c.rect.Area() >= 0.8f * ScreenW() * ScreenH() || words(l, c)) continue;
+        if (!c.button || SpansScreen(c.rect) || words(l, c)) continue;
         bool face = false;
         std::set<std::string> plates;
         for (const Face& f : l.faces) {

@@ -7,7 +7,8 @@
 //   other (rows stacked on one spot, a caption on another); inside one toggle "a toggle shows
 //   more than one caption" (its on and off faces both up); "captions on one another": the printed
 //   words of two labels, not on one point, overlapping by a third of the smaller one's;
-// - "controls on one point": two controls a finger takes, neither inside the other;
+// - "controls on one point": two controls a finger takes, neither inside the other (a backdrop with
+//   what lies on it, or a dialog's screen-wide mask over its page's, is none);
 // - "rows outside its list's clip": a row's widget whose middle lies beyond its scroll view's clip
 //   across the way the list moves (a vertical list's row pushed sideways), where no drag brings
 //   it (one fault a list, path the list);

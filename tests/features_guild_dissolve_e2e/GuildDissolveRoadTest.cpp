@@ -1,6 +1,6 @@
 // The built game_client against the guild stand-ins: the chief of guild 7 "龙门" taps the home
 // tab's quit button, confirms the leave and then the dissolve; C_GUILD_DELETE_GUILD goes out and
-// the server's answer takes the guild away from the client.
+// the server's answer takes the guild away from the client, and the server keeps it away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,7 +39,7 @@ TEST_F(GuildDissolveRoad, TheChiefsDissolveIsAnsweredAndTheGuildIsGone) {
     std::string out, err;
     ASSERT_EQ(RunClient("guild_dissolve.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 3u) << out;
+    ASSERT_GE(screens.size(), 4u) << out;
 
     // The chief's leave is a dissolve, asked twice; nothing goes out before the second yes.
     EXPECT_NE(Node(screens[0], "ToolDialogTip").find("确定要退出帮会吗？"), std::string::npos) << screens[0];
@@ -52,6 +52,20 @@ TEST_F(GuildDissolveRoad, TheChiefsDissolveIsAnsweredAndTheGuildIsGone) {
     EXPECT_NE(screens[1].find("<龙门>帮主"), std::string::npos) << screens[1];
     EXPECT_NE(Node(screens[2], "ToolPopTip").find("帮会已解散"), std::string::npos) << screens[2];
     EXPECT_EQ(screens[2].find("<龙门>帮主"), std::string::npos) << screens[2];
+    // The server keeps the dissolve: the guild list the client asks for next is the guilds on offer
+    // to a role without a guild.
+    int lists = 0;
+    for (const auto& f : game.Received()) lists += f.id == peers::GuildSessionHome::kGetGuildList;
+    EXPECT_GE(lists, 1) << err;
+    EXPECT_NE(Node(screens[2], "Pad_Clan").find("帮会1"), std::string::npos) << screens[2];
+    // Opened again, the guild information says there is no guild: the panel shows the guilds on
+    // offer, not the home of 龙门.
+    int infos = 0;
+    for (const auto& f : game.Received()) infos += f.id == peers::GuildSessionHome::kGetInfo;
+    EXPECT_GE(infos, 2) << err;
+    const std::string again = Node(screens[3], "Pad_Clan");
+    EXPECT_NE(again.find("帮会1"), std::string::npos) << screens[3];
+    EXPECT_EQ(again.find("龙门"), std::string::npos) << again;
 }
 
 }  // namespace

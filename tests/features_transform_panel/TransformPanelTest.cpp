@@ -538,6 +538,14 @@ TEST_F(TransformPanelTest, TalentPopupShowsLevelZeroAndTopLevelAndChecksThePoint
     list.UpdateTalent(1);
     EXPECT_TRUE(Active(list.gameObject()));
     EXPECT_TRUE(Active(list.BgObj));
+
+    // Opened for a transformation not owned: no cell of the one shown before stays up to open
+    // an empty popup, and no points show.
+    ASSERT_TRUE(Active(list.Items[0]));
+    Trans(2).SetStar(-1);
+    list.UpdateTalent(2);
+    for (const auto& cell : list.Items) EXPECT_FALSE(Active(cell));
+    EXPECT_EQ(Text(list.LeftPoinValue), "[E74444]0");
 }
 
 TEST_F(TransformPanelTest, ListCellsShowLockEquipAndStarsAndTabsFollowOwnership) {

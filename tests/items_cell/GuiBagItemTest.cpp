@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -108,7 +109,7 @@ TEST(ItemCellTemplates, TheCellTemplateAndTheFourPanelsBindTheCellsParts) {
           "Eff", "LableName", "LableObj", "DownName", "HaveNum", "HaveNum1", "EquipLevel"}},
         {"src/ui/tips/ui/ToolTipsManager.json", "ToolPopTip/TopItem/Item", {"IconSprite", "QualSprite", "CountLabel"}},
         {"src/world/skills/ui/Pad_NewSkill.json", "SkillObj/Left/UpSkill/Cost/Items/0", {"IconSprite", "CountLabel", "ClickEffect"}},
-        {"src/world/scene/ui/mapPanel.json", "ItemTemplate", {"IconSprite"}},
+        {"src/world/scene/ui/mapPanel.json", "ItemTemplate", {"BgSprite", "IconSprite", "QualSprite", "CountLabel"}},
         {"src/features/mainui/ui/Pad_MainGUI.json", "HpReserveTip/Items/Item0", {"IconSprite", "QualSprite", "CountLabel"}},
     };
     for (const Case& c : cases) {
@@ -127,6 +128,9 @@ TEST(ItemCellTemplates, TheCellTemplateAndTheFourPanelsBindTheCellsParts) {
             {"DownName", bool(g->DownName)},     {"HaveNum", bool(g->HaveNum)},         {"HaveNum1", bool(g->HaveNum1)},
             {"EquipLevel", bool(g->EquipLevel)}, {"ClickEffect", bool(g->ClickEffect)}};
         for (const char* p : c.parts) EXPECT_TRUE(bound.at(p)) << c.file << ": " << p;
+        // The map's drop cells open the item's tip under a finger.
+        if (std::string(c.file).find("mapPanel") != std::string::npos)
+            EXPECT_TRUE(node->GetComponent<engine::BoxCollider>()) << c.file << ": a finger cannot tap the cell";
         if (std::string(c.file).find("template_bagitem") != std::string::npos) {
             EXPECT_EQ(g->CountLabel->transform()->parent()->gameObject()->name(), "CountBg");
             EXPECT_EQ(g->LableName->transform()->parent()->gameObject(), g->LableObj);

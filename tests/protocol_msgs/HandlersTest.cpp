@@ -466,7 +466,8 @@ TEST_F(LoginData, FirstRequestsInOrderByLevel) {
     }
 }
 
-// The first login on a device reports its point once; every login reports the login point.
+// The first login on a device reports its point once, after the login point; every login
+// reports the login point.
 TEST_F(LoginData, FirstLoginPointOnlyOnce) {
     engine::Settings::DeleteKey("click_landing");
     for (int round = 0; round < 2; ++round) {
@@ -476,6 +477,12 @@ TEST_F(LoginData, FirstLoginPointOnlyOnce) {
         server.SendMessage(1039, reply);
         ASSERT_TRUE(Pump([&] { return log.Contains("login_server"); }));
         EXPECT_EQ(log.Contains("eventName:custom_loss eventKey:click_landing"), round == 0) << round;
+        std::vector<std::string> points;
+        for (const auto& line : log.Lines())
+            for (const char* key : {"eventKey:login_server", "eventKey:click_landing"})
+                if (line.message.find(key) != std::string::npos) points.push_back(key);
+        if (round == 0)
+            EXPECT_EQ(points, (std::vector<std::string>{"eventKey:login_server", "eventKey:click_landing"}));
     }
     EXPECT_EQ(engine::Settings::GetInt("click_landing"), 1);
 }

@@ -23,6 +23,7 @@ using Frame = peers::GameServerStandIn::Frame;
 
 constexpr int32_t kUserLogin = 1031;
 constexpr int32_t kGmCommand = 90001, kScriptServed = 90002;
+constexpr int32_t kUpStepStarPrecious = 11320;
 
 class ScriptHandlerRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -81,6 +82,15 @@ TEST_F(ScriptHandlerRoad, TheScriptHandlerShowsTheMessageAndAnswersThroughTheCon
         answered = true;
     }
     EXPECT_TRUE(answered) << "the script's message did not reach the game server";
+    // The sender the script reached through its door: the star step request with its id.
+    ASSERT_TRUE(game.WaitForFrames(2));
+    bool stepped = false;
+    for (const Frame& f : game.Received()) {
+        if (f.id != kUpStepStarPrecious) continue;
+        EXPECT_EQ(f.payload, (std::vector<std::uint8_t>{0x08, 21}));
+        stepped = true;
+    }
+    EXPECT_TRUE(stepped) << "the star step request did not reach the game server";
 }
 
 }  // namespace

@@ -110,6 +110,28 @@ TEST_F(LayoutCheck, EachFaultOfAFilledPanelIsNamedAndAGoodLayoutPasses) {
     EXPECT_TRUE(extra.empty()) << extra;
 }
 
+// A page that dims the screen behind it opens a dialog that dims the page again: the two masks
+// share the screen's middle by design (the upper takes every finger while it shows). Two boards
+// that do not cover the screen on one point stay a pile.
+TEST_F(LayoutCheck, ADialogsMaskOverItsPagesMaskIsNoPile) {
+    auto page = Child(panelGo(), "Page");
+    Button(page, "Mask", {}, "", 0, 1280, 720)->GetComponent<UISprite>()->SetSpriteName("grey_bg");
+    Button(page, "Ok", {-300, 250, 0}, "确定", 3);
+    auto dialog = Child(page, "Dialog");
+    Button(dialog, "Mask", {}, "", 5, 1280, 720)->GetComponent<UISprite>()->SetSpriteName("grey_bg");
+    Button(dialog, "Up", {0, -150, 0}, "升级", 7);
+    Button(panelGo(), "BoardA", {200, 100, 0}, "甲", 8, 900, 500);
+    Button(panelGo(), "BoardB", {200, 100, 0}, "乙", 10, 900, 500);
+    rt.Frames(2);
+    std::map<std::string, std::string> faults = Faults(panelGo());
+    ASSERT_TRUE(faults.count("Panel/BoardA")) << faults.size();
+    EXPECT_NE(faults["Panel/BoardA"].find("controls on one point: UI Root/Panel/BoardA and UI Root/Panel/BoardB"),
+              std::string::npos)
+        << faults["Panel/BoardA"];
+    for (const auto& [path, what] : faults)
+        EXPECT_EQ(path.rfind("Panel/Page", 0), std::string::npos) << path << ": " << what;
+}
+
 // A menu opened from a panel's row must lie above the panel: drawn under it, a finger aimed at the
 // menu's buttons reaches the panel.
 TEST_F(LayoutCheck, AMenuDrawnUnderThePanelItCameFromIsBelowIt) {

@@ -23,6 +23,8 @@ using engine::Field;
 
 CORV_TYPE(UIToolWareHouse, engine::Behaviour, Field("ItemList", &UIToolWareHouse::ItemList),
           Field("numLab", &UIToolWareHouse::numLab),
+          // The scripts make the cells of a window they open (called by name on the window).
+          engine::Method("InitItem", &UIToolWareHouse::InitItem),
           engine::Method("RemoveAlltoBagItem", &UIToolWareHouse::RemoveAlltoBagItem),
           engine::Method("sortTempWarehouse", &UIToolWareHouse::sortTempWarehouse),
           engine::Method("close", &UIToolWareHouse::close),

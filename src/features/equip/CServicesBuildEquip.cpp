@@ -1,5 +1,7 @@
 #include "features/equip/CServicesBuildEquip.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/equip_refine.pb.h"
@@ -156,3 +158,12 @@ void CServicesBuildEquip::SendBlackSmithOpenHole(int32_t pos, int32_t index) {
     msg.set_gezi(index);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+namespace {
+// Only the downloaded scripts confirm a G book (no screen of the client does): the one sender
+// they call gets the static-call door of a type of the senders' name.
+class CServicesBuildEquipDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesBuildEquipDoor, engine::Object, "CServicesBuildEquip",
+                engine::StaticMethod("SendEquipMentGComfirm", &CServicesBuildEquip::SendEquipMentGComfirm));

@@ -401,8 +401,8 @@ void SUserRequestDataNew::BaseAction() {
     DoAct13();
     DoAct14();
     DoAct15();
-    User_Dot();
     PlatformSdkManager::SDKEventPoint("custom_active", "login_server", "1");
+    User_Dot();
 }
 
 void SUserRequestDataNew::action() {

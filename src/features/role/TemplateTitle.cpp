@@ -5,12 +5,15 @@
 
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
 #include "config/tables/T_base_title.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/role/BagTitle.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "net/CServicesPlayer.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIConst.h"
@@ -20,12 +23,29 @@
 using engine::Field;
 using engine::Method;
 
+namespace {
+// Only the scripts fill a card from outside the title page: they name the card by its object and
+// the title by its id in the title table.
+void ScriptInitTitleContent(engine::Ref<engine::GameObject> card, int titleId) {
+    TemplateTitle* t = ILH::DoorTarget<TemplateTitle>(card);
+    if (!t) return;
+    const auto* table = LoadConfigManager::TitleContainer;
+    const T_base_title* row = table ? table->dict.Get(titleId) : nullptr;
+    if (!row) {
+        engine::LogErrorF("TemplateTitle.InitTitleContent: no title {} in the title table", titleId);
+        return;
+    }
+    t->InitTitleContent(row);
+}
+}  // namespace
+
 CORV_TYPE(TemplateTitle, engine::Behaviour, Field("TitleLab", &TemplateTitle::TitleLab),
           Field("TitleDes", &TemplateTitle::TitleDes), Field("TitleDes1", &TemplateTitle::TitleDes1),
           Field("TitleDes2", &TemplateTitle::TitleDes2), Field("ButtonLab", &TemplateTitle::ButtonLab),
           Field("ButtonObj", &TemplateTitle::ButtonObj), Field("ButtonSpr", &TemplateTitle::ButtonSpr),
           Field("TitleSpr", &TemplateTitle::TitleSpr), Field("LockObj", &TemplateTitle::LockObj),
-          Field("SelectSpr", &TemplateTitle::SelectSpr), Method("OnClickBtn", &TemplateTitle::OnClickBtn));
+          Field("SelectSpr", &TemplateTitle::SelectSpr), Method("OnClickBtn", &TemplateTitle::OnClickBtn),
+          engine::StaticMethod("InitTitleContent", &ScriptInitTitleContent));
 
 namespace {
 

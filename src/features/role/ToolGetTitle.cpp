@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
@@ -16,7 +17,9 @@ using engine::Method;
 
 CORV_TYPE(ToolGetTitle, engine::Behaviour, Field("TitleTexture", &ToolGetTitle::TitleTexture),
           Field("GetTitleBtn", &ToolGetTitle::GetTitleBtn), Field("GetTitleLab", &ToolGetTitle::GetTitleLab),
-          Field("Timer", &ToolGetTitle::Timer), Method("OnClickGet", &ToolGetTitle::OnClickGet));
+          Field("Timer", &ToolGetTitle::Timer), Method("OnClickGet", &ToolGetTitle::OnClickGet),
+          // Only the scripts offer a title: they name the tip by its object.
+          engine::StaticMethod("SetTitle", &ILH::OnObject<ToolGetTitle, &ToolGetTitle::SetTitle, bool, int>));
 
 void ToolGetTitle::SetTitle(bool show, int id) {
     CORV_HOTFIX_HOOK(void, "__ToolGetTitle__SetTitle_Boolean_Int32_Void__Delegate", this, show, id);

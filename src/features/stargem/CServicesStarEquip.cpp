@@ -1,5 +1,7 @@
 #include "features/stargem/CServicesStarEquip.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/star_gem.pb.h"
@@ -82,3 +84,21 @@ void CServicesStarEquip::SendUpStepStarEquip(int32_t PlayerStarpreciousID) {
     msg.set_playerstarpreciousid(PlayerStarpreciousID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+namespace {
+// The star-gem panels are the downloaded scripts'; they reach these senders through the
+// static-call door of a type of the senders' name (no object of it is ever made).
+class CServicesStarEquipDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesStarEquipDoor, engine::Object, "CServicesStarEquip",
+                engine::StaticMethod("SendActiveStarEquip", &CServicesStarEquip::SendActiveStarEquip),
+                engine::StaticMethod("SendDressStarEquip", &CServicesStarEquip::SendDressStarEquip),
+                engine::StaticMethod("SendInlayStarEquip", &CServicesStarEquip::SendInlayStarEquip),
+                engine::StaticMethod("SendInlayStarEquipClear", &CServicesStarEquip::SendInlayStarEquipClear),
+                engine::StaticMethod("SendOffDressStarEquip", &CServicesStarEquip::SendOffDressStarEquip),
+                engine::StaticMethod("SendShowStarEquipInfo", &CServicesStarEquip::SendShowStarEquipInfo),
+                engine::StaticMethod("SendComposeStarEquipItem", &CServicesStarEquip::SendComposeStarEquipItem),
+                engine::StaticMethod("SendStarEquipUpgradeSkill", &CServicesStarEquip::SendStarEquipUpgradeSkill),
+                engine::StaticMethod("SendUpLevelStarEquip", &CServicesStarEquip::SendUpLevelStarEquip),
+                engine::StaticMethod("SendUpStepStarEquip", &CServicesStarEquip::SendUpStepStarEquip));

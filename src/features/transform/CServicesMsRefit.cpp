@@ -1,5 +1,7 @@
 #include "features/transform/CServicesMsRefit.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/transform.pb.h"
@@ -23,3 +25,14 @@ void CServicesMsRefit::SendMsRefitUpgrade(int32_t Id) {
     msg.set_id(Id);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+namespace {
+// The armour-modification screens are the downloaded scripts'; they reach these senders through
+// the static-call door of a type of the senders' name (no object of it is ever made).
+class CServicesMsRefitDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesMsRefitDoor, engine::Object, "CServicesMsRefit",
+                engine::StaticMethod("SendGetMsRefitInfoList", &CServicesMsRefit::SendGetMsRefitInfoList),
+                engine::StaticMethod("SendSpliceArmorGetReward", &CServicesMsRefit::SendSpliceArmorGetReward),
+                engine::StaticMethod("SendMsRefitUpgrade", &CServicesMsRefit::SendMsRefitUpgrade));

@@ -62,12 +62,14 @@ MonoObject* InvokeStaticCall(MonoString* typeName, MonoString* funcName, MonoArr
 }
 
 // A script delegate handed to a compiled door becomes the callable the door takes, by the
-// delegate conversion table; anything else converts to nothing.
+// delegate conversion table; a handle or array the door's own type (DoorArgument); anything
+// else converts to nothing.
 std::any ScriptCallable(const std::any& value, const std::type_info& callable) {
     const auto* handle = std::any_cast<std::shared_ptr<scripthost::GcHandle>>(&value);
     if (!handle || !*handle || !**handle) return {};
-    const DelegateConversion* row = FindDelegateConversion(callable);
-    return row && row->convert ? row->convert((*handle)->get()) : std::any{};
+    if (const DelegateConversion* row = FindDelegateConversion(callable); row && row->convert)
+        return row->convert((*handle)->get());
+    return DoorArgument((*handle)->get(), callable);
 }
 
 class MonoBackend final : public ScriptBackend {
@@ -81,6 +83,7 @@ public:
         RegisterSceneCalls();
         RegisterRecordCalls();
         RegisterCompiledViewCalls();
+        RegisterTableCalls();
         rt.BridgeImage();
         domain_ = true;
     }

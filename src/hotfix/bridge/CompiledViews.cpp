@@ -253,7 +253,11 @@ MonoObject* CompiledView<google::protobuf::Message>::ToScript(const google::prot
 }
 
 MonoObject* ConfigRowToScript(const config::RecordDesc& desc, const void* row) {
-    ScriptFields s(desc.name);
+    return ConfigRowToScript(desc, row, desc.name);
+}
+
+MonoObject* ConfigRowToScript(const config::RecordDesc& desc, const void* row, const std::string& scriptClass) {
+    ScriptFields s(scriptClass);
     std::vector<std::string> names;
     std::vector<MonoObject*> values;
     const auto* base = static_cast<const unsigned char*>(row);

@@ -82,6 +82,8 @@ CORV_COMPILED_VIEW(google::protobuf::Message, "Corv.Proto.IMessage");
 
 // A config table row as its script class (named after the record); its fields by column name.
 MonoObject* ConfigRowToScript(const config::RecordDesc& desc, const void* row);
+// The same row as another script class derived from Corv.ConfigRow.
+MonoObject* ConfigRowToScript(const config::RecordDesc& desc, const void* row, const std::string& scriptClass);
 
 template <class R>
     requires requires { R::Desc(); }
@@ -115,5 +117,7 @@ MonoObject* ComponentHandleToScript(const char* className, const engine::Object&
 // the bridge's own when the runtime starts.
 void ProvideViewCalls(void (*registrar)());
 void RegisterCompiledViewCalls();
+// Config tables script code builds from their bytes (Corv.ConfigTable).
+void RegisterTableCalls();
 
 }  // namespace ILH::bridge

@@ -3,6 +3,7 @@
 // travel as their table ids, so one that is gone is simply not found.
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/class.h>
+#include <mono/metadata/exception.h>
 #include <mono/metadata/object.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/bridge/Marshal.h"
 #include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/manager/GeneralComponents.h"
 #include "scripthost/ScriptRuntime.h"
@@ -96,6 +98,31 @@ std::int64_t ObjectTransform(std::int64_t id) {
 std::int64_t ObjectGetComponent(std::int64_t id, MonoString* typeName) {
     engine::GameObject* go = ObjectOf(id);
     return go ? IdOf(go->GetComponentByTypeName(ScriptRuntime::FromMono(typeName)).get()) : 0;
+}
+
+// A method the component's type registers, called by name: what the client's own calls by name
+// reach (a template's button, SendMessage). False when the component is gone, is no behaviour
+// or registers no such method; the method's own failure is the script's exception.
+MonoBoolean ComponentCallMethod(std::int64_t id, MonoString* method, MonoObject* arg, MonoBoolean hasArg) {
+    const std::string name = ScriptRuntime::FromMono(method);
+    MonoException* pending = nullptr;
+    bool called = false;
+    {
+        auto* b = dynamic_cast<engine::Behaviour*>(ComponentOf(id));
+        if (!b) {
+            engine::LogErrorF("CallMethod {}: the component is gone or no behaviour", name);
+            return false;
+        }
+        try {
+            called = b->CallMethod(name, hasArg ? ResultToAny(arg) : std::any{});
+            if (!called) engine::LogErrorF("CallMethod: {} has no method {}", b->GetTypeName(), name);
+        } catch (const std::exception& e) {
+            pending = mono_get_exception_invalid_operation(e.what());
+        }
+    }
+    // Raised after every C++ object of this call is gone (raising unwinds past them).
+    if (pending) mono_raise_exception(pending);
+    return called;
 }
 
 // --- Corv.Transform ---
@@ -236,6 +263,7 @@ void RegisterComponentCalls() {
     add("Corv.Component::NativeTypeChain", reinterpret_cast<const void*>(&ComponentTypeChain));
     add("Corv.Component::NativeInstantiate", reinterpret_cast<const void*>(&ComponentInstantiate));
     add("Corv.Component::NativeDestroy", reinterpret_cast<const void*>(&ComponentDestroy));
+    add("Corv.Component::NativeCallMethod", reinterpret_cast<const void*>(&ComponentCallMethod));
     add("Corv.SceneObject::NativeGetName", reinterpret_cast<const void*>(&ObjectGetName));
     add("Corv.SceneObject::NativeSetName", reinterpret_cast<const void*>(&ObjectSetName));
     add("Corv.SceneObject::NativeTransform", reinterpret_cast<const void*>(&ObjectTransform));

@@ -249,6 +249,12 @@ MonoObject* AnyToObject(const std::any& v) {
     if (auto* p = std::any_cast<std::string>(&v)) return reinterpret_cast<MonoObject*>(ScriptRuntime::Get().ToMono(*p));
     if (auto* p = std::any_cast<const char*>(&v)) return reinterpret_cast<MonoObject*>(ScriptRuntime::Get().ToMono(*p));
     if (auto* p = std::any_cast<std::shared_ptr<scripthost::GcHandle>>(&v)) return *p ? (*p)->get() : nullptr;
+    if (auto* p = std::any_cast<std::vector<std::uint8_t>>(&v)) {
+        // Bytes for script code (a table file, a payload) as its byte array.
+        ArgSlot s;
+        BytesIn(p, s);
+        return static_cast<MonoObject*>(s.ptr);
+    }
     if (hotfix::RecordValue record; hotfix::PlainRecords::AnyToValue(v, record)) return RecordToScript(record);
     throw std::invalid_argument("a " + NativeTypeName(v.type()) + " cannot be passed to script code");
 }

@@ -49,6 +49,10 @@ void AnyToParam(const std::any& value, MonoType* paramType, ArgSlot& slot);
 std::any ResultToAny(MonoObject* result);
 MonoObject* AnyToObject(const std::any& value);
 
+// A script value handed to a compiled door as the door's parameter type asks (a scene object or
+// component handle, an int or byte array, an int list); no value when it is none of those.
+std::any DoorArgument(MonoObject* value, const std::type_info& wanted);
+
 // A client object as script code holds it (Corv.NativeObject); null for null.
 MonoObject* WrapNative(void* p);
 void* UnwrapNative(MonoObject* o);

@@ -18,7 +18,15 @@
 #include "resources/downloads/DLManager.h"
 #include "resources/downloads/FileApp.h"
 
-CORV_TYPE(UpManager, engine::Behaviour);
+namespace {
+// Only the scripts start the old version and file-list check, on the update scene's manager.
+void ScriptStartUpdate() {
+    if (UpManager* m = UpManager::Instance()) m->StartUpdate();
+    else engine::LogWarning("UpManager.StartUpdate: no update manager");
+}
+}  // namespace
+
+CORV_TYPE(UpManager, engine::Behaviour, engine::StaticMethod("StartUpdate", &ScriptStartUpdate));
 
 namespace {
 UpManager* gInstance = nullptr;

@@ -57,6 +57,12 @@ namespace Corv
         public T GetGeneralComponent<T>() where T : ILH.GeneralBehaviourServices { return GetGeneralComponent(typeof(T).FullName) as T; }
         public T GetGeneralKrellComponent<T>() where T : ILH.GeneralBehaviourServices { return GetGeneralComponent<T>(); }
 
+        // A method the client's type of the component registers, called by name with no argument
+        // or one (as the client's templates and messages call it); false when the component is
+        // gone or has no such method.
+        public bool CallMethod(string method) { return NativeCallMethod(id, method ?? "", null, false); }
+        public bool CallMethod(string method, object arg) { return NativeCallMethod(id, method ?? "", arg, true); }
+
         public override bool Equals(object o)
         {
             var c = o as Component;
@@ -117,6 +123,7 @@ namespace Corv
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeInstantiate(long id, long parentTransform);
         // A negative delay: at once.
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void NativeDestroy(long id, float delay);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeCallMethod(long id, string method, object arg, bool hasArg);
     }
 
     // A scene object's place in the tree: positions (world and local), parent and children.

@@ -14,6 +14,8 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/Log.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
@@ -27,6 +29,7 @@
 #include "world/skills/SkillConst.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
+#include "world/combat/WorldServices.h"
 
 namespace {
 
@@ -569,3 +572,16 @@ void DamageProcess::ClearAllDelayAction() {
     for (auto& a : pending)
         if (a) a();
 }
+
+namespace {
+// Only the scripts bring a fighter's queued hit moves forward; they reach the world's damage
+// processing through the static-call door of a type of its name (no object of it is made).
+class DamageProcessDoor : public engine::Object {};
+void ScriptTriggerDelayHitMoveAct(std::string srcid) {
+    if (DamageProcess* d = WorldServices::DamageProcess.get()) d->TriggerDelayHitMoveAct(srcid);
+    else engine::LogWarning("DamageProcess.TriggerDelayHitMoveAct: no world damage processing");
+}
+}  // namespace
+
+CORV_TYPE_NAMED(DamageProcessDoor, engine::Object, "DamageProcess",
+                engine::StaticMethod("TriggerDelayHitMoveAct", &ScriptTriggerDelayHitMoveAct));

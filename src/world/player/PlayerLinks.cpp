@@ -119,6 +119,9 @@ void InstallMainPlayerLinks() {
         switch (op) {
             case eTerrainTaskOp::InitItem: t->TaskItems->InitItem(taskID, t->loadedSceneName); break;
             case eTerrainTaskOp::CheckSceneTrigger: {
+                // The current map's rows only: "any map" would spawn another map's trigger models
+                // into this scene, where no player can reach them at their own spot. The next map
+                // entry creates that map's triggers.
                 const MapManager* maps = MapManager::Instance();
                 if (t->SceneTriggers) t->SceneTriggers->CheckSceneTrigger(taskID, maps ? maps->currentId : 0);
                 break;

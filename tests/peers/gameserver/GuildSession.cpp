@@ -29,6 +29,7 @@ void GuildSession::Install(GameServerStandIn& server) {
     });
     // The chief dissolves the guild: the server says it is gone, and the client drops its guild.
     server.OnFrame(kDeleteGuild, [](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        s.Shared<Dissolved>()->gone = true;
         s.SendMessage(kDeleteGuildReply, Com::Message::S_GUILD_DELETE_GUILD{});
     });
 }

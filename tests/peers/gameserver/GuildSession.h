@@ -2,6 +2,7 @@
 // The game server's side of the guild's home for the end-to-end tests and the demo: a request
 // to enter the guild's instance moves the player into the guild map of assets/config (its map
 // row and instance row are the same as below). Install() after MapSession.
+#include <atomic>
 #include <cstdint>
 
 namespace peers {
@@ -16,6 +17,12 @@ public:
     static constexpr int32_t kBattleType = 15;
 
     static void Install(GameServerStandIn& server);
+
+    // Whether the role's guild was dissolved in this server's run (GameServerStandIn::Shared): the
+    // guild home answers as for a role without a guild from then on.
+    struct Dissolved {
+        std::atomic<bool> gone{false};
+    };
 
     static constexpr int32_t kGetInfo = 8101, kGetInfoReply = 8102, kTaskGetList = 8151, kDonateInfo = 8143,
                              kDeleteMember = 8122, kHeartBeat = 4021;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/guild.pb.h"
 
@@ -50,6 +51,11 @@ bool Parse(Req& req, const GameServerStandIn::Frame& f) {
     return req.ParseFromArray(f.payload.data(), int(f.payload.size()));
 }
 
+// A dissolved guild is gone for the rest of the server's run.
+bool InGuild(GameServerStandIn& s, const GuildSessionHome::Options& o) {
+    return o.inGuild && !s.Shared<GuildSession::Dissolved>()->gone;
+}
+
 }  // namespace
 
 void GuildSessionHome::Install(GameServerStandIn& server) { Install(server, Options{}); }
@@ -59,7 +65,7 @@ void GuildSessionHome::Install(GameServerStandIn& server, Options o) {
     auto st = std::make_shared<HomeState>();
     server.OnFrame(kGetInfo, [o, st](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         Com::Message::S_GUILD_GET_INFO info;
-        if (o.inGuild) {
+        if (InGuild(s, o)) {
             auto* g = info.mutable_guild();
             g->set_guildid(o.guildId);
             g->set_guildname(o.guildName);
@@ -81,7 +87,7 @@ void GuildSessionHome::Install(GameServerStandIn& server, Options o) {
     });
     server.OnFrame(kGetMembers, [o](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         Com::Message::C_GUILD_GET_MEMBER_LIST req;
-        if (!o.inGuild || !Parse(req, f)) return;
+        if (!InGuild(s, o) || !Parse(req, f)) return;
         Com::Message::S_GUILD_GET_MEMEBER_LIST reply;
         FillPage(*reply.mutable_guildplayerlist(), o, req.page());
         reply.set_size(kPopulation);
@@ -89,7 +95,7 @@ void GuildSessionHome::Install(GameServerStandIn& server, Options o) {
     });
     server.OnFrame(kUpdateNotice, [o, st](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         Com::Message::C_GUILD_UPDATE_NOTICE req;
-        if (!o.inGuild || !Parse(req, f)) return;
+        if (!InGuild(s, o) || !Parse(req, f)) return;
         {
             std::lock_guard<std::mutex> lock(st->lock);
             st->notice = req.notice();
@@ -100,7 +106,7 @@ void GuildSessionHome::Install(GameServerStandIn& server, Options o) {
     });
     server.OnFrame(kGetGuildList, [o](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         Com::Message::S_GUILD_GET_GUILD_LIST reply;
-        if (!o.inGuild)
+        if (!InGuild(s, o))
             for (int i = 0; i < kGuildCount; ++i) {
                 Com::Message::GuildMsg* g = reply.add_guildlist();
                 g->set_guildid(kFirstListedGuild + i);

@@ -60,6 +60,8 @@ public class GmEchoHandler : NetSocket.Handler.IMessageHandler
         // Only scripts start the slow motion and open the skill tip; the client's doors for them.
         HFManager.InvokeStatic("SlowPlay", "start", new object[0]);
         HFManager.InvokeStatic("UIToolSkilltip", "Show", new object[] { 1001, true, true });
+        // The star equipment requests are the scripts' alone: the sender's door puts one out.
+        HFManager.InvokeStatic("CServicesStarEquip", "SendUpStepStarEquip", new object[] { 21 });
     }
 }
 

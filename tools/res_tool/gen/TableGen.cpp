@@ -244,9 +244,16 @@ std::string Header(const Record& r) {
             o << "\n    // Derived maps and lookups, written by hand beside the records.\n#include \"config/tables/extras/"
               << r.container << ".inc\"\n\nprivate:\n    // Called once per row, after the keyed maps took it.\n    void OnRow(const "
               << r.name << "& row);\n";
-        if (r.nolist || listIsMap)
+        bool keyed = false;
+        for (auto& k : r.keys)
+            if (k.map != "-") keyed = true;
+        if (r.nolist || listIsMap) {
             o << (r.extras ? "" : "\nprivate:\n") << "    // Row storage; this table offers its rows through its map only.\n    std::vector<"
               << r.name << "> rows_;\n";
+            // Without a map, the table registry's reader of the rows reads the storage itself.
+            if (!keyed)
+                o << "    friend void configRowsOf_" << r.name << "(const void* container, std::vector<const void*>& out);\n";
+        }
         o << "};\n";
     }
     return o.str();
@@ -289,6 +296,7 @@ std::string Chunk(const std::vector<const Record*>& recs) {
         o << "const config::RecordDesc* configDesc_" << r.name << "() { return &kDesc_" << r.name << "; }\n";
         if (r.container.empty()) {
             o << "std::shared_ptr<void> (*configBuild_" << r.name << ")(ByteArray&) = nullptr;\n";
+            o << "void (*configRows_" << r.name << ")(const void*, std::vector<const void*>&) = nullptr;\n";
             continue;
         }
         bool listIsMap = false;
@@ -320,6 +328,25 @@ std::string Chunk(const std::vector<const Record*>& recs) {
         o << "static std::shared_ptr<void> Build_" << r.name << "(ByteArray& b) { return std::make_shared<"
           << r.container << ">(b); }\n";
         o << "std::shared_ptr<void> (*configBuild_" << r.name << ")(ByteArray&) = &Build_" << r.name << ";\n";
+        // The rows through what the container offers: its list, else its primary map.
+        std::string offered = store == "list" ? "list" : "";
+        for (auto& k : r.keys)
+            if (offered.empty() && k.map != "-") offered = k.map;
+        if (offered.empty()) {
+            o << "void configRowsOf_" << r.name << "(const void* c, std::vector<const void*>& out) {\n";
+            o << "    for (const auto& row : static_cast<const " << r.container << "*>(c)->rows_) out.push_back(&row);\n}\n";
+            o << "void (*configRows_" << r.name << ")(const void*, std::vector<const void*>&) = &configRowsOf_" << r.name
+              << ";\n";
+            continue;
+        }
+        o << "static void Rows_" << r.name << "(const void* c, std::vector<const void*>& out) {\n";
+        if (offered == "list" && store == "list")
+            o << "    for (const auto& row : static_cast<const " << r.container << "*>(c)->list) out.push_back(&row);\n";
+        else
+            o << "    for (const auto& [key, row] : static_cast<const " << r.container << "*>(c)->" << offered
+              << ") out.push_back(row);\n";
+        o << "}\n";
+        o << "void (*configRows_" << r.name << ")(const void*, std::vector<const void*>&) = &Rows_" << r.name << ";\n";
     }
     return o.str();
 }
@@ -350,9 +377,11 @@ int main(int argc, char** argv) {
              "\"config/TableRegistry.h\"\n\n";
         for (auto& r : recs)
             o << "const config::RecordDesc* configDesc_" << r.name << "();\nextern std::shared_ptr<void> (*configBuild_"
-              << r.name << ")(ByteArray&);\n";
+              << r.name << ")(ByteArray&);\nextern void (*configRows_" << r.name
+              << ")(const void*, std::vector<const void*>&);\n";
         o << "\nnamespace config {\nstd::span<const TableInfo> AllTables() {\n    static const TableInfo kTables[] = {\n";
-        for (auto& r : recs) o << "        {configDesc_" << r.name << "(), configBuild_" << r.name << "},\n";
+        for (auto& r : recs)
+            o << "        {configDesc_" << r.name << "(), configBuild_" << r.name << ", configRows_" << r.name << "},\n";
         o << "    };\n    return kTables;\n}\n}  // namespace config\n";
         WriteIfChanged(out / "config/tables/TableRegistry.cpp", o.str());
     }

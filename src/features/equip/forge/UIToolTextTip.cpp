@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
@@ -13,7 +14,9 @@ using engine::Field;
 
 CORV_TYPE(UIToolTextTip, engine::Behaviour, Field("Title", &UIToolTextTip::Title), Field("texts", &UIToolTextTip::texts),
           Field("Btn", &UIToolTextTip::Btn), Field("BtnName", &UIToolTextTip::BtnName),
-          Field("TipObj", &UIToolTextTip::TipObj), Field("BtnStrs", &UIToolTextTip::BtnStrs));
+          Field("TipObj", &UIToolTextTip::TipObj), Field("BtnStrs", &UIToolTextTip::BtnStrs),
+          // Only the scripts show the chains' tip: they name it by its object.
+          engine::StaticMethod("show", &ILH::OnObject<UIToolTextTip, &UIToolTextTip::show, std::string, std::string, bool, bool>));
 
 namespace {
 

@@ -100,6 +100,12 @@ void TransTalentListPanel::RefrshTalent(int32_t id) {
         if (Grid) Grid->Reposition();
         if (Scrollveiw) Scrollveiw->ResetPosition();
         ShowPoints(trans->GetTalentNum());
+    } else {
+        // A transformation not owned has no talents to raise: its list shows no cell (none left
+        // blank from the template, none of the transformation shown before) and no points.
+        for (const engine::Ref<tempTalentSkill>& cell : Items)
+            if (cell) cell->gameObject()->SetActive(false);
+        ShowPoints(0);
     }
     RefreshEffects();
 }

@@ -45,13 +45,22 @@ CORV_STRUCT(HeadWordsInfoType, engine::Member("Type", &HeadWordsInfoType::Type),
             engine::Member("headWordsString", &HeadWordsInfoType::headWordsString),
             engine::Member("Prefix", &HeadWordsInfoType::Prefix));
 
+namespace {
+// Only the scripts drop the queued head words (back to their pool).
+void ScriptOnDistroy() {
+    if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->OnDistroy();
+    else engine::LogWarning("HeadTextEffectManager.OnDistroy: no head-words manager");
+}
+}  // namespace
+
 CORV_TYPE(HeadTextEffectManager, PadBase, engine::Field("hudtextprtefab", &HeadTextEffectManager::hudtextprtefab),
           engine::Field("generalHeadWordsList", &HeadTextEffectManager::generalHeadWordsList),
           engine::Field("headWordsInfoTypeList", &HeadTextEffectManager::headWordsInfoTypeList),
           engine::Field("hpHudRect", &HeadTextEffectManager::hpHudRect),
           engine::Field("hudText", &HeadTextEffectManager::hudText),
           engine::Field("comboHud", &HeadTextEffectManager::comboHud),
-          engine::Field("canShowHeadtext", &HeadTextEffectManager::canShowHeadtext));
+          engine::Field("canShowHeadtext", &HeadTextEffectManager::canShowHeadtext),
+          engine::StaticMethod("OnDistroy", &ScriptOnDistroy));
 
 // ---- word records ----
 

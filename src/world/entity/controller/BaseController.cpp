@@ -20,6 +20,7 @@
 #include "engine/physics/CharacterController.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "world/entity/BodyBindTransform.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/EffectEntity.h"
@@ -34,7 +35,25 @@
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
 
-CORV_TYPE(BaseController, engine::Behaviour);
+namespace {
+// The partner named by its object too; no object clears the partner.
+void ScriptSetPartner(engine::Ref<engine::GameObject> go, engine::Ref<engine::GameObject> partner) {
+    BaseController* pc = partner ? ILH::DoorTarget<BaseController>(partner) : nullptr;
+    if (partner && !pc) return;
+    if (BaseController* c = ILH::DoorTarget<BaseController>(go)) c->SetPartner(pc);
+}
+bool ScriptHasBaoBao(engine::Ref<engine::GameObject> go) {
+    const BaseController* c = ILH::DoorTarget<BaseController>(go);
+    return c && c->HasBaoBao();
+}
+}  // namespace
+
+// Only the scripts give a world object NPC followers or a partner, or ask for its babies: they
+// name it by its object.
+CORV_TYPE(BaseController, engine::Behaviour,
+          engine::StaticMethod("AddNpcFollower", &ILH::OnObject<BaseController, &BaseController::AddNpcFollower, int>),
+          engine::StaticMethod("RemoveNpcFollower", &ILH::OnObject<BaseController, &BaseController::RemoveNpcFollower, int>),
+          engine::StaticMethod("SetPartner", &ScriptSetPartner), engine::StaticMethod("HasBaoBao", &ScriptHasBaoBao));
 CORV_TYPE(MovCharacterController, BaseController);
 
 namespace {

@@ -1,0 +1,333 @@
+// The doors left to the downloaded scripts, called by a real script on the .NET runtime: the
+// requests the senders put out, the tips shown on the objects the script names, the camera it
+// fits, a method it calls by name on a component, the subpackage rows it reads back.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "config/ResWriter.h"
+#include "config/TableRegistry.h"
+#include "config/tables/T_base_forge.h"
+#include "config/tables/T_base_title.h"
+#include "engine/Log.h"
+#include "engine/asset/TextAsset.h"
+#include "engine/io/Device.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "config_tables/TableFixture.h"
+#include "features/bag/UIToolWareHouse.h"
+#include "features/role/TemplateTitle.h"
+#include "features/role/ToolShowGetNewTitleTip.h"
+#include "features/role/ToolGetTitle.h"
+#include "hotfix/ScriptBackend.h"
+#include "items/GuiBagItem.h"
+#include "items/GuiBagItemTools.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "resources/update/SubpackageManager.h"
+#include "scripthost/ScriptRuntime.h"
+#include "ui/ToolQuickTip.h"
+#include "ui/UIToolInfoTip.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "ui_tips/TipsLayerDouble.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class ScriptDoors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static bool loaded = false;
+        if (!loaded) {
+            ASSERT_NE(ILH::GetScriptBackend(), nullptr);
+            ILH::GetScriptBackend()->CreateDomain();
+            scripthost::ScriptRuntime::Get().LoadAssemblyFile(CORV_DOORS_SCRIPT);
+            loaded = true;
+        }
+    }
+    std::any Call(const char* method, std::vector<std::any> args = {}) {
+        return ILH::GetScriptBackend()->Invoke("DoorsTest.Script", method, args);
+    }
+    std::string Text(const char* method, std::vector<std::any> args = {}) {
+        return std::any_cast<std::string>(Call(method, std::move(args)));
+    }
+
+    engine::testing::RuntimeFixture rt;
+};
+
+// What the client sends while the link is down: each request as it would go out.
+class SentRequests {
+public:
+    struct Sent {
+        std::string name;
+        Bytes payload;
+    };
+    SentRequests() {
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        saved_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            const std::string bytes = m.SerializeAsString();
+            sent.push_back({m.GetDescriptor()->name(), Bytes(bytes.begin(), bytes.end())});
+        };
+    }
+    ~SentRequests() { NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = saved_; }
+    std::vector<Sent> sent;
+
+private:
+    std::function<void(const google::protobuf::Message&)> saved_;
+};
+
+TEST_F(ScriptDoors, AScriptsSendersPutOutTheirRequestsWithTheListsItGave) {
+    ASSERT_FALSE(NetSocket::NetworkManager::ClientHandle().IsConnected());
+    struct Case {
+        const char* script;
+        const char* message;
+        Bytes payload;
+    } cases[] = {
+        // A List<int> of the script becomes the packed repeated field.
+        {"StarCompose", "C_STARPRECIOUS_COMPOSE", {0x08, 11, 0x10, 12, 0x18, 3, 0x22, 0x02, 7, 8}},
+        {"StarInlay", "C_INLAY_STAR_PRECIOUS", {0x08, 21, 0x10, 2, 0x18, 0xB1, 0x02}},
+        {"RefitUpgrade", "C_JIJIA_MODIFY", {0x08, 5}},
+        {"RefitInfo", "C_GET_JIJIA_MODIFY_INFO", {}},
+        {"GConfirm", "C_G_COMFIRM", {0x08, 4}},
+        // An int[] as well.
+        {"PutDrug", "C_PUT_DRUG", {0x0A, 0x02, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SentRequests requests;
+        engine::LogCapture log;
+        Call(c.script);
+        ASSERT_EQ(requests.sent.size(), 1u) << c.script;
+        EXPECT_EQ(requests.sent[0].name, c.message) << c.script;
+        EXPECT_EQ(requests.sent[0].payload, c.payload) << c.script;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.script;
+    }
+}
+
+// The tips layer's two script-only tips, each a node with its labels.
+struct Tips {
+    Tips() {
+        root = engine::GameObject::Create("Tips");
+        quick = Node("QuickTip")->AddComponent<ToolQuickTip>().get();
+        quick->lab = Label(quick->gameObject(), "lab");
+        info = Node("InfoTip")->AddComponent<UIToolInfoTip>().get();
+        info->labTitle = Label(info->gameObject(), "title");
+        info->labExplane = Label(info->gameObject(), "explane");
+        quick->gameObject()->SetActive(false);
+        info->gameObject()->SetActive(false);
+    }
+    ~Tips() { engine::DestroyImmediate(root); }
+    engine::Ref<engine::GameObject> Node(const char* name) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(root->transform(), false);
+        return go;
+    }
+    static engine::Ref<UILabel> Label(const engine::Ref<engine::GameObject>& parent, const char* name) {
+        auto go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        return go->AddComponent<UILabel>();
+    }
+    engine::Ref<engine::GameObject> root;
+    ToolQuickTip* quick = nullptr;
+    UIToolInfoTip* info = nullptr;
+};
+
+TEST_F(ScriptDoors, AScriptShowsTheTipsItNamesByTheirObjectOrComponent) {
+    Tips tips;
+    rt.Frames(1, 0.02f);
+    Call("QuickTip", {std::string("金币不足"), 2.0f});
+    EXPECT_EQ(tips.quick->lab->text(), "金币不足");
+    // One step of the rise: shown, the label up by time x 0.4, the time less one frame.
+    EXPECT_TRUE(tips.quick->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(tips.quick->lab->transform()->localPosition().y, 0.8f);
+    EXPECT_FLOAT_EQ(tips.quick->statetime, 2.0f - 0.02f);
+
+    Call("InfoTip", {std::string("称号"), std::string("获得新称号")});
+    EXPECT_TRUE(tips.info->gameObject()->activeSelf());
+    EXPECT_EQ(tips.info->labTitle->text(), "称号");
+    EXPECT_EQ(tips.info->labExplane->text(), "获得新称号");
+    Call("HideInfoTip");
+    EXPECT_FALSE(tips.info->gameObject()->activeSelf());
+}
+
+TEST_F(ScriptDoors, ATipThatIsNotThereIsALoggedErrorAndNothingRuns) {
+    Tips tips;
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"InfoTipOfNothing", "UIToolInfoTip door: no object given, or it is gone"},
+        {"InfoTipOfAnotherObject", "UIToolInfoTip door: the object given has no such component"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        Call(c.script);
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, c.error)) << c.script;
+        EXPECT_FALSE(tips.info->gameObject()->activeSelf()) << c.script;
+        EXPECT_EQ(tips.info->labTitle->text(), "") << c.script;
+    }
+}
+
+TEST_F(ScriptDoors, TheTitleTipsShowTheTitleTheScriptNamesByItsId) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_title>("TitleContainer", "TITLE_ID,CATEGORY,NAME\n31,2,称号_勇者\n");
+    auto offer = engine::GameObject::Create("TitleOffer");
+    auto tool = offer->AddComponent<ToolGetTitle>();
+    tool->Timer = Tips::Label(offer, "Timer");
+    auto cardObj = engine::GameObject::Create("TitleCard");
+    auto card = cardObj->AddComponent<TemplateTitle>();
+    auto spr = engine::GameObject::Create("TitleSpr");
+    spr->transform()->SetParent(cardObj->transform(), false);
+    card->TitleSpr = spr->AddComponent<UISprite>();
+    auto lock = engine::GameObject::Create("LockObj");
+    lock->transform()->SetParent(cardObj->transform(), false);
+    card->LockObj = lock;
+    rt.Frames(1, 0.02f);
+
+    // The offer's countdown starts at its full 15 s.
+    Call("OfferTitle", {31});
+    EXPECT_TRUE(offer->activeSelf());
+    EXPECT_EQ(tool->Timer->text(), "15s");
+
+    // A title the player does not own: locked, its picture by the title's name.
+    Call("FillCard", {31});
+    EXPECT_EQ(card->TitleId, 31);
+    EXPECT_TRUE(lock->activeSelf());
+    EXPECT_EQ(card->TitleSpr->spriteName(), "称号_勇者");
+    // The tips layer's new-title tip, with the close action the script gave.
+    tipstest::TipsLayerDouble layer;
+    layer.Make();
+    auto announce = engine::GameObject::Create("ToolShowGetNewTitleTips", layer.root->transform());
+    announce->SetActive(false);
+    auto newTitle = announce->AddComponent<ToolShowGetNewTitleTip>();
+    layer.tips->ToolShowGetNewTitleTips = newTitle;
+    Call("AnnounceTitle", {31});
+    EXPECT_TRUE(announce->activeSelf());
+    EXPECT_TRUE(layer.tips->gameObject()->activeSelf());
+    ASSERT_NE(newTitle->_title, nullptr);
+    EXPECT_EQ(newTitle->_title->TITLE_ID, 31);
+    ASSERT_EQ(newTitle->ActionOnClose.size(), 1u);
+    newTitle->ActionOnClose[0]();
+    EXPECT_TRUE(std::any_cast<bool>(Call("TitleClosed")));
+    layer.Remove();
+    {
+        engine::LogCapture log;
+        Call("FillCard", {99});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "TemplateTitle.InitTitleContent: no title 99 in the title table"));
+        EXPECT_EQ(card->TitleId, 31);
+    }
+    engine::DestroyImmediate(cardObj);
+    engine::DestroyImmediate(offer);
+    LoadConfigManager::ResetTables();
+}
+
+TEST_F(ScriptDoors, AScriptFitsTheCameraOfTheObjectItNamesToTheBlackFrame) {
+    // A screen taller than the 16:9 design: the frame bars go top and bottom.
+    engine::Device::Facts().screenWidth = 1280;
+    engine::Device::Facts().screenHeight = 960;
+    auto go = engine::GameObject::Create("FrameCamera");
+    auto cam = go->AddComponent<engine::Camera>();
+    Call("FitCamera");
+    EXPECT_FLOAT_EQ(cam->rect.x, 0.0f);
+    EXPECT_FLOAT_EQ(cam->rect.y, 0.125f);
+    EXPECT_FLOAT_EQ(cam->rect.width, 1.0f);
+    EXPECT_FLOAT_EQ(cam->rect.height, 0.75f);
+    engine::DestroyImmediate(go);
+}
+
+TEST_F(ScriptDoors, AScriptCallsAMethodByNameOnTheComponentItHolds) {
+    // The cell factory with its template, and the window with its cell parent.
+    auto factory = engine::GameObject::Create("GuiBagItemTools");
+    auto tools = factory->AddComponent<GuiBagItemTools>();
+    auto cell = engine::GameObject::Create("GuiBagItem");
+    cell->AddComponent<GuiBagItem>();
+    cell->SetActive(false);
+    tools->guiBagItem = cell;
+    auto window = engine::GameObject::Create("WareHouse");
+    auto house = window->AddComponent<UIToolWareHouse>();
+    auto list = engine::GameObject::Create("ItemList");
+    list->transform()->SetParent(window->transform(), false);
+    house->ItemList = list->transform();
+    rt.Frames(1, 0.02f);
+    ASSERT_EQ(GuiBagItemTools::instance(), tools.get());
+
+    EXPECT_EQ(Text("CallOnWarehouse", {std::string("InitItem")}), "called");
+    ASSERT_EQ(house->Items.size(), size_t(UIToolWareHouse::kCells));
+    EXPECT_EQ(list->transform()->childCount(), UIToolWareHouse::kCells);
+    ASSERT_TRUE(house->Items.back());
+    EXPECT_EQ(house->Items.back()->gameObject()->name(), "239");
+
+    engine::LogCapture log;
+    EXPECT_EQ(Text("CallOnWarehouse", {std::string("NoSuchMethod")}), "not called");
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "CallMethod: UIToolWareHouse has no method NoSuchMethod"));
+    engine::DestroyImmediate(window);
+    engine::DestroyImmediate(cell);
+    engine::DestroyImmediate(factory);
+}
+
+TEST_F(ScriptDoors, AScriptBuildsATableTheClientDoesNotFromItsBytesAndReadsItsRows) {
+    const auto bytes = [](std::string_view csv) { return std::any(config::WriteResFromCsv(T_base_forge::Desc(), csv)); };
+    const std::any forge = bytes("LEVEL,NEED_LEVEL,NEED_ITEM\n1,10,\"1001,1\"\n2,20,\"1001,3\"\n3,30,\n");
+    struct Case {
+        const char* table;
+        std::any bytes;
+        const char* answer;
+        const char* error;
+    } cases[] = {
+        {"t_base_forge.res", forge, "3 rows; level 2 needs 20 and 1001,3", nullptr},
+        {"T_base_forge", forge, "3 rows; level 2 needs 20 and 1001,3", nullptr},
+        // The container's own key rule: a repeated level is refused, as the start-up load would.
+        {"T_base_forge", bytes("LEVEL,NEED_LEVEL\n1,10\n1,20\n"), "null", "ConfigTable.Build T_base_forge refused"},
+        {"T_base_forge", std::any(Bytes{0, 0, 0, 1, 0, 0, 0, 9}), "null", "ConfigTable.Build T_base_forge refused"},
+        {"T_base_no_such_table", forge, "null", "ConfigTable.Build: no table container of the name \"T_base_no_such_table\""},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("Forge", {std::string(c.table), c.bytes}), c.answer) << c.table;
+        if (c.error) EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, c.error)) << c.table;
+        else EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.table;
+    }
+}
+
+// Every table with a container can hand its rows to the script layer, an empty file no rows.
+TEST(ConfigTables, EveryContainerOffersItsRows) {
+    const Bytes empty{0, 0, 0, 1, 0, 0, 0, 0};
+    for (const config::TableInfo& t : config::AllTables()) {
+        if (!t.build) continue;
+        ASSERT_NE(t.rows, nullptr) << t.desc->name;
+        ByteArray view = ByteArray::View(empty);
+        std::shared_ptr<void> c = t.build(view);
+        std::vector<const void*> rows;
+        t.rows(c.get(), rows);
+        EXPECT_TRUE(rows.empty()) << t.desc->name;
+    }
+}
+
+TEST_F(ScriptDoors, AScriptReadsTheSubpackageRowsByTheirPath) {
+    auto go = engine::GameObject::Create("Subpackages");
+    go->SetActive(false);
+    auto m = go->AddComponent<SubpackageManager>();
+    const std::string table = "PackageLevel,ResourceType,ResourceName\n9,1,Map_01\n9,4,npc_07\n";
+    m->package0 = std::make_shared<engine::TextAsset>("level0", Bytes(table.begin(), table.end()));
+    go->SetActive(true);
+    ASSERT_EQ(m->packages.size(), 2u);
+    // The table's own level column gives way to the level read.
+    EXPECT_EQ(Text("Package", {std::string("/scene/Map_01.corvpak")}), "0/1/Map_01");
+    EXPECT_EQ(Text("Package", {std::string("/scene/none.corvpak")}), "null");
+    EXPECT_EQ(Text("Packages"), "0/4/npc_07,0/1/Map_01");
+    engine::DestroyImmediate(go);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// What a downloaded script does with the client's doors: the senders it alone calls, the tips it
+// alone shows (named by their scene object or a component of it), a camera it fits, a method it
+// calls by name on a component, and the subpackage rows it reads.
+using System;
+using System.Collections.Generic;
+using Corv;
+using ILH;
+
+namespace DoorsTest
+{
+    public static class Script
+    {
+        static object Door(string type, string op, params object[] args) { return HFManager.InvokeStatic(type, op, args); }
+        // A hidden tip is found under its shown parent (a search by path finds shown objects only).
+        static SceneObject Tip(string name)
+        {
+            var t = SceneObject.Find("Tips").transform.Find(name);
+            return t == null ? null : t.gameObject;
+        }
+
+        // --- senders: a list and an array of ints cross as the senders' lists ---
+        public static void StarCompose() { Door("CServicesStarEquip", "SendComposeStarEquipItem", 11, 12, 3, new List<int> { 7, 8 }); }
+        public static void StarInlay() { Door("CServicesStarEquip", "SendInlayStarEquip", 21, 2, 305); }
+        public static void RefitUpgrade() { Door("CServicesMsRefit", "SendMsRefitUpgrade", 5); }
+        public static void RefitInfo() { Door("CServicesMsRefit", "SendGetMsRefitInfoList"); }
+        public static void GConfirm() { Door("CServicesBuildEquip", "SendEquipMentGComfirm", 4); }
+        public static void PutDrug() { Door("CServicesBackPack", "SendPutDrug", new int[] { 3, 4 }); }
+
+        // --- tips named by their object ---
+        public static void QuickTip(string text, float seconds)
+        {
+            var tip = Tip("QuickTip");
+            Door("ToolQuickTip", "Show", tip, text, seconds);
+            // The rise is driven by the script, the tip named by its component this time.
+            Door("ToolQuickTip", "UpdateState", tip.GetComponent("ToolQuickTip"));
+        }
+        public static void InfoTip(string title, string info) { Door("UIToolInfoTip", "Show", Tip("InfoTip"), title, info); }
+        public static void HideInfoTip() { Door("UIToolInfoTip", "Show", Tip("InfoTip"), false); }
+        // A tip that is not there: the door says so, nothing runs.
+        public static void InfoTipOfNothing() { Door("UIToolInfoTip", "Show", Tip("NoSuchTip"), "x", "y"); }
+        // An object without the tip.
+        public static void InfoTipOfAnotherObject() { Door("UIToolInfoTip", "Show", Tip("QuickTip"), "x", "y"); }
+
+        // The title tips: the offer tip and a title card, the title named by its id.
+        public static void OfferTitle(int id) { Door("ToolGetTitle", "SetTitle", SceneObject.Find("TitleOffer"), true, id); }
+        static bool titleClosed;
+        public static void AnnounceTitle(int id) { Door("UIToolTipManager", "ShowGetTitleTips", true, id, (Action)(() => titleClosed = true)); }
+        public static bool TitleClosed() { return titleClosed; }
+        public static void FillCard(int id) { Door("TemplateTitle", "InitTitleContent", SceneObject.Find("TitleCard"), id); }
+
+        public static void FitCamera() { Door("BlackFrameCam", "FitCamera", SceneObject.Find("FrameCamera")); }
+
+        // --- a method by name on a component ---
+        public static string CallOnWarehouse(string method)
+        {
+            var window = SceneObject.Find("WareHouse").GetComponent("UIToolWareHouse");
+            return window.CallMethod(method) ? "called" : "not called";
+        }
+
+        // --- a table the client does not build, built from its file's bytes ---
+        public static string Forge(string table, byte[] bytes)
+        {
+            var t = ConfigTable.Build(table, bytes);
+            if (t == null) return "null";
+            var r = t.Find("LEVEL", 2);
+            return t.Count + " rows; level 2 needs " + r.Int("NEED_LEVEL") + " and " + r.Text("NEED_ITEM");
+        }
+
+        // --- the subpackage map's rows come back as records ---
+        static string Row(object r)
+        {
+            var rec = r as Record;
+            if (rec == null) return r == null ? "null" : "not a record: " + r.GetType().Name;
+            return rec["PackageLevel"] + "/" + rec["ResourceType"] + "/" + rec["ResourceName"];
+        }
+        public static string Package(string path) { return Row(Door("SubpackageManager", "GetPackage", SceneObject.Find("Subpackages"), path)); }
+        public static string Packages()
+        {
+            var rows = Door("SubpackageManager", "GetPackages", SceneObject.Find("Subpackages")) as RecordList;
+            if (rows == null) return "no list";
+            var parts = new List<string>();
+            foreach (object r in rows) parts.Add(Row(r));
+            return string.Join(",", parts.ToArray());
+        }
+    }
+}
