@@ -16,6 +16,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/task/PlayerTaskData.h"
@@ -179,6 +180,24 @@ TEST_F(Entry, ARefillWithAnotherKindDropsTheEarlierKindsRowsRecordAndLink) {
     role.viplvl = 5;
     e->OnClickTransfer();
     EXPECT_TRUE(sent.empty());
+}
+
+// A fly-shoe the entry hides (a task without one) keeps no live touch area on the task list.
+TEST_F(Entry, AHiddenFlyShoeTakesNoFinger) {
+    Games("90010,1,1,n,1\n90011,1,1,n,0\n");
+    engine::Ref<missionTemplate> e = Make();
+    auto box = e->transfer->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    struct Case {
+        int32_t id;
+        bool shown;
+    };
+    for (const Case& c : {Case{90010, true}, Case{90011, false}, Case{90010, true}}) {
+        const PlayerTaskData task = Task(c.id, 1, 0);
+        e->SetGameTaskInfo("t", LoadConfigManager::GameTaskContainer->dict.Get(c.id), &task, true);
+        EXPECT_EQ(e->transfer->enabled(), c.shown) << c.id;
+        EXPECT_EQ(box->enabled(), c.shown) << c.id;
+    }
 }
 
 TEST_F(Entry, AFlyShoeWithoutVipAboveTwoOrTheItemOnlyTellsThePlayer) {

@@ -603,6 +603,8 @@ constexpr WayBack kWayBacks[] = {
     {"Pad_KaDian", "", ""},    // "Tapping the background closes the panel"
     {"Pad_Task", "", ""},      // its Mask: "background; a tap closes the panel"
     {"Pad_LuckyBag", "", ""},  // its Mask: "tapping it closes the panel"
+    // The NPC dialog a walk to an NPC opens (a map row's road): its OK button, "点击关闭".
+    {"Pad_Npc", "Type1/BtnOk", ""},
     // The download window's close hides the window; the panel's download icon stays.
     {"Pad_LoadResPanel", "loadResPanel/closePanel", "loadResPanel"},
 };

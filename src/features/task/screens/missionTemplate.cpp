@@ -22,6 +22,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
 #include "features/bag/BagPacks.h"
 #include "features/guild/ClanData.h"
 #include "features/role/RoleInfo.h"
@@ -133,7 +134,10 @@ void missionTemplate::ShowBagItem(bool show) {
 
 void missionTemplate::SetTransferEnabled(bool on) {
     CORV_HOTFIX_HOOK(void, "__missionTemplate__SetTransferEnabled_Boolean_Void__Delegate", this, on);
-    if (transfer) transfer->SetEnabled(on);
+    if (!transfer) return;
+    transfer->SetEnabled(on);
+    // A fly-shoe that is not shown takes no finger either (its collider goes with it).
+    if (engine::Ref<engine::BoxCollider> box = transfer->gameObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(on);
 }
 
 bool missionTemplate::CheckMainTaskConf() const {
