@@ -5,7 +5,9 @@
 // (the new best rank's page on the panel's next opening) and lost, to their result page, over
 // which no finger reaches the main screen, and whose one-versus-one sign-up is matched, fought,
 // won (the risen points' stage-up tip, closed by a finger) and ended on its end page; each result
-// page's button leads back to map 1 with the main screen whole.
+// page's button leads back to map 1 with the main screen whole. In a ladder fight the skill pad's
+// buttons take a finger once the first blow has brought them back, and a role at level 12 fights
+// on by itself with the skills it knows to the result.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,8 +21,10 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/NewServerSession.h"
 #include "peers/gameserver/PvpSession.h"
+#include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/WarBandSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/combat.pb.h"
 #include "roads_copy_e2e/EndPageChecks.h"
 
 namespace arenaroad {
@@ -29,14 +33,16 @@ constexpr int64_t kServerMs = 1767225600000LL;
 
 class ArenaRoad : public e2e::ClientRunFixture<> {
 protected:
-    // The role at level 40 (the arena app opens at 30) on the server's day-th day.
-    void Start(int32_t day) {
+    // The role at level 40 (the arena app opens at 30) on the server's day-th day, with the
+    // skills its level has taught it on the skill pad.
+    void Start(int32_t day, int32_t level = 40) {
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
-        role.level = 40;
+        role.level = level;
         role.openServerDateMs = peers::NewServerSession::OpenDateMs(kServerMs, day);
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game, peers::SkillSession::Options{false, level, role.career});
         pvp = peers::PvpSession::Install(game, [] { return kServerMs; });
         peers::WarBandSession::Install(game);
         // The quit out of a battle map back to map 1.
@@ -67,6 +73,21 @@ protected:
                  line.find("arena") != std::string::npos || line.find("menu authority") != std::string::npos))
                 ADD_FAILURE() << line;
     }
+    // The skills of the releases the arena's opponent took, in order.
+    std::vector<int32_t> ArenaReleases() {
+        std::vector<int32_t> skills;
+        std::lock_guard<std::mutex> g(pvp->lock);
+        for (const peers::PvpSession::Request& r : pvp->requests) {
+            if (r.id != kReleaseSkill) continue;
+            Com::Message::C_RELEASE_SKILL release;
+            EXPECT_TRUE(release.ParseFromArray(r.payload.data(), int(r.payload.size())));
+            EXPECT_EQ(std::vector<std::string>(release.targetid().begin(), release.targetid().end()),
+                      std::vector<std::string>{"arena-110"});
+            skills.push_back(release.skillid());
+        }
+        return skills;
+    }
+    static constexpr int32_t kReleaseSkill = 3002;
     std::shared_ptr<peers::PvpSession::Record> pvp;
 };
 
@@ -154,6 +175,66 @@ TEST_F(ArenaRoad, OnTheThirdDayALadderFightAgainstAStrongerOpponentIsLost) {
         EXPECT_EQ(pvp->arenaResults, std::vector<bool>{false});
         EXPECT_EQ(pvp->playerHp, 0);
         EXPECT_EQ(pvp->foeHp, 3000 - 3 * peers::PvpSession::kArenaBlow);
+    }
+    ExpectNoPvpErrors(err);
+}
+
+// In the fight the skill pad takes a finger: its buttons stand on the screen once the first blow
+// has brought them back, and a finger on skill 1 uses it on the opponent.
+TEST_F(ArenaRoad, OnTheThirdDayALadderFightTakesAFingerOnTheSkillPad) {
+    Start(3);
+    std::string out, err;
+    ASSERT_EQ(RunClient("arena_skill_pad.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 4u) << out;
+    for (int slot = 0; slot <= 4; ++slot) {
+        const std::string path = "UI Root/Pad_MainGUI/SkillArea/SkillPad/skill" + std::to_string(slot) + "/btn_skill";
+        EXPECT_EQ(e2e::Aims(err, path), std::vector<std::string>{"reached"}) << path;
+    }
+    // The level's skills sit on the pad unlocked.
+    const std::string pad = e2e::Node(e2e::Node(dumps[1], "Pad_MainGUI"), "SkillPad");
+    for (const char* slot : {"skill1", "skill2", "skill3", "skill4"}) {
+        const std::string button = e2e::Node(pad, slot);
+        ASSERT_FALSE(button.empty()) << slot << "\n" << pad;
+        EXPECT_TRUE(e2e::Node(button, "item_lock").empty()) << slot << " is locked\n" << button;
+    }
+    // The automatic attack's first blows (its last skill first), then skill 1 by the finger; the
+    // third blow fells the opponent.
+    const std::vector<int32_t> skills = ArenaReleases();
+    ASSERT_EQ(skills.size(), 3u);
+    EXPECT_EQ(skills.front(), peers::SkillSession::kCareers[0].slots[3].skill);
+    EXPECT_EQ(skills.back(), peers::SkillSession::kSlot1Skill) << "the finger on skill 1 sent no release";
+    EXPECT_FALSE(e2e::Node(dumps[2], "SimplePvpPanel").empty()) << dumps[2];
+    ExpectBackOnTheMap(dumps[3]);
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        EXPECT_EQ(pvp->arenaResults, std::vector<bool>{true});
+        EXPECT_EQ(pvp->foeHp, 0);
+    }
+    ExpectNoPvpErrors(err);
+}
+
+// A role at level 12 fights on by itself with the two skills it knows and its normal attack, each
+// blow answered, until the opponent falls.
+TEST_F(ArenaRoad, OnTheThirdDayALadderFightAtLevel12GoesOnToItsResult) {
+    Start(3, 12);
+    std::string out, err;
+    ASSERT_EQ(RunClient("arena_ladder_level12.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 4u) << out;
+    EXPECT_NE(e2e::Node(e2e::Node(dumps[1], "HeadInfo"), "PlayerLvLab").find("label \"12\""), std::string::npos)
+        << dumps[1];
+    ExpectOpponentShown(dumps[1], "arena-110", "石像守卫");
+    const peers::SkillSession::CareerSkills& career = peers::SkillSession::kCareers[0];
+    EXPECT_EQ(ArenaReleases(), (std::vector<int32_t>{career.slots[1].skill, career.slots[0].skill, career.normalAttack}));
+    EXPECT_NE(dumps[2].find("- hp arena-110 0/600"), std::string::npos) << dumps[2];
+    const std::string result = e2e::Node(dumps[2], "SimplePvpPanel");
+    for (const char* shown : {"第110名", "胜利底"}) EXPECT_NE(result.find(shown), std::string::npos) << shown << dumps[2];
+    ExpectBackOnTheMap(dumps[3]);
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        EXPECT_EQ(pvp->arenaResults, std::vector<bool>{true});
+        EXPECT_EQ(pvp->playerHp, peers::PvpSession::kPlayerHp - 2 * 40) << "two strikes back before it fell";
     }
     ExpectNoPvpErrors(err);
 }
