@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "UiFixture.h"
 #include "engine/io/Files.h"
 #include "uikit/UIFont.h"
@@ -114,6 +116,60 @@ TEST_F(SymbolFontTest, TextsWithoutSymbolsDumpAsBefore) {
     auto star = MakeLabel(f, 20);
     star->SetText("1x");
     EXPECT_EQ(star->DumpDetails(), "label \"1x\" reads \"1{star}\"");
+}
+
+// The labels the code writes symbol text into name, in their shipped templates, a font that has
+// those symbols: a combat power in "(sq" digit ")" form, the count-down in "c" digit form.
+TEST_F(SymbolFontTest, TemplatesGiveSymbolLabelsTheirFont) {
+    struct Case {
+        const char* file;
+        const char* path;  // below the template's root
+        const char* text;  // what the code writes there
+        const char* reads;
+    };
+    const Case cases[] = {
+        {"src/ui/tips/ui/ToolTipsManager.json", "ToolCountDown/Count", "c5", "5"},
+        {"src/features/wing/ui/Pad_Wing.json", "Main/FightValue", "(sq3)(sq0)(sq5)", "305"},
+        {"src/features/bag/ui/Pad_Bag.json", "BagPage/ComptTitle/Combpt", "(sq1)(sq2)", "12"},
+        {"src/features/bag/ui/Pad_Bag.json", "AttPage/Card/Combpt", "(sq1)(sq2)", "12"},
+        {"src/features/role/ui/Pad_LookInfo.json", "InfoPage/Combpt", "(sq9)", "9"},
+        {"src/features/fashion/ui/Pad_Fashion.json", "preview/ComptLabel", "(sq5)(sq7)(sq5)", "575"},
+        {"src/features/pet/panel/ui/Pad_Pet.json", "Info/Combpt", "[FFCC00](sq4)(sq0)", "40"},
+        {"src/features/equip/forge/ui/Pad_BuildEquip.json", "RoleCombpt", "(sq8)", "8"},
+        {"src/features/mount/ui/Pad_Mount.json", "Info/ComptLabel", "(sq6)(sq6)", "66"},
+        {"src/features/ghua/panel/ui/Pad_GHua.json", "RoleCombpt", "(sq2)", "2"},
+        {"src/features/tail/panel/ui/Pad_Tail.json", "Header/FightValue", "(sq7)", "7"},
+        {"src/features/transform/panel/ui/Pad_Transform.json", "ModelUI/CombptLab", "(sq1)", "1"},
+        {"src/features/holyequip/panel/ui/Pad_HolyEquip.json", "Pages/HolyEquip/FightValue", "(sq3)", "3"},
+    };
+    for (const Case& c : cases) {
+        auto bytes = engine::files::ReadAllBytes(SourceDir() / c.file);
+        ASSERT_TRUE(bytes) << c.file;
+        const nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        ASSERT_TRUE(doc.is_object()) << c.file;
+        const nlohmann::json* node = &doc["root"];
+        std::string rest = c.path;
+        while (node && !rest.empty()) {
+            const std::string name = rest.substr(0, rest.find('/'));
+            rest = rest.find('/') == std::string::npos ? "" : rest.substr(rest.find('/') + 1);
+            const nlohmann::json* next = nullptr;
+            if (auto kids = node->find("children"); kids != node->end())
+                for (const nlohmann::json& k : *kids)
+                    if (k.value("name", "") == name) next = &k;
+            node = next;
+        }
+        ASSERT_TRUE(node) << c.file << " " << c.path;
+        std::string font;
+        for (const nlohmann::json& comp : node->value("components", nlohmann::json::array()))
+            if (comp.value("type", "") == "UILabel" && comp.contains("fields") && comp["fields"].contains("mFont"))
+                font = comp["fields"]["mFont"].value("path", "");
+        ASSERT_FALSE(font.empty()) << c.file << " " << c.path << " names no font";
+        auto l = MakeLabel(ShippedFont(font), 0);
+        ASSERT_TRUE(l->bitmapFont()) << font;
+        l->SetText(c.text);
+        EXPECT_EQ(l->DumpDetails(), "label \"" + std::string(c.text) + "\" reads \"" + c.reads + "\"") << c.file;
+        engine::DestroyImmediate(l->gameObject());
+    }
 }
 
 }  // namespace
