@@ -2,6 +2,7 @@
 
 #include "engine/asset/JsonAsset.h"
 #include "uikit/UIDescriptionFields.h"
+#include "uikit/UITextLayout.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -40,7 +41,8 @@ std::shared_ptr<UIFont> UIFont::Decode(std::string name, Bytes bytes, std::strin
             }
             Symbol sym;
             if (!UIDescriptionFields::Str(s, "sequence", sym.sequence, error) || !UIDescriptionFields::Str(s, "spriteName", sym.spriteName, error) ||
-                !UIDescriptionFields::Int(s, "advance", sym.advance, error, 0, 10000))
+                !UIDescriptionFields::Int(s, "advance", sym.advance, error, 0, 10000) ||
+                !UIDescriptionFields::Str(s, "shows", sym.shows, error))
                 return nullptr;
             if (sym.sequence.empty()) {
                 error = "a symbol has an empty sequence";
@@ -58,6 +60,32 @@ const UIFont::Symbol* UIFont::MatchSymbol(const std::string& text, size_t pos) c
         if (text.compare(pos, s.sequence.size(), s.sequence) == 0 && (!best || s.sequence.size() > best->sequence.size()))
             best = &s;
     return best;
+}
+
+std::string UIFont::ReadSymbols(std::string_view text, bool encoding, int* matched) const {
+    std::string out;
+    int found = 0;
+    const std::string owned(text);
+    for (size_t pos = 0; pos < owned.size();) {
+        // Markup is read before symbols, as the layout does.
+        if (encoding && owned[pos] == '[') {
+            if (size_t n = UITextLayout::ParseSymbolLength(owned, pos)) {
+                pos += n;
+                continue;
+            }
+        }
+        if (owned[pos] != '\n') {
+            if (const Symbol* sym = MatchSymbol(owned, pos)) {
+                out += sym->shows.empty() ? "{" + sym->spriteName + "}" : sym->shows;
+                ++found;
+                pos += sym->sequence.size();
+                continue;
+            }
+        }
+        out.push_back(owned[pos++]);
+    }
+    if (matched) *matched = found;
+    return out;
 }
 
 void UIFont::MaterialKeyInto(std::string& out) const {

@@ -4,9 +4,11 @@
 // resources. Sizes follow the deterministic metric of UITextLayout. Loaded from a font
 // description asset:
 //   {"name": "NumFont", "size": 24, "dynamic": false, "atlas": "Num_Atlas",
-//    "symbols": [{"sequence": "a", "spriteName": "num_a", "advance": 20}]}
+//    "symbols": [{"sequence": "a", "spriteName": "num_a", "advance": 20, "shows": "1"}]}
+// "shows" is what the symbol's picture reads as (a digit picture's digit), for the screen dump.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/asset/Asset.h"
@@ -19,6 +21,7 @@ public:
         std::string sequence;
         std::string spriteName;
         int advance = 0;  // pixels at the font's default size (0: from the metric)
+        std::string shows;  // what the picture reads as ("" when not given)
     };
 
     explicit UIFont(std::string name, Bytes bytes = {});
@@ -36,6 +39,10 @@ public:
 
     // The longest symbol whose sequence starts text at pos (null when none).
     const Symbol* MatchSymbol(const std::string& text, size_t pos) const;
+    // The text as a player reads it: markup dropped (when encoding), each symbol replaced by
+    // what its picture shows ("{spriteName}" when the font does not say); matched counts the
+    // symbols found.
+    std::string ReadSymbols(std::string_view text, bool encoding, int* matched = nullptr) const;
     // What labels of this font batch by.
     std::string materialKey() const {
         std::string key;

@@ -273,6 +273,13 @@ std::string UILabel::DumpDetails() const {
     // empty list) names who should have filled it.
     if (!mFill.empty() && UITextLayout::StripSymbols(mText).empty())
         return "label " + DumpWriter::Quote(mText) + " fill=" + mFill;
+    // A font's symbols draw pictures (digits of a combat power): beside the text, what the
+    // player reads.
+    if (const UIFont* f = activeFont(); f && !f->symbols.empty()) {
+        int matched = 0;
+        std::string shown = f->ReadSymbols(mText, mEncoding, &matched);
+        if (matched > 0) return "label " + DumpWriter::Quote(mText) + " reads " + DumpWriter::Quote(shown);
+    }
     return "label " + DumpWriter::Quote(mText);
 }
 

@@ -84,6 +84,14 @@ inline std::string Node(const std::string& part, const std::string& name, size_t
     return part.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
 }
 
+// What the pictures of a label in lines read, as the dump prints it beside the raw text of a
+// label whose font draws symbols (a combat power's digits); empty when no label there has any.
+inline std::string LabelReads(const std::string& lines) {
+    const size_t at = lines.find("\" reads \"");
+    if (at == std::string::npos) return {};
+    return lines.substr(at + 9, lines.find('"', at + 9) - at - 9);
+}
+
 // The animator state the main player's body plays on a screen ("ready" while it stands, "attack"
 // in a blow); empty when the screen shows no main player.
 inline std::string PlayerState(const std::string& screen) {

@@ -59,6 +59,9 @@ TEST_F(TailPanelRoad, LevelUpAsksTheServerAndTheAnswerRedrawsPanelAndPlayer) {
     ASSERT_FALSE(panel.empty()) << screens[0];
     EXPECT_NE(Node(panel, "Name").find("1阶尾巴"), std::string::npos) << panel;
     EXPECT_NE(Node(panel, "FightValue").find("(sq"), std::string::npos) << panel;
+    // The panel's font draws the symbols as digits.
+    const std::string fight = e2e::LabelReads(Node(panel, "FightValue"));
+    EXPECT_TRUE(!fight.empty() && fight.find_first_not_of("0123456789") == std::string::npos) << panel;
     EXPECT_NE(PlayerLine(screens[0]).find("tail shown"), std::string::npos) << screens[0];
 
     const auto ups = Requests(TailSession::kUpgrade);

@@ -64,7 +64,13 @@ TEST_F(WingPanelRoad, WearsTheFirstLookAndTheAnswerOffersTakingItOff) {
     EXPECT_NE(Node(grid, "2").find("toggle off"), std::string::npos) << grid;
     EXPECT_NE(Node(panel, "WingName").find("初生之翼"), std::string::npos) << panel;
     EXPECT_NE(Node(panel, "EquipBtnLab").find("穿戴"), std::string::npos) << panel;
-    EXPECT_NE(Node(panel, "FightValue").find("(sq"), std::string::npos) << panel;
+    // The combat power is written as digit symbols; the panel's font draws each as its digit.
+    const std::string fight = Node(panel, "FightValue");
+    std::string digits;
+    for (size_t at = fight.find("(sq"); at != std::string::npos && at + 4 < fight.size(); at = fight.find("(sq", at + 1))
+        digits += fight[at + 3];
+    EXPECT_FALSE(digits.empty()) << fight;
+    EXPECT_EQ(e2e::LabelReads(fight), digits) << fight;
 
     const std::vector<std::string> wears = Payloads(GrowthWear::kWingWear);
     ASSERT_EQ(wears.size(), 1u) << err;

@@ -3,10 +3,13 @@
 // bundles, and recorders of the main-screen messages and game events panels send.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "common/CorvEventFrame/KrellBase.h"
@@ -20,8 +23,10 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/AssetBundleManifest.h"
 #include "engine/bundle/BundleWriter.h"
+#include "engine/io/Files.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/template/Template.h"
 #include "hotfix/GeneralPadManager.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/DynamicUIManager.h"
@@ -30,6 +35,7 @@
 #include "ui/PadHost.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/OtherEntityGroups.h"
+#include "uikit/UIFont.h"
 
 namespace uitest {
 
@@ -48,9 +54,29 @@ inline std::string PanelJson(const std::string& name, const std::string& padFiel
            padFields + R"(}], "children": )" + children + "}}";
 }
 
+// A bitmap font the package ships (assets/bundles/font/NAME.corvpak), decoded from its
+// description; null when there is none.
+inline std::shared_ptr<UIFont> ShippedFont(std::string_view name) {
+    if (name.empty() || !engine::paths::IsSafeRelativeName(std::string(name))) return nullptr;
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    const std::string n(name);
+    auto bytes = engine::files::ReadAllBytes(std::filesystem::path(src ? src : ".") / "assets/bundles/font" /
+                                             (n + ".corvpak") / (n + ".font.json"));
+    std::string error;
+    return bytes ? UIFont::Decode(n, std::move(*bytes), error) : nullptr;
+}
+
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Templates' labels get the package's digit fonts, as the game's built-in assets give them.
+        auto previous = std::make_shared<engine::AssetResolver>();
+        *previous = engine::SetAssetResolver(
+            [previous](std::string_view kind, std::string_view path, std::type_index wanted) -> std::shared_ptr<void> {
+                if (kind == "font" && wanted == std::type_index(typeid(UIFont))) return ShippedFont(path);
+                return *previous ? (*previous)(kind, path, wanted) : nullptr;
+            });
+        previousResolver_ = previous;
         previousPackage_ = engine::paths::PackageFolder();
         previousData_ = engine::paths::DataFolder();
         root_ = std::filesystem::temp_directory_path() /
@@ -119,6 +145,7 @@ protected:
         AssetBundles::AssetBundleManager::ResetForTests();
         engine::paths::SetPackageFolder(previousPackage_);
         engine::paths::SetDataFolder(previousData_);
+        if (previousResolver_) engine::SetAssetResolver(*previousResolver_);
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
@@ -188,6 +215,7 @@ protected:
 
 private:
     std::filesystem::path root_, previousPackage_, previousData_;
+    std::shared_ptr<engine::AssetResolver> previousResolver_;
     engine::Ref<engine::GameObject> bundles_;
     std::unique_ptr<EntityManager> entities_;
     GameCallBack<bool> logo_;
