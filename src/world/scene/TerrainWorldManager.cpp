@@ -227,11 +227,8 @@ engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
     while (CachesLoading()) co_await engine::NextFrame{};
     engine::LogInfo("---------- end _load3DTerrain ----------" + std::to_string(RealNow()));
     const std::string festival = GetFestivalName();
-    if (!festival.empty() && !festivaAlllData_)
-        if (PreloadObjectManager* preload = PreloadObjectManager::Instance(); preload && preload->festivaAlllData)
-            festivaAlllData_ = preload->festivaAlllData->GetComponent<FestivaAlllData>();
-    if (!festival.empty() && festivaAlllData_) {
-        const std::string skin = festivaAlllData_->GetSceneSkinName(festival, scene);
+    if (!festival.empty()) {
+        const std::string skin = GetSkinNameBySceneName(festival, scene);
         EntityManager* entities = GameServices::Entity;
         if (!skin.empty() && entities) {
             auto data = std::make_shared<SceneModelData>();
@@ -472,6 +469,16 @@ std::string TerrainWorldManager::GetFestivalName() {
         for (const T_base_scenefestivalskin& row : c->list)
             if (row.STARTTIME <= now && now < row.ENDTIME) return row.FESTIVALNAME;
     return "";
+}
+
+std::string TerrainWorldManager::GetSkinNameBySceneName(const std::string& festivalName, const std::string& sceneName) {
+    CORV_HOTFIX_HOOK(std::string, "__TerrainWorldManager__GetSkinNameBySceneName_String_String_String__Delegate", this,
+                     festivalName, sceneName);
+    // The preload manager's skin data, taken on first use and kept.
+    if (!festivaAlllData_)
+        if (PreloadObjectManager* preload = PreloadObjectManager::Instance(); preload && preload->festivaAlllData)
+            festivaAlllData_ = preload->festivaAlllData->GetComponent<FestivaAlllData>();
+    return festivaAlllData_ ? festivaAlllData_->GetSceneSkinName(festivalName, sceneName) : std::string();
 }
 
 void TerrainWorldManager::LoadSucceed(engine::Ref<engine::GameObject> sceneModel) {

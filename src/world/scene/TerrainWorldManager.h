@@ -97,6 +97,8 @@ public:
     void ControlFogEndDis(float percent);
     void InitLowMemoryLandDic();
     std::string GetFestivalName();
+    // The festival skin of a scene (empty without the preload manager's skin data or a skin).
+    std::string GetSkinNameBySceneName(const std::string& festivalName, const std::string& sceneName);
     void LoadMapCameraEffect(int32_t mapID);
     void LoadSceneBloomParam();
     void SetDirLightRotation();
