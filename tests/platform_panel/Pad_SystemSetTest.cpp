@@ -271,6 +271,36 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     Pad_SystemSetData::Instance().InitHead();
 }
 
+// A cost that names its item but no count builds no activation page: the confirm says so in the
+// log, sends nothing and leaves the page as it was; the free frame beside it is still worn.
+TEST_F(SystemSetPanel, ConfirmingAHeadShowWhoseCostHasNoCountIsALoggedError) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_headshow>("HeadShowContainer",
+                                               "headshow_ID,TYPE,ICON,COST_ITEM,CAREER,SEX,POS,PRO\n"
+                                               "11,0,frame_free,,0,2,,\n"
+                                               "15,0,frame_bad,5001,0,2,,\n");
+    Pad_SystemSetData::Instance().UpdateOwnHeads({});
+    Pad_SystemSetData::Instance().InitHead();
+    pad->OpenHeadShow();
+    ASSERT_EQ(pad->HeadList.size(), 2u);
+    ASSERT_EQ(pad->HeadList[1]->gameObject()->name(), "15");
+    pad->OnClickHeadFrame(pad->HeadList[1]->gameObject());
+    ASSERT_EQ(pad->_curShowHeadFrame, "15");
+    {
+        engine::LogCapture log;
+        pad->OnClickSubmit();
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "head show 15 has the cost \"5001\"")) << "a silent confirm";
+    }
+    EXPECT_TRUE(wears.empty());
+    EXPECT_FALSE(pad->UploadPanel->activeSelf());
+    pad->OnClickHeadFrame(pad->HeadList[0]->gameObject());
+    pad->OnClickSubmit();
+    ASSERT_EQ(wears.size(), 1u);
+    EXPECT_EQ(wears[0].headshowid(), 11);
+    LoadConfigManager::ResetTables();
+    Pad_SystemSetData::Instance().InitHead();
+}
+
 TEST_F(SystemSetPanel, TheAnnouncementButtonShowsTheBoardWithTheGamesList) {
     // The board asks the web service for the list: none is configured here, so it only shows.
     ASSERT_TRUE(pad->NoticePanel);

@@ -32,8 +32,10 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
     // The buffs with a head effect (their removal refreshes the head plates).
     const std::vector<int32_t> bufflist = config::GeneralValues::GetCommonConstantExtIntList(kHeadEffectBuffsRow);
     PlayerManager* pm = PlayerManager::Instance();
-    BaseController* const* target = pm ? pm->Recipients.Find(_msg->targetid()) : nullptr;
-    if (!target || !*target) return;
+    // A fighter held only as a record (out of view, or over a map change) has no world object:
+    // its records still lose the buffs, or it comes back showing them.
+    BaseController* const* found = pm ? pm->Recipients.Find(_msg->targetid()) : nullptr;
+    BaseController* const target = found ? *found : nullptr;
     const RoleInfo* role = PlayerManager::characterInfo;
     const bool isMain = role && role->fighterId == _msg->targetid();
     Pad_MainGUI* gui = Pad_MainGUI::Instance();
@@ -42,7 +44,7 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
     bool headBuff = false;
     for (int32_t id : _msg->buffid()) {
         headBuff = headBuff || std::find(bufflist.begin(), bufflist.end(), id) != bufflist.end();
-        if ((*target)->components && (*target)->components->buffmgr) (*target)->components->buffmgr->RemoveBuff(id);
+        if (target && target->components && target->components->buffmgr) target->components->buffmgr->RemoveBuff(id);
         if (isMain && gui) {
             auto& list = gui->BuffSkillList();
             auto it = std::find_if(list.begin(), list.end(), [id](const auto& b) { return b && b->BuffId == id; });
