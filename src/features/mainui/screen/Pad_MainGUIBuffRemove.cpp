@@ -41,6 +41,10 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
     Pad_MainGUI* gui = Pad_MainGUI::Instance();
     MonsterManager* monsters = MonsterManager::Instance();
     RemotePlayerManager* players = RemotePlayerManager::Instance();
+    std::shared_ptr<MonsterInfo>* const monster = monsters ? monsters->MonsterInfos.Find(_msg->targetid()) : nullptr;
+    const bool heldPlayer = players && players->RemotePlayerInfos.Find(_msg->targetid());
+    // A fighter the client holds in no form: nothing to take the buffs from, nothing to recount.
+    if (!target && !isMain && !(monster && *monster) && !heldPlayer) return;
     bool headBuff = false;
     for (int32_t id : _msg->buffid()) {
         headBuff = headBuff || std::find(bufflist.begin(), bufflist.end(), id) != bufflist.end();
@@ -60,11 +64,9 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
                 }
             }
         }
-        if (monsters)
-            if (auto* info = monsters->MonsterInfos.Find(_msg->targetid()); info && *info)
-                std::erase((*info)->BuffList, id);
+        if (monster && *monster) std::erase((*monster)->BuffList, id);
         // Another player's record: a player rebuilt from it shows no buff that went.
-        if (players && players->RemotePlayerInfos.Find(_msg->targetid())) players->RemoveShowBuff(_msg->targetid(), id);
+        if (heldPlayer) players->RemoveShowBuff(_msg->targetid(), id);
     }
     PostUi(kUpdateBuffCount);
     // A buff with a head effect went: the monster's plate, the main player's and another
