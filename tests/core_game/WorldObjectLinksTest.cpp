@@ -77,6 +77,9 @@ TEST(WorldObjectLinks, ASwimmerRunsWithTheSwimSoundOfItsSex) {
     EXPECT_EQ(help.GetRunSoundName(), "swim_m");
     owner.sex = 1;
     EXPECT_EQ(help.GetRunSoundName(), "swim_f");
+    owner.sex = 2;
+    EXPECT_EQ(help.GetRunSoundName(), "run") << "no swim sound for that sex: the run sound stays";
+    owner.sex = 1;
     GameServices::GameConst = nullptr;
     EXPECT_EQ(help.GetRunSoundName(), "") << "no constants, no swim sound";
     GameServices::GameConst = const_cast<GameConst*>(saved);

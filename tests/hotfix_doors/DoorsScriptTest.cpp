@@ -35,11 +35,15 @@
 #include "net/NetworkManager.h"
 #include "resources/update/SubpackageManager.h"
 #include "scripthost/ScriptRuntime.h"
+#include "ui/PadDataManager.h"
 #include "ui/ToolQuickTip.h"
 #include "ui/UIToolInfoTip.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "ui_tips/TipsLayerDouble.h"
+#include "world_combat/SkillChangeList.h"
+#include "world/skills/NewSkillsData.h"
+#include "world/skills/skillsInfo.h"
 
 namespace {
 
@@ -245,6 +249,49 @@ TEST_F(ScriptDoors, AScriptFitsTheCameraOfTheObjectItNamesToTheBlackFrame) {
     EXPECT_FLOAT_EQ(cam->rect.width, 1.0f);
     EXPECT_FLOAT_EQ(cam->rect.height, 0.75f);
     engine::DestroyImmediate(go);
+}
+
+// The skill change list, which only a script opens: an entry per skill the script names by id,
+// the list shown; a click hands the entry's skill to the script's callback and closes the list.
+TEST_F(ScriptDoors, AScriptOpensTheSkillChangeListAndGetsTheChosenSkill) {
+    PadDataManager::DisposAll();
+    auto skill = std::make_shared<skillsInfo>();
+    skill->SkId = 3001;
+    skill->BaseSkillId = 3000;
+    NewSkillsData::Instance()->AddAllBaseSkillList(1, skill);
+    SkillChangeController* list = nullptr;
+    auto root = skillchange_test::MakeSkillChangeList(list);
+    list->PanelSkillChange->SetActive(false);
+    ASSERT_EQ(SkillChangeController::Instance(), list);
+
+    {
+        engine::LogCapture log;
+        Call("OfferSkillChange", {3001, std::string("icon_3001"), std::string("切换技能")});
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    }
+    EXPECT_TRUE(list->PanelSkillChange->activeSelf());
+    ASSERT_EQ(list->changeskills.size(), 1u);
+    SkillChangeInfo* entry = list->changeskills[0].info.get();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->skillid, 3001);
+    EXPECT_EQ(entry->label->text(), "切换技能");
+    ASSERT_TRUE(entry->listener->onClick) << "the script's callback reached the entry";
+    entry->listener->OnClick();  // as a tap reaches it
+    EXPECT_EQ(std::any_cast<int>(Call("ChosenSkill")), 3001);
+    EXPECT_FALSE(list->PanelSkillChange->activeSelf()) << "a click closes the list";
+
+    // A skill the player's data does not hold adds nothing, in the log; the close door closes.
+    {
+        engine::LogCapture log;
+        Call("OfferSkillChange", {4040, std::string("icon"), std::string("x")});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "SkillChangeController door: no skill 4040 in the skill data"));
+    }
+    EXPECT_TRUE(list->changeskills[0].isFree);
+    EXPECT_TRUE(list->PanelSkillChange->activeSelf());
+    Call("CloseSkillChange");
+    EXPECT_FALSE(list->PanelSkillChange->activeSelf());
+    engine::DestroyImmediate(root);
+    PadDataManager::DisposAll();
 }
 
 TEST_F(ScriptDoors, AScriptCallsAMethodByNameOnTheComponentItHolds) {

@@ -27,6 +27,8 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/welfare_hall.pb.h"
+#include "config/tables/T_base_common_constant.h"
+#include "protocol/proto/bag.pb.h"
 #include "config/tables/T_base_headshow.h"
 #include "features/bag/BagPacks.h"
 #include "core/data/GameDataManager.h"
@@ -269,6 +271,66 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     LoadConfigManager::ResetTables();
     // The lists point into the table just dropped.
     Pad_SystemSetData::Instance().InitHead();
+}
+
+// A cost that names its item but no count builds no activation page: the confirm says so in the
+// log, sends nothing and leaves the page as it was; the free frame beside it is still worn.
+TEST_F(SystemSetPanel, ConfirmingAHeadShowWhoseCostHasNoCountIsALoggedError) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_headshow>("HeadShowContainer",
+                                               "headshow_ID,TYPE,ICON,COST_ITEM,CAREER,SEX,POS,PRO\n"
+                                               "11,0,frame_free,,0,2,,\n"
+                                               "15,0,frame_bad,5001,0,2,,\n");
+    Pad_SystemSetData::Instance().UpdateOwnHeads({});
+    Pad_SystemSetData::Instance().InitHead();
+    pad->OpenHeadShow();
+    ASSERT_EQ(pad->HeadList.size(), 2u);
+    ASSERT_EQ(pad->HeadList[1]->gameObject()->name(), "15");
+    pad->OnClickHeadFrame(pad->HeadList[1]->gameObject());
+    ASSERT_EQ(pad->_curShowHeadFrame, "15");
+    {
+        engine::LogCapture log;
+        pad->OnClickSubmit();
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "head show 15 has the cost \"5001\"")) << "a silent confirm";
+    }
+    EXPECT_TRUE(wears.empty());
+    EXPECT_FALSE(pad->UploadPanel->activeSelf());
+    pad->OnClickHeadFrame(pad->HeadList[0]->gameObject());
+    pad->OnClickSubmit();
+    ASSERT_EQ(wears.size(), 1u);
+    EXPECT_EQ(wears[0].headshowid(), 11);
+    LoadConfigManager::ResetTables();
+    Pad_SystemSetData::Instance().InitHead();
+}
+
+// The add-offline-time button uses the card through the bag's own use: at the cap (less room
+// left than one card adds) no use goes out; with room, one card is used.
+TEST_F(SystemSetPanel, AddingOfflineTimeAtTheCapUsesNoCard) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_common_constant>("CommonConstantContainer",
+                                                      "KEY,VALUE\n2024,5010\n2200,72000\n");
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,EFFECT_VALUE\n5010,9000,36000\n");
+    google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg> stacks;
+    Com::Message::PlayerBackpackMsg& stack = *stacks.Add();
+    stack.set_playerbackpackid(7);
+    stack.set_itemid(5010);
+    stack.set_num(2);
+    stack.set_location(1);
+    BagPacks::Instance().GetBagData(stacks, false);
+    std::vector<Com::Message::C_USE_BACKPACK_ITEM> uses;
+    NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [&uses](const google::protobuf::Message& m) {
+        if (auto* u = dynamic_cast<const Com::Message::C_USE_BACKPACK_ITEM*>(&m)) uses.push_back(*u);
+    };
+    role.OfflineTime = 50000;  // 22000 s of room, a card adds 36000
+    pad->OnClickAddOfflineTime();
+    EXPECT_TRUE(uses.empty()) << "a card used past the cap";
+    role.OfflineTime = 0;
+    pad->OnClickAddOfflineTime();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].playerbackpackid(), 7);
+    EXPECT_EQ(uses[0].num(), 1);
+    BagPacks::Renew();
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(SystemSetPanel, TheAnnouncementButtonShowsTheBoardWithTheGamesList) {

@@ -2,6 +2,7 @@
 // once and frees every entry, an entry without a callback ignores clicks.
 #include <gtest/gtest.h>
 
+#include "SkillChangeList.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -16,16 +17,7 @@ namespace {
 class SkillChangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = engine::GameObject::Create("SkillChange");
-        controller = root->AddComponent<SkillChangeController>().get();
-        controller->PanelSkillChange = engine::GameObject::Create("Panel", root->transform());
-        engine::Ref<engine::GameObject> item = engine::GameObject::Create("Item", root->transform());
-        SkillChangeInfo* info = item->AddComponent<SkillChangeInfo>().get();
-        info->sprite = engine::GameObject::Create("Icon", item->transform())->AddComponent<UISprite>();
-        info->label = engine::GameObject::Create("Text", item->transform())->AddComponent<UILabel>();
-        info->listener = UIEventListener::Get(item);
-        item->SetActive(false);
-        controller->skillItem = item;
+        root = skillchange_test::MakeSkillChangeList(controller);
     }
     void TearDown() override { engine::DestroyImmediate(root); }
     static skillsInfo Skill(uint32_t id) {

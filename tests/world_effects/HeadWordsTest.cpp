@@ -291,6 +291,10 @@ TEST_F(HeadWordsTest, ComboCountReplacesItsLabelAndKeepsTheCount) {
     EXPECT_EQ(label->effectStyle(), UILabel::Effect::Outline);
     EXPECT_EQ(label->overflowMethod(), UILabel::Overflow::ResizeFreely);
     EXPECT_EQ(triggered, (std::vector<int>{1, 2, 3}));
+    // The start's placing (a script may call it on its own) parks the pictures out of view.
+    const engine::Vector3 shown = combo->comboWordSpriteObj->transform()->localPosition();
+    combo->InitPosition();
+    EXPECT_NE(combo->comboWordSpriteObj->transform()->localPosition(), shown) << "the word picture is not parked";
     // Lapsed without a reset: the label and its pictures go, the count stays, and the next count
     // shows the old one plus 1 while the pulse starts again at 1.
     rt.Frames(110, 0.02f);

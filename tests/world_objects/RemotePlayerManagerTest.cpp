@@ -175,6 +175,35 @@ TEST_F(RemotePlayerManagerTest, TheHeadDisplayGetsThePlayersHomeServerFromTheOne
     FighterRegistryHooks::UpdateHeadBuffs = nullptr;
 }
 
+// A player held only as its record (its object gone with a scene unload) still loses the buffs
+// the server removes: shown again, it takes only the buffs it kept.
+TEST_F(RemotePlayerManagerTest, ABuffRemovedWhileThePlayerHasNoObjectStaysGone) {
+    Com::Message::PlayerDataMsg m = Player("p1");
+    for (int32_t id : {12, 13, 14}) m.add_buffidlist(id);
+    players->AddRemotePlayer(m);
+    ASSERT_NE(players->GetController("p1"), nullptr);
+    engine::DestroyImmediate(players->GetController("p1")->gameObject());
+    ASSERT_EQ(players->GetController("p1"), nullptr);
+    ASSERT_EQ(PlayerManager::Instance()->Recipients.Find("p1"), nullptr) << "no world object under the id";
+
+    Com::Message::S_REMOVE_BUFF msg;
+    msg.set_targetid("p1");
+    msg.add_buffid(12);
+    msg.add_buffid(14);
+    const std::string bytes = msg.SerializeAsString();
+    NetSocket::Handler::SRemoveBuffHandler h;
+    h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 3023);
+    h.action();
+    EXPECT_EQ(players->Find("p1")->ShowBuffList, std::vector<int32_t>{13});
+
+    std::vector<int> added;
+    WorldObjectHooks::AddSkillBuff = [&](BaseController&, int id) { added.push_back(id); };
+    players->AddRemotePlayer(Player("p1"));
+    ASSERT_NE(players->GetController("p1"), nullptr);
+    EXPECT_EQ(added, std::vector<int>{13});
+    WorldObjectHooks::AddSkillBuff = nullptr;
+}
+
 // A player robbing escort carts reads Frat whatever alliance it was given; the others read theirs.
 // The server's removal of buffs reaches another player's record: a head-effect buff redraws its
 // plate (once for the message), any other does not, and an object rebuilt from the record

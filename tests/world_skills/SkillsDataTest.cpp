@@ -5,6 +5,7 @@
 #include "../config_tables/TableFixture.h"
 #include "SkillsFixture.h"
 #include "config/tables/T_base_common_constant_ext.h"
+#include "engine/Log.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/stronger/BeStrongRed.h"
 #include "protocol/proto/skill_records.pb.h"
@@ -234,6 +235,28 @@ TEST_F(SkillsTest, EquipActionsSendThePlaceTheSkillBelongsTo) {
     NewSkillsData::EqpSkill(act.get(), true);
     EXPECT_EQ(recorder.Count(PadNewSkillEvents::RepleaseSkillEqp), 1);
     EXPECT_EQ(putOns.size(), 1u);
+}
+
+// An ordinary auxiliary skill takes the first free ordinary slot; with none free nothing goes
+// out (the request has no slot 0) and no replacement is offered, the failure in the log.
+TEST_F(SkillsTest, AnAuxiliarySkillWithNoFreeSlotSendsNoPutOn) {
+    auto act = Add({2001, 2000, 1, 1});
+    auto aux = Add({3001, 3000, 1, SkillConst::NEW_TYPE_CARRER, SkillConst::FZ_SKILL_TYPE});
+    role.level = 30;  // slots 1 to 3 open
+    data->EqpSkillDic = {{1, act}, {2, act}, {3, act}};
+    {
+        engine::LogCapture log;
+        NewSkillsData::EqpSkill(aux.get(), true);
+        EXPECT_TRUE(putOns.empty()) << "put-on with slot " << (putOns.empty() ? -1 : putOns[0].pos());
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "no free skill slot for auxiliary skill 3001"));
+    }
+    EXPECT_EQ(recorder.Count(PadNewSkillEvents::RepleaseSkillEqp), 0);
+    data->EqpSkillDic.erase(2);
+    NewSkillsData::EqpSkill(aux.get(), true);
+    ASSERT_EQ(putOns.size(), 1u);
+    EXPECT_EQ(putOns[0].pos(), 2);
+    EXPECT_EQ(putOns[0].type(), 4);
+    EXPECT_EQ(putOns[0].targetid(), 3001);
 }
 
 TEST_F(SkillsTest, APutOnReplyFillsSlotsAndTellsTheBar) {

@@ -102,7 +102,6 @@ void SystemManager::WireNetworkLinks() {
 void SystemManager::Start() { CORV_HOTFIX_HOOK(void, "__SystemManager__Start_Void__Delegate", this); }
 
 void SystemManager::Update() {
-    CORV_HOTFIX_HOOK(void, "__SystemManager__Update_Void__Delegate", this);
     // The phone's back key.
     if (engine::Input::GetKey(engine::KeyCode::Escape)) ShowExit();
 }

@@ -66,7 +66,6 @@ std::string SystemManager::IsMenuAuthorityOpened(int32_t id_) {
 }
 
 void SystemManager::ShowExit() {
-    CORV_HOTFIX_HOOK(void, "__SystemManager__ShowExit_Void__Delegate", this);
     GameErrorDialog* dialog = LoadingDialog();
     if (!dialog) return;
     const GameStepManager* steps = GameStepManager::Current();
@@ -80,6 +79,5 @@ void SystemManager::ShowExit() {
 }
 
 void SystemManager::OnClickClose() {
-    CORV_HOTFIX_HOOK(void, "__SystemManager__OnClickClose_Void__Delegate", this);
     if (GameErrorDialog* dialog = LoadingDialog()) dialog->Show(false);
 }

@@ -132,7 +132,7 @@ void InstallBagLinks() {
     common::ItemServices::SetBagRequests(&CServicesBackPack::SendSelectItemInfo, &CServicesBackPack::SendGetPartnerInfo);
     Pad_SystemSetData::links().bag = [](Pad_SystemSetData::BagView& v) {
         const BagPacks& packs = BagPacks::Instance();
-        v.ready = PlayerManager::characterInfo != nullptr;
+        v.ready = packs.haveBagList;
         v.openSlots = packs.bagOpenCount();
         v.stacks.clear();
         v.stacks.reserve(packs.BagItemPackIndexs.size());  // one growth for a full bag, then none

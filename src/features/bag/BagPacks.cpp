@@ -155,6 +155,7 @@ void BagPacks::OnGetBackPackInfo(Com::Message::S_GET_BACKPACK_LIST& msg) {
     CORV_HOTFIX_HOOK(void, "__BagPacks__OnGetBackPackInfo_S_GET_BACKPACK_LIST_Void__Delegate", this, msg);
     bagOpenChange = msg.backpacksize() - bagOpenCount();
     bagOpenCount(msg.backpacksize());
+    haveBagList = true;
     OnGetBackPack(msg.backpacklist());
     CheckHighQuialty();
 }

@@ -129,6 +129,8 @@ public:
     void bagOpenCount(int32_t value);
     int32_t bagOpenChange = 0;
     bool needInitBag = false;
+    // The server's bag list has come (the item index exists from then on, empty or not).
+    bool haveBagList = false;
     ItemPack BagItemPackIndexs;
     EquipPack EquipmentPackIndexs;
     ItemPack SuitBagItemPackIndexs;

@@ -26,7 +26,6 @@
 #include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/bag/BagPacks.h"
-#include "features/bag/CServicesBackPack.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/CServicesShop.h"
 #include "hotfix/Hook.h"
@@ -536,10 +535,11 @@ void Pad_SystemSet::OnClickAddOfflineTime() {
     CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickAddOfflineTime_Void__Delegate", this);
     Click();
     const int32_t itemId = LoadConfigManager::GetCommonConstant(2024);
-    const BagPacks& packs = BagPacks::Instance();
+    BagPacks& packs = BagPacks::Instance();
     for (const auto& [backpackId, item] : packs.BagItemPackIndexs)
         if (item->ItemId == itemId) {
-            CServicesBackPack::SendUseBackPackItem(backpackId, 1, 0, 1);
+            // Through the bag's own use: it refuses the card once the offline time is at its cap.
+            packs.UseItem(item, 1, 0);
             return;
         }
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyTipPad(true, itemId, true);

@@ -303,6 +303,10 @@ void Pad_SystemSet::OnClickSubmit() {
         if (cost.size() >= 2) {
             uploadActiveId = id;
             OpenUploadPanel(ParseInt(cost[0]), ParseInt(cost[1]), true);
+        } else {
+            // A cost without its count builds no item cell: the row is wrong, not the tap.
+            engine::LogError("Pad_SystemSet: head show " + id + " has the cost \"" + row->COST_ITEM +
+                             "\", not an item and a count: nothing to activate it with");
         }
     }
 }

@@ -15,7 +15,6 @@
 #include "resources/update/UpdateManager.h"
 
 GameConfigText GameConfigText::Parse(std::string_view text) {
-    CORV_HOTFIX_HOOK(GameConfigText, "__GameConfigText__Parse_String_GameConfigText__Delegate", nullptr, text);
     GameConfigText c;
     if (text.empty()) {
         c.error_ = "empty text";
@@ -38,14 +37,12 @@ GameConfigText GameConfigText::Parse(std::string_view text) {
 }
 
 std::optional<std::string> GameConfigText::Text(const std::string& key) const {
-    CORV_HOTFIX_HOOK(std::optional<std::string>, "__GameConfigText__Text_String_String__Delegate", this, key);
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<int> GameConfigText::Integer(const std::string& key) const {
-    CORV_HOTFIX_HOOK(std::optional<int>, "__GameConfigText__Integer_String_Int32__Delegate", this, key);
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     std::string_view s = it->second;
@@ -63,8 +60,6 @@ std::optional<int> GameConfigText::Integer(const std::string& key) const {
 }
 
 std::optional<std::vector<std::string>> GameConfigText::List(const std::string& key) const {
-    CORV_HOTFIX_HOOK(std::optional<std::vector<std::string>>, "__GameConfigText__List_String_List__Delegate", this,
-                     key);
     auto t = Text(key);
     if (!t) return std::nullopt;
     std::vector<std::string> out;

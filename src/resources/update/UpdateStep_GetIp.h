@@ -21,18 +21,9 @@ public:
     // says why) and holds no key.
     static GameConfigText Parse(std::string_view text);
 
-    bool ok() const {
-        CORV_HOTFIX_HOOK(bool, "__GameConfigText__ok_Boolean__Delegate", this);
-        return ok_;
-    }
-    const std::string& error() const {
-        CORV_HOTFIX_HOOK(const std::string&, "__GameConfigText__error_String__Delegate", this);
-        return error_;
-    }
-    bool Has(const std::string& key) const {
-        CORV_HOTFIX_HOOK(bool, "__GameConfigText__Has_String_Boolean__Delegate", this, key);
-        return values_.count(key) != 0;
-    }
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+    bool Has(const std::string& key) const { return values_.count(key) != 0; }
     std::optional<std::string> Text(const std::string& key) const;
     // A value that is not a decimal integer is logged and treated as missing.
     std::optional<int> Integer(const std::string& key) const;

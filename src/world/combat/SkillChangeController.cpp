@@ -11,14 +11,55 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "world/skills/NewSkillsData.h"
 #include "world/skills/skillsInfo.h"
 
 CORV_TYPE(SkillChangeInfo, engine::Behaviour, engine::Field("sprite", &SkillChangeInfo::sprite),
           engine::Field("label", &SkillChangeInfo::label), engine::Field("listener", &SkillChangeInfo::listener),
           engine::Field("skillid", &SkillChangeInfo::skillid));
+
+namespace {
+
+// Only the downloaded scripts open the list: they reach the one instance through the type's
+// static-call door, name each entry's skill by its id in the player's skill data and get the
+// chosen skill back through their callback.
+SkillChangeController* DoorInstance(const char* op) {
+    SkillChangeController* c = SkillChangeController::Instance();
+    if (!c) engine::LogError(std::string("SkillChangeController door: no skill change list for ") + op);
+    return c;
+}
+
+void ScriptAddCanChangeSkill(int32_t skillId, std::string spriteName, std::string statename,
+                             OnclickChangeSkill onclick) {
+    SkillChangeController* c = DoorInstance("AddCanChangeSkill");
+    if (!c) return;
+    NewSkillsData* data = NewSkillsData::Instance();
+    const skillsInfo* skill = data ? data->GetSkill(skillId) : nullptr;
+    if (!skill) {
+        engine::LogError("SkillChangeController door: no skill " + std::to_string(skillId) + " in the skill data");
+        return;
+    }
+    c->AddCanChangeSkill(*skill, spriteName, statename, std::move(onclick));
+}
+
+// The list and the callback of the open are not used (the entries carry their own), so the door
+// takes none.
+void ScriptOpenChangeSKill() {
+    if (SkillChangeController* c = DoorInstance("OpenChangeSKill")) c->OpenChangeSKill({}, nullptr);
+}
+
+void ScriptCloseChangeSkillPanel() {
+    if (SkillChangeController* c = DoorInstance("CloseChangeSkillPanel")) c->CloseChangeSkillPanel();
+}
+
+}  // namespace
+
 CORV_TYPE(SkillChangeController, engine::Behaviour, engine::Field("grid", &SkillChangeController::grid),
           engine::Field("skillItem", &SkillChangeController::skillItem),
-          engine::Field("PanelSkillChange", &SkillChangeController::PanelSkillChange));
+          engine::Field("PanelSkillChange", &SkillChangeController::PanelSkillChange),
+          engine::StaticMethod("AddCanChangeSkill", &ScriptAddCanChangeSkill),
+          engine::StaticMethod("OpenChangeSKill", &ScriptOpenChangeSKill),
+          engine::StaticMethod("CloseChangeSkillPanel", &ScriptCloseChangeSkillPanel));
 
 void SkillChangeInfo::Initial(const skillsInfo& skill, const std::string& spritename, const std::string& labeltxt,
                               OnclickChangeSkill onclick) {

@@ -403,7 +403,11 @@ std::string AnimatorStateHelp::GetRunSoundName() const {
     CORV_HOTFIX_HOOK(std::string, "__AnimatorHelp_AnimatorStateHelp__GetRunSoundName_String__Delegate", this);
     if (!owner || owner->AnimOwnerMountState() == kMountStateMount) return {};
     std::string name = owner->AnimOwnerIsMount() ? owner->AnimOwnerMountSoundName() : "run";
-    if (owner->AnimOwnerSwimming()) name = SwimSoundName ? SwimSoundName(owner->AnimOwnerSex()) : std::string();
+    // The constants hold a swim sound for men (0) and women (1) only; any other sex keeps its
+    // run or mount sound in the water.
+    const int sex = owner->AnimOwnerSex();
+    if (owner->AnimOwnerSwimming() && (sex == 0 || sex == 1))
+        name = SwimSoundName ? SwimSoundName(sex) : std::string();
     return name;
 }
 

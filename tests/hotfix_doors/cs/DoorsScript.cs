@@ -50,6 +50,17 @@ namespace DoorsTest
 
         public static void FitCamera() { Door("BlackFrameCam", "FitCamera", SceneObject.Find("FrameCamera")); }
 
+        // --- the skill change list: entries by skill id, the chosen skill back through the callback ---
+        static int chosenSkill;
+        public static void OfferSkillChange(int skillId, string icon, string text)
+        {
+            Door("SkillChangeController", "AddCanChangeSkill", skillId, icon, text,
+                 (Action<skillsInfo>)(s => chosenSkill = (int)s.SkId));
+            Door("SkillChangeController", "OpenChangeSKill");
+        }
+        public static int ChosenSkill() { return chosenSkill; }
+        public static void CloseSkillChange() { Door("SkillChangeController", "CloseChangeSkillPanel"); }
+
         // --- a method by name on a component ---
         public static string CallOnWarehouse(string method)
         {

@@ -159,6 +159,7 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     fighter->set_movespeed(kMoveSpeed);
     reply.mutable_logindata()->set_gametaskid(extras.mainTaskId);
     if (extras.vipLevel > 0) reply.mutable_logindata()->mutable_playerext()->set_viplevel(extras.vipLevel);
+    if (extras.offlineTime > 0) reply.mutable_logindata()->mutable_playerext()->set_offlinetime(extras.offlineTime);
     // The warehouse opens with the cells the bag session serves.
     reply.mutable_logindata()->mutable_playerext()->set_storagesize(BagSession::kStorageSize);
     server.SendMessage(kUserRequestDataReply, reply);

@@ -55,6 +55,8 @@ struct LoginRoleExtras {
     int32_t petUseId = 0;
     // The mount the role rides (0: none).
     int32_t useMountId = 0;
+    // The offline auto-play time the role holds, in seconds (none when 0).
+    int32_t offlineTime = 0;
     // Further records a session puts into the role's property message (none when unset).
     std::function<void(Com::Message::PlayerPropertyMsg&)> fillProperty;
 };

@@ -32,17 +32,23 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
     // The buffs with a head effect (their removal refreshes the head plates).
     const std::vector<int32_t> bufflist = config::GeneralValues::GetCommonConstantExtIntList(kHeadEffectBuffsRow);
     PlayerManager* pm = PlayerManager::Instance();
-    BaseController* const* target = pm ? pm->Recipients.Find(_msg->targetid()) : nullptr;
-    if (!target || !*target) return;
+    // A fighter held only as a record (out of view, or over a map change) has no world object:
+    // its records still lose the buffs, or it comes back showing them.
+    BaseController* const* found = pm ? pm->Recipients.Find(_msg->targetid()) : nullptr;
+    BaseController* const target = found ? *found : nullptr;
     const RoleInfo* role = PlayerManager::characterInfo;
     const bool isMain = role && role->fighterId == _msg->targetid();
     Pad_MainGUI* gui = Pad_MainGUI::Instance();
     MonsterManager* monsters = MonsterManager::Instance();
     RemotePlayerManager* players = RemotePlayerManager::Instance();
+    std::shared_ptr<MonsterInfo>* const monster = monsters ? monsters->MonsterInfos.Find(_msg->targetid()) : nullptr;
+    const bool heldPlayer = players && players->RemotePlayerInfos.Find(_msg->targetid());
+    // A fighter the client holds in no form: nothing to take the buffs from, nothing to recount.
+    if (!target && !isMain && !(monster && *monster) && !heldPlayer) return;
     bool headBuff = false;
     for (int32_t id : _msg->buffid()) {
         headBuff = headBuff || std::find(bufflist.begin(), bufflist.end(), id) != bufflist.end();
-        if ((*target)->components && (*target)->components->buffmgr) (*target)->components->buffmgr->RemoveBuff(id);
+        if (target && target->components && target->components->buffmgr) target->components->buffmgr->RemoveBuff(id);
         if (isMain && gui) {
             auto& list = gui->BuffSkillList();
             auto it = std::find_if(list.begin(), list.end(), [id](const auto& b) { return b && b->BuffId == id; });
@@ -58,11 +64,9 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
                 }
             }
         }
-        if (monsters)
-            if (auto* info = monsters->MonsterInfos.Find(_msg->targetid()); info && *info)
-                std::erase((*info)->BuffList, id);
+        if (monster && *monster) std::erase((*monster)->BuffList, id);
         // Another player's record: a player rebuilt from it shows no buff that went.
-        if (players && players->RemotePlayerInfos.Find(_msg->targetid())) players->RemoveShowBuff(_msg->targetid(), id);
+        if (heldPlayer) players->RemoveShowBuff(_msg->targetid(), id);
     }
     PostUi(kUpdateBuffCount);
     // A buff with a head effect went: the monster's plate, the main player's and another

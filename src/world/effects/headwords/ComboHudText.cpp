@@ -49,6 +49,12 @@ void ComboHudText::ShowPictures(bool on) {
 
 void ComboHudText::Start() {
     CORV_HOTFIX_HOOK(void, "__ComboHudText__Start_Void__Delegate", this);
+    InitPosition();
+}
+
+// The three pictures live active and parked out of view until a count shows.
+void ComboHudText::InitPosition() {
+    CORV_HOTFIX_HOOK(void, "__ComboHudText__InitPosition_Void__Delegate", this);
     for (const auto& go : {comboWordSpriteObj, comboLightSpriteObj, combohitObj})
         if (go && !go->activeSelf()) go->SetActive(true);
     ShowPictures(false);

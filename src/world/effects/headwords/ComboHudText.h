@@ -41,6 +41,7 @@ public:
     }
     Entry* Create();
     void Delete(Entry* entry);
+    void InitPosition();
     int Count() const {
         CORV_HOTFIX_HOOK(int, "__ComboHudText__Count_Int32__Delegate", this);
         return curcombonum;
