@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "common/LoggerHelper.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 
 std::string MsgProcesser::ShortTypeName(const std::type_info& t) {
@@ -29,3 +32,16 @@ std::unordered_map<uint32_t, MsgProcesser::Dispatch>& MsgProcesser::s_dispathes(
     static std::unordered_map<uint32_t, Dispatch> table;
     return table;
 }
+
+namespace {
+// Only the downloaded scripts dispatch requests (nothing compiled calls the processor): a script's
+// request is the scene object it hands over, broadcast under its type's name unless a handler
+// is registered for the message type; none gives the debug line.
+class MsgProcesserDoor : public engine::Object {};
+
+void ProceedScriptRequest(int32_t msgType, engine::Ref<engine::GameObject> request) {
+    MsgProcesser().ProceedMsg<engine::GameObject>(uint32_t(msgType), request.get());
+}
+}  // namespace
+
+CORV_TYPE_NAMED(MsgProcesserDoor, engine::Object, "MsgProcesser", engine::StaticMethod("ProceedMsg", &ProceedScriptRequest));

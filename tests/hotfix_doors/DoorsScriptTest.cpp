@@ -11,6 +11,8 @@
 
 #include <google/protobuf/message.h>
 
+#include "common/Delegate.h"
+#include "common/Messenger.h"
 #include "config/ResWriter.h"
 #include "config/TableRegistry.h"
 #include "config/tables/T_base_forge.h"
@@ -248,6 +250,23 @@ TEST_F(ScriptDoors, AScriptFitsTheCameraOfTheObjectItNamesToTheBlackFrame) {
     EXPECT_FLOAT_EQ(cam->rect.y, 0.125f);
     EXPECT_FLOAT_EQ(cam->rect.width, 1.0f);
     EXPECT_FLOAT_EQ(cam->rect.height, 0.75f);
+    engine::DestroyImmediate(go);
+}
+
+// A request a script dispatches: with no handler for its type it is broadcast under its type's
+// name to the listeners of that name; none is a debug line and no broadcast.
+std::vector<engine::GameObject*> g_heardRequests;
+void HearRequest(engine::GameObject* r) { g_heardRequests.push_back(r); }
+
+TEST_F(ScriptDoors, AScriptsRequestGoesOutUnderItsTypesName) {
+    auto go = engine::GameObject::Create("ScriptRequest");
+    g_heardRequests.clear();
+    Messenger::AddListener("GameObject", common::Delegate<engine::GameObject*>::Static<&HearRequest>());
+    Call("ProceedRequest", {41, std::string("ScriptRequest")});
+    Call("ProceedRequest", {42, std::string()});
+    Messenger::RemoveListener("GameObject", common::Delegate<engine::GameObject*>::Static<&HearRequest>());
+    ASSERT_EQ(g_heardRequests.size(), 1u);
+    EXPECT_EQ(g_heardRequests[0], go.get());
     engine::DestroyImmediate(go);
 }
 

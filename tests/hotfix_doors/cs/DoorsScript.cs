@@ -48,6 +48,11 @@ namespace DoorsTest
         public static bool TitleClosed() { return titleClosed; }
         public static void FillCard(int id) { Door("TemplateTitle", "InitTitleContent", SceneObject.Find("TitleCard"), id); }
 
+        // A request of the script's own through the dispatcher: the object it names, or none.
+        public static void ProceedRequest(int msgType, string objectName)
+        {
+            Door("MsgProcesser", "ProceedMsg", msgType, string.IsNullOrEmpty(objectName) ? null : SceneObject.Find(objectName));
+        }
         public static void FitCamera() { Door("BlackFrameCam", "FitCamera", SceneObject.Find("FrameCamera")); }
 
         // --- the skill change list: entries by skill id, the chosen skill back through the callback ---
