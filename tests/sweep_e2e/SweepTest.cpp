@@ -1010,7 +1010,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                                  (name == "world" ? "it" : "its controls") + WithoutPoint(why.substr(through + 11)));
                 continue;
             }
-            static const std::regex instead(R"re( reaches UI Root/(\S+) instead$)re");
+            static const std::regex instead(R"re( reaches UI Root/(\S+) instead)re");
             if (std::smatch m; std::regex_search(why, m, instead) && MeantFinger(name, m[1])) continue;
             fault(where, "finger: " + name + ": " + WithoutPoint(why));
         }
