@@ -21,7 +21,8 @@
 // the layout check ("ui layout") finds captions or controls on one point or on one another, a tab
 // showing both its captions, rows beside their list's clip, parts over the screen's edge and bare
 // buttons, and what a tap opened outside its panel must lie above it ("ui below"); layouts meant
-// so are listed in meant.txt. The run is cut into shards that ctest runs side by side.
+// so are listed in meant.txt, a finger the page means to meet something else in meant_fingers.txt.
+// The run is cut into shards that ctest runs side by side.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
