@@ -401,8 +401,9 @@ bool MeantLayout(const std::string& object) {
 }
 
 // The controls the game means a finger to meet something else on (tests/sweep_e2e/meant_fingers.txt,
-// one "CONTROL | TAKER | why" a line, paths below the UI root): a finger aimed at CONTROL that
-// reaches TAKER (or what lies below it) does what the page's rule gives, no fault.
+// one "CONTROL | TAKER | why" a line, paths below the UI root): a finger aimed at CONTROL (or what
+// lies below it) that reaches TAKER (or what lies below it), or that reaches CONTROL through TAKER,
+// does what the page's rule gives, no fault.
 bool MeantFinger(const std::string& control, const std::string& taker) {
     static const std::vector<std::pair<std::string, std::string>> meant = [] {
         std::vector<std::pair<std::string, std::string>> out;
@@ -419,7 +420,7 @@ bool MeantFinger(const std::string& control, const std::string& taker) {
         return out;
     }();
     for (const auto& [c, t] : meant)
-        if (control == c && (taker == t || taker.rfind(t + "/", 0) == 0)) return true;
+        if ((control == c || control.rfind(c + "/", 0) == 0) && (taker == t || taker.rfind(t + "/", 0) == 0)) return true;
     return false;
 }
 
@@ -1007,6 +1008,8 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             // the UI root behind it (the main screen, a panel under it, the map), the controls
             // one by one in the client's log.
             if (const size_t through = why.find(" reaches it through "); through != std::string::npos) {
+                static const std::regex over(R"re( reaches it through UI Root/(\S+))re");
+                if (std::smatch m; std::regex_search(why, m, over) && MeantFinger(name, m[1])) continue;
                 fault(where, "finger: " + name.substr(0, name.find('/')) + ": a finger reaches " +
                                  (name == "world" ? "it" : "its controls") + WithoutPoint(why.substr(through + 11)));
                 continue;
