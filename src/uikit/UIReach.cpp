@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "uikit/UIButton.h"
 #include "uikit/UICamera.h"
+#include "uikit/UIDragScrollView.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIEventReceiver.h"
 #include "uikit/UIInput.h"
@@ -341,6 +342,17 @@ std::vector<UIReachFault> UIScrollFaults(Ref<GameObject> root, int* dragged) {
         if (auto own = go.GetComponent<BoxCollider>(); own && own->enabled()) rows.push_back(&go);
         for (auto& bc : go.GetComponentsInChildren<BoxCollider>())
             if (bc->enabled() && bc->owner() != &go && bc->owner()->activeInHierarchy()) rows.push_back(bc->owner());
+        // A collider outside the list that passes its drags to it (a tip's body over a list whose
+        // rows take no finger) moves it as well: a finger on it anywhere drags the list.
+        std::vector<GameObject*> passers;
+        for (const Ref<UIDragScrollView>& d : root->GetComponentsInChildren<UIDragScrollView>()) {
+            if (!d || !d->enabled() || d->scrollView.get() != view.get()) continue;
+            GameObject& owner = *d->owner();
+            auto bc = owner.GetComponent<BoxCollider>();
+            if (!bc || !bc->enabled() || !owner.activeInHierarchy() || Within(&owner.transformRef(), go)) continue;
+            passers.push_back(&owner);
+        }
+        rows.insert(rows.end(), passers.begin(), passers.end());
         // The points of its rows a finger reaches inside the clip, each row's where a player aims
         // at it (the first few: a drag on any row that moves the list will do).
         constexpr size_t kTries = 4;
@@ -349,9 +361,10 @@ std::vector<UIReachFault> UIScrollFaults(Ref<GameObject> root, int* dragged) {
         for (GameObject* row : rows) {
             if (points.size() >= kTries) break;
             const Vector2 p = UICamera::AimPointOf(RefOf(row));
-            if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
+            const bool passer = std::find(passers.begin(), passers.end(), row) != passers.end();
+            if (passer ? !OnTheScreen(p) : p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
             Ref<GameObject> hit = UICamera::ObjectAt(p);
-            if (hit && Within(&hit->transformRef(), go)) {
+            if (hit && (Within(&hit->transformRef(), go) || (passer && Within(&hit->transformRef(), *row)))) {
                 if (std::none_of(points.begin(), points.end(), [&](Vector2 q) { return (q - p).magnitude() < 1; }))
                     points.push_back(p);
             } else if (!other) {

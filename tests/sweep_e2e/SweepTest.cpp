@@ -21,7 +21,8 @@
 // the layout check ("ui layout") finds captions or controls on one point or on one another, a tab
 // showing both its captions, rows beside their list's clip, parts over the screen's edge and bare
 // buttons, and what a tap opened outside its panel must lie above it ("ui below"); layouts meant
-// so are listed in meant.txt. The run is cut into shards that ctest runs side by side.
+// so are listed in meant.txt, a finger the page means to meet something else in meant_fingers.txt.
+// The run is cut into shards that ctest runs side by side.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -396,6 +397,30 @@ const std::vector<std::string>& MeantLayouts() {
 bool MeantLayout(const std::string& object) {
     for (const std::string& m : MeantLayouts())
         if (object == m || object.rfind(m + "/", 0) == 0) return true;
+    return false;
+}
+
+// The controls the game means a finger to meet something else on (tests/sweep_e2e/meant_fingers.txt,
+// one "CONTROL | TAKER | why" a line, paths below the UI root): a finger aimed at CONTROL (or what
+// lies below it) that reaches TAKER (or what lies below it), or that reaches CONTROL through TAKER,
+// does what the page's rule gives, no fault.
+bool MeantFinger(const std::string& control, const std::string& taker) {
+    static const std::vector<std::pair<std::string, std::string>> meant = [] {
+        std::vector<std::pair<std::string, std::string>> out;
+        std::ifstream in(fs::path(CORV_SWEEP_SOURCE_DIR) / "tests" / "sweep_e2e" / "meant_fingers.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const size_t bar = line.find(" | "), second = bar == std::string::npos ? bar : line.find(" | ", bar + 3);
+            if (second == std::string::npos || second + 3 >= line.size()) {
+                ADD_FAILURE() << "meant_fingers.txt: not \"CONTROL | TAKER | why\": " << line;
+                continue;
+            }
+            out.emplace_back(line.substr(0, bar), line.substr(bar + 3, second - bar - 3));
+        }
+        return out;
+    }();
+    for (const auto& [c, t] : meant)
+        if ((control == c || control.rfind(c + "/", 0) == 0) && (taker == t || taker.rfind(t + "/", 0) == 0)) return true;
     return false;
 }
 
@@ -983,10 +1008,14 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             // the UI root behind it (the main screen, a panel under it, the map), the controls
             // one by one in the client's log.
             if (const size_t through = why.find(" reaches it through "); through != std::string::npos) {
+                static const std::regex over(R"re( reaches it through UI Root/(\S+))re");
+                if (std::smatch m; std::regex_search(why, m, over) && MeantFinger(name, m[1])) continue;
                 fault(where, "finger: " + name.substr(0, name.find('/')) + ": a finger reaches " +
                                  (name == "world" ? "it" : "its controls") + WithoutPoint(why.substr(through + 11)));
                 continue;
             }
+            static const std::regex instead(R"re( reaches UI Root/(\S+) instead)re");
+            if (std::smatch m; std::regex_search(why, m, instead) && MeantFinger(name, m[1])) continue;
             fault(where, "finger: " + name + ": " + WithoutPoint(why));
         }
     };
@@ -1002,7 +1031,10 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         missed(where, own);
         return screen;
     };
-    if (shard == 0 && only.empty()) reach("main screen", "UI Root/Pad_MainGUI");
+    if (shard == 0 && only.empty()) {
+        swept.insert("main screen");
+        reach("main screen", "UI Root/Pad_MainGUI");
+    }
     const std::vector<std::string> baseline = Children(UiRoot(main));
     const std::vector<std::string> baselineMain = Children(e2e::Node(UiRoot(main), "Pad_MainGUI"));
     auto isNew = [&](const std::string& child) {
@@ -1220,23 +1252,37 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         int rowTaps = 0;
         // The tab whose page the taps are on (a panel a tap closed opens again on it).
         std::string lastTab;
-        auto queueRows = [&] {
+        // The row controls a finger meets on the panel now (a row a tap folded away is none).
+        auto rowsNow = [&] {
             const size_t from = e2e::ReadFile(errFile).size();
             client.Send("ui rows \"UI Root/" + panel + "\"\ndump\n");
             client.NextScreen();
             std::istringstream lines(e2e::ReadFile(errFile).substr(from));
             const std::string head = "row: UI Root/" + panel + "/";
+            std::vector<std::string> out;
             for (std::string line; std::getline(lines, line);)
-                if (const size_t at = line.find(head); at != std::string::npos) {
-                    const std::string row = line.substr(at + head.size());
-                    if (!Untapped(row, "") && rowsSeen.insert(row).second) rowQueue.push_back(row);
-                }
+                if (const size_t at = line.find(head); at != std::string::npos) out.push_back(line.substr(at + head.size()));
+            return out;
+        };
+        auto queueRows = [&] {
+            for (const std::string& row : rowsNow())
+                if (!Untapped(row, "") && rowsSeen.insert(row).second) rowQueue.push_back(row);
         };
         if (!part.empty()) queueRows();
         for (int taps = 0; taps < kMaxTaps + kMaxRowTaps && !part.empty(); ++taps) {
             const std::set<std::string> shown = NodePaths(part);
             const Tappable* next = nullptr;
             std::string nextPath;
+            if (!rowQueue.empty() && rowTaps < kMaxRowTaps) {
+                // A row queued before a tap folded its list (a category closed) is no longer
+                // under a finger: it is tapped once it shows again.
+                const std::vector<std::string> now = rowsNow();
+                std::vector<std::string> met;
+                for (const std::string& row : rowQueue)
+                    if (std::find(now.begin(), now.end(), row) != now.end()) met.push_back(row);
+                    else rowsSeen.erase(row);
+                rowQueue = std::move(met);
+            }
             if (!rowQueue.empty() && rowTaps < kMaxRowTaps) {
                 nextPath = rowQueue.front();
                 rowQueue.erase(rowQueue.begin());
@@ -1590,6 +1636,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         const std::string autoTog = "UI Root/Pad_MainGUI/Group2/Right/AutoTogBtn";
         for (const char* step : {"", "on", "off"}) {
             const std::string where = std::string("main screen") + (*step ? std::string(" auto-fight ") + step : "");
+            swept.insert(where);
             client.Send(std::string(*step ? reachLog.Tap(autoTog) + "wait seconds 1\n" : "") + "log sweep: " + where +
                         "\ndump\n");
             const std::string screen = client.NextScreen();

@@ -318,6 +318,43 @@ TEST_F(FingerReach, TheScrollCheckDragsEachListThatDoesNotFitAndNamesOneThatDoes
     EXPECT_EQ(dragged, 0);
 }
 
+// A list whose rows take no finger is dragged by the body of its tip when the body passes its drags
+// to the list by name; a body that names no list leaves nothing of the list to drag.
+TEST_F(FingerReach, ABodyPassingItsDragsToAListOutsideItMovesTheList) {
+    struct Case {
+        const char* name;
+        float x;
+        bool linked;
+    };
+    std::map<std::string, Ref<UIScrollView>> views;
+    for (const Case& c : {Case{"Linked", -320, true}, Case{"Unlinked", 320, false}}) {
+        auto tip = Child(panelGo(), c.name, {c.x, 0, 0});
+        tip->AddComponent<UIPanel>()->SetDepth(5);
+        auto body = Sprite(tip, "Body", 400, 400, {}, 0, true)->gameObject();
+        auto pass = body->AddComponent<UIDragScrollView>();
+        auto list = Child(tip, "List");
+        auto clip = list->AddComponent<UIPanel>();
+        clip->clipping = UIPanel::Clipping::SoftClip;
+        clip->SetClipSoftness({0, 0});
+        clip->SetBaseClipRegion(Vector4(0, 0, 200, 200));
+        clip->SetDepth(6);
+        auto view = list->AddComponent<UIScrollView>();
+        view->movement = UIScrollView::Movement::Vertical;
+        for (int i = 0; i < 10; ++i) Sprite(list, "Row" + std::to_string(i), 200, 50, {0, 75.0f - 50.0f * float(i), 0}, 1, false);
+        if (c.linked) pass->scrollView = view;
+        views[c.name] = view;
+    }
+    rt.Frames(1);
+    int dragged = 0;
+    const std::vector<UIReachFault> faults = UIScrollFaults(panelGo(), &dragged);
+    EXPECT_EQ(dragged, 1);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].path, "UI Root/Panel/Unlinked/List");
+    EXPECT_NE(faults[0].what.find("a finger finds nothing of it to drag"), std::string::npos) << faults[0].what;
+    // The drag moved the linked list and the check put it back.
+    EXPECT_NEAR(views["Linked"]->transform()->localPosition().y, 0, 0.01);
+}
+
 // A collider with nothing drawn on or below it (a model's drag area) lies where its panel draws:
 // above the panel's backdrop and what lower panels draw, under the widgets of its own panel.
 TEST_F(FingerReach, AColliderWithNothingDrawnLiesWhereItsPanelDraws) {
