@@ -203,6 +203,25 @@ TEST_F(ClanCreate, TheCreationChecksRunInOrder) {
     }
 }
 
+// The name field as the template ships it shows its prompt: confirming it untouched is refused as
+// no name; typed and emptied again, it is an empty name.
+TEST_F(ClanCreate, ConfirmingTheUntouchedNameFieldIsRefusedAsNoName) {
+    UseDatabase({}, {});
+    ChooseLogo(0);
+    role.clanid = 0;
+    ASSERT_TRUE(list->clan_name_input->untouched());
+    Clear();
+    list->OnClickDoCreate();
+    EXPECT_EQ(Pops(), (std::vector<std::string>{"privatemsg.notcreat:{0}"}));
+    EXPECT_TRUE(Sends().empty());
+    list->clan_name_input->Insert("a");
+    ASSERT_TRUE(list->clan_name_input->ProcessKey(engine::KeyCode::Backspace));
+    ASSERT_EQ(list->clan_name_input->value(), "");
+    Clear();
+    list->OnClickDoCreate();
+    EXPECT_EQ(Pops(), (std::vector<std::string>{"privatemsg.notcreat_0:{0}"}));
+}
+
 TEST_F(ClanCreate, TheRandomNameJoinsOneEntryOfEachListAndEmptyListsKeepTheName) {
     list->clan_name_input->SetValue("typed");
     UseDatabase({}, {"会"});

@@ -246,7 +246,11 @@ void Clan_Create::CreatClan() {
 
 void Clan_Create::_creatClan() {
     CORV_HOTFIX_HOOK(void, "__Clan_Create___creatClan_Void__Delegate", this);
-    const std::string name = clan_name_input ? clan_name_input->value() : std::string();
+    // A field the player never touched holds its prompt, as the label shows it; one emptied after an
+    // edit holds nothing.
+    const std::string name = !clan_name_input             ? std::string()
+                             : clan_name_input->untouched() ? clan_name_input->defaultText()
+                                                            : clan_name_input->value();
     if (name == Lang("guildUI", "enterGuildName")) {
         Tip(Lang("privatemsg", "notcreat"), PopTipMsgType::SYSMSG_TYPE_MSGBOX);
         return;
