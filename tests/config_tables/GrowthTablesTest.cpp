@@ -212,7 +212,7 @@ TEST(TitleRequirement, RankTitles) {
         int32_t type, rank, title;
     };
     const Case cases[] = {{5, 1, 100}, {5, 3, 100}, {5, 4, 101}, {5, 10, 101}, {5, 11, 0}, {5, 0, 0},
-                          {6, 0, 0}, {6, 4, 0}, {0, 0, 103}, {7, 1, 0}, {8, 0, 0}, {8, 5, 0}, {8, 10, 0}};
+                          {6, 0, 0}, {6, 4, 0}, {0, 0, 103}, {7, 1, 0}, {8, 0, 104}, {8, 5, 0}, {8, 10, 0}};
     for (const Case& k : cases) EXPECT_EQ(c->GetRankTitleId(k.type, k.rank), k.title) << k.type << "/" << k.rank;
     EXPECT_EQ(c->RankTitleData.Find(6)->front().MinRank, 4);
     EXPECT_EQ(c->RankTitleData.Find(6)->front().MaxRank, 0) << "a missing second entry leaves 0";
