@@ -21,11 +21,8 @@ public:
 class ChainBase {
 public:
     virtual ~ChainBase() = default;
-    // Read on every trigger: a plain field, not a virtual call.
-    const void* Signature() const {
-        CORV_HOTFIX_HOOK(const void*, "__ChainBase__Signature_Void__Delegate", this);
-        return signature_;
-    }
+    // Read on every trigger: a plain field, not a virtual call, and no patch slot.
+    const void* Signature() const { return signature_; }
     virtual std::string TypeName() const = 0;
     virtual size_t Size() const = 0;
 

@@ -9,21 +9,17 @@
 
 std::array<GameEvents::Entry, kGameEventTypeCount>& GameEvents::Table() {
     using Result = std::array<GameEvents::Entry, kGameEventTypeCount>&;
-    CORV_HOTFIX_HOOK(Result, "__GameEvents__Table_List__Delegate", nullptr);
     static std::array<Entry, kGameEventTypeCount> table;  // lives for the process, never cleared
     return table;
 }
 
 GameEvents::Entry* GameEvents::Slot(eGameEventTypes gType) {
-    CORV_HOTFIX_HOOK(GameEvents::Entry*, "__GameEvents__Slot_Object_Entry__Delegate", nullptr, gType);
     int v = int(gType);
     if (v < 0 || v >= kGameEventTypeCount) return nullptr;
     return &Table()[size_t(v)];
 }
 
 GameEvents::Entry* GameEvents::OnAddGameEvent(eGameEventTypes type, const void* signature, const std::string& typeName) {
-    CORV_HOTFIX_HOOK(GameEvents::Entry*, "__GameEvents__OnAddGameEvent_eGameEventTypes_Void_String_Entry__Delegate",
-                     nullptr, type, signature, typeName);
     Entry* e = Slot(type);
     if (!e) {
         engine::LogErrorF("game event {} is not an event of the game; listener refused", int(type));
@@ -41,7 +37,6 @@ GameEvents::Entry* GameEvents::OnAddGameEvent(eGameEventTypes type, const void* 
 }
 
 void GameEvents::OnGameEventRemoved(eGameEventTypes gType) {
-    CORV_HOTFIX_HOOK(void, "__GameEvents__OnGameEventRemoved_eGameEventTypes_Void__Delegate", nullptr, gType);
     Entry* e = Slot(gType);
     if (e && e->present && !e->chain) e->present = false;
 }
@@ -66,7 +61,6 @@ std::vector<common::ChainPtr>& Retired() {
 }  // namespace
 
 void GameEvents::Replace(Entry& e, common::ChainPtr next) {
-    CORV_HOTFIX_HOOK(void, "__GameEvents__Replace_Entry_ChainBase_Void__Delegate", nullptr, &e, next);
     if (triggerDepth_ > 0 && e.chain) {
         Retired().push_back(std::move(e.chain));
         retiredAny_ = true;
@@ -75,7 +69,6 @@ void GameEvents::Replace(Entry& e, common::ChainPtr next) {
 }
 
 void GameEvents::ReleaseRetired() {
-    CORV_HOTFIX_HOOK(void, "__GameEvents__ReleaseRetired_Void__Delegate", nullptr);
     // Released outside the flag: a listener's destructor may trigger again.
     std::vector<common::ChainPtr> done;
     done.swap(Retired());
@@ -85,7 +78,6 @@ void GameEvents::ReleaseRetired() {
 // An empty listener is logged and refused rather than raised to the caller: a slip in one
 // subscriber must not stop the code that subscribes beside it.
 void GameEvents::RefuseEmpty(eGameEventTypes gType) {
-    CORV_HOTFIX_HOOK(void, "__GameEvents__RefuseEmpty_Object_Void__Delegate", nullptr, gType);
     engine::LogErrorF("an empty listener was given for game event {}; refused", GameEventTypeName(gType));
     OnGameEventRemoved(gType);
 }

@@ -5,6 +5,7 @@
 
 #include "common/GameEvents.h"
 #include "engine/Log.h"
+#include "hotfix/FillSlot.h"
 
 namespace {
 
@@ -126,4 +127,23 @@ TEST_F(GameEventsTest, NoArgumentAndTextEvents) {
     GameEvents::RemoveGameEvent(eGameEventTypes::ShowCombBtn, text);
     EXPECT_EQ(log, (std::vector<std::string>{"a"}));
     EXPECT_EQ(got, "go2");
+}
+
+// The typed forms run as compiled: no step they pass through has a slot a downloaded script
+// could fill, while the no-argument forms keep theirs (the same signature form is accepted there).
+TEST_F(GameEventsTest, NoStepOfATypedEventCanBeFilledByAScript) {
+    constexpr const char* kNoArgTrigger = "__GameEvents__TriggerEvent_eGameEventTypes_Void__Delegate";
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, eGameEventTypes)>(kNoArgTrigger, [](void*, eGameEventTypes) {}));
+    hotfix::ClearSlot(kNoArgTrigger);
+    engine::LogCapture cap;  // each refusal is logged
+    EXPECT_FALSE(hotfix::FillSlot<const void*(void*)>("__ChainBase__Signature_Void__Delegate",
+                                                      [](void*) -> const void* { return nullptr; }));
+    for (const char* name : {"__GameEvents__OnGameEventRemoved_eGameEventTypes_Void__Delegate",
+                             "__GameEvents__RefuseEmpty_Object_Void__Delegate"})
+        EXPECT_FALSE(hotfix::FillSlot<void(void*, eGameEventTypes)>(name, [](void*, eGameEventTypes) {})) << name;
+    EXPECT_FALSE(hotfix::FillSlot<void(void*)>("__GameEvents__ReleaseRetired_Void__Delegate", [](void*) {}));
+    // A typed event still reaches its listener.
+    GameEvents::AddGameEvent(kEvt, Int(a));
+    GameEvents::TriggerCheckEvent(kEvt, 7);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:7"}));
 }

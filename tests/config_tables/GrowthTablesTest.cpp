@@ -206,15 +206,19 @@ TEST(TitleRequirement, RankTitles) {
         "1,100,\"1,1;1,3\",5\n"
         "2,101,\"1,2;1,10\",5\n"
         "3,102,\"1,4\",6\n"
-        "4,103,,0\n");
+        "4,103,,0\n"
+        "5,104,\"1;3,10\",8\n");
     struct Case {
         int32_t type, rank, title;
     };
     const Case cases[] = {{5, 1, 100}, {5, 3, 100}, {5, 4, 101}, {5, 10, 101}, {5, 11, 0}, {5, 0, 0},
-                          {6, 0, 0}, {6, 4, 0}, {0, 0, 103}, {7, 1, 0}};
+                          {6, 0, 0}, {6, 4, 0}, {0, 0, 103}, {7, 1, 0}, {8, 0, 104}, {8, 5, 0}, {8, 10, 0}};
     for (const Case& k : cases) EXPECT_EQ(c->GetRankTitleId(k.type, k.rank), k.title) << k.type << "/" << k.rank;
     EXPECT_EQ(c->RankTitleData.Find(6)->front().MinRank, 4);
     EXPECT_EQ(c->RankTitleData.Find(6)->front().MaxRank, 0) << "a missing second entry leaves 0";
+    // A first entry without its rank leaves both 0: the second entry is not read.
+    EXPECT_EQ(c->RankTitleData.Find(8)->front().MinRank, 0);
+    EXPECT_EQ(c->RankTitleData.Find(8)->front().MaxRank, 0);
     EXPECT_EQ(c->GetSuitData(101)->REQUIREMENT_ID, 2);
     EXPECT_EQ(c->GetSuitData(999), nullptr);
 }

@@ -33,6 +33,7 @@
 #include "features/trial/views/Pad_BaBieTa.h"
 #include "features/trial/views/Pad_Challenge.h"
 #include "features/trial/views/Pad_HeroTest.h"
+#include "features/trial/Pad_WarLetterData.h"
 #include "features/trial/views/Pad_WarLetter.h"
 #include "features/trial/views/TargetAchivement.h"
 #include "features/trial/views/TrialLinks.h"
@@ -45,6 +46,8 @@
 #include "net/NetworkManager.h"
 #include "ui/GuiModelBag.h"
 #include "uikit/TweenAlpha.h"
+#include "uikit/TweenScale.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
@@ -138,6 +141,34 @@ TEST_F(TrialPanelsTest, EveryTemplateBindsItsWidgets) {
     EXPECT_EQ(nine->CarAnnMax->text(), "3/9层");
     nine->SetTowerTileInfo({7, 8, 9}, 0);
     EXPECT_EQ(nine->ModelTrans->transform()->parent().get(), nine->HideTransform->transform().get());
+}
+
+// The letter's words drop in one after another the first time it opens: each word picture grows
+// from large to its size, the second after the first; a later opening shows them still, at size.
+TEST_F(TrialPanelsTest, TheWarLettersWordsDropInOnlyAtItsFirstOpening) {
+    Ref<Pad_WarLetter> letter = Make<Pad_WarLetter>("Pad_WarLetter");
+    ASSERT_TRUE(letter && letter->WordEffect);
+    ASSERT_EQ(letter->Words.size(), 2u);
+    Pad_WarLetterData* data = Pad_WarLetterData::Get();
+    ASSERT_NE(data, nullptr);
+    data->IsFirstOpen = true;
+    letter->gameObject()->SetActive(true);  // the panel opens
+    EXPECT_FALSE(data->IsFirstOpen);
+    std::vector<Ref<TweenScale>> grow;
+    for (const auto& word : letter->Words) {
+        ASSERT_TRUE(word);
+        grow.push_back(word->gameObject()->GetComponent<TweenScale>());
+        ASSERT_TRUE(grow.back()) << word->gameObject()->name() << " has no appearing effect";
+        EXPECT_TRUE(grow.back()->enabled()) << word->gameObject()->name();
+    }
+    EXPECT_GT(grow[1]->delay, grow[0]->delay) << "the words appear one after another";
+    rt.Frames(5, 0.02f);
+    EXPECT_GT(letter->Words[0]->transform()->localScale().x, 1.5f) << "the first word starts large";
+    rt.Frames(200, 0.02f);
+    for (const auto& word : letter->Words) EXPECT_FLOAT_EQ(word->transform()->localScale().x, 1.0f);
+    letter->gameObject()->SetActive(false);
+    letter->gameObject()->SetActive(true);
+    for (const auto& tween : grow) EXPECT_FALSE(tween->enabled()) << "a later opening plays nothing";
 }
 
 // The nine-floor view's sweep counts come from the role's level data through the installed hook:

@@ -158,6 +158,27 @@ TEST(FixedBehaviour, TheSceneFillsTheHostTableAndCopiesKeepItInTheirTree) {
     EXPECT_TRUE(log.Contains("as many values as keys"));
 }
 
+// The plain host's table read under the name the panel host gives it: a copy keeps its own.
+TEST(FixedBehaviour, TheHostTableIsReadUnderThePanelHostsNameToo) {
+    engine::testing::RuntimeFixture rt;
+    ILH::GeneralKrellBehaviour::RegisterCompiled("Recorder", [] { return std::make_unique<Recorder>(); });
+    const std::string scene = R"({"roots": [
+        {"name": "Host", "components": [{"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "Recorder",
+            "corvaneObjects": {"keys": ["icon"], "values": [{"ref": "Host/Icon"}]}}}],
+         "children": [{"name": "Icon"}]}]})";
+    auto t = engine::Template::ParseScene(scene, "probe scene");
+    ASSERT_TRUE(t);
+    std::vector<engine::Ref<engine::GameObject>> roots = t->InstantiateRoots();
+    ASSERT_EQ(roots.size(), 1u);
+    auto krell = roots[0]->GetComponent<ILH::GeneralKrellBehaviour>();
+    ASSERT_TRUE(krell);
+    auto* beh = static_cast<Recorder*>(krell->Beh());
+    EXPECT_EQ(beh->FindUObj<engine::GameObject>("icon"), roots[0]->transform()->Find("Icon")->gameObject().get());
+    engine::Ref<engine::GameObject> copy = engine::Instantiate(roots[0]);
+    auto* copyBeh = static_cast<Recorder*>(copy->GetComponent<ILH::GeneralKrellBehaviour>()->Beh());
+    EXPECT_EQ(copyBeh->FindUObj<engine::GameObject>("icon"), copy->transform()->Find("Icon")->gameObject().get());
+}
+
 TEST(FixedBehaviour, TypedComponentLookupsAndNamedRoutinesGoThroughTheHost) {
     engine::testing::RuntimeFixture rt;
     Recorder orphan;

@@ -11,6 +11,7 @@
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/player.pb.h"
 
 namespace title_bar_road {
 
@@ -77,6 +78,29 @@ TEST_F(TitleBarRoad, TheHeadShowPageListsTheTablesFramesAndAFingerPreviewsAnothe
     // A finger on the second frame shows it in the preview.
     const std::string after = Node(screens[1], "HeadShowPanel");
     EXPECT_NE(Node(after, "ShowHeadFrame").find("headframe_2"), std::string::npos) << after;
+}
+
+// The activation page of an unowned frame can be put away: a finger on its cancel closes it and
+// sends nothing; opened again, its activate button sends the activation of that frame once.
+TEST_F(TitleBarRoad, TheActivationPagesCancelClosesItWithoutARequest) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("head_activate_cancel.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    ASSERT_FALSE(Node(screens[0], "UploadPanel").empty()) << Node(screens[0], "HeadShowPanel");
+    EXPECT_TRUE(Node(screens[1], "UploadPanel").empty()) << Node(screens[1], "HeadShowPanel");
+    EXPECT_FALSE(Node(screens[1], "HeadShowPanel").empty()) << "the cancel closed more than its page";
+    EXPECT_TRUE(Node(screens[2], "UploadPanel").empty()) << Node(screens[2], "HeadShowPanel");
+    std::vector<int32_t> activated;
+    for (const auto& f : game.Received())
+        if (f.id == 13000) {
+            Com::Message::C_USE_HEADSHOW m;
+            ASSERT_TRUE(m.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            EXPECT_EQ(m.type(), 0) << "the frames tab";
+            EXPECT_EQ(m.playercustomheadshow(), 0);
+            activated.push_back(m.headshowid());
+        }
+    EXPECT_EQ(activated, (std::vector<int32_t>{4}));
 }
 
 }  // namespace title_bar_road

@@ -20,6 +20,8 @@
 #include "ui/tips/UIToolPopTip.h"
 #include "ui/widgets/BubbleText.h"
 #include "ui/tips/UIToolDialogBuyTip.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "ui/PadHost.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIReach.h"
 #include "uikit/UILabel.h"
@@ -128,6 +130,40 @@ TEST_F(TipsReach, TheBuyDialogsCaptionsLieOnTheirButtons) {
         EXPECT_TRUE(hit->transform()->IsChildOf(*buy.transform())) << hit->transform()->GetPath();
     }
     common::GameTexts::SetLanguage(nullptr);
+}
+
+// The dialog's go button as a finger meets it: shown only for a message that carries a link, it
+// takes the finger on its place, follows the first link and then confirms; a message without a
+// usable link hides it, and a finger on its place follows nothing.
+TEST_F(TipsReach, TheDialogsGoButtonIsThereOnlyForALinkAndFollowsIt) {
+    std::vector<std::string> links;
+    PadHost::Linkfun = [&](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
+    UIToolDialogTip& dialog = *tips->ToolDialogTip;
+    auto goBtn = Node("ToolDialogTip/Go");
+    ASSERT_TRUE(goBtn);
+    int sure = 0;
+    tips->ShowDialogTip("前往 [url=KEY_1]那里[/url] 或 [url=KEY_2]", [&] { ++sure; }, [] {});
+    rt.Frames(1);
+    ASSERT_TRUE(goBtn->activeInHierarchy()) << "a message with a link offers no go";
+    for (const UIReachFault& f : UIReachFaults(dialog.gameObject()))
+        EXPECT_EQ(f.path.find("/Go"), std::string::npos) << f.path << ": " << f.what;
+    const engine::Vector2 at = UICamera::ScreenPointOf(goBtn);
+    auto hit = UICamera::ObjectAt(at);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(std::string(hit->name()), "Go");
+    EXPECT_TRUE(UICamera::Tap(at));
+    EXPECT_EQ(links, (std::vector<std::string>{"KEY_1"}));
+    EXPECT_EQ(sure, 1);
+    EXPECT_FALSE(dialog.gameObject()->activeSelf());
+    for (const char* text : {"没有链接", "[url=]空的", "[url=KEY_3 未闭合"}) {
+        SCOPED_TRACE(text);
+        tips->ShowDialogTip(text, [&] { ++sure; }, [] {});
+        rt.Frames(1);
+        EXPECT_FALSE(goBtn->activeInHierarchy());
+        UICamera::Tap(at);
+        EXPECT_EQ(links.size(), 1u);
+    }
+    PadHost::Linkfun = nullptr;
 }
 
 int ItemQueueNo() {

@@ -48,6 +48,18 @@ TEST_F(SkillProcessTest, SingleTargetReachIsInclusiveAndTiesKeepTableOrder) {
     EXPECT_EQ(Damaged(4, 20, 0), Ids{});
 }
 
+// A fighter without its transform is no sector target: measured, it would stand at the origin,
+// nearest of all to a caster there.
+TEST_F(SkillProcessTest, TheSectorSearchSkipsAFighterWithoutItsTransform) {
+    BaseController* ghost = t.Add({"ghost", eObjectType::Monster, 0, 0, 1.0f, 0.5f});
+    t.Add({"real", eObjectType::Monster, 0, 0, 2.5f, 0.5f});
+    ASSERT_EQ(SkillProcess::GetTargetInSectorRange(me, 2.0f, 120.0f, 1)->FighterID, "ghost");
+    ghost->CacheTrans = {};
+    BaseController* found = SkillProcess::GetTargetInSectorRange(me, 2.0f, 120.0f, 1);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->FighterID, "real");
+}
+
 TEST_F(SkillProcessTest, HeightLimitAndTheFallbackSearchIgnoringIt) {
     t.Add({"up5", eObjectType::Monster, 0, 5.0f, 2.9f, 0.5f});  // 59.9 degrees up: in the cone
     t.Add({"up501", eObjectType::Monster, 0, 5.01f, 0.5f, 0.5f});

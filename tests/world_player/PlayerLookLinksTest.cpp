@@ -8,6 +8,8 @@
 
 #include "../world_scene/TableRows.h"
 #include "common/CorvEventFrame/KrellBase.h"
+#include "common/GameEvents.h"
+#include "common/eGameEventTypes.h"
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "config/LoadConfigManager.h"
@@ -106,6 +108,37 @@ TEST_F(PlayerLookLinks, APkChangeDropsThePlayersSkillTargetAndItsPartnersAiTarge
     MapManager::DropMainTargets();
     EXPECT_EQ(skills->skillmgrtarget(), nullptr);
     EXPECT_FALSE(ai.SelfTarget) << "the partner's AI keeps no target of the old mode";
+}
+
+}  // namespace
+
+namespace {
+
+// The map's fish-zone check sets the main player's flag through its setter: the zone's event
+// fires once per change, while the flag still holds the old value, and is stored after it.
+TEST_F(PlayerLookLinks, TheFishZoneCheckFiresItsEventBeforeTheFlagChanges) {
+    body = engine::GameObject::Create("Player");
+    PlayController* pc = body->AddComponent<PlayController>().get();
+    pc->MainObject = body;
+    pc->CacheTrans = body->transform();
+    pc->InitComponents();
+    PlayController::SetInstance(pc);
+    pc->IsInFishArea = true;
+    std::vector<bool> seen;
+    const GameCallBack<> left([&] { seen.push_back(pc->IsInFishArea); });
+    const GameCallBack<> entered([&] { seen.push_back(!pc->IsInFishArea); });
+    GameEvents::AddGameEvent(eGameEventTypes::MainPlayerLeaveFishZone, left);
+    GameEvents::AddGameEvent(eGameEventTypes::MainPlayerEnterFishZone, entered);
+    auto mapGo = engine::GameObject::Create("Map");
+    auto maps = mapGo->AddComponent<MapManager>();
+    // No walk grid is loaded: no cell is a fishing cell.
+    maps->FishZoneCheck(false);
+    maps->FishZoneCheck(false);
+    EXPECT_EQ(seen, (std::vector<bool>{true})) << "one leave, fired while the flag was still set";
+    EXPECT_FALSE(pc->IsInFishArea);
+    GameEvents::RemoveGameEvent(eGameEventTypes::MainPlayerLeaveFishZone, left);
+    GameEvents::RemoveGameEvent(eGameEventTypes::MainPlayerEnterFishZone, entered);
+    engine::DestroyImmediate(mapGo);
 }
 
 }  // namespace

@@ -254,3 +254,25 @@ TEST_F(MapRoad, TheLargeMapsCloseFromItsWorldViewGivesTheMainScreenBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world map's rows take a finger: a finger on an NPC's row of the opened view (not its
+// transfer button) starts the walk to that NPC; the world map stays open, since no small map owns
+// its rows.
+TEST_F(MapRoad, AFingerOnAWorldMapRowWalksToIt) {
+    std::string out, err;
+    ASSERT_EQ(Run("world_map_rows.txt", &out, &err), 0) << err.substr(err.size() > 6000 ? err.size() - 6000 : 0);
+    const std::vector<std::string> screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out.substr(0, 3000);
+    const std::string rows = Section(screens[0], "Pad_WorldMap/");
+    ASSERT_NE(rows.find("npc_0/\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("车夫"), std::string::npos) << rows;
+    EXPECT_NE(screens[0].find("- player f_9001 at 40.00,40.00 (1000,1000) state idle"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("Pad_WorldMap/"), std::string::npos) << "the world map closed after the row's tap";
+    EXPECT_NE(screens[1].find("object f_9001 main state Run"), std::string::npos) << screens[1];
+    EXPECT_EQ(screens[1].find("- player f_9001 at 40.00,40.00 "), std::string::npos) << "the player did not move\n"
+                                                                                      << screens[1];
+}
+
+}  // namespace

@@ -24,6 +24,8 @@ CORV_TYPE(ILH::GeneralKrellBehaviour, engine::Behaviour,
           engine::Field("userData", &GeneralKrellBehaviour::userData),
           engine::Field("useMainAsm", &GeneralKrellBehaviour::useMainAsm),
           engine::Field("objects", &GeneralKrellBehaviour::objects),
+          // The table's name as the panel host spells it: a template written either way fills it.
+          engine::Field("corvaneObjects", &GeneralKrellBehaviour::objects),
           engine::Method("OnClick", &GeneralKrellBehaviour::OnClick));
 
 GeneralKrellBehaviour::GeneralKrellBehaviour() = default;

@@ -148,6 +148,8 @@ public:
     void OnClickSubmit();
     void OpenUploadPanel(int32_t itemId, int64_t count, bool isactive);
     void OnClickUploadFun();
+    // The activation or upload sub-page's cancel: the sub-page goes, nothing is sent.
+    void OnClickUploadCancel();
     // The picker's upload of the role's own head picture.
     void StartPictureUpload();
     void OnClickUpload();

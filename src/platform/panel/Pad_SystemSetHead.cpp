@@ -343,6 +343,12 @@ void Pad_SystemSet::OnClickUploadFun() {
     else PopTip(Text("setting", "noitem"));
 }
 
+void Pad_SystemSet::OnClickUploadCancel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OnClickUploadCancel_Void__Delegate", this);
+    Click();
+    Show(UploadPanel, false);
+}
+
 void Pad_SystemSet::StartPictureUpload() {
     CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__StartPictureUpload_Void__Delegate", this);
     if (headSelect) headSelect->StartUpload();

@@ -10,6 +10,7 @@
 #include "config/LoadConfigManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "engine/object/GameObject.h"
@@ -72,7 +73,13 @@ void DownLoadFile::StartDownload() {
 
 void DownLoadFile::DisPose() {
     CORV_HOTFIX_HOOK(void, "__DownLoadFile__DisPose_Void__Delegate", this);
-    if (www) www->Dispose();
+    if (www) {
+        // A bundle a failed request still holds stays open under its name until unloaded; its
+        // objects already handed out stay loaded.
+        if (www->isDone() && !www->error().empty())
+            if (std::shared_ptr<engine::AssetBundle> bundle = www->assetBundle()) bundle->Unload(false);
+        www->Dispose();
+    }
     www.reset();
     readLocally = false;
     localBytes.reset();

@@ -45,6 +45,17 @@ std::string RealBreaks(std::string s) {
     return s;
 }
 
+// The first text link of a message: the text after its first "[url=" up to the next "]"; empty
+// when there is none, it is empty or it is not closed.
+std::string FirstLink(const std::string& text) {
+    const size_t at = text.find("[url=");
+    if (at == std::string::npos) return {};
+    const size_t start = at + 5;
+    const size_t end = text.find(']', start);
+    if (end == std::string::npos) return {};
+    return text.substr(start, end - start);
+}
+
 void JoystickRule() {
     if (PadBase::ActivePads().empty() && PadHost::ShowJoyStick) PadHost::ShowJoyStick(true);
 }
@@ -89,6 +100,8 @@ void UIToolDialogTip::SetMessage(const std::string& text) {
     } else {
         tempUrl = msg;
     }
+    // The go button follows the message's link: a message without one offers no go.
+    if (engine::Ref<engine::Transform> go = transform()->Find("Go")) go->gameObject()->SetActive(!FirstLink(tempUrl).empty());
 }
 
 void UIToolDialogTip::SetCaptions(const std::string& ok, const std::string& cancel, const char* group,
@@ -230,12 +243,8 @@ void UIToolDialogTip::OnClickSure() {
 
 void UIToolDialogTip::OnClickGo() {
     CORV_HOTFIX_HOOK(void, "__UIToolDialogTip__OnClickGo_Void__Delegate", this);
-    size_t at = tempUrl.find("[url=");
-    if (at == std::string::npos) return;
-    size_t start = at + 5;
-    size_t end = tempUrl.find(']', start);
-    if (end == std::string::npos || end == start) return;
-    std::string link = tempUrl.substr(start, end - start);
+    const std::string link = FirstLink(tempUrl);
+    if (link.empty()) return;
     if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     OnClickSure();
 }

@@ -230,6 +230,8 @@ BaseController* SkillProcess::GetTargetInSectorRange(BaseController* inst, float
     float best = 0;
     const float reach = inst->BodyRadius() + radius;
     ForEachFighter([&](BaseController& f) {
+        // A fighter whose transform is not there yet has no place to measure (it would stand at the origin).
+        if (!f.CacheTrans) return false;
         const engine::Vector3 q = f.Position();
         const float r = reach + f.BodyRadius();
         const float d2 = FlatD2(p, q);

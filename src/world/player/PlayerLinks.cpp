@@ -599,10 +599,7 @@ void InstallPlayerMapLinks() {
         if (PlayController* p = PlayController::Instance()) p->LookAtTargePos(target);
     };
     L::SetInFishArea = [](bool fish) {
-        PlayController* p = PlayController::Instance();
-        if (!p || fish == p->IsInFishArea) return false;
-        p->IsInFishArea = fish;
-        return true;
+        if (PlayController* p = PlayController::Instance()) p->SetIsInFishArea(fish);
     };
     L::ShowHiddenMount = [] {
         if (PlayController* p = PlayController::Instance())

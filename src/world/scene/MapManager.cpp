@@ -769,8 +769,7 @@ void MapManager::FishZoneCheck(bool isUseInfoPos) {
     if (isUseInfoPos)
         if (const RoleInfo* role = PlayerManager::characterInfo) w = {role->pos.x, role->pos.z};
     const bool fish = Astar::IsFish(static_cast<int32_t>(w.x * Astar::Scale), static_cast<int32_t>(w.y * Astar::Scale));
-    if (!MapWorldLinks::SetInFishArea || !MapWorldLinks::SetInFishArea(fish)) return;
-    GameEvents::TriggerEvent(fish ? eGameEventTypes::MainPlayerEnterFishZone : eGameEventTypes::MainPlayerLeaveFishZone);
+    if (MapWorldLinks::SetInFishArea) MapWorldLinks::SetInFishArea(fish);
 }
 
 bool MapManager::SwimZoneCheck(engine::Vector2 pos) {

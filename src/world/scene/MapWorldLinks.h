@@ -44,8 +44,9 @@ struct MapWorldLinks {
     // The nearest of the points to the main player ({} without one).
     static inline std::function<engine::Vector3(const std::vector<std::string>& points)> NearPos;
     static inline std::function<void(engine::Vector3 target)> LookAt;
-    // The fish zone flag takes the value; true when it changed.
-    static inline std::function<bool(bool fish)> SetInFishArea;
+    // The main player's fish zone flag takes the value through its setter, which fires the
+    // zone's enter or leave event on a change before it stores the value.
+    static inline std::function<void(bool fish)> SetInFishArea;
     // A mount hidden for the map's panels shows again.
     static inline std::function<void()> ShowHiddenMount;
     // A texture map shows: the main player gets (true) or loses (false) its ground shadow.

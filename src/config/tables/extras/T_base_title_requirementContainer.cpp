@@ -14,17 +14,17 @@ void Container::OnRow(const T_base_title_requirement& row) { CheckRankTitleData(
 
 void Container::CheckRankTitleData(const T_base_title_requirement& requirement) {
     // NEED_PAR: the second part of the first entry is the lowest rank, that of the second entry
-    // the highest; a missing part leaves 0.
+    // the highest; a missing part leaves 0 and ends the reading, so a first entry without its
+    // rank never yields a range from 0 up to the second entry's.
     RankTitle title;
     title.titleId = requirement.TITLE_ID;
     auto entries = config::SplitKeep(requirement.NEED_PAR, ';');
-    auto second = [&](size_t entry) {
-        if (entry >= entries.size()) return 0;
+    int32_t* ranks[] = {&title.MinRank, &title.MaxRank};
+    for (size_t entry = 0; entry < 2 && entry < entries.size(); ++entry) {
         auto parts = config::SplitKeep(entries[entry], ',');
-        return parts.size() > 1 ? ExtensionMethods::ToInt(parts[1]) : 0;
-    };
-    title.MinRank = second(0);
-    title.MaxRank = second(1);
+        if (parts.size() < 2) break;
+        *ranks[entry] = ExtensionMethods::ToInt(parts[1]);
+    }
     RankTitleData.GetOrAdd(requirement.RANK_TYPE).push_back(title);
 }
 
