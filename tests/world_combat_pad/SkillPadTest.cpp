@@ -496,6 +496,39 @@ TEST_F(TransformButtonTest, TheSpecialTransformationAtFullProficiencyGoesByItsOw
 
 // The aim's frame: a screen point in the UI camera's own space; the screen's centre is the
 // camera's axis and a point to the right lies to the right of it.
+// The main screen's skill buttons as the template ships them: each carries its aiming ring and
+// thumb, hidden until an aimed press shows them and its release hides them again.
+TEST_F(SkillPadTest, TheShippedSkillButtonsShowTheirAimWhileAnAimedPressHolds) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/mainui/ui/Pad_MainGUI.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> main = engine::Instantiate(*t);
+    ASSERT_TRUE(main);
+    Frames(1);
+    int buttons = 0;
+    for (int slot = 0; slot <= 12; ++slot) {
+        engine::Ref<engine::Transform> at =
+            main->transform()->Find("SkillArea/SkillPad/skill" + std::to_string(slot) + "/btn_skill");
+        ASSERT_TRUE(at) << slot;
+        auto b = at->gameObject()->GetComponent<SkillUIButton>();
+        ASSERT_TRUE(b) << slot;
+        ASSERT_TRUE(b->bg && b->thumb) << "skill" << slot << " has no aiming ring or thumb";
+        EXPECT_FALSE(b->bg->gameObject()->activeSelf()) << slot;
+        EXPECT_FALSE(b->thumb->gameObject()->activeSelf()) << slot;
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 13);
+    auto b = main->transform()->Find("SkillArea/SkillPad/skill1/btn_skill")->gameObject()->GetComponent<SkillUIButton>();
+    b->isUseChooseArea = true;
+    b->OnPress(true);
+    EXPECT_TRUE(b->bg->gameObject()->activeSelf());
+    EXPECT_TRUE(b->thumb->gameObject()->activeSelf());
+    b->OnPress(false);
+    EXPECT_FALSE(b->bg->gameObject()->activeSelf());
+    EXPECT_FALSE(b->thumb->gameObject()->activeSelf());
+    engine::DestroyImmediate(main);
+}
+
 TEST_F(SkillPadTest, AScreenPointTurnsIntoTheUiCamerasOwnSpace) {
     EXPECT_EQ(SkillUIButton::ScreenPos_to_QorxPos({10, 10}), engine::Vector3()) << "no UI camera: nothing";
     engine::Ref<engine::GameObject> ui = engine::GameObject::Create("UI Root");
