@@ -24,7 +24,10 @@ void UIBases::Awake() {
 }
 
 void UIBases::OnDestroy() {
-    if (!msgIds().empty()) UnRegistSelf(this, msgIds());
+    if (!msgIds().empty()) {
+        UnRegistSelf(this, msgIds());
+        RegistMsgId(std::vector<uint16_t>{});  // the list goes with the registrations
+    }
     auto& m = CorvEventFrame::UIManager::instance();
     m.UnRegistGameObject(panelName, panelName);
     m.UnRegistPanelGameObject(panelName);
