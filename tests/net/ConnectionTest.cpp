@@ -35,7 +35,22 @@ TEST(Connection, AWriteWhileDownReportsTheLossThenTheWriteError) {
 
 // A socket the platform refuses at the start of a connect fails the start on the caller's
 // thread, inside the call: the error first, then the failure callback; the link stays down.
+#if defined(__SANITIZE_ADDRESS__)
+#define CORV_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORV_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef CORV_UNDER_ADDRESS_SANITIZER
+#define CORV_UNDER_ADDRESS_SANITIZER 0
+#endif
+
 TEST(Connection, ARefusedSocketFailsTheStartOnTheCallersThread) {
+#if CORV_UNDER_ADDRESS_SANITIZER
+    // The sanitizer runtime opens descriptors of its own as it reports, so it cannot run with none left.
+    GTEST_SKIP() << "no descriptor to spare under the address sanitizer";
+#endif
     auto conn = Connection::Create();
     std::vector<std::string> events;
     Connection::Callbacks cb;
