@@ -369,6 +369,13 @@ TEST_F(ChatPanelTest, LineViewsDrawOwnOtherLocalAndCrossLines) {
     EXPECT_EQ(v->LeftContent->text(), "[2E5B90]hi");
     EXPECT_EQ(v->LeftName->text(), " [A16868]路人甲");
     EXPECT_EQ(v->LeftLvl->text(), "33");
+    // An emoticon in the line shows as its picture over blanks, not as its code.
+    v->SetInfo(Line(1, "hi@ef001"), Ref<Pad_Chat>(pad));
+    auto* rich = dynamic_cast<RichText*>(v->LeftContent.get());
+    ASSERT_TRUE(rich) << "the chat line's text is an emoticon label";
+    EXPECT_EQ(rich->text().find("@e"), std::string::npos) << rich->text();
+    ASSERT_EQ(rich->sprites().size(), 1u) << rich->text();
+    EXPECT_EQ(rich->sprites()[0].sprite_name, "f001");
     // A cross line whose id modulo 100000 is the player's own is drawn as own, server tag first.
     auto cross = Line(ChatData::Cross, "跨", 3 * 100000 + 1001, "我");
     v->SetInfo(cross, Ref<Pad_Chat>(pad));

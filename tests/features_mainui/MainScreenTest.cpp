@@ -80,6 +80,7 @@
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/widgets/RichText.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISlider.h"
 #include "uikit/UISprite.h"
@@ -605,6 +606,13 @@ TEST_F(MainScreen, ChatStripReusesItsOldestRows) {
     EXPECT_TRUE(gui->HornBg->activeSelf());
     rt.Frames(60, 0.02f);
     EXPECT_FALSE(gui->HornBg->activeSelf());
+    // An emoticon in a horn shows as its picture over blanks, not as its code.
+    gui->ShowHornContent("好@ef001", "head_1", "远方");
+    auto* rich = dynamic_cast<RichText*>(gui->HornContent.get());
+    ASSERT_TRUE(rich) << "the horn's text is an emoticon label";
+    EXPECT_EQ(rich->text().find("@e"), std::string::npos) << rich->text();
+    ASSERT_EQ(rich->sprites().size(), 1u) << rich->text();
+    EXPECT_EQ(rich->sprites()[0].sprite_name, "f001");
 }
 
 // The partner's skill button, as the template binds it, leaves the screen for its 20 s once

@@ -30,6 +30,7 @@
 #include "engine/object/Objects.h"
 #include "features/social/template_mainchat.h"
 #include "features/mainui/screen/Pad_MainGUIShared.h"
+#include "ui/widgets/RichText.h"
 
 using namespace mainscreen;
 
@@ -233,7 +234,9 @@ void Pad_MainGUI::UpdateMainChat() {
 void Pad_MainGUI::ShowHornContent(const std::string& content, const std::string& head, const std::string& name) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowHornContent_String_String_String_Void__Delegate", this, content, head,
                      name);
-    SetText(HornContent, content);
+    // The horn's text goes through its emoticon label, so "@e" codes show as pictures.
+    if (auto* rich = dynamic_cast<RichText*>(HornContent.get())) rich->SetText(content);
+    else SetText(HornContent, content);
     SetText(HornName, name);
     if (HornHead) HornHead->SetSpriteName(head);
     HornShowTime = 5;

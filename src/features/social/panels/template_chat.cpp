@@ -19,6 +19,7 @@
 #include "resources/DynamicUIManager.h"
 #include "session/LoginSession.h"
 #include "ui/links/UrlTrigger.h"
+#include "ui/widgets/RichText.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIMath.h"
@@ -59,8 +60,11 @@ void Show(const engine::Ref<W>& w, bool on) {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
+// A line's text goes through its emoticon label when it has one, so "@e" codes show as pictures.
 void Text(const engine::Ref<UILabel>& l, const std::string& t) {
-    if (l) l->SetText(t);
+    if (!l) return;
+    if (auto* rich = dynamic_cast<RichText*>(l.get())) rich->SetText(t);
+    else l->SetText(t);
 }
 template <class W>
 void Place(const engine::Ref<W>& w, float x, float y) {
