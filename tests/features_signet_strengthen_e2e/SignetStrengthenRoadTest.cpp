@@ -88,4 +88,23 @@ TEST_F(SignetStrengthenRoad, OneLevelIsAskedForTheSlotAndTheAnswerShowsTheNewLev
     EXPECT_NE(Node(Node(Node(after, "EqpList"), "0"), "Level").find("label \"+1\""), std::string::npos) << after;
 }
 
+// The signet's icon lies on its row: a finger on the icon of the second row selects that row
+// like a finger elsewhere on it, so the one-level button asks for that row's slot (121).
+TEST_F(SignetStrengthenRoad, ATapOnARowsIconSelectsThatRow) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("signet_icon_select.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_EQ(screens.size(), 1u) << err << "\n" << out;
+    const std::string list = Node(PagePart(screens[0]), "EqpList");
+    ASSERT_FALSE(list.empty()) << screens[0];
+    EXPECT_NE(Node(Node(list, "1"), "Select").find("道具底条-选中"), std::string::npos) << list;
+    EXPECT_NE(Node(Node(list, "0"), "Select").find("道具-底条未选中"), std::string::npos) << list;
+
+    const auto asks = Requests(SignetSession::kStrong);
+    ASSERT_EQ(asks.size(), 1u) << err;
+    ASSERT_GE(asks[0].payload.size(), 2u);
+    EXPECT_EQ(asks[0].payload[0], 0x08);
+    EXPECT_EQ(asks[0].payload[1], 0x79) << "Pos 121";
+}
+
 }  // namespace

@@ -29,8 +29,14 @@
 #include "features/bag/UIToolWareHouse.h"
 #include "features/role/TemplateTitle.h"
 #include "features/role/ToolShowGetNewTitleTip.h"
+#include "features/role/RoleRecords.h"
 #include "features/role/ToolGetTitle.h"
+#include "features/welfare/AwardData.h"
+#include "features/welfare/OlAwardData.h"
+#include "features/welfare/WelfareRecords.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/ScriptBackend.h"
+#include "hotfix/Slot.h"
 #include "items/GuiBagItem.h"
 #include "items/GuiBagItemTools.h"
 #include "net/ClientHandler.h"
@@ -368,6 +374,109 @@ TEST_F(ScriptDoors, AScriptBuildsATableTheClientDoesNotFromItsBytesAndReadsItsRo
 }
 
 // Every table with a container can hand its rows to the script layer, an empty file no rows.
+// The award data's operations only a script calls: each reaches the game data manager's
+// instance and gives its answer back in the script's own values.
+TEST_F(ScriptDoors, AScriptReachesTheAwardDataItsOperationsAreLeftTo) {
+    EXPECT_EQ(Text("DayString", {1501}), "1天1小时1分");
+    EXPECT_EQ(Text("DayString", {59}), "0天0小时59分");
+
+    // The reported pairs as one list: the value of the asked key, 0 without it.
+    struct Count {
+        const char* pairs;
+        int sendId;
+        int want;
+    } counts[] = {{"5,2,7,3", 7, 3}, {"5,2,7,3", 6, 0}, {"", 5, 0}};
+    for (const Count& c : counts) {
+        engine::LogCapture log;
+        EXPECT_EQ(std::any_cast<int>(Call("LevelLeftCnt", {std::string(c.pairs), c.sendId})), c.want) << c.sendId;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    }
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(std::any_cast<int>(Call("LevelLeftCnt", {std::string("5,2,7"), 5})), 0);
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "key, value pairs"));
+    }
+
+    // Without the data objects: a logged error, nothing else.
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("UndoDay"), "none");
+        EXPECT_FALSE(std::any_cast<bool>(Call("OnlineRewardToClaim")));
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no offline award data"));
+    }
+
+    AwardData award;
+    OlAwardData offline;
+    AwardData::Current = [&award] { return &award; };
+    OlAwardData::Current = [&offline] { return &offline; };
+    msg_data_lst day{"20270103", {{3, 2}, {9, 1}}};
+    OlAwardData::FirstUndoData = [&day] { return &day; };
+    EXPECT_EQ(Text("UndoDay"), "20270103:3*2,9*1");
+
+    // The replies and the reward list through the instance's own operations (their slots stand in).
+    struct ResourceSpy final : hotfix::TypedReplacement<void, Com::Message::S_WELFARE_HALL_RESOURCE_INFO> {
+        int* seen;
+        explicit ResourceSpy(int* s) : seen(s) {}
+        void Invoke(void*, const Com::Message::S_WELFARE_HALL_RESOURCE_INFO& m) const override {
+            *seen = m.dailyactivitytimes();
+        }
+    };
+    struct ExpSpy final : hotfix::TypedReplacement<void, Com::Message::S_WELFARE_HALL_OFFLINE_GETBACK> {
+        int* seen;
+        explicit ExpSpy(int* s) : seen(s) {}
+        void Invoke(void*, const Com::Message::S_WELFARE_HALL_OFFLINE_GETBACK& m) const override { *seen = m.items_size(); }
+    };
+    struct Rewards final : hotfix::TypedReplacement<std::vector<SignAwardConfig>> {
+        void** seen;
+        explicit Rewards(void** s) : seen(s) {}
+        std::vector<SignAwardConfig> Invoke(void* self) const override {
+            *seen = self;
+            SignAwardConfig a, b;
+            a.RewaedId = 301;
+            a.RewardType = 4;
+            b.RewaedId = 512;
+            b.RewardType = 7;
+            return {a, b};
+        }
+    };
+    hotfix::Slot* resource =
+        hotfix::ILHFieldDelegateName::Find("__OlAwardData__OffLineResResult_S_WELFARE_HALL_RESOURCE_INFO_Void__Delegate");
+    hotfix::Slot* exp = hotfix::ILHFieldDelegateName::Find(
+        "__OlAwardData__GetOffLineExpResult_S_WELFARE_HALL_OFFLINE_GETBACK_Void__Delegate");
+    hotfix::Slot* rewards = hotfix::ILHFieldDelegateName::Find("__AwardData__GetLevelResouseAwd_List__Delegate");
+    ASSERT_TRUE(resource && exp && rewards);
+    int times = -1, items = -1;
+    void* rewardsOf = nullptr;
+    ASSERT_TRUE(resource->Publish(new ResourceSpy(&times)));
+    ASSERT_TRUE(exp->Publish(new ExpSpy(&items)));
+    ASSERT_TRUE(rewards->Publish(new Rewards(&rewardsOf)));
+    Com::Message::S_WELFARE_HALL_RESOURCE_INFO info;
+    info.set_dailyactivitytimes(6);
+    const std::string infoBytes = info.SerializeAsString();
+    Com::Message::S_WELFARE_HALL_OFFLINE_GETBACK back;
+    back.add_items();
+    back.add_items();
+    const std::string backBytes = back.SerializeAsString();
+    Call("ResourceReply", {Bytes(infoBytes.begin(), infoBytes.end())});
+    Call("OfflineExpReply", {Bytes(backBytes.begin(), backBytes.end())});
+    const std::string suitable = Text("SuitableRewards");
+    {
+        engine::LogCapture log;
+        Call("ResourceReply", {Bytes{0xFF, 0xFF, 0xFF}});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "OffLineResResult got bytes"));
+    }
+    resource->Clear();
+    exp->Clear();
+    rewards->Clear();
+    OlAwardData::FirstUndoData = nullptr;
+    AwardData::Current = nullptr;
+    OlAwardData::Current = nullptr;
+    EXPECT_EQ(times, 6) << "the bad bytes reach nothing";
+    EXPECT_EQ(items, 2);
+    EXPECT_EQ(rewardsOf, &award);
+    EXPECT_EQ(suitable, "301/4;512/7;");
+}
+
 TEST(ConfigTables, EveryContainerOffersItsRows) {
     const Bytes empty{0, 0, 0, 1, 0, 0, 0, 0};
     for (const config::TableInfo& t : config::AllTables()) {
