@@ -22,6 +22,7 @@
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "items/BagItem.h"
+#include "ui/CheckRedCommand.h"
 #include "ui/widgets/CheckCommandFactory.h"
 
 namespace {

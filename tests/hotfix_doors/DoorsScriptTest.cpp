@@ -405,7 +405,7 @@ TEST_F(ScriptDoors, AScriptReachesTheAwardDataItsOperationsAreLeftTo) {
         EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no offline award data"));
     }
 
-    AwardData award;
+    AwardData award("Pad_NewWellFare", "");
     OlAwardData offline;
     AwardData::Current = [&award] { return &award; };
     OlAwardData::Current = [&offline] { return &offline; };
