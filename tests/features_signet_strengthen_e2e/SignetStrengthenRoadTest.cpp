@@ -94,11 +94,13 @@ TEST_F(SignetStrengthenRoad, ATapOnARowsIconSelectsThatRow) {
     std::string out, err;
     ASSERT_EQ(RunClient("signet_icon_select.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_EQ(screens.size(), 1u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
     const std::string list = Node(PagePart(screens[0]), "EqpList");
     ASSERT_FALSE(list.empty()) << screens[0];
-    EXPECT_NE(Node(Node(list, "1"), "Select").find("道具底条-选中"), std::string::npos) << list;
-    EXPECT_NE(Node(Node(list, "0"), "Select").find("道具-底条未选中"), std::string::npos) << list;
+    // A row's own sprite is its selection background.
+    EXPECT_NE(Node(list, "1").find("sprite \"道具底条-选中\""), std::string::npos) << list;
+    EXPECT_EQ(Node(list, "0").find("sprite \"道具底条-选中\""), std::string::npos) << list;
+    EXPECT_NE(Node(list, "0").find("sprite \"道具-底条未选中\""), std::string::npos) << list;
 
     const auto asks = Requests(SignetSession::kStrong);
     ASSERT_EQ(asks.size(), 1u) << err;

@@ -26,6 +26,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "config_tables/TableFixture.h"
+#include "features/bag/ItemOrigion.h"
 #include "features/bag/UIToolWareHouse.h"
 #include "features/role/TemplateTitle.h"
 #include "features/role/ToolShowGetNewTitleTip.h"
@@ -45,6 +46,7 @@
 #include "scripthost/ScriptRuntime.h"
 #include "ui/PadDataManager.h"
 #include "ui/ToolQuickTip.h"
+#include "ui/UIToolTipManager.h"
 #include "ui/UIToolInfoTip.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -475,6 +477,64 @@ TEST_F(ScriptDoors, AScriptReachesTheAwardDataItsOperationsAreLeftTo) {
     EXPECT_EQ(items, 2);
     EXPECT_EQ(rewardsOf, &award);
     EXPECT_EQ(suitable, "301/4;512/7;");
+}
+
+// The item source tip and list, which only a script opens and fills: the tip manager gets the
+// item and the place the script gave; the list shows a line per source and grows its background.
+TEST_F(ScriptDoors, AScriptOpensTheItemSourceTipAndFillsASourceList) {
+    struct LinkSpy final : hotfix::TypedReplacement<void, bool, int, engine::Vector3> {
+        std::string* seen;
+        explicit LinkSpy(std::string* s) : seen(s) {}
+        void Invoke(void*, const bool& show, const int& id, const engine::Vector3& p) const override {
+            *seen = std::to_string(show) + " " + std::to_string(id) + " " + std::to_string(int(p.x)) + "," +
+                    std::to_string(int(p.y));
+        }
+    };
+    {
+        engine::LogCapture log;
+        Call("LinkTip", {1001, 10.0f, 20.0f});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no tip manager for ShowLinkFuncTips"));
+    }
+    auto managerGo = engine::GameObject::Create("ToolTipsManager");
+    UIToolTipManager::SetInstance(managerGo->AddComponent<UIToolTipManager>().get());
+    hotfix::Slot* link =
+        hotfix::ILHFieldDelegateName::Find("__UIToolTipManager__ShowLinkFuncTips_Boolean_Int32_Vector3_Void__Delegate");
+    ASSERT_NE(link, nullptr);
+    std::string seen;
+    ASSERT_TRUE(link->Publish(new LinkSpy(&seen)));
+    Call("LinkTip", {1001, 10.0f, 20.0f});
+    link->Clear();
+    UIToolTipManager::SetInstance(nullptr);
+    engine::DestroyImmediate(managerGo);
+    EXPECT_EQ(seen, "1 1001 10,20");
+
+    // A source list of five lines, each line's first child its text.
+    auto originGo = engine::GameObject::Create("ItemSources");
+    ItemOrigion* origin = originGo->AddComponent<ItemOrigion>().get();
+    auto list = engine::GameObject::Create("List");
+    list->transform()->SetParent(originGo->transform(), false);
+    origin->List = list->transform();
+    for (int i = 0; i < 5; ++i) {
+        auto line = engine::GameObject::Create(std::to_string(i));
+        line->transform()->SetParent(list->transform(), false);
+        auto text = engine::GameObject::Create("Text");
+        text->transform()->SetParent(line->transform(), false);
+        text->AddComponent<UILabel>();
+    }
+    origin->BG = engine::GameObject::Create("BG");
+    origin->BG->transform()->SetParent(originGo->transform(), false);
+    engine::Ref<UISprite> bg = origin->BG->AddComponent<UISprite>();
+    Call("FillSources", {std::string("ItemSources"), std::string("shop,boss,task"), 2001});
+    std::vector<bool> shown;
+    for (int i = 0; i < 5; ++i) shown.push_back(list->transform()->GetChild(i)->gameObject()->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(bg->height(), 200 + 2 * 42);
+    {
+        engine::LogCapture log;
+        Call("FillSources", {std::string("NoSuchList"), std::string("shop"), 2001});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "ItemOrigion door: no object given"));
+    }
+    engine::DestroyImmediate(originGo);
 }
 
 TEST(ConfigTables, EveryContainerOffersItsRows) {

@@ -105,6 +105,16 @@ namespace DoorsTest
             return text;
         }
 
+        // --- the item source tip and list ---
+        public static void LinkTip(int itemId, float x, float y) { Door("UIToolTipManager", "ShowLinkFuncTips", true, itemId, new Vector3(x, y, 0)); }
+        // The source keys written "key,key".
+        public static void FillSources(string objectName, string keys, int itemId)
+        {
+            var list = new RecordList("System.String");
+            foreach (var k in keys.Split(new[] { ',' }, StringSplitOptions.RemoveEmptyEntries)) list.Add(k);
+            Door("ItemOrigion", "SetData", SceneObject.Find(objectName), list, itemId);
+        }
+
         // --- a method by name on a component ---
         public static string CallOnWarehouse(string method)
         {
