@@ -118,6 +118,10 @@ TEST_F(ScriptDoors, AScriptsSendersPutOutTheirRequestsWithTheListsItGave) {
         {"GConfirm", "C_G_COMFIRM", {0x08, 4}},
         // An int[] as well.
         {"PutDrug", "C_PUT_DRUG", {0x0A, 0x02, 3, 4}},
+        // Requests without fields.
+        {"WealthExt", "C_GET_PLAYER_WEALTH_EXT", {}},
+        {"VipEnd", "C_VIP_END", {}},
+        {"SuperVip", "C_RECEIVE_SUPERVIP_DIAMOND", {}},
     };
     for (const Case& c : cases) {
         SentRequests requests;

@@ -25,6 +25,9 @@ namespace DoorsTest
         public static void RefitInfo() { Door("CServicesMsRefit", "SendGetMsRefitInfoList"); }
         public static void GConfirm() { Door("CServicesBuildEquip", "SendEquipMentGComfirm", 4); }
         public static void PutDrug() { Door("CServicesBackPack", "SendPutDrug", new int[] { 3, 4 }); }
+        public static void WealthExt() { Door("CServicesVip", "SendGetPlayerWealthExt"); }
+        public static void VipEnd() { Door("CServicesVip", "SendVipEnd"); }
+        public static void SuperVip() { Door("CServicesVip", "SendReceiveSupervip"); }
 
         // --- tips named by their object ---
         public static void QuickTip(string text, float seconds)
