@@ -145,6 +145,8 @@ TEST_F(MainScreenHooks, TheFeatureButtonsCanBeTapped) {
         EXPECT_EQ(b->onClick[0].methodName, c.method);
         EXPECT_EQ(b->onClick[0].target.get(), gui) << c.name;
         if (!c.link) continue;
+        // Shown, as a player meets it (the login-gift icon waits for the gift's data).
+        for (engine::Ref<engine::Transform> t = node->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
         links.clear();
         Tap(node);
         ASSERT_EQ(links.size(), 1u) << c.name;
