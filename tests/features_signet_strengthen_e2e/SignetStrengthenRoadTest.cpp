@@ -88,11 +88,10 @@ TEST_F(SignetStrengthenRoad, OneLevelIsAskedForTheSlotAndTheAnswerShowsTheNewLev
     EXPECT_NE(Node(Node(Node(after, "EqpList"), "0"), "Level").find("label \"+1\""), std::string::npos) << after;
 }
 
-// The signet's icon lies on its row: a finger on the icon of the second row selects that row
-// like a finger elsewhere on it, so the one-level button asks for that row's slot (121).
-TEST_F(SignetStrengthenRoad, ATapOnARowsIconSelectsThatRow) {
+// A finger on the second row selects it, so the one-level button asks for that row's slot (121).
+TEST_F(SignetStrengthenRoad, ATapOnARowSelectsItsSlot) {
     std::string out, err;
-    ASSERT_EQ(RunClient("signet_icon_select.txt", &out, &err), 0) << err << "\n" << out;
+    ASSERT_EQ(RunClient("signet_row_select.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
     const std::string list = Node(PagePart(screens[0]), "EqpList");
