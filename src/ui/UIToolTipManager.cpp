@@ -45,6 +45,14 @@
 #include "uikit/UISpriteAnimation.h"
 
 namespace {
+// The item source tip: only the scripts open it, for the item and at the place they give.
+void ScriptShowLinkFuncTips(bool isShow, int itemId, engine::Vector3 pos) {
+    if (UIToolTipManager* m = UIToolTipManager::Instance())
+        m->ShowLinkFuncTips(isShow, itemId, pos);
+    else
+        engine::LogError("UIToolTipManager door: no tip manager for ShowLinkFuncTips");
+}
+
 // Only the scripts announce a new title; they name it by its id in the title table.
 void ScriptShowGetTitleTips(bool isShow, int titleId, std::function<void()> DoneAct) {
     UIToolTipManager* m = UIToolTipManager::Instance();
@@ -109,6 +117,7 @@ CORV_TYPE(UIToolTipManager, PadBase, engine::Field("ToolBossAttention", &M::Tool
           engine::Field("BossReliveList", &M::BossReliveList), engine::Field("toolDialogBuyTip", &M::toolDialogBuyTip),
           engine::Field("TempBossNotice", &M::TempBossNotice), engine::Method("OnClick", &M::OnClick),
           engine::Method("SetToolTipsHide", &M::SetToolTipsHide), engine::StaticMethod("ShowGetTitleTips", &ScriptShowGetTitleTips),
+          engine::StaticMethod("ShowLinkFuncTips", &ScriptShowLinkFuncTips),
           engine::StaticMethod("ShowSelectBagItemTips", +[](bool isShow, std::function<void(int)> act, engine::Vector3 pos) { if (auto* m = M::Instance()) m->ShowSelectBagItemTips(isShow, std::move(act), pos, nullptr); else engine::LogWarning("UIToolTipManager: no tip manager for ShowSelectBagItemTips"); }));
 
 namespace {

@@ -14,6 +14,8 @@
 #include "features/guild/GuildLinks.h"
 #include "features/pvp/PvpData.h"
 #include "features/shop/Pad_ExchangeData.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "items/BagItem.h"
 #include "protocol/proto/guild_welfare.pb.h"
 #include "ui/PadDataManager.h"
@@ -136,6 +138,41 @@ TEST_F(GuildShopLists, ARefreshRebuildsItsListFromTheIdsOfAServerRandomShop) {
     Receive(8289, jieBiao);
     EXPECT_EQ(Ids(clan.GuildJieBiaoShopItems), std::vector<int32_t>{22});
     EXPECT_EQ(clan.GuildShopJieBiaoRefrshCount, 2);
+}
+
+// A patch of the guild lists' builders sees the refresh replies: they go through them.
+TEST_F(GuildShopLists, TheRefreshRepliesGoThroughTheGuildListBuilders) {
+    struct Keep final : hotfix::TypedReplacement<void, std::vector<int32_t>> {
+        std::vector<int32_t>* seen;
+        explicit Keep(std::vector<int32_t>* s) : seen(s) {}
+        void Invoke(void*, const std::vector<int32_t>& ids) const override { *seen = ids; }
+    };
+    struct Case {
+        const char* slot;
+        int id;
+    };
+    for (const Case& c : {Case{"__PvpData__InitGuildShopData_List_Void__Delegate", 8287},
+                          Case{"__PvpData__InitGuildJieBiaoShopData_List_Void__Delegate", 8289}}) {
+        hotfix::Slot* s = hotfix::ILHFieldDelegateName::Find(c.slot);
+        ASSERT_NE(s, nullptr) << c.slot;
+        std::vector<int32_t> seen;
+        ASSERT_TRUE(s->Publish(new Keep(&seen))) << c.slot;
+        if (c.id == 8287) {
+            M::S_RESET_SHOP_GUILDCONTRIBUTION m;
+            m.add_shopid(13);
+            m.add_shopid(11);
+            m.set_refreshnum(3);
+            Receive(c.id, m);
+        } else {
+            M::S_RESET_SHOP_SHANGJIN m;
+            m.add_shopid(13);
+            m.add_shopid(11);
+            m.set_refreshnum(3);
+            Receive(c.id, m);
+        }
+        s->Clear();
+        EXPECT_EQ(seen, (std::vector<int32_t>{13, 11})) << c.slot;
+    }
 }
 
 TEST_F(GuildShopLists, TheOtherShopsLogsReachTheirShops) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,7 +19,11 @@
 #include "features/lottery/CServicesLotteryNormal.h"
 #include "features/lottery/PadLotteryNormalEvents.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "items/BagItem.h"
+#include "ui/CheckRedCommand.h"
+#include "ui/widgets/CheckCommandFactory.h"
 
 namespace {
 
@@ -229,6 +234,28 @@ TEST_F(LotteryNormalData, HandlersHandTheirMessagesToTheData) {
     h2.action();
     EXPECT_EQ(Data().LotteryCnt, 13);
     EXPECT_EQ(Data().FreeLotteryTm, 1);
+}
+
+// The red-dot command answers for its own feature only, and a patch of its own condition
+// (not the shared one of every command) decides for it.
+TEST_F(LotteryNormalData, RedCheckAnswersForItsFeatureThroughItsOwnSlot) {
+    std::unique_ptr<CheckRedCommand> cmd = CheckCommandFactory::CreateCommand(AppType::LotteryNormal);
+    ASSERT_NE(cmd, nullptr);
+    for (auto [tp, want] : {std::pair{AppType::LotteryNormal, true}, std::pair{AppType::Treasure, false},
+                            std::pair{AppType::Pet, false}})
+        EXPECT_EQ(cmd->CheckCondition(tp), want) << int(tp);
+
+    struct Always final : hotfix::TypedReplacement<bool, AppType> {
+        bool Invoke(void*, const AppType&) const override { return true; }
+    };
+    hotfix::Slot* own = hotfix::ILHFieldDelegateName::Find(
+        "__LotteryNormal_CheckCommond__CheckCondition_AppType_Boolean__Delegate");
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(own->Publish(new Always));
+    const bool patched = cmd->CheckCondition(AppType::Pet);
+    own->Clear();
+    EXPECT_TRUE(patched);
+    EXPECT_FALSE(cmd->CheckCondition(AppType::Pet));
 }
 
 }  // namespace

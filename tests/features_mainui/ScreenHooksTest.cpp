@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "config/tables/T_base_login_reward.h"
+#include "config/tables/T_base_menu_advance.h"
 #include "config_tables/TableFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -28,6 +30,7 @@
 #include "uikit/UIButton.h"
 #include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PartBindTransform.h"
@@ -130,6 +133,7 @@ TEST_F(MainScreenHooks, TheFeatureButtonsCanBeTapped) {
         {"HpReserve", "OnClickHpReserve", nullptr},
         {"previewIcon", "ShowPreviewTips", nullptr},
         {"PetFeed", "ShowPad_PetFeed", "openui_petfeed_0"},
+        {"loginIcon", "ShowPad_LoginGift", "openui_logingift"},
     };
     for (const auto& c : cases) {
         engine::Ref<engine::GameObject> node = Named(c.name);
@@ -141,6 +145,8 @@ TEST_F(MainScreenHooks, TheFeatureButtonsCanBeTapped) {
         EXPECT_EQ(b->onClick[0].methodName, c.method);
         EXPECT_EQ(b->onClick[0].target.get(), gui) << c.name;
         if (!c.link) continue;
+        // Shown, as a player meets it (the login-gift icon waits for the gift's data).
+        for (engine::Ref<engine::Transform> t = node->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
         links.clear();
         Tap(node);
         ASSERT_EQ(links.size(), 1u) << c.name;
@@ -152,6 +158,29 @@ TEST_F(MainScreenHooks, TheFeatureButtonsCanBeTapped) {
     red->gameObject()->SetActive(true);
     Tap(gui->WanaBeStrong);
     EXPECT_FALSE(red->gameObject()->activeSelf());
+}
+
+// The next feature's preview shows its row's icon on the template's sprite, and the login-gift
+// icon is a button whose picture follows the gift it announces.
+TEST_F(MainScreenHooks, ThePreviewAndTheLoginGiftShowTheirRowsIcons) {
+    // Shown from level 1, open at 50: a level 40 player sees the preview.
+    config_tables_test::Store<T_base_menu_advance>(
+        "MenuAdvanceContainer",
+        "MENU_ADVANCE_ID,NAME,TASK_ID,ICON,GUIDE_ID,OPEN_DAY,SHOW_LEVEL,ADVANCE_LEVEL\n7,坐骑,,icon_mount,,0,50,1\n");
+    ASSERT_TRUE(gui->previewIcon);
+    gui->CheckPreview();
+    engine::Ref<UISprite> icon = gui->previewIcon->GetComponentInChildren<UISprite>(true);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->spriteName(), "icon_mount");
+
+    ASSERT_TRUE(gui->loginIcon);
+    T_base_login_reward row;
+    row.ICON = "login_day2";
+    gui->ShowAdvanceTips(0, &row);
+    EXPECT_EQ(gui->loginIcon->spriteName(), "login_day2");
+    engine::Ref<UIButton> button = gui->loginIcon->GetComponent<UIButton>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->normalSprite(), "login_day2");
 }
 
 // An offered fashion can be bought by a tap: the offer adds the buy action once, however often

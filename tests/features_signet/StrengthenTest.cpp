@@ -15,6 +15,7 @@
 #include "config/tables/T_base_suit.h"
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/template/Template.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/equip/forge/TempProArr.h"
@@ -164,6 +165,13 @@ TEST_F(SignetStrengthen, TemplateBindsEveryPathThePageReads) {
         auto row = p.EqpList->GetChild(i)->gameObject()->GetComponent<SzStrengTempEqpItem>();
         ASSERT_TRUE(row) << i;
         EXPECT_TRUE(row->_GuiBagItem && row->Select && row->EqpName && row->Level && row->Des) << i;
+        // Every row's cell takes a finger alike: its own collider opens the signet's tip, and a
+        // drag on it scrolls the list.
+        if (row->_GuiBagItem) {
+            engine::Ref<engine::BoxCollider> cell = row->_GuiBagItem->gameObject()->GetComponent<engine::BoxCollider>();
+            ASSERT_TRUE(cell) << i;
+            EXPECT_EQ(cell->size.x, 90) << i;
+        }
     }
 }
 

@@ -88,4 +88,24 @@ TEST_F(SignetStrengthenRoad, OneLevelIsAskedForTheSlotAndTheAnswerShowsTheNewLev
     EXPECT_NE(Node(Node(Node(after, "EqpList"), "0"), "Level").find("label \"+1\""), std::string::npos) << after;
 }
 
+// A finger on the second row selects it, so the one-level button asks for that row's slot (121).
+TEST_F(SignetStrengthenRoad, ATapOnARowSelectsItsSlot) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("signet_row_select.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string list = Node(PagePart(screens[0]), "EqpList");
+    ASSERT_FALSE(list.empty()) << screens[0];
+    // A row's own sprite is its selection background.
+    EXPECT_NE(Node(list, "1").find("sprite \"道具底条-选中\""), std::string::npos) << list;
+    EXPECT_EQ(Node(list, "0").find("sprite \"道具底条-选中\""), std::string::npos) << list;
+    EXPECT_NE(Node(list, "0").find("sprite \"道具-底条未选中\""), std::string::npos) << list;
+
+    const auto asks = Requests(SignetSession::kStrong);
+    ASSERT_EQ(asks.size(), 1u) << err;
+    ASSERT_GE(asks[0].payload.size(), 2u);
+    EXPECT_EQ(asks[0].payload[0], 0x08);
+    EXPECT_EQ(asks[0].payload[1], 0x79) << "Pos 121";
+}
+
 }  // namespace

@@ -26,11 +26,18 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "config_tables/TableFixture.h"
+#include "features/bag/ItemOrigion.h"
 #include "features/bag/UIToolWareHouse.h"
 #include "features/role/TemplateTitle.h"
 #include "features/role/ToolShowGetNewTitleTip.h"
+#include "features/role/RoleRecords.h"
 #include "features/role/ToolGetTitle.h"
+#include "features/welfare/AwardData.h"
+#include "features/welfare/OlAwardData.h"
+#include "features/welfare/WelfareRecords.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/ScriptBackend.h"
+#include "hotfix/Slot.h"
 #include "items/GuiBagItem.h"
 #include "items/GuiBagItemTools.h"
 #include "net/ClientHandler.h"
@@ -39,6 +46,7 @@
 #include "scripthost/ScriptRuntime.h"
 #include "ui/PadDataManager.h"
 #include "ui/ToolQuickTip.h"
+#include "ui/UIToolTipManager.h"
 #include "ui/UIToolInfoTip.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -110,6 +118,10 @@ TEST_F(ScriptDoors, AScriptsSendersPutOutTheirRequestsWithTheListsItGave) {
         {"GConfirm", "C_G_COMFIRM", {0x08, 4}},
         // An int[] as well.
         {"PutDrug", "C_PUT_DRUG", {0x0A, 0x02, 3, 4}},
+        // Requests without fields.
+        {"WealthExt", "C_GET_PLAYER_WEALTH_EXT", {}},
+        {"VipEnd", "C_VIP_END", {}},
+        {"SuperVip", "C_RECEIVE_SUPERVIP_DIAMOND", {}},
     };
     for (const Case& c : cases) {
         SentRequests requests;
@@ -368,6 +380,167 @@ TEST_F(ScriptDoors, AScriptBuildsATableTheClientDoesNotFromItsBytesAndReadsItsRo
 }
 
 // Every table with a container can hand its rows to the script layer, an empty file no rows.
+// The award data's operations only a script calls: each reaches the game data manager's
+// instance and gives its answer back in the script's own values.
+TEST_F(ScriptDoors, AScriptReachesTheAwardDataItsOperationsAreLeftTo) {
+    EXPECT_EQ(Text("DayString", {1501}), "1天1小时1分");
+    EXPECT_EQ(Text("DayString", {59}), "0天0小时59分");
+
+    // The reported pairs as one list: the value of the asked key, 0 without it.
+    struct Count {
+        const char* pairs;
+        int sendId;
+        int want;
+    } counts[] = {{"5,2,7,3", 7, 3}, {"5,2,7,3", 6, 0}, {"", 5, 0}};
+    for (const Count& c : counts) {
+        engine::LogCapture log;
+        EXPECT_EQ(std::any_cast<int>(Call("LevelLeftCnt", {std::string(c.pairs), c.sendId})), c.want) << c.sendId;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    }
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(std::any_cast<int>(Call("LevelLeftCnt", {std::string("5,2,7"), 5})), 0);
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "key, value pairs"));
+    }
+
+    // Without the data objects: a logged error, nothing else.
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("UndoDay"), "none");
+        EXPECT_FALSE(std::any_cast<bool>(Call("OnlineRewardToClaim")));
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no offline award data"));
+    }
+
+    AwardData award("Pad_NewWellFare", "");
+    OlAwardData offline;
+    AwardData::Current = [&award] { return &award; };
+    OlAwardData::Current = [&offline] { return &offline; };
+    msg_data_lst day{"20270103", {{3, 2}, {9, 1}}};
+    OlAwardData::FirstUndoData = [&day] { return &day; };
+    EXPECT_EQ(Text("UndoDay"), "20270103:3*2,9*1");
+
+    // The replies and the reward list through the instance's own operations (their slots stand in).
+    struct ResourceSpy final : hotfix::TypedReplacement<void, Com::Message::S_WELFARE_HALL_RESOURCE_INFO> {
+        int* seen;
+        explicit ResourceSpy(int* s) : seen(s) {}
+        void Invoke(void*, const Com::Message::S_WELFARE_HALL_RESOURCE_INFO& m) const override {
+            *seen = m.dailyactivitytimes();
+        }
+    };
+    struct ExpSpy final : hotfix::TypedReplacement<void, Com::Message::S_WELFARE_HALL_OFFLINE_GETBACK> {
+        int* seen;
+        explicit ExpSpy(int* s) : seen(s) {}
+        void Invoke(void*, const Com::Message::S_WELFARE_HALL_OFFLINE_GETBACK& m) const override { *seen = m.items_size(); }
+    };
+    struct Rewards final : hotfix::TypedReplacement<std::vector<SignAwardConfig>> {
+        void** seen;
+        explicit Rewards(void** s) : seen(s) {}
+        std::vector<SignAwardConfig> Invoke(void* self) const override {
+            *seen = self;
+            SignAwardConfig a, b;
+            a.RewaedId = 301;
+            a.RewardType = 4;
+            b.RewaedId = 512;
+            b.RewardType = 7;
+            return {a, b};
+        }
+    };
+    hotfix::Slot* resource =
+        hotfix::ILHFieldDelegateName::Find("__OlAwardData__OffLineResResult_S_WELFARE_HALL_RESOURCE_INFO_Void__Delegate");
+    hotfix::Slot* exp = hotfix::ILHFieldDelegateName::Find(
+        "__OlAwardData__GetOffLineExpResult_S_WELFARE_HALL_OFFLINE_GETBACK_Void__Delegate");
+    hotfix::Slot* rewards = hotfix::ILHFieldDelegateName::Find("__AwardData__GetLevelResouseAwd_List__Delegate");
+    ASSERT_TRUE(resource && exp && rewards);
+    int times = -1, items = -1;
+    void* rewardsOf = nullptr;
+    ASSERT_TRUE(resource->Publish(new ResourceSpy(&times)));
+    ASSERT_TRUE(exp->Publish(new ExpSpy(&items)));
+    ASSERT_TRUE(rewards->Publish(new Rewards(&rewardsOf)));
+    Com::Message::S_WELFARE_HALL_RESOURCE_INFO info;
+    info.set_dailyactivitytimes(6);
+    const std::string infoBytes = info.SerializeAsString();
+    Com::Message::S_WELFARE_HALL_OFFLINE_GETBACK back;
+    back.add_items();
+    back.add_items();
+    const std::string backBytes = back.SerializeAsString();
+    Call("ResourceReply", {Bytes(infoBytes.begin(), infoBytes.end())});
+    Call("OfflineExpReply", {Bytes(backBytes.begin(), backBytes.end())});
+    const std::string suitable = Text("SuitableRewards");
+    {
+        engine::LogCapture log;
+        Call("ResourceReply", {Bytes{0xFF, 0xFF, 0xFF}});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "OffLineResResult got bytes"));
+    }
+    resource->Clear();
+    exp->Clear();
+    rewards->Clear();
+    OlAwardData::FirstUndoData = nullptr;
+    AwardData::Current = nullptr;
+    OlAwardData::Current = nullptr;
+    EXPECT_EQ(times, 6) << "the bad bytes reach nothing";
+    EXPECT_EQ(items, 2);
+    EXPECT_EQ(rewardsOf, &award);
+    EXPECT_EQ(suitable, "301/4;512/7;");
+}
+
+// The item source tip and list, which only a script opens and fills: the tip manager gets the
+// item and the place the script gave; the list shows a line per source and grows its background.
+TEST_F(ScriptDoors, AScriptOpensTheItemSourceTipAndFillsASourceList) {
+    struct LinkSpy final : hotfix::TypedReplacement<void, bool, int, engine::Vector3> {
+        std::string* seen;
+        explicit LinkSpy(std::string* s) : seen(s) {}
+        void Invoke(void*, const bool& show, const int& id, const engine::Vector3& p) const override {
+            *seen = std::to_string(show) + " " + std::to_string(id) + " " + std::to_string(int(p.x)) + "," +
+                    std::to_string(int(p.y));
+        }
+    };
+    {
+        engine::LogCapture log;
+        Call("LinkTip", {1001, 10.0f, 20.0f});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no tip manager for ShowLinkFuncTips"));
+    }
+    auto managerGo = engine::GameObject::Create("ToolTipsManager");
+    UIToolTipManager::SetInstance(managerGo->AddComponent<UIToolTipManager>().get());
+    hotfix::Slot* link =
+        hotfix::ILHFieldDelegateName::Find("__UIToolTipManager__ShowLinkFuncTips_Boolean_Int32_Vector3_Void__Delegate");
+    ASSERT_NE(link, nullptr);
+    std::string seen;
+    ASSERT_TRUE(link->Publish(new LinkSpy(&seen)));
+    Call("LinkTip", {1001, 10.0f, 20.0f});
+    link->Clear();
+    UIToolTipManager::SetInstance(nullptr);
+    engine::DestroyImmediate(managerGo);
+    EXPECT_EQ(seen, "1 1001 10,20");
+
+    // A source list of five lines, each line's first child its text.
+    auto originGo = engine::GameObject::Create("ItemSources");
+    ItemOrigion* origin = originGo->AddComponent<ItemOrigion>().get();
+    auto list = engine::GameObject::Create("List");
+    list->transform()->SetParent(originGo->transform(), false);
+    origin->List = list->transform();
+    for (int i = 0; i < 5; ++i) {
+        auto line = engine::GameObject::Create(std::to_string(i));
+        line->transform()->SetParent(list->transform(), false);
+        auto text = engine::GameObject::Create("Text");
+        text->transform()->SetParent(line->transform(), false);
+        text->AddComponent<UILabel>();
+    }
+    origin->BG = engine::GameObject::Create("BG");
+    origin->BG->transform()->SetParent(originGo->transform(), false);
+    engine::Ref<UISprite> bg = origin->BG->AddComponent<UISprite>();
+    Call("FillSources", {std::string("ItemSources"), std::string("shop,boss,task"), 2001});
+    std::vector<bool> shown;
+    for (int i = 0; i < 5; ++i) shown.push_back(list->transform()->GetChild(i)->gameObject()->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(bg->height(), 200 + 2 * 42);
+    {
+        engine::LogCapture log;
+        Call("FillSources", {std::string("NoSuchList"), std::string("shop"), 2001});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "ItemOrigion door: no object given"));
+    }
+    engine::DestroyImmediate(originGo);
+}
+
 TEST(ConfigTables, EveryContainerOffersItsRows) {
     const Bytes empty{0, 0, 0, 1, 0, 0, 0, 0};
     for (const config::TableInfo& t : config::AllTables()) {

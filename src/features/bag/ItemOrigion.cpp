@@ -11,17 +11,24 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/bag/BagTipSteps.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "items/GuiBagItem.h"
 #include "ui/widgets/RichText.h"
 #include "uikit/UISprite.h"
 
-CORV_TYPE(ItemOrigion, engine::Behaviour, engine::Field("BG", &ItemOrigion::BG), engine::Field("eachheigh", &ItemOrigion::eachheigh),
-          engine::Field("ShowItem", &ItemOrigion::ShowItem), engine::Field("List", &ItemOrigion::List),
-          engine::Field("nameLab", &ItemOrigion::nameLab));
-
 namespace {
 constexpr int kShownLines = 5;
+
+// Only the downloaded scripts fill a source list: they name it by its scene object and hand the
+// source keys as a text list (a null list arrives as an empty one).
+void ScriptSetData(engine::Ref<engine::GameObject> go, std::vector<std::string> source, int32_t id) {
+    if (ItemOrigion* origin = ILH::DoorTarget<ItemOrigion>(go)) origin->SetData(&source, id);
 }
+}  // namespace
+
+CORV_TYPE(ItemOrigion, engine::Behaviour, engine::Field("BG", &ItemOrigion::BG), engine::Field("eachheigh", &ItemOrigion::eachheigh),
+          engine::Field("ShowItem", &ItemOrigion::ShowItem), engine::Field("List", &ItemOrigion::List),
+          engine::Field("nameLab", &ItemOrigion::nameLab), engine::StaticMethod("SetData", &ScriptSetData));
 
 void ItemOrigion::SetData(const std::vector<std::string>* source, int32_t id) {
     CORV_HOTFIX_HOOK(void, "__ItemOrigion__SetData_List_Int32_Void__Delegate", this, source, id);

@@ -46,7 +46,7 @@ void SResetShopGuildContributionHandler::action() {
     ClanData* clan = _msg ? GuildDataFor() : nullptr;
     if (!clan) return;
     // The new list first: the redraw the refresh posts reads it.
-    PvpData::Instance().GetShoppData(PvpData::kGuildShop, {_msg->shopid().begin(), _msg->shopid().end()});
+    PvpData::Instance().InitGuildShopData({_msg->shopid().begin(), _msg->shopid().end()});
     clan->GuildShopRefreshed(_msg->refreshnum());
 }
 
@@ -54,7 +54,7 @@ void SResetShopShangJinContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopShangJinContributionHandler__action_Void__Delegate", this);
     ClanData* clan = _msg ? GuildDataFor() : nullptr;
     if (!clan) return;
-    PvpData::Instance().GetShoppData(PvpData::kGuildJieBiaoShop, {_msg->shopid().begin(), _msg->shopid().end()});
+    PvpData::Instance().InitGuildJieBiaoShopData({_msg->shopid().begin(), _msg->shopid().end()});
     clan->GuildJieBiaoShopRefreshed(_msg->refreshnum());
 }
 

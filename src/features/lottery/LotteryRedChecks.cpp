@@ -8,6 +8,10 @@ namespace {
 class LotteryNormal_CheckCommond : public DataRedCheckCommond {
 public:
     LotteryNormal_CheckCommond() : DataRedCheckCommond(AppType::LotteryNormal, "_lotteryNormalData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__LotteryNormal_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__LotteryNormal_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

@@ -1,5 +1,7 @@
 #include "features/shop/CServicesVip.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/player.pb.h"
@@ -49,3 +51,14 @@ void CServicesVip::SendBuyVipBox(int lvl) {
     msg.set_viplevel(lvl);
     Send(msg);
 }
+
+namespace {
+// Three of the VIP requests are sent by the downloaded scripts only (no page of the client sends
+// them): they get the static-call door of a type of the senders' name.
+class CServicesVipDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesVipDoor, engine::Object, "CServicesVip",
+                engine::StaticMethod("SendGetPlayerWealthExt", &CServicesVip::SendGetPlayerWealthExt),
+                engine::StaticMethod("SendVipEnd", &CServicesVip::SendVipEnd),
+                engine::StaticMethod("SendReceiveSupervip", &CServicesVip::SendReceiveSupervip));

@@ -12,11 +12,13 @@
 #include "config/tables/T_base_instance.h"
 #include "engine/Log.h"
 #include "engine/io/Device.h"
+#include "engine/object/TypeRegistry.h"
 #include "features/welfare/CServicesWelfareHall.h"
 #include "features/welfare/Pad_WelFareData.h"
 #include "features/welfare/WellfareConst.h"
 #include "features/welfare/WelfareRole.h"
 #include "hotfix/Hook.h"
+#include "hotfix/PlainRecord.h"
 #include "items/BagItem.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/GUIManager.h"
@@ -639,3 +641,56 @@ std::vector<SignAwardConfig> AwardData::GetLevelResouseAwd() {
     }
     return out;
 }
+
+namespace {
+
+// Only the downloaded scripts work out the retrieval rewards of a day and the count of an
+// instance's entries: they reach the game data manager's instance through a static-call door of
+// the type's name.
+class AwardDataDoor : public engine::Object {};
+
+// The scripts hand the reported pairs as one int list, each key followed by its value (the
+// protocol's pair records do not cross); no list counts as none reported.
+int32_t ScriptGetLevelLeftCnt(std::vector<int32_t> pairs, int32_t sendId) {
+    if (pairs.size() % 2 != 0) {
+        engine::LogError("AwardData door: GetLevelLeftCnt takes key, value pairs; got " + std::to_string(pairs.size()) +
+                         " numbers");
+        return 0;
+    }
+    google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg> mm;
+    for (size_t i = 0; i < pairs.size(); i += 2) {
+        Com::Message::IntIntMapMsg* pair = mm.Add();
+        pair->set_key(pairs[i]);
+        pair->set_value(pairs[i + 1]);
+    }
+    int enterCnt = 0;
+    AwardData::GetLevelLeftCnt(pairs.empty() ? nullptr : &mm, sendId, enterCnt);
+    return enterCnt;
+}
+
+std::vector<SignAwardConfig> ScriptGetLevelResouseAwd() {
+    AwardData* data = AwardData::Get();
+    if (!data) {
+        engine::LogError("AwardData door: no award data for GetLevelResouseAwd");
+        return {};
+    }
+    return data->GetLevelResouseAwd();
+}
+
+}  // namespace
+
+CORV_TYPE_NAMED(AwardDataDoor, engine::Object, "AwardData",
+                engine::StaticMethod("GetLevelLeftCnt", &ScriptGetLevelLeftCnt),
+                engine::StaticMethod("GetLevelResouseAwd", &ScriptGetLevelResouseAwd));
+
+// A reward row as the scripts read it (its items are built from the row again where needed).
+CORV_PLAIN_RECORD(SignAwardConfig, hotfix::RecordField("RewaedId", &SignAwardConfig::RewaedId),
+                  hotfix::RecordField("SignNum", &SignAwardConfig::SignNum),
+                  hotfix::RecordField("LimitCnt", &SignAwardConfig::LimitCnt),
+                  hotfix::RecordField("EntetCnt", &SignAwardConfig::EntetCnt),
+                  hotfix::RecordField("LevelType", &SignAwardConfig::LevelType),
+                  hotfix::RecordField("RewardType", &SignAwardConfig::RewardType),
+                  hotfix::RecordField("CostStr", &SignAwardConfig::CostStr),
+                  hotfix::RecordField("Viplevel", &SignAwardConfig::Viplevel),
+                  hotfix::RecordField("HongLi", &SignAwardConfig::HongLi),
+                  hotfix::RecordField("MonthCard", &SignAwardConfig::MonthCard));

@@ -25,6 +25,9 @@ namespace DoorsTest
         public static void RefitInfo() { Door("CServicesMsRefit", "SendGetMsRefitInfoList"); }
         public static void GConfirm() { Door("CServicesBuildEquip", "SendEquipMentGComfirm", 4); }
         public static void PutDrug() { Door("CServicesBackPack", "SendPutDrug", new int[] { 3, 4 }); }
+        public static void WealthExt() { Door("CServicesVip", "SendGetPlayerWealthExt"); }
+        public static void VipEnd() { Door("CServicesVip", "SendVipEnd"); }
+        public static void SuperVip() { Door("CServicesVip", "SendReceiveSupervip"); }
 
         // --- tips named by their object ---
         public static void QuickTip(string text, float seconds)
@@ -65,6 +68,55 @@ namespace DoorsTest
         }
         public static int ChosenSkill() { return chosenSkill; }
         public static void CloseSkillChange() { Door("SkillChangeController", "CloseChangeSkillPanel"); }
+
+        // --- the award data's script-only operations ---
+        public static string DayString(int minutes) { return (string)Door("OlAwardData", "GetTimeDayString", minutes); }
+        // The reported pairs written "key,value,key,value".
+        public static int LevelLeftCnt(string pairs, int sendId)
+        {
+            var list = new List<int>();
+            foreach (var n in pairs.Split(new[] { ',' }, StringSplitOptions.RemoveEmptyEntries)) list.Add(int.Parse(n));
+            return (int)Door("AwardData", "GetLevelLeftCnt", list.ToArray(), sendId);
+        }
+        public static void ResourceReply(byte[] payload) { Door("OlAwardData", "OffLineResResult", payload); }
+        public static void OfflineExpReply(byte[] payload) { Door("OlAwardData", "GetOffLineExpResult", payload); }
+        public static bool OnlineRewardToClaim() { return (bool)Door("OlAwardData", "HaveOnlineRwardCanReceive"); }
+        // The first undone day as "day:tp*cnt,tp*cnt", or "none".
+        public static string UndoDay()
+        {
+            var day = Door("OlAwardData", "undo_data") as Record;
+            if (day == null) return "none";
+            var text = (string)day["day"] + ":";
+            var list = day.List("can_get_lst");
+            for (int i = 0; i < list.Count; ++i)
+            {
+                var e = (Record)list[i];
+                text += (i > 0 ? "," : "") + e["tp"] + "*" + e["cnt"];
+            }
+            return text;
+        }
+        // The retrieval rewards' ids and types as "id/type;...".
+        public static string SuitableRewards()
+        {
+            var list = (RecordList)Door("AwardData", "GetLevelResouseAwd");
+            var text = "";
+            for (int i = 0; i < list.Count; ++i)
+            {
+                var e = (Record)list[i];
+                text += e["RewaedId"] + "/" + e["RewardType"] + ";";
+            }
+            return text;
+        }
+
+        // --- the item source tip and list ---
+        public static void LinkTip(int itemId, float x, float y) { Door("UIToolTipManager", "ShowLinkFuncTips", true, itemId, new Vector3(x, y, 0)); }
+        // The source keys written "key,key".
+        public static void FillSources(string objectName, string keys, int itemId)
+        {
+            var list = new RecordList("System.String");
+            foreach (var k in keys.Split(new[] { ',' }, StringSplitOptions.RemoveEmptyEntries)) list.Add(k);
+            Door("ItemOrigion", "SetData", SceneObject.Find(objectName), list, itemId);
+        }
 
         // --- a method by name on a component ---
         public static string CallOnWarehouse(string method)
