@@ -324,3 +324,17 @@ TEST_F(GsPvp3v3Test, LadderPageGivesTheFightUpWhenItsClockRunsOut) {
 }
 
 }  // namespace gs3v3
+
+// The HP label of a fighter's row reads whole percents, cut: an exact share never reads one too
+// low, a share short of a percent never one too high.
+TEST(MatchedPvpPagePercent, HpReadsItsWholePercentCut) {
+    struct Case {
+        int32_t hp, max;
+        const char* reads;
+    };
+    const Case cases[] = {{53, 100, "53%"},      {59, 100, "59%"},       {29, 100, "29%"}, {57, 100, "57%"},
+                          {529, 1000, "52%"},    {99999, 100000, "99%"}, {0, 100, "0%"},  {100, 100, "100%"},
+                          {120, 100, "100%"},    {1, 3, "33%"},          {2, 3, "66%"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchedPvpPage::Percent(MatchedPvpPage::HpRate(c.hp, c.max)), c.reads) << c.hp << "/" << c.max;
+}

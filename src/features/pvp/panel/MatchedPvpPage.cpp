@@ -80,7 +80,9 @@ float MatchedPvpPage::HpRate(int32_t hp, int32_t maxhp) {
 // (a buff) reads 100%, never 120%.
 std::string MatchedPvpPage::Percent(float rate) {
     CORV_HOTFIX_HOOK(std::string, "__MatchedPvpPage__Percent_Single_String__Delegate", nullptr, rate);
-    return std::to_string(int(std::clamp(rate, 0.f, 1.f) * 100)) + "%";
+    // Whole percents, cut: the share's float may lie a hair below an exact percent (53 of 100 is
+    // 0.5299999), which must not read one too low.
+    return std::to_string(int(std::clamp(rate, 0.f, 1.f) * 100 + 1e-4f)) + "%";
 }
 
 void MatchedPvpPage::InitMatchedPage(const std::string& title, std::function<void()> onExit) {
