@@ -24,6 +24,7 @@
 #include "protocol/proto/new_server.pb.h"
 #include "protocol/proto/welfare_gift.pb.h"
 #include "scripthost/ScriptRuntime.h"
+#include "scripthost/TestAssemblyCalls.h"
 
 // A compiled static method a script hands a first-mode list to (by name, as scripts call).
 class RecordProbe : public engine::Object {
@@ -37,21 +38,10 @@ namespace {
 
 class ScriptRecords : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static bool loaded = false;
-        if (!loaded) {
-            ASSERT_NE(ILH::GetScriptBackend(), nullptr);
-            ILH::GetScriptBackend()->CreateDomain();
-            scripthost::ScriptRuntime::Get().LoadAssemblyFile(CORV_RECORDS_SCRIPT);
-            loaded = true;
-        }
-    }
-    std::any Call(const char* method, std::vector<std::any> args = {}) {
-        return ILH::GetScriptBackend()->Invoke("RecordsTest.Script", method, args);
-    }
-    std::string Text(const char* method, std::vector<std::any> args = {}) {
-        return std::any_cast<std::string>(Call(method, std::move(args)));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(TestAssemblyCalls::LoadOnce(CORV_RECORDS_SCRIPT)); }
+    std::any Call(const char* method, std::vector<std::any> args = {}) { return script.Call(method, std::move(args)); }
+    std::string Text(const char* method, std::vector<std::any> args = {}) { return script.Text(method, std::move(args)); }
+    TestAssemblyCalls script{"RecordsTest.Script"};
     template <class R>
     R Record(const char* method) {
         std::any r = Call(method);

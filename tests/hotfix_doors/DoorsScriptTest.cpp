@@ -44,6 +44,7 @@
 #include "net/NetworkManager.h"
 #include "resources/update/SubpackageManager.h"
 #include "scripthost/ScriptRuntime.h"
+#include "scripthost/TestAssemblyCalls.h"
 #include "ui/PadDataManager.h"
 #include "ui/ToolQuickTip.h"
 #include "ui/UIToolTipManager.h"
@@ -61,21 +62,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 class ScriptDoors : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static bool loaded = false;
-        if (!loaded) {
-            ASSERT_NE(ILH::GetScriptBackend(), nullptr);
-            ILH::GetScriptBackend()->CreateDomain();
-            scripthost::ScriptRuntime::Get().LoadAssemblyFile(CORV_DOORS_SCRIPT);
-            loaded = true;
-        }
-    }
-    std::any Call(const char* method, std::vector<std::any> args = {}) {
-        return ILH::GetScriptBackend()->Invoke("DoorsTest.Script", method, args);
-    }
-    std::string Text(const char* method, std::vector<std::any> args = {}) {
-        return std::any_cast<std::string>(Call(method, std::move(args)));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(TestAssemblyCalls::LoadOnce(CORV_DOORS_SCRIPT)); }
+    std::any Call(const char* method, std::vector<std::any> args = {}) { return script.Call(method, std::move(args)); }
+    std::string Text(const char* method, std::vector<std::any> args = {}) { return script.Text(method, std::move(args)); }
+    TestAssemblyCalls script{"DoorsTest.Script"};
 
     engine::testing::RuntimeFixture rt;
 };
