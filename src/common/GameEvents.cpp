@@ -8,7 +8,6 @@
 #include "hotfix/Hook.h"
 
 std::array<GameEvents::Entry, kGameEventTypeCount>& GameEvents::Table() {
-    using Result = std::array<GameEvents::Entry, kGameEventTypeCount>&;
     static std::array<Entry, kGameEventTypeCount> table;  // lives for the process, never cleared
     return table;
 }
