@@ -42,7 +42,10 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UIEventListener.h"
+#include "uikit/UIDragScrollView.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITable.h"
@@ -330,6 +333,48 @@ TEST_F(TaskPanel, TurningAnEntrustCardOnShowsItsTask) {
     ASSERT_TRUE(pad->_misEntrust);
     EXPECT_EQ(pad->_misEntrust->DAILY_TASK_ID, 10);
     MissionData::Instance().mRepeatWeiTuoTask.clear();
+}
+
+// More cards than the page is wide: the card container clips them and scrolls sideways, so a
+// drag brings the last card into view; a tab change puts the list back at its start.
+TEST_F(TaskPanel, EntrustCardsBeyondThePageWidthScrollIntoView) {
+    npc_type5& page = *pad->Type5;
+    page.transform()->parent()->gameObject()->SetActive(true);
+    page.gameObject()->SetActive(true);
+    Data().mRepeatWeiTuoTask = {Entry(1, 0), Entry(2, 0), Entry(3, 0), Entry(9, 0), Entry(10, 0), Entry(17, 0)};
+    Data().mDayWeiTuoTask = {Entry(31, 0)};
+    page.SetCurrentIndex(npc_type5::RepeatTab);
+    page.SetMisData();
+    rt.Frames(2);
+    ASSERT_TRUE(page.Parent);
+    engine::Ref<UIPanel> clip = page.Parent->gameObject()->GetComponent<UIPanel>();
+    engine::Ref<UIScrollView> sv = page.Parent->gameObject()->GetComponent<UIScrollView>();
+    ASSERT_TRUE(clip && sv) << "the card container carries a clipping panel and a scroll view";
+    EXPECT_EQ(sv->movement, UIScrollView::Movement::Horizontal);
+    ASSERT_EQ(page.WeiTuoList().size(), 6u);
+    auto seen = [&](size_t i) {
+        return clip->IsVisible(*page.WeiTuoList()[i]->gameObject()->GetComponent<UISprite>());
+    };
+    EXPECT_TRUE(seen(0));
+    EXPECT_FALSE(seen(5));
+    // The card's own collider hands a drag on to the container's scroll view.
+    engine::Ref<UIDragScrollView> drag = page.WeiTuoList()[5]->gameObject()->GetComponent<UIDragScrollView>();
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->scrollView, sv);
+    ASSERT_TRUE(sv->shouldMoveHorizontally());
+    sv->MoveRelative(engine::Vector3(-600, 0, 0));
+    sv->RestrictWithinBounds(true);
+    EXPECT_TRUE(seen(5));
+    EXPECT_FALSE(seen(0));
+    // The day tab and back: the list starts at its first card again.
+    ASSERT_EQ(page.Toggles.size(), 2u);
+    page.Toggles[npc_type5::DayTab]->Set(true, true);
+    page.Toggles[npc_type5::RepeatTab]->Set(true, true);
+    rt.Frames(1);
+    EXPECT_TRUE(seen(0));
+    EXPECT_FALSE(seen(5));
+    Data().mRepeatWeiTuoTask.clear();
+    Data().mDayWeiTuoTask.clear();
 }
 
 TEST_F(TaskPanel, EntrustPageButtonsByStateAndDifficultyLooks) {
