@@ -38,27 +38,50 @@
 
 namespace {
 
-// A declared atlas or font is a placeholder named like the asset: templates list the names.
+// A declared atlas or font is a placeholder named like the asset: templates list the names. An
+// atlas the panel carries itself (an asset reference) is the loaded atlas, shared with whatever
+// else names it.
+bool ReadAtlasList(const engine::FieldValue& v, std::vector<std::shared_ptr<UIAtlas>>* out,
+                   engine::FieldContext& ctx) {
+    if (v.kind != engine::FieldValue::Kind::List) {
+        std::vector<std::string> names;
+        if (!engine::FieldCodec<std::vector<std::string>>::Read(v, names, ctx)) return false;
+        if (out)
+            for (const std::string& n : names) out->push_back(n.empty() ? nullptr : std::make_shared<UIAtlas>(n));
+        return true;
+    }
+    for (const engine::FieldValue& item : v.list) {
+        std::shared_ptr<UIAtlas> atlas;
+        if (item.kind == engine::FieldValue::Kind::String) {
+            if (!item.s.empty()) atlas = std::make_shared<UIAtlas>(item.s);
+        } else if (!engine::FieldCodec<std::shared_ptr<UIAtlas>>::Read(item, atlas, ctx)) {
+            return false;
+        }
+        if (out) out->push_back(std::move(atlas));
+    }
+    return true;
+}
+
 engine::TypeMember AtlasListField() {
     engine::TypeMember m;
     m.field.name = "allAtlas";
     m.field.set = [](engine::Object& o, const engine::FieldValue& v, engine::FieldContext& ctx) {
-        std::vector<std::string> names;
-        if (!engine::FieldCodec<std::vector<std::string>>::Read(v, names, ctx)) return false;
-        auto& pad = static_cast<PadBase&>(o);
-        pad.allAtlas.clear();
-        for (const std::string& n : names) pad.allAtlas.push_back(n.empty() ? nullptr : std::make_shared<UIAtlas>(n));
+        std::vector<std::shared_ptr<UIAtlas>> atlases;
+        if (!ReadAtlasList(v, &atlases, ctx)) return false;
+        static_cast<PadBase&>(o).allAtlas = std::move(atlases);
         return true;
     };
     m.field.get = [](const engine::Object& o) {
-        std::vector<std::string> names;
-        for (const auto& a : static_cast<const PadBase&>(o).allAtlas) names.push_back(a ? a->name() : std::string());
-        return engine::FieldCodec<std::vector<std::string>>::Write(names);
+        // An empty placeholder is written by its name; an atlas with content is the atlas itself.
+        std::vector<engine::FieldValue> items;
+        for (const auto& a : static_cast<const PadBase&>(o).allAtlas) {
+            if (!a) items.push_back(engine::FieldValue::String(std::string()));
+            else if (a->spriteList().empty() && !a->texture) items.push_back(engine::FieldValue::String(a->name()));
+            else items.push_back(engine::FieldCodec<std::shared_ptr<UIAtlas>>::Write(a));
+        }
+        return engine::FieldValue::List(std::move(items));
     };
-    m.field.check = [](const engine::FieldValue& v, engine::FieldContext& ctx) {
-        std::vector<std::string> probe;
-        return engine::FieldCodec<std::vector<std::string>>::Read(v, probe, ctx);
-    };
+    m.field.check = [](const engine::FieldValue& v, engine::FieldContext& ctx) { return ReadAtlasList(v, nullptr, ctx); };
     return m;
 }
 

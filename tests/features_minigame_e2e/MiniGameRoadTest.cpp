@@ -133,7 +133,7 @@ TEST_F(MiniGameRoad, TheDiceBoardShowsItsCellsAndSendsOneThrowForTwoTaps) {
     std::string out, err;
     ASSERT_EQ(RunClient("dice.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos && line.find("dice") != std::string::npos) ADD_FAILURE() << line;
@@ -146,14 +146,21 @@ TEST_F(MiniGameRoad, TheDiceBoardShowsItsCellsAndSendsOneThrowForTwoTaps) {
     EXPECT_NE(Node(Node(cells, "4"), "Icon").find("icon_1001"), std::string::npos) << cells;
     EXPECT_NE(Node(Node(cells, "4"), "Num").find("label \"2\""), std::string::npos) << cells;
     EXPECT_NE(Node(Node(cells, "7"), "Icon").find("向前箭头"), std::string::npos) << cells;
+    // The cells' backgrounds and icons, the grade boxes and the die draw from the board's atlas.
+    EXPECT_NE(Node(Node(cells, "7"), "Icon").find("atlas=PlayCraps_Atlas"), std::string::npos) << cells;
+    EXPECT_NE(Node(board, "TouziSp").find("sprite \"1\" atlas=PlayCraps_Atlas"), std::string::npos) << board;
+    EXPECT_NE(Node(cells, "0").find("sprite \"空格子\" atlas=PlayCraps_Atlas"), std::string::npos) << cells;
+    EXPECT_NE(Node(Node(board, "BoxBtns"), "0").find("atlas=PlayCraps_Atlas"), std::string::npos) << board;
     EXPECT_NE(Node(Node(cells, "31"), "Num").find("label \"10\""), std::string::npos) << cells;
     EXPECT_NE(Node(board, "LeftTimesLab").find("剩余次数: 6"), std::string::npos) << board;
 
     const std::vector<Bytes> throws = FramesOf(MiniGameSession::kDragonStart);
     ASSERT_EQ(throws.size(), 1u) << "one throw for two taps";
     EXPECT_EQ(throws[0], (Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x2B, 0x4A}));
-    // After the walk: the die shows the stand-in's 3 and one throw less is left.
-    const std::string after = Node(screens[1], "Pad_PlayCraps");
+    // While the die rolls it shows its roll frames; after the walk the stand-in's 3 and one
+    // throw less is left.
+    EXPECT_NE(Node(Node(screens[1], "Pad_PlayCraps"), "TouziSp").find("sprite \"touzi_"), std::string::npos) << screens[1];
+    const std::string after = Node(screens[2], "Pad_PlayCraps");
     EXPECT_NE(Node(after, "TouziSp").find("sprite \"3\""), std::string::npos) << after;
     EXPECT_NE(Node(after, "LeftTimesLab").find("剩余次数: 5"), std::string::npos) << after;
 }

@@ -71,6 +71,16 @@ CORV_TYPE(Pad_PlayCraps, PadBase, Field("BigBg", &Pad_PlayCraps::BigBg), Field("
 namespace {
 
 constexpr int kEndCell = 32;
+
+// The board's sprites, the die's faces and roll frames and the grade boxes come from the third
+// atlas of the panel's list, read when drawn: the panel's load may hand it over after start-up.
+std::shared_ptr<UIAtlas> BoardAtlas(const std::vector<std::shared_ptr<UIAtlas>>& atlases) {
+    return atlases.size() > 2 ? atlases[2] : nullptr;
+}
+
+void DrawFromBoard(const engine::Ref<UISprite>& sprite, const std::shared_ptr<UIAtlas>& atlas) {
+    if (sprite && atlas && sprite->atlas() != atlas) sprite->SetAtlas(atlas);
+}
 constexpr int kLastSideCell = 42;
 constexpr int kEndBySide = 43;
 constexpr int kModelShowFigure = 60013;
@@ -137,6 +147,8 @@ void Pad_PlayCraps::InitGameObject() {
     PadBase::InitGameObject();
     if (const engine::Ref<engine::Transform> parent = transform()->parent())
         UiCamrea = parent->gameObject()->GetComponent<engine::Camera>();
+    DrawFromBoard(TouziSp, BoardAtlas(allAtlas));
+    for (const engine::Ref<UISprite>& box : GradeAwdSp) DrawFromBoard(box, BoardAtlas(allAtlas));
     _items.clear();
     if (!BoxTsm) return;
     const engine::Ref<engine::Transform> box = BoxTsm->transform();
@@ -270,8 +282,7 @@ void Pad_PlayCraps::SetPosItem(const T_base_dragon_treasury& row) {
     CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetPosItem_Object_Void__Delegate", this, &row);
     const engine::Ref<GuiBagItem> cell = GetItemByPos(row);
     if (!cell) return;
-    // The board's sprites are in the third atlas of the panel's list.
-    const std::shared_ptr<UIAtlas> atlas = allAtlas.size() > 2 ? allAtlas[2] : nullptr;
+    const std::shared_ptr<UIAtlas> atlas = BoardAtlas(allAtlas);
     if (row.REWARD.empty()) {
         cell->ResetBagItem(true);
         cell->SetBg("空格子", atlas, false);
@@ -389,8 +400,10 @@ void Pad_PlayCraps::SetAwdState(const std::vector<int32_t>& claimed) {
         const int id = _curGroup * 10 + int(j) + 1;
         const bool got = std::find(claimed.begin(), claimed.end(), id) != claimed.end();
         if (got) ++count;
-        if (j < GradeAwdSp.size() && GradeAwdSp[j])
+        if (j < GradeAwdSp.size() && GradeAwdSp[j]) {
+            DrawFromBoard(GradeAwdSp[j], BoardAtlas(allAtlas));
             GradeAwdSp[j]->SetSpriteName(std::string(got ? "宝箱开" : "宝箱") + "0" + std::to_string(j + 2));
+        }
         CrapsShow(GradeAwdStateObj[j], got);
     }
     if (Slider) Slider->SetFillAmount(SliderFill(count));
@@ -497,6 +510,7 @@ void Pad_PlayCraps::PlayTouziAni(int num) {
             if (self && self->TouziAct) self->TouziAct();
         });
     };
+    DrawFromBoard(TouziSp, BoardAtlas(allAtlas));
     if (TouziAni) {
         TouziAni->SetEnabled(true);
         TouziAni->SetLoop(false);
@@ -513,6 +527,7 @@ void Pad_PlayCraps::PlayTouziAni(int num) {
 
 void Pad_PlayCraps::SetRandonNum(int num) {
     CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetRandonNum_Int32_Void__Delegate", this, num);
+    DrawFromBoard(TouziSp, BoardAtlas(allAtlas));
     if (TouziSp) TouziSp->SetSpriteName(std::to_string(num));
 }
 
