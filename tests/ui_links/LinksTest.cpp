@@ -214,6 +214,14 @@ public:
     void ShowCompareItem(BagItemPtr, BagItemPtr) override {}
 };
 
+// The buy-gold tip: which of its doors a caller went through.
+class FakeBuyGold : public engine::Behaviour, public BuyGoldCalls {
+public:
+    void Show(bool isShow) override { calls.push_back(isShow ? "Show(true)" : "Show(false)"); }
+    void Open() override { calls.push_back("Open"); }
+    std::vector<std::string> calls;
+};
+
 const AIActCrossMapMove* Move(const BaseAI* a) { return dynamic_cast<const AIActCrossMapMove*>(a); }
 
 // A label carrying a text-link component, as the label templates of tasks and chat lines do.
@@ -421,6 +429,18 @@ TEST_F(Links, ASourceEntryGivesItsTextLinkTheHideAllTipsActionAtEveryFill) {
     tips->ToolTipItem = engine::Ref<engine::Behaviour>();
     for (auto go : {tipGo, entryGo, plainGo}) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
     PadHost::SetLinkClickOverAc = nullptr;
+}
+
+// The buy-gold link opens the tip through its Open door (which a script may replace), not by
+// showing it directly.
+TEST_F(Links, TheBuyGoldLinkOpensTheTipThroughItsDoor) {
+    auto go = engine::GameObject::Create("ToolBuyGold");
+    engine::Ref<FakeBuyGold> gold = go->AddComponent<FakeBuyGold>();
+    tips->ToolBuyGold = gold;
+    EXPECT_TRUE(UrlTrigger::Linkfun("OpenBuyGoldTool", {}, OT::OPENTYPE_DEFAULT));
+    EXPECT_EQ(gold->calls, std::vector<std::string>{"Open"});
+    tips->ToolBuyGold = engine::Ref<engine::Behaviour>();
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
 // The script layer's extension point may take a keyword the table does not hold; its answer is

@@ -256,7 +256,7 @@ void UrlTrigger::OpenBuyGold() {
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenBuyGold_Void__Delegate", nullptr);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips || !tips->ToolBuyGold) return;
-    if (auto* tool = dynamic_cast<TipShowCalls*>(tips->ToolBuyGold.get())) tool->Show(true);
+    if (auto* tool = dynamic_cast<BuyGoldCalls*>(tips->ToolBuyGold.get())) tool->Open();
 }
 
 void UrlTrigger::OpenUseItem(const Pieces& pieces) {

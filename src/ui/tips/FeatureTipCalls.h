@@ -232,6 +232,11 @@ struct ActiveTipCalls {
     virtual void SetDes(const std::string& des, bool isOpen) = 0;
 };
 
+// The buy-gold tip, which a link opens through its own door.
+struct BuyGoldCalls : TipShowCalls {
+    virtual void Open() = 0;
+};
+
 // The boss revival list, also opened for one boss type.
 struct BossReliveListCalls : TipShowCalls {
     virtual void ShowBoss(int bossType) = 0;

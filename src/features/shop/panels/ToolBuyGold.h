@@ -2,7 +2,7 @@
 // The buy-gold tip: diamonds for gold a limited number of times a day, the count and the prices
 // by the VIP level (the money-buy table's rows of the level, the n-th pricing the purchase made
 // after n), with a log of the purchases answered while it is open. The tips layer holds the one
-// tip; the growth panels show it through TipShowCalls when gold runs short.
+// tip; the growth panels show it through TipShowCalls when gold runs short, a link opens it.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -33,7 +33,7 @@ public:
     Com::Message::BuyMoneyInfoMsg Config;
 };
 
-class ToolBuyGold : public engine::Behaviour, public TipShowCalls {
+class ToolBuyGold : public engine::Behaviour, public BuyGoldCalls {
 public:
     // The sprites of the two costs (full-width brackets: the atlas names them so).
     static constexpr const char* kDiamondSprite = "新钻石（小）";
@@ -41,7 +41,7 @@ public:
 
     void Start() override;
     void Show(bool isShow) override;
-    void Open() {
+    void Open() override {
         CORV_HOTFIX_HOOK(void, "__ToolBuyGold__Open_Void__Delegate", this);
         Show(true);
     }
