@@ -174,5 +174,38 @@ TEST_F(WelfareDataTest, LoginGiftRowsFitTheRole) {
     EXPECT_EQ(g.GetFirstCanReceiveData(), nullptr);
 }
 
+// Each reply refreshes the summary in place: the replaced entries' items go back to the pool
+// and the new entries are made from them, so replies do not make a fresh set of items each time.
+TEST_F(WelfareDataTest, ALoginGiftReplyReusesTheSummarysItems) {
+    Store<T_base_login_reward>("LoginGiftContainer",
+                               "REWARD_ID,COMMON_REWARD_ID,CAREER,SEX,STYLE,FRONT_ID,IS_ARTIFACT\n"
+                               "1,101,0,2,0,0,0\n2,102,0,2,0,1,0\n");
+    Pad_LoginGiftData& g = Gifts();
+    g.InitLoginGiftData();
+    role.LoginDay = 1;
+    const LoginGiftInfo& info = g.Summary();
+    ASSERT_EQ(info.dicLoginGiftItemInfo.size(), 2u);
+    // Watched, not held: a holder outside the pool keeps an item from being handed out again.
+    std::vector<std::weak_ptr<BagItem>> before;
+    for (int32_t id : {101, 102})
+        for (const BagItemPtr& item : *info.dicLoginGiftItemInfo.At(id).items) before.push_back(item);
+    ASSERT_EQ(before.size(), 4u);
+    for (int reply = 0; reply < 3; ++reply) {
+        SCOPED_TRACE(reply);
+        g.UpdateHaveReceiveList({101}, false);
+        std::vector<BagItem*> after;
+        for (int32_t id : {101, 102})
+            for (const BagItemPtr& item : *info.dicLoginGiftItemInfo.At(id).items) after.push_back(item.get());
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(before[i].lock().get(), after[i]) << "item " << i << " was made again";
+        }
+        EXPECT_EQ(after[0]->ItemId, 1001);
+        EXPECT_EQ(after[0]->Num, 5);
+        EXPECT_EQ(after[3]->ItemId, 1006);
+    }
+    EXPECT_EQ(info.dicLoginGiftItemInfo.At(101).state, 1);
+}
+
 }  // namespace
 }  // namespace welfaretest

@@ -109,8 +109,16 @@ void Pad_LoginGiftData::UpdateLoginGiftInfo() const {
     if (!_loginGiftInfo || _loginGiftInfo->dicLoginGiftItemInfo.empty()) return;
     _loginGiftInfo->haveRewardNum = int32_t(haveReceiveList.size());
     for (const T_base_login_reward* row : loginGiftList)
-        if (LoginGiftItemInfo* entry = _loginGiftInfo->dicLoginGiftItemInfo.Find(row->COMMON_REWARD_ID))
+        if (LoginGiftItemInfo* entry = _loginGiftInfo->dicLoginGiftItemInfo.Find(row->COMMON_REWARD_ID)) {
+            // The replaced entry's items go back to the pool before the new ones are made, so a
+            // reply reuses them instead of making a fresh set each time.
+            if (entry->items) {
+                std::vector<BagItemPtr> old = std::move(*entry->items);
+                entry->items.reset();
+                for (const BagItemPtr& item : old) BagItemEntity::Release(item);
+            }
             *entry = GetLoginGiftItemInfo(*entry->reward);
+        }
 }
 
 LoginGiftItemInfo Pad_LoginGiftData::GetLoginGiftItemInfo(const T_base_login_reward& row) const {
