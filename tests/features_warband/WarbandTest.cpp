@@ -346,6 +346,21 @@ TEST_F(Warband, TheApplicationListAndTheInviteCoolDown) {
     EXPECT_EQ(pops.size(), 3u);
     EXPECT_EQ(pops[0], "PvpWarband.inviteReptTip:5") << "the whole seconds left";
     EXPECT_FALSE(invite.nolable->activeSelf());
+
+    // The list refills with other players on the rows: the cool-down goes with the player, not
+    // the row. A new player on a row just used is invited; an invited player on another row is
+    // refused, as is the new row of a player moved down.
+    std::vector<team_join_reqs> refill(3);
+    refill[0].cid = 4100;
+    refill[1].cid = 4000;
+    refill[2].cid = 4001;
+    invite.RefreshNearbyPlayerData(&refill);
+    ASSERT_EQ(invite.Rows().size(), 3u);
+    sent.clear();
+    pops.clear();
+    for (const auto& row : invite.Rows()) row->InviteJoinTeam();  // each row's own button
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_INVITE_JOIN_WAR_BAND InviteePlayerID: 4100"}));
+    EXPECT_EQ(pops, (std::vector<std::string>{"PvpWarband.inviteReptTip:5", "PvpWarband.inviteReptTip:5"}));
     invite.RefreshNearbyPlayerData(nullptr);
     EXPECT_TRUE(invite.nolable->activeSelf());
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,23 @@ std::string PowerNum(int32_t power) {
     return common::StringFormat::Format(common::GameTexts::Language("common", "PowerNum"), std::to_string(power));
 }
 
+// When each player was last invited (real time): the cool-down belongs to the player, whichever
+// row shows them after a refill.
+std::map<uint32_t, float>& InvitedAt() {
+    static std::map<uint32_t, float> at;
+    return at;
+}
+
+// The whole seconds of cool-down the player has left, as a row counts them.
+float CoolDownLeft(uint32_t cid, float now) {
+    const auto it = InvitedAt().find(cid);
+    if (it == InvitedAt().end()) return 0;
+    const float left = warInviteItem::kInviteCd - std::floor((now - it->second) / warInviteItem::kTick) * warInviteItem::kTick;
+    if (left > 0 && now >= it->second) return left;
+    InvitedAt().erase(it);
+    return 0;
+}
+
 ClanData* Clan() {
     return DataRedCheckCommond::GameDataObject ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
                                                : nullptr;
@@ -96,6 +114,12 @@ void warInviteItem::SetData(const team_join_reqs* record, int index) {
     isCheck = false;
     if (CheckBoxTween) CheckBoxTween->PlayReverse();
     _data = *record;
+    if (record->cid != cid) {
+        const float now = engine::Time().realtimeSinceStartup();
+        _cd = CoolDownLeft(record->cid, now);
+        isCounting = _cd > 0;
+        cacheTime = now;
+    }
     cid = record->cid;
     if (itembg) itembg->SetSpriteName(index % 2 != 0 ? "侧标签_未选中" : "侧标签_选中");
     if (teamName) teamName->SetText(record->name);
@@ -110,7 +134,10 @@ void warInviteItem::SetData(const team_join_reqs* record, int index) {
 void warInviteItem::InviteJoinTeam() {
     CORV_HOTFIX_HOOK(void, "__warInviteItem__InviteJoinTeam_Void__Delegate", this);
     if (_cd <= 0) {
-        if (cid != 0) CservicesDailyActivity::SendInviteJoinWar(int(cid));
+        if (cid != 0) {
+            CservicesDailyActivity::SendInviteJoinWar(int(cid));
+            InvitedAt()[cid] = engine::Time().realtimeSinceStartup();
+        }
         _cd = kInviteCd;
         isCounting = true;
         return;

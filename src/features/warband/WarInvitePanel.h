@@ -21,7 +21,7 @@ class GuildPlayerMsg;
 
 class warInviteItem : public engine::Behaviour {
 public:
-    static constexpr float kInviteCd = 5.0f;  // seconds between invitations from one row
+    static constexpr float kInviteCd = 5.0f;  // seconds between invitations of one player
     static constexpr float kTick = 1.0f;      // the cool-down counts in whole seconds of real time
 
     engine::Ref<UISprite> itembg, lableCarr;
