@@ -33,6 +33,7 @@
 #include "features/equip/forge/EquipChain.h"
 #include "features/equip/forge/HuanCaiPanle.h"
 #include "features/equip/forge/InlayPanle.h"
+#include "engine/physics/BoxCollider.h"
 #include "features/equip/forge/StrengthenPanle.h"
 #include "features/equip/forge/LianHuaPanle.h"
 #include "features/equip/forge/Pad_BuildEquip.h"
@@ -247,6 +248,18 @@ TEST_F(ForgePanelTest, EveryBoundPathOfThePanelIsThere) {
     ASSERT_GE(up.NeedItemGrid->childCount(), 2);
     for (int i = 0; i < up.NeedItemGrid->childCount(); ++i)
         EXPECT_TRUE(up.NeedItemGrid->GetChild(i)->gameObject()->GetComponent<GuiBagItem>()) << i;
+    // Every cost cell of the upgrade and strengthen pages takes a finger alike: a short item's
+    // cell glows to invite the tap that opens its tip.
+    ASSERT_TRUE(pad->StrengthenClass && pad->StrengthenClass->NeedItemGrid);
+    for (const engine::Ref<engine::Transform>& grid : {up.NeedItemGrid, pad->StrengthenClass->NeedItemGrid}) {
+        ASSERT_GE(grid->childCount(), 4);
+        for (int i = 0; i < grid->childCount(); ++i) {
+            engine::Ref<engine::BoxCollider> c = grid->GetChild(i)->gameObject()->GetComponent<engine::BoxCollider>();
+            ASSERT_TRUE(c) << grid->parent()->name() << " cost cell " << i;
+            EXPECT_EQ(c->size.x, 90) << i;
+            EXPECT_EQ(c->size.y, 90) << i;
+        }
+    }
     // The chain panel and its row template.
     ASSERT_TRUE(pad->EquipChainClass);
     EquipChain& chain = *pad->EquipChainClass;

@@ -22,6 +22,8 @@
 #include "features/holysuit/panel/ShengZhuang.h"
 #include "features/holysuit/panel/ShengZhuangStrengthen.h"
 #include "features/holysuit/panel/SzStrengTempEqpItem.h"
+#include "engine/physics/BoxCollider.h"
+#include "uikit/UIDragScrollView.h"
 #include "items/GuiBagItem.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
@@ -172,6 +174,16 @@ TEST_F(HolySuitFixture, TemplateBindsEveryPathThePageAndStrengthenViewRead) {
     ASSERT_GE(s.PropertyList.size(), 4u);
     for (const Property& r : s.PropertyList) EXPECT_TRUE(r.Obj && r.ProIcon && r.ProName && r.ProNum && r.ProNextName && r.ProNextNum);
     ASSERT_GE(s.EqpList->childCount(), 10) << "one row per slot";
+    // Every row's cell takes a finger alike: its own collider opens the piece's tip, and a drag on
+    // it scrolls the list.
+    for (int i = 0; i < s.EqpList->childCount(); ++i) {
+        auto row = s.EqpList->GetChild(i)->gameObject()->GetComponent<SzStrengTempEqpItem>();
+        ASSERT_TRUE(row && row->_GuiBagItem) << i;
+        engine::Ref<engine::BoxCollider> cell = row->_GuiBagItem->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(cell) << "row " << i;
+        EXPECT_EQ(cell->size.x, 90) << i;
+        EXPECT_TRUE(row->_GuiBagItem->gameObject()->GetComponent<UIDragScrollView>()) << "row " << i;
+    }
     for (int i = 0; i < s.NeedItemGrid->childCount(); ++i)
         EXPECT_TRUE(s.NeedItemGrid->GetChild(i)->gameObject()->GetComponent<GuiBagItem>()) << i;
 }
