@@ -33,7 +33,9 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIPanel.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "uikit/UIProgressBar.h"
@@ -70,6 +72,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "platform/SystemSettingController.h"
 #include "features_mainui/MainGuiTemplate.h"
+#include "hotfix/FillSlot.h"
 #include "ui/TipsIconType.h"
 #include "features/mainui/screen/Pad_MainGUIEvents.h"
 #include "features/mainui/screen/template_main_buff.h"
@@ -1063,6 +1066,25 @@ TEST_F(MainScreen, OwnUnsentRedPacketTipFollowsTheRedPacketInfoAndItsTapOpensThe
     EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(own)) << "sent: parked again";
     CorvEventFrame::UIBase::UnRegistSelf(&bus, kIds);
     data->AllHongBaoList.clear();
+}
+
+// The small function panel's block button takes a finger and runs whatever a hot-fix script
+// put in its patch slot (the button has no action of its own).
+TEST_F(MainScreen, TheBlockButtonOfTheSmallPanelRunsItsPatchSlot) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::Transform> button = go_->transform()->Find("Group7/AllBtn/SmallFunctionPanle/PingBiBtn");
+    ASSERT_TRUE(button) << "no block button in the small function panel";
+    EXPECT_TRUE(button->gameObject()->GetComponent<engine::BoxCollider>());
+    constexpr const char* kSlot = "__Pad_MainGUI__OnClickPingBi_Void__Delegate";
+    std::vector<void*> callers;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kSlot, [&callers](void* self) { callers.push_back(self); }));
+    gui->OnShowAllBtn();
+    rt.Frames(10);
+    const bool tapped = UICamera::TapObject(button->gameObject());
+    hotfix::ClearSlot(kSlot);
+    EXPECT_TRUE(tapped);
+    EXPECT_EQ(callers, std::vector<void*>{static_cast<void*>(gui)});
 }
 
 // The zero-price entry wears its offer type's picture on the icon and on every state of its
