@@ -2,11 +2,15 @@
 // hub's gift-pack flags and charge-ranking records, and the level times the role reports.
 #include "features/newserver/NewServerLinks.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "config/tables/T_base_open_activity.h"
 #include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "features/haoli/CardData.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/newserver/LGUINewKfActivityData.h"
@@ -75,3 +79,45 @@ void InstallNewServerLinks() {
         if (const auto& d = GameDataManager::lguiNewKfActivityData) d->setUpLvlAwdList(lv, int32_t(invest));
     };
 }
+
+namespace {
+// The rebate and investment pages are drawn by the downloaded scripts: they reach the one data
+// object through the static-call door of a type of its name. With no data object (between a
+// renewal and the next creation) a call is a logged error and does nothing.
+class LGUINewKfActivityDataDoor : public engine::Object {
+public:
+    static LGUINewKfActivityData* Data(const char* op) {
+        LGUINewKfActivityData* d = GameDataManager::lguiNewKfActivityData.get();
+        if (!d) engine::LogErrorF("LGUINewKfActivityData door: no data object for {}", op);
+        return d;
+    }
+    static void evtCallBack(std::string type, int32_t amount) {
+        if (LGUINewKfActivityData* d = Data("evtCallBack")) d->evtCallBack(type, amount);
+    }
+    static int64_t getServerTime() {
+        const LGUINewKfActivityData* d = Data("getServerTime");
+        return d ? d->getServerTime() : 0;
+    }
+    static std::string TimeStampToTime(int64_t stamp, bool isNeedYear) {
+        const LGUINewKfActivityData* d = Data("TimeStampToTime");
+        return d ? d->TimeStampToTime(stamp, isNeedYear) : std::string();
+    }
+    static std::string GetItemStr() {
+        const LGUINewKfActivityData* d = Data("GetItemStr");
+        return d ? d->GetItemStr() : std::string();
+    }
+    // One red-tip counter (2 daily cumulative recharge, 3 level-up investment, 4 cumulative tab).
+    static int32_t ChargeBackRedTip(int32_t index) {
+        const LGUINewKfActivityData* d = Data("ChargeBackRedTip");
+        if (!d || index < 0 || size_t(index) >= d->ChargeBackRedTips.size()) return 0;
+        return d->ChargeBackRedTips[size_t(index)];
+    }
+};
+}  // namespace
+
+CORV_TYPE_NAMED(LGUINewKfActivityDataDoor, engine::Object, "LGUINewKfActivityData",
+                engine::StaticMethod("evtCallBack", &LGUINewKfActivityDataDoor::evtCallBack),
+                engine::StaticMethod("getServerTime", &LGUINewKfActivityDataDoor::getServerTime),
+                engine::StaticMethod("TimeStampToTime", &LGUINewKfActivityDataDoor::TimeStampToTime),
+                engine::StaticMethod("GetItemStr", &LGUINewKfActivityDataDoor::GetItemStr),
+                engine::StaticMethod("ChargeBackRedTip", &LGUINewKfActivityDataDoor::ChargeBackRedTip));
