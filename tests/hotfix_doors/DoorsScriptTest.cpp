@@ -5,6 +5,8 @@
 
 #include <any>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "config/tables/T_base_title.h"
 #include "engine/Log.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/template/Template.h"
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -33,6 +36,7 @@
 #include "features/newserver/LGUINewKfActivityData.h"
 #include "features/role/TemplateTitle.h"
 #include "features/role/ToolShowGetNewTitleTip.h"
+#include "features/role/Pad_LookInfo.h"
 #include "features/role/RoleRecords.h"
 #include "features/role/ToolGetTitle.h"
 #include "features/welfare/AwardData.h"
@@ -200,6 +204,43 @@ TEST_F(ScriptDoors, AnActivityScriptPutsAndRefreshesItsTaskTrackerLine) {
     EXPECT_EQ(line.ExtTaskMsg, "再去夺宝");
     EXPECT_EQ(line.ExtTaskLink, "openui_duobao_2");
     engine::DestroyImmediate(screen);
+}
+
+// The player info card is the scripts' alone: a script hands the card it names an answer's bytes
+// and the card shows it; bytes that are no answer, or an opening with no UI to open it in, are
+// a logged error and show nothing.
+TEST_F(ScriptDoors, AScriptHandsThePlayerInfoCardAnAnswer) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "no source folder";
+    auto t = engine::Template::Load(std::filesystem::path(src) / "src/features/role/ui/Pad_LookInfoCard.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> go = t->Instantiate();
+    go->SetName("CardForScript");
+    go->SetActive(true);
+    engine::Ref<Pad_LookInfo> card = go->GetComponent<Pad_LookInfo>();
+    ASSERT_TRUE(card && card->FightValue);
+    Com::Message::S_SHOW_PLAYER_INFO answer;
+    answer.set_battlevalue(45678);
+    const std::string bytes = answer.SerializeAsString();
+    {
+        engine::LogCapture log;
+        Call("CardAnswer", {std::string("CardForScript"), std::any(Bytes(bytes.begin(), bytes.end()))});
+        EXPECT_EQ(card->FightValue->text(), "45678");
+        ASSERT_TRUE(card->ModelData);
+        EXPECT_EQ(card->ModelData->battlevalue(), 45678);
+    }
+    {
+        engine::LogCapture log;
+        Call("CardAnswer", {std::string("CardForScript"), std::any(Bytes{0xFF, 0xFF, 0xFF})});
+        EXPECT_EQ(card->FightValue->text(), "45678") << "bytes that are no answer change nothing";
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    }
+    {
+        engine::LogCapture log;
+        Call("ShowCard", {std::any(Bytes(bytes.begin(), bytes.end()))});
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "no UI manager to open the card in";
+    }
+    engine::DestroyImmediate(go);
 }
 
 // The tips layer's two script-only tips, each a node with its labels.

@@ -129,6 +129,10 @@ namespace DoorsTest
             Door("Pad_MainGUI", "UpdateExtMissionItem", SceneObject.Find(screen), name, msg, link, id);
         }
 
+        // --- the player info card: opened with an answer, or handed one while open ---
+        public static void ShowCard(byte[] answer) { Door("Pad_LookInfo", "ShowCard", answer); }
+        public static void CardAnswer(string card, byte[] answer) { Door("Pad_LookInfo", "OnShowPlayerInfo", SceneObject.Find(card), answer); }
+
         // --- a method by name on a component ---
         public static string CallOnWarehouse(string method)
         {
