@@ -84,40 +84,37 @@ namespace {
 // The rebate and investment pages are drawn by the downloaded scripts: they reach the one data
 // object through the static-call door of a type of its name. With no data object (between a
 // renewal and the next creation) a call is a logged error and does nothing.
-class LGUINewKfActivityDataDoor : public engine::Object {
-public:
-    static LGUINewKfActivityData* Data(const char* op) {
-        LGUINewKfActivityData* d = GameDataManager::lguiNewKfActivityData.get();
-        if (!d) engine::LogErrorF("LGUINewKfActivityData door: no data object for {}", op);
-        return d;
-    }
-    static void evtCallBack(std::string type, int32_t amount) {
-        if (LGUINewKfActivityData* d = Data("evtCallBack")) d->evtCallBack(type, amount);
-    }
-    static int64_t getServerTime() {
-        const LGUINewKfActivityData* d = Data("getServerTime");
-        return d ? d->getServerTime() : 0;
-    }
-    static std::string TimeStampToTime(int64_t stamp, bool isNeedYear) {
-        const LGUINewKfActivityData* d = Data("TimeStampToTime");
-        return d ? d->TimeStampToTime(stamp, isNeedYear) : std::string();
-    }
-    static std::string GetItemStr() {
-        const LGUINewKfActivityData* d = Data("GetItemStr");
-        return d ? d->GetItemStr() : std::string();
-    }
-    // One red-tip counter (2 daily cumulative recharge, 3 level-up investment, 4 cumulative tab).
-    static int32_t ChargeBackRedTip(int32_t index) {
-        const LGUINewKfActivityData* d = Data("ChargeBackRedTip");
-        if (!d || index < 0 || size_t(index) >= d->ChargeBackRedTips.size()) return 0;
-        return d->ChargeBackRedTips[size_t(index)];
-    }
-};
+class LGUINewKfActivityDataDoor : public engine::Object {};
+
+LGUINewKfActivityData* DoorData(const char* op) {
+    LGUINewKfActivityData* d = GameDataManager::lguiNewKfActivityData.get();
+    if (!d) engine::LogErrorF("LGUINewKfActivityData door: no data object for {}", op);
+    return d;
+}
+void DoorEvent(std::string type, int32_t amount) {
+    if (LGUINewKfActivityData* d = DoorData("evtCallBack")) d->evtCallBack(type, amount);
+}
+int64_t DoorServerTime() {
+    const LGUINewKfActivityData* d = DoorData("getServerTime");
+    return d ? d->getServerTime() : 0;
+}
+std::string DoorTimeText(int64_t stamp, bool isNeedYear) {
+    const LGUINewKfActivityData* d = DoorData("TimeStampToTime");
+    return d ? d->TimeStampToTime(stamp, isNeedYear) : std::string();
+}
+std::string DoorItemStr() {
+    const LGUINewKfActivityData* d = DoorData("GetItemStr");
+    return d ? d->GetItemStr() : std::string();
+}
+// One red-tip counter (2 daily cumulative recharge, 3 level-up investment, 4 cumulative tab).
+int32_t DoorRedTip(int32_t index) {
+    const LGUINewKfActivityData* d = DoorData("ChargeBackRedTip");
+    if (!d || index < 0 || size_t(index) >= d->ChargeBackRedTips.size()) return 0;
+    return d->ChargeBackRedTips[size_t(index)];
+}
 }  // namespace
 
 CORV_TYPE_NAMED(LGUINewKfActivityDataDoor, engine::Object, "LGUINewKfActivityData",
-                engine::StaticMethod("evtCallBack", &LGUINewKfActivityDataDoor::evtCallBack),
-                engine::StaticMethod("getServerTime", &LGUINewKfActivityDataDoor::getServerTime),
-                engine::StaticMethod("TimeStampToTime", &LGUINewKfActivityDataDoor::TimeStampToTime),
-                engine::StaticMethod("GetItemStr", &LGUINewKfActivityDataDoor::GetItemStr),
-                engine::StaticMethod("ChargeBackRedTip", &LGUINewKfActivityDataDoor::ChargeBackRedTip));
+                engine::StaticMethod("evtCallBack", &DoorEvent), engine::StaticMethod("getServerTime", &DoorServerTime),
+                engine::StaticMethod("TimeStampToTime", &DoorTimeText), engine::StaticMethod("GetItemStr", &DoorItemStr),
+                engine::StaticMethod("ChargeBackRedTip", &DoorRedTip));
