@@ -33,6 +33,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/template/Template.h"
 #include "features/instance/BattleResultHandlers.h"
 #include "features/instance/InstanceHandlers.h"
@@ -46,6 +47,7 @@
 #include "features/instance/guide/GS_CopyEnd_SimpleMxd.h"
 #include "features/instance/guide/GS_Success.h"
 #include "features/instance/guide/GS_battleTips.h"
+#include "features/instance/guide/GS_battleend.h"
 #include "features/instance/guide/Gs_Slzd.h"
 #include "features/instance/guide/Pad_CopyGuide.h"
 #include "features/arena/Gs_SimplePvp.h"
@@ -59,6 +61,7 @@
 #include "features/pvp/panel/GS_PVP1V1.h"
 #include "features/trial/views/FlogCard.h"
 #include "items/GuiBagItem.h"
+#include "hotfix/FillSlot.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "features/trial/views/GS_BaBie.h"
@@ -76,6 +79,7 @@
 #include "world/skills/NewSkillsData.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
@@ -246,6 +250,42 @@ TEST_F(GuideTest, BothTemplatesBindEveryPathAndEveryPageSlot) {
         EXPECT_EQ(guideGo->transformRef().Find(slot)->gameObject()->activeSelf(), false) << slot;
     EXPECT_EQ(guide->GS_Simple->newTabelAttr.size(), 30u);
     EXPECT_EQ(guide->GS_Simple->KillmonSp.size(), 3u);
+}
+
+// The small end page sits hidden in the end panel with its labels and item parent bound; its exit
+// and next buttons take a finger (collider and caption) and run what a hot-fix script put in the
+// page's patch slots, handed the page itself.
+TEST_F(GuideTest, TheSmallEndPagesButtonsRunTheScriptsActions) {
+    auto t = endGo->transformRef().Find("battleEnd");
+    ASSERT_TRUE(t) << "no small end page in the end panel";
+    EXPECT_FALSE(t->gameObject()->activeSelf());
+    engine::Ref<GS_battleend> page = t->gameObject()->GetComponent<GS_battleend>();
+    ASSERT_TRUE(page);
+    ExpectEveryReferenceBound(*page, "GS_battleend");
+    EXPECT_TRUE(page->time && page->expValue && page->goldValue && page->clanValue && page->ItemParent);
+    endGo->SetActive(true);
+    t->gameObject()->SetActive(true);
+    struct Case {
+        const char* path;
+        const char* slot;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"battleEnd/Board/ExitBtn", "__GS_battleend__OnClickExit_Void__Delegate", "退出"},
+                          Case{"battleEnd/Board/NextBtn", "__GS_battleend__OnClickNext_Void__Delegate", "下一关"}}) {
+        SCOPED_TRACE(c.path);
+        auto b = endGo->transformRef().Find(c.path);
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->gameObject()->GetComponent<engine::BoxCollider>());
+        auto caption = b->Find("Label");
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->gameObject()->GetComponent<UILabel>()->text(), c.caption);
+        std::vector<void*> callers;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*)>(c.slot, [&callers](void* self) { callers.push_back(self); }));
+        const bool tapped = UICamera::TapObject(b->gameObject());
+        hotfix::ClearSlot(c.slot);
+        EXPECT_TRUE(tapped);
+        EXPECT_EQ(callers, std::vector<void*>{static_cast<void*>(page.get())});
+    }
 }
 
 // The trial pages sit in their slots as the trial classes, reached through the calls the panels make,

@@ -33,6 +33,9 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIPanel.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "uikit/UIProgressBar.h"
@@ -69,6 +72,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "platform/SystemSettingController.h"
 #include "features_mainui/MainGuiTemplate.h"
+#include "hotfix/FillSlot.h"
 #include "ui/TipsIconType.h"
 #include "features/mainui/screen/Pad_MainGUIEvents.h"
 #include "features/mainui/screen/template_main_buff.h"
@@ -270,7 +274,8 @@ TEST_F(MainScreen, TemplateBindsTheWidgetsTheClassReads) {
                        bool(gui->ChangeMapTweena), bool(gui->MapNameLab), bool(gui->CollectObj),
                        bool(gui->CollectSlider), bool(gui->ChatTable), bool(gui->mainchatTemplate),
                        bool(gui->playerskillusec), bool(gui->MainTeamInfo), bool(gui->OperatePad),
-                       bool(gui->ChangeAlphaBox), bool(gui->AppPackBtn), bool(gui->AppExpandBtn)})
+                       bool(gui->ChangeAlphaBox), bool(gui->AppPackBtn), bool(gui->AppExpandBtn),
+                       bool(gui->mapPos)})
         EXPECT_TRUE(bound);
     EXPECT_EQ(gui->FightNumSprite.size(), 8u);
     EXPECT_EQ(gui->APPIcon.size(), 58u);
@@ -1061,6 +1066,51 @@ TEST_F(MainScreen, OwnUnsentRedPacketTipFollowsTheRedPacketInfoAndItsTapOpensThe
     EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(own)) << "sent: parked again";
     CorvEventFrame::UIBase::UnRegistSelf(&bus, kIds);
     data->AllHongBaoList.clear();
+}
+
+// The small function panel's block button takes a finger and runs whatever a hot-fix script
+// put in its patch slot (the button has no action of its own).
+TEST_F(MainScreen, TheBlockButtonOfTheSmallPanelRunsItsPatchSlot) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::Transform> button = go_->transform()->Find("Group7/AllBtn/SmallFunctionPanle/PingBiBtn");
+    ASSERT_TRUE(button) << "no block button in the small function panel";
+    EXPECT_TRUE(button->gameObject()->GetComponent<engine::BoxCollider>());
+    constexpr const char* kSlot = "__Pad_MainGUI__OnClickPingBi_Void__Delegate";
+    std::vector<void*> callers;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kSlot, [&callers](void* self) { callers.push_back(self); }));
+    gui->OnShowAllBtn();
+    rt.Frames(10);
+    const bool tapped = UICamera::TapObject(button->gameObject());
+    hotfix::ClearSlot(kSlot);
+    EXPECT_TRUE(tapped);
+    EXPECT_EQ(callers, std::vector<void*>{static_cast<void*>(gui)});
+}
+
+// The zero-price entry wears its offer type's picture on the icon and on every state of its
+// button; a type below 1 or an ended time leaves the icon as it was.
+TEST_F(MainScreen, ZeroBuyEntryWearsItsTypesPictureInEveryButtonState) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_GT(gui->APPIcon.size(), 52u);
+    const engine::Ref<engine::GameObject> icon = gui->APPIcon[52];
+    ASSERT_TRUE(icon);
+    const engine::Ref<UIButton> button = icon->GetComponent<UIButton>();
+    ASSERT_TRUE(button) << "the entry icon has no button";
+    const int64_t now = TimerManager::Main().GetServerSeconds();
+    struct Case {
+        int64_t end;
+        int type;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{now + 60, 3, "newserver_3"}, Case{now + 60, 0, "newserver_3"}, Case{-5, 2, "newserver_3"},
+                          Case{now + 30, 2, "newserver_2"}}) {
+        gui->SetZeroBuyEnd(c.end, c.type);
+        EXPECT_EQ(icon->GetComponent<UISprite>()->spriteName(), c.sprite) << c.type;
+        EXPECT_EQ(button->normalSprite(), c.sprite) << c.type;
+        EXPECT_EQ(button->pressedSprite, c.sprite) << c.type;
+        EXPECT_EQ(button->hoverSprite, c.sprite) << c.type;
+    }
 }
 
 TEST_F(MainScreen, LuckyBagShowsWhileItsBagRunsAndCountsDownToItsEnd) {

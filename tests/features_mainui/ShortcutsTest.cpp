@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include <string>
 #include <utility>
@@ -21,7 +22,9 @@
 #include "features/mainui/TitleShow.h"
 #include "hotfix/FillSlot.h"
 #include "features/role/RoleInfo.h"
+#include "platform/SystemSettingController.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "session/GameServices.h"
 #include "ui/AppType.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UISprite.h"
@@ -218,12 +221,25 @@ TEST_F(Shortcuts, CameraModeButtonShowsTheViewItSwitchedTo) {
     engine::Ref<engine::GameObject> b = engine::GameObject::Create("ModeBtn");
     b->transform()->SetParent(go_->transform());
     gui->ModeBtn = b->AddComponent<UISprite>();
+    // The regular view locks the camera through the settings controller, the free view does not.
+    struct Camera : SystemSettingController::Targets {
+        int locks = 0;
+        void LockCamera() override { ++locks; }
+    };
+    auto camera = std::make_shared<Camera>();
+    SystemSettingController settings(false);
+    settings.SetTargets(camera);
+    SystemSettingController* const saved = GameServices::settingController;
+    GameServices::settingController = &settings;
     Pad_SystemSetData::Instance().RegularView = false;
     gui->OnClickMode();
     EXPECT_TRUE(Pad_SystemSetData::Instance().RegularView);
     EXPECT_EQ(gui->ModeBtn->spriteName(), "模式02");
+    EXPECT_EQ(camera->locks, 1);
     gui->OnClickMode();
     EXPECT_EQ(gui->ModeBtn->spriteName(), "模式01");
+    EXPECT_EQ(camera->locks, 1);
+    GameServices::settingController = saved;
     Pad_SystemSetData::Instance().RegularView = false;
 }
 

@@ -39,6 +39,7 @@
 #include "protocol/proto/task.pb.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UICamera.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITable.h"
@@ -127,6 +128,14 @@ protected:
         for (const auto& e : Entries())
             if (e->gameObject()->activeSelf() && !e->IsMainTask) out.push_back(e->desc->text());
         return out;
+    }
+    // A finger's tap on the entry's text, as the label's listener takes it.
+    void Tap(const engine::Ref<missionTemplate>& e) {
+        // A new entry starts (and listens) on its first frame.
+        if (!UIEventListener::Get(e->desc->gameObject())->onClick) rt.Frames(1);
+        const auto listener = UIEventListener::Get(e->desc->gameObject());
+        ASSERT_TRUE(listener->onClick) << "the entry's text takes no tap";
+        listener->onClick(e->desc->gameObject());
     }
     std::string MainText() const { return Entries().front()->desc->text(); }
     // The shown entries in the order the table lays them out.
@@ -301,12 +310,15 @@ TEST_F(TaskTracker, TheAutoRunTakesTheLinkUnderTheLastTouchElseTheFirst) {
     }
     ASSERT_TRUE(onSecond) << "no point of the label lies on its second link";
     const auto saved = UICamera::lastHit;
+    // The auto-run and a finger's tap on the label's text read the same touch point.
     UICamera::lastHit.point = *onSecond;
     gui->DoZhiXianTask();
+    Tap(entries[0]);
     UICamera::lastHit.point = c[0] + engine::Vector3{-500, -500, 0};
     gui->DoZhiXianTask();
+    Tap(entries[0]);
     UICamera::lastHit = saved;
-    EXPECT_EQ(links, (std::vector<std::string>{"MoveToNpc_2", "MoveToNpc_1"}));
+    EXPECT_EQ(links, (std::vector<std::string>{"MoveToNpc_2", "MoveToNpc_2", "MoveToNpc_1", "MoveToNpc_1"}));
 }
 
 TEST_F(TaskTracker, TabSecondTapsAndTheArrow) {
@@ -366,6 +378,27 @@ TEST_F(TaskTracker, GuildEntriesShowTheirProgressOrTheirHandIn) {
     gui->DoZhiXianTask();
     EXPECT_EQ(std::count(links.begin(), links.end(), "openui_clan_2_5_2"), 1);
     EXPECT_EQ(std::count(links.begin(), links.end(), "MoveToNpc_9"), 0);
+    // A tap on the hand-in runs the link of its text; a tap on the task in progress its row's
+    // link through the guild link runner, and nothing else.
+    std::vector<std::string> guildRuns;
+    MissionLinks::StartGuildLinkfun = [&guildRuns](const std::string& l, const T_base_guild_task* row,
+                                                   const Com::Message::GuildTaskMsg* msg) {
+        guildRuns.push_back(l + "/" + std::to_string(row ? row->TASK_ID : 0) + "/" + std::to_string(msg ? msg->state() : 0));
+    };
+    for (const auto& e : Entries()) {
+        if (!e->gameObject()->activeSelf() || e->desc->text().find("clantask11") == std::string::npos) continue;
+        links.clear();
+        guildRuns.clear();
+        Tap(e);
+        if (e->desc->text().find("mistae_2") != std::string::npos) {
+            EXPECT_EQ(links, (std::vector<std::string>{"openui_clan_2_5_2"}));
+            EXPECT_TRUE(guildRuns.empty());
+        } else {
+            EXPECT_TRUE(links.empty());
+            EXPECT_EQ(guildRuns, (std::vector<std::string>{"MoveToNpc_9/11/1"}));
+        }
+    }
+    MissionLinks::StartGuildLinkfun = nullptr;
 }
 
 TEST_F(TaskTracker, TheBranchQueryReadsTheTracksBranchListAsLastRefreshed) {

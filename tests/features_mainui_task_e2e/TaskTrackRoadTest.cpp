@@ -16,6 +16,7 @@
 
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/SkillSession.h"
@@ -245,6 +246,50 @@ INSTANTIATE_TEST_SUITE_P(Tap, MainRowRoad, ::testing::Values("main_row_path.txt"
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              return std::string(i.param).find("path") != std::string::npos ? "ByPath" : "ByFinger";
                          });
+
+// A role of guild 7 whose guild task is done: the guild's task list the client asks for holds it
+// in state 2 (ready to hand in), and the role has no other task.
+class GuildHandInRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr int32_t kGuildTaskList = 8156;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.guildId = 7;
+        role.guildName = "龙门";
+        role.level = 30;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::WorldSession::Install(game);
+        peers::GuildSession::Membership membership;
+        membership.playerId = peers::LoginSession::kPlayerId;
+        membership.expelOnCue = false;
+        peers::GuildSession::InstallMembership(game, membership);
+        game.OnFrame(peers::GuildSession::kTaskGetList, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_GUILD_TASK_GET_LIST guild;
+            Com::Message::GuildTaskMsg* g = guild.add_tasklist();
+            g->set_playertaskid(77);
+            g->set_guildtaskid(9001);
+            g->set_state(2);
+            g->set_trackinfo("1,5,5");
+            s.SendMessage(kGuildTaskList, guild);
+        });
+    }
+};
+
+TEST_F(GuildHandInRoad, AFingerOnAFinishedGuildTaskOpensTheGuildsTaskPage) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_hand_in.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    ASSERT_NE(After(screens[0], "mission").find("[url=openui_clan_2_5][/url]"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("Pad_Clan"), std::string::npos) << screens[0];
+    // The guild panel on its activity tab's task page, where the finished task offers its claim.
+    const size_t clan = screens[1].find("    Pad_Clan/");
+    ASSERT_NE(clan, std::string::npos) << screens[1];
+    const std::string panel = screens[1].substr(clan);
+    EXPECT_NE(panel.find("Clan_Activity/"), std::string::npos) << panel;
+    EXPECT_NE(panel.find("label \"领取奖励\""), std::string::npos) << panel;
+}
 
 // A level-30 role: the demo menu rows show the bag (always) and the skills (from level 10)
 // and keep the guild (from level 40) hidden; a joystick walk rewrites the position label.

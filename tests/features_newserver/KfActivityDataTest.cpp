@@ -2,16 +2,22 @@
 // the week investment's balance check and the claim requests, and the duration words.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../features_lottery/LotteryFixture.h"
 #include "common/GameTexts.h"
+#include "engine/object/RuntimeFixture.h"
 #include "features/haoli/CardData.h"
 #include "features/newserver/LGUINewKfActivityData.h"
 #include "features/role/RoleInfo.h"
 #include "net/ClientHandler.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "ui_tips/TipsFixture.h"
+#include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -39,6 +45,7 @@ protected:
     }
     LGUINewKfActivityData data;
     RoleInfo role;
+    engine::testing::RuntimeFixture rt;
 };
 
 TEST_F(KfActivityData, AmountsChooseTheRewardIdsAndThePageEventsSendTheirClaims) {
@@ -63,6 +70,38 @@ TEST_F(KfActivityData, AmountsChooseTheRewardIdsAndThePageEventsSendTheirClaims)
     EXPECT_EQ(sent[0].size(), 10u);  // RewardID 22
     EXPECT_EQ(SentId(1), 9301);
     EXPECT_EQ(SentId(2), 9401);
+}
+
+// The level investment's confirmation acts on the data object that raised it while that object
+// lives (confirmed, its balance check asks for diamonds); confirmed after the object was replaced,
+// it does nothing.
+TEST_F(KfActivityData, AnInvestmentConfirmedAfterTheDataWasReplacedDoesNothing) {
+    engine::Ref<engine::GameObject> go = tipstest::MakeTipsLayer(rt);
+    ASSERT_TRUE(go);
+    engine::Ref<UIToolTipManager> tips = go->GetComponent<UIToolTipManager>();
+    ASSERT_TRUE(tips);
+    ASSERT_EQ(UIToolTipManager::Instance(), tips.get());
+    UIToolDialogTip& dialog = *tips->ToolDialogTip;
+    role.yb = 10;
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "alive");
+        auto kf = std::make_unique<LGUINewKfActivityData>();
+        kf->evtCallBack("askInvestYb", 3000);
+        ASSERT_TRUE(dialog.gameObject()->activeInHierarchy());
+        ASSERT_NE(dialog.labTitle->text().find("3000"), std::string::npos) << dialog.labTitle->text();
+        if (replaced) kf.reset();
+        dialog.OnClickSure();
+        rt.Frames(1);
+        if (replaced) {
+            EXPECT_EQ(dialog.labTitle->text().find("noYB"), std::string::npos) << dialog.labTitle->text();
+        } else {
+            EXPECT_TRUE(dialog.gameObject()->activeInHierarchy());
+            EXPECT_EQ(dialog.labTitle->text(), "ui_text.noYB");
+        }
+        tips->ToolDialogTip->gameObject()->SetActive(false);
+    }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    UIToolTipManager::SetInstance(nullptr);
 }
 
 TEST_F(KfActivityData, TheWeekInvestmentNeedsAHundredDiamonds) {

@@ -5,6 +5,8 @@
 
 #include <any>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "config/tables/T_base_title.h"
 #include "engine/Log.h"
 #include "engine/asset/TextAsset.h"
+#include "engine/template/Template.h"
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -26,10 +29,14 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "config_tables/TableFixture.h"
+#include "core/data/GameDataManager.h"
 #include "features/bag/ItemOrigion.h"
 #include "features/bag/UIToolWareHouse.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/newserver/LGUINewKfActivityData.h"
 #include "features/role/TemplateTitle.h"
 #include "features/role/ToolShowGetNewTitleTip.h"
+#include "features/role/Pad_LookInfo.h"
 #include "features/role/RoleRecords.h"
 #include "features/role/ToolGetTitle.h"
 #include "features/welfare/AwardData.h"
@@ -42,6 +49,7 @@
 #include "items/GuiBagItemTools.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/rebate_hall.pb.h"
 #include "resources/update/SubpackageManager.h"
 #include "scripthost/ScriptRuntime.h"
 #include "scripthost/TestAssemblyCalls.h"
@@ -122,6 +130,117 @@ TEST_F(ScriptDoors, AScriptsSendersPutOutTheirRequestsWithTheListsItGave) {
         EXPECT_EQ(requests.sent[0].payload, c.payload) << c.script;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.script;
     }
+}
+
+// The script-drawn rebate pages' events become the claims of the tier the amount names, through
+// the one data object; without it a call is a logged error and sends nothing.
+TEST_F(ScriptDoors, TheRebatePagesEventsClaimTheTierOfTheirAmount) {
+    ASSERT_FALSE(NetSocket::NetworkManager::ClientHandle().IsConnected());
+    const auto saved = GameDataManager::lguiNewKfActivityData;
+    GameDataManager::lguiNewKfActivityData = std::make_shared<LGUINewKfActivityData>();
+    struct Case {
+        const char* type;
+        int amount;
+        const char* message;
+        int reward;  // the claimed tier, -1 for a request without one
+    } cases[] = {
+        {"meiri", 0, "C_REBATE_HALL_DAY_SUM_PAY_RECEIVE", -1},
+        {"danbi", 1000, "C_REBATE_HALL_SINGLE_PAY_RECEIVE", 22},
+        {"kaifu", 5000, "C_REBATE_HALL_OPEN_SUM_PAY_RECEIVE", 2},
+    };
+    for (const Case& c : cases) {
+        SentRequests requests;
+        engine::LogCapture log;
+        Call("KfEvent", {std::string(c.type), c.amount});
+        ASSERT_EQ(requests.sent.size(), 1u) << c.type;
+        EXPECT_EQ(requests.sent[0].name, c.message) << c.type;
+        const Bytes& b = requests.sent[0].payload;
+        if (c.reward < 0) {
+            EXPECT_TRUE(b.empty()) << c.type;
+        } else if (std::string(c.type) == "danbi") {
+            Com::Message::C_REBATE_HALL_SINGLE_PAY_RECEIVE m;
+            ASSERT_TRUE(m.ParseFromArray(b.data(), int(b.size())));
+            EXPECT_EQ(m.rewardid(), c.reward);
+        } else {
+            Com::Message::C_REBATE_HALL_OPEN_SUM_PAY_RECEIVE m;
+            ASSERT_TRUE(m.ParseFromArray(b.data(), int(b.size())));
+            EXPECT_EQ(m.reawrdid(), c.reward);
+        }
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.type;
+    }
+    GameDataManager::lguiNewKfActivityData->_setItemStr("1001,2;1002,5");
+    GameDataManager::lguiNewKfActivityData->ChargeBackRedTips[4] = 3;
+    EXPECT_EQ(Text("KfItems"), "1001,2;1002,5");
+    EXPECT_EQ(Text("KfRedTip", {4}), "3");
+    EXPECT_EQ(Text("KfRedTip", {9}), "0") << "a counter past the six reads 0";
+    GameDataManager::lguiNewKfActivityData.reset();
+    {
+        SentRequests requests;
+        engine::LogCapture log;
+        Call("KfEvent", {std::string("meiri"), 0});
+        EXPECT_TRUE(requests.sent.empty());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    }
+    GameDataManager::lguiNewKfActivityData = saved;
+}
+
+// An activity's script puts its line into the task tracker of the main screen it names, then
+// refreshes the task list; a second call for the same activity replaces the line.
+TEST_F(ScriptDoors, AnActivityScriptPutsAndRefreshesItsTaskTrackerLine) {
+    engine::Ref<engine::GameObject> screen = engine::GameObject::Create("MainScreenForScript");
+    Pad_MainGUI* gui = screen->AddComponent<Pad_MainGUI>().get();
+    {
+        SentRequests requests;
+        Call("ExtMission", {std::string("MainScreenForScript"), std::string("夺宝"), std::string("去夺宝"),
+                            std::string("openui_duobao"), 7});
+        Call("ExtMission", {std::string("MainScreenForScript"), std::string("夺宝"), std::string("再去夺宝"),
+                            std::string("openui_duobao_2"), 7});
+        ASSERT_EQ(requests.sent.size(), 2u);
+        EXPECT_EQ(requests.sent[0].name, "C_GET_PLAYER_TASK_LIST");
+    }
+    ASSERT_EQ(gui->ExtTaskList.size(), 1u);
+    const auto& line = gui->ExtTaskList.at(7);
+    EXPECT_EQ(line.ExtTaskName, "夺宝");
+    EXPECT_EQ(line.ExtTaskMsg, "再去夺宝");
+    EXPECT_EQ(line.ExtTaskLink, "openui_duobao_2");
+    engine::DestroyImmediate(screen);
+}
+
+// The player info card is the scripts' alone: a script hands the card it names an answer's bytes
+// and the card shows it; bytes that are no answer, or an opening with no UI to open it in, are
+// a logged error and show nothing.
+TEST_F(ScriptDoors, AScriptHandsThePlayerInfoCardAnAnswer) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "no source folder";
+    auto t = engine::Template::Load(std::filesystem::path(src) / "src/features/role/ui/Pad_LookInfoCard.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> go = t->Instantiate();
+    go->SetName("CardForScript");
+    go->SetActive(true);
+    engine::Ref<Pad_LookInfo> card = go->GetComponent<Pad_LookInfo>();
+    ASSERT_TRUE(card && card->FightValue);
+    Com::Message::S_SHOW_PLAYER_INFO answer;
+    answer.set_battlevalue(45678);
+    const std::string bytes = answer.SerializeAsString();
+    {
+        engine::LogCapture log;
+        Call("CardAnswer", {std::string("CardForScript"), std::any(Bytes(bytes.begin(), bytes.end()))});
+        EXPECT_EQ(card->FightValue->text(), "45678");
+        ASSERT_TRUE(card->ModelData);
+        EXPECT_EQ(card->ModelData->battlevalue(), 45678);
+    }
+    {
+        engine::LogCapture log;
+        Call("CardAnswer", {std::string("CardForScript"), std::any(Bytes{0xFF, 0xFF, 0xFF})});
+        EXPECT_EQ(card->FightValue->text(), "45678") << "bytes that are no answer change nothing";
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    }
+    {
+        engine::LogCapture log;
+        Call("ShowCard", {std::any(Bytes(bytes.begin(), bytes.end()))});
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "no UI manager to open the card in";
+    }
+    engine::DestroyImmediate(go);
 }
 
 // The tips layer's two script-only tips, each a node with its labels.

@@ -2,14 +2,22 @@
 // bag's page and model, the title display, the elf prediction and another player's info.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "common/CorvEventFrame/MsgParams.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/bag/Pad_Bag.h"
 #include "features/mainui/TitleShow.h"
 #include "features/npc/pad_npc.h"
+#include "features/role/Pad_LookInfo.h"
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/tutorial/Pad_ElfPredict.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
+#include "hotfix/HFManager.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIToggle.h"
@@ -203,6 +211,41 @@ TEST_F(FeaturePanelsTest, LookInfoShowsThePlayerOnItsTab) {
     EXPECT_TRUE(look->Toggles[2]->value());
     ui->ShowPad_LookInfo(false, 0, false);
     EXPECT_FALSE(look->IsShow());
+}
+
+// Nothing in the client opens the player info card: a script's opening with an answer loads the
+// card's own template, shows it and hands it the answer; its close button destroys it, and the
+// next opening loads it again.
+TEST_F(FeaturePanelsTest, AScriptsOpeningShowsTheInfoCardWithItsAnswer) {
+    UseRealTemplates();
+    Com::Message::S_SHOW_PLAYER_INFO answer;
+    answer.set_battlevalue(31415);
+    const std::string bytes = answer.SerializeAsString();
+    const std::vector<std::any> args{std::any(std::vector<uint8_t>(bytes.begin(), bytes.end()))};
+    HFManager::InvokeStatic("Pad_LookInfo", "ShowCard", args);
+    rt.Frames(2);
+    engine::Ref<Pad_LookInfo> card;
+    for (const auto& c : engine::FindObjectsOfType<Pad_LookInfo>())
+        if (c->gameObject()->activeInHierarchy()) card = c;
+    ASSERT_TRUE(card) << "no info card shown";
+    EXPECT_EQ(card->gameObject()->name().rfind("Pad_LookInfoCard", 0), 0u) << card->gameObject()->name();
+    ASSERT_TRUE(card->FightValue && card->BigTitleLab);
+    EXPECT_EQ(card->FightValue->text(), "31415");
+    EXPECT_EQ(card->BigTitleLab->text(), "查看信息");
+    card->Closed();
+    rt.Frames(2);
+    EXPECT_FALSE(card) << "a hidden card is destroyed";
+    answer.set_battlevalue(27);
+    const std::string again = answer.SerializeAsString();
+    HFManager::InvokeStatic("Pad_LookInfo", "ShowCard", {std::any(std::vector<uint8_t>(again.begin(), again.end()))});
+    rt.Frames(2);
+    engine::Ref<Pad_LookInfo> next;
+    for (const auto& c : engine::FindObjectsOfType<Pad_LookInfo>())
+        if (c->gameObject()->activeInHierarchy()) next = c;
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->FightValue->text(), "27");
+    next->Closed();
+    rt.Frames(2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/newserver/LGUINewKfActivityData.h"
 
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -120,7 +121,9 @@ void LGUINewKfActivityData::evtCallBack(const std::string& type, int32_t amount)
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
                 const std::string title =
                     common::StringFormat::Format("确认花费[ffff00]{0}元宝[-]做升级投资？", amount);
-                tips->ShowDialogTip(title, [this, amount] {
+                // A dialog confirmed after this data object was replaced does nothing.
+                tips->ShowDialogTip(title, [this, life = std::weak_ptr<const int>(life_), amount] {
+                    if (life.expired()) return;
                     evtCallBack("SltInvChg", amount);
                     evtCallBack("investYb", amount);
                 }, nullptr);
@@ -134,7 +137,9 @@ void LGUINewKfActivityData::NotEnough() {
     CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__NotEnough_Void__Delegate", this);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
-    tips->ShowDialogTip(common::GameTexts::Language("ui_text", "noYB"), [this] { GotoShop(); }, nullptr);
+    tips->ShowDialogTip(common::GameTexts::Language("ui_text", "noYB"), [this, life = std::weak_ptr<const int>(life_)] {
+        if (!life.expired()) GotoShop();
+    }, nullptr);
 }
 
 void LGUINewKfActivityData::GetMeiri() {

@@ -5,6 +5,7 @@
 // events into balance checks, dialogs and requests. The drawing slots have no compiled body.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,4 +65,8 @@ public:
 
 private:
     void NotEnough();
+
+    // Expires with the object: the dialogs it raised act only while it lives (the game data
+    // replaces it on a renewal).
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

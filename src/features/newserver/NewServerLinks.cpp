@@ -2,11 +2,15 @@
 // hub's gift-pack flags and charge-ranking records, and the level times the role reports.
 #include "features/newserver/NewServerLinks.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "config/tables/T_base_open_activity.h"
 #include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "features/haoli/CardData.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/newserver/LGUINewKfActivityData.h"
@@ -75,3 +79,42 @@ void InstallNewServerLinks() {
         if (const auto& d = GameDataManager::lguiNewKfActivityData) d->setUpLvlAwdList(lv, int32_t(invest));
     };
 }
+
+namespace {
+// The rebate and investment pages are drawn by the downloaded scripts: they reach the one data
+// object through the static-call door of a type of its name. With no data object (between a
+// renewal and the next creation) a call is a logged error and does nothing.
+class LGUINewKfActivityDataDoor : public engine::Object {};
+
+LGUINewKfActivityData* DoorData(const char* op) {
+    LGUINewKfActivityData* d = GameDataManager::lguiNewKfActivityData.get();
+    if (!d) engine::LogErrorF("LGUINewKfActivityData door: no data object for {}", op);
+    return d;
+}
+void DoorEvent(std::string type, int32_t amount) {
+    if (LGUINewKfActivityData* d = DoorData("evtCallBack")) d->evtCallBack(type, amount);
+}
+int64_t DoorServerTime() {
+    const LGUINewKfActivityData* d = DoorData("getServerTime");
+    return d ? d->getServerTime() : 0;
+}
+std::string DoorTimeText(int64_t stamp, bool isNeedYear) {
+    const LGUINewKfActivityData* d = DoorData("TimeStampToTime");
+    return d ? d->TimeStampToTime(stamp, isNeedYear) : std::string();
+}
+std::string DoorItemStr() {
+    const LGUINewKfActivityData* d = DoorData("GetItemStr");
+    return d ? d->GetItemStr() : std::string();
+}
+// One red-tip counter (2 daily cumulative recharge, 3 level-up investment, 4 cumulative tab).
+int32_t DoorRedTip(int32_t index) {
+    const LGUINewKfActivityData* d = DoorData("ChargeBackRedTip");
+    if (!d || index < 0 || size_t(index) >= d->ChargeBackRedTips.size()) return 0;
+    return d->ChargeBackRedTips[size_t(index)];
+}
+}  // namespace
+
+CORV_TYPE_NAMED(LGUINewKfActivityDataDoor, engine::Object, "LGUINewKfActivityData",
+                engine::StaticMethod("evtCallBack", &DoorEvent), engine::StaticMethod("getServerTime", &DoorServerTime),
+                engine::StaticMethod("TimeStampToTime", &DoorTimeText), engine::StaticMethod("GetItemStr", &DoorItemStr),
+                engine::StaticMethod("ChargeBackRedTip", &DoorRedTip));

@@ -1,20 +1,25 @@
 #include "features/role/Pad_LookInfo.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_item.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/item_records.pb.h"
+#include "ui/GUIManager.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadConst.h"
 #include "ui/UIDragRotation.h"
@@ -29,6 +34,50 @@ using engine::Method;
 using Com::Message::PlayerBackpackMsg;
 using Com::Message::S_SHOW_PLAYER_INFO;
 
+namespace {
+// Nothing in the client opens the card: a downloaded script opens it with one info answer (the
+// answer's bytes), or hands the open card a new one. The card destroys itself when hidden, so
+// the held one is gone then and the next opening loads it again.
+engine::Ref<Pad_LookInfo>& HeldCard() {
+    static engine::Ref<Pad_LookInfo> card;
+    return card;
+}
+
+bool ReadAnswer(const std::vector<uint8_t>& bytes, S_SHOW_PLAYER_INFO& msg) {
+    if (msg.ParseFromArray(bytes.data(), int(bytes.size()))) return true;
+    engine::LogError("Pad_LookInfo door: the bytes given are no player info answer");
+    return false;
+}
+
+void ScriptShowCard(std::vector<uint8_t> answer) {
+    S_SHOW_PLAYER_INFO msg;
+    if (!ReadAnswer(answer, msg)) return;
+    GUIManager* ui = GUIManager::Instance();
+    if (!ui) {
+        engine::LogError("Pad_LookInfo door: no UI manager to open the info card");
+        return;
+    }
+    ui->LoadPadAsync<Pad_LookInfo>("Pad_LookInfoCard", true, HeldCard(), true, [msg](engine::Ref<Pad_LookInfo> card) {
+        if (!card) {
+            engine::LogError("Pad_LookInfo door: the info card did not load");
+            return;
+        }
+        HeldCard() = card;
+        card->LoadResource([card, msg] {
+            if (!card) return;
+            card->ShowPad(true);
+            card->OnShowPlayerInfo(msg);
+        });
+    });
+}
+
+void ScriptOnShowPlayerInfo(engine::Ref<engine::GameObject> card, std::vector<uint8_t> answer) {
+    S_SHOW_PLAYER_INFO msg;
+    if (!ReadAnswer(answer, msg)) return;
+    if (Pad_LookInfo* c = ILH::DoorTarget<Pad_LookInfo>(card)) c->OnShowPlayerInfo(msg);
+}
+}  // namespace
+
 CORV_TYPE(Pad_LookInfo, PadBase, Field("BigTitleLab", &Pad_LookInfo::BigTitleLab), Field("InfoObj", &Pad_LookInfo::InfoObj),
           Field("HeadIcon", &Pad_LookInfo::HeadIcon), Field("TitleLab", &Pad_LookInfo::TitleLab),
           Field("NameLab", &Pad_LookInfo::NameLab), Field("ProValueLab", &Pad_LookInfo::ProValueLab),
@@ -38,7 +87,8 @@ CORV_TYPE(Pad_LookInfo, PadBase, Field("BigTitleLab", &Pad_LookInfo::BigTitleLab
           Field("FightValue", &Pad_LookInfo::FightValue), Field("ModelObj", &Pad_LookInfo::ModelObj),
           Field("ModelMgr", &Pad_LookInfo::ModelMgr), Field("tex", &Pad_LookInfo::tex),
           Method("ShowModel", &Pad_LookInfo::ShowModel), Method("CloseModel", &Pad_LookInfo::CloseModel),
-          Method("Closed", &Pad_LookInfo::Closed));
+          Method("Closed", &Pad_LookInfo::Closed), engine::StaticMethod("ShowCard", &ScriptShowCard),
+          engine::StaticMethod("OnShowPlayerInfo", &ScriptOnShowPlayerInfo));
 
 namespace {
 

@@ -118,6 +118,21 @@ namespace DoorsTest
             Door("ItemOrigion", "SetData", SceneObject.Find(objectName), list, itemId);
         }
 
+        // --- the server-opening rebate pages' events and readings ---
+        public static void KfEvent(string type, int amount) { Door("LGUINewKfActivityData", "evtCallBack", type, amount); }
+        public static string KfItems() { return (string)Door("LGUINewKfActivityData", "GetItemStr"); }
+        public static string KfRedTip(int index) { return Door("LGUINewKfActivityData", "ChargeBackRedTip", index).ToString(); }
+
+        // --- an activity's line in the main screen's task tracker ---
+        public static void ExtMission(string screen, string name, string msg, string link, int id)
+        {
+            Door("Pad_MainGUI", "UpdateExtMissionItem", SceneObject.Find(screen), name, msg, link, id);
+        }
+
+        // --- the player info card: opened with an answer, or handed one while open ---
+        public static void ShowCard(byte[] answer) { Door("Pad_LookInfo", "ShowCard", answer); }
+        public static void CardAnswer(string card, byte[] answer) { Door("Pad_LookInfo", "OnShowPlayerInfo", SceneObject.Find(card), answer); }
+
         // --- a method by name on a component ---
         public static string CallOnWarehouse(string method)
         {

@@ -36,6 +36,7 @@
 #include "uikit/UITable.h"
 #include "uikit/UITweener.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "world/player/PlayController.h"
 #include "world/ai/AImgr.h"
 #include "ui/tips/TipType.h"
@@ -173,6 +174,10 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Method("OnClickLeftArrow", &Pad_MainGUI::OnClickLeftArrow), Method("OnClickTaskTog", &Pad_MainGUI::OnClickTaskTog),
           Method("OnClickOpenTeam", &Pad_MainGUI::OnClickOpenTeam), Method("OnClickAppHead", &Pad_MainGUI::OnClickAppHead),
           Method("loadResPanelAction_ClosePanel", &Pad_MainGUI::loadResPanelAction_ClosePanel),
+          // an activity's own task-tracker line, put or refreshed by its script
+          engine::StaticMethod("UpdateExtMissionItem",
+                               &ILH::OnObject<Pad_MainGUI, &Pad_MainGUI::UpdateExtMissionItem, std::string, std::string,
+                                              std::string, int>),
           // the entries' open tip, preview texts, stronger button and welfare dot
           Field("AppTip", &Pad_MainGUI::AppTip), Field("AppTipBg", &Pad_MainGUI::AppTipBg),
           Field("AppTipSmallLab", &Pad_MainGUI::AppTipSmallLab), Field("AppTipBigLab", &Pad_MainGUI::AppTipBigLab),

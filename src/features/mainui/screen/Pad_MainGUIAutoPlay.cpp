@@ -16,6 +16,7 @@
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 #include "ui/UIUtility.h"
+#include "platform/SystemSettingController.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/TweenPosition.h"
@@ -24,6 +25,7 @@
 #include "world/effects/audio/AudioManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/scene/MapManager.h"
+#include "session/GameServices.h"
 #include "common/GameTexts.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/player/PlayController.h"
@@ -113,9 +115,8 @@ void Pad_MainGUI::OnClickMode() {
     Pad_SystemSetData& set = Pad_SystemSetData::Instance();
     set.RegularView = !set.RegularView;
     if (ModeBtn) ModeBtn->SetSpriteName(set.RegularView ? "模式02" : "模式01");
-    // Regular view brings the camera back to its default view.
-    if (set.RegularView)
-        if (FreeLookCam* cam = FreeLookCam::Instance()) cam->SmoothToDefalt(1);
+    // Regular view brings the camera back to its default view (the settings' camera lock).
+    if (set.RegularView && GameServices::settingController) GameServices::settingController->LockCamera();
 }
 
 void Pad_MainGUI::OnClickPhoto() {

@@ -145,6 +145,7 @@ void Pad_MainGUI::BindBarNodes() {
     Bind(r, RecruitBtnLab, P(kYaBiao, "RecruitBtn/RecruitBtnLab").c_str());
     Bind(r, LuckBagTime, "Group6/Notices/LuckyBag/LuckBagTime");
     Bind(r, ZeroBuyTime, "Group3/UpAllApp/Grid/App52_ZeroBuy/ZeroBuyTime");
+    Bind(r, mapPos, "Group10/MiniMap/mapPos");
     Bind(r, TanBaoTitle, "Group5/LeftAllInfon/TanBaoTip/TanBaoTitle");
     Bind(r, TanBaoDes, "Group5/LeftAllInfon/TanBaoTip/TanBaoDes");
     Bind(r, TanBaoBg, "Group5/LeftAllInfon/TanBaoTip/TanBaoBg");

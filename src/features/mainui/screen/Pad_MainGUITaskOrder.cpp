@@ -22,7 +22,6 @@
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/task.pb.h"
 #include "uikit/TweenPosition.h"
-#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
@@ -80,8 +79,7 @@ void UISound() {
 // nothing (its row's raw link is for taps).
 void RunEntryLink(const engine::Ref<missionTemplate>& e) {
     if (!e || !PadHost::Linkfun) return;
-    std::string link = e->desc ? e->desc->GetUrlAtPosition(UICamera::lastHit.point) : std::string();
-    if (link.empty()) link = e->FirstLink();
+    const std::string link = e->TouchedLink();
     if (!link.empty()) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 

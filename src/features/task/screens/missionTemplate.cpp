@@ -35,6 +35,7 @@
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/widgets/RichText.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
@@ -365,6 +366,12 @@ std::string missionTemplate::FirstLink() const {
     return end == std::string::npos ? std::string() : t.substr(at + 4, end - at - 4);
 }
 
+std::string missionTemplate::TouchedLink() const {
+    CORV_HOTFIX_HOOK(std::string, "__missionTemplate__TouchedLink_String__Delegate", this);
+    std::string link = desc ? desc->GetUrlAtPosition(UICamera::lastHit.point) : std::string();
+    return link.empty() ? FirstLink() : link;
+}
+
 void missionTemplate::RefurbishMainTaskTime() {
     CORV_HOTFIX_HOOK(void, "__missionTemplate__RefurbishMainTaskTime_GameObject_Void__Delegate", this);
     if (_isTaskTime) {
@@ -378,14 +385,13 @@ void missionTemplate::RefurbishMainTaskTime() {
         } else {
             PopTip(T("missionmiantime", "timetips"));
         }
-    } else if (IsGuildTask) {
-        if (!guildLink.empty() && MissionLinks::StartGuildLinkfun)
-            MissionLinks::StartGuildLinkfun(guildLink, guildTaskCof, guildPtd_.get());
-    } else {
-        // The label's first link, as a tap on an empty spot of the label runs it.
-        const std::string link = FirstLink();
-        if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    } else if (IsGuildTask && !guildLink.empty()) {
+        if (MissionLinks::StartGuildLinkfun) MissionLinks::StartGuildLinkfun(guildLink, guildTaskCof, guildPtd_.get());
     }
+    // The label's own text link runs for every entry: a guild task ready to hand in carries its
+    // link only in its text.
+    const std::string link = TouchedLink();
+    if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     UISound();
 }
 
