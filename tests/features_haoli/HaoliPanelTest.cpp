@@ -35,6 +35,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
 #include "uikit/TweenRotation.h"
+#include "uikit/UICamera.h"
 #include "features/guild/ClanData.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/haoli/HaoliType.h"
@@ -306,6 +307,56 @@ TEST_F(HaoliPanel, TiersSortClaimableFirstThenByAmountAndReceivedLast) {
     EXPECT_EQ(ids, (std::vector<int32_t>{table[2], table[1], table[0]}));
 }
 
+// The four card buttons as the page binds them: in the buy state each asks the recharge table for
+// its own store product (none in this build's table: the lookup's warning names it); in the claim
+// state the week and month buttons claim their own card's reward.
+TEST_F(HaoliPanel, TheCardButtonsBuyTheirOwnProductOrClaimTheirOwnCard) {
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Haoli_qishi* cards = Page<Haoli_qishi>(*pad, HaoliType::qishi);
+    ASSERT_NE(cards, nullptr);
+    Data().WeekCardState = 0;
+    Data().MonthCardState = 0;
+    Data()._monthEndTime = 0;
+    cards->UpdateCard();
+    sent.clear();
+    struct Case {
+        const char* name;
+        Ref<engine::GameObject> button;
+        const char* product;
+    };
+    // Each button as shown in some state: the plain month button and the extension once a month
+    // card was bought, the discounted one before.
+    for (const Ref<engine::GameObject>& shown : {cards->NotDiscountBtn, cards->DiscountBtn, cards->AddTimeBtn})
+        shown->SetActive(true);
+    for (const Case& c : {Case{"WeekBtn", cards->WeekBtn->gameObject(), "brimtax.app.package_week1"},
+                          Case{"MonthBtn", cards->MonthBtn->gameObject(), "brimtax.app.package_month1"},
+                          Case{"DiscountBtn", cards->DiscountBtn, "brimtax.app.package_month0"},
+                          Case{"AddTimeBtn", cards->AddTimeBtn, "brimtax.app.package_month1"}}) {
+        engine::LogCapture cap;
+        ASSERT_TRUE(UICamera::TapObject(c.button)) << c.name;
+        std::vector<std::string> asked;
+        for (auto& l : cap.Lines())
+            if (l.message.find("recharge hub: no product") != std::string::npos) asked.push_back(l.message);
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+        EXPECT_NE(asked[0].find(std::string(" ") + c.product + " "), std::string::npos) << c.name << ": " << asked[0];
+    }
+    EXPECT_TRUE(sent.empty()) << "a purchase sends nothing to the game server";
+
+    Data().WeekCardState = 1;
+    Data().MonthCardState = 1;
+    ASSERT_TRUE(UICamera::TapObject(cards->WeekBtn->gameObject()));
+    ASSERT_TRUE(UICamera::TapObject(cards->MonthBtn->gameObject()));
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_CARD_REWARD Type: 1", "C_GET_CARD_REWARD Type: 2"}));
+    // Claimed today: nothing more to ask.
+    sent.clear();
+    Data().WeekCardState = 2;
+    Data().MonthCardState = 2;
+    ASSERT_TRUE(UICamera::TapObject(cards->WeekBtn->gameObject()));
+    ASSERT_TRUE(UICamera::TapObject(cards->MonthBtn->gameObject()));
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     Pad_Haoli* pad = Open();
     ASSERT_NE(pad, nullptr);
@@ -322,8 +373,9 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_EQ(cards->WeekBtnLab->text(), "haoli.WeekBuy");
     EXPECT_EQ(cards->CardRewards.size(), 1u);
     Data()._monthEndTime = 5;  // bought once, long ended
-    // The week card's text keeps its touch area fitted to it.
-    auto box0 = cards->WeekDes->gameObject()->AddComponent<engine::BoxCollider>();
+    // The week card's text keeps its touch area, as the template ships it, fitted to it.
+    auto box0 = cards->WeekDes->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box0) << "the week card's text has its touch area";
     box0->size = engine::Vector3(1, 1, 0);
     cards->UpdateCard();
     const engine::Vector4 d = cards->WeekDes->drawingDimensions();
