@@ -45,10 +45,13 @@ TEST_F(CorpsBattleRoad, TheEnteredCorpsBattleRanksTheThreeGuilds) {
     ASSERT_EQ(enter.size(), 1u) << err;
     EXPECT_EQ(enter[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x0E, 0xEC})) << "no fields";
 
-    // The yellow flag's link, tapped: the player sets off for the flag on the corps battle map.
+    // The yellow flag's link, tapped, runs its walk to the flag on the corps battle map (53003).
+    // The stand-in keeps the player on map 1, which has no way there: the walk gives up at once
+    // with the table's no-route tip, which only a started walk shows.
     const std::string links = Node(Node(Node(screens[0], "Pad_CopyGuide"), "Gs_CorpsBattle"), "ZuiZongObj");
     EXPECT_NE(Node(links, "HuangQiLab").find("黄黄黄"), std::string::npos) << links;
-    EXPECT_NE(screens[0].find("ai run crossmap"), std::string::npos) << screens[0];
+    EXPECT_NE(Node(Node(screens[0], "ToolPopTip"), "bubble").find("当前无法攻击"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("ai stop idle"), std::string::npos) << screens[0];
 
     const std::string page = Node(Node(screens[1], "Pad_CopyGuide"), "Gs_CorpsBattle");
     ASSERT_FALSE(page.empty()) << screens[1];
