@@ -36,6 +36,7 @@
 #include "engine/object/Transform.h"
 #include "uikit/TweenRotation.h"
 #include "uikit/UICamera.h"
+#include "uikit/UITexture.h"
 #include "features/guild/ClanData.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/haoli/HaoliType.h"
@@ -156,6 +157,9 @@ protected:
         Store<T_base_level_invest>("LevelInvestContainer", "LEVEL,TYPE,MULTI,MORE_MULTI,DESC\n1,1,100,0,0\n30,1,300,0,1\n"
                                                            "50,1,500,0,0\n70,1,700,0,0\n40,3,400,0,0\n");
         Data().InitData();
+        // The first-charge page's artwork, which it waits for before it opens.
+        for (const char* art : {"bg", "title", "gift", "day1", "value", "day23"})
+            WriteTexture(std::string("shouchong_") + art);
         sent.clear();
         pop_ = hotfix::ILHFieldDelegateName::Find(
             "__UIToolTipManager__ShowPopTipMessage_String_PopTipMsgType_TipType_Int32_Void__Delegate");
@@ -204,6 +208,8 @@ protected:
     P* Page(Pad_Haoli& pad, HaoliType tab) {
         pad.SetCurrentToggle(int(tab));
         rt.Frames(2);
+        // A page with artwork opens once its textures have come.
+        for (int i = 0; i < 20 && pad.PageOf<P>(int(tab)) && !pad.PageOf<P>(int(tab))->IsDone; ++i) rt.Frames(1);
         return pad.PageOf<P>(int(tab));
     }
     Haoli_chongzhi* ChargePage(Pad_Haoli& pad) { return Page<Haoli_chongzhi>(pad, HaoliType::chongzhi); }
@@ -698,6 +704,20 @@ TEST_F(HaoliPanel, FirstChargeDaysFollowTheTakenBitsTodaysFlagAndTheSelectedDay)
     // Day 2 shows common reward 3: its one item with its count and name.
     page->dayToggles[1]->Set(true);
     EXPECT_EQ(page->FirstChargeItemName->text(), "ItemName.1001");
+    // The tabs swap the page's day artwork: its textures 3 (day 1) and 5 (days 2 and 3), as the
+    // template ships them, loaded.
+    ASSERT_EQ(page->Textures.size(), 6u);
+    for (const auto& t : page->Textures) {
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->mainTexture()) << t->gameObject()->name() << " loaded";
+    }
+    EXPECT_EQ(page->Textures[3]->gameObject()->name(), "Day1");
+    EXPECT_EQ(page->Textures[5]->gameObject()->name(), "Day23");
+    for (int day : {1, 3, 1, 2}) {
+        page->dayToggles[size_t(day - 1)]->Set(true);
+        EXPECT_EQ(page->Textures[3]->gameObject()->activeSelf(), day == 1) << "day " << day;
+        EXPECT_EQ(page->Textures[5]->gameObject()->activeSelf(), day != 1) << "day " << day;
+    }
     // Not recharged: the button follows the recharge link and claims nothing; recharged with
     // today's flag clear it claims; with it set it only tells.
     role.totalPayDiamond = 0;
