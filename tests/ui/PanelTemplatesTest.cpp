@@ -10,6 +10,7 @@
 #include <map>
 
 #include "config/tables/T_base_common_reward.h"
+#include "resources/BuiltinAssets.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "features/lottery/Pad_TreasureData.h"
@@ -310,6 +311,8 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     const char* bin = std::getenv("CORV_BINARY_DIR");
     ASSERT_NE(bin, nullptr);
     engine::paths::SetPackageFolder(std::filesystem::path(bin) / "package");
+    // As in the client: a template's atlas and font references load from the package's bundles.
+    InstallBuiltinAssets();
     // As in the client: panels that ask the server on show find their messages' ids.
     NetSocket::ClientHandler::InitMsgIdMaps();
     ui->SetCachePanelCount(1000);
