@@ -1,7 +1,8 @@
 // The built game_client on map 1 on its virtual clock against the bag session: the bag holds
 // item 1001 x 3, which pays recipe 1 of the demo rows once. `ui open ShowPad_ComnposePanel`
-// shows the compose page with the energy caption; the compose-once button sends recipe 1 once
-// and the session's level sync reaches the panel.
+// shows the compose page with the energy caption and the material's owned-over-needed caption;
+// the compose-once button sends recipe 1 once and the session's level sync reaches the panel; the
+// decompose tab shows under each gained material its number.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,12 +28,25 @@ protected:
         role.withServerTime = true;
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
-        bag = BagSession::Install(game, [] { return kServerMs; });
+        BagSession::Layout layout;
+        layout.stacks.push_back({302, 1002, 1});  // taken apart by recipe 301 of the demo rows
+        bag = BagSession::Install(game, [] { return kServerMs; }, layout, BagSession::DemoScript());
     }
     std::vector<std::vector<uint8_t>> Payloads(int32_t id) const {
         std::vector<std::vector<uint8_t>> out;
         for (const Frame& f : game.Received())
             if (f.id == id) out.push_back(f.payload);
+        return out;
+    }
+    // The caption line of every shown cell's DownName on a screen, in dump order.
+    static std::vector<std::string> DownNames(const std::string& screen) {
+        std::vector<std::string> out;
+        for (size_t at = screen.find(" DownName/\n"); at != std::string::npos;
+             at = screen.find(" DownName/\n", at + 1)) {
+            std::string node = e2e::Node(screen, "DownName", at);
+            const size_t label = node.find("- label ");
+            if (label != std::string::npos) out.push_back(node.substr(label, node.find('\n', label) - label));
+        }
         return out;
     }
     std::shared_ptr<BagSession::Record> bag;
@@ -52,6 +66,14 @@ TEST_F(ComposeRoad, ThePanelOpensAndComposesOnce) {
     EXPECT_EQ(composes[0], (std::vector<uint8_t>{0x08, 0x01, 0x20, 0x01}));
     // The level sync of the answer reaches the open panel: experience 10 of level 1's 100.
     EXPECT_NE(screens[1].find("10/100"), std::string::npos) << screens[1];
+
+    // The captions under the material cells: owned over needed on the compose page; on the
+    // decompose page, which picks the bag's 1002, the numbers recipe 301 gives, in green.
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    EXPECT_EQ(DownNames(screens[0]), (std::vector<std::string>{"- label \"[198F4E]3/3\""})) << screens[0];
+    EXPECT_EQ(DownNames(screens[2]),
+              (std::vector<std::string>{"- label \"[198F4E]3\"", "- label \"[198F4E]1\""}))
+        << screens[2];
 }
 
 }  // namespace

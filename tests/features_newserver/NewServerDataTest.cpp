@@ -19,6 +19,8 @@
 #include "features/newserver/Pad_NewServerData.h"
 #include "features/role/RoleInfo.h"
 #include "features/welfare/CServicesOpenActivity.h"
+#include "hotfix/FillSlot.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "net/FrameFormat.h"
 #include "protocol/proto/rank.pb.h"
 #include "protocol/proto/rebate_hall.pb.h"
@@ -93,7 +95,7 @@ protected:
         "1,1,1,100,1,1,a,10,7,901,0,0,,t1,3,1001,902,1,7\n"
         "2,1,1,101,1,1,a,\"1,3\",7,902,0,0,,t1,3,,902,1,7\n"
         "3,1,1,102,1,1,a,\"4,10,300\",7,902,0,0,,t1,3,,902,1,7\n"
-        "11,0,100,1,3,1,r,\"1,1,30\",2,901,0,0,,t2,0,,0,1,8\n"
+        "11,0,100,1,3,1,r,\"1,1,30\",2,901,0,0,,t2,0,,901,1,8\n"
         "31,1,420,1,0,5,z,\"0,0\",72,902,0,0,,t3,1,,0,0,72\n"
         "41,2,400,1,2,1,g,20,5,901,0,0,,t4,3,,902,1,7\n"
         "51,1,7,1,1,1,p,\"1,2,3,4\",7,901,0,0,,t5,3,,0,1,7\n"
@@ -248,7 +250,7 @@ TEST_F(NewServerData, OfferStatesAreBitsFourteenToSixteenAndSixToEight) {
     EXPECT_EQ(rec.ids, (std::vector<uint16_t>{40004, 39206}));
 }
 
-TEST_F(NewServerData, RepliesAreStoredAndAGiftOfAnUnknownTypeKeepsItsState) {
+TEST_F(NewServerData, RepliesAreStoredAndEveryGiftTypeKeepsItsState) {
     NsRecorder rec;
     Com::Message::S_GET_UP_LEVEL up;
     auto* l = up.add_playeruplevelmsg();
@@ -288,14 +290,34 @@ TEST_F(NewServerData, RepliesAreStoredAndAGiftOfAnUnknownTypeKeepsItsState) {
     data().UpdateGiftState({});
     EXPECT_EQ(data().GetGiftState(550), 2);
     EXPECT_EQ(data().GetGiftState(400), 0);
-    engine::LogCapture cap;
-    gift.set_type(888);
-    rec.ids.clear();
-    data().HandleReceiveGift(gift);
-    EXPECT_EQ(data().GetGiftState(888), 0);
-    EXPECT_TRUE(rec.ids.empty());
-    ASSERT_FALSE(cap.Lines().empty());
-    EXPECT_NE(cap.Lines().back().message.find("888"), std::string::npos);
+
+    // Every other type keeps its state, the new-server group's (100) too, and shows the reward its
+    // first row's GIFT names; a type without rows keeps its state with nothing to show.
+    std::vector<std::string> shown;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, std::string)>(
+        "__Pad_NewServerData__ShowRewardOf_String_Void__Delegate",
+        [&shown](void*, const std::string& reward) { shown.push_back(reward); }));
+    struct Clear {
+        ~Clear() { hotfix::ILHFieldDelegateName::Find("__Pad_NewServerData__ShowRewardOf_String_Void__Delegate")->Clear(); }
+    } clear;
+    const struct {
+        int32_t type, state;
+        std::vector<std::string> reward;
+    } gifts[] = {{400, 2, {"902"}}, {100, 1, {"901"}}, {888, 3, {}}};
+    for (const auto& g : gifts) {
+        SCOPED_TRACE(g.type);
+        engine::LogCapture cap;
+        shown.clear();
+        rec.ids.clear();
+        gift.set_type(g.type);
+        gift.set_state(g.state);
+        data().HandleReceiveGift(gift);
+        EXPECT_EQ(data().GetGiftState(g.type), g.state);
+        EXPECT_EQ(shown, g.reward);
+        EXPECT_EQ(rec.ids, (std::vector<uint16_t>{uint16_t(PadNewServerEvents::UpdateData)}));
+        EXPECT_EQ(cap.Contains("gift of type 888"), g.reward.empty());
+    }
+    EXPECT_EQ(data().GetGiftState(550), 2);  // none of them is the king card's
 }
 
 TEST_F(NewServerData, RequestsGoOutAsTheirFrames) {

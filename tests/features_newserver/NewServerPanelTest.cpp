@@ -229,9 +229,9 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
     }
 }
 
-// The player's own place on the ranking page: with a first player, its number up to the last
-// shown place and "norank" past it; without one, the number as it comes.
-TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankBesideAFirstPlayer) {
+// The player's own place on the ranking page, with or without a first player: its number up to
+// the last shown place (20) and "norank" past it; the first player's labels empty without one.
+TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankWithOrWithoutAFirstPlayer) {
     Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
     ASSERT_NE(pad, nullptr);
     ASSERT_TRUE(pad->MyRank);
@@ -242,7 +242,8 @@ TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankBesideAFirstPlayer) 
         int32_t place;
         bool first;
         const char* shown;
-    } cases[] = {{12, true, "12"}, {35, true, "newserver.norank"}, {12, false, "12"}, {35, false, "35"}};
+    } cases[] = {{12, true, "12"},  {35, true, "newserver.norank"},  {20, false, "20"},
+                 {21, false, "newserver.norank"}, {35, false, "newserver.norank"}, {12, false, "12"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.place) + (c.first ? " with a first player" : " without"));
         Com::Message::S_GET_OPEN_ACT_RANK_DATA reply;
@@ -253,6 +254,7 @@ TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankBesideAFirstPlayer) 
         Pad_NewServerData::Instance().HandleGetOpenActRankData(reply);
         pad->UpdateRankInfo();
         EXPECT_EQ(pad->MyRank->text(), c.shown);
+        if (pad->FirstName) EXPECT_EQ(pad->FirstName->text(), c.first ? "剑圣" : "");
     }
 }
 

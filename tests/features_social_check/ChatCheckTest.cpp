@@ -440,3 +440,25 @@ TEST(DeviceHostAddress, TheSetFactWinsOverTheLookup) {
 }
 
 }  // namespace
+
+// The check decides whether a line reaches the game server: no script may replace the private
+// entry, the request, the wait or the reading of the verdict. The plain senders beside them stay
+// patchable.
+TEST(ChatCheckSlots, TheCheckPathHasNoPatchSlot) {
+    const char* const unpatchable[] = {
+        "__CServicesRelation__SendFriendChat2_String_Int32_String_String_Boolean_Void__Delegate",
+        "__ChatCheckRequest__Start_String_Int32_TypedReplacement_String_NoRequest_ChatCheckRequest__Delegate",
+        "__ChatCheckRequest__Waiting_Boolean__Delegate",
+        "__ChatCheckRequest__Decide_String_Object__Delegate",
+        "__ChatCheckRequest__ReadVerdict_String_Int64__Delegate",
+        "__ChatCheckRequest__SendWithoutRequest_String_NoRequest_String_Boolean__Delegate",
+        "__ChatCheckRequest__SignInput_Int32_String_String_Int32_String_Int32_String_String__Delegate",
+        "__ChatCheckRequest__BuildForm_Int32_String_String_TypedReplacement_String_Int32_String_Int32_String_Object__"
+        "Delegate",
+        "__ChatCheckRequest__PercentEncode_String_String__Delegate",
+        "__ChatCheckRequest__form_Object__Delegate",
+    };
+    for (const char* name : unpatchable) EXPECT_EQ(hotfix::ILHFieldDelegateName::Find(name), nullptr) << name;
+    EXPECT_NE(hotfix::ILHFieldDelegateName::Find("__CServicesRelation__SendFriendChat_String_Int32_Void__Delegate"),
+              nullptr);
+}

@@ -37,6 +37,9 @@
 #include "features/social/panels/Pad_DriftingBottle.h"
 #include "features/social/panels/Pad_GiveFlowers.h"
 #include "features/social/panels/tempGiveFriend.h"
+#include "common/CorvEventFrame/PostUi.h"
+#include "hotfix/FillSlot.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "items/BagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -197,6 +200,32 @@ TEST_F(Flowers, LinesByGainAndNoTipBelowTheThresholdOrForTheGiver) {
     d.UpdateLove(Gift(2002, 9001, 777, 500, 10));  // no kind row: lines, no tip
     EXPECT_EQ(LastLine(), "giveflowers.systemtips01");
     EXPECT_FALSE(tip->shown);
+}
+
+// The panel hears its messages from the first moment it is shown: one that the base's show step
+// sets off (here a script's data step, posting "show layer one") reaches it.
+TEST_F(Flowers, MessagesPostedWhileThePanelShowsReachIt) {
+    auto t = engine::Template::Load(Source("src/features/social/ui/Pad_GiveFlowers.json"));
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> go = t->Instantiate();
+    Ref<Pad_GiveFlowers> pad = go->GetComponent<Pad_GiveFlowers>();
+    ASSERT_TRUE(pad);
+    constexpr char kSlot[] = "__PadBase__InitData_Void__Delegate";
+    void* const self = static_cast<PadBase*>(pad.get());
+    int posted = 0;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kSlot, [self, &posted](void* instance) {
+        if (instance != self) return;
+        ++posted;
+        PostUi<MsgOneParam<msg_buddy>>(PadGiveFlowers::ShowLayerOne, msg_buddy());
+    }));
+    struct Clear {
+        ~Clear() { hotfix::ILHFieldDelegateName::Find("__PadBase__InitData_Void__Delegate")->Clear(); }
+    } clear;
+    go->SetActive(true);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(pad->currentLayer, 1);
+    EXPECT_EQ(pad->flowersItem.size(), 2u);  // the cards of the shown kinds were built
+    EXPECT_TRUE(pad->layerOne->activeSelf());
 }
 
 TEST_F(Flowers, TheFormsNumberButtonsThePurchaseDialogAndTheRequest) {

@@ -1,6 +1,8 @@
-// The activity points: the whole state replaced (a repeated key stops the update at that record
-// and the calendar does not hear of it), one target's reward state, one box's state, and the
+// The activity points: the whole state replaced (a reply with a repeated key is dropped whole: the
+// state the calendar shares stays as it was and the calendar does not hear of it), one target's reward state, one box's state, and the
 // thresholds of the common reward table.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "TutorialMiscFixture.h"
@@ -27,11 +29,12 @@ protected:
     Pad_ActiveData* calendar() { return PadDataManager::Get<Pad_ActiveData>("_activeData"); }
 };
 
-TEST_F(ActivePoints, WholeStateReplacesAndRepeatedKeyStopsTheUpdate) {
+TEST_F(ActivePoints, WholeStateReplacesAndARepeatedKeyDropsTheReply) {
     Com::Message::S_ACTIVE_INFO first;
     Add(first.mutable_processlist(), 71, 1);
     Add(first.mutable_processlist(), 72, 2);
     Add(first.mutable_daynumlist(), 1, 1);
+    Add(first.mutable_rewardstate(), 71, 1);
     first.set_active(40);
     first.set_weekactive(120);
     data.ActiveInfoResult(first);
@@ -40,34 +43,68 @@ TEST_F(ActivePoints, WholeStateReplacesAndRepeatedKeyStopsTheUpdate) {
     EXPECT_EQ(calendar()->ActiveValue, 40);
     EXPECT_EQ(calendar()->WeekActiveValue, 120);
 
-    Com::Message::S_ACTIVE_INFO second;
-    Add(second.mutable_processlist(), 73, 5);
-    Add(second.mutable_processlist(), 73, 9);  // repeated
-    Add(second.mutable_processlist(), 74, 1);
-    Add(second.mutable_numlist(), 2, 0);
-    Add(second.mutable_rewardstate(), 71, 1);
-    ui.ids.clear();
-    data.ActiveInfoResult(second);
-    // 71 and 72 gone; 73 stored, the update stops at its repeat: 74, the later lists and the totals are not read
-    EXPECT_EQ(data.processData.size(), 1u);
-    EXPECT_EQ(data.processData.at(73).value(), 5);
-    EXPECT_TRUE(data.dayBoxState.empty());
-    EXPECT_TRUE(data.weekBoxState.empty());
-    EXPECT_TRUE(data.awardStatus.empty());
-    EXPECT_EQ(data.CurrentActive, 40);
-    EXPECT_TRUE(Logged("repeats key 73"));
-    EXPECT_EQ(ui.Count(39823), 0);
+    // A repeat in the first list, in a middle one and in the last: the reply is dropped whole each time,
+    // the maps the calendar reads keep the first state, the totals stay and the calendar is not told.
+    struct Case {
+        const char* what;
+        std::function<void(Com::Message::S_ACTIVE_INFO&)> fill;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"processList",
+         [](Com::Message::S_ACTIVE_INFO& m) {
+             Add(m.mutable_processlist(), 73, 5);
+             Add(m.mutable_processlist(), 73, 9);
+             Add(m.mutable_numlist(), 2, 0);
+         },
+         "repeats key 73 in processList"},
+        {"dayNumList",
+         [](Com::Message::S_ACTIVE_INFO& m) {
+             Add(m.mutable_processlist(), 75, 1);
+             Add(m.mutable_daynumlist(), 3, 0);
+             Add(m.mutable_daynumlist(), 3, 1);
+         },
+         "repeats key 3 in dayNumList"},
+        {"rewardState",
+         [](Com::Message::S_ACTIVE_INFO& m) {
+             Add(m.mutable_processlist(), 75, 1);
+             Add(m.mutable_rewardstate(), 72, 1);
+             Add(m.mutable_rewardstate(), 72, 2);
+         },
+         "repeats key 72 in rewardState"},
+    };
+    for (const Case& c : cases) {
+        Com::Message::S_ACTIVE_INFO bad;
+        c.fill(bad);
+        bad.set_active(7);
+        ui.ids.clear();
+        data.ActiveInfoResult(bad);
+        ASSERT_EQ(data.processData.size(), 2u) << c.what;
+        EXPECT_EQ(data.processData.at(71).value(), 1) << c.what;
+        EXPECT_EQ(data.processData.at(72).value(), 2) << c.what;
+        EXPECT_EQ(data.dayBoxState.size(), 1u) << c.what;
+        EXPECT_TRUE(data.weekBoxState.empty()) << c.what;
+        ASSERT_EQ(data.awardStatus.size(), 1u) << c.what;
+        EXPECT_EQ(data.awardStatus.at(71).value(), 1) << c.what;
+        EXPECT_EQ(data.CurrentActive, 40) << c.what;
+        EXPECT_EQ(calendar()->processDaily, &data.processData) << c.what;
+        EXPECT_TRUE(Logged(c.logged)) << c.what;
+        EXPECT_EQ(ui.Count(39823), 0) << c.what;
+    }
 
-    Com::Message::S_ACTIVE_INFO third;  // a repeat in a later list stops there too
-    Add(third.mutable_processlist(), 75, 1);
-    Add(third.mutable_rewardstate(), 71, 1);
-    Add(third.mutable_rewardstate(), 71, 2);
-    third.set_active(7);
-    data.ActiveInfoResult(third);
-    EXPECT_EQ(data.processData.at(75).value(), 1);
-    EXPECT_EQ(data.awardStatus.at(71).value(), 1);
-    EXPECT_EQ(data.CurrentActive, 40);
-    EXPECT_EQ(ui.Count(39823), 0);
+    // A sound reply after them replaces the whole state: records absent from it are gone.
+    Com::Message::S_ACTIVE_INFO next;
+    Add(next.mutable_processlist(), 76, 4);
+    next.set_active(9);
+    ui.ids.clear();
+    data.ActiveInfoResult(next);
+    ASSERT_EQ(data.processData.size(), 1u);
+    EXPECT_EQ(data.processData.at(76).value(), 4);
+    EXPECT_TRUE(data.dayBoxState.empty());
+    EXPECT_TRUE(data.awardStatus.empty());
+    EXPECT_EQ(calendar()->ActiveValue, 9);
+    EXPECT_EQ(calendar()->processDaily, &data.processData);
+    EXPECT_EQ(ui.Count(39823), 1);
 }
 
 TEST_F(ActivePoints, BoxAndTargetStates) {

@@ -32,16 +32,23 @@ struct Owned {
     int32_t playerFashionId, fashionId, level, state, avoidTime;
 };
 
+void Fill(Com::Message::PlayerFashionMsg* m, const Owned& o) {
+    m->set_playerfashionid(o.playerFashionId);
+    m->set_fashionid(o.fashionId);
+    m->set_level(o.level);
+    m->set_state(o.state);
+    m->set_avoidtime(o.avoidTime);
+}
+
+Com::Message::S_SYN_PLAYER_FASHION Sync(std::initializer_list<Owned> owned) {
+    Com::Message::S_SYN_PLAYER_FASHION msg;
+    for (const Owned& o : owned) Fill(msg.add_fashionlist(), o);
+    return msg;
+}
+
 Com::Message::S_FASHION_GET_LIST List(std::initializer_list<Owned> owned, std::initializer_list<std::pair<int, int>> slots = {}) {
     Com::Message::S_FASHION_GET_LIST msg;
-    for (const Owned& o : owned) {
-        auto* m = msg.add_playerfashionmsg();
-        m->set_playerfashionid(o.playerFashionId);
-        m->set_fashionid(o.fashionId);
-        m->set_level(o.level);
-        m->set_state(o.state);
-        m->set_avoidtime(o.avoidTime);
-    }
+    for (const Owned& o : owned) Fill(msg.add_playerfashionmsg(), o);
     for (auto [slot, id] : slots) {
         auto* s = msg.add_fashioncupboard();
         s->set_key(slot);
@@ -212,16 +219,8 @@ TEST_F(FashionData, WardrobeReplyStoresThePutState) {
 
 TEST_F(FashionData, SynchronisationUpdatesOwnedAndAddsNewFashions) {
     FullList(List({{1, 10, 1, 1, 2000000000}}));
-    Com::Message::S_SYN_PLAYER_FASHION syn;
-    const Owned entries[] = {{1, 10, 3, 2, 2000000100}, {2, 13, 1, 1, 0}, {3, 12, 1, 1, 0}, {4, 98, 1, 1, 0}};
-    for (const Owned& o : entries) {
-        auto* m = syn.add_fashionlist();
-        m->set_playerfashionid(o.playerFashionId);
-        m->set_fashionid(o.fashionId);
-        m->set_level(o.level);
-        m->set_state(o.state);
-        m->set_avoidtime(o.avoidTime);
-    }
+    Com::Message::S_SYN_PLAYER_FASHION syn =
+        Sync({{1, 10, 3, 2, 2000000100}, {2, 13, 1, 1, 0}, {3, 12, 1, 1, 0}, {4, 98, 1, 1, 0}});
     syn.add_fashionlist();  // an empty entry is skipped
     bool checked = false;
     data->CheckRedAction = [&checked] { checked = true; };
@@ -239,6 +238,28 @@ TEST_F(FashionData, SynchronisationUpdatesOwnedAndAddsNewFashions) {
     EXPECT_EQ(data->PFdata.PFashionDic.Find(98)->get()->Type, 0);
     EXPECT_TRUE(Logged("98"));
     EXPECT_EQ(data->PFdata.PFashion.size(), 3u);
+}
+
+// A fashion newly gained by synchronisation is one record in both views, as the full list gives
+// it: what a later synchronisation changes (time left, dressing) is what the panel reads through
+// the list.
+TEST_F(FashionData, ANewlyGainedFashionIsOneRecordThatLaterChangesReach) {
+    FullList(List({{1, 10, 1, 1, 0}}));
+    Handle<NetSocket::Handler::SSynPlayerFashionHandler>(Sync({{7, 12, 1, 0, 2000000000}}), 6505);
+    const std::shared_ptr<playerFashionMsg> listed = data->PFdata.GetFashionData(7);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed.get(), data->PFdata.PFashionDic.Find(12)->get());
+    EXPECT_EQ(listed.get(), data->playerFashionTime.Find(12)->get());
+    EXPECT_TRUE(listed->timeleft.has_value());  // the countdown started on the record the list holds
+
+    // Renewed and dressed later: the panel's reader sees both.
+    Handle<NetSocket::Handler::SSynPlayerFashionHandler>(Sync({{7, 12, 2, 1, 2000000500}}), 6505);
+    const std::shared_ptr<playerFashionMsg> again = data->PFdata.GetFashionData(7);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->AvoidTime, 2000000500);
+    EXPECT_EQ(again->Level, 2);
+    EXPECT_EQ(again->State, 1);
+    EXPECT_EQ(data->PFdata.PFashion.size(), 2u);
 }
 
 TEST_F(FashionData, FightValueCountsTheFirstWornFashionAndTheWardrobe) {

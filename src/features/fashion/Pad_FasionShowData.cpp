@@ -225,7 +225,10 @@ void Pad_FasionShowData::SynPlayerFashionMsgReturn(const Com::Message::S_SYN_PLA
             PFdata.PFashion[size_t(at)]->Level = e.level();
             PFdata.PFashion[size_t(at)]->State = e.state();
         } else {
-            std::shared_ptr<playerFashionMsg> rec = NewRecord(e);
+            // The map view's record, as the full list shares it: a later change (dressing, the
+            // time left) is then seen through either view.
+            std::shared_ptr<playerFashionMsg>* mapped = PFdata.PFashionDic.Find(e.fashionid());
+            std::shared_ptr<playerFashionMsg> rec = mapped && *mapped ? *mapped : NewRecord(e);
             const T_base_fashion* row = FashionRow(rec->FashionID);
             if (row && row->TYPE == kMountType) continue;
             if (row) rec->Type = row->TYPE;

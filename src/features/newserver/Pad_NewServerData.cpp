@@ -426,20 +426,22 @@ void Pad_NewServerData::HandleReceiveOpenActReward(const Com::Message::S_RECEIVE
 
 void Pad_NewServerData::HandleReceiveGift(const Com::Message::S_RECEIVE_GIFT& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_NewServerData__HandleReceiveGift_S_RECEIVE_GIFT_Void__Delegate", this, &msg);
-    const NewServerActivity* f = First(GetOtherActivityData(msg.type()));
-    if (!f) {
-        // A gift of a type without a group: nothing to show, the state is kept as it was.
-        engine::LogWarning("Pad_NewServerData: gift of type " + std::to_string(msg.type()) + " has no activity; ignored");
-        return;
-    }
+    // The type's first row, in whichever group it is: the popular and adventure groups first, then
+    // the new-server group. A type without rows still keeps its state; there is just nothing to show.
+    const Group* group = GetOtherActivityData(msg.type());
+    if (!group) group = GetActivityData(msg.type());
+    const NewServerActivity* f = First(group);
+    if (!f)
+        engine::LogWarning("Pad_NewServerData: gift of type " + std::to_string(msg.type()) +
+                           " has no activity row; its state is kept, no reward is shown");
     if (msg.type() == kKingCardType) {
         KingCardState = msg.state();
-        const int32_t item = ExtensionMethods::ToInt(f->Config->FUN_VALUE);
+        const int32_t item = f ? ExtensionMethods::ToInt(f->Config->FUN_VALUE) : 0;
         UIToolTipManager* tips = UIToolTipManager::Instance();
         if (item != 0 && tips && tips->ToolShowReward) tips->ToolShowReward->ShowRewardTip(item, 1, false);
     } else {
         _giftState[msg.type()] = msg.state();
-        ShowRewardOf(std::to_string(f->Config->GIFT));
+        if (f) ShowRewardOf(std::to_string(f->Config->GIFT));
     }
     PostUi(PadNewServerEvents::UpdateData);
 }

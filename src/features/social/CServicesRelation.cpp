@@ -58,8 +58,6 @@ void CServicesRelation::SendFriendChat(const std::string& content, int32_t playe
 
 void CServicesRelation::SendFriendChat2(const std::string& content, int32_t playerId_, const std::string& username,
                                         const std::string& playername, bool checkchat) {
-    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendFriendChat2_String_Int32_String_String_Boolean_Void__Delegate",
-                     nullptr, content, playerId_, username, playername, checkchat);
     (void)checkchat;
     ChatData* chat = PadDataManager::Get<ChatData>("chatData");
     const std::string line = chat ? chat->FilterChatContent2(content) : content;

@@ -11,7 +11,6 @@
 #include "engine/web/WebRequest.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/Pad_ShoppingMallData.h"
-#include "hotfix/Hook.h"
 #include "session/LoginSession.h"
 #include "world/entity/PlayerManager.h"
 
@@ -41,7 +40,6 @@ std::optional<std::string> ServiceUrl(std::string& why) {
 }  // namespace
 
 std::string ChatCheckRequest::PercentEncode(std::string_view text) {
-    CORV_HOTFIX_HOOK(std::string, "__ChatCheckRequest__PercentEncode_String_String__Delegate", nullptr, text);
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
@@ -60,7 +58,6 @@ std::string ChatCheckRequest::PercentEncode(std::string_view text) {
 }
 
 int64_t ChatCheckRequest::ReadVerdict(std::string_view body) {
-    CORV_HOTFIX_HOOK(int64_t, "__ChatCheckRequest__ReadVerdict_String_Int64__Delegate", nullptr, body);
     auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
     while (!body.empty() && space(body.front())) body.remove_prefix(1);
     while (!body.empty() && space(body.back())) body.remove_suffix(1);
@@ -74,9 +71,6 @@ int64_t ChatCheckRequest::ReadVerdict(std::string_view body) {
 std::string ChatCheckRequest::SignInput(int32_t sid, const std::string& username, const std::string& toUsername,
                                         int32_t channel, const std::string& address, int32_t time,
                                         const std::string& key) {
-    CORV_HOTFIX_HOOK(std::string,
-                     "__ChatCheckRequest__SignInput_Int32_String_String_Int32_String_Int32_String_String__Delegate",
-                     nullptr, sid, username, toUsername, channel, address, time, key);
     return std::string(kGameKey) + std::to_string(sid) + username + toUsername + std::to_string(channel) + address +
            std::to_string(time) + key;
 }
@@ -84,10 +78,6 @@ std::string ChatCheckRequest::SignInput(int32_t sid, const std::string& username
 engine::WebForm ChatCheckRequest::BuildForm(int32_t sid, const std::string& username, const std::string& actor,
                                             const Target& to, const std::string& line, int32_t channel,
                                             const std::string& address, int32_t time, const std::string& sign) {
-    CORV_HOTFIX_HOOK(engine::WebForm,
-                     "__ChatCheckRequest__BuildForm_Int32_String_String_TypedReplacement_String_Int32_String_Int32_"
-                     "String_Object__Delegate",
-                     nullptr, sid, username, actor, to, line, channel, address, time, sign);
     engine::WebForm form;
     form.AddField("game_key", PercentEncode(kGameKey));
     form.AddField("sid", std::to_string(sid));
@@ -106,10 +96,6 @@ engine::WebForm ChatCheckRequest::BuildForm(int32_t sid, const std::string& user
 
 std::unique_ptr<ChatCheckRequest> ChatCheckRequest::Start(const std::string& line, int32_t channel, const Target& to,
                                                           std::string& why, NoRequest& fault) {
-    CORV_HOTFIX_HOOK(
-        std::unique_ptr<ChatCheckRequest>,
-        "__ChatCheckRequest__Start_String_Int32_TypedReplacement_String_NoRequest_ChatCheckRequest__Delegate", nullptr,
-        line, channel, to, why, &fault);
     fault = NoRequest::Unconfigured;
     const auto url = ServiceUrl(why);
     if (!url) return nullptr;
@@ -141,8 +127,6 @@ std::unique_ptr<ChatCheckRequest> ChatCheckRequest::Start(const std::string& lin
 }
 
 bool ChatCheckRequest::SendWithoutRequest(std::string_view routine, NoRequest fault, const std::string& why) {
-    CORV_HOTFIX_HOOK(bool, "__ChatCheckRequest__SendWithoutRequest_String_NoRequest_String_Boolean__Delegate", nullptr,
-                     routine, fault, why);
     if (fault == NoRequest::Unconfigured) {
         engine::LogWarningF("{}: {}; the line is sent unjudged", routine, why);
         return true;
@@ -157,12 +141,10 @@ ChatCheckRequest::~ChatCheckRequest() {
 }
 
 bool ChatCheckRequest::Waiting() const {
-    CORV_HOTFIX_HOOK(bool, "__ChatCheckRequest__Waiting_Boolean__Delegate", this);
     return !request_->isDone() && engine::Time().realtimeSinceStartup() - startTime_ < kWaitSeconds;
 }
 
 ChatCheckRequest::Verdict ChatCheckRequest::Decide(std::string& why) const {
-    CORV_HOTFIX_HOOK(ChatCheckRequest::Verdict, "__ChatCheckRequest__Decide_String_Object__Delegate", this, why);
     if (!request_->isDone()) {
         why = "no verdict within 3 seconds";
         return Verdict::TimedOut;

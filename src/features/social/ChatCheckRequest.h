@@ -3,7 +3,8 @@
 // posted when made, and the reading of the verdict. Both check routines (channel and private
 // lines) run one of these and then decide. The service's base address and signing key are
 // settings (ChatCheck_url, ChatCheck_key) with no built-in values; neither the key nor the
-// signature ever reaches the log.
+// signature ever reaches the log. Like the check routines it serves, nothing here has a patch
+// slot: a script must not be able to change what the service is asked or what its verdict is.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,7 +12,6 @@
 #include <string_view>
 
 #include "engine/web/WebForm.h"
-#include "hotfix/Hook.h"
 
 namespace engine {
 class WebRequest;
@@ -76,10 +76,7 @@ public:
                                      const Target& to, const std::string& line, int32_t channel,
                                      const std::string& address, int32_t time, const std::string& sign);
 
-    const engine::WebForm& form() const {
-        CORV_HOTFIX_HOOK(const engine::WebForm&, "__ChatCheckRequest__form_Object__Delegate", this);
-        return form_;
-    }
+    const engine::WebForm& form() const { return form_; }
 
 private:
     ChatCheckRequest() = default;

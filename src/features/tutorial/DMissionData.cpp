@@ -17,14 +17,14 @@ namespace {
 
 constexpr int32_t kActiveRewardType = 10;
 
-// One list of the whole state into its map. A repeated key is a broken message: the update stops at that
-// record (what came before it stays) and false tells the caller not to hand the state on.
+// One list of the whole state into its map. A repeated key is a broken message: false tells the caller to
+// drop the reply, keep the state it had and not hand anything on.
 bool Store(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list, DMissionData::Map& into,
            const char* listName) {
     for (const Com::Message::IntIntMapMsg& rec : list)
         if (!into.emplace(rec.key(), rec).second) {
             engine::LogError(std::string("DMissionData: S_ACTIVE_INFO repeats key ") + std::to_string(rec.key()) +
-                             " in " + listName + "; the update stops there and the calendar is not told");
+                             " in " + listName + "; the reply is dropped and the calendar is not told");
             return false;
         }
     return true;
@@ -39,16 +39,18 @@ DMissionData::~DMissionData() {
 
 void DMissionData::ActiveInfoResult(const Com::Message::S_ACTIVE_INFO& msg) {
     CORV_HOTFIX_HOOK(void, "__DMissionData__ActiveInfoResult_S_ACTIVE_INFO_Void__Delegate", this, &msg);
-    processData.clear();
-    weekprossList.clear();
-    dayBoxState.clear();
-    weekBoxState.clear();
-    awardStatus.clear();
-    if (!Store(msg.processlist(), processData, "processList") ||
-        !Store(msg.weekprosslist(), weekprossList, "weekprossList") ||
-        !Store(msg.daynumlist(), dayBoxState, "dayNumList") || !Store(msg.numlist(), weekBoxState, "numList") ||
-        !Store(msg.rewardstate(), awardStatus, "rewardState"))
+    // The maps are shared with the calendar by address: a broken reply must not leave them emptied or
+    // half-filled, so the reply is read whole first and the state changes only when it is sound.
+    Map process, week, dayBox, weekBox, awards;
+    if (!Store(msg.processlist(), process, "processList") || !Store(msg.weekprosslist(), week, "weekprossList") ||
+        !Store(msg.daynumlist(), dayBox, "dayNumList") || !Store(msg.numlist(), weekBox, "numList") ||
+        !Store(msg.rewardstate(), awards, "rewardState"))
         return;
+    processData.swap(process);
+    weekprossList.swap(week);
+    dayBoxState.swap(dayBox);
+    weekBoxState.swap(weekBox);
+    awardStatus.swap(awards);
     CurrentActive = msg.active();
     WeekActive = msg.weekactive();
     HandOver();

@@ -31,8 +31,8 @@ public:
     // The game-data registry's current object (set by start-up's installer); null before it.
     static inline std::function<DMissionData*()> Current;
 
-    // The whole state. A key repeated within one list keeps its first record (logged); the
-    // update still ends and the calendar is told.
+    // The whole state, read whole before it replaces the maps. A reply with a key repeated
+    // within one list is dropped (logged): the state stays as it was and the calendar is not told.
     void ActiveInfoResult(const Com::Message::S_ACTIVE_INFO& msg);
     // One target's reward state; without the record nothing changes (logged).
     void ActiveBoxResult(const Com::Message::S_ACTIVE_REWARDBOX& msg);

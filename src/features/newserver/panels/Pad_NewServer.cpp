@@ -460,14 +460,14 @@ void Pad_NewServer::UpdateRankInfo() {
         PanelSetText(FirstLvl, "Lv." + std::to_string(r->firstmsg().level()));
         PanelSetText(FirstName, r->firstmsg().name());
         if (FirstModel) FirstModel->SpawnGuiCharModel(UIUtility::GetModelEquipInfo(*r), 200, nullptr, 0, 0);
-        PanelSetText(MyRank, r->myrank() > kMaxShownRank ? PanelText("norank") : std::to_string(r->myrank()));
     } else {
         PanelSetText(FirstLvl, "");
         PanelSetText(FirstName, "");
         if (FirstModel) FirstModel->DestroyOld();
-        // Without a first player the page reads the place as it comes.
-        PanelSetText(MyRank, r ? std::to_string(r->myrank()) : "0");
     }
+    // The player's own place reads the same with or without a first-placed player.
+    const int32_t place = r ? r->myrank() : 0;
+    PanelSetText(MyRank, place > kMaxShownRank ? PanelText("norank") : std::to_string(place));
 }
 
 void Pad_NewServer::UpdateRankTime() {

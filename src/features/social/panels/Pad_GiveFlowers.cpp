@@ -100,8 +100,9 @@ void Pad_GiveFlowers::OnDestroy() {
 
 void Pad_GiveFlowers::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__OnEnable_Void__Delegate", this);
-    PadBase::OnEnable();
+    // Registered first: what the base's show step sets off may already be addressed to this panel.
     RegistMsgId<PadGiveFlowers>();
+    PadBase::OnEnable();
 }
 
 void Pad_GiveFlowers::InitUiEvents() {
