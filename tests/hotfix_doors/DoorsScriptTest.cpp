@@ -38,10 +38,24 @@
 #include "features/role/ToolShowGetNewTitleTip.h"
 #include "features/role/Pad_LookInfo.h"
 #include "features/role/RoleRecords.h"
+#include "features/role/BagTitle.h"
+#include "features/role/BagTitleEntries.h"
+#include "features/mainui/UISKillUseTipManager.h"
 #include "features/role/ToolGetTitle.h"
 #include "features/welfare/AwardData.h"
 #include "features/welfare/OlAwardData.h"
 #include "features/welfare/WelfareRecords.h"
+#include "features/role/AchivesData.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/role/RoleLinks.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "config/tables/T_base_redpacket_info.h"
+#include "features/haoli/CardData.h"
+#include "features/social/EmoticonItem.h"
+#include "features/task/ToolOpenChapter.h"
+#include "ui/PadHost.h"
+#include "protocol/proto/role.pb.h"
+#include "features_guild_freight/FreightFixture.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/ScriptBackend.h"
 #include "hotfix/Slot.h"
@@ -57,6 +71,8 @@
 #include "ui/ToolQuickTip.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIToolInfoTip.h"
+#include "uikit/SpringPanel.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "ui_tips/TipsLayerDouble.h"
@@ -679,3 +695,298 @@ TEST_F(ScriptDoors, AScriptReadsTheSubpackageRowsByTheirPath) {
 }
 
 }  // namespace
+
+// The requests no page of the client sends (guild, guild battle, team, rankings, instances, timed
+// activities, the points hunt): a script calls each sender by its type and name, and the request
+// goes out with the values it gave.
+TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
+    ASSERT_FALSE(NetSocket::NetworkManager::ClientHandle().IsConnected());
+    using S = std::string;
+    struct Case {
+        const char* type;
+        const char* op;
+        const char* script;  // the script's caller of the sender's form
+        std::vector<std::any> args;
+        const char* message;
+        Bytes payload;
+    } cases[] = {
+        {"CServicesGuildBattle", "SendEnterGBInnerCity", "Sender", {}, "C_ENTER_GB_INNER_CITY", {}},
+        {"CServicesGuildBattle", "SendEnterGbOuterCity", "Sender", {}, "C_ENTER_GB_OUTER_CITY", {}},
+        {"CServicesGuildBattle", "SendEnterGuidBattle", "Sender", {}, "C_ENTER_GUILD_BATTLE", {}},
+        {"CServicesGuildBattle", "SendGbAtkTransfer", "Sender", {}, "C_GB_ATK_TRANSFER", {}},
+        {"CServicesGuildBattle", "SendGbDefTransfer", "Sender", {}, "C_GB_DEF_TRANSFER", {}},
+        {"CServicesGuildBattle", "SendReceiveGuildBattleReward", "Sender", {}, "C_RECEIVE_GUILD_BATTLE_REWARD", {}},
+        {"CServicesGuildBattle", "SendReqGuildBattleData", "Sender", {}, "C_REQ_GUILD_BATTLE_DATA", {}},
+        {"CServicesGuild", "SendGuildChangeChairmen", "SenderOf", {300}, "C_GUILD_CHANGE_CHAIRMEN", {0x08, 0xAC, 0x02}},
+        {"CServicesGuild", "SendGetInviteList", "Sender", {}, "C_GET_INVITE_LIST", {}},
+        {"CServicesGuild", "SendInvite", "SenderOf", {77}, "C_INVITE_TO_GUILD", {0x08, 77}},
+        {"CServicesGuild", "SendGetBuildInfo", "Sender", {}, "C_GUILD_JIANZHU", {}},
+        {"CServicesGuild", "SendUpgradeBuild", "SenderOf", {3}, "C_GUILD_JIANZHU_UPLEVEL", {0x08, 3}},
+        {"CServicesGuild", "SendQuestion", "Sender", {}, "C_GET_GUILD_QUESTION", {}},
+        {"CServicesGuild", "SendRoll", "Sender", {}, "C_GUILD_ACTIVITY_ROLL", {}},
+        {"CServicesGuild", "SendChuanGongFinish", "Sender", {}, "C_GUILD_CHUANGONG_FINISH", {}},
+        {"CServicesGuild", "SendGuildDonationRank", "Sender", {}, "C_GET_GUILDVITALITY_RANK", {}},
+        {"CServicesGuild", "SendResetTask", "Sender", {}, "C_RESET_GUILD_TASK", {}},
+        {"CServicesGuild", "SendClanBossInfo", "Sender", {}, "C_SHOW_GUILD_BOSS_INFO", {}},
+        {"CServicesTeam", "SendAutoAgreeInviteTeam", "SenderOf", {1}, "C_AUTO_AGREE_INVITE_TEAM", {0x08, 1}},
+        {"CServicesTeam", "SendGetApplyList", "Sender", {}, "C_GET_APPLY_LIST", {}},
+        {"CServicesTeam", "SendRecruitTeamPlayer", "SenderText", {S("ab")}, "C_RECRUIT_TEAM_PLAYER", {0x0A, 2, 'a', 'b'}},
+        {"CServicesTeam", "SendGetRobotForTeam", "Sender", {}, "C_GET_ROBOT_FOR_TEAM", {}},
+        // Career then page in the call; the page is field 1.
+        {"CServicesRank", "SendGetRealmRank", "SenderOf2", {4, 2}, "C_GET_REALM_RANK", {0x08, 2, 0x10, 4}},
+        {"CServicesRank", "SendGetMarryRank", "SenderOf2", {5, 3}, "C_GET_MARRY_RANK", {0x08, 3, 0x10, 5}},
+        {"CServicesRank", "SendGetHuoBanRank", "SenderOf", {6}, "C_GET_PARTNER_RANK", {0x08, 6}},
+        // World units to path-grid cells (x 25, truncated).
+        {"CServicesInstance", "SendInstanceSpawnMonster", "SenderAt", {9, 10, 1.5f, 2.0f}, "C_INSTANCE_CALLMONSTER",
+         {0x08, 9, 0x10, 10, 0x18, 37, 0x20, 50}},
+        {"CServicesBackStageApp", "SendGetSubAppMsg", "SenderOf2", {2, 8}, "C_GET_APP_SUB_TIMES", {0x08, 2, 0x10, 8}},
+        {"CservicesDailyActivity", "SendOpenQzbgBox", "SenderText", {S("f1")}, "C_OPEN_QZBG_BOX", {0x0A, 2, 'f', '1'}},
+        {"CservicesDailyActivity", "SendStartOpenQzbgBox", "SenderText", {S("f2")}, "C_START_OPEN_QZBG_BOX", {0x0A, 2, 'f', '2'}},
+        {"CservicesDailyActivity", "SendStopOpenQzbgBox", "SenderText", {S("f3")}, "C_STOP_OPEN_QZBG_BOX", {0x0A, 2, 'f', '3'}},
+        {"CservicesDailyActivity", "SendEnterNextHldz", "SenderOf", {2}, "C_ENTER_NEXT_HLDZ", {0x08, 2}},
+        {"CservicesDailyActivity", "SendEnterXlzd", "Sender", {}, "C_ENTER_XLZD", {}},
+        {"CservicesDailyActivity", "SendEnterWlxz", "Sender", {}, "C_ENTER_WLXZ", {}},
+        {"CservicesDailyActivity", "SendReqWlxzData", "Sender", {}, "C_REQ_WLXZ_DATA", {}},
+        {"CservicesDailyActivity", "SendReqJiaoFeiData", "Sender", {}, "C_JIAOFEI_NPC_STATE", {}},
+        {"CservicesDailyActivity", "SendGetFloater", "Sender", {}, "C_GET_FLOATER", {}},
+        {"CServicesXunBao", "SendStartXunBao", "SenderOf2", {1, 10}, "C_START_XUNBAO", {0x08, 1, 0x10, 10}},
+        {"CServicesXunBao", "SendExchangePoint", "SenderOf", {2001}, "C_EXCHANGE_POINT", {0x08, 0xD1, 0x0F}},
+        {"CServicesXunBao", "SendGetXunBaoReward", "SenderOf", {3}, "C_GET_XUNBAO_REWARD", {0x08, 3}},
+        {"CServicesXunBao", "SendSynJifen", "Sender", {}, "C_SYN_JIFEN", {}},
+    };
+    for (const Case& c : cases) {
+        SentRequests requests;
+        engine::LogCapture log;
+        std::vector<std::any> args{S(c.type), S(c.op)};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Call(c.script, std::move(args));
+        ASSERT_EQ(requests.sent.size(), 1u) << c.op;
+        EXPECT_EQ(requests.sent[0].name, c.message) << c.op;
+        EXPECT_EQ(requests.sent[0].payload, c.payload) << c.op;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.op;
+    }
+}
+
+// The skill-use cards are the scripts' alone: on the tips layer as it ships, a script's card shows
+// its state's text, a tap on it runs the script's action, and removing it frees the card.
+TEST_F(ScriptDoors, AScriptShowsTapsAndRemovesASkillUseCard) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "no source folder";
+    auto t = engine::Template::Load(std::filesystem::path(src) / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> root = t->Instantiate();
+    root->SetName("TipsForSkillCards");
+    root->SetActive(true);
+    engine::Ref<engine::Transform> mgrT = root->transform()->Find("ToolSkillUseTip");
+    ASSERT_TRUE(mgrT);
+    engine::Ref<UISKillUseTipManager> mgr = mgrT->gameObject()->GetComponent<UISKillUseTipManager>();
+    ASSERT_TRUE(mgr && mgr->tipTemplate);
+    rt.Frames(1, 0.02f);
+
+    const std::string tips("TipsForSkillCards");
+    EXPECT_FALSE(std::any_cast<bool>(Call("HasSkillTip", {tips, std::string("ride")})));
+    Call("AddSkillTip", {tips, std::string("skill_ride"), std::string("ride")});
+    EXPECT_TRUE(std::any_cast<bool>(Call("HasSkillTip", {tips, std::string("ride")})));
+    ASSERT_FALSE(mgr->skilltips.empty());
+    const SkillTip& card = mgr->skilltips[0];
+    EXPECT_FALSE(card.isFree);
+    ASSERT_TRUE(card.tipgo && card.singletip);
+    EXPECT_TRUE(card.tipgo->activeSelf());
+    ASSERT_TRUE(card.singletip->label);
+    EXPECT_EQ(card.singletip->label->text(), "ride");
+    const int taps = std::any_cast<int>(Call("SkillTaps"));
+    ASSERT_TRUE(card.singletip->listener && card.singletip->listener->onClick);
+    card.singletip->listener->onClick(card.tipgo);
+    EXPECT_EQ(std::any_cast<int>(Call("SkillTaps")), taps + 1) << "the tap runs the script's action";
+
+    Call("RemoveSkillTip", {tips, std::string("ride")});
+    EXPECT_FALSE(std::any_cast<bool>(Call("HasSkillTip", {tips, std::string("ride")})));
+    EXPECT_TRUE(mgr->skilltips[0].isFree);
+    EXPECT_FALSE(mgr->skilltips[0].tipgo->activeSelf());
+    engine::DestroyImmediate(root);
+}
+
+// Nothing in the client restores the title page's category scroll: the hot-fix layer calls it by
+// name; a scroll past the categories' height is brought back to it and the saved place reset.
+TEST_F(ScriptDoors, AScriptRestoresTheTitlePagesCategoryScroll) {
+    engine::Ref<engine::GameObject> page = engine::GameObject::Create("TitlePageForScript");
+    BagTitle* title = page->AddComponent<BagTitle>().get();
+    auto scroll = engine::GameObject::Create("scroll");
+    scroll->transform()->SetParent(page->transform(), false);
+    title->tilteLeftScrollView = scroll->AddComponent<SpringPanel>();
+    title->tilteLeftScrollView->SetEnabled(false);
+    title->categroyList.resize(2);
+    title->firstPosion = 7;
+    const float saved = BagTitle::CurrentScrollPosion;
+    BagTitle::CurrentScrollPosion = 500;
+    EXPECT_EQ(Text("RestoreTitleScroll", {std::string("TitlePageForScript")}), "called");
+    EXPECT_FLOAT_EQ(title->tilteLeftScrollView->target.y, 2 * BagTitle::kCategoryHeight);
+    EXPECT_TRUE(title->tilteLeftScrollView->enabled());
+    EXPECT_FLOAT_EQ(BagTitle::CurrentScrollPosion, 7);
+    BagTitle::CurrentScrollPosion = saved;
+    engine::DestroyImmediate(page);
+}
+
+// The title data's readings no compiled code asks for, and the achievement the scripts add: the
+// best up-step title and the worn one of the owned list; an added achievement puts the role's
+// titles on its head plate while the plate shows them.
+TEST_F(ScriptDoors, AScriptReadsTheTitleDataAndAddsAnAchievement) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_title>("TitleContainer", "TITLE_ID,CATEGORY,NAME\n31,2,a\n40,3,b\n45,3,c\n");
+    Pad_RoleInfoData& titles = Pad_RoleInfoData::Instance();
+    Com::Message::S_GET_TITLE_DATA msg;
+    for (auto [id, state] : {std::pair{40, 0}, {31, 1}, {45, 0}}) {
+        auto* t = msg.add_titlemsg();
+        t->set_titleid(id);
+        t->set_state(state);
+    }
+    titles.OnGetTitleData(msg);
+    EXPECT_EQ(std::any_cast<int>(Call("BestUpStepTitle")), 45) << "the highest id of category 3";
+    EXPECT_EQ(std::any_cast<int>(Call("WornTitle")), 31);
+
+    std::vector<std::vector<int32_t>> plates;
+    auto& links = RoleLinks::links();
+    const auto saved = links.setMainPlayerTitles;
+    links.setMainPlayerTitles = [&](const std::vector<int32_t>& ids) { plates.push_back(ids); };
+    AchivesData& achives = AchivesData::Instance();
+    achives._actAchives = {31, 40};
+    achives._showAchTitle = true;
+    Call("AddAchive", {40});
+    EXPECT_EQ(plates, (std::vector<std::vector<int32_t>>{{31, 40}}));
+    achives._showAchTitle = false;
+    Call("AddAchive", {45});
+    EXPECT_EQ(plates.size(), 1u) << "a plate that hides titles is not given them";
+    links.setMainPlayerTitles = saved;
+    achives._actAchives.clear();
+    achives._showAchTitle = true;
+    LoadConfigManager::ResetTables();
+}
+
+// The chapter tip, which only its template or a script opens: the script's call reaches the tips
+// layer, which takes the joystick away and shows itself; without a layer it is a logged warning.
+TEST_F(ScriptDoors, AScriptOpensTheChapterTip) {
+    tipstest::TipsLayerDouble layer;
+    layer.Make();
+    auto chapter = engine::GameObject::Create("ToolOpenChapter", layer.root->transform());
+    chapter->SetActive(false);
+    layer.tips->ToolTipOpenChapter = chapter->AddComponent<ToolOpenChapter>();
+    std::vector<bool> joystick;
+    const auto saved = PadHost::ShowJoyStick;
+    PadHost::ShowJoyStick = [&](bool on) { joystick.push_back(on); };
+    Call("OpenChapter", {5});
+    EXPECT_EQ(joystick, std::vector<bool>{false});
+    EXPECT_TRUE(layer.tips->gameObject()->activeSelf());
+    layer.Remove();
+    {
+        engine::LogCapture log;
+        Call("OpenChapter", {5});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "no tip manager for ShowOpenChapter"));
+        EXPECT_EQ(joystick.size(), 1u);
+    }
+    PadHost::ShowJoyStick = saved;
+}
+
+// The guild-answer rank's red packets, handed over by the script: the packets of that rank are
+// marked; a rank past the third marks none.
+TEST_F(ScriptDoors, AScriptHandsTheAnswerRanksRedPacketsOver) {
+    Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    ASSERT_NE(data, nullptr);
+    const auto savedRows = data->_clanRedPacket;
+    const auto savedMarks = data->clanRedPacketData;
+    data->_clanRedPacket.clear();
+    data->clanRedPacketData.clear();
+    for (auto [id, receive] : {std::pair{21, 2}, {22, 3}}) {
+        T_base_redpacket_info row;
+        row.PACKET_ID = id;
+        row.PACKET_TYPE = Pad_RedPacketData::kClanAnswerRank;
+        row.RECEIVE = receive;
+        data->_clanRedPacket.push_back(row);
+    }
+    Call("AnswerRankPackets", {2});
+    EXPECT_EQ(data->clanRedPacketData, (std::map<int32_t, int32_t>{{21, 2}}));
+    Call("AnswerRankPackets", {4});
+    EXPECT_EQ(data->clanRedPacketData, (std::map<int32_t, int32_t>{{21, 2}}));
+    data->_clanRedPacket = savedRows;
+    data->clanRedPacketData = savedMarks;
+}
+
+// The operator-card operations left to the hot-fix layer run on the game data's card data: the end
+// time a script writes reads back, as do the recharge sum and the first-charge flag; a negative
+// award type is refused; without card data each call is a logged error.
+TEST_F(ScriptDoors, AScriptReachesTheCardDataItsOperationsAreLeftTo) {
+    CardData cards;
+    cards._tcyb = 3000;
+    cards._isFirChargeGetFlag = true;
+    const auto savedCurrent = CardData::Current;
+    CardData::Current = [&cards] { return &cards; };
+    EXPECT_EQ(Text("CardReadings", {86400}), "86400/3000/True");
+    EXPECT_EQ(cards._endtm, 86400);
+
+    std::vector<const msg_cards*> awards;
+    auto& hooks = LGUINewKfActivityDataHooks::hooks();
+    const auto savedHook = hooks.OnGetAwardRes;
+    hooks.OnGetAwardRes = [&](const msg_cards* tier) { awards.push_back(tier); };
+    {
+        engine::LogCapture log;
+        Call("CardAwardOfType", {-1});
+        EXPECT_TRUE(awards.empty());
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "CardData door: onGetAwardRes got no type: -1"));
+    }
+    // No tab chosen: the award answer names no tier.
+    Call("CardAwardOfType", {5});
+    EXPECT_EQ(awards, std::vector<const msg_cards*>{nullptr});
+
+    CardData::Current = nullptr;
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("CardReadings", {5}), "0/0/False");
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "CardData door: no card data for set_endtm"));
+    }
+    hooks.OnGetAwardRes = savedHook;
+    CardData::Current = savedCurrent;
+}
+
+// An emoticon atlas loaded for the sprite a script names: the item takes the atlas's name in lower
+// case; an object without a sprite is a logged error.
+TEST_F(ScriptDoors, AScriptLoadsAnEmoticonAtlasForASprite) {
+    auto itemObj = engine::GameObject::Create("EmoticonForScript");
+    auto item = itemObj->AddComponent<EmoticonItem>();
+    auto spriteObj = engine::GameObject::Create("EmoticonSpriteForScript");
+    spriteObj->AddComponent<UISprite>();
+    Call("EmoticonAtlas", {std::string("EmoticonForScript"), std::string("EmoticonSpriteForScript"), std::string("Biaoqing_01")});
+    EXPECT_EQ(item->currentAtlasName, "biaoqing_01");
+    {
+        engine::LogCapture log;
+        Call("EmoticonAtlas", {std::string("EmoticonForScript"), std::string("EmoticonForScript"), std::string("Other")});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "GetEmoticonItemAtlas needs an object with a sprite"));
+        EXPECT_EQ(item->currentAtlasName, "biaoqing_01");
+    }
+    engine::DestroyImmediate(spriteObj);
+    engine::DestroyImmediate(itemObj);
+}
+
+// The guild freight, opened by the script layer: a member's freight asks for that member's tasks,
+// the own entry for the own ones; an id no role can have is refused.
+class ScriptFreightDoors : public freighttest::FreightFixture {
+protected:
+    void SetUp() override {
+        FreightFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TestAssemblyCalls::LoadOnce(CORV_DOORS_SCRIPT));
+    }
+    TestAssemblyCalls script{"DoorsTest.Script"};
+};
+
+TEST_F(ScriptFreightDoors, AScriptOpensAMembersFreightAndAsksForTheOwnEntry) {
+    script.Call("OpenFreight", {7002});
+    EXPECT_EQ(data->NowShowPlayer, 7002u);
+    EXPECT_EQ(sent, std::vector<std::string>{"C_GUILD_CARRY_GET_SELECT thePlayerID: 7002"});
+    sent.clear();
+    script.Call("FreightEntry");
+    EXPECT_TRUE(data->isShowLeft);
+    EXPECT_EQ(sent, std::vector<std::string>{"C_GUILD_CARRY_GET_SELECT thePlayerID: 5001"});
+    sent.clear();
+    engine::LogCapture log;
+    script.Call("OpenFreight", {-3});
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "Pad_GuildFreightData door: -3 is no role id"));
+}

@@ -165,5 +165,50 @@ namespace DoorsTest
             foreach (object r in rows) parts.Add(Row(r));
             return string.Join(",", parts.ToArray());
         }
+
+        // --- senders called by their type and name, with the arguments of each form ---
+        public static void Sender(string type, string op) { Door(type, op); }
+        public static void SenderOf(string type, string op, int value) { Door(type, op, value); }
+        public static void SenderOf2(string type, string op, int a, int b) { Door(type, op, a, b); }
+        public static void SenderText(string type, string op, string text) { Door(type, op, text); }
+        public static void SenderAt(string type, string op, int a, int b, float x, float y) { Door(type, op, a, b, x, y); }
+
+        // --- the skill-use cards: the manager named by its object under the tips' root ---
+        static int skillTaps;
+        static SceneObject SkillTips(string root) { return SceneObject.Find(root).transform.Find("ToolSkillUseTip").gameObject; }
+        public static void AddSkillTip(string root, string sprite, string state)
+        {
+            Door("UISKillUseTipManager", "AddSkillUseTip", SkillTips(root), sprite, state, (Action)(() => ++skillTaps));
+        }
+        public static void RemoveSkillTip(string root, string state) { Door("UISKillUseTipManager", "RemoveSkillUseTip", SkillTips(root), state); }
+        public static bool HasSkillTip(string root, string state) { return (bool)Door("UISKillUseTipManager", "HasSkill", SkillTips(root), state); }
+        public static int SkillTaps() { return skillTaps; }
+
+        // --- the title page's category scroll, restored by name ---
+        public static string RestoreTitleScroll(string page)
+        {
+            return SceneObject.Find(page).GetComponent("BagTitle").CallMethod("SetPanelDrag") ? "called" : "not called";
+        }
+    
+
+        // --- the data objects' operations left to the scripts ---
+        public static int BestUpStepTitle() { return (int)Door("Pad_RoleInfoData", "GetBestUpStepTitleId"); }
+        public static int WornTitle() { return (int)Door("Pad_RoleInfoData", "GetNowShowTitleId"); }
+        public static void AddAchive(int id) { Door("AchivesData", "AddAchive", id); }
+        public static void OpenChapter(int taskId) { Door("UIToolTipManager", "ShowOpenChapter", true, taskId); }
+        public static void OpenFreight(int cid) { Door("Pad_GuildFreightData", "InitGuildFreightInfo", cid); }
+        public static void FreightEntry() { Door("Pad_GuildFreightData", "ShowLeftTask"); }
+        public static void AnswerRankPackets(int rank) { Door("Pad_RedPacketData", "SetClanRedPacketData", rank); }
+        // The card data's end time written, then read back with the recharge sum and the first-charge flag.
+        public static string CardReadings(int endtm)
+        {
+            Door("CardData", "set_endtm", endtm);
+            return Door("CardData", "get_endtm") + "/" + Door("CardData", "getTcyb") + "/" + Door("CardData", "IsFirstChargeGet");
+        }
+        public static void CardAwardOfType(int tp) { Door("CardData", "onGetAwardRes", tp); }
+        public static void EmoticonAtlas(string item, string sprite, string atlas)
+        {
+            Door("EmoticonItem", "GetEmoticonItemAtlas", SceneObject.Find(item), atlas, SceneObject.Find(sprite), false);
+        }
     }
 }
