@@ -52,6 +52,7 @@
 #include "config/tables/T_base_redpacket_info.h"
 #include "features/haoli/CardData.h"
 #include "features/social/EmoticonItem.h"
+#include "features/boss/views/UIToolTextBossInfo.h"
 #include "features/task/ToolOpenChapter.h"
 #include "ui/PadHost.h"
 #include "protocol/proto/role.pb.h"
@@ -63,6 +64,7 @@
 #include "items/GuiBagItemTools.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/lucky_treasury.pb.h"
 #include "protocol/proto/rebate_hall.pb.h"
 #include "resources/update/SubpackageManager.h"
 #include "scripthost/ScriptRuntime.h"
@@ -472,6 +474,30 @@ TEST_F(ScriptDoors, AScriptCallsAMethodByNameOnTheComponentItHolds) {
     ASSERT_TRUE(house->Items.back());
     EXPECT_EQ(house->Items.back()->gameObject()->name(), "239");
 
+    // The script fills the cells from the store's records it hands over, then closes the window.
+    house->numLab = Tips::Label(window, "num");
+    Com::Message::S_GET_TREASURY_STORAGE_DATA store;
+    for (int id : {3101, 3102}) {
+        auto* r = store.add_storagemsg();
+        r->set_itemid(id);
+        r->set_num(id - 3100);
+    }
+    const std::string storeBytes = store.SerializeAsString();
+    Call("FillWarehouse", {std::any(Bytes(storeBytes.begin(), storeBytes.end()))});
+    EXPECT_EQ(house->numLab->text(), "2/240");
+    ASSERT_TRUE(house->Items[1] && house->Items[1]->bagItem());
+    EXPECT_EQ(house->Items[1]->bagItem()->ItemId, 3102);
+    EXPECT_EQ(house->Items[1]->bagItem()->Num, 2);
+    {
+        engine::LogCapture badBytes;
+        Call("FillWarehouse", {std::any(Bytes{0xFF, 0xFF, 0xFF})});
+        EXPECT_TRUE(badBytes.ContainsAt(engine::LogLevel::Error, "UIToolWareHouse door: SetBagItem got bytes that are no"));
+        EXPECT_EQ(house->numLab->text(), "2/240");
+    }
+    EXPECT_EQ(Text("OpenWarehouse", {false}), "called");
+    EXPECT_FALSE(window->activeSelf());
+    window->SetActive(true);
+
     engine::LogCapture log;
     EXPECT_EQ(Text("CallOnWarehouse", {std::string("NoSuchMethod")}), "not called");
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "CallMethod: UIToolWareHouse has no method NoSuchMethod"));
@@ -753,6 +779,11 @@ TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
         {"CServicesXunBao", "SendExchangePoint", "SenderOf", {2001}, "C_EXCHANGE_POINT", {0x08, 0xD1, 0x0F}},
         {"CServicesXunBao", "SendGetXunBaoReward", "SenderOf", {3}, "C_GET_XUNBAO_REWARD", {0x08, 3}},
         {"CServicesXunBao", "SendSynJifen", "Sender", {}, "C_SYN_JIFEN", {}},
+        {"CServicesBackPack", "SendBackPackDestroy", "SenderOf", {12}, "C_BACKPACK_DESTORY", {0x08, 12}},
+        {"CServicesBackPack", "SendStorageOpen", "Sender", {}, "C_STORAGE_OPEN", {}},
+        {"CServicesBackPack", "SendBuySoldItem", "SenderOf", {13}, "C_BUY_SOLD_ITEM", {0x08, 13}},
+        // The message has no field: the bag id is not sent.
+        {"CServicesBackPack", "SendSoldItemInfo", "SenderOf", {14}, "C_SOLD_ITEM_INFO", {}},
     };
     for (const Case& c : cases) {
         SentRequests requests;
@@ -963,6 +994,22 @@ TEST_F(ScriptDoors, AScriptLoadsAnEmoticonAtlasForASprite) {
     }
     engine::DestroyImmediate(spriteObj);
     engine::DestroyImmediate(itemObj);
+}
+
+// The boss picture tip, which only a script shows: shown with the sprite it names, then hidden.
+TEST_F(ScriptDoors, AScriptShowsAndHidesTheBossPictureTip) {
+    auto tipObj = engine::GameObject::Create("BossPictureForScript");
+    auto tip = tipObj->AddComponent<UIToolTextBossInfo>();
+    auto picture = engine::GameObject::Create("showinfo");
+    picture->transform()->SetParent(tipObj->transform(), false);
+    tip->showinfo = picture->AddComponent<UISprite>();
+    Call("BossPictureTip", {std::string("BossPictureForScript"), std::string("boss_relive"), true});
+    EXPECT_TRUE(tipObj->activeSelf());
+    EXPECT_EQ(tip->showinfo->spriteName(), "boss_relive");
+    Call("BossPictureTip", {std::string("BossPictureForScript"), std::string("other"), false});
+    EXPECT_FALSE(tipObj->activeSelf());
+    EXPECT_EQ(tip->showinfo->spriteName(), "boss_relive") << "a hide keeps the sprite";
+    engine::DestroyImmediate(tipObj);
 }
 
 // The guild freight, opened by the script layer: a member's freight asks for that member's tasks,

@@ -139,6 +139,12 @@ namespace DoorsTest
             var window = SceneObject.Find("WareHouse").GetComponent("UIToolWareHouse");
             return window.CallMethod(method) ? "called" : "not called";
         }
+        public static void FillWarehouse(byte[] storeReply) { Door("UIToolWareHouse", "SetBagItem", SceneObject.Find("WareHouse"), storeReply); }
+        public static string OpenWarehouse(bool show)
+        {
+            var window = SceneObject.Find("WareHouse").GetComponent("UIToolWareHouse");
+            return window.CallMethod("Open", show) ? "called" : "not called";
+        }
 
         // --- a table the client does not build, built from its file's bytes ---
         public static string Forge(string table, byte[] bytes)
@@ -209,6 +215,11 @@ namespace DoorsTest
         public static void EmoticonAtlas(string item, string sprite, string atlas)
         {
             Door("EmoticonItem", "GetEmoticonItemAtlas", SceneObject.Find(item), atlas, SceneObject.Find(sprite), false);
+        }
+    
+        public static void BossPictureTip(string tip, string sprite, bool show)
+        {
+            Door("UIToolTextBossInfo", "show", SceneObject.Find(tip), "", sprite, show);
         }
     }
 }
