@@ -52,6 +52,8 @@
 #include "config/tables/T_base_redpacket_info.h"
 #include "features/haoli/CardData.h"
 #include "features/social/EmoticonItem.h"
+#include "features/pet/PetData.h"
+#include "config/tables/T_base_pet_order.h"
 #include "features/boss/views/UIToolTextBossInfo.h"
 #include "features/task/ToolOpenChapter.h"
 #include "ui/PadHost.h"
@@ -221,6 +223,10 @@ TEST_F(ScriptDoors, AnActivityScriptPutsAndRefreshesItsTaskTrackerLine) {
     EXPECT_EQ(line.ExtTaskName, "夺宝");
     EXPECT_EQ(line.ExtTaskMsg, "再去夺宝");
     EXPECT_EQ(line.ExtTaskLink, "openui_duobao_2");
+    // A refresh the script asks for with the main entry as the next task: the screen takes both.
+    Call("TaskRefresh", {std::string("MainScreenForScript"), true, 1});
+    EXPECT_TRUE(gui->lastTaskDoNext);
+    EXPECT_EQ(gui->lastTaskChange, 1u);
     engine::DestroyImmediate(screen);
 }
 
@@ -1010,6 +1016,22 @@ TEST_F(ScriptDoors, AScriptShowsAndHidesTheBossPictureTip) {
     EXPECT_FALSE(tipObj->activeSelf());
     EXPECT_EQ(tip->showinfo->spriteName(), "boss_relive") << "a hide keeps the sprite";
     engine::DestroyImmediate(tipObj);
+}
+
+// The pet data's operations kept for the scripts: the chosen-pet set holds each id once and loses
+// a removed one; a pet's base id comes from its order row, 0 without one.
+TEST_F(ScriptDoors, AScriptKeepsTheChosenPetSetAndReadsAPetsBaseId) {
+    PetData* pets = PetData::Get();
+    ASSERT_NE(pets, nullptr);
+    pets->ChosePetCache = {99};
+    Call("ChosePets", {501, 502});
+    EXPECT_EQ(pets->ChosePetCache, std::vector<int32_t>{501});
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_pet_order>("PetOrderContainer", "PET_ID,PET_BASE_ID\n501,50\n");
+    EXPECT_EQ(std::any_cast<int>(Call("PetBaseId", {501})), 50);
+    EXPECT_EQ(std::any_cast<int>(Call("PetBaseId", {777})), 0);
+    LoadConfigManager::ResetTables();
+    pets->ChosePetCache.clear();
 }
 
 // The guild freight, opened by the script layer: a member's freight asks for that member's tasks,

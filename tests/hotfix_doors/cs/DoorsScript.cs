@@ -128,6 +128,7 @@ namespace DoorsTest
         {
             Door("Pad_MainGUI", "UpdateExtMissionItem", SceneObject.Find(screen), name, msg, link, id);
         }
+        public static void TaskRefresh(string screen, bool doNext, int changed) { Door("Pad_MainGUI", "SetTaskData", SceneObject.Find(screen), doNext, changed); }
 
         // --- the player info card: opened with an answer, or handed one while open ---
         public static void ShowCard(byte[] answer) { Door("Pad_LookInfo", "ShowCard", answer); }
@@ -221,5 +222,16 @@ namespace DoorsTest
         {
             Door("UIToolTextBossInfo", "show", SceneObject.Find(tip), "", sprite, show);
         }
+    
+        // The chosen-pet set after adding a, b and a again, then removing b; and a pet's base id.
+        public static void ChosePets(int a, int b)
+        {
+            Door("PetData", "ClearCache");
+            Door("PetData", "AddChosePetCache", a);
+            Door("PetData", "AddChosePetCache", b);
+            Door("PetData", "AddChosePetCache", a);
+            Door("PetData", "RemoveChosePetCache", b);
+        }
+        public static int PetBaseId(int petId) { return (int)Door("PetData", "GetPetBaseId", petId); }
     }
 }
