@@ -52,6 +52,9 @@
 #include "config/tables/T_base_redpacket_info.h"
 #include "features/haoli/CardData.h"
 #include "features/social/EmoticonItem.h"
+#include "features/boss/views/BossIns.h"
+#include "features/boss/views/ShenJiBossPanel.h"
+#include "uikit/UIGrid.h"
 #include "features/pet/PetData.h"
 #include "config/tables/T_base_pet_order.h"
 #include "features/boss/views/UIToolTextBossInfo.h"
@@ -1032,6 +1035,27 @@ TEST_F(ScriptDoors, AScriptKeepsTheChosenPetSetAndReadsAPetsBaseId) {
     EXPECT_EQ(std::any_cast<int>(Call("PetBaseId", {777})), 0);
     LoadConfigManager::ResetTables();
     pets->ChosePetCache.clear();
+}
+
+// The shenji boss page's operations the hot-fix layer reaches: with no entry chosen, the first of
+// the grid is chosen; a boss without a monster row is not attended; the refresh text is the page's.
+TEST_F(ScriptDoors, AScriptChoosesTheShenjiEntryAndReadsItsState) {
+    auto pageObj = engine::GameObject::Create("ShenJiPageForScript");
+    auto page = pageObj->AddComponent<ShenJiBossPanel>();
+    auto grid = engine::GameObject::Create("BossGrid");
+    grid->transform()->SetParent(pageObj->transform(), false);
+    page->BossGrid = grid->AddComponent<UIGrid>();
+    std::vector<engine::Ref<BossIns>> entries;
+    for (const char* name : {"boss0", "boss1"}) {
+        auto e = engine::GameObject::Create(name);
+        e->transform()->SetParent(grid->transform(), false);
+        entries.push_back(e->AddComponent<BossIns>());
+    }
+    const std::string got = Text("ShenJiSelect", {std::string("ShenJiPageForScript"), 0, 7200});
+    EXPECT_EQ(page->_curBossIns, entries[0]);
+    EXPECT_EQ(got, "False|" + ShenJiBossPanel::ShenJiBossRefreshTime(7200));
+    EXPECT_EQ(got.rfind("False|死亡", 0), 0u) << got;
+    engine::DestroyImmediate(pageObj);
 }
 
 // The guild freight, opened by the script layer: a member's freight asks for that member's tasks,

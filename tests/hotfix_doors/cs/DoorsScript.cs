@@ -233,5 +233,13 @@ namespace DoorsTest
             Door("PetData", "RemoveChosePetCache", b);
         }
         public static int PetBaseId(int petId) { return (int)Door("PetData", "GetPetBaseId", petId); }
+    
+        // The shenji page's entry chosen by the script, with its attention state and a refresh text.
+        public static string ShenJiSelect(string page, int centerIndex, int refreshSeconds)
+        {
+            Door("ShenJiBossPanel", "AutoSelectShenjiBoss", SceneObject.Find(page), centerIndex);
+            return Door("ShenJiBossPanel", "GetShenJiGuanZhuState", SceneObject.Find(page)) + "|" +
+                   Door("ShenJiBossPanel", "ShenJiBossRefreshTime", refreshSeconds);
+        }
     }
 }
