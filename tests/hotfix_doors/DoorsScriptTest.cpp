@@ -52,6 +52,10 @@
 #include "config/tables/T_base_redpacket_info.h"
 #include "features/haoli/CardData.h"
 #include "features/social/EmoticonItem.h"
+#include "features/guild/ClanData.h"
+#include "features/role/RoleInfo.h"
+#include "protocol/proto/role_records.pb.h"
+#include "world/entity/PlayerManager.h"
 #include "features/boss/views/BossIns.h"
 #include "features/boss/views/ShenJiBossPanel.h"
 #include "uikit/UIGrid.h"
@@ -1056,6 +1060,36 @@ TEST_F(ScriptDoors, AScriptChoosesTheShenjiEntryAndReadsItsState) {
     EXPECT_EQ(got, "False|" + ShenJiBossPanel::ShenJiBossRefreshTime(7200));
     EXPECT_EQ(got.rfind("False|死亡", 0), 0u) << got;
     engine::DestroyImmediate(pageObj);
+}
+
+// The login's daily record, handed over by the script: a guild member's salary flag follows it;
+// a role outside a guild keeps its flag.
+TEST_F(ScriptDoors, AScriptHandsTheGuildDailyRecordOverAndReadsTheSalaryFlag) {
+    const auto savedClan = GameDataManager::clanData;
+    GameDataManager::clanData = std::make_shared<ClanData>();
+    RoleInfo role;
+    role.clanid = 9;
+    RoleInfo* const savedRole = PlayerManager::characterInfo;
+    PlayerManager::characterInfo = &role;
+    const auto record = [](int flag) {
+        Com::Message::PlayerDailyDataMsg m;
+        m.set_flag(flag);
+        const std::string b = m.SerializeAsString();
+        return std::any(Bytes(b.begin(), b.end()));
+    };
+    EXPECT_TRUE(std::any_cast<bool>(Call("GuildDailyRecord", {record(1)})));
+    EXPECT_EQ(role.clanawd, 1u);
+    EXPECT_FALSE(std::any_cast<bool>(Call("GuildDailyRecord", {record(0)})));
+    role.clanid = 0;
+    role.clanawd = 1;
+    EXPECT_TRUE(std::any_cast<bool>(Call("GuildDailyRecord", {record(0)}))) << "no guild: the flag stays";
+    {
+        engine::LogCapture log;
+        Call("GuildDailyRecord", {std::any(Bytes{0xFF, 0xFF, 0xFF})});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "ClanData door: InitGuildDailyData got bytes that are no"));
+    }
+    PlayerManager::characterInfo = savedRole;
+    GameDataManager::clanData = savedClan;
 }
 
 // The guild freight, opened by the script layer: a member's freight asks for that member's tasks,

@@ -241,5 +241,12 @@ namespace DoorsTest
             return Door("ShenJiBossPanel", "GetShenJiGuanZhuState", SceneObject.Find(page)) + "|" +
                    Door("ShenJiBossPanel", "ShenJiBossRefreshTime", refreshSeconds);
         }
+    
+        // The guild's daily record handed over, then the salary flag read.
+        public static bool GuildDailyRecord(byte[] record)
+        {
+            Door("ClanData", "InitGuildDailyData", record);
+            return (bool)Door("ClanData", "IsGetClanDaySalary");
+        }
     }
 }
