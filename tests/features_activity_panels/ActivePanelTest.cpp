@@ -54,6 +54,7 @@
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UILabel.h"
+#include "items/GuiBagItem.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIProgressBar.h"
 #include "uikit/UITexture.h"
@@ -280,6 +281,27 @@ TEST_F(ActivePanel, RowsTellTheirWeekdaysAnUnlimitedCountAndTheEarnedPoints) {
     activeItem* row = Row(22);
     row->SetInfo(LoadConfigManager::DailyActivityContainer->dict.Get(21));
     EXPECT_EQ(row->ActiveOpenTime->text(), "Pvp.PvpMultipItemOpenTime " + days);
+}
+
+// The row's corner tag as the row template ships it: a MARK of 1 or more shows the tag's text on
+// the background of its kind; none hides it again.
+TEST_F(ActivePanel, AMarkedRowShowsItsTagOnTheBackgroundOfItsKind) {
+    pad->SetCurrnActivePageData(1);
+    activeItem* row = Row(22);
+    ASSERT_TRUE(row && row->ActiveIcon);
+    ASSERT_TRUE(row->ActiveIcon->LableObj && row->ActiveIcon->LableName) << "the icon has its tag";
+    T_base_daily_activity marked = *LoadConfigManager::DailyActivityContainer->dict.Get(22);
+    const char* backs[] = {"标签底 经验", "标签底 必做", "标签底 推荐", "标签底 节日"};
+    for (int mark = 1; mark <= 4; ++mark) {
+        marked.MARK = mark;
+        row->SetInfo(&marked);
+        EXPECT_TRUE(row->ActiveIcon->LableObj->activeSelf()) << mark;
+        EXPECT_EQ(row->ActiveIcon->LableName->text(), "activeitem.tag_" + std::to_string(mark));
+        EXPECT_EQ(row->ActiveIcon->LableObj->GetComponent<UISprite>()->spriteName(), backs[mark - 1]);
+    }
+    marked.MARK = 0;
+    row->SetInfo(&marked);
+    EXPECT_FALSE(row->ActiveIcon->LableObj->activeSelf());
 }
 
 // A running activity with an NPC walks to the NPC through the move-to-NPC link, which offers the

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int32_t kPotion = 1001, kBloodPool = 9101, kDirectBloodPool = 9103, kDaily = 6001, kLimited = 112222,
-                  kChoice = 4001, kKeyed = 4002, kKey = 4100, kPriced = 4003, kArmour = 6100;
+                  kChoice = 4001, kKeyed = 4002, kKey = 4100, kPriced = 4003, kArmour = 6100, kCosted = 4005;
 
 class UseDialog : public bagtips_test::BagTips {
 protected:
@@ -33,11 +33,13 @@ protected:
               "4002,钥匙礼包,1,0,2,2,4000,4012,3,502,0,0,0,0,0,0,0,,0\n"
               "4100,钥匙,1,0,2,2,1000,0,2,0,0,0,0,0,0,0,0,,0\n"
               "4003,钻石礼包,1,0,2,2,4000,0,3,503,0,0,0,0,0,0,0,,0\n"
+              "4005,秘银礼包,1,0,2,2,4000,0,3,505,0,0,0,0,0,0,0,,0\n"
               "6100,战甲,30,0,2,2,6000,0,5,0,0,0,0,0,0,0,0,,0\n");
         Packages("501,\"1,1002,5;1,1001,2;1,1002,1\",,3,0,0,\n"
                  "502,\"1,1001,1\",,1,0,0,\"4100,2\"\n"
                  "503,\"1,1001,1\",,1,0,20,\n"
-                 "504,\"1,1002,5;1,1001,2\",,3,0,0,\n");
+                 "504,\"1,1002,5;1,1001,2\",,3,0,0,\n"
+                 "505,\"1,1001,1\",,1,0,0,\"4100,3\"\n");
         dialog = &Tip<ToolUseItem>("ToolUseItems");
     }
     int32_t Count() const { return dialog->UseItemCount ? ExtensionMethods::ToInt(dialog->UseItemCount->text()) : -1; }
@@ -155,6 +157,26 @@ TEST_F(UseDialog, AChoicePacketReusesItsCellsAndSendsTheChosenIndex) {
     EXPECT_EQ(grid->childCount(), 3);
     EXPECT_TRUE(grid->GetChild(1)->gameObject()->activeSelf());
     EXPECT_FALSE(grid->GetChild(2)->gameObject()->activeSelf());
+}
+
+// A packet with a cost item shows the cost line; the next item without a packet row shows none,
+// so its dialog neither reads the packet's cost nor opens the cost item's tip.
+TEST_F(UseDialog, TheConsumeLineIsThePacketsOnly) {
+    BagPacks& s = Store();
+    Put(s.BagItemPackIndexs, 400, kKey, 7);
+    Open(Put(s.BagItemPackIndexs, 301, kCosted, 2));
+    ASSERT_TRUE(dialog->ConsumeItem);
+    EXPECT_TRUE(dialog->ConsumeItem->gameObject()->activeSelf());
+    EXPECT_NE(dialog->ConsumeItem->text().find("*6"), std::string::npos) << dialog->ConsumeItem->text();
+    EXPECT_EQ(dialog->consumeItemID, kKey);
+
+    tips->SetToolTipsHide();
+    Open(Put(s.BagItemPackIndexs, 302, kPotion, 4));
+    ASSERT_EQ(dialog->useType, UseItemType::Default);
+    EXPECT_FALSE(dialog->ConsumeItem->gameObject()->activeSelf());
+    dialog->UseItemCount->SetText("3");
+    dialog->OnChangeInputNum();
+    EXPECT_FALSE(dialog->ConsumeItem->gameObject()->activeSelf()) << "a count change refreshes no line";
 }
 
 TEST_F(UseDialog, KeyPacketsOpenOnlyWholePackets) {

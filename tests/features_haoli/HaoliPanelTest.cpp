@@ -35,6 +35,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
 #include "uikit/TweenRotation.h"
+#include "uikit/UICamera.h"
+#include "uikit/UITexture.h"
 #include "features/guild/ClanData.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/haoli/HaoliType.h"
@@ -155,6 +157,9 @@ protected:
         Store<T_base_level_invest>("LevelInvestContainer", "LEVEL,TYPE,MULTI,MORE_MULTI,DESC\n1,1,100,0,0\n30,1,300,0,1\n"
                                                            "50,1,500,0,0\n70,1,700,0,0\n40,3,400,0,0\n");
         Data().InitData();
+        // The first-charge page's artwork, which it waits for before it opens.
+        for (const char* art : {"bg", "title", "gift", "day1", "value", "day23"})
+            WriteTexture(std::string("shouchong_") + art);
         sent.clear();
         pop_ = hotfix::ILHFieldDelegateName::Find(
             "__UIToolTipManager__ShowPopTipMessage_String_PopTipMsgType_TipType_Int32_Void__Delegate");
@@ -203,6 +208,8 @@ protected:
     P* Page(Pad_Haoli& pad, HaoliType tab) {
         pad.SetCurrentToggle(int(tab));
         rt.Frames(2);
+        // A page with artwork opens once its textures have come.
+        for (int i = 0; i < 20 && pad.PageOf<P>(int(tab)) && !pad.PageOf<P>(int(tab))->IsDone; ++i) rt.Frames(1);
         return pad.PageOf<P>(int(tab));
     }
     Haoli_chongzhi* ChargePage(Pad_Haoli& pad) { return Page<Haoli_chongzhi>(pad, HaoliType::chongzhi); }
@@ -306,6 +313,56 @@ TEST_F(HaoliPanel, TiersSortClaimableFirstThenByAmountAndReceivedLast) {
     EXPECT_EQ(ids, (std::vector<int32_t>{table[2], table[1], table[0]}));
 }
 
+// The four card buttons as the page binds them: in the buy state each asks the recharge table for
+// its own store product (none in this build's table: the lookup's warning names it); in the claim
+// state the week and month buttons claim their own card's reward.
+TEST_F(HaoliPanel, TheCardButtonsBuyTheirOwnProductOrClaimTheirOwnCard) {
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Haoli_qishi* cards = Page<Haoli_qishi>(*pad, HaoliType::qishi);
+    ASSERT_NE(cards, nullptr);
+    Data().WeekCardState = 0;
+    Data().MonthCardState = 0;
+    Data()._monthEndTime = 0;
+    cards->UpdateCard();
+    sent.clear();
+    struct Case {
+        const char* name;
+        Ref<engine::GameObject> button;
+        const char* product;
+    };
+    // Each button as shown in some state: the plain month button and the extension once a month
+    // card was bought, the discounted one before.
+    for (const Ref<engine::GameObject>& shown : {cards->NotDiscountBtn, cards->DiscountBtn, cards->AddTimeBtn})
+        shown->SetActive(true);
+    for (const Case& c : {Case{"WeekBtn", cards->WeekBtn->gameObject(), "brimtax.app.package_week1"},
+                          Case{"MonthBtn", cards->MonthBtn->gameObject(), "brimtax.app.package_month1"},
+                          Case{"DiscountBtn", cards->DiscountBtn, "brimtax.app.package_month0"},
+                          Case{"AddTimeBtn", cards->AddTimeBtn, "brimtax.app.package_month1"}}) {
+        engine::LogCapture cap;
+        ASSERT_TRUE(UICamera::TapObject(c.button)) << c.name;
+        std::vector<std::string> asked;
+        for (auto& l : cap.Lines())
+            if (l.message.find("recharge hub: no product") != std::string::npos) asked.push_back(l.message);
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+        EXPECT_NE(asked[0].find(std::string(" ") + c.product + " "), std::string::npos) << c.name << ": " << asked[0];
+    }
+    EXPECT_TRUE(sent.empty()) << "a purchase sends nothing to the game server";
+
+    Data().WeekCardState = 1;
+    Data().MonthCardState = 1;
+    ASSERT_TRUE(UICamera::TapObject(cards->WeekBtn->gameObject()));
+    ASSERT_TRUE(UICamera::TapObject(cards->MonthBtn->gameObject()));
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_CARD_REWARD Type: 1", "C_GET_CARD_REWARD Type: 2"}));
+    // Claimed today: nothing more to ask.
+    sent.clear();
+    Data().WeekCardState = 2;
+    Data().MonthCardState = 2;
+    ASSERT_TRUE(UICamera::TapObject(cards->WeekBtn->gameObject()));
+    ASSERT_TRUE(UICamera::TapObject(cards->MonthBtn->gameObject()));
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     Pad_Haoli* pad = Open();
     ASSERT_NE(pad, nullptr);
@@ -322,8 +379,9 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_EQ(cards->WeekBtnLab->text(), "haoli.WeekBuy");
     EXPECT_EQ(cards->CardRewards.size(), 1u);
     Data()._monthEndTime = 5;  // bought once, long ended
-    // The week card's text keeps its touch area fitted to it.
-    auto box0 = cards->WeekDes->gameObject()->AddComponent<engine::BoxCollider>();
+    // The week card's text keeps its touch area, as the template ships it, fitted to it.
+    auto box0 = cards->WeekDes->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box0) << "the week card's text has its touch area";
     box0->size = engine::Vector3(1, 1, 0);
     cards->UpdateCard();
     const engine::Vector4 d = cards->WeekDes->drawingDimensions();
@@ -646,6 +704,20 @@ TEST_F(HaoliPanel, FirstChargeDaysFollowTheTakenBitsTodaysFlagAndTheSelectedDay)
     // Day 2 shows common reward 3: its one item with its count and name.
     page->dayToggles[1]->Set(true);
     EXPECT_EQ(page->FirstChargeItemName->text(), "ItemName.1001");
+    // The tabs swap the page's day artwork: its textures 3 (day 1) and 5 (days 2 and 3), as the
+    // template ships them, loaded.
+    ASSERT_EQ(page->Textures.size(), 6u);
+    for (const auto& t : page->Textures) {
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->mainTexture()) << t->gameObject()->name() << " loaded";
+    }
+    EXPECT_EQ(page->Textures[3]->gameObject()->name(), "Day1");
+    EXPECT_EQ(page->Textures[5]->gameObject()->name(), "Day23");
+    for (int day : {1, 3, 1, 2}) {
+        page->dayToggles[size_t(day - 1)]->Set(true);
+        EXPECT_EQ(page->Textures[3]->gameObject()->activeSelf(), day == 1) << "day " << day;
+        EXPECT_EQ(page->Textures[5]->gameObject()->activeSelf(), day != 1) << "day " << day;
+    }
     // Not recharged: the button follows the recharge link and claims nothing; recharged with
     // today's flag clear it claims; with it set it only tells.
     role.totalPayDiamond = 0;

@@ -273,6 +273,26 @@ TEST_F(PayRoad, TheSixYuanRechargeIsCreditedAndTheVipViewShowsTheNewTotals) {
 }
 
 
+// The card tab as a finger meets it: the week card's button and, before any month card, the
+// discounted first month card's button each start their card's purchase, whose payment (30 each)
+// reaches the payment callback.
+TEST_F(PayRoad, TheCardTabsButtonsBuyTheWeekCardAndTheFirstMonthCard) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("haoli_card_buy.txt", &out, &err, "--setting PayCallBack_url=" + services.Url(HaoliSession::kPayPath)),
+              0)
+        << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string cards = Node(Node(screens[0], "Pages"), "qishi");
+    ASSERT_FALSE(Node(cards, "WeekBtn").empty()) << screens[0];
+    ASSERT_FALSE(Node(cards, "DiscountBtn").empty()) << cards;
+    std::vector<std::string> paid;
+    for (const auto& r : services.Requests())
+        if (r.path == HaoliSession::kPayPath) paid.push_back(r.Form("money"));
+    EXPECT_EQ(paid, (std::vector<std::string>{"30", "30"})) << err;
+}
+
+
 // The hub as a finger meets it on its investment tab: a finger where the skill pad's normal attack
 // lies under the hub reaches the hub (the player does not strike); plan 1's six level rows are
 // more than the list's clip shows, and a finger's drag up over a row brings the last (level 50)

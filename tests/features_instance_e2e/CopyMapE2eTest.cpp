@@ -194,6 +194,19 @@ protected:
     }
 };
 
+// The map button enters as the entry button does, with one entry request of the chosen instance.
+TEST_F(CopyMapRun, TheMapButtonSendsTheEntryAndTheGuideShowsTheFirstWave) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("copymap_map.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 1u) << out;
+    EXPECT_FALSE(e2e::Node(dumps[0], "Pad_CopyGuide").empty()) << dumps[0];
+    EXPECT_NE(dumps[0].find("波次：[e74444]1/3"), std::string::npos) << dumps[0];
+    const auto enters = e2e::WireFrames(game.RawReceived(), peers::InstanceSession::kEnterInstance);
+    ASSERT_EQ(enters.size(), 1u) << e2e::Hex(game.RawReceived());
+    EXPECT_EQ(e2e::Hex(enters[0]), "00 00 00 07 00 00 0C 8B 08 F5 4E ") << "instance 10101, no NPC";
+}
+
 TEST_F(CopyMapRun, TheGuideTheEndPageAndTheWayBack) {
     std::string out, err;
     const int rc = RunClient("copymap_run.txt", &out, &err);

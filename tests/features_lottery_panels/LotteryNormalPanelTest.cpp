@@ -255,6 +255,13 @@ TEST_F(LotteryNormalPanel, ASpinSendsAtTheFirstStepFromHalfTimeAndLandsOnTheQueu
     EXPECT_FALSE(Active(pad->TogCollider));
 }
 
+// The blocker as the template ships it lies over every control: no close, shop, rank, draw or
+// skip tap gets through while the marker runs.
+TEST_F(LotteryNormalPanel, TheBlockerTakesEveryFingerWhileTheMarkerRuns) {
+    UseFingers();
+    ExpectTheBlockerTakesFingersDuringASpin(Open());
+}
+
 TEST_F(LotteryNormalPanel, PriceSpritesAndTheCheckOfTheShownCurrency) {
     struct Digits {
         int32_t cost;

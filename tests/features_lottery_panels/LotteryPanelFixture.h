@@ -9,6 +9,7 @@
 #include "../features_lottery/LotteryFixture.h"
 #include "../ui/UiTestFixture.h"
 #include "engine/Log.h"
+#include "engine/io/Device.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -30,6 +31,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 #include "uikit/UISpriteAnimation.h"
@@ -160,6 +162,47 @@ protected:
             EXPECT_FLOAT_EQ(now.x, before[i].x) << i;
             EXPECT_NEAR(now.y - before[i].y, dy, 1e-3) << i << " moves with the others";
         }
+    }
+
+    // While the wheel's marker runs, a finger on any of the panel's controls lands on the blocker;
+    // once it stops, on the control again.
+    // A camera over the UI root, so that a screen point finds what a finger there would press.
+    void UseFingers() {
+        engine::Device::Reset();
+        UICamera::ResetInputState();
+        if (!uiRoot->GetComponent<UIRoot>()) uiRoot->AddComponent<UIRoot>();
+        ui->UIParent->gameObject()->AddComponent<UICamera>();
+    }
+    // Whether a finger at the control's aim point presses the control (or a part of it).
+    static bool Reached(const Ref<engine::GameObject>& go) {
+        const Ref<engine::GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(go));
+        return hit && hit->transform()->IsChildOf(*go->transform());
+    }
+    // Opened after UseFingers().
+    void ExpectTheBlockerTakesFingersDuringASpin(LotteryWheelPanel* pad) {
+        ASSERT_NE(pad, nullptr);
+        ASSERT_TRUE(pad->TogCollider);
+        const std::pair<const char*, Ref<engine::GameObject>> controls[] = {
+            {"CloseBtn", pad->CloseBtn},       {"ShopBtn", pad->ShopBtn},
+            {"OpenRankPanelBtn", pad->OpenRankPanelBtn}, {"LotteryOneBtn", pad->LotteryOneBtn},
+            {"CloseAnimiTog", pad->CloseAnimiTog ? pad->CloseAnimiTog->gameObject() : Ref<engine::GameObject>()},
+        };
+        rt.Frames(1);
+        for (const auto& [name, go] : controls) {
+            ASSERT_TRUE(go) << name;
+            EXPECT_TRUE(Reached(go)) << name << " takes a finger before the run";
+        }
+        int finished = 0;
+        pad->AnimationCurves = {engine::AnimationCurve::Constant(0, 1, 1.0f)};
+        pad->StartSpin(1.0f, [&] { pad->_purposeList.push_back(pad->_curIndex); }, [&] { ++finished; }, false);
+        rt.Frames(1, 0.1f);
+        for (const auto& [name, go] : controls)
+            EXPECT_EQ(UICamera::ObjectAt(UICamera::AimPointOf(go)), pad->TogCollider) << name << " during the run";
+        for (int i = 0; i < 400 && !finished; ++i) rt.Frames(1, 0.1f);
+        ASSERT_EQ(finished, 1);
+        rt.Frames(1);
+        for (const auto& [name, go] : controls)
+            EXPECT_TRUE(Reached(go)) << name << " after the run";
     }
 
     Tables tables;

@@ -154,6 +154,12 @@ TEST_F(OperatorLotteryPanel, TheTemplateBindsThePanelAndTheRankPage) {
     EXPECT_EQ(PathOf(rank->Childs[0]->Items[2], r), "Items/2");
 }
 
+TEST_F(OperatorLotteryPanel, TheBlockerTakesEveryFingerWhileTheMarkerRuns) {
+    UseFake();
+    UseFingers();
+    ExpectTheBlockerTakesFingersDuringASpin(Open());
+}
+
 TEST_F(OperatorLotteryPanel, ShowReadsTheActivityAndDrawsGoOutAsItsRequests) {
     UseFake();
     LoadTips();

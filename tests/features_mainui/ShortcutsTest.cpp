@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_link.h"
@@ -175,6 +178,31 @@ TEST_F(Shortcuts, EveryRowIsReachableByItsMethodName) {
         EXPECT_NE(engine::TypeRegistry::OfObject(*gui)->FindMethod(m), nullptr) << m;
     }
     EXPECT_FALSE(gui->RunShortcut("NoSuchButton"));
+}
+
+// The red packet entry asks for the panel on the UI message bus (shown, not back, nothing after)
+// rather than opening it itself.
+TEST_F(Shortcuts, TheRedPacketEntryPostsTheUiManagersEvent) {
+    struct Bus : CorvEventFrame::KrellBase {
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            auto* t = dynamic_cast<MsgThreeParam<bool, bool, std::function<void()>>*>(&m);
+            ASSERT_NE(t, nullptr) << "the event carries show, back and the follow-up";
+            posts.push_back({t->Data(), t->DataTwo(), bool(t->DataThree())});
+        }
+        struct Post {
+            bool show, back, then;
+        };
+        std::vector<Post> posts;
+    } bus;
+    static constexpr uint16_t kIds[] = {39021};
+    CorvEventFrame::UIBase::RegistSelf(&bus, kIds);
+    Click("ShowPad_RedPacket");
+    CorvEventFrame::UIBase::UnRegistSelf(&bus, kIds);
+    ASSERT_EQ(bus.posts.size(), 1u);
+    EXPECT_TRUE(bus.posts[0].show);
+    EXPECT_FALSE(bus.posts[0].back);
+    EXPECT_FALSE(bus.posts[0].then);
+    EXPECT_TRUE(links.empty());
 }
 
 TEST_F(Shortcuts, AppIconTapsRunTheirShortcut) {

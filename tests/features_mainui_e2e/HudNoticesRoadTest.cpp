@@ -158,6 +158,22 @@ TEST_F(RedPacketRoad, TheOfferShowsAndATapOpensTheGrabTip) {
     EXPECT_NE(tapped.find("red packet 4 id 900 from 发包人 waiting"), std::string::npos) << "the grab tip is open\n" << tapped;
 }
 
+// The chat strip's red packet button: the main screen asks for the panel on the UI message bus
+// and the UI manager, listening there, opens it (asking the server for the first tab's packets).
+TEST_F(MapRoad, TheRedPacketButtonOpensTheRedPacketPanel) {
+    constexpr int32_t kShowRedPacketInfo = 12002;
+    std::string out, err;
+    ASSERT_EQ(RunClient("red_packet_button.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_EQ(screens.front().find("Pad_RedPacket"), std::string::npos) << "closed before the tap\n" << screens.front();
+    for (const char* text : {"Pad_RedPacket/", "label \"红包\"", "label \"抢红包\""})
+        EXPECT_NE(screens.back().find(text), std::string::npos) << text << "\n" << screens.back();
+    int asked = 0;
+    for (const auto& f : game.Received()) asked += f.id == kShowRedPacketInfo;
+    EXPECT_GE(asked, 1) << err;
+}
+
 // A fourth road: the server shows an emoticon over the main player; the main screen hands it to
 // its emoticon picker, which puts it on the player's plate.
 class EmoticonRoad : public MapRoad {

@@ -22,6 +22,15 @@ TEST(PetUpLevel, CostRoundsUp) {
         EXPECT_EQ(Pet_UpLevel::CostOf(c.exp, c.rate), c.cost) << c.exp;
 }
 
+// Costs that come out whole are not rounded up past themselves (a division in floating point
+// first makes 70 x 100 / 1000 a little over 7); one experience more rounds up.
+TEST(PetUpLevel, ExactCostsStayWhole) {
+    struct Case { int32_t exp, rate, cost; };
+    for (const Case c : {Case{70, 100, 7}, Case{140, 50, 7}, Case{550, 100, 55}, Case{71, 100, 8},
+                         Case{2000000000, 1000, 2000000000}})
+        EXPECT_EQ(Pet_UpLevel::CostOf(c.exp, c.rate), c.cost) << c.exp << " at " << c.rate;
+}
+
 TEST(PetUpLevel, SliderReadsMaxOnlyWhenBothAreZero) {
     EXPECT_EQ(Pet_UpLevel::SliderText(0, 0), "max");
     EXPECT_EQ(Pet_UpLevel::SliderText(0, 120), "0/120");

@@ -213,6 +213,11 @@ TEST_F(TitleTips, ThePageTemplateCarriesABoundTitleCardAndAttributeEntry) {
     ASSERT_TRUE(button);
     EventDelegate::Execute(button->onClick);
     EXPECT_EQ(calls, std::vector<std::string>{"send C_PUT_DOWN_TITLE 08 AD 02"});
+    // The selection mark answers the call by name that the scripts and templates make.
+    ASSERT_TRUE(card->CallMethod("SelectItem", std::any(true)));
+    EXPECT_FLOAT_EQ(card->SelectSpr->alpha(), 1.0f);
+    ASSERT_TRUE(card->CallMethod("SelectItem", std::any(false)));
+    EXPECT_FLOAT_EQ(card->SelectSpr->alpha(), 0.0f);
 }
 
 TEST_F(TitleTips, ACaptionEntryShowsItsTextAndOnlyALockedOneAnswersATapOnItsLock) {

@@ -561,6 +561,25 @@ TEST_F(MarketPanel, TheRequestPagesTitlesAreLaidOutAgainThreeFramesLater) {
     EXPECT_EQ(first->localPosition(), laid);
 }
 
+// Each show of the request page puts the search field back to the input's own default text,
+// whatever was typed before.
+TEST_F(MarketPanel, TheRequestPagesSearchReturnsToTheInputsDefaultWhenShownAgain) {
+    Pad_Market& m = Open();
+    ASSERT_TRUE(m.AskBuy);
+    AskBuy& page = *m.AskBuy;
+    ASSERT_TRUE(page.SearchInput);
+    m.SetCurrentToggle(int(MarketTog::AskBuy));
+    for (const char* prompt : {"", "神兵"}) {
+        page.SearchInput->SetDefaultText(prompt);
+        page.SearchInput->SetValue("玄铁");
+        m.SetCurrentToggle(0);
+        ASSERT_FALSE(page.gameObject()->activeInHierarchy());
+        m.SetCurrentToggle(int(MarketTog::AskBuy));
+        ASSERT_TRUE(page.gameObject()->activeInHierarchy());
+        EXPECT_EQ(page.SearchInput->value(), prompt);
+    }
+}
+
 TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByTheCount) {
     std::string items = "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE,QUALITY,IS_BIND,MIN_DIAMOND_PRICE,CAREER,MAX_NUM\n";
     for (int i = 0; i < 41; ++i) items += std::to_string(5000 + i) + ",x,10,1000,301,3,0,5,0,10\n";

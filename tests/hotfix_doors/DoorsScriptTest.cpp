@@ -30,7 +30,10 @@
 #include "engine/render/Camera.h"
 #include "config_tables/TableFixture.h"
 #include "core/data/GameDataManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_npc.h"
 #include "features/bag/ItemOrigion.h"
+#include "features/npc/UIToolNPCInfoTip.h"
 #include "features/bag/UIToolWareHouse.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/newserver/LGUINewKfActivityData.h"
@@ -82,6 +85,7 @@
 #include "ui/ToolQuickTip.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIToolInfoTip.h"
+#include "ui/tips/TipItemParts.h"
 #include "uikit/SpringPanel.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
@@ -147,6 +151,26 @@ TEST_F(ScriptDoors, AScriptsSendersPutOutTheirRequestsWithTheListsItGave) {
         {"WealthExt", "C_GET_PLAYER_WEALTH_EXT", {}},
         {"VipEnd", "C_VIP_END", {}},
         {"SuperVip", "C_RECEIVE_SUPERVIP_DIAMOND", {}},
+        {"TanBaoBuy", "C_BUY_TANBAO_ITEM", {0x08, 12, 0x10, 3}},
+        {"XinHaiInfo", "C_SHOW_XINGHAI_HUNT_INFO", {}},
+        {"XinHaiStart", "C_START_XINGHAI_HUNT", {}},
+        {"JhqyInfo", "C_JHQY_INFO", {}},
+        {"JhqyRoll", "C_JHQY_ROLL", {}},
+        {"JhqyBuyUses", "C_JHQY_BUY_USE_TIMES", {0x08, 2, 0x10, 1}},
+        {"JhqyBuyCd", "C_JHQY_BUY_CD_TIME", {}},
+        {"RuinsStart", "C_SHOW_XINGXING_INFO", {}},
+        {"RuinsRun", "C_START_XINGXING", {}},
+        // Both buys take one; gold is type 1, money type 2.
+        {"RuinsGoldBuy", "C_BUY_XINGXING_NUM", {0x08, 1, 0x10, 1}},
+        {"RuinsMoneyBuy", "C_BUY_XINGXING_NUM", {0x08, 2, 0x10, 1}},
+        {"RuinsReset", "C_RESET_XINGXING_TIME", {}},
+        {"DiscountBuy", "C_DISCOUNT_PACKAGE_BUY", {0x08, 9}},
+        {"DiscountInfo", "C_DISCOUNT_PACKAGE_INFO", {}},
+        {"DownAppInfo", "C_GET_RECEIVED_DOWNAPP", {}},
+        {"DownAppReward", "C_RECEIVE_DOWNAPP_REWARD", {}},
+        {"PetChangeJob", "C_BLACK_SMITH_PET_CHANGEJOB", {0x08, 31, 0x10, 2}},
+        {"Wash", "C_BLACK_SMITH_XILIAN", {0x08, 31, 0x10, 2, 0x18, 1}},
+        {"WashConfirm", "C_BLACK_SMITH_CONFIRMXILIAN", {0x08, 31, 0x10, 2}},
     };
     for (const Case& c : cases) {
         SentRequests requests;
@@ -318,6 +342,74 @@ TEST_F(ScriptDoors, AScriptShowsTheTipsItNamesByTheirObjectOrComponent) {
     EXPECT_EQ(tips.info->labExplane->text(), "获得新称号");
     Call("HideInfoTip");
     EXPECT_FALSE(tips.info->gameObject()->activeSelf());
+}
+
+// The NPC info tip a script opens with its rows: spread over the row column's height, top row
+// first; a tap on a row hands the script that row's index; fewer rows later park the rest.
+TEST_F(ScriptDoors, AScriptOpensTheNpcTipWithItsRowsAndHearsWhichIsTapped) {
+    Tips tips;
+    auto npc = tips.Node("NpcTip");
+    UIToolNPCInfoTip* tip = npc->AddComponent<UIToolNPCInfoTip>().get();
+    tip->labTitle = Tips::Label(npc, "title");
+    tip->labExplane = Tips::Label(npc, "explane");
+    auto column = engine::GameObject::Create("tfFunction");
+    column->transform()->SetParent(npc->transform(), false);
+    column->AddComponent<UISprite>()->SetDimensions(200, 300);
+    tip->tfFunction = column->transform();
+    auto row = engine::GameObject::Create("item");
+    row->transform()->SetParent(npc->transform(), false);
+    row->AddComponent<UILabel>();
+    row->AddComponent<ItemNpcInfo>();
+    row->SetActive(false);
+    tip->item = row;
+    npc->SetActive(false);
+
+    Call("NpcTip", {std::string("铁匠"), std::string("打造装备"), std::string("强化,洗练,离开")});
+    EXPECT_TRUE(npc->activeSelf());
+    EXPECT_EQ(tip->labTitle->text(), "铁匠");
+    EXPECT_EQ(tip->labExplane->text(), "打造装备");
+    ASSERT_EQ(column->transform()->childCount(), 3);
+    const struct {
+        const char* name;
+        float y;
+    } rows[] = {{"强化", 100}, {"洗练", 0}, {"离开", -100}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Ref<engine::Transform> r = column->transform()->GetChild(i);
+        EXPECT_TRUE(r->gameObject()->activeSelf()) << i;
+        EXPECT_EQ(r->gameObject()->name(), std::to_string(i));
+        EXPECT_EQ(r->gameObject()->GetComponent<UILabel>()->text(), rows[i].name);
+        EXPECT_FLOAT_EQ(r->localPosition().y, rows[i].y) << rows[i].name;
+    }
+    column->transform()->GetChild(1)->gameObject()->GetComponent<ItemNpcInfo>()->OnClickDoAction();
+    EXPECT_EQ(std::any_cast<int>(Call("TappedNpcRow")), 1);
+
+    Call("NpcTip", {std::string("铁匠"), std::string(""), std::string("离开")});
+    ASSERT_EQ(column->transform()->childCount(), 3);
+    EXPECT_TRUE(column->transform()->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(column->transform()->GetChild(0)->localPosition().y, 0.0f);
+    EXPECT_FALSE(column->transform()->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(column->transform()->GetChild(2)->gameObject()->activeSelf());
+    Call("HideNpcTip");
+    EXPECT_FALSE(npc->activeSelf());
+    engine::DestroyImmediate(row);
+}
+
+// The NPC data object's underground-palace ranges, gathered and asked by a script: nothing
+// before the gathering, then only an NPC whose range holds the level.
+TEST_F(ScriptDoors, AScriptGathersThePalaceRangesAndPicksAnNpcForALevel) {
+    PadDataManager::DisposAll();
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_npc>("NpcContainer", "NPC_ID,TYPE,MIN_LVL,MAX_LVL\n"
+                                                          "3001,2,10,20\n3002,2,-1,5\n3003,2,30,-1\n3004,1,0,100\n");
+    EXPECT_EQ(Text("PalaceNpc", {12}), "");
+    Call("GatherPalaceLevels");
+    const struct {
+        int level;
+        const char* npc;
+    } cases[] = {{12, "3001"}, {3, "3002"}, {35, ""}, {60, ""}};
+    for (const auto& c : cases) EXPECT_EQ(Text("PalaceNpc", {c.level}), c.npc) << c.level;
+    LoadConfigManager::ResetTables();
+    PadDataManager::DisposAll();
 }
 
 TEST_F(ScriptDoors, ATipThatIsNotThereIsALoggedErrorAndNothingRuns) {

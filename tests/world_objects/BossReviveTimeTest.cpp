@@ -3,9 +3,13 @@
 // delay for the others, none for type 4, never negative.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/DateTime.h"
 #include "common/TimerManager.h"
 #include "config/tables/T_base_scene_monster.h"
+#include "engine/Log.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/boss/Pad_BossData.h"
 
@@ -41,6 +45,38 @@ TEST(BossReviveTime, RefreshPointsAndRevivalDelays) {
         row.RELIVE_TIME = c.reliveMs;
         row.REFRESH_TIME = c.refresh;
         EXPECT_EQ(Pad_BossData::GetBossReviveTime(row, nowSec - c.deadAgo), c.want) << c.what;
+    }
+}
+
+// A refresh text that cannot be read logs what went wrong, then the row and its text; the points
+// read before the bad one still count.
+TEST(BossReviveTime, AnUnreadableRefreshTextLogsTheFailureThenTheRow) {
+    engine::testing::RuntimeFixture rt;
+    rt.clock().SetTimeZoneOffsetSeconds(0);
+    const int64_t now = common::DateTime::FromCivil(2026, 1, 1, 10, 15, 30)->WallMillis();
+    TimerManager::Main().SetServerTime(now);
+    struct Case {
+        const char* refresh;
+        const char* failure;
+        int32_t want;
+    } cases[] = {
+        {"", "no refresh time", 0},
+        {"12,0;1230", "refresh point \"1230\" has no ','", 6300 - 30},
+    };
+    for (const Case& c : cases) {
+        T_base_scene_monster row;
+        row.SCENE_MONSTER_ID = 7701;
+        row.BOSS_SHOW_TYPE = 3;
+        row.REFRESH_TIME = c.refresh;
+        engine::LogCapture log;
+        EXPECT_EQ(Pad_BossData::GetBossReviveTime(row, now / 1000 - 10), c.want) << c.refresh;
+        const auto lines = log.Lines();
+        ASSERT_EQ(log.Count(engine::LogLevel::Error), 2u) << c.refresh;
+        std::vector<std::string> errors;
+        for (const auto& l : lines)
+            if (l.level == engine::LogLevel::Error) errors.push_back(l.message);
+        EXPECT_EQ(errors[0], c.failure);
+        EXPECT_EQ(errors[1], std::string("GetBossReviveTime SceneMonsterId -> 7701 REFRESH_TIME -> ") + c.refresh + " ");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "features/activity/CServicesJhqy.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/hunt_roll.pb.h"
@@ -32,3 +34,15 @@ void CServicesJhqy::SendJHQYRoll() {
     CORV_HOTFIX_HOOK(void, "__CServicesJhqy__SendJHQYRoll_Void__Delegate", nullptr);
     Send(Com::Message::C_JHQY_ROLL());
 }
+
+namespace {
+// The roll game has no screen in the client: the downloaded scripts send its requests through the
+// static-call door of a type of the senders' name.
+class CServicesJhqyDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesJhqyDoor, engine::Object, "CServicesJhqy",
+                engine::StaticMethod("SendJHQYInfo", &CServicesJhqy::SendJHQYInfo),
+                engine::StaticMethod("SendJHQYRoll", &CServicesJhqy::SendJHQYRoll),
+                engine::StaticMethod("SendJHQYBuyUseTimes", &CServicesJhqy::SendJHQYBuyUseTimes),
+                engine::StaticMethod("SendJHQYBuyCDTime", &CServicesJhqy::SendJHQYBuyCDTime));

@@ -1,5 +1,7 @@
 #include "features/activity/CServicesTanBao.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/treasure_hunt.pb.h"
@@ -68,3 +70,12 @@ void CServicesTanBao::SendMountTanBao(int item, int type) {
     msg.set_type(type);
     Send(msg);
 }
+
+namespace {
+// The shop's buy request has no caller in the client: the downloaded scripts send it, through the
+// static-call door of a type of the senders' name.
+class CServicesTanBaoDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesTanBaoDoor, engine::Object, "CServicesTanBao",
+                engine::StaticMethod("SendBuyTanBaoItem", &CServicesTanBao::SendBuyTanBaoItem));

@@ -1,5 +1,7 @@
 #include "features/activity/CServicesXxyj.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/hunt_roll.pb.h"
@@ -40,3 +42,16 @@ void CServicesXxyj::SendMoneyBuy() {
     msg.set_buytype(2);
     Send(msg);
 }
+
+namespace {
+// The star ruins have no screen in the client: the downloaded scripts send their requests through
+// the static-call door of a type of the senders' name.
+class CServicesXxyjDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesXxyjDoor, engine::Object, "CServicesXxyj",
+                engine::StaticMethod("SendStartRuins", &CServicesXxyj::SendStartRuins),
+                engine::StaticMethod("SendRunRuins", &CServicesXxyj::SendRunRuins),
+                engine::StaticMethod("SendGoldBuy", &CServicesXxyj::SendGoldBuy),
+                engine::StaticMethod("SendMoneyBuy", &CServicesXxyj::SendMoneyBuy),
+                engine::StaticMethod("SendRestTime", &CServicesXxyj::SendRestTime));

@@ -216,6 +216,9 @@ void ToolUseItem::Show(BagItemPtr bagItem, bool isShow, UseItemType type) {
 void ToolUseItem::CheckPacketItem(std::function<void()> action) {
     CORV_HOTFIX_HOOK(void, "__ToolUseItem__CheckPacketItem_Action_Void__Delegate", this, action);
     item_Package = nullptr;
+    // The consume line belongs to the packet it was set for: an item without a packet row shows
+    // none (SetConsumeItem leaves the flag alone then).
+    _isConsItem = false;
     BagItemPtr item = CurrentBagItem();
     const T_base_item* row = item ? item->ItemConfig : nullptr;
     const auto* packages = LoadConfigManager::ItemPackageContainer;

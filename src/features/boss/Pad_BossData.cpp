@@ -157,13 +157,14 @@ int32_t Pad_BossData::GetBossReviveTime(const T_base_scene_monster& mon, int64_t
         }
         return n;
     };
-    bool failed = text.empty();
-    for (size_t start = 0; !failed && start <= text.size();) {
+    // What went wrong comes first in the log, then the row it went wrong on.
+    std::string failure = text.empty() ? "no refresh time" : "";
+    for (size_t start = 0; failure.empty() && start <= text.size();) {
         const size_t end = std::min(text.find(';', start), text.size());
         const std::string_view point = std::string_view(text).substr(start, end - start);
         const size_t comma = point.find(',');
         if (comma == std::string_view::npos) {
-            failed = true;
+            failure = "refresh point \"" + std::string(point) + "\" has no ','";
             break;
         }
         const int hour = number(point.substr(0, comma)), minute = number(point.substr(comma + 1));
@@ -173,9 +174,11 @@ int32_t Pad_BossData::GetBossReviveTime(const T_base_scene_monster& mon, int64_t
         if (left < 0 || delta < left) left = delta;
         start = end + 1;
     }
-    if (failed)
+    if (!failure.empty()) {
+        engine::LogError(failure);
         engine::LogError("GetBossReviveTime SceneMonsterId -> " + std::to_string(mon.SCENE_MONSTER_ID) +
                          " REFRESH_TIME -> " + text + " ");
+    }
     // A death a whole day ago counts as revived once the day's first refresh hour has come.
     if (nowSec - mondeadtime >= kDay + 1 && now.Hour() >= earliest) left = 0;
     return int32_t(std::max<int64_t>(0, left));

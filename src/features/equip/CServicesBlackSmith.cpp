@@ -1,5 +1,7 @@
 #include "features/equip/CServicesBlackSmith.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/equip_refine.pb.h"
@@ -138,3 +140,14 @@ void CServicesBlackSmith::SendBlacksmithCompose(const std::vector<std::pair<int3
     }
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+namespace {
+// The pet change-job and the wash of an item are sent by the downloaded scripts only (which screen,
+// which place and which cost option is theirs): the static-call door of a type of the senders' name.
+class CServicesBlackSmithDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesBlackSmithDoor, engine::Object, "CServicesBlackSmith",
+                engine::StaticMethod("SendBlackSmithPetChangeJob", &CServicesBlackSmith::SendBlackSmithPetChangeJob),
+                engine::StaticMethod("SendWashEquipMsg", &CServicesBlackSmith::SendWashEquipMsg),
+                engine::StaticMethod("SendWashEquipConfirmMsg", &CServicesBlackSmith::SendWashEquipConfirmMsg));

@@ -1,11 +1,17 @@
 #include "features/npc/UIToolNPCInfoTip.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -17,10 +23,33 @@ using engine::Field;
 using engine::Method;
 using engine::Ref;
 
+namespace {
+
+// The scripts open the tip, named by its object, with the rows' names and one action that gets
+// the tapped row's index (a script's rows cross as their names; an action per row does not).
+void ScriptShow(Ref<engine::GameObject> tip, std::string title, std::string info, std::vector<std::string> names,
+                std::function<void(int)> onRow) {
+    UIToolNPCInfoTip* c = ILH::DoorTarget<UIToolNPCInfoTip>(tip);
+    if (!c) return;
+    std::vector<npcFunctionItem> rows;
+    rows.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        std::function<void()> action;
+        if (onRow) action = [onRow, i] { onRow(int(i)); };
+        rows.emplace_back(names[i], std::move(action));
+    }
+    c->Show(title, info, rows);
+}
+
+using ShowFlag = void (UIToolNPCInfoTip::*)(bool);
+
+}  // namespace
+
 CORV_TYPE(UIToolNPCInfoTip, engine::Behaviour, Field("labTitle", &UIToolNPCInfoTip::labTitle),
           Field("labExplane", &UIToolNPCInfoTip::labExplane), Field("item", &UIToolNPCInfoTip::item),
           Field("tfFunction", &UIToolNPCInfoTip::tfFunction),
-          Method("OnClickCancel", &UIToolNPCInfoTip::OnClickCancel));
+          Method("OnClickCancel", &UIToolNPCInfoTip::OnClickCancel), engine::StaticMethod("Show", &ScriptShow),
+          engine::StaticMethod("Show", &ILH::OnObject<UIToolNPCInfoTip, ShowFlag(&UIToolNPCInfoTip::Show), bool>));
 
 void UIToolNPCInfoTip::Show(const std::string& title, const std::string& info, const std::vector<npcFunctionItem>& list) {
     CORV_HOTFIX_HOOK(void, "__UIToolNPCInfoTip__Show_String_String_List_Void__Delegate", this, title, info, list);

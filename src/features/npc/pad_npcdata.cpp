@@ -5,6 +5,9 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_npc.h"
+#include "engine/Log.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 
@@ -32,3 +35,30 @@ std::string pad_npcdata::GetUnderPalaceID(uint32_t playerlvl) const {
     std::mt19937 gen{std::random_device{}()};
     return fits[std::uniform_int_distribution<size_t>(0, fits.size() - 1)(gen)];
 }
+
+namespace {
+
+// Only the downloaded scripts gather the level ranges and pick an underground-palace NPC: they
+// reach the registry's NPC data object through the static-call door of the type's name.
+class pad_npcdataDoor : public engine::Object {};
+
+pad_npcdata* DoorData(const char* op) {
+    pad_npcdata* d = PadDataManager::Get<pad_npcdata>("_npcData");
+    if (!d) engine::LogErrorF("pad_npcdata door: no NPC data object for {}", op);
+    return d;
+}
+
+void ScriptGetUPLevelInfo() {
+    if (pad_npcdata* d = DoorData("GetUPLevelInfo")) d->GetUPLevelInfo();
+}
+
+std::string ScriptGetUnderPalaceID(uint32_t playerlvl) {
+    const pad_npcdata* d = DoorData("GetUnderPalaceID");
+    return d ? d->GetUnderPalaceID(playerlvl) : std::string();
+}
+
+}  // namespace
+
+CORV_TYPE_NAMED(pad_npcdataDoor, engine::Object, "pad_npcdata",
+                engine::StaticMethod("GetUPLevelInfo", &ScriptGetUPLevelInfo),
+                engine::StaticMethod("GetUnderPalaceID", &ScriptGetUnderPalaceID));

@@ -45,6 +45,7 @@ CORV_TYPE(TemplateTitle, engine::Behaviour, Field("TitleLab", &TemplateTitle::Ti
           Field("ButtonObj", &TemplateTitle::ButtonObj), Field("ButtonSpr", &TemplateTitle::ButtonSpr),
           Field("TitleSpr", &TemplateTitle::TitleSpr), Field("LockObj", &TemplateTitle::LockObj),
           Field("SelectSpr", &TemplateTitle::SelectSpr), Method("OnClickBtn", &TemplateTitle::OnClickBtn),
+          Method("SelectItem", &TemplateTitle::SelectItem),
           engine::StaticMethod("InitTitleContent", &ScriptInitTitleContent));
 
 namespace {

@@ -1,5 +1,7 @@
 #include "features/welfare/CServicesWelfareHall.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/daily_activity.pb.h"
@@ -173,3 +175,15 @@ void CServicesWelfareHall::SendOffineMsg(int type, bool sellEqp) {
     msg.set_selleqp(sellEqp);
     Send(msg);
 }
+
+namespace {
+// The app-download gift and the discount packages are the downloaded scripts' features: only they
+// send these requests, through the static-call door of a type of the senders' name.
+class CServicesWelfareHallDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesWelfareHallDoor, engine::Object, "CServicesWelfareHall",
+                engine::StaticMethod("SendDiscountPackageBuy", &CServicesWelfareHall::SendDiscountPackageBuy),
+                engine::StaticMethod("SendDiscountPackageInfo", &CServicesWelfareHall::SendDiscountPackageInfo),
+                engine::StaticMethod("SendGetReceivedDownAPP", &CServicesWelfareHall::SendGetReceivedDownAPP),
+                engine::StaticMethod("SendReceiveDownAPPReward", &CServicesWelfareHall::SendReceiveDownAPPReward));

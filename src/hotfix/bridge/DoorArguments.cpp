@@ -1,12 +1,13 @@
 // What a script hands to a compiled door that the plain value conversions do not cover: its
 // handles of scene objects and components become the client's handles, its int and byte arrays
-// (and int lists) the client's vectors. Asked for by the door's parameter type, so that a
+// (and int lists) and their text arrays and lists the client's vectors. Asked for by the door's parameter type, so that a
 // script's value keeps its script form everywhere else.
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -92,6 +93,18 @@ std::any AsVector(MonoObject* o, MonoClass* element) {
     return a ? std::any(ArrayItems<T>(a)) : std::any{};
 }
 
+// A string[] or List<string>, each item as its text (a null item as the empty text).
+std::any AsTexts(MonoObject* o) {
+    MonoArray* a = ArrayOf(o, mono_get_string_class());
+    if (!a) return {};
+    std::vector<std::string> out;
+    for (uintptr_t i = 0, n = mono_array_length(a); i < n; ++i) {
+        MonoString* item = mono_array_get(a, MonoString*, i);
+        out.push_back(item ? ScriptRuntime::FromMono(item) : std::string());
+    }
+    return out;
+}
+
 }  // namespace
 
 std::any DoorArgument(MonoObject* value, const std::type_info& wanted) {
@@ -102,6 +115,7 @@ std::any DoorArgument(MonoObject* value, const std::type_info& wanted) {
     if (wanted == typeid(engine::Ref<engine::Camera>)) return AsComponent<engine::Camera>(value);
     if (wanted == typeid(std::vector<std::int32_t>)) return AsVector<std::int32_t>(value, mono_get_int32_class());
     if (wanted == typeid(std::vector<std::uint8_t>)) return AsVector<std::uint8_t>(value, mono_get_byte_class());
+    if (wanted == typeid(std::vector<std::string>)) return AsTexts(value);
     return {};
 }
 

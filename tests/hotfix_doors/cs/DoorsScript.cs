@@ -28,6 +28,25 @@ namespace DoorsTest
         public static void WealthExt() { Door("CServicesVip", "SendGetPlayerWealthExt"); }
         public static void VipEnd() { Door("CServicesVip", "SendVipEnd"); }
         public static void SuperVip() { Door("CServicesVip", "SendReceiveSupervip"); }
+        public static void TanBaoBuy() { Door("CServicesTanBao", "SendBuyTanBaoItem", 12, 3); }
+        public static void XinHaiInfo() { Door("CServicesXhmb", "SendXinHaiInfo"); }
+        public static void XinHaiStart() { Door("CServicesXhmb", "SendStartXinHai"); }
+        public static void JhqyInfo() { Door("CServicesJhqy", "SendJHQYInfo"); }
+        public static void JhqyRoll() { Door("CServicesJhqy", "SendJHQYRoll"); }
+        public static void JhqyBuyUses() { Door("CServicesJhqy", "SendJHQYBuyUseTimes", 2, 1); }
+        public static void JhqyBuyCd() { Door("CServicesJhqy", "SendJHQYBuyCDTime"); }
+        public static void RuinsStart() { Door("CServicesXxyj", "SendStartRuins"); }
+        public static void RuinsRun() { Door("CServicesXxyj", "SendRunRuins"); }
+        public static void RuinsGoldBuy() { Door("CServicesXxyj", "SendGoldBuy"); }
+        public static void RuinsMoneyBuy() { Door("CServicesXxyj", "SendMoneyBuy"); }
+        public static void RuinsReset() { Door("CServicesXxyj", "SendRestTime"); }
+        public static void DiscountBuy() { Door("CServicesWelfareHall", "SendDiscountPackageBuy", 9); }
+        public static void DiscountInfo() { Door("CServicesWelfareHall", "SendDiscountPackageInfo"); }
+        public static void DownAppInfo() { Door("CServicesWelfareHall", "SendGetReceivedDownAPP"); }
+        public static void DownAppReward() { Door("CServicesWelfareHall", "SendReceiveDownAPPReward"); }
+        public static void PetChangeJob() { Door("CServicesBlackSmith", "SendBlackSmithPetChangeJob", 31, 2); }
+        public static void Wash() { Door("CServicesBlackSmith", "SendWashEquipMsg", 31, 2, 1); }
+        public static void WashConfirm() { Door("CServicesBlackSmith", "SendWashEquipConfirmMsg", 31, 2); }
 
         // --- tips named by their object ---
         public static void QuickTip(string text, float seconds)
@@ -37,6 +56,20 @@ namespace DoorsTest
             // The rise is driven by the script, the tip named by its component this time.
             Door("ToolQuickTip", "UpdateState", tip.GetComponent("ToolQuickTip"));
         }
+        // The NPC tip's rows written "a,b,c"; a tap on a row hands its index back.
+        static int tappedNpcRow = -1;
+        public static void NpcTip(string title, string info, string rows)
+        {
+            var names = new List<string>(rows.Length == 0 ? new string[0] : rows.Split(','));
+            Door("UIToolNPCInfoTip", "Show", Tip("NpcTip"), title, info, names, (Action<int>)(i => tappedNpcRow = i));
+        }
+        public static int TappedNpcRow() { return tappedNpcRow; }
+        public static void HideNpcTip() { Door("UIToolNPCInfoTip", "Show", Tip("NpcTip"), false); }
+
+        // --- the NPC data's underground-palace ranges and pick ---
+        public static void GatherPalaceLevels() { Door("pad_npcdata", "GetUPLevelInfo"); }
+        public static string PalaceNpc(int level) { return (string)Door("pad_npcdata", "GetUnderPalaceID", level); }
+
         public static void InfoTip(string title, string info) { Door("UIToolInfoTip", "Show", Tip("InfoTip"), title, info); }
         public static void HideInfoTip() { Door("UIToolInfoTip", "Show", Tip("InfoTip"), false); }
         // A tip that is not there: the door says so, nothing runs.

@@ -1,6 +1,7 @@
 // The main screen's feature shortcuts: one table row per button method (link or link row,
 // open type, sound, record-point rule, guard and side effects), run by one routine.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ namespace {
 using Row = Pad_MainGUI::ShortcutRow;
 // The UI manager's event of the task panel's second page.
 constexpr uint16_t kShowPadTaskTwo = 39006;
+// The UI manager's event of the red packet panel (show, back, follow-up).
+constexpr uint16_t kShowPadRedPacket = 39021;
 
 const std::vector<Row>& Table() {
     static const std::vector<Row> rows = [] {
@@ -255,8 +258,9 @@ const std::vector<Row>& Table() {
         t.push_back(r);
 
         r = Row{"ShowPad_RedPacket"};
+        // Through the UI manager's event, so that whoever listens on the bus opens it.
         r.after = [](Pad_MainGUI&) {
-            if (GUIManager* gui = GUIManager::Instance()) gui->ShowPad_RedPacket(true, false, {});
+            PostUi<MsgThreeParam<bool, bool, std::function<void()>>>(kShowPadRedPacket, true, false, std::function<void()>());
         };
         t.push_back(r);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 
 #include "common/DebugTrace.h"
@@ -134,7 +135,11 @@ int32_t Pet_UpLevel::MaxLevelExp(const std::vector<const T_base_pet_level*>& row
 
 int32_t Pet_UpLevel::CostOf(int32_t exp, int32_t rate) {
     CORV_HOTFIX_HOOK(int32_t, "__Pet_UpLevel__CostOf_Int32_Int32_Int32__Delegate", nullptr, exp, rate);
-    return static_cast<int32_t>(std::ceil(static_cast<double>(exp) / 1000.0 * rate));
+    // Whole numbers throughout: a division in floating point first rounds exact costs one too high
+    // (70 at 100 is 7, not 8). Truncation is the ceiling for a negative product.
+    const int64_t product = int64_t(exp) * rate;
+    const int64_t cost = product >= 0 ? (product + 999) / 1000 : product / 1000;
+    return static_cast<int32_t>(std::clamp<int64_t>(cost, INT32_MIN, INT32_MAX));
 }
 
 std::string Pet_UpLevel::SliderText(int32_t cur, int32_t max) {

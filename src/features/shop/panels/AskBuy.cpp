@@ -245,7 +245,7 @@ void AskBuy::Awake() {
 
 void AskBuy::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__AskBuy__OnEnable_Void__Delegate", this);
-    if (SearchInput) SearchInput->SetValue("");
+    if (SearchInput) SearchInput->SetValue(SearchInput->defaultText());
     if (_firstopen) {
         _firstopen = false;
         if (!MarketTitleList.empty() && MarketTitleList[0]) MarketTitleList[0]->OnClickBigTitle(MarketTitleList[0]->gameObject(), true);
