@@ -889,6 +889,11 @@ TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
         {"CServicesBackPack", "SendBuySoldItem", "SenderOf", {13}, "C_BUY_SOLD_ITEM", {0x08, 13}},
         // The message has no field: the bag id is not sent.
         {"CServicesBackPack", "SendSoldItemInfo", "SenderOf", {14}, "C_SOLD_ITEM_INFO", {}},
+        {"CServicesBlackSmith", "SendBlackSmithAscription", "SenderOf2", {20, 2}, "C_BLACK_SMITH_ASCRIPTIOIN", {0x08, 20, 0x10, 2}},
+        {"CServicesBlackSmith", "SendBlackSmithAscriptionClear", "SenderOf2", {21, 3}, "C_BLACK_SMITH_ASCRIPTIOIN_CLEAR", {0x08, 21, 0x10, 3}},
+        {"CServicesBlackSmith", "SendBlackSmithAscriptionUpLevel", "SenderOf2", {22, 4}, "C_BLACK_SMITH_ASCRIPTIOIN_UPLEVEL", {0x08, 22, 0x10, 4}},
+        {"CServicesBlackSmith", "SendBlackSmithEnchant", "SenderOf2", {23, 5}, "C_BLACK_SMITH_ENCHANT", {0x08, 23, 0x10, 5}},
+        {"CServicesBlackSmith", "SendBlackSmithEnchantClear", "SenderOf2", {24, 6}, "C_BLACK_SMITH_ENCHANT_CLEAR", {0x08, 24, 0x10, 6}},
     };
     for (const Case& c : cases) {
         SentRequests requests;
