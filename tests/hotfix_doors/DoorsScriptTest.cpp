@@ -889,6 +889,14 @@ TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
         {"CServicesBackPack", "SendBuySoldItem", "SenderOf", {13}, "C_BUY_SOLD_ITEM", {0x08, 13}},
         // The message has no field: the bag id is not sent.
         {"CServicesBackPack", "SendSoldItemInfo", "SenderOf", {14}, "C_SOLD_ITEM_INFO", {}},
+        {"CServicesPartner", "SendPartnerUpZIZHI", "SenderOf", {31}, "C_PARTNER_UPZIZHI", {0x08, 31}},
+        {"CServicesPartner", "SendParnterFUTI", "SenderOf2", {32, 1}, "C_PARTNER_FUTI", {0x08, 32, 0x10, 1}},
+        {"CServicesPartner", "SendParnterDetach", "SenderOf2", {33, 2}, "C_PARTNER_FUTI_DIS", {0x08, 33, 0x10, 2}},
+        // The skill is field 1, the bag id field 2.
+        {"CServicesPartner", "SendParnterSkillUpgrade", "SenderOf2", {34, 9}, "C_PARTNER_SKILL_UPGRADE", {0x08, 9, 0x10, 34}},
+        {"CServicesPartner", "SendParnterSkillRemove", "SenderOf2", {35, 8}, "C_PARTNER_SKILL_REMOVE", {0x08, 8, 0x10, 35}},
+        {"CServicesPartner", "SendParnterChangeName", "SenderOfText", {36, S("ab")}, "C_PARTNER_NAME_CHANGE",
+         {0x08, 36, 0x12, 2, 'a', 'b'}},
         {"CServicesBlackSmith", "SendBlackSmithAscription", "SenderOf2", {20, 2}, "C_BLACK_SMITH_ASCRIPTIOIN", {0x08, 20, 0x10, 2}},
         {"CServicesBlackSmith", "SendBlackSmithAscriptionClear", "SenderOf2", {21, 3}, "C_BLACK_SMITH_ASCRIPTIOIN_CLEAR", {0x08, 21, 0x10, 3}},
         {"CServicesBlackSmith", "SendBlackSmithAscriptionUpLevel", "SenderOf2", {22, 4}, "C_BLACK_SMITH_ASCRIPTIOIN_UPLEVEL", {0x08, 22, 0x10, 4}},

@@ -211,6 +211,7 @@ namespace DoorsTest
         public static void SenderOf(string type, string op, int value) { Door(type, op, value); }
         public static void SenderOf2(string type, string op, int a, int b) { Door(type, op, a, b); }
         public static void SenderText(string type, string op, string text) { Door(type, op, text); }
+        public static void SenderOfText(string type, string op, int a, string text) { Door(type, op, a, text); }
         public static void SenderAt(string type, string op, int a, int b, float x, float y) { Door(type, op, a, b, x, y); }
 
         // --- the skill-use cards: the manager named by its object under the tips' root ---
