@@ -889,6 +889,14 @@ TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
         {"CServicesBackPack", "SendBuySoldItem", "SenderOf", {13}, "C_BUY_SOLD_ITEM", {0x08, 13}},
         // The message has no field: the bag id is not sent.
         {"CServicesBackPack", "SendSoldItemInfo", "SenderOf", {14}, "C_SOLD_ITEM_INFO", {}},
+        {"CServicesCampWar", "SendReqCampWarData", "Sender", {}, "C_REQ_CAMP_WAR_DATA", {}},
+        {"CServicesCampWar", "SendReqCampWarRankData", "Sender", {}, "C_REQ_CAMP_WAR_RANK_DATA", {}},
+        {"CServicesCampWar", "SendEnterCampBossIns", "Sender", {}, "C_ENTER_CAMP_BOSS_INS", {}},
+        {"CServicesCampWar", "SendCampTransfer", "Sender", {}, "C_CAMP_TRANSFER", {}},
+        {"CServicesLuckyTreasury", "SendGetLuckyTreasuryLog", "SenderOf", {2}, "C_GET_LUCKY_TREASURY_LOG", {0x08, 2}},
+        {"CServicesLuckyTreasury", "SendGetTreasuryStorageData", "Sender", {}, "C_GET_TREASURY_STORAGE_DATA", {}},
+        // The draw: times then type in the call; type is field 1, times field 2.
+        {"CServicesLuckyTreasury", "SendLuckyTreasuryLottery", "SenderOf2", {10, 1}, "C_LUCKY_TREASURY_LOTTERY", {0x08, 1, 0x10, 10}},
         {"CServicesPartner", "SendPartnerUpZIZHI", "SenderOf", {31}, "C_PARTNER_UPZIZHI", {0x08, 31}},
         {"CServicesPartner", "SendParnterFUTI", "SenderOf2", {32, 1}, "C_PARTNER_FUTI", {0x08, 32, 0x10, 1}},
         {"CServicesPartner", "SendParnterDetach", "SenderOf2", {33, 2}, "C_PARTNER_FUTI_DIS", {0x08, 33, 0x10, 2}},
@@ -992,6 +1000,20 @@ TEST_F(ScriptDoors, AScriptReadsTheTitleDataAndAddsAnAchievement) {
     titles.OnGetTitleData(msg);
     EXPECT_EQ(std::any_cast<int>(Call("BestUpStepTitle")), 45) << "the highest id of category 3";
     EXPECT_EQ(std::any_cast<int>(Call("WornTitle")), 31);
+
+    // The equipment level-up and develop requests, which only the scripts send through the role data.
+    std::vector<int32_t> upLevels;
+    int develops = 0;
+    auto& roleLinks = RoleLinks::links();
+    const auto savedUp = roleLinks.sendEquipmentUpLevel;
+    const auto savedDevelop = roleLinks.sendEquipmentDevelop;
+    roleLinks.sendEquipmentUpLevel = [&](int32_t step) { upLevels.push_back(step); };
+    roleLinks.sendEquipmentDevelop = [&] { ++develops; };
+    Call("EquipmentRequests", {6});
+    EXPECT_EQ(upLevels, std::vector<int32_t>{6});
+    EXPECT_EQ(develops, 1);
+    roleLinks.sendEquipmentUpLevel = savedUp;
+    roleLinks.sendEquipmentDevelop = savedDevelop;
 
     std::vector<std::vector<int32_t>> plates;
     auto& links = RoleLinks::links();

@@ -197,8 +197,13 @@ namespace {
 class Pad_RoleInfoDataDoor : public engine::Object {};
 int32_t ScriptGetBestUpStepTitleId() { return Pad_RoleInfoData::Instance().GetBestUpStepTitleId(); }
 int32_t ScriptGetNowShowTitleId() { return Pad_RoleInfoData::Instance().GetNowShowTitleId(); }
+// Which page sends the equipment level-up and develop requests, and when, is the scripts' as well.
+void ScriptSendActiveMessage(int32_t step) { Pad_RoleInfoData::Instance().SendActiveMessage(step); }
+void ScriptSendCultureMessage() { Pad_RoleInfoData::Instance().SendCultureMessage(); }
 }  // namespace
 
 CORV_TYPE_NAMED(Pad_RoleInfoDataDoor, engine::Object, "Pad_RoleInfoData",
                 engine::StaticMethod("GetBestUpStepTitleId", &ScriptGetBestUpStepTitleId),
-                engine::StaticMethod("GetNowShowTitleId", &ScriptGetNowShowTitleId));
+                engine::StaticMethod("GetNowShowTitleId", &ScriptGetNowShowTitleId),
+                engine::StaticMethod("SendActiveMessage", &ScriptSendActiveMessage),
+                engine::StaticMethod("SendCultureMessage", &ScriptSendCultureMessage));

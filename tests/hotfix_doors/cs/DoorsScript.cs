@@ -235,6 +235,11 @@ namespace DoorsTest
         // --- the data objects' operations left to the scripts ---
         public static int BestUpStepTitle() { return (int)Door("Pad_RoleInfoData", "GetBestUpStepTitleId"); }
         public static int WornTitle() { return (int)Door("Pad_RoleInfoData", "GetNowShowTitleId"); }
+        public static void EquipmentRequests(int step)
+        {
+            Door("Pad_RoleInfoData", "SendActiveMessage", step);
+            Door("Pad_RoleInfoData", "SendCultureMessage");
+        }
         public static void AddAchive(int id) { Door("AchivesData", "AddAchive", id); }
         public static void OpenChapter(int taskId) { Door("UIToolTipManager", "ShowOpenChapter", true, taskId); }
         public static void OpenFreight(int cid) { Door("Pad_GuildFreightData", "InitGuildFreightInfo", cid); }
