@@ -889,6 +889,12 @@ TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
         {"CServicesBackPack", "SendBuySoldItem", "SenderOf", {13}, "C_BUY_SOLD_ITEM", {0x08, 13}},
         // The message has no field: the bag id is not sent.
         {"CServicesBackPack", "SendSoldItemInfo", "SenderOf", {14}, "C_SOLD_ITEM_INFO", {}},
+        {"CServicesBlackSmith", "SendBlackSmithOpenHole", "SenderOf3", {40, 5, 2}, "C_BLACKSMITH_OPEN_HOLE",
+         {0x08, 40, 0x10, 5, 0x18, 2}},
+        // The item form's inlay request carries none of its arguments.
+        {"CServicesBlackSmith", "SendBlackSmithbeset", "SenderOf4", {41, 5, 1, 3001}, "C_BLACKSMITH_BESET", {}},
+        {"CServicesBlackSmith", "SendBlackSmithbesetReplace", "SenderOf4", {42, 5, 1, 7}, "C_BLACKSMITH_BESET_REPLACE",
+         {0x08, 42, 0x10, 5, 0x18, 1, 0x20, 7}},
         {"CServicesCampWar", "SendReqCampWarData", "Sender", {}, "C_REQ_CAMP_WAR_DATA", {}},
         {"CServicesCampWar", "SendReqCampWarRankData", "Sender", {}, "C_REQ_CAMP_WAR_RANK_DATA", {}},
         {"CServicesCampWar", "SendEnterCampBossIns", "Sender", {}, "C_ENTER_CAMP_BOSS_INS", {}},

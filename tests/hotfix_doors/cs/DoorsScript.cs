@@ -210,6 +210,8 @@ namespace DoorsTest
         public static void Sender(string type, string op) { Door(type, op); }
         public static void SenderOf(string type, string op, int value) { Door(type, op, value); }
         public static void SenderOf2(string type, string op, int a, int b) { Door(type, op, a, b); }
+        public static void SenderOf3(string type, string op, int a, int b, int c) { Door(type, op, a, b, c); }
+        public static void SenderOf4(string type, string op, int a, int b, int c, int d) { Door(type, op, a, b, c, d); }
         public static void SenderText(string type, string op, string text) { Door(type, op, text); }
         public static void SenderOfText(string type, string op, int a, string text) { Door(type, op, a, text); }
         public static void SenderAt(string type, string op, int a, int b, float x, float y) { Door(type, op, a, b, x, y); }
