@@ -53,6 +53,14 @@ void ScriptShowLinkFuncTips(bool isShow, int itemId, engine::Vector3 pos) {
         engine::LogError("UIToolTipManager door: no tip manager for ShowLinkFuncTips");
 }
 
+// The chapter tip: its object template or the scripts open it, never the client's own code.
+void ScriptShowOpenChapter(bool isShow, int taskid) {
+    if (UIToolTipManager* m = UIToolTipManager::Instance())
+        m->ShowOpenChapter(isShow, taskid);
+    else
+        engine::LogWarning("UIToolTipManager: no tip manager for ShowOpenChapter");
+}
+
 // Only the scripts announce a new title; they name it by its id in the title table.
 void ScriptShowGetTitleTips(bool isShow, int titleId, std::function<void()> DoneAct) {
     UIToolTipManager* m = UIToolTipManager::Instance();
@@ -118,6 +126,7 @@ CORV_TYPE(UIToolTipManager, PadBase, engine::Field("ToolBossAttention", &M::Tool
           engine::Field("TempBossNotice", &M::TempBossNotice), engine::Method("OnClick", &M::OnClick),
           engine::Method("SetToolTipsHide", &M::SetToolTipsHide), engine::StaticMethod("ShowGetTitleTips", &ScriptShowGetTitleTips),
           engine::StaticMethod("ShowLinkFuncTips", &ScriptShowLinkFuncTips),
+          engine::StaticMethod("ShowOpenChapter", &ScriptShowOpenChapter),
           engine::StaticMethod("ShowSelectBagItemTips", +[](bool isShow, std::function<void(int)> act, engine::Vector3 pos) { if (auto* m = M::Instance()) m->ShowSelectBagItemTips(isShow, std::move(act), pos, nullptr); else engine::LogWarning("UIToolTipManager: no tip manager for ShowSelectBagItemTips"); }));
 
 namespace {

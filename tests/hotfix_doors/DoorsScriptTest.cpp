@@ -41,10 +41,34 @@
 #include "features/role/ToolShowGetNewTitleTip.h"
 #include "features/role/Pad_LookInfo.h"
 #include "features/role/RoleRecords.h"
+#include "features/role/BagTitle.h"
+#include "features/role/BagTitleEntries.h"
+#include "features/mainui/UISKillUseTipManager.h"
 #include "features/role/ToolGetTitle.h"
 #include "features/welfare/AwardData.h"
 #include "features/welfare/OlAwardData.h"
 #include "features/welfare/WelfareRecords.h"
+#include "features/role/AchivesData.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/role/RoleLinks.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "config/tables/T_base_redpacket_info.h"
+#include "features/haoli/CardData.h"
+#include "features/social/EmoticonItem.h"
+#include "features/guild/ClanData.h"
+#include "features/role/RoleInfo.h"
+#include "protocol/proto/role_records.pb.h"
+#include "world/entity/PlayerManager.h"
+#include "features/boss/views/BossIns.h"
+#include "features/boss/views/ShenJiBossPanel.h"
+#include "uikit/UIGrid.h"
+#include "features/pet/PetData.h"
+#include "config/tables/T_base_pet_order.h"
+#include "features/boss/views/UIToolTextBossInfo.h"
+#include "features/task/ToolOpenChapter.h"
+#include "ui/PadHost.h"
+#include "protocol/proto/role.pb.h"
+#include "features_guild_freight/FreightFixture.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/ScriptBackend.h"
 #include "hotfix/Slot.h"
@@ -52,6 +76,7 @@
 #include "items/GuiBagItemTools.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/lucky_treasury.pb.h"
 #include "protocol/proto/rebate_hall.pb.h"
 #include "resources/update/SubpackageManager.h"
 #include "scripthost/ScriptRuntime.h"
@@ -61,6 +86,8 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/UIToolInfoTip.h"
 #include "ui/tips/TipItemParts.h"
+#include "uikit/SpringPanel.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "ui_tips/TipsLayerDouble.h"
@@ -227,6 +254,10 @@ TEST_F(ScriptDoors, AnActivityScriptPutsAndRefreshesItsTaskTrackerLine) {
     EXPECT_EQ(line.ExtTaskName, "夺宝");
     EXPECT_EQ(line.ExtTaskMsg, "再去夺宝");
     EXPECT_EQ(line.ExtTaskLink, "openui_duobao_2");
+    // A refresh the script asks for with the main entry as the next task: the screen takes both.
+    Call("TaskRefresh", {std::string("MainScreenForScript"), true, 1});
+    EXPECT_TRUE(gui->lastTaskDoNext);
+    EXPECT_EQ(gui->lastTaskChange, 1u);
     engine::DestroyImmediate(screen);
 }
 
@@ -548,6 +579,30 @@ TEST_F(ScriptDoors, AScriptCallsAMethodByNameOnTheComponentItHolds) {
     ASSERT_TRUE(house->Items.back());
     EXPECT_EQ(house->Items.back()->gameObject()->name(), "239");
 
+    // The script fills the cells from the store's records it hands over, then closes the window.
+    house->numLab = Tips::Label(window, "num");
+    Com::Message::S_GET_TREASURY_STORAGE_DATA store;
+    for (int id : {3101, 3102}) {
+        auto* r = store.add_storagemsg();
+        r->set_itemid(id);
+        r->set_num(id - 3100);
+    }
+    const std::string storeBytes = store.SerializeAsString();
+    Call("FillWarehouse", {std::any(Bytes(storeBytes.begin(), storeBytes.end()))});
+    EXPECT_EQ(house->numLab->text(), "2/240");
+    ASSERT_TRUE(house->Items[1] && house->Items[1]->bagItem());
+    EXPECT_EQ(house->Items[1]->bagItem()->ItemId, 3102);
+    EXPECT_EQ(house->Items[1]->bagItem()->Num, 2);
+    {
+        engine::LogCapture badBytes;
+        Call("FillWarehouse", {std::any(Bytes{0xFF, 0xFF, 0xFF})});
+        EXPECT_TRUE(badBytes.ContainsAt(engine::LogLevel::Error, "UIToolWareHouse door: SetBagItem got bytes that are no"));
+        EXPECT_EQ(house->numLab->text(), "2/240");
+    }
+    EXPECT_EQ(Text("OpenWarehouse", {false}), "called");
+    EXPECT_FALSE(window->activeSelf());
+    window->SetActive(true);
+
     engine::LogCapture log;
     EXPECT_EQ(Text("CallOnWarehouse", {std::string("NoSuchMethod")}), "not called");
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "CallMethod: UIToolWareHouse has no method NoSuchMethod"));
@@ -771,3 +826,427 @@ TEST_F(ScriptDoors, AScriptReadsTheSubpackageRowsByTheirPath) {
 }
 
 }  // namespace
+
+// The requests no page of the client sends (guild, guild battle, team, rankings, instances, timed
+// activities, the points hunt): a script calls each sender by its type and name, and the request
+// goes out with the values it gave.
+TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
+    ASSERT_FALSE(NetSocket::NetworkManager::ClientHandle().IsConnected());
+    using S = std::string;
+    struct Case {
+        const char* type;
+        const char* op;
+        const char* script;  // the script's caller of the sender's form
+        std::vector<std::any> args;
+        const char* message;
+        Bytes payload;
+    } cases[] = {
+        {"CServicesGuildBattle", "SendEnterGBInnerCity", "Sender", {}, "C_ENTER_GB_INNER_CITY", {}},
+        {"CServicesGuildBattle", "SendEnterGbOuterCity", "Sender", {}, "C_ENTER_GB_OUTER_CITY", {}},
+        {"CServicesGuildBattle", "SendEnterGuidBattle", "Sender", {}, "C_ENTER_GUILD_BATTLE", {}},
+        {"CServicesGuildBattle", "SendGbAtkTransfer", "Sender", {}, "C_GB_ATK_TRANSFER", {}},
+        {"CServicesGuildBattle", "SendGbDefTransfer", "Sender", {}, "C_GB_DEF_TRANSFER", {}},
+        {"CServicesGuildBattle", "SendReceiveGuildBattleReward", "Sender", {}, "C_RECEIVE_GUILD_BATTLE_REWARD", {}},
+        {"CServicesGuildBattle", "SendReqGuildBattleData", "Sender", {}, "C_REQ_GUILD_BATTLE_DATA", {}},
+        {"CServicesGuild", "SendGuildChangeChairmen", "SenderOf", {300}, "C_GUILD_CHANGE_CHAIRMEN", {0x08, 0xAC, 0x02}},
+        {"CServicesGuild", "SendGetInviteList", "Sender", {}, "C_GET_INVITE_LIST", {}},
+        {"CServicesGuild", "SendInvite", "SenderOf", {77}, "C_INVITE_TO_GUILD", {0x08, 77}},
+        {"CServicesGuild", "SendGetBuildInfo", "Sender", {}, "C_GUILD_JIANZHU", {}},
+        {"CServicesGuild", "SendUpgradeBuild", "SenderOf", {3}, "C_GUILD_JIANZHU_UPLEVEL", {0x08, 3}},
+        {"CServicesGuild", "SendQuestion", "Sender", {}, "C_GET_GUILD_QUESTION", {}},
+        {"CServicesGuild", "SendRoll", "Sender", {}, "C_GUILD_ACTIVITY_ROLL", {}},
+        {"CServicesGuild", "SendChuanGongFinish", "Sender", {}, "C_GUILD_CHUANGONG_FINISH", {}},
+        {"CServicesGuild", "SendGuildDonationRank", "Sender", {}, "C_GET_GUILDVITALITY_RANK", {}},
+        {"CServicesGuild", "SendResetTask", "Sender", {}, "C_RESET_GUILD_TASK", {}},
+        {"CServicesGuild", "SendClanBossInfo", "Sender", {}, "C_SHOW_GUILD_BOSS_INFO", {}},
+        {"CServicesTeam", "SendAutoAgreeInviteTeam", "SenderOf", {1}, "C_AUTO_AGREE_INVITE_TEAM", {0x08, 1}},
+        {"CServicesTeam", "SendGetApplyList", "Sender", {}, "C_GET_APPLY_LIST", {}},
+        {"CServicesTeam", "SendRecruitTeamPlayer", "SenderText", {S("ab")}, "C_RECRUIT_TEAM_PLAYER", {0x0A, 2, 'a', 'b'}},
+        {"CServicesTeam", "SendGetRobotForTeam", "Sender", {}, "C_GET_ROBOT_FOR_TEAM", {}},
+        // Career then page in the call; the page is field 1.
+        {"CServicesRank", "SendGetRealmRank", "SenderOf2", {4, 2}, "C_GET_REALM_RANK", {0x08, 2, 0x10, 4}},
+        {"CServicesRank", "SendGetMarryRank", "SenderOf2", {5, 3}, "C_GET_MARRY_RANK", {0x08, 3, 0x10, 5}},
+        {"CServicesRank", "SendGetHuoBanRank", "SenderOf", {6}, "C_GET_PARTNER_RANK", {0x08, 6}},
+        // World units to path-grid cells (x 25, truncated).
+        {"CServicesInstance", "SendInstanceSpawnMonster", "SenderAt", {9, 10, 1.5f, 2.0f}, "C_INSTANCE_CALLMONSTER",
+         {0x08, 9, 0x10, 10, 0x18, 37, 0x20, 50}},
+        {"CServicesBackStageApp", "SendGetSubAppMsg", "SenderOf2", {2, 8}, "C_GET_APP_SUB_TIMES", {0x08, 2, 0x10, 8}},
+        {"CservicesDailyActivity", "SendOpenQzbgBox", "SenderText", {S("f1")}, "C_OPEN_QZBG_BOX", {0x0A, 2, 'f', '1'}},
+        {"CservicesDailyActivity", "SendStartOpenQzbgBox", "SenderText", {S("f2")}, "C_START_OPEN_QZBG_BOX", {0x0A, 2, 'f', '2'}},
+        {"CservicesDailyActivity", "SendStopOpenQzbgBox", "SenderText", {S("f3")}, "C_STOP_OPEN_QZBG_BOX", {0x0A, 2, 'f', '3'}},
+        {"CservicesDailyActivity", "SendEnterNextHldz", "SenderOf", {2}, "C_ENTER_NEXT_HLDZ", {0x08, 2}},
+        {"CservicesDailyActivity", "SendEnterXlzd", "Sender", {}, "C_ENTER_XLZD", {}},
+        {"CservicesDailyActivity", "SendEnterWlxz", "Sender", {}, "C_ENTER_WLXZ", {}},
+        {"CservicesDailyActivity", "SendReqWlxzData", "Sender", {}, "C_REQ_WLXZ_DATA", {}},
+        {"CservicesDailyActivity", "SendReqJiaoFeiData", "Sender", {}, "C_JIAOFEI_NPC_STATE", {}},
+        {"CservicesDailyActivity", "SendGetFloater", "Sender", {}, "C_GET_FLOATER", {}},
+        {"CServicesXunBao", "SendStartXunBao", "SenderOf2", {1, 10}, "C_START_XUNBAO", {0x08, 1, 0x10, 10}},
+        {"CServicesXunBao", "SendExchangePoint", "SenderOf", {2001}, "C_EXCHANGE_POINT", {0x08, 0xD1, 0x0F}},
+        {"CServicesXunBao", "SendGetXunBaoReward", "SenderOf", {3}, "C_GET_XUNBAO_REWARD", {0x08, 3}},
+        {"CServicesXunBao", "SendSynJifen", "Sender", {}, "C_SYN_JIFEN", {}},
+        {"CServicesBackPack", "SendBackPackDestroy", "SenderOf", {12}, "C_BACKPACK_DESTORY", {0x08, 12}},
+        {"CServicesBackPack", "SendStorageOpen", "Sender", {}, "C_STORAGE_OPEN", {}},
+        {"CServicesBackPack", "SendBuySoldItem", "SenderOf", {13}, "C_BUY_SOLD_ITEM", {0x08, 13}},
+        // The message has no field: the bag id is not sent.
+        {"CServicesBackPack", "SendSoldItemInfo", "SenderOf", {14}, "C_SOLD_ITEM_INFO", {}},
+        {"CServicesBlackSmith", "SendBlackSmithOpenHole", "SenderOf3", {40, 5, 2}, "C_BLACKSMITH_OPEN_HOLE",
+         {0x08, 40, 0x10, 5, 0x18, 2}},
+        // The item form's inlay request carries none of its arguments.
+        {"CServicesBlackSmith", "SendBlackSmithbeset", "SenderOf4", {41, 5, 1, 3001}, "C_BLACKSMITH_BESET", {}},
+        {"CServicesBlackSmith", "SendBlackSmithbesetReplace", "SenderOf4", {42, 5, 1, 7}, "C_BLACKSMITH_BESET_REPLACE",
+         {0x08, 42, 0x10, 5, 0x18, 1, 0x20, 7}},
+        {"CServicesCampWar", "SendReqCampWarData", "Sender", {}, "C_REQ_CAMP_WAR_DATA", {}},
+        {"CServicesCampWar", "SendReqCampWarRankData", "Sender", {}, "C_REQ_CAMP_WAR_RANK_DATA", {}},
+        {"CServicesCampWar", "SendEnterCampBossIns", "Sender", {}, "C_ENTER_CAMP_BOSS_INS", {}},
+        {"CServicesCampWar", "SendCampTransfer", "Sender", {}, "C_CAMP_TRANSFER", {}},
+        {"CServicesLuckyTreasury", "SendGetLuckyTreasuryLog", "SenderOf", {2}, "C_GET_LUCKY_TREASURY_LOG", {0x08, 2}},
+        {"CServicesLuckyTreasury", "SendGetTreasuryStorageData", "Sender", {}, "C_GET_TREASURY_STORAGE_DATA", {}},
+        // The draw: times then type in the call; type is field 1, times field 2.
+        {"CServicesLuckyTreasury", "SendLuckyTreasuryLottery", "SenderOf2", {10, 1}, "C_LUCKY_TREASURY_LOTTERY", {0x08, 1, 0x10, 10}},
+        {"CServicesPartner", "SendPartnerUpZIZHI", "SenderOf", {31}, "C_PARTNER_UPZIZHI", {0x08, 31}},
+        {"CServicesPartner", "SendParnterFUTI", "SenderOf2", {32, 1}, "C_PARTNER_FUTI", {0x08, 32, 0x10, 1}},
+        {"CServicesPartner", "SendParnterDetach", "SenderOf2", {33, 2}, "C_PARTNER_FUTI_DIS", {0x08, 33, 0x10, 2}},
+        // The skill is field 1, the bag id field 2.
+        {"CServicesPartner", "SendParnterSkillUpgrade", "SenderOf2", {34, 9}, "C_PARTNER_SKILL_UPGRADE", {0x08, 9, 0x10, 34}},
+        {"CServicesPartner", "SendParnterSkillRemove", "SenderOf2", {35, 8}, "C_PARTNER_SKILL_REMOVE", {0x08, 8, 0x10, 35}},
+        {"CServicesPartner", "SendParnterChangeName", "SenderOfText", {36, S("ab")}, "C_PARTNER_NAME_CHANGE",
+         {0x08, 36, 0x12, 2, 'a', 'b'}},
+        {"CServicesBlackSmith", "SendBlackSmithAscription", "SenderOf2", {20, 2}, "C_BLACK_SMITH_ASCRIPTIOIN", {0x08, 20, 0x10, 2}},
+        {"CServicesBlackSmith", "SendBlackSmithAscriptionClear", "SenderOf2", {21, 3}, "C_BLACK_SMITH_ASCRIPTIOIN_CLEAR", {0x08, 21, 0x10, 3}},
+        {"CServicesBlackSmith", "SendBlackSmithAscriptionUpLevel", "SenderOf2", {22, 4}, "C_BLACK_SMITH_ASCRIPTIOIN_UPLEVEL", {0x08, 22, 0x10, 4}},
+        {"CServicesBlackSmith", "SendBlackSmithEnchant", "SenderOf2", {23, 5}, "C_BLACK_SMITH_ENCHANT", {0x08, 23, 0x10, 5}},
+        {"CServicesBlackSmith", "SendBlackSmithEnchantClear", "SenderOf2", {24, 6}, "C_BLACK_SMITH_ENCHANT_CLEAR", {0x08, 24, 0x10, 6}},
+    };
+    for (const Case& c : cases) {
+        SentRequests requests;
+        engine::LogCapture log;
+        std::vector<std::any> args{S(c.type), S(c.op)};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Call(c.script, std::move(args));
+        ASSERT_EQ(requests.sent.size(), 1u) << c.op;
+        EXPECT_EQ(requests.sent[0].name, c.message) << c.op;
+        EXPECT_EQ(requests.sent[0].payload, c.payload) << c.op;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.op;
+    }
+}
+
+// The skill-use cards are the scripts' alone: on the tips layer as it ships, a script's card shows
+// its state's text, a tap on it runs the script's action, and removing it frees the card.
+TEST_F(ScriptDoors, AScriptShowsTapsAndRemovesASkillUseCard) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "no source folder";
+    auto t = engine::Template::Load(std::filesystem::path(src) / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> root = t->Instantiate();
+    root->SetName("TipsForSkillCards");
+    root->SetActive(true);
+    engine::Ref<engine::Transform> mgrT = root->transform()->Find("ToolSkillUseTip");
+    ASSERT_TRUE(mgrT);
+    engine::Ref<UISKillUseTipManager> mgr = mgrT->gameObject()->GetComponent<UISKillUseTipManager>();
+    ASSERT_TRUE(mgr && mgr->tipTemplate);
+    rt.Frames(1, 0.02f);
+
+    const std::string tips("TipsForSkillCards");
+    EXPECT_FALSE(std::any_cast<bool>(Call("HasSkillTip", {tips, std::string("ride")})));
+    Call("AddSkillTip", {tips, std::string("skill_ride"), std::string("ride")});
+    EXPECT_TRUE(std::any_cast<bool>(Call("HasSkillTip", {tips, std::string("ride")})));
+    ASSERT_FALSE(mgr->skilltips.empty());
+    const SkillTip& card = mgr->skilltips[0];
+    EXPECT_FALSE(card.isFree);
+    ASSERT_TRUE(card.tipgo && card.singletip);
+    EXPECT_TRUE(card.tipgo->activeSelf());
+    ASSERT_TRUE(card.singletip->label);
+    EXPECT_EQ(card.singletip->label->text(), "ride");
+    const int taps = std::any_cast<int>(Call("SkillTaps"));
+    ASSERT_TRUE(card.singletip->listener && card.singletip->listener->onClick);
+    card.singletip->listener->onClick(card.tipgo);
+    EXPECT_EQ(std::any_cast<int>(Call("SkillTaps")), taps + 1) << "the tap runs the script's action";
+
+    Call("RemoveSkillTip", {tips, std::string("ride")});
+    EXPECT_FALSE(std::any_cast<bool>(Call("HasSkillTip", {tips, std::string("ride")})));
+    EXPECT_TRUE(mgr->skilltips[0].isFree);
+    EXPECT_FALSE(mgr->skilltips[0].tipgo->activeSelf());
+    engine::DestroyImmediate(root);
+}
+
+// Nothing in the client restores the title page's category scroll: the hot-fix layer calls it by
+// name; a scroll past the categories' height is brought back to it and the saved place reset.
+TEST_F(ScriptDoors, AScriptRestoresTheTitlePagesCategoryScroll) {
+    engine::Ref<engine::GameObject> page = engine::GameObject::Create("TitlePageForScript");
+    BagTitle* title = page->AddComponent<BagTitle>().get();
+    auto scroll = engine::GameObject::Create("scroll");
+    scroll->transform()->SetParent(page->transform(), false);
+    title->tilteLeftScrollView = scroll->AddComponent<SpringPanel>();
+    title->tilteLeftScrollView->SetEnabled(false);
+    title->categroyList.resize(2);
+    title->firstPosion = 7;
+    const float saved = BagTitle::CurrentScrollPosion;
+    BagTitle::CurrentScrollPosion = 500;
+    EXPECT_EQ(Text("RestoreTitleScroll", {std::string("TitlePageForScript")}), "called");
+    EXPECT_FLOAT_EQ(title->tilteLeftScrollView->target.y, 2 * BagTitle::kCategoryHeight);
+    EXPECT_TRUE(title->tilteLeftScrollView->enabled());
+    EXPECT_FLOAT_EQ(BagTitle::CurrentScrollPosion, 7);
+    BagTitle::CurrentScrollPosion = saved;
+    engine::DestroyImmediate(page);
+}
+
+// The title data's readings no compiled code asks for, and the achievement the scripts add: the
+// best up-step title and the worn one of the owned list; an added achievement puts the role's
+// titles on its head plate while the plate shows them.
+TEST_F(ScriptDoors, AScriptReadsTheTitleDataAndAddsAnAchievement) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_title>("TitleContainer", "TITLE_ID,CATEGORY,NAME\n31,2,a\n40,3,b\n45,3,c\n");
+    Pad_RoleInfoData& titles = Pad_RoleInfoData::Instance();
+    Com::Message::S_GET_TITLE_DATA msg;
+    for (auto [id, state] : {std::pair{40, 0}, {31, 1}, {45, 0}}) {
+        auto* t = msg.add_titlemsg();
+        t->set_titleid(id);
+        t->set_state(state);
+    }
+    titles.OnGetTitleData(msg);
+    EXPECT_EQ(std::any_cast<int>(Call("BestUpStepTitle")), 45) << "the highest id of category 3";
+    EXPECT_EQ(std::any_cast<int>(Call("WornTitle")), 31);
+
+    // The equipment level-up and develop requests, which only the scripts send through the role data.
+    std::vector<int32_t> upLevels;
+    int develops = 0;
+    auto& roleLinks = RoleLinks::links();
+    const auto savedUp = roleLinks.sendEquipmentUpLevel;
+    const auto savedDevelop = roleLinks.sendEquipmentDevelop;
+    roleLinks.sendEquipmentUpLevel = [&](int32_t step) { upLevels.push_back(step); };
+    roleLinks.sendEquipmentDevelop = [&] { ++develops; };
+    Call("EquipmentRequests", {6});
+    EXPECT_EQ(upLevels, std::vector<int32_t>{6});
+    EXPECT_EQ(develops, 1);
+    roleLinks.sendEquipmentUpLevel = savedUp;
+    roleLinks.sendEquipmentDevelop = savedDevelop;
+
+    std::vector<std::vector<int32_t>> plates;
+    auto& links = RoleLinks::links();
+    const auto saved = links.setMainPlayerTitles;
+    links.setMainPlayerTitles = [&](const std::vector<int32_t>& ids) { plates.push_back(ids); };
+    AchivesData& achives = AchivesData::Instance();
+    achives._actAchives = {31, 40};
+    achives._showAchTitle = true;
+    Call("AddAchive", {40});
+    EXPECT_EQ(plates, (std::vector<std::vector<int32_t>>{{31, 40}}));
+    achives._showAchTitle = false;
+    Call("AddAchive", {45});
+    EXPECT_EQ(plates.size(), 1u) << "a plate that hides titles is not given them";
+    links.setMainPlayerTitles = saved;
+    achives._actAchives.clear();
+    achives._showAchTitle = true;
+    LoadConfigManager::ResetTables();
+}
+
+// The chapter tip, which only its template or a script opens: the script's call reaches the tips
+// layer, which takes the joystick away and shows itself; without a layer it is a logged warning.
+TEST_F(ScriptDoors, AScriptOpensTheChapterTip) {
+    tipstest::TipsLayerDouble layer;
+    layer.Make();
+    auto chapter = engine::GameObject::Create("ToolOpenChapter", layer.root->transform());
+    chapter->SetActive(false);
+    layer.tips->ToolTipOpenChapter = chapter->AddComponent<ToolOpenChapter>();
+    std::vector<bool> joystick;
+    const auto saved = PadHost::ShowJoyStick;
+    PadHost::ShowJoyStick = [&](bool on) { joystick.push_back(on); };
+    Call("OpenChapter", {5});
+    EXPECT_EQ(joystick, std::vector<bool>{false});
+    EXPECT_TRUE(layer.tips->gameObject()->activeSelf());
+    layer.Remove();
+    {
+        engine::LogCapture log;
+        Call("OpenChapter", {5});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "no tip manager for ShowOpenChapter"));
+        EXPECT_EQ(joystick.size(), 1u);
+    }
+    PadHost::ShowJoyStick = saved;
+}
+
+// The guild-answer rank's red packets, handed over by the script: the packets of that rank are
+// marked; a rank past the third marks none.
+TEST_F(ScriptDoors, AScriptHandsTheAnswerRanksRedPacketsOver) {
+    Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    ASSERT_NE(data, nullptr);
+    const auto savedRows = data->_clanRedPacket;
+    const auto savedMarks = data->clanRedPacketData;
+    data->_clanRedPacket.clear();
+    data->clanRedPacketData.clear();
+    for (auto [id, receive] : {std::pair{21, 2}, {22, 3}}) {
+        T_base_redpacket_info row;
+        row.PACKET_ID = id;
+        row.PACKET_TYPE = Pad_RedPacketData::kClanAnswerRank;
+        row.RECEIVE = receive;
+        data->_clanRedPacket.push_back(row);
+    }
+    Call("AnswerRankPackets", {2});
+    EXPECT_EQ(data->clanRedPacketData, (std::map<int32_t, int32_t>{{21, 2}}));
+    Call("AnswerRankPackets", {4});
+    EXPECT_EQ(data->clanRedPacketData, (std::map<int32_t, int32_t>{{21, 2}}));
+    data->_clanRedPacket = savedRows;
+    data->clanRedPacketData = savedMarks;
+}
+
+// The operator-card operations left to the hot-fix layer run on the game data's card data: the end
+// time a script writes reads back, as do the recharge sum and the first-charge flag; a negative
+// award type is refused; without card data each call is a logged error.
+TEST_F(ScriptDoors, AScriptReachesTheCardDataItsOperationsAreLeftTo) {
+    CardData cards;
+    cards._tcyb = 3000;
+    cards._isFirChargeGetFlag = true;
+    const auto savedCurrent = CardData::Current;
+    CardData::Current = [&cards] { return &cards; };
+    EXPECT_EQ(Text("CardReadings", {86400}), "86400/3000/True");
+    EXPECT_EQ(cards._endtm, 86400);
+
+    std::vector<const msg_cards*> awards;
+    auto& hooks = LGUINewKfActivityDataHooks::hooks();
+    const auto savedHook = hooks.OnGetAwardRes;
+    hooks.OnGetAwardRes = [&](const msg_cards* tier) { awards.push_back(tier); };
+    {
+        engine::LogCapture log;
+        Call("CardAwardOfType", {-1});
+        EXPECT_TRUE(awards.empty());
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "CardData door: onGetAwardRes got no type: -1"));
+    }
+    // No tab chosen: the award answer names no tier.
+    Call("CardAwardOfType", {5});
+    EXPECT_EQ(awards, std::vector<const msg_cards*>{nullptr});
+
+    CardData::Current = nullptr;
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("CardReadings", {5}), "0/0/False");
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "CardData door: no card data for set_endtm"));
+    }
+    hooks.OnGetAwardRes = savedHook;
+    CardData::Current = savedCurrent;
+}
+
+// An emoticon atlas loaded for the sprite a script names: the item takes the atlas's name in lower
+// case; an object without a sprite is a logged error.
+TEST_F(ScriptDoors, AScriptLoadsAnEmoticonAtlasForASprite) {
+    auto itemObj = engine::GameObject::Create("EmoticonForScript");
+    auto item = itemObj->AddComponent<EmoticonItem>();
+    auto spriteObj = engine::GameObject::Create("EmoticonSpriteForScript");
+    spriteObj->AddComponent<UISprite>();
+    Call("EmoticonAtlas", {std::string("EmoticonForScript"), std::string("EmoticonSpriteForScript"), std::string("Biaoqing_01")});
+    EXPECT_EQ(item->currentAtlasName, "biaoqing_01");
+    {
+        engine::LogCapture log;
+        Call("EmoticonAtlas", {std::string("EmoticonForScript"), std::string("EmoticonForScript"), std::string("Other")});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "GetEmoticonItemAtlas needs an object with a sprite"));
+        EXPECT_EQ(item->currentAtlasName, "biaoqing_01");
+    }
+    engine::DestroyImmediate(spriteObj);
+    engine::DestroyImmediate(itemObj);
+}
+
+// The boss picture tip, which only a script shows: shown with the sprite it names, then hidden.
+TEST_F(ScriptDoors, AScriptShowsAndHidesTheBossPictureTip) {
+    auto tipObj = engine::GameObject::Create("BossPictureForScript");
+    auto tip = tipObj->AddComponent<UIToolTextBossInfo>();
+    auto picture = engine::GameObject::Create("showinfo");
+    picture->transform()->SetParent(tipObj->transform(), false);
+    tip->showinfo = picture->AddComponent<UISprite>();
+    Call("BossPictureTip", {std::string("BossPictureForScript"), std::string("boss_relive"), true});
+    EXPECT_TRUE(tipObj->activeSelf());
+    EXPECT_EQ(tip->showinfo->spriteName(), "boss_relive");
+    Call("BossPictureTip", {std::string("BossPictureForScript"), std::string("other"), false});
+    EXPECT_FALSE(tipObj->activeSelf());
+    EXPECT_EQ(tip->showinfo->spriteName(), "boss_relive") << "a hide keeps the sprite";
+    engine::DestroyImmediate(tipObj);
+}
+
+// The pet data's operations kept for the scripts: the chosen-pet set holds each id once and loses
+// a removed one; a pet's base id comes from its order row, 0 without one.
+TEST_F(ScriptDoors, AScriptKeepsTheChosenPetSetAndReadsAPetsBaseId) {
+    PetData* pets = PetData::Get();
+    ASSERT_NE(pets, nullptr);
+    pets->ChosePetCache = {99};
+    Call("ChosePets", {501, 502});
+    EXPECT_EQ(pets->ChosePetCache, std::vector<int32_t>{501});
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_pet_order>("PetOrderContainer", "PET_ID,PET_BASE_ID\n501,50\n");
+    EXPECT_EQ(std::any_cast<int>(Call("PetBaseId", {501})), 50);
+    EXPECT_EQ(std::any_cast<int>(Call("PetBaseId", {777})), 0);
+    LoadConfigManager::ResetTables();
+    pets->ChosePetCache.clear();
+}
+
+// The shenji boss page's operations the hot-fix layer reaches: with no entry chosen, the first of
+// the grid is chosen; a boss without a monster row is not attended; the refresh text is the page's.
+TEST_F(ScriptDoors, AScriptChoosesTheShenjiEntryAndReadsItsState) {
+    auto pageObj = engine::GameObject::Create("ShenJiPageForScript");
+    auto page = pageObj->AddComponent<ShenJiBossPanel>();
+    auto grid = engine::GameObject::Create("BossGrid");
+    grid->transform()->SetParent(pageObj->transform(), false);
+    page->BossGrid = grid->AddComponent<UIGrid>();
+    std::vector<engine::Ref<BossIns>> entries;
+    for (const char* name : {"boss0", "boss1"}) {
+        auto e = engine::GameObject::Create(name);
+        e->transform()->SetParent(grid->transform(), false);
+        entries.push_back(e->AddComponent<BossIns>());
+    }
+    const std::string got = Text("ShenJiSelect", {std::string("ShenJiPageForScript"), 0, 7200});
+    EXPECT_EQ(page->_curBossIns, entries[0]);
+    EXPECT_EQ(got, "False|" + ShenJiBossPanel::ShenJiBossRefreshTime(7200));
+    EXPECT_EQ(got.rfind("False|死亡", 0), 0u) << got;
+    engine::DestroyImmediate(pageObj);
+}
+
+// The login's daily record, handed over by the script: a guild member's salary flag follows it;
+// a role outside a guild keeps its flag.
+TEST_F(ScriptDoors, AScriptHandsTheGuildDailyRecordOverAndReadsTheSalaryFlag) {
+    const auto savedClan = GameDataManager::clanData;
+    GameDataManager::clanData = std::make_shared<ClanData>();
+    RoleInfo role;
+    role.clanid = 9;
+    RoleInfo* const savedRole = PlayerManager::characterInfo;
+    PlayerManager::characterInfo = &role;
+    const auto record = [](int flag) {
+        Com::Message::PlayerDailyDataMsg m;
+        m.set_flag(flag);
+        const std::string b = m.SerializeAsString();
+        return std::any(Bytes(b.begin(), b.end()));
+    };
+    EXPECT_TRUE(std::any_cast<bool>(Call("GuildDailyRecord", {record(1)})));
+    EXPECT_EQ(role.clanawd, 1u);
+    EXPECT_FALSE(std::any_cast<bool>(Call("GuildDailyRecord", {record(0)})));
+    role.clanid = 0;
+    role.clanawd = 1;
+    EXPECT_TRUE(std::any_cast<bool>(Call("GuildDailyRecord", {record(0)}))) << "no guild: the flag stays";
+    {
+        engine::LogCapture log;
+        Call("GuildDailyRecord", {std::any(Bytes{0xFF, 0xFF, 0xFF})});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "ClanData door: InitGuildDailyData got bytes that are no"));
+    }
+    PlayerManager::characterInfo = savedRole;
+    GameDataManager::clanData = savedClan;
+}
+
+// The guild freight, opened by the script layer: a member's freight asks for that member's tasks,
+// the own entry for the own ones; an id no role can have is refused.
+class ScriptFreightDoors : public freighttest::FreightFixture {
+protected:
+    void SetUp() override {
+        FreightFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TestAssemblyCalls::LoadOnce(CORV_DOORS_SCRIPT));
+    }
+    TestAssemblyCalls script{"DoorsTest.Script"};
+};
+
+TEST_F(ScriptFreightDoors, AScriptOpensAMembersFreightAndAsksForTheOwnEntry) {
+    script.Call("OpenFreight", {7002});
+    EXPECT_EQ(data->NowShowPlayer, 7002u);
+    EXPECT_EQ(sent, std::vector<std::string>{"C_GUILD_CARRY_GET_SELECT thePlayerID: 7002"});
+    sent.clear();
+    script.Call("FreightEntry");
+    EXPECT_TRUE(data->isShowLeft);
+    EXPECT_EQ(sent, std::vector<std::string>{"C_GUILD_CARRY_GET_SELECT thePlayerID: 5001"});
+    sent.clear();
+    engine::LogCapture log;
+    script.Call("OpenFreight", {-3});
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "Pad_GuildFreightData door: -3 is no role id"));
+}

@@ -1,5 +1,7 @@
 #include "features/activity/CServicesBackStageApp.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/festival.pb.h"
@@ -177,3 +179,12 @@ void CServicesBackStageApp::GetRichManInfo(int32_t type, bool showName) {
     if ((type == 3 || type == 4) && !showName) msg.set_isshow(1);
     Send(msg);
 }
+
+namespace {
+// Only the downloaded scripts send the sub-app times request, which no page of the client sends:
+// they get the static-call door of a type of the senders' name.
+class CServicesBackStageAppDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesBackStageAppDoor, engine::Object, "CServicesBackStageApp",
+                engine::StaticMethod("SendGetSubAppMsg", &CServicesBackStageApp::SendGetSubAppMsg));

@@ -1,5 +1,7 @@
 #include "features/activity/CServicesLuckyTreasury.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/lucky_treasury.pb.h"
@@ -41,3 +43,14 @@ void CServicesLuckyTreasury::SendLuckyTreasuryLottery(int32_t storageID_) {
     msg.set_storageid(storageID_);
     Send(msg);
 }
+
+namespace {
+// Only the downloaded scripts send the lucky treasury's prize logs, storage request and draw: they
+// get the static-call door of a type of the senders' name.
+class CServicesLuckyTreasuryDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesLuckyTreasuryDoor, engine::Object, "CServicesLuckyTreasury",
+                engine::StaticMethod("SendGetLuckyTreasuryLog", &CServicesLuckyTreasury::SendGetLuckyTreasuryLog),
+                engine::StaticMethod("SendGetTreasuryStorageData", &CServicesLuckyTreasury::SendGetTreasuryStorageData),
+                engine::StaticMethod("SendLuckyTreasuryLottery", static_cast<void (*)(int32_t, int32_t)>(&CServicesLuckyTreasury::SendLuckyTreasuryLottery)));

@@ -1,5 +1,7 @@
 #include "features/activity/CServicesXunBao.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/hunt_roll.pb.h"
@@ -36,3 +38,15 @@ void CServicesXunBao::SendSynJifen() {
     CORV_HOTFIX_HOOK(void, "__CServicesXunBao__SendSynJifen_Void__Delegate", nullptr);
     Send(Com::Message::C_SYN_JIFEN());
 }
+
+namespace {
+// Only the downloaded scripts send the points hunt, whose page is the scripts': they get the
+// static-call door of a type of the senders' name.
+class CServicesXunBaoDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesXunBaoDoor, engine::Object, "CServicesXunBao",
+                engine::StaticMethod("SendStartXunBao", &CServicesXunBao::SendStartXunBao),
+                engine::StaticMethod("SendExchangePoint", &CServicesXunBao::SendExchangePoint),
+                engine::StaticMethod("SendGetXunBaoReward", &CServicesXunBao::SendGetXunBaoReward),
+                engine::StaticMethod("SendSynJifen", &CServicesXunBao::SendSynJifen));

@@ -1,6 +1,8 @@
 #include "features/activity/CservicesDailyActivity.h"
 
 #include "engine/Log.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/corps_battle.pb.h"
@@ -331,3 +333,21 @@ void CservicesDailyActivity::SendReqRyjjBuff() {
     Com::Message::C_GET_RYJJ_BUF msg;
     Send(msg);
 }
+
+namespace {
+// Only the downloaded scripts send the timed-activity requests whose pages are the scripts' (the
+// box grabs, the next floor, the enter and data requests, the floater): they get the static-call
+// door of a type of the senders' name.
+class CservicesDailyActivityDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CservicesDailyActivityDoor, engine::Object, "CservicesDailyActivity",
+                engine::StaticMethod("SendOpenQzbgBox", &CservicesDailyActivity::SendOpenQzbgBox),
+                engine::StaticMethod("SendStartOpenQzbgBox", &CservicesDailyActivity::SendStartOpenQzbgBox),
+                engine::StaticMethod("SendStopOpenQzbgBox", &CservicesDailyActivity::SendStopOpenQzbgBox),
+                engine::StaticMethod("SendEnterNextHldz", &CservicesDailyActivity::SendEnterNextHldz),
+                engine::StaticMethod("SendEnterXlzd", &CservicesDailyActivity::SendEnterXlzd),
+                engine::StaticMethod("SendEnterWlxz", &CservicesDailyActivity::SendEnterWlxz),
+                engine::StaticMethod("SendReqWlxzData", &CservicesDailyActivity::SendReqWlxzData),
+                engine::StaticMethod("SendReqJiaoFeiData", &CservicesDailyActivity::SendReqJiaoFeiData),
+                engine::StaticMethod("SendGetFloater", &CservicesDailyActivity::SendGetFloater));

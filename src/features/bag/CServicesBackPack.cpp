@@ -202,8 +202,9 @@ void CServicesBackPack::SendPutDrug(std::span<const int32_t> drugid) {
 
 namespace {
 
-// The forge and potion-slot panels are the downloaded scripts'; they reach these senders through
-// the static-call door of a type of the senders' name (no object of it is ever made).
+// The forge and potion-slot panels are the downloaded scripts', as are the destroy, warehouse-open
+// and sold-item requests no page sends; they reach these senders through the static-call door of a
+// type of the senders' name (no object of it is ever made).
 class CServicesBackPackDoor : public engine::Object {};
 
 void ScriptPutDrug(std::vector<int32_t> drugid) { CServicesBackPack::SendPutDrug(drugid); }
@@ -218,4 +219,8 @@ CORV_TYPE_NAMED(CServicesBackPackDoor, engine::Object, "CServicesBackPack",
                 engine::StaticMethod("SendForgeStart", &CServicesBackPack::SendForgeStart),
                 engine::StaticMethod("SendForgeGetReward", &CServicesBackPack::SendForgeGetReward),
                 engine::StaticMethod("SendShowDrugInfo", &CServicesBackPack::SendShowDrugInfo),
-                engine::StaticMethod("SendPutDrug", &ScriptPutDrug));
+                engine::StaticMethod("SendPutDrug", &ScriptPutDrug),
+                engine::StaticMethod("SendBackPackDestroy", &CServicesBackPack::SendBackPackDestroy),
+                engine::StaticMethod("SendStorageOpen", &CServicesBackPack::SendStorageOpen),
+                engine::StaticMethod("SendBuySoldItem", &CServicesBackPack::SendBuySoldItem),
+                engine::StaticMethod("SendSoldItemInfo", &CServicesBackPack::SendSoldItemInfo));

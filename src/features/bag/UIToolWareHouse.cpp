@@ -1,7 +1,9 @@
 #include "features/bag/UIToolWareHouse.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
@@ -12,6 +14,7 @@
 #include "features/activity/CServicesLuckyTreasury.h"
 #include "features/activity/LotteryData.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "items/GuiBagItem.h"
 #include "items/GuiBagItemTools.h"
 #include "protocol/proto/lucky_treasury.pb.h"
@@ -21,10 +24,30 @@
 
 using engine::Field;
 
+namespace {
+// The scripts fill the cells of a window they open: they name the window by its object and hand
+// the store's records as the bytes of a store-data reply.
+void ScriptSetBagItem(engine::Ref<engine::GameObject> go, std::vector<std::uint8_t> bytes) {
+    UIToolWareHouse* window = ILH::DoorTarget<UIToolWareHouse>(go);
+    if (!window) return;
+    Com::Message::S_GET_TREASURY_STORAGE_DATA msg;
+    if (!msg.ParseFromArray(bytes.data(), int(bytes.size()))) {
+        engine::LogError("UIToolWareHouse door: SetBagItem got bytes that are no " + msg.GetTypeName());
+        return;
+    }
+    window->SetBagItem({msg.storagemsg().begin(), msg.storagemsg().end()});
+}
+}  // namespace
+
 CORV_TYPE(UIToolWareHouse, engine::Behaviour, Field("ItemList", &UIToolWareHouse::ItemList),
           Field("numLab", &UIToolWareHouse::numLab),
-          // The scripts make the cells of a window they open (called by name on the window).
-          engine::Method("InitItem", &UIToolWareHouse::InitItem),
+          // The scripts open the window, make and fill its cells (called by name on the window).
+          engine::Method("InitItem", &UIToolWareHouse::InitItem), engine::Method("Open", &UIToolWareHouse::Open),
+          engine::Method("ShowStore", &UIToolWareHouse::ShowStore),
+          engine::Method("RefreshStore", &UIToolWareHouse::RefreshStore),
+          engine::Method("WareItemNumber", &UIToolWareHouse::WareItemNumber),
+          engine::Method("SetTileList", &UIToolWareHouse::SetTileList),
+          engine::StaticMethod("SetBagItem", &ScriptSetBagItem),
           engine::Method("RemoveAlltoBagItem", &UIToolWareHouse::RemoveAlltoBagItem),
           engine::Method("sortTempWarehouse", &UIToolWareHouse::sortTempWarehouse),
           engine::Method("close", &UIToolWareHouse::close),

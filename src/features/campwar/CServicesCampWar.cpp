@@ -1,5 +1,7 @@
 #include "features/campwar/CServicesCampWar.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/camp_war.pb.h"
@@ -39,3 +41,15 @@ void CServicesCampWar::SendCampTransfer() {
     CORV_HOTFIX_HOOK(void, "__CServicesCampWar__SendCampTransfer_Void__Delegate", nullptr);
     Send(Com::Message::C_CAMP_TRANSFER());
 }
+
+namespace {
+// Only the downloaded scripts send the camp war's data, ranking, boss-instance and transfer
+// requests no feature sends: they get the static-call door of a type of the senders' name.
+class CServicesCampWarDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesCampWarDoor, engine::Object, "CServicesCampWar",
+                engine::StaticMethod("SendReqCampWarData", &CServicesCampWar::SendReqCampWarData),
+                engine::StaticMethod("SendReqCampWarRankData", &CServicesCampWar::SendReqCampWarRankData),
+                engine::StaticMethod("SendEnterCampBossIns", &CServicesCampWar::SendEnterCampBossIns),
+                engine::StaticMethod("SendCampTransfer", &CServicesCampWar::SendCampTransfer));

@@ -143,11 +143,21 @@ void CServicesBlackSmith::SendBlacksmithCompose(const std::vector<std::pair<int3
 
 namespace {
 // The pet change-job and the wash of an item are sent by the downloaded scripts only (which screen,
-// which place and which cost option is theirs): the static-call door of a type of the senders' name.
+// which place and which cost option is theirs), as are the item-form hole, inlay, replace,
+// ascription and enchant requests no page sends: the static-call door of a type of the senders' name.
 class CServicesBlackSmithDoor : public engine::Object {};
 }  // namespace
 
 CORV_TYPE_NAMED(CServicesBlackSmithDoor, engine::Object, "CServicesBlackSmith",
                 engine::StaticMethod("SendBlackSmithPetChangeJob", &CServicesBlackSmith::SendBlackSmithPetChangeJob),
                 engine::StaticMethod("SendWashEquipMsg", &CServicesBlackSmith::SendWashEquipMsg),
-                engine::StaticMethod("SendWashEquipConfirmMsg", &CServicesBlackSmith::SendWashEquipConfirmMsg));
+                engine::StaticMethod("SendWashEquipConfirmMsg", &CServicesBlackSmith::SendWashEquipConfirmMsg),
+                engine::StaticMethod("SendBlackSmithAscription", &CServicesBlackSmith::SendBlackSmithAscription),
+                engine::StaticMethod("SendBlackSmithAscriptionClear", &CServicesBlackSmith::SendBlackSmithAscriptionClear),
+                engine::StaticMethod("SendBlackSmithAscriptionUpLevel",
+                                     &CServicesBlackSmith::SendBlackSmithAscriptionUpLevel),
+                engine::StaticMethod("SendBlackSmithEnchant", &CServicesBlackSmith::SendBlackSmithEnchant),
+                engine::StaticMethod("SendBlackSmithEnchantClear", &CServicesBlackSmith::SendBlackSmithEnchantClear),
+                engine::StaticMethod("SendBlackSmithOpenHole", &CServicesBlackSmith::SendBlackSmithOpenHole),
+                engine::StaticMethod("SendBlackSmithbeset", &CServicesBlackSmith::SendBlackSmithbeset),
+                engine::StaticMethod("SendBlackSmithbesetReplace", &CServicesBlackSmith::SendBlackSmithbesetReplace));

@@ -4,6 +4,8 @@
 
 #include "engine/Clock.h"
 #include "features/role/RoleInfo.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/guild.pb.h"
@@ -565,3 +567,24 @@ void CServicesGuild::SendGuildDonationRank() {
 void CServicesGuild::SendAnswer(int32_t questionID, int32_t answerID) {
     CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendAnswer_Int32_Int32_Void__Delegate", nullptr, questionID, answerID);
 }
+
+namespace {
+// The guild requests no page of the client sends (chairmanship handover, invitations, buildings,
+// the question, the roll, the skill-passing end, the donation rank, the task reset, the boss
+// info): only the downloaded scripts send them, through the static-call door of a type of the
+// senders' name.
+class CServicesGuildDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesGuildDoor, engine::Object, "CServicesGuild",
+                engine::StaticMethod("SendGuildChangeChairmen", &CServicesGuild::SendGuildChangeChairmen),
+                engine::StaticMethod("SendGetInviteList", &CServicesGuild::SendGetInviteList),
+                engine::StaticMethod("SendInvite", &CServicesGuild::SendInvite),
+                engine::StaticMethod("SendGetBuildInfo", &CServicesGuild::SendGetBuildInfo),
+                engine::StaticMethod("SendUpgradeBuild", &CServicesGuild::SendUpgradeBuild),
+                engine::StaticMethod("SendQuestion", &CServicesGuild::SendQuestion),
+                engine::StaticMethod("SendRoll", &CServicesGuild::SendRoll),
+                engine::StaticMethod("SendChuanGongFinish", &CServicesGuild::SendChuanGongFinish),
+                engine::StaticMethod("SendGuildDonationRank", &CServicesGuild::SendGuildDonationRank),
+                engine::StaticMethod("SendResetTask", &CServicesGuild::SendResetTask),
+                engine::StaticMethod("SendClanBossInfo", &CServicesGuild::SendClanBossInfo));

@@ -1,5 +1,7 @@
 #include "features/guild/CServicesGuildBattle.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/guild_battle.pb.h"
@@ -45,3 +47,18 @@ void CServicesGuildBattle::SendReqGuildBattleData() {
     Com::Message::C_REQ_GUILD_BATTLE_DATA msg;
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+namespace {
+// No page of the client sends the guild-battle requests: the downloaded scripts do, through the
+// static-call door of a type of the senders' name.
+class CServicesGuildBattleDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesGuildBattleDoor, engine::Object, "CServicesGuildBattle",
+                engine::StaticMethod("SendEnterGBInnerCity", &CServicesGuildBattle::SendEnterGBInnerCity),
+                engine::StaticMethod("SendEnterGbOuterCity", &CServicesGuildBattle::SendEnterGbOuterCity),
+                engine::StaticMethod("SendEnterGuidBattle", &CServicesGuildBattle::SendEnterGuidBattle),
+                engine::StaticMethod("SendGbAtkTransfer", &CServicesGuildBattle::SendGbAtkTransfer),
+                engine::StaticMethod("SendGbDefTransfer", &CServicesGuildBattle::SendGbDefTransfer),
+                engine::StaticMethod("SendReceiveGuildBattleReward", &CServicesGuildBattle::SendReceiveGuildBattleReward),
+                engine::StaticMethod("SendReqGuildBattleData", &CServicesGuildBattle::SendReqGuildBattleData));

@@ -10,6 +10,10 @@
 #include "ui/UIToolTipManager.h"
 #include "features/role/RoleInfo.h"
 #include "features/guild/PadClanEvents.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/guild_escort.pb.h"
@@ -174,3 +178,31 @@ void ClanData::GuildDonationInfo(const Com::Message::S_ASK_GUILD_DONATE_INFO& ms
     SetDonationCounts(myGuild, msg.donatenum());
     PostUi(kHandleClanDonationInfo);
 }
+
+namespace {
+// The login's daily record and the salary flag have no caller in the client: they belong to the
+// script layer, through the static-call door of the data's name. The record crosses as the bytes
+// of a daily-data message.
+class ClanDataDoor : public engine::Object {};
+ClanData* ClanForScript(const char* op) {
+    ClanData* data = GameDataManager::clanData.get();
+    if (!data) engine::LogError(std::string("ClanData door: no guild data for ") + op);
+    return data;
+}
+void ScriptInitGuildDailyData(std::vector<std::uint8_t> bytes) {
+    Com::Message::PlayerDailyDataMsg msg;
+    if (!msg.ParseFromArray(bytes.data(), int(bytes.size()))) {
+        engine::LogError("ClanData door: InitGuildDailyData got bytes that are no " + msg.GetTypeName());
+        return;
+    }
+    if (ClanData* data = ClanForScript("InitGuildDailyData")) data->InitGuildDailyData(&msg);
+}
+bool ScriptIsGetClanDaySalary() {
+    const ClanData* data = ClanForScript("IsGetClanDaySalary");
+    return data && data->IsGetClanDaySalary();
+}
+}  // namespace
+
+CORV_TYPE_NAMED(ClanDataDoor, engine::Object, "ClanData",
+                engine::StaticMethod("InitGuildDailyData", &ScriptInitGuildDailyData),
+                engine::StaticMethod("IsGetClanDaySalary", &ScriptIsGetClanDaySalary));

@@ -16,6 +16,8 @@
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/Pad_GuildFreight.h"
 #include "features/role/RoleInfo.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "ui/GUIManager.h"
@@ -296,3 +298,28 @@ bool Pad_GuildFreightData::CheckAllComplete() const {
     CORV_HOTFIX_HOOK(bool, "__Pad_GuildFreightData__CheckAllComplete_Boolean__Delegate", this);
     return CheckAllCompleteNum() >= kCompleteNeeded;
 }
+
+namespace {
+// The script layer opens a player's freight and asks for the own one's entry, through the
+// static-call door of the data's name.
+class Pad_GuildFreightDataDoor : public engine::Object {};
+Pad_GuildFreightData* FreightForScript(const char* op) {
+    Pad_GuildFreightData* data = Pad_GuildFreightData::Get();
+    if (!data) engine::LogError(fmt::format("Pad_GuildFreightData door: no freight data for {}", op));
+    return data;
+}
+void ScriptInitGuildFreightInfo(int64_t cid) {
+    if (cid < 0 || cid > int64_t(UINT32_MAX)) {
+        engine::LogError(fmt::format("Pad_GuildFreightData door: {} is no role id", cid));
+        return;
+    }
+    if (Pad_GuildFreightData* data = FreightForScript("InitGuildFreightInfo")) data->InitGuildFreightInfo(uint32_t(cid));
+}
+void ScriptShowLeftTask() {
+    if (Pad_GuildFreightData* data = FreightForScript("ShowLeftTask")) data->ShowLeftTask();
+}
+}  // namespace
+
+CORV_TYPE_NAMED(Pad_GuildFreightDataDoor, engine::Object, "Pad_GuildFreightData",
+                engine::StaticMethod("InitGuildFreightInfo", &ScriptInitGuildFreightInfo),
+                engine::StaticMethod("ShowLeftTask", &ScriptShowLeftTask));

@@ -14,6 +14,8 @@
 #include "features/haoli/CServicesHaoli.h"
 #include "features/haoli/CservicesRebateHall.h"
 #include "features/role/RoleInfo.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/welfare_gift.pb.h"
 #include "ui/UIToolTipManager.h"
@@ -685,3 +687,66 @@ void CardData::_sortArr(std::vector<msg_noretbndyb>& list) {
         if (!swapped) break;
     }
 }
+
+namespace {
+// The operator-card operations no built-in code calls are left to the hot-fix layer: a static-call
+// door of the data's name runs each on the game data's instance (a logged error without one).
+class CardDataDoor : public engine::Object {};
+CardData* CardsForScript(const char* op) {
+    CardData* cards = CardData::Current ? CardData::Current() : nullptr;
+    if (!cards) engine::LogError(std::string("CardData door: no card data for ") + op);
+    return cards;
+}
+// A tier or award type from a script: a negative one is no type.
+bool TypeFromScript(int64_t tp, const char* op) {
+    if (tp >= 0 && tp <= int64_t(UINT32_MAX)) return true;
+    engine::LogError(std::string("CardData door: ") + op + " got no type: " + std::to_string(tp));
+    return false;
+}
+void ScriptRefreshTcyb() {
+    if (CardData* c = CardsForScript("refresh_tcyb")) c->refresh_tcyb();
+}
+void ScriptEventFstChargeCB(std::string type) {
+    if (CardData* c = CardsForScript("eventFstChargeCB")) c->eventFstChargeCB(&type);
+}
+void ScriptOnGetAwardRes(int64_t tp) {
+    if (!TypeFromScript(tp, "onGetAwardRes")) return;
+    if (CardData* c = CardsForScript("onGetAwardRes")) c->onGetAwardRes(uint32_t(tp));
+}
+void ScriptGetAwardBytp(int64_t tp) {
+    if (!TypeFromScript(tp, "getAwardBytp")) return;
+    if (CardData* c = CardsForScript("getAwardBytp")) c->getAwardBytp(uint32_t(tp));
+}
+void ScriptInitTZAwd() {
+    if (CardData* c = CardsForScript("initTZAwd")) c->initTZAwd();
+}
+std::string ScriptGetKfTimeStr(std::string key) {
+    CardData* c = CardsForScript("getKfTimeStr");
+    return c ? c->getKfTimeStr(key) : std::string();
+}
+int64_t ScriptGetTcyb() {
+    CardData* c = CardsForScript("getTcyb");
+    return c ? int64_t(c->getTcyb()) : 0;
+}
+bool ScriptIsFirstChargeGet() {
+    CardData* c = CardsForScript("IsFirstChargeGet");
+    return c && c->IsFirstChargeGet();
+}
+int ScriptGetEndtm() {
+    CardData* c = CardsForScript("get_endtm");
+    return c ? c->get_endtm() : 0;
+}
+void ScriptSetEndtm(int v) {
+    if (CardData* c = CardsForScript("set_endtm")) c->set_endtm(v);
+}
+}  // namespace
+
+CORV_TYPE_NAMED(CardDataDoor, engine::Object, "CardData", engine::StaticMethod("refresh_tcyb", &ScriptRefreshTcyb),
+                engine::StaticMethod("eventFstChargeCB", &ScriptEventFstChargeCB),
+                engine::StaticMethod("onGetAwardRes", &ScriptOnGetAwardRes),
+                engine::StaticMethod("getAwardBytp", &ScriptGetAwardBytp),
+                engine::StaticMethod("initTZAwd", &ScriptInitTZAwd),
+                engine::StaticMethod("getKfTimeStr", &ScriptGetKfTimeStr),
+                engine::StaticMethod("getTcyb", &ScriptGetTcyb),
+                engine::StaticMethod("IsFirstChargeGet", &ScriptIsFirstChargeGet),
+                engine::StaticMethod("get_endtm", &ScriptGetEndtm), engine::StaticMethod("set_endtm", &ScriptSetEndtm));

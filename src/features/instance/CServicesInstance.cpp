@@ -2,6 +2,8 @@
 
 #include "engine/Clock.h"
 #include "features/role/RoleInfo.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/babieta_tower.pb.h"
@@ -149,3 +151,12 @@ void CServicesInstance::SendReceiveInsFloor(int32_t insId) {
     msg.set_instanceid(insId);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+namespace {
+// Only the downloaded scripts send the monster call of an instance, which no page of the client
+// sends: they get the static-call door of a type of the senders' name.
+class CServicesInstanceDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesInstanceDoor, engine::Object, "CServicesInstance",
+                engine::StaticMethod("SendInstanceSpawnMonster", &CServicesInstance::SendInstanceSpawnMonster));

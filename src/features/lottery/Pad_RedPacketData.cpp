@@ -7,6 +7,8 @@
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "engine/Log.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/red_packet.pb.h"
 #include "ui/PadDataManager.h"
@@ -306,3 +308,18 @@ RobRedPacketInfo Pad_RedPacketData::SetShowSignPacketInfo(const Com::Message::S_
     info.packetType = tab;
     return info;
 }
+
+namespace {
+// Nothing in the client hands the guild-answer rank's packets over: the hot-fix layer may, through
+// the static-call door of the data's name.
+class Pad_RedPacketDataDoor : public engine::Object {};
+void ScriptSetClanRedPacketData(int32_t answerRank) {
+    if (Pad_RedPacketData* data = Pad_RedPacketData::Get())
+        data->SetClanRedPacketData(answerRank);
+    else
+        engine::LogError("Pad_RedPacketData door: no red packet data for SetClanRedPacketData");
+}
+}  // namespace
+
+CORV_TYPE_NAMED(Pad_RedPacketDataDoor, engine::Object, "Pad_RedPacketData",
+                engine::StaticMethod("SetClanRedPacketData", &ScriptSetClanRedPacketData));

@@ -5,13 +5,33 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "ui/GUIManager.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
-CORV_TYPE(UISKillUseTipManager, engine::Behaviour, engine::Field("tipTemplate", &UISKillUseTipManager::tipTemplate));
+namespace {
+// The scripts alone drive the cards: they name the manager by its object. A card's object does not
+// cross back to a script, so the add door returns nothing; a manager that is not there is logged and
+// reads as holding no card.
+void ScriptAddSkillUseTip(engine::Ref<engine::GameObject> go, std::string spriteName, std::string statename,
+                          std::function<void()> onclick) {
+    if (UISKillUseTipManager* m = ILH::DoorTarget<UISKillUseTipManager>(go))
+        m->AddSkillUseTip(spriteName, statename, std::move(onclick));
+}
+bool ScriptHasSkill(engine::Ref<engine::GameObject> go, std::string name) {
+    const UISKillUseTipManager* m = ILH::DoorTarget<UISKillUseTipManager>(go);
+    return m && m->HasSkill(name);
+}
+}  // namespace
+
+CORV_TYPE(UISKillUseTipManager, engine::Behaviour, engine::Field("tipTemplate", &UISKillUseTipManager::tipTemplate),
+          engine::StaticMethod("AddSkillUseTip", &ScriptAddSkillUseTip),
+          engine::StaticMethod("RemoveSkillUseTip",
+                               &ILH::OnObject<UISKillUseTipManager, &UISKillUseTipManager::RemoveSkillUseTip, std::string>),
+          engine::StaticMethod("HasSkill", &ScriptHasSkill));
 CORV_TYPE(UISkillUseSingleTip, engine::Behaviour, engine::Field("tweenpos", &UISkillUseSingleTip::tweenpos),
           engine::Field("sprite", &UISkillUseSingleTip::sprite), engine::Field("label", &UISkillUseSingleTip::label),
           engine::Field("listener", &UISkillUseSingleTip::listener));

@@ -1,5 +1,7 @@
 #include "features/partner/CServicesPartner.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/partner.pb.h"
@@ -75,3 +77,18 @@ void CServicesPartner::SendPartnerUpZIZHI(int32_t PlayerBakcpackID) {
     msg.set_playerbakcpackid(PlayerBakcpackID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+namespace {
+// The bag partner's requests (aptitude, attach and detach, skills, name) have no caller in the
+// client, and their replies act only in the downloaded scripts: the scripts send them, through the
+// static-call door of a type of the senders' name.
+class CServicesPartnerDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesPartnerDoor, engine::Object, "CServicesPartner",
+                engine::StaticMethod("SendPartnerUpZIZHI", &CServicesPartner::SendPartnerUpZIZHI),
+                engine::StaticMethod("SendParnterFUTI", &CServicesPartner::SendParnterFUTI),
+                engine::StaticMethod("SendParnterDetach", &CServicesPartner::SendParnterDetach),
+                engine::StaticMethod("SendParnterSkillUpgrade", &CServicesPartner::SendParnterSkillUpgrade),
+                engine::StaticMethod("SendParnterSkillRemove", &CServicesPartner::SendParnterSkillRemove),
+                engine::StaticMethod("SendParnterChangeName", &CServicesPartner::SendParnterChangeName));

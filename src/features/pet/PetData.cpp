@@ -23,6 +23,8 @@
 #include "features/pet/PlayerPetInfo.h"
 #include "features/pet/ToolInstancePetTip.h"
 #include "features/role/RoleInfo.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
@@ -524,3 +526,28 @@ void PetData::ClearCache() {
     CORV_HOTFIX_HOOK(void, "__PetData__ClearCache_Void__Delegate", this);
     ChosePetCache.clear();
 }
+
+namespace {
+// The chosen-pet set and the pet's base id have no caller in the client: they stay for the hot-fix
+// scripts, through the static-call door of the data's name.
+class PetDataDoor : public engine::Object {};
+PetData* PetsForScript(const char* op) {
+    PetData* data = PetData::Get();
+    if (!data) engine::LogError(std::string("PetData door: no pet data for ") + op);
+    return data;
+}
+void ScriptAddChosePetCache(int32_t id) {
+    if (PetData* d = PetsForScript("AddChosePetCache")) d->AddChosePetCache(id);
+}
+void ScriptRemoveChosePetCache(int32_t id) {
+    if (PetData* d = PetsForScript("RemoveChosePetCache")) d->RemoveChosePetCache(id);
+}
+void ScriptClearCache() {
+    if (PetData* d = PetsForScript("ClearCache")) d->ClearCache();
+}
+}  // namespace
+
+CORV_TYPE_NAMED(PetDataDoor, engine::Object, "PetData", engine::StaticMethod("AddChosePetCache", &ScriptAddChosePetCache),
+                engine::StaticMethod("RemoveChosePetCache", &ScriptRemoveChosePetCache),
+                engine::StaticMethod("ClearCache", &ScriptClearCache),
+                engine::StaticMethod("GetPetBaseId", &PetData::GetPetBaseId));

@@ -1,5 +1,7 @@
 #include "features/rank/CServicesRank.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/rank.pb.h"
@@ -216,3 +218,14 @@ void CServicesRank::SendGetShengZhuangRank(int page) {
     msg.set_page(page);
     Send(msg);
 }
+
+namespace {
+// Only the downloaded scripts send the realm, marriage and partner rankings no page of the client
+// asks for: they get the static-call door of a type of the senders' name.
+class CServicesRankDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesRankDoor, engine::Object, "CServicesRank",
+                engine::StaticMethod("SendGetRealmRank", &CServicesRank::SendGetRealmRank),
+                engine::StaticMethod("SendGetMarryRank", &CServicesRank::SendGetMarryRank),
+                engine::StaticMethod("SendGetHuoBanRank", &CServicesRank::SendGetHuoBanRank));

@@ -4,6 +4,8 @@
 
 #include "engine/Log.h"
 #include "features/role/RoleLinks.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/role.pb.h"
 #include "ui/PadDataManager.h"
@@ -71,3 +73,12 @@ void AchivesData::ClearAchive() {
     _actAchives.clear();
     if (_showAchTitle) PushToPlate(_actAchives);
 }
+
+namespace {
+// Nothing in the client adds an achievement: the hot-fix layer does, through the static-call door
+// of the data's name.
+class AchivesDataDoor : public engine::Object {};
+void ScriptAddAchive(int32_t achid) { AchivesData::Instance().AddAchive(achid); }
+}  // namespace
+
+CORV_TYPE_NAMED(AchivesDataDoor, engine::Object, "AchivesData", engine::StaticMethod("AddAchive", &ScriptAddAchive));

@@ -43,7 +43,9 @@ CORV_TYPE(BagTitle, PageBase, Field("TitleTipsObj", &BagTitle::TitleTipsObj), Fi
           Field("tilteLeftScrollView", &BagTitle::tilteLeftScrollView),
           Field("template_categroy", &BagTitle::template_categroy), Field("template_got", &BagTitle::template_got),
           Field("template_used", &BagTitle::template_used), Field("Owner", &BagTitle::Owner),
-          Field("modelbag", &BagTitle::modelbag), Method("ChangeTitleTog", &BagTitle::ChangeTitleTog));
+          Field("modelbag", &BagTitle::modelbag), Method("ChangeTitleTog", &BagTitle::ChangeTitleTog),
+          // Nothing in the client restores the category list's scroll: the hot-fix layer calls this by name.
+          Method("SetPanelDrag", &BagTitle::SetPanelDrag));
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "engine/io/Settings.h"
 #include "features/role/AchivesData.h"
 #include "features/role/RoleInfo.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/CServicesPlayer.h"
 #include "protocol/proto/role.pb.h"
@@ -188,3 +190,20 @@ void Pad_RoleInfoData::SetAutoAddPointTog(bool tog) {
     CORV_HOTFIX_HOOK(void, "__Pad_RoleInfoData__SetAutoAddPointTog_Boolean_Void__Delegate", this, tog);
     engine::Settings::SetString(AutoAddPointKey(), tog ? "True" : "False");
 }
+
+namespace {
+// Nothing in the client asks for the best up-step title or the worn one: the hot-fix layer does,
+// through the static-call door of the data's name.
+class Pad_RoleInfoDataDoor : public engine::Object {};
+int32_t ScriptGetBestUpStepTitleId() { return Pad_RoleInfoData::Instance().GetBestUpStepTitleId(); }
+int32_t ScriptGetNowShowTitleId() { return Pad_RoleInfoData::Instance().GetNowShowTitleId(); }
+// Which page sends the equipment level-up and develop requests, and when, is the scripts' as well.
+void ScriptSendActiveMessage(int32_t step) { Pad_RoleInfoData::Instance().SendActiveMessage(step); }
+void ScriptSendCultureMessage() { Pad_RoleInfoData::Instance().SendCultureMessage(); }
+}  // namespace
+
+CORV_TYPE_NAMED(Pad_RoleInfoDataDoor, engine::Object, "Pad_RoleInfoData",
+                engine::StaticMethod("GetBestUpStepTitleId", &ScriptGetBestUpStepTitleId),
+                engine::StaticMethod("GetNowShowTitleId", &ScriptGetNowShowTitleId),
+                engine::StaticMethod("SendActiveMessage", &ScriptSendActiveMessage),
+                engine::StaticMethod("SendCultureMessage", &ScriptSendCultureMessage));

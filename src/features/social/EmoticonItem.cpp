@@ -11,6 +11,7 @@
 #include "features/social/Pad_Emoticon.h"
 #include "features/social/Pad_EmoticonData.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "resources/DynamicUIManager.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIEventListener.h"
@@ -20,8 +21,25 @@
 
 using engine::Field;
 
+namespace {
+// Nothing in the client loads an emoticon atlas for a sprite of its own choosing: the hot-fix
+// scripts may, naming the item and the sprite by their objects.
+void ScriptGetEmoticonItemAtlas(engine::Ref<engine::GameObject> go, std::string atlasName,
+                                engine::Ref<engine::GameObject> spriteObject, bool jihuo) {
+    EmoticonItem* item = ILH::DoorTarget<EmoticonItem>(go);
+    if (!item) return;
+    engine::Ref<UISprite> sprite = spriteObject ? spriteObject->GetComponent<UISprite>() : engine::Ref<UISprite>();
+    if (!sprite) {
+        engine::LogError("EmoticonItem door: GetEmoticonItemAtlas needs an object with a sprite");
+        return;
+    }
+    item->GetEmoticonItemAtlas(atlasName, sprite, jihuo);
+}
+}  // namespace
+
 CORV_TYPE(EmoticonItem, engine::Behaviour, Field("uiIcon", &EmoticonItem::uiIcon), Field("sprintGrey", &EmoticonItem::sprintGrey),
-          Field("times", &EmoticonItem::times), Field("timeMesh", &EmoticonItem::timeMesh));
+          Field("times", &EmoticonItem::times), Field("timeMesh", &EmoticonItem::timeMesh),
+          engine::StaticMethod("GetEmoticonItemAtlas", &ScriptGetEmoticonItemAtlas));
 
 void EmoticonItem::Awake() {
     CORV_HOTFIX_HOOK(void, "__EmoticonItem__Awake_Void__Delegate", this);

@@ -4,6 +4,8 @@
 
 #include "common/GameTexts.h"
 #include "features/team/Pad_TeamData.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "ui/UIToolTipManager.h"
 #include "net/NetworkManager.h"
@@ -256,3 +258,16 @@ void CServicesTeam::SendGetWarBanRankPlayer(int32_t warBandID) {
     msg.set_warbandid(warBandID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+namespace {
+// Only the downloaded scripts send the team requests no page of the client sends (auto-agree to
+// invitations, the apply list, recruiting, a robot for the team): they get the static-call door of
+// a type of the senders' name.
+class CServicesTeamDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesTeamDoor, engine::Object, "CServicesTeam",
+                engine::StaticMethod("SendAutoAgreeInviteTeam", &CServicesTeam::SendAutoAgreeInviteTeam),
+                engine::StaticMethod("SendGetApplyList", &CServicesTeam::SendGetApplyList),
+                engine::StaticMethod("SendRecruitTeamPlayer", &CServicesTeam::SendRecruitTeamPlayer),
+                engine::StaticMethod("SendGetRobotForTeam", &CServicesTeam::SendGetRobotForTeam));

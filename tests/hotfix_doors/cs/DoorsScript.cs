@@ -161,6 +161,7 @@ namespace DoorsTest
         {
             Door("Pad_MainGUI", "UpdateExtMissionItem", SceneObject.Find(screen), name, msg, link, id);
         }
+        public static void TaskRefresh(string screen, bool doNext, int changed) { Door("Pad_MainGUI", "SetTaskData", SceneObject.Find(screen), doNext, changed); }
 
         // --- the player info card: opened with an answer, or handed one while open ---
         public static void ShowCard(byte[] answer) { Door("Pad_LookInfo", "ShowCard", answer); }
@@ -171,6 +172,12 @@ namespace DoorsTest
         {
             var window = SceneObject.Find("WareHouse").GetComponent("UIToolWareHouse");
             return window.CallMethod(method) ? "called" : "not called";
+        }
+        public static void FillWarehouse(byte[] storeReply) { Door("UIToolWareHouse", "SetBagItem", SceneObject.Find("WareHouse"), storeReply); }
+        public static string OpenWarehouse(bool show)
+        {
+            var window = SceneObject.Find("WareHouse").GetComponent("UIToolWareHouse");
+            return window.CallMethod("Open", show) ? "called" : "not called";
         }
 
         // --- a table the client does not build, built from its file's bytes ---
@@ -197,6 +204,90 @@ namespace DoorsTest
             var parts = new List<string>();
             foreach (object r in rows) parts.Add(Row(r));
             return string.Join(",", parts.ToArray());
+        }
+
+        // --- senders called by their type and name, with the arguments of each form ---
+        public static void Sender(string type, string op) { Door(type, op); }
+        public static void SenderOf(string type, string op, int value) { Door(type, op, value); }
+        public static void SenderOf2(string type, string op, int a, int b) { Door(type, op, a, b); }
+        public static void SenderOf3(string type, string op, int a, int b, int c) { Door(type, op, a, b, c); }
+        public static void SenderOf4(string type, string op, int a, int b, int c, int d) { Door(type, op, a, b, c, d); }
+        public static void SenderText(string type, string op, string text) { Door(type, op, text); }
+        public static void SenderOfText(string type, string op, int a, string text) { Door(type, op, a, text); }
+        public static void SenderAt(string type, string op, int a, int b, float x, float y) { Door(type, op, a, b, x, y); }
+
+        // --- the skill-use cards: the manager named by its object under the tips' root ---
+        static int skillTaps;
+        static SceneObject SkillTips(string root) { return SceneObject.Find(root).transform.Find("ToolSkillUseTip").gameObject; }
+        public static void AddSkillTip(string root, string sprite, string state)
+        {
+            Door("UISKillUseTipManager", "AddSkillUseTip", SkillTips(root), sprite, state, (Action)(() => ++skillTaps));
+        }
+        public static void RemoveSkillTip(string root, string state) { Door("UISKillUseTipManager", "RemoveSkillUseTip", SkillTips(root), state); }
+        public static bool HasSkillTip(string root, string state) { return (bool)Door("UISKillUseTipManager", "HasSkill", SkillTips(root), state); }
+        public static int SkillTaps() { return skillTaps; }
+
+        // --- the title page's category scroll, restored by name ---
+        public static string RestoreTitleScroll(string page)
+        {
+            return SceneObject.Find(page).GetComponent("BagTitle").CallMethod("SetPanelDrag") ? "called" : "not called";
+        }
+    
+
+        // --- the data objects' operations left to the scripts ---
+        public static int BestUpStepTitle() { return (int)Door("Pad_RoleInfoData", "GetBestUpStepTitleId"); }
+        public static int WornTitle() { return (int)Door("Pad_RoleInfoData", "GetNowShowTitleId"); }
+        public static void EquipmentRequests(int step)
+        {
+            Door("Pad_RoleInfoData", "SendActiveMessage", step);
+            Door("Pad_RoleInfoData", "SendCultureMessage");
+        }
+        public static void AddAchive(int id) { Door("AchivesData", "AddAchive", id); }
+        public static void OpenChapter(int taskId) { Door("UIToolTipManager", "ShowOpenChapter", true, taskId); }
+        public static void OpenFreight(int cid) { Door("Pad_GuildFreightData", "InitGuildFreightInfo", cid); }
+        public static void FreightEntry() { Door("Pad_GuildFreightData", "ShowLeftTask"); }
+        public static void AnswerRankPackets(int rank) { Door("Pad_RedPacketData", "SetClanRedPacketData", rank); }
+        // The card data's end time written, then read back with the recharge sum and the first-charge flag.
+        public static string CardReadings(int endtm)
+        {
+            Door("CardData", "set_endtm", endtm);
+            return Door("CardData", "get_endtm") + "/" + Door("CardData", "getTcyb") + "/" + Door("CardData", "IsFirstChargeGet");
+        }
+        public static void CardAwardOfType(int tp) { Door("CardData", "onGetAwardRes", tp); }
+        public static void EmoticonAtlas(string item, string sprite, string atlas)
+        {
+            Door("EmoticonItem", "GetEmoticonItemAtlas", SceneObject.Find(item), atlas, SceneObject.Find(sprite), false);
+        }
+    
+        public static void BossPictureTip(string tip, string sprite, bool show)
+        {
+            Door("UIToolTextBossInfo", "show", SceneObject.Find(tip), "", sprite, show);
+        }
+    
+        // The chosen-pet set after adding a, b and a again, then removing b; and a pet's base id.
+        public static void ChosePets(int a, int b)
+        {
+            Door("PetData", "ClearCache");
+            Door("PetData", "AddChosePetCache", a);
+            Door("PetData", "AddChosePetCache", b);
+            Door("PetData", "AddChosePetCache", a);
+            Door("PetData", "RemoveChosePetCache", b);
+        }
+        public static int PetBaseId(int petId) { return (int)Door("PetData", "GetPetBaseId", petId); }
+    
+        // The shenji page's entry chosen by the script, with its attention state and a refresh text.
+        public static string ShenJiSelect(string page, int centerIndex, int refreshSeconds)
+        {
+            Door("ShenJiBossPanel", "AutoSelectShenjiBoss", SceneObject.Find(page), centerIndex);
+            return Door("ShenJiBossPanel", "GetShenJiGuanZhuState", SceneObject.Find(page)) + "|" +
+                   Door("ShenJiBossPanel", "ShenJiBossRefreshTime", refreshSeconds);
+        }
+    
+        // The guild's daily record handed over, then the salary flag read.
+        public static bool GuildDailyRecord(byte[] record)
+        {
+            Door("ClanData", "InitGuildDailyData", record);
+            return (bool)Door("ClanData", "IsGetClanDaySalary");
         }
     }
 }

@@ -26,6 +26,7 @@
 #include "features/boss/views/Pad_BossNew.h"
 #include "features/instance/CServicesInstance.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "items/GuiBagItem.h"
 #include "net/CServicesPlayer.h"
 #include "ui/utility/UIConst.h"
@@ -41,6 +42,13 @@
 
 using engine::Field;
 using engine::Method;
+
+namespace {
+bool ScriptGetShenJiGuanZhuState(engine::Ref<engine::GameObject> go) {
+    const ShenJiBossPanel* page = ILH::DoorTarget<ShenJiBossPanel>(go);
+    return page && page->GetShenJiGuanZhuState();
+}
+}  // namespace
 
 CORV_TYPE(ShenJiBossPanel, PageBase, Field("Owner", &ShenJiBossPanel::Owner),
           Field("ShenJiBossName", &ShenJiBossPanel::ShenJiBossName), Field("ShenJiBossDes", &ShenJiBossPanel::ShenJiBossDes),
@@ -67,7 +75,12 @@ CORV_TYPE(ShenJiBossPanel, PageBase, Field("Owner", &ShenJiBossPanel::Owner),
           Method("OnClickShenJiHitoryKillBtn", &ShenJiBossPanel::OnClickShenJiHitoryKillBtn),
           Method("OnCloseShenJiHitoryKill", &ShenJiBossPanel::OnCloseShenJiHitoryKill),
           Method("OnAddShenJiBossNumBtnClick", &ShenJiBossPanel::OnAddShenJiBossNumBtnClick),
-          Method("OpenTipPanel", &ShenJiBossPanel::OpenTipPanel));
+          Method("OpenTipPanel", &ShenJiBossPanel::OpenTipPanel),
+          // Nothing else in the client calls these: the hot-fix layer does, naming the page by its object.
+          engine::StaticMethod("AutoSelectShenjiBoss",
+                               &ILH::OnObject<ShenJiBossPanel, &ShenJiBossPanel::AutoSelectShenjiBoss, int>),
+          engine::StaticMethod("GetShenJiGuanZhuState", &ScriptGetShenJiGuanZhuState),
+          engine::StaticMethod("ShenJiBossRefreshTime", &ShenJiBossPanel::ShenJiBossRefreshTime));
 
 namespace {
 

@@ -178,6 +178,8 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           engine::StaticMethod("UpdateExtMissionItem",
                                &ILH::OnObject<Pad_MainGUI, &Pad_MainGUI::UpdateExtMissionItem, std::string, std::string,
                                               std::string, int>),
+          // a task refresh that also names the main entry as the next task: no sender in the client asks for one
+          engine::StaticMethod("SetTaskData", &ILH::OnObject<Pad_MainGUI, &Pad_MainGUI::SetTaskData, bool, uint32_t>),
           // the entries' open tip, preview texts, stronger button and welfare dot
           Field("AppTip", &Pad_MainGUI::AppTip), Field("AppTipBg", &Pad_MainGUI::AppTipBg),
           Field("AppTipSmallLab", &Pad_MainGUI::AppTipSmallLab), Field("AppTipBigLab", &Pad_MainGUI::AppTipBigLab),
