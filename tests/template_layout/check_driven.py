@@ -482,8 +482,56 @@ def self_test():
     noatlas[t] = json.dumps(doc)
     run(noatlas, [f'{t} | sprites looked up in an atlas the template does not give:  Bars.Atlas'],
         [('Bars.OnClickStar', 'the bar page binds it')])
+    parts_self_test()
     print('self-test passed')
     return True
+
+
+def parts_self_test():
+    """A cell field set directly, a cell cloned from a template field and a grid of cells, each
+    without the part its setter needs; then with it."""
+    code = {'src/game/Rows.cpp': '''
+CORV_TYPE(Rows, engine::Behaviour, Field("Item", &Rows::Item), Field("Temp", &Rows::Temp), Field("Grid", &Rows::Grid));
+void Rows::Show(bool on) {
+    if (Item) Item->SetMask(on);
+    for (auto& c : Clone(Temp)) c->SetLable(true, "x", -1);
+}
+'''}
+
+    def cell(name, **parts):
+        return {'name': name, 'components': [{'type': 'GuiBagItem', 'fields': {
+            'IconSprite': {'ref': name + '/Icon'}, **{p: {'ref': r} for p, r in parts.items()}}}],
+            'children': [{'name': 'Icon'}, {'name': 'Mask'}, {'name': 'Lable', 'children': [{'name': 'Name'}]}]}
+
+    def tree(mended):
+        kids = [cell('Item', **({'MaskSprite': 'Item/Mask'} if mended else {})),
+                cell('Temp', **({'LableName': 'Temp/Lable/Name', 'LableObj': 'Temp/Lable'} if mended else
+                                {'LableName': 'Temp/Lable/Name', 'LableObj': 'Temp/Gone'})),
+                {'name': 'Grid', 'children': [cell('Grid/0'), cell('Grid/1', **({'Eff': 'Grid/1/Mask'} if mended else {}))]}]
+        for k in kids[2]['children']:
+            k['name'] = k['name'].split('/')[-1]
+            k['components'][0]['fields']['IconSprite']['ref'] = 'Grid/' + k['name'] + '/Icon'
+        kids[2]['children'][0]['components'][0]['fields']['Eff'] = {'ref': 'Grid/0/Mask'}
+        return {'src/game/ui/Pad_Rows.json': json.dumps({'root': {'name': 'Pad_Rows', 'components': [
+            {'type': 'Rows', 'fields': {'Item': {'ref': 'Item'}, 'Temp': {'ref': 'Temp'}, 'Grid': {'ref': 'Grid'}}}],
+            'children': kids}}), **code}
+
+    rules = [('Rows.Temp', 'SetLable', 'marked'), ('Rows.Grid/*', 'SetEffect', 'glows'),
+             ('Rows.Lost', 'SetMask', 'dimmed')]
+    t = 'src/game/ui/Pad_Rows.json'
+    for mended, want in ((False, [
+            f'{t} | an item cell without the parts its code sets:  Rows.Item -> Item (no MaskSprite for SetMask)',
+            f'{t} | an item cell without the parts its code sets:  Rows.Temp -> Temp (no LableObj for SetLable)',
+            f'{t} | an item cell without the parts its code sets:  Rows.Grid -> Grid/1 (no Eff for SetEffect)',
+            '* | an item cell listed in cells.txt that no template gives: Rows.Lost (dimmed)']),
+            (True, ['* | an item cell listed in cells.txt that no template gives: Rows.Lost (dimmed)'])):
+        with tempfile.TemporaryDirectory() as d:
+            for rel, text in tree(mended).items():
+                os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
+                open(os.path.join(d, rel), 'w').write(text)
+            fields, code_texts = read_code(os.path.join(d, 'src'))
+            got = judge_parts(d, templates_of(d), driven(fields, code_texts), rules)
+            assert sorted(got) == sorted(want), '\n'.join(sorted(got))
 
 
 def main(argv):
