@@ -48,6 +48,7 @@ CELL_SETTERS = {
     'SetEquipLevel': ('EquipLevel',), 'SetEffect': ('Eff',), 'SetAddSpriteState': ('AddSprite',),
     'SetArrow': ('ArrowSprite',), 'SetSelect': ('SelectedSprite',),
 }
+SETTER_NAMES = '|'.join(CELL_SETTERS)
 
 CORV_TYPE = re.compile(r'CORV_TYPE(?:_NAMED)?\(\s*(\w+)\s*,(.*?)\);', re.S)
 FIELD = re.compile(r'Field\(\s*"(\w+)"\s*,\s*&\s*(?:\w+::)*(\w+)\s*\)')
@@ -100,8 +101,8 @@ def uses(text, name):
         got.add('tap')
     if re.search(r'\b' + e + r'\s*->\s*GetSprite\s*\(', text):
         got.add('atlas')
-    for setter in CELL_SETTERS:
-        if re.search(r'\b' + e + sub + r'\s*(?:->|\.)\s*' + setter + r'\s*\(', text):
+    if any(setter in text for setter in CELL_SETTERS):
+        for setter in re.findall(r'\b' + e + sub + r'\s*(?:->|\.)\s*(' + SETTER_NAMES + r')\s*\(', text):
             got.add('set:' + setter)
     return got
 
