@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "common/GameTexts.h"
+#include "common/RewardCell.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_guildboss.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_link.h"
 #include "config/tables/T_base_message.h"
 #include "config/tables/T_base_monster.h"
@@ -30,6 +33,7 @@
 #include "features/boss/views/GuildBossEndPages.h"
 #include "features/boss/views/ShenjiBossBattle.h"
 #include "features/boss/views/TempZldtBoss.h"
+#include "items/GuiBagItem.h"
 #include "features/boss/views/ZldtBossListCalls.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIUtility.h"
@@ -432,6 +436,50 @@ TEST_F(BossBattlePages, GuildBossEndPagesNoticeEveryFifthFloorAndLightTheirStars
     EXPECT_TRUE(tower->ExitButtonObj && tower->NextButtonObj && tower->AgainButtonObj && tower->WinInfoObj && tower->RewardGrid &&
                 tower->FirstLab && tower->BuffDes && tower->OverTime);
     EXPECT_TRUE(yuangu->RewardGrid && yuangu->BagItem && yuangu->ScoreNum && yuangu->EmailLab && yuangu->ValuationLab);
+}
+
+// The floor's first passer sees the first-pass rewards ahead of the normal ones, each marked with
+// the corner label of the tower page's reward cell as the template ships it; anyone else sees the
+// normal rewards alone, unmarked.
+TEST_F(BossBattlePages, TheTowerEndPageMarksTheFirstPassRewardsForTheFirstPasser) {
+    Store<T_base_guildboss>("ClanBossContainer", "FLOOR,COPY_ID,BOSS_ID,RELEASE_REWARD,FIRST_REWARD,HEAD_ICON\n"
+                                                 "3,1,1,\"1,1002,5\",\"1,1001,2;1,1003,1\",h\n");
+    Store<T_base_item>("ItemContainer", "ITEM_ID,LEVEL,TYPE,ICON,QUALITY,BACK_LOCATION\n"
+                                        "1001,1,1000,i1,1,1\n1002,1,1000,i2,1,1\n1003,1,1000,i3,1,1\n");
+    const RewardCell::Services saved = RewardCell::services();
+    RewardCell::Services cells = saved;
+    cells.makeItem = [](const std::vector<std::string>& f, bool) -> std::optional<RewardItem> {
+        if (f.size() < 3) return std::nullopt;
+        return RewardItem{std::stoi(f[1]), std::stoll(f[2])};
+    };
+    RewardCell::SetServices(cells);
+    Ref<GS_FengYingBossEnd> tower = Page<GS_FengYingBossEnd>("src/features/instance/guide/ui/pad_CopyEnd.json", "FengYingBoss");
+    ASSERT_TRUE(tower && tower->RewardGrid && tower->BagItem);
+    struct Case {
+        int64_t passer;
+        std::vector<std::pair<int32_t, std::string>> shown;  // item, corner label ("" when hidden)
+    } cases[] = {{9001, {{1001, "bagitem.lableDes1"}, {1003, "bagitem.lableDes1"}, {1002, ""}}},
+                 {77, {{1002, ""}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.passer);
+        Com::Message::BattleResultMsg result;
+        result.set_iswin(1);
+        result.set_floor(3);
+        result.set_playerid(c.passer);
+        tower->Show(result, {});
+        std::vector<std::pair<int32_t, std::string>> got;
+        engine::Ref<engine::Transform> grid = tower->RewardGrid->transform();
+        for (int i = 0; i < grid->childCount(); ++i) {
+            if (!grid->GetChild(i)->gameObject()->activeSelf()) continue;
+            Ref<GuiBagItem> cell = grid->GetChild(i)->gameObject()->GetComponent<GuiBagItem>();
+            ASSERT_TRUE(cell);
+            ASSERT_TRUE(cell->LableObj && cell->LableName) << "the reward cell carries its corner label";
+            got.emplace_back(cell->bagItem() ? cell->bagItem()->ItemId : -1,
+                             cell->LableObj->activeSelf() ? cell->LableName->text() : std::string());
+        }
+        EXPECT_EQ(got, c.shown);
+    }
+    RewardCell::SetServices(saved);
 }
 
 TEST_F(BossBattlePages, TheShenjiEndPageCountsTenAndNeverLeavesWhileDisconnected) {

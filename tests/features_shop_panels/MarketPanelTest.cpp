@@ -39,6 +39,7 @@
 #include "features/trade/ToolDealPanel.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
+#include "items/BagConst.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/trade.pb.h"
@@ -418,6 +419,28 @@ TEST_F(MarketPanel, AnAuctionWithoutItemsStartsAtBasePriceZeroAndAnEmptyLogKeeps
     EXPECT_EQ(sale->_minNum, 0);
     EXPECT_EQ(sale->CurBid->text(), "0");
     EXPECT_GE(sale->OutTexture->height(), 0);
+}
+
+// An auction tip row, cloned from the row template as the tip ships it: the entries waiting, sold
+// and not sold are dimmed by the item cell's mask, the one up for auction is not.
+TEST_F(MarketPanel, TheAuctionRowDimsItsItemUnlessTheItemIsUpForAuction) {
+    auto* sale = dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get());
+    ASSERT_NE(sale, nullptr);
+    ASSERT_TRUE(sale->tempPublicSaleItem && sale->SaleItemGrid);
+    Ref<engine::GameObject> go = engine::Instantiate(sale->tempPublicSaleItem, sale->SaleItemGrid->transform());
+    go->SetActive(true);
+    Ref<TempPublicSaleItem> row = go->GetComponent<TempPublicSaleItem>();
+    ASSERT_TRUE(row && row->Item);
+    ASSERT_TRUE(row->Item->MaskSprite) << "the row's item cell carries its mask";
+    // Bright first, so each state's look is its own and not the one before.
+    for (int32_t state : {1, 0, 1, 2, 1, 3}) {
+        SCOPED_TRACE(state);
+        row->SetState(state);
+        const bool dimmed = state != 1;
+        EXPECT_EQ(row->Item->MaskSprite->gameObject()->activeSelf(), dimmed);
+        if (dimmed) EXPECT_EQ(row->Item->MaskSprite->spriteName(), BagConst::BAGITEM_MASK_BG_NAME);
+    }
+    engine::DestroyImmediate(Ref<engine::Object>(go));
 }
 
 TEST_F(MarketPanel, TheAuctionRecommendsABidRefusesTheTopBidAndCountsTheWindowFromItsStart) {

@@ -7,6 +7,11 @@ templates for what those fields point at:
   tap    a field the code binds a tap to (UIEventListener::Get) points at an object with a
          collider and something shown on it or under it
   cell   an item cell (GuiBagItem) shipped in a template has its icon
+  part   an item cell the code calls a part setter on (SetMask, SetLable, SetDownName, ...)
+         carries the parts that setter needs, since the setter returns early without them: a
+         cell field the class calls it on directly, and the cells a class makes from a template
+         field (cells.txt beside this script: one "Class.field[/path below it] | Setter | why"
+         a line)
   atlas  a field the code looks sprites up in (->GetSprite) is given, as an atlas that holds a
          sprite of every prefix the class names (a literal ending in "_" or a single letter)
   bind   a tap handler a template must bind is bound by some template (bound.txt beside this
@@ -35,6 +40,15 @@ WIDGETS = {'UISprite', 'UITexture', 'UILabel', 'UIWidget', 'RichText', 'UI2DSpri
 # An item cell shows its item through its icon (a count and a quality frame are the cell's own
 # choice: a drop list's cells show icons alone).
 CELL_PARTS = ('IconSprite',)
+
+# What each part setter of an item cell needs; without it the call returns and shows nothing.
+CELL_SETTERS = {
+    'SetMask': ('MaskSprite',), 'SetRedMask': ('MaskSprite',), 'SetMaskSprite': ('MaskSprite',),
+    'SetLable': ('LableName', 'LableObj'), 'SetDownName': ('DownName',), 'SetHaveNum': ('HaveNum',),
+    'SetEquipLevel': ('EquipLevel',), 'SetEffect': ('Eff',), 'SetAddSpriteState': ('AddSprite',),
+    'SetArrow': ('ArrowSprite',), 'SetSelect': ('SelectedSprite',),
+}
+SETTER_NAMES = '|'.join(CELL_SETTERS)
 
 CORV_TYPE = re.compile(r'CORV_TYPE(?:_NAMED)?\(\s*(\w+)\s*,(.*?)\);', re.S)
 FIELD = re.compile(r'Field\(\s*"(\w+)"\s*,\s*&\s*(?:\w+::)*(\w+)\s*\)')
@@ -87,6 +101,9 @@ def uses(text, name):
         got.add('tap')
     if re.search(r'\b' + e + r'\s*->\s*GetSprite\s*\(', text):
         got.add('atlas')
+    if any(setter in text for setter in CELL_SETTERS):
+        for setter in re.findall(r'\b' + e + sub + r'\s*(?:->|\.)\s*(' + SETTER_NAMES + r')\s*\(', text):
+            got.add('set:' + setter)
     return got
 
 
@@ -95,11 +112,17 @@ def driven(fields, code):
     out = {}
     for cls, texts in code.items():
         members = fields.get(cls, {})
-        kinds = {'fill': set(), 'tap': set(), 'atlas': set()}
+        kinds = {'fill': set(), 'tap': set(), 'atlas': set(), 'part': set()}
+
+        def add(k, field):
+            if k.startswith('set:'):
+                kinds['part'].add((field, k[4:]))
+            else:
+                kinds[k].add(field)
         for t in texts:
             for member, field in members.items():
                 for k in uses(t, member):
-                    kinds[k].add(field)
+                    add(k, field)
             for m in RANGE_FOR.finditer(t):
                 var, over = m.group(1), m.group(2)
                 names = re.findall(r'\w+', over) if over.startswith('{') else [re.findall(r'\w+', over)[-1]]
@@ -107,11 +130,11 @@ def driven(fields, code):
                 for n in names:
                     if n in members:
                         for k in uses(body, var) - {'atlas'}:
-                            kinds[k].add(members[n])
+                            add(k, members[n])
             for m in ALIAS.finditer(t):
                 if m.group(2) in members:
                     for k in uses(t[m.end():m.end() + BODY], m.group(1)) - {'atlas'}:
-                        kinds[k].add(members[m.group(2)])
+                        add(k, members[m.group(2)])
         if any(kinds.values()):
             out[cls] = kinds
     return out
@@ -229,6 +252,74 @@ def judge(root, templates, drive, class_prefixes, bound_rules, code_texts):
     return found
 
 
+def cell_of(node):
+    return next((c for c in comps(node) if c.get('type') == 'GuiBagItem'), None) if node else None
+
+
+def judge_parts(root, templates, drive, rules):
+    """Item cells without the parts the setters their code calls need. drive gives the cell fields
+    a class calls setters on directly; rules (Class.field[/path], Setter, why) the cells it makes
+    from a template field."""
+    found = []
+    met = set()
+    for path in templates:
+        doc = load_json(path)
+        if doc is None:
+            continue
+        rel = os.path.relpath(path, root)
+        by_path = dict(nodes(doc))
+        for where, node in by_path.items():
+            for c in comps(node):
+                t = c.get('type')
+                fs = c.get('fields') or {}
+                wanted = [(field, '', setter, False) for field, setter in sorted((drive.get(t) or {}).get('part', ()))]
+                for what, setter, _why in rules:
+                    cls, _, rest = what.partition('.')
+                    field, _, below = rest.partition('/')
+                    if cls == t:
+                        wanted.append((field, below, setter, True))
+                for field, below, setter, listed in wanted:
+                    for r in refs(fs.get(field)):
+                        if listed:
+                            met.add(f'{t}.{field}')
+                        # "*" below a field: every cell directly under what it points at
+                        targets = ([w for w in by_path if w.startswith(r + '/') and '/' not in w[len(r) + 1:]
+                                    and cell_of(by_path[w])] if below == '*'
+                                   else [r + '/' + below if below else r])
+                        for target in targets:
+                            found += cell_lacks(rel, by_path, where, t, field, target, setter, listed)
+    for what, setter, why in rules:
+        if what.partition('/')[0] not in met:
+            found.append(f'* | an item cell listed in cells.txt that no template gives: {what} ({why})')
+    return found
+
+
+def cell_lacks(rel, by_path, where, t, field, target, setter, listed):
+    """The fault of one cell a setter runs on, if it lacks what the setter needs."""
+    cell = cell_of(by_path.get(target))
+    if cell is None:
+        return [f'{rel} | an item cell listed in cells.txt that is no cell: {where} {t}.{field} -> {target}'] if listed else []
+    have = cell.get('fields') or {}
+    lacking = [p for p in CELL_SETTERS[setter] if not any(x in by_path for x in refs(have.get(p)))]
+    if not lacking:
+        return []
+    return [f'{rel} | an item cell without the parts its code sets: {where} {t}.{field} -> {target} '
+            f'(no {", ".join(lacking)} for {setter})']
+
+
+def read_cells(path):
+    rules = []
+    if os.path.exists(path):
+        for line in open(path, encoding='utf-8'):
+            line = line.strip()
+            if line and not line.startswith('#'):
+                parts = [x.strip() for x in line.split('|')]
+                if len(parts) != 3 or parts[1] not in CELL_SETTERS:
+                    raise SystemExit(f'{path}: not "Class.field[/path] | Setter | why" with a known setter: {line}')
+                rules.append(tuple(parts))
+    return rules
+
+
 def judge_placed(root, templates, rules):
     """Faults of the placement rules: (Class.field, Class.face, why)."""
     found = []
@@ -304,6 +395,7 @@ def check(root, open_list, out=print):
     prefixes = sprite_prefixes(code, drive)
     found = judge(root, templates_of(root), drive, prefixes, read_bound(os.path.join(HERE, 'bound.txt')), code)
     found += judge_placed(root, templates_of(root), read_placed(os.path.join(HERE, 'placed.txt')))
+    found += judge_parts(root, templates_of(root), drive, read_cells(os.path.join(HERE, 'cells.txt')))
     kinds = ('a fill on', 'a tap on', 'an item cell', 'sprites looked up', 'an atlas without', 'a tap handler',
              'a part outside')
     listed = set()
@@ -391,8 +483,56 @@ def self_test():
     noatlas[t] = json.dumps(doc)
     run(noatlas, [f'{t} | sprites looked up in an atlas the template does not give:  Bars.Atlas'],
         [('Bars.OnClickStar', 'the bar page binds it')])
+    parts_self_test()
     print('self-test passed')
     return True
+
+
+def parts_self_test():
+    """A cell field set directly, a cell cloned from a template field and a grid of cells, each
+    without the part its setter needs; then with it."""
+    code = {'src/game/Rows.cpp': '''
+CORV_TYPE(Rows, engine::Behaviour, Field("Item", &Rows::Item), Field("Temp", &Rows::Temp), Field("Grid", &Rows::Grid));
+void Rows::Show(bool on) {
+    if (Item) Item->SetMask(on);
+    for (auto& c : Clone(Temp)) c->SetLable(true, "x", -1);
+}
+'''}
+
+    def cell(name, **parts):
+        return {'name': name, 'components': [{'type': 'GuiBagItem', 'fields': {
+            'IconSprite': {'ref': name + '/Icon'}, **{p: {'ref': r} for p, r in parts.items()}}}],
+            'children': [{'name': 'Icon'}, {'name': 'Mask'}, {'name': 'Lable', 'children': [{'name': 'Name'}]}]}
+
+    def tree(mended):
+        kids = [cell('Item', **({'MaskSprite': 'Item/Mask'} if mended else {})),
+                cell('Temp', **({'LableName': 'Temp/Lable/Name', 'LableObj': 'Temp/Lable'} if mended else
+                                {'LableName': 'Temp/Lable/Name', 'LableObj': 'Temp/Gone'})),
+                {'name': 'Grid', 'children': [cell('Grid/0'), cell('Grid/1', **({'Eff': 'Grid/1/Mask'} if mended else {}))]}]
+        for k in kids[2]['children']:
+            k['name'] = k['name'].split('/')[-1]
+            k['components'][0]['fields']['IconSprite']['ref'] = 'Grid/' + k['name'] + '/Icon'
+        kids[2]['children'][0]['components'][0]['fields']['Eff'] = {'ref': 'Grid/0/Mask'}
+        return {'src/game/ui/Pad_Rows.json': json.dumps({'root': {'name': 'Pad_Rows', 'components': [
+            {'type': 'Rows', 'fields': {'Item': {'ref': 'Item'}, 'Temp': {'ref': 'Temp'}, 'Grid': {'ref': 'Grid'}}}],
+            'children': kids}}), **code}
+
+    rules = [('Rows.Temp', 'SetLable', 'marked'), ('Rows.Grid/*', 'SetEffect', 'glows'),
+             ('Rows.Lost', 'SetMask', 'dimmed')]
+    t = 'src/game/ui/Pad_Rows.json'
+    for mended, want in ((False, [
+            f'{t} | an item cell without the parts its code sets:  Rows.Item -> Item (no MaskSprite for SetMask)',
+            f'{t} | an item cell without the parts its code sets:  Rows.Temp -> Temp (no LableObj for SetLable)',
+            f'{t} | an item cell without the parts its code sets:  Rows.Grid -> Grid/1 (no Eff for SetEffect)',
+            '* | an item cell listed in cells.txt that no template gives: Rows.Lost (dimmed)']),
+            (True, ['* | an item cell listed in cells.txt that no template gives: Rows.Lost (dimmed)'])):
+        with tempfile.TemporaryDirectory() as d:
+            for rel, text in tree(mended).items():
+                os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
+                open(os.path.join(d, rel), 'w').write(text)
+            fields, code_texts = read_code(os.path.join(d, 'src'))
+            got = judge_parts(d, templates_of(d), driven(fields, code_texts), rules)
+            assert sorted(got) == sorted(want), '\n'.join(sorted(got))
 
 
 def main(argv):
