@@ -15,7 +15,8 @@ void CServicesPvp::SendPlayerPvpInfoMsg(int type, int cnt) {
     CORV_HOTFIX_HOOK(void, "__CServicesPvp__SendPlayerPvpInfoMsg_Int32_Int32_Void__Delegate", nullptr, type, cnt);
     Com::Message::C_PLAYER_ARENA_INFO msg;
     msg.set_type(type);
-    msg.set_cnt(cnt);
+    // Only a count to buy goes out; none (or a stray negative one) leaves the field unset.
+    if (cnt > 0) msg.set_cnt(cnt);
     Send(msg);
 }
 
