@@ -67,6 +67,7 @@
 #include "features/trial/views/GS_BaBie.h"
 #include "features/trial/views/GS_BaBieEnd.h"
 #include "features/trial/views/GS_Tower.h"
+#include "uikit/UITable.h"
 #include "features/trial/views/GS_Tower_End.h"
 #include "features_instance/InstanceFixture.h"
 #include "net/ClientHandler.h"
@@ -285,6 +286,41 @@ TEST_F(GuideTest, TheSmallEndPagesButtonsRunTheScriptsActions) {
         hotfix::ClearSlot(c.slot);
         EXPECT_TRUE(tapped);
         EXPECT_EQ(callers, std::vector<void*>{static_cast<void*>(page.get())});
+    }
+}
+
+// The tower page's wave lines stand in its table: a line whose text wraps pushes the ones below it
+// down instead of running into them.
+TEST_F(GuideTest, TheTowerPagesWaveLinesStackInTheirTable) {
+    auto* tower = dynamic_cast<GS_Tower*>(dynamic_cast<GS_TowerCalls*>(guide->GS_tower.get()));
+    ASSERT_TRUE(tower && tower->MonTable);
+    ASSERT_EQ(tower->MonDetails.size(), 5u);
+    for (const auto& line : tower->MonDetails) {
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->gameObject()->transformRef().parent().get(), &tower->MonTable->gameObject()->transformRef());
+    }
+    // The page is up, as in a tower instance: the table measures the lines it shows.
+    guideGo->SetActive(true);
+    for (engine::Transform* t = &tower->MonTable->gameObject()->transformRef(); t; t = t->parent().get())
+        t->owner()->SetActive(true);
+    google::protobuf::RepeatedPtrField<Com::Message::HeroMonsterMessage> kinds;
+    for (int id : {7001, 7002}) {
+        Com::Message::HeroMonsterMessage* m = kinds.Add();
+        m->set_scenemonsterid(id);
+        m->set_killnum(1);
+        m->set_allnum(5);
+    }
+    tower->UpdateMonsterDetail(kinds);
+    // A long first kind wraps onto several lines; the page lays the lines out again.
+    tower->MonDetails[1]->SetText(std::string(40, 'W') + " " + std::string(40, 'W') + " " + std::string(40, 'W'));
+    tower->MonTable->Reposition();
+    EXPECT_GT(tower->MonDetails[1]->height(), 30);
+    for (size_t i = 0; i + 1 < 4; ++i) {
+        const auto upper = tower->MonDetails[i]->worldCorners();
+        const auto lower = tower->MonDetails[i + 1]->worldCorners();
+        ASSERT_TRUE(tower->MonDetails[i + 1]->gameObject()->activeSelf()) << i + 1;
+        // corners: bottom-left, top-left, top-right, bottom-right
+        EXPECT_LE(lower[1].y, upper[0].y + 0.01f) << "line " << i + 1 << " runs into line " << i;
     }
 }
 
