@@ -654,8 +654,13 @@ TEST_F(PvpDataTest, AnApplicationsAnswerByResultFlagAndWhoReceivesIt) {
         std::vector<int32_t> applying;  // bands still applied to, of {3, 4}
         int applyingPosts;
         std::vector<int32_t> applications;  // of {55, 56, 55}
+        const char* playerName = "乙";
     };
     const Case cases[] = {
+        // A nameless applicant leaves the name's place empty, never a raw placeholder.
+        {"leader, accepted, nameless", 55, 1, 1, 7, 3, "PvpWarband.playerApplyJoin||{1}", {}, {3, 4}, 0, {56, 55}, ""},
+        {"member, agreed, nameless", 55, 1, 1, 8, 3, "PvpWarband.playerApplyJoinSucc||{1}",
+         {"C_GET_WAR_BAND", "C_GET_ALL_WAR_BAND_LIST"}, {3, 4}, 0, {56, 55}, ""},
         {"leader, accepted", 55, 1, 1, 7, 3, "PvpWarband.playerApplyJoin|乙|{1}", {}, {3, 4}, 0, {56, 55}},
         {"leader, band full", 55, 1, 3, 7, 3, "PvpWarband.teamPlayerMax|{0}|{1}", {}, {4}, 1, {56, 55}},
         {"leader, band full, not applied", 56, 1, 3, 7, 9, "PvpWarband.teamPlayerMax|{0}|{1}", {}, {3, 4}, 0,
@@ -680,7 +685,7 @@ TEST_F(PvpDataTest, AnApplicationsAnswerByResultFlagAndWhoReceivesIt) {
         msg.set_rlt(c.rlt);
         msg.set_leaderplayerid(c.leader);
         msg.set_warbandid(c.band);
-        msg.set_playername("乙");
+        msg.set_playername(c.playerName);
         pvp.UpdateWarBandDealApp(msg);
         EXPECT_EQ(tips->lastPopTip, c.tip) << c.name;
         EXPECT_EQ(SentSince(sent, mark), c.requests) << c.name;

@@ -19,12 +19,16 @@ namespace {
 
 constexpr int32_t kApplyDialog = 3, kInviteDialog = 1, kDialogSeconds = 15;
 
-void Tip(const std::string& key, const std::string& arg = {}) {
-    UIToolTipManager* tips = UIToolTipManager::Instance();
-    if (!tips) return;
-    std::string text = common::GameTexts::Language("PvpWarband", key);
-    if (!arg.empty()) text = common::StringFormat::Format(text, arg);
-    tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+void ShowTip(const std::string& text) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+}
+
+void Tip(const std::string& key) { ShowTip(common::GameTexts::Language("PvpWarband", key)); }
+
+// A tip naming a player: the name fills its place even when it is empty, so no "{0}" shows.
+void Tip(const std::string& key, const std::string& name) {
+    ShowTip(common::StringFormat::Format(common::GameTexts::Language("PvpWarband", key), name));
 }
 
 int32_t OwnPlayerId() {
