@@ -106,14 +106,22 @@ TEST_F(FireworkPanel, TheTemplateBindsEveryClassAndTheShowPlays) {
     EXPECT_EQ(first->namePrefix(), "04_00");
     EXPECT_EQ(second->namePrefix(), "03_00");
     EXPECT_FALSE(Active(first));
-    rt.Frames(20, 0.02f);
-    EXPECT_FALSE(Active(first));
+    rt.Frames(5, 0.02f);
     EXPECT_TRUE(Active(second));  // no delay
+    rt.Frames(15, 0.02f);
+    EXPECT_FALSE(Active(first));
     rt.Frames(10, 0.02f);
     EXPECT_TRUE(Active(first));
-    ASSERT_TRUE(first->onFinished);
-    first->onFinished();
+    // The pass plays the panel's own frames and, at its end, vanishes by itself.
+    EXPECT_GE(first->frames(), 2);
+    EXPECT_EQ(first->GetComponent<UISprite>()->spriteName().rfind("04_00", 0), 0u);
+    int passFrames = 0;
+    while (Active(first) && passFrames < 200) {
+        rt.Frames(1, 0.02f);
+        ++passFrames;
+    }
     EXPECT_FALSE(Active(first));
+    EXPECT_LT(passFrames, 200) << "the pass never ended";
     rt.Frames(140, 0.02f);
     EXPECT_FALSE(Active(first));
     rt.Frames(20, 0.02f);

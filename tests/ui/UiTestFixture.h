@@ -35,6 +35,7 @@
 #include "ui/PadHost.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/OtherEntityGroups.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIFont.h"
 
 namespace uitest {
@@ -66,14 +67,28 @@ inline std::shared_ptr<UIFont> ShippedFont(std::string_view name) {
     return bytes ? UIFont::Decode(n, std::move(*bytes), error) : nullptr;
 }
 
+// An atlas the package ships (assets/bundles/atlas/NAME.corvpak), decoded from its description;
+// null when there is none.
+inline std::shared_ptr<UIAtlas> ShippedAtlas(std::string_view name) {
+    if (name.empty() || !engine::paths::IsSafeRelativeName(std::string(name))) return nullptr;
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    const std::string n(name);
+    auto bytes = engine::files::ReadAllBytes(std::filesystem::path(src ? src : ".") / "assets/bundles/atlas" /
+                                             (n + ".corvpak") / (n + ".atlas.json"));
+    std::string error;
+    return bytes ? UIAtlas::Decode(n, std::move(*bytes), error) : nullptr;
+}
+
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Templates' labels get the package's digit fonts, as the game's built-in assets give them.
+        // Templates get the package's digit fonts and atlases, as the game's built-in assets give them.
         auto previous = std::make_shared<engine::AssetResolver>();
         *previous = engine::SetAssetResolver(
             [previous](std::string_view kind, std::string_view path, std::type_index wanted) -> std::shared_ptr<void> {
                 if (kind == "font" && wanted == std::type_index(typeid(UIFont))) return ShippedFont(path);
+                if (kind == "atlas" && wanted == std::type_index(typeid(UIAtlas)))
+                    if (auto atlas = ShippedAtlas(path)) return atlas;
                 return *previous ? (*previous)(kind, path, wanted) : nullptr;
             });
         previousResolver_ = previous;
