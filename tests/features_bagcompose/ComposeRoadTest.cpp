@@ -1,7 +1,7 @@
 // The built game_client on map 1 on its virtual clock against the bag session: the bag holds
 // item 1001 x 3, which pays recipe 1 of the demo rows once. `ui open ShowPad_ComnposePanel`
-// shows the compose page with the energy caption; the compose-once button sends recipe 1 once
-// and the session's level sync reaches the panel.
+// shows the compose page with the energy caption and the material cell's owned/needed caption;
+// the compose-once button sends recipe 1 once and the session's level sync reaches the panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +46,8 @@ TEST_F(ComposeRoad, ThePanelOpensAndComposesOnce) {
     EXPECT_NE(screens[0].find("Pad_Compose"), std::string::npos);
     // Energy: the allowance 100 of the demo constants, nothing spent.
     EXPECT_NE(screens[0].find("[68FF54]100/100"), std::string::npos) << screens[0];
+    // The material cell under recipe 1 carries its owned-over-needed caption: 3 of 3, green.
+    EXPECT_NE(screens[0].find("[198F4E]3/3"), std::string::npos) << screens[0];
     // Recipe 1 once: ComposeID 1, Num 1.
     const auto composes = Payloads(BagSession::kBlacksmithCompose);
     ASSERT_EQ(composes.size(), 1u) << err;

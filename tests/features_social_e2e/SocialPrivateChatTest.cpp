@@ -80,4 +80,15 @@ TEST_F(SocialPrivateChat, ALineToTheFriendIsCheckedSentEchoedAndKeptAndARefusedO
     EXPECT_FALSE(Has(e2e::ReadFile(file), "你好")) << "the record is not kept in clear";
 }
 
+// The private chat's emoji picker: the tab of set 2 fills the grid with that set's emoji only
+// (the demo table's set 2 holds emoji 2; set 1 holds 1 and 4 on).
+TEST_F(SocialPrivateChat, TheEmojiPickersSetTabFillsTheGrid) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("social_private_emoji.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_TRUE(Has(screens[0], "Emoji/EmojiGrid/f002")) << screens[0];
+    EXPECT_FALSE(Has(screens[0], "Emoji/EmojiGrid/f004")) << "set 1's emoji are not shown\n" << screens[0];
+}
+
 }  // namespace
