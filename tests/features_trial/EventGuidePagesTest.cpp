@@ -44,6 +44,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/tips/UIToolPopTip.h"
+#include "uikit/TweenPosition.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
