@@ -87,8 +87,16 @@ TEST_F(SocialPrivateChat, TheEmojiPickersSetTabFillsTheGrid) {
     ASSERT_EQ(RunClient("social_private_emoji.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 1u) << out;
-    EXPECT_TRUE(Has(screens[0], "Emoji/EmojiGrid/f002")) << screens[0];
-    EXPECT_FALSE(Has(screens[0], "Emoji/EmojiGrid/f004")) << "set 1's emoji are not shown\n" << screens[0];
+    const std::string& screen = screens[0];
+    const size_t grid = screen.find("EmojiGrid/");
+    ASSERT_NE(grid, std::string::npos) << screen;
+    const std::string cells = screen.substr(grid);
+    EXPECT_TRUE(Has(cells, "f002/")) << screen;
+    EXPECT_FALSE(Has(cells, "f004/")) << "set 1's emoji are not shown\n" << screen;
+    // The tapped tab is the one switched on.
+    const size_t tab = screen.find("- sprite \"suit2\"");
+    ASSERT_NE(tab, std::string::npos) << screen;
+    EXPECT_EQ(screen.find("- toggle", tab), screen.find("- toggle on", tab)) << screen;
 }
 
 }  // namespace
