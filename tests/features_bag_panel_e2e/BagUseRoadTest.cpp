@@ -1,6 +1,7 @@
 // The built game_client on map 1 on its virtual clock against the login service and the bag
 // session: a blood-pool potion whose use would overflow the pool, used from its tip, asks
-// first; the question stays open and its confirmation sends the use of one potion.
+// first, with a cancel beside the confirmation; the question stays open and its confirmation
+// sends the use of one potion.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -38,6 +39,8 @@ TEST_F(BagUseRoad, ABloodPoolPotionThatWouldOverflowAsksAndItsConfirmationUsesOn
     const std::string dialog = Node(screens[0], "ToolDialogTip");
     ASSERT_FALSE(dialog.empty()) << "the question is open\n" << screens[0];
     EXPECT_NE(dialog.find("使用后血池将超出上限，超出部分将被浪费，是否继续使用？"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("Cancel/"), std::string::npos) << "the question can be declined\n" << dialog;
+    EXPECT_NE(dialog.find("取消"), std::string::npos) << dialog;
     EXPECT_EQ(Node(screens[0], "ToolUseItems"), "") << "the use dialog itself is closed\n" << screens[0];
 
     // Confirmed: one use request in all, stack 301, one potion, the experience choice 1 (every frame of

@@ -68,4 +68,32 @@ TEST_F(ChatWorldRoad, AWorldLineIsCheckedSentEchoedAndTheSecondWaitsForTheCooldo
     EXPECT_TRUE(Has(screens[1], "发言太快了，请")) << screens[1];
 }
 
+// An emoticon code in another player's world line: the main strip's row draws the emoticon's
+// picture over it, as the chat page does, not the code.
+TEST_F(ChatWorldRoad, TheMainStripDrawsAnEmoticonOfAWorldLine) {
+    std::string out, err;
+    const std::string extra = "--setting \"ChatCheck_url=" + login->Url("/") + "\" --setting \"ChatCheck_key=" + kCheckKey + "\"";
+    ASSERT_EQ(RunClient("chat_strip_emoticon.txt", &out, &err, extra), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string& screen = screens[0];
+    // The strip's rows: each row's subtree, by indentation, from the dump's tree.
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = screen.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(screen.substr(at, end - at));
+    const auto indent = [](const std::string& l) { return l.find_first_not_of(' '); };
+    bool drawn = false, rowFound = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!Has(lines[i], "template_mainchat(Clone)/")) continue;
+        std::string row;
+        for (size_t j = i + 1; j < lines.size() && indent(lines[j]) > indent(lines[i]); ++j) row += lines[j] + "\n";
+        if (!Has(row, "有人组队吗")) continue;
+        rowFound = true;
+        drawn = Has(row, "(clone)emotion_sprite/") && Has(row, "sprite \"");
+        EXPECT_FALSE(Has(row, "@ef001")) << "the code never shows as text\n" << row;
+    }
+    ASSERT_TRUE(rowFound) << screen;
+    EXPECT_TRUE(drawn) << screen;
+}
+
 }  // namespace

@@ -568,6 +568,29 @@ TEST_F(GuideTest, TheSealingTowerBonusLineStandsUnderItsHeading) {
     GameDataManager::clanData.reset();
 }
 
+// A kill count plays the banner picture with it: the picture slides in with the position stage
+// and fades with the alpha stage, as the count does.
+TEST_F(GuideTest, TheKillBannerPictureSlidesInAndFadesWithItsCount) {
+    GSKillEffect& banner = *guide->GSKillEffect;
+    ASSERT_TRUE(banner.gameObject()->activeInHierarchy());
+    ASSERT_TRUE(banner.Tex && banner.Num);
+    const auto height = [&] { return banner.Tex->transform()->position().y - banner.transform()->position().y; };
+    banner.AddEffect(3);
+    Seconds(0.1f);
+    EXPECT_EQ(banner.Num->spriteName(), "金3");
+    EXPECT_GT(height(), 0.0f) << "the picture is on its way in";
+    EXPECT_LT(height(), 100.0f) << "the picture is on its way in";
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(height(), 0.0f);
+    EXPECT_FLOAT_EQ(banner.Tex->finalAlpha(), 1.0f);
+    // The fade starts a second after the count's scale stage and takes half a second.
+    Seconds(1.2f);
+    Seconds(0.2f);
+    const float fading = banner.Tex->finalAlpha();
+    EXPECT_LT(fading, 0.95f) << "the picture fades with the count";
+    EXPECT_FLOAT_EQ(fading, banner.Num->finalAlpha());
+}
+
 TEST_F(GuideTest, KillCounterPopupAndBonusNumbers) {
     GS_battleTips& page = *guide->GS_Simple;
     struct Case {

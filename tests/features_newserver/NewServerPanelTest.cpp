@@ -286,6 +286,32 @@ TEST_F(NewServerPanel, TheStrengthRankingScrollsBackTenFramesAfterItsRows) {
     EXPECT_EQ(page->ScrollView->transform()->localPosition().y, back) << "at the start of its rows";
 }
 
+// The strength ranking shows its type's gift as the seven-day page does: the item FUN_VALUE
+// names, with no count; a list whose FUN_VALUE names no item hides it.
+TEST_F(NewServerPanel, TheStrengthRankingShowsTheGiftItsFunValueNames) {
+    Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    auto* page = dynamic_cast<StrengthRankActivity*>(pad->ActivityChildren[3].get());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Gift);
+    for (Ref<engine::Transform> t = page->transform(); t && t != pad->transform(); t = t->parent()) t->gameObject()->SetActive(true);
+    const auto& table = LoadConfigManager::OpenActivityContainer->list;
+    auto list = [&](int32_t id) {
+        const auto row = std::find_if(table.begin(), table.end(), [id](const auto& r) { return r.OPEN_ACTIVITY_ID == id; });
+        return Pad_NewServerData::Group{std::make_shared<Pad_NewServerData::NewServerActivity>(*row)};
+    };
+    const Pad_NewServerData::Group withGift = list(1), without = list(11);
+    ASSERT_EQ(withGift.front()->Config->FUN_VALUE, "1001");
+    ASSERT_EQ(without.front()->Config->FUN_VALUE, "");
+    page->ShowEvent(withGift);
+    EXPECT_TRUE(page->Gift->gameObject()->activeSelf());
+    ASSERT_TRUE(page->Gift->bagItem());
+    EXPECT_EQ(page->Gift->bagItem()->ItemId, 1001);
+    EXPECT_EQ(page->Gift->bagItem()->posType, PositionType(18)) << "its tip shows no action buttons";
+    page->ShowEvent(without);
+    EXPECT_FALSE(page->Gift->gameObject()->activeSelf());
+}
+
 TEST_F(NewServerPanel, ThePopularSevenDayRowsSortClaimableFirstAndOnlyTheClaimableOneClaims) {
     Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
     ASSERT_NE(pad, nullptr);
@@ -325,7 +351,7 @@ TEST_F(NewServerPanel, ThePopularSevenDayRowsSortClaimableFirstAndOnlyTheClaimab
 }
 
 // The limited package: too few diamonds asks to go and recharge (link 308) and sends nothing;
-// enough asks with the price and buys on confirm; bought, a tap only says so. The click sound
+// enough asks with the price and buys on confirm (each dialog with its cancel button); bought, a tap only says so. The click sound
 // plays in every case.
 TEST_F(NewServerPanel, TheLimitedPackageAsksForDiamondsOrThePriceAndABoughtOneOnlySaysSo) {
     const char* src = std::getenv("CORV_SOURCE_DIR");
@@ -402,6 +428,10 @@ TEST_F(NewServerPanel, TheLimitedPackageAsksForDiamondsOrThePriceAndABoughtOneOn
         EXPECT_TRUE(tables.sent.empty()) << "nothing goes out before a confirm";
         if (!dialog) continue;
         EXPECT_EQ(tips->ToolDialogTip->labTitle->text(), c.dialog);
+        // Both dialogs carry a cancel button beside the confirm one.
+        ASSERT_TRUE(tips->ToolDialogTip->CancelBtn && tips->ToolDialogTip->SureBtn);
+        EXPECT_TRUE(tips->ToolDialogTip->CancelBtn->activeSelf());
+        EXPECT_TRUE(tips->ToolDialogTip->SureBtn->activeSelf());
         tips->ToolDialogTip->OnClickSure();
         if (c.sendsOnConfirm) {
             ASSERT_EQ(tables.sent.size(), 1u);

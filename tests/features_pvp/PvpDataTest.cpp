@@ -451,13 +451,16 @@ TEST_F(PvpDataTest, DefenceRepliesAndLadderPages) {
     M::S_PLAYER_ARENA_PET pet;
     pet.set_type(2);
     pet.set_petcombatpowerdef(40);
+    pet.set_arenapethide(1);
     pvp.PvpSetPetRes(pet);
-    EXPECT_FALSE(pvp.DefensePet) << "type 2 does not create the defence";
+    ASSERT_TRUE(pvp.DefensePet) << "type 2 takes the defence pets even before any defence was known";
+    EXPECT_EQ(pvp.DefensePet->PetCombatPower, 40);
     EXPECT_EQ(posted.Count(PadPvpEvents::RefreshRed), 1);
     pet.set_type(1);
+    pet.set_petcombatpowerdef(55);
     pvp.PvpSetPetRes(pet);
     ASSERT_TRUE(pvp.DefensePet);
-    EXPECT_EQ(pvp.DefensePet->PetCombatPower, 40);
+    EXPECT_EQ(pvp.DefensePet->PetCombatPower, 55);
     EXPECT_EQ(posted.Count(PadPvpEvents::RefreshRed), 1) << "type 1 posts nothing";
 
     M::S_PLAYER_ARENA_RANK page;

@@ -80,4 +80,23 @@ TEST_F(SocialPrivateChat, ALineToTheFriendIsCheckedSentEchoedAndKeptAndARefusedO
     EXPECT_FALSE(Has(e2e::ReadFile(file), "你好")) << "the record is not kept in clear";
 }
 
+// The private chat's emoji picker: the tab of set 2 fills the grid with that set's emoji only
+// (the demo table's set 2 holds emoji 2; set 1 holds 1 and 4 on).
+TEST_F(SocialPrivateChat, TheEmojiPickersSetTabFillsTheGrid) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("social_private_emoji.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string& screen = screens[0];
+    const size_t grid = screen.find("EmojiGrid/");
+    ASSERT_NE(grid, std::string::npos) << screen;
+    const std::string cells = screen.substr(grid);
+    EXPECT_TRUE(Has(cells, "f002/")) << screen;
+    EXPECT_FALSE(Has(cells, "f004/")) << "set 1's emoji are not shown\n" << screen;
+    // The tapped tab is the one switched on.
+    const size_t tab = screen.find("- sprite \"suit2\"");
+    ASSERT_NE(tab, std::string::npos) << screen;
+    EXPECT_EQ(screen.find("- toggle", tab), screen.find("- toggle on", tab)) << screen;
+}
+
 }  // namespace

@@ -44,6 +44,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/tips/UIToolPopTip.h"
+#include "uikit/TweenPosition.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
@@ -252,6 +253,34 @@ TEST_F(EventGuidePages, TheTeamTableColoursAllButTheLastWaveAndKeepsExperienceOv
     kills.set_expnum(900);
     team->OnSynInsMonsKillNum(kills, false);
     for (const std::string& r : Rows(*team)) EXPECT_EQ(r.find("receiveExp"), std::string::npos) << r;
+}
+
+// The bonus panel of an adventure-island instance stays in place when it is first shown; the
+// arrow's first tap slides it out and the second brings it back.
+TEST_F(EventGuidePages, TheBonusPanelStaysUntilItsArrowSlidesItOutAndBack) {
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,NAME,TYPE,VAL_DATA\n22001,冒险岛,302,\"0,600\"\n");
+    auto* team = Take<Team_Battle>(hostedpage::kGuide, "team_Battle");
+    ASSERT_NE(team, nullptr);
+    const std::vector<M::MonsterMsg> wave{EvMonster(1101, 0, 5)};
+    InstancePageOpening o;
+    o.instanceinfo = LoadConfigManager::InstanceContainer->dict.Get(std::string("22001"));
+    o.maxSeq = 5;
+    o.monSeq = 1;
+    o.startTime = int32_t(kNowS);
+    o.monsters = &wave;
+    team->OpenSingelPanel(o);
+    ASSERT_TRUE(team->buffInfo->activeInHierarchy());
+    const Ref<engine::Transform> panel = team->buffInfoTween->transform();
+    rt.Frames(10, 0.1f);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, 0.0f) << "nothing slides before a tap";
+    Ref<UIButton> arrow = team->buffInfoArr->gameObject()->GetComponent<UIButton>();
+    ASSERT_TRUE(arrow);
+    arrow->OnClick();
+    rt.Frames(10, 0.1f);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, -320.0f) << "the first tap slides it out";
+    arrow->OnClick();
+    rt.Frames(10, 0.1f);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, 0.0f) << "the second brings it back";
 }
 
 TEST_F(EventGuidePages, InAMultiPlayerInstanceTheGuideAsksTheTeamPageWhetherItIsOver) {

@@ -615,6 +615,25 @@ TEST_F(WelfarePanels, TheLoginDaysPageSelectsTheFirstOpenGiftAndShowsItsDay) {
     EXPECT_TRUE(page->DaySp2->gameObject()->activeSelf());
     EXPECT_EQ(page->DaySp1->transform()->localPosition(), WellfareConst::DOUBLE_DAY_POS);
     EXPECT_FALSE(page->_btnCollider->enabled());
+
+    // A shorter list after a full one: the slots beyond it are hidden and keep nothing, so the
+    // selection falls on slot 0 (both shown gifts received), never on a hidden slot's old red dot.
+    tables.role.LoginDay = 12;
+    page->SetConfig(&tables.award->LoginAwardConfig(), &taken);
+    ASSERT_TRUE(slots[2]->Red->activeSelf());
+    const std::vector<SignAwardConfig> shorter(tables.award->LoginAwardConfig().begin(),
+                                               tables.award->LoginAwardConfig().begin() + 2);
+    page->SetConfig(&shorter, &taken);
+    for (size_t i = 2; i < 7; ++i) {
+        EXPECT_FALSE(slots[i]->gameObject()->activeSelf()) << "slot " << i + 1;
+        EXPECT_FALSE(slots[i]->getRed()) << "slot " << i + 1;
+        EXPECT_FALSE(slots[i]->CanGet) << "slot " << i + 1;
+        EXPECT_EQ(slots[i]->RewardId, 0) << "slot " << i + 1;
+        EXPECT_FALSE(slots[i]->Tog->value()) << "slot " << i + 1;
+    }
+    EXPECT_TRUE(slots[0]->Tog->value());
+    EXPECT_EQ(page->RewardId, 12001);
+    EXPECT_FALSE(page->_btnCollider->enabled());
 }
 
 // The shown rows of a gift page from top to bottom: their threshold and sort letter.

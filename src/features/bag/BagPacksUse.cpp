@@ -156,7 +156,7 @@ void BagPacks::UseItem(BagItemPtr currentBagItem, int32_t Count, int32_t index) 
             if (!tips) return;
             tips->SetToolTipsHide();
             tips->ShowDialogTip(common::GameTexts::Language("bloodpool", "tip"),
-                                [currentBagItem] { SendUse(*currentBagItem, 1); }, nullptr, false, false);
+                                [currentBagItem] { SendUse(*currentBagItem, 1); }, [] {}, false, false);
             return;
         }
         int64_t fits = (kBloodPoolCeiling - pool) / config->EFFECT_VALUE;

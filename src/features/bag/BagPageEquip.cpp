@@ -292,7 +292,7 @@ void BagPage::OnClickActiveLeftBtn() {
     tips->ShowDialogTip(common::GameTexts::Language("tail", "activetip"), [self] {
         CServicesTail::SendTailUpgrade(1);
         if (self && self->TailActivePanel) self->TailActivePanel->SetActive(false);
-    }, nullptr, false, true);
+    }, [] {}, false, true);
 }
 
 void BagPage::OnClickActiveRightBtn() {

@@ -82,7 +82,7 @@ void PvpData::PvpSetPetRes(const Com::Message::S_PLAYER_ARENA_PET& msg) {
         return;
     }
     if (msg.type() != 2) return;
-    if (DefensePet) *DefensePet = DefenceOf(msg.arenapethide(), msg.petcombatpowerdef(), msg.arenapetdefmap());
+    DefensePet = DefenceOf(msg.arenapethide(), msg.petcombatpowerdef(), msg.arenapetdefmap());
     if (PlayerAllPvpData && PlayerAllPvpData->PlayerArenaInfo) {
         PlayerAllPvpData->PlayerArenaInfo->ArenaPetList.assign(msg.arenapetmap().begin(), msg.arenapetmap().end());
         PlayerAllPvpData->PlayerArenaInfo->PetCombatPower = msg.petcombatpower();

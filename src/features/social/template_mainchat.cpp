@@ -8,6 +8,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
+#include "ui/widgets/RichText.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
@@ -67,9 +68,10 @@ void template_mainchat::SetInfo(const ChatMessage& message) {
     _typename = message.isLocal && message.MessageType == 0 ? std::string("chat_geren") : ChatData::GetNameByType(message.MessageType);
     // Earlier icons stay loaded; only the last one is let go with the row.
     if (Type) DynamicUIManager::LoadTexture(_typename, Type, {}, true, {});
-    if (!content) content = gameObject()->GetComponentInChildren<UILabel>(true);
+    if (!content) content = gameObject()->GetComponentInChildren<RichText>(true);
     if (!content) return;
-    content->SetText(TextOf(message));
+    // The width first: the emoticons are placed on the lines the text wraps into.
     content->SetOverflowMethod(UILabel::Overflow::ResizeHeight);
     content->SetWidth(kContentWidth);
+    content->SetText(TextOf(message));
 }

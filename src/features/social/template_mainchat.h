@@ -1,6 +1,6 @@
 #pragma once
 // One row of the main screen's chat strip: the channel icon and, in one label, the coloured
-// sender name and the text of its message.
+// sender name and the text of its message with its emoticons.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,7 +9,7 @@
 #include "engine/object/Ref.h"
 
 struct ChatMessage;
-class UILabel;
+class RichText;
 class UITexture;
 
 class template_mainchat : public engine::Behaviour {
@@ -17,7 +17,7 @@ public:
     static constexpr int kContentWidth = 410;
 
     engine::Ref<UITexture> Type;
-    engine::Ref<UILabel> content;  // the row's text (Content)
+    engine::Ref<RichText> content;  // the row's text (Content), with its emoticons
     bool _isCross = false;
     const ChatMessage* currentData = nullptr;  // the message shown; owned by the chat lists
     int64_t messageSeq = 0;                    // the message shown, by its filing number

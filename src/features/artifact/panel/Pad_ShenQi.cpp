@@ -467,7 +467,7 @@ void Pad_ShenQi::BuyCnt(int32_t kind, int32_t bought) {
     const std::string price = bought >= 0 && size_t(bought) < prices.size() ? prices[size_t(bought)] : "0";
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowDialogTip(common::StringFormat::Format(P("buyCnt"), price),
-                            [kind] { CServicesShenQi::SendBuyArtifactNum(kind); }, nullptr);
+                            [kind] { CServicesShenQi::SendBuyArtifactNum(kind); }, [] {});
 }
 
 void Pad_ShenQi::InitModelShow() {

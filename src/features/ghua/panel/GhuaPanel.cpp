@@ -533,7 +533,7 @@ void GhuaPanel::OnClickGhua() {
     }
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowDialogTip(common::StringFormat::Format(Text("buildghua", "equipghuatips"), {_curnSuccOdds}),
-                            [pos, gId, list] { Send(pos, gId, list); }, nullptr, false, true);
+                            [pos, gId, list] { Send(pos, gId, list); }, [] {}, false, true);
 }
 
 void GhuaPanel::OnClickBaoCun() {

@@ -653,7 +653,7 @@ void Pad_CopyMapNew::OnClickEnterMap() {
         if (UIToolTipManager* tips = UIToolTipManager::Instance())
             tips->ShowDialogTip(Copymap("buymenpiao"), [self] {
                 if (self) self->_openShop();
-            }, nullptr);
+            }, [] {});
         return;
     }
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -768,7 +768,7 @@ void Pad_CopyMapNew::OnClickPlus() {
                             [self, price] {
                                 if (self) self->BuyTimes(price);
                             },
-                            nullptr);
+                            [] {});
     }
     Click();
 }

@@ -137,6 +137,20 @@ void MakeRows(const OpenActivity::Group& list, const Ref<engine::GameObject>& te
     }
 }
 
+// The type's gift icon: the item the first row's FUN_VALUE names, without a count and without
+// action buttons in its tip; hidden when no item has that id.
+void ShowGift(const Activity& first, const Ref<GuiBagItem>& gift) {
+    if (!gift) return;
+    const std::string& fun = first.Config->FUN_VALUE;
+    const auto* items = LoadConfigManager::ItemContainer;
+    const bool known = !fun.empty() && items && items->dict.ContainsKey(fun);
+    gift->gameObject()->SetActive(known);
+    if (!known) return;
+    gift->SetValue(ExtensionMethods::ToInt(fun), false);
+    gift->SetSpecialNum("", false, false, false);
+    if (const BagItemPtr& shown = gift->bagItem()) shown->posType = PositionType(kDontShowBtn);
+}
+
 }  // namespace openactivity
 
 using namespace openactivity;
@@ -224,17 +238,7 @@ void SevenDayActivity::ShowEvent(const Group& list) {
     CORV_HOTFIX_HOOK(void, "__SevenDayActivity__ShowEvent_List_Void__Delegate", this, &list);
     if (list.empty()) return;
     FillRows(list);
-    const std::string& fun = list.front()->Config->FUN_VALUE;
-    const auto* items = LoadConfigManager::ItemContainer;
-    const bool known = !fun.empty() && items && items->dict.ContainsKey(fun);
-    if (Gift) {
-        Gift->gameObject()->SetActive(known);
-        if (known) {
-            Gift->SetValue(ExtensionMethods::ToInt(fun), false);
-            Gift->SetSpecialNum("", false, false, false);
-            if (const BagItemPtr& shown = Gift->bagItem()) shown->posType = PositionType(kDontShowBtn);
-        }
-    }
+    ShowGift(*list.front(), Gift);
 }
 
 void SevenDayActivity::FillRow(RewardRow& row) {
@@ -261,6 +265,7 @@ void StrengthRankActivity::ShowEvent(const Group& list) {
     CORV_HOTFIX_HOOK(void, "__StrengthRankActivity__ShowEvent_List_Void__Delegate", this, &list);
     if (list.empty()) return;
     FillRows(list);
+    ShowGift(*list.front(), Gift);
     // Ten frames after the rows are laid out, the list goes back to its start.
     Ref<StrengthRankActivity> self(this);
     StartCoroutine(KrellActionUtils::AfterFrames(10, [self] {
@@ -393,10 +398,10 @@ void LimitTimeActivity::OnClickFunBtn() {
     if ((role ? role->yb : 0) < cost) {
         tips->ShowDialogTip(Text("textmsg", "text58"), [] {
             PadHost::Linkfun(kNotEnoughLink, nullptr, PadConst::OpenUiType::OPENTYPE_DEFAULT);
-        }, nullptr, false, false);
+        }, [] {}, false, false);
         return;
     }
     const int32_t t = first.Config->TYPE, r = first.Config->REWARD_ID;
     tips->ShowDialogTip(common::StringFormat::Format(Text("newserver", "buyconfirm"), cost),
-                        [t, r] { CServicesOpenActivity::SendReceiveOpenActReward(t, r); }, nullptr, false, false);
+                        [t, r] { CServicesOpenActivity::SendReceiveOpenActReward(t, r); }, [] {}, false, false);
 }

@@ -169,7 +169,18 @@ void WellfareLogin::SetConfig(const std::vector<SignAwardConfig>* configs, const
         if (!slot) continue;
         const bool shown = configs && i < configs->size();
         slot->gameObject()->SetActive(shown);
-        if (shown) slot->SetInfo((*configs)[i], received);
+        if (shown) {
+            slot->SetInfo((*configs)[i], received);
+            continue;
+        }
+        // A slot beyond a shorter list keeps nothing of an earlier fill: no reward, no red dot to
+        // be selected by, nothing a receive reply could match, no selection.
+        if (slot->Tog) slot->Tog->Set(false, false);
+        slot->hasConfig = false;
+        slot->Config = SignAwardConfig{};
+        slot->RewardId = slot->Day = 0;
+        slot->CanGet = slot->Open = false;
+        slot->SetRed();
     }
     CheckLoginDay();
 }
