@@ -127,7 +127,8 @@ CORV_TYPE(UIToolTipManager, PadBase, engine::Field("ToolBossAttention", &M::Tool
           engine::Method("SetToolTipsHide", &M::SetToolTipsHide), engine::StaticMethod("ShowGetTitleTips", &ScriptShowGetTitleTips),
           engine::StaticMethod("ShowLinkFuncTips", &ScriptShowLinkFuncTips),
           engine::StaticMethod("ShowOpenChapter", &ScriptShowOpenChapter),
-          engine::StaticMethod("ShowSelectBagItemTips", +[](bool isShow, std::function<void(int)> act, engine::Vector3 pos) { if (auto* m = M::Instance()) m->ShowSelectBagItemTips(isShow, std::move(act), pos, nullptr); else engine::LogWarning("UIToolTipManager: no tip manager for ShowSelectBagItemTips"); }));
+          // The script names the bag ids the tool offers; without a list the tool hides.
+          engine::StaticMethod("ShowSelectBagItemTips", +[](bool isShow, std::function<void(int)> act, engine::Vector3 pos, std::vector<int32_t> bagItems) { if (auto* m = M::Instance()) m->ShowSelectBagItemTips(isShow, std::move(act), pos, &bagItems); else engine::LogWarning("UIToolTipManager: no tip manager for ShowSelectBagItemTips"); }));
 
 namespace {
 UIToolTipManager* g_instance = nullptr;

@@ -84,6 +84,7 @@
 #include "ui/PadDataManager.h"
 #include "ui/ToolQuickTip.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "ui/UIToolInfoTip.h"
 #include "ui/tips/TipItemParts.h"
 #include "uikit/SpringPanel.h"
@@ -767,6 +768,36 @@ TEST_F(ScriptDoors, AScriptOpensTheItemSourceTipAndFillsASourceList) {
     UIToolTipManager::SetInstance(nullptr);
     engine::DestroyImmediate(managerGo);
     EXPECT_EQ(seen, "1 1001 10,20");
+
+    // The bag item picker gets the bag ids the script names, and the script hears the chosen one.
+    struct PickerSpy final : engine::Behaviour, SelectBagItemTipCalls {
+        bool shown = false;
+        engine::Vector3 pos;
+        std::vector<int> items;
+        std::function<void(int)> act;
+        void Show(bool isShow, std::function<void(int)> a, engine::Vector3 p, const std::vector<int>* bagItems) override {
+            shown = isShow;
+            pos = p;
+            items = bagItems ? *bagItems : std::vector<int>{};
+            act = std::move(a);
+        }
+    };
+    auto pickerGo = engine::GameObject::Create("ToolTipsManager");
+    UIToolTipManager* pickerManager = pickerGo->AddComponent<UIToolTipManager>().get();
+    UIToolTipManager::SetInstance(pickerManager);
+    auto spyGo = engine::GameObject::Create("SelectBagItem");
+    spyGo->transform()->SetParent(pickerGo->transform(), false);
+    PickerSpy* spy = spyGo->AddComponent<PickerSpy>().get();
+    pickerManager->SelectBagItem = engine::Ref<engine::Behaviour>(spy);
+    Call("PickBagItem", {31, 42});
+    EXPECT_TRUE(spy->shown);
+    EXPECT_EQ(spy->items, (std::vector<int>{31, 42}));
+    EXPECT_FLOAT_EQ(spy->pos.x, 5.0f);
+    ASSERT_TRUE(spy->act);
+    spy->act(42);
+    EXPECT_EQ(std::any_cast<int>(Call("PickedBagItem")), 42);
+    UIToolTipManager::SetInstance(nullptr);
+    engine::DestroyImmediate(pickerGo);
 
     // A source list of five lines, each line's first child its text.
     auto originGo = engine::GameObject::Create("ItemSources");

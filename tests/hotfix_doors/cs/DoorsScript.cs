@@ -142,6 +142,9 @@ namespace DoorsTest
         }
 
         // --- the item source tip and list ---
+        public static int pickedBagItem = -1;
+        public static void PickBagItem(int a, int b) { Door("UIToolTipManager", "ShowSelectBagItemTips", true, (Action<int>)(id => pickedBagItem = id), new Vector3(5, 6, 0), new List<int> { a, b }); }
+        public static int PickedBagItem() { return pickedBagItem; }
         public static void LinkTip(int itemId, float x, float y) { Door("UIToolTipManager", "ShowLinkFuncTips", true, itemId, new Vector3(x, y, 0)); }
         // The source keys written "key,key".
         public static void FillSources(string objectName, string keys, int itemId)
