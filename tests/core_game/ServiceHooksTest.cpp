@@ -743,7 +743,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().huanCaiDecompose", [] { return bool(TipServices::Get().huanCaiDecompose); }},
         {"ui/tips/TipServices.h:Get().fuYinChaiFen", [] { return bool(TipServices::Get().fuYinChaiFen); }},
         {"features/activity/LotteryData.h:StorageChanged", [] { return bool(LotteryData::StorageChanged); }},
-        {"features/equip/BuildEquipHooks.h:ShowExpChoice", [] { return bool(BuildEquipHooks::ShowExpChoice); }},
         {"world/scene/MapWorldLinks.h:HasMainPlayer", [] { return bool(MapWorldLinks::HasMainPlayer); }},
         {"world/scene/MapWorldLinks.h:MainPlayerPosition", [] { return bool(MapWorldLinks::MainPlayerPosition); }},
         {"world/scene/MapWorldLinks.h:MainVehiclePosition", [] { return bool(MapWorldLinks::MainVehiclePosition); }},

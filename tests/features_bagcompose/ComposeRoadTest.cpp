@@ -60,6 +60,9 @@ TEST_F(ComposeRoad, ThePanelOpensAndComposesOnce) {
     EXPECT_NE(screens[0].find("Pad_Compose"), std::string::npos);
     // Energy: the allowance 100 of the demo constants, nothing spent.
     EXPECT_NE(screens[0].find("[68FF54]100/100"), std::string::npos) << screens[0];
+    // The material cell under the target shows the owned over the needed count: 3 of 3, green.
+    const std::string caption = e2e::Node(e2e::Node(screens[0], "CellTemplate(Clone)"), "DownName");
+    EXPECT_NE(caption.find("- label \"[198F4E]3/3\""), std::string::npos) << screens[0];
     // Recipe 1 once: ComposeID 1, Num 1.
     const auto composes = Payloads(BagSession::kBlacksmithCompose);
     ASSERT_EQ(composes.size(), 1u) << err;

@@ -151,9 +151,9 @@ TEST_F(SmallTips, TheExperienceChoiceSendsTheChosenOption) {
     EXPECT_FALSE(Shown("ToolAddExp"));
 }
 
-// The server's experience offer (S_BAOHU_EXP) opens the choice tip through the bag's installed
-// hook, with the layer shown; the choice then uses the offered item.
-TEST_F(SmallTips, TheServersExperienceOfferOpensTheChoiceTip) {
+// The server's experience offer (S_BAOHU_EXP) is parsed and left to the downloaded scripts: with
+// the bag's hooks installed, the compiled handler opens no tip and sends nothing.
+TEST_F(SmallTips, TheServersExperienceOfferIsParsedAndLeftToTheScripts) {
     InstallBagLinks();
     tips->gameObject()->SetActive(false);
     Com::Message::S_BAOHU_EXP offer;
@@ -162,16 +162,13 @@ TEST_F(SmallTips, TheServersExperienceOfferOpensTheChoiceTip) {
     const std::string bytes = offer.SerializeAsString();
     NetSocket::Handler::SBaohuExp h;
     h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 5905);
+    ASSERT_TRUE(h.message());
+    EXPECT_EQ(h.message()->exp(), 500);
+    EXPECT_EQ(h.message()->playerbackpackid(), 302);
     h.action();
     rt.Frames(1);
-    ASSERT_TRUE(Shown("ToolAddExp"));
-    UIToolAddExp& exp = Tip<UIToolAddExp>("ToolAddExp");
-    EXPECT_EQ(exp.LebelShow[0]->text(), "直接获得500经验");
-    EXPECT_EQ(exp.LebelShow[1]->text(), "VIP免费获得600经验（1.2倍）");
-    exp.OnClickSure();
-    const auto uses = SentOf<Com::Message::C_USE_BACKPACK_ITEM>();
-    ASSERT_EQ(uses.size(), 1u);
-    EXPECT_EQ(uses[0].playerbackpackid(), 302);
+    EXPECT_FALSE(Shown("ToolAddExp"));
+    EXPECT_TRUE(SentOf<Com::Message::C_USE_BACKPACK_ITEM>().empty());
 }
 
 TEST_F(SmallTips, TheItemListShowsOwnedCountsAndReusesItsCells) {

@@ -356,23 +356,44 @@ TEST_F(TitlePage, TheRoleModelHidesWhileTheTitlesShow) {
 
 }  // namespace
 
-// A card of the title template the scripts fill: a finger on it shows its selection frame, a
-// finger on another control of the page takes the selection and the frame goes.
-TEST_F(TitlePage, ATappedCardShowsItsSelectionAndLosesItToTheNextTap) {
+// Cards copied from the title template the scripts fill (on the title page and on the bag's title
+// page, each as it ships): a finger on a card shows its selection frame, a finger on another card
+// moves the frame there; a card starts unselected.
+TEST_F(TitlePage, ATappedCardShowsItsSelectionAndTheNextCardTakesIt) {
     Show();
-    engine::Ref<engine::Transform> tmpl = page->transform()->Find("Templates/title");
-    ASSERT_TRUE(tmpl);
-    engine::Ref<engine::GameObject> card = tmpl->gameObject();
-    tmpl->parent()->gameObject()->SetActive(true);  // the row templates' holder
-    card->SetActive(true);
-    rt.Frames(1);
-    auto title = card->GetComponent<TemplateTitle>();
-    ASSERT_TRUE(title && title->SelectSpr);
-    ASSERT_TRUE(card->GetComponent<engine::BoxCollider>()) << "the card takes a finger";
-    title->SelectItem(false);
-    ASSERT_TRUE(card->activeInHierarchy());
-    ASSERT_TRUE(UICamera::TapObject(card));
-    EXPECT_FLOAT_EQ(title->SelectSpr->alpha(), 1.0f);
-    UICamera::TapObject(page->TogLabs[0]->gameObject());
-    EXPECT_FLOAT_EQ(title->SelectSpr->alpha(), 0.0f);
+    auto bagTemplate = engine::Template::Load(tipstest::SourceDir() / "src/features/bag/ui/Pad_Bag.json");
+    ASSERT_TRUE(bagTemplate);
+    engine::Ref<engine::GameObject> bag = bagTemplate->Instantiate();
+    struct Case {
+        const char* name;
+        engine::Ref<engine::Transform> prototype;
+    } cases[] = {
+        {"title page", page->transform()->Find("Templates/title")},
+        {"bag title page", bag->transform()->Find("TitlePage/Templates/title")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.prototype) << c.name;
+        // The copies go where the page's scripts put them (the bag panel itself stays closed).
+        engine::Ref<engine::Transform> holder = page->transform()->Find("Templates");
+        std::vector<engine::Ref<TemplateTitle>> cards;
+        for (int i = 0; i < 2; ++i) {
+            engine::Ref<engine::GameObject> copy = engine::Instantiate(c.prototype->gameObject(), holder);
+            copy->SetActive(true);
+            cards.push_back(copy->GetComponent<TemplateTitle>());
+            ASSERT_TRUE(cards.back() && cards.back()->SelectSpr) << c.name;
+            ASSERT_TRUE(copy->GetComponent<engine::BoxCollider>()) << c.name << ": the card takes a finger";
+        }
+        holder->gameObject()->SetActive(true);
+        rt.Frames(1);
+        ASSERT_TRUE(cards[0]->gameObject()->activeInHierarchy()) << c.name;
+        for (const auto& card : cards) EXPECT_FLOAT_EQ(card->SelectSpr->alpha(), 0.0f) << c.name;
+        ASSERT_TRUE(UICamera::TapObject(cards[0]->gameObject())) << c.name;
+        EXPECT_FLOAT_EQ(cards[0]->SelectSpr->alpha(), 1.0f) << c.name;
+        EXPECT_FLOAT_EQ(cards[1]->SelectSpr->alpha(), 0.0f) << c.name;
+        ASSERT_TRUE(UICamera::TapObject(cards[1]->gameObject())) << c.name;
+        EXPECT_FLOAT_EQ(cards[0]->SelectSpr->alpha(), 0.0f) << c.name;
+        EXPECT_FLOAT_EQ(cards[1]->SelectSpr->alpha(), 1.0f) << c.name;
+        for (const auto& card : cards) engine::DestroyImmediate(engine::Ref<engine::Object>(card->gameObject()));
+    }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(bag));
 }

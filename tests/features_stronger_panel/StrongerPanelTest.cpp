@@ -354,6 +354,9 @@ TEST_F(StrongerPanelTest, RowsShowTheirGradeRedMarkAndRecommendedStars) {
     EXPECT_EQ(equip.singleName->text(), "padStronger.StrongerName_2");
     EXPECT_EQ(equip.singlefightNum->text(), "common.fightValue500");
     EXPECT_FLOAT_EQ(equip.ProgressBar->value(), 0.5f);
+    // The bar draws its value: half of the 300-wide foreground.
+    ASSERT_TRUE(equip.ProgressBar->foregroundWidget);
+    EXPECT_EQ(equip.ProgressBar->foregroundWidget->width(), 150);
     EXPECT_EQ(equip.icon->spriteName(), "head_2");
     EXPECT_EQ(equip.AppraiseName->text(), "padStronger.appraiseName_3");
     EXPECT_EQ(equip.AppraiseName->transform()->parent()->gameObject()->GetComponent<UISprite>()->spriteName(),
@@ -506,8 +509,11 @@ TEST_F(StrongerPanelTest, PanelWithoutAFullScoreRatesAndFillsItsBarsWithoutAFini
     // 0 over 0 has no value: grade 1 and an empty bar; 500 over 0 is the top grade and a full bar.
     EXPECT_EQ(equip.AppraiseName->text(), "padStronger.appraiseName_1");
     EXPECT_EQ(equip.ProgressBar->value(), 0.0f);
+    ASSERT_TRUE(equip.ProgressBar->foregroundWidget && skill.ProgressBar->foregroundWidget);
+    EXPECT_EQ(equip.ProgressBar->foregroundWidget->alpha(), 0.0f) << "an empty bar shows no foreground";
     EXPECT_EQ(skill.AppraiseName->text(), "padStronger.appraiseName_6");
     EXPECT_EQ(skill.ProgressBar->value(), 1.0f);
+    EXPECT_EQ(skill.ProgressBar->foregroundWidget->width(), 300);
     Close();
 
     // With a total of 0 as well the header rates grade 1 and grade 2 needs 0.

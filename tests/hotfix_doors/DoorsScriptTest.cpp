@@ -34,6 +34,7 @@
 #include "config/tables/T_base_npc.h"
 #include "features/bag/ItemOrigion.h"
 #include "features/npc/UIToolNPCInfoTip.h"
+#include "features/bag/UIToolAddExp.h"
 #include "features/bag/UIToolWareHouse.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/newserver/LGUINewKfActivityData.h"
@@ -77,6 +78,7 @@
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/lucky_treasury.pb.h"
+#include "protocol/proto/bag.pb.h"
 #include "protocol/proto/rebate_hall.pb.h"
 #include "resources/update/SubpackageManager.h"
 #include "scripthost/ScriptRuntime.h"
@@ -89,6 +91,7 @@
 #include "ui/tips/TipItemParts.h"
 #include "uikit/SpringPanel.h"
 #include "uikit/UIEventListener.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "ui_tips/TipsLayerDouble.h"
@@ -854,6 +857,45 @@ TEST_F(ScriptDoors, AScriptReadsTheSubpackageRowsByTheirPath) {
     EXPECT_EQ(Text("Package", {std::string("/scene/none.corvpak")}), "null");
     EXPECT_EQ(Text("Packages"), "0/4/npc_07,0/1/Map_01");
     engine::DestroyImmediate(go);
+}
+
+// The experience-choice tip is the scripts' to open (the server's offer goes to them): on the tips
+// layer as it ships, the offer's amounts show, a finger picks the third option and confirms, and
+// the use request carries the offered item and that option.
+TEST_F(ScriptDoors, AScriptOpensTheExperienceChoiceAndTheConfirmUsesTheChosenOption) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "no source folder";
+    auto t = engine::Template::Load(std::filesystem::path(src) / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> layer = t->Instantiate();
+    layer->SetName("Tips");
+    layer->SetActive(true);
+    rt.Frames(1, 0.02f);
+    engine::Ref<engine::Transform> tipT = layer->transform()->Find("ToolAddExp");
+    ASSERT_TRUE(tipT);
+    engine::Ref<UIToolAddExp> tip = tipT->gameObject()->GetComponent<UIToolAddExp>();
+    ASSERT_TRUE(tip && tip->LebelShow.size() == 3u);
+    ASSERT_FALSE(tipT->gameObject()->activeSelf());
+
+    Call("OfferExp", {1000, 301});
+    rt.Frames(1, 0.02f);
+    ASSERT_TRUE(tipT->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tip->LebelShow[0]->text(), "直接获得1000经验");
+    EXPECT_EQ(tip->LebelShow[2]->text(), "消耗20钻石获得1200经验（1.2倍经验）");
+
+    SentRequests requests;
+    ASSERT_TRUE(UICamera::TapObject(tipT->Find("3")->gameObject()));
+    ASSERT_TRUE(UICamera::TapObject(tipT->Find("Sure")->gameObject()));
+    ASSERT_EQ(requests.sent.size(), 1u);
+    EXPECT_EQ(requests.sent[0].name, "C_USE_BACKPACK_ITEM");
+    Com::Message::C_USE_BACKPACK_ITEM use;
+    ASSERT_TRUE(use.ParseFromArray(requests.sent[0].payload.data(), int(requests.sent[0].payload.size())));
+    EXPECT_EQ(use.playerbackpackid(), 301);
+    EXPECT_EQ(use.num(), 1);
+    EXPECT_EQ(use.getexpcondition(), 3);
+    EXPECT_FALSE(tipT->gameObject()->activeSelf());
+    engine::DestroyImmediate(layer);
+    UIToolTipManager::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ templates for what those fields point at:
          cell field the class calls it on directly, and the cells a class makes from a template
          field (cells.txt beside this script: one "Class.field[/path below it] | Setter | why"
          a line)
+  bar    a progress bar or slider (UIProgressBar, UISlider) has its foreground bound (mFG) to
+         a widget: without one the bar draws no value
   atlas  a field the code looks sprites up in (->GetSprite) is given, as an atlas that holds a
          sprite of every prefix the class names (a literal ending in "_" or a single letter)
   bind   a tap handler a template must bind is bound by some template (bound.txt beside this
@@ -37,6 +39,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 # What shows on an object: a widget, or the model a model holder loads.
 WIDGETS = {'UISprite', 'UITexture', 'UILabel', 'UIWidget', 'RichText', 'UI2DSprite', 'UIFlyWord', 'GuiModelBag'}
+# The bars that draw their value by sizing or filling their foreground.
+BARS = ('UIProgressBar', 'UISlider')
 # An item cell shows its item through its icon (a count and a quality frame are the cell's own
 # choice: a drop list's cells show icons alone).
 CELL_PARTS = ('IconSprite',)
@@ -219,6 +223,10 @@ def judge(root, templates, drive, class_prefixes, bound_rules, code_texts):
                     lacking = [p for p in CELL_PARTS if not list(refs(fs.get(p)))]
                     if lacking:
                         found.append(f'{rel} | an item cell without its parts: {where} (no {", ".join(lacking)})')
+                if t in BARS:
+                    fg = [by_path.get(r) for r in refs(fs.get('mFG'))]
+                    if not fg or not any(n is not None and any(x.get('type') in WIDGETS for x in comps(n)) for n in fg):
+                        found.append(f'{rel} | a bar without its foreground: {where} {t}')
                 kinds = drive.get(t)
                 if not kinds:
                     continue
@@ -396,7 +404,7 @@ def check(root, open_list, out=print):
     found = judge(root, templates_of(root), drive, prefixes, read_bound(os.path.join(HERE, 'bound.txt')), code)
     found += judge_placed(root, templates_of(root), read_placed(os.path.join(HERE, 'placed.txt')))
     found += judge_parts(root, templates_of(root), drive, read_cells(os.path.join(HERE, 'cells.txt')))
-    kinds = ('a fill on', 'a tap on', 'an item cell', 'sprites looked up', 'an atlas without', 'a tap handler',
+    kinds = ('a fill on', 'a tap on', 'an item cell', 'a bar without', 'sprites looked up', 'an atlas without', 'a tap handler',
              'a part outside')
     listed = set()
     if os.path.exists(open_list):
@@ -433,7 +441,9 @@ const char* Bars::Prefix() { return "hp_"; }
             {'name': 'Bar', 'components': [{'type': 'UISprite', 'fields': {'mSpriteName': 'bar'}}]},
             {'name': 'Card0', 'components': [{'type': 'BoxCollider'}, {'type': 'UISprite'}]},
             {'name': 'Card1', 'components': []},
-            {'name': 'Cell', 'components': [{'type': 'GuiBagItem', 'fields': {}}]}]}}),
+            {'name': 'Cell', 'components': [{'type': 'GuiBagItem', 'fields': {}}]},
+            {'name': 'Hp', 'components': [{'type': 'UISlider', 'fields': {'mValue': 0.5}}],
+             'children': [{'name': 'Foreground', 'components': [{'type': 'UISprite'}]}]}]}}),
     'assets/bundles_ui/texture/bars.atlas.json': json.dumps({'name': 'bars', 'sprites': [{'name': 'mp_1'}]}),
 }
 
@@ -454,6 +464,7 @@ def self_test():
         f'{t} | a fill on a sprite that is not filled:  Bars.Bar -> Bar',
         f'{t} | a tap on an object without a collider or anything shown:  Bars.Cards -> Card1',
         f'{t} | an item cell without its parts: Cell (no IconSprite)',
+        f'{t} | a bar without its foreground: Hp UISlider',
         f'{t} | an atlas without the sprites the code names:  Bars.Atlas has no "hp_"',
         '* | a tap handler no template binds: Bars.OnClickStar (the bar page binds it)',
     ]
@@ -464,6 +475,7 @@ def self_test():
     kids[0]['components'][0]['fields'].update({'mType': 3})
     kids[2]['components'] = [{'type': 'BoxCollider'}, {'type': 'UISprite'}]
     kids[3]['components'][0]['fields'] = {p: {'ref': 'Cell'} for p in CELL_PARTS}
+    kids[4]['components'][0]['fields']['mFG'] = {'ref': 'Hp/Foreground', 'component': 'UISprite'}
     doc['root']['components'].append({'type': 'UIEventListener', 'fields': {'onClick': 'OnClickStar'}})
     mended[t] = json.dumps(doc)
     mended['assets/bundles_ui/texture/bars.atlas.json'] = json.dumps({'name': 'bars', 'sprites': [{'name': 'hp_1'}]})

@@ -17,7 +17,6 @@
 #include "features/bag/CServicesBackPack.h"
 #include "features/bag/BagPage.h"
 #include "features/bag/Pad_Bag.h"
-#include "features/bag/UIToolAddExp.h"
 #include "features/bag/UIToolBatchUseTip.h"
 #include "features/bag/UIToolWareHouse.h"
 #include "features/equip/BuildEquipHooks.h"
@@ -218,10 +217,6 @@ void InstallBagLinks() {
     tips.showBatchUse = [](BagItemPtr stack) {
         UIToolBatchUseTip* tip = ShownLayerTip<UIToolBatchUseTip>("ToolBatchUseTip");
         if (tip && stack) tip->Show(std::move(stack), true);
-    };
-    // The server's experience offer (S_BAOHU_EXP) opens the experience-choice tip.
-    BuildEquipHooks::ShowExpChoice = [](int32_t exp, int32_t playerBackpackId) {
-        if (UIToolAddExp* tip = ShownLayerTip<UIToolAddExp>("ToolAddExp")) tip->Show(true, exp, playerBackpackId);
     };
     // The lucky store window on the bag page redraws whenever the store's answers change it.
     LotteryData::StorageChanged = [] {

@@ -8,11 +8,15 @@
 #include "features/bag/BagTipSteps.h"
 #include "features/bag/CServicesBackPack.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "uikit/UIToggle.h"
 
 CORV_TYPE(UIToolAddExp, engine::Behaviour, engine::Field("LebelShow", &UIToolAddExp::LebelShow),
           engine::Method("OnClickToggle", &UIToolAddExp::OnClickToggle),
-          engine::Method("OnClickSure", &UIToolAddExp::OnClickSure), engine::Method("close", &UIToolAddExp::close));
+          engine::Method("OnClickSure", &UIToolAddExp::OnClickSure), engine::Method("close", &UIToolAddExp::close),
+          // Only the downloaded scripts open the tip (the server's offer reaches them): they name the
+          // tip by its object.
+          engine::StaticMethod("Show", &ILH::OnObject<UIToolAddExp, &UIToolAddExp::Show, bool, int, int>));
 
 using namespace bagtips;
 

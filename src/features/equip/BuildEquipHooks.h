@@ -33,9 +33,6 @@ struct BuildEquipHooks {
     // ControlModelFlow of the main player's character model alone.
     static inline std::function<void()> RefreshMainCharacterModelFlow;
 
-    // Opens the bag's experience-choice tip for an experience amount and an item's bag id.
-    static inline std::function<void(int32_t exp, int32_t playerBackpackId)> ShowExpChoice;
-
     // The worn pack, or null when there is none.
     static const WornPack* Worn() {
         CORV_HOTFIX_HOOK(const WornPack*, "__BuildEquipHooks__Worn_Dictionary__Delegate", nullptr);

@@ -1,9 +1,5 @@
 #include "features/equip/EquipStrengthenHandlers.h"
 
-#include <string>
-
-#include "engine/Log.h"
-#include "features/equip/BuildEquipHooks.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "hotfix/Hook.h"
 
@@ -16,17 +12,6 @@ void SBlackSmithStrongHandler::action() {
 
 void SBaohuExp::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBaohuExp__action_Void__Delegate", this);
-    // The server's offer of an experience item's pay-out: the player picks it in the choice tip.
-    if (!_msg) {
-        engine::LogError("SBaohuExp: no parsed message; no experience choice offered");
-        return;
-    }
-    if (!BuildEquipHooks::ShowExpChoice) {
-        engine::LogError("SBaohuExp: no experience-choice tip; item " + std::to_string(_msg->playerbackpackid()) +
-                         " not offered");
-        return;
-    }
-    BuildEquipHooks::ShowExpChoice(_msg->exp(), _msg->playerbackpackid());
 }
 
 void SBlackSmithTiZhenHandler::action() {

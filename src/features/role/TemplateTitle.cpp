@@ -1,6 +1,7 @@
 #include "features/role/TemplateTitle.h"
 
 #include <algorithm>
+#include <any>
 #include <string>
 
 #include "common/GameTexts.h"
@@ -19,6 +20,7 @@
 #include "ui/utility/UIConst.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UIToggle.h"
 
 using engine::Field;
 using engine::Method;
@@ -37,6 +39,20 @@ void ScriptInitTitleContent(engine::Ref<engine::GameObject> card, int titleId) {
     }
     t->InitTitleContent(row);
 }
+
+// The card's toggle calls SelectItem by name without an argument: the selection is then the
+// toggle's own on/off. Scripts call it with the selection.
+engine::TypeMember SelectItemMethod() {
+    engine::TypeMember m = Method("SelectItem", &TemplateTitle::SelectItem);
+    m.method.call = [](engine::Object& o, const std::any& arg) {
+        auto& card = static_cast<TemplateTitle&>(o);
+        if (!arg.has_value())
+            card.SelectItem(UIToggle::current && UIToggle::current->value());
+        else
+            card.SelectItem(engine::detail::MethodArg<bool>(arg));
+    };
+    return m;
+}
 }  // namespace
 
 CORV_TYPE(TemplateTitle, engine::Behaviour, Field("TitleLab", &TemplateTitle::TitleLab),
@@ -45,7 +61,7 @@ CORV_TYPE(TemplateTitle, engine::Behaviour, Field("TitleLab", &TemplateTitle::Ti
           Field("ButtonObj", &TemplateTitle::ButtonObj), Field("ButtonSpr", &TemplateTitle::ButtonSpr),
           Field("TitleSpr", &TemplateTitle::TitleSpr), Field("LockObj", &TemplateTitle::LockObj),
           Field("SelectSpr", &TemplateTitle::SelectSpr), Method("OnClickBtn", &TemplateTitle::OnClickBtn),
-          Method("SelectItem", &TemplateTitle::SelectItem),
+          SelectItemMethod(),
           engine::StaticMethod("InitTitleContent", &ScriptInitTitleContent));
 
 namespace {

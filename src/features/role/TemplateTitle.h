@@ -37,10 +37,5 @@ public:
     void InitTitleContent(const T_base_title* cof);
     void OnClickBtn();
     void SelectItem(bool isSelect);
-    // The card's selection follows the finger: selected when tapped, off when another is.
-    void OnSelect(bool selected) override {
-        CORV_HOTFIX_HOOK(void, "__TemplateTitle__OnSelect_Boolean_Void__Delegate", this, selected);
-        SelectItem(selected);
-    }
     void Update() override;
 };

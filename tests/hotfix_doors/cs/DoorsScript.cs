@@ -70,6 +70,8 @@ namespace DoorsTest
         public static void GatherPalaceLevels() { Door("pad_npcdata", "GetUPLevelInfo"); }
         public static string PalaceNpc(int level) { return (string)Door("pad_npcdata", "GetUnderPalaceID", level); }
 
+        // The server's experience offer answered by the script: the choice tip of the tips layer.
+        public static void OfferExp(int exp, int playerBackpackId) { Door("UIToolAddExp", "Show", Tip("ToolAddExp"), true, exp, playerBackpackId); }
         public static void InfoTip(string title, string info) { Door("UIToolInfoTip", "Show", Tip("InfoTip"), title, info); }
         public static void HideInfoTip() { Door("UIToolInfoTip", "Show", Tip("InfoTip"), false); }
         // A tip that is not there: the door says so, nothing runs.
