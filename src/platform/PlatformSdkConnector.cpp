@@ -30,6 +30,8 @@ std::string PlatformSdkConnector::PaymentJson(const SdkPaymentInfo& i) {
     j["buyNum"] = "1";
     j["currency"] = i.currency;
     j["chargetype"] = i.chargetype;
+    // Values go out JSON-escaped: a role or product name holding a quote or a backslash must not
+    // change the order the store channel reads.
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
