@@ -141,7 +141,7 @@ TEST_F(RolePages, EveryBoundPathOfTheTemplateIsThere) {
 // condition block with its headings and level line and the gain and reward headings go with
 // the blocks the page hides.
 TEST_F(RolePages, TheJobPageWithoutANextLevelHidesTheConditionAndTheHeadings) {
-    Open(3);
+    Open(2);
     rt.Frames(1);
     const BagChangeJobPage& j = *bag->ChangeJobPage;
     ASSERT_TRUE(j.gameObject()->activeInHierarchy());
