@@ -2,6 +2,8 @@
 // at realm 1 at level 40, so realm 2's needs are met; the prestige panel opens on its realm page
 // with the row of realm 1 selected, the tip button of that row shows realm 1's tip beside it, the
 // level-up button sends C_WUXUN_UPLEVEL with an empty payload, and the 7202 answer shows the success effect and moves the selection to realm 2's row.
+// The daily-reward window opens over the page, keeps the page's controls from a finger and
+// closes by its X.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -76,6 +78,28 @@ TEST_F(PrestigePanelRoad, TheLevelUpTapAsksForTheNextRealmAndTheAnswerSelectsIt)
     const std::string after = Node(screens[2], "Pad_Prestige");
     EXPECT_FALSE(Node(after, "SuccessEffect").empty()) << after;
     EXPECT_EQ(SelectedRow(Node(after, "PrestigePage")), "2") << after;
+}
+
+// The daily-reward window: the reward button opens it over the realm page, which takes no finger
+// while it is open; its X closes it, and the row's tip button answers again.
+TEST_F(PrestigePanelRoad, TheRewardWindowClosesByItsXAndHandsThePageBack) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("prestige_reward.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    auto panel = [&](size_t i) { return Node(screens[i], "Pad_Prestige"); };
+
+    EXPECT_FALSE(Node(panel(0), "RewardPanel").empty()) << panel(0);
+    // The window lies over the row: the tap behind it shows no tip.
+    EXPECT_FALSE(Node(panel(1), "RewardPanel").empty()) << panel(1);
+    EXPECT_TRUE(Node(panel(1), "TipBg").empty()) << panel(1);
+
+    EXPECT_TRUE(Node(panel(2), "RewardPanel").empty()) << panel(2);
+    EXPECT_FALSE(Node(panel(2), "PrestigePage").empty()) << panel(2);
+    const std::string tip = Node(Node(Node(panel(3), "LeftTween"), "1"), "TipBg");
+    EXPECT_NE(tip.find("境界一：初入声望之路"), std::string::npos) << panel(3);
+    // Neither tap on the window asked for the reward.
+    EXPECT_TRUE(prestige->Of(PrestigeSession::kDailyReward).empty()) << err;
 }
 
 }  // namespace

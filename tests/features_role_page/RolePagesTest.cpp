@@ -137,6 +137,20 @@ TEST_F(RolePages, EveryBoundPathOfTheTemplateIsThere) {
     EXPECT_EQ(plans.transform()->parent()->gameObject(), p.PlanGameObject) << "closing hides the plan list";
 }
 
+// With no next transfer level (no rows here) the job page shows only the current level: the
+// condition block with its headings and level line and the gain and reward headings go with
+// the blocks the page hides.
+TEST_F(RolePages, TheJobPageWithoutANextLevelHidesTheConditionAndTheHeadings) {
+    Open(2);
+    rt.Frames(1);
+    const BagChangeJobPage& j = *bag->ChangeJobPage;
+    ASSERT_TRUE(j.gameObject()->activeInHierarchy());
+    EXPECT_TRUE(j.title->gameObject()->activeInHierarchy());
+    for (const auto* l : {&j.attr_title, &j.canget_title, &j.condtion_title, &j.needlevel_title, &j.needlevel,
+                          &j.needtask_title, &j.needtask})
+        EXPECT_FALSE((*l)->gameObject()->activeInHierarchy()) << (*l)->gameObject()->name();
+}
+
 TEST_F(RolePages, AttTabShowsTheRoleCard) {
     role.combpt = 1200;
     role.RedNameValue = 100;

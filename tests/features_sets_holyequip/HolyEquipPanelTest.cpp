@@ -1,6 +1,7 @@
 // The holy-equipment panel from its packaged template, on small tables: its bound paths, the
 // first selection three frames after opening, the enchant colour bands and rows, the upgrade,
-// star and enchant pop-ups' checks and requests, and the breakdown window's cells and rewards.
+// star and enchant pop-ups' checks and requests, and the breakdown window's cells (laid out
+// without the hidden template) and rewards.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -334,6 +335,13 @@ TEST_F(HolyEquipPanel, BreakdownCellsRewardsAndRequest) {
     // The reward rows follow constant-ext 90, built when the window first opens.
     ASSERT_EQ(fj.Rewards().size(), 2u);
     EXPECT_EQ(fj.Rewards()[1]->ItemId, 961);
+    // The hidden templates take no place: five full lines of 90 from the grid's corner, the
+    // reward rows from the left edge.
+    auto at = [](const engine::Ref<engine::GameObject>& go) { return go->transform()->localPosition(); };
+    EXPECT_EQ(at(fj.Cells()[0]->gameObject()), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(at(fj.Cells()[24]->gameObject()), engine::Vector3(360, -360, 0));
+    EXPECT_EQ(at(fj.Rewards()[0]->Go), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(at(fj.Rewards()[1]->Go), engine::Vector3(120, 0, 0));
     auto box = [&](size_t i) { return fj.Cells()[i]->gameObject()->GetComponent<UIToggle>(); };
     EXPECT_TRUE(box(2)->enabled());
     EXPECT_FALSE(box(3)->enabled());

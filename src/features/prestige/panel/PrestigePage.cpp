@@ -71,7 +71,8 @@ CORV_TYPE(PrestigePage, PageBase, Field("Prestige", &PrestigePage::Prestige),
           Method("OnClickUpLevel", &PrestigePage::OnClickUpLevel),
           Method("OnClickDownTip", &PrestigePage::OnClickDownTip),
           Method("OnClickReceiveReward", &PrestigePage::OnClickReceiveReward),
-          Method("OnClickRewardPanel", &PrestigePage::OnClickRewardPanel));
+          Method("OnClickRewardPanel", &PrestigePage::OnClickRewardPanel),
+          Method("CloseRewardPanel", &PrestigePage::CloseRewardPanel));
 
 namespace {
 
@@ -178,6 +179,8 @@ void PrestigePage::OnClickRewardPanel() {
     CORV_HOTFIX_HOOK(void, "__PrestigePage__OnClickRewardPanel_Void__Delegate", this);
     ShowRewardPanel(true);
 }
+
+void PrestigePage::CloseRewardPanel() { ShowRewardPanel(false); }
 
 engine::Ref<engine::GameObject> PrestigePage::RowObject(int i) {
     CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__PrestigePage__RowObject_Int32_GameObject__Delegate", this, i);

@@ -100,6 +100,8 @@ public:
     void RefreshPage();
     void OnClickRewardPanel();
     void ShowRewardPanel(bool isshow);
+    // The reward window's own close button (the template binds it).
+    void CloseRewardPanel();
     void OnClickReceiveReward();
     void OnClickDownTip();
     void OnClickGetPrestige();
