@@ -285,10 +285,10 @@ TEST_F(ForgeSetters, EachReplyWritesItsFieldsAndPostsInOrder) {
          }, {"39755(false)", "39762"}, 0, {}, [](const Pad_BuildEquipData& d) { EXPECT_EQ(d.FindPosInfo(1)->holenum(), 4); }},
         {"a hole answer for a new slot sounds even with no hole", [&] {
              S_BLACKSMITH_OPEN_HOLE m;
-             m.set_pos(9);
+             m.set_pos(12);
              m.set_holenum(0);
              Data().SetOpenHoleData(m);
-         }, {"39755(false)", "39762"}, 1, {}, [](const Pad_BuildEquipData& d) { EXPECT_EQ(d.FindPosInfo(9)->holenum(), 0); }},
+         }, {"39755(false)", "39762"}, 1, {}, [](const Pad_BuildEquipData& d) { EXPECT_EQ(d.FindPosInfo(12)->holenum(), 0); }},
         {"recolour", [&] {
              S_EQUIPMENT_HUANCAI m;
              m.set_succ(1);

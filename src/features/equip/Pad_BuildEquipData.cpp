@@ -81,7 +81,7 @@ Pad_BuildEquipData::PosInfo Pad_BuildEquipData::GetPosInfo(int32_t pos, int32_t 
     if (look)
         for (const auto& [id, entry] : look->PlayerInfoDictionary) {
             if (id != playerid) continue;
-            // The first record of the slot, as the look-info table keeps a repeated slot.
+            // A slot listed twice answers with its first record.
             for (const PosInfo& rec : entry.Info.playerfacademsg().playerposinfomsglist())
                 if (rec.pos() == pos) return rec;
             return PosInfo{};
