@@ -59,35 +59,34 @@ TEST_F(ForgeSetters, GetPosInfoNeverStoresAndTwoCallsGiveTwoRecords) {
     look->PlayerInfoDictionary.emplace_back(12345, seen);
     EXPECT_EQ(Data().GetPosInfo(7, 12345).level(), 11);
     EXPECT_EQ(Data().GetPosInfo(8, 12345).pos(), 0) << "a slot the player lacks";
-    // A second record of the slot replaces the first, as in the look-info table.
+    // A second record of the slot is not read: the first one answers.
     auto& list = *look->PlayerInfoDictionary.back().second.Info.mutable_playerfacademsg();
     auto* again = list.add_playerposinfomsglist();
     again->set_pos(7);
     again->set_level(12);
-    EXPECT_EQ(Data().GetPosInfo(7, 12345).level(), 12);
+    EXPECT_EQ(Data().GetPosInfo(7, 12345).level(), 11);
 }
 
-// The page's success effect follows a raised level only: a repeated or lower level is no success.
+// The page refreshes and plays its success effect on every answer; the sound is for a new slot
+// (even at level 0) or a level that rose.
 TEST_F(ForgeSetters, LevelUpNewRecordRepeatedLevelAndRise) {
     S_BLACK_SMITH_LEVELUP m;
     m.set_pos(1);
-    m.set_level(2);
-    const Posted plain{"39754"};
-    const Posted success{"39754", "39762"};
+    const Posted both{"39754", "39762"};
     struct Case {
         const char* what;
         int32_t level;
         int sounds;
-        Posted posted;
     };
-    const Case cases[] = {{"new record", 2, 1, success},
-                          {"repeated level", 2, 0, plain},
-                          {"rise", 3, 1, success},
-                          {"fall is stored", 1, 0, plain}};
+    const Case cases[] = {{"new record at level 0", 0, 1},
+                          {"repeated level", 0, 0},
+                          {"rise", 3, 1},
+                          {"repeated again", 3, 0},
+                          {"fall is stored", 1, 0}};
     for (const Case& c : cases) {
         m.set_level(c.level);
         const Effect e = Run([&] { Data().SetUpLevelEquipPosData(m); });
-        EXPECT_EQ(e.posted, c.posted) << c.what;
+        EXPECT_EQ(e.posted, both) << c.what;
         EXPECT_EQ(e.sounds, c.sounds) << c.what;
         ASSERT_NE(Data().FindPosInfo(1), nullptr);
         EXPECT_EQ(Data().FindPosInfo(1)->level(), c.level) << c.what;
@@ -278,12 +277,18 @@ TEST_F(ForgeSetters, EachReplyWritesItsFieldsAndPostsInOrder) {
              m.set_holenum(4);
              Data().SetOpenHoleData(m);
          }, {"39755(false)", "39762"}, 1, {}, [](const Pad_BuildEquipData& d) { EXPECT_EQ(d.FindPosInfo(1)->holenum(), 4); }},
-        {"a hole answer that opens nothing for a new slot", [&] {
+        {"a hole answer that repeats the count", [&] {
              S_BLACKSMITH_OPEN_HOLE m;
-             m.set_pos(9);
+             m.set_pos(1);
+             m.set_holenum(4);
+             Data().SetOpenHoleData(m);
+         }, {"39755(false)", "39762"}, 0, {}, [](const Pad_BuildEquipData& d) { EXPECT_EQ(d.FindPosInfo(1)->holenum(), 4); }},
+        {"a hole answer for a new slot sounds even with no hole", [&] {
+             S_BLACKSMITH_OPEN_HOLE m;
+             m.set_pos(12);
              m.set_holenum(0);
              Data().SetOpenHoleData(m);
-         }, {"39755(false)", "39762"}, 0, {}, [](const Pad_BuildEquipData& d) { EXPECT_EQ(d.FindPosInfo(9)->holenum(), 0); }},
+         }, {"39755(false)", "39762"}, 1, {}, [](const Pad_BuildEquipData& d) { EXPECT_EQ(d.FindPosInfo(12)->holenum(), 0); }},
         {"recolour", [&] {
              S_EQUIPMENT_HUANCAI m;
              m.set_succ(1);

@@ -14,6 +14,7 @@
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_biaoqing.h"
 #include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_transform.h"
 #include "config_tables/TableFixture.h"
@@ -32,6 +33,7 @@
 #include "ui/TipsIconType.h"
 #include "features/mainui/tempTipIcon.h"
 #include "features/bag/BagPacks.h"
+#include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/shop/UIToolPublicSale.h"
@@ -693,6 +695,58 @@ TEST_F(Bars, BuyingTheTransferItemTransfersOnceThePurchaseReturns) {
     tips.toolAttrTip = {};
     engine::DestroyImmediate(engine::Ref<engine::Object>(tipGo));
     EXPECT_EQ(transfers(), 1);
+}
+
+// The transfer item counts in the bag, the suit bag and the holy-equipment bag, not in the signet
+// bag: held only there, a tap below VIP level 3 offers the purchase instead of transferring.
+TEST_F(Bars, TransferItemCountsInTheHolyEquipmentBagButNotInTheSignetBag) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    role.viplvl = 2;
+    engine::Ref<engine::GameObject> tipGo = engine::GameObject::Create("AttrTip");
+    engine::Ref<FakeAttrBuyTip> tip = tipGo->AddComponent<FakeAttrBuyTip>();
+    tips.toolAttrTip = tip;
+    config_tables_test::Store<T_base_npc>("NpcContainer", "NPC_ID,MAP_ID,POS_X,POS_Y\n5001,1,10,10\n");
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nTransferItemId,533306\n");
+    auto* holy = PadDataManager::Get<Pad_HolyEquipData>("HolyEquipData");
+    ASSERT_NE(holy, nullptr);
+    BagPacks& bag = BagPacks::Instance();
+    const auto item = [](int32_t bagId) {
+        BagItemPtr it = BagItem::Create(BagItemType::Generic, 533306);
+        it->ItemConfig = LoadConfigManager::GetItemBaseConfig("533306");
+        it->ItemId = 533306;
+        it->PlayerBackpackID = bagId;
+        it->Num = 1;
+        return it;
+    };
+    const auto transfers = [this] { return Sent("Com.Message.C_MAP_TRANSFER"); };
+    struct Case {
+        const char* what;
+        common::OrderedMap<int32_t, BagItemPtr>* pack;
+        int transfers;
+        bool tip;
+    };
+    const Case cases[] = {{"holy-equipment bag", &holy->HolyEquipBagItems, 1, false},
+                          {"signet bag", &bag.SignetBagItemPackIndexs, 0, true}};
+    for (const Case& c : cases) {
+        holy->HolyEquipBagItems.Clear();
+        bag.SignetBagItemPackIndexs.Clear();
+        c.pack->Set(901, item(901));
+        tip->item = 0;
+        const int before = transfers();
+        gui->SetMoveToNpcTransferIconState(true, [] {}, 5001);
+        gui->OnClickTransfer();
+        EXPECT_EQ(transfers() - before, c.transfers) << c.what;
+        EXPECT_EQ(tip->item == 533306, c.tip) << c.what;
+        // The bar's own check before a transfer counts the same bags.
+        gui->SetMoveToNpcTransferIconState(true, [] {}, 5001);
+        gui->SendBuyTransfer(true);
+        EXPECT_EQ(transfers() - before, 2 * c.transfers) << c.what;
+    }
+    holy->HolyEquipBagItems.Clear();
+    bag.SignetBagItemPackIndexs.Clear();
+    tips.toolAttrTip = {};
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tipGo));
 }
 
 TEST_F(Bars, EmoticonShortcutShowsThePanelWithTheCommonEmoticons) {

@@ -5,7 +5,8 @@
 // shows two full bars beneath the current one; once the player has run away it hides. The task
 // list holds a fly-shoe main task whose monster lives on the second map: its mission act raises
 // the quick-transfer icon, whose tap (no fly shoe, VIP 0) opens the quick-buy; the purchase goes
-// out, and once its answer is back the transfer follows, once.
+// out, and once its answer is back the transfer follows, once. A fly shoe held in the
+// holy-equipment bag pays the transfer; one held in the signet bag does not.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
@@ -77,6 +79,22 @@ protected:
         });
     }
 
+    // The bag list with the one fly shoe in the holy-equipment or the signet bag.
+    void HoldFlyShoe(bool inHolyEquipmentBag) {
+        peers::BagSession::Layout layout;
+        layout.stacks.clear();
+        const peers::BagSession::Stack shoe{901, kFlyShoe, 1};
+        (inHolyEquipmentBag ? layout.holyEquipStacks : layout.signetStacks).push_back(shoe);
+        peers::BagSession::Install(game, [] { return int64_t(1767225600000LL); }, layout,
+                                   peers::BagSession::DemoScript());
+    }
+    int Transfers() const {
+        int n = 0;
+        for (const auto& f : game.Received()) n += f.id == kMapTransfer;
+        return n;
+    }
+
+    static constexpr int32_t kFlyShoe = 533306;
     std::shared_ptr<peers::ShopSession::Record> shop;
 };
 
@@ -155,6 +173,40 @@ TEST_F(BarsRoad, ChatLineAndBossBarShowAndHide) {
     EXPECT_GT(transferAt, buyAt);
     EXPECT_EQ(transfers[0].objid(), kGoalMonster);
     EXPECT_EQ(transfers[0].type(), kToSceneMonster);
+}
+
+// Below VIP 3 the tap pays with a fly shoe of the bag, the suit bag or the holy-equipment bag.
+TEST_F(BarsRoad, AFlyShoeInTheHolyEquipmentBagPaysTheQuickTransfer) {
+    HoldFlyShoe(true);
+    std::string out, err;
+    ASSERT_EQ(RunClient("transfer_holy_bag.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = e2e::Screens(out);
+    ASSERT_EQ(screens.size(), 4u) << out;
+    ASSERT_NE(Node(screens[0], "TransferIcon").find("sprite \"transfer\""), std::string::npos) << screens[0] << err;
+    // No quick-buy: the transfer goes ahead and asks first, the goal's map being near.
+    EXPECT_EQ(Node(screens[1], "toolAttrTip").find("\"小飞鞋\""), std::string::npos) << screens[1];
+    EXPECT_NE(Node(screens[1], "ToolDialogTip").find("\"目标就在附近，是否仍要传送？\""), std::string::npos) << screens[1];
+    EXPECT_EQ(Transfers(), 1) << err;
+    const auto buys = [this] {
+        std::lock_guard<std::mutex> g(shop->lock);
+        int n = 0;
+        for (const auto& r : shop->requests) n += r.id == peers::ShopSession::kBuy;
+        return n;
+    };
+    EXPECT_EQ(buys(), 0);
+}
+
+// A fly shoe in the signet bag is not counted: the tap offers the quick-buy and transfers nothing.
+TEST_F(BarsRoad, AFlyShoeInTheSignetBagLeavesTheQuickTransferToAPurchase) {
+    HoldFlyShoe(false);
+    std::string out, err;
+    ASSERT_EQ(RunClient("transfer_signet_bag.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = e2e::Screens(out);
+    ASSERT_EQ(screens.size(), 3u) << out;
+    ASSERT_NE(Node(screens[0], "TransferIcon").find("sprite \"transfer\""), std::string::npos) << screens[0] << err;
+    EXPECT_NE(Node(screens[1], "toolAttrTip").find("\"小飞鞋\""), std::string::npos) << screens[1];
+    EXPECT_EQ(Node(screens[1], "ToolDialogTip"), std::string()) << screens[1];
+    EXPECT_EQ(Transfers(), 0) << err;
 }
 
 }  // namespace

@@ -81,11 +81,10 @@ Pad_BuildEquipData::PosInfo Pad_BuildEquipData::GetPosInfo(int32_t pos, int32_t 
     if (look)
         for (const auto& [id, entry] : look->PlayerInfoDictionary) {
             if (id != playerid) continue;
-            // As the look-info table keeps them: a later record of a slot replaces an earlier one.
-            const PosInfo* found = nullptr;
+            // A slot listed twice answers with its first record.
             for (const PosInfo& rec : entry.Info.playerfacademsg().playerposinfomsglist())
-                if (rec.pos() == pos) found = &rec;
-            return found ? *found : PosInfo{};
+                if (rec.pos() == pos) return rec;
+            return PosInfo{};
         }
     return PosInfo{};
 }
@@ -234,15 +233,11 @@ void Pad_BuildEquipData::SetUpLevelEquipPosData(const Com::Message::S_BLACK_SMIT
                      &msg);
     bool created = false;
     PosInfo& rec = Record(msg.pos(), &created);
-    // The sound and the page's success effect are for an upgrade that raised the level (a new
-    // record starts at 0).
-    const bool rose = msg.level() > (created ? 0 : rec.level());
-    if (rose) PlaySuccess();
+    // The sound for a level that rose or a slot seen for the first time; the page's refresh and
+    // its effect either way.
+    if (created || rec.level() < msg.level()) PlaySuccess();
     rec.set_level(msg.level());
-    if (rose)
-        Post({Id(PadBuildEquipEvents::SetCurrnItemPosData), Id(PadBuildEquipEvents::PlayerSuccEff)});
-    else
-        Post({Id(PadBuildEquipEvents::SetCurrnItemPosData)});
+    Post({Id(PadBuildEquipEvents::SetCurrnItemPosData), Id(PadBuildEquipEvents::PlayerSuccEff)});
 }
 
 void Pad_BuildEquipData::UpdataActivatePos(const Com::Message::S_ACTIVATE_POS& msg) {
@@ -314,9 +309,10 @@ void Pad_BuildEquipData::SetStoneCuiQuData(const Com::Message::S_STONE_CUIQU& ms
 
 void Pad_BuildEquipData::SetOpenHoleData(const Com::Message::S_BLACKSMITH_OPEN_HOLE& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquipData__SetOpenHoleData_S_BLACKSMITH_OPEN_HOLE_Void__Delegate", this, &msg);
-    // A new record starts with no hole: the sound only when the count grew.
-    PosInfo& rec = Record(msg.pos());
-    if (rec.holenum() < msg.holenum()) PlaySuccess();
+    // The sound for a count that grew or a slot seen for the first time.
+    bool created = false;
+    PosInfo& rec = Record(msg.pos(), &created);
+    if (created || rec.holenum() < msg.holenum()) PlaySuccess();
     rec.set_holenum(msg.holenum());
     PostUi<bool>(Id(PadBuildEquipEvents::SetBesetState), false);
     Post({Id(PadBuildEquipEvents::PlayerSuccEff)});

@@ -353,7 +353,7 @@ void Pad_MainGUI::SendBuyTransfer(bool needCheck) {
     const RoleInfo* role = Role();
     const int vip = role ? role->viplvl : 0;
     const int item = config::GeneralValues::TryGetInt("TransferItemId").value_or(0);
-    if (needCheck && vip <= 2 && BagPacks::Instance().GetItemCount(item) < 1) return;
+    if (needCheck && vip <= 2 && BagPacks::Instance().GetItemNum(item) < 1) return;
     // A task target wins over a guild task, which wins over an NPC action.
     if (_transferGameTask || _transferDailyTask)
         CServicesMap::SendMapVipTransfer(_transferPtd, _transferGameTask, _transferDailyTask, nullptr);

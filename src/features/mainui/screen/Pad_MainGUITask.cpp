@@ -789,7 +789,7 @@ void Pad_MainGUI::OnClickTransfer() {
     const RoleInfo* role = PlayerManager::characterInfo;
     if (role && role->viplvl > 2)
         SendBuyTransfer(true);
-    else if (BagPacks::Instance().GetItemCount(config::GeneralValues::TryGetInt("TransferItemId").value_or(0)) < 1) {
+    else if (BagPacks::Instance().GetItemNum(config::GeneralValues::TryGetInt("TransferItemId").value_or(0)) < 1) {
         if (UIToolTipManager* tips = UIToolTipManager::Instance())
             // Buying in the tip adds the transfer to the bag's answer of that purchase.
             tips->ShowBuyAttrTipPad(true, 533306, true, [] {
