@@ -210,6 +210,9 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
     EXPECT_FALSE(pad->Toggles[2]->gameObject()->activeSelf());
     EXPECT_TRUE(pad->Toggles[0]->value());
     EXPECT_EQ(pad->CurType, 100);
+    // The way back from a jump is the panel's own link, which the opener never refuses for a
+    // ranking whose window is over.
+    EXPECT_EQ(pad->GetCallBackUrl(), "openui_newserver");
     // The ranking rows: place 1 alone, places 2-3, and the participation reward.
     ASSERT_GE(pad->ActivityList.size(), 3u);
     EXPECT_EQ(pad->ActivityList[0]->Rank->text(), "newserver.rank 1");

@@ -236,13 +236,6 @@ void Pad_NewServer::Awake() {
     };
 }
 
-std::string Pad_NewServer::GetCallBackUrl() {
-    CORV_HOTFIX_HOOK(std::string, "__Pad_NewServer__GetCallBackUrl_String__Delegate", this);
-    // The way back reopens the page and activity shown.
-    const int32_t type = CurrentToggleIndex == 0 ? CurType : CurrentToggleIndex == 1 ? CurPopType : CurAdvType;
-    return needCallBackUrl + "_" + std::to_string(CurrentToggleIndex) + "_" + std::to_string(type);
-}
-
 void Pad_NewServer::BuildToggles() {
     CORV_HOTFIX_HOOK(void, "__Pad_NewServer__BuildToggles_Void__Delegate", this);
     if (built_ || !tempTog) return;
@@ -269,11 +262,12 @@ void Pad_NewServer::BuildToggles() {
                     self->OnChangeToggleValue();
                     self->OnClickSetRed();
                 }));
-                if (first) tog->Tog->Set(true, true);
             }
-            first = false;
+            // Listed before the first one is switched on, so its change restyles and clears it too.
             _reds[tog->Go->name()] = tog->Red();
             TogList.push_back(tog);
+            if (first && tog->Tog) tog->Tog->Set(true, true);
+            first = false;
             if (page == 0) _maxday = std::max(_maxday, group.front()->Config->OPEN_DAY + group.front()->Config->DAYS - 1);
         }
     }

@@ -72,7 +72,6 @@ public:
     using PadBase::ShowPad;
     void ShowPad(bool isShow) override;
     void Update() override;
-    std::string GetCallBackUrl() override;
 
     void BuildToggles();
     void CheckTog();
