@@ -307,8 +307,16 @@ TEST_F(Widgets, TheFeatureNoticeTemplateBindsItsPartsAndFliesToTheSentPlace) {
         EXPECT_TRUE(bound);
     auto* m = MsgOneParam<engine::Vector3>::Allocate(uint16_t(PadFeaturesEvents::SetTween), engine::Vector3(1, 2, 0));
     pad->ProcessEvent(*m);
-    MsgOneParam<engine::Vector3>::Release(m);
     EXPECT_EQ(pad->tweenTransformTo->position(), engine::Vector3(1, 2, 0));
+    // A script that takes the panel's message handling over gets the message itself.
+    constexpr const char* kSlot = "__Pad_Features__ProcessEvent_MsgBase_Void__Delegate";
+    uint16_t seen = 0;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, CorvEventFrame::MsgBase*)>(
+        kSlot, [&](void*, CorvEventFrame::MsgBase* msg) { seen = msg ? msg->msgId : 0; }));
+    pad->ProcessEvent(*m);
+    hotfix::ClearSlot(kSlot);
+    MsgOneParam<engine::Vector3>::Release(m);
+    EXPECT_EQ(seen, uint16_t(PadFeaturesEvents::SetTween));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ CORV_TYPE(Pad_Features, PadBase, engine::Field("closeBtn", &Pad_Features::closeB
           engine::Field("bgAlpha", &Pad_Features::bgAlpha), engine::Field("tweenTransformTo", &Pad_Features::tweenTransformTo));
 
 void Pad_Features::ProcessEvent(CorvEventFrame::MsgBase& msg) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Features__ProcessEvent_MsgBase_Void__Delegate", this, nullptr);
+    CORV_HOTFIX_HOOK(void, "__Pad_Features__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     if (msg.msgId != uint16_t(PadFeaturesEvents::SetTween)) return;
     if (auto* m = dynamic_cast<MsgOneParam<engine::Vector3>*>(&msg); m && tweenTransformTo)
         tweenTransformTo->SetPosition(m->Data());

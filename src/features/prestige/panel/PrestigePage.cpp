@@ -180,7 +180,10 @@ void PrestigePage::OnClickRewardPanel() {
     ShowRewardPanel(true);
 }
 
-void PrestigePage::CloseRewardPanel() { ShowRewardPanel(false); }
+void PrestigePage::CloseRewardPanel() {
+    CORV_HOTFIX_HOOK(void, "__PrestigePage__CloseRewardPanel_Void__Delegate", this);
+    ShowRewardPanel(false);
+}
 
 engine::Ref<engine::GameObject> PrestigePage::RowObject(int i) {
     CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__PrestigePage__RowObject_Int32_GameObject__Delegate", this, i);
