@@ -133,6 +133,13 @@ TEST(PictureDocument, NamesTheRowTheResolverIsAskedFor) {
     } cases[] = {
         {"content://com.android.providers.media.documents/document/image%3A42", Kind::kMediaDocument,
          "content://media/external/images/media", "_id=42"},
+        // The second part of the id names the row, whatever follows it.
+        {"content://com.android.providers.media.documents/document/image%3A42%3Ax", Kind::kMediaDocument,
+         "content://media/external/images/media", "_id=42"},
+        // Only a row number goes into the selection.
+        {"content://com.android.providers.media.documents/document/image%3A1%20OR%201%3D1", Kind::kMediaDocument,
+         "", ""},
+        {"content://com.android.providers.media.documents/document/image", Kind::kMediaDocument, "", ""},
         {"content://com.android.providers.downloads.documents/document/0012", Kind::kDownloadDocument,
          "content://downloads/public_downloads/12", ""},
         {"content://com.android.providers.downloads.documents/document/msf%3A12", Kind::kDownloadDocument, "", ""},

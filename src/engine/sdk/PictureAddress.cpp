@@ -92,13 +92,15 @@ PictureDocument ResolvePictureDocument(std::string_view address) {
         const std::string& id = a.segments[1];
         if (a.authority == kMediaDocuments) {
             doc.kind = PictureAddressKind::kMediaDocument;
-            // "image:42": the row number after the kind.
+            // "image:42": the second part of the id, split at ':', names the row. It goes into the
+            // query's selection, so only a row number is taken.
             const size_t colon = id.find(':');
-            const std::string number = colon == std::string::npos ? std::string() : id.substr(colon + 1);
-            if (number.empty() || number.find(':') != std::string::npos)
-                doc.error = "a media document id without a row number";
+            const size_t end = colon == std::string::npos ? colon : id.find(':', colon + 1);
+            const std::string second = colon == std::string::npos ? std::string() : id.substr(colon + 1, end - colon - 1);
+            if (const std::optional<int64_t> row = RowNumber(second))
+                doc.lookup = PictureLookup{kExternalImages, "_id=" + std::to_string(*row)};
             else
-                doc.lookup = PictureLookup{kExternalImages, "_id=" + number};
+                doc.error = "a media document id without a row number";
         } else if (a.authority == kDownloadDocuments) {
             doc.kind = PictureAddressKind::kDownloadDocument;
             if (const std::optional<int64_t> row = RowNumber(id))
