@@ -67,6 +67,18 @@ protected:
     UILabel* tipLabel_ = nullptr;
 };
 
+// The login screen's first frame applies the stored settings (sound switches and volumes) before
+// its music starts.
+TEST_F(LoginPanelTest, TheFirstFrameAppliesTheStoredSettings) {
+    constexpr const char* kSlot = "__Pad_SystemSetData__InitSystemSet_Boolean_Boolean_Void__Delegate";
+    std::vector<std::pair<bool, bool>> inits;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, bool, bool)>(
+        kSlot, [&](void*, bool force, bool showSetting) { inits.emplace_back(force, showSetting); }));
+    panel->Start();
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(inits, (std::vector<std::pair<bool, bool>>{{false, false}}));
+}
+
 TEST_F(LoginPanelTest, RegistrationChecksPasswordsFirstThenTheAccountsLength) {
     struct Case {
         const char* account;

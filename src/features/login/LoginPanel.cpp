@@ -22,6 +22,7 @@
 #include "net/Crypt.h"
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
+#include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/PadHost.h"
@@ -250,6 +251,8 @@ std::string LoginPanel::LastLoginKey() {
 
 void LoginPanel::Start() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__Start_Void__Delegate", this);
+    // The stored sound switches and volumes hold from the login screen on.
+    Pad_SystemSetData::Instance().InitSystemSet(false, false);
     securitySet();
     if (_username) _username->SetValue(engine::Settings::GetString(LoginSession::kLoginNameKey));
     if (_password) _password->SetValue({});
