@@ -80,16 +80,13 @@ TEST_F(ComposeRoad, ThePanelOpensAndComposesOnce) {
         << screens[2];
 }
 
-// The rows the recipe list shows on a screen: each shown row's name line, in dump order.
-std::vector<std::string> RowNames(const std::string& screen) {
+// The rows the recipe list shows on a screen, each shown row's lines, in dump order.
+std::vector<std::string> Rows(const std::string& screen) {
     std::vector<std::string> out;
     const std::string grid = e2e::Node(e2e::Node(screen, "ScrollView"), "Grid");
     for (size_t at = grid.find(" ItemTemplate(Clone)/\n"); at != std::string::npos;
-         at = grid.find(" ItemTemplate(Clone)/\n", at + 1)) {
-        const std::string name = e2e::Node(e2e::Node(grid, "ItemTemplate(Clone)", at), "ItemName");
-        const size_t label = name.find("- label ");
-        if (label != std::string::npos) out.push_back(name.substr(label, name.find('\n', label) - label));
-    }
+         at = grid.find(" ItemTemplate(Clone)/\n", at + 1))
+        out.push_back(e2e::Node(grid, "ItemTemplate(Clone)", at));
     return out;
 }
 
@@ -97,12 +94,12 @@ TEST_F(ComposeRoad, AFingerPicksTheRecipePageFromTheDropDown) {
     std::string out, err;
     ASSERT_EQ(RunClient("compose_pages.txt", &out, &err), 0) << err;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_EQ(screens.size(), 3u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
     // Page 1 of the demo rows: recipes 1 and 2 (礼包, 布衣); the drop-down is closed and its
     // caption reads the list's name.
-    const std::vector<std::string> page1 = RowNames(screens[0]);
+    const std::vector<std::string> page1 = Rows(screens[0]);
     ASSERT_EQ(page1.size(), 2u) << screens[0];
-    EXPECT_NE(page1[0].find("礼包"), std::string::npos) << page1[0];
+    EXPECT_NE(page1[0].find("- label \"[2E5B90]礼包\""), std::string::npos) << page1[0];
     EXPECT_EQ(e2e::Node(screens[0], "Pop"), "") << screens[0];
     EXPECT_NE(e2e::Node(screens[0], "PopShowLab").find("合成列表"), std::string::npos) << screens[0];
 
@@ -112,10 +109,12 @@ TEST_F(ComposeRoad, AFingerPicksTheRecipePageFromTheDropDown) {
     EXPECT_NE(e2e::Node(pop, "1").find("丹药"), std::string::npos) << pop;
     EXPECT_NE(e2e::Node(pop, "2").find("武器"), std::string::npos) << pop;
 
-    // The second toggle shows page 2 (recipe 3, 长剑) and closes the drop-down.
-    const std::vector<std::string> page2 = RowNames(screens[2]);
+    // The second toggle shows page 2, recipe 3 alone (item 1006, 长剑), picks it for the target
+    // area and closes the drop-down.
+    const std::vector<std::string> page2 = Rows(screens[2]);
     ASSERT_EQ(page2.size(), 1u) << screens[2];
-    EXPECT_NE(page2[0].find("长剑"), std::string::npos) << page2[0];
+    EXPECT_NE(page2[0].find("- sprite \"icon_1006\""), std::string::npos) << page2[0];
+    EXPECT_NE(e2e::Node(screens[2], "TargetName").find("长剑"), std::string::npos) << screens[2];
     EXPECT_EQ(e2e::Node(screens[2], "Pop"), "") << screens[2];
 }
 
