@@ -55,29 +55,24 @@ inline std::string PanelJson(const std::string& name, const std::string& padFiel
            padFields + R"(}], "children": )" + children + "}}";
 }
 
-// A bitmap font the package ships (assets/bundles/font/NAME.corvpak), decoded from its
-// description; null when there is none.
-inline std::shared_ptr<UIFont> ShippedFont(std::string_view name) {
+// An asset the package ships (assets/bundles/KIND/NAME.corvpak, described in NAME.KIND.json),
+// decoded from its description; null when there is none.
+template <class T>
+std::shared_ptr<T> ShippedAsset(const char* kind, std::string_view name) {
     if (name.empty() || !engine::paths::IsSafeRelativeName(std::string(name))) return nullptr;
     const char* src = std::getenv("CORV_SOURCE_DIR");
     const std::string n(name);
-    auto bytes = engine::files::ReadAllBytes(std::filesystem::path(src ? src : ".") / "assets/bundles/font" /
-                                             (n + ".corvpak") / (n + ".font.json"));
+    auto bytes = engine::files::ReadAllBytes(std::filesystem::path(src ? src : ".") / "assets/bundles" / kind /
+                                             (n + ".corvpak") / (n + "." + kind + ".json"));
     std::string error;
-    return bytes ? UIFont::Decode(n, std::move(*bytes), error) : nullptr;
+    return bytes ? T::Decode(n, std::move(*bytes), error) : nullptr;
 }
 
-// An atlas the package ships (assets/bundles/atlas/NAME.corvpak), decoded from its description;
-// null when there is none.
-inline std::shared_ptr<UIAtlas> ShippedAtlas(std::string_view name) {
-    if (name.empty() || !engine::paths::IsSafeRelativeName(std::string(name))) return nullptr;
-    const char* src = std::getenv("CORV_SOURCE_DIR");
-    const std::string n(name);
-    auto bytes = engine::files::ReadAllBytes(std::filesystem::path(src ? src : ".") / "assets/bundles/atlas" /
-                                             (n + ".corvpak") / (n + ".atlas.json"));
-    std::string error;
-    return bytes ? UIAtlas::Decode(n, std::move(*bytes), error) : nullptr;
-}
+// A bitmap font the package ships.
+inline std::shared_ptr<UIFont> ShippedFont(std::string_view name) { return ShippedAsset<UIFont>("font", name); }
+
+// An atlas the package ships.
+inline std::shared_ptr<UIAtlas> ShippedAtlas(std::string_view name) { return ShippedAsset<UIAtlas>("atlas", name); }
 
 class UiFixture : public ::testing::Test {
 protected:
