@@ -453,8 +453,8 @@ TEST(ChatCheckSlots, TheCheckPathHasNoPatchSlot) {
         "__ChatCheckRequest__ReadVerdict_String_Int64__Delegate",
         "__ChatCheckRequest__SendWithoutRequest_String_NoRequest_String_Boolean__Delegate",
         "__ChatCheckRequest__SignInput_Int32_String_String_Int32_String_Int32_String_String__Delegate",
-        "__ChatCheckRequest__BuildForm_Int32_String_String_TypedReplacement_String_Int32_String_Int32_String_Object__"
-        "Delegate",
+        ("__ChatCheckRequest__BuildForm_Int32_String_String_TypedReplacement_String_Int32_String_Int32_String_Object__"
+         "Delegate"),
         "__ChatCheckRequest__PercentEncode_String_String__Delegate",
         "__ChatCheckRequest__form_Object__Delegate",
     };
