@@ -232,9 +232,10 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
     }
 }
 
-// The player's own place on the ranking page, with or without a first player: its number up to
-// the last shown place (20) and "norank" past it; the first player's labels empty without one.
-TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankWithOrWithoutAFirstPlayer) {
+// The player's own place on the ranking page: beside a first player its number up to the last
+// shown place (20) and "norank" past it; without one any place reads as its number, and the first
+// player's labels are empty.
+TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankOnlyBesideAFirstPlayer) {
     Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
     ASSERT_NE(pad, nullptr);
     ASSERT_TRUE(pad->MyRank);
@@ -246,7 +247,7 @@ TEST_F(NewServerPanel, AnOwnPlacePastTheShownOnesReadsNorankWithOrWithoutAFirstP
         bool first;
         const char* shown;
     } cases[] = {{12, true, "12"},  {35, true, "newserver.norank"},  {20, false, "20"},
-                 {21, false, "newserver.norank"}, {35, false, "newserver.norank"}, {12, false, "12"}};
+                 {21, false, "21"}, {35, false, "35"}, {12, false, "12"}, {21, true, "newserver.norank"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.place) + (c.first ? " with a first player" : " without"));
         Com::Message::S_GET_OPEN_ACT_RANK_DATA reply;

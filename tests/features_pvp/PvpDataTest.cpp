@@ -453,8 +453,7 @@ TEST_F(PvpDataTest, DefenceRepliesAndLadderPages) {
     pet.set_petcombatpowerdef(40);
     pet.set_arenapethide(1);
     pvp.PvpSetPetRes(pet);
-    ASSERT_TRUE(pvp.DefensePet) << "type 2 takes the defence pets even before any defence was known";
-    EXPECT_EQ(pvp.DefensePet->PetCombatPower, 40);
+    EXPECT_FALSE(pvp.DefensePet) << "type 2 does not create the defence";
     EXPECT_EQ(posted.Count(PadPvpEvents::RefreshRed), 1);
     pet.set_type(1);
     pet.set_petcombatpowerdef(55);
@@ -462,6 +461,11 @@ TEST_F(PvpDataTest, DefenceRepliesAndLadderPages) {
     ASSERT_TRUE(pvp.DefensePet);
     EXPECT_EQ(pvp.DefensePet->PetCombatPower, 55);
     EXPECT_EQ(posted.Count(PadPvpEvents::RefreshRed), 1) << "type 1 posts nothing";
+    pet.set_type(2);
+    pet.set_petcombatpowerdef(70);
+    pvp.PvpSetPetRes(pet);
+    ASSERT_TRUE(pvp.DefensePet);
+    EXPECT_EQ(pvp.DefensePet->PetCombatPower, 70) << "type 2 updates a known defence";
 
     M::S_PLAYER_ARENA_RANK page;
     page.set_playerrank(16);

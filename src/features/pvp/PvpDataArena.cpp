@@ -82,7 +82,8 @@ void PvpData::PvpSetPetRes(const Com::Message::S_PLAYER_ARENA_PET& msg) {
         return;
     }
     if (msg.type() != 2) return;
-    DefensePet = DefenceOf(msg.arenapethide(), msg.petcombatpowerdef(), msg.arenapetdefmap());
+    // A pet answer updates a known defence; only the full arena info or a type-1 answer makes one.
+    if (DefensePet) *DefensePet = DefenceOf(msg.arenapethide(), msg.petcombatpowerdef(), msg.arenapetdefmap());
     if (PlayerAllPvpData && PlayerAllPvpData->PlayerArenaInfo) {
         PlayerAllPvpData->PlayerArenaInfo->ArenaPetList.assign(msg.arenapetmap().begin(), msg.arenapetmap().end());
         PlayerAllPvpData->PlayerArenaInfo->PetCombatPower = msg.petcombatpower();

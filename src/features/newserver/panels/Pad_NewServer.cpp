@@ -459,9 +459,11 @@ void Pad_NewServer::UpdateRankInfo() {
         PanelSetText(FirstName, "");
         if (FirstModel) FirstModel->DestroyOld();
     }
-    // The player's own place reads the same with or without a first-placed player.
+    // Past the shown places the own place reads "norank" only beside a first-placed player;
+    // without one it reads as it comes.
     const int32_t place = r ? r->myrank() : 0;
-    PanelSetText(MyRank, place > kMaxShownRank ? PanelText("norank") : std::to_string(place));
+    const bool hasFirst = r && r->has_firstmsg();
+    PanelSetText(MyRank, hasFirst && place > kMaxShownRank ? PanelText("norank") : std::to_string(place));
 }
 
 void Pad_NewServer::UpdateRankTime() {
