@@ -231,8 +231,8 @@ TEST_F(BackStageApp, SendersWriteTheFieldsTheServerReads) {
     CServicesBackStageApp::SendGetTotalConsumeAwd(5, 8);
     CServicesBackStageApp::SendDoCommonCompose(4);
     EXPECT_EQ(SentHex(), (std::vector<std::string>{
-                             "00 00 00 08 00 00 0C 02 08 01 10 09 ",     // type 1, appID 9
-                             "00 00 00 06 00 00 0C 02 08 01 ",           // the main screen's: type only
+                             "00 00 00 06 00 00 0C 02 08 01 ",           // type only, whatever the app id
+                             "00 00 00 06 00 00 0C 02 08 01 ",           // the main screen's
                              "00 00 00 08 00 00 0C 08 08 05 20 01 ",     // IsShow 1 for type 5
                              "00 00 00 06 00 00 0C 08 08 01 ",           // no IsShow for type 1
                              "00 00 00 06 00 00 0C 0A 08 01 ",           // no IsShow for type 1

@@ -171,6 +171,11 @@ def check(src, tables, out=print):
 
     # 'a::f' out of a class is a function of namespace a
     functions = [fn for fn in functions if fn.inline or fn.cls in classes]
+    # 'a::b::C::f' out of any block: the leading names that are no class are namespaces, not
+    # outer classes (C is then no nested type).
+    for fn in functions:
+        while not fn.inline and fn.outer and fn.outer[0] not in classes:
+            fn.namespace = '::'.join(p for p in (fn.namespace, fn.outer.pop(0)) if p)
     by_name = {}
     for fn in functions:
         by_name.setdefault((fn.cls, fn.name), []).append(fn)
@@ -322,6 +327,13 @@ def self_test():
                               '            return 1;\n        }\n    };\n};\n')
     run(nested, base + 'op\tHooked.Bare\tdoes nothing\n', expect_ok=False,
         expect=['Row::Get carries a slot, but members of nested types'])
+    # A member defined out of every block under its namespaces' names ('a::b::C::f') is C's own,
+    # not a nested type's: without its hook it is found.
+    qualified = dict(SELF_TEST)
+    qualified['game/Net.h'] = '#pragma once\nnamespace net { namespace handler {\nclass Recv {\npublic:\n    void action();\n};\n} }\n'
+    qualified['game/Net.cpp'] = '#include "game/Net.h"\nvoid net::handler::Recv::action() {\n    int y = 0;\n}\n'
+    run(qualified, base + 'op\tHooked.Bare\tdoes nothing\n', expect_ok=False,
+        expect=['Recv::action does not begin with its patch-slot hook'])
     # Each exemption is written once.
     with tempfile.TemporaryDirectory() as d:
         tpath = os.path.join(d, 'table.tsv')

@@ -46,8 +46,8 @@ void CServicesBackStageApp::SendGetAppGoldenEggsInfo() {
 void CServicesBackStageApp::SendGetAppMsg(int type, int appId) {
     CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetAppMsg_Int32_Int32_Void__Delegate", nullptr, type, appId);
     Com::Message::C_GET_APP_TIMES msg;
+    // The server answers by type alone: the app id stays off the wire (the slot still sees it).
     msg.set_type(type);
-    msg.set_appid(appId);  // 0 (the main screen's list) is not written
     Send(msg);
 }
 

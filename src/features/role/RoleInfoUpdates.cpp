@@ -132,6 +132,8 @@ const NumberedKey* FindNumbered(int32_t key) {
 }  // namespace
 
 std::vector<int32_t> NetSocket::Handler::SSynPropertyNewHandler::FeatureKeys() {
+    CORV_HOTFIX_HOOK(std::vector<int32_t>, "__NetSocket_Handler_SSynPropertyNewHandler__FeatureKeys_List__Delegate",
+                     nullptr);
     std::vector<int32_t> keys;
     for (const NumberedKey& k : kNumberedKeys)
         if (!k.act) keys.push_back(k.key);

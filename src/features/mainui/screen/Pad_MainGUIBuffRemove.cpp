@@ -28,6 +28,7 @@ constexpr int kHeadEffectBuffsRow = 97;
 }  // namespace
 
 void NetSocket::Handler::SRemoveBuffHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveBuffHandler__action_Void__Delegate", this);
     if (!_msg) return;
     // The buffs with a head effect (their removal refreshes the head plates).
     const std::vector<int32_t> bufflist = config::GeneralValues::GetCommonConstantExtIntList(kHeadEffectBuffsRow);

@@ -56,7 +56,7 @@ void CupidPage::ShowPage(bool isShow, int type) {
     if (Father) Father->ShowWhiteBg(false);
     InitPage();
     SetNpc(type);
-    // The invitation to marry is for those who are not married yet.
+    // The invitation to marry is for those who are not married yet; this button is its only way in.
     const MarryData* marry = Marry();
     if (WanaBtn) WanaBtn->gameObject()->SetActive(!marry || !marry->IsMarried());
 }
