@@ -381,14 +381,20 @@ TEST_F(MarketPanel, TradeRepliesNeverGoNegativeThePartnersCellsTakeNoTapAndRefus
     EXPECT_TRUE(calls.empty()) << calls.front();
 }
 
-// A trade that fails or is cancelled gives the bag back the part of a stack that was put in.
-TEST_F(MarketPanel, AFailedTradeGivesThePutPartOfAStackBack) {
+// A trade that fails or is cancelled, or that a new request replaces, gives the bag back the part
+// of a stack that was put in; one that went through leaves the count to the bag's next update.
+TEST_F(MarketPanel, AFailedOrReplacedTradeGivesThePutPartOfAStackBack) {
     ToolDealPanel* deal = ToolDealPanel::Instance();
     ASSERT_NE(deal, nullptr);
     role.playerid = 9001;
     Com::Message::S_TRADE_CREATE create;
     create.add_playerlist()->set_name("p");
-    for (int32_t rlt : {1, 0}) {
+    enum class End { Failed, Done, NewRequest };
+    const struct {
+        End end;
+        int32_t num;
+    } cases[] = {{End::Failed, 5}, {End::Done, 3}, {End::NewRequest, 5}};
+    for (const auto& c : cases) {
         deal->HandleTradeCreate(create);
         BagItemPtr stack = BagItem::Create(BagItemType::Generic, 1001);
         stack->PlayerBackpackID = 301;
@@ -401,11 +407,23 @@ TEST_F(MarketPanel, AFailedTradeGivesThePutPartOfAStackBack) {
         put.mutable_pbmsg()->set_num(2);
         deal->HandleTradePutItem(put);
         ASSERT_EQ(stack->Num, 3);
-        Com::Message::S_TRADE_FINISH finish;
-        finish.set_rlt(rlt);
-        deal->HandleTradeFinish(finish);
-        // A trade that went through leaves the count to the bag's next update from the server.
-        EXPECT_EQ(stack->Num, rlt != 0 ? 5 : 3) << rlt;
+        if (c.end == End::NewRequest) {
+            Com::Message::S_TRADE_REQUEST ask;
+            ask.mutable_baseplayermsg()->set_playerid(9002);
+            ask.mutable_baseplayermsg()->set_name("q");
+            deal->HandleTradeRequest(ask);
+            EXPECT_EQ(stack->Num, 5);
+            EXPECT_EQ(deal->MyDealItems.Count(), 0u);
+            // The old trade's end, should the server still send it, gives nothing back twice.
+            Com::Message::S_TRADE_FINISH late;
+            late.set_rlt(1);
+            deal->HandleTradeFinish(late);
+        } else {
+            Com::Message::S_TRADE_FINISH finish;
+            finish.set_rlt(c.end == End::Failed ? 1 : 0);
+            deal->HandleTradeFinish(finish);
+        }
+        EXPECT_EQ(stack->Num, c.num) << int(c.end);
     }
 }
 

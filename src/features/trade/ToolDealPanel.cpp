@@ -126,6 +126,13 @@ void ToolDealPanel::OnDisable() {
     if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(true);
 }
 
+void ToolDealPanel::GiveBackDealt() {
+    CORV_HOTFIX_HOOK(void, "__ToolDealPanel__GiveBackDealt_Void__Delegate", this);
+    // A whole entry put in left the list but was never lowered.
+    for (const auto& [id, dealt] : MyDealItems)
+        if (BagItemPtr* entry = MyBagItems.Find(id); entry && *entry && dealt) (*entry)->Num += dealt->Num;
+}
+
 void ToolDealPanel::ClearDeals() {
     CORV_HOTFIX_HOOK(void, "__ToolDealPanel__ClearDeals_Void__Delegate", this);
     ReleaseAll(OtherDealItems);
@@ -153,6 +160,13 @@ bool ToolDealPanel::IsMine(int32_t playerId) const {
 
 void ToolDealPanel::HandleTradeRequest(const Com::Message::S_TRADE_REQUEST& msg) {
     CORV_HOTFIX_HOOK(void, "__ToolDealPanel__HandleTradeRequest_S_TRADE_REQUEST_Void__Delegate", this, &msg);
+    // A request during a trade ends that trade here: what was put in goes back to the bag.
+    if (DealDetail && DealDetail->activeInHierarchy()) {
+        GiveBackDealt();
+        ClearDeals();
+        InitBagItems();
+        mystate = otherstate = 0;
+    }
     OpenAsk(msg.baseplayermsg().name());
     AskPlayerID = msg.baseplayermsg().playerid();
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("notice");
@@ -279,11 +293,8 @@ void ToolDealPanel::SetDealState() {
 
 void ToolDealPanel::HandleTradeFinish(const Com::Message::S_TRADE_FINISH& msg) {
     CORV_HOTFIX_HOOK(void, "__ToolDealPanel__HandleTradeFinish_S_TRADE_FINISH_Void__Delegate", this, &msg);
-    // A trade that did not happen gives the part of a stack that was put in back to the bag's
-    // entry (a put of part of a stack lowered it); a whole entry put in was never lowered.
-    if (msg.rlt() != 0)
-        for (const auto& [id, dealt] : MyDealItems)
-            if (BagItemPtr* entry = MyBagItems.Find(id); entry && *entry && dealt) (*entry)->Num += dealt->Num;
+    // A trade that went through leaves the counts to the bag's next update from the server.
+    if (msg.rlt() != 0) GiveBackDealt();
     gameObject()->SetActive(false);
     DealPop(DealText(msg.rlt() == 0 ? "success" : "fail"));
 }

@@ -104,4 +104,6 @@ private:
     void RefreshGrid(const ItemMap& items, std::vector<engine::Ref<GuiBagItem>>& cells, const engine::Ref<UIGrid>& grid,
                      size_t emptyCells, bool bag);
     void ClearDeals();
+    // Gives the bag's entries back the part of each stack put in (a partial put lowered them).
+    void GiveBackDealt();
 };
