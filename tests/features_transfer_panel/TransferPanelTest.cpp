@@ -21,6 +21,7 @@
 #include "config/tables/T_base_game_task.h"
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_transfer_pro.h"
+#include "config/tables/T_base_transfer_star.h"
 #include "config/tables/extras/TranferStarData.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -536,8 +537,22 @@ TEST_F(TransferPanelTest, TestInputHidesThePagesAndArmsThePointerReadout) {
         pad->OnSendTestInputData();
         EXPECT_EQ(pad->startTestPos, c.armed) << c.text;
     }
-    // "start" hid every page for the layout page.
+    // "start" hid every page for the layout page, which the panel carries.
     EXPECT_FALSE(pad->ChildPage(2)->IsShow());
+    ASSERT_TRUE(pad->testTransfer && pad->testTransfer->starControl);
+    EXPECT_TRUE(pad->testTransfer->IsShow());
+    // "level#career" lays that level's stars out on the layout page.
+    config_tables_test::Store<T_base_transfer_star>(
+        "TransferStarContainer",
+        "TRANSFER_STAR_ID,CAREER,SUB_TYPE,TRANSFER_CARR,ZZ_LEVEL,STAR_LEVEL,STAR_ORDER_LEVEL,NEED_EXP,NEED_ITEM,POS\n"
+        "401,1,1,11,4,1,1,25000,\"800,5\",\"0,0\"\n"
+        "402,1,1,11,4,2,1,25000,\"800,5\",\"100,0\"\n");
+    pad->testInput->SetValue("4#1");
+    pad->OnSendTestInputData();
+    EXPECT_EQ(pad->testTransfer->starControl->TransferLevel, 4);
+    pad->testInput->SetValue("end");
+    pad->OnSendTestInputData();
+    EXPECT_FALSE(pad->testTransfer->IsShow());
 }
 
 TEST_F(TransferPanelTest, TransferTaskOfAnExperienceInstanceEntersItAndClosesThePanel) {
