@@ -491,7 +491,7 @@ int32_t Pad_FasionShowData::FindConditionFashion(const std::string& condition) c
     return n;
 }
 
-// What it should count is not settled: the collection rows reading it show 0 as progress.
+// The collection rows' progress: the owned fashions of the type.
 int32_t Pad_FasionShowData::GetFashionNumByType(int32_t type, bool needStar) const {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_FasionShowData__GetFashionNumByType_Int32_Boolean_Int32__Delegate", this, type,
                      needStar);
