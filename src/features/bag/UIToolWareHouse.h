@@ -47,7 +47,8 @@ public:
 
     void InitItem();
     // The bag page's way in: the cells made on the first opening, the store as last received,
-    // then a fresh request whose answer refills the shown window.
+    // then a fresh request whose answer refills the shown window. Elsewhere only a downloaded
+    // script opens the store; without one a player could never collect the won items.
     void ShowStore();
     // Refills the shown window from the lucky treasury's store; nothing while hidden.
     void RefreshStore();
