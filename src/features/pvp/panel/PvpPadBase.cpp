@@ -422,6 +422,8 @@ void PvpPadBase::UpdateActivityTime() {
     for (const std::string& d : ExtensionMethods::StringSplit(row->DATE, ",")) openToday = openToday || d == today;
     if (openToday) {
         const common::DateTime day = now.Date();
+        // True epoch seconds, as the server's are: local-clock seconds would run the countdown
+        // and the buying the zone offset past (or short of) the window.
         auto secs = [](common::DateTime t) { return t.LocalToUtcMillis() / 1000; };
         const int64_t start = secs(day.AddSeconds(row->START_HOUR * 3600.0 + row->START_MIN * 60.0));
         const int64_t end = secs(day.AddSeconds(row->END_HOUR * 3600.0 + row->END_MIN * 60.0));
