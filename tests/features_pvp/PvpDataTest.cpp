@@ -420,7 +420,7 @@ TEST_F(PvpDataTest, ArenaRecordsCompleteMonstersAndTheLocalSide) {
         M::PlayerArenaMessage m;
         m.set_playerid(c.playerId);
         m.set_monsterid(c.monsterId);
-        m.set_name("sent");
+        m.set_name(" sent\t");  // a player's name is shown trimmed too
         m.set_level(3);
         m.add_equipidlist(9);
         const PlayerArena a(m);

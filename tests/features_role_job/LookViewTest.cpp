@@ -3,6 +3,7 @@
 // way-back link, and the model built when the look arrives.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "protocol/proto/player.pb.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -85,8 +87,12 @@ TEST_F(LookView, CellsAreNumberedLeftBottomThenRightInReverse) {
     EXPECT_EQ(name(6), "BottomEquip/Cell0");
     EXPECT_EQ(name(11), "RightEquip/Cell4");
     EXPECT_EQ(name(15), "RightEquip/Cell0");
+    // The slot backgrounds come from the common atlas, as the bag's own slots do.
+    const auto common = std::make_shared<UIAtlas>("Common_Atlas");
+    page->Cell(3)->DefaultAtlas = common;
     page->SetEquipmentBg();
     EXPECT_EQ(page->Cell(3)->BgSprite->spriteName(), "pos_30");
+    EXPECT_EQ(page->Cell(3)->BgSprite->atlas(), common);
 }
 
 TEST_F(LookView, SecondAttributesAreComparedFromTheMainPlayersSide) {

@@ -21,6 +21,7 @@
 #include "features/role/RoleLinks.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
+#include "items/BagConst.h"
 #include "items/GuiBagItem.h"
 #include "session/LoginSession.h"
 #include "ui/GuiModelBag.h"
@@ -277,7 +278,7 @@ void LookInfoPage::SetEquipmentBg() {
     for (auto& [n, cell] : _equipBagitems) {
         if (!cell || !cell->BgSprite) continue;
         const int pos = links.equipByIndex ? links.equipByIndex(n) : 0;
-        cell->BgSprite->SetSpriteName("pos_" + std::to_string(pos));
+        cell->SetBg("pos_" + std::to_string(pos), BagConst::COMMON_ATLAS_NAME);
     }
 }
 
