@@ -160,4 +160,7 @@ CORV_TYPE_NAMED(CServicesBlackSmithDoor, engine::Object, "CServicesBlackSmith",
                 engine::StaticMethod("SendBlackSmithEnchantClear", &CServicesBlackSmith::SendBlackSmithEnchantClear),
                 engine::StaticMethod("SendBlackSmithOpenHole", &CServicesBlackSmith::SendBlackSmithOpenHole),
                 engine::StaticMethod("SendBlackSmithbeset", &CServicesBlackSmith::SendBlackSmithbeset),
-                engine::StaticMethod("SendBlackSmithbesetReplace", &CServicesBlackSmith::SendBlackSmithbesetReplace));
+                engine::StaticMethod("SendBlackSmithbesetReplace", &CServicesBlackSmith::SendBlackSmithbesetReplace),
+                // No body of their own: a script gives them one and calls them.
+                engine::StaticMethod("SendBlacksmithStrong", &CServicesBlackSmith::SendBlacksmithStrong),
+                engine::StaticMethod("SendBlackSmithBesetClear", &CServicesBlackSmith::SendBlackSmithBesetClear));
