@@ -147,6 +147,28 @@ TEST_F(RechargeCharges, VipAnswersWriteTheRole) {
     EXPECT_EQ(role.vipFlag, 1);
 }
 
+// The wealth answer writes the totals, asks for the capsule info and re-checks the main screen's
+// red dots; an answer without its totals record carries totals of 0.
+TEST_F(RechargeCharges, TheWealthAnswerWritesTheTotalsAndAsksOnEvenWithoutItsRecord) {
+    for (const bool withRecord : {true, false}) {
+        role.totalPayDiamond = 99;
+        role.TodayPayDiamond = 9;
+        sent.clear();
+        ChargeRecorder rec;
+        Com::Message::S_GET_PLAYER_WEALTH_EXT answer;
+        if (withRecord) {
+            answer.mutable_extmsg()->set_totalpaydiamond(300);
+            answer.mutable_extmsg()->set_todaypaydiamond(60);
+        }
+        RunHandler<NetSocket::Handler::SGetPlayerWealthExtHandler>(answer);
+        EXPECT_EQ(role.totalPayDiamond, withRecord ? 300 : 0) << withRecord;
+        EXPECT_EQ(role.TodayPayDiamond, withRecord ? 60 : 0) << withRecord;
+        ASSERT_EQ(sent.size(), 1u) << withRecord;
+        EXPECT_EQ(sent[0].rfind("C_GET_NIUDAN_INFO", 0), 0u) << sent[0];
+        EXPECT_EQ(rec.ids, std::vector<uint16_t>{39206}) << withRecord;
+    }
+}
+
 TEST_F(RechargeCharges, TheLevelInvestmentPutsThePriceBeforeThePlan) {
     CservicesRebateHall::SendRebateHallLevelInvest(2, 1000);
     ASSERT_EQ(wire.size(), 1u);

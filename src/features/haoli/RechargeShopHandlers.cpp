@@ -28,10 +28,11 @@ Pad_HaoliData* Haoli(const char* who) {
 void SGetPlayerWealthExtHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPlayerWealthExtHandler__action_Void__Delegate", this);
     RoleInfo* role = PlayerManager::characterInfo;
-    if (!_msg || !role || !_msg->has_extmsg()) {
-        engine::LogWarning("SGetPlayerWealthExtHandler: no role or no totals");
+    if (!_msg || !role) {
+        engine::LogWarning("SGetPlayerWealthExtHandler: no role");
         return;
     }
+    // A record left out is one of totals 0.
     role->totalPayDiamond = _msg->extmsg().totalpaydiamond();
     role->TodayPayDiamond = _msg->extmsg().todaypaydiamond();
     CServicesHaoli::SendGetNiudanInfo();
