@@ -602,22 +602,29 @@ TEST_F(MarketPanel, TheRequestPagesTitlesAreLaidOutAgainThreeFramesLater) {
     EXPECT_EQ(first->localPosition(), laid);
 }
 
-// Each show of the request page puts the search field back to the input's own default text,
+// Each show of either request page puts the search field back to the input's own default text,
 // whatever was typed before.
 TEST_F(MarketPanel, TheRequestPagesSearchReturnsToTheInputsDefaultWhenShownAgain) {
     Pad_Market& m = Open();
-    ASSERT_TRUE(m.AskBuy);
-    AskBuy& page = *m.AskBuy;
-    ASSERT_TRUE(page.SearchInput);
-    m.SetCurrentToggle(int(MarketTog::AskBuy));
-    for (const char* prompt : {"", "神兵"}) {
-        page.SearchInput->SetDefaultText(prompt);
-        page.SearchInput->SetValue("玄铁");
-        m.SetCurrentToggle(0);
-        ASSERT_FALSE(page.gameObject()->activeInHierarchy());
-        m.SetCurrentToggle(int(MarketTog::AskBuy));
-        ASSERT_TRUE(page.gameObject()->activeInHierarchy());
-        EXPECT_EQ(page.SearchInput->value(), prompt);
+    ASSERT_TRUE(m.AskBuy && m.OtherAskBuy);
+    const struct {
+        MarketTog tog;
+        engine::Ref<engine::GameObject> page;
+        engine::Ref<UIInput> search;
+    } pages[] = {{MarketTog::AskBuy, m.AskBuy->gameObject(), m.AskBuy->SearchInput},
+                 {MarketTog::OtherAskBuy, m.OtherAskBuy->gameObject(), m.OtherAskBuy->SearchInput}};
+    for (const auto& p : pages) {
+        ASSERT_TRUE(p.search) << int(p.tog);
+        m.SetCurrentToggle(int(p.tog));
+        for (const char* prompt : {"", "神兵"}) {
+            p.search->SetDefaultText(prompt);
+            p.search->SetValue("玄铁");
+            m.SetCurrentToggle(0);
+            ASSERT_FALSE(p.page->activeInHierarchy());
+            m.SetCurrentToggle(int(p.tog));
+            ASSERT_TRUE(p.page->activeInHierarchy());
+            EXPECT_EQ(p.search->value(), prompt) << int(p.tog);
+        }
     }
 }
 

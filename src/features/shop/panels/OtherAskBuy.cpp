@@ -154,7 +154,7 @@ void OtherAskBuy::Awake() {
 
 void OtherAskBuy::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__OtherAskBuy__OnEnable_Void__Delegate", this);
-    if (SearchInput) SearchInput->SetValue("");
+    if (SearchInput) SearchInput->SetValue(SearchInput->defaultText());
     if (_firstopen) {
         _firstopen = false;
         // The first title (all requests) opens the page.
