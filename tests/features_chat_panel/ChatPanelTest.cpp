@@ -50,6 +50,9 @@
 #include "features/social/panels/Pad_Chat.h"
 #include "features/social/panels/template_bubble.h"
 #include "features/social/panels/template_chat.h"
+#include "features/login/HeadControl.h"
+#include "engine/asset/Texture2D.h"
+#include "uikit/UITexture.h"
 #include "resources/DynamicUIManager.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
@@ -276,6 +279,32 @@ TEST_F(ChatPanelTest, EmojiCellsDrawTheirOwnSpriteFromTheEmojiAtlas) {
         }
     }
     DynamicUIManager::UnLoadDynamicUI("emotion_atlas", eUnLoadSource::PanelClose);
+}
+
+// A chat line's portraits as the shipped line carries them: a player with an uploaded picture
+// shows it in the line's custom-picture texture, fitted to the 72-pixel edge, with the atlas
+// portrait hidden; without one the atlas portrait comes back.
+TEST_F(ChatPanelTest, AChatLinesPortraitShowsAnUploadedPicture) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->ChatTemplate);
+    engine::Texture2D art("p", 144, 96);
+    const std::vector<uint8_t> png = art.EncodeToPNG();
+    HeadControl::HeadPicture = [&png](int64_t id) { return id == 4321 ? &png : nullptr; };
+    for (const Ref<HeadControl>& head : {pad->ChatTemplate->LeftHeadIcon, pad->ChatTemplate->RightHeadIcon}) {
+        ASSERT_TRUE(head);
+        ASSERT_TRUE(head->CustomHead) << head->gameObject()->name() << " carries the custom picture";
+        head->SetIcon(true, 4321, 2, 1, 0, 0);
+        EXPECT_TRUE(head->CustomHead->gameObject()->activeSelf()) << head->gameObject()->name();
+        EXPECT_FALSE(head->Icon->gameObject()->activeSelf()) << head->gameObject()->name();
+        ASSERT_TRUE(head->CustomHead->mainTexture()) << head->gameObject()->name();
+        EXPECT_EQ(head->CustomHead->width(), 108) << head->gameObject()->name();
+        EXPECT_EQ(head->CustomHead->height(), 72) << head->gameObject()->name();
+        head->SetIcon(false, 4321, 2, 1, 0, 0);
+        EXPECT_FALSE(head->CustomHead->gameObject()->activeSelf()) << head->gameObject()->name();
+        EXPECT_EQ(head->Icon->spriteName(), "head_2_1_c") << head->gameObject()->name();
+    }
+    HeadControl::HeadPicture = nullptr;
 }
 
 TEST_F(ChatPanelTest, PagesKeepTheirOwnCooldownsAndARefusedSendKeepsTheText) {
