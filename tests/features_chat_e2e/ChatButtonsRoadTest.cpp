@@ -2,7 +2,7 @@
 // chat panel's buttons as the template ships them. The function panel's horn button opens the
 // horn composer, its broadcast button the broadcast panel under its title, and the title bar's
 // photo button sends one photo-data request on the game socket; the input bar's emoticon button
-// clicks and opens the main screen's picker.
+// clicks and opens the main screen's picker; a locked horn style's lock tells its VIP level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +53,9 @@ TEST_F(ChatButtonsRoad, TheHornBroadcastAndPhotoButtonsReachTheirViewsAndTheServ
     EXPECT_NE(screens[0].find("  Horn/\n", views), std::string::npos) << "the horn composer shows";
     EXPECT_EQ(screens[0].find("BroadCastPanel/"), std::string::npos) << "not before its button";
     EXPECT_EQ(LineAfter(screens[1], "BroadCastTitle/"), "- label \"广播\"") << screens[1];
+    // The function panel's emoji cells draw their own sprites from the emoji atlas.
+    EXPECT_NE(screens[0].find("sprite \"f01\" atlas=emotion_atlas"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("sprite \"f31\" atlas=emotion_atlas"), std::string::npos) << screens[0];
     EXPECT_EQ(e2e::WireFrames(game.RawReceived(), kAskPhotoInfo).size(), 1u);
 }
 
@@ -65,6 +68,24 @@ TEST_F(ChatButtonsRoad, TheEmoticonButtonClicksAndOpensThePicker) {
     ASSERT_GE(screens.size(), 1u) << out;
     EXPECT_NE(screens[0].find("EmoticonItem(Clone)/"), std::string::npos) << screens[0];
     EXPECT_NE(screens[0].find("audio \"onbuttonclick\" playing"), std::string::npos) << screens[0];
+}
+
+// The horn composer lists the two styles of the chat notices, the second for VIP 5: a finger on
+// its lock shows the level it needs as a middle message, and the free style stays chosen.
+TEST_F(ChatButtonsRoad, AFingerOnALockedHornStyleTellsTheVipLevelItNeeds) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("chat_horn_lock.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string grid = e2e::Node(screens[0], "RightGrid");
+    ASSERT_FALSE(grid.empty()) << screens[0];
+    const std::string free = e2e::Node(grid, "0"), locked = e2e::Node(grid, "1");
+    ASSERT_FALSE(locked.empty()) << grid;
+    EXPECT_NE(locked.find(" lock/"), std::string::npos) << "the VIP-5 style is locked: " << locked;
+    EXPECT_EQ(free.find(" lock/"), std::string::npos) << free;
+    EXPECT_NE(free.find("toggle on"), std::string::npos) << free;
+    EXPECT_NE(locked.find("toggle off"), std::string::npos) << locked;
+    EXPECT_NE(screens[0].find("VIP5才能使用"), std::string::npos) << screens[0];
 }
 
 }  // namespace

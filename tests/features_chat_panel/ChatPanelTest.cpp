@@ -50,6 +50,9 @@
 #include "features/social/panels/Pad_Chat.h"
 #include "features/social/panels/template_bubble.h"
 #include "features/social/panels/template_chat.h"
+#include "features/login/HeadControl.h"
+#include "engine/asset/Texture2D.h"
+#include "uikit/UITexture.h"
 #include "resources/DynamicUIManager.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
@@ -163,6 +166,16 @@ protected:
         EXPECT_NE(pad, nullptr);
         return pad;
     }
+    // The shipped emoticon atlas description, as its bundle in the package.
+    bool ShipEmotionAtlas(const std::filesystem::path& source) {
+        std::optional<engine::files::Bytes> atlasJson = engine::files::ReadAllBytes(
+            source / "assets/bundles_ui/texture/emotion_atlas.prefab.corvpak/emotion_atlas.atlas.json");
+        if (!atlasJson) return false;
+        std::filesystem::create_directories(bundleDir() / "texture");
+        WriteBundle(bundleDir() / "texture" / "emotion_atlas.prefab.corvpak", "emotion_atlas", engine::AssetKind::Atlas,
+                    std::vector<uint8_t>(atlasJson->begin(), atlasJson->end()), "emotion_atlas.atlas.json");
+        return true;
+    }
     static void Page(Pad_Chat* pad, int page) {
         ASSERT_LT(size_t(page), pad->Toggles.size());
         pad->Toggles[size_t(page)]->Set(true, true);
@@ -231,6 +244,67 @@ TEST_F(ChatPanelTest, EveryBoundPathOfTheTemplateIsSet) {
     // The broadcast emoji grid is built at creation: 31 cells f01..f31.
     ASSERT_EQ(pad->BroadCastEmojiGrid->transform()->childCount(), 31);
     EXPECT_EQ(pad->BroadCastEmojiGrid->transform()->GetChild(30)->gameObject()->name(), "f31");
+}
+
+// Both emoji grids as the shipped panel builds them: 31 cells of 54 x 54, each drawing the
+// sprite of its own name from the emoji atlas the panel declares and loads.
+TEST_F(ChatPanelTest, EmojiCellsDrawTheirOwnSpriteFromTheEmojiAtlas) {
+    const std::filesystem::path source(std::getenv("CORV_SOURCE_DIR") ? std::getenv("CORV_SOURCE_DIR") : ".");
+    ASSERT_TRUE(ShipEmotionAtlas(source));
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    const std::shared_ptr<UIAtlas> atlas = pad->GetSelfUIAtlas("emotion_atlas");
+    ASSERT_TRUE(atlas) << "the panel declares the emoji atlas";
+    // Its content, as a panel's declared atlases load when atlases are loaded on demand.
+    DynamicUIManager::LoadAtlas("emotion_atlas", atlas, {});
+    for (int i = 0; i < 20 && atlas->spriteList().empty(); ++i) rt.Frames(1);
+    ASSERT_FALSE(atlas->spriteList().empty()) << "the shipped atlas loads";
+    pad->OpenFunPanel();
+    for (const Ref<UIGrid>& grid : {pad->EmojiGrid, pad->BroadCastEmojiGrid}) {
+        ASSERT_TRUE(grid);
+        ASSERT_EQ(grid->transform()->childCount(), 31) << grid->gameObject()->name();
+        for (int i = 0; i < 31; ++i) {
+            const Ref<engine::GameObject> go = grid->transform()->GetChild(i)->gameObject();
+            const std::string name = (i < 9 ? "f0" : "f") + std::to_string(i + 1);
+            const Ref<UISprite> cell = go->GetComponent<UISprite>();
+            ASSERT_TRUE(cell) << name;
+            EXPECT_EQ(go->name(), name);
+            EXPECT_EQ(cell->spriteName(), name);
+            EXPECT_EQ(cell->atlas(), atlas) << name;
+            EXPECT_EQ(cell->width(), 54) << name;
+            EXPECT_EQ(cell->height(), 54) << name;
+            const UISpriteData* art = atlas->GetSprite(name);
+            ASSERT_NE(art, nullptr) << name << " is in the shipped atlas";
+            EXPECT_EQ(art->width, 54) << name;
+        }
+    }
+    DynamicUIManager::UnLoadDynamicUI("emotion_atlas", eUnLoadSource::PanelClose);
+}
+
+// A chat line's portraits as the shipped line carries them: a player with an uploaded picture
+// shows it in the line's custom-picture texture, fitted to the 72-pixel edge, with the atlas
+// portrait hidden; without one the atlas portrait comes back.
+TEST_F(ChatPanelTest, AChatLinesPortraitShowsAnUploadedPicture) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->ChatTemplate);
+    engine::Texture2D art("p", 144, 96);
+    const std::vector<uint8_t> png = art.EncodeToPNG();
+    HeadControl::HeadPicture = [&png](int64_t id) { return id == 4321 ? &png : nullptr; };
+    for (const Ref<HeadControl>& head : {pad->ChatTemplate->LeftHeadIcon, pad->ChatTemplate->RightHeadIcon}) {
+        ASSERT_TRUE(head);
+        ASSERT_TRUE(head->CustomHead) << head->gameObject()->name() << " carries the custom picture";
+        head->SetIcon(true, 4321, 2, 1, 0, 0);
+        EXPECT_TRUE(head->CustomHead->gameObject()->activeSelf()) << head->gameObject()->name();
+        EXPECT_FALSE(head->Icon->gameObject()->activeSelf()) << head->gameObject()->name();
+        ASSERT_TRUE(head->CustomHead->mainTexture()) << head->gameObject()->name();
+        EXPECT_EQ(head->CustomHead->width(), 108) << head->gameObject()->name();
+        EXPECT_EQ(head->CustomHead->height(), 72) << head->gameObject()->name();
+        head->SetIcon(false, 4321, 2, 1, 0, 0);
+        EXPECT_FALSE(head->CustomHead->gameObject()->activeSelf()) << head->gameObject()->name();
+        EXPECT_EQ(head->Icon->spriteName(), "head_2_1_c") << head->gameObject()->name();
+    }
+    HeadControl::HeadPicture = nullptr;
 }
 
 TEST_F(ChatPanelTest, PagesKeepTheirOwnCooldownsAndARefusedSendKeepsTheText) {
@@ -554,12 +628,7 @@ TEST_F(ChatPanelTest, EmoticonIconsTakeTheirArtsProportionsFromThePickersAtlas) 
     ASSERT_TRUE(csv);
     if (csv->rfind("#version", 0) == 0) csv->erase(0, csv->find('\n') + 1);
     Store<T_base_biaoqing>("BiaoqingContainer", *csv);
-    std::optional<engine::files::Bytes> atlasJson =
-        engine::files::ReadAllBytes(source / "assets/bundles_ui/texture/emotion_atlas.prefab.corvpak/emotion_atlas.atlas.json");
-    ASSERT_TRUE(atlasJson);
-    std::filesystem::create_directories(bundleDir() / "texture");
-    WriteBundle(bundleDir() / "texture" / "emotion_atlas.prefab.corvpak", "emotion_atlas", engine::AssetKind::Atlas,
-                std::vector<uint8_t>(atlasJson->begin(), atlasJson->end()), "emotion_atlas.atlas.json");
+    ASSERT_TRUE(ShipEmotionAtlas(source));
 
     auto t = engine::Template::Load(source / "src/features/mainui/ui/Pad_MainGUI.json");
     ASSERT_TRUE(t);

@@ -411,9 +411,18 @@ TEST_F(GloveData, EntryDotAndGrowthGuide) {
 TEST_F(GloveData, EffectSwitchesAreStoredPerRole) {
     int shown = 0;
     Pad_GloveData::ShowMainGlove = [&shown] { ++shown; };
+    // Each refresh of the other players with the setting they read when it runs.
+    std::vector<std::pair<bool, int>> remote;
+    Pad_GloveData::ShowRemoteGlove = [&remote](bool hideAll) {
+        remote.emplace_back(hideAll, engine::Settings::GetInt("9001_glove_alleffect", -1));
+    };
     EXPECT_FALSE(glove->HideAllEffect());
     glove->SetHideAllEffect(true);
     EXPECT_EQ(engine::Settings::GetInt("9001_glove_alleffect", -1), 1);
+    glove->SetHideAllEffect(false);
+    EXPECT_EQ(remote, (std::vector<std::pair<bool, int>>{{true, 1}, {false, 0}}));
+    glove->SetHideAllEffect(true);
+    Pad_GloveData::ShowRemoteGlove = nullptr;
     glove->SetHideSelfEffect(true);
     EXPECT_EQ(engine::Settings::GetInt("9001_glove_selfeffect", -1), 1);
     EXPECT_EQ(shown, 1);

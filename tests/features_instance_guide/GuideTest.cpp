@@ -43,6 +43,8 @@
 #include "features/instance/guide/GS_CopyEnd_CorpsBattle.h"
 #include "features/instance/guide/GS_CopyEnd_Hero.h"
 #include "features/instance/guide/GS_CopyEnd_MultiplayerPvp.h"
+#include "world/combat/UIToolMultiplayerDeathTip.h"
+#include "ui/UIToolTipManager.h"
 #include "features/instance/guide/GS_CopyEnd_Simple.h"
 #include "features/instance/guide/GS_CopyEnd_SimpleMxd.h"
 #include "features/instance/guide/GS_Success.h"
@@ -848,6 +850,28 @@ TEST_F(GuideTest, MatchedModesAreNotOverWhileTheirResultPageShows) {
         EXPECT_FALSE(PvpData::Instance().IsPvpOver()) << bt;
         end->ShowPad(false);
     }
+}
+
+// The multiplayer end page puts the match's death tip away through the tip's own show step:
+// the tip goes and its layouts are reset (the first one set, the other cleared).
+TEST_F(GuideTest, TheMultiplayerEndPageHidesTheDeathTipThroughItsShowStep) {
+    UIToolTipManager tipManager;
+    UIToolTipManager::SetInstance(&tipManager);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("ToolMultiplayerDeathTip");
+    engine::Ref<UIToolMultiplayerDeathTip> tip = go->AddComponent<UIToolMultiplayerDeathTip>();
+    tip->Type0 = engine::GameObject::Create("Type0", go->transform());
+    tip->Type1 = engine::GameObject::Create("Type1", go->transform());
+    tipManager.ToolMultiplayerDeathTip = tip;
+    tip->Show(true, 1);
+    ASSERT_TRUE(tip->Type1->activeSelf());
+    endGo->SetActive(true);
+    end->MultiplayerPvpEndPanel->Show(1, 40, engine::Ref<PadBase>(end));
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FALSE(tip->Type1->activeSelf());
+    EXPECT_TRUE(tip->Type0->activeSelf());
+    end->MultiplayerPvpEndPanel->gameObject()->SetActive(false);
+    UIToolTipManager::SetInstance(nullptr);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
 TEST_F(GuideTest, TheMultiplayerDrawAndTheTopHeroTrial) {

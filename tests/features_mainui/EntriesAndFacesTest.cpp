@@ -26,6 +26,9 @@
 #include "engine/io/Device.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_login_reward.h"
+#include "config/tables/T_base_common_reward.h"
+#include "features/welfare/Pad_LoginGiftData.h"
+#include "features/welfare/WelfareRole.h"
 #include "config/tables/T_base_menu_authority.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "config_tables/TableFixture.h"
@@ -565,6 +568,57 @@ TEST_F(Entries, LoginGiftLineOfTheArtifactReward) {
     EXPECT_EQ(gui->loginLabel->text(), "login_gift.name_8");
     artifact.ShenQi = nullptr;
     artifact.GetShenQiData() = ShenQiInfo();
+}
+
+// The gift line asks about the row it shows: "receive" only when that row can be taken now,
+// whatever the other rows are.
+TEST_F(Entries, LoginGiftLineAsksWhetherTheShownRewardCanBeTaken) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->loginGiftDes);
+    Pad_LoginGiftData* gift = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
+    ASSERT_NE(gift, nullptr);
+    // Reward 1: login day 5; reward 2: level 30; reward 3: level 20, already taken.
+    config_tables_test::Store<T_base_common_reward>("CommonRewardContainer",
+                                                    "REWARD_ID,REWARD_TYPE,REQUIREMENT\n101,123,5\n102,122,30\n103,122,20\n");
+    config_tables_test::Store<T_base_login_reward>("LoginGiftContainer",
+                                                   "REWARD_ID,COMMON_REWARD_ID,CAREER,SEX\n1,101,0,2\n2,102,0,2\n3,103,0,2\n");
+    gift->InitLoginGiftData();
+    gift->UpdateHaveReceiveList({103}, false);
+    int32_t loginDay = 5;
+    WelfareRole::Read = [&loginDay] {
+        WelfareRoleValues v;
+        v.LoginDay = loginDay;
+        return std::optional<WelfareRoleValues>(v);
+    };
+    PadHost::Player.level = 30;
+    const auto& rows = gift->loginGiftList;
+    ASSERT_EQ(rows.size(), 3u);
+    // Rewards 1 and 2 are both reached; reward 1 comes first.
+    const struct {
+        size_t shown;
+        const char* line;
+    } cases[] = {{1, "login_gift.receive"}, {0, "login_gift.receive"}, {2, "login_gift.receivetips_3"}};
+    for (const auto& c : cases) {
+        gui->ShowAdvanceTips(0, rows[c.shown]);
+        EXPECT_EQ(gui->loginGiftDes->text(), c.line) << c.shown;
+    }
+
+    // The level rises past reward 2's gate after the summary was made: the screen shows the first
+    // open reward, which is not yet reached, so its line is the hint, not "receive".
+    // The level as the gift data reads it, with or without the role link.
+    auto level = [this](int32_t l) {
+        role.level = l;
+        PadHost::Player.level = l;
+    };
+    loginDay = 1;
+    level(25);
+    gift->GetLoginGiftInfo();
+    level(30);
+    ASSERT_EQ(gift->GetFirstCanReceiveData(), rows[0]);
+    gui->LoginGiftAdvance();
+    EXPECT_EQ(gui->loginGiftDes->text(), "login_gift.receivetips_1");
+    WelfareRole::Read = nullptr;
 }
 
 // The skill switch list sits beside the skill pad as the main screen ships: its entries come

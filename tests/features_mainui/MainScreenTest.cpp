@@ -622,6 +622,37 @@ TEST_F(MainScreen, ChatStripReusesItsOldestRows) {
 
 // The partner's skill button, as the template binds it, leaves the screen for its 20 s once
 // the partner has cast.
+// The box's line count from the general table: a row that cannot be read keeps five lines,
+// never an empty box.
+TEST_F(MainScreen, ChatStripLineCountFallsBackToFiveWhenItsRowCannotBeRead) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ChatData* chat = PadDataManager::Get<ChatData>("chatData");
+    ASSERT_NE(chat, nullptr);
+    for (int i = 1; i <= 8; ++i) chat->AddMainMessage(ChatMessage{0, "", "m" + std::to_string(i)});
+    const struct {
+        const char* rows;
+        size_t lines;
+    } cases[] = {
+        {"KEY,VALUE\nchatbarshowcounts,3\n", 3},
+        {"KEY,VALUE\nchatbarshowcounts,\n", 5},
+        {"KEY,VALUE\nchatbarshowcounts,many\n", 5},
+        {"KEY,VALUE\nXpMaxValue,1000\n", 5},
+    };
+    for (const auto& c : cases) {
+        config_tables_test::Store<T_base_general>("generalContainer", c.rows);
+        for (const auto& row : gui->ChatList)
+            if (row) engine::DestroyImmediate(engine::Ref<engine::Object>(row->gameObject()));
+        gui->ChatList.clear();
+        gui->maxChatObjCount = -1;
+        gui->InitChat();
+        gui->UpdateMainChat();
+        EXPECT_EQ(gui->ChatList.size(), c.lines) << c.rows;
+        ASSERT_FALSE(gui->ChatList.empty()) << c.rows;
+        EXPECT_EQ(gui->ChatList.back()->content->text(), "[FFFFFF00]----[-]m8") << c.rows;
+    }
+}
+
 TEST_F(MainScreen, ThePartnerSkillButtonLeavesWhenThePartnerCasts) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);

@@ -466,8 +466,8 @@ TEST_F(LoginData, FirstRequestsInOrderByLevel) {
     }
 }
 
-// The first login on a device reports its point once, after the login point; every login
-// reports the login point.
+// The first login on a device reports its point once, before the login point; every login
+// reports the login point, last.
 TEST_F(LoginData, FirstLoginPointOnlyOnce) {
     engine::Settings::DeleteKey("click_landing");
     for (int round = 0; round < 2; ++round) {
@@ -482,7 +482,7 @@ TEST_F(LoginData, FirstLoginPointOnlyOnce) {
             for (const char* key : {"eventKey:login_server", "eventKey:click_landing"})
                 if (line.message.find(key) != std::string::npos) points.push_back(key);
         if (round == 0)
-            EXPECT_EQ(points, (std::vector<std::string>{"eventKey:login_server", "eventKey:click_landing"}));
+            EXPECT_EQ(points, (std::vector<std::string>{"eventKey:click_landing", "eventKey:login_server"}));
     }
     EXPECT_EQ(engine::Settings::GetInt("click_landing"), 1);
 }

@@ -21,6 +21,8 @@ templates for what those fields point at:
   place  a part the code shows with one face lies under that face (placed.txt beside this
          script: one "Class.field | Class.face | why" a line: what the field points at lies
          at or below what the face field points at)
+  head   a portrait widget (HeadControl) binds its custom picture (CustomHead) to a texture
+         in its template: without one an uploaded portrait shows only the frame
 
 The faults not mended yet are listed in driven_open.txt beside this script, each line
 "template | what" with a note above it; the check fails on any other, and on a listed one that
@@ -315,6 +317,25 @@ def cell_lacks(rel, by_path, where, t, field, target, setter, listed):
             f'(no {", ".join(lacking)} for {setter})']
 
 
+def judge_heads(root, templates):
+    """Portrait widgets whose custom-picture field points at no texture of their template."""
+    found = []
+    for path in templates:
+        doc = load_json(path)
+        if doc is None:
+            continue
+        rel = os.path.relpath(path, root)
+        by_path = dict(nodes(doc))
+        for where, node in by_path.items():
+            for c in comps(node):
+                if c.get('type') != 'HeadControl':
+                    continue
+                targets = list(refs((c.get('fields') or {}).get('CustomHead')))
+                if not any(r in by_path and any(x.get('type') == 'UITexture' for x in comps(by_path[r])) for r in targets):
+                    found.append(f'{rel} | a head widget without its custom picture: {where} (HeadControl.CustomHead)')
+    return found
+
+
 def read_cells(path):
     rules = []
     if os.path.exists(path):
@@ -404,8 +425,9 @@ def check(root, open_list, out=print):
     found = judge(root, templates_of(root), drive, prefixes, read_bound(os.path.join(HERE, 'bound.txt')), code)
     found += judge_placed(root, templates_of(root), read_placed(os.path.join(HERE, 'placed.txt')))
     found += judge_parts(root, templates_of(root), drive, read_cells(os.path.join(HERE, 'cells.txt')))
+    found += judge_heads(root, templates_of(root))
     kinds = ('a fill on', 'a tap on', 'an item cell', 'a bar without', 'sprites looked up', 'an atlas without', 'a tap handler',
-             'a part outside')
+             'a part outside', 'a head widget')
     listed = set()
     if os.path.exists(open_list):
         for line in open(open_list, encoding='utf-8'):
@@ -496,6 +518,7 @@ def self_test():
     run(noatlas, [f'{t} | sprites looked up in an atlas the template does not give:  Bars.Atlas'],
         [('Bars.OnClickStar', 'the bar page binds it')])
     parts_self_test()
+    heads_self_test()
     print('self-test passed')
     return True
 
@@ -545,6 +568,25 @@ void Rows::Show(bool on) {
             fields, code_texts = read_code(os.path.join(d, 'src'))
             got = judge_parts(d, templates_of(d), driven(fields, code_texts), rules)
             assert sorted(got) == sorted(want), '\n'.join(sorted(got))
+
+
+def heads_self_test():
+    """A portrait widget without its custom picture, one pointing at a sprite, one at a texture."""
+    def head(name, custom):
+        fields = {'Icon': {'ref': name + '/Icon', 'component': 'UISprite'}}
+        if custom:
+            fields['CustomHead'] = {'ref': name + '/' + custom, 'component': 'UITexture'}
+        return {'name': name, 'components': [{'type': 'HeadControl', 'fields': fields}], 'children': [
+            {'name': 'Icon', 'components': [{'type': 'UISprite'}]},
+            {'name': 'Tex', 'active': False, 'components': [{'type': 'UITexture'}]}]}
+    t = 'src/game/ui/Pad_Heads.json'
+    with tempfile.TemporaryDirectory() as d:
+        os.makedirs(os.path.join(d, 'src/game/ui'))
+        open(os.path.join(d, t), 'w').write(json.dumps({'root': {'name': 'Pad_Heads', 'children': [
+            head('Bare', None), head('Wrong', 'Icon'), head('Good', 'Tex')]}}))
+        got = judge_heads(d, templates_of(d))
+    want = [f'{t} | a head widget without its custom picture: {w} (HeadControl.CustomHead)' for w in ('Bare', 'Wrong')]
+    assert sorted(got) == sorted(want), '\n'.join(sorted(got))
 
 
 def main(argv):

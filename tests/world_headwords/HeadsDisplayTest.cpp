@@ -57,6 +57,7 @@
 #include "world/entity/CacheModelInfo.h"
 #include "world/objects/NpcManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "uikit/UIGrid.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/IHeadDisplay.h"
 #include "world/entity/PlayerManager.h"
@@ -216,6 +217,37 @@ TEST_F(HeadsDisplayTest, EveryPlateKindBindsItsPartsFromTheTemplate) {
     ASSERT_TRUE(hd->monsterHeadInfo);
     EXPECT_EQ(hd->monsterHeadInfo->gameObject()->name(), "monsterHeadText ");
     EXPECT_TRUE(hd->monsterHeadInfo->mLabelName && hd->monsterHeadInfo->monsterAnger);
+}
+
+// Only-name mode switches the title row's own parts; the title sprites and labels in the grids
+// keep showing, and a plate without titles never touches them.
+TEST_F(HeadsDisplayTest, OnlyNameModeSwitchesTheTitleRowPartsNotTheTitleGrids) {
+    HeadTexInfo& p = *hd->mHeadInfos[0];
+    ASSERT_TRUE(p.HasTitle) << "the player plate's template";
+    ASSERT_TRUE(p.titlesParent && p.titlesLabParent);
+    ASSERT_EQ(p.titles.size(), 2u);
+    ASSERT_EQ(p.title_labs.size(), 2u);
+    p.titlesParent->gameObject()->SetActive(true);
+    p.titlesLabParent->gameObject()->SetActive(true);
+    p.mTitleIcons = p.title_labs[0];
+    p.mTitleIconsSpr = p.titles[0];
+    for (auto* part : {p.title_labs[0]->gameObject().get(), p.titles[0]->gameObject().get(),
+                       p.title_labs[1]->gameObject().get(), p.titles[1]->gameObject().get()})
+        part->SetActive(true);
+    const struct {
+        bool hasTitle, onlyName, partsShown;
+    } cases[] = {{true, true, false}, {true, false, true}, {false, true, true}};
+    for (const auto& c : cases) {
+        p.HasTitle = c.hasTitle;
+        p.HeadInfoShowModeChange(c.onlyName);
+        EXPECT_EQ(p.OnlyNameMode, c.onlyName);
+        EXPECT_EQ(p.mTitleIcons->gameObject()->activeSelf(), c.partsShown) << c.hasTitle << c.onlyName;
+        EXPECT_EQ(p.mTitleIconsSpr->gameObject()->activeSelf(), c.partsShown) << c.hasTitle << c.onlyName;
+        EXPECT_TRUE(p.titlesParent->gameObject()->activeSelf()) << c.hasTitle << c.onlyName;
+        EXPECT_TRUE(p.titlesLabParent->gameObject()->activeSelf()) << c.hasTitle << c.onlyName;
+        EXPECT_TRUE(p.titles[1]->gameObject()->activeSelf()) << c.hasTitle << c.onlyName;
+        EXPECT_TRUE(p.title_labs[1]->gameObject()->activeSelf()) << c.hasTitle << c.onlyName;
+    }
 }
 
 TEST_F(HeadsDisplayTest, PlayerPlatesLendTheLowestFreeIndexUpToThirtyFive) {

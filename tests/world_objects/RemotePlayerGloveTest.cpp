@@ -1,5 +1,6 @@
 // Another player's gauntlet parts follow the own role's option that hides every glove effect,
-// once the player's model is built; the manager's refresh re-applies it to every player.
+// once the player's model is built; the manager's refresh re-applies it to every player, also
+// when the gauntlet data's option changes.
 #include <gtest/gtest.h>
 
 #include "engine/io/Settings.h"
@@ -7,12 +8,16 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "features/glove/Pad_GloveData.h"
 #include "features/role/RoleInfo.h"
+#include "ui/PadDataManager.h"
 #include "world/entity/BodyBindTransform.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PartBindTransform.h"
 #include "world/entity/PlayerManager.h"
+#include "world/objects/ObjectsLinks.h"
 #include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
 
 namespace {
 
@@ -68,6 +73,26 @@ TEST_F(RemotePlayerGlove, TheHideAllOptionHidesBothPartsOfABuiltModelOnly) {
         EXPECT_EQ(Hidden("gloveleft"), c.hidden) << c.option << c.built << c.screened;
         EXPECT_EQ(Hidden("gloveright"), c.hidden) << c.option << c.built << c.screened;
     }
+}
+
+// Setting the option on the gauntlet data stores it and dresses every other player again at
+// once, through the link the objects' installer sets.
+TEST_F(RemotePlayerGlove, TheGauntletOptionRedressesEveryOtherPlayerAtOnce) {
+    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+    players.RemotePlayerControllers.Set("rp1", engine::Ref<RemotePlayerController>(rp));
+    rp->isSpawnedModel = true;
+    InstallObjectsLinks();
+    Pad_GloveData* glove = PadDataManager::Get<Pad_GloveData>("GloveData");
+    ASSERT_NE(glove, nullptr);
+    for (bool hide : {true, false, true}) {
+        glove->SetHideAllEffect(hide);
+        EXPECT_EQ(engine::Settings::GetInt("4107_glove_alleffect", -1), hide ? 1 : 0);
+        EXPECT_EQ(Hidden("gloveleft"), hide) << hide;
+        EXPECT_EQ(Hidden("gloveright"), hide) << hide;
+    }
+    Pad_GloveData::ShowRemoteGlove = nullptr;
+    players.RemotePlayerControllers.Clear();
+    RemotePlayerManager::DestroyInstance();
 }
 
 }  // namespace

@@ -863,5 +863,7 @@ bool Pad_GloveData::HideAllEffect() const {
 void Pad_GloveData::SetHideAllEffect(bool value) {
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__set_HideAllEffect_Boolean_Void__Delegate", this, value);
     _allEffect = value;
+    // Written before the other players dress again: they read the stored setting.
     if (const std::string key = AllEffectKey(); !key.empty()) engine::Settings::SetInt(key, value ? 1 : 0);
+    if (ShowRemoteGlove) ShowRemoteGlove(value);
 }

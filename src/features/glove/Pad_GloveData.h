@@ -223,10 +223,12 @@ public:
     static std::string AllEffectKey();
 
     // What the gauntlet data needs of the homes above it (each set by its own installer): the
-    // main player's gauntlet model refresh, its gauntlet parts shown or hidden, and the bag's
-    // item cells. Other players read the "_glove_alleffect" setting when they dress.
+    // main player's gauntlet model refresh, its gauntlet parts shown or hidden, every other
+    // player's gauntlet parts shown or hidden again, and the bag's item cells. Other players
+    // read the "_glove_alleffect" setting when they dress.
     static inline std::function<void()> RefreshMainGlove;
     static inline std::function<void()> ShowMainGlove;
+    static inline std::function<void(bool hideAll)> ShowRemoteGlove;
     static inline std::function<const ItemPack*()> BagItems;
 
 private:

@@ -401,8 +401,9 @@ void SUserRequestDataNew::BaseAction() {
     DoAct13();
     DoAct14();
     DoAct15();
-    PlatformSdkManager::SDKEventPoint("custom_active", "login_server", "1");
     User_Dot();
+    // The login point goes last, after the first-landing point of a new device.
+    PlatformSdkManager::SDKEventPoint("custom_active", "login_server", "1");
 }
 
 void SUserRequestDataNew::action() {

@@ -17,6 +17,7 @@
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/bag/BagPacks.h"
 #include "features/fish/FishHandlers.h"
+#include "features/glove/Pad_GloveData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/InstanceHandlers.h"
@@ -547,6 +548,10 @@ void InstallRemotePlayerLinks() {
     };
     NetSocket::Handler::SSynAroundDataHandler::OtherFithtId = [](const std::string& id) {
         PvpData::Instance().OtherFithtId = id;
+    };
+    // The gauntlet setting that hides every other player's gauntlet parts.
+    Pad_GloveData::ShowRemoteGlove = [](bool hideAll) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->ShowRemoteGlove(hideAll);
     };
     // The team reads where the leader stands and keeps the players' team records.
     Pad_TeamData::RemotePlayerPosition = [](const std::string& id) -> std::optional<engine::Vector3> {

@@ -11,6 +11,7 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
+#include "world/combat/UIToolMultiplayerDeathTip.h"
 #include "world/scene/CServicesMap.h"
 
 using engine::Field;
@@ -33,9 +34,9 @@ void GS_CopyEnd_MultiplayerPvp::Show(int32_t result, int32_t goldCount, engine::
     guideui::Text(goldValue, std::to_string(goldCount));
     if (goldTexture) LoadTextureUi(goldTexture, "holygold", false, {});
     SetWinLoss();
-    // The death tip of the match goes.
+    // The death tip of the match goes, through its own show step.
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        if (tips->ToolMultiplayerDeathTip) tips->ToolMultiplayerDeathTip->gameObject()->SetActive(false);
+        if (auto* death = dynamic_cast<UIToolMultiplayerDeathTip*>(tips->ToolMultiplayerDeathTip.get())) death->Show(false, 0);
 }
 
 void GS_CopyEnd_MultiplayerPvp::SetWinLoss() {

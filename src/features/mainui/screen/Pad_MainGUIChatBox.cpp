@@ -25,7 +25,6 @@
 #include "world/entity/PlayerManager.h"
 #include <algorithm>
 #include "config/GeneralValues.h"
-#include "config/LoadConfigManager.h"
 #include "engine/Clock.h"
 #include "engine/object/Objects.h"
 #include "features/social/template_mainchat.h"
@@ -174,10 +173,8 @@ void Pad_MainGUI::PressVoiceChose(bool ispress) {
 void Pad_MainGUI::InitChat() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__InitChat_Void__Delegate", this);
     SetText(CurVoiceChose, common::GameTexts::Language("chat", "VoiceChose1"));
-    if (LoadConfigManager::GetGeneralConfig("chatbarshowcounts"))
-        maxChatObjCount = config::GeneralValues::TryGetInt("chatbarshowcounts").value_or(0);
-    else
-        maxChatObjCount = 5;
+    // A missing row, an empty value or a non-number all keep the box at its usual five lines.
+    maxChatObjCount = config::GeneralValues::TryGetInt("chatbarshowcounts").value_or(5);
 }
 
 // Rows shown by the newest message a row holds; all messages when no row shows one.

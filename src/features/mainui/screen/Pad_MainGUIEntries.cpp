@@ -320,9 +320,9 @@ void Pad_MainGUI::ShowAdvanceTips(int id, const T_base_login_reward* row) {
     }
     const std::string reward = std::to_string(row->REWARD_ID);
     if (loginLabel) loginLabel->SetText(T("login_gift", "name_" + reward));
-    // The first reward that can be claimed is the one claimable now.
+    // Whether this very row can be taken now, not whether some other row can.
     const Pad_LoginGiftData* gift = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
-    const bool canTake = gift && gift->GetFirstCanReceiveData() == row && gift->CheckCurrentIsReward();
+    const bool canTake = gift && gift->CheckSingleRed(*row);
     std::string line = canTake ? T("login_gift", "receive") : T("login_gift", "receivetips_" + reward);
     // The artifact's reward reads the artifact's level gate and forging state.
     Pad_ShenQiData* artifact = Pad_ShenQiData::Current();

@@ -127,6 +127,7 @@ constexpr uint16_t kShowPadScreenCapture = 39046;
 constexpr uint16_t kCopyGuideSetDisable = 39705;
 constexpr int kEmojiCells = 31;
 constexpr int kEmojiCellSize = 54;
+constexpr const char* kEmojiAtlas = "emotion_atlas";
 
 ChatData* Chat() { return PadDataManager::Get<ChatData>("chatData"); }
 const RoleInfo* Role() { return PlayerManager::characterInfo; }
@@ -807,10 +808,14 @@ void Pad_Chat::BuildEmojiGrid(engine::Ref<UIGrid> grid, bool forBroadcast) {
     CORV_HOTFIX_HOOK(void, "__Pad_Chat__BuildEmojiGrid_Object_Boolean_Void__Delegate", this, grid, forBroadcast);
     if (!grid || grid->transform()->childCount() > 0) return;
     engine::Ref<Pad_Chat> self(this);
+    // The cells draw from the emoji atlas the panel declares.
+    const std::shared_ptr<UIAtlas> atlas = GetSelfUIAtlas(kEmojiAtlas);
+    if (!atlas) engine::LogErrorF("chat panel declares no atlas {}: the emoji cells stay blank", kEmojiAtlas);
     for (int i = 1; i <= kEmojiCells; ++i) {
         const std::string name = (i < 10 ? "f0" : "f") + std::to_string(i);
         engine::Ref<UISprite> cell = UITools::AddWidget<UISprite>(grid->gameObject());
         cell->gameObject()->SetName(name);
+        cell->SetAtlas(atlas);
         cell->SetSpriteName(name);
         cell->SetDimensions(kEmojiCellSize, kEmojiCellSize);
         UITools::AddWidgetCollider(cell->gameObject());

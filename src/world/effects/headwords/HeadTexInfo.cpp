@@ -20,7 +20,9 @@
 #include "world/entity/CharacterGene.h"
 
 CORV_TYPE(HeadTexInfo, engine::Behaviour, engine::Field("HasEmoticon", &HeadTexInfo::HasEmoticon),
-          engine::Field("HasTitle", &HeadTexInfo::HasTitle), engine::Field("yOffset", &HeadTexInfo::yOffset));
+          engine::Field("HasTitle", &HeadTexInfo::HasTitle), engine::Field("yOffset", &HeadTexInfo::yOffset),
+          engine::Field("mTitleIcons", &HeadTexInfo::mTitleIcons),
+          engine::Field("mTitleIconsSpr", &HeadTexInfo::mTitleIconsSpr));
 
 namespace {
 
@@ -241,9 +243,10 @@ void HeadTexInfo::HeadInfoShowModeChange(bool onlyName) {
     if (HasSchool && mLabelSchool) SetTextInfoSelf(engine::Ref<engine::GameObject>(mLabelSchool->gameObject()), show);
     if (haswuxun && mLabelWuxun) SetTextInfoSelf(engine::Ref<engine::GameObject>(mLabelWuxun->gameObject()), show);
     if (HasEmoticon && emoticon) UtilityTools::MoveOutOrBack(engine::Ref<engine::GameObject>(emoticon->gameObject()), show);
+    // The title row's own parts, as the template gives them; the title grids keep their state.
     if (HasTitle) {
-        if (titlesLabParent) titlesLabParent->gameObject()->SetActive(show);
-        if (titlesParent) titlesParent->gameObject()->SetActive(show);
+        if (mTitleIcons) mTitleIcons->gameObject()->SetActive(show);
+        if (mTitleIconsSpr) mTitleIconsSpr->gameObject()->SetActive(show);
     }
 }
 
