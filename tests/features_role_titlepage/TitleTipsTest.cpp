@@ -5,8 +5,10 @@
 #include "features_role_titlepage/TitlePageFixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/tables/T_base_fashion.h"
+#include "engine/io/Device.h"
 #include "config/tables/T_base_photograph_info.h"
 #include "features/role/BagTitle_Tips.h"
 #include "features/role/Pad_LookInfo.h"
@@ -17,9 +19,11 @@
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "ui/GuiModelBag.h"
+#include "ui/UIDragRotation.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UICamera.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIPlayTween.h"
 #include "uikit/UITable.h"
@@ -92,6 +96,38 @@ TEST_F(TitleTips, EveryTemplateBindsThePathsItsClassesRead) {
         for (const auto& cell : *group) EXPECT_TRUE(cell);
     }
     engine::DestroyImmediate(engine::Ref<engine::Object>(card->gameObject()));
+}
+
+// A finger dragging over the card's model area turns the shown model.
+TEST_F(TitleTips, AFingerDraggingOverTheCardsModelTurnsIt) {
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UI Root");
+    root->AddComponent<UIRoot>();
+    engine::GameObject::Create("Camera", root->transform())->AddComponent<UICamera>();
+    engine::Ref<Pad_LookInfo> card = Card();
+    ASSERT_TRUE(card && card->ModelMgr);
+    card->transform()->SetParent(root->transform(), false);
+    card->gameObject()->SetActive(true);
+    engine::Ref<engine::GameObject> model = engine::GameObject::Create("model");
+    model->transform()->SetParent(card->ModelMgr->transform(), false);
+    rt.Frames(1);
+    // The card's own button shows the model.
+    ASSERT_TRUE(card->InfoObj);
+    engine::Ref<engine::Transform> show = card->InfoObj->transform()->Find("ShowModel");
+    ASSERT_TRUE(show);
+    ASSERT_TRUE(UICamera::TapObject(show->gameObject()));
+    ASSERT_TRUE(card->ModelObj->activeInHierarchy());
+    engine::Ref<engine::Transform> drag = card->ModelObj->transform()->Find("ModelDrag");
+    ASSERT_TRUE(drag);
+    // Through the touch screen: what lies at that point takes the drag.
+    const engine::Vector2 from = UICamera::ScreenPointOf(drag->gameObject());
+    EXPECT_EQ(UICamera::ObjectAt(from), drag->gameObject());
+    UICamera::Drag(from, from + engine::Vector2(60, 0));
+    EXPECT_TRUE(model->GetComponent<UIDragRotation>()) << "the drag reached the model area";
+    EXPECT_GT(std::abs(model->transform()->eulerAngles().y), 1.0f);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
+    UICamera::ResetInputState();
 }
 
 TEST_F(TitleTips, TheNewTitleTipRunsItsCloseActionOnceAndATapOpensTheTitlePage) {
