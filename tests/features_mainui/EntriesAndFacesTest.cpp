@@ -154,12 +154,13 @@ TEST_F(Entries, CheckAppShowRules) {
          "11,,0,0,1,0,\"5,9\",2,,0,0\n"  // guide 5 reached
          "12,,0,0,1,0,\"6,9\",2,,0,0\n"  // guide 6 not reached
          "13,,0,0,1,0,6,2,,0,0\n"    // one part: no guide rule
-         "14,x1,0,0,1,0,,2,,0,0\n");  // no number: locked
+         "14,x1,0,0,1,0,,2,,0,0\n"    // no number reads 0: no mission locks it
+         "15,12a,0,0,1,0,,2,,0,0\n");
     const struct {
         int id;
         bool shown;
     } cases[] = {{1, true}, {2, false}, {3, false}, {4, false}, {5, true}, {6, false}, {9, true},
-                 {10, false}, {11, true}, {12, false}, {13, true}, {14, false}};
+                 {10, false}, {11, true}, {12, false}, {13, true}, {14, true}, {15, true}};
     for (const auto& c : cases) EXPECT_EQ(gui->CheckAppShow(c.id), c.shown) << "entry " << c.id;
 }
 
@@ -673,6 +674,12 @@ TEST_F(Entries, TheShapeShiftEntryGivesTheSkillPadItsLevelOnce) {
     Menu("12,,0,0,40,0,,2,,0,0\n");
     gui->SetAppIcon();
     EXPECT_EQ(pad.shapeLevel, 25) << "kept once set";
+    // A repeated id is the table's last row of it, given once.
+    pad.shapeLevel = 0;
+    Menu("12,,0,0,25,0,,2,,0,0\n"
+         "12,,0,0,30,0,,2,,0,0\n");
+    gui->SetAppIcon();
+    EXPECT_EQ(pad.shapeLevel, 30);
 }
 
 // A pad slot emptied and filled again shows its new skill's icon.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ExtensionMethods.h"
+#include "common/NumberFormat.h"
 #include "features/social/SocialData.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
@@ -90,16 +91,11 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     return out;
 }
 
-// A decimal mission id; false (logged) for anything else, which keeps the entry locked.
-bool ParseTask(const std::string& text, int* out) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || !end || *end != '\0') {
-        engine::LogError("T_base_menu_authority: TASK_ID \"" + text + "\" is no number; the entry stays locked");
-        return false;
-    }
-    *out = int(v);
-    return true;
+// A row's mission id; anything but a decimal number reads 0 (logged), which locks nothing.
+int TaskOf(const std::string& text) {
+    if (!common::NumberFormat::ParseInt32(text))
+        engine::LogError("T_base_menu_authority: TASK_ID \"" + text + "\" is no number; read as 0");
+    return ExtensionMethods::ToInt(text);
 }
 
 bool GuideOk(const std::string& guide, int progress) {
@@ -114,13 +110,9 @@ bool RowShown(const T_base_menu_authority& row, const T_base_menu_authority& gui
     const bool levelOk = level >= int64_t(row.SHOW_LEVEL) && (role ? role->ZzLevel : 0) >= row.ZZ_LEVEL;
     bool locked = false;
     if (!row.TASK_ID.empty()) {
-        int t = 0;
-        if (!ParseTask(row.TASK_ID, &t)) {
-            locked = true;
-        } else {
-            const int m = CurrentMission();
-            locked = m < t || (m == t && row.OPEN_WAY != 1);
-        }
+        const int t = TaskOf(row.TASK_ID);
+        const int m = CurrentMission();
+        locked = m < t || (m == t && row.OPEN_WAY != 1);
     }
     const bool dayOk = row.OPEN_DAY == 0 || Pad_MainGUI::OpenDayCount() >= row.OPEN_DAY;
     const bool open = levelOk && !locked && dayOk && GuideOk(guideOf.GUIDE_ID, guideProgress);
@@ -270,8 +262,7 @@ void Pad_MainGUI::CheckPreview() {
     for (const T_base_menu_advance& row : table->list) {
         bool locked = false;
         if (!row.TASK_ID.empty()) {
-            int t = 0;
-            locked = !ParseTask(row.TASK_ID, &t) || mission < t;
+            locked = mission < TaskOf(row.TASK_ID);
         }
         const bool dayOk = row.OPEN_DAY == 0 || OpenDayCount() >= row.OPEN_DAY;
         const bool open = !locked && level >= row.SHOW_LEVEL && dayOk && GuideOk(row.GUIDE_ID, Pad_Tutorial::GetGuildID());
@@ -407,7 +398,10 @@ void Pad_MainGUI::SetAppIcon() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetAppIcon_Void__Delegate", this);
     const auto* table = MenuTable();
     if (!table) return;
-    for (const T_base_menu_authority& row : table->list) {
+    // By id: a repeated id is its last row, once.
+    for (const auto& [id, entry] : table->dict) {
+        if (!entry) continue;
+        const T_base_menu_authority& row = *entry;
         const int slot = row.MENU_AUTHORITY_ID - 1;
         if (slot < 0 || slot >= int(AppIcons.size()) || !AppIcons[slot]) continue;
         if (!row.SHOW_EFFECT.empty()) DownLoadEffect(row.SHOW_EFFECT, AppIcons[slot]->gameObject()->transform(), 60, 60, 60);
