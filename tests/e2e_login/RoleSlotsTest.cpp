@@ -103,7 +103,7 @@ protected:
                 role->set_name(name);
                 role->set_level(10);
                 role->set_career(career);
-                role->set_sex(sex);
+                role->set_gender(sex);
             }
             s.SendMessage(kUserLoginReply, reply);
         });

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/asset/Texture2D.h"
+#include "engine/render/Material.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/template/Template.h"
