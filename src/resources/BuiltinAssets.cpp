@@ -61,12 +61,7 @@ std::shared_ptr<void> Resolve(std::string_view kind, std::string_view path, std:
     if (kind == "atlas" && wanted == std::type_index(typeid(UIAtlas))) {
         // An atlas a scene names (the fly words' digits): its bundle atlas/NAME, a downloaded one
         // first, read once and shared by every template that names it.
-        static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> loaded;
-        if (auto it = loaded.find(path); it != loaded.end()) return it->second;
-        auto atlas = std::dynamic_pointer_cast<UIAtlas>(LoadFromBundle("atlas", path, engine::AssetKind::Atlas));
-        if (!atlas) return nullptr;
-        loaded.emplace(std::string(path), atlas);
-        return atlas;
+        return BundleAtlas(path);
     }
     if (kind == "font" && wanted == std::type_index(typeid(UIFont))) {
         // A bitmap font a template's label names (the digit pictures of a combat power or a
@@ -91,6 +86,19 @@ std::shared_ptr<void> Resolve(std::string_view kind, std::string_view path, std:
 }
 
 }  // namespace
+
+std::shared_ptr<UIAtlas> BundleAtlas(std::string_view name) {
+    // Keyed by the bundle's name: a template's path and a preload list's atlas name in another
+    // case are the same atlas.
+    std::string key;
+    for (unsigned char c : name) key.push_back(char(std::tolower(c)));
+    static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> loaded;
+    if (auto it = loaded.find(key); it != loaded.end()) return it->second;
+    auto atlas = std::dynamic_pointer_cast<UIAtlas>(LoadFromBundle("atlas", key, engine::AssetKind::Atlas));
+    if (!atlas) return nullptr;
+    loaded.emplace(key, atlas);
+    return atlas;
+}
 
 void InstallBuiltinAssets() {
     static bool installed = false;

@@ -24,6 +24,7 @@
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "resources/AssetBundleManager.h"
+#include "resources/BuiltinAssets.h"
 #include "resources/DynamicUIManager.h"
 #include "resources/ResourceHooks.h"
 #include "resources/bundles/AssetInstances.h"
@@ -128,7 +129,14 @@ void PreloadObjectManager::Awake() {
     preloadOver = false;
     objectCacheMgr = ObjectCacheManager::Instance();
     engine::DontDestroyOnLoad(gameObject());
-    for (const std::string& n : allAtlasNames) allAtlas.push_back(n.empty() ? nullptr : std::make_shared<UIAtlas>(n));
+    // With dynamic loading off nothing fills a placeholder later: each slot is its bundle's atlas
+    // at once, and a missing bundle leaves the slot empty (its error logged) rather than a slot
+    // the preload would wait on for good.
+    const bool dynamic = DynamicAtlasOn();
+    for (const std::string& n : allAtlasNames) {
+        if (n.empty()) allAtlas.push_back(nullptr);
+        else allAtlas.push_back(dynamic ? std::make_shared<UIAtlas>(n) : BundleAtlas(n));
+    }
     for (std::string n : allFontNames) {
         PreloadFont f;
         if (n.rfind("dyn:", 0) == 0) {

@@ -1,6 +1,7 @@
 #include "uikit/UIAtlas.h"
 
 #include "engine/asset/JsonAsset.h"
+#include "engine/asset/Texture2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "uikit/UIDescriptionFields.h"
@@ -50,6 +51,15 @@ std::shared_ptr<UIAtlas> UIAtlas::Decode(std::string name, Bytes bytes, std::str
                 return nullptr;
             a->AddSprite(std::move(d));
         }
+    }
+    // The picture the bundle carries beside its description: a texture of the declared size, so
+    // a loaded atlas is usable (its material has a main texture) wherever that is checked.
+    if (a->textureWidth > 0 && a->textureHeight > 0) {
+        if (a->textureWidth > kMaxTextureSide || a->textureHeight > kMaxTextureSide) {
+            error = "atlas texture larger than " + std::to_string(kMaxTextureSide) + " pixels a side";
+            return nullptr;
+        }
+        a->texture = std::make_shared<Texture2D>(a->name(), uint32_t(a->textureWidth), uint32_t(a->textureHeight));
     }
     return a;
 }

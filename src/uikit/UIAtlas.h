@@ -32,8 +32,11 @@ public:
 
     // Most sprites a description may hold.
     static constexpr size_t kMaxSprites = 65536;
+    // Largest side of the texture a description may declare.
+    static constexpr int kMaxTextureSide = 4096;
 
-    // Parses a description; null with the reason in error when it is malformed.
+    // Parses a description; null with the reason in error when it is malformed. A declared width
+    // and height give the atlas its texture of that size.
     static std::shared_ptr<UIAtlas> Decode(std::string name, Bytes bytes, std::string& error);
 
     int textureWidth = 0;

@@ -84,6 +84,17 @@ inline std::string Node(const std::string& part, const std::string& name, size_t
     return part.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
 }
 
+// Whether lines hold a sprite of that name drawn from the atlas of that name (not one whose name
+// only begins so), as the dump prints it: sprite "NAME" atlas=ATLAS.
+inline bool DrawsFrom(const std::string& lines, const std::string& sprite, const std::string& atlas) {
+    const std::string key = "sprite \"" + sprite + "\" atlas=" + atlas;
+    for (size_t at = lines.find(key); at != std::string::npos; at = lines.find(key, at + 1)) {
+        const size_t end = at + key.size();
+        if (end == lines.size() || lines[end] == '\n' || lines[end] == ' ') return true;
+    }
+    return false;
+}
+
 // What the pictures of a label in lines read, as the dump prints it beside the raw text of a
 // label whose font draws symbols (a combat power's digits); empty when no label there has any.
 inline std::string LabelReads(const std::string& lines) {

@@ -84,4 +84,48 @@ TEST_F(RoleSlots, TheTappedSlotsRoleEntersAndItsDataIsAskedInOrder) {
     EXPECT_EQ(std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == 11494; }), frames.end());
 }
 
+// The slots' heads and the screen's title draw from the role screen's atlas, which the screen
+// also loads as its dynamic atlas: a slot shows "head_<career>_<sex>_q" of its role and its job
+// icon "head_<career>_<sex>+q".
+class RoleHeads : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const Frame&) {
+            Com::Message::S_USER_LOGIN_NEW reply;
+            reply.set_userid(peers::LoginSession::kUserId);
+            reply.set_connectionflag(3);
+            for (auto [id, name, career, sex] : {std::tuple{peers::LoginSession::kPlayerId, "英雄", 2, 1},
+                                                 std::tuple{kSecondRole, "游侠", 3, 0}}) {
+                auto* role = reply.add_rolelist();
+                role->set_playerid(int32_t(id));
+                role->set_name(name);
+                role->set_level(10);
+                role->set_career(career);
+                role->set_gender(sex);
+            }
+            s.SendMessage(kUserLoginReply, reply);
+        });
+    }
+};
+
+TEST_F(RoleHeads, TheSlotsHeadsAndTheTitleDrawFromTheRoleScreensAtlas) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("role_heads.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string page = e2e::Node(screens[0], "ChoosePage");
+    ASSERT_FALSE(page.empty()) << screens[0];
+    EXPECT_TRUE(e2e::DrawsFrom(e2e::Node(page, "Title"), "选择角色", "CharBuilder_Atlas")) << page;
+    const std::string first = e2e::Node(page, "char_c_0"), second = e2e::Node(page, "char_c_1");
+    EXPECT_TRUE(e2e::DrawsFrom(first, "head_2_1_q", "CharBuilder_Atlas")) << first;
+    EXPECT_TRUE(e2e::DrawsFrom(e2e::Node(first, "JobIcon"), "head_2_1+q", "CharBuilder_Atlas")) << first;
+    EXPECT_TRUE(e2e::DrawsFrom(second, "head_3_0_q", "CharBuilder_Atlas")) << second;
+    EXPECT_TRUE(e2e::DrawsFrom(e2e::Node(second, "JobIcon"), "head_3_0+q", "CharBuilder_Atlas")) << second;
+    // The screen's dynamic atlas load found its bundle and holds its copy.
+    EXPECT_NE(screens[0].find("copy charbuilder_atlas users 1"), std::string::npos) << screens[0];
+    EXPECT_EQ(err.find("OnDynamicUILoadFail  Error uiName = charbuilder_atlas"), std::string::npos) << err;
+}
+
 }  // namespace

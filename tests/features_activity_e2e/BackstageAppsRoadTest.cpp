@@ -1,7 +1,8 @@
 // The built game_client on map 1 against the login, world and activity sessions: after the map
 // entry the activity server gets the list request (type 1) and, among the activities' data
 // requests, the flash sale's (app 17); the main screen's icon row shows the running flash sale
-// with its name and a countdown below an hour and a few minutes, and the luck draw.
+// with its name and a countdown below an hour and a few minutes, and the luck draw, each icon
+// on the atlas that holds its sprite.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +77,11 @@ TEST_F(BackstageAppsRoad, TheListIsAskedAndTheFlashSaleIconCountsDown) {
     EXPECT_NE(Node(row, "2").find("节日活动"), std::string::npos) << row;
     EXPECT_TRUE(Node(row, "1").empty()) << row;
     EXPECT_NE(Node(row, "0").find("砸金蛋"), std::string::npos) << row;
+    // The icons start on the app atlas; the flash sale's sprite lies only in the head-icon atlas,
+    // so its icon switches to that one, while the others keep the app atlas.
+    EXPECT_TRUE(e2e::DrawsFrom(flash, "app_flashsale", "HeadIcon_Atlas")) << flash;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(row, "3"), "app_lottery", "MainGUIApp_Atlas")) << row;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(row, "0"), "app_egg", "MainGUIApp_Atlas")) << row;
 }
 
 // The flash-sale icon's tap opens the flash sale with both goods; its first opening of the day

@@ -36,7 +36,7 @@ protected:
         layout.bagSize = 20;
         layout.stacks = {{301, 1001, 3}, {302, 1001, 99}, {303, 1001, 99}};
         bag = BagSession::Install(game, [] { return kServerMs; }, layout,
-                                  {{kGainAfterDue, BagSession::kSynBackPack, BagSession::Gain(0, kGain, 3)}});
+                                  {{kGainAfterDue, BagSession::kSynBackPack, BagSession::Gain(0, gain, 3)}});
     }
     std::vector<std::vector<uint8_t>> Payloads(int32_t id) const {
         std::vector<std::vector<uint8_t>> out;
@@ -45,6 +45,7 @@ protected:
         return out;
     }
     std::shared_ptr<BagSession::Record> bag;
+    BagSession::Stack gain = kGain;
 };
 
 TEST_F(LinksRoad, TheBagIconOpensTheBagPageAndAutoFightStaysOn) {
@@ -86,6 +87,10 @@ TEST_F(LinksRoad, ACellsTipUsesTheStackAndTheQuickUseTipPutsOnTheBetterSword) {
     const std::string quick = Node(screens[3], "ToolRightBottonTip");
     ASSERT_FALSE(quick.empty()) << screens[3];
     EXPECT_NE(Node(quick, "BtnName").find("label \"穿戴\""), std::string::npos) << quick;
+    // The normal skin: background and close button from the preloaded "TipsManager_Atlas".
+    EXPECT_TRUE(e2e::DrawsFrom(Node(quick, "Bg"), "穿戴提示", "TipsManager_Atlas")) << quick;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(quick, "Close"), "穿戴提示关闭按钮", "TipsManager_Atlas")) << quick;
+    EXPECT_FALSE(Node(quick, "NameBg").empty()) << quick;
     // Its button asks for the put-on into slot 1 and closes the tip.
     const auto putOn = Payloads(BagSession::kEquipmentPutOn);
     ASSERT_EQ(putOn.size(), 1u) << err;
@@ -94,6 +99,29 @@ TEST_F(LinksRoad, ACellsTipUsesTheStackAndTheQuickUseTipPutsOnTheBetterSword) {
     // The worn-list answer shows the sword in the column's first slot.
     const std::string column = Node(screens[4].substr(screens[4].find("Pad_Bag/")), "LeftEquip");
     EXPECT_NE(Node(column, "Slot0").find("sprite \"icon_1006\""), std::string::npos) << column;
+}
+
+// A gained steel sword (item 1012) that the special-skin list names: the quick-use tip wears the
+// special skin from "TipsManager_Atlas2" and hides the name's backing; its close button's tap
+// closes it.
+class SpecialSkinRoad : public LinksRoad {
+protected:
+    SpecialSkinRoad() { gain = {305, 1012, 1}; }
+};
+
+TEST_F(SpecialSkinRoad, AListedSteelSwordShowsTheSpecialSkinAndTheCloseButtonClosesTheTip) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("tip_special_skin.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string quick = Node(screens[0], "ToolRightBottonTip");
+    ASSERT_FALSE(quick.empty()) << screens[0];
+    EXPECT_NE(Node(quick, "Name").find("精钢剑"), std::string::npos) << quick;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(quick, "Bg"), "穿戴提示 特殊", "TipsManager_Atlas2")) << quick;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(quick, "Close"), "关闭2", "TipsManager_Atlas2")) << quick;
+    EXPECT_TRUE(Node(quick, "NameBg").empty()) << quick;
+    EXPECT_EQ(Node(screens[1], "ToolRightBottonTip"), "") << "the quick-use tip is closed\n" << screens[1];
+    EXPECT_TRUE(Payloads(BagSession::kEquipmentPutOn).empty()) << "closing puts nothing on";
 }
 
 // The arena row opens at level 30 from the server's third day: a level-50 role on the first day
