@@ -215,6 +215,8 @@ bool UrlTrigger::ExtarlOpenuiFun(const std::string& url, const Action& action, O
                                  const Pieces& splitStr) {
     CORV_HOTFIX_HOOK(bool, "__UrlTrigger__ExtarlOpenuiFun_String_Action_OpenUiType_String_arr__Boolean__Delegate",
                      nullptr, url, action, isFromHeadMenu, splitStr);
+    // The links no panel key names, which a downloaded script would open: this build ships none,
+    // so without these two a player's tap on a freight or a recharge link would do nothing.
     // "openui_GuildFreight_<role id>": the freight of that guild member (the own id: the own one).
     if (splitStr.size() >= 2 && splitStr[1] == "GuildFreight") {
         uint32_t cid = 0;
