@@ -172,6 +172,8 @@ TEST_F(ScriptDoors, AScriptsSendersPutOutTheirRequestsWithTheListsItGave) {
         {"DiscountInfo", "C_DISCOUNT_PACKAGE_INFO", {}},
         {"DownAppInfo", "C_GET_RECEIVED_DOWNAPP", {}},
         {"DownAppReward", "C_RECEIVE_DOWNAPP_REWARD", {}},
+        {"ResourceOneKey", "C_WELFARE_HALL_RESOURCE_ONEKEY", {0x08, 2}},
+        {"OfflineGetback", "C_WELFARE_HALL_OFFLINE_GETBACK", {0x08, 3}},
         {"PetChangeJob", "C_BLACK_SMITH_PET_CHANGEJOB", {0x08, 31, 0x10, 2}},
         {"Wash", "C_BLACK_SMITH_XILIAN", {0x08, 31, 0x10, 2, 0x18, 1}},
         {"WashConfirm", "C_BLACK_SMITH_CONFIRMXILIAN", {0x08, 31, 0x10, 2}},
