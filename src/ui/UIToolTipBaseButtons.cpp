@@ -18,6 +18,7 @@
 #include "engine/object/Transform.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
+#include "protocol/proto/fashion.pb.h"
 #include "ui/GUIManager.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"

@@ -65,6 +65,7 @@
 #include "uikit/UIToggle.h"
 #include "features/bag/BagPacks.h"
 #include "features/welfare/WellfareConst.h"
+#include "features/welfare/OlAwardData.h"
 #include "engine/Log.h"
 #include "engine/object/TypeRegistry.h"
 #include "uikit/UISpriteAnimation.h"
@@ -1212,11 +1213,22 @@ TEST_F(WelfarePanels, TheOlderPanelFillsItsCalendarMakesUpTheEarliestDayAndShows
     EXPECT_TRUE(online(0)->CanReceive);
     EXPECT_FALSE(online(1)->CanReceive);
     EXPECT_EQ(pad->NextTimeReq, 60);
-    // No retrieval rows: the retrieval tab reads its empty notice.
-    pad->BackTips->gameObject()->SetActive(false);
+    // The retrieval rows: one shown row per retrieval not yet taken.
+    size_t due = 0;
+    if (OlAwardData* ol = OlAwardData::Get())
+        for (const auto& [type, res] : ol->ResConfig()) due += ol->HaseGetRes().count(type) ? 0 : 1;
+    ASSERT_GT(due, 0u);
+    auto shownRows = [&pad] {
+        size_t n = 0;
+        for (int i = 0; i < pad->ResBackGrid->transform()->childCount(); ++i)
+            n += pad->ResBackGrid->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    for (int i = 0; i < pad->ResBackGrid->transform()->childCount(); ++i)
+        pad->ResBackGrid->transform()->GetChild(i)->gameObject()->SetActive(false);
     door("UpdateResBackPanel", {});
-    EXPECT_TRUE(pad->BackTips->gameObject()->activeSelf());
-    EXPECT_EQ(pad->BackTips->text(), common::GameTexts::Language("fuli", "zhuihuitip"));
+    EXPECT_EQ(shownRows(), due);
+    EXPECT_FALSE(pad->BackTips->gameObject()->activeSelf());
 
     // Gift codes in UTF-16 units.
     struct CodeCase {
