@@ -228,7 +228,9 @@ TEST_F(MallRoad, TheVipPushOnTheMallsLogRequestShowsTheNewLevelOnTheVipView) {
     EXPECT_FALSE(Node(Node(opened, "CenterGrid"), "0").empty()) << opened;
     const std::string vip = Node(Node(screens[1], "Pad_ShoppingMall"), "VipInfo");
     ASSERT_FALSE(vip.empty()) << screens[1];
-    EXPECT_NE(Node(vip, "playerVipNum1").find("V_2"), std::string::npos) << vip;
+    // The VIP head both views share shows the player's level.
+    const std::string head = Node(Node(screens[1], "Pad_ShoppingMall"), "VipHead");
+    EXPECT_NE(Node(head, "playerVipNum1").find("V_2"), std::string::npos) << head;
     // The view's button carries its caption.
     EXPECT_NE(Node(Node(screens[1], "Pad_ShoppingMall"), "FunBtnLab").find("\""), std::string::npos);
     EXPECT_EQ(Node(Node(screens[1], "Pad_ShoppingMall"), "FunBtnLab").find("\"\""), std::string::npos)
