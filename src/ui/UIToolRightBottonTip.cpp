@@ -20,7 +20,6 @@
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/bag.pb.h"
-#include "protocol/proto/pet.pb.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -96,10 +95,8 @@ void PutOnBetter(const BagItem& item) {
     }
     if (slot == -1 || slot == 0) return;
     if (slot == 18 && item.PetId >= 1) {
-        Com::Message::C_PET_PUTON pet;
-        pet.set_type(1);
-        pet.set_id(item.PetId);
-        Send(pet);
+        if (s.petPutFeed) s.petPutFeed(1, item.PetId);
+        else engine::LogError("quick-use tip: no pet put-on request");
     }
     if (s.equipPutOn) s.equipPutOn(item.PlayerBackpackID, slot, putOnType);
     else engine::LogError("quick-use tip: no put-on request");

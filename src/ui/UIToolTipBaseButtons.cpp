@@ -18,9 +18,7 @@
 #include "engine/object/Transform.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
-#include "protocol/proto/equip.pb.h"
 #include "protocol/proto/fashion.pb.h"
-#include "protocol/proto/pet.pb.h"
 #include "ui/GUIManager.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
@@ -108,11 +106,6 @@ void KeptOpen(const char* button) {
     engine::LogWarning(std::string("item tip: the ") + button + " link did not run; the tip stays open");
 }
 
-void Send(const google::protobuf::Message& msg) {
-    if (TipServices::Get().sendRequest) TipServices::Get().sendRequest(msg);
-    else engine::LogError("item tip: no connection for " + msg.GetTypeName());
-}
-
 void Post(uint16_t id) {
     PostUi(id);
 }
@@ -126,10 +119,9 @@ int SvrPos(int subType, bool suit) {
 }
 
 void PetPutOn(int type, int petId) {
-    Com::Message::C_PET_PUTON pet;
-    pet.set_type(type);
-    pet.set_id(petId);
-    Send(pet);
+    const TipServices& s = TipServices::Get();
+    if (s.petPutFeed) s.petPutFeed(type, petId);
+    else engine::LogError("item tip: no pet put-on request");
 }
 
 }  // namespace

@@ -1119,6 +1119,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().itemCount", [] { return bool(TipServices::Get().itemCount); }},
         {"ui/tips/TipServices.h:Get().lookedAtSlots", [] { return bool(TipServices::Get().lookedAtSlots); }},
         {"ui/tips/TipServices.h:Get().petInfo", [] { return bool(TipServices::Get().petInfo); }},
+        {"ui/tips/TipServices.h:Get().petPutFeed", [] { return bool(TipServices::Get().petPutFeed); }},
         {"ui/tips/TipServices.h:Get().tipBackModel", [] { return bool(TipServices::Get().tipBackModel); }},
         {"ui/tips/TipServices.h:Get().ghuaBackModel", [] { return bool(TipServices::Get().ghuaBackModel); }},
         {"ui/tips/TipServices.h:Get().mainPlayerLook", [] { return bool(TipServices::Get().mainPlayerLook); }},

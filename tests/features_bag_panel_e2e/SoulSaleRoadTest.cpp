@@ -51,4 +51,35 @@ TEST_F(SoulSaleRoad, TheSaleDialogDescribesTheSoulAndTheAnsweredSaleEmptiesTheCe
     EXPECT_NE(Node(Node(screens[2], "TitleShow"), "GoldLabel").find("\"9888\""), std::string::npos) << screens[2];
 }
 
+// Five souls: the sale dialog's count takes a finger and opens the number keypad over the dialog;
+// the typed count is the count sold.
+class SoulKeypadSaleRoad : public bag_roads::OneStackRoad {
+protected:
+    SoulKeypadSaleRoad() : OneStackRoad({301, kSoul, 5}) { role.money = int32_t(BagSession::kGold); }
+};
+
+TEST_F(SoulKeypadSaleRoad, TheSaleCountOpensTheKeypadAndTheTypedCountIsSold) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("soul_sale_keypad.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+
+    const std::string keypad = Node(screens[0], "ToolNumKeyBoard");
+    ASSERT_FALSE(keypad.empty()) << "the count's tap opens the keypad\n" << screens[0];
+    EXPECT_FALSE(Node(keypad, "3").empty()) << keypad;
+    EXPECT_FALSE(Node(Node(screens[0], "ToolUseItems"), "Sale").empty()) << "over the sale dialog\n" << screens[0];
+
+    EXPECT_TRUE(Node(screens[1], "ToolNumKeyBoard").empty()) << "confirmed, the keypad closes\n" << screens[1];
+    const std::string count = Node(Node(Node(screens[1], "ToolUseItems"), "Sale"), "Input");
+    EXPECT_NE(count.find("label \"3\""), std::string::npos) << count;
+
+    std::vector<Com::Message::C_SELL_BACKPACK_ITEM> sells;
+    for (const auto& f : game.Received())
+        if (f.id == BagSession::kSellBackPackItem) sells.emplace_back().ParseFromArray(f.payload.data(), int(f.payload.size()));
+    ASSERT_EQ(sells.size(), 1u) << err;
+    ASSERT_EQ(sells[0].playerbackpackmap_size(), 1);
+    EXPECT_EQ(sells[0].playerbackpackmap(0).key(), 301);
+    EXPECT_EQ(sells[0].playerbackpackmap(0).value(), 3) << "three of the five";
+}
+
 }  // namespace soul_sale_road

@@ -4,6 +4,8 @@
 
 #include "common/ExtensionMethods.h"
 #include "engine/io/Device.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/object/GameObject.h"
 #include "uikit/UILabel.h"
 #include "features/bag/ToolUseItem.h"
 #include "features_bagtips/BagTipsFixture.h"
@@ -47,6 +49,20 @@ protected:
 
     ToolUseItem* dialog = nullptr;
 };
+
+// Every panel's count label opens the number keypad on a finger's tap: each carries a collider
+// over the label that the tap reaches (the sale road taps one through the touch screen).
+TEST_F(UseDialog, EveryPanelsCountTakesAFingerForTheKeypad) {
+    ASSERT_EQ(dialog->UseItemData.size(), 5u);
+    for (const UseItemInfo& panel : dialog->UseItemData) {
+        ASSERT_TRUE(panel.Master && panel.Input);
+        SCOPED_TRACE(panel.Master->name());
+        engine::Ref<engine::BoxCollider> collider = panel.Input->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(collider) << "a tap on the count reaches nothing";
+        EXPECT_GE(collider->size.x, float(panel.Input->width()));
+        EXPECT_GE(collider->size.y, float(panel.Input->height()));
+    }
+}
 
 TEST_F(UseDialog, CountsFollowTheBloodPoolAndTheDailyUses) {
     BagPacks& s = Store();

@@ -215,8 +215,8 @@ TEST_F(BossData, BossCachesKeepTheOrderOfTheFirstReport) {
         sync.mutable_bossmsg()->set_deadtime(dead);
         Feed(3346, sync);
     }
-    // Of the entry's bosses only hall 3's own are filed under it: 1601 and 1102 stand elsewhere.
-    EXPECT_EQ(d.CacheShenjiBossInfo.at(3).Keys(), (std::vector<int32_t>{1501, 1503}));
+    // The entry files every known boss under hall 3, 1601 and 1102 of other halls too.
+    EXPECT_EQ(d.CacheShenjiBossInfo.at(3).Keys(), (std::vector<int32_t>{1601, 1501, 1102, 1503}));
     EXPECT_EQ(d.CacheShenjiBossInfo.at(3).At(1501).deadtime(), 9);
 }
 
@@ -419,7 +419,7 @@ TEST_F(BossData, ShenjiKillLimitAndFuyinEntry) {
 
 // Entering Shenji floor 3 stores every reported boss the scene-monster table knows under the
 // floor, whatever map its row names; only an unknown id is skipped.
-TEST_F(BossData, ShenjiEntryKeepsOnlyTheHallsOwnKnownMonsters) {
+TEST_F(BossData, ShenjiEntrySkipsOnlyUnknownMonsters) {
     Com::Message::S_ENTER_ZLDT enter;
     enter.set_zldtid(3);
     for (int32_t id : {1501, 1601, 9999, 1102, 1502}) enter.add_bossmsg()->set_bossid(id);
@@ -429,8 +429,8 @@ TEST_F(BossData, ShenjiEntryKeepsOnlyTheHallsOwnKnownMonsters) {
     std::vector<int32_t> kept;
     for (const auto& [id, boss] : d.CacheShenjiBossInfo.at(3)) kept.push_back(id);
     std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(kept, (std::vector<int32_t>{1501}))
-        << "the unknown 9999, the saintess and the bosses of other halls (1601, 1102) are not stored";
+    EXPECT_EQ(kept, (std::vector<int32_t>{1102, 1501, 1601}))
+        << "the unknown 9999 and the saintess are not stored; the bosses of other halls are";
     EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 4), 1) << "the floor's living saintess counts";
 }
 

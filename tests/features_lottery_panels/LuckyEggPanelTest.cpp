@@ -117,8 +117,15 @@ TEST_F(LuckyEggPanel, TheTemplateBindsEveryClass) {
         {PathOf(pad->BigAwdPage, root), "Pages/BigAwdPage"}, {PathOf(pad->ReceiveDialog, root), "Pages/ReceiveDialog"},
         {PathOf(pad->ConfirmDialog, root), "Pages/ConfirmDialog"}, {PathOf(pad->ConfirmDialog->notShowAgain, root), "Pages/ConfirmDialog/notShowAgain"},
         {PathOf(pad->ConfirmDialog->sureBtn, root), "Pages/ConfirmDialog/sureBtn"}, {PathOf(pad->ReceiveDialog->grid, root), "Pages/ReceiveDialog/grid"},
-        {PathOf(pad->BigAwdPage->ModelBag, root), "Pages/BigAwdPage/ModelBag"}, {PathOf(pad->BigAwdPage->temp, root), "Pages/BigAwdPage/Grid/temp"},
-        {PathOf(pad->LogPage->Temp, root), "Pages/LogPage/Temp"}, {PathOf(pad->TotalAwdPage->Temp, root), "Pages/TotalAwdPage/Grid/Temp"},
+        {PathOf(pad->BigAwdPage->ModelBag, root), "Pages/BigAwdPage/ModelBag"}, {PathOf(pad->BigAwdPage->temp, root), "Pages/BigAwdPage/leftScroll/Grid/temp"},
+        {PathOf(pad->LogPage->Temp, root), "Pages/LogPage/Temp"}, {PathOf(pad->TotalAwdPage->Temp, root), "Pages/TotalAwdPage/Scroll/Grid/Temp"},
+        // The log and the count awards scroll their rows: each grid lies under its page's scroll view.
+        {PathOf(pad->LogPage->Grid, root), "Pages/LogPage/Scroll/Grid"},
+        {PathOf(pad->TotalAwdPage->Grid, root), "Pages/TotalAwdPage/Scroll/Grid"},
+        {PathOf(pad->LogPage->ScrollView, root), "Pages/LogPage/Scroll"},
+        {PathOf(pad->TotalAwdPage->ScrollView, root), "Pages/TotalAwdPage/Scroll"},
+        {PathOf(pad->BigAwdPage->Grid, root), "Pages/BigAwdPage/leftScroll/Grid"},
+        {PathOf(pad->BigAwdPage->leftScrollView, root), "Pages/BigAwdPage/leftScroll"},
         {PathOf(pad->HelpPage->ExplanationContent, root), "Pages/HelpPage/Scroll/ExplanationContent"},
     };
     for (const auto& [got, want] : bound) EXPECT_EQ(got, want);

@@ -8,8 +8,10 @@
 #include "MarryPanelFixture.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_item.h"
 #include "features/marry/ToolMarryTip.h"
 #include "features/marry/pages/MarryBox.h"
+#include "items/BagConst.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/marry.pb.h"
 #include "ui/GuiModelBag.h"
@@ -162,6 +164,7 @@ TEST_F(MarryBoxTest, TemplateBindsEveryPathThePageReads) {
 }
 
 TEST_F(MarryBoxTest, RewardFillsTheSlotsAndTheMateIsShown) {
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,QUALITY\n1001,1000,2\n1005,6000,3\n1006,1000,5\n");
     Married();
     Show();
     // Reward 1450: three entries, each an item with its count.
@@ -173,6 +176,16 @@ TEST_F(MarryBoxTest, RewardFillsTheSlotsAndTheMateIsShown) {
     }
     EXPECT_EQ(box->_items[0]->CountLabel->text(), "2");
     EXPECT_EQ(box->_items[1]->CountLabel->text(), "1");
+    // Each reward shows its quality frame in the shipped slot.
+    const int32_t qualities[] = {2, 3, 5};
+    for (size_t i = 0; i < box->_items.size(); ++i) {
+        const auto& slot = box->_items[i];
+        ASSERT_TRUE(slot->QualSprite) << "the slot template carries a quality frame";
+        const std::string frame = BagConst::QualSpriteName(qualities[i]);
+        ASSERT_FALSE(frame.empty());
+        EXPECT_TRUE(slot->QualSprite->gameObject()->activeSelf()) << i;
+        EXPECT_EQ(slot->QualSprite->spriteName(), frame) << i;
+    }
     EXPECT_EQ(Text(box->MateNameLab), "路人甲");
     EXPECT_FLOAT_EQ(box->Model->_showScale, MarryBox::kMateScale);
 }

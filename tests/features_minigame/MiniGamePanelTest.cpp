@@ -325,6 +325,27 @@ TEST_F(MiniGamePanels, FishActivityCardsFollowTheFittingRowsAndSpareCardsHide) {
     EXPECT_FALSE(pad->cards[1]->HasConfig());
 }
 
+// The experience reward (item 142103) of a card shows the animated cell effect "02_00" in its
+// shipped cell; any other reward piece shows none, also in a cell that showed it before.
+TEST_F(MiniGamePanels, FishActivityExperienceRewardShowsItsCellEffect) {
+    Store<T_base_fish_activity>("FishActivityContainer", "FISH_ID,LEVEL_MIN,LEVEL_MAX,REWARD,COMPOSE_ID\n"
+                                                          "1,1,200,\"1,1001,2;1,142103,5\",0\n");
+    Pad_FishActivity* pad = Open<Pad_FishActivity>("ShowPad_FishActivity", "Pad_FishActivity");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->cards[0]->HasConfig());
+    const auto& cells = pad->cards[0]->bagItems;
+    ASSERT_GE(cells.size(), 2u);
+    for (const auto& cell : cells) ASSERT_TRUE(cell->Eff) << "every reward cell carries its effect";
+    EXPECT_FALSE(cells[0]->Eff->gameObject()->activeSelf()) << "item 1001: no effect";
+    ASSERT_TRUE(cells[1]->Eff->gameObject()->activeSelf()) << "item 142103 glows";
+    EXPECT_EQ(cells[1]->Eff->namePrefix(), "02_00");
+    // The same cell given another reward later shows no effect.
+    Store<T_base_fish_activity>("FishActivityContainer", "FISH_ID,LEVEL_MIN,LEVEL_MAX,REWARD,COMPOSE_ID\n"
+                                                          "1,1,200,\"1,1001,2;1,1003,5\",0\n");
+    pad->cards[0]->SetConfig(&LoadConfigManager::FishActivityContainer->list.front());
+    EXPECT_FALSE(cells[1]->Eff->gameObject()->activeSelf());
+}
+
 // A card hidden while no row fitted it comes back, with its exchange bound, once a level-up lets a
 // row fit it at the next opening.
 TEST_F(MiniGamePanels, FishActivityHiddenCardReturnsAfterALevelUp) {

@@ -3,6 +3,7 @@
 // homes, the star summary, the handbook snapshot and the chain key.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PetDataFixture.h"
@@ -15,11 +16,14 @@
 #include "features/pet/PetLoftAllInfo.h"
 #include "features/pet/PetUpStarInfo.h"
 #include "features/pet/links/PetLinks.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
 #include "protocol/proto/bag.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_home.pb.h"
+#include "ui/tips/TipServices.h"
 
 namespace pettest {
 namespace {
@@ -294,6 +298,13 @@ TEST_F(PetDataTest, GainedPetIsAddedOnceAndShown) {
     syn.mutable_pet()->set_id(9);
     syn.mutable_pet()->set_petid(3051);
     syn.mutable_pet()->set_petbaseid(305);
+    // Gained before the init reply: the pet starts the list and nothing is shown.
+    Data().ActivePet(syn);
+    ASSERT_EQ(Data().PetInfos.size(), 1u);
+    EXPECT_EQ(Data().PetInfos[0]->Id, 9);
+    EXPECT_TRUE(display->shows.empty()) << "no display before the pet list arrived";
+    Data().SetSelfInfo(Com::Message::S_PET_INIT());
+    EXPECT_TRUE(Data().PetInfos.empty()) << "the init reply replaces the list";
     Data().ActivePet(syn);
     Data().ActivePet(syn);
     EXPECT_EQ(Data().PetInfos.size(), 1u);
@@ -457,6 +468,33 @@ TEST_F(PetDataTest, BagPartSyncMovesItemsThroughTheHomes) {
     Data().PetHomesChange(true, nullptr);
     EXPECT_EQ(Ids(), (std::vector<uint16_t>{39798, 39798, 39798, 39798}));
     EXPECT_TRUE(Data().HomePetList.empty());
+}
+
+// The tips' pet request before a pet piece is worn or taken off goes through the pet home's sender:
+// the same request on the wire, and a patch of the sender's slot takes it over.
+TEST_F(PetDataTest, TipsPetRequestGoesThroughThePetSenderAndItsSlot) {
+    InstallPetLinks();
+    const auto& feed = TipServices::Get().petPutFeed;
+    ASSERT_TRUE(feed);
+    feed(1, 9);
+    feed(2, 12);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_PET_PUTON Type: 1 ID: 9", "C_PET_PUTON Type: 2 ID: 12"}));
+
+    struct Patch final : hotfix::TypedReplacement<void, int32_t, int32_t> {
+        std::vector<std::pair<int32_t, int32_t>>* calls = nullptr;
+        void Invoke(void*, const int32_t& type, const int32_t& id) const override { calls->emplace_back(type, id); }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__CServicesPet__SendPutFeedMsg_Int32_Int32_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::pair<int32_t, int32_t>> patched;
+    auto* patch = new Patch;
+    patch->calls = &patched;
+    ASSERT_TRUE(slot->Publish(patch));
+    sent.clear();
+    feed(1, 7);
+    slot->Clear();
+    EXPECT_EQ(patched, (std::vector<std::pair<int32_t, int32_t>>{{1, 7}}));
+    EXPECT_TRUE(sent.empty()) << "the patch replaced the sender";
 }
 
 TEST_F(PetDataTest, StarSummaryNamesTheNextStepOrNoneAtTheTop) {

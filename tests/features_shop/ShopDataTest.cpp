@@ -270,8 +270,8 @@ TEST_F(ShopData, BuyLogWithOnlyDiamondEntriesPostsTwiceAndFillsTheDiamondStore) 
     EXPECT_EQ(posted.got.size(), 2u);
     PlayerFunData& fun = *GameDataManager::playerFunData;
     EXPECT_TRUE(fun._itemCanBuyData->bndsell->empty());
-    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, true), 2);
-    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, false), 0);
+    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, 1), 2);
+    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, 0), 0);
 }
 
 TEST_F(ShopData, BoughtConstantOfTheTailPostsThreeEventsOthersTwo) {

@@ -228,11 +228,41 @@ TEST_F(MallRoad, TheVipPushOnTheMallsLogRequestShowsTheNewLevelOnTheVipView) {
     EXPECT_FALSE(Node(Node(opened, "CenterGrid"), "0").empty()) << opened;
     const std::string vip = Node(Node(screens[1], "Pad_ShoppingMall"), "VipInfo");
     ASSERT_FALSE(vip.empty()) << screens[1];
-    EXPECT_NE(Node(vip, "playerVipNum1").find("V_2"), std::string::npos) << vip;
+    // The VIP head both views share shows the player's level.
+    const std::string head = Node(Node(screens[1], "Pad_ShoppingMall"), "VipHead");
+    EXPECT_NE(Node(head, "playerVipNum1").find("V_2"), std::string::npos) << head;
     // The view's button carries its caption.
     EXPECT_NE(Node(Node(screens[1], "Pad_ShoppingMall"), "FunBtnLab").find("\""), std::string::npos);
     EXPECT_EQ(Node(Node(screens[1], "Pad_ShoppingMall"), "FunBtnLab").find("\"\""), std::string::npos)
         << Node(screens[1], "Pad_ShoppingMall");
+}
+
+// The recharge view shows the VIP number and the progress as the VIP view does: the player's level
+// pushed on the mall's log request (2), the shown-level digits 1, the progress towards level 3
+// (1000 diamonds) and its hint.
+TEST_F(MallRoad, TheRechargeViewShowsTheVipNumberAndTheProgress) {
+    auto pushed = std::make_shared<bool>(false);
+    peers::GameServerStandIn::Script log = game.ScriptOf(ShopSession::kBuyLog);
+    game.OnFrame(ShopSession::kBuyLog, [log, pushed](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
+        if (log) log(s, f);
+        if (*pushed) return;
+        *pushed = true;
+        ShopSession::PushVipInfo(s, 2, {{60, 1}});
+    });
+    std::string out, err;
+    ASSERT_EQ(RunClient("mall_charge_vip.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string mall = Node(screens[0], "Pad_ShoppingMall");
+    ASSERT_FALSE(Node(mall, "Charge").empty()) << "the recharge view is up\n" << mall;
+    EXPECT_TRUE(Node(mall, "VipInfo").empty()) << "the VIP view is not\n" << mall;
+    const std::string head = Node(mall, "VipHead");
+    ASSERT_FALSE(head.empty()) << mall;
+    EXPECT_NE(Node(head, "playerVipNum1").find("V_2"), std::string::npos) << head;
+    EXPECT_NE(Node(head, "VipNum1").find("V_1"), std::string::npos) << head;
+    EXPECT_NE(Node(head, "ProValue").find("/1000\""), std::string::npos) << head;
+    EXPECT_FALSE(Node(head, "ProBar").empty()) << head;
+    EXPECT_NE(Node(head, "NextVipTips").find("即可成为贵族3"), std::string::npos) << head;
 }
 
 // The revival stone bought from the settings' auto page: its question names the price its shop row

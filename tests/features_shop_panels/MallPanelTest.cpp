@@ -389,10 +389,17 @@ TEST_F(MallPanelTest, ExchangeRowsOfAnNpcCountTheirUsesAgainstTheLimit) {
 
     Com::Message::S_SHOP_EXCHANGE reply;
     reply.set_shopid(2001);
-    reply.set_newnum(4);
-    data.ExChangeResult(reply);
-    EXPECT_EQ(gold.Num->text(), "4/3");
-    EXPECT_FALSE(gold.Button->isEnabled()) << "beyond the limit stays used up";
+    struct Step {
+        int32_t count;
+        bool enabled;
+    };
+    for (const Step& step : {Step{2, true}, Step{3, false}, Step{4, true}}) {
+        SCOPED_TRACE(step.count);
+        reply.set_newnum(step.count);
+        data.ExChangeResult(reply);
+        EXPECT_EQ(gold.Num->text(), std::to_string(step.count) + "/3");
+        EXPECT_EQ(gold.Button->isEnabled(), step.enabled) << "only a count equal to the limit disables";
+    }
     EXPECT_TRUE(money.Button->isEnabled());
     sent.clear();
     money.OnClickExchange();

@@ -272,6 +272,33 @@ TEST_F(MarketPanel, TheBoothNeverOffersTheListedIdsNorLowEquipmentOfTheMainBag) 
     EXPECT_EQ(offered, (std::vector<int32_t>{1, 4}));
 }
 
+// The booth's bag cells, made from the shipped cell: the one chosen for sale is marked, and the
+// one chosen before loses its mark.
+TEST_F(MarketPanel, TheChosenBagCellIsMarkedAndThePreviousOneUnmarked) {
+    Pad_Market& m = Open();
+    auto item = [](int32_t backpackId, int32_t itemId) {
+        BagItemPtr bi = BagItem::Create(BagItemType::Generic, itemId);
+        bi->ItemConfig = LoadConfigManager::GetItemBaseConfig(std::to_string(itemId));
+        bi->PlayerBackpackID = backpackId;
+        bi->ItemId = itemId;
+        bi->Num = 1;
+        return bi;
+    };
+    BagPacks& bag = BagPacks::Instance();
+    bag.BagItemPackIndexs.Set(1, item(1, 1001));
+    bag.SuitBagItemPackIndexs.Set(4, item(4, 1005));
+    m.UpdateCanSoldItem();
+    ASSERT_GE(m.CanSoldItemList.size(), 2u);
+    const Ref<GuiBagItem> first = m.CanSoldItemList[0], second = m.CanSoldItemList[1];
+    ASSERT_TRUE(first->SelectedSprite && second->SelectedSprite) << "the cell template carries its mark";
+    EXPECT_FALSE(first->SelectedSprite->gameObject()->activeSelf());
+    m.OnItemClicked(*first);
+    EXPECT_TRUE(first->SelectedSprite->gameObject()->activeSelf());
+    m.OnItemClicked(*second);
+    EXPECT_FALSE(first->SelectedSprite->gameObject()->activeSelf()) << "the earlier choice loses its mark";
+    EXPECT_TRUE(second->SelectedSprite->gameObject()->activeSelf());
+}
+
 TEST_F(MarketPanel, AnAdvertDuringTheCoolDownSaysTheWholeSecondsLeft) {
     Pad_Market& m = Open();
     Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance();

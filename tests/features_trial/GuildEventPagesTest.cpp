@@ -29,6 +29,7 @@
 #include "features/instance/Pad_CopyBattleData.h"
 #include "features/instance/guide/CopyEndPanel.h"
 #include "features/trial/views/GS_BaBie.h"
+#include "ui/PadHost.h"
 #include "features/trial/views/GS_CorpsBattle.h"
 #include "features/trial/views/GS_CrossBossEnd.h"
 #include "features/trial/views/GS_GuildBoss1.h"
@@ -278,6 +279,56 @@ TEST_F(GuildEventPages, TheBbtStartCountdownEndsInAutoPlayWhenThePageGoesMeanwhi
     EXPECT_EQ(pagePosts.ids, (std::vector<uint16_t>{39145})) << "auto-play after the countdown";
     LoginSession::instance = savedSession;
     engine::DestroyImmediate(Ref<engine::Object>(runnerGo));
+}
+
+// The BBT floor's page as it ships: the photo mode hides the floor's information and nothing
+// else, the arrow folds the bar holding it and unfolds it again, and a notched screen moves the
+// whole left side 100 to the right.
+TEST_F(GuildEventPages, TheBbtPagesBlockHidesFoldsAndMovesWithTheNotch) {
+    Instance("0,0,300");
+    struct Notch {
+        explicit Notch(bool on) { PadHost::isAppleX = on; }
+        ~Notch() { PadHost::isAppleX.Reset(false); }
+    };
+    struct Case {
+        bool notch;
+        float leftX;
+    };
+    float plainMapX = 0;  // the floor label's x in the page without a notch
+    for (const Case& c : {Case{false, -640.f}, Case{true, -540.f}}) {
+        SCOPED_TRACE(c.notch);
+        Notch notch(c.notch);
+        auto* page = Slot<GS_BaBie>(&Pad_CopyGuide::GS_BaBieTa);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->LeftTogWgt && page->InfobgObj && page->IconsTween && page->MapName && page->QuitBtnDes);
+        page->Show(int32_t(kEventNowS), *Row());
+        rt.Frames(2, 0.02f);
+        EXPECT_FLOAT_EQ(page->LeftTogWgt->transform()->localPosition().x, c.leftX);
+        const auto inPage = [page](const Ref<UILabel>& l) {
+            return page->transform()->InverseTransformPoint(l->transform()->position()).x;
+        };
+        const float mapX = page->MapName->transform()->position().x;
+        if (!c.notch) plainMapX = inPage(page->MapName);
+        else EXPECT_FLOAT_EQ(inPage(page->MapName) - plainMapX, 100.f) << "the floor's texts ride on the left widget";
+
+        page->SetDisable(true);
+        EXPECT_FALSE(page->MapName->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(page->OverTime->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(page->OutNum->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(page->QuitBtnDes->gameObject()->activeInHierarchy()) << "only the information hides";
+        page->SetDisable(false);
+        EXPECT_TRUE(page->MapName->gameObject()->activeInHierarchy());
+
+        page->OnClickArrow();
+        rt.Frames(30, 0.05f);
+        EXPECT_LT(page->MapName->transform()->position().x, mapX) << "folded to the left";
+        EXPECT_TRUE(page->IconArrow->gameObject()->activeInHierarchy()) << "the arrow stays to unfold it";
+        page->OnClickArrow();
+        rt.Frames(30, 0.05f);
+        EXPECT_FLOAT_EQ(page->MapName->transform()->position().x, mapX) << "unfolded back";
+        engine::DestroyImmediate(Ref<engine::Object>(root));
+        root = nullptr;
+    }
 }
 
 TEST_F(GuildEventPages, CorpsRankingRowsAreReusedAndTheTimeRunsOutIntoLeaving) {

@@ -198,20 +198,35 @@ TEST_F(TrialTemplates, TheTowerFloorPagesQuitFoldAndMarkTheirEscapes) {
         if (ch["name"] == "GS_BaBieTa") page = &ch;
     ASSERT_NE(page, nullptr);
     std::map<std::string, std::string> taps;
+    std::map<std::string, std::string> pathOf;  // node name -> its path under the page
     size_t marks = 0;
-    for (const json& ch : (*page)["children"]) {
-        for (const json& c : ch.value("components", json::array()))
-            if (c["type"] == "UIButton" && c["fields"].contains("onClick")) taps[ch["name"]] = c["fields"]["onClick"][0]["method"];
-        if (ch["name"] == "TaoPaoNumSpr") marks = ch.value("children", json::array()).size();
-        if (taps.count(ch["name"])) {
-            bool collider = false;
-            for (const json& c : ch["components"]) collider |= c["type"] == "BoxCollider";
-            EXPECT_TRUE(collider) << ch["name"] << " takes no finger";
+    std::function<void(const json&, const std::string&)> walk = [&](const json& node, const std::string& at) {
+        for (const json& ch : node.value("children", json::array())) {
+            const std::string name = ch["name"];
+            const std::string path = at.empty() ? name : at + "/" + name;
+            pathOf[name] = path;
+            for (const json& c : ch.value("components", json::array()))
+                if (c["type"] == "UIButton" && c["fields"].contains("onClick")) taps[name] = c["fields"]["onClick"][0]["method"];
+            if (name == "TaoPaoNumSpr") marks = ch.value("children", json::array()).size();
+            if (taps.count(name)) {
+                bool collider = false;
+                for (const json& c : ch["components"]) collider |= c["type"] == "BoxCollider";
+                EXPECT_TRUE(collider) << name << " takes no finger";
+            }
+            walk(ch, path);
         }
-    }
+    };
+    walk(*page, "");
     EXPECT_EQ(taps["QuitBtnDes"], "QuitMap");
     EXPECT_EQ(taps["IconArrow"], "OnClickArrow");
     EXPECT_GE(marks, 5u) << "the escape bar has no marks to light";
+    // The floor's information lies in the block the photo mode hides, the block in the bar the
+    // arrow folds, and the bar, the arrow and the quit line in the left widget a notch moves.
+    for (const char* part : {"MapName", "OverTime", "TipsDes", "OutNum", "SaveNum", "AwardLab", "TaoPaoBarSpr",
+                             "TaoPaoNumSpr", "RewardGrid"})
+        EXPECT_EQ(pathOf[part], std::string("LeftTogWgt/IconsTween/InfobgObj/") + part);
+    EXPECT_EQ(pathOf["IconArrow"], "LeftTogWgt/IconArrow") << "the arrow stays in reach when the bar folds";
+    EXPECT_EQ(pathOf["QuitBtnDes"], "LeftTogWgt/QuitBtnDes");
 
     // The tower floor's page: its leave button and its tips button.
     const json* tower = nullptr;

@@ -89,6 +89,26 @@ TEST_F(BossPagesRoad, TrainingCardEnteredAndFuyinFloorEntered) {
     }
 }
 
+// The Fuyin page's rules panel closes by its close button; the ticket panel keeps a finger off the
+// page behind it and closes by its cancel, entering nothing.
+TEST_F(BossPagesRoad, TheFuyinRulesAndTicketPanelsCloseByTheirButtons) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("fuyin_panels_close.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    EXPECT_FALSE(Node(screens[0], "TipPanel").empty()) << "the rules are open\n" << screens[0];
+    EXPECT_NE(Node(Node(screens[0], "TipPanel"), "CloseBtn").find("关闭"), std::string::npos) << screens[0];
+    EXPECT_TRUE(Node(screens[1], "TipPanel").empty()) << "closed by its button\n" << screens[1];
+    EXPECT_FALSE(Node(screens[1], "FuyinBoss").empty()) << "the page stays\n" << screens[1];
+    // The ticket panel over the page: the element button behind it takes no finger.
+    EXPECT_FALSE(Node(screens[2], "EnterTicketPanel").empty()) << screens[2];
+    EXPECT_TRUE(Node(screens[2], "MyProPanel").empty()) << "the backdrop took the finger\n" << screens[2];
+    EXPECT_NE(Node(Node(screens[2], "EnterTicketPanel"), "CancelBtn").find("取消"), std::string::npos) << screens[2];
+    EXPECT_TRUE(Node(screens[3], "EnterTicketPanel").empty()) << "cancelled\n" << screens[3];
+    EXPECT_FALSE(Node(screens[3], "FuyinBoss").empty()) << screens[3];
+    EXPECT_TRUE(e2e::WireFrames(game.RawReceived(), peers::TrialSession::kEnterZldt).empty()) << "nothing entered";
+}
+
 // The training page's enter button, answered: the panel closes and the player goes into the gold
 // instance's map at the entry's position.
 TEST_F(BossPagesRoad, TheTrainingCardsEntryGoesIntoTheInstance) {

@@ -47,6 +47,7 @@
 #include "uikit/UIPlayTween.h"
 #include "uikit/TweenScale.h"
 #include "ui/tips/UIToolDialogTip.h"
+#include <any>
 #include <array>
 #include <chrono>
 #include <fstream>
@@ -64,6 +65,9 @@
 #include "uikit/UIToggle.h"
 #include "features/bag/BagPacks.h"
 #include "features/welfare/WellfareConst.h"
+#include "features/welfare/OlAwardData.h"
+#include "engine/Log.h"
+#include "engine/object/TypeRegistry.h"
 #include "uikit/UISpriteAnimation.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -1107,6 +1111,16 @@ TEST_F(WelfarePanels, TheOlderPanelFillsItsCalendarMakesUpTheEarliestDayAndShows
     TimerManager::Main().SetServerTime(Utc(2027, 3, 20, 12));
     TimerManager::Main().ServerOpenTime = Utc(2027, 2, 1, 10);
     tables.sent.clear();
+    // The scripts open and fill the panel through its static-call doors; before it exists a call
+    // is a logged error and does nothing.
+    auto door = [](const char* op, std::vector<std::any> args) {
+        engine::TypeRegistry::InvokeStatic("Pad_WelFare", op, args);
+    };
+    {
+        engine::LogCapture log;
+        door("UpdateResBackPanel", {});
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    }
     Pad_WelFare* pad = Open<Pad_WelFare>("Pad_WelFare", "ShowPad_WelFare");
     ASSERT_NE(pad, nullptr);
     ASSERT_EQ(pad->Toggles.size(), 7u);
@@ -1122,7 +1136,7 @@ TEST_F(WelfarePanels, TheOlderPanelFillsItsCalendarMakesUpTheEarliestDayAndShows
     // Day 20, the server opened last month, days 1-12 signed.
     std::vector<int32_t> signs(31, 0);
     std::fill(signs.begin(), signs.begin() + 12, 1);
-    pad->InitDailySign(signs);
+    door("InitDailySign", {signs});
     EXPECT_EQ(pad->OpenServerOffset, 0);
     EXPECT_EQ(pad->TotalSignDays, 12);
     EXPECT_EQ(pad->ReplenishTimes, 7);
@@ -1172,10 +1186,10 @@ TEST_F(WelfarePanels, TheOlderPanelFillsItsCalendarMakesUpTheEarliestDayAndShows
     EXPECT_TRUE(tables.sent.empty());
 
     // Tab 2 lists the level packs; one received pack hides its row.
-    pad->SetCurrentToggle(Pad_WelFare::UpgradePacks);
+    door("OpenPanel", {true, int(Pad_WelFare::UpgradePacks)});
     EXPECT_TRUE(pad->Panels[2]->activeSelf());
     EXPECT_FALSE(pad->Panels[0]->activeSelf());
-    pad->InitUpgradePacks({2202});
+    door("InitUpgradePacks", {std::vector<int32_t>{2202}});
     ASSERT_EQ(pad->UpgradePackGrid->transform()->childCount(), 2);
     auto pack = [&pad](int i) { return pad->UpgradePackGrid->transform()->GetChild(i)->gameObject()->GetComponent<UpgradePacksItem>(); };
     ASSERT_TRUE(pack(0) && pack(1));
@@ -1188,7 +1202,7 @@ TEST_F(WelfarePanels, TheOlderPanelFillsItsCalendarMakesUpTheEarliestDayAndShows
 
     // Online rows: six records draw tall (170 at y -40), five short (94 at 0).
     pad->CurrentTotalDailyOnlineTime = 30.f;
-    pad->InitOnlineReward({});
+    door("InitOnlineReward", {std::vector<int32_t>{}});
     auto online = [&pad](int i) { return pad->OnlineRewardGrid->transform()->GetChild(i)->gameObject()->GetComponent<OnlineRewardItem>(); };
     ASSERT_TRUE(online(0) && online(1));
     EXPECT_EQ(online(0)->BG->height(), 94);
@@ -1199,6 +1213,22 @@ TEST_F(WelfarePanels, TheOlderPanelFillsItsCalendarMakesUpTheEarliestDayAndShows
     EXPECT_TRUE(online(0)->CanReceive);
     EXPECT_FALSE(online(1)->CanReceive);
     EXPECT_EQ(pad->NextTimeReq, 60);
+    // The retrieval rows: one shown row per retrieval not yet taken.
+    size_t due = 0;
+    if (OlAwardData* ol = OlAwardData::Get())
+        for (const auto& [type, res] : ol->ResConfig()) due += ol->HaseGetRes().count(type) ? 0 : 1;
+    ASSERT_GT(due, 0u);
+    auto shownRows = [&pad] {
+        size_t n = 0;
+        for (int i = 0; i < pad->ResBackGrid->transform()->childCount(); ++i)
+            n += pad->ResBackGrid->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    for (int i = 0; i < pad->ResBackGrid->transform()->childCount(); ++i)
+        pad->ResBackGrid->transform()->GetChild(i)->gameObject()->SetActive(false);
+    door("UpdateResBackPanel", {});
+    EXPECT_EQ(shownRows(), due);
+    EXPECT_FALSE(pad->BackTips->gameObject()->activeSelf());
 
     // Gift codes in UTF-16 units.
     struct CodeCase {

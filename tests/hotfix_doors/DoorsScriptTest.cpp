@@ -49,6 +49,7 @@
 #include "features/welfare/AwardData.h"
 #include "features/welfare/OlAwardData.h"
 #include "features/welfare/WelfareRecords.h"
+#include "features/welfare/panels/Pad_WelFare.h"
 #include "features/role/AchivesData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleLinks.h"
@@ -172,6 +173,8 @@ TEST_F(ScriptDoors, AScriptsSendersPutOutTheirRequestsWithTheListsItGave) {
         {"DiscountInfo", "C_DISCOUNT_PACKAGE_INFO", {}},
         {"DownAppInfo", "C_GET_RECEIVED_DOWNAPP", {}},
         {"DownAppReward", "C_RECEIVE_DOWNAPP_REWARD", {}},
+        {"ResourceOneKey", "C_WELFARE_HALL_RESOURCE_ONEKEY", {0x08, 2}},
+        {"OfflineGetback", "C_WELFARE_HALL_OFFLINE_GETBACK", {0x08, 3}},
         {"PetChangeJob", "C_BLACK_SMITH_PET_CHANGEJOB", {0x08, 31, 0x10, 2}},
         {"Wash", "C_BLACK_SMITH_XILIAN", {0x08, 31, 0x10, 2, 0x18, 1}},
         {"WashConfirm", "C_BLACK_SMITH_CONFIRMXILIAN", {0x08, 31, 0x10, 2}},
@@ -1233,6 +1236,23 @@ TEST_F(ScriptDoors, AScriptShowsAndHidesTheBossPictureTip) {
 
 // The pet data's operations kept for the scripts: the chosen-pet set holds each id once and loses
 // a removed one; a pet's base id comes from its order row, 0 without one.
+// The older welfare panel is the scripts' to fill: a script hands its sign list to the panel that
+// exists; with none, the call is a logged error.
+TEST_F(ScriptDoors, AScriptHandsTheOlderWelfarePanelItsSignList) {
+    {
+        engine::LogCapture log;
+        Call("OldWelfareSigns");
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "no panel yet";
+    }
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Pad_WelFare");
+    go->SetActive(false);
+    engine::Ref<Pad_WelFare> pad = go->AddComponent<Pad_WelFare>();
+    Call("OldWelfareSigns");
+    EXPECT_EQ(pad->signinfolist, (std::vector<int32_t>{1, 1, 0}));
+    EXPECT_EQ(pad->TotalSignDays, 2);
+    engine::DestroyImmediate(go);
+}
+
 TEST_F(ScriptDoors, AScriptKeepsTheChosenPetSetAndReadsAPetsBaseId) {
     PetData* pets = PetData::Get();
     ASSERT_NE(pets, nullptr);

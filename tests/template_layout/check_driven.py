@@ -52,7 +52,7 @@ CELL_SETTERS = {
     'SetMask': ('MaskSprite',), 'SetRedMask': ('MaskSprite',), 'SetMaskSprite': ('MaskSprite',),
     'SetLable': ('LableName', 'LableObj'), 'SetDownName': ('DownName',), 'SetHaveNum': ('HaveNum',),
     'SetEquipLevel': ('EquipLevel',), 'SetEffect': ('Eff',), 'SetAddSpriteState': ('AddSprite',),
-    'SetArrow': ('ArrowSprite',), 'SetSelect': ('SelectedSprite',),
+    'SetArrow': ('ArrowSprite',), 'SetSelect': ('SelectedSprite',), 'SetQualSprite': ('QualSprite',),
 }
 SETTER_NAMES = '|'.join(CELL_SETTERS)
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/CorvEventFrame/KrellBase.h"
@@ -100,6 +101,7 @@ protected:
         s.sendRequest = [this](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
         s.equipSvrPos = [](int subType, bool suit) { return suit ? 40 : subType == 100 ? 1 : subType == 18 ? 18 : -1; };
         s.equipPutOn = [this](int bagId, int slot, int type) { putOns.push_back({bagId, slot, type}); };
+        s.petPutFeed = [this](int type, int petId) { petPuts.emplace_back(type, petId); };
         s.equipPutDown = [this](int bagId) { putDowns.push_back(bagId); };
         s.posInfo = [this](int pos, int, bool) {
             Com::Message::playerPosInfoMsg m = slot;
@@ -154,6 +156,7 @@ protected:
     int wornBagId = 0;
     std::vector<std::string> sent, links;
     std::vector<PutOn> putOns;
+    std::vector<std::pair<int, int>> petPuts;  // (type, pet id) through the pet sender
     std::vector<int> putDowns;
 
 private:
@@ -338,14 +341,21 @@ TEST_F(EquipTip, PuttingOnSendsTheSlotOfThePlaceAndAPetFirstForSlotEighteen) {
     withPet->PetId = 9;
     tip->Show(withPet, true, true);
     tip->OnClickPutOnEquipment();
-    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_PET_PUTON"}));
+    EXPECT_EQ(petPuts, (std::vector<std::pair<int, int>>{{1, 9}})) << "through the pet home's sender";
+    EXPECT_TRUE(sent.empty()) << "the tip builds no pet request of its own";
     EXPECT_EQ(putOns, (std::vector<PutOn>{{63, 18, 0}}));
     EXPECT_FALSE(tip->gameObject()->activeSelf());
-    // A worn piece is taken off through the equipment home's sender, not a request of the tip's.
-    sent.clear();
+    // A worn piece is taken off through the equipment home's sender, not a request of the tip's;
+    // one that carries a pet sends the pet request of type 2 first.
+    petPuts.clear();
     tip->Show(Item(1007, PositionType::Body, 64), true, true);
     tip->OnClickPutOnEquipment();
-    EXPECT_EQ(putDowns, std::vector<int>{64});
+    BagItemPtr wornPet = Item(1007, PositionType::Body, 65);
+    wornPet->PetId = 12;
+    tip->Show(wornPet, true, true);
+    tip->OnClickPutOnEquipment();
+    EXPECT_EQ(putDowns, (std::vector<int>{64, 65}));
+    EXPECT_EQ(petPuts, (std::vector<std::pair<int, int>>{{2, 12}}));
     EXPECT_TRUE(sent.empty());
 }
 

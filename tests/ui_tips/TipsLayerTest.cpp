@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/tables/T_base_chapter_reward.h"
@@ -434,6 +435,51 @@ TEST_F(TipsLayer, AutoRunUseItemCommandPressesTheQuickUseTipButton) {
     ASSERT_TRUE(tips->ToolUseItems);
     EXPECT_TRUE(tips->ToolUseItems->gameObject()->activeInHierarchy()) << "the use-item tool opened for it";
     GameEvents::TriggerCheckEvent(eGameEventTypes::StopAutoGame);
+    s = {};
+}
+
+// The quick-use tip's put-on of a better pet-carrying piece for slot 18 asks the pet home's sender
+// for the pet first (type 1), then puts the piece on; it builds no request of its own.
+TEST_F(TipsLayer, QuickUsePutOnOfAPetPieceSendsThePetRequestThroughThePetSender) {
+    static T_base_item petPiece;
+    petPiece.TYPE = 6000;
+    petPiece.SUB_TYPE = 18;
+    auto& s = TipServices::Get();
+    std::vector<std::string> order;
+    std::vector<std::pair<int, int>> petPuts;
+    std::vector<std::string> sent;
+    s.bagHasItem = [](int) { return true; };
+    s.equipSvrPos = [](int subType, bool) { return subType; };
+    s.petPutFeed = [&](int type, int petId) {
+        petPuts.emplace_back(type, petId);
+        order.push_back("pet");
+    };
+    s.equipPutOn = [&](int bagId, int slot, int type) {
+        order.push_back("wear " + std::to_string(bagId) + " " + std::to_string(slot) + " " + std::to_string(type));
+    };
+    s.sendRequest = [&](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
+    auto rb = tips->ToolRightBottonTip.as<UIToolRightBottonTip>();
+    ASSERT_TRUE(rb);
+    for (const int petId : {9, 0}) {
+        SCOPED_TRACE(petId);
+        order.clear();
+        BagItemPtr item = BagItem::Create(BagItemType::Generic, 18001);
+        item->ItemId = 18001;
+        item->PlayerBackpackID = 77;
+        item->posType = PositionType::Bag;
+        item->PetId = petId;
+        item->ItemConfig = &petPiece;
+        item->Num = 1;
+        rb->ItemList().push_back(item);
+        rb->SetShowData();
+        rt.Frames(1);
+        ASSERT_EQ(rb->GetCurItem(), item);
+        rb->OnClickBtn();
+        if (petId) EXPECT_EQ(order, (std::vector<std::string>{"pet", "wear 77 18 0"}));
+        else EXPECT_EQ(order, (std::vector<std::string>{"wear 77 18 0"})) << "no pet, no pet request";
+    }
+    EXPECT_EQ(petPuts, (std::vector<std::pair<int, int>>{{1, 9}}));
+    EXPECT_TRUE(sent.empty());
     s = {};
 }
 

@@ -120,6 +120,7 @@ void PetData::Init() {
 void PetData::SetSelfInfo(const Com::Message::S_PET_INIT& msg) {
     CORV_HOTFIX_HOOK(void, "__PetData__SetSelfInfo_S_PET_INIT_Void__Delegate", this, &msg);
     Init();
+    HasPetList = true;
     PetInfos.clear();
     PetInfos.reserve(size_t(msg.playerpetlist_size()));
     for (const auto& p : msg.playerpetlist()) PetInfos.push_back(std::make_shared<PlayerPetInfo>(&p));
@@ -161,6 +162,11 @@ void PetData::SetSelfInfo(const Com::Message::S_PET_INIT& msg) {
 
 void PetData::ActivePet(const Com::Message::S_PET_SYN& msg) {
     CORV_HOTFIX_HOOK(void, "__PetData__ActivePet_S_PET_SYN_Void__Delegate", this, &msg);
+    if (!HasPetList) {
+        HasPetList = true;
+        PetInfos.assign(1, std::make_shared<PlayerPetInfo>(&msg.pet()));
+        return;
+    }
     if (GetPetInfoById(msg.pet().id())) return;
     PetInfos.push_back(std::make_shared<PlayerPetInfo>(&msg.pet()));
     if (LotteryOpen()) return;

@@ -207,6 +207,8 @@ public:
 
     // Every pet the player owns, in the order the server sent them, then of arrival.
     std::vector<PlayerPetPtr> PetInfos;
+    // Set by the init reply; a pet gained before it is only stored, the panels stay as they are.
+    bool HasPetList = false;
     // The loft's star tiers: [total stars needed, boxes opened]; read on first use.
     std::vector<std::pair<int32_t, int32_t>> HomeOpenData;
     // The pet items placed in the homes, by backpack id.

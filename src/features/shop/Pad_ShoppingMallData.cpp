@@ -114,7 +114,7 @@ int32_t Pad_ShoppingMallData::GetShopIDByItemID(int32_t ItemID) {
         const T_base_shop* row = ShopRow(bound);
         if (!row || row->LIMIT_NUM < 1) return bound;
         const int32_t bought =
-            Links::ItemLeftCanBuyCnt ? Links::ItemLeftCanBuyCnt(ExtensionMethods::ToInt(row->ITEM_ID), false) : 0;
+            Links::ItemLeftCanBuyCnt ? Links::ItemLeftCanBuyCnt(ExtensionMethods::ToInt(row->ITEM_ID), 0) : 0;
         int32_t limit = row->LIMIT_NUM;
         const Pad_ShoppingMallData* self = Instance();
         if (row->SAVE_TYPE == 0 && self) limit += self->GetPrivilegeValue(Privilege::DAILY_EXT_INDEX_BND);

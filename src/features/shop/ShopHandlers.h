@@ -33,8 +33,8 @@ struct ShopLinks {
     };
     static inline std::function<std::optional<RoleValues>()> Role;
     static inline std::function<void(int32_t viplvl)> SetVipLevel;
-    // The day's bought count of an item (the diamond shop's when isDiamond).
-    static inline std::function<int32_t(int32_t tpid, bool isDiamond)> ItemLeftCanBuyCnt;
+    // The day's bought count of an item in a shop kind (1 the diamond shop, any other the bound one).
+    static inline std::function<int32_t(int32_t tpid, int32_t isDiamond)> ItemLeftCanBuyCnt;
     // The bag's main pack, in its order.
     static inline std::function<std::vector<BagItemPtr>()> MainPack;
     // Ownership tests of the worn equipment, the warehouse, the owned fashions and the owned

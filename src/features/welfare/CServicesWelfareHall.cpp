@@ -177,8 +177,9 @@ void CServicesWelfareHall::SendOffineMsg(int type, bool sellEqp) {
 }
 
 namespace {
-// The app-download gift and the discount packages are the downloaded scripts' features: only they
-// send these requests, through the static-call door of a type of the senders' name.
+// The app-download gift, the discount packages, the resource hall's one-key recovery and the
+// offline experience recovery at a multiple are the downloaded scripts' features: only they send
+// these requests, through the static-call door of a type of the senders' name.
 class CServicesWelfareHallDoor : public engine::Object {};
 }  // namespace
 
@@ -186,4 +187,6 @@ CORV_TYPE_NAMED(CServicesWelfareHallDoor, engine::Object, "CServicesWelfareHall"
                 engine::StaticMethod("SendDiscountPackageBuy", &CServicesWelfareHall::SendDiscountPackageBuy),
                 engine::StaticMethod("SendDiscountPackageInfo", &CServicesWelfareHall::SendDiscountPackageInfo),
                 engine::StaticMethod("SendGetReceivedDownAPP", &CServicesWelfareHall::SendGetReceivedDownAPP),
-                engine::StaticMethod("SendReceiveDownAPPReward", &CServicesWelfareHall::SendReceiveDownAPPReward));
+                engine::StaticMethod("SendReceiveDownAPPReward", &CServicesWelfareHall::SendReceiveDownAPPReward),
+                engine::StaticMethod("SendWelfareHallResourceOneKey", &CServicesWelfareHall::SendWelfareHallResourceOneKey),
+                engine::StaticMethod("SendWelfareHallOfflineGetback", &CServicesWelfareHall::SendWelfareHallOfflineGetback));

@@ -135,6 +135,9 @@ struct TipServices {
         int Grade = 0, Level = 0, StarLevel = 0, PetBaseId = 0, ZzLevel = 0;
     };
     std::function<std::optional<PetFacts>(int petId)> petInfo;
+    // The pet request sent before a pet-carrying item is put on (type 1) or taken off (type 2)
+    // (CServicesPet.SendPutFeedMsg).
+    std::function<void(int type, int petId)> petPutFeed;
     // The character model of the open panel behind the tip whose equipment particles the tip
     // hides while it is shown (the bag's model); none when no such panel is open.
     std::function<engine::Ref<GuiModelBag>()> tipBackModel;

@@ -44,6 +44,9 @@ namespace DoorsTest
         public static void DiscountInfo() { Door("CServicesWelfareHall", "SendDiscountPackageInfo"); }
         public static void DownAppInfo() { Door("CServicesWelfareHall", "SendGetReceivedDownAPP"); }
         public static void DownAppReward() { Door("CServicesWelfareHall", "SendReceiveDownAPPReward"); }
+        public static void ResourceOneKey() { Door("CServicesWelfareHall", "SendWelfareHallResourceOneKey", 2); }
+        public static void OfflineGetback() { Door("CServicesWelfareHall", "SendWelfareHallOfflineGetback", 3); }
+        public static void OldWelfareSigns() { Door("Pad_WelFare", "InitDailySign", new List<int> { 1, 1, 0 }); }
         public static void PetChangeJob() { Door("CServicesBlackSmith", "SendBlackSmithPetChangeJob", 31, 2); }
         public static void Wash() { Door("CServicesBlackSmith", "SendWashEquipMsg", 31, 2, 1); }
         public static void WashConfirm() { Door("CServicesBlackSmith", "SendWashEquipConfirmMsg", 31, 2); }

@@ -34,6 +34,7 @@ void Fill(Com::Message::PlayerBackpackMsg* rec, const BagSession::Stack& s, int3
     rec->set_itemid(s.itemId);
     rec->set_num(s.num);
     rec->set_itemindex(index);
+    if (s.petId) rec->set_newpetid(s.petId);
 }
 
 // The warehouse as the stand-in keeps it: stacks with their 1-based cells.

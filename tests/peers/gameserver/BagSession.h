@@ -28,6 +28,7 @@ public:
 
     struct Stack {
         int32_t backpackId, itemId, num;
+        int32_t petId;  // the pet a pet-carrying piece holds (0, left out: none)
     };
     static constexpr int32_t kBagSize = 60;
     static constexpr Stack kStacks[] = {{301, 1001, 3}};

@@ -6,6 +6,7 @@
 #include "features/pvp/CServicesPvp.h"
 #include "features/pvp/PvpData.h"
 #include "ui/UIUtility.h"
+#include "features/pet/CServicesPet.h"
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/role/RoleHandlers.h"
@@ -62,6 +63,7 @@ void InstallPetLinks() {
         if (!pet) return std::nullopt;
         return TipServices::PetFacts{pet->Grade, pet->Level, pet->StarLevel, pet->PetBaseId, pet->ZzLevel};
     };
+    TipServices::Get().petPutFeed = [](int type, int petId) { CServicesPet::SendPutFeedMsg(type, petId); };
     // An evolution changes the pet the main player shows.
     PetData::RefreshMainEquips = [] {
         if (EquipModelMgr* look = MainPlayerLook()) look->RefreshEquips();

@@ -171,8 +171,9 @@ void exchangItem::SetNum() {
     if (!_cof) return;
     const Pad_ExchangeData* data = ExchangeData();
     const int32_t bought = data ? data->BoughtNum(shopId) : 0;
-    // Used up once the count reaches the limit (a count beyond it stays used up).
-    const bool spent = bought >= _cof->LIMIT_NUM;
+    // Used up at the limit only: a count the server reports beyond it (a lowered limit) is the
+    // server's to refuse, the button stays open.
+    const bool spent = bought == _cof->LIMIT_NUM;
     ExtensionMethods::SetGray(Button, spent);
     if (Button) Button->SetIsEnabled(!spent);
     if (ButtonLab) {

@@ -84,7 +84,7 @@ int32_t template_silvercoin_item::LeftToday() const {
     CORV_HOTFIX_HOOK(int32_t, "__template_silvercoin_item__LeftToday_Int32__Delegate", this);
     if (!_data) return 0;
     const auto& bought = NetSocket::Handler::ShopLinks::ItemLeftCanBuyCnt;
-    return _data->LIMIT_NUM - (bought ? bought(ItemOf(*_data), false) : 0);
+    return _data->LIMIT_NUM - (bought ? bought(ItemOf(*_data), 0) : 0);
 }
 
 void template_silvercoin_item::UpdateLimit() {

@@ -124,7 +124,7 @@ void ShopBuyTipBase::Fill(int32_t id, bool isShop) {
             _max = item ? item->MAX_NUM : kMaxCount;
         } else {
             PlayerFunData* fun = GameDataManager::playerFunData.get();
-            const int32_t bought = fun ? fun->GetItemLeftCanBuyCnt(id, diamond) : 0;
+            const int32_t bought = fun ? fun->GetItemLeftCanBuyCnt(id, diamond ? 1 : 0) : 0;
             int32_t limit = row->LIMIT_NUM;
             const Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance();
             if (data && row->SAVE_TYPE == 0 && buyType == 14) limit += data->GetPrivilegeValue(Privilege::DAILY_EXT_INDEX_BND);

@@ -151,7 +151,7 @@ bool ShopItem::SetInfo(const T_base_shop& data, bool isbind) {
     }
     // The day's (or week's) purchases of the item so far, as the server reports them.
     const auto& links = NetSocket::Handler::ShopLinks::ItemLeftCanBuyCnt;
-    const int32_t bought = links ? links(Item->ITEM_ID, MoneyType == kDiamond) : 0;
+    const int32_t bought = links ? links(Item->ITEM_ID, MoneyType == kDiamond ? 1 : 0) : 0;
     LimitBuyNum = std::max(0, LimitOf(data, MoneyType) - bought);
     if (data.SAVE_TYPE == 0) SetText(LimitNum, common::StringFormat::Format(Text("shop", "itemlimitday"), LimitBuyNum));
     else if (data.SAVE_TYPE == 1)

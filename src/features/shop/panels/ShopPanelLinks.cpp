@@ -97,7 +97,7 @@ void InstallShopLinks() {
     Links::SetVipLevel = [](int32_t viplvl) {
         if (RoleInfo* r = PlayerManager::characterInfo) r->viplvl = viplvl;
     };
-    Links::ItemLeftCanBuyCnt = [](int32_t tpid, bool isDiamond) {
+    Links::ItemLeftCanBuyCnt = [](int32_t tpid, int32_t isDiamond) {
         PlayerFunData* fun = GameDataManager::playerFunData.get();
         return fun ? fun->GetItemLeftCanBuyCnt(tpid, isDiamond) : 0;
     };

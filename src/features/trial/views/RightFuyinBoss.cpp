@@ -58,7 +58,9 @@ CORV_TYPE(RightFuyinBoss, PageBase, Field("Parent", &RightFuyinBoss::Parent), Fi
           Method("OnChangeLayerTog", &RightFuyinBoss::OnChangeLayerTog), Method("OnClickGotoBtn", &RightFuyinBoss::OnClickGotoBtn),
           Method("OnClickConfirmEnter", &RightFuyinBoss::OnClickConfirmEnter),
           Method("OnClickOpenMyPro", &RightFuyinBoss::OnClickOpenMyPro),
-          Method("OnClickCloseMyPro", &RightFuyinBoss::OnClickCloseMyPro), Method("OpenTipPanel", &RightFuyinBoss::OpenTipPanel));
+          Method("OnClickCloseMyPro", &RightFuyinBoss::OnClickCloseMyPro), Method("OpenTipPanel", &RightFuyinBoss::OpenTipPanel),
+          Method("OnClickCloseTipPanel", &RightFuyinBoss::OnClickCloseTipPanel),
+          Method("OnClickCancelEnter", &RightFuyinBoss::OnClickCancelEnter));
 
 namespace {
 
@@ -324,6 +326,18 @@ void RightFuyinBoss::OnClickOpenMyPro() {
 void RightFuyinBoss::OnClickCloseMyPro() {
     CORV_HOTFIX_HOOK(void, "__RightFuyinBoss__OnClickCloseMyPro_Void__Delegate", this);
     trialviews::Show(MyProPanel, false);
+}
+
+// The rules and the entry-ticket panels close by their own buttons (nothing else hides them
+// until the page is shown again).
+void RightFuyinBoss::OnClickCloseTipPanel() {
+    CORV_HOTFIX_HOOK(void, "__RightFuyinBoss__OnClickCloseTipPanel_Void__Delegate", this);
+    trialviews::Show(TipPanel, false);
+}
+
+void RightFuyinBoss::OnClickCancelEnter() {
+    CORV_HOTFIX_HOOK(void, "__RightFuyinBoss__OnClickCancelEnter_Void__Delegate", this);
+    trialviews::Show(EnterTicketPanel, false);
 }
 
 void RightFuyinBoss::OpenTipPanel() {

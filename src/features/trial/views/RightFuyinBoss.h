@@ -48,6 +48,8 @@ public:
     void OnClickOpenMyPro();
     void OnClickCloseMyPro();
     void OpenTipPanel();
+    void OnClickCloseTipPanel();
+    void OnClickCancelEnter();
 
     void UpdateData();
     void UpdateLayers();

@@ -38,6 +38,31 @@
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
 
+namespace {
+// The older welfare panel is the downloaded scripts' to open and fill: its fill operations are
+// static-call doors that act on the panel while it exists (a hidden one included).
+Pad_WelFare* ScriptPanel(const char* op) {
+    engine::Ref<Pad_WelFare> pad = engine::FindObjectOfType<Pad_WelFare>(true);
+    if (!pad) engine::LogError(std::string("Pad_WelFare door: no panel for ") + op);
+    return pad.get();
+}
+void ScriptOpenPanel(bool isShow, int num) {
+    if (Pad_WelFare* p = ScriptPanel("OpenPanel")) p->OpenPanel(isShow, num);
+}
+void ScriptInitDailySign(std::vector<int32_t> signInfoList) {
+    if (Pad_WelFare* p = ScriptPanel("InitDailySign")) p->InitDailySign(signInfoList);
+}
+void ScriptInitUpgradePacks(std::vector<int32_t> receivedPackList) {
+    if (Pad_WelFare* p = ScriptPanel("InitUpgradePacks")) p->InitUpgradePacks(receivedPackList);
+}
+void ScriptInitOnlineReward(std::vector<int32_t> receivedPackList) {
+    if (Pad_WelFare* p = ScriptPanel("InitOnlineReward")) p->InitOnlineReward(receivedPackList);
+}
+void ScriptUpdateResBackPanel() {
+    if (Pad_WelFare* p = ScriptPanel("UpdateResBackPanel")) p->UpdateResBackPanel();
+}
+}  // namespace
+
 CORV_TYPE(Pad_WelFare, PadBase, Field("Panels", &Pad_WelFare::Panels), Field("SelectBg", &Pad_WelFare::SelectBg),
           Field("TitleBg", &Pad_WelFare::TitleBg), Field("AwardGrid", &Pad_WelFare::AwardGrid),
           Field("DailySignItem", &Pad_WelFare::DailySignItem), Field("SignedDay", &Pad_WelFare::SignedDay),
@@ -60,7 +85,12 @@ CORV_TYPE(Pad_WelFare, PadBase, Field("Panels", &Pad_WelFare::Panels), Field("Se
           Method("OnClickGetReward", &Pad_WelFare::OnClickGetReward),
           Method("OnClickCloseCDKPanel", &Pad_WelFare::OnClickCloseCDKPanel),
           Method("OnClickFreeReceive", &Pad_WelFare::OnClickFreeReceive),
-          Method("OnClickAddBtn", &Pad_WelFare::OnClickAddBtn));
+          Method("OnClickAddBtn", &Pad_WelFare::OnClickAddBtn),
+          engine::StaticMethod("OpenPanel", &ScriptOpenPanel),
+          engine::StaticMethod("InitDailySign", &ScriptInitDailySign),
+          engine::StaticMethod("InitUpgradePacks", &ScriptInitUpgradePacks),
+          engine::StaticMethod("InitOnlineReward", &ScriptInitOnlineReward),
+          engine::StaticMethod("UpdateResBackPanel", &ScriptUpdateResBackPanel));
 
 namespace {
 
