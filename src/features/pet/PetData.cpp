@@ -466,6 +466,7 @@ int32_t PetData::Choose(const std::vector<int32_t>& probs, float random) {
     CORV_HOTFIX_HOOK(int32_t, "__PetData__Choose_List_Single_Int32__Delegate", nullptr, probs, random);
     float total = 0;
     for (int32_t w : probs) total += float(w);
+    // Nothing to draw: with no weight above 0 no candidate may come out, not even the last.
     if (probs.empty() || total <= 0) return -1;
     float v = total * random;
     for (size_t i = 0; i < probs.size(); ++i) {
