@@ -208,6 +208,11 @@ TEST_F(UseDialog, KeyPacketsOpenOnlyWholePackets) {
         Open(Put(s.BagItemPackIndexs, 301, kKeyed, 10));
         ASSERT_EQ(dialog->useType, UseItemType::NeedKeyPacket);
         EXPECT_EQ(dialog->PacketKeyID, kKey);
+        // The key cell takes a finger for its tip.
+        ASSERT_TRUE(dialog->NeedKeyItem);
+        engine::Ref<engine::BoxCollider> key = dialog->NeedKeyItem->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(key) << "a tap on the key reaches nothing";
+        EXPECT_GE(key->size.x, 60.0f);
         EXPECT_EQ(Count(), c.openable) << c.keys;
         dialog->OnOprationBtnClick();
         if (c.openable == 0) {

@@ -286,6 +286,19 @@ TEST_F(MainScreen, TemplateBindsTheWidgetsTheClassReads) {
     EXPECT_EQ(gui->Lable_HpShow->text(), "500/1000");
 }
 
+// The escorted cart's health shows as a bar filled by its share, as the template ships it.
+TEST_F(MainScreen, TheCartHealthBarFillsByTheCartsShare) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->BiaoHpBar);
+    UIWidget* fg = gui->BiaoHpBar->foregroundWidget.get();
+    ASSERT_TRUE(fg) << "a bar without its foreground shows nothing";
+    gui->UpdateBiaoCheHp(120, 500);
+    EXPECT_EQ(fg->width(), 48) << "a quarter less a hundredth of 200";
+    gui->UpdateBiaoCheHp(500, 500);
+    EXPECT_EQ(fg->width(), 200);
+}
+
 TEST_F(MainScreen, DeviceStatusCornerShowsTheClockAndTheConnectionsMark) {
     const auto savedLatency = MobileInfo::Latency;
     MobileInfo::Latency = [] { return 150; };

@@ -383,6 +383,10 @@ TEST_F(GoddessPage, TheLossNoticeShowsAtTheFirstUpdateAfterATenthIsGathered) {
     Hp(0, 0);
     EXPECT_FALSE(god->HpTipObj->activeSelf());
     EXPECT_FLOAT_EQ(god->HpBar->value(), 0.88f);
+    // An exact share reads whole: 58 of 100 lost is 58, not one less.
+    god->allHp = 1000;
+    Hp(42, 100);
+    EXPECT_EQ(Text(god->HpTipLable), "copyguide.goddesshptips 58");
 }
 
 TEST_F(GoddessPage, TheWaveNoticeRunsFromStartPlus124AndAnnouncesTheNextWave) {

@@ -140,7 +140,8 @@ bool BagPage::CheckIsNotSellItem(int32_t id, const std::vector<std::string>& noS
 }
 
 // Whole entries of the list, not a substring of it: a substring test would take item 123 as
-// listed when the list holds 91234, and warn about a sale nobody listed.
+// listed when the list holds 91234, and so sell it without its warning. The list is the
+// comma-separated ids of the row.
 bool BagPage::IsListedValuable(int32_t id, const std::string& list) {
     CORV_HOTFIX_HOOK(bool, "__BagPage__IsListedValuable_Int32_String_Boolean__Delegate", nullptr, id, list);
     const std::string key = std::to_string(id);

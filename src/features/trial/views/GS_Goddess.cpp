@@ -236,7 +236,8 @@ void GS_Goddess::SetHpInfo(int32_t hp, int32_t maxHp) {
         allHp = 0;
         hpTipsShowTime = 2;
         trialviews::Show(HpTipObj, true);
-        const int32_t lost = int32_t(double(maxHp - hp) / double(maxHp) * 100.0);
+        // Whole per cent, multiplied first: an exact share must not read one less.
+        const int32_t lost = int32_t((int64_t(maxHp) - hp) * 100 / maxHp);
         trialviews::SetText(HpTipLable, common::StringFormat::Format(GuideText("goddesshptips"), lost));
     }
     trialviews::SetText(HpLable, common::StringFormat::Format("{0}/{1}", UIUtility::GetSuitBagItemNum(hp),
