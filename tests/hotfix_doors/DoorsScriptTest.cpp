@@ -49,6 +49,7 @@
 #include "features/welfare/AwardData.h"
 #include "features/welfare/OlAwardData.h"
 #include "features/welfare/WelfareRecords.h"
+#include "features/pvp/PvpData.h"
 #include "features/welfare/panels/Pad_WelFare.h"
 #include "features/role/AchivesData.h"
 #include "features/role/Pad_RoleInfoData.h"
@@ -1251,6 +1252,17 @@ TEST_F(ScriptDoors, AScriptHandsTheOlderWelfarePanelItsSignList) {
     EXPECT_EQ(pad->signinfolist, (std::vector<int32_t>{1, 1, 0}));
     EXPECT_EQ(pad->TotalSignDays, 2);
     engine::DestroyImmediate(go);
+}
+
+// The multi-player wait is a script's to start and end.
+TEST_F(ScriptDoors, AScriptStartsAndEndsTheMultiplayerWait) {
+    PvpData& pvp = PvpData::Instance();
+    Call("MultiplayerWait", {26});
+    EXPECT_TRUE(pvp.StartWait());
+    EXPECT_EQ(pvp.StartType(), 26);
+    Call("MultiplayerWaitEnd", {27});
+    EXPECT_FALSE(pvp.StartWait());
+    EXPECT_EQ(pvp.StartType(), 27);
 }
 
 TEST_F(ScriptDoors, AScriptKeepsTheChosenPetSetAndReadsAPetsBaseId) {

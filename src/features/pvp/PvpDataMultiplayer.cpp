@@ -10,6 +10,7 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "engine/Log.h"
+#include "engine/object/TypeRegistry.h"
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
 #include "features/transform/Pad_TransformData.h"
@@ -175,3 +176,16 @@ void PvpData::EndMultiplayerRes(int32_t type) {
     _startWait = false;
     PostUi(PadPvpEvents::UpdateMultipplayerMate);
 }
+
+namespace {
+// Which server message or script starts and ends a multi-player wait is not the client's: the
+// two operations have no caller in it and stay for the hot-fix scripts, through the
+// static-call door of the data's name.
+class PvpDataDoor : public engine::Object {};
+void ScriptStartMultiplayerRes(int32_t type) { PvpData::Instance().StartMultiplayerRes(type); }
+void ScriptEndMultiplayerRes(int32_t type) { PvpData::Instance().EndMultiplayerRes(type); }
+}  // namespace
+
+CORV_TYPE_NAMED(PvpDataDoor, engine::Object, "PvpData",
+                engine::StaticMethod("StartMultiplayerRes", &ScriptStartMultiplayerRes),
+                engine::StaticMethod("EndMultiplayerRes", &ScriptEndMultiplayerRes));

@@ -47,6 +47,8 @@ namespace DoorsTest
         public static void ResourceOneKey() { Door("CServicesWelfareHall", "SendWelfareHallResourceOneKey", 2); }
         public static void OfflineGetback() { Door("CServicesWelfareHall", "SendWelfareHallOfflineGetback", 3); }
         public static void OldWelfareSigns() { Door("Pad_WelFare", "InitDailySign", new List<int> { 1, 1, 0 }); }
+        public static void MultiplayerWait(int type) { Door("PvpData", "StartMultiplayerRes", type); }
+        public static void MultiplayerWaitEnd(int type) { Door("PvpData", "EndMultiplayerRes", type); }
         public static void PetChangeJob() { Door("CServicesBlackSmith", "SendBlackSmithPetChangeJob", 31, 2); }
         public static void Wash() { Door("CServicesBlackSmith", "SendWashEquipMsg", 31, 2, 1); }
         public static void WashConfirm() { Door("CServicesBlackSmith", "SendWashEquipConfirmMsg", 31, 2); }
