@@ -1163,6 +1163,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/wing/Pad_WingData.h:RefreshMainEquips", [] { return bool(Pad_WingData::RefreshMainEquips); }},
         {"features/glove/Pad_GloveData.h:RefreshMainGlove", [] { return bool(Pad_GloveData::RefreshMainGlove); }},
         {"features/glove/Pad_GloveData.h:ShowMainGlove", [] { return bool(Pad_GloveData::ShowMainGlove); }},
+        {"features/glove/Pad_GloveData.h:ShowRemoteGlove", [] { return bool(Pad_GloveData::ShowRemoteGlove); }},
         {"features/glove/Pad_GloveData.h:BagItems", [] { return bool(Pad_GloveData::BagItems); }},
         {"features/card/Pad_CardData.h:BagItems", [] { return bool(Pad_CardData::BagItems); }},
         {"features/card/Pad_CardData.h:ItemNum", [] { return bool(Pad_CardData::ItemNum); }},

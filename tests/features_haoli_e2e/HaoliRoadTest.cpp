@@ -265,7 +265,7 @@ TEST_F(PayRoad, TheSixYuanRechargeIsCreditedAndTheVipViewShowsTheNewTotals) {
     // that VIP 2 needs.
     const std::string& last = screens.back();
     EXPECT_NE(Node(Node(last, "TitleShow"), "YbLabel").find("label \"110\""), std::string::npos) << last;
-    const std::string vip = Node(Node(last, "Pad_ShoppingMall"), "VipInfo");
+    const std::string vip = Node(Node(last, "Pad_ShoppingMall"), "VipHead");
     ASSERT_FALSE(vip.empty()) << last;
     EXPECT_NE(Node(vip, "ProValue").find("label \"120/300\""), std::string::npos) << vip;
     EXPECT_NE(Node(vip, "NextVipTips").find("再充值180钻石即可成为贵族2"), std::string::npos) << vip;
