@@ -25,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "features/bag/BagPacks.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/Pad_ShoppingMallData.h"
@@ -245,6 +246,40 @@ TEST_F(MallPanelTest, ACouponWhoseConditionTheTotalMissesIsShownButNotSent) {
     ASSERT_TRUE(buy.ParseFromString(sent[0].bytes));
     EXPECT_EQ(buy.dikouid(), 0);
     EXPECT_EQ(buy.type(), 15);
+    InstallShopLinks();
+}
+
+// A coupon purchase's answer drops the used coupon from the mall while the mall lives; after the
+// panel cache unloaded the mall the answer touches nothing.
+TEST_F(MallPanelTest, ACouponPurchasesAnswerReachesTheMallOnlyWhileItLives) {
+    Pad_ShoppingMall* pad = Open();
+    ASSERT_TRUE(pad);
+    Tab(*pad, 0);
+    auto coupon = std::make_shared<BagItem>();
+    coupon->ItemId = 1501;
+    coupon->PlayerBackpackID = 77;
+    coupon->AvoidTime = TimerManager::Main().GetServerSeconds() + 3600;
+    NetSocket::Handler::ShopLinks::MainPack = [coupon] { return std::vector<BagItemPtr>{coupon}; };
+    BagPacks& bag = BagPacks::Instance();
+    for (const bool unloaded : {false, true}) {
+        pad->UpdateDiscount(true);
+        ASSERT_FALSE(pad->_shopDiscount.empty());
+        pad->OnClickDiscountItem(pad->_shopDiscount[0].get());
+        pad->SingleCost->SetText("200");
+        pad->NumInput->SetText("2");
+        pad->OnChangeInputNum();
+        bag._buy_callback = nullptr;
+        pad->OnClickConfirmBuy();
+        ASSERT_TRUE(bag._buy_callback) << "a coupon the total reaches waits for the answer";
+        auto answer = std::move(bag._buy_callback);
+        if (!unloaded) {
+            answer(0);
+            EXPECT_FALSE(pad->SelectDiscount) << "the used coupon is dropped";
+            continue;
+        }
+        engine::DestroyImmediate(engine::Ref<engine::Object>(pad->gameObject()));
+        answer(0);  // nothing left to refresh
+    }
     InstallShopLinks();
 }
 

@@ -683,7 +683,10 @@ void Pad_ShoppingMall::OnClickConfirmBuy() {
     int coupon = 0;
     if (UsableCoupon(LabelNumber(TotalCost))) {
         coupon = SelectDiscount->Config->PlayerBackpackID;
-        BagPacks::Instance()._buy_callback = [this](int32_t) { AfterPurchase(); };
+        // The bag keeps the answer's action past this panel, which the panel cache may unload.
+        BagPacks::Instance()._buy_callback = [self = engine::Ref<Pad_ShoppingMall>(this)](int32_t) {
+            if (self) self->AfterPurchase();
+        };
     }
     CServicesShop::SendShopBuy(CurSelectShopID, Quantity(), code, 0, coupon);
     SetShown(ConfirmPanel, false);
