@@ -4,6 +4,8 @@
 // the counts that buy nothing; the buy-gold tip with no purchase left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +20,8 @@
 #include "config_tables/TableFixture.h"
 #include "core/data/GameDataManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "features/role/PlayerFunData.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/panels/ShopPanelLinks.h"
@@ -29,7 +33,9 @@
 #include "ui/NormalBuyInfo.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/UIToolDialogTip.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UISprite.h"
 
 namespace {
@@ -191,6 +197,50 @@ TEST_F(BuyTips, AShopRowsDayLimitTakesThePrivilegeAndTheVipDoubling) {
     attr->OnClickBuy();
     // C_SHOP_BUY ShopID 101, Num 2, Type 14.
     EXPECT_EQ(Sends(), (std::vector<std::string>{"send C_SHOP_BUY 08 65 10 02 18 0E"}));
+}
+
+// A row with nothing left of its limit, the count buttons pressed by a finger on each tip as its
+// template ships: the count stays 0 on both; only the attribute tip says nothing is left, after
+// every press.
+TEST_F(BuyTips, OnlyTheAttributeTipsCountButtonsSayNothingIsLeft) {
+    // The layer under a UI root with its camera, as the client holds it, so that a finger's tap
+    // hits what lies on top.
+    UICamera::ResetInputState();
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UI Root");
+    root->AddComponent<UIRoot>();
+    engine::GameObject::Create("Camera", root->transform())->AddComponent<UICamera>();
+    go->transform()->SetParent(root->transform(), false);
+    rt.Frames(1);
+    Bought(1001, 5);
+    struct Case {
+        const char* tip;
+        std::function<void()> open;
+        size_t warnings;  // "tip_3" pops for the three presses
+    } cases[] = {
+        {"toolAttrTip", [&] { tips->ShowBuyAttrTipPad(true, 1001, true, nullptr); }, 3},
+        {"ToolBuyTip", [&] { tips->ShowBuyTipPad(true, 1001, true); }, 0},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        rt.Frames(1);
+        const std::string bg = std::string(c.tip) + "/Bg/";
+        ASSERT_EQ(Node(bg + "NumInput")->GetComponent<UILabel>()->text(), "0") << c.tip;
+        Take();
+        for (const char* button : {"Add", "minus", "Add10"}) {
+            const engine::Ref<engine::GameObject> b = Node(bg + button);
+            ASSERT_TRUE(b) << c.tip << " " << button;
+            ASSERT_EQ(UICamera::ObjectAt(UICamera::ScreenPointOf(b)), b) << c.tip << " " << button << " is under the finger";
+            EXPECT_TRUE(UICamera::Tap(UICamera::ScreenPointOf(b)));
+            EXPECT_EQ(Node(bg + "NumInput")->GetComponent<UILabel>()->text(), "0") << c.tip << " " << button;
+        }
+        const std::vector<std::string> got = Take();
+        EXPECT_EQ(size_t(std::count(got.begin(), got.end(), "pop shop.tip_3")), c.warnings) << c.tip;
+        EXPECT_TRUE(Sends().empty()) << c.tip;
+        tips->SetToolTipsHide();
+    }
+    go->transform()->SetParent(nullptr, false);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
+    UICamera::ResetInputState();
 }
 
 TEST_F(BuyTips, CountedResourcesTakeTheirPriceAndAmountFromTheExtConstants) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -57,6 +58,10 @@
 #include "features/lottery/Pad_RedPacketData.h"
 #include "config/tables/T_base_redpacket_info.h"
 #include "features/haoli/CardData.h"
+#include "features/activity/LotteryData.h"
+#include "config/tables/T_base_lucky_treasury_show.h"
+#include "features/social/CardMail.h"
+#include "common/TimerManager.h"
 #include "features/social/EmoticonItem.h"
 #include "features/guild/ClanData.h"
 #include "features/role/RoleInfo.h"
@@ -976,6 +981,9 @@ TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
         {"CServicesCampWar", "SendReqCampWarRankData", "Sender", {}, "C_REQ_CAMP_WAR_RANK_DATA", {}},
         {"CServicesCampWar", "SendEnterCampBossIns", "Sender", {}, "C_ENTER_CAMP_BOSS_INS", {}},
         {"CServicesCampWar", "SendCampTransfer", "Sender", {}, "C_CAMP_TRANSFER", {}},
+        {"CServicesOpenActivity", "SendReceiveSevenDayAimReward", "SenderOf", {305}, "C_RECEIVE_SEVENDAY_AIM_REWARD",
+         {0x08, 0xB1, 0x02}},
+        {"CServicesOpenActivity", "SendGetSevenDayRewardBox", "SenderOf", {3}, "C_GET_SEVENDAY_REWARDBOX", {0x08, 3}},
         {"CServicesLuckyTreasury", "SendGetLuckyTreasuryLog", "SenderOf", {2}, "C_GET_LUCKY_TREASURY_LOG", {0x08, 2}},
         {"CServicesLuckyTreasury", "SendGetTreasuryStorageData", "Sender", {}, "C_GET_TREASURY_STORAGE_DATA", {}},
         // The draw: times then type in the call; type is field 1, times field 2.
@@ -1198,6 +1206,136 @@ TEST_F(ScriptDoors, AScriptReachesTheCardDataItsOperationsAreLeftTo) {
     }
     hooks.OnGetAwardRes = savedHook;
     CardData::Current = savedCurrent;
+}
+
+// The card data's award mail, tier and group readings as a script makes and reads them: every
+// award it hands over is queued once by type, and only one inside its window whose tier's code
+// was not taken can be mailed; a value that is no award is refused; the groups carry the card
+// data's own lists; a tier comes back rated against the since-opening total; levels come back sorted.
+TEST_F(ScriptDoors, AScriptMailsAwardsAndReadsTheCardGroups) {
+    CardData cards;
+    const auto savedCurrent = CardData::Current;
+    CardData::Current = [&cards] { return &cards; };
+    const CardMailLinks savedLinks = CardMailLinks::links();
+    CardMail::InstallCardMailLinks();
+    const int64_t savedServerMs = TimerManager::Main().ServerMilliseconds;
+    TimerManager::Main().SetServerTime(1767225600000LL);
+    const int now = TimerManager::Main().GetServerSeconds();
+    ASSERT_GT(now, 1000);
+    auto fetched = std::make_shared<msg_fetched_cards>();
+    fetched->tp = 10;
+    fetched->tm = 5;
+    cards._card.fetched_cards.emplace({fetched});
+    struct Case {
+        int tp, acttm, fintm;
+        const char* mailable;
+    } cases[] = {
+        {7, 0, 0, "True"},
+        {8, now + 3600, 0, "False"},  // not begun
+        {9, 0, now - 10, "False"},    // over
+        {10, 0, 0, "False"},          // its code was taken
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("MailAward", {c.tp, c.acttm, c.fintm, std::string("补偿")}), c.mailable) << c.tp;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.tp;
+    }
+    EXPECT_EQ(Text("MailAward", {7, 0, 0, std::string("again")}), "True");
+    ASSERT_TRUE(cards._compensateCards);
+    ASSERT_EQ(cards._compensateCards->size(), 4u);
+    const msg_tpawds& first = *cards._compensateCards->at(7);
+    EXPECT_EQ(first.name, "补偿") << "a type already queued keeps its award";
+    ASSERT_EQ(first.itm.size(), 1u);
+    EXPECT_EQ(first.itm[0].id, 1001u);
+    EXPECT_EQ(first.itm[0].cnt, 2u);
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("MailNoAward"), "False");
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "CardData door: canMail got no award record"));
+    }
+
+    msg_cards paid;
+    paid.tp = 12;
+    paid.funcpar = 400;
+    paid.cards = {"A1"};
+    cards.SetPaycardData(std::vector<msg_cards>{paid});
+    EXPECT_EQ(Text("PayTier", {12}), "400/A1");
+    EXPECT_EQ(Text("PayTier", {13}), "null");
+
+    cards._tcyb_kf = 500;
+    cards._tcyb_xf2 = 70;
+    cards._tcyb_day_xf = 90;
+    msg_cards high = paid;
+    high.tp = 13;
+    high.funcpar = 800;
+    cards._kfmsg_cards = {high, paid};
+    cards.refreshCardsConf(cards._kfmsg_cards, cards._kfcards_conf_sort, CardData::TYPE_KF_CUMULATE);
+    cards._day_consumemsg_cards = {paid};
+    cards._init_flag_FirstCharge = cards._init_flag_DayCumulateCharge = cards._init_flag_KfCumulateCharge = true;
+    cards._init_flag_ConsumeCharge = cards._init_flag_TimeConsumeCharge = true;
+    cards.fun_cards_confs();
+    EXPECT_EQ(Text("CardGroups"), "500/2/12:400|70|90/1");
+
+    // Tier 12 has a code listed: reached it is claimable; a threshold above the total is not reached.
+    cards.updateCard(paid);
+    EXPECT_EQ(Text("KfTierState", {12, 400}), "1/0") << "the rated copy comes back; the script's own is unchanged";
+    EXPECT_EQ(Text("KfTierState", {12, 600}), "0/0");
+    EXPECT_EQ(Text("KfTierState", {14, 100}), "-1/0") << "reached without a code";
+    EXPECT_EQ(Text("SortLevels", {30, 10, 20}), "10:100,20:200,30:300");
+
+    CardMailLinks::links() = savedLinks;
+    CardData::Current = savedCurrent;
+    TimerManager::Main().SetServerTime(savedServerMs);
+}
+
+// The lucky treasury's draw screen is a script's: it reads the show rows of a type, the fill
+// against the capacity, the storage slots and both logs as the replies left them; a type with no
+// show list reads null, and without the data each read is a logged error.
+TEST_F(ScriptDoors, AScriptDrawScreenReadsTheLuckyTreasury) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_lucky_treasury_show>(
+        "LuckyTreasuryShowContainer", "LUCKY_TREASURY_ID,TYPE,ITEM_INFO,POSITION\n1,1,\"1001,1\",1\n2,2,\"1002,1\",1\n"
+                                      "3,1,\"1003,5\",2\n");
+    const auto saved = GameDataManager::lotteryData;
+    GameDataManager::lotteryData = std::make_shared<LotteryData>();
+    Com::Message::S_GET_TREASURY_STORAGE_DATA store;
+    for (auto [storage, item, num] : {std::tuple{11, 1001, 2}, {12, 1003, 5}}) {
+        auto* slot = store.add_storagemsg();
+        slot->set_storageid(storage);
+        slot->set_itemid(item);
+        slot->set_num(num);
+    }
+    GameDataManager::lotteryData->StorageDataResult(store);
+    Com::Message::S_GET_LUCKY_TREASURY_LOG logs;
+    auto* all = logs.add_logmsg1();
+    all->set_playername("英雄");
+    all->set_itemid(1002);
+    auto* own = logs.add_logmsg2();
+    own->set_playername("商人");
+    own->set_itemid(1001);
+    GameDataManager::lotteryData->StorageLogResult(logs);
+    Com::Message::S_LUCKY_TREASURY_LOTTERY draw;
+    auto* drawn = draw.add_logmsg();
+    drawn->set_playername("商人");
+    drawn->set_itemid(1003);
+    GameDataManager::lotteryData->LotteryResult(draw);
+
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("LuckyShow", {1}), "1:1001,1;3:1003,5");
+        EXPECT_EQ(Text("LuckyShow", {2}), "2:1002,1");
+        EXPECT_EQ(Text("LuckyShow", {3}), "null");
+        EXPECT_EQ(Text("LuckyStorage"), "2/240|11:1001x2;12:1003x5|英雄:1002|商人:1001;商人:1003");
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    }
+    GameDataManager::lotteryData.reset();
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("LuckyStorage"), "0/240|||");
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "LotteryData door: no lottery data for get_StorageCount"));
+    }
+    GameDataManager::lotteryData = saved;
+    LoadConfigManager::ResetTables();
 }
 
 // An emoticon atlas loaded for the sprite a script names: the item takes the atlas's name in lower

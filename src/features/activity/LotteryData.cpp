@@ -1,11 +1,17 @@
 #include "features/activity/LotteryData.h"
 
 #include <algorithm>
+#include <any>
 #include <string>
+#include <utility>
 
 #include "config/LoadConfigManager.h"
+#include "core/data/GameDataManager.h"
 #include "engine/Log.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/PlainRecord.h"
 
 const std::vector<T_base_lucky_treasury_show>* LotteryData::GetLuckyConfig(int type) {
     CORV_HOTFIX_HOOK(const std::vector<T_base_lucky_treasury_show>*,
@@ -98,3 +104,91 @@ void LotteryData::NotifyStorageChanged() {
     CORV_HOTFIX_HOOK(void, "__LotteryData__NotifyStorageChanged_Void__Delegate", this);
     if (StorageChanged) StorageChanged();
 }
+
+namespace {
+// The draw screen is the scripts': they read the show rows, the fill and the logs through a
+// static-call door of the data's name, as records (a storage slot and a log line by the fields
+// the screen shows; their extra-data maps are not read).
+class LotteryDataDoor : public engine::Object {};
+
+LotteryData* LotteryForScript(const char* op) {
+    LotteryData* data = GameDataManager::lotteryData.get();
+    if (!data) engine::LogError(std::string("LotteryData door: no lottery data for ") + op);
+    return data;
+}
+
+std::any ScriptGetLuckyConfig(int type) {
+    LotteryData* data = LotteryForScript("GetLuckyConfig");
+    const std::vector<T_base_lucky_treasury_show>* rows = data ? data->GetLuckyConfig(type) : nullptr;
+    return rows ? std::any(*rows) : std::any();
+}
+int ScriptStorageCount() {
+    LotteryData* data = LotteryForScript("get_StorageCount");
+    return data ? data->StorageCount() : 0;
+}
+int ScriptMaxStorage() { return LotteryData::MAXSTORAGENUM; }
+std::vector<Com::Message::LuckyTreasuryLogMsg> ScriptAllServerLog() {
+    LotteryData* data = LotteryForScript("allServerLog");
+    return data ? data->allServerLog : std::vector<Com::Message::LuckyTreasuryLogMsg>();
+}
+std::vector<Com::Message::LuckyTreasuryLogMsg> ScriptSelfLog() {
+    LotteryData* data = LotteryForScript("selfLog");
+    return data ? data->selfLog : std::vector<Com::Message::LuckyTreasuryLogMsg>();
+}
+std::vector<Com::Message::LuckyTreasuryStorageMsg> ScriptStorageData() {
+    LotteryData* data = LotteryForScript("storageData");
+    return data ? data->storageData : std::vector<Com::Message::LuckyTreasuryStorageMsg>();
+}
+
+// A message field as a record field, through the message's accessors.
+template <class M, class V, class Get, class Set>
+hotfix::PlainRecordField MessageField(std::string name, Get get, Set set) {
+    hotfix::PlainRecordField f;
+    f.name = std::move(name);
+    f.typeName = [] { return hotfix::RecordCodec<V>::TypeName(); };
+    f.get = [get](const void* r) { return hotfix::RecordCodec<V>::Get(V(get(*static_cast<const M*>(r)))); };
+    f.set = [set](void* r, const hotfix::RecordValue& v, std::string& why) {
+        V value{};
+        if (!hotfix::RecordCodec<V>::Set(value, v, why)) return false;
+        set(*static_cast<M*>(r), value);
+        return true;
+    };
+    return f;
+}
+
+using StorageSlot = Com::Message::LuckyTreasuryStorageMsg;
+using LogLine = Com::Message::LuckyTreasuryLogMsg;
+[[maybe_unused]] const hotfix::PlainRecordType* const kStorageSlotRecord = hotfix::RegisterPlainRecord<StorageSlot>(
+    "LuckyTreasuryStorageMsg",
+    {MessageField<StorageSlot, int32_t>(
+         "StorageID", [](const StorageSlot& m) { return m.storageid(); },
+         [](StorageSlot& m, int32_t v) { m.set_storageid(v); }),
+     MessageField<StorageSlot, int32_t>(
+         "ItemID", [](const StorageSlot& m) { return m.itemid(); }, [](StorageSlot& m, int32_t v) { m.set_itemid(v); }),
+     MessageField<StorageSlot, int32_t>(
+         "Num", [](const StorageSlot& m) { return m.num(); }, [](StorageSlot& m, int32_t v) { m.set_num(v); }),
+     MessageField<StorageSlot, int32_t>(
+         "ItemIndex", [](const StorageSlot& m) { return m.itemindex(); },
+         [](StorageSlot& m, int32_t v) { m.set_itemindex(v); })});
+[[maybe_unused]] const hotfix::PlainRecordType* const kLogLineRecord = hotfix::RegisterPlainRecord<LogLine>(
+    "LuckyTreasuryLogMsg",
+    {MessageField<LogLine, std::string>(
+         "PlayerName", [](const LogLine& m) { return m.playername(); },
+         [](LogLine& m, const std::string& v) { m.set_playername(v); }),
+     MessageField<LogLine, int32_t>(
+         "ItemID", [](const LogLine& m) { return m.itemid(); }, [](LogLine& m, int32_t v) { m.set_itemid(v); })});
+}  // namespace
+
+using hotfix::RecordField;
+CORV_PLAIN_RECORD(T_base_lucky_treasury_show,
+                  RecordField("LUCKY_TREASURY_ID", &T_base_lucky_treasury_show::LUCKY_TREASURY_ID),
+                  RecordField("TYPE", &T_base_lucky_treasury_show::TYPE),
+                  RecordField("ITEM_INFO", &T_base_lucky_treasury_show::ITEM_INFO),
+                  RecordField("POSITION", &T_base_lucky_treasury_show::POSITION));
+
+CORV_TYPE_NAMED(LotteryDataDoor, engine::Object, "LotteryData", engine::StaticMethod("GetLuckyConfig", &ScriptGetLuckyConfig),
+                engine::StaticMethod("get_StorageCount", &ScriptStorageCount),
+                engine::StaticMethod("MAXSTORAGENUM", &ScriptMaxStorage),
+                engine::StaticMethod("allServerLog", &ScriptAllServerLog),
+                engine::StaticMethod("selfLog", &ScriptSelfLog),
+                engine::StaticMethod("storageData", &ScriptStorageData));

@@ -1,6 +1,10 @@
 #include "features/haoli/CardData.h"
 
 #include <algorithm>
+#include <any>
+#include <span>
+#include <stdexcept>
+#include <type_traits>
 #include <nlohmann/json.hpp>
 
 #include "common/DateTime.h"
@@ -17,6 +21,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/PlainRecord.h"
 #include "protocol/proto/welfare_gift.pb.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -739,7 +744,109 @@ int ScriptGetEndtm() {
 void ScriptSetEndtm(int v) {
     if (CardData* c = CardsForScript("set_endtm")) c->set_endtm(v);
 }
+
+// A door whose one argument is an award record. The record is the mail layer's, which reads it
+// out of the script's value (CardMailLinks::awardOf); a value that is no award is a logged error
+// and the call does nothing (false for a question).
+template <class R>
+engine::TypeMember AwardStaticMethod(std::string name, R (*fn)(CardData&, const msg_tpawds&)) {
+    engine::TypeMember m;
+    m.kind = engine::TypeMember::Kind::StaticMethod;
+    m.staticMethod.name = name;
+    m.staticMethod.argCount = 1;
+    m.staticMethod.call = [fn, name](std::span<const std::any> args) -> std::any {
+        if (args.size() != 1) throw std::invalid_argument(name + " takes 1 arguments");
+        const auto& awardOf = CardMailLinks::links().awardOf;
+        const msg_tpawds* award = awardOf ? awardOf(args[0]) : nullptr;
+        if (!award) engine::LogError("CardData door: " + name + " got no award record");
+        CardData* cards = award ? CardsForScript(name.c_str()) : nullptr;
+        if constexpr (std::is_void_v<R>) {
+            if (cards) fn(*cards, *award);
+            return {};
+        } else {
+            return std::any(cards ? fn(*cards, *award) : R{});
+        }
+    };
+    return m;
+}
+bool ScriptCanMail(CardData& c, const msg_tpawds& award) { return c.canMail(award); }
+void ScriptAddCardMail(CardData& c, const msg_tpawds& award) { c.addCardMail(award); }
+
+// The tier record of a type as a script's record; null without one.
+std::any ScriptGetPayconf(int64_t tp) {
+    if (!TypeFromScript(tp, "GetPayconf")) return {};
+    CardData* c = CardsForScript("GetPayconf");
+    const msg_cards* tier = c ? c->GetPayconf(uint32_t(tp)) : nullptr;
+    return tier ? std::any(*tier) : std::any();
+}
+// The group records point at the card data's lists; the script gets them read out at the call.
+std::any ScriptGetDataKfchargeCumulate() {
+    CardData* c = CardsForScript("getDataKfchargeCumulate");
+    return c ? std::any(c->getDataKfchargeCumulate()) : std::any();
+}
+std::any ScriptDataTimeConsumeCumulate() {
+    CardData* c = CardsForScript("get_data_TimeConsumeCumulate");
+    return c ? std::any(c->data_TimeConsumeCumulate()) : std::any();
+}
+std::any ScriptDataDayConsumeCumulate() {
+    CardData* c = CardsForScript("get_data_DayConsumeCumulate");
+    return c ? std::any(c->data_DayConsumeCumulate()) : std::any();
+}
+// A script's tier is its own copy: the door hands it back rated against the since-opening total.
+std::any ScriptSetKfBtnState(msg_cards tier) {
+    CardData* c = CardsForScript("_set_kfBtn_state");
+    if (!c) return {};
+    c->_set_kfBtn_state(tier);
+    return tier;
+}
+// The same for a level list: it comes back sorted.
+std::vector<msg_noretbndyb> ScriptSortArr(std::vector<msg_noretbndyb> list) {
+    CardData::_sortArr(list);
+    return list;
+}
+
+// A group record's lists are the card data's own (the record points at them): a script reads a
+// copy of each and cannot set one.
+template <class G>
+hotfix::PlainRecordField SharedTiers(std::string name, const std::vector<msg_cards>* G::*member) {
+    hotfix::PlainRecordField f;
+    f.name = name;
+    f.typeName = [] { return hotfix::RecordCodec<std::vector<msg_cards>>::TypeName(); };
+    f.get = [member](const void* r) {
+        const std::vector<msg_cards>* list = static_cast<const G*>(r)->*member;
+        return hotfix::RecordCodec<std::vector<msg_cards>>::Get(list ? *list : std::vector<msg_cards>());
+    };
+    f.set = [name](void*, const hotfix::RecordValue&, std::string& why) {
+        why = name + " is the card data's own list";
+        return false;
+    };
+    return f;
+}
 }  // namespace
+
+using hotfix::RecordField;
+CORV_PLAIN_RECORD(msg_cards, RecordField<msg_cards, uint32_t>("funcpar", &msg_cards::funcpar),
+                  RecordField<msg_cards, uint32_t>("tp", &msg_cards::tp),
+                  RecordField<msg_cards, int32_t>("btn_state", &msg_cards::btn_state),
+                  RecordField("cardid", &msg_cards::cardid), RecordField("cards", &msg_cards::cards),
+                  RecordField("compare_etm", &msg_cards::compare_etm), RecordField("compare_stm", &msg_cards::compare_stm),
+                  RecordField("comparetp", &msg_cards::comparetp), RecordField("funcetm", &msg_cards::funcetm),
+                  RecordField("funcpar1", &msg_cards::funcpar1), RecordField("funcstm", &msg_cards::funcstm),
+                  RecordField("functp", &msg_cards::functp), RecordField("maxcnt", &msg_cards::maxcnt),
+                  RecordField("oldply", &msg_cards::oldply), RecordField("tcyb", &msg_cards::tcyb),
+                  RecordField("num", &msg_cards::num), RecordField("st", &msg_cards::st),
+                  RecordField("lasttm", &msg_cards::lasttm));
+CORV_PLAIN_RECORD(msg_noretbndyb, RecordField<msg_noretbndyb, uint32_t>("level", &msg_noretbndyb::level),
+                  RecordField<msg_noretbndyb, uint32_t>("bndyb", &msg_noretbndyb::bndyb));
+CORV_PLAIN_RECORD(_kf_charge_cumulate, RecordField("tcyb_kf", &_kf_charge_cumulate::tcyb_kf),
+                  SharedTiers("cards", &_kf_charge_cumulate::cards),
+                  SharedTiers("c_confSort", &_kf_charge_cumulate::c_confSort));
+CORV_PLAIN_RECORD(time_consume_cumulate, RecordField("tcyb_xf2", &time_consume_cumulate::tcyb_xf2),
+                  SharedTiers("cards", &time_consume_cumulate::cards),
+                  SharedTiers("c_confSort", &time_consume_cumulate::c_confSort));
+CORV_PLAIN_RECORD(day_consume_cumulate, RecordField("tcyb_day_xf", &day_consume_cumulate::tcyb_day_xf),
+                  SharedTiers("cards", &day_consume_cumulate::cards),
+                  SharedTiers("c_confSort", &day_consume_cumulate::c_confSort));
 
 CORV_TYPE_NAMED(CardDataDoor, engine::Object, "CardData", engine::StaticMethod("refresh_tcyb", &ScriptRefreshTcyb),
                 engine::StaticMethod("eventFstChargeCB", &ScriptEventFstChargeCB),
@@ -749,4 +856,11 @@ CORV_TYPE_NAMED(CardDataDoor, engine::Object, "CardData", engine::StaticMethod("
                 engine::StaticMethod("getKfTimeStr", &ScriptGetKfTimeStr),
                 engine::StaticMethod("getTcyb", &ScriptGetTcyb),
                 engine::StaticMethod("IsFirstChargeGet", &ScriptIsFirstChargeGet),
-                engine::StaticMethod("get_endtm", &ScriptGetEndtm), engine::StaticMethod("set_endtm", &ScriptSetEndtm));
+                engine::StaticMethod("get_endtm", &ScriptGetEndtm), engine::StaticMethod("set_endtm", &ScriptSetEndtm),
+                AwardStaticMethod("canMail", &ScriptCanMail), AwardStaticMethod("addCardMail", &ScriptAddCardMail),
+                engine::StaticMethod("GetPayconf", &ScriptGetPayconf),
+                engine::StaticMethod("getDataKfchargeCumulate", &ScriptGetDataKfchargeCumulate),
+                engine::StaticMethod("get_data_TimeConsumeCumulate", &ScriptDataTimeConsumeCumulate),
+                engine::StaticMethod("get_data_DayConsumeCumulate", &ScriptDataDayConsumeCumulate),
+                engine::StaticMethod("_set_kfBtn_state", &ScriptSetKfBtnState),
+                engine::StaticMethod("_sortArr", &ScriptSortArr));

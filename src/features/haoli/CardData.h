@@ -3,6 +3,7 @@
 // total reaches a threshold, read from the game server's web service (JSON answers of form posts),
 // turned into sorted tier lists with a button state per tier, with their time texts; the level
 // investment's amounts; and the gift-code redemption's result.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -116,6 +117,8 @@ class CardData;
 struct CardMailLinks {
     std::function<bool(const CardData& cards, const msg_tpawds& award)> canMail;
     std::function<void(CardData& cards, const msg_tpawds& award)> addCardMail;
+    // The award a script handed over (that layer reads its own record), null when it is none.
+    std::function<const msg_tpawds*(const std::any& value)> awardOf;
     static CardMailLinks& links();
 };
 

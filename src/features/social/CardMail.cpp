@@ -1,10 +1,24 @@
 #include "features/social/CardMail.h"
 
+#include <any>
 #include <map>
 #include <memory>
 
 #include "common/TimerManager.h"
 #include "features/haoli/CardData.h"
+#include "hotfix/PlainRecord.h"
+
+// Awards cross to and from the scripts, which queue their mails through the card data's door.
+using hotfix::RecordField;
+CORV_PLAIN_RECORD(msg_eqp, RecordField("id", &msg_eqp::id), RecordField("tpid", &msg_eqp::tpid),
+                  RecordField("flvl", &msg_eqp::flvl), RecordField("exatt", &msg_eqp::exatt));
+CORV_PLAIN_RECORD(msg_tpawds, RecordField("tp", &msg_tpawds::tp), RecordField("functp", &msg_tpawds::functp),
+                  RecordField("uidbind", &msg_tpawds::uidbind), RecordField("lvl", &msg_tpawds::lvl),
+                  RecordField("acttm", &msg_tpawds::acttm), RecordField("fintm", &msg_tpawds::fintm),
+                  RecordField("name", &msg_tpawds::name), RecordField("gld", &msg_tpawds::gld),
+                  RecordField("yb", &msg_tpawds::yb), RecordField("bndyb", &msg_tpawds::bndyb),
+                  RecordField("itm", &msg_tpawds::itm), RecordField("eqp", &msg_tpawds::eqp),
+                  RecordField("desc", &msg_tpawds::desc), RecordField("cardid", &msg_tpawds::cardid));
 
 namespace CardMail {
 
@@ -44,6 +58,7 @@ void InstallCardMailLinks() {
     links.addCardMail = [](CardData& cards, const msg_tpawds& award) {
         (void)addCardMail(cards, award, TimerManager::Main().GetServerSeconds());
     };
+    links.awardOf = [](const std::any& value) { return std::any_cast<msg_tpawds>(&value); };
 }
 
 }  // namespace CardMail

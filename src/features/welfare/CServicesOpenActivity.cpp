@@ -1,5 +1,7 @@
 #include "features/welfare/CServicesOpenActivity.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/lucky_treasury.pb.h"
@@ -64,3 +66,13 @@ void CServicesOpenActivity::SendReceiveSevenDayAimReward(int aimid) {
     msg.set_aimid(aimid);
     Send(msg);
 }
+
+namespace {
+// The seven-day aims' claim and reward-box requests have no compiled caller: the downloaded
+// scripts, which handle their answers, send them through a static-call door of the senders' name.
+class CServicesOpenActivityDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesOpenActivityDoor, engine::Object, "CServicesOpenActivity",
+                engine::StaticMethod("SendReceiveSevenDayAimReward", &CServicesOpenActivity::SendReceiveSevenDayAimReward),
+                engine::StaticMethod("SendGetSevenDayRewardBox", &CServicesOpenActivity::SendGetSevenDayRewardBox));

@@ -264,6 +264,91 @@ namespace DoorsTest
             return Door("CardData", "get_endtm") + "/" + Door("CardData", "getTcyb") + "/" + Door("CardData", "IsFirstChargeGet");
         }
         public static void CardAwardOfType(int tp) { Door("CardData", "onGetAwardRes", tp); }
+        // An award queued for mailing, then asked whether it can be mailed.
+        public static string MailAward(int tp, int acttm, int fintm, string name)
+        {
+            var award = new Record("msg_tpawds");
+            award["tp"] = tp;
+            award["acttm"] = acttm;
+            award["fintm"] = fintm;
+            award["name"] = name;
+            var itm = new Record("msg_itm");
+            itm["id"] = 1001;
+            itm["cnt"] = 2;
+            award.List("itm").Add(itm);
+            Door("CardData", "addCardMail", award);
+            return Door("CardData", "canMail", award).ToString();
+        }
+        public static string MailNoAward() { return Door("CardData", "canMail", 5).ToString(); }
+        public static string PayTier(int tp)
+        {
+            var tier = Door("CardData", "GetPayconf", tp) as Record;
+            if (tier == null) return "null";
+            var codes = tier.List("cards");
+            return tier["funcpar"] + "/" + (codes.Count > 0 ? codes[0] : "");
+        }
+        // The since-opening group with its lowest tier, the timed and the daily consumption groups.
+        public static string CardGroups()
+        {
+            var kf = (Record)Door("CardData", "getDataKfchargeCumulate");
+            var time = (Record)Door("CardData", "get_data_TimeConsumeCumulate");
+            var day = (Record)Door("CardData", "get_data_DayConsumeCumulate");
+            var sorted = kf.List("c_confSort");
+            string first = sorted.Count > 0 ? ((Record)sorted[0])["tp"] + ":" + ((Record)sorted[0])["funcpar"] : "none";
+            return kf["tcyb_kf"] + "/" + kf.List("cards").Count + "/" + first + "|" + time["tcyb_xf2"] + "|" +
+                   day["tcyb_day_xf"] + "/" + day.List("cards").Count;
+        }
+        public static string KfTierState(int tp, int funcpar)
+        {
+            var tier = new Record("msg_cards");
+            tier["tp"] = tp;
+            tier["funcpar"] = funcpar;
+            var rated = (Record)Door("CardData", "_set_kfBtn_state", tier);
+            return rated["btn_state"] + "/" + tier["btn_state"];
+        }
+        // --- the lucky treasury's draw screen ---
+        public static string LuckyShow(int type)
+        {
+            var rows = Door("LotteryData", "GetLuckyConfig", type) as RecordList;
+            if (rows == null) return "null";
+            var parts = new List<string>();
+            foreach (object o in rows) parts.Add(((Record)o)["LUCKY_TREASURY_ID"] + ":" + ((Record)o)["ITEM_INFO"]);
+            return string.Join(";", parts.ToArray());
+        }
+        static string Lines(object list, string who, string what, string sep)
+        {
+            var parts = new List<string>();
+            foreach (object o in (RecordList)list) parts.Add(((Record)o)[who] + sep + ((Record)o)[what]);
+            return string.Join(";", parts.ToArray());
+        }
+        // The fill against the capacity, the slots (id:item x count), the all-server and own logs.
+        public static string LuckyStorage()
+        {
+            var slots = new List<string>();
+            foreach (object o in (RecordList)Door("LotteryData", "storageData"))
+            {
+                var r = (Record)o;
+                slots.Add(r["StorageID"] + ":" + r["ItemID"] + "x" + r["Num"]);
+            }
+            return Door("LotteryData", "get_StorageCount") + "/" + Door("LotteryData", "MAXSTORAGENUM") + "|" +
+                   string.Join(";", slots.ToArray()) + "|" + Lines(Door("LotteryData", "allServerLog"), "PlayerName", "ItemID", ":") +
+                   "|" + Lines(Door("LotteryData", "selfLog"), "PlayerName", "ItemID", ":");
+        }
+        public static string SortLevels(int a, int b, int c)
+        {
+            var list = new RecordList("msg_noretbndyb");
+            foreach (int level in new int[] { a, b, c })
+            {
+                var r = new Record("msg_noretbndyb");
+                r["level"] = level;
+                r["bndyb"] = level * 10;
+                list.Add(r);
+            }
+            var sorted = (RecordList)Door("CardData", "_sortArr", list);
+            var parts = new List<string>();
+            foreach (object o in sorted) parts.Add(((Record)o)["level"] + ":" + ((Record)o)["bndyb"]);
+            return string.Join(",", parts.ToArray());
+        }
         public static void EmoticonAtlas(string item, string sprite, string atlas)
         {
             Door("EmoticonItem", "GetEmoticonItemAtlas", SceneObject.Find(item), atlas, SceneObject.Find(sprite), false);

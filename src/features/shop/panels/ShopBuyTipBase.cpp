@@ -254,7 +254,7 @@ void ShopBuyTipBase::ChangeInputNumBy(const std::string& buttonName) {
     const int32_t step = buttonName == "Add" ? 1 : buttonName == "minus" ? -1 : buttonName == "Add10" ? 10 : 0;
     if (step != 0) SetText(NumInput, std::to_string(InputCount() + step));
     OnChangeInputNum();
-    if (NumInput && NumInput->text() == "0") Pop(Text("shop", "tip_3"));
+    if (WarnsOfZeroCount() && NumInput && NumInput->text() == "0") Pop(Text("shop", "tip_3"));
 }
 
 void ShopBuyTipBase::CheckYb(std::function<void()> act) {

@@ -99,6 +99,12 @@ protected:
         return false;
     }
     virtual void AfterCancel() { CORV_HOTFIX_HOOK(void, "__ShopBuyTipBase__AfterCancel_Void__Delegate", this); }
+    // Whether the count buttons say so when the count they leave reads 0 (nothing left of the
+    // limit); the plain tip's buttons just count.
+    virtual bool WarnsOfZeroCount() const {
+        CORV_HOTFIX_HOOK(bool, "__ShopBuyTipBase__WarnsOfZeroCount_Boolean__Delegate", this);
+        return false;
+    }
     // Whether the bound-diamond warning is asked again for each equipment resource purchase.
     virtual bool RearmsWarning() const {
         CORV_HOTFIX_HOOK(bool, "__ShopBuyTipBase__RearmsWarning_Boolean__Delegate", this);

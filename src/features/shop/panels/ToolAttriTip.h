@@ -39,6 +39,10 @@ protected:
         CORV_HOTFIX_HOOK(bool, "__ToolAttriTip__RearmsWarning_Boolean__Delegate", this);
         return true;
     }
+    bool WarnsOfZeroCount() const override {
+        CORV_HOTFIX_HOOK(bool, "__ToolAttriTip__WarnsOfZeroCount_Boolean__Delegate", this);
+        return true;
+    }
     void AfterShopBuy() override;
     void AfterCancel() override;
     int32_t ConstantType() const override;
