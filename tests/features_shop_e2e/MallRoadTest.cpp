@@ -41,6 +41,19 @@ protected:
         peers::BagSession::Install(game, [] { return kServerMs; }, {});
         shop = ShopSession::Install(game);
     }
+    // The cue: the mall's first purchase-log request, answered by the session, then a VIP push
+    // of level 2 with its first gift taken.
+    void PushVipOnTheFirstLogRequest() {
+        auto pushed = std::make_shared<bool>(false);
+        peers::GameServerStandIn::Script log = game.ScriptOf(ShopSession::kBuyLog);
+        game.OnFrame(ShopSession::kBuyLog,
+                     [log, pushed](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
+                         if (log) log(s, f);
+                         if (*pushed) return;
+                         *pushed = true;
+                         ShopSession::PushVipInfo(s, 2, {{60, 1}});
+                     });
+    }
     std::vector<ShopSession::Request> Requests() const {
         std::lock_guard<std::mutex> g(shop->lock);
         return shop->requests;
@@ -209,15 +222,7 @@ TEST_F(MallRoad, AFingerOnTheNpcRowAndItsExchangeButtonExchangesOnceAndTheRowCou
 }
 
 TEST_F(MallRoad, TheVipPushOnTheMallsLogRequestShowsTheNewLevelOnTheVipView) {
-    // The cue: the mall's first purchase-log request, answered by the session, then the push.
-    auto pushed = std::make_shared<bool>(false);
-    peers::GameServerStandIn::Script log = game.ScriptOf(ShopSession::kBuyLog);
-    game.OnFrame(ShopSession::kBuyLog, [log, pushed](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
-        if (log) log(s, f);
-        if (*pushed) return;
-        *pushed = true;
-        ShopSession::PushVipInfo(s, 2, {{60, 1}});
-    });
+    PushVipOnTheFirstLogRequest();
     std::string out, err;
     ASSERT_EQ(RunClient("mall_vip.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
@@ -241,14 +246,7 @@ TEST_F(MallRoad, TheVipPushOnTheMallsLogRequestShowsTheNewLevelOnTheVipView) {
 // pushed on the mall's log request (2), the shown-level digits 1, the progress towards level 3
 // (1000 diamonds) and its hint.
 TEST_F(MallRoad, TheRechargeViewShowsTheVipNumberAndTheProgress) {
-    auto pushed = std::make_shared<bool>(false);
-    peers::GameServerStandIn::Script log = game.ScriptOf(ShopSession::kBuyLog);
-    game.OnFrame(ShopSession::kBuyLog, [log, pushed](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
-        if (log) log(s, f);
-        if (*pushed) return;
-        *pushed = true;
-        ShopSession::PushVipInfo(s, 2, {{60, 1}});
-    });
+    PushVipOnTheFirstLogRequest();
     std::string out, err;
     ASSERT_EQ(RunClient("mall_charge_vip.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);

@@ -132,6 +132,14 @@ protected:
         fun._itemCanBuyData->bndsell.emplace();
         (*fun._itemCanBuyData->bndsell)[item] = {uint32_t(item), count};
     }
+    // The bag holds one coupon (item 1501: 50 off a total of 300), for an hour yet.
+    void HoldACoupon() {
+        auto coupon = std::make_shared<BagItem>();
+        coupon->ItemId = 1501;
+        coupon->PlayerBackpackID = 77;
+        coupon->AvoidTime = TimerManager::Main().GetServerSeconds() + 3600;
+        NetSocket::Handler::ShopLinks::MainPack = [coupon] { return std::vector<BagItemPtr>{coupon}; };
+    }
     void Tab(Pad_ShoppingMall& pad, int index) {
         pad.SetCurrentToggle(index, -1, 0);
         rt.Frames(4);
@@ -224,11 +232,7 @@ TEST_F(MallPanelTest, ACouponWhoseConditionTheTotalMissesIsShownButNotSent) {
     Pad_ShoppingMall* pad = Open();
     ASSERT_TRUE(pad);
     Tab(*pad, 0);
-    auto coupon = std::make_shared<BagItem>();
-    coupon->ItemId = 1501;
-    coupon->PlayerBackpackID = 77;
-    coupon->AvoidTime = TimerManager::Main().GetServerSeconds() + 3600;
-    NetSocket::Handler::ShopLinks::MainPack = [coupon] { return std::vector<BagItemPtr>{coupon}; };
+    HoldACoupon();
     pad->UpdateDiscount(true);
     ASSERT_FALSE(pad->_shopDiscount.empty());
     pad->OnClickDiscountItem(pad->_shopDiscount[0].get());
@@ -255,11 +259,7 @@ TEST_F(MallPanelTest, ACouponPurchasesAnswerReachesTheMallOnlyWhileItLives) {
     Pad_ShoppingMall* pad = Open();
     ASSERT_TRUE(pad);
     Tab(*pad, 0);
-    auto coupon = std::make_shared<BagItem>();
-    coupon->ItemId = 1501;
-    coupon->PlayerBackpackID = 77;
-    coupon->AvoidTime = TimerManager::Main().GetServerSeconds() + 3600;
-    NetSocket::Handler::ShopLinks::MainPack = [coupon] { return std::vector<BagItemPtr>{coupon}; };
+    HoldACoupon();
     BagPacks& bag = BagPacks::Instance();
     for (const bool unloaded : {false, true}) {
         pad->UpdateDiscount(true);
