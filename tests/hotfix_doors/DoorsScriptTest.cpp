@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -37,6 +38,7 @@
 #include "features/npc/UIToolNPCInfoTip.h"
 #include "features/bag/UIToolAddExp.h"
 #include "features/bag/UIToolWareHouse.h"
+#include "features/activity/LotteryData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/newserver/LGUINewKfActivityData.h"
 #include "features/role/TemplateTitle.h"
@@ -570,19 +572,31 @@ TEST_F(ScriptDoors, AScriptOpensTheSkillChangeListAndGetsTheChosenSkill) {
     PadDataManager::DisposAll();
 }
 
+// The temporary store window "WareHouse" with its cell parent, and the cell factory with its template.
+struct StoreWindow {
+    engine::Ref<engine::GameObject> factory = engine::GameObject::Create("GuiBagItemTools");
+    engine::Ref<GuiBagItemTools> tools = factory->AddComponent<GuiBagItemTools>();
+    engine::Ref<engine::GameObject> cell = engine::GameObject::Create("GuiBagItem");
+    engine::Ref<engine::GameObject> window = engine::GameObject::Create("WareHouse");
+    engine::Ref<UIToolWareHouse> house = window->AddComponent<UIToolWareHouse>();
+    engine::Ref<engine::GameObject> list = engine::GameObject::Create("ItemList");
+    StoreWindow() {
+        cell->AddComponent<GuiBagItem>();
+        cell->SetActive(false);
+        tools->guiBagItem = cell;
+        list->transform()->SetParent(window->transform(), false);
+        house->ItemList = list->transform();
+    }
+    ~StoreWindow() {
+        engine::DestroyImmediate(window);
+        engine::DestroyImmediate(cell);
+        engine::DestroyImmediate(factory);
+    }
+};
+
 TEST_F(ScriptDoors, AScriptCallsAMethodByNameOnTheComponentItHolds) {
-    // The cell factory with its template, and the window with its cell parent.
-    auto factory = engine::GameObject::Create("GuiBagItemTools");
-    auto tools = factory->AddComponent<GuiBagItemTools>();
-    auto cell = engine::GameObject::Create("GuiBagItem");
-    cell->AddComponent<GuiBagItem>();
-    cell->SetActive(false);
-    tools->guiBagItem = cell;
-    auto window = engine::GameObject::Create("WareHouse");
-    auto house = window->AddComponent<UIToolWareHouse>();
-    auto list = engine::GameObject::Create("ItemList");
-    list->transform()->SetParent(window->transform(), false);
-    house->ItemList = list->transform();
+    StoreWindow scene;
+    auto& [factory, tools, cell, window, house, list] = scene;
     rt.Frames(1, 0.02f);
     ASSERT_EQ(GuiBagItemTools::instance(), tools.get());
 
@@ -619,9 +633,119 @@ TEST_F(ScriptDoors, AScriptCallsAMethodByNameOnTheComponentItHolds) {
     engine::LogCapture log;
     EXPECT_EQ(Text("CallOnWarehouse", {std::string("NoSuchMethod")}), "not called");
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "CallMethod: UIToolWareHouse has no method NoSuchMethod"));
-    engine::DestroyImmediate(window);
-    engine::DestroyImmediate(cell);
-    engine::DestroyImmediate(factory);
+}
+
+// The window's list store as a script drives it: records the script makes fill it, add to it,
+// change and sort its entries; the drawing steps the script gives see each change; removed
+// entries come back as their ids; a cell the script names gives its item's store slot.
+TEST_F(ScriptDoors, AScriptDrivesTheTemporaryStoresListAndTakesTheItemOfACell) {
+    StoreWindow scene;
+    auto& [factory, tools, cell, window, house, list] = scene;
+    house->numLab = Tips::Label(window, "num");
+    rt.Frames(1, 0.02f);
+    house->InitItem();
+    ASSERT_EQ(house->Items.size(), size_t(UIToolWareHouse::kCells));
+    const auto savedLottery = GameDataManager::lotteryData;
+    GameDataManager::lotteryData = std::make_shared<LotteryData>();
+    GameDataManager::lotteryData->storageIdDic[3102] = 77;
+    Call("DrawTempStore", {true});
+    struct Restore {
+        std::function<void()> undo;
+        ~Restore() { undo(); }
+    } restore{[&] {
+        Call("DrawTempStore", {false});
+        GameDataManager::lotteryData = savedLottery;
+    }};
+    const auto ids = [&] {
+        std::vector<uint32_t> out;
+        for (const ItemInfo& e : house->_showTempWarehouseItems) out.push_back(e.id);
+        return out;
+    };
+
+    // Filled with capacity 3: every field the script set arrives, and the info step draws it.
+    ASSERT_EQ(Text("TempSet", {3}), "called");
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{501, 502, 503}));
+    ASSERT_EQ(house->_showTempWarehouseItems.size(), 3u);
+    EXPECT_EQ(house->_showTempWarehouseItems[2].tpid, 3103u);
+    EXPECT_EQ(house->_showTempWarehouseItems[2].cnt, 4u);
+    EXPECT_EQ(house->_tempWarehouseItemsCountMax, 3u);
+    EXPECT_EQ(Text("TempDrawn"), "info 501:3101x2;502:3102x1;503:3103x4;|");
+
+    // The listed id takes the newer record, the new one is appended; one past the capacity.
+    ASSERT_EQ(Text("TempAdd"), "called");
+    EXPECT_EQ(Text("TempDrawn"), "tiles 501:3101x2;502:3102x6;503:3103x4;504:3104x1;|");
+    EXPECT_EQ(Text("TempEmptyGrid"), "-1");
+
+    // Changing an entry redraws only for a listed id on a shown window; the count form writes
+    // the new count first.
+    struct Change {
+        const char* script;
+        int id;
+        bool shown;
+        const char* drawn;
+    } changes[] = {
+        {"TempCount", 503, true, "info 501:3101x2;502:3102x6;503:3103x9;504:3104x1;|"},
+        {"TempCount", 999, true, ""},
+        {"TempTouch", 504, true, "info 501:3101x2;502:3102x6;503:3103x9;504:3104x1;|"},
+        {"TempTouch", 999, true, ""},
+        {"TempTouch", 504, false, ""},
+    };
+    for (const Change& c : changes) {
+        window->SetActive(c.shown);
+        engine::LogCapture log;
+        if (std::string(c.script) == "TempCount") Call(c.script, {c.id, 9});
+        else Call(c.script, {c.id});
+        EXPECT_EQ(Text("TempDrawn"), c.drawn) << c.script << " " << c.id;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.script << " " << c.id;
+    }
+    window->SetActive(true);
+    EXPECT_EQ(house->_showTempWarehouseItems[2].cnt, 9u);
+
+    // Sorting empties the cells and orders the entries by the places given: 3102, given none,
+    // keeps its 0 and comes first; 3101's later place 5 puts it last.
+    Com::Message::S_GET_TREASURY_STORAGE_DATA store;
+    for (int id : {3101, 3102}) store.add_storagemsg()->set_itemid(id);
+    const std::string storeBytes = store.SerializeAsString();
+    Call("FillWarehouse", {std::any(Bytes(storeBytes.begin(), storeBytes.end()))});
+    ASSERT_EQ(house->Items[1]->bagItem()->ItemId, 3102);
+    ASSERT_EQ(Text("TempSort"), "called");
+    EXPECT_EQ(Text("TempDrawn"), "tiles 502:3102x6;503:3103x9;504:3104x1;501:3101x2;|");
+    EXPECT_EQ(house->Items[1]->bagItem()->ItemId, 0);
+
+    // Removing gives back the listed ids only, and the label counts the cells left.
+    EXPECT_EQ(Text("TempRemove", {502, 999}), "502;");
+    EXPECT_EQ(ids(), (std::vector<uint32_t>{503, 504, 501}));
+    EXPECT_EQ(house->numLab->text(), "0/240");
+    EXPECT_EQ(Text("TempEmptyGrid"), "0");
+
+    // Taking one item of a cell: its item's slot is asked for; an item without a slot, or an
+    // object that is no cell, asks for nothing.
+    Call("FillWarehouse", {std::any(Bytes(storeBytes.begin(), storeBytes.end()))});
+    struct Take {
+        const char* cell;
+        Bytes payload;  // empty: nothing sent
+        const char* warning;
+        const char* error;
+    } takes[] = {
+        {"1", {0x08, 77}, nullptr, nullptr},
+        {"0", {}, "item 3101 has no store slot, nothing taken", nullptr},
+        {"", {}, nullptr, "UIToolWareHouse door: GetOneItem needs an item cell, got none"},
+    };
+    for (const Take& t : takes) {
+        SentRequests requests;
+        engine::LogCapture log;
+        Call("TakeOne", {std::string(t.cell)});
+        if (t.payload.empty()) {
+            EXPECT_TRUE(requests.sent.empty()) << t.cell;
+        } else {
+            ASSERT_EQ(requests.sent.size(), 1u) << t.cell;
+            EXPECT_EQ(requests.sent[0].name, "C_RECEIVE_LT_STORAGE_ITEM");
+            EXPECT_EQ(requests.sent[0].payload, t.payload);
+        }
+        if (t.warning) EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, t.warning)) << t.cell;
+        if (t.error) EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, t.error)) << t.cell;
+        else EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << t.cell;
+    }
 }
 
 TEST_F(ScriptDoors, AScriptBuildsATableTheClientDoesNotFromItsBytesAndReadsItsRows) {

@@ -14,6 +14,7 @@
 #include "features/activity/CServicesLuckyTreasury.h"
 #include "features/activity/LotteryData.h"
 #include "hotfix/Hook.h"
+#include "hotfix/PlainRecord.h"
 #include "hotfix/ScriptDoor.h"
 #include "items/GuiBagItem.h"
 #include "items/GuiBagItemTools.h"
@@ -37,6 +38,79 @@ void ScriptSetBagItem(engine::Ref<engine::GameObject> go, std::vector<std::uint8
     }
     window->SetBagItem({msg.storagemsg().begin(), msg.storagemsg().end()});
 }
+
+// The list store's records as the scripts make and read them: the item record's own fields (the
+// nested stone and attribute parts stay at their start values), the batch that fills the store
+// and the sort pair. Registered here, with the one window of the client that takes them from a
+// script.
+template <class R>
+std::vector<hotfix::PlainRecordField> ItemRecordFields() {
+    using hotfix::RecordField;
+    return {RecordField<R, uint32_t>("id", &R::id),         RecordField<R, uint32_t>("tpid", &R::tpid),
+            RecordField<R, bool>("bnd", &R::bnd),           RecordField<R, uint32_t>("cnt", &R::cnt),
+            RecordField<R, uint32_t>("expire", &R::expire), RecordField<R, bool>("pick", &R::pick),
+            RecordField<R, uint32_t>("qual", &R::qual),     RecordField<R, int32_t>("index", &R::index)};
+}
+[[maybe_unused]] const hotfix::PlainRecordType* const kItemInfoRecord =
+    hotfix::RegisterPlainRecord<ItemInfo>("ItemInfo", ItemRecordFields<ItemInfo>());
+[[maybe_unused]] const hotfix::PlainRecordType* const kEquipInfoRecord =
+    hotfix::RegisterPlainRecord<EquipInfo>("EquipInfo", ItemRecordFields<EquipInfo>());
+}  // namespace
+
+CORV_PLAIN_RECORD(itemInfo, hotfix::RecordField("maxi", &itemInfo::maxi), hotfix::RecordField("itm", &itemInfo::itm),
+                  hotfix::RecordField("eqp", &itemInfo::eqp), hotfix::RecordField("total_cnt", &itemInfo::total_cnt),
+                  hotfix::RecordField("begin_idx", &itemInfo::begin_idx));
+CORV_PLAIN_RECORD(itmidx, hotfix::RecordField("itemid", &itmidx::itemid), hotfix::RecordField("itemidx", &itmidx::itemidx));
+
+namespace {
+// The list store's operations whose arguments or results a call by name on the window cannot
+// carry, for a script that names the window by its object.
+
+// Takes the item of the store cell the script names (a cell object of the window's list).
+void ScriptGetOneItem(engine::Ref<engine::GameObject> go, engine::Ref<engine::GameObject> cellObject) {
+    UIToolWareHouse* window = ILH::DoorTarget<UIToolWareHouse>(go);
+    if (!window) return;
+    GuiBagItem* cell = cellObject ? cellObject->GetComponent<GuiBagItem>().get() : nullptr;
+    if (!cell) {
+        engine::LogError("UIToolWareHouse door: GetOneItem needs an item cell, got none");
+        return;
+    }
+    window->GetOneItem(*cell);
+}
+
+void ScriptModItemCount(engine::Ref<engine::GameObject> go, uint32_t id, uint32_t cnt) {
+    if (UIToolWareHouse* window = ILH::DoorTarget<UIToolWareHouse>(go)) window->temp_mod_item_data(id, cnt);
+}
+void ScriptModItem(engine::Ref<engine::GameObject> go, uint32_t id, ItemInfo item) {
+    if (UIToolWareHouse* window = ILH::DoorTarget<UIToolWareHouse>(go)) window->temp_mod_item_data(id, item);
+}
+
+// What was taken out goes back as the ids of the entries that left the list, in list order: one
+// for each record made. The records themselves cannot cross, and the item id they are made for
+// (the entry's id) mostly has no item row, so the record would not keep it.
+std::vector<uint32_t> ScriptRemoveBagItem(engine::Ref<engine::GameObject> go, std::vector<uint32_t> ids) {
+    std::vector<uint32_t> out;
+    UIToolWareHouse* window = ILH::DoorTarget<UIToolWareHouse>(go);
+    if (!window) return out;
+    const std::vector<ItemInfo> before = window->showTempWarehouseItems();
+    window->RemoveBagItem(ids);
+    const std::vector<ItemInfo>& after = window->showTempWarehouseItems();
+    for (const ItemInfo& e : before)
+        if (std::none_of(after.begin(), after.end(), [&](const ItemInfo& x) { return x.id == e.id; }))
+            out.push_back(e.id);
+    return out;
+}
+
+int32_t ScriptGetEmptyGrid(engine::Ref<engine::GameObject> go) {
+    UIToolWareHouse* window = ILH::DoorTarget<UIToolWareHouse>(go);
+    return window ? window->GetEmptyGrid() : 0;
+}
+
+// The store's entries for a script's own drawing steps.
+std::vector<ItemInfo> ScriptShowTempWarehouseItems(engine::Ref<engine::GameObject> go) {
+    UIToolWareHouse* window = ILH::DoorTarget<UIToolWareHouse>(go);
+    return window ? window->showTempWarehouseItems() : std::vector<ItemInfo>{};
+}
 }  // namespace
 
 CORV_TYPE(UIToolWareHouse, engine::Behaviour, Field("ItemList", &UIToolWareHouse::ItemList),
@@ -51,7 +125,19 @@ CORV_TYPE(UIToolWareHouse, engine::Behaviour, Field("ItemList", &UIToolWareHouse
           engine::Method("RemoveAlltoBagItem", &UIToolWareHouse::RemoveAlltoBagItem),
           engine::Method("sortTempWarehouse", &UIToolWareHouse::sortTempWarehouse),
           engine::Method("close", &UIToolWareHouse::close),
-          engine::Method("OnClickBackground", &UIToolWareHouse::OnClickBackground));
+          engine::Method("OnClickBackground", &UIToolWareHouse::OnClickBackground),
+          // The list store: filled, added to and sorted by name on the window with the records the
+          // script makes; the rest through doors naming the window by its object.
+          engine::Method("temp_set_items", &UIToolWareHouse::temp_set_items),
+          engine::Method("temp_add_items", &UIToolWareHouse::temp_add_items),
+          engine::Method("SortWarehouseItem", &UIToolWareHouse::SortWarehouseItem),
+          engine::StaticMethod("GetOneItem", &ScriptGetOneItem),
+          engine::StaticMethod("temp_mod_item_data", &ScriptModItemCount),
+          // The second form by the hot-fix naming of an overload: the name and its parameter types.
+          engine::StaticMethod("temp_mod_item_data_UInt32_ItemInfo", &ScriptModItem),
+          engine::StaticMethod("RemoveBagItem", &ScriptRemoveBagItem),
+          engine::StaticMethod("GetEmptyGrid", &ScriptGetEmptyGrid),
+          engine::StaticMethod("showTempWarehouseItems", &ScriptShowTempWarehouseItems));
 
 namespace {
 

@@ -190,6 +190,103 @@ namespace DoorsTest
             return window.CallMethod("Open", show) ? "called" : "not called";
         }
 
+        // --- the temporary store's list: records made here, handed to the window and read back ---
+        // Held once found: a search by path finds shown objects only, and the window may be hidden.
+        static SceneObject heldStore;
+        static SceneObject Store()
+        {
+            var found = SceneObject.Find("WareHouse");
+            if (found != null) heldStore = found;
+            return heldStore;
+        }
+        static bool OnStore(string method, object arg) { return Store().GetComponent("UIToolWareHouse").CallMethod(method, arg); }
+        static Record StoreEntry(string type, int id, int tpid, int cnt)
+        {
+            var r = new Record(type);
+            r["id"] = id;
+            r["tpid"] = tpid;
+            r["cnt"] = cnt;
+            return r;
+        }
+        static string drawn = "";
+        // The store's two drawing steps as a script gives them: each notes the entries it would draw.
+        public static void DrawTempStore(bool on)
+        {
+            foreach (var step in new[] { "setTempWarehouseInfo", "setTempWarehouseTileList" })
+            {
+                SlotField f = ILHFieldDelegateName.GetField("__UIToolWareHouse__" + step + "_Void__Delegate");
+                if (!on) { f.SetValue(null); continue; }
+                string tag = step == "setTempWarehouseInfo" ? "info " : "tiles ";
+                f.SetValue(new Action<object>(self => { drawn += tag + StoreEntries() + "|"; }));
+            }
+        }
+        public static string TempDrawn()
+        {
+            string d = drawn;
+            drawn = "";
+            return d;
+        }
+        static string StoreEntries()
+        {
+            string s = "";
+            foreach (Record e in (RecordList)Door("UIToolWareHouse", "showTempWarehouseItems", Store()))
+                s += e["id"] + ":" + e["tpid"] + "x" + e["cnt"] + ";";
+            return s;
+        }
+        public static string TempSet(int max)
+        {
+            var batch = new Record("itemInfo");
+            batch["maxi"] = max;
+            var itm = new RecordList("ItemInfo");
+            itm.Add(StoreEntry("ItemInfo", 501, 3101, 2));
+            itm.Add(StoreEntry("ItemInfo", 502, 3102, 1));
+            itm.Add(StoreEntry("ItemInfo", 503, 3103, 4));
+            batch["itm"] = itm;
+            return OnStore("temp_set_items", batch) ? "called" : "not called";
+        }
+        // A listed id (502, with a new count) before a new one (504).
+        public static string TempAdd()
+        {
+            var items = new RecordList("EquipInfo");
+            items.Add(StoreEntry("EquipInfo", 502, 3102, 6));
+            items.Add(StoreEntry("EquipInfo", 504, 3104, 1));
+            return OnStore("temp_add_items", items) ? "called" : "not called";
+        }
+        public static void TempCount(int id, int cnt) { Door("UIToolWareHouse", "temp_mod_item_data", Store(), id, cnt); }
+        public static void TempTouch(int id)
+        {
+            Door("UIToolWareHouse", "temp_mod_item_data_UInt32_ItemInfo", Store(), id, new Record("ItemInfo"));
+        }
+        // 3101 is named twice: the later place counts.
+        public static string TempSort()
+        {
+            var pairs = new RecordList("itmidx");
+            foreach (var p in new[] { new[] { 3101, 2 }, new[] { 3103, 1 }, new[] { 3104, 3 }, new[] { 3101, 5 } })
+            {
+                var pair = new Record("itmidx");
+                pair["itemid"] = p[0];
+                pair["itemidx"] = p[1];
+                pairs.Add(pair);
+            }
+            return OnStore("SortWarehouseItem", pairs) ? "called" : "not called";
+        }
+        public static string TempRemove(int a, int b)
+        {
+            var ids = new RecordList("System.UInt32");
+            ids.Add(a);
+            ids.Add(b);
+            string s = "";
+            foreach (object id in (RecordList)Door("UIToolWareHouse", "RemoveBagItem", Store(), ids)) s += id + ";";
+            return s;
+        }
+        public static string TempEmptyGrid() { return Door("UIToolWareHouse", "GetEmptyGrid", Store()).ToString(); }
+        // The cell named by its place under the window's list, or the window itself when none is named.
+        public static void TakeOne(string cell)
+        {
+            SceneObject target = cell == "" ? Store() : Store().transform.Find("ItemList").Find(cell).gameObject;
+            Door("UIToolWareHouse", "GetOneItem", Store(), target);
+        }
+
         // --- a table the client does not build, built from its file's bytes ---
         public static string Forge(string table, byte[] bytes)
         {
