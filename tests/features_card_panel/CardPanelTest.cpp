@@ -460,7 +460,9 @@ TEST_F(CardPanelTest, AttributeLinesShowTheNextLevelsGain) {
     EXPECT_EQ(Text(r.Pro), hp + "  +0[-]\n" + crit + "  +0%[-]\n" + exp + " +0[-]");
     EXPECT_EQ(Text(r.Plus), "100\n5%\n10\n");
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(Active(r.UpArrow[i]), i < 3) << i;
-    EXPECT_EQ(Text(r.CostItem->HaveNum), "[E74444]1/2");
+    // On the cell's count label, not the owned line under its name.
+    EXPECT_EQ(Text(r.CostItem->CountLabel), "[E74444]1/2");
+    EXPECT_FALSE(Active(r.CostItem->HaveNum));
     EXPECT_EQ(Text(r.CostItem->DownName), "ItemName.5001");
     EXPECT_EQ(r.Pro->transform()->localPosition().y, 90.0f);
 

@@ -329,9 +329,8 @@ void Card_Role::UpdateLeftData() {
             const int32_t owned = BagPacks::Instance().GetItemCount(item);
             CostItem->SetValue(GuiBagItem::Value(item), false);
             CostItem->SetDownName(Text("ItemName", std::to_string(item)), "", true);
-            CostItem->SetHaveNum(std::string(owned < count ? kShort : kEnough) + std::to_string(owned) + "/" +
-                                     std::to_string(count),
-                                 true);
+            CostItem->SetCountLabel(std::string(owned < count ? kShort : kEnough) + std::to_string(owned) + "/" +
+                                    std::to_string(count));
         }
     }
     if (CardTitle) CardTitle->SetValue(GuiBagItem::Value(row->HEAD_ICON), false);
