@@ -325,8 +325,10 @@ TEST_F(TaskTracker, TabSecondTapsAndTheArrow) {
     gui = Load();
     ASSERT_NE(gui, nullptr);
     Pad_MainGUI::_currnTaskOrTeamIndex = 0;
-    // The task tab starts selected, its choosing counted: the first tap opens the task panel, and
-    // so does every later one.
+    // The task tab starts selected with no tap counted: the first tap opens nothing, the second
+    // and every later one the task panel.
+    gui->OnClickTaskTog();
+    EXPECT_TRUE(links.empty());
     gui->OnClickTaskTog();
     EXPECT_EQ(links, (std::vector<std::string>{"openui_task"}));
     gui->OnClickTaskTog();

@@ -133,11 +133,14 @@ TEST_F(AppsRoad, EveryFeatureHasItsAppAtLevelFifty) {
     // Without an artifact its app says so; without equipment forging refuses with its tip.
     EXPECT_NE(screens[1].find("暂未获得神器"), std::string::npos) << screens[1];
     EXPECT_NE(screens[2].find("请先穿戴装备"), std::string::npos) << screens[2];
-    // The task tab is selected from the start: its first tap opens the task panel.
+    // The task tab is selected from the start: its first tap opens nothing, the second opens the
+    // task panel.
     ASSERT_GE(screens.size(), 5u);
     EXPECT_EQ(screens[2].find("Pad_Task/"), std::string::npos);
-    EXPECT_NE(screens[3].find("Pad_Task/"), std::string::npos) << screens[3];
-    EXPECT_NE(screens[4].find("Pad_WarLetter/"), std::string::npos) << screens[4];
+    EXPECT_EQ(screens[3].find("Pad_Task/"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[4].find("Pad_Task/"), std::string::npos) << screens[4];
+    ASSERT_GE(screens.size(), 6u);
+    EXPECT_NE(screens[5].find("Pad_WarLetter/"), std::string::npos) << screens[5];
 }
 
 // Where a node of a screen dumped with its geometry stands on the 1280x720 screen: the UI root's

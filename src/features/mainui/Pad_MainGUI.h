@@ -531,8 +531,7 @@ public:
     float maxExpWidth = 1136;
     bool appOpen = true, isShowAllBtn = false, isUpAppShow = true;
     engine::Vector3 CacheLeftPos{};
-    // Taps on the selected tab since it was chosen; the task tab is the one chosen at start.
-    int _clickTaskNum = 1, _clickTeamNum = 0;
+    int _clickTaskNum = 0, _clickTeamNum = 0;  // taps on the selected tab since it was chosen
     int maxChatObjCount = 5;
     float HornShowTime = -1, _pressVoiceTime = -1;
     std::string BossDmgFirstPlayerName;
