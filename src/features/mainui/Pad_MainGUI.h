@@ -531,7 +531,9 @@ public:
     float maxExpWidth = 1136;
     bool appOpen = true, isShowAllBtn = false, isUpAppShow = true;
     engine::Vector3 CacheLeftPos{};
-    int _clickTaskNum = 0, _clickTeamNum = 0;  // taps on the selected tab since it was chosen
+    // Taps on the selected tab since it was chosen; at start the task tab is chosen with none
+    // counted, so its first tap opens nothing.
+    int _clickTaskNum = 0, _clickTeamNum = 0;
     int maxChatObjCount = 5;
     float HornShowTime = -1, _pressVoiceTime = -1;
     std::string BossDmgFirstPlayerName;
