@@ -168,17 +168,16 @@ TEST_F(BossRanks, ABossWithoutHitPointsOrRowLeavesTheRankingAsItWas) {
     EXPECT_EQ(rank->bangrank->text(), "boss.hurtrank1 1 600");
 }
 
-// The hit points come from the scene monster alone: a boss without a world-boss row of the
-// player's map is ranked all the same.
-TEST_F(BossRanks, ABossWithoutAWorldBossRowOfTheMapIsRanked) {
+// With no world boss of the player's map known, the ranking is left as it was.
+TEST_F(BossRanks, ABossWithoutAWorldBossRowOfTheMapLeavesTheRankingAsItWas) {
     role.map_id = 2;
     engine::Ref<BossHurtRank> rank = MainScreenRank();
     ASSERT_TRUE(rank);
+    const std::string before = rank->bangrank->text();
     rank->UpdateBangRankList(Ranking(1102, {600, 20}, 1, 600));
     EXPECT_EQ(Pad_BossData::Instance().Boss, nullptr);
-    EXPECT_EQ(ShownNames(rank), (std::vector<std::string>{"P1", "P2"}));
-    EXPECT_EQ(rank->bangrank->text(), "boss.hurtrank1 1 600");
-    EXPECT_EQ(rank->WorldBossDes->text(), "boss.hurtrank4");
+    EXPECT_TRUE(ShownNames(rank).empty());
+    EXPECT_EQ(rank->bangrank->text(), before);
 }
 
 TEST_F(BossRanks, TheWildKillRankShowsTenRowsWithTheirRewards) {

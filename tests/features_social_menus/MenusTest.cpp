@@ -135,6 +135,7 @@ protected:
         b.online = 1;
         return b;
     }
+    UIToolDialogTip& Dialog() const { return *tips->ToolDialogTip; }
     std::string DialogText() const {
         return tips->ToolDialogTip && tips->ToolDialogTip->gameObject()->activeSelf() && tips->ToolDialogTip->labTitle
                    ? tips->ToolDialogTip->labTitle->text()
@@ -249,6 +250,7 @@ TEST_F(SocialMenus, PressesSendTheirRequestsOrAsk) {
     sent.clear();
     Social().GetOperateData7(Player(88, 4)).DoAction();
     EXPECT_EQ(DialogText(), "deleteenemytip Cy");
+    EXPECT_TRUE(Dialog().CancelBtn->activeSelf()) << "a question one may refuse";
     EXPECT_TRUE(sent.empty());
     tips->ToolDialogTip->OnClickSure();
     EXPECT_EQ(sent, (std::vector<std::string>{"C_RELATION_DELETE type: 4 playerID: 88"}));
@@ -258,6 +260,7 @@ TEST_F(SocialMenus, PressesSendTheirRequestsOrAsk) {
     clan.myGuild.position = 1;
     Social().GetOperateData13(Player(88)).DoAction();
     EXPECT_EQ(DialogText(), "changejob Cy guildUI.deputyChief");
+    EXPECT_FALSE(Dialog().CancelBtn->activeSelf()) << "the position change asks with its confirm button alone";
     tips->ToolDialogTip->OnClickSure();
     EXPECT_EQ(sent, (std::vector<std::string>{"C_GUILD_CHANGE_POSITION playerID: 88 position: 2"}));
 }

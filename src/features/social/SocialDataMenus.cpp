@@ -65,9 +65,10 @@ std::string WithName(const char* group, const char* key, const std::string& name
     return text;
 }
 
-void Confirm(const std::string& text, std::function<void()> sure) {
+// A question with its cancel button; without one the dialog shows the confirm button alone.
+void Confirm(const std::string& text, std::function<void()> sure, bool withCancel = true) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowDialogTip(text, std::move(sure), [] {}, false, false);
+        tips->ShowDialogTip(text, std::move(sure), withCancel ? std::function<void()>([] {}) : nullptr, false, false);
 }
 
 void ConfirmSound() {
@@ -187,7 +188,7 @@ OperateData ChangePositionTo(const msg_buddy& buddy, int32_t position) {
     d.DoAction = [id, name, position] {
         Confirm(DebugTrace::Printf(common::GameTexts::Language("guild", "changejob"), name,
                                    ExtensionMethods::GetClanJob(position)),
-                [id, position] { CServicesGuild::SendGuildChangePosition(id, position); });
+                [id, position] { CServicesGuild::SendGuildChangePosition(id, position); }, false);
     };
     return d;
 }

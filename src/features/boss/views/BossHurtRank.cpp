@@ -57,9 +57,9 @@ int32_t BossHurtRank::BossHp(int32_t sceneMonsterId, int32_t worldlvl) {
 void BossHurtRank::UpdateBangRankList(const Com::Message::S_REFRESH_BOSS_DMG_RANK& msg) {
     CORV_HOTFIX_HOOK(void, "__BossHurtRank__UpdateBangRankList_S_REFRESH_BOSS_DMG_RANK_Void__Delegate", this, &msg);
     Pad_BossData& data = Pad_BossData::Instance();
-    // The ranking needs only the scene monster's hit points; a boss without a world-boss row of
-    // this map (no rank rewards) is ranked all the same.
     if (msg.monsterid() != data.CurBossID) data.InitBossData(msg.monsterid());
+    // No world boss known yet (the last found one stays when a new id has no row of this map).
+    if (!data.Boss) return;
     const auto* scene = LoadConfigManager::SceneMonsterContainer;
     const T_base_scene_monster* row = scene ? scene->dict.Get(config::DecKey(msg.monsterid())) : nullptr;
     const int32_t hp = BossHp(msg.monsterid(), BossLinks::Role().worldlvl);
