@@ -89,8 +89,8 @@ TEST_F(GrabTip, ClosingTheGrabTipHidesBothStatesAndBringsTheJoystickBack) {
 }
 
 // A record check: without grabbers or for a packet not the player's, only the open button comes
-// up over whatever state stood and no row shows; otherwise the record with its rows, the list
-// scrolled back to its start.
+// up over whatever state stood and no row shows; otherwise the record with its rows comes up over
+// whatever state stood, the list scrolled back to its start.
 TEST_F(GrabTip, ARecordCheckShowsTheRowsOrOnlyTheOpenButton) {
     Ref<RobPacket> rob = tips->ToolRobPacket.as<RobPacket>();
     M::S_GET_REDPACKET got;
@@ -110,11 +110,12 @@ TEST_F(GrabTip, ARecordCheckShowsTheRowsOrOnlyTheOpenButton) {
         sign.set_allnum(3);
         rob->scrollViewPanel->MoveRelative({0, 400, 0});
         const engine::Vector3 scrolled = rob->scrollViewPanel->transform()->localPosition();
+        if (c.rows) rob->Show(true, 0);  // left waiting, its open button up
         rob->ShowRedPacketSign(sign);
         EXPECT_TRUE(rob->gameObject()->activeSelf()) << c.grabbers << "/" << c.flag;
         EXPECT_FALSE(Active(rob->otherPacketInfo[3])) << c.grabbers << "/" << c.flag;
         if (c.rows) {
-            EXPECT_FALSE(Active(rob->waitObj));
+            EXPECT_TRUE(Active(rob->waitObj)) << "the record comes up over the waiting state, which stays";
             EXPECT_TRUE(Active(rob->openObj));
             EXPECT_TRUE(Active(rob->otherPacketInfo[2]));
             EXPECT_EQ(rob->otherPacketInfo[2]->moneyLabel->text(), "22");

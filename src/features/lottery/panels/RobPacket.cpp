@@ -218,7 +218,9 @@ void RobPacket::ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& m
         lotterywidgets::SetActive(waitObj, true);
         return;
     }
-    Show(true, 1);
+    // The opened state comes up; a waiting state shown before stays as it is.
+    type = 1;
+    lotterywidgets::SetActive(openObj, true);
     ShowRows(msg.redpacketinfo().getpacketlist());
     ShowHeader(data->SetShowSignPacketInfo(msg, info.packetType));
 }
