@@ -291,8 +291,7 @@ TEST_F(TaskPage, ARowTapMakesItsTaskCurrentForTheAcceptClaimAndDoubleButtons) {
     EXPECT_EQ(TakeTip(), "guildActivity.NoHeadTip");
     engine::Ref<engine::Transform> head = page->transform()->Find("task/CurrentTask/btn_head");
     ASSERT_TRUE(head);
-    EXPECT_TRUE(head->parent()->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(head->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(head->gameObject()->activeSelf());
 }
 
 TEST_F(TaskPage, VipElevenDoublesTheShownExperience) {

@@ -34,8 +34,9 @@
 #include "protocol/proto/rank.pb.h"
 #include "ui/PadDataManager.h"
 #include "common/ItemServices.h"
+#include "common/TimerManager.h"
 #include "uikit/TweenScale.h"
-#include "engine/Device.h"
+#include "engine/io/Device.h"
 #include "uikit/UIButton.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIRoot.h"
@@ -420,7 +421,10 @@ TEST_F(RankPanelTest, AFingerDraggingTheRowsPastTheListsEndsTurnsThePage) {
             r->set_battlevalue(1000 * i);
         }
         Data().BattleRankResult(reply);
-        rt.Frames(10, 0.05f);  // the list springs back to its top
+        // The list goes back to its top a tenth of a second later (the client's timers run once
+        // a frame from the application object, which this fixture has not).
+        rt.Frames(10, 0.05f);
+        TimerManager::Main().update();
         sent.clear();
     };
     auto pullY = [&] { return pad->ContentScrollTrs->localPosition().y; };

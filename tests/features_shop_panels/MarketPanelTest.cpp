@@ -780,16 +780,16 @@ TEST_F(MarketPanel, AFingerDraggingTheCandidatesPastTheListsEndsTurnsTheirPage) 
     };
 
     stroke(-200);
-    EXPECT_EQ(upTip, "padrank.noUpPageTip") << "pulled past the first page's top, at " << pullY();
+    EXPECT_EQ(upTip, "padrank.noUpPageTip:{0}") << "pulled past the first page's top, at " << pullY();
     EXPECT_EQ(page.CurPage, 1);
     for (int i = 0; i < 10 && page.CurPage == 1; ++i) stroke(300);
     ASSERT_EQ(page.CurPage, 2) << "pushed past the bottom, at " << pullY();
-    EXPECT_EQ(downTip, "padrank.DownPageTip");
+    EXPECT_EQ(downTip, "padrank.DownPageTip:{0}");
     EXPECT_EQ(firstShown(), 5020) << "the second twenty are shown";
     EXPECT_EQ(page.PageDownLabel->text(), "") << "the tip goes with the finger";
     rt.Frames(5);
     stroke(-200);
-    EXPECT_EQ(upTip, "padrank.upPageTip");
+    EXPECT_EQ(upTip, "padrank.upPageTip:{0}");
     EXPECT_EQ(page.CurPage, 1);
     EXPECT_EQ(firstShown(), 5000);
 }
