@@ -285,9 +285,13 @@ TEST_F(TaskPage, ARowTapMakesItsTaskCurrentForTheAcceptClaimAndDoubleButtons) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], "C_GUILD_TASK_SUBMIT playerTaskID: 5");
     EXPECT_EQ(sent[1], "C_GUILD_TASK_SUBMIT playerTaskID: 5 type: 1");
-    // No boss is ever current: the head button only tells so.
+    // No boss is ever current: the head button only tells so, and the page ships it switched off,
+    // so no finger meets it even with a task selected.
     page->OnClickHead();
     EXPECT_EQ(TakeTip(), "guildActivity.NoHeadTip");
+    engine::Ref<engine::Transform> head = page->transform()->Find("task/CurrentTask/btn_head");
+    ASSERT_TRUE(head);
+    EXPECT_FALSE(head->gameObject()->activeSelf());
 }
 
 TEST_F(TaskPage, VipElevenDoublesTheShownExperience) {

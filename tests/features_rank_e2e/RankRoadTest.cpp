@@ -16,6 +16,7 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/RankSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/rank.pb.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ protected:
         role.withServerTime = true;
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
-        rank = peers::RankSession::Install(game);
+        rank = peers::RankSession::Install(game, rankNum);
     }
+    int32_t rankNum = peers::RankSession::kRankNum;
     std::shared_ptr<peers::RankSession::Record> rank;
 };
 
@@ -137,6 +139,49 @@ TEST_F(RankRoad, TheOkButtonOfATaskFreeNpcSaysItClosesTheDialogAndDoes) {
     EXPECT_NE(ok.find("label \"点击关闭\""), std::string::npos) << ok;
     EXPECT_NE(err.find("letthrough: UI Root/Pad_Npc: 0 controls behind it take a finger"), std::string::npos) << err;
     EXPECT_EQ(e2e::Node(screens[1], "Pad_Npc"), "") << screens[1];
+}
+
+}  // namespace
+
+namespace {
+
+// A ranking of 45 places: three pages of twenty.
+class RankPagesRoad : public RankRoad {
+protected:
+    RankPagesRoad() { rankNum = 45; }
+    // The pages the battle kind's requests asked for, in order.
+    std::vector<int> PagesAsked() {
+        std::vector<int> pages;
+        for (const auto& r : rank->Of(4301)) {
+            Com::Message::C_GET_BATTLE_VALUE_RANK req;
+            EXPECT_TRUE(req.ParseFromArray(r.payload.data(), int(r.payload.size())));
+            pages.push_back(req.page());
+        }
+        return pages;
+    }
+};
+
+// Fingers turn the ranking's pages: the rows pushed up past the list's bottom ask for page 2,
+// whose rows replace the first twenty; pulled down past its top, page 1 is asked again.
+TEST_F(RankPagesRoad, DraggingTheRowsPastTheListsEndsTurnsThePage) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("rank_pages.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    // Only the rows inside the list's clip are dumped.
+    const std::string first = e2e::Node(screens[0], "ListParent");
+    EXPECT_NE(e2e::Node(first, "001"), "") << first;
+    EXPECT_EQ(e2e::Node(first, "021"), "") << first;
+    // The open asks page 1 twice (the toggle's change and the selection), the push page 2, the
+    // pull page 1 again.
+    EXPECT_EQ(PagesAsked(), (std::vector<int>{1, 1, 2, 1})) << err;
+    const std::string second = e2e::Node(screens[1], "ListParent");
+    EXPECT_NE(e2e::Node(second, "021"), "") << second;
+    EXPECT_EQ(e2e::Node(second, "001"), "") << second;
+    EXPECT_NE(second.find("label \"玩家21\""), std::string::npos) << second;
+    const std::string third = e2e::Node(screens[2], "ListParent");
+    EXPECT_NE(e2e::Node(third, "001"), "") << third;
+    EXPECT_EQ(e2e::Node(third, "021"), "") << third;
 }
 
 }  // namespace

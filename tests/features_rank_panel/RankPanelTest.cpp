@@ -34,8 +34,12 @@
 #include "protocol/proto/rank.pb.h"
 #include "ui/PadDataManager.h"
 #include "common/ItemServices.h"
+#include "common/TimerManager.h"
 #include "uikit/TweenScale.h"
+#include "engine/io/Device.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITextLayout.h"
@@ -390,6 +394,99 @@ TEST_F(RankPanelTest, EnablingReportsTheEventPointAndTheScriptListsFillTheirRows
     EXPECT_EQ(pad->rank_list[1]->level->text(), "40");
     EXPECT_EQ(pad->rank_list[1]->thisCid, 405);
     LoadConfigManager::ResetTables();
+}
+
+
+// A finger turns the list's pages: dragging a row past the list's top or bottom shows the page
+// tip while the finger is down and asks for the neighbouring page when it lifts, on the rows as
+// the template ships them under a touch screen.
+TEST_F(RankPanelTest, AFingerDraggingTheRowsPastTheListsEndsTurnsThePage) {
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    uiRoot->AddComponent<UIRoot>();
+    ui->UIParent->gameObject()->AddComponent<UICamera>();
+    struct Untouch {
+        ~Untouch() { UICamera::ResetInputState(); }
+    } untouch;
+    pad_rank* pad = Open();
+    ASSERT_TRUE(pad);
+    // A full page of twenty of 45 places: three pages.
+    auto deliver = [&](int page) {
+        Com::Message::S_GET_BATTLE_VALUE_RANK reply;
+        reply.set_ranknum(45);
+        for (int i = 1; i <= 20; ++i) {
+            auto* r = reply.add_ranklist();
+            r->mutable_basemsg()->set_playerid(100 + i);
+            r->mutable_basemsg()->set_rankall((page - 1) * 20 + i);
+            r->set_battlevalue(1000 * i);
+        }
+        Data().BattleRankResult(reply);
+        // The list goes back to its top a tenth of a second later (the client's timers run once
+        // a frame from the application object, which this fixture has not).
+        rt.Frames(10, 0.05f);
+        TimerManager::Main().update();
+        sent.clear();
+    };
+    auto pullY = [&] { return pad->ContentScrollTrs->localPosition().y; };
+    deliver(1);
+    ASSERT_EQ(pad->rank_list.size(), 20u);
+    ASSERT_EQ(Data().allPage, 3);
+    // One stroke of a finger from the middle of a row in view; the page tips are read just before
+    // the finger lifts.
+    std::string upTip, downTip;
+    auto stroke = [&](float dy) {
+        engine::Ref<engine::GameObject> row;
+        engine::Vector2 at;
+        for (const auto& r : pad->rank_list) {
+            if (!r->gameObject()->activeInHierarchy()) continue;
+            at = UICamera::AimPointOf(r->gameObject());
+            if (UICamera::ObjectAt(at) == r->gameObject()) {
+                row = r->gameObject();
+                break;
+            }
+        }
+        if (!row) {
+            ADD_FAILURE() << "no row lies under a finger";
+            return;
+        }
+        UICamera::TouchDown(at);
+        for (int i = 1; i <= 6; ++i) UICamera::TouchMove(at + engine::Vector2(0, dy * float(i) / 6));
+        upTip = pad->PageUpLabel->text();
+        downTip = pad->PageDownLabel->text();
+        UICamera::TouchUp(at + engine::Vector2(0, dy));
+    };
+
+    // Page 1 pulled down past its top: nothing above it.
+    const float start = pullY();
+    stroke(-300);
+    EXPECT_LT(pullY(), start) << "the drag moved the list";
+    EXPECT_EQ(upTip, "padrank.noUpPageTip");
+    EXPECT_TRUE(sent.empty()) << sent.size();
+    rt.Frames(20, 0.05f);
+
+    // Pushed up stroke by stroke: no page is asked until the list passes its bottom mark.
+    for (int i = 0; i < 8 && sent.empty(); ++i) {
+        const bool past = pullY() > pad_rank::kDownPull;
+        stroke(300);
+        if (!sent.empty()) {
+            EXPECT_EQ(downTip, "padrank.DownPageTip");
+            EXPECT_TRUE(past || pullY() > pad_rank::kDownPull);
+        } else {
+            EXPECT_EQ(downTip, "") << "a tip before the bottom mark, at " << pullY();
+        }
+        rt.Frames(20, 0.05f);
+    }
+    ASSERT_EQ(sent.size(), 1u) << "the release past the bottom asks once, and a drag taps no row";
+    EXPECT_EQ(sent[0].name, "C_GET_BATTLE_VALUE_RANK");
+    EXPECT_EQ(sent[0].bytes, std::string("\x08\x02", 2));  // page 2
+    EXPECT_EQ(pad->PageDownLabel->text(), "") << "the tip goes with the finger";
+
+    // Page 2 pulled down past its top asks for page 1 again.
+    deliver(2);
+    stroke(-300);
+    EXPECT_EQ(upTip, "padrank.upPageTip");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].bytes, std::string("\x08\x01", 2));
 }
 
 }  // namespace

@@ -45,6 +45,8 @@
 #include "protocol/proto/trade.pb.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIInput.h"
 #include "uikit/UIGrid.h"
@@ -725,6 +727,71 @@ TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByT
     rt.Frames(4);
     EXPECT_EQ(page.SmallGroupScrollView->transform()->localPosition().y, listTop.y);
     EXPECT_EQ(small->transform()->localPosition().y, titleTop.y);
+}
+
+// A finger pages the request page's candidates: the rows, as the template ships them, drag their
+// list, and a lift past the list's bottom shows the next twenty, past its top the previous ones.
+TEST_F(MarketPanel, AFingerDraggingTheCandidatesPastTheListsEndsTurnsTheirPage) {
+    std::string items = "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE,QUALITY,IS_BIND,MIN_DIAMOND_PRICE,CAREER,MAX_NUM\n";
+    for (int i = 0; i < 41; ++i) items += std::to_string(5000 + i) + ",x,10,1000,301,3,0,5,0,10\n";
+    Store<T_base_item>("ItemContainer", items);
+    UICamera::ResetInputState();
+    struct Untouch {
+        Ref<engine::GameObject> root;
+        ~Untouch() {
+            UICamera::ResetInputState();
+            if (root) engine::DestroyImmediate(Ref<engine::Object>(root));
+        }
+    } untouch{engine::GameObject::Create("UI Root")};
+    untouch.root->AddComponent<UIRoot>();
+    Ref<engine::GameObject> camera = engine::GameObject::Create("Camera", untouch.root->transform());
+    camera->AddComponent<UICamera>();
+    Pad_Market& m = Open();
+    panel->transform()->SetParent(camera->transform(), false);
+    m.SetCurrentToggle(int(MarketTog::AskBuy));
+    rt.Frames(1);
+    ASSERT_TRUE(m.AskBuy);
+    AskBuy& page = *m.AskBuy;
+    page.ChooseSmallTitle(1);
+    rt.Frames(5);
+    ASSERT_EQ(page.TotalPage, 3);
+    ASSERT_EQ(page.CurPage, 1);
+    auto pullY = [&] { return page.ContentScrollTrs->localPosition().y; };
+    auto firstShown = [&]() -> int32_t {
+        return page.AskBuySellList.empty() || !page.AskBuySellList[0]->Config ? -1 : page.AskBuySellList[0]->Config->ITEM_ID;
+    };
+    ASSERT_EQ(firstShown(), 5000);
+    // One stroke from the middle of a candidate row in view; the tips are read before the lift.
+    std::string upTip, downTip;
+    auto stroke = [&](float dy) {
+        for (const auto& r : page.AskBuySellList) {
+            if (!r->gameObject()->activeInHierarchy()) continue;
+            const engine::Vector2 at = UICamera::AimPointOf(r->gameObject());
+            if (UICamera::ObjectAt(at) != r->gameObject()) continue;
+            UICamera::TouchDown(at);
+            for (int i = 1; i <= 6; ++i) UICamera::TouchMove(at + engine::Vector2(0, dy * float(i) / 6));
+            upTip = page.PageUpLabel->text();
+            downTip = page.PageDownLabel->text();
+            UICamera::TouchUp(at + engine::Vector2(0, dy));
+            rt.Frames(20, 0.05f);
+            return;
+        }
+        ADD_FAILURE() << "no candidate row lies under a finger";
+    };
+
+    stroke(-200);
+    EXPECT_EQ(upTip, "padrank.noUpPageTip:{0}") << "pulled past the first page's top, at " << pullY();
+    EXPECT_EQ(page.CurPage, 1);
+    for (int i = 0; i < 10 && page.CurPage == 1; ++i) stroke(300);
+    ASSERT_EQ(page.CurPage, 2) << "pushed past the bottom, at " << pullY();
+    EXPECT_EQ(downTip, "padrank.DownPageTip:{0}");
+    EXPECT_EQ(firstShown(), 5020) << "the second twenty are shown";
+    EXPECT_EQ(page.PageDownLabel->text(), "") << "the tip goes with the finger";
+    rt.Frames(5);
+    stroke(-200);
+    EXPECT_EQ(upTip, "padrank.upPageTip:{0}");
+    EXPECT_EQ(page.CurPage, 1);
+    EXPECT_EQ(firstShown(), 5000);
 }
 
 // Base equipment scores by backpack id, in place of the attribute sums.

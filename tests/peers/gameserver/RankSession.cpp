@@ -1,5 +1,6 @@
 #include "peers/gameserver/RankSession.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -77,7 +78,8 @@ void FillRow(pb::Message& row, int i) {
             FillRow(*r->MutableMessage(&row, f), i);
             continue;
         }
-        if (f->cpp_type() == pb::FieldDescriptor::CPPTYPE_STRING) r->SetString(&row, f, kNames[i - 1]);
+        if (f->cpp_type() == pb::FieldDescriptor::CPPTYPE_STRING)
+            r->SetString(&row, f, i <= 3 ? std::string(kNames[i - 1]) : "玩家" + std::to_string(i));
     }
     for (int k = 0; k < d->field_count(); ++k) {
         const pb::FieldDescriptor* f = d->field(k);
@@ -101,7 +103,13 @@ void FillRow(pb::Message& row, int i) {
     SetText(row, "Logo", "");
 }
 
-std::unique_ptr<pb::Message> RankPage(const RankReply& kind, const Frame& f) {
+int64_t GetInt(const pb::Message& m, const char* field) {
+    const pb::FieldDescriptor* f = m.GetDescriptor()->FindFieldByName(field);
+    if (!f || f->is_repeated() || f->cpp_type() != pb::FieldDescriptor::CPPTYPE_INT32) return 0;
+    return m.GetReflection()->GetInt32(m, f);
+}
+
+std::unique_ptr<pb::Message> RankPage(const RankReply& kind, const Frame& f, int32_t rankNum) {
     const pb::Descriptor* d = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(std::string("Com.Message.") + kind.name);
     if (!d) return nullptr;
     std::unique_ptr<pb::Message> reply(pb::MessageFactory::generated_factory()->GetPrototype(d)->New());
@@ -119,13 +127,16 @@ std::unique_ptr<pb::Message> RankPage(const RankReply& kind, const Frame& f) {
             }
         }
     }
-    SetInt(*reply, "RankNum", RankSession::kRankNum);
+    SetInt(*reply, "RankNum", rankNum);
     SetInt(*reply, "PlayerRank", RankSession::kPlayerRank);
     SetInt(*reply, "RankValue", RankSession::kRankValue);
     for (int k = 0; k < d->field_count(); ++k) {
         const pb::FieldDescriptor* list = d->field(k);
         if (!list->is_repeated() || list->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE) continue;
-        for (int i = 1; i <= 3; ++i) FillRow(*reply->GetReflection()->AddMessage(reply.get(), list), i);
+        // The asked page's places (a page below 1 is the first).
+        const int32_t first = int32_t(std::max<int64_t>(GetInt(*reply, "Page") - 1, 0)) * RankSession::kPageRows;
+        for (int i = first + 1; i <= std::min(first + RankSession::kPageRows, rankNum); ++i)
+            FillRow(*reply->GetReflection()->AddMessage(reply.get(), list), i);
         break;
     }
     return reply;
@@ -146,7 +157,7 @@ std::vector<RankSession::Request> RankSession::Record::Of(int32_t id) {
     return out;
 }
 
-std::shared_ptr<RankSession::Record> RankSession::Install(GameServerStandIn& server) {
+std::shared_ptr<RankSession::Record> RankSession::Install(GameServerStandIn& server, int32_t rankNum) {
     // Keeps the generated classes of the replies linked in and registered.
     M::S_GET_BATTLE_VALUE_RANK::descriptor();
     auto record = std::make_shared<Record>();
@@ -155,9 +166,9 @@ std::shared_ptr<RankSession::Record> RankSession::Install(GameServerStandIn& ser
         record->requests.push_back({f.id, f.payload});
     };
     for (const RankReply& kind : kRankReplies) {
-        server.OnFrame(kind.request, [note, kind](GameServerStandIn& s, const Frame& f) {
+        server.OnFrame(kind.request, [note, kind, rankNum](GameServerStandIn& s, const Frame& f) {
             note(f);
-            if (std::unique_ptr<pb::Message> page = RankPage(kind, f)) s.SendMessage(kind.reply, *page);
+            if (std::unique_ptr<pb::Message> page = RankPage(kind, f, rankNum)) s.SendMessage(kind.reply, *page);
         });
     }
     server.OnFrame(kGetAchievement, [note](GameServerStandIn& s, const Frame& f) {

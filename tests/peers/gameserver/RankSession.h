@@ -28,7 +28,9 @@ struct RankSession {
         std::vector<Request> Of(int32_t id);
     };
 
-    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // Every ranking holds rankNum places, answered twenty a page as the page asked.
+    static constexpr int32_t kPageRows = 20;
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, int32_t rankNum = kRankNum);
 };
 
 }  // namespace peers
