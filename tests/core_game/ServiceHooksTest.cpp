@@ -816,6 +816,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/haoli/CardData.h:links().postPaycard", [] { return bool(CardDataLinks::links().postPaycard); }},
         {"features/haoli/CardData.h:links().postCard", [] { return bool(CardDataLinks::links().postCard); }},
         {"features/haoli/CardData.h:links().canMail", [] { return bool(CardMailLinks::links().canMail); }},
+        {"features/haoli/CardData.h:links().awardOf", [] { return bool(CardMailLinks::links().awardOf); }},
         {"features/haoli/CardData.h:links().addCardMail", [] { return bool(CardMailLinks::links().addCardMail); }},
         {"features/haoli/CardData.h:hooks().RefreshActivityInfo",
          [] { return bool(LGUINewKfActivityDataHooks::hooks().RefreshActivityInfo); }},
