@@ -254,21 +254,23 @@ TEST_F(MarketPanel, TheLevelFilterSkipsOddPiecesAndABuyPasswordWithLeadingZerosM
     EXPECT_TRUE(m.SellBuyPanel->activeSelf()) << "0042 (the fifth digit ignored) matches 42";
 }
 
+// One of a kind in the bag, with its item row.
+BagItemPtr BagEntry(int32_t backpackId, int32_t itemId) {
+    BagItemPtr bi = BagItem::Create(BagItemType::Generic, itemId);
+    bi->ItemConfig = LoadConfigManager::GetItemBaseConfig(std::to_string(itemId));
+    bi->PlayerBackpackID = backpackId;
+    bi->ItemId = itemId;
+    bi->Num = 1;
+    return bi;
+}
+
 TEST_F(MarketPanel, TheBoothNeverOffersTheListedIdsNorLowEquipmentOfTheMainBag) {
     Pad_Market& m = Open();
-    auto item = [](int32_t backpackId, int32_t itemId) {
-        BagItemPtr bi = BagItem::Create(BagItemType::Generic, itemId);
-        bi->ItemConfig = LoadConfigManager::GetItemBaseConfig(std::to_string(itemId));
-        bi->PlayerBackpackID = backpackId;
-        bi->ItemId = itemId;
-        bi->Num = 1;
-        return bi;
-    };
     BagPacks& bag = BagPacks::Instance();
-    bag.BagItemPackIndexs.Set(1, item(1, 1001));
-    bag.BagItemPackIndexs.Set(2, item(2, 300001));
-    bag.BagItemPackIndexs.Set(3, item(3, 1005));  // equipment of quality 3
-    bag.SuitBagItemPackIndexs.Set(4, item(4, 1005));
+    bag.BagItemPackIndexs.Set(1, BagEntry(1, 1001));
+    bag.BagItemPackIndexs.Set(2, BagEntry(2, 300001));
+    bag.BagItemPackIndexs.Set(3, BagEntry(3, 1005));  // equipment of quality 3
+    bag.SuitBagItemPackIndexs.Set(4, BagEntry(4, 1005));
     std::vector<int32_t> offered;
     for (const BagItemPtr& bi : m.FilterCanSoldItem()) offered.push_back(bi->PlayerBackpackID);
     EXPECT_EQ(offered, (std::vector<int32_t>{1, 4}));
@@ -278,17 +280,9 @@ TEST_F(MarketPanel, TheBoothNeverOffersTheListedIdsNorLowEquipmentOfTheMainBag) 
 // one chosen before loses its mark.
 TEST_F(MarketPanel, TheChosenBagCellIsMarkedAndThePreviousOneUnmarked) {
     Pad_Market& m = Open();
-    auto item = [](int32_t backpackId, int32_t itemId) {
-        BagItemPtr bi = BagItem::Create(BagItemType::Generic, itemId);
-        bi->ItemConfig = LoadConfigManager::GetItemBaseConfig(std::to_string(itemId));
-        bi->PlayerBackpackID = backpackId;
-        bi->ItemId = itemId;
-        bi->Num = 1;
-        return bi;
-    };
     BagPacks& bag = BagPacks::Instance();
-    bag.BagItemPackIndexs.Set(1, item(1, 1001));
-    bag.SuitBagItemPackIndexs.Set(4, item(4, 1005));
+    bag.BagItemPackIndexs.Set(1, BagEntry(1, 1001));
+    bag.SuitBagItemPackIndexs.Set(4, BagEntry(4, 1005));
     m.UpdateCanSoldItem();
     ASSERT_GE(m.CanSoldItemList.size(), 2u);
     const Ref<GuiBagItem> first = m.CanSoldItemList[0], second = m.CanSoldItemList[1];
