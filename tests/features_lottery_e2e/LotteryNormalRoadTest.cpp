@@ -46,6 +46,19 @@ protected:
     std::shared_ptr<LotterySession::Record> lottery;
 };
 
+// The lucky bag on offer shows as the main screen's app with its red dot (not drawn yet), and a
+// finger on it opens the lucky bag.
+TEST_F(LotteryNormalRoad, TheLuckyBagOnOfferShowsItsAppWithItsRedDotAndAFingerOpensIt) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("lucky_bag_entry.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string app = Node(Node(screens[0], "Pad_MainGUI"), "App39_LuckyBag");
+    ASSERT_FALSE(app.empty()) << screens[0];
+    EXPECT_FALSE(Node(app, "Red").empty()) << app;
+    EXPECT_FALSE(Node(screens[1], "Pad_LuckyBag").empty()) << screens[1];
+}
+
 TEST_F(LotteryNormalRoad, TheFreeDrawIsDrawnAndItsRewardShown) {
     std::string out, err;
     ASSERT_EQ(RunClient("lottery_normal.txt", &out, &err, "--setting skipLotteryAnimi=1"), 0) << err << "\n" << out;
@@ -66,7 +79,7 @@ TEST_F(LotteryNormalRoad, TheFreeDrawIsDrawnAndItsRewardShown) {
     const std::string opened = Node(screens[0], "Pad_LotteryNormal");
     ASSERT_FALSE(opened.empty()) << screens[0];
     // The main screen's lucky-bag entry: the role's tier offers a bag it has not had yet.
-    EXPECT_FALSE(Node(Node(Node(screens[0], "Pad_MainGUI"), "Notices"), "LuckyBag").empty()) << screens[0];
+    EXPECT_FALSE(Node(Node(screens[0], "Pad_MainGUI"), "App39_LuckyBag").empty()) << screens[0];
     const std::string one = Node(opened, "LotteryOneBtn");
     EXPECT_NE(one.find("免费抽奖"), std::string::npos) << one;
     EXPECT_FALSE(Node(one, "Red").empty()) << one;

@@ -143,7 +143,7 @@ void Pad_MainGUI::BindBarNodes() {
     // escort, treasure hunt, familiarity
     Bind(r, RecruitBtn, P(kYaBiao, "RecruitBtn").c_str());
     Bind(r, RecruitBtnLab, P(kYaBiao, "RecruitBtn/RecruitBtnLab").c_str());
-    Bind(r, LuckBagTime, "Group6/Notices/LuckyBag/LuckBagTime");
+    Bind(r, LuckBagTime, "Group3/UpAllApp/Grid/App39_LuckyBag/LuckBagTime");
     Bind(r, ZeroBuyTime, "Group3/UpAllApp/Grid/App52_ZeroBuy/ZeroBuyTime");
     Bind(r, mapPos, "Group10/MiniMap/mapPos");
     Bind(r, TanBaoTitle, "Group5/LeftAllInfon/TanBaoTip/TanBaoTitle");
