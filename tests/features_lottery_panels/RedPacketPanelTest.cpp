@@ -135,12 +135,13 @@ TEST_F(RedPacketPanel, TemplatesBindTheirPartsAndTheGrabListFillsTheSlotsInRever
     EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x2E, 0xE6, 0x08, 0x66}));
 }
 
-// The template tool rebuilds the grid: sixty fresh hidden slots from the slot template, their
-// reached marks hidden, the old slots gone.
+// The template tool rebuilds the grid: sixty fresh hidden slots from the slot template the panel
+// ships with, their reached marks hidden, the old slots gone.
 TEST_F(RedPacketPanel, TheSlotBuilderMakesSixtyHiddenSlotsFromTheTemplate) {
-    Ref<engine::GameObject> slotTemplate = engine::Instantiate(Ref<engine::GameObject>(pad->packetInfo[0]->gameObject()), pad->transform());
-    slotTemplate->SetActive(true);
-    pad->packetTemplate = slotTemplate;
+    ASSERT_TRUE(pad->packetTemplate) << "the panel carries its slot template";
+    ASSERT_TRUE(pad->packetTemplate->GetComponent<PanelRedPacket>());
+    EXPECT_NE(pad->packetTemplate->transform()->parent().get(), pad->redPacketPanelGrid->transform().get())
+        << "outside the grid the tool empties";
     const Ref<PanelRedPacket> old = pad->packetInfo[0];
     pad->SetBndRedInfo();
     ASSERT_EQ(pad->packetInfo.size(), 60u);
