@@ -207,9 +207,8 @@ def atlas_sprites(root, ref):
     return None
 
 
-def judge(root, templates, drive, class_prefixes, bound_rules, code_texts):
-    found = []
-    bound_anywhere = set()
+def components(root, templates):
+    """(template path below root, its nodes by path, node path, component) of every component."""
     for path in templates:
         doc = load_json(path)
         if doc is None:
@@ -218,43 +217,50 @@ def judge(root, templates, drive, class_prefixes, bound_rules, code_texts):
         by_path = dict(nodes(doc))
         for where, node in by_path.items():
             for c in comps(node):
-                t = c.get('type')
-                fs = c.get('fields') or {}
-                bound_anywhere.update(strings(fs))
-                if t == 'GuiBagItem':
-                    lacking = [p for p in CELL_PARTS if not list(refs(fs.get(p)))]
-                    if lacking:
-                        found.append(f'{rel} | an item cell without its parts: {where} (no {", ".join(lacking)})')
-                if t in BARS:
-                    fg = [by_path.get(r) for r in refs(fs.get('mFG'))]
-                    if not fg or not any(n is not None and any(x.get('type') in WIDGETS for x in comps(n)) for n in fg):
-                        found.append(f'{rel} | a bar without its foreground: {where} {t}')
-                kinds = drive.get(t)
-                if not kinds:
+                yield rel, by_path, where, c
+
+
+def judge(root, templates, drive, class_prefixes, bound_rules, code_texts):
+    found = []
+    bound_anywhere = set()
+    for rel, by_path, where, c in components(root, templates):
+        t = c.get('type')
+        fs = c.get('fields') or {}
+        bound_anywhere.update(strings(fs))
+        if t == 'GuiBagItem':
+            lacking = [p for p in CELL_PARTS if not list(refs(fs.get(p)))]
+            if lacking:
+                found.append(f'{rel} | an item cell without its parts: {where} (no {", ".join(lacking)})')
+        if t in BARS:
+            fg = [by_path.get(r) for r in refs(fs.get('mFG'))]
+            if not fg or not any(n is not None and any(x.get('type') in WIDGETS for x in comps(n)) for n in fg):
+                found.append(f'{rel} | a bar without its foreground: {where} {t}')
+        kinds = drive.get(t)
+        if not kinds:
+            continue
+        for field in sorted(kinds['fill']):
+            for r in refs(fs.get(field)):
+                target = by_path.get(r)
+                sprite = next((x for x in comps(target) if x.get('type') == 'UISprite'), None) if target else None
+                if sprite is None or (sprite.get('fields') or {}).get('mType') != 3:
+                    found.append(f'{rel} | a fill on a sprite that is not filled: {where} {t}.{field} -> {r}')
+        for field in sorted(kinds['tap']):
+            for r in refs(fs.get(field)):
+                target = by_path.get(r)
+                if target is None:
                     continue
-                for field in sorted(kinds['fill']):
-                    for r in refs(fs.get(field)):
-                        target = by_path.get(r)
-                        sprite = next((x for x in comps(target) if x.get('type') == 'UISprite'), None) if target else None
-                        if sprite is None or (sprite.get('fields') or {}).get('mType') != 3:
-                            found.append(f'{rel} | a fill on a sprite that is not filled: {where} {t}.{field} -> {r}')
-                for field in sorted(kinds['tap']):
-                    for r in refs(fs.get(field)):
-                        target = by_path.get(r)
-                        if target is None:
-                            continue
-                        if not any(x.get('type') == 'BoxCollider' for x in comps(target)) or not shows(target):
-                            found.append(f'{rel} | a tap on an object without a collider or anything shown: '
-                                         f'{where} {t}.{field} -> {r}')
-                for field in sorted(kinds['atlas']):
-                    sprites = atlas_sprites(root, fs.get(field))
-                    if sprites is None:
-                        found.append(f'{rel} | sprites looked up in an atlas the template does not give: {where} {t}.{field}')
-                        continue
-                    for prefix in sorted(class_prefixes.get(t, ())):
-                        if not any(s.startswith(prefix) for s in sprites):
-                            found.append(f'{rel} | an atlas without the sprites the code names: {where} {t}.{field} '
-                                         f'has no "{prefix}"')
+                if not any(x.get('type') == 'BoxCollider' for x in comps(target)) or not shows(target):
+                    found.append(f'{rel} | a tap on an object without a collider or anything shown: '
+                                 f'{where} {t}.{field} -> {r}')
+        for field in sorted(kinds['atlas']):
+            sprites = atlas_sprites(root, fs.get(field))
+            if sprites is None:
+                found.append(f'{rel} | sprites looked up in an atlas the template does not give: {where} {t}.{field}')
+                continue
+            for prefix in sorted(class_prefixes.get(t, ())):
+                if not any(s.startswith(prefix) for s in sprites):
+                    found.append(f'{rel} | an atlas without the sprites the code names: {where} {t}.{field} '
+                                 f'has no "{prefix}"')
     for cls_method, why in bound_rules:
         method = cls_method.split('.')[-1]
         if method not in bound_anywhere:
@@ -272,32 +278,25 @@ def judge_parts(root, templates, drive, rules):
     from a template field."""
     found = []
     met = set()
-    for path in templates:
-        doc = load_json(path)
-        if doc is None:
-            continue
-        rel = os.path.relpath(path, root)
-        by_path = dict(nodes(doc))
-        for where, node in by_path.items():
-            for c in comps(node):
-                t = c.get('type')
-                fs = c.get('fields') or {}
-                wanted = [(field, '', setter, False) for field, setter in sorted((drive.get(t) or {}).get('part', ()))]
-                for what, setter, _why in rules:
-                    cls, _, rest = what.partition('.')
-                    field, _, below = rest.partition('/')
-                    if cls == t:
-                        wanted.append((field, below, setter, True))
-                for field, below, setter, listed in wanted:
-                    for r in refs(fs.get(field)):
-                        if listed:
-                            met.add(f'{t}.{field}')
-                        # "*" below a field: every cell directly under what it points at
-                        targets = ([w for w in by_path if w.startswith(r + '/') and '/' not in w[len(r) + 1:]
-                                    and cell_of(by_path[w])] if below == '*'
-                                   else [r + '/' + below if below else r])
-                        for target in targets:
-                            found += cell_lacks(rel, by_path, where, t, field, target, setter, listed)
+    for rel, by_path, where, c in components(root, templates):
+        t = c.get('type')
+        fs = c.get('fields') or {}
+        wanted = [(field, '', setter, False) for field, setter in sorted((drive.get(t) or {}).get('part', ()))]
+        for what, setter, _why in rules:
+            cls, _, rest = what.partition('.')
+            field, _, below = rest.partition('/')
+            if cls == t:
+                wanted.append((field, below, setter, True))
+        for field, below, setter, listed in wanted:
+            for r in refs(fs.get(field)):
+                if listed:
+                    met.add(f'{t}.{field}')
+                # "*" below a field: every cell directly under what it points at
+                targets = ([w for w in by_path if w.startswith(r + '/') and '/' not in w[len(r) + 1:]
+                            and cell_of(by_path[w])] if below == '*'
+                           else [r + '/' + below if below else r])
+                for target in targets:
+                    found += cell_lacks(rel, by_path, where, t, field, target, setter, listed)
     for what, setter, why in rules:
         if what.partition('/')[0] not in met:
             found.append(f'* | an item cell listed in cells.txt that no template gives: {what} ({why})')
@@ -320,19 +319,12 @@ def cell_lacks(rel, by_path, where, t, field, target, setter, listed):
 def judge_heads(root, templates):
     """Portrait widgets whose custom-picture field points at no texture of their template."""
     found = []
-    for path in templates:
-        doc = load_json(path)
-        if doc is None:
+    for rel, by_path, where, c in components(root, templates):
+        if c.get('type') != 'HeadControl':
             continue
-        rel = os.path.relpath(path, root)
-        by_path = dict(nodes(doc))
-        for where, node in by_path.items():
-            for c in comps(node):
-                if c.get('type') != 'HeadControl':
-                    continue
-                targets = list(refs((c.get('fields') or {}).get('CustomHead')))
-                if not any(r in by_path and any(x.get('type') == 'UITexture' for x in comps(by_path[r])) for r in targets):
-                    found.append(f'{rel} | a head widget without its custom picture: {where} (HeadControl.CustomHead)')
+        targets = list(refs((c.get('fields') or {}).get('CustomHead')))
+        if not any(r in by_path and any(x.get('type') == 'UITexture' for x in comps(by_path[r])) for r in targets):
+            found.append(f'{rel} | a head widget without its custom picture: {where} (HeadControl.CustomHead)')
     return found
 
 
@@ -352,23 +344,17 @@ def read_cells(path):
 def judge_placed(root, templates, rules):
     """Faults of the placement rules: (Class.field, Class.face, why)."""
     found = []
-    for path in templates:
-        doc = load_json(path)
-        if doc is None:
-            continue
-        rel = os.path.relpath(path, root)
-        for where, node in nodes(doc):
-            for c in comps(node):
-                fs = c.get('fields') or {}
-                for what, face, why in rules:
-                    cls, _, field = what.partition('.')
-                    if c.get('type') != cls:
-                        continue
-                    faces = list(refs(fs.get(face.partition('.')[2])))
-                    for r in refs(fs.get(field)):
-                        if not any(r == f or r.startswith(f + '/') for f in faces):
-                            found.append(f'{rel} | a part outside the face it belongs to: {where} {what} -> {r} '
-                                         f'is not under {face} ({why})')
+    for rel, _, where, c in components(root, templates):
+        fs = c.get('fields') or {}
+        for what, face, why in rules:
+            cls, _, field = what.partition('.')
+            if c.get('type') != cls:
+                continue
+            faces = list(refs(fs.get(face.partition('.')[2])))
+            for r in refs(fs.get(field)):
+                if not any(r == f or r.startswith(f + '/') for f in faces):
+                    found.append(f'{rel} | a part outside the face it belongs to: {where} {what} -> {r} '
+                                 f'is not under {face} ({why})')
     return found
 
 
