@@ -82,6 +82,19 @@ _build_status() {
   [ $shown = no ] || printf '\n'
 }
 
+# _failed_silently LOG: true when the build in LOG failed and none of its failed steps printed a
+# line: ninja's "FAILED: target" and the command, then nothing (or only the shell's "Killed") up
+# to the next status line or ninja's own last words.
+_failed_silently() {
+  awk -v mark="$_status_mark" '
+    function close_step() { if (step && said == 0) silent++; else if (step) loud++; step = 0 }
+    /^FAILED: / { close_step(); step = 1; said = -1; next }
+    /^\[[0-9]+\/[0-9]+\] / || /^ninja: / { close_step(); next }
+    step && !/^Killed$/ { said++ }
+    END { close_step(); exit !(silent > 0 && loud == 0) }
+  ' "$1"
+}
+
 # build_tree [--strict] DIR JOBS [TARGET...]: builds the targets (default: all) of the tree DIR
 # with JOBS jobs. The compilers' output goes to DIR/build.log, the terminal shows ninja's
 # status. A failed build prints the log's end and where the log is. --strict fails a build
@@ -101,6 +114,19 @@ build_tree() {
   [ $# -eq 0 ] || targets=(--target "$@")
   NINJA_STATUS="${_status_mark}[%f/%t] " cmake --build "$dir" -j"$jobs" "${targets[@]}" 2>&1 |
     _build_status "$log" || rc=$?
+  if [ $rc -ne 0 ] && _failed_silently "$log"; then
+    # Every step that failed printed nothing: its compiler or linker was killed (the system
+    # takes a process when memory runs out, most often while other trees build or tests run
+    # beside this one). The build goes on once where it stopped, with half the jobs.
+    echo "build: a step of $dir stopped without a word (killed, most likely for memory:" \
+      "$(free -m 2>/dev/null | awk '/^Mem:/ {print $7 " MB of " $2 " MB available"}'));" \
+      "building on with $(( (jobs + 1) / 2 )) jobs" >&2
+    mv "$log" "$log.1"
+    rc=0
+    jobs=$(( (jobs + 1) / 2 ))
+    NINJA_STATUS="${_status_mark}[%f/%t] " cmake --build "$dir" -j"$jobs" "${targets[@]}" 2>&1 |
+      _build_status "$log" || rc=$?
+  fi
   if [ $rc -ne 0 ]; then
     # The end of the output without the status lines of the steps that went well.
     grep -vE '^\[[0-9]+/[0-9]+\] ' "$log" | tail -n 80 >&2 || true
