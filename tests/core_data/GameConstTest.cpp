@@ -209,6 +209,20 @@ TEST_F(GameConstTest, SecondReadEmptiesPresentListsKeepsMissingOnesAndGrowsTheSk
     EXPECT_EQ(gc.PlayCrapsOpenDay(), 5) << "a missing common constant leaves the value";
 }
 
+TEST_F(GameConstTest, ACarryWeightReadEmptiesItsMapEvenWhenItsKeyIsLeftOut) {
+    // Read straight into a filled map, as a script may: the entries of the earlier read go
+    // whether the key is missing or empty.
+    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+        LoadConfigManager::ResetTables();
+        if (value) General({{"taskaddcarryweght", value}});
+        else General({{"transmis", "1"}});
+        GameConst::PlotDic dic;
+        dic.TryAdd(7, PlotInfor(70, 1));
+        GameConst::AddCarryWeght1TaskDic(dic, "taskaddcarryweght");
+        EXPECT_TRUE(dic.empty()) << (value ? "an empty value" : "a missing key");
+    }
+}
+
 TEST_F(GameConstTest, CreationValuesAndRoleKey) {
     // The main screen's head block hears that the role data changed, once every field is in.
     RoleInfo role;

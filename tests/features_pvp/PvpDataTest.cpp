@@ -413,14 +413,14 @@ TEST_F(PvpDataTest, ArenaRecordsCompleteMonstersAndTheLocalSide) {
     } cases[] = {
         {0, 31, "守卫", 45, {1101, 1102, 1103}},  // blank-padded row name, three equipment ids
         {-1, 32, "兵", 10, {}},                    // an empty equipment text
-        {55, 31, "sent", 3, {9}},                  // both ids: a player, nothing completed
-        {0, 99, "sent", 3, {9}},                   // no row: the message's values stay
+        {55, 31, " sent\t", 3, {9}},              // both ids: a player, nothing completed
+        {0, 99, " sent\t", 3, {9}},               // no row: the message's values stay
     };
     for (const Case& c : cases) {
         M::PlayerArenaMessage m;
         m.set_playerid(c.playerId);
         m.set_monsterid(c.monsterId);
-        m.set_name(" sent\t");  // a player's name is shown trimmed too
+        m.set_name(" sent\t");  // kept as sent: the opponent's card trims what it shows
         m.set_level(3);
         m.add_equipidlist(9);
         const PlayerArena a(m);

@@ -143,10 +143,10 @@ void GameConst::AddCarryVehicleTaskDic(IntIntDic& dic, std::string_view key) {
 
 void GameConst::AddCarryWeght1TaskDic(PlotDic& dic, std::string_view key) {
     CORV_HOTFIX_HOOK(void, "__GameConst__AddCarryWeght1TaskDic_Dictionary_String_Void__Delegate", nullptr, dic, key);
-    const std::string* v = Value(key);
-    if (!v) return;
+    // Emptied first: a key left out of this read leaves no entry of an earlier one.
     dic.Clear();
-    if (v->empty()) return;
+    const std::string* v = Value(key);
+    if (!v || v->empty()) return;
     for (const std::string& group : SplitKeep(*v, ';')) {
         auto parts = SplitKeep(group, ',');
         if (parts.size() < 3) break;

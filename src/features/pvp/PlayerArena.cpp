@@ -12,7 +12,7 @@ PlayerArena::PlayerArena(const Com::Message::PlayerArenaMessage& msg)
       ArenaRankIdx(msg.arenarankidx()),
       PlayerId(msg.playerid()),
       MonsterId(msg.monsterid()),
-      Name(pvpconfig::Trim(msg.name())),
+      Name(msg.name()),
       Level(msg.level()),
       Carrer(msg.career()),
       Sex(msg.sex()),
