@@ -177,6 +177,28 @@ TEST_F(FestivalPanel, TheTabColumnKeepsNoGapsAndScrollsUnderAFinger) {
     UICamera::ResetInputState();
 }
 
+// Each tab shows its caption once: the on caption while it is chosen, the off caption otherwise.
+TEST_F(FestivalPanel, EveryTabSwapsItsCaptionsWhenChosen) {
+    data->totalRechargeListByAppid[11] = {Tier(1, 100)};
+    for (const Pad_Festival::Tab& tab : Pad_Festival::kTabs) data->Run(tab.firstApp);
+    Pad_Festival* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(2);
+    ASSERT_EQ(pad->Toggles.size(), size_t(Pad_Festival::kTabCount));
+    for (int chosen = 0; chosen < Pad_Festival::kTabCount; ++chosen) {
+        pad->Toggles[chosen]->SetValue(true);
+        rt.Frames(1);
+        for (int i = 0; i < Pad_Festival::kTabCount; ++i) {
+            const Ref<engine::Transform> tab = pad->Toggles[i]->transform();
+            const Ref<engine::Transform> on = tab->Find("Checked");
+            const Ref<engine::Transform> off = tab->Find("Label");
+            ASSERT_TRUE(on && off) << tab->gameObject()->name();
+            EXPECT_EQ(on->gameObject()->activeSelf(), i == chosen) << tab->gameObject()->name() << " with tab " << chosen;
+            EXPECT_EQ(off->gameObject()->activeSelf(), i != chosen) << tab->gameObject()->name() << " with tab " << chosen;
+        }
+    }
+}
+
 TEST_F(FestivalPanel, TheTemplateBindsAndRedDotsFollowTheirChecks) {
     data->Run(5);
     data->Run(7);
