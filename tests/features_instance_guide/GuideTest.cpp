@@ -841,6 +841,29 @@ TEST_F(GuideTest, TheIslandGetsItsPageAndADailyInstanceTheOverTitle) {
     EXPECT_EQ(end->simplePanel->TextureList.count("copyend_over"), 1u) << "daily: over even when lost";
 }
 
+// The page is reused: a result without a bonus shows none, whatever the one before it had.
+TEST_F(GuideTest, TheIslandPageShowsNoExtraOfAnEarlierResult) {
+    auto effect = [](int32_t exp, int32_t money) {
+        M::S_SYN_INSTANCE_EFFECT e;
+        e.set_expadd(exp);
+        e.set_moneyadd(money);
+        Pad_CopyBattleData::Instance().OnSynInsEffect(e);
+    };
+    GS_CopyEnd_SimpleMxd& page = *end->simpleMxdPanel;
+    effect(1500, 2000);
+    Enter(22003);
+    Result(14, 0);
+    ASSERT_TRUE(page.gameObject()->activeSelf());
+    EXPECT_EQ(page.doubleExpValue->text(), "600") << "half of 1200 more";
+    EXPECT_EQ(page.doubleGoldValue->text(), "300");
+    end->ShowPad(false);
+    effect(1000, 900);  // 100 % and 90 %: no extra
+    Result(14, 0);
+    ASSERT_TRUE(page.gameObject()->activeSelf());
+    EXPECT_EQ(page.doubleExpValue->text(), "");
+    EXPECT_EQ(page.doubleGoldValue->text(), "");
+}
+
 TEST_F(GuideTest, MatchedModesAreNotOverWhileTheirResultPageShows) {
     for (int32_t bt : {21, 22, 23}) {
         role.PlayerBattleType = bt;

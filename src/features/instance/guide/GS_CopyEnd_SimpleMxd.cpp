@@ -80,9 +80,15 @@ void GS_CopyEnd_SimpleMxd::ShowAward(const Com::Message::BattleResultMsg& data) 
     rewards.AddConfigured(instanceInfo->ITEM_REWARD_INFO);
     rewards.AddDrops(data.insdroplist());
     FillCells(gifts, gift, giftParent, 1.0f, rewards.Sorted());
+    // The page is reused for every result: no bonus of an earlier one stays on it.
+    Text(doubleExpValue, "");
+    Text(doubleGoldValue, "");
     const Pad_CopyBattleData* battle = Pad_CopyBattleData::Get();
     // Without the island's effect message there is no bonus to show.
-    if (!battle || !battle->HasMaoXianDaoData()) return;
+    if (!battle || !battle->HasMaoXianDaoData()) {
+        FillCells(doubleGifts, gift, doubleGiftParent, 1.0f, {});
+        return;
+    }
     const Com::Message::S_SYN_INSTANCE_EFFECT& effect = battle->MaoXianDaoData();
     // 1500 means 150 percent.
     doubleAward = {int32_t(effect.expadd() * 0.1), int32_t(effect.moneyadd() * 0.1), int32_t(effect.itemadd() * 0.1)};
