@@ -416,7 +416,7 @@ TEST_F(ChatCheck, SenderRules) {
         EXPECT_EQ(points, c.points);
     }
     sent.clear();
-    CServicesChat::SendChat(ChatData::World, "two\nwords", 0, 0, 0, 0, 0);
+    CServicesChat::SendChat(ChatData::World, "two\r\nwo\nrds", 0, 0, 0, 0, 0);
     CServicesRelation::SendFriendChat("@x12345raw", 2002);
     CServicesRelation::SendRelationAddBatch({});
     CServicesChat::SendUseBubble(12);

@@ -63,7 +63,8 @@ void CServicesChat::SendChat(int32_t chatType, const std::string& content, int32
                             int32_t CostType, int32_t FrameID, int32_t ServerType) {
     std::string text = Filter(content);
     ReportPoints(chatType);
-    std::erase(text, '\n');
+    // Line breaks go, those of a text typed elsewhere ("\r\n") too.
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
     Com::Message::C_SEND_CHAT msg;
     msg.set_chattype(chatType);
     msg.set_content(text);
