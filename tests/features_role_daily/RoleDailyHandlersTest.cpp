@@ -164,6 +164,16 @@ TEST_F(DailyHandlers, VipPurchaseAsksForTheFirstGiftWhileItIsUnclaimed) {
         EXPECT_EQ(names, (std::vector<std::pair<uint32_t, bool>>{shown, shown}));
         EXPECT_EQ(names_, std::vector<std::string>(size_t(2 * c.sent), "C_VIP_RECEIVE_FIRST"));
     }
+    // The flag is the role's own VIP rule, the one a script may replace.
+    constexpr const char* kIsVip = "__RoleInfo__get_isVip_Boolean__Delegate";
+    ASSERT_TRUE(hotfix::FillSlot<bool(void*)>(kIsVip, [](void*) { return true; }));
+    names.clear();
+    role.viplvl = 0;
+    S_VIP_BUY m;
+    m.set_vipendtime(end);
+    Apply(8802, m);
+    hotfix::ClearSlot(kIsVip);
+    EXPECT_EQ(names, (std::vector<std::pair<uint32_t, bool>>{{1767225600u, false}}));
     RoleLinks::links().setMainVipName = nullptr;
 }
 

@@ -66,7 +66,7 @@ void SVipBuyHandler::action() {
     r->vipEndTime = _msg->vipendtime();
     PostUi(MainGuiEvents::UpdateBuffCount);
     // The name display takes the end time's low 32 bits.
-    if (const auto& vipName = RoleLinks::links().setMainVipName) vipName(uint32_t(uint64_t(r->vipEndTime)), !(r->viplvl > 0));
+    if (const auto& vipName = RoleLinks::links().setMainVipName) vipName(uint32_t(uint64_t(r->vipEndTime)), !r->isVip());
     if (r->vipFlag == 0) CServicesVip::SendVipReceiveFirst();
 }
 
