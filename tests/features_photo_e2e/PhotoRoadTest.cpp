@@ -73,6 +73,8 @@ TEST_F(PhotoRoad, APictureIsTakenShownAndSavedWithItsNotice) {
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width, 1280u);
     EXPECT_EQ(image->height, 720u);
+    // The phone's media scanner was handed the storage root the picture folder lies in.
+    EXPECT_NE(err.find("media scan: " + (tmp / "data").string() + "\n"), std::string::npos) << err;
     EXPECT_NE(Node(Node(screens[3], "Pad_Photograph"), "photoTips").find("变身阵容已保存"), std::string::npos)
         << screens[3];
 

@@ -42,6 +42,7 @@
 #include "hotfix/Slot.h"
 #include "uikit/UICamera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/sdk/JavaHelper.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UITexture.h"
@@ -235,6 +236,10 @@ TEST_F(PhotographPanelTest, ATakenPictureIsShownAndSavedAsAPngOfTheScreen) {
     EXPECT_EQ(image->width, 640u);
     EXPECT_EQ(image->height, 360u);
     EXPECT_TRUE(pad->photoTips->gameObject()->activeSelf());
+    // The media scanner is handed the storage root the picture folder lies in.
+    const std::vector<std::string> scanned = engine::sdk::JavaHelper::Instance().ScannedPaths();
+    ASSERT_FALSE(scanned.empty());
+    EXPECT_EQ(scanned.back(), engine::paths::DataFolder().string());
 
     pad->ClosePhtot();
     EXPECT_FALSE(pad->photo->gameObject()->activeSelf());

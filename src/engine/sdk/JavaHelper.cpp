@@ -1,10 +1,12 @@
 #include "engine/sdk/JavaHelper.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/sdk/PictureAddress.h"
 #include "engine/io/Device.h"
@@ -34,6 +36,20 @@ JavaHelper::JavaHelper(JavaBridge& bridge) : bridge_(bridge) {
     });
     bridge.RegisterMethod("setListener", 1, [this](Args a) {
         listener_ = a[0];
+        return std::string();
+    });
+    // The media scanner: the paths it was handed, a line each.
+    bridge.RegisterMethod("scanFile", 1, [this](Args a) {
+        std::string_view rest = a[0];
+        while (!rest.empty()) {
+            const size_t end = std::min(rest.find('\n'), rest.size());
+            if (end > 0) {
+                LogInfo("media scan: " + std::string(rest.substr(0, end)));
+                const std::lock_guard<std::mutex> lock(contentLock_);
+                scanned_.emplace_back(rest.substr(0, end));
+            }
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
         return std::string();
     });
     // The picker opens; the player's pick (Pick) or its cancellation answers it.
@@ -129,6 +145,7 @@ void JavaHelper::Reset() {
     pickRequest_ = "0";
     const std::lock_guard<std::mutex> lock(contentLock_);
     content_.clear();
+    scanned_.clear();
     lastImageId_ = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the app's own Java code: the helper class's CPU text, the activity's
-// notch and CPU-name queries, the server-login check and the new-package download.
+// notch and CPU-name queries, the server-login check, the new-package download, the
+// picture picker and the media scanner.
 // Hardware answers come from engine::Device; calls are recorded by the bridge.
 #include <cstdint>
 #include <map>
@@ -56,12 +57,18 @@ public:
     // Any thread: the activity result is resolved on the Java side's thread.
     std::optional<std::string> QueryData(const std::string& address, const std::string& selection) const;
 
+    // Paths handed to the media scanner ("scanFile"), oldest first.
+    std::vector<std::string> ScannedPaths() const {
+        const std::lock_guard<std::mutex> lock(contentLock_);
+        return scanned_;
+    }
     // Package addresses passed to "DownLoadNewApk", oldest first.
     const std::vector<std::string>& ApkDownloads() const { return apkDownloads_; }
 
 private:
     JavaHelperConfig config_;
     std::vector<std::string> apkDownloads_;
+    std::vector<std::string> scanned_;
     std::string listener_;
     std::string pickRequest_ = "0";
     mutable std::mutex contentLock_;

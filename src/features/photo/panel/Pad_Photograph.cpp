@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/sdk/JavaBridge.h"
 #include "engine/asset/ImageCodec.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/io/Device.h"
@@ -377,9 +378,17 @@ void Pad_Photograph::SavePicture(const std::shared_ptr<const std::vector<uint8_t
         return;
     }
     lastSavedFile_ = file;
-    // The device's media scan of the new picture goes through the phone's native bridge, which
-    // this client does not have.
+    // The scan is given the storage root the picture folder lies in, not the file itself.
+    ScanFile({engine::paths::DataFolder().string()});
     OpenSaveTips();
+}
+
+void Pad_Photograph::ScanFile(const std::vector<std::string>& paths) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Photograph__ScanFile_String_arr__Void__Delegate", nullptr, paths);
+    // One call with every path, a line each; the Java side reports its own failure.
+    std::string joined;
+    for (const std::string& p : paths) joined += (joined.empty() ? "" : "\n") + p;
+    engine::sdk::JavaBridge::Instance().Call("scanFile", {joined});
 }
 
 void Pad_Photograph::HideAllUI(bool show) {

@@ -56,6 +56,8 @@ public:
     engine::Routine getScreenTexture(std::function<void()> then);
     // The save notice, hidden again after a second.
     void OpenSaveTips();
+    // Hands PATHS to the phone's media scanner, so that the gallery lists what lies there.
+    static void ScanFile(const std::vector<std::string>& paths);
     // The file the last save wrote; empty before the first.
     const std::filesystem::path& lastSavedFile() const {
         CORV_HOTFIX_HOOK(const std::filesystem::path&, "__Pad_Photograph__lastSavedFile_Object__Delegate", this);
