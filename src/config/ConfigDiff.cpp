@@ -134,14 +134,19 @@ std::shared_ptr<T_base_itemContainer> CheckDiffRes::Read(const std::vector<uint8
 
 void CheckDiffRes::LoadConfigComposeComplete(const std::vector<uint8_t>& data) {
     CORV_HOTFIX_HOOK(void, "__CheckDiffRes__LoadConfigComposeComplete_List_Void__Delegate", this, data);
-    Container = Read(data, "local");
-    if (Container) engine::LogError(fmt::format("local {}", Container->list.size()));
+    // A read that fails keeps the table loaded before.
+    auto read = Read(data, "local");
+    if (!read) return;
+    Container = std::move(read);
+    engine::LogError(fmt::format("local {}", Container->list.size()));
 }
 
 void CheckDiffRes::LoadConfigComposeComplete2(const std::vector<uint8_t>& data) {
     CORV_HOTFIX_HOOK(void, "__CheckDiffRes__LoadConfigComposeComplete2_List_Void__Delegate", this, data);
-    Container2 = Read(data, "old");
-    if (Container2) engine::LogError(fmt::format("old{}", Container2->list.size()));
+    auto read = Read(data, "old");
+    if (!read) return;
+    Container2 = std::move(read);
+    engine::LogError(fmt::format("old{}", Container2->list.size()));
 }
 
 void CheckDiffRes::DebugDiff() {

@@ -205,3 +205,21 @@ TEST_F(CheckDiffResScene, AMissingFileLogsTheRequestErrorAndLoadsNothing) {
     Press(engine::KeyCode::E);  // one table only: no comparison
     EXPECT_FALSE(log.Contains("res对比结果"));
 }
+
+// A second load whose file does not read keeps the tables loaded before: E still compares them.
+TEST_F(CheckDiffResScene, AFailedReloadKeepsTheTablesLoadedBefore) {
+    Put(CheckDiffRes::kLocalFile, Items({{1, "a"}}));
+    Put(CheckDiffRes::kOldFile, Items({{1, "b"}}));
+    Press(engine::KeyCode::Q);
+    ASSERT_TRUE(WaitLoaded());
+    const auto local = tool->Container;
+    const auto old = tool->Container2;
+    const std::vector<uint8_t> broken = {0x01, 0x02};
+    engine::LogCapture log;
+    tool->LoadConfigComposeComplete(broken);
+    tool->LoadConfigComposeComplete2(broken);
+    EXPECT_EQ(tool->Container, local);
+    EXPECT_EQ(tool->Container2, old);
+    Press(engine::KeyCode::E);
+    EXPECT_TRUE(log.Contains("key=1 的  NAME 字段 配置不一样"));
+}

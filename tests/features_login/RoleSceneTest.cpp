@@ -13,8 +13,11 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "features/login/CharbuilderManager.h"
+#include "features/login/LoginLinks.h"
 #include "features/login/role/CharBuildSceneBinds.h"
 #include "features/login/role/CharBuilderModelBag.h"
+#include "hotfix/GeneralPadManager.h"
+#include "ui/GUIManager.h"
 #include "world/entity/CharacterGene.h"
 
 namespace {
@@ -157,6 +160,30 @@ TEST_F(RoleScene, TheManagerKeepsTheScreenByNameAndLeavesWithTheMapEntry) {
     EXPECT_FALSE(mgr);
     EXPECT_EQ(CharbuilderManager::Instance(), nullptr);
     engine::DestroyImmediate(mapUi);
+}
+
+// Script panels loaded in the role step go under the map's UI root the role scene hands over,
+// not under another UI root of the same name.
+TEST_F(RoleScene, ScriptPanelsOfTheRoleStepGoUnderTheMapsUiRoot) {
+    InstallLoginLinks();
+    auto root = [](const char* parentName) {
+        GameObjectRef go = engine::GameObject::Create("UI Root");
+        engine::Ref<GUIManager> ui = go->AddComponent<GUIManager>();
+        ui->UIParent = engine::GameObject::Create(parentName)->transform();
+        ui->UIParent->SetParent(go->transform());
+        return go;
+    };
+    GameObjectRef mapUi = root("MapParent");
+    GameObjectRef other = root("OtherParent");
+    GameObjectRef managerGo = engine::GameObject::Create("CharbuilderManager");
+    engine::Ref<CharbuilderManager> mgr = managerGo->AddComponent<CharbuilderManager>();
+    mgr->freedomStartGos.push_back(mapUi);
+    ASSERT_EQ(engine::FindObject("UI Root"), other) << "the other root comes first by name";
+    ASSERT_TRUE(ILH::GeneralPadManager::FindUIRoot());
+    EXPECT_EQ(ILH::GeneralPadManager::FindUIRoot()->gameObject()->name(), "MapParent");
+    engine::DestroyImmediate(managerGo);
+    engine::DestroyImmediate(mapUi);
+    engine::DestroyImmediate(other);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/asset/Texture2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "world/effects/ShaderEfectManagerN.h"
@@ -101,6 +103,15 @@ TEST_F(ShaderEffects, ShieldedMaterialsByNameFragment) {
     EXPECT_TRUE(m->IsShieldMaterial(mat.get()));
     mat->SetName("hero_body");
     EXPECT_FALSE(m->IsShieldMaterial(mat.get()));
+}
+
+// Hiding the strengthening flow switches it off and puts the engine's own white picture in its slot.
+TEST_F(ShaderEffects, AHiddenFlowTakesTheEnginesWhiteTexture) {
+    ShaderEfectManagerN::HideSkinShaderFlow(renderer.get());
+    engine::MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetFloat("_OnOff"), 0.0f);
+    EXPECT_EQ(block.GetTexture(engine::Shader::PropertyToID("_LiuGuang")), engine::Texture2D::whiteTexture());
 }
 
 }  // namespace

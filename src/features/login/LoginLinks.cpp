@@ -62,10 +62,13 @@ void InstallLoginLinks() {
         if (cb->enterBtn) cb->enterBtn->SetActive(ready);
         if (cb->loadCharLable) cb->loadCharLable->SetActive(!ready);
     };
-    // Panels loaded from bundles in the role step go under the panel parent of its UI manager.
+    // Panels loaded from bundles in the role step go under the panel parent of its UI manager:
+    // the map's UI root the role scene hands over, else the one found by name.
     ILH::GeneralPadManager::RoleStepUIRoot = []() -> engine::Ref<engine::Transform> {
-        if (!CharbuilderManager::Instance()) return {};
-        engine::Ref<engine::GameObject> root = engine::FindObject("UI Root");
+        CharbuilderManager* manager = CharbuilderManager::Instance();
+        if (!manager) return {};
+        engine::Ref<engine::GameObject> root = manager->GetMapObj("UI Root");
+        if (!root || !root->GetComponent<GUIManager>()) root = engine::FindObject("UI Root");
         engine::Ref<GUIManager> ui = root ? root->GetComponent<GUIManager>() : engine::Ref<GUIManager>();
         return ui ? ui->UIParent : engine::Ref<engine::Transform>();
     };

@@ -101,11 +101,10 @@ void ShaderEfectManagerN::ChangeSkinShaderFlow(engine::Renderer* renderer, float
 void ShaderEfectManagerN::HideSkinShaderFlow(engine::Renderer* renderer) {
     CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__HideSkinShaderFlow_Object_Void__Delegate", nullptr, renderer);
     if (!renderer) return;
-    static const auto white = std::make_shared<engine::Texture2D>("white", 1, 1);
     BlockEdit edit(*renderer);
     engine::MaterialPropertyBlock& block = edit.block;
     block.SetFloat("_OnOff", 0);
-    block.SetTexture(engine::Shader::PropertyToID("_LiuGuang"), white);
+    block.SetTexture(engine::Shader::PropertyToID("_LiuGuang"), engine::Texture2D::whiteTexture());
     renderer->SetPropertyBlock(block);
 }
 
