@@ -225,7 +225,7 @@ void LoggerHelper::Critical(std::string_view message, bool isShowStack, Loc loc)
     Log(t, LogLevel::CRITICAL);
 }
 
-void LoggerHelper::Except(const std::exception& ex, std::string_view message) {
+void LoggerHelper::Except(const std::exception& ex, std::string_view message, Loc loc) {
     if (!Enabled(LogLevel::EXCEPT)) return;
     std::string t = " [EXCEPT]: ";
     if (!message.empty()) {
@@ -234,6 +234,8 @@ void LoggerHelper::Except(const std::exception& ex, std::string_view message) {
     }
     t += ex.what();
     AppendNested(t, ex);
+    t += "\n";
+    t += GetStacksInfo(loc);
     Log(t, LogLevel::CRITICAL);
 }
 

@@ -51,7 +51,10 @@ public:
                                         bool logInPhone = false, Loc loc = Loc::current());
     [[gnu::noinline]] static void Critical(std::string_view message, bool isShowStack = SHOW_STACK,
                                            Loc loc = Loc::current());
-    static void Except(const std::exception& ex, std::string_view message = {});
+    // The messages of the exception and of those nested in it, then the stack where it is
+    // reported (a C++ exception carries no trace of its own).
+    [[gnu::noinline]] static void Except(const std::exception& ex, std::string_view message = {},
+                                         Loc loc = Loc::current());
     // Mirror of an engine log message (kind: engine::sdk::LogKind).
     static void ProcessExceptionReport(std::string_view message, std::string_view stackTrace, int engineKind);
 

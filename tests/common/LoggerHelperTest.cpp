@@ -136,7 +136,9 @@ TEST_F(LoggerHelperTest, DebugCountsAndFilters) {
     EXPECT_NE(t.find("[DEBUG]: a Index = " + std::to_string(first) + "\n"), std::string::npos);
     EXPECT_NE(t.find("[DEBUG]: b Index = " + std::to_string(first + 1) + "\n"), std::string::npos);
     EXPECT_NE(t.find("[DEBUG]: kept\n"), std::string::npos);
-    EXPECT_NE(t.find("[EXCEPT]: while ticking\nboom\n"), std::string::npos);
+    EXPECT_NE(t.find("[EXCEPT]: while ticking\nboom\n  at "), std::string::npos) << t;
+    EXPECT_NE(t.find("boom\n  at LoggerHelperTest_DebugCountsAndFilters_Test::TestBody in "), std::string::npos)
+        << "the trace starts where the exception was reported\n" << t;
     for (const char* absent : {"hidden", "dropped", "off"}) EXPECT_EQ(t.find(absent), std::string::npos) << absent;
 }
 
