@@ -529,6 +529,24 @@ TEST_F(SkillPadTest, TheShippedSkillButtonsShowTheirAimWhileAnAimedPressHolds) {
     engine::DestroyImmediate(main);
 }
 
+// Every slot a newly learned skill flies to (the four skills and the auxiliary one) carries the
+// unlock effect its arrival shows, hidden until then, with the label it writes.
+TEST_F(SkillPadTest, TheSlotsANewSkillFliesToCarryTheirUnlockEffect) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/mainui/ui/Pad_MainGUI.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> main = engine::Instantiate(*t);
+    ASSERT_TRUE(main);
+    for (int slot = 1; slot <= 5; ++slot) {
+        engine::Ref<engine::Transform> effect =
+            main->transform()->Find("SkillArea/SkillPad/skill" + std::to_string(slot) + "/UnLockEffect");
+        ASSERT_TRUE(effect) << "skill" << slot;
+        EXPECT_FALSE(effect->gameObject()->activeSelf()) << slot;
+        EXPECT_TRUE(effect->Find("Label")) << slot;
+    }
+    engine::DestroyImmediate(main);
+}
+
 TEST_F(SkillPadTest, AScreenPointTurnsIntoTheUiCamerasOwnSpace) {
     EXPECT_EQ(SkillUIButton::ScreenPos_to_QorxPos({10, 10}), engine::Vector3()) << "no UI camera: nothing";
     engine::Ref<engine::GameObject> ui = engine::GameObject::Create("UI Root");
