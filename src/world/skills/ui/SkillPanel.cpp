@@ -630,6 +630,8 @@ void SkillTog::TweenFinishFun() {
     if (Grid) Grid->Reposition();
     if (Father) Father->ResetTable(1);
     Pad_NewSkill* pad = Pad_NewSkill::Instance();
+    // Entries are pooled: a hidden first entry is a leftover of an earlier fill or a skill this
+    // role's line does not list, never one to preview.
     if (pad && pad->CurTogEnum() != Pad_NewSkill::NewSkillEnum::EQUIP_SKILL && a > 0.5f)
         if (auto first = GetOldSkillTog(0); first && first->gameObject()->activeSelf()) first->ShowSkill(true);
 }
