@@ -594,6 +594,32 @@ TEST_F(SkillPanel, TheComboTabShowsTheFirstComboAndItsKeysLightForTheCastTime) {
     EXPECT_EQ(page.ligtDTM, 0.0f) << "the light goes out after its cast time";
 }
 
+// The show area remembers the combo it showed while a skill is shown, and a reset of the tabs
+// keeps both: the list entries compare against them until the next show.
+TEST_F(SkillPanel, TheShowAreaKeepsWhatItShowedUntilTheNextShow) {
+    data->CombInfos.Set(7, std::make_shared<CombInfo>());
+    data->CombInfos.Find(7)->get()->Id = 7;
+    data->CombInfos.Find(7)->get()->CombSkillInfo = {CombSkillInfo("A,0,1001"), CombSkillInfo("D,0,1101")};
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(2);
+    pad->SetCurrentToggle(3);
+    LeftSkillShowControl& show = *pad->ShowSkillControl;
+    CombInfo* combo = nullptr;
+    ASSERT_TRUE(show.IsCanShowComb(combo));
+    EXPECT_EQ(show.combId, 7);
+    pad->SetCurrentToggle(0);
+    rt.Frames(2);
+    const int32_t shownSkill = show.SkId;
+    ASSERT_GT(shownSkill, 0) << "the skills tab shows its first skill";
+    EXPECT_TRUE(show.IsCanShowComb(combo)) << "showing a skill forgets the combo";
+    EXPECT_EQ(combo, data->CombInfos.Find(7)->get());
+    pad->ResetTog();
+    EXPECT_EQ(show.SkId, shownSkill);
+    EXPECT_EQ(show.combId, 7);
+    EXPECT_TRUE(show.IsCanShowComb(combo));
+}
+
 // A reset of the whole panel lands on the skills tab, whatever tab was open.
 TEST_F(SkillPanel, AResetOfAllSkillsGoesBackToTheSkillsTab) {
     Pad_NewSkill* pad = Open();

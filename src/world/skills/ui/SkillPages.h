@@ -248,7 +248,8 @@ public:
     bool IsCanShowComb(CombInfo*& combo) const;
     void RefreshGoldAndItem();
     void RefreshXinFa();
-    void ResetShow();
+    // The upgrade page back to its first page; what was shown stays remembered.
+    void Disable() override;
 };
 
 class SkillBox;

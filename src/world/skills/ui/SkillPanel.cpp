@@ -399,7 +399,7 @@ void Pad_NewSkill::RefreshEqpSkill() {
 
 void Pad_NewSkill::ResetTog() {
     CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__ResetTog_Void__Delegate", this);
-    if (ShowSkillControl) ShowSkillControl->ResetShow();
+    if (ShowSkillControl) ShowSkillControl->Disable();
     _curTogEnum = Tab::NORMAL_SKILL;
     for (auto& [tab, toggle] : _leftUiToggles)
         if (toggle) toggle->Set(false, true);
@@ -993,7 +993,6 @@ void SkillDetail::ShowSkill(bool play) {
 void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
     CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__SetSkillInfo_AllSkillInfo_Void__Delegate", this, skill.get());
     _curSkill = std::move(skill);
-    _curComb.reset();
     if (_curSkill && _curSkill->Skinfo) {
         SkId = static_cast<int32_t>(_curSkill->Skinfo->SkId);
         SkLvl = static_cast<int32_t>(_curSkill->Skinfo->SkLvl);
@@ -1014,7 +1013,6 @@ void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<CombInfo> comb) {
         _curComb = std::move(comb);
         combId = _curComb->Id;
     }
-    _curSkill.reset();
     if (UpSkill) UpSkill->gameObject()->SetActive(false);
     if (EquipSkill) EquipSkill->ShowPage(false);
     if (CombSkill) {
@@ -1043,8 +1041,8 @@ void LeftSkillShowControl::SetRepleaseSkill(const skillsInfo* info) {
 
 bool LeftSkillShowControl::IsCanShowSkill(int32_t& skillId) const {
     CORV_HOTFIX_HOOK(bool, "__LeftSkillShowControl__IsCanShowSkill_Int32_Boolean__Delegate", this, skillId);
-    skillId = _curSkill && _curSkill->Skinfo ? static_cast<int32_t>(_curSkill->Skinfo->SkId) : 0;
-    return skillId > 0 && _curSkill->Skinfo->SkillType != SkillConst::BD_SKILL_TYPE;
+    skillId = 0;
+    return UpSkill && UpSkill->IsCanShowSkill(skillId);
 }
 
 bool LeftSkillShowControl::IsCanShowComb(CombInfo*& combo) const {
@@ -1064,12 +1062,10 @@ void LeftSkillShowControl::RefreshXinFa() {
     if (UpSkill && UpSkill->gameObject()->activeSelf()) UpSkill->RefreshXinFa();
 }
 
-void LeftSkillShowControl::ResetShow() {
-    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__ResetShow_Void__Delegate", this);
+void LeftSkillShowControl::Disable() {
+    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__Disable_Void__Delegate", this);
+    PageBase::Disable();
     if (UpSkill) UpSkill->ResetTog();
-    _curSkill.reset();
-    _curComb.reset();
-    SkId = SkLvl = Flylvl = combId = 0;
 }
 
 // ---- the equip page ----
