@@ -494,15 +494,17 @@ TEST_F(TransformButtonTest, TheSpecialTransformationAtFullProficiencyGoesByItsOw
     EXPECT_NEAR(pad->AngerCD->fillAmount(), 0.5f, 0.02f);
 }
 
-// The aim's frame: a screen point in the UI camera's own space; the screen's centre is the
-// camera's axis and a point to the right lies to the right of it.
+// The main screen as its template ships, none when the template does not load.
+engine::Ref<engine::GameObject> ShippedMainScreen() {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/mainui/ui/Pad_MainGUI.json");
+    return t ? engine::Instantiate(*t) : engine::Ref<engine::GameObject>();
+}
+
 // The main screen's skill buttons as the template ships them: each carries its aiming ring and
 // thumb, hidden until an aimed press shows them and its release hides them again.
 TEST_F(SkillPadTest, TheShippedSkillButtonsShowTheirAimWhileAnAimedPressHolds) {
-    const char* src = std::getenv("CORV_SOURCE_DIR");
-    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/mainui/ui/Pad_MainGUI.json");
-    ASSERT_TRUE(t);
-    engine::Ref<engine::GameObject> main = engine::Instantiate(*t);
+    engine::Ref<engine::GameObject> main = ShippedMainScreen();
     ASSERT_TRUE(main);
     Frames(1);
     int buttons = 0;
@@ -532,10 +534,7 @@ TEST_F(SkillPadTest, TheShippedSkillButtonsShowTheirAimWhileAnAimedPressHolds) {
 // Every slot a newly learned skill flies to (the four skills and the auxiliary one) carries the
 // unlock effect its arrival shows, hidden until then, with the label it writes.
 TEST_F(SkillPadTest, TheSlotsANewSkillFliesToCarryTheirUnlockEffect) {
-    const char* src = std::getenv("CORV_SOURCE_DIR");
-    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/mainui/ui/Pad_MainGUI.json");
-    ASSERT_TRUE(t);
-    engine::Ref<engine::GameObject> main = engine::Instantiate(*t);
+    engine::Ref<engine::GameObject> main = ShippedMainScreen();
     ASSERT_TRUE(main);
     for (int slot = 1; slot <= 5; ++slot) {
         engine::Ref<engine::Transform> effect =
@@ -547,6 +546,8 @@ TEST_F(SkillPadTest, TheSlotsANewSkillFliesToCarryTheirUnlockEffect) {
     engine::DestroyImmediate(main);
 }
 
+// The aim's frame: a screen point in the UI camera's own space; the screen's centre is the
+// camera's axis and a point to the right lies to the right of it.
 TEST_F(SkillPadTest, AScreenPointTurnsIntoTheUiCamerasOwnSpace) {
     EXPECT_EQ(SkillUIButton::ScreenPos_to_QorxPos({10, 10}), engine::Vector3()) << "no UI camera: nothing";
     engine::Ref<engine::GameObject> ui = engine::GameObject::Create("UI Root");

@@ -59,6 +59,17 @@ namespace {
 
 class SkillPanel : public uitest::UiFixture {
 protected:
+    // The panel on its combo tab, with one two-key combo (id 7) known.
+    Pad_NewSkill* OpenOnTheComboTab() {
+        data->CombInfos.Set(7, std::make_shared<CombInfo>());
+        data->CombInfos.Find(7)->get()->Id = 7;
+        data->CombInfos.Find(7)->get()->CombSkillInfo = {CombSkillInfo("A,0,1001"), CombSkillInfo("D,0,1101")};
+        Pad_NewSkill* pad = Open();
+        if (!pad) return nullptr;
+        rt.Frames(2);
+        pad->SetCurrentToggle(3);
+        return pad;
+    }
     void SetUp() override {
         UiFixture::SetUp();
         const char* bin = std::getenv("CORV_BINARY_DIR");
@@ -575,13 +586,8 @@ TEST_F(SkillPanel, EquipSlotsFollowTheUnlockLevelsAndAReplacementNamesTheSlot) {
 }
 
 TEST_F(SkillPanel, TheComboTabShowsTheFirstComboAndItsKeysLightForTheCastTime) {
-    data->CombInfos.Set(7, std::make_shared<CombInfo>());
-    data->CombInfos.Find(7)->get()->Id = 7;
-    data->CombInfos.Find(7)->get()->CombSkillInfo = {CombSkillInfo("A,0,1001"), CombSkillInfo("D,0,1101")};
-    Pad_NewSkill* pad = Open();
+    Pad_NewSkill* pad = OpenOnTheComboTab();
     ASSERT_NE(pad, nullptr);
-    rt.Frames(2);
-    pad->SetCurrentToggle(3);
     ASSERT_TRUE(pad->ShowSkillControl->CombSkill);
     CombSkillControl& page = *pad->ShowSkillControl->CombSkill;
     ASSERT_TRUE(page.gameObject()->activeSelf());
@@ -597,13 +603,8 @@ TEST_F(SkillPanel, TheComboTabShowsTheFirstComboAndItsKeysLightForTheCastTime) {
 // The show area remembers the combo it showed while a skill is shown, and a reset of the tabs
 // keeps both: the list entries compare against them until the next show.
 TEST_F(SkillPanel, TheShowAreaKeepsWhatItShowedUntilTheNextShow) {
-    data->CombInfos.Set(7, std::make_shared<CombInfo>());
-    data->CombInfos.Find(7)->get()->Id = 7;
-    data->CombInfos.Find(7)->get()->CombSkillInfo = {CombSkillInfo("A,0,1001"), CombSkillInfo("D,0,1101")};
-    Pad_NewSkill* pad = Open();
+    Pad_NewSkill* pad = OpenOnTheComboTab();
     ASSERT_NE(pad, nullptr);
-    rt.Frames(2);
-    pad->SetCurrentToggle(3);
     LeftSkillShowControl& show = *pad->ShowSkillControl;
     CombInfo* combo = nullptr;
     ASSERT_TRUE(show.IsCanShowComb(combo));
