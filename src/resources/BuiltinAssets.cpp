@@ -24,27 +24,59 @@ engine::AssetResolver& Outer() {
     return outer;
 }
 
-// The asset NAME of a bundle FOLDER/NAME the package holds, a downloaded one first (null with
-// one logged error when it is missing).
-std::shared_ptr<engine::Asset> LoadFromBundle(std::string_view folder, std::string_view path, engine::AssetKind kind) {
+// The bundle file FILE below the package's bundle folder, a downloaded one first; empty when
+// neither is there.
+std::filesystem::path BundleFile(const std::string& file) {
+    std::error_code ec;
+    std::filesystem::path bundlePath = engine::paths::DataFolder() / "assetbundles_android" / file;
+    if (std::filesystem::is_regular_file(bundlePath, ec)) return bundlePath;
+    bundlePath = engine::paths::PackageFolder() / "assetbundles_android" / file;
+    if (std::filesystem::is_regular_file(bundlePath, ec)) return bundlePath;
+    return {};
+}
+
+// The lower-case form of a name a template or a list gives, or empty (with one logged error)
+// when it is no plain bundle name.
+std::string BundleName(std::string_view folder, std::string_view path) {
     std::string name;
     for (unsigned char c : path) name.push_back(char(std::tolower(c)));
     if (name.empty() || !engine::paths::IsSafeRelativeName(name)) {
         engine::LogError("refused the " + std::string(folder) + " name \"" + std::string(path) + "\"");
+        return {};
+    }
+    return name;
+}
+
+// The asset NAME of the bundle at BUNDLEPATH (FILE for the log), null with one logged error.
+std::shared_ptr<engine::Asset> LoadAsset(const std::filesystem::path& bundlePath, const std::string& file,
+                                         const std::string& name, engine::AssetKind kind) {
+    std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromFile(bundlePath.string());
+    if (!bundle) return nullptr;  // the bundle's own error is logged
+    std::shared_ptr<engine::Asset> asset = bundle->LoadAsset(name, kind);
+    bundle->Unload(false);
+    if (!asset) engine::LogError("the asset " + name + " is not in its bundle " + file);
+    return asset;
+}
+
+// The asset NAME of a bundle FOLDER/NAME the package holds, a downloaded one first (null with
+// one logged error when it is missing).
+std::shared_ptr<engine::Asset> LoadFromBundle(std::string_view folder, std::string_view path, engine::AssetKind kind) {
+    const std::string name = BundleName(folder, path);
+    if (name.empty()) return nullptr;
+    const std::string file = std::string(folder) + "/" + name + ".corvpak";
+    const std::filesystem::path bundlePath = BundleFile(file);
+    if (bundlePath.empty()) {
+        engine::LogError("the " + std::string(folder) + " " + name + " has no bundle " + file);
         return nullptr;
     }
-    const std::string file = std::string(folder) + "/" + name + ".corvpak";
-    std::error_code ec;
-    std::filesystem::path bundlePath = engine::paths::DataFolder() / "assetbundles_android" / file;
-    if (!std::filesystem::is_regular_file(bundlePath, ec))
-        bundlePath = engine::paths::PackageFolder() / "assetbundles_android" / file;
-    std::shared_ptr<engine::Asset> asset;
-    if (std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromFile(bundlePath.string())) {
-        asset = bundle->LoadAsset(name, kind);
-        bundle->Unload(false);
-    }
-    if (!asset) engine::LogError("the " + std::string(folder) + " " + name + " is not in its bundle " + file);
-    return asset;
+    return LoadAsset(bundlePath, file, name, kind);
+}
+
+// Every atlas by its lower-case name: what a template names, what the preload's slots hold and
+// what a font's symbols draw from is this one object.
+std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>>& SharedAtlases() {
+    static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> atlases;
+    return atlases;
 }
 
 std::shared_ptr<void> Resolve(std::string_view kind, std::string_view path, std::type_index wanted) {
@@ -90,13 +122,36 @@ std::shared_ptr<void> Resolve(std::string_view kind, std::string_view path, std:
 std::shared_ptr<UIAtlas> BundleAtlas(std::string_view name) {
     // Keyed by the bundle's name: a template's path and a preload list's atlas name in another
     // case are the same atlas.
-    std::string key;
-    for (unsigned char c : name) key.push_back(char(std::tolower(c)));
-    static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> loaded;
-    if (auto it = loaded.find(key); it != loaded.end()) return it->second;
-    auto atlas = std::dynamic_pointer_cast<UIAtlas>(LoadFromBundle("atlas", key, engine::AssetKind::Atlas));
+    const std::string key = BundleName("atlas", name);
+    if (key.empty()) return nullptr;
+    auto& atlases = SharedAtlases();
+    if (auto it = atlases.find(key); it != atlases.end()) return it->second;
+    // An atlas of its own bundle, else the UI bundle the panels' dynamic loads read: the common
+    // atlas ships once, as the latter.
+    std::string file = "atlas/" + key + ".corvpak";
+    std::filesystem::path bundlePath = BundleFile(file);
+    if (bundlePath.empty()) {
+        file = "texture/" + key + ".prefab.corvpak";
+        bundlePath = BundleFile(file);
+    }
+    if (bundlePath.empty()) {
+        engine::LogError("the atlas " + key + " has no bundle atlas/" + key + ".corvpak nor texture/" + key +
+                         ".prefab.corvpak");
+        return nullptr;
+    }
+    auto atlas = std::dynamic_pointer_cast<UIAtlas>(LoadAsset(bundlePath, file, key, engine::AssetKind::Atlas));
     if (!atlas) return nullptr;
-    loaded.emplace(key, atlas);
+    atlases.emplace(key, atlas);
+    return atlas;
+}
+
+std::shared_ptr<UIAtlas> SharedAtlasSlot(std::string_view name) {
+    const std::string key = BundleName("atlas", name);
+    if (key.empty()) return nullptr;
+    auto& atlases = SharedAtlases();
+    if (auto it = atlases.find(key); it != atlases.end()) return it->second;
+    auto atlas = std::make_shared<UIAtlas>(std::string(name));
+    atlases.emplace(key, atlas);
     return atlas;
 }
 

@@ -14,6 +14,13 @@ class UIAtlas;
 // the first.
 void InstallBuiltinAssets();
 
-// The atlas of the bundle atlas/NAME (NAME in any case), the one object every template naming
-// {"asset": "atlas", "path": NAME} shares; null with one logged error when the bundle is missing.
+// The atlas NAME (in any case), the one object every template naming {"asset": "atlas", "path":
+// NAME} and the preload's slot of that name share, read once: from the bundle atlas/NAME, else
+// from the UI bundle texture/NAME.prefab that dynamic loads read. Null with one logged error
+// when neither bundle is there.
 std::shared_ptr<UIAtlas> BundleAtlas(std::string_view name);
+
+// The atlas of NAME a dynamic load fills later: the one object BundleAtlas gives for NAME, an
+// empty placeholder of that name (registered as it) while none is read yet. Null for a name
+// that is no plain bundle name (its error logged).
+std::shared_ptr<UIAtlas> SharedAtlasSlot(std::string_view name);

@@ -131,11 +131,12 @@ void PreloadObjectManager::Awake() {
     engine::DontDestroyOnLoad(gameObject());
     // With dynamic loading off nothing fills a placeholder later: each slot is its bundle's atlas
     // at once, and a missing bundle leaves the slot empty (its error logged) rather than a slot
-    // the preload would wait on for good.
+    // the preload would wait on for good. With it on, the slot is the placeholder its load fills,
+    // the same object a template naming that atlas is given.
     const bool dynamic = DynamicAtlasOn();
     for (const std::string& n : allAtlasNames) {
         if (n.empty()) allAtlas.push_back(nullptr);
-        else allAtlas.push_back(dynamic ? std::make_shared<UIAtlas>(n) : BundleAtlas(n));
+        else allAtlas.push_back(dynamic ? SharedAtlasSlot(n) : BundleAtlas(n));
     }
     for (std::string n : allFontNames) {
         PreloadFont f;

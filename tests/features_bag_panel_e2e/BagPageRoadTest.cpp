@@ -82,8 +82,11 @@ TEST_F(BagPageRoad, TheBagPageShowsTheStacksLocksThePastTheOpenCountAndAsksForTh
         EXPECT_NE(cell.find("label \"" + counts[i] + "\""), std::string::npos) << cell;
     }
     EXPECT_EQ(Node(items, "3").find("icon_"), std::string::npos) << Node(items, "3");
-    for (int i : {3, 19}) EXPECT_NE(Node(items, std::to_string(i)).find("sprite \"物品框\""), std::string::npos) << i;
-    for (int i : {20, 22, 29}) EXPECT_NE(Node(items, std::to_string(i)).find("sprite \"锁\""), std::string::npos) << i;
+    // Both backgrounds are drawn from the common atlas the cell template gives.
+    for (int i : {0, 3, 19})
+        EXPECT_TRUE(e2e::DrawsFrom(Node(items, std::to_string(i)), "物品框", "Common_Atlas")) << Node(items, std::to_string(i));
+    for (int i : {20, 22, 29})
+        EXPECT_TRUE(e2e::DrawsFrom(Node(items, std::to_string(i)), "锁", "Common_Atlas")) << Node(items, std::to_string(i));
     // The locked cell 22 offers the three cells up to it; bought and confirmed, one request for 3.
     const auto buy = Payloads(BagSession::kOpenBackPackGrid);
     ASSERT_EQ(buy.size(), 1u) << err;

@@ -48,7 +48,7 @@ TEST_F(PetLoftRoad, TakeOffAndPlaceAgainThroughTheBagSyncs) {
     ASSERT_FALSE(loft.empty()) << screens[0];
     const std::string boxes = Node(loft, "RightGrid");
     EXPECT_NE(Node(boxes, "0").find("sprite \"pet_401\""), std::string::npos) << boxes;
-    EXPECT_NE(Node(boxes, "1").find("加号按钮"), std::string::npos) << boxes;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(boxes, "1"), "加号按钮", "Common_Atlas")) << boxes;
     EXPECT_FALSE(Node(boxes, "2").empty()) << boxes;
     EXPECT_TRUE(Node(boxes, "3").empty()) << boxes;
     EXPECT_NE(Node(loft, "LeftGrid").find("天狐"), std::string::npos) << loft;

@@ -45,6 +45,10 @@ TEST_F(PetPagesRoad, TheSecondPanelsPagesOpenFromTheirButtons) {
         EXPECT_TRUE(Has(skills, text)) << text << "\n" << skills;
     EXPECT_TRUE(Node(screens[0], "PetLoft").empty()) << screens[0];
     EXPECT_TRUE(Node(screens[0], "PetWash").empty()) << screens[0];
+    // The skill slots are circle boxes: each frame is drawn from the common atlas their template gives.
+    const std::string slots = Node(skills, "Left");
+    for (const char* slot : {"0", "1"})
+        EXPECT_TRUE(e2e::DrawsFrom(Node(Node(slots, slot), "Bg"), "技能框（未开启）", "Common_Atlas")) << Node(slots, slot);
     // Its button on the learned skill: the upgrade is not possible here, so the page says so.
     EXPECT_TRUE(Has(Node(screens[1], "ToolPopTip"), "技能已达最高等级")) << screens[1];
 

@@ -118,6 +118,85 @@ TEST_F(PreloadAtlases, WithDynamicLoadingOnThePlaceholderWaitsForItsLoadAndIsNot
     engine::DestroyImmediate(go);
 }
 
+// An atlas that ships only as the UI bundle the dynamic loads read (the common atlas) is what a
+// template naming it gets, read once: with dynamic loading off the preload's slot and every
+// template share that object.
+TEST_F(PreloadAtlases, AnAtlasOfAUiBundleIsTheOneObjectTemplatesAndThePreloadShare) {
+    AtlasBundle("texture/sharedui_atlas.prefab.corvpak", "sharedui_atlas",
+                R"({"name": "SharedUi_Atlas", "width": 64, "height": 64,
+                    "sprites": [{"name": "物品框", "x": 0, "y": 0, "width": 32, "height": 32}]})");
+    InstallBuiltinAssets();
+    auto t = engine::Template::Parse(R"({"root": {"name": "Cell", "components": [{"type": "UISprite",
+        "fields": {"mAtlas": {"asset": "atlas", "path": "SharedUi_Atlas"}, "mSpriteName": "物品框"}}]}})",
+                                     "cell");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> a = t->Instantiate(), b = t->Instantiate();
+    ASSERT_TRUE(a && b);
+    const std::shared_ptr<UIAtlas> atlas = a->GetComponent<UISprite>()->atlas();
+    ASSERT_TRUE(atlas);
+    EXPECT_NE(atlas->GetSprite("物品框"), nullptr);
+    EXPECT_TRUE(atlas->texture);
+    EXPECT_EQ(b->GetComponent<UISprite>()->atlas(), atlas) << "one atlas per name, never a second copy";
+    engine::Ref<engine::GameObject> go = Preloader(R"(["SharedUi_Atlas"])");
+    ASSERT_TRUE(go);
+    engine::Ref<PreloadObjectManager> pre = go->GetComponent<PreloadObjectManager>();
+    ASSERT_TRUE(pre);
+    EXPECT_EQ(pre->GetPreloadUI("SharedUi_Atlas"), atlas);
+    EXPECT_EQ(BundleAtlas("sharedui_atlas"), atlas);
+    for (auto* o : {&a, &b, &go}) engine::DestroyImmediate(*o);
+}
+
+// With dynamic loading on, the preload's placeholder is the object a template naming the atlas is
+// given: its load fills what the template's sprites draw from.
+TEST_F(PreloadAtlases, WithDynamicLoadingOnATemplateGetsThePreloadsPlaceholder) {
+    AtlasBundle("texture/dynshared_atlas.prefab.corvpak", "dynshared_atlas",
+                R"({"name": "DynShared_Atlas", "width": 64, "height": 64,
+                    "sprites": [{"name": "选中", "x": 0, "y": 0, "width": 32, "height": 32}]})");
+    InstallBuiltinAssets();
+    auto saved = resources::links().dynamicAtlasOn;
+    resources::links().dynamicAtlasOn = [] { return true; };
+    engine::Ref<engine::GameObject> go = Preloader(R"(["DynShared_Atlas"])");
+    ASSERT_TRUE(go);
+    engine::Ref<PreloadObjectManager> pre = go->GetComponent<PreloadObjectManager>();
+    ASSERT_TRUE(pre);
+    const std::shared_ptr<UIAtlas> slot = pre->GetPreloadUI("DynShared_Atlas");
+    ASSERT_TRUE(slot);
+    EXPECT_FALSE(slot->texture) << "an empty placeholder until its load";
+    auto t = engine::Template::Parse(R"({"root": {"name": "Cell", "components": [{"type": "UISprite",
+        "fields": {"mAtlas": {"asset": "atlas", "path": "dynshared_atlas"}, "mSpriteName": "选中"}}]}})",
+                                     "cell");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> cell = t->Instantiate();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->GetComponent<UISprite>()->atlas(), slot);
+    pre->PreloadDynamicUI();
+    ASSERT_TRUE(PumpUntil([&] { return slot->GetSprite("选中") != nullptr; }));
+    EXPECT_TRUE(cell->GetComponent<UISprite>()->atlas()->texture);
+    resources::links().dynamicAtlasOn = saved;
+    engine::DestroyImmediate(cell);
+    engine::DestroyImmediate(go);
+}
+
+// An atlas with neither bundle: one logged error naming it, a null atlas, and the template still
+// builds (its sprite without an atlas).
+TEST_F(PreloadAtlases, AnAtlasWithNoBundleIsOneErrorAndNoAtlas) {
+    InstallBuiltinAssets();
+    auto t = engine::Template::Parse(R"({"root": {"name": "Cell", "components": [{"type": "UISprite",
+        "fields": {"mAtlas": {"asset": "atlas", "path": "Nowhere_Atlas"}, "mSpriteName": "物品框"}}]}})",
+                                     "cell");
+    ASSERT_TRUE(t);
+    engine::LogCapture log;
+    engine::Ref<engine::GameObject> cell = t->Instantiate();
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->GetComponent<UISprite>()->atlas());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "nowhere_atlas"));
+    log.Clear();
+    EXPECT_FALSE(BundleAtlas("Nowhere_Atlas"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    engine::DestroyImmediate(cell);
+}
+
 // The picture a description declares: its size, none without one, and a refused size beyond
 // the limit (a description cannot make the client allocate without bound).
 TEST(AtlasDescription, TheDeclaredSizeGivesTheTexture) {

@@ -23,6 +23,9 @@ templates for what those fields point at:
          at or below what the face field points at)
   head   a portrait widget (HeadControl) binds its custom picture (CustomHead) to a texture
          in its template: without one an uploaded portrait shows only the frame
+  own    an item cell (GuiBagItem) and a slot box (BoxItem) give the atlases their own frames,
+         marks and effects are drawn from, each an atlas the package holds: without one those
+         sprites have no atlas and draw nothing
 
 The faults not mended yet are listed in driven_open.txt beside this script, each line
 "template | what" with a note above it; the check fails on any other, and on a listed one that
@@ -46,6 +49,8 @@ BARS = ('UIProgressBar', 'UISlider')
 # An item cell shows its item through its icon (a count and a quality frame are the cell's own
 # choice: a drop list's cells show icons alone).
 CELL_PARTS = ('IconSprite',)
+# The atlases a widget's code draws its own sprites from; the template gives each.
+OWN_ATLASES = {'GuiBagItem': ('DefaultAtlas', 'OrderAtlas'), 'BoxItem': ('DefaultAtlas',)}
 
 # What each part setter of an item cell needs; without it the call returns and shows nothing.
 CELL_SETTERS = {
@@ -196,14 +201,30 @@ def shows(node):
     return any(shows(ch) for ch in node.get('children', []) or [])
 
 
+def atlas_files(root):
+    """{lower-case atlas name: its description file} of every atlas below assets/ (a template
+    names an atlas in any case)."""
+    got = _ATLAS_FILES.get(root)
+    if got is None:
+        got = {}
+        for f in sorted(glob.glob(os.path.join(root, 'assets', '**', '*.atlas.json'), recursive=True)):
+            got.setdefault(os.path.basename(f)[:-len('.atlas.json')].lower(), f)
+        _ATLAS_FILES[root] = got
+    return got
+
+
+_ATLAS_FILES = {}
+
+
 def atlas_sprites(root, ref):
     """The sprite names of an atlas a field gives ({"asset": "atlas", "path": P}), or None."""
-    if not (isinstance(ref, dict) and ref.get('asset') == 'atlas' and ref.get('path')):
+    if not (isinstance(ref, dict) and ref.get('asset') == 'atlas' and isinstance(ref.get('path'), str)
+            and ref.get('path')):
         return None
-    for f in glob.glob(os.path.join(root, 'assets', '**', ref['path'] + '.atlas.json'), recursive=True):
-        doc = load_json(f)
-        if doc:
-            return {s.get('name', '') for s in doc.get('sprites', [])}
+    f = atlas_files(root).get(ref['path'].lower())
+    doc = load_json(f) if f else None
+    if doc:
+        return {s.get('name', '') for s in doc.get('sprites', [])}
     return None
 
 
@@ -231,6 +252,9 @@ def judge(root, templates, drive, class_prefixes, bound_rules, code_texts):
             lacking = [p for p in CELL_PARTS if not list(refs(fs.get(p)))]
             if lacking:
                 found.append(f'{rel} | an item cell without its parts: {where} (no {", ".join(lacking)})')
+        for field in OWN_ATLASES.get(t, ()):
+            if atlas_sprites(root, fs.get(field)) is None:
+                found.append(f'{rel} | a widget without the atlas it draws its own sprites from: {where} {t}.{field}')
         if t in BARS:
             fg = [by_path.get(r) for r in refs(fs.get('mFG'))]
             if not fg or not any(n is not None and any(x.get('type') in WIDGETS for x in comps(n)) for n in fg):
@@ -413,7 +437,7 @@ def check(root, open_list, out=print):
     found += judge_parts(root, templates_of(root), drive, read_cells(os.path.join(HERE, 'cells.txt')))
     found += judge_heads(root, templates_of(root))
     kinds = ('a fill on', 'a tap on', 'an item cell', 'a bar without', 'sprites looked up', 'an atlas without', 'a tap handler',
-             'a part outside', 'a head widget')
+             'a part outside', 'a head widget', 'a widget without')
     listed = set()
     if os.path.exists(open_list):
         for line in open(open_list, encoding='utf-8'):
@@ -450,6 +474,8 @@ const char* Bars::Prefix() { return "hp_"; }
             {'name': 'Card0', 'components': [{'type': 'BoxCollider'}, {'type': 'UISprite'}]},
             {'name': 'Card1', 'components': []},
             {'name': 'Cell', 'components': [{'type': 'GuiBagItem', 'fields': {}}]},
+            {'name': 'Box', 'components': [{'type': 'BoxItem', 'fields': {
+                'DefaultAtlas': {'asset': 'atlas', 'path': 'Lost_Atlas'}}}]},
             {'name': 'Hp', 'components': [{'type': 'UISlider', 'fields': {'mValue': 0.5}}],
              'children': [{'name': 'Foreground', 'components': [{'type': 'UISprite'}]}]}]}}),
     'assets/bundles_ui/texture/bars.atlas.json': json.dumps({'name': 'bars', 'sprites': [{'name': 'mp_1'}]}),
@@ -472,6 +498,9 @@ def self_test():
         f'{t} | a fill on a sprite that is not filled:  Bars.Bar -> Bar',
         f'{t} | a tap on an object without a collider or anything shown:  Bars.Cards -> Card1',
         f'{t} | an item cell without its parts: Cell (no IconSprite)',
+        f'{t} | a widget without the atlas it draws its own sprites from: Cell GuiBagItem.DefaultAtlas',
+        f'{t} | a widget without the atlas it draws its own sprites from: Cell GuiBagItem.OrderAtlas',
+        f'{t} | a widget without the atlas it draws its own sprites from: Box BoxItem.DefaultAtlas',
         f'{t} | a bar without its foreground: Hp UISlider',
         f'{t} | an atlas without the sprites the code names:  Bars.Atlas has no "hp_"',
         '* | a tap handler no template binds: Bars.OnClickStar (the bar page binds it)',
@@ -483,7 +512,11 @@ def self_test():
     kids[0]['components'][0]['fields'].update({'mType': 3})
     kids[2]['components'] = [{'type': 'BoxCollider'}, {'type': 'UISprite'}]
     kids[3]['components'][0]['fields'] = {p: {'ref': 'Cell'} for p in CELL_PARTS}
-    kids[4]['components'][0]['fields']['mFG'] = {'ref': 'Hp/Foreground', 'component': 'UISprite'}
+    # the atlases named in another case than their files
+    kids[3]['components'][0]['fields'].update({'DefaultAtlas': {'asset': 'atlas', 'path': 'Bars'},
+                                               'OrderAtlas': {'asset': 'atlas', 'path': 'BARS'}})
+    kids[4]['components'][0]['fields']['DefaultAtlas']['path'] = 'Bars'
+    kids[5]['components'][0]['fields']['mFG'] = {'ref': 'Hp/Foreground', 'component': 'UISprite'}
     doc['root']['components'].append({'type': 'UIEventListener', 'fields': {'onClick': 'OnClickStar'}})
     mended[t] = json.dumps(doc)
     mended['assets/bundles_ui/texture/bars.atlas.json'] = json.dumps({'name': 'bars', 'sprites': [{'name': 'hp_1'}]})
