@@ -22,6 +22,7 @@
 #include "config/tables/T_base_pannel_guild.h"
 #include "hotfix/Hook.h"
 #include "ui/FeaturePadCalls.h"
+#include "resources/BuiltinAssets.h"
 #include "resources/DynamicUIManager.h"
 #include "session/GameServices.h"
 #include "ui/CallBackType.h"
@@ -38,22 +39,30 @@
 
 namespace {
 
-// A declared atlas or font is a placeholder named like the asset: templates list the names. An
-// atlas the panel carries itself (an asset reference) is the loaded atlas, shared with whatever
-// else names it.
+// A declared atlas or font is named like the asset: templates list the names. With dynamic
+// loads the name is a placeholder the panel's load fills; without them it is the atlas the
+// package ships, shared with whatever else names it (a placeholder when none ships). An atlas
+// the panel carries itself (an asset reference) is the loaded atlas, shared the same way.
+std::shared_ptr<UIAtlas> DeclaredAtlas(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (PadHost::disableDynamicLoadAtlas)
+        if (std::shared_ptr<UIAtlas> shipped = BundleAtlas(name)) return shipped;
+    return std::make_shared<UIAtlas>(name);
+}
+
 bool ReadAtlasList(const engine::FieldValue& v, std::vector<std::shared_ptr<UIAtlas>>* out,
                    engine::FieldContext& ctx) {
     if (v.kind != engine::FieldValue::Kind::List) {
         std::vector<std::string> names;
         if (!engine::FieldCodec<std::vector<std::string>>::Read(v, names, ctx)) return false;
         if (out)
-            for (const std::string& n : names) out->push_back(n.empty() ? nullptr : std::make_shared<UIAtlas>(n));
+            for (const std::string& n : names) out->push_back(DeclaredAtlas(n));
         return true;
     }
     for (const engine::FieldValue& item : v.list) {
         std::shared_ptr<UIAtlas> atlas;
         if (item.kind == engine::FieldValue::Kind::String) {
-            if (!item.s.empty()) atlas = std::make_shared<UIAtlas>(item.s);
+            if (out) atlas = DeclaredAtlas(item.s);
         } else if (!engine::FieldCodec<std::shared_ptr<UIAtlas>>::Read(item, atlas, ctx)) {
             return false;
         }

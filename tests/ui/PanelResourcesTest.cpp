@@ -4,6 +4,7 @@
 
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "resources/BuiltinAssets.h"
 #include "ui/PageBase.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIFont.h"
@@ -140,6 +141,12 @@ TEST_F(PanelResourcesTest, PackagePanelsLoadOnlyTextures) {
     ASSERT_TRUE(ui->_pad_Pet && ui->_pad_Pet->IsShow());
     EXPECT_EQ(DynamicUIManager::RefCount("common_atlas"), 0);
     EXPECT_EQ(DynamicUIManager::RefCount("tex_a"), 1);
+    // The atlas it names is the one the package ships, with its sprites, shared by everything.
+    ASSERT_EQ(ui->_pad_Pet->allAtlas.size(), 1u);
+    ASSERT_TRUE(ui->_pad_Pet->allAtlas[0]);
+    EXPECT_TRUE(ui->_pad_Pet->allAtlas[0]->GetSprite("提示红点"));
+    EXPECT_EQ(ui->_pad_Pet->allAtlas[0], BundleAtlas("Common_Atlas"));
+    EXPECT_EQ(ui->_pad_Pet->GetSelfUIAtlas("Common_Atlas"), ui->_pad_Pet->allAtlas[0]);
 }
 
 TEST_F(PanelResourcesTest, PagesOfBundlesAreItemsOfTheirPanel) {
