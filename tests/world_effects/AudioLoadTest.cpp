@@ -163,6 +163,28 @@ TEST_F(AudioLoad, AtMostTenClipsOfANameArePooled) {
     EXPECT_FALSE(M::IsOpen(Path("x")));
 }
 
+// Without an object cache to take it (none, or one not set up yet) an ended sound lets its clip
+// go, and the bundle closes with it.
+TEST_F(AudioLoad, WithoutACacheAnEndedSoundLetsItsClipGo) {
+    Clip(PackageBundles(), "x");
+    Manifests("audio/x.corvpak:\n");
+    engine::DestroyImmediate(manager->gameObject()->GetComponent<ObjectCacheManager>());
+    ASSERT_EQ(ObjectCacheManager::Instance(), nullptr);
+    for (bool unset : {false, true}) {
+        SCOPED_TRACE(unset ? "a cache not set up" : "no cache");
+        if (unset) engine::GameObject::Create("Caches")->AddComponent<ObjectCacheManager>();
+        ASSERT_EQ(ObjectCacheManager::Instance() != nullptr, unset);
+        const int id = Spawn("x");
+        Settle(id);
+        ASSERT_TRUE(Playing(id));
+        ASSERT_TRUE(M::IsOpen(Path("x")));
+        entities->DestroyAudio(id);
+        M::CheckLoadedAssetObjectInfos();
+        EXPECT_FALSE(M::IsOpen(Path("x")));
+        EXPECT_TRUE(M::m_LoadedAssetObjectList.empty());
+    }
+}
+
 // A sound removed before its clip arrives never plays; the clip it was loading goes to the pool.
 TEST_F(AudioLoad, ASoundRemovedWhileLoadingHandsItsClipToThePool) {
     Clip(PackageBundles(), "x");

@@ -12,6 +12,7 @@
 #include "hotfix/Hook.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/bundles/ABLoadInfo.h"
+#include "resources/caches/DynamicObejctCacheManager.h"
 #include "resources/caches/ObjectCacheManager.h"
 #include "world/entity/EntityInstancePool.h"
 
@@ -113,12 +114,13 @@ void AudioEntity::ReleaseClip() {
     // A record whose asset is gone is the bundle manager's to free.
     if (!clip || clip->TargetGone()) return;
     ObjectCacheManager* cache = ObjectCacheManager::Instance();
-    if (!cache) {
+    const ObjectCaches::CacheObject obj{{}, clip};
+    if (cache && cache->ResetGameobjectProperty(CacheType::ResName_audio, obj)) return;
+    // A cache not set up yet (or torn down) would drop the record without letting it go.
+    if (!cache || !cache->DyObjectCacheMgr) {
         clip->Release();
         return;
     }
-    const ObjectCaches::CacheObject obj{{}, clip};
-    if (cache->ResetGameobjectProperty(CacheType::ResName_audio, obj)) return;
     cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::AssetObject, AudioEntityManager::kMaxPooledClips, 0,
                                      audioName, obj, true, true);
 }
