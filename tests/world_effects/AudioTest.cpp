@@ -15,15 +15,18 @@
 #include "engine/Clock.h"
 #include "engine/Paths.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/AssetBundleManifest.h"
+#include "engine/bundle/BundlePacker.h"
 #include "engine/bundle/BundleWriter.h"
 #include "engine/io/Settings.h"
 #include "engine/media/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/caches/ObjectCacheManager.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/AudioEntityManager.h"
-#include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityManager.h"
 
 namespace {
@@ -49,9 +52,26 @@ protected:
         entities = std::make_unique<EntityManager>();
         EntityManager::SetCurrent(entities.get());
         Audio::AudioManager::IsLoading = [this] { return loading; };
-        for (const char* n : {"x", "y", "chuangjuebutton", "enter", "7", "8"}) Clip(n);
+        // The game manager's bundle manager and object cache, which the clips load through.
+        AssetBundles::AssetBundleManager::ResetForTests();
+        auto root = engine::GameObject::Create("GameRoot");
+        root->AddComponent<AssetBundles::AssetBundleManager>();
+        root->AddComponent<ObjectCacheManager>()->Init();
+        std::string lines;
+        for (const char* n : {"x", "y", "chuangjuebutton", "enter", "7", "8"}) {
+            Clip(n);
+            lines += std::string("audio/") + n + ".corvpak:\n";
+        }
+        std::vector<engine::AssetBundleManifest::Entry> entries;
+        std::string error;
+        ASSERT_TRUE(engine::bundle::ParseDependencyList(lines, entries, error)) << error;
+        AssetBundles::AssetBundleManager::SetManifest(
+            std::make_shared<engine::AssetBundleManifest>("assetbundles_android", entries),
+            AssetBundles::eAssetbundleType::Normal);
+        AssetBundles::AssetBundleManager::SetSourceAssetBundleDirectory();
     }
     void TearDown() override {
+        AssetBundles::AssetBundleManager::ResetForTests();
         audio = {};
         Audio::AudioManager::IsLoading = nullptr;
         EntityManager::SetCurrent(nullptr);

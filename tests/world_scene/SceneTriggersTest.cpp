@@ -15,6 +15,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/AssetBundleManifest.h"
+#include "engine/bundle/BundlePacker.h"
 #include "engine/bundle/BundleWriter.h"
 #include "engine/io/Settings.h"
 #include "engine/media/AudioSource.h"
@@ -26,6 +28,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/template/Template.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/caches/ObjectCacheManager.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/AudioEntityManager.h"
 #include "world/entity/EntityManager.h"
@@ -69,6 +73,19 @@ protected:
         engine::paths::SetPackageFolder(dir / "pkg");
         engine::Settings::DeleteAll();
         WriteClip(BoxColliderTrigger::kAudioName);
+        // The clip loads through the game manager's bundle manager and is kept in its object cache.
+        AssetBundles::AssetBundleManager::ResetForTests();
+        auto root = engine::GameObject::Create("GameRoot");
+        root->AddComponent<AssetBundles::AssetBundleManager>();
+        root->AddComponent<ObjectCacheManager>()->Init();
+        std::vector<engine::AssetBundleManifest::Entry> entries;
+        std::string error;
+        ASSERT_TRUE(engine::bundle::ParseDependencyList(
+            "audio/" + std::string(BoxColliderTrigger::kAudioName) + ".corvpak:\n", entries, error)) << error;
+        AssetBundles::AssetBundleManager::SetManifest(
+            std::make_shared<engine::AssetBundleManifest>("assetbundles_android", entries),
+            AssetBundles::eAssetbundleType::Normal);
+        AssetBundles::AssetBundleManager::SetSourceAssetBundleDirectory();
         entities = std::make_unique<EntityManager>();
         EntityManager::SetCurrent(entities.get());
         audio = engine::GameObject::Create("GameManager")->AddComponent<Audio::AudioManager>();
@@ -77,6 +94,7 @@ protected:
         Load();
     }
     void TearDown() override {
+        AssetBundles::AssetBundleManager::ResetForTests();
         EntityManager::SetCurrent(nullptr);
         entities.reset();
         engine::Settings::DeleteAll();

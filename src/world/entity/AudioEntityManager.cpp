@@ -1,5 +1,7 @@
 #include "world/entity/AudioEntityManager.h"
 
+#include <utility>
+
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/media/AudioClip.h"
@@ -8,7 +10,11 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "hotfix/Hook.h"
-#include "world/entity/EntityAssetLoader.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/bundles/ABLoadInfo.h"
+#include "resources/caches/DynamicObejctCacheManager.h"
+#include "resources/caches/ObjectCacheManager.h"
+#include "world/entity/EntityInstancePool.h"
 
 // --- entity -------------------------------------------------------------------------------
 
@@ -68,7 +74,7 @@ void AudioEntity::Reuse(int uid) {
     CORV_HOTFIX_HOOK(void, "__AudioEntity__Reuse_Int32_Void__Delegate", this, uid);
     SetGUID(uid);
     AudioData.reset();
-    AudioClip.reset();
+    AudioClip = nullptr;
     AudioSrc = {};
     IsPlayAudio = true;
     LastTime = 0;
@@ -86,8 +92,37 @@ void AudioEntity::Destroy() {
         if (releaseSource) releaseSource(AudioSrc);
         AudioSrc = {};
     }
-    AudioClip.reset();
+    ReleaseClip();
     if (AudioData) AudioData->Dispose();
+}
+
+void AudioEntity::BindAudio(AssetBundles::LoadedAssetOjbect* clip, engine::Ref<engine::AudioSource> src) {
+    CORV_HOTFIX_HOOK(void, "__AudioEntity__BindAudio_LoadedAssetOjbect_AudioSource_Void__Delegate", this, clip, src);
+    AudioClip = clip;
+    AudioSrc = std::move(src);
+}
+
+std::shared_ptr<engine::AudioClip> AudioEntity::Clip() const {
+    CORV_HOTFIX_HOOK(std::shared_ptr<engine::AudioClip>, "__AudioEntity__Clip_AudioClip__Delegate", this);
+    if (!AudioClip || AudioClip->TargetGone()) return nullptr;
+    return std::dynamic_pointer_cast<engine::AudioClip>(AudioClip->asset);
+}
+
+void AudioEntity::ReleaseClip() {
+    CORV_HOTFIX_HOOK(void, "__AudioEntity__ReleaseClip_Void__Delegate", this);
+    AssetBundles::LoadedAssetOjbect* clip = std::exchange(AudioClip, nullptr);
+    // A record whose asset is gone is the bundle manager's to free.
+    if (!clip || clip->TargetGone()) return;
+    ObjectCacheManager* cache = ObjectCacheManager::Instance();
+    const ObjectCaches::CacheObject obj{{}, clip};
+    if (cache && cache->ResetGameobjectProperty(CacheType::ResName_audio, obj)) return;
+    // A cache not set up yet (or torn down) would drop the record without letting it go.
+    if (!cache || !cache->DyObjectCacheMgr) {
+        clip->Release();
+        return;
+    }
+    cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::AssetObject, AudioEntityManager::kMaxPooledClips, 0,
+                                     audioName, obj, true, true);
 }
 
 // --- group --------------------------------------------------------------------------------
@@ -128,9 +163,8 @@ int AudioEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
     // A clip at hand with no delay: the spawn routine would run to its end at once; done here
     // without making one.
     if (record->DelayTime <= 0)
-        if (std::shared_ptr<engine::AudioClip> clip = CachedClip(record->AudioName)) {
-            entity->AudioClip = std::move(clip);
-            FinishSpawn(this, GUID, *entity);
+        if (AssetBundles::LoadedAssetOjbect* clip = SpawnCachedClip(record->AudioName)) {
+            FinishSpawn(this, GUID, *entity, clip);
             return GUID;
         }
     engine::SharedRoutineRunner().StartCoroutine(SpawnRoutine(this, life_, GUID, entity));
@@ -145,28 +179,41 @@ engine::Routine AudioEntityManager::SpawnRoutine(AudioEntityManager* self, std::
         co_await engine::WaitForSeconds{data->DelayTime};
         if (life.expired() || !self->ContainsEntity(GUID)) co_return;
     }
-    entity->AudioClip = self->CachedClip(data->AudioName);
-    if (!entity->AudioClip) {
-        // The loader confines the name to the bundle folder: a refused name fails like a missing clip.
-        auto load = self->ClipLoad(data->AudioName);
-        co_await load;
-        if (life.expired()) co_return;
-        entity->AudioClip = std::dynamic_pointer_cast<engine::AudioClip>(load->asset);
-        self->loads_.erase(data->AudioName);
-        if (entity->AudioClip) self->CacheClip(data->AudioName, entity->AudioClip);
+    AssetBundles::LoadedAssetOjbect* clip = SpawnCachedClip(data->AudioName);
+    if (!clip) {
+        // The bundle manager opens the bundle from the device, or fetches it first when dynamic
+        // download is on; a refused name or a failed load ends the handle without an asset.
+        AssetBundles::AssetBundleManager* bundles = AssetBundles::AssetBundleManager::Instance();
+        AssetBundles::ABLoadInfo* load = bundles ? bundles->CreateAudio(data->AudioName, true, true) : nullptr;
+        if (!bundles) engine::LogError("audio " + data->AudioName + ": no bundle manager to load it");
+        // A bundle manager that goes away never finishes its loads: the wait ends then, and the
+        // unfinished handle stays with its completion.
+        while (load && !load->IsDone() && AssetBundles::AssetBundleManager::Instance())
+            co_await engine::NextFrame{};
+        if (load && load->IsDone()) {
+            clip = load->AssetOjbect;
+            AssetBundles::ABLoadInfo::Release(load);
+        }
+        if (life.expired()) {
+            if (clip) clip->Release();
+            co_return;
+        }
     }
-    FinishSpawn(self, GUID, *entity);
+    FinishSpawn(self, GUID, *entity, clip);
 }
 
-void AudioEntityManager::FinishSpawn(AudioEntityManager* self, int GUID, AudioEntity& entity) {
-    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__FinishSpawn_AudioEntityManager_Int32_AudioEntity_Void__Delegate",
-                     nullptr, self, GUID, entity);
-    entity.AudioSrc = self->GetAudioSrc();
+void AudioEntityManager::FinishSpawn(AudioEntityManager* self, int GUID, AudioEntity& entity,
+                                     AssetBundles::LoadedAssetOjbect* clip) {
+    CORV_HOTFIX_HOOK(void,
+                     "__AudioEntityManager__FinishSpawn_AudioEntityManager_Int32_AudioEntity_LoadedAssetOjbect_Void__Delegate",
+                     nullptr, self, GUID, entity, clip);
+    entity.BindAudio(clip, self->GetAudioSrc());
     if (!self->ContainsEntity(GUID) || entity.EntityState() == eEntityState::Destroyed) {
+        // Removed while loading: the source and the clip go back to the caches.
         entity.Destroy();
         return;
     }
-    if (!entity.AudioClip || !entity.AudioSrc) {
+    if (!entity.Clip() || !entity.AudioSrc) {
         engine::LogWarningF("audio {}: clip not loaded", entity.AudioName());
         self->DestroyAndRemoveEntity(GUID);
         return;
@@ -174,27 +221,13 @@ void AudioEntityManager::FinishSpawn(AudioEntityManager* self, int GUID, AudioEn
     self->OnAudioLoadOver(entity);
 }
 
-std::shared_ptr<EntityAssetLoad> AudioEntityManager::ClipLoad(const std::string& name) {
-    CORV_HOTFIX_HOOK(std::shared_ptr<EntityAssetLoad>,
-                     "__AudioEntityManager__ClipLoad_String_EntityAssetLoad__Delegate", this, name);
-    auto& load = loads_[name];
-    if (!load) load = EntityAssetLoader::Load("audio", name);
-    return load;
-}
-
-std::shared_ptr<engine::AudioClip> AudioEntityManager::CachedClip(const std::string& name) const {
-    CORV_HOTFIX_HOOK(std::shared_ptr<engine::AudioClip>, "__AudioEntityManager__CachedClip_String_AudioClip__Delegate",
-                     this, name);
-    for (const auto& [n, clip] : clips_)
-        if (n == name) return clip;
-    return nullptr;
-}
-
-void AudioEntityManager::CacheClip(const std::string& name, std::shared_ptr<engine::AudioClip> clip) {
-    CORV_HOTFIX_HOOK(void, "__AudioEntityManager__CacheClip_String_AudioClip_Void__Delegate", this, name, clip);
-    if (CachedClip(name)) return;
-    if (clips_.size() >= kMaxCachedClips) clips_.erase(clips_.begin());
-    clips_.emplace_back(name, std::move(clip));
+AssetBundles::LoadedAssetOjbect* AudioEntityManager::SpawnCachedClip(const std::string& name) {
+    CORV_HOTFIX_HOOK(AssetBundles::LoadedAssetOjbect*,
+                     "__AudioEntityManager__SpawnCachedClip_String_LoadedAssetOjbect__Delegate", nullptr, name);
+    ObjectCacheManager* cache = ObjectCacheManager::Instance();
+    if (!cache) return nullptr;
+    const ObjectCaches::CacheObject obj = cache->SpawnByName(CacheType::ResName_audio, name);
+    return obj.record;
 }
 
 void AudioEntityManager::OnAudioLoadOver(AudioEntity& entity) {
@@ -208,15 +241,16 @@ void AudioEntityManager::OnAudioLoadOver(AudioEntity& entity) {
     } else {
         src.spatialBlend = 0;
     }
-    entity.LastTime = entity.AudioClip->length;
+    std::shared_ptr<engine::AudioClip> clip = entity.Clip();
+    entity.LastTime = clip->length;
     src.SetVolume(data.Volume);
     src.playOnAwake = false;
-    src.clip = entity.AudioClip;
+    src.clip = clip;
     src.loop = data.AudioLoopType == eAudioLoopType::Loop;
     src.gameObject()->SetActive(true);
     entity.Show();
     auto cb = data.LoadAssetSuccessCallBack;
-    if (cb) cb(entity.GUID(), entity.AudioClip, entity.AudioSrc, data.AudioName);
+    if (cb) cb(entity.GUID(), std::move(clip), entity.AudioSrc, data.AudioName);
 }
 
 engine::Ref<engine::AudioSource> AudioEntityManager::GetAudioSrc() {
@@ -314,13 +348,16 @@ void AudioEntityManager::Update() {
 
 void AudioEntityManager::Clear() {
     CORV_HOTFIX_HOOK(void, "__AudioEntityManager__Clear_Void__Delegate", this);
-    for (const auto& [guid, e] : EntityDict()) static_cast<AudioEntity&>(*e).releaseSource = nullptr;
+    // The sources go with the root; the clip assets back to the caches.
+    for (const auto& [guid, e] : EntityDict()) {
+        auto& a = static_cast<AudioEntity&>(*e);
+        a.releaseSource = nullptr;
+        a.ReleaseClip();
+    }
     if (AudioParent) engine::DestroyImmediate(AudioParent->gameObject());
     AudioParent = {};
     idleSources_.clear();
     spareEntities_.clear();
-    loads_.clear();
-    clips_.clear();
     EntityGroupBase::Clear();
     ToRemovedEntityList.clear();
 }

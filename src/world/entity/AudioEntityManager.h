@@ -1,7 +1,7 @@
 #pragma once
-// The group of sounds: one clip on one pooled audio source per entity, loaded from the audio
-// bundles, removed when a one-shot has played through, with named usage slots so a caller can
-// replace or stop "its" sound.
+// The group of sounds: one clip on one pooled audio source per entity, taken from the object
+// cache or loaded from its audio bundle through the bundle manager, removed when a one-shot has
+// played through, with named usage slots so a caller can replace or stop "its" sound.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +19,9 @@ class AudioClip;
 class AudioSource;
 class GameObject;
 }  // namespace engine
+namespace AssetBundles {
+class LoadedAssetOjbect;
+}
 
 enum class eAudioType : int32_t { Sound = 0, Music = 1 };
 enum class eAudioLoopType : int32_t { Once = 0, Loop = 1 };
@@ -49,7 +52,9 @@ class AudioEntity : public EntityBase {
 public:
     explicit AudioEntity(int uid) { SetGUID(uid); }
     std::shared_ptr<::AudioData> AudioData;
-    std::shared_ptr<engine::AudioClip> AudioClip;
+    // The loaded clip asset: lent by the object cache or made by a bundle load; handed back to
+    // the cache when the entity goes.
+    AssetBundles::LoadedAssetOjbect* AudioClip = nullptr;
     engine::Ref<engine::AudioSource> AudioSrc;
     bool IsPlayAudio = true;
     float LastTime = 0;
@@ -68,20 +73,25 @@ public:
     void ShowHideEntity(bool flag) override;
     void Play();
     void SetVolume(float v);
+    void BindAudio(AssetBundles::LoadedAssetOjbect* clip, engine::Ref<engine::AudioSource> src);
+    // The clip the bound asset holds; none without an asset or when it holds no clip.
+    std::shared_ptr<engine::AudioClip> Clip() const;
+    // Offers the bound clip asset to the permanent cache, else pools it under the sound's name;
+    // without an object cache it is let go (its bundle closes). The entity forgets it.
+    void ReleaseClip();
     // Back to a fresh entity under a new GUID (a pooled entity reused for the next sound).
     void Reuse(int uid);
     // Where a destroyed entity hands its source back (the group's idle pool).
     std::function<void(engine::Ref<engine::AudioSource>)> releaseSource;
 };
 
-struct EntityAssetLoad;
-
 class AudioEntityManager : public EntityGroupBase {
 public:
     // Idle sources kept for reuse.
     static constexpr size_t kMaxIdleSources = 10;
-    // Clips kept by name, so a recent sound plays again without a bundle load.
-    static constexpr size_t kMaxCachedClips = 64;
+    // Clip assets the object cache keeps per sound name, so a recent sound plays again without a
+    // bundle load.
+    static constexpr int kMaxPooledClips = 10;
     // Finished entities kept for the next sounds (a sound restarted again and again makes none).
     static constexpr size_t kMaxSpareEntities = 10;
 
@@ -128,7 +138,8 @@ private:
                                         std::shared_ptr<AudioEntity> entity);
     void OnAudioLoadOver(AudioEntity& entity);
     // The spawn's end once the clip is there: a source, then the sound starts.
-    static void FinishSpawn(AudioEntityManager* self, int GUID, AudioEntity& entity);
+    static void FinishSpawn(AudioEntityManager* self, int GUID, AudioEntity& entity,
+                            AssetBundles::LoadedAssetOjbect* clip);
     void CheckAddUsageEntity(const EntityPtr& entity);
     void CheckRemoveUsageEntity(int GUID);
     void ShowHideOfType(eAudioType type, bool flag);
@@ -137,15 +148,10 @@ private:
 
     std::vector<int> ToRemovedEntityList;
     std::unordered_map<std::string, int> usageAudioDict;
-    // The clip of a name: from the cache, else one bundle load shared by every entity asking
-    // while it runs (a bundle cannot be opened twice at once).
-    std::shared_ptr<EntityAssetLoad> ClipLoad(const std::string& name);
-    std::shared_ptr<engine::AudioClip> CachedClip(const std::string& name) const;
-    void CacheClip(const std::string& name, std::shared_ptr<engine::AudioClip> clip);
+    // A clip asset of the name the object cache holds (taken out of it), none when none.
+    static AssetBundles::LoadedAssetOjbect* SpawnCachedClip(const std::string& name);
 
     std::vector<engine::Ref<engine::AudioSource>> idleSources_;
     std::vector<std::shared_ptr<AudioEntity>> spareEntities_;
-    std::unordered_map<std::string, std::shared_ptr<EntityAssetLoad>> loads_;
-    std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip>>> clips_;  // oldest first
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
