@@ -16,6 +16,11 @@
 namespace common {
 
 class DictionaryExtensions {
+    template <class T>
+    struct IsShared : std::false_type {};
+    template <class R>
+    struct IsShared<std::shared_ptr<R>> : std::true_type {};
+
     template <class T, class C>
     static T At(const C* items, int index, const char* nullText) {
         if (!items) {
@@ -31,10 +36,19 @@ class DictionaryExtensions {
     }
 
 public:
+    // A record held by a shared pointer is a new record when it can be made without arguments,
+    // as a value type is a new value; any other holder is empty.
     template <class T>
     static T GetDefaultValue() {
-        if constexpr (std::is_default_constructible_v<T>) return T();
-        else return T{};
+        if constexpr (IsShared<T>::value) {
+            using R = typename T::element_type;
+            if constexpr (std::is_default_constructible_v<R> && !std::is_abstract_v<R>) return std::make_shared<R>();
+            else return T();
+        } else if constexpr (std::is_default_constructible_v<T>) {
+            return T();
+        } else {
+            return T{};
+        }
     }
 
     template <class T>

@@ -117,9 +117,17 @@ std::shared_ptr<void> Resolve(std::string_view kind, std::string_view path, std:
     return outer ? outer(kind, path, wanted) : nullptr;
 }
 
+std::shared_ptr<UIAtlas> ReadBundleAtlas(std::string_view name, bool logMissing);
+
 }  // namespace
 
-std::shared_ptr<UIAtlas> BundleAtlas(std::string_view name) {
+std::shared_ptr<UIAtlas> BundleAtlas(std::string_view name) { return ReadBundleAtlas(name, true); }
+
+std::shared_ptr<UIAtlas> ShippedBundleAtlas(std::string_view name) { return ReadBundleAtlas(name, false); }
+
+namespace {
+
+std::shared_ptr<UIAtlas> ReadBundleAtlas(std::string_view name, bool logMissing) {
     // Keyed by the bundle's name: a template's path and a preload list's atlas name in another
     // case are the same atlas.
     const std::string key = BundleName("atlas", name);
@@ -135,8 +143,9 @@ std::shared_ptr<UIAtlas> BundleAtlas(std::string_view name) {
         bundlePath = BundleFile(file);
     }
     if (bundlePath.empty()) {
-        engine::LogError("the atlas " + key + " has no bundle atlas/" + key + ".corvpak nor texture/" + key +
-                         ".prefab.corvpak");
+        if (logMissing)
+            engine::LogError("the atlas " + key + " has no bundle atlas/" + key + ".corvpak nor texture/" + key +
+                             ".prefab.corvpak");
         return nullptr;
     }
     auto atlas = std::dynamic_pointer_cast<UIAtlas>(LoadAsset(bundlePath, file, key, engine::AssetKind::Atlas));
@@ -144,6 +153,8 @@ std::shared_ptr<UIAtlas> BundleAtlas(std::string_view name) {
     atlases.emplace(key, atlas);
     return atlas;
 }
+
+}  // namespace
 
 std::shared_ptr<UIAtlas> SharedAtlasSlot(std::string_view name) {
     const std::string key = BundleName("atlas", name);

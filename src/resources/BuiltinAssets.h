@@ -19,6 +19,8 @@ void InstallBuiltinAssets();
 // from the UI bundle texture/NAME.prefab that dynamic loads read. Null with one logged error
 // when neither bundle is there.
 std::shared_ptr<UIAtlas> BundleAtlas(std::string_view name);
+// The same, null without a word when the package ships neither bundle.
+std::shared_ptr<UIAtlas> ShippedBundleAtlas(std::string_view name);
 
 // The atlas of NAME a dynamic load fills later: the one object BundleAtlas gives for NAME, an
 // empty placeholder of that name (registered as it) while none is read yet. Null for a name

@@ -41,12 +41,13 @@ namespace {
 
 // A declared atlas or font is named like the asset: templates list the names. With dynamic
 // loads the name is a placeholder the panel's load fills; without them it is the atlas the
-// package ships, shared with whatever else names it (a placeholder when none ships). An atlas
+// package ships, shared with whatever else names it (an empty placeholder when none ships, as
+// a panel package of tests has). An atlas
 // the panel carries itself (an asset reference) is the loaded atlas, shared the same way.
 std::shared_ptr<UIAtlas> DeclaredAtlas(const std::string& name) {
     if (name.empty()) return nullptr;
     if (PadHost::disableDynamicLoadAtlas)
-        if (std::shared_ptr<UIAtlas> shipped = BundleAtlas(name)) return shipped;
+        if (std::shared_ptr<UIAtlas> shipped = ShippedBundleAtlas(name)) return shipped;
     return std::make_shared<UIAtlas>(name);
 }
 

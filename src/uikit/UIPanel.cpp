@@ -241,6 +241,9 @@ void UIPanel::UpdateDrawCallsIfNeeded() {
 }
 
 namespace {
+// "atlas:" + an atlas name + "#gray".
+constexpr size_t kKeyRoom = 96;
+
 // Material keys ranked once, so the sort compares numbers.
 struct KeyedWidget {
     int depth, rank, id;
@@ -390,7 +393,13 @@ void UIPanel::RebuildAllDrawCalls() {
         const size_t count = size_t(range.second - range.first);
         if (count > 0) {
             const auto* ws = &*range.first;
-            if (x.keys.size() < count) x.keys.resize(count);
+            if (x.keys.size() < count) {
+                // Room for any atlas key at once: a slot that later holds a longer key than
+                // before grows in no steady frame.
+                const size_t had = x.keys.size();
+                x.keys.resize(count);
+                for (size_t i = had; i < count; ++i) x.keys[i].reserve(kKeyRoom);
+            }
             for (size_t i = 0; i < count; ++i) ws[i].second->MaterialKeyInto(x.keys[i]);
             x.byKey.resize(count);
             for (size_t i = 0; i < count; ++i) x.byKey[i] = i;

@@ -267,6 +267,11 @@ void ScanTemplate(const nlohmann::json& node, const std::string& rel, std::vecto
             // A text is one of the package's built-in files, every other kind a bundle.
             if (asset->get<std::string>() == "text")
                 out.push_back({"Resources/" + path->get<std::string>() + ".txt", rel});
+            // An atlas is its own bundle or, as the dynamic loads read it, its UI bundle.
+            else if (asset->get<std::string>() == "atlas")
+                out.push_back({"atlas/" + Lower(path->get<std::string>()) + ".corvpak|texture/" +
+                                   Lower(path->get<std::string>()) + ".prefab.corvpak",
+                               rel});
             else
                 out.push_back({asset->get<std::string>() + "/" + Lower(path->get<std::string>()) + ".corvpak", rel});
         }
@@ -402,7 +407,14 @@ TEST(PackageBundles, EveryBundleTheClientNamesIsInThePackage) {
     std::map<std::string, std::string> missing;
     for (const Need& n : needs) {
         const fs::path& folder = n.path.rfind("Resources/", 0) == 0 ? dirs.bundles.parent_path() : dirs.bundles;
-        if (!fs::is_regular_file(folder / n.path)) missing.emplace(n.path, n.from);
+        // "a|b": either bundle serves.
+        bool there = false;
+        for (size_t start = 0; start <= n.path.size() && !there;) {
+            const size_t bar = std::min(n.path.find('|', start), n.path.size());
+            there = fs::is_regular_file(folder / n.path.substr(start, bar - start));
+            start = bar + 1;
+        }
+        if (!there) missing.emplace(n.path, n.from);
     }
     std::string list;
     for (const auto& [path, from] : missing) list += path + "    # " + from + "\n";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -62,8 +63,10 @@ std::shared_ptr<T> ShippedAsset(const char* kind, std::string_view name) {
     if (name.empty() || !engine::paths::IsSafeRelativeName(std::string(name))) return nullptr;
     const char* src = std::getenv("CORV_SOURCE_DIR");
     const std::string n(name);
-    auto bytes = engine::files::ReadAllBytes(std::filesystem::path(src ? src : ".") / "assets/bundles" / kind /
-                                             (n + ".corvpak") / (n + "." + kind + ".json"));
+    const std::filesystem::path file =
+        std::filesystem::path(src ? src : ".") / "assets/bundles" / kind / (n + ".corvpak") / (n + "." + kind + ".json");
+    if (!std::filesystem::is_regular_file(file)) return nullptr;
+    auto bytes = engine::files::ReadAllBytes(file);
     std::string error;
     return bytes ? T::Decode(n, std::move(*bytes), error) : nullptr;
 }
@@ -71,8 +74,22 @@ std::shared_ptr<T> ShippedAsset(const char* kind, std::string_view name) {
 // A bitmap font the package ships.
 inline std::shared_ptr<UIFont> ShippedFont(std::string_view name) { return ShippedAsset<UIFont>("font", name); }
 
-// An atlas the package ships.
-inline std::shared_ptr<UIAtlas> ShippedAtlas(std::string_view name) { return ShippedAsset<UIAtlas>("atlas", name); }
+// An atlas the package ships, named in any case: its own bundle (assets/bundles/atlas), else
+// the UI bundle the dynamic loads read (assets/bundles_ui/texture/NAME.prefab).
+inline std::shared_ptr<UIAtlas> ShippedAtlas(std::string_view name) {
+    if (auto atlas = ShippedAsset<UIAtlas>("atlas", name)) return atlas;
+    std::string lower(name);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.empty() || !engine::paths::IsSafeRelativeName(lower)) return nullptr;
+    if (auto atlas = ShippedAsset<UIAtlas>("atlas", lower)) return atlas;
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    const std::filesystem::path file = std::filesystem::path(src ? src : ".") / "assets/bundles_ui/texture" /
+                                       (lower + ".prefab.corvpak") / (lower + ".atlas.json");
+    if (!std::filesystem::is_regular_file(file)) return nullptr;
+    auto bytes = engine::files::ReadAllBytes(file);
+    std::string error;
+    return bytes ? UIAtlas::Decode(std::string(name), std::move(*bytes), error) : nullptr;
+}
 
 class UiFixture : public ::testing::Test {
 protected:
