@@ -134,6 +134,22 @@ TEST(CollectionHelpersTest, DefaultsInsteadOfThrows) {
     }
     std::map<int, std::string> m{{1, "a"}};
     EXPECT_EQ(DictionaryExtensions::Get(&m, 7), "");
+    {
+        // A miss in a list of records gives a new record; a record that needs arguments, none.
+        struct Record {
+            int value = 5;
+        };
+        struct Needs {
+            explicit Needs(int) {}
+        };
+        const std::vector<std::shared_ptr<Record>> records;
+        const std::shared_ptr<Record> made = DictionaryExtensions::Get(&records, 0);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->value, 5);
+        EXPECT_NE(DictionaryExtensions::Get(&records, 0), made) << "each miss a record of its own";
+        const std::vector<std::shared_ptr<Needs>> others;
+        EXPECT_FALSE(DictionaryExtensions::Get(&others, 0));
+    }
     int calls = 0;
     EXPECT_EQ(DictionaryExtensions::GetValueOrDefaultValueProvider(m, 1, [&] { ++calls; return std::string("p"); }), "a");
     EXPECT_EQ(calls, 0);
