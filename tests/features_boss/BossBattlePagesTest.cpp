@@ -4,6 +4,7 @@
 // guild boss end pages' notices, buff text and stars; the Shenji end page's count.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,9 @@
 #include "ui_tips/TipsFixture.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
+#include "uikit/UIWidget.h"
 
 namespace {
 
@@ -177,6 +180,12 @@ TEST_F(BossBattlePages, TheShenjiStayTakesItsVipSecondsListsTheSaintessFirstAndC
                                               "MonsterName.1501=" + UIUtility::FormatTotalSeconds2(1),
                                               "MonsterName.1501=" + UIUtility::FormatTotalSeconds2(0),
                                               "MonsterName.1501=copyguide.haverefresh"}));
+    // A minute counted: the time gauge draws its share on its foreground.
+    UIWidget* gauge = page->ProgressBar->foregroundWidget.get();
+    Ref<UIWidget> gaugeBar = page->ProgressBar->gameObject()->GetComponent<UIWidget>();
+    ASSERT_TRUE(gauge && gaugeBar) << "a bar without its foreground shows nothing";
+    EXPECT_GT(page->ProgressBar->value(), 0.0f);
+    EXPECT_EQ(gauge->width(), std::lround(float(gaugeBar->width()) * page->ProgressBar->value()));
 
     // Without row 104 a VIP's stay stops before its budget: the length, start, counters, list and
     // rule texts stay as the last entry set them.

@@ -16,6 +16,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/object/GameObject.h"
@@ -27,14 +28,19 @@
 #include "features/crossserver/CrossServerBoss.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
 #include "features/crossserver/CrossSingle.h"
 #include "ui/GuiModelBag.h"
 #include "protocol/proto/cross.pb.h"
 #include "features/crossserver/CrossTimeWindow.h"
+#include "features/guild/GuildLinks.h"
 #include "features/pvp/PvpData.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
+#include "items/BagConst.h"
+#include "items/GuiBagItem.h"
+#include "common/RewardCell.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "resources/downloads/SectionUpdateManager.h"
@@ -139,11 +145,12 @@ protected:
         common::GameTexts::SetLanguage(nullptr);
         TipsFixture::TearDown();
     }
-    // The activity from 00:01 to 23:59 on every day, or on no day at all.
-    void Open(bool open) {
+    // The activity from 00:01 to 23:59 on every day, or on no day at all, with its rare rewards.
+    void Open(bool open, const std::string& rareRewards = "") {
         config_tables_test::Store<T_base_daily_activity>(
-            "DailyActivityContainer", std::string("ACTIVITY_ID,DATE,START_HOUR,START_MIN,END_HOUR,END_MIN\n93,") +
-                                          (open ? "\"1,2,3,4,5,6,7\"" : "0") + ",0,0,23,59\n");
+            "DailyActivityContainer",
+            std::string("ACTIVITY_ID,DATE,START_HOUR,START_MIN,END_HOUR,END_MIN,REWARD_INFO\n93,") +
+                (open ? "\"1,2,3,4,5,6,7\"" : "0") + ",0,0,23,59,\"" + rareRewards + "\"\n");
         // Away from midnight so the fixed hours hold.
         const common::DateTime noon = *common::DateTime::FromCivil(2026, 12, 27, 12, 0);
         TimerManager::Main().SetServerTime(noon.LocalToUtcMillis());
@@ -309,6 +316,47 @@ TEST_F(CrossBossPage, TheBossListClosesFromItsOwnButton) {
     ASSERT_TRUE(button);
     EventDelegate::Execute(button->onClick);
     EXPECT_FALSE(page->MonListPanel->activeSelf());
+}
+
+// Every reward cell of the page shows its item's quality frame over the icon: the chosen boss's
+// special rewards and drops, and the activity's rare rewards.
+TEST_F(CrossBossPage, EveryRewardCellShowsItsItemsQualityFrame) {
+    using config_tables_test::Store;
+    Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY\n1001,2\n1002,4\n1003,6\n1004,0\n");
+    Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                      "KEY,VALUE,DESC\n46,501,\n501,\"1,1001,2;1,1004,1/1,1003,1/1,1002,1\",\n");
+    // The reward entries are made into items as start-up has the guild home do it.
+    const RewardCell::Services saved = RewardCell::services();
+    InstallGuildLinks();
+    struct Restore {
+        const RewardCell::Services& s;
+        ~Restore() { RewardCell::SetServices(s); }
+    } restore{saved};
+    PvpData::Instance().InitCrossServerBossData();
+    Open(true, "1,1002,1;1,1003,3");
+    ASSERT_TRUE(page->SpecialGrid && page->DropGrid && page->RareGrid);
+    struct Case {
+        const char* grid;
+        engine::Ref<engine::Transform> at;
+        std::vector<int32_t> qualities;  // of the shown cells, in order; 0 shows no frame
+    } cases[] = {
+        {"special rewards", page->SpecialGrid->transform(), {2, 0}},
+        {"drops", page->DropGrid->transform(), {6}},
+        {"rare rewards", page->RareGrid->transform(), {4, 6}},
+    };
+    for (const Case& c : cases) {
+        std::vector<GuiBagItem*> shown;
+        for (int i = 0; i < c.at->childCount(); ++i)
+            if (c.at->GetChild(i)->gameObject()->activeSelf())
+                if (auto cell = c.at->GetChild(i)->gameObject()->GetComponent<GuiBagItem>()) shown.push_back(cell.get());
+        ASSERT_EQ(shown.size(), c.qualities.size()) << c.grid;
+        for (size_t k = 0; k < shown.size(); ++k) {
+            ASSERT_TRUE(shown[k]->QualSprite) << c.grid << " cell " << k << " has its quality frame";
+            const std::string frame = BagConst::QualSpriteName(c.qualities[k]);
+            EXPECT_EQ(shown[k]->QualSprite->gameObject()->activeSelf(), !frame.empty()) << c.grid << " cell " << k;
+            if (!frame.empty()) EXPECT_EQ(shown[k]->QualSprite->spriteName(), frame) << c.grid << " cell " << k;
+        }
+    }
 }
 
 }  // namespace

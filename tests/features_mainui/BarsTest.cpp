@@ -2,6 +2,7 @@
 // nodes they find in the panel's template.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
@@ -511,6 +512,11 @@ TEST_F(Bars, BossShieldAndCrossServerOwnerLine) {
     gui->ShowBossFhValue(true, 50, 200);
     EXPECT_TRUE(gui->BossArmarGo->activeSelf());
     EXPECT_FLOAT_EQ(gui->BossArmarSlider->value(), 0.25f);
+    // The shield bar draws it on its foreground: a quarter of the bar's width.
+    UIWidget* shield = gui->BossArmarSlider->foregroundWidget.get();
+    engine::Ref<UIWidget> shieldBar = gui->BossArmarSlider->gameObject()->GetComponent<UIWidget>();
+    ASSERT_TRUE(shield && shieldBar) << "a bar without its foreground shows nothing";
+    EXPECT_EQ(shield->width(), std::lround(shieldBar->width() * 0.25f));
     gui->ShowBossFhValue(false, 0, 200);
     EXPECT_FALSE(gui->BossArmarGo->activeSelf());
     // In a cross-server boss instance without a recorded owner, and outside, the line is empty.

@@ -3,7 +3,9 @@
 // bottom tips and the collect bar.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -297,6 +299,39 @@ TEST_F(MainScreen, TheCartHealthBarFillsByTheCartsShare) {
     EXPECT_EQ(fg->width(), 48) << "a quarter less a hundredth of 200";
     gui->UpdateBiaoCheHp(500, 500);
     EXPECT_EQ(fg->width(), 200);
+}
+
+// The head block's hit point, mana and XP bars and the collect bar draw their share on their
+// foreground, as the template ships them: its width is that share of the bar's.
+TEST_F(MainScreen, HeadAndCollectBarsDrawTheirShareOnTheirForeground) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nXpMaxValue,1000\n");
+    struct Case {
+        const char* bar;
+        engine::Ref<UISlider> slider;
+        std::function<void()> show;
+        float share;
+    } cases[] = {
+        {"hit points", gui->HpSlider, [&] { role.HP = 200, role.Max_HP = 500, gui->UpdateRoleValue(); }, 0.4f},
+        {"mana", gui->MpSlider, [&] { role.MP = 50, role.Max_MP = 200, gui->UpdateRoleValue(); }, 0.25f},
+        {"XP", gui->XpSlider, [&] { gui->UpdateXpValue(250); }, 0.25f},
+        {"collect", gui->CollectSlider, [&] {
+             gui->SetCollectBar(2.0f, "采集", [] {}, "1");
+             rt.Frames(50, 0.02f);  // half its time
+         }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.slider) << c.bar;
+        UIWidget* fg = c.slider->foregroundWidget.get();
+        engine::Ref<UIWidget> own = c.slider->gameObject()->GetComponent<UIWidget>();
+        ASSERT_TRUE(fg && own) << c.bar << ": a bar without its foreground shows nothing";
+        c.show();
+        EXPECT_NEAR(c.slider->value(), c.share, 0.001f) << c.bar;
+        EXPECT_EQ(fg->width(), std::lround(float(own->width()) * c.slider->value())) << c.bar;
+        EXPECT_EQ(fg->height(), own->height()) << c.bar;
+        EXPECT_GT(fg->alpha(), 0.0f) << c.bar;
+    }
 }
 
 TEST_F(MainScreen, DeviceStatusCornerShowsTheClockAndTheConnectionsMark) {

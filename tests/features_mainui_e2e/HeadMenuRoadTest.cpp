@@ -83,7 +83,9 @@ TEST_F(HeadMenuRoad, ThePortraitsMenuOpensItsEntriesAndGivesTheMainScreenBack) {
     const std::string& menu = screens[1];
     EXPECT_EQ(LocalPlace(menu, "HeadMenu0"), "home") << OwnLines(menu, "HeadMenu0");
     EXPECT_NE(e2e::Node(menu, "CloseTexture").find("texture \"closebg\""), std::string::npos) << e2e::Node(menu, "HeadMenu");
-    EXPECT_NE(LocalPlace(menu, "Group0"), LocalPlace(start, "Group0"));
+    // The head block's group has slid off the screen (nothing of it drawn) or away from its place.
+    EXPECT_TRUE(e2e::Node(menu, "Group0").empty() || LocalPlace(menu, "Group0") != LocalPlace(start, "Group0"))
+        << e2e::Node(menu, "Group0");
     const struct {
         const char* node;
         const char* caption;

@@ -1,5 +1,6 @@
 // The partners tab on the marriage panel's template: tab building and the automatic selection,
 // the details of each partner state, the cost checks before a request, fight and rest.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "uikit/UIPlayTween.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISlider.h"
+#include "uikit/UIWidget.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITable.h"
 #include "MarryPanelFixture.h"
@@ -331,6 +333,11 @@ TEST_F(MarryPartnerPage_, DetailsSkillsAndRedDots) {
     Show();
     ASSERT_EQ(SelectedId(), 1);
     EXPECT_FLOAT_EQ(page->Slider->value(), 0.3f);
+    // The bar draws that share on its foreground, as wide as 30 % of the bar.
+    UIWidget* fg = page->Slider->foregroundWidget.get();
+    engine::Ref<UIWidget> bar = page->Slider->gameObject()->GetComponent<UIWidget>();
+    ASSERT_TRUE(fg && bar) << "a bar without its foreground shows nothing";
+    EXPECT_EQ(fg->width(), std::lround(bar->width() * 0.3f));
     // Two skills: slots 0 and 1 show their icons, greyed when not learned; the rest stay empty.
     auto icon = [&](int i) { return page->skillGo[i]->transform()->GetChild(0)->gameObject()->GetComponent<UISprite>(); };
     auto child = [&](int i, int c) { return page->skillGo[i]->transform()->GetChild(c)->gameObject()->activeSelf(); };
