@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "config_tables/TableFixture.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -59,6 +61,7 @@
 #include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UISlider.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
@@ -245,7 +248,7 @@ TEST_F(Bars, SkillAreaTucksAfterTenIdleSecondsAndComesBackOnARelease) {
     const engine::Vector3 home = gui->HideSKillEffects[0]->transform()->localPosition();
     gui->SetSkillReleaseTime();
     rt.Frames(50, 0.1f);  // 5 s
-    engine::Ref<UIWidget> area = gui->CanHideSkills->GetComponent<UIWidget>();
+    engine::Ref<UIWidget> area = gui->CanHideSkills;
     ASSERT_TRUE(area);
     EXPECT_FALSE(area->IsMoveOut);
     rt.Frames(60, 0.1f);  // 11 s
@@ -262,6 +265,78 @@ TEST_F(Bars, SkillAreaTucksAfterTenIdleSecondsAndComesBackOnARelease) {
     EXPECT_FLOAT_EQ(back.x, home.x);
     EXPECT_FLOAT_EQ(back.y, home.y);
     EXPECT_FALSE(home.x == 75 && home.y == -55) << "the tucked point is not the button's own place";
+}
+
+// The group that parks while idle, as the template ships it, under a finger: where the pad
+// switch and the hideable skill buttons stand, a finger reaches none of them after ten idle
+// seconds or while the player cannot cast for a reason other than being hit; the normal attack
+// takes it throughout, and a release brings the others back.
+TEST_F(Bars, TheParkedSkillGroupTakesNoFingerWhileTheAttackButtonStillDoes) {
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UI Root");
+    root->AddComponent<UIRoot>();
+    engine::GameObject::Create("Camera", root->transform())->AddComponent<UICamera>();
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    go_->transform()->SetParent(root->transform(), false);
+    PlayController* player = Player();
+    const std::string area = "SkillArea/SkillPad/", group = area + "CanHideSkills/";
+    const std::vector<std::string> parked = {group + "ChanagerSkill/btn_switchPad", group + "skill1/btn_skill",
+                                             group + "skill2/btn_skill", group + "skill4/btn_skill"};
+    const std::string attack = area + "skill0/btn_skill";
+    std::map<std::string, engine::Vector2> home;
+    const auto node = [&](const std::string& path) {
+        engine::Ref<engine::Transform> t = go_->transform()->Find(path);
+        return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>();
+    };
+    // Whether a finger at the control's place on the screen reaches the control.
+    const auto reached = [&](const std::string& path) {
+        engine::Ref<engine::GameObject> hit = UICamera::ObjectAt(home.at(path));
+        for (engine::Transform* t = hit ? &hit->transformRef() : nullptr; t; t = t->parentPtr())
+            if (t == &node(path)->transformRef()) return true;
+        return false;
+    };
+    const auto expectShown = [&](bool shown, const std::string& when) {
+        for (const std::string& path : parked) EXPECT_EQ(reached(path), shown) << path << " " << when;
+        EXPECT_TRUE(reached(attack)) << when;
+    };
+
+    gui->SetSkillReleaseTime();
+    rt.Frames(20, 0.1f);
+    for (const std::string& path : parked) ASSERT_TRUE(node(path)) << path;
+    for (const std::string& path : parked) {
+        home[path] = UICamera::AimPointOf(node(path));
+        ASSERT_TRUE(home[path].x > 0 && home[path].y > 0) << path << " is not on the screen after a release";
+    }
+    home[attack] = UICamera::AimPointOf(node(attack));
+    expectShown(true, "right after a release");
+
+    rt.Frames(100, 0.1f);
+    expectShown(false, "after ten idle seconds");
+    gui->SetSkillReleaseTime();
+    rt.Frames(20, 0.1f);
+    expectShown(true, "after a release that follows the idle time");
+
+    struct Case {
+        ObjectState state;
+        bool shown;
+    };
+    const Case cases[] = {{ObjectState::Dizziness, false}, {ObjectState::Frozen, false},
+                          {ObjectState::Petrifaction, false}, {ObjectState::UnderAttack, true}};
+    for (const Case& c : cases) {
+        const std::string name = "in state " + std::to_string(int(c.state));
+        gui->SetSkillReleaseTime();
+        player->ObState = c.state;
+        rt.Frames(2, 0.1f);
+        expectShown(c.shown, name + " right after a release");
+        player->ObState = ObjectState::Idle;
+        rt.Frames(20, 0.1f);
+        expectShown(true, name + ", once the player can cast again");
+    }
+    go_->transform()->SetParent(engine::Ref<engine::Transform>(), false);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
+    UICamera::ResetInputState();
 }
 
 TEST_F(Bars, CancelAreaShowsWhileAimingAndParksAfterTheFingerIsGone) {

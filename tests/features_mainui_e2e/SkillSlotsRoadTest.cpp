@@ -55,6 +55,24 @@ TEST_P(SkillSlotsRoad, EachCareerSlotOpensAtItsLevelWithItsSkill) {
     }
 }
 
+// After ten idle seconds the group of hideable skill buttons is off the screen: a finger meets
+// neither the pad switch nor a skill button there, while the attack button still takes it; a
+// stroke of the attack button brings the group back.
+TEST_P(SkillSlotsRoad, TheIdleSkillGroupLeavesTheScreenAndAStrokeBringsItBack) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("skill_park.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string pad = "UI Root/Pad_MainGUI/SkillArea/SkillPad/";
+    const std::string group = pad + "CanHideSkills/";
+    for (const std::string& path : {group + "ChanagerSkill/btn_switchPad", group + "skill1/btn_skill"}) {
+        const std::vector<std::string> aims = e2e::Aims(err, path);
+        ASSERT_EQ(aims.size(), 3u) << path << "\n" << err;
+        EXPECT_EQ(aims[0], "reached") << path << ": right after a stroke";
+        EXPECT_NE(aims[1].find("lies off the"), std::string::npos) << path << " after ten idle seconds: " << aims[1];
+        EXPECT_EQ(aims[2], "reached") << path << ": after the next stroke";
+    }
+    EXPECT_EQ(e2e::Aims(err, pad + "skill0/btn_skill"), std::vector<std::string>(3, "reached"));
+}
+
 INSTANTIATE_TEST_SUITE_P(RoleLevel, SkillSlotsRoad, ::testing::Values(12, 50),
                          [](const ::testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 

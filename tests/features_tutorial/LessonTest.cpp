@@ -27,7 +27,7 @@ using engine::Ref;
 constexpr const char* kSkill9 = "SkillArea/SkillPad/skill9/btn_skill";
 constexpr const char* kSkill10 = "SkillArea/SkillPad/skill10/btn_skill";
 constexpr const char* kSkill11 = "SkillArea/SkillPad/skill11/btn_skill";
-constexpr const char* kSwitch = "SkillArea/ChanagerSkill/btn_switchPad";
+constexpr const char* kSwitch = "SkillArea/SkillPad/CanHideSkills/ChanagerSkill/btn_switchPad";
 constexpr const char* kAttack = "SkillArea/SkillPad/skill0/btn_skill";
 
 class Lesson : public GuideFixture {
@@ -83,6 +83,17 @@ TEST_F(Lesson, TheLessonFindsTheTemplatesComboButtons) {
     EXPECT_EQ(pad->comboSkillBtnList[0], At("SkillArea/SkillPad/skill9"));
     EXPECT_EQ(pad->comboSkillBtnList[1], At("SkillArea/SkillPad/skill10"));
     EXPECT_EQ(pad->comboSkillBtnList[2], At("SkillArea/SkillPad/skill11"));
+    // The hideable group shows with its skill buttons hidden; its pad switch stays.
+    ASSERT_EQ(pad->changeSkillChild.size(), 8u);
+    for (int slot = 1; slot <= 8; ++slot) {
+        const Ref<GameObject> button = At("SkillArea/SkillPad/CanHideSkills/skill" + std::to_string(slot));
+        ASSERT_TRUE(button) << slot;
+        EXPECT_EQ(pad->changeSkillChild[size_t(slot - 1)], button) << slot;
+        EXPECT_FALSE(button->activeSelf()) << slot;
+    }
+    EXPECT_TRUE(At("SkillArea/SkillPad/CanHideSkills")->activeSelf());
+    EXPECT_TRUE(At("SkillArea/SkillPad/CanHideSkills/ChanagerSkill")->activeSelf());
+    EXPECT_TRUE(At("SkillArea/SkillPad/skill0")->activeSelf()) << "the normal attack is not the group's";
 }
 
 TEST_F(Lesson, TwoButtonStepThenButtonAreaStep) {
@@ -196,13 +207,14 @@ TEST_F(Lesson, ComboSwitchStepBringsTheGroupBackAndTheTapSwitchesThePad) {
     Guides(std::string("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI,") + kSwitch + ",,-1\n2,2,0,0,0,1,0,0\n");
     Pad_Tutorial* pad = Panel();
     ASSERT_NE(pad, nullptr);
-    auto area = At("SkillArea")->GetComponent<UIWidget>();
-    const engine::Vector3 home = area->transform()->localPosition();
-    UtilityTools::MoveOutOrBack(area, false);
+    // The group holding the switch rests parked as the main screen parked it when it was made.
+    auto area = At("SkillArea/SkillPad/CanHideSkills")->GetComponent<UIWidget>();
+    ASSERT_TRUE(area);
     ASSERT_TRUE(area->IsMoveOut);
+    ASSERT_TRUE(UtilityTools::isMoveOutOrInActive(area->gameObject()));
     pad->SkillTutorial();
     EXPECT_FALSE(area->IsMoveOut);
-    EXPECT_EQ(area->transform()->localPosition(), home);
+    EXPECT_EQ(area->transform()->localPosition(), engine::Vector3(0, 0, 0)) << "where the template puts it";
     ASSERT_TRUE(pad->firstCloneObj) << "the copy is on screen";
     const Ref<GameObject> real = At(kSwitch);
     EXPECT_EQ(pad->firstCloneObj->transformRef().position(), real->transformRef().position());

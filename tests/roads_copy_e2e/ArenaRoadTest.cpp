@@ -188,7 +188,8 @@ TEST_F(ArenaRoad, OnTheThirdDayALadderFightTakesAFingerOnTheSkillPad) {
     const std::vector<std::string> dumps = e2e::Screens(out);
     ASSERT_GE(dumps.size(), 4u) << out;
     for (int slot = 0; slot <= 4; ++slot) {
-        const std::string path = "UI Root/Pad_MainGUI/SkillArea/SkillPad/skill" + std::to_string(slot) + "/btn_skill";
+        const std::string path = std::string("UI Root/Pad_MainGUI/SkillArea/SkillPad/") +
+                                 (slot == 0 ? "" : "CanHideSkills/") + "skill" + std::to_string(slot) + "/btn_skill";
         EXPECT_EQ(e2e::Aims(err, path), std::vector<std::string>{"reached"}) << path;
     }
     // The level's skills sit on the pad unlocked.

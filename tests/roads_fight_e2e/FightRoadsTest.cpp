@@ -464,7 +464,8 @@ TEST_P(PadUnderTheFinger, TheNormalAttacksFingerReleasesTheNormalAttackAfterASte
     ASSERT_NE(begin, std::string::npos) << err;
     const std::string last = err.substr(begin, end - begin);
     for (const char* slot : {"skill1", "skill2"})
-        EXPECT_NE(last.find(std::string("hit: UI Root/Pad_MainGUI/SkillArea/SkillPad/") + slot + "/btn_skill at"),
+        EXPECT_NE(last.find(std::string("hit: UI Root/Pad_MainGUI/SkillArea/SkillPad/CanHideSkills/") + slot +
+                            "/btn_skill at"),
                   std::string::npos)
             << slot << "\n" << last;
 }

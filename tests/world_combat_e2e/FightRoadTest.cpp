@@ -141,7 +141,7 @@ TEST_F(FightRoad, PkPickerToggleOnAPeaceMapShowsTheForcedSafetyNotice) {
 
 TEST_F(FightRoad, PadTapReleasesSlotOneShowsItsCooldownAndABuffGreysTheButtons) {
     peers::FightSession::Options options;
-    options.buffAfterReleases = 1;
+    options.buffAfterReleases = 2;  // the stroke that brings the idle skill buttons back, then slot 1
     options.buffId = 3801;  // a skill buff of type 38
     Fight(options);
     std::string out, err;
@@ -149,8 +149,8 @@ TEST_F(FightRoad, PadTapReleasesSlotOneShowsItsCooldownAndABuffGreysTheButtons) 
     const auto screens = Screens(out);
     ASSERT_GE(screens.size(), 3u) << out;
     ASSERT_NE(screens[0].find("SkillPad"), std::string::npos) << "the pad is on the main screen\n" << screens[0];
-    ASSERT_GE(fight->releases.size(), 1u) << err;
-    EXPECT_EQ(fight->releases[0].skillId, peers::SkillSession::kSlot1Skill);
+    ASSERT_GE(fight->releases.size(), 2u) << err;
+    EXPECT_EQ(fight->releases[1].skillId, peers::SkillSession::kSlot1Skill);
     EXPECT_NE(screens[1].find("Lable_CoolDowTime"), std::string::npos) << "the cooldown label counts\n" << screens[1];
     EXPECT_EQ(screens[0].find("SkilltoBlack"), std::string::npos) << screens[0];
     EXPECT_NE(screens[2].find("SkilltoBlack"), std::string::npos) << "type 38 greys the buttons\n" << screens[2];
@@ -163,10 +163,8 @@ TEST_F(FightRoad, PadNormalAttackSlotIsUnlockedAndHoldingItReleasesIt) {
     ASSERT_EQ(RunClient("pad_normal.txt", &out, &err), 0) << err << "\n" << out;
     const auto screens = Screens(out);
     ASSERT_GE(screens.size(), 2u) << out;
-    const size_t slot0 = screens[0].find("skill0/");
-    ASSERT_NE(slot0, std::string::npos) << screens[0];
-    const size_t slot1 = screens[0].find("skill1/", slot0);
-    const std::string normal = screens[0].substr(slot0, slot1 == std::string::npos ? std::string::npos : slot1 - slot0);
+    const std::string normal = e2e::Node(screens[0], "skill0");
+    ASSERT_FALSE(normal.empty()) << screens[0];
     EXPECT_EQ(normal.find("item_lock"), std::string::npos) << normal;
     ASSERT_GE(fight->releases.size(), 1u) << err;
     EXPECT_EQ(fight->releases[0].skillId, 100);

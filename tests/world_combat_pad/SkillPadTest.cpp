@@ -501,6 +501,14 @@ engine::Ref<engine::GameObject> ShippedMainScreen() {
     return t ? engine::Instantiate(*t) : engine::Ref<engine::GameObject>();
 }
 
+// Where the shipped main screen keeps a pad button: the normal and make-up skills (1-8) lie in
+// the group the screen parks while idle, the normal attack, the combo buttons and slot 12 on the
+// pad itself.
+std::string ShippedButton(int slot) {
+    return std::string("SkillArea/SkillPad/") + (slot >= 1 && slot <= 8 ? "CanHideSkills/" : "") + "skill" +
+           std::to_string(slot);
+}
+
 // The main screen's skill buttons as the template ships them: each carries its aiming ring and
 // thumb, hidden until an aimed press shows them and its release hides them again.
 TEST_F(SkillPadTest, TheShippedSkillButtonsShowTheirAimWhileAnAimedPressHolds) {
@@ -510,7 +518,7 @@ TEST_F(SkillPadTest, TheShippedSkillButtonsShowTheirAimWhileAnAimedPressHolds) {
     int buttons = 0;
     for (int slot = 0; slot <= 12; ++slot) {
         engine::Ref<engine::Transform> at =
-            main->transform()->Find("SkillArea/SkillPad/skill" + std::to_string(slot) + "/btn_skill");
+            main->transform()->Find(ShippedButton(slot) + "/btn_skill");
         ASSERT_TRUE(at) << slot;
         auto b = at->gameObject()->GetComponent<SkillUIButton>();
         ASSERT_TRUE(b) << slot;
@@ -520,7 +528,7 @@ TEST_F(SkillPadTest, TheShippedSkillButtonsShowTheirAimWhileAnAimedPressHolds) {
         ++buttons;
     }
     EXPECT_EQ(buttons, 13);
-    auto b = main->transform()->Find("SkillArea/SkillPad/skill1/btn_skill")->gameObject()->GetComponent<SkillUIButton>();
+    auto b = main->transform()->Find(ShippedButton(1) + "/btn_skill")->gameObject()->GetComponent<SkillUIButton>();
     b->isUseChooseArea = true;
     b->OnPress(true);
     EXPECT_TRUE(b->bg->gameObject()->activeSelf());
@@ -531,6 +539,33 @@ TEST_F(SkillPadTest, TheShippedSkillButtonsShowTheirAimWhileAnAimedPressHolds) {
     engine::DestroyImmediate(main);
 }
 
+// The pad the shipped main screen builds holds every button where the template keeps it (those
+// in the group the screen parks while idle as well as those on the pad) and its layout switch.
+TEST_F(SkillPadTest, ThePadOfTheShippedMainScreenFindsEveryButtonAndItsSwitch) {
+    engine::Ref<engine::GameObject> main = ShippedMainScreen();
+    ASSERT_TRUE(main);
+    main->SetActive(true);
+    Frames(1);
+    const auto node = [&](const std::string& path) {
+        engine::Ref<engine::Transform> t = main->transform()->Find(path);
+        return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>();
+    };
+    auto pad = node("SkillArea/SkillPad")->GetComponent<PlayerSkillUseController>();
+    ASSERT_TRUE(pad);
+    ASSERT_EQ(pad->skillBtnContainersList.size(), 13u);
+    for (int slot = 0; slot <= 12; ++slot) {
+        SkillBtnContainer* c = pad->GetSkilContainerByIndex(slot);
+        ASSERT_NE(c, nullptr) << slot;
+        ASSERT_TRUE(node(ShippedButton(slot))) << slot;
+        EXPECT_EQ(c->skillGo, node(ShippedButton(slot))) << slot;
+        EXPECT_EQ(c->skillbtn.get(), node(ShippedButton(slot) + "/btn_skill")->GetComponent<SkillUIButton>().get())
+            << slot;
+        EXPECT_TRUE(c->skillicon && c->skillLock && c->locklable) << slot;
+    }
+    EXPECT_EQ(pad->switchSkillPad, node("SkillArea/SkillPad/CanHideSkills/ChanagerSkill/btn_switchPad"));
+    engine::DestroyImmediate(main);
+}
+
 // Every slot a newly learned skill flies to (the four skills and the auxiliary one) carries the
 // unlock effect its arrival shows, hidden until then, with the label it writes.
 TEST_F(SkillPadTest, TheSlotsANewSkillFliesToCarryTheirUnlockEffect) {
@@ -538,7 +573,7 @@ TEST_F(SkillPadTest, TheSlotsANewSkillFliesToCarryTheirUnlockEffect) {
     ASSERT_TRUE(main);
     for (int slot = 1; slot <= 5; ++slot) {
         engine::Ref<engine::Transform> effect =
-            main->transform()->Find("SkillArea/SkillPad/skill" + std::to_string(slot) + "/UnLockEffect");
+            main->transform()->Find(ShippedButton(slot) + "/UnLockEffect");
         ASSERT_TRUE(effect) << "skill" << slot;
         EXPECT_FALSE(effect->gameObject()->activeSelf()) << slot;
         EXPECT_TRUE(effect->Find("Label")) << slot;

@@ -465,7 +465,8 @@ public:
     engine::Ref<template_main_buff> template_buff;
     // skill pad
     engine::Ref<PlayerSkillUseController> playerskillusec;
-    engine::Ref<engine::GameObject> CanHideSkills;
+    // The group of skill buttons that parks while idle (its flag tells whether it is parked).
+    engine::Ref<UIWidget> CanHideSkills;
     std::vector<engine::Ref<engine::GameObject>> PartnerSkillGo;
     // entries and red dots
     std::vector<engine::Ref<engine::GameObject>> APPIcon, DownIcon, SmallFunctionButtonName;

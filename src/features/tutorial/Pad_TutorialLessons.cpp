@@ -149,31 +149,29 @@ void Pad_Tutorial::InitSkillBtn() {
     pad_MainGUIScprit = main->GetComponent<PadBase>();
     if (pad_MainGUIScprit) pad_MainGUIScprit->SetEnabled(false);
     if (auto& reset = TutorialHooks::Get().resetRightSkillPanel) reset();
-    // Our main screen has no single "RightInfo/RightDown/skill" area holding both groups: its
-    // template keeps the three combo buttons on the skill pad ("SkillArea/SkillPad") and the
-    // hideable group ("CanHideSkills" of the panel) at "SkillArea/CanHide", so the lesson walks
-    // those two. Guide steps name their buttons by the template's paths.
-    if (Ref<GameObject> hideable = FindBelow(main, "SkillArea/CanHide")) {
-        Transform& group = hideable->transformRef();
-        for (int k = 0; k < group.childCount(); ++k) {
-            Ref<Transform> g = group.GetChild(k);
-            if (!g || g->gameObject()->name() == "ChanagerSkill") continue;
-            g->gameObject()->SetActive(false);
-            changeSkillChild.push_back(g->gameObject());
-        }
-        hideable->SetActive(true);
-    }
+    // The skill area is the main screen's pad ("SkillArea/SkillPad"): its hideable group and the
+    // three combo buttons are its children. Guide steps name their buttons by the template's paths.
     Ref<GameObject> pad = FindBelow(main, "SkillArea/SkillPad");
     if (!pad) return;
     Transform& skills = pad->transformRef();
     for (int i = 0; i < skills.childCount(); ++i) {
         Ref<Transform> c = skills.GetChild(i);
         if (!c) continue;
-        const std::string& n = c->gameObject()->name();
-        if (n != "skill9" && n != "skill10" && n != "skill11") continue;
         Ref<GameObject> go = c->gameObject();
-        if (std::find(comboSkillBtnList.begin(), comboSkillBtnList.end(), go) == comboSkillBtnList.end())
-            comboSkillBtnList.push_back(go);
+        const std::string& n = go->name();
+        if (n == "CanHideSkills") {
+            Transform& group = *c;
+            for (int k = 0; k < group.childCount(); ++k) {
+                Ref<Transform> g = group.GetChild(k);
+                if (!g || g->gameObject()->name() == "ChanagerSkill") continue;
+                g->gameObject()->SetActive(false);
+                changeSkillChild.push_back(g->gameObject());
+            }
+            go->SetActive(true);
+        } else if (n == "skill9" || n == "skill10" || n == "skill11") {
+            if (std::find(comboSkillBtnList.begin(), comboSkillBtnList.end(), go) == comboSkillBtnList.end())
+                comboSkillBtnList.push_back(go);
+        }
     }
 }
 

@@ -107,7 +107,6 @@ void ToolOpenNewSkill::PlayEffect(const std::string& skillIds, std::function<voi
 engine::Ref<engine::Transform> ToolOpenNewSkill::PadButton(int32_t slot) {
     CORV_HOTFIX_HOOK(engine::Ref<engine::Transform>, "__ToolOpenNewSkill__PadButton_Int32_Object__Delegate", nullptr,
                      slot);
-    const std::string path = "skill" + std::to_string(slot) + "/btn_skill";
     // The pad ("SkillPad") sits somewhere under the main screen's root.
     std::vector<engine::Ref<engine::Transform>> todo;
     for (const auto& root : engine::AllRootObjects())
@@ -116,7 +115,11 @@ engine::Ref<engine::Transform> ToolOpenNewSkill::PadButton(int32_t slot) {
         engine::Ref<engine::Transform> t = todo.back();
         todo.pop_back();
         if (!t) continue;
-        if (t->gameObject()->name() == "SkillPad") return t->Find(path);
+        if (t->gameObject()->name() == "SkillPad") {
+            // A button lies on the pad or in its group the main screen parks while idle.
+            engine::Ref<engine::Transform> root = t->FindDeep("skill" + std::to_string(slot));
+            return root ? root->Find("btn_skill") : engine::Ref<engine::Transform>();
+        }
         for (int i = 0; i < t->childCount(); ++i) todo.push_back(t->GetChild(i));
     }
     return {};

@@ -426,7 +426,7 @@ void Pad_MainGUI::InitMoveOut() {
     for (const auto& go : redPacketAllTips) out(go);
     for (const auto& go : PartnerSkillGo) out(go);
     for (size_t i = 2; i < CopyMapTogObj.size() && i <= 4; ++i) out(CopyMapTogObj[i]);
-    out(CanHideSkills);
+    if (CanHideSkills) UtilityTools::MoveOutOrBack(CanHideSkills, false);
 }
 
 void Pad_MainGUI::Start() {

@@ -120,9 +120,10 @@ void Pad_MainGUI::BindBarNodes() {
     Bind(r, BossAngerLabel, P(kBoss, "BossAnger/BossAngerLabel").c_str());
     Bind(r, BossArmarGo, P(kBoss, "BossArmarGo").c_str());
     Bind(r, BossArmarSlider, P(kBoss, "BossArmarGo/BossArmarSlider").c_str());
-    // skill area: the normal buttons 1-5 tuck, the make-up buttons 6-8
-    BindList(r, HideSKillEffects, "SkillArea/SkillPad/skill", 1, 5);
-    BindList(r, MakeSkillEffects, "SkillArea/SkillPad/skill", 6, 8);
+    // skill area: the normal buttons 1-5 tuck, the make-up buttons 6-8; both lie in the group
+    // that parks while idle
+    BindList(r, HideSKillEffects, "SkillArea/SkillPad/CanHideSkills/skill", 1, 5);
+    BindList(r, MakeSkillEffects, "SkillArea/SkillPad/CanHideSkills/skill", 6, 8);
     Bind(r, CancelArea, "SkillArea/CancelArea");
     Bind(r, CancelTips, "SkillArea/CancelArea/CancelTips");
     Bind(r, CancelLab, "SkillArea/CancelArea/CancelLab");

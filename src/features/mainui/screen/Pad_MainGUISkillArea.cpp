@@ -47,14 +47,13 @@ bool AtSkillHide(const engine::Ref<TweenPosition>& t) {
     return p.x == kSkillHide.x && p.y == kSkillHide.y && p.z == kSkillHide.z;
 }
 
-// The skill area counts as moved out while it is parked (the panel parks it by its object at
-// creation); its widget's flag follows.
-bool AreaParked(const engine::Ref<engine::GameObject>& area) { return !area || Hidden(area); }
+// The skill area counts as moved out while it is parked or inactive.
+bool AreaParked(const engine::Ref<UIWidget>& area) { return !area || Hidden(area->gameObject()); }
 
-void ParkArea(const engine::Ref<engine::GameObject>& area, bool show) {
-    if (!area) return;
-    UtilityTools::MoveOutOrBack(area, show);
-    if (engine::Ref<UIWidget> w = area->GetComponent<UIWidget>()) w->IsMoveOut = Hidden(area);
+// Parked by its widget, as everything that parks or brings back the group does: the widget keeps
+// the place to come back to and the moved-out flag.
+void ParkArea(const engine::Ref<UIWidget>& area, bool show) {
+    if (area) UtilityTools::MoveOutOrBack(area, show);
 }
 
 // Plays a tween toward its end (forward: tucked, reverse: in place); a tween already there or

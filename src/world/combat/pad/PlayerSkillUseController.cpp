@@ -128,13 +128,15 @@ SkillBtnContainer* PlayerSkillUseController::MakeContainer(int i, eSkillBtnType 
                      withCooldown);
     auto c = std::make_unique<SkillBtnContainer>();
     const std::string root = "skill" + std::to_string(i);
-    engine::Ref<engine::Transform> me = transform();
-    c->skillGo = Go(me->Find(root));
-    c->skillbtn = Comp<SkillUIButton>(me->Find(root + "/btn_skill"));
-    c->skillicon = Comp<UISprite>(me->Find(root + "/btn_skill/item_icon"));
-    c->skillLock = Go(me->Find(root + "/btn_skill/item_lock"));
-    c->locklable = Comp<UILabel>(me->Find(root + "/btn_skill/item_lock/locklable"));
-    c->UnLockEffect = Go(me->Find(root + "/UnLockEffect"));
+    // A button lies on the pad or in its group the main screen parks while idle.
+    const engine::Ref<engine::Transform> me = transform()->FindDeep(root);
+    const auto find = [&me](const char* path) { return me ? me->Find(path) : engine::Ref<engine::Transform>(); };
+    c->skillGo = Go(me);
+    c->skillbtn = Comp<SkillUIButton>(find("btn_skill"));
+    c->skillicon = Comp<UISprite>(find("btn_skill/item_icon"));
+    c->skillLock = Go(find("btn_skill/item_lock"));
+    c->locklable = Comp<UILabel>(find("btn_skill/item_lock/locklable"));
+    c->UnLockEffect = Go(find("UnLockEffect"));
     if (withCooldown && CoolDownMaskPanelParent) {
         engine::Ref<engine::Transform> p = CoolDownMaskPanelParent->transform();
         const std::string cd = "CoolDownMaskPanel/" + root + "_CoolDown/";
