@@ -1,7 +1,8 @@
 // The built game_client on map 1 against the task session: the task panel opened by its
 // opener shows the main task on its main tab; the entrust tab shows the accepted entrust task
 // 95030 (goal reached) with its complete button; the tap hands it in (5014) and, once the
-// stand-in's answer without a next offer arrives, the tab tells that none is accepted.
+// stand-in's answer without a next offer arrives, the tab tells that none is accepted; the
+// branch tab's entry offers no star refresh.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,7 +50,7 @@ TEST_F(TaskPanelRoad, MainTabThenTheEntrustTaskIsHandedIn) {
     std::string out, err;
     EXPECT_EQ(RunClient("task_panel.txt", &out, &err), 0) << err;
     const std::vector<std::string> screens = e2e::Screens(out);
-    // The three dumps of the script, then the screen at its end.
+    // The four dumps of the script, then the screen at its end.
     ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
 
     // The main tab: the main task's name and goal line.
@@ -72,6 +73,15 @@ TEST_F(TaskPanelRoad, MainTabThenTheEntrustTaskIsHandedIn) {
     const std::string after = Section(screens[2], "RunPage");
     EXPECT_NE(after.find("当前没有接取委托任务"), std::string::npos) << screens[2];
     EXPECT_EQ(after.find("wanCheng/"), std::string::npos) << screens[2];
+
+    // The branch tab: the branch task's entry shows its go button, and no refresh button, since
+    // only a daily task with stars has stars to refresh; its reward cells show their quality.
+    ASSERT_GE(screens.size(), 4u) << out;
+    const std::string branch = Section(screens[3], "ZhixianPage");
+    EXPECT_NE(branch.find("TempTask(Clone)/"), std::string::npos) << screens[3];
+    EXPECT_NE(branch.find("GoBtnLab/\n                    - label \"[url=AutoMis_90011]"), std::string::npos) << screens[3];
+    EXPECT_NE(branch.find("Qual/\n                        - sprite \"白\""), std::string::npos) << screens[3];
+    EXPECT_EQ(screens[3].find("RefreshBtn"), std::string::npos) << screens[3];
 }
 
 // The daily tab's ring run (95020, an instance run of type 301): its go button starts the task's
