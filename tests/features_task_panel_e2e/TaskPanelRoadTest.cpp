@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace {
 using Frame = peers::GameServerStandIn::Frame;
 using peers::TaskSession;
 
-constexpr int32_t kSubmitDaily = 5014, kEnterInstance = 3211;
+constexpr int32_t kSubmitDaily = 5014, kEnterInstance = 3211, kRefreshStar = 5016;
 
 class TaskPanelRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -96,6 +97,44 @@ TEST_F(TaskPanelRoad, TheRingRunsGoButtonAsksForItsInstance) {
     const std::vector<std::vector<uint8_t>> enters = Payloads(kEnterInstance);
     ASSERT_EQ(enters.size(), 1u) << err;
     EXPECT_EQ(enters[0], (std::vector<uint8_t>{0x08, 0x95, 0xEB, 0x01})) << "instance 30101";
+}
+
+// The dump's star row of the daily tab's entry: its lines from the entry's "Star/" to its "Down/".
+std::string StarRow(const std::string& screen) {
+    const size_t page = screen.find(" DailyPage/");
+    const size_t at = page == std::string::npos ? page : screen.find(" Star/", page);
+    if (at == std::string::npos) return {};
+    const size_t end = screen.find(" Down/", at);
+    return screen.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// The daily tab's offered task 95010 (a daily kind with stars, at 3 stars): a finger on its
+// refresh button asks the cost, a finger on the confirm sends the refresh (5016) of that task
+// once, and the answer lights a fourth star.
+TEST_F(TaskPanelRoad, ADailyTasksRefreshButtonRefreshesItsStars) {
+    {
+        std::lock_guard<std::mutex> g(tasks->lock);
+        tasks->starredOffer = 95010;
+        tasks->offerStar = 3;
+    }
+    std::string out, err;
+    EXPECT_EQ(RunClient("star_refresh.txt", &out, &err), 0) << err;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string before = StarRow(screens[0]);
+    EXPECT_NE(before.find("RefreshBtn/"), std::string::npos) << screens[0];
+    EXPECT_EQ(Count(before, "\"星星\""), 3u) << before;
+    const std::vector<std::vector<uint8_t>> refreshes = Payloads(kRefreshStar);
+    ASSERT_EQ(refreshes.size(), 1u) << err;
+    EXPECT_EQ(refreshes[0], (std::vector<uint8_t>{0x08, 0xA2, 0xE6, 0x05})) << "task 95010";
+    const std::string after = StarRow(screens[1]);
+    EXPECT_EQ(Count(after, "\"星星\""), 4u) << screens[1];
 }
 
 }  // namespace
