@@ -32,7 +32,11 @@
 #include "features_task/TaskFixture.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/combat_records.pb.h"
+#include "protocol/proto/daily_task.pb.h"
 #include "protocol/proto/entrust_task.pb.h"
+#include "engine/io/Device.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIRoot.h"
 #include "resources/DynamicUIManager.h"
 #include "uikit/TweenAlpha.h"
 #include "uikit/TweenRotation.h"
@@ -537,6 +541,8 @@ TEST_F(TaskPanel, RowGoLabelsAndStarRefresh) {
     row->SetInfo(Task(101, 1, 1), 1);
     row->OnClickGoBtn();
     EXPECT_TRUE(pad->gameObject()->activeSelf());
+    // The star refresh of a daily task with stars: at the top star it only tells.
+    row->SetInfo(Task(3, 3, 0, "1102,10,0"), 1);
     sent.clear();
     row->Config.Star = 10;
     row->OnClickRefreshBtn();
@@ -657,6 +663,94 @@ TEST_F(TaskPanelTips, ATickedConfirmSkipsTheDialogOfLaterStarRefreshes) {
     row->OnClickRefreshBtn();
     EXPECT_EQ(sent.size(), 2u);
     EXPECT_FALSE(dialog.gameObject()->activeSelf());
+}
+
+// The refresh button lies in the star row: a finger finds it on a daily task with stars only,
+// and its tap (confirmed by a finger on the dialog) asks to refresh that task. A tap that still
+// reaches a row without stars (a main task, a daily kind without stars, a teaser row that kept
+// the id of the daily task it showed before) sends nothing.
+TEST_F(TaskPanelTips, OnlyADailyTaskWithStarsOffersTheStarRefresh) {
+    GameTasks("101,,1,11,,0,0,,0,m\n");
+    Daily("DAILY_TASK_ID,NAME,TYPE,FUN_TYPE,COST\n3,c,1,60,20\n4,d,2,60,30\n11,w,11,60,0\n");
+    config_tables_test::Store<T_base_false_task>("FalseTaskContainer", "ID,DISAPPEAR,REWARD_INFO\n7,20,\n");
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UI Root");
+    root->AddComponent<UIRoot>();
+    engine::GameObject::Create("Camera", root->transform())->AddComponent<UICamera>();
+    go->transform()->SetParent(root->transform(), false);
+    tipsGo->transform()->SetParent(root->transform(), false);
+    engine::Ref<tempTask> row = engine::Instantiate(pad->temptask, pad->temptask->transform()->parent(), false);
+    ASSERT_TRUE(row);
+    row->gameObject()->SetActive(true);
+    engine::Ref<engine::Transform> btn = row->transform()->Find("Star/RefreshBtn");
+    ASSERT_TRUE(btn) << "the refresh button lies in the star row";
+    ASSERT_TRUE(btn->gameObject()->GetComponent<UIButton>());
+    auto reached = [&] {
+        const engine::Ref<engine::GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(btn->gameObject()));
+        return hit && hit->transform()->IsChildOf(*btn);
+    };
+    UIToolDialogTip& dialog = *UIToolTipManager::Instance()->ToolDialogTip;
+    PlayerTaskData teaser = Task(7, 1);
+    teaser.isUnopened = true;
+    struct Case {
+        const char* what;
+        PlayerTaskData task;
+        bool offered;
+        int32_t refreshed;  // the task id the confirmed tap asks for; 0: nothing sent
+    };
+    const Case cases[] = {
+        {"daily experience task", Task(3, 3, 0, "1102,10,0"), true, 3},
+        {"main task", Task(101, 1, 0, "1102,10,5"), false, 0},
+        {"daily tough task", Task(4, 3, -1), true, 4},
+        {"weekly run", Task(11, 3, 0, "1102,10,0"), false, 0},
+        {"daily task again", Task(3, 3, 0, "1102,10,0"), true, 3},
+        {"teaser on the daily task's row", teaser, false, 0},
+    };
+    for (const Case& c : cases) {
+        Data().ShowDailyStarRefreshTips = true;
+        row->SetInfo(c.task, 1);
+        rt.Frames(1);
+        sent.clear();
+        EXPECT_EQ(btn->gameObject()->activeInHierarchy(), c.offered) << c.what;
+        EXPECT_EQ(reached(), c.offered) << c.what;
+        if (c.offered) {
+            ASSERT_TRUE(UICamera::Tap(UICamera::AimPointOf(btn->gameObject()))) << c.what;
+            rt.Frames(1);
+            ASSERT_TRUE(dialog.gameObject()->activeInHierarchy()) << c.what << ": the cost is asked first";
+            EXPECT_TRUE(sent.empty()) << c.what;
+            ASSERT_TRUE(dialog.SureBtn);
+            ASSERT_TRUE(UICamera::Tap(UICamera::AimPointOf(dialog.SureBtn))) << c.what;
+            rt.Frames(1);
+        } else {
+            // A tap that still arrives on the hidden button.
+            row->OnClickRefreshBtn();
+            rt.Frames(1);
+            EXPECT_FALSE(dialog.gameObject()->activeInHierarchy()) << c.what;
+        }
+        if (c.refreshed == 0) {
+            EXPECT_TRUE(sent.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << c.what;
+        EXPECT_EQ(sent[0].first, "C_REFRESH_TASK_STAR") << c.what;
+        Com::Message::C_REFRESH_TASK_STAR req;
+        ASSERT_TRUE(req.ParseFromArray(sent[0].second.data(), int(sent[0].second.size())));
+        EXPECT_EQ(req.taskid(), c.refreshed) << c.what;
+    }
+    go->transform()->SetParent(nullptr, false);
+    tipsGo->transform()->SetParent(nullptr, false);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
+    UICamera::ResetInputState();
+}
+
+// The row's reward cell carries the parts a reward shows: its frame, quality and count.
+TEST_F(TaskPanel, TheRowsRewardCellCarriesItsFrameAndQuality) {
+    const GuiBagItem& cell = *pad->temptask->tempBagItem;
+    ASSERT_TRUE(cell.BgSprite && cell.QualSprite && cell.IconSprite && cell.CountLabel);
+    EXPECT_EQ(cell.BgSprite->gameObject().get(), cell.gameObject().get());
+    EXPECT_TRUE(cell.QualSprite->transform()->IsChildOf(*cell.transform()));
+    EXPECT_NE(cell.QualSprite.get(), cell.IconSprite.get());
 }
 
 TEST_F(TaskPanelTips, TheBanditTipsRowsComeFromItsTemplate) {

@@ -56,6 +56,10 @@
 #include "uikit/UIScrollBar.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UIEventListener.h"
+#include "engine/io/Device.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIRoot.h"
+#include "engine/object/Transform.h"
 #include "world/scene/ui/MapPanelCommon.h"
 
 namespace {
@@ -530,6 +534,80 @@ TEST_F(MapPanels, ListsScrollBackToTheirStartAndTheMapListBarToZero) {
     EXPECT_FALSE(panel->scrollBar->gameObject()->activeSelf());
     panel->OnClickLeft();
     EXPECT_TRUE(panel->scrollBar->gameObject()->activeSelf());
+}
+
+// The small map as a finger meets it: each opening makes the NPC tab current (toggle 1), so a
+// monster tab left on does not stay lit over the NPC list; the arrow button opens and closes
+// the list area and its two arrows follow; closing the panel puts the first arrow back.
+TEST_F(MapPanels, SmallMapReopensOnTheNpcTabAndItsArrowButtonFoldsTheList) {
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UI Root");
+    root->AddComponent<UIRoot>();
+    engine::GameObject::Create("Camera", root->transform())->AddComponent<UICamera>();
+    auto go = Load("Pad_Map.json");
+    ASSERT_TRUE(go);
+    go->transform()->SetParent(root->transform(), false);
+    Pad_Map* pad = go->GetComponent<Pad_Map>().get();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->Toggles.size(), 2u);
+    ASSERT_TRUE(pad->Toggles[0] && pad->Toggles[1]);
+    EXPECT_EQ(pad->Toggles[1]->gameObject()->name(), "npcBtn") << "toggle 1 is the NPC tab";
+    EXPECT_EQ(pad->Toggles[0]->gameObject()->name(), "monsterBtn");
+    ASSERT_TRUE(pad->monsterAndNpcPanel && pad->arraw1 && pad->arraw2 && pad->modelParent);
+    EXPECT_TRUE(pad->npcAndMonsterGrid->transform()->IsChildOf(*pad->monsterAndNpcPanel->transform()))
+        << "the list lies in the list area";
+    UIToggle& npcTab = *pad->Toggles[1];
+    UIToggle& monsterTab = *pad->Toggles[0];
+    engine::Ref<engine::Transform> showInfo = go->transform()->Find("BtnShowInfo");
+    engine::Ref<engine::Transform> close = go->transform()->Find("BtnClose");
+    ASSERT_TRUE(showInfo && close);
+    auto tap = [&](const engine::Ref<engine::GameObject>& target) {
+        const engine::Ref<engine::GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(target));
+        EXPECT_TRUE(hit && hit->transform()->IsChildOf(*target->transform()))
+            << target->name() << " takes the finger aimed at it";
+        UICamera::Tap(UICamera::AimPointOf(target));
+        rt.Frames(1);
+    };
+
+    pad->ShowPad(true);
+    rt.Frames(1);
+    EXPECT_TRUE(npcTab.value());
+    EXPECT_FALSE(monsterTab.value());
+    tap(monsterTab.gameObject());
+    ASSERT_TRUE(monsterTab.value()) << "the monster tab took the finger";
+    EXPECT_EQ(pad->Currindex, 2);
+    tap(close->gameObject());
+    ASSERT_FALSE(go->activeSelf());
+    pad->ShowPad(true);
+    rt.Frames(1);
+    EXPECT_TRUE(npcTab.value()) << "reopened on the NPC tab";
+    EXPECT_FALSE(monsterTab.value());
+    EXPECT_EQ(pad->Currindex, 1);
+    ASSERT_FALSE(pad->mapNpcAndMonsterInfoList.empty());
+    EXPECT_NE(pad->mapNpcAndMonsterInfoList[0]->nameInfo->text().find("村长"), std::string::npos);
+
+    // Each step and what the list area and the arrows show after it.
+    struct Step {
+        const char* what;
+        engine::Ref<engine::GameObject> target;
+        bool listShown, arrow1, arrow2;
+    };
+    const Step steps[] = {
+        {"arrow button folds the list", showInfo->gameObject(), false, false, true},
+        {"arrow button opens it again", showInfo->gameObject(), true, true, false},
+        {"arrow button folds it once more", showInfo->gameObject(), false, false, true},
+        {"closing puts the first arrow back", close->gameObject(), false, true, false},
+    };
+    for (const Step& s : steps) {
+        tap(s.target);
+        EXPECT_EQ(pad->monsterAndNpcPanel->activeSelf(), s.listShown) << s.what;
+        EXPECT_EQ(pad->arraw1->activeSelf(), s.arrow1) << s.what;
+        EXPECT_EQ(pad->arraw2->activeSelf(), s.arrow2) << s.what;
+    }
+    go->transform()->SetParent(nullptr, false);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
+    UICamera::ResetInputState();
 }
 
 TEST_F(MapPanels, ListsStayEmptyInAnInstanceAndTheWorldMapSendsATapAcross) {

@@ -169,6 +169,43 @@ bool PlaceOf(const std::string& text, const std::string& name, float* x, float* 
 // The enlarged small map as a finger meets it: its picture is larger than its clip, a drag on it
 // moves it (the map link comes into view, the player's marker leaves it) and a tap after the
 // drag on the map link's marker walks the player to that spot of the map.
+// The toggle's state line under a tab of the small map ("toggle on" or "toggle off").
+std::string TabState(const std::string& screen, const std::string& tab) {
+    const std::string s = Section(screen, "Pad_Map/");
+    const size_t at = s.find(" " + tab + "/\n");
+    if (at == std::string::npos) return {};
+    const size_t toggle = s.find("- toggle ", at);
+    return toggle == std::string::npos ? std::string() : s.substr(toggle + 2, s.find('\n', toggle) - toggle - 2);
+}
+
+// The small map opened again after its monster tab was left on is on its NPC tab, listing NPCs;
+// a finger on its arrow button folds the list area and shows the second arrow, and again opens
+// it with the first arrow back.
+TEST_F(MapRoad, TheSmallMapReopensOnItsNpcTabAndItsArrowButtonFoldsTheList) {
+    std::string out, err;
+    ASSERT_EQ(Run("map_tabs.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    EXPECT_EQ(TabState(screens[0], "npcBtn"), "toggle on") << screens[0];
+    EXPECT_EQ(TabState(screens[0], "monsterBtn"), "toggle off") << screens[0];
+    const std::string reopened = Section(screens[0], "Pad_Map/");
+    EXPECT_NE(reopened.find("ListArea/"), std::string::npos) << reopened;
+    EXPECT_NE(reopened.find("npc_0/"), std::string::npos) << reopened;
+    EXPECT_EQ(reopened.find("山贼头目"), std::string::npos) << "the monster list is not shown\n" << reopened;
+    EXPECT_NE(reopened.find("label \"收起\""), std::string::npos) << reopened;
+    EXPECT_EQ(reopened.find("label \"展开\""), std::string::npos) << reopened;
+    // Folded: no list area, the second arrow.
+    const std::string folded = Section(screens[1], "Pad_Map/");
+    EXPECT_EQ(folded.find("ListArea/"), std::string::npos) << folded;
+    EXPECT_NE(folded.find("label \"展开\""), std::string::npos) << folded;
+    EXPECT_EQ(folded.find("label \"收起\""), std::string::npos) << folded;
+    // Open again: the list area and the first arrow.
+    const std::string opened = Section(screens[2], "Pad_Map/");
+    EXPECT_NE(opened.find("ListArea/"), std::string::npos) << opened;
+    EXPECT_NE(opened.find("label \"收起\""), std::string::npos) << opened;
+    EXPECT_EQ(opened.find("label \"展开\""), std::string::npos) << opened;
+}
+
 TEST_F(MapRoad, TheEnlargedSmallMapMovesUnderAFingersDragAndATapAfterItWalksToTheTappedSpot) {
     std::string out, err;
     ASSERT_EQ(RunClient("map_drag.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;

@@ -1,5 +1,7 @@
 #include "peers/gameserver/TaskSession.h"
 
+#include <algorithm>
+
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kSubmitTask = 5010;
 constexpr int32_t kSubmitDaily = 5014, kSubmitDailyReply = 5015, kAcceptDaily = 5023, kAcceptDailyReply = 5024;
 constexpr int32_t kGatherReward = 3035, kGatherRewardReply = 3036, kGetEntrust = 5060, kEntrustReply = 5061;
+constexpr int32_t kRefreshStar = 5016, kRefreshStarReply = 5017, kTopStar = 10;
 constexpr int32_t kClaimChapter = 4422, kClaimChapterReply = 4423, kActiveInfo = 9901, kActiveInfoReply = 9902;
 // A daily task handed in.
 constexpr int32_t kHandedIn = 2;
@@ -112,9 +115,15 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
             if (const ChapterRow* row = ChapterRowOf(record->mainTask))
                 FillChapter(list.add_playertasklist(), *row, record->mainCount);
             list.set_gametaskid(record->unacceptable);
+            if (record->starredOffer != 0) {
+                Com::Message::PlayerAcceptTaskMsg* offer = list.add_taskmsg();
+                offer->set_taskid(record->starredOffer);
+                offer->set_type(kDaily.type);
+                offer->set_star(record->offerStar);
+            }
         }
         Fill(list.add_playertasklist(), kBranch);
-        Fill(list.add_dailytasklist(), kDaily);
+        if (record->starredOffer == 0) Fill(list.add_dailytasklist(), kDaily);
         Com::Message::PlayerTaskMsg* entrust = list.add_dailytasklist();
         Fill(entrust, kEntrust);
         entrust->set_submitstate(1);
@@ -134,6 +143,21 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
             next->set_currenttrack(kNextDaily.track);
         }
         s.SendMessage(kSubmitDailyReply, reply);
+    });
+    server.OnFrame(kRefreshStar, [note, record](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        const auto req = Parse<Com::Message::C_REFRESH_TASK_STAR>(f);
+        note(kRefreshStar, req.taskid(), 0);
+        Com::Message::S_REFRESH_TASK_STAR reply;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            // Only the offered daily task has stars here; any other id is refused without an answer.
+            if (record->starredOffer == 0 || req.taskid() != record->starredOffer) return;
+            record->offerStar = std::min(record->offerStar + 1, kTopStar);
+            reply.mutable_taskmsg()->set_taskid(record->starredOffer);
+            reply.mutable_taskmsg()->set_type(kDaily.type);
+            reply.mutable_taskmsg()->set_star(record->offerStar);
+        }
+        s.SendMessage(kRefreshStarReply, reply);
     });
     server.OnFrame(kAcceptDaily, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         const auto req = Parse<Com::Message::C_ACCEPT_DAILY_TASK>(f);

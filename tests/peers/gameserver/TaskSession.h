@@ -5,8 +5,8 @@
 // daily hand-in with the ring run's next offer 95021 and its acceptance, the entrust task's
 // hand-in without a next offer, the first chapter's main tasks played from the task table (see
 // kChapter; a role created in the session starts at its first task), the gather
-// counts, the entrust offers, the chapter reward claims (each succeeds) and the activity
-// points. It records the task requests it receives.
+// counts, the entrust offers, the chapter reward claims (each succeeds), the activity points
+// and the star refresh of an offered daily task. It records the task requests it receives.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,6 +85,9 @@ public:
         // The next main task the role cannot accept yet (0: none).
         int32_t unacceptable = 0;
         std::vector<int32_t> handedIn;
+        // A daily task with stars offered in place of the ring run (0: the ring run is held), and
+        // its star level; each star refresh of it raises the level by one, up to 10.
+        int32_t starredOffer = 0, offerStar = 0;
     };
 
     // afterList runs once, right after the first task list is queued (what a test pushes

@@ -338,6 +338,17 @@ void tempTask::OnClickGoBtn() {
 
 void tempTask::OnClickRefreshBtn() {
     CORV_HOTFIX_HOOK(void, "__tempTask__OnClickRefreshBtn_Void__Delegate", this);
+    // Only a daily task with stars has stars to refresh. The button lies in the star row, but a
+    // tap that still arrives (a main task, or a teaser row that kept an earlier task's id) must
+    // not ask the server to refresh the wrong task.
+    const T_base_daily_task* daily = MissionData::DailyTaskRow(TaskID);
+    const bool starred = daily && (daily->TYPE == MissionData::DailyExperienceTask ||
+                                   daily->TYPE == MissionData::DailyToughTask);
+    if (!starred || !Star || !Star->activeSelf()) {
+        engine::LogWarning("tempTask: star refresh tapped on task " + std::to_string(TaskID) +
+                           ", which shows no stars; nothing sent");
+        return;
+    }
     ButtonSound();
     if (Config.Star >= MaxStarLvl) {
         MidTip(T("task", "maxstar"));
@@ -348,8 +359,7 @@ void tempTask::OnClickRefreshBtn() {
         CServicesTask::SendRefreshTaskStar(TaskID);
         return;
     }
-    const T_base_daily_task* row = MissionData::DailyTaskRow(TaskID);
-    const int cost = row ? row->COST : 0;
+    const int cost = daily->COST;
     const std::string money = Role() && Role()->bndyb > 0 ? T("common", "bndyb") : T("common", "yb");
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) {

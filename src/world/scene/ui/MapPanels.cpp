@@ -83,7 +83,7 @@ CORV_TYPE(Pad_Map, PadBase, Field("mapName", &Pad_Map::mapName), Field("line", &
           Method("OnClickChoseLine", &Pad_Map::OnClickChoseLine), Method("OnClickReqLine", &Pad_Map::OnClickReqLine),
           Method("OnClickCancenl", &Pad_Map::OnClickCancenl), Method("OnClickCloseLine", &Pad_Map::OnClickCloseLine),
           Method("OpenWorldMap", &Pad_Map::OpenWorldMap), Method("OpenBigMap", &Pad_Map::OpenBigMap),
-          Method("Close", &Pad_Map::Close));
+          Method("OnClickShowInfoBtn", &Pad_Map::OnClickShowInfoBtn), Method("Close", &Pad_Map::Close));
 CORV_TYPE(tempWorldMap, engine::Behaviour, Field("Icon", &tempWorldMap::Icon), Field("Name", &tempWorldMap::Name),
           Field("Level", &tempWorldMap::Level),
           Field("Parent", &tempWorldMap::Parent), Method("OnClickButton", &tempWorldMap::OnClickButton));
@@ -580,6 +580,13 @@ void Pad_Map::OnClickShowInfo(bool isMonster) {
         FillNpcRows(mapNpcAndMonsterInfoList, npcTemplate, npcAndMonsterGrid, _currentMapId, engine::Ref<Pad_Map>(this));
     // A new list starts at its top, not where the last one was left.
     if (NpcScroll) NpcScroll->ResetPosition();
+}
+
+void Pad_Map::OnClickShowInfoBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickShowInfoBtn_Void__Delegate", this);
+    // In a tower or an instance the list stays as it is; OnClickShowInfo says why.
+    if (monsterAndNpcPanel && !InTowerOrInstance()) monsterAndNpcPanel->SetActive(!monsterAndNpcPanel->activeSelf());
+    OnClickShowInfo(Currindex == 2);
 }
 
 void Pad_Map::OnClickChoseLine() {

@@ -123,6 +123,8 @@ public:
     void SetGoToTargetInfo(const T_base_scene_monster* data, const T_base_npc* npc);
     void GoToMonsterTargetClick();
     void OnClickShowInfo(bool isMonster);
+    // The list area's arrow button: opens or closes the list area, and the arrows follow.
+    void OnClickShowInfoBtn();
     void OnClickChoseLine();
     void LoadMapLineNum();
     void OnClickReqLine();
