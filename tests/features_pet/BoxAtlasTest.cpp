@@ -3,6 +3,8 @@
 // draw from too, and every sprite it sets from there is in it.
 #include <gtest/gtest.h>
 
+#include "../ui/ShippedTemplateFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -23,35 +25,10 @@ namespace {
 
 using engine::Ref;
 
-std::filesystem::path AtlasTestSourceDir() {
-    const char* s = std::getenv("CORV_SOURCE_DIR");
-    return s ? s : ".";
-}
-
-class BoxAtlas : public ::testing::Test {
+class BoxAtlas : public uitest::ShippedTemplateFixture {
 protected:
-    void SetUp() override {
-        const char* bin = std::getenv("CORV_BINARY_DIR");
-        ASSERT_NE(bin, nullptr);
-        // As in the client: a template's atlases come from the package's bundles.
-        engine::paths::SetPackageFolder(std::filesystem::path(bin) / "package");
-        InstallBuiltinAssets();
-        tmpl = engine::Template::Load(AtlasTestSourceDir() / "src/features/pet/ui/BoxItem.json");
-        ASSERT_TRUE(tmpl);
-    }
-    void TearDown() override {
-        for (auto& go : made)
-            if (go) engine::DestroyImmediate(Ref<engine::Object>(go));
-    }
-    Ref<BoxItem> Box() {
-        Ref<engine::GameObject> go = tmpl->Instantiate();
-        made.push_back(go);
-        return go ? go->GetComponent<BoxItem>() : Ref<BoxItem>();
-    }
-
-    engine::testing::RuntimeFixture rt;
-    std::shared_ptr<const engine::Template> tmpl;
-    std::vector<Ref<engine::GameObject>> made;
+    void SetUp() override { LoadShipped("src/features/pet/ui/BoxItem.json"); }
+    Ref<BoxItem> Box() { return Make<BoxItem>(); }
 };
 
 TEST_F(BoxAtlas, TheBoxsOwnAtlasIsTheSharedCommonAtlas) {

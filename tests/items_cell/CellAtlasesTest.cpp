@@ -3,6 +3,8 @@
 // and each sprite the cell sets from them is in them.
 #include <gtest/gtest.h>
 
+#include "../ui/ShippedTemplateFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -24,35 +26,10 @@ namespace {
 
 using engine::Ref;
 
-std::filesystem::path AtlasTestSourceDir() {
-    const char* s = std::getenv("CORV_SOURCE_DIR");
-    return s ? s : ".";
-}
-
-class CellAtlases : public ::testing::Test {
+class CellAtlases : public uitest::ShippedTemplateFixture {
 protected:
-    void SetUp() override {
-        const char* bin = std::getenv("CORV_BINARY_DIR");
-        ASSERT_NE(bin, nullptr);
-        // As in the client: a template's atlases come from the package's bundles.
-        engine::paths::SetPackageFolder(std::filesystem::path(bin) / "package");
-        InstallBuiltinAssets();
-        tmpl = engine::Template::Load(AtlasTestSourceDir() / "src/items/ui/template_bagitem.json");
-        ASSERT_TRUE(tmpl);
-    }
-    Ref<GuiBagItem> Cell() {
-        Ref<engine::GameObject> go = tmpl->Instantiate();
-        made.push_back(go);
-        return go ? go->GetComponent<GuiBagItem>() : Ref<GuiBagItem>();
-    }
-    void TearDown() override {
-        for (auto& go : made)
-            if (go) engine::DestroyImmediate(Ref<engine::Object>(go));
-    }
-
-    engine::testing::RuntimeFixture rt;
-    std::shared_ptr<const engine::Template> tmpl;
-    std::vector<Ref<engine::GameObject>> made;
+    void SetUp() override { LoadShipped("src/items/ui/template_bagitem.json"); }
+    Ref<GuiBagItem> Cell() { return Make<GuiBagItem>(); }
 };
 
 TEST_F(CellAtlases, EveryCellSharesTheOneCommonAndEffectAtlas) {
