@@ -124,7 +124,10 @@ void CServicesMarry::SendBuyCntMsg(int type, int cnt) {
     CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendBuyCntMsg_Int32_Int32_Void__Delegate", nullptr, type, cnt);
     Com::Message::C_MARRY_INS_BUY msg;
     msg.set_type(type);
-    msg.set_cnt(cnt);  // the entries bought: 1 with type 1; 0 (absent) when asking the mate
+    // The entries bought: 1 with type 1, 0 (absent) when asking the mate. The message's own
+    // description gives a purchase as the four bytes 08 01 10 01, the count included, and the
+    // server counts the entries by it.
+    msg.set_cnt(cnt);
     Send(msg);
 }
 
