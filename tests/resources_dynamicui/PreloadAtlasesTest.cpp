@@ -23,18 +23,10 @@ class PreloadAtlases : public DynamicUiFixture {
 protected:
     // An atlas description as the bundle PATH holds it, its asset named ASSET.
     void AtlasBundle(const std::string& path, const std::string& asset, const std::string& json) {
-        engine::BundleWriter w(path);
-        std::string error;
-        ASSERT_TRUE(w.Add(asset + ".atlas.json", engine::AssetKind::Atlas, Bytes(json.begin(), json.end()), asset, error))
-            << error;
-        w.SetMainAsset(asset);
-        Write(PackageBundles(), path, *w.Finish(error));
+        DescriptionBundle(path, asset, engine::AssetKind::Atlas, ".atlas.json", json);
     }
-    engine::Ref<engine::GameObject> Preloader(const std::string& atlases) {
-        auto t = engine::Template::Parse(R"({"root": {"name": "Preload", "components": [{"type": "PreloadObjectManager",
-            "fields": {"allAtlas": )" + atlases + "}}]}}",
-                                         "preload");
-        return t ? t->Instantiate() : engine::Ref<engine::GameObject>();
+    static engine::Ref<engine::GameObject> Preloader(const std::string& atlases) {
+        return DynamicUiFixture::Preloader("allAtlas", atlases);
     }
 };
 

@@ -21,20 +21,11 @@ class PreloadFonts : public DynamicUiFixture {
 protected:
     // A font as "texture/<name>.prefab.corvpak" (the bundle path rule of atlases and fonts).
     void FontBundle(const std::string& name, const std::string& json) {
-        const std::string path = "texture/" + name + ".prefab.corvpak";
-        engine::BundleWriter w(path);
-        std::string error;
-        ASSERT_TRUE(w.Add(name + ".font.json", engine::AssetKind::Font, Bytes(json.begin(), json.end()), name, error))
-            << error;
-        w.SetMainAsset(name);
-        Write(PackageBundles(), path, *w.Finish(error));
+        DescriptionBundle("texture/" + name + ".prefab.corvpak", name, engine::AssetKind::Font, ".font.json", json);
     }
     // The preloader of a scene whose font slots are fonts.
-    engine::Ref<engine::GameObject> Preloader(const std::string& fonts) {
-        auto t = engine::Template::Parse(R"({"root": {"name": "Preload", "components": [{"type": "PreloadObjectManager",
-            "fields": {"allFonts": )" + fonts + "}}]}}",
-                                         "preload");
-        return t ? t->Instantiate() : engine::Ref<engine::GameObject>();
+    static engine::Ref<engine::GameObject> Preloader(const std::string& fonts) {
+        return DynamicUiFixture::Preloader("allFonts", fonts);
     }
 };
 
