@@ -2,7 +2,9 @@
 """Every operation whose callers live in the hot-fix scripts can be called from a script: each
 line of doors.tsv names how (a registered static door, a registered method, or a function of the
 script bridge assembly), and the sources must give it. A line marked open has no door yet; the
-check fails on it once one exists, so that the list only shrinks.
+check fails on it once one exists, so that the list only shrinks. A line marked none is a name that
+needs no door (a field, a message or a value, or an operation nothing calls and the scripts are not
+given): it must say why, and it fails once the class registers a door of that name.
 
 Usage: check_doors.py SOURCE_DIR     (the project root)
        check_doors.py --self-test
@@ -46,6 +48,11 @@ def bindings(src):
     return out
 
 
+KINDS = ('door', 'method', 'binding', 'open', 'none')
+# The reason a name needs no door is the point of its line: a word or two does not say it.
+MIN_REASON_WORDS = 4
+
+
 def read_table(path):
     rows = []
     for n, line in enumerate(open(path, encoding='utf-8'), 1):
@@ -53,7 +60,7 @@ def read_table(path):
         if not line.strip() or line.startswith('#'):
             continue
         parts = line.split('\t')
-        if len(parts) != 3 or parts[0] not in ('door', 'method', 'binding', 'open') or '.' not in parts[1]:
+        if len(parts) != 3 or parts[0] not in KINDS or '.' not in parts[1]:
             raise SystemExit(f'{path}:{n}: a line is "kind<TAB>Class.Operation<TAB>what it is": {line!r}')
         rows.append((parts[0], parts[1], parts[2], n))
     return rows
@@ -73,6 +80,12 @@ def check(root, table, out=print):
         if kind == 'open':
             if op != '*' and any(reachable.values()):
                 faults.append(f'{table}:{n}: {what} has a door now: mark its line with how it is reached')
+        elif kind == 'none':
+            if len(why.split()) < MIN_REASON_WORDS:
+                faults.append(f'{table}:{n}: {what} needs no door, but its line does not say why: {why!r}')
+            elif any(reachable.values()):
+                faults.append(f'{table}:{n}: {what} is marked as needing no door but has one:'
+                              ' mark its line with how it is reached')
         elif not reachable[kind]:
             faults.append(f'{table}:{n}: a script cannot reach {what} ({why}): no {kind} of that name')
     for f in faults:
@@ -102,6 +115,15 @@ def self_test():
         run('door\tTips.OnClick\tx\n', False, ['no door of that name'])
         run('open\tTips.ShowPick\tx\n', False, ['has a door now'])
         run('open\tTips.ShowOther\tx\n', True)
+        # A name that needs no door passes with its reason, beside door lines that still must hold.
+        run('none\tTips.m_text\ta field of the tip, not an operation\ndoor\tTips.ShowPick\tx\n', True)
+        run('none\tTips.m_text\ta field of the tip, not an operation\ndoor\tTips.ShowOther\tx\n', False,
+            ['a script cannot reach Tips.ShowOther'])
+        run('none\tTips.m_text\tx\n', False, ['does not say why'])
+        run('none\tTips.ShowPick\tnothing calls it and scripts are not given it\n', False,
+            ['marked as needing no door but has one'])
+        run('none\tHandlers.Add\tnothing calls it and scripts are not given it\n', False,
+            ['marked as needing no door but has one'])
     print('self-test passed')
     return True
 
