@@ -512,12 +512,13 @@ bool BagSession::Charge(GameServerStandIn& server, int32_t key, int64_t amount) 
     return true;
 }
 
-void BagSession::Credit(GameServerStandIn& server, int32_t key, int64_t amount) {
+int64_t BagSession::Credit(GameServerStandIn& server, int32_t key, int64_t amount) {
     std::shared_ptr<Held> h = Of(server);
     std::lock_guard<std::mutex> g(h->lock);
     int64_t& purse = Purse(*h, key);
     purse += amount;
     SendKeys(server, {{key, purse}});
+    return purse;
 }
 
 int64_t BagSession::Money(GameServerStandIn& server, int32_t key) {

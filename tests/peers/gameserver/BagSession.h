@@ -137,7 +137,8 @@ public:
 
     // The role's bag and money as the server keeps them: one record per server, which the bag's
     // own answers (put-on, put-down, sale, tidy, use) and every session that moves items or money
-    // (trade, mail, shops, upgrades) change, so what one moves the others see.
+    // (trade, mail, shops, upgrades, task rewards, donations) change through Charge, Credit and
+    // Money below, so what one moves the others see and every answer names the amount held.
     struct Held {
         struct Entry {
             int32_t itemId = 0, num = 0, index = 0;
@@ -171,7 +172,8 @@ public:
     // Money: a charge the role cannot pay is false and changes nothing; either pushes the new
     // amount of that key as S_SYN_PROPERTY.
     static bool Charge(GameServerStandIn& server, int32_t key, int64_t amount);
-    static void Credit(GameServerStandIn& server, int32_t key, int64_t amount);
+    // Credit returns the amount held after it.
+    static int64_t Credit(GameServerStandIn& server, int32_t key, int64_t amount);
     static int64_t Money(GameServerStandIn& server, int32_t key);
     // The role's gold, bound diamonds and diamonds in one S_SYN_PROPERTY.
     static void SendMoney(GameServerStandIn& server);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -193,7 +194,7 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
         const auto req = Parse<Com::Message::C_SUBMIT_TASK>(f);
         note(kSubmitTask, req.taskid(), req.doubleflag());
         Com::Message::S_SUBMIT_TASK reply;
-        int64_t exp = 0;
+        int64_t exp = 0, money = 0;
         bool refused = false;
         {
             std::lock_guard<std::mutex> g(record->lock);
@@ -208,7 +209,11 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
                 reply.set_submittasktype(1);
                 Com::Message::RewardMsg* reward = reply.mutable_reward();
                 reward->set_exp(row->exp);
-                reward->set_money(row->money);
+                // The reward names the gold held after it, as every money record does.
+                if (row->money > 0) {
+                    money = row->money;
+                    reward->set_money(BagSession::Money(s, BagSession::kKeyGold) + money);
+                }
                 if (row->item != 0) {
                     Com::Message::PlayerBackpackMsg* item = reward->add_itemlist();
                     item->set_playerbackpackid(kRewardBagIds + int32_t(record->handedIn.size()));
@@ -232,6 +237,8 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
             return;
         }
         s.SendMessage(kSubmitTaskReply, reply);
+        // The role's record takes the gold (its sync repeats the amount the reply named).
+        if (money > 0) BagSession::Credit(s, BagSession::kKeyGold, money);
         // The reward's experience, with the level-ups it completes.
         if (exp > 0) life->GrantExp(s, exp);
     });
