@@ -265,7 +265,7 @@ TEST_F(MallRoad, TheRechargeViewShowsTheVipNumberAndTheProgress) {
 
 // The revival stone bought from the settings' auto page: its question names the price its shop row
 // gives in bound diamonds (20, not 0) in bound diamonds' words; confirming asks for shop row 120,
-// one, with money type 14.
+// one, with money type 14, which the server sells for 20 of the role's 100 bound diamonds.
 TEST_F(MallRoad, TheRevivalStoneAsksItsBoundDiamondPriceAndBuysWithBoundDiamonds) {
     std::string out, err;
     ASSERT_EQ(RunClient("revive_buy.txt", &out, &err), 0) << err << "\n" << out;
@@ -278,6 +278,9 @@ TEST_F(MallRoad, TheRevivalStoneAsksItsBoundDiamondPriceAndBuysWithBoundDiamonds
     for (const ShopSession::Request& r : Requests())
         if (r.id == 7553) asked = r.payload == std::vector<uint8_t>{0x08, 0x78, 0x10, 0x01, 0x18, 0x0E};
     EXPECT_TRUE(asked) << "C_SHOP_BUY of row 120, one, money type 14";
+    EXPECT_EQ(peers::BagSession::Money(game, 14), ShopSession::kBoundDiamonds - 20);
+    for (const char* refused : {"该商品暂不出售", "该商品已售罄", "绑钻不足"})
+        EXPECT_EQ(screens[2].find(refused), std::string::npos) << screens[2];
 }
 
 // The silver-coin buy panel's count is typed: a finger selects the field, the keyboard replaces

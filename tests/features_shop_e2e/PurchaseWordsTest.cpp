@@ -1,7 +1,8 @@
 // The built game_client's mall against the login, world, bag and shop sessions, for purchases
 // that do not go through: the server refuses each with its error notice and the player reads
-// why (money short, sold out, over the day's limit); a purchase the server never answers ends its wait with a word,
-// while every tap of the buy button still sends its purchase.
+// why (money short, over the day's limit), while a 复活石 the role can pay is sold from the
+// day's stock; a purchase the server never answers ends its wait with a word, while every tap
+// of the buy button still sends its purchase.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,28 +51,34 @@ TEST_F(PurchaseWords, EachRefusedPurchaseTellsItsReason) {
     ASSERT_EQ(RunClient("mall_refused.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
-    // The purchases in order, with the refusal each screen tells (none for the day's five bought).
+    // The purchases in order, with the screen after each and the refusal it tells (none for the
+    // 复活石 the role can pay, nor for the day's five bought; -1: no screen of its own).
     const struct {
         int32_t shopId, num, money;
+        int screen;
         const char* told;
-    } cases[] = {{104, 1, 15, "钻石不足"},
-                 {120, 1, 15, "该商品已售罄"},
-                 {106, 10, 1, "金币不足"},
-                 {101, 5, 14, nullptr},
-                 {101, 1, 14, "今日购买次数已达上限"}};
+    } cases[] = {{104, 1, 15, 0, "钻石不足"},
+                 {120, 1, 15, 1, nullptr},
+                 {106, 10, 1, 2, "金币不足"},
+                 {101, 5, 14, -1, nullptr},
+                 {101, 1, 14, 3, "今日购买次数已达上限"}};
     const std::vector<Com::Message::C_SHOP_BUY> sent = Purchases();
     ASSERT_EQ(sent.size(), std::size(cases)) << err;
-    size_t screen = 0;
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(sent[i].shopid(), cases[i].shopId);
         EXPECT_EQ(sent[i].num(), cases[i].num);
         EXPECT_EQ(sent[i].type(), cases[i].money);
+        if (cases[i].screen < 0) continue;
+        const std::string tip = Node(screens[size_t(cases[i].screen)], "ToolPopTip");
         if (cases[i].told)
-            EXPECT_NE(Node(screens[screen++], "ToolPopTip").find(cases[i].told), std::string::npos) << screens[screen - 1];
+            EXPECT_NE(tip.find(cases[i].told), std::string::npos) << screens[size_t(cases[i].screen)];
+        else
+            EXPECT_EQ(tip.find("该商品已售罄"), std::string::npos) << screens[size_t(cases[i].screen)];
     }
-    // No diamond was spent: the money bar keeps the role's 50 diamonds.
-    EXPECT_NE(Node(Node(screens[2], "TitleShow"), "YbLabel").find("\"50\""), std::string::npos) << screens[2];
+    // The money bar keeps the role's 50 diamonds until the 复活石's 20 are taken.
+    EXPECT_NE(Node(Node(screens[0], "TitleShow"), "YbLabel").find("\"50\""), std::string::npos) << screens[0];
+    EXPECT_NE(Node(Node(screens[2], "TitleShow"), "YbLabel").find("\"30\""), std::string::npos) << screens[2];
     EXPECT_EQ(out.find(kNoAnswer), std::string::npos) << out;
 }
 

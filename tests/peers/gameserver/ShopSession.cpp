@@ -21,14 +21,16 @@ using Frame = GameServerStandIn::Frame;
 // Money codes of a purchase and the role's property keys of the two diamonds and of gold.
 constexpr int32_t kBindYb = 14, kYb = 15, kGold = 1;
 
-// The demo shop rows a purchase may name: their item, money and unit price, the day's limit
-// (0: none) and the pieces left to sell (-1: no end).
+// The demo shop rows a purchase may name, one per money the row is sold for: their item, money
+// and unit price, the day's limit (0: none) and the pieces the server has to sell that day (-1:
+// no end; a row sold for two moneys shares its pieces).
 struct Row {
     int32_t shopId, itemId, money, price, limit, stock = -1;
 };
 constexpr Row kRows[] = {{1, 1001, kYb, 10, 0},         {101, 1001, kBindYb, 20, 5}, {102, 1003, kYb, 80, 0},
                         {107, 1003, kBindYb, 50, 3},   {108, 533306, kYb, 10, 0},   {104, 1002, kYb, 60, 0},
-                        {106, 1001, kGold, 5000, 10}, {109, 1003, kGold, 12000, 2}, {120, 145010, kYb, 20, 0, 0}};
+                        {106, 1001, kGold, 5000, 10}, {109, 1003, kGold, 12000, 2}, {120, 145010, kBindYb, 20, 0, ShopSession::kReviveStock},
+                        {120, 145010, kYb, 20, 0, ShopSession::kReviveStock}};
 // The exchange rows of the NPC (type 8) and cross-server (type 11) shops and their limits.
 struct ExchangeRow {
     int32_t shopId, type, limit;
@@ -44,6 +46,7 @@ const std::map<int32_t, int32_t> kVipBoxes{{1, 10}, {2, 20}};
 struct State {
     std::mutex lock;
     std::map<int32_t, int32_t> boundLog, diamondLog, exchanged;
+    std::map<int32_t, int32_t> sold;  // shop row -> pieces sold today
     std::vector<int32_t> vipBoxes;
     int32_t goldBought = 0;
 };
@@ -100,9 +103,9 @@ void SendLog(GameServerStandIn& s, const State& st) {
     s.SendMessage(ShopSession::kBuyLogReply, log);
 }
 
-const Row* FindRow(int32_t shopId) {
+const Row* FindRow(int32_t shopId, int32_t money) {
     for (const Row& r : kRows)
-        if (r.shopId == shopId) return &r;
+        if (r.shopId == shopId && r.money == money) return &r;
     return nullptr;
 }
 
@@ -114,36 +117,41 @@ const ExchangeRow* FindExchange(int32_t shopId) {
 
 // A purchase the row allows and the role can pay: charged (bound diamonds first for a bound
 // price, the rest from diamonds), counted and answered; any other is refused with the error
-// notice of its reason.
+// notice of its reason. The checks go from the role's side to the shop's: the money it holds,
+// its day's limit, then the pieces left; nothing is charged until all hold.
 void Buy(GameServerStandIn& s, State& st, const Com::Message::C_SHOP_BUY& req) {
-    const Row* row = FindRow(req.shopid());
-    if (!row || req.num() <= 0 || req.type() != row->money) return s.SendError(ShopSession::kNotOnSale);
-    if (row->stock == 0) return s.SendError(ShopSession::kSoldOut);
-    std::map<int32_t, int32_t>& log = row->money == kYb ? st.diamondLog : st.boundLog;
-    if (row->limit > 0 && log[row->itemId] + req.num() > row->limit) return s.SendError(ShopSession::kOverDayLimit);
+    const Row* row = FindRow(req.shopid(), req.type());
+    if (!row || req.num() <= 0) return s.SendError(ShopSession::kNotOnSale);
     const int64_t cost = int64_t(row->price) * req.num();
+    std::map<int32_t, int32_t>& log = row->money == kYb ? st.diamondLog : st.boundLog;
+    std::shared_ptr<BagSession::Held> held = BagSession::Of(s);
     {
-        std::shared_ptr<BagSession::Held> held = BagSession::Of(s);
         std::lock_guard<std::mutex> g(held->lock);
+        const int64_t has = row->money == kBindYb ? held->bound + held->diamonds
+                            : row->money == kGold ? held->gold
+                                                  : held->diamonds;
+        if (has < cost)
+            return s.SendError(row->money == kBindYb ? ShopSession::kNoBoundDiamonds
+                               : row->money == kGold ? ShopSession::kNoGold
+                                                     : ShopSession::kNoDiamonds);
+        if (row->limit > 0 && log[row->itemId] + req.num() > row->limit) return s.SendError(ShopSession::kOverDayLimit);
+        if (row->stock >= 0 && st.sold[row->shopId] + req.num() > row->stock) return s.SendError(ShopSession::kSoldOut);
         if (row->money == kBindYb) {
-            if (held->bound + held->diamonds < cost) return s.SendError(ShopSession::kNoBoundDiamonds);
             const int64_t fromBound = std::min(held->bound, cost);
             held->bound -= fromBound;
             held->diamonds -= cost - fromBound;
         } else if (row->money == kGold) {
-            if (held->gold < cost) return s.SendError(ShopSession::kNoGold);
             held->gold -= cost;
         } else {
-            if (held->diamonds < cost) return s.SendError(ShopSession::kNoDiamonds);
             held->diamonds -= cost;
         }
     }
+    st.sold[row->shopId] += req.num();
     log[row->itemId] += req.num();
     SendMoney(s, row->money == kGold);
     int32_t newNum = req.num();
     if (row->itemId == ShopSession::kStackItem) {
         // Onto the bag's stack of the item, as the bag record holds it.
-        std::shared_ptr<BagSession::Held> held = BagSession::Of(s);
         std::lock_guard<std::mutex> g(held->lock);
         BagSession::Held::Entry& stack = held->byId[ShopSession::kStackId];
         if (stack.itemId == 0) stack = {ShopSession::kStackItem, ShopSession::kStackStart, 0};

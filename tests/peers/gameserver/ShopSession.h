@@ -3,8 +3,8 @@
 // assets/config): after the map entry the role gets 100 bound and 50 diamonds; the day's purchase
 // log (7551) answers with the counts bought so far; a purchase (7553) of a known row is charged
 // in its money, its item goes into the bag (stack 301), the log counts it and S_SHOP_BUY answers;
-// a purchase refused (money short, sold out, over the day's limit, not on sale) gets the error
-// notice of its reason;
+// a purchase refused (money short, over the day's limit, sold out, not on sale; tested in that
+// order) gets the error notice of its reason;
 // the buy-gold (7555) and counted-resource (7557) purchases, the exchange (8260) of NPC and
 // cross-server rows, the VIP box (8861), the exchange logs of types 8 and 11 and the cross-server
 // shop's limits (30023) answer too; S_VIP_INFO is pushed on cue. Every shop request is recorded
@@ -32,6 +32,8 @@ struct ShopSession {
     // The error notices of a refused purchase (texts in the client's error-code table).
     static constexpr int32_t kNoDiamonds = 7501, kNoGold = 7502, kNoBoundDiamonds = 7503, kSoldOut = 7504,
                              kOverDayLimit = 7505, kNotOnSale = 7506;
+    // The revival stones (shop row 120, for bound diamonds or diamonds) the server sells a day.
+    static constexpr int32_t kReviveStock = 3;
     // The bag stack the bought items land in (the bag session's stack of item 1001).
     static constexpr int32_t kStackId = 301, kStackItem = 1001, kStackStart = 3;
 

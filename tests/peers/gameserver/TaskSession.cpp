@@ -275,16 +275,26 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
         reply.set_taskid(req.taskid());
         s.SendMessage(kClaimChapterReply, reply);
     });
-    // The activity points: the day's and week's points, one target's progress and one open box.
+    // The activity points: the day's and week's points, one target's progress, and every box
+    // the points have reached marked claimable (the rest not yet earned).
     server.OnFrame(kActiveInfo, [note](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        // The boxes of assets/config t_base_activ_reward.csv: id, ACTIVE_NUM, TYPE (1 day, 2 week).
+        struct Box {
+            int32_t id, points, type;
+        };
+        static constexpr Box kBoxes[] = {{1, 20, 1}, {2, 40, 1}, {3, 60, 1}, {4, 80, 1}, {5, 100, 1}, {6, 300, 2}, {7, 700, 2}};
+        constexpr int32_t kNotEarned = 0, kClaimable = 1;
         note(kActiveInfo, 0, 0);
         Com::Message::S_ACTIVE_INFO reply;
         Com::Message::IntIntMapMsg* progress = reply.add_processlist();
         progress->set_key(kActiveTarget);
         progress->set_value(1);
-        Com::Message::IntIntMapMsg* box = reply.add_daynumlist();
-        box->set_key(1);
-        box->set_value(1);
+        for (const Box& b : kBoxes) {
+            const int32_t held = b.type == 1 ? kDayActive : kWeekActive;
+            Com::Message::IntIntMapMsg* box = b.type == 1 ? reply.add_daynumlist() : reply.add_numlist();
+            box->set_key(b.id);
+            box->set_value(held >= b.points ? kClaimable : kNotEarned);
+        }
         reply.set_active(kDayActive);
         reply.set_weekactive(kWeekActive);
         s.SendMessage(kActiveInfoReply, reply);
