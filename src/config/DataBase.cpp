@@ -17,6 +17,7 @@
 #include "config/TextPieces.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "common/CultureText.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "hotfix/Hook.h"
@@ -31,11 +32,8 @@ constexpr const char* kGuideName = "guide";
 
 std::string Lower(std::string_view s) { return config::ToLowerAscii(s); }
 
-std::string_view Trim(std::string_view v) {
-    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);
-    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.remove_suffix(1);
-    return v;
-}
+// Product ids are compared trimmed of any white space, the wide and no-break spaces included.
+std::string_view Trim(std::string_view v) { return common::TrimWhiteSpace(v); }
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     if (from.empty()) return;
@@ -154,7 +152,8 @@ bool DataBase::Initial() {
 
     listShieldWorlds.clear();
     for (const std::string& w : ShieldStrings) {
-        std::string word = Lower(w);
+        // Banned words are lower-cased for every script, not only for ASCII letters.
+        std::string word = common::ToLowerCulture(w);
         if (word.empty()) continue;
         listShieldWorlds.erase(std::remove(listShieldWorlds.begin(), listShieldWorlds.end(), word),
                                listShieldWorlds.end());

@@ -184,6 +184,19 @@ TEST(DataBase, BannedWordsErrorCodesAndNames) {
     EXPECT_EQ(db.Clanname_second_List, (std::vector<std::string>{"会"}));
 }
 
+// Banned words are lower-cased beyond ASCII (accented and full-width letters); product ids are
+// trimmed of the wide and no-break spaces too.
+TEST(DataBase, BannedWordsAndProductIdsTakeEveryScriptsCaseAndSpaces) {
+    DataBase db = Minimal();
+    db.ShieldStringAsset = "ÄRGER,ＢＡＤ,ärger";
+    db.RechargeAsset = "充值ID,googleid,SDK类型,充值价格\n1,\u3000gp.one\u00a0,store,6\n";
+    ASSERT_TRUE(db.Initial());
+    EXPECT_EQ(db.listShieldWorlds, (std::vector<std::string>{"ｂａｄ", "ärger"}));
+    EXPECT_EQ(db.ShieldString("ｂａｄ ärger ÄRGER"), "* * ÄRGER");
+    ASSERT_NE(db.GetRechargeIndex(1, "store"), nullptr);
+    EXPECT_EQ(db.GetRechargeByGoogleId("gp.one\u2003", "store"), db.GetRechargeIndex(1, "store"));
+}
+
 TEST(DataBase, RechargeGuideAndEffectLookups) {
     DataBase db = Minimal();
     db.RechargeAsset = "充值ID,googleid,SDK类型,充值价格\n1,gp.one,store,6\n1,gp.one,other,60\n";

@@ -135,4 +135,15 @@ TEST(Thief, TypeThenHour) {
     EXPECT_THROW((Build<T_base_thiefContainer, T_base_thief>("type,START_HOUR\n1,8\n1,8\n")), std::exception);
 }
 
+template <class C>
+concept OffersItsHourMap = requires(const C& c) { c._dict; };
+
+// The thief times are read by type; the container keeps its map by hour to itself.
+TEST(Thief, KeepsItsHourMapToItself) {
+    EXPECT_FALSE(OffersItsHourMap<T_base_thiefContainer>);
+    auto c = Build<T_base_thiefContainer, T_base_thief>("type,START_HOUR,NPC_ID\n1,8,a\n2,8,b\n");
+    EXPECT_EQ(c->list.size(), 2u);
+    EXPECT_EQ(c->dictType.Find(2)->size(), 1u) << "a later row of another type is kept apart";
+}
+
 }  // namespace

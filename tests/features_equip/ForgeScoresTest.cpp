@@ -53,6 +53,18 @@ TEST_F(ForgeScores, StrengthenMultipliesOnlyTheFirstGroupAndOnlyWhereAFlatValueE
     EXPECT_EQ(ext.GetOr(1), 20);
 }
 
+// The per-mille share is a double quotient: 650 per mille of 180 is 117 (a float quotient
+// truncates to 116).
+TEST_F(ForgeScores, StrengthenShareIsADoubleQuotient) {
+    Items("1002,w,1,6000,100,1,\"1,180\",\n");
+    config_tables_test::Store<T_base_strong_pro>("StrongProContainer",
+                                                 "POS,STRONG_LEVEL,PRO,EXTERN_POS,CLIENT_PRO\n"
+                                                 "1,1,\"1,650\",\"1,0\",\n");
+    auto piece = Wear(1, 1002);
+    EXPECT_EQ(Data().GetCurrnPosEqpStrengthenCombpt(*piece, 1, 1), 117);
+    EXPECT_EQ(Data()._externPro.GetOr(1), 117);
+}
+
 TEST_F(ForgeScores, GemExtractionBonusTruncatesPerEntry) {
     config_tables_test::Store<T_base_stone_cuiqu>("StoneCuiQuContainer",
                                                   "LEVEL,COST_ITEM,PRO\n2,\"142111,1\",\"1,333;2,100\"\n");

@@ -31,6 +31,7 @@
 #include "world/combat/SkillBtnContainer.h"
 #include "world/combat/SkillMgr.h"
 #include "world/combat/SkillMgrAutoPlay.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/CommonStates.h"
 #include "world/player/PlayController.h"
@@ -552,9 +553,14 @@ TEST_F(MainPlayerSkills, TheAutoPlaysChoiceFallsToTheNormalAttackNotToAStaleSkil
     EXPECT_EQ(mgr.GetPlayerAutoNextSkillID().SkID, 42);
 }
 
-// Choosing a monster as the main player's target runs the boss checks once, by either road the
-// target comes (the target property and the target choice); any other object has none.
+// Choosing a monster whose model carries its name anchor as the main player's target runs the
+// boss checks once, by either road the target comes (the target property and the target choice);
+// a monster without the anchor and any other object have none.
 TEST_F(MainPlayerSkills, AChosenMonsterTargetGetsTheBossChecks) {
+    auto anchor = engine::GameObject::Create("Name");
+    anchor->transform()->SetParent(monsterGo->transform());
+    monster->cacheModelInfo = monsterGo->AddComponent<CacheModelInfo>();
+    monster->cacheModelInfo->nameTrans = anchor->transform();
     const auto savedHead = CombatWorldLinks::MonsterHeadLine;
     const auto savedCheck = CombatWorldLinks::CheckWhenAttackMon;
     std::vector<std::string> checked;
@@ -575,6 +581,11 @@ TEST_F(MainPlayerSkills, AChosenMonsterTargetGetsTheBossChecks) {
     EXPECT_EQ(lines, (std::vector<std::string>{"lv. 50 boss", "lv.50 boss"}));
     mgr.SetSkillTarget(pc);
     EXPECT_EQ(checked.size(), 2u) << "the player itself is no monster";
+    monster->cacheModelInfo->nameTrans = {};
+    mgr.set_skillmgrtarget(monster);
+    mgr.SetSkillTarget(monster);
+    EXPECT_EQ(checked.size(), 2u) << "a model without its name anchor is not checked";
+    EXPECT_EQ(lines.size(), 2u) << "nor given a head line";
     SkillMgr::MonsterTargetHead = savedLine;
     CombatWorldLinks::MonsterHeadLine = savedHead;
     CombatWorldLinks::CheckWhenAttackMon = savedCheck;

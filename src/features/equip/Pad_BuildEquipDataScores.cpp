@@ -173,7 +173,9 @@ int32_t Pad_BuildEquipData::GetCurrnPosEqpStrengthenCombpt(const BagItem& bagite
         int32_t* flat = _externPro.Find(att);
         const int32_t* b = base.Find(att);
         if (!flat || !b) continue;
-        *flat += static_cast<int32_t>(static_cast<float>(permille) / 1000.0f * static_cast<float>(*b));
+        // The share is a double quotient of the float per mille (650 of 180 is 117, not 116).
+        *flat += static_cast<int32_t>(static_cast<double>(static_cast<float>(permille)) / 1000.0 *
+                                      static_cast<double>(static_cast<float>(*b)));
     }
     for (const auto& [att, value] : _addPro)
         if (int32_t* flat = _externPro.Find(att)) *flat += value;
@@ -199,7 +201,7 @@ int32_t Pad_BuildEquipData::GetCurrnPosEqpStoneCombpt(int32_t eqppos) const {
             ForEachAtt(bonusRow->PRO, "extraction row", [&](int32_t bonusAtt, int32_t bonus) {
                 if (bonusAtt != att) return;
                 sum.GetOrAdd(att) +=
-                    value + static_cast<int32_t>(static_cast<float>(value * bonus) / 1000.0f);
+                    value + static_cast<int32_t>(static_cast<double>(static_cast<float>(value * bonus)) / 1000.0);
             });
         });
     });

@@ -9,6 +9,7 @@
 #include "config/GeneralValues.h"
 #include "session/LoginSession.h"
 #include "ui/MainGuiEvents.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/EffectEntity.h"
 #include "config/LoadConfigManager.h"
@@ -523,6 +524,9 @@ void SkillMgr::ShowTargetInfo(BaseController* target, bool chosen) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__ShowTargetInfo_BaseController_Boolean_Void__Delegate", this, target, chosen);
     std::string line;
     if (!target || !CombatWorldLinks::MonsterHeadLine || !CombatWorldLinks::MonsterHeadLine(*target, line)) return;
+    // Only a monster whose model carries its name anchor has a head line to show and is a boss to
+    // check (a model still loading, or one without a name plate, has none).
+    if (!target->cacheModelInfo || !target->cacheModelInfo->nameTrans) return;
     // A target the target choice set writes its level close to "lv." ("lv.30 name").
     if (chosen && line.starts_with("lv. ")) line.erase(3, 1);
     // The head line "lv. N name" belongs to the main screen's head display; the boss check reads the map.

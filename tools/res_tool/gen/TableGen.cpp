@@ -234,21 +234,32 @@ std::string Header(const Record& r) {
         for (auto& k : r.keys)
             if (k.map == "list") listIsMap = true;
         if (!r.nolist && !listIsMap) o << "    std::vector<" << r.name << "> list;\n";
+        // A map named with a leading "_" is the container's own: filled, kept private.
+        auto ownMap = [](const Key& k) { return k.map.size() > 1 && k.map[0] == '_'; };
         for (auto& k : r.keys) {
-            if (k.map == "-") continue;
+            if (k.map == "-" || ownMap(k)) continue;
             o << "    config::RowMap<" << (IntKey(k) ? "int32_t" : "std::string") << ", " << r.name << "> " << k.map
               << ";\n";
         }
         o << "    int32_t version = 0;\n";
-        if (r.extras)
+        bool privateOpen = false;
+        if (r.extras) {
             o << "\n    // Derived maps and lookups, written by hand beside the records.\n#include \"config/tables/extras/"
               << r.container << ".inc\"\n\nprivate:\n    // Called once per row, after the keyed maps took it.\n    void OnRow(const "
               << r.name << "& row);\n";
+            privateOpen = true;
+        }
+        for (auto& k : r.keys) {
+            if (!ownMap(k)) continue;
+            o << (privateOpen ? "" : "\nprivate:\n") << "    config::RowMap<" << (IntKey(k) ? "int32_t" : "std::string")
+              << ", " << r.name << "> " << k.map << ";\n";
+            privateOpen = true;
+        }
         bool keyed = false;
         for (auto& k : r.keys)
             if (k.map != "-") keyed = true;
         if (r.nolist || listIsMap) {
-            o << (r.extras ? "" : "\nprivate:\n") << "    // Row storage; this table offers its rows through its map only.\n    std::vector<"
+            o << (privateOpen ? "" : "\nprivate:\n") << "    // Row storage; this table offers its rows through its map only.\n    std::vector<"
               << r.name << "> rows_;\n";
             // Without a map, the table registry's reader of the rows reads the storage itself.
             if (!keyed)
