@@ -1,6 +1,7 @@
 #include "net/CServicesLogin.h"
 
 #include "engine/Log.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/login.pb.h"
@@ -70,3 +71,15 @@ void CServicesLogin::SendSelectCamp(int camp, uint32_t random) {
     msg.set_randomcamp(static_cast<int32_t>(random));
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+namespace {
+// The career and camp choices and the anti-addiction registration are sent by no page: the
+// downloaded scripts reach them through the static-call door of a type of the senders' name
+// (no object of it is ever made).
+class CServicesLoginDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesLoginDoor, engine::Object, "CServicesLogin",
+                engine::StaticMethod("SendSelectCareer", &CServicesLogin::SendSelectCareer),
+                engine::StaticMethod("SendSelectCamp", &CServicesLogin::SendSelectCamp),
+                engine::StaticMethod("SendRegisterPreventIndulge", &CServicesLogin::SendRegisterPreventIndulge));

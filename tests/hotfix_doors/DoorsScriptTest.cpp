@@ -80,6 +80,7 @@
 #include "protocol/proto/role.pb.h"
 #include "features_guild_freight/FreightFixture.h"
 #include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/manager/GeneralComponents.h"
 #include "hotfix/ScriptBackend.h"
 #include "hotfix/Slot.h"
 #include "items/GuiBagItem.h"
@@ -1125,6 +1126,9 @@ TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
         {"CServicesBlackSmith", "SendBlackSmithAscriptionUpLevel", "SenderOf2", {22, 4}, "C_BLACK_SMITH_ASCRIPTIOIN_UPLEVEL", {0x08, 22, 0x10, 4}},
         {"CServicesBlackSmith", "SendBlackSmithEnchant", "SenderOf2", {23, 5}, "C_BLACK_SMITH_ENCHANT", {0x08, 23, 0x10, 5}},
         {"CServicesBlackSmith", "SendBlackSmithEnchantClear", "SenderOf2", {24, 6}, "C_BLACK_SMITH_ENCHANT_CLEAR", {0x08, 24, 0x10, 6}},
+        {"CServicesLogin", "SendSelectCareer", "SenderOf", {2}, "C_SELECT_CAREER", {0x08, 2}},
+        {"CServicesLogin", "SendSelectCamp", "SenderOf2", {3, 1}, "C_SELECT_CAMP", {0x08, 3, 0x10, 1}},
+        {"CServicesLogin", "SendRegisterPreventIndulge", "Sender", {}, "C_REGISTER_PREVENT_INDULGE", {}},
     };
     for (const Case& c : cases) {
         SentRequests requests;
@@ -1590,6 +1594,41 @@ TEST_F(ScriptDoors, AScriptHandsTheGuildDailyRecordOverAndReadsTheSalaryFlag) {
     }
     PlayerManager::characterInfo = savedRole;
     GameDataManager::clanData = savedClan;
+}
+
+// A script makes components of its own and works a scene manager's list with them: the list
+// wraps and awakens an added one, refuses a second of the same name (which stays the script's
+// with its name), finds and walks them beside a compiled one, notifies them each frame, and
+// removing one destroys it.
+TEST_F(ScriptDoors, AScriptAddsItsOwnComponentsToASceneManager) {
+    // The script's components are wrapped by the adaptors the hot-fix start-up registers.
+    ILH::GetScriptBackend()->InitializeRegistrations();
+    auto go = engine::GameObject::Create("WatchedManager");
+    auto mgr = go->AddComponent<ILH::GeneralControllerManager>();
+    auto compiled = std::make_shared<ILH::GeneralControllerManagerComponentBase>(mgr.get(), 0, "Compiled");
+    ASSERT_EQ(mgr->CompMgr().AddComp(compiled), compiled.get());
+
+    EXPECT_EQ(Text("AddWatches", {std::string("WatchedManager")}),
+              "True/1,True/Watch/0,True/True/null,compiled+Watch+MainComponent");
+    std::vector<std::string> names;
+    for (const auto& c : mgr->CompMgr().Comps()) names.push_back(c->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Compiled", "Watch", "MainComponent"}));
+    auto* watch = dynamic_cast<ILH::GeneralControllerManagerComponentBase*>(mgr->CompMgr().GetComp("Watch"));
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(watch->Manager(), mgr.get()) << "the manager the script gave is the component's owner";
+    EXPECT_EQ(watch->eventFlags, 10u);
+
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(std::any_cast<int>(Call("WatchCalls", {std::string("Watch.OnUpdate")})), 2);
+    EXPECT_EQ(std::any_cast<int>(Call("WatchCalls", {std::string("MainComponent.OnUpdate")})), 0)
+        << "the main watch asked for no updates";
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("RemoveWatch", {std::string("WatchedManager"), std::string("Watch")}), "1/null");
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Info, "RemoveComp 'Watch' succ"));
+    }
+    EXPECT_EQ(mgr->CompMgr().Comps().size(), 2u);
+    engine::DestroyImmediate(go);
 }
 
 // The guild freight, opened by the script layer: a member's freight asks for that member's tasks,

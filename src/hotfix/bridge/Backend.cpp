@@ -81,6 +81,7 @@ public:
         engine::gScriptCallableConverter = &ScriptCallable;
         RegisterSlotCalls();
         RegisterSceneCalls();
+        RegisterComponentListCalls();
         RegisterRecordCalls();
         RegisterCompiledViewCalls();
         RegisterTableCalls();

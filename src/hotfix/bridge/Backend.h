@@ -39,6 +39,9 @@ void RegisterPadAdaptor();
 // Script server-message handlers (the registry's script factory).
 void RegisterMessageAdaptor();
 void RegisterComponentAdaptor();
+// A scene manager's component list as scripts work it (with the domain; the wrapping of a
+// script's component needs the adaptors above).
+void RegisterComponentListCalls();
 // All of the wrappers above, in their registration order (before the script's entry runs).
 class AdapterRegister {
 public:

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "hotfix/bridge/Backend.h"
@@ -31,6 +33,11 @@ using scripthost::ScriptRuntime;
 std::map<std::int64_t, GeneralEntityComponentBase*>& Wrapped() {
     static std::map<std::int64_t, GeneralEntityComponentBase*> wrapped;
     return wrapped;
+}
+// The same wrappers as owned, so that a script adding its component again shares the wrapper.
+std::map<std::int64_t, std::weak_ptr<GeneralEntityComponentBase>>& Owned() {
+    static std::map<std::int64_t, std::weak_ptr<GeneralEntityComponentBase>> owned;
+    return owned;
 }
 std::int64_t gNextComponentId = 1;
 
@@ -72,6 +79,25 @@ std::int64_t WrapComponent(MonoObject* obj, MonoClass* base, GeneralEntityCompon
     return id;
 }
 
+MonoObject* ComponentOwner(std::int64_t comp, MonoObject* scriptOwner);
+
+// A wrapper going away hands its state back to the script object, which is the script's own
+// again (a component the list refused, or one removed and dropped, keeps its name and flags).
+void UnwrapComponent(MonoObject* obj, MonoClass* base, std::int64_t id, const GeneralEntityComponentBase& from) {
+    if (!obj || !ScriptRuntime::Started() || !ScriptRuntime::OnScriptThread()) return;
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "m_owner")) {
+        MonoObject* o = nullptr;
+        mono_field_get_value(obj, f, &o);
+        mono_field_set_value(obj, f, ComponentOwner(id, o));
+    }
+    std::uint32_t flags = from.eventFlags;
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "m_eventFlags")) mono_field_set_value(obj, f, &flags);
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "m_name"))
+        mono_field_set_value(obj, f, ScriptRuntime::Get().ToMono(from.name));
+    std::int64_t none = 0;
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "nativeId")) mono_field_set_value(obj, f, &none);
+}
+
 std::uint32_t ComponentFlags(std::int64_t comp, std::uint32_t flags, int op) {
     auto it = Wrapped().find(comp);
     if (it == Wrapped().end()) return 0;
@@ -105,6 +131,7 @@ template <std::size_t N>
 class Forwarder {
 public:
     Forwarder(MonoObject* obj, MonoClass* klass) : instance_(obj), class_(klass) {}
+    MonoObject* instance() const { return instance_.get(); }
 
     // The script result, or null when the default applies. A method that throws (or whose
     // answer is no Boolean) keeps its guard: the wrapper answers that operation with the
@@ -159,8 +186,15 @@ class GeneralControllerManagerComponentBaseAdapter::Adaptor final : public Gener
 public:
     enum Op { kOnAwake, kOnUpdate, kOnLateUpdate, kOnDestroy, kOnDispose, kOpCount };
 
-    Adaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass), id_(WrapComponent(obj, base, *this)) {}
-    ~Adaptor() override { Wrapped().erase(id_); }
+    Adaptor(MonoObject* obj, MonoClass* klass, MonoClass* base)
+        : f_(obj, klass), base_(base), id_(WrapComponent(obj, base, *this)) {}
+    ~Adaptor() override {
+        UnwrapComponent(f_.instance(), base_, id_, *this);
+        Wrapped().erase(id_);
+        Owned().erase(id_);
+    }
+    MonoObject* instance() const { return f_.instance(); }
+    std::int64_t id() const { return id_; }
 
     void OnAwake() override { f_.Call(kOnAwake, "OnAwake"); }
     void OnUpdate() override { f_.Call(kOnUpdate, "OnUpdate"); }
@@ -170,6 +204,7 @@ public:
 
 private:
     Forwarder<kOpCount> f_;
+    MonoClass* base_;
     std::int64_t id_;
 };
 
@@ -182,8 +217,15 @@ public:
     enum Op { kOnAwake, kOnUpdate, kOnLateUpdate, kOnDestroy, kOnDispose, kOnDeath, kOnShowHideCoreModel,
               kOnSetCanShowName, kOnShiedStateEnter, kOnShieldStateExit, kHasFunnyIdle, kOnLateUpdateMove, kOpCount };
 
-    Adaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass), id_(WrapComponent(obj, base, *this)) {}
-    ~Adaptor() override { Wrapped().erase(id_); }
+    Adaptor(MonoObject* obj, MonoClass* klass, MonoClass* base)
+        : f_(obj, klass), base_(base), id_(WrapComponent(obj, base, *this)) {}
+    ~Adaptor() override {
+        UnwrapComponent(f_.instance(), base_, id_, *this);
+        Wrapped().erase(id_);
+        Owned().erase(id_);
+    }
+    MonoObject* instance() const { return f_.instance(); }
+    std::int64_t id() const { return id_; }
 
     void OnAwake() override { f_.Call(kOnAwake, "OnAwake"); }
     void OnUpdate() override { f_.Call(kOnUpdate, "OnUpdate"); }
@@ -214,6 +256,7 @@ public:
 
 private:
     Forwarder<kOpCount> f_;
+    MonoClass* base_;
     std::int64_t id_;
 };
 
@@ -225,12 +268,91 @@ void RegisterComponent(const char* scriptBase) {
             engine::LogErrorF("{} does not derive from {}", ScriptRuntime::ClassFullName(klass), scriptBase);
             return nullptr;
         }
-        std::shared_ptr<Base> c = std::make_shared<Adaptor>(obj, klass, base);
+        auto a = std::make_shared<Adaptor>(obj, klass, base);
+        Owned()[a->id()] = a;
+        std::shared_ptr<Base> c = a;
         return std::static_pointer_cast<void>(c);
     });
 }
 
+// --- ILH.GeneralComponentManager: a manager's component list, as a script works it ---
+
+GeneralComponentManager* ListOf(std::int64_t mgr) {
+    auto* m = dynamic_cast<GeneralControllerManager*>(UnpackObjectId(mgr));
+    return m ? &m->CompMgr() : nullptr;
+}
+
+// The script object a component is, or a native handle for one compiled into the client.
+MonoObject* ComponentToScript(GeneralEntityComponentBase* c) {
+    if (!c) return nullptr;
+    if (auto* a = dynamic_cast<GeneralControllerManagerComponentBaseAdapter::Adaptor*>(c)) return a->instance();
+    if (auto* a = dynamic_cast<GeneralObjectControllerComponentBaseAdapter::Adaptor*>(c)) return a->instance();
+    return WrapNative(c);
+}
+
+// A script component as the list holds it: its wrapper when it has one, else a new one of the
+// base its class derives from.
+std::shared_ptr<GeneralEntityComponentBase> ComponentFromScript(MonoObject* obj) {
+    if (!obj) return nullptr;
+    ScriptRuntime& rt = ScriptRuntime::Get();
+    MonoClass* klass = mono_object_get_class(obj);
+    MonoClass* entity = rt.FindClass("ILH.GeneralEntityComponentBase");
+    if (MonoClassField* f = entity ? mono_class_get_field_from_name(entity, "nativeId") : nullptr) {
+        std::int64_t id = 0;
+        mono_field_get_value(obj, f, &id);
+        auto it = Owned().find(id);
+        if (it != Owned().end())
+            if (auto held = it->second.lock()) return held;
+    }
+    MonoClass* managerBase = rt.FindClass("ILH.GeneralControllerManagerComponentBase");
+    if (managerBase && mono_class_is_subclass_of(klass, managerBase, false))
+        return std::static_pointer_cast<GeneralControllerManagerComponentBase>(
+            AdaptScriptObject(typeid(GeneralControllerManagerComponentBase), obj));
+    MonoClass* objectBase = rt.FindClass("GeneralObjectControllerComponentBase");
+    if (objectBase && mono_class_is_subclass_of(klass, objectBase, false))
+        return std::static_pointer_cast<GeneralObjectControllerComponentBase>(
+            AdaptScriptObject(typeid(GeneralObjectControllerComponentBase), obj));
+    engine::LogErrorF("AddComp: {} derives from neither component base", ScriptRuntime::ClassFullName(klass));
+    return nullptr;
+}
+
+MonoObject* ListAdd(std::int64_t mgr, MonoObject* comp) {
+    GeneralComponentManager* list = ListOf(mgr);
+    if (!list) {
+        engine::LogError("AddComp: the manager is gone");
+        return nullptr;
+    }
+    // A null component goes to the list as null, which refuses it with its own log line.
+    std::shared_ptr<GeneralEntityComponentBase> c = ComponentFromScript(comp);
+    if (comp && !c) return nullptr;
+    return ComponentToScript(list->AddComp(std::move(c)));
+}
+MonoObject* ListGet(std::int64_t mgr, MonoString* name, MonoBoolean main) {
+    GeneralComponentManager* list = ListOf(mgr);
+    if (!list) return nullptr;
+    return ComponentToScript(main ? list->MainComp() : list->GetComp(ScriptRuntime::FromMono(name)));
+}
+void ListRemove(std::int64_t mgr, MonoString* name) {
+    if (GeneralComponentManager* list = ListOf(mgr)) list->RemoveComp(ScriptRuntime::FromMono(name));
+    else engine::LogError("RemoveComp: the manager is gone");
+}
+MonoArray* ListComps(std::int64_t mgr) {
+    GeneralComponentManager* list = ListOf(mgr);
+    if (!list) return nullptr;
+    const std::vector<GeneralComponentManager::Comp>& comps = list->Comps();
+    MonoArray* a = mono_array_new(ScriptRuntime::Get().domain(), mono_get_object_class(), comps.size());
+    for (std::size_t i = 0; i < comps.size(); ++i) mono_array_setref(a, i, ComponentToScript(comps[i].get()));
+    return a;
+}
+
 }  // namespace
+
+void RegisterComponentListCalls() {
+    ScriptRuntime::AddInternalCall("ILH.GeneralComponentManager::NativeComps", reinterpret_cast<const void*>(&ListComps));
+    ScriptRuntime::AddInternalCall("ILH.GeneralComponentManager::NativeGet", reinterpret_cast<const void*>(&ListGet));
+    ScriptRuntime::AddInternalCall("ILH.GeneralComponentManager::NativeAdd", reinterpret_cast<const void*>(&ListAdd));
+    ScriptRuntime::AddInternalCall("ILH.GeneralComponentManager::NativeRemove", reinterpret_cast<const void*>(&ListRemove));
+}
 
 void RegisterComponentAdaptor() {
     ScriptRuntime::AddInternalCall("ILH.GeneralEntityComponentBase::NativeFlags", reinterpret_cast<const void*>(&ComponentFlags));

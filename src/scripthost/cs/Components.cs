@@ -212,6 +212,32 @@ namespace ILH
         // keep there is seen here, and what a script keeps there the client sees); null once
         // the manager is gone.
         public GeneralControllerTable Controllers { get { return Exists ? new GeneralControllerTable(id) : null; } }
+        // The manager's own component list, the one its frame walks notify; null once it is gone.
+        public GeneralComponentManager CompMgr { get { return Exists ? new GeneralComponentManager(id) : null; } }
+    }
+
+    // A manager's component list, worked in place. A script's own component (made with new, its
+    // owner, flags and name given to the base constructor) is wrapped by the client when it is
+    // added; from then on its flags and name are the list's. A component answers as the script
+    // object it is, or, for one compiled into the client, as a native handle.
+    public sealed class GeneralComponentManager
+    {
+        public const string MainCompName = "MainComponent";
+        readonly long manager;
+        internal GeneralComponentManager(long manager) { this.manager = manager; }
+
+        // The components in list order (a copy: the walk of the list itself is the client's).
+        public object[] Comps { get { return NativeComps(manager) ?? new object[0]; } }
+        public object GetComp(string name) { return NativeGet(manager, name, false); }
+        public object MainComp { get { return NativeGet(manager, MainCompName, true); } }
+        // The component in the list under that name: the one given, or the one already there.
+        public object AddComp(GeneralEntityComponentBase comp) { return NativeAdd(manager, comp); }
+        public void RemoveComp(string name) { NativeRemove(manager, name); }
+
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern object[] NativeComps(long mgr);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern object NativeGet(long mgr, string name, bool main);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern object NativeAdd(long mgr, GeneralEntityComponentBase comp);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeRemove(long mgr, string name);
     }
 
     // The controller table of a manager, read and written in place. Keys are in ordinal order.

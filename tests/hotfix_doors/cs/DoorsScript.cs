@@ -481,5 +481,58 @@ namespace DoorsTest
             Door("ClanData", "InitGuildDailyData", record);
             return (bool)Door("ClanData", "IsGetClanDaySalary");
         }
+
+        // --- a scene manager's component list, worked by a script with components of its own ---
+        static GeneralControllerManager Manager(string objectName) { return SceneObject.Find(objectName).GetComponent<GeneralControllerManager>(); }
+        static string Kind(object comp)
+        {
+            var own = comp as GeneralControllerManagerComponentBase;
+            return own != null ? own.Name : comp == null ? "null" : "compiled";
+        }
+        // Adds a watch, then a second of the same name and a main one; what the list answered each time.
+        public static string AddWatches(string objectName)
+        {
+            GeneralComponentManager list = Manager(objectName).CompMgr;
+            // Its flags ask for the frame updates and the manager's destruction (2, 8).
+            var watch = new Watch(Manager(objectName), 2 | 8, "Watch");
+            var parts = new List<string>();
+            parts.Add((list.AddComp(watch) == watch) + "/" + Watch.Count("Watch.OnAwake"));
+            var twin = new Watch(null, 0, "Watch");
+            parts.Add((list.AddComp(twin) == watch) + "/" + twin.Name + "/" + twin.eventFlags);
+            var main = new Watch(Manager(objectName), 0, "MainComponent");
+            list.AddComp(main);
+            parts.Add((list.MainComp == main) + "/" + (list.GetComp("Watch") == watch) + "/" + Kind(list.GetComp("watch")));
+            var names = new List<string>();
+            foreach (object c in list.Comps) names.Add(Kind(c));
+            parts.Add(string.Join("+", names.ToArray()));
+            return string.Join(",", parts.ToArray());
+        }
+        public static string RemoveWatch(string objectName, string name)
+        {
+            Manager(objectName).CompMgr.RemoveComp(name);
+            return Watch.Count(name + ".OnDestroy") + "/" + Kind(Manager(objectName).CompMgr.GetComp(name));
+        }
+        public static int WatchCalls(string call) { return Watch.Count(call); }
+    }
+
+    // A manager-level component of the script's own: counts its calls by name.
+    public class Watch : GeneralControllerManagerComponentBase
+    {
+        static readonly Dictionary<string, int> calls = new Dictionary<string, int>();
+        public static int Count(string call)
+        {
+            int n;
+            return calls.TryGetValue(call, out n) ? n : 0;
+        }
+        public Watch(object owner, uint flags, string name) : base(owner, flags, name) { }
+        void Note(string what)
+        {
+            int n;
+            calls.TryGetValue(Name + "." + what, out n);
+            calls[Name + "." + what] = n + 1;
+        }
+        void OnAwake() { Note("OnAwake"); }
+        void OnUpdate() { Note("OnUpdate"); }
+        void OnDestroy() { Note("OnDestroy"); }
     }
 }
