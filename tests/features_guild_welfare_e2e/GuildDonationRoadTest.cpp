@@ -1,6 +1,7 @@
 // The built game_client with a member of guild 7 against the guild welfare stand-in: the
 // welfare tab's donation entry shows today's counts against the limits; the first button sends
-// one donation of the first kind, and the answer brings the contribution tip and the new count.
+// one donation of the first kind, and the answer brings the contribution tip and the new count;
+// each donation is paid from the role's money, and one it cannot pay is refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "e2e_login/ClientRunFixture.h"
 #include "e2e_login/DumpRects.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionWelfare.h"
 #include "peers/gameserver/LoginSession.h"
@@ -22,6 +24,8 @@ using peers::GuildSessionWelfare;
 
 constexpr int64_t kNowMs = 1767225600000LL;
 constexpr uint32_t kSendChat = 7001;
+// The role's gold, enough for the first kind's 10000.
+constexpr int32_t kGoldHeld = 25000;
 
 class GuildDonationRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -31,6 +35,7 @@ protected:
         role.guildId = 7;
         role.guildName = "龙门";
         role.level = 50;
+        role.money = kGoldHeld;
         role.serverTimeMs = kNowMs;
         peers::LoginSession::Install(game, [] { return kNowMs; }, role);
         peers::WorldSession::Install(game);
@@ -58,7 +63,7 @@ TEST_F(GuildDonationRoad, TheDonationPageShowsTheCountsAndTheFirstButtonDonates)
     EXPECT_TRUE(Has(e2e::Node(page, "btn3"), "\"1/3\"")) << page;
     EXPECT_TRUE(Has(page, "guild_donation_line") || Has(page, "Clan_Contribution/")) << page;
 
-    // One donation of the first row's kind.
+    // One donation of each kind, the first row's first (the later two are the next test's).
     std::vector<std::pair<int, int>> donations;
     for (const auto& f : game.Received())
         if (f.id == GuildSessionWelfare::kDonate) {
@@ -66,7 +71,7 @@ TEST_F(GuildDonationRoad, TheDonationPageShowsTheCountsAndTheFirstButtonDonates)
             ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
             donations.emplace_back(req.type(), req.num());
         }
-    EXPECT_EQ(donations, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(donations, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}}));
 
     // The answer: the first kind's new count and the contribution tip of its row.
     const std::string after = e2e::Node(screens[1], "Clan_Donation");
@@ -82,6 +87,31 @@ TEST_F(GuildDonationRoad, TheDonationPageShowsTheCountsAndTheFirstButtonDonates)
             lines.push_back(std::to_string(req.chattype()) + " " + req.content());
         }
     EXPECT_EQ(lines, (std::vector<std::string>{"2 我为帮会捐献了金币"}));
+}
+
+// Each kind is paid in its own money, as its card names it, and adds its row's contribution: the
+// first's 10000 gold, the second's 100 bound diamonds (all the role has); the third's 200
+// diamonds are more than the role's 50, so the server refuses it and nothing moves.
+TEST_F(GuildDonationRoad, EachDonationIsPaidAndOneTheRoleCannotPayIsRefused) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_donation.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << out;
+
+    // The contribution the server answers: 120 held, +1 for the first kind, +20 for the second.
+    EXPECT_TRUE(Has(e2e::Node(screens[1], "Clan_Contribution"), "当前帮贡：121")) << screens[1];
+    EXPECT_TRUE(Has(e2e::Node(screens[2], "Clan_Contribution"), "当前帮贡：141")) << screens[2];
+    // The money bar follows the gold the server holds after the first kind's 10000.
+    EXPECT_TRUE(Has(e2e::Node(screens[1], "GoldLabel"), "\"1.5万\"")) << screens[1];
+    EXPECT_TRUE(Has(screens[2], "帮贡增加20")) << screens[2];
+    EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyGold), kGoldHeld - 10000);
+    EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyBound), 0);
+    EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyDiamonds), 50);
+
+    // The third is refused with the diamonds' notice; its count stays.
+    const std::string refused = e2e::Node(screens[3], "Clan_Donation");
+    EXPECT_TRUE(Has(e2e::Node(refused, "btn3"), "\"1/3\"")) << refused;
+    EXPECT_TRUE(Has(screens[3], "钻石不足")) << screens[3];
 }
 
 // The three donation cards stand beside the contribution ranking, none on another nor on the

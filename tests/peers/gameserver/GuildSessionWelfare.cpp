@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/map_records.pb.h"
@@ -14,11 +15,23 @@ namespace peers {
 
 namespace {
 
-// The demo donation kinds (assets/config/t_base_guild_donate.csv): type, daily limit, contribution.
+// The demo donation kinds (assets/config/t_base_guild_donate.csv): type, daily limit
+// (MAX_NUM), contribution, the money paid (NUM of gold, bound diamonds or diamonds, as the
+// kind's text names it) and the items given beside the contribution (REWARD).
 struct Kind {
-    int32_t type, limit, contribution;
+    int32_t type, limit, contribution, moneyKey;
+    int64_t price;
+    int32_t itemId, items;
 };
-constexpr Kind kKinds[] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}};
+constexpr Kind kKinds[] = {{1, 1, 1, BagSession::kKeyGold, 10000, 0, 0},
+                           {2, 2, 20, BagSession::kKeyBound, 100, 1001, 1},
+                           {3, 3, 50, BagSession::kKeyDiamonds, 200, 142111, 1}};
+// The error notices of a donation the role cannot pay (the shops' texts of each money).
+int32_t ShortOf(int32_t moneyKey) {
+    return moneyKey == BagSession::kKeyGold ? 7502 : moneyKey == BagSession::kKeyBound ? 7503 : 7501;
+}
+// Items a donation gives arrive as a reward.
+constexpr int32_t kFromDonation = 0;
 
 struct WelfareState {
     std::mutex lock;
@@ -95,6 +108,9 @@ void GuildSessionWelfare::Install(GameServerStandIn& server) {
             if (k.type != req.type()) continue;
             // Refused beyond the day's limit: no reply, as the real server tells only of success.
             if (req.num() <= 0 || st->counts[i] + req.num() > k.limit) return;
+            // The money is taken first (its new amount pushed); a role short of it is told so.
+            if (!BagSession::Charge(s, k.moneyKey, k.price * req.num())) return s.SendError(ShortOf(k.moneyKey));
+            if (k.items > 0) BagSession::Receive(s, k.itemId, k.items * req.num(), kFromDonation);
             st->counts[i] += req.num();
             st->contribution += k.contribution * req.num();
             st->total += k.contribution * req.num();

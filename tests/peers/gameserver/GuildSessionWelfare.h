@@ -2,8 +2,10 @@
 // The game server's side of the guild welfare and donations for the end-to-end tests and the
 // demo: today's welfare (not yet taken, 6 members took it, box 40001 reached, 40002 not), its
 // take and box claims, and today's donation counts (0, 0, 1) with the role's contribution. A
-// donation raises its kind's count and the contribution by the demo table's amounts; a kind at
-// its daily limit is refused with the counts unchanged.
+// donation takes its kind's money from the role's (BagSession's record: 10000 gold, 100 bound
+// diamonds or 200 diamonds), gives the row's items and raises its kind's count and the
+// contribution by the demo table's amounts (1, 20, 50); a kind at its daily limit is refused
+// with the counts unchanged, a role short of the money with the error notice of that money.
 #include <cstdint>
 
 namespace peers {
