@@ -61,6 +61,14 @@ void ScriptShowOpenChapter(bool isShow, int taskid) {
         engine::LogWarning("UIToolTipManager: no tip manager for ShowOpenChapter");
 }
 
+// The pay tip of the team: the scripts (or a control binding) open it.
+void ScriptShowJiaoFei() {
+    if (UIToolTipManager* m = UIToolTipManager::Instance())
+        m->ShowJiaoFei();
+    else
+        engine::LogError("UIToolTipManager door: no tip manager for ShowJiaoFei");
+}
+
 // Only the scripts announce a new title; they name it by its id in the title table.
 void ScriptShowGetTitleTips(bool isShow, int titleId, std::function<void()> DoneAct) {
     UIToolTipManager* m = UIToolTipManager::Instance();
@@ -127,6 +135,7 @@ CORV_TYPE(UIToolTipManager, PadBase, engine::Field("ToolBossAttention", &M::Tool
           engine::Method("SetToolTipsHide", &M::SetToolTipsHide), engine::StaticMethod("ShowGetTitleTips", &ScriptShowGetTitleTips),
           engine::StaticMethod("ShowLinkFuncTips", &ScriptShowLinkFuncTips),
           engine::StaticMethod("ShowOpenChapter", &ScriptShowOpenChapter),
+          engine::StaticMethod("ShowJiaoFei", &ScriptShowJiaoFei),
           // The script names the bag ids the tool offers; without a list the tool hides.
           engine::StaticMethod("ShowSelectBagItemTips", +[](bool isShow, std::function<void(int)> act, engine::Vector3 pos, std::vector<int32_t> bagItems) { if (auto* m = M::Instance()) m->ShowSelectBagItemTips(isShow, std::move(act), pos, &bagItems); else engine::LogWarning("UIToolTipManager: no tip manager for ShowSelectBagItemTips"); }));
 

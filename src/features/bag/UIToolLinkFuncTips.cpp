@@ -11,13 +11,26 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/bag/BagTipSteps.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "ui/PadHost.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 
+namespace {
+// A link button's press as a script or a binding gives it: the tip named by its object, the
+// pressed label by its own.
+void ScriptOnLinkItemBtnClick(engine::Ref<engine::GameObject> tip, engine::Ref<engine::GameObject> label) {
+    UIToolLinkFuncTips* t = ILH::DoorTarget<UIToolLinkFuncTips>(tip);
+    UILabel* l = t ? ILH::DoorTarget<UILabel>(label) : nullptr;
+    if (l) t->OnLinkItemBtnClick(*l);
+}
+}  // namespace
+
 CORV_TYPE(UIToolLinkFuncTips, engine::Behaviour, engine::Field("BtnGrid", &UIToolLinkFuncTips::BtnGrid),
-          engine::Field("linkItem", &UIToolLinkFuncTips::linkItem), engine::Field("Bg", &UIToolLinkFuncTips::Bg));
+          engine::Field("linkItem", &UIToolLinkFuncTips::linkItem), engine::Field("Bg", &UIToolLinkFuncTips::Bg),
+          engine::StaticMethod("OnLinkItemBtnClick", &ScriptOnLinkItemBtnClick));
 
 using namespace bagtips;
 

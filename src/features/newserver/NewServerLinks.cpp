@@ -106,6 +106,30 @@ std::string DoorItemStr() {
     const LGUINewKfActivityData* d = DoorData("GetItemStr");
     return d ? d->GetItemStr() : std::string();
 }
+// The activity a page selects (mode, type, id); an incomplete selection leaves the last one.
+void DoorTitleMessage(uint32_t mode, std::string type, int32_t id) {
+    if (LGUINewKfActivityData* d = DoorData("SendTitleMessage")) d->SendTitleMessage(mode, type, id);
+}
+void DoorRefreshActivityInfo(uint32_t mode, std::string type, int32_t id) {
+    if (LGUINewKfActivityData* d = DoorData("RefreshActivityInfo")) d->RefreshActivityInfo(mode, type, id);
+}
+// The selected activity read back, one part a door (as the pages read the fields); the unsigned
+// mode crosses as a long.
+int64_t DoorSelectedMode() {
+    const LGUINewKfActivityData* d = DoorData("_curSelectActMode");
+    return d ? int64_t(d->_curSelectActMode) : 0;
+}
+std::string DoorSelectedType() {
+    const LGUINewKfActivityData* d = DoorData("_curSelectActType");
+    return d ? d->_curSelectActType : std::string();
+}
+int32_t DoorSelectedId() {
+    const LGUINewKfActivityData* d = DoorData("_curSelectActId");
+    return d ? d->_curSelectActId : 0;
+}
+void DoorSetItemStr(std::string text) {
+    if (LGUINewKfActivityData* d = DoorData("_setItemStr")) d->_setItemStr(text);
+}
 // One red-tip counter (2 daily cumulative recharge, 3 level-up investment, 4 cumulative tab).
 int32_t DoorRedTip(int32_t index) {
     const LGUINewKfActivityData* d = DoorData("ChargeBackRedTip");
@@ -117,4 +141,10 @@ int32_t DoorRedTip(int32_t index) {
 CORV_TYPE_NAMED(LGUINewKfActivityDataDoor, engine::Object, "LGUINewKfActivityData",
                 engine::StaticMethod("evtCallBack", &DoorEvent), engine::StaticMethod("getServerTime", &DoorServerTime),
                 engine::StaticMethod("TimeStampToTime", &DoorTimeText), engine::StaticMethod("GetItemStr", &DoorItemStr),
-                engine::StaticMethod("ChargeBackRedTip", &DoorRedTip));
+                engine::StaticMethod("ChargeBackRedTip", &DoorRedTip),
+                engine::StaticMethod("SendTitleMessage", &DoorTitleMessage),
+                engine::StaticMethod("RefreshActivityInfo", &DoorRefreshActivityInfo),
+                engine::StaticMethod("_curSelectActMode", &DoorSelectedMode),
+                engine::StaticMethod("_curSelectActType", &DoorSelectedType),
+                engine::StaticMethod("_curSelectActId", &DoorSelectedId),
+                engine::StaticMethod("_setItemStr", &DoorSetItemStr));

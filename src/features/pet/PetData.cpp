@@ -1,6 +1,7 @@
 #include "features/pet/PetData.h"
 
 #include <algorithm>
+#include <any>
 #include <cctype>
 
 #include "common/CorvEventFrame/PostUi.h"
@@ -26,6 +27,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/PlainRecord.h"
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
 #include "protocol/proto/pet.pb.h"
@@ -554,7 +556,49 @@ void ScriptClearCache() {
 }
 }  // namespace
 
+// A pet as a script reads it: a copy of the record's numbers (the script keeps no live pet).
+struct PlayerPetRecord {
+    int32_t Id = 0, PetId = 0, PetBaseId = 0, Level = 0, Exp = 0, Grade = 0, StarLevel = 0, OrderLevel = 0,
+            ZzLevel = 0, Chose = 0, PlayerBackpackID = 0, Compt = 0;
+};
+CORV_PLAIN_RECORD(PlayerPetRecord, hotfix::RecordField("Id", &PlayerPetRecord::Id),
+                  hotfix::RecordField("PetId", &PlayerPetRecord::PetId),
+                  hotfix::RecordField("PetBaseId", &PlayerPetRecord::PetBaseId),
+                  hotfix::RecordField("Level", &PlayerPetRecord::Level), hotfix::RecordField("Exp", &PlayerPetRecord::Exp),
+                  hotfix::RecordField("Grade", &PlayerPetRecord::Grade),
+                  hotfix::RecordField("StarLevel", &PlayerPetRecord::StarLevel),
+                  hotfix::RecordField("OrderLevel", &PlayerPetRecord::OrderLevel),
+                  hotfix::RecordField("ZzLevel", &PlayerPetRecord::ZzLevel),
+                  hotfix::RecordField("Chose", &PlayerPetRecord::Chose),
+                  hotfix::RecordField("PlayerBackpackID", &PlayerPetRecord::PlayerBackpackID),
+                  hotfix::RecordField("Compt", &PlayerPetRecord::Compt));
+
+namespace {
+// The pet of that id, or null (nothing) for the script.
+std::any ScriptGetFeedOrEvoPet(int32_t id) {
+    const PetData* d = PetsForScript("GetFeedOrEvoPet");
+    const PlayerPetPtr pet = d ? d->GetFeedOrEvoPet(id) : nullptr;
+    if (!pet) return {};
+    return PlayerPetRecord{pet->Id,        pet->PetId,   pet->PetBaseId, pet->Level,
+                           pet->Exp,       pet->Grade,   pet->StarLevel, pet->OrderLevel,
+                           pet->ZzLevel,   pet->Chose,   pet->PlayerBackpackID, pet->Compt};
+}
+// The script names the pet by the record it read: the owned pet of its id, or a kind-only record
+// of its numbers when the player owns none of that id.
+bool ScriptSuitPetNoGrade(PlayerPetRecord pet, bool removeBusyPet) {
+    const PetData* d = PetsForScript("SuitPetNoGrade");
+    if (!d) return false;
+    if (const PlayerPetPtr owned = d->GetPetInfoById(pet.Id)) return d->SuitPetNoGrade(*owned, removeBusyPet);
+    PlayerPetInfo other(pet.PetBaseId);
+    other.Id = pet.Id;
+    other.Grade = pet.Grade;
+    return d->SuitPetNoGrade(other, removeBusyPet);
+}
+}  // namespace
+
 CORV_TYPE_NAMED(PetDataDoor, engine::Object, "PetData", engine::StaticMethod("AddChosePetCache", &ScriptAddChosePetCache),
                 engine::StaticMethod("RemoveChosePetCache", &ScriptRemoveChosePetCache),
                 engine::StaticMethod("ClearCache", &ScriptClearCache),
-                engine::StaticMethod("GetPetBaseId", &PetData::GetPetBaseId));
+                engine::StaticMethod("GetPetBaseId", &PetData::GetPetBaseId),
+                engine::StaticMethod("GetFeedOrEvoPet", &ScriptGetFeedOrEvoPet),
+                engine::StaticMethod("SuitPetNoGrade", &ScriptSuitPetNoGrade));

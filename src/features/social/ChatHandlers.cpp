@@ -24,6 +24,8 @@
 #include "config/tables/T_base_message.h"
 #include "config/tables/T_base_zldt.h"
 #include "engine/Log.h"
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "features/guild/ClanData.h"
 #include "features/pvp/PvpData.h"
 #include "features/social/ChatData.h"
@@ -528,3 +530,15 @@ void SWorldNoticeInfoHandler::ProcessMessageInfoStrMsg(const T_base_message& mes
 }
 
 }  // namespace NetSocket::Handler
+
+namespace {
+// The kill report's monster action is offered to the scripts only: a static-call door of the
+// handler's name runs it on a handler of its own (the operation reads no parsed notice).
+class SWorldNoticeInfoHandlerDoor : public engine::Object {};
+void ScriptPrecessMonsterKillData(std::string actionID, std::string killInfo) {
+    NetSocket::Handler::SWorldNoticeInfoHandler().PrecessMonsterKillData(actionID, killInfo);
+}
+}  // namespace
+
+CORV_TYPE_NAMED(SWorldNoticeInfoHandlerDoor, engine::Object, "SWorldNoticeInfoHandler",
+                engine::StaticMethod("PrecessMonsterKillData", &ScriptPrecessMonsterKillData));

@@ -1,5 +1,8 @@
 #include "features/rank/panel/RankChildCtr.h"
 
+#include <cstdint>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "common/ExtensionMethods.h"
@@ -22,6 +25,7 @@
 #include "features/role/BagTitle.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "net/CServicesPlayer.h"
 #include "ui/PadHost.h"
 #include "ui/UIUtility.h"
@@ -36,6 +40,23 @@ using rankpanel::SetSprite;
 using rankpanel::SetText;
 using rankpanel::Show;
 
+namespace {
+// The realm, marriage, fishing, partner and guild-vitality fills have no list of the panel: only
+// the scripts fill a row with them, naming the row by its object and handing the record as its
+// message bytes. Bytes that are no such record are a logged error and fill nothing.
+template <class Msg, void (RankChildCtr::*Fill)(const Msg&)>
+void ScriptFill(engine::Ref<engine::GameObject> row, std::vector<std::uint8_t> bytes) {
+    RankChildCtr* c = ILH::DoorTarget<RankChildCtr>(row);
+    if (!c) return;
+    Msg msg;
+    if (!msg.ParseFromArray(bytes.data(), int(bytes.size()))) {
+        engine::LogErrorF("RankChildCtr door: the bytes are no {}", msg.GetTypeName());
+        return;
+    }
+    (c->*Fill)(msg);
+}
+}  // namespace
+
 CORV_TYPE(RankChildCtr, engine::Behaviour, Field("PersonalInfo", &RankChildCtr::PersonalInfo),
           Field("GuildInfo", &RankChildCtr::GuildInfo), Field("ClanIcon", &RankChildCtr::ClanIcon),
           Field("clanname", &RankChildCtr::clanname), Field("GuildPersonNum", &RankChildCtr::GuildPersonNum),
@@ -48,7 +69,17 @@ CORV_TYPE(RankChildCtr, engine::Behaviour, Field("PersonalInfo", &RankChildCtr::
           Field("backBg", &RankChildCtr::backBg), Field("medal", &RankChildCtr::medal),
           Field("rankTextObj", &RankChildCtr::rankTextObj), Field("rank_text", &RankChildCtr::rank_text),
           Field("border", &RankChildCtr::border), Field("SelectObj", &RankChildCtr::SelectObj),
-          Method("OperateFunction", &RankChildCtr::OperateFunction));
+          Method("OperateFunction", &RankChildCtr::OperateFunction),
+          engine::StaticMethod("InitChildMessage_RealmRankMsg",
+                               &ScriptFill<Com::Message::RealmRankMsg, &RankChildCtr::InitChildMessage>),
+          engine::StaticMethod("InitChildMessageByMarry",
+                               &ScriptFill<Com::Message::MarryRankMsg, &RankChildCtr::InitChildMessageByMarry>),
+          engine::StaticMethod("InitChildMessage_FishingRankMsg",
+                               &ScriptFill<Com::Message::FishingRankMsg, &RankChildCtr::InitChildMessage>),
+          engine::StaticMethod("InitHuoBanChildMessage_PartnerRankMsg",
+                               &ScriptFill<Com::Message::PartnerRankMsg, &RankChildCtr::InitHuoBanChildMessage>),
+          engine::StaticMethod("InitChildMessage_GuildVitalityRankMsg",
+                               &ScriptFill<Com::Message::GuildVitalityRankMsg, &RankChildCtr::InitChildMessage>));
 
 namespace {
 
