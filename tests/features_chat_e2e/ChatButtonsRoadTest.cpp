@@ -54,8 +54,8 @@ TEST_F(ChatButtonsRoad, TheHornBroadcastAndPhotoButtonsReachTheirViewsAndTheServ
     EXPECT_EQ(screens[0].find("BroadCastPanel/"), std::string::npos) << "not before its button";
     EXPECT_EQ(LineAfter(screens[1], "BroadCastTitle/"), "- label \"广播\"") << screens[1];
     // The function panel's emoji cells draw their own sprites from the emoji atlas.
-    EXPECT_NE(screens[0].find("sprite \"f01\" atlas=emotion_atlas"), std::string::npos) << screens[0];
-    EXPECT_NE(screens[0].find("sprite \"f31\" atlas=emotion_atlas"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("sprite \"f001\" atlas=emotion_atlas"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("sprite \"f031\" atlas=emotion_atlas"), std::string::npos) << screens[0];
     EXPECT_EQ(e2e::WireFrames(game.RawReceived(), kAskPhotoInfo).size(), 1u);
 }
 

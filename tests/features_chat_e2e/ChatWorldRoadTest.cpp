@@ -12,6 +12,7 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/SocialSessionChat.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/social.pb.h"
 
 namespace {
 
@@ -94,6 +95,46 @@ TEST_F(ChatWorldRoad, TheMainStripDrawsAnEmoticonOfAWorldLine) {
     }
     ASSERT_TRUE(rowFound) << screen;
     EXPECT_TRUE(drawn) << screen;
+}
+
+// An emoticon the player picks from the chat page's grid leaves with the four-character code the
+// grid writes and the character typed after it, and the line comes back drawing the emoticon's
+// own picture from the emoticon atlas.
+class ChatEmoticonRoad : public ChatWorldRoad {
+protected:
+    void SetUp() override {
+        e2e::ClientRunFixture<>::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 50;
+        role.serverTimeMs = kNowMs;
+        role.memes = {{1, 0}};
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        peers::WorldSession::Install(game);
+        SocialSessionChat::Install(game);
+        login->SetChatCheck(kCheckKey, {});
+    }
+};
+
+TEST_F(ChatEmoticonRoad, AnEmoticonPickedFromTheGridIsSentAndDrawn) {
+    std::string out, err;
+    const std::string extra = "--setting \"ChatCheck_url=" + login->Url("/") + "\" --setting \"ChatCheck_key=" + kCheckKey + "\"";
+    ASSERT_EQ(RunClient("chat_emoticon_send.txt", &out, &err, extra), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    std::vector<std::string> sent;
+    for (const auto& f : game.Received())
+        if (f.id == SocialSessionChat::kSendChat) {
+            Com::Message::C_SEND_CHAT req;
+            ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            sent.push_back(req.content());
+        }
+    EXPECT_EQ(sent, std::vector<std::string>{"@ef001好"}) << "the code and the typed character both leave";
+    const std::string page = e2e::Node(screens[0], "Pad_Chat");
+    // The picture over the line's blanks, not the grid's cell of the same name.
+    const std::string picture = e2e::Node(page, "(clone)emotion_sprite");
+    EXPECT_TRUE(e2e::DrawsFrom(picture, "f001", "emotion_atlas")) << page;
+    EXPECT_TRUE(Has(page, "好")) << page;
+    EXPECT_FALSE(Has(page, "@ef001")) << "the code never shows as text\n" << page;
 }
 
 }  // namespace

@@ -241,9 +241,9 @@ TEST_F(ChatPanelTest, EveryBoundPathOfTheTemplateIsSet) {
                 row.UseBtnLab);
     const ChatQuestion& quiz = *pad->QustionPanel;
     EXPECT_TRUE(quiz.Go && quiz.Question && quiz.Result && quiz.TimeLab && quiz.QuestionBg && quiz.ResultBg && quiz.Progress);
-    // The broadcast emoji grid is built at creation: 31 cells f01..f31.
+    // The broadcast emoji grid is built at creation: 31 cells f001..f031, named as the codes go.
     ASSERT_EQ(pad->BroadCastEmojiGrid->transform()->childCount(), 31);
-    EXPECT_EQ(pad->BroadCastEmojiGrid->transform()->GetChild(30)->gameObject()->name(), "f31");
+    EXPECT_EQ(pad->BroadCastEmojiGrid->transform()->GetChild(30)->gameObject()->name(), "f031");
 }
 
 // Both emoji grids as the shipped panel builds them: 31 cells of 54 x 54, each drawing the
@@ -265,7 +265,7 @@ TEST_F(ChatPanelTest, EmojiCellsDrawTheirOwnSpriteFromTheEmojiAtlas) {
         ASSERT_EQ(grid->transform()->childCount(), 31) << grid->gameObject()->name();
         for (int i = 0; i < 31; ++i) {
             const Ref<engine::GameObject> go = grid->transform()->GetChild(i)->gameObject();
-            const std::string name = (i < 9 ? "f0" : "f") + std::to_string(i + 1);
+            const std::string name = (i < 9 ? "f00" : "f0") + std::to_string(i + 1);
             const Ref<UISprite> cell = go->GetComponent<UISprite>();
             ASSERT_TRUE(cell) << name;
             EXPECT_EQ(go->name(), name);

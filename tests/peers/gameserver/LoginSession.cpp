@@ -160,6 +160,11 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     reply.mutable_logindata()->set_gametaskid(extras.mainTaskId);
     if (extras.vipLevel > 0) reply.mutable_logindata()->mutable_playerext()->set_viplevel(extras.vipLevel);
     if (extras.offlineTime > 0) reply.mutable_logindata()->mutable_playerext()->set_offlinetime(extras.offlineTime);
+    for (const auto& [type, end] : extras.memes) {
+        Com::Message::IntIntMapMsg* pack = reply.mutable_logindata()->mutable_playerext()->add_memes();
+        pack->set_key(type);
+        pack->set_value(end);
+    }
     // The warehouse opens with the cells the bag session serves.
     reply.mutable_logindata()->mutable_playerext()->set_storagesize(BagSession::kStorageSize);
     server.SendMessage(kUserRequestDataReply, reply);

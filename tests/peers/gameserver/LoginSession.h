@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Com::Message {
@@ -57,6 +58,8 @@ struct LoginRoleExtras {
     int32_t useMountId = 0;
     // The offline auto-play time the role holds, in seconds (none when 0).
     int32_t offlineTime = 0;
+    // The emoticon packs the role owns: pack type and end time in server seconds (0: for good).
+    std::vector<std::pair<int32_t, int32_t>> memes;
     // Further records a session puts into the role's property message (none when unset).
     std::function<void(Com::Message::PlayerPropertyMsg&)> fillProperty;
 };

@@ -812,7 +812,9 @@ void Pad_Chat::BuildEmojiGrid(engine::Ref<UIGrid> grid, bool forBroadcast) {
     const std::shared_ptr<UIAtlas> atlas = GetSelfUIAtlas(kEmojiAtlas);
     if (!atlas) engine::LogErrorF("chat panel declares no atlas {}: the emoji cells stay blank", kEmojiAtlas);
     for (int i = 1; i <= kEmojiCells; ++i) {
-        const std::string name = (i < 10 ? "f0" : "f") + std::to_string(i);
+        // A cell is named by its emoticon's code ("f001"), the four characters a sent "@e" code
+        // carries: a shorter name would take the next typed character into the code.
+        const std::string name = ChatEmoji::CellName(i);
         engine::Ref<UISprite> cell = UITools::AddWidget<UISprite>(grid->gameObject());
         cell->gameObject()->SetName(name);
         cell->SetAtlas(atlas);
