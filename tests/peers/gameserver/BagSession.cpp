@@ -197,9 +197,15 @@ std::shared_ptr<google::protobuf::Message> BagSession::UseReply(int32_t itemId, 
     return msg;
 }
 
-std::vector<BagSession::Push> BagSession::DemoScript() {
+std::vector<BagSession::Push> BagSession::WorldScript() {
     const Stack raised{kStacks[0].backpackId, kStacks[0].itemId, 5};
-    return {{2, kSynBackPack, Gain(kFromMonsterDrop, raised)}, {3, kUseBackPackItemReply, UseReply(0, kUseReward)}};
+    return {{2, kSynBackPack, Gain(kFromMonsterDrop, raised)}};
+}
+
+std::vector<BagSession::Push> BagSession::DemoScript() {
+    std::vector<Push> script = WorldScript();
+    script.push_back({3, kUseBackPackItemReply, UseReply(0, kUseReward)});
+    return script;
 }
 
 namespace {

@@ -131,9 +131,13 @@ public:
 
     // The reward text of the scripted use answer: item 1003 x 1.
     static constexpr const char* kUseReward = "1,1003,1";
-    // The demo's script: after the second expiry answer, stack 301 is raised to 5 by a
-    // monster drop; after the third, a use answer rewards kUseReward.
+    // The bag tests' script: after the second expiry answer, stack 301 is raised to 5 by a
+    // monster drop; after the third, a use answer rewards kUseReward (a reward window for the
+    // tests of its tip, though no use asked for it).
     static std::vector<Push> DemoScript();
+    // What a server pushes by itself of that script: the monster drop's gain alone (the demo's
+    // world, where a use answer comes only for a use).
+    static std::vector<Push> WorldScript();
 
     // The role's bag and money as the server keeps them: one record per server, which the bag's
     // own answers (put-on, put-down, sale, tidy, use) and every session that moves items or money

@@ -25,6 +25,16 @@ constexpr int32_t kSynPos = 2004, kSynProperty = 4002;
 // Role property keys: the experience, the level and the experience's source (0: a kill).
 constexpr int32_t kKeyExp = 2, kKeyLevel = 21, kKeyExpSource = 24;
 constexpr int32_t kReviveHere = 1;
+// The killer's name a death carries (the demo monster's); a kill by a monster with a scene-monster
+// row is named by that row instead.
+constexpr const char* kKillerName = "林间野狼";
+
+// The revival point of a map: its spawn point (the first map's for a map the world has no row of).
+const MapSession::MapRow& SpawnOf(int32_t mapId) {
+    for (const MapSession::MapRow& m : MapSession::kMaps)
+        if (m.mapId == mapId) return m;
+    return MapSession::kMaps[0];
+}
 
 struct State {
     std::mutex lock;
@@ -68,6 +78,13 @@ std::vector<Com::Message::S_SYN_PROPERTY> GrantExp(FightSession::Record& rec, in
     return out;
 }
 
+// The fight of this server, for the sessions that give the player back its hit points.
+struct Current {
+    std::mutex lock;
+    std::weak_ptr<State> state;
+    int32_t fullHp = 0;
+};
+
 void SendResult(GameServerStandIn& s, const std::string& attacker, int32_t skillId, const std::string& target,
                 int32_t dmg, int32_t hpLeft) {
     Com::Message::S_RELEASE_SKILL reply;
@@ -88,6 +105,12 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
     state->record->playerHp = options.playerHp;
     state->record->monsterHp = options.monsterHp;
     state->record->level = options.roleLevel;
+    {
+        std::shared_ptr<Current> current = server.Shared<Current>();
+        std::lock_guard<std::mutex> g(current->lock);
+        current->state = state;
+        current->fullHp = options.playerHp;
+    }
     // A role created in the session plays from its first level on.
     LoginSession::OnRoleCreated(server, [state](GameServerStandIn&, const Com::Message::C_SELECT_GENDER&) {
         std::lock_guard<std::mutex> g(state->lock);
@@ -105,9 +128,11 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         state->posX = msg.posx();
         state->posY = msg.posy();
     });
+    std::shared_ptr<WorldSession::Life> life = WorldSession::LifeFor(server);
     // A session installed before (the bag's, which spends the revive stone) sees the request first.
     auto revival = server.ScriptOf(kPlayerRevival);
-    server.OnFrame(kPlayerRevival, [state, options, revival](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    server.OnFrame(kPlayerRevival, [state, options, revival, life](GameServerStandIn& s,
+                                                                   const GameServerStandIn::Frame& f) {
         if (revival) revival(s, f);
         Com::Message::C_PLAYER_REVIVAL msg;
         msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
@@ -115,8 +140,9 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         {
             std::lock_guard<std::mutex> g(state->lock);
             const bool here = msg.revivaltype() == kReviveHere && state->placed;
-            reply.set_posx(here ? state->posX : MapSession::kMaps[0].spawnX);
-            reply.set_posy(here ? state->posY : MapSession::kMaps[0].spawnY);
+            const MapSession::MapRow& map = SpawnOf(life->PlayerMap());
+            reply.set_posx(here ? state->posX : map.spawnX);
+            reply.set_posy(here ? state->posY : map.spawnY);
             state->record->revivals.push_back({msg.revivaltype(), msg.flag(), reply.posx(), reply.posy()});
             state->record->playerDied = false;
             // A revived player stands with full hit points.
@@ -127,7 +153,6 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         s.SendMessage(kPlayerRevivalReply, reply);
     });
     // The world's monsters take the blows; the experience of a task's reward goes the kill's way.
-    std::shared_ptr<WorldSession::Life> life = WorldSession::LifeFor(server);
     life->SetHp(WorldSession::kMonster.fighterId, options.monsterHp);
     life->SetExpGrant([state](GameServerStandIn& s, int64_t amount) {
         std::vector<Com::Message::S_SYN_PROPERTY> exp;
@@ -151,23 +176,32 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         WorldSession::Life::Monster hit;
         const bool aimed = life->Target(r.targets.empty() ? std::string() : r.targets.front(), &hit);
         int32_t monsterHp = 0, playerHp = 0;
-        bool kill = false, buff = false, monsterDies = false, heal = false;
+        bool kill = false, buff = false, monsterDies = false, heal = false, forced = false, strikes = false;
         std::vector<Com::Message::S_SYN_PROPERTY> exp;
         {
             std::lock_guard<std::mutex> g(state->lock);
             Record& rec = *state->record;
             rec.releases.push_back(r);
+            // A dead player strikes nothing and is struck no more until its revival.
+            if (rec.playerDied) {
+                ++rec.releasesWhileDead;
+                return;
+            }
             monsterDies = aimed && hit.hp > 0 && hit.hp <= kPlayerDamage;
             rec.monsterHp = aimed ? life->Hit(hit.fighterId, kPlayerDamage, &hit) : 0;
             rec.monsterDied = rec.monsterDied || monsterDies;
             if (monsterDies) exp = GrantExp(rec, options.killExp);
             heal = options.healAfterReleases > 0 && int32_t(rec.releases.size()) == options.healAfterReleases;
-            rec.playerHp = heal ? std::min(options.playerHp, rec.playerHp + kPlayerHeal)
-                                : std::max(0, rec.playerHp - kMonsterDamage);
-            kill = options.deathAfterReleases > 0 && int32_t(rec.releases.size()) == options.deathAfterReleases;
-            if (kill) rec.playerHp = 0;
+            forced = options.deathAfterReleases > 0 && int32_t(rec.releases.size()) == options.deathAfterReleases;
+            // A monster left alive strikes back, unless the release healed the player.
+            strikes = (rec.monsterHp > 0 && !heal) || forced;
+            if (heal) rec.playerHp = std::min(options.playerHp, rec.playerHp + kPlayerHeal);
+            if (strikes) rec.playerHp = forced ? 0 : std::max(0, rec.playerHp - kMonsterDamage);
+            // The strike back that takes the last hit points kills the player.
+            kill = strikes && rec.playerHp == 0;
             buff = options.buffAfterReleases > 0 && int32_t(rec.releases.size()) == options.buffAfterReleases;
             rec.playerDied = rec.playerDied || kill;
+            if (kill) rec.deaths.push_back(forced || !aimed ? 0 : hit.sceneMonsterId);
             monsterHp = rec.monsterHp;
             playerHp = rec.playerHp;
         }
@@ -187,8 +221,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             // Then the kill counts (the tasks' progress) and the monster's way back.
             life->Died(s, hit);
         }
-        if ((monsterHp > 0 && !heal) || kill)
-            SendResult(s, monster, kMonsterSkill, LoginSession::kFighterId, kMonsterDamage, playerHp);
+        if (strikes) SendResult(s, monster, kMonsterSkill, LoginSession::kFighterId, kMonsterDamage, playerHp);
         if (buff) {
             Com::Message::S_SKILL_BUFF given;
             Com::Message::SkillBuffMsg* b = given.add_buffmsg();
@@ -200,14 +233,28 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             s.SendMessage(kSkillBuff, given);
         }
         if (kill) {
+            // The server's word on the death: the killer named by its scene-monster row (the
+            // forced death of a test names the demo monster instead).
             Com::Message::S_PLAYER_DEAD dead;
             dead.set_figherid(LoginSession::kFighterId);
-            dead.set_atkname("林间野狼");
+            dead.set_atkname(kKillerName);
+            if (!forced && aimed) dead.set_scenemonsterid(hit.sceneMonsterId);
             dead.set_killerfighterid(monster);
             s.SendMessage(kPlayerDead, dead);
         }
     });
     return state->record;
+}
+
+int32_t FightSession::Restore(GameServerStandIn& server) {
+    std::shared_ptr<Current> current = server.Shared<Current>();
+    std::lock_guard<std::mutex> g(current->lock);
+    std::shared_ptr<State> state = current->state.lock();
+    if (!state) return 0;
+    std::lock_guard<std::mutex> h(state->lock);
+    state->record->playerHp = current->fullHp;
+    state->record->playerDied = false;
+    return current->fullHp;
 }
 
 }  // namespace peers

@@ -6,9 +6,11 @@
 // then the monster strikes back at the player with its own skill, whose damage the client
 // shows half a second later by its delay table; the blow that takes the monster's last hit
 // points is followed by its death (and no strike back) and the kill's experience, with the
-// level-ups it completes (the demo level table's experience); on request the strike back kills
-// the player, and a revival request revives it (on the spot: where it last stood; else at the
-// map's spawn point); on request one release heals the player instead of the strike back. It
+// level-ups it completes (the demo level table's experience); the strike back that takes the
+// player's last hit points (or, on request, a given one) kills it with the server's death notice,
+// a dead player's releases are answered by nothing, and a revival request revives it with full
+// hit points (on the spot: where it last stood; else at the spawn point of the map it is on); on
+// request one release heals the player instead of the strike back. It
 // records the requests it receives. Install() after WorldSession: it follows the position reports.
 #include <cstdint>
 #include <memory>
@@ -46,7 +48,12 @@ public:
         std::vector<Release> releases;
         std::vector<Revival> revivals;
         int32_t monsterHp = 0, playerHp = 0;
+        // The player is dead (its hit points ran out) until its revival; its releases meanwhile
+        // are counted and answered by nothing.
         bool playerDied = false;
+        int32_t releasesWhileDead = 0;
+        // Every death of the player as it went out: the scene-monster row of the killer (0: none).
+        std::vector<int32_t> deaths;
         // The monster's hit points ran out: its death went out with that blow's result.
         bool monsterDied = false;
         // The role's level and experience as the server holds them, and each level reached.
@@ -75,6 +82,9 @@ public:
     // Each revival request is answered with the revival at the map's spawn point.
     static std::shared_ptr<Record> Install(GameServerStandIn& server, Options options);
     static std::shared_ptr<Record> Install(GameServerStandIn& server) { return Install(server, Options{}); }
+    // The player stands with full hit points again (another session's fight is over): the
+    // fight's record says so; returns them (0: no fight session on this server).
+    static int32_t Restore(GameServerStandIn& server);
 };
 
 }  // namespace peers

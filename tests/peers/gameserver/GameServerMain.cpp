@@ -5,7 +5,7 @@
 // role's data (the role in a guild), the map entry and the world around the player (a
 // monster, another player, the monster's drops and their grants), the role's skills and pad
 // slots, the trip to the guild's home, the role's titles, syncs and info answers, the role's
-// tasks, the bag (its lists, the expiry answers and the bag script's pushes), forging, the
+// tasks, the bag (its lists, the expiry answers and the drop gain it pushes), forging, the
 // signets (worn, in the signet bag, the ShengYuan points, breakdowns and holy-soul uses) and the
 // pets (the fighting pet, the init answer and the expedition collect). The role's skills are its
 // career's (a role created in the session has its own career's); a monster's death grants the
@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
         bag.stacks.push_back({873, 1011, 1});
         // A player the monster may kill can revive on the spot with a revive stone.
         if (deathAfter > 0) bag.stacks.push_back({874, peers::FightSession::kReviveStone, 2});
-        peers::BagSession::Install(server, NowMs, bag, peers::BagSession::DemoScript());
+        peers::BagSession::Install(server, NowMs, bag, peers::BagSession::WorldScript());
         peers::ForgeSession::Install(server);
         peers::SignetSession::Install(server);
         peers::GuildSessionFreight::Install(server);

@@ -14,11 +14,18 @@ namespace {
 constexpr int32_t kReqEnterMap = 2001, kChangeLine = 2010, kChangeMap = 2011, kMapTransfer = 2014;
 constexpr int32_t kEnterMap = 2012, kMapTransferReply = 2018;
 constexpr int32_t kReqAroundData = 2013, kSystemPrompt = 8402;
+constexpr int32_t kChangePkMode = 2021, kChangePkModeReply = 2022;
+// The PK modes a role may hold (peace, whole, team, school, force); another is refused with the
+// error notice of the request's id.
+constexpr int32_t kTopPkMode = 4;
 
+// Where the server holds the player, one record per server: the map session's own moves and the
+// map entries other sessions send (a battle map, an arena) change it.
 struct Where {
     std::mutex lock;
     int32_t mapId = 1, line = 1, x = 1000, y = 1000;
     bool greeted = false;
+    int32_t pkMode = 0;
 };
 
 const MapSession::MapRow* FindMap(int32_t id) {
@@ -64,9 +71,42 @@ void MapSession::SendGreeting(GameServerStandIn& server) {
     server.SendMessage(kSystemPrompt, prompt);
 }
 
+void MapSession::Entered(GameServerStandIn& server, int32_t mapId, int32_t x, int32_t y) {
+    std::shared_ptr<Where> where = server.Shared<Where>();
+    std::lock_guard<std::mutex> g(where->lock);
+    where->mapId = mapId;
+    where->line = 1;
+    where->x = x;
+    where->y = y;
+}
+
+int32_t MapSession::MapOf(GameServerStandIn& server) {
+    std::shared_ptr<Where> where = server.Shared<Where>();
+    std::lock_guard<std::mutex> g(where->lock);
+    return where->mapId;
+}
+
+int32_t MapSession::PkModeOf(GameServerStandIn& server) {
+    std::shared_ptr<Where> where = server.Shared<Where>();
+    std::lock_guard<std::mutex> g(where->lock);
+    return where->pkMode;
+}
+
 void MapSession::Install(GameServerStandIn& server, std::function<void(GameServerStandIn&)> afterGreeting,
                          std::function<void(GameServerStandIn&, int32_t)> laterAround) {
-    auto where = std::make_shared<Where>();
+    std::shared_ptr<Where> where = server.Shared<Where>();
+    // The role's PK mode is the server's: a request in range is granted and confirmed.
+    server.OnFrame(kChangePkMode, [where](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        const auto req = Parse<Com::Message::C_CHANGE_PK_MODE>(f);
+        if (req.pkmode() < 0 || req.pkmode() > kTopPkMode) return s.SendError(kChangePkMode);
+        {
+            std::lock_guard<std::mutex> g(where->lock);
+            where->pkMode = req.pkmode();
+        }
+        Com::Message::S_CHANGE_PK_MODE granted;
+        granted.set_pkmode(req.pkmode());
+        s.SendMessage(kChangePkModeReply, granted);
+    });
     server.OnFrame(kReqAroundData, [where, afterGreeting = std::move(afterGreeting),
                                     laterAround = std::move(laterAround)](GameServerStandIn& s,
                                                                           const GameServerStandIn::Frame&) {

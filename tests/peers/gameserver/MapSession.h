@@ -34,6 +34,14 @@ public:
                         std::function<void(GameServerStandIn&, int32_t mapId)> laterAround = {});
     // The greeting alone, for a session that answers the around-data request itself.
     static void SendGreeting(GameServerStandIn& server);
+
+    // Where the server holds the player: a map entry another session sent (a battle map, the
+    // arena) moves it there, so the around-data answers and a later entry start from that map.
+    static void Entered(GameServerStandIn& server, int32_t mapId, int32_t x, int32_t y);
+    static int32_t MapOf(GameServerStandIn& server);
+    // The role's PK mode as the server granted it (C_CHANGE_PK_MODE, confirmed by S_CHANGE_PK_MODE
+    // for modes 0 to 4; another mode is refused with the error notice of code 2021).
+    static int32_t PkModeOf(GameServerStandIn& server);
 };
 
 }  // namespace peers

@@ -4,8 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MapSession.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/combat.pb.h"
@@ -136,6 +138,9 @@ M::S_SYN_MATE_SUCCESS MateSuccess(int32_t type) {
 constexpr int32_t kEnterMap = 2012, kReqAroundData = 2013, kSynPos = 2004, kBattleResult = 3008, kSynProperty = 4004;
 constexpr int32_t kPvpPointKey = 221, kEnterInstanceReply = 3212, kArenaBattleType = 16, kAroundDataPush = 2005;
 constexpr int32_t kReleaseSkill = 3002, kReleaseSkillResult = 3005, kMonsterDead = 3006;
+constexpr int32_t kReqEnterMap = 2001, kSynFighterHp = 3015;
+// Where the battle map's entries put the player (grid units).
+constexpr int32_t kBattleX = 500, kBattleY = 500;
 
 std::string FoeFighter(int32_t idx) { return "arena-" + std::to_string(idx); }
 
@@ -324,9 +329,10 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
             M::S_ENTER_MAP enter;
             enter.set_mapid(kBattleMap);
             enter.set_line(1);
-            enter.set_posx(500);
-            enter.set_posy(500);
+            enter.set_posx(kBattleX);
+            enter.set_posy(kBattleY);
             enter.set_battletype(BattleType(type));
+            MapSession::Entered(s, kBattleMap, kBattleX, kBattleY);
             s.SendMessage(kEnterMap, enter);
         });
     }
@@ -485,11 +491,30 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
         M::S_ENTER_MAP enter;
         enter.set_mapid(kBattleMap);
         enter.set_line(1);
-        enter.set_posx(500);
-        enter.set_posy(500);
+        enter.set_posx(kBattleX);
+        enter.set_posy(kBattleY);
         enter.set_instanceid(kArenaInstance);
         enter.set_battletype(kArenaBattleType);
+        MapSession::Entered(s, kBattleMap, kBattleX, kBattleY);
         s.SendMessage(kEnterMap, enter);
+    });
+    // The way back from the arena: the entry of another map ends the stay, and the player, whom
+    // the arena's copy struck down without a death, stands there with full hit points again.
+    Extend(server, kReqEnterMap, [record](GameServerStandIn& s, const Frame& f) {
+        M::C_ENTER_MAP req;
+        if (!Parse(req, f) || req.mapid() == kBattleMap) return;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            if (!record->arenaInside) return;
+            record->arenaInside = false;
+            record->arenaLeft = true;
+        }
+        const int32_t fought = FightSession::Restore(s);
+        M::S_SYN_FIGHTER_HP hp;
+        hp.set_hp(fought > 0 ? fought : kPlayerHp);
+        hp.set_maxhp(fought > 0 ? fought : kPlayerHp);
+        hp.set_fighterid(LoginSession::kFighterId);
+        s.SendMessage(kSynFighterHp, hp);
     });
     Extend(server, kShopLog, [note](GameServerStandIn&, const Frame& f) { note(f); });
     return record;

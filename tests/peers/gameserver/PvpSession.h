@@ -17,6 +17,8 @@
 // own blow; its last hit point ends the fight won (its death, then the result moving the own rank
 // to the opponent's), the player's last one ends it lost at the own rank, and so does a give-up
 // (11489, also sent when the client's countdown ends); otherwise the challenge is only recorded.
+// The entry of another map after the arena gives the player its full hit points back
+// (S_SYN_FIGHTER_HP); the battle maps' entries tell the map session where the player is.
 // Releases outside the arena go to the script installed before. An arena fight result can also be
 // pushed by hand; every request recorded with its bytes (the shop logs 8201 are the guild shop
 // session's, recorded here too).
@@ -71,6 +73,8 @@ struct PvpSession {
         // whose first position report inside is the cue for the won fight.
         bool arenaFights = false;
         bool arenaEntering = false, arenaInside = false;
+        // The player entered another map after an arena stay (its hit points given back full).
+        bool arenaLeft = false;
         // The opponent challenged (its rank) and both sides' hit points in the arena.
         int32_t arenaFoe = 0, foeHp = 0, playerHp = 0;
         // Each arena fight's end as it went out: true won.

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int32_t kSynPath = 2002, kSynPos = 2004, kAroundData = 2005, kEnterView = 2006;
 constexpr int32_t kSynPropertyNew = 4004, kTailLevelProperty = 36;
+// The map the first surroundings (the demo monster, the players near the spawn point) are on.
+constexpr int32_t kMonsterMap = 1;
 constexpr int32_t kKillDrop = 3010, kFetchReward = 3011, kFetchRewardReply = 3012, kRemoveDrop = 3014;
 
 template <class M>
@@ -386,6 +388,8 @@ std::shared_ptr<WorldSession::Record> WorldSession::Install(GameServerStandIn& s
         };
     MapSession::Install(server, [state, sceneMonsterId, followers = options.followers, life](GameServerStandIn& s) {
         (void)life;  // kept alive with the server's scripts
+        // Map 1's surroundings belong to map 1 alone.
+        if (MapSession::MapOf(s) != kMonsterMap) return;
         std::lock_guard<std::mutex> g(state->lock);
         if (state->aroundSent) return;
         state->aroundSent = true;
