@@ -9,6 +9,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SocialSession.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/role.pb.h"
@@ -134,12 +135,20 @@ void RoleSession::Install(GameServerStandIn& server, ServerClock clock, JobOptio
         if (!Parse(f, ask)) return;
         Com::Message::S_SHOW_PLAYER_INFO info;
         auto* player = info.mutable_playermsg();
-        player->set_playerid(ask.playerid());
-        player->set_name(kOtherName);
-        player->set_level(20);
-        // A shown player always has a career and sex (its model is built from them).
-        player->set_career(1);
-        player->set_gender(0);
+        // A player the relation records know is shown as they tell of it; any other as a
+        // level-20 swordsman. A shown player always has a career and sex (its model is built
+        // from them).
+        if (!SocialSession::Describe(ask.playerid(), *player)) {
+            player->set_playerid(ask.playerid());
+            player->set_name(kOtherName);
+            player->set_level(kOtherLevel);
+            player->set_career(1);
+            player->set_gender(0);
+            player->set_combat(kOtherLevel * 1000);
+        }
+        info.set_battlevalue(player->combat());
+        // None of these players has made a transfer yet (the first asks level 20): ZzCareer and
+        // ZzLevel stay 0.
         info.set_showtype(ask.showtype());
         auto* worn = info.add_backpacklist();
         worn->set_playerbackpackid(1);

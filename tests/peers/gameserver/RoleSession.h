@@ -3,7 +3,8 @@
 // (title 7, which the login data lists as worn, ends a few seconds after the list is sent),
 // then a burst of role syncs (money, a level-up but for a role created in the session, combat
 // power, a numbered property); the title removal (the first request of a title is only
-// recorded, the second answered); the player-info and look answers; the rename answer; the
+// recorded, the second answered); the player-info answer (a player the relation records know
+// as they tell of it: level, combat power) and the look answer; the rename answer; the
 // title page's answers (a put-on succeeds while a slot is free, a put-down always, a bought slot
 // adds one up to seven); the transfer answers; the attribute-point assignment (reset, assign
 // within the granted points, switch plan). Install() after LoginSession.
@@ -30,6 +31,8 @@ public:
     static constexpr int32_t kWingEnergy = 30;
     // The player that the info answers describe (the one asked about).
     static constexpr const char* kOtherName = "路人甲";
+    // Its level when the relation records do not know it (else theirs).
+    static constexpr int32_t kOtherLevel = 20;
 
     // --- title page (roletitle2) ---
     // Owned titles beside title 7, none worn, without end: id and seconds since gained. The title

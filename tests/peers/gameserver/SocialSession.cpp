@@ -182,6 +182,12 @@ std::shared_ptr<SocialSession::Record> SocialSession::Install(GameServerStandIn&
     return record;
 }
 
+bool SocialSession::Describe(int32_t playerId, Com::Message::BasePlayerMsg& player) {
+    const Known* k = Find(playerId);
+    if (k) Fill(player, *k);
+    return k != nullptr;
+}
+
 void SocialSession::AnswerPlayerQueries(GameServerStandIn& server) {
     // A player query about a player this server knows is answered with that player's own state
     // (the level and the online state its relation record gives); any other id keeps the answer

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace Com::Message {
+class BasePlayerMsg;
+}  // namespace Com::Message
+
 namespace peers {
 
 class GameServerStandIn;
@@ -43,6 +47,9 @@ public:
     // level and online state; any other id keeps the answer installed before. Install calls it; a
     // server that installs another query answer later calls it again after that one.
     static void AnswerPlayerQueries(GameServerStandIn& server);
+    // A known player's base record as the relation records give it (level, career, combat
+    // power...); false, and nothing filled, for another id.
+    static bool Describe(int32_t playerId, Com::Message::BasePlayerMsg& player);
 };
 
 }  // namespace peers
