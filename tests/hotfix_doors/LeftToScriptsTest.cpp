@@ -14,6 +14,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_marry_up.h"
 #include "config/tables/T_base_realm.h"
+#include "config/tables/T_base_redpacket_info.h"
 #include "config_tables/TableFixture.h"
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
@@ -23,6 +24,7 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/newserver/LGUINewKfActivityData.h"
+#include "features/lottery/Pad_RedPacketData.h"
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/rank/panel/RankChildCtr.h"
@@ -230,6 +232,20 @@ TEST_F(LeftToScripts, AScriptFillsARankingRowWithTheRecordsNoPanelListCarries) {
     }
     LoadConfigManager::ResetTables();
     engine::DestroyImmediate(holder);
+}
+
+// The red packet rows reach the script as the table holds them, in its order.
+TEST_F(LeftToScripts, AScriptReadsEveryRedPacketRow) {
+    Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    ASSERT_NE(data, nullptr);
+    const auto saved = data->_allPacket;
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_redpacket_info>(
+        "RedpacketInfoContainer", "PACKET_ID,PACKET_DIVISION,PACKET_TYPE,PACKET_NAME\n31,2,1,每日红包\n12,1,4,成就红包\n");
+    data->_allPacket.reset();
+    EXPECT_EQ(Text("RedPackets"), "31:2:每日红包;12:1:成就红包;");
+    data->_allPacket = saved;
+    LoadConfigManager::ResetTables();
 }
 
 // The pay tip opens from a script, on the shipped tips layer; a source tip's link button pressed

@@ -1,7 +1,9 @@
 #include "features/lottery/Pad_RedPacketData.h"
 
 #include <algorithm>
+#include <any>
 #include <utility>
+#include <vector>
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
@@ -10,6 +12,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/PlainRecord.h"
 #include "protocol/proto/red_packet.pb.h"
 #include "ui/PadDataManager.h"
 
@@ -319,7 +322,26 @@ void ScriptSetClanRedPacketData(int32_t answerRank) {
     else
         engine::LogError("Pad_RedPacketData door: no red packet data for SetClanRedPacketData");
 }
+// Every red packet row, copied for the script (an empty list without the data).
+std::any ScriptAllPacket() {
+    Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    if (!data) {
+        engine::LogError("Pad_RedPacketData door: no red packet data for AllPacket");
+        return std::vector<T_base_redpacket_info>();
+    }
+    return data->AllPacket();
+}
 }  // namespace
 
 CORV_TYPE_NAMED(Pad_RedPacketDataDoor, engine::Object, "Pad_RedPacketData",
-                engine::StaticMethod("SetClanRedPacketData", &ScriptSetClanRedPacketData));
+                engine::StaticMethod("SetClanRedPacketData", &ScriptSetClanRedPacketData),
+                engine::StaticMethod("AllPacket", &ScriptAllPacket));
+
+// A red packet row as a script reads it.
+CORV_PLAIN_RECORD(T_base_redpacket_info, hotfix::RecordField("PACKET_ID", &T_base_redpacket_info::PACKET_ID),
+                  hotfix::RecordField("PACKET_DIVISION", &T_base_redpacket_info::PACKET_DIVISION),
+                  hotfix::RecordField("PACKET_TYPE", &T_base_redpacket_info::PACKET_TYPE),
+                  hotfix::RecordField("PACKET_NAME", &T_base_redpacket_info::PACKET_NAME),
+                  hotfix::RecordField("RECEIVE", &T_base_redpacket_info::RECEIVE),
+                  hotfix::RecordField("PACKET_INFO", &T_base_redpacket_info::PACKET_INFO),
+                  hotfix::RecordField("ROBOT", &T_base_redpacket_info::ROBOT));

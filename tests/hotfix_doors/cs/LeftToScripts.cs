@@ -1,6 +1,7 @@
 // A script's calls of the operations the client offers it and never calls itself: the pet data's
 // look-ups, the rebate pages' selected activity and item text, the kill report's monster action,
-// the ranking rows no panel list fills, the pay tip and a source tip's link press.
+// the ranking rows no panel list fills, the red packet rows, the pay tip and a source tip's link
+// press.
 using System;
 using Corv;
 using ILH;
@@ -61,6 +62,19 @@ namespace DoorsTest
 
         // --- a ranking row filled with a record no panel list carries, the record as its bytes ---
         public static void FillRow(string fill, string row, byte[] record) { Door("RankChildCtr", fill, SceneObject.Find(row), record); }
+
+        // --- the red packet rows, read as "id:division:name;..." ---
+        public static string RedPackets()
+        {
+            var rows = (RecordList)Door("Pad_RedPacketData", "AllPacket");
+            var text = "";
+            for (int i = 0; i < rows.Count; ++i)
+            {
+                var r = (Record)rows[i];
+                text += r["PACKET_ID"] + ":" + r["PACKET_DIVISION"] + ":" + r["PACKET_NAME"] + ";";
+            }
+            return text;
+        }
 
         // --- the pay tip, and a source tip's link button pressed with its label ---
         public static void ShowJiaoFei() { Door("UIToolTipManager", "ShowJiaoFei"); }
