@@ -77,6 +77,21 @@ TradeMarketMsg Listing(int32_t trade, int32_t item, int32_t num, int32_t total, 
     return m;
 }
 
+// A UI root and its camera, for a finger's touches; the input state is fresh on both sides.
+struct FingerRoot {
+    FingerRoot() {
+        UICamera::ResetInputState();
+        root->AddComponent<UIRoot>();
+        camera->AddComponent<UICamera>();
+    }
+    ~FingerRoot() {
+        UICamera::ResetInputState();
+        engine::DestroyImmediate(Ref<engine::Object>(root));
+    }
+    Ref<engine::GameObject> root = engine::GameObject::Create("UI Root");
+    Ref<engine::GameObject> camera = engine::GameObject::Create("Camera", root->transform());
+};
+
 class MarketPanel : public roletest::RoleFixture {
 protected:
     void SetUp() override {
@@ -729,17 +744,8 @@ TEST_F(MarketPanel, AFingerDraggingTheCandidatesPastTheListsEndsTurnsTheirPage) 
     std::string items = "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE,QUALITY,IS_BIND,MIN_DIAMOND_PRICE,CAREER,MAX_NUM\n";
     for (int i = 0; i < 41; ++i) items += std::to_string(5000 + i) + ",x,10,1000,301,3,0,5,0,10\n";
     Store<T_base_item>("ItemContainer", items);
-    UICamera::ResetInputState();
-    struct Untouch {
-        Ref<engine::GameObject> root;
-        ~Untouch() {
-            UICamera::ResetInputState();
-            if (root) engine::DestroyImmediate(Ref<engine::Object>(root));
-        }
-    } untouch{engine::GameObject::Create("UI Root")};
-    untouch.root->AddComponent<UIRoot>();
-    Ref<engine::GameObject> camera = engine::GameObject::Create("Camera", untouch.root->transform());
-    camera->AddComponent<UICamera>();
+    FingerRoot finger;
+    Ref<engine::GameObject> camera = finger.camera;
     Pad_Market& m = Open();
     panel->transform()->SetParent(camera->transform(), false);
     m.SetCurrentToggle(int(MarketTog::AskBuy));
@@ -981,6 +987,45 @@ TEST_F(MarketPanel, ClosingTheBuyAndSellDialogsClosesTheItemTip) {
     UIEventListener::Get(page.SellBuyMask)->onClick(page.SellBuyMask);
     EXPECT_FALSE(page.SellBuyPanel->activeSelf());
     EXPECT_FALSE(itemTip->activeSelf());
+}
+
+// The panel's frame update and the buy confirmation's cancel do nothing of their own: a fix gives
+// them work through their slots (the update runs each frame only while the panel is shown; a
+// finger on the confirmation's cancel runs the cancel's and buys nothing).
+TEST_F(MarketPanel, AFixGivesTheFrameUpdateAndTheBuyCancelTheirWork) {
+    int updates = 0;
+    Watch<>("__Pad_Market__Update_Void__Delegate", [&] { ++updates; });
+    Watch<>("__Pad_Market___OnClickBuySellItem_m__0_Void__Delegate", [this] { Call("cancel fix"); });
+    FingerRoot finger;
+    go->transform()->SetParent(finger.root->transform(), false);
+    Pad_Market& m = Open();
+    updates = 0;
+    rt.Frames(3);
+    EXPECT_EQ(updates, 3);
+    panel->SetActive(false);
+    rt.Frames(2);
+    EXPECT_EQ(updates, 3) << "a hidden panel has no frame update";
+    panel->SetActive(true);
+    rt.Frames(1);
+
+    role.yb = 100;
+    m.UpdateSmallSellItem({Listing(1, 1001, 3, 10)});
+    m.OnClickSmallSellItem(*m.SmallSellList[0]);
+    ASSERT_TRUE(m.SellBuyPanel->activeSelf());
+    m.OnClickBuySellItem();
+    ASSERT_TRUE(tips->ToolDialogTip);
+    ASSERT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf());
+    Ref<engine::GameObject> cancel = tips->ToolDialogTip->CancelBtn;
+    ASSERT_TRUE(cancel && cancel->activeInHierarchy());
+    rt.Frames(1);
+    Clear();
+    UICamera::ResetInputState();
+    const engine::Vector2 at = UICamera::AimPointOf(cancel);
+    ASSERT_EQ(UICamera::ObjectAt(at), cancel) << "the finger reaches the cancel button";
+    EXPECT_TRUE(UICamera::Tap(at));
+    rt.Frames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"cancel fix"}) << "the cancel's slot ran and nothing was bought";
+    EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeSelf());
 }
 
 // Three frames after the sub-categories are refilled, their scroll view is back at its start.

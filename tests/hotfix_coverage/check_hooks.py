@@ -156,8 +156,10 @@ def check(src, tables, out=print):
     namer = slotnames.Namer(read_aliases(files), tables.typenames, read_enums(files))
 
     functions, declarations, classes = [], {}, set()
+    # A macro that declares a class or defines its members is used in other files than its own.
+    macros = cppscan.class_macros(raw for _, raw in files)
     for rel, raw in files:
-        fs, ds, cs = cppscan.scan(rel, raw)
+        fs, ds, cs = cppscan.scan(rel, raw, macros)
         functions += fs
         classes.update(c[0] for c in cs)
         for d in ds:
@@ -334,6 +336,37 @@ def self_test():
     qualified['game/Net.cpp'] = '#include "game/Net.h"\nvoid net::handler::Recv::action() {\n    int y = 0;\n}\n'
     run(qualified, base + 'op\tHooked.Bare\tdoes nothing\n', expect_ok=False,
         expect=['Recv::action does not begin with its patch-slot hook'])
+    # A class a macro declares is read as written out: one whose use opens the class scope, one
+    # that declares the whole class, one that defines its members; a member without its hook is found.
+    macro = dict(SELF_TEST)
+    macro['game/Clips.h'] = ('#pragma once\n#include "hotfix/Hook.h"\n'
+                             '#define CLIP(Name) \\\n    class Name : public Base<Name>, public Clip\n'
+                             '#define WHOLE(Name) \\\n    class Name : public Clip { \\\n    public: \\\n'
+                             '        void Run(); \\\n    };\n'
+                             'CLIP(Fog) {\npublic:\n    void Play(int a);\n    void Set(bool b) { int x = 0; }\n};\n'
+                             'WHOLE(Rain)\n')
+    macro['game/Clips.cpp'] = ('#include "game/Clips.h"\n'
+                               '#define RUN(Name) \\\n    void Name::Run() { \\\n'
+                               '        CORV_HOTFIX_HOOK(void, "__" #Name "__Run_Void__Delegate", this); \\\n    }\n'
+                               'void Fog::Play(int a) {\n    int y = a;\n}\n'
+                               'RUN(Rain)\n'
+                               'void Snow::Run() {\n    int z = 0;\n}\n')
+    macro['game/Snow.h'] = '#pragma once\nWHOLE(Snow)\n'
+    text = run(macro, base + 'op\tHooked.Bare\tdoes nothing\n', expect_ok=False,
+               expect=['game/Clips.cpp:6: Fog::Play does not begin', 'game/Clips.h:13: Fog::Set does not begin',
+                       'game/Clips.cpp:10: Snow::Run does not begin'])
+    assert 'Rain::Run' not in text, text
+    hooked = dict(macro)
+    hooked['game/Clips.cpp'] = macro['game/Clips.cpp'].replace(
+        '    int y = a;', '    CORV_HOTFIX_HOOK(void, "__Fog__Play_Int32_Void__Delegate", this, a);').replace(
+        '    int z = 0;', '    CORV_HOTFIX_HOOK(void, "__Snow__Run_Void__Delegate", this);')
+    hooked['game/Clips.h'] = macro['game/Clips.h'].replace(
+        '{ int x = 0; }', '{ CORV_HOTFIX_HOOK(void, "__Fog__Set_Boolean_Void__Delegate", this, b); }')
+    run(hooked, base + 'op\tHooked.Bare\tdoes nothing\n', expect_ok=True)
+    misnamed = dict(hooked)
+    misnamed['game/Clips.cpp'] = hooked['game/Clips.cpp'].replace('"__" #Name "__Run_Void', '"__" #Name "__Walk_Void')
+    run(misnamed, base + 'op\tHooked.Bare\tdoes nothing\n', expect_ok=False,
+        expect=['game/Clips.cpp:9: the slot __Rain__Walk_Void__Delegate is not the name Rain::Run() -> void gives'])
     # Each exemption is written once.
     with tempfile.TemporaryDirectory() as d:
         tpath = os.path.join(d, 'table.tsv')

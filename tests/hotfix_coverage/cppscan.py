@@ -1,10 +1,13 @@
 """A light reader of the program's C++ sources: the member functions each file defines (in its
 class or out of it), with their class, name, parameters, result and first statement.
 
-It knows only the shapes the program's own code uses: no macros that open scopes, no K&R
-forms. Comments, strings and preprocessor lines are blanked first (offsets kept), then the
-braces are walked once: a namespace or class opens a scope, any other brace pair whose head
-ends in a parameter list is a function body, every other pair (initialisers, enums) is skipped.
+It knows only the shapes the program's own code uses, no K&R forms. The program's own
+function-like macros that declare a class or define its members (their replacement holds
+`class P`, `struct P` or `P::` for a parameter P) are expanded where they are used, on the line
+of the use, so that what they declare is read as if written out. Comments, strings and
+preprocessor lines are then blanked (offsets kept), and the braces are walked once: a namespace
+or class opens a scope, any other brace pair whose head ends in a parameter list is a function
+body, every other pair (initialisers, enums) is skipped.
 """
 import re
 from dataclasses import dataclass, field
@@ -37,6 +40,68 @@ def blank(text):
     """Comments, string and character literals and preprocessor lines turned into spaces
     (newlines kept, so offsets and line numbers stay)."""
     return _LEXEMES.sub(_spaces, text)
+
+
+MACRO_DEF = re.compile(r'^[ \t]*#[ \t]*define[ \t]+(\w+)\(([^)]*)\)((?:[^\n]*\\\n)*[^\n]*)', re.M)
+
+
+def class_macros(texts):
+    """{name: (params, replacement)} of the function-like macros in texts whose replacement
+    declares a class named by a parameter or defines members of one."""
+    out = {}
+    for raw in texts:
+        for m in MACRO_DEF.finditer(raw):
+            params = [p.strip() for p in m.group(2).split(',') if p.strip()]
+            body = re.sub(r'\\\n', ' ', m.group(3)).strip()
+            code = re.sub(r'"(?:\\.|[^"\\])*"', '""', body)
+            if any(p != '...' and (re.search(r'\b(?:class|struct)\s+%s\b' % p, code) or
+                                   re.search(r'(?<!::)\b%s\s*::' % p, code)) for p in params):
+                out[m.group(1)] = (params, body)
+    return out
+
+
+_REPLACEMENT = re.compile(r'"(?:\\.|[^"\\])*"|##|#\s*(\w+)|\b(\w+)\b')
+
+
+def _substitute(body, params, args):
+    values = dict(zip(params, args))
+
+    def one(m):
+        if m.group(0).startswith('"'):
+            return m.group(0)
+        if m.group(0) == '##':
+            return '\0'
+        if m.group(1) is not None:
+            return '"%s"' % values[m.group(1)] if m.group(1) in values else m.group(0)
+        return values.get(m.group(2), m.group(2))
+    return re.sub(r'\s*\0\s*', '', _REPLACEMENT.sub(one, body))
+
+
+def expand_macros(raw, macros, depth=3):
+    """raw with each use of the given macros replaced by its expansion, on the line of the use
+    (the lines a use spans are kept as empty lines after it, so line numbers stay)."""
+    if not macros:
+        return raw
+    for _ in range(depth):
+        text = blank(raw)
+        use = re.compile(r'\b(%s)\s*\(' % '|'.join(map(re.escape, sorted(macros))))
+        out, last = [], 0
+        for m in use.finditer(text):
+            if m.start() < last:
+                continue
+            close = match_close(text, m.end() - 1, '(', ')')
+            params, body = macros[m.group(1)]
+            args = split_top(raw[m.end():close])
+            if len(args) != len(params):
+                continue
+            out.append(raw[last:m.start()])
+            out.append(_substitute(body, params, args) + '\n' * raw.count('\n', m.start(), close))
+            last = close + 1
+        if not out:
+            return raw
+        out.append(raw[last:])
+        raw = ''.join(out)
+    return raw
 
 
 def split_top(s, sep=','):
@@ -277,10 +342,12 @@ def read_hook(raw, pos, text=None):
     return parts[0], ''.join(pieces), parts[2], parts[3:]
 
 
-def scan(path, raw=None):
-    """(functions, declarations, class names) of one source file."""
+def scan(path, raw=None, macros=None):
+    """(functions, declarations, class names) of one source file; macros: the class macros
+    (class_macros) of all the sources, else those the file defines itself."""
     if raw is None:
         raw = open(path, encoding='utf-8', errors='replace').read()
+    raw = expand_macros(raw, class_macros([raw]) if macros is None else macros)
     text = blank(raw)
     functions, declarations, classes = [], [], []
     line_at = _line_index(raw)

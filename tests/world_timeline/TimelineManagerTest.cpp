@@ -25,6 +25,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "hotfix/FillSlot.h"
 #include "ui/GUIManager.h"
 #include "world/effects/timeline/Pad_BlackTalk.h"
 #include "world/effects/timeline/Pad_TimeLine.h"
@@ -320,6 +321,65 @@ std::shared_ptr<engine::TrackTimelineAsset> OneClip(const std::string& type, con
     auto a = engine::TrackTimelineAsset::FromText("one", text, error);
     EXPECT_TRUE(a) << error;
     return a;
+}
+
+// A fix replaces any clip's action by its slot: the filled slot runs, with the playing copy of
+// the behaviour, when the clip starts, and the graph notifications of the weather clips too.
+TEST_F(TimelineManagerFixture, AFixReplacesEachClipsActionsByTheirSlots) {
+    struct Case {
+        const char* type;
+        const char* slot;
+        bool graph;  // a graph notification (director only) rather than the clip's start
+    } cases[] = {
+        {"AttachPlayer", "__AttachPlayerBehavior__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"DeAttachPlayer", "__DeAttachPlayerBehavior__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"ChangeFogState", "__ChangeFogStateBehavior__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"ChangeLayer", "__ChangeLayerBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"Jingtouqiehuan", "__JingtouqiehuanBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"CloseOrOpenMainCamera", "__CloseOrOpenMainCameraBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate",
+         false},
+        {"YanhuaShow", "__YanhuaShowBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"Reqiqiu", "__ReqiqiuBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"Dasaoweisheng", "__DasaoweishengBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"NormalAttack", "__NormalAttackBehavior__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"ShieldingNpcOrPet", "__ShieldingNpcOrPetBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"ShowTips", "__ShowTipsBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"Dialogue", "__DialogueBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"Pause", "__PauseBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", false},
+        {"YanhuaShow", "__YanhuaShowBehaviour__OnGraphStart_Object_Void__Delegate", true},
+        {"YanhuaShow", "__YanhuaShowBehaviour__OnGraphStop_Object_Void__Delegate", true},
+        {"Reqiqiu", "__ReqiqiuBehaviour__OnGraphStop_Object_Void__Delegate", true},
+    };
+    for (const Case& c : cases) {
+        std::vector<void*> calls;
+        engine::TimelineDirector* seenDirector = nullptr;
+        auto director = engine::GameObject::Create("D")->AddComponent<engine::TimelineDirector>();
+        if (c.graph) {
+            ASSERT_TRUE((hotfix::FillSlot<void(void*, engine::TimelineDirector*)>(
+                c.slot, [&](void* self, engine::TimelineDirector* d) {
+                    calls.push_back(self);
+                    seenDirector = d;
+                })))
+                << c.slot;
+        } else {
+            ASSERT_TRUE((hotfix::FillSlot<void(void*, engine::TimelineDirector*, const engine::TimelineFrameData*)>(
+                c.slot, [&](void* self, engine::TimelineDirector* d, const engine::TimelineFrameData*) {
+                    calls.push_back(self);
+                    seenDirector = d;
+                })))
+                << c.slot;
+        }
+        director->playableAsset = OneClip(c.type, "{}");
+        director->manualUpdate = true;
+        director->Play();
+        director->Advance(0.1);
+        director->Stop();
+        hotfix::ClearSlot(c.slot);
+        ASSERT_EQ(calls.size(), 1u) << c.slot;
+        EXPECT_NE(calls[0], nullptr) << c.slot;
+        EXPECT_EQ(seenDirector, director.get()) << c.slot;
+        engine::DestroyImmediate(director->gameObject());
+    }
 }
 
 TEST_F(TimelineManagerFixture, ShowTipsChoosesItsSkipButtonByItsExactName) {

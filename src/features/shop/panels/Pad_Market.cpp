@@ -249,6 +249,8 @@ void Pad_Market::InitBuyPassword() {
         };
 }
 
+void Pad_Market::Update() { CORV_HOTFIX_HOOK(void, "__Pad_Market__Update_Void__Delegate", this); }
+
 void Pad_Market::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__Pad_Market__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
@@ -872,6 +874,11 @@ void Pad_Market::OpenSellBuyPanel() {
     SetText(SellBuyTotal, std::to_string(CurSelectItem->totaldiamond()));
 }
 
+namespace {
+// Cancelling the buy confirmation does nothing of its own; a downloaded fix may give it work.
+void CancelBuy() { CORV_HOTFIX_HOOK(void, "__Pad_Market___OnClickBuySellItem_m__0_Void__Delegate", nullptr); }
+}  // namespace
+
 void Pad_Market::OnClickBuySellItem() {
     CORV_HOTFIX_HOOK(void, "__Pad_Market__OnClickBuySellItem_Void__Delegate", this);
     if (!CurSelectItem) return;
@@ -889,7 +896,8 @@ void Pad_Market::OnClickBuySellItem() {
             common::StringFormat::Format(Text("shop", "buytips"), name, listing.pbmsg().num(), listing.totaldiamond());
         const int32_t tradeId = listing.tradeid();
         if (UIToolTipManager* tips = UIToolTipManager::Instance())
-            tips->ShowDialogTip(title, [tradeId] { CservicesTradeMarket::SendTradeMarketBuy(tradeId); }, [] {}, false, true);
+            tips->ShowDialogTip(title, [tradeId] { CservicesTradeMarket::SendTradeMarketBuy(tradeId); }, &CancelBuy,
+                                false, true);
     }
     SetShown(SellBuyPanel, false);
     CloseItemTip();

@@ -73,6 +73,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // Each frame while shown: nothing of its own, a downloaded fix may give it work.
+    void Update() override;
     void InitLanguage() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
     void OnClickClose() {

@@ -88,11 +88,13 @@ void WeatherRestart() {
 // --- presentation and flow -------------------------------------------------------------------
 
 bool ShowTipsBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__ShowTipsBehaviour__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     return ReadString(f, "ButtonID", ButtonID, error) && ReadBool(f, "isShowText", isShowText, error) &&
            ReadBool(f, "isShowButton", isShowButton, error);
 }
 
-void ShowTipsBehaviour::OnGraphStart(engine::TimelineDirector&) {
+void ShowTipsBehaviour::OnGraphStart(engine::TimelineDirector& arg0) {
+    CORV_HOTFIX_HOOK(void, "__ShowTipsBehaviour__OnGraphStart_Object_Void__Delegate", this, &arg0);
     if (ButtonID.empty()) return;
     Pad_TimeLine* pad = TimeLinePanel();
     if (!pad) return;
@@ -106,7 +108,8 @@ void ShowTipsBehaviour::OnGraphStart(engine::TimelineDirector&) {
         passbutton = pad->PassButton;
 }
 
-void ShowTipsBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void ShowTipsBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__ShowTipsBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (!TimelineInst) return;
     if (lianjibutton) {
         if (isShowText) {
@@ -121,69 +124,88 @@ void ShowTipsBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine:
 }
 
 bool ShowGuidTextBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__ShowGuidTextBehaviour__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     return ReadBool(f, "isShowPadTimeline", isShowPadTimeline, error);
 }
-void ShowGuidTextBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void ShowGuidTextBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__ShowGuidTextBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (TimelineInst) TimelineInst->ShowPadTimeline(isShowPadTimeline);
 }
 
 bool ShowJoyStickBehavior::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__ShowJoyStickBehavior__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     return ReadBool(f, "isShowJoyStick", isShowJoyStick, error);
 }
 
 bool OpenOrCloseUIBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__OpenOrCloseUIBehaviour__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     return ReadBool(f, "isOpenUI", isOpenUI, error);
 }
-void OpenOrCloseUIBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void OpenOrCloseUIBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__OpenOrCloseUIBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0,
+                     &arg1);
     if (TimelineInst) TimelineInst->OpenOrCloseUI(isOpenUI);
 }
 
 bool DialogueBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__DialogueBehaviour__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     return ReadEnum(f, "eCharacter", eCharacter, 4, error) && ReadString(f, "content", content, error) &&
            ReadBool(f, "talking", talking, error);
 }
-void DialogueBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void DialogueBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__DialogueBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (!TimelineInst || !talking) return;
     TimelineInst->Dialogue(content, eCharacter);
     talking = false;
 }
 
 bool TouDingQiPaoBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__TouDingQiPaoBehaviour__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     return ReadEnum(f, "eCharacter", eCharacter, 4, error) && ReadString(f, "showWords", showWords, error);
 }
-void TouDingQiPaoBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void TouDingQiPaoBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__TouDingQiPaoBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (TimelineInst) TimelineInst->TouDingQiPao(showWords, eCharacter);
 }
 
 bool PauseBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__PauseBehaviour__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     return ReadNumber(f, "count", count, error) && ReadBool(f, "isPlay", isPlay, error);
 }
-void PauseBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void PauseBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__PauseBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (!TimelineInst || !isPlay) return;
     TimelineInst->ComboPause(count);
     isPlay = false;
 }
 
-void ComboStartBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void ComboStartBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__ComboStartBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (TimelineInst) TimelineInst->ComboStart();
 }
-void ComboEndBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void ComboEndBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__ComboEndBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (TimelineInst) TimelineInst->ComboEnd();
 }
-void TimelineEndBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void TimelineEndBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__TimelineEndBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (TimelineInst) TimelineInst->OnTimelineEnd();
 }
 
 // --- world and camera ------------------------------------------------------------------------
 
 void AttachPlayerBehavior::SetReferenceParam(const TimelineAssetExposedParamBase& p) {
+    CORV_HOTFIX_HOOK(void, "__AttachPlayerBehavior__SetReferenceParam_TimelineAssetExposedParamBase_Void__Delegate",
+                     this, &p);
     if (p.ExposedGameobject.size() == 1) AttachTarget = TransformOf(p.ExposedGameobject[0]);
 }
-void AttachPlayerBehavior::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void AttachPlayerBehavior::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__AttachPlayerBehavior__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (TimelineInst && AttachTarget) TimelineInst->AttachPlayer(AttachTarget, PlayerTransform);
 }
 
 bool DeAttachPlayerBehavior::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__DeAttachPlayerBehavior__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     if (auto it = f.find("DeAttachPos"); it != f.end()) {
         if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
             !(*it)[2].is_number()) {
@@ -194,78 +216,114 @@ bool DeAttachPlayerBehavior::ReadFields(const nlohmann::json& f, std::string& er
     }
     return ReadNumber(f, "DeAttachAngle", DeAttachAngle, error);
 }
-void DeAttachPlayerBehavior::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void DeAttachPlayerBehavior::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__DeAttachPlayerBehavior__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0,
+                     &arg1);
     if (TimelineInst) TimelineInst->DeAttachMainPlayer(DeAttachPos, DeAttachAngle);
 }
 
 bool ChangeFogStateBehavior::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__ChangeFogStateBehavior__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     return ReadBool(f, "ShowFog", ShowFog, error);
 }
-void ChangeFogStateBehavior::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void ChangeFogStateBehavior::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__ChangeFogStateBehavior__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0,
+                     &arg1);
     if (TimelineInst) TimelineInst->ChangeFogState(ShowFog);
 }
 
 bool ChangeLayerBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__ChangeLayerBehaviour__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     return ReadBool(f, "isChange", isChange, error);
 }
-void ChangeLayerBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void ChangeLayerBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__ChangeLayerBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (TimelineInst) TimelineInst->ChangerLayer(isChange);
 }
 
 void JingtouqiehuanBehaviour::SetReferenceParam(const TimelineAssetExposedParamBase& p) {
+    CORV_HOTFIX_HOOK(void, "__JingtouqiehuanBehaviour__SetReferenceParam_TimelineAssetExposedParamBase_Void__Delegate",
+                     this, &p);
     if (p.ExposedGameobject.size() != 2) return;
     cam1 = TransformOf(p.ExposedGameobject[0]);
     cam2 = TransformOf(p.ExposedGameobject[1]);
 }
-void JingtouqiehuanBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void JingtouqiehuanBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__JingtouqiehuanBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0,
+                     &arg1);
     if (TimelineInst) TimelineInst->Jingtouqiehuan(cam1, cam2);
 }
 
 bool CloseOrOpenMainCameraBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__CloseOrOpenMainCameraBehaviour__ReadFields_Object_String_Boolean__Delegate", this, &f,
+                     error);
     return ReadBool(f, "isOpenCamera", isOpenCamera, error);
 }
-void CloseOrOpenMainCameraBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void CloseOrOpenMainCameraBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0,
+                                                     const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__CloseOrOpenMainCameraBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this,
+                     &arg0, &arg1);
     if (TimelineInst) TimelineInst->CloseOrOpenMainCamera(isOpenCamera);
 }
 
 void YanhuaShowBehaviour::SetReferenceParam(const TimelineAssetExposedParamBase& p) {
+    CORV_HOTFIX_HOOK(void, "__YanhuaShowBehaviour__SetReferenceParam_TimelineAssetExposedParamBase_Void__Delegate",
+                     this, &p);
     if (p.ExposedGameobject.size() == 1) cuantianhou = p.ExposedGameobject[0];
 }
-void YanhuaShowBehaviour::OnGraphStart(engine::TimelineDirector&) {
+void YanhuaShowBehaviour::OnGraphStart(engine::TimelineDirector& arg0) {
+    CORV_HOTFIX_HOOK(void, "__YanhuaShowBehaviour__OnGraphStart_Object_Void__Delegate", this, &arg0);
     auto* w = WeatherManger::Instance();
     if (!w) return;
     w->RestartTime();
     w->SetSpeend(w->allDayTime / 1920.0f);
     w->ChangeTimeToNight();
 }
-void YanhuaShowBehaviour::OnGraphStop(engine::TimelineDirector&) { WeatherRestart(); }
-void YanhuaShowBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void YanhuaShowBehaviour::OnGraphStop(engine::TimelineDirector& arg0) {
+    CORV_HOTFIX_HOOK(void, "__YanhuaShowBehaviour__OnGraphStop_Object_Void__Delegate", this, &arg0);
+    WeatherRestart();
+}
+void YanhuaShowBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__YanhuaShowBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (TimelineInst) TimelineInst->YanhuaShow(cuantianhou);
 }
 
-void ReqiqiuBehaviour::OnGraphStop(engine::TimelineDirector&) { WeatherRestart(); }
-void ReqiqiuBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void ReqiqiuBehaviour::OnGraphStop(engine::TimelineDirector& arg0) {
+    CORV_HOTFIX_HOOK(void, "__ReqiqiuBehaviour__OnGraphStop_Object_Void__Delegate", this, &arg0);
+    WeatherRestart();
+}
+void ReqiqiuBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__ReqiqiuBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (TimelineInst) TimelineInst->ChangeWeather();
 }
 
 void DasaoweishengBehaviour::SetReferenceParam(const TimelineAssetExposedParamBase& p) {
+    CORV_HOTFIX_HOOK(void, "__DasaoweishengBehaviour__SetReferenceParam_TimelineAssetExposedParamBase_Void__Delegate",
+                     this, &p);
     if (p.ExposedGameobject.size() != 3) return;
     shuye = TransformOf(p.ExposedGameobject[0]);
     longjuanfeng = TransformOf(p.ExposedGameobject[1]);
     camera = TransformOf(p.ExposedGameobject[2]);
 }
-void DasaoweishengBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void DasaoweishengBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__DasaoweishengBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0,
+                     &arg1);
     if (TimelineInst && shuye && longjuanfeng && camera) TimelineInst->Cleaning(shuye, longjuanfeng, camera);
 }
 
-void NormalAttackBehavior::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void NormalAttackBehavior::OnBehaviourPlay(engine::TimelineDirector& arg0, const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__NormalAttackBehavior__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0, &arg1);
     if (TimelineInst) TimelineInst->NormalAttack();
 }
 
 bool ShieldingNpcOrPetBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__ShieldingNpcOrPetBehaviour__ReadFields_Object_String_Boolean__Delegate", this, &f, error);
     return ReadEnum(f, "shieldingType", shieldingType, 2, error) && ReadBool(f, "isShielding", isShielding, error);
 }
-void ShieldingNpcOrPetBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+void ShieldingNpcOrPetBehaviour::OnBehaviourPlay(engine::TimelineDirector& arg0,
+                                                 const engine::TimelineFrameData& arg1) {
+    CORV_HOTFIX_HOOK(void, "__ShieldingNpcOrPetBehaviour__OnBehaviourPlay_Object_Object_Void__Delegate", this, &arg0,
+                     &arg1);
     if (TimelineInst) TimelineInst->ShieldingNpcOrPet(isShielding, shieldingType);
 }
 

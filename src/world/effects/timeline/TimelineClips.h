@@ -76,7 +76,9 @@ public:
 CORV_CLIP_BEHAVIOUR(ShowJoyStickBehavior) {
 public:
     bool isShowJoyStick = false;
-    void SetTimelineInst(engine::Ref<TimelineInstance>) override {}
+    void SetTimelineInst(engine::Ref<TimelineInstance> inst) override {
+        CORV_HOTFIX_HOOK(void, "__ShowJoyStickBehavior__SetTimelineInst_TimelineInstance_Void__Delegate", this, inst);
+    }
     bool ReadFields(const nlohmann::json& f, std::string& error) override;
 };
 
@@ -132,7 +134,10 @@ public:
     engine::Ref<engine::Transform> AttachTarget;
     engine::Ref<engine::Transform> PlayerTransform;
     void SetReferenceParam(const TimelineAssetExposedParamBase& p) override;
-    void SetPlayerTransform(engine::Ref<engine::Transform> trans) override { PlayerTransform = trans; }
+    void SetPlayerTransform(engine::Ref<engine::Transform> trans) override {
+        CORV_HOTFIX_HOOK(void, "__AttachPlayerBehavior__SetPlayerTransform_Transform_Void__Delegate", this, trans);
+        PlayerTransform = trans;
+    }
     void OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) override;
 };
 
