@@ -18,7 +18,9 @@
 #include "core/game/GameErrorCheck.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
+#include "core/game/GameMapToMapState.h"
 #include "core/game/GameStepManager.h"
+#include "world/scene/MapHandlers.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
 #include "core/system/SystemManager.h"
@@ -306,6 +308,13 @@ void InstallStepLinks() {
     };
     NetSocket::NetworkManager::links().changeGameStep = [](int step) {
         if (GameStepManager* m = GameStepManager::Current()) m->ChangeGameStep(static_cast<eGameStep>(step));
+    };
+    NetSocket::Handler::SEnterMap::MapToMapExitBattle = [](const PlayerMapInfo& info) {
+        GameStepManager* m = GameStepManager::Current();
+        if (auto* state = m ? dynamic_cast<GameMapToMapState*>(m->GetState(eGameStepState::MapToMap)) : nullptr)
+            state->DoExitBattleHandler(info);
+        else
+            NetSocket::Handler::SEnterMap::DoExitBattleHandler(info, false);
     };
 }
 

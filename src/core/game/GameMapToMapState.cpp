@@ -346,6 +346,11 @@ void GameMapToMapState::CheckEntryOtherMap() {
     NetSocket::Handler::SEnterMap::EntryProcessing(info, false);
 }
 
+void GameMapToMapState::DoExitBattleHandler(const PlayerMapInfo& msg) {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__DoExitBattleHandler_PlayerMapInfo_Void__Delegate", this, msg);
+    NetSocket::Handler::SEnterMap::DoExitBattleHandler(msg, false);
+}
+
 void GameMapToMapState::MajorEnterNewMap(int mapid) {
     CORV_HOTFIX_HOOK(void, "__GameMapToMapState__MajorEnterNewMap_Int32_Void__Delegate", this, mapid);
     PlayController* player = PlayController::Instance();

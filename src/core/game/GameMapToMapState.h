@@ -10,6 +10,8 @@
 #include "engine/object/Routine.h"
 #include "hotfix/Hook.h"
 
+struct PlayerMapInfo;
+
 class GameMapToMapState : public GameStepStateBase {
 public:
     static constexpr int kStepsDone = 14;
@@ -32,6 +34,8 @@ public:
         changeMapStep += num;
     }
     void CheckEntryOtherMap();
+    // The end of a change: the way back into an activity, or else the rest of the map entry.
+    void DoExitBattleHandler(const PlayerMapInfo& msg);
     void MajorEnterNewMap(int mapid);
     void SetSceneMountState();
     // A small random step after entering one of the maps of the general value "entrymapcanmove",

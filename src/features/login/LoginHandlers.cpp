@@ -150,12 +150,22 @@ void SUserLogout::action() {
         engine::LogError(*reason->logLine ? std::string(reason->logLine) : text);
         if (reason->showTip) {
             if (reason->confirmReturnsToLogin)
-                ShowSystemTip(text, BackToLoginStep, QuitApplication);
+                OnOtherLogin(text);
             else
-                ShowSystemTip(text, QuitApplication, QuitApplication);
+                OnAntiAddiction(text);
         }
     }
     SetConnectFail();
+}
+
+void SUserLogout::OnOtherLogin(const std::string& tips) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserLogout__OnOtherLogin_String_Void__Delegate", this, tips);
+    ShowSystemTip(tips, BackToLoginStep, QuitApplication);
+}
+
+void SUserLogout::OnAntiAddiction(const std::string& tips) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserLogout__OnAntiAddiction_String_Void__Delegate", this, tips);
+    ShowSystemTip(tips, QuitApplication, QuitApplication);
 }
 
 void SUserRegisterPreventHandler::action() {

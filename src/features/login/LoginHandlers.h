@@ -46,6 +46,9 @@ public:
         bool setConnectFail;
     };
     static const Reason* FindReason(int32_t rlt);
+    // The two dialogs: confirm returns to the login step (cancel quits), or both buttons quit.
+    void OnOtherLogin(const std::string& tips);
+    void OnAntiAddiction(const std::string& tips);
 };
 
 // Parses the anti-addiction registration reply; its behaviour comes from the hot-fix scripts

@@ -397,6 +397,12 @@ std::map<int32_t, SSelectBasePlayerInfoHandler::Receiver>& BaseReceivers() {
     return r;
 }
 
+void RunReceiver(int32_t from, const BasePlayerMsg& msg) {
+    auto it = BaseReceivers().find(from);
+    if (it == BaseReceivers().end() || !it->second) return;
+    it->second(msg);
+}
+
 }  // namespace
 
 void SSelectBasePlayerInfoHandler::SetReceiver(int32_t from, Receiver receiver) {
@@ -412,9 +418,58 @@ void SSelectBasePlayerInfoHandler::ClearReceivers() {
 
 void SSelectBasePlayerInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__action_Void__Delegate", this);
-    auto it = BaseReceivers().find(_msg->from());
-    if (it == BaseReceivers().end() || !it->second) return;
-    it->second(_msg->playermsg());
+    using Reaction = void (SSelectBasePlayerInfoHandler::*)(const BasePlayerMsg&);
+    static constexpr Reaction kReactions[] = {
+        &SSelectBasePlayerInfoHandler::DoType100, &SSelectBasePlayerInfoHandler::DoType101,
+        &SSelectBasePlayerInfoHandler::DoType102, &SSelectBasePlayerInfoHandler::DoType103,
+        &SSelectBasePlayerInfoHandler::DoType104, &SSelectBasePlayerInfoHandler::DoType105,
+        &SSelectBasePlayerInfoHandler::DoType106,
+    };
+    const int32_t from = _msg->from();
+    if (from < 100 || from > 106) return;
+    (this->*kReactions[from - 100])(_msg->playermsg());
+}
+
+void SSelectBasePlayerInfoHandler::DoType100(const BasePlayerMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__DoType100_BasePlayerMsg_Void__Delegate",
+                     this, msg);
+    RunReceiver(100, msg);
+}
+
+void SSelectBasePlayerInfoHandler::DoType101(const BasePlayerMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__DoType101_BasePlayerMsg_Void__Delegate",
+                     this, msg);
+    RunReceiver(101, msg);
+}
+
+void SSelectBasePlayerInfoHandler::DoType102(const BasePlayerMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__DoType102_BasePlayerMsg_Void__Delegate",
+                     this, msg);
+    RunReceiver(102, msg);
+}
+
+void SSelectBasePlayerInfoHandler::DoType103(const BasePlayerMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__DoType103_BasePlayerMsg_Void__Delegate",
+                     this, msg);
+    RunReceiver(103, msg);
+}
+
+void SSelectBasePlayerInfoHandler::DoType104(const BasePlayerMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__DoType104_BasePlayerMsg_Void__Delegate",
+                     this, msg);
+    RunReceiver(104, msg);
+}
+
+void SSelectBasePlayerInfoHandler::DoType105(const BasePlayerMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__DoType105_BasePlayerMsg_Void__Delegate",
+                     this, msg);
+    RunReceiver(105, msg);
+}
+
+void SSelectBasePlayerInfoHandler::DoType106(const BasePlayerMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__DoType106_BasePlayerMsg_Void__Delegate",
+                     this, msg);
+    RunReceiver(106, msg);
 }
 
 namespace {

@@ -84,6 +84,16 @@ public:
     // The feature that asks with a From code registers its receiver; other codes do nothing.
     static void SetReceiver(int32_t from, Receiver receiver);
     static void ClearReceivers();
+    // One reaction per From code (100: the other player's box, 101: a stranger chat, 102 and 104:
+    // the operation menu, 103: the guild member menu, 105 and 106: the mate's record); each runs
+    // the receiver its feature registered, so a fix can replace one reaction alone.
+    void DoType100(const BasePlayerMsg& msg);
+    void DoType101(const BasePlayerMsg& msg);
+    void DoType102(const BasePlayerMsg& msg);
+    void DoType103(const BasePlayerMsg& msg);
+    void DoType104(const BasePlayerMsg& msg);
+    void DoType105(const BasePlayerMsg& msg);
+    void DoType106(const BasePlayerMsg& msg);
 };
 
 }  // namespace NetSocket::Handler

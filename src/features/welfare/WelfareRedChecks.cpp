@@ -36,6 +36,10 @@ public:
 class BackStage_CheckCommond : public CheckRedCommand {
 public:
     BackStage_CheckCommond() { appType = AppType::BackStage; }
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__BackStage_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__BackStage_CheckCommond__Excute_Void__Delegate", this);
         if (BackstageRedHost::CheckAllSingleRed) BackstageRedHost::CheckAllSingleRed();

@@ -31,6 +31,7 @@
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/SkillBtnContainer.h"
+#include "world/ai/follower/FollowerAI.h"
 #include "world/combat/SkillMgr.h"
 #include "world/combat/WorldServices.h"
 #include "world/skills/CServicesSkill.h"
@@ -895,10 +896,24 @@ void PlayController::CheckCurBuffState() {
     if (ObState == ObjectState::Paxing || ObState == ObjectState::Zhuangsi) {
         const int type = ObState == ObjectState::Paxing ? 49 : 50;
         const int id = PlayerHooks::SkillBuffId ? PlayerHooks::SkillBuffId(*this, type) : 0;
-        if (id != 0) CServicesBattle::SendRemoveBuff(FighterID, id);
+        if (id != 0) ManualRemoveBuff(FighterID, id);
     }
     RemoveCheckCurBuffStateWhenUseSkill();
     RemoveCheckCurBuffStateWhenJoystickMove();
+}
+
+void PlayController::ManualRemoveBuff(const std::string& fighterid, int32_t buffID) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__ManualRemoveBuff_String_Int32_Void__Delegate", this, fighterid, buffID);
+    CServicesBattle::SendRemoveBuff(fighterid, buffID);
+}
+
+void PlayController::OnMainPlayerPkStateChanged() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__OnMainPlayerPkStateChanged_Void__Delegate", this);
+    if (SkillMgr* skills = SkillMgr::Of(this)) skills->set_skillmgrtarget(nullptr);
+    // The partner's follower AI picks its next target afresh under the new mode.
+    BaseController* partner = components ? components->partner : nullptr;
+    if (partner && partner->components)
+        if (auto* ai = dynamic_cast<FollowerAIBase*>(partner->components->followAI.get())) ai->ClearTaregt();
 }
 
 // ---------------------------------------------------------------- other handlers

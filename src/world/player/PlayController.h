@@ -236,6 +236,10 @@ public:
     void AddCheckCurBuffStateWhenJoystickMove();
     void RemoveCheckCurBuffStateWhenJoystickMove();
     void CheckCurBuffState();
+    // Asks the server to take the crawl or play-dead buff off.
+    void ManualRemoveBuff(const std::string& fighterid, int32_t buffID);
+    // The server changed the PK mode: the player and its partner's follower AI drop their targets.
+    void OnMainPlayerPkStateChanged();
 
     // --- carried states, plot buffs, pet speech
     struct TaskBuff {

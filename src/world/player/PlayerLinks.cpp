@@ -274,13 +274,7 @@ void InstallMapAutoPlay() {
         return ai && ai->running();
     };
     MapManager::DropMainTargets = [] {
-        if (PlayController* me = PlayController::Instance()) {
-            if (SkillMgr* skills = SkillMgr::Of(me)) skills->set_skillmgrtarget(nullptr);
-            // The partner's follower AI picks its next target afresh under the new mode.
-            BaseController* partner = me->components ? me->components->partner : nullptr;
-            if (partner && partner->components)
-                if (auto* ai = dynamic_cast<FollowerAIBase*>(partner->components->followAI.get())) ai->ClearTaregt();
-        }
+        if (PlayController* me = PlayController::Instance()) me->OnMainPlayerPkStateChanged();
     };
     MapManager::CrossMapMoveTo = [](int32_t map, int32_t x, int32_t y) {
         if (AImgr* ai = AImgr::MajorAI())

@@ -172,10 +172,18 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
     PostUi<bool>(MainGuiEvents::AppExpand, !inLevel);  // AppExpand
     // Going back into the activity waits for its own enter-map message; the instance guide
     // still follows the map the server named.
-    if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) {
-        DoDigongBoss(info.MapID);
-        return;
-    }
+    // The map change's own follow-up runs its state's step (a fix may patch either by name).
+    if (!fromEnterMapHandler && MapToMapExitBattle)
+        MapToMapExitBattle(info);
+    else
+        DoExitBattleHandler(info, fromEnterMapHandler);
+    DoDigongBoss(info.MapID);
+}
+
+void SEnterMap::DoExitBattleHandler(const PlayerMapInfo& info, bool fromEnterMapHandler) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__DoExitBattleHandler_PlayerMapInfo_Boolean_Void__Delegate",
+                     nullptr, info, fromEnterMapHandler);
+    if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) return;
     RoleInfo* role = PlayerManager::characterInfo;
     if (role) {
         role->pos = engine::Vector3(static_cast<float>(info.PosX) / 25.0f, 0.0f, static_cast<float>(info.PosY) / 25.0f);
@@ -195,7 +203,6 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
     if (Pad_Map* small = Pad_Map::Instance()) small->SetLine(info.Line);
     if (mapPanel* big = mapPanel::Instance()) big->SetLine(uint32_t(std::max(0, info.Line)));
     CServicesSkill::SendGetSkillPosData();
-    DoDigongBoss(info.MapID);
 }
 
 void SEnterMap::action() {

@@ -1,6 +1,8 @@
 #pragma once
 // Handlers of map entry, the main player's server-set position, the PK mode and the map's
 // player count.
+#include <functional>
+
 #include "net/IMessageHandler.h"
 #include "protocol/proto/scene.pb.h"
 #include "ui/MainGuiEvents.h"
@@ -23,6 +25,12 @@ public:
     // The request back into the activity the role left when it logged in; true when one was
     // sent (the map change is then left to the server's answer).
     static bool ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler);
+    // The rest of the entry unless ExitBattleHandler took it: position, battle type, the map
+    // change, the minimap, the line and the skill-slot request.
+    static void DoExitBattleHandler(const PlayerMapInfo& info, bool fromEnterMapHandler);
+    // The map-to-map state's own DoExitBattleHandler, run at the end of a change (the state sits
+    // above this layer; its home sets it).
+    static inline std::function<void(const PlayerMapInfo&)> MapToMapExitBattle;
     // Underground-boss maps open the instance guide's battle view; always true.
     static bool DoDigongBoss(int32_t mapId);
     // Put the main screen back into its open-world layout.

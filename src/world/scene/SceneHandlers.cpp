@@ -209,27 +209,37 @@ void SMapTransferHandler::DoType1() {
 void SMapTransferHandler::DoSwitch() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoSwitch_Void__Delegate", this);
     switch (_msg->type()) {
-        case 0:
-        case 7:
-        case 9:
-            DoType0();
-            break;
-        case 1:
-            DoType1();
-            break;
-        case 6:
-            CServicesMap::SendReqAroundData();
-            break;
-        case 8:
-            DoType0();
-            if (_msg->transfertype() == 2) {
-                Pad_BossData::Instance().NextBossTransferTime = _msg->transfertime();
-                PostUi<int32_t>(kUpdateTransferCD, _msg->transfertime());
-            }
-            break;
-        default:
-            break;
+        case 0: DoType0(); break;
+        case 1: DoType1(); break;
+        case 6: DoType236(); break;
+        case 7: DoType7(); break;
+        case 8: DoType8(); break;
+        case 9: DoType9(); break;
+        default: break;
     }
+}
+
+void SMapTransferHandler::DoType236() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoType236_Void__Delegate", this);
+    CServicesMap::SendReqAroundData();
+}
+
+void SMapTransferHandler::DoType7() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoType7_Void__Delegate", this);
+    DoType0();
+}
+
+void SMapTransferHandler::DoType8() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoType8_Void__Delegate", this);
+    DoType0();
+    if (_msg->transfertype() != 2) return;
+    Pad_BossData::Instance().NextBossTransferTime = _msg->transfertime();
+    PostUi<int32_t>(kUpdateTransferCD, _msg->transfertime());
+}
+
+void SMapTransferHandler::DoType9() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoType9_Void__Delegate", this);
+    DoType0();
 }
 
 void SMapTransferHandler::Do2v2Pvp() {

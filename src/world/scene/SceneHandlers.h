@@ -51,6 +51,10 @@ private:
     void DoSwitch();
     void DoType0();
     void DoType1();
+    void DoType236();
+    void DoType7();
+    void DoType8();
+    void DoType9();
     void Do2v2Pvp();
 };
 

@@ -141,20 +141,9 @@ void CopyEndPanel::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     const Ref<PadBase> self(this);
     const M::S_BATTLE_RESULT* result = One<M::S_BATTLE_RESULT>(msg);
     const M::BattleResultMsg& inner = result ? result->resultmsg() : M::BattleResultMsg::default_instance();
-    auto endPage = [&](const Ref<engine::Behaviour>& page, const char* what) {
-        if (!result) return;
-        if (auto* p = CallsOf<CopyEndResultPageCalls>(page, what)) {
-            Activate(page);
-            p->Show(inner, self);
-        }
-    };
     switch (msg.msgId) {
         case 39587:
-            if (result)
-                if (auto* p = CallsOf<GS_Tower_EndCalls>(TowerEndPanel, "trial tower")) {
-                    Activate(TowerEndPanel);
-                    p->UpdateResult(*result, self);
-                }
+            if (result) ShowJctResult(*result);
             break;
         case 39588:
             if (!result) break;
@@ -166,13 +155,13 @@ void CopyEndPanel::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             PostUi(kStopAutoGame);
             CServicesInstance::SendReqInstanceData();
             break;
-        case 39589: endPage(GoddessEnd, "goddess"); break;
-        case 39590: endPage(BaBieEnd, "Babel tower"); break;
-        case 39591: endPage(FundBoss, "fund boss"); break;
-        case 39592: endPage(FuyinJindiEnd, "rune forbidden land"); break;
-        case 39593: endPage(CrossBoss, "cross-server boss"); break;
-        case 39594: endPage(YuanGuBoss, "Yuangu boss"); break;
-        case 39595: endPage(FengYingBoss, "sealing tower"); break;
+        case 39589: if (result) ShowGoddessEnd(*result); break;
+        case 39590: if (result) ShowBaBieEnd(*result); break;
+        case 39591: if (result) ShowFundBossEnd(*result); break;
+        case 39592: if (result) ShowFuyinJindiEnd(*result); break;
+        case 39593: if (result) ShowCrossBossEnd(*result); break;
+        case 39594: if (result) ShowYuanGuBossEnd(*result); break;
+        case 39595: if (result) ShowFengYingBossEnd(*result); break;
         case 39596:
             if (result && HeroPanel) HeroPanel->Show(inner, self);
             break;
@@ -185,14 +174,13 @@ void CopyEndPanel::ProcessEvent(CorvEventFrame::MsgBase& msg) {
                 if (MultiplayerPvpEndPanel) MultiplayerPvpEndPanel->Show(h->Data(), h->DataTwo(), self);
             break;
         case 39599:
-            if (auto* r = One<M::BattleResultMsg>(msg))
-                if (PVP_1V1End) PVP_1V1End->Show(*r, self);
+            if (auto* r = One<M::BattleResultMsg>(msg)) ShowPvp1v1Result(*r);
             break;
         case 39600:
             if (auto* h = dynamic_cast<const MsgThreeParam<M::BattleResultMsg, int32_t, int32_t>*>(&msg)) {
-                if (PVP_3V3End) PVP_3V3End->Show(h->Data(), h->DataTwo(), h->DataThree(), self);
+                ShowPvp3v3Result(h->Data(), h->DataTwo(), h->DataThree());
             } else if (auto* hp = dynamic_cast<const MsgThreeParam<const M::BattleResultMsg*, int32_t, int32_t>*>(&msg)) {
-                if (PVP_3V3End && hp->Data()) PVP_3V3End->Show(*hp->Data(), hp->DataTwo(), hp->DataThree(), self);
+                if (hp->Data()) ShowPvp3v3Result(*hp->Data(), hp->DataTwo(), hp->DataThree());
             }
             break;
         case 39601:
@@ -218,4 +206,71 @@ void CopyEndPanel::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             break;
         default: break;
     }
+}
+
+namespace {
+
+// An end page that fills itself from the result (through its calls, bound in the template).
+void ShowResultPage(const Ref<engine::Behaviour>& page, const char* what, const M::BattleResultMsg& inner,
+                    const Ref<PadBase>& panel) {
+    if (auto* p = CallsOf<CopyEndResultPageCalls>(page, what)) {
+        Activate(page);
+        p->Show(inner, panel);
+    }
+}
+
+}  // namespace
+
+void CopyEndPanel::ShowJctResult(const M::S_BATTLE_RESULT& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowJctResult_S_BATTLE_RESULT_Void__Delegate", this, msg);
+    if (auto* p = CallsOf<GS_Tower_EndCalls>(TowerEndPanel, "trial tower")) {
+        Activate(TowerEndPanel);
+        p->UpdateResult(msg, Ref<PadBase>(this));
+    }
+}
+
+void CopyEndPanel::ShowGoddessEnd(const M::S_BATTLE_RESULT& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowGoddessEnd_S_BATTLE_RESULT_Void__Delegate", this, msg);
+    ShowResultPage(GoddessEnd, "goddess", msg.resultmsg(), Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowBaBieEnd(const M::S_BATTLE_RESULT& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowBaBieEnd_S_BATTLE_RESULT_Void__Delegate", this, msg);
+    ShowResultPage(BaBieEnd, "Babel tower", msg.resultmsg(), Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowFundBossEnd(const M::S_BATTLE_RESULT& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowFundBossEnd_S_BATTLE_RESULT_Void__Delegate", this, msg);
+    ShowResultPage(FundBoss, "fund boss", msg.resultmsg(), Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowFuyinJindiEnd(const M::S_BATTLE_RESULT& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowFuyinJindiEnd_S_BATTLE_RESULT_Void__Delegate", this, msg);
+    ShowResultPage(FuyinJindiEnd, "rune forbidden land", msg.resultmsg(), Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowCrossBossEnd(const M::S_BATTLE_RESULT& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowCrossBossEnd_S_BATTLE_RESULT_Void__Delegate", this, msg);
+    ShowResultPage(CrossBoss, "cross-server boss", msg.resultmsg(), Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowYuanGuBossEnd(const M::S_BATTLE_RESULT& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowYuanGuBossEnd_S_BATTLE_RESULT_Void__Delegate", this, msg);
+    ShowResultPage(YuanGuBoss, "Yuangu boss", msg.resultmsg(), Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowFengYingBossEnd(const M::S_BATTLE_RESULT& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowFengYingBossEnd_S_BATTLE_RESULT_Void__Delegate", this, msg);
+    ShowResultPage(FengYingBoss, "sealing tower", msg.resultmsg(), Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowPvp1v1Result(const M::BattleResultMsg& result) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowPvp1v1Result_BattleResultMsg_Void__Delegate", this, result);
+    if (PVP_1V1End) PVP_1V1End->Show(result, Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowPvp3v3Result(const M::BattleResultMsg& result, int32_t type, int32_t opt) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowPvp3v3Result_BattleResultMsg_Int32_Int32_Void__Delegate", this, result,
+                     type, opt);
+    if (PVP_3V3End) PVP_3V3End->Show(result, type, opt, Ref<PadBase>(this));
 }

@@ -16,6 +16,10 @@ class GS_PVP3V3_End;
 class GS_Success;
 class Gs_SimplePvp;
 class PageBase;
+namespace Com::Message {
+class BattleResultMsg;
+class S_BATTLE_RESULT;
+}  // namespace Com::Message
 
 class CopyEndPanel : public PadBase {
 public:
@@ -43,6 +47,17 @@ public:
     bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
     void CloseALL();
     void OnClickExit();
+    // One end page each, shown on its event with the battle result.
+    void ShowJctResult(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowGoddessEnd(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowBaBieEnd(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowFundBossEnd(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowFuyinJindiEnd(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowCrossBossEnd(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowYuanGuBossEnd(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowFengYingBossEnd(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowPvp1v1Result(const Com::Message::BattleResultMsg& result);
+    void ShowPvp3v3Result(const Com::Message::BattleResultMsg& result, int32_t type, int32_t opt);
 
     // The end panel exists, is shown, and shows that page.
     enum class Page { Simple, SimpleMxd, TowerEnd, FuyinJindiEnd, PVP_1V1End, PVP_3V3End };

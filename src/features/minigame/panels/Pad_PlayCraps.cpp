@@ -740,7 +740,7 @@ void Pad_PlayCraps::OnClickCharge() {
 }
 
 namespace {
-void CrapsOpenBuy(int key, int costType, int payType, const engine::Ref<engine::GameObject>& buyPanel) {
+void CrapsOpenBuy(int key, int costType, std::function<void(int)> bought, const engine::Ref<engine::GameObject>& buyPanel) {
     const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get();
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!data || !tips || !tips->toolDialogBuyTip) return;
@@ -749,23 +749,31 @@ void CrapsOpenBuy(int key, int costType, int payType, const engine::Ref<engine::
         engine::LogError("dice board: no purchase row " + std::to_string(key));
         return;
     }
-    engine::Ref<engine::GameObject> panel = buyPanel;
     tips->toolDialogBuyTip->Show(true, CrapsText("CntName"), costType, it->second.Money, it->second.Left(),
-                                 [payType, panel](int count) {
-                                     CServicesHaoli::SendGetPlayCrapsInfo(2, payType, count);
-                                     CrapsShow(panel, false);
-                                 });
+                                 std::move(bought));
     CrapsShow(buyPanel, false);
 }
 }  // namespace
 
 void Pad_PlayCraps::OnClickYbBuy() {
     CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickYbBuy_Void__Delegate", this);
-    CrapsOpenBuy(2, 1, 2, BuyPanel);
+    const engine::Ref<Pad_PlayCraps> self(this);
+    CrapsOpenBuy(2, 1, [self](int count) { if (self) self->YbBuy(count); }, BuyPanel);
 }
 void Pad_PlayCraps::OnClickBndYbBuy() {
     CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickBndYbBuy_Void__Delegate", this);
-    CrapsOpenBuy(1, 0, 1, BuyPanel);
+    const engine::Ref<Pad_PlayCraps> self(this);
+    CrapsOpenBuy(1, 0, [self](int count) { if (self) self->BndYbBuy(count); }, BuyPanel);
+}
+void Pad_PlayCraps::YbBuy(int count) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__YbBuy_Int32_Void__Delegate", this, count);
+    CServicesHaoli::SendGetPlayCrapsInfo(2, 2, count);
+    CrapsShow(BuyPanel, false);
+}
+void Pad_PlayCraps::BndYbBuy(int count) {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__BndYbBuy_Int32_Void__Delegate", this, count);
+    CServicesHaoli::SendGetPlayCrapsInfo(2, 1, count);
+    CrapsShow(BuyPanel, false);
 }
 void Pad_PlayCraps::Close() {
     CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__Close_Void__Delegate", this);

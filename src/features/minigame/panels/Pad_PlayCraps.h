@@ -77,6 +77,9 @@ public:
     void OnClickCharge();
     void OnClickYbBuy();
     void OnClickBndYbBuy();
+    // The buy dialog's callbacks: (count) with diamonds, with bound diamonds.
+    void YbBuy(int count);
+    void BndYbBuy(int count);
     void Close();
     // Grade-bar fill for a number of claimed boxes.
     static float SliderFill(int claimed);

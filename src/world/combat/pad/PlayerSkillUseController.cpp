@@ -606,7 +606,7 @@ void PlayerSkillUseController::OnSkillPressedPreview(int arg0 /*index*/, SkillBt
         return;
     }
     if (c->skillbtn) c->skillbtn->isUseChooseArea = true;
-    skillpad::PressSkillDown();
+    ShowCancel();
     const T_base_skill_release* r = data->GetBaseSkillReleaseBySkid(c->skillId);
     if (!r) return;
     warningTypes = r->WARNINGTYPE;
@@ -623,6 +623,16 @@ void PlayerSkillUseController::OnSkillPressedPreview(int arg0 /*index*/, SkillBt
                          engine::Vector2(targetPoses.x - me.x, targetPoses.y - me.y));
 }
 
+void PlayerSkillUseController::ShowCancel() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__ShowCancel_Void__Delegate", this);
+    skillpad::PressSkillDown();
+}
+
+void PlayerSkillUseController::HideCancel() {
+    CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__HideCancel_Void__Delegate", this);
+    skillpad::SkillBtnUp();
+}
+
 void PlayerSkillUseController::OnButton1Move(engine::Vector2 axis) {
     CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__OnButton1Move_Object_Void__Delegate", this, axis);
     if (PadBase::isOldCloseNpc) return;
@@ -637,7 +647,7 @@ void PlayerSkillUseController::OnSkillButtonClick(int index, bool fromDisable) {
                      fromDisable);
     if (PlayController* pc = PlayController::Instance(); pc && !pc->IsAutoGame())
         if (AImgr* ai = pc->aiMgr(); ai && ai->running()) ai->stop();
-    skillpad::SkillBtnUp();
+    HideCancel();
     if (WarningsManager* wm = WarningsManager::Instance()) wm->RomoveWarningEffectf();
     if (skillpad::CancelSkill() || fromDisable) return;
     SkillBtnContainer* c = GetSkilContainerByIndex(index);

@@ -106,6 +106,9 @@ public:
     void OnSkillBtnPressed(int index);
     void OnSkillButtonClick(int index, bool fromDisable);
     void OnSkillBtnUp(int index, bool fromDisable);
+    // The main screen's cancel area: shown while a warning-area skill is held, hidden on release.
+    void ShowCancel();
+    void HideCancel();
     void OnPartnerSkillBtnUp(int index, bool fromDisable);
     void OnButton1Move(engine::Vector2 selectAreaAixs);
     void OnSkillBtnBeDragPass(int index, engine::Ref<engine::GameObject> go);

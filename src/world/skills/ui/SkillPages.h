@@ -272,6 +272,10 @@ public:
     void SetXinSkill();
     void SetAtkIcon();
     void SetRepleaseSkill(const skillsInfo* skill);
+    // A tapped slot of the row takes the chosen skill: an ordinary slot by its position, a
+    // passive place in place of the skill it holds.
+    void RepleaceCarrerSkillAct(int index, int32_t skillId);
+    void ReplaceXinSkillAct(int index, int32_t skillId);
     // One auxiliary-skill box: locked below its open level, else the empty slot.
     void SetFzBox(int32_t fzskillUnlockLevel, SkillBox& box);
 };

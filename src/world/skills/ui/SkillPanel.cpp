@@ -1196,22 +1196,38 @@ void EquipSkillControl::SetRepleaseSkill(const skillsInfo* skill) {
     for (size_t i = 0; i < row.size(); ++i) {
         if (!row[i] || row[i]->IsLocked) continue;
         engine::Ref<EquipSkillControl> self(this);
-        row[i]->Select(true, [self, i, id, career] {
-            NewSkillsData* data = NewSkillsData::Instance();
-            if (!self || !data) return;
-            // A tap on an empty slot replaces nothing and leaves the rest of the row selecting.
-            if (career) {
-                const int32_t pos = i < SkillConst::NORMAL_SKILL_POS.size() ? SkillConst::NORMAL_SKILL_POS[i] : 0;
-                if (!data->EqpSkillDic.count(pos)) return;
-                CServicesSkill::SendPutOnSkillPos(pos, id, SkillConst::ZD_SKILL_TYPE);
-            } else {
-                if (i >= data->EqpXinSkillList.size()) return;
-                CServicesSkill::SendPutOnBdSkil(id, data->EqpXinSkillList[i], 1);
-            }
-            for (auto& other : career ? self->CarrSkills : self->XinSkills)
-                if (other && !other->IsLocked) other->DoSelectFin();
+        const int index = static_cast<int>(i);
+        row[i]->Select(true, [self, index, id, career] {
+            if (!self) return;
+            if (career)
+                self->RepleaceCarrerSkillAct(index, id);
+            else
+                self->ReplaceXinSkillAct(index, id);
         });
     }
+}
+
+void EquipSkillControl::RepleaceCarrerSkillAct(int index, int32_t skillId) {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__RepleaceCarrerSkillAct_Int32_Int32_Void__Delegate", this, index,
+                     skillId);
+    NewSkillsData* data = NewSkillsData::Instance();
+    if (!data || index < 0) return;
+    // A tap on an empty slot replaces nothing and leaves the rest of the row selecting.
+    const auto i = static_cast<size_t>(index);
+    const int32_t pos = i < SkillConst::NORMAL_SKILL_POS.size() ? SkillConst::NORMAL_SKILL_POS[i] : 0;
+    if (!data->EqpSkillDic.count(pos)) return;
+    CServicesSkill::SendPutOnSkillPos(pos, skillId, SkillConst::ZD_SKILL_TYPE);
+    for (auto& other : CarrSkills)
+        if (other && !other->IsLocked) other->DoSelectFin();
+}
+
+void EquipSkillControl::ReplaceXinSkillAct(int index, int32_t skillId) {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__ReplaceXinSkillAct_Int32_Int32_Void__Delegate", this, index, skillId);
+    NewSkillsData* data = NewSkillsData::Instance();
+    if (!data || index < 0 || static_cast<size_t>(index) >= data->EqpXinSkillList.size()) return;
+    CServicesSkill::SendPutOnBdSkil(skillId, data->EqpXinSkillList[static_cast<size_t>(index)], 1);
+    for (auto& other : XinSkills)
+        if (other && !other->IsLocked) other->DoSelectFin();
 }
 
 // ---- the combo page ----
