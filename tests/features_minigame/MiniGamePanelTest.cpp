@@ -36,6 +36,8 @@
 #include "features/guild/ClanData.h"
 #include "features/minigame/QuestionData.h"
 #include "features/minigame/panels/Pad_Fish.h"
+#include "../ui/ShippedDialogTip.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "features/minigame/panels/Pad_FishActivity.h"
 #include "features/minigame/panels/template_fish_card.h"
 #include "config/tables/T_base_fish_activity.h"
@@ -268,6 +270,32 @@ TEST_F(MiniGamePanels, FishingTurnsTheCameraOntoTheWaterAndBackToItsDefault) {
     pad->gameObject()->SetActive(false);
     EXPECT_EQ(rig->CurrentState(), FSMCameraState::FSM_CAMERACHANGEVIEW);
     engine::DestroyImmediate(engine::Ref<engine::Object>(rigGo));
+}
+
+// A cast outside the fishing time asks first, with a confirm and a cancel: the cancel closes
+// the question and casts nothing.
+TEST_F(MiniGamePanels, ACastOutsideTheFishingTimeAsksWithConfirmAndCancel) {
+    Pad_Fish* pad = Open<Pad_Fish>("ShowPad_Fish", "Panel_Fish");
+    ASSERT_NE(pad, nullptr);
+    engine::Ref<engine::GameObject> tipsGo = engine::GameObject::Create("Tips");
+    UIToolTipManager* tips = tipsGo->AddComponent<UIToolTipManager>().get();
+    UIToolTipManager::SetInstance(tips);
+    engine::Ref<engine::GameObject> tipsCopy;
+    tips->ToolDialogTip = uitest::ShippedDialogTip(tipsCopy);
+    ASSERT_TRUE(tips->ToolDialogTip && tips->ToolDialogTip->CancelBtn && tips->ToolDialogTip->SureBtn);
+    pad->finishTime = -10.f;
+    pad->OnClickHit();
+    EXPECT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf()) << "outside the fishing time the cast asks";
+    EXPECT_TRUE(tips->ToolDialogTip->SureBtn->activeSelf());
+    EXPECT_TRUE(tips->ToolDialogTip->CancelBtn->activeSelf()) << "the question has a cancel";
+    sent.clear();
+    tips->ToolDialogTip->OnClickCancel();
+    EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeSelf());
+    EXPECT_TRUE(sent.empty()) << "a cancelled cast sends nothing";
+    EXPECT_EQ(pad->step, 0);
+    UIToolTipManager::SetInstance(nullptr);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tipsCopy));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
 }
 
 TEST_F(MiniGamePanels, FishingLimitAndAutomaticDelaysGuardTheCast) {

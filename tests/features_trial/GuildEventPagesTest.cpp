@@ -549,5 +549,50 @@ TEST_F(GuildEventPages, CrossBossResultLeavesOnTheTwentiethStepAndAsksForTheGuil
     EXPECT_TRUE(page->isCounting) << "the exit button leaves the flag; a hidden page does not count";
 }
 
+// The commander tip opens by its scale tween and closes by it once its time has run out; the
+// information block folds out to the left and back, and a notched screen moves it in by 100.
+TEST_F(GuildEventPages, MszcTipOpensAndClosesByItsTweenAndTheBlockFoldsAndMovesWithTheNotch) {
+    const int64_t base = kEventNowS + 36000;
+    TimerManager::Main().SetServerTime(base * 1000);
+    MapManager& map = MapManager::CreateInstance();
+    map.homeId = 8;
+    struct Notch {
+        explicit Notch(bool on) { PadHost::isAppleX = on; }
+        ~Notch() { PadHost::isAppleX.Reset(false); }
+    };
+    float plainX = 0;
+    for (bool notched : {false, true}) {
+        SCOPED_TRACE(notched);
+        Notch notch(notched);
+        auto* page = Slot<GS_Mszc>(&Pad_CopyGuide::GS_mszc);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->TipsTween && page->TipsDes && page->LeftTogWgt && page->InfobgObj && page->newLeftInfoTween);
+        rt.Frames(2, 0.02f);
+        const engine::Transform& tip = *page->TipsTween->transform();
+        EXPECT_FLOAT_EQ(tip.localScale().x, 0.f) << "no tip before the first step";
+        page->OnEnterMszcRoom(3, 4, 6, 0, int32_t(base) + 100);
+        rt.Frames(20, 0.05f);
+        EXPECT_FLOAT_EQ(tip.localScale().x, 1.f) << "step 3 opens its tip";
+        EXPECT_TRUE(page->TipsDes->gameObject()->activeInHierarchy());
+        Second(10);
+        rt.Frames(20, 0.05f);
+        EXPECT_FLOAT_EQ(tip.localScale().x, 0.f) << "the 8 s tip closed after its time";
+
+        const float blockX = page->LeftTogWgt->transform()->localPosition().x;
+        if (!notched) plainX = blockX;
+        else EXPECT_FLOAT_EQ(blockX - plainX, 100.f) << "the notch moves the left block in";
+        const float infoX = page->InfobgObj->transform()->position().x;
+        page->TweenPos(false);
+        rt.Frames(20, 0.05f);
+        EXPECT_LT(page->InfobgObj->transform()->position().x, infoX) << "folded to the left";
+        page->TweenPos(true);
+        rt.Frames(20, 0.05f);
+        EXPECT_FLOAT_EQ(page->InfobgObj->transform()->position().x, infoX) << "unfolded back";
+        engine::DestroyImmediate(Ref<engine::Object>(root));
+        root = nullptr;
+    }
+    MapManager::DestroyInstance();
+}
+
 }  // namespace
 }  // namespace guildeventtest

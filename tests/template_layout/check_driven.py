@@ -438,19 +438,24 @@ def check(root, open_list, out=print):
     found += judge_heads(root, templates_of(root))
     kinds = ('a fill on', 'a tap on', 'an item cell', 'a bar without', 'sprites looked up', 'an atlas without', 'a tap handler',
              'a part outside', 'a head widget', 'a widget without')
+    return report(found, open_list, kinds, out)
+
+
+def report(found, open_list, kinds, out):
+    """Prints the faults found that the open list does not hold and the listed ones no longer
+    found; true when there are none."""
     listed = set()
     if os.path.exists(open_list):
         for line in open(open_list, encoding='utf-8'):
             line = line.rstrip('\n')
             if line and not line.startswith('#') and any(f'| {k}' in line for k in kinds):
                 listed.add(line)
-    seen = set(found)
     faults = [f for f in found if f not in listed]
-    gone = sorted(listed - seen)
+    gone = sorted(listed - set(found))
     for f in faults:
         out('not carried: ' + f)
     for g in gone:
-        out('listed in driven_open.txt but no longer seen: ' + g)
+        out(f'listed in {os.path.basename(open_list)} but no longer seen: ' + g)
     out(f'{len(found)} found, {len(listed)} listed as open, {len(faults)} new, {len(gone)} mended but listed')
     return not faults and not gone
 

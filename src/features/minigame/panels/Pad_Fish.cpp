@@ -382,10 +382,12 @@ void Pad_Fish::OnClickHit() {
             Hit();
             return;
         }
+        // Confirm casts anyway; cancel only closes the question.
         Ref<Pad_Fish> self(this);
-        Dialog(common::GameTexts::Language("dailyactivity", "fishtime"), [self] {
-            if (self) self->Hit();
-        });
+        if (UIToolTipManager* t = UIToolTipManager::Instance())
+            t->ShowDialogTip(common::GameTexts::Language("dailyactivity", "fishtime"), [self] {
+                if (self) self->Hit();
+            }, [] {});
     } else if (step == 1) {
         step = 2;
         canMove = false;

@@ -1,0 +1,495 @@
+#!/usr/bin/env python3
+"""Every shipped template and scene carries what its code plays, sizes, links and reads. The
+code is read for what each game class does with its serialised fields, the templates and
+scenes for what those fields point at:
+
+  tween   a tween the code plays (PlayForward, PlayReverse, Play, Toggle) has two different
+          ends: left at the defaults its from equals its to and playing it moves nothing
+  anchor  a widget whose anchor offset the code moves (x->leftAnchor.absolute += ...) has that
+          anchor on a target: without one the offset moves nothing
+  fit     a label whose touch area the code fits to its text (ResizeCollider) has a collider
+          to fit, and inside a scroll view it passes its drag on (UIDragScrollView)
+  sized   a label something is sized by (sized.txt beside this script: one
+          "Class.field[/path below it] | why" a line) takes the size of its text (ResizeFreely)
+  link    a label carrying a text link, in its template or written by its code from the link
+          table (T_base_link's LINK), has a collider and a link trigger (UrlTrigger) on it
+  reward  an item cell a reward grid is cloned from (UtilityTools::AddRewardToGrid, every form
+          but the icons-only ones) has its quality frame: the reward's quality draws nowhere
+          without one
+  set     a reference field a component reads from where it ships, which its code or another
+          class dereferences without testing it first (scene_fields.txt beside this script adds
+          the fields read through a null test that still need their object: one
+          "Class.field | why" a line), is set in every shipped template and scene that carries
+          the component
+
+The faults not mended yet are listed in carried_open.txt beside this script, each line
+"template | what" with a note above it; the check fails on any other, and on a listed one that
+no longer shows.
+
+Usage: check_carried.py SOURCE_DIR        (the project root)
+       check_carried.py --self-test
+"""
+import glob
+import json
+import os
+import re
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import check_driven as cd  # noqa: E402  (the shared readers of code and templates)
+
+PLAYS = r'(?:PlayForward|PlayReverse|Play|Toggle)'
+# The ends a tween leaves at when its template gives none (the toolkit's defaults).
+TWEEN_DEFAULTS = {
+    'TweenPosition': ([0, 0, 0], [0, 0, 0]), 'TweenScale': ([1, 1, 1], [1, 1, 1]),
+    'TweenRotation': ([0, 0, 0], [0, 0, 0]), 'TweenAlpha': (1, 1),
+    'TweenColor': ([1, 1, 1, 1], [1, 1, 1, 1]),
+}
+ANCHORS = ('leftAnchor', 'rightAnchor', 'bottomAnchor', 'topAnchor')
+# The item cell forms of AddRewardToGrid that show icons only take a list of cells as their
+# fourth and last argument.
+ICONS_ONLY_ARGS = 4
+REF_DECL = re.compile(r'(?:engine::)?Ref<\s*(?:[\w:]+)\s*>\s+([\w\s,]+?);')
+SKIP_DIRS = ('uikit', 'engine')
+
+
+def read_headers(src):
+    """{member name} declared as a single object reference (Ref<T>) in the game's headers."""
+    out = set()
+    for f in glob.glob(os.path.join(src, '**', '*.h'), recursive=True):
+        if os.path.relpath(f, src).split(os.sep)[0] in SKIP_DIRS:
+            continue
+        t = cd.strip_comments(open(f, encoding='utf-8', errors='replace').read())
+        for m in REF_DECL.finditer(t):
+            for name in m.group(1).split(','):
+                name = name.strip().split('=')[0].strip()
+                if re.fullmatch(r'\w+', name):
+                    out.add(name)
+    return out
+
+
+DEREF = re.compile(r'\b(\w+)\s*(?:\[[^\]]*\])?\s*->\s*(\w+)(\s*\.\s*absolute)?(\s*=[^=])?')
+ALIAS_OF = re.compile(r'\b(\w+)\s*=\s*(\w+)\s*(?:\[[^\]]*\])?\s*[,;)]')
+GUARDS = (re.compile(r'\bif\s*\(\s*!?\s*(\w+)\b'), re.compile(r'!\s*(\w+)\b'),
+          re.compile(r'\b(\w+)\s*(?:&&|\|\||\?|==|!=)'), re.compile(r'(?:&&|\|\||\()\s*(\w+)\s*\)'),
+          re.compile(r'\bbool\s*\(\s*(\w+)\s*\)'))
+
+
+def derefs(text):
+    """{name: {what follows name->}}: methods and members read through each name; an anchor's
+    offset shows as "leftAnchor.absolute", a member assigned as "from=" and "to="."""
+    out = {}
+    for m in DEREF.finditer(text):
+        what = m.group(2) + ('.absolute' if m.group(3) else '') + ('=' if m.group(4) else '')
+        out.setdefault(m.group(1), set()).add(what)
+    return out
+
+
+def aliases(text):
+    """{member: {names text reads it through}}: a local copied from it (Ref<T> a = member,
+    b = other;) and the loop variable of a range-for over it."""
+    out = {}
+    for m in ALIAS_OF.finditer(text):
+        out.setdefault(m.group(2), set()).add(m.group(1))
+    for m in cd.RANGE_FOR.finditer(text):
+        over = m.group(2)
+        ns = re.findall(r'\w+', over) if over.startswith('{') else [re.findall(r'\w+', over)[-1]]
+        for n in ns:
+            out.setdefault(n, set()).add(m.group(1))
+    return out
+
+
+def guards(text):
+    got = set()
+    for g in GUARDS:
+        got.update(g.findall(text))
+    return got
+
+
+def functions(text):
+    """The bodies of the functions a file defines, roughly: from each definition's head to the
+    next one."""
+    heads = [m.start() for m in re.finditer(r'^[^\n;{}]*?\b\w+::~?\w+\s*\([^;{}]*\)\s*(?:const\s*)?'
+                                            r'(?:noexcept\s*)?(?:override\s*)?(?::[^;{}]*)?\{', text, re.M)]
+    heads.append(len(text))
+    return [text[a:b] for a, b in zip(heads, heads[1:])]
+
+
+def reward_templates(text):
+    """The first arguments of AddRewardToGrid calls that are not of an icons-only form."""
+    out = set()
+    for m in re.finditer(r'AddRewardToGrid\s*\(', text):
+        depth, i, args, cur = 1, m.end(), [], ''
+        while i < len(text) and depth:
+            ch = text[i]
+            if ch in '([{':
+                depth += 1
+            elif ch in ')]}':
+                depth -= 1
+            if depth == 1 and ch == ',':
+                args.append(cur)
+                cur = ''
+            elif depth:
+                cur += ch
+            i += 1
+        args.append(cur)
+        if len(args) == ICONS_ONLY_ARGS:
+            continue
+        first = re.match(r'\s*(\w+)', args[0])
+        if first:
+            out.add(first.group(1))
+    return out
+
+
+def carried(fields, code, ref_members):
+    """{class: {kind: {json field}}} of what each class's code does with its fields."""
+    out = {}
+    for cls, texts in code.items():
+        members = fields.get(cls, {})
+        kinds = {k: set() for k in ('tween', 'anchor', 'fit', 'link', 'reward', 'set')}
+        tested = set()
+        for t in texts:
+            tested |= guards(t)
+        for t in texts:
+            rewards = reward_templates(t)
+            reads, alias = derefs(t), aliases(t)
+            # A label the code writes the link table's text into (label->SetText(... ->LINK ...),
+            # or a helper's SetText(label, ... ->LINK ...)).
+            linked = set(re.findall(r'\b(\w+)\s*->\s*SetText\s*\([^;]*->\s*LINK\b', t))
+            linked |= set(re.findall(r'\bSetText\s*\(\s*(\w+)\s*,[^;]*->\s*LINK\b', t))
+            for member, field in members.items():
+                if member not in t:
+                    continue
+                names = {member} | alias.get(member, set())
+                got = set().union(*(reads.get(n, set()) for n in names))
+                if got & {'PlayForward', 'PlayReverse', 'Play', 'Toggle'} and \
+                        not got & {'from=', 'to=', 'SetStartToCurrentValue', 'SetEndToCurrentValue'}:
+                    kinds['tween'].add(field)
+                for a in ANCHORS:
+                    if a + '.absolute' in got:
+                        kinds['anchor'].add((field, a))
+                if 'ResizeCollider' in got:
+                    kinds['fit'].add(field)
+                if member in rewards:
+                    kinds['reward'].add(field)
+                if member in linked:
+                    kinds['link'].add(field)
+                # Dereferenced with no test of it anywhere in the class.
+                if member in ref_members and reads.get(member) and member not in tested:
+                    kinds['set'].add(field)
+        if any(kinds.values()):
+            out[cls] = kinds
+    return out
+
+
+def cross_reads(all_text, fields):
+    """{member} that code outside the declaring class dereferences through another object
+    (x->member->...) without testing x->member first."""
+    read = set(re.findall(r'->\s*(\w+)\s*->', all_text))
+    tested = set(re.findall(r'!\s*\w+\s*->\s*(\w+)\b', all_text))
+    tested |= set(re.findall(r'\bif\s*\(\s*\w+\s*->\s*(\w+)\s*\)', all_text))
+    tested |= set(re.findall(r'\w+\s*->\s*(\w+)\s*(?:&&|\|\||\?|\))', all_text))
+    members = {m for table in fields.values() for m in table}
+    return (read - tested) & members
+
+
+def vec(v, n):
+    if isinstance(v, (int, float)):
+        return [float(v)]
+    if isinstance(v, dict):
+        v = [v.get(k, 0) for k in ('x', 'y', 'z', 'w', 'r', 'g', 'b', 'a') if k in v]
+    return [float(x) for x in (v or [])][:n] if isinstance(v, list) else None
+
+
+def tween_ends(c):
+    t = c.get('type')
+    fs = c.get('fields') or {}
+    d_from, d_to = TWEEN_DEFAULTS[t]
+    n = 1 if isinstance(d_from, (int, float)) else len(d_from)
+    return vec(fs.get('from', d_from), n), vec(fs.get('to', d_to), n)
+
+
+def under_scroll_view(by_path, path):
+    parts = path.split('/')
+    for i in range(len(parts) - 1, 0, -1):
+        node = by_path.get('/'.join(parts[:i]))
+        if node and any(x.get('type') == 'UIScrollView' for x in cd.comps(node)):
+            return True
+    return False
+
+
+def has(node, t):
+    return node is not None and any(x.get('type') == t for x in cd.comps(node))
+
+
+def label_text(node):
+    for x in cd.comps(node):
+        if x.get('type') in ('UILabel', 'RichText'):
+            return str((x.get('fields') or {}).get('mText', ''))
+    return ''
+
+
+def link_faults(rel, by_path, where, why):
+    """A finger follows a label's link through a link trigger with a collider on the label, or
+    through a button the label is the caption of (a collider and a tap on an object above it)."""
+    node = by_path.get(where)
+    if has(node, 'BoxCollider') and has(node, 'UrlTrigger'):
+        return []
+    parts = where.split('/')
+    for i in range(len(parts) - 1, 0, -1):
+        up = by_path.get('/'.join(parts[:i]))
+        if has(up, 'BoxCollider') and any(has(up, t) for t in ('UIButton', 'UIEventListener', 'UrlTrigger')):
+            return []
+    lacking = [t for t in ('BoxCollider', 'UrlTrigger') if not has(node, t)]
+    return [f'{rel} | a label carrying a link a finger cannot follow: {where} {why} (no {", ".join(lacking)})']
+
+
+def sized_faults(rel, by_path, target, why):
+    node = by_path.get(target)
+    label = next((x for x in cd.comps(node) if x.get('type') == 'UILabel'), None) if node else None
+    if label is None:
+        return [f'{rel} | a label listed in sized.txt that is no label: {target} ({why})']
+    if (label.get('fields') or {}).get('mOverflow') != 2:
+        return [f'{rel} | a label something is sized by that does not take its text\'s size: {target} ({why})']
+    return []
+
+
+def judge(root, templates, drive, sized_rules, scene_rules, cross):
+    found = []
+    met = set()
+    for rel, by_path, where, c in cd.components(root, templates):
+        t = c.get('type')
+        fs = c.get('fields') or {}
+        if t in ('UILabel', 'RichText') and '[url=' in str(fs.get('mText', '')):
+            found += link_faults(rel, by_path, where, 'in its template')
+        for what, why in sized_rules:
+            cls, _, rest = what.partition('.')
+            field, _, below = rest.partition('/')
+            if cls != t:
+                continue
+            for r in cd.refs(fs.get(field)):
+                met.add(what)
+                found += sized_faults(rel, by_path, r + '/' + below if below else r, why)
+        for what, why in scene_rules:
+            cls, _, field = what.partition('.')
+            if cls == t:
+                met.add(what)
+                if not list(cd.refs(fs.get(field))):
+                    found.append(f'{rel} | a reference its code reads left empty: {where} {t}.{field} ({why})')
+        kinds = drive.get(t) or {}
+        for field in sorted(kinds.get('tween', ())):
+            for r in cd.refs(fs.get(field)):
+                target = by_path.get(r)
+                tw = next((x for x in cd.comps(target) if x.get('type') in TWEEN_DEFAULTS), None) if target else None
+                if tw is None:
+                    continue
+                a, b = tween_ends(tw)
+                if a == b:
+                    found.append(f'{rel} | a tween the code plays whose ends are one: {where} {t}.{field} -> {r} '
+                                 f'{tw.get("type")}')
+        for field, anchor in sorted(kinds.get('anchor', ())):
+            for r in cd.refs(fs.get(field)):
+                target = by_path.get(r)
+                w = next((x for x in cd.comps(target) if x.get('type') in ('UIWidget', 'UISprite', 'UILabel',
+                                                                                 'UITexture', 'UIPanel')), None) if target else None
+                a = ((w.get('fields') or {}).get(anchor) or {}) if w else {}
+                if not (isinstance(a, dict) and list(cd.refs(a.get('target')))):
+                    found.append(f'{rel} | an anchor the code moves that has no target: {where} {t}.{field} -> {r} '
+                                 f'{anchor}')
+        for field in sorted(kinds.get('fit', ())):
+            for r in cd.refs(fs.get(field)):
+                target = by_path.get(r)
+                if target is None:
+                    continue
+                if not has(target, 'BoxCollider'):
+                    found.append(f'{rel} | a label whose touch area the code fits without a collider: '
+                                 f'{where} {t}.{field} -> {r}')
+                elif under_scroll_view(by_path, r) and not has(target, 'UIDragScrollView'):
+                    found.append(f'{rel} | a label in a scroll view whose touch area does not drag it: '
+                                 f'{where} {t}.{field} -> {r}')
+        for field in sorted(kinds.get('link', ())):
+            for r in cd.refs(fs.get(field)):
+                found += link_faults(rel, by_path, r, f'({t}.{field} writes links)')
+        for field in sorted(kinds.get('reward', ())):
+            for r in cd.refs(fs.get(field)):
+                cell = cd.cell_of(by_path.get(r))
+                if cell is not None and not any(x in by_path for x in cd.refs((cell.get('fields') or {}).get('QualSprite'))):
+                    found.append(f'{rel} | a reward cell without its quality frame: {where} {t}.{field} -> {r}')
+        for field in sorted(set(kinds.get('set', ())) | {f for f in fs_fields(t, drive) if f in cross}):
+            if field in fs and fs.get(field) is not None:
+                continue
+            found.append(f'{rel} | a reference its code reads left empty: {where} {t}.{field}')
+    for what, why in sized_rules + scene_rules:
+        if what not in met:
+            found.append(f'* | a rule of the template check that no template gives: {what} ({why})')
+    return sorted(set(found))
+
+
+_ALL_FIELDS = {}
+
+
+def fs_fields(t, drive):
+    return _ALL_FIELDS.get(t, ())
+
+
+def run(root, here):
+    src = os.path.join(root, 'src')
+    fields, code = cd.read_code(src)
+    _ALL_FIELDS.clear()
+    for cls, table in fields.items():
+        _ALL_FIELDS[cls] = set(table.values())
+    files = [f for f in glob.glob(os.path.join(src, '**', '*.cpp'), recursive=True)
+             if os.path.relpath(f, src).split(os.sep)[0] not in SKIP_DIRS]
+    all_text = '\n'.join(cd.strip_comments(open(f, encoding='utf-8', errors='replace').read()) for f in files)
+    refs = read_headers(src)
+    drive = carried(fields, code, refs)
+    read = cross_reads(all_text, fields)
+    cross = {fields[c][m] for c in fields for m in fields[c] if m in read and m in refs}
+    return judge(root, cd.templates_of(root), drive, cd.read_bound(os.path.join(here, 'sized.txt')),
+                 cd.read_bound(os.path.join(here, 'scene_fields.txt')), cross)
+
+
+KINDS = ('a tween the code plays', 'an anchor the code moves', 'a label whose touch area', 'a label in a scroll view',
+         'a label something is sized', 'a label listed in sized', 'a label carrying a link', 'a reward cell',
+         'a reference its code reads', 'a rule of the template check')
+
+
+def check(root, open_list, out=print):
+    return cd.report(run(root, HERE), open_list, KINDS, out)
+
+
+# A small tree with one instance of each kind, then the same tree mended.
+SELF_CODE = {
+    'src/game/Tip.h': '''
+class Tip : public engine::Behaviour {
+public:
+    engine::Ref<TweenScale> Open;
+    engine::Ref<TweenPosition> Fold, Made;
+    engine::Ref<UIWidget> Block;
+    engine::Ref<UILabel> Rule, Chapter;
+    engine::Ref<GuiBagItem> Cell;
+    engine::Ref<engine::Transform> holder;
+};''',
+    'src/game/Tip.cpp': '''
+CORV_TYPE(Tip, engine::Behaviour, Field("Open", &Tip::Open), Field("Fold", &Tip::Fold), Field("Made", &Tip::Made),
+          Field("Block", &Tip::Block), Field("Rule", &Tip::Rule), Field("Chapter", &Tip::Chapter),
+          Field("Cell", &Tip::Cell), Field("holder", &Tip::holder), Field("Bubble", &Tip::Bubble));
+void Tip::Show(bool on) {
+    if (Open) Open->PlayForward();
+    Ref<TweenPosition> f = Fold;
+    if (f) f->PlayReverse();
+    Made->from = engine::Vector3(); Made->PlayForward();
+    if (Block) Block->leftAnchor.absolute += 100;
+    if (Rule) Rule->ResizeCollider();
+    UtilityTools::AddRewardToGrid(Cell, "1,1001,1", Grid, true, false, "", false);
+    UtilityTools::AddRewardToGrid(Cell, "1,1001,1", Grid, list);
+}
+void Tip::SetMiss(const T_base_link* row) {
+    Chapter->SetText(row->LINK);
+}
+void Tip::Spawn() {
+    auto go = engine::GameObject::Create("x", holder->transform());
+}
+''',
+}
+
+
+def self_tree(mended):
+    def node(name, comps, kids=(), pos=None):
+        n = {'name': name, 'components': comps, 'children': list(kids)}
+        if pos:
+            n['position'] = pos
+        return n
+    tween_fields = {'from': [0, 0, 0], 'to': [1, 1, 1]} if mended else {}
+    fold_fields = {'from': [0, 0, 0], 'to': [-400, 0, 0]} if mended else {'from': [5, 0, 0], 'to': [5, 0, 0]}
+    block = {'leftAnchor': {'target': {'ref': ''}, 'relative': 0, 'absolute': -600}} if mended else {}
+    rule = [{'type': 'UILabel', 'fields': {'mText': 'rules'}}] + (
+        [{'type': 'BoxCollider'}, {'type': 'UIDragScrollView'}] if mended else [{'type': 'BoxCollider'}])
+    chapter = [{'type': 'UILabel', 'fields': {'mText': ''}}] + (
+        [{'type': 'BoxCollider'}, {'type': 'UrlTrigger'}] if mended else [])
+    linked = [{'type': 'UILabel', 'fields': {'mText': '[url=openui_bag]bag[/url]'}}] + (
+        [{'type': 'BoxCollider'}, {'type': 'UrlTrigger'}] if mended else [{'type': 'BoxCollider'}])
+    cell = {'IconSprite': {'ref': 'Cell/Icon'}}
+    if mended:
+        cell['QualSprite'] = {'ref': 'Cell/Qual'}
+    fields = {'Open': {'ref': 'Tips', 'component': 'TweenScale'}, 'Fold': {'ref': 'Block', 'component': 'TweenPosition'},
+              'Made': {'ref': 'Made', 'component': 'TweenPosition'}, 'Block': {'ref': 'Block', 'component': 'UIWidget'},
+              'Rule': {'ref': 'Sv/Rule', 'component': 'UILabel'}, 'Chapter': {'ref': 'Chapter', 'component': 'UILabel'},
+              'Cell': {'ref': 'Cell'}, 'Bubble': {'ref': 'Bubble'}}
+    if mended:
+        fields['holder'] = {'ref': 'Holder'}
+    bubble = {'mText': 'text'}
+    if mended:
+        bubble['mOverflow'] = 2
+    root = node('Pad_Tip', [{'type': 'Tip', 'fields': fields}], [
+        node('Tips', [{'type': 'UIWidget'}, {'type': 'TweenScale', 'fields': tween_fields}]),
+        node('Block', [{'type': 'UIWidget', 'fields': block}, {'type': 'TweenPosition', 'fields': fold_fields}]),
+        node('Made', [{'type': 'TweenPosition', 'fields': {}}]),
+        node('Sv', [{'type': 'UIPanel'}, {'type': 'UIScrollView'}], [node('Rule', rule)]),
+        node('Chapter', chapter), node('Linked', linked),
+        node('Cell', [{'type': 'GuiBagItem', 'fields': cell}], [node('Icon', []), node('Qual', [])]),
+        node('Bubble', [], [node('Label1', [{'type': 'UILabel', 'fields': bubble}])]),
+        node('Holder', [])])
+    return {'src/game/ui/Pad_Tip.json': json.dumps({'root': root}), **SELF_CODE}
+
+
+def self_test():
+    t = 'src/game/ui/Pad_Tip.json'
+    rules = {'sized.txt': 'Tip.Bubble/Label1 | a bubble is as wide as its text\nTip.Lost | gone\n',
+             'scene_fields.txt': ''}
+    want = [
+        f'{t} | a tween the code plays whose ends are one:  Tip.Open -> Tips TweenScale',
+        f'{t} | a tween the code plays whose ends are one:  Tip.Fold -> Block TweenPosition',
+        f'{t} | an anchor the code moves that has no target:  Tip.Block -> Block leftAnchor',
+        f'{t} | a label in a scroll view whose touch area does not drag it:  Tip.Rule -> Sv/Rule',
+        f'{t} | a label carrying a link a finger cannot follow: Chapter (Tip.Chapter writes links) '
+        '(no BoxCollider, UrlTrigger)',
+        f'{t} | a label carrying a link a finger cannot follow: Linked in its template (no UrlTrigger)',
+        f'{t} | a reward cell without its quality frame:  Tip.Cell -> Cell',
+        f'{t} | a label something is sized by that does not take its text\'s size: Bubble/Label1 '
+        '(a bubble is as wide as its text)',
+        f'{t} | a reference its code reads left empty:  Tip.holder',
+        '* | a rule of the template check that no template gives: Tip.Lost (gone)',
+    ]
+    for mended, expect in ((False, want), (True, [want[-1]])):
+        with tempfile.TemporaryDirectory() as d:
+            for rel, text in self_tree(mended).items():
+                os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
+                open(os.path.join(d, rel), 'w').write(text)
+            for name, text in rules.items():
+                open(os.path.join(d, name), 'w').write(text)
+            got = run(d, d)
+            assert sorted(got) == sorted(expect), ('mended' if mended else 'planted') + ':\n' + '\n'.join(got)
+    # A field the scene rules name, left empty in a scene.
+    with tempfile.TemporaryDirectory() as d:
+        os.makedirs(os.path.join(d, 'assets', 'scenes'))
+        os.makedirs(os.path.join(d, 'src', 'game'))
+        open(os.path.join(d, 'src/game/Keeper.cpp'), 'w').write(
+            'CORV_TYPE(Keeper, engine::Behaviour, Field("mountParent", &Keeper::mountParent));\n'
+            'void Keeper::Awake() {}\n')
+        scene = {'roots': [{'name': 'Keeper', 'components': [{'type': 'Keeper'}]}, {'name': 'Mounts'}]}
+        open(os.path.join(d, 'assets/scenes/Map.json'), 'w').write(json.dumps(scene))
+        open(os.path.join(d, 'scene_fields.txt'), 'w').write('Keeper.mountParent | mounts live under it\n')
+        got = run(d, d)
+        assert got == ['assets/scenes/Map.json | a reference its code reads left empty: Keeper '
+                       'Keeper.mountParent (mounts live under it)'], got
+        scene['roots'][0]['components'][0]['fields'] = {'mountParent': {'ref': 'Mounts', 'component': 'Transform'}}
+        open(os.path.join(d, 'assets/scenes/Map.json'), 'w').write(json.dumps(scene))
+        got = run(d, d)
+        assert got == [], got
+    print('self-test passed')
+    return True
+
+
+def main(argv):
+    if argv[1:] == ['--self-test']:
+        return 0 if self_test() else 1
+    if len(argv) != 2:
+        sys.exit(__doc__)
+    return 0 if check(argv[1], os.path.join(HERE, 'carried_open.txt')) else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
