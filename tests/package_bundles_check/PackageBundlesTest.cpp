@@ -22,17 +22,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "package_bundles_check/SourceScan.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using source_scan::Arguments;
+using source_scan::CallsOf;
+using source_scan::CsvCells;
+using source_scan::Lower;
+using source_scan::ReadFile;
+using source_scan::WithoutComments;
 
 // How a loader turns a name into its bundle path.
 enum class Kind { Texture, Audio, Effect, EffectPrefab, Model };
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
 
 std::string BundlePath(Kind kind, const std::string& name) {
     switch (kind) {
@@ -119,67 +122,6 @@ constexpr ConfigColumn kConfigColumns[] = {
     {"t_base_modelshow", "AUDIONAME", "{}", Kind::Audio},
 };
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The source with comments blanked (strings kept), so commented-out calls name nothing.
-std::string WithoutComments(const std::string& src) {
-    std::string out = src;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == '"' || out[i] == '\'') {
-            const char q = out[i];
-            for (++i; i < out.size() && out[i] != q; ++i)
-                if (out[i] == '\\') ++i;
-        } else if (out.compare(i, 2, "//") == 0) {
-            while (i < out.size() && out[i] != '\n') out[i++] = ' ';
-        } else if (out.compare(i, 2, "/*") == 0) {
-            const size_t end = out.find("*/", i + 2);
-            const size_t stop = end == std::string::npos ? out.size() : end + 2;
-            for (; i < stop; ++i)
-                if (out[i] != '\n') out[i] = ' ';
-            --i;
-        }
-    }
-    return out;
-}
-
-// The top-level arguments of the call whose '(' is at open (empty when it never closes).
-std::vector<std::string> Arguments(const std::string& src, size_t open) {
-    std::vector<std::string> args;
-    std::string cur;
-    int depth = 0;
-    for (size_t i = open; i < src.size(); ++i) {
-        const char c = src[i];
-        if (c == '"') {
-            const size_t start = i;
-            for (++i; i < src.size() && src[i] != '"'; ++i)
-                if (src[i] == '\\') ++i;
-            cur.append(src, start, i - start + 1);
-            continue;
-        }
-        if (c == '(' || c == '[' || c == '{') {
-            if (depth++ == 0) continue;
-        } else if (c == ')' || c == ']' || c == '}') {
-            if (--depth == 0) {
-                args.push_back(cur);
-                return args;
-            }
-        } else if (c == ',' && depth == 1) {
-            args.push_back(cur);
-            cur.clear();
-            continue;
-        } else if (c == ';' && depth == 1) {
-            return {};
-        }
-        cur.push_back(c);
-    }
-    return {};
-}
-
 // The names an argument spells: its literals when it is made only of literals (one, a choice
 // between literals, a literal as std::string); nothing when it builds a name or calls anything
 // else (a language lookup's key is no bundle name).
@@ -212,12 +154,8 @@ void ScanText(const std::string& text, const std::string& rel, std::vector<Need>
     const std::string src = WithoutComments(text);
     for (const LoaderCall& call : kLoaderCalls) {
         const std::string name(call.name);
-        for (size_t at = src.find(name); at != std::string::npos; at = src.find(name, at + 1)) {
-            if (at > 0 && (std::isalnum(static_cast<unsigned char>(src[at - 1])) || src[at - 1] == '_')) continue;
-            size_t open = at + name.size();
-            while (open < src.size() && src[open] == ' ') ++open;
-            if (open >= src.size() || src[open] != '(') continue;
-            const int line = 1 + int(std::count(src.begin(), src.begin() + long(at), '\n'));
+        for (const size_t open : CallsOf(src, name)) {
+            const int line = 1 + int(std::count(src.begin(), src.begin() + long(open), '\n'));
             for (const std::string& arg : Arguments(src, open))
                 for (const std::string& n : LiteralNames(arg))
                     out.push_back({BundlePath(call.kind, n), rel + ":" + std::to_string(line) + " " + name});
@@ -281,27 +219,6 @@ void ScanTemplate(const nlohmann::json& node, const std::string& rel, std::vecto
     }
     if (node.is_structured())
         for (const auto& child : node) ScanTemplate(child, rel, out);
-}
-
-// The cells of one CSV line (quoted cells may hold commas and doubled quotes).
-std::vector<std::string> CsvCells(const std::string& line) {
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') cells.back() += '"', ++i;
-            else if (c == '"') quoted = false;
-            else cells.back() += c;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            cells.emplace_back();
-        } else if (c != '\r') {
-            cells.back() += c;
-        }
-    }
-    return cells;
 }
 
 void ScanTable(const fs::path& file, const ConfigColumn& col, std::vector<Need>& out) {
