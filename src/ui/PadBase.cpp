@@ -190,6 +190,16 @@ engine::Routine FrameDelay(engine::Ref<engine::GameObject> target, int framTimes
     if (target && action) action();
 }
 
+// The way back does not hang on the closed panel: a panel the cache drops on its hide is gone
+// before the third frame, and the link it leaves must still be followed.
+engine::Routine FollowLinkAfterFrames(int framTimes, std::string url, PadConst::OpenUiType type) {
+    while (framTimes >= 1) {
+        co_await engine::NextFrame{};
+        --framTimes;
+    }
+    if (PadHost::Linkfun) PadHost::Linkfun(url, type);
+}
+
 engine::Routine YieldDelayThen(KrellActionUtils::YieldDelay wait, std::function<void()> action) {
     if (const auto* s = std::get_if<engine::WaitForSeconds>(&wait)) co_await *s;
     else if (const auto* r = std::get_if<engine::WaitForSecondsRealtime>(&wait)) co_await *r;
@@ -347,11 +357,12 @@ void PadBase::BaseOnEnable() {
             CheckResource();
         }
         if (!PadConst::Contains(PadConst::NoHidePanels, name)) {
-            if (HasCallBack) {
-                PushNeedCallbackUrl();
-            } else if (!activePadBaseList.empty()) {
+            if (HasCallBack) PushNeedCallbackUrl();
+            // The panel this one replaces hides leaving the screen's faces to this one; with a way
+            // back its open type rides on the back stack and comes back with it. (Hiding it with
+            // its own type would bring back the head menu it was opened from under this panel.)
+            if (!activePadBaseList.empty())
                 if (PadBase* first = activePadBaseList.front().get()) first->OpenType = OpenUiType::DoNothing;
-            }
             isAutoDisable = true;
             int counter = 0;
             const std::vector<engine::Ref<PadBase>> snapshot = activePadBaseList;
@@ -589,9 +600,7 @@ void PadBase::PopCallBack() {
                 // Read the entry's values now: the entry goes back to the pool below.
                 std::string url = top->CallBackUrl;
                 OpenUiType type = top->NeedCallBackOpenType;
-                DelayAction(3, [url, type] {
-                    if (PadHost::Linkfun) PadHost::Linkfun(url, type);
-                });
+                engine::SharedRoutineRunner().StartCoroutine(FollowLinkAfterFrames(3, std::move(url), type));
             } else {
                 PadHost::Linkfun(top->CallBackUrl, top->NeedCallBackOpenType);
             }

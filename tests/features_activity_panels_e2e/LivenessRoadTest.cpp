@@ -96,6 +96,42 @@ TEST_F(LivenessRoad, TheOpenedPanelShowsThePointsAndClaimsTheFirstBox) {
     EXPECT_EQ(Node(after, "Red"), "") << after;
 }
 
+// A finger on a box that cannot be claimed sees its tip: a tap on an unclaimed box leaves its tip
+// up until a tap beside it on the backdrop; a claimed box's tap shows its tip and claims nothing;
+// while a finger holds a box its tip shows, and the release in place is that box's tap.
+TEST_F(LivenessRoad, ABoxThatCannotBeClaimedShowsItsTipAtAFingersTap) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("liveness_box_tips.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    auto tip = [&](size_t i) { return Node(Node(screens[i], "Pad_Active"), "ActiveBoxTips"); };
+    struct Case {
+        size_t screen;
+        const char* what;
+        const char* points;  // the box's points in its description; nullptr: no tip
+    };
+    const Case cases[] = {
+        {0, "the tap on box 3 (not reached)", "60"},
+        {1, "the tap on the backdrop beside the tip", nullptr},
+        {2, "the tap on box 1 once claimed", "20"},
+        {3, "box 4 held by a finger", "80"},
+        {4, "box 4 released in place", "80"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = tip(c.screen);
+        if (!c.points) {
+            EXPECT_EQ(shown, "") << c.what << "\n" << shown;
+            continue;
+        }
+        EXPECT_NE(Node(shown, "ActiveBoxDes").find(std::string("今日活跃达到") + c.points + "可领取"), std::string::npos)
+            << c.what << "\n" << screens[c.screen];
+    }
+    // Only the claimable box's tap claims.
+    size_t claims = 0;
+    for (const auto& r : Requests()) claims += r.id == LivenessSession::kActiveReceive;
+    EXPECT_EQ(claims, 1u);
+}
+
 // The calendar's rows each carry a detail button; on a Sunday row it opens the calendar's detail
 // box, which names the activity's map (or says there is none) and its NPCs.
 TEST_F(LivenessRoad, ACalendarRowsDetailButtonOpensTheDetailBox) {

@@ -6,6 +6,7 @@
 // list, below its title and search row.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <regex>
 #include <string>
@@ -14,6 +15,7 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "e2e_login/DumpRects.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SocialSession.h"
 #include "peers/gameserver/WorldSession.h"
 
@@ -132,6 +134,112 @@ TEST_F(FriendListRoad, TheFriendRowsStayInTheirListAndTheHeadMenuOpensOverThePan
             EXPECT_FALSE(p->Overlaps(*clip)) << "the list's clip " << e2e::Text(*clip) << " lies on " << part;
         }
     }
+}
+
+// Each contacts group header reads what its list shows, by finger: every group starts open with
+// its header on; a tap folds the friends and turns their header off, a second opens them again;
+// opening the enemies folds the friends, whose header then reads closed.
+TEST_F(FriendListRoad, EachGroupHeaderReadsWhatItsListShows) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("friend_groups.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << out;
+    // The header of group g reads on or off ("- toggle on" on its own line).
+    auto headerOn = [&](const std::string& screen, int g) -> std::optional<bool> {
+        const std::string group = e2e::Node(e2e::Node(screen, "ContactsTable"), "Group" + std::to_string(g));
+        // The header is the group's own child named by its index (the friends' rows are named so too).
+        const size_t indent = group.find_first_not_of(' ') + 2;
+        const size_t own = group.find("\n" + std::string(indent, ' ') + std::to_string(g) + "/\n");
+        if (own == std::string::npos) return std::nullopt;
+        const std::string header = e2e::Node(group, std::to_string(g), own);
+        const size_t at = header.find("- toggle ");
+        if (at == std::string::npos) return std::nullopt;
+        return header.compare(at, 11, "- toggle on") == 0;
+    };
+    // The friends' two rows stand one under another while their list is open, folded onto one
+    // point while it is closed.
+    auto friendsOpen = [&](const std::string& screen) -> std::optional<bool> {
+        const auto first = e2e::RectOf(screen, kGroup + "/Items/0/Bg"), second = e2e::RectOf(screen, kGroup + "/Items/1/Bg");
+        if (!first || !second) return std::nullopt;
+        return second->y1 <= first->y0;
+    };
+    struct Step {
+        const char* after;
+        bool friends, enemies, blacklist;  // each header's state, and whether its list is open
+    };
+    const Step steps[] = {
+        {"the opening", true, true, true},
+        {"a tap on the friends' header", false, true, true},
+        {"a second tap on it", true, false, false},
+        {"a tap on the enemies' header", false, true, false},
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        const Step& s = steps[i];
+        EXPECT_EQ(friendsOpen(screens[i]), std::optional<bool>(s.friends)) << s.after << "\n" << e2e::Node(screens[i], "ContactsTable");
+        EXPECT_EQ(headerOn(screens[i], 0), std::optional<bool>(s.friends)) << s.after << ": the friends' header";
+        EXPECT_EQ(headerOn(screens[i], 1), std::optional<bool>(s.enemies)) << s.after << ": the enemies' header";
+        EXPECT_EQ(headerOn(screens[i], 2), std::optional<bool>(s.blacklist)) << s.after << ": the blacklist's header";
+    }
+}
+
+// The same role with the player-info answers: what the look-info page asked and what came after.
+class LookBackRoad : public FriendListRoad {
+protected:
+    void SetUp() override {
+        FriendListRoad::SetUp();
+        peers::RoleSession::Install(game, [] { return kFriendsNowMs; });
+        SocialSession::AnswerPlayerQueries(game);
+        // The relation lists asked before the look-info page asked for the friend.
+        peers::GameServerStandIn::Script answer = game.ScriptOf(kShowPlayerInfo);
+        game.OnFrame(kShowPlayerInfo, [this, answer](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
+            listsBeforeLook = ListsAsked();
+            if (answer) answer(s, f);
+        });
+    }
+    int ListsAsked() {
+        std::lock_guard<std::mutex> g(record->lock);
+        int n = 0;
+        for (const auto& r : record->requests) n += r.id == SocialSession::kGetList;
+        return n;
+    }
+    static constexpr int32_t kShowPlayerInfo = 8422;
+    std::atomic<int> listsBeforeLook{-1};
+};
+
+// From the head menu's 好友 to a friend's 查看资料 and back, by finger: the look-info page lies
+// alone over the screen (no head menu under it); its close gives the social panel back with the
+// friends list asked again; the social panel's close gives the head menu back, and the head
+// menu's 返回 the main screen with its groups where they stood.
+TEST_F(LookBackRoad, TheLookInfoPagesCloseGivesTheFriendsListBackAndTheHeadMenuItsState) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("look_back.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << out;
+    const std::string& start = screens[0], &look = screens[1], &back = screens[2], &closed = screens[3], &home = screens[4];
+    auto shown = [](const std::string& screen, const char* panel) {
+        return screen.find("    " + std::string(panel) + "/\n") != std::string::npos;
+    };
+    auto headMenu = [](const std::string& screen) { return !e2e::Node(screen, "HeadMenu0").empty(); };
+
+    ASSERT_TRUE(shown(look, "Pad_LookInfo")) << look;
+    EXPECT_FALSE(headMenu(look)) << "the head menu stays up under the look-info page\n" << e2e::Node(look, "HeadMenu");
+
+    EXPECT_FALSE(shown(back, "Pad_LookInfo")) << back;
+    ASSERT_TRUE(shown(back, "Pad_SocialInfo")) << "the look-info page's close gives the social panel back\n" << back;
+    EXPECT_NE(e2e::Node(back, "FriendPage").find(SocialSession::kFriendName), std::string::npos) << back;
+    EXPECT_FALSE(headMenu(back)) << e2e::Node(back, "HeadMenu");
+    ASSERT_GE(listsBeforeLook, 1) << "the social panel asked for its list before";
+    EXPECT_EQ(ListsAsked(), listsBeforeLook + 1) << "the social panel back asks for the relation list once";
+
+    EXPECT_FALSE(shown(closed, "Pad_SocialInfo")) << closed;
+    EXPECT_TRUE(headMenu(closed)) << "the social panel opened from the head menu gives it back\n" << closed;
+
+    EXPECT_FALSE(headMenu(home)) << e2e::Node(home, "HeadMenu");
+    const std::string bag = "Pad_MainGUI/Group3/UpAllApp/Grid/App25_Bag";
+    const auto before = e2e::RectOf(start, bag), after = e2e::RectOf(home, bag);
+    ASSERT_TRUE(before) << start;
+    ASSERT_TRUE(after) << home;
+    EXPECT_EQ(e2e::Text(*after), e2e::Text(*before)) << "the head menu's 返回 gives the main screen's groups back";
 }
 
 }  // namespace

@@ -83,6 +83,38 @@ TEST_F(PadBaseTest, WayBackReopensThePreviousPanel) {
     }
 }
 
+// A panel opened from the head menu and replaced by one with a way back hides without bringing
+// the head menu back under the new panel (its open type rides on the back stack); the way back
+// is followed on the third frame even when the closed panel is destroyed on its hide, as a panel
+// cache of 0 does.
+TEST_F(PadBaseTest, AWayBackOutlivesTheClosedPanelAndTheReplacedPanelLeavesTheHeadMenuAlone) {
+    PadHost::GraphicLevel = 2;
+    PadHost::IsShowApp = true;
+    PadHost::HeadMenuIsShow = false;
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    engine::Ref<PadBase> b = MakePanel("Pad_B");
+    a->needCallBackUrl = "openui_a";
+    a->OpenType = OpenUiType::OPENTYPE_HEADMENU;
+    a->ShowPad(true);
+    mainScreen.ids.clear();
+    PadBase::HasCallBack = true;
+    b->OpenType = OpenUiType::OPENTYPE_DEFAULT;
+    b->ShowPad(true);
+    ASSERT_EQ(PadBase::CallBackTypes.size(), 1u);
+    EXPECT_EQ(PadBase::CallBackTypes[0]->NeedCallBackOpenType, OpenUiType::OPENTYPE_HEADMENU);
+    // Only B's own "hide the main-screen parts"; no "show the head menu" from A's hide.
+    EXPECT_EQ(mainScreen.ids, std::vector<uint16_t>{39121});
+
+    b->ShowPad(false);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(b->gameObject()));
+    rt.Frames(2);
+    EXPECT_TRUE(links.empty());
+    rt.Frames(1);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].first, "openui_a");
+    EXPECT_EQ(links[0].second, OpenUiType::OPENTYPE_HEADMENU);
+}
+
 TEST_F(PadBaseTest, BackStackKeepsThreeEntriesAndTheFirstOpenType) {
     engine::Ref<PadBase> a = MakePanel("Pad_A");
     a->PushCallBack("u1", OpenUiType::OPENTYPE_HEADMENU);

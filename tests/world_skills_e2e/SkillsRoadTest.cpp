@@ -225,4 +225,38 @@ TEST_F(SkillsRoad, EachRowsTypeLineHoldsItsCaptionApartFromTheNameAndEachTabShow
     EXPECT_TRUE(Node(Node(tabs, "XinSkillTog"), "On").empty()) << tabs;
 }
 
+// The talent tab opened by a finger: a finger on an open type's toggle takes it; on a type the
+// role's level (12) has not opened (open levels 10, 20, 30, 40) it meets that type's lock cover,
+// which lies on the toggle, and the cover names the type's open level. The tab row's red dots,
+// where shown, lie on their tabs.
+TEST_F(SkillsRoad, TheTalentTypesLockCoversAndTheTabsRedDotsLieOnTheirToggles) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("skills_talent.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    // What the "ui aim" line of an object says a finger there meets.
+    auto aim = [&](const std::string& path) {
+        const size_t at = err.find("aim: UI Root/Pad_NewSkill/" + path + ": ");
+        return at == std::string::npos ? std::string() : err.substr(at, err.find('\n', at) - at);
+    };
+    EXPECT_NE(aim("Talent/Togs/0").find(": reached"), std::string::npos) << err;
+    for (const std::string type : {"1", "2", "3"})
+        EXPECT_NE(aim("Talent/Togs/" + type).find("reaches UI Root/Pad_NewSkill/Talent/Covers/" + type + " instead"),
+                  std::string::npos)
+            << "type " << type << " is locked: a finger meets its cover: " << aim("Talent/Togs/" + type);
+    // Each tab's red dot the screen shows: a finger on it takes its own tab.
+    const char* tabs[] = {"NormalTog", "XinSkillTog", "EquipSkillTog", "CombTog", "TalentTog"};
+    int shown = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::string line = aim("Tabs/Red" + std::to_string(i));
+        ASSERT_FALSE(line.empty()) << err;
+        if (line.find("no active object") != std::string::npos) continue;
+        ++shown;
+        EXPECT_NE(line.find("reaches UI Root/Pad_NewSkill/Tabs/" + std::string(tabs[i]) + " instead"), std::string::npos)
+            << line;
+    }
+    EXPECT_GE(shown, 1) << err;
+    EXPECT_NE(screens[2].find("40级开放"), std::string::npos) << screens[2];
+}
+
 }  // namespace skills_layout

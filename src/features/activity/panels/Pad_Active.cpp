@@ -20,6 +20,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/activity/panels/ActivePanelText.h"
 #include "features/activity/panels/activeItem.h"
@@ -91,6 +92,14 @@ engine::Ref<T> ChildComponent(const engine::Ref<engine::GameObject>& parent, int
 
 void Show(const engine::Ref<engine::GameObject>& go, bool show) {
     if (go) go->SetActive(show);
+}
+
+// The box tip's screen-wide backdrop closes the tip at a tap beside it. While a finger holds a box
+// the tip it shows lies over the box, so the backdrop takes no touch then: the finger's release
+// still meets the box and its tap goes through.
+void BackdropTakesTouch(const engine::Ref<engine::GameObject>& backdrop, bool takes) {
+    if (!backdrop) return;
+    if (engine::Ref<engine::BoxCollider> c = backdrop->GetComponent<engine::BoxCollider>()) c->SetEnabled(takes);
 }
 
 int BoxState(const Pad_ActiveData::ActiveMap* map, int id) {
@@ -441,7 +450,10 @@ void Pad_Active::CheckTihsRedPoint() {
 
 void Pad_Active::OnPassActiveBox(engine::Ref<engine::GameObject> go, bool pass) {
     CORV_HOTFIX_HOOK(void, "__Pad_Active__OnPassActiveBox_GameObject_Boolean_Void__Delegate", this, go, pass);
-    if (!pass) return apd::Show(ActiveBoxTips, false);
+    if (!pass) {
+        apd::Show(ActiveBoxTips, false);
+        return apd::BackdropTakesTouch(ActiveBoxTipsBg, true);
+    }
     if (!go || CurrentToggleIndex == 2) return;
     const Pad_ActiveData* d = ap::Data();
     if (!d) return;
@@ -462,6 +474,7 @@ void Pad_Active::OnPassActiveBox(engine::Ref<engine::GameObject> go, bool pass) 
     if (ActiveBoxTips) {
         ActiveBoxTips->transformRef().SetLocalPosition(engine::Vector3(float(a * 135 - 180), -59.0f, 0.0f));
         ActiveBoxTips->SetActive(true);
+        apd::BackdropTakesTouch(ActiveBoxTipsBg, false);
     }
 }
 
@@ -478,7 +491,9 @@ void Pad_Active::OnClickActiveBox(engine::Ref<engine::GameObject> go) {
         if (const T_base_activ_reward* row = apd::BoxRow(id)) CServicesWelfareHall::SendActiveReceive(row->ID);
         else engine::LogWarningF("Pad_Active: box {} has no reward row, nothing claimed", id);
     } else if (state == 0 || state == 2) {
+        // The tip a tap shows stays until a tap beside it, on its backdrop.
         OnPassActiveBox(go, true);
+        apd::BackdropTakesTouch(ActiveBoxTipsBg, true);
     }
 }
 

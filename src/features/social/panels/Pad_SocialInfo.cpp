@@ -566,13 +566,16 @@ void Pad_SocialInfo::OnClickContacts() {
     };
     engine::Ref<engine::GameObject> tapped = ContactGroups[size_t(index)];
     if (tapped->transform()->localScale().y < 1.f) {
-        for (const engine::Ref<engine::GameObject>& group : ContactGroups) {
+        for (size_t g = 0; g < ContactGroups.size(); ++g) {
+            const engine::Ref<engine::GameObject>& group = ContactGroups[g];
             if (!group) continue;
             if (group == tapped) {
                 if (engine::Ref<TweenScale> tw = group->GetComponent<TweenScale>()) tw->SetEnabled(false);
                 group->transform()->SetLocalScale(engine::Vector3::one());
             } else {
                 collapse(group);
+                // A header reads what its list shows: the groups this one folds read closed.
+                if (g < ContactToggles.size() && ContactToggles[g]) ContactToggles[g]->Set(false, true);
             }
         }
         DelayAction(1, [self] {
