@@ -1,6 +1,8 @@
 // The built game_client against the login and skill sessions: a level-50 role with 1000 gold
 // upgrades its skill 1101 from the skill panel; the next level's 200 gold (its row's COST_MONEY)
-// is taken by the server, which the money shown follows, and the answer shows level 2.
+// is taken by the server, which the money shown follows, and the answer shows level 2. The
+// panel shows each skill at the level the server taught it, and the server refuses an upgrade
+// at the top level.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -55,6 +57,46 @@ TEST_F(SkillCostRoad, AnUpgradeForGoldTakesItsCost) {
     EXPECT_EQ(upgraded, std::vector<int32_t>{1101}) << err;
     EXPECT_NE(Node(screens[1], "UpSkill").find("Lv.2"), std::string::npos) << screens[1];
     EXPECT_NE(Node(screens[1], "GoldLabel").find("\"800\""), std::string::npos) << screens[1];
+    EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyGold), 800);
+}
+
+// The skills as the server teaches a level-50 role: its career's passive 剑意 learned (level 1,
+// its only level), 裂地斩 at level 1 of its three with its next level's cost; 旋风斩 at its top
+// level after one upgrade, where one more is refused with the server's notice.
+TEST_F(SkillCostRoad, EachSkillShowsItsLevelAndTheTopLevelIsRefused) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("skill_levels.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+
+    // The list's first entry, selected on opening: 剑意 learned, not offered for learning.
+    const std::string list = Node(screens[0], "List");
+    const std::string first = Node(list, "0");
+    EXPECT_NE(first.find("剑意"), std::string::npos) << list;
+    EXPECT_NE(Node(first, "Level").find("\"Lv.1\""), std::string::npos) << first;
+    EXPECT_EQ(screens[0].find("可激活"), std::string::npos) << Node(screens[0], "Pad_NewSkill");
+    EXPECT_NE(Node(screens[0], "UpSkill").find("当前效果: Lv.1"), std::string::npos) << Node(screens[0], "UpSkill");
+
+    // 裂地斩: level 1 with the cost of level 2 (300 gold), not at its top.
+    const std::string split = Node(screens[1], "UpSkill");
+    EXPECT_NE(split.find("裂地斩"), std::string::npos) << split;
+    EXPECT_NE(split.find("当前效果: Lv.1"), std::string::npos) << split;
+    EXPECT_NE(split.find("[198F4E]300"), std::string::npos) << split;
+    EXPECT_EQ(split.find("已满级"), std::string::npos) << split;
+
+    // 旋风斩 went to level 2, its top; the upgrade asked there is refused in the server's words.
+    std::vector<int32_t> upgraded;
+    {
+        std::lock_guard<std::mutex> g(record->lock);
+        for (const auto& r : record->requests)
+            if (r.id == kZdUpgrade) upgraded.push_back(r.a);
+    }
+    EXPECT_EQ(upgraded, (std::vector<int32_t>{1101, 1102})) << err;
+    const std::string top = Node(screens[2], "UpSkill");
+    EXPECT_NE(top.find("旋风斩"), std::string::npos) << top;
+    EXPECT_NE(top.find("当前效果: Lv.2"), std::string::npos) << top;
+    EXPECT_NE(top.find("已满级"), std::string::npos) << top;
+    EXPECT_NE(Node(screens[2], "ToolPopTip").find("该技能已满级"), std::string::npos) << screens[2];
     EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyGold), 800);
 }
 

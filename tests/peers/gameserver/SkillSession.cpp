@@ -23,8 +23,11 @@ struct LevelCost {
     int64_t gold;
     int32_t itemId, items;
 };
-constexpr LevelCost kLevelCosts[] = {{1003, 500, 1001, 5}, {1102, 200, 0, 0}, {2203, 500, 1001, 5}, {2302, 200, 0, 0},
-                                     {3503, 500, 1001, 5}, {3602, 200, 0, 0}, {4703, 500, 1001, 5}, {4802, 200, 0, 0}};
+constexpr LevelCost kLevelCosts[] = {
+    {1003, 500, 1001, 5}, {1102, 200, 0, 0}, {1502, 300, 0, 0}, {1503, 600, 0, 0}, {1602, 300, 0, 0}, {1603, 600, 0, 0},
+    {2203, 500, 1001, 5}, {2302, 200, 0, 0}, {2502, 300, 0, 0}, {2503, 600, 0, 0}, {2602, 300, 0, 0}, {2603, 600, 0, 0},
+    {3503, 500, 1001, 5}, {3602, 200, 0, 0}, {3702, 300, 0, 0}, {3703, 600, 0, 0}, {3902, 300, 0, 0}, {3903, 600, 0, 0},
+    {4703, 500, 1001, 5}, {4802, 200, 0, 0}, {4902, 300, 0, 0}, {4903, 600, 0, 0}, {4002, 300, 0, 0}, {4003, 600, 0, 0}};
 // The error notices of an upgrade the role cannot pay (the shops' gold and the item texts).
 constexpr int32_t kNoGold = 7502, kNoItems = 6030;
 constexpr int32_t kPutOn = 6322, kPutOnReply = 6323, kDown = 6320, kDownReply = 6321;
@@ -41,15 +44,19 @@ bool SameSkill(int32_t a, int32_t b) { return a / 100 == b / 100; }
 
 struct State {
     std::map<int32_t, int32_t> learned;  // row id -> level
+    std::vector<int32_t> passives;       // learned passive rows
     std::map<int32_t, std::pair<int32_t, int32_t>> slots;  // pos -> (type, row id)
 };
 
-// What a role of the career at the level knows: its first two skills, the first on slot 1, and
-// the skill of every slot its level has opened, on that slot.
+// What a role of the career at the level knows: its first two skills, the first on slot 1, the
+// skill of every slot its level has opened, on that slot, and its career's passive skill.
 void Teach(State& state, int32_t career, int32_t roleLevel) {
     const SkillSession::CareerSkills& skills = SkillSession::SkillsOf(career);
     state.learned.clear();
     state.slots.clear();
+    state.passives.clear();
+    for (const SkillSession::CareerPassive& p : SkillSession::kCareerPassives)
+        if (p.career == career && std::max(roleLevel, 1) >= p.level) state.passives.push_back(p.skill);
     state.learned[skills.slots[0].skill] = 1;
     state.learned[skills.slots[1].skill] = 1;
     state.slots[1] = {1, skills.slots[0].skill};
@@ -95,6 +102,11 @@ std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& s
             z->set_skillid(id);
             z->set_level(level);
         }
+        for (int32_t id : state->passives) {
+            auto* b = reply.add_bdskillmsg();
+            b->set_skillid(id);
+            b->set_level(1);
+        }
         if (options.passives) {
             for (int32_t id : {kCardSkill, kGloveTalent}) {
                 auto* b = reply.add_bdskillmsg();
@@ -131,8 +143,9 @@ std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& s
             auto req = Parse<Com::Message::C_ZD_SKILL_UPGRADE>(f);
             note(requestId, req.skillid(), req.type(), 0);
             const int32_t next = req.skillid() + 1;
-            const bool known = std::find(std::begin(kRows), std::end(kRows), next) != std::end(kRows);
-            if (!known || !SameSkill(next, req.skillid())) return;  // at the top: no reply
+            const auto isRow = [](int32_t id) { return std::find(std::begin(kRows), std::end(kRows), id) != std::end(kRows); };
+            if (!isRow(req.skillid())) return;  // no skill of this server's: nothing to answer
+            if (!isRow(next) || !SameSkill(next, req.skillid())) return s.SendError(kAtTopLevel);
             // The next level's cost is taken first: a role short of it keeps the level it has.
             for (const LevelCost& c : kLevelCosts) {
                 if (c.skillId != next) continue;

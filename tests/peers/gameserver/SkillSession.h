@@ -1,7 +1,8 @@
 #pragma once
 // The game server's side of the player's skills for the end-to-end tests and the demo: the
-// role's career's learned skills and pad slots (rows of assets/config), the upgrades (the next
-// row of the same skill) and the slot changes. The career is the one the role was created with
+// role's career's learned skills (its active skills and its career passive) and pad slots (rows
+// of assets/config), the upgrades (the next row of the same skill, its cost taken; a skill at
+// its top level refused with an error notice) and the slot changes. The career is the one the role was created with
 // in the session, else the options' (the login data's). It records the skill requests it
 // receives. Install() after LoginSession: it follows the role creation's request.
 #include <cstdint>
@@ -38,8 +39,18 @@ public:
     static constexpr int32_t kLearned[] = {1001, 1101};
     static constexpr int32_t kSlot1Skill = 1001;
     // Upgrades go to the next row id while it belongs to the same skill (ids below).
-    static constexpr int32_t kRows[] = {1001, 1002, 1003, 1101, 1102, 1201, 1202, 2201, 2202, 2203, 2301, 2302,
-                                        3501, 3502, 3503, 3601, 3602, 4701, 4702, 4703, 4801, 4802};
+    static constexpr int32_t kRows[] = {1001, 1002, 1003, 1101, 1102, 1201, 1202, 1501, 1502, 1503, 1601, 1602, 1603,
+                                        2201, 2202, 2203, 2301, 2302, 2501, 2502, 2503, 2601, 2602, 2603,
+                                        3501, 3502, 3503, 3601, 3602, 3701, 3702, 3703, 3901, 3902, 3903,
+                                        4701, 4702, 4703, 4801, 4802, 4901, 4902, 4903, 4001, 4002, 4003};
+    // An upgrade of a skill at its top level (no next row) is refused with this error notice.
+    static constexpr int32_t kAtTopLevel = 6310;
+    // The career's own passive skill (assets/config t_base_bd_skill.csv, category 1) and the
+    // level it is learned at: the server teaches it to every role of the career from that level.
+    struct CareerPassive {
+        int32_t career, skill, level;
+    };
+    static constexpr CareerPassive kCareerPassives[] = {{1, 1, 1}, {2, 2, 1}, {3, 3, 1}};
 
     struct Request {
         int32_t id = 0;     // message id
