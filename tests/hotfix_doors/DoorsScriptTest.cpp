@@ -81,6 +81,16 @@
 #include "features_guild_freight/FreightFixture.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/manager/GeneralComponents.h"
+#include "world/effects/headwords/ComboHudText.h"
+#include "world/effects/headwords/HeadTextDisplay.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+#include "world/player/PlayController.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "config/tables/T_base_general.h"
+#include "platform/SystemSettingController.h"
+#include "session/GameServices.h"
 #include "hotfix/ScriptBackend.h"
 #include "hotfix/Slot.h"
 #include "items/GuiBagItem.h"
@@ -1629,6 +1639,76 @@ TEST_F(ScriptDoors, AScriptAddsItsOwnComponentsToASceneManager) {
     }
     EXPECT_EQ(mgr->CompMgr().Comps().size(), 2u);
     engine::DestroyImmediate(go);
+}
+
+// The callbacks only a script sets: the combo display hands it each count, the head display
+// itself after each hp update; and the plot buffs it takes off and puts back on the player.
+TEST_F(ScriptDoors, AScriptSetsTheDisplaysCallbacksAndShowsThePlotBuffsAgain) {
+    auto go = engine::GameObject::Create("Combo");
+    auto combo = go->AddComponent<ComboHudText>();
+    combo->comboWordSpriteObj = engine::GameObject::Create("word", go->transform());
+    Call("WatchCombos", {std::string("Combo")});
+    ASSERT_TRUE(combo->triggerAction);
+    rt.Frames(1, 0.02f);
+    for (int i = 0; i < 3; ++i) {
+        combo->ShowAttackCombo(1);
+        rt.Frames(25, 0.02f);
+    }
+    EXPECT_EQ(Text("CombosSeen"), "1,2,3");
+
+    auto headGo = engine::GameObject::Create("Head");
+    auto head = headGo->AddComponent<HeadTextDisplay>();
+    head->SetInfo(eObjectType::MajorCharacter, eMonsterType::Normal);
+    Call("WatchHp", {std::string("Head")});
+    head->UpdateHp(50, 100, 0, 0, 0);
+    head->UpdateHp(0, 100, 0, 0, 0);
+    EXPECT_EQ(Text("HpSeen"), "2/False") << "called after each update, with the display as it then is";
+
+    std::vector<int> buffs;  // added ids, removed ones negative
+    WorldObjectHooks::AddSkillBuff = [&](BaseController&, int id) { buffs.push_back(id); };
+    WorldObjectHooks::RemoveSkillBuff = [&](BaseController&, int id) { buffs.push_back(-id); };
+    auto body = engine::GameObject::Create("Player");
+    auto* pc = body->AddComponent<PlayController>().get();
+    pc->AddSavePlotBuff(5, 3);
+    pc->AddSavePlotBuff(6, 0);
+    Call("PlotBuffs", {std::string("Player"), false});
+    Call("PlotBuffs", {std::string("Player"), true});
+    EXPECT_EQ(buffs, (std::vector<int>{-5, -6, 5, 6}));
+    EXPECT_EQ(pc->plotBuffList.size(), 2u);
+    {
+        engine::LogCapture log;
+        Call("PlotBuffs", {std::string("Combo"), true});
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "PlayController door: the object given has no such component"));
+        EXPECT_EQ(buffs.size(), 4u);
+    }
+    WorldObjectHooks::AddSkillBuff = nullptr;
+    WorldObjectHooks::RemoveSkillBuff = nullptr;
+    for (auto& g : {go, headGo, body}) engine::DestroyImmediate(g);
+}
+
+// The low-memory map filter is read in when a script asks for it, on a low-memory device only;
+// without a manager the call is a logged error.
+TEST_F(ScriptDoors, AScriptReadsTheLowMemoryMapFilterIn) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nnoRemoteplayerMapIds,\"3;7\"\n");
+    SystemSettingController settings(false);
+    SystemSettingController* const savedSettings = GameServices::settingController;
+    GameServices::settingController = &settings;
+    {
+        engine::LogCapture log;
+        Call("ReadMapFilter");
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "InitNotSpwanMaps without a remote player manager"));
+    }
+    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+    Call("ReadMapFilter");
+    EXPECT_FALSE(players.NotSpwanMaps.has_value()) << "a device with memory enough filters no map";
+    settings.IsLowMemorySize = true;
+    Call("ReadMapFilter");
+    ASSERT_TRUE(players.NotSpwanMaps.has_value());
+    EXPECT_EQ(*players.NotSpwanMaps, (std::vector<int32_t>{3, 7}));
+    RemotePlayerManager::DestroyInstance();
+    GameServices::settingController = savedSettings;
+    LoadConfigManager::ResetTables();
 }
 
 // The guild freight, opened by the script layer: a member's freight asks for that member's tasks,

@@ -23,11 +23,13 @@
 #include "features/prestige/BedInfo.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "platform/SystemSettingController.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/pet_play_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "session/GameServices.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PlayerManager.h"
@@ -42,8 +44,23 @@
 #include "world/player/Locomotor.h"
 #include "world/scene/MapManager.h"
 
+namespace {
+// The low-memory map filter as a script reads it in: nothing in the compiled client asks for it
+// by this door; the device's memory class is the settings controller's.
+void ScriptInitNotSpwanMaps() {
+    RemotePlayerManager* players = RemotePlayerManager::Instance();
+    if (!players) {
+        engine::LogError("RemotePlayerManager door: InitNotSpwanMaps without a remote player manager");
+        return;
+    }
+    const SystemSettingController* settings = GameServices::settingController;
+    players->InitNotSpwanMaps(settings && settings->IsLowMemorySize);
+}
+}  // namespace
+
 CORV_TYPE(RemotePlayerManager, engine::Behaviour,
-          engine::Field("ControllerParent", &RemotePlayerManager::ControllerParent));
+          engine::Field("ControllerParent", &RemotePlayerManager::ControllerParent),
+          engine::StaticMethod("InitNotSpwanMaps", &ScriptInitNotSpwanMaps));
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "features/team/CServicesTeam.h"
 #include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "resources/caches/ObjectCacheManager.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
@@ -63,7 +64,10 @@
 #include "world/scene/MapManager.h"
 #include "features/team/Pad_TeamData.h"
 
-CORV_TYPE(PlayController, MovCharacterController);
+// The plot buffs shown again or taken off: nothing in the client calls it, the scripts may (they
+// name the player's object).
+CORV_TYPE(PlayController, MovCharacterController,
+          engine::StaticMethod("ShowPlotBuff", &ILH::OnObject<PlayController, &PlayController::ShowPlotBuff, bool>));
 
 namespace {
 

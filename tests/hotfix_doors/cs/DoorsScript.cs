@@ -513,6 +513,29 @@ namespace DoorsTest
             return Watch.Count(name + ".OnDestroy") + "/" + Kind(Manager(objectName).CompMgr.GetComp(name));
         }
         public static int WatchCalls(string call) { return Watch.Count(call); }
+
+        // --- the callbacks only a script sets, and the plot buffs it shows again ---
+        static readonly List<int> combos = new List<int>();
+        public static void WatchCombos(string objectName)
+        {
+            combos.Clear();
+            Door("ComboHudText", "triggerAction", SceneObject.Find(objectName), (Action<int>)(n => combos.Add(n)));
+        }
+        public static string CombosSeen() { return string.Join(",", combos.ConvertAll(n => n.ToString()).ToArray()); }
+        static int hpUpdates;
+        static bool hpShown;
+        public static void WatchHp(string objectName)
+        {
+            hpUpdates = 0;
+            Door("HeadTextDisplay", "onUpdateHp", SceneObject.Find(objectName), (Action<HeadTextDisplay>)(h =>
+            {
+                hpUpdates++;
+                hpShown = h.HpEnable;
+            }));
+        }
+        public static string HpSeen() { return hpUpdates + "/" + hpShown; }
+        public static void PlotBuffs(string objectName, bool show) { Door("PlayController", "ShowPlotBuff", SceneObject.Find(objectName), show); }
+        public static void ReadMapFilter() { Door("RemotePlayerManager", "InitNotSpwanMaps"); }
     }
 
     // A manager-level component of the script's own: counts its calls by name.

@@ -9,7 +9,15 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "uikit/UILabel.h"
+
+namespace {
+// Only a script sets the count callback; it names the combo display by its object.
+void SetTriggerAction(engine::Ref<engine::GameObject> go, std::function<void(int)> action) {
+    if (ComboHudText* c = ILH::DoorTarget<ComboHudText>(go)) c->triggerAction = std::move(action);
+}
+}  // namespace
 
 CORV_TYPE(ComboHudText, engine::Behaviour, engine::Field("comboWordSpriteObj", &ComboHudText::comboWordSpriteObj),
           engine::Field("comboLightSpriteObj", &ComboHudText::comboLightSpriteObj),
@@ -28,7 +36,8 @@ CORV_TYPE(ComboHudText, engine::Behaviour, engine::Field("comboWordSpriteObj", &
           engine::Field("offsetCurve_x", &ComboHudText::offsetCurve_x),
           engine::Field("offsetCurve_y", &ComboHudText::offsetCurve_y),
           engine::Field("alphaCurve", &ComboHudText::alphaCurve), engine::Field("scaleCurve", &ComboHudText::scaleCurve),
-          engine::Field("hitscaleCurve", &ComboHudText::hitscaleCurve));
+          engine::Field("hitscaleCurve", &ComboHudText::hitscaleCurve),
+          engine::StaticMethod("triggerAction", &SetTriggerAction));
 
 ComboHudText::ComboHudText() = default;
 ComboHudText::~ComboHudText() = default;

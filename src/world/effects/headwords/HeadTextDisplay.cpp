@@ -9,6 +9,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ScriptDoor.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
@@ -16,12 +17,20 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 
+namespace {
+// Only a script sets the hp callback; it names the display by its object.
+void SetOnUpdateHp(engine::Ref<engine::GameObject> go, std::function<void(HeadTextDisplay&)> callback) {
+    if (HeadTextDisplay* h = ILH::DoorTarget<HeadTextDisplay>(go)) h->onUpdateHp = std::move(callback);
+}
+}  // namespace
+
 CORV_TYPE(HeadTextDisplay, engine::Behaviour, engine::Field("hpSprite", &HeadTextDisplay::hpSprite),
           engine::Field("hpBgSprite", &HeadTextDisplay::hpBgSprite),
           engine::Field("hp2Sprite", &HeadTextDisplay::hp2Sprite),
           engine::Field("hdSprite", &HeadTextDisplay::hdSprite), engine::Field("hdSlider", &HeadTextDisplay::hdSlider),
           engine::Field("HpPlusLab", &HeadTextDisplay::HpPlusLab), engine::Field("BuffLabs", &HeadTextDisplay::BuffLabs),
-          engine::Field("showShadowSpeed", &HeadTextDisplay::showShadowSpeed));
+          engine::Field("showShadowSpeed", &HeadTextDisplay::showShadowSpeed),
+          engine::StaticMethod("onUpdateHp", &SetOnUpdateHp));
 
 namespace {
 
