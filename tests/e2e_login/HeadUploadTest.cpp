@@ -150,4 +150,37 @@ TEST_F(HeadUpload, AnOlderPhonesPickIsLookedUpInItsOwnAddress) {
     EXPECT_EQ(err.find("has no file path"), std::string::npos);
 }
 
+// The server entry as the login stand-in lists it, with its own back-stage address: the head
+// page takes it, and the upload reaches that back stage, which stores the picture and answers it.
+class HeadUploadListedBackstage : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginRoleExtras vip;
+        vip.vipLevel = 3;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, vip);
+        fs::create_directories(tmp / "data" / "gallery");
+        std::ofstream(tmp / "data" / "gallery" / "portrait.png", std::ios::binary) << PatternPng("portrait", 96, 80, 3);
+    }
+};
+
+TEST_F(HeadUploadListedBackstage, TheListedBackStageTakesTheUploadAndAnswersThePicture) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("head_upload.txt", &out, &err, "--log-level debug"), 0)
+        << err.substr(err.size() > 6000 ? err.size() - 6000 : 0) << "\n" << out.substr(0, 3000);
+    const auto screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out.substr(0, 3000);
+    EXPECT_EQ(err.find("back-stage address is refused"), std::string::npos) << err.substr(0, 4000);
+    std::vector<peers::LoginServiceStandIn::Request> uploads;
+    for (const auto& r : login->Requests())
+        if (r.path == "/backstage/upload/playerUpload") uploads.push_back(r);
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].Field("uid"), std::to_string(peers::LoginSession::kPlayerId));
+    EXPECT_EQ(uploads[0].Field("gameSite"), "site1");
+    EXPECT_NE(uploads[0].Field("length"), "");
+    // The picture it stored came back into the preview.
+    EXPECT_NE(screens[2].find("texture \"customhead\""), std::string::npos) << screens[2];
+    EXPECT_EQ(err.find("Upload Error"), std::string::npos) << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+}
+
 }  // namespace

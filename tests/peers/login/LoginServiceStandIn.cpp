@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -28,6 +29,12 @@ struct LoginServiceStandIn::Impl {
     std::string chatKey;
     std::vector<std::string> refusedWords;
     std::string chatReply;
+    // The back-stage portrait service of the listed servers, plain HTTP on loopback: the
+    // pictures it stores by game site and role id.
+    std::unique_ptr<httplib::Server> backstage;
+    std::thread backstageThread;
+    int backstagePort = 0;
+    std::map<std::string, std::string> pictures;
 };
 
 namespace {
@@ -185,13 +192,65 @@ LoginServiceStandIn::LoginServiceStandIn(const std::string& certFile, const std:
         impl_->port = port;
     impl_->thread = std::thread([s = impl_->server.get()] { s->listen_after_bind(); });
     while (!impl_->server->is_running() && impl_->port > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    StartBackstage();
+}
+
+// The portrait service of the back stage: an upload (multipart "uid", "gameSite", "image",
+// "length") stores the picture and answers it as stored; a download (form "uid", "gameSite")
+// answers the stored picture, or 404 when that role has none. Both are recorded with their
+// text fields.
+void LoginServiceStandIn::StartBackstage() {
+    impl_->backstage = std::make_unique<httplib::Server>();
+    impl_->backstage->set_keep_alive_max_count(1);
+    impl_->backstage->Post("/" + std::string(kBackstageName) + "/upload/playerUpload",
+                           [this](const httplib::Request& req, httplib::Response& res) {
+                               Request r{req.path, {}};
+                               for (const char* name : {"uid", "gameSite", "length"})
+                                   if (req.has_file(name)) r.fields.emplace_back(name, req.get_file_value(name).content);
+                               const std::string image = req.has_file("image") ? req.get_file_value("image").content : "";
+                               {
+                                   std::lock_guard lock(impl_->mu);
+                                   impl_->pictures[r.Field("gameSite") + "/" + r.Field("uid")] = image;
+                                   impl_->requests.push_back(std::move(r));
+                               }
+                               impl_->cv.notify_all();
+                               if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
+                               res.set_content(image, "image/png");
+                           });
+    impl_->backstage->Post("/" + std::string(kBackstageName) + "/upload/playerDownload",
+                           [this](const httplib::Request& req, httplib::Response& res) {
+                               Request r{req.path, ParseForm(req.body)};
+                               std::optional<std::string> picture;
+                               {
+                                   std::lock_guard lock(impl_->mu);
+                                   auto it = impl_->pictures.find(r.Field("gameSite") + "/" + r.Field("uid"));
+                                   if (it != impl_->pictures.end()) picture = it->second;
+                                   impl_->requests.push_back(std::move(r));
+                               }
+                               impl_->cv.notify_all();
+                               if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
+                               if (!picture) {
+                                   res.status = 404;
+                                   res.set_content("no picture", "text/plain");
+                                   return;
+                               }
+                               res.set_content(*picture, "image/png");
+                           });
+    impl_->backstagePort = impl_->backstage->bind_to_any_port("127.0.0.1");
+    impl_->backstageThread = std::thread([s = impl_->backstage.get()] { s->listen_after_bind(); });
+    while (!impl_->backstage->is_running() && impl_->backstagePort > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoginServiceStandIn::~LoginServiceStandIn() {
     impl_->stopping = true;
     impl_->server->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->backstage) impl_->backstage->stop();
+    if (impl_->backstageThread.joinable()) impl_->backstageThread.join();
 }
+
+int LoginServiceStandIn::backstagePort() const { return impl_->backstagePort; }
 
 PeerFaults& LoginServiceStandIn::faults() { return impl_->faults; }
 
@@ -247,11 +306,19 @@ nlohmann::json LoginServiceStandIn::Reply(const std::string& path, const Fields&
     const std::string name = field(sdk ? "unm" : "username");
     const std::string password = field(sdk ? "pwd" : "password");
     std::lock_guard lock(impl_->mu);
+    // An entry that names no back stage of its own has this stand-in's.
+    nlohmann::json servers = impl_->servers;
+    for (nlohmann::json& entry : servers)
+        if (entry.is_object() && !entry.contains("backstageIP")) {
+            entry["backstageIP"] = "127.0.0.1";
+            entry["backstagePort"] = impl_->backstagePort;
+            entry["backstageName"] = kBackstageName;
+        }
     for (const Account& a : impl_->accounts) {
         if (a.name != name || a.password != password) continue;
         nlohmann::json records = nlohmann::json::array();
         for (int no : a.loginServers) records.push_back({{"serverno", no}, {"account", a.name}});
-        return {{"gameConfigList", impl_->servers},
+        return {{"gameConfigList", servers},
                 {"gameUserLoginList", records},
                 {"account", a.name},
                 {"adult", a.adult},

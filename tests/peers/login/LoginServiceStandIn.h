@@ -6,7 +6,10 @@
 // form is recorded with its fields in the order they came; passwords are compared, never
 // printed. Also the chat-content check (POST /checkChatV2.php): its fields recorded in order, the
 // signature checked against the shared key (403 when it does not match), the verdict "0" for a
-// line holding a refused word and "1" otherwise. Runs its own thread; every method is thread-safe.
+// line holding a refused word and "1" otherwise. Beside it, on its own plain-HTTP loopback port,
+// the listed servers' back-stage portrait service (see backstagePort): every server entry that
+// names no back stage of its own is sent with this one's address. Runs its own threads; every
+// method is thread-safe.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -44,6 +47,11 @@ public:
     LoginServiceStandIn& operator=(const LoginServiceStandIn&) = delete;
 
     int port() const;
+    // The back-stage portrait service: http://127.0.0.1:backstagePort()/backstage/upload/...
+    // (playerUpload stores the posted picture and answers it, playerDownload answers the stored
+    // one or 404); its requests are recorded with the others.
+    static constexpr const char* kBackstageName = "backstage";
+    int backstagePort() const;
     // Faults per request path (the shared stand-in options --fail and --corrupt).
     PeerFaults& faults();
     // https://127.0.0.1:PORT + path
@@ -77,6 +85,7 @@ public:
     static Fields ParseForm(const std::string& body);
 
 private:
+    void StartBackstage();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
