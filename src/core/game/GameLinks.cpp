@@ -217,8 +217,7 @@ public:
         RemotePlayerManager* remotes = RemotePlayerManager::Instance();
         if (!remotes) return;
         for (const auto& [id, rc] : remotes->RemotePlayerControllers)
-            if (rc && rc->IsCompInitialed_get() && rc->components && rc->components->equipModelMgr)
-                rc->components->equipModelMgr->RefreshEquips();
+            if (rc) rc->ControlRemoteEquipShow();
     }
     // Hiding takes other players' partners out of the world; showing waits for the server's
     // next surroundings data to bring them back.

@@ -879,9 +879,11 @@ private:
     static void PlayPersistSound(const std::string& name);
     static void PlaySound(const std::string& name);
     static void InitLoadObjDelayed();
+    // The game's ShowLoadObj routine: InitLoadObj starts it, each frame fills the bar.
     void UpdateTransferBar(float dt);
     void EndTransferBar();
-    void UpdateCollectBar(float dt);
+    // The collect bar's per-frame count-down.
+    void UpDataCollectTime();
     static void SendSetDisable(bool disable);
     float loadElapsed_ = 0;
     std::shared_ptr<CamSmChangeViewParam> _normalView, _defaltCameraView;

@@ -688,10 +688,8 @@ void Pad_Tutorial::PassTutorial() {
 
 void Pad_Tutorial::cobcmd() {
     CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__cobcmd_Void__Delegate", this);
-    auto& invoke = TutorialHooks::Get().invokeSkillButton;
-    if (firstTarObjUEL && invoke) invoke(firstTargetObj.get(), true, true, true, false, false, firstTargetObj.get());
-    if (secondTarObjUEL && invoke)
-        invoke(secondTargetObj.get(), false, true, true, true, true, secondTargetObj.get());
+    if (firstTarObjUEL) InvokeSKillBtn(firstTargetObj.get(), true, true, true, false, false, firstTargetObj.get());
+    if (secondTarObjUEL) InvokeSKillBtn(secondTargetObj.get(), false, true, true, true, true, secondTargetObj.get());
     RestTarObjScale(firstTargetObj, secondTargetObj);
     DestroyCloneObj(firstCloneObj, secondCloneObj);
     TimerManager::Main().doOnce(delayTime, common::Action([self = Ref<Pad_Tutorial>(this)] {
@@ -701,6 +699,14 @@ void Pad_Tutorial::cobcmd() {
                                     p->firstCloneObj = {};
                                     p->OnNext();
                                 }));
+}
+
+void Pad_Tutorial::InvokeSKillBtn(engine::GameObject* skillBtn, bool isBtnPress, bool isBtnDragOver, bool isBtnDragOut,
+                                  bool isBtnDrop, bool isBtnUp, engine::GameObject* targetObj) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__InvokeSKillBtn_GameObject_Boolean_Boolean_Boolean_Boolean_Boolean_GameObject_Void__Delegate",
+                     this, skillBtn, isBtnPress, isBtnDragOver, isBtnDragOut, isBtnDrop, isBtnUp, targetObj);
+    if (auto& invoke = TutorialHooks::Get().invokeSkillButton)
+        invoke(skillBtn, isBtnPress, isBtnDragOver, isBtnDragOut, isBtnDrop, isBtnUp, targetObj);
 }
 
 void Pad_Tutorial::CloseTalkFrame() {

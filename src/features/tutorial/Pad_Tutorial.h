@@ -80,6 +80,9 @@ public:
     void ReStartGuild();
     void PassTutorial();
     void cobcmd();
+    // Raises the events of a real skill button (press, drag over, drag out, drop, release).
+    void InvokeSKillBtn(engine::GameObject* skillBtn, bool isBtnPress, bool isBtnDragOver, bool isBtnDragOut,
+                        bool isBtnDrop, bool isBtnUp, engine::GameObject* targetObj);
     void CloseTalkFrame();
     void CheckTestTutorial();
 

@@ -287,8 +287,8 @@ engine::Routine Pad_Tutorial::GetComboArrowPosSteps(GuildData Data) {
                                             Pad_Tutorial* p = self.get();
                                             if (!p) return;
                                             if (p->firstTarObjUEL) {
-                                                if (auto& f = TutorialHooks::Get().invokeSkillButton)
-                                                    f(p->firstTargetObj.get(), true, false, false, false, true, nullptr);
+                                                p->InvokeSKillBtn(p->firstTargetObj.get(), true, false, false, false,
+                                                                  true, nullptr);
                                                 // Our main screen's combo switch is a toolkit button,
                                                 // not a skill button: its own tap switches the pad.
                                                 if (comboSwitch && !IsSkillButton(p->firstTargetObj))
@@ -346,9 +346,8 @@ engine::Routine Pad_Tutorial::GetComboArrowPosSteps(GuildData Data) {
                                             Pad_Tutorial* p = self.get();
                                             if (!p) return;
                                             if (p->firstTarObjUEL)
-                                                if (auto& f = TutorialHooks::Get().invokeSkillButton)
-                                                    f(p->firstTargetObj.get(), true, true, true, false, true,
-                                                      p->firstTargetObj.get());
+                                                p->InvokeSKillBtn(p->firstTargetObj.get(), true, true, true, false,
+                                                                  true, p->firstTargetObj.get());
                                             DestroyCloneObj(p->firstCloneObj, p->secondCloneObj);
                                             RestTarObjScale(p->firstTargetObj, p->secondTargetObj);
                                             TimerManager::Main().doOnce(p->delayTime, common::Action([self] {

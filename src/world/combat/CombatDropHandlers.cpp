@@ -42,7 +42,14 @@ void SMonsterReliveHandler::action() {
 
 void SMonsterDeadHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMonsterDeadHandler__action_Void__Delegate", this);
+    UserDot_fightBoss(*_msg);
     Route(CombatDrops::links().monsterDead, "S_MONSTER_DEAD", *_msg);
+}
+
+void SMonsterDeadHandler::UserDot_fightBoss(const Com::Message::S_MONSTER_DEAD& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMonsterDeadHandler__UserDot_fightBoss_S_MONSTER_DEAD_Void__Delegate",
+                     this, msg);
+    Route(CombatDrops::links().fightBossReport, "S_MONSTER_DEAD", msg);
 }
 
 void SGetMonsterDeadTimeHandler::action() {

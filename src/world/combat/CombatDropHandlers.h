@@ -20,6 +20,7 @@ struct CombatDrops {
         std::function<void(const Com::Message::S_PLAYER_REVIVAL&)> relive;               // PlayController.Relive
         std::function<void(const Com::Message::S_MONSTER_RELIVE&)> monsterRelive;       // MonsterManager.AddMonster
         std::function<void(const Com::Message::S_MONSTER_DEAD&)> monsterDead;           // MonsterManager.MonsterDie
+        std::function<void(const Com::Message::S_MONSTER_DEAD&)> fightBossReport;       // the boss-fight event point
         std::function<void(const std::string& fighterId)> partnerDead;                   // PartnerManager.OnPartnerLeave
         std::function<void(const std::string& fighterId)> summonDead;                    // SummonManager: the summon's death
         std::function<void(const Com::Message::S_PLAYER_DEAD&)> playerDead;              // PlayerManager.OnPlayerDie
@@ -37,6 +38,8 @@ public:
 class SMonsterDeadHandler : public MessageHandlerOf<Com::Message::S_MONSTER_DEAD> {
 public:
     void action() override;
+    // The boss-fight report when the main player killed a boss of the boss lists.
+    void UserDot_fightBoss(const Com::Message::S_MONSTER_DEAD& msg);
 };
 
 class SGetMonsterDeadTimeHandler : public MessageHandlerOf<Com::Message::S_MONSTER_DEAD_TIME> {

@@ -120,6 +120,8 @@ public:
     // Re-offers revival when the player is dead after a map change (not on a cross server).
     void CheckPlayerDieState();
     void UpdateControllersAllianceType();
+    // After each frame's updates: the minimap places of the objects that run or attack.
+    void UpdateMiniMapPos();
     void RefreshHead(bool show, int type);
     void SetTitleByID(BaseController* bc, const std::vector<int32_t>& ids);
     // Players, NPCs, partners and summons nearest first (NPC distances count half).

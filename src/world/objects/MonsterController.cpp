@@ -237,16 +237,33 @@ void MonsterController::InitKindAndLook(MonsterInfo& info, bool special) {
     if (const T_base_modelshow* show = shows ? shows->dic.Get(info.Style) : nullptr) HasFunnyIdleState = show->FUNNYIDLE == 1;
 }
 
+void AttributeInfo::SetMonsterAttr(MonsterInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetMonsterAttr_MonsterInfo_Void__Delegate", this, info);
+    if (!info) return;
+    monsterMaxFh = info->Max_fhValue;
+    monsterCurrentFh = info->CurrentFhValue;
+    SetKindAttr(monsterInfo, info, info, true);
+}
+
+void MonsterController::TriggerCheckMonsterAICondition(const MonsterAIConditionParam* param,
+                                                       eMonsterAICheckParamType paramType) {
+    CORV_HOTFIX_HOOK(void,
+                     "__MonsterController__TriggerCheckMonsterAICondition_MonsterAIConditionParam_eMonsterAICheckParamType_Void__Delegate",
+                     this, param, paramType);
+    MonsterAIEvents::TriggerCheck(*this, param, paramType);
+}
+
+void MonsterController::UpdateMonsterKillPlayerNum(int32_t num) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__UpdateMonsterKillPlayerNum_Int32_Void__Delegate", this, num);
+    MonsterAIEvents::SetKillPlayerNum(*this, num);
+}
+
 void MonsterController::Spawn(MonsterInfo& info) {
     CORV_HOTFIX_HOOK(void, "__MonsterController__Spawn_MonsterInfo_Void__Delegate", this, &info);
     InitBcInfo(info);
     InitComponents();
     if (components) components->MonsterAI = std::make_unique<MonsterAI>(this, info.MonsterAiInfo);
-    if (components && components->attr) {
-        components->attr->monsterMaxFh = info.Max_fhValue;
-        components->attr->monsterCurrentFh = info.CurrentFhValue;
-        components->attr->SetKindAttr(components->attr->monsterInfo, &info, &info, true);
-    }
+    if (components && components->attr) components->attr->SetMonsterAttr(&info);
     if (characterGene) {
         engine::Ref<BaseController> self(this);
         characterGene->CreateBaseModel(info.Style, false, CacheTrans,
@@ -265,7 +282,7 @@ void MonsterController::SpawnSpecial(const MonsterInfo& info) {
     InitSpecialBcInfo(*own);
     InitComponents();
     if (components) components->MonsterAI = std::make_unique<MonsterAI>(this, own->MonsterAiInfo);
-    if (components && components->attr) components->attr->SetKindAttr(components->attr->monsterInfo, own.get(), own.get(), true);
+    if (components && components->attr) components->attr->SetMonsterAttr(own.get());
     if (!characterGene) return;
     // A holder that shows another monster in the same object starts from an empty builder.
     characterGene->Clear();
@@ -416,11 +433,7 @@ void MonsterController::RefreshMonsterInfo(MonsterInfo& info, bool revival) {
     CORV_HOTFIX_HOOK(void, "__MonsterController__RefreshMonsterInfo_MonsterInfo_Boolean_Void__Delegate", this, info,
                      revival);
     FighterID = info.fighterId;
-    if (components && components->attr) {
-        components->attr->monsterMaxFh = info.Max_fhValue;
-        components->attr->monsterCurrentFh = info.CurrentFhValue;
-        components->attr->SetKindAttr(components->attr->monsterInfo, &info, &info, true);
-    }
+    if (components && components->attr) components->attr->SetMonsterAttr(&info);
     // Back on the minimap (its plate too, should it have none yet).
     if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
     if (is_collect == 21) {

@@ -11,6 +11,9 @@
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/BaseController.h"
 
+struct MonsterAIConditionParam;
+enum class eMonsterAICheckParamType : int32_t;
+
 struct T_base_monster;
 struct T_base_scene_monster;
 namespace Com::Message {
@@ -87,6 +90,9 @@ public:
     void OnLoadSpecialAssetSuccess(engine::Ref<engine::GameObject> model);
     void WhenSpawned(int32_t sceneMonsterId);
     void RefreshMonsterInfo(MonsterInfo& info, bool revival);
+    // Feeds the monster's condition AI one event (a hit, a kill report, its death, a skill, its timer).
+    void TriggerCheckMonsterAICondition(const MonsterAIConditionParam* param, eMonsterAICheckParamType paramType);
+    void UpdateMonsterKillPlayerNum(int32_t num);
     void RemoveDelayShowTimer();
     // Turns to look at the main player (when there is one).
     void FaceMainPlayer();

@@ -51,6 +51,7 @@
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/FishMgr.h"
+#include "world/ai/monster/MonsterAI.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/Mount.h"
@@ -458,14 +459,23 @@ void InstallAIWorld() {
 // and fishing parts.
 void InstallMonsterLinks() {
     using NetSocket::Handler::CombatDrops;
+    MonsterAIEvents::MonsterTrigger = [](BaseController& monster, const MonsterAIConditionParam* param,
+                                         eMonsterAICheckParamType type) {
+        if (auto* mc = dynamic_cast<MonsterController*>(&monster)) mc->TriggerCheckMonsterAICondition(param, type);
+        else MonsterAIEvents::TriggerCheck(monster, param, type);
+    };
+    MonsterAIEvents::MonsterKillNum = [](BaseController& monster, int32_t num) {
+        if (auto* mc = dynamic_cast<MonsterController*>(&monster)) mc->UpdateMonsterKillPlayerNum(num);
+        else MonsterAIEvents::SetKillPlayerNum(monster, num);
+    };
     AttributeInfo::MonsterShield = [](const MonsterInfo& m) {
         return AttributeInfo::ShieldPoints{m.Max_fhValue, m.CurrentFhValue};
     };
     CombatDrops::links().monsterRelive = [](const Com::Message::S_MONSTER_RELIVE& msg) {
         if (MonsterManager* m = MonsterManager::Instance()) m->AddMonster(msg.monsterdatamsg(), true);
     };
+    CombatDrops::links().fightBossReport = UserDotFightBoss;
     CombatDrops::links().monsterDead = [](const Com::Message::S_MONSTER_DEAD& msg) {
-        UserDotFightBoss(msg);
         if (MonsterManager* m = MonsterManager::Instance()) m->MonsterDie(msg.figherid(), msg.killerid());
         // An arena opponent shown as a player dies as that player.
         if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->MonsterPlayerDie(msg.figherid());

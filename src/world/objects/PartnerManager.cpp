@@ -107,7 +107,7 @@ void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_
     if (!ownerName.empty()) attr->name = ownerName + common::GameTexts::Language("Marry", "PartnerName");
     ownAttr = attr;
     if (components->attr)
-        components->attr->SetKindAttr<CompanionInfo>(components->attr->partnerinfo, info.get(), attr.get(), true);
+        components->attr->SetPartnerAttribValue(info.get(), attr.get());
     if (characterGene) {
         engine::Ref<BaseController> self(this);
         characterGene->CreateBaseModel(style, false, CacheTrans,

@@ -419,6 +419,11 @@ void RemotePlayerController::InitOfflineBed() {
     ShowBed(known ? p->bedId : kDefaultBedModel);
 }
 
+void RemotePlayerController::ControlRemoteEquipShow() {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ControlRemoteEquipShow_Void__Delegate", this);
+    if (IsCompInitialed_get() && components && components->equipModelMgr) components->equipModelMgr->RefreshEquips();
+}
+
 void RemotePlayerController::ControlRemotePartner(bool show) {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerController__ControlRemotePartner_Boolean_Void__Delegate", this, show);
     BaseController* partner = components ? components->partner.get() : nullptr;

@@ -27,7 +27,7 @@ public:
     // The bed manager holds the fighter as an offline sleeper (its home sets this).
     static inline std::function<bool(const std::string& fighterId)> IsOfflineBed;
 
-    bool isSpawnedModel = false;
+    bool isSpawnedModel = false;  // the game's IsSpawnedModel
     bool isLoadingModel = false;
     // The request waits for the shared slot (checked each frame).
     bool waitingForSlot = false;
@@ -80,6 +80,8 @@ public:
     void ShowGlove() override;
     // The player's partner shown (out of its shield state) or hidden.
     void ControlRemotePartner(bool show);
+    // The setting that shows other players' equipment changed: the equipment models follow it.
+    void ControlRemoteEquipShow();
     // Animator speed and the speed of the player's skill effects.
     void ChangePlayerSkillSpeed(float speed);
 

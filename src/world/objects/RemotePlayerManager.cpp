@@ -312,6 +312,19 @@ RemotePlayerController* RemotePlayerManager::GetController(std::string_view figh
     return rp ? rp->get() : nullptr;
 }
 
+BaseController* RemotePlayerManager::GetBaseController(std::string_view figthId) const {
+    CORV_HOTFIX_HOOK(BaseController*, "__RemotePlayerManager__GetBaseController_String_BaseController__Delegate", this,
+                     figthId);
+    return GetController(figthId);
+}
+
+BaseController* RemotePlayerManager::GetBaseController(int32_t cid) const {
+    CORV_HOTFIX_HOOK(BaseController*, "__RemotePlayerManager__GetBaseController_Int32_BaseController__Delegate", this,
+                     cid);
+    const std::string fighter = GetFightIdByCid(cid);
+    return fighter.empty() ? nullptr : GetController(fighter);
+}
+
 std::string RemotePlayerManager::GetFightIdByCid(int64_t cid) const {
     CORV_HOTFIX_HOOK(std::string, "__RemotePlayerManager__GetFightIdByCid_Int64_String__Delegate", this, cid);
     if (cid < 0) return {};
@@ -571,6 +584,12 @@ bool RemotePlayerManager::SetPosition(std::string_view fighterId, int32_t x, int
     if (Locomotor* loco = LocomotorOf(*rp); loco && rp->IsValid()) loco->StopAutoMoveDoAction();
     rp->SetPosOnGround(float(x), float(y));
     return true;
+}
+
+void RemotePlayerManager::HandleStartRemoteJump(const std::string& fighterId, int32_t jumpId) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__HandleStartRemoteJump_String_Int32_Void__Delegate", this, fighterId,
+                     jumpId);
+    StopMove(fighterId);
 }
 
 bool RemotePlayerManager::StopMove(std::string_view fighterId) {

@@ -159,6 +159,8 @@ public:
     // Sets the player on the ground at the point (map units), ending its walk.
     bool SetPosition(std::string_view fighterId, int32_t posX, int32_t posY);
     bool StopMove(std::string_view fighterId);
+    // S_JUMP_BEGIN: the jumping player stops its walk (the landing places it).
+    void HandleStartRemoteJump(const std::string& fighterId, int32_t jumpId);
     // The end of a jump: the record refreshed, the player put down at its position.
     void HandleEndRemoteJump(const Com::Message::PlayerDataMsg& msg);
 
@@ -234,6 +236,9 @@ public:
         return RemotePlayerControllers.size();
     }
     RemotePlayerController* GetController(std::string_view fighterId) const;
+    // The world object of a player in view, by fighter id or by player id; null when none.
+    BaseController* GetBaseController(std::string_view figthId) const;
+    BaseController* GetBaseController(int32_t cid) const;
     std::string GetFightIdByCid(int64_t cid) const;
 
     common::OrderedMap<std::string, engine::Ref<RemotePlayerController>> RemotePlayerControllers;

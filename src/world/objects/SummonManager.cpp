@@ -125,11 +125,7 @@ void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
     const auto* rows = LoadConfigManager::SummonContainer;
     if (const T_base_summon* row = rows ? rows->dict.Get(info->SummonId) : nullptr) attr->MOVE_SPEED = float(row->MOVE_SPEED);
     ownAttr = attr;
-    if (components->attr) {
-        components->attr->SetSummonInfo(info.get());
-        components->attr->mBaseAttrib = attr.get();
-        components->attr->AttributeChange(attr.get());
-    }
+    if (components->attr) components->attr->SetSummonAttribValue(info.get(), attr.get());
     if (!characterGene) return;
     engine::Ref<BaseController> self(this);
     auto done = [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {

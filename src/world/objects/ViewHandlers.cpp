@@ -133,11 +133,7 @@ void SSynAroundDataHandler::action() {
         }
     } else {
         // Each kind goes to the manager the map's world brought; a kind without one is skipped.
-        if (RemotePlayerManager* players = RemotePlayerManager::Instance())
-            for (const auto& p : _msg->playerlist()) {
-                if (IsMainFighter(p.fighterid())) continue;
-                AddPlayerAndWalk(*players, p, true);
-            }
+        ProcessPlayers(*_msg);
         if (MonsterManager* monsters = MonsterManager::Instance())
             for (const auto& m : _msg->monsterlist()) monsters->AddMonster(m, false);
         if (PartnerManager* partners = PartnerManager::Instance())
@@ -151,6 +147,17 @@ void SSynAroundDataHandler::action() {
     // Friend or enemy of the newcomers and the chairs noted for them settle a second later, each
     // message on its own timer: a stream of syncs never holds back the first one's pass.
     TimerManager::Main().doOnce(1000, common::Action([] { SettleNewcomers(); }));
+}
+
+void SSynAroundDataHandler::ProcessPlayers(const S_SYN_AROUND_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__ProcessPlayers_S_SYN_AROUND_DATA_Void__Delegate",
+                     this, msg);
+    RemotePlayerManager* players = RemotePlayerManager::Instance();
+    if (!players) return;
+    for (const auto& p : msg.playerlist()) {
+        if (IsMainFighter(p.fighterid())) continue;
+        AddPlayerAndWalk(*players, p, true);
+    }
 }
 
 void SSomeBodyEnterView::action() {
@@ -274,7 +281,7 @@ void SStartJump::action() {
         }
     }
     // A remote player of that id stops its walk (none for the main player's own id).
-    if (auto* m = RemotePlayerManager::Instance()) m->StopMove(_msg->fighterid());
+    if (auto* m = RemotePlayerManager::Instance()) m->HandleStartRemoteJump(_msg->fighterid(), _msg->jumpid());
 }
 
 void SEndJump::action() {

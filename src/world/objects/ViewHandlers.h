@@ -19,6 +19,8 @@ public:
     void action() override;
     // One monster of template 50000 with a look above level 0: a simple PvP opponent.
     static bool IsSimplePvp(const Com::Message::S_SYN_AROUND_DATA& msg);
+    // The players of the message come into view (the main player excepted).
+    void ProcessPlayers(const Com::Message::S_SYN_AROUND_DATA& msg);
     // The arena opponent's fighter id, sent when the player gives the fight up (the PvP data;
     // set at start-up).
     static inline std::function<void(const std::string& fighterId)> OtherFithtId;

@@ -488,7 +488,7 @@ void PlayController::DragPos(int32_t mapid, int32_t posx, int32_t posy, bool isS
         return;
     }
     if (AImgr* ai = aiMgr()) ai->stop();
-    maps->PlayerMapInfo().MapID = mapid;
+    maps->PlayerMapInfo().UpdateMapID(mapid);
     maps->processMapChange(mapid);
     // A question asked on the old map has no meaning on the new one.
     if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolDialogTip)

@@ -135,6 +135,11 @@ CORV_TYPE(MapManager, engine::Behaviour);
 MapManager::MapManager() = default;
 MapManager::~MapManager() = default;
 
+void PlayerMapInfo::UpdateMapID(int32_t mapid) {
+    CORV_HOTFIX_HOOK(void, "__PlayerMapInfo__UpdateMapID_Int32_Void__Delegate", this, mapid);
+    MapID = mapid;
+}
+
 void PlayerMapInfo::UpdateMapData(const Com::Message::S_ENTER_MAP& msg) {
     CORV_HOTFIX_HOOK(void, "__PlayerMapInfo__UpdateMapData_S_ENTER_MAP_Void__Delegate", this, msg);
     UnfinishedIns = msg.unfinishedins();

@@ -16,4 +16,6 @@ struct PlayerMapInfo {
     int32_t Line = 0;
 
     void UpdateMapData(const Com::Message::S_ENTER_MAP& msg);
+    // The map a position drag moves to: MapID only.
+    void UpdateMapID(int32_t mapid);
 };

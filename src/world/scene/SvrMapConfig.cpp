@@ -90,6 +90,7 @@ bool SvrMapConfig::LoaadMapData(std::span<const uint8_t> data) {
         return false;
     }
     std::string error;
+    // The inflate's stream copy (the game's CopyStream) is part of the decoder.
     auto grid = mapfile::Decode(data, error);
     if (!grid) {
         engine::LogError("map data refused: " + error);

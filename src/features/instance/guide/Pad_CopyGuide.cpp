@@ -298,12 +298,10 @@ constexpr DispatchRow kRows[] = {
          if (auto* e = One<M::S_ENTER_MSZC>(m)) g.OnEnterMszcRoom(*e);
      }},
     {39699, [](Guide& g, Msg& m) {
-         if (auto* s = One<M::S_SYN_MSZC_STEP>(m))
-             if (auto* p = CallsOf<GS_MszcCalls>(g.GS_mszc, "Mszc")) p->OnUpdateMszcRoomStep(s->step(), s->nexttime(), s->name());
+         if (auto* s = One<M::S_SYN_MSZC_STEP>(m)) g.OnSynMszcStep(*s);
      }},
     {39700, [](Guide& g, Msg& m) {
-         if (auto n = Int(m))
-             if (auto* p = CallsOf<GS_MszcCalls>(g.GS_mszc, "Mszc")) p->UpdateMonstNum(*n);
+         if (auto n = Int(m)) g.OnSynMonsetCount(*n);
      }},
     {39701, [](Guide& g, Msg&) { g.OnEnterSlzd(); }},
     {39702, [](Guide& g, Msg&) {
@@ -1011,6 +1009,16 @@ void Pad_CopyGuide::OnEnterMszcWaitRoom() {
     PostUi<bool>(kSetLoginGiftShow, false);
     CServicesMap::SendChangePkMode(0);
     if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(true);
+}
+
+void Pad_CopyGuide::OnSynMszcStep(const Com::Message::S_SYN_MSZC_STEP& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnSynMszcStep_S_SYN_MSZC_STEP_Void__Delegate", this, msg);
+    if (auto* p = CallsOf<GS_MszcCalls>(GS_mszc, "Mszc")) p->OnUpdateMszcRoomStep(msg.step(), msg.nexttime(), msg.name());
+}
+
+void Pad_CopyGuide::OnSynMonsetCount(int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnSynMonsetCount_Int32_Void__Delegate", this, count);
+    if (auto* p = CallsOf<GS_MszcCalls>(GS_mszc, "Mszc")) p->UpdateMonstNum(count);
 }
 
 void Pad_CopyGuide::OnEnterMszcRoom(const Com::Message::S_ENTER_MSZC& msg) {

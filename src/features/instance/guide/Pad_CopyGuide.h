@@ -28,6 +28,7 @@ class S_CAMP_ACT_OVER;
 class S_ENTER_CAMP_WAR;
 class S_ENTER_HERO;
 class S_ENTER_MSZC;
+class S_SYN_MSZC_STEP;
 class S_ENTER_ZLDT;
 class S_REFRESH_CAMP_WAR_RANK;
 }  // namespace Com::Message
@@ -124,6 +125,9 @@ public:
     void OnEnterCorpsBattleWaitRoom();
     void OnEnterMszcWaitRoom();
     void OnEnterMszcRoom(const Com::Message::S_ENTER_MSZC& msg);
+    // The room's step and its monster count, passed to the MSZC page.
+    void OnSynMszcStep(const Com::Message::S_SYN_MSZC_STEP& msg);
+    void OnSynMonsetCount(int32_t count);
     void OnEnterSlzd();
     void ShowDigongBoss(int32_t mapID, bool isShow);
     void LoadDigongPanel(int32_t mapID, bool isShow);

@@ -138,9 +138,10 @@ bool Pad_MainGUI::isInCollect() const {
     return collectTime != 0;
 }
 
-void Pad_MainGUI::UpdateCollectBar(float dt) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateCollectBar_Single_Void__Delegate", this, dt);
+void Pad_MainGUI::UpDataCollectTime() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpDataCollectTime_Void__Delegate", this);
     if (collectTime <= 0) return;
+    const float dt = engine::Time().deltaTime();
     tempTime += dt;
     if (CollectSlider) CollectSlider->SetValue(std::min(1.0f, tempTime / tempCollectTime));
     collectTime -= dt;

@@ -42,7 +42,7 @@ void Pad_MainGUI::Update() {
     UpdateBagSlotTime(clock.deltaTime());
     // 4: buffs, then the collect bar.
     UpdateBuffTime();
-    UpdateCollectBar(clock.deltaTime());
+    UpDataCollectTime();
     // 5: the horn banner stays for its seconds of real time.
     if (HornShowTime > 0) {
         if (HornBg && !HornBg->activeSelf()) HornBg->SetActive(true);

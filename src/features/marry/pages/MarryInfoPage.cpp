@@ -416,10 +416,7 @@ void MarryInfoPage::OnClickShowLove() {
     RemotePlayerManager* remotes = RemotePlayerManager::Instance();
     BaseController* me = BaseController::MainCharacter;
     BaseController* mate = nullptr;
-    if (marry && remotes) {
-        const std::string fighter = remotes->GetFightIdByCid(marry->GetMateId());
-        if (!fighter.empty()) mate = remotes->GetController(fighter);
-    }
+    if (marry && remotes) mate = remotes->GetBaseController(marry->GetMateId());
     if (mate && me && Util::Get2DSqrDistance(mate->Position(), me->Position()) < kShowLoveSqrDistance) {
         CServicesMarry::SendMarrySweetMsg(1);
         ClosePanel();

@@ -256,6 +256,11 @@ int32_t PvpShop::RefreshCost(int32_t type, int32_t n) {
     return 0;
 }
 
+int32_t PvpShop::GetPvpCost() {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpShop__GetPvpCost_Int32__Delegate", nullptr);
+    return RefreshCost(1, PvpData::Instance().PvpRefreshCnt);
+}
+
 void PvpShop::ShowPage(bool isShow, int type) {
     CORV_HOTFIX_HOOK(void, "__PvpShop__ShowPage_Boolean_Int32_Void__Delegate", this, isShow, type);
     PageBase::ShowPage(isShow, type);
@@ -422,7 +427,7 @@ void PvpShop::OpenRefreshPanel() {
     CORV_HOTFIX_HOOK(void, "__PvpShop__OpenRefreshPanel_Void__Delegate", this);
     SetShown(RefreshPanel, true);
     const PvpData& pvp = PvpData::Instance();
-    const int32_t cost = RefreshCost(_type, _type == 1 ? pvp.PvpRefreshCnt : pvp.AreanRefreshCnt);
+    const int32_t cost = _type == 1 ? GetPvpCost() : RefreshCost(_type, pvp.AreanRefreshCnt);
     if (!SelectTypeTexture.empty() && SelectTypeTexture[0]) LoadTextureUi(SelectTypeTexture[0], GoldTextureName(), false, {});
     if (SelectTypeSp.size() > 1 && SelectTypeSp[1]) SelectTypeSp[1]->SetSpriteName(BagConst::BND_YB_SP);
     for (const auto& lab : SelectTypeTogsLab) SetText(lab, "x" + std::to_string(cost));

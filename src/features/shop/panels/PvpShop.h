@@ -85,6 +85,8 @@ public:
     static int32_t NextRefreshTime();
     // The paid refresh's cost for n refreshes done of a kind, from its common constants.
     static int32_t RefreshCost(int32_t type, int32_t n);
+    // The price of the multi-player shop's next refresh.
+    static int32_t GetPvpCost();
     // The daily check; true when it asked for the day's purchase counts.
     bool CheckRefresh();
     void ReadStored();

@@ -57,6 +57,11 @@ void SShopBuyLogHandler::action() {
     PlayerFunData* fun = GameDataManager::playerFunData.get();
     if (!fun) return engine::LogError("S_SHOP_BUY_LOG: no player function data");
     ApplyBuyLog(*fun, *_msg);
+    RefreshOtherPad();
+}
+
+void SShopBuyLogHandler::RefreshOtherPad() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShopBuyLogHandler__RefreshOtherPad_Void__Delegate", this);
     // The PvP shop's daily check waits for this log.
     PvpData& pvp = PvpData::Instance();
     if (pvp.GameStarInit) {

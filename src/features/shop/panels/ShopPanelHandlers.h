@@ -17,6 +17,8 @@ public:
     void action() override;
     // Replaces the per-day store of fun from msg; posts the mall's refresh for each change.
     static void ApplyBuyLog(PlayerFunData& fun, const Com::Message::S_SHOP_BUY_LOG& msg);
+    // The other panels that show what the day's purchases allow refresh.
+    void RefreshOtherPad();
 };
 class SBuyMoneyHandler : public MessageHandlerOf<Com::Message::S_BUY_MONEY> { public: void action() override; };
 

@@ -398,9 +398,24 @@ void TriggerCheck(BaseController& monster, const MonsterAIConditionParam* param,
     if (ai && ai->HasAI()) ai->CheckMonsterAICondition(param, type);
 }
 
+void SetKillPlayerNum(BaseController& monster, int32_t num) {
+    if (MonsterAI* ai = AIOf(monster)) ai->MonsterKillPlayerNum = num;
+}
+
+namespace {
+void Trigger(BaseController& monster, const MonsterAIConditionParam* param, eMonsterAICheckParamType type) {
+    if (MonsterTrigger) MonsterTrigger(monster, param, type);
+    else TriggerCheck(monster, param, type);
+}
+void KillNum(BaseController& monster, int32_t num) {
+    if (MonsterKillNum) MonsterKillNum(monster, num);
+    else SetKillPlayerNum(monster, num);
+}
+}  // namespace
+
 void OnHpChanged(BaseController& monster, int32_t prehp, int32_t newhp, int32_t maxhp) {
     HpMonsterAIConditionParam* p = HpMonsterAIConditionParam::Allocate(prehp, newhp, maxhp);
-    TriggerCheck(monster, p, eMonsterAICheckParamType::Hp);
+    Trigger(monster, p, eMonsterAICheckParamType::Hp);
     HpMonsterAIConditionParam::Release(p);
 }
 
@@ -409,22 +424,21 @@ void OnKillReport(BaseController& monster, int32_t type, int32_t param) {
     const eMonsterAICheckParamType kind = type == 0   ? eMonsterAICheckParamType::KillNum
                                           : type == 1 ? eMonsterAICheckParamType::KillCarr
                                                       : eMonsterAICheckParamType::None;
-    TriggerCheck(monster, p, kind);
+    Trigger(monster, p, kind);
     MonsterAIKillInfoParam::Release(p);
-    if (type == 0)
-        if (MonsterAI* ai = AIOf(monster)) ai->MonsterKillPlayerNum = param;
+    if (type == 0) KillNum(monster, param);
 }
 
 void OnDeath(BaseController& monster) {
-    if (MonsterAI* ai = AIOf(monster)) ai->MonsterKillPlayerNum = 0;
+    KillNum(monster, 0);
     EmptyMonsterAIConditionParam* p = EmptyMonsterAIConditionParam::Allocate();
-    TriggerCheck(monster, p, eMonsterAICheckParamType::Death);
+    Trigger(monster, p, eMonsterAICheckParamType::Death);
     EmptyMonsterAIConditionParam::Release(p);
 }
 
 void OnReleaseSkill(BaseController& monster, int32_t skillId) {
     MonsterReleaseSkillInfoParam* p = MonsterReleaseSkillInfoParam::Allocate(skillId);
-    TriggerCheck(monster, p, eMonsterAICheckParamType::ReleaseSkill);
+    Trigger(monster, p, eMonsterAICheckParamType::ReleaseSkill);
     MonsterReleaseSkillInfoParam::Release(p);
 }
 
@@ -432,7 +446,7 @@ void OnAITimer(BaseController& monster) {
     MonsterAI* ai = AIOf(monster);
     if (!ai || !ai->HasAI() || monster.IsDead || ai->NextRandomSuccessTime >= Now()) return;
     EmptyMonsterAIConditionParam* p = EmptyMonsterAIConditionParam::Allocate();
-    TriggerCheck(monster, p, eMonsterAICheckParamType::RandomTime);
+    Trigger(monster, p, eMonsterAICheckParamType::RandomTime);
     EmptyMonsterAIConditionParam::Release(p);
 }
 

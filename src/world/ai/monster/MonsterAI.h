@@ -62,6 +62,12 @@ public:
 namespace MonsterAIEvents {
 // Runs the monster's check when it has a table.
 void TriggerCheck(BaseController& monster, const MonsterAIConditionParam* param, eMonsterAICheckParamType type);
+// The monster's own TriggerCheckMonsterAICondition and UpdateMonsterKillPlayerNum, which every
+// trigger below goes through (the monster class sits above this layer; its home sets them).
+inline std::function<void(BaseController&, const MonsterAIConditionParam*, eMonsterAICheckParamType)> MonsterTrigger;
+inline std::function<void(BaseController&, int32_t)> MonsterKillNum;
+// Sets the count of players the monster has killed.
+void SetKillPlayerNum(BaseController& monster, int32_t num);
 void OnHpChanged(BaseController& monster, int32_t prehp, int32_t newhp, int32_t maxhp);
 // The server's kill report: type 0 counts kills, 1 names the killed player's career.
 void OnKillReport(BaseController& monster, int32_t type, int32_t param);

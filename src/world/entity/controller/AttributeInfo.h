@@ -27,6 +27,22 @@ public:
         if (refreshHealth) AttributeChange(base);
     }
     void SetPlayerAttribValue(RoleInfo* playerInfo);
+    // A monster's record is its base record too; it also gives the shield points. Defined with
+    // the monster record (world/objects/MonsterController.cpp).
+    void SetMonsterAttr(MonsterInfo* info);
+    // A partner's or summon's record with the base record built from it.
+    void SetPartnerAttribValue(CompanionInfo* info, BaseAttrInfo* attr) {
+        CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetPartnerAttribValue_CompanionInfo_BaseAttrInfo_Void__Delegate", this,
+                         info, attr);
+        SetKindAttr(partnerinfo, info, attr, true);
+    }
+    void SetSummonAttribValue(CompanionInfo* info, BaseAttrInfo* attr) {
+        CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetSummonAttribValue_CompanionInfo_BaseAttrInfo_Void__Delegate", this,
+                         info, attr);
+        SetSummonInfo(info);
+        mBaseAttrib = attr;
+        AttributeChange(attr);
+    }
     void SetElfInfo(ElfInfo* info) {
         CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetElfInfo_ElfInfo_Void__Delegate", this, info);
         elfInfo = info;

@@ -47,12 +47,15 @@ void PlayerManager::InstallServices() {
         if (PlayerManager* pm = PlayerManager::Instance()) pm->UpdateControllersAllianceType();
     };
     // Only objects on the move or fighting report: standing ones keep their minimap place.
-    PlayerManagerHooks::AfterFrame = [](PlayerManager& pm) {
-        if (!FighterRegistryHooks::MiniMapUpdatePos) return;
-        for (const auto& [id, bc] : pm.Recipients)
-            if (bc && (bc->ObState == ObjectState::Run || bc->ObState == ObjectState::Attack) && bc->IsValid())
-                FighterRegistryHooks::MiniMapUpdatePos(*bc);
-    };
+    PlayerManagerHooks::AfterFrame = [](PlayerManager& pm) { pm.UpdateMiniMapPos(); };
+}
+
+void PlayerManager::UpdateMiniMapPos() {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__UpdateMiniMapPos_Void__Delegate", this);
+    if (!FighterRegistryHooks::MiniMapUpdatePos) return;
+    for (const auto& [id, bc] : Recipients)
+        if (bc && (bc->ObState == ObjectState::Run || bc->ObState == ObjectState::Attack) && bc->IsValid())
+            FighterRegistryHooks::MiniMapUpdatePos(*bc);
 }
 
 void PlayerManager::SendChangePKState(int mode) {
