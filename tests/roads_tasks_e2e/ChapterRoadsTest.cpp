@@ -23,12 +23,15 @@
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "roads_tasks_e2e/RoadDumps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int64_t kNowMs = 1767225600000LL;
+using roads::CareerName;
+using roads::kNowMs;
+using roads::PlayerHp;
 
 // The script of a career's road: the template with the career's button filled in.
 std::string CareerScript(const fs::path& tmp, const std::string& name, int career) {
@@ -38,8 +41,6 @@ std::string CareerScript(const fs::path& tmp, const std::string& name, int caree
     std::ofstream(script) << text;
     return script.string();
 }
-
-std::string CareerName(const ::testing::TestParamInfo<int>& info) { return "Career" + std::to_string(info.param); }
 
 // A new account: the login lists no role, so the client creates one, which starts the chapter.
 class ChapterRoad : public e2e::ClientRunFixture<::testing::TestWithParam<int>> {
@@ -76,13 +77,6 @@ std::string Gold(const std::string& screen) {
     std::smatch m;
     const std::string bar = e2e::Node(screen, "GoldLabel");
     return std::regex_search(bar, m, std::regex("label \"(\\d+)\"")) ? m[1].str() : std::string();
-}
-
-// The player's hit points in a dump ("- hp f_9001 HP/MAX").
-int PlayerHp(const std::string& screen) {
-    std::smatch m;
-    const std::string key = std::string("- hp ") + peers::LoginSession::kFighterId + " (\\d+)/";
-    return std::regex_search(screen, m, std::regex(key)) ? std::stoi(m[1]) : -1;
 }
 
 // Ten wolf kings fall (each kill brought another back and showed its count on the row); the

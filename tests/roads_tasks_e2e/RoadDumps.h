@@ -1,0 +1,27 @@
+#pragma once
+// What the task roads' tests share: the server's clock, the careers' test names and the
+// player's hit points read from a dump.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <regex>
+#include <string>
+
+#include "peers/gameserver/LoginSession.h"
+
+namespace roads {
+
+constexpr int64_t kNowMs = 1767225600000LL;
+
+inline std::string CareerName(const ::testing::TestParamInfo<int>& info) {
+    return "Career" + std::to_string(info.param);
+}
+
+// The player's hit points in a dump ("- hp f_9001 HP/MAX"), -1 when none shows.
+inline int PlayerHp(const std::string& screen) {
+    std::smatch m;
+    const std::string key = std::string("- hp ") + peers::LoginSession::kFighterId + " (\\d+)/";
+    return std::regex_search(screen, m, std::regex(key)) ? std::stoi(m[1]) : -1;
+}
+
+}  // namespace roads
