@@ -73,7 +73,8 @@ std::vector<Row> SaleRows(const std::string& screen) {
         if (first && indent == rowIndent + 2 && text.rfind("- geometry pos=(", 0) == 0)
             std::sscanf(text.c_str(), "- geometry pos=(%f, %f", &rows.back().x, &rows.back().y);
         first = false;
-        if (text.rfind("- sprite \"icon_", 0) == 0) rows.back().icon = text.substr(15, text.size() - 16);
+        // The name between its quotes (the atlas it draws from follows).
+        if (text.rfind("- sprite \"icon_", 0) == 0) rows.back().icon = text.substr(15, text.find('"', 15) - 15);
     }
     return rows;
 }

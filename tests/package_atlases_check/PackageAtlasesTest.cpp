@@ -76,6 +76,8 @@ constexpr IconColumn kIconColumns[] = {
     {"t_base_transform_skill", "SKILL_ICON", "AllIcon_Atlas2"},
     {"t_base_combo_skill_client", "ICON", "AllIcon_Atlas2"},
     {"t_base_transform", "TRANSFORM_ID", "AllIcon_Atlas2", "Trans_{}"},
+    // The coming-feature preview tip's icon (its template gives the sprite this atlas).
+    {"t_base_menu_advance", "ICON", "AllIcon_Atlas2"},
     {"t_base_stronger", "ICON", "HeadIcon_Atlas", "{}", "TYPE", "1"},
     {"t_base_title", "ICON", "Pad_Title_Atlas"},
     {"t_base_chat_emotion", "ID", "emotion_atlas", "f{03}"},
