@@ -63,4 +63,14 @@ TEST_F(IconAtlasesRoad, BagCellsDrawTheirItemsIconsFromTheItemIconAtlas) {
     EXPECT_EQ(Node(items, "1").find("icon_"), std::string::npos) << "an empty cell draws no icon\n" << Node(items, "1");
 }
 
+// The be-stronger guide's scored features draw their icons from the head icon atlas the start-up
+// preloads.
+TEST_F(IconAtlasesRoad, TheStrongerGuidesScoredFeaturesDrawFromTheHeadIconAtlas) {
+    const std::vector<std::string> screens = Run("stronger_icon.txt");
+    ASSERT_FALSE(screens.empty());
+    const std::string guide = Node(screens[0], "Pad_Stronger");
+    ASSERT_FALSE(guide.empty()) << screens[0];
+    EXPECT_TRUE(DrawsFrom(guide, "strong_2", "HeadIcon_Atlas")) << guide;
+}
+
 }  // namespace
