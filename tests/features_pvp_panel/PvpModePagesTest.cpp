@@ -51,6 +51,10 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UIRoot.h"
+#include "engine/io/Device.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -488,7 +492,8 @@ TEST_F(PvpModePagesTest, WarBandSlotsStarsAndTheHelpTip) {
     EXPECT_TRUE(help.HelpTip->activeSelf());
     EXPECT_EQ(help.Cont1->text(), "pvp_help.helptip3_0");
     // After the 300 ms settle the help texts' touch areas fit their new text.
-    auto box = help.Cont1->gameObject()->AddComponent<engine::BoxCollider>();
+    auto box = help.Cont1->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box) << "the help text carries the touch area the code fits";
     box->size = engine::Vector3(1, 1, 0);
     help.Show(true, Type::PVP_3V3_Trans, 2);
     const auto wait = [this](int frames) {
@@ -508,6 +513,51 @@ TEST_F(PvpModePagesTest, WarBandSlotsStarsAndTheHelpTip) {
     ASSERT_FALSE(help._stageList.empty());
     EXPECT_EQ(help._stageList[0].Des[1]->text(), "[D06016]2000");
     EXPECT_EQ(help._stageList[0].Des[2]->text(), "[D06016]13");
+}
+
+// A finger dragging the rules text moves the rules list: the text carries a touch area that
+// hands the drag on to its list, in each mode's help tip.
+TEST_F(PvpModePagesTest, AFingerDragsTheRulesListByItsText) {
+    Pad_Pvp* p = Open();
+    ASSERT_NE(p, nullptr);
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    uiRoot->AddComponent<UIRoot>();
+    ui->UIParent->gameObject()->AddComponent<UICamera>();
+    const struct {
+        pvppanel::PvpPadBase* page;
+        Type type;
+    } modes[] = {{dynamic_cast<pvppanel::PvpPadBase*>(p->PVP_1V1.get()), Type::PVP_1V1},
+                 {dynamic_cast<pvppanel::PvpPadBase*>(p->PVP_3V3.get()), Type::PVP_3V3},
+                 {dynamic_cast<pvppanel::PvpPadBase*>(p->PVP_3V3_TRANS.get()), Type::PVP_3V3_Trans}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(int(m.type));
+        ASSERT_TRUE(m.page && m.page->PvpHelpTip);
+        m.page->gameObject()->SetActive(true);
+        PvpHelpTip& help = *m.page->PvpHelpTip;
+        help.Show(true, m.type, 0);
+        for (int i = 0; i < 8; ++i) {
+            rt.Frames(1, 0.05f);
+            TimerManager::Main().update();
+        }
+        for (const Ref<UILabel>& text : {help.Cont1, help.Cont2}) {
+            const engine::Vector2 at = UICamera::AimPointOf(text->gameObject());
+            Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
+            ASSERT_TRUE(hit) << "nothing takes a finger on " << text->gameObject()->name();
+            EXPECT_EQ(hit.get(), text->gameObject().get()) << hit->transformRef().GetPath();
+            const engine::Vector3 before = help.HelpSv->transform()->localPosition();
+            UICamera::TouchDown(at);
+            for (int i = 1; i <= 5; ++i) {
+                UICamera::TouchMove(at + engine::Vector2(0, 12.f * float(i)));
+                rt.Frames(1, 0.02f);
+            }
+            EXPECT_NE(help.HelpSv->transform()->localPosition(), before) << "the list follows the finger on its text";
+            UICamera::TouchUp(at + engine::Vector2(0, 60));
+            rt.Frames(30, 0.05f);
+        }
+        m.page->gameObject()->SetActive(false);
+    }
+    UICamera::ResetInputState();
 }
 
 TEST_F(PvpModePagesTest, RankPanelOwnRankRowsTargetsRewardsAndVip) {

@@ -73,4 +73,22 @@ TEST_F(ChapterRoad, WidgetProgressThenTheClaimShowsTheMark) {
     EXPECT_EQ(claimed.find("btn_get_bg/"), std::string::npos) << screens[2];
 }
 
+// The chapter widget's name carries its chapter's link: a finger on it opens the chapter panel,
+// whose reward cells show their items' quality frames (items 1001 and 1005 are of quality 1).
+constexpr const char* kQualityOne = "白";
+
+TEST_F(ChapterRoad, AFingerOnTheWidgetsNameOpensTheChapterPanel) {
+    std::string out, err;
+    EXPECT_EQ(RunClient("chapter_link.txt", &out, &err), 0) << err;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string panel = Section(screens[0], "Pad_Chapter/", "Pad_Chapter/", 3000);
+    EXPECT_NE(panel.find("少年离开村庄"), std::string::npos) << screens[0];
+    EXPECT_EQ(err.find("not a link kind"), std::string::npos) << err;
+    // Its reward cells show their items' quality frames.
+    const std::string cell = Section(screens[0], "Pad_Chapter/", "itemParent/", 3000);
+    EXPECT_NE(cell.find("Qual/"), std::string::npos) << screens[0];
+    EXPECT_NE(cell.find("sprite \"" + std::string(kQualityOne) + "\""), std::string::npos) << cell;
+}
+
 }  // namespace

@@ -107,6 +107,35 @@ TEST_F(TipsLayer, FloatingMessagesByKind) {
     EXPECT_EQ(bubble().entries().back().bagtext->gameObject()->activeSelf(), true);
 }
 
+// A bubble's background is as wide as its text plus 100, for a text and for an item line: the
+// labels take the width of what they print.
+TEST_F(TipsLayer, ABubbleIsAsWideAsItsText) {
+    BubbleText& feed = *tips->ToolPopTip->bubble;
+    const auto newest = [this]() -> const BubbleText::Entry& {
+        const BubbleText::Entry* e = &bubble().entries().front();
+        for (const auto& x : bubble().entries())
+            if (x.order > e->order) e = &x;
+        return *e;
+    };
+    int shortWidth = 0;
+    for (const std::string text : {"好", "这是一条比气泡标签原本的宽度长得多的提示消息"}) {
+        SCOPED_TRACE(text);
+        feed.Add(text, 1, 0.1f, 0, 0);
+        const BubbleText::Entry& e = newest();
+        ASSERT_TRUE(e.label && e.Bg);
+        EXPECT_EQ(e.label->text(), text);
+        EXPECT_EQ(e.Bg->width(), e.label->width() + 100);
+        if (shortWidth == 0) shortWidth = e.label->width();
+        else EXPECT_GT(e.label->width(), shortWidth) << "a longer text makes a wider bubble";
+    }
+    EXPECT_LT(shortWidth, 100) << "one character is far narrower than the template's 300";
+    feed.Add("", 1, 0.1f, 10012, 3);
+    const BubbleText::Entry& item = newest();
+    ASSERT_TRUE(item.bagtext && item.Bg);
+    EXPECT_EQ(item.Bg->width(), item.bagtext->width() + 100);
+    EXPECT_NE(item.bagtext->width(), 300) << "the item line takes its own width";
+}
+
 TEST_F(TipsLayer, MalformedItemTextsAreLoggedAndShowNothing) {
     engine::LogCapture log;
     for (const char* text : {"Sword,10012", "Sword,x,3", "Sword,10012,3x", ""})

@@ -1,12 +1,19 @@
 // The mount part of a rider: spawning the mount object where mounts live, one object per style,
 // a mount whose rider cannot ride being removed when it becomes ready, and the re-parenting rule.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/template/Template.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/Components.h"
 #include "config/tables/T_base_mount.h"
@@ -63,6 +70,52 @@ TEST_F(MountTest, GettingOnSpawnsOneMountObjectPerStyleUnderTheMountParent) {
     mount->GetDownMount();
     EXPECT_FALSE(mount->HasMount());
     EXPECT_EQ(mount->CurrentMountStyle, 0);
+}
+
+// The map scene as it ships gives its player manager the holders mounts, followers and bed
+// figures live under; a mount spawned with that manager lives under the scene's mount holder.
+TEST(MountScene, TheMapScenesPlayerManagerHoldsMountsUnderItsMountHolder) {
+    engine::testing::RuntimeFixture rt;
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    std::ifstream in(std::filesystem::path(src) / "assets/scenes/Map.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto scene = engine::Template::ParseScene(text.str(), "Map.json");
+    ASSERT_TRUE(scene);
+    // Only the manager's root and its holders: the rest of the scene is the world's.
+    nlohmann::json doc = nlohmann::json::parse(text.str());
+    nlohmann::json kept = nlohmann::json::array();
+    for (const auto& r : doc["roots"])
+        if (r.value("name", "").find("Parent") != std::string::npos || r.value("name", "") == "PlayerManager") kept.push_back(r);
+    ASSERT_EQ(kept.size(), 4u) << "the manager and its three holders";
+    auto part = engine::Template::ParseScene(nlohmann::json{{"roots", kept}}.dump(), "Map.json");
+    ASSERT_TRUE(part);
+    std::vector<engine::Ref<engine::GameObject>> roots = part->InstantiateRoots();
+    engine::Ref<PlayerManager> registry;
+    for (auto& r : roots)
+        if (auto m = r->GetComponent<PlayerManager>()) registry = m;
+    ASSERT_TRUE(registry);
+    ASSERT_TRUE(registry->mountParent && registry->petParent && registry->bedParent);
+    EXPECT_EQ(registry->mountParent->gameObject()->name(), "MountParent");
+    EXPECT_EQ(registry->petParent->gameObject()->name(), "PetParent");
+    EXPECT_EQ(registry->bedParent->gameObject()->name(), "BedParent");
+
+    WorldObjectHooks::MakeMount = [](BaseController& bc) { return std::make_unique<Mount>(&bc); };
+    engine::Ref<engine::GameObject> riderObject = engine::GameObject::Create("rider");
+    BaseController* rider = riderObject->AddComponent<BaseController>().get();
+    rider->ObType = eObjectType::RemoteCharacter;
+    rider->CacheTrans = rider->transform();
+    rider->MainObject = riderObject;
+    rider->InitComponents();
+    Mount* mount = dynamic_cast<Mount*>(rider->components->mount.get());
+    ASSERT_NE(mount, nullptr);
+    mount->GetOnMount(600);
+    ASSERT_TRUE(mount->HasMount());
+    EXPECT_EQ(mount->mountInst->transform()->parent().get(), registry->mountParent.get());
+    engine::DestroyImmediate(riderObject);
+    for (auto& r : roots) engine::DestroyImmediate(r);
+    WorldObjectHooks::MakeMount = nullptr;
 }
 
 // Getting down or changing the mount leaves the rider's partner its partner; only the partner's
