@@ -15,6 +15,7 @@ class BitsArray {
 public:
     void set_byte_ary(std::span<const uint8_t> ary);
     void enlarge(uint32_t add_size);
+    // The game's byte_size property.
     uint32_t get_byte_size() const {
         CORV_HOTFIX_HOOK(uint32_t, "__NetSocket_BitsArray__get_byte_size_UInt32__Delegate", this);
         return byte_size_ + (bit_pos_ != 0 ? 1 : 0);

@@ -1,7 +1,9 @@
 #pragma once
 // Turns a CSV text into records of one type: the header's titles bind each declared field
 // (ColumnMappingAttribute, in field order) to a column, and each data row fills one record.
-// A record type lists its bindings once in a static Columns() table.
+// A record type lists its bindings once in a static Columns() table (the game's GetFieldHandles,
+// which finds them by reflection); a binding's ParseTo, storing its converted value into the
+// record's field, is the per-column step of ParseImpl.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>

@@ -260,18 +260,27 @@ bool LoadConfigManager::StoreTable(int queueNo, std::span<const uint8_t> data, s
 void LoadConfigManager::OnLoaded(int queueNo, std::span<const uint8_t> data, DownLoadFile& file) {
     CORV_HOTFIX_HOOK(void, "__LoadConfigManager__OnLoaded_Int32_List_DownLoadFile_Void__Delegate", this, queueNo, data,
                      &file);
+    if (queueNo == kGeneralQueueNo) return GeneralComplete(data, file);
     if (!StoreTable(queueNo, data, file.configName)) {
         failed_.push_back(file.configName);
         return;
     }
     ++step;
+}
+
+void LoadConfigManager::GeneralComplete(std::span<const uint8_t> data, DownLoadFile& file) {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigManager__GeneralComplete_List_DownLoadFile_Void__Delegate", this, data, &file);
+    if (!StoreTable(kGeneralQueueNo, data, file.configName)) {
+        failed_.push_back(file.configName);
+        return;
+    }
+    ++step;
     // The general table's extra step comes after the store and the count.
-    if (queueNo == 90 && onGeneralLoaded) {
-        try {
-            onGeneralLoaded();
-        } catch (const std::exception& ex) {
-            engine::LogError(fmt::format("general game constants: {}", ex.what()));
-        }
+    if (!onGeneralLoaded) return;
+    try {
+        onGeneralLoaded();
+    } catch (const std::exception& ex) {
+        engine::LogError(fmt::format("general game constants: {}", ex.what()));
     }
 }
 

@@ -140,6 +140,9 @@ public:
 
 private:
     void OnLoaded(int queueNo, std::span<const uint8_t> data, DownLoadFile& file);
+    // The general table's arrival: stored, counted, then the game constants read it.
+    static constexpr int kGeneralQueueNo = 90;
+    void GeneralComplete(std::span<const uint8_t> data, DownLoadFile& file);
 
     static inline LoadConfigManager* _instance = nullptr;
     config::IConfigFetcher* fetcher_ = nullptr;

@@ -138,7 +138,7 @@ private:
 
     common::IStateMachine<NetworkManager, eNetworkState> mStateMachine{this};
     common::TQueue<std::unique_ptr<IMessageHandler>> _queue;
-    common::TQueue<std::unique_ptr<google::protobuf::Message>> _sendMsgQueue;
+    common::TQueue<std::unique_ptr<google::protobuf::Message>> _sendMsgQueue;  // the game's SendMsgQueue
     mutable std::mutex linkMutex_;
     std::vector<void (NetworkManager::*)()> linkEvents_;
     // The link events a frame applies: those posted when it began (as with the replies).

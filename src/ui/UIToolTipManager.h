@@ -148,7 +148,7 @@ public:
     engine::Ref<::ToolNumKeyBoard> ToolNumKeyBoard;
     engine::Ref<engine::Behaviour> ToolKingdomHorn;
     engine::Ref<engine::Behaviour> ToolOpenNewSkill;
-    engine::Ref<engine::Behaviour> ToolBuyGold;
+    engine::Ref<engine::Behaviour> ToolBuyGold;  // the game's ToolBuyGold_
     engine::Ref<UIToolFlop> ToolFlop;
     engine::Ref<engine::Behaviour> ToolOpenFunction;
     engine::Ref<engine::Behaviour> ToolTipQiuZhu;

@@ -289,6 +289,7 @@ public:
         CORV_HOTFIX_HOOK(const FollowNpcDic&, "__GameConst__get_TaskRemoveFollowNpc_Dictionary__Delegate", this);
         return taskRemoveFollowNpc_;
     }
+    // The game's taskAddCarryWeight.
     const PlotDic& TaskAddCarryWeight() const {
         CORV_HOTFIX_HOOK(const PlotDic&, "__GameConst__get_TaskAddCarryWeight_Dictionary__Delegate", this);
         return taskAddCarryWeight_;

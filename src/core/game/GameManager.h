@@ -82,8 +82,8 @@ public:
 private:
     engine::Ref<AssetBundles::AssetBundleManager> assetNew_;
     bool owner_ = false;  // this object is the single instance
-    float checkResTimer_ = 0;
-    float checkResourceGap_ = 1.0f;
+    float checkResTimer_ = 0;  // the game's checkResTimer
+    float checkResourceGap_ = 1.0f;  // the game's checkResourceGap
     float updateGap_ = 0;
     int lowMemoryListener_ = 0;
 };

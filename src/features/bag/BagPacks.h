@@ -106,7 +106,7 @@ public:
     static constexpr int32_t BAG_LOCATION_HOLYEQIUP = 9;
 
     // The current store (made on first use).
-    static BagPacks& Instance();
+    static BagPacks& Instance();  // the game's PlayerManager.bagPacks
     // A new empty store replaces the current one (leaving the map step). The old one's items are
     // not pooled; its expiry timer stops.
     static void Renew();
@@ -139,7 +139,7 @@ public:
     EquipPack SignetEquipmentPackIndexs;
     // A purchasing panel's one-shot answer hook of its shop purchase: run with the bought item
     // id when the purchase returns, then cleared.
-    std::function<void(int32_t itemId)> _buy_callback;
+    std::function<void(int32_t itemId)> _buy_callback;  // the game's buy_callback
     // Left by the selling page; runs once after the next delete message.
     std::function<void()> SaleItemAciton;
     // Daily use counts per item id, as last received (none before the first).

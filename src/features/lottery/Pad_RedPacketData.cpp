@@ -226,6 +226,11 @@ void Pad_RedPacketData::InitRedPacket(const Com::Message::S_SHOW_REDPACKET_INFO&
         }
     }
     PostUi(kShowRedpacketInfo);
+    ShowRedPacketInfoHandle();
+}
+
+void Pad_RedPacketData::ShowRedPacketInfoHandle() {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacketData__ShowRedPacketInfoHandle_Void__Delegate", this);
     PostUi(kCheckRedPacketTips);
 }
 

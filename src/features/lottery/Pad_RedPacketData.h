@@ -100,6 +100,8 @@ public:
     void UpdateMyRedPacket();
     bool IsHaveNoSendRedPacket();
     void InitRedPacket(const Com::Message::S_SHOW_REDPACKET_INFO& msg);
+    // The main screen checks its red packet tips.
+    void ShowRedPacketInfoHandle();
     // The rows of a tab's division (1 achievement, 2 daily, 3 guild) sorted, as slot records.
     std::vector<PanelPacketInfo> UpdateSetPacketNum(int32_t tab);
     RobRedPacketInfo SetGetRedPacketInfo(const Com::Message::S_GET_REDPACKET& msg, int32_t tab) const;

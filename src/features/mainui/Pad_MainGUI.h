@@ -598,7 +598,7 @@ public:
     engine::Ref<engine::GameObject> _taskList, _missionTemplate, mainMissionEffect, TaskInfo, TeamInfo;
     engine::Ref<engine::Transform> BranchStoryList;
     // The chapter widget above the track.
-    engine::Ref<::missionChapter> missionChapter;
+    engine::Ref<::missionChapter> missionChapter;  // the game's MissionChapter
     engine::Ref<UISprite> ArrowSpr;
     // The panel's lists of the mission data's records (daily and unopened are the data's own).
     std::vector<PlayerTaskData*> _zhuXianTask, _zhiXianTask, _zhuanZhiTask;

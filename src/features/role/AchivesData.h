@@ -18,7 +18,7 @@ public:
     static AchivesData& Instance();
 
     // The main player's worn titles as last pushed to the head plate.
-    std::vector<int32_t> _actAchives;
+    std::vector<int32_t> _actAchives;  // the game's actAchives
     // The list is pushed to the head plate only while this holds.
     bool _showAchTitle = true;
     static constexpr int32_t Z_CAMP_MZ = 105;

@@ -49,8 +49,8 @@ protected:
     static void Follow(const std::string& link);
 
 private:
-    // Each flag of the current check, by its number: not recorded, false or true. A fixed table
-    // rather than a map, so that a red-dot pass allocates nothing.
+    // Each flag of the current check, by its number: not recorded, false or true (the game's
+    // StrongBools map). A fixed table rather than a map, so that a red-dot pass allocates nothing.
     enum class Flag : uint8_t { None, Off, On };
     static constexpr size_t kFlags = size_t(StrongEnum::SHENGZHUANG_UP) + 1;
     std::array<Flag, kFlags> flags_{};

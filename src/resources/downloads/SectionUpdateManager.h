@@ -26,7 +26,7 @@ public:
     void ShowInfo() { CORV_HOTFIX_HOOK(void, "__SectionUpdatePackage__ShowInfo_Void__Delegate", this); }
 
     int priority;
-    std::vector<GameFileVersionConfig> unloadedResourceList;
+    std::vector<GameFileVersionConfig> unloadedResourceList;  // the game's UnloadedResourceList
     bool isAllDownLoadOver = false;
 };
 
@@ -47,6 +47,7 @@ public:
     std::string svrPath;
     static inline bool EnableUpdate = false;
     int maxPriority = 0;
+    // the game's AllLoadedResource
     static inline std::unordered_map<std::string, GameFileVersionConfig> allLoadedResource;
     static inline SectionUpdatePackage* curDownloadingPackage = nullptr;
     static inline bool EnableDynamicDownloadResFile = false;

@@ -115,6 +115,8 @@ std::string UIUtility::FormatTotalSeconds2(uint32_t T) {
     return hours + ":" + D2(T % 3600 / 60) + ":" + D2(T % 60);
 }
 
+// The game's shared string builders (sBuilder of the Format operations, FormatTotalSecondBuilder
+// of this one) are plain local strings here: nothing is shared between calls.
 std::string UIUtility::FormatTotalSeconds3(uint32_t T) {
     CORV_HOTFIX_HOOK(std::string, "__UIUtility__FormatTotalSeconds3_UInt32_String__Delegate", nullptr, T);
     const uint32_t d = T / 86400, h = T % 86400 / 3600, m = T % 86400 % 3600 / 60, s = T % 60;

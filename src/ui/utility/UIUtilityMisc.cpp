@@ -12,7 +12,7 @@
 
 namespace {
 
-// Characters a name may not contain.
+// Characters a name may not contain (the game's RegExp pattern).
 bool Forbidden(char32_t c) {
     static constexpr std::u32string_view kChars =
         U"`~!@#$%^&*()+=|{}':;,\\[].<>/?！￥…（）—【】‘；：”“’。，、？";

@@ -116,7 +116,8 @@ public:
     bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
     bool RemoveMonster(std::string_view fighterId);
 
-    // Every record by fighter id (the controller of each is its `controller`).
+    // Every record by fighter id (the controller of each is its `controller`: the game's
+    // MonsterControllers table is read through these records).
     common::OrderedMap<std::string, std::shared_ptr<MonsterInfo>> MonsterInfos;
     // Hidden monsters with the engine time they were hidden at.
     common::OrderedMap<std::string, float> monsterHideList;

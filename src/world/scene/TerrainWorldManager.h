@@ -42,6 +42,7 @@ public:
     TerrainWorldManager();
     ~TerrainWorldManager() override;
 
+    // The one terrain world manager (the game reaches it as GameManager.terrainWorldManager).
     static TerrainWorldManager* Instance();
     // The world's directional light (null before the world is up; the main player's world sets
     // it at start-up).

@@ -88,15 +88,14 @@ void Buy(const Rechargeinfo* product) {
     if (Pad_ShoppingMallData* mall = Pad_ShoppingMallData::Instance()) mall->Charge(*product);
 }
 
-void BuyProduct(std::string_view googleId) {
+const Rechargeinfo* ProductOf(std::string_view googleId) {
     const DataBase* db = LoginSession::database();
     const Rechargeinfo* product = db ? db->GetRechargeByGoogleId(googleId, Pad_HaoliData::StoreChannel()) : nullptr;
-    if (!product) {
-        engine::LogWarningF("recharge hub: no product {} for this channel", googleId);
-        return;
-    }
-    Buy(product);
+    if (!product) engine::LogWarningF("recharge hub: no product {} for this channel", googleId);
+    return product;
 }
+
+void BuyProduct(std::string_view googleId) { Buy(ProductOf(googleId)); }
 
 int32_t TodayEnd() {
     const Pad_HaoliData* data = Data();

@@ -48,6 +48,8 @@ void FillRewardCells(const engine::Ref<GuiBagItem>& cellTemplate, const engine::
 void Buy(const Rechargeinfo* product);
 // The product of a store id for the running channel, bought; nothing when the table lacks it.
 void BuyProduct(std::string_view googleId);
+// The product of a store id for the running channel; null (logged) when the table lacks it.
+const Rechargeinfo* ProductOf(std::string_view googleId);
 
 // The next midnight as seconds of the hub's start time (its countdowns to the day's end).
 int32_t TodayEnd();

@@ -117,7 +117,7 @@ void Haoli_qishi::UpdateCard() {
 void Haoli_qishi::OnClickWeekFunBtn() {
     CORV_HOTFIX_HOOK(void, "__Haoli_qishi__OnClickWeekFunBtn_Void__Delegate", this);
     if (const Pad_HaoliData* data = Data()) {
-        if (data->WeekCardState == 0 && data->GetLeftDay(1) < 1) BuyProduct(kWeekCard);
+        if (data->WeekCardState == 0 && data->GetLeftDay(1) < 1) SendSDK(ProductOf(kWeekCard));
         else if (data->WeekCardState == 1) CServicesHaoli::SendGetCardReward(1);
     }
     ClickSound();
@@ -126,7 +126,7 @@ void Haoli_qishi::OnClickWeekFunBtn() {
 void Haoli_qishi::OnClickMonthFunBtn() {
     CORV_HOTFIX_HOOK(void, "__Haoli_qishi__OnClickMonthFunBtn_Void__Delegate", this);
     if (const Pad_HaoliData* data = Data()) {
-        if (data->MonthCardState == 0) BuyProduct(kMonthCard);
+        if (data->MonthCardState == 0) SendSDK(ProductOf(kMonthCard));
         else if (data->MonthCardState == 1) CServicesHaoli::SendGetCardReward(2);
     }
     ClickSound();
@@ -134,12 +134,17 @@ void Haoli_qishi::OnClickMonthFunBtn() {
 
 void Haoli_qishi::OnClickMonthDiscountBtn() {
     CORV_HOTFIX_HOOK(void, "__Haoli_qishi__OnClickMonthDiscountBtn_Void__Delegate", this);
-    if (const Pad_HaoliData* data = Data(); data && data->MonthCardState == 0) BuyProduct(kMonthCardFirst);
+    if (const Pad_HaoliData* data = Data(); data && data->MonthCardState == 0) SendSDK(ProductOf(kMonthCardFirst));
     ClickSound();
+}
+
+void Haoli_qishi::SendSDK(const Rechargeinfo* info) {
+    CORV_HOTFIX_HOOK(void, "__Haoli_qishi__SendSDK_Rechargeinfo_Void__Delegate", this, info);
+    Buy(info);
 }
 
 void Haoli_qishi::OnCLickAddTimeBtn() {
     CORV_HOTFIX_HOOK(void, "__Haoli_qishi__OnCLickAddTimeBtn_Void__Delegate", this);
-    BuyProduct(kMonthCard);
+    SendSDK(ProductOf(kMonthCard));
     ClickSound();
 }

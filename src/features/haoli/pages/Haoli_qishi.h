@@ -12,6 +12,7 @@ class GuiBagItem;
 class UIButton;
 class UIGrid;
 class UILabel;
+struct Rechargeinfo;
 namespace engine {
 class GameObject;
 }
@@ -34,6 +35,8 @@ public:
     void OnClickMonthFunBtn();
     void OnClickMonthDiscountBtn();
     void OnCLickAddTimeBtn();
+    // The card offer's payment, as the shop pays; nothing without a recharge record.
+    void SendSDK(const Rechargeinfo* info);
 
     engine::Ref<GuiBagItem> tempBagItem;
     engine::Ref<engine::GameObject> AddTimeBtn;

@@ -108,6 +108,7 @@ void Pad_Offline::OnClickBuyTm() {
 int32_t Pad_Offline::GetExp(const Com::Message::S_OFFLINE_INFO* msg) {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_Offline__GetExp_S_OFFLINE_INFO_Int32__Delegate", nullptr, msg);
     if (!msg) return 0;
+    // The message's OfflineItemMap: the pair under key 2 is the experience.
     for (const auto& pair : msg->offlineitemmap())
         if (pair.key() == kExpKey) return pair.value();
     return 0;

@@ -79,6 +79,7 @@ MiniMap* MiniMap::instance() {
     GUIManager* gui = GUIManager::Instance();
     PadBase* main = gui ? gui->MainGUIPanel() : nullptr;
     if (!main || !main->gameObject()) return nullptr;
+    // The main screen's miniMap field of the game: the component its template carries.
     return main->gameObject()->GetComponentInChildren<MiniMap>(true).get();
 }
 

@@ -253,6 +253,7 @@ public:
     }
 
     // --- identity
+    // The game's IsCompInitialed property.
     virtual bool IsCompInitialed_get() const {
         CORV_HOTFIX_HOOK(bool, "__BaseController__get_IsCompInitialed_Boolean__Delegate", this);
         return IsInitial;
@@ -611,7 +612,7 @@ public:
     bool IsLeaveHide = false;
     bool IsDead = false;
     bool _isSummonSearchNear = false;
-    bool _isPhoto = false;
+    bool _isPhoto = false;  // the game's IsPhoto
     bool _canshowName = true;
     engine::Ref<engine::GameObject> MainObject;
     engine::Ref<engine::GameObject> CoreModel;

@@ -55,7 +55,7 @@ public:
     int32_t _eqpListStep = 0;
     int32_t shengYuanNum = 0;
     // The selection: backpack id -> count, in the order the cells were filled.
-    common::OrderedMap<int32_t, int32_t> _itemPlayerBackpackID;
+    common::OrderedMap<int32_t, int32_t> _itemPlayerBackpackID;  // the game's itemPlayerBackpackID
     bool _leftOpenPoplist = false;
     bool _rightOpenPoplist = false;
     std::string helpTip;
