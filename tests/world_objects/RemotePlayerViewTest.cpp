@@ -91,6 +91,17 @@ TEST_F(RemotePlayerView, AHeldPlayerIsRefreshedInPlaceAndTheViewRecordFollowsEnt
 }
 
 // A refresh at a negative map position keeps the player where it stands, in view, and says so.
+// An admitted player's id is found by its fighter id; a fighter not admitted answers 0.
+TEST_F(RemotePlayerView, APlayersIdIsFoundByItsFighterId) {
+    Com::Message::PlayerDataMsg m = Msg("p2", 10, 300);
+    m.set_playerid(4321);
+    ASSERT_NE(players->AddPlayer(m), nullptr);
+    ASSERT_NE(players->AddPlayer(Msg("p1", 10, 300)), nullptr);
+    EXPECT_EQ(players->GetRemotePlayerIndex("p2"), 4321);
+    EXPECT_EQ(players->GetRemotePlayerIndex("p1"), 7);
+    EXPECT_EQ(players->GetRemotePlayerIndex("p3"), 0);
+}
+
 TEST_F(RemotePlayerView, ARefreshOutsideTheMapKeepsThePlayerWhereItStands) {
     RemotePlayerInfo* first = players->AddPlayer(Msg("p1", 10, 300));
     ASSERT_NE(first, nullptr);

@@ -424,6 +424,10 @@ bool SkillMgr::CheckpreMultistageCD(int32_t skillpos) {
     return it != preSkillMultistage.end() && it->second.CoolDownTime > GameNow();
 }
 
+void SkillMgr::SetSkillPosition(SkillReleaseInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__SetSkillPosition_SkillReleaseInfo_Void__Delegate", this, &info);
+}
+
 void SkillMgr::FindSkillTarget(SkillReleaseInfo& info) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__FindSkillTarget_SkillReleaseInfo_Void__Delegate", this, &info);
     BaseController* t = _skillmgrtarget.get();

@@ -93,6 +93,8 @@ public:
     bool CheckpreMultistageCD(int32_t skillpos);
 
     void FindSkillTarget(SkillReleaseInfo& info);
+    // No behaviour of its own and no caller: a downloaded fix may give it one.
+    void SetSkillPosition(SkillReleaseInfo& info);
     void CheckCastSkillDistance(SkillReleaseInfo& info);
 
     void SetPreskInfo(const SkillReleaseInfo& info);

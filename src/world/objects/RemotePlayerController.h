@@ -29,6 +29,11 @@ public:
 
     bool isSpawnedModel = false;  // the game's IsSpawnedModel
     bool isLoadingModel = false;
+    // The model is being built (nothing in the client reads it).
+    bool IsLoadingModel() const {
+        CORV_HOTFIX_HOOK(bool, "__RemotePlayerController__get_IsLoadingModel_Boolean__Delegate", this);
+        return isLoadingModel;
+    }
     // The request waits for the shared slot (checked each frame).
     bool waitingForSlot = false;
     // The shield state came while this player's model was being built: torn down on arrival.

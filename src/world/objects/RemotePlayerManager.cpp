@@ -333,6 +333,12 @@ std::string RemotePlayerManager::GetFightIdByCid(int64_t cid) const {
     return {};
 }
 
+int64_t RemotePlayerManager::GetRemotePlayerIndex(const std::string& fighterId) const {
+    CORV_HOTFIX_HOOK(int64_t, "__RemotePlayerManager__GetRemotePlayerIndex_String_Int64__Delegate", this, fighterId);
+    auto it = RemotePlayerInfos.find(fighterId);
+    return it != RemotePlayerInfos.end() && it->second ? int64_t(it->second->cid) : 0;
+}
+
 // --- admission
 
 engine::Ref<RemotePlayerController> RemotePlayerManager::Spawn(const std::shared_ptr<RemotePlayerInfo>& record) {

@@ -240,6 +240,9 @@ public:
     BaseController* GetBaseController(std::string_view figthId) const;
     BaseController* GetBaseController(int32_t cid) const;
     std::string GetFightIdByCid(int64_t cid) const;
+    // The player id of the admitted player with that fighter id; 0 when none (nothing in the
+    // client asks).
+    int64_t GetRemotePlayerIndex(const std::string& fighterId) const;
 
     common::OrderedMap<std::string, engine::Ref<RemotePlayerController>> RemotePlayerControllers;
     // Every admitted online player and arena opponent (not the sleepers in beds).

@@ -197,6 +197,10 @@ public:
     void On_JoystickTouchStart() {
         CORV_HOTFIX_HOOK(void, "__PlayController__On_JoystickTouchStart_Void__Delegate", this);
     }
+    // No behaviour of its own and no caller in the client: a downloaded fix may give it one.
+    void AIAutoPlayCommnSkill(bool isauto) {
+        CORV_HOTFIX_HOOK(void, "__PlayController__AIAutoPlayCommnSkill_Boolean_Void__Delegate", this, isauto);
+    }
     void On_JoystickMoveStart();
     void On_JoystickMove(engine::Vector2 vec_move);
     void On_JoystickMoveEnd();
