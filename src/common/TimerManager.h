@@ -86,6 +86,7 @@ public:
     static common::DateTime StampToDateTime(int32_t timeStamp);
 
     // Texts.
+    // get_time_ydms to the feature pages.
     static std::string time_ydms(uint32_t sec, bool symbol);
     std::string GetTimeStr(double d) const;
     std::string GetTimeStr2(double d) const;

@@ -290,8 +290,6 @@ bool UtilityTools::IsCurrentDeviceIpad() {
 
 namespace {
 
-const engine::Vector3 kOutScreenPosition(0, 10000, 0);
-
 std::unordered_map<int, engine::Vector3>& OriginPositionDic() {
     static std::unordered_map<int, engine::Vector3> dic;
     return dic;
@@ -304,8 +302,8 @@ bool UtilityTools::isMoveOutOrInActive(engine::Ref<engine::GameObject> obj) {
     if (!obj) return true;
     if (!obj->activeInHierarchy()) return true;
     engine::Vector3 p = obj->transformRef().localPosition();
-    return int(p.x) == int(kOutScreenPosition.x) && int(p.y) == int(kOutScreenPosition.y) &&
-           int(p.z) == int(kOutScreenPosition.z);
+    const engine::Vector3& out = outScreenPosition;
+    return int(p.x) == int(out.x) && int(p.y) == int(out.y) && int(p.z) == int(out.z);
 }
 
 namespace {
@@ -319,7 +317,7 @@ void SetMoveOut(UtilityTools::Widgets subWidgets, bool on) {
 bool Park(engine::Ref<engine::GameObject> go, int id) {
     if (UtilityTools::isMoveOutOrInActive(go)) return false;
     OriginPositionDic()[id] = go->transformRef().localPosition();
-    go->transformRef().SetLocalPosition(kOutScreenPosition);
+    go->transformRef().SetLocalPosition(UtilityTools::outScreenPosition);
     return true;
 }
 

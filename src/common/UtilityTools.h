@@ -114,6 +114,8 @@ public:
     // the stored position by the object, the widget form by the widget: bring an object back
     // through the form that parked it.
     using Widgets = std::span<const engine::Ref<UIWidget>>;
+    // Where parked objects wait, in local coordinates.
+    static constexpr engine::Vector3 outScreenPosition{0, 10000, 0};
     static bool isMoveOutOrInActive(engine::Ref<engine::GameObject> obj);
     static void MoveOut(engine::Ref<engine::GameObject> obj, Widgets subWidgets = {});
     static void MoveOut(engine::Ref<UIWidget> obj, Widgets subWidgets = {});

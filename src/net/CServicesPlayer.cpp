@@ -21,7 +21,9 @@ using namespace Com::Message;
 
 void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); }
 
-// Main thread only, like the senders and handlers that use it.
+// The info reply handler's BackActionList, kept here with its senders: a queue per show type,
+// so that overlapping requests each get their own reply. Main thread only, like the senders and
+// handlers that use it.
 std::map<int, std::deque<CServicesPlayer::ShowPlayerInfoCallback>>& Waiters() {
     static std::map<int, std::deque<CServicesPlayer::ShowPlayerInfoCallback>> w;
     return w;

@@ -472,6 +472,26 @@ engine::Ref<engine::GameObject> GUIManager::LoadPrefebObj(const std::string& fil
     }
 }
 
+engine::Ref<PadBase> GUIManager::_Pad_SocialInfo() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get__Pad_SocialInfo_PadBase__Delegate", nullptr);
+    return s_instacne ? s_instacne->m_Pad_SocialInfo : engine::Ref<PadBase>();
+}
+
+void GUIManager::set__Pad_SocialInfo(engine::Ref<PadBase> pad) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__set__Pad_SocialInfo_PadBase_Void__Delegate", nullptr, pad);
+    if (s_instacne) s_instacne->m_Pad_SocialInfo = pad;
+}
+
+engine::Ref<PadBase> GUIManager::pad_ShopMall() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_pad_ShopMall_PadBase__Delegate", nullptr);
+    return s_instacne ? s_instacne->_pad_ShopMall : engine::Ref<PadBase>();
+}
+
+void GUIManager::set_pad_ShopMall(engine::Ref<PadBase> pad) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__set_pad_ShopMall_PadBase_Void__Delegate", nullptr, pad);
+    if (s_instacne) s_instacne->_pad_ShopMall = pad;
+}
+
 PadBase* GUIManager::MakeTutorial() {
     CORV_HOTFIX_HOOK(PadBase*, "__GUIManager__MakeTutorial_Object__Delegate", this);
     if (!_pad_Tutorial) {

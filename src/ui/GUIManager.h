@@ -180,6 +180,12 @@ public:
     engine::Ref<engine::GameObject> TitleShowObject();
     // The main screen's skill pad, or null.
     SkillPadCalls* SkillPad() const;
+    // The social panel and the mall panel of the single instance; none without the instance or
+    // before the panel is loaded. A setter without the instance is ignored.
+    static engine::Ref<PadBase> _Pad_SocialInfo();
+    static void set__Pad_SocialInfo(engine::Ref<PadBase> pad);
+    static engine::Ref<PadBase> pad_ShopMall();
+    static void set_pad_ShopMall(engine::Ref<PadBase> pad);
     // The main screen panel, or null before it is made.
     PadBase* MainGUIPanel() const {
         CORV_HOTFIX_HOOK(PadBase*, "__GUIManager__get_MainGUIPanel_PadBase__Delegate", this);

@@ -67,6 +67,7 @@
 #include "features/haoli/pages/Pad_Haoli.h"
 #include "features/haoli/pages/tempChargeItem.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/FillSlot.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "items/GuiBagItem.h"
 #include "hotfix/Slot.h"
@@ -834,6 +835,45 @@ TEST_F(HaoliPanel, ALuckyDrawTurnsTheSwitchShakesTheBoxAndAsksOnceTheShakeEnds) 
     EXPECT_FALSE(page->DetailPanel->activeSelf());
     UIToolTipManager::SetInstance(nullptr);
     engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
+}
+
+TEST_F(HaoliPanel, TheDrawsBallRollAndShakeEndAreStepsAFixCanReplace) {
+    constexpr const char* kMove = "__Haoli_lunpan__AllMoveOnce_Void__Delegate";
+    constexpr const char* kFinish = "__Haoli_lunpan__FinishShakeEggBox_Void__Delegate";
+    struct Clear {
+        ~Clear() {
+            hotfix::FillSlot(kMove, std::function<void(void*)>());
+            hotfix::FillSlot(kFinish, std::function<void(void*)>());
+        }
+    } clear;
+    std::vector<std::string> rolled;
+    HaoliLinks::links().eggBallMoveOnce = [&rolled](const Ref<engine::GameObject>& ball) { rolled.push_back(ball->name()); };
+    Data().EggLeftTimes = 2;
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Haoli_lunpan* page = Page<Haoli_lunpan>(*pad, HaoliType::lunpan);
+    ASSERT_NE(page, nullptr);
+    std::vector<void*> moved, finished;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*)>(kMove, [&moved](void* self) { moved.push_back(self); })));
+    ASSERT_TRUE((hotfix::FillSlot<void(void*)>(kFinish, [&finished](void* self) { finished.push_back(self); })));
+
+    sent.clear();
+    page->OnClickEggBtn();
+    rt.Frames(40, 0.02f);  // the switch turns and plays back
+    EXPECT_EQ(moved, (std::vector<void*>{page})) << "the turned switch rolls the balls through the named step";
+    EXPECT_TRUE(rolled.empty()) << "the replaced step rolled no ball";
+    rt.Frames(250, 0.02f);  // 5 s of shaking
+    ASSERT_FALSE(finished.empty()) << "the shake's end goes through the named step";
+    EXPECT_EQ(finished.front(), static_cast<void*>(page));
+    EXPECT_TRUE(sent.empty()) << "the replaced end asked for no prize";
+    EXPECT_TRUE(page->_lockEggBox);
+
+    // The page's own end, once the fix is gone: the box stops and the prize is asked once.
+    hotfix::FillSlot(kFinish, std::function<void(void*)>());
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_NIUDAN_REWARD "}));
+    EXPECT_FALSE(page->EggBox->enabled());
+    EXPECT_FALSE(page->_lockEggBox);
 }
 
 TEST_F(HaoliPanel, RankLinesShowBadgeRankHeadAndTheHiddenFirstAmount) {

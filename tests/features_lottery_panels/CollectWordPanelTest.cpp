@@ -17,6 +17,7 @@
 #include "features/lottery/panels/Pad_CollectWord.h"
 #include "features/lottery/panels/TempCollectWord.h"
 #include "features/team/Pad_TeamData.h"
+#include "hotfix/FillSlot.h"
 #include "protocol/proto/red_packet.pb.h"
 #include "uikit/TweenRotation.h"
 
@@ -159,6 +160,40 @@ TEST_F(CollectWordPanel, AShakeRunsOnceForTwoTapsAndItsAnswerGreysTheButton) {
     pad->EggBtn->OnClick();
     rt.Frames(150);
     EXPECT_EQ(tables.sent.size(), 1u) << "greyed: no shake";
+}
+
+TEST_F(CollectWordPanel, TheBallRollOfAShakeIsAStepAFixCanReplace) {
+    constexpr const char* kMove = "__Pad_CollectWord__AllMoveOnce_Void__Delegate";
+    constexpr const char* kBall = "__EggBall__MoveOnce_Void__Delegate";
+    struct Clear {
+        ~Clear() {
+            hotfix::FillSlot(kMove, std::function<void(void*)>());
+            hotfix::FillSlot(kBall, std::function<void(void*)>());
+        }
+    } clear;
+    data->EggLeftTimes = 2;
+    Pad_CollectWord* pad = OpenPanel<Pad_CollectWord>("Pad_CollectWord", "ShowPad_CollectWord");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->EggBalls.size(), 3u);
+    std::vector<void*> moved, balls;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*)>(kMove, [&moved](void* self) { moved.push_back(self); })));
+    ASSERT_TRUE((hotfix::FillSlot<void(void*)>(kBall, [&balls](void* self) { balls.push_back(self); })));
+    pad->EggBtn->OnClick();
+    rt.Frames(25);  // the lever's run and its way back
+    EXPECT_EQ(moved, (std::vector<void*>{pad}));
+    EXPECT_TRUE(balls.empty()) << "the replaced step rolled no ball";
+    EXPECT_TRUE(pad->EggBox->enabled()) << "the rest of the shake runs as before";
+
+    // Without the fix the next shake rolls every ball once.
+    hotfix::FillSlot(kMove, std::function<void(void*)>());
+    rt.Frames(100);
+    ASSERT_FALSE(pad->_lockEggBox);
+    pad->EggBtn->OnClick();
+    rt.Frames(25);
+    std::vector<void*> each;
+    for (const Ref<EggBall>& ball : pad->EggBalls) each.push_back(ball.get());
+    EXPECT_EQ(balls, each);
+    EXPECT_EQ(moved.size(), 1u);
 }
 
 }  // namespace

@@ -507,6 +507,46 @@ TEST_F(EventGuidePages, TheGoddessBuffShopBuildsFromTheShippedRowAndPurchasesRea
     EXPECT_EQ(rows(), shop);
 }
 
+TEST_F(GoddessPage, TheEntrysBuffShopStepIsOneAFixCanReplace) {
+    constexpr const char* kInitBuffShop = "__GS_Goddess__InitBuffShop_List_Void__Delegate";
+    using InitSig = void(void*, const std::vector<M::IntIntMapMsg>*);
+    struct Clear {
+        ~Clear() { hotfix::FillSlot(kInitBuffShop, std::function<InitSig>()); }
+    } clear;
+    Store<T_base_guild_shouwei_pay>("GuildShowWeiPayContainer", "ID,BUFF_ID,TYPE,PAY_CD,PAY_TYPE,PAY__NUM,ICON\n"
+                                                                "4,ba,1,90,1,20,ia\n5,bb,1,120,2,30,ib\n");
+    const auto shown = [this] {
+        int n = 0;
+        for (int i = 0; i < god->ItemParent->childCount(); ++i)
+            if (god->ItemParent->GetChild(i)->gameObject()->activeSelf()) ++n;
+        return n;
+    };
+    BattleData d;
+    d.starTime = int32_t(kNowS);
+    d.endTime = int32_t(kNowS) + 1800;
+    for (int32_t key : {5, 4}) {
+        M::IntIntMapMsg bought;
+        bought.set_key(key);
+        bought.set_value(int32_t(kNowS) - key);
+        d.BuffTime.push_back(bought);
+    }
+    void* on = nullptr;
+    std::vector<std::pair<int32_t, int32_t>> given;
+    ASSERT_TRUE((hotfix::FillSlot<InitSig>(kInitBuffShop, [&](void* self, const std::vector<M::IntIntMapMsg>* times) {
+        on = self;
+        for (const M::IntIntMapMsg& t : *times) given.emplace_back(t.key(), t.value());
+    })));
+    god->Show(d);
+    EXPECT_EQ(on, static_cast<void*>(god));
+    EXPECT_EQ(given, (std::vector<std::pair<int32_t, int32_t>>{{5, int32_t(kNowS) - 5}, {4, int32_t(kNowS) - 4}}))
+        << "the fix gets the entry's purchase times in order";
+    EXPECT_EQ(shown(), 0) << "the replaced step built no rows";
+
+    hotfix::FillSlot(kInitBuffShop, std::function<InitSig>());
+    god->Show(d);
+    EXPECT_EQ(shown(), 2) << "the page's own step builds one row per pay row";
+}
+
 TEST_F(EventGuidePages, TheGoddessResultTakesTheRowOfTheLevelBandAndRankAndQuitsOnce) {
     Store<T_base_guild_shouwei_reward>("GuildShowWeiPayRewardContainer",
                                        "ID,MIN_LEVEL,MAX_LEVEL,RANK_MIN,RANK_MAX,REWARD_INFO\n"

@@ -26,6 +26,7 @@
 #include "features/warband/WarInvitePanel.h"
 #include "features/warband/WarbandPanle.h"
 #include "features/warband/WarbandTempItem.h"
+#include "hotfix/FillSlot.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "net/ClientHandler.h"
@@ -363,6 +364,43 @@ TEST_F(Warband, TheApplicationListAndTheInviteCoolDown) {
     EXPECT_EQ(pops, (std::vector<std::string>{"PvpWarband.inviteReptTip:5", "PvpWarband.inviteReptTip:5"}));
     invite.RefreshNearbyPlayerData(nullptr);
     EXPECT_TRUE(invite.nolable->activeSelf());
+}
+
+TEST_F(Warband, TheApplicationPanelReadsTheListThroughTheDatasNamedProperty) {
+    constexpr const char* kList = "__PvpData__get_ApplyWarBandList_List__Delegate";
+    using List = std::vector<M::WarBandPlayerAppInvMsg>;
+    struct Clear {
+        ~Clear() { hotfix::FillSlot(kList, std::function<const List&(void*)>()); }
+    } clear;
+    OwnBand(Band(600, kOwnId, {kOwnId}));
+    page->OnClickOpenApplyList();
+    WarApplyPanel& apply = *page->ApplyListClass;
+    M::S_GET_WAR_BAND_APP_LIST list;
+    list.add_appinvmsglist()->set_playerid(3001);
+    Pvp().UpdateGetWarBandAppList(list);
+    EXPECT_EQ(Pvp().ApplyWarBandList().size(), 1u) << "the property gives the stored reply";
+
+    List fixed(2);
+    fixed[0].set_playerid(5001);
+    fixed[1].set_playerid(5002);
+    void* on = nullptr;
+    ASSERT_TRUE((hotfix::FillSlot<const List&(void*)>(kList, [&](void* self) -> const List& {
+        on = self;
+        return fixed;
+    })));
+    page->UpdateApplyListData();
+    EXPECT_EQ(on, static_cast<void*>(&Pvp()));
+    std::vector<int32_t> cids;
+    for (const auto& row : apply.Rows())
+        if (row->gameObject()->activeSelf()) cids.push_back(row->Cid());
+    EXPECT_EQ(cids, (std::vector<int32_t>{5001, 5002})) << "a fix of the property changes the rows";
+
+    hotfix::FillSlot(kList, std::function<const List&(void*)>());
+    page->UpdateApplyListData();
+    cids.clear();
+    for (const auto& row : apply.Rows())
+        if (row->gameObject()->activeSelf()) cids.push_back(row->Cid());
+    EXPECT_EQ(cids, (std::vector<int32_t>{3001}));
 }
 
 }  // namespace

@@ -425,4 +425,46 @@ TEST_F(GUIManagerTest, ATypedOpenerPassesEvenANegativeTabOn) {
     EXPECT_EQ(typed, (std::vector<int>{-1})) << "the prestige tab as given; the task panel has none";
 }
 
+// The panels the manager's static properties give: what the opener stored, as a fix of the
+// getter says otherwise, and what the setter writes.
+TEST_F(GUIManagerTest, TheSocialAndMallPropertiesGiveTheStoredPanelAndAFixCanReplaceThem) {
+    using Get = engine::Ref<PadBase> (*)();
+    using Set = void (*)(engine::Ref<PadBase>);
+    struct Row {
+        const char* opener;
+        const char* templ;
+        Get get;
+        Set set;
+        engine::Ref<PadBase> GUIManager::*field;
+        const char* getSlot;
+    };
+    const Row rows[] = {
+        {"ShowPad_SocialInfo", "Pad_SocialInfo", &GUIManager::_Pad_SocialInfo, &GUIManager::set__Pad_SocialInfo,
+         &GUIManager::m_Pad_SocialInfo, "__GUIManager__get__Pad_SocialInfo_PadBase__Delegate"},
+        {"ShowPad_ShopMall", "Pad_ShoppingMall", &GUIManager::pad_ShopMall, &GUIManager::set_pad_ShopMall,
+         &GUIManager::_pad_ShopMall, "__GUIManager__get_pad_ShopMall_PadBase__Delegate"},
+    };
+    engine::Ref<PadBase> other = MakePanel("Pad_Other");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.opener);
+        EXPECT_FALSE(r.get()) << "none before the panel is loaded";
+        WritePanel(r.templ);
+        ui->RunOpener(r.opener, true, false, {}, OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(2);
+        const engine::Ref<PadBase> loaded = (*ui).*r.field;
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(r.get(), loaded);
+
+        ASSERT_TRUE((hotfix::FillSlot<engine::Ref<PadBase>(void*)>(r.getSlot, [other](void*) { return other; })));
+        EXPECT_EQ(r.get(), other) << "a fix of the getter answers for it";
+        hotfix::FillSlot(r.getSlot, std::function<engine::Ref<PadBase>(void*)>{});
+        EXPECT_EQ(r.get(), loaded);
+
+        r.set(other);
+        EXPECT_EQ((*ui).*r.field, other) << "the setter writes the instance's field";
+        EXPECT_EQ(r.get(), other);
+        r.set(loaded);
+    }
+}
+
 }  // namespace

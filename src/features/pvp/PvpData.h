@@ -68,7 +68,7 @@ public:
     std::optional<PlayerAllArena> PlayerAllPvpData;
     bool IsGuild = false;
     bool FirstGuild = false;
-    std::optional<DefensePetData> DefensePet;
+    std::optional<DefensePetData> DefensePet;  // DefensePet_ to the pet line-up pages
     std::optional<PvpRankData> PlayerPvpRank;
     bool ReSetRank = false;
     int32_t RankPage = 0;
@@ -342,6 +342,12 @@ public:
     bool HaveWarBan() const {
         CORV_HOTFIX_HOOK(bool, "__PvpData__get_HaveWarBan_Boolean__Delegate", this);
         return _myWarBandId != 0;
+    }
+    // The applications to the own band, as the last list reply left them.
+    const std::vector<Com::Message::WarBandPlayerAppInvMsg>& ApplyWarBandList() const {
+        using Result = const std::vector<Com::Message::WarBandPlayerAppInvMsg>&;
+        CORV_HOTFIX_HOOK(Result, "__PvpData__get_ApplyWarBandList_List__Delegate", this);
+        return _applyWarBandList;
     }
     int32_t LeaderPlayeId() const;
     bool isWarBandLeader() const;

@@ -88,7 +88,7 @@ public:
     ChatMessageList _message_All;     // all but cross, recruit and local system lines
     ChatMessageList _message_Main;    // the main strip: all but local system lines
     ChatMessageList _message_World;   // world and question lines
-    ChatMessageList _message_Clan;
+    ChatMessageList _message_Clan;    // guild lines; the guild pages call it message_Clan
     ChatMessageList _message_Team;
     ChatMessageList _message_Horn;
     ChatMessageList _message_Syst;

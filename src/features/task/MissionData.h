@@ -207,7 +207,7 @@ public:
     }
     PlayerTaskData* GetMisMsgByID(int32_t id_, bool isdailytask);
     const Com::Message::PlayerAcceptTaskMsg* GetAcceptMisByID(int32_t id_) const;
-    // Which task an NPC offers or takes back.
+    // Which task an NPC offers or takes back (get_first_mis_npc to the NPC dialog).
     void first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskConfig, const T_base_daily_task*& dnpcTaskConfig,
                        int32_t& subState, int32_t& dsubState);
 

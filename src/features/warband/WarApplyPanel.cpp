@@ -103,7 +103,7 @@ void WarApplyPanel::Show(bool isShow) {
 void WarApplyPanel::UpdateApplyData() {
     CORV_HOTFIX_HOOK(void, "__WarApplyPanel__UpdateApplyData_Void__Delegate", this);
     if (!gameObject()->activeSelf()) return;
-    data = PvpData::Instance()._applyWarBandList;
+    data = PvpData::Instance().ApplyWarBandList();
     RefreshNearTeambyData(data);
 }
 

@@ -130,6 +130,11 @@ void Haoli_lunpan::FinishPlaySwitchEffect() {
     ResetBoxRotation();
     if (EggBox) EggBox->SetEnabled(true);
     _BoxEffextTime = shaketime;
+    AllMoveOnce();
+}
+
+void Haoli_lunpan::AllMoveOnce() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_lunpan__AllMoveOnce_Void__Delegate", this);
     const auto& move = HaoliLinks::links().eggBallMoveOnce;
     for (const engine::Ref<engine::GameObject>& ball : EggBalls)
         if (ball && move) move(ball);
@@ -142,7 +147,12 @@ void Haoli_lunpan::Update() {
         return;
     }
     if (!EggBox || !EggBox->enabled()) return;
-    EggBox->SetEnabled(false);
+    FinishShakeEggBox();
+}
+
+void Haoli_lunpan::FinishShakeEggBox() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_lunpan__FinishShakeEggBox_Void__Delegate", this);
+    if (EggBox) EggBox->SetEnabled(false);
     ResetBoxRotation();
     CServicesHaoli::SendGetNiudanReward();
     _lockEggBox = false;

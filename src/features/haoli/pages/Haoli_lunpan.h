@@ -32,6 +32,10 @@ public:
     void OnClickEggBtn();
     void OnClickEggChargeBtn();
     void FinishPlaySwitchEffect();
+    // Every egg ball rolls once along its path.
+    void AllMoveOnce();
+    // The shake has run out: the box stops and the prize is asked for.
+    void FinishShakeEggBox();
     void CloseDetailPanle();
     void OpenDetailPanel();
     void CloseDetailPanel();

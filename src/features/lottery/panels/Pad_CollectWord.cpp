@@ -291,6 +291,11 @@ void Pad_CollectWord::FinishPlaySwitchEffect() {
         EggBox->SetEnabled(true);
     }
     _BoxEffextTime = shaketime;
+    AllMoveOnce();
+}
+
+void Pad_CollectWord::AllMoveOnce() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__AllMoveOnce_Void__Delegate", this);
     for (const Ref<EggBall>& ball : EggBalls)
         if (ball) ball->MoveOnce();
 }

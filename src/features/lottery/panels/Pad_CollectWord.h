@@ -41,6 +41,8 @@ public:
     void UpdateCollectWord(const Pad_CollectWordData::Word& word);
     void UpdateCollectWord();
     void FinishPlaySwitchEffect();
+    // Every egg ball rolls once along its path.
+    void AllMoveOnce();
     void FinishShake();
 
     void OnClickEggBtn();

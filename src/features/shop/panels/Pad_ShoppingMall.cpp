@@ -161,8 +161,7 @@ int UpTogManager::UpdateTogs() {
 
 Pad_ShoppingMall* Pad_ShoppingMall::Instance() {
     CORV_HOTFIX_HOOK(Pad_ShoppingMall*, "__Pad_ShoppingMall__get_Instance_Object__Delegate", nullptr);
-    GUIManager* gui = GUIManager::Instance();
-    return gui ? dynamic_cast<Pad_ShoppingMall*>(gui->_pad_ShopMall.get()) : nullptr;
+    return dynamic_cast<Pad_ShoppingMall*>(GUIManager::pad_ShopMall().get());
 }
 
 // ---- lifecycle ----

@@ -164,8 +164,7 @@ void GS_Goddess::Show(const BattleData& data) {
     for (const auto* go : {&LeftIconObj, &RightIconObj, &LeftStoneObj, &RightStoneObj}) trialviews::Show(*go, false);
     firstShowStone = true;
     CheckStones();
-    UpdateList();
-    for (const Com::Message::IntIntMapMsg& b : data.BuffTime) UpdateSingBuffTime(b);
+    InitBuffShop(data.BuffTime);
     SetTipsTime(data.curRefurbishSeq);
     trialviews::Show(InfobgObj, true);
     UpdataRankMsg();
@@ -352,6 +351,12 @@ void GS_Goddess::UpdateList() {
         rows[i]->gameObject()->SetActive(true);
     }
     if (Ref<UIGrid> grid = ItemParent->gameObject()->GetComponent<UIGrid>()) grid->SetRepositionNow(true);
+}
+
+void GS_Goddess::InitBuffShop(const std::vector<Com::Message::IntIntMapMsg>& buytimes) {
+    CORV_HOTFIX_HOOK(void, "__GS_Goddess__InitBuffShop_List_Void__Delegate", this, &buytimes);
+    UpdateList();
+    for (const Com::Message::IntIntMapMsg& b : buytimes) UpdateSingBuffTime(b);
 }
 
 void GS_Goddess::UpdateSingBuffTime(const Com::Message::IntIntMapMsg& bufftime) {

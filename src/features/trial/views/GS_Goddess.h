@@ -108,6 +108,8 @@ public:
     void SetHpInfo(int32_t hp, int32_t maxHp);
     void CheckStones();
     void UpdateList();
+    // The shop built once, then the purchase times of the entry.
+    void InitBuffShop(const std::vector<Com::Message::IntIntMapMsg>& buytimes);
     void ShowSetRewardObj(bool open);
     // The amount (third part of REWARD) of the last wave reward row for `wave`, 0 without one.
     int32_t WaveReward(int32_t wave) const;
