@@ -386,11 +386,16 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
         EXPECT_TRUE(pad->IsShow());
         EXPECT_TRUE(pad->IsDone);
         EXPECT_TRUE(pad->gameObject()->GetComponent<UIPanel>());
-        // The panel's title, on its root or inside a part that goes with it (the quiz's).
+        // The panel's title, on its root or inside a part that goes with it (the quiz's). The
+        // end panel has none of its own over its pages: each page shows its own.
         engine::Ref<engine::Transform> title = pad->transform()->Find("Title");
-        if (!title) title = pad->transform()->FindDeep("Title");
-        ASSERT_TRUE(title);
-        EXPECT_TRUE(title->gameObject()->GetComponent<UILabel>());
+        if (std::string_view(templateName) == "pad_CopyEnd") {
+            EXPECT_FALSE(title) << "a title of the end panel lies over every page";
+        } else {
+            if (!title) title = pad->transform()->FindDeep("Title");
+            ASSERT_TRUE(title);
+            EXPECT_TRUE(title->gameObject()->GetComponent<UILabel>());
+        }
         EXPECT_EQ(pad->transform()->parent(), ui->UIParent);
         EXPECT_NE(engine::ScreenDump::Render().find(std::string(templateName)), std::string::npos);
         if (auto it = ClassChecks().find(templateName); it != ClassChecks().end()) it->second(*pad);
