@@ -99,8 +99,7 @@ int32_t ServerSeconds() { return TimerManager::Main().GetServerSeconds(); }
 void OpenChatWith(int32_t mateId) {
     if (SocialData* social = PadDataManager::Get<SocialData>("_socialData"))
         social->UpdateCurrentList(uint32_t(mateId), false, nullptr);
-    GUIManager* ui = GUIManager::Instance();
-    if (auto* pad = ui ? dynamic_cast<Pad_SocialInfo*>(ui->m_Pad_SocialInfo.get()) : nullptr) {
+    if (auto* pad = dynamic_cast<Pad_SocialInfo*>(GUIManager::_Pad_SocialInfo().get())) {
         pad->UpdateFriendData(0);
         pad->NeedHoldChat = true;
     }
