@@ -3,6 +3,8 @@
 // and difficulty, the entrust cards' stamps and accept request, and the rows' go labels.
 #include <gtest/gtest.h>
 
+#include "items/GuiBagItem.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -751,6 +753,27 @@ TEST_F(TaskPanel, TheRowsRewardCellCarriesItsFrameAndQuality) {
     EXPECT_EQ(cell.BgSprite->gameObject().get(), cell.gameObject().get());
     EXPECT_TRUE(cell.QualSprite->transform()->IsChildOf(*cell.transform()));
     EXPECT_NE(cell.QualSprite.get(), cell.IconSprite.get());
+}
+
+// The main task's rewards show in cells made from the panel's reward cell, each with its quality
+// frame shown.
+TEST_F(TaskPanel, TheMainTasksRewardCellsShowTheirQualityFrames) {
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE,QUALITY\n"
+                                                            "1001,N1001,1,1000,0,3\n1002,N1002,1,1000,0,5\n");
+    GameTasks("90010,,1,11,,0,0,\"1,1001,2;1,1002,1\",0,name_90010\n");
+    Data().mPlayerTask = {Task(90010, 1, 0, "1,1102,10,5")};
+    pad->UpdateMainTask();
+    std::vector<std::string> frames;
+    for (engine::Transform* child : pad->MainTaskRewardGrid->transform()->children()) {
+        engine::Ref<GuiBagItem> cell = child->gameObject()->GetComponent<GuiBagItem>();
+        if (!cell || !child->gameObject()->activeSelf()) continue;
+        ASSERT_TRUE(cell->QualSprite) << child->GetPath();
+        EXPECT_TRUE(cell->QualSprite->gameObject()->activeSelf()) << child->GetPath();
+        EXPECT_NE(cell->QualSprite.get(), cell->IconSprite.get());
+        frames.push_back(child->GetPath());
+    }
+    // (The frames' sprites come from the common atlas, which the full client's run shows.)
+    EXPECT_EQ(frames.size(), 2u) << "one framed cell per reward";
 }
 
 TEST_F(TaskPanelTips, TheBanditTipsRowsComeFromItsTemplate) {

@@ -24,6 +24,10 @@
 #include "ui/UIUtility.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIRoot.h"
+#include "uikit/UIScrollView.h"
+#include "engine/io/Device.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISlider.h"
@@ -268,6 +272,43 @@ TEST_F(TransformPagesTest, ProficiencyPanelFillsTheBarAndShowsTheRewardState) {
     Tap(p.Close);
     EXPECT_FALSE(p.gameObject()->activeSelf());
     EXPECT_TRUE(Active(pad->ModelUiControl->ModelBag));
+}
+
+// A finger dragging a proficiency description moves the description list: each description
+// carries the touch area the code fits to its text, and hands the drag on to the list.
+TEST_F(TransformPagesTest, AFingerDragsTheProficiencyDescriptionsByTheirText) {
+    Pad_Transform* pad = OpenOwned(0);
+    ASSERT_NE(pad, nullptr);
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    uiRoot->AddComponent<UIRoot>();
+    ui->UIParent->gameObject()->AddComponent<UICamera>();
+    TransHasModelMasteryPanel& p = *pad->HasModelMasteryPanel;
+    Trans(1).SetProficiency(30);
+    Tap(pad->ModelUiControl->OpenMasteryBtn);
+    ASSERT_TRUE(p.gameObject()->activeSelf() && p.ScrollView);
+    rt.Frames(2, 0.02f);
+    int dragged = 0;
+    for (const Ref<UILabel>& desc : p.Desc) {
+        if (!Active(desc)) continue;
+        SCOPED_TRACE(desc->gameObject()->name());
+        const engine::Vector2 at = UICamera::AimPointOf(desc->gameObject());
+        Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
+        ASSERT_TRUE(hit) << "nothing takes a finger on the description";
+        EXPECT_EQ(hit.get(), desc->gameObject().get()) << hit->transformRef().GetPath();
+        const engine::Vector3 before = p.ScrollView->transform()->localPosition();
+        UICamera::TouchDown(at);
+        for (int i = 1; i <= 5; ++i) {
+            UICamera::TouchMove(at + engine::Vector2(0, 12.f * float(i)));
+            rt.Frames(1, 0.02f);
+        }
+        EXPECT_NE(p.ScrollView->transform()->localPosition(), before) << "the list follows the finger on the text";
+        UICamera::TouchUp(at + engine::Vector2(0, 60));
+        rt.Frames(30, 0.05f);
+        ++dragged;
+    }
+    EXPECT_GE(dragged, 2) << "the shown descriptions";
+    UICamera::ResetInputState();
 }
 
 class AdvancePageTest : public TransformPagesTest {
