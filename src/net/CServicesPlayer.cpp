@@ -88,6 +88,7 @@ bool CServicesPlayer::SendShowPlayerInfo(int playerID, int type, int showType, S
                             queue.size(), showType);
         queue.pop_front();
     }
+    // The info reply handler's AddAct: a queue per show type rather than one waiter.
     queue.push_back(std::move(callback));
     C_SHOW_PLAYER_INFO msg;
     msg.set_playerid(playerID);

@@ -365,6 +365,9 @@ public:
     bool ChangeCacheMaxCount = false;
     int _cacheMaxCount = 0;
 
+    // The game reaches these through properties named without the first underscore
+    // (pad_GHua, pad_LoginGift, pad_Photograph, pad_QorxJoyStick, pad_lookinfo) and headsText
+    // below through HeadsText.
     // Panels supplied with the UI root.
     engine::Ref<PadBase> _MainGUIPanel, _TimeLinePanel, _pad_Tutorial, pad_Bag, _pad_QorxJoyStick, _effectManager,
         _npcPanel, pad_LoadResPanel;

@@ -1162,5 +1162,52 @@ TEST_F(GuideTest, AnArenaResultShowsTheArenaPageOnTheEndPanel) {
     EXPECT_EQ(end->SimplePvpPanel->RankArrow->spriteName(), "C") << "a win shows the up arrow";
 }
 
+// Each end page the panel shows on its event is an operation of the panel under the page's name: a
+// fix that replaces one gets the panel and the result, and the page stays shut.
+TEST_F(GuideTest, EachEndPageEventRunsTheEndPanelsOperationOfThatName) {
+    const struct {
+        uint16_t id;
+        const char* slot;
+        engine::Ref<engine::Behaviour> page;
+    } cases[] = {
+        {39587, "__CopyEndPanel__ShowJctResult_S_BATTLE_RESULT_Void__Delegate", end->TowerEndPanel},
+        {39589, "__CopyEndPanel__ShowGoddessEnd_S_BATTLE_RESULT_Void__Delegate", end->GoddessEnd},
+        {39590, "__CopyEndPanel__ShowBaBieEnd_S_BATTLE_RESULT_Void__Delegate", end->BaBieEnd},
+        {39591, "__CopyEndPanel__ShowFundBossEnd_S_BATTLE_RESULT_Void__Delegate", end->FundBoss},
+        {39592, "__CopyEndPanel__ShowFuyinJindiEnd_S_BATTLE_RESULT_Void__Delegate", end->FuyinJindiEnd},
+        {39593, "__CopyEndPanel__ShowCrossBossEnd_S_BATTLE_RESULT_Void__Delegate", end->CrossBoss},
+        {39594, "__CopyEndPanel__ShowYuanGuBossEnd_S_BATTLE_RESULT_Void__Delegate", end->YuanGuBoss},
+        {39595, "__CopyEndPanel__ShowFengYingBossEnd_S_BATTLE_RESULT_Void__Delegate", end->FengYingBoss},
+    };
+    M::S_BATTLE_RESULT result;
+    result.mutable_resultmsg()->set_getexp(4321);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        ASSERT_TRUE(c.page);
+        c.page->gameObject()->SetActive(false);
+        std::vector<std::pair<void*, int64_t>> seen;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*, const M::S_BATTLE_RESULT&)>(
+            c.slot, [&](void* self, const M::S_BATTLE_RESULT& r) { seen.emplace_back(self, r.resultmsg().getexp()); }));
+        MsgOneParam<const M::S_BATTLE_RESULT*> msg(c.id, &result);
+        end->ProcessEvent(msg);
+        hotfix::ClearSlot(c.slot);
+        EXPECT_EQ(seen, (std::vector<std::pair<void*, int64_t>>{{end.get(), 4321}}));
+        EXPECT_FALSE(c.page->gameObject()->activeSelf()) << "the replaced operation shows no page";
+        // Without the fix the event shows its page through the same operation.
+        end->ProcessEvent(msg);
+        EXPECT_TRUE(c.page->gameObject()->activeSelf());
+        c.page->gameObject()->SetActive(false);
+    }
+    // The one-versus-one page's operation takes the inner result.
+    constexpr const char* k1v1 = "__CopyEndPanel__ShowPvp1v1Result_BattleResultMsg_Void__Delegate";
+    std::vector<int64_t> exp;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, const M::BattleResultMsg&)>(
+        k1v1, [&](void*, const M::BattleResultMsg& r) { exp.push_back(r.getexp()); }));
+    MsgOneParam<M::BattleResultMsg> pvp(39599, result.resultmsg());
+    end->ProcessEvent(pvp);
+    hotfix::ClearSlot(k1v1);
+    EXPECT_EQ(exp, std::vector<int64_t>{4321});
+}
+
 }  // namespace
 }  // namespace instancetest

@@ -86,7 +86,8 @@ public:
     static constexpr size_t kMessageLimit = 31;
 
     ChatMessageList _message_All;     // all but cross, recruit and local system lines
-    ChatMessageList _message_Main;    // the main strip: all but local system lines
+    // The main strip (the game's message_Main): all but local system lines.
+    ChatMessageList _message_Main;
     ChatMessageList _message_World;   // world and question lines
     ChatMessageList _message_Clan;    // guild lines; the guild pages call it message_Clan
     ChatMessageList _message_Team;

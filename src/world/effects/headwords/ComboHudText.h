@@ -19,7 +19,7 @@ class GameObject;
 
 class ComboHudText : public engine::Behaviour {
 public:
-    struct Entry {
+    struct Entry {  // the game's Entry1
         float time = 0, stay = 0, offset_x = 0, offset_y = 0;
         int val = 0;
         engine::Ref<UILabel> label;
