@@ -51,6 +51,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UIButton.h"
+#include "../ui/FingerDrag.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UIRoot.h"
@@ -541,19 +542,9 @@ TEST_F(PvpModePagesTest, AFingerDragsTheRulesListByItsText) {
             TimerManager::Main().update();
         }
         for (const Ref<UILabel>& text : {help.Cont1, help.Cont2}) {
-            const engine::Vector2 at = UICamera::AimPointOf(text->gameObject());
-            Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
-            ASSERT_TRUE(hit) << "nothing takes a finger on " << text->gameObject()->name();
-            EXPECT_EQ(hit.get(), text->gameObject().get()) << hit->transformRef().GetPath();
-            const engine::Vector3 before = help.HelpSv->transform()->localPosition();
-            UICamera::TouchDown(at);
-            for (int i = 1; i <= 5; ++i) {
-                UICamera::TouchMove(at + engine::Vector2(0, 12.f * float(i)));
-                rt.Frames(1, 0.02f);
-            }
-            EXPECT_NE(help.HelpSv->transform()->localPosition(), before) << "the list follows the finger on its text";
-            UICamera::TouchUp(at + engine::Vector2(0, 60));
-            rt.Frames(30, 0.05f);
+            const uitest::FingerDrag d = uitest::DragUpOn(text->gameObject(), *help.HelpSv->transform(), rt);
+            EXPECT_EQ(d.hit, text->transform()->GetPath()) << "the text takes the finger on it";
+            EXPECT_TRUE(d.moved) << "the list follows the finger on its text";
         }
         m.page->gameObject()->SetActive(false);
     }

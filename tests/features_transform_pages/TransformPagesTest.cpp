@@ -24,6 +24,7 @@
 #include "ui/UIUtility.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
+#include "../ui/FingerDrag.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIRoot.h"
 #include "uikit/UIScrollView.h"
@@ -292,19 +293,9 @@ TEST_F(TransformPagesTest, AFingerDragsTheProficiencyDescriptionsByTheirText) {
     for (const Ref<UILabel>& desc : p.Desc) {
         if (!Active(desc)) continue;
         SCOPED_TRACE(desc->gameObject()->name());
-        const engine::Vector2 at = UICamera::AimPointOf(desc->gameObject());
-        Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
-        ASSERT_TRUE(hit) << "nothing takes a finger on the description";
-        EXPECT_EQ(hit.get(), desc->gameObject().get()) << hit->transformRef().GetPath();
-        const engine::Vector3 before = p.ScrollView->transform()->localPosition();
-        UICamera::TouchDown(at);
-        for (int i = 1; i <= 5; ++i) {
-            UICamera::TouchMove(at + engine::Vector2(0, 12.f * float(i)));
-            rt.Frames(1, 0.02f);
-        }
-        EXPECT_NE(p.ScrollView->transform()->localPosition(), before) << "the list follows the finger on the text";
-        UICamera::TouchUp(at + engine::Vector2(0, 60));
-        rt.Frames(30, 0.05f);
+        const uitest::FingerDrag d = uitest::DragUpOn(desc->gameObject(), *p.ScrollView->transform(), rt);
+        EXPECT_EQ(d.hit, desc->transform()->GetPath()) << "the description takes the finger on it";
+        EXPECT_TRUE(d.moved) << "the list follows the finger on the text";
         ++dragged;
     }
     EXPECT_GE(dragged, 2) << "the shown descriptions";
