@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "hotfix/FillSlot.h"
 #include "world/ai/monster/MonsterAI.h"
 
 #include "common/CorvEventFrame/KrellBase.h"
@@ -440,6 +441,38 @@ TEST_F(MonsterManagerTest, AKillReportOfCountsSetsTheMonstersKillCountAndOtherTy
         manager->HandleMonsterKillPlayerInfo(c.id, c.type, c.value);
         EXPECT_EQ(ai->MonsterKillPlayerNum, c.count) << c.id << " type " << c.type;
     }
+}
+
+// The kill count and the condition check are the monster's own operations: a fix of either sees
+// every kill report of that monster, and without one the report still sets the count.
+TEST_F(MonsterManagerTest, AFixOfTheMonstersKillCountOrConditionCheckSeesEachKillReport) {
+    InstallObjectsLinks();
+    manager->AddMonster(Record("m1", 1));
+    MonsterController* mc = Loaded("m1");
+    auto* ai = dynamic_cast<MonsterAI*>(mc->components->MonsterAI.get());
+    ASSERT_NE(ai, nullptr);
+    constexpr const char* kCount = "__MonsterController__UpdateMonsterKillPlayerNum_Int32_Void__Delegate";
+    constexpr const char* kCheck =
+        "__MonsterController__TriggerCheckMonsterAICondition_MonsterAIConditionParam_eMonsterAICheckParamType_Void__Delegate";
+    std::vector<std::pair<void*, int32_t>> counts, checks;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, int32_t)>(kCount, [&](void* self, int32_t n) { counts.emplace_back(self, n); }));
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, const MonsterAIConditionParam*, eMonsterAICheckParamType)>(
+        kCheck, [&](void* self, const MonsterAIConditionParam* p, eMonsterAICheckParamType t) {
+            EXPECT_NE(p, nullptr);
+            checks.emplace_back(self, int32_t(t));
+        }));
+    manager->HandleMonsterKillPlayerInfo("m1", 0, 4);
+    manager->HandleMonsterKillPlayerInfo("m1", 1, 2);
+    hotfix::ClearSlot(kCount);
+    hotfix::ClearSlot(kCheck);
+    const std::vector<std::pair<void*, int32_t>> wantCounts{{mc, 4}};
+    const std::vector<std::pair<void*, int32_t>> wantChecks{{mc, int32_t(eMonsterAICheckParamType::KillNum)},
+                                                            {mc, int32_t(eMonsterAICheckParamType::KillCarr)}};
+    EXPECT_EQ(counts, wantCounts);
+    EXPECT_EQ(checks, wantChecks);
+    EXPECT_EQ(ai->MonsterKillPlayerNum, 0) << "the replaced count operation set nothing";
+    manager->HandleMonsterKillPlayerInfo("m1", 0, 5);
+    EXPECT_EQ(ai->MonsterKillPlayerNum, 5);
 }
 
 }  // namespace

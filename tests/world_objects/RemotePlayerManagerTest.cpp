@@ -22,6 +22,8 @@
 #include "config/tables/T_base_bed.h"
 #include "features/prestige/BedInfo.h"
 #include "hotfix/FillSlot.h"
+#include "net/MessageHandler.h"
+#include "protocol/proto/scene.pb.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
 #include "world_entity/EntityTestKit.h"
@@ -457,6 +459,44 @@ TEST_F(RemotePlayerManagerTest, TheRelayedWalkGoesToTheLocomotor) {
     const int32_t none[] = {1};
     players->HandleSyncMove("p1", none);
     EXPECT_FLOAT_EQ(loco->ServerMoveEndPos().x, 12.0f);
+}
+
+// The jump start is the manager's own operation: the handler of S_JUMP_BEGIN runs it, so a fix of
+// it takes the stop of the walk over; the world object is found by fighter id or by player id.
+TEST_F(RemotePlayerManagerTest, TheJumpStartAndTheWorldObjectByIdAreTheManagersOwnOperations) {
+    players->AddRemotePlayer(Player("p1", 250, 250));
+    RemotePlayerController* rp = players->GetController("p1");
+    ASSERT_NE(rp, nullptr);
+    EXPECT_EQ(players->GetBaseController("p1"), rp);
+    EXPECT_EQ(players->GetBaseController(int32_t(7)), rp) << "by the player id of the record";
+    EXPECT_EQ(players->GetBaseController("nobody"), nullptr);
+    EXPECT_EQ(players->GetBaseController(int32_t(8)), nullptr);
+
+    const auto jump = [](const char* id) {
+        Com::Message::S_JUMP_BEGIN m;
+        m.set_fighterid(id);
+        m.set_jumpid(31);
+        const std::string bytes = m.SerializeAsString();
+        auto h = NetSocket::MessageHandler::Handler(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 2502);
+        ASSERT_NE(h, nullptr);
+        h->action();
+    };
+    const int32_t path[] = {275, 250, 300, 250};
+    constexpr const char* kSlot = "__RemotePlayerManager__HandleStartRemoteJump_String_Int32_Void__Delegate";
+    std::vector<std::pair<std::string, int32_t>> seen;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, const std::string&, int32_t)>(
+        kSlot, [&](void* self, const std::string& id, int32_t jumpId) {
+            EXPECT_EQ(self, players);
+            seen.emplace_back(id, jumpId);
+        }));
+    ASSERT_TRUE(players->SetPath("p1", path, 0));
+    jump("p1");
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int32_t>>{{"p1", 31}}));
+    EXPECT_EQ(players->Find("p1")->path.size(), 4u) << "the replaced jump start leaves the walk going";
+    jump("p1");
+    EXPECT_TRUE(players->Find("p1")->path.empty()) << "without a fix the jumping player stops";
 }
 
 TEST_F(RemotePlayerManagerTest, ADestroyedManagerTakesItsPlayersWithIt) {
