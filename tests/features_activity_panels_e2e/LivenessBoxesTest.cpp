@@ -1,7 +1,8 @@
 // The built game_client's liveness panel against the task session's points (40 today, 120 this
 // week): every day box whose points the day has reached (box 1 at 20, box 2 at 40) shows as
 // claimable, the boxes beyond (60 on) and the week boxes (300 on) do not; a finger on box 2
-// claims box 2, and the answer marks it claimed.
+// claims box 2, and the answer marks it claimed, as the server still tells it when the panel
+// opens again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,6 +24,8 @@ namespace liveness_boxes {
 using e2e::Node;
 using peers::LivenessSession;
 
+constexpr int32_t kActiveInfo = 9901;
+
 class LivenessBoxes : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
@@ -42,7 +45,7 @@ TEST_F(LivenessBoxes, EveryBoxThePointsReachIsClaimable) {
     std::string out, err;
     ASSERT_EQ(RunClient("liveness_boxes.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
 
     const std::string header = Node(Node(screens[0], "Pad_Active"), "DailyTopPanle");
     ASSERT_FALSE(header.empty()) << screens[0];
@@ -76,6 +79,15 @@ TEST_F(LivenessBoxes, EveryBoxThePointsReachIsClaimable) {
     EXPECT_NE(Node(Node(after, "2"), "Get"), "") << after;
     EXPECT_EQ(Node(Node(after, "2"), "Red"), "") << after;
     EXPECT_NE(Node(Node(after, "1"), "Red"), "") << after;
+    // Opened again, the panel asked again (after the game data's and the first opening's asks),
+    // and the answer tells box 2 claimed, box 1 still claimable.
+    size_t asks = 0;
+    for (const auto& f : game.Received()) asks += f.id == kActiveInfo;
+    EXPECT_GE(asks, 3u);
+    const std::string again = Node(Node(Node(screens[2], "Pad_Active"), "DailyTopPanle"), "Boxes");
+    EXPECT_NE(Node(Node(again, "2"), "Get"), "") << again;
+    EXPECT_EQ(Node(Node(again, "2"), "Red"), "") << again;
+    EXPECT_NE(Node(Node(again, "1"), "Red"), "") << again;
 }
 
 }  // namespace liveness_boxes

@@ -276,24 +276,29 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
         s.SendMessage(kClaimChapterReply, reply);
     });
     // The activity points: the day's and week's points, one target's progress, and every box
-    // the points have reached marked claimable (the rest not yet earned).
+    // the points have reached marked claimable, or claimed once the role has claimed it (the
+    // rest not yet earned).
     server.OnFrame(kActiveInfo, [note](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         // The boxes of assets/config t_base_activ_reward.csv: id, ACTIVE_NUM, TYPE (1 day, 2 week).
         struct Box {
             int32_t id, points, type;
         };
         static constexpr Box kBoxes[] = {{1, 20, 1}, {2, 40, 1}, {3, 60, 1}, {4, 80, 1}, {5, 100, 1}, {6, 300, 2}, {7, 700, 2}};
-        constexpr int32_t kNotEarned = 0, kClaimable = 1;
+        constexpr int32_t kNotEarned = 0, kClaimable = 1, kClaimed = 2, kActiveReceive = 9903;
         note(kActiveInfo, 0, 0);
+        std::vector<int32_t> claims;
+        for (const GameServerStandIn::Frame& f : s.Received())
+            if (f.id == kActiveReceive) claims.push_back(Parse<Com::Message::C_ACTIVE_RECEIVE>(f).boxid());
         Com::Message::S_ACTIVE_INFO reply;
         Com::Message::IntIntMapMsg* progress = reply.add_processlist();
         progress->set_key(kActiveTarget);
         progress->set_value(1);
         for (const Box& b : kBoxes) {
             const int32_t held = b.type == 1 ? kDayActive : kWeekActive;
+            const bool claimed = std::find(claims.begin(), claims.end(), b.id) != claims.end();
             Com::Message::IntIntMapMsg* box = b.type == 1 ? reply.add_daynumlist() : reply.add_numlist();
             box->set_key(b.id);
-            box->set_value(held >= b.points ? kClaimable : kNotEarned);
+            box->set_value(held < b.points ? kNotEarned : claimed ? kClaimed : kClaimable);
         }
         reply.set_active(kDayActive);
         reply.set_weekactive(kWeekActive);
