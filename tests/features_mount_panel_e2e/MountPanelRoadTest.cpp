@@ -108,6 +108,9 @@ TEST_F(MountPanelRoad, OpensOnTheRiddenMountAndRidesAnotherOwnedOne) {
 
     // The ridden mount is shown with the rider on its seat (the model's bind point).
     const std::string ridden = Node(screens[0], "mount_f_9001");
+    EXPECT_FALSE(Node(Node(screens[0], "MountParent"), "mount_f_9001").empty())
+        << "the mount lives under the map scene's mount holder\n"
+        << screens[0];
     EXPECT_NE(Node(Node(ridden, "Seat"), "Player").find("role_1_0"), std::string::npos) << screens[0];
     EXPECT_EQ(err.find("has no bind point"), std::string::npos) << err;
 }

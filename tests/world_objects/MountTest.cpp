@@ -83,12 +83,13 @@ TEST(MountScene, TheMapScenesPlayerManagerHoldsMountsUnderItsMountHolder) {
     text << in.rdbuf();
     auto scene = engine::Template::ParseScene(text.str(), "Map.json");
     ASSERT_TRUE(scene);
-    // Only the manager's root and its holders: the rest of the scene is the world's.
+    // Only the manager's root, which holds the holders (they go with it across scene loads): the
+    // rest of the scene is the world's.
     nlohmann::json doc = nlohmann::json::parse(text.str());
     nlohmann::json kept = nlohmann::json::array();
     for (const auto& r : doc["roots"])
-        if (r.value("name", "").find("Parent") != std::string::npos || r.value("name", "") == "PlayerManager") kept.push_back(r);
-    ASSERT_EQ(kept.size(), 4u) << "the manager and its three holders";
+        if (r.value("name", "") == "PlayerManager") kept.push_back(r);
+    ASSERT_EQ(kept.size(), 1u);
     auto part = engine::Template::ParseScene(nlohmann::json{{"roots", kept}}.dump(), "Map.json");
     ASSERT_TRUE(part);
     std::vector<engine::Ref<engine::GameObject>> roots = part->InstantiateRoots();
@@ -100,6 +101,7 @@ TEST(MountScene, TheMapScenesPlayerManagerHoldsMountsUnderItsMountHolder) {
     EXPECT_EQ(registry->mountParent->gameObject()->name(), "MountParent");
     EXPECT_EQ(registry->petParent->gameObject()->name(), "PetParent");
     EXPECT_EQ(registry->bedParent->gameObject()->name(), "BedParent");
+    EXPECT_EQ(registry->mountParent->parent().get(), registry->transform().get()) << "the holders live with the manager";
 
     WorldObjectHooks::MakeMount = [](BaseController& bc) { return std::make_unique<Mount>(&bc); };
     engine::Ref<engine::GameObject> riderObject = engine::GameObject::Create("rider");
