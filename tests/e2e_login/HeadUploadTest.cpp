@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <httplib.h>
+
 #include "ClientRunFixture.h"
 #include "engine/asset/Texture2D.h"
 #include "peers/gameserver/LoginSession.h"
@@ -181,6 +183,45 @@ TEST_F(HeadUploadListedBackstage, TheListedBackStageTakesTheUploadAndAnswersTheP
     // The picture it stored came back into the preview.
     EXPECT_NE(screens[2].find("texture \"customhead\""), std::string::npos) << screens[2];
     EXPECT_EQ(err.find("Upload Error"), std::string::npos) << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+}
+
+// The login stand-in's back stage by itself: an entry without a back stage of its own is listed
+// with this one's, an entry with one keeps it; a picture uploaded for a role is what a download
+// for that role answers, and a role without one gets 404.
+TEST(LoginBackstage, AnUploadedPictureIsWhatTheDownloadAnswers) {
+    peers::LoginServiceStandIn service(CORV_LOGIN_CERT_FILE, CORV_LOGIN_KEY_FILE);
+    service.AddAccount({"player01", "pw-123456", 1, 0, {1}});
+    auto own = peers::LoginServiceStandIn::ServerEntry(2, 1, "一区", "二服", 1767225600, 1, "127.0.0.1", 7000);
+    own["backstageIP"] = "10.0.0.5";
+    service.SetServers(nlohmann::json::array(
+        {peers::LoginServiceStandIn::ServerEntry(1, 1, "一区", "测试服", 1767225600, 1, "127.0.0.1", 7000), own}));
+    const nlohmann::json list = service.Reply("/login", {{"username", "player01"}, {"password", "pw-123456"}})["gameConfigList"];
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].value("backstageIP", ""), "127.0.0.1");
+    EXPECT_EQ(list[0].value("backstagePort", 0), service.backstagePort());
+    EXPECT_EQ(list[0].value("backstageName", ""), "backstage");
+    EXPECT_EQ(list[1].value("backstageIP", ""), "10.0.0.5");
+
+    httplib::Client back("127.0.0.1", service.backstagePort());
+    const auto download = [&](const char* uid) {
+        return back.Post("/backstage/upload/playerDownload", httplib::Params{{"uid", uid}, {"gameSite", "site1"}});
+    };
+    auto none = download("5");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->status, 404);
+    httplib::MultipartFormDataItems form = {{"uid", "5", "", ""}, {"gameSite", "site1", "", ""},
+                                            {"image", "PICTURE-BYTES", "head.png", "image/png"}, {"length", "13", "", ""}};
+    auto stored = back.Post("/backstage/upload/playerUpload", form);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->status, 200);
+    EXPECT_EQ(stored->body, "PICTURE-BYTES");
+    auto again = download("5");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 200);
+    EXPECT_EQ(again->body, "PICTURE-BYTES");
+    auto other = download("6");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->status, 404);
 }
 
 }  // namespace
