@@ -172,6 +172,31 @@ UILetThroughRule LetThroughRuleOf(engine::GameObject& top) {
     return rule;
 }
 
+// A finger's tap must come up on what it pressed: what the press showed over the control (a
+// tip's screen-wide backdrop) must not take the release, or the tap's click is lost. The release
+// of the finger a "ui tap" put down is checked as the UI camera delivers it, and a loss is told
+// as a finger's miss ("reach: CONTROL: ... reaches OTHER instead ...").
+void WatchTapRelease(int finger) {
+    static int watched = -1;
+    static bool installed = false;
+    watched = finger;
+    if (installed) return;
+    installed = true;
+    UICamera::onPress = [previous = UICamera::onPress](engine::Ref<engine::GameObject> go, bool down) {
+        if (previous) previous(go, down);
+        const UICamera::MouseOrTouch* t = UICamera::currentTouch;
+        if (down || !go || !t || UICamera::currentTouchID != watched) return;
+        watched = -1;
+        const float inPlace = UICamera::current ? UICamera::current->touchClickThreshold : 40.0f;
+        // A control its own press put away (a menu's backdrop that closes it on the press) wants no click.
+        if (t->dragStarted || t->totalDelta.magnitude() > inPlace || t->current == go || !go->activeInHierarchy()) return;
+        engine::LogWarningF("reach: {}: a finger that pressed it and comes up in place reaches {} instead, so its tap "
+                            "gets no click",
+                            go->transformRef().GetPath(),
+                            t->current ? t->current->transformRef().GetPath() : std::string("nothing"));
+    };
+}
+
 bool Ui(const std::vector<std::string>& args, std::string* error) {
     if (args.size() == 2 && args[0] == "open") {
         GUIManager* gui = GUIManager::Instance();
@@ -228,6 +253,7 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
                     finger = t.fingerId + 1;
             engine::Input::SimulateTouchBegin(finger, point);
             engine::Input::SimulateTouchEnd(finger);
+            WatchTapRelease(finger);
             return true;
         }
         engine::LogWarningF("reach: {}: {}", args[1], why);

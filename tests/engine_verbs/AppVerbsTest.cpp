@@ -17,6 +17,8 @@
 #include "engine/sdk/JavaBridge.h"
 #include "ui/GUIManager.h"
 #include "ui/PadBase.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UiFixture.h"
 
 namespace {
 
@@ -152,6 +154,49 @@ TEST_F(AppVerbs, UiOpenOpensAPanelAsItsButtonWould) {
     CorvEventFrame::UIManager::instance().UnRegistEverywhere(&tabs);
     EXPECT_EQ(hall->shows, (std::vector<std::string>{"show on"}));
     EXPECT_EQ(g_heard, (std::vector<std::string>{"40020"})) << "the first tab is asked for once";
+}
+
+// A finger's "ui tap" on a box whose press shows a screen-wide backdrop over it (a press-shown
+// tip): the release must come up on the box, or the tap's click is lost and told as a finger's
+// miss. A backdrop that takes no touch while the finger holds the box lets the click through.
+class TapRelease : public UiFixture {
+protected:
+    void SetUp() override {
+        engine::InputCommands::Reset();
+        engine::Input::Install();
+        app::AppInputVerbs::Register();
+    }
+    void TearDown() override { engine::InputCommands::Reset(); }
+};
+
+TEST_F(TapRelease, AReleaseTakenByWhatThePressShowedIsToldAndCostsTheClick) {
+    for (const bool backdropHeldOff : {false, true}) {
+        SCOPED_TRACE(backdropHeldOff ? "the backdrop takes no touch while held" : "the backdrop takes the release");
+        engine::Ref<engine::GameObject> box = Sprite(panelGo(), "Box", 80, 80, {0, 0, 0}, 6, true)->gameObject();
+        engine::Ref<engine::GameObject> cover = Sprite(panelGo(), "Cover", 2000, 2000, {0, 0, 0}, 24, true)->gameObject();
+        cover->SetActive(false);
+        int clicks = 0;
+        engine::Ref<UIEventListener> l = UIEventListener::Get(box);
+        l->onClick = [&](engine::Ref<engine::GameObject>) { ++clicks; };
+        l->onPress = [&, cover, backdropHeldOff](engine::Ref<engine::GameObject>, bool down) {
+            cover->SetActive(down);
+            if (auto c = cover->GetComponent<engine::BoxCollider>()) c->SetEnabled(!(down && backdropHeldOff));
+        };
+        engine::LogCapture cap;
+        engine::InputScript script;
+        ASSERT_TRUE(script.LoadText("ui tap \"UI Root/Panel/Box\"\nwait frames 3\n"));
+        script.Install();
+        rt.Frames(8);
+        ASSERT_TRUE(script.finished());
+        EXPECT_EQ(script.failure(), "");
+        const bool told = cap.ContainsAt(engine::LogLevel::Warning,
+                                         "reach: UI Root/Panel/Box: a finger that pressed it and comes up in place "
+                                         "reaches UI Root/Panel/Cover instead, so its tap gets no click");
+        EXPECT_EQ(told, !backdropHeldOff);
+        EXPECT_EQ(clicks, backdropHeldOff ? 1 : 0);
+        engine::DestroyImmediate(engine::Ref<engine::Object>(box));
+        engine::DestroyImmediate(engine::Ref<engine::Object>(cover));
+    }
 }
 
 }  // namespace

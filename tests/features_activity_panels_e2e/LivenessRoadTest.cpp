@@ -126,6 +126,8 @@ TEST_F(LivenessRoad, ABoxThatCannotBeClaimedShowsItsTipAtAFingersTap) {
         EXPECT_NE(Node(shown, "ActiveBoxDes").find(std::string("今日活跃达到") + c.points + "可领取"), std::string::npos)
             << c.what << "\n" << screens[c.screen];
     }
+    // The taps came up on the boxes they pressed: the tip a press shows takes no release.
+    EXPECT_EQ(err.find("so its tap gets no click"), std::string::npos) << err;
     // Only the claimable box's tap claims.
     size_t claims = 0;
     for (const auto& r : Requests()) claims += r.id == LivenessSession::kActiveReceive;

@@ -3,7 +3,9 @@
 // opened one after another with a dump each, every tab and button it shows is tapped in turn
 // (what a tap opens above it is read and closed), then every app button of the main screen is
 // tapped. Every control a panel shows must take a finger ("ui reach" after the opening and
-// after each tap; the taps are a finger's where one reaches), every list of it that does not fit
+// after each tap; the taps are a finger's where one reaches), each tap, a press and a release in
+// place, must come up on the control it pressed and so give it its click (what the press showed
+// over it, a tip's backdrop, must not take the release), every list of it that does not fit
 // its clip must move under a finger's drag ("ui scroll"), nothing behind it (the main screen's
 // controls above all) may take a finger but what the panel keeps in front of it ("ui
 // letthrough"), and its close button must close it. A panel fails on a label that shows a raw key or an unfilled placeholder, a title
