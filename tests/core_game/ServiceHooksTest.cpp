@@ -138,6 +138,7 @@
 #include "world/ai/MonsterAIManager.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/combat/CombatDropHandlers.h"
+#include "world/scene/MapHandlers.h"
 #include "world/combat/DamageProcess.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -942,6 +943,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().relive", [] { return bool(NetSocket::Handler::CombatDrops::links().relive); }},
         {"world/combat/CombatDropHandlers.h:links().monsterRelive", [] { return bool(NetSocket::Handler::CombatDrops::links().monsterRelive); }},
         {"world/combat/CombatDropHandlers.h:links().monsterDead", [] { return bool(NetSocket::Handler::CombatDrops::links().monsterDead); }},
+        {"world/combat/CombatDropHandlers.h:links().fightBossReport", [] { return bool(NetSocket::Handler::CombatDrops::links().fightBossReport); }},
+        {"world/scene/MapHandlers.h:MapToMapExitBattle", [] { return bool(NetSocket::Handler::SEnterMap::MapToMapExitBattle); }},
         {"world/combat/CombatDropHandlers.h:links().somebodyRevival", [] { return bool(NetSocket::Handler::CombatDrops::links().somebodyRevival); }},
         {"world/objects/SummonManager.h:ShowOtherSummons", [] { return bool(SummonController::ShowOtherSummons); }},
         {"world/objects/PartnerManager.h:ShowOtherPartners", [] { return bool(PartnerController::ShowOtherPartners); }},

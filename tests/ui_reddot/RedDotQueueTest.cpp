@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
@@ -12,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/RuntimeFixture.h"
+#include "hotfix/FillSlot.h"
 #include "ui/CheckRedCommand.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/PadDataManager.h"
@@ -173,6 +176,36 @@ TEST_F(RedDotQueueTest, NewServerAsksForItsTableFirst) {
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(screen_.kinds.empty());
     NewServer_CheckCommond::SendGetOpenActRankData = saved;
+}
+
+// The guild and back-stage commands answer the queue's duplicate question with their own
+// CheckCondition: a fix of it decides whether a second push of that kind queues again.
+TEST_F(RedDotQueueTest, TheGuildAndBackStageCommandsDecideTheirOwnDuplicates) {
+    const struct {
+        AppType kind;
+        const char* slot;
+    } cases[] = {
+        {AppType::Clan, "__Clan_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
+        {AppType::BackStage, "__BackStage_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        CheckRedManager m;
+        m.PushCheckCommand(c.kind);
+        m.PushCheckCommand(c.kind);
+        EXPECT_EQ(m.Count(), 1u) << "the same kind is covered by the waiting command";
+        std::vector<std::pair<void*, AppType>> asked;
+        ASSERT_TRUE(hotfix::FillSlot<bool(void*, AppType)>(c.slot, [&](void* self, AppType tp) {
+            asked.emplace_back(self, tp);
+            return false;
+        }));
+        m.PushCheckCommand(c.kind);
+        hotfix::ClearSlot(c.slot);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].first, static_cast<const void*>(m.Head()));
+        EXPECT_EQ(asked[0].second, c.kind);
+        EXPECT_EQ(m.Count(), 2u) << "the fix said the waiting command does not cover it";
+    }
 }
 
 }  // namespace

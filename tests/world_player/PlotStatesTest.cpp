@@ -3,10 +3,14 @@
 // choice; and the camera's wall-clip probe and front view.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <string>
 #include <vector>
 
 #include "../protocol_msgs/LoopbackFixture.h"
+#include "protocol/proto/combat.pb.h"
+#include "hotfix/FillSlot.h"
 #include "../world_scene/TableRows.h"
 #include "common/GameEvents.h"
 #include "common/TimerManager.h"
@@ -393,6 +397,31 @@ TEST_F(PlotStates, SpawningOnDryLandDoesNotSwim) {
     WorldObjectHooks::CheckSwimmingArea = nullptr;
     EXPECT_FALSE(swimming);
     EXPECT_TRUE(buffs.empty());
+}
+
+// The crawl and play-dead buffs are taken off through ManualRemoveBuff: a fix of it receives the
+// player's id and the buff, and without one the request goes to the server.
+TEST_F(PlotStates, TheCrawlAndPlayDeadBuffsGoThroughManualRemoveBuff) {
+    PlayerHooks::SkillBuffId = [](PlayController&, int type) { return type == 49 ? 4901 : type == 50 ? 5001 : 0; };
+    pc->FighterID = "me";
+    constexpr const char* kSlot = "__PlayController__ManualRemoveBuff_String_Int32_Void__Delegate";
+    std::vector<std::tuple<void*, std::string, int32_t>> seen;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, const std::string&, int32_t)>(
+        kSlot, [&](void* self, const std::string& id, int32_t buff) { seen.emplace_back(self, id, buff); }));
+    for (ObjectState st : {ObjectState::Paxing, ObjectState::Zhuangsi, ObjectState::Idle}) {
+        pc->ObState = st;
+        pc->CheckCurBuffState();
+    }
+    hotfix::ClearSlot(kSlot);
+    const std::vector<std::tuple<void*, std::string, int32_t>> want{{pc, "me", 4901}, {pc, "me", 5001}};
+    EXPECT_EQ(seen, want);
+    server.ClearReceived();
+    pc->ObState = ObjectState::Paxing;
+    pc->CheckCurBuffState();
+    Com::Message::C_REMOVE_BUFF sent = ParseFrame<Com::Message::C_REMOVE_BUFF>(Requests(1)[0]);
+    EXPECT_EQ(sent.targetid(), "me");
+    EXPECT_EQ(sent.buffid(), 4901);
+    PlayerHooks::SkillBuffId = nullptr;
 }
 
 }  // namespace
