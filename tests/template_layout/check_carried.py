@@ -12,7 +12,8 @@ scenes for what those fields point at:
   sized   a label something is sized by (sized.txt beside this script: one
           "Class.field[/path below it] | why" a line) takes the size of its text (ResizeFreely)
   link    a label carrying a text link, in its template or written by its code from the link
-          table (T_base_link's LINK), has a collider and a link trigger (UrlTrigger) on it
+          table (T_base_link's LINK), has a collider and a link trigger (UrlTrigger) on it, or
+          is the caption of a button above it that takes the tap
   reward  an item cell a reward grid is cloned from (UtilityTools::AddRewardToGrid, every form
           but the icons-only ones) has its quality frame: the reward's quality draws nowhere
           without one
@@ -317,7 +318,7 @@ def judge(root, templates, drive, sized_rules, scene_rules, cross):
                 cell = cd.cell_of(by_path.get(r))
                 if cell is not None and not any(x in by_path for x in cd.refs((cell.get('fields') or {}).get('QualSprite'))):
                     found.append(f'{rel} | a reward cell without its quality frame: {where} {t}.{field} -> {r}')
-        for field in sorted(set(kinds.get('set', ())) | {f for f in fs_fields(t, drive) if f in cross}):
+        for field in sorted(set(kinds.get('set', ())) | (_ALL_FIELDS.get(t, set()) & cross)):
             if field in fs and fs.get(field) is not None:
                 continue
             found.append(f'{rel} | a reference its code reads left empty: {where} {t}.{field}')
@@ -327,11 +328,8 @@ def judge(root, templates, drive, sized_rules, scene_rules, cross):
     return sorted(set(found))
 
 
+# {class: {json field}} of the classes read, for the fields other classes dereference.
 _ALL_FIELDS = {}
-
-
-def fs_fields(t, drive):
-    return _ALL_FIELDS.get(t, ())
 
 
 def run(root, here):
