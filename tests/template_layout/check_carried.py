@@ -9,8 +9,9 @@ scenes for what those fields point at:
           anchor on a target: without one the offset moves nothing
   fit     a label whose touch area the code fits to its text (ResizeCollider) has a collider
           to fit, and inside a scroll view it passes its drag on (UIDragScrollView)
-  sized   a label something is sized by (sized.txt beside this script: one
-          "Class.field[/path below it] | why" a line) takes the size of its text (ResizeFreely)
+  sized   a label something is sized by (x->SetWidth(label->width() ...), and the labels
+          sized.txt beside this script lists: one "Class.field[/path below it] | why" a line)
+          takes the size of its text (ResizeFreely)
   link    a label carrying a text link, in its template or written by its code from the link
           table (T_base_link's LINK), has a collider and a link trigger (UrlTrigger) on it, or
           is the caption of a button above it that takes the tap
@@ -149,13 +150,15 @@ def carried(fields, code, ref_members):
     out = {}
     for cls, texts in code.items():
         members = fields.get(cls, {})
-        kinds = {k: set() for k in ('tween', 'anchor', 'fit', 'link', 'reward', 'set')}
+        kinds = {k: set() for k in ('tween', 'anchor', 'fit', 'link', 'reward', 'set', 'sized')}
         tested = set()
         for t in texts:
             tested |= guards(t)
         for t in texts:
             rewards = reward_templates(t)
             reads, alias = derefs(t), aliases(t)
+            # A widget sized by a label's width (bg->SetWidth(label->width() + 65)).
+            sizers = set(re.findall(r'SetWidth\s*\(\s*(\w+)\s*->\s*width\s*\(\s*\)', t))
             # A label the code writes the link table's text into (label->SetText(... ->LINK ...),
             # or a helper's SetText(label, ... ->LINK ...)).
             linked = set(re.findall(r'\b(\w+)\s*->\s*SetText\s*\([^;]*->\s*LINK\b', t))
@@ -175,6 +178,8 @@ def carried(fields, code, ref_members):
                     kinds['fit'].add(field)
                 if member in rewards:
                     kinds['reward'].add(field)
+                if names & sizers:
+                    kinds['sized'].add(field)
                 if member in linked:
                     kinds['link'].add(field)
                 # Dereferenced with no test of it anywhere in the class.
@@ -310,6 +315,10 @@ def judge(root, templates, drive, sized_rules, scene_rules, cross):
                 elif under_scroll_view(by_path, r) and not has(target, 'UIDragScrollView'):
                     found.append(f'{rel} | a label in a scroll view whose touch area does not drag it: '
                                  f'{where} {t}.{field} -> {r}')
+        for field in sorted(kinds.get('sized', ())):
+            for r in cd.refs(fs.get(field)):
+                if has(by_path.get(r), 'UILabel'):  # a picture sized by keeps its own size
+                    found += sized_faults(rel, by_path, r, f'{t} sizes a widget by {t}.{field}')
         for field in sorted(kinds.get('link', ())):
             for r in cd.refs(fs.get(field)):
                 found += link_faults(rel, by_path, r, f'({t}.{field} writes links)')
@@ -366,14 +375,15 @@ public:
     engine::Ref<TweenScale> Open;
     engine::Ref<TweenPosition> Fold, Made;
     engine::Ref<UIWidget> Block;
-    engine::Ref<UILabel> Rule, Chapter;
+    engine::Ref<UILabel> Rule, Chapter, Caption;
     engine::Ref<GuiBagItem> Cell;
     engine::Ref<engine::Transform> holder;
 };''',
     'src/game/Tip.cpp': '''
 CORV_TYPE(Tip, engine::Behaviour, Field("Open", &Tip::Open), Field("Fold", &Tip::Fold), Field("Made", &Tip::Made),
           Field("Block", &Tip::Block), Field("Rule", &Tip::Rule), Field("Chapter", &Tip::Chapter),
-          Field("Cell", &Tip::Cell), Field("holder", &Tip::holder), Field("Bubble", &Tip::Bubble));
+          Field("Cell", &Tip::Cell), Field("holder", &Tip::holder), Field("Bubble", &Tip::Bubble),
+          Field("Caption", &Tip::Caption));
 void Tip::Show(bool on) {
     if (Open) Open->PlayForward();
     Ref<TweenPosition> f = Fold;
@@ -381,6 +391,7 @@ void Tip::Show(bool on) {
     Made->from = engine::Vector3(); Made->PlayForward();
     if (Block) Block->leftAnchor.absolute += 100;
     if (Rule) Rule->ResizeCollider();
+    if (Block) Block->SetWidth(Caption->width() + 65);
     UtilityTools::AddRewardToGrid(Cell, "1,1001,1", Grid, true, false, "", false);
     UtilityTools::AddRewardToGrid(Cell, "1,1001,1", Grid, list);
 }
@@ -415,7 +426,7 @@ def self_tree(mended):
     fields = {'Open': {'ref': 'Tips', 'component': 'TweenScale'}, 'Fold': {'ref': 'Block', 'component': 'TweenPosition'},
               'Made': {'ref': 'Made', 'component': 'TweenPosition'}, 'Block': {'ref': 'Block', 'component': 'UIWidget'},
               'Rule': {'ref': 'Sv/Rule', 'component': 'UILabel'}, 'Chapter': {'ref': 'Chapter', 'component': 'UILabel'},
-              'Cell': {'ref': 'Cell'}, 'Bubble': {'ref': 'Bubble'}}
+              'Cell': {'ref': 'Cell'}, 'Bubble': {'ref': 'Bubble'}, 'Caption': {'ref': 'Caption', 'component': 'UILabel'}}
     if mended:
         fields['holder'] = {'ref': 'Holder'}
     bubble = {'mText': 'text'}
@@ -429,7 +440,7 @@ def self_tree(mended):
         node('Chapter', chapter), node('Linked', linked),
         node('Cell', [{'type': 'GuiBagItem', 'fields': cell}], [node('Icon', []), node('Qual', [])]),
         node('Bubble', [], [node('Label1', [{'type': 'UILabel', 'fields': bubble}])]),
-        node('Holder', [])])
+        node('Holder', []), node('Caption', [{'type': 'UILabel', 'fields': dict(bubble)}])])
     return {'src/game/ui/Pad_Tip.json': json.dumps({'root': root}), **SELF_CODE}
 
 
@@ -449,6 +460,8 @@ def self_test():
         f'{t} | a label something is sized by that does not take its text\'s size: Bubble/Label1 '
         '(a bubble is as wide as its text)',
         f'{t} | a reference its code reads left empty:  Tip.holder',
+        f'{t} | a label something is sized by that does not take its text\'s size: Caption '
+        '(Tip sizes a widget by Tip.Caption)',
         '* | a rule of the template check that no template gives: Tip.Lost (gone)',
     ]
     for mended, expect in ((False, want), (True, [want[-1]])):
