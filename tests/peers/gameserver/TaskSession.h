@@ -55,7 +55,9 @@ public:
     // its kill goal (scene monster and count), its LEVEL and its reward (REWARD_INFO: experience,
     // money and one item). The server plays it: each kill of the goal's monster counts and goes
     // out as the task's track, the goal met is state 1 (a talk task is met as it is granted), and
-    // the hand-in grants the reward and the task that follows; a follow-up above the role's level
+    // the hand-in grants the reward and the task that follows (the reward's gold goes onto the
+    // role's record, BagSession::Held, and the reply names the gold held after it, as the client
+    // stores it); a follow-up above the role's level
     // is not granted but named as the next main task (the second chapter's first, at level 15).
     struct ChapterRow {
         int32_t taskId, before, funType, sceneMonster, count, level;
