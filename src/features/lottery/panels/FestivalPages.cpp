@@ -213,6 +213,16 @@ void FestivalExchangePage::FillRow(size_t i, const OperatorFestivalCalls& data) 
 
 // --- consumption ---
 
+void FestivalTotalConsumePage::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalConsumePage__InitUiEvents_Void__Delegate", this);
+    FestivalRowsPage::InitUiEvents();
+}
+
+void FestivalTotalConsumePage::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalConsumePage__InitPage_Void__Delegate", this);
+    FestivalRowsPage::InitPage();
+}
+
 void FestivalTotalConsumePage::ShowPage(bool isShow, int appid_) {
     CORV_HOTFIX_HOOK(void, "__FestivalTotalConsumePage__ShowPage_Boolean_Int32_Void__Delegate", this, isShow, appid_);
     PageBase::ShowPage(isShow);

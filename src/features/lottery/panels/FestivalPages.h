@@ -138,6 +138,9 @@ class FestivalTotalConsumePage : public FestivalRowsPage<FestivalTotalConsumeIte
 public:
     using FestivalListPage::ShowPage;
     void ShowPage(bool isShow, int appid) override;
+    // Its own overrides of the page steps (the frame's work; a fix may replace them here).
+    void InitUiEvents() override;
+    void InitPage() override;
     void SetActDate();
 
     int32_t appid = 0;

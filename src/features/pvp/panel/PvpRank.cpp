@@ -90,6 +90,11 @@ void PvpRank::InitLanguage() {
         SetLabel(FixedLabs[i], Text("Pvp", kFixed[i]));
 }
 
+void PvpRank::LoadResource(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__PvpRank__LoadResource_Action_Void__Delegate", this, act);
+    PageBase::LoadResource(std::move(act));
+}
+
 void PvpRank::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__PvpRank__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();

@@ -55,6 +55,8 @@ public:
 
     void Awake() override;
     void InitUiEvents() override;
+    // The page's resource loading: the base's, under the page's own slot.
+    void LoadResource(std::function<void()> act) override;
     void InitLanguage() override;
     void InitGameObject() override;
     void ShowPage(bool isShow) override;
