@@ -14,12 +14,13 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/role.pb.h"
 
 namespace {
 
 using e2e::Node;
 
-constexpr int32_t kZdUpgrade = 6307;
+constexpr int32_t kZdUpgrade = 6307, kGetSkillData = 6301, kSynProperty = 4002, kKeyLevel = 21;
 
 class SkillCostRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -98,6 +99,51 @@ TEST_F(SkillCostRoad, EachSkillShowsItsLevelAndTheTopLevelIsRefused) {
     EXPECT_NE(top.find("已满级"), std::string::npos) << top;
     EXPECT_NE(Node(screens[2], "ToolPopTip").find("该技能已满级"), std::string::npos) << screens[2];
     EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyGold), 800);
+}
+
+// A level-19 role that the server raises to level 20 once it has sent the skills: the client asks
+// to learn 裂地斩, which its level now opens, and the server teaches its first level.
+class SkillLearnRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 19;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::WorldSession::Install(game);
+        record = peers::SkillSession::Install(game, peers::SkillSession::Options{false, 19, 1});
+        peers::GameServerStandIn::Script skills = game.ScriptOf(kGetSkillData);
+        auto raised = std::make_shared<bool>(false);
+        game.OnFrame(kGetSkillData, [skills, raised](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
+            if (skills) skills(s, f);
+            if (*raised) return;
+            *raised = true;
+            Com::Message::S_SYN_PROPERTY level;
+            auto* entry = level.add_mapmsg();
+            entry->set_key(kKeyLevel);
+            entry->set_intvalue(20);
+            s.SendMessage(kSynProperty, level);
+        });
+    }
+    std::shared_ptr<peers::SkillSession::Record> record;
+};
+
+TEST_F(SkillLearnRoad, ASkillTheNewLevelOpensIsLearnedAtItsFirstLevel) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("skill_learn.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    std::vector<std::pair<int32_t, int32_t>> asked;
+    {
+        std::lock_guard<std::mutex> g(record->lock);
+        for (const auto& r : record->requests)
+            if (r.id == kZdUpgrade) asked.emplace_back(r.a, r.b);
+    }
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, int32_t>>{{1501, 1}})) << err;
+    // 裂地斩 is listed learned at level 1, with its next level's cost.
+    const std::string entry = Node(Node(screens[0], "List"), "3");
+    EXPECT_NE(entry.find("裂地斩"), std::string::npos) << Node(screens[0], "List");
+    EXPECT_NE(Node(entry, "Level").find("\"Lv.1\""), std::string::npos) << entry;
 }
 
 }  // namespace

@@ -142,10 +142,20 @@ std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& s
         return [=](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
             auto req = Parse<Com::Message::C_ZD_SKILL_UPGRADE>(f);
             note(requestId, req.skillid(), req.type(), 0);
-            const int32_t next = req.skillid() + 1;
             const auto isRow = [](int32_t id) { return std::find(std::begin(kRows), std::end(kRows), id) != std::end(kRows); };
             if (!isRow(req.skillid())) return;  // no skill of this server's: nothing to answer
-            if (!isRow(next) || !SameSkill(next, req.skillid())) return s.SendError(kAtTopLevel);
+            // A skill the role has no level of is learned at the asked (first) row; a learned one
+            // goes to its next row.
+            bool known = false, learning = false;
+            {
+                std::lock_guard<std::mutex> g(record->lock);
+                known = state->learned.count(req.skillid()) > 0;
+                learning = !known && std::none_of(state->learned.begin(), state->learned.end(),
+                                                  [&](const auto& e) { return SameSkill(e.first, req.skillid()); });
+            }
+            if (!known && !learning) return;  // a level the role has left behind: nothing to answer
+            const int32_t next = learning ? req.skillid() : req.skillid() + 1;
+            if (!learning && (!isRow(next) || !SameSkill(next, req.skillid()))) return s.SendError(kAtTopLevel);
             // The next level's cost is taken first: a role short of it keeps the level it has.
             for (const LevelCost& c : kLevelCosts) {
                 if (c.skillId != next) continue;

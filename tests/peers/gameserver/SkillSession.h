@@ -1,8 +1,9 @@
 #pragma once
 // The game server's side of the player's skills for the end-to-end tests and the demo: the
 // role's career's learned skills (its active skills and its career passive) and pad slots (rows
-// of assets/config), the upgrades (the next row of the same skill, its cost taken; a skill at
-// its top level refused with an error notice) and the slot changes. The career is the one the role was created with
+// of assets/config), the upgrades (a skill not learned yet learned at its first row, a learned
+// one taken to the next row of the same skill, its cost taken; a skill at its top level refused
+// with an error notice) and the slot changes. The career is the one the role was created with
 // in the session, else the options' (the login data's). It records the skill requests it
 // receives. Install() after LoginSession: it follows the role creation's request.
 #include <cstdint>
