@@ -227,13 +227,25 @@ TEST_F(SkillsRoad, EachRowsTypeLineHoldsItsCaptionApartFromTheNameAndEachTabShow
 
 // The talent tab opened by a finger: a finger on an open type's toggle takes it; on a type the
 // role's level (12) has not opened (open levels 10, 20, 30, 40) it meets that type's lock cover,
-// which lies on the toggle, and the cover names the type's open level. The tab row's red dots,
-// where shown, lie on their tabs.
+// which lies on the toggle, and the cover names the type's open level. Each type's points stand
+// beside its own caption; the tab row's red dots, where shown, lie on their tabs.
 TEST_F(SkillsRoad, TheTalentTypesLockCoversAndTheTabsRedDotsLieOnTheirToggles) {
     std::string out, err;
-    ASSERT_EQ(RunClient("skills_talent.txt", &out, &err), 0) << err << "\n" << out;
+    ASSERT_EQ(RunClient("skills_talent.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
     const auto screens = Screens(out);
     ASSERT_GE(screens.size(), 3u) << out;
+    // Each type's points stand beside its own caption, on no caption of another type.
+    const std::vector<e2e::CaptionSpot> spots = e2e::CaptionSpots(screens[1], "Togs");
+    int points = 0;
+    for (const e2e::CaptionSpot& point : spots) {
+        if (!point.path.ends_with("/Point")) continue;
+        ++points;
+        for (const e2e::CaptionSpot& other : spots)
+            if (&other != &point)
+                EXPECT_FALSE(e2e::Overlap(point, other))
+                    << point.path << " \"" << point.text << "\" on " << other.path << " \"" << other.text << "\"";
+    }
+    EXPECT_EQ(points, 4) << e2e::Node(screens[1], "Togs");
     // What the "ui aim" line of an object says a finger there meets.
     auto aim = [&](const std::string& path) {
         const size_t at = err.find("aim: UI Root/Pad_NewSkill/" + path + ": ");
