@@ -262,6 +262,15 @@ def sized_faults(rel, by_path, target, why):
     return []
 
 
+def ref_kinds(value):
+    """(path, component type or None) of each reference a field holds."""
+    if isinstance(value, dict) and 'ref' in value:
+        yield value['ref'], value.get('component')
+    elif isinstance(value, list):
+        for v in value:
+            yield from ref_kinds(v)
+
+
 def judge(root, templates, drive, sized_rules, scene_rules, cross):
     found = []
     met = set()
@@ -286,9 +295,11 @@ def judge(root, templates, drive, sized_rules, scene_rules, cross):
                     found.append(f'{rel} | a reference its code reads left empty: {where} {t}.{field} ({why})')
         kinds = drive.get(t) or {}
         for field in sorted(kinds.get('tween', ())):
-            for r in cd.refs(fs.get(field)):
+            for r, kind in ref_kinds(fs.get(field)):
                 target = by_path.get(r)
-                tw = next((x for x in cd.comps(target) if x.get('type') in TWEEN_DEFAULTS), None) if target else None
+                # The tween the field names, where an object carries several.
+                tw = next((x for x in cd.comps(target) if x.get('type') in TWEEN_DEFAULTS and
+                           kind in (None, x.get('type'))), None) if target else None
                 if tw is None:
                     continue
                 a, b = tween_ends(tw)
@@ -374,6 +385,7 @@ class Tip : public engine::Behaviour {
 public:
     engine::Ref<TweenScale> Open;
     engine::Ref<TweenPosition> Fold, Made;
+    engine::Ref<TweenScale> Grow;
     engine::Ref<UIWidget> Block;
     engine::Ref<UILabel> Rule, Chapter, Caption;
     engine::Ref<GuiBagItem> Cell;
@@ -383,12 +395,13 @@ public:
 CORV_TYPE(Tip, engine::Behaviour, Field("Open", &Tip::Open), Field("Fold", &Tip::Fold), Field("Made", &Tip::Made),
           Field("Block", &Tip::Block), Field("Rule", &Tip::Rule), Field("Chapter", &Tip::Chapter),
           Field("Cell", &Tip::Cell), Field("holder", &Tip::holder), Field("Bubble", &Tip::Bubble),
-          Field("Caption", &Tip::Caption));
+          Field("Caption", &Tip::Caption), Field("Grow", &Tip::Grow));
 void Tip::Show(bool on) {
     if (Open) Open->PlayForward();
     Ref<TweenPosition> f = Fold;
     if (f) f->PlayReverse();
     Made->from = engine::Vector3(); Made->PlayForward();
+    if (Grow) Grow->PlayForward();
     if (Block) Block->leftAnchor.absolute += 100;
     if (Rule) Rule->ResizeCollider();
     if (Block) Block->SetWidth(Caption->width() + 65);
@@ -426,7 +439,8 @@ def self_tree(mended):
     fields = {'Open': {'ref': 'Tips', 'component': 'TweenScale'}, 'Fold': {'ref': 'Block', 'component': 'TweenPosition'},
               'Made': {'ref': 'Made', 'component': 'TweenPosition'}, 'Block': {'ref': 'Block', 'component': 'UIWidget'},
               'Rule': {'ref': 'Sv/Rule', 'component': 'UILabel'}, 'Chapter': {'ref': 'Chapter', 'component': 'UILabel'},
-              'Cell': {'ref': 'Cell'}, 'Bubble': {'ref': 'Bubble'}, 'Caption': {'ref': 'Caption', 'component': 'UILabel'}}
+              'Cell': {'ref': 'Cell'}, 'Bubble': {'ref': 'Bubble'}, 'Caption': {'ref': 'Caption', 'component': 'UILabel'},
+              'Grow': {'ref': 'Made', 'component': 'TweenScale'}}
     if mended:
         fields['holder'] = {'ref': 'Holder'}
     bubble = {'mText': 'text'}
@@ -435,7 +449,9 @@ def self_tree(mended):
     root = node('Pad_Tip', [{'type': 'Tip', 'fields': fields}], [
         node('Tips', [{'type': 'UIWidget'}, {'type': 'TweenScale', 'fields': tween_fields}]),
         node('Block', [{'type': 'UIWidget', 'fields': block}, {'type': 'TweenPosition', 'fields': fold_fields}]),
-        node('Made', [{'type': 'TweenPosition', 'fields': {}}]),
+        # The code sets this position tween's ends; the scale tween beside it has its own.
+        node('Made', [{'type': 'TweenPosition', 'fields': {}},
+                      {'type': 'TweenScale', 'fields': {'from': [0, 0, 0], 'to': [1, 1, 1]}}]),
         node('Sv', [{'type': 'UIPanel'}, {'type': 'UIScrollView'}], [node('Rule', rule)]),
         node('Chapter', chapter), node('Linked', linked),
         node('Cell', [{'type': 'GuiBagItem', 'fields': cell}], [node('Icon', []), node('Qual', [])]),
