@@ -9,7 +9,8 @@
 // signets (worn, in the signet bag, the ShengYuan points, breakdowns and holy-soul uses) and the
 // pets (the fighting pet, the init answer and the expedition collect). The role's skills are its
 // career's (a role created in the session has its own career's); a monster's death grants the
-// kill's experience and the levels it completes. With --death-after N the strike back of the
+// kill's experience and the levels it completes; the strike back that takes the player's last hit
+// points kills it. With --death-after N the strike back of the
 // Nth skill release kills the player (the bag then holds two revive stones, for a revival on
 // the spot beside the one at the spawn point); --open-day N puts the server on the N-th day
 // since its opening (the arena opens on the third). With --session the
