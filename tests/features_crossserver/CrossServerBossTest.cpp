@@ -10,6 +10,7 @@
 
 #include "../config_tables/TableFixture.h"
 #include "../ui_tips/TipsFixture.h"
+#include "../ui_tips/CellFrames.h"
 #include "common/DateTime.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
@@ -357,6 +358,24 @@ TEST_F(CrossBossPage, EveryRewardCellShowsItsItemsQualityFrame) {
             if (!frame.empty()) EXPECT_EQ(shown[k]->QualSprite->spriteName(), frame) << c.grid << " cell " << k;
         }
     }
+}
+
+// The single challenge's activity rewards show in cells made from the page's own reward cell, each
+// with its item's quality frame over the icon.
+TEST_F(CrossBossPage, TheSingleChallengesRewardCellsShowTheirQualityFrames) {
+    using config_tables_test::Store;
+    Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY\n1001,2\n1002,5\n");
+    Store<T_base_daily_activity>("DailyActivityContainer",
+                                 "ACTIVITY_ID,DATE,START_HOUR,START_MIN,END_HOUR,END_MIN,REWARD_INFO\n"
+                                 "95,\"1,2,3,4,5,6,7\",0,0,23,59,\"1,1001,2;1,1002,1\"\n");
+    cellframes::GuildRewardCells rewardCells;
+    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/crossserver/ui/CrossSingle.json");
+    ASSERT_TRUE(t);
+    go = t->Instantiate();
+    go->SetActive(true);
+    engine::Ref<CrossSingle> single = go->GetComponent<CrossSingle>();
+    ASSERT_TRUE(single && single->RewardGrid);
+    EXPECT_EQ(cellframes::Shown(single->RewardGrid->transform()), cellframes::Of({2, 5}));
 }
 
 }  // namespace

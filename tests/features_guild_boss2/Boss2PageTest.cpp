@@ -10,6 +10,7 @@
 #include <google/protobuf/message.h>
 
 #include "../features_guild_panel/ClanPanelFixture.h"
+#include "../ui_tips/CellFrames.h"
 #include "common/DateTime.h"
 #include "common/ExtensionMethods.h"
 #include "common/UtilityTools.h"
@@ -28,6 +29,7 @@
 #include "features/guild/panels/tempBossCard.h"
 #include "config/LoadConfigManager.h"
 #include "items/GuiBagItem.h"
+#include "uikit/UIGrid.h"
 #include "ui/GuiModelBag.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -270,6 +272,34 @@ TEST_F(Boss2Page, TheRewardPopupOpensOnTheCardsModeTab) {
     EXPECT_FALSE(Active(boss->RewardPanel));
     EXPECT_TRUE(Active(Card(0)->KillTexture->gameObject()));
     EXPECT_FALSE(Active(Card(1)->KillTexture->gameObject()));
+}
+
+// The reward pop-up's rewards and kill rewards show in cells made from the page's reward cell,
+// each with its item's quality frame over the icon.
+TEST_F(Boss2Page, TheRewardPopupsCellsShowTheirQualityFrames) {
+    Store<T_base_yuanzheng>("YuanZhengContainer",
+                            "YZ_ID,MODE,REWARD_INFO,REWARD_INFO_KILL,REWARD_INFO_SHOWDROP\n"
+                            "1,1,\"0,1,100\",,\n2,2,\"1,1001,2\",\"1,1002,1;1,1003,1\",\n3,3,,,\n");
+    Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,ICON,QUALITY\n1001,a,1000,i1,3\n1002,b,1000,i2,5\n"
+                                        "1003,c,1000,i3,6\n");
+    cellframes::GuildRewardCells rewardCells;
+    ShowBoss();
+    Hp(2, 701, 5);
+    boss->UpDateBossCardData();
+    boss->OnClickOpenRewardPanel(Card(1));
+    rt.Frames(1);
+    ASSERT_TRUE(boss->_curnYuanGuCof);
+    ASSERT_EQ(boss->_curnYuanGuCof->YZ_ID, 2);
+    const struct {
+        const char* grid;
+        Ref<UIGrid> at;
+        std::vector<std::string> frames;
+    } cases[] = {{"rewards", boss->RewardGrid1, cellframes::Of({3})},
+                 {"kill rewards", boss->RewardGrid2, cellframes::Of({5, 6})}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.at) << c.grid;
+        EXPECT_EQ(cellframes::Shown(c.at->transform()), c.frames) << c.grid;
+    }
 }
 
 TEST_F(Boss2Page, ShopRowsCountersAndTheThreeBuyChecks) {

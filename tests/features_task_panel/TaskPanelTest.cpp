@@ -755,6 +755,29 @@ TEST_F(TaskPanel, TheRowsRewardCellCarriesItsFrameAndQuality) {
     EXPECT_NE(cell.QualSprite.get(), cell.IconSprite.get());
 }
 
+// Opening the panel turns its background in from edge-on while it fades in, to face the player
+// at the end; closing puts both back at their start for the next opening.
+TEST_F(TaskPanel, OpeningTurnsTheBackgroundInAndClosingPutsItBack) {
+    ASSERT_TRUE(pad->AnimRot && pad->AnimAlp);
+    engine::Ref<engine::Transform> bg = pad->AnimRot->transform();
+    engine::Ref<UISprite> sprite = bg->gameObject()->GetComponent<UISprite>();
+    ASSERT_TRUE(sprite);
+    pad->ShowPad(false);
+    EXPECT_NEAR(engine::Quaternion::Angle(bg->localRotation(), engine::Quaternion::identity()), 90.0f, 0.1f)
+        << "a closed panel's background waits edge-on";
+    pad->ShowPad(true);
+    rt.Frames(3, 0.02f);
+    const float turning = engine::Quaternion::Angle(bg->localRotation(), engine::Quaternion::identity());
+    EXPECT_GT(turning, 1.0f);
+    EXPECT_LT(turning, 89.0f);
+    rt.Frames(20, 0.02f);
+    EXPECT_NEAR(engine::Quaternion::Angle(bg->localRotation(), engine::Quaternion::identity()), 0.0f, 0.1f);
+    EXPECT_FLOAT_EQ(sprite->alpha(), 1.0f);
+    pad->ShowPad(false);
+    EXPECT_NEAR(engine::Quaternion::Angle(bg->localRotation(), engine::Quaternion::identity()), 90.0f, 0.1f);
+    EXPECT_FLOAT_EQ(sprite->alpha(), 0.0f);
+}
+
 // The main task's rewards show in cells made from the panel's reward cell, each with its quality
 // frame shown.
 TEST_F(TaskPanel, TheMainTasksRewardCellsShowTheirQualityFrames) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../features_wingfashion/WingFashionFixture.h"
+#include "../ui_tips/CellFrames.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/SingleMsg.h"
 #include "config/tables/T_base_common_constant.h"
@@ -311,6 +312,18 @@ TEST_F(WingPanel, NoWingWornSelectsTheFirstLookAndWearsOrTakesItOff) {
     ASSERT_EQ(wire.size(), 2u);
     EXPECT_EQ(wire[0], (std::pair<std::string, std::string>{"C_WING_WEAR", std::string("\x08\x01", 2)}));
     EXPECT_EQ(wire[1], (std::pair<std::string, std::string>{"C_WING_WEAR", ""}));
+}
+
+// The level-up panel's cost shows in cells made from the panel's reward cell, with the item's
+// quality frame over its icon.
+TEST_F(WingPanel, TheLevelUpCostCellsShowTheirQualityFrame) {
+    Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY\n7001,4\n");
+    Wing().CurWingLevel = 1;
+    Pad_Wing* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    pad->OnClickUpgradeWing();
+    ASSERT_TRUE(pad->UpgradeCostGrid);
+    EXPECT_EQ(cellframes::Shown(pad->UpgradeCostGrid->transform()), cellframes::Of({4})) << "level 2 costs three of item 7001";
 }
 
 TEST_F(WingPanel, CombatScoreIsWrittenInDigitCodes) {

@@ -17,11 +17,17 @@
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/tutorial/Pad_ElfPredict.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
+#include "../config_tables/TableFixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_item.h"
+#include "uikit/UIGrid.h"
 #include "hotfix/HFManager.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIToggle.h"
 #include "UiTestFixture.h"
+#include "../ui_tips/CellFrames.h"
 
 namespace {
 
@@ -193,6 +199,32 @@ TEST_F(FeaturePanelsTest, ElfPredictShownIsRefreshedNotReopened) {
     Send<Four>(39043, false, false, std::function<void()>(), OpenUiType::OPENTYPE_HEADMENU);
     EXPECT_FALSE(elf->IsShow());
     PadDataManager::DisposAll();
+}
+
+// The prediction's ready page shows the activity's rewards in cells made from the panel's own
+// reward cell, each with its item's quality frame over the icon.
+TEST_F(FeaturePanelsTest, ElfPredictRewardCellsShowTheirQualityFrames) {
+    UseRealTemplates();
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,QUALITY\n1001,a,3\n1002,b,7\n");
+    config_tables_test::Store<T_base_daily_activity>("DailyActivityContainer",
+                                                     "ACTIVITY_ID,REWARD_INFO\n71,\"1,1001,2;1,1002,1\"\n");
+    cellframes::GuildRewardCells rewardCells;
+    auto* data = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData");
+    ASSERT_NE(data, nullptr);
+    data->SetTrustValue(5);
+    data->SetCurDoTask(0);
+    data->SetLastSubmitTask(0);
+    using Four = MsgFourParam<bool, bool, std::function<void()>, OpenUiType>;
+    Send<Four>(39043, true, false, std::function<void()>(), OpenUiType::OPENTYPE_DEFAULT);
+    auto* elf = dynamic_cast<Pad_ElfPredict*>(ui->_pad_ElfPredict.get());
+    ASSERT_NE(elf, nullptr);
+    ASSERT_EQ(data->ElfState, Pad_ElfPredictData::Ready);
+    ASSERT_TRUE(elf->RewardGrid);
+    EXPECT_EQ(cellframes::Shown(elf->RewardGrid->transform()), cellframes::Of({3, 7}));
+    Send<Four>(39043, false, false, std::function<void()>(), OpenUiType::OPENTYPE_DEFAULT);
+    PadDataManager::DisposAll();
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(FeaturePanelsTest, LookInfoShowsThePlayerOnItsTab) {

@@ -8,6 +8,7 @@
 
 #include "../config_tables/TableFixture.h"
 #include "TipsFixture.h"
+#include "CellFrames.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_vip_privilege.h"
@@ -28,6 +29,14 @@
 #include "features/task/ToolTaskQiuZhuTip.h"
 #include "features/tutorial/ToolChapter.h"
 #include "features/tutorial/ToolPredictEffect.h"
+#include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_daily_task_reward.h"
+#include "config/tables/T_base_item.h"
+#include "features/tutorial/Pad_ElfPredictData.h"
+#include "items/BagItem.h"
+#include "ui/PadDataManager.h"
+#include "uikit/UIGrid.h"
+#include "ui/utility/UIUtilityHost.h"
 #include "features/mainui/UIToolOpenFunction.h"
 #include "uikit/UIAtlas.h"
 #include "config/tables/T_base_menu_authority.h"
@@ -155,6 +164,36 @@ TEST_F(FeatureTips, PredictEffectAndChapterBannerNodesBindTheirWidgets) {
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->Chapter_db && banner->Chapter_rw && banner->NewChapter && banner->Label_UP &&
                 banner->Label_Down && banner->Label_Describe && banner->mTarget);
+}
+
+// The prediction's result shows the succeeded tasks' rewards in cells made from the tip's own
+// reward cell, each with its item's quality frame over the icon.
+TEST_F(FeatureTips, ThePredictionResultsRewardCellsShowTheirQualityFrames) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,QUALITY\n7,a,2\n9,c,6\n");
+    config_tables_test::Store<T_base_daily_task>("DailyTaskContainer", "DAILY_TASK_ID,TYPE\n501,17\n502,17\n");
+    config_tables_test::Store<T_base_daily_task_reward>("DailyTaskRewardContainer",
+                                                        "DAILY_TASK_ID,STAR,REWARD_INFO\n501,0,\"1,7,5\"\n"
+                                                        "502,0,\"1,9,2\"\n");
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool) -> BagItemPtr {
+        if (f.size() < 3) return nullptr;
+        BagItemPtr item = BagItem::Create(1, std::stoi(f[1]));
+        item->Num = std::stoi(f[2]);
+        return item;
+    };
+    auto* data = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData");
+    ASSERT_NE(data, nullptr);
+    data->UpdateSucPredictTask("501,502");
+    auto* fx = dynamic_cast<ToolPredictEffect*>(tips->ToolPredictEffect.get());
+    ASSERT_NE(fx, nullptr);
+    ASSERT_TRUE(fx->Grid);
+    fx->ShowEffect2(true);
+    EXPECT_EQ(cellframes::Shown(fx->Grid->transform()), cellframes::Of({2, 6}));
+    data->UpdateSucPredictTask("");
+    fx->ShowEffect2(false);  // gives the merged items back
+    UIUtilityHost::GetBagItem = nullptr;
+    PadDataManager::DisposAll();
+    LoadConfigManager::ResetTables();
 }
 
 // The auto-play pause notice as its template ships: shown by the tip manager, it carries the
