@@ -3,7 +3,9 @@
 named_ops.tsv lists them as Class.Op, and each Op must appear in src/ (its definition, a field or
 property of that name, or a comment at the place that keeps it under another name). An operation
 folded into another (an inline step, a lambda, a branch of a switch) is one no fix can reach: the
-check fails on it, naming the line.
+check fails on it, naming the line. overrides.tsv lists the virtual operations each class of the
+game overrides itself (so that a fix reaches that class's own): each must be defined in that class,
+inline in its body or as Class::Op out of line.
 
 Usage: check_named.py SOURCE_DIR     (the project root)
        check_named.py --self-test
@@ -42,6 +44,53 @@ def read_list(path, out):
     return names, ok
 
 
+def class_bodies(texts, cls):
+    """The bodies of the class definitions of cls in the texts."""
+    out = []
+    for text in texts:
+        for m in re.finditer(r'\b(?:class|struct)\s+%s\b[^;{}()]*\{' % re.escape(cls), text):
+            depth, i = 1, m.end()
+            while i < len(text) and depth:
+                depth += {'{': 1, '}': -1}.get(text[i], 0)
+                i += 1
+            out.append(text[m.end():i])
+    return out
+
+
+def sources(root):
+    texts = []
+    for f in glob.glob(os.path.join(root, 'src', '**', '*'), recursive=True):
+        if os.path.isfile(f) and f.endswith(SOURCES):
+            texts.append(open(f, encoding='utf-8', errors='replace').read())
+    return texts
+
+
+def defines(texts, cls, op):
+    call = re.compile(r'\b%s\s*\(' % re.escape(op))
+    if any(re.search(r'\b%s::%s\s*\(' % (re.escape(cls), re.escape(op)), t) for t in texts):
+        return True
+    for body in class_bodies(texts, cls):
+        # A member declared or defined in the body (not a call inside another member's body).
+        depth = 0
+        for i, ch in enumerate(body):
+            if ch in '{}':
+                depth += 1 if ch == '{' else -1
+            elif depth == 0 and call.match(body, i) and (i == 0 or not re.match(r'\w', body[i - 1])):
+                return True
+    return False
+
+
+def check_overrides(root, listing, out=print):
+    names, ok = read_list(listing, out)
+    texts = sources(root)
+    missing = [(n, c, o) for n, c, o in names if not defines(texts, c, o)]
+    for n, cls, op in missing:
+        out(f'{os.path.basename(listing)}:{n}: {cls} does not override {op}: define {cls}::{op}, calling the '
+            f'base where it adds nothing, so that a fix reaches this class\'s own')
+    out(f'{len(names)} overrides checked, {len(missing)} missing')
+    return ok and not missing
+
+
 def check(root, listing, out=print):
     names, ok = read_list(listing, out)
     have = words(root)
@@ -71,12 +120,18 @@ def self_test():
         open(os.path.join(d, 'src', 'game', 'Shop.inc'), 'w').write('int Row(int id) const;\n')
         listing = os.path.join(d, 'named_ops.tsv')
 
-        def run(text, ok, want=()):
+        def expect(checker, text, ok, want=()):
             open(listing, 'w').write(text)
             lines = []
-            assert check(d, listing, lines.append) == ok, lines
+            assert checker(d, listing, lines.append) == ok, lines
             for w in want:
                 assert any(w in l for l in lines), (w, lines)
+
+        def run(text, ok, want=()):
+            expect(check, text, ok, want)
+
+        def over(text, ok, want=()):
+            expect(check_overrides, text, ok, want)
 
         # A definition, a comment naming the operation, and a name in an included part all count.
         run('# comment\nShop.Buy\nShop.GetCost\nShop.Row\n', True)
@@ -87,6 +142,26 @@ def self_test():
         # Words inside a longer name do not count.
         run('Shop.Price\n', False, ['Shop.Price is no word'])
         run('Shop.Buy extra\n', False, ['not a Class.Op name'])
+
+        open(os.path.join(d, 'src', 'game', 'Pages.h'), 'w').write(
+            'class Page : public PageBase {\n'
+            'public:\n'
+            '    void InitPage() override;\n'
+            '    void ShowPage(bool isShow) override {\n'
+            '        Refresh();\n'
+            '    }\n'
+            '};\n'
+            'class Other : public PageBase {\n'
+            '    void Show() { InitLanguage(); }\n'
+            '};\n')
+        open(os.path.join(d, 'src', 'game', 'Pages.cpp'), 'w').write('void Page::InitLanguage() {}\n')
+
+        # Declared in the body, defined inline, or defined out of line.
+        over('Page.InitPage\nPage.ShowPage\nPage.InitLanguage\n', True)
+        # A call inside another member's body is no override; neither is the base's or another class's.
+        over('Page.Refresh\n', False, ['Page does not override Refresh'])
+        over('Other.InitLanguage\n', False, ['Other does not override InitLanguage'])
+        over('Missing.InitPage\n', False, ['Missing does not override InitPage'])
     print('self-test passed')
     return True
 
@@ -96,7 +171,9 @@ def main(argv):
         return 0 if self_test() else 1
     if len(argv) != 2:
         sys.exit(__doc__)
-    return 0 if check(argv[1], os.path.join(HERE, 'named_ops.tsv')) else 1
+    names = check(argv[1], os.path.join(HERE, 'named_ops.tsv'))
+    overrides = check_overrides(argv[1], os.path.join(HERE, 'overrides.tsv'))
+    return 0 if names and overrides else 1
 
 
 if __name__ == '__main__':

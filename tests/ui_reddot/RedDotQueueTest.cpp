@@ -178,15 +178,18 @@ TEST_F(RedDotQueueTest, NewServerAsksForItsTableFirst) {
     NewServer_CheckCommond::SendGetOpenActRankData = saved;
 }
 
-// The guild and back-stage commands answer the queue's duplicate question with their own
+// The guild, back-stage, wing, fashion and glove commands answer the queue's duplicate question with their own
 // CheckCondition: a fix of it decides whether a second push of that kind queues again.
-TEST_F(RedDotQueueTest, TheGuildAndBackStageCommandsDecideTheirOwnDuplicates) {
+TEST_F(RedDotQueueTest, CommandsWithTheirOwnConditionDecideTheirOwnDuplicates) {
     const struct {
         AppType kind;
         const char* slot;
     } cases[] = {
         {AppType::Clan, "__Clan_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
         {AppType::BackStage, "__BackStage_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
+        {AppType::Wing, "__Wing_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
+        {AppType::FasionShow, "__Fasion_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
+        {AppType::Glove, "__Glove_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.kind));

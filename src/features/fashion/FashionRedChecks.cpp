@@ -8,6 +8,10 @@ namespace {
 class Fasion_CheckCommond : public DataRedCheckCommond {
 public:
     Fasion_CheckCommond() : DataRedCheckCommond(AppType::FasionShow, "_fasionShow") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Fasion_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Fasion_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

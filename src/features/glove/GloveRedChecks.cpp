@@ -8,6 +8,10 @@ namespace {
 class Glove_CheckCommond : public DataRedCheckCommond {
 public:
     Glove_CheckCommond() : DataRedCheckCommond(AppType::Glove, "GloveData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Glove_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Glove_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

@@ -255,6 +255,16 @@ void FestivalTotalConsumePage::FillRow(size_t i, const OperatorFestivalCalls& da
 
 // --- cumulative recharge ---
 
+void FestivalTotalRechargePage::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargePage__InitUiEvents_Void__Delegate", this);
+    FestivalRowsPage::InitUiEvents();
+}
+
+void FestivalTotalRechargePage::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargePage__InitPage_Void__Delegate", this);
+    FestivalRowsPage::InitPage();
+}
+
 void FestivalTotalRechargePage::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__FestivalTotalRechargePage__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();

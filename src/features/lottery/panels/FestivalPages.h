@@ -162,6 +162,8 @@ class FestivalTotalRechargePage : public FestivalRowsPage<FestivalTotalRechargeI
 public:
     using FestivalListPage::ShowPage;
     void ShowPage(bool isShow, int appid) override;
+    void InitUiEvents() override;
+    void InitPage() override;
     void InitLanguage() override;
     void FixedUpdate() override;
     void SetModel();

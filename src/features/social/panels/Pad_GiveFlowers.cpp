@@ -105,6 +105,16 @@ void Pad_GiveFlowers::OnEnable() {
     PadBase::OnEnable();
 }
 
+void Pad_GiveFlowers::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__OnDisable_Void__Delegate", this);
+    PadBase::OnDisable();
+}
+
+void Pad_GiveFlowers::ShowPad(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__ShowPad_Boolean_Void__Delegate", this, isShow);
+    PadBase::ShowPad(isShow);
+}
+
 void Pad_GiveFlowers::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__InitUiEvents_Void__Delegate", this);
     PadBase::InitUiEvents();

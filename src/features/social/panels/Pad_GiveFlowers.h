@@ -41,8 +41,11 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    using PadBase::ShowPad;
+    void ShowPad(bool isShow) override;
     void InitLanguage() override;
     void InitUiEvents() override;
 

@@ -249,6 +249,7 @@ public:
     void RefreshGoldAndItem();
     void RefreshXinFa();
     // The upgrade page back to its first page; what was shown stays remembered.
+    void InitPage() override;
     void Disable() override;
 };
 
@@ -264,6 +265,8 @@ public:
     std::vector<engine::Ref<SkillBox>> CarrSkills;
     std::vector<engine::Ref<SkillBox>> XinSkills;
 
+    void InitUiEvents() override;
+    void InitGameObject() override;
     void InitLanguage() override;
     void ShowPage(bool isShow) override;
     void InitSkill();

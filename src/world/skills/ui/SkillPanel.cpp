@@ -1062,6 +1062,11 @@ void LeftSkillShowControl::RefreshXinFa() {
     if (UpSkill && UpSkill->gameObject()->activeSelf()) UpSkill->RefreshXinFa();
 }
 
+void LeftSkillShowControl::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__InitPage_Void__Delegate", this);
+    PageBase::InitPage();
+}
+
 void LeftSkillShowControl::Disable() {
     CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__Disable_Void__Delegate", this);
     PageBase::Disable();
@@ -1092,6 +1097,16 @@ void ShowLocked(SkillBox& box, SkillBoxSize size) {
 }
 
 }  // namespace
+
+void EquipSkillControl::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__InitUiEvents_Void__Delegate", this);
+    PageBase::InitUiEvents();
+}
+
+void EquipSkillControl::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__InitGameObject_Void__Delegate", this);
+    PageBase::InitGameObject();
+}
 
 void EquipSkillControl::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__EquipSkillControl__InitLanguage_Void__Delegate", this);
