@@ -529,4 +529,36 @@ TEST_F(DiceBoard, TheScriptLayersVetoDropsTheEvent) {
     EXPECT_EQ(pad->LeftTimesLab->text(), "PlayCraps.LeftTimes: 7");
 }
 
+// The buy dialog's two callbacks are the board's own operations: each asks with its currency and
+// the count and closes the buy panel, and a fix that replaces one gets the count instead.
+TEST_F(DiceBoard, TheTwoPurchasesAreTheBoardsOwnOperations) {
+    constexpr const char* kSend = "__CServicesHaoli__SendGetPlayCrapsInfo_Int32_Int32_Int32_Void__Delegate";
+    std::vector<std::vector<int>> asked;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, int, int, int)>(
+        kSend, [&](void*, int type, int payType, int count) { asked.push_back({type, payType, count}); }));
+    const struct {
+        const char* slot;
+        void (Pad_PlayCraps::*buy)(int);
+        int payType;
+    } cases[] = {{"__Pad_PlayCraps__YbBuy_Int32_Void__Delegate", &Pad_PlayCraps::YbBuy, 2},
+                 {"__Pad_PlayCraps__BndYbBuy_Int32_Void__Delegate", &Pad_PlayCraps::BndYbBuy, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        asked.clear();
+        pad->BuyPanel->SetActive(true);
+        (pad->*c.buy)(3);
+        EXPECT_EQ(asked, (std::vector<std::vector<int>>{{2, c.payType, 3}}));
+        EXPECT_FALSE(pad->BuyPanel->activeSelf());
+        std::vector<std::pair<void*, int>> replaced;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*, int)>(c.slot, [&](void* self, int n) { replaced.emplace_back(self, n); }));
+        pad->BuyPanel->SetActive(true);
+        (pad->*c.buy)(4);
+        hotfix::ClearSlot(c.slot);
+        EXPECT_EQ(replaced, (std::vector<std::pair<void*, int>>{{pad, 4}}));
+        EXPECT_EQ(asked.size(), 1u) << "the replaced purchase sent nothing";
+        EXPECT_TRUE(pad->BuyPanel->activeSelf());
+    }
+    hotfix::ClearSlot(kSend);
+}
+
 }  // namespace
