@@ -194,6 +194,34 @@ protected:
         for (unsigned char b : bytes) out += fmt::format("{}{:02X}", out.empty() ? "" : " ", b);
         return out;
     }
+    // The panel opened under a finger (the UI camera on the screen), with each mode page's help
+    // tip shown on its rules and settled (its lists back at their start, the texts' touch areas
+    // fitted) as the mode is walked.
+    struct HelpMode {
+        pvppanel::PvpPadBase* page;
+        Type type;
+    };
+    std::vector<HelpMode> OpenUnderAFinger() {
+        Pad_Pvp* p = Open();
+        if (!p) return {};
+        engine::Device::Reset();
+        UICamera::ResetInputState();
+        uiRoot->AddComponent<UIRoot>();
+        ui->UIParent->gameObject()->AddComponent<UICamera>();
+        return {{dynamic_cast<pvppanel::PvpPadBase*>(p->PVP_1V1.get()), Type::PVP_1V1},
+                {dynamic_cast<pvppanel::PvpPadBase*>(p->PVP_3V3.get()), Type::PVP_3V3},
+                {dynamic_cast<pvppanel::PvpPadBase*>(p->PVP_3V3_TRANS.get()), Type::PVP_3V3_Trans}};
+    }
+    PvpHelpTip& ShowHelp(const HelpMode& m) {
+        m.page->gameObject()->SetActive(true);
+        PvpHelpTip& help = *m.page->PvpHelpTip;
+        help.Show(true, m.type, 0);
+        for (int i = 0; i < 8; ++i) {
+            rt.Frames(1, 0.05f);
+            TimerManager::Main().update();
+        }
+        return help;
+    }
     std::vector<std::string> SentNames() const {
         std::vector<std::string> out;
         for (const auto& [n, bytes] : sent) out.push_back(n);
@@ -519,32 +547,67 @@ TEST_F(PvpModePagesTest, WarBandSlotsStarsAndTheHelpTip) {
 // A finger dragging the rules text moves the rules list: the text carries a touch area that
 // hands the drag on to its list, in each mode's help tip.
 TEST_F(PvpModePagesTest, AFingerDragsTheRulesListByItsText) {
-    Pad_Pvp* p = Open();
-    ASSERT_NE(p, nullptr);
-    engine::Device::Reset();
-    UICamera::ResetInputState();
-    uiRoot->AddComponent<UIRoot>();
-    ui->UIParent->gameObject()->AddComponent<UICamera>();
-    const struct {
-        pvppanel::PvpPadBase* page;
-        Type type;
-    } modes[] = {{dynamic_cast<pvppanel::PvpPadBase*>(p->PVP_1V1.get()), Type::PVP_1V1},
-                 {dynamic_cast<pvppanel::PvpPadBase*>(p->PVP_3V3.get()), Type::PVP_3V3},
-                 {dynamic_cast<pvppanel::PvpPadBase*>(p->PVP_3V3_TRANS.get()), Type::PVP_3V3_Trans}};
-    for (const auto& m : modes) {
+    const std::vector<HelpMode> modes = OpenUnderAFinger();
+    ASSERT_EQ(modes.size(), 3u);
+    for (const HelpMode& m : modes) {
         SCOPED_TRACE(int(m.type));
         ASSERT_TRUE(m.page && m.page->PvpHelpTip);
-        m.page->gameObject()->SetActive(true);
-        PvpHelpTip& help = *m.page->PvpHelpTip;
-        help.Show(true, m.type, 0);
-        for (int i = 0; i < 8; ++i) {
-            rt.Frames(1, 0.05f);
-            TimerManager::Main().update();
-        }
+        PvpHelpTip& help = ShowHelp(m);
         for (const Ref<UILabel>& text : {help.Cont1, help.Cont2}) {
             const uitest::FingerDrag d = uitest::DragUpOn(text->gameObject(), *help.HelpSv->transform(), rt);
             EXPECT_EQ(d.hit, text->transform()->GetPath()) << "the text takes the finger on it";
             EXPECT_TRUE(d.moved) << "the list follows the finger on its text";
+        }
+        m.page->gameObject()->SetActive(false);
+    }
+    UICamera::ResetInputState();
+}
+
+// The tabs and the rules share the help tip without covering one another: a finger anywhere on
+// a rules text takes the text, and a finger on each tab takes the tab and shows what it names,
+// in the modes with stage tabs.
+TEST_F(PvpModePagesTest, AFingerMeetsEachRulesTextAndEachTabOfTheHelpTip) {
+    const std::vector<HelpMode> modes = OpenUnderAFinger();
+    ASSERT_EQ(modes.size(), 3u);
+    // The help tab and one per stage of the mode's rows; the transformation mode has no stage tabs.
+    const size_t tabs[] = {4, 3};
+    for (size_t i = 0; i < 2; ++i) {
+        const HelpMode& m = modes[i];
+        SCOPED_TRACE(int(m.type));
+        ASSERT_TRUE(m.page && m.page->PvpHelpTip);
+        PvpHelpTip& help = ShowHelp(m);
+        for (const Ref<UILabel>& text : {help.Cont1, help.Cont2}) {
+            auto box = text->gameObject()->GetComponent<engine::BoxCollider>();
+            ASSERT_TRUE(box);
+            auto cam = UICamera::FindCameraForLayer(text->gameObject()->layer());
+            ASSERT_TRUE(cam);
+            const engine::Vector3 lo = cam->WorldToScreenPoint(box->bounds().min()),
+                                  hi = cam->WorldToScreenPoint(box->bounds().max());
+            // Spots from edge to edge, two pixels inside.
+            for (float fx : {0.f, 0.25f, 0.5f, 0.75f, 1.f})
+                for (float fy : {0.f, 0.5f, 1.f}) {
+                    const engine::Vector2 at(lo.x + 2 + (hi.x - lo.x - 4) * fx, lo.y + 2 + (hi.y - lo.y - 4) * fy);
+                    Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
+                    EXPECT_EQ(hit ? hit->transformRef().GetPath() : "nothing", text->transform()->GetPath())
+                        << "a finger at (" << at.x << ", " << at.y << ")";
+                }
+        }
+        std::vector<Ref<UIToggle>> shown;
+        for (const Ref<UIToggle>& tog : help._togList)
+            if (tog->gameObject()->activeSelf()) shown.push_back(tog);
+        ASSERT_EQ(shown.size(), tabs[i]);
+        // Each stage tab, then the help tab again.
+        for (size_t k = 1; k <= shown.size(); ++k) {
+            const Ref<UIToggle>& tog = shown[k % shown.size()];
+            const engine::Vector2 at = UICamera::AimPointOf(tog->gameObject());
+            Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
+            EXPECT_EQ(hit ? hit->transformRef().GetPath() : "nothing", tog->transform()->GetPath());
+            UICamera::Tap(at);
+            rt.Frames(1, 0.05f);
+            EXPECT_TRUE(tog->value()) << tog->gameObject()->name();
+            const bool stage = k < shown.size();
+            EXPECT_EQ(help.StageGo->activeSelf(), stage) << tog->gameObject()->name();
+            EXPECT_EQ(help.HelpTip->activeSelf(), !stage) << tog->gameObject()->name();
         }
         m.page->gameObject()->SetActive(false);
     }
