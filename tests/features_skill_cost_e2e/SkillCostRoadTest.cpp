@@ -71,13 +71,13 @@ TEST_F(SkillCostRoad, EachSkillShowsItsLevelAndTheTopLevelIsRefused) {
     ASSERT_GE(screens.size(), 3u) << out;
 
     // The list's first entry, selected on opening: 剑意 learned, not offered for learning, with
-    // its icon in the list and on the page.
+    // its icon from the skill icon atlas in the list and on the page.
     const std::string list = Node(screens[0], "List");
     const std::string first = Node(list, "0");
     EXPECT_NE(first.find("剑意"), std::string::npos) << list;
     EXPECT_NE(Node(first, "Level").find("\"Lv.1\""), std::string::npos) << first;
-    EXPECT_NE(Node(first, "Box").find("sprite \"skill_1\""), std::string::npos) << first;
-    EXPECT_NE(Node(Node(screens[0], "UpSkill"), "Icon").find("sprite \"skill_1\""), std::string::npos)
+    EXPECT_TRUE(e2e::DrawsFrom(Node(first, "Box"), "skill_1", "AllIcon_Atlas2")) << first;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(screens[0], "UpSkill"), "Icon"), "skill_1", "AllIcon_Atlas2"))
         << Node(screens[0], "UpSkill");
     EXPECT_EQ(screens[0].find("可激活"), std::string::npos) << Node(screens[0], "Pad_NewSkill");
     EXPECT_NE(Node(screens[0], "UpSkill").find("当前效果: Lv.1"), std::string::npos) << Node(screens[0], "UpSkill");
