@@ -208,6 +208,34 @@ TEST_F(Entries, OnlyTheFirstMatchingTipShowsAndAnOpenEntryGivesNone) {
     EXPECT_EQ(gui->AppTipSmallLab->text(), "AppTipSmall.2");
 }
 
+// The function tip's background is its caption's width and 65 more, the caption as wide as its
+// text: a short caption gives a narrow tip, a longer one a wider tip.
+TEST_F(Entries, TheFunctionTipsBackgroundFitsItsCaption) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_GE(gui->APPIcon.size(), 3u);
+    Menu("1,,0,0,1,0,,2,1,0,0\n2,,0,0,1,0,,2,2,30,0\n");
+    gui->APPIcon[0]->SetActive(true);
+    std::string caption;
+    common::GameTexts::SetLanguage([&caption](std::string_view g, std::string_view k) {
+        return g == "AppTipSmall" ? caption : std::string(g) + "." + std::string(k);
+    });
+    std::vector<int> widths;
+    for (const char* text : {"新", "新功能开启了快去看看吧"}) {
+        caption = text;
+        gui->CheckAppTip();
+        ASSERT_TRUE(gui->AppTip && gui->AppTipBg && gui->AppTipSmallLab);
+        ASSERT_TRUE(gui->AppTip->activeSelf());
+        EXPECT_EQ(gui->AppTipSmallLab->text(), text);
+        EXPECT_EQ(gui->AppTipBg->width(), gui->AppTipSmallLab->width() + 65) << text;
+        widths.push_back(gui->AppTipBg->width());
+    }
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_LT(widths[0], widths[1]) << "a longer caption, a wider tip";
+    EXPECT_LT(widths[0], 100) << "one character's tip is no wider than its text";
+}
+
 // The divine entry's check hands its result to the player-function data, whose red dot reads it.
 TEST_F(Entries, TheDivineCheckSetsThePlayerFunctionDatasRedDotFlag) {
     Pad_MainGUI* gui = Load();

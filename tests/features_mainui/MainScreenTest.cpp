@@ -3,6 +3,8 @@
 // bottom tips and the collect bar.
 #include <gtest/gtest.h>
 
+#include "uikit/UIWidget.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -779,6 +781,28 @@ TEST_F(MainScreen, MapBannerShowsOncePerRoleAndMap) {
     role.cid = 13;
     gui->ShowChangeMapTip(1);
     EXPECT_TRUE(gui->ChangeMapObj->activeSelf()) << "another role sees it again";
+}
+
+// The map banner shows the map's name at full strength, fades it out over three seconds and is
+// hidden when the fade ends.
+TEST_F(MainScreen, MapBannerFadesOutAndHidesAtTheEnd) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->ChangeMapObj && gui->ChangeMapTweena);
+    engine::Ref<UIWidget> banner = gui->ChangeMapObj->GetComponent<UIWidget>();
+    ASSERT_TRUE(banner);
+    role.cid = 21;
+    gui->ShowChangeMapTip(3);
+    ASSERT_TRUE(gui->ChangeMapObj->activeSelf());
+    rt.Frames(2, 0.02f);
+    EXPECT_GT(banner->alpha(), 0.95f) << "the name starts fully shown";
+    rt.Frames(75, 0.02f);
+    EXPECT_GT(banner->alpha(), 0.3f);
+    EXPECT_LT(banner->alpha(), 0.7f) << "half way through the fade";
+    EXPECT_TRUE(gui->ChangeMapObj->activeSelf());
+    rt.Frames(80, 0.02f);
+    EXPECT_FALSE(gui->ChangeMapObj->activeSelf()) << "hidden once the fade ends";
+    EXPECT_LT(banner->alpha(), 0.01f);
 }
 
 TEST_F(MainScreen, ServerBuffRemovalLowersStacksAndRecounts) {

@@ -49,6 +49,7 @@
 #include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
+#include "uikit/TweenScale.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
 
@@ -284,6 +285,30 @@ TEST_F(PrestigePanelTest, TemplateBindsEveryFieldOfThePanelAndBothPages) {
     ASSERT_TRUE(lt);
     EXPECT_TRUE(lt->Title && lt->LockName && lt->SelectObj && lt->NotSelectObj && lt->LockGameobject && lt->Child &&
                 lt->Parent && lt->Bg && lt->ChildScale && lt->Tween && lt->LockBtn && lt->TweenBoxCollider);
+}
+
+// A realm group's rows unfold while one of them is the chosen realm and fold away otherwise, as
+// often as the choice changes: folding leaves the block at its folded height, so the next choice
+// unfolds it again.
+TEST_F(PrestigePanelTest, AGroupsRowsUnfoldEachTimeOneOfThemIsChosen) {
+    Pad_Prestige* pad = Open(0);
+    ASSERT_NE(pad, nullptr);
+    Ref<engine::Transform> g = pad->transform()->Find("PrestigePage/LeftTogGroup");
+    ASSERT_TRUE(g);
+    Ref<PrestigeLeftTog> lt = g->gameObject()->GetComponent<PrestigeLeftTog>();
+    ASSERT_TRUE(lt && lt->ChildScale);
+    Ref<engine::GameObject> block = lt->ChildScale->gameObject();
+    PrestigeGroupData group;
+    group.GroupName = "g";
+    group.IsLearn = true;
+    group.Child.Set(1, SubTypedData{1, {2}});
+    for (const bool chosen : {true, false, true, false, true}) {
+        Data().AllPrestigData.GetOrAdd(2).IsCurSelect = chosen;
+        lt->SetLeftTog(group, true, 0);
+        rt.Frames(2);
+        EXPECT_EQ(block->activeSelf(), chosen) << "chosen: " << chosen;
+        EXPECT_FLOAT_EQ(block->transform()->localScale().y, chosen ? 1.0f : 0.01f) << "chosen: " << chosen;
+    }
 }
 
 TEST_F(PrestigePanelTest, TypeChoosesTheTabAndAHideReturnsToTheRealmTab) {

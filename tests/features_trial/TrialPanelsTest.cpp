@@ -287,6 +287,23 @@ TEST_F(TrialPanelsTest, TheChallengeViewFadesTheBookInAndNoFloorShownChallengesN
     EXPECT_FALSE(challenge->enterWait.Waiting());
 }
 
+// The book the challenge view's toggle fades in starts clear and ends fully shown.
+TEST_F(TrialPanelsTest, TheChallengeViewsBookFadesFromClearToFull) {
+    Ref<Pad_Challenge> challenge = Make<Pad_Challenge>("Pad_Challenge");
+    ASSERT_TRUE(challenge && challenge->TweenBookAlpha);
+    Ref<UITexture> book = challenge->TweenBookAlpha->gameObject()->GetComponent<UITexture>();
+    ASSERT_TRUE(book);
+    challenge->gameObject()->SetActive(true);
+    rt.Frames(1);
+    EXPECT_LT(book->alpha(), 0.1f) << "the fade starts from clear";
+    rt.Frames(10, 0.02f);
+    EXPECT_GT(book->alpha(), 0.1f);
+    EXPECT_LT(book->alpha(), 0.9f) << "half way through its half second";
+    rt.Frames(30, 0.02f);
+    EXPECT_FLOAT_EQ(book->alpha(), 1.0f);
+    EXPECT_FALSE(challenge->TweenBookAlpha->enabled());
+}
+
 TEST_F(TrialPanelsTest, TowerItemsShowTheirFloorsByTheClearedFloor) {
     std::string rows = "HERO_ID,TYPE,FLOOR,NEED_LEVEL\n";
     for (int f = 1; f <= 10; ++f) rows += std::to_string(100 + f) + ",1," + std::to_string(f) + ",1\n";

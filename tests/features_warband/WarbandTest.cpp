@@ -38,6 +38,7 @@
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITweener.h"
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
 
@@ -364,6 +365,46 @@ TEST_F(Warband, TheApplicationListAndTheInviteCoolDown) {
     EXPECT_EQ(pops, (std::vector<std::string>{"PvpWarband.inviteReptTip:5", "PvpWarband.inviteReptTip:5"}));
     invite.RefreshNearbyPlayerData(nullptr);
     EXPECT_TRUE(invite.nolable->activeSelf());
+}
+
+// The check marks show what they mark once their fades end: the application list's box is
+// ticked while applicants are taken in by themselves, an invitation row's box while it is checked.
+TEST_F(Warband, CheckMarksShowTickedOnlyWhileTheyHold) {
+    WarApplyPanel& apply = *page->ApplyListClass;
+    ASSERT_TRUE(apply.CheckApplyBoxTween);
+    engine::Ref<UISprite> applyMark = apply.CheckApplyBoxTween->gameObject()->GetComponent<UISprite>();
+    ASSERT_TRUE(applyMark);
+    const struct {
+        bool autoAgree;
+        float alpha;
+    } applyCases[] = {{true, 1.0f}, {false, 0.0f}, {true, 1.0f}};
+    for (const auto& c : applyCases) {
+        Pvp()._checkBoxInvStatus = c.autoAgree;
+        apply.Show(true);
+        rt.Frames(20, 0.02f);
+        EXPECT_FLOAT_EQ(applyMark->alpha(), c.alpha) << "agreeing by itself: " << c.autoAgree;
+    }
+    Pvp()._checkBoxInvStatus = true;
+
+    WarInvitePanel& invite = *page->InviteClass;
+    invite.gameObject()->SetActive(true);
+    rt.Frames(1);  // the list's tabs start and fill it (no friends yet)
+    std::vector<team_join_reqs> rows(1);
+    rows[0].cid = 4000;
+    invite.RefreshNearbyPlayerData(&rows);
+    ASSERT_EQ(invite.Rows().size(), 1u);
+    warInviteItem& row = *invite.Rows()[0];
+    ASSERT_TRUE(row.CheckBoxTween);
+    engine::Ref<UISprite> rowMark = row.CheckBoxTween->gameObject()->GetComponent<UISprite>();
+    ASSERT_TRUE(rowMark);
+    rt.Frames(20, 0.02f);
+    EXPECT_FLOAT_EQ(rowMark->alpha(), 0.0f) << "a new row is not checked";
+    for (const float alpha : {1.0f, 0.0f, 1.0f}) {
+        row.CheckInviteJoinTeam();
+        rt.Frames(20, 0.02f);
+        EXPECT_FLOAT_EQ(rowMark->alpha(), alpha) << "checked: " << row.isCheck;
+        EXPECT_EQ(row.isCheck, alpha == 1.0f);
+    }
 }
 
 TEST_F(Warband, TheApplicationPanelReadsTheListThroughTheDatasNamedProperty) {

@@ -61,6 +61,7 @@
 #include "engine/object/Runtime.h"
 #include "engine/web/WebRequest.h"
 #include <algorithm>
+#include "engine/object/Objects.h"
 #include "engine/physics/BoxCollider.h"
 #include "uikit/UIToggle.h"
 #include "features/bag/BagPacks.h"
@@ -768,6 +769,15 @@ TEST_F(WelfarePanels, TheHallLoadsThePageOfItsToggleAndShowsItOnItsOpenMessage) 
     EXPECT_TRUE(hall->Register) << "loaded pages stay for the next opening";
 }
 
+// Level pack 305 of level 30 with these rewards.
+T_base_common_reward LevelPack(const std::string& reward) {
+    T_base_common_reward data;
+    data.REWARD_ID = 305;
+    data.REQUIREMENT = 30;
+    data.REWARD = reward;
+    return data;
+}
+
 TEST_F(WelfarePanels, ALevelPackRowGrowsTallFromSixPiecesAndClaimsItsId) {
     Ref<engine::GameObject> go = engine::GameObject::Create("Row", ui->UIParent);
     Ref<UpgradePacksItem> row = go->AddComponent<UpgradePacksItem>();
@@ -783,11 +793,7 @@ TEST_F(WelfarePanels, ALevelPackRowGrowsTallFromSixPiecesAndClaimsItsId) {
                           {"1,1001,1;1,1002,1;1,1003,1;1,1004,1;1,1005,1;1,1006,1", -40.0f, 170},
                           {"1,1001,1;;1,1003,1;1,1004,1;1,1005,1;", -40.0f, 170}};  // empty pieces count
     for (const Case& c : cases) {
-        T_base_common_reward data;
-        data.REWARD_ID = 305;
-        data.REQUIREMENT = 30;
-        data.REWARD = c.reward;
-        row->SetInfo(data, true);
+        row->SetInfo(LevelPack(c.reward), true);
         EXPECT_EQ(row->BG->transform()->localPosition().y, c.y) << c.reward;
         EXPECT_EQ(row->BG->height(), c.height) << c.reward;
     }
@@ -795,6 +801,33 @@ TEST_F(WelfarePanels, ALevelPackRowGrowsTallFromSixPiecesAndClaimsItsId) {
     tables.sent.clear();
     row->OnClickBtn();
     EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x20, 0xDC, 0x08, 0xB1, 0x02}}));
+}
+
+// The older panel's level-pack row as it ships: its background's touch area follows the
+// background as the row grows tall for six pieces and short again.
+TEST_F(WelfarePanels, ALevelPackRowsTouchAreaFollowsItsBackground) {
+    LoadTips();
+    Pad_WelFare* pad = Open<Pad_WelFare>("Pad_WelFare", "ShowPad_WelFare");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->UpgradePacksItem && pad->UpgradePackGrid);
+    Ref<engine::GameObject> go = engine::Instantiate(pad->UpgradePacksItem, pad->UpgradePackGrid->transform());
+    go->SetActive(true);
+    Ref<UpgradePacksItem> row = go->GetComponent<UpgradePacksItem>();
+    ASSERT_TRUE(row && row->BG);
+    Ref<engine::BoxCollider> touch = row->BG->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(touch) << "the background has a touch area to fit";
+    const struct {
+        const char* reward;
+        float height;
+    } cases[] = {{"1,1001,1;1,1002,1;1,1003,1;1,1004,1;1,1005,1;1,1006,1", 170.0f},
+                 {"1,1001,1;1,1002,1", 94.0f},
+                 {"1,1001,1;1,1002,1;1,1003,1;1,1004,1;1,1005,1;1,1006,1", 170.0f}};
+    for (const auto& c : cases) {
+        row->SetInfo(LevelPack(c.reward), true);
+        EXPECT_FLOAT_EQ(touch->size.x, 600.0f) << c.reward;
+        EXPECT_FLOAT_EQ(touch->size.y, c.height) << c.reward;
+        EXPECT_FLOAT_EQ(touch->center.y, 0.0f) << c.reward;
+    }
 }
 
 TEST_F(WelfarePanels, TheChargeRankingKeepsItsLinesAndHidesTheFirstAmountOfType170) {

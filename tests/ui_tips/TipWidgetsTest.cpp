@@ -291,6 +291,27 @@ TEST_F(TipWidgets, CombatPowerCountsDownToItsGoalInThirtyOneSteps) {
     TipServices::Get().combatPower = nullptr;
 }
 
+// A change of combat power pops the display in from a third of its size to its full size, and
+// the count starts once the pop-in ends.
+TEST_F(TipWidgets, CombatPowerPopsInFromAThirdOfItsSize) {
+    TipServices::Get().combatPower = [] { return int64_t(1000); };
+    NewShowPower& p = *tips->newShowPower;
+    ASSERT_TRUE(p.tweenScale && p.curPowerLabel);
+    engine::Ref<engine::Transform> display = p.tweenScale->transform();
+    const std::string before = p.curPowerLabel->text();
+    tips->ShowPowerChangeEff(45);
+    EXPECT_NEAR(display->localScale().x, 0.3f, 1e-4f);
+    rt.Frames(25, 0.02f);
+    EXPECT_GT(display->localScale().x, 0.35f);
+    EXPECT_LT(display->localScale().x, 0.95f) << "growing";
+    EXPECT_EQ(p.curPowerLabel->text(), before) << "the count waits for the pop-in";
+    rt.Frames(40, 0.02f);
+    EXPECT_FLOAT_EQ(display->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(display->localScale().y, 1.0f);
+    EXPECT_NE(p.curPowerLabel->text(), before) << "the count runs once the pop-in ends";
+    TipServices::Get().combatPower = nullptr;
+}
+
 // The tips layer's marquee as its template ships: four entries from its entry template, over its
 // strip, scrolling in its panel.
 TEST_F(TipWidgets, TheTipLayersMarqueeHasItsEntriesPanelAndStrip) {
