@@ -4,6 +4,8 @@
 // map; the exit button leaves at once.
 #include <gtest/gtest.h>
 
+#include "uikit/TweenPosition.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -189,6 +191,21 @@ TEST_F(BbtEndPage, TheTopFloorWonShowsTheMergedSortedRewardsCountsTwentyAndLeave
     EXPECT_FALSE(page->gameObject()->activeSelf());
     EXPECT_FALSE(endGo->activeSelf());
     EXPECT_EQ(SentNames(), std::vector<std::string>{"C_QUIT_MAP"});
+}
+
+// The settlement slides in from above each time it opens and comes to rest where the page ships.
+TEST_F(BbtEndPage, TheSettlementSlidesInFromAboveEachTimeItOpens) {
+    ASSERT_TRUE(page->TweenPos);
+    Ref<engine::Transform> block = page->TweenPos->transform();
+    for (int opening = 0; opening < 2; ++opening) {
+        page->Show(Result(false, 2701, {}), Ref<PadBase>(end));
+        EXPECT_FLOAT_EQ(block->localPosition().y, 250.0f) << "opening " << opening;
+        rt.Frames(8, 0.02f);
+        EXPECT_GT(block->localPosition().y, 1.0f) << "opening " << opening;
+        EXPECT_LT(block->localPosition().y, 249.0f) << "on its way, opening " << opening;
+        rt.Frames(20, 0.02f);
+        EXPECT_FLOAT_EQ(block->localPosition().y, 0.0f) << "opening " << opening;
+    }
 }
 
 TEST_F(BbtEndPage, ALossShowsTheSettlementOnAnyFloorAndAnEmptyClimbKeepsTheGrid) {
