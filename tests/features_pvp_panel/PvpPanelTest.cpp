@@ -60,6 +60,7 @@
 #include "features/pvp/panel/PvpScore.h"
 #include "features/pvp/panel/PvpScoreLog.h"
 #include "features/pvp/panel/SinglePvpPage.h"
+#include "features/warband/WarApplyPanel.h"
 #include "features/warband/WarbandPanle.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/ILHFieldDelegateName.h"
@@ -82,6 +83,7 @@
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITweener.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "uikit/UIWrapContent.h"
@@ -740,6 +742,32 @@ TEST_F(PvpPanelTest, RecordPointsAtLevel19WithTheSwitchOn) {
 }
 
 }  // namespace
+
+// The war band page's application box, as the arena panel carries it, shows ticked while
+// applicants are taken in by themselves and unticked otherwise.
+TEST_F(PvpPanelTest, TheBandApplicationBoxShowsTickedWhileApplicantsAreTakenInByThemselves) {
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    auto* p3 = dynamic_cast<PVP_3V3*>(pad->PVP_3V3.get());
+    ASSERT_TRUE(p3 && p3->PvpWarbandClass && p3->PvpWarbandClass->ApplyListClass);
+    // The three-a-side page open on its war band tab.
+    p3->gameObject()->SetActive(true);
+    p3->PvpWarbandClass->gameObject()->SetActive(true);
+    rt.Frames(1);
+    WarApplyPanel& apply = *p3->PvpWarbandClass->ApplyListClass;
+    ASSERT_TRUE(apply.CheckApplyBoxTween);
+    Ref<UISprite> mark = apply.CheckApplyBoxTween->gameObject()->GetComponent<UISprite>();
+    ASSERT_TRUE(mark);
+    const bool saved = PvpData::Instance()._checkBoxInvStatus;
+    for (const bool autoAgree : {true, false, true}) {
+        PvpData::Instance()._checkBoxInvStatus = autoAgree;
+        apply.Show(true);
+        rt.Frames(20, 0.02f);
+        ASSERT_TRUE(mark->gameObject()->activeInHierarchy());
+        EXPECT_FLOAT_EQ(mark->alpha(), autoAgree ? 1.0f : 0.0f) << "agreeing by itself: " << autoAgree;
+    }
+    PvpData::Instance()._checkBoxInvStatus = saved;
+}
 
 TEST_F(PvpPanelTest, HostedPagesSitUnderTheirPagesAndEachFightLogReachesItsNotice) {
     Pad_Pvp* pad = Open();
