@@ -64,6 +64,10 @@ void DataRedCheckCommond::Excute() {
 
 #define CORV_DATA_RED_COMMAND_DEF(Name, Kind, Field)                                \
     Name::Name() : DataRedCheckCommond(AppType::Kind, Field) {}                     \
+    bool Name::CheckCondition(AppType tp) {                                         \
+        CORV_HOTFIX_HOOK(bool, "__" #Name "__CheckCondition_AppType_Boolean__Delegate", this, tp); \
+        return tp == appType;                                                       \
+    }                                                                               \
     void Name::Excute() {                                                           \
         CORV_HOTFIX_HOOK(void, "__" #Name "__Excute_Void__Delegate", this);         \
         DataRedCheckCommond::Excute();                                              \
@@ -81,6 +85,11 @@ CORV_DATA_RED_COMMAND_DEF(Systemset_CheckCommond, SystemSet, "_systemSetData")
 
 Challange_CheckCommond::Challange_CheckCommond() { appType = AppType::Challange; }
 
+bool Challange_CheckCommond::CheckCondition(AppType tp) {
+    CORV_HOTFIX_HOOK(bool, "__Challange_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+    return tp == appType;
+}
+
 void Challange_CheckCommond::Excute() {
     CORV_HOTFIX_HOOK(void, "__Challange_CheckCommond__Excute_Void__Delegate", this);
     SendTest([] {
@@ -91,6 +100,11 @@ void Challange_CheckCommond::Excute() {
 CORV_RED_COMMAND(Challange_CheckCommond)
 
 Divine_CheckCommond::Divine_CheckCommond() { appType = AppType::Divine; }
+
+bool Divine_CheckCommond::CheckCondition(AppType tp) {
+    CORV_HOTFIX_HOOK(bool, "__Divine_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+    return tp == appType;
+}
 
 void Divine_CheckCommond::Excute() {
     CORV_HOTFIX_HOOK(void, "__Divine_CheckCommond__Excute_Void__Delegate", this);
@@ -117,6 +131,11 @@ void CheckAllRed_CheckCommond::Excute() {
 CORV_RED_COMMAND(CheckAllRed_CheckCommond)
 
 NewServer_CheckCommond::NewServer_CheckCommond() { appType = AppType::NewServer; }
+
+bool NewServer_CheckCommond::CheckCondition(AppType tp) {
+    CORV_HOTFIX_HOOK(bool, "__NewServer_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+    return tp == appType;
+}
 
 void NewServer_CheckCommond::Excute() {
     CORV_HOTFIX_HOOK(void, "__NewServer_CheckCommond__Excute_Void__Delegate", this);

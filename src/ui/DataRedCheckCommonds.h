@@ -36,11 +36,12 @@ private:
     Rule rule_;
 };
 
-#define CORV_DATA_RED_COMMAND(Name)      \
-    class Name : public DataRedCheckCommond { \
-    public:                              \
-        Name();                          \
-        void Excute() override;          \
+#define CORV_DATA_RED_COMMAND(Name)                    \
+    class Name : public DataRedCheckCommond {          \
+    public:                                            \
+        Name();                                        \
+        bool CheckCondition(AppType tp) override;      \
+        void Excute() override;                        \
     };
 CORV_DATA_RED_COMMAND(CopyMap_CheckCommond)
 CORV_DATA_RED_COMMAND(BuildEquip_CheckCommond)
@@ -56,6 +57,7 @@ CORV_DATA_RED_COMMAND(Systemset_CheckCommond)
 class Challange_CheckCommond : public CheckRedCommand {
 public:
     Challange_CheckCommond();
+    bool CheckCondition(AppType tp) override;
     void Excute() override;
 };
 
@@ -63,6 +65,7 @@ public:
 class Divine_CheckCommond : public CheckRedCommand {
 public:
     Divine_CheckCommond();
+    bool CheckCondition(AppType tp) override;
     void Excute() override;
 };
 
@@ -84,6 +87,7 @@ public:
 class NewServer_CheckCommond : public CheckRedCommand {
 public:
     NewServer_CheckCommond();
+    bool CheckCondition(AppType tp) override;
     void Excute() override;
 
     // CServicesOpenActivity.SendGetOpenActRankData; start-up sets it.

@@ -178,36 +178,31 @@ TEST_F(RedDotQueueTest, NewServerAsksForItsTableFirst) {
     NewServer_CheckCommond::SendGetOpenActRankData = saved;
 }
 
-// The guild, back-stage, wing, fashion and glove commands answer the queue's duplicate question with their own
-// CheckCondition: a fix of it decides whether a second push of that kind queues again.
-TEST_F(RedDotQueueTest, CommandsWithTheirOwnConditionDecideTheirOwnDuplicates) {
-    const struct {
-        AppType kind;
-        const char* slot;
-    } cases[] = {
-        {AppType::Clan, "__Clan_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
-        {AppType::BackStage, "__BackStage_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
-        {AppType::Wing, "__Wing_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
-        {AppType::FasionShow, "__Fasion_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
-        {AppType::Glove, "__Glove_CheckCommond__CheckCondition_AppType_Boolean__Delegate"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.kind));
+// Every command of the table answers the queue's duplicate question with its own CheckCondition: a
+// fix of it decides whether a second push of that kind queues again.
+TEST_F(RedDotQueueTest, EveryCommandDecidesItsOwnDuplicates) {
+    for (const auto& row : CheckCommandFactory::kCommands) {
+        const std::string cls(row.commandClass);
+        SCOPED_TRACE(cls);
+        // The end-of-pass command never covers another (its condition is always false).
+        const bool standard = cls != "CheckAllRed_CheckCommond";
         CheckRedManager m;
-        m.PushCheckCommand(c.kind);
-        m.PushCheckCommand(c.kind);
-        EXPECT_EQ(m.Count(), 1u) << "the same kind is covered by the waiting command";
-        std::vector<std::pair<void*, AppType>> asked;
-        ASSERT_TRUE(hotfix::FillSlot<bool(void*, AppType)>(c.slot, [&](void* self, AppType tp) {
+        m.PushCheckCommand(row.kind);
+        m.PushCheckCommand(row.kind);
+        EXPECT_EQ(m.Count(), standard ? 1u : 2u);
+        const std::string slot = "__" + cls + "__CheckCondition_AppType_Boolean__Delegate";
+        std::vector<std::pair<const void*, AppType>> asked;
+        ASSERT_TRUE(hotfix::FillSlot<bool(void*, AppType)>(slot, [&](void* self, AppType tp) {
             asked.emplace_back(self, tp);
             return false;
         }));
-        m.PushCheckCommand(c.kind);
-        hotfix::ClearSlot(c.slot);
-        ASSERT_EQ(asked.size(), 1u);
+        const size_t before = m.Count();
+        m.PushCheckCommand(row.kind);
+        hotfix::ClearSlot(slot);
+        ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked[0].first, static_cast<const void*>(m.Head()));
-        EXPECT_EQ(asked[0].second, c.kind);
-        EXPECT_EQ(m.Count(), 2u) << "the fix said the waiting command does not cover it";
+        EXPECT_EQ(asked[0].second, row.kind);
+        EXPECT_EQ(m.Count(), before + 1) << "the fix said no waiting command covers it";
     }
 }
 

@@ -8,6 +8,10 @@ namespace {
 class Achivement_CheckCommond : public DataRedCheckCommond {
 public:
     Achivement_CheckCommond() : DataRedCheckCommond(AppType::Achievement, "AchievementData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Achivement_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Achivement_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

@@ -8,6 +8,10 @@ namespace {
 class Active_CheckCommond : public DataRedCheckCommond {
 public:
     Active_CheckCommond() : DataRedCheckCommond(AppType::Activity, "_activeData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Active_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Active_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();
@@ -17,6 +21,10 @@ public:
 class FistCharge_CheckCommond : public DataRedCheckCommond {
 public:
     FistCharge_CheckCommond() : DataRedCheckCommond(AppType::FirstCharge, "_firstchargeData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__FistCharge_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__FistCharge_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

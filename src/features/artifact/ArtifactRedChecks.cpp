@@ -8,6 +8,10 @@ namespace {
 class ShenQi_CheckCommond : public DataRedCheckCommond {
 public:
     ShenQi_CheckCommond() : DataRedCheckCommond(AppType::Shenqi, "_shenQiData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__ShenQi_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__ShenQi_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

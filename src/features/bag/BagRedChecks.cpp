@@ -8,6 +8,10 @@ namespace {
 class Bag_CheckCommond : public DataRedCheckCommond {
 public:
     Bag_CheckCommond() : DataRedCheckCommond(AppType::Bag, "TailData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Bag_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Bag_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();
@@ -17,6 +21,10 @@ public:
 class Compose_CheckCommond : public DataRedCheckCommond {
 public:
     Compose_CheckCommond() : DataRedCheckCommond(AppType::Compose, "PadComposeData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Compose_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Compose_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

@@ -14,6 +14,10 @@ const PadDataManager::Registration<Pad_HaoliData> kHaoliData("HaoliData");
 class Gift_CheckCommond : public CheckRedCommand {
 public:
     Gift_CheckCommond() { appType = AppType::Gift; }
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Gift_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Gift_CheckCommond__Excute_Void__Delegate", this);
         auto* data = PadDataManager::Get<Pad_HaoliData>("HaoliData");

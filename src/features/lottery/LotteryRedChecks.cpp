@@ -21,6 +21,10 @@ public:
 class Treasure_CheckCommond : public DataRedCheckCommond {
 public:
     Treasure_CheckCommond() : DataRedCheckCommond(AppType::Treasure, "TreasureData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Treasure_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Treasure_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

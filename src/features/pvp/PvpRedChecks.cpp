@@ -8,6 +8,10 @@ namespace {
 class Pvp_CheckCommond : public DataRedCheckCommond {
 public:
     Pvp_CheckCommond() : DataRedCheckCommond(AppType::Pvp, "PadPvpData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Pvp_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Pvp_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

@@ -8,6 +8,10 @@ namespace {
 class Shop_CheckCommond : public DataRedCheckCommond {
 public:
     Shop_CheckCommond() : DataRedCheckCommond(AppType::Shop, "_shopData", Source::Pad, Rule::Virtual) {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Shop_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Shop_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();
@@ -27,6 +31,10 @@ namespace {
 class Market_CheckCommond : public CheckRedCommand {
 public:
     Market_CheckCommond() { appType = AppType::Market; }
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Market_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Market_CheckCommond__Excute_Void__Delegate", this);
         SendTest([] {

@@ -8,6 +8,10 @@ namespace {
 class Transfer_CheckCommond : public DataRedCheckCommond {
 public:
     Transfer_CheckCommond() : DataRedCheckCommond(AppType::Zhuanzhi, "TransferData", Source::Pad, Rule::Virtual) {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Transfer_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Transfer_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

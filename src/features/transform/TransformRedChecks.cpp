@@ -31,6 +31,10 @@ namespace {
 class Transfrom_CheckCommond : public DataRedCheckCommond {
 public:
     Transfrom_CheckCommond() : DataRedCheckCommond(AppType::Transform, "TransformData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Transfrom_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Transfrom_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

@@ -8,6 +8,10 @@ namespace {
 class WarLetter_CheckCommond : public DataRedCheckCommond {
 public:
     WarLetter_CheckCommond() : DataRedCheckCommond(AppType::WarLetter, "WarLetterData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__WarLetter_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__WarLetter_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

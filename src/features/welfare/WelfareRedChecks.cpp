@@ -11,6 +11,10 @@ namespace {
 class LoginGift_CheckCommond : public CheckRedCommand {
 public:
     LoginGift_CheckCommond() { appType = AppType::LoginGift; }
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__LoginGift_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__LoginGift_CheckCommond__Excute_Void__Delegate", this);
         SendTest([] {
@@ -24,6 +28,10 @@ public:
 class Wellfare_CheckCommond : public CheckRedCommand {
 public:
     Wellfare_CheckCommond() { appType = AppType::NewWellfare; }
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Wellfare_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Wellfare_CheckCommond__Excute_Void__Delegate", this);
         SendTest([] {

@@ -18,6 +18,10 @@ namespace {
 class Skill_CheckCommond : public DataRedCheckCommond {
 public:
     Skill_CheckCommond() : DataRedCheckCommond(AppType::Skill, "NewSkillsData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__Skill_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Skill_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();
