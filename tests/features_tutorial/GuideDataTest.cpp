@@ -54,6 +54,29 @@ TEST_F(GuideData, ComboDelaysByCareer) {
     EXPECT_EQ(pad->delayTime, 0);
 }
 
+// Decimal seconds become whole milliseconds from their digits: values whose binary product with
+// 1000 falls just below the whole number keep it, and digits past the millisecond are cut off.
+TEST_F(GuideData, ComboDelaysKeepTheirDecimalMilliseconds) {
+    Pad_Tutorial* pad = Panel();
+    ASSERT_NE(pad, nullptr);
+    role.CAREER = 1;
+    struct Case {
+        const char* entry;
+        int action, delay;
+    };
+    const Case cases[] = {
+        {"2.01;", 0, 2010},        {"4.02-1.005;", 4020, 1005}, {"2.0005;", 0, 2000}, {"0.0019;", 0, 1},
+        {" 1.5 -.57;", 1500, 570}, {"3.;", 0, 3000},            {"abc;", 0, 0},       {"1.2.3;", 0, 0},
+    };
+    for (const Case& c : cases) {
+        GuildData step;
+        step.ItemId = c.entry;
+        pad->DelayPlay(step);
+        EXPECT_EQ(pad->actionDelayTime, c.action) << c.entry;
+        EXPECT_EQ(pad->delayTime, c.delay) << c.entry;
+    }
+}
+
 TEST_F(GuideData, ClosingStepIndex) {
     Guides("5,1,12,0,0,0\n5,2,12,0,0,0\n5,3,12,0,0,1\n6,1,12,0,0,0\n6,2,12,0,0,0\n");
     EXPECT_EQ(Pad_Tutorial::GetMaxGuildIndex(5), 3);

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <string_view>
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
@@ -102,14 +105,41 @@ bool ReadInt(const std::string& s, int32_t& v) {
     return ec == std::errc() && p == e && !s.empty();
 }
 
-int SecondsToMs(const std::string& s) {
-    try {
-        size_t used = 0;
-        double d = std::stod(s, &used);
-        return used == s.size() ? int(d * 1000.0) : 0;
-    } catch (...) {
+// Whole milliseconds of a decimal number of seconds, the fraction past the third digit cut off.
+// Read from the digits themselves: "4.35" is 4350, where 4.35 * 1000 in binary floating point
+// falls just below and would cut to 4349.
+int SecondsToMs(const std::string& text) {
+    size_t b = text.find_first_not_of(" \t");
+    const size_t e = text.find_last_not_of(" \t");
+    if (b == std::string::npos) return 0;
+    const std::string_view s(text.data() + b, e - b + 1);
+    size_t i = 0;
+    const bool negative = s[0] == '-';
+    if (s[0] == '-' || s[0] == '+') ++i;
+    int64_t ms = 0;
+    int digits = 0, fraction = -1;  // fraction: digits read after the point, -1 before it
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            engine::LogError("guide delay \"" + text + "\" is not a number of seconds");
+            return 0;
+        }
+        ++digits;
+        if (fraction >= 0 && ++fraction > 3) continue;
+        if (fraction < 0 && ms > int64_t(INT32_MAX)) continue;  // saturated below
+        ms = ms * 10 + (c - '0');
+    }
+    if (digits == 0) {
+        engine::LogError("guide delay \"" + text + "\" is not a number of seconds");
         return 0;
     }
+    for (int f = std::max(fraction, 0); f < 3; ++f) ms *= 10;
+    ms = std::min<int64_t>(ms, INT32_MAX);
+    return int(negative ? -ms : ms);
 }
 
 void SetActive(const Ref<GameObject>& go, bool on) {
