@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TipsFixture.h"
+#include "common/UtilityTools.h"
 #include "ui/tips/TipServices.h"
 #include "ui/tips/UIToolPopTip.h"
 #include "ui/tips/UIToolTipPopMsg.h"
@@ -25,6 +26,7 @@
 #include "uikit/UISprite.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UILabel.h"
+#include "uikit/UITexture.h"
 
 namespace {
 
@@ -309,6 +311,44 @@ TEST_F(TipWidgets, CombatPowerPopsInFromAThirdOfItsSize) {
     EXPECT_FLOAT_EQ(display->localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(display->localScale().y, 1.0f);
     EXPECT_NE(p.curPowerLabel->text(), before) << "the count runs once the pop-in ends";
+    TipServices::Get().combatPower = nullptr;
+}
+
+// A power change as the layer ships: once the count ends, the number stands on screen with its
+// change beside it, and a second after it the line goes. The second change comes back to the
+// same place from where the first one parked it.
+TEST_F(TipWidgets, CombatPowerShowsOnScreenWithItsChangeThenGoes) {
+    TipServices::Get().combatPower = [] { return int64_t(1000); };
+    NewShowPower& p = *tips->newShowPower;
+    ASSERT_TRUE(p.show && p.curPowerLabel && p.powerLabel);
+    engine::Ref<engine::GameObject> line = p.show->gameObject();
+    // The label's rectangle in the layer's own units, whose centre is the screen's.
+    auto rect = [&](const engine::Ref<UILabel>& l) {
+        std::array<engine::Vector3, 4> c = l->worldCorners();
+        engine::Vector3 a = go->transform()->InverseTransformPoint(c[0]);
+        engine::Vector3 b = go->transform()->InverseTransformPoint(c[2]);
+        return std::array<float, 4>{a.x, a.y, b.x, b.y};
+    };
+    auto onScreen = [](const std::array<float, 4>& r) {
+        return r[0] >= -640 && r[2] <= 640 && r[1] >= -360 && r[3] <= 360 && r[2] > r[0];
+    };
+    for (int change = 0; change < 2; ++change) {
+        tips->ShowPowerChangeEff(45);
+        for (int i = 0; i < 400 && p._closeAfterTime != 1; ++i) rt.Frames(1, 0.02f);
+        ASSERT_EQ(p._closeAfterTime, 1) << "change " << change;
+        EXPECT_FALSE(UtilityTools::isMoveOutOrInActive(line)) << "change " << change;
+        EXPECT_EQ(p.curPowerLabel->text(), "1045");
+        EXPECT_EQ(p.powerLabel->text(), "[60FF5CFF]45");
+        const std::array<float, 4> power = rect(p.curPowerLabel), delta = rect(p.powerLabel);
+        EXPECT_TRUE(onScreen(power)) << power[0] << "," << power[1] << " " << power[2] << "," << power[3];
+        EXPECT_TRUE(onScreen(delta)) << delta[0] << "," << delta[1] << " " << delta[2] << "," << delta[3];
+        EXPECT_LE(power[2], delta[0]) << "the change stands right of the number";
+        EXPECT_LT(delta[1], power[3]);
+        EXPECT_GT(delta[3], power[1]) << "on the number's row";
+        rt.Frames(60, 0.02f);
+        EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(line)) << "change " << change;
+        EXPECT_FALSE(p.pic->gameObject()->activeSelf());
+    }
     TipServices::Get().combatPower = nullptr;
 }
 
