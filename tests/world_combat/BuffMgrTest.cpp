@@ -36,6 +36,9 @@
 #include "uikit/UILabel.h"
 #include "engine/object/Objects.h"
 #include "world/entity/controller/BuffState.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/AnimatorStateHelp.h"
+#include "engine/anim/Animator.h"
 #include "world/effects/EffectTemplateParts.h"
 #include "world/entity/BodyBindTransform.h"
 #include "world/entity/CacheModelInfo.h"
@@ -470,6 +473,36 @@ TEST_F(BuffMgrTest, AnotherFighterCloakingDropsTheMainPlayersTarget) {
     }
     CombatWorldLinks::MainPlayer = nullptr;
     third->components->buffmgr.reset();
+}
+
+// A remote player still loading its model takes a buff's entry state once the model's animator
+// reports its first pose, and the idle the buff's end sends when the buff ended before that.
+TEST_F(BuffMgrTest, ARemotePlayerStillLoadingTakesTheBuffsStateOnceItsModelIsThere) {
+    Store<T_base_buff_show>("BuffShowContainer",
+                            "BUFFID,BUFFTYPE,ENTERSTATENAME,AUTOEXITSTATE\n50,0,dizziness,0\n");
+    struct Case {
+        const char* name;
+        bool endsWhileLoading;
+        const char* want;
+    };
+    for (const Case& c : {Case{"r_1", false, "dizziness"}, Case{"r_2", true, "idle"}}) {
+        BaseController* remote = fighters.Add({c.name, eObjectType::RemoteCharacter}, true);
+        remote->MainObject = remote->gameObject();
+        remote->components->buffmgr = std::make_unique<BuffMgr>(remote);
+        // The model is loading: the animator helper is there, without an animator.
+        remote->AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+        remote->sg->Start();
+        remote->components->buffmgr->AddBuff(Msg(c.name, 50));
+        if (c.endsWhileLoading) remote->components->buffmgr->RemoveBuff(50);
+        // The model arrives and its animator enters its idle pose.
+        remote->CoreModel = engine::GameObject::Create("model", remote->CacheTrans);
+        engine::GameObject::Create("body", remote->CoreModel->transform())->AddComponent<engine::Animator>();
+        remote->InitAnimator();
+        ASSERT_TRUE(remote->AnimState->GetAnimator()) << c.name;
+        remote->AnimState->StateInfo().SetCurAnimatorState(AnimatorDefines::eAnimatorState::Idle);
+        EXPECT_EQ(remote->sg->CurrentStateName(), c.want) << c.name;
+        remote->components->buffmgr.reset();
+    }
 }
 
 // A state's particles without validation need an object that is initialised and shown: a bed

@@ -80,10 +80,11 @@ bool InTeamMxdInstance() {
     return copy && copy->InTeamMxdInstance();
 }
 
+// With the pooled empty record: the graph keeps only such a change for a remote player whose
+// model is still loading, and replays it once the model's animator is there.
 void GoToState(BaseController* bc, const std::string& name) {
     if (!bc || !bc->sg) return;
-    CommonStatesParams empty;
-    bc->sg->GoToState(name, &empty);
+    bc->sg->GoToState(name, EmptyCommonStateParams::Allocate());
 }
 
 void SendChangeTips(bool show) {
