@@ -192,4 +192,46 @@ TEST_F(BossPanelRoad, CaptionsStandApartAndTheAuctionLogKeepsTheFingerOffWhatLie
     EXPECT_FALSE(e2e::Node(dumps[3], "Pad_Boss").empty()) << dumps[3];
 }
 
+// The wild page's kill-history button as the panel ships: a finger opens the overlay over the
+// model while the stand-in's killer stays on the page, and its close button is the first thing a
+// finger meets there. While the overlay shows, the page's next visit empties the killer and the
+// answer leaves it so: the killer button then looks nobody up. Once the close button has taken
+// the overlay away, the next visit shows the killer again and the button looks up 2001.
+TEST_F(BossPanelRoad, TheKillHistoryOverlayOpensByItsButtonAndHoldsTheKillerWhileItShows) {
+    std::string out, err;
+    EXPECT_EQ(RunClient("boss_kill_history.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 4u) << err << "\n" << out;
+
+    const std::string overlay = e2e::Node(dumps[0], "WildHistoryKillPanel");
+    ASSERT_FALSE(overlay.empty()) << dumps[0];
+    EXPECT_NE(overlay.find("label \"历史击杀\""), std::string::npos) << overlay;
+    EXPECT_NE(e2e::Node(overlay, "CloseBtn").find("label \"关闭\""), std::string::npos) << overlay;
+    EXPECT_NE(e2e::Node(dumps[0], "LastKillWildBossPlayer").find("猎手"), std::string::npos) << dumps[0];
+    EXPECT_EQ(e2e::Aims(err, "UI Root/Pad_Boss/WildHistoryKillPanel/CloseBtn"), std::vector<std::string>{"reached"}) << err;
+    EXPECT_NE(err.find("layout: UI Root/Pad_Boss/WildHistoryKillPanel: 0 layout faults"), std::string::npos) << err;
+
+    // Back on the page with the overlay up: asked again, the answer is not taken.
+    EXPECT_FALSE(e2e::Node(dumps[1], "WildHistoryKillPanel").empty()) << dumps[1];
+    const std::string page = e2e::Node(dumps[1], "RightWildBoss");
+    ASSERT_FALSE(page.empty()) << dumps[1];
+    EXPECT_EQ(e2e::Node(page, "LastKillWildBossPlayer").find("猎手"), std::string::npos) << page;
+
+    EXPECT_TRUE(e2e::Node(dumps[2], "WildHistoryKillPanel").empty()) << dumps[2];
+    EXPECT_FALSE(e2e::Node(dumps[2], "RightWildBoss").empty()) << dumps[2];
+    EXPECT_NE(e2e::Node(dumps[3], "LastKillWildBossPlayer").find("猎手"), std::string::npos) << dumps[3];
+
+    // Every visit asks for the stone demon's killer; only the last visit's answer is looked up,
+    // after the overlay has gone.
+    const std::vector<std::vector<uint8_t>> asks = e2e::WireFrames(game.RawReceived(), 3532);
+    ASSERT_GE(asks.size(), 3u);
+    for (const auto& ask : asks) EXPECT_EQ(e2e::Hex(ask), "00 00 00 07 00 00 0D CC 08 B1 09 ");
+    const std::string wire = e2e::Hex(game.RawReceived());
+    const size_t last = wire.rfind("00 00 00 07 00 00 0D CC 08 B1 09 ");
+    const size_t lookup = wire.find("00 00 00 09 00 00 0F AD 08 D1 0F 10 68 ");
+    ASSERT_NE(lookup, std::string::npos) << "the killer 2001 looked up";
+    EXPECT_GT(lookup, last) << "no lookup while the overlay showed";
+    EXPECT_EQ(e2e::WireFrames(game.RawReceived(), 4013).size(), 1u);
+}
+
 }  // namespace
