@@ -32,6 +32,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 
 namespace bbtend {
 namespace {
@@ -193,18 +194,28 @@ TEST_F(BbtEndPage, TheTopFloorWonShowsTheMergedSortedRewardsCountsTwentyAndLeave
     EXPECT_EQ(SentNames(), std::vector<std::string>{"C_QUIT_MAP"});
 }
 
-// The settlement slides in from above each time it opens and comes to rest where the page ships.
+// The settlement slides in from above each time it opens and comes to rest where the page ships;
+// its title rides the slide and rests at the top of the page.
 TEST_F(BbtEndPage, TheSettlementSlidesInFromAboveEachTimeItOpens) {
-    ASSERT_TRUE(page->TweenPos);
+    ASSERT_TRUE(page->TweenPos && page->WinTitle && page->WinBg);
     Ref<engine::Transform> block = page->TweenPos->transform();
+    // The title's height on the page, whatever lies between them.
+    auto titleY = [&] { return page->transform()->InverseTransformPoint(page->WinTitle->transform()->position()).y; };
     for (int opening = 0; opening < 2; ++opening) {
         page->Show(Result(false, 2701, {}), Ref<PadBase>(end));
         EXPECT_FLOAT_EQ(block->localPosition().y, 250.0f) << "opening " << opening;
+        const float start = titleY();
         rt.Frames(8, 0.02f);
         EXPECT_GT(block->localPosition().y, 1.0f) << "opening " << opening;
         EXPECT_LT(block->localPosition().y, 249.0f) << "on its way, opening " << opening;
+        const float midway = titleY();
+        EXPECT_LT(midway, start - 1.0f) << "the title comes down with the slide, opening " << opening;
         rt.Frames(20, 0.02f);
         EXPECT_FLOAT_EQ(block->localPosition().y, 0.0f) << "opening " << opening;
+        EXPECT_NEAR(start - titleY(), 250.0f, 0.01f) << "the whole slide, opening " << opening;
+        EXPECT_GT(titleY(), 100.0f) << "at the top of the page, opening " << opening;
+        EXPECT_TRUE(page->WinTitle->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(page->WinBg->gameObject()->activeInHierarchy());
     }
 }
 
