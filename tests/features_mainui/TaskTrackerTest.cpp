@@ -18,6 +18,7 @@
 #include "config/tables/T_base_game_task.h"
 #include "config/tables/T_base_guild_task.h"
 #include "config/tables/T_base_maintasktime.h"
+#include "config/tables/T_base_scene_monster.h"
 #include "config_tables/TableFixture.h"
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
@@ -27,6 +28,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "common/TimerManager.h"
 #include "engine/template/Template.h"
 #include "features/guild/ClanData.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -45,6 +47,11 @@
 #include "uikit/UITable.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
+#include "world/ai/AImgr.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
+#include "world_ai/FakeAIWorld.h"
+#include "ui/links/UrlTrigger.h"
 
 namespace {
 
@@ -136,6 +143,14 @@ protected:
         const auto listener = UIEventListener::Get(e->desc->gameObject());
         ASSERT_TRUE(listener->onClick) << "the entry's text takes no tap";
         listener->onClick(e->desc->gameObject());
+    }
+    // Guild task 11 accepted, 3 of 10 done.
+    static std::shared_ptr<Com::Message::GuildTaskMsg> GuildTask11() {
+        auto t = std::make_shared<Com::Message::GuildTaskMsg>();
+        t->set_guildtaskid(11);
+        t->set_state(1);
+        t->set_trackinfo("a,10,3");
+        return t;
     }
     std::string MainText() const { return Entries().front()->desc->text(); }
     // The shown entries in the order the table lays them out.
@@ -357,10 +372,7 @@ TEST_F(TaskTracker, GuildEntriesShowTheirProgressOrTheirHandIn) {
     config_tables_test::Store<T_base_guild_task>("GuildTaskContainer", "TASK_ID,LINK\n11,MoveToNpc_9\n");
     gui = Load();
     ASSERT_NE(gui, nullptr);
-    auto own = std::make_shared<Com::Message::GuildTaskMsg>();
-    own->set_guildtaskid(11);
-    own->set_state(1);
-    own->set_trackinfo("a,10,3");
+    auto own = GuildTask11();
     auto shared = std::make_shared<Com::Message::GuildTaskMsg>(*own);
     shared->set_state(2);
     GameDataManager::clanData->myGuildTask.push_back(own);
@@ -399,6 +411,61 @@ TEST_F(TaskTracker, GuildEntriesShowTheirProgressOrTheirHandIn) {
         }
     }
     MissionLinks::StartGuildLinkfun = nullptr;
+}
+
+// A tap on a guild task's entry arms the fly-shoe a second later with the task as the link ran;
+// the track redraws with a fresh record in between (here the server's answer that the task is
+// done), and the icon's tap still transfers to the task's monster.
+TEST_F(TaskTracker, TheFlyShoeOfAGuildEntryOutlivesTheTracksRedraw) {
+    config_tables_test::Store<T_base_guild_task>(
+        "GuildTaskContainer", "TASK_ID,LINK,FLYING_SHOES\n11,[url=killmon_0_7001_10][u]go[-][/url],1\n");
+    config_tables_test::Store<T_base_scene_monster>("SceneMonsterContainer",
+                                                    "SCENE_MONSTER_ID,SCENE_ID,POS\n7001,2,\"9000,0\"\n");
+    // The main player, its auto-play running (the guild link's walk keeps it so).
+    engine::Ref<engine::GameObject> majorGo = engine::GameObject::Create("Major");
+    BaseController* major = majorGo->AddComponent<BaseController>().get();
+    major->ObType = eObjectType::MajorCharacter;
+    major->MainObject = majorGo;
+    major->CacheTrans = majorGo->transform();
+    major->InitComponents();
+    major->components->aiMgr = std::make_unique<AImgr>(major);
+    major->IsInitial = true;
+    FakeWorld world;
+    world.major = major;
+    AImgr::World = &world;
+    role.viplvl = 3;  // transfers for free
+    MissionLinks::StartGuildLinkfun = [](const std::string& l, const T_base_guild_task* row,
+                                         const Com::Message::GuildTaskMsg* msg) { UrlTrigger::StartGuildLinkfun(l, row, msg); };
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    auto own = GuildTask11();
+    GameDataManager::clanData->myGuildTask.push_back(own);
+    gui->SetTaskData(false, 4095);
+    engine::Ref<missionTemplate> entry;
+    for (const auto& e : Entries())
+        if (e->gameObject()->activeSelf() && e->IsGuildTask) entry = e;
+    ASSERT_TRUE(entry);
+    Tap(entry);
+    AImgr::MajorAI()->Run();
+    // The server's answer: the task's goal is reached; the track redraws the entry from it.
+    auto done = std::make_shared<Com::Message::GuildTaskMsg>(*own);
+    done->set_state(2);
+    GameDataManager::clanData->myGuildTask = {done};
+    own.reset();
+    gui->SetTaskData(false, 4095);
+    rt.clock().AdvanceReal(1.1);
+    TimerManager::Main().update();
+    ASSERT_TRUE(gui->TransferIcon);
+    EXPECT_TRUE(gui->TransferIcon->activeSelf()) << "auto-play runs: the icon shows";
+    sent.clear();
+    const auto listener = UIEventListener::Get(gui->TransferIcon);
+    ASSERT_TRUE(listener->onClick);
+    listener->onClick(gui->TransferIcon);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "Com.Message.C_MAP_TRANSFER"), 1)
+        << "the transfer goes for the task as the link ran";
+    MissionLinks::StartGuildLinkfun = nullptr;
+    AImgr::World = nullptr;
+    engine::DestroyImmediate(engine::Ref<engine::Object>(majorGo));
 }
 
 TEST_F(TaskTracker, TheBranchQueryReadsTheTracksBranchListAsLastRefreshed) {
@@ -494,12 +561,15 @@ TEST_F(TaskTracker, EachTransferTargetClearsTheKindsTheIconWouldTryFirst) {
     EXPECT_FALSE(gui->_transferAction) << "the walk is dropped";
     EXPECT_EQ(gui->_transferNpcId, 5);
     // A guild target after the task: the task's rows go, its record stays.
+    guildTask.set_guildtaskid(11);
     gui->SetGuildMissionTransferIconState(true, &guildTask, &guildRow);
     EXPECT_EQ(gui->_transferGameTask, nullptr);
     EXPECT_EQ(gui->_transferDailyTask, nullptr);
     EXPECT_EQ(gui->_transferPtd, &task);
     EXPECT_EQ(gui->_transferGuildTask, &guildRow);
-    EXPECT_EQ(gui->_transferGuildPtd, &guildTask);
+    ASSERT_TRUE(gui->_transferGuildPtd);
+    EXPECT_NE(gui->_transferGuildPtd.get(), &guildTask) << "a copy: the poster's record may go";
+    EXPECT_EQ(gui->_transferGuildPtd->guildtaskid(), 11);
     // A walk after the guild target keeps it (it ranks above the walk) and drops the task.
     gui->SetMoveToNpcTransferIconState(true, [&walks] { ++walks; }, 8);
     EXPECT_EQ(gui->_transferPtd, nullptr);
@@ -510,6 +580,7 @@ TEST_F(TaskTracker, EachTransferTargetClearsTheKindsTheIconWouldTryFirst) {
     gui->SetMissionTransferIconState(false, nullptr, nullptr, nullptr);
     EXPECT_EQ(gui->_transferGuildTask, nullptr);
     EXPECT_FALSE(gui->_transferAction);
-    EXPECT_EQ(gui->_transferGuildPtd, &guildTask);
+    ASSERT_TRUE(gui->_transferGuildPtd);
+    EXPECT_EQ(gui->_transferGuildPtd->guildtaskid(), 11);
     EXPECT_EQ(walks, 0);
 }

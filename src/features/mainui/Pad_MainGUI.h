@@ -855,7 +855,8 @@ public:
     const PlayerTaskData* _transferPtd = nullptr;
     const T_base_game_task* _transferGameTask = nullptr;
     const T_base_daily_task* _transferDailyTask = nullptr;
-    const Com::Message::GuildTaskMsg* _transferGuildPtd = nullptr;
+    // A copy of the guild task record as it was posted: the poster's own record may be gone by the tap.
+    std::shared_ptr<const Com::Message::GuildTaskMsg> _transferGuildPtd;
     const T_base_guild_task* _transferGuildTask = nullptr;
     // An NPC walk's paid jump: the walk to run and the NPC it goes to.
     std::function<void()> _transferAction;

@@ -368,7 +368,11 @@ void UrlTrigger::StartGuildLinkfun(const std::string& url, const T_base_guild_ta
         return;
     }
     RangeWatch(true, target, kEndTransferDistance);
-    TimerManager::Main().doOnce(kTransferIconDelayMs, common::Action([ptd, guildTask] {
-        PostUi(kSetGuildMissionTransferIconState, AutoPlayRunning(), ptd, guildTask);
+    // The record is the caller's (the task track replaces its own at every redraw): the timer
+    // keeps a copy of it as it was when the link ran.
+    std::shared_ptr<const Com::Message::GuildTaskMsg> record =
+        ptd ? std::make_shared<const Com::Message::GuildTaskMsg>(*ptd) : nullptr;
+    TimerManager::Main().doOnce(kTransferIconDelayMs, common::Action([record, guildTask] {
+        PostUi(kSetGuildMissionTransferIconState, AutoPlayRunning(), record.get(), guildTask);
     }));
 }

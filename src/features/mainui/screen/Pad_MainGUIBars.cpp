@@ -359,7 +359,7 @@ void Pad_MainGUI::SendBuyTransfer(bool needCheck) {
     if (_transferGameTask || _transferDailyTask)
         CServicesMap::SendMapVipTransfer(_transferPtd, _transferGameTask, _transferDailyTask, nullptr);
     else if (_transferGuildTask)
-        CServicesMap::SendMapVipTransfer(_transferGuildPtd, _transferGuildTask);
+        CServicesMap::SendMapVipTransfer(_transferGuildPtd.get(), _transferGuildTask);
     else if (_transferAction)
         CServicesMap::SetMapVipTransfer(_transferAction, _transferNpcId);
 }

@@ -775,7 +775,7 @@ void Pad_MainGUI::SetGuildMissionTransferIconState(bool isShow, const Com::Messa
                      this, isShow, task, row);
     // The task rows and the NPC walk are dropped (the task record itself stays, unused without
     // its rows), so the tap pays for the guild task.
-    _transferGuildPtd = task;
+    _transferGuildPtd = task ? std::make_shared<const Com::Message::GuildTaskMsg>(*task) : nullptr;
     _transferGuildTask = row;
     _transferGameTask = nullptr;
     _transferDailyTask = nullptr;
