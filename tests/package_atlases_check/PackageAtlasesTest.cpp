@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -332,6 +333,467 @@ std::string Joined(const std::vector<std::string>& lines) {
     return s;
 }
 
+// ---- A sprite's name is a sprite of its widget's atlas --------------------------------------
+// A template's sprite widgets by their path from the root, and the components that bind them.
+struct TemplateSprite {
+    std::string atlas;   // the atlas the template gives it, empty when none
+    std::string sprite;  // the name the template gives it
+};
+struct TemplateInfo {
+    std::string file;
+    std::map<std::string, TemplateSprite> sprites;
+    std::vector<std::pair<std::string, nlohmann::json>> components;  // type, fields
+};
+
+// {"asset": "atlas", "path": NAME} as a field gives it.
+std::string AtlasOf(const nlohmann::json& field) {
+    if (field.is_object() && field.value("asset", "") == "atlas" && field.contains("path") && field["path"].is_string())
+        return field["path"].get<std::string>();
+    return {};
+}
+
+void ReadNode(const nlohmann::json& node, const std::string& path, TemplateInfo& info) {
+    if (!node.is_object()) return;
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+        for (const auto& c : *comps) {
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
+            const std::string type = c["type"].get<std::string>();
+            const nlohmann::json fields = c.contains("fields") ? c["fields"] : nlohmann::json::object();
+            if (type == "UISprite") {
+                TemplateSprite s;
+                if (fields.contains("mAtlas")) s.atlas = AtlasOf(fields["mAtlas"]);
+                if (fields.contains("mSpriteName") && fields["mSpriteName"].is_string())
+                    s.sprite = fields["mSpriteName"].get<std::string>();
+                info.sprites.emplace(path, s);  // a ref finds the first node of a path
+            }
+            info.components.emplace_back(type, fields);
+        }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const auto& ch : *children)
+            if (ch.is_object() && ch.contains("name") && ch["name"].is_string()) {
+                const std::string name = ch["name"].get<std::string>();
+                ReadNode(ch, path.empty() ? name : path + "/" + name, info);
+            }
+}
+
+TemplateInfo ReadTemplateInfo(const nlohmann::json& doc, const std::string& file) {
+    TemplateInfo info;
+    info.file = file;
+    ReadNode(doc.is_object() && doc.contains("root") ? doc["root"] : doc, "", info);
+    return info;
+}
+
+// The node paths a bound field refers to, in order.
+std::vector<std::string> RefsOf(const nlohmann::json& field) {
+    std::vector<std::string> out;
+    if (field.is_object() && field.contains("ref") && field["ref"].is_string()) out.push_back(field["ref"].get<std::string>());
+    if (field.is_array())
+        for (const auto& e : field) {
+            if (e.is_object() && e.contains("ref") && e["ref"].is_string()) out.push_back(e["ref"].get<std::string>());
+            else out.emplace_back();  // a hole keeps the positions of the rest
+        }
+    return out;
+}
+
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+// Calls the positions of the top-level characters of an expression (outside strings and brackets).
+template <class F>
+void TopLevel(const std::string& e, F&& f) {
+    int depth = 0;
+    for (size_t i = 0; i < e.size(); ++i) {
+        const char c = e[i];
+        if (c == '"' || c == '\'') {
+            for (++i; i < e.size() && e[i] != c; ++i)
+                if (e[i] == '\\') ++i;
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        else if (c == ')' || c == ']' || c == '}') --depth;
+        else if (depth == 0 && !f(i)) return;
+    }
+}
+
+// The expression without brackets around all of it.
+std::string Unwrapped(std::string e) {
+    for (e = Trim(e); e.size() > 1 && e.front() == '(';) {
+        int depth = 0;
+        size_t close = std::string::npos;
+        for (size_t i = 0; i < e.size() && close == std::string::npos; ++i) {
+            if (e[i] == '"') {
+                for (++i; i < e.size() && e[i] != '"'; ++i)
+                    if (e[i] == '\\') ++i;
+                continue;
+            }
+            if (e[i] == '(') ++depth;
+            else if (e[i] == ')' && --depth == 0) close = i;
+        }
+        if (close != e.size() - 1) break;
+        e = Trim(e.substr(1, e.size() - 2));
+    }
+    return e;
+}
+
+using Names = std::optional<std::vector<std::string>>;  // none: not decidable from the source
+
+// What a sprite-name expression can give: literals, a choice of two, named constants, and a
+// literal prefix joined with a number whose values `numbers` gives.
+Names NamesOf(const std::string& expr, const std::map<std::string, std::string>& constants,
+              const std::function<Names(const std::string&)>& numbers) {
+    const std::string e = Unwrapped(expr);
+    // A choice: cond ? a : b.
+    size_t question = std::string::npos, colon = std::string::npos;
+    int nested = 0;
+    TopLevel(e, [&](size_t i) {
+        if (e[i] == '?') {
+            if (question == std::string::npos) question = i;
+            else ++nested;
+        } else if (e[i] == ':' && question != std::string::npos && e.compare(i, 2, "::") != 0 &&
+                   (i == 0 || e[i - 1] != ':')) {
+            if (nested == 0) {
+                colon = i;
+                return false;
+            }
+            --nested;
+        }
+        return true;
+    });
+    if (question != std::string::npos && colon != std::string::npos) {
+        Names a = NamesOf(e.substr(question + 1, colon - question - 1), constants, numbers);
+        Names b = NamesOf(e.substr(colon + 1), constants, numbers);
+        if (!a || !b) return std::nullopt;
+        a->insert(a->end(), b->begin(), b->end());
+        return a;
+    }
+    std::vector<std::string> pieces(1);
+    size_t from = 0;
+    TopLevel(e, [&](size_t i) {
+        if (e[i] == '+') {
+            pieces.back() = e.substr(from, i - from);
+            pieces.emplace_back();
+            from = i + 1;
+        }
+        return true;
+    });
+    pieces.back() = e.substr(from);
+    std::vector<std::string> out{""};
+    static const std::regex literal(R"re(^"((?:[^"\\]|\\.)*)"$)re");
+    static const std::regex number(R"(^std::to_string\s*\((.*)\)$)");
+    static const std::regex empty(R"(^(?:std::)?string\s*(?:\(\s*\)|\{\s*\})$)");
+    static const std::regex constant(R"(^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)$)");
+    for (const std::string& raw : pieces) {
+        const std::string p = Unwrapped(raw);
+        std::smatch m;
+        Names values;
+        if (std::regex_match(p, m, literal)) values = std::vector<std::string>{m[1]};
+        else if (std::regex_match(p, empty)) values = std::vector<std::string>{""};
+        else if (std::regex_match(p, m, number)) values = numbers(Trim(m[1]));
+        else if (std::regex_match(p, m, constant)) {
+            if (auto it = constants.find(m[1]); it != constants.end()) values = std::vector<std::string>{it->second};
+        } else if (pieces.size() > 1 && p.find('?') != std::string::npos) values = NamesOf(p, constants, numbers);
+        if (!values) return std::nullopt;
+        std::vector<std::string> joined;
+        for (const std::string& head : out)
+            for (const std::string& v : *values) joined.push_back(head + v);
+        out = std::move(joined);
+    }
+    return out;
+}
+
+// Where the numbers a sprite name is built with come from, when the code keeps them apart from
+// the call: the lists of a header, or the values a mapping function returns.
+struct NumberSource {
+    std::string_view file;   // the file of the call
+    std::string_view hole;   // what the call turns into text
+    std::string_view from;   // where the values are written
+    std::string_view lists;  // the arrays there ("a b"), "returns:FUNC" (its cases) or "enum:PREFIX"
+};
+constexpr NumberSource kNumberSources[] = {
+    {"src/features/ghua/panel/Pad_Ghua.cpp", "pos", "src/features/ghua/panel/Pad_Ghua.h", "kLeftEqpsPos kRightEqpsPos"},
+    {"src/features/equip/forge/Pad_BuildEquip.cpp", "pos", "src/features/equip/forge/Pad_BuildEquip.h",
+     "leftEqpsPos rightEqpsPos"},
+    {"src/features/holysuit/panel/ShengZhuang.cpp", "getChangPos(pos)", "src/features/holysuit/panel/ShengZhuang.cpp",
+     "returns:getChangPos"},
+    // The role links map a cell to the server position of its slot.
+    {"src/features/role/LookInfoPage.cpp", "pos", "src/features/equip/EquipConst.h", "enum:EQUIP_SVR_POS_"},
+};
+
+// The values a number source writes (none when they are no longer where it says).
+Names NumbersFrom(const NumberSource& s, const std::string& text) {
+    std::vector<std::string> out;
+    const std::string src = WithoutComments(text);
+    const std::string lists(s.lists);
+    if (lists.rfind("enum:", 0) == 0) {
+        const std::regex value("\\b" + lists.substr(5) + R"(\w*\s*=\s*(\d+))");
+        std::istringstream lines(src);
+        for (std::string line; std::getline(lines, line);)
+            for (std::sregex_iterator it(line.begin(), line.end(), value), e; it != e; ++it) out.push_back((*it)[1]);
+    } else if (lists.rfind("returns:", 0) == 0) {
+        const std::string fn = lists.substr(8);
+        const size_t at = src.find("::" + fn + "(");
+        if (at == std::string::npos) return std::nullopt;
+        const size_t end = src.find("\n}", at);
+        static const std::regex ret(R"(case\s+[^:]+:\s*return\s+(\d+)\s*;)");
+        const std::string body = src.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        for (std::sregex_iterator it(body.begin(), body.end(), ret), e; it != e; ++it) out.push_back((*it)[1]);
+    } else {
+        std::istringstream names(lists);
+        for (std::string name; names >> name;) {
+            const std::regex list("\\b" + name + R"(\s*=?\s*\{([^}]*)\})");
+            std::smatch m;
+            std::istringstream lines(src);
+            bool found = false;
+            for (std::string line; !found && std::getline(lines, line);)
+                if (line.find(name) != std::string::npos && std::regex_search(line, m, list)) found = true;
+            if (!found) return std::nullopt;
+            static const std::regex num(R"(-?\d+)");
+            const std::string cells = m[1];
+            for (std::sregex_iterator it(cells.begin(), cells.end(), num), e; it != e; ++it) out.push_back((*it)[0]);
+        }
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+// String constants the sources define (a name given two values names neither).
+std::map<std::string, std::string> StringConstants(const std::vector<std::pair<std::string, std::string>>& sources) {
+    static const std::regex def(R"re(\b([A-Za-z_]\w*)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;)re");
+    std::map<std::string, std::string> out;
+    std::set<std::string> twice;
+    for (const auto& [rel, src] : sources) {
+        if (src.find("= \"") == std::string::npos && src.find("=\"") == std::string::npos) continue;
+        std::istringstream lines(src);
+        for (std::string line; std::getline(lines, line);) {
+            // A constant is one short line (the pattern recurses per character of a long one).
+            if (line.size() > 300 || line.find('"') == std::string::npos || line.find('=') == std::string::npos) continue;
+            for (std::sregex_iterator it(line.begin(), line.end(), def), e; it != e; ++it) {
+                auto [at, fresh] = out.emplace((*it)[1], (*it)[2]);
+                if (!fresh && at->second != (*it)[2]) twice.insert((*it)[1]);
+            }
+        }
+    }
+    for (const std::string& n : twice) out.erase(n);
+    return out;
+}
+
+// Whether a line of the source that holds `word` matches.
+bool AnyLine(const std::string& src, std::string_view word, const std::regex& r) {
+    std::istringstream lines(src);
+    for (std::string line; std::getline(lines, line);)
+        if (line.size() < 300 && line.find(word) != std::string::npos && std::regex_search(line, r)) return true;
+    return false;
+}
+
+// The class whose member function holds position `at` of a source.
+std::string EnclosingClass(const std::string& src, size_t at) {
+    static const std::regex member(R"(\b([A-Za-z_]\w*)::~?[A-Za-z_]\w*\s*\()");
+    for (size_t line = src.rfind('\n', at);; line = src.rfind('\n', line - 1)) {
+        const size_t start = line == std::string::npos ? 0 : line + 1;
+        if (start < src.size() && !std::isspace(static_cast<unsigned char>(src[start])) && src[start] != '#' &&
+            src[start] != '}') {
+            const std::string text = src.substr(start, std::min<size_t>(src.find('\n', start) - start, 300));
+            std::smatch m;
+            if (std::regex_search(text, m, member)) return m[1];
+        }
+        if (line == std::string::npos || line == 0) break;
+    }
+    return {};
+}
+
+// Pages every named sprite of which must draw from an atlas (template, subtree).
+struct WholePage {
+    std::string file;
+    std::string under;
+};
+const std::vector<WholePage> kWholePages = {
+    {"src/features/pvp/panel/ui/Pad_Pvp.json", "ShopPanel/RefreshPanel"},
+    {"src/features/tail/panel/ui/Pad_Tail.json", "Pages/Bless"},
+};
+
+bool InWholePage(const std::vector<WholePage>& pages, const std::string& file, const std::string& path) {
+    for (const WholePage& w : pages)
+        if (file == w.file && (path == w.under || path.rfind(w.under + "/", 0) == 0)) return true;
+    return false;
+}
+
+// One widget a sprite name is given to, and the names it can get.
+struct SpriteUse {
+    std::string atlas;     // the widget's atlas
+    std::string widget;    // template and path, or the cell kind
+    std::string place;     // file:line of the code, or the template
+    std::string code;      // the expression, for an undecided name
+    Names names;
+    bool whole = false;    // on a page every named sprite of which must have an atlas
+};
+
+struct SpriteScan {
+    std::vector<SpriteUse> uses;
+};
+
+// The sprite names one source file gives widgets of its class's templates: a bound sprite field
+// (Field[i]->SetSpriteName(...)) takes its node's atlas unless the code sets one on it; an item
+// cell's background (SetBg(name, atlas)) takes the atlas named, or the cells' default atlas.
+void ScanSpriteUses(const std::string& text, const std::string& rel, const std::vector<TemplateInfo>& templates,
+                    const std::map<std::string, std::string>& constants,
+                    const std::function<Names(const std::string&, const std::string&)>& numbers,
+                    const std::vector<WholePage>& whole, SpriteScan& out) {
+    const std::string src = WithoutComments(text);
+    static const std::regex receiver(R"((\b[A-Za-z_]\w*)\s*(?:\[\s*([^\[\]]*?)\s*\])?\s*(?:->|\.)\s*$)");
+    for (const char* call : {"SetSpriteName", "SetBg"}) {
+        const std::string name(call);
+        for (const size_t open : CallsOf(src, name)) {
+            const std::vector<std::string> args = Arguments(src, open);
+            if (args.empty()) continue;
+            const size_t nameAt = src.rfind(name, open);
+            const std::string place = rel + ":" + std::to_string(LineOf(src, open));
+            const std::string cls = EnclosingClass(src, nameAt);
+            if (cls.empty()) continue;
+            const std::string before = src.substr(nameAt > 160 ? nameAt - 160 : 0, nameAt > 160 ? 160 : nameAt);
+            std::smatch m;
+            const bool hasReceiver = std::regex_search(before, m, receiver);
+            const std::string field = hasReceiver ? std::string(m[1]) : std::string();
+            const std::string index = hasReceiver ? std::string(m[2]) : std::string();
+            for (const TemplateInfo& t : templates) {
+                for (const auto& [type, fields] : t.components) {
+                    if (type != cls) continue;
+                    if (name == "SetSpriteName") {
+                        if (field.empty() || !fields.contains(field)) continue;
+                        const std::vector<std::string> refs = RefsOf(fields[field]);
+                        std::vector<size_t> chosen;
+                        if (!index.empty() && std::all_of(index.begin(), index.end(), ::isdigit)) {
+                            if (size_t(std::stoul(index)) < refs.size()) chosen.push_back(std::stoul(index));
+                        } else {
+                            for (size_t i = 0; i < refs.size(); ++i) chosen.push_back(i);
+                        }
+                        // The code giving this field an atlas of its own decides it at run time.
+                        const std::regex setsAtlas("\\b" + field + R"(\s*(?:\[[^\]]*\])?\s*(?:->|\.)\s*SetAtlas\s*\()");
+                        if (AnyLine(src, "SetAtlas", setsAtlas)) continue;
+                        for (const size_t i : chosen) {
+                            auto s = t.sprites.find(refs[i]);
+                            if (refs[i].empty() || s == t.sprites.end()) continue;
+                            // The field's position, where the name is built with it, is this widget's.
+                            auto range = [&](const std::string& hole) -> Names {
+                                if (!index.empty() && hole == index) return std::vector<std::string>{std::to_string(i)};
+                                return numbers(rel, hole);
+                            };
+                            out.uses.push_back({s->second.atlas, t.file + " " + refs[i], place, Trim(args[0]),
+                                                NamesOf(args[0], constants, range), InWholePage(whole, t.file, refs[i])});
+                        }
+                    } else if (type == cls) {
+                        // Item cells of this class's templates: the atlas named, or their default one.
+                        const std::string atlasArg = args.size() > 1 ? Trim(args[1]) : std::string();
+                        std::string atlas;
+                        std::string ident;
+                        for (const std::string& n : ArgumentNames(atlasArg, ident)) atlas = n;
+                        if (atlas.empty() && !ident.empty())
+                            if (auto c = constants.find(ident); c != constants.end() && IsAtlasName(c->second)) atlas = c->second;
+                        const bool byDefault =
+                                               std::regex_search(atlasArg, std::regex(R"(\bDefaultAtlas\s*$)")) ||
+                                               std::regex_match(atlasArg, std::regex(R"(^(?:std::)?string\s*(?:\(\s*\)|\{\s*\})$)"));
+                        if (atlas.empty() && !byDefault) continue;
+                        const Names names = NamesOf(args[0], constants, [&](const std::string& hole) { return numbers(rel, hole); });
+                        std::set<std::string> atlases;
+                        if (!atlas.empty()) atlases.insert(atlas);
+                        else
+                            for (const auto& [cellType, cellFields] : t.components)
+                                if (cellType == "GuiBagItem")
+                                    atlases.insert(cellFields.contains("DefaultAtlas") ? AtlasOf(cellFields["DefaultAtlas"]) : "");
+                        for (const std::string& a : atlases)
+                            out.uses.push_back({a, t.file + " item cells", place, Trim(args[0]), names, true});
+                        break;  // once per template
+                    }
+                }
+            }
+        }
+    }
+}
+
+
+// The template's own sprites: one with an atlas names a sprite of it; one of a whole page names an atlas.
+void TemplateSpriteUses(const TemplateInfo& t, const std::vector<WholePage>& pages, SpriteScan& out) {
+    for (const auto& [path, s] : t.sprites) {
+        if (s.sprite.empty()) continue;
+        const bool whole = InWholePage(pages, t.file, path);
+        if (s.atlas.empty() && !whole) continue;
+        out.uses.push_back({s.atlas, t.file + " " + path, t.file, "", std::vector<std::string>{s.sprite}, whole});
+    }
+}
+
+// One line per fault: "kind: what    # where". A name the source cannot tell, and a widget
+// without an atlas, count on the pages checked whole and for item cells; a widget that has an
+// atlas lacking the name counts everywhere.
+std::vector<std::string> SpriteFaults(const SpriteScan& scan, Package& package) {
+    std::set<std::string> out;
+    for (const SpriteUse& u : scan.uses) {
+        if (!u.names) {
+            if (u.whole) out.insert("undecided: " + u.code + " on " + u.widget + "    # " + u.place);
+            continue;
+        }
+        std::vector<std::string> names;
+        for (const std::string& n : *u.names)
+            if (!n.empty()) names.push_back(n);
+        if (names.empty()) continue;
+        if (u.atlas.empty()) {
+            if (u.whole) out.insert("no atlas: " + u.widget + " draws " + names.front() + "    # " + u.place);
+            continue;
+        }
+        std::shared_ptr<UIAtlas> atlas = package.Atlas(u.atlas);
+        if (!atlas) {
+            out.insert("no bundle: atlas " + u.atlas + " of " + u.widget + "    # " + u.place);
+            continue;
+        }
+        for (const std::string& n : names)
+            if (!atlas->GetSprite(n)) out.insert("no sprite: " + u.atlas + " lacks " + n + " of " + u.widget + "    # " + u.place);
+    }
+    return {out.begin(), out.end()};
+}
+
+// The fault without its place, as the answered list spells it.
+std::string FaultKey(const std::string& fault) { return fault.substr(0, fault.find("    # ")); }
+
+// The answered list: "fault | why it cannot be decided here" a line.
+std::map<std::string, std::string> ReadAnswered(const std::string& text) {
+    std::map<std::string, std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t bar = line.find(" | ");
+        out.emplace(Trim(line.substr(0, bar)), bar == std::string::npos ? "" : line.substr(bar + 3));
+    }
+    return out;
+}
+
+// Every source and template of the tree, read once.
+SpriteScan ReadSpriteScan(const fs::path& root) {
+    std::vector<TemplateInfo> templates;
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (auto it = fs::recursive_directory_iterator(root / "src"); it != fs::recursive_directory_iterator(); ++it) {
+        if (!it->is_regular_file()) continue;
+        const std::string ext = it->path().extension().string();
+        const std::string rel = fs::relative(it->path(), root).generic_string();
+        if (ext == ".cpp" || ext == ".h") sources.emplace_back(rel, ReadFile(it->path()));
+        if (ext == ".json" && it->path().parent_path().filename() == "ui")
+            templates.push_back(ReadTemplateInfo(nlohmann::json::parse(ReadFile(it->path()), nullptr, false), rel));
+    }
+    const std::map<std::string, std::string> constants = StringConstants(sources);
+    auto numbers = [&root](const std::string& file, const std::string& hole) -> Names {
+        for (const NumberSource& s : kNumberSources)
+            if (file == s.file && hole == s.hole) return NumbersFrom(s, ReadFile(root / s.from));
+        return std::nullopt;
+    };
+    SpriteScan scan;
+    for (const auto& [rel, src] : sources)
+        if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 &&
+            (src.find("SetSpriteName") != std::string::npos || src.find("SetBg") != std::string::npos))
+            ScanSpriteUses(src, rel, templates, constants, numbers, kWholePages, scan);
+    for (const TemplateInfo& t : templates) TemplateSpriteUses(t, kWholePages, scan);
+    return scan;
+}
+
 class PackageAtlases : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -397,6 +859,98 @@ TEST_F(PackageAtlases, EveryAtlasTheClientNamesShipsWithItsIcons) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults; ship the atlas under assets/bundles_ui/texture, list it "
                                                     "in the update scene's preloader or add the sprite:\n"
                                 << Joined(faults);
+}
+
+// A planted page and its code: a bound sprite of a page checked whole without an atlas, names
+// built from a prefix over the field's positions and over a cell's slots, a slot number the source
+// does not give, and a template sprite its atlas lacks are listed; names the atlas holds, a widget
+// the code gives an atlas and one outside the page checked whole are not.
+TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
+    const auto page = nlohmann::json::parse(R"({"root": {"name": "Planted", "components": [
+        {"type": "Planted", "fields": {"Sp": {"ref": "Panel/Sp", "component": "UISprite"},
+          "Marks": [{"ref": "Panel/M0", "component": "UISprite"}, {"ref": "Panel/M1", "component": "UISprite"}],
+          "Own": {"ref": "Panel/Own", "component": "UISprite"}, "Loose": {"ref": "Loose", "component": "UISprite"}}}],
+      "children": [{"name": "Panel", "children": [
+        {"name": "Sp", "components": [{"type": "UISprite", "fields": {"mSpriteName": ""}}]},
+        {"name": "M0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}, "mSpriteName": "物品框"}}]},
+        {"name": "M1", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}, "mSpriteName": "planted_frame"}}]},
+        {"name": "Own", "components": [{"type": "UISprite", "fields": {}}]},
+        {"name": "Cell", "components": [{"type": "GuiBagItem", "fields": {"DefaultAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]}]},
+        {"name": "Loose", "components": [{"type": "UISprite", "fields": {"mSpriteName": "loose"}}]}]}})");
+    const std::vector<TemplateInfo> templates = {ReadTemplateInfo(page, "planted.json")};
+    // Panel is checked whole; Loose, outside it, draws from no atlas unlisted.
+    const std::vector<WholePage> whole = {{"planted.json", "Panel"}};
+    const std::map<std::string, std::string> constants =
+        StringConstants({{"k.h", "static constexpr const char* kDiamond = \"新绑钻（小）\";\n"}});
+    const std::string code =
+        "void Planted::Show(bool on, int slot) {\n"
+        "    Sp->SetSpriteName(Consts::kDiamond);\n"
+        "    for (size_t i = 0; i < Marks.size(); ++i) Marks[i]->SetSpriteName(\"mark_\" + std::to_string(i) + (on ? \"_l\" : \"\"));\n"
+        "    for (int pos : kSlots) item->SetBg(\"pos_\" + std::to_string(pos), item->DefaultAtlas, false);\n"
+        "    item->SetBg(\"pos_\" + std::to_string(slot), item->DefaultAtlas, false);\n"
+        "    Own->SetAtlas(gui->GetPreloadedAtlas(name));\n"
+        "    Own->SetSpriteName(\"own_sprite\");\n"
+        "    Loose->SetSpriteName(\"loose_sprite\");\n"
+        "    // Sp->SetSpriteName(\"commented\");\n"
+        "}\n";
+    SpriteScan scan;
+    ScanSpriteUses(code, "planted.cpp", templates, constants,
+                   [](const std::string&, const std::string& hole) -> Names {
+                       if (hole == "pos") return std::vector<std::string>{"1", "99"};
+                       return std::nullopt;
+                   },
+                   whole, scan);
+    TemplateSpriteUses(templates[0], whole, scan);
+    Package package(bundles);
+    const std::vector<std::string> faults = SpriteFaults(scan, package);
+    std::vector<std::string> keys;
+    for (const std::string& f : faults) keys.push_back(FaultKey(f));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "no atlas: planted.json Panel/Sp draws 新绑钻（小）",
+                        "no sprite: Common_Atlas lacks mark_0 of planted.json Panel/M0",
+                        "no sprite: Common_Atlas lacks mark_0_l of planted.json Panel/M0",
+                        "no sprite: Common_Atlas lacks mark_1 of planted.json Panel/M1",
+                        "no sprite: Common_Atlas lacks mark_1_l of planted.json Panel/M1",
+                        "no sprite: Common_Atlas lacks planted_frame of planted.json Panel/M1",
+                        "no sprite: Common_Atlas lacks pos_99 of planted.json item cells",
+                        "undecided: \"pos_\" + std::to_string(slot) on planted.json item cells",
+                    }))
+        << Joined(faults);
+    EXPECT_NE(faults.front().find("    # planted.cpp:2"), std::string::npos) << faults.front();
+}
+
+// The tree as it stands: every sprite name the code gives a template's widget, and every named
+// sprite of a template that has an atlas or of a page checked whole, is in that widget's atlas;
+// what cannot be read from the source is answered in sprites_open.txt, and nothing answered there
+// has gone.
+TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
+    const SpriteScan scan = ReadSpriteScan(source);
+    auto seen = [&scan](const std::string& widget, const std::string& sprite) {
+        return std::any_of(scan.uses.begin(), scan.uses.end(), [&](const SpriteUse& u) {
+            return u.widget == widget && u.names && std::count(u.names->begin(), u.names->end(), sprite);
+        });
+    };
+    // The scan still reaches the pages it was written for.
+    EXPECT_TRUE(seen("src/features/ghua/panel/ui/Pad_GHua.json item cells", "pos_18"));
+    EXPECT_TRUE(seen("src/features/pvp/panel/ui/Pad_Pvp.json ShopPanel/RefreshPanel/Tog1/Sp", "新绑钻（小）"));
+    EXPECT_TRUE(seen("src/features/tail/panel/ui/Pad_Tail.json Pages/Bless/Blesses/b4", "bless_4_l"));
+    EXPECT_TRUE(seen("src/features/tail/panel/ui/Pad_Tail.json Pages/Bless/Hearts/h2", "许愿星-亮"));
+    Package package(bundles);
+    const std::map<std::string, std::string> answered =
+        ReadAnswered(ReadFile(source / "tests/package_atlases_check/sprites_open.txt"));
+    std::vector<std::string> fresh;
+    std::set<std::string> shown;
+    for (const std::string& f : SpriteFaults(scan, package)) {
+        shown.insert(FaultKey(f));
+        if (!answered.count(FaultKey(f))) fresh.push_back(f);
+    }
+    EXPECT_TRUE(fresh.empty()) << fresh.size() << " sprites their widgets' atlases lack; add them to the atlas, give "
+                                                  "the widget its atlas, or answer what the source cannot tell:\n"
+                               << Joined(fresh);
+    for (const auto& [key, why] : answered) {
+        EXPECT_TRUE(shown.count(key)) << "answered but no longer listed, drop its line: " << key;
+        EXPECT_FALSE(why.empty()) << "an answer gives its reason: " << key;
+    }
 }
 
 }  // namespace
