@@ -378,4 +378,28 @@ TEST_F(CrossBossPage, TheSingleChallengesRewardCellsShowTheirQualityFrames) {
     EXPECT_EQ(cellframes::Shown(single->RewardGrid->transform()), cellframes::Of({2, 5}));
 }
 
+// Each ranking row's rewards show in cells made from the row's own cell (found by its name), each
+// with its item's quality frame over the icon.
+TEST_F(CrossBossPage, TheSingleChallengesRankRowsShowTheirRewardsQualityFrames) {
+    using config_tables_test::Store;
+    Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY\n1001,3\n1002,6\n1003,4\n");
+    Store<T_base_common_reward>("CommonRewardContainer",
+                                "REWARD_ID,REWARD\n9501,\"1,1001,3;1,1002,1\"\n9502,\"1,1003,2\"\n");
+    Store<T_base_cross_single>("CrossSingleContainer", "FLOOR,RANK_REWARD\n1,\"1,9501;2,9502\"\n");
+    cellframes::GuildRewardCells rewardCells;
+    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/crossserver/ui/CrossSingle.json");
+    ASSERT_TRUE(t);
+    go = t->Instantiate();
+    go->SetActive(true);
+    engine::Ref<CrossSingle> single = go->GetComponent<CrossSingle>();
+    ASSERT_TRUE(single);
+    ASSERT_GE(single->_tempRankList.size(), 2u);
+    const std::vector<std::string> want[] = {cellframes::Of({3, 6}), cellframes::Of({4})};
+    for (size_t k = 0; k < 2; ++k) {
+        const auto& row = single->_tempRankList[k];
+        ASSERT_TRUE(row.Grid) << "row " << k;
+        EXPECT_EQ(cellframes::Shown(row.Grid->transform()), want[k]) << "row " << k;
+    }
+}
+
 }  // namespace

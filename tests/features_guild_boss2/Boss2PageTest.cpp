@@ -302,6 +302,26 @@ TEST_F(Boss2Page, TheRewardPopupsCellsShowTheirQualityFrames) {
     }
 }
 
+// Each shop row's cell, made from the page's row as it ships, shows its item's quality frame
+// over the icon: a blue and a purple item.
+TEST_F(Boss2Page, TheShopRowsCellsShowTheirItemsQualityFrames) {
+    Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,ICON,QUALITY\n1001,a,1000,i1,3\n1002,b,1000,i2,4\n"
+                                        "1003,c,1000,i3,6\n");
+    cellframes::GuildRewardCells rewardCells;
+    ShowShop();
+    ASSERT_EQ(shop->exchangeShopCofs->size(), 2u);
+    const std::vector<std::string> want = cellframes::Of({3, 4});
+    for (int i = 0; i < 2; ++i) {
+        Ref<TempClanBossShop> row = ShopRow(i);
+        ASSERT_TRUE(row && row->bagItem) << "row " << i;
+        Ref<GuiBagItem> cell = row->bagItem;
+        ASSERT_TRUE(cell->QualSprite && cell->QualSprite.get() != cell->IconSprite.get()) << "row " << i;
+        EXPECT_TRUE(cell->QualSprite->gameObject()->activeInHierarchy()) << "row " << i;
+        EXPECT_EQ(cell->QualSprite->spriteName(), want[size_t(i)]) << "row " << i;
+        EXPECT_TRUE(cell->QualSprite->transform()->IsChildOf(*cell->transform())) << "row " << i;
+    }
+}
+
 TEST_F(Boss2Page, ShopRowsCountersAndTheThreeBuyChecks) {
     ShowShop();
     // Type 9 rows the level 30 role sees, fixed at the first showing.
