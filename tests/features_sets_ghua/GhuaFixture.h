@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../features_bag/BagFixture.h"
+#include "../ui/UiTestFixture.h"
 #include "config/tables/T_base_g_info.h"
 #include "config/tables/T_base_huancai.h"
 #include "config/tables/T_base_tizhen.h"
@@ -90,6 +91,8 @@ protected:
         role.CAREER = 1;
         role.combpt = 1234;
         role.gold = 5000;
+        // The cells' atlases as the package ships them, so a slot picture is looked up as it draws.
+        savedResolver = uitest::ResolveShippedAtlases();
         auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/ghua/panel/ui/Pad_GHua.json");
         ASSERT_TRUE(t);
         panel = t->Instantiate();
@@ -99,6 +102,7 @@ protected:
     }
     void TearDown() override {
         if (panel) engine::DestroyImmediate(engine::Ref<engine::Object>(panel));
+        engine::SetAssetResolver(savedResolver);
         PadHost::PlayUISound = nullptr;
         RewardCell::SetServices(savedServices);
         PadDataManager::DisposAll();
@@ -159,6 +163,7 @@ protected:
 
     int sounds = 0;
     RewardCell::Services savedServices;
+    engine::AssetResolver savedResolver;
     engine::Ref<engine::GameObject> panel;
     engine::Ref<Pad_Ghua> pad;
 };

@@ -21,7 +21,11 @@ TEST_F(GhuaPanelTest, WithoutWornPiecesEveryCellShowsItsSlotAndNothingIsSelected
     ASSERT_EQ(pad->_equipBagitems.Keys(), (std::vector<int32_t>{1, 2, 4, 5, 18, 11, 9, 14, 10, 7}));
     for (const auto& [pos, cell] : pad->_equipBagitems) {
         EXPECT_FALSE(Holds(cell->ChildBagItem())) << pos;
-        EXPECT_EQ(cell->ChildBagItem()->BgSprite->spriteName(), "pos_" + std::to_string(pos));
+        const UISprite& bg = *cell->ChildBagItem()->BgSprite;
+        EXPECT_EQ(bg.spriteName(), "pos_" + std::to_string(pos));
+        // The slot picture draws: a sprite of the cell's atlas as the package ships it.
+        EXPECT_NE(bg.DumpDetails().find("atlas=Common_Atlas"), std::string::npos) << pos << ": " << bg.DumpDetails();
+        EXPECT_TRUE(bg.GetAtlasSprite()) << pos << ": " << bg.DumpDetails();
     }
     EXPECT_EQ(pad->CurrentToggleIndex, 0);
     EXPECT_FALSE(pad->CurrnBagItem());

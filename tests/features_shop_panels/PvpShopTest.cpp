@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../features_role/RoleFixture.h"
+#include "../ui/UiTestFixture.h"
 #include "common/GameEvents.h"
 #include "common/TimerManager.h"
 #include "common/eGameEventTypes.h"
@@ -24,7 +25,9 @@
 #include "engine/template/Template.h"
 #include "features/pvp/PvpData.h"
 #include "features/shop/panels/PvpShop.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "items/GuiBagItem.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/UIUtility.h"
@@ -61,6 +64,8 @@ protected:
         PvpData::Instance().PvpShopItems = items;
         engine::Settings::DeleteKey(PvpShop::PrefsKey(0));
 
+        // The page's atlases as the package ships them, so a sprite is looked up as it draws.
+        savedResolver = uitest::ResolveShippedAtlases();
         auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/pvp/panel/ui/Pad_Pvp.json");
         ASSERT_TRUE(t);
         panel = t->Instantiate();
@@ -73,12 +78,14 @@ protected:
     void TearDown() override {
         if (page) engine::DestroyImmediate(Ref<engine::Object>(page->gameObject()));
         if (panel) engine::DestroyImmediate(Ref<engine::Object>(panel));
+        engine::SetAssetResolver(savedResolver);
         PvpData::Instance().PvpShopItems.reset();
         LoadConfigManager::ResetTables();
         RoleFixture::TearDown();
     }
     template <class T>
     using Ref = engine::Ref<T>;
+    engine::AssetResolver savedResolver;
     Ref<engine::GameObject> panel;
     Ref<PvpShop> page;
 };
@@ -109,6 +116,24 @@ TEST_F(PvpShopPage, ThePageListsItsRowsAndRefusesAUsedUpOne) {
     // The first showing drew a type among the two arena rows and stored it with today's date.
     const std::string stored = engine::Settings::GetString("PvpPrefs77");
     EXPECT_TRUE(stored == "2026_1_1,1" || stored == "2026_1_1,2") << stored;
+}
+
+// The refresh button opens the paid-refresh panel: the bound-diamond option shows its sprite,
+// drawn from the option's atlas, with the cost beside both options.
+TEST_F(PvpShopPage, TheRefreshPanelsBoundDiamondOptionDrawsItsSprite) {
+    page->ShowPage(true, 0);
+    rt.Frames(1);
+    ASSERT_TRUE(page->RefreshBtn);
+    Ref<UIEventListener> listener = UIEventListener::Get(page->RefreshBtn);
+    ASSERT_TRUE(listener && listener->onClick);
+    listener->onClick(page->RefreshBtn);
+    ASSERT_TRUE(page->RefreshPanel->activeSelf());
+    ASSERT_EQ(page->SelectTypeSp.size(), 2u);
+    const UISprite& diamond = *page->SelectTypeSp[1];
+    EXPECT_EQ(diamond.spriteName(), "新绑钻（小）");
+    EXPECT_NE(diamond.DumpDetails().find("atlas=Common_Atlas"), std::string::npos) << diamond.DumpDetails();
+    EXPECT_TRUE(diamond.GetAtlasSprite()) << diamond.DumpDetails();
+    EXPECT_EQ(page->SelectTypeTogsLab[1]->text(), page->SelectTypeTogsLab[0]->text());
 }
 
 // Every row's icon carries its count, a single item's "1" included; the detail panel asks first

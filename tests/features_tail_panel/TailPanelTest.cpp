@@ -392,6 +392,12 @@ TEST_F(TailPanelTest, BlessPageCountsLitHeartsAndLightsOnlyAnUnlitOne) {
     // A bless without hearts shows an empty bar.
     EXPECT_EQ(Text(b.BlessPro[4]), "0/0");
     EXPECT_FLOAT_EQ(b.BlessProgress[4]->fillAmount(), 0.0f);
+    // Every bless and heart picture, lit or not, is a sprite of the page's atlas as it ships.
+    for (const auto* list : {&b.Bless, &b.Heart})
+        for (const auto& sprite : *list) {
+            ASSERT_TRUE(sprite);
+            EXPECT_TRUE(sprite->GetAtlasSprite()) << sprite->DumpDetails();
+        }
 
     // The first heart is selected and lit: grey button, nothing sent; its gold cost comes first.
     ASSERT_NE(b._curSelect, nullptr);

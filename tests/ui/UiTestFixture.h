@@ -91,6 +91,18 @@ inline std::shared_ptr<UIAtlas> ShippedAtlas(std::string_view name) {
     return bytes ? UIAtlas::Decode(std::string(name), std::move(*bytes), error) : nullptr;
 }
 
+// Makes templates instantiated from now on take the package's atlases (the resolver before it
+// answers everything else); gives that previous resolver back, to restore.
+inline engine::AssetResolver ResolveShippedAtlases() {
+    return engine::SetAssetResolver(
+        [outer = engine::GetAssetResolver()](std::string_view kind, std::string_view path,
+                                             std::type_index wanted) -> std::shared_ptr<void> {
+            if (kind == "atlas" && wanted == std::type_index(typeid(UIAtlas)))
+                if (auto atlas = ShippedAtlas(path)) return atlas;
+            return outer ? outer(kind, path, wanted) : nullptr;
+        });
+}
+
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
