@@ -162,6 +162,14 @@ protected:
         page = go->GetComponent<CrossServerBoss>();
         ASSERT_TRUE(page);
     }
+    // The single challenge page as it ships, shown.
+    engine::Ref<CrossSingle> OpenSingle() {
+        auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/crossserver/ui/CrossSingle.json");
+        if (!t) return {};
+        go = t->Instantiate();
+        go->SetActive(true);
+        return go->GetComponent<CrossSingle>();
+    }
     void Room(const std::string& name) {
         engine::Ref<engine::Transform> t = go->transform()->Find("Rooms/" + name);
         ASSERT_TRUE(t) << name;
@@ -273,11 +281,7 @@ TEST_F(CrossBossPage, TheSingleChallengesRankRowsFirstPlaceAndEntry) {
     Store<T_base_daily_activity>("DailyActivityContainer",
                                  "ACTIVITY_ID,DATE,START_HOUR,START_MIN,END_HOUR,END_MIN\n95,\"1,2,3,4,5,6,7\",0,0,23,59\n");
     TimerManager::Main().SetServerTime(common::DateTime::FromCivil(2026, 12, 27, 12, 0)->LocalToUtcMillis());
-    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/crossserver/ui/CrossSingle.json");
-    ASSERT_TRUE(t);
-    go = t->Instantiate();
-    go->SetActive(true);
-    engine::Ref<CrossSingle> single = go->GetComponent<CrossSingle>();
+    engine::Ref<CrossSingle> single = OpenSingle();
     ASSERT_TRUE(single && single->RankGrid && single->tempRank && single->ModelParent && single->RankName);
     EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_CROSS_SINGLE_FIRST "}));
     ASSERT_EQ(single->_tempRankList.size(), 3u) << "the last floor's three entries";
@@ -369,11 +373,7 @@ TEST_F(CrossBossPage, TheSingleChallengesRewardCellsShowTheirQualityFrames) {
                                  "ACTIVITY_ID,DATE,START_HOUR,START_MIN,END_HOUR,END_MIN,REWARD_INFO\n"
                                  "95,\"1,2,3,4,5,6,7\",0,0,23,59,\"1,1001,2;1,1002,1\"\n");
     cellframes::GuildRewardCells rewardCells;
-    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/crossserver/ui/CrossSingle.json");
-    ASSERT_TRUE(t);
-    go = t->Instantiate();
-    go->SetActive(true);
-    engine::Ref<CrossSingle> single = go->GetComponent<CrossSingle>();
+    engine::Ref<CrossSingle> single = OpenSingle();
     ASSERT_TRUE(single && single->RewardGrid);
     EXPECT_EQ(cellframes::Shown(single->RewardGrid->transform()), cellframes::Of({2, 5}));
 }
@@ -387,11 +387,7 @@ TEST_F(CrossBossPage, TheSingleChallengesRankRowsShowTheirRewardsQualityFrames) 
                                 "REWARD_ID,REWARD\n9501,\"1,1001,3;1,1002,1\"\n9502,\"1,1003,2\"\n");
     Store<T_base_cross_single>("CrossSingleContainer", "FLOOR,RANK_REWARD\n1,\"1,9501;2,9502\"\n");
     cellframes::GuildRewardCells rewardCells;
-    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/crossserver/ui/CrossSingle.json");
-    ASSERT_TRUE(t);
-    go = t->Instantiate();
-    go->SetActive(true);
-    engine::Ref<CrossSingle> single = go->GetComponent<CrossSingle>();
+    engine::Ref<CrossSingle> single = OpenSingle();
     ASSERT_TRUE(single);
     ASSERT_GE(single->_tempRankList.size(), 2u);
     const std::vector<std::string> want[] = {cellframes::Of({3, 6}), cellframes::Of({4})};
