@@ -18,6 +18,12 @@ scenes for what those fields point at:
   reward  an item cell a reward grid is cloned from (UtilityTools::AddRewardToGrid, every form
           but the icons-only ones) has its quality frame: the reward's quality draws nowhere
           without one
+  frame   every item cell of a template (a node carrying GuiBagItem, and what a field of
+          item cells points at) binds its quality frame: QualSprite on a sprite at or below the
+          cell. Filling a cell (SetValue and its forms) sets the item's quality on it, and
+          SetQualSprite returns early without the frame. The cells whose page shows icons alone
+          are answered in icons_only.txt beside this script: one "template | cell path | why" a
+          line; a field of item cells bound to a node that carries no cell is a fault too
   set     a reference field a component reads from where it ships, which its code or another
           class dereferences without testing it first (scene_fields.txt beside this script adds
           the fields read through a null test that still need their object: one
@@ -55,6 +61,8 @@ ANCHORS = ('leftAnchor', 'rightAnchor', 'bottomAnchor', 'topAnchor')
 ICONS_ONLY_ARGS = 4
 REF_DECL = re.compile(r'(?:engine::)?Ref<\s*(?:[\w:]+)\s*>\s+([\w\s,]+?);')
 SKIP_DIRS = ('uikit', 'engine')
+# Members holding item cells: Ref<GuiBagItem> x; std::vector<Ref<GuiBagItem>> xs;
+CELL_DECL = re.compile(r'(?:std::vector<\s*)?(?:engine::)?Ref<\s*GuiBagItem\s*>\s*>?\s+([\w\s,]+?)\s*;')
 
 
 def read_headers(src):
@@ -70,6 +78,61 @@ def read_headers(src):
                 if re.fullmatch(r'\w+', name):
                     out.add(name)
     return out
+
+
+def read_cell_members(src):
+    """{class: {member}} of the members a class declares as item cells."""
+    out = {}
+    for f in glob.glob(os.path.join(src, '**', '*.h'), recursive=True):
+        if os.path.relpath(f, src).split(os.sep)[0] in SKIP_DIRS:
+            continue
+        t = cd.strip_comments(open(f, encoding='utf-8', errors='replace').read())
+        # each class (or struct) body up to the next one, roughly
+        heads = [(m.start(), m.group(1)) for m in re.finditer(r'\b(?:class|struct)\s+(\w+)[^;{]*\{', t)]
+        for (a, cls), (b, _) in zip(heads, heads[1:] + [(len(t), '')]):
+            for m in CELL_DECL.finditer(t, a, b):
+                for name in m.group(1).split(','):
+                    name = name.strip()
+                    if re.fullmatch(r'\w+', name):
+                        out.setdefault(cls, set()).add(name)
+    return out
+
+
+def read_icons_only(path):
+    return cd.read_rows(path, 'template | cell path | why')
+
+
+def frame_of(by_path, where, cell):
+    """True when the cell binds a quality frame: a sprite at or below the cell."""
+    for r in cd.refs((cell.get('fields') or {}).get('QualSprite')):
+        inside = not where or r == where or r.startswith(where + '/')
+        if inside and has(by_path.get(r), 'UISprite'):
+            return True
+    return False
+
+
+def judge_frames(root, templates, cell_fields, icons_only):
+    """Item cells without their quality frame, and fields of item cells bound to no cell.
+    cell_fields: {class: {json field}} of the fields holding item cells; icons_only: the
+    answered (template, cell path, why)."""
+    found, met = [], set()
+    answered = {(t, w) for t, w, _ in icons_only}
+    for rel, by_path, where, c in cd.components(root, templates):
+        t = c.get('type')
+        if t == 'GuiBagItem':
+            if (rel, where) in answered:
+                met.add((rel, where))
+            elif not frame_of(by_path, where, c):
+                found.append(f'{rel} | an item cell without its quality frame: {where}')
+        fs = c.get('fields') or {}
+        for field in sorted(cell_fields.get(t, ())):
+            for r in cd.refs(fs.get(field)):
+                if r in by_path and cd.cell_of(by_path[r]) is None:
+                    found.append(f'{rel} | a field of item cells bound to no cell: {where} {t}.{field} -> {r}')
+    for t, w, why in icons_only:
+        if (t, w) not in met:
+            found.append(f'* | an icons-only cell in icons_only.txt that no template gives: {t} | {w} ({why})')
+    return found
 
 
 DEREF = re.compile(r'\b(\w+)\s*(?:\[[^\]]*\])?\s*->\s*(\w+)(\s*\.\s*absolute)?(\s*=[^=])?')
@@ -365,13 +428,19 @@ def run(root, here):
     drive = carried(fields, code, refs)
     read = cross_reads(all_text, fields)
     cross = {fields[c][m] for c in fields for m in fields[c] if m in read and m in refs}
-    return judge(root, cd.templates_of(root), drive, cd.read_bound(os.path.join(here, 'sized.txt')),
-                 cd.read_bound(os.path.join(here, 'scene_fields.txt')), cross)
+    cell_members = read_cell_members(src)
+    cell_fields = {cls: {fields[cls][m] for m in ms if m in fields.get(cls, {})} for cls, ms in cell_members.items()}
+    templates = cd.templates_of(root)
+    found = judge(root, templates, drive, cd.read_bound(os.path.join(here, 'sized.txt')),
+                  cd.read_bound(os.path.join(here, 'scene_fields.txt')), cross)
+    found += judge_frames(root, templates, cell_fields, read_icons_only(os.path.join(here, 'icons_only.txt')))
+    return sorted(set(found))
 
 
 KINDS = ('a tween the code plays', 'an anchor the code moves', 'a label whose touch area', 'a label in a scroll view',
          'a label something is sized', 'a label listed in sized', 'a label carrying a link', 'a reward cell',
-         'a reference its code reads', 'a rule of the template check')
+         'a reference its code reads', 'a rule of the template check', 'an item cell without its quality',
+         'a field of item cells', 'an icons-only cell')
 
 
 def check(root, open_list, out=print):
@@ -389,13 +458,14 @@ public:
     engine::Ref<UIWidget> Block;
     engine::Ref<UILabel> Rule, Chapter, Caption;
     engine::Ref<GuiBagItem> Cell;
+    std::vector<engine::Ref<GuiBagItem>> Costs;
     engine::Ref<engine::Transform> holder;
 };''',
     'src/game/Tip.cpp': '''
 CORV_TYPE(Tip, engine::Behaviour, Field("Open", &Tip::Open), Field("Fold", &Tip::Fold), Field("Made", &Tip::Made),
           Field("Block", &Tip::Block), Field("Rule", &Tip::Rule), Field("Chapter", &Tip::Chapter),
           Field("Cell", &Tip::Cell), Field("holder", &Tip::holder), Field("Bubble", &Tip::Bubble),
-          Field("Caption", &Tip::Caption), Field("Grow", &Tip::Grow));
+          Field("Caption", &Tip::Caption), Field("Grow", &Tip::Grow), Field("Costs", &Tip::Costs));
 void Tip::Show(bool on) {
     if (Open) Open->PlayForward();
     Ref<TweenPosition> f = Fold;
@@ -440,7 +510,9 @@ def self_tree(mended):
               'Made': {'ref': 'Made', 'component': 'TweenPosition'}, 'Block': {'ref': 'Block', 'component': 'UIWidget'},
               'Rule': {'ref': 'Sv/Rule', 'component': 'UILabel'}, 'Chapter': {'ref': 'Chapter', 'component': 'UILabel'},
               'Cell': {'ref': 'Cell'}, 'Bubble': {'ref': 'Bubble'}, 'Caption': {'ref': 'Caption', 'component': 'UILabel'},
-              'Grow': {'ref': 'Made', 'component': 'TweenScale'}}
+              'Grow': {'ref': 'Made', 'component': 'TweenScale'},
+              # a list of cost cells whose second entry is a picture, not a cell, until mended
+              'Costs': [{'ref': 'Costs/0'}, {'ref': 'Costs/1'}]}
     if mended:
         fields['holder'] = {'ref': 'Holder'}
     bubble = {'mText': 'text'}
@@ -454,16 +526,35 @@ def self_tree(mended):
                       {'type': 'TweenScale', 'fields': {'from': [0, 0, 0], 'to': [1, 1, 1]}}]),
         node('Sv', [{'type': 'UIPanel'}, {'type': 'UIScrollView'}], [node('Rule', rule)]),
         node('Chapter', chapter), node('Linked', linked),
-        node('Cell', [{'type': 'GuiBagItem', 'fields': cell}], [node('Icon', []), node('Qual', [])]),
+        node('Cell', [{'type': 'GuiBagItem', 'fields': cell}], [node('Icon', []), node('Qual', [{'type': 'UISprite'}])]),
+        # cost cells: one binds a frame that is no sprite, the next one is no cell (both until mended);
+        # the icons-only drop cell is answered and needs none
+        node('Costs', [], [cost_cell('0', mended), node('1', [{'type': 'UISprite'}] + (
+            [{'type': 'GuiBagItem', 'fields': {'QualSprite': {'ref': 'Costs/1/Qual'}}}] if mended else []),
+            [node('Qual', [{'type': 'UISprite'}])])]),
+        node('Drop', [{'type': 'GuiBagItem', 'fields': {'IconSprite': {'ref': 'Drop/Icon'}}}], [node('Icon', [])]),
+        # a frame bound outside its cell draws over something else
+        node('Far', [{'type': 'GuiBagItem', 'fields': {'QualSprite': {'ref': 'Cell/Qual'}}}] if not mended else
+             [{'type': 'GuiBagItem', 'fields': {'QualSprite': {'ref': 'Far/Qual'}}}], [node('Qual', [{'type': 'UISprite'}])]),
         node('Bubble', [], [node('Label1', [{'type': 'UILabel', 'fields': bubble}])]),
         node('Holder', []), node('Caption', [{'type': 'UILabel', 'fields': dict(bubble)}])])
     return {'src/game/ui/Pad_Tip.json': json.dumps({'root': root}), **SELF_CODE}
 
 
+def cost_cell(name, mended):
+    """An item cell whose frame is a sprite only once mended."""
+    where = 'Costs/' + name
+    return {'name': name, 'components': [{'type': 'GuiBagItem', 'fields': {
+        'IconSprite': {'ref': where + '/Icon'}, 'QualSprite': {'ref': where + '/Qual'}}}],
+        'children': [{'name': 'Icon', 'components': []},
+                     {'name': 'Qual', 'components': [{'type': 'UISprite'}] if mended else [{'type': 'UIWidget'}]}]}
+
+
 def self_test():
     t = 'src/game/ui/Pad_Tip.json'
     rules = {'sized.txt': 'Tip.Bubble/Label1 | a bubble is as wide as its text\nTip.Lost | gone\n',
-             'scene_fields.txt': ''}
+             'scene_fields.txt': '',
+             'icons_only.txt': f'{t} | Drop | the drop list shows icons alone\n{t} | Gone | a cell no more\n'}
     want = [
         f'{t} | a tween the code plays whose ends are one:  Tip.Open -> Tips TweenScale',
         f'{t} | a tween the code plays whose ends are one:  Tip.Fold -> Block TweenPosition',
@@ -473,14 +564,20 @@ def self_test():
         '(no BoxCollider, UrlTrigger)',
         f'{t} | a label carrying a link a finger cannot follow: Linked in its template (no UrlTrigger)',
         f'{t} | a reward cell without its quality frame:  Tip.Cell -> Cell',
+        f'{t} | an item cell without its quality frame: Cell',
+        f'{t} | an item cell without its quality frame: Costs/0',
+        f'{t} | an item cell without its quality frame: Far',
+        f'{t} | a field of item cells bound to no cell:  Tip.Costs -> Costs/1',
         f'{t} | a label something is sized by that does not take its text\'s size: Bubble/Label1 '
         '(a bubble is as wide as its text)',
         f'{t} | a reference its code reads left empty:  Tip.holder',
         f'{t} | a label something is sized by that does not take its text\'s size: Caption '
         '(Tip sizes a widget by Tip.Caption)',
+        '* | an icons-only cell in icons_only.txt that no template gives: '
+        f'{t} | Gone (a cell no more)',
         '* | a rule of the template check that no template gives: Tip.Lost (gone)',
     ]
-    for mended, expect in ((False, want), (True, [want[-1]])):
+    for mended, expect in ((False, want), (True, want[-2:])):
         with tempfile.TemporaryDirectory() as d:
             for rel, text in self_tree(mended).items():
                 os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)

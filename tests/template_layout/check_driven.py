@@ -409,7 +409,8 @@ def read_bound(path):
     return rules
 
 
-def read_placed(path):
+def read_rows(path, form):
+    """The rows of a list beside this script, each of the three "|"-separated columns form names."""
     rules = []
     if os.path.exists(path):
         for line in open(path, encoding='utf-8'):
@@ -417,9 +418,13 @@ def read_placed(path):
             if line and not line.startswith('#'):
                 parts = [x.strip() for x in line.split('|')]
                 if len(parts) != 3:
-                    raise SystemExit(f'{path}: not "Class.field | Class.face | why": {line}')
+                    raise SystemExit(f'{path}: not "{form}": {line}')
                 rules.append(tuple(parts))
     return rules
+
+
+def read_placed(path):
+    return read_rows(path, 'Class.field | Class.face | why')
 
 
 def templates_of(root):
