@@ -101,19 +101,21 @@ TEST_F(BossRoad, TheFollowedBossIsAnnouncedAndTheAuctionChainFetched) {
 // its attention toggle stores the boss under the role's attention key. The Shenji page opens on
 // floor 3; its challenge and the ticket confirmation ask to enter the floor, and the answer opens
 // the guide with the floor's page, the living saintess first with her count.
-class BossPanelRoad : public e2e::ClientRunFixture<> {
+template <class Base = ::testing::Test>
+class BossPanelRoadBase : public e2e::ClientRunFixture<Base> {
 protected:
     void SetUp() override {
-        ClientRunFixture::SetUp();
+        e2e::ClientRunFixture<Base>::SetUp();
         setenv("TZ", "UTC0", 1);
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
-        game.clock().SetStartMs(kServerMs);  // the client starts there too
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
-        peers::WorldSession::Install(game);
-        peers::BossSession::Install(game, [] { return kServerMs; });
+        this->game.clock().SetStartMs(kServerMs);  // the client starts there too
+        peers::LoginSession::Install(this->game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(this->game);
+        peers::BossSession::Install(this->game, [] { return kServerMs; });
     }
 };
+using BossPanelRoad = BossPanelRoadBase<>;
 
 TEST_F(BossPanelRoad, ThePanelAsksItsDataAndTheWildPageFollowsTheStoneDemon) {
     std::string out, err;
@@ -192,46 +194,87 @@ TEST_F(BossPanelRoad, CaptionsStandApartAndTheAuctionLogKeepsTheFingerOffWhatLie
     EXPECT_FALSE(e2e::Node(dumps[3], "Pad_Boss").empty()) << dumps[3];
 }
 
-// The wild page's kill-history button as the panel ships: a finger opens the overlay over the
-// model while the stand-in's killer stays on the page, and its close button is the first thing a
-// finger meets there. While the overlay shows, the page's next visit empties the killer and the
-// answer leaves it so: the killer button then looks nobody up. Once the close button has taken
-// the overlay away, the next visit shows the killer again and the button looks up 2001.
-TEST_F(BossPanelRoad, TheKillHistoryOverlayOpensByItsButtonAndHoldsTheKillerWhileItShows) {
+// One page's kill-history overlay as the panel ships: the script that walks it, the page, the
+// overlay, and the request asking the stand-in for the page's killer (empty where the page asks
+// nobody: the Shenji page reads its killer from the tower report, which names none here).
+struct KillHistoryPage {
+    const char* name;     // as its killer label names it
+    const char* script;
+    const char* page;     // its node's name
+    const char* overlay;  // path
+    const char* ask;      // the killer request on the wire
+};
+
+void PrintTo(const KillHistoryPage& c, std::ostream* os) { *os << c.name << " page"; }
+
+std::string LastName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+class KillHistoryRoad : public BossPanelRoadBase<::testing::TestWithParam<KillHistoryPage>> {};
+
+// A finger on the page's kill-history button opens the overlay over the model (its backdrop is
+// what a finger at the model meets) while the stand-in's killer stays on the page, and its close
+// button is the first thing a finger meets there. While the overlay shows, the page's next visit
+// empties the killer and the answer leaves it so: the killer button then looks nobody up. Once
+// the close button has taken the overlay away, the next visit shows the killer again and the
+// button looks up 2001. A page that asks nobody never looks anyone up.
+TEST_P(KillHistoryRoad, TheOverlayOpensByItsButtonAndHoldsTheKillerWhileItShows) {
+    const KillHistoryPage& c = GetParam();
+    const std::string overlayName = LastName(c.overlay), killer = "LastKill" + std::string(c.name) + "BossPlayer";
+    const bool asks = *c.ask != 0;
     std::string out, err;
-    EXPECT_EQ(RunClient("boss_kill_history.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    EXPECT_EQ(RunClient(c.script, &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
     const std::vector<std::string> dumps = e2e::Screens(out);
     ASSERT_GE(dumps.size(), 4u) << err << "\n" << out;
 
-    const std::string overlay = e2e::Node(dumps[0], "WildHistoryKillPanel");
+    const std::string overlay = e2e::Node(dumps[0], overlayName);
     ASSERT_FALSE(overlay.empty()) << dumps[0];
     EXPECT_NE(overlay.find("label \"历史击杀\""), std::string::npos) << overlay;
     EXPECT_NE(e2e::Node(overlay, "CloseBtn").find("label \"关闭\""), std::string::npos) << overlay;
-    EXPECT_NE(e2e::Node(dumps[0], "LastKillWildBossPlayer").find("猎手"), std::string::npos) << dumps[0];
-    EXPECT_EQ(e2e::Aims(err, "UI Root/Pad_Boss/WildHistoryKillPanel/CloseBtn"), std::vector<std::string>{"reached"}) << err;
-    EXPECT_NE(err.find("layout: UI Root/Pad_Boss/WildHistoryKillPanel: 0 layout faults"), std::string::npos) << err;
+    if (asks) EXPECT_NE(e2e::Node(dumps[0], killer).find("猎手"), std::string::npos) << dumps[0];
+    EXPECT_EQ(e2e::Aims(err, std::string(c.overlay) + "/CloseBtn"), std::vector<std::string>{"reached"}) << err;
+    const std::vector<std::string> model = e2e::Aims(err, "UI Root/Pad_Boss/ModelDrag");
+    ASSERT_EQ(model.size(), 1u) << err;
+    EXPECT_NE(model[0].find(std::string(c.overlay) + "/Bg"), std::string::npos) << model[0];
+    EXPECT_NE(err.find("layout: " + std::string(c.overlay) + ": 0 layout faults"), std::string::npos) << err;
 
     // Back on the page with the overlay up: asked again, the answer is not taken.
-    EXPECT_FALSE(e2e::Node(dumps[1], "WildHistoryKillPanel").empty()) << dumps[1];
-    const std::string page = e2e::Node(dumps[1], "RightWildBoss");
+    EXPECT_FALSE(e2e::Node(dumps[1], overlayName).empty()) << dumps[1];
+    const std::string page = e2e::Node(dumps[1], c.page);
     ASSERT_FALSE(page.empty()) << dumps[1];
-    EXPECT_EQ(e2e::Node(page, "LastKillWildBossPlayer").find("猎手"), std::string::npos) << page;
+    if (asks) EXPECT_EQ(e2e::Node(page, killer).find("猎手"), std::string::npos) << page;
 
-    EXPECT_TRUE(e2e::Node(dumps[2], "WildHistoryKillPanel").empty()) << dumps[2];
-    EXPECT_FALSE(e2e::Node(dumps[2], "RightWildBoss").empty()) << dumps[2];
-    EXPECT_NE(e2e::Node(dumps[3], "LastKillWildBossPlayer").find("猎手"), std::string::npos) << dumps[3];
+    EXPECT_TRUE(e2e::Node(dumps[2], overlayName).empty()) << dumps[2];
+    EXPECT_FALSE(e2e::Node(dumps[2], c.page).empty()) << dumps[2];
+    if (asks) EXPECT_NE(e2e::Node(dumps[3], killer).find("猎手"), std::string::npos) << dumps[3];
 
-    // Every visit asks for the stone demon's killer; only the last visit's answer is looked up,
+    // Every visit asks for the page's boss's killer; only the last visit's answer is looked up,
     // after the overlay has gone.
-    const std::vector<std::vector<uint8_t>> asks = e2e::WireFrames(game.RawReceived(), 3532);
-    ASSERT_GE(asks.size(), 3u);
-    for (const auto& ask : asks) EXPECT_EQ(e2e::Hex(ask), "00 00 00 07 00 00 0D CC 08 B1 09 ");
+    const std::vector<std::vector<uint8_t>> asked = e2e::WireFrames(game.RawReceived(), 3532);
+    const std::vector<std::vector<uint8_t>> lookups = e2e::WireFrames(game.RawReceived(), 4013);
+    if (!asks) {
+        EXPECT_TRUE(asked.empty());
+        EXPECT_TRUE(lookups.empty()) << "no killer known, nobody looked up";
+        return;
+    }
+    ASSERT_GE(asked.size(), 3u);
+    for (const auto& ask : asked) EXPECT_EQ(e2e::Hex(ask), c.ask);
     const std::string wire = e2e::Hex(game.RawReceived());
-    const size_t last = wire.rfind("00 00 00 07 00 00 0D CC 08 B1 09 ");
+    const size_t last = wire.rfind(c.ask);
     const size_t lookup = wire.find("00 00 00 09 00 00 0F AD 08 D1 0F 10 68 ");
     ASSERT_NE(lookup, std::string::npos) << "the killer 2001 looked up";
     EXPECT_GT(lookup, last) << "no lookup while the overlay showed";
-    EXPECT_EQ(e2e::WireFrames(game.RawReceived(), 4013).size(), 1u);
+    EXPECT_EQ(lookups.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, KillHistoryRoad,
+    ::testing::Values(
+        KillHistoryPage{"Wild", "boss_kill_history.txt", "RightWildBoss", "UI Root/Pad_Boss/WildHistoryKillPanel",
+                        "00 00 00 07 00 00 0D CC 08 B1 09 "},
+        KillHistoryPage{"Digong", "boss_kill_history_digong.txt", "RightDigongBoss",
+                        "UI Root/Pad_Boss/RightDigongBoss/DigongHistoryKillPanel", "00 00 00 07 00 00 0D CC 08 F9 0A "},
+        KillHistoryPage{"ShenJi", "boss_kill_history_shenji.txt", "ShenJiBoss",
+                        "UI Root/Pad_Boss/ShenJiBoss/ShenJiHistoryKillPanel", ""}),
+    [](const ::testing::TestParamInfo<KillHistoryPage>& info) { return std::string(info.param.name); });
 
 }  // namespace
