@@ -23,7 +23,9 @@ scenes for what those fields point at:
           cell. Filling a cell (SetValue and its forms) sets the item's quality on it, and
           SetQualSprite returns early without the frame. The cells whose page shows icons alone
           are answered in icons_only.txt beside this script: one "template | cell path | why" a
-          line; a field of item cells bound to a node that carries no cell is a fault too
+          line. A field of item cells bound to a node that carries no cell is a fault too, and so
+          is a node the code takes for an item cell by its name (ChildOf<GuiBagItem>, or found
+          and cloned as a reward cell) below its class's object that carries no cell
   set     a reference field a component reads from where it ships, which its code or another
           class dereferences without testing it first (scene_fields.txt beside this script adds
           the fields read through a null test that still need their object: one
@@ -111,11 +113,52 @@ def frame_of(by_path, where, cell):
     return False
 
 
-def judge_frames(root, templates, cell_fields, icons_only):
-    """Item cells without their quality frame, and fields of item cells bound to no cell.
-    cell_fields: {class: {json field}} of the fields holding item cells; icons_only: the
-    answered (template, cell path, why)."""
+# x = FindChild(go, "item"), x = ChildOf<GuiBagItem>(go, "item"), t = go->transform()->Find("item")
+BY_NAME = re.compile(r'\b(\w+)\s*=\s*[^;=]*?(ChildOf<\s*GuiBagItem\s*>|FindChildOf<\s*GuiBagItem\s*>|FindChild|Find)'
+                     r'\s*\(\s*(?:[\w>().-]+\s*,\s*)?"(\w+)"\s*\)')
+
+
+def cells_by_name(code, bases):
+    """{class: {node name}} of the nodes a class's code takes for item cells by their names: found
+    as a cell (ChildOf<GuiBagItem>), or found and then cloned as a reward cell (the object found,
+    or the object of the transform found). A class takes the names its bases' code takes."""
+    own = {}
+    for cls, texts in code.items():
+        for t in texts:
+            rewards = reward_templates(t)
+            for m in BY_NAME.finditer(t):
+                var, how, name = m.groups()
+                after = t[m.end():m.end() + 120]
+                got = re.match(r'\s*\)?\s*(\w+)\s*=\s*' + var + r'\s*->\s*gameObject\s*\(', after)
+                if 'GuiBagItem' in how or var in rewards or (got and got.group(1) in rewards):
+                    own.setdefault(cls, set()).add(name)
+    out = {}
+    for cls in set(bases) | set(own):
+        seen, c = set(), cls
+        while c and c not in seen:
+            seen.add(c)
+            out.setdefault(cls, set()).update(own.get(c, ()))
+            c = bases.get(c)
+    return {c: n for c, n in out.items() if n}
+
+
+def read_bases(src):
+    """{class: its base class} from the type registrations (CORV_TYPE(Class, Base, ...))."""
+    out = {}
+    for f in glob.glob(os.path.join(src, '**', '*.cpp'), recursive=True):
+        t = open(f, encoding='utf-8', errors='replace').read()
+        for m in re.finditer(r'CORV_TYPE(?:_NAMED)?\(\s*(\w+)\s*,\s*(?:\w+::)*(\w+)', t):
+            out[m.group(1)] = m.group(2)
+    return out
+
+
+def judge_frames(root, templates, cell_fields, icons_only, by_name=None):
+    """Item cells without their quality frame, fields of item cells bound to no cell, and nodes
+    the code takes for item cells by name that carry no cell. cell_fields: {class: {json field}}
+    of the fields holding item cells; icons_only: the answered (template, cell path, why);
+    by_name: {class: {node name}} looked up below the class's object."""
     found, met = [], set()
+    by_name = by_name or {}
     answered = {(t, w) for t, w, _ in icons_only}
     for rel, by_path, where, c in cd.components(root, templates):
         t = c.get('type')
@@ -125,6 +168,11 @@ def judge_frames(root, templates, cell_fields, icons_only):
             elif not frame_of(by_path, where, c):
                 found.append(f'{rel} | an item cell without its quality frame: {where}')
         fs = c.get('fields') or {}
+        for name in sorted(by_name.get(t, ())):
+            for w, n in by_path.items():
+                if (not where or w.startswith(where + '/')) and w.rsplit('/', 1)[-1] == name and cd.cell_of(n) is None:
+                    found.append(f'{rel} | a node the code takes for an item cell by its name that is no cell: '
+                                 f'{w} ({t} finds "{name}")')
         for field in sorted(cell_fields.get(t, ())):
             for r in cd.refs(fs.get(field)):
                 if r in by_path and cd.cell_of(by_path[r]) is None:
@@ -433,14 +481,15 @@ def run(root, here):
     templates = cd.templates_of(root)
     found = judge(root, templates, drive, cd.read_bound(os.path.join(here, 'sized.txt')),
                   cd.read_bound(os.path.join(here, 'scene_fields.txt')), cross)
-    found += judge_frames(root, templates, cell_fields, read_icons_only(os.path.join(here, 'icons_only.txt')))
+    found += judge_frames(root, templates, cell_fields, read_icons_only(os.path.join(here, 'icons_only.txt')),
+                          cells_by_name(code, read_bases(src)))
     return sorted(set(found))
 
 
 KINDS = ('a tween the code plays', 'an anchor the code moves', 'a label whose touch area', 'a label in a scroll view',
          'a label something is sized', 'a label listed in sized', 'a label carrying a link', 'a reward cell',
          'a reference its code reads', 'a rule of the template check', 'an item cell without its quality',
-         'a field of item cells', 'an icons-only cell')
+         'a field of item cells', 'an icons-only cell', 'a node the code takes for an item cell')
 
 
 def check(root, open_list, out=print):
@@ -483,6 +532,10 @@ void Tip::SetMiss(const T_base_link* row) {
 }
 void Tip::Spawn() {
     auto go = engine::GameObject::Create("x", holder->transform());
+}
+void Tip::Rows(Ref<engine::GameObject> go) {
+    if (Ref<engine::Transform> t = go->transform()->Find("item")) temp = t->gameObject();
+    UtilityTools::AddRewardToGrid(temp, "1,1001,1", Grid, true, false, "", false);
 }
 ''',
 }
@@ -537,8 +590,29 @@ def self_tree(mended):
         node('Far', [{'type': 'GuiBagItem', 'fields': {'QualSprite': {'ref': 'Cell/Qual'}}}] if not mended else
              [{'type': 'GuiBagItem', 'fields': {'QualSprite': {'ref': 'Far/Qual'}}}], [node('Qual', [{'type': 'UISprite'}])]),
         node('Bubble', [], [node('Label1', [{'type': 'UILabel', 'fields': bubble}])]),
-        node('Holder', []), node('Caption', [{'type': 'UILabel', 'fields': dict(bubble)}])])
-    return {'src/game/ui/Pad_Tip.json': json.dumps({'root': root}), **SELF_CODE}
+        node('Holder', []), node('Caption', [{'type': 'UILabel', 'fields': dict(bubble)}]),
+        # found by name below the page's object (Tip) and below the row's (Row); a "mark" elsewhere
+        # is no one's cell
+        node('Rows', [], [named_cell('item', 'Rows/item', mended)]),
+        node('Row', [{'type': 'Row'}], [named_cell('mark', 'Row/mark', mended)]),
+        node('Other', [], [node('mark', [])])])
+    return {'src/game/ui/Pad_Tip.json': json.dumps({'root': root}), **SELF_CODE, **SELF_ROW}
+
+
+# A row whose base finds its cell by name: the row takes the name from its base.
+SELF_ROW = {'src/game/Row.cpp': '''
+CORV_TYPE(RowBase, engine::Behaviour);
+void RowBase::Bind(Ref<engine::GameObject> go) { mark = ChildOf<GuiBagItem>(go, "mark"); }
+CORV_TYPE(Row, RowBase);
+'''}
+
+
+def named_cell(name, where, mended):
+    """A node the code finds by its name: an item cell with its frame only once mended."""
+    if not mended:
+        return {'name': name, 'components': []}
+    return {'name': name, 'components': [{'type': 'GuiBagItem', 'fields': {'QualSprite': {'ref': where + '/Qual'}}}],
+            'children': [{'name': 'Qual', 'components': [{'type': 'UISprite'}]}]}
 
 
 def cost_cell(name, mended):
@@ -568,6 +642,8 @@ def self_test():
         f'{t} | an item cell without its quality frame: Costs/0',
         f'{t} | an item cell without its quality frame: Far',
         f'{t} | a field of item cells bound to no cell:  Tip.Costs -> Costs/1',
+        f'{t} | a node the code takes for an item cell by its name that is no cell: Rows/item (Tip finds "item")',
+        f'{t} | a node the code takes for an item cell by its name that is no cell: Row/mark (Row finds "mark")',
         f'{t} | a label something is sized by that does not take its text\'s size: Bubble/Label1 '
         '(a bubble is as wide as its text)',
         f'{t} | a reference its code reads left empty:  Tip.holder',
