@@ -18,6 +18,7 @@
 
 #include "../config_tables/TableFixture.h"
 #include "../ui/UiTestFixture.h"
+#include "../ui_tips/CellFrames.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/DateTime.h"
@@ -26,6 +27,9 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_arena_pt.h"
+#include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_cross_single.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_general.h"
@@ -829,5 +833,28 @@ TEST_F(PvpPanelTest, ATapOnALineUpCellRunsItsActionOnce) {
         item->ActionOnClick = [&runs](Ref<pvpTransformItem>) { ++runs; };
         UICamera::Notify(t->gameObject(), UICamera::Event::Click);
         EXPECT_EQ(runs, 1) << cell;
+    }
+}
+
+// The panel's cross-server single challenge page: each ranking row's rewards show in cells made
+// from the row's own cell, each with its item's quality frame over the icon.
+TEST_F(PvpPanelTest, TheCrossSinglePagesRankRowsShowTheirRewardsQualityFrames) {
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY\n1001,3\n1002,6\n1003,4\n");
+    config_tables_test::Store<T_base_common_reward>(
+        "CommonRewardContainer", "REWARD_ID,REWARD\n9501,\"1,1001,3;1,1002,1\"\n9502,\"1,1003,2\"\n");
+    config_tables_test::Store<T_base_cross_single>("CrossSingleContainer", "FLOOR,RANK_REWARD\n1,\"1,9501;2,9502\"\n");
+    cellframes::GuildRewardCells rewardCells;
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    auto* single = dynamic_cast<CrossSingle*>(pad->CrossSinglePvp.get());
+    ASSERT_TRUE(single);
+    single->gameObject()->SetActive(true);
+    rt.Frames(1);
+    single->InitRankData();
+    ASSERT_GE(single->_tempRankList.size(), 2u);
+    const std::vector<std::string> want[] = {cellframes::Of({3, 6}), cellframes::Of({4})};
+    for (size_t k = 0; k < 2; ++k) {
+        ASSERT_TRUE(single->_tempRankList[k].Grid) << "row " << k;
+        EXPECT_EQ(cellframes::Shown(single->_tempRankList[k].Grid->transform()), want[k]) << "row " << k;
     }
 }
