@@ -24,6 +24,7 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/pvp/PvpData.h"
+#include "hotfix/FillSlot.h"
 #include "features/shop/panels/PvpShop.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
@@ -55,6 +56,9 @@ protected:
         std::string constants = "KEY,VALUE\n";
         for (int i = 0; i < 5; ++i) constants += std::to_string(2331 + i) + "," + std::to_string(2 * (i + 1)) + "\n";
         for (int i = 0; i < 5; ++i) constants += std::to_string(2336 + i) + "," + std::to_string(10 * (i + 1)) + "\n";
+        // The multi-player shop's refresh steps and prices.
+        for (int i = 0; i < 5; ++i) constants += std::to_string(2321 + i) + "," + std::to_string(2 * i + 1) + "\n";
+        for (int i = 0; i < 5; ++i) constants += std::to_string(2326 + i) + "," + std::to_string(10 * i + 5) + "\n";
         Store<T_base_common_constant>("CommonConstantContainer", constants);
         const auto* table = LoadConfigManager::ExchangeShopContainer;
         ASSERT_TRUE(table);
@@ -171,6 +175,30 @@ TEST_F(PvpShopPage, TheNextRefreshAfterItsMomentIsTomorrowsAndThePriceFollowsThe
     };
     for (const Case& c : {Case{0, 10}, Case{2, 20}, Case{9, 50}, Case{10, 0}, Case{40, 0}})
         EXPECT_EQ(PvpShop::RefreshCost(0, c.done), c.cost) << c.done;
+}
+
+// The multi-player shop prices its next refresh with GetPvpCost from the refreshes the server
+// counted; the refresh panel of that shop shows what it gives, a fix's answer included.
+TEST_F(PvpShopPage, TheMultiPlayerShopsRefreshPriceIsGetPvpCost) {
+    PvpData& pvp = PvpData::Instance();
+    struct Case {
+        int32_t done, cost;
+    };
+    for (const Case& c : {Case{0, 5}, Case{2, 15}, Case{8, 45}, Case{9, 0}}) {
+        pvp.PvpRefreshCnt = c.done;
+        EXPECT_EQ(PvpShop::GetPvpCost(), c.cost) << c.done;
+    }
+    pvp.PvpRefreshCnt = 2;
+    constexpr const char* kSlot = "__PvpShop__GetPvpCost_Int32__Delegate";
+    ASSERT_TRUE(hotfix::FillSlot<int32_t(void*)>(kSlot, [](void*) { return 77; }));
+    page->ShowPage(true, 1);
+    page->OpenRefreshPanel();
+    hotfix::ClearSlot(kSlot);
+    ASSERT_FALSE(page->SelectTypeTogsLab.empty());
+    EXPECT_EQ(page->SelectTypeTogsLab[0]->text(), "x77");
+    page->OpenRefreshPanel();
+    EXPECT_EQ(page->SelectTypeTogsLab[0]->text(), "x15");
+    pvp.PvpRefreshCnt = 0;
 }
 
 TEST_F(PvpShopPage, TheRefreshMomentIsTheServersWhateverTheDevicesZone) {
