@@ -3,6 +3,8 @@
 // classes read is bound.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <any>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +31,7 @@
 #include "common/GameEvents.h"
 #include "world/skills/skillsInfo.h"
 #include "world/skills/ui/Pad_NewSkill.h"
+#include "hotfix/FillSlot.h"
 #include "world/skills/ui/SkillPages.h"
 #include "world/skills/ui/TalentSkillControl.h"
 #include "engine/object/Objects.h"
@@ -583,6 +586,46 @@ TEST_F(SkillPanel, EquipSlotsFollowTheUnlockLevelsAndAReplacementNamesTheSlot) {
     page.XinSkills[0]->OnClickIcon();
     EXPECT_EQ(sent, std::vector<std::string>{"C_PUT_ON_BD_SKILL"});
     for (const auto& b : page.XinSkills) EXPECT_FALSE(b->selecting);
+}
+
+// A tapped slot of either row runs the page's own replacement operation with the slot and the skill,
+// so a fix of it takes the tap over: nothing is sent and the row stays selecting.
+TEST_F(SkillPanel, ATappedSlotRunsThePagesReplacementOfItsRow) {
+    scene_test::Store("generalContainer", T_base_general::Desc(),
+                      {{{"KEY", "skilllearnlevel"}, {"VALUE", "10,20,30,40"}},
+                       {{"KEY", "xinfa_skilllearnlevel"}, {"VALUE", "10,20,20,30"}},
+                       {{"KEY", "bisha_skilllearnlevel"}, {"VALUE", "30"}}});
+    consts.InitialGeneralGameConst();
+    data->EqpSkillDic[1] = data->GetSkillPtr(1001);
+    data->EqpXinSkillList = {3001};
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(2);
+    pad->SetCurrentToggle(2);
+    ASSERT_TRUE(pad->ShowSkillControl->EquipSkill);
+    EquipSkillControl& page = *pad->ShowSkillControl->EquipSkill;
+    const struct {
+        const char* slot;
+        int32_t skill;
+        std::vector<engine::Ref<SkillBox>>& row;
+    } cases[] = {{"__EquipSkillControl__RepleaceCarrerSkillAct_Int32_Int32_Void__Delegate", 1101, page.CarrSkills},
+                 {"__EquipSkillControl__ReplaceXinSkillAct_Int32_Int32_Void__Delegate", 3001, page.XinSkills}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        std::vector<std::tuple<void*, int, int32_t>> seen;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*, int, int32_t)>(
+            c.slot, [&](void* self, int index, int32_t skill) { seen.emplace_back(self, index, skill); }));
+        putOns.clear();
+        sent.clear();
+        page.SetRepleaseSkill(data->GetSkill(c.skill));
+        ASSERT_FALSE(c.row.empty());
+        c.row[0]->OnClickIcon();
+        hotfix::ClearSlot(c.slot);
+        EXPECT_EQ(seen, (std::vector<std::tuple<void*, int, int32_t>>{{&page, 0, c.skill}}));
+        EXPECT_TRUE(putOns.empty());
+        EXPECT_TRUE(sent.empty()) << "the replaced operation sent nothing";
+        for (const auto& b : c.row) b->DoSelectFin();
+    }
 }
 
 TEST_F(SkillPanel, TheComboTabShowsTheFirstComboAndItsKeysLightForTheCastTime) {
