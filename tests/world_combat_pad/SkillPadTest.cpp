@@ -28,6 +28,7 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "hotfix/FillSlot.h"
 #include "uikit/TweenPosition.h"
 #include "features/role/RoleInfo.h"
 #include "uikit/UICamera.h"
@@ -597,6 +598,29 @@ TEST_F(SkillPadTest, AScreenPointTurnsIntoTheUiCamerasOwnSpace) {
     EXPECT_GT(right.x, 0);
     EXPECT_NEAR(right.y, 0, 1e-3f);
     engine::DestroyImmediate(ui);
+}
+
+// A skill tap takes the cancel area away through the controller's HideCancel: a fix of it keeps the
+// area shown while the skill is still used; without one the tap hides it.
+TEST_F(SkillPadTest, ASkillTapHidesTheCancelAreaThroughHideCancel) {
+    constexpr const char* kSlot = "__PlayerSkillUseController__HideCancel_Void__Delegate";
+    int hidden = 0;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kSlot, [&](void* self) {
+        EXPECT_NE(self, nullptr);
+        ++hidden;
+    }));
+    Pad_MainGUI::IsShowCancelSkill = true;
+    Button(2).OnBtnPressed.Raise(2);
+    Button(2).OnBtnUp.Raise(2, false);
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(Pad_MainGUI::IsShowCancelSkill) << "the replaced HideCancel left the area";
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].id, 1002);
+    Button(2).OnBtnPressed.Raise(2);
+    Button(2).OnBtnUp.Raise(2, false);
+    EXPECT_FALSE(Pad_MainGUI::IsShowCancelSkill);
+    EXPECT_EQ(uses.size(), 2u);
 }
 
 }  // namespace
