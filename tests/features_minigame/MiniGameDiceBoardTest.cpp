@@ -38,6 +38,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/FillSlot.h"
 #include "items/BagItem.h"
+#include "items/BagConst.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -86,7 +87,7 @@ protected:
                                       "1,1,1,1,0,0,,1,\n2,1,1,5,0,0,\"1,1001,2\",0,\n3,1,1,8,2,3,,0,right\n"
                                       "4,1,1,10,2,4,,0,left\n5,1,1,15,2,2,,0,down\n6,1,1,12,3,0,,0,\n"
                                       "7,1,1,20,1,33,,0,\n8,1,1,40,0,0,,2,\n");
-        Store<T_base_item>("ItemContainer", "ITEM_ID,ICON\n1001,icon_1001\n");
+        Store<T_base_item>("ItemContainer", "ITEM_ID,ICON,QUALITY\n1001,icon_1001,4\n");
         // The reward texts' items, as the running client reads them.
         savedGetBagItem = UIUtilityHost::GetBagItem;
         UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool sex) { return ClanData::GetBagItem(f, sex); };
@@ -155,21 +156,23 @@ TEST_F(DiceBoard, TemplateBoardAndAThrowWalkedToTheServersCell) {
     EXPECT_EQ(pad->BigBg->height(), 720);
     EXPECT_EQ(pad->LeftTimesLab->text(), "PlayCraps.LeftTimes: 2");
     EXPECT_EQ(pad->_curPos, 5);
-    // Each cell as its row draws it: the reward's item, the icon (and its turn) of an arrow,
-    // corner or extra throw, the start and end textures and the arrow's number texture.
+    // Each cell as its row draws it: the reward's item with its quality frame, the icon (and its
+    // turn) of an arrow, corner or extra throw, the start and end textures and the arrow's number
+    // texture.
     const struct {
         int pos;
         int32_t item;
         const char* icon;  // "" when the icon is hidden
         engine::Vector3 turn;
+        int32_t quality;  // of the frame shown, 0 for none
     } cells[] = {
-        {1, 0, "", {}},
-        {5, 1001, "icon_1001", {}},
-        {8, 0, "向前箭头", {}},
-        {10, 0, "向前箭头", {0, 180, 0}},
-        {12, 0, "投掷次数+1", {}},
-        {15, 0, "向上箭头", {0, 0, 180}},
-        {20, 0, "拐角图标", {}},
+        {1, 0, "", {}, 0},
+        {5, 1001, "icon_1001", {}, 4},
+        {8, 0, "向前箭头", {}, 0},
+        {10, 0, "向前箭头", {0, 180, 0}, 0},
+        {12, 0, "投掷次数+1", {}, 0},
+        {15, 0, "向上箭头", {0, 0, 180}, 0},
+        {20, 0, "拐角图标", {}, 0},
     };
     for (const auto& c : cells) {
         const engine::Ref<GuiBagItem> cell = pad->_items[size_t(c.pos - 1)];
@@ -179,6 +182,10 @@ TEST_F(DiceBoard, TemplateBoardAndAThrowWalkedToTheServersCell) {
         EXPECT_EQ(shown ? cell->IconSprite->spriteName() : std::string(), c.icon) << "cell " << c.pos;
         EXPECT_LT(engine::Quaternion::Angle(cell->IconSprite->transform()->localRotation(), engine::Quaternion::Euler(c.turn)),
                   0.01f)
+            << "cell " << c.pos;
+        ASSERT_TRUE(cell->QualSprite && cell->QualSprite.get() != cell->IconSprite.get()) << "cell " << c.pos;
+        const bool framed = cell->QualSprite->gameObject()->activeSelf();
+        EXPECT_EQ(framed ? cell->QualSprite->spriteName() : std::string(), BagConst::QualSpriteName(c.quality))
             << "cell " << c.pos;
     }
     EXPECT_EQ(pad->_items[0]->BgSprite->spriteName(), "空格子") << "a row without a reward shows the empty cell";
