@@ -211,20 +211,20 @@ std::string LastName(const std::string& path) { return path.substr(path.rfind('/
 
 class KillHistoryRoad : public BossPanelRoadBase<::testing::TestWithParam<KillHistoryPage>> {};
 
-// A finger on the page's kill-history button opens the overlay over the model (its backdrop is
-// what a finger at the model meets) while the stand-in's killer stays on the page, and its close
-// button is the first thing a finger meets there. While the overlay shows, the page's next visit
-// empties the killer and the answer leaves it so: the killer button then looks nobody up. Once
-// the close button has taken the overlay away, the next visit shows the killer again and the
-// button looks up 2001. A page that asks nobody never looks anyone up.
-TEST_P(KillHistoryRoad, TheOverlayOpensByItsButtonAndHoldsTheKillerWhileItShows) {
+// A finger on the page's kill-history button opens the overlay over the page, the stand-in's
+// killer staying on it. The overlay holds the finger: its close button is the first thing a finger
+// meets there, a finger at the model or the tabs meets its mask, nothing behind it takes a
+// finger, and a tap on the world tab's spot leaves the page and the overlay as they were. Once
+// the close button has taken the overlay away, the killer button looks up 2001. A page that asks
+// nobody never looks anyone up.
+TEST_P(KillHistoryRoad, TheOverlayOpensByItsButtonAndHoldsTheFingerUntilItsClose) {
     const KillHistoryPage& c = GetParam();
     const std::string overlayName = LastName(c.overlay), killer = "LastKill" + std::string(c.name) + "BossPlayer";
     const bool asks = *c.ask != 0;
     std::string out, err;
     EXPECT_EQ(RunClient(c.script, &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
     const std::vector<std::string> dumps = e2e::Screens(out);
-    ASSERT_GE(dumps.size(), 4u) << err << "\n" << out;
+    ASSERT_GE(dumps.size(), 3u) << err << "\n" << out;
 
     const std::string overlay = e2e::Node(dumps[0], overlayName);
     ASSERT_FALSE(overlay.empty()) << dumps[0];
@@ -234,21 +234,27 @@ TEST_P(KillHistoryRoad, TheOverlayOpensByItsButtonAndHoldsTheKillerWhileItShows)
     EXPECT_EQ(e2e::Aims(err, std::string(c.overlay) + "/CloseBtn"), std::vector<std::string>{"reached"}) << err;
     const std::vector<std::string> model = e2e::Aims(err, "UI Root/Pad_Boss/ModelDrag");
     ASSERT_EQ(model.size(), 1u) << err;
-    EXPECT_NE(model[0].find(std::string(c.overlay) + "/Bg"), std::string::npos) << model[0];
+    EXPECT_NE(model[0].find(std::string(c.overlay) + "/Mask"), std::string::npos) << model[0];
+    const std::vector<std::string> tab = e2e::Aims(err, "UI Root/Pad_Boss/Tabs/WorldBoss");
+    ASSERT_EQ(tab.size(), 1u) << err;
+    EXPECT_NE(tab[0].find(std::string(c.overlay) + "/Mask"), std::string::npos) << tab[0];
+    EXPECT_NE(err.find("letthrough: " + std::string(c.overlay) + ": 0 controls behind it take a finger"),
+              std::string::npos)
+        << err;
     EXPECT_NE(err.find("layout: " + std::string(c.overlay) + ": 0 layout faults"), std::string::npos) << err;
 
-    // Back on the page with the overlay up: asked again, the answer is not taken.
+    // The tap on the world tab's spot met the mask: the page and its overlay stay up.
     EXPECT_FALSE(e2e::Node(dumps[1], overlayName).empty()) << dumps[1];
     const std::string page = e2e::Node(dumps[1], c.page);
     ASSERT_FALSE(page.empty()) << dumps[1];
-    if (asks) EXPECT_EQ(e2e::Node(page, killer).find("猎手"), std::string::npos) << page;
+    EXPECT_TRUE(e2e::Node(e2e::Node(dumps[1], "Pad_Boss"), "RightWorld").empty()) << dumps[1];
+    if (asks) EXPECT_NE(e2e::Node(page, killer).find("猎手"), std::string::npos) << page;
 
     EXPECT_TRUE(e2e::Node(dumps[2], overlayName).empty()) << dumps[2];
     EXPECT_FALSE(e2e::Node(dumps[2], c.page).empty()) << dumps[2];
-    if (asks) EXPECT_NE(e2e::Node(dumps[3], killer).find("猎手"), std::string::npos) << dumps[3];
 
-    // Every visit asks for the page's boss's killer; only the last visit's answer is looked up,
-    // after the overlay has gone.
+    // Every ask is for the page's boss's killer; the killer was looked up once, after the overlay
+    // had gone.
     const std::vector<std::vector<uint8_t>> asked = e2e::WireFrames(game.RawReceived(), 3532);
     const std::vector<std::vector<uint8_t>> lookups = e2e::WireFrames(game.RawReceived(), 4013);
     if (!asks) {
@@ -256,14 +262,10 @@ TEST_P(KillHistoryRoad, TheOverlayOpensByItsButtonAndHoldsTheKillerWhileItShows)
         EXPECT_TRUE(lookups.empty()) << "no killer known, nobody looked up";
         return;
     }
-    ASSERT_GE(asked.size(), 3u);
+    ASSERT_FALSE(asked.empty());
     for (const auto& ask : asked) EXPECT_EQ(e2e::Hex(ask), c.ask);
-    const std::string wire = e2e::Hex(game.RawReceived());
-    const size_t last = wire.rfind(c.ask);
-    const size_t lookup = wire.find("00 00 00 09 00 00 0F AD 08 D1 0F 10 68 ");
-    ASSERT_NE(lookup, std::string::npos) << "the killer 2001 looked up";
-    EXPECT_GT(lookup, last) << "no lookup while the overlay showed";
-    EXPECT_EQ(lookups.size(), 1u);
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(e2e::Hex(lookups[0]), "00 00 00 09 00 00 0F AD 08 D1 0F 10 68 ") << "the killer 2001 looked up";
 }
 
 INSTANTIATE_TEST_SUITE_P(
