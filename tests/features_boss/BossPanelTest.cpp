@@ -1,11 +1,13 @@
 // The boss panel opened from its template over small boss tables: the bound fields, the page
 // opened by a link and the boss it selects at the next data, the back links, the wild page's
 // details, killer request and attention, the reach and map gates, the transfer positions and
-// cooldown, and the personal page's shop purchase.
+// cooldown, the personal page's shop purchase, and the killer answers held back while a
+// kill-history overlay shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +58,7 @@
 #include "protocol/proto/shop.pb.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UIPlayTween.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
 
@@ -604,4 +607,74 @@ TEST_F(BossPanel, AnUndergroundBossPastItsReviveTimeClearsItsCachedRevivalTime) 
     EXPECT_EQ(pad->LeftTime, 0);
     EXPECT_EQ(data.CacheDigongBossInfo[1004][1401].revialtime(), 0);
     EXPECT_EQ(data.CacheDigongBossInfo[1004][1402].revialtime(), 5000);
+}
+
+// A killer answer is held back while the page's kill-history overlay is up (the underground page
+// hands it to the Shenji page instead), and taken again once the overlay is closed. The overlay is
+// opened by its own button as the template binds it.
+TEST_F(BossPanel, AKillerAnswerWaitsWhileTheKillHistoryOverlayShows) {
+    using Killer = std::pair<std::string, int32_t>;
+    struct Row {
+        const char* page;
+        int32_t toggle;
+        const char* button;
+        std::function<Ref<engine::GameObject>(Pad_BossNew&)> overlay;
+        std::function<void(const std::string&, int32_t)> answer;
+        std::function<Killer(Pad_BossNew&)> taken;
+        std::function<void(Pad_BossNew&)> close;
+        bool passesToShenji;
+    };
+    const auto shenji = [](Pad_BossNew& p) {
+        return Killer{p.ShenJiBoss->LastKillShenJiBossPlayer->text(), p.ShenJiBoss->_curShenJiFirstID};
+    };
+    const Row rows[] = {
+        {"wild", 3, "WildHistoryKillBtn", [](Pad_BossNew& p) { return p.WildHistoryKillPanel; },
+         [](const std::string& n, int32_t id) { PostUi<std::string, int32_t>(Pad_BossData::kShowHistoryKillPanel, n, id); },
+         [](Pad_BossNew& p) { return Killer{p.LastKillWildBossPlayer->text(), p._curWildFirstID}; },
+         [](Pad_BossNew& p) { p.OnCloseHitoryKill(); }, false},
+        {"underground", 5, "DigongHistoryKillBtn", [](Pad_BossNew& p) { return p.DigongHistoryKillPanel; },
+         [](const std::string& n, int32_t id) {
+             PostUi<std::string, int32_t>(Pad_BossData::kShowHistoryKillPanelDigong, n, id);
+         },
+         [](Pad_BossNew& p) { return Killer{p.LastKillDigongBossPlayer->text(), p._curDigongFirstID}; },
+         [](Pad_BossNew& p) { p.OnCloseDigongHitoryKill(); }, true},
+        {"shenji", 6, "ShenJiHistoryKillBtn", [](Pad_BossNew& p) { return p.ShenJiBoss->ShenJiHistoryKillPanel; },
+         nullptr, shenji, [](Pad_BossNew& p) { p.ShenJiBoss->OnCloseShenJiHitoryKill(); }, false},
+    };
+    Pad_BossNew* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->ShenJiBoss);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.page);
+        // The Shenji page hears of a killer only from the underground page's hand-on.
+        std::function<void(const std::string&, int32_t)> answer = row.answer;
+        if (!answer) answer = [pad](const std::string& n, int32_t id) { pad->ShenJiBoss->ShowShenJiHistoryKillPanel(n, id); };
+        Post(Pad_BossNew::kSetToggle, row.toggle);
+        rt.Frames(2);
+        ASSERT_EQ(pad->CurrentToggleIndex, row.toggle);
+        Ref<engine::GameObject> overlay = row.overlay(*pad);
+        ASSERT_TRUE(overlay);
+        ASSERT_FALSE(overlay->activeSelf()) << "ships hidden";
+
+        answer("甲", 11);
+        EXPECT_EQ(row.taken(*pad), (Killer{"甲", 11})) << "taken with the overlay hidden";
+
+        Ref<engine::Transform> button = pad->transform()->FindDeep(row.button);
+        ASSERT_TRUE(button);
+        Ref<UIPlayTween> opener = button->gameObject()->GetComponent<UIPlayTween>();
+        ASSERT_TRUE(opener);
+        opener->OnClick();
+        ASSERT_TRUE(overlay->activeSelf()) << "the button opens the overlay";
+        const Killer shenjiBefore = shenji(*pad);
+        answer("乙", 22);
+        EXPECT_EQ(row.taken(*pad), (Killer{"甲", 11})) << "held back while the overlay shows";
+        EXPECT_EQ(shenji(*pad), (row.passesToShenji ? Killer{"乙", 22} : shenjiBefore));
+
+        row.close(*pad);
+        ASSERT_FALSE(overlay->activeSelf());
+        const Killer shenjiClosed = shenji(*pad);
+        answer("丙", 33);
+        EXPECT_EQ(row.taken(*pad), (Killer{"丙", 33})) << "taken again once closed";
+        if (row.passesToShenji) EXPECT_EQ(shenji(*pad), shenjiClosed) << "kept by its own page once closed";
+    }
 }
