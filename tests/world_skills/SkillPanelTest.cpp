@@ -140,6 +140,22 @@ protected:
         EXPECT_EQ(done, 1);
         return Pad_NewSkill::Instance();
     }
+    // The equip page at level 25 with the unlock levels of the constants table: the slots of levels
+    // 10 and 20 open, 30 and 40 locked; skill 1001 in the first slot, xinfa 3001 in the first box.
+    EquipSkillControl* OpenEquipPage() {
+        scene_test::Store("generalContainer", T_base_general::Desc(),
+                          {{{"KEY", "skilllearnlevel"}, {"VALUE", "10,20,30,40"}},
+                           {{"KEY", "xinfa_skilllearnlevel"}, {"VALUE", "10,20,20,30"}},
+                           {{"KEY", "bisha_skilllearnlevel"}, {"VALUE", "30"}}});
+        consts.InitialGeneralGameConst();
+        data->EqpSkillDic[1] = data->GetSkillPtr(1001);
+        data->EqpXinSkillList = {3001};
+        Pad_NewSkill* pad = Open();
+        if (!pad) return nullptr;
+        rt.Frames(2);
+        pad->SetCurrentToggle(2);
+        return pad->ShowSkillControl->EquipSkill.get();
+    }
     engine::Ref<engine::Transform> Entries(Pad_NewSkill& pad, int group) {
         return pad.transform()->Find("SkillObj/Right/Groups/" + std::to_string(group) + "/Children/List");
     }
@@ -534,20 +550,10 @@ TEST_F(SkillPanel, ARefilledGroupWithItsResetTakesTheListBackToItsTop) {
 }
 
 TEST_F(SkillPanel, EquipSlotsFollowTheUnlockLevelsAndAReplacementNamesTheSlot) {
-    scene_test::Store("generalContainer", T_base_general::Desc(),
-                      {{{"KEY", "skilllearnlevel"}, {"VALUE", "10,20,30,40"}},
-                       {{"KEY", "xinfa_skilllearnlevel"}, {"VALUE", "10,20,20,30"}},
-                       {{"KEY", "bisha_skilllearnlevel"}, {"VALUE", "30"}}});
-    consts.InitialGeneralGameConst();
-    data->EqpSkillDic[1] = data->GetSkillPtr(1001);
     data->EqpSkillDic[5] = data->GetSkillPtr(1201);
-    data->EqpXinSkillList = {3001};
-    Pad_NewSkill* pad = Open();
-    ASSERT_NE(pad, nullptr);
-    rt.Frames(2);
-    pad->SetCurrentToggle(2);
-    ASSERT_TRUE(pad->ShowSkillControl->EquipSkill);
-    EquipSkillControl& page = *pad->ShowSkillControl->EquipSkill;
+    EquipSkillControl* equip = OpenEquipPage();
+    ASSERT_NE(equip, nullptr);
+    EquipSkillControl& page = *equip;
     ASSERT_EQ(page.CarrSkills.size(), 4u);
     ASSERT_EQ(page.XinSkills.size(), 4u);
     auto keys = [](const std::vector<engine::Ref<SkillBox>>& row) {
@@ -591,19 +597,9 @@ TEST_F(SkillPanel, EquipSlotsFollowTheUnlockLevelsAndAReplacementNamesTheSlot) {
 // A tapped slot of either row runs the page's own replacement operation with the slot and the skill,
 // so a fix of it takes the tap over: nothing is sent and the row stays selecting.
 TEST_F(SkillPanel, ATappedSlotRunsThePagesReplacementOfItsRow) {
-    scene_test::Store("generalContainer", T_base_general::Desc(),
-                      {{{"KEY", "skilllearnlevel"}, {"VALUE", "10,20,30,40"}},
-                       {{"KEY", "xinfa_skilllearnlevel"}, {"VALUE", "10,20,20,30"}},
-                       {{"KEY", "bisha_skilllearnlevel"}, {"VALUE", "30"}}});
-    consts.InitialGeneralGameConst();
-    data->EqpSkillDic[1] = data->GetSkillPtr(1001);
-    data->EqpXinSkillList = {3001};
-    Pad_NewSkill* pad = Open();
-    ASSERT_NE(pad, nullptr);
-    rt.Frames(2);
-    pad->SetCurrentToggle(2);
-    ASSERT_TRUE(pad->ShowSkillControl->EquipSkill);
-    EquipSkillControl& page = *pad->ShowSkillControl->EquipSkill;
+    EquipSkillControl* equip = OpenEquipPage();
+    ASSERT_NE(equip, nullptr);
+    EquipSkillControl& page = *equip;
     const struct {
         const char* slot;
         int32_t skill;
