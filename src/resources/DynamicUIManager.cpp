@@ -140,12 +140,10 @@ void LoadDynamicUI(const std::string& uiName, const std::string& assetName, eDyn
 }  // namespace
 
 void DynamicUIInfo::AddReferenceCount() {
-    CORV_HOTFIX_HOOK(void, "__DynamicUIInfo__AddReferenceCount_Void__Delegate", this);
     if (UnLoadWhenClosed) ++referenceCount;
 }
 
 bool DynamicUIInfo::UnLoad(eUnLoadSource unloadSource) {
-    CORV_HOTFIX_HOOK(bool, "__DynamicUIInfo__UnLoad_Object_Boolean__Delegate", this, unloadSource);
     if (unloadSource == eUnLoadSource::ReleaseResource) {
         ReleaseDynamicUI();
         return true;
@@ -157,7 +155,6 @@ bool DynamicUIInfo::UnLoad(eUnLoadSource unloadSource) {
 }
 
 bool DynamicUIInfo::UnLoad(eUnLoadSource unloadSource, int count) {
-    CORV_HOTFIX_HOOK(bool, "__DynamicUIInfo__UnLoad_Object_Int32_Boolean__Delegate", this, unloadSource, count);
     if (unloadSource != eUnLoadSource::PanelClose || !UnLoadWhenClosed) return false;
     referenceCount -= count;
     if (referenceCount != 0) return false;
@@ -166,7 +163,6 @@ bool DynamicUIInfo::UnLoad(eUnLoadSource unloadSource, int count) {
 }
 
 void DynamicUIInfo::ReleaseDynamicUI() {
-    CORV_HOTFIX_HOOK(void, "__DynamicUIInfo__ReleaseDynamicUI_Void__Delegate", this);
     referenceCount = 0;
     failWaiters.clear();
     const int guid = DynamicUIEntityID;
