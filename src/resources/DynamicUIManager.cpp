@@ -48,8 +48,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// Sets one load's target from the loaded object (nothing without a target).
-using Apply = std::function<void(const DynamicUIObject& obj, const std::string& name)>;
 
 void LogNoObject(const std::string& name) { engine::LogError("OnLoadDynamicUIOver  Obj is NULLName  = " + name); }
 
@@ -65,10 +63,12 @@ void DumpCopies(engine::DumpWriter& w) {
                (DynamicUIManager::GetUIEntity(info.DynamicUIEntityID) ? "" : " no entity"));
 }
 
+}  // namespace
+
 // Behind every load: one copy per cache key, its users counted when the first load says so.
-void LoadDynamicUI(const std::string& uiName, const std::string& assetName, eDynamicUIType uiType,
-                   bool canUnloadWhenClose, Apply apply, DynamicUILoadCallBack onLoaded,
-                   std::function<void()> onFailed) {
+void DynamicUIManager::LoadDynamicUI(const std::string& uiName, const std::string& assetName, eDynamicUIType uiType,
+                                     bool canUnloadWhenClose, Apply apply, DynamicUILoadCallBack onLoaded,
+                                     std::function<void()> onFailed) {
     static const int dumpSection = engine::DumpHooks::AddSection("dynamic ui", 41, &DumpCopies);
     (void)dumpSection;
     const std::string key = DynamicUIManager::CacheKey(uiName);
@@ -136,8 +136,6 @@ void LoadDynamicUI(const std::string& uiName, const std::string& assetName, eDyn
         DynamicUIManager::OnDynamicUILoadFail(0, key);
     }
 }
-
-}  // namespace
 
 void DynamicUIInfo::AddReferenceCount() {
     if (UnLoadWhenClosed) ++referenceCount;

@@ -88,13 +88,15 @@ class Tables:
         """The table line that exempts fn, or None. A class is matched by its name or by its
         namespace-qualified name; '*' matches any run of characters."""
         names = [fn.cls] + ([fn.namespace + '::' + fn.cls] if fn.namespace else [])
+        # a nested type of an exempt class is exempt with it
+        outer = list(getattr(fn, 'outer', None) or [])
         for key, entry in self.slots.items():
             cls, _, op = key.rpartition('.')
             if fn.name == op and any(n == cls for n in names):
                 entry[2] = True
                 return None
         for key, entry in self.classes.items():
-            if any(fnmatch.fnmatchcase(n, key) for n in names):
+            if any(fnmatch.fnmatchcase(n, key) for n in names + outer):
                 return entry
         for key, entry in self.ops.items():
             head, _, forms = key.partition('(')
