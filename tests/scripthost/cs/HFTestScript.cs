@@ -106,7 +106,14 @@ public class PadProbe : GeneralPadScriptBehaviour
     void Start() { calls += "Start,"; }
     void OnShowPad(bool isShow) { calls += "OnShowPad(" + isShow + "),"; BaseShowPad(isShow); }
     void OnShowPad(bool isShow, int type) { calls += "OnShowPad(" + isShow + "," + type + "),"; }
-    void ProcessEvent(CorvEventFrame.MsgBase msg) { calls += "ProcessEvent(" + msg.msgId + "),"; }
+    void ProcessEvent(CorvEventFrame.MsgBase msg)
+    {
+        calls += "ProcessEvent(" + msg.msgId;
+        if (msg.values.Length > 0) calls += ":" + msg.Data + "|" + msg.DataTwo + "|" + msg.DataThree;
+        calls += "),";
+        // A message with a count asks the panel to answer with the doubled count and a text.
+        if (msg.msgId == 40133 && msg.Data is int) SendMsg(new CorvEventFrame.MsgBase(40134, (int)msg.Data * 2, "回复"));
+    }
 
     // The last panel made, for the service probes below.
     static PadProbe last;
