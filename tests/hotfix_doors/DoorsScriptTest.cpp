@@ -19,6 +19,7 @@
 #include "common/Messenger.h"
 #include "config/ResWriter.h"
 #include "config/TableRegistry.h"
+#include "config/tables/T_base_add_att_point.h"
 #include "config/tables/T_base_forge.h"
 #include "config/tables/T_base_title.h"
 #include "engine/Log.h"
@@ -1259,6 +1260,45 @@ TEST_F(ScriptDoors, AScriptReadsTheTitleDataAndAddsAnAchievement) {
     links.setMainPlayerTitles = saved;
     achives._actAchives.clear();
     achives._showAchTitle = true;
+    LoadConfigManager::ResetTables();
+}
+
+// The automatic point distribution, which no feature of the client starts: a script's call sends
+// the role's free points as the allocation table spreads them while the switch is on, and
+// nothing while it is off.
+TEST_F(ScriptDoors, AScriptStartsTheAutomaticPointDistribution) {
+    LoadConfigManager::ResetTables();
+    // Two rows of career 1: five points are twice row 2 (strength, agility) and row 1 (strength).
+    config_tables_test::Store<T_base_add_att_point>("AddAttPointContainer",
+                                                    "ID,POINT,LD,SF,TZ,CAREER,ZZ_LEVEL\n1,1,1,0,0,1,0\n2,2,1,1,0,1,0\n");
+    RoleInfo role;
+    role.CAREER = 1;
+    role.AttributePoint = 5;
+    RoleInfo* const savedRole = PlayerManager::characterInfo;
+    PlayerManager::characterInfo = &role;
+    Pad_RoleInfoData& data = Pad_RoleInfoData::Instance();
+    const bool savedTog = data.GetAutoAddPoinTog();
+    data.SetAutoAddPointTog(true);
+    {
+        SentRequests requests;
+        Call("AutoAddPoints");
+        ASSERT_EQ(requests.sent.size(), 1u);
+        EXPECT_EQ(requests.sent[0].name, "C_DO_ATTRIBUTE_POINT");
+        Com::Message::C_DO_ATTRIBUTE_POINT sent;
+        ASSERT_TRUE(sent.ParseFromArray(requests.sent[0].payload.data(), int(requests.sent[0].payload.size())));
+        EXPECT_EQ(sent.funtp(), 2);
+        std::vector<std::pair<int32_t, int32_t>> points;
+        for (const auto& p : sent.msglist()) points.emplace_back(p.key(), p.value());
+        EXPECT_EQ(points, (std::vector<std::pair<int32_t, int32_t>>{{62, 3}, {63, 2}}));
+    }
+    data.SetAutoAddPointTog(false);
+    {
+        SentRequests requests;
+        Call("AutoAddPoints");
+        EXPECT_TRUE(requests.sent.empty()) << "switched off: nothing is distributed";
+    }
+    data.SetAutoAddPointTog(savedTog);
+    PlayerManager::characterInfo = savedRole;
     LoadConfigManager::ResetTables();
 }
 

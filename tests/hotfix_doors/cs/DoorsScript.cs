@@ -350,6 +350,7 @@ namespace DoorsTest
             Door("Pad_RoleInfoData", "SendCultureMessage");
         }
         public static void AddAchive(int id) { Door("AchivesData", "AddAchive", id); }
+        public static void AutoAddPoints() { Door("Pad_RoleInfoData", "AutoAddPointWhenEqualCondition"); }
         public static void OpenChapter(int taskId) { Door("UIToolTipManager", "ShowOpenChapter", true, taskId); }
         public static void OpenFreight(int cid) { Door("Pad_GuildFreightData", "InitGuildFreightInfo", cid); }
         public static void FreightEntry() { Door("Pad_GuildFreightData", "ShowLeftTask"); }
