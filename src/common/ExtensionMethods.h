@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "hotfix/Hook.h"
 
@@ -173,6 +174,13 @@ public:
     template <class T>
     static engine::Ref<T> LoadPrefeb(engine::Ref<engine::Transform> parent, std::string_view path);
     static engine::Ref<engine::GameObject> LoadPrefebObject(engine::Ref<engine::Transform> parent, std::string_view path);
+    // The first object (depth first) that is named targetName or has such a direct child (or
+    // child path, for a name with "/"); the named object in either case.
+    static engine::Ref<engine::GameObject> FindByTrans(engine::Ref<engine::GameObject> root, std::string_view targetName);
+    // The point taken in the frame of originPivot, given back in world space relative to
+    // currentPivot; the point itself when a pivot is missing.
+    static engine::Vector3 GetTransformationalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
+                                                 engine::Ref<engine::Transform> originPivot);
     // A deep copy of the whole graph: values are copied whole, each shared object reached is
     // copied once (sharing and cycles are kept within the copy), through the standard containers
     // and classes that pass their shared members on (common::CloneGraph).

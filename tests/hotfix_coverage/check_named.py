@@ -187,6 +187,11 @@ def self_test():
               'class Shop : public ShopBase {\npublic:\n    void Buy(int count);\n'
               '    int _max = 0;  // the game\'s max\n'
               '    int32_t price = 0, Anger = 0;\n'
+              '    // The game\'s taskWeight.\n'
+              '    int TaskWeight() const {\n        CORV_HOTFIX_HOOK(int, "__Shop__get_TaskWeight_Int32__Delegate", this);\n'
+              '        return 1;\n    }\n'
+              '    // The game\'s stepCount.\n'
+              '    int Steps() const {\n        return 1;\n    }\n'
               '    enum Kind { KIND_A = 1, KIND_B };\n'
               '    void Show() {\n        // The game\'s YbBuy is done here.\n        Row(1);\n    }\n};\n')
         write('game/Shop.cpp', 'void Shop::Buy(int count) {}\n'
@@ -214,6 +219,9 @@ def self_test():
         # A comment over an inline step is no answer, nor is a comment out of the class.
         run('Shop.Buy\nShop.YbBuy\n', False, ['named_ops.tsv:2: Shop.YbBuy is no function of Shop'])
         run('Shop.GetCost\n', False, ['Shop.GetCost is no function'])
+        # A comment at a property's accessor answers the property; at another function it does not.
+        run('Shop.taskWeight\n', True)
+        run('Shop.stepCount\n', False, ['Shop.stepCount is no function'])
         # A nested type is a type, not an operation.
         run('Shop.Kind\n', True)
         write('game/Row.h', 'class Row {\n};\n')

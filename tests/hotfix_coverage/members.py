@@ -15,6 +15,7 @@ CLASS_HEAD = re.compile(
     r'(?<![\w:])(?<!enum )(?<!enum\s)(class|struct|union|interface)\s+(?:\[\[[^\]]*\]\]\s*)?(?:alignas\([^)]*\)\s*)?'
     r'((?:[A-Za-z_]\w*\s*::\s*)*)([A-Za-z_]\w*)\s*(?:final\s*|sealed\s*)?(:(?!:)[^{;()]*(?:\([^)]*\)[^{;()]*)*)?\{')
 ACCESS = re.compile(r'\b(public|private|protected|internal)\s*:(?!:)')
+PROPERTY_HOOK = re.compile(r'\s*CORV_HOTFIX_HOOK\([^"]*"__\w+?__(?:get|set)_\w+')
 # Every type the sources declare (classes, enums, aliases): {name: {(file, kind)}}, filled by index().
 TYPES = {}
 NAMESPACES = set()
@@ -190,10 +191,14 @@ def index(roots, extensions=CODE):
                 got = _member(head, kind)
                 if not got:
                     continue
+                # A property's accessor (its slot is the property's get_ or set_) is the property.
+                prop = got[0] == 'function' and kind == '{' and PROPERTY_HOOK.match(
+                    raw, body_start + off + len(head) + 1, body_start + off + len(head) + 400)
                 if got[0] == 'function':
                     info.functions.add(got[1])
-                else:
-                    info.fields.update(got[1])
+                if got[0] == 'field' or prop:
+                    if got[0] == 'field':
+                        info.fields.update(got[1])
                     # a comment on the field's line (or the comment lines just above it) names it
                     s = body_start + off
                     line_start = raw.rfind('\n', 0, s + len(head) - len(head.lstrip())) + 1
