@@ -26,7 +26,12 @@ namespace Audio {
 class AudioManager;
 }
 
+namespace ObjectCaches {
+class ObjectCacheManager;
+}
+
 class TimelineManager;
+class TerrainWorldManager;
 
 class GameManager : public GameServices {
 public:
@@ -40,6 +45,11 @@ public:
     static Audio::AudioManager* audioManager();
     // The cutscene manager, a component of the same root.
     static TimelineManager* Cutscenemgr();
+    // The object caches, the terrain world and its level items: the single instances, or null
+    // while there is none.
+    static ObjectCaches::ObjectCacheManager* objectCacheMgr();
+    static ::TerrainWorldManager* terrainWorldManager();
+    static class TerrainLevelItemManager* TerrainLevelItemManager();
 
     // Set in the scene, read by the code.
     bool testLowMemoryMode = false;
