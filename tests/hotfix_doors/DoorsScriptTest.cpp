@@ -57,6 +57,10 @@
 #include "features/welfare/panels/Pad_WelFare.h"
 #include "features/role/AchivesData.h"
 #include "features/role/Pad_RoleInfoData.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UIAtlas.h"
+#include "ui/widgets/CustomPopupList.h"
+#include "resources/PreloadObjectManager.h"
 #include "features/role/RoleLinks.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "config/tables/T_base_redpacket_info.h"
@@ -1300,6 +1304,54 @@ TEST_F(ScriptDoors, AScriptStartsTheAutomaticPointDistribution) {
     data.SetAutoAddPointTog(savedTog);
     PlayerManager::characterInfo = savedRole;
     LoadConfigManager::ResetTables();
+}
+
+// The popup list, which no template carries: a script opens one on a preloaded atlas under its
+// parent, and a press on an item reaches the script's handler with the item's index; the script
+// restyles it, fills it anew at another place and gives it another handler.
+TEST_F(ScriptDoors, AScriptOpensAPopupListAndHearsWhichItemIsPressed) {
+    auto holder = engine::GameObject::Create("Preload");
+    PreloadObjectManager* preload = holder->AddComponent<PreloadObjectManager>().get();
+    auto atlas = std::make_shared<UIAtlas>("Popup_Atlas");
+    atlas->AddSprite(UISpriteData{"bg", 0, 0, 200, 40});
+    preload->allAtlas.push_back(atlas);
+    auto parent = engine::GameObject::Create("PopupParent");
+    parent->AddComponent<UIPanel>();
+
+    EXPECT_EQ(Text("OpenPopup"), "made");
+    engine::Ref<engine::Transform> child = parent->transform()->Find("Drop-down List");
+    ASSERT_TRUE(child);
+    engine::Ref<CustomPopupList> list = child->gameObject()->GetComponent<CustomPopupList>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->backgroundAtlas, atlas);
+    EXPECT_EQ(list->items, (std::vector<std::string>{"甲", "乙", "丙"}));
+    list->isAnimated = false;
+    list->Show();
+    ASSERT_EQ(list->mSpriteList.size(), 3u);
+    list->OnItemPress(list->mSpriteList[1]->gameObject(), true);
+    EXPECT_EQ(std::any_cast<int>(Call("PopupChosen")), 1);
+
+    Call("RestylePopup");
+    EXPECT_TRUE(list->useGradient);
+    ASSERT_EQ(list->itemsColorTop.size(), 2u);
+    EXPECT_FLOAT_EQ(list->itemsColorTop[0].r, 1);
+    EXPECT_FLOAT_EQ(list->itemsColorBottom[0].b, 1);
+    Call("RefillPopup");
+    EXPECT_EQ(list->items, (std::vector<std::string>{"x", "y"}));
+    EXPECT_FLOAT_EQ(list->mChild->transform()->localPosition().y, 10);
+    list->onItemSelect(*list, 0, {});
+    EXPECT_EQ(std::any_cast<int>(Call("PopupChosen")), 100);
+    Call("RehandlePopup");
+    list->onItemSelect(*list, 2, {});
+    EXPECT_EQ(std::any_cast<int>(Call("PopupChosen")), 202);
+    {
+        engine::LogCapture log;
+        preload->allAtlas.clear();
+        EXPECT_EQ(Text("OpenPopup"), "none") << "without the atlas nothing is made";
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no preloaded atlas Popup_Atlas"));
+    }
+    engine::DestroyImmediate(parent);
+    engine::DestroyImmediate(holder);
 }
 
 // The chapter tip, which only its template or a script opens: the script's call reaches the tips

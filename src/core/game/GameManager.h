@@ -26,10 +26,7 @@ namespace Audio {
 class AudioManager;
 }
 
-namespace ObjectCaches {
 class ObjectCacheManager;
-}
-
 class TimelineManager;
 class TerrainWorldManager;
 
@@ -47,7 +44,7 @@ public:
     static TimelineManager* Cutscenemgr();
     // The object caches, the terrain world and its level items: the single instances, or null
     // while there is none.
-    static ObjectCaches::ObjectCacheManager* objectCacheMgr();
+    static ObjectCacheManager* objectCacheMgr();
     static ::TerrainWorldManager* terrainWorldManager();
     static class TerrainLevelItemManager* TerrainLevelItemManager();
 

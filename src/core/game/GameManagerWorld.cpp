@@ -7,10 +7,9 @@
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 
-ObjectCaches::ObjectCacheManager* GameManager::objectCacheMgr() {
-    CORV_HOTFIX_HOOK(ObjectCaches::ObjectCacheManager*, "__GameManager__get_objectCacheMgr_ObjectCacheManager__Delegate",
-                     nullptr);
-    return ObjectCaches::ObjectCacheManager::Instance();
+ObjectCacheManager* GameManager::objectCacheMgr() {
+    CORV_HOTFIX_HOOK(ObjectCacheManager*, "__GameManager__get_objectCacheMgr_ObjectCacheManager__Delegate", nullptr);
+    return ObjectCacheManager::Instance();
 }
 
 TerrainWorldManager* GameManager::terrainWorldManager() {

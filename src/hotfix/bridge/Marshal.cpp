@@ -22,8 +22,11 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "hotfix/PlainRecord.h"
 #include "hotfix/bridge/RecordBridge.h"
+#include "hotfix/bridge/SceneCalls.h"
 #include "scripthost/ScriptRuntime.h"
 #include "ui/TipsIconType.h"
 
@@ -249,6 +252,8 @@ MonoObject* AnyToObject(const std::any& v) {
     if (auto* p = std::any_cast<std::string>(&v)) return reinterpret_cast<MonoObject*>(ScriptRuntime::Get().ToMono(*p));
     if (auto* p = std::any_cast<const char*>(&v)) return reinterpret_cast<MonoObject*>(ScriptRuntime::Get().ToMono(*p));
     if (auto* p = std::any_cast<std::shared_ptr<scripthost::GcHandle>>(&v)) return *p ? (*p)->get() : nullptr;
+    // A scene object a door gives back: the script's handle of it (null when none).
+    if (auto* p = std::any_cast<engine::Ref<engine::GameObject>>(&v)) return *p ? SceneObjectToScript(p->get()) : nullptr;
     if (auto* p = std::any_cast<std::vector<std::uint8_t>>(&v)) {
         // Bytes for script code (a table file, a payload) as its byte array.
         ArgSlot s;
