@@ -94,7 +94,7 @@ def _member(head, kind):
         m = re.match(r'template\s*<', h)
         if not m:
             break
-        close = _angle_close(h, m.end() - 1)
+        close = cppscan.match_close(h, m.end() - 1, '<', '>')
         h = h[close + 1:].strip()
     if re.match(r'(friend|using|typedef|enum|namespace|static_assert|class|struct|union|interface)\b', h):
         return None
@@ -125,18 +125,6 @@ def _member(head, kind):
         if m and m.group(1) not in ('const', 'override', 'final'):
             names.append(m.group(1))
     return ('field', names) if names else None
-
-
-def _angle_close(s, i):
-    depth = 0
-    for k in range(i, len(s)):
-        if s[k] == '<':
-            depth += 1
-        elif s[k] == '>':
-            depth -= 1
-            if depth == 0:
-                return k
-    return len(s) - 1
 
 
 def _comment_words(raw, start, end):

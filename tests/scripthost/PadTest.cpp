@@ -96,6 +96,14 @@ protected:
         fs::remove_all(tmp, ec);
     }
 
+    // The script panel "Pad_Probe", opened and loaded; null when it does not come.
+    ILH::GeneralPadBase* OpenProbe() {
+        engine::Ref<engine::Behaviour> opened;
+        ILH::GeneralPadManager::OpenPad("Pad_Probe", [&](engine::Ref<engine::Behaviour> pad) { opened = pad; }, true);
+        for (int i = 0; i < 20 && !opened; ++i) rt.Frames(1, 0.02f);
+        return opened ? dynamic_cast<ILH::GeneralPadBase*>(opened.get()) : nullptr;
+    }
+
     engine::testing::RuntimeFixture rt;
     fs::path tmp;
     bool loaded = false;
@@ -104,11 +112,7 @@ protected:
 };
 
 TEST_F(PadTest, OpenPadMakesTheScriptPanelAndBothShowFormsReachIt) {
-    engine::Ref<engine::Behaviour> opened;
-    ILH::GeneralPadManager::OpenPad("Pad_Probe", [&](engine::Ref<engine::Behaviour> pad) { opened = pad; }, true);
-    for (int i = 0; i < 20 && !opened; ++i) rt.Frames(1, 0.02f);
-    ASSERT_TRUE(opened);
-    auto* pad = dynamic_cast<ILH::GeneralPadBase*>(opened.get());
+    ILH::GeneralPadBase* pad = OpenProbe();
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->gameObject()->name(), "Pad_Probe");
     rt.Frames(1, 0.02f);
@@ -154,11 +158,7 @@ public:
 // the text the message carries, and answers with a message of its own values, which a compiled
 // receiver reads as the message's values.
 TEST_F(PadTest, AScriptPanelReadsAUiMessagesValuesAndSendsOneWithValues) {
-    engine::Ref<engine::Behaviour> opened;
-    ILH::GeneralPadManager::OpenPad("Pad_Probe", [&](engine::Ref<engine::Behaviour> pad) { opened = pad; }, true);
-    for (int i = 0; i < 20 && !opened; ++i) rt.Frames(1, 0.02f);
-    ASSERT_TRUE(opened);
-    auto* pad = dynamic_cast<ILH::GeneralPadBase*>(opened.get());
+    ILH::GeneralPadBase* pad = OpenProbe();
     ASSERT_NE(pad, nullptr);
     ValuesRecorder recorder;
     MsgThreeParam<int32_t, std::string, bool>* msg = MsgThreeParam<int32_t, std::string, bool>::Allocate(40133, 21, "二十一", true);
