@@ -130,7 +130,7 @@ void SGetGatherRewardHandler::action() {
 
 void SummonDeadHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SummonDeadHandler__action_Void__Delegate", this);
-    Route(CombatDrops::links().summonDead, "S_SUMMON_MONSTER_DEAD", _msg->figherid());
+    Route(CombatDrops::links().summonDead, "S_SUMMON_MONSTER_DEAD", _msg->figherid(), _msg->atkname());
 }
 
 void SPlayerKillHandler::action() {

@@ -177,17 +177,30 @@ public:
         LoadAsseFailCallBack = nullptr;
     }
 };
+// One scene model while it loads; CacheAsset is the loaded object once there is one.
+class SceneModelEntity : public EntityBase {
+public:
+    explicit SceneModelEntity(int uid);
+    void Init(EntityData usedata) override;
+    // The loaded object, none before the load has answered.
+    engine::Ref<engine::GameObject> GetModel() const;
+    void ShowHideEntity(bool flag) override;
+    void Destroy() override;
+    std::shared_ptr<SceneModelData> ModelData;
+    engine::Ref<engine::GameObject> CacheAsset;
+};
 // A scene model (a festival skin) lives as an entity only while it loads: once the load has
 // ended the entity is removed and the loaded object belongs to the callback's receiver.
 class SceneModelEntityManager : public EntityGroupOf<SceneModelData> {
 public:
     SceneModelEntityManager() : EntityGroupOf(eEntityType::SceneModel) {}
+    std::shared_ptr<SceneModelEntity> CreateEntity(int GUID, std::shared_ptr<SceneModelData> sceneModelData);
 
 protected:
     int SpwanEntityInternal(int GUID, EntityData data) override;
 
 private:
     static engine::Routine SpawnSceneModel(SceneModelEntityManager* self, std::weak_ptr<int> life, int GUID,
-                                           std::shared_ptr<RecordEntity<SceneModelData>> entity);
+                                           std::shared_ptr<SceneModelEntity> entity);
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -481,13 +481,13 @@ void InstallMonsterLinks() {
         if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->MonsterPlayerDie(msg.figherid());
     };
     // The summon plays its death and stays registered until it leaves the view.
-    CombatDrops::links().summonDead = [](const std::string& id) {
+    CombatDrops::links().summonDead = [](const std::string& id, const std::string& atkName) {
         SummonManager* summons = SummonManager::Instance();
         if (!summons || !summons->GetController(id)) {
             engine::LogDebug("S_SUMMON_MONSTER_DEAD for an unknown summon " + id);
             return;
         }
-        summons->SummonDeath(id);
+        summons->SummonDeath(id, atkName);
     };
     // A dead partner is removed, not played dying.
     CombatDrops::links().partnerDead = [](const std::string& id) {

@@ -49,6 +49,8 @@ public:
     std::shared_ptr<SummonInfo> info;
 
     void SpawnPartner(std::shared_ptr<SummonInfo> record);
+    // The summon's identity and its place on the ground.
+    void InitBcInfo(SummonInfo& record);
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
     void InitPos();
     void UpdateController() override;
@@ -89,7 +91,7 @@ public:
         CORV_HOTFIX_HOOK(bool, "__SummonManager__Remove_String_Boolean__Delegate", this, fighterId);
         return OnSummonLeave(fighterId);
     }
-    void SummonDeath(std::string_view fighterId);
+    void SummonDeath(std::string_view fighterId, std::string_view killerId);
     // Another player's summon (with AI) walks the relayed path (flat x, y, map units).
     void HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path);
     bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
