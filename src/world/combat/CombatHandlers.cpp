@@ -84,9 +84,7 @@ void SSyncReleaseSkill::action() {
     // Offered to every manager in turn; only the one holding the caster plays the cast. The
     // main player's own casts (its own, its partner's, its summons') already played here.
     const std::string& id = _msg->attackid();
-    if (RemotePlayerManager* remotes = RemotePlayerManager::Instance())
-        if (RemotePlayerController* caster = remotes->GetController(id))
-            ServerSynControllerManagerHelper::HandleSynReleaseSkill(caster, *_msg, false);
+    if (RemotePlayerManager* remotes = RemotePlayerManager::Instance()) remotes->HandleSynReleaseSkill(*_msg);
     // A monster's cast is the monster manager's (walk stop, its AI, warning areas).
     if (MonsterManager* monsters = MonsterManager::Instance(); monsters && monsters->Find(id))
         monsters->HandleSynReleaseSkill(*_msg);

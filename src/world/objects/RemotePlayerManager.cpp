@@ -41,6 +41,8 @@
 #include "world/objects/ObjectRegistry.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/ViewHandlers.h"
+#include "world/combat/ServerSynControllerManagerHelper.h"
+#include "protocol/proto/combat.pb.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/Locomotor.h"
 #include "world/scene/MapManager.h"
@@ -590,6 +592,13 @@ bool RemotePlayerManager::StopMove(std::string_view fighterId) {
     if (RemotePlayerInfo* p = Find(fighterId)) p->path.clear();
     if (Locomotor* loco = LocomotorOf(*rp); loco && rp->IsValid()) loco->StopAutoMoveDoAction();
     return true;
+}
+
+void RemotePlayerManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__HandleSynReleaseSkill_S_SYNC_RELEASE_SKILL_Void__Delegate", this,
+                     msg);
+    if (RemotePlayerController* caster = GetController(msg.attackid()))
+        ServerSynControllerManagerHelper::HandleSynReleaseSkill(caster, msg, false);
 }
 
 void RemotePlayerManager::HandleEndRemoteJump(const Com::Message::PlayerDataMsg& msg, int32_t jumpId) {

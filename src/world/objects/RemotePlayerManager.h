@@ -25,6 +25,7 @@ namespace Com::Message {
 class PlayerDataMsg;
 class MonsterDataMsg;
 class playerPosInfoMsg;
+class S_SYNC_RELEASE_SKILL;
 }  // namespace Com::Message
 struct BedInfo;
 class RemotePlayerController;
@@ -161,6 +162,8 @@ public:
 
     // The walk the server relays (flat x, y points in map units).
     void HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path);
+    // The caster's controller plays the cast (none for a fighter id it does not hold).
+    void HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg);
     bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
     // Sets the player on the ground at the point (map units), ending its walk.
     bool SetPosition(std::string_view fighterId, int32_t posX, int32_t posY);

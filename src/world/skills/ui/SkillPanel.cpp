@@ -120,15 +120,6 @@ bool LevelGate() {
 
 bool TypeCanRed(const SkillTypeTog* t) { return t && t->CanRed(); }
 
-bool TalentCanRed(const SkillTalentRed& t) {
-    NewSkillsData* data = NewSkillsData::Instance();
-    const RoleInfo* role = Role();
-    if (!data || !role) return false;
-    const int32_t put = data->GetAllTalentPutPoint();
-    if (role->ZzSkillPoint - put <= 0 || put == data->MaxTalentPoint()) return false;
-    return std::any_of(t.Red.begin(), t.Red.end(), [](const auto& kv) { return !kv.second.empty(); });
-}
-
 }  // namespace
 
 // ---- the panel ----
@@ -367,7 +358,7 @@ void Pad_NewSkill::CheckThisRedPoint() {
     show(Tab::NORMAL_SKILL, TypeCanRed(&red.NormalTog));
     show(Tab::XIN_SKILL, red.XinTog && TypeCanRed(red.XinTog.get()));
     show(Tab::EQUIP_SKILL, !LevelGate() && red.CanEqp);
-    show(Tab::TALENT_SKILL, TalentCanRed(red.Talent));
+    show(Tab::TALENT_SKILL, red.Talent.CanRed());
 }
 
 void Pad_NewSkill::RefreshCurPadGoldAndItem() {
