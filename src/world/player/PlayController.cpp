@@ -433,7 +433,7 @@ bool PlayController::SendSynPos(bool force, int movetype) {
     prePosX = posX;
     prePosY = posY;
     preAngle = Angle;
-    if (!MapManager::CanSendSynPos) {
+    if (!CanSendSynPos) {
         engine::LogDebug("0__CanSendSynPos ==False");
         return false;
     }

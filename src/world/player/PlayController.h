@@ -319,6 +319,9 @@ public:
     bool isInBattleState = false;
     float preBattleStateTime = 0;
     bool ServerBattle = false;
+    // Whether the position may go to the server: true when the controller is made, cleared when
+    // C_QUIT_MAP goes out, set again when S_QUIT_MAP arrives.
+    bool CanSendSynPos = true;
     std::vector<SkillBtnContainer*> AutoFightList;
     engine::Ref<engine::Transform> CacheCameraTager;
     engine::Vector3 CacheCameraPos;
