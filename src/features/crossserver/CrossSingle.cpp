@@ -92,6 +92,7 @@ CrossSingle::TempRank::TempRank(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void CrossSingle::TempRank::SetInfo(int32_t rank, int32_t rwdid) {
+    CORV_HOTFIX_HOOK(void, "__CrossSingle_TempRank__SetInfo_Int32_Int32_Void__Delegate", this, rank, rwdid);
     if (Rank) Rank->SetText(common::StringFormat::Format(Single("rankindex"), std::to_string(rank)));
     const auto* rewards = LoadConfigManager::CommonRewardContainer;
     const T_base_common_reward* row = rewards ? rewards->dict.Get(std::to_string(rwdid)) : nullptr;

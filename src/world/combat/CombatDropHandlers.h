@@ -70,6 +70,8 @@ public:
 class SPlayerRevivalHandler : public MessageHandlerOf<Com::Message::S_PLAYER_REVIVAL> {
 public:
     void action() override;
+    // The main player revives and the day's revival count is kept.
+    void DoAction();
 };
 
 class SSomebodyRevivalHandler : public MessageHandlerOf<Com::Message::S_SOMEBODY_REVIVAL> {

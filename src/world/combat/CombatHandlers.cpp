@@ -90,9 +90,7 @@ void SSyncReleaseSkill::action() {
         monsters->HandleSynReleaseSkill(*_msg);
     // Others' partners cast only for a main player that has a partner of its own.
     if (PartnerManager* partners = PartnerManager::Instance()) partners->HandleSynReleaseSkill(*_msg);
-    if (SummonManager* summons = SummonManager::Instance())
-        if (SummonController* summon = summons->GetController(id); summon && !summon->MasterIsMainPlayer())
-            ServerSynControllerManagerHelper::HandleSynReleaseSkill(summon, *_msg, false);
+    if (SummonManager* summons = SummonManager::Instance()) summons->HandleSynReleaseSkill(*_msg);
     if (SceneBuffManager* buffs = SceneBuffManager::Instance(); buffs && buffs->Contains(id))
         buffs->HandleSynReleaseSkill(*_msg);
 }

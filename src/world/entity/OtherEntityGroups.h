@@ -167,7 +167,8 @@ private:
 class SceneModelData : public EntityDataBase {
 public:
     std::string ModelName;
-    engine::Vector3 Position, Angle, Scale{1, 1, 1};
+    // Placement values the record carries; the load does not apply them.
+    engine::Vector3 LocalScale{1, 1, 1}, LocalPosition, LocalAngle;
     std::function<void(int guid, engine::Ref<engine::GameObject> go)> LoadAssetSuccessCallBack;
     // A load that failed or whose GUID was destroyed meanwhile.
     std::function<void()> LoadAsseFailCallBack;
@@ -177,12 +178,13 @@ public:
         LoadAsseFailCallBack = nullptr;
     }
 };
-// One scene model while it loads; CacheAsset is the loaded object once there is one.
+// One scene model while it loads. The load hands its object to the record's callback and keeps
+// none here, so CacheAsset stays empty unless a fix stores one.
 class SceneModelEntity : public EntityBase {
 public:
     explicit SceneModelEntity(int uid);
     void Init(EntityData usedata) override;
-    // The loaded object, none before the load has answered.
+    // The object CacheAsset holds, none without one.
     engine::Ref<engine::GameObject> GetModel() const;
     void ShowHideEntity(bool flag) override;
     void Destroy() override;

@@ -73,7 +73,6 @@ engine::Routine SceneModelEntityManager::SpawnSceneModel(SceneModelEntityManager
         co_await load;
         go = load->instance;
     }
-    entity->CacheAsset = go;
     if (life.expired() || !self->ContainsEntity(GUID)) {
         // Abandoned meanwhile: the loaded object has no receiver.
         if (go) engine::Destroy(engine::Ref<engine::Object>(go));

@@ -176,7 +176,7 @@ public:
     bool RemoteShownAsMonster(const BaseController* bc) override {
         CORV_HOTFIX_HOOK(bool, "__AIWorld__RemoteShownAsMonster_BaseController_Boolean__Delegate", this, bc);
         const RemotePlayerInfo* info = RemoteInfo(bc);
-        return info && info->fromArenaMonster;
+        return info && info->isMonster;
     }
     int32_t RemotePlayerLevel(const BaseController* bc) override {
         CORV_HOTFIX_HOOK(int32_t, "__AIWorld__RemotePlayerLevel_BaseController_Int32__Delegate", this, bc);
@@ -400,7 +400,7 @@ void InstallReads() {
         r.equips.assign(info->equips.begin(), info->equips.end());
         r.fashion.assign(info->fashions.begin(), info->fashions.end());
         r.starEquipStyle = info->starPrecious;
-        r.isMonster = info->fromArenaMonster;
+        r.isMonster = info->isMonster;
         r.CurrnWingWear = info->CurrnWingWear;
         r.GloveID = info->GloveID;
         r.TailModel = LoadConfigHelper::GetModleByITailLevel(info->TailID);

@@ -594,6 +594,21 @@ bool RemotePlayerManager::StopMove(std::string_view fighterId) {
     return true;
 }
 
+void ServerSynControllerManagerHelper::HandleSyncMove(BaseController* mover, std::span<const int32_t> desPos) {
+    CORV_HOTFIX_HOOK(void, "__ServerSynControllerManagerHelper__HandleSyncMove_BaseController_List_Void__Delegate",
+                     nullptr, mover, desPos);
+    if (!mover || !mover->IsValid() || desPos.size() <= 1) return;
+    Locomotor* loco = LocomotorOf(*mover);
+    if (!loco) return;
+    // Whole pairs only: a trailing x has no y.
+    std::vector<MapGrid> points(desPos.size() / 2);
+    for (size_t i = 0; i < points.size(); ++i) {
+        points[i].X = desPos[2 * i];
+        points[i].Y = desPos[2 * i + 1];
+    }
+    loco->SyncServerMove(std::move(points), 0);
+}
+
 void RemotePlayerManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__HandleSynReleaseSkill_S_SYNC_RELEASE_SKILL_Void__Delegate", this,
                      msg);

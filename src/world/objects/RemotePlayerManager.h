@@ -60,7 +60,7 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     // The strengthen level of each position of the last look record (its first entry of a position).
     std::map<int32_t, int32_t> StongEffectPosInfor;
     // Shown from an arena opponent (a monster dressed as a player).
-    bool fromArenaMonster = false;
+    bool isMonster = false;
     // A show copy of the main player (a preview scene), not a player in the world.
     bool Faker = false;
     // The pets shown with the player: (slot, pet base id) pairs.

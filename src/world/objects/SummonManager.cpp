@@ -14,6 +14,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/combat.pb.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "session/LoginSession.h"
 #include "world/combat/SkillMgr.h"
@@ -377,6 +378,12 @@ void SummonManager::SummonDeath(std::string_view fighterId, std::string_view kil
     CORV_HOTFIX_HOOK(void, "__SummonManager__SummonDeath_String_String_Void__Delegate", this, fighterId, killerId);
     // The death plays the same whoever killed it.
     if (SummonController* sc = GetController(fighterId)) sc->OnSummonDead();
+}
+
+void SummonManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__HandleSynReleaseSkill_S_SYNC_RELEASE_SKILL_Void__Delegate", this, msg);
+    if (SummonController* summon = GetController(msg.attackid()); summon && !summon->MasterIsMainPlayer())
+        ServerSynControllerManagerHelper::HandleSynReleaseSkill(summon, msg, false);
 }
 
 void SummonManager::HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path) {

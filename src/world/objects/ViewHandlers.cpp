@@ -175,7 +175,7 @@ std::shared_ptr<RemotePlayerInfo> SSynAroundDataHandler::TransformMsg(const Mons
     RemotePlayerInfo& p = *record;
     p.fighterId = msg.fighterid();
     p.BaseAttrInfo::fighterId = p.fighterId;
-    p.fromArenaMonster = true;
+    p.isMonster = true;
     p.cid = uint32_t(index + msg.monsterid() + 1000);
     p.posX = msg.posx();
     p.posY = msg.posy();
