@@ -482,6 +482,57 @@ void GUIManager::set__Pad_SocialInfo(engine::Ref<PadBase> pad) {
     if (s_instacne) s_instacne->m_Pad_SocialInfo = pad;
 }
 
+namespace {
+engine::Ref<PadBase> FieldOf(GUIManager* ui, engine::Ref<PadBase> GUIManager::*field) {
+    return ui ? ui->*field : engine::Ref<PadBase>();
+}
+}  // namespace
+
+engine::Ref<PadBase> GUIManager::Pad_Bag() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_Pad_Bag_PadBase__Delegate", nullptr);
+    return FieldOf(s_instacne, &GUIManager::pad_Bag);
+}
+
+engine::Ref<PadBase> GUIManager::MapPanel() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_MapPanel_PadBase__Delegate", nullptr);
+    return FieldOf(s_instacne, &GUIManager::_mapPanel);
+}
+
+engine::Ref<PadBase> GUIManager::Pad_CopyGuide() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_Pad_CopyGuide_PadBase__Delegate", nullptr);
+    return FieldOf(s_instacne, &GUIManager::_pad_CopyGuide);
+}
+
+engine::Ref<PadBase> GUIManager::Pad_GiveFlowers() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_Pad_GiveFlowers_PadBase__Delegate", nullptr);
+    return FieldOf(s_instacne, &GUIManager::_pad_GiveFlowers);
+}
+
+engine::Ref<PadBase> GUIManager::Pad_LoadResPanel() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_Pad_LoadResPanel_PadBase__Delegate", nullptr);
+    return FieldOf(s_instacne, &GUIManager::pad_LoadResPanel);
+}
+
+engine::Ref<PadBase> GUIManager::Pad_NewServer() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_Pad_NewServer_PadBase__Delegate", nullptr);
+    return FieldOf(s_instacne, &GUIManager::_pad_NewServer);
+}
+
+engine::Ref<PadBase> GUIManager::Pad_RedPacket() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_Pad_RedPacket_PadBase__Delegate", nullptr);
+    return FieldOf(s_instacne, &GUIManager::_pad_RedPacket);
+}
+
+engine::Ref<PadBase> GUIManager::Pad_SocialInfo() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_Pad_SocialInfo_PadBase__Delegate", nullptr);
+    return _Pad_SocialInfo();
+}
+
+engine::Ref<::HeadsDisplay> GUIManager::HeadsDisplay() {
+    CORV_HOTFIX_HOOK(engine::Ref<::HeadsDisplay>, "__GUIManager__get_HeadsDisplay_HeadsDisplay__Delegate", nullptr);
+    return s_instacne ? s_instacne->headsDisplay : engine::Ref<::HeadsDisplay>();
+}
+
 engine::Ref<PadBase> GUIManager::pad_ShopMall() {
     CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_pad_ShopMall_PadBase__Delegate", nullptr);
     return s_instacne ? s_instacne->_pad_ShopMall : engine::Ref<PadBase>();

@@ -33,6 +33,7 @@ class UISprite;
 
 enum class open_window_type : int32_t { MainGUIPanel = 1, NPCPanel = 7, TaskPanel = 24 };
 
+class HeadsDisplay;
 class GUIManager : public engine::Behaviour, public CorvEventFrame::UIBase {
 public:
     GUIManager();
@@ -186,6 +187,17 @@ public:
     static void set__Pad_SocialInfo(engine::Ref<PadBase> pad);
     static engine::Ref<PadBase> pad_ShopMall();
     static void set_pad_ShopMall(engine::Ref<PadBase> pad);
+    // Panels of the single instance by their game names; none without the instance.
+    static engine::Ref<PadBase> Pad_Bag();
+    static engine::Ref<PadBase> MapPanel();
+    static engine::Ref<PadBase> Pad_CopyGuide();
+    static engine::Ref<PadBase> Pad_GiveFlowers();
+    static engine::Ref<PadBase> Pad_LoadResPanel();
+    static engine::Ref<PadBase> Pad_NewServer();
+    static engine::Ref<PadBase> Pad_RedPacket();
+    static engine::Ref<PadBase> Pad_SocialInfo();
+    // The head displays over the world's entities (the display registers itself on the UI root).
+    static engine::Ref<::HeadsDisplay> HeadsDisplay();
     // The main screen panel, or null before it is made.
     PadBase* MainGUIPanel() const {
         CORV_HOTFIX_HOOK(PadBase*, "__GUIManager__get_MainGUIPanel_PadBase__Delegate", this);
@@ -391,6 +403,7 @@ public:
     engine::Ref<engine::Bloom> Bloom_Panel;
     // The head text panel (floating words and head HP bars) while a map is played.
     engine::Ref<PadBase> headsText;
+    engine::Ref<::HeadsDisplay> headsDisplay;
 
     // Compiled templates by file, parsed once.
     static void ClearTemplateCache();

@@ -170,7 +170,10 @@ using OpenUiType = PadConst::OpenUiType;
 // Game UI message ids the base sends.
 constexpr auto kShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
 constexpr auto kSetHeadMenu = MainGuiEvents::SetHeadMenu;
-constexpr uint16_t kShowTitleShow = 39038;
+// The UI manager's message that shows or hides the title bar.
+namespace GuiManagerEvents {
+constexpr uint16_t ShowTitleShow = 39038;
+}  // namespace GuiManagerEvents
 constexpr auto kSendCheckRedMsg = MainGuiEvents::SendCheckRedMsg;
 
 constexpr int kMaxCallBacks = 3;
@@ -511,7 +514,7 @@ void PadBase::CheckOpenType(bool isShow) {
 void PadBase::CheckTitleObj(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__PadBase__CheckTitleObj_Boolean_Void__Delegate", this, isShow);
     if (!PadConst::Contains(PadConst::ShowTitleObjNames, padName())) return;
-    PostUi(kShowTitleShow, isShow);
+    PostUi(GuiManagerEvents::ShowTitleShow, isShow);
 }
 
 void PadBase::CheckDofobj() {

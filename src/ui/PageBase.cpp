@@ -89,42 +89,47 @@ void PageBase::LoadResource(std::function<void()> act) {
             return;
         }
         RaiseChildLogo(true);
-        if (TextureName.size() != Textures.size()) {
-            // Nothing could ever complete this load: say so and lower the indicator.
-            engine::LogError(fmt::format("Page {}: {} texture names for {} texture widgets", gameObject()->name(),
-                                         TextureName.size(), Textures.size()));
-            RaiseChildLogo(false);
-            return;
-        }
-        auto state = std::make_shared<LoadState>();
-        state->expected = int(Textures.size());
-        state->act = std::move(act);
-        std::erase_if(loads_, [](const std::weak_ptr<LoadState>& w) { return w.expired(); });
-        loads_.push_back(state);
-        engine::Ref<PageBase> self(this);
-        for (size_t i = 0; i < Textures.size(); ++i) {
-            const std::string name = TextureName[i];
-            LoadTextureUi(
-                Textures[i], name, false,
-                [self, state] {
-                    ++state->completed;
-                    if (PageBase* p = self.get()) p->Step(state);
-                },
-                [self, state, name] {
-                    state->failed.push_back(name);
-                    ++state->completed;
-                    if (PageBase* p = self.get()) p->Step(state);
-                });
-        }
-        // The page is set up right after the requests, before any of them is counted: a cached
-        // texture answers inside its request, and the action must find the page set up.
-        InitPage();
-        state->requested = true;
-        Step(state);
+        LoadTex(std::move(act));
     } catch (const std::exception& e) {
         engine::LogError(fmt::format("PageBase LoadResource {}: {}", gameObject() ? gameObject()->name() : "", e.what()));
         throw;
     }
+}
+
+void PageBase::LoadTex(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__PageBase__LoadTex_Action_Void__Delegate", this, act);
+    if (TextureName.size() != Textures.size()) {
+        // Nothing could ever complete this load: say so and lower the indicator.
+        engine::LogError(fmt::format("Page {}: {} texture names for {} texture widgets", gameObject()->name(),
+                                     TextureName.size(), Textures.size()));
+        RaiseChildLogo(false);
+        return;
+    }
+    auto state = std::make_shared<LoadState>();
+    state->expected = int(Textures.size());
+    state->act = std::move(act);
+    std::erase_if(loads_, [](const std::weak_ptr<LoadState>& w) { return w.expired(); });
+    loads_.push_back(state);
+    engine::Ref<PageBase> self(this);
+    for (size_t i = 0; i < Textures.size(); ++i) {
+        const std::string name = TextureName[i];
+        LoadTextureUi(
+            Textures[i], name, false,
+            [self, state] {
+                ++state->completed;
+                if (PageBase* p = self.get()) p->Step(state);
+            },
+            [self, state, name] {
+                state->failed.push_back(name);
+                ++state->completed;
+                if (PageBase* p = self.get()) p->Step(state);
+            });
+    }
+    // The page is set up right after the requests, before any of them is counted: a cached
+    // texture answers inside its request, and the action must find the page set up.
+    InitPage();
+    state->requested = true;
+    Step(state);
 }
 
 void PageBase::Step(const std::shared_ptr<LoadState>& s) {

@@ -23,6 +23,8 @@ public:
     // Loads the declared textures, then runs act. A texture that fails ends the load with a
     // logged error (act does not run) and lowers the loading indicator.
     virtual void LoadResource(std::function<void()> act);
+    // The texture loads of the page; the action runs once every one has answered.
+    void LoadTex(std::function<void()> act);
     virtual void InitLanguage();
     virtual void InitGameObject();
     virtual void ShowPage(bool isShow);

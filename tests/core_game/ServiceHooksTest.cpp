@@ -745,6 +745,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().fuYinChaiFen", [] { return bool(TipServices::Get().fuYinChaiFen); }},
         {"features/activity/LotteryData.h:StorageChanged", [] { return bool(LotteryData::StorageChanged); }},
         {"world/scene/MapWorldLinks.h:HasMainPlayer", [] { return bool(MapWorldLinks::HasMainPlayer); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerCanSendSynPos", [] { return bool(MapWorldLinks::MainPlayerCanSendSynPos); }},
         {"world/scene/MapWorldLinks.h:MainPlayerPosition", [] { return bool(MapWorldLinks::MainPlayerPosition); }},
         {"world/scene/MapWorldLinks.h:MainVehiclePosition", [] { return bool(MapWorldLinks::MainVehiclePosition); }},
         {"world/scene/MapWorldLinks.h:MainPlayerMoving", [] { return bool(MapWorldLinks::MainPlayerMoving); }},

@@ -24,6 +24,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
+#include "hotfix/FillSlot.h"
 #include "features/guild/ClanData.h"
 #include "items/BagItem.h"
 #include "features/boss/CServicesAuction.h"
@@ -148,6 +149,34 @@ TEST_F(BossData, FilesRowsByShowType) {
     // Rebuilding does not double anything.
     d.InitBossData();
     EXPECT_EQ(Ids(d.DigongBoss), (std::vector<int32_t>{1401, 1402}));
+}
+
+// Each show type's filing is a patchable step of the list building: a fix in the Shenji step
+// takes every show-type-5 row, the other kinds are filed as before; the kind step is reached
+// from the Shenji step.
+TEST_F(BossData, AFixReplacesOneFilingStep) {
+    Pad_BossData& d = data();
+    const std::string shenji = "__Pad_BossData__GetShenjiBossMapIds_T_base_scene_monster_Void__Delegate";
+    const std::string kind = "__Pad_BossData__AddShenjiMonsterMapId_T_base_scene_monster_Int32_Void__Delegate";
+    std::vector<int32_t> rows;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const T_base_scene_monster&)>(
+        shenji, [&](void* self, const T_base_scene_monster& row) {
+            EXPECT_EQ(self, &d);
+            rows.push_back(row.SCENE_MONSTER_ID);
+        })));
+    d.InitBossData();
+    hotfix::ClearSlot(shenji);
+    EXPECT_EQ(rows, (std::vector<int32_t>{1501, 1502, 1503, 1504, 1505})) << "every show-type-5 row, in table order";
+    EXPECT_TRUE(d.ShenjiBossMapIds.Keys().empty());
+    EXPECT_EQ(Ids(d.FuyinBossData.At(4)), (std::vector<int32_t>{1601, 1602}));
+    std::vector<std::pair<int32_t, int32_t>> kinds;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const T_base_scene_monster&, int32_t)>(
+        kind, [&](void*, const T_base_scene_monster& row, int32_t key) { kinds.emplace_back(row.SCENE_MONSTER_ID, key); })));
+    d.InitBossData();
+    hotfix::ClearSlot(kind);
+    EXPECT_EQ(kinds, (std::vector<std::pair<int32_t, int32_t>>{{1502, 4}, {1503, 6}, {1504, 21}}));
+    EXPECT_EQ(Ids(d.ShenjiBossMapIds.At(3)), std::vector<int32_t>{1501});
+    d.InitBossData();
 }
 
 // The floors and underground maps come in the table's order, not by id.

@@ -14,6 +14,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "hotfix/FillSlot.h"
 #include "../config_tables/TableFixture.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/MsgBase.h"
@@ -553,6 +554,35 @@ TEST_F(BossPanel, AShenjiRefreshBeforeItsPageWasShownFindsTheFloorButtons) {
     std::vector<int32_t> listed;
     for (const auto* row : s.CacheShowLeftBoss) listed.push_back(row->SCENE_MONSTER_ID);
     EXPECT_EQ(listed, std::vector<int32_t>{1201});
+}
+
+// The Shenji page's steps are the panel's patchable functions: a fix in the boss-update slot runs
+// when the page selects its first boss, and one in the list-refresh slot when the refresh arrives.
+TEST_F(BossPanel, AFixReplacesTheShenjiPagesSteps) {
+    Store<T_base_zldt>("ZldtContainer",
+                       "ZLDT_ID,TYPE,MAP_ID,PLAYER_LEVEL,ZZ_LEVEL,TIMES\n1,13,1,10,0,9\n2,13,1,10,0,9\n");
+    Store<T_base_scene_monster>("SceneMonsterContainer",
+                                "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,NAME,POS,BOSS_SHOW_TYPE,TYPE,MONSTER_TYPE\n"
+                                "1101,60,1,甲,\"1,1\",5,1,10\n1201,60,2,乙,\"1,1\",5,1,10\n");
+    role.level = 59;
+    Pad_BossNew* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    const std::string update = "__Pad_BossNew__UpdateShenjiBoss_Void__Delegate";
+    const std::string refresh = "__Pad_BossNew__RefreshShenjiBossList_Void__Delegate";
+    std::vector<void*> updates, refreshes;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(update, [&](void* self) { updates.push_back(self); }));
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(refresh, [&](void* self) { refreshes.push_back(self); }));
+    Post(Pad_BossNew::kSetToggle, 6);
+    rt.Frames(2);
+    const int32_t floor = pad->ShenJiBoss->SelectMapFloor;
+    Post(Pad_BossData::kRefreshShenjiBossList);
+    hotfix::ClearSlot(update);
+    hotfix::ClearSlot(refresh);
+    EXPECT_TRUE(pad->ShenJiBoss->gameObject()->activeSelf()) << "page 6 shows the Shenji page";
+    ASSERT_FALSE(updates.empty()) << "choosing the page's first boss updates it";
+    EXPECT_EQ(updates.front(), static_cast<void*>(pad));
+    EXPECT_EQ(refreshes, std::vector<void*>{pad});
+    EXPECT_EQ(pad->ShenJiBoss->SelectMapFloor, floor) << "the replaced refresh read no floor";
 }
 
 // A link's boss is selected on the hunter page by each card's own row.

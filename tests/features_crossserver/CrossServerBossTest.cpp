@@ -101,15 +101,15 @@ TEST_F(CrossTexts, TheWindowOpensOnItsWeekdaysStrictlyInsideItsHours) {
         {At(27, 21, 0, 0), false, "exactly at the end"},
         {At(27, 8, 0), false, "before the start"},
     };
-    for (const Case& c : cases) EXPECT_EQ(crossserver::ReadWindow(sunday, c.now).open, c.open) << c.why;
-    const crossserver::TimeWindow w = crossserver::ReadWindow(sunday, At(27, 12, 0));
+    for (const Case& c : cases) EXPECT_EQ(crossserver::ReadWindow(sunday, c.now, &CrossServerBoss::GetDayString).open, c.open) << c.why;
+    const crossserver::TimeWindow w = crossserver::ReadWindow(sunday, At(27, 12, 0), &CrossServerBoss::GetDayString);
     EXPECT_EQ(w.days, "common.Day2");
     EXPECT_EQ(w.range, "09:05-21:00");
     EXPECT_EQ(crossserver::TimeText(w), "crossserver.TimeLab:[198F4E]common.Day2 09:05-21:00[-]{x}");
-    const crossserver::TimeWindow two = crossserver::ReadWindow(Row("2,x,7", 9, 5, 21, 0), At(28, 12, 0));
+    const crossserver::TimeWindow two = crossserver::ReadWindow(Row("2,x,7", 9, 5, 21, 0), At(28, 12, 0), &CrossSingle::GetDayString);
     EXPECT_TRUE(two.open) << "Monday is 2";
     EXPECT_EQ(two.days, "common.Number1,common.Number-1,common.Number6") << "a piece not a number counts as 0";
-    EXPECT_EQ(crossserver::TimeText(crossserver::ReadWindow(sunday, At(28, 12, 0))),
+    EXPECT_EQ(crossserver::TimeText(crossserver::ReadWindow(sunday, At(28, 12, 0), &CrossServerBoss::GetDayString)),
               "crossserver.TimeLab:[E74444]common.Day2 09:05-21:00[-]{x}");
 }
 

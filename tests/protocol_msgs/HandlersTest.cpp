@@ -546,6 +546,7 @@ TEST_F(LoginData, ViewRepliesReachEveryRequesterInOrder) {
 }
 
 #include "world/player/PlayController.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SynPath.h"
 
@@ -570,14 +571,16 @@ TEST_F(LoginData, DailyResetEventAsksForAFreshRecord) {
 }
 
 TEST_F(LoginData, QuitMapReplyReentersTheMap) {
-    MapManager::CanSendSynPos = false;
+    std::vector<bool> reports;
+    MapWorldLinks::MainPlayerCanSendSynPos = [&reports](bool can) { reports.push_back(can); };
     S_QUIT_MAP q;
     q.set_mapid(12);
     server.SendMessage(2016, q);
     const auto f = Requests(1);
     EXPECT_EQ(f[0].id, 2001);
     EXPECT_EQ(ParseFrame<C_ENTER_MAP>(f[0]).mapid(), 12);
-    EXPECT_TRUE(MapManager::CanSendSynPos);
+    MapWorldLinks::MainPlayerCanSendSynPos = nullptr;
+    EXPECT_EQ(reports, std::vector<bool>{true}) << "the main player may report again";
 }
 
 TEST(SynPathPoints, OnlyCompletePairsAreRead) {

@@ -21,6 +21,7 @@
 #include "protocol/proto/scene.pb.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 
@@ -92,10 +93,14 @@ TEST_F(Loopback, PositionReportsInMapUnitsWithThrottleAndChangeRule) {
 
 TEST_F(Loopback, QuitMapHoldsPositionReportsBack) {
     MainPlayerObject p;
+    EXPECT_TRUE(p.pc->CanSendSynPos) << "a new controller may report";
+    // The player layer's link: the quit-map request holds back this controller's reports.
+    MapWorldLinks::MainPlayerCanSendSynPos = [&p](bool can) { p.pc->CanSendSynPos = can; };
     p.Place(1, 0, 0);
     CServicesMap::SendQuitMap();
+    MapWorldLinks::MainPlayerCanSendSynPos = nullptr;
     EXPECT_FALSE(p.pc->SendSynPos(true, 0));
-    MapManager::CanSendSynPos = true;
+    p.pc->CanSendSynPos = true;
     EXPECT_FALSE(p.pc->SendSynPos(true, 0)) << "the held-back position was remembered";
     p.Place(2, 0, 0);
     EXPECT_TRUE(p.pc->SendSynPos(true, 0));

@@ -251,6 +251,77 @@ TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
     }
 }
 
+// Each step of the around data is its own patchable function: a fix in a step's slot runs in
+// its place when a 2005 arrives, and the other steps still run.
+TEST_F(World, AFixReplacesOneStepOfTheAroundData) {
+    S_SYN_AROUND_DATA around;
+    MonsterDataMsg* m = around.add_monsterlist();
+    m->set_fighterid("m1");
+    m->set_objectid(1);
+    m->set_monsterid(1);
+    *around.add_playerlist() = Player("p1", 7, 1, 1, 1, 1);
+    around.add_partnerlist()->set_fighterid("pa1");
+    around.add_summonmonsterlist()->set_fighterid("s1");
+    around.add_scenebufflist()->set_fighterid("b1");
+    const std::string prefix = "__NetSocket_Handler_SSynAroundDataHandler__";
+    struct Case {
+        const char* step;
+        const char* missing;  // the one record the replaced step would have added
+    } cases[] = {{"ProcessPlayers", "p1"},        {"ProcessMonsters", "m1"},   {"ProcessPartners", "pa1"},
+                 {"ProcessSummonMonsters", "s1"}, {"ProcessSceneBuffs", "b1"}, {"BaseAction", "*"}};
+    const auto held = [](const std::string& id) {
+        return RemotePlayerManager::Instance()->Contains(id) || MonsterManager::Instance()->Contains(id) ||
+               PartnerManager::Instance()->Contains(id) || SummonManager::Instance()->Contains(id) ||
+               SceneBuffManager::Instance()->Contains(id);
+    };
+    // What the message adds without a fix (a summon without its table row is not added).
+    Apply(2005, around);
+    std::vector<std::string> added;
+    for (const char* id : {"p1", "m1", "pa1", "s1", "b1"})
+        if (held(id)) added.push_back(id);
+    ASSERT_GE(added.size(), 4u);
+    for (const Case& c : cases) {
+        DestroyManagers();
+        MapWorld();
+        const std::string slot = prefix + c.step + "_Void__Delegate";
+        std::vector<void*> ran;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*)>(slot, [&](void* self) { ran.push_back(self); })) << slot;
+        Apply(2005, around);
+        hotfix::ClearSlot(slot);
+        EXPECT_EQ(ran.size(), 1u) << c.step;
+        EXPECT_NE(ran.empty() ? nullptr : ran.front(), nullptr) << c.step << " is a step of the handler";
+        for (const std::string& id : added)
+            EXPECT_EQ(held(id), c.missing != id && std::string(c.missing) != "*") << c.step << " " << id;
+    }
+
+    // The simple-PvP test and the transform: a fix decides that this monster is an opponent and
+    // builds its player record.
+    DestroyManagers();
+    MapWorld();
+    const std::string pvp = prefix + "CheckSimplePvp_Boolean__Delegate";
+    const std::string transform = prefix + "TransformMsg_MonsterDataMsg_Int32_RemotePlayerInfo__Delegate";
+    std::vector<std::pair<std::string, int32_t>> transformed;
+    ASSERT_TRUE(hotfix::FillSlot<bool(void*)>(pvp, [](void*) { return true; }));
+    ASSERT_TRUE((hotfix::FillSlot<std::shared_ptr<RemotePlayerInfo>(void*, const MonsterDataMsg&, int32_t)>(
+        transform, [&](void*, const MonsterDataMsg& msg, int32_t index) {
+            transformed.emplace_back(msg.fighterid(), index);
+            auto p = std::make_shared<RemotePlayerInfo>();
+            p->fighterId = msg.fighterid();
+            p->name = "patched";
+            return p;
+        })));
+    role.pk_state = 0;
+    Apply(2005, around);
+    hotfix::ClearSlot(pvp);
+    hotfix::ClearSlot(transform);
+    EXPECT_EQ(transformed, (std::vector<std::pair<std::string, int32_t>>{{"m1", 0}}));
+    ASSERT_NE(RemotePlayerManager::Instance()->Find("m1"), nullptr);
+    EXPECT_EQ(RemotePlayerManager::Instance()->Find("m1")->name, "patched");
+    EXPECT_EQ(role.pk_state, 1u);
+    EXPECT_FALSE(RemotePlayerManager::Instance()->Contains("p1")) << "an opponent's message adds no players";
+    EXPECT_FALSE(MonsterManager::Instance()->Contains("m1"));
+}
+
 TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     engine::Ref<engine::GameObject> chairHolder = engine::GameObject::Create("Chairs");
     engine::Ref<ChairManager> chairs = chairHolder->AddComponent<ChairManager>();

@@ -5,10 +5,12 @@
 #include "config/Fixture.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_combo_skill_client.h"
+#include "config/tables/T_base_skill_release.h"
 #include "features/role/RoleInfo.h"
 #include "world/combat/CombatServices.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
 
 namespace {
 
@@ -124,9 +126,13 @@ TEST(SkillEffectRules, BindNamesWarningShapesAndAssetNames) {
     }
     for (const char* ok : {"hit_eff", "skill_1001_low", "yujing_yuan"}) EXPECT_TRUE(SkillEffectManager::IsPlainAssetName(ok));
     for (const char* bad : {"", "../x", "a/b", "a\\b", "c:x"}) EXPECT_FALSE(SkillEffectManager::IsPlainAssetName(bad)) << bad;
-    EXPECT_EQ(SkillEffectManager::GetRealSkillEffectId(1, 10, 11), 11);
-    EXPECT_EQ(SkillEffectManager::GetRealSkillEffectId(1, 10, 0), 10);
-    EXPECT_EQ(SkillEffectManager::GetRealSkillEffectId(0, 10, 11), 10);
+    T_base_skill_release row;
+    row.ATTACK_EFFECT = 10;
+    row.ATTACK_EFFECT_WOMAN = 11;
+    EXPECT_EQ(BaseController::GetRealSkillEffectId(1, row), 11);
+    EXPECT_EQ(BaseController::GetRealSkillEffectId(0, row), 10);
+    row.ATTACK_EFFECT_WOMAN = 0;
+    EXPECT_EQ(BaseController::GetRealSkillEffectId(1, row), 10);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "features/team/Pad_TeamData.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/combat/CombatWorldLinks.h"
+#include "hotfix/FillSlot.h"
 
 namespace {
 
@@ -170,6 +171,37 @@ TEST_F(DamageProcessTest, ResultWithoutDelayRowShowsAtOnceAndArmourFollows) {
     EXPECT_EQ(role.HP, 850);
     EXPECT_EQ(role.Armor, 33);
     EXPECT_EQ(NetSocket::Handler::SReleaseSkill::GetBaseSkillId(123456), 0);
+}
+
+// The skill result's steps are patchable one by one: each passive word's step gets its index,
+// the damage step the attacker and base id, the attacker's own check the attacker.
+TEST_F(DamageProcessTest, AFixReplacesOneStepOfTheSkillResult) {
+    WorldServices::DamageProcess = std::make_unique<DamageProcess>();
+    Com::Message::S_RELEASE_SKILL msg;
+    *msg.mutable_skillresult() = Result(100, 850);
+    for (int32_t w : {0, 2, 5}) msg.mutable_skillresult()->add_words(w);
+    const std::string bytes = msg.SerializeAsString();
+    const std::string prefix = "__NetSocket_Handler_SReleaseSkill__";
+    std::vector<int32_t> guards;
+    std::vector<std::pair<std::string, int32_t>> damages;
+    std::vector<std::string> checks;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, int32_t)>(prefix + "DoGuard_Int32_Void__Delegate",
+                                                         [&](void*, int32_t i) { guards.push_back(i); })));
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const std::string&, int32_t)>(
+        prefix + "Do2_String_Int32_Void__Delegate",
+        [&](void*, const std::string& from, int32_t base) { damages.emplace_back(from, base); })));
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const std::string&)>(
+        prefix + "CheckPlayerDamage_String_Void__Delegate", [&](void*, const std::string& from) { checks.push_back(from); })));
+    NetSocket::Handler::SReleaseSkill h;
+    h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 3005);
+    h.action();
+    for (const char* step : {"DoGuard_Int32_Void__Delegate", "Do2_String_Int32_Void__Delegate",
+                             "CheckPlayerDamage_String_Void__Delegate"})
+        hotfix::ClearSlot(prefix + step);
+    EXPECT_EQ(guards, (std::vector<int32_t>{0, 1, 2})) << "every word's index, the step itself skips 0 and 2";
+    EXPECT_EQ(damages, (std::vector<std::pair<std::string, int32_t>>{{"m_1", 0}}));
+    EXPECT_EQ(checks, std::vector<std::string>{"m_1"});
+    EXPECT_EQ(role.HP, 1000) << "the replaced damage step hit nobody";
 }
 
 TEST_F(DamageProcessTest, HitMovesWaitTwoSecondsAndMapChangeClearsTheQueue) {

@@ -83,11 +83,10 @@ TEST_F(EntityManagerTest, ASceneModelWithoutItsRecordWaitsForItsOwnersDestroy) {
     for (const auto& [what, data] : cases) {
         const int guid = group->SpawnEntity(data);
         Frames(2);
-        auto waiting = std::dynamic_pointer_cast<RecordEntity<SceneModelData>>(
-            manager->GetEntity(eEntityType::SceneModel, guid));
+        auto waiting = std::dynamic_pointer_cast<SceneModelEntity>(manager->GetEntity(eEntityType::SceneModel, guid));
         ASSERT_TRUE(waiting) << what;
         EXPECT_EQ(waiting->EntityState(), eEntityState::Wait) << what;
-        EXPECT_EQ(waiting->record, nullptr) << what;
+        EXPECT_EQ(waiting->ModelData, nullptr) << what;
         manager->DestroySceneModel(guid);
         EXPECT_EQ(manager->GetEntity(eEntityType::SceneModel, guid), nullptr) << what;
     }

@@ -534,7 +534,7 @@ TEST_F(RemotePlayerManagerTest, AnArenaOpponentIsAPlayerRecordWithItsHigherPetsA
     look->mutable_playerfacademsg()->set_starprecious(5);
     RemotePlayerInfo* p = players->AddArenaPlayer(m);
     ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(p->fromArenaMonster);
+    EXPECT_TRUE(p->isMonster);
     EXPECT_EQ(p->cid, 51000u);
     EXPECT_FLOAT_EQ(p->MOVE_SPEED, 6.0f);
     EXPECT_EQ(p->HP, 70);

@@ -11,6 +11,7 @@
 #include "config/tables/T_base_transform.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "engine/object/Transform.h"
@@ -219,11 +220,25 @@ TEST_F(SummonModelTest, ADeadSummonDiesThroughItsManagerAndLeavesWithItsNameLowe
     ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kDeadSlot, [&](void* self) { dead.push_back(self); }));
     auto& died = NetSocket::Handler::CombatDrops::links().summonDead;
     ASSERT_TRUE(died);
-    died("nobody");
+    died("nobody", "");
     EXPECT_TRUE(dead.empty()) << "an unknown summon plays nothing";
-    died("s7");
+    died("s7", "killer");
     hotfix::ClearSlot(kDeadSlot);
     EXPECT_EQ(dead, std::vector<void*>{sc});
+    // The death message hands the summon manager the killer's name as well.
+    constexpr const char* kDeathSlot = "__SummonManager__SummonDeath_String_String_Void__Delegate";
+    std::vector<std::pair<std::string, std::string>> deaths;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, std::string_view, std::string_view)>(
+        kDeathSlot, [&](void*, std::string_view id, std::string_view killer) { deaths.emplace_back(id, killer); })));
+    Com::Message::S_SUMMON_MONSTER_DEAD msg;
+    msg.set_figherid("s7");
+    msg.set_atkname("rival");
+    const std::string bytes = msg.SerializeAsString();
+    NetSocket::Handler::SummonDeadHandler handler;
+    handler.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 3059);
+    handler.action();
+    hotfix::ClearSlot(kDeathSlot);
+    EXPECT_EQ(deaths, (std::vector<std::pair<std::string, std::string>>{{"s7", "rival"}}));
 
     engine::Ref<engine::Transform> name = sc->cacheModelInfo->nameTrans;
     const float normal = sc->cacheModelInfo->defaultPos.y + sc->offyDown;

@@ -426,11 +426,11 @@ TEST_F(SkillPanel, TheFlyPageOpensFromItsLevelAndNotForACriticalSkill) {
     shown->FlySkInfo->BaseSkillId = 1001;
     up.SetSkillInfo(shown);
     EXPECT_FALSE(up.CanOpenFlyObj()) << "level 25 is below the fly level 40";
-    up.OnClickFlyTog();
+    up.OnClickFlyTog(nullptr);
     EXPECT_EQ(up._OpenType, UpSkillControl::SkillPage::UPSKILL);
     role.level = 40;
     EXPECT_TRUE(up.CanOpenFlyObj());
-    up.OnClickFlyTog();
+    up.OnClickFlyTog(nullptr);
     EXPECT_EQ(up._OpenType, UpSkillControl::SkillPage::FLY);
     EXPECT_TRUE(up.FlyCriEffect->activeSelf());
     EXPECT_FALSE(up.CriEffect->activeSelf());
@@ -441,7 +441,7 @@ TEST_F(SkillPanel, TheFlyPageOpensFromItsLevelAndNotForACriticalSkill) {
     shown->Skinfo->NewType = 2;
     up.SetSkillInfo(shown);
     EXPECT_EQ(up._OpenType, UpSkillControl::SkillPage::UPSKILL);
-    up.OnClickFlyTog();
+    up.OnClickFlyTog(nullptr);
     EXPECT_EQ(up._OpenType, UpSkillControl::SkillPage::UPSKILL) << "critical skills have no fly page";
 }
 

@@ -225,23 +225,10 @@ void Pad_BossData::InitBossData() {
             case 3: WildBoss.push_back(&row); break;
             case 4:
                 DigongBoss.push_back(&row);
-                if (row.SCENE_TYPE == 1) DigongBossMapIds.GetOrAdd(row.SCENE_ID).push_back(&row);
+                GetDigongBossMapIds(row);
                 break;
-            case 5:
-                if (row.MONSTER_TYPE == 5) break;
-                if (row.TYPE == 4) ShenjiMonsterMapIds.GetOrAdd(row.SCENE_ID).GetOrAdd(4).push_back(&row);
-                else if (row.MONSTER_TYPE == 6 || row.MONSTER_TYPE == 21)
-                    ShenjiMonsterMapIds.GetOrAdd(row.SCENE_ID).GetOrAdd(row.MONSTER_TYPE).push_back(&row);
-                else ShenjiBossMapIds.GetOrAdd(row.SCENE_ID).push_back(&row);
-                break;
-            case 6:
-                if (row.MONSTER_TYPE == 21) _fuyinCollectMon.emplace(row.SCENE_ID, &row);  // the first one wins
-                else {
-                    RowList& list = FuyinBossData.GetOrAdd(row.SCENE_ID);
-                    if (list.empty()) list.reserve(100);
-                    list.push_back(&row);
-                }
-                break;
+            case 5: GetShenjiBossMapIds(row); break;
+            case 6: HandleFuyinBossData(row); break;
             case 7: MountDigongBoss.GetOrAdd(row.SCENE_ID).push_back(&row); break;
             case 8: FriendDigongBoss.GetOrAdd(row.SCENE_ID).push_back(&row); break;
             case 10: HunterBoss.TryAdd(row.SCENE_MONSTER_ID, &row); break;
@@ -250,6 +237,39 @@ void Pad_BossData::InitBossData() {
         }
     }
     UpdateAttendBoss();
+}
+
+void Pad_BossData::GetDigongBossMapIds(const T_base_scene_monster& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__GetDigongBossMapIds_T_base_scene_monster_Void__Delegate", this, row);
+    if (row.SCENE_TYPE == 1) DigongBossMapIds.GetOrAdd(row.SCENE_ID).push_back(&row);
+}
+
+void Pad_BossData::GetShenjiBossMapIds(const T_base_scene_monster& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__GetShenjiBossMapIds_T_base_scene_monster_Void__Delegate", this, row);
+    if (row.MONSTER_TYPE == 5) return;
+    if (row.TYPE == 4)
+        AddShenjiMonsterMapId(row, 4);
+    else if (row.MONSTER_TYPE == 6 || row.MONSTER_TYPE == 21)
+        AddShenjiMonsterMapId(row, row.MONSTER_TYPE);
+    else
+        ShenjiBossMapIds.GetOrAdd(row.SCENE_ID).push_back(&row);
+}
+
+void Pad_BossData::AddShenjiMonsterMapId(const T_base_scene_monster& row, int32_t key) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__AddShenjiMonsterMapId_T_base_scene_monster_Int32_Void__Delegate", this,
+                     row, key);
+    ShenjiMonsterMapIds.GetOrAdd(row.SCENE_ID).GetOrAdd(key).push_back(&row);
+}
+
+void Pad_BossData::HandleFuyinBossData(const T_base_scene_monster& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleFuyinBossData_T_base_scene_monster_Void__Delegate", this, row);
+    if (row.MONSTER_TYPE == 21) {
+        _fuyinCollectMon.emplace(row.SCENE_ID, &row);  // the first one wins
+        return;
+    }
+    RowList& list = FuyinBossData.GetOrAdd(row.SCENE_ID);
+    if (list.empty()) list.reserve(100);
+    list.push_back(&row);
 }
 
 std::string Pad_BossData::AttentionKey(int32_t sceneMonsterId) {
@@ -691,8 +711,14 @@ void Pad_BossData::HandleZLDTBuyTime(const Com::Message::S_ZLDT_BUY_TIME& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_BossData__HandleZLDTBuyTime_S_ZLDT_BUY_TIME_Void__Delegate", this, msg);
     const T_base_zldt* zldt = Zldt(msg.zldtid());
     if (!zldt) return;
-    if (zldt->TYPE == 13) PostUi(kUpdateShenjiEndTime, int32_t(msg.endtime()));
+    if (zldt->TYPE == 13) OnShenjiBuyTimeMsgReturn(*zldt, msg);
     else if (zldt->TYPE == 12) PostUi(kUpdateFuyinEndTime, int32_t(msg.endtime()));
+}
+
+void Pad_BossData::OnShenjiBuyTimeMsgReturn(const T_base_zldt& zldt, const Com::Message::S_ZLDT_BUY_TIME& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__OnShenjiBuyTimeMsgReturn_T_base_zldt_S_ZLDT_BUY_TIME_Void__Delegate", this,
+                     zldt, msg);
+    PostUi(kUpdateShenjiEndTime, int32_t(msg.endtime()));
 }
 
 void Pad_BossData::HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg) {

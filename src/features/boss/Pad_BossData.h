@@ -126,6 +126,12 @@ public:
 
     // Boss lists from the scene-monster table (rebuilt whole).
     void InitBossData();
+    // Filing of one boss row by its show type (4 underground, 5 Shenji, 6 Fuyin).
+    void GetDigongBossMapIds(const T_base_scene_monster& row);
+    void GetShenjiBossMapIds(const T_base_scene_monster& row);
+    void HandleFuyinBossData(const T_base_scene_monster& row);
+    // The row joins the list of its kind on its floor (both made on first use).
+    void AddShenjiMonsterMapId(const T_base_scene_monster& row, int32_t key);
     void UpdateAttendBoss();
     // The settings key of a boss's attention: server id, role id and the boss; it holds the
     // boss's id while the player attends it.
@@ -171,6 +177,8 @@ public:
     int32_t GetShenjiLeftEnterTimes(int32_t mapid) const;
     int32_t GetFuyinLeftEnterTimes(int32_t mapid) const;
     void HandleZLDTBuyTime(const Com::Message::S_ZLDT_BUY_TIME& msg);
+    // A Shenji floor's bought time: the guide panel moves its closing time.
+    void OnShenjiBuyTimeMsgReturn(const T_base_zldt& zldt, const Com::Message::S_ZLDT_BUY_TIME& msg);
     void HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg);
 
     // The boss-loot auctions of the current batch, by auction id, in the order they arrived.

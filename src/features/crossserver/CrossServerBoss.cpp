@@ -134,7 +134,7 @@ void CrossServerBoss::OnEnable() {
 
 void CrossServerBoss::SetTimeLab() {
     CORV_HOTFIX_HOOK(void, "__CrossServerBoss__SetTimeLab_Void__Delegate", this);
-    _canin = crossserver::ShowWindow(kActivity, TimeLab, EnterBtn, EnterBtnLab);
+    _canin = crossserver::ShowWindow(kActivity, &CrossServerBoss::GetDayString, TimeLab, EnterBtn, EnterBtnLab);
 }
 
 void CrossServerBoss::UpdateCrossRoomNum() {
@@ -206,10 +206,22 @@ void CrossServerBoss::UpdateRightDetail() {
         UtilityTools::AddRewardToGrid(tempBagitem, act->REWARD_INFO, RareGrid, true, false, "", false);
 }
 
+std::string CrossServerBoss::GetDayString(int32_t i) {
+    CORV_HOTFIX_HOOK(std::string, "__CrossServerBoss__GetDayString_Int32_String__Delegate", nullptr, i);
+    // 1 is Sunday's own text, the others "Number" i - 1.
+    if (i == 1) return common::GameTexts::Language("common", "Day2");
+    return common::GameTexts::Language("common", "Number" + std::to_string(i - 1));
+}
+
 bool CrossServerBoss::IsMapContains(int32_t enterID) {
     CORV_HOTFIX_HOOK(bool, "__CrossServerBoss__IsMapContains_Int32_Boolean__Delegate", nullptr, enterID);
     if (enterID < 1 || enterID > 4) return false;
-    return SectionUpdateManager::isContainsMapRes(kRoomMaps[enterID - 1]);
+    return getResBool(kRoomMaps[enterID - 1]);
+}
+
+bool CrossServerBoss::getResBool(int32_t mapID) {
+    CORV_HOTFIX_HOOK(bool, "__CrossServerBoss__getResBool_Int32_Boolean__Delegate", nullptr, mapID);
+    return SectionUpdateManager::isContainsMapRes(mapID);
 }
 
 void CrossServerBoss::OnChangeToggleValue() {

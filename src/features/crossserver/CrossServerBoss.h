@@ -48,6 +48,10 @@ public:
     void UpdateMonDetail();
     void UpdateRightDetail();
     static bool IsMapContains(int32_t enterID);
+    // Whether the map's resources are on the device.
+    static bool getResBool(int32_t mapID);
+    // Weekday number i as the page names it.
+    static std::string GetDayString(int32_t i);
     void OnChangeToggleValue();
     void OnChangeMonToggle();
     void OnClickShowMonBtn();

@@ -18,6 +18,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/crossserver/CrossServerBoss.h"
 #include "features/crossserver/CrossTimeWindow.h"
 #include "features/pvp/CServicesCross.h"
 #include "features/pvp/PvpData.h"
@@ -91,6 +92,7 @@ CrossSingle::TempRank::TempRank(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void CrossSingle::TempRank::SetInfo(int32_t rank, int32_t rwdid) {
+    CORV_HOTFIX_HOOK(void, "__CrossSingle_TempRank__SetInfo_Int32_Int32_Void__Delegate", this, rank, rwdid);
     if (Rank) Rank->SetText(common::StringFormat::Format(Single("rankindex"), std::to_string(rank)));
     const auto* rewards = LoadConfigManager::CommonRewardContainer;
     const T_base_common_reward* row = rewards ? rewards->dict.Get(std::to_string(rwdid)) : nullptr;
@@ -138,7 +140,7 @@ void CrossSingle::OnEnable() {
 
 void CrossSingle::SetTimeLab() {
     CORV_HOTFIX_HOOK(void, "__CrossSingle__SetTimeLab_Void__Delegate", this);
-    _canin = crossserver::ShowWindow(kActivity, TimeLab, EnterBtn, EnterBtnLab);
+    _canin = crossserver::ShowWindow(kActivity, &CrossSingle::GetDayString, TimeLab, EnterBtn, EnterBtnLab);
 }
 
 void CrossSingle::UpdateData() {
@@ -201,6 +203,11 @@ void CrossSingle::UpdateModel(const Com::Message::S_GET_CROSS_SINGLE_FIRST& msg)
     }
     if (RankName)
         RankName->SetText("[" + LoginSession::GetServerName(msg.playerid() / PvpData::CrossNum) + "]" + msg.name());
+}
+
+std::string CrossSingle::GetDayString(int32_t i) {
+    CORV_HOTFIX_HOOK(std::string, "__CrossSingle__GetDayString_Int32_String__Delegate", nullptr, i);
+    return CrossServerBoss::GetDayString(i);
 }
 
 bool CrossSingle::IsMapContains() {

@@ -58,6 +58,8 @@ public:
     void InitRankData();
     void UpdateModel(const Com::Message::S_GET_CROSS_SINGLE_FIRST& msg);
     static bool IsMapContains();
+    // Weekday number i, named as on the cross-server boss page.
+    static std::string GetDayString(int32_t i);
     void OnClickEnterBtn();
     void OnClickTipBtn();
     void OnClickRankBtn();

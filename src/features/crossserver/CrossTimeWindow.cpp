@@ -21,12 +21,7 @@ constexpr const char* kOpenColour = "[198F4E]";
 constexpr const char* kClosedColour = "[E74444]";
 }  // namespace
 
-std::string GetDayString(int day) {
-    if (day == 1) return common::GameTexts::Language("common", "Day2");
-    return common::GameTexts::Language("common", "Number" + std::to_string(day - 1));
-}
-
-TimeWindow ReadWindow(const T_base_daily_activity& act, const common::DateTime& now) {
+TimeWindow ReadWindow(const T_base_daily_activity& act, const common::DateTime& now, DayName dayName) {
     TimeWindow w;
     bool dayOk = false;
     const std::vector<std::string> pieces = config::SplitKeep(act.DATE, ',');
@@ -34,7 +29,7 @@ TimeWindow ReadWindow(const T_base_daily_activity& act, const common::DateTime& 
         const int day = ExtensionMethods::ToInt(pieces[i]);  // not a number: 0
         if (day == now.DayOfWeek() + 1) dayOk = true;
         if (i) w.days += ",";
-        w.days += GetDayString(day);
+        if (dayName) w.days += dayName(day);
     }
     const auto start = common::DateTime::FromCivil(now.Year(), now.Month(), now.Day(), act.START_HOUR, act.START_MIN);
     const auto end = common::DateTime::FromCivil(now.Year(), now.Month(), now.Day(), act.END_HOUR, act.END_MIN);
@@ -52,7 +47,7 @@ std::string TimeText(const TimeWindow& w) {
     return common::StringFormat::Format(once);
 }
 
-bool ShowWindow(int32_t activityId, engine::Ref<UILabel> timeLab, engine::Ref<UIButton> enterBtn,
+bool ShowWindow(int32_t activityId, DayName dayName, engine::Ref<UILabel> timeLab, engine::Ref<UIButton> enterBtn,
                 engine::Ref<UILabel> enterBtnLab) {
     const auto* table = LoadConfigManager::DailyActivityContainer;
     const T_base_daily_activity* act = table ? table->dict.Get(activityId) : nullptr;
@@ -60,7 +55,7 @@ bool ShowWindow(int32_t activityId, engine::Ref<UILabel> timeLab, engine::Ref<UI
         engine::LogError("cross-server page: no daily-activity row " + std::to_string(activityId));
         return false;
     }
-    const TimeWindow w = ReadWindow(*act, TimerManager::Main().GetServerTime());
+    const TimeWindow w = ReadWindow(*act, TimerManager::Main().GetServerTime(), dayName);
     if (timeLab) timeLab->SetText(TimeText(w));
     // Closed, the button stays clickable and answers with the closed message.
     if (enterBtn) ExtensionMethods::SetGray(enterBtn, !w.open);

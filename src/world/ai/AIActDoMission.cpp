@@ -459,7 +459,7 @@ std::vector<std::string> AIActDoMission::GetMapandPos(const std::string& des) {
 }
 
 int32_t AIActDoMission::GetMapType(int32_t mapId) {
-    CORV_HOTFIX_HOOK(int32_t, "__AIActDoMission__GetMapType_T_base_pet_zz_Int32__Delegate", nullptr, mapId);
+    CORV_HOTFIX_HOOK(int32_t, "__AIActDoMission__GetMapType_Int32_Int32__Delegate", nullptr, mapId);
     const T_base_map* m = Map(mapId);
     return m ? m->TYPE : 1;
 }

@@ -119,6 +119,19 @@ bool Alliance::MainEnemy(const BaseController* target) const {
     }
 }
 
+bool BaseController::isEnemy(const BaseController* target) {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__isEnemy_BaseController_Boolean__Delegate", this, target);
+    const Alliance* part = Alliance::Of(this);
+    return part && part->isEnemy(target);
+}
+
+bool BaseController::isFriend(const BaseController* target, bool isIncludeSelf) {
+    CORV_HOTFIX_HOOK(bool, "__BaseController__isFriend_BaseController_Boolean_Boolean__Delegate", this, target,
+                     isIncludeSelf);
+    const Alliance* part = Alliance::Of(this);
+    return part && part->isFriend(target, isIncludeSelf);
+}
+
 bool Alliance::isFriend(const BaseController* target, bool isIncludeSelf) const {
     CORV_HOTFIX_HOOK(bool, "__Alliance__isFriend_BaseController_Boolean_Boolean__Delegate", this, target,
                      isIncludeSelf);

@@ -79,8 +79,7 @@ void SPlayerDeadHandler::action() {
 
 void SPlayerRevivalHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPlayerRevivalHandler__action_Void__Delegate", this);
-    Route(CombatDrops::links().relive, "S_PLAYER_REVIVAL", *_msg);
-    if (RoleInfo* role = PlayerManager::characterInfo) role->RevivalTime = _msg->revivaltimes();
+    DoAction();
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
         if (auto* death = dynamic_cast<UIToolDeathTip*>(tips->ToolDeathTip.get())) death->Show(false, 0, "");
         if (auto* multi = dynamic_cast<UIToolMultiplayerDeathTip*>(tips->ToolMultiplayerDeathTip.get()))
@@ -91,6 +90,12 @@ void SPlayerRevivalHandler::action() {
         engine::LogDebug("SPlayerRevivalHandler + SendQuitMap");
         CServicesMap::SendQuitMap();
     }
+}
+
+void SPlayerRevivalHandler::DoAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPlayerRevivalHandler__DoAction_Void__Delegate", this);
+    Route(CombatDrops::links().relive, "S_PLAYER_REVIVAL", *_msg);
+    if (RoleInfo* role = PlayerManager::characterInfo) role->RevivalTime = _msg->revivaltimes();
 }
 
 void SSomebodyRevivalHandler::action() {
@@ -130,7 +135,7 @@ void SGetGatherRewardHandler::action() {
 
 void SummonDeadHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SummonDeadHandler__action_Void__Delegate", this);
-    Route(CombatDrops::links().summonDead, "S_SUMMON_MONSTER_DEAD", _msg->figherid());
+    Route(CombatDrops::links().summonDead, "S_SUMMON_MONSTER_DEAD", _msg->figherid(), _msg->atkname());
 }
 
 void SPlayerKillHandler::action() {

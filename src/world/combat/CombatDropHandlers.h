@@ -22,7 +22,7 @@ struct CombatDrops {
         std::function<void(const Com::Message::S_MONSTER_DEAD&)> monsterDead;           // MonsterManager.MonsterDie
         std::function<void(const Com::Message::S_MONSTER_DEAD&)> fightBossReport;       // the boss-fight event point
         std::function<void(const std::string& fighterId)> partnerDead;                   // PartnerManager.OnPartnerLeave
-        std::function<void(const std::string& fighterId)> summonDead;                    // SummonManager: the summon's death
+        std::function<void(const std::string& fighterId, const std::string& atkName)> summonDead; // SummonManager: the summon's death
         std::function<void(const Com::Message::S_PLAYER_DEAD&)> playerDead;              // PlayerManager.OnPlayerDie
         std::function<void(const Com::Message::S_SOMEBODY_REVIVAL&)> somebodyRevival;
         std::function<void(const std::string& text)> systemChatLine;                     // ChatData.SendMsg, system channel    // RemotePlayerManager.Relive
@@ -70,6 +70,8 @@ public:
 class SPlayerRevivalHandler : public MessageHandlerOf<Com::Message::S_PLAYER_REVIVAL> {
 public:
     void action() override;
+    // The main player revives and the day's revival count is kept.
+    void DoAction();
 };
 
 class SSomebodyRevivalHandler : public MessageHandlerOf<Com::Message::S_SOMEBODY_REVIVAL> {

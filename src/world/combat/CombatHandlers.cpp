@@ -84,54 +84,75 @@ void SSyncReleaseSkill::action() {
     // Offered to every manager in turn; only the one holding the caster plays the cast. The
     // main player's own casts (its own, its partner's, its summons') already played here.
     const std::string& id = _msg->attackid();
-    if (RemotePlayerManager* remotes = RemotePlayerManager::Instance())
-        if (RemotePlayerController* caster = remotes->GetController(id))
-            ServerSynControllerManagerHelper::HandleSynReleaseSkill(caster, *_msg, false);
+    if (RemotePlayerManager* remotes = RemotePlayerManager::Instance()) remotes->HandleSynReleaseSkill(*_msg);
     // A monster's cast is the monster manager's (walk stop, its AI, warning areas).
     if (MonsterManager* monsters = MonsterManager::Instance(); monsters && monsters->Find(id))
         monsters->HandleSynReleaseSkill(*_msg);
     // Others' partners cast only for a main player that has a partner of its own.
     if (PartnerManager* partners = PartnerManager::Instance()) partners->HandleSynReleaseSkill(*_msg);
-    if (SummonManager* summons = SummonManager::Instance())
-        if (SummonController* summon = summons->GetController(id); summon && !summon->MasterIsMainPlayer())
-            ServerSynControllerManagerHelper::HandleSynReleaseSkill(summon, *_msg, false);
+    if (SummonManager* summons = SummonManager::Instance()) summons->HandleSynReleaseSkill(*_msg);
     if (SceneBuffManager* buffs = SceneBuffManager::Instance(); buffs && buffs->Contains(id))
         buffs->HandleSynReleaseSkill(*_msg);
 }
 
 void SReleaseSkill::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleaseSkill__action_Void__Delegate", this);
+    DoAction();
+}
+
+void SReleaseSkill::DoAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleaseSkill__DoAction_Void__Delegate", this);
+    if (!WorldServices::DamageProcess || !_msg->has_skillresult()) return;
+    const Com::Message::SkillResultMsg& r = _msg->skillresult();
+    const std::string from = r.atkfighterid();
+    for (int32_t i = 0; i < r.words_size(); ++i) DoGuard(i);
+    Do2(from, GetBaseSkillId(r.skillid()));
+    CheckPlayerDamage(from);
+    // A cross-server boss's owning guild comes with the hits on it.
+    PvpData::Instance().HandleBossBelong(*_msg);
+}
+
+void SReleaseSkill::DoGuard(int32_t i) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleaseSkill__DoGuard_Int32_Void__Delegate", this, i);
     DamageProcess* dp = WorldServices::DamageProcess.get();
     if (!dp || !_msg->has_skillresult()) return;
     const Com::Message::SkillResultMsg& r = _msg->skillresult();
-    const std::string& from = r.atkfighterid();
+    if (i < 0 || i >= r.words_size()) return;
     // Passive words (0 and 2 are none) show over the attacker at once.
-    for (int32_t word : r.words()) {
-        if (word == 0 || word == 2) continue;
-        DelayDamageInfo* w = DelayDamageInfo::Allocate(0, from, from, 0, 0, 0, r.skillid(), word, 0, 0, {});
-        dp->ShowPassiveDamageWords(*w);
-        DelayDamageInfo::Release(w);
+    const int32_t word = r.words(i);
+    if (word == 0 || word == 2) return;
+    const std::string& from = r.atkfighterid();
+    DelayDamageInfo* w = DelayDamageInfo::Allocate(0, from, from, 0, 0, 0, r.skillid(), word, 0, 0, {});
+    dp->ShowPassiveDamageWords(*w);
+    DelayDamageInfo::Release(w);
+}
+
+void SReleaseSkill::Do2(const std::string& fromid, int32_t baseskillid) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleaseSkill__Do2_String_Int32_Void__Delegate", this, fromid,
+                     baseskillid);
+    DamageProcess* dp = WorldServices::DamageProcess.get();
+    if (!dp || !_msg->has_skillresult()) return;
+    const Com::Message::SkillResultMsg& r = _msg->skillresult();
+    if (dp->InitialSkillDelayDamages(fromid, baseskillid, r)) return;
+    DelayDamageInfos* group = DelayDamageInfos::Allocate(baseskillid, fromid, {}, {});
+    for (const auto& e : r.skilleffect()) {
+        std::vector<DamageExtendInfo> extras;
+        for (const auto& d : e.skilldmgeffect())
+            if (d.dmg() != 0) extras.push_back({d.type(), d.dmg(), d.value(), d.effect1(), d.effect2()});
+        group->delayDamageInfos.push_back(DelayDamageInfo::Allocate(baseskillid, e.targetfighterid(), fromid, e.dmg(),
+                                                                    e.hp(), e.atktype(), r.skillid(), 0, e.hudundmg(),
+                                                                    e.hudun(), std::move(extras)));
+        baseskillid = 0;  // only the first word carries the hit effect's skill
     }
-    int32_t baseId = GetBaseSkillId(r.skillid());
-    if (!dp->InitialSkillDelayDamages(from, baseId, r)) {
-        DelayDamageInfos* group = DelayDamageInfos::Allocate(baseId, from);
-        for (const auto& e : r.skilleffect()) {
-            std::vector<DamageExtendInfo> extras;
-            for (const auto& d : e.skilldmgeffect())
-                if (d.dmg() != 0) extras.push_back({d.type(), d.dmg(), d.value(), d.effect1(), d.effect2()});
-            group->delayDamageInfos.push_back(DelayDamageInfo::Allocate(baseId, e.targetfighterid(), from, e.dmg(),
-                                                                        e.hp(), e.atktype(), r.skillid(), 0,
-                                                                        e.hudundmg(), e.hudun(), std::move(extras)));
-            baseId = 0;  // only the first word carries the hit effect's skill
-        }
-        dp->TriggerDelayDmgInfos(group);
-        DelayDamageInfos::Release(group);
-    }
+    dp->TriggerDelayDmgInfos(group);
+    DelayDamageInfos::Release(group);
+}
+
+void SReleaseSkill::CheckPlayerDamage(const std::string& fromid) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleaseSkill__CheckPlayerDamage_String_Void__Delegate", this, fromid);
     const RoleInfo* role = PlayerManager::characterInfo;
-    if (role && from == role->fighterId)
+    if (role && fromid == role->fighterId)
         if (PlayController* pc = PlayController::Instance()) pc->ResetCheckMonster();
-    // A cross-server boss's owning guild comes with the hits on it.
-    PvpData::Instance().HandleBossBelong(*_msg);
 }
 
 int32_t SReleaseSkill::GetBaseSkillId(int32_t skillId) {

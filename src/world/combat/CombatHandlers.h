@@ -23,9 +23,17 @@ public:
 class SReleaseSkill : public MessageHandlerOf<Com::Message::S_RELEASE_SKILL> {
 public:
     void action() override;
+    // The whole result: passive words, damage, the attacker's own check, the boss's guild.
+    void DoAction();
+    // The passive word at index i shows over the attacker (0 and 2 are none).
+    void DoGuard(int32_t i);
     // The base id of a skill: active, transformation, auxiliary row, else a monster skill's
     // own id, else 0.
     static int32_t GetBaseSkillId(int32_t skillId);
+    // The delayed damage of each effect (the damage process's own set-up first).
+    void Do2(const std::string& fromid, int32_t baseskillid);
+    // The main player's own cast resets its idle-monster check.
+    void CheckPlayerDamage(const std::string& fromid);
 };
 
 class SSynFighterHP : public MessageHandlerOf<Com::Message::S_SYN_FIGHTER_HP> {

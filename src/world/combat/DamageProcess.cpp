@@ -133,13 +133,15 @@ void DelayDamageInfo::Release(DelayDamageInfo* info) {
     RecordPool<DelayDamageInfo>::Put(info);
 }
 
-DelayDamageInfos* DelayDamageInfos::Allocate(int32_t bsid, const std::string& fromId) {
-    CORV_HOTFIX_HOOK(DelayDamageInfos*, "__DelayDamageInfos__Allocate_Int32_String_DelayDamageInfos__Delegate", nullptr,
-                     bsid, fromId);
+DelayDamageInfos* DelayDamageInfos::Allocate(int32_t bsid, const std::string& fromId,
+                                              std::vector<DelayDamageInfo*> infos,
+                                              const std::vector<DamageInfoExtend*>& extend) {
+    CORV_HOTFIX_HOOK(DelayDamageInfos*, "__DelayDamageInfos__Allocate_Int32_String_List_List_DelayDamageInfos__Delegate",
+                     nullptr, bsid, fromId, infos, extend);
     DelayDamageInfos* p = RecordPool<DelayDamageInfos>::Get();
     p->baseskillid = bsid;
     p->fromID = fromId;
-    p->delayDamageInfos.clear();
+    p->delayDamageInfos = std::move(infos);
     return p;
 }
 
@@ -191,11 +193,12 @@ void DelayHitMoveActionInfo::Release(DelayHitMoveActionInfo* info) {
 }
 
 DelayActPerformInfo* DelayActPerformInfo::Allocate(const std::string& fgid, float time, eDelayActionType type,
-                                                   eDelayActTriggerType triggertp, int32_t skillID) {
+                                                   eDelayActTriggerType triggertp, const std::any& data,
+                                                   int32_t skillID) {
     CORV_HOTFIX_HOOK(DelayActPerformInfo*,
-                     "__DelayActPerformInfo__Allocate_String_Single_eDelayActionType_eDelayActTriggerType_Int32_"
+                     "__DelayActPerformInfo__Allocate_String_Single_eDelayActionType_eDelayActTriggerType_Object_Int32_"
                      "DelayActPerformInfo__Delegate",
-                     nullptr, fgid, time, type, triggertp, skillID);
+                     nullptr, fgid, time, type, triggertp, data, skillID);
     DelayActPerformInfo* a = RecordPool<DelayActPerformInfo>::Get();
     a->fighterid = fgid;
     a->IsSent = false;
@@ -205,6 +208,11 @@ DelayActPerformInfo* DelayActPerformInfo::Allocate(const std::string& fgid, floa
     a->skillIID = skillID;
     a->damage = nullptr;
     a->hitMove = nullptr;
+    if (type == eDelayActionType::SkillDamageActionInfo) {
+        if (auto* const* d = std::any_cast<DelayDamageInfos*>(&data)) a->damage = *d;
+    } else if (type == eDelayActionType::UnderAttackAction) {
+        if (auto* const* h = std::any_cast<DelayHitMoveActionInfo*>(&data)) a->hitMove = *h;
+    }
     return a;
 }
 
@@ -229,10 +237,8 @@ DamageProcess::~DamageProcess() { ClearAllDelayAction(); }
 void DamageProcess::Queue(DelayDamageInfos* packet, float due, const std::string& fighter, int32_t skillId) {
     CORV_HOTFIX_HOOK(void, "__DamageProcess__Queue_DelayDamageInfos_Single_String_Int32_Void__Delegate", this, packet,
                      due, fighter, skillId);
-    DelayActPerformInfo* act = DelayActPerformInfo::Allocate(fighter, due, eDelayActionType::SkillDamageActionInfo,
-                                                             eDelayActTriggerType::Time, skillId);
-    act->damage = packet;
-    DelayActList.push_back(act);
+    DelayActList.push_back(DelayActPerformInfo::Allocate(fighter, due, eDelayActionType::SkillDamageActionInfo,
+                                                         eDelayActTriggerType::Time, packet, skillId));
 }
 
 bool DamageProcess::InitialSkillDelayDamages(const std::string& fromid, int32_t baseskid,
@@ -244,7 +250,7 @@ bool DamageProcess::InitialSkillDelayDamages(const std::string& fromid, int32_t 
     if (!row) return false;
     const float now = GameNow();
     auto packet = [&](float m) {
-        DelayDamageInfos* p = DelayDamageInfos::Allocate(baseskid, fromid);
+        DelayDamageInfos* p = DelayDamageInfos::Allocate(baseskid, fromid, {}, {});
         for (const auto& e : result.skilleffect())
             p->delayDamageInfos.push_back(DelayDamageInfo::Allocate(
                 baseskid, e.targetfighterid(), fromid, static_cast<int32_t>(static_cast<float>(e.dmg()) * m), e.hp(),
@@ -276,7 +282,7 @@ bool DamageProcess::InitialSkillDelayDamages(const std::string& fromid, int32_t 
         case 4: {
             const int n = row->DELAY_NUMBER;
             for (int i = 0; i < n; ++i) {
-                DelayDamageInfos* p = DelayDamageInfos::Allocate(baseskid, fromid);
+                DelayDamageInfos* p = DelayDamageInfos::Allocate(baseskid, fromid, {}, {});
                 for (const auto& e : result.skilleffect()) {
                     const int r = engine::Random::Range(row->DELAY_MIN, row->DELAY_MAX);
                     // The share dmg / n * r %, rounded up, in exact arithmetic: in floating point a
@@ -303,11 +309,9 @@ void DamageProcess::InitialHitMoveDelayAct(const std::string& srcId, const std::
                                            engine::Vector2 targetP) {
     CORV_HOTFIX_HOOK(void, "__DamageProcess__InitialHitMoveDelayAct_String_String_Int32_Vector2_Void__Delegate", this,
                      srcId, targetId, movetype, targetP);
-    DelayActPerformInfo* act =
-        DelayActPerformInfo::Allocate(targetId, GameNow() + kHitMoveWait, eDelayActionType::UnderAttackAction,
-                                      eDelayActTriggerType::ActieTriggerThenTimeAbandon, 0);
-    act->hitMove = DelayHitMoveActionInfo::Allocate(srcId, movetype, targetP);
-    DelayActList.push_back(act);
+    DelayActList.push_back(DelayActPerformInfo::Allocate(
+        targetId, GameNow() + kHitMoveWait, eDelayActionType::UnderAttackAction,
+        eDelayActTriggerType::ActieTriggerThenTimeAbandon, DelayHitMoveActionInfo::Allocate(srcId, movetype, targetP), 0));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Damage processing of all fights: a server skill result becomes timed damage packets by the
 // delay-show table, applied on game time to the fighters (HP, shield, armour); delayed
 // knock-back moves wait for their hit. One instance, made and stepped by the fighter registry.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -49,7 +50,9 @@ struct DelayDamageInfos {
     std::string fromID;
     std::vector<DelayDamageInfo*> delayDamageInfos;
 
-    static DelayDamageInfos* Allocate(int32_t bsid, const std::string& fromId);
+    // The packet's extras are not kept.
+    static DelayDamageInfos* Allocate(int32_t bsid, const std::string& fromId, std::vector<DelayDamageInfo*> infos,
+                                      const std::vector<DamageInfoExtend*>& extend);
     // Clears the packet; the listed words are not released here.
     static void Release(DelayDamageInfos* infos);
 };
@@ -78,8 +81,9 @@ struct DelayActPerformInfo {
     eDelayActTriggerType TriggerType = eDelayActTriggerType::None;
     int32_t skillIID = 0;
 
+    // data: the DelayDamageInfos* of a damage act, the DelayHitMoveActionInfo* of a hit move.
     static DelayActPerformInfo* Allocate(const std::string& fgid, float time, eDelayActionType type,
-                                         eDelayActTriggerType triggertp, int32_t skillID);
+                                         eDelayActTriggerType triggertp, const std::any& data, int32_t skillID);
     static void Release(DelayActPerformInfo* act);
 };
 

@@ -2,6 +2,7 @@
 // Replays of other fighters' skill casts reported by the server, shared by the monster,
 // remote-player and partner managers.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // A remote player more than 1 unit (squared, flat) from the server's end point of its walk
     // is put there, at its own height, before its cast is replayed.
     static void SnapToServerEnd(BaseController& caster);
+    // A path the server relays (flat x, y pairs in map units): a valid mover's locomotor walks it;
+    // fewer than two values move nothing. Defined with the movers (world/objects).
+    static void HandleSyncMove(BaseController* mover, std::span<const int32_t> desPos);
 
     // Reused by every replay: valid until the next one.
     static inline std::vector<std::string> targets;

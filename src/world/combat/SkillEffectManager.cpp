@@ -207,12 +207,6 @@ std::string SkillEffectManager::GetEffAudioName(const BaseController* src, const
     return eff.audioName;
 }
 
-int SkillEffectManager::GetRealSkillEffectId(uint32_t sex, int attackEffect, int attackEffectWoman) {
-    CORV_HOTFIX_HOOK(int, "__SkillEffectManager__GetRealSkillEffectId_UInt32_Int32_Int32_Int32__Delegate", nullptr, sex,
-                     attackEffect, attackEffectWoman);
-    return sex == 1 && attackEffectWoman != 0 ? attackEffectWoman : attackEffect;
-}
-
 void SkillEffectManager::PlaySkillEffect(BaseController* src, int resourceId, BaseController* target,
                                          engine::Vector3 targetPos, const std::vector<std::string>* targets,
                                          const std::vector<engine::Vector3>* targetsPos, int skillid) {
@@ -382,7 +376,7 @@ void SkillEffectManager::PlayHitSkillEffect(BaseController* bc, const std::strin
         int effectId = row->ATTACK_EFFECT;
         if (const BaseController* att = Fighter(fromid))
             if (const BaseAttrInfo* a = att->BaseAttr(); a && a->CAREER != 0)
-                effectId = GetRealSkillEffectId(att->Sex(), row->ATTACK_EFFECT, row->ATTACK_EFFECT_WOMAN);
+                effectId = BaseController::GetRealSkillEffectId(att->Sex(), *row);
         if (const DataBase* db = Db())
             if (const Skill* sk = db->GetSkillEff(effectId)) PlayBCHittedEffect(bc, *sk);
     }

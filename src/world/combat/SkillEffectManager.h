@@ -69,8 +69,6 @@ public:
                                                                                 const std::vector<std::string>* ids);
     static std::string GetEffAudioName(const BaseController* src, const SkillEffect& eff);
     static std::string GetEffAudioNameBySex(const BaseController* src, const SkillEffect& eff);
-    // The effect id of a release row for a caster's sex (the women's effect for sex 1 when set).
-    static int GetRealSkillEffectId(uint32_t sex, int attackEffect, int attackEffectWoman);
 
     static std::vector<int> AddStateParticle(int state_id, const std::string& fighterID_, bool needValiad);
     // Shows a stacking buff's count on the stack layers of its state particles.

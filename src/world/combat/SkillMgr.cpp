@@ -119,11 +119,7 @@ PooledRelease SkillManager::GetSkillReleaseInfo(int32_t skillID, bool isMonsterS
         engine::LogDebug("GetSkillReleaseInfo SkillRelease Not Exist baseid =" + std::to_string(key));
         return {};
     }
-    PooledRelease info(SkillReleaseInfoPool::Get());
-    info->SkillID = skillID;
-    info->BaseSkillID = key;
-    info->SkillType = type;
-    info->SynchronizeServer = fromServer;
+    PooledRelease info(SkillReleaseInfo::Allocate(skillID, key, type, fromServer));
     info->SkReleaseCfg = row;
     info->SkillCD = cd;
     info->ACTIONCD = actionCd;
@@ -674,7 +670,7 @@ void SkillMgr::PerformanceSkillRelease(SkillReleaseInfo* info, BaseController* t
                                                                info->TargetSkillMovePos));
     int effectId = row.ATTACK_EFFECT;
     if (const BaseAttrInfo* a = owner->BaseAttr(); a && a->CAREER != 0)
-        effectId = SkillEffectManager::GetRealSkillEffectId(owner->Sex(), row.ATTACK_EFFECT, row.ATTACK_EFFECT_WOMAN);
+        effectId = BaseController::GetRealSkillEffectId(owner->Sex(), row);
     SkillEffectManager::PlaySkillEffect(owner, effectId, effectTarget,
                                         {info->SkillTargetPos.x, 0, info->SkillTargetPos.y}, &info->EffectTargets,
                                         &info->EffectTargetsPostion, info->SkillID);

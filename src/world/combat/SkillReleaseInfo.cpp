@@ -48,6 +48,25 @@ void SkillReleaseInfo::Reset() {
     TargetID = std::move(target);
 }
 
+SkillReleaseInfo* SkillReleaseInfo::Allocate(int32_t skillID, int32_t baseSkillID, eSkillType skillType,
+                                             bool fromServer) {
+    CORV_HOTFIX_HOOK(SkillReleaseInfo*,
+                     "__SkillReleaseInfo__Allocate_Int32_Int32_eSkillType_Boolean_SkillReleaseInfo__Delegate", nullptr,
+                     skillID, baseSkillID, skillType, fromServer);
+    SkillReleaseInfo* info = SkillReleaseInfoPool::Get();
+    info->Reset();
+    info->SkillID = skillID;
+    info->BaseSkillID = baseSkillID;
+    info->SkillType = skillType;
+    info->SynchronizeServer = fromServer;
+    return info;
+}
+
+void SkillReleaseInfo::Release(SkillReleaseInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__SkillReleaseInfo__Release_SkillReleaseInfo_Void__Delegate", nullptr, info);
+    SkillReleaseInfoPool::Release(info);
+}
+
 SkillReleaseInfo* SkillReleaseInfoPool::Get() {
     CORV_HOTFIX_HOOK(SkillReleaseInfo*, "__SkillReleaseInfoPool__Get_Object__Delegate", nullptr);
     Pool& p = ThePool();

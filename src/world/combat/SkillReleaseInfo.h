@@ -42,6 +42,11 @@ struct SkillReleaseInfo {
 
     // Every field back to its first value; the lists keep their storage.
     void Reset();
+    // A description from the pool with the skill, its base skill, its type and whether the server
+    // asked for it; every other field at its first value.
+    static SkillReleaseInfo* Allocate(int32_t skillID, int32_t baseSkillID, eSkillType skillType, bool fromServer);
+    // Back to the pool (none is ignored).
+    static void Release(SkillReleaseInfo* info);
 };
 
 // 10 descriptions at first, 10 more whenever it runs dry; the last one returned goes out first.

@@ -48,6 +48,8 @@ public:
 enum class eHitActionType : int32_t { None = 0, Local = 1, HitAir = 2 };
 
 // Calls enable and disable of the core model to the helper.
+enum class eObjectType : int32_t;
+
 class AnimEventsController : public engine::Behaviour {
 public:
     void OnEnable() override {
@@ -60,6 +62,10 @@ public:
     }
     void OnPlayMoveSound(const std::string& arg0) {
         CORV_HOTFIX_HOOK(void, "__AnimEventsController__OnPlayMoveSound_String_Void__Delegate", this, arg0);
+    }
+    // The owner's kind is not needed by the events; the slot lets a fix use it.
+    void SetObjectType(eObjectType type) {
+        CORV_HOTFIX_HOOK(void, "__AnimEventsController__SetObjectType_eObjectType_Void__Delegate", this, type);
     }
     std::function<void()> OnEnableCallBack;
     std::function<void()> OnDistableCallBack;

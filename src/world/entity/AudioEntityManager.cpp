@@ -260,11 +260,11 @@ engine::Ref<engine::AudioSource> AudioEntityManager::GetAudioSrc() {
         engine::DontDestroyOnLoad(root);
         AudioParent = root->transform();
     }
+    // An idle source is a pooled "AudioSource" object of the object cache.
     engine::Ref<engine::AudioSource> src;
-    while (!idleSources_.empty() && !src) {
-        src = idleSources_.back();
-        idleSources_.pop_back();
-    }
+    if (ObjectCacheManager* cache = ObjectCacheManager::Instance())
+        if (const ObjectCaches::CacheObject pooled = cache->SpawnByName(CacheType::ResName_Model, kSourceName); pooled.go)
+            src = pooled.go->GetComponent<engine::AudioSource>();
     if (!src) {
         auto go = engine::GameObject::Create("AudioSource", AudioParent);
         src = go->AddComponent<engine::AudioSource>();
@@ -277,13 +277,16 @@ engine::Ref<engine::AudioSource> AudioEntityManager::GetAudioSrc() {
 void AudioEntityManager::ReleaseSource(engine::Ref<engine::AudioSource> src) {
     CORV_HOTFIX_HOOK(void, "__AudioEntityManager__ReleaseSource_AudioSource_Void__Delegate", this, src);
     if (!src) return;
-    if (idleSources_.size() >= kMaxIdleSources || !AudioParent) {
+    src->clip = nullptr;
+    ObjectCacheManager* cache = ObjectCacheManager::Instance();
+    // Without the object cache there is nowhere to keep it.
+    if (!cache || !cache->DyObjectCacheMgr || !AudioParent) {
         engine::Destroy(src->gameObject());
         return;
     }
-    src->transform()->SetParent(AudioParent, false);
     src->gameObject()->SetActive(false);
-    idleSources_.push_back(src);
+    cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::GameObject, kMaxIdleSources, 0, kSourceName,
+                                     ObjectCaches::CacheObject{src->gameObject(), nullptr}, true, true);
 }
 
 void AudioEntityManager::AddEntity(int GUID, EntityPtr entity) {
@@ -356,7 +359,6 @@ void AudioEntityManager::Clear() {
     }
     if (AudioParent) engine::DestroyImmediate(AudioParent->gameObject());
     AudioParent = {};
-    idleSources_.clear();
     spareEntities_.clear();
     EntityGroupBase::Clear();
     ToRemovedEntityList.clear();

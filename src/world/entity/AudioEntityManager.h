@@ -88,7 +88,8 @@ public:
 class AudioEntityManager : public EntityGroupBase {
 public:
     // Idle sources kept for reuse.
-    static constexpr size_t kMaxIdleSources = 10;
+    static constexpr int kMaxIdleSources = 10;
+    static constexpr const char* kSourceName = "AudioSource";
     // Clip assets the object cache keeps per sound name, so a recent sound plays again without a
     // bundle load.
     static constexpr int kMaxPooledClips = 10;
@@ -151,7 +152,6 @@ private:
     // A clip asset of the name the object cache holds (taken out of it), none when none.
     static AssetBundles::LoadedAssetOjbect* SpawnCachedClip(const std::string& name);
 
-    std::vector<engine::Ref<engine::AudioSource>> idleSources_;
     std::vector<std::shared_ptr<AudioEntity>> spareEntities_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

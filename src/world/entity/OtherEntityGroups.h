@@ -167,7 +167,8 @@ private:
 class SceneModelData : public EntityDataBase {
 public:
     std::string ModelName;
-    engine::Vector3 Position, Angle, Scale{1, 1, 1};
+    // Placement values the record carries; the load does not apply them.
+    engine::Vector3 LocalScale{1, 1, 1}, LocalPosition, LocalAngle;
     std::function<void(int guid, engine::Ref<engine::GameObject> go)> LoadAssetSuccessCallBack;
     // A load that failed or whose GUID was destroyed meanwhile.
     std::function<void()> LoadAsseFailCallBack;
@@ -177,17 +178,31 @@ public:
         LoadAsseFailCallBack = nullptr;
     }
 };
+// One scene model while it loads. The load hands its object to the record's callback and keeps
+// none here, so CacheAsset stays empty unless a fix stores one.
+class SceneModelEntity : public EntityBase {
+public:
+    explicit SceneModelEntity(int uid);
+    void Init(EntityData usedata) override;
+    // The object CacheAsset holds, none without one.
+    engine::Ref<engine::GameObject> GetModel() const;
+    void ShowHideEntity(bool flag) override;
+    void Destroy() override;
+    std::shared_ptr<SceneModelData> ModelData;
+    engine::Ref<engine::GameObject> CacheAsset;
+};
 // A scene model (a festival skin) lives as an entity only while it loads: once the load has
 // ended the entity is removed and the loaded object belongs to the callback's receiver.
 class SceneModelEntityManager : public EntityGroupOf<SceneModelData> {
 public:
     SceneModelEntityManager() : EntityGroupOf(eEntityType::SceneModel) {}
+    std::shared_ptr<SceneModelEntity> CreateEntity(int GUID, std::shared_ptr<SceneModelData> sceneModelData);
 
 protected:
     int SpwanEntityInternal(int GUID, EntityData data) override;
 
 private:
     static engine::Routine SpawnSceneModel(SceneModelEntityManager* self, std::weak_ptr<int> life, int GUID,
-                                           std::shared_ptr<RecordEntity<SceneModelData>> entity);
+                                           std::shared_ptr<SceneModelEntity> entity);
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

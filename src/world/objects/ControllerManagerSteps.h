@@ -15,6 +15,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/ControllerManagerBase.h"
+#include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/player/Locomotor.h"
 
 // The live manager, made on its own object kept over map changes when none exists yet (its
@@ -73,10 +74,5 @@ inline void WalkRelayedPath(BaseController& bc, std::span<const int32_t> path) {
         bc.SetPosOnGround(float(path[path.size() - 2]), float(path[path.size() - 1]));
         return;
     }
-    std::vector<MapGrid> points(path.size() / 2);
-    for (size_t i = 0; i < points.size(); ++i) {
-        points[i].X = path[2 * i];
-        points[i].Y = path[2 * i + 1];
-    }
-    loco->SyncServerMove(std::move(points), 0);
+    ServerSynControllerManagerHelper::HandleSyncMove(&bc, path);
 }

@@ -245,6 +245,12 @@ void AttributeInfo::SetMonsterAttr(MonsterInfo* info) {
     SetKindAttr(monsterInfo, info, info, true);
 }
 
+void AttributeInfo::SetMonsterAttribValue(MonsterInfo* mi) {
+    CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetMonsterAttribValue_MonsterInfo_Void__Delegate", this, mi);
+    if (!mi) return;
+    SetKindAttr(monsterInfo, mi, mi, true);
+}
+
 void MonsterController::TriggerCheckMonsterAICondition(const MonsterAIConditionParam* param,
                                                        eMonsterAICheckParamType paramType) {
     CORV_HOTFIX_HOOK(void,

@@ -113,6 +113,11 @@ bool StateOf(const std::map<int32_t, int32_t>& states, const std::string& fighte
 
 // --- the controller
 
+void AttributeInfo::SetNpcInfo(NPCInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetNpcInfo_NPCInfo_Void__Delegate", this, info);
+    SetKindAttr(npcInfo, info, info, false);
+}
+
 NPCInfo* NPCController::npcInfo() const {
     CORV_HOTFIX_HOOK(NPCInfo*, "__NPCController__npcInfo_NPCInfo__Delegate", this);
     return components && components->attr ? components->attr->npcInfo : nullptr;
@@ -141,7 +146,7 @@ void NPCController::Spawn(NPCInfo& info) {
     CORV_HOTFIX_HOOK(void, "__NPCController__Spawn_NPCInfo_Void__Delegate", this, &info);
     InitBcInfo(info);
     InitComponents();
-    if (components && components->attr) components->attr->SetKindAttr(components->attr->npcInfo, &info, &info, false);
+    if (components && components->attr) components->attr->SetNpcInfo(&info);
     if (info.nStyle == 0 || info.Type == 2 || info.Type == 3 || !characterGene) return;
     engine::Ref<BaseController> self(this);
     characterGene->CreateBaseModel(info.nStyle, false, CacheTrans,

@@ -176,7 +176,7 @@ public:
     bool RemoteShownAsMonster(const BaseController* bc) override {
         CORV_HOTFIX_HOOK(bool, "__AIWorld__RemoteShownAsMonster_BaseController_Boolean__Delegate", this, bc);
         const RemotePlayerInfo* info = RemoteInfo(bc);
-        return info && info->fromArenaMonster;
+        return info && info->isMonster;
     }
     int32_t RemotePlayerLevel(const BaseController* bc) override {
         CORV_HOTFIX_HOOK(int32_t, "__AIWorld__RemotePlayerLevel_BaseController_Int32__Delegate", this, bc);
@@ -400,7 +400,7 @@ void InstallReads() {
         r.equips.assign(info->equips.begin(), info->equips.end());
         r.fashion.assign(info->fashions.begin(), info->fashions.end());
         r.starEquipStyle = info->starPrecious;
-        r.isMonster = info->fromArenaMonster;
+        r.isMonster = info->isMonster;
         r.CurrnWingWear = info->CurrnWingWear;
         r.GloveID = info->GloveID;
         r.TailModel = LoadConfigHelper::GetModleByITailLevel(info->TailID);
@@ -481,13 +481,13 @@ void InstallMonsterLinks() {
         if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->MonsterPlayerDie(msg.figherid());
     };
     // The summon plays its death and stays registered until it leaves the view.
-    CombatDrops::links().summonDead = [](const std::string& id) {
+    CombatDrops::links().summonDead = [](const std::string& id, const std::string& atkName) {
         SummonManager* summons = SummonManager::Instance();
         if (!summons || !summons->GetController(id)) {
             engine::LogDebug("S_SUMMON_MONSTER_DEAD for an unknown summon " + id);
             return;
         }
-        summons->SummonDeath(id);
+        summons->SummonDeath(id, atkName);
     };
     // A dead partner is removed, not played dying.
     CombatDrops::links().partnerDead = [](const std::string& id) {

@@ -70,6 +70,16 @@ bool PartnerController::MasterIsMainPlayer() const {
     return master && master->ObType == eObjectType::MajorCharacter;
 }
 
+void PartnerController::InitBcInfo(PartnerInfo& record) {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__InitBcInfo_PartnerInfo_Void__Delegate", this, record);
+    ObType = eObjectType::Partner;
+    FighterID = record.fighterId;
+    partnerID = record.PartnerId;
+    MainObject = gameObject();
+    CacheTrans = transform();
+    SetPosOnGround(float(record.posX), float(record.posY));
+}
+
 void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_t partnerId, int32_t style) {
     CORV_HOTFIX_HOOK(void, "__PartnerController__SpawnPartner_PartnerInfo_Int32_Int32_Void__Delegate", this, record,
                      partnerId, style);
@@ -77,12 +87,7 @@ void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_
     const auto* table = LoadConfigManager::PartnerContainer;
     if (const T_base_partner* row = table ? table->dict.Get(partnerId) : nullptr) info->NormalSkillid = row->ATTACK_ID;
     info->PartnerId = partnerId;
-    ObType = eObjectType::Partner;
-    FighterID = info->fighterId;
-    partnerID = partnerId;
-    MainObject = gameObject();
-    CacheTrans = transform();
-    SetPosOnGround(float(info->posX), float(info->posY));
+    InitBcInfo(*info);
     InitComponents();
     PlayerManager* registry = PlayerManager::Instance();
     if (BaseController* owner = registry ? registry->GetRecipient(info->ownerId) : nullptr) {

@@ -60,6 +60,8 @@ public:
     // Takes the row's normal attack into the record, ties the partner to its owner and sets the
     // record as the attribute part's partner record.
     void SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_t partnerId, int32_t style);
+    // The partner's identity and its place on the ground.
+    void InitBcInfo(PartnerInfo& record);
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
     void UpdateController() override;
     // The partner's cell to the server: not during a map change, at most every 0.5 s unless a

@@ -40,6 +40,9 @@
 #include "world/objects/ControllerManagerSteps.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/objects/RemotePlayerController.h"
+#include "world/objects/ViewHandlers.h"
+#include "world/combat/ServerSynControllerManagerHelper.h"
+#include "protocol/proto/combat.pb.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/Locomotor.h"
 #include "world/scene/MapManager.h"
@@ -89,17 +92,12 @@ void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f, Fac
     // The per-position data takes every entry (a repeat replaces the earlier one; positions the
     // record does not list keep theirs). The strengthen levels are read afresh from this record,
     // where a repeated position keeps its first level and the repeat is only logged.
-    if (strengthen) p.StongEffectPosInfor.clear();
-    for (const auto& e : f.playerposinfomsglist()) {
-        auto it = std::find_if(p.equipPos.begin(), p.equipPos.end(), [&](const RemoteEquipPos& q) { return q.Pos == e.pos(); });
-        const RemoteEquipPos entry{e.pos(), e.level(), e.isputon() == 1, e.stronglevel()};
-        if (it != p.equipPos.end())
-            *it = entry;
-        else
-            p.equipPos.push_back(entry);
-        if (strengthen && !p.StongEffectPosInfor.emplace(e.pos(), e.stronglevel()).second)
+    p.SetEquipPosData(f.playerposinfomsglist());
+    if (!strengthen) return;
+    p.StongEffectPosInfor.clear();
+    for (const auto& e : f.playerposinfomsglist())
+        if (!p.StongEffectPosInfor.emplace(e.pos(), e.stronglevel()).second)
             engine::LogDebug("FacadeMsg  err === " + std::to_string(e.pos()) + "  ======  " + std::to_string(e.stronglevel()));
-    }
 }
 
 bool EraseValue(std::vector<int32_t>& list, int32_t value) {
@@ -118,6 +116,19 @@ int64_t ServerNumberOf(const RemotePlayerInfo& p) { return BaseAttrInfo::ServerN
 }  // namespace
 
 // --- the record
+
+void RemotePlayerInfo::SetEquipPosData(
+    const google::protobuf::RepeatedPtrField<Com::Message::playerPosInfoMsg>& list) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerInfo__SetEquipPosData_List_Void__Delegate", this, list);
+    for (const auto& e : list) {
+        auto it = std::find_if(equipPos.begin(), equipPos.end(), [&](const RemoteEquipPos& q) { return q.Pos == e.pos(); });
+        const RemoteEquipPos entry{e.pos(), e.level(), e.isputon() == 1, e.stronglevel()};
+        if (it != equipPos.end())
+            *it = entry;
+        else
+            equipPos.push_back(entry);
+    }
+}
 
 void RemotePlayerInfo::SetValues(const Com::Message::PlayerDataMsg& msg) {
     CORV_HOTFIX_HOOK(void, "__RemotePlayerInfo__SetValues_PlayerDataMsg_Void__Delegate", this, msg);
@@ -412,43 +423,19 @@ RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::Monste
         engine::LogWarning("arena opponent without a fighter id, ignored");
         return nullptr;
     }
-    // The opponent's rows: without them it is not shown.
-    const auto* smTable = LoadConfigManager::SceneMonsterContainer;
-    const auto* mTable = LoadConfigManager::MonsterContainer;
-    const T_base_scene_monster* sm = smTable ? smTable->dict.Get(std::to_string(msg.objectid())) : nullptr;
-    const T_base_monster* row = mTable ? mTable->dict.Get(std::to_string(msg.monsterid())) : nullptr;
-    if (!sm || !row) {
-        engine::LogWarningF("arena opponent {}: no scene-monster row {} or monster row {}, ignored", msg.fighterid(),
-                            msg.objectid(), msg.monsterid());
+    return AddArenaPlayer(NetSocket::Handler::SSynAroundDataHandler::TransformMsg(msg, 0));
+}
+
+RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const std::shared_ptr<RemotePlayerInfo>& record) {
+    CORV_HOTFIX_HOOK(RemotePlayerInfo*,
+                     "__RemotePlayerManager__AddArenaPlayer_RemotePlayerInfo_RemotePlayerInfo__Delegate", this, record);
+    if (!record || !CheckCanSpwan()) return nullptr;
+    RemotePlayerInfo& p = *record;
+    if (p.fighterId.empty()) {
+        engine::LogWarning("arena opponent without a fighter id, ignored");
         return nullptr;
     }
-    auto record = std::make_shared<RemotePlayerInfo>();
-    RemotePlayerInfo& p = *record;
-    p.fighterId = msg.fighterid();
-    p.BaseAttrInfo::fighterId = p.fighterId;
-    p.fromArenaMonster = true;
-    p.cid = uint32_t(msg.monsterid() + 1000);
-    p.posX = msg.posx();
-    p.posY = msg.posy();
-    p.pos = engine::Vector3(float(p.posX), 0, float(p.posY));
-    p.MOVE_SPEED = float(row->MOVER);
-    if (msg.has_arenafacade()) {
-        const auto& look = msg.arenafacade();
-        p.name = look.name();
-        p.level = uint32_t(look.level());
-        p.CAREER = look.career();
-        p.sex = uint32_t(look.gender());
-        p.Max_HP = look.maxhp();
-        p.HP = msg.hp();
-        if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg(), FacadeFill::ArenaImage);
-        // Only pets of the third order and above come along.
-        const auto* orders = LoadConfigManager::PetOrderContainer;
-        for (const auto& pet : look.arenapetmap()) {
-            const T_base_pet_order* o = orders ? orders->GetDataByBaseId(pet.value()) : nullptr;
-            if (o && o->EQUAL_ORDER >= 3) p.UsePets.emplace_back(pet.key(), pet.value());
-        }
-    }
-    if (auto* held = RemotePlayerInfos.Find(msg.fighterid()); held && *held) {
+    if (auto* held = RemotePlayerInfos.Find(p.fighterId); held && *held) {
         // A repeated opponent: its view record is the new one, the object keeps its first.
         UpdateRemotePlayer(**held);
         AddViewPlayer(p);
@@ -607,8 +594,32 @@ bool RemotePlayerManager::StopMove(std::string_view fighterId) {
     return true;
 }
 
-void RemotePlayerManager::HandleEndRemoteJump(const Com::Message::PlayerDataMsg& msg) {
-    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__HandleEndRemoteJump_PlayerDataMsg_Void__Delegate", this, msg);
+void ServerSynControllerManagerHelper::HandleSyncMove(BaseController* mover, std::span<const int32_t> desPos) {
+    CORV_HOTFIX_HOOK(void, "__ServerSynControllerManagerHelper__HandleSyncMove_BaseController_List_Void__Delegate",
+                     nullptr, mover, desPos);
+    if (!mover || !mover->IsValid() || desPos.size() <= 1) return;
+    Locomotor* loco = LocomotorOf(*mover);
+    if (!loco) return;
+    // Whole pairs only: a trailing x has no y.
+    std::vector<MapGrid> points(desPos.size() / 2);
+    for (size_t i = 0; i < points.size(); ++i) {
+        points[i].X = desPos[2 * i];
+        points[i].Y = desPos[2 * i + 1];
+    }
+    loco->SyncServerMove(std::move(points), 0);
+}
+
+void RemotePlayerManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__HandleSynReleaseSkill_S_SYNC_RELEASE_SKILL_Void__Delegate", this,
+                     msg);
+    if (RemotePlayerController* caster = GetController(msg.attackid()))
+        ServerSynControllerManagerHelper::HandleSynReleaseSkill(caster, msg, false);
+}
+
+void RemotePlayerManager::HandleEndRemoteJump(const Com::Message::PlayerDataMsg& msg, int32_t jumpId) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerManager__HandleEndRemoteJump_PlayerDataMsg_Int32_Void__Delegate", this, msg,
+                     jumpId);
+    // The landing point is the record's; the jump id is not needed.
     RemotePlayerController* rp = GetController(msg.fighterid());
     if (!rp || !rp->IsValid()) return;
     if (RemotePlayerInfo* p = Find(msg.fighterid())) p->SetValues(msg);

@@ -24,6 +24,8 @@
 namespace Com::Message {
 class PlayerDataMsg;
 class MonsterDataMsg;
+class playerPosInfoMsg;
+class S_SYNC_RELEASE_SKILL;
 }  // namespace Com::Message
 struct BedInfo;
 class RemotePlayerController;
@@ -58,7 +60,7 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     // The strengthen level of each position of the last look record (its first entry of a position).
     std::map<int32_t, int32_t> StongEffectPosInfor;
     // Shown from an arena opponent (a monster dressed as a player).
-    bool fromArenaMonster = false;
+    bool isMonster = false;
     // A show copy of the main player (a preview scene), not a player in the world.
     bool Faker = false;
     // The pets shown with the player: (slot, pet base id) pairs.
@@ -92,6 +94,8 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     void SetValues(const Com::Message::PlayerDataMsg& msg);
     // Fills the record of an offline player asleep in a bed ("bed_" + player id).
     void SetValues(const BedInfo& bed);
+    // Each entry replaces (or becomes) the stored entry of its position, in list order.
+    void SetEquipPosData(const google::protobuf::RepeatedPtrField<Com::Message::playerPosInfoMsg>& list);
     // Marks the position worn or taken off; an unknown position is added when worn.
     void UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int32_t level);
     // The position's entry, or an empty one that is not stored.
@@ -138,6 +142,9 @@ public:
     // The single arena opponent of the simple PvP form, shown as a player (a held opponent keeps
     // its first record and is only refreshed from it).
     RemotePlayerInfo* AddArenaPlayer(const Com::Message::MonsterDataMsg& msg);
+    // Shows an opponent record the around data built: a known one keeps its object and takes the
+    // new view record.
+    RemotePlayerInfo* AddArenaPlayer(const std::shared_ptr<RemotePlayerInfo>& record);
     // An offline player asleep in its bed, without the map filter; a held bed only refreshes.
     RemotePlayerInfo* AddRemotePlayer(const BedInfo& bed);
     // A sleeper brought into range by the bed manager: an object for the record under its
@@ -155,6 +162,8 @@ public:
 
     // The walk the server relays (flat x, y points in map units).
     void HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path);
+    // The caster's controller plays the cast (none for a fighter id it does not hold).
+    void HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg);
     bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
     // Sets the player on the ground at the point (map units), ending its walk.
     bool SetPosition(std::string_view fighterId, int32_t posX, int32_t posY);
@@ -162,7 +171,7 @@ public:
     // S_JUMP_BEGIN: the jumping player stops its walk (the landing places it).
     void HandleStartRemoteJump(const std::string& fighterId, int32_t jumpId);
     // The end of a jump: the record refreshed, the player put down at its position.
-    void HandleEndRemoteJump(const Com::Message::PlayerDataMsg& msg);
+    void HandleEndRemoteJump(const Com::Message::PlayerDataMsg& msg, int32_t jumpId);
 
     // Death and revival of a remote player (or of an arena opponent shown as one).
     void PlayerDie(std::string_view fighterId);

@@ -82,14 +82,19 @@ void SceneBuffController::InitComponents() {
     InitCharacterGen();
 }
 
-void SceneBuffController::Spawn(const SceneBuffInfo& info) {
-    CORV_HOTFIX_HOOK(void, "__SceneBuffController__Spawn_SceneBuffInfo_Void__Delegate", this, info);
-    _instance = this;
+void SceneBuffController::InitBcInfo(const SceneBuffInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__InitBcInfo_SceneBuffInfo_Void__Delegate", this, info);
     FighterID = info.fighterId;
     ObType = eObjectType::SceneBuff;
     sceneBuffInfo = info;
     MainObject = gameObject();
     CacheTrans = transform();
+}
+
+void SceneBuffController::Spawn(const SceneBuffInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__Spawn_SceneBuffInfo_Void__Delegate", this, info);
+    _instance = this;
+    InitBcInfo(info);
     InitComponents();
     PlayerManager* registry = PlayerManager::Instance();
     if (BaseController* owner = registry ? registry->GetRecipient(info.ownerID) : nullptr) {

@@ -54,6 +54,8 @@ public:
 
     SceneBuffInfo sceneBuffInfo;
 
+    // The buff's identity: fighter id, object type, record, object and transform.
+    void InitBcInfo(const SceneBuffInfo& info);
     void Spawn(const SceneBuffInfo& info);
     void InitComponents() override;
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);

@@ -14,6 +14,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/combat.pb.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "session/LoginSession.h"
 #include "world/combat/SkillMgr.h"
@@ -92,6 +93,16 @@ bool SummonController::MasterIsMainPlayer() const {
     return IsMainPlayer(components ? components->master : nullptr);
 }
 
+void SummonController::InitBcInfo(SummonInfo& record) {
+    CORV_HOTFIX_HOOK(void, "__SummonController__InitBcInfo_SummonInfo_Void__Delegate", this, record);
+    ObType = eObjectType::Summon;
+    FighterID = record.fighterId;
+    summonID = record.SummonId;
+    MainObject = gameObject();
+    CacheTrans = transform();
+    SetPosOnGround(float(record.posX), float(record.posY));
+}
+
 void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
     CORV_HOTFIX_HOOK(void, "__SummonController__SpawnPartner_SummonInfo_Void__Delegate", this, record);
     info = std::move(record);
@@ -103,12 +114,7 @@ void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
         IsSummonSlefSearchNear = row->SUMMON_FOLLOW == 1;
         info->ModelType = row->SUMMON_TYPE;
     }
-    ObType = eObjectType::Summon;
-    FighterID = info->fighterId;
-    summonID = info->SummonId;
-    MainObject = gameObject();
-    CacheTrans = transform();
-    SetPosOnGround(float(info->posX), float(info->posY));
+    InitBcInfo(*info);
     InitComponents();
     PlayerManager* registry = PlayerManager::Instance();
     if (BaseController* owner = registry ? registry->GetRecipient(info->ownerId) : nullptr) {
@@ -368,9 +374,16 @@ bool SummonManager::OnSummonLeave(std::string_view fighterId) {
     return true;
 }
 
-void SummonManager::SummonDeath(std::string_view fighterId) {
-    CORV_HOTFIX_HOOK(void, "__SummonManager__SummonDeath_String_Void__Delegate", this, fighterId);
+void SummonManager::SummonDeath(std::string_view fighterId, std::string_view killerId) {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__SummonDeath_String_String_Void__Delegate", this, fighterId, killerId);
+    // The death plays the same whoever killed it.
     if (SummonController* sc = GetController(fighterId)) sc->OnSummonDead();
+}
+
+void SummonManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
+    CORV_HOTFIX_HOOK(void, "__SummonManager__HandleSynReleaseSkill_S_SYNC_RELEASE_SKILL_Void__Delegate", this, msg);
+    if (SummonController* summon = GetController(msg.attackid()); summon && !summon->MasterIsMainPlayer())
+        ServerSynControllerManagerHelper::HandleSynReleaseSkill(summon, msg, false);
 }
 
 void SummonManager::HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path) {

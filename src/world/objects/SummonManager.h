@@ -21,6 +21,7 @@
 
 namespace Com::Message {
 class SummonMonsterDataMsg;
+class S_SYNC_RELEASE_SKILL;
 }
 
 // The record of a summon: template, health, owner (CompanionInfo) and its table row's rules.
@@ -49,6 +50,8 @@ public:
     std::shared_ptr<SummonInfo> info;
 
     void SpawnPartner(std::shared_ptr<SummonInfo> record);
+    // The summon's identity and its place on the ground.
+    void InitBcInfo(SummonInfo& record);
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
     void InitPos();
     void UpdateController() override;
@@ -89,9 +92,11 @@ public:
         CORV_HOTFIX_HOOK(bool, "__SummonManager__Remove_String_Boolean__Delegate", this, fighterId);
         return OnSummonLeave(fighterId);
     }
-    void SummonDeath(std::string_view fighterId);
+    void SummonDeath(std::string_view fighterId, std::string_view killerId);
     // Another player's summon (with AI) walks the relayed path (flat x, y, map units).
     void HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path);
+    // Another player's summon replays its cast; the main player's own summons cast here already.
+    void HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg);
     bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
     bool SetPosition(std::string_view fighterId, int32_t x, int32_t y);
     void Dispose();

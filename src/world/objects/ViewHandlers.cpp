@@ -6,6 +6,9 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_jump_point.h"
+#include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_pet_order.h"
+#include "config/tables/T_base_scene_monster.h"
 #include "session/GameServices.h"
 #include "session/LoginSession.h"
 #include "engine/Log.h"
@@ -111,37 +114,25 @@ void SettleNewcomers() {
 
 }  // namespace
 
-bool SSynAroundDataHandler::IsSimplePvp(const S_SYN_AROUND_DATA& msg) {
-    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SSynAroundDataHandler__IsSimplePvp_Object_Boolean__Delegate", nullptr,
-                     &msg);
-    if (msg.monsterlist_size() != 1) return false;
-    const MonsterDataMsg& m = msg.monsterlist(0);
-    return m.monsterid() == kArenaMonsterID && m.has_arenafacade() && m.arenafacade().level() > 0;
-}
-
 void SSynAroundDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__action_Void__Delegate", this);
-    if (LoginSession::IsChangingMap) return;
+    BaseAction();
+}
+
+void SSynAroundDataHandler::BaseAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__BaseAction_Void__Delegate", this);
+    if (LoginSession::IsChangingMap || !_msg) return;
     if (WorldManager::MapObjectManagers) WorldManager::MapObjectManagers();
-    if (IsSimplePvp(*_msg)) {
+    if (CheckSimplePvp()) {
         // A one-against-one arena fight: the opponent is shown as the player it copies.
         if (RoleInfo* role = PlayerManager::characterInfo) role->pk_state = uint32_t(PKStateType::Whole);
-        for (const auto& m : _msg->monsterlist()) {
-            if (RemotePlayerManager* players = RemotePlayerManager::Instance(); players && !IsMainFighter(m.fighterid()))
-                players->AddArenaPlayer(m);
-            if (OtherFithtId) OtherFithtId(m.fighterid());
-        }
+        ProcessSimplePvpMonsters();
     } else {
-        // Each kind goes to the manager the map's world brought; a kind without one is skipped.
-        ProcessPlayers(*_msg);
-        if (MonsterManager* monsters = MonsterManager::Instance())
-            for (const auto& m : _msg->monsterlist()) monsters->AddMonster(m, false);
-        if (PartnerManager* partners = PartnerManager::Instance())
-            for (const auto& p : _msg->partnerlist()) partners->AddPartner(p);
-        if (SummonManager* summons = SummonManager::Instance())
-            for (const auto& s : _msg->summonmonsterlist()) summons->AddSummon(s);
-        if (SceneBuffManager* buffs = SceneBuffManager::Instance())
-            for (const auto& b : _msg->scenebufflist()) buffs->AddSceneBuff(b);
+        ProcessPlayers();
+        ProcessMonsters();
+        ProcessPartners();
+        ProcessSummonMonsters();
+        ProcessSceneBuffs();
         if (TeamListHpShow) TeamListHpShow();
     }
     // Friend or enemy of the newcomers and the chairs noted for them settle a second later, each
@@ -149,15 +140,106 @@ void SSynAroundDataHandler::action() {
     TimerManager::Main().doOnce(1000, common::Action([] { SettleNewcomers(); }));
 }
 
-void SSynAroundDataHandler::ProcessPlayers(const S_SYN_AROUND_DATA& msg) {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__ProcessPlayers_S_SYN_AROUND_DATA_Void__Delegate",
-                     this, msg);
+bool SSynAroundDataHandler::CheckSimplePvp() {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SSynAroundDataHandler__CheckSimplePvp_Boolean__Delegate", this);
+    if (!_msg || _msg->monsterlist_size() != 1) return false;
+    const MonsterDataMsg& m = _msg->monsterlist(0);
+    return m.monsterid() == kArenaMonsterID && m.has_arenafacade() && m.arenafacade().level() > 0;
+}
+
+void SSynAroundDataHandler::ProcessSimplePvpMonsters() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__ProcessSimplePvpMonsters_Void__Delegate", this);
+    for (const auto& m : _msg->monsterlist()) {
+        if (RemotePlayerManager* players = RemotePlayerManager::Instance(); players && !IsMainFighter(m.fighterid())) {
+            // Without its config rows the opponent is not shown.
+            if (std::shared_ptr<RemotePlayerInfo> record = TransformMsg(m, 0)) players->AddArenaPlayer(record);
+        }
+        if (OtherFithtId) OtherFithtId(m.fighterid());
+    }
+}
+
+std::shared_ptr<RemotePlayerInfo> SSynAroundDataHandler::TransformMsg(const MonsterDataMsg& msg, int32_t index) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<RemotePlayerInfo>,
+                     "__NetSocket_Handler_SSynAroundDataHandler__TransformMsg_MonsterDataMsg_Int32_RemotePlayerInfo__Delegate",
+                     nullptr, msg, index);
+    const auto* smTable = LoadConfigManager::SceneMonsterContainer;
+    const auto* mTable = LoadConfigManager::MonsterContainer;
+    const T_base_scene_monster* sm = smTable ? smTable->dict.Get(std::to_string(msg.objectid())) : nullptr;
+    const T_base_monster* row = mTable ? mTable->dict.Get(std::to_string(msg.monsterid())) : nullptr;
+    if (!sm || !row) {
+        engine::LogWarningF("arena opponent {}: no scene-monster row {} or monster row {}, ignored", msg.fighterid(),
+                            msg.objectid(), msg.monsterid());
+        return nullptr;
+    }
+    auto record = std::make_shared<RemotePlayerInfo>();
+    RemotePlayerInfo& p = *record;
+    p.fighterId = msg.fighterid();
+    p.BaseAttrInfo::fighterId = p.fighterId;
+    p.isMonster = true;
+    p.cid = uint32_t(index + msg.monsterid() + 1000);
+    p.posX = msg.posx();
+    p.posY = msg.posy();
+    p.pos = engine::Vector3(float(p.posX), 0, float(p.posY));
+    p.MOVE_SPEED = float(row->MOVER);
+    if (!msg.has_arenafacade()) return record;
+    const auto& look = msg.arenafacade();
+    p.name = look.name();
+    p.level = uint32_t(look.level());
+    p.CAREER = look.career();
+    p.sex = uint32_t(look.gender());
+    p.HP = msg.hp();
+    p.Max_HP = look.maxhp();
+    if (look.has_playerfacademsg()) {
+        // The image takes the equipment, fashion and positions of the player it copies, not its
+        // titles, star figure or strengthen levels.
+        const auto& f = look.playerfacademsg();
+        p.equips.assign(f.equipidlist().begin(), f.equipidlist().end());
+        p.SetEquipPosData(f.playerposinfomsglist());
+        p.extEquips.assign(f.extequipidlist().begin(), f.extequipidlist().end());
+        p.fashions.assign(f.fashionidlist().begin(), f.fashionidlist().end());
+    }
+    // Only pets of the third order and above come along.
+    const auto* orders = LoadConfigManager::PetOrderContainer;
+    for (const auto& pet : look.arenapetmap()) {
+        const T_base_pet_order* o = orders ? orders->GetDataByBaseId(pet.value()) : nullptr;
+        if (o && o->EQUAL_ORDER >= 3) p.UsePets.emplace_back(pet.key(), pet.value());
+    }
+    return record;
+}
+
+void SSynAroundDataHandler::ProcessPlayers() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__ProcessPlayers_Void__Delegate", this);
     RemotePlayerManager* players = RemotePlayerManager::Instance();
     if (!players) return;
-    for (const auto& p : msg.playerlist()) {
+    for (const auto& p : _msg->playerlist()) {
         if (IsMainFighter(p.fighterid())) continue;
         AddPlayerAndWalk(*players, p, true);
     }
+}
+
+// Each kind goes to the manager the map's world brought; a kind without one is skipped.
+void SSynAroundDataHandler::ProcessMonsters() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__ProcessMonsters_Void__Delegate", this);
+    if (MonsterManager* monsters = MonsterManager::Instance())
+        for (const auto& m : _msg->monsterlist()) monsters->AddMonster(m, false);
+}
+
+void SSynAroundDataHandler::ProcessPartners() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__ProcessPartners_Void__Delegate", this);
+    if (PartnerManager* partners = PartnerManager::Instance())
+        for (const auto& p : _msg->partnerlist()) partners->AddPartner(p);
+}
+
+void SSynAroundDataHandler::ProcessSummonMonsters() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__ProcessSummonMonsters_Void__Delegate", this);
+    if (SummonManager* summons = SummonManager::Instance())
+        for (const auto& s : _msg->summonmonsterlist()) summons->AddSummon(s);
+}
+
+void SSynAroundDataHandler::ProcessSceneBuffs() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__ProcessSceneBuffs_Void__Delegate", this);
+    if (SceneBuffManager* buffs = SceneBuffManager::Instance())
+        for (const auto& b : _msg->scenebufflist()) buffs->AddSceneBuff(b);
 }
 
 void SSomeBodyEnterView::action() {
@@ -288,7 +370,7 @@ void SEndJump::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEndJump__action_Void__Delegate", this);
     if (!_msg->has_playermsg()) return;
     const PlayerDataMsg& p = _msg->playermsg();
-    if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->HandleEndRemoteJump(p);
+    if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->HandleEndRemoteJump(p, _msg->jumpid());
 }
 
 void SSleepHnadler::action() {

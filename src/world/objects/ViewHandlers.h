@@ -3,6 +3,7 @@
 // goes, walks and placements, jumps, sleep, mounts and the looks of other players.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -11,16 +12,30 @@
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/scene.pb.h"
 
+struct RemotePlayerInfo;
+
 namespace NetSocket::Handler {
 
 class SSynAroundDataHandler : public MessageHandlerOf<Com::Message::S_SYN_AROUND_DATA> {
 public:
     static constexpr int32_t kArenaMonsterID = 50000;
     void action() override;
+    // The whole processing of the message (dropped while the map changes).
+    void BaseAction();
     // One monster of template 50000 with a look above level 0: a simple PvP opponent.
-    static bool IsSimplePvp(const Com::Message::S_SYN_AROUND_DATA& msg);
+    bool CheckSimplePvp();
+    // The opponent's monster record comes into view as the player it copies.
+    void ProcessSimplePvpMonsters();
     // The players of the message come into view (the main player excepted).
-    void ProcessPlayers(const Com::Message::S_SYN_AROUND_DATA& msg);
+    void ProcessPlayers();
+    // Each kind's records go to its manager, in list order.
+    void ProcessMonsters();
+    void ProcessPartners();
+    void ProcessSummonMonsters();
+    void ProcessSceneBuffs();
+    // A remote-player record built from a monster that copies a player; none without its
+    // scene-monster or monster row.
+    static std::shared_ptr<RemotePlayerInfo> TransformMsg(const Com::Message::MonsterDataMsg& msg, int32_t index);
     // The arena opponent's fighter id, sent when the player gives the fight up (the PvP data;
     // set at start-up).
     static inline std::function<void(const std::string& fighterId)> OtherFithtId;

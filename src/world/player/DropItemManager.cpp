@@ -122,7 +122,9 @@ engine::Vector3 DropItemManager::DropFourPointPosContainer::GetDefaultPos(int in
     return defaaultPos[index > 1 ? 0 : index];
 }
 
-engine::Vector3 DropItemManager::DropFourPointPosContainer::GetDropPos(const std::string& /*dropId*/) {
+engine::Vector3 DropItemManager::DropFourPointPosContainer::GetDropPos(const std::string& dropId) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__DropItemManager_DropFourPointPosContainer__GetDropPos_String_Vector3__Delegate",
+                     this, dropId);
     ++allIndex;
     listIndex = allIndex % 2;
     posIndex = allIndex / 2;

@@ -723,11 +723,20 @@ bool FreeLookCam::IsMouseOverUI(engine::Vector3 pos) {
 
 void FreeLookCam::InitShield() {
     CORV_HOTFIX_HOOK(void, "__FreeLookCam__InitShield_Void__Delegate", this);
-    engine::Vector4 r = ShieldRati;
-    auto ok = [](float v) { return v >= 0 && v <= 1; };
-    if (!ok(r.x) || !ok(r.y) || !ok(r.z) || !ok(r.w)) r = {};
+    IsCorrectRatio(ShieldArea, ShieldRati);
+}
+
+void FreeLookCam::IsCorrectRatio(engine::Vector4& area, engine::Vector4 ratio) {
+    CORV_HOTFIX_HOOK(void, "__FreeLookCam__IsCorrectRatio_Vector4_Vector4_Void__Delegate", this, area, ratio);
+    if (!IsCorrectRatio(ratio.x) || !IsCorrectRatio(ratio.y) || !IsCorrectRatio(ratio.z) || !IsCorrectRatio(ratio.w))
+        ratio = {};
     const float W = float(engine::Device::ScreenWidth()), H = float(engine::Device::ScreenHeight());
-    ShieldArea = engine::Vector4(r.x * W, r.y * H, (1 - r.z) * W, (1 - r.w) * H);
+    area = engine::Vector4(ratio.x * W, ratio.y * H, (1 - ratio.z) * W, (1 - ratio.w) * H);
+}
+
+bool FreeLookCam::IsCorrectRatio(float value) {
+    CORV_HOTFIX_HOOK(bool, "__FreeLookCam__IsCorrectRatio_Single_Boolean__Delegate", this, value);
+    return value >= 0 && value <= 1;
 }
 
 bool FreeLookCam::IsRotateShield(float posX, float posY) const {

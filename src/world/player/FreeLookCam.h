@@ -235,6 +235,10 @@ public:
     void HandleRotationMovement(float x, float y);
     static int isEnlarge(engine::Vector2 oP1, engine::Vector2 oP2, engine::Vector2 nP1, engine::Vector2 nP2);
     void InitShield();
+    // The input area from the margins (all four 0 when one lies outside 0..1).
+    void IsCorrectRatio(engine::Vector4& area, engine::Vector4 ratio);
+    // Whether a margin lies in 0..1, both ends included.
+    bool IsCorrectRatio(float value);
     bool IsRotateShield(float posX, float posY) const;
     static bool IsMouseOverUI(engine::Vector3 pos);
     // A bit for each finger id that turned the camera in this frame's fixed steps (the world's

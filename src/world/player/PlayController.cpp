@@ -301,13 +301,19 @@ void PlayController::OnLoadAssetSuccess(bool loadsuccess, int arg1 /*assetGuid*/
     if (characterGene && PlayerHooks::TailUplvlModel)
         if (const int tail = PlayerHooks::TailUplvlModel(); tail != 0)
             characterGene->ChangeModelPart(tail, false, nullptr, false);
+    InitSwim();
+    ShowGlove();
+    AddSkillSpeedEvent();
+}
+
+void PlayController::AddSkillSpeedEvent() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__AddSkillSpeedEvent_Void__Delegate", this);
     // The skill preview's speed reaches the player's animation. Added once: a second model
     // load would otherwise leave a listener the destruction does not take away.
-    if (!skillPreviewSpeedListening) {
-        GameEvents::AddGameEvent(eGameEventTypes::SimulateUpdateSkillPreviewTimeScale,
-                                 GameCallBack<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
-        skillPreviewSpeedListening = true;
-    }
+    if (skillPreviewSpeedListening) return;
+    GameEvents::AddGameEvent(eGameEventTypes::SimulateUpdateSkillPreviewTimeScale,
+                             GameCallBack<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
+    skillPreviewSpeedListening = true;
 }
 
 void PlayController::WhenSpawned() {
@@ -326,8 +332,6 @@ void PlayController::WhenSpawned() {
                 FighterRegistryHooks::MiniMapUpdatePos(*pc);
         });
     }
-    InitSwim();
-    ShowGlove();
 }
 
 void PlayController::OnLeave() {
@@ -345,6 +349,11 @@ struct T_base_daily_task;
 namespace {
 constexpr auto kSetMissionTransferIconState = MainGuiEvents::SetMissionTransferIconState;
 }  // namespace
+
+void PlayController::UpdateAIMgr() {
+    CORV_HOTFIX_HOOK(void, "__PlayController__UpdateAIMgr_Void__Delegate", this);
+    if (AImgr* ai = aiMgr()) ai->Update(int(GameAiMode));
+}
 
 void PlayController::Update() {
     CORV_HOTFIX_HOOK(void, "__PlayController__Update_Void__Delegate", this);
@@ -365,7 +374,7 @@ void PlayController::Update() {
         CheckNowPostion(Position(), true);
     }
     // 4 auto-play
-    if (AImgr* ai = aiMgr()) ai->Update(int(GameAiMode));
+    UpdateAIMgr();
     // 5
     CheckExitBattleState();
     // 6 buffs that run out
@@ -424,7 +433,7 @@ bool PlayController::SendSynPos(bool force, int movetype) {
     prePosX = posX;
     prePosY = posY;
     preAngle = Angle;
-    if (!MapManager::CanSendSynPos) {
+    if (!CanSendSynPos) {
         engine::LogDebug("0__CanSendSynPos ==False");
         return false;
     }
@@ -865,8 +874,10 @@ void PlayController::AddCheckCurBuffStateWhenUseSkill() {
     GameEvents::AddGameEvent(
         eGameEventTypes::MainPlayerUseSkill,
         GameCallBack<int, bool, std::string, engine::Vector2>(this, &useSkillCheckOn_,
-                                                              [this](int, bool, std::string, engine::Vector2) {
-                                                                  CheckCurBuffState();
+                                                              [this](int skillId, bool isSpecial,
+                                                                     std::string targetId, engine::Vector2 pos) {
+                                                                  CheckCurBuffStateWhenUseSkill(skillId, isSpecial,
+                                                                                                targetId, pos);
                                                               }));
 }
 
@@ -884,7 +895,9 @@ void PlayController::AddCheckCurBuffStateWhenJoystickMove() {
     joystickCheckOn_ = true;
     GameEvents::AddGameEvent(eGameEventTypes::JoyStickMove,
                              GameCallBack<engine::Vector2>(this, &joystickCheckOn_,
-                                                           [this](engine::Vector2) { CheckCurBuffState(); }));
+                                                           [this](engine::Vector2 dir) {
+                                                               CheckCurBuffStateWhenJoystick(dir);
+                                                           }));
 }
 
 void PlayController::RemoveCheckCurBuffStateWhenJoystickMove() {
@@ -893,6 +906,19 @@ void PlayController::RemoveCheckCurBuffStateWhenJoystickMove() {
     joystickCheckOn_ = false;
     GameEvents::RemoveGameEvent(eGameEventTypes::JoyStickMove,
                                 GameCallBack<engine::Vector2>(this, &joystickCheckOn_, nullptr));
+}
+
+void PlayController::CheckCurBuffStateWhenUseSkill(int skillId, bool isSpecial, const std::string& targetId,
+                                                   engine::Vector2 pos) {
+    CORV_HOTFIX_HOOK(void,
+                     "__PlayController__CheckCurBuffStateWhenUseSkill_Int32_Boolean_String_Vector2_Void__Delegate",
+                     this, skillId, isSpecial, targetId, pos);
+    CheckCurBuffState();
+}
+
+void PlayController::CheckCurBuffStateWhenJoystick(engine::Vector2 dir) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__CheckCurBuffStateWhenJoystick_Vector2_Void__Delegate", this, dir);
+    CheckCurBuffState();
 }
 
 void PlayController::CheckCurBuffState() {

@@ -161,6 +161,10 @@ public:
     void OnLoadAssetSuccess(bool loadsuccess, int assetGuid, engine::Ref<engine::GameObject> go,
                             const std::string& bindpoint);
     void WhenSpawned();
+    // The skill preview's speed listener (once per controller).
+    void AddSkillSpeedEvent();
+    // The auto-play step of the frame.
+    void UpdateAIMgr();
     void OnLeave();
     void CreatCacheCameraTager();
 
@@ -239,6 +243,9 @@ public:
     void RemoveCheckCurBuffStateWhenUseSkill();
     void AddCheckCurBuffStateWhenJoystickMove();
     void RemoveCheckCurBuffStateWhenJoystickMove();
+    // The listeners of a skill use and a joystick move while crawling or playing dead.
+    void CheckCurBuffStateWhenUseSkill(int skillId, bool isSpecial, const std::string& targetId, engine::Vector2 pos);
+    void CheckCurBuffStateWhenJoystick(engine::Vector2 dir);
     void CheckCurBuffState();
     // Asks the server to take the crawl or play-dead buff off.
     void ManualRemoveBuff(const std::string& fighterid, int32_t buffID);
@@ -312,6 +319,9 @@ public:
     bool isInBattleState = false;
     float preBattleStateTime = 0;
     bool ServerBattle = false;
+    // Whether the position may go to the server: true when the controller is made, cleared when
+    // C_QUIT_MAP goes out, set again when S_QUIT_MAP arrives.
+    bool CanSendSynPos = true;
     std::vector<SkillBtnContainer*> AutoFightList;
     engine::Ref<engine::Transform> CacheCameraTager;
     engine::Vector3 CacheCameraPos;

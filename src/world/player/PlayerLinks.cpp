@@ -513,6 +513,9 @@ void InstallPlayerMapLinks() {
         return p && p->CacheTrans ? p : nullptr;
     };
     L::HasMainPlayer = [] { return PlayController::Instance() != nullptr; };
+    L::MainPlayerCanSendSynPos = [](bool can) {
+        if (PlayController* p = PlayController::Instance()) p->CanSendSynPos = can;
+    };
     L::MainPlayerPosition = [placed]() -> std::optional<engine::Vector3> {
         const PlayController* p = placed();
         return p ? std::optional<engine::Vector3>(p->Position()) : std::nullopt;

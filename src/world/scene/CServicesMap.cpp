@@ -139,7 +139,7 @@ void CServicesMap::SendQuitMap() {
         if (act && act->MAP_ID != maps->currentId)
             if (MapManager::PickAllDrops) MapManager::PickAllDrops();
     }
-    MapManager::CanSendSynPos = false;
+    if (MapWorldLinks::MainPlayerCanSendSynPos) MapWorldLinks::MainPlayerCanSendSynPos(false);
     Send(C_QUIT_MAP());
     if (PlayerFunData* fun = GameDataManager::playerFunData.get()) fun->InTower = false;
     engine::LogDebug("C_QUIT_MAP+C_QUIT_MAP+C_QUIT_MAP");

@@ -61,7 +61,7 @@ bool Inflate(std::span<const uint8_t> in, size_t limit, std::vector<uint8_t>& ou
     return true;
 }
 
-std::optional<Grid> Decode(std::span<const uint8_t> file, std::string& error) {
+std::optional<std::span<const uint8_t>> PackedBlock(std::span<const uint8_t> file, std::string& error) {
     if (file.size() < 4) {
         error = "map data shorter than its length field";
         return std::nullopt;
@@ -72,8 +72,18 @@ std::optional<Grid> Decode(std::span<const uint8_t> file, std::string& error) {
                 "-byte file";
         return std::nullopt;
     }
+    return file.subspan(4, static_cast<size_t>(n));
+}
+
+std::optional<Grid> Decode(std::span<const uint8_t> file, std::string& error) {
+    const auto packed = PackedBlock(file, error);
+    if (!packed) return std::nullopt;
     std::vector<uint8_t> block;
-    if (!Inflate(file.subspan(4, static_cast<size_t>(n)), kMaxInflatedBytes, block, error)) return std::nullopt;
+    if (!Inflate(*packed, kMaxInflatedBytes, block, error)) return std::nullopt;
+    return FromBlock(block, error);
+}
+
+std::optional<Grid> FromBlock(std::span<const uint8_t> block, std::string& error) {
     if (block.size() < 8) {
         error = "inflated block shorter than the map size";
         return std::nullopt;

@@ -35,6 +35,10 @@ struct Grid {
 
 // The whole file image; nothing on failure (error says why).
 std::optional<Grid> Decode(std::span<const uint8_t> file, std::string& error);
+// The file's compressed block (its length field checked against the file).
+std::optional<std::span<const uint8_t>> PackedBlock(std::span<const uint8_t> file, std::string& error);
+// The grid of an inflated block.
+std::optional<Grid> FromBlock(std::span<const uint8_t> block, std::string& error);
 // Inflates one zlib stream into out, refusing more than limit bytes or a damaged stream.
 bool Inflate(std::span<const uint8_t> in, size_t limit, std::vector<uint8_t>& out, std::string& error);
 // The file image of a grid (its cells must be rows * cols long).

@@ -214,7 +214,14 @@ void SEnterMap::action() {
     if (GameErrorWatch* watch = GameErrorWatch::instance()) watch->UnregisterGameErrorEvent(GameEoorrEnum::EntryMap);
     // During a change the change itself takes the stored data up when it ends.
     if (IsChangingMapState()) return;
-    EntryProcessing(info, true);
+    BaseAction();
+}
+
+void SEnterMap::BaseAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__BaseAction_Void__Delegate", this);
+    MapManager* maps = MapManager::Instance();
+    if (!maps) maps = &MapManager::CreateInstance();
+    EntryProcessing(maps->PlayerMapInfo(), true);
 }
 
 void SSynPosHandler::action() {

@@ -16,6 +16,8 @@ namespace NetSocket::Handler {
 class SEnterMap : public MessageHandlerOf<Com::Message::S_ENTER_MAP> {
 public:
     void action() override;
+    // The enter-map steps for the stored record, outside a map change.
+    void BaseAction();
 
     // The entry processing of an enter-map message: the unfinished instance, the server map
     // id, the way back into an activity left at login, then the change to the map. The

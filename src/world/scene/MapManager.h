@@ -152,9 +152,6 @@ public:
     void SetBedData();
     // The bed manager's placement of one offline bed (set at start-up).
     static inline std::function<void(const BedInfo&)> AddBedData;
-    // Whether the main player's position may go to the server: cleared when C_QUIT_MAP goes out,
-    // set again when S_QUIT_MAP arrives.
-    inline static bool CanSendSynPos = true;
     // The map's drops: all picked up on leaving a map that keeps them, all gone on entering one
     // (the drop manager of the main player sets them at start-up).
     static inline std::function<void()> PickAllDrops;

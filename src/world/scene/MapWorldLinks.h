@@ -23,6 +23,8 @@ enum class eSceneCameraEffectType : int32_t;
 struct MapWorldLinks {
     // --- The main player's control (the player layer).
     static inline std::function<bool()> HasMainPlayer;
+    // Whether the main player's position may go to the server (its controller's own flag).
+    static inline std::function<void(bool)> MainPlayerCanSendSynPos;
     // The main player's position; none without a player or before its transform.
     static inline std::function<std::optional<engine::Vector3>()> MainPlayerPosition;
     // The position of what the placed main player rides (its mount when mounted, else itself).

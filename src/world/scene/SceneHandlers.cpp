@@ -23,6 +23,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/scene/MapHandlers.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/MapWorldLinks.h"
 #include "net/MessageHandler.h"
 #include "world/scene/CServicesMap.h"
 
@@ -73,7 +74,7 @@ void SQuitMapHandler::BaseAction() {
 void SQuitMapHandler::DoAct1() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__DoAct1_Void__Delegate", this);
     engine::LogInfo("Server Msg, Quit Map Msg , MapID Is" + std::to_string(_msg->mapid()));
-    MapManager::CanSendSynPos = true;
+    if (MapWorldLinks::MainPlayerCanSendSynPos) MapWorldLinks::MainPlayerCanSendSynPos(true);
     CServicesMap::SendEnterMap(_msg->mapid());
     Pad_BossData::Instance().SetCurrentZldtId(0);
     if (StopMainAI) StopMainAI();

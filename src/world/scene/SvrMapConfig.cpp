@@ -83,6 +83,15 @@ engine::Routine SvrMapConfig::LoadMapConfig0Steps(int32_t blockConfigID) {
     co_await engine::NextFrame{};
 }
 
+bool SvrMapConfig::CopyStream(std::span<const uint8_t> input, std::vector<uint8_t>& output) {
+    CORV_HOTFIX_HOOK(bool, "__SvrMapConfig__CopyStream_Byte_arr__Byte_arr__Boolean__Delegate", nullptr, input, output);
+    // The copy goes through the inflater and stops at a grid of the largest size.
+    std::string error;
+    if (mapfile::Inflate(input, mapfile::kMaxInflatedBytes, output, error)) return true;
+    engine::LogError("map data: " + error);
+    return false;
+}
+
 bool SvrMapConfig::LoaadMapData(std::span<const uint8_t> data) {
     CORV_HOTFIX_HOOK(bool, "__SvrMapConfig__LoaadMapData_Byte_arr__Boolean__Delegate", this, data);
     if (data.empty()) {
@@ -90,8 +99,11 @@ bool SvrMapConfig::LoaadMapData(std::span<const uint8_t> data) {
         return false;
     }
     std::string error;
-    // The inflate's stream copy (the game's CopyStream) is part of the decoder.
-    auto grid = mapfile::Decode(data, error);
+    const auto packed = mapfile::PackedBlock(data, error);
+    std::vector<uint8_t> block;
+    std::optional<mapfile::Grid> grid;
+    if (packed && CopyStream(*packed, block)) grid = mapfile::FromBlock(block, error);
+    else if (packed) error = "the compressed block does not inflate";
     if (!grid) {
         engine::LogError("map data refused: " + error);
         return false;

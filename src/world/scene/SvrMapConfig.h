@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <span>
+#include <vector>
 
 #include "engine/object/Routine.h"
 
@@ -26,6 +27,8 @@ public:
     engine::Routine LoadMapConfig0Steps(int32_t blockConfigID);
     // Inflates one file image and applies it; false (logged) when it is refused.
     bool LoaadMapData(std::span<const uint8_t> data);
+    // The compressed block inflated into output; false (logged) for a damaged or oversized one.
+    static bool CopyStream(std::span<const uint8_t> input, std::vector<uint8_t>& output);
 
     static std::filesystem::path DataFilePath(int32_t blockConfigID);
     static std::filesystem::path PackageFilePath(int32_t blockConfigID);

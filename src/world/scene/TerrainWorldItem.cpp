@@ -36,28 +36,45 @@ std::optional<int32_t> Whole(const std::string& s) {
 
 }  // namespace
 
+// The records live as long as the process: a table may still hold one it dropped.
+common::ObjectPool<TerrainWorldItem>& TerrainWorldItem::pool = *new common::ObjectPool<TerrainWorldItem>(5, 2);
+
 std::shared_ptr<TerrainWorldItem> TerrainWorldItem::Allocat(int32_t id, engine::Ref<engine::GameObject> obj,
                                                             int32_t closeTaskid, int32_t showtaskid,
+                                                            const Materials& materials,
                                                             engine::Ref<engine::Animator> animator) {
     CORV_HOTFIX_HOOK(std::shared_ptr<TerrainWorldItem>,
-                     "__TerrainWorldItem__Allocat_Int32_GameObject_Int32_Int32_Animator_Object__Delegate", nullptr, id,
-                     obj, closeTaskid, showtaskid, animator);
-    auto item = std::make_shared<TerrainWorldItem>();
-    item->triggerTaskid = id;
-    item->obj = obj;
-    item->closeTaskid = closeTaskid;
-    item->showTaskid = showtaskid;
-    item->animator = animator;
+                     "__TerrainWorldItem__Allocat_Int32_GameObject_Int32_Int32_List_Animator_TerrainWorldItem__Delegate",
+                     nullptr, id, obj, closeTaskid, showtaskid, materials, animator);
+    // The tables share the pool's record; the pool keeps owning it.
+    std::shared_ptr<TerrainWorldItem> item(pool.Take(), [](TerrainWorldItem*) {});
+    item->InitData(id, obj, closeTaskid, showtaskid, materials, animator);
     return item;
+}
+
+void TerrainWorldItem::InitData(int32_t id, engine::Ref<engine::GameObject> obj, int32_t closeTaskid,
+                                int32_t showtaskid, const Materials& materials,
+                                engine::Ref<engine::Animator> animator) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldItem__InitData_Int32_GameObject_Int32_Int32_List_Animator_Void__Delegate",
+                     this, id, obj, closeTaskid, showtaskid, materials, animator);
+    triggerTaskid = id;
+    this->obj = obj;
+    this->closeTaskid = closeTaskid;
+    showTaskid = showtaskid;
+    this->materials = materials;
+    this->animator = animator;
 }
 
 void TerrainWorldItem::Release(const std::shared_ptr<TerrainWorldItem>& item) {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldItem__Release_Object_Void__Delegate", nullptr, item);
-    if (item) item->Dispose();
+    if (!item) return;
+    item->Dispose();
+    pool.GiveBack(item.get());
 }
 
 void TerrainWorldItem::Dispose() {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldItem__Dispose_Void__Delegate", this);
+    materials.clear();
     animator = {};
     if (obj) engine::Destroy(obj);
     obj = {};
@@ -167,11 +184,12 @@ void TerrainTaskItems::PartItem(bool loadsuccess, engine::Ref<engine::GameObject
     const auto type = Whole(p[0]), trigger = Whole(p[1]), close = Whole(p[2]), display = Whole(p[3]);
     if (!type || !trigger || !close || !display) return;
     const std::string& name = p[4];
-    if (*type == 3) blanktItem.GetOrAdd(name).push_back(TerrainWorldItem::Allocat(*trigger, obj, *close, *display, {}));
-    else if (*type == 2) displayItem.GetOrAdd(name) = TerrainWorldItem::Allocat(*trigger, obj, *close, *display, {});
+    if (*type == 3) blanktItem.GetOrAdd(name).push_back(TerrainWorldItem::Allocat(*trigger, obj, *close, *display, {}, {}));
+    else if (*type == 2) displayItem.GetOrAdd(name) = TerrainWorldItem::Allocat(*trigger, obj, *close, *display, {}, {});
     else if (*type == 1)
         caijiItem.GetOrAdd(name).push_back(
-            TerrainWorldItem::Allocat(*trigger, obj, *close, *display, obj->GetComponentInChildren<engine::Animator>()));
+            TerrainWorldItem::Allocat(*trigger, obj, *close, *display, {},
+                                      obj->GetComponentInChildren<engine::Animator>()));
     if (++loadSucceed == loadCount) SetAllItem();
 }
 

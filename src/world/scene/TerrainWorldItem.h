@@ -6,25 +6,35 @@
 #include <string>
 #include <vector>
 
+#include "common/ObjectPool.h"
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
 class Animator;
 class GameObject;
+class Material;
 }
 struct T_base_terraitem;
 
+// Records come from one pool (5, growing by 2) and go back to it on Release; a record the
+// tables merely drop stays the pool's.
 class TerrainWorldItem {
 public:
+    using Materials = std::vector<std::shared_ptr<engine::Material>>;
     engine::Ref<engine::GameObject> obj;
+    Materials materials;
     engine::Ref<engine::Animator> animator;
     int32_t triggerTaskid = -1;
     int32_t closeTaskid = 0;
     int32_t showTaskid = 0;
 
+    static common::ObjectPool<TerrainWorldItem>& pool;
     static std::shared_ptr<TerrainWorldItem> Allocat(int32_t id, engine::Ref<engine::GameObject> obj, int32_t closeTaskid,
-                                                     int32_t showtaskid, engine::Ref<engine::Animator> animator);
+                                                     int32_t showtaskid, const Materials& materials,
+                                                     engine::Ref<engine::Animator> animator);
+    void InitData(int32_t id, engine::Ref<engine::GameObject> obj, int32_t closeTaskid, int32_t showtaskid,
+                  const Materials& materials, engine::Ref<engine::Animator> animator);
     static void Release(const std::shared_ptr<TerrainWorldItem>& item);
     void Dispose();
 };

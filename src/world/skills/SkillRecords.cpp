@@ -17,6 +17,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/skills/CombInfo.h"
 #include "world/skills/FlySkillInfo.h"
+#include "world/skills/NewSkillsData.h"
 #include "world/skills/SkillRecords.h"
 #include "world/skills/skillsInfo.h"
 
@@ -113,6 +114,16 @@ bool SkillTypeTog::CanRed() const {
     CORV_HOTFIX_HOOK(bool, "__SkillTypeTog__CanRed_Boolean__Delegate", this);
     if (!SkillBaseRed::LevelGateOpen()) return false;
     return std::any_of(TypeTogs.begin(), TypeTogs.end(), [](const SkillTogRed& t) { return t.CanRed(); });
+}
+
+bool SkillTalentRed::CanRed() const {
+    CORV_HOTFIX_HOOK(bool, "__SkillTalentRed__CanRed_Boolean__Delegate", this);
+    NewSkillsData* data = NewSkillsData::Instance();
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!data || !role) return false;
+    const int32_t put = data->GetAllTalentPutPoint();
+    if (role->ZzSkillPoint - put <= 0 || put == data->MaxTalentPoint()) return false;
+    return std::any_of(Red.begin(), Red.end(), [](const auto& kv) { return !kv.second.empty(); });
 }
 
 void SkillTalentRed::AddSk(int32_t type, int32_t id) {

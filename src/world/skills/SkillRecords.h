@@ -32,6 +32,8 @@ struct CombSkillInfo {
 struct SkillTalentRed {
     std::map<int32_t, std::vector<int32_t>> Red;
     void AddSk(int32_t type, int32_t id);
+    // Points left to put and a talent whose next level can be taken (no level gate).
+    bool CanRed() const;
 };
 
 // Red dots of one skill, one group and one tab; none shows below the skill red-dot level.

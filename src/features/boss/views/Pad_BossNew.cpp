@@ -313,7 +313,7 @@ void Pad_BossNew::OnChangeToggleValue() {
             break;
         case 6:
             if (BossGrid) bossview::SetActive(BossGrid->gameObject(), false);
-            if (ShenJiBoss) bossview::SetActive(ShenJiBoss->gameObject(), true);
+            if (ShenJiBoss) ShenJiBoss->ShowPage(true);
             break;
         case 7:
             if (BossGrid) bossview::SetActive(BossGrid->gameObject(), false);
@@ -345,19 +345,34 @@ void Pad_BossNew::OnChangeBossToggleValue(BossIns* bossitem) {
         case 2: UpdatePersonalBoss(); break;
         case 3: UpdateWildBoss(); break;
         case 5: UpdateDigongBoss(); break;
-        case 6:
-            if (bossitem->_mon) SpawnMonster(*bossitem->_mon);
-            bossview::SetActive(KillTag, bossitem->isDed);
-            if (ShenJiBoss) ShenJiBoss->UpdateShenJiBoss(bossitem);
-            break;
-        case 7:
-            if (bossitem->_mon) SpawnMonster(*bossitem->_mon);
-            bossview::SetActive(KillTag, bossitem->isDed);
-            if (BossFuyinPageCalls* fuyin = Fuyin()) fuyin->UpdateDetail(*bossitem);
-            break;
+        case 6: UpdateShenjiBoss(); break;
+        case 7: UpdateFuyinBoss(); break;
         default: break;
     }
     bossview::Click();
+}
+
+void Pad_BossNew::UpdateShenjiBoss() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__UpdateShenjiBoss_Void__Delegate", this);
+    BossIns* entry = _curBossIns.get();
+    if (CurrentToggleIndex != 6 || !entry) return;
+    if (entry->_mon) SpawnMonster(*entry->_mon);
+    bossview::SetActive(KillTag, entry->isDed);
+    if (ShenJiBoss) ShenJiBoss->UpdateShenJiBoss(entry);
+}
+
+void Pad_BossNew::UpdateFuyinBoss() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__UpdateFuyinBoss_Void__Delegate", this);
+    BossIns* entry = _curBossIns.get();
+    if (CurrentToggleIndex != 7 || !entry) return;
+    if (entry->_mon) SpawnMonster(*entry->_mon);
+    bossview::SetActive(KillTag, entry->isDed);
+    if (BossFuyinPageCalls* fuyin = Fuyin()) fuyin->UpdateDetail(*entry);
+}
+
+void Pad_BossNew::RefreshShenjiBossList() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__RefreshShenjiBossList_Void__Delegate", this);
+    if (ShenJiBoss) ShenJiBoss->RefreshShenjiFloorInfo(ShenJiBoss->GetSelectMapFloor());
 }
 
 void Pad_BossNew::OnChangeBossDropReward() {
@@ -613,9 +628,7 @@ void Pad_BossNew::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             break;
         }
         case kUpdateKillBossNum: UpdateDigongBossKillNum(); break;
-        case Pad_BossData::kRefreshShenjiBossList:
-            if (ShenJiBoss) ShenJiBoss->RefreshShenjiFloorInfo(ShenJiBoss->GetSelectMapFloor());
-            break;
+        case Pad_BossData::kRefreshShenjiBossList: RefreshShenjiBossList(); break;
         case Pad_BossData::kInitData: InitDataBoss(); break;
         case kSetToggle:
             if (one(value)) SetCurrentToggle(value);

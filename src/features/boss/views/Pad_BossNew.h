@@ -83,6 +83,11 @@ public:
     void OnReqInstanceData();
     void RefreshCard();
     void CleanBg();
+    // The Shenji page's floor list is read again for its selected floor.
+    void RefreshShenjiBossList();
+    // The selected boss of the Shenji and Fuyin pages: its model, kill tag and details.
+    void UpdateShenjiBoss();
+    void UpdateFuyinBoss();
 
     // --- world and personal pages ---
     void InitWorldBoss();

@@ -742,7 +742,7 @@ void ElfFollowerAI::CaculateElfDamage(int32_t bsid, BaseController* target, cons
     CORV_HOTFIX_HOOK(void, "__ElfFollowerAI__CaculateElfDamage_Int32_BaseController_String_Int32_Void__Delegate",
                      nullptr, bsid, target, fromID, skillid);
     if (!target || !WorldServices::DamageProcess) return;
-    DelayDamageInfos* batch = DelayDamageInfos::Allocate(bsid, fromID);
+    DelayDamageInfos* batch = DelayDamageInfos::Allocate(bsid, fromID, {}, {});
     const int32_t dmg = engine::Random::Range(1, 3);
     const int32_t hp = target->components && target->components->health ? target->components->health->currenthp : 0;
     batch->delayDamageInfos.push_back(

@@ -155,21 +155,37 @@ SkillBtnContainer* PlayerSkillUseController::MakeContainer(int i, eSkillBtnType 
     return skillBtnContainersList.back().get();
 }
 
+SkillBtnContainer* PlayerSkillUseController::GetSkillBtnContainer(int index) {
+    CORV_HOTFIX_HOOK(SkillBtnContainer*, "__PlayerSkillUseController__GetSkillBtnContainer_Int32_SkillBtnContainer__Delegate",
+                     this, index);
+    // Slot 0 is the normal attack, without cooldown widgets; 1-8 the skills.
+    return MakeContainer(index, index == 0 ? eSkillBtnType::Normal : eSkillBtnType::Skill, index != 0);
+}
+
+PartnerSkillBtnContainer* PlayerSkillUseController::GetPartnerSkillBtnContainer(int index) {
+    CORV_HOTFIX_HOOK(PartnerSkillBtnContainer*,
+                     "__PlayerSkillUseController__GetPartnerSkillBtnContainer_Int32_PartnerSkillBtnContainer__Delegate",
+                     this, index);
+    auto p = std::make_unique<PartnerSkillBtnContainer>();
+    const std::string root = "partnerSkill/partnerSkill" + std::to_string(index);
+    if (engine::Ref<engine::Transform> area = transform()->parent()) {
+        p->skillGo = Go(area->Find(root));
+        p->skillbtn = Comp<SkillUIButton>(area->Find(root + "/btn_skill"));
+        p->skillicon = Comp<UISprite>(area->Find(root + "/btn_skill/item_icon"));
+    }
+    p->skillPos = index;
+    p->skillbtnType = eSkillBtnType::PartnerSkill;
+    p->btndata.IsBtnShow = true;
+    partnerSKillBtnContainersList.push_back(std::move(p));
+    return partnerSKillBtnContainersList.back().get();
+}
+
 void PlayerSkillUseController::InitSkillBtns() {
     CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__InitSkillBtns_Void__Delegate", this);
     skillBtnContainersList.clear();
     partnerSKillBtnContainersList.clear();
-    for (int i = 0; i <= 8; ++i) MakeContainer(i, i == 0 ? eSkillBtnType::Normal : eSkillBtnType::Skill, i != 0);
-    auto p = std::make_unique<PartnerSkillBtnContainer>();
-    if (engine::Ref<engine::Transform> area = transform()->parent()) {
-        p->skillGo = Go(area->Find("partnerSkill/partnerSkill0"));
-        p->skillbtn = Comp<SkillUIButton>(area->Find("partnerSkill/partnerSkill0/btn_skill"));
-        p->skillicon = Comp<UISprite>(area->Find("partnerSkill/partnerSkill0/btn_skill/item_icon"));
-    }
-    p->skillPos = 0;
-    p->skillbtnType = eSkillBtnType::PartnerSkill;
-    p->btndata.IsBtnShow = true;
-    partnerSKillBtnContainersList.push_back(std::move(p));
+    for (int i = 0; i <= 8; ++i) GetSkillBtnContainer(i);
+    GetPartnerSkillBtnContainer(0);
     for (int i = 9; i <= 11; ++i) MakeContainer(i, eSkillBtnType::Combo, true);
     MakeContainer(12, eSkillBtnType::Hide, false);
     // The handlers find their button by id: the id must be the slot.

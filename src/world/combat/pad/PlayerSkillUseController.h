@@ -187,6 +187,9 @@ private:
     engine::Routine bianshenCoolSkill(float MultistageCDTime, float percent);
 
     SkillBtnContainer* MakeContainer(int slot, eSkillBtnType type, bool withCooldown);
+    // A skill slot's button record (0 the normal attack) and the partner's, added to their lists.
+    SkillBtnContainer* GetSkillBtnContainer(int index);
+    PartnerSkillBtnContainer* GetPartnerSkillBtnContainer(int index);
     void FindTemplateRefs();
     void WireButtons(bool on);
     void RegisterEvents(bool on);

@@ -74,9 +74,9 @@ void ComboHudText::ShowAttackCombo(int num) {
     Add(num, engine::Color(1, 1, 1, 1), combstaytime);
 }
 
-ComboHudText::Entry* ComboHudText::Create() {
-    CORV_HOTFIX_HOOK(ComboHudText::Entry*, "__ComboHudText__Create_Entry__Delegate", this);
-    Entry* e = nullptr;
+ComboHudText::Entry1* ComboHudText::Create() {
+    CORV_HOTFIX_HOOK(ComboHudText::Entry1*, "__ComboHudText__Create_Entry1__Delegate", this);
+    Entry1* e = nullptr;
     if (!mUnused.empty()) {
         e = mUnused.back();
         mUnused.pop_back();
@@ -84,7 +84,7 @@ ComboHudText::Entry* ComboHudText::Create() {
         if (e->label) UtilityTools::MoveOutOrBack(e->label->gameObject(), true);
         e->offset_x = e->offset_y = 0;
     } else {
-        auto owned = std::make_unique<Entry>();
+        auto owned = std::make_unique<Entry1>();
         e = owned.get();
         e->time = engine::Time().time();
         engine::Ref<engine::GameObject> go = labelTemplate
@@ -109,8 +109,8 @@ ComboHudText::Entry* ComboHudText::Create() {
     return e;
 }
 
-void ComboHudText::Delete(Entry* entry) {
-    CORV_HOTFIX_HOOK(void, "__ComboHudText__Delete_Entry_Void__Delegate", this, entry);
+void ComboHudText::Delete(Entry1* entry) {
+    CORV_HOTFIX_HOOK(void, "__ComboHudText__Delete_Entry1_Void__Delegate", this, entry);
     mList.erase(std::remove(mList.begin(), mList.end(), entry), mList.end());
     mUnused.push_back(entry);
     if (entry->label) UtilityTools::MoveOutOrBack(entry->label->gameObject(), false);
@@ -122,7 +122,7 @@ void ComboHudText::Add(int num, engine::Color c, float stay) {
     curcombonum += num;
     const bool shown = !mList.empty();
     if (shown && triggerAction) triggerAction(curcombonum);
-    Entry* e = Create();
+    Entry1* e = Create();
     if (shown) Delete(mList.front());
     e->stay = stay;
     e->val = curcombonum;
@@ -137,7 +137,7 @@ void ComboHudText::Update() {
     CORV_HOTFIX_HOOK(void, "__ComboHudText__Update_Void__Delegate", this);
     const float now = engine::Time().time();
     for (size_t n = mList.size(); n-- > 0;) {
-        Entry* e = mList[n];
+        Entry1* e = mList[n];
         const float t = now - e->time;
         e->offset_x = offsetCurve_x.Evaluate(t) + xoffset;
         e->offset_y = offsetCurve_y.Evaluate(t) + yoffset;
@@ -166,7 +166,7 @@ void ComboHudText::Update() {
 void ComboHudText::OnDisable() {
     CORV_HOTFIX_HOOK(void, "__ComboHudText__OnDisable_Void__Delegate", this);
     for (size_t n = mList.size(); n-- > 0;) {
-        Entry* e = mList[n];
+        Entry1* e = mList[n];
         if (!e->label) {
             mList.erase(mList.begin() + std::ptrdiff_t(n));
             continue;

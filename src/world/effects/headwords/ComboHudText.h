@@ -19,7 +19,8 @@ class GameObject;
 
 class ComboHudText : public engine::Behaviour {
 public:
-    struct Entry {  // the game's Entry1
+    // One count label.
+    struct Entry1 {
         float time = 0, stay = 0, offset_x = 0, offset_y = 0;
         int val = 0;
         engine::Ref<UILabel> label;
@@ -39,15 +40,15 @@ public:
         CORV_HOTFIX_HOOK(bool, "__ComboHudText__isVisible_Boolean__Delegate", this);
         return !mList.empty();
     }
-    Entry* Create();
-    void Delete(Entry* entry);
+    Entry1* Create();
+    void Delete(Entry1* entry);
     void InitPosition();
     int Count() const {
         CORV_HOTFIX_HOOK(int, "__ComboHudText__Count_Int32__Delegate", this);
         return curcombonum;
     }
-    const std::vector<Entry*>& OnScreen() const {
-        CORV_HOTFIX_HOOK(const std::vector<Entry*>&, "__ComboHudText__OnScreen_List__Delegate", this);
+    const std::vector<Entry1*>& OnScreen() const {
+        CORV_HOTFIX_HOOK(const std::vector<Entry1*>&, "__ComboHudText__OnScreen_List__Delegate", this);
         return mList;
     }
 
@@ -79,6 +80,6 @@ public:
 private:
     void ShowPictures(bool on);
     int curcombonum = 0;
-    std::vector<Entry*> mList, mUnused;
-    std::vector<std::unique_ptr<Entry>> owned_;
+    std::vector<Entry1*> mList, mUnused;
+    std::vector<std::unique_ptr<Entry1>> owned_;
 };

@@ -139,7 +139,7 @@ void UIFlyWord::SetPosition(float ox, float oy) {
     CORV_HOTFIX_HOOK(void, "__UIFlyWord__SetPosition_Single_Single_Void__Delegate", this, ox, oy);
     const engine::Vector3 world = startPos + engine::Vector3(offset * ox, offset * oy, 0);
     engine::Ref<engine::Camera> cam = engine::Camera::main();
-    engine::Ref<UICamera> ui = UICamera::mainCamera();
+    engine::Ref<UICamera> ui = UICamera::currentCamera();
     if (!cam || !ui) return;
     const engine::Vector3 p = ui->ScreenToWorldPoint(cam->WorldToScreenPoint(world));
     mPostion = engine::Vector3(p.x, p.y, 0);
@@ -240,6 +240,13 @@ const char* FlyWordManager::GetHeadTypePreDes(eHeadWordsUsage usage) {
     }
 }
 
+const char* FlyWordManager::GetPassSkillTypeWord(ePassiveSkillType type) {
+    CORV_HOTFIX_HOOK(const char*, "__FlyWordManager__GetPassSkillTypeWord_ePassiveSkillType_String__Delegate", nullptr,
+                     type);
+    // The same words the head texts burst with.
+    return HeadTextEffectManager::GetPassSkillTypeWord(int(type));
+}
+
 const char* FlyWordManager::GetSpriteHeadTypeString(eHeadWordsUsage usage) {
     CORV_HOTFIX_HOOK(const char*, "__FlyWordManager__GetSpriteHeadTypeString_Object_String__Delegate", nullptr, usage);
     switch (usage) {
@@ -256,7 +263,7 @@ void FlyWordManager::Show(const std::string& target, int val, ePassiveSkillType 
     CORV_HOTFIX_HOOK(void, "__FlyWordManager__Show_String_Int32_ePassiveSkillType_eAttackType_Void__Delegate", this,
                      target, val, passive, atk);
     if (passive != ePassiveSkillType::None) {
-        HeadTextEffectManager::GetPassSkillTypeWord(int(passive));
+        GetPassSkillTypeWord(passive);
         return;
     }
     const RoleInfo* role = PlayerManager::characterInfo;

@@ -103,6 +103,8 @@ public:
     void Update() override;
     void Show(const std::string& TargetFighterID, int val, ePassiveSkillType PassiveSkillType, eAttackType AtkType);
     void Play(const FlyWordData& flydata);
+    // The word of a passive skill's burst (none, logged, for an unknown type).
+    static const char* GetPassSkillTypeWord(ePassiveSkillType type);
     static const char* GetHeadTypePreDes(eHeadWordsUsage usage);
     static const char* GetSpriteHeadTypeString(eHeadWordsUsage usage);
     engine::Ref<engine::GameObject> CreateFlywordGo(const FlyWordPrefabData& data);

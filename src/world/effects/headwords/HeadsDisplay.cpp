@@ -88,6 +88,7 @@ void HeadsDisplay::Awake() {
         return;
     }
     s_instance = this;
+    if (GUIManager* gui = GUIManager::Instance()) gui->headsDisplay = engine::Ref<HeadsDisplay>(this);
     if (GUIManager* gui = GUIManager::Instance(); gui && gui->gameObject())
         if (gameObject()->transform()->parent().get() != gui->gameObject()->transform().get())
             gameObject()->transform()->SetParent(gui->gameObject()->transform(), false);

@@ -29,6 +29,7 @@ WordAppearEffect::Anim::Anim(engine::Ref<engine::Transform> trans, int index,
 }
 
 void WordAppearEffect::Anim::InitAnim() {
+    CORV_HOTFIX_HOOK(void, "__WordAppearEffect_Anim__InitAnim_Void__Delegate", this);
     _scaleAnim->SetEnabled(false);
     _scaleAnim->from = engine::Vector3(float(_scaleFrom), float(_scaleFrom), 1);
     _scaleAnim->to = engine::Vector3(1, 1, 1);
@@ -44,6 +45,7 @@ void WordAppearEffect::Anim::InitAnim() {
 }
 
 void WordAppearEffect::Anim::PlayAnim() {
+    CORV_HOTFIX_HOOK(void, "__WordAppearEffect_Anim__PlayAnim_Void__Delegate", this);
     _scaleAnim->ResetToBeginning();
     _alphaAnim->ResetToBeginning();
     _scaleAnim->SetEnabled(true);
@@ -53,11 +55,13 @@ void WordAppearEffect::Anim::PlayAnim() {
 }
 
 void WordAppearEffect::Anim::StopAnim() {
+    CORV_HOTFIX_HOOK(void, "__WordAppearEffect_Anim__StopAnim_Void__Delegate", this);
     _scaleAnim->SetEnabled(false);
     _alphaAnim->SetEnabled(false);
 }
 
 void WordAppearEffect::Anim::SetDoneAction(std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__WordAppearEffect_Anim__SetDoneAction_Action_Void__Delegate", this, action);
     _done = std::move(action);
     _scaleAnim->onFinished.clear();
     _alphaAnim->onFinished.clear();

@@ -30,6 +30,11 @@ public:
     // A monster's record is its base record too; it also gives the shield points. Defined with
     // the monster record (world/objects/MonsterController.cpp).
     void SetMonsterAttr(MonsterInfo* info);
+    // The same record again, without reading its shield points afresh.
+    void SetMonsterAttribValue(MonsterInfo* mi);
+    // An NPC's record is its base record too; NPCs have no health display to refresh. Defined
+    // with the NPC record (world/objects/NpcManager.cpp).
+    void SetNpcInfo(NPCInfo* info);
     // A partner's or summon's record with the base record built from it.
     void SetPartnerAttribValue(CompanionInfo* info, BaseAttrInfo* attr) {
         CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetPartnerAttribValue_CompanionInfo_BaseAttrInfo_Void__Delegate", this,

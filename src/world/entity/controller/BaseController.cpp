@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/GameTexts.h"
+#include "config/tables/T_base_skill_release.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
@@ -113,6 +114,11 @@ uint32_t BaseController::Camp() const {
 uint32_t BaseController::Sex() const {
     CORV_HOTFIX_HOOK(uint32_t, "__BaseController__get_Sex_UInt32__Delegate", this);
     return BaseAttr() ? BaseAttr()->sex : 0;
+}
+int BaseController::GetRealSkillEffectId(uint32_t sex, const T_base_skill_release& row) {
+    CORV_HOTFIX_HOOK(int, "__BaseController__GetRealSkillEffectId_UInt32_T_base_skill_release_Int32__Delegate", nullptr,
+                     sex, row);
+    return sex == 1 && row.ATTACK_EFFECT_WOMAN != 0 ? row.ATTACK_EFFECT_WOMAN : row.ATTACK_EFFECT;
 }
 uint32_t BaseController::Clanid() const {
     CORV_HOTFIX_HOOK(uint32_t, "__BaseController__Clanid_UInt32__Delegate", this);

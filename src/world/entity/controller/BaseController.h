@@ -263,6 +263,11 @@ public:
     float BodyRadius() const;
     uint32_t Camp() const;
     uint32_t Sex() const;
+    // The release row's effect for the sex: the woman's effect for sex 1 when it is set.
+    static int GetRealSkillEffectId(uint32_t sex, const T_base_skill_release& row);
+    // Hostility as the object's alliance part answers it (defined with the alliance part).
+    bool isEnemy(const BaseController* target);
+    bool isFriend(const BaseController* target, bool isIncludeSelf);
     uint32_t Clanid() const;
     std::string ClanName() const;
     bool IsShield() const {

@@ -74,15 +74,13 @@ public:
         CORV_HOTFIX_HOOK(void, "__CharStateBase__AddTempRecord_String_Void__Delegate", this, rec);
         TempRecords.insert(rec);
     }
-    void ClearTempRecord() {
-        CORV_HOTFIX_HOOK(void, "__CharStateBase__ClearTempRecord_Void__Delegate", this);
+    void ClearTempRecords() {
+        CORV_HOTFIX_HOOK(void, "__CharStateBase__ClearTempRecords_Void__Delegate", this);
         TempRecords.clear();
     }
-    // An object leaves the state: the added tags and records go for every object in it.
-    void ClearAddedTagsAndRecords() {
-        CORV_HOTFIX_HOOK(void, "__CharStateBase__ClearAddedTagsAndRecords_Void__Delegate", this);
+    void ClearAddTags() {
+        CORV_HOTFIX_HOOK(void, "__CharStateBase__ClearAddTags_Void__Delegate", this);
         AddTags.clear();
-        TempRecords.clear();
     }
 
     std::string StateName;

@@ -190,7 +190,7 @@ void EquipModelMgr::ShowEquips(bool refreshRemotePlayerBaoBao) {
         OnWeaponModelLoadReady(ok, id, go, bp);
     };
     RemoveLastThenChangeEquip(_lastRightWeaponStyle, _showRightWeaponStyle, refreshIdle, weaponLoaded);
-    RemoveLastThenChangeEquip(_lastWingsStyle, _showWingsStyle, nullptr, nullptr);
+    RemoveLastThenChangeEquip(_lastWingsStyle, _showWingsStyle, nullptr, WingLoaded());
     RemoveLastThenChangeEquip(_lastLeftWeaponStyle, _showLeftWeaponStyle, refreshIdle, weaponLoaded);
     if (_lastMountStyle != 0 && _lastMountStyle != _showMountStyle && _showMountStyle == 0) bc->GetDownMount(true);
     if (_showMountStyle != 0 && _showMountStyle != _lastMountStyle) bc->GetOnMount(_showMountStyle);
@@ -325,14 +325,16 @@ void EquipModelMgr::ShowEquipsFashionWeapon(int ShowWeaponStyle) {
 void EquipModelMgr::ShowEquipsFashionWings(int ShowWingsStyle) {
     CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ShowEquipsFashionWings_Int32_Void__Delegate", this, ShowWingsStyle);
     const int32_t before = _lastWingsStyle;
-    if (ShowFashionPart(_lastWingsStyle, ShowWingsStyle, true, nullptr) && ShowWingsStyle != 0 && ShowWingsStyle != before)
+    if (ShowFashionPart(_lastWingsStyle, ShowWingsStyle, true, WingLoaded()) && ShowWingsStyle != 0 &&
+        ShowWingsStyle != before)
         _showWingsStyle = ShowWingsStyle;
 }
 
 void EquipModelMgr::ShowEquipsFashionToufa(int ShowToufaStyle) {
     CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ShowEquipsFashionToufa_Int32_Void__Delegate", this, ShowToufaStyle);
     const int32_t before = _lastToufaStyle;
-    if (ShowFashionPart(_lastToufaStyle, ShowToufaStyle, true, nullptr) && ShowToufaStyle != 0 && ShowToufaStyle != before)
+    if (ShowFashionPart(_lastToufaStyle, ShowToufaStyle, true, WingLoaded()) && ShowToufaStyle != 0 &&
+        ShowToufaStyle != before)
         _showToufaStyle = ShowToufaStyle;
 }
 
@@ -364,6 +366,26 @@ void EquipModelMgr::InitSlefFollowPet() {
 void EquipModelMgr::HideOrShowEquip(const std::string& bindpoint, bool isShow) {
     CORV_HOTFIX_HOOK(void, "__EquipModelMgr__HideOrShowEquip_String_Boolean_Void__Delegate", this, bindpoint, isShow);
     if (controller && controller->cacheModelInfo) controller->cacheModelInfo->ShowPartChild(bindpoint, isShow);
+}
+
+EquipModelMgr::LoadCallback EquipModelMgr::WingLoaded() {
+    CORV_HOTFIX_HOOK(LoadCallback, "__EquipModelMgr__WingLoaded_LoadCallback__Delegate", this);
+    return [this](bool ok, int id, engine::Ref<engine::GameObject> go, const std::string& bp) {
+        OnWingModelLoadReady(ok, id, go, bp);
+    };
+}
+
+// Wings and hair need nothing once loaded; the slot lets a fix add a step.
+void EquipModelMgr::OnWingModelLoadReady(bool loadsuccess, int entityid, engine::Ref<engine::GameObject> obj,
+                                         const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__OnWingModelLoadReady_Boolean_Int32_GameObject_String_Void__Delegate", this,
+                     loadsuccess, entityid, obj, bindPoint);
+}
+
+void EquipModelMgr::OtherEquipModelLoadReady(int entityid, engine::Ref<engine::GameObject> obj,
+                                             const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__OtherEquipModelLoadReady_Int32_GameObject_String_Void__Delegate", this,
+                     entityid, obj, bindPoint);
 }
 
 void EquipModelMgr::OnWeaponModelLoadReady(bool loadsuccess, int arg1, engine::Ref<engine::GameObject> weaponModel,

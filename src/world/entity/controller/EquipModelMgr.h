@@ -128,6 +128,9 @@ public:
     void HideOrShowEquip(const std::string& bindpoint, bool isShow);
     void OnWeaponModelLoadReady(bool loadsuccess, int entityid, engine::Ref<engine::GameObject> weaponModel,
                                 const std::string& bindpoint);
+    void OnWingModelLoadReady(bool loadsuccess, int entityid, engine::Ref<engine::GameObject> obj,
+                              const std::string& bindPoint);
+    void OtherEquipModelLoadReady(int entityid, engine::Ref<engine::GameObject> obj, const std::string& bindPoint);
     engine::Ref<engine::GameObject> GetWeaponShoot() const;
     bool HasWeapon() const {
         CORV_HOTFIX_HOOK(bool, "__EquipModelMgr__HasWeapon_Boolean__Delegate", this);
@@ -152,6 +155,8 @@ public:
             _showGloveStyle = 0, _showWarSoul = 0;
 
 private:
+    // The wing and hair parts' load callback.
+    LoadCallback WingLoaded();
     void TakeLook(const ModelEquipInfo& look);
     void ApplyItemsAndFashion(const RemoteLookRecord& r, bool monster);
     void ApplyBuffsAndDisplay();

@@ -74,7 +74,9 @@ void StateGraphInstance::Leave(bool automatic) {
     CORV_HOTFIX_HOOK(void, "__StateGraphInstance__Leave_Boolean_Void__Delegate", this, automatic);
     preState = currentState;
     if (currentState) {
-        currentState->ClearAddedTagsAndRecords();
+        // The added tags and records go for every object in the state.
+        currentState->ClearAddTags();
+        currentState->ClearTempRecords();
         if (automatic)
             currentState->AutoExit(inst);
         else
@@ -166,7 +168,7 @@ void StateGraphInstance::AddTempRecord(const std::string& rec) {
 }
 void StateGraphInstance::ClearTempRecord() {
     CORV_HOTFIX_HOOK(void, "__StateGraphInstance__ClearTempRecord_Void__Delegate", this);
-    if (currentState) currentState->ClearTempRecord();
+    if (currentState) currentState->ClearTempRecords();
 }
 
 void StateGraphInstance::Stop() {

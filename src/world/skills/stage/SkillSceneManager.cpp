@@ -189,7 +189,7 @@ void SkillSceneManager::UseSkils(int32_t skillId) {
     const T_base_skill_release* row = release->SkReleaseCfg;
     int effectId = row ? row->ATTACK_EFFECT : 0;
     if (row && _self->Carrer() != 0)
-        effectId = SkillEffectManager::GetRealSkillEffectId(_self->Sex(), row->ATTACK_EFFECT, row->ATTACK_EFFECT_WOMAN);
+        effectId = BaseController::GetRealSkillEffectId(_self->Sex(), *row);
     const DataBase* db = LoginSession::database();
     if (const Skill* sk = db ? db->GetPlayerSkillEff(effectId) : nullptr) {
         Audio::AudioManager* audio = Audio::AudioManager::Instance();

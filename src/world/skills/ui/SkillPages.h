@@ -54,9 +54,11 @@ public:
     void ShowEquip(bool show);
     // The entry's click: the show area shows this skill and the stage plays it.
     void OnClickSelect();
-    void ShowSkill(bool play);
-    // True when the left side shows this entry's skill or combo already (same level and fly level).
-    bool IsShownOnLeft() const;
+    // The left side shows the skill (or the combo); with play the show stage plays it.
+    void ShowSkill(std::shared_ptr<AllSkillInfo> skill, bool play);
+    void ShowCombSkill(std::shared_ptr<CombInfo> combo, bool play);
+    // The entry's own skill or combo, whichever it holds.
+    void ShowCurrent(bool play);
     engine::Ref<SkillTog> OwnGroup() const;
 
 private:
@@ -133,6 +135,8 @@ public:
     void SetXinSkillDesc(bool show);
     void SetCombSkillDesc(bool show);
 
+    // Group toggles from the last down to index count are hidden.
+    void CloseUnUseObj(int32_t count);
     void SetRightPanel(const common::OrderedMap<int32_t, std::vector<std::shared_ptr<AllSkillInfo>>>& groups,
                        bool reset, int32_t redTab);
     void SetCombRightPanel();
@@ -196,9 +200,9 @@ public:
 
     void SetSkillInfo(std::shared_ptr<AllSkillInfo> skill);
     bool IsCanShowSkill(int32_t& skillId) const;
-    void OpenNormalSkill();
-    void OnClickUpTog();
-    void OnClickFlyTog();
+    // The upgrade and fly tabs' clicks, with the clicked object (none when the page opens itself).
+    void OpenNormalSkill(engine::Ref<engine::GameObject> go);
+    void OnClickFlyTog(engine::Ref<engine::GameObject> go);
     void OpenNormalSkillFly();
     void OpenXinSkill();
     bool CanOpenFlyObj() const;

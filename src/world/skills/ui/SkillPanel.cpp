@@ -120,15 +120,6 @@ bool LevelGate() {
 
 bool TypeCanRed(const SkillTypeTog* t) { return t && t->CanRed(); }
 
-bool TalentCanRed(const SkillTalentRed& t) {
-    NewSkillsData* data = NewSkillsData::Instance();
-    const RoleInfo* role = Role();
-    if (!data || !role) return false;
-    const int32_t put = data->GetAllTalentPutPoint();
-    if (role->ZzSkillPoint - put <= 0 || put == data->MaxTalentPoint()) return false;
-    return std::any_of(t.Red.begin(), t.Red.end(), [](const auto& kv) { return !kv.second.empty(); });
-}
-
 }  // namespace
 
 // ---- the panel ----
@@ -367,7 +358,7 @@ void Pad_NewSkill::CheckThisRedPoint() {
     show(Tab::NORMAL_SKILL, TypeCanRed(&red.NormalTog));
     show(Tab::XIN_SKILL, red.XinTog && TypeCanRed(red.XinTog.get()));
     show(Tab::EQUIP_SKILL, !LevelGate() && red.CanEqp);
-    show(Tab::TALENT_SKILL, TalentCanRed(red.Talent));
+    show(Tab::TALENT_SKILL, red.Talent.CanRed());
 }
 
 void Pad_NewSkill::RefreshCurPadGoldAndItem() {
@@ -440,6 +431,7 @@ void RightSkillControl::SetRightPanel(const common::OrderedMap<int32_t, std::vec
                                       bool reset, int32_t redTab) {
     CORV_HOTFIX_HOOK(void, "__RightSkillControl__SetRightPanel_Dictionary_Boolean_Int32_Void__Delegate", this, &groups,
                      reset, redTab);
+    CloseUnUseObj(int32_t(groups.size()));
     size_t i = 0;
     for (const auto& [type, list] : groups) {
         auto tog = TogAt(i);
@@ -449,9 +441,13 @@ void RightSkillControl::SetRightPanel(const common::OrderedMap<int32_t, std::vec
         tog->SetChild(list, static_cast<int32_t>(i), reset);
         ++i;
     }
-    for (size_t k = i; k < _togs.size(); ++k)
-        if (_togs[k]) _togs[k]->gameObject()->SetActive(false);
     SetRed(redTab);
+}
+
+void RightSkillControl::CloseUnUseObj(int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__CloseUnUseObj_Int32_Void__Delegate", this, count);
+    for (size_t k = _togs.size(); k > size_t(std::max(count, 0)); --k)
+        if (_togs[k - 1]) _togs[k - 1]->gameObject()->SetActive(false);
 }
 
 void RightSkillControl::SetCombRightPanel() {
@@ -465,8 +461,7 @@ void RightSkillControl::SetCombRightPanel() {
     tog->gameObject()->SetActive(true);
     tog->SetTitle(SkillConst::COMB_SKILL_TYPE);
     tog->SetChild(combos, true);
-    for (size_t k = 1; k < _togs.size(); ++k)
-        if (_togs[k]) _togs[k]->gameObject()->SetActive(false);
+    CloseUnUseObj(1);
 }
 
 void RightSkillControl::SetRed(int32_t redTab) {
@@ -633,7 +628,7 @@ void SkillTog::TweenFinishFun() {
     // Entries are pooled: a hidden first entry is a leftover of an earlier fill or a skill this
     // role's line does not list, never one to preview.
     if (pad && pad->CurTogEnum() != Pad_NewSkill::NewSkillEnum::EQUIP_SKILL && a > 0.5f)
-        if (auto first = GetOldSkillTog(0); first && first->gameObject()->activeSelf()) first->ShowSkill(true);
+        if (auto first = GetOldSkillTog(0); first && first->gameObject()->activeSelf()) first->ShowCurrent(true);
 }
 
 void SkillTog::OpenSelfTween() {
@@ -847,9 +842,9 @@ void SkillDetail::Selection(bool refreshLeft) {
     if (pad && pad->SetSelectDetail) {
         if (!OnEquipTab()) ShowSelect(true);
         pad->SetSelectDetail = false;
-        if (refreshLeft) ShowSkill(false);
+        if (refreshLeft) ShowSkill(_skill, false);
     } else if (refreshLeft) {
-        ShowSkill(false);
+        ShowSkill(_skill, false);
     } else {
         ShowSelect(false);
     }
@@ -907,7 +902,7 @@ void SkillDetail::SetSkillBox(std::shared_ptr<CombInfo> comb, bool refreshLeft) 
     } else {
         ShowSelect(false);
     }
-    if (refreshLeft) ShowSkill(false);
+    if (refreshLeft) ShowCombSkill(_comb, false);
 }
 
 void SkillDetail::ShowEquip(bool show) {
@@ -942,26 +937,13 @@ void SkillDetail::ShowSelect(bool show) {
 
 void SkillDetail::OnClickSelect() {
     CORV_HOTFIX_HOOK(void, "__SkillDetail__OnClickSelect_Void__Delegate", this);
-    ShowSkill(true);
+    ShowCurrent(true);
     ClickSound();
 }
 
 namespace {
 int32_t FlyLevelOf(const AllSkillInfo& s) { return s.FlySkInfo ? s.FlySkInfo->Level : 0; }
 }  // namespace
-
-bool SkillDetail::IsShownOnLeft() const {
-    CORV_HOTFIX_HOOK(bool, "__SkillDetail__IsShownOnLeft_Boolean__Delegate", this);
-    Pad_NewSkill* pad = Pad_NewSkill::Instance();
-    const LeftSkillShowControl* left = pad ? pad->ShowSkillControl.get() : nullptr;
-    if (!left) return false;
-    if (_skill && _skill->Skinfo) {
-        const skillsInfo& s = *_skill->Skinfo;
-        return left->SkId == static_cast<int32_t>(s.SkId) && left->SkLvl == static_cast<int32_t>(s.SkLvl) &&
-               (!_skill->FlySkInfo || FlyLevelOf(*_skill) == left->Flylvl);
-    }
-    return _comb && left->combId == _comb->Id;
-}
 
 // The group toggle that holds this entry: entry -> list -> panel -> toggle.
 engine::Ref<SkillTog> SkillDetail::OwnGroup() const {
@@ -971,21 +953,39 @@ engine::Ref<SkillTog> SkillDetail::OwnGroup() const {
     return t ? t->gameObject()->GetComponent<SkillTog>() : engine::Ref<SkillTog>{};
 }
 
-void SkillDetail::ShowSkill(bool play) {
-    CORV_HOTFIX_HOOK(void, "__SkillDetail__ShowSkill_Boolean_Void__Delegate", this, play);
+void SkillDetail::ShowCurrent(bool play) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__ShowCurrent_Boolean_Void__Delegate", this, play);
+    if (_skill && _skill->Skinfo)
+        ShowSkill(_skill, play);
+    else if (_comb)
+        ShowCombSkill(_comb, play);
+}
+
+void SkillDetail::ShowSkill(std::shared_ptr<AllSkillInfo> skill, bool play) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__ShowSkill_AllSkillInfo_Boolean_Void__Delegate", this, skill, play);
     Pad_NewSkill* pad = Pad_NewSkill::Instance();
-    if (!pad || !pad->ShowSkillControl) return;
-    if (pad->CurTogEnum() == Pad_NewSkill::NewSkillEnum::EQUIP_SKILL || IsShownOnLeft()) return;
+    if (!pad || !pad->ShowSkillControl || !skill || !skill->Skinfo) return;
+    if (pad->CurTogEnum() == Pad_NewSkill::NewSkillEnum::EQUIP_SKILL) return;
+    const LeftSkillShowControl& left = *pad->ShowSkillControl;
+    const skillsInfo& s = *skill->Skinfo;
+    if (left.SkId == static_cast<int32_t>(s.SkId) && left.SkLvl == static_cast<int32_t>(s.SkLvl) &&
+        (!skill->FlySkInfo || FlyLevelOf(*skill) == left.Flylvl))
+        return;
     // Only this entry's own group changes its selection; the other groups keep theirs.
-    if (_skill && _skill->Skinfo) {
-        pad->ShowSkillControl->SetSkillInfo(_skill);
-        if (engine::Ref<SkillTog> group = OwnGroup()) group->CloseOtherSelect(SkillBaseId);
-        if (play) GameEvents::TriggerEvent<int32_t>(eGameEventTypes::UseSkill, static_cast<int32_t>(_skill->Skinfo->SkId));
-    } else if (_comb) {
-        pad->ShowSkillControl->SetSkillInfo(_comb);
-        if (engine::Ref<SkillTog> group = OwnGroup()) group->CloseOtherCombSelect(CombId);
-        if (play) GameEvents::TriggerEvent<CombInfo*>(eGameEventTypes::UseCombSkill, _comb.get());
-    }
+    pad->ShowSkillControl->SetSkillInfo(skill);
+    if (engine::Ref<SkillTog> group = OwnGroup()) group->CloseOtherSelect(SkillBaseId);
+    if (play) GameEvents::TriggerEvent<int32_t>(eGameEventTypes::UseSkill, static_cast<int32_t>(s.SkId));
+}
+
+void SkillDetail::ShowCombSkill(std::shared_ptr<CombInfo> combo, bool play) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__ShowCombSkill_CombInfo_Boolean_Void__Delegate", this, combo, play);
+    Pad_NewSkill* pad = Pad_NewSkill::Instance();
+    if (!pad || !pad->ShowSkillControl || !combo) return;
+    if (pad->CurTogEnum() == Pad_NewSkill::NewSkillEnum::EQUIP_SKILL || pad->ShowSkillControl->combId == combo->Id)
+        return;
+    pad->ShowSkillControl->SetSkillInfo(combo);
+    if (engine::Ref<SkillTog> group = OwnGroup()) group->CloseOtherCombSelect(combo->Id);
+    if (play) GameEvents::TriggerEvent<CombInfo*>(eGameEventTypes::UseCombSkill, combo.get());
 }
 
 // ---- the show area ----

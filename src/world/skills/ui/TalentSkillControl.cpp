@@ -299,49 +299,64 @@ void TalentSkillControl::RightTogValueChange() {
     ClickSound();
 }
 
-namespace {
+void TalentSkillControl::SetSkillTitle(const skillsInfo& record) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetSkillTitle_skillsInfo_Void__Delegate", this, record);
+    SetText(Title, Name(record));
+    SetText(RightTitle, Name(record));
+}
 
-void CurDesc(const skillsInfo* record, int type, const engine::Ref<UILabel>& caption, const engine::Ref<UILabel>& text) {
+void TalentSkillControl::SetSkillLevel(const skillsInfo* record, int32_t max) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetSkillLevel_skillsInfo_Int32_Void__Delegate", this, record, max);
+    SetText(SkillLevel, Text("common", "Lvl") + " :" + std::to_string(record ? record->SkLvl : 0) + "/" +
+                            std::to_string(max));
+}
+
+void TalentSkillControl::SetSkillCurDesc(const skillsInfo* record, int32_t type, engine::Ref<UILabel> caption,
+                                         engine::Ref<UILabel> text) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetSkillCurDesc_skillsInfo_Int32_UILabel_UILabel_Void__Delegate",
+                     this, record, type, caption, text);
     SetText(caption, Panel(type == 1 ? "CurEffect" : type == 2 ? "NextEffect" : "MaxEffect"));
     if (record) SetText(text, record->DamageEffect);
 }
 
-const skillsInfo* NextOf(const std::vector<std::shared_ptr<skillsInfo>>& levels, const skillsInfo& cur) {
+const skillsInfo* TalentSkillControl::GetNexSk(const std::vector<std::shared_ptr<skillsInfo>>& levels,
+                                               const skillsInfo& cur) {
+    CORV_HOTFIX_HOOK(const skillsInfo*, "__TalentSkillControl__GetNexSk_List_skillsInfo_skillsInfo__Delegate", this,
+                     &levels, cur);
     const skillsInfo* next = nullptr;
     for (const auto& s : levels)
         if (s->SkLvl == cur.SkLvl + 1) next = s.get();
     return next;
 }
 
-}  // namespace
+void TalentSkillControl::SetAddBtnGrey(bool grey) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetAddBtnGrey_Boolean_Void__Delegate", this, grey);
+    if (AddBtn) ExtensionMethods::SetBtnGrey(AddBtn, grey);
+}
 
 void TalentSkillControl::SetSkillInfo(int32_t baseId, const std::vector<std::shared_ptr<skillsInfo>>& levels) {
     CORV_HOTFIX_HOOK(void, "__TalentSkillControl__SetSkillInfo_Int32_List_Void__Delegate", this, baseId, &levels);
     NewSkillsData* data = NewSkillsData::Instance();
     if (!data || levels.empty()) return;
-    SetText(Title, Name(*levels.front()));
-    SetText(RightTitle, Name(*levels.front()));
+    SetSkillTitle(*levels.front());
     _canUp = false;
     SetActive(MaxTexture, false);
-    const std::string max = std::to_string(levels.size());
-    auto levelText = [&](const skillsInfo* r) {
-        SetText(SkillLevel, Text("common", "Lvl") + " :" + std::to_string(r ? r->SkLvl : 0) + "/" + max);
-    };
+    const int32_t max = int32_t(levels.size());
     auto showAdd = [this](bool show, bool grey) {
         if (!AddBtn) return;
         AddBtn->gameObject()->SetActive(show);
-        ExtensionMethods::SetBtnGrey(AddBtn, grey);
+        SetAddBtnGrey(grey);
     };
     int32_t learned = 0;
     if (data->HasLearnSkillBaseId(baseId, learned)) {
         const skillsInfo* cur = data->GetSkill(learned);
-        levelText(cur);
-        CurDesc(cur, 1, CurLevel, CurSkill);
+        SetSkillLevel(cur, max);
+        SetSkillCurDesc(cur, 1, CurLevel, CurSkill);
         if (cur && learned < static_cast<int32_t>(levels.back()->SkId)) {
             SetActive(NextSkillObj, true);
-            const skillsInfo* next = NextOf(levels, *cur);
+            const skillsInfo* next = GetNexSk(levels, *cur);
             _selectId = learned;
-            CurDesc(next, 2, NextLevel, NextSkill);
+            SetSkillCurDesc(next, 2, NextLevel, NextSkill);
             _canUp = data->CheckTalentCanUp(next);
             if (_canUp) {
                 showAdd(true, false);
@@ -365,14 +380,14 @@ void TalentSkillControl::SetSkillInfo(int32_t baseId, const std::vector<std::sha
     if (AddBtn) AddBtn->gameObject()->SetActive(_canUp);
     if (_canUp) {
         SetNeedSkill(nullptr);
-        if (AddBtn) ExtensionMethods::SetBtnGrey(AddBtn, false);
+        SetAddBtnGrey(false);
     } else {
         SetNeedSkill(first);
-        if (AddBtn) ExtensionMethods::SetBtnGrey(AddBtn, true);
+        SetAddBtnGrey(true);
     }
-    levelText(nullptr);
-    CurDesc(first, 2, CurLevel, CurSkill);
-    CurDesc(levels.back().get(), 3, NextLevel, NextSkill);
+    SetSkillLevel(nullptr, max);
+    SetSkillCurDesc(first, 2, CurLevel, CurSkill);
+    SetSkillCurDesc(levels.back().get(), 3, NextLevel, NextSkill);
 }
 
 void TalentSkillControl::SetNeedSkill(const skillsInfo* record) {

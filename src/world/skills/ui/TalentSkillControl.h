@@ -66,4 +66,12 @@ public:
     void SetRed();
     void SetSkillInfo(int32_t baseId, const std::vector<std::shared_ptr<skillsInfo>>& levels);
     void SetNeedSkill(const skillsInfo* record);
+    // Display steps of the selected talent.
+    void SetSkillTitle(const skillsInfo& record);
+    void SetSkillLevel(const skillsInfo* record, int32_t max);
+    void SetSkillCurDesc(const skillsInfo* record, int32_t type, engine::Ref<UILabel> caption,
+                         engine::Ref<UILabel> text);
+    // The last level record one level above the current one, or none.
+    const skillsInfo* GetNexSk(const std::vector<std::shared_ptr<skillsInfo>>& levels, const skillsInfo& cur);
+    void SetAddBtnGrey(bool grey);
 };

@@ -56,7 +56,7 @@ CORV_TYPE(UpSkillControl, PageBase, Field("SpecialBtnObj", &UpSkillControl::Spec
           Field("xinLab", &UpSkillControl::xinLab), Field("xinAttr", &UpSkillControl::xinAttr),
           Method("SendUpSkillMsg", &UpSkillControl::SendUpSkillMsg),
           Method("SendFlyUpSkillMsg", &UpSkillControl::SendFlyUpSkillMsg),
-          Method("AutoUpSkillMsg", &UpSkillControl::AutoUpSkillMsg), Method("OnClickUpTog", &UpSkillControl::OnClickUpTog),
+          Method("AutoUpSkillMsg", &UpSkillControl::AutoUpSkillMsg), Method("OpenNormalSkill", &UpSkillControl::OpenNormalSkill),
           Method("OnClickFlyTog", &UpSkillControl::OnClickFlyTog));
 
 namespace {
@@ -201,13 +201,24 @@ void UpSkillControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
     SetUpBtn(true);
     const skillsInfo* s = RecordOf(skill);
     const bool xin = s && IsXin(*s);
-    engine::Ref<engine::Behaviour> self(this);
     SetActive(SpecialBtnObj, !xin);
     SetActive(XinFaAttr, xin);
     if (SelectSkillBox) SelectSkillBox->gameObject()->SetActive(!xin);
     if (!xin) {
-        if (UpSkillTogBtn) EventDelegate::Set(UpSkillTogBtn->onClick, EventDelegate(self, "OnClickUpTog"));
-        if (FlySkillTogBtn) EventDelegate::Set(FlySkillTogBtn->onClick, EventDelegate(self, "OnClickFlyTog"));
+        // Each tab's click hands its own object on.
+        engine::Ref<UpSkillControl> page(this);
+        if (UpSkillTogBtn) {
+            engine::Ref<engine::GameObject> go = UpSkillTogBtn->gameObject();
+            EventDelegate::Set(UpSkillTogBtn->onClick, EventDelegate([page, go] {
+                                   if (UpSkillControl* p = page.get()) p->OpenNormalSkill(go);
+                               }, this, "OpenNormalSkill"));
+        }
+        if (FlySkillTogBtn) {
+            engine::Ref<engine::GameObject> go = FlySkillTogBtn->gameObject();
+            EventDelegate::Set(FlySkillTogBtn->onClick, EventDelegate([page, go] {
+                                   if (UpSkillControl* p = page.get()) p->OnClickFlyTog(go);
+                               }, this, "OnClickFlyTog"));
+        }
     }
     _selectSkill = std::move(skill);
     const Tab tab = Father ? Father->CurTogEnum() : Tab::NORMAL_SKILL;
@@ -217,7 +228,7 @@ void UpSkillControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
         return;
     }
     if (s && s->NewType == SkillConst::NEW_TYPE_CRI && _OpenType == Page::FLY) OpenDiffEffect(Page::UPSKILL);
-    if (_OpenType == Page::UPSKILL) OpenNormalSkill();
+    if (_OpenType == Page::UPSKILL) OpenNormalSkill(nullptr);
     else if (CanOpenFlyObj()) OpenNormalSkillFly();
 }
 
@@ -277,13 +288,8 @@ void UpSkillControl::SetTogRed() {
 // ---- the upgrade page ----
 
 // The upgrade tab opens its page without a sound of its own; only the flight tab clicks.
-void UpSkillControl::OnClickUpTog() {
-    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OnClickUpTog_Void__Delegate", this);
-    OpenNormalSkill();
-}
-
-void UpSkillControl::OpenNormalSkill() {
-    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OpenNormalSkill_Void__Delegate", this);
+void UpSkillControl::OpenNormalSkill(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OpenNormalSkill_GameObject_Void__Delegate", this, go);
     OpenDiffEffect(Page::UPSKILL);
     SetAutoBtn(true);
     SetTtileBtn(true);
@@ -369,8 +375,8 @@ bool UpSkillControl::CanOpenFlyObj() const {
     return _selectSkill->FlySkInfo != nullptr;
 }
 
-void UpSkillControl::OnClickFlyTog() {
-    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OnClickFlyTog_Void__Delegate", this);
+void UpSkillControl::OnClickFlyTog(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OnClickFlyTog_GameObject_Void__Delegate", this, go);
     const skillsInfo* s = RecordOf(_selectSkill);
     if (!s) {
         ClickSound();
