@@ -31,6 +31,7 @@
 #include "items/GuiBagItem.h"
 #include "items/ItemLinks.h"
 #include "protocol/proto/equip_slot_records.pb.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "ui/GUIManager.h"
 #include "ui/PadBase.h"
 #include "ui/GuiModelBag.h"
@@ -158,8 +159,10 @@ void RunLink(const std::string& link) {
 // panel's link opened as from the head menu.
 void OpenCardEntry() {
     GUIManager* ui = GUIManager::Instance();
-    PadBase* main = ui ? ui->MainGUIPanel() : nullptr;
-    if (main && main->CallMethod("OnClickCard")) return;
+    if (auto* main = dynamic_cast<Pad_MainGUI*>(ui ? ui->MainGUIPanel() : nullptr)) {
+        main->OnClickCard();
+        return;
+    }
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("onbuttonclick");
     if (PadHost::Linkfun) PadHost::Linkfun("openui_card", PadConst::OpenUiType::OPENTYPE_HEADMENU);
     else engine::LogError("item use: no text-link dispatcher for openui_card");
