@@ -53,6 +53,10 @@ public:
 class FireworkExchangeItem : public LotteyExchangeItem {
 public:
     void SetItem(const Com::Message::FireworksItemComposeMsg* data);
+    void SetCost(const std::string& txt);
+    void SetItemName(const BagItemPtr& item);
+    void SetPriceSp(int32_t itemId);
+    void SetPrice(const std::string& price);
 
 protected:
     void SendBuy() override;
