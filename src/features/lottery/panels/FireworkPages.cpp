@@ -155,6 +155,22 @@ void FireworkBuyDialog::OnClickClose() {
     ShowPage(false);
 }
 
+// The row's steps are the exchange rows' own; the firework row keeps its own slots for them.
+void FireworkExchangeItem::Init() {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__Init_Void__Delegate", this);
+    LotteyExchangeItem::Init();
+}
+
+void FireworkExchangeItem::SetLimit(int32_t leftCnt) {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__SetLimit_Int32_Void__Delegate", this, leftCnt);
+    LotteyExchangeItem::SetLimit(leftCnt);
+}
+
+void FireworkExchangeItem::OnClickBuy() {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__OnClickBuy_Void__Delegate", this);
+    LotteyExchangeItem::OnClickBuy();
+}
+
 void FireworkExchangeItem::SetItem(const Com::Message::FireworksItemComposeMsg* data) {
     CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__SetItem_FireworksItemComposeMsg_Void__Delegate", this, data);
     Init();
