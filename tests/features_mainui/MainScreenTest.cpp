@@ -1010,7 +1010,7 @@ public:
     void ChangeGameStep(eGameStep, std::shared_ptr<GameStepStateParam>) override {}
     void SetMapChangeOverCallBack(MapChangeOver callback) override { waiting.push_back(std::move(callback)); }
     void CloseAllUIPanel() override {}
-    void MapChangeOver(int mapId) {
+    void EndMapChange(int mapId) {
         std::vector<GameSteps::MapChangeOver> run;
         run.swap(waiting);
         for (auto& cb : run) cb(mapId);
@@ -1034,7 +1034,7 @@ TEST_F(MainScreen, AutoGameButtonTogglesAndWaitsForTheMapChange) {
     gui->gameObject()->SetActive(false);
     rt.Frames(1);
     EXPECT_FALSE(gui->isAutoFight()) << "no frame poll starts it";
-    steps.MapChangeOver(7);
+    steps.EndMapChange(7);
     EXPECT_TRUE(gui->isAutoFight()) << "started when the change is over";
     gui->gameObject()->SetActive(true);
     gui->OnClickAutoBtn();

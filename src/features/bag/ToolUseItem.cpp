@@ -31,7 +31,6 @@
 #include "items/GuiBagItem.h"
 #include "items/ItemLinks.h"
 #include "protocol/proto/equip_slot_records.pb.h"
-#include "features/mainui/Pad_MainGUI.h"
 #include "ui/GUIManager.h"
 #include "ui/PadBase.h"
 #include "ui/GuiModelBag.h"
@@ -159,10 +158,9 @@ void RunLink(const std::string& link) {
 // panel's link opened as from the head menu.
 void OpenCardEntry() {
     GUIManager* ui = GUIManager::Instance();
-    if (auto* main = dynamic_cast<Pad_MainGUI*>(ui ? ui->MainGUIPanel() : nullptr)) {
-        main->OnClickCard();
-        return;
-    }
+    PadBase* main = ui ? ui->MainGUIPanel() : nullptr;
+    // By name: the main screen's card entry (its own slot) lives above the bag.
+    if (main && main->CallMethod("OnClickCard")) return;
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("onbuttonclick");
     if (PadHost::Linkfun) PadHost::Linkfun("openui_card", PadConst::OpenUiType::OPENTYPE_HEADMENU);
     else engine::LogError("item use: no text-link dispatcher for openui_card");
