@@ -324,7 +324,7 @@ TEST_F(BagWare, LockedCellOffersEveryCellUpToIt) {
     page->RefreshStoreItem();
     GuiBagItem& cell = *page->_leftBagItems[43];
     cell.gameObject()->SetName("43");
-    page->OnClickLockItem(cell);
+    page->OnClickStoragUnLock(cell);
     ASSERT_EQ(box->calls.size(), 1u);
     EXPECT_EQ(box->calls[0].num, 4);
     EXPECT_EQ(box->calls[0].max, 80);
@@ -332,7 +332,7 @@ TEST_F(BagWare, LockedCellOffersEveryCellUpToIt) {
     EXPECT_FALSE(box->calls[0].bag);
     EXPECT_TRUE(box->calls[0].yb);
     cell.gameObject()->SetName("x");
-    page->OnClickLockItem(cell);
+    page->OnClickStoragUnLock(cell);
     EXPECT_EQ(box->calls.size(), 1u) << "a cell named by no number is ignored";
 }
 

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "../features_guild_panel/ClanPanelFixture.h"
 #include "config/tables/T_base_common_constant.h"
@@ -24,6 +27,8 @@
 #include "features/guild/panels/StartYaBiaoTips.h"
 #include "features/guild/panels/TempBiaoCheItem.h"
 #include "features/guild/panels/TempRewardItem.h"
+#include "features/guild/panels/TempZhuFuItem.h"
+#include "hotfix/FillSlot.h"
 #include "features/guild/panels/Tog_Active.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -332,6 +337,39 @@ TEST_F(EscortPage, ABlessConfirmationSendsTheEmptyRequest) {
     UIToolTipManager::Instance()->ToolDialogTip->OnClickSure();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], "C_YABIAO_BENISON");
+}
+
+// The blessing ranking arrives from the server and fills one ranking-row component per entry; a
+// fix in a row operation's slot replaces that part of every row.
+TEST_F(EscortPage, TheBlessingRankingFillsItsRowsAndAFixReplacesARowsPart) {
+    Com::Message::S_GET_BENISON_RANK msg;
+    for (auto [rank, position, name] : {std::tuple{1, 1, "甲"}, std::tuple{5, 7, "乙"}}) {
+        Com::Message::BenisonRankMsg* e = msg.add_benisonrankmsg();
+        e->set_rank(rank);
+        e->set_career(2);
+        e->set_name(name);
+        e->set_position(position);
+        e->set_benisonnum(rank * 3);
+    }
+    clan->SetBenisonRankData(msg);
+    auto rows = page->ZhuFuParent->GetComponentsInChildren<TempZhuFuItem>(true);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->ZhiWuLab->text(), "guildUI.chief");
+    EXPECT_EQ(rows[1]->ZhiWuLab->text(), "guildUI.member");
+    EXPECT_EQ(rows[1]->RankLab->text(), "5");
+    EXPECT_EQ(rows[1]->CiShuLab->text(), "15");
+    EXPECT_EQ(rows[0]->Bg->spriteName(), "底条深（细）");
+    EXPECT_EQ(rows[1]->CarrIcon->spriteName(), "Carr_2");
+
+    constexpr const char* kSlot = "__TempZhuFuItem__SetZhiWu_Int32_Void__Delegate";
+    std::vector<std::pair<void*, int>> seen;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, int)>(kSlot, [&seen](void* self, int p) { seen.emplace_back(self, p); }));
+    for (const auto& r : rows) r->ZhiWuLab->SetText("");
+    clan->SetBenisonRankData(msg);
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(seen, (std::vector<std::pair<void*, int>>{{rows[0].get(), 1}, {rows[1].get(), 7}}));
+    EXPECT_EQ(rows[0]->ZhiWuLab->text(), "") << "the replaced part writes nothing";
+    EXPECT_EQ(rows[0]->CiShuLab->text(), "3") << "the other parts still run";
 }
 
 TEST_F(EscortPage, BonusChangesShowArrowsAndColours) {

@@ -2,6 +2,7 @@
 // the main-screen layout of each kind of instance, the end countdown, the boss speech's delay,
 // the disable flag's routing, the progress rows, kill counter and appraisal of the ordinary page,
 // the battle results by battle type and the end pages they open.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -63,6 +64,8 @@
 #include "features/pvp/panel/GS_PVP1V1.h"
 #include "features/trial/views/FlogCard.h"
 #include "items/GuiBagItem.h"
+#include "config/tables/T_base_zldt.h"
+#include "features/boss/Pad_BossData.h"
 #include "hotfix/FillSlot.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
@@ -784,6 +787,55 @@ TEST_F(GuideTest, BattleTypesThatOnlyLeaveOrDoNothing) {
         Result(c.battleType, 1);
         EXPECT_EQ(Sent("Com.Message.C_QUIT_MAP"), c.quits) << c.battleType;
     }
+}
+
+// Each branch is the handler's own operation: a fix in its slot runs for the result the server
+// sends, in place of the branch (no page opens, nothing is sent), reached through the battle type
+// and, for the boss tower, through the tower's own branch.
+TEST_F(GuideTest, AFixInABranchSlotReplacesThatBranchForTheResultTheServerSends) {
+    config_tables_test::Store<T_base_zldt>("ZldtContainer", "ZLDT_ID,TYPE,MAP_ID,ITEM_ID,ITEM_NUM,DIAMOND,TIMES\n"
+                                                           "1,13,9001,1001,\"0,1\",20,2\n2,12,9002,1001,\"0,1\",20,2\n");
+    struct Case {
+        int32_t battleType;
+        int32_t zldt;
+        const char* op;
+    };
+    const Case cases[] = {
+        {2, 0, "DoMultIns"},       {14, 0, "DoMultIns"},   {3, 1, "DoZLDT"},      {3, 1, "DoShenjiBoss"},
+        {3, 2, "DoFuyinJindi"},    {4, 0, "DoJct"},        {15, 0, "DoFeif"},     {19, 0, "DoHeoTest"},
+        {21, 0, "Pvp1v1"},         {22, 0, "Pvp3v3"},      {23, 0, "Pvp3v3Trans"}, {26, 0, "DoYuaGuBoss"},
+        {27, 0, "DoGoddess"},      {30, 0, "DoCrossBoss"}, {1, 0, "DoDefailt"},   {40, 0, "DoDefailt"},
+        {4, 0, "BaseAction"},      {4, 0, "DoAction"},
+    };
+    Enter(10101);
+    for (const Case& c : cases) {
+        const std::string slot = std::string("__NetSocket_Handler_SBattleResultHandler__") + c.op + "_Void__Delegate";
+        SCOPED_TRACE(slot + " for battle type " + std::to_string(c.battleType));
+        Pad_BossData::Instance().SetCurrentZldtId(c.zldt);
+        end->ShowPad(false);
+        std::vector<void*> callers;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*)>(slot, [&callers](void* self) { callers.push_back(self); }));
+        sent.clear();
+        main.ids.clear();
+        Result(c.battleType, 0);
+        Seconds(0.2f);
+        hotfix::ClearSlot(slot);
+        ASSERT_EQ(callers.size(), 1u);
+        EXPECT_NE(callers[0], nullptr) << "the handler of the result";
+        EXPECT_FALSE(end->IsShow()) << "the replaced branch opens no page";
+        EXPECT_TRUE(sent.empty()) << sent.front();
+        EXPECT_FALSE(main.Has(39722)) << "no Shenji countdown";
+    }
+    // The shared panel closing of the branches is an operation of the handler too.
+    constexpr const char* kDisable = "__NetSocket_Handler_SBattleResultHandler__DisableOtherPanel_Void__Delegate";
+    std::vector<void*> callers;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kDisable, [&callers](void* self) { callers.push_back(self); }));
+    Result(15, 1);
+    Seconds(0.2f);
+    hotfix::ClearSlot(kDisable);
+    EXPECT_EQ(callers, std::vector<void*>{nullptr});
+    EXPECT_TRUE(end->IsShow()) << "the rest of the branch still runs";
+    Pad_BossData::Instance().SetCurrentZldtId(0);
 }
 
 TEST_F(GuideTest, AWonInstanceOpensItsPageAfterOneAndAHalfSecondsALostOneAtOnce) {

@@ -13,6 +13,7 @@
 #include "features/lottery/OperatorAppCalls.h"
 #include "features/lottery/panels/FireworkPages.h"
 #include "features/lottery/panels/Pad_Firework.h"
+#include "hotfix/FillSlot.h"
 #include "protocol/proto/golden_egg.pb.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIInput.h"
@@ -178,6 +179,33 @@ TEST_F(FireworkPanel, BuyCountAndExchangeLimits) {
     Tap(shop._items[1]->BuyBtn);
     EXPECT_EQ(tips->lastPopTip, "LotteryTip.IsLimit");
     EXPECT_EQ(tables.sent.size(), 1u);
+
+    // The row's steps are its own operations: a fix in a slot runs where the row calls it, from
+    // the page's showing and from the finger on the buy button.
+    struct Case {
+        const char* slot;
+        bool tap;
+    };
+    for (const Case& c : {Case{"__FireworkExchangeItem__SetPrice_String_Void__Delegate", false},
+                          Case{"__FireworkExchangeItem__OnClickBuy_Void__Delegate", true}}) {
+        SCOPED_TRACE(c.slot);
+        std::vector<void*> callers;
+        const bool filled = c.tap ? hotfix::FillSlot<void(void*)>(c.slot, [&](void* self) { callers.push_back(self); })
+                                  : hotfix::FillSlot<void(void*, const std::string&)>(
+                                        c.slot, [&](void* self, const std::string&) { callers.push_back(self); });
+        ASSERT_TRUE(filled);
+        shop._items[0]->Price->SetText("");
+        tables.sent.clear();
+        if (c.tap) Tap(shop._items[0]->BuyBtn);
+        else shop.ShowPage(true);
+        hotfix::ClearSlot(c.slot);
+        ASSERT_FALSE(callers.empty());
+        EXPECT_EQ(callers[0], static_cast<void*>(shop._items[0].get()));
+        EXPECT_TRUE(tables.sent.empty()) << "the replaced tap sends nothing";
+        if (!c.tap) EXPECT_EQ(shop._items[0]->Price->text(), "") << "the replaced price writes nothing";
+    }
+    shop.ShowPage(true);
+    EXPECT_EQ(shop._items[0]->Price->text(), "4") << "without the fix the row shows its price again";
     Tap(shop.CloseBtn);
     EXPECT_FALSE(Active(shop.Father));
 }

@@ -87,6 +87,7 @@
 #include "protocol/proto/player_records.pb.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
+#include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/widgets/RichText.h"
 #include "uikit/UILabel.h"
@@ -99,6 +100,8 @@
 #include "features/welfare/Pad_LoginGiftData.h"
 #include "features/welfare/WelfareRole.h"
 #include "protocol/proto/combat.pb.h"
+#include "session/GameServices.h"
+#include "session/GameSteps.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/BuffMgr.h"
@@ -1001,19 +1004,42 @@ TEST_F(MainScreen, ChangeTipTextHidesAfterThreeHundredFortyFramesOfItsFirstShow)
     EXPECT_FALSE(gui->changeTipShown);
 }
 
+// The step machine's map-change end, run by hand.
+class MapChangeSteps : public GameSteps {
+public:
+    void ChangeGameStep(eGameStep, std::shared_ptr<GameStepStateParam>) override {}
+    void SetMapChangeOverCallBack(MapChangeOver callback) override { waiting.push_back(std::move(callback)); }
+    void CloseAllUIPanel() override {}
+    void EndMapChange(int mapId) {
+        std::vector<GameSteps::MapChangeOver> run;
+        run.swap(waiting);
+        for (auto& cb : run) cb(mapId);
+    }
+    std::vector<GameSteps::MapChangeOver> waiting;
+};
+
 TEST_F(MainScreen, AutoGameButtonTogglesAndWaitsForTheMapChange) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);
     auto saved = WorldObjectHooks::IsChangingMap;
     bool changing = true;
     WorldObjectHooks::IsChangingMap = [&] { return changing; };
+    MapChangeSteps steps;
+    GameServices::GameStep = &steps;
     gui->OnClickAutoBtn();
     EXPECT_FALSE(gui->isAutoFight()) << "not during the map change";
+    ASSERT_EQ(steps.waiting.size(), 1u) << "the start waits for the step machine's map-change end";
     changing = false;
+    // A cut scene hides the main screen while the change ends: the start still comes.
+    gui->gameObject()->SetActive(false);
     rt.Frames(1);
+    EXPECT_FALSE(gui->isAutoFight()) << "no frame poll starts it";
+    steps.EndMapChange(7);
     EXPECT_TRUE(gui->isAutoFight()) << "started when the change is over";
+    gui->gameObject()->SetActive(true);
     gui->OnClickAutoBtn();
     EXPECT_FALSE(gui->isAutoFight());
+    GameServices::GameStep = nullptr;
     WorldObjectHooks::IsChangingMap = saved;
 }
 
@@ -1169,6 +1195,42 @@ TEST_F(MainScreen, OwnUnsentRedPacketTipFollowsTheRedPacketInfoAndItsTapOpensThe
     EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(own)) << "sent: parked again";
     CorvEventFrame::UIBase::UnRegistSelf(&bus, kIds);
     data->AllHongBaoList.clear();
+}
+
+// Every shortcut is a method of the screen with its own slot: the by-name call a template's button
+// makes runs a fix in that slot instead of the shortcut's link, and the app icons' taps go the same way.
+TEST_F(MainScreen, EachShortcutMethodRunsAFixInItsOwnSlot) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    auto saved = PadHost::Linkfun;
+    std::vector<std::string> links;
+    PadHost::Linkfun.Set(
+        [&links](const std::string& link, PadLinkHook::Action, PadConst::OpenUiType) {
+            links.push_back(link);
+            return true;
+        },
+        [&links](int row, PadLinkHook::Action, PadConst::OpenUiType) {
+            links.push_back(std::to_string(row));
+            return true;
+        });
+    ASSERT_GT(Pad_MainGUI::kShortcutOps.size(), 60u);
+    for (const Pad_MainGUI::ShortcutOp& op : Pad_MainGUI::kShortcutOps) {
+        const std::string slot = std::string("__Pad_MainGUI__") + op.name + "_Void__Delegate";
+        SCOPED_TRACE(slot);
+        std::vector<void*> callers;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*)>(slot, [&callers](void* self) { callers.push_back(self); }));
+        links.clear();
+        const bool called = gui->CallMethod(op.name);
+        hotfix::ClearSlot(slot);
+        EXPECT_TRUE(called);
+        EXPECT_EQ(callers, std::vector<void*>{static_cast<void*>(gui)});
+        EXPECT_TRUE(links.empty()) << "the replaced shortcut opens nothing: " << links.front();
+    }
+    // Without a fix the card shortcut opens the card panel from the head menu.
+    links.clear();
+    gui->OnClickCard();
+    PadHost::Linkfun = saved;
+    EXPECT_EQ(links, std::vector<std::string>{"openui_card"});
 }
 
 // The small function panel's block button takes a finger and runs whatever a hot-fix script

@@ -283,6 +283,15 @@ TEST_F(BuyTips, ThePlainTipBoundsUnlimitedRowsByTheStackAndRefusesWhatBuysNothin
     plain->OnClickBuy();
     EXPECT_EQ(Take(), (std::vector<std::string>{"pop shop.tip_3"}));
 
+    // More bought than the limit: the bound is what is left, below 0, and nothing is bought.
+    Bought(1001, 7);
+    tips->ShowBuyTipPad(true, 1001, true);
+    EXPECT_EQ(plain->_max, -2);
+    EXPECT_EQ(plain->NumInput->text(), "-2");
+    Take();
+    plain->OnClickBuy();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"pop shop.tip_3"})) << "nothing sent, the limit's tip only";
+
     // An item that is no counted resource of this tip buys nothing.
     tips->ShowBuyTipPad(true, 142117, false);
     plain->OnClickBuy();

@@ -33,6 +33,7 @@
 #include "protocol/proto/rank.pb.h"
 #include "features/welfare/panels/Pad_NewWellFare.h"
 #include "common/CorvEventFrame/PostUi.h"
+#include "hotfix/FillSlot.h"
 #include "features/welfare/panels/WellfareLevelGift.h"
 #include "features/welfare/panels/WellfareOnLine.h"
 #include "features/welfare/panels/WellfareResource.h"
@@ -762,6 +763,17 @@ TEST_F(WelfarePanels, TheHallLoadsThePageOfItsToggleAndShowsItOnItsOpenMessage) 
     tables.award->HallSignInfoResult(info);
     EXPECT_TRUE(hall->Register->IsShow());
     EXPECT_EQ(hall->Register->TitleLab->text(), "Wellfare.MonthRegDay");
+    // The hall hands the sign state on through its own forwarder, which a fix can replace.
+    constexpr const char* kForward = "__Pad_NewWellFare__RefreshDayReg_List_List_Void__Delegate";
+    std::vector<void*> forwarders;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const std::vector<int32_t>*, const std::vector<int32_t>*)>(
+        kForward, [&forwarders](void* self, const std::vector<int32_t>*, const std::vector<int32_t>* signs) {
+            if (signs) forwarders.push_back(self);
+        })));
+    tables.award->HallSignInfoResult(info);
+    hotfix::ClearSlot(kForward);
+    EXPECT_FALSE(forwarders.empty());
+    EXPECT_EQ(std::count(forwarders.begin(), forwarders.end(), static_cast<void*>(hall)), int(forwarders.size()));
 
     hall->Close();
     for (const auto& t : hall->Toggles) EXPECT_FALSE(t->value());

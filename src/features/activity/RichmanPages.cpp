@@ -217,7 +217,7 @@ void RichmanRank::Init() {
 }
 
 void RichmanRank::SetInfo(int type) {
-    CORV_HOTFIX_HOOK(void, "__RichmanRank__SetInfo_T_base_worldmap_Void__Delegate", this, type);
+    CORV_HOTFIX_HOOK(void, "__RichmanRank__SetInfo_Int32_Void__Delegate", this, type);
     SetMyScore();
     SetMyRank(GetMyInfo(type));
 }

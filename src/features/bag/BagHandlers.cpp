@@ -59,7 +59,12 @@ void SSynPlayerBackPackHandler::action() {
 
 void SSynPlayerBackPackDeleteHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerBackPackDeleteHandler__action_Void__Delegate", this);
-    BagPacks::Instance().OnSynBackPackDelete(std::vector<int32_t>(_msg->idlist().begin(), _msg->idlist().end()));
+    DoAction();
+}
+
+void SSynPlayerBackPackDeleteHandler::DoAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerBackPackDeleteHandler__DoAction_Void__Delegate", this);
+    if (_msg) BagPacks::Instance().OnSynBackPackDelete(std::vector<int32_t>(_msg->idlist().begin(), _msg->idlist().end()));
 }
 
 void SSynPlayerBackPackPartHandler::action() {

@@ -17,7 +17,11 @@ class SGetBackPackListHandler : public MessageHandlerOf<S_GET_BACKPACK_LIST> { p
 class STidyBackPackHandler : public MessageHandlerOf<S_TIDY_BACKPACK> { public: void action() override; };
 class SOpenBackPackGridHandler : public MessageHandlerOf<S_OPEN_BACKPACK_GRID> { public: void action() override; };
 class SSynPlayerBackPackHandler : public MessageHandlerOf<S_SYN_PLAYER_BACKPACK> { public: void action() override; };
-class SSynPlayerBackPackDeleteHandler : public MessageHandlerOf<S_SYN_PLAYER_BACKPACK_DELETE> { public: void action() override; };
+class SSynPlayerBackPackDeleteHandler : public MessageHandlerOf<S_SYN_PLAYER_BACKPACK_DELETE> {
+public:
+    void action() override;
+    void DoAction();
+};
 class SSynPlayerBackPackPartHandler : public MessageHandlerOf<S_SYN_PLAYER_BACKPACK_PART> { public: void action() override; };
 class STidyStorageHandler : public MessageHandlerOf<S_TIDY_STORAGE> { public: void action() override; };
 class SStorageGetBackPackListHandler : public MessageHandlerOf<S_STORAGE_GET_BACKPACK_LIST> { public: void action() override; };

@@ -400,8 +400,6 @@ void BagPage::OnClickItem(GuiBagItem& gbi) {
 
 void BagPage::OnClickUnLock(GuiBagItem& gbi) {
     CORV_HOTFIX_HOOK(void, "__BagPage__OnClickUnLock_GuiBagItem_Void__Delegate", this, &gbi);
-    // A warehouse cell has its own purchase.
-    if (OpenStoreBuy(gbi)) return;
     // The grid names each cell with its real index; a cell named by no number is no cell to open.
     const std::string& name = gbi.gameObject()->name();
     int r = 0;
@@ -414,11 +412,6 @@ void BagPage::OnClickUnLock(GuiBagItem& gbi) {
     if (open >= r + 1) return;
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowOpenBox(true, r + 1 - open, kMaxBagCells - open, GetOpenBagBoxPirce(), true, false);
-}
-
-void BagPage::OnClickLockItem(GuiBagItem& gbi) {
-    CORV_HOTFIX_HOOK(void, "__BagPage__OnClickLockItem_GuiBagItem_Void__Delegate", this, &gbi);
-    OnClickUnLock(gbi);
 }
 
 int BagPage::GetOpenBagBoxPirce() {

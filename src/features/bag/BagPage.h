@@ -130,8 +130,6 @@ public:
     engine::Ref<engine::GameObject> QualObj;
     engine::Ref<UIButton> CloseQualPanel;
     std::vector<BagItemPtr> selectedsaleItems;
-    // A tap on a locked cell of the bag grid or the warehouse grid.
-    void OnClickLockItem(GuiBagItem& gbi);
     enum class SaleItemEnum : int32_t { EQUIP = 0, DIAMOND = 1, BOOK = 2, OTHER = 3 };
     static constexpr int32_t kStoreMaxCells = 120;
     static constexpr int32_t kStoreCellPrice = 10;
@@ -176,16 +174,15 @@ public:
     void OnAddItemToWareHouse(BagItemPtr item, int32_t index);
     void RemoveFromStoreHouse(int32_t id);
     BagItemPtr GetItemInfoFromStoreHouse(int32_t id) const;
-    bool HasOwnStoreHouse(int32_t itemId) const;
+    static bool HasOwnStoreHouse(int32_t itemId);
     bool IsStoreHouseShown() const;
 
     // The lucky treasury's store of won items, opened from its button beside the warehouse's.
     engine::Ref<UIButton> LuckyWareBtn;
     engine::Ref<UIToolWareHouse> LuckyWareHouse;
     void OnClickOpenLuckyWareHouse();
-    // The locked warehouse cell's purchase dialog (every cell up to the tapped one); true when
-    // the cell was a warehouse cell.
-    bool OpenStoreBuy(GuiBagItem& gbi);
+    // A tap on a locked warehouse cell: the purchase dialog of every cell up to the tapped one.
+    void OnClickStoragUnLock(GuiBagItem& gbi);
 
     // Sale half.
     void OnClickOpenSale();

@@ -103,7 +103,7 @@ void BagPage::LockStoreCell(GuiBagItem& cell) {
     CORV_HOTFIX_HOOK(void, "__BagPage__LockStoreCell_GuiBagItem_Void__Delegate", this, &cell);
     cell.ResetBagItem(false);
     cell.SetLock(true);
-    cell.SetOnClickAction([this](GuiBagItem& g) { OnClickLockItem(g); }, true);
+    cell.SetOnClickAction([this](GuiBagItem& g) { OnClickStoragUnLock(g); }, true);
 }
 
 void BagPage::RefreshStoreItem() {
@@ -239,28 +239,27 @@ BagItemPtr BagPage::GetItemInfoFromStoreHouse(int32_t id) const {
     return ItemData::Instance().GetWareHouseItem(id);
 }
 
-bool BagPage::HasOwnStoreHouse(int32_t itemId) const {
-    CORV_HOTFIX_HOOK(bool, "__BagPage__HasOwnStoreHouse_Int32_Boolean__Delegate", this, itemId);
+bool BagPage::HasOwnStoreHouse(int32_t itemId) {
+    CORV_HOTFIX_HOOK(bool, "__BagPage__HasOwnStoreHouse_Int32_Boolean__Delegate", nullptr, itemId);
     for (const BagItemPtr& e : ItemData::Instance().StorageList())
         if (e && e->ItemId == itemId) return true;
     return false;
 }
 
-bool BagPage::OpenStoreBuy(GuiBagItem& gbi) {
-    CORV_HOTFIX_HOOK(bool, "__BagPage__OpenStoreBuy_GuiBagItem_Boolean__Delegate", this, &gbi);
-    const BagItemPtr& item = gbi.bagItem();
-    if (!item || item->posType != PositionType::StoreHouse) return false;
+void BagPage::OnClickStoragUnLock(GuiBagItem& gbi) {
+    CORV_HOTFIX_HOOK(void, "__BagPage__OnClickStoragUnLock_GuiBagItem_Void__Delegate", this, &gbi);
     const std::string& name = gbi.gameObject() ? gbi.gameObject()->name() : std::string();
     char* end = nullptr;
     const long a = name.empty() ? -1 : std::strtol(name.c_str(), &end, 10);
     // A cell whose name is no number was never placed by the list: the tap is ignored.
     if (a < 0 || !end || *end != '\0' || a >= kStoreMaxCells) {
         engine::LogWarningF("warehouse cell '{}' has no cell number, tap ignored", name);
-        return true;
+        return;
     }
+    const BagItemPtr& item = gbi.bagItem();
+    if (!item || item->posType != PositionType::StoreHouse) return;
     const int32_t size = StorageSize();
     if (size < a + 1 && UIToolTipManager::Instance())
         UIToolTipManager::Instance()->ShowOpenBox(true, int(a + 1 - size), kStoreMaxCells - size, kStoreCellPrice, false,
                                                   true);
-    return true;
 }

@@ -159,6 +159,7 @@ void RunLink(const std::string& link) {
 void OpenCardEntry() {
     GUIManager* ui = GUIManager::Instance();
     PadBase* main = ui ? ui->MainGUIPanel() : nullptr;
+    // By name: the main screen's card entry (its own slot) lives above the bag.
     if (main && main->CallMethod("OnClickCard")) return;
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("onbuttonclick");
     if (PadHost::Linkfun) PadHost::Linkfun("openui_card", PadConst::OpenUiType::OPENTYPE_HEADMENU);

@@ -44,8 +44,6 @@ constexpr uint16_t kSetPVP_1V1EndCountDown = 39657, kSetPVP_3V3EndCountDown = 39
 constexpr int32_t kZldtShenji = 13, kZldtFuyin = 12;
 constexpr int kWinDelayMs = 1500, kQuitType9Ms = 8000, kShenjiDelayMs = 30000;
 
-using Branch = void (*)(const std::shared_ptr<M::S_BATTLE_RESULT>&);
-
 int32_t BattleType() {
     const RoleInfo* role = PlayerManager::characterInfo;
     return role ? role->PlayerBattleType : 0;
@@ -63,8 +61,6 @@ void ReviveIfDead() {
         InstanceLinks::sendPlayerRevival(2, 0);
 }
 
-void DisableOtherPanel() { PadBase::CloseAllPanel(true); }
-
 void CloseGuide() { PostUi(kShowPadCopyGuide, false, false, std::function<void()>()); }
 
 // Opens the end panel, then posts the page event once the panel is there (on its first use the
@@ -72,6 +68,11 @@ void CloseGuide() { PostUi(kShowPadCopyGuide, false, false, std::function<void()
 void OpenEndPanel(std::function<void()> thenPost) {
     if (GUIManager* ui = GUIManager::Instance()) ui->ShowPad_EndCopy(true, false, std::move(thenPost));
     else engine::LogError("battle result: no UI manager to open the end panel");
+}
+
+// The delayed steps keep the message alive until they fire (the handler is gone by then).
+std::shared_ptr<M::S_BATTLE_RESULT> Kept(const M::S_BATTLE_RESULT& msg) {
+    return std::make_shared<M::S_BATTLE_RESULT>(msg);
 }
 
 void PostResult(uint16_t page, const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
@@ -86,7 +87,7 @@ void MidTip(const std::string& text) {
 // The steps most branches share: close the panels and the guide, open the end panel, fade the
 // main screen, post the page with the result.
 void EndPageSequence(uint16_t page, const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
-    DisableOtherPanel();
+    SBattleResultHandler::DisableOtherPanel();
     CloseGuide();
     OpenEndPanel([page, msg] { PostResult(page, msg); });
     PostUi<bool>(kChangeAlpha, false);
@@ -103,7 +104,7 @@ void OpenInstanceEnd(uint16_t page, const std::shared_ptr<M::S_BATTLE_RESULT>& m
     const bool marry = copy.InMarryInstance;
     auto post = [page, msg] { PostResult(page, msg); };
     if (copy.CurrentInstanceID > 0) {
-        if (!marry) DisableOtherPanel();
+        if (!marry) SBattleResultHandler::DisableOtherPanel();
         OpenEndPanel(post);
         PostUi<bool>(kChangeAlpha, false);
         if (!marry) CloseGuide();
@@ -113,8 +114,74 @@ void OpenInstanceEnd(uint16_t page, const std::shared_ptr<M::S_BATTLE_RESULT>& m
     post();
 }
 
-void DoMultIns(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
-    if (!msg->has_resultmsg()) {
+void Pvp3v3Of(const M::S_BATTLE_RESULT& msg, const char* group) {
+    const M::BattleResultMsg& r = msg.resultmsg();
+    SBattleResultHandler::DisableOtherPanel();
+    PostUi<const M::BattleResultMsg*>(kSetPVP_3V3EndCountDown, &r);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role) return;
+    for (const M::WarBandResultMsg& entry : r.warbandresult()) {
+        if (entry.playerid() % PvpData::CrossNum != role->playerid) continue;
+        PvpData::Instance().UpdatePvpPoint(2, entry.warbandpoint(), false);
+        MidTip(common::StringFormat::Format(common::GameTexts::Language(group, "result"), entry.thispoint()));
+        return;
+    }
+}
+
+struct BranchRow {
+    int32_t battleType;
+    void (SBattleResultHandler::*branch)();  // none: the type changes nothing but the tooltips
+    bool quitAtOnce = false;                 // the guild feast leaves the map, even on a cut-scene map
+};
+
+// Battle type to branch; a type not listed takes the default (leave the map).
+constexpr BranchRow kBranches[] = {
+    {2, &SBattleResultHandler::DoMultIns},      {14, &SBattleResultHandler::DoMultIns},
+    {3, &SBattleResultHandler::DoZLDT},         {4, &SBattleResultHandler::DoJct},
+    {9, nullptr},                               {24, nullptr},
+    {15, &SBattleResultHandler::DoFeif},        {19, &SBattleResultHandler::DoHeoTest},
+    {21, &SBattleResultHandler::Pvp1v1},        {22, &SBattleResultHandler::Pvp3v3},
+    {23, &SBattleResultHandler::Pvp3v3Trans},   {26, &SBattleResultHandler::DoYuaGuBoss},
+    {27, &SBattleResultHandler::DoGoddess},     {28, nullptr, true},
+    {30, &SBattleResultHandler::DoCrossBoss},
+};
+
+}  // namespace
+
+void SBattleResultHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__action_Void__Delegate", this);
+    BaseAction();
+}
+
+void SBattleResultHandler::BaseAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__BaseAction_Void__Delegate", this);
+    DoAction();
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->SetToolTipsHide();
+}
+
+void SBattleResultHandler::DoAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoAction_Void__Delegate", this);
+    const int32_t type = BattleType();
+    engine::LogDebug("SBattleResultHandler: type = " + std::to_string(type));
+    if (!_msg) return;
+    for (const BranchRow& row : kBranches) {
+        if (row.battleType != type) continue;
+        if (row.quitAtOnce) QuitMap();
+        if (row.branch) (this->*row.branch)();
+        return;
+    }
+    DoDefailt();
+}
+
+void SBattleResultHandler::DisableOtherPanel() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DisableOtherPanel_Void__Delegate", nullptr);
+    PadBase::CloseAllPanel(true);
+}
+
+void SBattleResultHandler::DoMultIns() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoMultIns_Void__Delegate", this);
+    if (!_msg) return;
+    if (!_msg->has_resultmsg()) {
         if (!CutScene()) QuitMap();
         return;
     }
@@ -138,23 +205,32 @@ void DoMultIns(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
     const uint16_t page = row->TYPE == CopyMapData::FENG_YIN_ZHI_TA_TYPE ? kShowFengYingBossEnd
                           : row->TYPE == CopyMapData::BBT_INSTANCE_TYPE  ? kShowBaBieEnd
                                                                          : kShowSimplePanel;
+    const auto msg = Kept(*_msg);
     if (msg->resultmsg().iswin() != 1) {
         OpenInstanceEnd(page, msg);
         return;
     }
     if (copy.InMarryInstance) {
         CloseGuide();
-        if (NetSocket::Handler::SBattleResultHandler::KeepMarryResult)
-            NetSocket::Handler::SBattleResultHandler::KeepMarryResult(*msg);
-        else
-            engine::LogWarning("battle result: the couple instance's result has no keeper");
+        if (KeepMarryResult) KeepMarryResult(*msg);
+        else engine::LogWarning("battle result: the couple instance's result has no keeper");
         return;
     }
     // Timers of the result flow are never cancelled: leaving before it fires still shows the page.
     Tavik::Util::FrameTimerHeap::AddTimer(kWinDelayMs, 0, [page, msg] { OpenInstanceEnd(page, msg); });
 }
 
-void DoShenjiBoss(const std::shared_ptr<M::S_BATTLE_RESULT>&) {
+void SBattleResultHandler::DoZLDT() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoZLDT_Void__Delegate", this);
+    const auto* table = LoadConfigManager::ZldtContainer;
+    const T_base_zldt* row = table ? table->dict.Get(std::to_string(Pad_BossData::Instance().CurrentZldtId())) : nullptr;
+    if (!row) return;
+    if (row->TYPE == kZldtShenji) DoShenjiBoss();
+    else if (row->TYPE == kZldtFuyin) DoFuyinJindi();
+}
+
+void SBattleResultHandler::DoShenjiBoss() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoShenjiBoss_Void__Delegate", this);
     Tavik::Util::FrameTimerHeap::AddTimer(kShenjiDelayMs, 0, [] {
         DisableOtherPanel();
         OpenEndPanel([] { PostUi(kShowShenjiResult); });
@@ -165,24 +241,25 @@ void DoShenjiBoss(const std::shared_ptr<M::S_BATTLE_RESULT>&) {
     PostUi(kStartShenjiTimeCount);
 }
 
-void DoZLDT(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
-    const auto* table = LoadConfigManager::ZldtContainer;
-    const T_base_zldt* row = table ? table->dict.Get(std::to_string(Pad_BossData::Instance().CurrentZldtId())) : nullptr;
-    if (!row) return;
-    if (row->TYPE == kZldtShenji) DoShenjiBoss(msg);
-    else if (row->TYPE == kZldtFuyin) PostUi<const M::S_BATTLE_RESULT*>(kEndFuyinJindi, msg.get());
+void SBattleResultHandler::DoFuyinJindi() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoFuyinJindi_Void__Delegate", this);
+    if (_msg) PostUi<const M::S_BATTLE_RESULT*>(kEndFuyinJindi, _msg.get());
 }
 
-void DoJct(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
+void SBattleResultHandler::DoJct() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoJct_Void__Delegate", this);
+    if (!_msg) return;
     DisableOtherPanel();
-    OpenEndPanel([msg] { PostResult(kShowJctResult, msg); });
+    OpenEndPanel([msg = Kept(*_msg)] { PostResult(kShowJctResult, msg); });
     CServicesJct::SendReqJctData();
 }
 
-void DoHeoTest(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
-    const bool won = msg->resultmsg().iswin() == 1;
+void SBattleResultHandler::DoHeoTest() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoHeoTest_Void__Delegate", this);
+    if (!_msg) return;
+    const bool won = _msg->resultmsg().iswin() == 1;
     DisableOtherPanel();
-    OpenEndPanel([msg] { PostResult(kShowHeroPanel, msg); });
+    OpenEndPanel([msg = Kept(*_msg)] { PostResult(kShowHeroPanel, msg); });
     PostUi<bool>(kChangeAlpha, false);
     CloseGuide();
     if (won) {
@@ -194,8 +271,10 @@ void DoHeoTest(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
     ReviveIfDead();
 }
 
-void Pvp1v1(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
-    const M::BattleResultMsg& r = msg->resultmsg();
+void SBattleResultHandler::Pvp1v1() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__Pvp1v1_Void__Delegate", this);
+    if (!_msg) return;
+    const M::BattleResultMsg& r = _msg->resultmsg();
     DisableOtherPanel();
     PostUi<const M::BattleResultMsg*>(kSetPVP_1V1EndCountDown, &r);
     if (r.iswin() == 1) PostUi<int32_t>(kPlayKillEffect, 1);
@@ -203,67 +282,41 @@ void Pvp1v1(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
                                         r.pvppoint() - r.beforepvppoint(), r.pvpwinnum(), 2 * r.pvpwinnum()));
 }
 
-void Pvp3v3Of(const std::shared_ptr<M::S_BATTLE_RESULT>& msg, const char* group) {
-    const M::BattleResultMsg& r = msg->resultmsg();
-    DisableOtherPanel();
-    PostUi<const M::BattleResultMsg*>(kSetPVP_3V3EndCountDown, &r);
-    const RoleInfo* role = PlayerManager::characterInfo;
-    if (!role) return;
-    for (const M::WarBandResultMsg& entry : r.warbandresult()) {
-        if (entry.playerid() % PvpData::CrossNum != role->playerid) continue;
-        PvpData::Instance().UpdatePvpPoint(2, entry.warbandpoint(), false);
-        MidTip(common::StringFormat::Format(common::GameTexts::Language(group, "result"), entry.thispoint()));
-        return;
-    }
+void SBattleResultHandler::Pvp3v3() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__Pvp3v3_Void__Delegate", this);
+    if (_msg) Pvp3v3Of(*_msg, "pvp_3v3");
 }
 
-void Pvp3v3(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) { Pvp3v3Of(msg, "pvp_3v3"); }
-void Pvp3v3Trans(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) { Pvp3v3Of(msg, "pvp_3v3trans"); }
+void SBattleResultHandler::Pvp3v3Trans() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__Pvp3v3Trans_Void__Delegate", this);
+    if (_msg) Pvp3v3Of(*_msg, "pvp_3v3trans");
+}
 
-void DoGoddess(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) {
-    EndPageSequence(kShowGoddessEnd, msg);
+void SBattleResultHandler::DoGoddess() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoGoddess_Void__Delegate", this);
+    if (!_msg) return;
+    EndPageSequence(kShowGoddessEnd, Kept(*_msg));
     Pad_CopyBattleData::Instance().GoddessDmgRank({});
 }
-void DoFeif(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) { EndPageSequence(kShowFundBossPanel, msg); }
-void DoCrossBoss(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) { EndPageSequence(kShowCrossBossPanel, msg); }
-void DoYuaGuBoss(const std::shared_ptr<M::S_BATTLE_RESULT>& msg) { EndPageSequence(kShowYuanGuBossEnd, msg); }
-void GuildFeast(const std::shared_ptr<M::S_BATTLE_RESULT>&) { QuitMap(); }
-void Nothing(const std::shared_ptr<M::S_BATTLE_RESULT>&) {}
 
-void DoDefailt(const std::shared_ptr<M::S_BATTLE_RESULT>&) {
+void SBattleResultHandler::DoFeif() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoFeif_Void__Delegate", this);
+    if (_msg) EndPageSequence(kShowFundBossPanel, Kept(*_msg));
+}
+
+void SBattleResultHandler::DoCrossBoss() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoCrossBoss_Void__Delegate", this);
+    if (_msg) EndPageSequence(kShowCrossBossPanel, Kept(*_msg));
+}
+
+void SBattleResultHandler::DoYuaGuBoss() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoYuaGuBoss_Void__Delegate", this);
+    if (_msg) EndPageSequence(kShowYuanGuBossEnd, Kept(*_msg));
+}
+
+void SBattleResultHandler::DoDefailt() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoDefailt_Void__Delegate", this);
     if (!CutScene()) QuitMap();
-}
-
-struct BranchRow {
-    int32_t battleType;
-    Branch branch;
-};
-
-// Battle type to branch; a type not listed takes the default (leave the map).
-constexpr BranchRow kBranches[] = {
-    {2, &DoMultIns},    {14, &DoMultIns},     {3, &DoZLDT},     {4, &DoJct},        {9, &Nothing},
-    {24, &Nothing},     {15, &DoFeif},        {19, &DoHeoTest}, {21, &Pvp1v1},      {22, &Pvp3v3},
-    {23, &Pvp3v3Trans}, {26, &DoYuaGuBoss},   {27, &DoGoddess}, {28, &GuildFeast},  {30, &DoCrossBoss},
-};
-
-}  // namespace
-
-void SBattleResultHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__action_Void__Delegate", this);
-    DoAction();
-    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->SetToolTipsHide();
-}
-
-void SBattleResultHandler::DoAction() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoAction_Void__Delegate", this);
-    const int32_t type = BattleType();
-    engine::LogDebug("SBattleResultHandler: type = " + std::to_string(type));
-    // The delayed steps keep the message alive until they fire.
-    if (!_msg) return;
-    const auto msg = std::make_shared<M::S_BATTLE_RESULT>(*_msg);
-    for (const BranchRow& row : kBranches)
-        if (row.battleType == type) return row.branch(msg);
-    DoDefailt(msg);
 }
 
 void SBattleResultHandler::DoPvp() {
@@ -278,7 +331,7 @@ void SBattleResultHandler::DoPvp() {
 
 void SBattleResultHandler::DoFengYingBoss() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__DoFengYingBoss_Void__Delegate", this);
-    if (_msg) EndPageSequence(kShowFengYingBossEnd, std::make_shared<M::S_BATTLE_RESULT>(*_msg));
+    if (_msg) EndPageSequence(kShowFengYingBossEnd, Kept(*_msg));
 }
 
 namespace {

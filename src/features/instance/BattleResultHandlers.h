@@ -12,8 +12,26 @@ namespace NetSocket::Handler {
 class SBattleResultHandler : public MessageHandlerOf<Com::Message::S_BATTLE_RESULT> {
 public:
     void action() override;
-    // The branch of the player's battle type.
+    // The branch of the player's battle type, then every open tip closes.
+    void BaseAction();
     void DoAction();
+    // The branches the battle types select, and the ones reached through them.
+    void DoMultIns();
+    void DoZLDT();
+    void DoShenjiBoss();
+    void DoFuyinJindi();
+    void DoJct();
+    void DoFeif();
+    void DoHeoTest();
+    void Pvp1v1();
+    void Pvp3v3();
+    void Pvp3v3Trans();
+    void DoYuaGuBoss();
+    void DoGoddess();
+    void DoCrossBoss();
+    void DoDefailt();
+    // Every open panel closes and the main screen's area is reset.
+    static void DisableOtherPanel();
     // Branches no battle type selects, kept callable (the multi-player result, the sealing tower).
     void DoPvp();
     void DoFengYingBoss();

@@ -33,7 +33,7 @@
 #include "uikit/UIToggle.h"
 #include "world/effects/audio/AudioManager.h"
 #include "uikit/UIPanel.h"
-#include "common/FrameTimerHeap.h"
+#include "common/TimerHeap.h"
 #include "config/LoadConfigHelper.h"
 #include "session/GameServices.h"
 #include "platform/SystemSettingController.h"
@@ -406,9 +406,9 @@ engine::Routine CharacterBuilder::DoloadScene(std::string sceneName) {
         OnClickCreatChar();
         LoadChairSucceed();
     }
-    if (fpsTimer != 0) Tavik::Util::FrameTimerHeap::DelTimer(fpsTimer);
+    if (fpsTimer != 0) Tavik::Util::TimerHeap::DelTimer(fpsTimer);
     engine::Ref<CharacterBuilder> self(this);
-    fpsTimer = Tavik::Util::FrameTimerHeap::AddTimer(kFpsWatchDelayMs, 0, [self] {
+    fpsTimer = Tavik::Util::TimerHeap::AddTimer(kFpsWatchDelayMs, 0, [self] {
         if (!self) return;
         self->fpsTimer = 0;
         if (SystemSettingController* settings = GameServices::settingController)
@@ -527,7 +527,7 @@ void CharacterBuilder::OnDestroy() {
     if (_instance == this) _instance = nullptr;
     if (GameServices::Instance())
         if (SystemSettingController* settings = GameServices::settingController) settings->StopFpsCheck();
-    if (fpsTimer != 0) Tavik::Util::FrameTimerHeap::DelTimer(fpsTimer);
+    if (fpsTimer != 0) Tavik::Util::TimerHeap::DelTimer(fpsTimer);
     fpsTimer = 0;
 }
 
@@ -556,9 +556,9 @@ bool CharacterBuilder::CheckCanEnterGame() {
 
 void CharacterBuilder::ProcessCacheUIOpration() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__ProcessCacheUIOpration_Void__Delegate", this);
-    const eCharbuidlerOperationType op = cachedUIOperationType;
-    cachedUIOperationType = eCharbuidlerOperationType::None;
-    switch (op) {
+    // Entering may unmake the screen: the clearing below asks whether it is still there.
+    const engine::Ref<CharacterBuilder> self(this);
+    switch (cachedUIOperationType) {
         case eCharbuidlerOperationType::Enter:
             if (auto* steps = GameSteps::Current()) steps->ChangeGameStep(eGameStep::Map);
             break;
@@ -571,6 +571,8 @@ void CharacterBuilder::ProcessCacheUIOpration() {
         case eCharbuidlerOperationType::None:
             break;
     }
+    // Cleared after the operation ran, whatever it left there.
+    if (self) self->cachedUIOperationType = eCharbuidlerOperationType::None;
 }
 
 void CharacterBuilder::OnClickSureDel() {

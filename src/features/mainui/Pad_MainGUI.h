@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -716,6 +717,30 @@ public:
     static std::vector<std::string> ShortcutMethods();
     // Runs the row's click; false when the method has no row.
     bool RunShortcut(const std::string& method);
+    // The button methods, one per row, each running its row.
+    void OnClickNotice(); void OnClickZeroBuy(); void OnClickTail(); void OnClickHolyEquip();
+    void OnClickLuckyBag(); void OnClickFirstCharge(); void OnClickAppNewServer(); void OnClickAppBag();
+    void OnClickLotteryNormal(); void ShowPad_DriftingBottle(); void ShowPad_Mail(); void ShowPad_CollectWord();
+    void ShowPad_TanBaoShop(); void ShowPad_TanBao(); void ShowPad_ShopMall(); void ShowPad_DailyCharge();
+    void ShowPad_Market(); void ShowPad_Stronger(); void ShowPad_BaBieTa(); void ShowPad_Challenge();
+    void ShowPad_Active(); void ShowPad_Map(); void ShowPad_PetFeed(); void ShowPad_Wellfare();
+    void ShowPad_WarLetter(); void ShowPad_Divine(); void ShowPad_Question(); void OnClickShengZhuang();
+    void OnClickSkill(); void OnClickWing(); void OnClickCard(); void OnClickCompose(); void OnClickHeroTest();
+    void OnClickAppRank(); void OnClickAppClan(); void OnClickApFashion(); void ShowPad_SocialInfo();
+    void ShowPad_Equip(); void ShowPad_Transform(); void ShowPad_Glove(); void ShowPad_SystemSet();
+    void ShowPad_CopyMap(); void ShowPad_Boss(); void ShowPad_Achievement(); void ShowPad_Pet();
+    void ShowPad_Mount(); void OnClickBeStronger(); void OnClickHpReserve(); void LinkToUrl(); void ShowPad_Haoli();
+    void ShowPad_Prestige(); void ShowPad_LoginGift(); void ShowPad_Pvp(); void ShowPad_Transfer();
+    void OnClickVip(); void OnClickClanLinkBtn(); void OnClickMarry(); void OnClickBuyFahison();
+    void OnClickOtherChat(); void OnClickStrong(); void OnClickTaskIcon(); void OnClickOfflineReward();
+    void ShowVerifiedPanel(); void OnClickShenQi(); void ShowPad_RedPacket(); void ShowPad_Chat();
+    void ShowPad_Emoticon(); void ShowPreviewTips(); void ShowPad_Treasure(); void OnClickFishIcon();
+    void OnClickMarketNotice();
+    struct ShortcutOp {
+        const char* name;
+        void (Pad_MainGUI::*run)();
+    };
+    static const std::span<const ShortcutOp> kShortcutOps;
     // The record-point rule of the prestige, login-gift and PvP shortcuts: false when the
     // "OpenInlandPost" switch is present and not "True" (the click then stops); otherwise
     // reports the first point whose level is the player's.
@@ -893,7 +918,6 @@ private:
     engine::Ref<engine::Transform> collectPos_;
     engine::Ref<engine::Transform> _namePos;  // the collect monster's head information
     bool freeCollecting_ = false;
-    bool autoGameAfterMapChange_ = false;
     float freeCollectStart_ = 0;
 
     std::vector<std::shared_ptr<BuffItem>> _buffItemList;

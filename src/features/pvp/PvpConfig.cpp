@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/CultureText.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_arena_monster.h"
 #include "config/tables/T_base_common_reward.h"
@@ -36,12 +37,6 @@ bool RewardRequirement(int32_t id, int32_t& requirement) {
     return true;
 }
 
-std::string Trim(std::string_view s) {
-    const char* ws = " \t\r\n";
-    const size_t b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    const size_t e = s.find_last_not_of(ws);
-    return std::string(s.substr(b, e - b + 1));
-}
+std::string Trim(std::string_view s) { return std::string(common::TrimWhiteSpace(s)); }
 
 }  // namespace pvpconfig

@@ -65,7 +65,12 @@ void SUseHeadShowHandler::action() {
 
 void SGetWaBaoRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWaBaoRewardHandler__action_Void__Delegate", this);
-    if (_msg->type() != kBuffTip) return;
+    DoAction();
+}
+
+void SGetWaBaoRewardHandler::DoAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWaBaoRewardHandler__DoAction_Void__Delegate", this);
+    if (!_msg || _msg->type() != kBuffTip) return;
     const std::string text = common::GameTexts::Language("cangbaotu", "buff_" + std::to_string(_msg->param()));
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);

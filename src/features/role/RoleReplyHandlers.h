@@ -42,6 +42,7 @@ class SGetWaBaoRewardHandler : public MessageHandlerOf<Com::Message::S_WABAO_AWA
 public:
     static constexpr int32_t kBuffTip = 3;
     void action() override;
+    void DoAction();
 };
 
 class SSelectPlayerFacade : public MessageHandlerOf<Com::Message::S_SELECT_PLAYER_FACADE> {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "common/CultureText.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
 #include "common/TimerHeap.h"
@@ -119,7 +120,7 @@ void ChatData::OnGetNewChatMessage(const Com::Message::S_SEND_CHAT& msg, bool is
 
 void ChatData::FileLine(ChatMessage message, bool ischarge) {
     CORV_HOTFIX_HOOK(void, "__ChatData__FileLine_ChatMessage_Boolean_Void__Delegate", this, message, ischarge);
-    if (message.Condition.find_first_not_of(" \t\r\n\v\f") == std::string::npos && message.MessageId == 0) return;
+    if (common::TrimWhiteSpace(message.Condition).empty() && message.MessageId == 0) return;
     auto line = std::make_shared<ChatMessage>(std::move(message));
     line->Seq = ++lastSeq_;
     if (ischarge && line->MessageType == System) line->BubbleID = kChargeBubble;

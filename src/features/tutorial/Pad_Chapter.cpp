@@ -5,7 +5,7 @@
 #include "common/CorvEventFrame/MsgIdRanges.h"
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
-#include "common/FrameTimerHeap.h"
+#include "common/TimerHeap.h"
 #include "common/GameTexts.h"
 #include "common/UtilityTools.h"
 #include "config/LoadConfigManager.h"
@@ -31,7 +31,7 @@
 
 using engine::Field;
 using engine::Method;
-using Tavik::Util::FrameTimerHeap;
+using Tavik::Util::TimerHeap;
 
 CORV_TYPE(Pad_Chapter, PadBase, Field("bossbg", &Pad_Chapter::bossbg), Field("title_index", &Pad_Chapter::title_index),
           Field("title_num", &Pad_Chapter::title_num), Field("title_name", &Pad_Chapter::title_name),
@@ -191,7 +191,7 @@ void Pad_Chapter::UpdateChapter(const T_base_chapter_reward* row) {
                                        engine::Ref<engine::Animator> anim = go->GetComponentInChildren<engine::Animator>();
                                        if (!anim) return;
                                        anim->SetInteger("Action", kAnimatorActionBorn);
-                                       FrameTimerHeap::AddTimer(100, 0, [anim] {
+                                       TimerHeap::AddTimer(100, 0, [anim] {
                                            if (anim) anim->SetInteger("Action", kAnimatorActionNone);
                                        });
                                    });

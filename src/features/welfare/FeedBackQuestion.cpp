@@ -218,7 +218,13 @@ void WellFareSelectPicture::Update() {
         const std::lock_guard<std::mutex> lock(pathLock_);
         GetPathStr = pendingPath_;
     }
-    if (!GetPathStr.empty()) StartCoroutine(LoadImage(GetPathStr));
+    if (!GetPathStr.empty()) GetSelectPiv();
+}
+
+// The copy of the picked picture, handed to the form once it is written.
+void WellFareSelectPicture::GetSelectPiv() {
+    CORV_HOTFIX_HOOK(void, "__WellFareSelectPicture__GetSelectPiv_Void__Delegate", this);
+    StartCoroutine(LoadImage(GetPathStr));
 }
 
 engine::Routine WellFareSelectPicture::LoadImage(std::string path) {

@@ -67,6 +67,7 @@ public:
     // selection (empty: none).
     std::optional<std::string> GetImagePath(const std::string& address, const std::string& seletion);
     void SetPath(const std::string& url);
+    void GetSelectPiv();
 
 private:
     engine::Routine LoadImage(std::string path);

@@ -30,6 +30,7 @@
 #include "features/guild/panels/StartYaBiaoTips.h"
 #include "features/guild/panels/TempBiaoCheItem.h"
 #include "features/guild/panels/TempRewardItem.h"
+#include "features/guild/panels/TempZhuFuItem.h"
 #include "features/guild/panels/Tog_Active.h"
 #include "features/instance/LevelData.h"
 #include "features/role/RoleInfo.h"
@@ -568,26 +569,10 @@ void Clan_Transport::UpdateBenisonRankData() {
     for (size_t i = 0; i < ranks.size() && i < size_t(tr->childCount()); ++i) {
         const auto& e = ranks[i];
         if (!e) continue;
-        Ref<engine::GameObject> row = tr->GetChild(int(i))->gameObject();
-        if (auto bg = Part<UISprite>(row, "Bg")) bg->SetSpriteName(i % 2 ? "底条浅（细）" : "底条深（细）");
-        auto rankIcon = Part<UISprite>(row, "RankIcon");
-        auto rankLab = Part<UILabel>(row, "RankLab");
-        if (e->rank() > 3) {
-            if (rankIcon) rankIcon->SetEnabled(false);
-            clanpage::Text(rankLab, std::to_string(e->rank()));
-        } else {
-            if (rankIcon) {
-                rankIcon->SetEnabled(true);
-                rankIcon->SetSpriteName(std::to_string(e->rank()));
-            }
-            clanpage::Text(rankLab, "");
-        }
-        if (auto carr = Part<UISprite>(row, "CarrIcon")) carr->SetSpriteName("Carr_" + std::to_string(e->career()));
-        clanpage::Text(Part<UILabel>(row, "PlayerName"), e->name());
-        const int p = e->position();
-        const char* key = p == 1 ? "chief" : p == 2 ? "deputyChief" : (p == 3 || p == 4) ? "elite" : "member";
-        clanpage::Lang(Part<UILabel>(row, "ZhiWuLab"), "guildUI", key);
-        clanpage::Text(Part<UILabel>(row, "CiShuLab"), std::to_string(e->benisonnum()));
+        if (Ref<TempZhuFuItem> row = tr->GetChild(int(i))->gameObject()->GetComponent<TempZhuFuItem>())
+            row->SetData(e.get(), int(i));
+        else
+            engine::LogWarning("escort page: blessing ranking row " + std::to_string(i) + " has no row component");
     }
 }
 

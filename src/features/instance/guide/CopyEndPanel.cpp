@@ -140,20 +140,12 @@ void CopyEndPanel::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     if (!OnBeforeProcessEvent(msg)) return;
     const Ref<PadBase> self(this);
     const M::S_BATTLE_RESULT* result = One<M::S_BATTLE_RESULT>(msg);
-    const M::BattleResultMsg& inner = result ? result->resultmsg() : M::BattleResultMsg::default_instance();
     switch (msg.msgId) {
         case 39587:
             if (result) ShowJctResult(*result);
             break;
         case 39588:
-            if (!result) break;
-            if (CopyMapData::Instance().InTeamMxdInstance()) {
-                if (simpleMxdPanel) simpleMxdPanel->Show(inner, self);
-            } else if (simplePanel) {
-                simplePanel->Show(inner, self);
-            }
-            PostUi(kStopAutoGame);
-            CServicesInstance::SendReqInstanceData();
+            if (result) ShowSimplePanel(*result);
             break;
         case 39589: if (result) ShowGoddessEnd(*result); break;
         case 39590: if (result) ShowBaBieEnd(*result); break;
@@ -163,15 +155,14 @@ void CopyEndPanel::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case 39594: if (result) ShowYuanGuBossEnd(*result); break;
         case 39595: if (result) ShowFengYingBossEnd(*result); break;
         case 39596:
-            if (result && HeroPanel) HeroPanel->Show(inner, self);
+            if (result) ShowHeroPanel(*result);
             break;
         case 39597:
-            if (auto* arena = One<M::S_PLAYER_ARENA_WIN_OR_LOSE>(msg))
-                if (SimplePvpPanel) SimplePvpPanel->Show(*arena, self);
+            if (auto* arena = One<M::S_PLAYER_ARENA_WIN_OR_LOSE>(msg)) ShowPvpResult(*arena);
             break;
         case 39598:
             if (auto* h = dynamic_cast<const MsgTwoParam<int32_t, int32_t>*>(&msg))
-                if (MultiplayerPvpEndPanel) MultiplayerPvpEndPanel->Show(h->Data(), h->DataTwo(), self);
+                ShowMultiplayerPvpResult(h->Data(), h->DataTwo());
             break;
         case 39599:
             if (auto* r = One<M::BattleResultMsg>(msg)) ShowPvp1v1Result(*r);
@@ -184,10 +175,7 @@ void CopyEndPanel::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             }
             break;
         case 39601:
-            if (auto* p = CallsOf<GS_ShenjiBoss_EndCalls>(ShenjiCopyEnd, "Shenji boss")) {
-                Activate(ShenjiCopyEnd);
-                p->Show(self);
-            }
+            ShowShenjiResult();
             break;
         case 39602:
             if (auto* card = One<M::S_GET_HERO_CARDREWARD>(msg))
@@ -262,6 +250,41 @@ void CopyEndPanel::ShowYuanGuBossEnd(const M::S_BATTLE_RESULT& msg) {
 void CopyEndPanel::ShowFengYingBossEnd(const M::S_BATTLE_RESULT& msg) {
     CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowFengYingBossEnd_S_BATTLE_RESULT_Void__Delegate", this, msg);
     ShowResultPage(FengYingBoss, "sealing tower", msg.resultmsg(), Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowSimplePanel(const M::S_BATTLE_RESULT& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowSimplePanel_S_BATTLE_RESULT_Void__Delegate", this, &msg);
+    const Ref<PadBase> self(this);
+    if (CopyMapData::Instance().InTeamMxdInstance()) {
+        if (simpleMxdPanel) simpleMxdPanel->Show(msg.resultmsg(), self);
+    } else if (simplePanel) {
+        simplePanel->Show(msg.resultmsg(), self);
+    }
+    PostUi(kStopAutoGame);
+    CServicesInstance::SendReqInstanceData();
+}
+
+void CopyEndPanel::ShowHeroPanel(const M::S_BATTLE_RESULT& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowHeroPanel_S_BATTLE_RESULT_Void__Delegate", this, &msg);
+    if (HeroPanel) HeroPanel->Show(msg.resultmsg(), Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowPvpResult(const M::S_PLAYER_ARENA_WIN_OR_LOSE& msg) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowPvpResult_S_PLAYER_ARENA_WIN_OR_LOSE_Void__Delegate", this, &msg);
+    if (SimplePvpPanel) SimplePvpPanel->Show(msg, Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowMultiplayerPvpResult(int32_t result, int32_t gold) {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowMultiplayerPvpResult_Int32_Int32_Void__Delegate", this, result, gold);
+    if (MultiplayerPvpEndPanel) MultiplayerPvpEndPanel->Show(result, gold, Ref<PadBase>(this));
+}
+
+void CopyEndPanel::ShowShenjiResult() {
+    CORV_HOTFIX_HOOK(void, "__CopyEndPanel__ShowShenjiResult_Void__Delegate", this);
+    if (auto* p = CallsOf<GS_ShenjiBoss_EndCalls>(ShenjiCopyEnd, "Shenji boss")) {
+        Activate(ShenjiCopyEnd);
+        p->Show(Ref<PadBase>(this));
+    }
 }
 
 void CopyEndPanel::ShowPvp1v1Result(const M::BattleResultMsg& result) {

@@ -19,6 +19,7 @@ class PageBase;
 namespace Com::Message {
 class BattleResultMsg;
 class S_BATTLE_RESULT;
+class S_PLAYER_ARENA_WIN_OR_LOSE;
 }  // namespace Com::Message
 
 class CopyEndPanel : public PadBase {
@@ -56,6 +57,11 @@ public:
     void ShowCrossBossEnd(const Com::Message::S_BATTLE_RESULT& msg);
     void ShowYuanGuBossEnd(const Com::Message::S_BATTLE_RESULT& msg);
     void ShowFengYingBossEnd(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowSimplePanel(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowHeroPanel(const Com::Message::S_BATTLE_RESULT& msg);
+    void ShowPvpResult(const Com::Message::S_PLAYER_ARENA_WIN_OR_LOSE& msg);
+    void ShowMultiplayerPvpResult(int32_t result, int32_t gold);
+    void ShowShenjiResult();
     void ShowPvp1v1Result(const Com::Message::BattleResultMsg& result);
     void ShowPvp3v3Result(const Com::Message::BattleResultMsg& result, int32_t type, int32_t opt);
 

@@ -229,17 +229,7 @@ constexpr DispatchRow kRows[] = {
          d.AllItemNmu = e->totalprotectpoint();
          d.ItemNmu = e->protectpoint();
          d.BuffTime.assign(e->buyidtime().begin(), e->buyidtime().end());
-         // The entry is announced in the guild channel.
-         PadBase::ShowMainGUIIndex = Guide::kGuildPvpParts;
-         CServicesChat::SendChat(2, Lang("chatmsggoddess", "entermsg"), 0, 0, 0, 0, 0);
-         PostUi<bool, const std::vector<int>*>(kShowMainGuiParts, false, &PadBase::ShowMainGUIIndex);
-         PostUi(kSetLeftAllInfo, false, 0);
-         PostUi(kSetLoginGiftShow, false);
-         PostUi(kSetHeadMenu, false);
-         PostUi(kAppExpand, false);
-         PostUi(kSetLoginGiftShow, false);
-         ShowPage(g.Gs_Goddess, true);
-         if (auto* p = CallsOf<GS_GoddessCalls>(g.Gs_Goddess, "goddess")) p->Show(d);
+         g.ShowGoddess(d);
      }},
     {39682, [](Guide& g, Msg& m) {
          if (auto n = Int(m))
@@ -903,6 +893,21 @@ void Pad_CopyGuide::ShowFundBoss(int32_t bossTime, int32_t starTime, int32_t end
         return;
     }
     if (auto* p = CallsOf<GS_GuildBoss1Calls>(GS_FundBoss, "fund boss")) p->Show(row, bossTime, starTime, endTime, bossID);
+}
+
+void Pad_CopyGuide::ShowGoddess(const BattleData& data) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__ShowGoddess_BattleData_Void__Delegate", this, &data);
+    // The entry is announced in the guild channel.
+    PadBase::ShowMainGUIIndex = kGuildPvpParts;
+    CServicesChat::SendChat(2, Lang("chatmsggoddess", "entermsg"), 0, 0, 0, 0, 0);
+    PostUi<bool, const std::vector<int>*>(kShowMainGuiParts, false, &PadBase::ShowMainGUIIndex);
+    PostUi(kSetLeftAllInfo, false, 0);
+    PostUi(kSetLoginGiftShow, false);
+    PostUi(kSetHeadMenu, false);
+    PostUi(kAppExpand, false);
+    PostUi(kSetLoginGiftShow, false);
+    ShowPage(Gs_Goddess, true);
+    if (auto* p = CallsOf<GS_GoddessCalls>(Gs_Goddess, "goddess")) p->Show(data);
 }
 
 void Pad_CopyGuide::ShowYuanGuBoss(int32_t endTime, int32_t id) {

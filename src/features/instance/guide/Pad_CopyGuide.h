@@ -22,6 +22,7 @@ class Gs_Slzd;
 class PageBase;
 class UILabel;
 class UISprite;
+struct BattleData;
 struct T_base_instance;
 namespace Com::Message {
 class S_CAMP_ACT_OVER;
@@ -115,6 +116,7 @@ public:
 
     // --- event maps and PvP ---
     void ShowFundBoss(int32_t bossTime, int32_t starTime, int32_t endTime, int32_t bossID);
+    void ShowGoddess(const BattleData& data);
     void ShowYuanGuBoss(int32_t endTime, int32_t id);
     void ShowGuildFeast();
     void ShowPvp_1V1(int32_t endtime);

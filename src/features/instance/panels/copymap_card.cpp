@@ -52,16 +52,26 @@ std::string copymap_card::OpenDayText(const std::string& day, int today) {
     return common::StringFormat::Format(common::GameTexts::Language("Pvp", "PvpMultipItemOpenTime"), names);
 }
 
+void copymap_card::Init() {
+    CORV_HOTFIX_HOOK(void, "__copymap_card__Init_Void__Delegate", this);
+    if (!_first) return;
+    InitDouble();
+    _first = false;
+}
+
+// The double-drop mark on the card's last child; its texture is loaded once, by the panel that
+// owns the card.
+void copymap_card::InitDouble() {
+    CORV_HOTFIX_HOOK(void, "__copymap_card__InitDouble_Void__Delegate", this);
+    engine::Ref<engine::Transform> t = gameObject()->transform();
+    if (t->childCount() > 0) ExtraTexture = t->GetChild(t->childCount() - 1)->gameObject()->GetComponent<UITexture>();
+    PadBase* father = gameObject()->GetComponentInParent<PadBase>().get();
+    if (ExtraTexture && father) father->LoadTextrue("doubledrop", ExtraTexture, true);
+}
+
 void copymap_card::SetBaseValue(const T_base_instance* row, int index) {
     CORV_HOTFIX_HOOK(void, "__copymap_card__SetBaseValue_T_base_instance_Int32_Void__Delegate", this, row, index);
-    if (_first) {
-        engine::Ref<engine::Transform> t = gameObject()->transform();
-        if (t->childCount() > 0) ExtraTexture = t->GetChild(t->childCount() - 1)->gameObject()->GetComponent<UITexture>();
-        // The mark's texture is loaded once, by the panel that owns the card.
-        PadBase* father = gameObject()->GetComponentInParent<PadBase>().get();
-        if (ExtraTexture && father) father->LoadTextrue("doubledrop", ExtraTexture, true);
-        _first = false;
-    }
+    Init();
     _index = index;
     _data = row;
     if (!row) return;

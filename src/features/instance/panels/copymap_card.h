@@ -32,6 +32,9 @@ public:
     // A double-drop event runs for the instance type; the operator activities' home sets it.
     static inline std::function<bool(int32_t type)> IsDoubleDrop;
 
+    // The first fill's set-up: the double-drop mark.
+    void Init();
+    void InitDouble();
     void SetBaseValue(const T_base_instance* row, int index);
     void SetNameColor(bool isSelect);
     // The double-drop window of the card: what it shows lives in the downloaded scripts.

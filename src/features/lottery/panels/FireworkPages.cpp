@@ -155,6 +155,22 @@ void FireworkBuyDialog::OnClickClose() {
     ShowPage(false);
 }
 
+// The row's steps are the exchange rows' own; the firework row keeps its own slots for them.
+void FireworkExchangeItem::Init() {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__Init_Void__Delegate", this);
+    LotteyExchangeItem::Init();
+}
+
+void FireworkExchangeItem::SetLimit(int32_t leftCnt) {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__SetLimit_Int32_Void__Delegate", this, leftCnt);
+    LotteyExchangeItem::SetLimit(leftCnt);
+}
+
+void FireworkExchangeItem::OnClickBuy() {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__OnClickBuy_Void__Delegate", this);
+    LotteyExchangeItem::OnClickBuy();
+}
+
 void FireworkExchangeItem::SetItem(const Com::Message::FireworksItemComposeMsg* data) {
     CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__SetItem_FireworksItemComposeMsg_Void__Delegate", this, data);
     Init();
@@ -168,10 +184,36 @@ void FireworkExchangeItem::SetItem(const Com::Message::FireworksItemComposeMsg* 
     SetCost(data->costitem());
     SetLimit(LeftCnt);
     if (BagItemPtr item = LotteryFirstItem(data->reward(), "FireworkExchangeItem")) {
-        if (const T_base_item* row = FwItemRow(item->ItemId); row && ItemName) ItemName->SetText(row->NAME);
+        SetItemName(item);
         if (Item) Item->SetValue(GuiBagItem::Value(item), false);
     }
     if (BuyBtn) ExtensionMethods::SetBtnGrey(BuyBtn->GetComponent<UIButton>(), LeftCnt < 1);
+}
+
+void FireworkExchangeItem::SetCost(const std::string& txt) {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__SetCost_String_Void__Delegate", this, txt);
+    if (txt.empty()) return;
+    const std::vector<std::string> parts = ExtensionMethods::StringSplit(txt, ",");
+    if (parts.size() != 2) return;
+    SetPriceSp(ExtensionMethods::ToInt(parts[0]));
+    SetPrice(parts[1]);
+}
+
+// The row shows the item table's own name (the lottery rows read the language table).
+void FireworkExchangeItem::SetItemName(const BagItemPtr& item) {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__SetItemName_BagItem_Void__Delegate", this, item);
+    if (!item || !ItemName) return;
+    if (const T_base_item* row = FwItemRow(item->ItemId)) ItemName->SetText(row->NAME);
+}
+
+void FireworkExchangeItem::SetPriceSp(int32_t itemId) {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__SetPriceSp_Int32_Void__Delegate", this, itemId);
+    if (const T_base_item* row = FwItemRow(itemId); row && PriceSp) PriceSp->SetSpriteName(row->ICON);
+}
+
+void FireworkExchangeItem::SetPrice(const std::string& price) {
+    CORV_HOTFIX_HOOK(void, "__FireworkExchangeItem__SetPrice_String_Void__Delegate", this, price);
+    if (Price) Price->SetText(price);
 }
 
 void FireworkExchangeItem::SendBuy() {

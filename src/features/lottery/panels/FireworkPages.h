@@ -52,7 +52,14 @@ public:
 
 class FireworkExchangeItem : public LotteyExchangeItem {
 public:
+    void Init();
     void SetItem(const Com::Message::FireworksItemComposeMsg* data);
+    void SetCost(const std::string& txt);
+    void SetLimit(int32_t leftCnt);
+    void SetItemName(const BagItemPtr& item);
+    void SetPriceSp(int32_t itemId);
+    void SetPrice(const std::string& price);
+    void OnClickBuy() override;
 
 protected:
     void SendBuy() override;

@@ -27,7 +27,7 @@ public:
     void SetCost(const std::string& txt);
     void SetLimit(int32_t leftCnt);
     void SetItemName(const BagItemPtr& item);
-    void OnClickBuy();
+    virtual void OnClickBuy();
 
     // Set by the row template.
     engine::Ref<GuiBagItem> Item;

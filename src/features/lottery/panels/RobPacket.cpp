@@ -107,11 +107,18 @@ void RobPacket::SetPlayerMsg(const Com::Message::BasePlayerMsg& sender, int32_t 
                      id);
     playerMsg = std::make_shared<const Com::Message::BasePlayerMsg>(sender);
     PacketID = packetId;
-    Id = id;
     // A tip opened from the main screen belongs to no panel tab.
     info = RobRedPacketInfo{};
+    SetRobPacketData(sender, packetId, id, Pad_RedPacketData::PacketName(packetId));
+}
+
+void RobPacket::SetRobPacketData(const Com::Message::BasePlayerMsg& sender, int32_t packetId, int32_t id,
+                                 const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__SetRobPacketData_BasePlayerMsg_Int32_Int32_String_Void__Delegate", this,
+                     &sender, packetId, id, name);
     ShowSender(sender, false);
-    lotterywidgets::SetText(packetNameLabel, Pad_RedPacketData::PacketName(packetId));
+    Id = id;
+    lotterywidgets::SetText(packetNameLabel, name);
 }
 
 void RobPacket::SetPacketID(int32_t packetId, int32_t id, int32_t flag) {
@@ -136,8 +143,8 @@ void RobPacket::ShowSender(const Com::Message::BasePlayerMsg& sender, bool asRes
     lotterywidgets::SetText(nameLabel, sender.name() + robpacket::Text("WhoseRedPacket"));
 }
 
-void RobPacket::ShowHeader(const RobRedPacketInfo& header) {
-    CORV_HOTFIX_HOOK(void, "__RobPacket__ShowHeader_Object_Void__Delegate", this, &header);
+void RobPacket::SetPacketSender(const RobRedPacketInfo& header) {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__SetPacketSender_RobRedPacketInfo_Void__Delegate", this, &header);
     info = header;
     playerMsg = std::make_shared<const Com::Message::BasePlayerMsg>(header.basePlayerMsg);
     ShowSender(header.basePlayerMsg, true);
@@ -203,7 +210,7 @@ void RobPacket::RobPacketPlayerDate(const Com::Message::S_GET_REDPACKET& msg, in
     if (!data) return;
     Show(true, 1);
     ShowRows(msg.redpacketinfo().getpacketlist());
-    ShowHeader(data->SetGetRedPacketInfo(msg, tab));
+    SetPacketSender(data->SetGetRedPacketInfo(msg, tab));
 }
 
 void RobPacket::ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg) {
@@ -222,7 +229,7 @@ void RobPacket::ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& m
     type = 1;
     lotterywidgets::SetActive(openObj, true);
     ShowRows(msg.redpacketinfo().getpacketlist());
-    ShowHeader(data->SetShowSignPacketInfo(msg, info.packetType));
+    SetPacketSender(data->SetShowSignPacketInfo(msg, info.packetType));
 }
 
 void RobPacket::OnClickRob() {

@@ -39,6 +39,10 @@ public:
     // The packet to grab and who sent it (a copy of the sender's record).
     void SetPlayerMsg(const Com::Message::BasePlayerMsg& sender, int32_t packetId, int32_t id) override;
     void SetPacketID(int32_t packetId, int32_t id, int32_t flag) override;
+    void SetRobPacketData(const Com::Message::BasePlayerMsg& sender, int32_t packetId, int32_t id,
+                          const std::string& name);
+    // The sender and the summary of a result (kept as the header last shown).
+    void SetPacketSender(const RobRedPacketInfo& header);
     void RobPacketPlayerDate(const Com::Message::S_GET_REDPACKET& msg, int32_t tab) override;
     void ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg) override;
 
@@ -80,7 +84,6 @@ private:
     // Waiting, the sender reads as name and level; over a result as "Lv." level, the name followed
     // by "WhoseRedPacket" and the career icon.
     void ShowSender(const Com::Message::BasePlayerMsg& sender, bool asResult);
-    void ShowHeader(const RobRedPacketInfo& header);
     void ShowRows(const google::protobuf::RepeatedPtrField<Com::Message::getPacketMsg>& rows);
     void HideRows();
 };

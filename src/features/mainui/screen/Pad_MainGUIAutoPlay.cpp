@@ -4,12 +4,14 @@
 
 #include "common/GameEvents.h"
 #include "config/GeneralValues.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "common/CorvEventFrame/PostUi.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/CServicesPhoto.h"
 #include "features/team/CServicesTeam.h"
+#include "session/GameSteps.h"
 #include "ui/GUIManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
@@ -177,18 +179,27 @@ void Pad_MainGUI::ChangeAutoGameState(bool auto_) {
 
 void Pad_MainGUI::AutoGame() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__AutoGame_Void__Delegate", this);
-    // During a map change the start waits for its end (the panel's frame step runs it then).
-    if (WorldObjectHooks::IsChangingMap && WorldObjectHooks::IsChangingMap()) {
-        autoGameAfterMapChange_ = true;
+    // A cart escorted automatically keeps its own drive: the button only shows the state.
+    const auto start = [](Pad_MainGUI& gui) {
+        PlayController* player = PlayController::Instance();
+        if (player && player->IsAutoDatcar) gui.SetAutoStateUI();
+        else gui.StartAutoGame();
+    };
+    if (!(WorldObjectHooks::IsChangingMap && WorldObjectHooks::IsChangingMap())) {
+        start(*this);
         return;
     }
-    autoGameAfterMapChange_ = false;
-    PlayController* player = PlayController::Instance();
-    if (player && player->IsAutoDatcar) {
-        SetAutoStateUI();
+    // During a map change the start waits for its end, told by the step machine (also while a
+    // cut scene hides this screen).
+    GameSteps* steps = GameSteps::Current();
+    if (!steps) {
+        engine::LogWarning("main screen: auto-play asked for during a map change with no step machine; not started");
         return;
     }
-    StartAutoGame();
+    const engine::Ref<Pad_MainGUI> self(this);
+    steps->SetMapChangeOverCallBack([self, start](int) {
+        if (self) start(*self);
+    });
 }
 
 void Pad_MainGUI::OnClickAutoBtn() {

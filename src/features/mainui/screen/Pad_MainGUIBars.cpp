@@ -178,7 +178,7 @@ void Pad_MainGUI::BindBarNodes() {
             }
 
     // Clicks bound at creation.
-    if (ChatBg) UIEventListener::Get(ChatBg)->onClick = [this](engine::Ref<Go>) { RunShortcut("ShowPad_Chat"); };
+    if (ChatBg) UIEventListener::Get(ChatBg)->onClick = [this](engine::Ref<Go>) { ShowPad_Chat(); };
     // A tap on the small function panel's background, or on the backdrop beside it, closes it
     // while it is open.
     for (const char* path : {"Group7/AllBtn/SmallFunctionBg", "Group7/AllBtn/Mask"})

@@ -88,7 +88,6 @@ void Pad_MainGUI::Update() {
     UpdatePvpStart();
     UpdatePlayerPosition();
     UpdateZeroBuyEnd();
-    if (autoGameAfterMapChange_ && !(WorldObjectHooks::IsChangingMap && WorldObjectHooks::IsChangingMap())) AutoGame();
 }
 
 void Pad_MainGUI::UpdateLuckyBag() {

@@ -39,10 +39,7 @@ using namespace mainscreen;
 void Pad_MainGUI::LeaveWorldBossBtnState(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__LeaveWorldBossBtnState_Boolean_Void__Delegate", this, isShow);
     if (!isShow) OpenBossHurtRank(false);
-    if (isShow)
-        AutoGame();
-    else
-        StopAutoGame();
+    SetAutoGame(isShow);
     if (!LeaveWorldBossMapBtn) return;
     std::vector<engine::Ref<UIWidget>> sub;
     if (LeaveWorldBossMapBtn->transform()->childCount() > 0)

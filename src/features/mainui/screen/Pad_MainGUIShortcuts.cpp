@@ -400,14 +400,12 @@ void Pad_MainGUI::RegisterShortcutMethods() {
             engine::LogError("main screen: type not registered, shortcuts unbound");
             return false;
         }
-        for (const Row& r : Table()) {
-            if (info->FindMethod(r.method)) continue;  // a method of its own wins
+        for (const ShortcutOp& op : kShortcutOps) {
+            if (info->FindMethod(op.name)) continue;  // a method the type registers itself wins
             engine::MethodInfo m;
-            m.name = r.method;
+            m.name = op.name;
             m.argCount = 0;
-            m.call = [name = std::string(r.method)](engine::Object& o, const std::any&) {
-                static_cast<Pad_MainGUI&>(o).RunShortcut(name);
-            };
+            m.call = [run = op.run](engine::Object& o, const std::any&) { (static_cast<Pad_MainGUI&>(o).*run)(); };
             info->AddMethod(std::move(m));
         }
         // The buttons of the boss bar, chat box, skill area and boxes, bound by name in the template.
@@ -496,7 +494,7 @@ void Pad_MainGUI::BindShortcutIcons() {
         if (engine::Ref<UIButton> b = APPIcon[i]->GetComponent<UIButton>(); b && !b->onClick.empty()) continue;
         UIEventListener::Get(APPIcon[i])->onClick = [this, m = std::string(method)](engine::Ref<engine::GameObject> go) {
             AppTipClickEvent(go);
-            RunShortcut(m);
+            if (!CallMethod(m)) engine::LogError("main screen: no shortcut method " + m);
         };
     }
     BindBarNodes();

@@ -608,13 +608,21 @@ engine::Routine Pad_PlayCraps::StepTo(int pos) {
     const engine::Vector3 target = cell->transform()->position();
     ChangeRoation(target);
     // One smoothing per fixed step, so the figure keeps its pace whatever the frame rate.
-    while (engine::Vector3::Distance(RoleTrs->position(), target) >= 0.01f) {
+    const engine::Ref<engine::Transform> targetTrs = cell->transform();
+    while (GetDistance(RoleTrs, targetTrs) >= 0.01f) {
         RoleTrs->SetPosition(engine::Vector3::SmoothDamp(RoleTrs->position(), target, _velocity, smoothTime,
                                                          engine::Mathf::Infinity, engine::Time().fixedDeltaTime()));
-        if (engine::Vector3::Distance(RoleTrs->position(), target) < 0.01f) break;
+        if (GetDistance(RoleTrs, targetTrs) < 0.01f) break;
         co_await engine::WaitForFixedUpdate{};
     }
     _curPos = CrapsNameNumber(cell->gameObject()->name()) + 1;
+}
+
+// No figure or no cell: nothing is left to walk.
+float Pad_PlayCraps::GetDistance(const engine::Ref<engine::Transform>& a, const engine::Ref<engine::Transform>& b) const {
+    CORV_HOTFIX_HOOK(float, "__Pad_PlayCraps__GetDistance_Transform_Transform_Single__Delegate", this, a, b);
+    if (!a || !b) return 0;
+    return engine::Vector3::Distance(a->position(), b->position());
 }
 
 engine::Vector3 Pad_PlayCraps::ChangeToCameraPos(engine::Vector3 world) const {

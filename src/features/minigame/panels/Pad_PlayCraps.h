@@ -121,6 +121,7 @@ public:
     void ChangeRoation(engine::Vector3 target);
     // The world point as the camera of the panel's parent shows it (the point itself without one).
     engine::Vector3 ChangeToCameraPos(engine::Vector3 world) const;
+    float GetDistance(const engine::Ref<engine::Transform>& a, const engine::Ref<engine::Transform>& b) const;
     engine::Ref<engine::Camera> UiCamrea;
 
 private:

@@ -101,16 +101,33 @@ void Caption(const Ref<UIButton>& b, const std::string& text) {
 void QuestionPrepare::Enter() {
     CORV_HOTFIX_HOOK(void, "__QuestionPrepare__Enter_Void__Delegate", this);
     if (!Owner) return;
-    Owner->SetOpenPage(0);
-    const QuestionData* data = Quiz();
-    _curTm = ServerSecond();
-    _starTm = data ? data->ActStartTm : 0;
+    SetReadyPage();
     _timer = 0;
     _check = true;
 }
 
+void QuestionPrepare::SetReadyPage() {
+    CORV_HOTFIX_HOOK(void, "__QuestionPrepare__SetReadyPage_Void__Delegate", this);
+    if (!Owner) return;
+    Owner->SetOpenPage(0);
+    const QuestionData* data = Quiz();
+    SetReadyTimer(data ? data->ActStartTm : 0);
+}
+
+// The countdown starts from the server second of entry and never reads server time again.
+void QuestionPrepare::SetReadyTimer(int32_t startTm) {
+    CORV_HOTFIX_HOOK(void, "__QuestionPrepare__SetReadyTimer_Int32_Void__Delegate", this, startTm);
+    _curTm = ServerSecond();
+    _starTm = startTm;
+}
+
 void QuestionPrepare::Execute() {
     CORV_HOTFIX_HOOK(void, "__QuestionPrepare__Execute_Void__Delegate", this);
+    ShowPrepareTime();
+}
+
+void QuestionPrepare::ShowPrepareTime() {
+    CORV_HOTFIX_HOOK(void, "__QuestionPrepare__ShowPrepareTime_Void__Delegate", this);
     if (!_check || !Owner) return;
     const float now = RealNow();
     if (now - _timer < 1.0f) return;

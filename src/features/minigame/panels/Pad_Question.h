@@ -53,6 +53,9 @@ public:
     void Enter() override;
     void Execute() override;
     void Exit() override { CORV_HOTFIX_HOOK(void, "__QuestionPrepare__Exit_Void__Delegate", this); }
+    void SetReadyPage();
+    void SetReadyTimer(int32_t startTm);
+    void ShowPrepareTime();
     int32_t _curTm = 0, _starTm = 0;
     float _timer = 0;
     bool _check = false;

@@ -323,6 +323,21 @@ void ChoosePet::OnClickRemoveSelectPet(Ref<BoxItem> slot) {
     SetDownSelectPet(id, false);
 }
 
+// The arena line-up as the arena's play record: (pet, position from 1).
+void ChoosePet::SendPetPlay() {
+    CORV_HOTFIX_HOOK(void, "__ChoosePet__SendPetPlay_Void__Delegate", this);
+    Com::Message::PetPlayMsg play;
+    play.set_type(kArenaPetType);
+    for (size_t i = 0; i < equipMsg.size(); ++i) {
+        Com::Message::IntIntMapMsg* pos = play.add_id();
+        pos->set_key(equipMsg[i].key());
+        pos->set_value(int32_t(i) + 1);
+    }
+    const std::vector<int32_t> types{kArenaPetType};
+    const std::vector<Com::Message::PetPlayMsg> records{play};
+    CServicesJct::SendPetPlay(&types, 2, &records);
+}
+
 void ChoosePet::OnClickStarWar() {
     CORV_HOTFIX_HOOK(void, "__ChoosePet__OnClickStarWar_Void__Delegate", this);
     const RoleInfo* role = Role();
@@ -335,16 +350,7 @@ void ChoosePet::OnClickStarWar() {
     static const DefensePetData kNoDefence;
     const DefensePetData& def = pvp.DefensePet ? *pvp.DefensePet : kNoDefence;
     CServicesPvp::SendPvpPetMsg(2, _curChangeCombpt, equipMsg, 0, def.PetCombatPower, def.ArenaPetList);
-    Com::Message::PetPlayMsg play;
-    play.set_type(kArenaPetType);
-    for (size_t i = 0; i < equipMsg.size(); ++i) {
-        Com::Message::IntIntMapMsg* pos = play.add_id();
-        pos->set_key(equipMsg[i].key());
-        pos->set_value(int32_t(i) + 1);
-    }
-    const std::vector<int32_t> types{kArenaPetType};
-    const std::vector<Com::Message::PetPlayMsg> records{play};
-    CServicesJct::SendPetPlay(&types, 2, &records);
+    SendPetPlay();
     if (Other) {
         CServicesPvp::SendEnterArena(Other->ArenaRankIdx, pvp.IsGuild ? 2 : 1);
         if (role && Riding(*role)) GameEvents::TriggerEvent(eGameEventTypes::MainPlayerChangeMountState);

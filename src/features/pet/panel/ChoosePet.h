@@ -57,6 +57,7 @@ public:
     std::vector<engine::Ref<BoxItem>> GetSelfBoxItem() const;
 
     void OnClickStarWar();
+    void SendPetPlay();
     void OnClickClose();
     void OnClickRemoveSelectPet(engine::Ref<BoxItem> slot);
 

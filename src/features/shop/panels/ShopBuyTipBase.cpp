@@ -134,7 +134,9 @@ void ShopBuyTipBase::Fill(int32_t id, bool isShop) {
             LimitBuyNum = limit - bought;
             line = std::string(LimitBuyNum < 1 ? UIConst::Font_C17 : UIConst::Font_C7) + Text("shop", "tip_1") +
                    std::to_string(LimitBuyNum);
-            _max = std::max(LimitBuyNum, 0);
+            // More bought than the limit (the limit lowered meanwhile) leaves a bound below 0: the
+            // count shows it and the purchase is refused as for a used-up limit.
+            _max = LimitBuyNum;
         }
         SetText(BuyNum, line);
         singlePrice = price;

@@ -12,7 +12,6 @@
 #include "core/data/GameDataManager.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/BagPage.h"
-#include "features/bag/ItemData.h"
 #include "features/fashion/Pad_FasionShowData.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
@@ -103,11 +102,7 @@ void InstallShopLinks() {
     };
     Links::MainPack = [] { return BagPacks::Instance().BagItemPackIndexs.Values(); };
     Links::OwnEquip = [](int32_t itemId) { return BagPage::HasOwnEquip(itemId); };
-    Links::OwnWareHouse = [](int32_t itemId) {
-        for (const BagItemPtr& e : ItemData::Instance().StorageList())
-            if (e && e->ItemId == itemId) return true;
-        return false;
-    };
+    Links::OwnWareHouse = [](int32_t itemId) { return BagPage::HasOwnStoreHouse(itemId); };
     Links::OwnFashion = OwnsFashionOf;
     Links::OwnMount = OwnsMountOf;
 

@@ -112,8 +112,10 @@ void GS_BaBieEnd::SetWinLoss(bool win) {
     }
 }
 
-std::string GS_BaBieEnd::MergeRewards(const std::string& joined) {
-    CORV_HOTFIX_HOOK(std::string, "__GS_BaBieEnd__MergeRewards_String_String__Delegate", nullptr, joined);
+namespace {
+
+// The floors' entries merged per item id, in the order the ids first came.
+std::string MergedText(const std::string& joined) {
     common::OrderedMap<int32_t, std::vector<int32_t>> rwdDic;
     for (const std::string& entry : config::SplitKeep(joined, ';')) {
         const std::vector<std::string> f = config::SplitKeep(entry, ',');
@@ -131,13 +133,21 @@ std::string GS_BaBieEnd::MergeRewards(const std::string& joined) {
             rwdDic.Set(id, std::move(nums));
         }
     }
-    std::vector<std::string> equips, items;
+    std::string out;
     for (const auto& [id, nums] : rwdDic) {
-        std::string text;
-        for (size_t i = 0; i < nums.size(); ++i) text += (i ? "," : "") + std::to_string(nums[i]);
-        const T_base_item* row = ItemRowOf(std::to_string(id));
+        if (!out.empty()) out += ";";
+        for (size_t i = 0; i < nums.size(); ++i) out += (i ? "," : "") + std::to_string(nums[i]);
+    }
+    return out;
+}
+
+// Equipment first, then the other items, each by quality; entries without an item row go.
+std::string SortedText(const std::string& text, std::vector<std::string>& equips, std::vector<std::string>& items) {
+    for (const std::string& entry : config::SplitKeep(text, ';')) {
+        const std::vector<std::string> f = config::SplitKeep(entry, ',');
+        const T_base_item* row = f.size() > 1 ? ItemRowOf(f[1]) : nullptr;
         if (!row) continue;
-        (row->TYPE == kEquipmentType ? equips : items).push_back(std::move(text));
+        (row->TYPE == kEquipmentType ? equips : items).push_back(entry);
     }
     const auto byQuality = [](const std::string& a, const std::string& b) { return CopyMapData::ItemSortData(a, b) < 0; };
     std::stable_sort(equips.begin(), equips.end(), byQuality);
@@ -146,6 +156,23 @@ std::string GS_BaBieEnd::MergeRewards(const std::string& joined) {
     for (const auto* list : {&equips, &items})
         for (const std::string& e : *list) out += (out.empty() ? "" : ";") + e;
     return out;
+}
+
+}  // namespace
+
+std::string GS_BaBieEnd::MergeRewards(const std::string& joined) {
+    CORV_HOTFIX_HOOK(std::string, "__GS_BaBieEnd__MergeRewards_String_String__Delegate", nullptr, joined);
+    std::vector<std::string> equips, items;
+    return SortedText(MergedText(joined), equips, items);
+}
+
+void GS_BaBieEnd::PrepareSort() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBieEnd__PrepareSort_Void__Delegate", this);
+    CacheEquipInfo.clear();
+    CacheItemInfo.clear();
+    itemaward = SortedText(itemaward, CacheEquipInfo, CacheItemInfo);
+    tempCacheInfo = CacheEquipInfo;
+    tempCacheInfo.insert(tempCacheInfo.end(), CacheItemInfo.begin(), CacheItemInfo.end());
 }
 
 void GS_BaBieEnd::ShowAward() {
@@ -163,8 +190,9 @@ void GS_BaBieEnd::ShowAward() {
         if (i + 1 < n) joined += ";";
     }
     if (joined.empty()) return;
-    const std::string text = MergeRewards(joined);
-    if (BagItem) UtilityTools::AddRewardToGrid(BagItem, text, RewardGrid, true, false, "", false);
+    itemaward = MergedText(joined);
+    PrepareSort();
+    if (BagItem) UtilityTools::AddRewardToGrid(BagItem, itemaward, RewardGrid, true, false, "", false);
     if (!RewardGrid) return;
     Ref<UIScrollView> sv = RewardGrid->gameObject()->GetComponent<UIScrollView>();
     if (!sv && RewardGrid->transform()->parent()) sv = RewardGrid->transform()->parent()->gameObject()->GetComponent<UIScrollView>();

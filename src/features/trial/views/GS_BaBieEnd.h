@@ -30,6 +30,8 @@ public:
     // have too few fields are left out.
     static std::string MergeRewards(const std::string& joined);
     void ShowAward();
+    // The merged reward text (itemaward) sorted into the equipment and item lists.
+    void PrepareSort();
     void UpdateWin(int32_t time);
     void UpdateLose(int32_t time);
     void OnNextMap();
@@ -53,6 +55,8 @@ public:
     int32_t _holdTime = 20;
     float cacheTime = 0;
     bool isCounting = false;
+    std::string itemaward;
+    std::vector<std::string> CacheEquipInfo, CacheItemInfo, tempCacheInfo;
 
 private:
     bool Continues() const {

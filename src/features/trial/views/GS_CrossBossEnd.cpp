@@ -24,6 +24,11 @@ void GS_CrossBossEnd::Show(const Com::Message::BattleResultMsg& msg, Ref<PadBase
     ShowResult(msg, copyEndObj);
 }
 
+void GS_CrossBossEnd::CreatGift(int count) {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossBossEnd__CreatGift_Int32_Void__Delegate", this, count);
+    GS_FuyinJindiEnd::CreatGift(count);
+}
+
 void GS_CrossBossEnd::OnClickExit() {
     CORV_HOTFIX_HOOK(void, "__GS_CrossBossEnd__OnClickExit_Void__Delegate", this);
     gameObject()->SetActive(false);

@@ -10,4 +10,5 @@ public:
     // Hides the page and the panel and leaves; the countdown flag stays (a hidden page does not count).
     void OnClickExit() override;
     void ExitMap() override;
+    void CreatGift(int count) override;
 };

@@ -2,7 +2,9 @@
 
 #include "common/GameTexts.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/instance/guide/EndPageKit.h"
@@ -86,7 +88,23 @@ std::vector<std::string> GS_FuyinJindiEnd::Awards(const Com::Message::BattleResu
 void GS_FuyinJindiEnd::ShowAward(const Com::Message::BattleResultMsg& msg) {
     CORV_HOTFIX_HOOK(void, "__GS_FuyinJindiEnd__ShowAward_BattleResultMsg_Void__Delegate", this, &msg);
     tempCacheInfo = Awards(msg);
+    if (tempCacheInfo.size() > gifts.size()) CreatGift(int(tempCacheInfo.size() - gifts.size()));
     endpage::FillCells(gifts, gift, giftParent, 1.0f, tempCacheInfo);
+}
+
+void GS_FuyinJindiEnd::CreatGift(int count) {
+    CORV_HOTFIX_HOOK(void, "__GS_FuyinJindiEnd__CreatGift_Int32_Void__Delegate", this, count);
+    if (!gift || !giftParent) return;
+    for (int i = 0; i < count; ++i) {
+        engine::Ref<engine::GameObject> go = engine::Instantiate(gift->gameObject(), giftParent);
+        if (!go) {
+            engine::LogError("result page: a reward cell could not be copied; the rewards show without the rest");
+            return;
+        }
+        go->transformRef().SetLocalScale(engine::Vector3(1, 1, 1));
+        go->transformRef().SetLocalPosition(engine::Vector3::zero());
+        gifts.push_back(go->GetComponent<GS_CopyEnd_Gift>());
+    }
 }
 
 void GS_FuyinJindiEnd::OnClickExit() {

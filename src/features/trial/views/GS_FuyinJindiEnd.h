@@ -29,6 +29,8 @@ public:
     // drops naming no item are left out.
     static std::vector<std::string> Awards(const Com::Message::BattleResultMsg& msg);
     void ShowAward(const Com::Message::BattleResultMsg& msg);
+    // Adds count reward cells, copies of the template, to the cells of the page.
+    virtual void CreatGift(int count);
     virtual void OnClickExit();
     virtual void ExitMap();
 

@@ -144,7 +144,7 @@ void Pad_WarLetter::SetLetter(const Letter* letter) {
 }
 
 void Pad_WarLetter::SetNpcInfo(int32_t npcId) {
-    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__SetNpcInfo_T_base_npc_Void__Delegate", this, npcId);
+    CORV_HOTFIX_HOOK(void, "__Pad_WarLetter__SetNpcInfo_Int32_Void__Delegate", this, npcId);
     const auto* npcs = LoadConfigManager::NpcContainer;
     const T_base_npc* row = npcs ? npcs->dict.Get(npcId) : nullptr;
     if (!row) return;

@@ -235,6 +235,49 @@ void Pad_NewWellFare::ResetTog() {
         if (page) page->gameObject()->SetActive(false);
 }
 
+// The forwarders of the welfare data's messages: each does nothing while its page is not loaded.
+void Pad_NewWellFare::RefreshDayReg(const IntList* getAwdList, const IntList* registerList) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__RefreshDayReg_List_List_Void__Delegate", this, getAwdList, registerList);
+    if (Register) Register->SetSetRegiterData(getAwdList, registerList);
+}
+
+void Pad_NewWellFare::RefreshAllDayReg(const IntList* configCnts, int32_t finshCnt, const IntList* getList) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__RefreshAllDayReg_List_Int32_List_Void__Delegate", this, configCnts,
+                     finshCnt, getList);
+    if (Register) Register->SetSetAllRegiterData(configCnts, finshCnt, getList);
+}
+
+void Pad_NewWellFare::SetOnlineTime(int32_t tm, const IntList* awdList) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__SetOnlineTime_Int32_List_Void__Delegate", this, tm, awdList);
+    if (Online) Online->SetOnlineTime(tm, awdList);
+}
+
+void Pad_NewWellFare::SetLevelGiftState(const LeftMap* list, const IntList* awdList) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__SetLevelGiftState_List_List_Void__Delegate", this, list, awdList);
+    if (LevelGift) LevelGift->SetLevel(list, awdList);
+}
+
+void Pad_NewWellFare::GetLevelGiftRes(const LeftMap* list, int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__GetLevelGiftRes_List_Int32_Void__Delegate", this, list, id);
+    if (LevelGift) LevelGift->GetLevelGift(list, id);
+}
+
+void Pad_NewWellFare::SetLoginData(const std::vector<SignAwardConfig>* configs, const IntList* awdList) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__SetLoginData_List_List_Void__Delegate", this, configs, awdList);
+    if (Login) Login->SetConfig(configs, awdList);
+}
+
+void Pad_NewWellFare::SetLoginData(int32_t id, const IntList* awdList) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__SetLoginData_Int32_List_Void__Delegate", this, id, awdList);
+    if (Login) Login->SetGetRes(id, awdList);
+}
+
+void Pad_NewWellFare::GetResourceAwdRes(int32_t id, int32_t enter, int32_t total) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__GetResourceAwdRes_Int32_Int32_Int32_Void__Delegate", this, id, enter,
+                     total);
+    if (Resource) Resource->ResFreshLeftCnt(id, enter, total);
+}
+
 void Pad_NewWellFare::GetOnlineAwdRes(int32_t id) {
     CORV_HOTFIX_HOOK(void, "__Pad_NewWellFare__GetOnlineAwdRes_Int32_Void__Delegate", this, id);
     const engine::Ref<Pad_NewWellFare> self(this);
@@ -263,16 +306,15 @@ void Pad_NewWellFare::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             break;
         case E::RefreshDayReg:
             CheckThisRedPoint();
-            if (auto* m = As<L, L>(msg); m && Register) Register->SetSetRegiterData(m->Data(), m->DataTwo());
+            if (auto* m = As<L, L>(msg)) RefreshDayReg(m->Data(), m->DataTwo());
             break;
         case E::RefreshAllDayReg:
             CheckThisRedPoint();
-            if (auto* m = As<L, int32_t, L>(msg); m && Register)
-                Register->SetSetAllRegiterData(m->Data(), m->DataTwo(), m->DataThree());
+            if (auto* m = As<L, int32_t, L>(msg)) RefreshAllDayReg(m->Data(), m->DataTwo(), m->DataThree());
             break;
         case E::OpenOnlinePage: OpenPage(Tog::ONLINE); break;
         case E::GetOnlineState:
-            if (auto* m = As<int32_t, L>(msg); m && Online) Online->SetOnlineTime(m->Data(), m->DataTwo());
+            if (auto* m = As<int32_t, L>(msg)) SetOnlineTime(m->Data(), m->DataTwo());
             break;
         case E::GetOnlineGift:
             CheckThisRedPoint();
@@ -280,20 +322,20 @@ void Pad_NewWellFare::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             break;
         case E::OpenLevelPage: OpenPage(Tog::LEVELGIFT); break;
         case E::SetLevelGiftState:
-            if (auto* m = As<M, L>(msg); m && LevelGift) LevelGift->SetLevel(m->Data(), m->DataTwo());
+            if (auto* m = As<M, L>(msg)) SetLevelGiftState(m->Data(), m->DataTwo());
             break;
         case E::GetLevelGift:
             CheckThisRedPoint();
-            if (auto* m = As<M, int32_t>(msg); m && LevelGift) LevelGift->GetLevelGift(m->Data(), m->DataTwo());
+            if (auto* m = As<M, int32_t>(msg)) GetLevelGiftRes(m->Data(), m->DataTwo());
             break;
         case E::OpenLoginPage: OpenPage(Tog::LOGIN); break;
         case E::SetLoginState:
             CheckThisRedPoint();
-            if (auto* m = As<const std::vector<SignAwardConfig>*, L>(msg); m && Login) Login->SetConfig(m->Data(), m->DataTwo());
+            if (auto* m = As<const std::vector<SignAwardConfig>*, L>(msg)) SetLoginData(m->Data(), m->DataTwo());
             break;
         case E::GetLoginRes:
             CheckThisRedPoint();
-            if (auto* m = As<int32_t, L>(msg); m && Login) Login->SetGetRes(m->Data(), m->DataTwo());
+            if (auto* m = As<int32_t, L>(msg)) SetLoginData(m->Data(), m->DataTwo());
             break;
         case E::OpenResource: OpenPage(Tog::RESOURCE); break;
         case E::OpenFreeBack: OpenPage(Tog::FEEDBACK); break;
@@ -304,8 +346,7 @@ void Pad_NewWellFare::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case E::OpenDailyTicket: OpenPage(Tog::DailyTicket); break;
         case E::GetResourceAwdRes:
             CheckThisRedPoint();
-            if (auto* m = As<int32_t, int32_t, int32_t>(msg); m && Resource)
-                Resource->ResFreshLeftCnt(m->Data(), m->DataTwo(), m->DataThree());
+            if (auto* m = As<int32_t, int32_t, int32_t>(msg)) GetResourceAwdRes(m->Data(), m->DataTwo(), m->DataThree());
             break;
         default: break;
     }

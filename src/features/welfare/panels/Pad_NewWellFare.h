@@ -51,6 +51,14 @@ public:
     void CheckThisRedPoint();
     void ResetTog();
     void GetOnlineAwdRes(int32_t id);
+    void RefreshDayReg(const IntList* getAwdList, const IntList* registerList);
+    void RefreshAllDayReg(const IntList* configCnts, int32_t finshCnt, const IntList* getList);
+    void SetOnlineTime(int32_t tm, const IntList* awdList);
+    void SetLevelGiftState(const LeftMap* list, const IntList* awdList);
+    void GetLevelGiftRes(const LeftMap* list, int32_t id);
+    void SetLoginData(const std::vector<SignAwardConfig>* configs, const IntList* awdList);
+    void SetLoginData(int32_t id, const IntList* awdList);
+    void GetResourceAwdRes(int32_t id, int32_t enter, int32_t total);
     static bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
 
     engine::Ref<engine::Transform> parent;

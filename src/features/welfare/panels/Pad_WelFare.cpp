@@ -106,8 +106,6 @@ constexpr TabSpec kTabs[] = {
     {"OnlineReward", &Pad_WelFareData::OnlineRewardRed}, {"ResBack", &Pad_WelFareData::ResBackRed},
     {"OfflineReward", &Pad_WelFareData::offlineExpRed},
 };
-constexpr int kRedOrder[] = {Pad_WelFare::DailySign, Pad_WelFare::UpgradePacks, Pad_WelFare::OnlineReward,
-                             Pad_WelFare::ResBack, Pad_WelFare::OfflineReward};
 // Gift codes are this many characters long (UTF-16 units).
 constexpr size_t kCodeLengths[] = {8, 16, 32};
 
@@ -225,16 +223,49 @@ void Pad_WelFare::InitSelectBg() {
 
 void Pad_WelFare::SetRedMask() {
     CORV_HOTFIX_HOOK(void, "__Pad_WelFare__SetRedMask_Void__Delegate", this);
+    SetDailySignRedMask();
+    SetUpgradePacksRedMask();
+    SetOnlineRewardRedMask();
+    SetResBackRedMask();
+    SetOffLineExpRedMask();
+}
+
+void Pad_WelFare::SetDailySignRedMask() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__SetDailySignRedMask_Void__Delegate", this);
+    SetTabRedMask(DailySign);
+}
+
+void Pad_WelFare::SetUpgradePacksRedMask() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__SetUpgradePacksRedMask_Void__Delegate", this);
+    SetTabRedMask(UpgradePacks);
+}
+
+void Pad_WelFare::SetOnlineRewardRedMask() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__SetOnlineRewardRedMask_Void__Delegate", this);
+    SetTabRedMask(OnlineReward);
+}
+
+void Pad_WelFare::SetResBackRedMask() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__SetResBackRedMask_Void__Delegate", this);
+    SetTabRedMask(ResBack);
+}
+
+void Pad_WelFare::SetOffLineExpRedMask() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__SetOffLineExpRedMask_Void__Delegate", this);
+    SetTabRedMask(OfflineReward);
+}
+
+// The tab's toggle carries a red mark exactly while its flag of the welfare data is set.
+void Pad_WelFare::SetTabRedMask(int tab) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFare__SetTabRedMask_Int32_Void__Delegate", this, tab);
     const Pad_WelFareData* data = OldPanelData();
-    if (!data) return;
-    for (int tab : kRedOrder) {
-        if (size_t(tab) >= Toggles.size() || !Toggles[size_t(tab)]) continue;
-        const engine::Ref<engine::Transform> tm = Toggles[size_t(tab)]->transform();
-        const bool red = data->*kTabs[tab].red;
-        const bool has = HaveRedMask(tm);
-        if (red && !has) AddRedMask(tm, true, 1);
-        else if (!red && has) RemoveRedMask(tm);
-    }
+    if (!data || tab < 0 || size_t(tab) >= std::size(kTabs) || !kTabs[tab].red) return;
+    if (size_t(tab) >= Toggles.size() || !Toggles[size_t(tab)]) return;
+    const engine::Ref<engine::Transform> tm = Toggles[size_t(tab)]->transform();
+    const bool red = data->*kTabs[tab].red;
+    const bool has = HaveRedMask(tm);
+    if (red && !has) AddRedMask(tm, true, 1);
+    else if (!red && has) RemoveRedMask(tm);
 }
 
 void Pad_WelFare::UpdateReplenishTimes(int times) {

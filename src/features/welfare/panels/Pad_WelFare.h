@@ -48,6 +48,12 @@ public:
     void InitSelectBg();
     void SetPanelsVisible();
     void SetRedMask();
+    void SetDailySignRedMask();
+    void SetUpgradePacksRedMask();
+    void SetOnlineRewardRedMask();
+    void SetResBackRedMask();
+    void SetOffLineExpRedMask();
+    void SetTabRedMask(int tab);
     void UpdateReplenishTimes(int times);
     void UpdateTotalSignDays(int days);
     void OnClickGetReward();

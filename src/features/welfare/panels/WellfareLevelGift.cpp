@@ -42,6 +42,12 @@ void WellfareLevelItem::CheckLevel(const LeftMap* leftMap, const IntList* receiv
         ShowBtn(true);
         SetBtn(true);
     }
+    SetLeftCnt(leftMap, false);
+}
+
+// The row keeps no count of what is left: the label is emptied whatever the map holds.
+void WellfareLevelItem::SetLeftCnt(const LeftMap* leftMap, bool show) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__SetLeftCnt_List_Boolean_Void__Delegate", this, leftMap, show);
     if (LeftLab) LeftLab->SetText("");
 }
 
@@ -108,11 +114,10 @@ void WellfareLevelGift::SetLevel(const LeftMap* leftMap, const IntList* received
 
 void WellfareLevelGift::GetLevelGift(const LeftMap* leftMap, int32_t id) {
     CORV_HOTFIX_HOOK(void, "__WellfareLevelGift__GetLevelGift_List_Int32_Void__Delegate", this, leftMap, id);
-    (void)leftMap;
     for (const engine::Ref<WellfareLevelItem>& row : _levelObjs) {
         if (row->RewardId != id) continue;
         row->RefreshGet(id);
-        if (row->LeftLab) row->LeftLab->SetText("");
+        row->SetLeftCnt(leftMap, false);
     }
     if (!UiGrid) return;
     UiGrid->onCustomSort = &WellfareGiftRow::CustomSort;

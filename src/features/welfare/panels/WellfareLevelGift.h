@@ -20,6 +20,7 @@ public:
 
     void SetInfo(const SignAwardConfig& config);
     void CheckLevel(const LeftMap* leftMap, const IntList* received);
+    void SetLeftCnt(const LeftMap* leftMap, bool show);
     void OnClickGetItem() override;
     int32_t SortValue() const override {
         CORV_HOTFIX_HOOK(int32_t, "__WellfareLevelItem__SortValue_Int32__Delegate", this);
