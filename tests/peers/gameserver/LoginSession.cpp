@@ -138,9 +138,21 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     property->set_guildid(extras.guildId);
     property->set_guildname(extras.guildName);
     property->set_attributepoint(extras.attributePoints);
-    if (extras.boundDiamonds > 0) property->set_binddiamond(extras.boundDiamonds);
-    if (extras.money > 0) property->set_money(extras.money);
+    // The balances are the server's record of them (the bag session's): the money syncs that
+    // follow the map entry then carry no gain.
+    int64_t gold = 0, bound = 0, diamonds = 0;
+    {
+        std::shared_ptr<BagSession::Held> held = BagSession::Of(server);
+        std::lock_guard<std::mutex> g(held->lock);
+        gold = held->gold;
+        bound = held->bound;
+        diamonds = held->diamonds;
+    }
+    property->set_binddiamond(int32_t(bound));
+    property->set_money(int32_t(gold));
+    reply.mutable_logindata()->mutable_vipmsg()->set_diamond(int32_t(diamonds));
     if (extras.energy > 0) property->set_energy(extras.energy);
+    if (extras.bloodPool > 0) property->set_bloodpool(extras.bloodPool);
     for (int32_t title : extras.titles) property->add_titleidlist(title);
     if (extras.petUseId > 0) property->set_petuseid(extras.petUseId);
     if (extras.useMountId > 0) property->set_usemountid(extras.useMountId);
