@@ -126,7 +126,7 @@ void SendResult(GameServerStandIn& s, const std::string& attacker, int32_t skill
 
 std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& server, Options options) {
     auto state = std::make_shared<State>();
-    state->record->playerHp = options.playerHp;
+    state->record->playerHp = options.startHp > 0 ? options.startHp : options.playerHp;
     state->record->maxHp = options.playerHp;
     state->record->bloodPool = options.bloodPool;
     state->record->monsterHp = options.monsterHp;

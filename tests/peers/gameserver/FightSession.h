@@ -87,8 +87,10 @@ public:
         // The role's level at login (the login session's) and the experience of the kill.
         int32_t roleLevel = 12;
         int64_t killExp = 6000;
-        // The blood pool the role holds (the login's, LoginRoleExtras::bloodPool).
+        // The blood pool the role holds (the login's, LoginRoleExtras::bloodPool), and the hit
+        // points it enters with (0: playerHp; the login's LoginRoleExtras::hp).
         int32_t bloodPool = 0;
+        int32_t startHp = 0;
     };
 
     // Each revival request is answered with the revival at the map's spawn point.

@@ -161,7 +161,7 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     if (extras.openServerDateMs > 0)
         reply.mutable_logindata()->mutable_otherdatamsg()->set_openserverdate(extras.openServerDateMs);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
-    fighter->set_hp(500);
+    fighter->set_hp(extras.hp > 0 ? extras.hp : 500);
     fighter->set_maxhp(500);
     fighter->set_mp(200);
     fighter->set_maxmp(200);

@@ -36,6 +36,9 @@ struct LoginRoleExtras {
     int32_t energy = 0;
     // The blood pool the role holds (FightSession::Options::bloodPool refills from the same).
     int32_t bloodPool = 0;
+    // The hit points the role enters with, of the login's 500 (0: all of them; the fight
+    // session's Options::startHp holds the same).
+    int32_t hp = 0;
     // The role's career and sex in the login data (a role created in the session replaces them
     // and the name with its own).
     int32_t career = 1;
