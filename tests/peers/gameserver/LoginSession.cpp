@@ -171,6 +171,7 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     fighter->set_movespeed(kMoveSpeed);
     reply.mutable_logindata()->set_gametaskid(extras.mainTaskId);
     if (extras.vipLevel > 0) reply.mutable_logindata()->mutable_playerext()->set_viplevel(extras.vipLevel);
+    if (extras.talentPoints > 0) reply.mutable_logindata()->mutable_playerext()->set_zzskillpoint(extras.talentPoints);
     if (extras.offlineTime > 0) reply.mutable_logindata()->mutable_playerext()->set_offlinetime(extras.offlineTime);
     for (const auto& [type, end] : extras.memes) {
         Com::Message::IntIntMapMsg* pack = reply.mutable_logindata()->mutable_playerext()->add_memes();

@@ -39,6 +39,8 @@ struct LoginRoleExtras {
     // The hit points the role enters with, of the login's 500 (0: all of them; the fight
     // session's Options::startHp holds the same).
     int32_t hp = 0;
+    // The talent points the role holds (TransformSession::Options::talentPoints holds the same).
+    int32_t talentPoints = 0;
     // The role's career and sex in the login data (a role created in the session replaces them
     // and the name with its own).
     int32_t career = 1;
