@@ -194,10 +194,13 @@ session login assets/demo/login_session.txt --data "$work/data-login" --package 
   --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" --web-service-url "$web_url/web/api.php"
 
 echo "=== the demo world: map 1, the small map and a line change, the world map, a transfer to map 2 ==="
+# The world's role of level 12 passed level 10 long ago: its phone did that level's guide (guide 3
+# of role 9001 on server 1), which the chapter's third task would otherwise start.
 session world assets/demo/world_session.txt --data "$work/data-world" --package "$build/package" --scene UpdateStep \
   --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
   --setting "ChatCheck_url=https://127.0.0.1:$login_port/" --setting "ChatCheck_key=$chat_key" \
-  --setting "PayCallBack_url=$services_url/pay/notify" --web-service-url "$web_url/web/api.php"
+  --setting "PayCallBack_url=$services_url/pay/notify" --web-service-url "$web_url/web/api.php" \
+  --setting "1_9001_3=done"
 
 # --- chat: its own game and login stand-ins with a role of level 50 (speaking needs 20; the
 # world demo's role is 12 for its bag guide). That role's phone did the level-12 bag guide long

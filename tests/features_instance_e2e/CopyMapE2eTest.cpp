@@ -84,6 +84,10 @@ TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
     for (size_t at = swept.find("次扫荡"); at != std::string::npos; at = swept.find("次扫荡", at + 1)) ++runs;
     EXPECT_EQ(runs, 2u) << "the result tip lists both runs";
     EXPECT_NE(swept.find("x 1200"), std::string::npos);
+    // The first run lists its card flip (the server's first card, item 1001) under its title.
+    const std::string firstRun = e2e::Node(swept, "tempItem(Clone)");
+    EXPECT_NE(e2e::Node(firstRun, "fanPaiTitleDes").find("翻牌奖励"), std::string::npos) << firstRun;
+    EXPECT_NE(e2e::Node(firstRun, "FanPaiScroll").find("sprite \"icon_1001\""), std::string::npos) << firstRun;
     EXPECT_EQ(swept.find(kHelp), std::string::npos) << "released";
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)

@@ -63,6 +63,15 @@ TEST_F(RankRoad, RankingTabsTheVillageHeadsTalkAndAnAchievementClaim) {
     EXPECT_NE(out.find("我的数值：12345"), std::string::npos) << out;
     for (const char* label : {"- label \"甲\"", "- label \"乙\"", "- label \"丙\"", "- label \"3000\""})
         EXPECT_NE(out.find(label), std::string::npos) << label;
+    // The column titles: the shared ones around the battle kind's value, then the guild tab's own.
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const auto titles = [&](size_t i, std::vector<std::string> want) {
+        const std::string row = e2e::Node(e2e::Node(screens[i], "Pad_Rank"), "Titles");
+        for (const std::string& t : want) EXPECT_NE(row.find("label \"" + t + "\""), std::string::npos) << t << "\n" << row;
+    };
+    titles(0, {"排名", "玩家", "战力", "职业"});
+    titles(1, {"排名", "军团", "军团战力", "成员"});
     // The help button's tip.
     EXPECT_NE(out.find("选择左侧的榜单与职业查看排名，拉动列表越过首尾可以翻页。"), std::string::npos) << out;
     // The village head's own talk with his two buttons; the first one's link ran.

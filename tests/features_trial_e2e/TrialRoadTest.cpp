@@ -16,6 +16,7 @@
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/InstanceSession.h"
+#include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/TrialSession.h"
 #include "peers/gameserver/WorldSession.h"
 
@@ -135,6 +136,23 @@ TEST_F(TrialRoad, ChallengeToggleShowsTheNineFloorView) {
     EXPECT_EQ(Node(cloaked, "ModelTrans"), "") << cloaked;
     EXPECT_EQ(Node(Node(screens[2], "Pad_Challenge"), "NineContent"), "") << screens[2];
     EXPECT_NE(Node(Node(screens[2], "Pad_Challenge"), "ChallengePanle"), "") << screens[2];
+}
+
+// The challenge tower's next level (JCT_ID 2) asks a combat power of 1500, red for the role
+// without one; its challenge, confirmed by finger, moves the player into the level's map (MAP_ID
+// 3 of its row), where the level's entry opens the instance guide; the server holds the player
+// there and got one entry.
+TEST_F(TrialRoad, TheTowersChallengeEntersItsLevelsMap) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("tower_enter.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string mark = Node(Node(screens[0], "Pad_Challenge"), "RightZhanLi");
+    EXPECT_NE(mark.find("1500\""), std::string::npos) << mark;
+    EXPECT_NE(screens[1].find("map 3 line 1"), std::string::npos) << screens[1];
+    EXPECT_FALSE(Node(screens[1], "Pad_CopyGuide").empty()) << screens[1];
+    EXPECT_EQ(peers::MapSession::MapOf(game), TrialSession::kJctMap);
+    EXPECT_EQ(Frames(TrialSession::kEnterJct).size(), 1u) << err;
 }
 
 // The tower's and the hero trial's entries that the server never answers: each button waits for

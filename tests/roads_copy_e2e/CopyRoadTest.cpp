@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LoginSession.h"
@@ -60,7 +61,10 @@ protected:
         // The instance app opens at level 20.
         role.level = 30;
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
-        peers::WorldSession::Install(game);
+        // The demo's world: map 1's monsters come back after each kill and stay on map 1.
+        peers::WorldSession::Options town;
+        town.respawn = true;
+        peers::WorldSession::Install(game, town);
         peers::SkillSession::Install(game);
         world = peers::FightSession::Install(game);
         instances = peers::InstanceSession::Install(game);
@@ -92,6 +96,10 @@ TEST_F(CopyRoad, AnInstancePlayedByFingerFromItsEntryToItsEndPageAndBack) {
         EXPECT_FALSE(e2e::Node(monsters, peers::InstanceSession::SpawnFighter(i)).empty())
             << peers::InstanceSession::SpawnFighter(i) << "\n" << wave1;
     EXPECT_TRUE(e2e::Node(monsters, peers::InstanceSession::SpawnFighter(2)).empty()) << "the second wave waits for the first";
+    // The instance's around data is its own: none of map 1's monsters stands in it.
+    for (size_t i : {1u, 2u, 3u})
+        EXPECT_TRUE(e2e::Node(e2e::Node(dumps[i], "MonsterManager"), peers::WorldSession::kMonster.fighterId).empty())
+            << dumps[i];
     // The second wave: the guide counts it, its monsters came with it.
     const std::string& wave2 = dumps[2];
     EXPECT_NE(wave2.find("试炼山贼："), std::string::npos) << wave2;
@@ -122,9 +130,12 @@ TEST_F(CopyRoad, AnInstancePlayedByFingerFromItsEntryToItsEndPageAndBack) {
     EXPECT_NE(e2e::Node(turned, "Card0").find("icon_1001"), std::string::npos) << turned;
     EXPECT_NE(e2e::Node(turned, "Card1").find("\"10\""), std::string::npos) << turned;
 
-    // Back on map 1 with the main screen whole.
+    // Back on map 1 with the main screen whole; the money bar holds the run's gold, which the
+    // server credited and synced.
     EXPECT_NE(dumps[6].find("scene 3d 1 land_xsc"), std::string::npos) << dumps[6];
     ExpectMainScreenWhole(dumps[6]);
+    const std::string gold = std::to_string(peers::BagSession::kGold + peers::InstanceSession::kGold);
+    EXPECT_NE(e2e::Node(dumps[6], "GoldLabel").find("label \"" + gold + "\""), std::string::npos) << dumps[6];
 
     // What the stand-in got: the entry of 10101, the blows inside (every monster's hit points
     // spent), none for the world's monster, the card at place 0, the quit.

@@ -1,8 +1,10 @@
 // The arena's way back to the first chapter's town, walked by finger against the world (its
-// monsters coming back after each kill, as the demo's), fight, PvP and instance sessions: a role
-// of every career at peace on map 1 loses a ladder fight and wins one; each time the arena map
-// shows the opponent alone, and back on map 1 the player stands alive with full hit points and
-// the PK mode is peace again, as the server confirmed it.
+// monsters coming back after each kill, as the demo's), fight, PvP, shop and instance sessions: a
+// role of every career at peace on map 1 logs in without a gain bubble for the money it holds,
+// loses a ladder fight and wins one; each time the arena map shows the opponent alone, the end
+// page shows the award's experience and gold, and back on map 1 the player stands alive with full
+// hit points, the PK mode is peace again, as the server confirmed it, and the money bar holds the
+// award's gold; the arena's rank page then names the rank the win took.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/InstanceSession.h"
@@ -20,6 +23,7 @@
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/NewServerSession.h"
 #include "peers/gameserver/PvpSession.h"
+#include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/scene.pb.h"
@@ -54,6 +58,8 @@ protected:
         pvp = peers::PvpSession::Install(game, [] { return kNowMs; });
         // The quit out of the arena back to map 1.
         peers::InstanceSession::Install(game);
+        // The diamonds synced after the map entry.
+        peers::ShopSession::Install(game);
         std::lock_guard<std::mutex> g(pvp->lock);
         pvp->arenaFights = true;
     }
@@ -72,12 +78,46 @@ std::vector<int32_t> PkRequests(const std::vector<peers::GameServerStandIn::Fram
     return modes;
 }
 
+// The money bar's gold in a dump (empty when no money bar shows).
+std::string Gold(const std::string& screen) {
+    std::smatch m;
+    const std::string bar = e2e::Node(screen, "GoldLabel");
+    return std::regex_search(bar, m, std::regex("label \"(\\d+)\"")) ? m[1].str() : std::string();
+}
+
 TEST_P(ArenaWayBack, AfterALostAndAWonLadderFightThePlayerStandsAliveAtPeaceInTown) {
     std::string out, err;
     ASSERT_EQ(RunClient("arena_way_back.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    enum : size_t { kTown, kLostFight, kLostResult, kBackLost, kWonFight, kWonResult, kBackWon, kDumps };
+    enum : size_t {
+        kArrived, kTown, kLostFight, kLostResult, kBackLost, kWonFight, kWonResult, kBackWon, kRankPage, kDumps
+    };
     ASSERT_GE(screens.size(), size_t(kDumps)) << out;
+    // The login data carried the balances the server then synced: no gain bubble for them.
+    const std::string pops = e2e::Node(screens[kArrived], "ToolPopTip");
+    for (const char* gain : {"获得金币", "获得钻石", "获得绑定钻石"})
+        EXPECT_EQ(pops.find(gain), std::string::npos) << gain << "\n" << pops;
+    const int64_t held = peers::BagSession::kGold;
+    EXPECT_EQ(Gold(screens[kTown]), std::to_string(held)) << screens[kTown];
+    // Each end page shows its award; back in town the money bar holds the award's gold, which the
+    // server credited and synced.
+    const auto award = [&](size_t i, int exp, int gold) {
+        const std::string page = e2e::Node(screens[i], "SimplePvpPanel");
+        EXPECT_NE(e2e::Node(page, "expValue").find("label \"" + std::to_string(exp) + "\""), std::string::npos) << page;
+        EXPECT_NE(e2e::Node(page, "goldValue").find("label \"" + std::to_string(gold) + "\""), std::string::npos) << page;
+    };
+    award(kLostResult, peers::PvpSession::kLostExp, peers::PvpSession::kLostGold);
+    award(kWonResult, peers::PvpSession::kWonExp, peers::PvpSession::kWonGold);
+    EXPECT_EQ(Gold(screens[kBackLost]), std::to_string(held + peers::PvpSession::kLostGold)) << screens[kBackLost];
+    EXPECT_EQ(Gold(screens[kBackWon]), std::to_string(held + peers::PvpSession::kLostGold + peers::PvpSession::kWonGold))
+        << screens[kBackWon];
+    EXPECT_EQ(peers::BagSession::Money(game, peers::BagSession::kKeyGold),
+              held + peers::PvpSession::kLostGold + peers::PvpSession::kWonGold);
+    // The won fight took the arena monster's rank (110, from 120): the rank page says so.
+    const std::string rankPage = e2e::Node(screens[kRankPage], "RankPanel");
+    ASSERT_FALSE(rankPage.empty()) << screens[kRankPage];
+    EXPECT_NE(rankPage.find("(w1)(w1)(w0)"), std::string::npos) << rankPage;
+    EXPECT_EQ(rankPage.find("(w1)(w2)(w0)"), std::string::npos) << rankPage;
     const std::string peace = "sprite \"pkicon_0\"";
     EXPECT_NE(e2e::Node(screens[kTown], "PkBtn").find(peace), std::string::npos) << screens[kTown];
     // In the arena the opponent stands alone: none of map 1's monsters came along.

@@ -32,6 +32,10 @@ namespace fs = std::filesystem;
 using roads::CareerName;
 using roads::kNowMs;
 using roads::PlayerHp;
+using roads::PlayerMaxHp;
+
+// The maximum hit points of the login data (the login session's).
+constexpr int kLoginMaxHp = 500;
 
 // The script of a career's road: the template with the career's button filled in.
 std::string CareerScript(const fs::path& tmp, const std::string& name, int career) {
@@ -130,7 +134,9 @@ TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksToTheirEndAndItsLevelUpSho
     EXPECT_NE(row(kFirstDeath).find("狼王(4/10)"), std::string::npos) << row(kFirstDeath);
     EXPECT_NE(e2e::Node(screens[kRevived], "ChatTable").find("你被狼王击败了"), std::string::npos) << screens[kRevived];
     EXPECT_TRUE(e2e::Node(screens[kRevived], "ToolDeathTip").empty()) << screens[kRevived];
-    EXPECT_EQ(PlayerHp(screens[kRevived]), 500) << screens[kRevived];
+    // Each level the kills gave raised the maximum; the revival filled the player up to it.
+    EXPECT_GT(PlayerMaxHp(screens[kRevived]), kLoginMaxHp) << screens[kRevived];
+    EXPECT_EQ(PlayerHp(screens[kRevived]), PlayerMaxHp(screens[kRevived])) << screens[kRevived];
     deathTip(kMap2Death, "树妖");
     EXPECT_EQ(fight->deaths, (std::vector<int32_t>{1102, 1102, 1150}));
     ASSERT_EQ(fight->revivals.size(), 3u) << err;
@@ -164,6 +170,8 @@ TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksToTheirEndAndItsLevelUpSho
     // The reward's experience completed level 9: the role plays at 10 with 清剿树妖.
     EXPECT_NE(row(kTreeTask).find("树妖(0/5)"), std::string::npos) << row(kTreeTask);
     EXPECT_NE(e2e::Node(screens[kTreeTask], "PlayerLvLab").find("label \"10\""), std::string::npos) << screens[kTreeTask];
+    // The nine levels from 1 to 10 each raised the maximum hit points, as the server synced them.
+    EXPECT_EQ(PlayerMaxHp(screens[kTreeTask]), kLoginMaxHp + 9 * peers::FightSession::kHpPerLevel) << screens[kTreeTask];
     EXPECT_NE(screens[kTreeTask].find("ui_shengji_simply(Clone)/"), std::string::npos) << screens[kTreeTask];
     EXPECT_NE(std::find(fight->levelUps.begin(), fight->levelUps.end(), 10), fight->levelUps.end());
     // The guide's new skill and the skill function's card.

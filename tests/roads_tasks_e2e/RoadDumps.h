@@ -1,6 +1,6 @@
 #pragma once
 // What the task roads' tests share: the server's clock, the careers' test names and the
-// player's hit points read from a dump.
+// player's hit points and their maximum read from a dump.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +21,13 @@ inline std::string CareerName(const ::testing::TestParamInfo<int>& info) {
 inline int PlayerHp(const std::string& screen) {
     std::smatch m;
     const std::string key = std::string("- hp ") + peers::LoginSession::kFighterId + " (\\d+)/";
+    return std::regex_search(screen, m, std::regex(key)) ? std::stoi(m[1]) : -1;
+}
+
+// The player's maximum hit points in a dump ("- hp f_9001 HP/MAX"), -1 when none shows.
+inline int PlayerMaxHp(const std::string& screen) {
+    std::smatch m;
+    const std::string key = std::string("- hp ") + peers::LoginSession::kFighterId + " \\d+/(\\d+)";
     return std::regex_search(screen, m, std::regex(key)) ? std::stoi(m[1]) : -1;
 }
 

@@ -5,14 +5,18 @@
 // stand-in received.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
 #include "features_boss_e2e/CaptionSpots.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/TransformSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -272,3 +276,59 @@ TEST_F(SkillsRoad, TheTalentTypesLockCoversAndTheTabsRedDotsLieOnTheirToggles) {
 }
 
 }  // namespace skills_layout
+
+namespace {
+
+// A role of level 12 (type a's talents open at 10) with two talent points and one reset scroll.
+class TalentsRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.talentPoints = kTalentPoints;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game);
+        peers::BagSession::Layout bag;
+        bag.stacks.push_back({302, peers::TransformSession::kTalentResetItem, 1, 0});
+        peers::BagSession::Install(game, [] { return int64_t(1767225600000LL); }, bag, {});
+        peers::TransformSession::Options transform;
+        transform.talentPoints = kTalentPoints;
+        record = peers::TransformSession::Install(game, transform);
+    }
+    static constexpr int32_t kTalentPoints = 2;
+    std::shared_ptr<peers::TransformSession::Record> record;
+};
+
+// Two talents of type a taken with the two points, which the page counts down; the first's second
+// level (its row asks two points spent in the type, which now holds) is then asked without a point
+// left and the server refuses it; the reset's confirmation names the reset scroll of the cost row,
+// and the reset forgets the talents, takes the scroll and gives the points back.
+TEST_F(TalentsRoad, EachTalentLevelTakesAPointTheServerRefusesOneWithoutAndTheResetGivesThemBack) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("talents_road.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 5u) << out;
+    const auto left = [&](size_t i) { return e2e::Node(e2e::Node(screens[i], "Talent"), "LeftPoint"); };
+    EXPECT_NE(left(0).find(": 2\""), std::string::npos) << left(0);
+    EXPECT_NE(left(1).find(": 0\""), std::string::npos) << left(1);
+    EXPECT_NE(e2e::Node(screens[2], "ToolPopTip").find("天赋点不足"), std::string::npos) << screens[2];
+    EXPECT_NE(left(2).find(": 0\""), std::string::npos) << left(2);
+    EXPECT_NE(e2e::Node(screens[3], "ToolDialogTip").find("天赋重置卷"), std::string::npos) << screens[3];
+    EXPECT_NE(left(4).find(": 2\""), std::string::npos) << left(4);
+    std::vector<std::vector<uint8_t>> upgrades, resets;
+    {
+        std::lock_guard<std::mutex> g(record->lock);
+        for (const auto& r : record->requests) {
+            if (r.id == peers::TransformSession::kBdUpgrade) upgrades.push_back(r.payload);
+            if (r.id == peers::TransformSession::kBdReset) resets.push_back(r.payload);
+        }
+    }
+    // C_BD_SKILL_UPGRADE of rows 1401, 1411 and the learned 1401 again; C_BD_SKILL_RESET of type 6.
+    const std::vector<uint8_t> row1401{0x08, 0xF9, 0x0A}, row1411{0x08, 0x83, 0x0B};
+    EXPECT_EQ(upgrades, (std::vector<std::vector<uint8_t>>{row1401, row1411, row1401})) << err;
+    EXPECT_EQ(resets, (std::vector<std::vector<uint8_t>>{{0x08, 0x06}})) << err;
+    EXPECT_FALSE(peers::BagSession::Find(game, 302).has_value()) << "the reset took its scroll";
+}
+
+}  // namespace

@@ -21,7 +21,10 @@ namespace {
 
 constexpr int32_t kReleaseSkill = 3002, kReleaseSkillResult = 3005, kMonsterDead = 3006;
 constexpr int32_t kSkillBuff = 3018, kPlayerDead = 3019, kPlayerRevival = 3020, kPlayerRevivalReply = 3021;
-constexpr int32_t kSynPos = 2004, kSynProperty = 4002;
+constexpr int32_t kSynPos = 2004, kSynProperty = 4002, kSynFighterProperty = 4001, kSynFighterHp = 3015;
+constexpr int32_t kUseBlood = 8621, kUseBloodReply = 8622;
+// Fighter property key of the maximum hit points; role property key of the blood pool.
+constexpr int32_t kKeyMaxHp = 1, kKeyBloodPool = 31;
 // Role property keys: the experience, the level and the experience's source (0: a kill).
 constexpr int32_t kKeyExp = 2, kKeyLevel = 21, kKeyExpSource = 24;
 constexpr int32_t kReviveHere = 1;
@@ -50,10 +53,19 @@ void AddProperty(Com::Message::S_SYN_PROPERTY& msg, int32_t key, int64_t value) 
     e->set_intvalue(value);
 }
 
+// What an experience grant sends: the property syncs and, when it raised the level, the new
+// maximum hit points (0: unchanged).
+struct Grant {
+    std::vector<Com::Message::S_SYN_PROPERTY> props;
+    int32_t maxHp = 0;
+};
+
 // The kill's experience: each level it completes goes out as the completed level (experience 0)
-// and then the new level with what is left; the rest as the new experience. Called under the lock.
-std::vector<Com::Message::S_SYN_PROPERTY> GrantExp(FightSession::Record& rec, int64_t gain) {
-    std::vector<Com::Message::S_SYN_PROPERTY> out;
+// and then the new level with what is left; the rest as the new experience. Every level gained
+// raises the maximum hit points by kHpPerLevel. Called under the lock.
+Grant GrantExp(FightSession::Record& rec, int64_t gain) {
+    Grant grant;
+    std::vector<Com::Message::S_SYN_PROPERTY>& out = grant.props;
     rec.exp += gain;
     bool levelled = false;
     while (rec.level > 0 && rec.exp >= FightSession::LevelExp(rec.level)) {
@@ -68,21 +80,33 @@ std::vector<Com::Message::S_SYN_PROPERTY> GrantExp(FightSession::Record& rec, in
         AddProperty(next, kKeyLevel, rec.level);
         out.push_back(std::move(next));
         levelled = true;
+        rec.maxHp += FightSession::kHpPerLevel;
     }
+    if (levelled) grant.maxHp = rec.maxHp;
     if (rec.exp > 0 || !levelled) {
         Com::Message::S_SYN_PROPERTY left;
         AddProperty(left, kKeyExp, rec.exp);
         AddProperty(left, kKeyExpSource, 0);
         out.push_back(std::move(left));
     }
-    return out;
+    return grant;
+}
+
+// The grant goes out: the property syncs, then the new maximum (the hit points stay as they are).
+void SendGrant(GameServerStandIn& s, const Grant& grant) {
+    for (const Com::Message::S_SYN_PROPERTY& e : grant.props) s.SendMessage(kSynProperty, e);
+    if (grant.maxHp <= 0) return;
+    Com::Message::S_SYN_FIGHTER_PROPERTY max;
+    auto* e = max.add_mapmsg();
+    e->set_key(kKeyMaxHp);
+    e->set_value(grant.maxHp);
+    s.SendMessage(kSynFighterProperty, max);
 }
 
 // The fight of this server, for the sessions that give the player back its hit points.
 struct Current {
     std::mutex lock;
     std::weak_ptr<State> state;
-    int32_t fullHp = 0;
 };
 
 void SendResult(GameServerStandIn& s, const std::string& attacker, int32_t skillId, const std::string& target,
@@ -102,14 +126,15 @@ void SendResult(GameServerStandIn& s, const std::string& attacker, int32_t skill
 
 std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& server, Options options) {
     auto state = std::make_shared<State>();
-    state->record->playerHp = options.playerHp;
+    state->record->playerHp = options.startHp > 0 ? options.startHp : options.playerHp;
+    state->record->maxHp = options.playerHp;
+    state->record->bloodPool = options.bloodPool;
     state->record->monsterHp = options.monsterHp;
     state->record->level = options.roleLevel;
     {
         std::shared_ptr<Current> current = server.Shared<Current>();
         std::lock_guard<std::mutex> g(current->lock);
         current->state = state;
-        current->fullHp = options.playerHp;
     }
     // A role created in the session plays from its first level on.
     LoginSession::OnRoleCreated(server, [state](GameServerStandIn&, const Com::Message::C_SELECT_GENDER&) {
@@ -146,7 +171,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             state->record->revivals.push_back({msg.revivaltype(), msg.flag(), reply.posx(), reply.posy()});
             state->record->playerDied = false;
             // A revived player stands with full hit points.
-            state->record->playerHp = options.playerHp;
+            state->record->playerHp = state->record->maxHp;
         }
         reply.set_revivaltimes(0);
         reply.set_flag(msg.flag());
@@ -155,12 +180,45 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
     // The world's monsters take the blows; the experience of a task's reward goes the kill's way.
     life->SetHp(WorldSession::kMonster.fighterId, options.monsterHp);
     life->SetExpGrant([state](GameServerStandIn& s, int64_t amount) {
-        std::vector<Com::Message::S_SYN_PROPERTY> exp;
+        Grant exp;
         {
             std::lock_guard<std::mutex> g(state->lock);
             exp = GrantExp(*state->record, amount);
         }
-        for (const Com::Message::S_SYN_PROPERTY& e : exp) s.SendMessage(kSynProperty, e);
+        SendGrant(s, exp);
+    });
+    // The blood pool refills a living player's missing hit points as far as it holds, and may be
+    // used again kBloodCdSeconds on.
+    server.OnFrame(kUseBlood, [state](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        int32_t hp = 0, maxHp = 0, pool = 0, taken = 0;
+        {
+            std::lock_guard<std::mutex> g(state->lock);
+            Record& rec = *state->record;
+            ++rec.bloodUses;
+            if (!rec.playerDied) {
+                taken = std::min(rec.maxHp - rec.playerHp, rec.bloodPool);
+                if (taken > 0) {
+                    rec.playerHp += taken;
+                    rec.bloodPool -= taken;
+                }
+            }
+            hp = rec.playerHp;
+            maxHp = rec.maxHp;
+            pool = rec.bloodPool;
+        }
+        if (taken > 0) {
+            Com::Message::S_SYN_FIGHTER_HP refilled;
+            refilled.set_fighterid(LoginSession::kFighterId);
+            refilled.set_hp(hp);
+            refilled.set_maxhp(maxHp);
+            s.SendMessage(kSynFighterHp, refilled);
+            Com::Message::S_SYN_PROPERTY left;
+            AddProperty(left, kKeyBloodPool, pool);
+            s.SendMessage(kSynProperty, left);
+        }
+        Com::Message::S_USE_BLOOD reply;
+        reply.set_cdtime(int32_t(s.NowMs() / 1000) + kBloodCdSeconds);
+        s.SendMessage(kUseBloodReply, reply);
     });
     life->SetLevelOf([state] {
         std::lock_guard<std::mutex> g(state->lock);
@@ -177,7 +235,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         const bool aimed = life->Target(r.targets.empty() ? std::string() : r.targets.front(), &hit);
         int32_t monsterHp = 0, playerHp = 0;
         bool kill = false, buff = false, monsterDies = false, heal = false, forced = false, strikes = false;
-        std::vector<Com::Message::S_SYN_PROPERTY> exp;
+        Grant exp;
         {
             std::lock_guard<std::mutex> g(state->lock);
             Record& rec = *state->record;
@@ -195,7 +253,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             forced = options.deathAfterReleases > 0 && int32_t(rec.releases.size()) == options.deathAfterReleases;
             // A monster left alive strikes back, unless the release healed the player.
             strikes = (rec.monsterHp > 0 && !heal) || forced;
-            if (heal) rec.playerHp = std::min(options.playerHp, rec.playerHp + kPlayerHeal);
+            if (heal) rec.playerHp = std::min(rec.maxHp, rec.playerHp + kPlayerHeal);
             if (strikes) rec.playerHp = forced ? 0 : std::max(0, rec.playerHp - kMonsterDamage);
             // The strike back that takes the last hit points kills the player.
             kill = strikes && rec.playerHp == 0;
@@ -217,7 +275,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             dead.set_killerid(r.attacker);
             dead.set_scenemonsterid(hit.sceneMonsterId);
             s.SendMessage(kMonsterDead, dead);
-            for (const Com::Message::S_SYN_PROPERTY& e : exp) s.SendMessage(kSynProperty, e);
+            SendGrant(s, exp);
             // Then the kill counts (the tasks' progress) and the monster's way back.
             life->Died(s, hit);
         }
@@ -252,9 +310,9 @@ int32_t FightSession::Restore(GameServerStandIn& server) {
     std::shared_ptr<State> state = current->state.lock();
     if (!state) return 0;
     std::lock_guard<std::mutex> h(state->lock);
-    state->record->playerHp = current->fullHp;
+    state->record->playerHp = state->record->maxHp;
     state->record->playerDied = false;
-    return current->fullHp;
+    return state->record->maxHp;
 }
 
 }  // namespace peers

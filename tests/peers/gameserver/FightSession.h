@@ -10,7 +10,11 @@
 // player's last hit points (or, on request, a given one) kills it with the server's death notice,
 // a dead player's releases are answered by nothing, and a revival request revives it with full
 // hit points (on the spot: where it last stood; else at the spawn point of the map it is on); on
-// request one release heals the player instead of the strike back. It
+// request one release heals the player instead of the strike back. Each level gained raises the
+// maximum hit points by kHpPerLevel (S_SYN_FIGHTER_PROPERTY key 1; the hit points stay), to which
+// a revival restores them; a use of the blood pool (C_USE_BLOOD) refills the missing hit points from
+// the pool as far as it holds (the hit points, then the pool left as property 31) and is
+// answered with the second it may be used again (S_USE_BLOOD). It
 // records the requests it receives. Install() after WorldSession: it follows the position reports.
 #include <cstdint>
 #include <memory>
@@ -31,6 +35,9 @@ public:
     static constexpr int64_t kWolfExp = 2000;
     // The item a revival on the spot spends (the bag session takes it away).
     static constexpr int32_t kReviveStone = BagSession::kReviveStone;
+    // What each level gained adds to the maximum hit points, and the wait after a use of the
+    // blood pool.
+    static constexpr int32_t kHpPerLevel = 10, kBloodCdSeconds = 20;
 
     struct Release {
         std::string attacker;
@@ -60,6 +67,9 @@ public:
         int32_t level = 0;
         int64_t exp = 0;
         std::vector<int32_t> levelUps;
+        // The player's maximum hit points (the login's, raised by each level gained), the blood
+        // pool left and the uses asked for (C_USE_BLOOD).
+        int32_t maxHp = 0, bloodPool = 0, bloodUses = 0;
     };
     struct Options {
         int32_t playerHp = 500;   // the login session's
@@ -77,6 +87,10 @@ public:
         // The role's level at login (the login session's) and the experience of the kill.
         int32_t roleLevel = 12;
         int64_t killExp = 6000;
+        // The blood pool the role holds (the login's, LoginRoleExtras::bloodPool), and the hit
+        // points it enters with (0: playerHp; the login's LoginRoleExtras::hp).
+        int32_t bloodPool = 0;
+        int32_t startHp = 0;
     };
 
     // Each revival request is answered with the revival at the map's spawn point.

@@ -1,9 +1,13 @@
 #include "peers/gameserver/InstanceSession.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/MapSession.h"
+#include "peers/gameserver/WorldSession.h"
 
 #include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/combat.pb.h"
@@ -117,6 +121,8 @@ void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSessi
             std::lock_guard<std::mutex> g(record->lock);
             record->entering = true;
             record->entered = req.instanceid();
+            const MapSession::Spot from = MapSession::SpotOf(s);
+            if (from.mapId != InstanceSession::kInstanceMap) record->cameFrom = {from.mapId, from.x, from.y};
         }
         M::S_ENTER_MAP enter;
         enter.set_mapid(InstanceSession::kInstanceMap);
@@ -125,6 +131,8 @@ void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSessi
         enter.set_posy(500);
         enter.set_instanceid(req.instanceid());
         enter.set_battletype(InstanceSession::kInstanceBattleType);
+        // The map session's around data is the instance map's from here on, not the town's.
+        MapSession::Entered(s, InstanceSession::kInstanceMap, 500, 500);
         s.SendMessage(kEnterMap, enter);
     });
     // The instance map's around-data request: the world's own answer, then the instance.
@@ -168,13 +176,19 @@ void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSessi
         if (played) SendSpawns(s, 1);
     });
     server.OnFrame(InstanceSession::kQuitMap, [record](GameServerStandIn& s, const Frame& f) {
+        bool wasInside = false;
+        std::array<int32_t, 3> back{1, 0, 0};
         {
             std::lock_guard<std::mutex> g(record->lock);
             record->requests.push_back({f.id, f.payload});
+            wasInside = record->inside;
             record->inside = false;
+            if (wasInside) back = record->cameFrom;
         }
+        // Out of an instance: back where the player stood before it (other maps quit to map 1).
+        if (wasInside) MapSession::Entered(s, back[0], back[1], back[2]);
         M::S_QUIT_MAP quit;
-        quit.set_mapid(1);
+        quit.set_mapid(back[0]);
         s.SendMessage(kQuitMapReply, quit);
     });
 }
@@ -193,6 +207,9 @@ void SendEnd(GameServerStandIn& s, int32_t stars, int32_t seconds) {
     drop->set_itemid(1006);
     drop->set_num(1);
     s.SendMessage(kCopyBattleResult, result);
+    // The end's gold and experience are the role's from here on, synced as credited.
+    BagSession::Credit(s, BagSession::kKeyGold, Played::kGold);
+    WorldSession::LifeFor(s)->GrantExp(s, Played::kExp);
 }
 
 int32_t StarsFor(int32_t seconds) {
@@ -342,13 +359,17 @@ std::shared_ptr<InstanceSession::Record> InstanceSession::Install(GameServerStan
         for (int32_t run = 1; run <= req.times(); ++run) {
             auto* r = reply.add_instancesweepmsg();
             r->set_nowtimes(run);
-            r->set_getexp(1200);
-            r->set_getmoney(300);
+            r->set_getexp(kSweepExp);
+            r->set_getmoney(kSweepGold);
             for (int32_t item : {1006, 1001, 1006}) {
                 auto* it = r->add_sweepitem();
                 it->set_itemid(item);
                 it->set_itemnum(1);
             }
+            // Each run's card flip: the first of the instance's cards.
+            auto* flip = r->add_fanpaiitem();
+            flip->set_itemid(kCardItems[0][0]);
+            flip->set_itemnum(kCardItems[0][1]);
         }
         M::S_SYN_INS_TIMES times;
         {
@@ -358,6 +379,11 @@ std::shared_ptr<InstanceSession::Record> InstanceSession::Install(GameServerStan
         }
         s.SendMessage(kInstanceSweep + 1, reply);
         s.SendMessage(3216, times);
+        // The runs' gold and experience credited and synced.
+        if (req.times() > 0) {
+            BagSession::Credit(s, BagSession::kKeyGold, int64_t(kSweepGold) * req.times());
+            WorldSession::LifeFor(s)->GrantExp(s, int64_t(kSweepExp) * req.times());
+        }
     });
     server.OnFrame(kBuyInsTimes, [record, note](GameServerStandIn& s, const Frame& f) {
         note(f);

@@ -138,9 +138,21 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     property->set_guildid(extras.guildId);
     property->set_guildname(extras.guildName);
     property->set_attributepoint(extras.attributePoints);
-    if (extras.boundDiamonds > 0) property->set_binddiamond(extras.boundDiamonds);
-    if (extras.money > 0) property->set_money(extras.money);
+    // The balances are the server's record of them (the bag session's): the money syncs that
+    // follow the map entry then carry no gain.
+    int64_t gold = 0, bound = 0, diamonds = 0;
+    {
+        std::shared_ptr<BagSession::Held> held = BagSession::Of(server);
+        std::lock_guard<std::mutex> g(held->lock);
+        gold = held->gold;
+        bound = held->bound;
+        diamonds = held->diamonds;
+    }
+    property->set_binddiamond(int32_t(bound));
+    property->set_money(int32_t(gold));
+    reply.mutable_logindata()->mutable_vipmsg()->set_diamond(int32_t(diamonds));
     if (extras.energy > 0) property->set_energy(extras.energy);
+    if (extras.bloodPool > 0) property->set_bloodpool(extras.bloodPool);
     for (int32_t title : extras.titles) property->add_titleidlist(title);
     if (extras.petUseId > 0) property->set_petuseid(extras.petUseId);
     if (extras.useMountId > 0) property->set_usemountid(extras.useMountId);
@@ -149,7 +161,7 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     if (extras.openServerDateMs > 0)
         reply.mutable_logindata()->mutable_otherdatamsg()->set_openserverdate(extras.openServerDateMs);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
-    fighter->set_hp(500);
+    fighter->set_hp(extras.hp > 0 ? extras.hp : 500);
     fighter->set_maxhp(500);
     fighter->set_mp(200);
     fighter->set_maxmp(200);
@@ -159,6 +171,7 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     fighter->set_movespeed(kMoveSpeed);
     reply.mutable_logindata()->set_gametaskid(extras.mainTaskId);
     if (extras.vipLevel > 0) reply.mutable_logindata()->mutable_playerext()->set_viplevel(extras.vipLevel);
+    if (extras.talentPoints > 0) reply.mutable_logindata()->mutable_playerext()->set_zzskillpoint(extras.talentPoints);
     if (extras.offlineTime > 0) reply.mutable_logindata()->mutable_playerext()->set_offlinetime(extras.offlineTime);
     for (const auto& [type, end] : extras.memes) {
         Com::Message::IntIntMapMsg* pack = reply.mutable_logindata()->mutable_playerext()->add_memes();

@@ -28,11 +28,19 @@ struct LoginRoleExtras {
     int32_t level = 12;
     // The role's VIP level in the login data (0: no VIP).
     int32_t vipLevel = 0;
-    // The role's bound diamonds.
+    // The role's bound diamonds and gold when set; otherwise the login data carries what the
+    // server's record of the role holds (BagSession::Held).
     int64_t boundDiamonds = 0;
-    // Gold and energy of the role (none when 0).
     int32_t money = 0;
+    // The role's energy (none when 0).
     int32_t energy = 0;
+    // The blood pool the role holds (FightSession::Options::bloodPool refills from the same).
+    int32_t bloodPool = 0;
+    // The hit points the role enters with, of the login's 500 (0: all of them; the fight
+    // session's Options::startHp holds the same).
+    int32_t hp = 0;
+    // The talent points the role holds (TransformSession::Options::talentPoints holds the same).
+    int32_t talentPoints = 0;
     // The role's career and sex in the login data (a role created in the session replaces them
     // and the name with its own).
     int32_t career = 1;

@@ -403,8 +403,12 @@ void SendLiveness(GameServerStandIn& s, int64_t) {
     int32_t n = 0;
     for (int32_t id : Role::kDailyActivities) add(info.mutable_processlist(), id, 1 + n++ % 3);
     for (int32_t id : Role::kDailyActivities) add(info.mutable_weekprosslist(), id, 5);
-    for (size_t i = 0; i < std::size(Role::kActivityTargets); ++i)
-        add(info.mutable_rewardstate(), Role::kActivityTargets[i], i == 0 ? 2 : 0);
+    for (const Role::Target& t : Role::kActivityTargets) {
+        int32_t done = 0;
+        for (const auto& e : t.weekly ? info.weekprosslist() : info.processlist())
+            if (e.key() == t.id) done = e.value();
+        add(info.mutable_rewardstate(), t.id, t.claimed ? 2 : done >= t.require ? 1 : 0);
+    }
     add(info.mutable_daynumlist(), 1, 1);
     add(info.mutable_numlist(), 1, 0);
     info.set_active(Role::kActivePoints);

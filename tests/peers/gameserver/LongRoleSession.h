@@ -57,7 +57,15 @@ public:
     // Liveness: today's progress in each daily activity of the demo table, the day's and the week's
     // points, the targets' claim states.
     static constexpr int32_t kDailyActivities[] = {1, 5, 72, 71, 17, 73, 79, 68, 25, 26, 27, 29, 93, 95, 31, 8};
-    static constexpr int32_t kActivityTargets[] = {71, 72, 101};
+    // The targets (t_base_activity_target): id, weekly (TIME_TYPE 2), REQUIRE_VALUE; a target whose
+    // activity's progress reaches it is finished, claimable (1) unless claimed (2), else open (0).
+    struct Target {
+        int32_t id;
+        bool weekly;
+        int32_t require;
+        bool claimed;
+    };
+    static constexpr Target kActivityTargets[] = {{71, false, 1, true}, {72, false, 3, false}, {101, true, 5, false}};
     static constexpr int32_t kActivePoints = 85, kWeekActivePoints = 420;
     // The welfare hall: ten days signed this month, online and login gifts taken, the instances
     // whose missed runs can be bought back.

@@ -86,6 +86,12 @@ int32_t MapSession::MapOf(GameServerStandIn& server) {
     return where->mapId;
 }
 
+MapSession::Spot MapSession::SpotOf(GameServerStandIn& server) {
+    std::shared_ptr<Where> where = server.Shared<Where>();
+    std::lock_guard<std::mutex> g(where->lock);
+    return Spot{where->mapId, where->x, where->y};
+}
+
 int32_t MapSession::PkModeOf(GameServerStandIn& server) {
     std::shared_ptr<Where> where = server.Shared<Where>();
     std::lock_guard<std::mutex> g(where->lock);

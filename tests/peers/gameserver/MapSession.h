@@ -39,6 +39,11 @@ public:
     // arena) moves it there, so the around-data answers and a later entry start from that map.
     static void Entered(GameServerStandIn& server, int32_t mapId, int32_t x, int32_t y);
     static int32_t MapOf(GameServerStandIn& server);
+    // The map and point the server holds the player at, to take it back there later.
+    struct Spot {
+        int32_t mapId = 1, x = 0, y = 0;
+    };
+    static Spot SpotOf(GameServerStandIn& server);
     // The role's PK mode as the server granted it (C_CHANGE_PK_MODE, confirmed by S_CHANGE_PK_MODE
     // for modes 0 to 4; another mode is refused with the error notice of code 2021).
     static int32_t PkModeOf(GameServerStandIn& server);

@@ -1,13 +1,17 @@
 #include "peers/gameserver/PvpSession.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
+#include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/combat.pb.h"
@@ -61,6 +65,18 @@ void Opponent(M::PlayerArenaMessage* m, int32_t idx) {
     pet->set_value(1);
 }
 
+// The own ladder rank as the server holds it: a won fight moves it up to the opponent's.
+struct Ladder {
+    std::mutex lock;
+    int32_t selfIdx = PvpSession::kSelfIdx;
+};
+
+int32_t SelfIdx(GameServerStandIn& s) {
+    std::shared_ptr<Ladder> l = s.Shared<Ladder>();
+    std::lock_guard<std::mutex> g(l->lock);
+    return l->selfIdx;
+}
+
 void OwnRecord(M::PlayerArenaInfoMessage* r, int32_t maxIdx) {
     r->set_arenamaxidx(maxIdx);
     r->set_arenacnt(PvpSession::kArenaCnt);
@@ -73,17 +89,17 @@ void OwnRecord(M::PlayerArenaInfoMessage* r, int32_t maxIdx) {
 
 // The arena info of a request type: new opponents (2) are the next ones up the ladder; a
 // purchase (3) carries only its count.
-M::S_PLAYER_ARENA_INFO ArenaInfo(int32_t type, int32_t cnt) {
+M::S_PLAYER_ARENA_INFO ArenaInfo(int32_t type, int32_t cnt, int32_t selfIdx) {
     M::S_PLAYER_ARENA_INFO reply;
     reply.set_type(type);
-    reply.set_selfidx(PvpSession::kSelfIdx);
+    reply.set_selfidx(selfIdx);
     if (type == 3) {
         reply.set_cnt(cnt);
         return reply;
     }
     const int32_t shift = type == 2 ? -5 : 0;
     for (int32_t idx : PvpSession::kOpponents) Opponent(reply.add_arenalist(), idx + shift);
-    OwnRecord(reply.mutable_playerarenainfo(), PvpSession::kSelfIdx);
+    OwnRecord(reply.mutable_playerarenainfo(), std::min(selfIdx, PvpSession::kSelfIdx));
     return reply;
 }
 
@@ -223,7 +239,7 @@ void SendWonResult(GameServerStandIn& s) {
 
 }  // namespace
 
-void PvpSession::SendFullArenaInfo(GameServerStandIn& server) { server.SendMessage(kArenaInfo + 1, ArenaInfo(1, 0)); }
+void PvpSession::SendFullArenaInfo(GameServerStandIn& server) { server.SendMessage(kArenaInfo + 1, ArenaInfo(1, 0, SelfIdx(server))); }
 
 std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& server, ServerClock clock) {
     auto record = std::make_shared<Record>();
@@ -236,14 +252,14 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
         note(f);
         M::C_PLAYER_ARENA_INFO req;
         if (!Parse(req, f)) return;
-        s.SendMessage(kArenaInfo + 1, ArenaInfo(req.type(), req.cnt()));
+        s.SendMessage(kArenaInfo + 1, ArenaInfo(req.type(), req.cnt(), SelfIdx(s)));
     });
     server.OnFrame(kArenaRank, [note](GameServerStandIn& s, const Frame& f) {
         note(f);
         M::C_PLAYER_ARENA_RANK req;
         if (!Parse(req, f)) return;
         M::S_PLAYER_ARENA_RANK reply;
-        reply.set_playerrank(kSelfIdx);
+        reply.set_playerrank(SelfIdx(s));
         const int32_t first = (std::max(req.page(), 1) - 1) * 20 + 1;
         for (int32_t idx = first; idx < first + 20; ++idx) Opponent(reply.add_ranklist(), idx);
         s.SendMessage(kArenaRank + 1, reply);
@@ -521,15 +537,29 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
 }
 
 void PvpSession::PushFightResult(GameServerStandIn& server, bool won, int32_t newIdx) {
+    int32_t selfIdx = 0;
+    {
+        std::shared_ptr<Ladder> l = server.Shared<Ladder>();
+        std::lock_guard<std::mutex> g(l->lock);
+        // A won fight takes the opponent's rank when it is above the own one.
+        if (won) l->selfIdx = std::min(l->selfIdx, newIdx);
+        selfIdx = l->selfIdx;
+    }
     M::S_PLAYER_ARENA_WIN_OR_LOSE result;
     result.set_type(won ? 1 : 2);
-    result.set_selfidx(won ? newIdx : kSelfIdx);
+    result.set_selfidx(selfIdx);
     for (int32_t idx : kOpponents) Opponent(result.add_arenalist(), idx - (won ? 10 : 0));
-    OwnRecord(result.mutable_playerarenainfo(), won ? newIdx : kSelfIdx);
+    OwnRecord(result.mutable_playerarenainfo(), std::min(selfIdx, kSelfIdx));
     auto* gold = result.add_awdmap();
-    gold->set_key(1);
-    gold->set_value(500);
+    gold->set_key(BagSession::kKeyGold);
+    gold->set_value(won ? kWonGold : kLostGold);
+    auto* exp = result.add_awdmap();
+    exp->set_key(kAwardExpKey);
+    exp->set_value(won ? kWonExp : kLostExp);
     server.SendMessage(11483, result);
+    // The award is the role's: its gold and experience synced as the server credits them.
+    BagSession::Credit(server, BagSession::kKeyGold, won ? kWonGold : kLostGold);
+    WorldSession::LifeFor(server)->GrantExp(server, won ? kWonExp : kLostExp);
 }
 
 }  // namespace peers

@@ -46,6 +46,9 @@ struct PvpSession {
     static constexpr int32_t kBattleMap = 3, kFightSeconds = 180, kSelfHp = 800, kMaxHp = 1000, kPointBefore = 900,
                              kPointAfter = 1050;
     static constexpr int32_t kSelfIdx = 120, kArenaCnt = 3, kDefencePet = 9001, kMonster = 1;
+    // An arena fight's award (its result's award map: gold under key 1, experience under key 14),
+    // credited to the role as it goes out.
+    static constexpr int32_t kAwardExpKey = 14, kWonGold = 500, kLostGold = 200, kWonExp = 300, kLostExp = 100;
     static constexpr int32_t kOpponents[3] = {100, 105, 110};
     // The arena's copy of an opponent: the monster row every copy takes, the arena map's
     // scene-monster row, the player's blow on it and the skill it strikes back with.
@@ -91,7 +94,9 @@ struct PvpSession {
     // The full arena info (S_PLAYER_ARENA_INFO of type 1) pushed unasked, as the long-played
     // role's feeder sends it.
     static void SendFullArenaInfo(GameServerStandIn& server);
-    // The end of an arena fight (S_PLAYER_ARENA_WIN_OR_LOSE): won moves the own rank to newIdx.
+    // The end of an arena fight (S_PLAYER_ARENA_WIN_OR_LOSE): won moves the own rank to newIdx
+    // (when above it), and the page of the ranks and the arena info answer that rank from then on;
+    // the award's gold and experience are credited to the role and synced.
     static void PushFightResult(GameServerStandIn& server, bool won, int32_t newIdx);
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/SocialSession.h"
@@ -41,7 +42,11 @@ void SendBurst(GameServerStandIn& s, bool created) {
     Com::Message::S_SYN_PROPERTY property;
     auto* money = property.add_mapmsg();
     money->set_key(kKeyMoney);
-    money->set_intvalue(RoleSession::kMoney);
+    {
+        std::shared_ptr<BagSession::Held> held = BagSession::Of(s);
+        std::lock_guard<std::mutex> g(held->lock);
+        money->set_intvalue(held->gold);
+    }
     if (!created) {
         auto* level = property.add_mapmsg();
         level->set_key(kKeyLevel);

@@ -1,9 +1,12 @@
 #include "peers/gameserver/TransformSession.h"
 
 #include <map>
+#include <string>
 #include <utility>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/role.pb.h"
 #include "protocol/proto/role_records.pb.h"
 #include "protocol/proto/skill.pb.h"
 #include "protocol/proto/transform.pb.h"
@@ -18,6 +21,44 @@ struct Transform {
     int32_t star = -1, advanceLevel = 0, advanceExp = 0, talent = 0, buyNum = 0, proficiency = 0;
 };
 
+// The passive rows the upgrades follow (t_base_bd_skill: SKILL_ID, BASE_SKILL_ID, NEW_TYPE,
+// MINI_TYPE, SKILL_LEVEL).
+struct BdRow {
+    int32_t id, base, newType, miniType, level;
+};
+constexpr BdRow kBdRows[] = {
+    {1, 1, 1, 1, 1}, {2, 2, 2, 2, 1}, {3, 3, 3, 3, 1}, {1301, 1301, 3, 0, 1}, {1302, 1301, 3, 0, 2},
+    {1401, 1401, 6, 1, 1}, {1402, 1401, 6, 1, 2}, {510101, 5101, 5, 1, 1}, {510102, 5101, 5, 1, 2},
+    {510201, 5102, 5, 1, 1}, {520101, 5201, 5, 2, 1}, {530101, 5301, 5, 3, 1}, {4101, 4101, 4, 0, 1},
+    {4102, 4101, 4, 0, 2}, {4201, 4201, 4, 1, 1}, {4202, 4201, 4, 1, 2}, {4301, 4301, 4, 2, 1},
+    {4401, 4401, 4, 2, 1}, {4501, 4501, 4, 3, 1}, {4601, 4601, 4, 3, 1}, {1411, 1411, 6, 1, 1},
+    {1412, 1412, 6, 1, 1}, {1413, 1413, 6, 1, 1}, {1414, 1414, 6, 1, 1}, {1415, 1415, 6, 1, 1},
+    {1416, 1416, 6, 1, 1}, {1417, 1417, 6, 1, 1}, {1418, 1418, 6, 1, 1}, {1421, 1421, 6, 2, 1},
+    {1422, 1422, 6, 2, 1}, {1423, 1423, 6, 2, 1}, {1424, 1424, 6, 2, 1}, {1425, 1425, 6, 2, 1},
+    {1426, 1426, 6, 2, 1}, {1427, 1427, 6, 2, 1}, {1428, 1428, 6, 2, 1}, {1429, 1429, 6, 2, 1},
+    {1431, 1431, 6, 3, 1}, {1432, 1432, 6, 3, 1}, {1433, 1433, 6, 3, 1}, {1434, 1434, 6, 3, 1},
+    {1435, 1435, 6, 3, 1}, {1436, 1436, 6, 3, 1}, {1437, 1437, 6, 3, 1}, {1438, 1438, 6, 3, 1},
+    {1439, 1439, 6, 3, 1}, {1440, 1440, 6, 3, 1}, {1441, 1441, 6, 3, 1}, {1451, 1451, 6, 4, 1},
+    {1452, 1452, 6, 4, 1}, {1453, 1453, 6, 4, 1}, {1454, 1454, 6, 4, 1}, {1455, 1455, 6, 4, 1},
+    {1456, 1456, 6, 4, 1}, {1457, 1457, 6, 4, 1}, {1458, 1458, 6, 4, 1}, {1459, 1459, 6, 4, 1},
+    {1460, 1460, 6, 4, 1}, {1461, 1461, 6, 4, 1}, {1462, 1462, 6, 4, 1}, {1463, 1463, 6, 4, 1}};
+constexpr int32_t kTalentType = 6;
+// Role property keys: the talent points earned; the numbered key of the points spent by talent type.
+constexpr int32_t kSynProperty = 4002, kSynPropertyNew = 4004, kKeyTalentPoints = 27, kKeySpentByType = 402;
+
+const BdRow* BdRowOf(int32_t id) {
+    for (const BdRow& r : kBdRows)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+// The row one level above, none at the top.
+const BdRow* NextLevel(const BdRow& row) {
+    for (const BdRow& r : kBdRows)
+        if (r.base == row.base && r.level == row.level + 1) return &r;
+    return nullptr;
+}
+
 // What the session keeps between frames; the server thread runs one frame at a time.
 struct State {
     std::map<int32_t, Transform> transforms{
@@ -25,9 +66,18 @@ struct State {
          {TransformSession::kOwnedStar, 0, 0, TransformSession::kOwnedTalent, 0, TransformSession::kOwnedProficiency}},
         {TransformSession::kOther, {}}};
     int32_t equipped = 0;
+    // The talents learned (base skill -> row), the talent points earned and those spent by type.
+    std::map<int32_t, int32_t> talents;
+    int32_t talentPoints = 0;
+    std::map<int32_t, int32_t> spentByType;
+    int32_t Spent() const {
+        int32_t n = 0;
+        for (const auto& [type, spent] : spentByType) n += spent;
+        return n;
+    }
 
     State() = default;
-    explicit State(TransformSession::Options options) {
+    explicit State(TransformSession::Options options) : talentPoints(options.talentPoints) {
         if (!options.wornSpecial) return;
         transforms[TransformSession::kSpecial] = {TransformSession::kSpecialStar, 0, 0, TransformSession::kOwnedTalent, 0,
                                                   TransformSession::kSpecialProficiency};
@@ -72,6 +122,26 @@ void Fill(Com::Message::PlayerPropertyMsg& property, const State& st) {
         advance->set_advanceexp(t.advanceExp);
     }
     property.set_bianshenid(st.equipped);
+}
+
+// The talent points earned (property 27) and those spent by type (numbered property 402, "type,n"
+// pairs joined by ";"), from which the client counts the points left.
+void SendTalentPoints(GameServerStandIn& s, const State& st) {
+    Com::Message::S_SYN_PROPERTY left;
+    auto* e = left.add_mapmsg();
+    e->set_key(kKeyTalentPoints);
+    e->set_intvalue(st.talentPoints);
+    s.SendMessage(kSynProperty, left);
+    std::string spent;
+    for (const auto& [type, n] : st.spentByType) {
+        if (!spent.empty()) spent += ";";
+        spent += std::to_string(type) + "," + std::to_string(n);
+    }
+    Com::Message::S_SYN_PROPERTY_NEW numbered;
+    auto* p = numbered.add_propertylist();
+    p->set_key(kKeySpentByType);
+    p->set_strvalue(spent);
+    s.SendMessage(kSynPropertyNew, numbered);
 }
 
 }  // namespace
@@ -195,24 +265,56 @@ std::shared_ptr<TransformSession::Record> TransformSession::Install(GameServerSt
         reply.set_bianshenid(req.bianshenid());
         s.SendMessage(kShulianAward + 1, reply);
     });
-    // A passive skill one level up: the next row's id.
-    Extend(server, kBdUpgrade, [note](GameServerStandIn& s, const Frame& f) {
+    // A passive skill one level up: the next row of its base skill; a row at its top level, or one
+    // the rows lack, is refused with the error notice of the request. A talent (category 6) not
+    // learned yet is taken at its first row; one learned goes up from the row learned; each level
+    // takes one of the points earned not spent yet, and the points spent by type are synced.
+    Extend(server, kBdUpgrade, [note, state](GameServerStandIn& s, const Frame& f) {
         note(f);
         Com::Message::C_BD_SKILL_UPGRADE req;
         if (!Parse(req, f)) return;
+        const BdRow* row = BdRowOf(req.skillid());
+        if (!row) return s.SendError(kBdUpgrade);
+        const BdRow* next = nullptr;
+        if (row->newType != kTalentType) {
+            next = NextLevel(*row);
+        } else {
+            auto learned = state->talents.find(row->base);
+            if (learned == state->talents.end())
+                next = row->level == 1 ? row : nullptr;
+            else if (learned->second == row->id)
+                next = NextLevel(*row);
+        }
+        if (!next) return s.SendError(kBdUpgrade);
+        if (next->newType == kTalentType) {
+            if (state->Spent() >= state->talentPoints) return s.SendError(kNoTalentPoint);
+            ++state->spentByType[next->miniType];
+            state->talents[next->base] = next->id;
+        }
+        // The points first: the page counts what is left when the reply comes.
+        if (next->newType == kTalentType) SendTalentPoints(s, *state);
         Com::Message::S_BD_SKILL_UPGRADE reply;
         reply.set_skillid(req.skillid());
-        reply.set_newskillid(req.skillid() + 1);
+        reply.set_newskillid(next->id);
         s.SendMessage(kBdUpgrade + 1, reply);
     });
-    // The card skills' reset; other types stay with the scripts before.
-    Extend(server, kBdReset, [note](GameServerStandIn& s, const Frame& f) {
+    // The card skills' reset, and the talents' reset (type 6), which takes kTalentResetItem from
+    // the bag (the cost row 51 of the extra constants) and gives every spent point back; other
+    // types stay with the scripts before.
+    Extend(server, kBdReset, [note, state](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_BD_SKILL_RESET req;
-        if (!Parse(req, f) || req.type() != kCardReset) return;
+        if (!Parse(req, f) || (req.type() != kCardReset && req.type() != kTalentReset)) return;
         note(f);
         Com::Message::S_BD_SKILL_RESET reply;
-        reply.set_type(kCardReset);
+        reply.set_type(req.type());
         reply.set_skillpoint(0);
+        if (req.type() == kTalentReset) {
+            if (!BagSession::Spend(s, kTalentResetItem, 1)) return s.SendError(kBdReset);
+            state->spentByType.clear();
+            state->talents.clear();
+            reply.set_skillpoint(state->talentPoints);
+        }
+        if (req.type() == kTalentReset) SendTalentPoints(s, *state);
         s.SendMessage(kBdReset + 1, reply);
     });
     return record;

@@ -3,8 +3,10 @@
 // transformation rows of assets/config): the role's transformations in the login data (the role
 // owns transformation 1 at star 0, nothing equipped; with `wornSpecial` it also owns the special
 // transformation at its top star and full proficiency and wears it), answers to the transformation requests
-// 11050 to 11064, to the passive-skill upgrades (6303) and to the card-skill reset (6305 type 4),
-// and every one of those requests recorded with its bytes.
+// 11050 to 11064, to the passive-skill upgrades (6303: the next row of the skill's base, a top
+// level refused; a talent takes a point, the points synced) and to the card-skill and talent
+// resets (6305 types 4 and 6, the talents' for its cost item), and every one of those requests
+// recorded with its bytes.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,12 +30,17 @@ struct TransformSession {
     static constexpr int32_t kOwnedTalent = 2, kOwnedProficiency = 30;
     // Points a talent purchase or reset leaves; the card-skill reset type.
     static constexpr int32_t kCardReset = 4;
+    // The talents' reset type, the item it takes (the cost row 51 of the extra constants) and the
+    // error notice of an upgrade without a talent point.
+    static constexpr int32_t kTalentReset = 6, kTalentResetItem = 142180, kNoTalentPoint = 6304;
 
     // The special transformation of the anger button (the demo's constant 1724), its top star and
     // the proficiency that fills that star.
     static constexpr int32_t kSpecial = 101, kSpecialStar = 1, kSpecialProficiency = 200;
     struct Options {
         bool wornSpecial = false;
+        // The talent points the role holds (the login's LoginRoleExtras::talentPoints).
+        int32_t talentPoints = 0;
     };
 
     struct Request {

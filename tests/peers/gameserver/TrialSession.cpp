@@ -4,6 +4,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MapSession.h"
 #include "protocol/proto/achievement.pb.h"
 #include "protocol/proto/babieta_tower.pb.h"
 #include "protocol/proto/battle_result.pb.h"
@@ -27,6 +28,8 @@ using Frame = GameServerStandIn::Frame;
 struct TrialState {
     int32_t heroBought = 0, heroUsed = 0, heroPoints = TrialSession::kHeroPoints;
     int32_t jctSweeps = 0, jctBought = 0;
+    // The tower's next level is being entered: its map is loading.
+    bool jctEntering = false;
     int32_t fuyinEnd = 0;
     std::vector<int32_t> feastSigned;
 };
@@ -134,12 +137,20 @@ std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& s
         enter.set_posx(500);
         enter.set_posy(500);
         enter.set_battletype(kHeroBattleType);
+        MapSession::Entered(s, kHeroMap, 500, 500);
         s.SendMessage(kEnterMap, enter);
     });
     // The floor's map loaded: its entry follows the world's surroundings.
     GameServerStandIn::Script around = server.ScriptOf(kReqAroundData);
-    server.OnFrame(kReqAroundData, [record, around, heroEntry](GameServerStandIn& s, const Frame& f) {
+    server.OnFrame(kReqAroundData, [record, around, heroEntry, state, clock](GameServerStandIn& s, const Frame& f) {
         if (around) around(s, f);
+        if (state->jctEntering) {
+            state->jctEntering = false;
+            Com::Message::S_ENTER_JCT reply;
+            reply.set_jctid(kJctNext);
+            reply.set_endtime(int32_t(clock() / 1000) + kFloorSeconds);
+            s.SendMessage(kEnterJctReply, reply);
+        }
         int32_t floor = 0;
         {
             std::lock_guard<std::mutex> g(record->lock);
@@ -235,11 +246,18 @@ std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& s
         reply.set_buyjctnum(state->jctBought);
         s.SendMessage(kReqJctReply, reply);
     });
-    on(kEnterJct, [clock](GameServerStandIn& s, const Frame&) {
-        Com::Message::S_ENTER_JCT reply;
-        reply.set_jctid(2);
-        reply.set_endtime(int32_t(clock() / 1000) + kFloorSeconds);
-        s.SendMessage(kEnterJctReply, reply);
+    // The tower's challenge moves the player into the next level's map (MAP_ID of its row), whose
+    // around-data request gets the level's entry.
+    on(kEnterJct, [state](GameServerStandIn& s, const Frame&) {
+        state->jctEntering = true;
+        Com::Message::S_ENTER_MAP enter;
+        enter.set_mapid(kJctMap);
+        enter.set_line(1);
+        enter.set_posx(500);
+        enter.set_posy(500);
+        enter.set_battletype(kJctBattleType);
+        MapSession::Entered(s, kJctMap, 500, 500);
+        s.SendMessage(kEnterMap, enter);
     });
     on(kSdJct, [state](GameServerStandIn& s, const Frame&) {
         Com::Message::S_SD_JCT reply;

@@ -2,7 +2,8 @@
 // The game server's side of the trials for the end-to-end tests and the demo (the trial rows of
 // assets/config): the hero trial's state (type 1 cleared to floor 2, 15 points), its rank, buys,
 // sweeps, floor entries (the floor's three waves, the end 95 seconds on) and achievements; the
-// challenge tower's record (floor 1 cleared, floor 2 next), its entry, sweeps and purchases; the
+// challenge tower's record (floor 1 cleared, floor 2 next), its entry (the player moved into
+// the level's map, whose around-data request gets the level's entry), sweeps and purchases; the
 // BBT tower's state (floor 27002 reached, floor 27001's reward waiting), its rewards and sweep;
 // the war letters' rewards. Every trial request is recorded with its bytes. PushResult sends a
 // battle result (the client knows from its instance whose result it is: a tower floor, a hero
@@ -60,6 +61,9 @@ public:
     // The role's standing at login.
     static constexpr int32_t kHeroType = 1, kHeroLastFloor = 2, kHeroPoints = 15, kWaves = 3, kFloorSeconds = 95;
     static constexpr int32_t kBbtFloor = 27002, kBbtRewardFloor = 27001;
+    // The challenge tower's next level (JCT_ID 2), its map (MAP_ID of the row) and the battle
+    // type of a tower map.
+    static constexpr int32_t kJctNext = 2, kJctMap = 3, kJctBattleType = 4;
     // A fought hero floor: its battle map, its battle type, the map entry and its around-data
     // request, the position report that ends it, the card turn and its answer.
     static constexpr int32_t kHeroMap = 3, kHeroBattleType = 19, kEnterMap = 2012, kReqAroundData = 2013,
