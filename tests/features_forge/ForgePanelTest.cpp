@@ -363,6 +363,28 @@ TEST_F(ForgePanelTest, TheWornSwordFillsSlotOneAndTheUpgradePageAndTheButtonAsks
     EXPECT_EQ(calls, std::vector<std::string>{"C_BLACK_SMITH_LEVELUP 08 01 10 02"});
 }
 
+TEST_F(ForgePanelTest, TheEnergyAndItemCostCellsShowTheirOwnedOfNeededCounts) {
+    Wear(1002, 401);
+    Stack(301, 1001, 2);
+    Slot(1, 2);
+    Pad_BuildEquip* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    UpgradePanle& up = *pad->UpgradeClass;
+    ASSERT_TRUE(up.NeedItemGrid);
+    ASSERT_GE(up.NeedItemGrid->childCount(), 2);
+    struct Case {
+        int cell;
+        const char* count;
+    };
+    // Level 3 costs 30 energy (the role holds 1000) and 3 of item 1001 (2 held).
+    for (const Case& c : {Case{0, "[198F4E]1000/30"}, Case{1, "[E74444]2/3"}}) {
+        engine::Ref<GuiBagItem> cell = up.NeedItemGrid->GetChild(c.cell)->gameObject()->GetComponent<GuiBagItem>();
+        ASSERT_TRUE(cell && cell->CountLabel) << c.cell;
+        EXPECT_TRUE(cell->gameObject()->activeSelf()) << c.cell;
+        EXPECT_EQ(cell->CountLabel->text(), c.count) << c.cell;
+    }
+}
+
 TEST_F(ForgePanelTest, TheOpenersFollowUpsPickThePageAndThenTheSlotThreeFramesLater) {
     Pad_BuildEquip* pad = OpenWithSlotsOneAndTwoWorn();
     ASSERT_NE(pad, nullptr);

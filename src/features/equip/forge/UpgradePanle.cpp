@@ -185,8 +185,9 @@ void UpgradePanle::SetNeedItem(int32_t level) {
             const bool enough = UIUtility::HasEngouchItem(item, count);
             c->SetClickEffect(!enough);
             if (!enough && BuyTpid < 1 && Pad_ShoppingMallData::GetShopIDByItemID(item) != 0) BuyTpid = item;
-            c->SetCountLabel(UIUtility::GetOwnItemStr(item, count, "/"));
+            // The special number writes the count's own label: cleared first, or it blanks the count.
             c->SetSpecialNum("", false, false, false);
+            c->SetCountLabel(UIUtility::GetOwnItemStr(item, count, "/"));
             c->gameObject()->SetActive(true);
             needItem.push_back(c->bagItem());
         }
@@ -199,9 +200,9 @@ void UpgradePanle::SetNeedItem(int32_t level) {
     EnerguCan = energy >= row->COST_ENERGY;
     if (engine::Ref<GuiBagItem> c = cell(0)) {
         c->SetValue(kEnergyItem, false);
+        c->SetSpecialNum("", false, false, false);
         c->SetCountLabel(std::string(EnerguCan ? kEnough : kShort) + UIUtility::GetSuitBagItemNum(energy) + "/" +
                          UIUtility::GetSuitBagItemNum(row->COST_ENERGY));
-        c->SetSpecialNum("", false, false, false);
         if (c->bagItem()) c->bagItem()->posType = PositionType::QuickToBuy;
         c->SetClickEffect(!EnerguCan);
         c->gameObject()->SetActive(true);
