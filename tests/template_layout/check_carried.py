@@ -705,7 +705,8 @@ def slot_labels(code, fields):
     def pairs_in(body):
         hidden = set(re.findall(r'\b(\w+)\s*\[\s*\w+\s*\]\s*->\s*(?:gameObject\(\)\s*->\s*)?SetActive\s*\(', body))
         hidden |= set(re.findall(r'At\(\s*(\w+)\s*,\s*\w+\s*\)\s*->\s*(?:gameObject\(\)\s*->\s*)?SetActive\s*\(', body))
-        hidden |= set(re.findall(SHOWERS + r'\s*\(\s*(?:At\(\s*)?(\w+)\s*(?:\[\s*\w+\s*\]|,\s*\w+\s*\))', body))
+        for m in re.finditer(SHOWERS + r'\s*\(\s*(?:At\(\s*(\w+)\s*,\s*\w+\s*\)|(\w+)\s*\[\s*\w+\s*\])', body):
+            hidden.add(m.group(1) or m.group(2))
         written = set(re.findall(r'\b(\w+)\s*\[\s*\w+\s*\]\s*->\s*SetText\s*\(', body))
         written |= set(re.findall(r'\bSet\w*\s*\(\s*At\(\s*(\w+)\s*,\s*\w+\s*\)', body))
         return {(a, b) for a in hidden for b in written - hidden if a != b}
@@ -717,7 +718,7 @@ def slot_labels(code, fields):
             for body in functions(t):
                 head = re.match(r'[^\n;{}]*?\b\w+::(\w+)\s*\(([^;{}]*)\)', body)
                 ps = param_names(head.group(2)) if head else []
-                for a, b in pairs_in(body):
+                for a, b in set().union(*(pairs_in(loop) for loop in loops(body))):
                     if a in members and b in members:
                         got.add((members[a], members[b]))
                     elif a in ps and b in ps and head:
@@ -730,6 +731,26 @@ def slot_labels(code, fields):
                                     got.add((members[x], members[y]))
         if got:
             out[cls] = got
+    return out
+
+
+def loops(body):
+    """The bodies of the for loops in a function: a slot and its label go together where one loop
+    hides the one and writes the other."""
+    out = []
+    for m in re.finditer(r'\bfor\s*\(', body):
+        head = call_args(body, m.end())
+        i = m.end() + len(head) + 1
+        rest = body[i:].lstrip()
+        if rest.startswith('{'):
+            depth, j = 0, 0
+            for j, ch in enumerate(rest):
+                depth += {'{': 1, '}': -1}.get(ch, 0)
+                if depth == 0:
+                    break
+            out.append(rest[:j + 1])
+        else:
+            out.append(rest.split(';', 1)[0])
     return out
 
 
