@@ -52,6 +52,7 @@
 #include "features/social/panels/template_chat.h"
 #include "features/login/HeadControl.h"
 #include "engine/asset/Texture2D.h"
+#include "items/GuiBagItem.h"
 #include "uikit/UITexture.h"
 #include "resources/DynamicUIManager.h"
 #include "hotfix/ILHFieldDelegateName.h"
@@ -365,6 +366,10 @@ TEST_F(ChatPanelTest, PagesKeepTheirOwnCooldownsAndARefusedSendKeepsTheText) {
     EXPECT_EQ(pad->CrossItem->GetComponentInChildren<UILabel>(true)->text(), "[E74444]0");
     ASSERT_TRUE(pad->CrossItem->GetComponent<UISprite>());
     EXPECT_EQ(pad->CrossItem->GetComponent<UISprite>()->spriteName(), "icon_cross") << "the slot shows no item";
+    // The slot is an item cell holding the item asked for.
+    Ref<GuiBagItem> cell = pad->CrossItem->GetComponent<GuiBagItem>();
+    ASSERT_TRUE(cell && cell->bagItem());
+    EXPECT_EQ(cell->bagItem()->ItemId, pad->_crossItem);
 }
 
 TEST_F(ChatPanelTest, ADiamondBroadcastNeedsFiftyBoundDiamonds) {

@@ -18,6 +18,7 @@
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "config/tables/T_base_item.h"
+#include "engine/dump/ScreenDump.h"
 #include "engine/object/Objects.h"
 #include "engine/template/Template.h"
 #include "world/scene/SceneHandlers.h"
@@ -449,6 +450,53 @@ TEST_F(EscortPage, CartRowsCarryTheirLabelTextureAndTheChosenCartsModelTurnsByDr
     EXPECT_EQ(page->_dragRotate.get(), kept);
     page->OnClickBiaoCheItem(page->BiaoCheList[1]);  // another monster: forgotten
     EXPECT_FALSE(page->_dragRotate);
+}
+
+// What each object of a name shows of its own in the dump: the lines right below "NAME/", one
+// level deeper, up to its first child.
+std::vector<std::string> OwnLines(const std::string& dump, const std::string& name) {
+    std::vector<std::string> out;
+    const std::string head = " " + name + "/\n";
+    for (size_t at = dump.find(head); at != std::string::npos; at = dump.find(head, at + 1)) {
+        const size_t line = dump.rfind('\n', at) + 1;
+        const std::string indent = dump.substr(line, at + 1 - line) + "  - ";
+        std::string own;
+        for (size_t i = at + head.size(); i < dump.size() && dump.compare(i, indent.size(), indent) == 0;) {
+            const size_t end = dump.find('\n', i);
+            own += dump.substr(i, end - i) + "\n";
+            i = end + 1;
+        }
+        out.push_back(own);
+    }
+    return out;
+}
+
+// The cart rows as the page ships them: the chosen row wears its selection mark, a locked cart
+// its lock, and the cart in use the in-use mark, each a sprite of the common atlas in the dump.
+TEST_F(EscortPage, TheChosenLockedAndInUseCartsWearTheirMarks) {
+    ASSERT_EQ(page->BiaoCheList.size(), 2u);
+    // The carts' tab shown.
+    for (auto t = page->BiaoCheList[0]->transform()->parent(); t && t != page->transform(); t = t->parent())
+        t->gameObject()->SetActive(true);
+    clan->OwnBiaoCheData = {3};
+    page->UpdateOwnBiaoCheData();
+    page->OnClickBiaoCheItem(page->BiaoCheList[1]);
+    std::string dump = engine::ScreenDump::Render();
+    std::vector<std::string> chosen = OwnLines(dump, "SelectBg"), locks = OwnLines(dump, "ClockObj");
+    ASSERT_EQ(chosen.size(), 1u) << "one chosen row\n" << dump;
+    EXPECT_NE(chosen[0].find("sprite \"选中\""), std::string::npos) << dump;
+    ASSERT_EQ(locks.size(), 1u) << "the type-2 cart is locked\n" << dump;
+    EXPECT_NE(locks[0].find("sprite \"锁\""), std::string::npos) << dump;
+    EXPECT_TRUE(OwnLines(dump, "ShiYongZhongTexture").empty()) << "a locked cart is not in use\n" << dump;
+
+    clan->OwnBiaoCheData = {3, 4};
+    page->UpdateOwnBiaoCheData();
+    page->OnClickShiYong();
+    dump = engine::ScreenDump::Render();
+    EXPECT_TRUE(OwnLines(dump, "ClockObj").empty()) << "both carts owned\n" << dump;
+    const std::vector<std::string> inUse = OwnLines(dump, "ShiYongZhongTexture");
+    ASSERT_EQ(inUse.size(), 1u) << dump;
+    EXPECT_NE(inUse[0].find("sprite \"选中\""), std::string::npos) << dump;
 }
 
 }  // namespace

@@ -91,6 +91,8 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/widgets/RichText.h"
 #include "uikit/UILabel.h"
+#include "uikit/TweenScale.h"
+#include "engine/dump/ScreenDump.h"
 #include "uikit/UISlider.h"
 #include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
@@ -1466,4 +1468,69 @@ TEST_F(MainScreen, TheDebugKeysQAndOActOnlyWithTheDevelopersSetting) {
     }
     SystemSettingController::DebugKeys = false;
     engine::Input::Reset();
+}
+
+// Every caption the main screen writes by name from its language rows has its label in the
+// template, and the left tabs shown in an instance wear theirs in the dump.
+TEST_F(MainScreen, TheCaptionsTheScreenWritesByNameSitOnTheirLabels) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    struct Row {
+        const char *label, *group, *key;
+    };
+    static constexpr Row kRows[] = {
+        {"ChatSetTitle", "chat", "ChatSetTitle"}, {"ChatSetshijie", "chat", "LeftTog2"},
+        {"ChatSetjuntuan", "chat", "LeftTog3"}, {"ChatSetduiwu", "chat", "LeftTog4"},
+        {"ChatSetxitong", "chat", "LeftTog5"}, {"ChatSetlaba", "chat", "LeftTog6"},
+        {"ChatSetConfirm", "common", "confirm"}, {"BattleTipsToggleLab", "maingui", "score"},
+        {"BossHurtRankToggleLab", "maingui", "bang"}, {"MszcTipsToggleLab", "maingui", "message"},
+        {"WeiZuDuilab", "maingui", "weizudui"}, {"LeftChuangJian", "maingui", "chuangjian"},
+        {"LeftChaKan", "maingui", "chakan"}, {"VoiceAnimTitle", "chat", "VoiceTitle"},
+        {"VoiceAnimDes", "chat", "VoiceTips"}, {"TanbaoFunBtn", "maingui", "TanbaoFunBtn"},
+        {"MarryChairBtnLab", "Marry", "StandUp"}};
+    for (const Row& r : kRows) {
+        engine::Ref<engine::Transform> t = gui->transform()->FindDeep(r.label);
+        ASSERT_TRUE(t) << r.label;
+        engine::Ref<UILabel> l = t->gameObject()->GetComponentInChildren<UILabel>(true);
+        ASSERT_TRUE(l) << r.label;
+        EXPECT_EQ(l->text(), common::GameTexts::Language(r.group, r.key)) << r.label;
+    }
+    for (const char* tab : {"BattleTipsToggle", "BossHurtRankToggle", "MszcTipsToggle"}) {
+        engine::Ref<engine::Transform> t = gui->transform()->FindDeep(tab);
+        ASSERT_TRUE(t) << tab;
+        t->gameObject()->SetActive(true);
+    }
+    const std::string dump = engine::ScreenDump::Render();
+    for (const Row& r : {kRows[7], kRows[8], kRows[9]}) {
+        const std::string want = std::string(r.label) + "/\n";
+        const size_t at = dump.find(want);
+        ASSERT_NE(at, std::string::npos) << r.label << "\n" << dump;
+        const size_t line = dump.find('\n', at) + 1;
+        EXPECT_NE(dump.substr(line, dump.find('\n', line) - line)
+                      .find("label \"" + common::GameTexts::Language(r.group, r.key) + "\""),
+                  std::string::npos)
+            << r.label << "\n" << dump;
+    }
+}
+
+// The reserve-health icon pulses while the pool is at or under 3,000,000 and rests at its size
+// once the pool is above it.
+TEST_F(MainScreen, TheReserveIconPulsesWhileThePoolIsLow) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->HpReserveObj && gui->HpReserveTween);
+    const engine::Ref<engine::Transform> icon = gui->HpReserveObj->transform();
+    role.BloodPool = 1000000;
+    gui->UpDataReserveHp();
+    float largest = 1.0f;
+    for (int i = 0; i < 20; ++i) {
+        rt.Frames(1, 0.05f);
+        largest = std::max(largest, icon->localScale().x);
+    }
+    EXPECT_GT(largest, 1.1f) << "the low pool's pulse grows the icon";
+    role.BloodPool = 20000000;
+    gui->UpDataReserveHp();
+    rt.Frames(10, 0.05f);
+    EXPECT_FLOAT_EQ(icon->localScale().x, 1.0f) << "a full pool rests the icon";
+    EXPECT_FALSE(gui->HpReserveTween->enabled());
 }

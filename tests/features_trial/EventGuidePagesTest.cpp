@@ -45,6 +45,7 @@
 #include "ui/UIUtility.h"
 #include "ui/tips/UIToolPopTip.h"
 #include "uikit/TweenPosition.h"
+#include "uikit/TweenScale.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
@@ -630,6 +631,35 @@ TEST_F(EventGuidePages, TheFeastWithoutItsExtendedConstantsHasNoStepsAndNoRankRe
     int errors = 0;
     for (auto& l : cap.Lines()) errors += l.level >= engine::LogLevel::Error && l.message.find("GS_GuildFeast") != std::string::npos;
     EXPECT_GE(errors, 2) << "both missing constants are logged";
+}
+
+// The wave-reward pop-up of the goddess page stays shut while the page shows, and at wave 0;
+// the end of a later wave opens it and it shuts three seconds on. The icon bar stays out until
+// its arrow folds it, and a second tap brings it back.
+TEST_F(GoddessPage, TheWaveRewardStaysShutUntilAWaveEndsAndTheIconBarFoldsOnlyByItsArrow) {
+    ASSERT_TRUE(god->TScaReward && god->IconsTween);
+    const Ref<engine::Transform> reward = god->TScaReward->transform(), bar = god->IconsTween->transform();
+    const float out = bar->localPosition().y;
+    rt.Frames(20, 0.05f);
+    EXPECT_FLOAT_EQ(reward->localScale().x, 0.0f) << "shut on show";
+    EXPECT_FLOAT_EQ(bar->localPosition().y, out) << "the bar stays out on show";
+    M::S_SYN_PROTECT_GODDESS_KILL_MONS_NUM k;
+    k.set_monsseq(0);
+    god->UpdataKillNum(k);
+    rt.Frames(20, 0.05f);
+    EXPECT_FLOAT_EQ(reward->localScale().x, 0.0f) << "no pop-up for wave 0";
+    k.set_monsseq(2);
+    god->UpdataKillNum(k);
+    rt.Frames(20, 0.05f);
+    EXPECT_FLOAT_EQ(reward->localScale().x, 1.0f) << "a wave's end opens it";
+    rt.Frames(60, 0.05f);
+    EXPECT_FLOAT_EQ(reward->localScale().x, 0.0f) << "shut three seconds on";
+    god->OnClickArrow();
+    rt.Frames(20, 0.05f);
+    EXPECT_NE(bar->localPosition().y, out) << "the first tap folds the bar";
+    god->OnClickArrow();
+    rt.Frames(20, 0.05f);
+    EXPECT_FLOAT_EQ(bar->localPosition().y, out) << "the second brings it back";
 }
 
 }  // namespace eventguide_test

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@
 #include "protocol/proto/instance.pb.h"
 #include "session/LoginSession.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UITweener.h"
 #include "uikit/UITexture.h"
 #include "world/scene/MapManager.h"
 #include "TrialFixture.h"
@@ -592,6 +594,40 @@ TEST_F(GuildEventPages, MszcTipOpensAndClosesByItsTweenAndTheBlockFoldsAndMovesW
         root = nullptr;
     }
     MapManager::DestroyInstance();
+}
+
+// The guild boss pages' icon block slides up out of view by its arrow and back by the next tap,
+// and stays where it ships while the page shows.
+TEST_F(GuildEventPages, TheGuildBossIconBlocksSlideOutByTheArrowAndBack) {
+    for (bool yuanGu : {false, true}) {
+        SCOPED_TRACE(yuanGu);
+        Ref<UITweener> tween;
+        std::function<void()> arrow;
+        if (yuanGu) {
+            auto* page = Slot<GS_GuildBoss2>(&Pad_CopyGuide::GS_YuanGuBoss);
+            ASSERT_NE(page, nullptr);
+            tween = page->IconsTween;
+            arrow = [page] { page->OnClickArrow(); };
+        } else {
+            auto* page = Slot<GS_GuildBoss1>(&Pad_CopyGuide::GS_FundBoss);
+            ASSERT_NE(page, nullptr);
+            tween = page->IconsTween;
+            arrow = [page] { page->OnClickArrow(); };
+        }
+        ASSERT_TRUE(tween);
+        const Ref<engine::Transform> block = tween->transform();
+        const engine::Vector3 shipped = block->localPosition();
+        rt.Frames(20, 0.05f);
+        EXPECT_FLOAT_EQ(block->localPosition().y, shipped.y) << "nothing slides on show";
+        arrow();
+        rt.Frames(20, 0.05f);
+        EXPECT_FLOAT_EQ(block->localPosition().y, shipped.y + 200.0f) << "the first tap slides it out";
+        arrow();
+        rt.Frames(20, 0.05f);
+        EXPECT_FLOAT_EQ(block->localPosition().y, shipped.y) << "the second brings it back";
+        engine::DestroyImmediate(Ref<engine::Object>(root));
+        root = nullptr;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "config/tables/T_base_item.h"
 #include "config_tables/TableFixture.h"
 #include "engine/Log.h"
+#include "engine/dump/ScreenDump.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -395,3 +396,60 @@ TEST_F(TrialPanelsTest, BuyKeyFollowsThePurchasesAndTheRecordPointIsTheLastReach
 }
 
 }  // namespace
+
+// What each object of a name shows of its own in the dump: the lines right below "NAME/", one
+// level deeper, up to its first child.
+std::vector<std::string> OwnLines(const std::string& dump, const std::string& name) {
+    std::vector<std::string> out;
+    const std::string head = " " + name + "/\n";
+    for (size_t at = dump.find(head); at != std::string::npos; at = dump.find(head, at + 1)) {
+        const size_t line = dump.rfind('\n', at) + 1;
+        const std::string indent = dump.substr(line, at + 1 - line) + "  - ";
+        std::string own;
+        for (size_t i = at + head.size(); i < dump.size() && dump.compare(i, indent.size(), indent) == 0;) {
+            const size_t end = dump.find('\n', i);
+            own += dump.substr(i, end - i) + "\n";
+            i = end + 1;
+        }
+        out.push_back(own);
+    }
+    return out;
+}
+
+// The red dots the achievement page and the trial page show, as their templates ship them: each
+// dot draws the common atlas's red dot, where an empty object drew nothing, and a hidden one
+// draws nothing. (One panel shows at a time: opening the trial page hides the achievement one.)
+TEST_F(TrialPanelsTest, TheRedDotsTheTrialPagesShowDrawTheCommonRedDot) {
+    Ref<Pad_HeroTest> hero = Make<Pad_HeroTest>("Pad_HeroTest");
+    Ref<Pad_Challenge> challenge = Make<Pad_Challenge>("Pad_Challenge");
+    ASSERT_TRUE(hero && hero->TargetAchivement_ && challenge);
+    TargetAchivement& page = *hero->TargetAchivement_;
+    ASSERT_TRUE(page.LeftArrowRed && page.RightArrowRed && page.CostRed && challenge->Red && challenge->ChallengePanle);
+    Pad_HeroTestData::Get()->InitData();
+    hero->gameObject()->SetActive(true);
+    page.gameObject()->SetActive(true);
+    // Type 2 of 4: both arrows show.
+    page._selectModel = 2;
+    page.UpdateArrow();
+    ASSERT_TRUE(page.LeftArrow->activeInHierarchy() && page.RightArrow->activeInHierarchy());
+    const std::string want = "sprite \"提示红点\"";
+    const Ref<engine::GameObject> dots[] = {page.LeftArrowRed, page.RightArrowRed, page.CostRed};
+    for (const auto& dot : dots) dot->SetActive(false);
+    const std::string hidden = engine::ScreenDump::Render();
+    EXPECT_TRUE(OwnLines(hidden, "CostRed").empty() && OwnLines(hidden, "Red").empty()) << hidden;
+    for (const auto& dot : dots) dot->SetActive(true);
+    std::string dump = engine::ScreenDump::Render();
+    const std::vector<std::string> cost = OwnLines(dump, "CostRed"), reds = OwnLines(dump, "Red");
+    ASSERT_EQ(cost.size(), 1u) << dump;
+    EXPECT_NE(cost[0].find(want), std::string::npos) << dump;
+    ASSERT_EQ(reds.size(), 2u) << "the two arrows' dots\n" << dump;
+    for (const std::string& own : reds) EXPECT_NE(own.find(want), std::string::npos) << dump;
+
+    challenge->gameObject()->SetActive(true);
+    challenge->ChallengePanle->SetActive(true);
+    challenge->Red->SetActive(true);
+    dump = engine::ScreenDump::Render();
+    const std::vector<std::string> sweep = OwnLines(dump, "Red");
+    ASSERT_EQ(sweep.size(), 1u) << "the sweep button's dot\n" << dump;
+    EXPECT_NE(sweep[0].find(want), std::string::npos) << dump;
+}

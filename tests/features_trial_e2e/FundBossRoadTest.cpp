@@ -5,6 +5,7 @@
 // 400 s into the fight: two stars, one star to come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,40 @@ TEST_F(FundBossRoad, TheEnteredFundBossShowsItsPageWithTwoStars) {
     EXPECT_TRUE(Node(stars, "Star0").empty()) << stars;
     EXPECT_FALSE(Node(stars, "Star1").empty()) << stars;
     EXPECT_FALSE(Node(stars, "Star2").empty()) << stars;
+}
+
+// The lines an object of the dump shows of its own (below its name, before its children).
+std::string OwnLines(const std::string& node) {
+    std::string out;
+    const size_t first = node.find('\n');
+    if (first == std::string::npos) return out;
+    const std::string indent = std::string(node.find_first_not_of(' '), ' ') + "  - ";
+    for (size_t i = first + 1; i < node.size() && node.compare(i, indent.size(), indent) == 0;) {
+        const size_t end = std::min(node.find('\n', i), node.size());
+        out += node.substr(i, end - i) + "\n";
+        i = end + 1;
+    }
+    return out;
+}
+
+// A finger on the fund boss page's arrow slides the icon block 200 up out of view, and a second
+// tap brings it back where the page showed it.
+TEST_F(FundBossRoad, TheArrowSlidesTheIconBlockOutAndBack) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("fund_boss_arrow.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    std::vector<std::string> block;
+    for (const std::string& screen : {screens[0], screens[1], screens[2]}) {
+        const std::string page = Node(Node(screen, "Pad_CopyGuide"), "GS_FundBoss");
+        ASSERT_FALSE(page.empty()) << screen;
+        const std::string icons = Node(page, "IconsTween");
+        ASSERT_FALSE(icons.empty()) << page;
+        block.push_back(OwnLines(icons));
+    }
+    EXPECT_EQ(block[0].find("pos="), std::string::npos) << "in place as shown: " << block[0];
+    EXPECT_NE(block[1].find("pos=(0.00, 200.00, 0.00)"), std::string::npos) << block[1];
+    EXPECT_EQ(block[2], block[0]) << "back in place";
 }
 
 }  // namespace

@@ -405,18 +405,6 @@ def judge(root, templates, drive, sized_rules, scene_rules, cross):
                 if not list(cd.refs(fs.get(field))):
                     found.append(f'{rel} | a reference its code reads left empty: {where} {t}.{field} ({why})')
         kinds = drive.get(t) or {}
-        for field in sorted(kinds.get('tween', ())):
-            for r, kind in ref_kinds(fs.get(field)):
-                target = by_path.get(r)
-                # The tween the field names, where an object carries several.
-                tw = next((x for x in cd.comps(target) if x.get('type') in TWEEN_DEFAULTS and
-                           kind in (None, x.get('type'))), None) if target else None
-                if tw is None:
-                    continue
-                a, b = tween_ends(tw)
-                if a == b:
-                    found.append(f'{rel} | a tween the code plays whose ends are one: {where} {t}.{field} -> {r} '
-                                 f'{tw.get("type")}')
         for field, anchor in sorted(kinds.get('anchor', ())):
             for r in cd.refs(fs.get(field)):
                 target = by_path.get(r)
@@ -459,6 +447,399 @@ def judge(root, templates, drive, sized_rules, scene_rules, cross):
     return sorted(set(found))
 
 
+# What the code shows, plays, lays out and leaves unset (the objects, tweens, lists and fields below).
+
+TWEEN_TYPES = tuple(TWEEN_DEFAULTS)
+# A tween of a widget's colour or alpha changes the widget (or panel) on its own object.
+TWEEN_WIDGETS = {'TweenAlpha': ('UIWidget', 'UISprite', 'UILabel', 'UITexture', 'UIPanel', 'RichText', 'UI2DSprite'),
+                 'TweenColor': ('UIWidget', 'UISprite', 'UILabel', 'UITexture', 'RichText', 'UI2DSprite')}
+# Every way the code sets a tween going: each play form, a reset that starts it over, switching it on.
+PLAY_WAYS = re.compile(r'->\s*(?:PlayForward|PlayReverse|Play|Toggle|ResetToBeginning|SetEnabled\s*\(\s*true|'
+                       r'enabled\s*=\s*true)\b')
+BOTH_WAYS = re.compile(r'->\s*(?:Toggle\s*\(|Play\s*\(\s*(?!true\s*\)|\))[^)]+\))')
+# The calls that show or hide what they are given first.
+SHOWERS = r'(?:\bShow\w*|\bSetActive\w*|\bSetVisible|\bShown|\bSetShown|\bHide\w*)'
+# The calls that make rows from a template object.
+CLONERS = r'(?:Instantiate|AddChild|Clone\w*|Generate\w*|CreateRow\w*|SpawnRow\w*|MakeRow\w*)'
+# Calls that fill a member handed to them (Find(*this, page), Bind(x, "name")).
+FILLERS = r'(?:Find\w*|Bind\w*|Collect\w*|Fill\w*|Gather\w*|Load\w*|Make\w*|Build\w*|Init\w*|Get\w*|Resolve\w*)'
+REF_ANY = re.compile(r'(?:std::vector<\s*)?(?:std::array<\s*)?(?:engine::)?Ref<\s*[\w:]+\s*>\s*(?:,\s*\w+\s*)?>?\s+'
+                     r'([\w\s,]+?)\s*(?:=[^;]*|\{[^;]*\})?;')
+
+
+def read_ref_members(src):
+    """{member} declared in the game's headers as an object reference or a list of them."""
+    out = set()
+    for f in glob.glob(os.path.join(src, '**', '*.h'), recursive=True):
+        if os.path.relpath(f, src).split(os.sep)[0] in SKIP_DIRS:
+            continue
+        t = cd.strip_comments(open(f, encoding='utf-8', errors='replace').read())
+        for m in REF_ANY.finditer(t):
+            for name in m.group(1).split(','):
+                name = name.strip()
+                if re.fullmatch(r'\w+', name):
+                    out.add(name)
+    return out
+
+
+def only_shown(texts, member):
+    """True when the code does nothing with a member but show or hide it (and test whether it is
+    there or shown): then what it points at must show something of its own."""
+    shown = False
+    e = re.escape(member)
+    for t in texts:
+        for m in re.finditer(r'\b' + e + r'\b(?:\s*\[[^\]]*\])?', t):
+            before, after = t[max(0, m.start() - 80):m.start()], t[m.end():m.end() + 80]
+            if before.endswith('"') or before.endswith('.') or re.search(r'(?:->|::)\s*$', before):
+                continue  # a text, another object's member, or the registration
+            if re.match(r'\s*->\s*(?:gameObject\(\)\s*->\s*)?(?:SetActive|activeSelf|activeInHierarchy)\b', after):
+                shown = True
+                continue
+            if re.search(SHOWERS + r'\s*\(\s*\*?$', before) and re.match(r'\s*(?:->\s*gameObject\(\)\s*)?[,)]', after):
+                shown = True
+                continue
+            if re.search(r'\bif\s*\(\s*!?\s*$', before) and re.match(r'\s*\)', after) or \
+                    re.match(r'\s*(?:&&|\|\|)', after) or re.search(r'(?:&&|\|\|)\s*!?$', before):
+                continue
+            return False
+    return shown
+
+
+def played(texts, member):
+    """'once' when the code sets a tween member going in one direction, 'both' when it plays it
+    both ways (forward and back, a toggle, or a play whose direction is a value), or None."""
+    ways = set()
+    e = re.escape(member)
+    for t in texts:
+        for m in re.finditer(r'\b' + e + r'\b\s*(->[^;]*)', t):
+            tail = m.group(1)[:80]
+            if PLAY_WAYS.match(tail):
+                ways.add('play')
+            if re.match(r'->\s*PlayForward', tail):
+                ways.add('fwd')
+            if re.match(r'->\s*PlayReverse', tail):
+                ways.add('rev')
+            if BOTH_WAYS.match(tail):
+                ways.add('both')
+        for helper in _BOTH_WAY_HELPERS:
+            if re.search(r'\b' + helper + r'\s*\([^;]*\b' + e + r'\b', t):
+                ways.update(('play', 'both'))
+    if 'both' in ways or {'fwd', 'rev'} <= ways:
+        return 'both'
+    return 'once' if ways else None
+
+
+_BOTH_WAY_HELPERS = set()
+
+
+def both_way_helpers(all_text):
+    """Functions that take a tween and play it both ways (a fold helper given the state)."""
+    out = set()
+    for m in re.finditer(r'\b(\w+)\s*\(([^;{})]*(?:Tween\w*|UITweener)\s*(?:>\s*&?|\*)\s*(\w+)[^;{})]*)\)\s*'
+                         r'(?:const\s*)?\{', all_text):
+        body = all_text[m.end():m.end() + 600]
+        p = re.escape(m.group(3))
+        if re.search(r'\b' + p + r'\s*' + BOTH_WAYS.pattern, body) or (
+                re.search(r'\b' + p + r'\s*->\s*PlayForward', body) and re.search(r'\b' + p + r'\s*->\s*PlayReverse', body)):
+            out.add(m.group(1))
+    return out
+
+
+def enabled(c):
+    return c.get('enabled', True) is not False
+
+
+def judge_tweens(root, templates, both, on_show=()):
+    """Every template tween carries two different ends and lies where it changes something; a
+    tween the code plays both ways (a fold) starts still, unless it opens its page as the page
+    shows (on_show: (template, path, why) of those). both: {class: {json field}}."""
+    found, met = [], set()
+    opens = {(t, w) for t, w, _ in on_show}
+    for rel, by_path, where, c in cd.components(root, templates):
+        t = c.get('type')
+        if t in TWEEN_TYPES:
+            fs = c.get('fields') or {}
+            if 'from' not in fs or 'to' not in fs:
+                found.append(f'{rel} | a tween without both its ends: {where} {t}')
+            else:
+                a, b = tween_ends(c)
+                if a == b:
+                    found.append(f'{rel} | a tween whose ends are one: {where} {t}')
+            need = TWEEN_WIDGETS.get(t)
+            if need and not any(x.get('type') in need for x in cd.comps(by_path[where])):
+                found.append(f'{rel} | a tween on an object without the widget it changes: {where} {t}')
+        fs = c.get('fields') or {}
+        for field in sorted(both.get(t, ())):
+            for r, kind in ref_kinds(fs.get(field)):
+                target = by_path.get(r)
+                for tw in (x for x in cd.comps(target) if x.get('type') in TWEEN_TYPES and kind in (None, x.get('type'))) \
+                        if target else ():
+                    if (rel, r) in opens:
+                        met.add((rel, r))
+                    elif enabled(tw):
+                        found.append(f'{rel} | a tween the code plays both ways that plays by itself on show: '
+                                     f'{where} {t}.{field} -> {r} {tw.get("type")}')
+    for t, w, why in on_show:
+        if (t, w) not in met:
+            found.append(f'* | a tween in plays_on_show.txt that the code does not fold: {t} | {w} ({why})')
+    return found
+
+
+def judge_shown(root, templates, shown, answered):
+    """Objects the code only shows and hides that show nothing (no widget, nothing below), and
+    sprites it only shows that name no picture. answered: (template, path, why) of the objects
+    meant empty (a holder the code fills, an anchor)."""
+    found, met = [], set()
+    keys = {(t, w) for t, w, _ in answered}
+    for rel, by_path, where, c in cd.components(root, templates):
+        t = c.get('type')
+        fs = c.get('fields') or {}
+        for field in sorted(shown.get(t, ())):
+            for r in cd.refs(fs.get(field)):
+                node = by_path.get(r)
+                if node is None:
+                    continue
+                if (rel, r) in keys:
+                    met.add((rel, r))
+                    continue
+                if not cd.comps(node) and not node.get('children'):
+                    found.append(f'{rel} | an object the code shows that shows nothing: {where} {t}.{field} -> {r}')
+                sprite = next((x for x in cd.comps(node) if x.get('type') == 'UISprite'), None)
+                if sprite is not None and not (sprite.get('fields') or {}).get('mSpriteName'):
+                    found.append(f'{rel} | a sprite the code shows that names no picture: {where} {t}.{field} -> {r}')
+    for t, w, why in answered:
+        if (t, w) not in met:
+            found.append(f'* | an object in shown_empty.txt that no template gives: {t} | {w} ({why})')
+    return found
+
+
+CAPTION_ROW = re.compile(r'\{\s*"([\w/]+)"\s*,\s*"\w+"\s*,\s*"\w+"\s*\}')
+
+
+def caption_rows(code):
+    """{class: {name}} of the captions a class writes from a table of (object name, group, key)
+    rows, each object found by its name below the class's object."""
+    out = {}
+    for cls, texts in code.items():
+        for t in texts:
+            if not re.search(r'FindDeep\s*\(\s*\w+\.\w+', t) or not re.search(r'Language\s*\(\s*\w+\.\w+\s*,\s*\w+\.\w+', t):
+                continue
+            for m in CAPTION_ROW.finditer(t):
+                out.setdefault(cls, set()).add(m.group(1))
+    return out
+
+
+def judge_captions(root, templates, rows):
+    found = []
+    for rel, by_path, where, c in cd.components(root, templates):
+        for name in sorted(rows.get(c.get('type'), ())):
+            first, _, below = name.partition('/')
+            hits = [w for w in by_path if (not where or w.startswith(where + '/')) and w.rsplit('/', 1)[-1] == first]
+            ok = False
+            for w in hits:
+                base = w + '/' + below if below else w
+                if any((p == base or p.startswith(base + '/')) and any(x.get('type') == 'UILabel' for x in cd.comps(n))
+                       for p, n in by_path.items()):
+                    ok = True
+            if not ok:
+                found.append(f'{rel} | a caption the code writes by name that the template does not carry: '
+                             f'{where} {c.get("type")} "{name}"')
+    return found
+
+
+def row_templates(code, fields):
+    """{class: {json field}} of the fields whose object the code makes rows from."""
+    out = {}
+    for cls, texts in code.items():
+        for member, field in fields.get(cls, {}).items():
+            e = re.escape(member)
+            if any(re.search(r'\b' + CLONERS + r'\s*(?:<[^>]*>)?\s*\([^;]*?\b' + e + r'\b', t) for t in texts):
+                out.setdefault(cls, set()).add(field)
+    return out
+
+
+def judge_grids(root, templates, rows):
+    """A grid or table that lays out the hidden row template its code makes rows from takes a slot
+    for it: the rows start one slot in."""
+    found = []
+    for rel, by_path, where, c in cd.components(root, templates):
+        fs = c.get('fields') or {}
+        for field in sorted(rows.get(c.get('type'), ())):
+            for r in cd.refs(fs.get(field)):
+                node, parent = by_path.get(r), r.rpartition('/')[0] if '/' in r else ''
+                if node is None or node.get('active', True) or parent not in by_path:
+                    continue
+                for lay in cd.comps(by_path[parent]):
+                    if lay.get('type') in ('UIGrid', 'UITable') and not (lay.get('fields') or {}).get('hideInactive'):
+                        found.append(f'{rel} | a list that lays out its hidden row template: {parent} {lay.get("type")} '
+                                     f'({c.get("type")}.{field} -> {r})')
+    return found
+
+
+def param_names(head):
+    return [re.findall(r'(\w+)\s*(?:=[^,]*)?$', p.strip())[0] if re.findall(r'(\w+)\s*(?:=[^,]*)?$', p.strip()) else ''
+            for p in split_args(head)]
+
+
+def split_args(text):
+    out, depth, cur = [], 0, ''
+    for ch in text:
+        if ch in '(<[{':
+            depth += 1
+        elif ch in ')>]}':
+            depth -= 1
+        if ch == ',' and depth == 0:
+            out.append(cur)
+            cur = ''
+        else:
+            cur += ch
+    if cur.strip():
+        out.append(cur)
+    return out
+
+
+def slot_labels(code, fields):
+    """{class: {(slots field, labels field)}}: lists whose i-th slot the code hides while it writes
+    the i-th label of the other, without hiding that label: the label must lie in its slot. Read
+    in a function of the class's members, or of its parameters and then at its calls."""
+    def pairs_in(body):
+        hidden = set(re.findall(r'\b(\w+)\s*\[\s*\w+\s*\]\s*->\s*(?:gameObject\(\)\s*->\s*)?SetActive\s*\(', body))
+        hidden |= set(re.findall(r'At\(\s*(\w+)\s*,\s*\w+\s*\)\s*->\s*(?:gameObject\(\)\s*->\s*)?SetActive\s*\(', body))
+        for m in re.finditer(SHOWERS + r'\s*\(\s*(?:At\(\s*(\w+)\s*,\s*\w+\s*\)|(\w+)\s*\[\s*\w+\s*\])', body):
+            hidden.add(m.group(1) or m.group(2))
+        written = set(re.findall(r'\b(\w+)\s*\[\s*\w+\s*\]\s*->\s*SetText\s*\(', body))
+        written |= set(re.findall(r'\bSet\w*\s*\(\s*At\(\s*(\w+)\s*,\s*\w+\s*\)', body))
+        return {(a, b) for a in hidden for b in written - hidden if a != b}
+    out = {}
+    for cls, texts in code.items():
+        members = fields.get(cls, {})
+        got = set()
+        for t in texts:
+            for body in functions(t):
+                head = re.match(r'[^\n;{}]*?\b\w+::(\w+)\s*\(([^;{}]*)\)', body)
+                ps = param_names(head.group(2)) if head else []
+                for a, b in set().union(*(pairs_in(loop) for loop in loops(body))):
+                    if a in members and b in members:
+                        got.add((members[a], members[b]))
+                    elif a in ps and b in ps and head:
+                        ia, ib = ps.index(a), ps.index(b)
+                        for call in re.finditer(r'\b' + head.group(1) + r'\s*\(', '\n'.join(texts)):
+                            args = split_args(call_args('\n'.join(texts), call.end()))
+                            if len(args) > max(ia, ib):
+                                x, y = args[ia].strip(), args[ib].strip()
+                                if x in members and y in members:
+                                    got.add((members[x], members[y]))
+        if got:
+            out[cls] = got
+    return out
+
+
+def loops(body):
+    """The bodies of the for loops in a function: a slot and its label go together where one loop
+    hides the one and writes the other."""
+    out = []
+    for m in re.finditer(r'\bfor\s*\(', body):
+        head = call_args(body, m.end())
+        i = m.end() + len(head) + 1
+        rest = body[i:].lstrip()
+        if rest.startswith('{'):
+            depth, j = 0, 0
+            for j, ch in enumerate(rest):
+                depth += {'{': 1, '}': -1}.get(ch, 0)
+                if depth == 0:
+                    break
+            out.append(rest[:j + 1])
+        else:
+            out.append(rest.split(';', 1)[0])
+    return out
+
+
+def call_args(text, i):
+    depth, j = 1, i
+    while j < len(text) and depth:
+        depth += {'(': 1, ')': -1}.get(text[j], 0)
+        j += 1
+    return text[i:j - 1]
+
+
+def judge_slot_labels(root, templates, pairs):
+    found = []
+    for rel, by_path, where, c in cd.components(root, templates):
+        fs = c.get('fields') or {}
+        for slots, labels in sorted(pairs.get(c.get('type'), ())):
+            a, b = list(cd.refs(fs.get(slots))), list(cd.refs(fs.get(labels)))
+            for i, (s, l) in enumerate(zip(a, b)):
+                if not (l == s or l.startswith(s + '/')):
+                    found.append(f'{rel} | a label outside the slot the code hides: {where} {c.get("type")}.{labels}[{i}] '
+                                 f'-> {l} is not in {c.get("type")}.{slots}[{i}] -> {s}')
+    return found
+
+
+def unset_fields(src, fields, code, ref_members, templates, root):
+    """(class, json field) of the reference fields of the classes that ship in a template or scene
+    that no template or scene carrying the class sets and no code assigns."""
+    bases = read_bases_cached(src)
+    carried_types, set_fields = set(), {}
+    for rel, by_path, where, c in cd.components(root, templates):
+        carried_types.add(c.get('type'))
+        for k, v in (c.get('fields') or {}).items():
+            if list(cd.refs(v)):
+                set_fields.setdefault(c.get('type'), set()).add(k)
+    files = [f for f in glob.glob(os.path.join(src, '**', '*.cpp'), recursive=True) +
+             glob.glob(os.path.join(src, '**', '*.h'), recursive=True)
+             if os.path.relpath(f, src).split(os.sep)[0] not in SKIP_DIRS]
+    all_text = '\n'.join(cd.strip_comments(open(f, encoding='utf-8', errors='replace').read()) for f in files)
+    # The names the code assigns, fills through a list's members, or hands to a call that fills it.
+    given = set(re.findall(r'(?<![\w"])(\w+)\s*(?:\[[^\]]*\]\s*)?=(?!=)', all_text))
+    given |= set(re.findall(r'\b(\w+)\s*(?:\.|->)\s*(?:push_back|emplace_back|assign|insert|resize|reset)\s*\(', all_text))
+    for m in re.finditer(r'\b' + FILLERS + r'\s*\(([^;]*?)\)\s*;', all_text):
+        given |= set(re.findall(r'(?:^|,)\s*\*?\s*(\w+)\s*(?=,|$)', m.group(1)))
+    given |= set(re.findall(r'&\s*(\w+)\b(?!\s*\))', re.sub(r'&\s*\w+::\w+', '', all_text)))
+    out = []
+    for cls, table in sorted(fields.items()):
+        kin = {cls} | {c for c in bases if _derives(c, cls, bases)}
+        if not kin & carried_types:
+            continue
+        for member, field in sorted(table.items()):
+            if member not in ref_members or any(field in set_fields.get(k, ()) for k in kin):
+                continue
+            if member in given:
+                continue
+            out.append((cls, field))
+    return out
+
+
+_BASES = {}
+
+
+def read_bases_cached(src):
+    if src not in _BASES:
+        _BASES[src] = read_bases(src)
+    return _BASES[src]
+
+
+def _derives(c, base, bases):
+    seen = set()
+    while c and c not in seen:
+        seen.add(c)
+        if c == base:
+            return True
+        c = bases.get(c)
+    return False
+
+
+def judge_unset(unset, answered):
+    found = []
+    keys = {w: why for w, why in answered}
+    for cls, field in unset:
+        if f'{cls}.{field}' not in keys:
+            found.append(f'* | a reference no template and no code sets: {cls}.{field}')
+    for w, why in answered:
+        if tuple(w.split('.', 1)) not in set(unset):
+            found.append(f'* | a field in unset.txt that is set or gone: {w} ({why})')
+    return found
+
+
 # {class: {json field}} of the classes read, for the fields other classes dereference.
 _ALL_FIELDS = {}
 
@@ -483,13 +864,48 @@ def run(root, here):
                   cd.read_bound(os.path.join(here, 'scene_fields.txt')), cross)
     found += judge_frames(root, templates, cell_fields, read_icons_only(os.path.join(here, 'icons_only.txt')),
                           cells_by_name(code, read_bases(src)))
+    _BOTH_WAY_HELPERS.clear()
+    _BOTH_WAY_HELPERS.update(both_way_helpers(all_text))
+    # Only the fields a template binds matter; reading the code for those alone keeps the check quick.
+    bound = {}
+    for _, _, _, c in cd.components(root, templates):
+        for k, v in (c.get('fields') or {}).items():
+            if isinstance(v, (dict, list)) and list(cd.refs(v)):
+                bound.setdefault(c.get('type'), set()).add(k)
+    both, shown = {}, {}
+    for cls, table in fields.items():
+        kin = {c for c in bound if c == cls or _derives(c, cls, read_bases_cached(src))}
+        want = set().union(*(bound[c] for c in kin)) if kin else set()
+        for m, f in table.items():
+            if f not in want:
+                continue
+            if played(code.get(cls, []), m) == 'both':
+                both.setdefault(cls, set()).add(f)
+            if only_shown(code.get(cls, []), m):
+                shown.setdefault(cls, set()).add(f)
+    for cls in list(both) + list(shown):
+        for c in read_bases_cached(src):
+            if c != cls and _derives(c, cls, read_bases_cached(src)):
+                both.setdefault(c, set()).update(both.get(cls, ()))
+                shown.setdefault(c, set()).update(shown.get(cls, ()))
+    found += judge_tweens(root, templates, both, cd.read_rows(os.path.join(here, 'plays_on_show.txt'),
+                                                              'template | path | why'))
+    found += judge_shown(root, templates, shown, cd.read_rows(os.path.join(here, 'shown_empty.txt'), 'template | path | why'))
+    found += judge_captions(root, templates, caption_rows(code))
+    found += judge_grids(root, templates, row_templates(code, fields))
+    found += judge_slot_labels(root, templates, slot_labels(code, fields))
+    found += judge_unset(unset_fields(src, fields, code, read_ref_members(src), templates, root),
+                         cd.read_bound(os.path.join(here, 'unset.txt')))
     return sorted(set(found))
 
 
 KINDS = ('a tween the code plays', 'an anchor the code moves', 'a label whose touch area', 'a label in a scroll view',
          'a label something is sized', 'a label listed in sized', 'a label carrying a link', 'a reward cell',
          'a reference its code reads', 'a rule of the template check', 'an item cell without its quality',
-         'a field of item cells', 'an icons-only cell', 'a node the code takes for an item cell')
+         'a field of item cells', 'an icons-only cell', 'a node the code takes for an item cell',
+         'a tween without both', 'a tween whose ends', 'a tween on an object', 'a tween the code plays both', 'a tween in plays_on_show',
+         'an object the code shows', 'a sprite the code shows', 'an object in shown_empty', 'a caption the code writes',
+         'a list that lays out', 'a label outside the slot', 'a reference no template', 'a field in unset.txt')
 
 
 def check(root, open_list, out=print):
@@ -574,8 +990,8 @@ def self_tree(mended):
     root = node('Pad_Tip', [{'type': 'Tip', 'fields': fields}], [
         node('Tips', [{'type': 'UIWidget'}, {'type': 'TweenScale', 'fields': tween_fields}]),
         node('Block', [{'type': 'UIWidget', 'fields': block}, {'type': 'TweenPosition', 'fields': fold_fields}]),
-        # The code sets this position tween's ends; the scale tween beside it has its own.
-        node('Made', [{'type': 'TweenPosition', 'fields': {}},
+        # The code sets this position tween's ends, and the template carries those it starts from.
+        node('Made', [{'type': 'TweenPosition', 'fields': dict(fold_fields) if mended else {}},
                       {'type': 'TweenScale', 'fields': {'from': [0, 0, 0], 'to': [1, 1, 1]}}]),
         node('Sv', [{'type': 'UIPanel'}, {'type': 'UIScrollView'}], [node('Rule', rule)]),
         node('Chapter', chapter), node('Linked', linked),
@@ -630,8 +1046,10 @@ def self_test():
              'scene_fields.txt': '',
              'icons_only.txt': f'{t} | Drop | the drop list shows icons alone\n{t} | Gone | a cell no more\n'}
     want = [
-        f'{t} | a tween the code plays whose ends are one:  Tip.Open -> Tips TweenScale',
-        f'{t} | a tween the code plays whose ends are one:  Tip.Fold -> Block TweenPosition',
+        f'{t} | a tween without both its ends: Tips TweenScale',
+        f'{t} | a tween whose ends are one: Block TweenPosition',
+        f'{t} | a tween without both its ends: Made TweenPosition',
+        '* | a reference no template and no code sets: Tip.holder',
         f'{t} | an anchor the code moves that has no target:  Tip.Block -> Block leftAnchor',
         f'{t} | a label in a scroll view whose touch area does not drag it:  Tip.Rule -> Sv/Rule',
         f'{t} | a label carrying a link a finger cannot follow: Chapter (Tip.Chapter writes links) '
@@ -679,8 +1097,107 @@ def self_test():
         open(os.path.join(d, 'assets/scenes/Map.json'), 'w').write(json.dumps(scene))
         got = run(d, d)
         assert got == [], got
+    kinds_self_test()
     print('self-test passed')
     return True
+
+
+KINDS_CODE = {
+    'src/game/Page.h': '''
+class Page : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> Red, Anchor, Temp, Holder, Spare;
+    engine::Ref<UISprite> Hole;
+    engine::Ref<TweenPosition> Fold, Open;
+    std::vector<engine::Ref<BoxItem>> Slots;
+    std::vector<engine::Ref<UILabel>> Levels;
+};''',
+    'src/game/Page.cpp': '''
+CORV_TYPE(Page, engine::Behaviour, Field("Red", &Page::Red), Field("Anchor", &Page::Anchor), Field("Temp", &Page::Temp),
+          Field("Holder", &Page::Holder), Field("Spare", &Page::Spare), Field("Hole", &Page::Hole),
+          Field("Fold", &Page::Fold), Field("Open", &Page::Open), Field("Slots", &Page::Slots),
+          Field("Levels", &Page::Levels));
+void Page::Show(bool on) {
+    if (Red) Red->SetActive(on);
+    if (Anchor) Anchor->SetActive(on);
+    Shown(Hole, on);
+    if (Fold) Fold->Play(on);
+    if (Open) Open->Play(on);
+    static constexpr Row kRows[] = {{"TabLab", "page", "tab"}};
+    for (const Row& r : kRows)
+        if (auto t = gameObject()->transform()->FindDeep(r.label)) Caption(t, GameTexts::Language(r.group, r.key));
+}
+void Page::Fill(int n) {
+    for (size_t i = 0; i < Slots.size(); ++i) {
+        Slots[i]->gameObject()->SetActive(int(i) < n);
+        Levels[i]->SetText("1");
+    }
+    auto row = engine::Object::Instantiate(Temp, transform());
+}
+''',
+}
+
+
+def kinds_tree(mended):
+    def node(name, comps=(), kids=(), **more):
+        return {'name': name, 'components': list(comps), 'children': list(kids), **more}
+    sprite = {'type': 'UISprite', 'fields': {'mSpriteName': '提示红点'}}
+    tween = {'type': 'TweenPosition', 'fields': {'from': [0, 0, 0], 'to': [0, 200, 0]}}
+    fields = {'Red': {'ref': 'Red'}, 'Anchor': {'ref': 'Anchor'}, 'Temp': {'ref': 'Grid/Temp'},
+              'Spare': None, 'Hole': {'ref': 'Hole', 'component': 'UISprite'},
+              'Fold': {'ref': 'Fold', 'component': 'TweenPosition'}, 'Open': {'ref': 'Open', 'component': 'TweenPosition'},
+              'Slots': [{'ref': 'Slots/0'}, {'ref': 'Slots/1'}],
+              'Levels': [{'ref': 'Slots/0/Level' if mended else 'Levels/0'}, {'ref': 'Slots/1/Level'}]}
+    if mended:
+        fields['Holder'] = {'ref': 'Grid'}
+    label = {'type': 'UILabel', 'fields': {'mText': '1'}}
+    root = node('Pad_Page', [{'type': 'Page', 'fields': fields}], [
+        node('Red', [sprite] if mended else []),
+        node('Anchor'),
+        node('Hole', [{'type': 'UISprite', 'fields': {'mSpriteName': '宝石槽'} if mended else {}}]),
+        node('Fold', [{**tween, **({'enabled': False} if mended else {})}]),
+        node('Open', [tween]),
+        # a tween with one end given, and a fade on an object with no widget
+        node('Pop', [{'type': 'TweenScale', 'fields': {'from': [0, 0, 1], 'to': [1, 1, 1]} if mended else {'to': [1, 1, 1]}},
+                     {'type': 'TweenAlpha', 'fields': {'from': 0, 'to': 1}}] + ([{'type': 'UIWidget'}] if mended else [])),
+        node('Tabs', [], [node('TabLab' if mended else 'Label', [label])]),
+        node('Grid', [{'type': 'UIGrid', 'fields': {'hideInactive': True} if mended else {}}],
+             [node('Temp', [sprite], active=False)]),
+        node('Slots', [], [node('0', [{'type': 'BoxItem'}], [node('Level', [label])] if mended else []),
+                           node('1', [{'type': 'BoxItem'}], [node('Level', [label])])]),
+        node('Levels', [], [] if mended else [node('0', [label])])])
+    return {'src/game/ui/Pad_Page.json': json.dumps({'root': root}), **KINDS_CODE}
+
+
+def kinds_self_test():
+    """One instance of each kind of what the code shows, plays, lists and leaves unset, then the
+    same tree mended; the answered lines hold in both, the stale ones fail in both."""
+    t = 'src/game/ui/Pad_Page.json'
+    rules = {'shown_empty.txt': f'{t} | Anchor | an effect is hung under it\n{t} | Lost | no more\n',
+             'plays_on_show.txt': f'{t} | Open | it opens the page as it shows\n',
+             'unset.txt': 'Page.Spare | the page makes it when first asked\nPage.Gone | no more\n'}
+    stale = [f'* | an object in shown_empty.txt that no template gives: {t} | Lost (no more)',
+             '* | a field in unset.txt that is set or gone: Page.Gone (no more)']
+    want = stale + [
+        f'{t} | an object the code shows that shows nothing:  Page.Red -> Red',
+        f'{t} | a sprite the code shows that names no picture:  Page.Hole -> Hole',
+        f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Fold -> Fold TweenPosition',
+        f'{t} | a tween without both its ends: Pop TweenScale',
+        f'{t} | a tween on an object without the widget it changes: Pop TweenAlpha',
+        f'{t} | a caption the code writes by name that the template does not carry:  Page "TabLab"',
+        f'{t} | a list that lays out its hidden row template: Grid UIGrid (Page.Temp -> Grid/Temp)',
+        f'{t} | a label outside the slot the code hides:  Page.Levels[0] -> Levels/0 is not in Page.Slots[0] -> Slots/0',
+        '* | a reference no template and no code sets: Page.Holder',
+    ]
+    for mended, expect in ((False, want), (True, stale)):
+        with tempfile.TemporaryDirectory() as d:
+            for rel, text in kinds_tree(mended).items():
+                os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
+                open(os.path.join(d, rel), 'w').write(text)
+            for name, text in rules.items():
+                open(os.path.join(d, name), 'w').write(text)
+            got = run(d, d)
+            assert sorted(got) == sorted(expect), ('mended' if mended else 'planted') + ':\n' + '\n'.join(sorted(got))
 
 
 def main(argv):

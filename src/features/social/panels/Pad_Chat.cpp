@@ -49,6 +49,7 @@
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
+#include "items/GuiBagItem.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIProgressBar.h"
@@ -437,10 +438,9 @@ bool Pad_Chat::CheckCrossLimit() {
     Show(CrossTips, n <= 0);
     if (n <= 0 && CrossItem) {
         CrossItem->SetName(std::to_string(_crossItem));
-        // The slot shows the item the page asks for.
-        if (engine::Ref<UISprite> icon = CrossItem->GetComponent<UISprite>())
-            if (const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(_crossItem)))
-                icon->SetSpriteName(row->ICON);
+        // The slot is an item cell showing the item the page asks for, none of it held.
+        if (engine::Ref<GuiBagItem> cell = CrossItem->GetComponent<GuiBagItem>())
+            cell->SetValue(_crossItem, BagItemType::Generic, 0, false);
         if (engine::Ref<UILabel> count = CrossItem->GetComponentInChildren<UILabel>(true))
             count->SetText(std::string(UIConst::Font_C17) + "0");
     }
