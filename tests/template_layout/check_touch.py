@@ -43,6 +43,7 @@ BODY_MIN = (160, 120)
 # Pivot offsets of a widget's centre from its origin, in widths and heights (UIPivot order).
 PIVOT = [(0.5, -0.5), (0, -0.5), (-0.5, -0.5), (0.5, 0), (0, 0), (-0.5, 0), (0.5, 0.5), (0, 0.5), (-0.5, 0.5)]
 RESIZES = r'(?:SetDimensions|SetWidth|SetHeight|SetSize)'
+RESIZE_CALL = re.compile(r'->\s*' + RESIZES + r'\s*\(')
 
 
 def comps(n):
@@ -91,6 +92,11 @@ class Node:
         return cx - ww / 2, cy - hh / 2, cx + ww / 2, cy + hh / 2
 
     def depth(self):
+        if not hasattr(self, '_depth'):
+            self._depth = self.raw_depth()
+        return self._depth
+
+    def raw_depth(self):
         w = widget(self.raw)
         if w is not None:
             return self.panel_depth * 1000 + (w.get('fields') or {}).get('mDepth', 0)
@@ -230,17 +236,19 @@ def resized_fields(fields, code):
     out = {}
     for cls, texts in code.items():
         members = fields.get(cls, {})
+        bodies = [fb for t in texts if RESIZE_CALL.search(t) for fb in functions(t)]
         for member, jf in members.items():
             e = re.escape(member)
             sizes, refit = [], False
-            for t in texts:
-                for name, body in functions(t):
-                    for m in re.finditer(r'\b' + e + r'\s*->\s*' + RESIZES + r'\s*\(([^;]*)\)\s*;', body):
-                        lit = re.fullmatch(r'\s*(\d+)\s*,\s*(\d+)\s*', m.group(1))
-                        sizes.append((int(lit.group(1)), int(lit.group(2))) if lit else None)
-                    if name not in ('OnEnable', 'Awake', 'Start') and re.search(
-                            r'\b' + e + r'\s*->\s*ResizeCollider\s*\(|UpdateWidgetCollider\s*\(\s*' + e + r'\b', body):
-                        refit = True
+            if not any(re.search(r'\b' + e + r'\b', body) for _, body in bodies):
+                continue
+            for name, body in bodies:
+                for m in re.finditer(r'\b' + e + r'\s*->\s*' + RESIZES + r'\s*\(([^;]*)\)\s*;', body):
+                    lit = re.fullmatch(r'\s*(\d+)\s*,\s*(\d+)\s*', m.group(1))
+                    sizes.append((int(lit.group(1)), int(lit.group(2))) if lit else None)
+                if name not in ('OnEnable', 'Awake', 'Start') and re.search(
+                        r'\b' + e + r'\s*->\s*ResizeCollider\s*\(|UpdateWidgetCollider\s*\(\s*' + e + r'\b', body):
+                    refit = True
             if sizes and not refit:
                 out.setdefault(cls, {})[jf] = sizes
     return out
