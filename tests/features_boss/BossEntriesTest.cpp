@@ -145,6 +145,9 @@ TEST_F(BossEntries, CardsByKind) {
     EXPECT_EQ(card->Lvl->text(), "common.lvllimit 55");
     ASSERT_NE(card->_boss, nullptr);
     EXPECT_TRUE(card->BossName->effectColor() == engine::Color::FromBytes(73, 105, 177)) << "alive and reachable";
+    // The name's and the level's outline draws in that colour, as the card ships.
+    EXPECT_EQ(card->BossName->effectStyle(), UILabel::Effect::Outline);
+    EXPECT_EQ(card->Lvl->effectStyle(), UILabel::Effect::Outline);
     role.level = 20;  // below map 1's level 30
     card->SetInfo(Row(1102), BossType::WorldBoss);
     EXPECT_TRUE(card->BossName->effectColor() == engine::Color::FromBytes(107, 107, 107));

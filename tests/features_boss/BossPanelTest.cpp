@@ -176,6 +176,9 @@ TEST_F(BossPanel, TheTemplateBindsEveryPartAndOpensOnTheTrainingPage) {
                 pad->tempTransferTog && pad->TransferGrid && pad->LeftTransferBtnLab && pad->CanReset && pad->CantReset &&
                 pad->TransferCD && pad->ItemNumLab);
     EXPECT_EQ(pad->TextDess.size(), 30u);
+    // The drop and rank captions draw the outline colour their toggles give them.
+    for (size_t i : {size_t(21), size_t(22)})
+        if (i < pad->TextDess.size() && pad->TextDess[i]) EXPECT_EQ(pad->TextDess[i]->effectStyle(), UILabel::Effect::Outline) << i;
     ASSERT_TRUE(pad->TempBossCard->GetComponent<BossIns>()) << "entries are boss cards";
     EXPECT_EQ(pad->TempBossCard->GetComponent<BossIns>()->toggle->group, Pad_BossNew::kBossGroup);
     EXPECT_EQ(pad->dropToggle->group, Pad_BossNew::kRewardGroup);

@@ -32,6 +32,8 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "world/entity/ModelEquipInfo.h"
+#include "../ui/ShippedDialogTip.h"
+#include "ui/tips/UIToolDialogTip.h"
 
 namespace {
 
@@ -181,6 +183,28 @@ TEST_F(GuildShop, ASoldOutItemTellsSoAndSendsNothing) {
     shop->showlist[0]->ItemClick();
     EXPECT_EQ(TakeTip(), "common.buymaxtip");
     EXPECT_TRUE(sent.empty());
+}
+
+// A row with purchases left asks first; its cancel button only closes the question, its confirm
+// buys one.
+TEST_F(GuildShop, ABuyAsksWithACancelThatSendsNothing) {
+    engine::Ref<engine::GameObject> tipsCopy;
+    tips->ToolDialogTip = uitest::ShippedDialogTip(tipsCopy);
+    ASSERT_TRUE(tips->ToolDialogTip);
+    OpenShop();
+    if (HasFatalFailure()) return;
+    sent.clear();
+    shop->showlist[0]->ItemClick();
+    ASSERT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf());
+    ASSERT_TRUE(tips->ToolDialogTip->CancelBtn);
+    EXPECT_TRUE(tips->ToolDialogTip->CancelBtn->activeSelf());
+    tips->ToolDialogTip->OnClickCancel();
+    EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeSelf());
+    EXPECT_TRUE(sent.empty());
+    shop->showlist[0]->ItemClick();
+    tips->ToolDialogTip->OnClickSure();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("EXCHANGE"), std::string::npos) << sent[0];
 }
 
 TEST_F(GuildShop, PlusIsCappedByContributionAndTheBuySendsTheQuantity) {

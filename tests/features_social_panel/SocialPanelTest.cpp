@@ -341,6 +341,19 @@ TEST_F(SocialPanel, UnreadLinesWhileScrolledUpAndAClearedHistoryStartsOver) {
     panel->DeleteChatData();
     ASSERT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf());
     EXPECT_EQ(tips->ToolDialogTip->tempUrl, "是否清空与[53ff6b]路人甲[-]的聊天记录");
+    // The question offers its cancel button, which only closes it: the history stays.
+    ASSERT_TRUE(tips->ToolDialogTip->CancelBtn);
+    EXPECT_TRUE(tips->ToolDialogTip->CancelBtn->activeSelf());
+    auto cancelCaption = tips->ToolDialogTip->CancelBtn->GetComponentInChildren<UILabel>();
+    ASSERT_TRUE(cancelCaption);
+    EXPECT_EQ(cancelCaption->text(), "common.cancel");
+    tips->ToolDialogTip->OnClickCancel();
+    EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeSelf());
+    const std::optional<SaveChatData> kept = social->GetChatData("9001_2002");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_FALSE(kept->talkList.empty());
+    panel->DeleteChatData();
+    ASSERT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf());
     tips->ToolDialogTip->OnClickSure();
     EXPECT_EQ(panel->CurrentTalkCount, 0);
     for (const auto& row : panel->_talkList) EXPECT_FALSE(row->activeSelf());

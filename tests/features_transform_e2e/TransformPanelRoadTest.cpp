@@ -92,4 +92,22 @@ TEST_F(TransformPanelRoad, ListsTheTransformationsAndRaisesTheOwnedOnesStar) {
     EXPECT_NE(Node(after, "StarLevel").find("\"1\""), std::string::npos) << after;
 }
 
+// A finger inside a talent pop-up keeps it; one beside it meets the pop-up's mask and closes it,
+// the upgrade pop-up first and then the list under it.
+TEST_F(TransformPanelRoad, AFingerInsideATalentPopupKeepsItAndOneBesideItClosesIt) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("transform_talent_popup.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 6u) << err << "\n" << out;
+    auto list = [&](size_t i) { return Node(Node(screens[i], "Popups"), "TalentList"); };
+    auto upgrade = [&](size_t i) { return Node(Node(screens[i], "Popups"), "TalentSkillUp"); };
+    ASSERT_NE(list(0), "") << screens[0];
+    EXPECT_NE(list(1), "") << "a finger inside the list's body closed it\n" << screens[1];
+    ASSERT_NE(upgrade(2), "") << screens[2];
+    EXPECT_NE(upgrade(3), "") << "a finger inside the upgrade pop-up's body closed it\n" << screens[3];
+    EXPECT_EQ(upgrade(4), "") << screens[4];
+    EXPECT_NE(list(4), "") << "the finger beside the upgrade pop-up reached the list's mask too\n" << screens[4];
+    EXPECT_EQ(list(5), "") << screens[5];
+}
+
 }  // namespace

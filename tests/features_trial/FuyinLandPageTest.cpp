@@ -29,6 +29,9 @@
 #include "features/instance/guide/Pad_CopyGuide.h"
 #include "features/trial/views/GS_FuyinJindi.h"
 #include "TrialFixture.h"
+#include "../ui/ShippedDialogTip.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 
@@ -254,6 +257,31 @@ TEST_F(FuyinLandPage, AHornThatDoesNotFitOneCountShowsUnformatted) {
         Frame();
         EXPECT_EQ(log.Count(engine::LogLevel::Error), c.logged ? 1u : 0u) << c.content << ": logged once, not each frame";
     }
+}
+
+// Leaving asks first; staying is the cancel button's, which only closes the question, and leaving
+// sends the quit-map request.
+TEST_F(FuyinLandPage, LeavingAsksWithACancelThatKeepsThePlayerInTheLand) {
+    Ref<engine::GameObject> tipsGo = engine::GameObject::Create("ToolTipsManager");
+    UIToolTipManager* tips = tipsGo->AddComponent<UIToolTipManager>().get();
+    UIToolTipManager::SetInstance(tips);
+    Ref<engine::GameObject> tipsCopy;
+    tips->ToolDialogTip = uitest::ShippedDialogTip(tipsCopy);
+    ASSERT_TRUE(tips->ToolDialogTip);
+    GS_FuyinJindi* page = Page();
+    ASSERT_NE(page, nullptr);
+    sent.clear();
+    page->OnClickExit();
+    ASSERT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf());
+    ASSERT_TRUE(tips->ToolDialogTip->CancelBtn);
+    EXPECT_TRUE(tips->ToolDialogTip->CancelBtn->activeSelf());
+    tips->ToolDialogTip->OnClickCancel();
+    EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeSelf());
+    EXPECT_TRUE(SentNames().empty());
+    page->OnClickExit();
+    tips->ToolDialogTip->OnClickSure();
+    EXPECT_EQ(SentNames(), std::vector<std::string>{"C_QUIT_MAP"});
+    UIToolTipManager::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/GameEvents.h"
 #include "common/UtilityTools.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "features_tutorial/GuideFixture.h"
 #include "ui/GUIManager.h"
 #include "uikit/UICamera.h"
@@ -310,6 +311,37 @@ TEST_F(Lesson, NormalAttackLessonAttacksOncePerTapAndReplays) {
         EXPECT_FALSE(pad->isNomalAttackGuide) << "the closing step finished the lesson";
     }
     TutorialHooks::Get().normalAttack = saved;
+}
+
+// A pointing step lays the copy of its target on the guide with the collider widget over it, whose
+// finger area follows the widget's size; a step with the arrow hides the frame, the other pointing
+// steps frame the copy instead.
+TEST_F(Lesson, APointingStepFramesItsCopyUnlessItShowsTheArrow) {
+    for (const int showArrow : {1, 2}) {
+        SCOPED_TRACE(showArrow);
+        Guides("2,1,12,90010,90010,0,1,0," + std::to_string(showArrow) +
+               ",3,Pad_MainGUI,Group3/UpAllApp/Grid/App25_Bag\n2,2,12,90010,90010,1,0,0\n");
+        Pad_Tutorial* pad = Panel();
+        ASSERT_NE(pad, nullptr);
+        pad->CheckTutorial(false);
+        ASSERT_TRUE(pad->IsShow());
+        for (int frame = 0; frame < 20 && !pad->SelectObj; ++frame) rt.Frames(1, 0.05f);
+        ASSERT_TRUE(pad->SelectObj) << "the copy of the bag app";
+        EXPECT_EQ(pad->SelectFrame->gameObject()->activeSelf(), showArrow != 1);
+        EXPECT_EQ(pad->Arrow->gameObject()->activeSelf(), showArrow == 1);
+        ASSERT_TRUE(pad->WidgetCollider->gameObject()->activeSelf());
+        auto box = pad->WidgetCollider->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(int(box->size.x), pad->WidgetCollider->width());
+        EXPECT_EQ(int(box->size.y), pad->WidgetCollider->height());
+        EXPECT_NE(pad->WidgetCollider->width(), 100) << "sized to the app with its margin, not as it ships";
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+        go = {};
+        // The next pass starts the guide afresh.
+        engine::Settings::DeleteAll();
+        Pad_Tutorial::GuildDataList.clear();
+        Pad_Tutorial::GuildID = Pad_Tutorial::GuildIndex = 0;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "features_tutorial/GuideFixture.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
@@ -71,6 +72,11 @@ TEST_F(Pointer, FrameColliderAndArrowAroundATarget) {
     EXPECT_EQ(pad->SelectFrame->height(), 55);
     EXPECT_EQ(pad->WidgetCollider->width(), 140);
     EXPECT_EQ(pad->WidgetCollider->height(), 80);
+    // The finger's area follows the widget, as the template ships it.
+    auto box = pad->WidgetCollider->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->size.x, 140);
+    EXPECT_EQ(box->size.y, 80);
     const engine::Vector3 c = pad->WidgetCollider->transform()->localPosition();
     const engine::Vector3 a = pad->Arrow->localPosition();
     EXPECT_NEAR(a.x - c.x, 110, 1e-3);

@@ -951,6 +951,9 @@ engine::Routine Pad_Tutorial::GetArrowPosSteps(GuildData Data) {
         SetActiveOf(SelectFrame, false);
         if (spriteArrow) spriteArrow->transform()->SetLocalPosition({0, 0, 0});
         if (follower) follower->UpdatePos();
+    } else {
+        // The other pointing steps frame the copy instead; an earlier step may have hidden it.
+        SetActiveOf(SelectFrame, true);
     }
     SetActiveOf(WidgetCollider, true);
     SetFrameColliderPosition(Data.ArrowDir, SelectObj->transform());

@@ -96,5 +96,7 @@ void clan_shop_item::ItemClick() {
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
     const int32_t shopId = data->shopId;
-    tips->ShowDialogTip(text, [shopId] { CServicesShop::SendShopExchange(shopId, 1); }, {}, false, true);
+    // The cancel button only closes the question; one action serves every purchase.
+    static const std::function<void()> kNothing = [] {};
+    tips->ShowDialogTip(text, [shopId] { CServicesShop::SendShopExchange(shopId, 1); }, kNothing, false, true);
 }

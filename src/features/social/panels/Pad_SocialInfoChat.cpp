@@ -135,7 +135,7 @@ void Pad_SocialInfo::DeleteChatData() {
         if (self->TalkScroll) self->TalkScroll->SetDragAmount(0, 0, false);
         self->UnReadCount = 0;
         self->ShowUnRead();
-    }, {});
+    }, [] {});  // the cancel button only closes the question
 }
 
 void Pad_SocialInfo::FillTalkRow(engine::GameObject& row, const TalkData& td) {

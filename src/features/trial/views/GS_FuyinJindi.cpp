@@ -353,7 +353,8 @@ void GS_FuyinJindi::OnClickCancel() {
 void GS_FuyinJindi::OnClickExit() {
     CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__OnClickExit_Void__Delegate", this);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowDialogTip(common::GameTexts::Language("copybattle", "quitmap"), [] { CServicesMap::SendQuitMap(); }, nullptr);
+        tips->ShowDialogTip(common::GameTexts::Language("copybattle", "quitmap"), [] { CServicesMap::SendQuitMap(); },
+                            [] {});  // staying is the cancel button's, which only closes the question
 }
 
 void GS_FuyinJindi::OnChangeToggleValue() {

@@ -1,0 +1,414 @@
+#!/usr/bin/env python3
+"""Every shipped template takes a finger where its code expects one. A tap is found as the UI
+camera finds it: the collider under the point with the highest depth (its widget's, or the
+highest below it), the later one on a tie.
+
+  inside  a pop-up under a screen-wide mask that closes it (a collider as large as the screen,
+          a button or a tap on it) keeps a tap inside its body: a tap at the centre of the body
+          (a sprite or texture beside the mask, smaller than the screen) meets something of the
+          pop-up, never the mask
+  shadow  the body's collider lies under the controls of its pop-up: a tap at a control meets
+          that control (or what lies inside it), not a collider that only holds the finger
+  follow  a widget the code resizes (SetDimensions, SetWidth, SetHeight) whose object carries a
+          collider lets the collider follow it: autoResizeBoxCollider, or the code refits it
+          (ResizeCollider) elsewhere than where the object comes alive, or sizes it only to the
+          size its collider has
+  cell    an item cell (GuiBagItem binds its own tap when it starts) carries a collider, unless its
+          template switches its tap off (CanOnClick false) or it lies inside a row that takes the
+          tap itself (a collider and a button or listener above it)
+
+The pop-ups whose Part closes them on a tap anywhere, the body too, are answered in
+touch_answered.txt beside this script: one "template | mask path | the Part's words" a line.
+
+Usage: check_touch.py SOURCE_DIR        (the project root)
+       check_touch.py --self-test
+"""
+import json
+import os
+import re
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import check_driven as cd  # noqa: E402  (the shared readers of code and templates)
+
+SCREEN = (1280, 720)
+WIDGET_TYPES = {'UISprite', 'UITexture', 'UILabel', 'UIWidget', 'UI2DSprite', 'RichText', 'UIFlyWord'}
+BODY_TYPES = {'UISprite', 'UITexture', 'UI2DSprite'}
+TAPPABLE = {'UIButton', 'UIToggle', 'UIInput', 'UIEventListener', 'UIEventTrigger', 'UIButtonMessage',
+            'UIPopupList', 'UISlider', 'UIScrollBar'}
+# A body smaller than this is a mark or an icon, not what a pop-up shows its content on.
+BODY_MIN = (160, 120)
+# Pivot offsets of a widget's centre from its origin, in widths and heights (UIPivot order).
+PIVOT = [(0.5, -0.5), (0, -0.5), (-0.5, -0.5), (0.5, 0), (0, 0), (-0.5, 0), (0.5, 0.5), (0, 0.5), (-0.5, 0.5)]
+RESIZES = r'(?:SetDimensions|SetWidth|SetHeight|SetSize)'
+RESIZE_CALL = re.compile(r'->\s*' + RESIZES + r'\s*\(')
+
+
+def comps(n):
+    return cd.comps(n)
+
+
+def types(n):
+    return {c.get('type') for c in comps(n)}
+
+
+def field(n, t, name, default=None):
+    for c in comps(n):
+        if c.get('type') == t:
+            return (c.get('fields') or {}).get(name, default)
+    return default
+
+
+def widget(n):
+    return next((c for c in comps(n) if c.get('type') in WIDGET_TYPES), None)
+
+
+class Node:
+    """A template node placed in its parent's space: world position and scale from the popup down."""
+    def __init__(self, raw, path, pos, scale, panel_depth, order):
+        self.raw, self.path, self.pos, self.scale = raw, path, pos, scale
+        self.panel_depth, self.order, self.kids = panel_depth, order, []
+
+    def collider(self):
+        c = next((c for c in comps(self.raw) if c.get('type') == 'BoxCollider'), None)
+        if c is None:
+            return None
+        f = c.get('fields') or {}
+        size, centre = f.get('size') or [0, 0, 0], f.get('center') or [0, 0, 0]
+        cx, cy = self.pos[0] + centre[0] * self.scale[0], self.pos[1] + centre[1] * self.scale[1]
+        w, h = abs(size[0] * self.scale[0]), abs(size[1] * self.scale[1])
+        return cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2
+
+    def widget_rect(self):
+        w = widget(self.raw)
+        if w is None:
+            return None
+        f = w.get('fields') or {}
+        ww, hh = f.get('mWidth', 100) * abs(self.scale[0]), f.get('mHeight', 100) * abs(self.scale[1])
+        px, py = PIVOT[f.get('mPivot', 4)] if 0 <= f.get('mPivot', 4) < 9 else (0, 0)
+        cx, cy = self.pos[0] + px * ww, self.pos[1] + py * hh
+        return cx - ww / 2, cy - hh / 2, cx + ww / 2, cy + hh / 2
+
+    def depth(self):
+        if not hasattr(self, '_depth'):
+            self._depth = self.raw_depth()
+        return self._depth
+
+    def raw_depth(self):
+        w = widget(self.raw)
+        if w is not None:
+            return self.panel_depth * 1000 + (w.get('fields') or {}).get('mDepth', 0)
+        below = [n.depth() for n in shown(self) if n is not self and widget(n.raw) is not None]
+        return max(below) if below else self.panel_depth * 1000
+
+    def walk(self):
+        yield self
+        for k in self.kids:
+            yield from k.walk()
+
+
+def place(raw, path, pos=(0, 0), scale=(1, 1), panel_depth=0, counter=None):
+    """The node tree below raw placed in raw's space, hidden nodes kept and marked."""
+    counter = counter if counter is not None else [0]
+    counter[0] += 1
+    if 'UIPanel' in types(raw):
+        panel_depth = field(raw, 'UIPanel', 'mDepth', 0) or 0
+    node = Node(raw, path, pos, scale, panel_depth, counter[0])
+    node.off = raw.get('active', True) is False
+    for ch in raw.get('children', []) or []:
+        p = ch.get('position') or [0, 0, 0]
+        s = ch.get('scale') or [1, 1, 1]
+        node.kids.append(place(ch, f'{path}/{ch.get("name", "")}' if path else ch.get('name', ''),
+                               (pos[0] + p[0] * scale[0], pos[1] + p[1] * scale[1]),
+                               (scale[0] * s[0], scale[1] * s[1]), panel_depth, counter))
+    return node
+
+
+def shown(popup):
+    """popup and what of it shows with it (what starts hidden below it stays hidden)."""
+    yield popup
+    for k in popup.kids:
+        if not k.off:
+            yield from shown(k)
+
+
+def hit(popup, x, y):
+    """The node of popup's tree a finger at (x, y) meets, as the UI camera picks it."""
+    best = None
+    for n in shown(popup):
+        r = n.collider()
+        if r is None or not (r[0] <= x <= r[2] and r[1] <= y <= r[3]):
+            continue
+        key = (n.depth(), n.order)
+        if best is None or key >= best[0]:
+            best = (key, n)
+    return best[1] if best else None
+
+
+def is_mask(n):
+    r = n.collider()
+    if r is None or r[2] - r[0] < SCREEN[0] or r[3] - r[1] < SCREEN[1]:
+        return False
+    return bool(types(n.raw) & TAPPABLE)
+
+
+def is_body(n):
+    if not types(n.raw) & BODY_TYPES or is_mask(n):
+        return False
+    r = n.widget_rect()
+    w, h = r[2] - r[0], r[3] - r[1]
+    return w >= BODY_MIN[0] and h >= BODY_MIN[1] and (w < SCREEN[0] or h < SCREEN[1])
+
+
+def within(inner, outer):
+    cur = inner
+    while cur:
+        if cur == outer:
+            return True
+        cur = cur.rsplit('/', 1)[0] if '/' in cur else ''
+    return outer == ''
+
+
+def judge_popups(rel, doc):
+    """Faults of kinds inside and shadow in one template."""
+    found = []
+    root = doc.get('root') if isinstance(doc, dict) else None
+    if not isinstance(root, dict):
+        return found
+    for popup in place(root, '').walk():
+        masks = [k for k in popup.kids if not k.off and is_mask(k)]
+        if not masks:
+            continue
+        bodies = [k for k in popup.kids if not k.off and is_body(k)]
+        for body in bodies:
+            r = body.widget_rect()
+            got = hit(popup, (r[0] + r[2]) / 2, (r[1] + r[3]) / 2)
+            if got in masks:
+                found.append(f'{rel} | a tap inside a pop-up meets its mask: {body.path} under {got.path}')
+        # What holds a finger without taking it (a body's collider) must not lie over a control.
+        holders = [b for b in bodies if b.collider()]
+        if not holders:
+            continue
+        for n in shown(popup):
+            if n.collider() is None or n in holders or n in masks or n is popup:
+                continue
+            c = n.collider()
+            got = hit(popup, (c[0] + c[2]) / 2, (c[1] + c[3]) / 2)
+            if got in holders and not within(got.path, n.path):
+                found.append(f'{rel} | a control under a collider that only holds the finger: {n.path} under {got.path}')
+    return found
+
+
+def judge_cells(rel, doc):
+    found = []
+    by_path = dict(cd.nodes(doc))
+    for path, raw in by_path.items():
+        t = types(raw)
+        if 'GuiBagItem' not in t or 'BoxCollider' in t or field(raw, 'GuiBagItem', 'CanOnClick', True) is False:
+            continue
+        # A row around the cell that takes the tap itself leaves the cell none to take.
+        up, row = path, False
+        while '/' in up and not row:
+            up = up.rsplit('/', 1)[0]
+            a = by_path.get(up)
+            row = a is not None and 'BoxCollider' in types(a) and bool(types(a) & TAPPABLE)
+        if not row:
+            found.append(f'{rel} | an item cell without a collider: {path}')
+    return found
+
+
+def functions(text):
+    """(name, body) of each function defined in text."""
+    for m in re.finditer(r'\b(\w+)\s*\([^;{}()]*(?:\([^;{}()]*\)[^;{}()]*)*\)\s*(?:const\s*)?(?:override\s*)?\{', text):
+        depth, i = 1, m.end()
+        while i < len(text) and depth:
+            depth += {'{': 1, '}': -1}.get(text[i], 0)
+            i += 1
+        yield m.group(1), text[m.end():i]
+
+
+def resized_fields(fields, code):
+    """{class: {json field: [literal sizes or None]}} of widgets the code resizes and never refits
+    the collider of, other than when the object comes alive (a row resized again while shown keeps
+    its old box)."""
+    out = {}
+    for cls, texts in code.items():
+        members = fields.get(cls, {})
+        bodies = [fb for t in texts if RESIZE_CALL.search(t) for fb in functions(t)]
+        for member, jf in members.items():
+            e = re.escape(member)
+            sizes, refit = [], False
+            if not any(re.search(r'\b' + e + r'\b', body) for _, body in bodies):
+                continue
+            for name, body in bodies:
+                for m in re.finditer(r'\b' + e + r'\s*->\s*' + RESIZES + r'\s*\(([^;]*)\)\s*;', body):
+                    lit = re.fullmatch(r'\s*(\d+)\s*,\s*(\d+)\s*', m.group(1))
+                    sizes.append((int(lit.group(1)), int(lit.group(2))) if lit else None)
+                if name not in ('OnEnable', 'Awake', 'Start') and re.search(
+                        r'\b' + e + r'\s*->\s*ResizeCollider\s*\(|UpdateWidgetCollider\s*\(\s*' + e + r'\b', body):
+                    refit = True
+            if sizes and not refit:
+                out.setdefault(cls, {})[jf] = sizes
+    return out
+
+
+def judge_follow(rel, doc, resized):
+    found = []
+    by_path = dict(cd.nodes(doc))
+    for path, raw in by_path.items():
+        for c in comps(raw):
+            for jf in sorted(resized.get(c.get('type'), ())):
+                for r in cd.refs((c.get('fields') or {}).get(jf)):
+                    target = by_path.get(r)
+                    if target is None or 'BoxCollider' not in types(target):
+                        continue
+                    w = widget(target)
+                    if w is not None and (w.get('fields') or {}).get('autoResizeBoxCollider'):
+                        continue
+                    # Sized once to the size its collider already has.
+                    box = (field(target, 'BoxCollider', 'size') or [0, 0])[:2]
+                    if all(s is not None and list(s) == box for s in resized[c.get('type')][jf]):
+                        continue
+                    found.append(f'{rel} | a collider that keeps its size while the code resizes its widget: '
+                                 f'{path} {c.get("type")}.{jf} -> {r}')
+    return found
+
+
+def read_answered(path):
+    out = set()
+    if os.path.exists(path):
+        for line in open(path, encoding='utf-8'):
+            line = line.strip()
+            if line and not line.startswith('#'):
+                parts = [p.strip() for p in line.split('|')]
+                if len(parts) >= 3 and parts[2]:
+                    out.add((parts[0], parts[1]))
+    return out
+
+
+def judge(root, answered):
+    fields, code = cd.read_code(os.path.join(root, 'src'))
+    resized = resized_fields(fields, code)
+    found = []
+    for path in cd.templates_of(root):
+        doc = cd.load_json(path)
+        if doc is None:
+            continue
+        rel = os.path.relpath(path, root)
+        for f in judge_popups(rel, doc):
+            mask = f.rsplit(' under ', 1)[-1]
+            if 'meets its mask' in f and (rel, mask) in answered:
+                continue
+            found.append(f)
+        found += judge_cells(rel, doc)
+        found += judge_follow(rel, doc, resized)
+    return found
+
+
+def check(root):
+    found = judge(root, read_answered(os.path.join(HERE, 'touch_answered.txt')))
+    for f in found:
+        print('no finger: ' + f)
+    print(f'{len(found)} found')
+    return not found
+
+
+def sprite(name, w, h, depth, pos=None, collider=False, button=False, **extra):
+    n = {'name': name, 'components': [{'type': 'UISprite', 'fields': {'mWidth': w, 'mHeight': h, 'mDepth': depth, **extra}}]}
+    if collider:
+        n['components'].append({'type': 'BoxCollider', 'fields': {'size': [w, h, 1]}})
+    if button:
+        n['components'].append({'type': 'UIButton', 'fields': {}})
+    if pos:
+        n['position'] = pos
+    return n
+
+
+def self_test():
+    code = '''
+CORV_TYPE(Guide, engine::Behaviour, Field("Hole", &Guide::Hole), Field("Fitted", &Guide::Fitted),
+          Field("Row", &Guide::Row), Field("Fixed", &Guide::Fixed));
+void Guide::Show(int w, int h) {
+    Hole->SetDimensions(w, h);
+    Fixed->SetDimensions(40, 30);
+}
+void Guide::Fit(int w) {
+    Fitted->SetWidth(w);
+    Fitted->ResizeCollider();
+}
+void Guide::OnEnable() {
+    if (Row) Row->ResizeCollider();
+}
+void Guide::SetInfo(const Msg& m) {
+    Row->SetWidth(410);
+}
+'''
+
+    def tree(mended):
+        popup = {'name': 'Popup', 'components': [], 'children': [
+            sprite('Bg', 600, 400, 10, collider=mended),
+            sprite('Mask', 1280, 720, 16 if not mended else 5, collider=True, button=True),
+            sprite('Ok', 100, 50, 20, pos=[0, -100, 0], collider=True, button=True)]}
+        # A second pop-up whose body holds the finger over its own button.
+        other = {'name': 'Other', 'components': [], 'children': [
+            sprite('Mask', 1280, 720, 1, collider=True, button=True),
+            sprite('Bg', 500, 300, 30 if not mended else 2, collider=True),
+            sprite('Close', 50, 50, 20, pos=[200, 100, 0], collider=True, button=True)]}
+        # Answered: its Part closes it on any tap.
+        anywhere = {'name': 'Anywhere', 'components': [], 'children': [
+            sprite('Bg', 600, 400, 10), sprite('Mask', 1280, 720, 16, collider=True, button=True)]}
+        cells = [{'name': 'Cell0', 'components': [{'type': 'GuiBagItem', 'fields': {}}, {'type': 'BoxCollider'}]},
+                 {'name': 'Cell1', 'components': [{'type': 'GuiBagItem', 'fields': {}}] +
+                  ([{'type': 'BoxCollider'}] if mended else [])},
+                 {'name': 'Icons', 'components': [{'type': 'GuiBagItem', 'fields': {'CanOnClick': False}}]},
+                 {'name': 'Line', 'components': [{'type': 'BoxCollider'}, {'type': 'UIButton'}], 'children': [
+                     {'name': 'Cell', 'components': [{'type': 'GuiBagItem', 'fields': {}}]}]}]
+        guide = [{'name': 'Hole', 'components': [{'type': 'UIWidget', 'fields': {
+                     'mWidth': 100, 'mHeight': 100, **({'autoResizeBoxCollider': True} if mended else {})}},
+                     {'type': 'BoxCollider', 'fields': {'size': [100, 100, 0]}}]},
+                 {'name': 'Fitted', 'components': [{'type': 'UIWidget', 'fields': {}}, {'type': 'BoxCollider'}]},
+                 {'name': 'Row', 'components': [{'type': 'UILabel', 'fields': {
+                     'mWidth': 200, 'mHeight': 30, **({'autoResizeBoxCollider': True} if mended else {})}},
+                     {'type': 'BoxCollider', 'fields': {'size': [200, 30, 0]}}]},
+                 {'name': 'Fixed', 'components': [{'type': 'UIWidget', 'fields': {'mWidth': 40, 'mHeight': 30}},
+                                                  {'type': 'BoxCollider', 'fields': {'size': [40, 30, 0]}}]}]
+        return {'root': {'name': 'Pad_Test', 'components': [{'type': 'Guide', 'fields': {
+            'Hole': {'ref': 'Hole', 'component': 'UIWidget'}, 'Fitted': {'ref': 'Fitted', 'component': 'UIWidget'},
+            'Row': {'ref': 'Row', 'component': 'UILabel'}, 'Fixed': {'ref': 'Fixed', 'component': 'UIWidget'}}}],
+            'children': [popup, other, anywhere] + cells + guide}}
+
+    t = 'src/game/ui/Pad_Test.json'
+    answered = {(t, 'Anywhere/Mask')}
+    want = [
+        f'{t} | a tap inside a pop-up meets its mask: Popup/Bg under Popup/Mask',
+        f'{t} | a control under a collider that only holds the finger: Other/Close under Other/Bg',
+        f'{t} | an item cell without a collider: Cell1',
+        f'{t} | a collider that keeps its size while the code resizes its widget:  Guide.Hole -> Hole',
+        f'{t} | a collider that keeps its size while the code resizes its widget:  Guide.Row -> Row',
+    ]
+    for mended, expect in ((False, want), (True, [])):
+        with tempfile.TemporaryDirectory() as d:
+            os.makedirs(os.path.join(d, 'src/game/ui'))
+            open(os.path.join(d, 'src/game/Guide.cpp'), 'w').write(code)
+            open(os.path.join(d, t), 'w').write(json.dumps(tree(mended)))
+            got = judge(d, answered)
+            assert sorted(got) == sorted(expect), '\n'.join(sorted(got))
+            # Without its answer the any-tap pop-up is a fault too.
+            unanswered = judge(d, set())
+            assert f'{t} | a tap inside a pop-up meets its mask: Anywhere/Bg under Anywhere/Mask' in unanswered
+    print('self-test passed')
+    return True
+
+
+def main(argv):
+    if argv[1:] == ['--self-test']:
+        return 0 if self_test() else 1
+    if len(argv) != 2:
+        sys.exit(__doc__)
+    return 0 if check(argv[1]) else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
