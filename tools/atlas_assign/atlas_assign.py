@@ -14,6 +14,9 @@ derived ones). Then:
     then the common atlas, then any other shipped atlas; when none does, the panel's own atlas,
     which gets the names.
 
+A name the code gives a widget no template binds goes to an atlas its class's templates draw from
+(their own first), or the common atlas for a class no template carries.
+
 A panel's own atlas is <Panel>_Atlas (a page template below ui/<Panel>/ shares its panel's); it
 ships as the UI bundles do, assets/bundles_ui/texture/<name>.prefab.corvpak/<name>.atlas.json.
 A sprite the tool adds takes the size of the first widget that shows it. The tool only adds:
@@ -473,7 +476,7 @@ def names_of(arg, constants, members=None):
 
 def code_names(templates):
     """Adds to each bound widget the names its panel's code gives it; marks those whose atlas the
-    code sets."""
+    code sets. Returns the names given widgets no template binds, with their class's templates."""
     sources = {}
     for dirpath, _, files in os.walk(os.path.join(ROOT, 'src')):
         for f in files:
@@ -482,6 +485,7 @@ def code_names(templates):
                 with open(p, encoding='utf-8', errors='replace') as fh:
                     sources[p] = strip_comments(fh.read())
     constants = string_constants(sources)
+    loose = []
     by_type = {}
     for t in templates:
         for ctype, fields in t.components:
@@ -527,17 +531,28 @@ def code_names(templates):
                     w = t.widgets.get(ref)
                     if w:
                         w.code_atlas = True
+        sets_atlas = {m.group(1) for m in re.finditer(
+            r'\b([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*(?:->|\.)\s*SetAtlas\s*\(', src)}
         for m in CALL.finditer(src):
             names = names_of(call_argument(src, m.end() - 1), constants, tables)
             if not names:
                 continue
-            for t, fields in bound(owner(m.start())):
+            cls = owner(m.start())
+            owners = bound(cls)
+            if not any(m.group(1) in fields for _, fields in owners):
+                # A widget no template binds (a local, a child found by path): one of the
+                # atlases its class's templates draw from holds the names.
+                if m.group(1) not in sets_atlas:
+                    loose.append(([t for t, _ in owners], names))
+                continue
+            for t, fields in owners:
                 for ref in refs(fields.get(m.group(1))):
                     w = t.widgets.get(ref)
                     if w:
                         for n in names:
                             if n not in w.names:
                                 w.names.append(n)
+    return loose
 
 
 def refs(field):
@@ -550,7 +565,7 @@ def refs(field):
 
 # ---- Choosing and writing -------------------------------------------------------------------
 
-def assign(templates, atlases):
+def assign(templates, atlases, loose=()):
     """The atlas each widget gets (widget -> name); fills the atlases' additions."""
     chosen = {}
 
@@ -586,6 +601,20 @@ def assign(templates, atlases):
                 for n in w.names:
                     pick.add(n, w.size)
             chosen[w] = pick.name
+    # A loose widget's names: in an atlas its class's templates draw from (their panel's own
+    # first, then the common one); of a class no template carries, in any shipped atlas, else
+    # the common one.
+    for owners, names in loose:
+        used = []
+        for t in sorted(set(owners), key=lambda t: t.path):
+            mine = {chosen.get(w) or w.atlas for w in t.widgets.values()} - {''}
+            used += sorted(mine, key=lambda a: (a != own_atlas_name(t.panel), a != 'Common_Atlas', a))
+        for n in names:
+            if used:
+                if not any(n in atlas(a).names for a in used):
+                    atlas(used[0]).add(n, (100, 100))
+            elif not any(n in a.names for a in atlases.values()):
+                atlas('Common_Atlas').add(n, (100, 100))
     return chosen
 
 
@@ -617,9 +646,9 @@ def main():
     args = ap.parse_args()
     both = not args.atlases and not args.templates
     templates = [Template(p, panel) for p, panel in template_files()]
-    code_names(templates)
+    loose = code_names(templates)
     atlases = read_atlases()
-    chosen = assign(templates, atlases)
+    chosen = assign(templates, atlases, loose)
     changes = []
     if args.atlases or both:
         for a in atlases.values():
