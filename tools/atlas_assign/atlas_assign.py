@@ -44,7 +44,8 @@ SHARED = ['Common_Atlas', 'AllIcon_Atlas', 'AllIcon_Atlas2', 'AllIcon_Atlas3', '
           'ItemFrameEffect_Atlas', 'emotion_atlas', 'Pad_Title_Atlas']
 # Panels whose own atlas has a name of its own.
 OWN_ATLAS = {'ToolTipsManager': 'TipsManager_Atlas'}
-ATLAS_DIRS = [('assets/bundles_ui/texture', '.prefab.corvpak'), ('assets/bundles/atlas', '.corvpak')]
+# Where an atlas ships, in the order the client looks: its own bundle, then the UI bundle.
+ATLAS_DIRS = [('assets/bundles/atlas', '.corvpak'), ('assets/bundles_ui/texture', '.prefab.corvpak')]
 NEW_ATLAS_DIR = 'assets/bundles_ui/texture'
 MAX_SIDE = 256
 ATLAS_NAME = re.compile(r'^[A-Za-z][A-Za-z0-9_]*_[Aa]tlas[0-9]*$')
@@ -152,7 +153,7 @@ def read_atlases():
             key = bundle[:-len(suffix)]
             path = os.path.join(top, bundle, key + '.atlas.json')
             if not os.path.isfile(path) or key in atlases:
-                continue  # the UI bundle wins, as the client's lookup has it
+                continue  # the first one the client finds
             with open(path, encoding='utf-8') as f:
                 doc = json.load(f)
             atlases[key] = Atlas(doc.get('name', key), path, doc)
@@ -254,8 +255,14 @@ class Template:
         self.doc = parse_spanned(self.text)
         self.widgets = {}          # node path -> Widget (the first node of a path, as refs find it)
         self.components = []       # (type, fields)
-        root = self.doc.get('root', self.doc) if isinstance(self.doc, dict) else {}
-        self.walk(root, '')
+        doc = self.doc if isinstance(self.doc, dict) else {}
+        if isinstance(doc.get('roots'), list):
+            # A scene: its roots by name, as its references spell them.
+            for r in doc['roots']:
+                if isinstance(r, dict) and isinstance(r.get('name'), str):
+                    self.walk(r, r['name'])
+        else:
+            self.walk(doc.get('root', doc), '')
 
     def walk(self, node, path):
         if not isinstance(node, dict):
