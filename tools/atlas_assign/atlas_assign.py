@@ -17,6 +17,10 @@ derived ones). Then:
 A name the code gives a widget no template binds goes to an atlas its class's templates draw from
 (their own first), or the common atlas for a class no template carries.
 
+A widget whose names the code builds at run time from values the source does not hold (a career,
+a quality) takes the atlas that holds the family its literal head names ("Carr_"), else its
+panel's own.
+
 A panel's own atlas is <Panel>_Atlas (a page template below ui/<Panel>/ shares its panel's); it
 ships as the UI bundles do, assets/bundles_ui/texture/<name>.prefab.corvpak/<name>.atlas.json.
 A sprite the tool adds takes the size of the first widget that shows it. The tool only adds:
@@ -244,6 +248,7 @@ class Widget:
         # sprite of a panel's atlas is larger than MAX_SIDE a side.
         self.size = tuple(min(max(int(fields.get(k, 100) or 100), 2), MAX_SIDE) for k in ('mWidth', 'mHeight'))
         self.code_atlas = False   # the code sets the atlas itself
+        self.built = []           # literal heads of names the code builds at run time
 
 
 class Template:
@@ -333,7 +338,9 @@ def call_argument(src, open_at):
 
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
-CONSTANT_DEF = re.compile(r'\b([A-Za-z_]\w*)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;')
+# Declared const: a variable a function fills names nothing.
+CONSTANT_DEF = re.compile(r'\bconst(?:expr)?\b[^=;"]*\b([A-Za-z_]\w*)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;')
+LOOSE_CALL = re.compile(r'[)\]]\s*(?:->|\.)\s*SetSpriteName\s*\(')
 MEMBER = re.compile(r'^[^\s#}].*?\b([A-Za-z_]\w*)::~?[A-Za-z_]\w*\s*\(', re.M)
 CALL = re.compile(r'\b([A-Za-z_]\w*)\s*(?:\[[^\[\]]*\])?\s*(?:->|\.)\s*SetSpriteName\s*\(')
 
@@ -397,7 +404,7 @@ def closing(src, open_at):
 
 def table_members(src, constants):
     """The text fields of the file's tables of structs: member name -> every value given it."""
-    out = {}
+    out = {'__locals__': string_constants({'': src})}
     for m in ROW_VAR.finditer(src):
         out.setdefault(('row', m.group(2)), set()).add('t_' + m.group(1))
     for m in re.finditer(r'\bstruct\s+([A-Za-z_]\w*)\s*\{', src):
@@ -419,7 +426,8 @@ def table_members(src, constants):
                 if len(row) < 2 or row[0] != '{' or row[-1] != '}':
                     continue
                 for name, cell in zip(members, split_top(row[1:-1], ',')):
-                    got = names_of(cell, constants) if ('"' in cell or cell.split(':')[-1] in constants) else None
+                    got = names_of(cell, constants, out) if ('"' in cell or cell.split(':')[-1] in constants
+                                                            or cell in out.get('__locals__', {})) else None
                     if got:
                         out.setdefault(name, []).extend(got)
     return out
@@ -446,22 +454,61 @@ def column_values(table, column):
     return sorted({r[c] for r in rows[1:] if c < len(r) and r[c] not in ('', '0')})
 
 
+def choice(arg):
+    """The two branches of a top-level `cond ? a : b`, or None."""
+    depth, i, q, nested = 0, 0, -1, 0
+    while i < len(arg):
+        c = arg[i]
+        if c in '"\'':
+            j = i + 1
+            while j < len(arg) and arg[j] != c:
+                j += 2 if arg[j] == '\\' else 1
+            i = j + 1
+            continue
+        if c in '([{':
+            depth += 1
+        elif c in ')]}':
+            depth -= 1
+        elif depth == 0 and c == '?':
+            if q < 0:
+                q = i
+            else:
+                nested += 1
+        elif depth == 0 and c == ':' and q >= 0 and arg[i + 1:i + 2] != ':' and arg[i - 1:i] != ':':
+            if nested == 0:
+                return arg[q + 1:i].strip(), arg[i + 1:].strip()
+            nested -= 1
+        i += 1
+    return None
+
+
 def names_of(arg, constants, members=None):
-    """The names an argument can give: literals, choices of them, string constants and fields of
-    the file's tables; None when it builds a name."""
-    pieces = split_top(arg, '?')
-    if len(pieces) == 2 and members is not None:
-        branches = split_top(pieces[1], ':')
-        branches = [b for b in branches if b]
-        if len(branches) >= 2:
-            out = []
-            for b in [':'.join(branches[:-1]) if len(branches) > 2 else branches[0], branches[-1]]:
-                got = names_of(b, constants, members)
-                if got is None:
-                    return None
-                out += got
-            return out
-    m = MEMBER_ACCESS.match(arg.strip())
+    """The names an argument can give: literals, choices of them, string constants (a qualified
+    name any file's, an unqualified one the file's own) and fields of the file's tables and config
+    rows; None when it builds a name."""
+    arg = arg.strip()
+    while arg.startswith('(') and closing(arg, 0) == len(arg) - 1:
+        arg = arg[1:-1].strip()
+    branches = choice(arg)
+    if branches:
+        out = []
+        for b in branches:
+            got = names_of(b, constants, members)
+            if got is None:
+                return None
+            out += got
+        return out
+    pieces = split_top(arg, '+')
+    if len(pieces) > 1:
+        # A name joined from pieces: every joining of what each piece gives.
+        out = ['']
+        for piece in pieces:
+            got = [json.loads('"' + l.group(1) + '"') for l in [LITERAL.fullmatch(piece)] if l] or names_of(piece, constants, members)
+            if not got:
+                return None
+            out = [a + b for a in out for b in got]
+        return out
+    m = MEMBER_ACCESS.match(arg)
     if m and members is not None:
         got = []
         for table in members.get(('row', m.group(1)), ()):
@@ -471,12 +518,14 @@ def names_of(arg, constants, members=None):
     if '+' in rest or '(' in rest.replace('std::string(@)', '@'):
         return None
     names = [json.loads('"' + m.group(1) + '"') for m in LITERAL.finditer(arg)]
-    for ident in re.findall(r'(?<![\w:"])(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)(?![\w(])', rest):
+    local = members.get('__locals__', constants) if members is not None else constants
+    for q, ident in re.findall(r'(?<![\w:"])((?:[A-Za-z_]\w*::)*)([A-Za-z_]\w*)(?![\w(:])', rest):
         if ident in ('std', 'string', 'true', 'false'):
             continue
-        if ident in constants:
-            names.append(constants[ident])
-        elif '?' not in rest:
+        pool = constants if q else local
+        if ident in pool:
+            names.append(pool[ident])
+        else:
             return None
     return [n for n in names if n]
 
@@ -522,7 +571,8 @@ def code_names(templates):
         if not p.endswith('.cpp') or 'SetSprite' not in src and 'SetAtlas' not in src:
             continue
         members = [(m.start(), m.group(1)) for m in MEMBER.finditer(src)]
-        tables = table_members(src, constants)
+        own = src + '\n' + sources.get(p[:-4] + '.h', '')
+        tables = table_members(own, constants)
 
         def owner(at):
             cls = ''
@@ -541,7 +591,18 @@ def code_names(templates):
         sets_atlas = {m.group(1) for m in re.finditer(
             r'\b([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*(?:->|\.)\s*SetAtlas\s*\(', src)}
         for m in CALL.finditer(src):
-            names = names_of(call_argument(src, m.end() - 1), constants, tables)
+            arg = call_argument(src, m.end() - 1)
+            names = names_of(arg, constants, tables)
+            if names is None:
+                # Built at run time from what the source does not hold: its literal head, if any,
+                # tells the family of sprites it draws.
+                head = re.match(r'^(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)"', arg.strip())
+                for t, fields in bound(owner(m.start())):
+                    for ref in refs(fields.get(m.group(1))):
+                        w = t.widgets.get(ref)
+                        if w:
+                            w.built.append(json.loads('"' + head.group(1) + '"') if head else '')
+                continue
             if not names:
                 continue
             cls = owner(m.start())
@@ -559,6 +620,10 @@ def code_names(templates):
                         for n in names:
                             if n not in w.names:
                                 w.names.append(n)
+        for m in LOOSE_CALL.finditer(src):
+            names = names_of(call_argument(src, m.end() - 1), constants, tables)
+            if names:
+                loose.append(([t for t, _ in bound(owner(m.start()))], names))
     return loose
 
 
@@ -590,6 +655,12 @@ def assign(templates, atlases, loose=()):
         for path in sorted(t.widgets):
             w = t.widgets[path]
             if not w.names:
+                if w.built and not w.atlas and not w.code_atlas:
+                    # Its names are built at run time: the atlas holding their family, else its panel's own.
+                    heads = [h for h in w.built if h]
+                    pick = next((atlases[k] for k in candidates if k in atlases and heads and
+                                 any(n.startswith(h) for h in heads for n in atlases[k].names)), None)
+                    chosen[w] = pick.name if pick else atlas(own).name
                 continue
             if w.atlas:
                 if ATLAS_NAME.match(w.atlas):
@@ -659,7 +730,7 @@ def main():
     changes = []
     if args.atlases or both:
         for a in atlases.values():
-            if not a.added:
+            if not a.added and not a.fresh:
                 continue
             pack(a)
             changes.append((a.path, atlas_text(a.doc)))
