@@ -486,6 +486,8 @@ struct FileNames {
     // column holds (none when the table or column is not shipped).
     std::map<std::string, std::set<std::string>> rows;
     std::function<Names(const std::string&, const std::string&)> column;
+    // The string constants the file and its header define: what an unqualified name can mean.
+    std::map<std::string, std::string> locals;
 };
 
 Names NamesOf(const std::string& expr, const std::map<std::string, std::string>& constants,
@@ -541,7 +543,9 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
         else if (std::regex_match(p, empty)) values = std::vector<std::string>{""};
         else if (std::regex_match(p, m, number)) values = numbers(Trim(m[1]));
         else if (std::regex_match(p, m, constant)) {
-            if (auto it = constants.find(m[1]); it != constants.end()) values = std::vector<std::string>{it->second};
+            // A qualified name is the one constant of that name; an unqualified one, in a file, is its own.
+            const auto& pool = file && p.find("::") == std::string::npos ? file->locals : constants;
+            if (auto it = pool.find(m[1]); it != pool.end()) values = std::vector<std::string>{it->second};
         } else if (file && std::regex_match(p, m, member)) {
             // A column of a config row: every value the column holds in each table the variable
             // is a row of; else a field of a table of the file's own: every value given it.
@@ -601,9 +605,12 @@ size_t Closing(const std::string& src, size_t open) {
 }
 
 // The tables of structs and the one-line name builders a source defines (see FileNames).
+std::map<std::string, std::string> StringConstants(const std::vector<std::pair<std::string, std::string>>& sources);
+
 FileNames ReadFileNames(const std::string& text, const std::map<std::string, std::string>& constants) {
     FileNames out;
     const std::string src = WithoutComments(text);
+    out.locals = StringConstants({{"", src}});
     static const std::regex structHead(R"(\bstruct\s+([A-Za-z_]\w*)\s*\{)");
     static const std::regex lastIdent(R"(([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*$)");
     const auto none = [](const std::string&) -> Names { return std::nullopt; };
@@ -633,8 +640,8 @@ FileNames ReadFileNames(const std::string& text, const std::map<std::string, std
                 const std::vector<std::string> cells = SplitTop(row.substr(1, row.size() - 2), ',');
                 for (size_t i = 0; i < cells.size() && i < members.size(); ++i) {
                     const std::string last = cells[i].substr(cells[i].rfind(':') == std::string::npos ? 0 : cells[i].rfind(':') + 1);
-                    if (cells[i].find('"') == std::string::npos && !constants.count(last)) continue;
-                    if (Names n = NamesOf(cells[i], constants, none))
+                    if (cells[i].find('"') == std::string::npos && !constants.count(last) && !out.locals.count(last)) continue;
+                    if (Names n = NamesOf(cells[i], constants, none, &out))
                         for (const std::string& v : *n) out.members[members[i]].push_back(v);
                 }
             }
@@ -714,7 +721,8 @@ Names NumbersFrom(const NumberSource& s, const std::string& text) {
 
 // String constants the sources define (a name given two values names neither).
 std::map<std::string, std::string> StringConstants(const std::vector<std::pair<std::string, std::string>>& sources) {
-    static const std::regex def(R"re(\b([A-Za-z_]\w*)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;)re");
+    // Declared const: a variable a function fills names nothing.
+    static const std::regex def(R"re(\bconst(?:expr)?\b[^=;"]*\b([A-Za-z_]\w*)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;)re");
     std::map<std::string, std::string> out;
     std::set<std::string> twice;
     for (const auto& [rel, src] : sources) {
@@ -794,9 +802,11 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                     const std::map<std::string, std::string>& constants,
                     const std::function<Names(const std::string&, const std::string&)>& numbers, SpriteScan& out,
                     const std::map<std::string, std::set<std::string>>& derived = {},
-                    const std::function<Names(const std::string&, const std::string&)>& columns = {}) {
+                    const std::function<Names(const std::string&, const std::string&)>& columns = {},
+                    const std::string& header = {}) {
     const std::string src = WithoutComments(text);
-    FileNames file = ReadFileNames(src, constants);
+    // The file's own names: its tables, builders, constants and config rows, with its header's.
+    FileNames file = ReadFileNames(src + "\n" + header, constants);
     file.column = columns;
     const std::map<std::string, std::set<std::string>> classAtlases = ClassAtlases(templates);
     static const std::regex receiver(R"((\b[A-Za-z_]\w*)\s*(?:\[\s*([^\[\]]*?)\s*\])?\s*(?:->|\.)\s*$)");
@@ -813,8 +823,11 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
             const bool hasReceiver = std::regex_search(before, m, receiver);
             const std::string field = hasReceiver ? std::string(m[1]) : std::string();
             const std::string index = hasReceiver ? std::string(m[2]) : std::string();
-            // The definition of the method itself, and a widget the code also gives its atlas, decide nothing here.
-            if (name == "SetSpriteName" && !hasReceiver) continue;
+            // The definition of the method itself decides nothing; a call on any other expression than a
+            // field is a loose widget's.
+            const std::string tail = Trim(before);
+            const bool memberCall = tail.size() >= 2 && (tail.back() == '.' || tail.compare(tail.size() - 2, 2, "->") == 0);
+            if (name == "SetSpriteName" && !memberCall) continue;
             const std::regex setsAtlas("\\b" + (field.empty() ? std::string("@") : field) +
                                        R"(\s*(?:\[[^\]]*\])?\s*(?:->|\.)\s*SetAtlas\s*\()");
             const bool codeAtlas = !field.empty() && AnyLine(src, "SetAtlas", setsAtlas);
@@ -899,7 +912,9 @@ std::vector<std::string> SpriteFaults(const SpriteScan& scan, Package& package) 
     std::set<std::string> out;
     for (const SpriteUse& u : scan.uses) {
         if (!u.names) {
-            out.insert("undecided: " + u.code + " on " + u.widget + "    # " + u.place);
+            // A name built at run time from what the source does not hold (a career, a quality's
+            // colour) is the atlas's to hold; the widget still needs one to draw it from.
+            if (u.atlas.empty() && u.anyOf.empty()) out.insert("no atlas: " + u.widget + " draws " + u.code + "    # " + u.place);
             continue;
         }
         std::vector<std::string> names;
@@ -945,6 +960,14 @@ std::map<std::string, std::string> ReadAnswered(const std::string& text) {
         out.emplace(Trim(line.substr(0, bar)), bar == std::string::npos ? "" : line.substr(bar + 3));
     }
     return out;
+}
+
+// The text of the header beside a source (empty when it has none).
+std::string HeaderOf(const std::vector<std::pair<std::string, std::string>>& sources, const std::string& rel) {
+    const std::string h = rel.substr(0, rel.size() - 4) + ".h";
+    for (const auto& [r, src] : sources)
+        if (r == h) return src;
+    return {};
 }
 
 // Every source and template of the tree, read once.
@@ -1005,7 +1028,7 @@ SpriteScan ReadSpriteScan(const fs::path& root) {
     for (const auto& [rel, src] : sources)
         if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 &&
             (src.find("SetSpriteName") != std::string::npos || src.find("SetBg") != std::string::npos))
-            ScanSpriteUses(src, rel, templates, constants, numbers, scan, derived, columns);
+            ScanSpriteUses(src, rel, templates, constants, numbers, scan, derived, columns, HeaderOf(sources, rel));
     for (const TemplateInfo& t : templates) TemplateSpriteUses(t, scan);
     return scan;
 }
@@ -1022,10 +1045,10 @@ struct TextureNeed {
 };
 
 std::vector<TextureNeed> TextureNeeds(const std::string& text, const std::string& rel,
-                                      const std::map<std::string, std::string>& constants) {
+                                      const std::map<std::string, std::string>& constants, const std::string& header = {}) {
     std::vector<TextureNeed> out;
     const std::string src = WithoutComments(text);
-    const FileNames file = ReadFileNames(src, constants);
+    const FileNames file = ReadFileNames(src + "\n" + header, constants);
     const auto none = [](const std::string&) -> Names { return std::nullopt; };
     for (const std::string_view loader : kTextureLoaders)
         for (const size_t open : CallsOf(src, loader))
@@ -1125,12 +1148,14 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
     const auto page = nlohmann::json::parse(R"({"root": {"name": "Planted", "components": [
         {"type": "Planted", "fields": {"Sp": {"ref": "Panel/Sp", "component": "UISprite"},
           "Marks": [{"ref": "Panel/M0", "component": "UISprite"}, {"ref": "Panel/M1", "component": "UISprite"}],
-          "Own": {"ref": "Panel/Own", "component": "UISprite"}, "Money": {"ref": "Panel/Money", "component": "UISprite"}}}],
+          "Own": {"ref": "Panel/Own", "component": "UISprite"}, "Money": {"ref": "Panel/Money", "component": "UISprite"},
+          "Plain": {"ref": "Panel/Plain", "component": "UISprite"}}}],
       "children": [{"name": "Panel", "children": [
         {"name": "Sp", "components": [{"type": "UISprite", "fields": {"mSpriteName": ""}}]},
         {"name": "M0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}, "mSpriteName": "物品框"}}]},
         {"name": "M1", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}, "mSpriteName": "planted_frame"}}]},
         {"name": "Own", "components": [{"type": "UISprite", "fields": {}}]},
+        {"name": "Plain", "components": [{"type": "UISprite", "fields": {}}]},
         {"name": "Money", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "Cell", "components": [{"type": "GuiBagItem", "fields": {"DefaultAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]}]},
         {"name": "Bare", "components": [{"type": "UISprite", "fields": {"mSpriteName": "bare"}}]}]}})");
@@ -1148,6 +1173,7 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
         "    Own->SetAtlas(gui->GetPreloadedAtlas(name));\n"
         "    Own->SetSpriteName(\"own_sprite\");\n"
         "    Money->SetSpriteName(kPrices[slot].icon);\n"
+        "    Plain->SetSpriteName(row->UNKNOWN);\n"
         "    FindChild(\"Star\")->GetComponent<UISprite>()->SetSpriteName(on ? \"白\" : \"loose_star\");\n"
         "    // Sp->SetSpriteName(\"commented\");\n"
         "}\n"
@@ -1169,6 +1195,7 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
     for (const std::string& f : faults) keys.push_back(FaultKey(f));
     EXPECT_EQ(keys, (std::vector<std::string>{
                         "no atlas: planted.json Bare draws bare",
+                        "no atlas: planted.json Panel/Plain draws row->UNKNOWN",
                         "no atlas: planted.json Panel/Sp draws 新绑钻（小）",
                         "no sprite: Common_Atlas lacks mark_0 of planted.json Panel/M0",
                         "no sprite: Common_Atlas lacks mark_0_l of planted.json Panel/M0",
@@ -1179,10 +1206,9 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
                         "no sprite: Common_Atlas lacks pos_98 of planted.json item cells",
                         "no sprite: Common_Atlas lacks pos_99 of planted.json item cells",
                         "no sprite: no atlas of PlantedBase on ? \"白\" : \"loose_star\" holds loose_star",
-                        "undecided: \"pos_\" + std::to_string(slot) on planted.json item cells",
                     }))
         << Joined(faults);
-    EXPECT_NE(faults[1].find("    # planted.cpp:2"), std::string::npos) << faults[1];
+    EXPECT_NE(faults[2].find("    # planted.cpp:2"), std::string::npos) << faults[2];
 }
 
 // The tree as it stands: every sprite name the code gives a template's widget, and every named
@@ -1232,13 +1258,16 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
 // string constant, and a field of the file's table; a widget and a flag name nothing.
 TEST_F(PackageAtlases, APlantedTextureNoBundleShipsIsListed) {
     const std::map<std::string, std::string> constants =
-        StringConstants({{"k.h", "constexpr const char* kBackground = \"planted_bg\";\nconstexpr const char* kShipped = \"closebg\";\n"}});
+        StringConstants({{"k.h", "struct Paths { static constexpr const char* kShipped = \"closebg\"; };\n"}});
     const std::string code =
+        "constexpr const char* kBackground = \"planted_bg\";\n"
+        "std::string kFilled = \"filled_at_run_time\";\n"
         "struct Look { bool first; const char* texture; };\n"
         "static constexpr Look kLooks[] = {{true, \"planted_state\"}, {false, \"closebg\"}};\n"
         "void A(int s) {\n"
         "    DynamicUIManager::LoadTexture(kBackground, tex, nullptr, false, nullptr);\n"
-        "    DynamicUIManager::LoadTexture(kShipped, tex, nullptr, false, nullptr);\n"
+        "    DynamicUIManager::LoadTexture(Paths::kShipped, tex, nullptr, false, nullptr);\n"
+        "    DynamicUIManager::LoadTexture(kFilled, tex, nullptr, false, nullptr);\n"
         "    shown->LoadTextureNow(kLooks[s].texture);\n"
         "    tm->LoadTexture(\"planted_literal\");\n"
         "    // tm->LoadTexture(\"commented\");\n"
@@ -1262,7 +1291,8 @@ TEST_F(PackageAtlases, EveryTextureTheCodeNamesShips) {
     std::vector<TextureNeed> needs;
     for (const auto& [rel, src] : sources)
         if (src.find("Textur") != std::string::npos)
-            for (TextureNeed& n : TextureNeeds(src, rel, constants)) needs.push_back(std::move(n));
+            for (TextureNeed& n : TextureNeeds(src, rel, constants, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string()))
+                needs.push_back(std::move(n));
     auto named = [&needs](const std::string& name) {
         return std::any_of(needs.begin(), needs.end(), [&](const TextureNeed& n) { return n.name == name; });
     };
