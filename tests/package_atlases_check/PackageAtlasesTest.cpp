@@ -1139,7 +1139,8 @@ TEST_F(PackageAtlases, EveryAtlasTheClientNamesShipsWithItsIcons) {
                                 << Joined(faults);
 }
 
-// A planted page and its code: a bound sprite without an atlas given a constant, names built from
+// A planted page and its code: a bound sprite without an atlas given a constant, a config row's
+// column its atlas lacks a value of, names built from
 // a prefix over the field's positions, over a cell's slots and by a builder of the file, a name a
 // table of the file gives, a slot number the source does not give, a template sprite without an
 // atlas and one its atlas lacks, and a loose widget's literal that none of its class's atlases
@@ -1149,13 +1150,14 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
         {"type": "Planted", "fields": {"Sp": {"ref": "Panel/Sp", "component": "UISprite"},
           "Marks": [{"ref": "Panel/M0", "component": "UISprite"}, {"ref": "Panel/M1", "component": "UISprite"}],
           "Own": {"ref": "Panel/Own", "component": "UISprite"}, "Money": {"ref": "Panel/Money", "component": "UISprite"},
-          "Plain": {"ref": "Panel/Plain", "component": "UISprite"}}}],
+          "Plain": {"ref": "Panel/Plain", "component": "UISprite"}, "TitleIcon": {"ref": "Panel/Title", "component": "UISprite"}}}],
       "children": [{"name": "Panel", "children": [
         {"name": "Sp", "components": [{"type": "UISprite", "fields": {"mSpriteName": ""}}]},
         {"name": "M0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}, "mSpriteName": "物品框"}}]},
         {"name": "M1", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}, "mSpriteName": "planted_frame"}}]},
         {"name": "Own", "components": [{"type": "UISprite", "fields": {}}]},
         {"name": "Plain", "components": [{"type": "UISprite", "fields": {}}]},
+        {"name": "Title", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Pad_Title_Atlas"}}}]},
         {"name": "Money", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "Cell", "components": [{"type": "GuiBagItem", "fields": {"DefaultAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]}]},
         {"name": "Bare", "components": [{"type": "UISprite", "fields": {"mSpriteName": "bare"}}]}]}})");
@@ -1174,6 +1176,8 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
         "    Own->SetSpriteName(\"own_sprite\");\n"
         "    Money->SetSpriteName(kPrices[slot].icon);\n"
         "    Plain->SetSpriteName(row->UNKNOWN);\n"
+        "    const T_base_title* title = Titles()->Get(slot);\n"
+        "    TitleIcon->SetSpriteName(title->ICON);\n"
         "    FindChild(\"Star\")->GetComponent<UISprite>()->SetSpriteName(on ? \"白\" : \"loose_star\");\n"
         "    // Sp->SetSpriteName(\"commented\");\n"
         "}\n"
@@ -1187,7 +1191,11 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
                        if (hole == "Pos(slot)") return std::vector<std::string>{"2", "98"};
                        return std::nullopt;
                    },
-                   scan, {{"PlantedBase", {"Planted"}}});
+                   scan, {{"PlantedBase", {"Planted"}}},
+                   [](const std::string& table, const std::string& column) -> Names {
+                       if (table == "t_base_title" && column == "ICON") return std::vector<std::string>{"title_xiake", "planted_title"};
+                       return std::nullopt;
+                   });
     TemplateSpriteUses(templates[0], scan);
     Package package(bundles);
     const std::vector<std::string> faults = SpriteFaults(scan, package);
@@ -1205,6 +1213,7 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
                         "no sprite: Common_Atlas lacks planted_frame of planted.json Panel/M1",
                         "no sprite: Common_Atlas lacks pos_98 of planted.json item cells",
                         "no sprite: Common_Atlas lacks pos_99 of planted.json item cells",
+                        "no sprite: Pad_Title_Atlas lacks planted_title of planted.json Panel/Title",
                         "no sprite: no atlas of PlantedBase on ? \"白\" : \"loose_star\" holds loose_star",
                     }))
         << Joined(faults);
