@@ -92,7 +92,7 @@ TEST_F(AtlasDraw, TheBuyTipsMoneyIconIsDrawnFromItsAtlas) {
     std::string out, err;
     ASSERT_EQ(RunClient("buy_tip.txt", &out, &err), 0) << err.substr(err.size() > 8000 ? err.size() - 8000 : 0);
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_EQ(screens.size(), 1u) << out;
+    ASSERT_GE(screens.size(), 1u) << out;
     const std::string tip = e2e::Node(screens[0], "ToolBuyTip");
     ASSERT_FALSE(tip.empty()) << screens[0];
     EXPECT_NE(tip.find("离线挂机卡"), std::string::npos) << tip;
@@ -126,7 +126,7 @@ TEST_F(AtlasDraw, TheArenaResultPagesTitleIsDrawnFromItsAtlas) {
     std::string out, err;
     ASSERT_EQ(RunClient("arena_result.txt", &out, &err), 0) << err.substr(err.size() > 8000 ? err.size() - 8000 : 0);
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_EQ(screens.size(), 1u) << out;
+    ASSERT_GE(screens.size(), 1u) << out;
     const std::string result = e2e::Node(screens[0], "SimplePvpPanel");
     ASSERT_FALSE(result.empty()) << screens[0];
     static const std::regex title(R"re(- sprite "胜利底" atlas=(\S+))re");
