@@ -420,9 +420,14 @@ def table_members(src, constants):
                 n = re.search(r'([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*$', d)
                 if n:
                     members.append(n.group(1))
-        for t in re.finditer(r'\b' + m.group(1) + r'\s+[A-Za-z_]\w*\s*\[[^\]]*\]\s*=\s*\{', src):
+        # Its tables (S name[] = {{...}, ...}) and its rows built in place (S{...}).
+        struct = m.group(1)
+        for t in re.finditer(r'\b' + struct + r'\s+[A-Za-z_]\w*\s*\[[^\]]*\]\s*=\s*\{|(?:^|[^\w\s]|\breturn)\s*'
+                             + struct + r'\s*\{', src):
             tclose = closing(src, t.end() - 1)
-            for row in split_top(src[t.end():tclose], ','):
+            in_place = '[' not in t.group(0)
+            body = src[t.end():tclose]
+            for row in (['{' + body + '}'] if in_place else split_top(body, ',')):
                 if len(row) < 2 or row[0] != '{' or row[-1] != '}':
                     continue
                 for name, cell in zip(members, split_top(row[1:-1], ',')):
@@ -433,7 +438,7 @@ def table_members(src, constants):
     return out
 
 
-MEMBER_ACCESS = re.compile(r'^([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*(?:\.|->)\s*([A-Za-z_]\w*)$')
+MEMBER_ACCESS = re.compile(r'^([A-Za-z_]\w*)\s*(?:\[[^\]]*\]|\([^()]*\))?\s*(?:\.|->)\s*([A-Za-z_]\w*)$')
 ROW_VAR = re.compile(r'\bT_(base_\w+)\s*(?:const\s*)?[*&]\s*(?:const\s*)?([A-Za-z_]\w*)\s*[=;,)]')
 _COLUMNS = {}
 
@@ -567,8 +572,10 @@ def code_names(templates):
         for k in sorted(derived.get(cls, ())):
             out += by_type.get(k, [])
         return out
+    helpers = sprite_helpers(sources, constants)
     for p, src in sorted(sources.items()):
-        if not p.endswith('.cpp') or 'SetSprite' not in src and 'SetAtlas' not in src:
+        if not p.endswith('.cpp') or ('SetSprite' not in src and 'SetAtlas' not in src
+                                      and not any(h in src for h in helpers)):
             continue
         members = [(m.start(), m.group(1)) for m in MEMBER.finditer(src)]
         own = src + '\n' + sources.get(p[:-4] + '.h', '')
@@ -620,11 +627,74 @@ def code_names(templates):
                         for n in names:
                             if n not in w.names:
                                 w.names.append(n)
+        # A bound field handed to a helper that names the sprite it is handed.
+        for name, (where, index, names, head) in helpers.items():
+            for c in re.finditer(r'(::)?\b' + name + r'\s*\(', src):
+                if where != p and not c.group(1):
+                    continue
+                args = split_top(src[c.end():closing(src, c.end() - 1)], ',')
+                if index >= len(args):
+                    continue
+                field = args[index].lstrip('*&').strip()
+                for t, fields in bound(owner(c.start())):
+                    for ref in refs(fields.get(field)):
+                        w = t.widgets.get(ref)
+                        if w and names is None:
+                            w.built.append(head)
+                        elif w:
+                            w.names += [n for n in names if n not in w.names]
         for m in LOOSE_CALL.finditer(src):
             names = names_of(call_argument(src, m.end() - 1), constants, tables)
             if names:
                 loose.append(([t for t, _ in bound(owner(m.start()))], names))
     return loose
+
+
+def sprite_helpers(sources, constants):
+    """The free functions that call SetSpriteName on one of their parameters (and give it no atlas),
+    one of a name in the tree: name -> (file, parameter position, names or None, literal head)."""
+    found = {}
+    head_re = re.compile(r'^[A-Za-z_][\w:<>&*\s]*?\b([A-Za-z_]\w*)\s*\(')
+    for p, src in sorted(sources.items()):
+        if not p.endswith('.cpp') or 'SetSpriteName' not in src:
+            continue
+        own = src + '\n' + sources.get(p[:-4] + '.h', '')
+        tables = None
+        for m in re.finditer(r'\b([A-Za-z_]\w*)\s*(?:->|\.)\s*SetSpriteName\s*\(', src):
+            line = src.rfind('\n', 0, m.start())
+            while line > 0 and (src[line + 1].isspace() or src[line + 1] in '#}'):
+                line = src.rfind('\n', 0, line)
+            start = line + 1
+            first = src[start:src.find('\n', start)][:300]
+            h = head_re.match(first)
+            if not h or '::' in first[:h.start(1)]:
+                continue
+            popen = start + h.end() - 1
+            pclose = closing(src, popen)
+            if pclose < 0 or pclose > m.start():
+                continue
+            body_open = src.find('{', pclose)
+            body = src[body_open:closing(src, body_open)] if body_open >= 0 else ''
+            if 'SetAtlas' in body or 'LoadIconTexture' in body:
+                continue  # it gives the sprite its atlas too, at run time
+            params = [re.search(r'([A-Za-z_]\w*)\s*$', x) for x in split_top(src[popen + 1:pclose], ',')]
+            for i, x in enumerate(params):
+                if x and x.group(1) == m.group(1):
+                    if tables is None:
+                        tables = table_members(own, constants)
+                    arg = call_argument(src, m.end() - 1)
+                    lit = re.match(r'^(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)"', arg.strip())
+                    found.setdefault(h.group(1), []).append(
+                        (p, i, names_of(arg, constants, tables), json.loads('"' + lit.group(1) + '"') if lit else ''))
+    out = {}
+    for name, defs in found.items():
+        if len({d[0] for d in defs}) == 1:
+            p, i = defs[0][0], defs[0][1]
+            names = []
+            for d in defs:
+                names = None if names is None or d[2] is None else names + d[2]
+            out[name] = (p, i, names, defs[0][3])
+    return out
 
 
 def refs(field):
