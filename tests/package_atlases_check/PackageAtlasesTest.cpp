@@ -533,7 +533,7 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
     static const std::regex number(R"(^std::to_string\s*\((.*)\)$)");
     static const std::regex empty(R"(^(?:std::)?string\s*(?:\(\s*\)|\{\s*\})$)");
     static const std::regex constant(R"(^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)$)");
-    static const std::regex member(R"(^([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*(?:\.|->)\s*([A-Za-z_]\w*)$)");
+    static const std::regex member(R"(^([A-Za-z_]\w*)\s*(?:\[[^\]]*\]|\([^()]*\))?\s*(?:\.|->)\s*([A-Za-z_]\w*)$)");
     static const std::regex call(R"(^([A-Za-z_]\w*)\s*\((.*)\)$)");
     for (const std::string& raw : pieces) {
         const std::string p = Unwrapped(raw);
@@ -630,12 +630,16 @@ FileNames ReadFileNames(const std::string& text, const std::map<std::string, std
             }
         }
         if (members.empty()) continue;
-        const std::regex table("\\b" + std::string((*it)[1]) + R"(\s+[A-Za-z_]\w*\s*\[[^\]]*\]\s*=\s*\{)");
+        // Its tables (S name[] = {{...}, ...}) and its rows built in place (S{...}).
+        const std::string s((*it)[1]);
+        const std::regex table("\\b" + s + R"(\s+[A-Za-z_]\w*\s*\[[^\]]*\]\s*=\s*\{|(?:^|[^\w\s]|\breturn)\s*)" + s + R"(\s*\{)");
         for (std::sregex_iterator t(src.begin(), src.end(), table); t != end; ++t) {
             const size_t topen = size_t(t->position() + t->length() - 1);
             const size_t tclose = Closing(src, topen);
             if (tclose == std::string::npos) continue;
-            for (std::string row : SplitTop(src.substr(topen + 1, tclose - topen - 1), ',')) {
+            const bool inPlace = src.compare(size_t(t->position()), s.size(), s) != 0 || t->str().find('[') == std::string::npos;
+            const std::string body = src.substr(topen + 1, tclose - topen - 1);
+            for (std::string row : inPlace ? std::vector<std::string>{"{" + body + "}"} : SplitTop(body, ',')) {
                 if (row.size() < 2 || row.front() != '{' || row.back() != '}') continue;
                 const std::vector<std::string> cells = SplitTop(row.substr(1, row.size() - 2), ',');
                 for (size_t i = 0; i < cells.size() && i < members.size(); ++i) {
@@ -758,7 +762,9 @@ std::string EnclosingClass(const std::string& src, size_t at) {
             src[start] != '}') {
             const std::string text = src.substr(start, std::min<size_t>(src.find('\n', start) - start, 300));
             std::smatch m;
-            if (std::regex_search(text, m, member)) return m[1];
+            // The nearest definition at the margin decides: a member's class, or none for a free function.
+            if (std::regex_search(text, m, member) && m[1] != "std") return m[1];
+            if (text.find('(') != std::string::npos) return {};
         }
         if (line == std::string::npos || line == 0) break;
     }
@@ -794,6 +800,60 @@ std::map<std::string, std::set<std::string>> ClassAtlases(const std::vector<Temp
     return out;
 }
 
+// A free function that names the sprite it is handed: the parameter's position and the names it gives.
+struct SpriteHelper {
+    size_t param = 0;
+    Names names;
+    std::string place;
+};
+using SpriteHelpers = std::multimap<std::string, SpriteHelper>;
+
+// The free functions of a source that call SetSpriteName on one of their parameters.
+void ReadSpriteHelpers(const std::string& text, const std::string& rel, const std::map<std::string, std::string>& constants,
+                       const std::string& header, SpriteHelpers& out) {
+    const std::string src = WithoutComments(text);
+    if (src.find("SetSpriteName") == std::string::npos) return;
+    const FileNames file = ReadFileNames(src + "\n" + header, constants);
+    const auto none = [](const std::string&) -> Names { return std::nullopt; };
+    static const std::regex receiver(R"((\b[A-Za-z_]\w*)\s*(?:->|\.)\s*$)");
+    static const std::regex head(R"(^[A-Za-z_][\w:<>&*\s]*?\b([A-Za-z_]\w*)\s*\()");
+    for (const size_t open : CallsOf(src, "SetSpriteName")) {
+        const size_t at = src.rfind("SetSpriteName", open);
+        const std::string before = src.substr(at > 160 ? at - 160 : 0, at > 160 ? 160 : at);
+        std::smatch m;
+        if (!std::regex_search(before, m, receiver)) continue;
+        const std::string param = m[1];
+        // The enclosing definition: the last line opening at the left margin.
+        size_t line = src.rfind('\n', at);
+        for (; line != std::string::npos && line > 0; line = src.rfind('\n', line - 1)) {
+            const char c = src[line + 1];
+            if (!std::isspace(static_cast<unsigned char>(c)) && c != '#' && c != '}') break;
+        }
+        const size_t start = line == std::string::npos ? 0 : line + 1;
+        const std::string first = src.substr(start, std::min<size_t>(300, src.find('\n', start) - start));
+        std::smatch h;
+        if (!std::regex_search(first, h, head) || first.find("::") < size_t(h.position(1))) continue;
+        const size_t popen = start + size_t(h.position(0) + h.length(0) - 1);
+        const size_t pclose = Closing(src, popen);
+        if (pclose == std::string::npos || pclose > at) continue;
+        // A helper that also gives the sprite its atlas decides both at run time.
+        const size_t bodyOpen = src.find('{', pclose);
+        const size_t bodyClose = bodyOpen == std::string::npos ? std::string::npos : Closing(src, bodyOpen);
+        const std::string body = bodyClose == std::string::npos ? std::string() : src.substr(bodyOpen, bodyClose - bodyOpen);
+        if (body.find("SetAtlas") != std::string::npos || body.find("LoadIconTexture") != std::string::npos) continue;
+        const std::vector<std::string> params = SplitTop(src.substr(popen + 1, pclose - popen - 1), ',');
+        for (size_t i = 0; i < params.size(); ++i) {
+            std::smatch n;
+            static const std::regex last(R"(([A-Za-z_]\w*)\s*$)");
+            if (std::regex_search(params[i], n, last) && n[1] == param) {
+                const std::vector<std::string> args = Arguments(src, open);
+                if (!args.empty())
+                    out.emplace(h[1], SpriteHelper{i, NamesOf(args[0], constants, none, &file), rel + ":" + std::to_string(LineOf(src, open))});
+            }
+        }
+    }
+}
+
 // The sprite names one source file gives widgets: a bound sprite field (Field[i]->SetSpriteName(...))
 // of its class's templates takes its node's atlas unless the code sets one on it; an item cell's
 // background (SetBg(name, atlas)) takes the atlas named, or the cells' default atlas; any other
@@ -803,7 +863,7 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                     const std::function<Names(const std::string&, const std::string&)>& numbers, SpriteScan& out,
                     const std::map<std::string, std::set<std::string>>& derived = {},
                     const std::function<Names(const std::string&, const std::string&)>& columns = {},
-                    const std::string& header = {}) {
+                    const std::string& header = {}, const SpriteHelpers& helpers = {}) {
     const std::string src = WithoutComments(text);
     // The file's own names: its tables, builders, constants and config rows, with its header's.
     FileNames file = ReadFileNames(src + "\n" + header, constants);
@@ -895,6 +955,37 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                 if (auto c = classAtlases.find(k); c != classAtlases.end()) anyOf.insert(c->second.begin(), c->second.end());
             if (anyOf.empty()) anyOf.insert("*");
             out.uses.push_back({"", (cls.empty() ? rel : cls) + " " + Trim(args[0]), place, Trim(args[0]), names, anyOf});
+        }
+    }
+    // A bound field handed to a helper that names it: the helper's names on the field's widgets.
+    for (auto h = helpers.begin(); h != helpers.end(); ++h) {
+        // One helper of that name in the tree, called in its own file or by its qualified name.
+        const std::string helperFile = h->second.place.substr(0, h->second.place.rfind(':'));
+        if (std::any_of(helpers.begin(), helpers.end(), [&](const auto& o) {
+                return o.first == h->first && o.second.place.substr(0, o.second.place.rfind(':')) != helperFile;
+            }))
+            continue;
+        for (const size_t open : CallsOf(src, h->first)) {
+            const size_t nameAt = src.rfind(h->first, open);
+            if (helperFile != rel && (nameAt < 2 || src.compare(nameAt - 2, 2, "::") != 0)) continue;
+            const std::vector<std::string> args = Arguments(src, open);
+            if (h->second.param >= args.size()) continue;
+            std::string field = Trim(args[h->second.param]);
+            if (!field.empty() && (field.front() == '*' || field.front() == '&')) field = Trim(field.substr(1));
+            const std::string cls = EnclosingClass(src, src.rfind(h->first, open));
+            std::set<std::string> kinds{cls};
+            if (auto d = derived.find(cls); d != derived.end()) kinds.insert(d->second.begin(), d->second.end());
+            for (const TemplateInfo& t : templates)
+                for (const auto& [type, fields] : t.components) {
+                    if (cls.empty() || !kinds.count(type) || !fields.contains(field)) continue;
+                    for (const std::string& ref : RefsOf(fields[field])) {
+                        auto sp = t.sprites.find(ref);
+                        if (ref.empty() || sp == t.sprites.end()) continue;
+                        out.uses.push_back({sp->second.atlas, t.file + " " + ref,
+                                            rel + ":" + std::to_string(LineOf(src, open)) + " by " + h->second.place,
+                                            h->first + "(" + field + ")", h->second.names, {}});
+                    }
+                }
         }
     }
 }
@@ -1024,11 +1115,18 @@ SpriteScan ReadSpriteScan(const fs::path& root) {
                 if (auto d = derived.find(k); d != derived.end())
                     for (const std::string& g : d->second) grew |= kids.insert(g).second;
     }
-    SpriteScan scan;
+    SpriteHelpers helpers;
     for (const auto& [rel, src] : sources)
-        if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 &&
-            (src.find("SetSpriteName") != std::string::npos || src.find("SetBg") != std::string::npos))
-            ScanSpriteUses(src, rel, templates, constants, numbers, scan, derived, columns, HeaderOf(sources, rel));
+        if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0)
+            ReadSpriteHelpers(src, rel, constants, HeaderOf(sources, rel), helpers);
+    SpriteScan scan;
+    for (const auto& [rel, src] : sources) {
+        if (rel.size() <= 4 || rel.compare(rel.size() - 4, 4, ".cpp") != 0) continue;
+        const bool helped = std::any_of(helpers.begin(), helpers.end(),
+                                        [&src](const auto& h) { return src.find(h.first) != std::string::npos; });
+        if (helped || src.find("SetSpriteName") != std::string::npos || src.find("SetBg") != std::string::npos)
+            ScanSpriteUses(src, rel, templates, constants, numbers, scan, derived, columns, HeaderOf(sources, rel), helpers);
+    }
     for (const TemplateInfo& t : templates) TemplateSpriteUses(t, scan);
     return scan;
 }
@@ -1140,7 +1238,8 @@ TEST_F(PackageAtlases, EveryAtlasTheClientNamesShipsWithItsIcons) {
 }
 
 // A planted page and its code: a bound sprite without an atlas given a constant, a config row's
-// column its atlas lacks a value of, names built from
+// column its atlas lacks a value of, a helper's name for the sprite it is handed, a row built in
+// place, names built from
 // a prefix over the field's positions, over a cell's slots and by a builder of the file, a name a
 // table of the file gives, a slot number the source does not give, a template sprite without an
 // atlas and one its atlas lacks, and a loose widget's literal that none of its class's atlases
@@ -1150,7 +1249,8 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
         {"type": "Planted", "fields": {"Sp": {"ref": "Panel/Sp", "component": "UISprite"},
           "Marks": [{"ref": "Panel/M0", "component": "UISprite"}, {"ref": "Panel/M1", "component": "UISprite"}],
           "Own": {"ref": "Panel/Own", "component": "UISprite"}, "Money": {"ref": "Panel/Money", "component": "UISprite"},
-          "Plain": {"ref": "Panel/Plain", "component": "UISprite"}, "TitleIcon": {"ref": "Panel/Title", "component": "UISprite"}}}],
+          "Plain": {"ref": "Panel/Plain", "component": "UISprite"}, "TitleIcon": {"ref": "Panel/Title", "component": "UISprite"},
+          "Banner": {"ref": "Panel/Banner", "component": "UISprite"}, "Cost": {"ref": "Panel/Cost", "component": "UISprite"}}}],
       "children": [{"name": "Panel", "children": [
         {"name": "Sp", "components": [{"type": "UISprite", "fields": {"mSpriteName": ""}}]},
         {"name": "M0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}, "mSpriteName": "物品框"}}]},
@@ -1158,6 +1258,8 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
         {"name": "Own", "components": [{"type": "UISprite", "fields": {}}]},
         {"name": "Plain", "components": [{"type": "UISprite", "fields": {}}]},
         {"name": "Title", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Pad_Title_Atlas"}}}]},
+        {"name": "Banner", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Cost", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "Money", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "Cell", "components": [{"type": "GuiBagItem", "fields": {"DefaultAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]}]},
         {"name": "Bare", "components": [{"type": "UISprite", "fields": {"mSpriteName": "bare"}}]}]}})");
@@ -1178,12 +1280,22 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
         "    Plain->SetSpriteName(row->UNKNOWN);\n"
         "    const T_base_title* title = Titles()->Get(slot);\n"
         "    TitleIcon->SetSpriteName(title->ICON);\n"
+        "    ShowBanner(Banner);\n"
+        "    Cost->SetSpriteName(CostOf(slot).sprite);\n"
         "    FindChild(\"Star\")->GetComponent<UISprite>()->SetSpriteName(on ? \"白\" : \"loose_star\");\n"
         "    // Sp->SetSpriteName(\"commented\");\n"
         "}\n"
         "struct Price { int type; const char* icon; };\n"
         "constexpr Price kPrices[] = {{1, \"白\"}, {2, \"planted_coin\"}};\n"
-        "std::string SlotBg(int slot) { return \"pos_\" + std::to_string(Pos(slot)); }\n";
+        "std::string SlotBg(int slot) { return \"pos_\" + std::to_string(Pos(slot)); }\n"
+        "void ShowBanner(const Ref<UISprite>& banner) {\n"
+        "    if (banner) banner->SetSpriteName(\"planted_banner\");\n"
+        "}\n"
+        "struct CostType { const char* sprite; const char* key; };\n"
+        "CostType CostOf(int t) { return t ? CostType{\"白\", \"k1\"} : CostType{\"planted_cost\", \"k2\"}; }\n";
+    SpriteHelpers helpers;
+    ReadSpriteHelpers(code, "planted.cpp", constants, {}, helpers);
+    ASSERT_EQ(helpers.count("ShowBanner"), 1u);
     SpriteScan scan;
     ScanSpriteUses(code, "planted.cpp", templates, constants,
                    [](const std::string&, const std::string& hole) -> Names {
@@ -1195,7 +1307,8 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
                    [](const std::string& table, const std::string& column) -> Names {
                        if (table == "t_base_title" && column == "ICON") return std::vector<std::string>{"title_xiake", "planted_title"};
                        return std::nullopt;
-                   });
+                   },
+                   {}, helpers);
     TemplateSpriteUses(templates[0], scan);
     Package package(bundles);
     const std::vector<std::string> faults = SpriteFaults(scan, package);
@@ -1209,12 +1322,15 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
                         "no sprite: Common_Atlas lacks mark_0_l of planted.json Panel/M0",
                         "no sprite: Common_Atlas lacks mark_1 of planted.json Panel/M1",
                         "no sprite: Common_Atlas lacks mark_1_l of planted.json Panel/M1",
+                        "no sprite: Common_Atlas lacks planted_banner of planted.json Panel/Banner",
                         "no sprite: Common_Atlas lacks planted_coin of planted.json Panel/Money",
+                        "no sprite: Common_Atlas lacks planted_cost of planted.json Panel/Cost",
                         "no sprite: Common_Atlas lacks planted_frame of planted.json Panel/M1",
                         "no sprite: Common_Atlas lacks pos_98 of planted.json item cells",
                         "no sprite: Common_Atlas lacks pos_99 of planted.json item cells",
                         "no sprite: Pad_Title_Atlas lacks planted_title of planted.json Panel/Title",
                         "no sprite: no atlas of PlantedBase on ? \"白\" : \"loose_star\" holds loose_star",
+                        "no sprite: no atlas of planted.cpp \"planted_banner\" holds planted_banner",
                     }))
         << Joined(faults);
     EXPECT_NE(faults[2].find("    # planted.cpp:2"), std::string::npos) << faults[2];
