@@ -161,6 +161,14 @@ void ScanTemplate(const nlohmann::json& node, const std::string& rel, Places& na
     }
 }
 
+// A shipped template: a JSON file in or below a folder named "ui" under src/, or a scene.
+bool IsTemplate(const fs::path& rel) {
+    if (rel.extension() != ".json") return false;
+    const std::string s = rel.generic_string();
+    if (s.rfind("assets/scenes/", 0) == 0) return true;
+    return s.rfind("src/", 0) == 0 && s.find("/ui/") != std::string::npos;
+}
+
 // The preloader's atlas list as the update scene configures it.
 std::set<std::string> PreloadList(const nlohmann::json& node) {
     std::set<std::string> out;
@@ -262,9 +270,29 @@ public:
         return atlas;
     }
 
+    // Whether any atlas the package ships holds the sprite.
+    bool AnyAtlasHolds(const std::string& sprite) {
+        if (!listed_) {
+            listed_ = true;
+            for (const auto& [folder, suffix] : {std::pair{"atlas", ".corvpak"}, std::pair{"texture", ".prefab.corvpak"}}) {
+                if (!fs::is_directory(bundles_ / folder)) continue;
+                for (const auto& e : fs::directory_iterator(bundles_ / folder)) {
+                    const std::string f = e.path().filename().string();
+                    const std::string s(suffix);
+                    if (f.size() > s.size() && f.compare(f.size() - s.size(), s.size(), s) == 0)
+                        if (auto atlas = Atlas(f.substr(0, f.size() - s.size())))
+                            for (const std::string& n : atlas->GetListOfSprites()) all_.insert(n);
+                }
+            }
+        }
+        return all_.count(sprite) > 0;
+    }
+
 private:
     fs::path bundles_;
     std::map<std::string, std::shared_ptr<UIAtlas>> atlases_;
+    bool listed_ = false;
+    std::set<std::string> all_;
 };
 
 // What a tree is short of, one line per fault.
@@ -306,7 +334,7 @@ Tree ReadTree(const fs::path& root) {
         const std::string ext = it->path().extension().string();
         const std::string rel = fs::relative(it->path(), root).generic_string();
         if (ext == ".cpp" || ext == ".h") ScanSource(ReadFile(it->path()), rel, tree.scan, byConstant);
-        if (ext == ".json" && it->path().parent_path().filename() == "ui")
+        if (IsTemplate(fs::path(rel)))
             ScanTemplate(nlohmann::json::parse(ReadFile(it->path()), nullptr, false), rel, tree.scan.named);
     }
     for (auto it = fs::recursive_directory_iterator(root / "assets" / "scenes"); it != fs::recursive_directory_iterator(); ++it)
@@ -379,7 +407,13 @@ void ReadNode(const nlohmann::json& node, const std::string& path, TemplateInfo&
 TemplateInfo ReadTemplateInfo(const nlohmann::json& doc, const std::string& file) {
     TemplateInfo info;
     info.file = file;
-    ReadNode(doc.is_object() && doc.contains("root") ? doc["root"] : doc, "", info);
+    if (doc.is_object() && doc.contains("roots") && doc["roots"].is_array()) {
+        // A scene: its roots by name, as its references spell them.
+        for (const auto& r : doc["roots"])
+            if (r.is_object() && r.contains("name") && r["name"].is_string()) ReadNode(r, r["name"].get<std::string>(), info);
+    } else {
+        ReadNode(doc.is_object() && doc.contains("root") ? doc["root"] : doc, "", info);
+    }
     return info;
 }
 
@@ -442,8 +476,22 @@ using Names = std::optional<std::vector<std::string>>;  // none: not decidable f
 
 // What a sprite-name expression can give: literals, a choice of two, named constants, and a
 // literal prefix joined with a number whose values `numbers` gives.
+// What one source file itself spells: the text fields of its tables of structs (member name ->
+// the values of every table of a struct with that member) and its functions that return one
+// expression (name -> that expression).
+struct FileNames {
+    std::map<std::string, std::vector<std::string>> members;
+    std::map<std::string, std::string> functions;
+    // Variables the file declares as rows of a config table (name -> tables), and what a table's
+    // column holds (none when the table or column is not shipped).
+    std::map<std::string, std::set<std::string>> rows;
+    std::function<Names(const std::string&, const std::string&)> column;
+    // The string constants the file and its header define: what an unqualified name can mean.
+    std::map<std::string, std::string> locals;
+};
+
 Names NamesOf(const std::string& expr, const std::map<std::string, std::string>& constants,
-              const std::function<Names(const std::string&)>& numbers) {
+              const std::function<Names(const std::string&)>& numbers, const FileNames* file = nullptr) {
     const std::string e = Unwrapped(expr);
     // A choice: cond ? a : b.
     size_t question = std::string::npos, colon = std::string::npos;
@@ -463,8 +511,8 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
         return true;
     });
     if (question != std::string::npos && colon != std::string::npos) {
-        Names a = NamesOf(e.substr(question + 1, colon - question - 1), constants, numbers);
-        Names b = NamesOf(e.substr(colon + 1), constants, numbers);
+        Names a = NamesOf(e.substr(question + 1, colon - question - 1), constants, numbers, file);
+        Names b = NamesOf(e.substr(colon + 1), constants, numbers, file);
         if (!a || !b) return std::nullopt;
         a->insert(a->end(), b->begin(), b->end());
         return a;
@@ -485,6 +533,8 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
     static const std::regex number(R"(^std::to_string\s*\((.*)\)$)");
     static const std::regex empty(R"(^(?:std::)?string\s*(?:\(\s*\)|\{\s*\})$)");
     static const std::regex constant(R"(^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)$)");
+    static const std::regex member(R"(^([A-Za-z_]\w*)\s*(?:\[[^\]]*\]|\([^()]*\))?\s*(?:\.|->)\s*([A-Za-z_]\w*)$)");
+    static const std::regex call(R"(^([A-Za-z_]\w*)\s*\((.*)\)$)");
     for (const std::string& raw : pieces) {
         const std::string p = Unwrapped(raw);
         std::smatch m;
@@ -493,13 +543,124 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
         else if (std::regex_match(p, empty)) values = std::vector<std::string>{""};
         else if (std::regex_match(p, m, number)) values = numbers(Trim(m[1]));
         else if (std::regex_match(p, m, constant)) {
-            if (auto it = constants.find(m[1]); it != constants.end()) values = std::vector<std::string>{it->second};
-        } else if (pieces.size() > 1 && p.find('?') != std::string::npos) values = NamesOf(p, constants, numbers);
+            // A qualified name is the one constant of that name; an unqualified one, in a file, is its own.
+            const auto& pool = file && p.find("::") == std::string::npos ? file->locals : constants;
+            if (auto it = pool.find(m[1]); it != pool.end()) values = std::vector<std::string>{it->second};
+        } else if (file && std::regex_match(p, m, member)) {
+            // A column of a config row: every value the column holds in each table the variable
+            // is a row of; else a field of a table of the file's own: every value given it.
+            if (auto r = file->rows.find(m[1]); r != file->rows.end() && file->column) {
+                for (const std::string& table : r->second)
+                    if (Names col = file->column(table, m[2])) {
+                        if (!values) values.emplace();
+                        values->insert(values->end(), col->begin(), col->end());
+                    }
+            }
+            if (!values)
+                if (auto it = file->members.find(m[2]); it != file->members.end()) values = it->second;
+        } else if (file && std::regex_match(p, m, call) && file->functions.count(m[1])) {
+            // A function of the file that builds the name: what its one return expression gives.
+            FileNames inner = *file;
+            inner.functions.erase(m[1]);
+            values = NamesOf(file->functions.at(m[1]), constants, numbers, &inner);
+        } else if (pieces.size() > 1 && p.find('?') != std::string::npos) values = NamesOf(p, constants, numbers, file);
         if (!values) return std::nullopt;
         std::vector<std::string> joined;
         for (const std::string& head : out)
             for (const std::string& v : *values) joined.push_back(head + v);
         out = std::move(joined);
+    }
+    return out;
+}
+
+// The top-level pieces of a list, split at `sep` (outside strings and brackets).
+std::vector<std::string> SplitTop(const std::string& e, char sep) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    TopLevel(e, [&](size_t i) {
+        if (e[i] == sep) {
+            out.push_back(Trim(e.substr(from, i - from)));
+            from = i + 1;
+        }
+        return true;
+    });
+    out.push_back(Trim(e.substr(from)));
+    return out;
+}
+
+// Where the bracket opened at `open` closes (npos when it never does).
+size_t Closing(const std::string& src, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < src.size(); ++i) {
+        const char c = src[i];
+        if (c == '"' || c == '\'') {
+            for (++i; i < src.size() && src[i] != c; ++i)
+                if (src[i] == '\\') ++i;
+            continue;
+        }
+        if (c == '{' || c == '(' || c == '[') ++depth;
+        else if ((c == '}' || c == ')' || c == ']') && --depth == 0) return i;
+    }
+    return std::string::npos;
+}
+
+// The tables of structs and the one-line name builders a source defines (see FileNames).
+std::map<std::string, std::string> StringConstants(const std::vector<std::pair<std::string, std::string>>& sources);
+
+FileNames ReadFileNames(const std::string& text, const std::map<std::string, std::string>& constants) {
+    FileNames out;
+    const std::string src = WithoutComments(text);
+    out.locals = StringConstants({{"", src}});
+    static const std::regex structHead(R"(\bstruct\s+([A-Za-z_]\w*)\s*\{)");
+    static const std::regex lastIdent(R"(([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*$)");
+    const auto none = [](const std::string&) -> Names { return std::nullopt; };
+    for (std::sregex_iterator it(src.begin(), src.end(), structHead), end; it != end; ++it) {
+        const size_t open = size_t(it->position() + it->length() - 1);
+        const size_t close = Closing(src, open);
+        if (close == std::string::npos) continue;
+        // The data members in order: each declarator of each declaration that is no function.
+        std::vector<std::string> members;
+        for (std::string decl : SplitTop(src.substr(open + 1, close - open - 1), ';')) {
+            if (decl.empty() || decl.rfind("static", 0) == 0 || decl.rfind("using", 0) == 0) continue;
+            if (decl.find('(') != std::string::npos && decl.find("::*") == std::string::npos) continue;
+            if (const size_t init = decl.find_first_of("={"); init != std::string::npos) decl = decl.substr(0, init);
+            for (const std::string& d : SplitTop(decl, ',')) {
+                std::smatch m;
+                if (std::regex_search(d, m, lastIdent)) members.push_back(m[1]);
+            }
+        }
+        if (members.empty()) continue;
+        // Its tables (S name[] = {{...}, ...}) and its rows built in place (S{...}).
+        const std::string s((*it)[1]);
+        const std::regex table("\\b" + s + R"(\s+[A-Za-z_]\w*\s*\[[^\]]*\]\s*=\s*\{|(?:^|[^\w\s]|\breturn)\s*)" + s + R"(\s*\{)");
+        for (std::sregex_iterator t(src.begin(), src.end(), table); t != end; ++t) {
+            const size_t topen = size_t(t->position() + t->length() - 1);
+            const size_t tclose = Closing(src, topen);
+            if (tclose == std::string::npos) continue;
+            const bool inPlace = src.compare(size_t(t->position()), s.size(), s) != 0 || t->str().find('[') == std::string::npos;
+            const std::string body = src.substr(topen + 1, tclose - topen - 1);
+            for (std::string row : inPlace ? std::vector<std::string>{"{" + body + "}"} : SplitTop(body, ',')) {
+                if (row.size() < 2 || row.front() != '{' || row.back() != '}') continue;
+                const std::vector<std::string> cells = SplitTop(row.substr(1, row.size() - 2), ',');
+                for (size_t i = 0; i < cells.size() && i < members.size(); ++i) {
+                    const std::string last = cells[i].substr(cells[i].rfind(':') == std::string::npos ? 0 : cells[i].rfind(':') + 1);
+                    if (cells[i].find('"') == std::string::npos && !constants.count(last) && !out.locals.count(last)) continue;
+                    if (Names n = NamesOf(cells[i], constants, none, &out))
+                        for (const std::string& v : *n) out.members[members[i]].push_back(v);
+                }
+            }
+        }
+    }
+    static const std::regex rowVar(R"(\bT_(base_\w+)\s*(?:const\s*)?[*&]\s*(?:const\s*)?([A-Za-z_]\w*)\s*[=;,)])");
+    for (std::sregex_iterator r(src.begin(), src.end(), rowVar), end; r != end; ++r)
+        out.rows[(*r)[2]].insert("t_" + std::string((*r)[1]));
+    static const std::regex builder(
+        R"(^(?:static\s+|inline\s+)*std::string\s+([A-Za-z_]\w*)\s*\([^()]*\)\s*\{\s*return\s+(.+);\s*\}\s*$)");
+    std::istringstream lines(src);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (line.size() < 300 && line.find("return") != std::string::npos && std::regex_match(line, m, builder))
+            out.functions.emplace(m[1], m[2]);
     }
     return out;
 }
@@ -520,6 +681,9 @@ constexpr NumberSource kNumberSources[] = {
      "returns:getChangPos"},
     // The role links map a cell to the server position of its slot.
     {"src/features/role/LookInfoPage.cpp", "pos", "src/features/equip/EquipConst.h", "enum:EQUIP_SVR_POS_"},
+    // The bag's body slots name the server position of their display slot.
+    {"src/features/bag/BagPageEquip.cpp", "EquipConst::GetEquipByIndex(slot)", "src/features/equip/EquipConst.h",
+     "enum:EQUIP_SVR_POS_"},
 };
 
 // The values a number source writes (none when they are no longer where it says).
@@ -561,7 +725,8 @@ Names NumbersFrom(const NumberSource& s, const std::string& text) {
 
 // String constants the sources define (a name given two values names neither).
 std::map<std::string, std::string> StringConstants(const std::vector<std::pair<std::string, std::string>>& sources) {
-    static const std::regex def(R"re(\b([A-Za-z_]\w*)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;)re");
+    // Declared const: a variable a function fills names nothing.
+    static const std::regex def(R"re(\bconst(?:expr)?\b[^=;"]*\b([A-Za-z_]\w*)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;)re");
     std::map<std::string, std::string> out;
     std::set<std::string> twice;
     for (const auto& [rel, src] : sources) {
@@ -597,51 +762,113 @@ std::string EnclosingClass(const std::string& src, size_t at) {
             src[start] != '}') {
             const std::string text = src.substr(start, std::min<size_t>(src.find('\n', start) - start, 300));
             std::smatch m;
-            if (std::regex_search(text, m, member)) return m[1];
+            // The nearest definition at the margin decides: a member's class, or none for a free function.
+            if (std::regex_search(text, m, member) && m[1] != "std") return m[1];
+            if (text.find('(') != std::string::npos) return {};
         }
         if (line == std::string::npos || line == 0) break;
     }
     return {};
 }
 
-// Pages every named sprite of which must draw from an atlas (template, subtree).
-struct WholePage {
-    std::string file;
-    std::string under;
-};
-const std::vector<WholePage> kWholePages = {
-    {"src/features/pvp/panel/ui/Pad_Pvp.json", "ShopPanel/RefreshPanel"},
-    {"src/features/tail/panel/ui/Pad_Tail.json", "Pages/Bless"},
-};
-
-bool InWholePage(const std::vector<WholePage>& pages, const std::string& file, const std::string& path) {
-    for (const WholePage& w : pages)
-        if (file == w.file && (path == w.under || path.rfind(w.under + "/", 0) == 0)) return true;
-    return false;
-}
-
 // One widget a sprite name is given to, and the names it can get.
 struct SpriteUse {
-    std::string atlas;     // the widget's atlas
-    std::string widget;    // template and path, or the cell kind
+    std::string atlas;     // the widget's atlas (empty: none)
+    std::string widget;    // template and path, or the cell kind, or the class of a loose call
     std::string place;     // file:line of the code, or the template
     std::string code;      // the expression, for an undecided name
     Names names;
-    bool whole = false;    // on a page every named sprite of which must have an atlas
+    // A loose call (its widget is no field a template binds): the atlases of its class's
+    // templates, one of which holds each name ("*": any shipped atlas, for a class no template
+    // carries). Empty for a widget of a template.
+    std::set<std::string> anyOf;
 };
 
 struct SpriteScan {
     std::vector<SpriteUse> uses;
 };
 
-// The sprite names one source file gives widgets of its class's templates: a bound sprite field
-// (Field[i]->SetSpriteName(...)) takes its node's atlas unless the code sets one on it; an item
-// cell's background (SetBg(name, atlas)) takes the atlas named, or the cells' default atlas.
+// The atlases the templates that carry a component of each class draw from.
+std::map<std::string, std::set<std::string>> ClassAtlases(const std::vector<TemplateInfo>& templates) {
+    std::map<std::string, std::set<std::string>> out;
+    for (const TemplateInfo& t : templates) {
+        std::set<std::string> atlases;
+        for (const auto& [path, s] : t.sprites)
+            if (!s.atlas.empty()) atlases.insert(s.atlas);
+        for (const auto& [type, fields] : t.components) out[type].insert(atlases.begin(), atlases.end());
+    }
+    return out;
+}
+
+// A free function that names the sprite it is handed: the parameter's position and the names it gives.
+struct SpriteHelper {
+    size_t param = 0;
+    Names names;
+    std::string place;
+};
+using SpriteHelpers = std::multimap<std::string, SpriteHelper>;
+
+// The free functions of a source that call SetSpriteName on one of their parameters.
+void ReadSpriteHelpers(const std::string& text, const std::string& rel, const std::map<std::string, std::string>& constants,
+                       const std::string& header, SpriteHelpers& out) {
+    const std::string src = WithoutComments(text);
+    if (src.find("SetSpriteName") == std::string::npos) return;
+    const FileNames file = ReadFileNames(src + "\n" + header, constants);
+    const auto none = [](const std::string&) -> Names { return std::nullopt; };
+    static const std::regex receiver(R"((\b[A-Za-z_]\w*)\s*(?:->|\.)\s*$)");
+    static const std::regex head(R"(^[A-Za-z_][\w:<>&*\s]*?\b([A-Za-z_]\w*)\s*\()");
+    for (const size_t open : CallsOf(src, "SetSpriteName")) {
+        const size_t at = src.rfind("SetSpriteName", open);
+        const std::string before = src.substr(at > 160 ? at - 160 : 0, at > 160 ? 160 : at);
+        std::smatch m;
+        if (!std::regex_search(before, m, receiver)) continue;
+        const std::string param = m[1];
+        // The enclosing definition: the last line opening at the left margin.
+        size_t line = src.rfind('\n', at);
+        for (; line != std::string::npos && line > 0; line = src.rfind('\n', line - 1)) {
+            const char c = src[line + 1];
+            if (!std::isspace(static_cast<unsigned char>(c)) && c != '#' && c != '}') break;
+        }
+        const size_t start = line == std::string::npos ? 0 : line + 1;
+        const std::string first = src.substr(start, std::min<size_t>(300, src.find('\n', start) - start));
+        std::smatch h;
+        if (!std::regex_search(first, h, head) || first.find("::") < size_t(h.position(1))) continue;
+        const size_t popen = start + size_t(h.position(0) + h.length(0) - 1);
+        const size_t pclose = Closing(src, popen);
+        if (pclose == std::string::npos || pclose > at) continue;
+        // A helper that also gives the sprite its atlas decides both at run time.
+        const size_t bodyOpen = src.find('{', pclose);
+        const size_t bodyClose = bodyOpen == std::string::npos ? std::string::npos : Closing(src, bodyOpen);
+        const std::string body = bodyClose == std::string::npos ? std::string() : src.substr(bodyOpen, bodyClose - bodyOpen);
+        if (body.find("SetAtlas") != std::string::npos || body.find("LoadIconTexture") != std::string::npos) continue;
+        const std::vector<std::string> params = SplitTop(src.substr(popen + 1, pclose - popen - 1), ',');
+        for (size_t i = 0; i < params.size(); ++i) {
+            std::smatch n;
+            static const std::regex last(R"(([A-Za-z_]\w*)\s*$)");
+            if (std::regex_search(params[i], n, last) && n[1] == param) {
+                const std::vector<std::string> args = Arguments(src, open);
+                if (!args.empty())
+                    out.emplace(h[1], SpriteHelper{i, NamesOf(args[0], constants, none, &file), rel + ":" + std::to_string(LineOf(src, open))});
+            }
+        }
+    }
+}
+
+// The sprite names one source file gives widgets: a bound sprite field (Field[i]->SetSpriteName(...))
+// of its class's templates takes its node's atlas unless the code sets one on it; an item cell's
+// background (SetBg(name, atlas)) takes the atlas named, or the cells' default atlas; any other
+// widget (a local, a child found by path) draws from one of its class's templates' atlases.
 void ScanSpriteUses(const std::string& text, const std::string& rel, const std::vector<TemplateInfo>& templates,
                     const std::map<std::string, std::string>& constants,
-                    const std::function<Names(const std::string&, const std::string&)>& numbers,
-                    const std::vector<WholePage>& whole, SpriteScan& out) {
+                    const std::function<Names(const std::string&, const std::string&)>& numbers, SpriteScan& out,
+                    const std::map<std::string, std::set<std::string>>& derived = {},
+                    const std::function<Names(const std::string&, const std::string&)>& columns = {},
+                    const std::string& header = {}, const SpriteHelpers& helpers = {}) {
     const std::string src = WithoutComments(text);
+    // The file's own names: its tables, builders, constants and config rows, with its header's.
+    FileNames file = ReadFileNames(src + "\n" + header, constants);
+    file.column = columns;
+    const std::map<std::string, std::set<std::string>> classAtlases = ClassAtlases(templates);
     static const std::regex receiver(R"((\b[A-Za-z_]\w*)\s*(?:\[\s*([^\[\]]*?)\s*\])?\s*(?:->|\.)\s*$)");
     for (const char* call : {"SetSpriteName", "SetBg"}) {
         const std::string name(call);
@@ -651,17 +878,29 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
             const size_t nameAt = src.rfind(name, open);
             const std::string place = rel + ":" + std::to_string(LineOf(src, open));
             const std::string cls = EnclosingClass(src, nameAt);
-            if (cls.empty()) continue;
             const std::string before = src.substr(nameAt > 160 ? nameAt - 160 : 0, nameAt > 160 ? 160 : nameAt);
             std::smatch m;
             const bool hasReceiver = std::regex_search(before, m, receiver);
             const std::string field = hasReceiver ? std::string(m[1]) : std::string();
             const std::string index = hasReceiver ? std::string(m[2]) : std::string();
+            // The definition of the method itself decides nothing; a call on any other expression than a
+            // field is a loose widget's.
+            const std::string tail = Trim(before);
+            const bool memberCall = tail.size() >= 2 && (tail.back() == '.' || tail.compare(tail.size() - 2, 2, "->") == 0);
+            if (name == "SetSpriteName" && !memberCall) continue;
+            const std::regex setsAtlas("\\b" + (field.empty() ? std::string("@") : field) +
+                                       R"(\s*(?:\[[^\]]*\])?\s*(?:->|\.)\s*SetAtlas\s*\()");
+            const bool codeAtlas = !field.empty() && AnyLine(src, "SetAtlas", setsAtlas);
+            bool bound = false;
+            // The class's own components and those of the classes derived from it.
+            std::set<std::string> kinds{cls};
+            if (auto d = derived.find(cls); d != derived.end()) kinds.insert(d->second.begin(), d->second.end());
             for (const TemplateInfo& t : templates) {
                 for (const auto& [type, fields] : t.components) {
-                    if (type != cls) continue;
+                    if (cls.empty() || !kinds.count(type)) continue;
                     if (name == "SetSpriteName") {
                         if (field.empty() || !fields.contains(field)) continue;
+                        bound = true;
                         const std::vector<std::string> refs = RefsOf(fields[field]);
                         std::vector<size_t> chosen;
                         if (!index.empty() && std::all_of(index.begin(), index.end(), ::isdigit)) {
@@ -669,9 +908,7 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                         } else {
                             for (size_t i = 0; i < refs.size(); ++i) chosen.push_back(i);
                         }
-                        // The code giving this field an atlas of its own decides it at run time.
-                        const std::regex setsAtlas("\\b" + field + R"(\s*(?:\[[^\]]*\])?\s*(?:->|\.)\s*SetAtlas\s*\()");
-                        if (AnyLine(src, "SetAtlas", setsAtlas)) continue;
+                        if (codeAtlas) continue;
                         for (const size_t i : chosen) {
                             auto s = t.sprites.find(refs[i]);
                             if (refs[i].empty() || s == t.sprites.end()) continue;
@@ -681,9 +918,9 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                                 return numbers(rel, hole);
                             };
                             out.uses.push_back({s->second.atlas, t.file + " " + refs[i], place, Trim(args[0]),
-                                                NamesOf(args[0], constants, range), InWholePage(whole, t.file, refs[i])});
+                                                NamesOf(args[0], constants, range, &file), {}});
                         }
-                    } else if (type == cls) {
+                    } else {
                         // Item cells of this class's templates: the atlas named, or their default one.
                         const std::string atlasArg = args.size() > 1 ? Trim(args[1]) : std::string();
                         std::string atlas;
@@ -695,7 +932,8 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                                                std::regex_search(atlasArg, std::regex(R"(\bDefaultAtlas\s*$)")) ||
                                                std::regex_match(atlasArg, std::regex(R"(^(?:std::)?string\s*(?:\(\s*\)|\{\s*\})$)"));
                         if (atlas.empty() && !byDefault) continue;
-                        const Names names = NamesOf(args[0], constants, [&](const std::string& hole) { return numbers(rel, hole); });
+                        bound = true;
+                        const Names names = NamesOf(args[0], constants, [&](const std::string& hole) { return numbers(rel, hole); }, &file);
                         std::set<std::string> atlases;
                         if (!atlas.empty()) atlases.insert(atlas);
                         else
@@ -703,42 +941,90 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                                 if (cellType == "GuiBagItem")
                                     atlases.insert(cellFields.contains("DefaultAtlas") ? AtlasOf(cellFields["DefaultAtlas"]) : "");
                         for (const std::string& a : atlases)
-                            out.uses.push_back({a, t.file + " item cells", place, Trim(args[0]), names, true});
+                            out.uses.push_back({a, t.file + " item cells", place, Trim(args[0]), names, {}});
                         break;  // once per template
                     }
                 }
             }
+            if (bound || codeAtlas || name != "SetSpriteName") continue;
+            // A loose widget: a name the source spells is in one of its class's atlases.
+            Names names = NamesOf(args[0], constants, [&](const std::string& hole) { return numbers(rel, hole); }, &file);
+            if (!names) continue;  // built at run time from what the source does not hold
+            std::set<std::string> anyOf;
+            for (const std::string& k : kinds)
+                if (auto c = classAtlases.find(k); c != classAtlases.end()) anyOf.insert(c->second.begin(), c->second.end());
+            if (anyOf.empty()) anyOf.insert("*");
+            out.uses.push_back({"", (cls.empty() ? rel : cls) + " " + Trim(args[0]), place, Trim(args[0]), names, anyOf});
+        }
+    }
+    // A bound field handed to a helper that names it: the helper's names on the field's widgets.
+    for (auto h = helpers.begin(); h != helpers.end(); ++h) {
+        // One helper of that name in the tree, called in its own file or by its qualified name.
+        const std::string helperFile = h->second.place.substr(0, h->second.place.rfind(':'));
+        if (std::any_of(helpers.begin(), helpers.end(), [&](const auto& o) {
+                return o.first == h->first && o.second.place.substr(0, o.second.place.rfind(':')) != helperFile;
+            }))
+            continue;
+        for (const size_t open : CallsOf(src, h->first)) {
+            const size_t nameAt = src.rfind(h->first, open);
+            if (helperFile != rel && (nameAt < 2 || src.compare(nameAt - 2, 2, "::") != 0)) continue;
+            const std::vector<std::string> args = Arguments(src, open);
+            if (h->second.param >= args.size()) continue;
+            std::string field = Trim(args[h->second.param]);
+            if (!field.empty() && (field.front() == '*' || field.front() == '&')) field = Trim(field.substr(1));
+            const std::string cls = EnclosingClass(src, src.rfind(h->first, open));
+            std::set<std::string> kinds{cls};
+            if (auto d = derived.find(cls); d != derived.end()) kinds.insert(d->second.begin(), d->second.end());
+            for (const TemplateInfo& t : templates)
+                for (const auto& [type, fields] : t.components) {
+                    if (cls.empty() || !kinds.count(type) || !fields.contains(field)) continue;
+                    for (const std::string& ref : RefsOf(fields[field])) {
+                        auto sp = t.sprites.find(ref);
+                        if (ref.empty() || sp == t.sprites.end()) continue;
+                        out.uses.push_back({sp->second.atlas, t.file + " " + ref,
+                                            rel + ":" + std::to_string(LineOf(src, open)) + " by " + h->second.place,
+                                            h->first + "(" + field + ")", h->second.names, {}});
+                    }
+                }
         }
     }
 }
 
-
-// The template's own sprites: one with an atlas names a sprite of it; one of a whole page names an atlas.
-void TemplateSpriteUses(const TemplateInfo& t, const std::vector<WholePage>& pages, SpriteScan& out) {
+// The template's own sprites: every one that names a sprite names its atlas, which holds it.
+void TemplateSpriteUses(const TemplateInfo& t, SpriteScan& out) {
     for (const auto& [path, s] : t.sprites) {
         if (s.sprite.empty()) continue;
-        const bool whole = InWholePage(pages, t.file, path);
-        if (s.atlas.empty() && !whole) continue;
-        out.uses.push_back({s.atlas, t.file + " " + path, t.file, "", std::vector<std::string>{s.sprite}, whole});
+        out.uses.push_back({s.atlas, t.file + " " + path, t.file, "", std::vector<std::string>{s.sprite}, {}});
     }
 }
 
-// One line per fault: "kind: what    # where". A name the source cannot tell, and a widget
-// without an atlas, count on the pages checked whole and for item cells; a widget that has an
-// atlas lacking the name counts everywhere.
+// One line per fault: "kind: what    # where".
 std::vector<std::string> SpriteFaults(const SpriteScan& scan, Package& package) {
     std::set<std::string> out;
     for (const SpriteUse& u : scan.uses) {
         if (!u.names) {
-            if (u.whole) out.insert("undecided: " + u.code + " on " + u.widget + "    # " + u.place);
+            // A name built at run time from what the source does not hold (a career, a quality's
+            // colour) is the atlas's to hold; the widget still needs one to draw it from.
+            if (u.atlas.empty() && u.anyOf.empty()) out.insert("no atlas: " + u.widget + " draws " + u.code + "    # " + u.place);
             continue;
         }
         std::vector<std::string> names;
         for (const std::string& n : *u.names)
             if (!n.empty()) names.push_back(n);
         if (names.empty()) continue;
+        if (!u.anyOf.empty()) {
+            for (const std::string& n : names) {
+                const bool held = u.anyOf.count("*") ? package.AnyAtlasHolds(n)
+                                                     : std::any_of(u.anyOf.begin(), u.anyOf.end(), [&](const std::string& a) {
+                                                           std::shared_ptr<UIAtlas> atlas = package.Atlas(a);
+                                                           return atlas && atlas->GetSprite(n);
+                                                       });
+                if (!held) out.insert("no sprite: no atlas of " + u.widget + " holds " + n + "    # " + u.place);
+            }
+            continue;
+        }
         if (u.atlas.empty()) {
-            if (u.whole) out.insert("no atlas: " + u.widget + " draws " + names.front() + "    # " + u.place);
+            out.insert("no atlas: " + u.widget + " draws " + names.front() + "    # " + u.place);
             continue;
         }
         std::shared_ptr<UIAtlas> atlas = package.Atlas(u.atlas);
@@ -767,31 +1053,121 @@ std::map<std::string, std::string> ReadAnswered(const std::string& text) {
     return out;
 }
 
+// The text of the header beside a source (empty when it has none).
+std::string HeaderOf(const std::vector<std::pair<std::string, std::string>>& sources, const std::string& rel) {
+    const std::string h = rel.substr(0, rel.size() - 4) + ".h";
+    for (const auto& [r, src] : sources)
+        if (r == h) return src;
+    return {};
+}
+
 // Every source and template of the tree, read once.
 SpriteScan ReadSpriteScan(const fs::path& root) {
     std::vector<TemplateInfo> templates;
     std::vector<std::pair<std::string, std::string>> sources;
-    for (auto it = fs::recursive_directory_iterator(root / "src"); it != fs::recursive_directory_iterator(); ++it) {
-        if (!it->is_regular_file()) continue;
-        const std::string ext = it->path().extension().string();
-        const std::string rel = fs::relative(it->path(), root).generic_string();
-        if (ext == ".cpp" || ext == ".h") sources.emplace_back(rel, ReadFile(it->path()));
-        if (ext == ".json" && it->path().parent_path().filename() == "ui")
-            templates.push_back(ReadTemplateInfo(nlohmann::json::parse(ReadFile(it->path()), nullptr, false), rel));
-    }
+    for (const fs::path& top : {root / "src", root / "assets" / "scenes"})
+        for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator(); ++it) {
+            if (!it->is_regular_file()) continue;
+            const std::string ext = it->path().extension().string();
+            const fs::path rel = fs::relative(it->path(), root);
+            if (ext == ".cpp" || ext == ".h") sources.emplace_back(rel.generic_string(), ReadFile(it->path()));
+            if (IsTemplate(rel))
+                templates.push_back(ReadTemplateInfo(nlohmann::json::parse(ReadFile(it->path()), nullptr, false), rel.generic_string()));
+        }
     const std::map<std::string, std::string> constants = StringConstants(sources);
     auto numbers = [&root](const std::string& file, const std::string& hole) -> Names {
         for (const NumberSource& s : kNumberSources)
             if (file == s.file && hole == s.hole) return NumbersFrom(s, ReadFile(root / s.from));
         return std::nullopt;
     };
-    SpriteScan scan;
+    // A config table's column: its values (empty cells and "0" name nothing).
+    std::map<std::string, std::optional<Table>> tables;
+    auto columns = [&root, &tables](const std::string& table, const std::string& column) -> Names {
+        auto it = tables.find(table);
+        if (it == tables.end()) {
+            const fs::path file = root / "assets" / "config" / (table + ".csv");
+            it = tables.emplace(table, fs::is_regular_file(file) ? std::optional<Table>(ReadTable(ReadFile(file))) : std::nullopt).first;
+        }
+        if (!it->second) return std::nullopt;
+        const size_t c = it->second->Column(column);
+        if (c == std::string::npos) return std::nullopt;
+        std::set<std::string> values;
+        for (const auto& row : it->second->rows)
+            if (c < row.size() && !row[c].empty() && row[c] != "0") values.insert(row[c]);
+        return std::vector<std::string>(values.begin(), values.end());
+    };
+    // Each class and the classes derived from it, at any depth.
+    std::map<std::string, std::set<std::string>> derived;
+    static const std::regex base(R"(\b(?:class|struct)\s+([A-Za-z_]\w*)\s*(?:final\s*)?:\s*public\s+(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*))");
+    for (const auto& [rel, src] : sources) {
+        if (src.find(": public") == std::string::npos) continue;
+        std::istringstream lines(src);
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (line.size() < 300 && line.find("public") != std::string::npos && std::regex_search(line, m, base))
+                derived[m[2]].insert(m[1]);
+        }
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto& [cls, kids] : derived)
+            for (const std::string& k : std::set<std::string>(kids))
+                if (auto d = derived.find(k); d != derived.end())
+                    for (const std::string& g : d->second) grew |= kids.insert(g).second;
+    }
+    SpriteHelpers helpers;
     for (const auto& [rel, src] : sources)
-        if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 &&
-            (src.find("SetSpriteName") != std::string::npos || src.find("SetBg") != std::string::npos))
-            ScanSpriteUses(src, rel, templates, constants, numbers, kWholePages, scan);
-    for (const TemplateInfo& t : templates) TemplateSpriteUses(t, kWholePages, scan);
+        if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0)
+            ReadSpriteHelpers(src, rel, constants, HeaderOf(sources, rel), helpers);
+    SpriteScan scan;
+    for (const auto& [rel, src] : sources) {
+        if (rel.size() <= 4 || rel.compare(rel.size() - 4, 4, ".cpp") != 0) continue;
+        const bool helped = std::any_of(helpers.begin(), helpers.end(),
+                                        [&src](const auto& h) { return src.find(h.first) != std::string::npos; });
+        if (helped || src.find("SetSpriteName") != std::string::npos || src.find("SetBg") != std::string::npos)
+            ScanSpriteUses(src, rel, templates, constants, numbers, scan, derived, columns, HeaderOf(sources, rel), helpers);
+    }
+    for (const TemplateInfo& t : templates) TemplateSpriteUses(t, scan);
     return scan;
+}
+
+// ---- A texture the code names ships in its bundle --------------------------------------------
+// The texture loaders; every argument that spells a name (a literal, a choice, a string constant,
+// a text field of the file's own table) names the bundle texture/NAME.
+constexpr std::string_view kTextureLoaders[] = {"LoadTextrue",     "LoadTexture",    "LoadTextureUi", "loadTexture",
+                                                "LoadTypeTexture", "SetTextureIcon", "LoadTextureNow", "CreatTexture"};
+
+struct TextureNeed {
+    std::string name;
+    std::string from;
+};
+
+std::vector<TextureNeed> TextureNeeds(const std::string& text, const std::string& rel,
+                                      const std::map<std::string, std::string>& constants, const std::string& header = {}) {
+    std::vector<TextureNeed> out;
+    const std::string src = WithoutComments(text);
+    const FileNames file = ReadFileNames(src + "\n" + header, constants);
+    const auto none = [](const std::string&) -> Names { return std::nullopt; };
+    for (const std::string_view loader : kTextureLoaders)
+        for (const size_t open : CallsOf(src, loader))
+            for (const std::string& arg : Arguments(src, open)) {
+                const std::string a = Trim(arg);
+                // A language lookup's key, a folder or a flag is no texture name.
+                if (a.empty() || a == "true" || a == "false" || a == "nullptr") continue;
+                if (Names names = NamesOf(a, constants, none, &file))
+                    for (const std::string& n : *names)
+                        if (!n.empty() && n.find('/') == std::string::npos)
+                            out.push_back({n, rel + ":" + std::to_string(LineOf(src, open)) + " " + std::string(loader)});
+            }
+    return out;
+}
+
+std::vector<std::string> TextureFaults(const std::vector<TextureNeed>& needs, const fs::path& bundles) {
+    std::set<std::string> out;
+    for (const TextureNeed& n : needs)
+        if (!fs::is_regular_file(bundles / "texture" / (Lower(n.name) + ".corvpak")))
+            out.insert("no texture: texture/" + Lower(n.name) + ".corvpak    # " + n.from);
+    return {out.begin(), out.end()};
 }
 
 class PackageAtlases : public ::testing::Test {
@@ -861,62 +1237,103 @@ TEST_F(PackageAtlases, EveryAtlasTheClientNamesShipsWithItsIcons) {
                                 << Joined(faults);
 }
 
-// A planted page and its code: a bound sprite of a page checked whole without an atlas, names
-// built from a prefix over the field's positions and over a cell's slots, a slot number the source
-// does not give, and a template sprite its atlas lacks are listed; names the atlas holds, a widget
-// the code gives an atlas and one outside the page checked whole are not.
+// A planted page and its code: a bound sprite without an atlas given a constant, a config row's
+// column its atlas lacks a value of, a helper's name for the sprite it is handed, a row built in
+// place, names built from
+// a prefix over the field's positions, over a cell's slots and by a builder of the file, a name a
+// table of the file gives, a slot number the source does not give, a template sprite without an
+// atlas and one its atlas lacks, and a loose widget's literal that none of its class's atlases
+// holds are listed; names the atlas holds and a widget the code gives an atlas are not.
 TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
     const auto page = nlohmann::json::parse(R"({"root": {"name": "Planted", "components": [
         {"type": "Planted", "fields": {"Sp": {"ref": "Panel/Sp", "component": "UISprite"},
           "Marks": [{"ref": "Panel/M0", "component": "UISprite"}, {"ref": "Panel/M1", "component": "UISprite"}],
-          "Own": {"ref": "Panel/Own", "component": "UISprite"}, "Loose": {"ref": "Loose", "component": "UISprite"}}}],
+          "Own": {"ref": "Panel/Own", "component": "UISprite"}, "Money": {"ref": "Panel/Money", "component": "UISprite"},
+          "Plain": {"ref": "Panel/Plain", "component": "UISprite"}, "TitleIcon": {"ref": "Panel/Title", "component": "UISprite"},
+          "Banner": {"ref": "Panel/Banner", "component": "UISprite"}, "Cost": {"ref": "Panel/Cost", "component": "UISprite"}}}],
       "children": [{"name": "Panel", "children": [
         {"name": "Sp", "components": [{"type": "UISprite", "fields": {"mSpriteName": ""}}]},
         {"name": "M0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}, "mSpriteName": "物品框"}}]},
         {"name": "M1", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}, "mSpriteName": "planted_frame"}}]},
         {"name": "Own", "components": [{"type": "UISprite", "fields": {}}]},
+        {"name": "Plain", "components": [{"type": "UISprite", "fields": {}}]},
+        {"name": "Title", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Pad_Title_Atlas"}}}]},
+        {"name": "Banner", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Cost", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Money", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "Cell", "components": [{"type": "GuiBagItem", "fields": {"DefaultAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]}]},
-        {"name": "Loose", "components": [{"type": "UISprite", "fields": {"mSpriteName": "loose"}}]}]}})");
+        {"name": "Bare", "components": [{"type": "UISprite", "fields": {"mSpriteName": "bare"}}]}]}})");
     const std::vector<TemplateInfo> templates = {ReadTemplateInfo(page, "planted.json")};
-    // Panel is checked whole; Loose, outside it, draws from no atlas unlisted.
-    const std::vector<WholePage> whole = {{"planted.json", "Panel"}};
     const std::map<std::string, std::string> constants =
         StringConstants({{"k.h", "static constexpr const char* kDiamond = \"新绑钻（小）\";\n"}});
+    // The page's code lives in its base class.
     const std::string code =
-        "void Planted::Show(bool on, int slot) {\n"
+        "void PlantedBase::Show(bool on, int slot) {\n"
         "    Sp->SetSpriteName(Consts::kDiamond);\n"
         "    for (size_t i = 0; i < Marks.size(); ++i) Marks[i]->SetSpriteName(\"mark_\" + std::to_string(i) + (on ? \"_l\" : \"\"));\n"
         "    for (int pos : kSlots) item->SetBg(\"pos_\" + std::to_string(pos), item->DefaultAtlas, false);\n"
         "    item->SetBg(\"pos_\" + std::to_string(slot), item->DefaultAtlas, false);\n"
+        "    item->SetBg(SlotBg(slot), item->DefaultAtlas, false);\n"
         "    Own->SetAtlas(gui->GetPreloadedAtlas(name));\n"
         "    Own->SetSpriteName(\"own_sprite\");\n"
-        "    Loose->SetSpriteName(\"loose_sprite\");\n"
+        "    Money->SetSpriteName(kPrices[slot].icon);\n"
+        "    Plain->SetSpriteName(row->UNKNOWN);\n"
+        "    const T_base_title* title = Titles()->Get(slot);\n"
+        "    TitleIcon->SetSpriteName(title->ICON);\n"
+        "    ShowBanner(Banner);\n"
+        "    Cost->SetSpriteName(CostOf(slot).sprite);\n"
+        "    FindChild(\"Star\")->GetComponent<UISprite>()->SetSpriteName(on ? \"白\" : \"loose_star\");\n"
         "    // Sp->SetSpriteName(\"commented\");\n"
-        "}\n";
+        "}\n"
+        "struct Price { int type; const char* icon; };\n"
+        "constexpr Price kPrices[] = {{1, \"白\"}, {2, \"planted_coin\"}};\n"
+        "std::string SlotBg(int slot) { return \"pos_\" + std::to_string(Pos(slot)); }\n"
+        "void ShowBanner(const Ref<UISprite>& banner) {\n"
+        "    if (banner) banner->SetSpriteName(\"planted_banner\");\n"
+        "}\n"
+        "struct CostType { const char* sprite; const char* key; };\n"
+        "CostType CostOf(int t) { return t ? CostType{\"白\", \"k1\"} : CostType{\"planted_cost\", \"k2\"}; }\n";
+    SpriteHelpers helpers;
+    ReadSpriteHelpers(code, "planted.cpp", constants, {}, helpers);
+    ASSERT_EQ(helpers.count("ShowBanner"), 1u);
     SpriteScan scan;
     ScanSpriteUses(code, "planted.cpp", templates, constants,
                    [](const std::string&, const std::string& hole) -> Names {
                        if (hole == "pos") return std::vector<std::string>{"1", "99"};
+                       if (hole == "Pos(slot)") return std::vector<std::string>{"2", "98"};
                        return std::nullopt;
                    },
-                   whole, scan);
-    TemplateSpriteUses(templates[0], whole, scan);
+                   scan, {{"PlantedBase", {"Planted"}}},
+                   [](const std::string& table, const std::string& column) -> Names {
+                       if (table == "t_base_title" && column == "ICON") return std::vector<std::string>{"title_xiake", "planted_title"};
+                       return std::nullopt;
+                   },
+                   {}, helpers);
+    TemplateSpriteUses(templates[0], scan);
     Package package(bundles);
     const std::vector<std::string> faults = SpriteFaults(scan, package);
     std::vector<std::string> keys;
     for (const std::string& f : faults) keys.push_back(FaultKey(f));
     EXPECT_EQ(keys, (std::vector<std::string>{
+                        "no atlas: planted.json Bare draws bare",
+                        "no atlas: planted.json Panel/Plain draws row->UNKNOWN",
                         "no atlas: planted.json Panel/Sp draws 新绑钻（小）",
                         "no sprite: Common_Atlas lacks mark_0 of planted.json Panel/M0",
                         "no sprite: Common_Atlas lacks mark_0_l of planted.json Panel/M0",
                         "no sprite: Common_Atlas lacks mark_1 of planted.json Panel/M1",
                         "no sprite: Common_Atlas lacks mark_1_l of planted.json Panel/M1",
+                        "no sprite: Common_Atlas lacks planted_banner of planted.json Panel/Banner",
+                        "no sprite: Common_Atlas lacks planted_coin of planted.json Panel/Money",
+                        "no sprite: Common_Atlas lacks planted_cost of planted.json Panel/Cost",
                         "no sprite: Common_Atlas lacks planted_frame of planted.json Panel/M1",
+                        "no sprite: Common_Atlas lacks pos_98 of planted.json item cells",
                         "no sprite: Common_Atlas lacks pos_99 of planted.json item cells",
-                        "undecided: \"pos_\" + std::to_string(slot) on planted.json item cells",
+                        "no sprite: Pad_Title_Atlas lacks planted_title of planted.json Panel/Title",
+                        "no sprite: no atlas of PlantedBase on ? \"白\" : \"loose_star\" holds loose_star",
+                        "no sprite: no atlas of planted.cpp \"planted_banner\" holds planted_banner",
                     }))
         << Joined(faults);
-    EXPECT_NE(faults.front().find("    # planted.cpp:2"), std::string::npos) << faults.front();
+    EXPECT_NE(faults[2].find("    # planted.cpp:2"), std::string::npos) << faults[2];
 }
 
 // The tree as it stands: every sprite name the code gives a template's widget, and every named
@@ -935,6 +1352,15 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
     EXPECT_TRUE(seen("src/features/pvp/panel/ui/Pad_Pvp.json ShopPanel/RefreshPanel/Tog1/Sp", "新绑钻（小）"));
     EXPECT_TRUE(seen("src/features/tail/panel/ui/Pad_Tail.json Pages/Bless/Blesses/b4", "bless_4_l"));
     EXPECT_TRUE(seen("src/features/tail/panel/ui/Pad_Tail.json Pages/Bless/Hearts/h2", "许愿星-亮"));
+    // The buy tips' money icon takes its names from the file's price tables, in the base class's code.
+    EXPECT_TRUE(seen("src/ui/tips/ui/ToolTipsManager.json ToolBuyTip/Bg/moneySprite", "新红利"));
+    // A scene's widgets by their roots' names: the head plates' HP bar.
+    EXPECT_TRUE(seen("assets/scenes/Map.json Panel_HeadTextDisplay/Templates/HeadDisplay/Hp", "红色小血条"));
+    // The rank rows' title icon takes the title table's icons, from the title atlas.
+    const std::string titleIcon = "src/features/rank/panel/ui/Pad_Rank.json Lists/template_rank_tile/PersonalInfo/TitleIcon";
+    EXPECT_TRUE(seen(titleIcon, "title_xiake"));
+    EXPECT_TRUE(std::any_of(scan.uses.begin(), scan.uses.end(),
+                            [&](const SpriteUse& u) { return u.widget == titleIcon && u.atlas == "Pad_Title_Atlas"; }));
     Package package(bundles);
     const std::map<std::string, std::string> answered =
         ReadAnswered(ReadFile(source / "tests/package_atlases_check/sprites_open.txt"));
@@ -951,6 +1377,58 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
         EXPECT_TRUE(shown.count(key)) << "answered but no longer listed, drop its line: " << key;
         EXPECT_FALSE(why.empty()) << "an answer gives its reason: " << key;
     }
+}
+
+// A planted texture of each form the code names is listed unless its bundle ships: a literal, a
+// string constant, and a field of the file's table; a widget and a flag name nothing.
+TEST_F(PackageAtlases, APlantedTextureNoBundleShipsIsListed) {
+    const std::map<std::string, std::string> constants =
+        StringConstants({{"k.h", "struct Paths { static constexpr const char* kShipped = \"closebg\"; };\n"}});
+    const std::string code =
+        "constexpr const char* kBackground = \"planted_bg\";\n"
+        "std::string kFilled = \"filled_at_run_time\";\n"
+        "struct Look { bool first; const char* texture; };\n"
+        "static constexpr Look kLooks[] = {{true, \"planted_state\"}, {false, \"closebg\"}};\n"
+        "void A(int s) {\n"
+        "    DynamicUIManager::LoadTexture(kBackground, tex, nullptr, false, nullptr);\n"
+        "    DynamicUIManager::LoadTexture(Paths::kShipped, tex, nullptr, false, nullptr);\n"
+        "    DynamicUIManager::LoadTexture(kFilled, tex, nullptr, false, nullptr);\n"
+        "    shown->LoadTextureNow(kLooks[s].texture);\n"
+        "    tm->LoadTexture(\"planted_literal\");\n"
+        "    // tm->LoadTexture(\"commented\");\n"
+        "}\n";
+    const std::vector<TextureNeed> needs = TextureNeeds(code, "planted.cpp", constants);
+    std::vector<std::string> keys;
+    for (const std::string& f : TextureFaults(needs, bundles)) keys.push_back(FaultKey(f));
+    EXPECT_EQ(keys, (std::vector<std::string>{"no texture: texture/planted_bg.corvpak", "no texture: texture/planted_literal.corvpak",
+                                              "no texture: texture/planted_state.corvpak"}));
+    EXPECT_EQ(needs.size(), 5u);
+}
+
+// The tree as it stands: every texture the code names by a literal, a constant or a table of its
+// own ships as its bundle.
+TEST_F(PackageAtlases, EveryTextureTheCodeNamesShips) {
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (auto it = fs::recursive_directory_iterator(source / "src"); it != fs::recursive_directory_iterator(); ++it)
+        if (it->is_regular_file() && (it->path().extension() == ".cpp" || it->path().extension() == ".h"))
+            sources.emplace_back(fs::relative(it->path(), source).generic_string(), ReadFile(it->path()));
+    const std::map<std::string, std::string> constants = StringConstants(sources);
+    std::vector<TextureNeed> needs;
+    for (const auto& [rel, src] : sources)
+        if (src.find("Textur") != std::string::npos)
+            for (TextureNeed& n : TextureNeeds(src, rel, constants, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string()))
+                needs.push_back(std::move(n));
+    auto named = [&needs](const std::string& name) {
+        return std::any_of(needs.begin(), needs.end(), [&](const TextureNeed& n) { return n.name == name; });
+    };
+    // The forms the scan is written for: a constant, a field of a table of the file's own.
+    EXPECT_TRUE(named("hornbg"));
+    EXPECT_TRUE(named("bossyijisha"));
+    EXPECT_TRUE(named("liupai"));
+    const std::vector<std::string> faults = TextureFaults(needs, bundles);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " textures no bundle ships; add the picture under assets/bundles/texture "
+                                                    "or its path to assets/bundles/standins.txt:\n"
+                                << Joined(faults);
 }
 
 }  // namespace

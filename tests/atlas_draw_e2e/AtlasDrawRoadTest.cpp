@@ -1,0 +1,142 @@
+// The built game_client on map 1 against the stand-ins: what a player meets is drawn from the
+// atlases the package ships. The buy tip of the offline-time card, opened from the system
+// settings, shows its price's currency icon from its atlas; the arena's result page after a won
+// ladder fight shows its victory title from its atlas. Every sprite the dump shows in either
+// names an atlas, and that atlas, read from the package's bundle as the client reads it, holds
+// the sprite: a name missing there draws nothing where the player looks.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "engine/asset/AssetKind.h"
+#include "engine/bundle/AssetBundle.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/InstanceSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MarketSession.h"
+#include "peers/gameserver/NewServerSession.h"
+#include "peers/gameserver/PvpSession.h"
+#include "peers/gameserver/ShopSession.h"
+#include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/SocialSessionChat.h"
+#include "peers/gameserver/WarBandSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "uikit/UIAtlas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+// The package's atlases by name, read from their bundles (atlas/NAME or the UI bundle
+// texture/NAME.prefab), null for one no bundle holds.
+class ShippedAtlases {
+public:
+    std::shared_ptr<UIAtlas> Get(const std::string& name) {
+        std::string key;
+        for (unsigned char c : name) key.push_back(char(std::tolower(c)));
+        if (auto it = atlases_.find(key); it != atlases_.end()) return it->second;
+        const fs::path bundles = fs::path(CORV_PACKAGE_DIR) / "assetbundles_android";
+        std::shared_ptr<UIAtlas> atlas;
+        for (const fs::path& file : {bundles / "atlas" / (key + ".corvpak"), bundles / "texture" / (key + ".prefab.corvpak")}) {
+            if (!fs::is_regular_file(file)) continue;
+            if (auto bundle = engine::AssetBundle::LoadFromFile(file)) {
+                atlas = std::dynamic_pointer_cast<UIAtlas>(bundle->LoadAsset(key, engine::AssetKind::Atlas));
+                bundle->Unload(false);
+            }
+            if (atlas) break;
+        }
+        atlases_.emplace(key, atlas);
+        return atlas;
+    }
+
+private:
+    std::map<std::string, std::shared_ptr<UIAtlas>> atlases_;
+};
+
+// Every sprite of the lines that shows a name and would draw nothing: no atlas, or one that lacks it.
+std::vector<std::string> Undrawn(const std::string& lines, ShippedAtlases& atlases) {
+    std::vector<std::string> out;
+    static const std::regex sprite(R"re(- sprite "([^"]*)"(?: atlas=(\S+))?)re");
+    for (std::sregex_iterator it(lines.begin(), lines.end(), sprite), end; it != end; ++it) {
+        const std::string name = (*it)[1];
+        const std::string atlas = (*it)[2];
+        if (name.empty()) continue;
+        if (atlas.empty()) out.push_back(name + " (no atlas)");
+        else if (auto a = atlases.Get(atlas); !a || !a->GetSprite(name)) out.push_back(name + " (not in " + atlas + ")");
+    }
+    return out;
+}
+
+class AtlasDraw : public e2e::ClientRunFixture<> {
+protected:
+    ShippedAtlases atlases;
+};
+
+TEST_F(AtlasDraw, TheBuyTipsMoneyIconIsDrawnFromItsAtlas) {
+    peers::LoginSession::RoleExtras role;
+    role.withServerTime = true;
+    peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+    peers::WorldSession::Install(game);
+    peers::SocialSessionChat::Install(game);
+    peers::BagSession::Install(game, [] { return kServerMs; }, {});
+    peers::ShopSession::Install(game);
+    peers::MarketSession::Install(game);
+    std::string out, err;
+    ASSERT_EQ(RunClient("buy_tip.txt", &out, &err), 0) << err.substr(err.size() > 8000 ? err.size() - 8000 : 0);
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string tip = e2e::Node(screens[0], "ToolBuyTip");
+    ASSERT_FALSE(tip.empty()) << screens[0];
+    EXPECT_NE(tip.find("离线挂机卡"), std::string::npos) << tip;
+    // The money icon is the currency of the card's price.
+    const std::string money = e2e::Node(tip, "moneySprite");
+    static const std::regex shown(R"re(- sprite "(新金币|新绑钻|新钻石|新红利)" atlas=(\S+))re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(money, m, shown)) << tip;
+    auto atlas = atlases.Get(m[2].str());
+    ASSERT_TRUE(atlas) << m[2];
+    EXPECT_TRUE(atlas->GetSprite(m[1].str())) << m[1] << " in " << m[2];
+    const std::vector<std::string> undrawn = Undrawn(tip, atlases);
+    EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << tip;
+}
+
+TEST_F(AtlasDraw, TheArenaResultPagesTitleIsDrawnFromItsAtlas) {
+    peers::LoginSession::RoleExtras role;
+    role.withServerTime = true;
+    role.level = 40;
+    role.openServerDateMs = peers::NewServerSession::OpenDateMs(kServerMs, 3);
+    peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+    peers::WorldSession::Install(game);
+    peers::SkillSession::Install(game, peers::SkillSession::Options{false, 40, role.career});
+    auto pvp = peers::PvpSession::Install(game, [] { return kServerMs; });
+    peers::WarBandSession::Install(game);
+    peers::InstanceSession::Install(game);
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        pvp->arenaFights = true;
+    }
+    std::string out, err;
+    ASSERT_EQ(RunClient("arena_result.txt", &out, &err), 0) << err.substr(err.size() > 8000 ? err.size() - 8000 : 0);
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string result = e2e::Node(screens[0], "SimplePvpPanel");
+    ASSERT_FALSE(result.empty()) << screens[0];
+    static const std::regex title(R"re(- sprite "胜利底" atlas=(\S+))re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(result, m, title)) << result;
+    auto atlas = atlases.Get(m[1].str());
+    ASSERT_TRUE(atlas) << m[1];
+    EXPECT_TRUE(atlas->GetSprite("胜利底")) << m[1];
+    const std::vector<std::string> undrawn = Undrawn(result, atlases);
+    EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << result;
+}
+
+}  // namespace
