@@ -142,9 +142,13 @@ TEST_F(DefencePage, SetSelectItemFillsTheSlotsAndKeepsTheListedEntries) {
 TEST_F(DefencePage, ClosingUnsavedDropsTheChoiceAndAReAddedPetGoesLast) {
     PvpData::Instance().DefensePet->ArenaPetList = {Pair(1, 101), Pair(2, 102)};
     page->ShowPage(true);
-    page->GetOwnPet(3)->OnClickItem();
+    EXPECT_EQ(page->GetOwnPet(1)->GetSelectItem(), page->UsePetItems[0]) << "the slot that holds the pet";
+    EXPECT_FALSE(page->GetOwnPet(1)->GetNullBoxItem()) << "a placed pet looks for no free slot";
+    EXPECT_EQ(page->GetOwnPet(3)->GetNullBoxItem(), page->UsePetItems[2]) << "the first slot without a pet";
+    page->GetOwnPet(3)->OnClickSelect();
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{1, 2, 3}));
-    page->GetOwnPet(4)->OnClickItem();
+    EXPECT_FALSE(page->GetOwnPet(4)->GetNullBoxItem()) << "a full team has no free slot";
+    page->GetOwnPet(4)->OnClickSelect();
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{1, 2, 3})) << "a full team takes no fourth pet";
     page->OnClickClose();
     page->ShowPage(true);
@@ -154,7 +158,7 @@ TEST_F(DefencePage, ClosingUnsavedDropsTheChoiceAndAReAddedPetGoesLast) {
     // Out by its slot, then back in: its entry moves to the end of the sent list.
     page->UsePetItems[0]->OnClickAciton(page->UsePetItems[0]);
     EXPECT_FALSE(page->GetOwnPet(1)->IsSelected()) << "unmarked, so it can be chosen again at once";
-    page->GetOwnPet(1)->OnClickItem();
+    page->GetOwnPet(1)->OnClickSelect();
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{1, 2, 0}));
     EXPECT_EQ(PairsOf(page->equipMsg), (Pairs{{2, 102}, {1, 101}}));
     page->HideTog->Set(false, true);
@@ -223,7 +227,7 @@ TEST_F(DefencePage, ARowClickPlaysTheClickSoundAndReportsItsPointAtLevel19) {
         role.level = uint32_t(c.level);
         reports.clear();
         audio->aManager_Sound->_lastPlaySoundName.clear();
-        page->GetOwnPet(4)->OnClickItem();  // the team is full: the pet stays out
+        page->GetOwnPet(4)->OnClickSelect();  // the team is full: the pet stays out
         EXPECT_EQ(SlotPets(), (std::vector<int32_t>{1, 2, 3}));
         EXPECT_EQ(reports, c.want) << c.level << " " << c.post;
         EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "chuangjuebutton") << c.level << " " << c.post;
@@ -238,7 +242,7 @@ TEST_F(DefencePage, AMarkedRowWithoutItsSlotKeepsItsMark) {
     ASSERT_TRUE(page->GetOwnPet(1)->IsSelected());
     page->RemoveSelectPet(page->UsePetItems[0]);  // the slot empties, the row is left marked
     ASSERT_EQ(SlotPets(), (std::vector<int32_t>{0, 0, 0}));
-    page->GetOwnPet(1)->OnClickItem();
+    page->GetOwnPet(1)->OnClickSelect();
     EXPECT_TRUE(page->GetOwnPet(1)->IsSelected());
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{0, 0, 0}));
     EXPECT_TRUE(page->equipMsg.empty());

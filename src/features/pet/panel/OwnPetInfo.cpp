@@ -24,33 +24,53 @@ CORV_TYPE(OwnPetInfo, engine::Behaviour, engine::Field("Id", &OwnPetInfo::Id), e
 
 void OwnPetInfo::Awake() {
     CORV_HOTFIX_HOOK(void, "__OwnPetInfo__Awake_Void__Delegate", this);
-    if (!Item) return;
+    Init();
+}
+
+void OwnPetInfo::Init() {
+    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__Init_Void__Delegate", this);
+    if (!_frist || !Item) return;
+    _frist = false;
     Item->InitListener();
     // A drag that starts on a row scrolls the list the row sits in.
     if (!Item->gameObject()->GetComponent<UIDragScrollView>()) Item->gameObject()->AddComponent<UIDragScrollView>();
     engine::Ref<OwnPetInfo> self(this);
     Item->OnClickAciton = [self](engine::Ref<BoxItem>) {
-        if (self) self->OnClickItem();
+        if (self) self->OnClickSelect();
     };
 }
 
 void OwnPetInfo::SetInfo(std::shared_ptr<PlayerPetInfo> pet, bool selected) {
     CORV_HOTFIX_HOOK(void, "__OwnPetInfo__SetInfo_PlayerPetInfo_Boolean_Void__Delegate", this, pet, selected);
+    Init();
     _remove = nullptr;
     _set = nullptr;
     _getSlots = nullptr;
     Pet = pet;
     Id = pet ? pet->Id : 0;
     if (!pet) return;
-    if (LevelLab) LevelLab->SetText(std::to_string(pet->Level));
-    if (CombptLab)
-        CombptLab->SetText(common::GameTexts::Language("Pvp", "RankCombpt") + ":" +
-                           std::to_string(ChoosePet::PetCombpt(*pet)));
-    if (Item) {
-        Item->SetValue(pet);
-        Item->SetStar(pet->StarLevel);
-    }
+    SetLevel(pet->Level);
+    SetStar(pet->StarLevel);
+    SetCombpt(pet);
+    if (Item) Item->SetValue(pet);
     SetSelect(selected);
+}
+
+void OwnPetInfo::SetLevel(int32_t level) {
+    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__SetLevel_Int32_Void__Delegate", this, level);
+    if (LevelLab) LevelLab->SetText(std::to_string(level));
+}
+
+void OwnPetInfo::SetStar(int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__SetStar_Int32_Void__Delegate", this, count);
+    // The row's star marks are its pet box's.
+    if (Item) Item->SetStar(count);
+}
+
+void OwnPetInfo::SetCombpt(std::shared_ptr<PlayerPetInfo> pet) {
+    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__SetCombpt_PlayerPetInfo_Void__Delegate", this, pet);
+    if (!pet || !CombptLab) return;
+    CombptLab->SetText(common::GameTexts::Language("Pvp", "RankCombpt") + ":" + std::to_string(ChoosePet::PetCombpt(*pet)));
 }
 
 void OwnPetInfo::SetSelect(bool selected) {
@@ -67,26 +87,35 @@ void OwnPetInfo::SetAction(RemoveAct remove, SetAct set, SlotsAct getSlots) {
     _getSlots = std::move(getSlots);
 }
 
-void OwnPetInfo::OnClickItem() {
-    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__OnClickItem_Void__Delegate", this);
+engine::Ref<BoxItem> OwnPetInfo::GetSelectItem() const {
+    CORV_HOTFIX_HOOK(engine::Ref<BoxItem>, "__OwnPetInfo__GetSelectItem_BoxItem__Delegate", this);
+    if (Id <= 0 || !_getSlots) return {};
+    for (const engine::Ref<BoxItem>& slot : _getSlots())
+        if (slot && slot->PlayerPet && slot->PlayerPet->Id == Id) return slot;
+    return {};
+}
+
+engine::Ref<BoxItem> OwnPetInfo::GetNullBoxItem() const {
+    CORV_HOTFIX_HOOK(engine::Ref<BoxItem>, "__OwnPetInfo__GetNullBoxItem_BoxItem__Delegate", this);
+    if (GetSelectItem() || !_getSlots) return {};
+    for (const engine::Ref<BoxItem>& slot : _getSlots())
+        if (slot && !slot->PlayerPet) return slot;
+    return {};
+}
+
+void OwnPetInfo::OnClickSelect() {
+    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__OnClickSelect_Void__Delegate", this);
     if (!Pet || !_getSlots) return;
-    const std::vector<engine::Ref<BoxItem>> slots = _getSlots();
     if (_selected) {
         // Only the slot that holds this pet frees it; without one the mark stays as it is.
-        for (const engine::Ref<BoxItem>& slot : slots)
-            if (slot && slot->PlayerPet && slot->PlayerPet->Id == Pet->Id) {
-                if (_remove) _remove(slot);
-                SetSelect(false);
-                break;
-            }
-    } else {
+        if (engine::Ref<BoxItem> slot = GetSelectItem()) {
+            if (_remove) _remove(slot);
+            SetSelect(false);
+        }
+    } else if (engine::Ref<BoxItem> slot = GetNullBoxItem()) {
         // All three slots full: the pet finds no place and nothing changes.
-        for (const engine::Ref<BoxItem>& slot : slots)
-            if (slot && !slot->PlayerPet) {
-                SetSelect(true);
-                if (_set) _set(slot, Pet);
-                break;
-            }
+        SetSelect(true);
+        if (_set) _set(slot, Item ? Item->PlayerPet : Pet);
     }
     const RoleInfo* role = PlayerManager::characterInfo;
     const T_base_general* post = LoadConfigManager::GetGeneralConfig("OpenInlandPost");

@@ -26,10 +26,19 @@ public:
 
     void Awake() override;
 
+    // Binds the row's click once (the scroll view's drag handle and the click).
+    void Init();
     void SetInfo(std::shared_ptr<PlayerPetInfo> pet, bool selected);
+    void SetLevel(int32_t level);
+    void SetStar(int32_t count);
+    void SetCombpt(std::shared_ptr<PlayerPetInfo> pet);
     void SetSelect(bool selected);
     void SetAction(RemoveAct remove, SetAct set, SlotsAct getSlots);
-    void OnClickItem();
+    void OnClickSelect();
+    // The chooser's slot that holds this pet (none without a pet id).
+    engine::Ref<BoxItem> GetSelectItem() const;
+    // The chooser's first free slot, when no slot holds this pet yet.
+    engine::Ref<BoxItem> GetNullBoxItem() const;
     bool IsSelected() const {
         CORV_HOTFIX_HOOK(bool, "__OwnPetInfo__IsSelected_Boolean__Delegate", this);
         return _selected;
@@ -51,4 +60,6 @@ private:
     SetAct _set;
     SlotsAct _getSlots;
     bool _selected = false;
+    // The click is bound on the first Init.
+    bool _frist = true;
 };
