@@ -135,21 +135,21 @@ TEST_F(ChoosePetPage, ChoosingAndTakingOutKeepsOneRecordPerPetAndThePowerFollows
     Open();
     EXPECT_EQ(page->SelfCombpt->text(), "Pvp.RankCombpt:1000");
     ASSERT_EQ(Power(3), 60);
-    Entry(3)->OnClickItem();
-    Entry(1)->OnClickItem();
+    Entry(3)->OnClickSelect();
+    Entry(1)->OnClickSelect();
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{3, 1, 0}));
     EXPECT_EQ(page->_curChangeCombpt, Power(3) + Power(1));
     // Out by its slot, then chosen again: it takes the first free slot, recorded once.
     page->OnClickRemoveSelectPet(page->_selfPetItems[0]);
     EXPECT_FALSE(Entry(3)->IsSelected());
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{0, 1, 0}));
-    Entry(3)->OnClickItem();
-    Entry(4)->OnClickItem();
+    Entry(3)->OnClickSelect();
+    Entry(4)->OnClickSelect();
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{3, 1, 4}));
-    Entry(2)->OnClickItem();  // all three full: nothing changes
+    Entry(2)->OnClickSelect();  // all three full: nothing changes
     EXPECT_FALSE(Entry(2)->IsSelected());
     EXPECT_EQ(PairsOf(page->equipMsg), (Pairs{{1, 101}, {3, 103}, {4, 104}}));
-    Entry(1)->OnClickItem();  // a chosen entry takes its pet out
+    Entry(1)->OnClickSelect();  // a chosen entry takes its pet out
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{3, 0, 4}));
     EXPECT_EQ(page->_curChangeCombpt, Power(3) + Power(4));
     EXPECT_EQ(page->SelfCombpt->text(), "Pvp.RankCombpt:" + std::to_string(1000 + Power(3) + Power(4)));
@@ -171,8 +171,8 @@ TEST_F(ChoosePetPage, StartNumbersTheChosenPetsInPetPlayTypeSixteenAndEntersTheA
     PvpData::Instance().DefensePet->PetCombatPower = 321;
     PvpData::Instance().DefensePet->ArenaPetList = {Pair(4, 104)};
     Open();
-    Entry(4)->OnClickItem();
-    Entry(1)->OnClickItem();
+    Entry(4)->OnClickSelect();
+    Entry(1)->OnClickSelect();
     sent.clear();
     page->OnClickStarWar();
 
