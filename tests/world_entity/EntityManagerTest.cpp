@@ -10,6 +10,8 @@
 #include "engine/object/Objects.h"
 #include "resources/bundles/ABLoadInfo.h"
 #include "resources/caches/ObjectCacheManager.h"
+#include "engine/media/AudioSource.h"
+#include "world/entity/AudioEntityManager.h"
 #include "resources/caches/PermanentObejctCacheManager.h"
 #include "world/effects/EffectControl.h"
 #include "world/entity/AnimatorControllerManager.h"
@@ -368,6 +370,26 @@ TEST_F(EntityManagerTest, AnEffectOfThePermanentStoreGoesBackThere) {
     }
     EXPECT_EQ(cache->SpawnByName(CacheType::ResName_Particle, "spark").record, record);
     EXPECT_TRUE(cache->SpawnByName(CacheType::ResName_Particle, "spark").empty()) << "no copy in the dynamic pools";
+    engine::DestroyImmediate(holder);
+}
+
+// An idle sound source is the object cache's pooled "AudioSource" object: one handed to the
+// cache by name is the next source a sound takes, parented under the sounds' root and inactive.
+TEST_F(EntityManagerTest, AnIdleSoundSourceComesFromTheObjectCache) {
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("cache_root");
+    engine::Ref<ObjectCacheManager> cache = holder->AddComponent<ObjectCacheManager>();
+    cache->Init();
+    AudioEntityManager* audio = manager->GetAudioEntityManager();
+    ASSERT_NE(audio, nullptr);
+    engine::Ref<engine::AudioSource> made = audio->GetAudioSrc();
+    ASSERT_TRUE(made) << "none pooled: a new one";
+    cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::GameObject, 10, 0, "AudioSource",
+                                     ObjectCaches::CacheObject{made->gameObject(), nullptr}, true, true);
+    engine::Ref<engine::AudioSource> again = audio->GetAudioSrc();
+    EXPECT_EQ(again, made) << "the cached source is taken again";
+    EXPECT_EQ(again->transform()->parent(), audio->AudioParent);
+    EXPECT_FALSE(again->gameObject()->activeSelf());
+    EXPECT_NE(audio->GetAudioSrc(), made) << "taken out of the cache, it is not handed out twice";
     engine::DestroyImmediate(holder);
 }
 

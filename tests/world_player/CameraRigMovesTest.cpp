@@ -14,6 +14,7 @@
 #include "engine/io/Device.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "hotfix/FillSlot.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
 #include "world/player/QorxJoystick.h"
@@ -159,6 +160,27 @@ TEST_F(CameraRigMoves, TheRigsPoseReadSetsTheDepthTextureFromTheSettings) {
     camera->depthTextureMode = engine::DepthTextureDepth;
     rig->InitialParam();
     EXPECT_EQ(camera->depthTextureMode, engine::DepthTextureNone);
+}
+
+// The margin test is the rig's own patchable step: a fix that refuses the first margin makes
+// all four count as 0, so the input area is the whole screen.
+TEST_F(CameraRigMoves, AFixDecidesWhetherTheInputMarginsCount) {
+    rig->InitShield();
+    ASSERT_TRUE(rig->IsRotateShield(1, 1)) << "a corner lies outside the default area";
+    const std::string slot = "__FreeLookCam__IsCorrectRatio_Single_Boolean__Delegate";
+    std::vector<std::pair<void*, float>> asked;
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, float)>(slot, [&](void* self, float v) {
+        asked.emplace_back(self, v);
+        return false;
+    })));
+    rig->InitShield();
+    hotfix::ClearSlot(slot);
+    ASSERT_EQ(asked.size(), 1u) << "the first refused margin settles it";
+    EXPECT_EQ(asked[0].first, static_cast<void*>(rig));
+    EXPECT_FLOAT_EQ(asked[0].second, rig->ShieldRati.x);
+    EXPECT_FALSE(rig->IsRotateShield(1, 1)) << "the whole screen takes the input";
+    rig->InitShield();
+    EXPECT_TRUE(rig->IsRotateShield(1, 1)) << "without the fix the margins count again";
 }
 
 TEST_F(CameraRigMoves, ComboDragsAndWorldControlsLeaveTheCameraAlone) {

@@ -21,6 +21,33 @@
 
 namespace {
 
+// A released record goes back to the pool, disposed, and is the next one handed out; a record
+// only dropped is not taken back.
+TEST(TaskItems, AReleasedRecordIsTheNextOneAllocated) {
+    engine::testing::RuntimeFixture rt;
+    auto first = TerrainWorldItem::Allocat(7, engine::GameObject::Create("item"), 9, 3, {}, {});
+    EXPECT_EQ(first->triggerTaskid, 7);
+    EXPECT_EQ(first->closeTaskid, 9);
+    EXPECT_EQ(first->showTaskid, 3);
+    const size_t free = TerrainWorldItem::pool.size();
+    TerrainWorldItem* kept = first.get();
+    TerrainWorldItem::Release(first);
+    TerrainWorldItem::Release(first);
+    EXPECT_EQ(TerrainWorldItem::pool.size(), free + 1) << "released twice, pooled once";
+    EXPECT_EQ(kept->triggerTaskid, -1);
+    EXPECT_FALSE(kept->obj) << "its object is destroyed";
+    first.reset();
+    auto again = TerrainWorldItem::Allocat(8, {}, 0, 0, {}, {});
+    EXPECT_EQ(again.get(), kept);
+    EXPECT_EQ(again->triggerTaskid, 8);
+    // Drained, the pool makes more; a dropped record is not taken back.
+    std::vector<std::shared_ptr<TerrainWorldItem>> out;
+    for (size_t i = 0; i <= free; ++i) out.push_back(TerrainWorldItem::Allocat(int32_t(i), {}, 0, 0, {}, {}));
+    EXPECT_EQ(TerrainWorldItem::pool.size(), 1u) << "two more made, one handed out";
+    out.clear();
+    EXPECT_EQ(TerrainWorldItem::pool.size(), 1u);
+}
+
 TEST(TaskItems, RowsAppearFromTheirDisplayMissionUntilTheirCloseMission) {
     struct Case {
         int display, close;

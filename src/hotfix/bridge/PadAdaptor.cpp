@@ -37,41 +37,6 @@ struct GeneralPadScriptBehaviourAdapter {
     class Adaptor;
 };
 
-// A compiled value as the script sees it: what the bridge passes to script code as it is, the
-// narrower and unsigned numbers as the script's numbers; null (logged) for a value the bridge
-// cannot carry.
-MonoObject* ValueToScript(const std::any& v, std::uint16_t msgId, size_t index) {
-    if (auto* p = std::any_cast<std::uint32_t>(&v)) return AnyToObject(std::int64_t(*p));
-    if (auto* p = std::any_cast<std::uint16_t>(&v)) return AnyToObject(int(*p));
-    if (auto* p = std::any_cast<std::int16_t>(&v)) return AnyToObject(int(*p));
-    if (auto* p = std::any_cast<std::uint8_t>(&v)) return AnyToObject(int(*p));
-    if (auto* p = std::any_cast<std::int8_t>(&v)) return AnyToObject(int(*p));
-    if (auto* p = std::any_cast<engine::Object*>(&v)) return WrapNative(*p);
-    try {
-        return AnyToObject(v);
-    } catch (const std::exception& e) {
-        engine::LogWarningF("UI message {}: value {} reaches the script as null ({})", msgId, index + 1, e.what());
-        return nullptr;
-    }
-}
-
-// The UI message as the script's CorvEventFrame.MsgBase: its id and its values in order.
-MonoObject* MsgToScript(const CorvEventFrame::MsgBase& msg) {
-    ScriptRuntime& rt = ScriptRuntime::Get();
-    static MonoClass* k = rt.FindClass("CorvEventFrame.MsgBase");
-    static MonoClassField* idField = k ? mono_class_get_field_from_name(k, "msgId") : nullptr;
-    static MonoClassField* valuesField = k ? mono_class_get_field_from_name(k, "values") : nullptr;
-    if (!k || !idField || !valuesField) return nullptr;
-    MonoObject* m = mono_object_new(rt.domain(), k);
-    std::uint16_t id = msg.msgId;
-    mono_field_set_value(m, idField, &id);
-    const std::vector<std::any> values = msg.Values();
-    MonoArray* arr = mono_array_new(rt.domain(), mono_get_object_class(), values.size());
-    for (size_t i = 0; i < values.size(); ++i) mono_array_setref(arr, i, ValueToScript(values[i], msg.msgId, i));
-    mono_field_set_value(m, valuesField, arr);
-    return m;
-}
-
 template <class M>
 void SendValues(GeneralPadScriptBehaviourAdapter::Adaptor* a, M* msg);
 std::map<std::int64_t, GeneralPadScriptBehaviourAdapter::Adaptor*>& Live() {

@@ -3,6 +3,7 @@
 // money, experience and bonus lines, item bubbles spaced in time, item flights to the bag entry
 // and the top display of notable items.
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,8 @@ public:
         bool isBnd;
     };
     enum class ShowPopItemType : int { ShowTop = 0, ShowFly = 1, ShowBoth = 2 };
+    // The limit test a script may give the queued item effects (the scripts' delegate type).
+    using ShowQueueEffectLimit = std::function<bool(int data)>;
     // The main screen shakes its bag entry on this message with value 2.
     static constexpr auto kIconShakeMsg = MainGuiEvents::IconShake;
 

@@ -86,6 +86,8 @@ void DropItemManager::DropPiontPosContainer::AddRing() {
 }
 
 engine::Vector3 DropItemManager::DropPiontPosContainer::GetDropPos(const std::string& dropId) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__DropItemManager_DropPiontPosContainer__GetDropPos_String_Vector3__Delegate", this,
+                     dropId);
     if (posIndex >= int(allPos.size())) AddRing();
     int chosen = 0;
     for (size_t i = 0; i < allPos.size(); ++i)

@@ -128,8 +128,9 @@ void InstallMainPlayerLinks() {
             }
             case eTerrainTaskOp::SetShowItem: t->TaskItems->SetShowItem(name, false); break;
             case eTerrainTaskOp::SetAllShow: t->TaskItems->SetAllShow(); break;
-            // Removal by mission leaves the registry as it is.
-            case eTerrainTaskOp::RemoveSceneTrigger: break;
+            case eTerrainTaskOp::RemoveSceneTrigger:
+                if (t->SceneTriggers) t->SceneTriggers->RemoveSceneTrigger(taskID);
+                break;
         }
     };
     // The gauntlet data: its switch hides the player's own gauntlet parts; a put-on, upgrade or

@@ -60,6 +60,13 @@ MoveToPointTrigger::MoveToPointTrigger(int32_t modelid, int32_t closeTaskID, int
     Spawn(modelid, "", posx, posz, false);
 }
 
+void TaskSceneTriggers::RemoveSceneTrigger(int32_t taskid) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__RemoveSceneTrigger_Int32_Void__Delegate", this, taskid);
+    for (const auto& [id, trigger] : AllSceneTrigger)
+        if (trigger && trigger->CloseTaskID >= taskid) removeTemp.push_back(id);
+    removeTemp.clear();
+}
+
 void TaskSceneTriggers::CheckSceneTrigger(int32_t taskid, int32_t mapid) {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__CheckSceneTrigger_Int32_Int32_Void__Delegate", this, taskid, mapid);
     const auto* c = LoadConfigManager::ScenetriggerContainer;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
@@ -55,4 +56,8 @@ public:
         CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__RemoveAllSceneTrigger_Void__Delegate", this);
         AllSceneTrigger.Clear();
     }
+    // Removal by mission: the triggers closing at or after taskid are listed, and the registry
+    // stays as it is (what the removal is meant to do is not settled).
+    void RemoveSceneTrigger(int32_t taskid);
+    std::vector<int32_t> removeTemp;
 };

@@ -36,8 +36,6 @@ std::optional<int32_t> Whole(const std::string& s) {
 
 }  // namespace
 
-// The records live as long as the process: a table may still hold one it dropped.
-common::ObjectPool<TerrainWorldItem>& TerrainWorldItem::pool = *new common::ObjectPool<TerrainWorldItem>(5, 2);
 
 std::shared_ptr<TerrainWorldItem> TerrainWorldItem::Allocat(int32_t id, engine::Ref<engine::GameObject> obj,
                                                             int32_t closeTaskid, int32_t showtaskid,
@@ -46,8 +44,12 @@ std::shared_ptr<TerrainWorldItem> TerrainWorldItem::Allocat(int32_t id, engine::
     CORV_HOTFIX_HOOK(std::shared_ptr<TerrainWorldItem>,
                      "__TerrainWorldItem__Allocat_Int32_GameObject_Int32_Int32_List_Animator_TerrainWorldItem__Delegate",
                      nullptr, id, obj, closeTaskid, showtaskid, materials, animator);
-    // The tables share the pool's record; the pool keeps owning it.
-    std::shared_ptr<TerrainWorldItem> item(pool.Take(), [](TerrainWorldItem*) {});
+    static bool made = false;
+    if (pool.empty())
+        for (int i = made ? 2 : 5; i > 0; --i) pool.push_back(std::make_shared<TerrainWorldItem>());
+    made = true;
+    std::shared_ptr<TerrainWorldItem> item = std::move(pool.back());
+    pool.pop_back();
     item->InitData(id, obj, closeTaskid, showtaskid, materials, animator);
     return item;
 }
@@ -69,7 +71,7 @@ void TerrainWorldItem::Release(const std::shared_ptr<TerrainWorldItem>& item) {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldItem__Release_Object_Void__Delegate", nullptr, item);
     if (!item) return;
     item->Dispose();
-    pool.GiveBack(item.get());
+    if (std::find(pool.begin(), pool.end(), item) == pool.end()) pool.push_back(item);
 }
 
 void TerrainWorldItem::Dispose() {

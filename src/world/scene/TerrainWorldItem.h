@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/ObjectPool.h"
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
 
@@ -17,8 +16,8 @@ class Material;
 }
 struct T_base_terraitem;
 
-// Records come from one pool (5, growing by 2) and go back to it on Release; a record the
-// tables merely drop stays the pool's.
+// Records come from one pool (5 at first, 2 more whenever it runs dry) and go back to it on
+// Release; a record the tables merely drop is freed with its last holder.
 class TerrainWorldItem {
 public:
     using Materials = std::vector<std::shared_ptr<engine::Material>>;
@@ -29,7 +28,8 @@ public:
     int32_t closeTaskid = 0;
     int32_t showTaskid = 0;
 
-    static common::ObjectPool<TerrainWorldItem>& pool;
+    // The free records.
+    static inline std::vector<std::shared_ptr<TerrainWorldItem>> pool;
     static std::shared_ptr<TerrainWorldItem> Allocat(int32_t id, engine::Ref<engine::GameObject> obj, int32_t closeTaskid,
                                                      int32_t showtaskid, const Materials& materials,
                                                      engine::Ref<engine::Animator> animator);

@@ -129,9 +129,7 @@ CORV_TYPE(TerrainWorldManager, engine::Behaviour);
 
 TerrainWorldManager::TerrainWorldManager()
     : TerrainEffectMgr(std::make_unique<TerrainEffectManager>()),
-      TerrainTriggerMgr(std::make_unique<TerrainTriggerManager>()),
-      TaskItems(std::make_unique<TerrainTaskItems>()),
-      SceneTriggers(std::make_unique<TaskSceneTriggers>()) {}
+      TerrainTriggerMgr(std::make_unique<TerrainTriggerManager>()) {}
 
 TerrainWorldManager::~TerrainWorldManager() = default;
 

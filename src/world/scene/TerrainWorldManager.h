@@ -15,6 +15,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "world/scene/SceneEffect.h"
+#include "world/scene/TaskTrigger.h"
+#include "world/scene/TerrainWorldItem.h"
 
 namespace engine {
 class AsyncOperation;
@@ -24,8 +26,6 @@ class Texture2D;
 }
 class TerrainEffectManager;
 class TerrainTriggerManager;
-class TerrainTaskItems;
-class TaskSceneTriggers;
 class TerrainWorldConfig;
 class FestivaAlllData;
 class SceneSkinData;
@@ -34,7 +34,8 @@ struct T_base_map;
 enum class eSceneTerrainType : int32_t { None = 0, Texture = 1, Terrain = 2 };
 enum class eSceneCameraEffectType : int32_t { None = 0, Snow = 1, Rain = 2 };
 
-class TerrainWorldManager : public engine::Behaviour {
+// The task items and the task scene triggers are the manager's own parts (its bases).
+class TerrainWorldManager : public engine::Behaviour, public TerrainTaskItems, public TaskSceneTriggers {
 public:
     static constexpr int kGroundLayer = 22;
     static constexpr int groundLayer = 1 << kGroundLayer;
@@ -55,10 +56,13 @@ public:
     engine::Ref<TerrainWorldConfig> terrainConfig;
     std::unique_ptr<TerrainEffectManager> TerrainEffectMgr;
     std::unique_ptr<TerrainTriggerManager> TerrainTriggerMgr;
+    // The manager's own parts under the names its users reach them by; held, not owned.
+    template <class Part>
+    using OwnPart = std::unique_ptr<Part, void (*)(Part*)>;
     // The task and gathering items of the loaded scene.
-    std::unique_ptr<TerrainTaskItems> TaskItems;
+    OwnPart<TerrainTaskItems> TaskItems{this, [](TerrainTaskItems*) {}};
     // The task scene triggers of the main missions.
-    std::unique_ptr<TaskSceneTriggers> SceneTriggers;
+    OwnPart<TaskSceneTriggers> SceneTriggers{this, [](TaskSceneTriggers*) {}};
     inline static bool isInitlowMemoryLandDic = false;
     inline static std::optional<std::map<std::string, std::string>> lowMemoryLandDic;
     bool m_isError = false;

@@ -45,6 +45,13 @@ public static class SlotScript
         ILHFieldDelegateName.GetField(Move).SetValue(new Func<object, Vector3, Vector3>((o, v) => new Vector3(v.x + 1, v.y * 2, -v.z)));
     }
     public static void Clear(string slot) { ILHFieldDelegateName.GetField(slot).SetValue(null); }
+    static string eventSeen = "";
+    public static void FillEvent()
+    {
+        ILHFieldDelegateName.GetField("__HFProbe__ProcessEvent_MsgBase_Void__Delegate").SetValue(
+            new Action<object, CorvEventFrame.MsgBase>((o, m) => eventSeen = m.msgId + ":" + m.Data + ":" + m.DataTwo));
+    }
+    public static string EventSeen() { return eventSeen; }
 
     // The refusal's message, or "" when it was taken.
     public static string TryWrongShape()
