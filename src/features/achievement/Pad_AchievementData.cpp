@@ -17,12 +17,14 @@ const T_base_achievementContainer* Table() { return LoadConfigManager::Achieveme
 }  // namespace
 
 bool Pad_AchievementData::AchivementLeftTypeRed::CanRed() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_AchievementData_AchivementLeftTypeRed__CanRed_Boolean__Delegate", this);
     for (const auto& [id, red] : Reds)
         if (red.CanGet) return true;
     return false;
 }
 
 bool Pad_AchievementData::AchivementTypeRed::CanRed() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_AchievementData_AchivementTypeRed__CanRed_Boolean__Delegate", this);
     for (const auto& [gategory, left] : LeftTypeReds)
         if (left.CanRed()) return true;
     return false;

@@ -43,7 +43,7 @@ std::string Text(std::string_view key) { return common::GameTexts::Language("Too
 void SetText(const engine::Ref<UILabel>& l, const std::string& t) {
     if (l) l->SetText(t);
 }
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
@@ -106,8 +106,8 @@ int32_t ToolShowVipBuyNum::Allowance(int32_t level) const {
 
 void ToolShowVipBuyNum::ShowPanel(int32_t type, int32_t needMoney) {
     CORV_HOTFIX_HOOK(void, "__ToolShowVipBuyNum__ShowPanel_Int32_Int32_Void__Delegate", this, type, needMoney);
-    vipbuytip::Show(BuyVipBtn, true);
-    vipbuytip::Show(ConfirmBtn, true);
+    vipbuytip::SetShown(BuyVipBtn, true);
+    vipbuytip::SetShown(ConfirmBtn, true);
     vipbuytip::SetText(Title, common::StringFormat::Format(vipbuytip::Text("title"), needMoney));
     const int32_t v = vipbuytip::VipLevel();
     const T_base_vip_privilege* priv = vipbuytip::Privilege(v);
@@ -134,22 +134,22 @@ void ToolShowVipBuyNum::ShowPanel(int32_t type, int32_t needMoney) {
     }
     const auto line = [&](int32_t used, int32_t allowed) {
         vipbuytip::SetText(nowCanBuyNum, common::StringFormat::Format(vipbuytip::Text("buynow"), std::to_string(used) + "/" + std::to_string(allowed)));
-        if (used == allowed) vipbuytip::Show(ConfirmBtn, false);
+        if (used == allowed) vipbuytip::SetShown(ConfirmBtn, false);
     };
     if (type == 0 && priv && v != 0) {
         line(CacheData.nowTimes, priv->ARENA_NUM);
     } else if (type == 0 && v == 0) {
         line(CacheData.nowTimes, 0);
-        vipbuytip::Show(ConfirmBtn, false);
+        vipbuytip::SetShown(ConfirmBtn, false);
     } else if (type == 1 && inList) {
         line(CacheData.nowTimes, CacheInstanceVipBuyNum[size_t(v - 1)]);
     } else if (type == 1 && v == 0) {
         vipbuytip::SetText(nowCanBuyNum, common::StringFormat::Format(vipbuytip::Text("buynow"), 0));
-        vipbuytip::Show(ConfirmBtn, false);
+        vipbuytip::SetShown(ConfirmBtn, false);
     }
     SetVipLevel(true, std::to_string(v));
-    vipbuytip::Show(Arrow, true);
-    vipbuytip::Show(nextVipShow, true);
+    vipbuytip::SetShown(Arrow, true);
+    vipbuytip::SetShown(nextVipShow, true);
     if (next.CanUpBuyNum) {
         SetVipLevel(false, std::to_string(next.NextVipLevel));
         int32_t allowed = 0;
@@ -162,9 +162,9 @@ void ToolShowVipBuyNum::ShowPanel(int32_t type, int32_t needMoney) {
         }
         vipbuytip::SetText(nextCanBuyNum, common::StringFormat::Format(vipbuytip::Text("buynext"), allowed));
     } else {
-        vipbuytip::Show(Arrow, false);
-        vipbuytip::Show(nextVipShow, false);
-        vipbuytip::Show(BuyVipBtn, false);
+        vipbuytip::SetShown(Arrow, false);
+        vipbuytip::SetShown(nextVipShow, false);
+        vipbuytip::SetShown(BuyVipBtn, false);
     }
     // Now and again on the grids' next pass, once the shown and hidden blocks have settled.
     for (const engine::Ref<UIGrid>& g : {VipShowGrid, BtnGrid})

@@ -74,6 +74,7 @@ ToolPvpMate::PlayerInfo::PlayerInfo(Ref<engine::GameObject> go)
       Name(Child<UILabel>(go, "name")), Fight(Child<UILabel>(go, "fight")) {}
 
 void ToolPvpMate::PlayerInfo::SetInfo(const Com::Message::BasePlayerMsg1& data, int type) {
+    CORV_HOTFIX_HOOK(void, "__ToolPvpMate_PlayerInfo__SetInfo_BasePlayerMsg1_Int32_Void__Delegate", this, &data, type);
     if (Head)
         Head->SetIcon(data.playercustomheadshow() == 1, data.playerid(), data.career(), data.gender(),
                       data.wearheadshowframid(), data.wearheadshowid());

@@ -101,6 +101,7 @@ int32_t Pad_TanBaoData::TanBaoItem::GetHaveNum() const {
 }
 
 int32_t Pad_TanBaoData::TanBaoItem::GetCurPro() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TanBaoData_TanBaoItem__GetCurPro_Int32__Delegate", this);
     const PlayerTaskData* task = HuntTask();
     if (!task) return 100;
     const T_base_daily_task* row = MissionData::DailyTaskRow(task->TaskID);

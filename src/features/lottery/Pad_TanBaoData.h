@@ -54,7 +54,10 @@ public:
         int32_t Proportion = 0;
         // 0 still ahead, 1 under way, 2 done.
         int32_t State = 0;
-        void SetState(int32_t state) { State = state; }
+        void SetState(int32_t state) {
+            CORV_HOTFIX_HOOK(void, "__Pad_TanBaoData_TanBaoEvent__SetState_Int32_Void__Delegate", this, state);
+            State = state;
+        }
     };
     // One hunt item (a row of the hunt table).
     class TanBaoItem {

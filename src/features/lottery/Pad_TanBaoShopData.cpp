@@ -27,6 +27,7 @@ Pad_TanBaoShopData* Pad_TanBaoShopData::Get() {
 }
 
 void Pad_TanBaoShopData::ShopData::AddShopItem(const T_base_exchange_shop& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShopData_ShopData__AddShopItem_T_base_exchange_shop_Void__Delegate", this, &row);
     const std::vector<std::string> parts = ExtensionMethods::StringSplit(row.GET_ITEM_INFO, ",");
     if (parts.size() < 3) {
         engine::LogWarningF("TanBaoShopData: shop row {} gives no item (\"{}\"), skipped", row.SHOP_ID, row.GET_ITEM_INFO);
@@ -42,6 +43,7 @@ void Pad_TanBaoShopData::ShopData::AddShopItem(const T_base_exchange_shop& row) 
 }
 
 std::vector<const Pad_TanBaoShopData::ShopItem*> Pad_TanBaoShopData::ShopData::GetShopItems() const {
+    CORV_HOTFIX_HOOK(std::vector<const Pad_TanBaoShopData::ShopItem*>, "__Pad_TanBaoShopData_ShopData__GetShopItems_List__Delegate", this);
     std::vector<const ShopItem*> out;
     for (const auto& [id, item] : AllShopItems)
         if (item.IsShow) out.push_back(&item);
@@ -49,6 +51,7 @@ std::vector<const Pad_TanBaoShopData::ShopItem*> Pad_TanBaoShopData::ShopData::G
 }
 
 void Pad_TanBaoShopData::ShopData::UpdateShopData(const Com::Message::tanbaoShopMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShopData_ShopData__UpdateShopData_tanbaoShopMsg_Void__Delegate", this, &msg);
     NPCID = msg.type();
     RefreshNum = msg.refreshnum();
     HaoGan = msg.haogan();
@@ -57,12 +60,14 @@ void Pad_TanBaoShopData::ShopData::UpdateShopData(const Com::Message::tanbaoShop
 
 void Pad_TanBaoShopData::ShopData::UpdateShopItem(
     const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& pairs) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShopData_ShopData__UpdateShopItem_List_Void__Delegate", this, &pairs);
     for (auto& [id, item] : AllShopItems) item.IsShow = false;
     for (const Com::Message::IntIntMapMsg& p : pairs)
         if (ShopItem* item = AllShopItems.Find(p.key())) item->SetState(p.value());
 }
 
 void Pad_TanBaoShopData::ShopData::UpdateShopItem(int32_t shopid) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShopData_ShopData__UpdateShopItem_Int32_Void__Delegate", this, shopid);
     if (ShopItem* item = AllShopItems.Find(shopid)) item->SetState(1);
 }
 

@@ -28,6 +28,7 @@ public:
         // In the current offer.
         bool IsShow = false;
         void SetState(int32_t state) {
+            CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShopData_ShopItem__SetState_Int32_Void__Delegate", this, state);
             State = state;
             IsShow = true;
         }
@@ -46,7 +47,10 @@ public:
         // Hides every good, then shows the named ones with their states; unknown ids skipped.
         void UpdateShopItem(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& pairs);
         void UpdateShopItem(int32_t shopid);
-        void UpdateRefreshTime(int32_t num) { RefreshNum = num; }
+        void UpdateRefreshTime(int32_t num) {
+            CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShopData_ShopData__UpdateRefreshTime_Int32_Void__Delegate", this, num);
+            RefreshNum = num;
+        }
     };
 
     Pad_TanBaoShopData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}

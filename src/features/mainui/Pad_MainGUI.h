@@ -156,6 +156,7 @@ public:
     void MainGuiLoadOver();
     virtual void InitLoadObj(std::function<void()> callBack);
     void StopLoadObj();
+    void ShowLoadObj();
 
     // ---- layout ----
     virtual void ShowMainGuiParts(bool isShow, const std::vector<int>* args);

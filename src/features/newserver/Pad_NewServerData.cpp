@@ -88,6 +88,7 @@ Pad_NewServerData::NewServerActivity::NewServerActivity(const T_base_open_activi
 }
 
 std::optional<TimeData> Pad_NewServerData::NewServerActivity::GetLeftTime(int32_t open, int32_t days) const {
+    CORV_HOTFIX_HOOK(std::optional<TimeData>, "__Pad_NewServerData_NewServerActivity__GetLeftTime_Int32_Int32_TimeData__Delegate", this, open, days);
     if (open == kOwnValue) open = Config->OPEN_DAY;
     if (days == kOwnValue) days = Config->DAYS;
     const Pad_NewServerData& data = Instance();
@@ -110,6 +111,7 @@ std::optional<TimeData> Pad_NewServerData::NewServerActivity::GetLeftTime(int32_
 }
 
 bool Pad_NewServerData::NewServerActivity::IsShow(int32_t selector) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_NewServerData_NewServerActivity__IsShow_Int32_Boolean__Delegate", this, selector);
     const int32_t open = selector == 0 ? Config->OPEN_DAY : Config->SHOW_OPEN;
     const int32_t days = selector == 0 ? Config->DAYS : Config->SHOW_END;
     const Pad_NewServerData& data = Instance();
@@ -128,6 +130,7 @@ bool Pad_NewServerData::NewServerActivity::IsShow(int32_t selector) const {
 }
 
 int32_t Pad_NewServerData::NewServerActivity::GetSortIndex() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_NewServerData_NewServerActivity__GetSortIndex_Int32__Delegate", this);
     const int32_t state = Instance().GetActivityState(Config->OPEN_ACTIVITY_ID);
     return state == 1 ? 2 : state == 0 ? 1 : 0;
 }

@@ -89,22 +89,26 @@ void AddTalentRows(Pad_TransformData::TransData& t, bool talentsOnly) {
 // ---- TransData ----------------------------------------------------------------------------
 
 const T_base_transform* Pad_TransformData::TransData::GetStarData(int32_t star) const {
+    CORV_HOTFIX_HOOK(const T_base_transform*, "__Pad_TransformData_TransData__GetStarData_Int32_T_base_transform__Delegate", this, star);
     if (StarData.empty()) return nullptr;
     if (star < 0 || star > GetMaxStar()) return StarData.front();
     return StarData[size_t(star)];
 }
 
 const T_base_transform_up* Pad_TransformData::TransData::GetAdvanceData(int32_t lvl) const {
+    CORV_HOTFIX_HOOK(const T_base_transform_up*, "__Pad_TransformData_TransData__GetAdvanceData_Int32_T_base_transform_up__Delegate", this, lvl);
     if (lvl < 0 || lvl > GetMaxAdvanceLvl()) return nullptr;
     return AdvanceData[size_t(lvl)];
 }
 
 const T_base_transform_point_cost* Pad_TransformData::TransData::GetTalentBuyData() const {
+    CORV_HOTFIX_HOOK(const T_base_transform_point_cost*, "__Pad_TransformData_TransData__GetTalentBuyData_T_base_transform_point_cost__Delegate", this);
     if (TalentBuyNum < 0 || size_t(TalentBuyNum) >= TalentBuyData.size()) return nullptr;
     return TalentBuyData[size_t(TalentBuyNum)];
 }
 
 std::string Pad_TransformData::TransData::GetProficiReward() const {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_TransformData_TransData__GetProficiReward_String__Delegate", this);
     if (StarData.empty()) return {};
     return (StarData.size() > 1 ? StarData[1] : StarData[0])->MAX_AWD;
 }
@@ -136,11 +140,16 @@ Pad_TransformData::SkillRows Pad_TransformData::TransData::SkillRowsOfType(int32
 }
 
 Pad_TransformData::SkillRows Pad_TransformData::TransData::GetTalentSkillData() const {
+    CORV_HOTFIX_HOOK(Pad_TransformData::SkillRows, "__Pad_TransformData_TransData__GetTalentSkillData_List__Delegate", this);
     return SkillRowsOfType(kTalent);
 }
-Pad_TransformData::SkillRows Pad_TransformData::TransData::GetZDSkillData() const { return SkillRowsOfType(kActive); }
+Pad_TransformData::SkillRows Pad_TransformData::TransData::GetZDSkillData() const {
+    CORV_HOTFIX_HOOK(Pad_TransformData::SkillRows, "__Pad_TransformData_TransData__GetZDSkillData_List__Delegate", this);
+    return SkillRowsOfType(kActive);
+}
 
 Pad_TransformData::PropertyMap& Pad_TransformData::TransData::CalculateProperty() {
+    CORV_HOTFIX_HOOK(Pad_TransformData::PropertyMap&, "__Pad_TransformData_TransData__CalculateProperty_Dictionary__Delegate", this);
     PropertyData.Clear();
     if (const T_base_transform* star = GetStarData(Star)) AddPairs(PropertyData, star->GEN_PRO);
     if (const T_base_transform_up* adv = GetAdvanceData(AdvanceLvl)) AddPairs(PropertyData, adv->GEN_PRO);
@@ -148,6 +157,7 @@ Pad_TransformData::PropertyMap& Pad_TransformData::TransData::CalculateProperty(
 }
 
 int32_t Pad_TransformData::TransData::CalculateSkillProperty() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData_TransData__CalculateSkillProperty_Int32__Delegate", this);
     int32_t sum = 0;
     for (const auto& [base, skill] : SkillData) {
         const bool counts = IsActive() ? skill.Lvl > 0 : skill.Type == kActive;
@@ -182,6 +192,7 @@ void Pad_TransformData::TransData::AddSkillMaxLvl(int32_t baseid) {
 }
 
 void Pad_TransformData::TransData::ResetTalentSkillData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData_TransData__ResetTalentSkillData_Void__Delegate", this);
     std::vector<int32_t> talents;
     for (const auto& [base, skill] : SkillData)
         if (skill.Type == kTalent) talents.push_back(base);

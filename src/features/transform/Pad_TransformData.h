@@ -64,12 +64,27 @@ public:
     public:
         explicit TransData(int32_t id) : transformID(id) {}
 
-        int32_t TransformID() const { return transformID; }
+        int32_t TransformID() const {
+            CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData_TransData__TransformID_Int32__Delegate", this);
+            return transformID;
+        }
         int32_t AdvanceLevel() const { return AdvanceLvl; }
-        bool IsActive() const { return Star >= 0; }
-        int32_t GetCurStar() const { return Star; }
-        bool IsMaxStar() const { return Star >= 0 && Star >= GetMaxStar(); }
-        int32_t GetMaxStar() const { return int32_t(StarData.size()) - 1; }
+        bool IsActive() const {
+            CORV_HOTFIX_HOOK(bool, "__Pad_TransformData_TransData__IsActive_Boolean__Delegate", this);
+            return Star >= 0;
+        }
+        int32_t GetCurStar() const {
+            CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData_TransData__GetCurStar_Int32__Delegate", this);
+            return Star;
+        }
+        bool IsMaxStar() const {
+            CORV_HOTFIX_HOOK(bool, "__Pad_TransformData_TransData__IsMaxStar_Boolean__Delegate", this);
+            return Star >= 0 && Star >= GetMaxStar();
+        }
+        int32_t GetMaxStar() const {
+            CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData_TransData__GetMaxStar_Int32__Delegate", this);
+            return int32_t(StarData.size()) - 1;
+        }
         int32_t GetMaxAdvanceLvl() const { return int32_t(AdvanceData.size()) - 1; }
         // Star row `star`; star row 0 for a star outside the rows (null without rows).
         const T_base_transform* GetStarData(int32_t star) const;
@@ -77,10 +92,19 @@ public:
         const T_base_transform_up* GetAdvanceData(int32_t lvl) const;
         int32_t GetCurAdvanceLvl() const { return AdvanceLvl; }
         int32_t GetAdvanceExp() const { return AdvanceExp; }
-        int32_t GetTalentNum() const { return TalentNum; }
+        int32_t GetTalentNum() const {
+            CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData_TransData__GetTalentNum_Int32__Delegate", this);
+            return TalentNum;
+        }
         int32_t GetTalentBuyNum() const { return TalentBuyNum; }
-        int32_t GetProficiency() const { return Proficiency; }
-        bool GetProficiReceiveState() const { return ProficiReceiveState; }
+        int32_t GetProficiency() const {
+            CORV_HOTFIX_HOOK(int32_t, "__Pad_TransformData_TransData__GetProficiency_Int32__Delegate", this);
+            return Proficiency;
+        }
+        bool GetProficiReceiveState() const {
+            CORV_HOTFIX_HOOK(bool, "__Pad_TransformData_TransData__GetProficiReceiveState_Boolean__Delegate", this);
+            return ProficiReceiveState;
+        }
         // The next purchase's row; null once every purchase is made.
         const T_base_transform_point_cost* GetTalentBuyData() const;
         // MAX_AWD of star row 1 (of row 0 for a single star row).

@@ -47,12 +47,14 @@ Pad_HeroTestData* Pad_HeroTestData::Get() {
 }
 
 bool Pad_HeroTestData::HeroData::HaveReceiveAwd(int32_t id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_HeroTestData_HeroData__HaveReceiveAwd_Int32_Boolean__Delegate", this, id);
     auto it = AchivementState.find(id);
     return it != AchivementState.end() && it->second == 1;
 }
 
 void Pad_HeroTestData::HeroData::UpdateAchivementState(
     const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& data) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTestData_HeroData__UpdateAchivementState_List_Void__Delegate", this, &data);
     AchivementState.clear();
     for (const auto& e : data) AchivementState[e.key()] = e.value();
 }

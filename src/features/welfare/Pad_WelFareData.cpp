@@ -121,6 +121,7 @@ Pad_WelFareData::TicketTime::TicketTime(const std::string& value) {
 }
 
 int Pad_WelFareData::TicketTime::CheckTime(common::DateTime dt) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_WelFareData_TicketTime__CheckTime_DateTime_Int32__Delegate", this, dt);
     // A malformed window lies in the far past: it is never open.
     if (!StartTime || !EndTime) return 1;
     if (dt < *StartTime) return -1;

@@ -114,6 +114,7 @@ Pad_DailyCharge::TempReward::TempReward(engine::Ref<engine::GameObject> go) : Go
 }
 
 void Pad_DailyCharge::TempReward::SetInfo(const T_base_day_pay_reward& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_DailyCharge_TempReward__SetInfo_T_base_day_pay_reward_Void__Delegate", this, &row);
     _config = &row;
     const Pad_DailyChargeData* d = dc::Data();
     const int32_t days = d ? d->PayDays : 0;

@@ -53,6 +53,7 @@ Card_FirstPage::TempPage::TempPage(engine::Ref<engine::GameObject> go) : Go(go) 
 }
 
 void Card_FirstPage::TempPage::SetInfo(int32_t index, int32_t max) {
+    CORV_HOTFIX_HOOK(void, "__Card_FirstPage_TempPage__SetInfo_Int32_Int32_Void__Delegate", this, index, max);
     Page = index;
     Pad_CardData* data = CardData();
     const int32_t value = data ? data->GetTypeExp(index) : 0;

@@ -173,6 +173,7 @@ Card_Role::TempTarget::TempTarget(engine::Ref<engine::GameObject> go, Card_Role&
 }
 
 void Card_Role::TempTarget::SetInfo(const T_base_tujian_card_target* data) {
+    CORV_HOTFIX_HOOK(void, "__Card_Role_TempTarget__SetInfo_T_base_tujian_card_target_Void__Delegate", this, data);
     Config = data;
     Pad_CardData* card = CardData();
     if (!data || !card || !Parent) return;

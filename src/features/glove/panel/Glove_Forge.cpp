@@ -97,6 +97,7 @@ Glove_Forge::TempPro::TempPro(Ref<engine::GameObject> go) : Go(std::move(go)) {
 
 void Glove_Forge::TempPro::SetInfo(const T_base_quantao_forge& row, std::string_view colour,
                                    std::string_view valueColour) {
+    CORV_HOTFIX_HOOK(void, "__Glove_Forge_TempPro__SetInfo_T_base_quantao_forge_String_String_Void__Delegate", this, &row, colour, valueColour);
     Kit::SetText(Title, Kit::Text("glove", "name_" + std::to_string(row.LEVEL) + "_" + std::to_string(row.QT_ID)));
     const auto* table = LoadConfigManager::GloveForgeContainer;
     const Pad_GloveData::Pairs* pairs = table ? table->GetPro(row.ID) : nullptr;

@@ -73,6 +73,7 @@ Glove_Talent::TempSkill::TempSkill(Ref<engine::GameObject> go, Glove_Talent* par
 }
 
 void Glove_Talent::TempSkill::SetInfo(const T_base_quantao_skill& row) {
+    CORV_HOTFIX_HOOK(void, "__Glove_Talent_TempSkill__SetInfo_T_base_quantao_skill_Void__Delegate", this, &row);
     _base = row.BASESKILLID;
     if (Icon) Icon->SetSpriteName(LoadConfigManager::GetSkillIcon(_base));
     if (Go)
@@ -96,6 +97,7 @@ void Glove_Talent::TempSkill::SetInfo(const T_base_quantao_skill& row) {
 }
 
 void Glove_Talent::TempSkill::UpdateData() {
+    CORV_HOTFIX_HOOK(void, "__Glove_Talent_TempSkill__UpdateData_Void__Delegate", this);
     const Pad_GloveData* data = Kit::Data();
     const T_base_bd_skill* cur = data ? data->GetCurSkill(_base) : nullptr;
     const int32_t max = data ? data->GetSkillMaxLvl(_base) : 0;

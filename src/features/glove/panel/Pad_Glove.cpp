@@ -63,6 +63,7 @@ Pad_Glove::TempPro::TempPro(Ref<engine::GameObject> go) : Go(std::move(go)) {
 }
 
 void Pad_Glove::TempPro::SetInfo(int32_t proid, int32_t value, int32_t plus) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Glove_TempPro__SetInfo_Int32_Int32_Int32_Void__Delegate", this, proid, value, plus);
     const std::string id = std::to_string(proid);
     if (Icon) Icon->SetSpriteName("pro_" + id);
     Kit::SetText(Name, Kit::Text("AttName", id) + ":");

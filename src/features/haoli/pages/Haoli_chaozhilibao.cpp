@@ -81,6 +81,7 @@ Haoli_chaozhilibao::GiftPack::GiftPack(Haoli_chaozhilibao* parent, const engine:
 }
 
 void Haoli_chaozhilibao::GiftPack::SetInfo(const T_base_common_reward& row, int index) {
+    CORV_HOTFIX_HOOK(void, "__Haoli_chaozhilibao_GiftPack__SetInfo_T_base_common_reward_Int32_Void__Delegate", this, &row, index);
     _index = index;
     _config = &row;
     // The click finds its pack through the page: the packs are rebuilt on each selection.
@@ -96,6 +97,7 @@ void Haoli_chaozhilibao::GiftPack::SetInfo(const T_base_common_reward& row, int 
 }
 
 void Haoli_chaozhilibao::GiftPack::UpdateState() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_chaozhilibao_GiftPack__UpdateState_Void__Delegate", this);
     const std::vector<bool> flags = Flags();
     const std::vector<std::string> conds = config::SplitKeep(config::GeneralValues::GetCommonConstantExt(kCondKey), ',');
     if (size_t(_index) + 3 >= flags.size() || size_t(_index) >= conds.size()) return;
@@ -111,6 +113,7 @@ void Haoli_chaozhilibao::GiftPack::UpdateState() {
 }
 
 void Haoli_chaozhilibao::GiftPack::OnClickFunBtn() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_chaozhilibao_GiftPack__OnClickFunBtn_Void__Delegate", this);
     const std::vector<bool> flags = Flags();
     const std::vector<std::string> conds = config::SplitKeep(config::GeneralValues::GetCommonConstantExt(kCondKey), ',');
     if (size_t(_index) + 3 >= flags.size() || size_t(_index) >= conds.size() || !_config) return;

@@ -66,6 +66,7 @@ Haoli_touzi::TempInvest::TempInvest(Haoli_touzi* parent, const engine::Ref<engin
       Diamond(ChildLabel(tile, "diamond")), _type(type) {}
 
 void Haoli_touzi::TempInvest::UpdateState() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_touzi_TempInvest__UpdateState_Void__Delegate", this);
     if (!Parent) return;
     const bool can = Parent->CanInvest(_type);
     Show(Lock, !can && _type != 1);

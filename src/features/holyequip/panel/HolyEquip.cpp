@@ -124,6 +124,7 @@ HolyEquip::TempBasePro::TempBasePro(Ref<GameObject> go)
       Value(ChildComp<UILabel>(go, "value")) {}
 
 void HolyEquip::TempBasePro::SetInfo(int32_t type, int32_t value, int32_t piece) {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_TempBasePro__SetInfo_Int32_Int32_Int32_Void__Delegate", this, type, value, piece);
     const bool active = Data()->IsActiveByID(piece);
     if (Icon) ExtensionMethods::SetGray(Ref<UIWidget>(Icon), !active);
     Style(Name, active ? "c2" : "grey2");
@@ -140,6 +141,7 @@ HolyEquip::TempFulingPro::TempFulingPro(Ref<GameObject> go)
       Percent(ChildComp<UILabel>(go, "percent")) {}
 
 void HolyEquip::TempFulingPro::SetInfo(int32_t type, int32_t value, int32_t piece, int32_t position) {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_TempFulingPro__SetInfo_Int32_Int32_Int32_Int32_Void__Delegate", this, type, value, piece, position);
     const int32_t p = Data()->GetFulingPercent(piece, position);
     const float x = float(p) / 100.0f;
     Style(Percent, p < 1 ? "grey2" : "c2");
@@ -175,6 +177,7 @@ HolyEquip::TempSmallTog::TempSmallTog(TempBigTog* parent, Ref<GameObject> go)
 }
 
 void HolyEquip::TempSmallTog::SetInfo(const T_base_shengqi_fuling& row) {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_TempSmallTog__SetInfo_T_base_shengqi_fuling_Void__Delegate", this, &row);
     EqpID = row.ID;
     Pad_HolyEquipData* data = Data();
     const bool active = data->IsActiveByID(EqpID);
@@ -224,6 +227,7 @@ HolyEquip::TempBigTog::TempBigTog(Ref<HolyEquip> parent, Ref<GameObject> go)
 }
 
 void HolyEquip::TempBigTog::SetInfo(int32_t page) {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_TempBigTog__SetInfo_Int32_Void__Delegate", this, page);
     SetText(Name, Text("PageName", page));
     const auto* pieces = Data()->PageData.Find(page);
     if (!pieces) return;
@@ -253,12 +257,14 @@ void HolyEquip::TempBigTog::SetInfo(int32_t page) {
 }
 
 void HolyEquip::TempBigTog::Expand(bool isshow) {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_TempBigTog__Expand_Boolean_Void__Delegate", this, isshow);
     if (ChildAnim) ChildAnim->gameObject()->transformRef().SetLocalScale({1, isshow ? 1.0f : 0.0f, 1});
     ResetTable();
     if (Parent) Parent->ResetTableAndScroll();
 }
 
 void HolyEquip::TempBigTog::ResetTable() {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_TempBigTog__ResetTable_Void__Delegate", this);
     if (!Parent) return;
     Ref<UITable> table = Child;
     Parent->Delay(2, [table] {
@@ -267,6 +273,7 @@ void HolyEquip::TempBigTog::ResetTable() {
 }
 
 void HolyEquip::TempBigTog::OnChangeSmallTog() {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_TempBigTog__OnChangeSmallTog_Void__Delegate", this);
     UIToggle* t = UIToggle::current;
     if (!t || !t->value() || t->group != kSmallGroup || !Parent || !Go) return;
     const int32_t index = NameIndex(*t->gameObject());

@@ -50,6 +50,7 @@ HolyEquip_Upgrade::TempPro::TempPro(Ref<GameObject> go)
       Arrow(Extensions::FindChildByName(go, "arrow")) {}
 
 void HolyEquip_Upgrade::TempPro::SetInfo(int32_t id, int32_t value, int32_t next) {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_Upgrade_TempPro__SetInfo_Int32_Int32_Int32_Void__Delegate", this, id, value, next);
     if (Icon) Icon->SetSpriteName("pro_" + std::to_string(id));
     SetText(Name, Text("AttName", std::to_string(id)) + ":");
     SetText(Value, UIUtility::GetAttStrByKey(id, float(value)));

@@ -55,6 +55,7 @@ Pad_TanBaoData::TanBaoItem* HuntItem() {
 namespace tb = tanbaopanel;
 
 void Pad_TanBao::TanBaoEvent::SetInfo(int32_t state, int32_t pro, int32_t icon) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TanBao_TanBaoEvent__SetInfo_Int32_Int32_Int32_Void__Delegate", this, state, pro, icon);
     lotterywidgets::SetActive(Gou, state == 2);
     lotterywidgets::SetText(Pro, std::to_string(pro) + "%");
     if (!Icon) return;

@@ -526,19 +526,25 @@ void Pad_MainGUI::InitLoadObj(std::function<void()> callBack) {
     LoadCallBack = std::move(callBack);
     if (isShowingTransfer) return;
     isShowingTransfer = true;
+    ShowLoadObj();
+    PlayPersistSound("jindutiao");
+    // A hot-fix script may act 200 ms after the bar starts; nothing happens here otherwise.
+    Tavik::Util::FrameTimerHeap::AddTimer(200, 0, [] { InitLoadObjDelayed(); });
+}
+
+// The teleport bar's start; each frame then fills it (UpdateTransferBar).
+void Pad_MainGUI::ShowLoadObj() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowLoadObj_Void__Delegate", this);
     loadElapsed_ = 0;
     // With the loading process shielded there is no bar and no wait: the teleport goes at once.
     const UpdateManager* update = UpdateManager::Instance();
     if (update && update->EnableShieldedLoadingProcess) {
         EndTransferBar();
-    } else {
-        if (LoadObj) LoadObj->SetActive(true);
-        if (LoadSprite) LoadSprite->SetFillAmount(0);
-        if (PlayController* player = PlayController::Instance()) player->PlayChuansong();
+        return;
     }
-    PlayPersistSound("jindutiao");
-    // A hot-fix script may act 200 ms after the bar starts; nothing happens here otherwise.
-    Tavik::Util::FrameTimerHeap::AddTimer(200, 0, [] { InitLoadObjDelayed(); });
+    if (LoadObj) LoadObj->SetActive(true);
+    if (LoadSprite) LoadSprite->SetFillAmount(0);
+    if (PlayController* player = PlayController::Instance()) player->PlayChuansong();
 }
 
 void Pad_MainGUI::InitLoadObjDelayed() {

@@ -66,6 +66,7 @@ CollectWordActivity::Reward::Reward(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void CollectWordActivity::Reward::UpdateData(const std::shared_ptr<Pad_NewServerData::NewServerActivity>& data) {
+    CORV_HOTFIX_HOOK(void, "__CollectWordActivity_Reward__UpdateData_NewServerActivity_Void__Delegate", this, data);
     Config = data;
     if (!data || !data->Config) return;
     const std::vector<std::string> price = collectwordpage::Price(data->Value1);
@@ -117,6 +118,7 @@ void CollectWordActivity::Reward::UpdateData(const std::shared_ptr<Pad_NewServer
 }
 
 void CollectWordActivity::Reward::UpdateItemNum() {
+    CORV_HOTFIX_HOOK(void, "__CollectWordActivity_Reward__UpdateItemNum_Void__Delegate", this);
     for (size_t i = 0; i + 1 < items.size(); ++i) {
         const Ref<GuiBagItem>& cell = items[i];
         if (!cell || !cell->gameObject()->activeSelf() || !items[i + 1] || !items[i + 1]->gameObject()->activeSelf()) continue;
@@ -128,6 +130,7 @@ void CollectWordActivity::Reward::UpdateItemNum() {
 }
 
 void CollectWordActivity::Reward::OnClickFunBtn() {
+    CORV_HOTFIX_HOOK(void, "__CollectWordActivity_Reward__OnClickFunBtn_Void__Delegate", this);
     if (!Config || !Config->Config) return;
     const int32_t v = Data().GetActivityValue(Config->Config->OPEN_ACTIVITY_ID);
     if ((v < 0 && totalChance < 1) || (v >= 0 && v < 1)) Tip(Text("newserver", "changelimit"));

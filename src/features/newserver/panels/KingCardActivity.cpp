@@ -59,6 +59,7 @@ KingCardActivity::Reward::Reward(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void KingCardActivity::Reward::UpdateData(const std::shared_ptr<Pad_NewServerData::NewServerActivity>& data) {
+    CORV_HOTFIX_HOOK(void, "__KingCardActivity_Reward__UpdateData_NewServerActivity_Void__Delegate", this, data);
     Config = data;
     if (!data || !data->Config) return;
     const std::string id = std::to_string(data->Config->REWARD_ID);
@@ -73,6 +74,7 @@ void KingCardActivity::Reward::UpdateData(const std::shared_ptr<Pad_NewServerDat
 }
 
 void KingCardActivity::Reward::OnClickFunBtn() {
+    CORV_HOTFIX_HOOK(void, "__KingCardActivity_Reward__OnClickFunBtn_Void__Delegate", this);
     if (!Config || !Config->Config) return;
     const int32_t state = State(*Config);
     if (state == 1) CServicesOpenActivity::SendReceiveOpenActReward(Config->Config->TYPE, Config->Config->REWARD_ID);

@@ -132,6 +132,7 @@ Ref<engine::GameObject> Pad_NewServer::ActivityTog::Red() const {
 }
 
 void Pad_NewServer::ActivityTog::SetInfo(const Activity& row, int32_t category) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer_ActivityTog__SetInfo_Activity_Int32_Void__Delegate", this, &row, category);
     Config = &row;
     Category = category;
     Go->SetName(std::to_string(row.Config->TYPE));
@@ -146,6 +147,7 @@ void Pad_NewServer::ActivityTog::SetInfo(const Activity& row, int32_t category) 
 }
 
 void Pad_NewServer::ActivityTog::UpdateActive(Pad_NewServer& pad) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer_ActivityTog__UpdateActive_Pad_NewServer_Void__Delegate", this, &pad);
     bool shown;
     if (Category == 0) {
         const std::optional<TimeData> left = Config->GetLeftTime(Pad_NewServerData::kOwnValue, Pad_NewServerData::kOwnValue);
@@ -171,6 +173,7 @@ Pad_NewServer::ActivityItem::ActivityItem(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void Pad_NewServer::ActivityItem::SetInfo(const Activity& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer_ActivityItem__SetInfo_Activity_Void__Delegate", this, &row);
     Config = &row;
     if (tempBagItem && Grid) {
         while (Rewards.size() < row.Rewards.size()) {

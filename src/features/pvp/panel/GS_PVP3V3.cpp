@@ -81,6 +81,7 @@ GS_PVP3V3::PlayerInfo::PlayerInfo(const Ref<engine::GameObject>& go) : Go(go) {
 }
 
 void GS_PVP3V3::PlayerInfo::SetInfo(const Com::Message::BasePlayerMsg1& data, int type) {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_PlayerInfo__SetInfo_BasePlayerMsg1_Int32_Void__Delegate", this, &data, type);
     _type = type;
     _maxhp = data.maxhp();
     if (Head)
@@ -92,12 +93,14 @@ void GS_PVP3V3::PlayerInfo::SetInfo(const Com::Message::BasePlayerMsg1& data, in
 }
 
 void GS_PVP3V3::PlayerInfo::UpdateBlood(int hp) {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_PlayerInfo__UpdateBlood_Int32_Void__Delegate", this, hp);
     const float rate = HpRate(hp, _maxhp);
     if (Blood) Blood->SetValue(rate);
     SetLabel(BloodLab, Percent(rate));
 }
 
 void GS_PVP3V3::PlayerInfo::UpdateTransShow(int transid) {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_PlayerInfo__UpdateTransShow_Int32_Void__Delegate", this, transid);
     const auto* transforms = LoadConfigManager::TransformContainer;
     if (_type != kTransformTypeTrans || !transforms || !transforms->dict.Get(transid) || !TransShow) {
         SetVisible(TransShow, false);
@@ -145,15 +148,20 @@ void GS_PVP3V3::TransformInfo::ShowLook(bool dead) {
 }
 
 void GS_PVP3V3::TransformInfo::SetInfo(int transid) {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_TransformInfo__SetInfo_Int32_Void__Delegate", this, transid);
     _transid = transid;
     _isdead = TranIsDead(transid);
     if (Go) ExtensionMethods::SetGray(Go->GetComponent<UIButton>(), _isdead);
     ShowLook(_isdead);
 }
 
-void GS_PVP3V3::TransformInfo::UpdateInfo() { ShowLook(TranIsDead(_transid)); }
+void GS_PVP3V3::TransformInfo::UpdateInfo() {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_TransformInfo__UpdateInfo_Void__Delegate", this);
+    ShowLook(TranIsDead(_transid));
+}
 
 void GS_PVP3V3::TransformInfo::OnClick() {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_TransformInfo__OnClick_Void__Delegate", this);
     if (_isdead) {
         Float(Text("pvp_3v3", "dead"));
         return;

@@ -43,6 +43,7 @@ GS_PVP3V3_End::PlayerInfo::PlayerInfo(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void GS_PVP3V3_End::PlayerInfo::SetInfo(const Com::Message::WarBandResultMsg* data, ::PvpPadBase::PvpType type) {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_End_PlayerInfo__SetInfo_WarBandResultMsg_PvpType_Void__Delegate", this, data, type);
     _type = type;
     if (!data) {
         SetVisible(Mvp, false);

@@ -61,6 +61,7 @@ PVP_3V3::WarBanPos::WarBanPos(Ref<engine::GameObject> go, PVP_3V3* parent) : Go(
 }
 
 void PVP_3V3::WarBanPos::SetInfo(const Com::Message::WarBandPlayerMsg* data) {
+    CORV_HOTFIX_HOOK(void, "__PVP_3V3_WarBanPos__SetInfo_WarBandPlayerMsg_Void__Delegate", this, data);
     SetVisible(Empty, !data);
     SetVisible(Info, data != nullptr);
     const PvpData& pvp = PvpData::Instance();

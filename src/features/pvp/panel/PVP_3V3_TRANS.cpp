@@ -59,6 +59,7 @@ PVP_3V3_TRANS::TransformPos::TransformPos(Ref<engine::GameObject> go, PVP_3V3_TR
 }
 
 void PVP_3V3_TRANS::TransformPos::SetInfo(int transid) {
+    CORV_HOTFIX_HOOK(void, "__PVP_3V3_TRANS_TransformPos__SetInfo_Int32_Void__Delegate", this, transid);
     SetVisible(Empty, transid == 0);
     SetVisible(Info, transid != 0);
     const auto* transforms = LoadConfigManager::TransformContainer;

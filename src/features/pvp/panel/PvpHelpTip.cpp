@@ -55,6 +55,7 @@ PvpHelpTip::TempStage::TempStage(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void PvpHelpTip::TempStage::SetInfo(int id, ::PvpPadBase::PvpType type) {
+    CORV_HOTFIX_HOOK(void, "__PvpHelpTip_TempStage__SetInfo_Int32_PvpType_Void__Delegate", this, id, type);
     const T_base_rank_show* r = pvpconfig::RankShow(id);
     if (!r || Des.size() < 3) {
         engine::LogError(fmt::format("PvP help tip: stage row {} missing or its row template short", id));

@@ -102,6 +102,7 @@ void PvpPadBase::TempRank::ShowRank(int r) {
 }
 
 void PvpPadBase::TempRank::SetInfo(const Com::Message::RankMsg& data, int type) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase_TempRank__SetInfo_RankMsg_Int32_Void__Delegate", this, &data, type);
     const auto& base = data.basemsg();
     const int32_t v = data.value();
     ShowRank(base.rank());
@@ -127,6 +128,7 @@ void PvpPadBase::TempRank::SetInfo(const Com::Message::RankMsg& data, int type) 
 }
 
 void PvpPadBase::TempRank::SetInfo(const Com::Message::WarBandRankMsg& data, int type) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase_TempRank__SetInfo_WarBandRankMsg_Int32_Void__Delegate", this, &data, type);
     const int32_t v = data.totalpoint();
     ShowRank(data.rank());
     if (const T_base_rank_show* stage = PvpData::Instance().GetStageData(type, v))
@@ -158,6 +160,7 @@ PvpPadBase::BuyPvpNum::BuyPvpNum(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void PvpPadBase::BuyPvpNum::InitData() {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BuyPvpNum__InitData_Void__Delegate", this);
     SetLabel(Title, Text("pvp_base", "buytitle"));
     SetLabel(Buy, Text("pvp_base", "buylab"));
     if (Cancel) SetLabel(Cancel->GetComponentInChildren<UILabel>(true), Text("pvp_base", "usebtn"));
@@ -173,6 +176,7 @@ void PvpPadBase::BuyPvpNum::InitData() {
 }
 
 void PvpPadBase::BuyPvpNum::Show(bool isshow, int type, int maxbuy, int cost) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BuyPvpNum__Show_Boolean_Int32_Int32_Int32_Void__Delegate", this, isshow, type, maxbuy, cost);
     SetVisible(Go, isshow);
     if (isshow) {
         _type = type;
@@ -261,6 +265,7 @@ PvpPadBase::BoxRewardPanel::BoxRewardPanel(Ref<engine::GameObject> go) : Go(go) 
 }
 
 void PvpPadBase::BoxRewardPanel::Show(bool isshow, int rwdid, Ref<engine::Transform> parent) {
+    CORV_HOTFIX_HOOK(void, "__PvpPadBase_BoxRewardPanel__Show_Boolean_Int32_Transform_Void__Delegate", this, isshow, rwdid, parent);
     SetVisible(Go, isshow);
     if (!isshow || !Go) return;
     const T_base_common_reward* row = CommonReward(rwdid);

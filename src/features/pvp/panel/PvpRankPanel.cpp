@@ -112,6 +112,7 @@ PvpRankPanel::TempReward::TempReward(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void PvpRankPanel::TempReward::SetInfo(int rwdid, int index, PvpType type) {
+    CORV_HOTFIX_HOOK(void, "__PvpRankPanel_TempReward__SetInfo_Int32_Int32_PvpType_Void__Delegate", this, rwdid, index, type);
     Index = index;
     _type = type;
     _rewardid = rwdid;
@@ -136,6 +137,7 @@ void PvpRankPanel::TempReward::SetInfo(int rwdid, int index, PvpType type) {
 }
 
 void PvpRankPanel::TempReward::OnClickFunBtn() {
+    CORV_HOTFIX_HOOK(void, "__PvpRankPanel_TempReward__OnClickFunBtn_Void__Delegate", this);
     CservicesDailyActivity::SendReceiveGongxunReward(_rewardid, int(_type));
 }
 
@@ -150,6 +152,7 @@ PvpRankPanel::TempTarget::TempTarget(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void PvpRankPanel::TempTarget::SetInfo(const T_base_rank_reward& data, int index, int type) {
+    CORV_HOTFIX_HOOK(void, "__PvpRankPanel_TempTarget__SetInfo_T_base_rank_reward_Int32_Int32_Void__Delegate", this, &data, index, type);
     _type = type;
     if (Rank) {
         Rank->SetSpriteName(index <= 3 ? std::to_string(index) : "4");
@@ -201,6 +204,7 @@ void PvpRankPanel::TempRank::SetDes(size_t i, float x, const char* colour, const
 }
 
 void PvpRankPanel::TempRank::SetInfo(const Com::Message::WarBandRankMsg& data, int index) {
+    CORV_HOTFIX_HOOK(void, "__PvpRankPanel_TempRank__SetInfo_WarBandRankMsg_Int32_Void__Delegate", this, &data, index);
     _type = 2;
     _warBandId = data.warbandid();
     ShowRank(data.rank(), index);
@@ -219,6 +223,7 @@ void PvpRankPanel::TempRank::SetInfo(const Com::Message::WarBandRankMsg& data, i
 }
 
 void PvpRankPanel::TempRank::SetInfo(const Com::Message::RankMsg& data, int index, PvpType type) {
+    CORV_HOTFIX_HOOK(void, "__PvpRankPanel_TempRank__SetInfo_RankMsg_Int32_PvpType_Void__Delegate", this, &data, index, type);
     _type = int(type);
     _warBandId = 0;
     const auto& base = data.basemsg();
@@ -243,6 +248,7 @@ PvpRankPanel::WarBanPlayer::WarBanPlayer(Ref<engine::GameObject> go) : Go(go) {
 }
 
 void PvpRankPanel::WarBanPlayer::SetInfo(const Com::Message::WarBandPlayerMsg& data) {
+    CORV_HOTFIX_HOOK(void, "__PvpRankPanel_WarBanPlayer__SetInfo_WarBandPlayerMsg_Void__Delegate", this, &data);
     if (Head)
         Head->SetIcon(data.playercustomheadshow() == 1, data.playerid(), data.career(), data.sex(),
                       data.wearheadshowframid(), data.wearheadshowid());
@@ -253,6 +259,7 @@ void PvpRankPanel::WarBanPlayer::SetInfo(const Com::Message::WarBandPlayerMsg& d
 }
 
 void PvpRankPanel::WarBanPlayer::SetVip(int vip) {
+    CORV_HOTFIX_HOOK(void, "__PvpRankPanel_WarBanPlayer__SetVip_Int32_Void__Delegate", this, vip);
     if (vip >= 10) {
         if (VipNum1) VipNum1->SetSpriteName("v" + std::to_string(vip / 10));
         SetVisible(VipNum2, true);

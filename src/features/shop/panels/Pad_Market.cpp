@@ -178,6 +178,7 @@ Pad_Market::MarketTitleSamll::MarketTitleSamll(Ref<engine::GameObject> g) : go(g
 }
 
 void Pad_Market::MarketTitleSamll::SetInfo(const T_base_trade_market& row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market_MarketTitleSamll__SetInfo_T_base_trade_market_Void__Delegate", this, &row);
     SetText(Name, Text("market", "smalltitle_" + std::to_string(row.TYPE) + "_" + std::to_string(row.SUBTYPE)));
     if (Icon) {
         Icon->SetSpriteName(row.SUBTYPE_ICON);
@@ -193,6 +194,7 @@ Pad_Market::TempSearchHover::TempSearchHover(Ref<engine::GameObject> g, Pad_Mark
 }
 
 void Pad_Market::TempSearchHover::OnClickThis() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market_TempSearchHover__OnClickThis_Void__Delegate", this);
     // The same list serves the request list tab, which searches requests (type 1).
     const bool requests = Parent && Parent->CurrentToggleIndex == int(MarketTog::OtherAskBuy);
     CservicesTradeMarket::SendSearchItem(ItemID, 0, requests ? 1 : 0);

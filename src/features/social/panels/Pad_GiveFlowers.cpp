@@ -140,19 +140,26 @@ void Pad_GiveFlowers::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     switch (PadGiveFlowers(msg.msgId)) {
         case PadGiveFlowers::ShowLayerOne:
-            ShowLayerOne(static_cast<MsgOneParam<msg_buddy>&>(msg).Data());
+            if (auto* m = dynamic_cast<MsgOneParam<msg_buddy>*>(&msg)) ShowLayerOne(m->Data());
+            else engine::LogWarning("flower panel: a first-layer message without its friend, ignored");
             break;
-        case PadGiveFlowers::GiveFriendFlowers: {
-            auto& m = static_cast<MsgTwoParam<int32_t, msg_buddy>&>(msg);
-            OpenlayerTwoPanel(m.Data(), m.DataTwo().fcid ? &m.DataTwo() : nullptr);
+        case PadGiveFlowers::GiveFriendFlowers:
+            if (auto* m = dynamic_cast<MsgTwoParam<int32_t, msg_buddy>*>(&msg))
+                OpenlayerTwoPanel(m->Data(), m->DataTwo().fcid ? &m->DataTwo() : nullptr);
+            else
+                engine::LogWarning("flower panel: a give message without its values, ignored");
             break;
-        }
         case PadGiveFlowers::ShowLayerTwo:
-            currentLayer = 2;
-            OpenlayerTwoPanel(static_cast<MsgOneParam<int32_t>&>(msg).Data(), nullptr);
+            if (auto* m = dynamic_cast<MsgOneParam<int32_t>*>(&msg)) {
+                currentLayer = 2;
+                OpenlayerTwoPanel(m->Data(), nullptr);
+            } else {
+                engine::LogWarning("flower panel: a second-layer message without its value, ignored");
+            }
             break;
         case PadGiveFlowers::UpdateBagNum:
-            UpdateBagNum(static_cast<MsgOneParam<int32_t>&>(msg).Data());
+            if (auto* m = dynamic_cast<MsgOneParam<int32_t>*>(&msg)) UpdateBagNum(m->Data());
+            else engine::LogWarning("flower panel: a bag count message without its count, ignored");
             break;
         default:
             break;

@@ -83,10 +83,12 @@ void SocialMailPage::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             ShowMailInfo(CurSelectMail());
             break;
         case kShowMailInfo:
-            ShowMailInfo(static_cast<MsgOneParam<MailItem*>&>(msg).Data());
+            if (auto* m = dynamic_cast<MsgOneParam<MailItem*>*>(&msg)) ShowMailInfo(m->Data());
+            else engine::LogWarning("mail page: a mail message without its mail, ignored");
             break;
         case kSetCurSelectMail:
-            SetCurSelectMail(static_cast<MsgOneParam<MailItem*>&>(msg).Data());
+            if (auto* m = dynamic_cast<MsgOneParam<MailItem*>*>(&msg)) SetCurSelectMail(m->Data());
+            else engine::LogWarning("mail page: a mail selection without its mail, ignored");
             break;
         default:
             break;

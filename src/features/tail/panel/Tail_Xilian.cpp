@@ -71,6 +71,7 @@ Tail_Xilian::TempSkill::TempSkill(Ref<engine::GameObject> go)
 }
 
 void Tail_Xilian::TempSkill::SetInfo(int32_t baseid, int32_t lvl, bool isshort) {
+    CORV_HOTFIX_HOOK(void, "__Tail_Xilian_TempSkill__SetInfo_Int32_Int32_Boolean_Void__Delegate", this, baseid, lvl, isshort);
     if (Icon) Icon->SetSpriteName(LoadConfigManager::GetSkillIcon(baseid));
     if (Name) Name->SetText(common::GameTexts::Language("skillname", std::to_string(baseid)));
     if (Lvl)

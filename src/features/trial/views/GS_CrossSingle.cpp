@@ -93,6 +93,7 @@ GS_CrossSingle::TempRank::TempRank(Ref<engine::GameObject> go)
       Item(ChildOf<GuiBagItem>(go, "item")) {}
 
 void GS_CrossSingle::TempRank::SetInfo(const std::string& rwd) {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossSingle_TempRank__SetInfo_String_Void__Delegate", this, rwd);
     const std::vector<std::string> parts = config::SplitKeep(rwd, ',');
     if (parts.size() >= 2) {
         RankIndex = ExtensionMethods::ToInt(parts[0]);
@@ -113,6 +114,7 @@ GS_CrossSingle::TempPlayer::TempPlayer(Ref<engine::GameObject> go)
     : Go(go), Name(ChildOf<UILabel>(go, "name")), Server(ChildOf<UILabel>(go, "server")) {}
 
 void GS_CrossSingle::TempPlayer::SetInfo(const Com::Message::CrossSinglePlayerInfoMsg& data) {
+    CORV_HOTFIX_HOOK(void, "__GS_CrossSingle_TempPlayer__SetInfo_CrossSinglePlayerInfoMsg_Void__Delegate", this, &data);
     trialviews::SetText(Name, std::string(UIConst::Font_C14) + "LV." + std::to_string(data.level()) + " " + data.name());
     trialviews::SetText(Server, ServerNameOf(data.playerid()));
 }

@@ -73,6 +73,7 @@ GS_GuildFeast::TempRank::TempRank(Ref<engine::GameObject> go, const std::optiona
       Bg(go ? go->GetComponent<UISprite>() : Ref<UISprite>()), _rankReward(rankReward) {}
 
 void GS_GuildFeast::TempRank::SetInfo(const Com::Message::RankMsg& data, int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__GS_GuildFeast_TempRank__SetInfo_RankMsg_Int32_Void__Delegate", this, &data, index);
     if (Bg) Bg->SetEnabled(index % 2 == 1);
     trialviews::SetText(Rank, std::to_string(index));
     trialviews::SetText(Clan, data.basemsg().guildname());
