@@ -185,8 +185,9 @@ TEST_F(PvpBattle, ALadderFightGivenUpEndsLost) {
     ASSERT_GE(dumps.size(), 1u) << out;
     const std::string result = e2e::Node(dumps[0], "SimplePvpPanel");
     ASSERT_FALSE(result.empty()) << dumps[0];
-    // The lost result: the defeat title, the rank kept at 120, the gold.
-    for (const char* shown : {"失败底", "第120名", "\"500\"", "秒后自动退出"})
+    // The lost result: the defeat title, the rank kept at 120, the loss's gold.
+    const std::string gold = "\"" + std::to_string(peers::PvpSession::kLostGold) + "\"";
+    for (const std::string& shown : {std::string("失败底"), std::string("第120名"), gold, std::string("秒后自动退出")})
         EXPECT_NE(result.find(shown), std::string::npos) << shown << result;
 }
 

@@ -144,6 +144,12 @@ TEST_F(MallRoad, AFingerOnACardsCentreSelectsItAndEachTabShowsOneCaption) {
     const std::string name = second.substr(q + 7, second.find('"', q + 7) - q - 7);
     ASSERT_FALSE(name.empty()) << second;
     EXPECT_NE(Node(mall, "DetailTitle").find(name), std::string::npos) << name << "\n" << Node(mall, "Detail");
+    // Every card of the tab draws its item's icon from the item atlas (the gift's too).
+    for (const char* card : {"0", "1"}) {
+        const std::string icon = Node(Node(Node(Node(screens[0], "Pad_ShoppingMall"), "CenterGrid"), card), "Icon");
+        EXPECT_NE(icon.find("atlas=AllIcon_Atlas"), std::string::npos) << card << "\n" << icon;
+        EXPECT_EQ(icon.find("sprite \"\""), std::string::npos) << card << "\n" << icon;
+    }
 }
 
 TEST_F(MallRoad, TheCrossShopListsTheServersEntryAndBuysOneOnTheConfirmation) {

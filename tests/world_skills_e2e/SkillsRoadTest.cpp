@@ -27,6 +27,12 @@ class SkillsRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
+        // The role holds no gold: the server's record of it says so, and so does its login data.
+        {
+            std::shared_ptr<peers::BagSession::Held> held = peers::BagSession::Of(game);
+            std::lock_guard<std::mutex> g(held->lock);
+            held->gold = 0;
+        }
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
         peers::WorldSession::Install(game);
         record = peers::SkillSession::Install(game);

@@ -151,6 +151,9 @@ void RoleSession::Install(GameServerStandIn& server, ServerClock clock, JobOptio
             player->set_gender(0);
             player->set_combat(kOtherLevel * 1000);
         }
+        // Every shown player is whole: its hit points are its maximum's.
+        if (player->maxhp() <= 0) player->set_maxhp(kOtherMaxHp);
+        if (player->hp() <= 0) player->set_hp(player->maxhp());
         info.set_battlevalue(player->combat());
         // None of these players has made a transfer yet (the first asks level 20): ZzCareer and
         // ZzLevel stay 0.
@@ -165,7 +168,8 @@ void RoleSession::Install(GameServerStandIn& server, ServerClock clock, JobOptio
         pos->set_pos(1);
         pos->set_stronglevel(3);
         auto* fighter = info.mutable_fighterproperty();
-        fighter->set_maxhp(900);
+        fighter->set_hp(player->hp());
+        fighter->set_maxhp(player->maxhp());
         fighter->set_atk(80);
         fighter->set_def(40);
         s.SendMessage(kShowPlayerInfoReply, info);

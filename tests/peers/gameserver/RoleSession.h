@@ -33,6 +33,8 @@ public:
     static constexpr const char* kOtherName = "路人甲";
     // Its level when the relation records do not know it (else theirs).
     static constexpr int32_t kOtherLevel = 20;
+    // Its hit points, all of them, when the relation records give none.
+    static constexpr int32_t kOtherMaxHp = 900;
 
     // --- title page (roletitle2) ---
     // Owned titles beside title 7, none worn, without end: id and seconds since gained. The title

@@ -46,6 +46,18 @@ M Parse(const Frame& f) {
     return m;
 }
 
+// The player moves into a trial's battle map at its centre; the map session is told.
+void EnterBattleMap(GameServerStandIn& s, int32_t mapId, int32_t battleType) {
+    Com::Message::S_ENTER_MAP enter;
+    enter.set_mapid(mapId);
+    enter.set_line(1);
+    enter.set_posx(500);
+    enter.set_posy(500);
+    enter.set_battletype(battleType);
+    MapSession::Entered(s, mapId, 500, 500);
+    s.SendMessage(TrialSession::kEnterMap, enter);
+}
+
 }  // namespace
 
 std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& server, ServerClock clock) {
@@ -131,14 +143,7 @@ std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& s
             }
         }
         if (!fought) return heroEntry(s, req.herobaseid());
-        Com::Message::S_ENTER_MAP enter;
-        enter.set_mapid(kHeroMap);
-        enter.set_line(1);
-        enter.set_posx(500);
-        enter.set_posy(500);
-        enter.set_battletype(kHeroBattleType);
-        MapSession::Entered(s, kHeroMap, 500, 500);
-        s.SendMessage(kEnterMap, enter);
+        EnterBattleMap(s, kHeroMap, kHeroBattleType);
     });
     // The floor's map loaded: its entry follows the world's surroundings.
     GameServerStandIn::Script around = server.ScriptOf(kReqAroundData);
@@ -250,14 +255,7 @@ std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& s
     // around-data request gets the level's entry.
     on(kEnterJct, [state](GameServerStandIn& s, const Frame&) {
         state->jctEntering = true;
-        Com::Message::S_ENTER_MAP enter;
-        enter.set_mapid(kJctMap);
-        enter.set_line(1);
-        enter.set_posx(500);
-        enter.set_posy(500);
-        enter.set_battletype(kJctBattleType);
-        MapSession::Entered(s, kJctMap, 500, 500);
-        s.SendMessage(kEnterMap, enter);
+        EnterBattleMap(s, kJctMap, kJctBattleType);
     });
     on(kSdJct, [state](GameServerStandIn& s, const Frame&) {
         Com::Message::S_SD_JCT reply;
