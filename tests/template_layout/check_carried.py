@@ -67,14 +67,15 @@ SKIP_DIRS = ('uikit', 'engine')
 CELL_DECL = re.compile(r'(?:std::vector<\s*)?(?:engine::)?Ref<\s*GuiBagItem\s*>\s*>?\s+([\w\s,]+?)\s*;')
 
 
-def read_headers(src):
-    """{member name} declared as a single object reference (Ref<T>) in the game's headers."""
+def read_headers(src, decl=None):
+    """{member name} declared as a single object reference (Ref<T>) in the game's headers, or as
+    what decl matches."""
     out = set()
     for f in glob.glob(os.path.join(src, '**', '*.h'), recursive=True):
         if os.path.relpath(f, src).split(os.sep)[0] in SKIP_DIRS:
             continue
         t = cd.strip_comments(open(f, encoding='utf-8', errors='replace').read())
-        for m in REF_DECL.finditer(t):
+        for m in (decl or REF_DECL).finditer(t):
             for name in m.group(1).split(','):
                 name = name.strip().split('=')[0].strip()
                 if re.fullmatch(r'\w+', name):
@@ -469,17 +470,7 @@ REF_ANY = re.compile(r'(?:std::vector<\s*)?(?:std::array<\s*)?(?:engine::)?Ref<\
 
 def read_ref_members(src):
     """{member} declared in the game's headers as an object reference or a list of them."""
-    out = set()
-    for f in glob.glob(os.path.join(src, '**', '*.h'), recursive=True):
-        if os.path.relpath(f, src).split(os.sep)[0] in SKIP_DIRS:
-            continue
-        t = cd.strip_comments(open(f, encoding='utf-8', errors='replace').read())
-        for m in REF_ANY.finditer(t):
-            for name in m.group(1).split(','):
-                name = name.strip()
-                if re.fullmatch(r'\w+', name):
-                    out.add(name)
-    return out
+    return read_headers(src, REF_ANY)
 
 
 def only_shown(texts, member):
