@@ -19,6 +19,7 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "config/tables/T_base_item.h"
 #include "engine/dump/ScreenDump.h"
+#include "engine_dump/OwnLines.h"
 #include "engine/object/Objects.h"
 #include "engine/template/Template.h"
 #include "world/scene/SceneHandlers.h"
@@ -452,24 +453,7 @@ TEST_F(EscortPage, CartRowsCarryTheirLabelTextureAndTheChosenCartsModelTurnsByDr
     EXPECT_FALSE(page->_dragRotate);
 }
 
-// What each object of a name shows of its own in the dump: the lines right below "NAME/", one
-// level deeper, up to its first child.
-std::vector<std::string> OwnLines(const std::string& dump, const std::string& name) {
-    std::vector<std::string> out;
-    const std::string head = " " + name + "/\n";
-    for (size_t at = dump.find(head); at != std::string::npos; at = dump.find(head, at + 1)) {
-        const size_t line = dump.rfind('\n', at) + 1;
-        const std::string indent = dump.substr(line, at + 1 - line) + "  - ";
-        std::string own;
-        for (size_t i = at + head.size(); i < dump.size() && dump.compare(i, indent.size(), indent) == 0;) {
-            const size_t end = dump.find('\n', i);
-            own += dump.substr(i, end - i) + "\n";
-            i = end + 1;
-        }
-        out.push_back(own);
-    }
-    return out;
-}
+using dumplines::OwnLines;
 
 // The cart rows as the page ships them: the chosen row wears its selection mark, a locked cart
 // its lock, and the cart in use the in-use mark, each a sprite of the common atlas in the dump.

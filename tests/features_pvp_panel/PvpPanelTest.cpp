@@ -46,6 +46,8 @@
 #include "features/crossserver/CrossServerBoss.h"
 #include "features/crossserver/CrossSingle.h"
 #include "features/login/HeadControl.h"
+#include "features/pet/BoxItem.h"
+#include "features/pet/PlayerPetInfo.h"
 #include "features/pet/panel/ChoosePet.h"
 #include "features/pvp/PvpConst.h"
 #include "features/pvp/PvpData.h"
@@ -489,6 +491,39 @@ TEST_F(PvpPanelTest, TheLogPagesLoadEndsAtOnceWithoutBindingAgain) {
     log.LoadResource([&ran] { ++ran; });
     EXPECT_EQ(ran, 2);
     EXPECT_EQ(log.CloseBtn->onClick.size(), bound);
+}
+
+// A fight's pet slots in the log detail: each level label lies in its slot, so a slot the next
+// fight leaves empty hides with the level it showed.
+TEST_F(PvpPanelTest, ALogDetailsPetLevelHidesWithItsSlot) {
+    Arena(3, 0);
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    PvpLog& log = *pad->SinglePvp->LogPanel;
+    ASSERT_EQ(log.SelfPetsItems.size(), 3u);
+    ASSERT_EQ(log.SelfPetLevels.size(), 3u);
+    for (auto t = log.SelfPetsItems[0]->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
+    auto pets = [](std::initializer_list<int32_t> levels) {
+        std::vector<PvpLog::PetPtr> out;
+        for (int32_t level : levels) {
+            auto pet = std::make_shared<PlayerPetInfo>(nullptr);
+            pet->Level = level;
+            out.push_back(pet);
+        }
+        return out;
+    };
+    const std::vector<PvpLog::PetPtr> three = pets({7, 8, 9}), one = pets({5});
+    PvpLog::SetPetItems(log.SelfPetsItems, log.SelfPetLevels, log.SlefGrid, &three);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(log.SelfPetLevels[i]->gameObject()->activeInHierarchy()) << i;
+        EXPECT_EQ(Text(log.SelfPetLevels[i]), std::to_string(7 + i));
+    }
+    PvpLog::SetPetItems(log.SelfPetsItems, log.SelfPetLevels, log.SlefGrid, &one);
+    EXPECT_EQ(Text(log.SelfPetLevels[0]), "5");
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_FALSE(log.SelfPetsItems[i]->gameObject()->activeSelf()) << i;
+        EXPECT_FALSE(log.SelfPetLevels[i]->gameObject()->activeInHierarchy()) << "the level left by the last fight, " << i;
+    }
 }
 
 TEST_F(PvpPanelTest, LogRowsShowTheOwnSideAndTheSurplusRowsHide) {

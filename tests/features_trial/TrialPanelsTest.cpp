@@ -20,6 +20,7 @@
 #include "config_tables/TableFixture.h"
 #include "engine/Log.h"
 #include "engine/dump/ScreenDump.h"
+#include "engine_dump/OwnLines.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -397,24 +398,7 @@ TEST_F(TrialPanelsTest, BuyKeyFollowsThePurchasesAndTheRecordPointIsTheLastReach
 
 }  // namespace
 
-// What each object of a name shows of its own in the dump: the lines right below "NAME/", one
-// level deeper, up to its first child.
-std::vector<std::string> OwnLines(const std::string& dump, const std::string& name) {
-    std::vector<std::string> out;
-    const std::string head = " " + name + "/\n";
-    for (size_t at = dump.find(head); at != std::string::npos; at = dump.find(head, at + 1)) {
-        const size_t line = dump.rfind('\n', at) + 1;
-        const std::string indent = dump.substr(line, at + 1 - line) + "  - ";
-        std::string own;
-        for (size_t i = at + head.size(); i < dump.size() && dump.compare(i, indent.size(), indent) == 0;) {
-            const size_t end = dump.find('\n', i);
-            own += dump.substr(i, end - i) + "\n";
-            i = end + 1;
-        }
-        out.push_back(own);
-    }
-    return out;
-}
+using dumplines::OwnLines;
 
 // The red dots the achievement page and the trial page show, as their templates ship them: each
 // dot draws the common atlas's red dot, where an empty object drew nothing, and a hidden one

@@ -67,14 +67,15 @@ SKIP_DIRS = ('uikit', 'engine')
 CELL_DECL = re.compile(r'(?:std::vector<\s*)?(?:engine::)?Ref<\s*GuiBagItem\s*>\s*>?\s+([\w\s,]+?)\s*;')
 
 
-def read_headers(src):
-    """{member name} declared as a single object reference (Ref<T>) in the game's headers."""
+def read_headers(src, decl=None):
+    """{member name} declared as a single object reference (Ref<T>) in the game's headers, or as
+    what decl matches."""
     out = set()
     for f in glob.glob(os.path.join(src, '**', '*.h'), recursive=True):
         if os.path.relpath(f, src).split(os.sep)[0] in SKIP_DIRS:
             continue
         t = cd.strip_comments(open(f, encoding='utf-8', errors='replace').read())
-        for m in REF_DECL.finditer(t):
+        for m in (decl or REF_DECL).finditer(t):
             for name in m.group(1).split(','):
                 name = name.strip().split('=')[0].strip()
                 if re.fullmatch(r'\w+', name):
@@ -469,17 +470,7 @@ REF_ANY = re.compile(r'(?:std::vector<\s*)?(?:std::array<\s*)?(?:engine::)?Ref<\
 
 def read_ref_members(src):
     """{member} declared in the game's headers as an object reference or a list of them."""
-    out = set()
-    for f in glob.glob(os.path.join(src, '**', '*.h'), recursive=True):
-        if os.path.relpath(f, src).split(os.sep)[0] in SKIP_DIRS:
-            continue
-        t = cd.strip_comments(open(f, encoding='utf-8', errors='replace').read())
-        for m in REF_ANY.finditer(t):
-            for name in m.group(1).split(','):
-                name = name.strip()
-                if re.fullmatch(r'\w+', name):
-                    out.add(name)
-    return out
+    return read_headers(src, REF_ANY)
 
 
 def only_shown(texts, member):
@@ -1109,6 +1100,7 @@ public:
     engine::Ref<engine::GameObject> Red, Anchor, Temp, Holder, Spare;
     engine::Ref<UISprite> Hole;
     engine::Ref<TweenPosition> Fold, Open;
+    engine::Ref<UITweener> Slide;
     std::vector<engine::Ref<BoxItem>> Slots;
     std::vector<engine::Ref<UILabel>> Levels;
 };''',
@@ -1116,7 +1108,13 @@ public:
 CORV_TYPE(Page, engine::Behaviour, Field("Red", &Page::Red), Field("Anchor", &Page::Anchor), Field("Temp", &Page::Temp),
           Field("Holder", &Page::Holder), Field("Spare", &Page::Spare), Field("Hole", &Page::Hole),
           Field("Fold", &Page::Fold), Field("Open", &Page::Open), Field("Slots", &Page::Slots),
-          Field("Levels", &Page::Levels));
+          Field("Levels", &Page::Levels), Field("Slide", &Page::Slide));
+inline bool Flip(const engine::Ref<UITweener>& tween, bool flipped) {
+    if (flipped) tween->PlayReverse();
+    else tween->PlayForward();
+    return !flipped;
+}
+void Page::OnClickArrow() { _flip = Flip(Slide, _flip); }
 void Page::Show(bool on) {
     if (Red) Red->SetActive(on);
     if (Anchor) Anchor->SetActive(on);
@@ -1146,6 +1144,7 @@ def kinds_tree(mended):
     fields = {'Red': {'ref': 'Red'}, 'Anchor': {'ref': 'Anchor'}, 'Temp': {'ref': 'Grid/Temp'},
               'Spare': None, 'Hole': {'ref': 'Hole', 'component': 'UISprite'},
               'Fold': {'ref': 'Fold', 'component': 'TweenPosition'}, 'Open': {'ref': 'Open', 'component': 'TweenPosition'},
+              'Slide': {'ref': 'Slide', 'component': 'TweenPosition'},
               'Slots': [{'ref': 'Slots/0'}, {'ref': 'Slots/1'}],
               'Levels': [{'ref': 'Slots/0/Level' if mended else 'Levels/0'}, {'ref': 'Slots/1/Level'}]}
     if mended:
@@ -1157,6 +1156,8 @@ def kinds_tree(mended):
         node('Hole', [{'type': 'UISprite', 'fields': {'mSpriteName': '宝石槽'} if mended else {}}]),
         node('Fold', [{**tween, **({'enabled': False} if mended else {})}]),
         node('Open', [tween]),
+        # played both ways through a helper the arrow calls
+        node('Slide', [{**tween, **({'enabled': False} if mended else {})}]),
         # a tween with one end given, and a fade on an object with no widget
         node('Pop', [{'type': 'TweenScale', 'fields': {'from': [0, 0, 1], 'to': [1, 1, 1]} if mended else {'to': [1, 1, 1]}},
                      {'type': 'TweenAlpha', 'fields': {'from': 0, 'to': 1}}] + ([{'type': 'UIWidget'}] if mended else [])),
@@ -1182,6 +1183,7 @@ def kinds_self_test():
         f'{t} | an object the code shows that shows nothing:  Page.Red -> Red',
         f'{t} | a sprite the code shows that names no picture:  Page.Hole -> Hole',
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Fold -> Fold TweenPosition',
+        f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Slide -> Slide TweenPosition',
         f'{t} | a tween without both its ends: Pop TweenScale',
         f'{t} | a tween on an object without the widget it changes: Pop TweenAlpha',
         f'{t} | a caption the code writes by name that the template does not carry:  Page "TabLab"',

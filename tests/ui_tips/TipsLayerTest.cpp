@@ -2,6 +2,9 @@
 // hide rules.
 #include <gtest/gtest.h>
 
+#include "engine/dump/ScreenDump.h"
+#include "engine_dump/OwnLines.h"
+#include "ui/tips/UIToolTipBase_lable.h"
 #include "ui/UIToolHelpTip.h"
 
 #include <algorithm>
@@ -289,6 +292,26 @@ TEST_F(TipsLayer, TheHelpTipsCloseButtonClosesTheOtherTipsToo) {
 
 // The item dialog copies its cell template once per item: the template is an item cell with the
 // icon, quality frame and count it fills.
+// The item tip's row template as it ships: a row with a gem hole shows the hole's frame at its
+// left, a title row its background, each a picture of the common atlas in the dump.
+TEST_F(TipsLayer, TheItemTipsRowShowsItsGemHoleAndTitleBackground) {
+    engine::Ref<engine::GameObject> row = Node("ToolTipItem/Template");
+    ASSERT_TRUE(row);
+    engine::Ref<UIToolTipBase_lable> lable = row->GetComponent<UIToolTipBase_lable>();
+    ASSERT_TRUE(lable && lable->hole && lable->titlebg);
+    for (auto t = row->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
+    lable->SetData("", "", "", false, false, false);
+    std::string dump = engine::ScreenDump::Render();
+    EXPECT_TRUE(dumplines::OwnLines(dump, "Hole").empty() && dumplines::OwnLines(dump, "TitleBg").empty()) << dump;
+    lable->SetData("攻击", "+10", "", true, false, true);
+    dump = engine::ScreenDump::Render();
+    const std::vector<std::string> hole = dumplines::OwnLines(dump, "Hole"), title = dumplines::OwnLines(dump, "TitleBg");
+    ASSERT_EQ(hole.size(), 1u) << dump;
+    EXPECT_NE(hole[0].find("sprite \"宝石槽\""), std::string::npos) << dump;
+    ASSERT_EQ(title.size(), 1u) << dump;
+    EXPECT_NE(title[0].find("sprite \"icon底\""), std::string::npos) << dump;
+}
+
 TEST_F(TipsLayer, TheItemDialogsCellTemplateCarriesItsParts) {
     ASSERT_TRUE(tips->ToolItemDialogTip->TempItem);
     engine::Ref<GuiBagItem> cell = tips->ToolItemDialogTip->TempItem->GetComponent<GuiBagItem>();
