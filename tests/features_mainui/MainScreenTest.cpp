@@ -673,6 +673,17 @@ TEST_F(MainScreen, ChatStripReusesItsOldestRows) {
     EXPECT_EQ(rich->text().find("@e"), std::string::npos) << rich->text();
     ASSERT_EQ(rich->sprites().size(), 1u) << rich->text();
     EXPECT_EQ(rich->sprites()[0].sprite_name, "f001");
+    // Every line's finger area spans its text, a reused line's too when its new text takes more
+    // lines (a tap beside the area would open the last channel instead of the line's).
+    chat->AddMainMessage(ChatMessage{0, "", std::string(60, 'w')});
+    gui->UpdateMainChat();
+    ASSERT_GT(gui->ChatList.back()->content->height(), 30) << "the long line wraps";
+    for (const auto& row : gui->ChatList) {
+        auto box = row->content->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(int(box->size.x), row->content->width()) << row->content->text();
+        EXPECT_EQ(int(box->size.y), row->content->height()) << row->content->text();
+    }
 }
 
 // The partner's skill button, as the template binds it, leaves the screen for its 20 s once

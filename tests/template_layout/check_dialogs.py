@@ -18,6 +18,8 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from code_functions import functions  # noqa: E402
 # The dialog forms: (desc, ok caption, cancel caption, sure, cancel, ...) take seven or eight
 # arguments; (title, sure, cancel, ...) the others.
 CAPTIONED_FORM = (7, 8)
@@ -58,41 +60,9 @@ def arguments(text, start):
     return args, i
 
 
-def functions(text):
-    """(name, start, end) of each function body at file level (namespaces looked through)."""
-    out, depth, i, last = [], 0, 0, 0
-    opened = []  # (kind, name, start) of each open brace
-    while i < len(text):
-        ch = text[i]
-        if ch == '{':
-            head = text[last:i]
-            kind, name = 'block', ''
-            if depth == sum(1 for k, _, _ in opened if k == 'namespace'):
-                if re.search(r'\b(?:namespace|extern\s+"C")\b[^;{}]*$', head):
-                    kind = 'namespace'
-                else:
-                    m = re.search(r'((?:\w+::)*~?\w+)\s*\((?:[^()]|\([^()]*\))*\)[^()]*$', head)
-                    if m and not re.fullmatch(r'if|for|while|switch|catch', m.group(1)):
-                        kind, name = 'function', m.group(1)
-            opened.append((kind, name, i))
-            depth += 1
-            last = i + 1
-        elif ch == '}':
-            if opened:
-                kind, name, start = opened.pop()
-                if kind == 'function':
-                    out.append((name, start, i))
-            depth -= 1
-            last = i + 1
-        elif ch == ';':
-            last = i + 1
-        i += 1
-    return out
-
-
 def enclosing(spans, at):
     """The name of the function whose body holds offset at, or '' at file level."""
-    return next((name for name, start, end in spans if start < at < end), '')
+    return next((name for name, _, start, end in spans if start < at < end), '')
 
 
 def calls_without_cancel(root):

@@ -22,37 +22,12 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import check_driven as cd  # noqa: E402  (the shared readers of code and templates)
+from code_functions import functions  # noqa: E402
 
 # x->SetEffectColor(, x.SetEffectColor(, xs[3]->SetEffectColor(, a->b->SetEffectColor(
 RECEIVER = re.compile(r'((?:[\w]+\s*(?:->|\.)\s*)*)(\w+)\s*(?:\[\s*(\d+)\s*\])?\s*(?:->|\.)\s*SetEffectColor\s*\(')
 STYLED = r'\b{}\s*(?:\[[^\]]*\])?\s*(?:->|\.)\s*SetEffectStyle\s*\('
 SKIP_DIRS = ('uikit', 'engine')
-
-
-def functions(text):
-    """(name, parameter names, start, end) of every function body at file level."""
-    out, opened, last = [], [], 0
-    for i, ch in enumerate(text):
-        if ch == '{':
-            head = text[last:i]
-            fn = None
-            if all(k != 'function' for k, *_ in opened):
-                m = re.search(r'((?:\w+::)*~?\w+)\s*\(((?:[^()]|\([^()]*\))*)\)[^()]*$', head)
-                if m and not re.fullmatch(r'if|for|while|switch|catch', m.group(1)) and \
-                        not re.search(r'\bnamespace\b', head):
-                    params = [re.findall(r'\w+', p)[-1] for p in m.group(2).split(',') if re.findall(r'\w+', p)]
-                    fn = (m.group(1).split('::')[-1], params)
-            opened.append(('function', fn, i) if fn else ('block', None, i))
-            last = i + 1
-        elif ch == '}':
-            if opened:
-                kind, fn, start = opened.pop()
-                if kind == 'function':
-                    out.append((fn[0], fn[1], start, i))
-            last = i + 1
-        elif ch == ';':
-            last = i + 1
-    return out
 
 
 def call_args(text, name):
@@ -86,7 +61,7 @@ def var_type(text, var):
 def resolve(text, spans, name, index, prefix, at, depth=0):
     """(name, index, owner class or None, styled) of the labels a receiver stands for: a helper's
     parameter is followed to what its callers in the file pass, up to three calls deep."""
-    fn = next(((n, ps) for n, ps, s, e in spans if s < at < e), None)
+    fn = next(((n.split('::')[-1], ps) for n, ps, s, e in spans if s < at < e), None)
     styled = re.search(STYLED.format(re.escape(name)), text) is not None
     if styled or not fn or name not in fn[1] or depth >= 3:
         owner = var_type(text, prefix) if prefix else None

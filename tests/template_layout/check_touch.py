@@ -32,6 +32,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import check_driven as cd  # noqa: E402  (the shared readers of code and templates)
+from code_functions import functions  # noqa: E402
 
 SCREEN = (1280, 720)
 WIDGET_TYPES = {'UISprite', 'UITexture', 'UILabel', 'UIWidget', 'UI2DSprite', 'RichText', 'UIFlyWord'}
@@ -219,16 +220,6 @@ def judge_cells(rel, doc):
     return found
 
 
-def functions(text):
-    """(name, body) of each function defined in text."""
-    for m in re.finditer(r'\b(\w+)\s*\([^;{}()]*(?:\([^;{}()]*\)[^;{}()]*)*\)\s*(?:const\s*)?(?:override\s*)?\{', text):
-        depth, i = 1, m.end()
-        while i < len(text) and depth:
-            depth += {'{': 1, '}': -1}.get(text[i], 0)
-            i += 1
-        yield m.group(1), text[m.end():i]
-
-
 def resized_fields(fields, code):
     """{class: {json field: [literal sizes or None]}} of widgets the code resizes and never refits
     the collider of, other than when the object comes alive (a row resized again while shown keeps
@@ -236,7 +227,7 @@ def resized_fields(fields, code):
     out = {}
     for cls, texts in code.items():
         members = fields.get(cls, {})
-        bodies = [fb for t in texts if RESIZE_CALL.search(t) for fb in functions(t)]
+        bodies = [(n.split('::')[-1], t[s + 1:e]) for t in texts if RESIZE_CALL.search(t) for n, _, s, e in functions(t)]
         for member, jf in members.items():
             e = re.escape(member)
             sizes, refit = [], False
