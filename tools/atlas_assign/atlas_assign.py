@@ -538,13 +538,14 @@ def names_of(arg, constants, members=None):
 def code_names(templates):
     """Adds to each bound widget the names its panel's code gives it; marks those whose atlas the
     code sets. Returns the names given widgets no template binds, with their class's templates."""
-    sources = {}
+    sources, raw = {}, {}
     for dirpath, _, files in os.walk(os.path.join(ROOT, 'src')):
         for f in files:
             if f.endswith(('.cpp', '.h')):
                 p = os.path.join(dirpath, f)
                 with open(p, encoding='utf-8', errors='replace') as fh:
-                    sources[p] = strip_comments(fh.read())
+                    raw[p] = fh.read()
+                    sources[p] = strip_comments(raw[p])
     constants = string_constants(sources)
     loose = []
     by_type = {}
@@ -628,26 +629,50 @@ def code_names(templates):
                             if n not in w.names:
                                 w.names.append(n)
         # A bound field handed to a helper that names the sprite it is handed.
-        for name, (where, index, names, head) in helpers.items():
+        for name, defs in helpers.items():
+            # A call reaches the helper of its own file, or by its qualified name the one helper
+            # of that name in the tree.
+            src_dir = os.path.join(ROOT, 'src') + os.sep
+            here = [d for d in defs if d[0] == p] or [d for d in defs if includes(raw[p], d[0], src_dir)]
+            if here:
+                where, index, names, head = here[0]
+            elif len(defs) == 1:
+                where, index, names, head = defs[0]
+            else:
+                continue
             for c in re.finditer(r'(::)?\b' + name + r'\s*\(', src):
-                if where != p and not c.group(1):
+                if where != p and not includes(raw[p], where, src_dir) and not c.group(1):
                     continue
                 args = split_top(src[c.end():closing(src, c.end() - 1)], ',')
                 if index >= len(args):
                     continue
                 field = args[index].lstrip('*&').strip()
+                if isinstance(names, tuple):
+                    if names[1] >= len(args):
+                        continue
+                    given = args[names[1]]
+                    call_names = names_of(given, constants, tables)
+                    lit = re.match(r'^(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)"', given)
+                    call_head = json.loads('"' + lit.group(1) + '"') if lit else ''
+                else:
+                    call_names, call_head = names, head
                 for t, fields in bound(owner(c.start())):
                     for ref in refs(fields.get(field)):
                         w = t.widgets.get(ref)
-                        if w and names is None:
-                            w.built.append(head)
+                        if w and call_names is None:
+                            w.built.append(call_head)
                         elif w:
-                            w.names += [n for n in names if n not in w.names]
+                            w.names += [n for n in call_names if n not in w.names]
         for m in LOOSE_CALL.finditer(src):
             names = names_of(call_argument(src, m.end() - 1), constants, tables)
             if names:
                 loose.append(([t for t, _ in bound(owner(m.start()))], names))
     return loose
+
+
+def includes(text, header, src_dir):
+    """Whether a source includes the header (a path below src/)."""
+    return header.startswith(src_dir) and ('#include "' + header[len(src_dir):].replace(os.sep, '/') + '"') in text
 
 
 def sprite_helpers(sources, constants):
@@ -656,9 +681,9 @@ def sprite_helpers(sources, constants):
     found = {}
     head_re = re.compile(r'^[A-Za-z_][\w:<>&*\s]*?\b([A-Za-z_]\w*)\s*\(')
     for p, src in sorted(sources.items()):
-        if not p.endswith('.cpp') or 'SetSpriteName' not in src:
+        if 'SetSpriteName' not in src:
             continue
-        own = src + '\n' + sources.get(p[:-4] + '.h', '')
+        own = src + '\n' + (sources.get(p[:-4] + '.h', '') if p.endswith('.cpp') else '')
         tables = None
         for m in re.finditer(r'\b([A-Za-z_]\w*)\s*(?:->|\.)\s*SetSpriteName\s*\(', src):
             line = src.rfind('\n', 0, m.start())
@@ -678,22 +703,31 @@ def sprite_helpers(sources, constants):
             if 'SetAtlas' in body or 'LoadIconTexture' in body:
                 continue  # it gives the sprite its atlas too, at run time
             params = [re.search(r'([A-Za-z_]\w*)\s*$', x) for x in split_top(src[popen + 1:pclose], ',')]
+            params = [x.group(1) if x else '' for x in params]
+            arg = call_argument(src, m.end() - 1)
+            passed = re.sub(r'^std::move\((.*)\)$', r'\1', arg.strip()).strip()
             for i, x in enumerate(params):
-                if x and x.group(1) == m.group(1):
+                if x == m.group(1):
+                    if passed in params:
+                        # It hands on the name it is given: the caller's argument is the name.
+                        found.setdefault(h.group(1), []).append((p, i, ('param', params.index(passed)), ''))
+                        continue
                     if tables is None:
                         tables = table_members(own, constants)
-                    arg = call_argument(src, m.end() - 1)
                     lit = re.match(r'^(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)"', arg.strip())
                     found.setdefault(h.group(1), []).append(
                         (p, i, names_of(arg, constants, tables), json.loads('"' + lit.group(1) + '"') if lit else ''))
     out = {}
     for name, defs in found.items():
-        if len({d[0] for d in defs}) == 1:
-            p, i = defs[0][0], defs[0][1]
+        for p in sorted({d[0] for d in defs}):
+            mine = [d for d in defs if d[0] == p]
+            if isinstance(mine[0][2], tuple):
+                out.setdefault(name, []).append(mine[0])
+                continue
             names = []
-            for d in defs:
-                names = None if names is None or d[2] is None else names + d[2]
-            out[name] = (p, i, names, defs[0][3])
+            for d in mine:
+                names = None if names is None or d[2] is None or isinstance(d[2], tuple) else names + d[2]
+            out.setdefault(name, []).append((p, mine[0][1], names, mine[0][3]))
     return out
 
 
