@@ -22,6 +22,7 @@
 #include "peers/gameserver/MarketSession.h"
 #include "peers/gameserver/NewServerSession.h"
 #include "peers/gameserver/PvpSession.h"
+#include "peers/gameserver/RankSession.h"
 #include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/SocialSessionChat.h"
@@ -137,6 +138,30 @@ TEST_F(AtlasDraw, TheArenaResultPagesTitleIsDrawnFromItsAtlas) {
     EXPECT_TRUE(atlas->GetSprite("胜利底")) << m[1];
     const std::vector<std::string> undrawn = Undrawn(result, atlases);
     EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << result;
+}
+
+// The ranking panel's rows: a place whose title is a picture shows it from the title atlas.
+TEST_F(AtlasDraw, TheRankRowsTitleIconsAreDrawnFromTheTitleAtlas) {
+    peers::LoginSession::RoleExtras role;
+    role.withServerTime = true;
+    peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+    peers::WorldSession::Install(game);
+    peers::RankSession::Install(game);
+    std::string out, err;
+    ASSERT_EQ(RunClient("rank_titles.txt", &out, &err), 0) << err.substr(err.size() > 8000 ? err.size() - 8000 : 0);
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string rank = e2e::Node(screens[0], "Pad_Rank");
+    ASSERT_FALSE(rank.empty()) << screens[0];
+    static const std::regex icon(R"re(TitleIcon/\n\s*- sprite "([^"]+)" atlas=(\S+))re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(rank, m, icon)) << rank;
+    EXPECT_EQ(m[2].str(), "Pad_Title_Atlas") << rank;
+    auto atlas = atlases.Get(m[2].str());
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(atlas->GetSprite(m[1].str())) << m[1];
+    const std::vector<std::string> undrawn = Undrawn(rank, atlases);
+    EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << rank;
 }
 
 }  // namespace
