@@ -19,7 +19,7 @@ A name the code gives a widget no template binds goes to an atlas its class's te
 
 A widget whose names the code builds at run time from values the source does not hold (a career,
 a quality) takes the atlas that holds the family its literal head names ("Carr_"), else its
-panel's own.
+panel's own; the families built from a career and a sex ("Carr_", "head_") are added whole.
 
 A panel's own atlas is <Panel>_Atlas (a page template below ui/<Panel>/ shares its panel's); it
 ships as the UI bundles do, assets/bundles_ui/texture/<name>.prefab.corvpak/<name>.atlas.json.
@@ -52,6 +52,26 @@ OWN_ATLAS = {'ToolTipsManager': 'TipsManager_Atlas'}
 ATLAS_DIRS = [('assets/bundles/atlas', '.corvpak'), ('assets/bundles_ui/texture', '.prefab.corvpak')]
 NEW_ATLAS_DIR = 'assets/bundles_ui/texture'
 MAX_SIDE = 256
+# The families of names the code builds from a career (1-4) and a sex (0, 1), by their literal head.
+FAMILIES = {
+    'Carr_': ['Carr_%d' % c for c in range(1, 5)],
+    'head_': ['head_%d_%d%s' % (c, x, tail) for c in range(1, 5) for x in (0, 1) for tail in ('', '_c')],
+}
+# Functions whose one return gives a name from literals (filled from the sources): name -> names.
+RETURNS = {}
+# Functions whose one return builds a name behind a literal head: name -> that head.
+HEADS = {}
+HEAD = re.compile(r'^(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)"')
+
+
+def built_head(arg):
+    """The literal head of a name the code builds: its own, or that of the builder it calls."""
+    arg = arg.strip()
+    lit = HEAD.match(arg)
+    if lit:
+        return json.loads('"' + lit.group(1) + '"')
+    call = re.match(r'^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*\(', arg)
+    return HEADS.get(call.group(1), '') if call else ''
 ATLAS_NAME = re.compile(r'^[A-Za-z][A-Za-z0-9_]*_[Aa]tlas[0-9]*$')
 
 
@@ -513,6 +533,9 @@ def names_of(arg, constants, members=None):
                 return None
             out = [a + b for a in out for b in got]
         return out
+    call = re.match(r'^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*\((.*)\)$', arg)
+    if call and call.group(1) in RETURNS and closing(arg, arg.index('(')) == len(arg) - 1:
+        return list(RETURNS[call.group(1)])
     m = MEMBER_ACCESS.match(arg)
     if m and members is not None:
         got = []
@@ -547,6 +570,17 @@ def code_names(templates):
                     raw[p] = fh.read()
                     sources[p] = strip_comments(raw[p])
     constants = string_constants(sources)
+    # Functions that return one of a few literal names (a camp's flag).
+    for p, src in sorted(sources.items()):
+        for f in re.finditer(r'^std::string\s+(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*\([^()]*\)\s*(?:const\s*)?\{', src, re.M):
+            body = src[f.end():closing(src, f.end() - 1)]
+            rets = re.findall(r'\breturn\s+([^;]+);', body)
+            if len(rets) == 1 and '"' in rets[0]:
+                got = names_of(rets[0], {}, None)
+                if got:
+                    RETURNS.setdefault(f.group(1), got)
+                elif HEAD.match(rets[0].strip()):
+                    HEADS.setdefault(f.group(1), built_head(rets[0]))
     loose = []
     by_type = {}
     for t in templates:
@@ -604,12 +638,24 @@ def code_names(templates):
             if names is None:
                 # Built at run time from what the source does not hold: its literal head, if any,
                 # tells the family of sprites it draws.
-                head = re.match(r'^(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)"', arg.strip())
+                # A choice keeps what each branch can tell: its names, or its head.
+                known, heads, todo = [], [], [arg]
+                while todo:
+                    part = todo.pop(0)
+                    got = names_of(part, constants, tables)
+                    if got is not None:
+                        known += got
+                    elif choice(part):
+                        todo += list(choice(part))
+                    else:
+                        heads.append(built_head(part))
                 for t, fields in bound(owner(m.start())):
                     for ref in refs(fields.get(m.group(1))):
                         w = t.widgets.get(ref)
                         if w:
-                            w.built.append(json.loads('"' + head.group(1) + '"') if head else '')
+                            w.built += heads
+                            if w.atlas or w.code_atlas:
+                                w.names += [n for n in known if n not in w.names]
                 continue
             if not names:
                 continue
@@ -758,13 +804,22 @@ def assign(templates, atlases, loose=()):
         candidates += sorted({w.atlas.lower() for w in t.widgets.values() if w.atlas} - set(candidates))
         for path in sorted(t.widgets):
             w = t.widgets[path]
+            if w.atlas and not w.code_atlas and ATLAS_NAME.match(w.atlas):
+                # A family of names built at run time from a career and a sex.
+                for h in w.built:
+                    for n in FAMILIES.get(h, ()):
+                        atlas(w.atlas).add(n, w.size)
             if not w.names:
                 if w.built and not w.atlas and not w.code_atlas:
                     # Its names are built at run time: the atlas holding their family, else its panel's own.
                     heads = [h for h in w.built if h]
                     pick = next((atlases[k] for k in candidates if k in atlases and heads and
                                  any(n.startswith(h) for h in heads for n in atlases[k].names)), None)
-                    chosen[w] = pick.name if pick else atlas(own).name
+                    pick = pick or atlas(own)
+                    chosen[w] = pick.name
+                    for h in heads:
+                        for n in FAMILIES.get(h, ()):
+                            pick.add(n, w.size)
                 continue
             if w.atlas:
                 if ATLAS_NAME.match(w.atlas):
@@ -783,6 +838,10 @@ def assign(templates, atlases, loose=()):
                 for n in w.names:
                     pick.add(n, w.size)
             chosen[w] = pick.name
+            if not w.code_atlas:
+                for h in w.built:
+                    for n in FAMILIES.get(h, ()):
+                        pick.add(n, w.size)
     # A loose widget's names: in an atlas its class's templates draw from (their panel's own
     # first, then the common one); of a class no template carries, in any shipped atlas, else
     # the common one.
