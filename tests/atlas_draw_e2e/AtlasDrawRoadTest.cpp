@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
-#include "engine/asset/AssetKind.h"
-#include "engine/bundle/AssetBundle.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LoginSession.h"
@@ -44,16 +43,7 @@ public:
         std::string key;
         for (unsigned char c : name) key.push_back(char(std::tolower(c)));
         if (auto it = atlases_.find(key); it != atlases_.end()) return it->second;
-        const fs::path bundles = fs::path(CORV_PACKAGE_DIR) / "assetbundles_android";
-        std::shared_ptr<UIAtlas> atlas;
-        for (const fs::path& file : {bundles / "atlas" / (key + ".corvpak"), bundles / "texture" / (key + ".prefab.corvpak")}) {
-            if (!fs::is_regular_file(file)) continue;
-            if (auto bundle = engine::AssetBundle::LoadFromFile(file)) {
-                atlas = std::dynamic_pointer_cast<UIAtlas>(bundle->LoadAsset(key, engine::AssetKind::Atlas));
-                bundle->Unload(false);
-            }
-            if (atlas) break;
-        }
+        std::shared_ptr<UIAtlas> atlas = shipped_atlas::Read(fs::path(CORV_PACKAGE_DIR) / "assetbundles_android", key);
         atlases_.emplace(key, atlas);
         return atlas;
     }

@@ -25,6 +25,7 @@
 
 #include "engine/asset/AssetKind.h"
 #include "engine/bundle/AssetBundle.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "package_bundles_check/SourceScan.h"
 #include "uikit/UIAtlas.h"
 
@@ -257,15 +258,7 @@ public:
     std::shared_ptr<UIAtlas> Atlas(const std::string& name) {
         const std::string key = Lower(name);
         if (auto it = atlases_.find(key); it != atlases_.end()) return it->second;
-        std::shared_ptr<UIAtlas> atlas;
-        for (const fs::path& file : {bundles_ / "atlas" / (key + ".corvpak"), bundles_ / "texture" / (key + ".prefab.corvpak")}) {
-            if (!fs::is_regular_file(file)) continue;
-            if (auto bundle = engine::AssetBundle::LoadFromFile(file)) {
-                atlas = std::dynamic_pointer_cast<UIAtlas>(bundle->LoadAsset(key, engine::AssetKind::Atlas));
-                bundle->Unload(false);
-            }
-            if (atlas) break;
-        }
+        std::shared_ptr<UIAtlas> atlas = shipped_atlas::Read(bundles_, key);
         atlases_.emplace(key, atlas);
         return atlas;
     }

@@ -306,6 +306,14 @@ class Template:
                 self.walk(ch, ch['name'] if not path else path + '/' + ch['name'])
 
 
+def after_quote(text, i):
+    """Where the string or character literal opening at i ends (past its closing quote)."""
+    j = i + 1
+    while j < len(text) and text[j] != text[i]:
+        j += 2 if text[j] == '\\' else 1
+    return j + 1
+
+
 def strip_comments(src):
     out = []
     i = 0
@@ -313,11 +321,9 @@ def strip_comments(src):
     while i < n:
         c = src[i]
         if c == '"' or c == "'":
-            j = i + 1
-            while j < n and src[j] != c:
-                j += 2 if src[j] == '\\' else 1
-            out.append(src[i:j + 1])
-            i = j + 1
+            j = after_quote(src, i)
+            out.append(src[i:j])
+            i = j
         elif src.startswith('//', i):
             j = src.find('\n', i)
             i = n if j < 0 else j
@@ -334,27 +340,7 @@ def strip_comments(src):
 
 def call_argument(src, open_at):
     """The first argument of the call whose '(' is at open_at."""
-    depth = 0
-    i = open_at
-    start = open_at + 1
-    while i < len(src):
-        c = src[i]
-        if c in '"\'':
-            j = i + 1
-            while j < len(src) and src[j] != c:
-                j += 2 if src[j] == '\\' else 1
-            i = j + 1
-            continue
-        if c in '([{':
-            depth += 1
-        elif c in ')]}':
-            depth -= 1
-            if depth == 0:
-                return src[start:i].strip()
-        elif c == ',' and depth == 1:
-            return src[start:i].strip()
-        i += 1
-    return ''
+    return split_top(src[open_at + 1:closing(src, open_at)], ',')[0]
 
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
@@ -385,10 +371,7 @@ def split_top(text, sep):
     while i < len(text):
         c = text[i]
         if c in '"\'':
-            j = i + 1
-            while j < len(text) and text[j] != c:
-                j += 2 if text[j] == '\\' else 1
-            i = j + 1
+            i = after_quote(text, i)
             continue
         if c in '([{':
             depth += 1
@@ -407,10 +390,7 @@ def closing(src, open_at):
     while i < len(src):
         c = src[i]
         if c in '"\'':
-            j = i + 1
-            while j < len(src) and src[j] != c:
-                j += 2 if src[j] == '\\' else 1
-            i = j + 1
+            i = after_quote(src, i)
             continue
         if c in '([{':
             depth += 1
@@ -485,10 +465,7 @@ def choice(arg):
     while i < len(arg):
         c = arg[i]
         if c in '"\'':
-            j = i + 1
-            while j < len(arg) and arg[j] != c:
-                j += 2 if arg[j] == '\\' else 1
-            i = j + 1
+            i = after_quote(arg, i)
             continue
         if c in '([{':
             depth += 1
