@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
-#include "engine/asset/AssetKind.h"
-#include "engine/bundle/AssetBundle.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MarketSession.h"
 #include "peers/gameserver/NewServerSession.h"
 #include "peers/gameserver/PvpSession.h"
+#include "peers/gameserver/RankSession.h"
 #include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/SocialSessionChat.h"
@@ -43,16 +43,7 @@ public:
         std::string key;
         for (unsigned char c : name) key.push_back(char(std::tolower(c)));
         if (auto it = atlases_.find(key); it != atlases_.end()) return it->second;
-        const fs::path bundles = fs::path(CORV_PACKAGE_DIR) / "assetbundles_android";
-        std::shared_ptr<UIAtlas> atlas;
-        for (const fs::path& file : {bundles / "atlas" / (key + ".corvpak"), bundles / "texture" / (key + ".prefab.corvpak")}) {
-            if (!fs::is_regular_file(file)) continue;
-            if (auto bundle = engine::AssetBundle::LoadFromFile(file)) {
-                atlas = std::dynamic_pointer_cast<UIAtlas>(bundle->LoadAsset(key, engine::AssetKind::Atlas));
-                bundle->Unload(false);
-            }
-            if (atlas) break;
-        }
+        std::shared_ptr<UIAtlas> atlas = shipped_atlas::Read(fs::path(CORV_PACKAGE_DIR) / "assetbundles_android", key);
         atlases_.emplace(key, atlas);
         return atlas;
     }
@@ -137,6 +128,30 @@ TEST_F(AtlasDraw, TheArenaResultPagesTitleIsDrawnFromItsAtlas) {
     EXPECT_TRUE(atlas->GetSprite("胜利底")) << m[1];
     const std::vector<std::string> undrawn = Undrawn(result, atlases);
     EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << result;
+}
+
+// The ranking panel's rows: a place whose title is a picture shows it from the title atlas.
+TEST_F(AtlasDraw, TheRankRowsTitleIconsAreDrawnFromTheTitleAtlas) {
+    peers::LoginSession::RoleExtras role;
+    role.withServerTime = true;
+    peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+    peers::WorldSession::Install(game);
+    peers::RankSession::Install(game);
+    std::string out, err;
+    ASSERT_EQ(RunClient("rank_titles.txt", &out, &err), 0) << err.substr(err.size() > 8000 ? err.size() - 8000 : 0);
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string rank = e2e::Node(screens[0], "Pad_Rank");
+    ASSERT_FALSE(rank.empty()) << screens[0];
+    static const std::regex icon(R"re(TitleIcon/\n\s*- sprite "([^"]+)" atlas=(\S+))re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(rank, m, icon)) << rank;
+    EXPECT_EQ(m[2].str(), "Pad_Title_Atlas") << rank;
+    auto atlas = atlases.Get(m[2].str());
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(atlas->GetSprite(m[1].str())) << m[1];
+    const std::vector<std::string> undrawn = Undrawn(rank, atlases);
+    EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << rank;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(MarryPanelRoad, InformationLockAndBoxTabs) {
 
     // The information tab with both partners and their models.
     const std::string& info = screens[0];
-    EXPECT_TRUE(Has(info, "InfoTog/\n            - sprite \"tab\"\n            - toggle on")) << info;
+    EXPECT_TRUE(Has(info, "InfoTog/\n            - sprite \"tab\" atlas=Pad_Marry_Atlas\n            - toggle on")) << info;
     EXPECT_TRUE(Has(info, "伴侣信息")) << info;
     EXPECT_TRUE(Has(info, "结婚大背景01")) << info;
     EXPECT_TRUE(Has(info, "InfoPage/")) << info;
@@ -101,10 +101,10 @@ TEST_F(MarryPanelRoad, InformationLockAndBoxTabs) {
 
     // Closed; the main screen's entry opens it again, the box tab's switch turns it over.
     EXPECT_FALSE(Has(screens[5], "Pad_Marry/")) << screens[5];
-    EXPECT_TRUE(Has(screens[6], "BoxTpg/\n            - sprite \"tab\"\n            - toggle on")) << screens[6];
+    EXPECT_TRUE(Has(screens[6], "BoxTpg/\n            - sprite \"tab\" atlas=Pad_Marry_Atlas\n            - toggle on")) << screens[6];
     EXPECT_TRUE(Has(screens[6], "BoxPage/")) << screens[6];
     EXPECT_TRUE(Has(screens[6], "结婚大背景02")) << screens[6];
-    EXPECT_TRUE(Has(screens[7], "MapTpg/\n            - sprite \"tab\"\n            - toggle on")) << screens[7];
+    EXPECT_TRUE(Has(screens[7], "MapTpg/\n            - sprite \"tab\" atlas=Pad_Marry_Atlas\n            - toggle on")) << screens[7];
     EXPECT_TRUE(Has(screens[7], "CopyMapPage/")) << screens[7];
     EXPECT_FALSE(Has(screens[7], "BoxPage/")) << screens[7];
     EXPECT_TRUE(Has(screens[7], "结婚大背景01")) << screens[7];

@@ -25,6 +25,7 @@
 
 #include "engine/asset/AssetKind.h"
 #include "engine/bundle/AssetBundle.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "package_bundles_check/SourceScan.h"
 #include "uikit/UIAtlas.h"
 
@@ -257,15 +258,7 @@ public:
     std::shared_ptr<UIAtlas> Atlas(const std::string& name) {
         const std::string key = Lower(name);
         if (auto it = atlases_.find(key); it != atlases_.end()) return it->second;
-        std::shared_ptr<UIAtlas> atlas;
-        for (const fs::path& file : {bundles_ / "atlas" / (key + ".corvpak"), bundles_ / "texture" / (key + ".prefab.corvpak")}) {
-            if (!fs::is_regular_file(file)) continue;
-            if (auto bundle = engine::AssetBundle::LoadFromFile(file)) {
-                atlas = std::dynamic_pointer_cast<UIAtlas>(bundle->LoadAsset(key, engine::AssetKind::Atlas));
-                bundle->Unload(false);
-            }
-            if (atlas) break;
-        }
+        std::shared_ptr<UIAtlas> atlas = shipped_atlas::Read(bundles_, key);
         atlases_.emplace(key, atlas);
         return atlas;
     }
@@ -805,6 +798,8 @@ struct SpriteHelper {
     size_t param = 0;
     Names names;
     std::string place;
+    // The parameter that is the name itself, when the helper passes one on (npos: none).
+    size_t nameParam = std::string::npos;
 };
 using SpriteHelpers = std::multimap<std::string, SpriteHelper>;
 
@@ -842,14 +837,22 @@ void ReadSpriteHelpers(const std::string& text, const std::string& rel, const st
         const std::string body = bodyClose == std::string::npos ? std::string() : src.substr(bodyOpen, bodyClose - bodyOpen);
         if (body.find("SetAtlas") != std::string::npos || body.find("LoadIconTexture") != std::string::npos) continue;
         const std::vector<std::string> params = SplitTop(src.substr(popen + 1, pclose - popen - 1), ',');
+        static const std::regex last(R"(([A-Za-z_]\w*)\s*$)");
+        const std::vector<std::string> args = Arguments(src, open);
+        if (args.empty()) continue;
+        // The name handed on as it came (name, std::move(name)).
+        std::string nameArg = Trim(args[0]);
+        if (nameArg.rfind("std::move(", 0) == 0 && nameArg.back() == ')') nameArg = Trim(nameArg.substr(10, nameArg.size() - 11));
+        size_t nameParam = std::string::npos;
         for (size_t i = 0; i < params.size(); ++i) {
             std::smatch n;
-            static const std::regex last(R"(([A-Za-z_]\w*)\s*$)");
-            if (std::regex_search(params[i], n, last) && n[1] == param) {
-                const std::vector<std::string> args = Arguments(src, open);
-                if (!args.empty())
-                    out.emplace(h[1], SpriteHelper{i, NamesOf(args[0], constants, none, &file), rel + ":" + std::to_string(LineOf(src, open))});
-            }
+            if (std::regex_search(params[i], n, last) && n[1] == nameArg) nameParam = i;
+        }
+        for (size_t i = 0; i < params.size(); ++i) {
+            std::smatch n;
+            if (std::regex_search(params[i], n, last) && n[1] == param)
+                out.emplace(h[1], SpriteHelper{i, nameParam == std::string::npos ? NamesOf(args[0], constants, none, &file) : Names{},
+                                               rel + ":" + std::to_string(LineOf(src, open)), nameParam});
         }
     }
 }
@@ -959,15 +962,22 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
     }
     // A bound field handed to a helper that names it: the helper's names on the field's widgets.
     for (auto h = helpers.begin(); h != helpers.end(); ++h) {
-        // One helper of that name in the tree, called in its own file or by its qualified name.
-        const std::string helperFile = h->second.place.substr(0, h->second.place.rfind(':'));
-        if (std::any_of(helpers.begin(), helpers.end(), [&](const auto& o) {
-                return o.first == h->first && o.second.place.substr(0, o.second.place.rfind(':')) != helperFile;
-            }))
-            continue;
+        // A call reaches the helper of its own file, or by its qualified name the one helper of
+        // that name in the tree.
+        const auto fileOf = [](const SpriteHelper& x) { return x.place.substr(0, x.place.rfind(':')); };
+        const std::string helperFile = fileOf(h->second);
+        // The file's own and the headers it includes are in reach unqualified.
+        const auto reached = [&](const std::string& f) { return f == rel || text.find("#include \"" + f.substr(4) + "\"") != std::string::npos; };
+        const bool near = reached(helperFile);
+        const bool nearer = std::any_of(helpers.begin(), helpers.end(), [&](const auto& o) {
+            return o.first == h->first && fileOf(o.second) != helperFile && reached(fileOf(o.second)) && fileOf(o.second) == rel;
+        });
+        const bool unique = std::none_of(helpers.begin(), helpers.end(),
+                                         [&](const auto& o) { return o.first == h->first && fileOf(o.second) != helperFile; });
+        if (nearer || (!near && !unique)) continue;
         for (const size_t open : CallsOf(src, h->first)) {
             const size_t nameAt = src.rfind(h->first, open);
-            if (helperFile != rel && (nameAt < 2 || src.compare(nameAt - 2, 2, "::") != 0)) continue;
+            if (!near && (nameAt < 2 || src.compare(nameAt - 2, 2, "::") != 0)) continue;
             const std::vector<std::string> args = Arguments(src, open);
             if (h->second.param >= args.size()) continue;
             std::string field = Trim(args[h->second.param]);
@@ -981,9 +991,14 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                     for (const std::string& ref : RefsOf(fields[field])) {
                         auto sp = t.sprites.find(ref);
                         if (ref.empty() || sp == t.sprites.end()) continue;
+                        const bool passed = h->second.nameParam != std::string::npos && h->second.nameParam < args.size();
                         out.uses.push_back({sp->second.atlas, t.file + " " + ref,
                                             rel + ":" + std::to_string(LineOf(src, open)) + " by " + h->second.place,
-                                            h->first + "(" + field + ")", h->second.names, {}});
+                                            passed ? Trim(args[h->second.nameParam]) : h->first + "(" + field + ")",
+                                            passed ? NamesOf(args[h->second.nameParam], constants,
+                                                             [&](const std::string& hole) { return numbers(rel, hole); }, &file)
+                                                   : h->second.names,
+                                            {}});
                     }
                 }
         }
@@ -1117,8 +1132,7 @@ SpriteScan ReadSpriteScan(const fs::path& root) {
     }
     SpriteHelpers helpers;
     for (const auto& [rel, src] : sources)
-        if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0)
-            ReadSpriteHelpers(src, rel, constants, HeaderOf(sources, rel), helpers);
+        ReadSpriteHelpers(src, rel, constants, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string(), helpers);
     SpriteScan scan;
     for (const auto& [rel, src] : sources) {
         if (rel.size() <= 4 || rel.compare(rel.size() - 4, 4, ".cpp") != 0) continue;
@@ -1238,7 +1252,8 @@ TEST_F(PackageAtlases, EveryAtlasTheClientNamesShipsWithItsIcons) {
 }
 
 // A planted page and its code: a bound sprite without an atlas given a constant, a config row's
-// column its atlas lacks a value of, a helper's name for the sprite it is handed, a row built in
+// column its atlas lacks a value of, a helper's name for the sprite it is handed (its own, or the
+// one it is handed with), a row built in
 // place, names built from
 // a prefix over the field's positions, over a cell's slots and by a builder of the file, a name a
 // table of the file gives, a slot number the source does not give, a template sprite without an
@@ -1281,6 +1296,7 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
         "    const T_base_title* title = Titles()->Get(slot);\n"
         "    TitleIcon->SetSpriteName(title->ICON);\n"
         "    ShowBanner(Banner);\n"
+        "    Paint(Cost, on ? \"白\" : \"planted_paint\");\n"
         "    Cost->SetSpriteName(CostOf(slot).sprite);\n"
         "    FindChild(\"Star\")->GetComponent<UISprite>()->SetSpriteName(on ? \"白\" : \"loose_star\");\n"
         "    // Sp->SetSpriteName(\"commented\");\n"
@@ -1288,6 +1304,9 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
         "struct Price { int type; const char* icon; };\n"
         "constexpr Price kPrices[] = {{1, \"白\"}, {2, \"planted_coin\"}};\n"
         "std::string SlotBg(int slot) { return \"pos_\" + std::to_string(Pos(slot)); }\n"
+        "inline void Paint(const Ref<UISprite>& s, std::string name) {\n"
+        "    if (s) s->SetSpriteName(std::move(name));\n"
+        "}\n"
         "void ShowBanner(const Ref<UISprite>& banner) {\n"
         "    if (banner) banner->SetSpriteName(\"planted_banner\");\n"
         "}\n"
@@ -1326,6 +1345,7 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
                         "no sprite: Common_Atlas lacks planted_coin of planted.json Panel/Money",
                         "no sprite: Common_Atlas lacks planted_cost of planted.json Panel/Cost",
                         "no sprite: Common_Atlas lacks planted_frame of planted.json Panel/M1",
+                        "no sprite: Common_Atlas lacks planted_paint of planted.json Panel/Cost",
                         "no sprite: Common_Atlas lacks pos_98 of planted.json item cells",
                         "no sprite: Common_Atlas lacks pos_99 of planted.json item cells",
                         "no sprite: Pad_Title_Atlas lacks planted_title of planted.json Panel/Title",
@@ -1359,6 +1379,10 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
     // The rank rows' title icon takes the title table's icons, from the title atlas.
     const std::string titleIcon = "src/features/rank/panel/ui/Pad_Rank.json Lists/template_rank_tile/PersonalInfo/TitleIcon";
     EXPECT_TRUE(seen(titleIcon, "title_xiake"));
+    // A helper of an included header that hands the name on: the rank rows' backgrounds.
+    EXPECT_TRUE(seen("src/features/rank/panel/ui/Pad_Rank.json Lists/template_rank_tile/backBg", "底条浅（宽）"));
+    // A helper that names the sprite it is handed: the result pages' victory title.
+    EXPECT_TRUE(seen("src/features/instance/guide/ui/pad_CopyEnd.json CrossBoss/WinBg", "胜利底"));
     EXPECT_TRUE(std::any_of(scan.uses.begin(), scan.uses.end(),
                             [&](const SpriteUse& u) { return u.widget == titleIcon && u.atlas == "Pad_Title_Atlas"; }));
     Package package(bundles);

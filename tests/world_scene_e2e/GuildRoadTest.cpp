@@ -47,7 +47,7 @@ TEST_F(GuildRoad, DropCellsAndTheTripToTheGuildMap) {
     EXPECT_EQ(empty.find("Icon/"), std::string::npos) << "an empty cell shows no icon\n" << cells;
 
     // The back-to-guild button closes the panels and starts the main screen's travel bar.
-    EXPECT_TRUE(has(1, "LoadObj/\n        LoadSprite/\n          - sprite \"load\" fill=")) << screens[1];
+    EXPECT_TRUE(has(1, "LoadObj/\n        LoadSprite/\n          - sprite \"load\" atlas=Pad_MainGUI_Atlas fill=")) << screens[1];
     EXPECT_TRUE(has(1, "map 1 line 1")) << screens[1];
 
     // At the bar's end the guild instance is asked for; the server moves the player into the

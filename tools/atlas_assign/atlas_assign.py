@@ -19,7 +19,7 @@ A name the code gives a widget no template binds goes to an atlas its class's te
 
 A widget whose names the code builds at run time from values the source does not hold (a career,
 a quality) takes the atlas that holds the family its literal head names ("Carr_"), else its
-panel's own.
+panel's own; the families built from a career and a sex ("Carr_", "head_") are added whole.
 
 A panel's own atlas is <Panel>_Atlas (a page template below ui/<Panel>/ shares its panel's); it
 ships as the UI bundles do, assets/bundles_ui/texture/<name>.prefab.corvpak/<name>.atlas.json.
@@ -52,6 +52,26 @@ OWN_ATLAS = {'ToolTipsManager': 'TipsManager_Atlas'}
 ATLAS_DIRS = [('assets/bundles/atlas', '.corvpak'), ('assets/bundles_ui/texture', '.prefab.corvpak')]
 NEW_ATLAS_DIR = 'assets/bundles_ui/texture'
 MAX_SIDE = 256
+# The families of names the code builds from a career (1-4) and a sex (0, 1), by their literal head.
+FAMILIES = {
+    'Carr_': ['Carr_%d' % c for c in range(1, 5)],
+    'head_': ['head_%d_%d%s' % (c, x, tail) for c in range(1, 5) for x in (0, 1) for tail in ('', '_c')],
+}
+# Functions whose one return gives a name from literals (filled from the sources): name -> names.
+RETURNS = {}
+# Functions whose one return builds a name behind a literal head: name -> that head.
+HEADS = {}
+HEAD = re.compile(r'^(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)"')
+
+
+def built_head(arg):
+    """The literal head of a name the code builds: its own, or that of the builder it calls."""
+    arg = arg.strip()
+    lit = HEAD.match(arg)
+    if lit:
+        return json.loads('"' + lit.group(1) + '"')
+    call = re.match(r'^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*\(', arg)
+    return HEADS.get(call.group(1), '') if call else ''
 ATLAS_NAME = re.compile(r'^[A-Za-z][A-Za-z0-9_]*_[Aa]tlas[0-9]*$')
 
 
@@ -286,6 +306,14 @@ class Template:
                 self.walk(ch, ch['name'] if not path else path + '/' + ch['name'])
 
 
+def after_quote(text, i):
+    """Where the string or character literal opening at i ends (past its closing quote)."""
+    j = i + 1
+    while j < len(text) and text[j] != text[i]:
+        j += 2 if text[j] == '\\' else 1
+    return j + 1
+
+
 def strip_comments(src):
     out = []
     i = 0
@@ -293,11 +321,9 @@ def strip_comments(src):
     while i < n:
         c = src[i]
         if c == '"' or c == "'":
-            j = i + 1
-            while j < n and src[j] != c:
-                j += 2 if src[j] == '\\' else 1
-            out.append(src[i:j + 1])
-            i = j + 1
+            j = after_quote(src, i)
+            out.append(src[i:j])
+            i = j
         elif src.startswith('//', i):
             j = src.find('\n', i)
             i = n if j < 0 else j
@@ -314,27 +340,7 @@ def strip_comments(src):
 
 def call_argument(src, open_at):
     """The first argument of the call whose '(' is at open_at."""
-    depth = 0
-    i = open_at
-    start = open_at + 1
-    while i < len(src):
-        c = src[i]
-        if c in '"\'':
-            j = i + 1
-            while j < len(src) and src[j] != c:
-                j += 2 if src[j] == '\\' else 1
-            i = j + 1
-            continue
-        if c in '([{':
-            depth += 1
-        elif c in ')]}':
-            depth -= 1
-            if depth == 0:
-                return src[start:i].strip()
-        elif c == ',' and depth == 1:
-            return src[start:i].strip()
-        i += 1
-    return ''
+    return split_top(src[open_at + 1:closing(src, open_at)], ',')[0]
 
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
@@ -365,10 +371,7 @@ def split_top(text, sep):
     while i < len(text):
         c = text[i]
         if c in '"\'':
-            j = i + 1
-            while j < len(text) and text[j] != c:
-                j += 2 if text[j] == '\\' else 1
-            i = j + 1
+            i = after_quote(text, i)
             continue
         if c in '([{':
             depth += 1
@@ -387,10 +390,7 @@ def closing(src, open_at):
     while i < len(src):
         c = src[i]
         if c in '"\'':
-            j = i + 1
-            while j < len(src) and src[j] != c:
-                j += 2 if src[j] == '\\' else 1
-            i = j + 1
+            i = after_quote(src, i)
             continue
         if c in '([{':
             depth += 1
@@ -465,10 +465,7 @@ def choice(arg):
     while i < len(arg):
         c = arg[i]
         if c in '"\'':
-            j = i + 1
-            while j < len(arg) and arg[j] != c:
-                j += 2 if arg[j] == '\\' else 1
-            i = j + 1
+            i = after_quote(arg, i)
             continue
         if c in '([{':
             depth += 1
@@ -513,6 +510,9 @@ def names_of(arg, constants, members=None):
                 return None
             out = [a + b for a in out for b in got]
         return out
+    call = re.match(r'^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*\((.*)\)$', arg)
+    if call and call.group(1) in RETURNS and closing(arg, arg.index('(')) == len(arg) - 1:
+        return list(RETURNS[call.group(1)])
     m = MEMBER_ACCESS.match(arg)
     if m and members is not None:
         got = []
@@ -538,14 +538,26 @@ def names_of(arg, constants, members=None):
 def code_names(templates):
     """Adds to each bound widget the names its panel's code gives it; marks those whose atlas the
     code sets. Returns the names given widgets no template binds, with their class's templates."""
-    sources = {}
+    sources, raw = {}, {}
     for dirpath, _, files in os.walk(os.path.join(ROOT, 'src')):
         for f in files:
             if f.endswith(('.cpp', '.h')):
                 p = os.path.join(dirpath, f)
                 with open(p, encoding='utf-8', errors='replace') as fh:
-                    sources[p] = strip_comments(fh.read())
+                    raw[p] = fh.read()
+                    sources[p] = strip_comments(raw[p])
     constants = string_constants(sources)
+    # Functions that return one of a few literal names (a camp's flag).
+    for p, src in sorted(sources.items()):
+        for f in re.finditer(r'^std::string\s+(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*\([^()]*\)\s*(?:const\s*)?\{', src, re.M):
+            body = src[f.end():closing(src, f.end() - 1)]
+            rets = re.findall(r'\breturn\s+([^;]+);', body)
+            if len(rets) == 1 and '"' in rets[0]:
+                got = names_of(rets[0], {}, None)
+                if got:
+                    RETURNS.setdefault(f.group(1), got)
+                elif HEAD.match(rets[0].strip()):
+                    HEADS.setdefault(f.group(1), built_head(rets[0]))
     loose = []
     by_type = {}
     for t in templates:
@@ -603,12 +615,24 @@ def code_names(templates):
             if names is None:
                 # Built at run time from what the source does not hold: its literal head, if any,
                 # tells the family of sprites it draws.
-                head = re.match(r'^(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)"', arg.strip())
+                # A choice keeps what each branch can tell: its names, or its head.
+                known, heads, todo = [], [], [arg]
+                while todo:
+                    part = todo.pop(0)
+                    got = names_of(part, constants, tables)
+                    if got is not None:
+                        known += got
+                    elif choice(part):
+                        todo += list(choice(part))
+                    else:
+                        heads.append(built_head(part))
                 for t, fields in bound(owner(m.start())):
                     for ref in refs(fields.get(m.group(1))):
                         w = t.widgets.get(ref)
                         if w:
-                            w.built.append(json.loads('"' + head.group(1) + '"') if head else '')
+                            w.built += heads
+                            if w.atlas or w.code_atlas:
+                                w.names += [n for n in known if n not in w.names]
                 continue
             if not names:
                 continue
@@ -628,26 +652,50 @@ def code_names(templates):
                             if n not in w.names:
                                 w.names.append(n)
         # A bound field handed to a helper that names the sprite it is handed.
-        for name, (where, index, names, head) in helpers.items():
+        for name, defs in helpers.items():
+            # A call reaches the helper of its own file, or by its qualified name the one helper
+            # of that name in the tree.
+            src_dir = os.path.join(ROOT, 'src') + os.sep
+            here = [d for d in defs if d[0] == p] or [d for d in defs if includes(raw[p], d[0], src_dir)]
+            if here:
+                where, index, names, head = here[0]
+            elif len(defs) == 1:
+                where, index, names, head = defs[0]
+            else:
+                continue
             for c in re.finditer(r'(::)?\b' + name + r'\s*\(', src):
-                if where != p and not c.group(1):
+                if where != p and not includes(raw[p], where, src_dir) and not c.group(1):
                     continue
                 args = split_top(src[c.end():closing(src, c.end() - 1)], ',')
                 if index >= len(args):
                     continue
                 field = args[index].lstrip('*&').strip()
+                if isinstance(names, tuple):
+                    if names[1] >= len(args):
+                        continue
+                    given = args[names[1]]
+                    call_names = names_of(given, constants, tables)
+                    lit = re.match(r'^(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)"', given)
+                    call_head = json.loads('"' + lit.group(1) + '"') if lit else ''
+                else:
+                    call_names, call_head = names, head
                 for t, fields in bound(owner(c.start())):
                     for ref in refs(fields.get(field)):
                         w = t.widgets.get(ref)
-                        if w and names is None:
-                            w.built.append(head)
+                        if w and call_names is None:
+                            w.built.append(call_head)
                         elif w:
-                            w.names += [n for n in names if n not in w.names]
+                            w.names += [n for n in call_names if n not in w.names]
         for m in LOOSE_CALL.finditer(src):
             names = names_of(call_argument(src, m.end() - 1), constants, tables)
             if names:
                 loose.append(([t for t, _ in bound(owner(m.start()))], names))
     return loose
+
+
+def includes(text, header, src_dir):
+    """Whether a source includes the header (a path below src/)."""
+    return header.startswith(src_dir) and ('#include "' + header[len(src_dir):].replace(os.sep, '/') + '"') in text
 
 
 def sprite_helpers(sources, constants):
@@ -656,9 +704,9 @@ def sprite_helpers(sources, constants):
     found = {}
     head_re = re.compile(r'^[A-Za-z_][\w:<>&*\s]*?\b([A-Za-z_]\w*)\s*\(')
     for p, src in sorted(sources.items()):
-        if not p.endswith('.cpp') or 'SetSpriteName' not in src:
+        if 'SetSpriteName' not in src:
             continue
-        own = src + '\n' + sources.get(p[:-4] + '.h', '')
+        own = src + '\n' + (sources.get(p[:-4] + '.h', '') if p.endswith('.cpp') else '')
         tables = None
         for m in re.finditer(r'\b([A-Za-z_]\w*)\s*(?:->|\.)\s*SetSpriteName\s*\(', src):
             line = src.rfind('\n', 0, m.start())
@@ -678,22 +726,31 @@ def sprite_helpers(sources, constants):
             if 'SetAtlas' in body or 'LoadIconTexture' in body:
                 continue  # it gives the sprite its atlas too, at run time
             params = [re.search(r'([A-Za-z_]\w*)\s*$', x) for x in split_top(src[popen + 1:pclose], ',')]
+            params = [x.group(1) if x else '' for x in params]
+            arg = call_argument(src, m.end() - 1)
+            passed = re.sub(r'^std::move\((.*)\)$', r'\1', arg.strip()).strip()
             for i, x in enumerate(params):
-                if x and x.group(1) == m.group(1):
+                if x == m.group(1):
+                    if passed in params:
+                        # It hands on the name it is given: the caller's argument is the name.
+                        found.setdefault(h.group(1), []).append((p, i, ('param', params.index(passed)), ''))
+                        continue
                     if tables is None:
                         tables = table_members(own, constants)
-                    arg = call_argument(src, m.end() - 1)
                     lit = re.match(r'^(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)"', arg.strip())
                     found.setdefault(h.group(1), []).append(
                         (p, i, names_of(arg, constants, tables), json.loads('"' + lit.group(1) + '"') if lit else ''))
     out = {}
     for name, defs in found.items():
-        if len({d[0] for d in defs}) == 1:
-            p, i = defs[0][0], defs[0][1]
+        for p in sorted({d[0] for d in defs}):
+            mine = [d for d in defs if d[0] == p]
+            if isinstance(mine[0][2], tuple):
+                out.setdefault(name, []).append(mine[0])
+                continue
             names = []
-            for d in defs:
-                names = None if names is None or d[2] is None else names + d[2]
-            out[name] = (p, i, names, defs[0][3])
+            for d in mine:
+                names = None if names is None or d[2] is None or isinstance(d[2], tuple) else names + d[2]
+            out.setdefault(name, []).append((p, mine[0][1], names, mine[0][3]))
     return out
 
 
@@ -724,13 +781,22 @@ def assign(templates, atlases, loose=()):
         candidates += sorted({w.atlas.lower() for w in t.widgets.values() if w.atlas} - set(candidates))
         for path in sorted(t.widgets):
             w = t.widgets[path]
+            if w.atlas and not w.code_atlas and ATLAS_NAME.match(w.atlas):
+                # A family of names built at run time from a career and a sex.
+                for h in w.built:
+                    for n in FAMILIES.get(h, ()):
+                        atlas(w.atlas).add(n, w.size)
             if not w.names:
                 if w.built and not w.atlas and not w.code_atlas:
                     # Its names are built at run time: the atlas holding their family, else its panel's own.
                     heads = [h for h in w.built if h]
                     pick = next((atlases[k] for k in candidates if k in atlases and heads and
                                  any(n.startswith(h) for h in heads for n in atlases[k].names)), None)
-                    chosen[w] = pick.name if pick else atlas(own).name
+                    pick = pick or atlas(own)
+                    chosen[w] = pick.name
+                    for h in heads:
+                        for n in FAMILIES.get(h, ()):
+                            pick.add(n, w.size)
                 continue
             if w.atlas:
                 if ATLAS_NAME.match(w.atlas):
@@ -749,6 +815,10 @@ def assign(templates, atlases, loose=()):
                 for n in w.names:
                     pick.add(n, w.size)
             chosen[w] = pick.name
+            if not w.code_atlas:
+                for h in w.built:
+                    for n in FAMILIES.get(h, ()):
+                        pick.add(n, w.size)
     # A loose widget's names: in an atlas its class's templates draw from (their panel's own
     # first, then the common one); of a class no template carries, in any shipped atlas, else
     # the common one.
