@@ -17,7 +17,11 @@ Texture2D::Texture2D(std::string name, uint32_t width, uint32_t height)
     }
     width_ = width;
     height_ = height;
-    pixels_.assign(size_t(width) * height * 4, 0);
+}
+
+void Texture2D::Fill() const {
+    const size_t size = size_t(width_) * height_ * 4;
+    if (pixels_.size() != size) pixels_.assign(size, 0);
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> data) {
@@ -37,7 +41,7 @@ bool Texture2D::TryLoadImage(std::span<const uint8_t> data, std::string& error) 
 }
 
 Color32 Texture2D::GetPixel(uint32_t x, uint32_t y) const {
-    if (x >= width_ || y >= height_) return {};
+    if (x >= width_ || y >= height_ || pixels_.empty()) return {};
     const uint8_t* p = pixels_.data() + (size_t(y) * width_ + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
@@ -74,6 +78,7 @@ const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
 
 void Texture2D::SetPixel(uint32_t x, uint32_t y, Color32 c) {
     if (x >= width_ || y >= height_) return;
+    Fill();
     uint8_t* p = pixels_.data() + (size_t(y) * width_ + x) * 4;
     p[0] = c.r;
     p[1] = c.g;
@@ -83,14 +88,14 @@ void Texture2D::SetPixel(uint32_t x, uint32_t y, Color32 c) {
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::string error;
-    auto out = image::EncodePng(image::Image{width_, height_, pixels_}, error);
+    auto out = image::EncodePng(image::Image{width_, height_, pixels()}, error);
     if (out.empty()) LogErrorF("texture '{}': {}", name(), error);
     return out;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
     std::string error;
-    auto out = image::EncodeJpeg(image::Image{width_, height_, pixels_}, quality, error);
+    auto out = image::EncodeJpeg(image::Image{width_, height_, pixels()}, quality, error);
     if (out.empty()) LogErrorF("texture '{}': {}", name(), error);
     return out;
 }

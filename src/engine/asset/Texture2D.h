@@ -23,7 +23,10 @@ public:
 
     uint32_t width() const { return width_; }
     uint32_t height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const {
+        Fill();
+        return pixels_;
+    }
 
     // Replaces size and pixels from PNG or JPEG bytes; false (logged, texture unchanged)
     // when the bytes are not a valid image.
@@ -49,9 +52,13 @@ public:
     void Unload() override;
 
 private:
+    // A texture made by size holds transparent black; its bytes are made on first use, since
+    // most such textures (every atlas page) are only ever asked their size.
+    void Fill() const;
+
     uint32_t width_ = 0;
     uint32_t height_ = 0;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
 };
 
 }  // namespace engine
