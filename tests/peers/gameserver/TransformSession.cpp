@@ -42,7 +42,7 @@ constexpr BdRow kBdRows[] = {
     {1452, 1452, 6, 4, 1}, {1453, 1453, 6, 4, 1}, {1454, 1454, 6, 4, 1}, {1455, 1455, 6, 4, 1},
     {1456, 1456, 6, 4, 1}, {1457, 1457, 6, 4, 1}, {1458, 1458, 6, 4, 1}, {1459, 1459, 6, 4, 1},
     {1460, 1460, 6, 4, 1}, {1461, 1461, 6, 4, 1}, {1462, 1462, 6, 4, 1}, {1463, 1463, 6, 4, 1}};
-constexpr int32_t kTalentType = 6;
+constexpr int32_t kTalentType = 6, kGloveType = 5;
 // Role property keys: the talent points earned; the numbered key of the points spent by talent type.
 constexpr int32_t kSynProperty = 4002, kSynPropertyNew = 4004, kKeyTalentPoints = 27, kKeySpentByType = 402;
 
@@ -274,6 +274,7 @@ std::shared_ptr<TransformSession::Record> TransformSession::Install(GameServerSt
         Com::Message::C_BD_SKILL_UPGRADE req;
         if (!Parse(req, f)) return;
         const BdRow* row = BdRowOf(req.skillid());
+        if (row && row->newType == kGloveType) return;  // the gauntlet session answers its talents
         if (!row) return s.SendError(kBdUpgrade);
         const BdRow* next = nullptr;
         if (row->newType != kTalentType) {
