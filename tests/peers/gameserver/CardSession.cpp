@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/PassiveLevels.h"
 #include "protocol/proto/card.pb.h"
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/skill.pb.h"
@@ -34,12 +35,6 @@ constexpr AbilityRow kAbilityRows[] = {{4101, 4101, 0, 1, 1, 0}, {4102, 4101, 0,
                                        {4202, 4201, 4101, 2, 3, 2}, {4301, 4301, 0, 1, 1, 1}, {4401, 4401, 0, 1, 2, 1},
                                        {4501, 4501, 0, 1, 1, 1}, {4601, 4601, 0, 1, 3, 2}};
 constexpr int32_t kBdUpgrade = 6303, kBdReset = 6305, kCardReset = 4;
-
-const AbilityRow* AbilityRowOf(int32_t id) {
-    for (const AbilityRow& r : kAbilityRows)
-        if (r.id == id) return &r;
-    return nullptr;
-}
 
 struct State {
     // The abilities learned (base skill -> row) and the ability points left and spent.
@@ -110,23 +105,13 @@ std::shared_ptr<CardSession::Record> CardSession::Install(GameServerStandIn& ser
     // them when the reply comes. Other passive rows stay with the scripts before.
     Extend(server, kBdUpgrade, [note, state](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_BD_SKILL_UPGRADE req;
-        const AbilityRow* row = Parse(req, f) ? AbilityRowOf(req.skillid()) : nullptr;
+        const AbilityRow* row = Parse(req, f) ? PassiveRowOf(kAbilityRows, req.skillid()) : nullptr;
         if (!row) return;
         note(f);
-        const AbilityRow* next = nullptr;
-        if (auto learned = state->abilities.find(row->base); learned == state->abilities.end()) {
-            if (row->level == 1) next = row;
-        } else if (learned->second == row->id) {
-            for (const AbilityRow& r : kAbilityRows)
-                if (r.base == row->base && r.level == row->level + 1) next = &r;
-        }
-        if (!next || next->studyLevel > CardSession::kLevel || state->points < next->cost) return s.SendError(kBdUpgrade);
-        if (next->before != 0) {
-            const AbilityRow* pre = AbilityRowOf(next->before);
-            const auto held = pre ? state->abilities.find(pre->base) : state->abilities.end();
-            const AbilityRow* have = held == state->abilities.end() ? nullptr : AbilityRowOf(held->second);
-            if (!pre || !have || have->level < pre->level) return s.SendError(kBdUpgrade);
-        }
+        const AbilityRow* next = NextPassiveRow(kAbilityRows, state->abilities, *row);
+        if (!next || next->studyLevel > CardSession::kLevel || state->points < next->cost ||
+            !PrerequisiteHeld(kAbilityRows, state->abilities, *next))
+            return s.SendError(kBdUpgrade);
         state->points -= next->cost;
         state->spent += next->cost;
         state->abilities[next->base] = next->id;

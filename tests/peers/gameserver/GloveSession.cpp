@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/PassiveLevels.h"
 #include "protocol/proto/glove.pb.h"
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/skill.pb.h"
@@ -34,12 +35,6 @@ constexpr TalentRow kTalentRows[] = {{510101, 5101, 1, 0, 1, 1, 0},
                                      {510201, 5102, 1, 510101, 1, 1, 1},
                                      {520101, 5201, 2, 0, 1, 1, 0},
                                      {530101, 5301, 3, 0, 1, 1, 0}};
-
-const TalentRow* TalentRowOf(int32_t id) {
-    for (const TalentRow& r : kTalentRows)
-        if (r.id == id) return &r;
-    return nullptr;
-}
 
 struct State {
     std::array<Glove, GloveSession::kGloves> gloves;
@@ -246,24 +241,12 @@ std::shared_ptr<GloveSession::Record> GloveSession::Install(GameServerStandIn& s
     // page counts them when the reply comes. Other passive rows stay with the scripts before.
     Extend(server, kBdUpgrade, [note, state](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_BD_SKILL_UPGRADE req;
-        const TalentRow* row = Parse(req, f) ? TalentRowOf(req.skillid()) : nullptr;
+        const TalentRow* row = Parse(req, f) ? PassiveRowOf(kTalentRows, req.skillid()) : nullptr;
         if (!row) return;
         note(f);
-        const TalentRow* next = nullptr;
-        if (auto learned = state->talents.find(row->base); learned == state->talents.end()) {
-            if (row->level == 1) next = row;
-        } else if (learned->second == row->id) {
-            for (const TalentRow& r : kTalentRows)
-                if (r.base == row->base && r.level == row->level + 1) next = &r;
-        }
-        Glove* g = next ? At(*state, next->glove) : nullptr;
+        const TalentRow* next = NextPassiveRow(kTalentRows, state->talents, *row);
+        Glove* g = next && PrerequisiteHeld(kTalentRows, state->talents, *next) ? At(*state, next->glove) : nullptr;
         if (!g) return s.SendError(kBdUpgrade);
-        if (next->before != 0) {
-            const TalentRow* pre = TalentRowOf(next->before);
-            const auto held = pre ? state->talents.find(pre->base) : state->talents.end();
-            const TalentRow* have = held == state->talents.end() ? nullptr : TalentRowOf(held->second);
-            if (!pre || !have || have->level < pre->level) return s.SendError(kBdUpgrade);
-        }
         const int32_t spent = g->level - g->talent;
         if (g->talent < next->cost || spent < next->spentBefore) return s.SendError(kBdUpgrade);
         g->talent -= next->cost;
@@ -282,7 +265,7 @@ std::shared_ptr<GloveSession::Record> GloveSession::Install(GameServerStandIn& s
         Glove* g = At(*state, req.type() - 50);
         g->talent = kResetPoints;
         for (auto it = state->talents.begin(); it != state->talents.end();) {
-            const TalentRow* r = TalentRowOf(it->second);
+            const TalentRow* r = PassiveRowOf(kTalentRows, it->second);
             it = r && r->glove == req.type() - 50 ? state->talents.erase(it) : std::next(it);
         }
         Com::Message::S_BD_SKILL_RESET reply;
