@@ -35,7 +35,13 @@ protected:
         role.level = 30;
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
         peers::WorldSession::Install(game);
-        peers::TaskSession::Install(game);
+        // A role of level 30 is past the chapter's first tasks, whose guides open at lower levels:
+        // it holds the chapter's level-15 task.
+        const auto tasks = peers::TaskSession::Install(game);
+        {
+            std::lock_guard<std::mutex> g(tasks->lock);
+            tasks->mainTask = 90014;
+        }
         liveness = LivenessSession::Install(game);
     }
     std::shared_ptr<LivenessSession::Record> liveness;
@@ -44,6 +50,7 @@ protected:
 TEST_F(LivenessBoxes, EveryBoxThePointsReachIsClaimable) {
     std::string out, err;
     ASSERT_EQ(RunClient("liveness_boxes.txt", &out, &err), 0) << err << "\n" << out;
+    EXPECT_EQ(err.find("Guild is over or something wrong"), std::string::npos) << err;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
 

@@ -36,7 +36,13 @@ protected:
         role.level = 30;
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
-        peers::TaskSession::Install(game);
+        // A role of level 30 is past the chapter's first tasks, whose guides open at lower levels:
+        // it holds the chapter's level-15 task.
+        const auto tasks = peers::TaskSession::Install(game);
+        {
+            std::lock_guard<std::mutex> g(tasks->lock);
+            tasks->mainTask = 90014;
+        }
         liveness = LivenessSession::Install(game);
         // The points requests, with their bytes, before the task session answers them.
         peers::GameServerStandIn::Script answer = game.ScriptOf(kActiveInfo);
@@ -68,6 +74,8 @@ TEST_F(LivenessRoad, TheOpenedPanelShowsThePointsAndClaimsTheFirstBox) {
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos && line.find("Active") != std::string::npos) ADD_FAILURE() << line;
+    // The role of level 30 has passed every guide its main task opens: none is ended as passed.
+    EXPECT_EQ(err.find("Guild is over or something wrong"), std::string::npos) << err;
 
     // Game-data start asks once; the panel's opening asks again, with no fields.
     const std::vector<LivenessSession::Request> asked = Infos();

@@ -16,6 +16,7 @@
 #include "peers/gameserver/CardSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/scene.pb.h"
+#include "protocol/proto/skill.pb.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
 
@@ -68,8 +69,31 @@ TEST_F(CardStandIn, TheCollectionArrivesAndAnswers) {
     CServicesCard::SendTujianCardSuit(2);  // two cards active now
     ASSERT_TRUE(Pump([&] { return Data().TargetHaveReceive(2); }));
 
+    // The abilities are paid with the points (two at the collection's level 2): 4101's first level
+    // is free, its second takes one, 4201 (after 4101) the other; 4301 finds none left, 4601 needs
+    // the collection's level 3, 4102 is its top level. The reset gives both back.
+    const auto raise = [](int32_t row) {
+        Com::Message::C_BD_SKILL_UPGRADE up;
+        up.set_skillid(row);
+        NetSocket::NetworkManager::ClientHandle().Send(up);
+    };
+    raise(4101);
+    raise(4101);
+    ASSERT_TRUE(Pump([&] { return Data().SkillPoint == CardSession::kPoints - 1; }));
+    raise(4601);  // refused: the collection is below level 3
+    raise(4201);
+    ASSERT_TRUE(Pump([&] { return Data().SkillPoint == 0; }));
+    raise(4301);  // refused: no point left
+    raise(4102);  // refused: the top level
+    Com::Message::C_BD_SKILL_RESET reset;
+    reset.set_type(4);
+    NetSocket::NetworkManager::ClientHandle().Send(reset);
+    ASSERT_TRUE(Pump([&] { return Data().SkillPoint == CardSession::kPoints; }));
+    raise(4301);  // a point again after the reset
+    ASSERT_TRUE(Pump([&] { return Data().SkillPoint == CardSession::kPoints - 1; }));
+
     const auto requests = Recorded();
-    ASSERT_EQ(requests.size(), 3u);
+    ASSERT_EQ(requests.size(), 3u + 8u);
     EXPECT_EQ(requests[0].id, CardSession::kUpgrade);
     EXPECT_EQ(requests[0].payload, (std::vector<uint8_t>{0x08, 0x65}));
     EXPECT_EQ(requests[2].id, CardSession::kSuit);

@@ -75,13 +75,31 @@ TEST_F(GloveStandIn, TheGauntletsArriveAndAnswer) {
     ASSERT_TRUE(Pump([&] { return Data().GetGloveForge(1) == GloveSession::kMaxForge[0]; }));
     EXPECT_FALSE(Data().GloveForgeAuto);
 
+    // Talent levels are paid with the gauntlet's points: gauntlet 1 holds talent 5101 at its first
+    // level (one of its three points spent), gauntlet 2 earned one point at its activation,
+    // gauntlet 3 none.
+    const auto raise = [](int32_t row) {
+        Com::Message::C_BD_SKILL_UPGRADE up;
+        up.set_skillid(row);
+        NetSocket::NetworkManager::ClientHandle().Send(up);
+    };
+    raise(510101);  // the row learned: its second level takes a point
+    ASSERT_TRUE(Pump([&] { return Data().GetGloveTalent(1) == GloveSession::kWornTalent - 1; }));
+    raise(510102);  // the top level: refused
+    raise(530101);  // gauntlet 3 has no point: refused
+    raise(520101);  // gauntlet 2's first talent takes its point
+    ASSERT_TRUE(Pump([&] { return Data().GetGloveTalent(2) == 0; }));
+    raise(510201);  // its prerequisite learned and a point spent before it: the last point
+    ASSERT_TRUE(Pump([&] { return Data().GetGloveTalent(1) == 0; }));
+    EXPECT_EQ(Data().GetGloveTalent(3), 0);
+
     Com::Message::C_BD_SKILL_RESET reset;
     reset.set_type(51);
     NetSocket::NetworkManager::ClientHandle().Send(reset);
     ASSERT_TRUE(Pump([&] { return Data().GetGloveTalent(1) == GloveSession::kResetPoints; }));
 
     const auto requests = Recorded();
-    ASSERT_EQ(requests.size(), 3u + size_t(GloveSession::kMaxForge[0]));
+    ASSERT_EQ(requests.size(), 3u + size_t(GloveSession::kMaxForge[0]) + 5u);
     EXPECT_EQ(requests[0].id, GloveSession::kUpgrade);
     EXPECT_EQ(requests[0].payload, (std::vector<uint8_t>{0x08, 0x02}));
     EXPECT_EQ(requests[2].id, GloveSession::kForge);

@@ -32,6 +32,7 @@
 namespace arenawayback {
 
 using roads::CareerName;
+using roads::Gold;
 using roads::kNowMs;
 using roads::PlayerHp;
 
@@ -76,13 +77,6 @@ std::vector<int32_t> PkRequests(const std::vector<peers::GameServerStandIn::Fram
         if (req.ParseFromArray(f.payload.data(), int(f.payload.size()))) modes.push_back(req.pkmode());
     }
     return modes;
-}
-
-// The money bar's gold in a dump (empty when no money bar shows).
-std::string Gold(const std::string& screen) {
-    std::smatch m;
-    const std::string bar = e2e::Node(screen, "GoldLabel");
-    return std::regex_search(bar, m, std::regex("label \"(\\d+)\"")) ? m[1].str() : std::string();
 }
 
 TEST_P(ArenaWayBack, AfterALostAndAWonLadderFightThePlayerStandsAliveAtPeaceInTown) {

@@ -30,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using roads::CareerName;
+using roads::Gold;
 using roads::kNowMs;
 using roads::PlayerHp;
 using roads::PlayerMaxHp;
@@ -75,13 +76,6 @@ protected:
     std::shared_ptr<peers::TaskSession::Record> tasks;
     std::shared_ptr<peers::SkillSession::Record> skills;
 };
-
-// The money bar's gold in a dump (empty when no money bar shows).
-std::string Gold(const std::string& screen) {
-    std::smatch m;
-    const std::string bar = e2e::Node(screen, "GoldLabel");
-    return std::regex_search(bar, m, std::regex("label \"(\\d+)\"")) ? m[1].str() : std::string();
-}
 
 // Ten wolf kings fall (each kill brought another back and showed its count on the row); the
 // fifth's and the ninth's strikes take the player's last hit points, and each death shows the

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/PassiveLevels.h"
 #include "protocol/proto/card.pb.h"
 #include "protocol/proto/role.pb.h"
+#include "protocol/proto/skill.pb.h"
 
 namespace peers {
 
@@ -24,7 +26,20 @@ const CardRows kCards[] = {{101, {0, 100, 300}}, {102, {0, 100}}, {201, {0, 150}
 // The demo targets: how many active cards each needs (of either kind).
 const std::map<int32_t, int32_t> kTargets{{1, 1}, {2, 2}, {3, 3}};
 
+// The card ability rows (t_base_bd_skill rows of NEW_TYPE 4: SKILL_ID, BASE_SKILL_ID,
+// BEFORE_SKILL_ID, SKILL_LEVEL, STUDY_LEVEL the collection level it needs, SKILL_POINT its price).
+struct AbilityRow {
+    int32_t id, base, before, level, studyLevel, cost;
+};
+constexpr AbilityRow kAbilityRows[] = {{4101, 4101, 0, 1, 1, 0}, {4102, 4101, 0, 2, 2, 1}, {4201, 4201, 4101, 1, 1, 1},
+                                       {4202, 4201, 4101, 2, 3, 2}, {4301, 4301, 0, 1, 1, 1}, {4401, 4401, 0, 1, 2, 1},
+                                       {4501, 4501, 0, 1, 1, 1}, {4601, 4601, 0, 1, 3, 2}};
+constexpr int32_t kBdUpgrade = 6303, kBdReset = 6305, kCardReset = 4;
+
 struct State {
+    // The abilities learned (base skill -> row) and the ability points left and spent.
+    std::map<int32_t, int32_t> abilities;
+    int32_t points = CardSession::kPoints, spent = 0;
     std::map<int32_t, int32_t> levels{{CardSession::kActiveCard, CardSession::kActiveLevel}};
     int32_t cardExp = CardSession::kCardExp;
     std::vector<int32_t> claimed;
@@ -59,7 +74,7 @@ void SendProperties(GameServerStandIn& s, const State& st) {
     add(32, CardSession::kCurExp, "");
     add(33, 0, "3,1,0,0,0,0,0,0,0,0");
     add(34, CardSession::kLevel, "");
-    add(35, CardSession::kPoints, "");
+    add(35, st.points, "");
     add(55, st.cardExp, "");
     add(56, 0, levels);
     add(57, 0, claimed);
@@ -83,6 +98,42 @@ std::shared_ptr<CardSession::Record> CardSession::Install(GameServerStandIn& ser
     auto state = std::make_shared<State>();
 
     Extend(server, kReqEnterMap, [state](GameServerStandIn& s, const Frame&) { SendProperties(s, *state); });
+    // A card ability one level up: the request names the row learned (or the ability's first row
+    // when none is); the next row's prerequisite must be learned at its level and the collection
+    // must reach the row's level, and the level takes the row's points from the points left. A
+    // refusal is the request's error notice; the points go out before the reply, as the page counts
+    // them when the reply comes. Other passive rows stay with the scripts before.
+    Extend(server, kBdUpgrade, [note, state](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_BD_SKILL_UPGRADE req;
+        const AbilityRow* row = Parse(req, f) ? PassiveRowOf(kAbilityRows, req.skillid()) : nullptr;
+        if (!row) return;
+        note(f);
+        const AbilityRow* next = NextPassiveRow(kAbilityRows, state->abilities, *row);
+        if (!next || next->studyLevel > CardSession::kLevel || state->points < next->cost ||
+            !PrerequisiteHeld(kAbilityRows, state->abilities, *next))
+            return s.SendError(kBdUpgrade);
+        state->points -= next->cost;
+        state->spent += next->cost;
+        state->abilities[next->base] = next->id;
+        SendProperties(s, *state);
+        Com::Message::S_BD_SKILL_UPGRADE reply;
+        reply.set_skillid(req.skillid());
+        reply.set_newskillid(next->id);
+        s.SendMessage(kBdUpgrade + 1, reply);
+    });
+    // The card abilities' reset (type 4) unlearns them all and gives every spent point back.
+    Extend(server, kBdReset, [note, state](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_BD_SKILL_RESET req;
+        if (!Parse(req, f) || req.type() != kCardReset) return;
+        note(f);
+        state->points += state->spent;
+        state->spent = 0;
+        state->abilities.clear();
+        Com::Message::S_BD_SKILL_RESET reply;
+        reply.set_type(kCardReset);
+        reply.set_skillpoint(state->points);
+        s.SendMessage(kBdReset + 1, reply);
+    });
     // Activation (level 0 to 1) is granted as asked; a level up spends the next level's experience.
     // Past the last level, or short of experience, the server refuses (no reply).
     server.OnFrame(kUpgrade, [note, state](GameServerStandIn& s, const Frame& f) {

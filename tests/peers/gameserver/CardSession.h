@@ -3,7 +3,9 @@
 // rows of assets/config): after map entry the collection properties 32 to 35 and 55 to 57 (the
 // collection at level 2 with ability points left, card 102 active at level 1, cards 101 and 201
 // not yet active, some card experience and no target claimed), answers to the card upgrade
-// (13100: activation or one level up) and to the target claim (13102), and every one of those
+// (13100: activation or one level up), to the target claim (13102) and to the card abilities'
+// upgrades and reset (C_BD_SKILL_UPGRADE of an ability row, C_BD_SKILL_RESET type 4, each level
+// paid with the ability points), and every one of those
 // requests recorded with its bytes.
 #include <cstdint>
 #include <memory>

@@ -1,11 +1,13 @@
 #include "peers/gameserver/GloveSession.h"
 
 #include <array>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/PassiveLevels.h"
 #include "protocol/proto/glove.pb.h"
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/skill.pb.h"
@@ -22,8 +24,22 @@ struct Glove {
 };
 
 // What the session keeps between frames; the server thread runs one frame at a time.
+// The gauntlet talent rows (t_base_bd_skill rows of NEW_TYPE 5: SKILL_ID, BASE_SKILL_ID, MINI_TYPE
+// the gauntlet, BEFORE_SKILL_ID, SKILL_LEVEL, SKILL_POINT the points a level takes, SKILL_RANDOM the
+// points spent on the gauntlet before it).
+struct TalentRow {
+    int32_t id, base, glove, before, level, cost, spentBefore;
+};
+constexpr TalentRow kTalentRows[] = {{510101, 5101, 1, 0, 1, 1, 0},
+                                     {510102, 5101, 1, 510101, 2, 1, 0},
+                                     {510201, 5102, 1, 510101, 1, 1, 1},
+                                     {520101, 5201, 2, 0, 1, 1, 0},
+                                     {530101, 5301, 3, 0, 1, 1, 0}};
+
 struct State {
     std::array<Glove, GloveSession::kGloves> gloves;
+    // The talents learned: base skill -> the row learned.
+    std::map<int32_t, int32_t> talents;
     int32_t worn = GloveSession::kWornGlove;
     std::map<int32_t, int32_t> suitLevel{{1, 0}, {2, 0}};
 };
@@ -101,16 +117,18 @@ std::shared_ptr<GloveSession::Record> GloveSession::Install(GameServerStandIn& s
     worn.talent = kWornTalent;
     worn.slots[0] = kFirstRunes[0];
     worn.slots[1] = kFirstRunes[1];
+    // Each gauntlet level earns one talent point: the worn gauntlet's third point is in its first talent.
+    state->talents[kTalentRows[0].base] = kTalentRows[0].id;
 
     Extend(server, kReqEnterMap, [state](GameServerStandIn& s, const Frame&) { SendProperties(s, *state); });
-    // Activation (ItemIdx 0) gives level 1; every other upgrade one level and one talent point.
+    // Activation (ItemIdx 0) gives level 1; every upgrade one level and one talent point.
     server.OnFrame(kUpgrade, [note, state](GameServerStandIn& s, const Frame& f) {
         note(f);
         Com::Message::C_QUANTAO_UPGRADE req;
         Glove* g = Parse(req, f) ? At(*state, req.idx()) : nullptr;
         if (!g || g->level >= kMaxLevel || (req.itemidx() == 0) != (g->level == 0)) return;
         ++g->level;
-        if (g->level > 1) ++g->talent;
+        ++g->talent;
         g->exp = 0;
         Com::Message::S_QUANTAO_UPGRADE reply;
         reply.set_idx(req.idx());
@@ -216,6 +234,29 @@ std::shared_ptr<GloveSession::Record> GloveSession::Install(GameServerStandIn& s
         reply.set_itemid(kAnswerRune);
         s.SendMessage(kSynthetize + 1, reply);
     });
+    // A gauntlet talent one level up: the request names the row learned (or the talent's first row
+    // when none is); the next row's prerequisite must be learned at its level and the gauntlet's
+    // spent points must reach the row's, and the level takes the row's points from the points left.
+    // A refusal is the request's error notice; the gauntlet points go out before the reply, as the
+    // page counts them when the reply comes. Other passive rows stay with the scripts before.
+    Extend(server, kBdUpgrade, [note, state](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_BD_SKILL_UPGRADE req;
+        const TalentRow* row = Parse(req, f) ? PassiveRowOf(kTalentRows, req.skillid()) : nullptr;
+        if (!row) return;
+        note(f);
+        const TalentRow* next = NextPassiveRow(kTalentRows, state->talents, *row);
+        Glove* g = next && PrerequisiteHeld(kTalentRows, state->talents, *next) ? At(*state, next->glove) : nullptr;
+        if (!g) return s.SendError(kBdUpgrade);
+        const int32_t spent = g->level - g->talent;
+        if (g->talent < next->cost || spent < next->spentBefore) return s.SendError(kBdUpgrade);
+        g->talent -= next->cost;
+        state->talents[next->base] = next->id;
+        SendProperties(s, *state);
+        Com::Message::S_BD_SKILL_UPGRADE reply;
+        reply.set_skillid(req.skillid());
+        reply.set_newskillid(next->id);
+        s.SendMessage(kBdUpgrade + 1, reply);
+    });
     // Gauntlet talent resets (types 51 to 53); other types stay with the scripts before.
     Extend(server, kSkillReset, [note, state](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_BD_SKILL_RESET req;
@@ -223,6 +264,10 @@ std::shared_ptr<GloveSession::Record> GloveSession::Install(GameServerStandIn& s
         note(f);
         Glove* g = At(*state, req.type() - 50);
         g->talent = kResetPoints;
+        for (auto it = state->talents.begin(); it != state->talents.end();) {
+            const TalentRow* r = PassiveRowOf(kTalentRows, it->second);
+            it = r && r->glove == req.type() - 50 ? state->talents.erase(it) : std::next(it);
+        }
         Com::Message::S_BD_SKILL_RESET reply;
         reply.set_type(req.type());
         reply.set_skillpoint(g->talent);

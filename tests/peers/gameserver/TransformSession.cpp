@@ -42,7 +42,7 @@ constexpr BdRow kBdRows[] = {
     {1452, 1452, 6, 4, 1}, {1453, 1453, 6, 4, 1}, {1454, 1454, 6, 4, 1}, {1455, 1455, 6, 4, 1},
     {1456, 1456, 6, 4, 1}, {1457, 1457, 6, 4, 1}, {1458, 1458, 6, 4, 1}, {1459, 1459, 6, 4, 1},
     {1460, 1460, 6, 4, 1}, {1461, 1461, 6, 4, 1}, {1462, 1462, 6, 4, 1}, {1463, 1463, 6, 4, 1}};
-constexpr int32_t kTalentType = 6;
+constexpr int32_t kTalentType = 6, kGloveType = 5, kCardType = 4;
 // Role property keys: the talent points earned; the numbered key of the points spent by talent type.
 constexpr int32_t kSynProperty = 4002, kSynPropertyNew = 4004, kKeyTalentPoints = 27, kKeySpentByType = 402;
 
@@ -274,6 +274,8 @@ std::shared_ptr<TransformSession::Record> TransformSession::Install(GameServerSt
         Com::Message::C_BD_SKILL_UPGRADE req;
         if (!Parse(req, f)) return;
         const BdRow* row = BdRowOf(req.skillid());
+        // The gauntlet and card sessions answer their own rows.
+        if (row && (row->newType == kGloveType || row->newType == kCardType)) return;
         if (!row) return s.SendError(kBdUpgrade);
         const BdRow* next = nullptr;
         if (row->newType != kTalentType) {
@@ -298,23 +300,20 @@ std::shared_ptr<TransformSession::Record> TransformSession::Install(GameServerSt
         reply.set_newskillid(next->id);
         s.SendMessage(kBdUpgrade + 1, reply);
     });
-    // The card skills' reset, and the talents' reset (type 6), which takes kTalentResetItem from
-    // the bag (the cost row 51 of the extra constants) and gives every spent point back; other
-    // types stay with the scripts before.
+    // The talents' reset (type 6), which takes kTalentResetItem from the bag (the cost row 51 of
+    // the extra constants) and gives every spent point back; other types (the card abilities' with
+    // the card session) stay with the scripts before.
     Extend(server, kBdReset, [note, state](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_BD_SKILL_RESET req;
-        if (!Parse(req, f) || (req.type() != kCardReset && req.type() != kTalentReset)) return;
+        if (!Parse(req, f) || req.type() != kTalentReset) return;
         note(f);
+        if (!BagSession::Spend(s, kTalentResetItem, 1)) return s.SendError(kBdReset);
+        state->spentByType.clear();
+        state->talents.clear();
+        SendTalentPoints(s, *state);
         Com::Message::S_BD_SKILL_RESET reply;
         reply.set_type(req.type());
-        reply.set_skillpoint(0);
-        if (req.type() == kTalentReset) {
-            if (!BagSession::Spend(s, kTalentResetItem, 1)) return s.SendError(kBdReset);
-            state->spentByType.clear();
-            state->talents.clear();
-            reply.set_skillpoint(state->talentPoints);
-        }
-        if (req.type() == kTalentReset) SendTalentPoints(s, *state);
+        reply.set_skillpoint(state->talentPoints);
         s.SendMessage(kBdReset + 1, reply);
     });
     return record;

@@ -28,8 +28,6 @@ struct TransformSession {
     // The owned transformation, its star at login, and the other transformation of the rows.
     static constexpr int32_t kOwned = 1, kOwnedStar = 0, kOther = 2;
     static constexpr int32_t kOwnedTalent = 2, kOwnedProficiency = 30;
-    // Points a talent purchase or reset leaves; the card-skill reset type.
-    static constexpr int32_t kCardReset = 4;
     // The talents' reset type, the item it takes (the cost row 51 of the extra constants) and the
     // error notice of an upgrade without a talent point.
     static constexpr int32_t kTalentReset = 6, kTalentResetItem = 142180, kNoTalentPoint = 6304;
