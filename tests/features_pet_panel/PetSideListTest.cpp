@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "PetPanelFixture.h"
+#include "engine/dump/ScreenDump.h"
+#include "engine_dump/OwnLines.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/pet/panel/Pet_RightListControl.h"
@@ -103,6 +105,10 @@ TEST_F(PetSideList, FeedTabShowsOrderWordsOtherTabsStars) {
         EXPECT_FALSE(e.UpStarObj->activeSelf());
         EXPECT_EQ(Text(e.UpStarTip), feed[i].feedTip);
     }
+    // The shown level marks draw their background under the level text in the dump.
+    const std::vector<std::string> marks = dumplines::OwnLines(engine::ScreenDump::Render(), "LevelObj");
+    ASSERT_EQ(marks.size(), 2u) << "pets 3 and 1";
+    for (const std::string& own : marks) EXPECT_NE(own.find("sprite \"icon底\""), std::string::npos) << own;
     SendInt(uint16_t(PadPetEvents::SetToggle), int32_t(Tab::UPLEVEL));
     ASSERT_EQ(pad->TogEnum(), Tab::UPLEVEL);
     const Row level[] = {{1, true, "LV.5", "", "0"}, {2, false, "", "", "7"}};

@@ -19,6 +19,8 @@
 #include "config/tables/T_base_world_boss.h"
 #include "config/tables/T_base_zldt.h"
 #include "engine/Log.h"
+#include "engine/dump/ScreenDump.h"
+#include "engine_dump/OwnLines.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -265,6 +267,12 @@ TEST_F(BossSidePages, DetailsShowEntriesTicketsAndSweepLevel) {
     EXPECT_TRUE(page->_isShaoDang) << "SWEEP_LEVEL 0 is below any level";
     EXPECT_TRUE(page->_canSaoDang);
     EXPECT_EQ(page->EnterBtn->transform()->localPosition().x, 435);
+    // The sweep item's icon shows its picture as the page ships.
+    ASSERT_TRUE(page->NeedSaoDangItemSprIcon->gameObject()->activeInHierarchy());
+    const std::vector<std::string> sweepIcon =
+        dumplines::OwnLines(engine::ScreenDump::Render(), "NeedSaoDangItemSprIcon");
+    ASSERT_EQ(sweepIcon.size(), 1u);
+    EXPECT_NE(sweepIcon[0].find("sprite \"copymap\""), std::string::npos) << sweepIcon[0];
 
     // Card 7 of 5 selects the first card.
     page->SetCardDataByIndex(7);
@@ -275,6 +283,7 @@ TEST_F(BossSidePages, DetailsShowEntriesTicketsAndSweepLevel) {
     page->SetCardDataByIndex(2);
     EXPECT_FALSE(page->_canSaoDang);
     EXPECT_FALSE(page->SaoDangBtn->activeSelf());
+    EXPECT_FALSE(page->NeedSaoDangItemSprIcon->gameObject()->activeSelf());
     EXPECT_EQ(page->EnterBtn->transform()->localPosition().x, 300);
 }
 

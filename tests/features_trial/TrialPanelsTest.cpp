@@ -437,3 +437,24 @@ TEST_F(TrialPanelsTest, TheRedDotsTheTrialPagesShowDrawTheCommonRedDot) {
     ASSERT_EQ(sweep.size(), 1u) << "the sweep button's dot\n" << dump;
     EXPECT_NE(sweep[0].find(want), std::string::npos) << dump;
 }
+
+// The sweep sub-panel's tab as it ships: turning it on shows its chosen mark over the tab, a
+// picture of the common atlas in the dump.
+TEST_F(TrialPanelsTest, TheSweepTabShowsItsChosenMarkWhenItTurnsOn) {
+    Ref<Pad_HeroTest> hero = Make<Pad_HeroTest>("Pad_HeroTest");
+    ASSERT_TRUE(hero && hero->SaoDangPanel && hero->SaodangGo);
+    Ref<engine::Transform> tab = hero->SaoDangPanel->transform()->Find("saodang");
+    ASSERT_TRUE(tab);
+    Ref<UIToggle> toggle = tab->gameObject()->GetComponent<UIToggle>();
+    ASSERT_TRUE(toggle);
+    hero->gameObject()->SetActive(true);
+    hero->SaoDangPanel->SetActive(true);
+    rt.Frames(1);
+    EXPECT_TRUE(OwnLines(engine::ScreenDump::Render(), "SaodangGo").empty()) << "hidden until the tab turns on";
+    toggle->SetValue(true);
+    ASSERT_TRUE(hero->SaodangGo->activeInHierarchy());
+    const std::vector<std::string> mark = OwnLines(engine::ScreenDump::Render(), "SaodangGo");
+    ASSERT_EQ(mark.size(), 1u);
+    EXPECT_NE(mark[0].find("sprite \"选中\""), std::string::npos) << mark[0];
+    EXPECT_EQ(hero->SaodangGo->transform()->localPosition(), tab->localPosition()) << "over the tab";
+}

@@ -105,6 +105,11 @@ def read_icons_only(path):
     return cd.read_rows(path, 'template | cell path | why')
 
 
+def unmet(rows, met, what):
+    """The answered rows (template, path, why) of a list beside this script that no template met."""
+    return [f'* | {what}: {t} | {w} ({why})' for t, w, why in rows if (t, w) not in met]
+
+
 def frame_of(by_path, where, cell):
     """True when the cell binds a quality frame: a sprite at or below the cell."""
     for r in cd.refs((cell.get('fields') or {}).get('QualSprite')):
@@ -178,10 +183,7 @@ def judge_frames(root, templates, cell_fields, icons_only, by_name=None):
             for r in cd.refs(fs.get(field)):
                 if r in by_path and cd.cell_of(by_path[r]) is None:
                     found.append(f'{rel} | a field of item cells bound to no cell: {where} {t}.{field} -> {r}')
-    for t, w, why in icons_only:
-        if (t, w) not in met:
-            found.append(f'* | an icons-only cell in icons_only.txt that no template gives: {t} | {w} ({why})')
-    return found
+    return found + unmet(icons_only, met, 'an icons-only cell in icons_only.txt that no template gives')
 
 
 DEREF = re.compile(r'\b(\w+)\s*(?:\[[^\]]*\])?\s*->\s*(\w+)(\s*\.\s*absolute)?(\s*=[^=])?')
@@ -570,10 +572,7 @@ def judge_tweens(root, templates, both, on_show=()):
                     elif enabled(tw):
                         found.append(f'{rel} | a tween the code plays both ways that plays by itself on show: '
                                      f'{where} {t}.{field} -> {r} {tw.get("type")}')
-    for t, w, why in on_show:
-        if (t, w) not in met:
-            found.append(f'* | a tween in plays_on_show.txt that the code does not fold: {t} | {w} ({why})')
-    return found
+    return found + unmet(on_show, met, 'a tween in plays_on_show.txt that the code does not fold')
 
 
 def judge_shown(root, templates, shown, answered):
@@ -598,10 +597,7 @@ def judge_shown(root, templates, shown, answered):
                 sprite = next((x for x in cd.comps(node) if x.get('type') == 'UISprite'), None)
                 if sprite is not None and not (sprite.get('fields') or {}).get('mSpriteName'):
                     found.append(f'{rel} | a sprite the code shows that names no picture: {where} {t}.{field} -> {r}')
-    for t, w, why in answered:
-        if (t, w) not in met:
-            found.append(f'* | an object in shown_empty.txt that no template gives: {t} | {w} ({why})')
-    return found
+    return found + unmet(answered, met, 'an object in shown_empty.txt that no template gives')
 
 
 CAPTION_ROW = re.compile(r'\{\s*"([\w/]+)"\s*,\s*"\w+"\s*,\s*"\w+"\s*\}')

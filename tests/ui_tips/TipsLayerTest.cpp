@@ -5,6 +5,7 @@
 #include "engine/dump/ScreenDump.h"
 #include "engine_dump/OwnLines.h"
 #include "ui/tips/UIToolTipBase_lable.h"
+#include "ui/UIToolTipBase.h"
 #include "ui/UIToolHelpTip.h"
 
 #include <algorithm>
@@ -536,3 +537,21 @@ TEST_F(TipsLayer, QuickUsePutOnOfAPetPieceSendsThePetRequestThroughThePetSender)
 }
 
 }  // namespace
+
+// The item tip's money icon as it ships: the coin picture of the item icon atlas, and the tip
+// that sets its price area hides it with the price texts.
+TEST_F(TipsLayer, TheItemTipsMoneyIconIsTheCoinAndThePriceAreaHidesIt) {
+    engine::Ref<engine::GameObject> item = Node("ToolTipItem");
+    ASSERT_TRUE(item);
+    engine::Ref<UIToolTipBase> tip = item->GetComponent<UIToolTipBase>();
+    ASSERT_TRUE(tip && tip->GoldIcon);
+    EXPECT_EQ(tip->GoldIcon.get(), Node("ToolTipItem/MainPage/Table/Bottom/Gold").get());
+    for (auto t = tip->GoldIcon->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
+    const std::vector<std::string> shown = dumplines::OwnLines(engine::ScreenDump::Render(), "Gold");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [](const std::string& l) { return l.find("sprite \"icon_gold\"") != std::string::npos; }))
+        << shown[0];
+    tip->SetItemPrice();
+    EXPECT_FALSE(tip->GoldIcon->activeSelf());
+}

@@ -512,7 +512,7 @@ public:
     // The boss damage-rank panel (its class is the boss views'; reached through BossHurtRankCalls).
     engine::Ref<engine::Behaviour> BossHurtRankObj;
     engine::Ref<TitleShow> titleShow;
-    std::vector<engine::Ref<engine::GameObject>> ChatRows, BottomTipIcons, CopyMapTogObj, redPacketAllTips;
+    std::vector<engine::Ref<engine::GameObject>> BottomTipIcons, CopyMapTogObj, redPacketAllTips;
 
     // The task buffs the collect bars remove (game config; set at start-up).
     static inline int FuTouBuffId = 0, WeiShiBuffId = 0;

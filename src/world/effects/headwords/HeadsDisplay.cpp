@@ -33,8 +33,7 @@
 
 CORV_TYPE(HeadsDisplay, PadBase, engine::Field("mRootObj", &HeadsDisplay::mRootObj),
           engine::Field("cloneBody", &HeadsDisplay::cloneBody), engine::Field("cloneEffName", &HeadsDisplay::cloneEffName),
-          engine::Field("monsterHead", &HeadsDisplay::monsterHead), engine::Field("HideAllName", &HeadsDisplay::HideAllName),
-          engine::Field("groupTemplates", &HeadsDisplay::groupTemplates));
+          engine::Field("monsterHead", &HeadsDisplay::monsterHead), engine::Field("HideAllName", &HeadsDisplay::HideAllName));
 
 namespace {
 

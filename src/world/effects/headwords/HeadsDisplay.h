@@ -179,8 +179,6 @@ public:
     std::map<uint32_t, uint32_t> showComboFinishTimer;
     std::string ownedEmoticon;
     engine::Ref<engine::GameObject> _petObj;
-    // The templates of the general groups by child name of the panel's template holder.
-    std::vector<engine::Ref<engine::GameObject>> groupTemplates;
 
 private:
     void TimedShow(std::map<uint32_t, uint32_t>& timers, uint32_t guid, uint32_t ms, std::function<void()> hide);
