@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "hotfix/Hook.h"
@@ -40,6 +41,9 @@ public:
     }
     // Cut at every match of the regular expression p, ignoring case; empty pieces are kept.
     static std::vector<std::string> StringSplit(std::string_view s, std::string_view p);
+    // "RRGGBB" (alpha 1) or "RRGGBBAA", each pair / 255; a text too short or not hexadecimal is
+    // logged and gives opaque white.
+    static engine::Color HexToColor(std::string_view hex, bool hasAlpha);
 
     // Number texts.
     static std::string ToShortInt(int32_t i, bool needm);

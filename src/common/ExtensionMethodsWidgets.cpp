@@ -73,8 +73,8 @@ const ToggleStyle& ChallengeStyle() {
     return s;
 }
 const ToggleStyle& ActiveRightStyle() {
-    static const ToggleStyle s{{{}, kWhite, Extensions::HexToColor("C98217FF", true), true},
-                               {{}, kWhite, Extensions::HexToColor("3F7FC7FF", true), true}};
+    static const ToggleStyle s{{{}, kWhite, ExtensionMethods::HexToColor("C98217FF", true), true},
+                               {{}, kWhite, ExtensionMethods::HexToColor("3F7FC7FF", true), true}};
     return s;
 }
 const ToggleStyle& LeftTableStyle() {

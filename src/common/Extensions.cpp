@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/CultureCompare.h"
+#include "common/ExtensionMethods.h"
 #include "common/NumberFormat.h"
 #include "common/StringFormat.h"
 #include "common/WidgetServices.h"
@@ -36,8 +37,8 @@ std::string Extensions::ColorToHex(engine::Color c, bool hasAlpha) {
     return StringFormat::Format("{0:X2}{1:X2}{2:X2}", Channel(c.r), Channel(c.g), Channel(c.b));
 }
 
-engine::Color Extensions::HexToColor(std::string_view hex, bool hasAlpha) {
-    CORV_HOTFIX_HOOK(engine::Color, "__Extensions__HexToColor_String_Boolean_Color__Delegate", nullptr, hex, hasAlpha);
+engine::Color ExtensionMethods::HexToColor(std::string_view hex, bool hasAlpha) {
+    CORV_HOTFIX_HOOK(engine::Color, "__ExtensionMethods__HexToColor_String_Boolean_Color__Delegate", nullptr, hex, hasAlpha);
     size_t need = hasAlpha ? 8 : 6;
     std::optional<int> r, g, b, a = 255;
     if (hex.size() >= need) {
@@ -52,6 +53,12 @@ engine::Color Extensions::HexToColor(std::string_view hex, bool hasAlpha) {
         return engine::Color(1, 1, 1, 1);
     }
     return engine::Color(*r / 255.0f, *g / 255.0f, *b / 255.0f, *a / 255.0f);
+}
+
+// The older spelling of the colour reader; the same step.
+engine::Color Extensions::HexToColor(std::string_view hex, bool hasAlpha) {
+    CORV_HOTFIX_HOOK(engine::Color, "__Extensions__HexToColor_String_Boolean_Color__Delegate", nullptr, hex, hasAlpha);
+    return ExtensionMethods::HexToColor(hex, hasAlpha);
 }
 
 void Extensions::ForObjectsSubTree(engine::Ref<engine::GameObject> root, const Predicate& func, bool& isReturn) {

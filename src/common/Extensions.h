@@ -22,7 +22,7 @@ public:
 
     // "RRGGBB" or "RRGGBBAA", channels x 255 rounded half to even.
     static std::string ColorToHex(engine::Color color, bool hasAlpha);
-    // A text too short or not hexadecimal is logged and gives opaque white.
+    // ExtensionMethods::HexToColor.
     static engine::Color HexToColor(std::string_view hex, bool hasAlpha);
 
     // Depth first from root; stops once func has answered true (isReturn).

@@ -86,8 +86,13 @@ public:
     static common::DateTime StampToDateTime(int32_t timeStamp);
 
     // Texts.
-    // get_time_ydms to the feature pages.
     static std::string time_ydms(uint32_t sec, bool symbol);
+    // The name the feature pages call it by.
+    static std::string get_time_ydms(uint32_t sec, bool symbol) {
+        CORV_HOTFIX_HOOK(std::string, "__TimerManager__get_time_ydms_UInt32_Boolean_String__Delegate", nullptr, sec,
+                         symbol);
+        return time_ydms(sec, symbol);
+    }
     std::string GetTimeStr(double d) const;
     std::string GetTimeStr2(double d) const;
     std::string GetRemainTime(int64_t time) const;

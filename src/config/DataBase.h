@@ -59,6 +59,9 @@ struct Skill {
 struct SkillsData {
     std::vector<Skill> skills;
     std::vector<Skill> MonsterSkills;
+    // Every effect of every skill and monster skill gets its particle name in lower case, as the
+    // bundles hold them (nothing in the client calls it; the scripts may).
+    void CheckparticleName();
 };
 
 struct CameraCurve {

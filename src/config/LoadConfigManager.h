@@ -19,6 +19,7 @@
 #include "hotfix/Hook.h"
 
 class DataBase;
+class SvrMapConfig;
 struct T_base_item;
 struct T_base_title;
 struct T_base_general;
@@ -83,6 +84,9 @@ public:
     // Never written: the table files are read locally when present (the scripts may set it).
     static inline bool alwaysRead = false;
     static inline std::unique_ptr<ResVerInfo> resInfo;
+    // The server map configuration the map code fills and reads; the map layer sets it at
+    // start-up (none before).
+    static inline SvrMapConfig* svrMapConfig = nullptr;
 
     static std::string make_version(uint32_t ver);
     // Queues one table file (location rules: language folder, update copy over package copy).

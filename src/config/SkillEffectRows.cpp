@@ -1,5 +1,7 @@
 #include "config/SkillEffectRows.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <map>
 #include <utility>
@@ -70,6 +72,18 @@ std::vector<int32_t> Millis(const std::string& text) {
 }
 
 }  // namespace
+
+void SkillsData::CheckparticleName() {
+    CORV_HOTFIX_HOOK(void, "__SkillsData__CheckparticleName_Void__Delegate", this);
+    for (std::vector<Skill>* list : {&skills, &MonsterSkills})
+        for (Skill& skill : *list)
+            for (SkillEffect& eff : skill.data) {
+                std::string lower = eff.particleName;
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char c) { return char(std::tolower(c)); });
+                if (lower != eff.particleName) eff.particleName = std::move(lower);
+            }
+}
 
 SkillsData SkillEffectRow::ToSkillsData(std::span<const SkillEffectRow> rows) {
     CORV_HOTFIX_HOOK(SkillsData, "__SkillEffectRow__ToSkillsData_List_Object__Delegate", nullptr, rows);

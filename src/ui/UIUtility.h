@@ -44,6 +44,7 @@ class GuiBagItem;
 struct baseSkillInfo;
 namespace engine {
 class GameObject;
+class Material;
 class Transform;
 }  // namespace engine
 namespace common {
@@ -299,6 +300,21 @@ public:
     // effect's entity id.
     static int32_t DownLoadEffect(std::string effectName, engine::Ref<engine::Transform> parent, engine::Vector3 scale);
 
+    // --- Shared scratch and caches (main thread; reused by every call) -----------------
+    // The text builder of the Format operations, and the one of FormatTotalSeconds3.
+    static std::string sBuilder;
+    static std::string FormatTotalSecondBuilder;
+    // "00".."200" for get00to100 and "0".."99" for Get0To99: empty until first asked, then kept.
+    static std::vector<std::string> cachedoubleTime;
+    static std::vector<std::string> cacheNum;
+    // The characters a name may not contain (verify's pattern).
+    static constexpr std::u32string_view RegExp =
+        U"`~!@#$%^&*()+=|{}':;,\\[].<>/?！￥…（）—【】‘；：”“’。，、？";
+    // SetUiRenderQueue's particle materials with their former queues; emptied before and after each use.
+    static std::vector<std::pair<std::shared_ptr<engine::Material>, int>> ResetSortList;
+    // GetRechargeInfo's result, handed back to the item pool on the next call.
+    static std::vector<BagItemPtr> itemList;
+
 private:
     static std::vector<BaseItemInfo*>& TempList();
 };
@@ -307,5 +323,6 @@ private:
 
 template <class... A>
 std::string UIUtility::Format(std::string_view format, const A&... args) {
-    return common::StringFormat::Format(format, args...);
+    sBuilder = common::StringFormat::Format(format, args...);
+    return sBuilder;
 }

@@ -3,12 +3,17 @@
 // other maps leave it where it stands.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "../world_entity/EntityTestKit.h"
 #include "config/tables/T_base_general.h"
 #include "core/data/GameConst.h"
 #include "core/game/GameMapToMapState.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/FillSlot.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/PlayerMapInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -102,6 +107,57 @@ TEST(MapEntryStep, TheCameraGoesBackToTheSetViewOnlyAfterTheWallPulledItIn) {
     }
     ProtectCameraFromWallClip::protecting = false;
     engine::DestroyImmediate(rigGo);
+}
+
+}  // namespace
+
+namespace {
+
+// The end of a map change runs the state's own entry steps, so a fix written against the
+// state's names replaces them where the change calls them: its activity check decides whether
+// the rest of the entry runs, and its restore steps are the ones a big map runs.
+TEST(MapEntryStep, TheChangesOwnEntryStepsTakeAFixWhereTheChangeCallsThem) {
+    engine::testing::RuntimeFixture rt;
+    RoleInfo role;
+    RoleInfo* saved = PlayerManager::characterInfo;
+    PlayerManager::characterInfo = &role;
+    GameMapToMapState change;
+    PlayerMapInfo info;
+    info.MapID = 3000;
+    info.BattleType = 1;
+
+    constexpr const char* kExit = "__GameMapToMapState__ExitBattleHandler_Int32_Boolean__Delegate";
+    std::vector<int32_t> asked;
+    bool takeIt = true;
+    ASSERT_TRUE(hotfix::FillSlot<bool(void*, int32_t)>(kExit, [&](void* self, int32_t battleType) {
+        EXPECT_EQ(self, &change);
+        asked.push_back(battleType);
+        return takeIt;
+    }));
+    role.PlayerBattleType = 7;
+    change.DoExitBattleHandler(info);
+    EXPECT_EQ(asked, std::vector<int32_t>{1});
+    EXPECT_EQ(role.PlayerBattleType, 7) << "the fix took the entry: the rest does not run";
+    takeIt = false;
+    change.DoExitBattleHandler(info);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(role.PlayerBattleType, 1) << "the fix left it: the rest of the entry runs";
+    hotfix::ClearSlot(kExit);
+
+    constexpr const char* kAct4 = "__GameMapToMapState__DoAct4_Void__Delegate";
+    constexpr const char* kAct5 = "__GameMapToMapState__DoAct5_Void__Delegate";
+    std::vector<std::string> restores;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kAct4, [&](void*) { restores.push_back("act4"); }));
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kAct5, [&](void*) { restores.push_back("act5"); }));
+    EXPECT_TRUE(change.DoDigongBoss(info.MapID));
+    EXPECT_EQ(restores, (std::vector<std::string>{"act4", "act5"})) << "a big map off the boss list restores";
+    restores.clear();
+    role.PlayerBattleType = 3;
+    EXPECT_TRUE(change.DoDigongBoss(info.MapID));
+    EXPECT_TRUE(restores.empty()) << "an instance map keeps its screen";
+    hotfix::ClearSlot(kAct4);
+    hotfix::ClearSlot(kAct5);
+    PlayerManager::characterInfo = saved;
 }
 
 }  // namespace

@@ -946,6 +946,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().monsterDead", [] { return bool(NetSocket::Handler::CombatDrops::links().monsterDead); }},
         {"world/combat/CombatDropHandlers.h:links().fightBossReport", [] { return bool(NetSocket::Handler::CombatDrops::links().fightBossReport); }},
         {"world/scene/MapHandlers.h:MapToMapExitBattle", [] { return bool(NetSocket::Handler::SEnterMap::MapToMapExitBattle); }},
+        {"world/scene/MapHandlers.h:MapToMapDigongBoss", [] { return bool(NetSocket::Handler::SEnterMap::MapToMapDigongBoss); }},
+        {"world/entity/PlayerManager.h:bagPacks", [] { return bool(PlayerManager::bagPacks); }},
         {"world/combat/CombatDropHandlers.h:links().somebodyRevival", [] { return bool(NetSocket::Handler::CombatDrops::links().somebodyRevival); }},
         {"world/objects/SummonManager.h:ShowOtherSummons", [] { return bool(SummonController::ShowOtherSummons); }},
         {"world/objects/PartnerManager.h:ShowOtherPartners", [] { return bool(PartnerController::ShowOtherPartners); }},

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "config/DataBase.h"
-#include "world/combat/SkillsDataNames.h"
 
 namespace {
 
-TEST(SkillsDataNames, EveryParticleNameOfBothListsGoesToLowerCase) {
+TEST(SkillsData, EveryParticleNameOfBothListsGoesToLowerCase) {
     SkillsData data;
     Skill skill;
     skill.ID = 1901;
@@ -23,7 +22,7 @@ TEST(SkillsDataNames, EveryParticleNameOfBothListsGoesToLowerCase) {
     monster.data = {hit};
     monster.data[0].particleName = "WOLF_BITE";
     data.MonsterSkills = {monster};
-    SkillsDataNames::CheckparticleName(data);
+    data.CheckparticleName();
     EXPECT_EQ(data.skills[0].data[0].particleName, "demo_hit");
     EXPECT_EQ(data.skills[0].data[1].particleName, "demo_bullet");
     EXPECT_EQ(data.skills[0].data[1].name, "Cast") << "only the particle names change";

@@ -451,6 +451,46 @@ TEST_F(PlayerParts, PointLayoutFillsRingOneThenRingTwoAndReusesFreedPlaces) {
     EXPECT_FLOAT_EQ(fifth.z, 0);
 }
 
+// A layout given back (its monster's drops gone) is cleared and is the next one handed out;
+// one the pool never made is only cleared.
+TEST_F(PlayerParts, LayoutsComeFromTheirPoolClearedAndGoBackOnDispose) {
+    DropItemManager::DropPiontPosContainer* point = DropItemManager::DropPiontPosContainer::Allocate();
+    ASSERT_NE(point, nullptr);
+    point->width = 1;
+    point->GetDropPos("a");
+    point->GetDropPos("b");
+    ASSERT_FALSE(point->allPos.empty());
+    const int out = DropItemManager::DropPiontPosContainer::sPool.CountOut();
+    point->Dispose();
+    EXPECT_EQ(DropItemManager::DropPiontPosContainer::sPool.CountOut(), out - 1);
+    DropItemManager::DropPiontPosContainer* again = DropItemManager::DropPiontPosContainer::Allocate();
+    EXPECT_EQ(again, point) << "the container given back is handed out next";
+    EXPECT_TRUE(again->allPos.empty());
+    EXPECT_EQ(again->posIndex, 0);
+    EXPECT_EQ(again->widthCount, 0);
+    again->Dispose();
+
+    DropItemManager::DropFourPointPosContainer* four = DropItemManager::DropFourPointPosContainer::Allocate(2);
+    EXPECT_EQ(four->spaceDic, 2);
+    four->dropWidth_ = 1;
+    four->GetDropPos("a");
+    EXPECT_EQ(four->allIndex, 1);
+    four->Dispose();
+    DropItemManager::DropFourPointPosContainer* next = DropItemManager::DropFourPointPosContainer::Allocate(3);
+    EXPECT_EQ(next, four);
+    EXPECT_EQ(next->allIndex, 0);
+    EXPECT_TRUE(next->allPos.empty());
+    EXPECT_EQ(next->spaceDic, 3);
+    next->Dispose();
+
+    DropItemManager::DropPiontPosContainer own(2);
+    own.GetDropPos("a");
+    const int before = DropItemManager::DropPiontPosContainer::sPool.CountOut();
+    own.Dispose();
+    EXPECT_TRUE(own.allPos.empty());
+    EXPECT_EQ(DropItemManager::DropPiontPosContainer::sPool.CountOut(), before) << "not the pool's";
+}
+
 TEST_F(PlayerParts, AutoRunCommandsWaitTheirDelayAndTheQueueHoldsBehindItsHead) {
     AutoGameManager driver;
     GameEvents::TriggerCheckEvent(eGameEventTypes::StartAutoGame);

@@ -219,20 +219,9 @@ public:
         for (const auto& [id, rc] : remotes->RemotePlayerControllers)
             if (rc) rc->ControlRemoteEquipShow();
     }
-    // Hiding takes other players' partners out of the world; showing waits for the server's
-    // next surroundings data to bring them back.
     void ControlOtherPartner(bool show) override {
         CORV_HOTFIX_HOOK(void, "__ClientSettingTargets__ControlOtherPartner_Boolean_Void__Delegate", this, show);
-        PartnerManager* partners = PartnerManager::Instance();
-        if (show || !partners) return;
-        std::vector<std::string> leaving;
-        for (const auto& [id, info] : partners->PartnerInfos) {
-            BaseController* pc = info ? info->controller.get() : nullptr;
-            if (!pc || !pc->IsCompInitialed_get()) continue;
-            const BaseController* master = pc->components ? pc->components->master : nullptr;
-            if (!master || master->ObType == eObjectType::RemoteCharacter) leaving.push_back(id);
-        }
-        for (const std::string& id : leaving) partners->OnPartnerLeave(id);
+        if (PartnerManager* partners = PartnerManager::Instance()) partners->ControlOtherPartner(show);
     }
 
     bool CollectShownObjects(std::vector<Ctl::ShownObject>& out) override {
@@ -314,6 +303,12 @@ void InstallStepLinks() {
             state->DoExitBattleHandler(info);
         else
             NetSocket::Handler::SEnterMap::DoExitBattleHandler(info, false);
+    };
+    NetSocket::Handler::SEnterMap::MapToMapDigongBoss = [](int32_t mapId) {
+        GameStepManager* m = GameStepManager::Current();
+        if (auto* state = m ? dynamic_cast<GameMapToMapState*>(m->GetState(eGameStepState::MapToMap)) : nullptr)
+            return state->DoDigongBoss(mapId);
+        return NetSocket::Handler::SEnterMap::DoDigongBoss(mapId);
     };
 }
 

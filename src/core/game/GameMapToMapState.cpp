@@ -48,6 +48,7 @@
 #include "world/player/WorldManager.h"
 #include "world/scene/Astar.h"
 #include "ui/UIToolTipManager.h"
+#include "features/boss/Pad_BossData.h"
 #include "ui/widgets/NewShowPower.h"
 #include "config/tables/T_base_active_transform.h"
 #include "config/tables/T_base_map_entry.h"
@@ -348,7 +349,44 @@ void GameMapToMapState::CheckEntryOtherMap() {
 
 void GameMapToMapState::DoExitBattleHandler(const PlayerMapInfo& msg) {
     CORV_HOTFIX_HOOK(void, "__GameMapToMapState__DoExitBattleHandler_PlayerMapInfo_Void__Delegate", this, msg);
+    if (ExitBattleHandler(msg.BattleType)) return;
+    // The rest of the entry is the enter-map handler's; its own check answers as this one did.
     NetSocket::Handler::SEnterMap::DoExitBattleHandler(msg, false);
+}
+
+bool GameMapToMapState::ExitBattleHandler(int32_t battleType) {
+    CORV_HOTFIX_HOOK(bool, "__GameMapToMapState__ExitBattleHandler_Int32_Boolean__Delegate", this, battleType);
+    return NetSocket::Handler::SEnterMap::ExitBattleHandler(battleType, false);
+}
+
+bool GameMapToMapState::DoDigongBoss(int32_t mapId) {
+    CORV_HOTFIX_HOOK(bool, "__GameMapToMapState__DoDigongBoss_Int32_Boolean__Delegate", this, mapId);
+    constexpr int32_t kBigMap = 1;
+    constexpr uint16_t kShowPadCopyGuide = 39052, kShowDigongBattle = 39679;
+    const bool digong = Pad_BossData::Instance().DigongBossMapIds.ContainsKey(mapId);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!digong && role && role->PlayerBattleType == kBigMap) {
+        PostUi(kShowPadCopyGuide, false, false, std::function<void()>());
+        DoAct4();
+        DoAct5();
+    } else if (digong) {
+        std::function<void()> show = [mapId] { PostUi<int32_t>(kShowDigongBattle, mapId); };
+        PostUi(kShowPadCopyGuide, true, false, show);
+        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
+    } else if (GUIManager* ui = GUIManager::Instance(); ui && ui->_pad_CopyGuide) {
+        PostUi(kShowDigongBattle, false, mapId);
+    }
+    return true;
+}
+
+void GameMapToMapState::DoAct4() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__DoAct4_Void__Delegate", nullptr);
+    NetSocket::Handler::SEnterMap::DoAct4();
+}
+
+void GameMapToMapState::DoAct5() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__DoAct5_Void__Delegate", nullptr);
+    NetSocket::Handler::SEnterMap::DoAct5();
 }
 
 void GameMapToMapState::MajorEnterNewMap(int mapid) {

@@ -4,6 +4,7 @@
 // new one while the loading screen shows progress, places the main player and asks the server
 // for the objects around it. The progress counter reaches 14 in the routine's last part; the
 // next Execute then hands over to the stable map state.
+#include <cstdint>
 #include <vector>
 
 #include "core/game/GameStepStateBase.h"
@@ -36,6 +37,15 @@ public:
     void CheckEntryOtherMap();
     // The end of a change: the way back into an activity, or else the rest of the map entry.
     void DoExitBattleHandler(const PlayerMapInfo& msg);
+    // The request back into the activity the role left at login (the end of a change also takes
+    // the tower instance); true when one was sent.
+    bool ExitBattleHandler(int32_t battleType);
+    // Underground-boss maps open the instance guide's battle view, other big maps restore the
+    // main screen; always true.
+    bool DoDigongBoss(int32_t mapId);
+    // The main screen's open-world restore steps.
+    static void DoAct4();
+    static void DoAct5();
     void MajorEnterNewMap(int mapid);
     void SetSceneMountState();
     // A small random step after entering one of the maps of the general value "entrymapcanmove",

@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "features/bag/BagPacks.h"
+#include "world/entity/PlayerManager.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
@@ -184,6 +185,8 @@ void InstallStateReads() {
 }  // namespace
 
 void InstallSystemLinks() {
+    // The registry's view of the player's bag is the bag's current store.
+    PlayerManager::bagPacks = []() -> BagPacks& { return BagPacks::Instance(); };
     // The card activities post their web forms through the application object.
     CardDataLinks::links().postPaycard = [](const CardDataLinks::Form& form, CardDataLinks::Answer answer) {
         if (APP* app = APP::Instance()) app->_getPaycardInfoByPHP(form, std::move(answer));

@@ -33,6 +33,11 @@ std::string JsonText(const std::string& s) {
 
 }  // namespace
 
+std::string UIUtility::sBuilder;
+std::string UIUtility::FormatTotalSecondBuilder;
+std::vector<std::string> UIUtility::cachedoubleTime;
+std::vector<std::string> UIUtility::cacheNum;
+
 std::string UIUtility::ConvertToSpecNum(std::string_view temp, std::string_view prefix) {
     CORV_HOTFIX_HOOK(std::string, "__UIUtility__ConvertToSpecNum_String_String_String__Delegate", nullptr,
                      std::string(temp), std::string(prefix));
@@ -120,9 +125,15 @@ std::string UIUtility::FormatTotalSeconds2(uint32_t T) {
 std::string UIUtility::FormatTotalSeconds3(uint32_t T) {
     CORV_HOTFIX_HOOK(std::string, "__UIUtility__FormatTotalSeconds3_UInt32_String__Delegate", nullptr, T);
     const uint32_t d = T / 86400, h = T % 86400 / 3600, m = T % 86400 % 3600 / 60, s = T % 60;
+    std::string& sb = FormatTotalSecondBuilder;
+    sb.clear();
     if (T < 86400)
-        return std::to_string(h) + Word("Hour") + std::to_string(m) + Word("Min") + std::to_string(s) + Word("Second");
-    return std::to_string(d) + Word("Day") + std::to_string(h) + Word("Hour") + std::to_string(m) + Word("Min");
+        sb.append(std::to_string(h)).append(Word("Hour")).append(std::to_string(m)).append(Word("Min"))
+            .append(std::to_string(s)).append(Word("Second"));
+    else
+        sb.append(std::to_string(d)).append(Word("Day")).append(std::to_string(h)).append(Word("Hour"))
+            .append(std::to_string(m)).append(Word("Min"));
+    return sb;
 }
 
 std::string UIUtility::FormatTotalDay(int32_t T) {
@@ -148,23 +159,19 @@ std::string UIUtility::FormatTotalDay2(int32_t T) {
 
 const std::string& UIUtility::get00to100(uint32_t num) {
     CORV_HOTFIX_HOOK(const std::string&, "__UIUtility__get00to100_UInt32_String__Delegate", nullptr, num);
-    static const std::vector<std::string> cachedoubleTime = [] {
-        std::vector<std::string> v;
-        v.reserve(201);
-        for (uint32_t i = 0; i <= 200; ++i) v.push_back(D2(i));
-        return v;
-    }();
+    if (cachedoubleTime.empty()) {
+        cachedoubleTime.reserve(201);
+        for (uint32_t i = 0; i <= 200; ++i) cachedoubleTime.push_back(D2(i));
+    }
     return num > 200 ? cachedoubleTime[0] : cachedoubleTime[num];
 }
 
 const std::string& UIUtility::Get0To99(uint32_t num) {
     CORV_HOTFIX_HOOK(const std::string&, "__UIUtility__Get0To99_UInt32_String__Delegate", nullptr, num);
-    static const std::vector<std::string> cacheNum = [] {
-        std::vector<std::string> v;
-        v.reserve(100);
-        for (uint32_t i = 0; i < 100; ++i) v.push_back(std::to_string(i));
-        return v;
-    }();
+    if (cacheNum.empty()) {
+        cacheNum.reserve(100);
+        for (uint32_t i = 0; i < 100; ++i) cacheNum.push_back(std::to_string(i));
+    }
     return num >= 100 ? cacheNum[0] : cacheNum[num];
 }
 

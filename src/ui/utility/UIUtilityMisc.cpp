@@ -12,12 +12,7 @@
 
 namespace {
 
-// Characters a name may not contain (the game's RegExp pattern).
-bool Forbidden(char32_t c) {
-    static constexpr std::u32string_view kChars =
-        U"`~!@#$%^&*()+=|{}':;,\\[].<>/?！￥…（）—【】‘；：”“’。，、？";
-    return kChars.find(c) != std::u32string_view::npos;
-}
+bool Forbidden(char32_t c) { return UIUtility::RegExp.find(c) != std::u32string_view::npos; }
 
 std::u32string Utf32(std::string_view s) {
     std::u16string u = common::Utf16::ToUtf16(s);

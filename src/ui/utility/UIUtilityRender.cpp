@@ -19,6 +19,8 @@
 #include "uikit/UIPanel.h"
 #include "uikit/UITools.h"
 
+std::vector<std::pair<std::shared_ptr<engine::Material>, int>> UIUtility::ResetSortList;
+
 void UIUtility::SetUiRenderQueue(engine::Ref<engine::GameObject> parent) {
     CORV_HOTFIX_HOOK(void, "__UIUtility__SetUiRenderQueue_GameObject_Void__Delegate", nullptr, parent);
     if (!parent) return;
@@ -41,7 +43,6 @@ void UIUtility::SetUiRenderQueue(engine::Ref<engine::GameObject> parent) {
         if (auto m = r->material()) m->SetRenderQueue(queue);
     }
     // Particle materials keep their former order, on consecutive queues from `queue` up.
-    static std::vector<std::pair<std::shared_ptr<engine::Material>, int>> ResetSortList;
     ResetSortList.clear();
     for (const auto& r : parent->GetComponentsInChildren<engine::ParticleSystemRenderer>(true)) {
         r->sortingOrder = order;

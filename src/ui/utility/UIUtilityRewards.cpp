@@ -281,10 +281,11 @@ std::vector<BagItemPtr> UIUtility::GetRechargeInfo(std::string_view text) {
     return out;
 }
 
+std::vector<BagItemPtr> UIUtility::itemList;
+
 const std::vector<BagItemPtr>& UIUtility::GetRechargeInfo(const std::vector<ConfigStringDataBase>& groups) {
     CORV_HOTFIX_HOOK(const std::vector<BagItemPtr>&, "__UIUtility__GetRechargeInfo_List_List__Delegate", nullptr,
                      groups);
-    static std::vector<BagItemPtr> itemList;
     for (BagItemPtr it : itemList) BagItemEntity::Release(it);
     itemList.clear();
     if (!UIUtilityHost::GetBagItem) {

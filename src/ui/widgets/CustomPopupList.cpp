@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/ExtensionMethods.h"
 #include "common/Extensions.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -72,7 +73,7 @@ void ScriptSetStyle(engine::Ref<engine::GameObject> list, bool useGradient, std:
     if (!l) return;
     auto colours = [](const std::vector<std::string>& hex) {
         std::vector<engine::Color> out;
-        for (const std::string& h : hex) out.push_back(Extensions::HexToColor(h, false));
+        for (const std::string& h : hex) out.push_back(ExtensionMethods::HexToColor(h, false));
         return out;
     };
     l->SetStyle(useGradient, colours(top), colours(bottom));
@@ -339,7 +340,7 @@ void CustomPopupList::Select(Ref<engine::GameObject> go, bool instant) {
     if (onItemSelect) onItemSelect(*this, *index, customParameter);
     if (!self) return;
     for (const auto& s : gameObject()->GetComponents<UIPlaySound>())
-        if (s->trigger == UIPlaySound::Trigger::OnClick) s->Play();
+        if (s->trigger == UIPlaySound::Trigger::OnClick) UITools::PlaySound(s->audioClip, s->volume, 1);
     if (isOpen()) Close();
 }
 

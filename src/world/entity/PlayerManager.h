@@ -16,6 +16,7 @@
 #include "hotfix/Hook.h"
 
 class RoleInfo;
+class BagPacks;
 class BaseController;
 class DataBase;
 struct T_base_biaoqing;
@@ -65,6 +66,8 @@ class PlayerManager : public engine::Behaviour {
 public:
     // The current player's role data; set once the role data has arrived (main thread).
     static RoleInfo* characterInfo;
+    // The player's BagPacks (the current store: a new map step renews it); set at start-up.
+    static inline std::function<BagPacks&()> bagPacks;
 
     // The live component, none before the map scene made one. Held by handle: a component that
     // is gone (destroyed, or dropped with every object when the runtime is torn down) answers

@@ -246,6 +246,19 @@ PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg)
     return &info;
 }
 
+void PartnerManager::ControlOtherPartner(bool show) {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__ControlOtherPartner_Boolean_Void__Delegate", this, show);
+    if (show) return;
+    std::vector<std::string> leaving;
+    for (const auto& [id, info] : PartnerInfos) {
+        BaseController* pc = info ? info->controller.get() : nullptr;
+        if (!pc || !pc->IsCompInitialed_get()) continue;
+        const BaseController* master = pc->components ? pc->components->master : nullptr;
+        if (!master || master->ObType == eObjectType::RemoteCharacter) leaving.push_back(id);
+    }
+    for (const std::string& id : leaving) OnPartnerLeave(id);
+}
+
 bool PartnerManager::OnPartnerLeave(std::string_view fighterId) {
     CORV_HOTFIX_HOOK(bool, "__PartnerManager__OnPartnerLeave_String_Boolean__Delegate", this, fighterId);
     PartnerInfo* info = Find(fighterId);

@@ -97,6 +97,9 @@ public:
 
     PartnerInfo* AddPartner(const Com::Message::PartnerDataMsg& msg);
     bool OnPartnerLeave(std::string_view fighterId);
+    // The other-partners setting: hiding takes other players' partners out of the world; showing
+    // waits for the server's next surroundings data to bring them back.
+    void ControlOtherPartner(bool show);
     void Dispose();
 
     PartnerInfo* Find(std::string_view fighterId) {

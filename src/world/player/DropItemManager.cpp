@@ -110,11 +110,27 @@ void DropItemManager::DropPiontPosContainer::RemoveDropPos(const std::string& dr
         }
 }
 
-void DropItemManager::DropPiontPosContainer::Dispose() {
-    allPos.clear();
-    posIndex = 0;
-    widthCount = 0;
+common::ObjectPool<DropItemManager::DropPiontPosContainer> DropItemManager::DropPiontPosContainer::sPool(20, 10);
+
+DropItemManager::DropPiontPosContainer* DropItemManager::DropPiontPosContainer::Allocate() {
+    CORV_HOTFIX_HOOK(DropPiontPosContainer*,
+                     "__DropItemManager_DropPiontPosContainer__Allocate_DropPiontPosContainer__Delegate", nullptr);
+    DropPiontPosContainer* c = sPool.Take();
+    c->allPos.clear();
+    c->posIndex = c->widthNum = c->widthCount = 0;
+    c->width = 0;
+    return c;
 }
+
+void DropItemManager::DropPiontPosContainer::Release(DropPiontPosContainer* container) {
+    if (!container) return;
+    container->allPos.clear();
+    container->posIndex = container->widthNum = container->widthCount = 0;
+    container->width = 0;
+    sPool.GiveBack(container);
+}
+
+void DropItemManager::DropPiontPosContainer::Dispose() { Release(this); }
 
 engine::Vector3 DropItemManager::DropFourPointPosContainer::GetDefaultPos(int index) {
     if (defaaultPos.empty()) {
@@ -164,12 +180,32 @@ engine::Vector3 DropItemManager::DropFourPointPosContainer::GetDropPos(const std
     return centre;
 }
 
-void DropItemManager::DropFourPointPosContainer::Dispose() {
-    allPos.clear();
-    defaaultPos.clear();
-    allIndex = listIndex = posIndex = widthNum = 0;
-    width = 0;
+common::ObjectPool<DropItemManager::DropFourPointPosContainer> DropItemManager::DropFourPointPosContainer::sPool(2, 1);
+
+DropItemManager::DropFourPointPosContainer* DropItemManager::DropFourPointPosContainer::Allocate(float spacing) {
+    CORV_HOTFIX_HOOK(DropFourPointPosContainer*,
+                     "__DropItemManager_DropFourPointPosContainer__Allocate_Single_DropFourPointPosContainer__Delegate",
+                     nullptr, spacing);
+    DropFourPointPosContainer* c = sPool.Take();
+    c->allPos.clear();
+    c->defaaultPos.clear();
+    c->allIndex = c->listIndex = c->posIndex = c->widthNum = 0;
+    c->width = 0;
+    c->spaceDic = spacing;
+    return c;
 }
+
+void DropItemManager::DropFourPointPosContainer::Release(DropFourPointPosContainer* container) {
+    if (!container) return;
+    container->allPos.clear();
+    container->defaaultPos.clear();
+    container->allIndex = container->listIndex = container->posIndex = container->widthNum = 0;
+    container->width = 0;
+    container->spaceDic = 0;
+    sPool.GiveBack(container);
+}
+
+void DropItemManager::DropFourPointPosContainer::Dispose() { Release(this); }
 
 // ---------------------------------------------------------------- life cycle
 
@@ -256,15 +292,21 @@ engine::Vector3 DropItemManager::GetPosByScene(dropItem& data) {
     const float dropWidth = gc ? gc->DropWidth() : 1;
     engine::Vector3 pos;
     if (!IsAutoPickMap()) {
-        std::unique_ptr<DropPosBase>* layout = DropPoss.Find(data.FighterID);
-        if (!layout)
-            layout = &DropPoss.Set(data.FighterID, std::make_unique<DropFourPointPosContainer>(
-                                                       dropWidth, gc ? gc->DropSpaceWidth() : 0));
+        DropPosBase** layout = DropPoss.Find(data.FighterID);
+        if (!layout) {
+            DropFourPointPosContainer* c = DropFourPointPosContainer::Allocate(gc ? gc->DropSpaceWidth() : 0);
+            c->dropWidth_ = dropWidth;
+            layout = &DropPoss.Set(data.FighterID, c);
+        }
         const engine::Vector3 off = (*layout)->GetDropPos(data.DropID);
         pos = engine::Vector3(base.x + off.x, base.y, base.z + off.z);
     } else if (hasController) {
-        std::unique_ptr<DropPosBase>* layout = DropPoss.Find(data.FighterID);
-        if (!layout) layout = &DropPoss.Set(data.FighterID, std::make_unique<DropPiontPosContainer>(dropWidth));
+        DropPosBase** layout = DropPoss.Find(data.FighterID);
+        if (!layout) {
+            DropPiontPosContainer* c = DropPiontPosContainer::Allocate();
+            c->width = dropWidth * 0.5f;
+            layout = &DropPoss.Set(data.FighterID, c);
+        }
         pos = base + (*layout)->GetDropPos(data.DropID);
     }
     if (CheckDropitemPos(pos)) pos = record;
@@ -527,7 +569,7 @@ void DropItemManager::RemoveDropItem(const std::string& id) {
 
 void DropItemManager::RemoverDropPos(const std::string& fighterId) {
     CORV_HOTFIX_HOOK(void, "__DropItemManager__RemoverDropPos_String_Void__Delegate", this, fighterId);
-    if (std::unique_ptr<DropPosBase>* layout = DropPoss.Find(fighterId)) {
+    if (DropPosBase** layout = DropPoss.Find(fighterId)) {
         if (*layout) (*layout)->Dispose();
         DropPoss.Remove(fighterId);
     }

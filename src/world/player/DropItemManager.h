@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ObjectPool.h"
 #include "common/OrderedMap.h"
 #include "core/data/DropDicNoAutoPick.h"
 #include "engine/math/Vector3.h"
@@ -53,7 +54,13 @@ public:
             engine::Vector3 DropPos;
             bool IsUsed = false;
         };
+        DropPiontPosContainer() = default;
         explicit DropPiontPosContainer(float dropWidth) : width(dropWidth * 0.5f) {}
+        // A container from the pool (made when every one is out), cleared.
+        static DropPiontPosContainer* Allocate();
+        // Clears the container and hands it back to the pool (one the pool did not make is only cleared).
+        static void Release(DropPiontPosContainer* container);
+        static common::ObjectPool<DropPiontPosContainer> sPool;
         engine::Vector3 GetDropPos(const std::string& dropId) override;
         void Dispose() override;
         void RemoveDropPos(const std::string& dropId) override;
@@ -61,6 +68,7 @@ public:
         std::vector<DropPosData> allPos;
         float width = 0;
         int widthCount = 0;
+        int widthNum = 0;
 
     private:
         void AddRing();
@@ -68,7 +76,12 @@ public:
     // Maps without automatic picks: two clusters on either side of the monster.
     class DropFourPointPosContainer : public DropPosBase {
     public:
+        DropFourPointPosContainer() = default;
         DropFourPointPosContainer(float dropWidth, float spacing) : dropWidth_(dropWidth), spaceDic(spacing) {}
+        // A container from the pool (made when every one is out), cleared, with the clusters' spacing.
+        static DropFourPointPosContainer* Allocate(float spacing);
+        static void Release(DropFourPointPosContainer* container);
+        static common::ObjectPool<DropFourPointPosContainer> sPool;
         engine::Vector3 GetDropPos(const std::string& dropId) override;
         void Dispose() override;
         void RemoveDropPos(const std::string&) override {}
@@ -80,8 +93,9 @@ public:
 
     private:
         engine::Vector3 GetDefaultPos(int index);
-        float dropWidth_;
-        float spaceDic;
+    public:
+        float dropWidth_ = 0;
+        float spaceDic = 0;
     };
 
     // Held by handle: one dropped with every object (the runtime torn down) answers none.
@@ -92,7 +106,8 @@ public:
 
     common::OrderedMap<int32_t, DropDicNoAutoPick> notAutoPickMap;
     common::OrderedMap<std::string, DropItemController*> DropItems;
-    common::OrderedMap<std::string, std::unique_ptr<DropPosBase>> DropPoss;
+    // Each layout is its kind's pooled container; Dispose hands it back.
+    common::OrderedMap<std::string, DropPosBase*> DropPoss;
     float lastCheckTime = 0;
     std::vector<std::string> tempRemove;
     bool isPlaySound = false;

@@ -177,7 +177,10 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         MapToMapExitBattle(info);
     else
         DoExitBattleHandler(info, fromEnterMapHandler);
-    DoDigongBoss(info.MapID);
+    if (!fromEnterMapHandler && MapToMapDigongBoss)
+        MapToMapDigongBoss(info.MapID);
+    else
+        DoDigongBoss(info.MapID);
 }
 
 void SEnterMap::DoExitBattleHandler(const PlayerMapInfo& info, bool fromEnterMapHandler) {

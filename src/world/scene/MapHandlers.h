@@ -33,6 +33,8 @@ public:
     // The map-to-map state's own DoExitBattleHandler, run at the end of a change (the state sits
     // above this layer; its home sets it).
     static inline std::function<void(const PlayerMapInfo&)> MapToMapExitBattle;
+    // Likewise the state's own DoDigongBoss at the end of a change.
+    static inline std::function<bool(int32_t)> MapToMapDigongBoss;
     // Underground-boss maps open the instance guide's battle view; always true.
     static bool DoDigongBoss(int32_t mapId);
     // Put the main screen back into its open-world layout.

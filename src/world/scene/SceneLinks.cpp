@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/GeneralValues.h"
+#include "config/LoadConfigManager.h"
 #include "features/role/RoleLinks.h"
 #include "features/guild/ClanData.h"
 #include "net/NetworkManager.h"
@@ -22,6 +23,8 @@
 #include "features/team/Pad_TeamData.h"
 
 void InstallSceneLinks() {
+    // The table manager's server map configuration is the map's one instance.
+    LoadConfigManager::svrMapConfig = &SvrMapConfig::Instance();
     // The role's experience tip waits outside cut-scene maps; its boss allowance names the map.
     RoleLinks::links().isCurmapCutSceneMap = [] {
         const MapManager* maps = MapManager::Instance();

@@ -269,7 +269,7 @@ void HeadsDisplay::UpdateSelfAndRemoteName(const IHeadDisplay* owner, UILabel* u
     if (colour.empty()) colour = Hint(key);
     uiLabel->SetEffectStyle(UILabel::Effect::Outline8);
     uiLabel->MakePixelPerfect();
-    uiLabel->SetEffectColor(Extensions::HexToColor(colour, false));
+    uiLabel->SetEffectColor(ExtensionMethods::HexToColor(colour, false));
     uiLabel->SetEffectDistance({1.5f, 1.5f});
 }
 
