@@ -43,9 +43,9 @@ void OwnPetInfo::Init() {
 void OwnPetInfo::SetInfo(std::shared_ptr<PlayerPetInfo> pet, bool selected) {
     CORV_HOTFIX_HOOK(void, "__OwnPetInfo__SetInfo_PlayerPetInfo_Boolean_Void__Delegate", this, pet, selected);
     Init();
-    _remove = nullptr;
-    _set = nullptr;
-    _getSlots = nullptr;
+    RemoveSelectPetAct = nullptr;
+    SetBoxItem = nullptr;
+    _act = nullptr;
     Pet = pet;
     Id = pet ? pet->Id : 0;
     if (!pet) return;
@@ -82,40 +82,40 @@ void OwnPetInfo::SetSelect(bool selected) {
 
 void OwnPetInfo::SetAction(RemoveAct remove, SetAct set, SlotsAct getSlots) {
     CORV_HOTFIX_HOOK(void, "__OwnPetInfo__SetAction_Action_Action_Func_Void__Delegate", this, remove, set, getSlots);
-    _remove = std::move(remove);
-    _set = std::move(set);
-    _getSlots = std::move(getSlots);
+    RemoveSelectPetAct = std::move(remove);
+    SetBoxItem = std::move(set);
+    _act = std::move(getSlots);
 }
 
 engine::Ref<BoxItem> OwnPetInfo::GetSelectItem() const {
     CORV_HOTFIX_HOOK(engine::Ref<BoxItem>, "__OwnPetInfo__GetSelectItem_BoxItem__Delegate", this);
-    if (Id <= 0 || !_getSlots) return {};
-    for (const engine::Ref<BoxItem>& slot : _getSlots())
+    if (Id <= 0 || !_act) return {};
+    for (const engine::Ref<BoxItem>& slot : _act())
         if (slot && slot->PlayerPet && slot->PlayerPet->Id == Id) return slot;
     return {};
 }
 
 engine::Ref<BoxItem> OwnPetInfo::GetNullBoxItem() const {
     CORV_HOTFIX_HOOK(engine::Ref<BoxItem>, "__OwnPetInfo__GetNullBoxItem_BoxItem__Delegate", this);
-    if (GetSelectItem() || !_getSlots) return {};
-    for (const engine::Ref<BoxItem>& slot : _getSlots())
+    if (GetSelectItem() || !_act) return {};
+    for (const engine::Ref<BoxItem>& slot : _act())
         if (slot && !slot->PlayerPet) return slot;
     return {};
 }
 
 void OwnPetInfo::OnClickSelect() {
     CORV_HOTFIX_HOOK(void, "__OwnPetInfo__OnClickSelect_Void__Delegate", this);
-    if (!Pet || !_getSlots) return;
+    if (!Pet || !_act) return;
     if (_selected) {
         // Only the slot that holds this pet frees it; without one the mark stays as it is.
         if (engine::Ref<BoxItem> slot = GetSelectItem()) {
-            if (_remove) _remove(slot);
+            if (RemoveSelectPetAct) RemoveSelectPetAct(slot);
             SetSelect(false);
         }
     } else if (engine::Ref<BoxItem> slot = GetNullBoxItem()) {
         // All three slots full: the pet finds no place and nothing changes.
         SetSelect(true);
-        if (_set) _set(slot, Item ? Item->PlayerPet : Pet);
+        if (SetBoxItem) SetBoxItem(slot, Item ? Item->PlayerPet : Pet);
     }
     const RoleInfo* role = PlayerManager::characterInfo;
     const T_base_general* post = LoadConfigManager::GetGeneralConfig("OpenInlandPost");

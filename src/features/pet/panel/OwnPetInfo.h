@@ -56,9 +56,9 @@ public:
     std::shared_ptr<PlayerPetInfo> Pet;
 
 private:
-    RemoveAct _remove;
-    SetAct _set;
-    SlotsAct _getSlots;
+    RemoveAct RemoveSelectPetAct;
+    SetAct SetBoxItem;
+    SlotsAct _act;
     bool _selected = false;
     // The click is bound on the first Init.
     bool _frist = true;
