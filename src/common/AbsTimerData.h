@@ -5,7 +5,6 @@
 #include <functional>
 #include <tuple>
 #include <utility>
-#include "hotfix/Hook.h"
 
 namespace Tavik::Util {
 
@@ -13,27 +12,21 @@ class AbsTimerData {
 public:
     virtual ~AbsTimerData() = default;
     uint32_t NTimerId() const {
-        CORV_HOTFIX_HOOK(uint32_t, "__AbsTimerData__NTimerId_UInt32__Delegate", this);
         return m_nTimerId;
     }
     void SetNTimerId(uint32_t v) {
-        CORV_HOTFIX_HOOK(void, "__AbsTimerData__SetNTimerId_UInt32_Void__Delegate", this, v);
         m_nTimerId = v;
     }
     int32_t NInterval() const {
-        CORV_HOTFIX_HOOK(int32_t, "__AbsTimerData__NInterval_Int32__Delegate", this);
         return m_nInterval;
     }
     void SetNInterval(int32_t v) {
-        CORV_HOTFIX_HOOK(void, "__AbsTimerData__SetNInterval_Int32_Void__Delegate", this, v);
         m_nInterval = v;
     }
     uint64_t UnNextTick() const {
-        CORV_HOTFIX_HOOK(uint64_t, "__AbsTimerData__UnNextTick_UInt64__Delegate", this);
         return m_unNextTick;
     }
     void SetUnNextTick(uint64_t v) {
-        CORV_HOTFIX_HOOK(void, "__AbsTimerData__SetUnNextTick_UInt64_Void__Delegate", this, v);
         m_unNextTick = v;
     }
 

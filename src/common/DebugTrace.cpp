@@ -25,8 +25,6 @@ namespace {
 using Dict = DebugTrace::Dict;
 using List = std::vector<std::any>;
 
-std::string Space(uint32_t x) { return std::string(size_t(x) * 4, ' '); }
-std::string LogD(const Dict& dict);
 
 template <class T>
 bool NumberText(const std::any& ob, std::string& out) {
@@ -58,27 +56,29 @@ std::string OwnText(const std::any& ob) {
     return common::detail::DemangledName(ob.type().name());
 }
 
-std::string TypeText(const std::any& ob) {
+}  // namespace
+
+std::string DebugTrace::getSpace(uint32_t x) { return std::string(size_t(x) * 4, ' '); }
+
+std::string DebugTrace::GetType(const std::any& ob) {
     if (auto* i = std::any_cast<int>(&ob)) return "(int)" + std::to_string(*i);
     if (auto* u = std::any_cast<unsigned>(&ob)) return "(uint)" + std::to_string(*u);
     if (auto* s = std::any_cast<std::string>(&ob)) return "(string)" + *s;
     if (auto* b = std::any_cast<bool>(&ob)) return std::string("(bool)") + (*b ? "True" : "False");
     if (auto* d = std::any_cast<Dict>(&ob)) return LogD(*d);
     if (auto* l = std::any_cast<List>(&ob)) {
-        std::string t = "(List) \n" + Space(1) + "{\n";
-        for (const auto& item : *l) t += TypeText(item);
-        return t + "\n" + Space(1) + "}";
+        std::string t = "(List) \n" + getSpace(1) + "{\n";
+        for (const auto& item : *l) t += GetType(item);
+        return t + "\n" + getSpace(1) + "}";
     }
     return OwnText(ob);
 }
 
-std::string LogD(const Dict& dict) {
+std::string DebugTrace::LogD(const Dict& dict) {
     std::string t;
-    for (const auto& [k, v] : dict) t += Space(1) + k + "=>" + TypeText(v) + "\n";
+    for (const auto& [k, v] : dict) t += getSpace(1) + k + "=>" + GetType(v) + "\n";
     return t + "\n";
 }
-
-}  // namespace
 
 std::string DebugTrace::Printf(std::string_view raw, std::initializer_list<std::string_view> rest) {
     static const common::Regex kSubs("%s");

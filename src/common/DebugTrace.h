@@ -29,6 +29,12 @@ public:
     // Dump of a string-keyed map (values: int, uint, string, bool, list, nested map) to the
     // engine log and appended to "A.txt" in the writable data folder.
     static std::string LogData(const std::any& data);
+
+private:
+    // The dump's parts: a map's entries, a value's text, and x steps of indent.
+    static std::string LogD(const Dict& dict);
+    static std::string GetType(const std::any& ob);
+    static std::string getSpace(uint32_t x);
 };
 
 // Log bridge for script code: type 3 a warning, 2 an error, else a plain line.

@@ -5,11 +5,14 @@
 // fallback and one logged error.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/OrderedMap.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "hotfix/Hook.h"
 
@@ -171,6 +174,13 @@ public:
     template <class T>
     static engine::Ref<T> LoadPrefeb(engine::Ref<engine::Transform> parent, std::string_view path);
     static engine::Ref<engine::GameObject> LoadPrefebObject(engine::Ref<engine::Transform> parent, std::string_view path);
+    // The first object (depth first) that is named targetName or has such a direct child (or
+    // child path, for a name with "/"); the named object in either case.
+    static engine::Ref<engine::GameObject> FindByTrans(engine::Ref<engine::GameObject> root, std::string_view targetName);
+    // The point taken in the frame of originPivot, given back in world space relative to
+    // currentPivot; the point itself when a pivot is missing.
+    static engine::Vector3 GetTransformationalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
+                                                 engine::Ref<engine::Transform> originPivot);
     // A deep copy of the whole graph: values are copied whole, each shared object reached is
     // copied once (sharing and cycles are kept within the copy), through the standard containers
     // and classes that pass their shared members on (common::CloneGraph).
@@ -184,4 +194,51 @@ public:
     template <class T>
     static std::vector<engine::Ref<T>> GetComponentsInChildren(engine::Ref<engine::Component> component,
                                                                const std::function<bool(T&)>& predicate);
+    // List, array and dictionary helpers. First and last pair in iteration order; a default pair
+    // when empty.
+    template <class K, class V, class H, class E>
+    static std::pair<K, V> GetFirst(const common::OrderedMap<K, V, H, E>& d) {
+        for (const auto& kv : d) return {kv.first, kv.second};
+        return {};
+    }
+    template <class K, class V, class H, class E>
+    static std::pair<K, V> GetLast(const common::OrderedMap<K, V, H, E>& d) {
+        std::pair<K, V> last{};
+        for (const auto& kv : d) last = {kv.first, kv.second};
+        return last;
+    }
+    template <class T>
+    static int Push(std::vector<T>& list, T v) {
+        list.push_back(std::move(v));
+        return int(list.size());
+    }
+    template <class T>
+    static T Pop(std::vector<T>* list) {
+        if (!list || list->empty()) return T{};
+        T v = std::move(list->back());
+        list->pop_back();
+        return v;
+    }
+    template <class T>
+    static T Shift(std::vector<T>* list) {
+        if (!list || list->empty()) return T{};
+        T v = std::move(list->front());
+        list->erase(list->begin());
+        return v;
+    }
+    // The array keeps its length: [a, b, c] gives a and becomes [b, c, c].
+    template <class T>
+    static T shift(std::vector<T>& arr) {
+        if (arr.empty()) return T{};
+        T first = arr[0];
+        for (size_t i = 1; i < arr.size(); ++i) arr[i - 1] = arr[i];
+        return first;
+    }
+    // Nothing (not an empty list) for an absent or empty repeated field.
+    template <class Seq>
+    static auto ToList(const Seq* field) -> std::unique_ptr<std::vector<std::decay_t<decltype(*std::begin(*field))>>> {
+        if (!field || std::begin(*field) == std::end(*field)) return nullptr;
+        return std::make_unique<std::vector<std::decay_t<decltype(*std::begin(*field))>>>(std::begin(*field),
+                                                                                          std::end(*field));
+    }
 };

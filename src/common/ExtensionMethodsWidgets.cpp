@@ -303,3 +303,31 @@ engine::Ref<engine::GameObject> ExtensionMethods::LoadPrefebObject(engine::Ref<e
         return {};
     }
 }
+
+engine::Ref<engine::GameObject> ExtensionMethods::FindByTrans(engine::Ref<engine::GameObject> root,
+                                                              std::string_view targetName) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
+                     "__ExtensionMethods__FindByTrans_GameObject_String_GameObject__Delegate", nullptr, root, targetName);
+    engine::Ref<engine::GameObject> found;
+    bool done = false;
+    Extensions::ForObjectsSubTree(root, [&](engine::GameObject& go) {
+        if (go.name() == targetName) {
+            found = engine::Ref<engine::GameObject>(&go);
+            return true;
+        }
+        if (auto child = go.transformRef().Find(targetName)) {
+            found = child->gameObject();
+            return true;
+        }
+        return false;
+    }, done);
+    return found;
+}
+
+engine::Vector3 ExtensionMethods::GetTransformationalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
+                                                        engine::Ref<engine::Transform> originPivot) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__ExtensionMethods__GetTransformationalV3_Object_Object_Object_Object__Delegate",
+                     nullptr, point, currentPivot, originPivot);
+    if (!currentPivot || !originPivot) return point;
+    return currentPivot->TransformPoint(originPivot->InverseTransformPoint(point));
+}

@@ -79,25 +79,6 @@ engine::Ref<engine::GameObject> Extensions::FindChildGameObject(engine::Ref<engi
     return found;
 }
 
-engine::Ref<engine::GameObject> Extensions::FindByTrans(engine::Ref<engine::GameObject> root, std::string_view targetName) {
-    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
-                     "__Extensions__FindByTrans_GameObject_String_GameObject__Delegate", nullptr, root, targetName);
-    engine::Ref<engine::GameObject> found;
-    bool done = false;
-    ForObjectsSubTree(root, [&](engine::GameObject& go) {
-        if (go.name() == targetName) {
-            found = engine::Ref<engine::GameObject>(&go);
-            return true;
-        }
-        if (auto child = go.transformRef().Find(targetName)) {
-            found = child->gameObject();
-            return true;
-        }
-        return false;
-    }, done);
-    return found;
-}
-
 engine::Ref<engine::GameObject> Extensions::FindChildGameObject(engine::Ref<engine::Component> root, const Predicate& p) {
     CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>,
                      "__Extensions__FindChildGameObject_Component_Func_GameObject__Delegate", nullptr, root, p);
@@ -112,14 +93,6 @@ int Extensions::ExtendSortByName(const engine::Transform& a, const engine::Trans
     auto ia = common::NumberFormat::ParseInt32(na), ib = common::NumberFormat::ParseInt32(nb);
     if (ia && ib) return common::WrapInt::Sub(*ia, *ib);
     return common::CultureCompare(na, nb);
-}
-
-engine::Vector3 Extensions::GetTransformationalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
-                                                  engine::Ref<engine::Transform> originPivot) {
-    CORV_HOTFIX_HOOK(engine::Vector3, "__Extensions__GetTransformationalV3_Object_Object_Object_Object__Delegate",
-                     nullptr, point, currentPivot, originPivot);
-    if (!currentPivot || !originPivot) return point;
-    return currentPivot->TransformPoint(originPivot->InverseTransformPoint(point));
 }
 
 engine::Vector3 Extensions::GetOriginalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,

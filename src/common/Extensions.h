@@ -30,13 +30,8 @@ public:
     static engine::Ref<engine::GameObject> FindChildGameObject(engine::Ref<engine::GameObject> root, const Predicate& p);
     // The same from the component's object; none for a missing component.
     static engine::Ref<engine::GameObject> FindChildGameObject(engine::Ref<engine::Component> root, const Predicate& p);
-    // The first object (depth first) that is named targetName or has such a direct child (or
-    // child path, for a name with "/"); the named object in either case.
-    static engine::Ref<engine::GameObject> FindByTrans(engine::Ref<engine::GameObject> root, std::string_view targetName);
     // Both names numbers: their difference; otherwise culture-aware order of the names.
     static int ExtendSortByName(const engine::Transform& a, const engine::Transform& b);
-    static engine::Vector3 GetTransformationalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
-                                                 engine::Ref<engine::Transform> originPivot);
     static engine::Vector3 GetOriginalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
                                          engine::Ref<engine::Transform> originPivot);
     // World x and y with the widget's size; all zero for a missing widget.

@@ -73,7 +73,7 @@ private:
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             lk.unlock();
-            job.writer->Write(job.msg, job.level, job.echo);
+            job.writer->m_logWriter(job.msg, job.level, job.echo);
             job = Job{};
             lk.lock();
             ++written_;

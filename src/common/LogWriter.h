@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include "hotfix/Hook.h"
@@ -42,6 +43,12 @@ public:
     bool IsOpen() const {
         return m_fs != nullptr;
     }
+
+    // What the queue's worker runs for each queued line: this writer's Write.
+    std::function<void(const std::string&, LogLevel, bool)> m_logWriter = [this](const std::string& msg, LogLevel level,
+                                                                              bool writeEditorLog) {
+        Write(msg, level, writeEditorLog);
+    };
 
     // Blocks until every queued line of every writer has been written.
     static void Flush();

@@ -71,3 +71,13 @@ private:
     static void LogNullRequest(uint32_t msgType);
     static std::unordered_map<uint32_t, Dispatch>& s_dispathes();
 };
+
+// The mark of a handler: made once for a handler (a static of its file), it registers the handler
+// for its message type, as the attribute on a handler method does.
+template <class Req, class Arg>
+struct MsgProcesserAttribute {
+    MsgProcesserAttribute(uint16_t type, std::function<void(MsgProcesser&, Arg&)> handler) : Type(type) {
+        MsgProcesser::Register<Req, Arg>(type, std::move(handler));
+    }
+    uint16_t Type;
+};

@@ -9,13 +9,19 @@ uint32_t TimerQueue::Add(std::shared_ptr<AbsTimerData> p, uint32_t start, int32_
         engine::LogError("timer refused: it has no action to call");
         return 0;
     }
-    p->SetNInterval(interval);
     std::lock_guard lk(lock_);
-    p->SetNTimerId(++m_nNextTimerId);
-    if (p->NTimerId() == 0) p->SetNTimerId(++m_nNextTimerId);  // 0 means "no timer" to callers
-    p->SetUnNextTick(uint64_t(uint32_t(clock + start + 1u)));
+    GetTimerData(*p, start, interval, clock);
     queue_.Enqueue(p->NTimerId(), p, p->UnNextTick());
     return p->NTimerId();
+}
+
+// Called under the lock: the id counter is shared by every adding thread.
+AbsTimerData& TimerQueue::GetTimerData(AbsTimerData& p, uint32_t start, int32_t interval, uint32_t clock) {
+    p.SetNInterval(interval);
+    p.SetNTimerId(++m_nNextTimerId);
+    if (p.NTimerId() == 0) p.SetNTimerId(++m_nNextTimerId);  // 0 means "no timer" to callers
+    p.SetUnNextTick(uint64_t(uint32_t(clock + start + 1u)));
+    return p;
 }
 
 void TimerQueue::Del(uint32_t timerId) {

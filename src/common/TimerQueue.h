@@ -40,6 +40,9 @@ public:
     int Count();
 
 private:
+    // Fills a new record: its interval, a fresh id and its due time at clock + start + 1.
+    AbsTimerData& GetTimerData(AbsTimerData& p, uint32_t start, int32_t interval, uint32_t clock);
+
     std::mutex lock_;
     uint32_t m_nNextTimerId = 0;
     MS::KeyedPriorityQueue<uint32_t, std::shared_ptr<AbsTimerData>, uint64_t> queue_;

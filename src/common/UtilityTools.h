@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/RewardCell.h"
+#include "common/RewardTypeConstant.h"
 #include "common/TimeData.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
@@ -30,6 +31,8 @@ enum class GCType : int { MemGC = 1, ResGC = 2, LuaGC = 4 };
 
 class UtilityTools {
 public:
+    // The named numbers of property and reward types, the game's nested type.
+    using RewardTypeConstant = ::RewardTypeConstant;
     static constexpr std::string_view zeroTime = "00:00:00";
 
     // Reward grids: a reward text ("kind,field,...;..." entries) shown in a grid of item cells

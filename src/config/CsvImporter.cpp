@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <array>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <optional>
 #include <unordered_set>
@@ -94,6 +95,54 @@ engine::AssetPtr LoadResource(config::ColumnKind kind, std::string_view value, c
 
 }  // namespace
 
+void config::ColumnMappingAttribute::Init(const std::vector<std::string>& headers) {
+    CORV_HOTFIX_HOOK(void, "__ColumnMappingAttribute__Init_List_Void__Delegate", this, headers);
+    if (isinited) throw std::logic_error(std::string("the binding of ") + fieldName + " is initialised twice");
+    column = SearchHeadIndex(headers);
+    isinited = true;
+}
+
+bool config::ColumnMappingAttribute::ParseTo(const std::vector<std::string>& row, void* target) const {
+    CORV_HOTFIX_HOOK(bool, "__ColumnMappingAttribute__ParseTo_List_Object_Boolean__Delegate", this, row, target);
+    const bool missing = column < 0;
+    const bool past = !missing && static_cast<size_t>(column) >= row.size();
+    // A text or object field past the row's end stops filling this row, as the import does.
+    if (past && kind != config::ColumnKind::Int32 && kind != config::ColumnKind::Single && kind != config::ColumnKind::Boolean) return false;
+    const std::string_view v = (missing || past) ? std::string_view() : std::string_view(row[size_t(column)]);
+    void* dst = static_cast<char*>(target) + offset;
+    switch (kind) {
+    case config::ColumnKind::Text:
+        *static_cast<std::string*>(dst) = std::string(v);
+        break;
+    case config::ColumnKind::Int32:
+        *static_cast<int32_t*>(dst) = (missing || past) ? 0 : common::NumberFormat::ParseInt32(v).value_or(0);
+        break;
+    case config::ColumnKind::Single:
+        *static_cast<float*>(dst) = (missing || past) ? 0.0f : common::NumberFormat::ParseFloat(v).value_or(0.0f);
+        break;
+    case config::ColumnKind::Boolean: {
+        bool b = false;
+        if (!missing && !past) b = ImportParam ? EqualsNoCase(v, ImportParam) : EqualsNoCase(TrimWs(v), "true");
+        *static_cast<bool*>(dst) = b;
+        break;
+    }
+    case config::ColumnKind::AudioClip:
+    case config::ColumnKind::Texture:
+    case config::ColumnKind::ObjectTemplate:
+        *static_cast<engine::AssetPtr*>(dst) = (missing || past) ? nullptr : LoadResource(kind, v, ImportParam);
+        break;
+    }
+    return true;
+}
+
+std::vector<config::ColumnMappingAttribute> CsvImporter::GetFieldHandles(
+    std::span<const config::ColumnMappingAttribute> type) {
+    CORV_HOTFIX_HOOK(std::vector<config::ColumnMappingAttribute>, "__CsvImporter__GetFieldHandles_Type_ColumnMappingAttribute_arr___Delegate",
+                     nullptr, type);
+    return {type.begin(), type.end()};
+}
+
+
 void CsvImporter::ParseImpl(std::span<const uint8_t> data, std::span<const config::ColumnMappingAttribute> cols,
                             void* (*add)(void*), void* ctx, const char*) {
     using config::ColumnKind;
@@ -103,56 +152,12 @@ void CsvImporter::ParseImpl(std::span<const uint8_t> data, std::span<const confi
     }
     auto records = config::CsvReader::ReadAll(data);
     if (records.empty()) return;
-    const auto& header = records[0];
-    std::vector<int> index(cols.size());
-    for (size_t c = 0; c < cols.size(); ++c) index[c] = cols[c].SearchHeadIndex(header);
-
+    std::vector<config::ColumnMappingAttribute> bindings = GetFieldHandles(cols);
+    for (config::ColumnMappingAttribute& b : bindings) b.Init(records[0]);
     for (size_t r = 1; r < records.size(); ++r) {
-        const auto& row = records[r];
-        char* rec = static_cast<char*>(add(ctx));
-        for (size_t c = 0; c < cols.size(); ++c) {
-            const auto& col = cols[c];
-            int i = index[c];
-            bool missing = i < 0;
-            bool past = !missing && static_cast<size_t>(i) >= row.size();
-            // A text or object field past the row's end stops filling this row, as the import does.
-            if (past && col.kind != ColumnKind::Int32 && col.kind != ColumnKind::Single &&
-                col.kind != ColumnKind::Boolean)
-                break;
-            std::string_view v = (missing || past) ? std::string_view() : std::string_view(row[i]);
-            void* dst = rec + col.offset;
-            switch (col.kind) {
-            case ColumnKind::Text:
-                *static_cast<std::string*>(dst) = std::string(v);
-                break;
-            case ColumnKind::Int32:
-                *static_cast<int32_t*>(dst) =
-                    (missing || past) ? 0 : common::NumberFormat::ParseInt32(v).value_or(0);
-                break;
-            case ColumnKind::Single:
-                *static_cast<float*>(dst) = (missing || past) ? 0.0f : common::NumberFormat::ParseFloat(v).value_or(0.0f);
-                break;
-            case ColumnKind::Boolean: {
-                bool b = false;
-                if (!missing && !past) {
-                    if (col.ImportParam) {
-                        b = EqualsNoCase(v, col.ImportParam);
-                    } else {
-                        auto t = TrimWs(v);
-                        b = EqualsNoCase(t, "true");
-                    }
-                }
-                *static_cast<bool*>(dst) = b;
-                break;
-            }
-            case ColumnKind::AudioClip:
-            case ColumnKind::Texture:
-            case ColumnKind::ObjectTemplate:
-                *static_cast<engine::AssetPtr*>(dst) =
-                    (missing || past) ? nullptr : LoadResource(col.kind, v, col.ImportParam);
-                break;
-            }
-        }
+        void* rec = add(ctx);
+        for (const config::ColumnMappingAttribute& b : bindings)
+            if (!b.ParseTo(records[r], rec)) break;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Turns a CSV text into records of one type: the header's titles bind each declared field
 // (ColumnMappingAttribute, in field order) to a column, and each data row fills one record.
-// A record type lists its bindings once in a static Columns() table (the game's GetFieldHandles,
-// which finds them by reflection); a binding's ParseTo, storing its converted value into the
-// record's field, is the per-column step of ParseImpl.
+// A record type lists its bindings once in a static Columns() table; GetFieldHandles gives a
+// parse its own copies of them, each told its column by Init and storing its value into a
+// record with ParseTo.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -31,6 +31,14 @@ struct ColumnMappingAttribute {
     // Column index of the first title present in the header (or of the field's name when it
     // declares none); -1 when none is.
     int SearchHeadIndex(const std::vector<std::string>& headers) const;
+    // Finds the binding's column in the header (once: a second call is a logic error).
+    void Init(const std::vector<std::string>& headers);
+    // Stores this row's value into the bound field of target; false when the row ends before a
+    // text or object column (the rest of the row's bindings are then skipped).
+    bool ParseTo(const std::vector<std::string>& row, void* target) const;
+
+    int column = -1;
+    bool isinited = false;
 };
 
 }  // namespace config
@@ -48,6 +56,9 @@ public:
     static std::vector<T> Parser(std::string_view text) {
         return Parser<T>(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     }
+    // The bindings of a record type (its Columns() table), fresh for one parse.
+    static std::vector<config::ColumnMappingAttribute> GetFieldHandles(
+        std::span<const config::ColumnMappingAttribute> type);
     // The banned-word list: each value once, in order of first occurrence.
     static std::vector<std::string> ParserShieldStrings(std::span<const uint8_t> data);
     static std::vector<std::string> ParserShieldStrings(std::string_view text);

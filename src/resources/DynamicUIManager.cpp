@@ -48,8 +48,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// Sets one load's target from the loaded object (nothing without a target).
-using Apply = std::function<void(const DynamicUIObject& obj, const std::string& name)>;
 
 void LogNoObject(const std::string& name) { engine::LogError("OnLoadDynamicUIOver  Obj is NULLName  = " + name); }
 
@@ -65,10 +63,12 @@ void DumpCopies(engine::DumpWriter& w) {
                (DynamicUIManager::GetUIEntity(info.DynamicUIEntityID) ? "" : " no entity"));
 }
 
+}  // namespace
+
 // Behind every load: one copy per cache key, its users counted when the first load says so.
-void LoadDynamicUI(const std::string& uiName, const std::string& assetName, eDynamicUIType uiType,
-                   bool canUnloadWhenClose, Apply apply, DynamicUILoadCallBack onLoaded,
-                   std::function<void()> onFailed) {
+void DynamicUIManager::LoadDynamicUI(const std::string& uiName, const std::string& assetName, eDynamicUIType uiType,
+                                     bool canUnloadWhenClose, Apply apply, DynamicUILoadCallBack onLoaded,
+                                     std::function<void()> onFailed) {
     static const int dumpSection = engine::DumpHooks::AddSection("dynamic ui", 41, &DumpCopies);
     (void)dumpSection;
     const std::string key = DynamicUIManager::CacheKey(uiName);
@@ -137,15 +137,11 @@ void LoadDynamicUI(const std::string& uiName, const std::string& assetName, eDyn
     }
 }
 
-}  // namespace
-
 void DynamicUIInfo::AddReferenceCount() {
-    CORV_HOTFIX_HOOK(void, "__DynamicUIInfo__AddReferenceCount_Void__Delegate", this);
     if (UnLoadWhenClosed) ++referenceCount;
 }
 
 bool DynamicUIInfo::UnLoad(eUnLoadSource unloadSource) {
-    CORV_HOTFIX_HOOK(bool, "__DynamicUIInfo__UnLoad_Object_Boolean__Delegate", this, unloadSource);
     if (unloadSource == eUnLoadSource::ReleaseResource) {
         ReleaseDynamicUI();
         return true;
@@ -157,7 +153,6 @@ bool DynamicUIInfo::UnLoad(eUnLoadSource unloadSource) {
 }
 
 bool DynamicUIInfo::UnLoad(eUnLoadSource unloadSource, int count) {
-    CORV_HOTFIX_HOOK(bool, "__DynamicUIInfo__UnLoad_Object_Int32_Boolean__Delegate", this, unloadSource, count);
     if (unloadSource != eUnLoadSource::PanelClose || !UnLoadWhenClosed) return false;
     referenceCount -= count;
     if (referenceCount != 0) return false;
@@ -166,7 +161,6 @@ bool DynamicUIInfo::UnLoad(eUnLoadSource unloadSource, int count) {
 }
 
 void DynamicUIInfo::ReleaseDynamicUI() {
-    CORV_HOTFIX_HOOK(void, "__DynamicUIInfo__ReleaseDynamicUI_Void__Delegate", this);
     referenceCount = 0;
     failWaiters.clear();
     const int guid = DynamicUIEntityID;

@@ -106,6 +106,13 @@ public:
     // The failure callback every spawn record shares: logs, drops the name's entry (a later
     // load tries again) and tells the callers waiting on it.
     static void OnDynamicUILoadFail(int guid, const std::string& uiName);
+
+private:
+    // Sets one load's target from the loaded object (nothing without a target).
+    using Apply = std::function<void(const DynamicUIObject& obj, const std::string& name)>;
+    static void LoadDynamicUI(const std::string& uiName, const std::string& assetName, eDynamicUIType uiType,
+                              bool canUnloadWhenClose, Apply apply, DynamicUILoadCallBack onLoaded,
+                              std::function<void()> onFailed);
 };
 
 // A widget component that keeps one named texture loaded into the texture widget on its object

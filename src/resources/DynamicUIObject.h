@@ -9,7 +9,6 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/object/Ref.h"
-#include "hotfix/Hook.h"
 
 namespace engine {
 class GameObject;
@@ -42,7 +41,6 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(full_); }
     DynamicUILoadCallBack Take() && {
-        CORV_HOTFIX_HOOK(DynamicUILoadCallBack, "__DynamicUILoaded__Take_Action__Delegate", this);
         return std::move(full_);
     }
 

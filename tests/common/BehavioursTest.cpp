@@ -192,6 +192,7 @@ TEST_F(BehavioursTest, NamedSceneObjectsOfTheMessageManager) {
     EXPECT_FALSE(m.GetGameObject("Pad_Bag", "btn"));
 }
 
+#include "common/ExtensionMethods.h"
 #include "common/Extensions.h"
 
 TEST_F(BehavioursTest, ObjectTreeAndColourHelpers) {
@@ -206,9 +207,9 @@ TEST_F(BehavioursTest, ObjectTreeAndColourHelpers) {
         return g.name() == "b";
     }, stop);
     EXPECT_EQ(order, (std::vector<std::string>{"root", "a", "b"}));
-    EXPECT_EQ(Extensions::FindByTrans(root, "c"), c);
-    EXPECT_EQ(Extensions::FindByTrans(root, "a/b"), b);
-    EXPECT_FALSE(Extensions::FindByTrans(root, "zz"));
+    EXPECT_EQ(ExtensionMethods::FindByTrans(root, "c"), c);
+    EXPECT_EQ(ExtensionMethods::FindByTrans(root, "a/b"), b);
+    EXPECT_FALSE(ExtensionMethods::FindByTrans(root, "zz"));
     EXPECT_EQ(Extensions::ColorToHex(engine::Color(1, 0, 0.5f, 1), true), "FF0080FF");
     engine::LogCapture cap;
     engine::Color bad = Extensions::HexToColor("#ff00", false);

@@ -49,7 +49,8 @@ TEST(MsgProcesserTest, BroadcastsUnhandledRequestsByTypeNameAndDispatchesHandled
     Messenger::RemoveListener("LoginAsk", common::Delegate<LoginAsk*>::Static<&OnLogin>());
 
     int handled = 0;
-    MsgProcesser::Register<Request, MoveAsk>(9, [&](MsgProcesser&, MoveAsk&) { ++handled; });
+    const MsgProcesserAttribute<Request, MoveAsk> mark(9, [&](MsgProcesser&, MoveAsk&) { ++handled; });
+    EXPECT_EQ(mark.Type, 9);
     EXPECT_THROW((MsgProcesser::Register<Request, MoveAsk>(9, [](MsgProcesser&, MoveAsk&) {})), std::invalid_argument);
     MoveAsk move;
     p.ProceedMsg<Request>(9, &move);

@@ -8,6 +8,7 @@
 #include "common/BufferedList.h"
 #include "common/DebugTrace.h"
 #include "common/DictionaryExtensions.h"
+#include "common/ExtensionMethods.h"
 #include "common/NaturalSortComparer.h"
 #include "common/Util.h"
 #include "engine/object/GameObject.h"
@@ -120,7 +121,6 @@ TEST(BufferedListTest, EnumerationReadsTheListAsItChangesAndTrimFitsTheStorage) 
 
 TEST(CollectionHelpersTest, DefaultsInsteadOfThrows) {
     using common::DictionaryExtensions;
-    using common::ListExtensions;
     std::vector<int> l{1, 2, 3};
     EXPECT_EQ(DictionaryExtensions::Get(&l, 3), 0);
     EXPECT_EQ(DictionaryExtensions::Get<int>(nullptr, 0), 0);
@@ -155,15 +155,15 @@ TEST(CollectionHelpersTest, DefaultsInsteadOfThrows) {
     EXPECT_EQ(calls, 0);
     common::OrderedMap<int, int> d;
     for (int k : {5, 1, 3}) d.TryAdd(k, k * 10);
-    EXPECT_EQ(ListExtensions::GetFirst(d).first, 5);
-    EXPECT_EQ(ListExtensions::GetLast(d).first, 3);
-    EXPECT_EQ(ListExtensions::Push(l, 4), 4);
+    EXPECT_EQ(ExtensionMethods::GetFirst(d).first, 5);
+    EXPECT_EQ(ExtensionMethods::GetLast(d).first, 3);
+    EXPECT_EQ(ExtensionMethods::Push(l, 4), 4);
     std::vector<char> arr{'a', 'b', 'c'};
-    EXPECT_EQ(ListExtensions::shift(arr), 'a');
+    EXPECT_EQ(ExtensionMethods::shift(arr), 'a');
     EXPECT_EQ(arr, (std::vector<char>{'b', 'c', 'c'}));
     std::vector<int> none;
-    EXPECT_EQ(ListExtensions::ToList(&none), nullptr);
-    EXPECT_EQ(ListExtensions::Pop(&none), 0);
+    EXPECT_EQ(ExtensionMethods::ToList(&none), nullptr);
+    EXPECT_EQ(ExtensionMethods::Pop(&none), 0);
 }
 
 TEST(UtilTest, GeometryAndLayers) {

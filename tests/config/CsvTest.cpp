@@ -9,6 +9,7 @@
 #include "config/DataBaseRecords.h"
 #include "engine/Log.h"
 #include "engine/io/Files.h"
+#include "hotfix/FillSlot.h"
 
 using config::CsvReader;
 
@@ -93,6 +94,26 @@ TEST(CsvImporter, ColumnsAreBoundByTitle) {
     EXPECT_EQ(guide[1].GuildIndex, 2);
     EXPECT_EQ(guide[1].NpcWords, "");
     EXPECT_FLOAT_EQ(guide[1].NpcPos, 0.0f);
+}
+
+// The per-column step is the binding's own: a fix that replaces ParseTo fills every record, and
+// its "stop" ends each row at the first binding.
+TEST(CsvImporter, AFixReplacesTheBindingsParseTo) {
+    constexpr const char* kSlot = "__ColumnMappingAttribute__ParseTo_List_Object_Boolean__Delegate";
+    std::vector<std::string> seen;
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, const std::vector<std::string>&, void*)>(
+        kSlot, [&](void* self, const std::vector<std::string>& row, void*) {
+            seen.push_back(std::string(static_cast<const config::ColumnMappingAttribute*>(self)->fieldName) + ":" +
+                           row[0]);
+            return false;
+        })));
+    auto tips = CsvImporter::Parser<LoadingTips>("随机出现的内容,ID,最小等级,最大等级\nhello,1,5,10\nbye,2,6,11\n");
+    hotfix::ClearSlot(kSlot);
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_EQ(tips[0].str, "");
+    EXPECT_EQ(tips[1].id, 0);
+    ASSERT_EQ(seen.size(), 2u) << "each row stops at its first binding";
+    EXPECT_EQ(seen[1].substr(seen[1].find(':')), ":bye");
 }
 
 TEST(CsvImporter, EmptyInputIsLoggedAndGivesNothing) {

@@ -153,6 +153,7 @@ class Function:
     hooks_inside: int = 0  # hooks anywhere in the body (closures, later statements)
     coroutine: bool = False
     qualifiers: str = ''
+    lambdas: list = field(default_factory=list)  # (name, line, slot name or '') of named lambdas
 
 
 @dataclass
@@ -308,6 +309,9 @@ def first_statement(text, open_pos, close_pos):
     return s, i + len(body) - len(s)
 
 
+# A lambda bound to a name: 'auto Name = [captures](params) ... {'.
+LAMBDA = re.compile(r'\bauto\s+([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*(?:\([^)]*\))?[^;{}=]*\{')
+
 HOOK_CALL = re.compile(r'^CORV_HOTFIX_HOOK\(\s*')
 
 
@@ -448,9 +452,10 @@ def _function(path, raw, text, line_at, f, head, seg, open_pos, close, ns, cls_s
             return
     else:
         if len(parts) < 2:
-            return  # a free function
-        cls = re.sub(r'<.*', '', parts[-2])
-        template = template or '<' in parts[-2]
+            cls = ''  # a free function (its namespace is ns)
+        else:
+            cls = re.sub(r'<.*', '', parts[-2])
+        template = template or (len(parts) > 1 and '<' in parts[-2])
         outer = [re.sub(r'<.*', '', p) for p in parts[:-2]]
         inline = False
     words = result.split()
@@ -474,4 +479,11 @@ def _function(path, raw, text, line_at, f, head, seg, open_pos, close, ns, cls_s
         if h:
             fn.hook_result, fn.hook, fn.hook_instance, fn.hook_args = h
             fn.hook_line = line_at(spos)
+    fn.lambdas = []
+    for m in LAMBDA.finditer(text, open_pos + 1, close):
+        lopen = text.find('{', m.end() - 1)
+        lclose = match_close(text, lopen)
+        ls, lpos = first_statement(text, lopen, lclose)
+        hook = read_hook(raw, lpos, text) if ls.startswith('CORV_HOTFIX_HOOK(') else None
+        fn.lambdas.append((m.group(1), line_at(m.start(1)), hook[1] if hook else ''))
     functions.append(fn)

@@ -44,8 +44,11 @@ def strip_type(t):
 
 
 class Namer:
-    def __init__(self, aliases=None, type_names=None, enums=()):
+    def __init__(self, aliases=None, type_names=None, enums=(), records=()):
         self.enums = set(enums)
+        # The program's own classes: a number never stands for one of them (a slot naming a
+        # record where the function takes an id is the name of another signature).
+        self.records = set(records) - self.enums
         # C++ alias -> what it stands for ("BagItemPtr" -> "std::shared_ptr<BagItem>")
         self.aliases = aliases or {}
         # C++ type -> the game's names of it, where they differ (a table of the test)
@@ -142,7 +145,7 @@ class Namer:
         for cls in classes:
             for meth in methods:
                 head = cls + '__' + meth.replace('<', '_').replace('>', '_') + '_'
-                if body.startswith(head) and _spells(body[len(head):], cands):
+                if body.startswith(head) and _spells(body[len(head):], cands, 0, self.records):
                     return True
         return False
 
@@ -153,22 +156,28 @@ ENUM = '<enum>'
 NOT_NUMBERS = {'String', 'Boolean', 'Object', 'Void', 'Char'}
 
 
-def _spells(s, cands, k=0):
+def _spells(s, cands, k=0, records=frozenset()):
     loose = bool(cands[k] & NUMBER_ALSO) or ENUM in cands[k]
+    if loose and records and not any(s == c or s.startswith(c + '_') for c in cands[k]):
+        head = s.split('_')
+        # a record's name here (T_base_map_...) is the name of another signature, not an enum
+        if any('_'.join(head[:n]) in records for n in range(1, len(head) + 1)):
+            return False
     if k == len(cands) - 1:
-        return any(s == c for c in cands[k]) or (loose and _is_enum(s))
+        return any(s == c for c in cands[k]) or (loose and _is_enum(s, records))
     for c in cands[k]:
-        if s.startswith(c + '_') and _spells(s[len(c) + 1:], cands, k + 1):
+        if s.startswith(c + '_') and _spells(s[len(c) + 1:], cands, k + 1, records):
             return True
     if loose:  # an enum of the game kept as a number or under another name
         for m in re.finditer('_', s):
-            if m.start() and _is_enum(s[:m.start()]) and _spells(s[m.end():], cands, k + 1):
+            if m.start() and _is_enum(s[:m.start()], records) and _spells(s[m.end():], cands, k + 1, records):
                 return True
     return False
 
 
-def _is_enum(s):
-    return bool(re.fullmatch(r'[A-Za-z]\w*', s)) and s not in NOT_NUMBERS and not s.endswith('_arr_')
+def _is_enum(s, records=frozenset()):
+    return (bool(re.fullmatch(r'[A-Za-z]\w*', s)) and s not in NOT_NUMBERS and not s.endswith('_arr_')
+            and s not in records)
 
 
 def slot_name(cls_full, method, param_names, result_name):

@@ -19,6 +19,7 @@
 #include "common/Messenger.h"
 #include "config/ResWriter.h"
 #include "config/TableRegistry.h"
+#include "config/tables/T_base_add_att_point.h"
 #include "config/tables/T_base_forge.h"
 #include "config/tables/T_base_title.h"
 #include "engine/Log.h"
@@ -56,6 +57,10 @@
 #include "features/welfare/panels/Pad_WelFare.h"
 #include "features/role/AchivesData.h"
 #include "features/role/Pad_RoleInfoData.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UIAtlas.h"
+#include "ui/widgets/CustomPopupList.h"
+#include "resources/PreloadObjectManager.h"
 #include "features/role/RoleLinks.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "config/tables/T_base_redpacket_info.h"
@@ -1260,6 +1265,93 @@ TEST_F(ScriptDoors, AScriptReadsTheTitleDataAndAddsAnAchievement) {
     achives._actAchives.clear();
     achives._showAchTitle = true;
     LoadConfigManager::ResetTables();
+}
+
+// The automatic point distribution, which no feature of the client starts: a script's call sends
+// the role's free points as the allocation table spreads them while the switch is on, and
+// nothing while it is off.
+TEST_F(ScriptDoors, AScriptStartsTheAutomaticPointDistribution) {
+    LoadConfigManager::ResetTables();
+    // Two rows of career 1: five points are twice row 2 (strength, agility) and row 1 (strength).
+    config_tables_test::Store<T_base_add_att_point>("AddAttPointContainer",
+                                                    "ID,POINT,LD,SF,TZ,CAREER,ZZ_LEVEL\n1,1,1,0,0,1,0\n2,2,1,1,0,1,0\n");
+    RoleInfo role;
+    role.CAREER = 1;
+    role.AttributePoint = 5;
+    RoleInfo* const savedRole = PlayerManager::characterInfo;
+    PlayerManager::characterInfo = &role;
+    Pad_RoleInfoData& data = Pad_RoleInfoData::Instance();
+    const bool savedTog = data.GetAutoAddPoinTog();
+    data.SetAutoAddPointTog(true);
+    {
+        SentRequests requests;
+        Call("AutoAddPoints");
+        ASSERT_EQ(requests.sent.size(), 1u);
+        EXPECT_EQ(requests.sent[0].name, "C_DO_ATTRIBUTE_POINT");
+        Com::Message::C_DO_ATTRIBUTE_POINT sent;
+        ASSERT_TRUE(sent.ParseFromArray(requests.sent[0].payload.data(), int(requests.sent[0].payload.size())));
+        EXPECT_EQ(sent.funtp(), 2);
+        std::vector<std::pair<int32_t, int32_t>> points;
+        for (const auto& p : sent.msglist()) points.emplace_back(p.key(), p.value());
+        EXPECT_EQ(points, (std::vector<std::pair<int32_t, int32_t>>{{62, 3}, {63, 2}}));
+    }
+    data.SetAutoAddPointTog(false);
+    {
+        SentRequests requests;
+        Call("AutoAddPoints");
+        EXPECT_TRUE(requests.sent.empty()) << "switched off: nothing is distributed";
+    }
+    data.SetAutoAddPointTog(savedTog);
+    PlayerManager::characterInfo = savedRole;
+    LoadConfigManager::ResetTables();
+}
+
+// The popup list, which no template carries: a script opens one on a preloaded atlas under its
+// parent, and a press on an item reaches the script's handler with the item's index; the script
+// restyles it, fills it anew at another place and gives it another handler.
+TEST_F(ScriptDoors, AScriptOpensAPopupListAndHearsWhichItemIsPressed) {
+    auto holder = engine::GameObject::Create("Preload");
+    PreloadObjectManager* preload = holder->AddComponent<PreloadObjectManager>().get();
+    auto atlas = std::make_shared<UIAtlas>("Popup_Atlas");
+    atlas->AddSprite(UISpriteData{"bg", 0, 0, 200, 40});
+    preload->allAtlas.push_back(atlas);
+    auto parent = engine::GameObject::Create("PopupParent");
+    parent->AddComponent<UIPanel>();
+
+    EXPECT_EQ(Text("OpenPopup"), "made");
+    engine::Ref<engine::Transform> child = parent->transform()->Find("Drop-down List");
+    ASSERT_TRUE(child);
+    engine::Ref<CustomPopupList> list = child->gameObject()->GetComponent<CustomPopupList>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->backgroundAtlas, atlas);
+    EXPECT_EQ(list->items, (std::vector<std::string>{"甲", "乙", "丙"}));
+    list->isAnimated = false;
+    list->Show();
+    ASSERT_EQ(list->mSpriteList.size(), 3u);
+    list->OnItemPress(list->mSpriteList[1]->gameObject(), true);
+    EXPECT_EQ(std::any_cast<int>(Call("PopupChosen")), 1);
+
+    Call("RestylePopup");
+    EXPECT_TRUE(list->useGradient);
+    ASSERT_EQ(list->itemsColorTop.size(), 2u);
+    EXPECT_FLOAT_EQ(list->itemsColorTop[0].r, 1);
+    EXPECT_FLOAT_EQ(list->itemsColorBottom[0].b, 1);
+    Call("RefillPopup");
+    EXPECT_EQ(list->items, (std::vector<std::string>{"x", "y"}));
+    EXPECT_FLOAT_EQ(list->mChild->transform()->localPosition().y, 10);
+    list->onItemSelect(*list, 0, {});
+    EXPECT_EQ(std::any_cast<int>(Call("PopupChosen")), 100);
+    Call("RehandlePopup");
+    list->onItemSelect(*list, 2, {});
+    EXPECT_EQ(std::any_cast<int>(Call("PopupChosen")), 202);
+    {
+        engine::LogCapture log;
+        preload->allAtlas.clear();
+        EXPECT_EQ(Text("OpenPopup"), "none") << "without the atlas nothing is made";
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no preloaded atlas Popup_Atlas"));
+    }
+    engine::DestroyImmediate(parent);
+    engine::DestroyImmediate(holder);
 }
 
 // The chapter tip, which only its template or a script opens: the script's call reaches the tips

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/bundle/AssetBundle.h"
@@ -47,6 +49,12 @@ public:
         CORV_HOTFIX_HOOK(int, "__HFProbe__Odd_map_Int32__Delegate", nullptr, m);
         return int(m.size());
     }
+    // A panel's handling of UI messages.
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) {
+        CORV_HOTFIX_HOOK(void, "__HFProbe__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
+        handled = msg.msgId;
+    }
+    int handled = 0;
 };
 
 // A compiled class that a script class shares its name with.
@@ -187,6 +195,23 @@ TEST_F(HFManagerTest, ScriptFillsStaticAndInstanceSlotsRefusesMismatchesAndClear
     EXPECT_EQ(probe.Name(5), "compiled");
     EXPECT_TRUE(std::any_cast<bool>(Script("Missing")));
     EXPECT_TRUE(std::any_cast<bool>(Script("Listed", {std::string("__ILH_HFManager__TestHF_Void__Delegate")})));
+}
+
+// A fix that takes a panel's message handling over reads the message's id and its values.
+TEST_F(HFManagerTest, AScriptFillingAProcessEventSlotReadsTheMessagesValues) {
+    Put(ReadFile(CORV_HF_TEST_FILE));
+    ASSERT_TRUE(RunLoad());
+    HFProbe probe;
+    Script("FillEvent");
+    auto* msg = MsgTwoParam<int32_t, std::string>::Allocate(40210, 8, "八");
+    probe.ProcessEvent(*msg);
+    MsgTwoParam<int32_t, std::string>::Release(msg);
+    EXPECT_EQ(std::any_cast<std::string>(Script("EventSeen")), "40210:8:八");
+    EXPECT_EQ(probe.handled, 0) << "the replacement ran instead";
+    Script("Clear", {std::string("__HFProbe__ProcessEvent_MsgBase_Void__Delegate")});
+    CorvEventFrame::MsgBase bare(40211);
+    probe.ProcessEvent(bare);
+    EXPECT_EQ(probe.handled, 40211);
 }
 
 TEST_F(HFManagerTest, InvokeStaticPrefersTheCompiledClass) {

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/TimerHeap.h"
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
@@ -94,6 +96,14 @@ protected:
         fs::remove_all(tmp, ec);
     }
 
+    // The script panel "Pad_Probe", opened and loaded; null when it does not come.
+    ILH::GeneralPadBase* OpenProbe() {
+        engine::Ref<engine::Behaviour> opened;
+        ILH::GeneralPadManager::OpenPad("Pad_Probe", [&](engine::Ref<engine::Behaviour> pad) { opened = pad; }, true);
+        for (int i = 0; i < 20 && !opened; ++i) rt.Frames(1, 0.02f);
+        return opened ? dynamic_cast<ILH::GeneralPadBase*>(opened.get()) : nullptr;
+    }
+
     engine::testing::RuntimeFixture rt;
     fs::path tmp;
     bool loaded = false;
@@ -102,11 +112,7 @@ protected:
 };
 
 TEST_F(PadTest, OpenPadMakesTheScriptPanelAndBothShowFormsReachIt) {
-    engine::Ref<engine::Behaviour> opened;
-    ILH::GeneralPadManager::OpenPad("Pad_Probe", [&](engine::Ref<engine::Behaviour> pad) { opened = pad; }, true);
-    for (int i = 0; i < 20 && !opened; ++i) rt.Frames(1, 0.02f);
-    ASSERT_TRUE(opened);
-    auto* pad = dynamic_cast<ILH::GeneralPadBase*>(opened.get());
+    ILH::GeneralPadBase* pad = OpenProbe();
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->gameObject()->name(), "Pad_Probe");
     rt.Frames(1, 0.02f);
@@ -137,6 +143,40 @@ TEST_F(PadTest, OpenPadMakesTheScriptPanelAndBothShowFormsReachIt) {
     EXPECT_TRUE(go);
     ILH::GeneralPadManager::DestroyPad("pad_probe");
     EXPECT_TRUE(log.Contains("DestroyPad pad_probe error -- not exist"));
+}
+
+// A receiver of the UI message bus keeping the values of what reaches it.
+class ValuesRecorder : public CorvEventFrame::UIBase {
+public:
+    ValuesRecorder() { RegistMsgId(std::vector<uint16_t>{40134}); }
+    ~ValuesRecorder() override { HandleDisable(); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { got.push_back({msg.msgId, msg.Values()}); }
+    std::vector<std::pair<uint16_t, std::vector<std::any>>> got;
+};
+
+// A UI message crosses to a script panel with its values and back: the panel reads the count and
+// the text the message carries, and answers with a message of its own values, which a compiled
+// receiver reads as the message's values.
+TEST_F(PadTest, AScriptPanelReadsAUiMessagesValuesAndSendsOneWithValues) {
+    ILH::GeneralPadBase* pad = OpenProbe();
+    ASSERT_NE(pad, nullptr);
+    ValuesRecorder recorder;
+    MsgThreeParam<int32_t, std::string, bool>* msg = MsgThreeParam<int32_t, std::string, bool>::Allocate(40133, 21, "二十一", true);
+    pad->ProcessEvent(*msg);
+    MsgThreeParam<int32_t, std::string, bool>::Release(msg);
+    const std::string calls = std::any_cast<std::string>(manager->Invoke("PadProbe", "Calls", {}));
+    EXPECT_NE(calls.find("ProcessEvent(40133:21|二十一|True),"), std::string::npos) << calls;
+    ASSERT_EQ(recorder.got.size(), 1u);
+    EXPECT_EQ(recorder.got[0].first, 40134);
+    ASSERT_EQ(recorder.got[0].second.size(), 2u);
+    EXPECT_EQ(std::any_cast<int32_t>(recorder.got[0].second[0]), 42);
+    EXPECT_EQ(std::any_cast<std::string>(recorder.got[0].second[1]), "回复");
+    // A bare id still reaches the panel as one, without values.
+    CorvEventFrame::MsgBase bare(40132);
+    pad->ProcessEvent(bare);
+    EXPECT_NE(std::any_cast<std::string>(manager->Invoke("PadProbe", "Calls", {})).find("ProcessEvent(40132),"),
+              std::string::npos);
+    EXPECT_EQ(recorder.got.size(), 1u);
 }
 
 TEST_F(PadTest, AScriptPanelsWaitRunsItsActionEachFrameThenItsEndActionOnce) {

@@ -2,8 +2,10 @@
 // UI messages with one to five values (MsgOneParam ... MsgFiveParam). Take one with
 // Allocate, send it, give it back once with Release after the last send; receivers read the
 // values (Data, DataTwo, ...) only while they handle it. Each holder type has its own pool.
+#include <any>
 #include <cstdint>
 #include <tuple>
+#include <vector>
 #include <utility>
 
 #include "common/CorvEventFrame/PooledMsg.h"
@@ -26,6 +28,9 @@ public:
     const auto& DataThree() const requires(N >= 3) { return std::get<2>(values_); }
     const auto& DataFour() const requires(N >= 4) { return std::get<3>(values_); }
     const auto& DataFive() const requires(N >= 5) { return std::get<4>(values_); }
+    std::vector<std::any> Values() const override {
+        return std::apply([](const T&... v) { return std::vector<std::any>{std::any(v)...}; }, values_);
+    }
     template <size_t I>
     void SetValue(At<I> v) {
         std::get<I>(values_) = std::move(v);

@@ -26,7 +26,9 @@ namespace Audio {
 class AudioManager;
 }
 
+class ObjectCacheManager;
 class TimelineManager;
+class TerrainWorldManager;
 
 class GameManager : public GameServices {
 public:
@@ -40,6 +42,11 @@ public:
     static Audio::AudioManager* audioManager();
     // The cutscene manager, a component of the same root.
     static TimelineManager* Cutscenemgr();
+    // The object caches, the terrain world and its level items: the single instances, or null
+    // while there is none.
+    static ObjectCacheManager* objectCacheMgr();
+    static ::TerrainWorldManager* terrainWorldManager();
+    static class TerrainLevelItemManager* TerrainLevelItemManager();
 
     // Set in the scene, read by the code.
     bool testLowMemoryMode = false;

@@ -200,10 +200,13 @@ int32_t ScriptGetNowShowTitleId() { return Pad_RoleInfoData::Instance().GetNowSh
 // Which page sends the equipment level-up and develop requests, and when, is the scripts' as well.
 void ScriptSendActiveMessage(int32_t step) { Pad_RoleInfoData::Instance().SendActiveMessage(step); }
 void ScriptSendCultureMessage() { Pad_RoleInfoData::Instance().SendCultureMessage(); }
+// No feature of the client starts the automatic point distribution: the scripts may.
+void ScriptAutoAddPointWhenEqualCondition() { Pad_RoleInfoData::Instance().AutoAddPointWhenEqualCondition(); }
 }  // namespace
 
 CORV_TYPE_NAMED(Pad_RoleInfoDataDoor, engine::Object, "Pad_RoleInfoData",
                 engine::StaticMethod("GetBestUpStepTitleId", &ScriptGetBestUpStepTitleId),
                 engine::StaticMethod("GetNowShowTitleId", &ScriptGetNowShowTitleId),
                 engine::StaticMethod("SendActiveMessage", &ScriptSendActiveMessage),
-                engine::StaticMethod("SendCultureMessage", &ScriptSendCultureMessage));
+                engine::StaticMethod("SendCultureMessage", &ScriptSendCultureMessage),
+                engine::StaticMethod("AutoAddPointWhenEqualCondition", &ScriptAutoAddPointWhenEqualCondition));

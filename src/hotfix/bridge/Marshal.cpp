@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <any>
 #include <map>
 #include <memory>
 #include <new>
@@ -18,12 +19,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/CorvEventFrame/MsgBase.h"
 #include "engine/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "hotfix/PlainRecord.h"
 #include "hotfix/bridge/RecordBridge.h"
+#include "hotfix/bridge/SceneCalls.h"
 #include "scripthost/ScriptRuntime.h"
 #include "ui/TipsIconType.h"
 
@@ -118,6 +123,16 @@ void IntNativePairOut(MonoObject* r, void* out) {
     new (out) IntNativePair(raw.key, raw.value ? UnwrapNative(raw.value) : nullptr);
 }
 
+void MsgIn(const void* v, ArgSlot& s) {
+    const CorvEventFrame::MsgBase* m = *static_cast<const CorvEventFrame::MsgBase* const*>(v);
+    s.ptr = m ? MsgToScript(*m) : nullptr;
+}
+// A script hands no message back to compiled code: the message stays with its sender.
+void MsgOut(MonoObject*, void* out) {
+    engine::LogError("a script's UI message cannot be handed back as a compiled one");
+    new (out) CorvEventFrame::MsgBase*(nullptr);
+}
+
 const Marshaller kMarshallers[] = {
     {&typeid(bool), "System.Boolean", &BoolIn, &BoolOut},
     {&typeid(std::int8_t), "System.SByte", &ValueIn<std::int8_t>, &ValueOut<std::int8_t>},
@@ -149,6 +164,8 @@ const Marshaller kMarshallers[] = {
     {&typeid(TipsIconType), "TipsIconType", &ValueIn<TipsIconType>, &ValueOut<TipsIconType>},
     {&typeid(std::pair<TipsIconType, std::int32_t>), "System.Collections.Generic.KeyValuePair<TipsIconType,System.Int32>",
      &ValueIn<std::pair<TipsIconType, std::int32_t>>, &ValueOut<std::pair<TipsIconType, std::int32_t>>},
+    // A UI message crosses with its id and values (the panels' ProcessEvent slots).
+    {&typeid(CorvEventFrame::MsgBase*), "CorvEventFrame.MsgBase", &MsgIn, &MsgOut},
 };
 
 MonoClass* NativeObjectClass() {
@@ -249,6 +266,8 @@ MonoObject* AnyToObject(const std::any& v) {
     if (auto* p = std::any_cast<std::string>(&v)) return reinterpret_cast<MonoObject*>(ScriptRuntime::Get().ToMono(*p));
     if (auto* p = std::any_cast<const char*>(&v)) return reinterpret_cast<MonoObject*>(ScriptRuntime::Get().ToMono(*p));
     if (auto* p = std::any_cast<std::shared_ptr<scripthost::GcHandle>>(&v)) return *p ? (*p)->get() : nullptr;
+    // A scene object a door gives back: the script's handle of it (null when none).
+    if (auto* p = std::any_cast<engine::Ref<engine::GameObject>>(&v)) return *p ? SceneObjectToScript(p->get()) : nullptr;
     if (auto* p = std::any_cast<std::vector<std::uint8_t>>(&v)) {
         // Bytes for script code (a table file, a payload) as its byte array.
         ArgSlot s;
@@ -309,6 +328,44 @@ std::any ResultToAny(MonoObject* r) {
         return value;
     }
     return std::make_shared<scripthost::GcHandle>(r);
+}
+
+namespace {
+
+// A compiled value as the script sees it: what the bridge passes to script code as it is, the
+// narrower and unsigned numbers as the script's numbers; null (logged) for a value the bridge
+// cannot carry.
+MonoObject* UiValueToScript(const std::any& v, std::uint16_t msgId, size_t index) {
+    if (auto* p = std::any_cast<std::uint32_t>(&v)) return AnyToObject(std::int64_t(*p));
+    if (auto* p = std::any_cast<std::uint16_t>(&v)) return AnyToObject(int(*p));
+    if (auto* p = std::any_cast<std::int16_t>(&v)) return AnyToObject(int(*p));
+    if (auto* p = std::any_cast<std::uint8_t>(&v)) return AnyToObject(int(*p));
+    if (auto* p = std::any_cast<std::int8_t>(&v)) return AnyToObject(int(*p));
+    if (auto* p = std::any_cast<engine::Object*>(&v)) return WrapNative(*p);
+    try {
+        return AnyToObject(v);
+    } catch (const std::exception& e) {
+        engine::LogWarningF("UI message {}: value {} reaches the script as null ({})", msgId, index + 1, e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+MonoObject* MsgToScript(const CorvEventFrame::MsgBase& msg) {
+    ScriptRuntime& rt = ScriptRuntime::Get();
+    static MonoClass* k = rt.FindClass("CorvEventFrame.MsgBase");
+    static MonoClassField* idField = k ? mono_class_get_field_from_name(k, "msgId") : nullptr;
+    static MonoClassField* valuesField = k ? mono_class_get_field_from_name(k, "values") : nullptr;
+    if (!k || !idField || !valuesField) return nullptr;
+    MonoObject* m = mono_object_new(rt.domain(), k);
+    std::uint16_t id = msg.msgId;
+    mono_field_set_value(m, idField, &id);
+    const std::vector<std::any> values = msg.Values();
+    MonoArray* arr = mono_array_new(rt.domain(), mono_get_object_class(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) mono_array_setref(arr, i, UiValueToScript(values[i], msg.msgId, i));
+    mono_field_set_value(m, valuesField, arr);
+    return m;
 }
 
 }  // namespace ILH::bridge

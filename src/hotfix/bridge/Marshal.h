@@ -13,6 +13,10 @@ namespace hotfix {
 class PlainRecordType;
 }
 
+namespace CorvEventFrame {
+class MsgBase;
+}
+
 namespace ILH::bridge {
 
 // Room for one argument of a runtime call (value types by address, objects as pointers).
@@ -52,6 +56,10 @@ MonoObject* AnyToObject(const std::any& value);
 // A script value handed to a compiled door as the door's parameter type asks (a scene object or
 // component handle, an int or byte array, an int list); no value when it is none of those.
 std::any DoorArgument(MonoObject* value, const std::type_info& wanted);
+
+// A UI message as the script's CorvEventFrame.MsgBase: its id and its values in order (a value
+// the bridge cannot carry reaches the script as null, logged).
+MonoObject* MsgToScript(const CorvEventFrame::MsgBase& msg);
 
 // A client object as script code holds it (Corv.NativeObject); null for null.
 MonoObject* WrapNative(void* p);

@@ -3,6 +3,7 @@
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
 
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -34,6 +36,9 @@ using scripthost::ScriptRuntime;
 struct GeneralPadScriptBehaviourAdapter {
     class Adaptor;
 };
+
+template <class M>
+void SendValues(GeneralPadScriptBehaviourAdapter::Adaptor* a, M* msg);
 std::map<std::int64_t, GeneralPadScriptBehaviourAdapter::Adaptor*>& Live() {
     static std::map<std::int64_t, GeneralPadScriptBehaviourAdapter::Adaptor*> live;
     return live;
@@ -75,14 +80,8 @@ public:
     }
     void CheckRedPoint() override { Forward(kCheckRedPoint, "CheckRedPoint", 0, nullptr); }
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
-        // The script sees the message's id (CorvEventFrame.MsgBase of the bridge).
-        ScriptRuntime& rt = ScriptRuntime::Get();
-        static MonoClass* k = rt.FindClass("CorvEventFrame.MsgBase");
-        static MonoClassField* idField = k ? mono_class_get_field_from_name(k, "msgId") : nullptr;
-        if (!k || !idField) return;
-        MonoObject* m = mono_object_new(rt.domain(), k);
-        std::uint16_t id = msg.msgId;
-        mono_field_set_value(m, idField, &id);
+        MonoObject* m = MsgToScript(msg);
+        if (!m) return;
         void* args[] = {m};
         Forward(kProcessEvent, "ProcessEvent", 1, args);
     }
@@ -193,10 +192,34 @@ int NativeToggleIndex(std::int64_t beh, int value, MonoBoolean set) {
     if (set) a->SetCurrentToggleIndex(value);
     return a->CurrentToggleIndex();
 }
-void NativeSendMsg(std::int64_t beh, std::uint16_t id) {
-    if (auto* a = Find(beh)) {
-        CorvEventFrame::MsgBase msg(id);
-        a->SendMsg(msg);
+template <class M>
+void SendValues(GeneralPadScriptBehaviourAdapter::Adaptor* a, M* msg) {
+    a->SendMsg(*msg);
+    M::Release(msg);
+}
+
+// A script's UI message with its values: a message of as many values (each as the script gave
+// it), so that a compiled receiver reads them as the message's values; more than five is refused.
+void NativeSendMsg(std::int64_t beh, std::uint16_t id, MonoArray* values) {
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
+    if (!a) return;
+    std::vector<std::any> v;
+    for (uintptr_t i = 0, n = values ? mono_array_length(values) : 0; i < n; ++i)
+        v.push_back(ResultToAny(mono_array_get(values, MonoObject*, i)));
+    using A = std::any;
+    switch (v.size()) {
+        case 0: {
+            CorvEventFrame::MsgBase msg(id);
+            a->SendMsg(msg);
+            return;
+        }
+        case 1: return SendValues(a, MsgOneParam<A>::Allocate(id, v[0]));
+        case 2: return SendValues(a, MsgTwoParam<A, A>::Allocate(id, v[0], v[1]));
+        case 3: return SendValues(a, MsgThreeParam<A, A, A>::Allocate(id, v[0], v[1], v[2]));
+        case 4: return SendValues(a, MsgFourParam<A, A, A, A>::Allocate(id, v[0], v[1], v[2], v[3]));
+        case 5: return SendValues(a, MsgFiveParam<A, A, A, A, A>::Allocate(id, v[0], v[1], v[2], v[3], v[4]));
+        default:
+            engine::LogErrorF("SendMsg {}: a UI message carries at most five values, the script gave {}", id, v.size());
     }
 }
 void NativeRegistMsgIds(std::int64_t beh, MonoArray* ids) {

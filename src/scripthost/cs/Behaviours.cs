@@ -229,8 +229,13 @@ namespace ILH
             get { return NativeToggleIndex(nativeId, 0, false); }
             set { NativeToggleIndex(nativeId, value, true); }
         }
-        // A UI message of that id through the UI message bus, as the panel.
-        public void SendMsg(ushort msgId) { NativeSendMsg(nativeId, msgId); }
+        // A UI message with its values through the UI message bus, as the panel.
+        public void SendMsg(CorvEventFrame.MsgBase msg)
+        {
+            if (msg == null) throw new ArgumentNullException("msg");
+            NativeSendMsg(nativeId, msg.msgId, msg.values);
+        }
+        public void SendMsg(ushort msgId) { SendMsg(new CorvEventFrame.MsgBase(msgId)); }
         // Registers the panel for every UI message id of the enumeration.
         public void RegistMsgId(Type enumType)
         {
@@ -254,7 +259,7 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeRedMask(long beh, long target, int op, bool state);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern int NativeToggleIndex(long beh, int value, bool set);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeRegistMsgIds(long beh, ushort[] ids);
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSendMsg(long beh, ushort msgId);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSendMsg(long beh, ushort msgId, object[] values);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern UIAtlas NativeAtlas(long beh, string atlasName);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindUObj(long beh, string objName);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindGeneralObj(long beh, string objName);
@@ -374,9 +379,23 @@ public class GeneralObjectControllerComponentBase : ILH.GeneralEntityComponentBa
 
 namespace CorvEventFrame
 {
-    // A UI message as a script panel receives it in "ProcessEvent": its id.
+    // A UI message as a script panel receives it in "ProcessEvent" and sends it with "SendMsg":
+    // its id and its values in order (Data ... DataFive; null past the last one).
     public class MsgBase
     {
         public ushort msgId;
+        public object[] values = new object[0];
+        public MsgBase() { }
+        public MsgBase(ushort msgId, params object[] values)
+        {
+            this.msgId = msgId;
+            this.values = values ?? new object[0];
+        }
+        object At(int i) { return values != null && i < values.Length ? values[i] : null; }
+        public object Data { get { return At(0); } }
+        public object DataTwo { get { return At(1); } }
+        public object DataThree { get { return At(2); } }
+        public object DataFour { get { return At(3); } }
+        public object DataFive { get { return At(4); } }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Extensions.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -9,6 +10,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "resources/PreloadObjectManager.h"
 #include "uikit/TweenColor.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
@@ -21,6 +23,66 @@
 #include "uikit/UIPlaySound.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITools.h"
+
+namespace {
+
+// Doors: no template carries the list, so only a script opens one. A script names a preloaded
+// atlas and font, gives its items as texts, its colours as hexadecimal texts and its handler the
+// pressed item's index (its own parameter stays in the handler); it keeps the list's object.
+CustomPopupList::OnItemSelect ScriptHandler(std::function<void(int)> onItemSelect) {
+    if (!onItemSelect) return nullptr;
+    return [onItemSelect = std::move(onItemSelect)](CustomPopupList&, int index, const std::any&) { onItemSelect(index); };
+}
+
+engine::Ref<CustomPopupList> ScriptList(const engine::Ref<engine::GameObject>& list, const char* door) {
+    engine::Ref<CustomPopupList> l = list ? list->GetComponent<CustomPopupList>() : engine::Ref<CustomPopupList>();
+    if (!l) engine::LogErrorF("CustomPopupList.{}: the object given is no popup list", door);
+    return l;
+}
+
+engine::Ref<engine::GameObject> ScriptCreate(std::string atlasName, std::string backgroundSpriteName, int depth,
+                                             std::string fontName, int fontSize, std::vector<std::string> items,
+                                             engine::Ref<engine::Transform> parent, engine::Vector3 pos,
+                                             std::function<void(int)> onItemSelect) {
+    PreloadObjectManager* preload = PreloadObjectManager::Instance();
+    std::shared_ptr<UIAtlas> atlas = preload ? preload->GetPreloadUI(atlasName) : nullptr;
+    if (!atlas) {
+        engine::LogErrorF("CustomPopupList.Create: no preloaded atlas {}", atlasName);
+        return {};
+    }
+    std::shared_ptr<UIFont> font;
+    for (const PreloadFont& f : preload->allFonts)
+        if (f.font && f.font->name() == fontName) font = f.font;
+    if (!font && !fontName.empty()) engine::LogWarningF("CustomPopupList.Create: no preloaded font {}", fontName);
+    engine::Ref<CustomPopupList> list =
+        CustomPopupList::Create(std::move(atlas), std::move(backgroundSpriteName), depth, std::move(font), fontSize,
+                                std::move(items), std::move(parent), pos, ScriptHandler(std::move(onItemSelect)), {});
+    return list ? list->gameObject() : engine::Ref<engine::GameObject>();
+}
+
+void ScriptRecreate(engine::Ref<engine::GameObject> list, std::vector<std::string> items, engine::Vector3 pos,
+                    std::function<void(int)> onItemSelect) {
+    if (engine::Ref<CustomPopupList> l = ScriptList(list, "Create"))
+        l->Create(items, pos, ScriptHandler(std::move(onItemSelect)), {});
+}
+
+void ScriptSetStyle(engine::Ref<engine::GameObject> list, bool useGradient, std::vector<std::string> top,
+                    std::vector<std::string> bottom) {
+    engine::Ref<CustomPopupList> l = ScriptList(list, "SetStyle");
+    if (!l) return;
+    auto colours = [](const std::vector<std::string>& hex) {
+        std::vector<engine::Color> out;
+        for (const std::string& h : hex) out.push_back(Extensions::HexToColor(h, false));
+        return out;
+    };
+    l->SetStyle(useGradient, colours(top), colours(bottom));
+}
+
+void ScriptOnItemSelect(engine::Ref<engine::GameObject> list, std::function<void(int)> onItemSelect) {
+    if (engine::Ref<CustomPopupList> l = ScriptList(list, "onItemSelect")) l->onItemSelect = ScriptHandler(std::move(onItemSelect));
+}
+
+}  // namespace
 
 CORV_TYPE(CustomPopupList, engine::Behaviour, engine::Field("position", &CustomPopupList::position),
           engine::Field("isAnimated", &CustomPopupList::isAnimated),
@@ -40,7 +102,9 @@ CORV_TYPE(CustomPopupList, engine::Behaviour, engine::Field("position", &CustomP
           engine::Field("mBgBorder", &CustomPopupList::mBgBorder),
           engine::Field("autoDestroy", &CustomPopupList::autoDestroy), engine::Field("hide", &CustomPopupList::hide),
           engine::Field("depth", &CustomPopupList::depth), engine::Method("Show", &CustomPopupList::Show),
-          engine::Method("Close", &CustomPopupList::Close));
+          engine::Method("Close", &CustomPopupList::Close), engine::StaticMethod("Create", &ScriptCreate),
+          engine::StaticMethod("Create", &ScriptRecreate), engine::StaticMethod("SetStyle", &ScriptSetStyle),
+          engine::StaticMethod("onItemSelect", &ScriptOnItemSelect));
 
 using engine::Ref;
 

@@ -350,6 +350,29 @@ namespace DoorsTest
             Door("Pad_RoleInfoData", "SendCultureMessage");
         }
         public static void AddAchive(int id) { Door("AchivesData", "AddAchive", id); }
+        public static void AutoAddPoints() { Door("Pad_RoleInfoData", "AutoAddPointWhenEqualCondition"); }
+        // The popup list no template carries: made, restyled, filled anew and given another handler.
+        static SceneObject popup;
+        static int popupChosen = -1;
+        public static string OpenPopup()
+        {
+            popup = (SceneObject)Door("CustomPopupList", "Create", "Popup_Atlas", "bg", 5, "", 20,
+                                      new string[] { "甲", "乙", "丙" }, SceneObject.Find("PopupParent"),
+                                      new Vector3(0, 0, 0), (Action<int>)(i => popupChosen = i));
+            return popup == null ? "none" : "made";
+        }
+        public static void RestylePopup()
+        {
+            Door("CustomPopupList", "SetStyle", popup, true, new string[] { "FF0000", "00FF00" },
+                 new string[] { "0000FF", "FFFFFF" });
+        }
+        public static void RefillPopup()
+        {
+            Door("CustomPopupList", "Create", popup, new string[] { "x", "y" }, new Vector3(0, 10, 0),
+                 (Action<int>)(i => popupChosen = 100 + i));
+        }
+        public static void RehandlePopup() { Door("CustomPopupList", "onItemSelect", popup, (Action<int>)(i => popupChosen = 200 + i)); }
+        public static int PopupChosen() { return popupChosen; }
         public static void OpenChapter(int taskId) { Door("UIToolTipManager", "ShowOpenChapter", true, taskId); }
         public static void OpenFreight(int cid) { Door("Pad_GuildFreightData", "InitGuildFreightInfo", cid); }
         public static void FreightEntry() { Door("Pad_GuildFreightData", "ShowLeftTask"); }

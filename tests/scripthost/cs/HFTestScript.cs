@@ -45,6 +45,13 @@ public static class SlotScript
         ILHFieldDelegateName.GetField(Move).SetValue(new Func<object, Vector3, Vector3>((o, v) => new Vector3(v.x + 1, v.y * 2, -v.z)));
     }
     public static void Clear(string slot) { ILHFieldDelegateName.GetField(slot).SetValue(null); }
+    static string eventSeen = "";
+    public static void FillEvent()
+    {
+        ILHFieldDelegateName.GetField("__HFProbe__ProcessEvent_MsgBase_Void__Delegate").SetValue(
+            new Action<object, CorvEventFrame.MsgBase>((o, m) => eventSeen = m.msgId + ":" + m.Data + ":" + m.DataTwo));
+    }
+    public static string EventSeen() { return eventSeen; }
 
     // The refusal's message, or "" when it was taken.
     public static string TryWrongShape()
@@ -106,7 +113,14 @@ public class PadProbe : GeneralPadScriptBehaviour
     void Start() { calls += "Start,"; }
     void OnShowPad(bool isShow) { calls += "OnShowPad(" + isShow + "),"; BaseShowPad(isShow); }
     void OnShowPad(bool isShow, int type) { calls += "OnShowPad(" + isShow + "," + type + "),"; }
-    void ProcessEvent(CorvEventFrame.MsgBase msg) { calls += "ProcessEvent(" + msg.msgId + "),"; }
+    void ProcessEvent(CorvEventFrame.MsgBase msg)
+    {
+        calls += "ProcessEvent(" + msg.msgId;
+        if (msg.values.Length > 0) calls += ":" + msg.Data + "|" + msg.DataTwo + "|" + msg.DataThree;
+        calls += "),";
+        // A message with a count asks the panel to answer with the doubled count and a text.
+        if (msg.msgId == 40133 && msg.Data is int) SendMsg(new CorvEventFrame.MsgBase(40134, (int)msg.Data * 2, "回复"));
+    }
 
     // The last panel made, for the service probes below.
     static PadProbe last;
