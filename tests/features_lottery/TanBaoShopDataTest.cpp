@@ -17,6 +17,7 @@
 #include "features/lottery/panels/LotteryPanelLinks.h"
 #include "features/shop/Pad_ExchangeData.h"
 #include "features/shop/ShopHandlers.h"
+#include "hotfix/FillSlot.h"
 
 namespace {
 
@@ -107,6 +108,55 @@ TEST_F(TanBaoShop, ShopsComeFromTheTypeSixRowsAndOfferWhatTheServerNames) {
     refresh.set_npcid(5);
     Deliver(r, refresh, 2305);
     EXPECT_EQ(panel.updates, 3);
+}
+
+// The shop record's own steps carry their slots: a fix replaces each where the server's report,
+// its refresh and a purchase reach it, and the offer stays as it was.
+TEST_F(TanBaoShop, AFixReplacesEachStepOfTheShopRecordWhereTheServersMessagesReachIt) {
+    M::S_SHOW_TANBAO_SHOP report;
+    AddNpc(report, 7, {{12, 0}});
+    shop->HandleShowTanBaoShop(report);
+    const Pad_TanBaoShopData::ShopData* npc7 = shop->GetShopData(7);
+    ASSERT_NE(npc7, nullptr);
+    struct Case {
+        const char* slot;
+        int kind;  // 0: the report, 1: the refresh, 2: a purchase
+    };
+    for (const Case& c : {Case{"__Pad_TanBaoShopData_ShopData__UpdateShopData_tanbaoShopMsg_Void__Delegate", 0},
+                          Case{"__Pad_TanBaoShopData_ShopData__UpdateShopItem_List_Void__Delegate", 1},
+                          Case{"__Pad_TanBaoShopData_ShopData__UpdateShopItem_Int32_Void__Delegate", 2}}) {
+        SCOPED_TRACE(c.slot);
+        std::vector<const void*> callers;
+        const auto record = [&callers](void* self) { callers.push_back(self); };
+        const bool filled =
+            c.kind == 0   ? hotfix::FillSlot<void(void*, const M::tanbaoShopMsg*)>(
+                              c.slot, [&](void* self, const M::tanbaoShopMsg*) { record(self); })
+            : c.kind == 1 ? hotfix::FillSlot<void(void*, const google::protobuf::RepeatedPtrField<M::IntIntMapMsg>*)>(
+                                c.slot, [&](void* self, const google::protobuf::RepeatedPtrField<M::IntIntMapMsg>*) {
+                                    record(self);
+                                })
+                          : hotfix::FillSlot<void(void*, int32_t)>(c.slot, [&](void* self, int32_t) { record(self); });
+        ASSERT_TRUE(filled);
+        if (c.kind == 0) {
+            M::S_SHOW_TANBAO_SHOP again;
+            AddNpc(again, 7, {{13, 0}});
+            shop->HandleShowTanBaoShop(again);
+        } else if (c.kind == 1) {
+            M::S_REFRESH_TANBAO_ITEM refresh;
+            refresh.set_npcid(7);
+            auto* p = refresh.add_shopmsg();
+            p->set_key(14);
+            p->set_value(0);
+            shop->HandleRefreshTanBaoItem(refresh);
+        } else {
+            M::S_SHOP_EXCHANGE bought;
+            bought.set_shopid(12);
+            shop->HandleBuyTanBaoItem(bought);
+        }
+        hotfix::ClearSlot(c.slot);
+        EXPECT_EQ(callers, std::vector<const void*>{npc7});
+        EXPECT_EQ(Offer(*npc7), std::vector<int32_t>{120}) << "the replaced step leaves the offer";
+    }
 }
 
 TEST_F(TanBaoShop, APurchaseMarksTheGoodAndFillsTheClueBag) {

@@ -175,14 +175,14 @@ TEST_F(MissionLists, TheTaskAnNpcOffersOrTakesBack) {
     const T_base_game_task* game = nullptr;
     const T_base_daily_task* daily = nullptr;
     int32_t sub = -1, dsub = -1;
-    Data().get_first_mis_npc(7, game, daily, sub, dsub);
+    Data().first_mis_npc(7, game, daily, sub, dsub);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->GAME_TASK_ID, 3) << "the last target-NPC record wins; the unfinished main task does not";
     EXPECT_EQ(sub, 1);
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->DAILY_TASK_ID, 95020) << "a finish list with 0 belongs to the target NPC";
     EXPECT_EQ(dsub, 0);
-    Data().get_first_mis_npc(5, game, daily, sub, dsub);
+    Data().first_mis_npc(5, game, daily, sub, dsub);
     EXPECT_EQ(game, nullptr);
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->DAILY_TASK_ID, 95021);

@@ -6,7 +6,8 @@ folded into another (an inline step, a lambda, a branch), kept in another class,
 a comment is one no fix and no door reaches: the check fails on it. A comment answers only a
 field or property the code spells otherwise: a comment on a field's line (or just above it) in
 the class or a base that names it. Where the game itself keeps an operation as no function of its
-own, not_functions.tsv says so ("Op<TAB>where<TAB>the game's words, quoted").
+own, not_functions.tsv says so ("Op<TAB>where<TAB>the game's words, quoted", a note after
+another tab; the words may quote the game's own texts).
 
 overrides.tsv lists the virtual operations each class of the game overrides itself (so that a
 fix reaches that class's own): each must be a function of that class itself.
@@ -62,7 +63,7 @@ def read_not_functions(path, out):
         if not line.strip() or line.startswith('#'):
             continue
         cells = line.rstrip('\n').split('\t')
-        if len(cells) < 3 or not re.fullmatch(r'"[^"]+"', cells[2].strip()):
+        if len(cells) < 3 or not re.fullmatch(r'".+"', cells[2].strip()):
             out(f'{os.path.basename(path)}:{n}: a line is "Op<TAB>where<TAB>the game\'s words, quoted": {line!r}')
             ok = False
             continue
@@ -236,6 +237,8 @@ def self_test():
         # The game's words answer an operation it keeps as no function; unquoted words do not.
         run('Shop.YbBuy\n', True, answered='YbBuy\tthe shop\t"the price is read inline"\n')
         run('Shop.YbBuy\n', False, ['not_functions.tsv:1'], answered='YbBuy\tthe shop\tread inline\n')
+        run('Shop.YbBuy\n', True, answered='YbBuy\tthe shop\t"the tip reads "price" inline"\ta note\n')
+        run('Shop.YbBuy\n', False, ['not_functions.tsv:1'], answered='YbBuy\tthe shop\t"read" inline\n')
         run('Shop.Buy\n', False, ['Buy is a function of Shop now'], answered='Buy\tthe shop\t"x"\n')
         # An open line keeps a find from failing; once built, the line is stale until pruned.
         run('Shop.YbBuy\n', True, opened='Shop.YbBuy\tanother branch\n')

@@ -69,6 +69,25 @@ TEST_F(FormatTest, NumberForms) {
     EXPECT_EQ(UIUtility::GetPrintfString("%s", {"x", "y"}), "x");
 }
 
+// White space at the ends is any blank the runtime counts as one, not ASCII only; blanks inside
+// the text and other characters at the ends stay.
+TEST_F(FormatTest, GarbageFreeStringTrimsEveryBlankAtTheEnds) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"  ab c\t\r\n", "ab c"},
+        {"\u3000\u3000名字\u3000", "名字"},        // full-width (ideographic) space
+        {"\u00a0x\u00a0", "x"},                    // no-break space
+        {"\u2003y\u2028\u0085", "y"},             // em space, line separator, next line
+        {"\u3000a\u3000b\u3000", "a\u3000b"},
+        {"\u200bz", "\u200bz"},                    // a zero-width space is no white space
+        {"\u3000 \t", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UIUtility::GarbageFreeString(c.in), c.out) << c.in;
+}
+
 TEST_F(FormatTest, JsonEscapesKeysAndValues) {
     EXPECT_EQ(UIUtility::ConvertToJSON(nullptr), "{}");
     common::OrderedMap<std::string, std::string> m;

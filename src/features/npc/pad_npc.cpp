@@ -283,7 +283,7 @@ void pad_npc::CheckNPCMission(int npcid) {
     const T_base_game_task* task = nullptr;
     const T_base_daily_task* daily = nullptr;
     int32_t sub = 0, dsub = 0;
-    MissionData::Instance().get_first_mis_npc(npcid, task, daily, sub, dsub);
+    MissionData::Instance().first_mis_npc(npcid, task, daily, sub, dsub);
     if (task || daily) {
         if (sub == 1 || dsub == 1)
             OpenNpcMission(uint32_t(npcid), task, daily, sub, dsub);

@@ -341,10 +341,10 @@ const Com::Message::PlayerAcceptTaskMsg* MissionData::GetAcceptMisByID(int32_t i
     return nullptr;
 }
 
-void MissionData::get_first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskConfig,
-                                    const T_base_daily_task*& dnpcTaskConfig, int32_t& subState, int32_t& dsubState) {
+void MissionData::first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskConfig,
+                                 const T_base_daily_task*& dnpcTaskConfig, int32_t& subState, int32_t& dsubState) {
     CORV_HOTFIX_HOOK(void,
-                     "__MissionData__get_first_mis_npc_Int32_T_base_game_task_T_base_daily_task_Int32_Int32_Void__Delegate",
+                     "__MissionData__first_mis_npc_Int32_T_base_game_task_T_base_daily_task_Int32_Int32_Void__Delegate",
                      this, npcid, &npcTaskConfig, &dnpcTaskConfig, subState, dsubState);
     // No patch slot: a replacement could not write the four results.
     npcTaskConfig = nullptr;

@@ -207,9 +207,9 @@ public:
     }
     PlayerTaskData* GetMisMsgByID(int32_t id_, bool isdailytask);
     const Com::Message::PlayerAcceptTaskMsg* GetAcceptMisByID(int32_t id_) const;
-    // Which task an NPC offers or takes back (to the NPC dialog).
-    void get_first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskConfig,
-                           const T_base_daily_task*& dnpcTaskConfig, int32_t& subState, int32_t& dsubState);
+    // Which task an NPC offers or takes back (get_first_mis_npc to the NPC dialog).
+    void first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskConfig, const T_base_daily_task*& dnpcTaskConfig,
+                       int32_t& subState, int32_t& dsubState);
 
     // The config rows of a task id, none when the table or the row is missing.
     static const T_base_game_task* GameTaskRow(int32_t id);

@@ -77,14 +77,14 @@ void AwardData::SendRegist(int day) {
 
 // --- Config lists -----------------------------------------------------------------------
 
-std::vector<SignAwardConfig> AwardData::GetAwdConfigByType(int type) {
-    CORV_HOTFIX_HOOK(std::vector<SignAwardConfig>, "__AwardData__GetAwdConfigByType_Int32_List__Delegate", nullptr, type);
-    std::vector<SignAwardConfig> out;
+std::vector<::SignAwardConfig> AwardData::GetAwdConfigByType(int type) {
+    CORV_HOTFIX_HOOK(std::vector<::SignAwardConfig>, "__AwardData__GetAwdConfigByType_Int32_List__Delegate", nullptr, type);
+    std::vector<::SignAwardConfig> out;
     const auto* rows = LoadConfigManager::CommonRewardContainer;
     if (!rows) return out;
     for (const T_base_common_reward& row : rows->list) {
         if (row.REWARD_TYPE != type) continue;
-        SignAwardConfig c;
+        ::SignAwardConfig c;
         c.SignNum = row.REQUIREMENT;
         c.RewaedId = row.REWARD_ID;
         c.CostStr = row.REWARD_COST;
@@ -99,28 +99,28 @@ std::vector<SignAwardConfig> AwardData::GetAwdConfigByType(int type) {
 }
 
 // Each list is loaded on first use and kept (a type without rows is looked for again).
-const std::vector<SignAwardConfig>& AwardData::SignAwardConfigs() {
-    CORV_HOTFIX_HOOK(const std::vector<SignAwardConfig>&, "__AwardData__SignAwardConfigs_List__Delegate", this);
+const std::vector<::SignAwardConfig>& AwardData::SignAwardConfig() {
+    CORV_HOTFIX_HOOK(const std::vector<::SignAwardConfig>&, "__AwardData__get_SignAwardConfig_List__Delegate", this);
     if (_signAwardConfig.empty()) _signAwardConfig = GetAwdConfigByType(WellfareConst::REGISTER_AWD_TYPE);
     return _signAwardConfig;
 }
-const std::vector<SignAwardConfig>& AwardData::SignTotalAwdConfig() {
-    CORV_HOTFIX_HOOK(const std::vector<SignAwardConfig>&, "__AwardData__get_SignTotalAwdConfig_List__Delegate", this);
+const std::vector<::SignAwardConfig>& AwardData::SignTotalAwdConfig() {
+    CORV_HOTFIX_HOOK(const std::vector<::SignAwardConfig>&, "__AwardData__get_SignTotalAwdConfig_List__Delegate", this);
     if (_signTotalAwdConfig.empty()) _signTotalAwdConfig = GetAwdConfigByType(WellfareConst::REGISTER_ALL_AWD_TYPE);
     return _signTotalAwdConfig;
 }
-const std::vector<SignAwardConfig>& AwardData::OnlineAwardConfig() {
-    CORV_HOTFIX_HOOK(const std::vector<SignAwardConfig>&, "__AwardData__get_OnlineAwardConfig_List__Delegate", this);
+const std::vector<::SignAwardConfig>& AwardData::OnlineAwardConfig() {
+    CORV_HOTFIX_HOOK(const std::vector<::SignAwardConfig>&, "__AwardData__get_OnlineAwardConfig_List__Delegate", this);
     if (_onlineAwardConfig.empty()) _onlineAwardConfig = GetAwdConfigByType(WellfareConst::ONLINE_AWD_TYPE);
     return _onlineAwardConfig;
 }
-const std::vector<SignAwardConfig>& AwardData::LevelAwardConfig() {
-    CORV_HOTFIX_HOOK(const std::vector<SignAwardConfig>&, "__AwardData__get_LevelAwardConfig_List__Delegate", this);
+const std::vector<::SignAwardConfig>& AwardData::LevelAwardConfig() {
+    CORV_HOTFIX_HOOK(const std::vector<::SignAwardConfig>&, "__AwardData__get_LevelAwardConfig_List__Delegate", this);
     if (_levelAwardConfig.empty()) _levelAwardConfig = GetAwdConfigByType(WellfareConst::LEVEL_AWD_TYPE);
     return _levelAwardConfig;
 }
-const std::vector<SignAwardConfig>& AwardData::LoginAwardConfig() {
-    CORV_HOTFIX_HOOK(const std::vector<SignAwardConfig>&, "__AwardData__get_LoginAwardConfig_List__Delegate", this);
+const std::vector<::SignAwardConfig>& AwardData::LoginAwardConfig() {
+    CORV_HOTFIX_HOOK(const std::vector<::SignAwardConfig>&, "__AwardData__get_LoginAwardConfig_List__Delegate", this);
     if (_loginAwardConfig.empty()) _loginAwardConfig = GetAwdConfigByType(WellfareConst::LOGIN_AWD_TYPE);
     return _loginAwardConfig;
 }
@@ -147,7 +147,7 @@ int AwardData::RebuildAllReward(int32_t rewardAll) {
     conditions.clear();
     const int n = SignRegistCount();
     int reached = 0;
-    for (const SignAwardConfig& r : SignTotalAwdConfig()) {
+    for (const ::SignAwardConfig& r : SignTotalAwdConfig()) {
         signAllReward.push_back(Bit(bits, r.SignNum - 1).value_or(0) == 1 ? 1 : 0);
         if (n >= r.SignNum) ++reached;
         conditions.push_back(r.SignNum);
@@ -193,14 +193,14 @@ void AwardData::SendRegistResult(const Com::Message::S_WELFARE_HALL_SIGN& msg) {
     conditions.clear();
     int reached = 0;
     const int n = SignRegistCount();
-    for (const SignAwardConfig& r : SignTotalAwdConfig()) {
+    for (const ::SignAwardConfig& r : SignTotalAwdConfig()) {
         conditions.push_back(r.SignNum);
         if (r.SignNum <= n) ++reached;
     }
     PostUi<const IntList*, int32_t, const IntList*>(E::RefreshAllDayReg, &conditions, reached, &signAllReward);
-    const std::vector<SignAwardConfig>& daily = SignAwardConfigs();
+    const std::vector<::SignAwardConfig>& daily = SignAwardConfig();
     if (n < 1 || size_t(n - 1) >= daily.size() || daily[size_t(n - 1)].items.empty()) return;
-    const SignAwardConfig& row = daily[size_t(n - 1)];
+    const ::SignAwardConfig& row = daily[size_t(n - 1)];
     const BagItemPtr& first = row.items.front();
     if (!first) return;
     BagItemPtr item = BagItem::Create(BagItemType::Generic, first->ItemId);
@@ -260,9 +260,9 @@ void AwardData::OnlineGiftRes(const Com::Message::S_RECEIVE_ONLINE_TIME_REWARD& 
 
 void AwardData::OnlineGiftAwardUITips(int itemID) {
     CORV_HOTFIX_HOOK(void, "__AwardData__OnlineGiftAwardUITips_Int32_Void__Delegate", this, itemID);
-    const std::vector<SignAwardConfig>& online = OnlineAwardConfig();
+    const std::vector<::SignAwardConfig>& online = OnlineAwardConfig();
     const auto found =
-        std::find_if(online.begin(), online.end(), [itemID](const SignAwardConfig& c) { return c.RewaedId == itemID; });
+        std::find_if(online.begin(), online.end(), [itemID](const ::SignAwardConfig& c) { return c.RewaedId == itemID; });
     if (found == online.end()) return;
     const T_base_common_reward* row = RewardRow(itemID);
     if (!row) return;
@@ -278,7 +278,7 @@ bool AwardData::HaveOnlineRwardCanReceive() const {
     CORV_HOTFIX_HOOK(bool, "__AwardData__HaveOnlineRwardCanReceive_Boolean__Delegate", this);
     const int minutes = OnlineMinutes();
     const int reached = int(std::count_if(_onlineAwardConfig.begin(), _onlineAwardConfig.end(),
-                                          [minutes](const SignAwardConfig& c) { return c.SignNum <= minutes; }));
+                                          [minutes](const ::SignAwardConfig& c) { return c.SignNum <= minutes; }));
     return (_onlineAwdList ? int(_onlineAwdList->size()) : 0) < reached;
 }
 
@@ -293,7 +293,7 @@ void AwardData::GetLoginRewardInfoHandler(const Com::Message::S_GET_LOGIN_AWARDE
         PostUi<const LevelLeftMap*, const IntList*>(E::SetLevelGiftState, &_hasLevelLeftMap, _levelAndLoginAwdList.get());
         PostUi(E::OpenLevelPage);
     } else if (OpenType == 2) {
-        PostUi<const std::vector<SignAwardConfig>*, const IntList*>(E::SetLoginState, &LoginAwardConfig(),
+        PostUi<const std::vector<::SignAwardConfig>*, const IntList*>(E::SetLoginState, &LoginAwardConfig(),
                                                                     _levelAndLoginAwdList.get());
         PostUi(E::OpenLoginPage);
     }
@@ -357,20 +357,20 @@ bool AwardData::CheckResiger() const {
     return GetGetCnt(&signAllReward) < canGetcnt;
 }
 
-bool AwardData::Checklogingift(const SignAwardConfig& config, const IntList* awdList) {
+bool AwardData::Checklogingift(const ::SignAwardConfig& config, const IntList* awdList) {
     CORV_HOTFIX_HOOK(bool, "__AwardData__Checklogingift_Object_List_Boolean__Delegate", nullptr, &config, awdList);
     if (Holds(awdList, config.RewaedId)) return false;
     const std::optional<WelfareRoleValues> role = WelfareRole::Values();
     return role && role->LoginDay >= config.SignNum;
 }
 
-bool AwardData::ChecklevelGift(const SignAwardConfig& config, const IntList* awdList) {
+bool AwardData::ChecklevelGift(const ::SignAwardConfig& config, const IntList* awdList) {
     CORV_HOTFIX_HOOK(bool, "__AwardData__ChecklevelGift_Object_List_Boolean__Delegate", nullptr, &config, awdList);
     if (Holds(awdList, config.RewaedId)) return false;
     return !(config.SignNum >= 0 && RoleLevel() < config.SignNum);
 }
 
-bool AwardData::CheckOnlineItem(const SignAwardConfig& config, const IntList* awdList) {
+bool AwardData::CheckOnlineItem(const ::SignAwardConfig& config, const IntList* awdList) {
     CORV_HOTFIX_HOOK(bool, "__AwardData__CheckOnlineItem_Object_List_Boolean__Delegate", nullptr, &config, awdList);
     if (Holds(awdList, config.RewaedId)) return false;
     return OnlineMinutes() >= config.SignNum;
@@ -378,21 +378,21 @@ bool AwardData::CheckOnlineItem(const SignAwardConfig& config, const IntList* aw
 
 bool AwardData::CheckLogin() {
     CORV_HOTFIX_HOOK(bool, "__AwardData__CheckLogin_Boolean__Delegate", this);
-    for (const SignAwardConfig& c : LoginAwardConfig())
+    for (const ::SignAwardConfig& c : LoginAwardConfig())
         if (Checklogingift(c, _levelAndLoginAwdList.get())) return true;
     return false;
 }
 
 bool AwardData::CheckLevel() {
     CORV_HOTFIX_HOOK(bool, "__AwardData__CheckLevel_Boolean__Delegate", this);
-    for (const SignAwardConfig& c : LevelAwardConfig())
+    for (const ::SignAwardConfig& c : LevelAwardConfig())
         if (ChecklevelGift(c, _levelAndLoginAwdList.get())) return true;
     return false;
 }
 
 bool AwardData::CheckOnline() {
     CORV_HOTFIX_HOOK(bool, "__AwardData__CheckOnline_Boolean__Delegate", this);
-    for (const SignAwardConfig& c : OnlineAwardConfig())
+    for (const ::SignAwardConfig& c : OnlineAwardConfig())
         if (CheckOnlineItem(c, _onlineAwdList.get())) return true;
     return false;
 }
@@ -409,7 +409,7 @@ std::vector<bool> AwardData::CheckAllLogin() {
     CORV_HOTFIX_HOOK(std::vector<bool>, "__AwardData__CheckAllLogin_List__Delegate", this);
     std::vector<bool> out;
     const bool open = CheckToggleShowIndex(1);
-    for (const SignAwardConfig& c : LoginAwardConfig()) out.push_back(open && Checklogingift(c, _levelAndLoginAwdList.get()));
+    for (const ::SignAwardConfig& c : LoginAwardConfig()) out.push_back(open && Checklogingift(c, _levelAndLoginAwdList.get()));
     return out;
 }
 
@@ -566,15 +566,15 @@ double AwardData::GetTimeBeforOneDay() {
     return TimerManager::ConvertDateTimeInt(end);
 }
 
-std::optional<SignAwardConfig> AwardData::GetSuitDiff(std::vector<SignAwardConfig>& configs, int lastNow) {
-    CORV_HOTFIX_HOOK(std::optional<SignAwardConfig>, "__AwardData__GetSuitDiff_List_Int32_Object__Delegate", nullptr,
+std::optional<::SignAwardConfig> AwardData::GetSuitDiff(std::vector<::SignAwardConfig>& configs, int lastNow) {
+    CORV_HOTFIX_HOOK(std::optional<::SignAwardConfig>, "__AwardData__GetSuitDiff_List_Int32_Object__Delegate", nullptr,
                      configs, lastNow);
     std::stable_sort(configs.begin(), configs.end(),
-                     [](const SignAwardConfig& a, const SignAwardConfig& b) { return a.RewaedId < b.RewaedId; });
+                     [](const ::SignAwardConfig& a, const ::SignAwardConfig& b) { return a.RewaedId < b.RewaedId; });
     const std::vector<Com::Message::PlayerInstanceLogMsg>* logs = InstanceLogs ? InstanceLogs() : nullptr;
     size_t step = 0;
     if (logs)
-        for (const SignAwardConfig& c : configs)
+        for (const ::SignAwardConfig& c : configs)
             for (const auto& log : *logs)
                 if (log.instanceid() == c.SignNum && log.updatetime() <= lastNow && log.valuation() > 2) ++step;
     if (step < configs.size()) return configs[step];
@@ -604,9 +604,9 @@ void AwardData::GetTotalTimes(const T_base_instance& levelInstance, int& enterCn
         if (e.type() == levelInstance.REWARD_TYPE) enterCnt = e.totalnum();
 }
 
-std::vector<SignAwardConfig> AwardData::GetLevelResouseAwd() {
-    CORV_HOTFIX_HOOK(std::vector<SignAwardConfig>, "__AwardData__GetLevelResouseAwd_List__Delegate", this);
-    std::vector<SignAwardConfig> out;
+std::vector<::SignAwardConfig> AwardData::GetLevelResouseAwd() {
+    CORV_HOTFIX_HOOK(std::vector<::SignAwardConfig>, "__AwardData__GetLevelResouseAwd_List__Delegate", this);
+    std::vector<::SignAwardConfig> out;
     const auto* instances = LoadConfigManager::InstanceContainer;
     if (!instances) return out;
     // The day-before level on the phone; a desktop build reads the role's level now.
@@ -621,8 +621,8 @@ std::vector<SignAwardConfig> AwardData::GetLevelResouseAwd() {
         if (std::find(types.begin(), types.end(), row.REWARD_TYPE) == types.end()) types.push_back(row.REWARD_TYPE);
     }
     for (int32_t t : types) {
-        std::vector<SignAwardConfig> configs = GetAwdConfigByType(t);
-        std::optional<SignAwardConfig> suit = GetSuitDiff(configs, today);
+        std::vector<::SignAwardConfig> configs = GetAwdConfigByType(t);
+        std::optional<::SignAwardConfig> suit = GetSuitDiff(configs, today);
         if (!suit) continue;
         const T_base_instance* inst = nullptr;
         for (const T_base_instance& row : instances->list)
@@ -668,7 +668,7 @@ int32_t ScriptGetLevelLeftCnt(std::vector<int32_t> pairs, int32_t sendId) {
     return enterCnt;
 }
 
-std::vector<SignAwardConfig> ScriptGetLevelResouseAwd() {
+std::vector<::SignAwardConfig> ScriptGetLevelResouseAwd() {
     AwardData* data = AwardData::Get();
     if (!data) {
         engine::LogError("AwardData door: no award data for GetLevelResouseAwd");
@@ -684,13 +684,13 @@ CORV_TYPE_NAMED(AwardDataDoor, engine::Object, "AwardData",
                 engine::StaticMethod("GetLevelResouseAwd", &ScriptGetLevelResouseAwd));
 
 // A reward row as the scripts read it (its items are built from the row again where needed).
-CORV_PLAIN_RECORD(SignAwardConfig, hotfix::RecordField("RewaedId", &SignAwardConfig::RewaedId),
-                  hotfix::RecordField("SignNum", &SignAwardConfig::SignNum),
-                  hotfix::RecordField("LimitCnt", &SignAwardConfig::LimitCnt),
-                  hotfix::RecordField("EntetCnt", &SignAwardConfig::EntetCnt),
-                  hotfix::RecordField("LevelType", &SignAwardConfig::LevelType),
-                  hotfix::RecordField("RewardType", &SignAwardConfig::RewardType),
-                  hotfix::RecordField("CostStr", &SignAwardConfig::CostStr),
-                  hotfix::RecordField("Viplevel", &SignAwardConfig::Viplevel),
-                  hotfix::RecordField("HongLi", &SignAwardConfig::HongLi),
-                  hotfix::RecordField("MonthCard", &SignAwardConfig::MonthCard));
+CORV_PLAIN_RECORD(SignAwardConfig, hotfix::RecordField("RewaedId", &::SignAwardConfig::RewaedId),
+                  hotfix::RecordField("SignNum", &::SignAwardConfig::SignNum),
+                  hotfix::RecordField("LimitCnt", &::SignAwardConfig::LimitCnt),
+                  hotfix::RecordField("EntetCnt", &::SignAwardConfig::EntetCnt),
+                  hotfix::RecordField("LevelType", &::SignAwardConfig::LevelType),
+                  hotfix::RecordField("RewardType", &::SignAwardConfig::RewardType),
+                  hotfix::RecordField("CostStr", &::SignAwardConfig::CostStr),
+                  hotfix::RecordField("Viplevel", &::SignAwardConfig::Viplevel),
+                  hotfix::RecordField("HongLi", &::SignAwardConfig::HongLi),
+                  hotfix::RecordField("MonthCard", &::SignAwardConfig::MonthCard));

@@ -125,8 +125,8 @@ public:
     static inline std::function<const std::vector<Com::Message::PlayerInstanceLogMsg>*()> InstanceLogs;
 
     int32_t SendDay = -1;
-    std::vector<SignAwardConfig> _signAwardConfig;
-    std::vector<SignAwardConfig> _signTotalAwdConfig;
+    std::vector<::SignAwardConfig> _signAwardConfig;
+    std::vector<::SignAwardConfig> _signTotalAwdConfig;
     std::shared_ptr<IntList> signInfoList;  // null until the first reply
     IntList signReward;
     IntList signAllReward;
@@ -138,14 +138,14 @@ public:
     int32_t Day = 0;
     int32_t Dt = 0;
     bool CanSign = false;
-    std::vector<SignAwardConfig> _onlineAwardConfig;
+    std::vector<::SignAwardConfig> _onlineAwardConfig;
     std::shared_ptr<IntList> _onlineAwdList;
-    std::vector<SignAwardConfig> _levelAwardConfig;
+    std::vector<::SignAwardConfig> _levelAwardConfig;
     std::shared_ptr<IntList> _levelAndLoginAwdList;
     int32_t OpenType = 0;
     LevelLeftMap _hasLevelLeftMap;
     int32_t SendLevelAndLoginAwdId = 0;
-    std::vector<SignAwardConfig> _loginAwardConfig;
+    std::vector<::SignAwardConfig> _loginAwardConfig;
     std::shared_ptr<ResourceList> _levelListLeftCnt;
     int32_t lastDayLevel = 0;
     int32_t SendResourseType = 0;
@@ -173,12 +173,12 @@ public:
     void GetResResult(const Com::Message::S_WELFARE_HALL_RESOURCE_GETBACK& msg);
 
     // Config lists, loaded on first use and kept.
-    const std::vector<SignAwardConfig>& SignAwardConfigs();
-    const std::vector<SignAwardConfig>& SignTotalAwdConfig();
-    const std::vector<SignAwardConfig>& OnlineAwardConfig();
-    const std::vector<SignAwardConfig>& LevelAwardConfig();
-    const std::vector<SignAwardConfig>& LoginAwardConfig();
-    static std::vector<SignAwardConfig> GetAwdConfigByType(int type);
+    const std::vector<::SignAwardConfig>& SignAwardConfig();
+    const std::vector<::SignAwardConfig>& SignTotalAwdConfig();
+    const std::vector<::SignAwardConfig>& OnlineAwardConfig();
+    const std::vector<::SignAwardConfig>& LevelAwardConfig();
+    const std::vector<::SignAwardConfig>& LoginAwardConfig();
+    static std::vector<::SignAwardConfig> GetAwdConfigByType(int type);
 
     const IntList& SignReward() const {
         CORV_HOTFIX_HOOK(const IntList&, "__AwardData__get_SignReward_List__Delegate", this);
@@ -213,9 +213,9 @@ public:
     bool CheckDailyTicket() const;
     std::vector<bool> CheckAllLogin();
     static int GetGetCnt(const IntList* list);
-    static bool Checklogingift(const SignAwardConfig& config, const IntList* awdList);
-    static bool ChecklevelGift(const SignAwardConfig& config, const IntList* awdList);
-    static bool CheckOnlineItem(const SignAwardConfig& config, const IntList* awdList);
+    static bool Checklogingift(const ::SignAwardConfig& config, const IntList* awdList);
+    static bool ChecklevelGift(const ::SignAwardConfig& config, const IntList* awdList);
+    static bool CheckOnlineItem(const ::SignAwardConfig& config, const IntList* awdList);
     bool HaveOnlineRwardCanReceive() const;
 
     // Resource retrieval.
@@ -230,9 +230,9 @@ public:
     std::map<int32_t, bool> CheckAllResource() const;
     static void GetLevelLeftCnt(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>* mm, int sendId,
                                 int& enterCnt);
-    std::vector<SignAwardConfig> GetLevelResouseAwd();
+    std::vector<::SignAwardConfig> GetLevelResouseAwd();
     static double GetTimeBeforOneDay();
-    static std::optional<SignAwardConfig> GetSuitDiff(std::vector<SignAwardConfig>& configs, int lastNow);
+    static std::optional<::SignAwardConfig> GetSuitDiff(std::vector<::SignAwardConfig>& configs, int lastNow);
     bool HasTimeLeft(const T_base_instance& levelInstance, int& enterCnt) const;
     void GetTotalTimes(const T_base_instance& levelInstance, int& enterCnt) const;
 

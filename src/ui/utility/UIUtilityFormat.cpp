@@ -1,6 +1,7 @@
 // Text, number and time formatting.
 #include <nlohmann/json.hpp>
 
+#include "common/CultureText.h"
 #include "common/DateTime.h"
 #include "common/NumberFormat.h"
 #include "common/StringFormat.h"
@@ -67,11 +68,7 @@ std::string UIUtility::GetHtmlText(std::string_view grp, std::string_view key) {
 
 std::string UIUtility::GarbageFreeString(std::string_view sb) {
     CORV_HOTFIX_HOOK(std::string, "__UIUtility__GarbageFreeString_StringBuilder_String__Delegate", nullptr, std::string(sb));
-    const char* ws = " \t\n\r\f\v";
-    size_t b = sb.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    size_t e = sb.find_last_not_of(ws);
-    return std::string(sb.substr(b, e - b + 1));
+    return std::string(common::TrimWhiteSpace(sb));
 }
 
 int32_t UIUtility::mbcs_length(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "common/CultureText.h"
 #include "common/FrameTimerHeap.h"
 #include "common/GameEvents.h"
 #include "config/DataBase.h"
@@ -61,13 +62,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::string Trim(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    const size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
-
 const T_base_skill_release* ReleaseRow(int bsid) {
     if (PlayerSkillsData* d = GameDataManager::skillsData.get())
         if (const auto* const* r = d->DicSkillRelease.Find(bsid)) return *r;
@@ -81,7 +75,7 @@ BaseController* Fighter(const std::string& id) {
 
 void PlaySound(const std::string& name, float at) {
     Audio::AudioManager* audio = Audio::AudioManager::Instance();
-    const std::string n = Trim(name);
+    const std::string n(common::TrimWhiteSpace(name));
     if (!audio || n.empty() || !SkillEffectManager::IsPlainAssetName(n)) return;
     if (audio->IsHasAudioPlay(n, false)) return;
     audio->PlayAndCacheSoundWithName(n, {}, at);

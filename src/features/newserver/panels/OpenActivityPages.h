@@ -130,6 +130,8 @@ protected:
 
 class SevenDayActivity : public OpenActivityClaimPage {
 public:
+    // The page's row type (one claimable reward row).
+    using Reward = openactivity::RewardRow;
     engine::Ref<engine::GameObject> TipPanel, TipMask;
     engine::Ref<UILabel> TipLab;
 
@@ -146,6 +148,8 @@ protected:
 
 class StrengthRankActivity : public OpenActivityClaimPage {
 public:
+    // The page's row type (one claimable reward row).
+    using Reward = openactivity::RewardRow;
     engine::Ref<UIScrollView> ScrollView;
 
     void Awake() override;
@@ -161,6 +165,8 @@ protected:
 
 class KeepBuyActivity : public OpenActivity {
 public:
+    // The page's row type (one claimable reward row).
+    using Reward = openactivity::RewardRow;
     engine::Ref<UIGrid> Grid;
     engine::Ref<engine::GameObject> tempReward;
     std::vector<std::unique_ptr<openactivity::RewardRow>> rewards;

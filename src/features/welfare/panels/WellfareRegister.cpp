@@ -170,7 +170,7 @@ void WellfareRegister::SetRegiterConfig() {
         CheckRegister();
         return;
     }
-    const std::vector<SignAwardConfig>& configs = award->SignAwardConfigs();
+    const std::vector<SignAwardConfig>& configs = award->SignAwardConfig();
     for (size_t i = 0; i < _awdBagitems.size(); ++i) {
         const bool shown = i < configs.size();
         _awdBagitems[i]->gameObject()->SetActive(shown);
