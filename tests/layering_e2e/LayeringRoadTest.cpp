@@ -1,0 +1,195 @@
+// The built game_client against the stand-ins, driven by a finger, with the dump's geometry:
+// - the instance panel's reward list keeps its place when the panel resets it (its view clips),
+//   only the chosen difficulty mode lights its frame, and the sweep results end inside their view;
+// - the left task area stands in the same place on map 1 and in the instance;
+// - the death dialog's revival with no revive stone opens the stone's buy window above the
+//   dialog's mask, so a finger takes its cancel;
+// - the liveness panel's box tip lies above the list: a finger beside it meets its backdrop, not
+//   the list row under it; the day bar's red dot sits on the bar's top-right corner.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "features_boss_e2e/CaptionSpots.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/FightSession.h"
+#include "peers/gameserver/InstanceSession.h"
+#include "peers/gameserver/LivenessSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/TaskSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using e2e::Node;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+// The local position of the object's own geometry line in a dump taken with --screen-geometry
+// ((0, 0) when the line gives none); false when the lines hold no such object.
+bool PosOf(const std::string& lines, const std::string& name, float* x, float* y) {
+    const std::string node = Node(lines, name);
+    if (node.empty()) return false;
+    *x = *y = 0;
+    const size_t indent = node.find_first_not_of(' ');
+    const std::string own = "\n" + std::string(indent + 2, ' ') + "- geometry";
+    const size_t at = node.find(own);
+    if (at == std::string::npos) return true;
+    const std::string line = node.substr(at, node.find('\n', at + 1) - at);
+    std::smatch m;
+    static const std::regex pos(R"(pos=\((-?[0-9.]+), (-?[0-9.]+),)");
+    if (std::regex_search(line, m, pos)) {
+        *x = std::stof(m[1]);
+        *y = std::stof(m[2]);
+    }
+    return true;
+}
+
+class InstanceLayering : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 50;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game);
+        instances = peers::InstanceSession::Install(game, {});
+    }
+    std::shared_ptr<peers::InstanceSession::Record> instances;
+};
+
+TEST_F(InstanceLayering, TheRewardListKeepsItsPlaceOneModeLightsAndTheSweepRowsEndInView) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("copymap_layering.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+
+    // The reset of the reward list after the card's rewards are filled moves it no more than the
+    // few pixels that bring its first cell to the view's left edge.
+    const std::string pad = Node(screens[0], "Pad_CopyMapNew");
+    ASSERT_FALSE(pad.empty()) << screens[0];
+    float x = 0, y = 0;
+    ASSERT_TRUE(PosOf(pad, "RewdView", &x, &y)) << pad;
+    EXPECT_NEAR(x, 200.0f, 30.0f) << Node(pad, "RewdView");
+    EXPECT_NEAR(y, -120.0f, 1.0f) << Node(pad, "RewdView");
+
+    // One difficulty frame lights, the chosen mode's: at level 50 both modes are open, and a frame
+    // drawn at no alpha is no part of the dump.
+    const std::string modes = Node(pad, "Modes");
+    ASSERT_FALSE(modes.empty()) << pad;
+    size_t shown = 0, lit = 0;
+    for (size_t at = modes.find("- toggle "); at != std::string::npos; at = modes.find("- toggle ", at + 1)) ++shown;
+    for (size_t at = modes.find(" SlectSprite/"); at != std::string::npos; at = modes.find(" SlectSprite/", at + 1)) ++lit;
+    EXPECT_GE(shown, 2u) << modes;
+    EXPECT_EQ(lit, 1u) << modes;
+
+    // The sweep's two rows have scrolled up through the view: the last one's count ("the second
+    // sweep") now lies inside it, within the 400 units of its clip around y = 20 of the tip (a
+    // label outside its clip is no part of the dump).
+    const std::string tip = Node(screens[1], "ToolJctSaodangTip");
+    ASSERT_FALSE(tip.empty()) << screens[1];
+    bool found = false;
+    for (const e2e::CaptionSpot& s : e2e::CaptionSpots(tip, "Scroll")) {
+        if (!s.path.ends_with("/CountLab") || s.text != "第二次扫荡") continue;
+        found = true;
+        EXPECT_GT(s.y, 20.0f - 200.0f) << s.path << "\n" << tip;
+        EXPECT_LT(s.y, 20.0f + 200.0f) << s.path << "\n" << tip;
+    }
+    EXPECT_TRUE(found) << tip;
+}
+
+TEST_F(InstanceLayering, TheLeftTaskAreaStandsInItsPlaceAfterTheMapChange) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("copymap_enter.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    std::vector<float> xs;
+    std::vector<std::string> groups;
+    for (const std::string& screen : screens) {
+        const std::string group = Node(Node(screen, "Pad_MainGUI"), "Group5");
+        float gx = 0, gy = 0, lx = 0, ly = 0;
+        ASSERT_TRUE(PosOf(group, "Group5", &gx, &gy)) << screen;
+        ASSERT_TRUE(PosOf(group, "LeftAllInfon", &lx, &ly)) << group;
+        xs.push_back(gx + lx);
+        groups.push_back(group.substr(0, 600));
+    }
+    // Left of the screen's centre on both maps, as the template places it.
+    EXPECT_NEAR(xs[0], -470.0f, 1.0f) << groups[0];
+    EXPECT_NEAR(xs[1], -470.0f, 1.0f) << "after the map change\n" << groups[1];
+}
+
+class DeathBuy : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return kServerMs; });
+        peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game);
+        peers::FightSession::Options options;
+        options.deathAfterReleases = 1;
+        fight = peers::FightSession::Install(game, options);
+        peers::BagSession::Install(game, [] { return kServerMs; }, peers::BagSession::Layout{}, {});
+    }
+    std::shared_ptr<peers::FightSession::Record> fight;
+};
+
+TEST_F(DeathBuy, TheStonesBuyWindowOpensAboveTheDeathDialogAndTakesTheFinger) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("death_buy.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_FALSE(Node(screens[0], "ToolDeathTip").empty()) << screens[0];
+    EXPECT_FALSE(Node(screens[0], "ToolBuyTip").empty()) << screens[0];
+    EXPECT_EQ(e2e::Aims(err, "UI Root/ToolTipsManager/ToolBuyTip/Bg/CancelBtn"), std::vector<std::string>{"reached"});
+    // The cancel closed the buy window and left the death dialog with its revivals.
+    EXPECT_TRUE(Node(screens[1], "ToolBuyTip").empty()) << screens[1];
+    EXPECT_FALSE(Node(screens[1], "ToolDeathTip").empty()) << screens[1];
+    EXPECT_TRUE(fight->revivals.empty()) << "no revival without a stone";
+}
+
+class LivenessLayering : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 30;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::TaskSession::Install(game);
+        liveness = peers::LivenessSession::Install(game);
+    }
+    std::shared_ptr<peers::LivenessSession::Record> liveness;
+};
+
+TEST_F(LivenessLayering, AFingerBesideTheBoxTipMeetsItsBackdropAndTheDayDotSitsOnItsBar) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("liveness_box_layering.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string pad = Node(screens[0], "Pad_Active");
+    ASSERT_FALSE(Node(pad, "ActiveBoxTips").empty()) << "box 3's tip\n" << pad;
+    ASSERT_FALSE(Node(pad, "ActiveList").empty()) << "the list's rows under the tip's backdrop\n" << pad;
+
+    // The first box is claimable: the day bar's red dot shows, on the bar's top-right corner
+    // (the bar spans 600 by 20 around (60, 0) of its header).
+    float x = 0, y = 0;
+    ASSERT_TRUE(PosOf(Node(pad, "DailyTopPanle"), "BoxRed", &x, &y)) << Node(pad, "DailyTopPanle");
+    EXPECT_NEAR(x, 360.0f, 20.0f);
+    EXPECT_NEAR(y, 10.0f, 20.0f);
+
+    // The finger beside the tip took its backdrop: the tip is gone and no row opened its own.
+    const std::string after = Node(screens[1], "Pad_Active");
+    EXPECT_TRUE(Node(after, "ActiveBoxTips").empty()) << after;
+    EXPECT_TRUE(Node(after, "ActiveTips").empty()) << after;
+}
+
+}  // namespace
