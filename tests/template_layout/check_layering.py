@@ -348,6 +348,9 @@ def overlays_of(by_path):
     for m, n in by_path.items():
         if not m or not covers_screen(n):
             continue
+        holder = by_path.get(parent_of(m)) or {}
+        if not n.get('children') and (holder.get('children') or [{}])[0] is not n:
+            continue  # a backdrop is drawn first, under what it holds back; this one is no tip's
         top = m if n.get('children') else parent_of(m)
         # a holder of the mask alone is the backdrop of what its parent holds (a menu beside it)
         while top and len(by_path[top].get('children') or []) == 1 and parent_of(top):
