@@ -4,6 +4,8 @@
 // - the left task area stands in the same place on map 1 and in the instance;
 // - the death dialog's revival with no revive stone opens the stone's buy window above the
 //   dialog's mask, so a finger takes its cancel;
+// - the mall's description keeps its place when the detail resets it, and the money icons stand
+//   on the price row the code moves;
 // - the liveness panel's box tip lies above the list: a finger beside it meets its backdrop, not
 //   the list row under it; the day bar's red dot sits on the bar's top-right corner.
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LivenessSession.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -190,6 +193,44 @@ TEST_F(LivenessLayering, AFingerBesideTheBoxTipMeetsItsBackdropAndTheDayDotSitsO
     const std::string after = Node(screens[1], "Pad_Active");
     EXPECT_TRUE(Node(after, "ActiveBoxTips").empty()) << after;
     EXPECT_TRUE(Node(after, "ActiveTips").empty()) << after;
+}
+
+class MallLayering : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::BagSession::Install(game, [] { return kServerMs; }, {});
+        peers::ShopSession::Install(game);
+    }
+};
+
+TEST_F(MallLayering, TheDescriptionKeepsItsPlaceAndTheMoneyIconsStandOnThePriceRow) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("mall_detail.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string detail = Node(Node(screens[0], "Pad_ShoppingMall"), "Detail");
+    ASSERT_FALSE(detail.empty()) << screens[0];
+    // The detail's reset of the description view moves it by no more than the text's own fit.
+    float x = 0, y = 0;
+    ASSERT_TRUE(PosOf(detail, "DetailScrollView", &x, &y)) << detail;
+    EXPECT_NEAR(x, 0.0f, 1.0f) << Node(detail, "DetailScrollView");
+    EXPECT_NEAR(y, 100.0f, 30.0f) << Node(detail, "DetailScrollView");
+    // The shown unit-price icon stands on the row of the unit price, wherever the code put it.
+    float icon = 0, price = 0;
+    bool iconShown = false, priceShown = false;
+    for (const e2e::CaptionSpot& s : e2e::CaptionSpots(detail, "Detail", true)) {
+        const size_t cut = s.path.rfind('/');
+        const std::string name = s.path.substr(cut + 1);
+        if (s.path.find("/CostType/") != std::string::npos && name.rfind("Total", 0) != 0) icon = s.y, iconShown = true;
+        if (name == "SingleCost") price = s.y, priceShown = true;
+    }
+    ASSERT_TRUE(iconShown && priceShown) << detail;
+    EXPECT_NEAR(icon, price, 5.0f) << detail;
 }
 
 }  // namespace
