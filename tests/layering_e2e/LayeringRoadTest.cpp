@@ -6,6 +6,7 @@
 //   dialog's mask, so a finger takes its cancel;
 // - the mall's description keeps its place when the detail resets it, and the money icons stand
 //   on the price row the code moves;
+// - the wing panel's orb rows keep their place when the page resets their view;
 // - the liveness panel's box tip lies above the list: a finger beside it meets its backdrop, not
 //   the list row under it; the day bar's red dot sits on the bar's top-right corner.
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "features_boss_e2e/CaptionSpots.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/FightSession.h"
+#include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LivenessSession.h"
 #include "peers/gameserver/LoginSession.h"
@@ -231,6 +233,32 @@ TEST_F(MallLayering, TheDescriptionKeepsItsPlaceAndTheMoneyIconsStandOnThePriceR
     }
     ASSERT_TRUE(iconShown && priceShown) << detail;
     EXPECT_NEAR(icon, price, 5.0f) << detail;
+}
+
+class WingLayering : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::GrowthSession::Install(game);
+    }
+};
+
+TEST_F(WingLayering, TheOrbRowsKeepTheirPlaceWhenTheirViewIsReset) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("wing_orbs.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string page = Node(Node(screens[0], "Pad_Wing"), "UpgradeObj");
+    ASSERT_FALSE(page.empty()) << screens[0];
+    float x = 0, y = 0;
+    ASSERT_TRUE(PosOf(page, "UpLvlSv", &x, &y)) << page;
+    EXPECT_NEAR(x, 0.0f, 30.0f) << Node(page, "UpLvlSv");
+    EXPECT_NEAR(y, 0.0f, 30.0f) << Node(page, "UpLvlSv");
+    EXPECT_NE(Node(page, "UpLvlSv").find("Pro0/"), std::string::npos) << "the first row shows in the view\n" << page;
 }
 
 }  // namespace
