@@ -7,11 +7,13 @@
 // - the mall's description keeps its place when the detail resets it, and the money icons stand
 //   on the price row the code moves;
 // - the wing panel's orb rows keep their place when the page resets their view;
+// - the boss panel's attention toggle carries one caption;
 // - the liveness panel's box tip lies above the list: a finger beside it meets its backdrop, not
 //   the list row under it; the day bar's red dot sits on the bar's top-right corner.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <string>
@@ -20,6 +22,7 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "features_boss_e2e/CaptionSpots.h"
 #include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/BossSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/InstanceSession.h"
@@ -259,6 +262,33 @@ TEST_F(WingLayering, TheOrbRowsKeepTheirPlaceWhenTheirViewIsReset) {
     EXPECT_NEAR(x, 0.0f, 30.0f) << Node(page, "UpLvlSv");
     EXPECT_NEAR(y, 0.0f, 30.0f) << Node(page, "UpLvlSv");
     EXPECT_NE(Node(page, "UpLvlSv").find("Pro0/"), std::string::npos) << "the first row shows in the view\n" << page;
+}
+
+class BossCaption : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        setenv("TZ", "UTC0", 1);
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        game.clock().SetStartMs(kServerMs);
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::BossSession::Install(game, [] { return kServerMs; });
+    }
+};
+
+TEST_F(BossCaption, TheWorldPagesAttentionToggleCarriesOneCaption) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("boss_attention_caption.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string page = Node(Node(screens[0], "Pad_Boss"), "RightWorld");
+    ASSERT_FALSE(page.empty()) << screens[0];
+    size_t captions = 0;
+    for (const e2e::CaptionSpot& s : e2e::CaptionSpots(page, "RightWorld"))
+        if (s.text == "关注" || s.text == "取消关注") ++captions;
+    EXPECT_EQ(captions, 1u) << page;
 }
 
 }  // namespace
