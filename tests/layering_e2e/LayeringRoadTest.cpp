@@ -8,6 +8,7 @@
 //   on the price row the code moves;
 // - the wing panel's orb rows keep their place when the page resets their view;
 // - the boss panel's attention toggle carries one caption;
+// - the forge's energy cost cell shows the energy owned of needed;
 // - the liveness panel's box tip lies above the list: a finger beside it meets its backdrop, not
 //   the list row under it; the day bar's red dot sits on the bar's top-right corner.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/BossSession.h"
 #include "peers/gameserver/FightSession.h"
+#include "peers/gameserver/ForgeSession.h"
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LivenessSession.h"
@@ -289,6 +291,32 @@ TEST_F(BossCaption, TheWorldPagesAttentionToggleCarriesOneCaption) {
     for (const e2e::CaptionSpot& s : e2e::CaptionSpots(page, "RightWorld"))
         if (s.text == "关注" || s.text == "取消关注") ++captions;
     EXPECT_EQ(captions, 1u) << page;
+}
+
+class ForgeCosts : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.money = 10000;
+        role.energy = 100;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::BagSession::Install(game, [] { return kServerMs; });
+        peers::ForgeSession::Install(game);
+    }
+};
+
+TEST_F(ForgeCosts, TheEnergyCellShowsTheEnergyOwnedOfNeeded) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("forge_costs.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string energy = Node(Node(Node(screens[0], "Pad_BuildEquip"), "NeedItemGrid"), "0");
+    ASSERT_FALSE(energy.empty()) << screens[0];
+    // The role's 100 energy over the level's cost, green when it covers it.
+    EXPECT_NE(energy.find("label \"[198F4E]100/"), std::string::npos) << energy;
 }
 
 }  // namespace
