@@ -8,6 +8,7 @@
 //   on the price row the code moves;
 // - the wing panel's orb rows keep their place when the page resets their view;
 // - the boss panel's attention toggle carries one caption;
+// - the arena ranking's own rank stands beside its caption;
 // - the forge's energy cost cell shows the energy owned of needed;
 // - the liveness panel's box tip lies above the list: a finger beside it meets its backdrop, not
 //   the list row under it; the day bar's red dot sits on the bar's top-right corner.
@@ -30,6 +31,7 @@
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LivenessSession.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/PvpSession.h"
 #include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TaskSession.h"
@@ -317,6 +319,38 @@ TEST_F(ForgeCosts, TheEnergyCellShowsTheEnergyOwnedOfNeeded) {
     ASSERT_FALSE(energy.empty()) << screens[0];
     // The role's 100 energy over the level's cost, green when it covers it.
     EXPECT_NE(energy.find("label \"[198F4E]100/"), std::string::npos) << energy;
+}
+
+class ArenaRank : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        game.clock().SetStartMs(kServerMs);
+        peers::LoginSession::Install(game, game.Clock(), role);
+        peers::WorldSession::Install(game);
+        peers::PvpSession::Install(game);
+    }
+};
+
+TEST_F(ArenaRank, TheOwnRankStandsBesideItsCaption) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_rank.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string rank = Node(Node(screens[0], "SinglePvp"), "RankPanel");
+    ASSERT_FALSE(rank.empty()) << screens[0];
+    float cx = 0, cy = 0, fx = 0, fy = 0;
+    bool caption = false, figure = false;
+    for (const e2e::CaptionSpot& s : e2e::CaptionSpots(rank, "RankPanel")) {
+        if (s.text == "我的排名：") cx = s.x, cy = s.y, caption = true;
+        if (s.text == "(w1)(w2)(w0)") fx = s.x, fy = s.y, figure = true;
+    }
+    ASSERT_TRUE(caption && figure) << rank;
+    // On one line, the figure right after the caption (the caption ends at its right-hand point).
+    EXPECT_NEAR(fy, cy, 5.0f) << rank;
+    EXPECT_NEAR(fx, cx, 20.0f) << rank;
 }
 
 }  // namespace
