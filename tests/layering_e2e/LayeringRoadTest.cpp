@@ -8,6 +8,7 @@
 //   on the price row the code moves;
 // - the wing panel's orb rows keep their place when the page resets their view;
 // - the boss panel's attention toggle carries one caption;
+// - the red packet panel's title heads its page;
 // - the arena ranking's own rank stands beside its caption;
 // - the forge's energy cost cell shows the energy owned of needed;
 // - the liveness panel's box tip lies above the list: a finger beside it meets its backdrop, not
@@ -351,6 +352,32 @@ TEST_F(ArenaRank, TheOwnRankStandsBesideItsCaption) {
     // On one line, the figure right after the caption (the caption ends at its right-hand point).
     EXPECT_NEAR(fy, cy, 5.0f) << rank;
     EXPECT_NEAR(fx, cx, 20.0f) << rank;
+}
+
+class RedPacketTitle : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return kServerMs; });
+        peers::WorldSession::Install(game);
+    }
+};
+
+TEST_F(RedPacketTitle, TheTitleHeadsThePageAboveItsTabs) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("red_packet_title.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string pad = Node(screens[0], "Pad_RedPacket");
+    ASSERT_FALSE(pad.empty()) << screens[0];
+    float title = 0, tabs = 0;
+    bool shown = false;
+    for (const e2e::CaptionSpot& s : e2e::CaptionSpots(pad, "Pad_RedPacket", true)) {
+        if (s.path.ends_with("/Title") && s.text == "红包") title = s.y, shown = true;
+        if (s.path.ends_with("/Tabs/selfRacketBtn")) tabs = s.y;
+    }
+    ASSERT_TRUE(shown) << pad;
+    EXPECT_GT(title, tabs) << "the title stands above the tab row\n" << pad;
 }
 
 }  // namespace
