@@ -9,7 +9,8 @@
 // - the wing panel's orb rows keep their place when the page resets their view;
 // - the boss panel's attention toggle carries one caption;
 // - the red packet panel's title heads its page;
-// - the arena ranking's own rank stands beside its caption;
+// - the arena ranking's own rank stands beside its caption, and the ladder fight's end page
+//   shows its experience and gold with their icons;
 // - the forge's energy cost cell shows the energy owned of needed;
 // - the liveness panel's box tip lies above the list: a finger beside it meets its backdrop, not
 //   the list row under it; the day bar's red dot sits on the bar's top-right corner.
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@
 #include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TaskSession.h"
+#include "peers/gameserver/WarBandSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -378,6 +381,35 @@ TEST_F(RedPacketTitle, TheTitleHeadsThePageAboveItsTabs) {
     }
     ASSERT_TRUE(shown) << pad;
     EXPECT_GT(title, tabs) << "the title stands above the tab row\n" << pad;
+}
+
+class ArenaEnd : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 40;  // the arena opens at 30
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        pvp = peers::PvpSession::Install(game, [] { return kServerMs; });
+        peers::WarBandSession::Install(game);
+        std::lock_guard<std::mutex> g(pvp->lock);
+        pvp->arenaFights = true;
+    }
+    std::shared_ptr<peers::PvpSession::Record> pvp;
+};
+
+TEST_F(ArenaEnd, TheEndPageShowsTheExperienceAndGoldWithTheirIcons) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("arena_end.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string awards = Node(Node(screens[1], "SimplePvpPanel"), "Awd");
+    ASSERT_FALSE(awards.empty()) << screens[1];
+    EXPECT_NE(awards.find("\"500\""), std::string::npos) << "the gold won\n" << awards;
+    EXPECT_TRUE(e2e::DrawsFrom(awards, "icon_exp", "AllIcon_Atlas")) << awards;
+    EXPECT_TRUE(e2e::DrawsFrom(awards, "icon_gold", "AllIcon_Atlas")) << awards;
 }
 
 }  // namespace
