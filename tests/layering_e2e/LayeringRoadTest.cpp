@@ -9,7 +9,8 @@
 // - the wing panel's orb rows keep their place when the page resets their view;
 // - the boss panel's attention toggle carries one caption;
 // - the red packet panel's title heads its page;
-// - the arena ranking's own rank stands beside its caption, and the ladder fight's end page
+// - the arena's pet choice shows each own pet on its card; the ranking's own rank stands beside
+//   its caption, and the ladder fight's end page
 //   shows its experience and gold with their icons;
 // - the forge's energy cost cell shows the energy owned of needed;
 // - the liveness panel's box tip lies above the list: a finger beside it meets its backdrop, not
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <regex>
@@ -34,6 +36,7 @@
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LivenessSession.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/PvpSession.h"
 #include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/SkillSession.h"
@@ -410,6 +413,43 @@ TEST_F(ArenaEnd, TheEndPageShowsTheExperienceAndGoldWithTheirIcons) {
     EXPECT_NE(awards.find("\"500\""), std::string::npos) << "the gold won\n" << awards;
     EXPECT_TRUE(e2e::DrawsFrom(awards, "icon_exp", "AllIcon_Atlas")) << awards;
     EXPECT_TRUE(e2e::DrawsFrom(awards, "icon_gold", "AllIcon_Atlas")) << awards;
+}
+
+class ArenaPets : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        game.clock().SetStartMs(kServerMs);
+        peers::LoginSession::Install(game, game.Clock(), role);
+        peers::WorldSession::Install(game);
+        peers::PvpSession::Install(game);
+        peers::WarBandSession::Install(game);
+        peers::PetSession::Install(game, [] { return kServerMs; });
+    }
+};
+
+TEST_F(ArenaPets, EachOwnPetStandsOnItsCard) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("arena_pets.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string list = Node(Node(screens[0], "ChoosePet"), "OwnPets");
+    ASSERT_FALSE(list.empty()) << screens[0];
+    std::map<std::string, float> cards;
+    std::vector<e2e::CaptionSpot> pets;
+    for (const e2e::CaptionSpot& s : e2e::CaptionSpots(list, "OwnPets", true)) {
+        if (s.w == 100 && s.h == 130) cards[s.path] = s.y;
+        if (s.path.ends_with("/Item")) pets.push_back(s);
+    }
+    ASSERT_FALSE(pets.empty()) << list;
+    for (const e2e::CaptionSpot& pet : pets) {
+        const auto card = cards.find(pet.path.substr(0, pet.path.size() - 5));
+        ASSERT_NE(card, cards.end()) << pet.path << "\n" << list;
+        // The card is 130 high; the pet's 80-high picture lies within it, above the level line.
+        EXPECT_NEAR(pet.y, card->second, 25.0f) << pet.path << "\n" << list;
+    }
 }
 
 }  // namespace
