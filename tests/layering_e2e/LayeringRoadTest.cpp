@@ -70,7 +70,23 @@ bool PosOf(const std::string& lines, const std::string& name, float* x, float* y
     return true;
 }
 
-class InstanceLayering : public e2e::ClientRunFixture<> {
+// A road: the client run on a script, its screens kept (a run that fails or dumps fewer than
+// wanted is a failure with the log and the output).
+class Road : public e2e::ClientRunFixture<> {
+protected:
+    std::vector<std::string> Run(const std::string& script, size_t wanted, bool geometry) {
+        if (RunClient(script, &out, &err, geometry ? "--screen-geometry" : "") != 0) {
+            ADD_FAILURE() << script << " failed\n" << err << "\n" << out;
+            return {};
+        }
+        std::vector<std::string> screens = e2e::Screens(out);
+        if (screens.size() < wanted) ADD_FAILURE() << script << " dumped " << screens.size() << " screens\n" << out;
+        return screens;
+    }
+    std::string out, err;
+};
+
+class InstanceLayering : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -86,10 +102,8 @@ protected:
 };
 
 TEST_F(InstanceLayering, TheRewardListKeepsItsPlaceOneModeLightsAndTheSweepRowsEndInView) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("copymap_layering.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << out;
+    const std::vector<std::string> screens = Run("copymap_layering.txt", 2, true);
+    ASSERT_GE(screens.size(), 2u);
 
     // The reset of the reward list after the card's rewards are filled moves it no more than the
     // few pixels that bring its first cell to the view's left edge.
@@ -126,10 +140,8 @@ TEST_F(InstanceLayering, TheRewardListKeepsItsPlaceOneModeLightsAndTheSweepRowsE
 }
 
 TEST_F(InstanceLayering, TheLeftTaskAreaStandsInItsPlaceAfterTheMapChange) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("copymap_enter.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << out;
+    const std::vector<std::string> screens = Run("copymap_enter.txt", 2, true);
+    ASSERT_GE(screens.size(), 2u);
     std::vector<float> xs;
     std::vector<std::string> groups;
     for (const std::string& screen : screens) {
@@ -145,7 +157,7 @@ TEST_F(InstanceLayering, TheLeftTaskAreaStandsInItsPlaceAfterTheMapChange) {
     EXPECT_NEAR(xs[1], -470.0f, 1.0f) << "after the map change\n" << groups[1];
 }
 
-class DeathBuy : public e2e::ClientRunFixture<> {
+class DeathBuy : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -161,10 +173,8 @@ protected:
 };
 
 TEST_F(DeathBuy, TheStonesBuyWindowOpensAboveTheDeathDialogAndTakesTheFinger) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("death_buy.txt", &out, &err), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << out;
+    const std::vector<std::string> screens = Run("death_buy.txt", 2, false);
+    ASSERT_GE(screens.size(), 2u);
     EXPECT_FALSE(Node(screens[0], "ToolDeathTip").empty()) << screens[0];
     EXPECT_FALSE(Node(screens[0], "ToolBuyTip").empty()) << screens[0];
     EXPECT_EQ(e2e::Aims(err, "UI Root/ToolTipsManager/ToolBuyTip/Bg/CancelBtn"), std::vector<std::string>{"reached"});
@@ -174,7 +184,7 @@ TEST_F(DeathBuy, TheStonesBuyWindowOpensAboveTheDeathDialogAndTakesTheFinger) {
     EXPECT_TRUE(fight->revivals.empty()) << "no revival without a stone";
 }
 
-class LivenessLayering : public e2e::ClientRunFixture<> {
+class LivenessLayering : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -190,10 +200,8 @@ protected:
 };
 
 TEST_F(LivenessLayering, AFingerBesideTheBoxTipMeetsItsBackdropAndTheDayDotSitsOnItsBar) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("liveness_box_layering.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << out;
+    const std::vector<std::string> screens = Run("liveness_box_layering.txt", 2, true);
+    ASSERT_GE(screens.size(), 2u);
     const std::string pad = Node(screens[0], "Pad_Active");
     ASSERT_FALSE(Node(pad, "ActiveBoxTips").empty()) << "box 3's tip\n" << pad;
     ASSERT_FALSE(Node(pad, "ActiveList").empty()) << "the list's rows under the tip's backdrop\n" << pad;
@@ -211,7 +219,7 @@ TEST_F(LivenessLayering, AFingerBesideTheBoxTipMeetsItsBackdropAndTheDayDotSitsO
     EXPECT_TRUE(Node(after, "ActiveTips").empty()) << after;
 }
 
-class MallLayering : public e2e::ClientRunFixture<> {
+class MallLayering : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -225,10 +233,8 @@ protected:
 };
 
 TEST_F(MallLayering, TheDescriptionKeepsItsPlaceAndTheMoneyIconsStandOnThePriceRow) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("mall_detail.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << out;
+    const std::vector<std::string> screens = Run("mall_detail.txt", 1, true);
+    ASSERT_GE(screens.size(), 1u);
     const std::string detail = Node(Node(screens[0], "Pad_ShoppingMall"), "Detail");
     ASSERT_FALSE(detail.empty()) << screens[0];
     // The detail's reset of the description view moves it by no more than the text's own fit.
@@ -249,7 +255,7 @@ TEST_F(MallLayering, TheDescriptionKeepsItsPlaceAndTheMoneyIconsStandOnThePriceR
     EXPECT_NEAR(icon, price, 5.0f) << detail;
 }
 
-class WingLayering : public e2e::ClientRunFixture<> {
+class WingLayering : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -262,10 +268,8 @@ protected:
 };
 
 TEST_F(WingLayering, TheOrbRowsKeepTheirPlaceWhenTheirViewIsReset) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("wing_orbs.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << out;
+    const std::vector<std::string> screens = Run("wing_orbs.txt", 1, true);
+    ASSERT_GE(screens.size(), 1u);
     const std::string page = Node(Node(screens[0], "Pad_Wing"), "UpgradeObj");
     ASSERT_FALSE(page.empty()) << screens[0];
     float x = 0, y = 0;
@@ -275,7 +279,7 @@ TEST_F(WingLayering, TheOrbRowsKeepTheirPlaceWhenTheirViewIsReset) {
     EXPECT_NE(Node(page, "UpLvlSv").find("Pro0/"), std::string::npos) << "the first row shows in the view\n" << page;
 }
 
-class BossCaption : public e2e::ClientRunFixture<> {
+class BossCaption : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -290,10 +294,8 @@ protected:
 };
 
 TEST_F(BossCaption, TheWorldPagesAttentionToggleCarriesOneCaption) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("boss_attention_caption.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << out;
+    const std::vector<std::string> screens = Run("boss_attention_caption.txt", 1, true);
+    ASSERT_GE(screens.size(), 1u);
     const std::string page = Node(Node(screens[0], "Pad_Boss"), "RightWorld");
     ASSERT_FALSE(page.empty()) << screens[0];
     size_t captions = 0;
@@ -302,7 +304,7 @@ TEST_F(BossCaption, TheWorldPagesAttentionToggleCarriesOneCaption) {
     EXPECT_EQ(captions, 1u) << page;
 }
 
-class ForgeCosts : public e2e::ClientRunFixture<> {
+class ForgeCosts : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -318,17 +320,15 @@ protected:
 };
 
 TEST_F(ForgeCosts, TheEnergyCellShowsTheEnergyOwnedOfNeeded) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("forge_costs.txt", &out, &err), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << out;
+    const std::vector<std::string> screens = Run("forge_costs.txt", 1, false);
+    ASSERT_GE(screens.size(), 1u);
     const std::string energy = Node(Node(Node(screens[0], "Pad_BuildEquip"), "NeedItemGrid"), "0");
     ASSERT_FALSE(energy.empty()) << screens[0];
     // The role's 100 energy over the level's cost, green when it covers it.
     EXPECT_NE(energy.find("label \"[198F4E]100/"), std::string::npos) << energy;
 }
 
-class ArenaRank : public e2e::ClientRunFixture<> {
+class ArenaRank : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -342,10 +342,8 @@ protected:
 };
 
 TEST_F(ArenaRank, TheOwnRankStandsBesideItsCaption) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("pvp_rank.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << out;
+    const std::vector<std::string> screens = Run("pvp_rank.txt", 1, true);
+    ASSERT_GE(screens.size(), 1u);
     const std::string rank = Node(Node(screens[0], "SinglePvp"), "RankPanel");
     ASSERT_FALSE(rank.empty()) << screens[0];
     float cx = 0, cy = 0, fx = 0, fy = 0;
@@ -360,7 +358,7 @@ TEST_F(ArenaRank, TheOwnRankStandsBesideItsCaption) {
     EXPECT_NEAR(fx, cx, 20.0f) << rank;
 }
 
-class RedPacketTitle : public e2e::ClientRunFixture<> {
+class RedPacketTitle : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -370,10 +368,8 @@ protected:
 };
 
 TEST_F(RedPacketTitle, TheTitleHeadsThePageAboveItsTabs) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("red_packet_title.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << out;
+    const std::vector<std::string> screens = Run("red_packet_title.txt", 1, true);
+    ASSERT_GE(screens.size(), 1u);
     const std::string pad = Node(screens[0], "Pad_RedPacket");
     ASSERT_FALSE(pad.empty()) << screens[0];
     float title = 0, tabs = 0;
@@ -386,7 +382,7 @@ TEST_F(RedPacketTitle, TheTitleHeadsThePageAboveItsTabs) {
     EXPECT_GT(title, tabs) << "the title stands above the tab row\n" << pad;
 }
 
-class ArenaEnd : public e2e::ClientRunFixture<> {
+class ArenaEnd : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -404,10 +400,8 @@ protected:
 };
 
 TEST_F(ArenaEnd, TheEndPageShowsTheExperienceAndGoldWithTheirIcons) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("arena_end.txt", &out, &err), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << out;
+    const std::vector<std::string> screens = Run("arena_end.txt", 2, false);
+    ASSERT_GE(screens.size(), 2u);
     const std::string awards = Node(Node(screens[1], "SimplePvpPanel"), "Awd");
     ASSERT_FALSE(awards.empty()) << screens[1];
     EXPECT_NE(awards.find("\"500\""), std::string::npos) << "the gold won\n" << awards;
@@ -415,7 +409,7 @@ TEST_F(ArenaEnd, TheEndPageShowsTheExperienceAndGoldWithTheirIcons) {
     EXPECT_TRUE(e2e::DrawsFrom(awards, "icon_gold", "AllIcon_Atlas")) << awards;
 }
 
-class ArenaPets : public e2e::ClientRunFixture<> {
+class ArenaPets : public Road {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
@@ -431,10 +425,8 @@ protected:
 };
 
 TEST_F(ArenaPets, EachOwnPetStandsOnItsCard) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("arena_pets.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << out;
+    const std::vector<std::string> screens = Run("arena_pets.txt", 1, true);
+    ASSERT_GE(screens.size(), 1u);
     const std::string list = Node(Node(screens[0], "ChoosePet"), "OwnPets");
     ASSERT_FALSE(list.empty()) << screens[0];
     std::map<std::string, float> cards;
