@@ -50,6 +50,16 @@ std::string BundleName(std::string_view folder, std::string_view path) {
 // The asset NAME of the bundle at BUNDLEPATH (FILE for the log), null with one logged error.
 std::shared_ptr<engine::Asset> LoadAsset(const std::filesystem::path& bundlePath, const std::string& file,
                                          const std::string& name, engine::AssetKind kind) {
+    // A bundle the panels' loads hold open already (the chat's emoticon atlas) is read where it
+    // is: opening its file a second time is refused, and it stays open for its owner.
+    for (const std::shared_ptr<engine::AssetBundle>& open : engine::AssetBundle::GetAllLoadedAssetBundles()) {
+        std::error_code ec;
+        if (open && std::filesystem::equivalent(open->source(), bundlePath, ec)) {
+            std::shared_ptr<engine::Asset> asset = open->LoadAsset(name, kind);
+            if (!asset) engine::LogError("the asset " + name + " is not in its bundle " + file);
+            return asset;
+        }
+    }
     std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromFile(bundlePath.string());
     if (!bundle) return nullptr;  // the bundle's own error is logged
     std::shared_ptr<engine::Asset> asset = bundle->LoadAsset(name, kind);

@@ -2,6 +2,7 @@
 // from an earlier showing, the scroll of ten runs and a close action run once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "uikit/TweenPosition.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIPanel.h"
 
 namespace instancetest {
 namespace {
@@ -80,6 +82,32 @@ TEST_F(SaoDangTipTest, RowsAreReusedTenRunsScrollToTwoThousandAndTheCloseRunsOnc
     tip->OnClickClose();
     EXPECT_EQ(closed, 1) << "the close action of the first showing, once";
     EXPECT_FALSE(tip->gameObject()->activeSelf());
+}
+
+// The rows come up through the view: once the scroll of n runs is over, the last row's count,
+// experience and gold lie inside the view's clip, each run's row having passed through it.
+TEST_F(SaoDangTipTest, AfterTheScrollTheLastRowLiesInsideTheView) {
+    root->SetActive(true);
+    tip->Show(true);
+    rt.Frames(1, 0.02f);
+    auto view = tip->award_items_parent ? tip->award_items_parent->gameObject()->GetComponent<UIPanel>()
+                                        : engine::Ref<UIPanel>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->hasClipping());
+    for (int n : {1, 3}) {
+        SCOPED_TRACE(n);
+        const std::vector<SaoDangData> runs = Runs(n);
+        tip->ShowAwardItemWindow(&runs, nullptr);
+        rt.Frames(int(std::ceil(0.8f * float(n) / 0.02f)) + 5, 0.02f);
+        ASSERT_GE(tip->award_items.size(), size_t(n));
+        const ItemsPanle& last = *tip->award_items[size_t(n - 1)];
+        for (const engine::Ref<UILabel>& lab : {last.CountLab, last.ExpLab, last.GoldLab}) {
+            ASSERT_TRUE(lab);
+            EXPECT_TRUE(view->IsVisible(lab->transform()->position())) << lab->gameObject()->name();
+        }
+        tip->OnClickClose();
+        tip->Show(true);
+    }
 }
 
 // The tower sweep hands over a list of its own that is gone after the call: the tip keeps its

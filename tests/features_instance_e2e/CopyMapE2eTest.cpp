@@ -80,9 +80,11 @@ TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
     // After the sweep: both runs listed by the result tip, the card used up, the help tip gone.
     const std::string& swept = dumps[2];
     EXPECT_NE(swept.find("试炼副本3/3"), std::string::npos) << swept;
-    size_t runs = 0;
-    for (size_t at = swept.find("次扫荡"); at != std::string::npos; at = swept.find("次扫荡", at + 1)) ++runs;
-    EXPECT_EQ(runs, 2u) << "the result tip lists both runs";
+    // The result tip lists both runs as they rise through its view: the first at the start, the
+    // last at the end of the scroll.
+    ASSERT_GE(dumps.size(), 4u) << out;
+    EXPECT_NE(e2e::Node(swept, "ToolJctSaodangTip").find("第一次扫荡"), std::string::npos) << swept;
+    EXPECT_NE(e2e::Node(dumps[3], "ToolJctSaodangTip").find("第二次扫荡"), std::string::npos) << dumps[3];
     EXPECT_NE(swept.find("x 1200"), std::string::npos);
     // The first run lists its card flip (the server's first card, item 1001) under its title.
     const std::string firstRun = e2e::Node(swept, "tempItem(Clone)");

@@ -4,6 +4,7 @@
 #include "DynamicUiFixture.h"
 
 #include "engine/Log.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/render/Material.h"
 #include "engine/object/GameObject.h"
@@ -136,6 +137,24 @@ TEST_F(PreloadAtlases, AnAtlasOfAUiBundleIsTheOneObjectTemplatesAndThePreloadSha
     EXPECT_EQ(pre->GetPreloadUI("SharedUi_Atlas"), atlas);
     EXPECT_EQ(BundleAtlas("sharedui_atlas"), atlas);
     for (auto* o : {&a, &b, &go}) engine::DestroyImmediate(*o);
+}
+
+// An atlas whose UI bundle a panel's load holds open already (the chat's emoticons) is read from
+// that bundle: its file is not opened a second time, and the bundle stays open for its holder.
+TEST_F(PreloadAtlases, AnAtlasOfABundleHeldOpenIsReadFromItWithoutASecondOpening) {
+    AtlasBundle("texture/heldui_atlas.prefab.corvpak", "heldui_atlas",
+                R"({"name": "HeldUi_Atlas", "width": 64, "height": 64,
+                    "sprites": [{"name": "f001", "x": 0, "y": 0, "width": 32, "height": 32}]})");
+    const std::shared_ptr<engine::AssetBundle> held =
+        engine::AssetBundle::LoadFromFile(PackageBundles() / "texture/heldui_atlas.prefab.corvpak");
+    ASSERT_TRUE(held);
+    engine::LogCapture log;
+    const std::shared_ptr<UIAtlas> atlas = BundleAtlas("HeldUi_Atlas");
+    ASSERT_TRUE(atlas);
+    EXPECT_NE(atlas->GetSprite("f001"), nullptr);
+    EXPECT_FALSE(log.Contains("is already loaded")) << "one opening of the bundle";
+    EXPECT_FALSE(held->isUnloaded()) << "its holder keeps it open";
+    held->Unload(false);
 }
 
 // With dynamic loading on, the preload's placeholder is the object a template naming the atlas is

@@ -348,7 +348,13 @@ def overlays_of(by_path):
     for m, n in by_path.items():
         if not m or not covers_screen(n):
             continue
+        holder = by_path.get(parent_of(m)) or {}
+        if not n.get('children') and (holder.get('children') or [{}])[0] is not n:
+            continue  # a backdrop is drawn first, under what it holds back; this one is no tip's
         top = m if n.get('children') else parent_of(m)
+        # a holder of the mask alone is the backdrop of what its parent holds (a menu beside it)
+        while top and len(by_path[top].get('children') or []) == 1 and parent_of(top):
+            top = parent_of(top)
         if top:
             tops.add(top)
     return {t for t in tops if not any(o != t and t.startswith(o + '/') for o in tops)}
@@ -368,9 +374,11 @@ def shown_with(by_path, p, top):
     return True
 
 
-def judge_above(root, templates, fields, code, bases, src):
+def judge_above(root, templates, fields, code, bases, src, floating=()):
     found = []
     overlays = {}
+    floats = {(rel, path) for rel, path, _why in floating}
+    met = set()
     for rel, by_path in templates:
         tops = overlays[rel] = overlays_of(by_path)
         for top in sorted(tops):
@@ -381,6 +389,9 @@ def judge_above(root, templates, fields, code, bases, src):
             for p, n in by_path.items():
                 c = comp(n, 'UIPanel')
                 if not c or p == ppath or any(inside(p, o) for o in tops) or not shown_with(by_path, p, top):
+                    continue
+                if (rel, p) in floats:
+                    met.add((rel, p))
                     continue
                 if depth(c) >= d:
                     found.append(f'{rel} | a tip under a panel of its page: {top} (depth {d}) under '
@@ -424,6 +435,9 @@ def judge_above(root, templates, fields, code, bases, src):
                     if (orel, where) != (rel, tip) and d <= od:
                         found.append(f'{rel} | a tip under what opens it: {tip} (depth {d}, {opener}) under '
                                      f'{orel} {where or "<root>"} (depth {od}, {cls})')
+    for rel, path, why in floating:
+        if (rel, path) not in met:
+            found.append(f'{rel} | a floating panel listed in floating.txt that floats over no tip: {path} ({why})')
     return sorted(set(found))
 
 
@@ -498,12 +512,15 @@ def templates_of(root):
     return out
 
 
-def judge(root):
+def judge(root, floating=None):
     src = os.path.join(root, 'src')
     fields, code = cd.read_code(src)
     bases = class_tree(src)
     templates = templates_of(root)
-    return (judge_clip(root, templates, fields, code, bases) + judge_above(root, templates, fields, code, bases, src) +
+    if floating is None:
+        floating = cd.read_rows(os.path.join(HERE, 'floating.txt'), 'template | panel path | why')
+    return (judge_clip(root, templates, fields, code, bases) +
+            judge_above(root, templates, fields, code, bases, src, floating) +
             judge_corner(root, templates, named_in_code(src)))
 
 
@@ -582,7 +599,7 @@ def self_doc(view_clip, rows_clip, cells_clip, drag_clip, tip_depth, page_depth,
 def self_test():
     import json
 
-    def run(docs, want):
+    def run(docs, want, floating=()):
         with tempfile.TemporaryDirectory() as d:
             files = {'src/game/Pad_List.cpp': SELF_CODE, 'src/game/ui/Pad_List.json': json.dumps(docs[0]),
                      'src/ui/tips/ui/ToolTipsManager.json': json.dumps(docs[1])}
@@ -590,7 +607,7 @@ def self_test():
                 os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
                 open(os.path.join(d, rel), 'w', encoding='utf-8').write(text)
             _TEXTS.clear()
-            got = judge(d)
+            got = judge(d, floating)
             assert sorted(got) == sorted(want), 'got:\n' + '\n'.join(sorted(got)) + '\nwanted:\n' + '\n'.join(sorted(want))
 
     page, tips = 'src/game/ui/Pad_List.json', 'src/ui/tips/ui/ToolTipsManager.json'
@@ -611,6 +628,17 @@ def self_test():
         f'(depth 12, Pad_List)',
         f'{page} | a red dot off its corner: Btn/Red at (0, 0), the corner at (70, 25)',
     ])
+    # a panel listed as floating over the tips on purpose takes no tip under it; a listed one that
+    # floats over nothing is a fault of the list
+    run(self_doc(True, True, True, True, 160, 10, [70, 25, 0], 11, 11), [
+        f'{page} | a tip under a panel of its page: BoxTip (depth 11) under View (depth 12)',
+        f'{page} | a tip under a panel of its page: BoxTip (depth 11) under RowView (depth 12)',
+        f'{page} | a tip under a panel of its page: BoxTip (depth 11) under Cells/CellView (depth 12)',
+        f'{page} | a tip under a panel of its page: BoxTip (depth 11) under DragView (depth 12)',
+        f'{page} | a tip under a panel of its page: BoxTip (depth 11) under Quiet (depth 12)',
+    ], [(page, 'List', 'the notice floats')])
+    run(self_doc(True, True, True, True, 160, 10, [70, 25, 0], 9, 50), [
+        f'{page} | a floating panel listed in floating.txt that floats over no tip: Gone (why)'], [(page, 'Gone', 'why')])
     # the same depth is under too: the later panel draws over the tip's mask
     run(self_doc(True, True, True, True, 12, 10, [70, 25, 0], 9, 50), [
         f'{tips} | a tip under what opens it: ToolBuyTip (depth 12, ShowBuyTipPad) under {page} <root> '
