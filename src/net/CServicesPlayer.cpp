@@ -1,6 +1,5 @@
 #include "net/CServicesPlayer.h"
 
-#include <deque>
 #include <fmt/format.h>
 
 #include "engine/Log.h"
@@ -20,14 +19,6 @@ namespace {
 using namespace Com::Message;
 
 void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); }
-
-// The info reply handler's BackActionList, kept here with its senders: a queue per show type,
-// so that overlapping requests each get their own reply. Main thread only, like the senders and
-// handlers that use it.
-std::map<int, std::deque<CServicesPlayer::ShowPlayerInfoCallback>>& Waiters() {
-    static std::map<int, std::deque<CServicesPlayer::ShowPlayerInfoCallback>> w;
-    return w;
-}
 
 }  // namespace
 
@@ -80,45 +71,18 @@ bool CServicesPlayer::SendShowPlayerInfo(int playerID, int type, int showType, S
         replaced = false;
     }();
     if (replaced) return true;
-    auto& queue = Waiters()[showType];
-    // A reply the server never sent would keep its place for good: a full queue lets its oldest
-    // waiter go, so lost replies cannot shut the view of this show type until a restart.
-    if (queue.size() >= kMaxShowPlayerInfoWaiters) {
-        engine::LogWarningF("C_SHOW_PLAYER_INFO: {} requests of show type {} still wait; the oldest is given up",
-                            queue.size(), showType);
-        queue.pop_front();
+    if (!AddShowPlayerInfoAct) {
+        engine::LogErrorF("C_SHOW_PLAYER_INFO: no reply registration is linked; the request for {} is not sent",
+                          playerID);
+        return false;
     }
-    // The info reply handler's AddAct: a queue per show type rather than one waiter.
-    queue.push_back(std::move(callback));
+    AddShowPlayerInfoAct(showType, std::move(callback));
     C_SHOW_PLAYER_INFO msg;
     msg.set_playerid(playerID);
     msg.set_type(type);
     msg.set_showtype(showType);
     Send(msg);
     return true;
-}
-
-std::optional<CServicesPlayer::ShowPlayerInfoCallback> CServicesPlayer::TakeShowPlayerInfoCallback(int showType) {
-    CORV_HOTFIX_HOOK(std::optional<CServicesPlayer::ShowPlayerInfoCallback>,
-                     "__CServicesPlayer__TakeShowPlayerInfoCallback_Int32_Action__Delegate", nullptr, showType);
-    auto it = Waiters().find(showType);
-    if (it == Waiters().end() || it->second.empty()) return std::nullopt;
-    auto cb = std::move(it->second.front());
-    it->second.pop_front();
-    if (it->second.empty()) Waiters().erase(it);
-    if (!cb) return std::nullopt;
-    return cb;
-}
-
-size_t CServicesPlayer::ShowPlayerInfoWaiting(int showType) {
-    CORV_HOTFIX_HOOK(size_t, "__CServicesPlayer__ShowPlayerInfoWaiting_Int32_Int32__Delegate", nullptr, showType);
-    auto it = Waiters().find(showType);
-    return it == Waiters().end() ? 0 : it->second.size();
-}
-
-void CServicesPlayer::ClearShowPlayerInfoWaiters() {
-    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__ClearShowPlayerInfoWaiters_Void__Delegate", nullptr);
-    Waiters().clear();
 }
 
 void CServicesPlayer::SendReqDailyData() {

@@ -5,8 +5,6 @@
 // answer.
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -29,16 +27,13 @@ public:
     static void SendSelectBasePlayer(int playerID, int from);
     static void SendSelectPlayerFacade(std::span<const int32_t> playerIDList, int from);
 
-    // Who waits for the player-view reply of a show type. Requests of one show type that
-    // overlap are answered in request order; a full queue gives up its oldest waiter (logged).
-    // False only when a script replacement did not run and nothing was sent (never today).
+    // C_SHOW_PLAYER_INFO; callback is registered for the reply of showType first. While a callback
+    // of that show type still waits, the new one is dropped and the waiting one gets the reply.
+    // False when nothing was sent: no registration is linked.
     using ShowPlayerInfoCallback = std::function<void(const Com::Message::S_SHOW_PLAYER_INFO&)>;
-    static constexpr size_t kMaxShowPlayerInfoWaiters = 8;
     static bool SendShowPlayerInfo(int playerID, int type, int showType, ShowPlayerInfoCallback callback);
-    // The oldest callback waiting under showType, taken out; none when nobody waits.
-    static std::optional<ShowPlayerInfoCallback> TakeShowPlayerInfoCallback(int showType);
-    static size_t ShowPlayerInfoWaiting(int showType);
-    static void ClearShowPlayerInfoWaiters();
+    // Registers the reply callback of a show type with the reply's handler; set by the role's home.
+    static inline std::function<void(int showType, ShowPlayerInfoCallback callback)> AddShowPlayerInfoAct;
 
     static void SendReqDailyData();
     static void SendGetShengwangDailyReward();

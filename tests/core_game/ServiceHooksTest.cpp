@@ -910,6 +910,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/UIToolDeathTip.h:ShowJoyStick", [] { return bool(UIToolDeathTip::ShowJoyStick); }},
         {"features/role/RoleHandlers.h:PlayCampEffect", [] { return bool(NetSocket::Handler::SSelectCampHandler::PlayCampEffect); }},
         {"net/CServicesPlayer.h:CurrentMapId", [] { return bool(CServicesPlayer::CurrentMapId); }},
+        {"net/CServicesPlayer.h:AddShowPlayerInfoAct", [] { return bool(CServicesPlayer::AddShowPlayerInfoAct); }},
         {"features/role/RoleLinks.h:links().setMainVipName", [] { return bool(RoleLinks::links().setMainVipName); }},
         {"features/role/RoleLinks.h:links().redrawMainHeadDisplay", [] { return bool(RoleLinks::links().redrawMainHeadDisplay); }},
         {"features/role/RoleLinks.h:links().setMainPlayerTitles", [] { return bool(RoleLinks::links().setMainPlayerTitles); }},

@@ -27,6 +27,7 @@
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/marry_records.pb.h"
+#include "../ui/ShowPlayerInfoLink.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "world/entity/PlayerManager.h"
@@ -138,6 +139,7 @@ protected:
 
 private:
     std::function<void(const google::protobuf::Message&)> savedSend_;
+    testsupport::ShowPlayerInfoLink showInfoLink_;
     PadLinkHook savedLink_;
 };
 

@@ -184,17 +184,22 @@ TEST_F(MarryPages, ProcedureChecksBeforeTheProposal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CServicesPlayer::ClearShowPlayerInfoWaiters();
+        NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.clear();
         Marry().MyMarryInfo.reset();
         if (c.married) Married();
         Team(c.team, "F5001");
         tips->lastPopTip.clear();
         panel->ShowPad(true, 9);
         panel->OpenMarryProcedurePage();
-        if (auto cb = CServicesPlayer::TakeShowPlayerInfoCallback(5)) {
+        // The teammate's details come back through the reply's handler, as from the server.
+        if (NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.contains(5)) {
             Com::Message::S_SHOW_PLAYER_INFO reply;
+            reply.set_showtype(5);
             reply.set_matename(c.mateNameInReply);
-            (*cb)(reply);
+            NetSocket::Handler::SShowPlayerInfoHandler h;
+            const std::string bytes = reply.SerializeAsString();
+            h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 8423);
+            h.action();
         }
         Tap(panel->MarryProcedurePage->Btns[0]);
         EXPECT_EQ(Tip(), c.tip);

@@ -24,6 +24,7 @@
 #include "features/marry/MarryData.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
+#include "features/role/LookInfoHandlers.h"
 #include "net/CServicesPlayer.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -54,7 +55,9 @@ protected:
         PadDataManager::DisposAll();
         Tavik::Util::FrameTimerHeap::Reset();
         NetSocket::ClientHandler::InitMsgIdMaps();
-        CServicesPlayer::ClearShowPlayerInfoWaiters();
+        NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.clear();
+        savedAddAct_ = CServicesPlayer::AddShowPlayerInfoAct;
+        CServicesPlayer::AddShowPlayerInfoAct = &NetSocket::Handler::SShowPlayerInfoHandler::AddAct;
         auto& h = NetSocket::NetworkManager::ClientHandle();
         savedSend_ = h.OnClientSendRpcData;
         h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
@@ -93,7 +96,8 @@ protected:
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
         Pad_TeamData::OwnFighterId = savedFighter_;
         Team({}, "");
-        CServicesPlayer::ClearShowPlayerInfoWaiters();
+        CServicesPlayer::AddShowPlayerInfoAct = savedAddAct_;
+        NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.clear();
         PlayerManager::characterInfo = nullptr;
         UIToolTipManager::SetInstance(nullptr);
         common::GameTexts::SetTextHint(nullptr);
@@ -163,6 +167,7 @@ protected:
 
 private:
     std::function<void(const google::protobuf::Message&)> savedSend_;
+    decltype(CServicesPlayer::AddShowPlayerInfoAct) savedAddAct_;
     std::function<std::string()> savedFighter_;
     engine::Ref<engine::GameObject> tipsGo_;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../ui/RecordPointSpy.h"
+#include "../ui/ShowPlayerInfoLink.h"
 
 #include "common/GameEvents.h"
 
@@ -212,6 +213,7 @@ protected:
 
     RoleInfo role;
     std::vector<std::pair<std::string, std::string>> sent;
+    testsupport::ShowPlayerInfoLink showInfoLink;
 };
 
 TEST_F(PvpPanelTest, TemplateBindsThePanelTheArenaPagesAndThePetChoice) {

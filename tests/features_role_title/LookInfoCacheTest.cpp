@@ -30,7 +30,9 @@ protected:
         clock = std::make_shared<engine::VirtualClock>();
         savedClock = engine::SetClock(clock);
         PadDataManager::Dispos();
-        CServicesPlayer::ClearShowPlayerInfoWaiters();
+        NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.clear();
+        savedAddAct = CServicesPlayer::AddShowPlayerInfoAct;
+        CServicesPlayer::AddShowPlayerInfoAct = &NetSocket::Handler::SShowPlayerInfoHandler::AddAct;
         NetSocket::ClientHandler::InitMsgIdMaps();
         auto& link = NetSocket::NetworkManager::ClientHandle();
         savedSend = link.OnClientSendRpcData;
@@ -44,7 +46,8 @@ protected:
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend;
         PadHost::Linkfun = savedLink;
-        CServicesPlayer::ClearShowPlayerInfoWaiters();
+        CServicesPlayer::AddShowPlayerInfoAct = savedAddAct;
+        NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.clear();
         PadDataManager::Dispos();
         engine::SetClock(savedClock);
         StoredTables::TearDown();
@@ -78,6 +81,7 @@ protected:
     std::shared_ptr<engine::Clock> savedClock;
     std::function<void(const google::protobuf::Message&)> savedSend;
     std::function<void(const std::string&, PadConst::OpenUiType)> savedLink;
+    decltype(CServicesPlayer::AddShowPlayerInfoAct) savedAddAct;
     std::vector<int32_t> asked;
     std::vector<C_SELECT_PLAYER_FACADE> looks;
     std::vector<std::string> opened;
@@ -147,18 +151,25 @@ TEST_F(LookCache, KeepsFifteenPlayersAndDropsTheOneStoredFirst) {
     EXPECT_EQ(CachedIds().back(), 17);
 }
 
-TEST_F(LookCache, OverlappingLookupsEachGetTheirAnswerAndOnlyTheLastOpens) {
+// Both lookups go out, but only the first one's callback waits under the view's show type: the
+// first answer runs it, the second answer finds nothing waiting and changes nothing.
+TEST_F(LookCache, OverlappingLookupsShareTheOneWaitingCallback) {
     data().GetPlayerInfoByCid(1, false);
     data().GetPlayerInfoByCid(2, false);
     EXPECT_EQ(asked, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.size(), 1u);
     Answer(Info(1));
     EXPECT_TRUE(opened.empty()) << "the open step waits for its own player's answer";
     EXPECT_EQ(CachedIds(), std::vector<int32_t>{1});
+    EXPECT_TRUE(NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.empty());
     Answer(Info(2));
-    EXPECT_EQ(CachedIds(), (std::vector<int32_t>{1, 2})) << "the second answer is not dropped";
+    EXPECT_EQ(CachedIds(), std::vector<int32_t>{1}) << "nobody waited for the second answer";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(looks.size(), 1u);
+    // The next lookup registers afresh and its answer opens the view.
+    Look(2);
+    EXPECT_EQ(CachedIds(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(opened, std::vector<std::string>{"openui_lookinfo_0_2"});
-    EXPECT_FALSE(data().BackCallFun);
-    EXPECT_EQ(looks.size(), 2u);
 }
 
 TEST_F(LookCache, ViewModelOfACachedPlayer) {

@@ -17,6 +17,7 @@
 #include "features/login/SUserRequestDataNew.h"
 #include "engine/io/Settings.h"
 #include "features/role/AchivesData.h"
+#include "features/role/LookInfoHandlers.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
@@ -380,11 +381,16 @@ protected:
         Loopback::SetUp();
         PlayerManager::characterInfo = nullptr;
         BagPacks::Renew();
+        NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.clear();
+        savedAddAct = CServicesPlayer::AddShowPlayerInfoAct;
+        CServicesPlayer::AddShowPlayerInfoAct = &NetSocket::Handler::SShowPlayerInfoHandler::AddAct;
     }
     void TearDown() override {
-        CServicesPlayer::ClearShowPlayerInfoWaiters();
+        CServicesPlayer::AddShowPlayerInfoAct = savedAddAct;
+        NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.clear();
         Loopback::TearDown();
     }
+    decltype(CServicesPlayer::AddShowPlayerInfoAct) savedAddAct;
 };
 
 TEST_F(LoginData, AppliesTheRoleAndSendsTheFirstRequests) {
@@ -514,35 +520,54 @@ TEST(LoginDays, PartDaysCountAsWholeDays) {
     EXPECT_EQ(NetSocket::Handler::SUserRequestDataNew::DaysSince(0, 72 * h + 1), 3);
 }
 
-TEST_F(LoginData, ViewRepliesReachEveryRequesterInOrder) {
+// One callback waits per show type: the first request's stays, a second one before the reply is
+// dropped, the reply runs the waiting one once; a lost reply leaves it for the next reply.
+TEST_F(LoginData, ViewReplyRunsTheFirstWaitingCallbackOnce) {
+    using NetSocket::Handler::SShowPlayerInfoHandler;
     std::vector<std::string> seen;
     auto cb = [&](const char* who) {
         return [&seen, who](const S_SHOW_PLAYER_INFO& m) { seen.push_back(std::string(who) + m.matename()); };
     };
     EXPECT_TRUE(CServicesPlayer::SendShowPlayerInfo(7, 1, 5, cb("first:")));
-    EXPECT_TRUE(CServicesPlayer::SendShowPlayerInfo(7, 1, 5, cb("second:")));
-    for (size_t i = 2; i < CServicesPlayer::kMaxShowPlayerInfoWaiters; ++i)
-        CServicesPlayer::SendShowPlayerInfo(7, 1, 5, nullptr);
-    // A full queue gives up its oldest waiter and still sends, so lost replies never shut the view.
-    engine::LogCapture log;
-    EXPECT_TRUE(CServicesPlayer::SendShowPlayerInfo(7, 1, 5, cb("late:")));
-    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "the oldest is given up"));
-    EXPECT_EQ(CServicesPlayer::ShowPlayerInfoWaiting(5), CServicesPlayer::kMaxShowPlayerInfoWaiters);
-    const auto frames = Requests(CServicesPlayer::kMaxShowPlayerInfoWaiters + 1);  // every request went out
-    const auto req = ParseFrame<C_SHOW_PLAYER_INFO>(frames.back());
-    EXPECT_EQ(req.showtype(), 5);
-    EXPECT_EQ(req.type(), 1);
+    EXPECT_TRUE(CServicesPlayer::SendShowPlayerInfo(8, 1, 5, cb("second:")));
+    EXPECT_TRUE(CServicesPlayer::SendShowPlayerInfo(9, 1, 3, cb("other:")));
+    EXPECT_EQ(SShowPlayerInfoHandler::BackActionList.size(), 2u);
+    const auto frames = Requests(3);  // each request went out, the dropped one too
+    const auto second = ParseFrame<C_SHOW_PLAYER_INFO>(frames[1]);
+    EXPECT_EQ(second.playerid(), 8);
+    EXPECT_EQ(second.type(), 1);
+    EXPECT_EQ(second.showtype(), 5);
     S_SHOW_PLAYER_INFO a, b, stray;
     a.set_showtype(5);
     a.set_matename("A");
     b.set_showtype(5);
     b.set_matename("B");
     stray.set_showtype(2);
+    engine::LogCapture log;
     server.SendMessage(8423, stray);
     server.SendMessage(8423, a);
     server.SendMessage(8423, b);
-    ASSERT_TRUE(Pump([&] { return CServicesPlayer::ShowPlayerInfoWaiting(5) == CServicesPlayer::kMaxShowPlayerInfoWaiters - 2; }));
-    EXPECT_EQ(seen, (std::vector<std::string>{"second:A"}));
+    ASSERT_TRUE(Pump([&] { return log.Contains("show type 5: nobody waits"); }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first:A"}));
+    EXPECT_FALSE(SShowPlayerInfoHandler::BackActionList.contains(5));
+    ASSERT_TRUE(SShowPlayerInfoHandler::BackActionList.contains(3));
+    // The reply of show type 3 never came: the next request of that type finds the old callback waiting.
+    EXPECT_TRUE(CServicesPlayer::SendShowPlayerInfo(10, 1, 3, cb("later:")));
+    S_SHOW_PLAYER_INFO c;
+    c.set_showtype(3);
+    c.set_matename("C");
+    server.SendMessage(8423, c);
+    ASSERT_TRUE(Pump([&] { return !SShowPlayerInfoHandler::BackActionList.contains(3); }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first:A", "other:C"}));
+}
+
+// Without the registration linked nothing is sent, so no reply can come for nobody.
+TEST_F(LoginData, ViewRequestWithoutRegistrationIsNotSent) {
+    CServicesPlayer::AddShowPlayerInfoAct = nullptr;
+    engine::LogCapture log;
+    EXPECT_FALSE(CServicesPlayer::SendShowPlayerInfo(7, 1, 5, [](const S_SHOW_PLAYER_INFO&) {}));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no reply registration is linked"));
+    EXPECT_TRUE(NetSocket::Handler::SShowPlayerInfoHandler::BackActionList.empty());
 }
 
 #include "world/player/PlayController.h"

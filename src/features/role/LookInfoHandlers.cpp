@@ -2,20 +2,29 @@
 
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
-#include "net/CServicesPlayer.h"
 #include "net/MessageHandler.h"
 
 namespace NetSocket::Handler {
 
+void SShowPlayerInfoHandler::AddAct(int type, CServicesPlayer::ShowPlayerInfoCallback act) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowPlayerInfoHandler__AddAct_Int32_Action_Void__Delegate", nullptr,
+                     type, act);
+    auto it = BackActionList.find(type);
+    if (it != BackActionList.end() && it->second) return;
+    BackActionList[type] = std::move(act);
+}
+
 void SShowPlayerInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowPlayerInfoHandler__action_Void__Delegate", this);
-    // Requests of one show type that overlap are answered in request order, each to its caller.
-    auto cb = CServicesPlayer::TakeShowPlayerInfoCallback(_msg->showtype());
-    if (!cb) {
+    auto it = BackActionList.find(_msg->showtype());
+    if (it == BackActionList.end() || !it->second) {
         engine::LogF(engine::LogLevel::Debug, "S_SHOW_PLAYER_INFO with show type {}: nobody waits", _msg->showtype());
         return;
     }
-    (*cb)(*_msg);
+    // Taken out before the call, so the callback may ask again under the same show type.
+    auto cb = std::move(it->second);
+    BackActionList.erase(it);
+    cb(*_msg);
 }
 
 void SShowPlayerSzInfoHandler::action() {

@@ -13,6 +13,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
+#include "features/role/LookInfoHandlers.h"
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/Pad_RoleInfoData.h"
@@ -24,6 +25,7 @@
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
+#include "net/CServicesPlayer.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
@@ -58,6 +60,8 @@ bool RoleLinks::SendEnterInstanceWaited(std::unique_ptr<InstanceEntryWait>& wait
 }
 
 void InstallRoleLinks() {
+    // The player-view request registers its reply callback with the reply's handler.
+    CServicesPlayer::AddShowPlayerInfoAct = &NetSocket::Handler::SShowPlayerInfoHandler::AddAct;
     // Derived reward lists follow the main player's career, sex and camp.
     LoadConfigManager::currentPlayer = [] {
         LoadConfigManager::PlayerFilter f;
