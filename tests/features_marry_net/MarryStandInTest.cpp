@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../protocol_msgs/LoopbackFixture.h"
+#include "../ui/ShowPlayerInfoLink.h"
 #include "features/marry/CServicesMarry.h"
 #include "features/marry/MarryData.h"
 #include "features/role/RoleInfo.h"
@@ -49,6 +50,8 @@ protected:
     }
     RoleInfo role;
     std::shared_ptr<MarrySession::Record> record;
+    // The player-view request goes out only with its reply's handler linked, as at start-up.
+    testsupport::ShowPlayerInfoLink showInfoLink_;
 };
 
 TEST_F(MarryStandIn, TheMarriageInfoMarriesThePlayerTo2002AndHerRecordsFollow) {

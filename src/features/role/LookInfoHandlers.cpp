@@ -21,10 +21,11 @@ void SShowPlayerInfoHandler::action() {
         engine::LogF(engine::LogLevel::Debug, "S_SHOW_PLAYER_INFO with show type {}: nobody waits", _msg->showtype());
         return;
     }
-    // Taken out before the call, so the callback may ask again under the same show type.
-    auto cb = std::move(it->second);
-    BackActionList.erase(it);
+    // Called, then removed; the call runs on a copy, since it may change the list.
+    const int32_t type = _msg->showtype();
+    const auto cb = it->second;
     cb(*_msg);
+    BackActionList.erase(type);
 }
 
 void SShowPlayerSzInfoHandler::action() {
