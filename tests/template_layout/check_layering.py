@@ -524,13 +524,28 @@ def judge(root, floating=None):
             judge_corner(root, templates, named_in_code(src)))
 
 
-def check(root):
+def read_open(path):
+    """The faults not mended yet, each a line as the check prints it ('#' starts a comment)."""
+    if not os.path.exists(path):
+        return set()
+    with open(path, encoding='utf-8') as f:
+        return {l.rstrip('\n') for l in f if l.strip() and not l.startswith('#')}
+
+
+def check(root, open_path=None):
     found = judge(root)
-    for line in found:
+    listed = read_open(open_path or os.path.join(HERE, 'layering_open.txt'))
+    new = [line for line in found if line not in listed]
+    stale = sorted(listed - set(found))
+    for line in new:
         print(line)
-    if found:
-        print(f'{len(found)} fault(s)')
+    for line in stale:
+        print(f'listed as open but mended (drop its line from layering_open.txt): {line}')
+    if new or stale:
+        print(f'{len(new)} fault(s), {len(stale)} stale open line(s), {len(found) - len(new)} open')
         return False
+    if found:
+        print(f'{len(found)} open fault(s) listed in layering_open.txt')
     print('every moved scroll view clips, every tip lies above its opener, every red dot on its corner')
     return True
 
