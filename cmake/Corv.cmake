@@ -9,7 +9,7 @@ include(Pch)
 # is linked once and a program links only its own units. A shared library keeps every unit it
 # is built from, and the programs name every library of their closure as needed (not only the
 # ones whose symbols they use), so the self-registering units stay in here too.
-option(CORV_SHARED_LAYERS "Build each layer as a shared library (default in the sanitizer tree)" ${CORV_SANITIZE})
+option(CORV_SHARED_LAYERS "Build each layer as a shared library (default in the sanitizer tree; scripts/test.sh sets it for the normal tree)" ${CORV_SANITIZE})
 if(CORV_SHARED_LAYERS)
   add_link_options(LINKER:--no-as-needed)
 endif()

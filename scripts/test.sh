@@ -145,7 +145,10 @@ run_tests() {
 
 case $mode in
   normal)
-    configure build -DCMAKE_BUILD_TYPE=Release
+    # Each layer a shared library here too: linked statically, each of the tree's 350 programs
+    # held its own copy of nearly every layer (about 100 MB each, 28 GB in all), more than a
+    # machine running the three trees at once may have free.
+    configure build -DCMAKE_BUILD_TYPE=Release -DCORV_SHARED_LAYERS=ON
     build_tree $(strict_build yes) build "$jobs"
     [ $run = yes ] || exit 0
     # The end-to-end tests spend most of their time waiting in real time for their peers'
