@@ -18,15 +18,16 @@
 CORV_TYPE(CheckDiffRes, engine::Behaviour, engine::Field("A_IsDown", &CheckDiffRes::A_IsDown),
           engine::Field("B_IsDown", &CheckDiffRes::B_IsDown));
 
-namespace {
 
-// The record's kept fields as name -> text.
-std::vector<std::pair<std::string, std::string>> Properties(const T_base_item& row) {
+CheckDiffRes::Properties CheckDiffRes::GetProperties(const T_base_item* row) {
+    CORV_HOTFIX_HOOK(CheckDiffRes::Properties, "__CheckDiffRes__GetProperties_T_base_item_Dictionary__Delegate",
+                     nullptr, row);
+    Properties out;
+    if (!row) return out;
     ByteArray b;
-    config::WriteRecord(b, T_base_item::Desc(), &row);
+    config::WriteRecord(b, T_base_item::Desc(), row);
     b.SetPosition(0);
     auto texts = config::ReadRowTexts(b, T_base_item::Desc());
-    std::vector<std::pair<std::string, std::string>> out;
     const auto& d = T_base_item::Desc();
     for (uint32_t i = 0; i < d.fieldCount; ++i) {
         auto k = d.fields[i].kind;
@@ -35,8 +36,6 @@ std::vector<std::pair<std::string, std::string>> Properties(const T_base_item& r
     }
     return out;
 }
-
-}  // namespace
 
 std::string CheckDiffRes::Result::Text() const {
     std::string s = " ==========res对比结果========\n ============= 缺失的列表=========== \n";
@@ -69,7 +68,7 @@ CheckDiffRes::Result CheckDiffRes::Compare(const T_base_itemContainer& first, co
             r.missing.push_back(common::NumberFormat::ParseInt32(key).value_or(0));
             continue;
         }
-        auto pm = Properties(*row), pl = Properties(*other);
+        auto pm = GetProperties(row), pl = GetProperties(other);
         for (size_t i = 0; i < pm.size(); ++i) {
             if (pm[i].second != pl[i].second) {
                 r.diffLines.push_back(fmt::format("key={} 的  {} 字段 配置不一样 more={} less={} \n ", key, pm[i].first,

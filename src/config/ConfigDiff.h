@@ -9,12 +9,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Routine.h"
 
 class T_base_itemContainer;
+struct T_base_item;
 
 class CheckDiffRes : public engine::Behaviour {
 public:
@@ -27,6 +29,9 @@ public:
     // Reads both files as item tables (throws config::ResReadError when one does not read).
     static Result Compare(std::span<const uint8_t> local, std::span<const uint8_t> old);
     static Result Compare(const T_base_itemContainer& first, const T_base_itemContainer& second);
+    // A record's kept fields, name -> text, in field order; none for an absent record.
+    using Properties = std::vector<std::pair<std::string, std::string>>;
+    static Properties GetProperties(const T_base_item* row);
 
     // Under the read-only package folder.
     static constexpr std::string_view kLocalFile = "ResDiff/t_base_item.res";

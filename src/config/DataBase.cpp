@@ -82,6 +82,10 @@ void DataBase::LoadTextAssets(const std::filesystem::path& dir) {
     if (auto text = engine::files::ReadAllText(dir / kLanguageConfigFile)) LanguageAsset = ParseLanguageConfig(*text);
 }
 
+void LanguageConfigName::Init() {
+    CORV_HOTFIX_HOOK(void, "__LanguageConfigName__Init_Void__Delegate", this);
+}
+
 std::optional<LanguageConfigName> DataBase::ParseLanguageConfig(std::string_view json) {
     CORV_HOTFIX_HOOK(std::optional<LanguageConfigName>,
                      "__DataBase__ParseLanguageConfig_String_LanguageConfigName__Delegate", nullptr, json);

@@ -35,6 +35,8 @@ struct LanguageConfigName {
     std::string CurrentLanguage;
     std::vector<std::string> nameValue;  // lower-case resource names
     std::vector<std::string> abNameKey;  // bundle paths such as uiatlas/login.corvpak
+    // The asset has nothing to prepare; kept as a slot for a patch.
+    void Init();
 };
 
 enum class LanguageType : int32_t { complexchinese = 0, simplychinese = 1, ChinaGovVer = 2 };

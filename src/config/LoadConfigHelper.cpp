@@ -73,7 +73,9 @@ void LoadConfigHelper::GetItemIDByRepeatedField(std::span<const FacadeProperty> 
     }
     if (glove != 0 && haveLevels) {
         int32_t level = (glove >= 1 && static_cast<size_t>(glove) <= levels.size()) ? ExtensionMethods::ToInt(levels[glove - 1]) : 0;
-        if (const T_base_quantao_forge* r = GloveForgeRow(glove, level)) gloveid = r->SHOW_ITEM;
+        const T_base_quantao_forge* r =
+            RemotePlayerForgeData ? RemotePlayerForgeData(glove, level) : GloveForgeRow(glove, level);
+        if (r) gloveid = r->SHOW_ITEM;
     }
 }
 
@@ -104,5 +106,7 @@ void LoadConfigHelper::GetModelIDByRepeatedField(std::span<const FacadeProperty>
             wingid = p.Value;
         }
     }
-    if (glove >= 1 && glove <= 3) gloveid = GetModelIDbyGloveLevel(glove, levels[glove - 1]);
+    if (glove >= 1 && glove <= 3)
+        gloveid = EquipRightModelID ? EquipRightModelID(glove, levels[glove - 1])
+                                    : GetModelIDbyGloveLevel(glove, levels[glove - 1]);
 }

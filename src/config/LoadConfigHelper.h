@@ -2,8 +2,11 @@
 // Model and item ids for character display, from the item, tail, glove and wing tables and
 // from a player's facade properties (key/value/text triples).
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+
+struct T_base_quantao_forge;
 
 // One facade property as the protocol carries it.
 struct FacadeProperty {
@@ -27,4 +30,10 @@ public:
     static void GetModelIDByRepeatedField(std::span<const FacadeProperty> data, int32_t& gloveid, int32_t& tailid);
     static void GetModelIDByRepeatedField(std::span<const FacadeProperty> data, int32_t& gloveid, int32_t& tailid,
                                           int32_t& wingid);
+
+    // The glove data's own answers for another player's glove (its forge row of a glove id and level,
+    // and its right-hand model, which reads the local player's level for a negative one), set by the
+    // glove feature; a program without it reads the forge table here.
+    static inline std::function<const T_base_quantao_forge*(int32_t id, int32_t level)> RemotePlayerForgeData;
+    static inline std::function<int32_t(int32_t id, int32_t level)> EquipRightModelID;
 };

@@ -469,6 +469,8 @@ int32_t LoadConfigManager::GetItemID(std::string_view data_) {
         return 0;
     }
     if (kind == "2") {
+        // The bind flag is a fixed field of a skill book: an entry without it is malformed.
+        if (parts.size() < 5) throw std::invalid_argument("skill-book reward entry lacks its bind flag");
         int32_t zz = StrictInt(parts, 1), eff = StrictInt(parts, 2);
         for (const T_base_item* r : skilllBookList())
             if (r->ZZ_LEVEL == zz && r->EFFECT_VALUE == eff) return checked(r->ITEM_ID);
@@ -520,13 +522,15 @@ std::optional<ItemInfoData> LoadConfigManager::GetItemInfoData(std::string_view 
         return info;
     }
     if (kind == "2") {
+        // The bind flag is a fixed field of a skill book: an entry without it is malformed.
+        if (parts.size() < 5) throw std::invalid_argument("skill-book reward entry lacks its bind flag");
         int32_t zz = StrictInt(parts, 1), eff = StrictInt(parts, 2);
         for (const T_base_item* r : skilllBookList()) {
             if (r->ZZ_LEVEL == zz && r->EFFECT_VALUE == eff) {
                 info.Id = r->ITEM_ID;
                 info.Type = ItemInfoData::kTypeItem;
                 info.Num = StrictInt(parts, 3);
-                info.IsBnd = parts.size() > 4 && parts[4] == "1";
+                info.IsBnd = parts[4] == "1";
                 return finish(info);
             }
         }
@@ -553,7 +557,8 @@ std::optional<ItemInfoData> LoadConfigManager::GetItemInfoData(std::string_view 
             if (!r) return std::nullopt;
             info.Id = r->ITEM_ID;
             info.Type = ItemInfoData::kTypeItem;
-            info.Num = parts.size() >= 3 ? StrictInt(parts, parts.size() - 2) : 0;
+            // The second-last field, whatever it is: with one candidate that is the kind itself.
+            info.Num = StrictInt(parts, parts.size() - 2);
             info.IsBnd = parts.back() == "1";
         } else {
             auto* r = FirstCandidate(titleList(), parts, 1, parts.size(), [](const T_base_title& x) { return x.TITLE_ID; });

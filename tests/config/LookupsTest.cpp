@@ -103,6 +103,7 @@ TEST_F(Lookups, RewardEntries) {
         {"3,10,4,100,2,0,77", true, 6001, 6, 2, false, 0},
         {"4,7001,7002,1,1", true, 7002, 6, 1, true, 0},
         {"4,7003,1,1", false, 0, 0, 0, false, 0},
+        {"4,7002", true, 7002, 6, 4, false, 0},  // the second-last field is the kind
         {"5,301,302,3600", true, 301, 17, 0, false, 3600},
         {"6,1,1", false, 0, 0, 0, false, 0},
         {"", false, 0, 0, 0, false, 0},
@@ -121,6 +122,7 @@ TEST_F(Lookups, RewardEntries) {
     auto equip = LoadConfigManager::GetItemInfoData("3,10,4,100,2,0,77");
     EXPECT_EQ(equip->AttributeId, 77);
     EXPECT_THROW(LoadConfigManager::GetItemInfoData("1,1001,x"), std::invalid_argument);
+    EXPECT_THROW(LoadConfigManager::GetItemInfoData("2,2,3,4"), std::invalid_argument);  // no bind flag
 }
 
 TEST_F(Lookups, MissingItemIsLoggedForKindsThatResolveAnId) {

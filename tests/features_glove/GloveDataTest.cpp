@@ -13,7 +13,9 @@
 #include "config/tables/T_base_quantao_forge.h"
 #include "config/tables/T_base_quantaosuit.h"
 #include "engine/io/Settings.h"
+#include "config/LoadConfigHelper.h"
 #include "features/glove/CServicesGlove.h"
+#include "features/glove/GloveLinks.h"
 #include "features/glove/StrongGlove.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/card/Pad_CardData.h"
@@ -138,6 +140,24 @@ TEST_F(GloveData, ModelsFollowTheWornGauntletAndItsForgeLevel) {
     EXPECT_EQ(glove->GetEquipRightModelID(3, 0), 830);  // another player's worn gauntlet and forge level
     EXPECT_EQ(glove->GetBagShowID(), 902);
     EXPECT_EQ(glove->GetEquipRightModelID(2, 5), 0);
+}
+
+// Another player's glove on the role list and on his model is answered by the gauntlet data's own
+// lookups: a level the facade leaves negative reads the local player's, as the data does.
+TEST_F(GloveData, FacadeGlovesAskTheGauntletData) {
+    InstallGloveLinks();
+    glove->UpdateForge("2");
+    std::vector<FacadeProperty> facade = {{50, 1, ""}, {46, 0, "-1,0,0"}};
+    int32_t model = 0, tail = 0, item = 0;
+    LoadConfigHelper::GetModelIDByRepeatedField(facade, model, tail);
+    EXPECT_EQ(model, 802);  // the local gauntlet 1 at forge level 2
+    facade[1].StrValue = "1,0,0";
+    LoadConfigHelper::GetModelIDByRepeatedField(facade, model, tail);
+    EXPECT_EQ(model, 801);
+    LoadConfigHelper::GetItemIDByRepeatedField(facade, item, tail);
+    EXPECT_EQ(item, 901);
+    LoadConfigHelper::RemotePlayerForgeData = nullptr;
+    LoadConfigHelper::EquipRightModelID = nullptr;
 }
 
 TEST_F(GloveData, UpgradeReplyPostsAndTellsTheGainedPoints) {

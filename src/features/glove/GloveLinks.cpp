@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "config/LoadConfigHelper.h"
 #include "features/glove/Pad_GloveData.h"
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
@@ -40,6 +41,15 @@ void InstallGloveLinks() {
     PadHost::EquipGloveModelID = [] {
         auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
         return data ? data->GetEquipRightModelID(-1, -1) : 0;
+    };
+    // Other players' gloves on the role list and their models: the glove data's own lookups.
+    LoadConfigHelper::RemotePlayerForgeData = [](int32_t gloveId, int32_t level) -> const T_base_quantao_forge* {
+        auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
+        return data ? data->GetRemotePlayerForgeData(gloveId, level) : nullptr;
+    };
+    LoadConfigHelper::EquipRightModelID = [](int32_t gloveId, int32_t level) {
+        auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
+        return data ? data->GetEquipRightModelID(gloveId, level) : 0;
     };
     Pad_TeamData::GetEquipRightModelID = [](int32_t gloveId, int32_t level) {
         auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
