@@ -59,7 +59,7 @@ std::optional<common::Action> TimerManager::doFrameLoop(int delay, int maxRepeat
 std::optional<common::Action> TimerManager::create(bool useFrame, bool repeat, int delay, int maxRepeatCount,
                                                    const common::Action& method) {
     CORV_HOTFIX_HOOK(std::optional<common::Action>,
-                     "__TimerManager__create_Boolean_Boolean_Int32_Int32_Action_Action__Delegate", this, useFrame,
+                     "__TimerManager__create_Boolean_Boolean_Int32_Int32_Action_Object__Delegate", this, useFrame,
                      repeat, delay, maxRepeatCount, method);
     if (delay < 1) {
         if (method) method();
@@ -83,7 +83,7 @@ bool TimerManager::hasTimer(const common::Action& method) const {
 }
 
 void TimerManager::clearTimer(const common::Action& method) {
-    CORV_HOTFIX_HOOK(void, "__TimerManager__clearTimer_Action_Void__Delegate", this, method);
+    CORV_HOTFIX_HOOK(void, "__TimerManager__clearTimer_Object_Void__Delegate", this, method);
     if (TimerHandler* h = _handlers.Find(method.Key())) {
         h->clear();
         _handlers.Remove(method.Key());

@@ -25,7 +25,7 @@ struct TimerHandler {
     common::Action method;
     bool isDone = false;
     bool NeedCheckRepreatCout() const {
-        CORV_HOTFIX_HOOK(bool, "__TimerHandler__NeedCheckRepreatCout_Boolean__Delegate", this);
+        CORV_HOTFIX_HOOK(bool, "__TimerHandler__get_NeedCheckRepreatCout_Boolean__Delegate", this);
         return MaxrepeatCount != 0;
     }
     void clear() {
