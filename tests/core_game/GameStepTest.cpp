@@ -1020,3 +1020,41 @@ TEST_F(GameSteps, TheMapBannerComesBetweenTheSurroundingsAndThePkModeRequests) {
 }
 
 }  // namespace
+
+namespace {
+
+// The login background comes from this device's texture folder: a device on low textures looks
+// in the low-texture folder, which the package does not carry, and takes the failure path once.
+// The load runs on the shared runner, so the game manager's own routines stopping leaves it be.
+TEST_F(GameSteps, TheLoginBackgroundLoadsFromTheDevicesTextureFolderOnTheSharedRunner) {
+    StartGame();
+    ASSERT_EQ(State(), S::Login);
+    EXPECT_TRUE(Steps().DyLoginFirstFram) << "the package's texture folder carries the background";
+
+    struct Case {
+        bool low;
+        bool wantPicture;
+    };
+    auto saved = resources::links().useLowTextures;
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        resources::links().useLowTextures = [low = c.low] { return low; };
+        Steps().UnloadLoginBgSprites();
+        ASSERT_FALSE(Steps().DyLoginFirstFram);
+        engine::LogCapture log;
+        int done = 0;
+        Steps().CheckDownloadLoginBgSprites([&] { ++done; });
+        GameManager::Instance()->StopAllCoroutines();
+        for (int i = 0; i < 50 && done == 0; ++i) fx_.Frames(1, 0.05f);
+        EXPECT_EQ(done, 1) << "low textures " << c.low;
+        EXPECT_TRUE(Steps().DyLoginBgLoadOver);
+        EXPECT_EQ(bool(Steps().DyLoginFirstFram), c.wantPicture) << "low textures " << c.low;
+        size_t missing = 0;
+        for (const auto& line : log.Lines())
+            if (line.level == engine::LogLevel::Error && line.message == "dyloginbgframe.corvpak asset is not exist")
+                ++missing;
+        EXPECT_EQ(missing, c.wantPicture ? 0u : 1u) << "low textures " << c.low;
+    }
+    resources::links().useLowTextures = saved;
+}
+
+}  // namespace

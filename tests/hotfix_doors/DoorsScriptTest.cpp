@@ -1324,9 +1324,11 @@ TEST_F(ScriptDoors, AScriptOpensAPopupListAndHearsWhichItemIsPressed) {
     engine::Ref<CustomPopupList> list = child->gameObject()->GetComponent<CustomPopupList>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->backgroundAtlas, atlas);
-    EXPECT_EQ(list->items, (std::vector<std::string>{"甲", "乙", "丙"}));
+    ASSERT_TRUE(list->items);
+    EXPECT_EQ(*list->items, (std::vector<std::string>{"甲", "乙", "丙"}));
     list->isAnimated = false;
-    list->Show();
+    EXPECT_TRUE(std::any_cast<bool>(Call("ShowPopup")));
+    EXPECT_TRUE(list->isOpen()) << "the script opens it";
     ASSERT_EQ(list->mSpriteList.size(), 3u);
     list->OnItemPress(list->mSpriteList[1]->gameObject(), true);
     EXPECT_EQ(std::any_cast<int>(Call("PopupChosen")), 1);
@@ -1337,7 +1339,7 @@ TEST_F(ScriptDoors, AScriptOpensAPopupListAndHearsWhichItemIsPressed) {
     EXPECT_FLOAT_EQ(list->itemsColorTop[0].r, 1);
     EXPECT_FLOAT_EQ(list->itemsColorBottom[0].b, 1);
     Call("RefillPopup");
-    EXPECT_EQ(list->items, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(*list->items, (std::vector<std::string>{"x", "y"}));
     EXPECT_FLOAT_EQ(list->mChild->transform()->localPosition().y, 10);
     list->onItemSelect(*list, 0, {});
     EXPECT_EQ(std::any_cast<int>(Call("PopupChosen")), 100);

@@ -28,6 +28,9 @@ protected:
         root_->AddComponent<UIPanel>();
     }
     engine::Ref<CustomPopupList> Make(std::vector<std::string> items) {
+        return Make(std::make_shared<std::vector<std::string>>(std::move(items)));
+    }
+    engine::Ref<CustomPopupList> Make(CustomPopupList::ItemList items) {
         auto list = CustomPopupList::Create(atlas_, "bg", 5, nullptr, 20, std::move(items), root_->transform(),
                                             {0, 0, 0}, [this](CustomPopupList&, int i, const std::any& p) {
                                                 chosen_ = i;
@@ -84,6 +87,36 @@ TEST_F(PopupListTest, PressReportsIndexAndHideModeKeepsWidgets) {
     EXPECT_TRUE(list->mSpriteList[0]->gameObject()->activeSelf());
     EXPECT_FALSE(list->mSpriteList[1]->gameObject()->activeSelf());
     EXPECT_EQ(list->mLabelList[0]->text(), "x");
+}
+
+// The list shows the caller's own item list as it stands when it opens, and a chosen item plays
+// the list's click sounds at their own volume and pitch 1, whatever pitch the sound carries.
+TEST_F(PopupListTest, KeepsTheCallersItemsAndClicksAtPitchOne) {
+    auto ear = engine::GameObject::Create("ear");
+    ear->AddComponent<engine::AudioListener>();
+    auto texts = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"a"});
+    auto list = Make(texts);
+    EXPECT_EQ(list->items, texts);
+    texts->push_back("b");
+    list->hide = true;
+    auto sound = list->gameObject()->AddComponent<UIPlaySound>();
+    sound->audioClip = std::make_shared<engine::AudioClip>("click");
+    sound->trigger = UIPlaySound::Trigger::OnClick;
+    sound->volume = 0.5f;
+    sound->pitch = 2;
+    list->Show();
+    ASSERT_EQ(list->mLabelList.size(), 2u);
+    EXPECT_EQ(list->mLabelList[1]->text(), "b");
+    list->OnItemPress(list->mSpriteList[1]->gameObject(), true);
+    EXPECT_EQ(chosen_, 1);
+    auto source = ear->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source) << "the click sound played";
+    EXPECT_FLOAT_EQ(source->pitch, 1);
+
+    // New contents by the instance form are the list's own: the caller's list stays as it was.
+    list->Create({"x", "y", "z"}, {0, 0, 0}, list->onItemSelect, std::any(1));
+    EXPECT_EQ(texts->size(), 2u);
+    EXPECT_NE(list->items, texts);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@
 #include "platform/PlatformSdkManager.h"
 #include "platform/SystemSettingController.h"
 #include "resources/DynamicUIManager.h"
+#include "resources/bundles/AssetbundlePath.h"
 #include "ui/PadBase.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
@@ -139,7 +140,6 @@ void DestroyMapStepUi() {
 
 constexpr const char* kLoginBgBundle = "dyloginbgframe.corvpak";
 constexpr const char* kLoginBgTexture = "dyloginbgframe";
-constexpr const char* kDirTexture = "texture";
 
 }  // namespace
 
@@ -420,12 +420,16 @@ void GameStepManager::ChangeGameLoginStep() {
 void GameStepManager::CheckDownloadLoginBgSprites(std::function<void()> doneAct) {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__CheckDownloadLoginBgSprites_Action_Void__Delegate", this, doneAct);
     if (DyLoginBgLoadOver) return;
-    dyLoginRoutine_ = StartRoutine(DownLoadDyLoginSprites(std::move(doneAct)));
+    // On the shared runner, not on the game manager's behaviour: the load ends even should that go.
+    dyLoginRoutine_ = engine::SharedRoutineRunner().StartCoroutine(DownLoadDyLoginSprites(std::move(doneAct)));
 }
 
 engine::Routine GameStepManager::DownLoadDyLoginSprites(std::function<void()> doneAct) {
     namespace fs = std::filesystem;
-    const fs::path file = DynamicUIManager::BundleFile(kDirTexture, kLoginBgTexture);
+    // The texture folder of this device (the low-texture one where low textures are used).
+    std::string folder = AssetBundles::AssetbundleConst::DirTexture();
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    const fs::path file = DynamicUIManager::BundleFile(folder, kLoginBgTexture);
     std::error_code ec;
     std::shared_ptr<engine::AssetBundleCreateRequest> req;
     if (fs::exists(file, ec)) {
@@ -455,7 +459,7 @@ engine::Routine GameStepManager::DownLoadDyLoginSprites(std::function<void()> do
 
 void GameStepManager::UnloadLoginBgSprites() {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__UnloadLoginBgSprites_Void__Delegate", this);
-    if (dyLoginRoutine_ && Krell) Krell->StopCoroutine(dyLoginRoutine_);
+    if (dyLoginRoutine_) engine::SharedRoutineRunner().StopCoroutine(dyLoginRoutine_);
     dyLoginRoutine_ = {};
     DyLoginFirstFram.reset();
     DyLoginBgLoadOver = false;

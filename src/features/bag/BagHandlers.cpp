@@ -118,7 +118,8 @@ void SStorageBuyHandler::action() {
     PostUi(kRefreshStoreBoxCnt);
 }
 
-// The forge crucible is driven by scripts alone: these keep only their slot.
+// The forge crucible is a script feature: the compiled client reads none of these replies; each
+// parses its message and hands it to what the script layer installs in its slot.
 void SForgeUpLevelHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SForgeUpLevelHandler__action_Void__Delegate", this);
 }
@@ -143,7 +144,7 @@ void SForgeGetRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SForgeGetRewardHandler__action_Void__Delegate", this);
 }
 
-// So are the potion table's replies.
+// Nor the potion table's: parsed, then left to the script layer alone.
 void SShowDrugInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowDrugInfoHandler__action_Void__Delegate", this);
 }

@@ -469,4 +469,6 @@ void BagPage::OnClickSaleCloseSelectPanel() {
     if (QualObj) QualObj->SetActive(false);
 }
 
+// Kept for the script layer's slot: the compiled bag has no capacity check of its own here (the
+// count shown comes from RefreshCapCount).
 void BagPage::CheckCapLeft() { CORV_HOTFIX_HOOK(void, "__BagPage__CheckCapLeft_Void__Delegate", this); }

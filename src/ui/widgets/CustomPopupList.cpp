@@ -57,7 +57,8 @@ engine::Ref<engine::GameObject> ScriptCreate(std::string atlasName, std::string 
     if (!font && !fontName.empty()) engine::LogWarningF("CustomPopupList.Create: no preloaded font {}", fontName);
     engine::Ref<CustomPopupList> list =
         CustomPopupList::Create(std::move(atlas), std::move(backgroundSpriteName), depth, std::move(font), fontSize,
-                                std::move(items), std::move(parent), pos, ScriptHandler(std::move(onItemSelect)), {});
+                                std::make_shared<std::vector<std::string>>(std::move(items)), std::move(parent), pos,
+                                ScriptHandler(std::move(onItemSelect)), {});
     return list ? list->gameObject() : engine::Ref<engine::GameObject>();
 }
 
@@ -83,6 +84,29 @@ void ScriptOnItemSelect(engine::Ref<engine::GameObject> list, std::function<void
     if (engine::Ref<CustomPopupList> l = ScriptList(list, "onItemSelect")) l->onItemSelect = ScriptHandler(std::move(onItemSelect));
 }
 
+// A template gives the items as a plain list of texts; the list holds them as its shared list.
+engine::TypeMember ItemsField() {
+    using Texts = std::vector<std::string>;
+    engine::TypeMember m;
+    m.kind = engine::TypeMember::Kind::Field;
+    m.field.name = "items";
+    m.field.set = [](engine::Object& o, const engine::FieldValue& v, engine::FieldContext& ctx) {
+        Texts texts;
+        if (!engine::FieldCodec<Texts>::Read(v, texts, ctx)) return false;
+        static_cast<CustomPopupList&>(o).items = std::make_shared<Texts>(std::move(texts));
+        return true;
+    };
+    m.field.get = [](const engine::Object& o) {
+        const CustomPopupList::ItemList& items = static_cast<const CustomPopupList&>(o).items;
+        return engine::FieldCodec<Texts>::Write(items ? *items : Texts{});
+    };
+    m.field.check = [](const engine::FieldValue& v, engine::FieldContext& ctx) {
+        Texts probe;
+        return engine::FieldCodec<Texts>::Read(v, probe, ctx);
+    };
+    return m;
+}
+
 }  // namespace
 
 CORV_TYPE(CustomPopupList, engine::Behaviour, engine::Field("position", &CustomPopupList::position),
@@ -92,7 +116,7 @@ CORV_TYPE(CustomPopupList, engine::Behaviour, engine::Field("position", &CustomP
           engine::Field("mChildTransform", &CustomPopupList::mChildTransform),
           engine::Field("padding", &CustomPopupList::padding),
           engine::Field("everyItemPadding", &CustomPopupList::everyItemPadding),
-          engine::Field("items", &CustomPopupList::items), engine::Field("onceBackground", &CustomPopupList::onceBackground),
+          ItemsField(), engine::Field("onceBackground", &CustomPopupList::onceBackground),
           engine::Field("backgroundSpriteName", &CustomPopupList::backgroundSpriteName),
           engine::Field("backgroundAtlas", &CustomPopupList::backgroundAtlas),
           engine::Field("font", &CustomPopupList::font), engine::Field("fontSize", &CustomPopupList::fontSize),
@@ -111,8 +135,7 @@ using engine::Ref;
 
 engine::Ref<CustomPopupList> CustomPopupList::Create(std::shared_ptr<UIAtlas> atlas, std::string backgroundSpriteName,
                                                      int depth, std::shared_ptr<UIFont> font, int fontSize,
-                                                     std::vector<std::string> items,
-                                                     engine::Ref<engine::Transform> parent, engine::Vector3 pos,
+                                                     ItemList items, engine::Ref<engine::Transform> parent, engine::Vector3 pos,
                                                      OnItemSelect onItemSelect, std::any customParameter) {
     auto go = engine::GameObject::Create("Drop-down List");
     auto list = go->AddComponent<CustomPopupList>();
@@ -130,7 +153,7 @@ engine::Ref<CustomPopupList> CustomPopupList::Create(std::shared_ptr<UIAtlas> at
     list->depth = depth;
     list->onItemSelect = std::move(onItemSelect);
     list->customParameter = std::move(customParameter);
-    list->items = std::move(items);
+    list->items = items ? std::move(items) : std::make_shared<std::vector<std::string>>();
     list->backgroundAtlas = std::move(atlas);
     list->font = std::move(font);
     list->fontSize = fontSize;
@@ -140,7 +163,7 @@ engine::Ref<CustomPopupList> CustomPopupList::Create(std::shared_ptr<UIAtlas> at
 
 void CustomPopupList::Create(const std::vector<std::string>& _items, engine::Vector3 _pos, OnItemSelect _onItemSelect,
                              std::any _customParameter) {
-    items = _items;
+    items = std::make_shared<std::vector<std::string>>(_items);
     onItemSelect = std::move(_onItemSelect);
     customParameter = std::move(_customParameter);
     if (mChild) mChild->transform()->SetLocalPosition(_pos);
@@ -164,7 +187,7 @@ void CustomPopupList::SetColliders(bool on) {
 }
 
 void CustomPopupList::Show() {
-    if (!enabled() || !backgroundAtlas || items.empty() || isOpen() || !mChild) return;
+    if (!enabled() || !backgroundAtlas || !items || items->empty() || isOpen() || !mChild) return;
     if (hideRoutine_) StopCoroutine(hideRoutine_);
     if (hide) {
         mChild->SetActive(true);
@@ -172,7 +195,9 @@ void CustomPopupList::Show() {
         mSpriteList.clear();
         mLabelList.clear();
     }
-    const int n = int(items.size());
+    const ItemList shown = items;  // held for this opening
+    const std::vector<std::string>& texts = *shown;
+    const int n = int(texts.size());
     size_t used = 0;
     float h = itemRect.y;
     auto white = engine::Color(1, 1, 1, 1);
@@ -250,7 +275,7 @@ void CustomPopupList::Show() {
         lab->SetBitmapFont(font);
         lab->SetFontSize(fontSize);
         lab->transform()->SetLocalPosition(itemPos + engine::Vector3{itemRect.x / 2, 0, -1});
-        lab->SetText(items[size_t(i)]);
+        lab->SetText(texts[size_t(i)]);
         if (useGradient) {
             if (size_t(i) < itemsColorTop.size() && size_t(i) < itemsColorBottom.size()) {
                 lab->SetApplyGradient(true);

@@ -32,13 +32,17 @@ class CustomPopupList : public engine::Behaviour, public UIEventReceiver {
 public:
     enum class Position { Auto = 0, Above = 1, Below = 2 };
     using OnItemSelect = std::function<void(CustomPopupList& list, int index, const std::any& parameter)>;
+    // The item texts. Shared, so that the list shows the caller's own list as it stands at each
+    // opening, and the list stays alive as long as either side holds it.
+    using ItemList = std::shared_ptr<std::vector<std::string>>;
 
-    // A list object "Drop-down List" under parent at pos; none when no panel is above it.
+    // A list object "Drop-down List" under parent at pos; none when no panel is above it. The list
+    // keeps items itself (no copy).
     static engine::Ref<CustomPopupList> Create(std::shared_ptr<UIAtlas> atlas, std::string backgroundSpriteName,
                                                int depth, std::shared_ptr<UIFont> font, int fontSize,
-                                               std::vector<std::string> items, engine::Ref<engine::Transform> parent,
+                                               ItemList items, engine::Ref<engine::Transform> parent,
                                                engine::Vector3 pos, OnItemSelect onItemSelect, std::any customParameter);
-    // New items, callback, parameter and place for the next opening.
+    // New items (a list of the list's own), callback, parameter and place for the next opening.
     void Create(const std::vector<std::string>& _items, engine::Vector3 _pos, OnItemSelect _onItemSelect,
                 std::any _customParameter);
     void SetStyle(bool _useGradient, std::vector<engine::Color> top, std::vector<engine::Color> bottom);
@@ -65,7 +69,7 @@ public:
     engine::Ref<engine::Transform> mChildTransform;
     engine::Vector2 padding{0, 0};
     engine::Vector2 everyItemPadding{0, 0};
-    std::vector<std::string> items;
+    ItemList items = std::make_shared<std::vector<std::string>>();
     bool onceBackground = false;
     std::string backgroundSpriteName;
     std::shared_ptr<UIAtlas> backgroundAtlas;

@@ -440,7 +440,7 @@ void MonsterController::RefreshMonsterInfo(MonsterInfo& info, bool revival) {
                      revival);
     FighterID = info.fighterId;
     if (components && components->attr) components->attr->SetMonsterAttr(&info);
-    // Back on the minimap (its plate too, should it have none yet).
+    // Back on the minimap; a monster whose plate went while it was away gets it back here too.
     if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
     if (is_collect == 21) {
         SetCanShowName(true);

@@ -361,6 +361,11 @@ namespace DoorsTest
                                       new Vector3(0, 0, 0), (Action<int>)(i => popupChosen = i));
             return popup == null ? "none" : "made";
         }
+        public static bool ShowPopup()
+        {
+            var list = popup == null ? null : popup.GetComponent("CustomPopupList");
+            return list != null && list.CallMethod("Show");
+        }
         public static void RestylePopup()
         {
             Door("CustomPopupList", "SetStyle", popup, true, new string[] { "FF0000", "00FF00" },

@@ -567,6 +567,8 @@ void Pad_BossNew::RefreshCard() {
     if (BossTrainingPageCalls* training = Training()) training->RefreshCard();
 }
 
+// Called as the panel is disabled; the compiled panel has no background to clean, so only a
+// script that replaces it does anything.
 void Pad_BossNew::CleanBg() { CORV_HOTFIX_HOOK(void, "__Pad_BossNew__CleanBg_Void__Delegate", this); }
 
 // Every event passes: a script may replace this to filter them.

@@ -561,6 +561,8 @@ void Pad_CopyGuide::OnClickBuyExp() {
     if (PadHost::PlayUISound) PadHost::PlayUISound();
 }
 
+// No purchase of its own: an experience item bought from the guide is offered by the script layer,
+// which replaces this.
 void Pad_CopyGuide::OnClickBuyExeItem(engine::Ref<engine::GameObject> go) {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnClickBuyExeItem_GameObject_Void__Delegate", this, go);
 }

@@ -35,6 +35,8 @@ namespace {
 std::string CardText(const std::string& key) { return common::GameTexts::Language("copymap", key); }
 }  // namespace
 
+// Empty in the compiled card: the double-drop window is shown by the downloaded scripts, which
+// replace this.
 void copymap_card::SetDoule(int32_t start, int32_t end, int32_t type) {
     CORV_HOTFIX_HOOK(void, "__copymap_card__SetDoule_Int32_Int32_Int32_Void__Delegate", this, start, end, type);
 }

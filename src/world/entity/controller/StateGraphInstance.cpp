@@ -101,7 +101,8 @@ bool StateGraphInstance::GoToState(const std::string& statename, CommonStatesPar
     std::shared_ptr<CharStateBase> target = it->second;
     Leave(false);
     if (!inst || !sg) return refuse();  // the exit removed the object
-    // A remote player whose model has no animator yet takes the state again once it has one.
+    // A remote player whose model lacks its animator keeps the name: the animator callback
+    // (BaseController::OnAnimatorOwnerState) enters it when the animator is there.
     if (inst->ObType == eObjectType::RemoteCharacter && inst->AnimState && !inst->AnimState->GetAnimator() &&
         dynamic_cast<EmptyCommonStateParams*>(param))
         preEnterStateName = statename;
