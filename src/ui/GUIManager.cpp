@@ -498,6 +498,26 @@ engine::Ref<PadBase> GUIManager::MapPanel() {
     return FieldOf(s_instacne, &GUIManager::_mapPanel);
 }
 
+void GUIManager::set_MapPanel(engine::Ref<PadBase> pad) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__set_MapPanel_PadBase_Void__Delegate", nullptr, pad);
+    if (s_instacne) s_instacne->_mapPanel = pad;
+}
+
+void GUIManager::set_Pad_Bag(engine::Ref<PadBase> pad) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__set_Pad_Bag_PadBase_Void__Delegate", nullptr, pad);
+    if (s_instacne) s_instacne->pad_Bag = pad;
+}
+
+engine::Ref<PadBase> GUIManager::_Pad_CrossShop() {
+    CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get__Pad_CrossShop_PadBase__Delegate", nullptr);
+    return FieldOf(s_instacne, &GUIManager::m_Pad_CrossShop);
+}
+
+void GUIManager::set__Pad_CrossShop(engine::Ref<PadBase> pad) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__set__Pad_CrossShop_PadBase_Void__Delegate", nullptr, pad);
+    if (s_instacne) s_instacne->m_Pad_CrossShop = pad;
+}
+
 engine::Ref<PadBase> GUIManager::Pad_CopyGuide() {
     CORV_HOTFIX_HOOK(engine::Ref<PadBase>, "__GUIManager__get_Pad_CopyGuide_PadBase__Delegate", nullptr);
     return FieldOf(s_instacne, &GUIManager::_pad_CopyGuide);

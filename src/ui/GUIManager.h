@@ -188,8 +188,12 @@ public:
     static engine::Ref<PadBase> pad_ShopMall();
     static void set_pad_ShopMall(engine::Ref<PadBase> pad);
     // Panels of the single instance by their game names; none without the instance.
+    static engine::Ref<PadBase> _Pad_CrossShop();
+    static void set__Pad_CrossShop(engine::Ref<PadBase> pad);
     static engine::Ref<PadBase> Pad_Bag();
+    static void set_Pad_Bag(engine::Ref<PadBase> pad);
     static engine::Ref<PadBase> MapPanel();
+    static void set_MapPanel(engine::Ref<PadBase> pad);
     static engine::Ref<PadBase> Pad_CopyGuide();
     static engine::Ref<PadBase> Pad_GiveFlowers();
     static engine::Ref<PadBase> Pad_LoadResPanel();

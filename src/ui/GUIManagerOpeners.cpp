@@ -24,11 +24,29 @@ enum class OpenerKind {
     CardInit,      // the card panel prepares its equipment page before its resources
 };
 
+// Where an opener keeps its panel: the manager's field, or, for the panels the game reaches
+// through the manager's static properties, those properties (so a patch of one is seen here).
+struct PanelSlot {
+    PanelField field = nullptr;
+    engine::Ref<PadBase> (*get)() = nullptr;
+    void (*set)(engine::Ref<PadBase>) = nullptr;
+    constexpr PanelSlot(PanelField f) : field(f) {}
+    constexpr PanelSlot(engine::Ref<PadBase> (*g)(), void (*s)(engine::Ref<PadBase>)) : get(g), set(s) {}
+    engine::Ref<PadBase> Read(GUIManager* ui) const {
+        if (get) return get();
+        return ui ? ui->*field : engine::Ref<PadBase>();
+    }
+    void Write(GUIManager* ui, engine::Ref<PadBase> pad) const {
+        if (set) set(std::move(pad));
+        else if (ui) ui->*field = std::move(pad);
+    }
+};
+
 struct OpenerSpec {
     std::string_view opener;
     char form;  // 'A' passes the open type, 'B' opens with NODE
     std::string_view templateName;
-    PanelField field;
+    PanelSlot field;
     OpenerKind kind;
 };
 
@@ -51,7 +69,7 @@ constexpr OpenerSpec kOpeners[] = {
     {"ShowPad_ComnposePanel", 'B', "Pad_Compose", &GUIManager::_padComnpose, OpenerKind::Plain},
     {"ShowPad_CopyGuide", 'B', "Pad_CopyGuide", &GUIManager::_pad_CopyGuide, OpenerKind::Plain},
     {"ShowPad_CopyMap", 'A', "Pad_CopyMapNew", &GUIManager::_pad_CopyMap, OpenerKind::Plain},
-    {"ShowPad_CrossShop", 'A', "Pad_CrossShop", &GUIManager::m_Pad_CrossShop, OpenerKind::Plain},
+    {"ShowPad_CrossShop", 'A', "Pad_CrossShop", {&GUIManager::_Pad_CrossShop, &GUIManager::set__Pad_CrossShop}, OpenerKind::Plain},
     {"ShowPad_DailyCharge", 'A', "Pad_DailyCharge", &GUIManager::_pad_DailyCharge, OpenerKind::Plain},
     {"ShowPad_Divine", 'B', "Pad_Divine", &GUIManager::_pad_Divine, OpenerKind::Plain},
     {"ShowPad_DriftingBottle", 'B', "Pad_DriftingBottle", &GUIManager::_pad_DriftingBottle, OpenerKind::Plain},
@@ -82,7 +100,7 @@ constexpr OpenerSpec kOpeners[] = {
     {"ShowPad_LotteryPanel", 'B', "Pad_Lottery", &GUIManager::_pad_Lottery, OpenerKind::Plain},
     {"ShowPad_LuckyBag", 'B', "Pad_LuckyBag", &GUIManager::_pad_LuckyBag, OpenerKind::Plain},
     {"ShowPad_LuckyEgg", 'B', "Pad_LuckyEgg", &GUIManager::_pad_LuckyEgg, OpenerKind::Plain},
-    {"ShowPad_Map", 'B', "Pad_Map", &GUIManager::_mapPanel, OpenerKind::Plain},
+    {"ShowPad_Map", 'B', "Pad_Map", {&GUIManager::MapPanel, &GUIManager::set_MapPanel}, OpenerKind::Plain},
     {"ShowPad_Market", 'A', "Pad_Market", &GUIManager::_pad_Market, OpenerKind::Plain},
     {"ShowPad_Marry", 'A', "Pad_Marry", &GUIManager::_pad_Marry, OpenerKind::Plain},
     {"ShowPad_Mount", 'A', "Pad_Mount", &GUIManager::_pad_Mount, OpenerKind::Plain},
@@ -103,7 +121,7 @@ constexpr OpenerSpec kOpeners[] = {
     {"ShowPad_ShopMall", 'A', "Pad_ShoppingMall", &GUIManager::_pad_ShopMall, OpenerKind::Plain},
     {"ShowPad_SilverCoin", 'B', "Pad_SilverCoin", &GUIManager::_pad_SilverCoin, OpenerKind::Plain},
     {"ShowPad_Skill", 'A', "Pad_NewSkill", &GUIManager::_pad_NewSkill, OpenerKind::Plain},
-    {"ShowPad_SocialInfo", 'A', "Pad_SocialInfo", &GUIManager::m_Pad_SocialInfo, OpenerKind::Plain},
+    {"ShowPad_SocialInfo", 'A', "Pad_SocialInfo", {&GUIManager::_Pad_SocialInfo, &GUIManager::set__Pad_SocialInfo}, OpenerKind::Plain},
     {"ShowPad_Strong", 'A', "Pad_Stronger", &GUIManager::_pad_Stronger, OpenerKind::Plain},
     {"ShowPad_SystemSet", 'A', "Pad_SystemSet", &GUIManager::_pad_SystemSet, OpenerKind::Plain},
     {"ShowPad_Tail", 'A', "Pad_Tail", &GUIManager::_pad_Tail, OpenerKind::Plain},
@@ -129,10 +147,10 @@ const OpenerSpec* FindOpener(std::string_view name) {
 // The show step reads the field again: the panel stored by the completion. A page or tab
 // number (any showType but kNoShowType) goes to the two-argument show; the information panel of another
 // player gets the player too.
-void ShowStep(PanelField field, bool isShow, int showType, int cid, bool lookInfo, const Act& doneAct) {
+void ShowStep(PanelSlot field, bool isShow, int showType, int cid, bool lookInfo, const Act& doneAct) {
     GUIManager* ui = GUIManager::Instance();
     if (!ui) return;
-    if (PadBase* p = (ui->*field).get()) {
+    if (engine::Ref<PadBase> pad = field.Read(ui); PadBase* p = pad.get()) {
         auto* look = lookInfo ? dynamic_cast<LookInfoCalls*>(p) : nullptr;
         if (look)
             look->ShowPad(isShow, cid, showType == GUIManager::kNoShowType ? 0 : showType);
@@ -263,10 +281,10 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
         engine::LogError(fmt::format("No panel opener {}", opener));
         return;
     }
-    const PanelField field = entry->field;
+    const PanelSlot field = entry->field;
     const OpenUiType type = entry->form == 'B' || entry->kind == OpenerKind::OpenTypeNode ? OpenUiType::NODE : openType;
     if (entry->kind == OpenerKind::EndCopy) {
-        if (PadBase* p = (this->*field).get()) {
+        if (engine::Ref<PadBase> live = field.Read(this); PadBase* p = live.get()) {
             p->NeedCallBack = needback;
             p->OpenType = OpenUiType::NODE;
             p->ShowPad(isShow);
@@ -277,14 +295,14 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
         }
     }
     LoadPadAsync<PadBase>(
-        std::string(entry->templateName), isShow, this->*field, entry->kind != OpenerKind::Silent,
+        std::string(entry->templateName), isShow, field.Read(this), entry->kind != OpenerKind::Silent,
         [field, isShow, needback, doneAct = std::move(doneAct), type, showType, cid,
          lookInfo = entry->kind == OpenerKind::LookInfo, cardInit = entry->kind == OpenerKind::CardInit,
          keepNeedBack = entry->kind == OpenerKind::KeepNeedBack](engine::Ref<PadBase> pad) {
             GUIManager* ui = GUIManager::Instance();
             PadBase* p = pad.get();
             if (!ui || !p) return;
-            ui->*field = pad;
+            field.Write(ui, pad);
             if (!keepNeedBack) p->NeedCallBack = needback;
             p->OpenType = type;
             // A request arriving while an earlier one still prepares the resources is dropped by
@@ -302,14 +320,15 @@ void GUIManager::ShowPad_Bag(bool isShow, bool needback, std::function<void()> d
                              PadConst::OpenUiType isFromHeadMenu) {
     CORV_HOTFIX_HOOK(void, "__GUIManager__ShowPad_Bag_Boolean_Boolean_Action_OpenUiType_Void__Delegate", this, isShow,
                      needback, doneAct, isFromHeadMenu);
-    PadBase* bag = pad_Bag.get();
+    engine::Ref<PadBase> bagPad = Pad_Bag();
+    PadBase* bag = bagPad.get();
     if (!bag) {
         engine::LogError("ShowPad_Bag: the UI root has no bag panel");
         return;
     }
     bag->NeedCallBack = needback;
     bag->OpenType = isFromHeadMenu;
-    bag->LoadResource([isShow, doneAct] { ShowStep(&GUIManager::pad_Bag, isShow, GUIManager::kNoShowType, 0, false, doneAct); });
+    bag->LoadResource([isShow, doneAct] { ShowStep(PanelSlot(&GUIManager::Pad_Bag, &GUIManager::set_Pad_Bag), isShow, GUIManager::kNoShowType, 0, false, doneAct); });
 }
 
 // The next three have no patch slot.

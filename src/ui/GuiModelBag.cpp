@@ -427,16 +427,14 @@ bool GuiModelBag::GetCacheParentPanel() {
     return !cacheParentPanel;
 }
 
-bool GuiModelBag::GetLastDrawCall(int& renderQueue) const {
-    CORV_HOTFIX_HOOK(bool, "__GuiModelBag__GetLastDrawCall_Int32_Boolean__Delegate", this, renderQueue);
-    bool found = false;
-    for (const auto& dc : UIDrawCall::activeList()) {
-        if (dc && dc->panel == cacheParentPanel) {
-            renderQueue = dc->renderQueue;
-            found = true;
-        }
-    }
-    return found;
+bool GuiModelBag::GetLastDrawCall(std::shared_ptr<UIDrawCall>& drawCall) const {
+    CORV_HOTFIX_HOOK(bool, "__GuiModelBag__GetLastDrawCall_UIDrawCall_Boolean__Delegate", this, drawCall);
+    // The last active draw call of the panel; true when it has none, as GetCacheParentPanel
+    // answers true without a panel.
+    drawCall.reset();
+    for (const auto& dc : UIDrawCall::activeList())
+        if (dc && dc->panel == cacheParentPanel) drawCall = dc;
+    return !drawCall;
 }
 
 bool GuiModelBag::IsGameShader(int instanceID) const {
@@ -450,8 +448,9 @@ void GuiModelBag::SetUpRenderQueue(bool update) {
     CORV_HOTFIX_HOOK(void, "__GuiModelBag__SetUpRenderQueue_Boolean_Void__Delegate", this, update);
     if (!modelParent || !modelParent->gameObject()->activeSelf()) return;
     if (GetCacheParentPanel()) return;
-    int q = 0;
-    if (!GetLastDrawCall(q)) return;
+    std::shared_ptr<UIDrawCall> drawCall;
+    if (GetLastDrawCall(drawCall)) return;
+    const int q = drawCall->renderQueue;
     const int sorting = cacheParentPanel->sortingOrder();
     if (update && q == lastSetRenderQueue) return;
     lastSetRenderQueue = q;

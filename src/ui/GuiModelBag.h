@@ -19,6 +19,7 @@
 
 class BodyBindTransform;
 class CharacterGene;
+class UIDrawCall;
 class UIPanel;
 struct T_base_modelshow;
 namespace engine {
@@ -72,6 +73,8 @@ public:
     void SetUpRenderQueue(bool update);
     // True (nothing to do) when there is no enclosing panel.
     bool GetCacheParentPanel();
+    // The last active draw call of the enclosing panel, handed out; true when it has none.
+    bool GetLastDrawCall(std::shared_ptr<UIDrawCall>& drawCall) const;
     bool IsGameShader(int instanceID) const;
     void UpdateShaderClip();
     void SetModeGray(bool isGray);
@@ -144,6 +147,4 @@ private:
     void StandardShadow();
     void DestroyUIEffect();
     void RemoveParts(bool clearStyles);
-    // The last active draw call of the enclosing panel: its render queue; false when none.
-    bool GetLastDrawCall(int& renderQueue) const;
 };

@@ -528,7 +528,7 @@ void PadBase::DoGuild() {
     const T_base_pannel_guild* row = table && gameObject() ? table->dict.Get(gameObject()->name()) : nullptr;
     if (!row) return;
     GUIManager* ui = GUIManager::Instance();
-    auto* guide = ui ? dynamic_cast<TutorialCalls*>(ui->_pad_Tutorial.get()) : nullptr;
+    auto* guide = ui ? dynamic_cast<TutorialCalls*>(ui->Tutorial()) : nullptr;
     if (!guide) return;
     std::vector<std::string> ids;
     size_t start = 0;
@@ -749,7 +749,7 @@ void PadBase::GuideCheck() {
     CORV_HOTFIX_HOOK(void, "__PadBase__GuideCheck_Void__Delegate", this);
     GUIManager* ui = GUIManager::Instance();
     if (!ui || !PadHost::CurrentGuideAllowedPanels) return;
-    PadBase* tutorial = ui->_pad_Tutorial.get();
+    PadBase* tutorial = ui->Tutorial();
     if (!tutorial || !tutorial->IsShow()) return;
     const std::vector<std::string>* allowed = PadHost::CurrentGuideAllowedPanels();
     if (allowed && std::find(allowed->begin(), allowed->end(), padName()) == allowed->end())

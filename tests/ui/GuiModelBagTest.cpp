@@ -11,6 +11,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "ui/GuiModelBag.h"
+#include "uikit/UIDrawCall.h"
 #include "ui/PadHost.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
@@ -141,6 +142,23 @@ TEST_F(GuiModelBagTest, ModelIsDrawnJustAboveItsPanel) {
     bag->SetUpRenderQueue(false);
     EXPECT_EQ(r1->renderQueue(), 3501);
     EXPECT_EQ(r2->renderQueue(), 3501);
+}
+
+// The draw-call lookup answers true when the panel has no active draw call, and hands the last one out.
+TEST_F(GuiModelBagTest, LastDrawCallIsTheOutputAndTrueMeansNone) {
+    bag->modelParent = bagGo->transform();
+    ASSERT_FALSE(bag->GetCacheParentPanel());
+    std::shared_ptr<UIDrawCall> dc;
+    EXPECT_FALSE(bag->GetLastDrawCall(dc));
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(dc->renderQueue, 3500);
+    engine::Ref<engine::GameObject> lone = engine::GameObject::Create("Lone");
+    lone->AddComponent<UIPanel>();
+    engine::Ref<GuiModelBag> other = lone->AddComponent<GuiModelBag>();
+    other->modelParent = lone->transform();
+    ASSERT_FALSE(other->GetCacheParentPanel());
+    EXPECT_TRUE(other->GetLastDrawCall(dc));
+    EXPECT_EQ(dc, nullptr);
 }
 
 TEST_F(GuiModelBagTest, SameBodyKeepsItsModelAndSwapsParts) {
