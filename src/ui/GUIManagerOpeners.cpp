@@ -32,15 +32,17 @@ struct PanelSlot {
     void (*set)(engine::Ref<PadBase>) = nullptr;
     constexpr PanelSlot(PanelField f) : field(f) {}
     constexpr PanelSlot(engine::Ref<PadBase> (*g)(), void (*s)(engine::Ref<PadBase>)) : get(g), set(s) {}
-    engine::Ref<PadBase> Read(GUIManager* ui) const {
-        if (get) return get();
-        return ui ? ui->*field : engine::Ref<PadBase>();
-    }
-    void Write(GUIManager* ui, engine::Ref<PadBase> pad) const {
-        if (set) set(std::move(pad));
-        else if (ui) ui->*field = std::move(pad);
-    }
 };
+
+engine::Ref<PadBase> Read(const PanelSlot& slot, GUIManager* ui) {
+    if (slot.get) return slot.get();
+    return ui ? ui->*slot.field : engine::Ref<PadBase>();
+}
+
+void Write(const PanelSlot& slot, GUIManager* ui, engine::Ref<PadBase> pad) {
+    if (slot.set) slot.set(std::move(pad));
+    else if (ui) ui->*slot.field = std::move(pad);
+}
 
 struct OpenerSpec {
     std::string_view opener;
@@ -150,7 +152,7 @@ const OpenerSpec* FindOpener(std::string_view name) {
 void ShowStep(PanelSlot field, bool isShow, int showType, int cid, bool lookInfo, const Act& doneAct) {
     GUIManager* ui = GUIManager::Instance();
     if (!ui) return;
-    if (engine::Ref<PadBase> pad = field.Read(ui); PadBase* p = pad.get()) {
+    if (engine::Ref<PadBase> pad = Read(field, ui); PadBase* p = pad.get()) {
         auto* look = lookInfo ? dynamic_cast<LookInfoCalls*>(p) : nullptr;
         if (look)
             look->ShowPad(isShow, cid, showType == GUIManager::kNoShowType ? 0 : showType);
@@ -284,7 +286,7 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
     const PanelSlot field = entry->field;
     const OpenUiType type = entry->form == 'B' || entry->kind == OpenerKind::OpenTypeNode ? OpenUiType::NODE : openType;
     if (entry->kind == OpenerKind::EndCopy) {
-        if (engine::Ref<PadBase> live = field.Read(this); PadBase* p = live.get()) {
+        if (engine::Ref<PadBase> live = Read(field, this); PadBase* p = live.get()) {
             p->NeedCallBack = needback;
             p->OpenType = OpenUiType::NODE;
             p->ShowPad(isShow);
@@ -295,14 +297,14 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
         }
     }
     LoadPadAsync<PadBase>(
-        std::string(entry->templateName), isShow, field.Read(this), entry->kind != OpenerKind::Silent,
+        std::string(entry->templateName), isShow, Read(field, this), entry->kind != OpenerKind::Silent,
         [field, isShow, needback, doneAct = std::move(doneAct), type, showType, cid,
          lookInfo = entry->kind == OpenerKind::LookInfo, cardInit = entry->kind == OpenerKind::CardInit,
          keepNeedBack = entry->kind == OpenerKind::KeepNeedBack](engine::Ref<PadBase> pad) {
             GUIManager* ui = GUIManager::Instance();
             PadBase* p = pad.get();
             if (!ui || !p) return;
-            field.Write(ui, pad);
+            Write(field, ui, pad);
             if (!keepNeedBack) p->NeedCallBack = needback;
             p->OpenType = type;
             // A request arriving while an earlier one still prepares the resources is dropped by
