@@ -33,6 +33,7 @@
 #include "peers/login/LoginServiceStandIn.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/login.pb.h"
+#include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 
 using namespace std::chrono_literals;
@@ -224,6 +225,32 @@ TEST_F(LoginFixture, AStalledLoginServiceEndsWithTheFailureTip) {
 
     common::GameTexts::SetLanguage(nullptr);
     engine::web::SetSettings(saved);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(panelGo));
+}
+
+// The login panel's login button starts the direct login on the system manager: the panel
+// hidden while the reply is on its way still gets the account's server tables built.
+TEST_F(LoginFixture, ALoginFromThePanelOutlivesThePanelHiddenMeanwhile) {
+    auto panelGo = engine::GameObject::Create("LoginPanel");
+    LoginPanel* panel = panelGo->AddComponent<LoginPanel>().get();
+    auto field = [&](const char* name) {
+        auto input = engine::GameObject::Create(name);
+        input->transform()->SetParent(panelGo->transform(), false);
+        return input->AddComponent<UIInput>();
+    };
+    panel->_username = field("Account");
+    panel->_password = field("Password");
+    panel->_username->SetValue("player01");
+    panel->_password->SetValue("s3cret-pass");
+    SystemManager::userList.Clear();
+
+    panel->DoLogin();
+    panelGo->SetActive(false);
+    ASSERT_TRUE(Pump([&] { return SystemManager::userList.ContainsKey(2); }, 0.02f, 10s))
+        << service->Requests().size() << " requests";
+    ASSERT_EQ(service->Requests().size(), 1u);
+    EXPECT_EQ(service->Requests()[0].Field("username"), "player01");
+    EXPECT_EQ(SystemManager::Username, "player01");
     engine::DestroyImmediate(engine::Ref<engine::Object>(panelGo));
 }
 
