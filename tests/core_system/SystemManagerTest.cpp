@@ -16,6 +16,7 @@
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/io/Device.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -398,6 +399,45 @@ TEST_F(SystemFixture, EntryIsRefusedByTheActivityAndMaintenanceButNotByAFailingC
     SystemManager::EnterServer(Entry(5, 3));
     ASSERT_TRUE(Pump([&] { return game.Accepted() == 1; }));
     EXPECT_EQ(SystemManager::sid, 5);
+}
+
+// A frame-delayed action: a count below 1 runs it at once, n runs it n frames later, and an
+// action whose manager's object goes meanwhile never runs.
+TEST_F(SystemFixture, DelayedActionsRunTheirFramesLaterOrNotAtAll) {
+    const struct {
+        int32_t frames;
+        int framesUntilRun;
+    } cases[] = {{0, 0}, {-5, 0}, {1, 1}, {3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames);
+        int ran = 0;
+        sm->DelayAction(c.frames, [&ran] { ++ran; });
+        for (int f = 0; f < c.framesUntilRun; ++f) {
+            EXPECT_EQ(ran, 0) << "frame " << f;
+            rt.Frames(1, 0.02f);
+        }
+        EXPECT_EQ(ran, 1);
+        rt.Frames(3, 0.02f);
+        EXPECT_EQ(ran, 1) << "once";
+    }
+    int ran = 0;
+    sm->DelayAction(3, [&ran] { ++ran; });
+    rt.Frames(1, 0.02f);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    rt.Frames(5, 0.02f);
+    EXPECT_EQ(ran, 0);
+    go = engine::GameObject::Create("SystemRoot");
+    nm = go->AddComponent<NetSocket::NetworkManager>().get();
+}
+
+// Low memory is below 1600 MB.
+TEST_F(SystemFixture, ALowMemoryDeviceHasLessThan1600MB) {
+    const int saved = engine::Device::Facts().systemMemoryMB;
+    engine::Device::Facts().systemMemoryMB = 1600;
+    EXPECT_FALSE(SystemManager::IslowMemoryDevice());
+    engine::Device::Facts().systemMemoryMB = 1599;
+    EXPECT_TRUE(SystemManager::IslowMemoryDevice());
+    engine::Device::Facts().systemMemoryMB = saved;
 }
 
 TEST_F(SystemFixture, HeartBeatAtOnceThenEvery70Seconds) {
