@@ -1,5 +1,7 @@
 #include "net/CServicesCommon.h"
 
+#include "engine/object/Object.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/login.pb.h"
@@ -20,3 +22,17 @@ void CServicesGameServerCmd::SendStopServer() {
     CORV_HOTFIX_HOOK(void, "__CServicesGameServerCmd__SendStopServer_Void__Delegate", nullptr);
     NetSocket::NetworkManager::ClientHandle().Send(Com::Message::C_STOP_SERVER());
 }
+
+namespace {
+// No page of the client sends these; the downloaded scripts reach them through the static-call
+// door of a type of the senders' name (no object of it is ever made). The server judges a game
+// master's command and a stop request by the account that sends them.
+class CServicesCommonDoor : public engine::Object {};
+class CServicesGameServerCmdDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesCommonDoor, engine::Object, "CServicesCommon",
+                engine::StaticMethod("SendHeartbeat", &CServicesCommon::SendHeartbeat),
+                engine::StaticMethod("SendGMCommand", &CServicesCommon::SendGMCommand));
+CORV_TYPE_NAMED(CServicesGameServerCmdDoor, engine::Object, "CServicesGameServerCmd",
+                engine::StaticMethod("SendStopServer", &CServicesGameServerCmd::SendStopServer));

@@ -154,4 +154,50 @@ TEST_F(AtlasDraw, TheRankRowsTitleIconsAreDrawnFromTheTitleAtlas) {
     EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << rank;
 }
 
+// The first sprite of a button or a spinner is its face: it names a picture.
+std::string Face(const std::string& node) {
+    static const std::regex sprite(R"re(- sprite "([^"]*)")re");
+    std::smatch m;
+    return std::regex_search(node, m, sprite) ? m[1].str() : std::string();
+}
+
+// An object's turn as its geometry line gives it (rot=(x, y, z)); empty when it is not turned.
+std::string Turn(const std::string& node) {
+    static const std::regex rot(R"re(rot=(\([^)]*\)))re");
+    std::smatch m;
+    return std::regex_search(node, m, rot) ? m[1].str() : std::string();
+}
+
+// The quit dialog the back key raises on the role step shows both its buttons with a face from
+// the loading scene's atlas; the reconnect tip after a late return turns a wheel drawn from the
+// tips' atlas.
+TEST_F(AtlasDraw, TheQuitDialogsButtonsAndTheReconnectWheelAreDrawnFromTheirAtlases) {
+    peers::LoginSession::Install(game, [] { return kServerMs; });
+    peers::WorldSession::Install(game);
+    std::string out, err;
+    ASSERT_EQ(RunClient("dialog_and_wheel.txt", &out, &err, "--screen-geometry"), 0) << err.substr(err.size() > 8000 ? err.size() - 8000 : 0);
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    const std::string dialog = e2e::Node(screens[0], "GameErrorDialog");
+    ASSERT_FALSE(dialog.empty()) << screens[0];
+    for (const char* button : {"Sure", "Cancel"}) {
+        const std::string b = e2e::Node(dialog, button);
+        ASSERT_FALSE(b.empty()) << button << "\n" << dialog;
+        EXPECT_FALSE(Face(b).empty()) << button << "\n" << b;
+        const std::vector<std::string> undrawn = Undrawn(b, atlases);
+        EXPECT_TRUE(undrawn.empty()) << button << " " << testing::PrintToString(undrawn) << "\n" << b;
+    }
+    std::string turns[2], wheels;
+    for (size_t i : {1u, 2u}) {
+        const std::string wheel = e2e::Node(e2e::Node(screens[i], "ToolReconnect"), "Wheel");
+        ASSERT_FALSE(wheel.empty()) << screens[i];
+        EXPECT_FALSE(Face(wheel).empty()) << wheel;
+        const std::vector<std::string> undrawn = Undrawn(wheel, atlases);
+        EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << wheel;
+        turns[i - 1] = Turn(wheel);
+        wheels += wheel + "\n";
+    }
+    EXPECT_NE(turns[0], turns[1]) << "the wheel stands still\n" << wheels;
+}
+
 }  // namespace

@@ -69,6 +69,8 @@
 #include "world/effects/headwords/MiniMap.h"
 #include "ui/UIToolTipManager.h"
 #include "../ui_tips/TipsLayerDouble.h"
+#include "../world_entity/EntityTestKit.h"
+#include "config/tables/T_base_general.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/PlayerMapInfo.h"
 #include "world/player/DropItemManager.h"
@@ -456,6 +458,30 @@ TEST_F(GameSteps, PauseOutsideTheMapOrDuringAPurchaseLeavesTheGameAlone) {
     EXPECT_TRUE(log.Contains("ClientDisconnect"));
     engine::Runtime::Pause(false);
     GameManager::IsExchangeGoods = false;
+}
+
+// "ApplicationQuit" is in milliseconds and counts in whole seconds; a value that is no number
+// gives no time at all, so the next resume is past the deadline and goes back to the role step.
+TEST_F(GameSteps, TheQuitDeadlineCountsTheConfigValueInWholeSeconds) {
+    StartGame();
+    EnterFirstMap();
+    const struct {
+        const char* value;
+        int64_t seconds;
+    } cases[] = {{"1500", 1}, {"2999", 2}, {"600000", 600}, {"soon", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        entity_test::Store<T_base_general>("generalContainer", std::string("KEY,VALUE\nApplicationQuit,") + c.value + "\n");
+        engine::Runtime::Pause(true);
+        EXPECT_EQ(GameManager::_pauseTime, TimerManager::getTime() / 1000 + c.seconds);
+        if (c.seconds == 0) fx_.clock().AdvanceReal(1.0);
+        engine::Runtime::Pause(false);
+        fx_.Frames(20, 0.05f);
+        EXPECT_EQ(State(), S::Map);
+    }
+    // Past the deadline: the tip's 3 s, then the road back to the role step.
+    fx_.Frames(60, 0.05f);
+    EXPECT_EQ(State(), S::MapToCharBuilder);
 }
 
 TEST_F(GameSteps, PauseInTheMapHidesTheToolTipsAndShowsTheReconnectTipAndMapMemoryIsCollected) {

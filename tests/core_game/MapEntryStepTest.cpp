@@ -8,12 +8,15 @@
 
 #include "../world_entity/EntityTestKit.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_map.h"
+#include "config/tables/T_base_map_entry.h"
 #include "core/data/GameConst.h"
 #include "core/game/GameMapToMapState.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/FillSlot.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/PlayerMapInfo.h"
+#include "world/scene/TerrainWorldManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -158,6 +161,55 @@ TEST(MapEntryStep, TheChangesOwnEntryStepsTakeAFixWhereTheChangeCallsThem) {
     hotfix::ClearSlot(kAct4);
     hotfix::ClearSlot(kAct5);
     PlayerManager::characterInfo = saved;
+}
+
+// The new map's exits become portals at the grid conversion of their table points, each named
+// for the map it leads to; a fix of the conversion moves them with it.
+TEST(MapEntryStep, ThePortalsStandWhereTheGridConversionPutsTheirTablePoints) {
+    engine::testing::RuntimeFixture rt;
+    entity_test::Store<T_base_map>("MapContainer", "MAP_ID,NAME\n1,新手村\n2,主城\n3,野外\n");
+    entity_test::Store<T_base_map_entry>("MapEntryContainer",
+                                         "MAP_ENTRY_ID,MAP_ID,MAP_POS_X,MAP_POS_Y,TO_MAP_ID\n"
+                                         "101,1,1900,1000,2\n102,3,50,75,1\n103,1,250,125,3\n");
+    engine::Ref<engine::GameObject> world = engine::GameObject::Create("Terrain");
+    world->AddComponent<TerrainWorldManager>();
+    ASSERT_NE(TerrainWorldManager::Instance(), nullptr);
+
+    constexpr const char* kAdd = "__TerrainWorldManager__AddTerrainEffect_String_List_List_eSceneEffectType_Void__Delegate";
+    struct Added {
+        std::string particle;
+        std::vector<engine::Vector3> at;
+        std::vector<std::string> names;
+    };
+    std::vector<Added> added;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const std::string&, const std::vector<engine::Vector3>&,
+                                       const std::vector<std::string>*, eSceneEffectType)>(
+        kAdd, [&](void*, const std::string& particle, const std::vector<engine::Vector3>& at,
+                  const std::vector<std::string>* names, eSceneEffectType type) {
+            if (type == eSceneEffectType::Delivery) added.push_back({particle, at, names ? *names : std::vector<std::string>{}});
+        })));
+    GameMapToMapState change;
+    change.targetMapId = 1;
+    change.CreatTerrainDynamicObject();
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].particle, "chuansongmen");
+    EXPECT_EQ(added[0].names, (std::vector<std::string>{"主城", "野外"}));
+    ASSERT_EQ(added[0].at.size(), 2u);
+    EXPECT_EQ(added[0].at[0], engine::Vector3(76, 0, 40));
+    EXPECT_EQ(added[0].at[1], engine::Vector3(10, 0, 5));
+
+    constexpr const char* kToWorld = "__GameGrid__GetGamePos_Object_Object__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<engine::Vector3(void*, const engine::Vector3*)>(
+        kToWorld, [](void*, const engine::Vector3* p) { return engine::Vector3(p->x / 50, p->y / 50, p->z / 50); })));
+    added.clear();
+    change.CreatTerrainDynamicObject();
+    hotfix::ClearSlot(kToWorld);
+    hotfix::ClearSlot(kAdd);
+    ASSERT_EQ(added.size(), 1u);
+    ASSERT_EQ(added[0].at.size(), 2u);
+    EXPECT_EQ(added[0].at[0], engine::Vector3(38, 0, 20));
+    EXPECT_EQ(added[0].at[1], engine::Vector3(5, 0, 2.5f));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(world));
 }
 
 }  // namespace

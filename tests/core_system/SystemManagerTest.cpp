@@ -16,6 +16,7 @@
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/io/Device.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -33,6 +34,7 @@
 #include "peers/login/LoginServiceStandIn.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/login.pb.h"
+#include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 
 using namespace std::chrono_literals;
@@ -227,6 +229,32 @@ TEST_F(LoginFixture, AStalledLoginServiceEndsWithTheFailureTip) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(panelGo));
 }
 
+// The login panel's login button starts the direct login on the system manager: the panel
+// hidden while the reply is on its way still gets the account's server tables built.
+TEST_F(LoginFixture, ALoginFromThePanelOutlivesThePanelHiddenMeanwhile) {
+    auto panelGo = engine::GameObject::Create("LoginPanel");
+    LoginPanel* panel = panelGo->AddComponent<LoginPanel>().get();
+    auto field = [&](const char* name) {
+        auto input = engine::GameObject::Create(name);
+        input->transform()->SetParent(panelGo->transform(), false);
+        return input->AddComponent<UIInput>();
+    };
+    panel->_username = field("Account");
+    panel->_password = field("Password");
+    panel->_username->SetValue("player01");
+    panel->_password->SetValue("s3cret-pass");
+    SystemManager::userList.Clear();
+
+    panel->DoLogin();
+    panelGo->SetActive(false);
+    ASSERT_TRUE(Pump([&] { return SystemManager::userList.ContainsKey(2); }, 0.02f, 10s))
+        << service->Requests().size() << " requests";
+    ASSERT_EQ(service->Requests().size(), 1u);
+    EXPECT_EQ(service->Requests()[0].Field("username"), "player01");
+    EXPECT_EQ(SystemManager::Username, "player01");
+    engine::DestroyImmediate(engine::Ref<engine::Object>(panelGo));
+}
+
 TEST_F(LoginFixture, SdkLoginSendsTheSdkResultAndKeepsTheTokenOutOfTheLog) {
     const auto& account = engine::sdk::PlatformSdk::Instance().Config().account;
     service->AddAccount({account.uid, account.token, 0, 1, {}});
@@ -371,6 +399,45 @@ TEST_F(SystemFixture, EntryIsRefusedByTheActivityAndMaintenanceButNotByAFailingC
     SystemManager::EnterServer(Entry(5, 3));
     ASSERT_TRUE(Pump([&] { return game.Accepted() == 1; }));
     EXPECT_EQ(SystemManager::sid, 5);
+}
+
+// A frame-delayed action: a count below 1 runs it at once, n runs it n frames later, and an
+// action whose manager's object goes meanwhile never runs.
+TEST_F(SystemFixture, DelayedActionsRunTheirFramesLaterOrNotAtAll) {
+    const struct {
+        int32_t frames;
+        int framesUntilRun;
+    } cases[] = {{0, 0}, {-5, 0}, {1, 1}, {3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames);
+        int ran = 0;
+        sm->DelayAction(c.frames, [&ran] { ++ran; });
+        for (int f = 0; f < c.framesUntilRun; ++f) {
+            EXPECT_EQ(ran, 0) << "frame " << f;
+            rt.Frames(1, 0.02f);
+        }
+        EXPECT_EQ(ran, 1);
+        rt.Frames(3, 0.02f);
+        EXPECT_EQ(ran, 1) << "once";
+    }
+    int ran = 0;
+    sm->DelayAction(3, [&ran] { ++ran; });
+    rt.Frames(1, 0.02f);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    rt.Frames(5, 0.02f);
+    EXPECT_EQ(ran, 0);
+    go = engine::GameObject::Create("SystemRoot");
+    nm = go->AddComponent<NetSocket::NetworkManager>().get();
+}
+
+// Low memory is below 1600 MB.
+TEST_F(SystemFixture, ALowMemoryDeviceHasLessThan1600MB) {
+    const int saved = engine::Device::Facts().systemMemoryMB;
+    engine::Device::Facts().systemMemoryMB = 1600;
+    EXPECT_FALSE(SystemManager::IslowMemoryDevice());
+    engine::Device::Facts().systemMemoryMB = 1599;
+    EXPECT_TRUE(SystemManager::IslowMemoryDevice());
+    engine::Device::Facts().systemMemoryMB = saved;
 }
 
 TEST_F(SystemFixture, HeartBeatAtOnceThenEvery70Seconds) {

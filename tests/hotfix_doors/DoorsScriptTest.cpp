@@ -23,6 +23,7 @@
 #include "config/tables/T_base_forge.h"
 #include "config/tables/T_base_title.h"
 #include "engine/Log.h"
+#include "hotfix/FillSlot.h"
 #include "engine/asset/TextAsset.h"
 #include "engine/template/Template.h"
 #include "engine/io/Device.h"
@@ -1144,6 +1145,8 @@ TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
         {"CServicesLogin", "SendSelectCareer", "SenderOf", {2}, "C_SELECT_CAREER", {0x08, 2}},
         {"CServicesLogin", "SendSelectCamp", "SenderOf2", {3, 1}, "C_SELECT_CAMP", {0x08, 3, 0x10, 1}},
         {"CServicesLogin", "SendRegisterPreventIndulge", "Sender", {}, "C_REGISTER_PREVENT_INDULGE", {}},
+        {"CServicesCommon", "SendGMCommand", "SenderText", {S("lv 9")}, "C_GM_COMMAND", {0x0A, 4, 'l', 'v', ' ', '9'}},
+        {"CServicesGameServerCmd", "SendStopServer", "Sender", {}, "C_STOP_SERVER", {}},
     };
     for (const Case& c : cases) {
         SentRequests requests;
@@ -1156,6 +1159,13 @@ TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
         EXPECT_EQ(requests.sent[0].payload, c.payload) << c.op;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.op;
     }
+    // A heartbeat off the link is dropped, not kept: the script's call is seen at the sender.
+    constexpr const char* kHeartbeat = "__CServicesCommon__SendHeartbeat_Void__Delegate";
+    int beats = 0;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kHeartbeat, [&beats](void*) { ++beats; }));
+    Call("Sender", {S("CServicesCommon"), S("SendHeartbeat")});
+    hotfix::ClearSlot(kHeartbeat);
+    EXPECT_EQ(beats, 1);
 }
 
 // The skill-use cards are the scripts' alone: on the tips layer as it ships, a script's card shows

@@ -460,6 +460,9 @@ TWEEN_WIDGETS = {'TweenAlpha': ('UIWidget', 'UISprite', 'UILabel', 'UITexture', 
 PLAY_WAYS = re.compile(r'->\s*(?:PlayForward|PlayReverse|Play|Toggle|ResetToBeginning|SetEnabled\s*\(\s*true|'
                        r'enabled\s*=\s*true)\b')
 BOTH_WAYS = re.compile(r'->\s*(?:Toggle\s*\(|Play\s*\(\s*(?!true\s*\)|\))[^)]+\))')
+# What turns an object on the screen (a spinner, a fold arrow): what it points at must draw.
+TURNS = re.compile(r'\s*->\s*transform\(\)\s*->\s*(?:SetLocalEulerAngles|SetEulerAngles|SetLocalRotation|SetRotation|Rotate'
+                   r'|localEulerAngles|eulerAngles|localRotation|rotation)\b')
 # The calls that show or hide what they are given first.
 SHOWERS = r'(?:\bShow\w*|\bSetActive\w*|\bSetVisible|\bShown|\bSetShown|\bHide\w*)'
 # The calls that make rows from a template object.
@@ -476,8 +479,8 @@ def read_ref_members(src):
 
 
 def only_shown(texts, member):
-    """True when the code does nothing with a member but show or hide it (and test whether it is
-    there or shown): then what it points at must show something of its own."""
+    """True when the code does nothing with a member but show, hide or turn it (and test whether
+    it is there or shown): then what it points at must show something of its own."""
     shown = False
     e = re.escape(member)
     for t in texts:
@@ -486,6 +489,9 @@ def only_shown(texts, member):
             if before.endswith('"') or before.endswith('.') or re.search(r'(?:->|::)\s*$', before):
                 continue  # a text, another object's member, or the registration
             if re.match(r'\s*->\s*(?:gameObject\(\)\s*->\s*)?(?:SetActive|activeSelf|activeInHierarchy)\b', after):
+                shown = True
+                continue
+            if TURNS.match(after):
                 shown = True
                 continue
             if re.search(SHOWERS + r'\s*\(\s*\*?$', before) and re.match(r'\s*(?:->\s*gameObject\(\)\s*)?[,)]', after):
@@ -1094,7 +1100,7 @@ KINDS_CODE = {
 class Page : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> Red, Anchor, Temp, Holder, Spare;
-    engine::Ref<UISprite> Hole;
+    engine::Ref<UISprite> Hole, Wheel;
     engine::Ref<TweenPosition> Fold, Open;
     engine::Ref<UITweener> Slide;
     std::vector<engine::Ref<BoxItem>> Slots;
@@ -1104,7 +1110,7 @@ public:
 CORV_TYPE(Page, engine::Behaviour, Field("Red", &Page::Red), Field("Anchor", &Page::Anchor), Field("Temp", &Page::Temp),
           Field("Holder", &Page::Holder), Field("Spare", &Page::Spare), Field("Hole", &Page::Hole),
           Field("Fold", &Page::Fold), Field("Open", &Page::Open), Field("Slots", &Page::Slots),
-          Field("Levels", &Page::Levels), Field("Slide", &Page::Slide));
+          Field("Levels", &Page::Levels), Field("Slide", &Page::Slide), Field("Wheel", &Page::Wheel));
 inline bool Flip(const engine::Ref<UITweener>& tween, bool flipped) {
     if (flipped) tween->PlayReverse();
     else tween->PlayForward();
@@ -1115,6 +1121,7 @@ void Page::Show(bool on) {
     if (Red) Red->SetActive(on);
     if (Anchor) Anchor->SetActive(on);
     Shown(Hole, on);
+    if (Wheel) Wheel->transform()->SetLocalEulerAngles({0, 0, Wheel->transform()->localEulerAngles().z + 2});
     if (Fold) Fold->Play(on);
     if (Open) Open->Play(on);
     static constexpr Row kRows[] = {{"TabLab", "page", "tab"}};
@@ -1139,6 +1146,7 @@ def kinds_tree(mended):
     tween = {'type': 'TweenPosition', 'fields': {'from': [0, 0, 0], 'to': [0, 200, 0]}}
     fields = {'Red': {'ref': 'Red'}, 'Anchor': {'ref': 'Anchor'}, 'Temp': {'ref': 'Grid/Temp'},
               'Spare': None, 'Hole': {'ref': 'Hole', 'component': 'UISprite'},
+              'Wheel': {'ref': 'Wheel', 'component': 'UISprite'},
               'Fold': {'ref': 'Fold', 'component': 'TweenPosition'}, 'Open': {'ref': 'Open', 'component': 'TweenPosition'},
               'Slide': {'ref': 'Slide', 'component': 'TweenPosition'},
               'Slots': [{'ref': 'Slots/0'}, {'ref': 'Slots/1'}],
@@ -1150,6 +1158,7 @@ def kinds_tree(mended):
         node('Red', [sprite] if mended else []),
         node('Anchor'),
         node('Hole', [{'type': 'UISprite', 'fields': {'mSpriteName': '宝石槽'} if mended else {}}]),
+        node('Wheel', [{'type': 'UISprite', 'fields': {'mSpriteName': 'wheel'} if mended else {'mWidth': 64}}]),
         node('Fold', [{**tween, **({'enabled': False} if mended else {})}]),
         node('Open', [tween]),
         # played both ways through a helper the arrow calls
@@ -1178,6 +1187,7 @@ def kinds_self_test():
     want = stale + [
         f'{t} | an object the code shows that shows nothing:  Page.Red -> Red',
         f'{t} | a sprite the code shows that names no picture:  Page.Hole -> Hole',
+        f'{t} | a sprite the code shows that names no picture:  Page.Wheel -> Wheel',
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Fold -> Fold TweenPosition',
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Slide -> Slide TweenPosition',
         f'{t} | a tween without both its ends: Pop TweenScale',

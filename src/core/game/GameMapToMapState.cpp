@@ -29,6 +29,7 @@
 #include "engine/object/Behaviour.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
+#include "session/GameGrid.h"
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
@@ -146,10 +147,10 @@ engine::Routine GameMapToMapState::changeMap() {
         if (!caches || caches->cachingObjNum() <= 0) break;
         co_await engine::NextFrame{};
     }
+    if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->ClaenUIScene();
     LogTimed("wait for caching over ");
     AddStep(1);
     const bool mapIdChanged = targetMapId != CurrentMapId();
-    if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->ClaenUIScene();
     Owner->ClearOldMapInfos(mapIdChanged);
     co_await engine::NextFrame{};
     // 3
@@ -476,13 +477,13 @@ void GameMapToMapState::CreatTerrainDynamicObject() {
                 if (const auto* npcs = LoadConfigManager::NpcContainer)
                     for (const T_base_npc& n : npcs->list)
                         if (n.TYPE == 3 && n.MAP_ID == targetMapId) {
-                            doors.emplace_back(n.POS_X / 25.0f, 0.0f, n.POS_Y / 25.0f);
+                            doors.push_back(GameGrid::GetGamePos(engine::Vector3(float(n.POS_X), 0.0f, float(n.POS_Y))));
                             names.push_back(n.NAME);
                         }
             } else {
                 for (const T_base_map_entry& e : entries->list) {
                     if (e.MAP_ID != targetMapId) continue;
-                    doors.emplace_back(e.MAP_POS_X / 25.0f, 0.0f, e.MAP_POS_Y / 25.0f);
+                    doors.push_back(GameGrid::GetGamePos(engine::Vector3(float(e.MAP_POS_X), 0.0f, float(e.MAP_POS_Y))));
                     const T_base_map* to = MapRecord(e.TO_MAP_ID);
                     names.push_back(to ? to->NAME : std::string());
                 }
@@ -491,7 +492,7 @@ void GameMapToMapState::CreatTerrainDynamicObject() {
         if (MapManager* mm = MapManager::Instance())
             if (const auto* points = mm->GetMapTransferHomePos(targetMapId))
                 for (const T_base_active_transform* t : *points) {
-                    doors.emplace_back(t->TPOS_X / 25.0f, 0.0f, t->TPOS_Y / 25.0f);
+                    doors.push_back(GameGrid::GetGamePos(engine::Vector3(float(t->TPOS_X), 0.0f, float(t->TPOS_Y))));
                     names.push_back(std::to_string(t->TRANSFORM_ID) + "号门");
                 }
         if (!doors.empty()) terrain->AddTerrainEffect("chuansongmen", doors, &names, eSceneEffectType::Delivery);

@@ -49,8 +49,9 @@
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "features/pvp/PvpData.h"
 #include "hotfix/Hook.h"
-#include "net/CServicesCommon.h"
 #include "net/CServicesPlayer.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/login.pb.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -71,7 +72,8 @@ void SystemManager::InitHeartBeatCheck() {
 
 void SystemManager::SendHeartBeatCheck() {
     CORV_HOTFIX_HOOK(void, "__SystemManager__SendHeartBeatCheck_Void__Delegate", this);
-    CServicesCommon::SendHeartbeat();
+    // Its own send: the common sender is the scripts', and a patch of it leaves the upkeep alone.
+    NetSocket::NetworkManager::ClientHandle().Send(Com::Message::C_HEARTBEAT_CHECK());
 }
 
 void SystemManager::InitGameData() {

@@ -379,7 +379,8 @@ void LoginPanel::DoLogin() {
         engine::LogError("LoginPanel.DoLogin: no system manager");
         return;
     }
-    StartCoroutine(sm->_DoLogin());
+    // The login belongs to the system manager: a panel hidden before the reply keeps it going.
+    sm->StartCoroutine(sm->_DoLogin());
 }
 
 void LoginPanel::OnClickQuickLogin() {
