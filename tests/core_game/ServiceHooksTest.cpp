@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "config/ConfigDiff.h"
+#include "config/LoadConfigHelper.h"
 #include "config/LoadConfigManager.h"
 #include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
@@ -487,6 +488,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/utility/UIUtilityHost.h:TailModel", [] { return bool(UIUtilityHost::TailModel); }},
         {"ui/utility/UIUtilityHost.h:GloveModel", [] { return bool(UIUtilityHost::GloveModel); }},
         {"config/LoadConfigManager.h:onGeneralLoaded", [] { return bool(LoadConfigManager::onGeneralLoaded); }},
+        {"config/LoadConfigHelper.h:RemotePlayerForgeData", [] { return bool(LoadConfigHelper::RemotePlayerForgeData); }},
+        {"config/LoadConfigHelper.h:EquipRightModelID", [] { return bool(LoadConfigHelper::EquipRightModelID); }},
         {"config/LoadConfigManager.h:currentPlayer", [] { return bool(LoadConfigManager::currentPlayer); }},
         {"config/LoadConfigManager.h:configServer", [] { return bool(LoadConfigManager::configServer); }},
         {"platform/PlatformSdkManager.h:links().sdkChangeAccount", [] { return bool(PlatformSdkManager::links().sdkChangeAccount); }},
