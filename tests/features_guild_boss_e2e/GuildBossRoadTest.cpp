@@ -48,22 +48,6 @@ std::string After(const std::string& screen, const std::string& node) {
     return at == std::string::npos ? std::string() : screen.substr(at);
 }
 
-// The lines below a node of a dump: its own and those indented deeper than it.
-std::string Section(const std::string& screen, const std::string& node) {
-    const size_t at = screen.find(node);
-    if (at == std::string::npos) return std::string();
-    const size_t lineStart = screen.rfind('\n', at) + 1;
-    const size_t indent = at - lineStart;
-    size_t end = screen.find('\n', at);
-    while (end != std::string::npos && end + 1 < screen.size()) {
-        const size_t next = end + 1;
-        const size_t text = screen.find_first_not_of(' ', next);
-        if (text == std::string::npos || text - next <= indent) break;
-        end = screen.find('\n', next);
-    }
-    return screen.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
-}
-
 TEST_F(GuildBossRoad, TheTemplePageShowsTheFloorsAndTheFundBossItsDropLog) {
     std::string out, err;
     ASSERT_EQ(RunClient("guild_boss.txt", &out, &err), 0) << err << "\n" << out;
@@ -83,9 +67,9 @@ TEST_F(GuildBossRoad, TheTemplePageShowsTheFloorsAndTheFundBossItsDropLog) {
     // The list has sprung to the floor to challenge (the third): it sits in the middle of the
     // list's view between the cleared second floor and the locked fourth; the first lies above
     // the view, held out by its clip.
-    const std::string temple = Section(screens[0], "Clan_SingBoss/");
+    const std::string temple = e2e::Node(screens[0], "Clan_SingBoss");
     ASSERT_FALSE(temple.empty()) << screens[0];
-    const std::string floors = Section(temple, "bossList/");
+    const std::string floors = e2e::Node(temple, "bossList");
     for (const char* shown : {"第2层", "第3层", "第4层"}) EXPECT_TRUE(Has(floors, shown)) << shown << "\n" << floors;
     EXPECT_FALSE(Has(floors, "第1层")) << floors;
     EXPECT_FALSE(Has(floors, "第5层")) << floors;
@@ -97,13 +81,13 @@ TEST_F(GuildBossRoad, TheTemplePageShowsTheFloorsAndTheFundBossItsDropLog) {
     EXPECT_TRUE(Has(temple, "btn_enter/")) << temple;
 
     // A finger drags the list down: the first floor comes into view at its top, the fourth leaves.
-    const std::string dragged = Section(Section(screens[1], "Clan_SingBoss/"), "bossList/");
+    const std::string dragged = e2e::Node(e2e::Node(screens[1], "Clan_SingBoss"), "bossList");
     for (const char* shown : {"第1层", "第2层", "第3层"}) EXPECT_TRUE(Has(dragged, shown)) << shown << "\n" << dragged;
     EXPECT_FALSE(Has(dragged, "第4层")) << dragged;
 
     // A tap on the first floor's row selects it: its boss, first killer and passes; it is not
     // the floor to challenge, so the enter button goes.
-    const std::string first = Section(screens[2], "Clan_SingBoss/");
+    const std::string first = e2e::Node(screens[2], "Clan_SingBoss");
     ASSERT_FALSE(first.empty()) << screens[2];
     EXPECT_TRUE(Has(first, "神殿守卫")) << first;
     EXPECT_TRUE(Has(first, "云中鹤")) << first;

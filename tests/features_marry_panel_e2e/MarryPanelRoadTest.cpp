@@ -132,26 +132,13 @@ TEST_F(MarryPanelRoad, TheInformationTabOpensTheMarriageShopAndTheWeddingBooking
     EXPECT_TRUE(Has(booking, "可预约")) << booking;
 }
 
-// The lines of a dump from the node named name (its first showing at or after from) down to the
-// next node at its depth or above.
-std::string NodeLines(const std::string& screen, const std::string& name, size_t from = 0) {
-    const size_t at = screen.find(" " + name + "/\n", from);
-    if (at == std::string::npos) return {};
-    const size_t start = screen.rfind('\n', at) + 1;
-    const size_t depth = screen.find_first_not_of(' ', start) - start;
-    size_t end = screen.find('\n', at + 1);
-    while (end != std::string::npos && end + 1 < screen.size()) {
-        const size_t text = screen.find_first_not_of(' ', end + 1);
-        if (text == std::string::npos || text - (end + 1) <= depth) break;
-        end = screen.find('\n', end + 1);
-    }
-    return screen.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 // The partner tab's column: the tab (by its index) and the entry names its open list shows.
 std::string PartnerTab(const std::string& screen, const std::string& index) {
-    const std::string tabs = NodeLines(screen, "Tabs", screen.find("PartnerPageWidgets/"));
-    return NodeLines(tabs, index);
+    const std::string tabs = e2e::Node(screen, "Tabs", screen.find("PartnerPageWidgets/"));
+    // A tab is a child of the column, one step in: not an entry of the same name further in.
+    const std::string line = "\n" + std::string(tabs.find_first_not_of(' ') + 2, ' ') + index + "/\n";
+    const size_t at = tabs.find(line);
+    return at == std::string::npos ? std::string() : e2e::Node(tabs, index, at);
 }
 
 TEST_F(MarryPanelRoad, PartnerTabsTakeTheFingerOnTheirEntries) {
@@ -164,7 +151,8 @@ TEST_F(MarryPanelRoad, PartnerTabsTakeTheFingerOnTheirEntries) {
     const std::string first = PartnerTab(screens[0], "0");
     EXPECT_TRUE(Has(first, "女伙伴") && Has(first, "ChildPanel/") && Has(first, "\"伙伴\"") && Has(first, "朱雀"))
         << first;
-    EXPECT_FALSE(Has(PartnerTab(screens[0], "1"), "ChildPanel/")) << screens[0];
+    const std::string closed = PartnerTab(screens[0], "1");
+    EXPECT_TRUE(Has(closed, "男伙伴") && !Has(closed, "ChildPanel/")) << closed;
     EXPECT_EQ(LabelOf(screens[0], "TitleLabel"), "\"朱雀\"") << screens[0];
     // The finger on the open list's first entry selects it.
     EXPECT_EQ(LabelOf(screens[1], "TitleLabel"), "\"伙伴\"") << screens[1];
@@ -172,7 +160,8 @@ TEST_F(MarryPanelRoad, PartnerTabsTakeTheFingerOnTheirEntries) {
     const std::string second = PartnerTab(screens[2], "1");
     EXPECT_TRUE(Has(second, "男伙伴") && Has(second, "ChildPanel/") && Has(second, "青鸾") && Has(second, "白泽"))
         << second;
-    EXPECT_FALSE(Has(PartnerTab(screens[2], "0"), "ChildPanel/")) << screens[2];
+    const std::string folded = PartnerTab(screens[2], "0");
+    EXPECT_TRUE(Has(folded, "女伙伴") && !Has(folded, "ChildPanel/")) << folded;
     // And its second entry takes the finger.
     EXPECT_EQ(LabelOf(screens[3], "TitleLabel"), "\"白泽\"") << screens[3];
 }
