@@ -1,7 +1,8 @@
 // The built game_client on map 1 against the login, world, task and liveness sessions: opening
 // the liveness panel asks for the points (C_ACTIVE_INFO); the answer (40 points, day box 1
 // claimable) shows 40 in the day header and box 1's red dot; tapping box 1 claims it with its
-// id; the server's answer (box 1 now claimed) shows the box's claimed mark and drops its dot.
+// id; the server's answer (box 1 now claimed) shows the box's claimed mark and drops its dot. The
+// guild freight row's go button reads its link's caption, 前往帮会.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -89,6 +90,15 @@ TEST_F(LivenessRoad, TheOpenedPanelShowsThePointsAndClaimsTheFirstBox) {
     const std::string box1 = Node(Node(header, "Boxes"), "1");
     EXPECT_NE(Node(box1, "Red"), "") << box1;
     EXPECT_EQ(Node(box1, "Get"), "") << box1;
+    // The guild freight row's go button reads its link row's caption (link 399) before the link.
+    std::string freight;
+    for (size_t at = pad.find(" ActiveItem(Clone)/\n"); at != std::string::npos && freight.empty();
+         at = pad.find(" ActiveItem(Clone)/\n", at + 1))
+        if (const std::string row = Node(pad, "ActiveItem(Clone)", at); row.find("label \"帮会货运\"") != std::string::npos)
+            freight = row;
+    ASSERT_FALSE(freight.empty()) << pad;
+    EXPECT_NE(Node(freight, "ButtonLinkName").find("label \"前往帮会[url=openui_clan_2_1][/url]\""), std::string::npos)
+        << freight;
 
     // The tap claims box 1 by its id.
     size_t claims = 0;

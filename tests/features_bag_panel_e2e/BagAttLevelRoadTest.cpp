@@ -1,6 +1,7 @@
 // The built game_client on map 1 on its virtual clock against the login service and the game
 // server stand-in: a level-up that arrives while the bag panel shows its attribute tab shows
-// the new level on the role card at once.
+// the new level on the role card at once; a finger on a plan of the add-point page's plan list,
+// which opens over the page's value rows, chooses that plan.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +61,26 @@ TEST_F(BagAttLevelRoad, ALevelUpWhileTheAttributeTabIsShownShowsOnTheRoleCard) {
     ASSERT_GE(screens.size(), 2u) << out;
     EXPECT_EQ(LabelOf(screens[0], "RoleLevel"), std::to_string(kLevelBefore)) << screens[0];
     EXPECT_EQ(LabelOf(screens[1], "RoleLevel"), std::to_string(kLevelAfter)) << screens[1];
+}
+
+TEST_F(BagAttLevelRoad, AFingerOnAPlanOverTheValueRowsChoosesIt) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("att_plan.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(screens[0].find("PlanList/"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("Values/"), std::string::npos) << screens[0];
+    std::vector<Com::Message::C_DO_ATTRIBUTE_POINT> sent;
+    for (const auto& f : game.Received())
+        if (f.id == kDoAttributePoint) {
+            Com::Message::C_DO_ATTRIBUTE_POINT m;
+            ASSERT_TRUE(m.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            sent.push_back(m);
+        }
+    ASSERT_EQ(sent.size(), 1u) << out;
+    EXPECT_EQ(sent[0].funtp(), 3);          // a plan switch
+    EXPECT_EQ(sent[0].attributetype(), 2);  // the third plan
+    EXPECT_EQ(screens[1].find("PlanList/"), std::string::npos) << screens[1];
 }
 
 }  // namespace bag_att_level_road

@@ -4,7 +4,8 @@
 // 20 on locked; a tap on the locked
 // cell 22, the purchase tip's buy button and the confirmation buy the three cells up to it, and
 // the answer opens them ("3/23"); the tidy button asks for the tidy of the bag. A finger's drag
-// on the bag's and the warehouse's grids brings their cells below the clip within reach.
+// on the bag's and the warehouse's grids brings their cells below the clip within reach. The worn
+// clothes (item 1005) show their icon in their slot, and a tap on it opens their tip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -154,6 +155,22 @@ TEST_F(BagPageRoad, ATypeTabScrollsTheDraggedGridBackToItsFirstCell) {
     const std::string first = Node(Node(BagPart(screens[1]), "Items"), "0");
     EXPECT_NE(first.find("sprite \"icon_1001\""), std::string::npos) << first;
     EXPECT_NE(first.find("label \"3\""), std::string::npos) << first;
+}
+
+TEST_F(BagPageRoad, TheWornClothesShowTheirIconAndAFingerOnTheirSlotOpensTheirTip) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_worn.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    // The clothes 1005 in slot 2 draw their item row's icon from its atlas, beside the sword's.
+    const std::string worn = Node(BagPart(screens[0]), "LeftEquip");
+    ASSERT_FALSE(worn.empty()) << screens[0];
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(worn, "Slot2"), "Icon"), "icon_150003", "AllIcon_Atlas")) << worn;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(worn, "Slot0"), "Icon"), "icon_1002", "AllIcon_Atlas")) << worn;
+    // Their item tip names them and shows the same icon.
+    const std::string tip = Node(screens[1], "ToolTipItem");
+    EXPECT_NE(tip.find("布衣"), std::string::npos) << screens[1];
+    EXPECT_TRUE(e2e::DrawsFrom(tip, "icon_150003", "AllIcon_Atlas")) << tip;
 }
 
 }  // namespace

@@ -210,4 +210,25 @@ TEST_F(FireworkPanel, BuyCountAndExchangeLimits) {
     EXPECT_FALSE(Active(shop.Father));
 }
 
+// The help button opens the help page over the panel: its text starts at the top of the page's
+// view, inside the view's clip, and the close button takes a finger over it.
+TEST_F(FireworkPanel, TheHelpTextStartsInsideItsView) {
+    UseFingers();
+    Pad_Firework* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Tap(pad->helpBtn);
+    FireworkHelpPage& help = *pad->helpPage;
+    ASSERT_TRUE(help.gameObject()->activeInHierarchy());
+    rt.Frames(1);
+    ASSERT_TRUE(help.ScrollView && help.ExplanationContent);
+    const Ref<UIPanel> view = help.ScrollView->panel();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->hasClipping()) << "the help text clips";
+    EXPECT_TRUE(view->IsVisible(*help.ExplanationContent));
+    const float top = help.ExplanationContent->worldCorners()[1].y, viewTop = view->worldCorners()[1].y;
+    EXPECT_LT(top, viewTop + 5) << "the text's top lies at the view's top";
+    EXPECT_GT(top, viewTop - 5) << "the text's top lies at the view's top";
+    EXPECT_TRUE(Reached(help.CloseBtn));
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The lucky egg panel from its packaged template over a stand-in of the activity data object
 // that offers the golden eggs' state: bound paths of every class, the smash paths (smash-all of
 // the ordinary eggs, the free smash, the paid confirmation and its day-long skip, the end of the
-// activity), the count-award rows, the big-award page and the reward dialog's countdown.
+// activity), the count-award rows, the big-award page and the reward dialog's countdown; the
+// sub-pages' lists start inside their clips and scroll under a finger.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -267,6 +268,73 @@ TEST_F(LuckyEggPanel, BigAwardPageAndRewardDialog) {
     EXPECT_TRUE(dialog.IsShow());
     rt.Frames(60, 0.02f);
     EXPECT_FALSE(dialog.IsShow());
+}
+
+// The sub-pages' lists as they ship: each starts at its top inside its own clip; a finger's drag
+// scrolls the log, the count awards and the big awards, and the first rows' controls take it.
+TEST_F(LuckyEggPanel, TheSubPageListsStartInsideTheirClipAndTakeTheFinger) {
+    UseFingers();
+    for (int32_t i = 0; i < 15; ++i) {
+        Com::Message::GoldenEggsLogMsg& l = eggs->logs.emplace_back();
+        l.set_id(i + 1);
+        l.set_time(1767225600 - i * 60);
+        l.set_itemawd("1,1003,1");
+    }
+    for (int32_t cnt : {100, 200, 300, 400}) {
+        Com::Message::GoldenEggsCntAwdMsg& a = eggs->cntAwds.emplace_back();
+        a.set_cnt(cnt);
+        a.set_reward("1,1005,1");
+    }
+    for (int32_t idx : {3, 4, 5, 6}) {
+        Com::Message::GoldenEggsAwdMsg& a = eggs->eggsGoldenItemAwdMsg.emplace_back();
+        a.set_idx(idx);
+        a.set_reward("1," + std::to_string(1006 + idx) + ",1");
+        a.set_param("888,100,7,10,20");
+    }
+    Pad_LuckyEgg* pad = Open();
+    ASSERT_NE(pad, nullptr);
+
+    // The help text starts at the top of its view, inside it.
+    pad->Toggles[0]->Set(true);
+    ASSERT_TRUE(pad->HelpPage->IsShow());
+    rt.Frames(1);
+    const Ref<UIPanel> help = pad->HelpPage->ScrollView->panel();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->hasClipping()) << "the help text clips";
+    EXPECT_TRUE(help->IsVisible(*pad->HelpPage->ExplanationContent));
+    EXPECT_LT(pad->HelpPage->ExplanationContent->worldCorners()[1].y, help->worldCorners()[1].y + 5)
+        << "the text's top lies at the view's top";
+
+    // The log: 15 rows, the first in view, the thirteenth below it; a drag lifts them all.
+    pad->Toggles[1]->Set(true);
+    ASSERT_TRUE(pad->LogPage->IsShow());
+    std::vector<Ref<engine::GameObject>> logs;
+    for (const auto& row : pad->LogPage->logInfos) logs.push_back(row->gameObject());
+    ASSERT_EQ(logs.size(), 15u);
+    ExpectDragScrollsClippedRows(pad->LogPage->ScrollView, logs, logs[1], logs[12]);
+
+    // The count awards: six rows, the first's claim button takes a finger, the fifth is out of view.
+    pad->Toggles[2]->Set(true);
+    ASSERT_TRUE(pad->TotalAwdPage->IsShow());
+    rt.Frames(1);
+    std::vector<Ref<engine::GameObject>> awards;
+    for (const auto& row : pad->TotalAwdPage->LuckyEggTotalAwdInfos) awards.push_back(row->gameObject());
+    ASSERT_EQ(awards.size(), 6u);
+    EXPECT_TRUE(Reached(pad->TotalAwdPage->LuckyEggTotalAwdInfos[0]->GetBtn->gameObject()));
+    ExpectDragScrollsClippedRows(pad->TotalAwdPage->ScrollView, awards,
+                                 pad->TotalAwdPage->LuckyEggTotalAwdInfos[0]->GetBtn->gameObject(), awards[4]);
+    Tap(pad->TotalAwdPage->CloseBtn);
+
+    // The big awards: six rows on the left, the first takes a finger, the fifth is out of view.
+    Tap(pad->BigAwdBtn);
+    LuckyEggBigAwdPage& page = *pad->BigAwdPage;
+    ASSERT_TRUE(page.IsShow());
+    rt.Frames(1);
+    std::vector<Ref<engine::GameObject>> big;
+    for (const auto& row : page.items) big.push_back(row->gameObject());
+    ASSERT_EQ(big.size(), 6u);
+    EXPECT_TRUE(Reached(big[0]));
+    ExpectDragScrollsClippedRows(page.leftScrollView, big, big[1], big[4]);
 }
 
 }  // namespace

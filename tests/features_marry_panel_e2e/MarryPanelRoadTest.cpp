@@ -1,6 +1,7 @@
 // The built game_client with a role married to 路人甲 against the login, world, bag, team and
 // marriage stand-ins: the marriage panel opens on the couple's information, its lock tab activates
-// the lock and shows the first star, its box tab buys the mate a box and shows her time left.
+// the lock and shows the first star, its box tab buys the mate a box and shows her time left; on
+// its partner tab a finger selects partners in the open tab's list and opens another tab.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,6 +130,40 @@ TEST_F(MarryPanelRoad, TheInformationTabOpensTheMarriageShopAndTheWeddingBooking
     EXPECT_TRUE(Has(booking, "预约婚期")) << booking;
     // The couple's betrothal gift fixes the kind, and every time slot's row is drawn.
     EXPECT_TRUE(Has(booking, "可预约")) << booking;
+}
+
+// The partner tab's column: the tab (by its index) and the entry names its open list shows.
+std::string PartnerTab(const std::string& screen, const std::string& index) {
+    const std::string tabs = e2e::Node(screen, "Tabs", screen.find("PartnerPageWidgets/"));
+    // A tab is a child of the column, one step in: not an entry of the same name further in.
+    const std::string line = "\n" + std::string(tabs.find_first_not_of(' ') + 2, ' ') + index + "/\n";
+    const size_t at = tabs.find(line);
+    return at == std::string::npos ? std::string() : e2e::Node(tabs, index, at);
+}
+
+TEST_F(MarryPanelRoad, PartnerTabsTakeTheFingerOnTheirEntries) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("marry_partner_tabs.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << out;
+    // The first tab (sub type 1) is open with its two partners; 朱雀, the first below its top, is
+    // selected; the other tabs are closed.
+    const std::string first = PartnerTab(screens[0], "0");
+    EXPECT_TRUE(Has(first, "女伙伴") && Has(first, "ChildPanel/") && Has(first, "\"伙伴\"") && Has(first, "朱雀"))
+        << first;
+    const std::string closed = PartnerTab(screens[0], "1");
+    EXPECT_TRUE(Has(closed, "男伙伴") && !Has(closed, "ChildPanel/")) << closed;
+    EXPECT_EQ(LabelOf(screens[0], "TitleLabel"), "\"朱雀\"") << screens[0];
+    // The finger on the open list's first entry selects it.
+    EXPECT_EQ(LabelOf(screens[1], "TitleLabel"), "\"伙伴\"") << screens[1];
+    // The second tab's header opens it and closes the first.
+    const std::string second = PartnerTab(screens[2], "1");
+    EXPECT_TRUE(Has(second, "男伙伴") && Has(second, "ChildPanel/") && Has(second, "青鸾") && Has(second, "白泽"))
+        << second;
+    const std::string folded = PartnerTab(screens[2], "0");
+    EXPECT_TRUE(Has(folded, "女伙伴") && !Has(folded, "ChildPanel/")) << folded;
+    // And its second entry takes the finger.
+    EXPECT_EQ(LabelOf(screens[3], "TitleLabel"), "\"白泽\"") << screens[3];
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // diamonds, 5 a day); two of it are bought on the confirmation dialog; the stand-in receives the
 // purchase, charges 40 bound diamonds, puts the items into the bag and answers; the bag asks for
 // the log again, whose answer (1001 bought twice) leaves 3 on the card; one more piece bought for
-// diamonds lowers the money bar's diamonds; the bag shows the 6 pieces.
+// diamonds lowers the money bar's diamonds; the bag shows the 6 pieces. A finger on the first
+// tab's revival stone row shows the stone's shop description in the detail.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -351,6 +352,20 @@ TEST_F(MallRoad, TheQuantityButtonsEachCarryTheirSign) {
     }
     EXPECT_EQ(faults, "") << row;
     EXPECT_EQ(missing, "") << row;
+}
+
+TEST_F(MallRoad, AFingerOnTheRevivalStonesRowShowsItsDescription) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("mall_hope_desc.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string sword = Node(Node(screens[0], "Pad_ShoppingMall"), "Detail");
+    EXPECT_NE(Node(sword, "DetailTitle").find("label \"铁剑\""), std::string::npos) << sword;
+    EXPECT_EQ(sword.find("倒下后可原地复活的宝石"), std::string::npos) << sword;
+    // The stone's shop description (ShopDesc 145010) in the detail's text.
+    const std::string stone = Node(Node(screens[1], "Pad_ShoppingMall"), "Detail");
+    EXPECT_NE(Node(stone, "DetailTitle").find("label \"复活石\""), std::string::npos) << stone;
+    EXPECT_NE(Node(stone, "DetailContent").find("label \"倒下后可原地复活的宝石\""), std::string::npos) << stone;
 }
 
 }  // namespace
