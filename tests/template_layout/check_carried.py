@@ -4,7 +4,11 @@ code is read for what each game class does with its serialised fields, the templ
 scenes for what those fields point at:
 
   tween   a tween the code plays (PlayForward, PlayReverse, Play, Toggle) has two different
-          ends: left at the defaults its from equals its to and playing it moves nothing
+          ends: left at the defaults its from equals its to and playing it moves nothing. A
+          tween the code sets going (played once or both ways, restarted, switched on) starts
+          disabled in its template, or it plays by itself when its object shows; the ones
+          their page plays as it shows are answered in plays_on_show.txt beside this script:
+          one "template | tween's object | why" a line
   anchor  a widget whose anchor offset the code moves (x->leftAnchor.absolute += ...) has that
           anchor on a target: without one the offset moves nothing
   fit     a label whose touch area the code fits to its text (ResizeCollider) has a collider
@@ -504,7 +508,7 @@ def played(texts, member):
     ways = set()
     e = re.escape(member)
     for t in texts:
-        for m in re.finditer(r'\b' + e + r'\b\s*(->[^;]*)', t):
+        for m in re.finditer(r'\b' + e + r'\b\s*(?:\[[^\]]*\]\s*)?(->[^;]*)', t):
             tail = m.group(1)[:80]
             if PLAY_WAYS.match(tail):
                 ways.add('play')
@@ -542,12 +546,15 @@ def enabled(c):
     return c.get('enabled', True) is not False
 
 
-def judge_tweens(root, templates, both, on_show=()):
+def judge_tweens(root, templates, plays, on_show=()):
     """Every template tween carries two different ends and lies where it changes something; a
-    tween the code plays both ways (a fold) starts still, unless it opens its page as the page
-    shows (on_show: (template, path, why) of those). both: {class: {json field}}."""
+    tween the code sets going on an event (played once, or both ways as a fold) starts still,
+    unless its page plays it as the page shows (on_show: (template, path, why) of those).
+    plays: {class: {json field: 'once' or 'both'}}."""
     found, met = [], set()
     opens = {(t, w) for t, w, _ in on_show}
+    how = {'both': 'a tween the code plays both ways that plays by itself on show',
+           'once': 'a tween the code plays on an event that plays by itself on show'}
     for rel, by_path, where, c in cd.components(root, templates):
         t = c.get('type')
         if t in TWEEN_TYPES:
@@ -562,7 +569,7 @@ def judge_tweens(root, templates, both, on_show=()):
             if need and not any(x.get('type') in need for x in cd.comps(by_path[where])):
                 found.append(f'{rel} | a tween on an object without the widget it changes: {where} {t}')
         fs = c.get('fields') or {}
-        for field in sorted(both.get(t, ())):
+        for field, way in sorted(plays.get(t, {}).items()):
             for r, kind in ref_kinds(fs.get(field)):
                 target = by_path.get(r)
                 for tw in (x for x in cd.comps(target) if x.get('type') in TWEEN_TYPES and kind in (None, x.get('type'))) \
@@ -570,9 +577,8 @@ def judge_tweens(root, templates, both, on_show=()):
                     if (rel, r) in opens:
                         met.add((rel, r))
                     elif enabled(tw):
-                        found.append(f'{rel} | a tween the code plays both ways that plays by itself on show: '
-                                     f'{where} {t}.{field} -> {r} {tw.get("type")}')
-    return found + unmet(on_show, met, 'a tween in plays_on_show.txt that the code does not fold')
+                        found.append(f'{rel} | {how[way]}: {where} {t}.{field} -> {r} {tw.get("type")}')
+    return found + unmet(on_show, met, 'a tween in plays_on_show.txt that the code does not play')
 
 
 def judge_shown(root, templates, shown, answered):
@@ -859,23 +865,26 @@ def run(root, here):
         for k, v in (c.get('fields') or {}).items():
             if isinstance(v, (dict, list)) and list(cd.refs(v)):
                 bound.setdefault(c.get('type'), set()).add(k)
-    both, shown = {}, {}
+    plays, shown = {}, {}
     for cls, table in fields.items():
         kin = {c for c in bound if c == cls or _derives(c, cls, read_bases_cached(src))}
         want = set().union(*(bound[c] for c in kin)) if kin else set()
         for m, f in table.items():
             if f not in want:
                 continue
-            if played(code.get(cls, []), m) == 'both':
-                both.setdefault(cls, set()).add(f)
+            way = played(code.get(cls, []), m)
+            if way:
+                plays.setdefault(cls, {})[f] = way
             if only_shown(code.get(cls, []), m):
                 shown.setdefault(cls, set()).add(f)
-    for cls in list(both) + list(shown):
+    for cls in list(plays) + list(shown):
         for c in read_bases_cached(src):
             if c != cls and _derives(c, cls, read_bases_cached(src)):
-                both.setdefault(c, set()).update(both.get(cls, ()))
+                for f, way in plays.get(cls, {}).items():
+                    mine = plays.setdefault(c, {})
+                    mine[f] = 'both' if 'both' in (way, mine.get(f)) else way
                 shown.setdefault(c, set()).update(shown.get(cls, ()))
-    found += judge_tweens(root, templates, both, cd.read_rows(os.path.join(here, 'plays_on_show.txt'),
+    found += judge_tweens(root, templates, plays, cd.read_rows(os.path.join(here, 'plays_on_show.txt'),
                                                               'template | path | why'))
     found += judge_shown(root, templates, shown, cd.read_rows(os.path.join(here, 'shown_empty.txt'), 'template | path | why'))
     found += judge_captions(root, templates, caption_rows(code))
@@ -890,7 +899,8 @@ KINDS = ('a tween the code plays', 'an anchor the code moves', 'a label whose to
          'a label something is sized', 'a label listed in sized', 'a label carrying a link', 'a reward cell',
          'a reference its code reads', 'a rule of the template check', 'an item cell without its quality',
          'a field of item cells', 'an icons-only cell', 'a node the code takes for an item cell',
-         'a tween without both', 'a tween whose ends', 'a tween on an object', 'a tween the code plays both', 'a tween in plays_on_show',
+         'a tween without both', 'a tween whose ends', 'a tween on an object', 'a tween the code plays both',
+         'a tween the code plays on an event', 'a tween in plays_on_show',
          'an object the code shows', 'a sprite the code shows', 'an object in shown_empty', 'a caption the code writes',
          'a list that lays out', 'a label outside the slot', 'a reference no template', 'a field in unset.txt')
 
@@ -975,11 +985,11 @@ def self_tree(mended):
     if mended:
         bubble['mOverflow'] = 2
     root = node('Pad_Tip', [{'type': 'Tip', 'fields': fields}], [
-        node('Tips', [{'type': 'UIWidget'}, {'type': 'TweenScale', 'fields': tween_fields}]),
+        node('Tips', [{'type': 'UIWidget'}, {'type': 'TweenScale', 'fields': tween_fields, 'enabled': False}]),
         node('Block', [{'type': 'UIWidget', 'fields': block}, {'type': 'TweenPosition', 'fields': fold_fields}]),
         # The code sets this position tween's ends, and the template carries those it starts from.
-        node('Made', [{'type': 'TweenPosition', 'fields': dict(fold_fields) if mended else {}},
-                      {'type': 'TweenScale', 'fields': {'from': [0, 0, 0], 'to': [1, 1, 1]}}]),
+        node('Made', [{'type': 'TweenPosition', 'fields': dict(fold_fields) if mended else {}, 'enabled': False},
+                      {'type': 'TweenScale', 'fields': {'from': [0, 0, 0], 'to': [1, 1, 1]}, 'enabled': False}]),
         node('Sv', [{'type': 'UIPanel'}, {'type': 'UIScrollView'}], [node('Rule', rule)]),
         node('Chapter', chapter), node('Linked', linked),
         node('Cell', [{'type': 'GuiBagItem', 'fields': cell}], [node('Icon', []), node('Qual', [{'type': 'UISprite'}])]),
@@ -1097,6 +1107,8 @@ public:
     engine::Ref<UISprite> Hole;
     engine::Ref<TweenPosition> Fold, Open;
     engine::Ref<UITweener> Slide;
+    engine::Ref<TweenAlpha> Intro;
+    std::vector<engine::Ref<TweenScale>> Stars;
     std::vector<engine::Ref<BoxItem>> Slots;
     std::vector<engine::Ref<UILabel>> Levels;
 };''',
@@ -1104,13 +1116,21 @@ public:
 CORV_TYPE(Page, engine::Behaviour, Field("Red", &Page::Red), Field("Anchor", &Page::Anchor), Field("Temp", &Page::Temp),
           Field("Holder", &Page::Holder), Field("Spare", &Page::Spare), Field("Hole", &Page::Hole),
           Field("Fold", &Page::Fold), Field("Open", &Page::Open), Field("Slots", &Page::Slots),
-          Field("Levels", &Page::Levels), Field("Slide", &Page::Slide));
+          Field("Levels", &Page::Levels), Field("Slide", &Page::Slide), Field("Intro", &Page::Intro),
+          Field("Stars", &Page::Stars));
 inline bool Flip(const engine::Ref<UITweener>& tween, bool flipped) {
     if (flipped) tween->PlayReverse();
     else tween->PlayForward();
     return !flipped;
 }
 void Page::OnClickArrow() { _flip = Flip(Slide, _flip); }
+void Page::OnResult(int n) {
+    for (int i = 0; i < n; ++i) {
+        Stars[i]->ResetToBeginning();
+        Stars[i]->PlayForward();
+    }
+}
+void Page::OnEnable() { if (Intro) Intro->PlayForward(); }
 void Page::Show(bool on) {
     if (Red) Red->SetActive(on);
     if (Anchor) Anchor->SetActive(on);
@@ -1141,6 +1161,8 @@ def kinds_tree(mended):
               'Spare': None, 'Hole': {'ref': 'Hole', 'component': 'UISprite'},
               'Fold': {'ref': 'Fold', 'component': 'TweenPosition'}, 'Open': {'ref': 'Open', 'component': 'TweenPosition'},
               'Slide': {'ref': 'Slide', 'component': 'TweenPosition'},
+              'Intro': {'ref': 'Intro', 'component': 'TweenAlpha'},
+              'Stars': [{'ref': 'Stars/0', 'component': 'TweenScale'}, {'ref': 'Stars/1', 'component': 'TweenScale'}],
               'Slots': [{'ref': 'Slots/0'}, {'ref': 'Slots/1'}],
               'Levels': [{'ref': 'Slots/0/Level' if mended else 'Levels/0'}, {'ref': 'Slots/1/Level'}]}
     if mended:
@@ -1154,6 +1176,12 @@ def kinds_tree(mended):
         node('Open', [tween]),
         # played both ways through a helper the arrow calls
         node('Slide', [{**tween, **({'enabled': False} if mended else {})}]),
+        # a fade the page plays as it shows, and stars the code plays once on an event
+        node('Intro', [{'type': 'UIWidget'}, {'type': 'TweenAlpha', 'fields': {'from': 0, 'to': 1}}]),
+        node('Stars', [], [node(str(i), [{'type': 'UISprite', 'fields': {'mSpriteName': '星星'}},
+                                         {'type': 'TweenScale', 'fields': {'from': [0, 0, 1], 'to': [1, 1, 1]},
+                                          **({'enabled': False} if mended or i else {})}])
+                           for i in range(2)]),
         # a tween with one end given, and a fade on an object with no widget
         node('Pop', [{'type': 'TweenScale', 'fields': {'from': [0, 0, 1], 'to': [1, 1, 1]} if mended else {'to': [1, 1, 1]}},
                      {'type': 'TweenAlpha', 'fields': {'from': 0, 'to': 1}}] + ([{'type': 'UIWidget'}] if mended else [])),
@@ -1171,7 +1199,7 @@ def kinds_self_test():
     same tree mended; the answered lines hold in both, the stale ones fail in both."""
     t = 'src/game/ui/Pad_Page.json'
     rules = {'shown_empty.txt': f'{t} | Anchor | an effect is hung under it\n{t} | Lost | no more\n',
-             'plays_on_show.txt': f'{t} | Open | it opens the page as it shows\n',
+             'plays_on_show.txt': f'{t} | Open | it opens the page as it shows\n{t} | Intro | it fades the page in as it shows\n',
              'unset.txt': 'Page.Spare | the page makes it when first asked\nPage.Gone | no more\n'}
     stale = [f'* | an object in shown_empty.txt that no template gives: {t} | Lost (no more)',
              '* | a field in unset.txt that is set or gone: Page.Gone (no more)']
@@ -1180,6 +1208,7 @@ def kinds_self_test():
         f'{t} | a sprite the code shows that names no picture:  Page.Hole -> Hole',
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Fold -> Fold TweenPosition',
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Slide -> Slide TweenPosition',
+        f'{t} | a tween the code plays on an event that plays by itself on show:  Page.Stars -> Stars/0 TweenScale',
         f'{t} | a tween without both its ends: Pop TweenScale',
         f'{t} | a tween on an object without the widget it changes: Pop TweenAlpha',
         f'{t} | a caption the code writes by name that the template does not carry:  Page "TabLab"',
