@@ -521,12 +521,16 @@ def played(texts, member):
         for helper in _BOTH_WAY_HELPERS:
             if re.search(r'\b' + helper + r'\s*\([^;]*\b' + e + r'\b', t):
                 ways.update(('play', 'both'))
+        for helper in _ONCE_HELPERS:
+            if re.search(r'\b' + helper + r'\s*\(\s*' + e + r'\b\s*(?:\[[^\]]*\]\s*)?[,)]', t):
+                ways.add('play')
     if 'both' in ways or {'fwd', 'rev'} <= ways:
         return 'both'
     return 'once' if ways else None
 
 
 _BOTH_WAY_HELPERS = set()
+_ONCE_HELPERS = set()
 
 
 def both_way_helpers(all_text):
@@ -540,6 +544,18 @@ def both_way_helpers(all_text):
                 re.search(r'\b' + p + r'\s*->\s*PlayForward', body) and re.search(r'\b' + p + r'\s*->\s*PlayReverse', body)):
             out.add(m.group(1))
     return out
+
+
+def once_helpers(all_text):
+    """Functions whose first argument is a tween they set going (a restart helper)."""
+    out = set()
+    for m in re.finditer(r'\b(\w+)\s*\(\s*(?:const\s+)?[\w:<>]*(?:Tween\w*|UITweener|\bTw)\s*(?:>\s*&?|\*|&)\s*(\w+)\s*[,)]'
+                         r'[^;{]*\{', all_text):
+        body = all_text[m.end():m.end() + 400]
+        p = re.escape(m.group(2))
+        if re.search(r'\b' + p + r'\s*' + PLAY_WAYS.pattern, body):
+            out.add(m.group(1))
+    return out - {'if', 'for', 'while', 'switch'}
 
 
 def enabled(c):
@@ -859,6 +875,8 @@ def run(root, here):
                           cells_by_name(code, read_bases(src)))
     _BOTH_WAY_HELPERS.clear()
     _BOTH_WAY_HELPERS.update(both_way_helpers(all_text))
+    _ONCE_HELPERS.clear()
+    _ONCE_HELPERS.update(once_helpers(all_text) - _BOTH_WAY_HELPERS)
     # Only the fields a template binds matter; reading the code for those alone keeps the check quick.
     bound = {}
     for _, _, _, c in cd.components(root, templates):
@@ -1108,6 +1126,7 @@ public:
     engine::Ref<TweenPosition> Fold, Open;
     engine::Ref<UITweener> Slide;
     engine::Ref<TweenAlpha> Intro;
+    engine::Ref<TweenScale> Banner;
     std::vector<engine::Ref<TweenScale>> Stars;
     std::vector<engine::Ref<BoxItem>> Slots;
     std::vector<engine::Ref<UILabel>> Levels;
@@ -1117,7 +1136,13 @@ CORV_TYPE(Page, engine::Behaviour, Field("Red", &Page::Red), Field("Anchor", &Pa
           Field("Holder", &Page::Holder), Field("Spare", &Page::Spare), Field("Hole", &Page::Hole),
           Field("Fold", &Page::Fold), Field("Open", &Page::Open), Field("Slots", &Page::Slots),
           Field("Levels", &Page::Levels), Field("Slide", &Page::Slide), Field("Intro", &Page::Intro),
-          Field("Stars", &Page::Stars));
+          Field("Stars", &Page::Stars), Field("Banner", &Page::Banner));
+template <class Tw>
+void Restart(const engine::Ref<Tw>& tw) {
+    tw->ResetToBeginning();
+    tw->PlayForward();
+}
+void Page::OnWin() { Restart(Banner); }
 inline bool Flip(const engine::Ref<UITweener>& tween, bool flipped) {
     if (flipped) tween->PlayReverse();
     else tween->PlayForward();
@@ -1162,6 +1187,7 @@ def kinds_tree(mended):
               'Fold': {'ref': 'Fold', 'component': 'TweenPosition'}, 'Open': {'ref': 'Open', 'component': 'TweenPosition'},
               'Slide': {'ref': 'Slide', 'component': 'TweenPosition'},
               'Intro': {'ref': 'Intro', 'component': 'TweenAlpha'},
+              'Banner': {'ref': 'Banner', 'component': 'TweenScale'},
               'Stars': [{'ref': 'Stars/0', 'component': 'TweenScale'}, {'ref': 'Stars/1', 'component': 'TweenScale'}],
               'Slots': [{'ref': 'Slots/0'}, {'ref': 'Slots/1'}],
               'Levels': [{'ref': 'Slots/0/Level' if mended else 'Levels/0'}, {'ref': 'Slots/1/Level'}]}
@@ -1178,6 +1204,9 @@ def kinds_tree(mended):
         node('Slide', [{**tween, **({'enabled': False} if mended else {})}]),
         # a fade the page plays as it shows, and stars the code plays once on an event
         node('Intro', [{'type': 'UIWidget'}, {'type': 'TweenAlpha', 'fields': {'from': 0, 'to': 1}}]),
+        # played through a restart helper
+        node('Banner', [{'type': 'TweenScale', 'fields': {'from': [0, 0, 1], 'to': [1, 1, 1]},
+                         **({'enabled': False} if mended else {})}]),
         node('Stars', [], [node(str(i), [{'type': 'UISprite', 'fields': {'mSpriteName': '星星'}},
                                          {'type': 'TweenScale', 'fields': {'from': [0, 0, 1], 'to': [1, 1, 1]},
                                           **({'enabled': False} if mended or i else {})}])
@@ -1209,6 +1238,7 @@ def kinds_self_test():
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Fold -> Fold TweenPosition',
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Slide -> Slide TweenPosition',
         f'{t} | a tween the code plays on an event that plays by itself on show:  Page.Stars -> Stars/0 TweenScale',
+        f'{t} | a tween the code plays on an event that plays by itself on show:  Page.Banner -> Banner TweenScale',
         f'{t} | a tween without both its ends: Pop TweenScale',
         f'{t} | a tween on an object without the widget it changes: Pop TweenAlpha',
         f'{t} | a caption the code writes by name that the template does not carry:  Page "TabLab"',
