@@ -506,8 +506,9 @@ def played(texts, member):
     """'once' when the code sets a tween member going in one direction, 'both' when it plays it
     both ways (forward and back, a toggle, or a play whose direction is a value), or None."""
     ways = set()
-    e = re.escape(member)
     for t in texts:
+        # the member itself, or a local copied from it or looping over it
+        e = '(?:' + '|'.join(re.escape(n) for n in sorted({member} | _aliases_of(t).get(member, set()))) + ')'
         for m in re.finditer(r'\b' + e + r'\b\s*(?:\[[^\]]*\]\s*)?(->[^;]*)', t):
             tail = m.group(1)[:80]
             if PLAY_WAYS.match(tail):
@@ -531,6 +532,13 @@ def played(texts, member):
 
 _BOTH_WAY_HELPERS = set()
 _ONCE_HELPERS = set()
+_ALIASES = {}
+
+
+def _aliases_of(text):
+    if text not in _ALIASES:
+        _ALIASES[text] = aliases(text)
+    return _ALIASES[text]
 
 
 def both_way_helpers(all_text):
@@ -1004,7 +1012,9 @@ def self_tree(mended):
         bubble['mOverflow'] = 2
     root = node('Pad_Tip', [{'type': 'Tip', 'fields': fields}], [
         node('Tips', [{'type': 'UIWidget'}, {'type': 'TweenScale', 'fields': tween_fields, 'enabled': False}]),
-        node('Block', [{'type': 'UIWidget', 'fields': block}, {'type': 'TweenPosition', 'fields': fold_fields}]),
+        # played through a local copy of its field: still until mended
+        node('Block', [{'type': 'UIWidget', 'fields': block},
+                       {'type': 'TweenPosition', 'fields': fold_fields, **({'enabled': False} if mended else {})}]),
         # The code sets this position tween's ends, and the template carries those it starts from.
         node('Made', [{'type': 'TweenPosition', 'fields': dict(fold_fields) if mended else {}, 'enabled': False},
                       {'type': 'TweenScale', 'fields': {'from': [0, 0, 0], 'to': [1, 1, 1]}, 'enabled': False}]),
@@ -1062,6 +1072,7 @@ def self_test():
              'icons_only.txt': f'{t} | Drop | the drop list shows icons alone\n{t} | Gone | a cell no more\n'}
     want = [
         f'{t} | a tween without both its ends: Tips TweenScale',
+        f'{t} | a tween the code plays on an event that plays by itself on show:  Tip.Fold -> Block TweenPosition',
         f'{t} | a tween whose ends are one: Block TweenPosition',
         f'{t} | a tween without both its ends: Made TweenPosition',
         '* | a reference no template and no code sets: Tip.holder',
