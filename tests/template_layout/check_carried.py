@@ -541,29 +541,22 @@ def _aliases_of(text):
     return _ALIASES[text]
 
 
-def both_way_helpers(all_text):
-    """Functions that take a tween and play it both ways (a fold helper given the state)."""
-    out = set()
-    for m in re.finditer(r'\b(\w+)\s*\(([^;{})]*(?:Tween\w*|UITweener)\s*(?:>\s*&?|\*)\s*(\w+)[^;{})]*)\)\s*'
+def tween_helpers(all_text):
+    """(both, once): functions that take a tween and play it both ways (a fold helper given the
+    state), and those that only set it going (a restart helper)."""
+    both, once = set(), set()
+    for m in re.finditer(r'\b(\w+)\s*\(([^;{})]*(?:Tween\w*|UITweener|\bTw)\s*(?:>\s*&?|\*|&)\s*(\w+)[^;{})]*)\)\s*'
                          r'(?:const\s*)?\{', all_text):
+        if m.group(1) in ('if', 'for', 'while', 'switch'):
+            continue
         body = all_text[m.end():m.end() + 600]
         p = re.escape(m.group(3))
         if re.search(r'\b' + p + r'\s*' + BOTH_WAYS.pattern, body) or (
                 re.search(r'\b' + p + r'\s*->\s*PlayForward', body) and re.search(r'\b' + p + r'\s*->\s*PlayReverse', body)):
-            out.add(m.group(1))
-    return out
-
-
-def once_helpers(all_text):
-    """Functions whose first argument is a tween they set going (a restart helper)."""
-    out = set()
-    for m in re.finditer(r'\b(\w+)\s*\(\s*(?:const\s+)?[\w:<>]*(?:Tween\w*|UITweener|\bTw)\s*(?:>\s*&?|\*|&)\s*(\w+)\s*[,)]'
-                         r'[^;{]*\{', all_text):
-        body = all_text[m.end():m.end() + 400]
-        p = re.escape(m.group(2))
-        if re.search(r'\b' + p + r'\s*' + PLAY_WAYS.pattern, body):
-            out.add(m.group(1))
-    return out - {'if', 'for', 'while', 'switch'}
+            both.add(m.group(1))
+        elif re.search(r'\b' + p + r'\s*' + PLAY_WAYS.pattern, body):
+            once.add(m.group(1))
+    return both, once - both
 
 
 def enabled(c):
@@ -881,10 +874,11 @@ def run(root, here):
                   cd.read_bound(os.path.join(here, 'scene_fields.txt')), cross)
     found += judge_frames(root, templates, cell_fields, read_icons_only(os.path.join(here, 'icons_only.txt')),
                           cells_by_name(code, read_bases(src)))
+    both_helpers, once_helpers = tween_helpers(all_text)
     _BOTH_WAY_HELPERS.clear()
-    _BOTH_WAY_HELPERS.update(both_way_helpers(all_text))
+    _BOTH_WAY_HELPERS.update(both_helpers)
     _ONCE_HELPERS.clear()
-    _ONCE_HELPERS.update(once_helpers(all_text) - _BOTH_WAY_HELPERS)
+    _ONCE_HELPERS.update(once_helpers)
     # Only the fields a template binds matter; reading the code for those alone keeps the check quick.
     bound = {}
     for _, _, _, c in cd.components(root, templates):
