@@ -1545,3 +1545,63 @@ TEST_F(MainScreen, TheReserveIconPulsesWhileThePoolIsLow) {
     EXPECT_FLOAT_EQ(icon->localScale().x, 1.0f) << "a full pool rests the icon";
     EXPECT_FALSE(gui->HpReserveTween->enabled());
 }
+
+// The side widgets as the template ships them: each rides its group by an anchor on its left
+// edge, a notched screen moves the left ones 100 to the right and the right ones 100 to the
+// left, and they follow their anchors while the screen shows and stop once it hides. The right
+// area is the skill pad: sitting on the couple's chair fades it while the stand-up button, beside
+// the auto-play buttons, stays to be tapped.
+TEST_F(MainScreen, ANotchedScreenMovesTheSideWidgetsInFromTheNotch) {
+    struct Side {
+        engine::Ref<UIWidget> Pad_MainGUI::*field;
+        const char* path;
+        float plainX;
+        float shift;
+    };
+    const Side sides[] = {{&Pad_MainGUI::leftarea, "Group5/LeftAllInfon", -470, 100},
+                          {&Pad_MainGUI::rightarea, "SkillArea/SkillPad", 0, -100},
+                          {&Pad_MainGUI::upAppWgt, "Group3/Grids", 0, -100},
+                          {&Pad_MainGUI::leftMainAppWgt, "Group0/HeadInfo", -460, 100},
+                          {&Pad_MainGUI::rightMainAppWgt, "Group3/Folding", 0, -100}};
+    for (bool notch : {false, true}) {
+        SCOPED_TRACE(notch);
+        PadHost::isAppleX = notch;
+        Pad_MainGUI* gui = Load();
+        ASSERT_NE(gui, nullptr);
+        rt.Frames(2);
+        ASSERT_EQ(gui->needUpdateAnchors.size(), std::size(sides));
+        for (size_t i = 0; i < std::size(sides); ++i) {
+            const Side& s = sides[i];
+            SCOPED_TRACE(s.path);
+            UIWidget* w = (gui->*s.field).get();
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->gameObject().get(), gui->transform()->Find(s.path)->gameObject().get());
+            EXPECT_EQ(gui->needUpdateAnchors[i].get(), w->gameObject().get());
+            EXPECT_FLOAT_EQ(w->transform()->localPosition().x, s.plainX + (notch ? s.shift : 0.f));
+            EXPECT_EQ(w->updateAnchors, UIRect::AnchorUpdate::OnUpdate) << "follows while the screen shows";
+        }
+        // Seated: the skill pad fades out, the stand-up button shows at full strength.
+        ASSERT_TRUE(gui->MarryChairBtn);
+        gui->ShowTouchControlAlpha(false);
+        rt.Frames(1);
+        EXPECT_FLOAT_EQ(gui->rightarea->finalAlpha(), 0.f);
+        EXPECT_TRUE(gui->MarryChairBtn->activeInHierarchy());
+        engine::Ref<UIWidget> chair = gui->MarryChairBtn->GetComponent<UIWidget>();
+        ASSERT_TRUE(chair);
+        EXPECT_FLOAT_EQ(chair->finalAlpha(), 1.f) << "the stand-up button lies outside the faded area";
+        gui->ShowTouchControlAlpha(true);
+        EXPECT_FLOAT_EQ(gui->rightarea->finalAlpha(), 1.f);
+        EXPECT_FALSE(gui->MarryChairBtn->activeSelf());
+
+        gui->OnMainGuiHideBegin();
+        for (const Side& s : sides) EXPECT_EQ((gui->*s.field)->updateAnchors, UIRect::AnchorUpdate::OnStart) << s.path;
+        gui->ShowMainGuiParts(false, nullptr);
+        rt.Frames(2);
+        EXPECT_FLOAT_EQ(gui->leftarea->transform()->localPosition().x, -470 + (notch ? 100.f : 0.f))
+            << "the widget rides its group out";
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+        go_ = {};
+        Pad_MainGUI::SetInstance(nullptr);
+    }
+    PadHost::isAppleX.Reset(false);
+}

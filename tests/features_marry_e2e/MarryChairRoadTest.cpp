@@ -1,8 +1,8 @@
 // The built game_client with a role married to 路人甲 (marriage 12) against the login, world and
 // marriage stand-ins: at login the client asks for the mate's records; her invitation to sit
 // together shows the marriage dialog, whose confirm sends the sit request with flag 1; the sit
-// reply puts the couple's chair into the world with both seated, fades the joystick and shows the
-// stand-up button, whose tap sends flag 3; the reply to that takes the chair away.
+// reply puts the couple's chair into the world with both seated, fades the joystick and the skill
+// pad and shows the stand-up button, whose tap sends flag 3; the reply to that takes the chair away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,12 +78,16 @@ TEST_F(MarryChairRoad, TheMatesInvitationSeatsTheCoupleAndTheButtonStandsThemUp)
     EXPECT_TRUE(Has(screens[0], "Pad_QorxJoyStick/")) << screens[0];
     EXPECT_FALSE(Has(screens[1], "Pad_QorxJoyStick/")) << screens[1];
     EXPECT_TRUE(Has(screens[1], "MarryChairBtn/")) << screens[1];
+    // The skill pad on the right fades with the joystick; the stand-up button is not in it.
+    EXPECT_TRUE(Has(screens[0], "SkillPad/")) << screens[0];
+    EXPECT_FALSE(Has(screens[1], "SkillPad/")) << screens[1];
 
     // Standing up: no chair, the button gone again.
     EXPECT_EQ(LineOf(screens[2], "chair "), "") << screens[2];
     EXPECT_FALSE(Has(screens[2], "MarryChairBtn/")) << screens[2];
     EXPECT_FALSE(Has(screens[2], "object f_9001 main state Sit")) << screens[2];
     EXPECT_TRUE(Has(screens[2], "Pad_QorxJoyStick/")) << screens[2];
+    EXPECT_TRUE(Has(screens[2], "SkillPad/")) << screens[2];
 }
 
 }  // namespace

@@ -4,7 +4,11 @@ code is read for what each game class does with its serialised fields, the templ
 scenes for what those fields point at:
 
   tween   a tween the code plays (PlayForward, PlayReverse, Play, Toggle) has two different
-          ends: left at the defaults its from equals its to and playing it moves nothing
+          ends: left at the defaults its from equals its to and playing it moves nothing. A
+          tween the code sets going (played once or both ways, restarted, switched on) starts
+          disabled in its template, or it plays by itself when its object shows; the ones
+          their page plays as it shows are answered in plays_on_show.txt beside this script:
+          one "template | tween's object | why" a line
   anchor  a widget whose anchor offset the code moves (x->leftAnchor.absolute += ...) has that
           anchor on a target: without one the offset moves nothing
   fit     a label whose touch area the code fits to its text (ResizeCollider) has a collider
@@ -508,9 +512,10 @@ def played(texts, member):
     """'once' when the code sets a tween member going in one direction, 'both' when it plays it
     both ways (forward and back, a toggle, or a play whose direction is a value), or None."""
     ways = set()
-    e = re.escape(member)
     for t in texts:
-        for m in re.finditer(r'\b' + e + r'\b\s*(->[^;]*)', t):
+        # the member itself, or a local copied from it or looping over it
+        e = '(?:' + '|'.join(re.escape(n) for n in sorted({member} | _aliases_of(t).get(member, set()))) + ')'
+        for m in re.finditer(r'\b' + e + r'\b\s*(?:\[[^\]]*\]\s*)?(->[^;]*)', t):
             tail = m.group(1)[:80]
             if PLAY_WAYS.match(tail):
                 ways.add('play')
@@ -523,37 +528,56 @@ def played(texts, member):
         for helper in _BOTH_WAY_HELPERS:
             if re.search(r'\b' + helper + r'\s*\([^;]*\b' + e + r'\b', t):
                 ways.update(('play', 'both'))
+        for helper in _ONCE_HELPERS:
+            if re.search(r'\b' + helper + r'\s*\(\s*' + e + r'\b\s*(?:\[[^\]]*\]\s*)?[,)]', t):
+                ways.add('play')
     if 'both' in ways or {'fwd', 'rev'} <= ways:
         return 'both'
     return 'once' if ways else None
 
 
 _BOTH_WAY_HELPERS = set()
+_ONCE_HELPERS = set()
+_ALIASES = {}
 
 
-def both_way_helpers(all_text):
-    """Functions that take a tween and play it both ways (a fold helper given the state)."""
-    out = set()
-    for m in re.finditer(r'\b(\w+)\s*\(([^;{})]*(?:Tween\w*|UITweener)\s*(?:>\s*&?|\*)\s*(\w+)[^;{})]*)\)\s*'
+def _aliases_of(text):
+    if text not in _ALIASES:
+        _ALIASES[text] = aliases(text)
+    return _ALIASES[text]
+
+
+def tween_helpers(all_text):
+    """(both, once): functions that take a tween and play it both ways (a fold helper given the
+    state), and those that only set it going (a restart helper)."""
+    both, once = set(), set()
+    for m in re.finditer(r'\b(\w+)\s*\(([^;{})]*(?:Tween\w*|UITweener|\bTw)\s*(?:>\s*&?|\*|&)\s*(\w+)[^;{})]*)\)\s*'
                          r'(?:const\s*)?\{', all_text):
+        if m.group(1) in ('if', 'for', 'while', 'switch'):
+            continue
         body = all_text[m.end():m.end() + 600]
         p = re.escape(m.group(3))
         if re.search(r'\b' + p + r'\s*' + BOTH_WAYS.pattern, body) or (
                 re.search(r'\b' + p + r'\s*->\s*PlayForward', body) and re.search(r'\b' + p + r'\s*->\s*PlayReverse', body)):
-            out.add(m.group(1))
-    return out
+            both.add(m.group(1))
+        elif re.search(r'\b' + p + r'\s*' + PLAY_WAYS.pattern, body):
+            once.add(m.group(1))
+    return both, once - both
 
 
 def enabled(c):
     return c.get('enabled', True) is not False
 
 
-def judge_tweens(root, templates, both, on_show=()):
+def judge_tweens(root, templates, plays, on_show=()):
     """Every template tween carries two different ends and lies where it changes something; a
-    tween the code plays both ways (a fold) starts still, unless it opens its page as the page
-    shows (on_show: (template, path, why) of those). both: {class: {json field}}."""
+    tween the code sets going on an event (played once, or both ways as a fold) starts still,
+    unless its page plays it as the page shows (on_show: (template, path, why) of those).
+    plays: {class: {json field: 'once' or 'both'}}."""
     found, met = [], set()
     opens = {(t, w) for t, w, _ in on_show}
+    how = {'both': 'a tween the code plays both ways that plays by itself on show',
+           'once': 'a tween the code plays on an event that plays by itself on show'}
     for rel, by_path, where, c in cd.components(root, templates):
         t = c.get('type')
         if t in TWEEN_TYPES:
@@ -568,7 +592,7 @@ def judge_tweens(root, templates, both, on_show=()):
             if need and not any(x.get('type') in need for x in cd.comps(by_path[where])):
                 found.append(f'{rel} | a tween on an object without the widget it changes: {where} {t}')
         fs = c.get('fields') or {}
-        for field in sorted(both.get(t, ())):
+        for field, way in sorted(plays.get(t, {}).items()):
             for r, kind in ref_kinds(fs.get(field)):
                 target = by_path.get(r)
                 for tw in (x for x in cd.comps(target) if x.get('type') in TWEEN_TYPES and kind in (None, x.get('type'))) \
@@ -576,9 +600,8 @@ def judge_tweens(root, templates, both, on_show=()):
                     if (rel, r) in opens:
                         met.add((rel, r))
                     elif enabled(tw):
-                        found.append(f'{rel} | a tween the code plays both ways that plays by itself on show: '
-                                     f'{where} {t}.{field} -> {r} {tw.get("type")}')
-    return found + unmet(on_show, met, 'a tween in plays_on_show.txt that the code does not fold')
+                        found.append(f'{rel} | {how[way]}: {where} {t}.{field} -> {r} {tw.get("type")}')
+    return found + unmet(on_show, met, 'a tween in plays_on_show.txt that the code does not play')
 
 
 def judge_shown(root, templates, shown, answered):
@@ -857,31 +880,37 @@ def run(root, here):
                   cd.read_bound(os.path.join(here, 'scene_fields.txt')), cross)
     found += judge_frames(root, templates, cell_fields, read_icons_only(os.path.join(here, 'icons_only.txt')),
                           cells_by_name(code, read_bases(src)))
+    both_helpers, once_helpers = tween_helpers(all_text)
     _BOTH_WAY_HELPERS.clear()
-    _BOTH_WAY_HELPERS.update(both_way_helpers(all_text))
+    _BOTH_WAY_HELPERS.update(both_helpers)
+    _ONCE_HELPERS.clear()
+    _ONCE_HELPERS.update(once_helpers)
     # Only the fields a template binds matter; reading the code for those alone keeps the check quick.
     bound = {}
     for _, _, _, c in cd.components(root, templates):
         for k, v in (c.get('fields') or {}).items():
             if isinstance(v, (dict, list)) and list(cd.refs(v)):
                 bound.setdefault(c.get('type'), set()).add(k)
-    both, shown = {}, {}
+    plays, shown = {}, {}
     for cls, table in fields.items():
         kin = {c for c in bound if c == cls or _derives(c, cls, read_bases_cached(src))}
         want = set().union(*(bound[c] for c in kin)) if kin else set()
         for m, f in table.items():
             if f not in want:
                 continue
-            if played(code.get(cls, []), m) == 'both':
-                both.setdefault(cls, set()).add(f)
+            way = played(code.get(cls, []), m)
+            if way:
+                plays.setdefault(cls, {})[f] = way
             if only_shown(code.get(cls, []), m):
                 shown.setdefault(cls, set()).add(f)
-    for cls in list(both) + list(shown):
+    for cls in list(plays) + list(shown):
         for c in read_bases_cached(src):
             if c != cls and _derives(c, cls, read_bases_cached(src)):
-                both.setdefault(c, set()).update(both.get(cls, ()))
+                for f, way in plays.get(cls, {}).items():
+                    mine = plays.setdefault(c, {})
+                    mine[f] = 'both' if 'both' in (way, mine.get(f)) else way
                 shown.setdefault(c, set()).update(shown.get(cls, ()))
-    found += judge_tweens(root, templates, both, cd.read_rows(os.path.join(here, 'plays_on_show.txt'),
+    found += judge_tweens(root, templates, plays, cd.read_rows(os.path.join(here, 'plays_on_show.txt'),
                                                               'template | path | why'))
     found += judge_shown(root, templates, shown, cd.read_rows(os.path.join(here, 'shown_empty.txt'), 'template | path | why'))
     found += judge_captions(root, templates, caption_rows(code))
@@ -896,7 +925,8 @@ KINDS = ('a tween the code plays', 'an anchor the code moves', 'a label whose to
          'a label something is sized', 'a label listed in sized', 'a label carrying a link', 'a reward cell',
          'a reference its code reads', 'a rule of the template check', 'an item cell without its quality',
          'a field of item cells', 'an icons-only cell', 'a node the code takes for an item cell',
-         'a tween without both', 'a tween whose ends', 'a tween on an object', 'a tween the code plays both', 'a tween in plays_on_show',
+         'a tween without both', 'a tween whose ends', 'a tween on an object', 'a tween the code plays both',
+         'a tween the code plays on an event', 'a tween in plays_on_show',
          'an object the code shows', 'a sprite the code shows', 'an object in shown_empty', 'a caption the code writes',
          'a list that lays out', 'a label outside the slot', 'a reference no template', 'a field in unset.txt')
 
@@ -981,11 +1011,13 @@ def self_tree(mended):
     if mended:
         bubble['mOverflow'] = 2
     root = node('Pad_Tip', [{'type': 'Tip', 'fields': fields}], [
-        node('Tips', [{'type': 'UIWidget'}, {'type': 'TweenScale', 'fields': tween_fields}]),
-        node('Block', [{'type': 'UIWidget', 'fields': block}, {'type': 'TweenPosition', 'fields': fold_fields}]),
+        node('Tips', [{'type': 'UIWidget'}, {'type': 'TweenScale', 'fields': tween_fields, 'enabled': False}]),
+        # played through a local copy of its field: still until mended
+        node('Block', [{'type': 'UIWidget', 'fields': block},
+                       {'type': 'TweenPosition', 'fields': fold_fields, **({'enabled': False} if mended else {})}]),
         # The code sets this position tween's ends, and the template carries those it starts from.
-        node('Made', [{'type': 'TweenPosition', 'fields': dict(fold_fields) if mended else {}},
-                      {'type': 'TweenScale', 'fields': {'from': [0, 0, 0], 'to': [1, 1, 1]}}]),
+        node('Made', [{'type': 'TweenPosition', 'fields': dict(fold_fields) if mended else {}, 'enabled': False},
+                      {'type': 'TweenScale', 'fields': {'from': [0, 0, 0], 'to': [1, 1, 1]}, 'enabled': False}]),
         node('Sv', [{'type': 'UIPanel'}, {'type': 'UIScrollView'}], [node('Rule', rule)]),
         node('Chapter', chapter), node('Linked', linked),
         node('Cell', [{'type': 'GuiBagItem', 'fields': cell}], [node('Icon', []), node('Qual', [{'type': 'UISprite'}])]),
@@ -1040,6 +1072,7 @@ def self_test():
              'icons_only.txt': f'{t} | Drop | the drop list shows icons alone\n{t} | Gone | a cell no more\n'}
     want = [
         f'{t} | a tween without both its ends: Tips TweenScale',
+        f'{t} | a tween the code plays on an event that plays by itself on show:  Tip.Fold -> Block TweenPosition',
         f'{t} | a tween whose ends are one: Block TweenPosition',
         f'{t} | a tween without both its ends: Made TweenPosition',
         '* | a reference no template and no code sets: Tip.holder',
@@ -1103,6 +1136,9 @@ public:
     engine::Ref<UISprite> Hole, Wheel;
     engine::Ref<TweenPosition> Fold, Open;
     engine::Ref<UITweener> Slide;
+    engine::Ref<TweenAlpha> Intro;
+    engine::Ref<TweenScale> Banner;
+    std::vector<engine::Ref<TweenScale>> Stars;
     std::vector<engine::Ref<BoxItem>> Slots;
     std::vector<engine::Ref<UILabel>> Levels;
 };''',
@@ -1110,13 +1146,27 @@ public:
 CORV_TYPE(Page, engine::Behaviour, Field("Red", &Page::Red), Field("Anchor", &Page::Anchor), Field("Temp", &Page::Temp),
           Field("Holder", &Page::Holder), Field("Spare", &Page::Spare), Field("Hole", &Page::Hole),
           Field("Fold", &Page::Fold), Field("Open", &Page::Open), Field("Slots", &Page::Slots),
-          Field("Levels", &Page::Levels), Field("Slide", &Page::Slide), Field("Wheel", &Page::Wheel));
+          Field("Levels", &Page::Levels), Field("Slide", &Page::Slide), Field("Wheel", &Page::Wheel),
+          Field("Intro", &Page::Intro), Field("Stars", &Page::Stars), Field("Banner", &Page::Banner));
+template <class Tw>
+void Restart(const engine::Ref<Tw>& tw) {
+    tw->ResetToBeginning();
+    tw->PlayForward();
+}
+void Page::OnWin() { Restart(Banner); }
 inline bool Flip(const engine::Ref<UITweener>& tween, bool flipped) {
     if (flipped) tween->PlayReverse();
     else tween->PlayForward();
     return !flipped;
 }
 void Page::OnClickArrow() { _flip = Flip(Slide, _flip); }
+void Page::OnResult(int n) {
+    for (int i = 0; i < n; ++i) {
+        Stars[i]->ResetToBeginning();
+        Stars[i]->PlayForward();
+    }
+}
+void Page::OnEnable() { if (Intro) Intro->PlayForward(); }
 void Page::Show(bool on) {
     if (Red) Red->SetActive(on);
     if (Anchor) Anchor->SetActive(on);
@@ -1149,6 +1199,9 @@ def kinds_tree(mended):
               'Wheel': {'ref': 'Wheel', 'component': 'UISprite'},
               'Fold': {'ref': 'Fold', 'component': 'TweenPosition'}, 'Open': {'ref': 'Open', 'component': 'TweenPosition'},
               'Slide': {'ref': 'Slide', 'component': 'TweenPosition'},
+              'Intro': {'ref': 'Intro', 'component': 'TweenAlpha'},
+              'Banner': {'ref': 'Banner', 'component': 'TweenScale'},
+              'Stars': [{'ref': 'Stars/0', 'component': 'TweenScale'}, {'ref': 'Stars/1', 'component': 'TweenScale'}],
               'Slots': [{'ref': 'Slots/0'}, {'ref': 'Slots/1'}],
               'Levels': [{'ref': 'Slots/0/Level' if mended else 'Levels/0'}, {'ref': 'Slots/1/Level'}]}
     if mended:
@@ -1163,6 +1216,15 @@ def kinds_tree(mended):
         node('Open', [tween]),
         # played both ways through a helper the arrow calls
         node('Slide', [{**tween, **({'enabled': False} if mended else {})}]),
+        # a fade the page plays as it shows, and stars the code plays once on an event
+        node('Intro', [{'type': 'UIWidget'}, {'type': 'TweenAlpha', 'fields': {'from': 0, 'to': 1}}]),
+        # played through a restart helper
+        node('Banner', [{'type': 'TweenScale', 'fields': {'from': [0, 0, 1], 'to': [1, 1, 1]},
+                         **({'enabled': False} if mended else {})}]),
+        node('Stars', [], [node(str(i), [{'type': 'UISprite', 'fields': {'mSpriteName': '星星'}},
+                                         {'type': 'TweenScale', 'fields': {'from': [0, 0, 1], 'to': [1, 1, 1]},
+                                          **({'enabled': False} if mended or i else {})}])
+                           for i in range(2)]),
         # a tween with one end given, and a fade on an object with no widget
         node('Pop', [{'type': 'TweenScale', 'fields': {'from': [0, 0, 1], 'to': [1, 1, 1]} if mended else {'to': [1, 1, 1]}},
                      {'type': 'TweenAlpha', 'fields': {'from': 0, 'to': 1}}] + ([{'type': 'UIWidget'}] if mended else [])),
@@ -1180,7 +1242,7 @@ def kinds_self_test():
     same tree mended; the answered lines hold in both, the stale ones fail in both."""
     t = 'src/game/ui/Pad_Page.json'
     rules = {'shown_empty.txt': f'{t} | Anchor | an effect is hung under it\n{t} | Lost | no more\n',
-             'plays_on_show.txt': f'{t} | Open | it opens the page as it shows\n',
+             'plays_on_show.txt': f'{t} | Open | it opens the page as it shows\n{t} | Intro | it fades the page in as it shows\n',
              'unset.txt': 'Page.Spare | the page makes it when first asked\nPage.Gone | no more\n'}
     stale = [f'* | an object in shown_empty.txt that no template gives: {t} | Lost (no more)',
              '* | a field in unset.txt that is set or gone: Page.Gone (no more)']
@@ -1190,6 +1252,8 @@ def kinds_self_test():
         f'{t} | a sprite the code shows that names no picture:  Page.Wheel -> Wheel',
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Fold -> Fold TweenPosition',
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Slide -> Slide TweenPosition',
+        f'{t} | a tween the code plays on an event that plays by itself on show:  Page.Stars -> Stars/0 TweenScale',
+        f'{t} | a tween the code plays on an event that plays by itself on show:  Page.Banner -> Banner TweenScale',
         f'{t} | a tween without both its ends: Pop TweenScale',
         f'{t} | a tween on an object without the widget it changes: Pop TweenAlpha',
         f'{t} | a caption the code writes by name that the template does not carry:  Page "TabLab"',
