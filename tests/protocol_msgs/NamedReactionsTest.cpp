@@ -114,7 +114,7 @@ TEST(NamedReactions, TheMapPlayerCountIsToldOnlyForBattleType11) {
     struct Counts : CorvEventFrame::KrellBase {
         std::vector<int32_t> told;
         void ProcessEvent(CorvEventFrame::MsgBase& m) override {
-            if (auto* n = dynamic_cast<CorvEventFrame::MsgOneParam<int32_t>*>(&m)) told.push_back(n->Data());
+            if (auto* n = dynamic_cast<MsgOneParam<int32_t>*>(&m)) told.push_back(n->Data());
             else told.push_back(-1000);
         }
     } guide;
