@@ -1480,7 +1480,7 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
         });
     };
     EXPECT_TRUE(built("/OtherPlayerIcon", "CharBuilder_Atlas"));
-    EXPECT_TRUE(built("Pad_Rank.json Lists/template_rank_tile/PersonalInfo/VipObj/2", "Pad_Rank_Atlas"));
+    EXPECT_TRUE(built("Pad_Rank.json Lists/template_rank_tile/PersonalInfo/VipObj/2", "Pad_MainGUI_Atlas"));
     Package package(bundles);
     const std::map<std::string, std::string> answered =
         ReadAnswered(ReadFile(source / "tests/package_atlases_check/sprites_open.txt"));
