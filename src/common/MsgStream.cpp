@@ -123,9 +123,9 @@ void MsgStream::Read(std::span<const uint8_t> msg, bool& v) {
     CORV_HOTFIX_HOOK(void, "__NetSocket_MsgStream__Read_List_Boolean_Void__Delegate", this, msg, v);
     v = Take(msg, 1) != 0;
 }
-void MsgStream::Read(std::span<const uint8_t> msg, char& v) {
+void MsgStream::Read(std::span<const uint8_t> msg, char16_t& v) {
     CORV_HOTFIX_HOOK(void, "__NetSocket_MsgStream__Read_List_Char_Void__Delegate", this, msg, v);
-    v = char(Take(msg, 1));
+    v = char16_t(Take(msg, 1));
 }
 void MsgStream::Read(std::span<const uint8_t> msg, uint8_t& v) {
     CORV_HOTFIX_HOOK(void, "__NetSocket_MsgStream__Read_List_Byte_Void__Delegate", this, msg, v);

@@ -25,9 +25,10 @@ public:
         CORV_HOTFIX_HOOK(void, "__NetSocket_MsgStream__WriteBytes_Boolean_Void__Delegate", this, v);
         Append({uint8_t(v ? 1 : 0)});
     }
-    void WriteBytes(char v) {
+    // A character is a 16-bit code; the stream keeps its low 8 bits.
+    void WriteBytes(char16_t v) {
         CORV_HOTFIX_HOOK(void, "__NetSocket_MsgStream__WriteBytes_Char_Void__Delegate", this, v);
-        Append({uint8_t(v)});
+        Append({uint8_t(v & 0xFF)});
     }
     void WriteBytes(uint8_t v) {
         CORV_HOTFIX_HOOK(void, "__NetSocket_MsgStream__WriteBytes_Byte_Void__Delegate", this, v);
@@ -130,7 +131,7 @@ public:
     }
 
     void Read(std::span<const uint8_t> msg, bool& v);
-    void Read(std::span<const uint8_t> msg, char& v);
+    void Read(std::span<const uint8_t> msg, char16_t& v);  // the byte as a code 0 to 255
     void Read(std::span<const uint8_t> msg, uint8_t& v);
     void Read(std::span<const uint8_t> msg, int8_t& v);
     void Read(std::span<const uint8_t> msg, int16_t& v);

@@ -19,7 +19,6 @@
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
-#include "protocol/proto/bag.pb.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -72,11 +71,6 @@ int RoleLevel() { return TipServices::Get().roleLevel ? TipServices::Get().roleL
 void RunLink(const std::string& url) {
     if (PadHost::Linkfun) PadHost::Linkfun(url, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     else engine::LogError("quick-use tip: no link dispatcher for " + url);
-}
-
-void Send(const google::protobuf::Message& msg) {
-    if (TipServices::Get().sendRequest) TipServices::Get().sendRequest(msg);
-    else engine::LogError("quick-use tip: no connection for " + msg.GetTypeName());
 }
 
 // The put-on of a better piece: its slot by where it lies, the pet first for slot 18.
@@ -276,9 +270,8 @@ void UIToolRightBottonTip::OnClickBtn() {
         }
     }
     if (_type == UseType::openbackpack) {
-        Com::Message::C_OPEN_BACKPACK_GRID open;
-        open.set_opennum(1);
-        Send(open);
+        if (s.openBagCells) s.openBagCells(1);
+        else engine::LogError("quick-use tip: no bag to open a cell in");
     }
     CLoseThis();
 }

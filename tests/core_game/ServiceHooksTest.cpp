@@ -1236,6 +1236,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().fashionChuGui", [] { return bool(TipServices::Get().fashionChuGui); }},
         {"ui/tips/TipServices.h:Get().lotteryStorageId", [] { return bool(TipServices::Get().lotteryStorageId); }},
         {"ui/tips/TipServices.h:Get().takeOutOfStorage", [] { return bool(TipServices::Get().takeOutOfStorage); }},
+        {"ui/tips/TipServices.h:Get().openBagCells", [] { return bool(TipServices::Get().openBagCells); }},
         {"ui/tips/TipServices.h:Get().discountOn", [] { return bool(TipServices::Get().discountOn); }},
         {"ui/tips/TipServices.h:Get().setLinkInfo", [] { return bool(TipServices::Get().setLinkInfo); }},
         {"common/RewardCell.h:services().makeItem", [] { return bool(RewardCell::services().makeItem); }},

@@ -2,10 +2,12 @@
 // were added, the use request's four fields, the forging senders of the table.
 #include <gtest/gtest.h>
 
+#include "features/bag/BagLinks.h"
 #include "features/bag/CServicesBackPack.h"
 #include "features/equip/CServicesBlackSmith.h"
 #include "features_bag_use/BagUseFixture.h"
 #include "protocol/proto/bag.pb.h"
+#include "ui/tips/TipServices.h"
 
 namespace {
 
@@ -74,6 +76,18 @@ TEST_F(BagRequests, SendersFillTheirFieldsInTableOrder) {
         EXPECT_EQ(sent[i].name, expected[i].first);
         EXPECT_EQ(sent[i].bytes, expected[i].second) << expected[i].first;
     }
+}
+
+// The bottom-right notice's cell opening goes out through the bag's sender.
+TEST_F(BagRequests, TheTipsCellOpeningIsTheBagSender) {
+    const TipServices saved = TipServices::Get();
+    InstallBagLinks();
+    ASSERT_TRUE(TipServices::Get().openBagCells);
+    TipServices::Get().openBagCells(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "C_OPEN_BACKPACK_GRID");
+    EXPECT_EQ(sent[0].bytes, (Bytes{0x08, 0x01}));
+    TipServices::Get() = saved;
 }
 
 }  // namespace

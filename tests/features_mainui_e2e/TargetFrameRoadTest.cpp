@@ -1,21 +1,27 @@
 // The built game_client on map 1 with another player in view: a tap on that player in the world
 // sends the request for its base record with origin 100; the answer opens the main screen's
 // target frame with the record's name, level and hit points; its portrait opens the operate
-// panel for that player, and the frame's mask closes it.
+// panel for that player, and the frame's mask closes it. The portrait is drawn from an atlas the
+// package ships with that player's head.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene.pb.h"
 #include "protocol/proto/player.pb.h"
+#include "uikit/UIAtlas.h"
 
 namespace {
 
@@ -65,7 +71,7 @@ protected:
             m->set_name("路人丙的记录");
             m->set_level(12);
             m->set_career(1);
-            m->set_gender(2);
+            m->set_gender(1);
             m->set_hp(60);
             m->set_maxhp(100);
             m->set_online(1);
@@ -101,7 +107,16 @@ TEST_F(TargetFrameRoad, ATapOnAnotherPlayerAsksForItsRecordAndOpensTheTargetFram
     const std::vector<std::string> labels = Labels(frame);
     for (const char* text : {"路人丙的记录", "12", "60/100"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end()) << text << "\n" << frame;
-    EXPECT_NE(frame.find("head_1_2_q"), std::string::npos) << frame;
+    // The portrait names the head of career 1, sex 1, from an atlas whose shipped bundle holds it.
+    const std::string portrait = e2e::Node(frame, "OtherPlayerIcon");
+    std::smatch drawn;
+    ASSERT_TRUE(std::regex_search(portrait, drawn, std::regex(R"re(sprite "head_1_1_q" atlas=(\S+))re"))) << portrait;
+    std::string key = drawn[1];
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const std::shared_ptr<UIAtlas> atlas =
+        shipped_atlas::Read(std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android", key);
+    ASSERT_TRUE(atlas) << key;
+    EXPECT_TRUE(atlas->GetSprite("head_1_1_q")) << key << " lacks the portrait";
     EXPECT_NE(frame.find("fill=0.60"), std::string::npos) << frame;
     // A tap on the portrait opens the operate panel for the player of the frame.
     const std::string operate = e2e::Node(screens[1], "OperatePad");

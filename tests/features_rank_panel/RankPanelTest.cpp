@@ -287,6 +287,50 @@ TEST_F(RankPanelTest, PlacesEarnTheirTitleAsAnIconOrANameAndEveryRowItsHead) {
     LoadConfigManager::ResetTables();
 }
 
+// A ranked player's VIP badge shows the level's digits, each a picture its atlas holds, and hides
+// the slots beyond them; the last entry of key 1 counts, and a level below 1 shows no badge.
+TEST_F(RankPanelTest, TheVipBadgeDrawsOneDigitPictureADigit) {
+    pad_rank* pad = Open();
+    ASSERT_TRUE(pad);
+    struct Case {
+        std::vector<int32_t> values;  // the entries of key 1, in order
+        std::vector<std::string> digits;
+    };
+    const std::vector<Case> cases = {{{12}, {"1", "2"}}, {{3, 7}, {"7"}}, {{109}, {"1", "0", "9"}}, {{0}, {}}, {{}, {}}};
+    Com::Message::S_GET_BATTLE_VALUE_RANK reply;
+    reply.set_ranknum(int32_t(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto* r = reply.add_ranklist();
+        r->mutable_basemsg()->set_playerid(int32_t(100 + i));
+        r->mutable_basemsg()->set_rankall(int32_t(i + 1));
+        for (const int32_t v : cases[i].values) {
+            auto* e = r->mutable_basemsg()->add_extraldatamap();
+            e->set_key(1);
+            e->set_value(v);
+        }
+    }
+    Data().BattleRankResult(reply);
+    ASSERT_EQ(pad->rank_list.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const RankChildCtr& row = *pad->rank_list[i];
+        const std::vector<std::string>& digits = cases[i].digits;
+        EXPECT_EQ(row.VipObj->activeSelf(), !digits.empty()) << i;
+        ASSERT_EQ(row.VipSprite.size(), 3u);
+        for (size_t j = 0; j < row.VipSprite.size(); ++j) {
+            const Ref<UISprite>& sp = row.VipSprite[j];
+            ASSERT_TRUE(sp);
+            if (j >= digits.size()) {
+                if (!digits.empty()) EXPECT_FALSE(sp->gameObject()->activeSelf()) << i << " slot " << j;
+                continue;
+            }
+            EXPECT_TRUE(sp->gameObject()->activeSelf()) << i << " slot " << j;
+            EXPECT_EQ(sp->spriteName(), digits[j]) << i << " slot " << j;
+            ASSERT_TRUE(sp->atlas()) << "the digit slot has no atlas to draw from";
+            EXPECT_TRUE(sp->atlas()->GetSprite(digits[j])) << sp->atlas()->name() << " lacks " << digits[j];
+        }
+    }
+}
+
 // Opening reports the operator's event point; the lists no reply brings fill the rows when the
 // scripts hand them over, and a partner row's press asks for that partner.
 TEST_F(RankPanelTest, EnablingReportsTheEventPointAndTheScriptListsFillTheirRows) {

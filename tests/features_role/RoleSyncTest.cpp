@@ -102,6 +102,22 @@ TEST_F(RoleSync, FighterKeysStoreTheirFieldsAndTheWalkRefreshesOnce) {
     EXPECT_EQ(calls, (Calls{"attributes"})) << "keys without an action still end in the refresh";
 }
 
+TEST_F(RoleSync, SpeedChangeIsTakenInThousandthsExactly) {
+    // Each value rounds differently when the thousandth is a float.
+    struct Case {
+        float moveSpeed;
+        int32_t value;
+        float want;
+    };
+    for (const Case c : {Case{5, 7, -0.0014f}, Case{5, 100, -0.02f}, Case{5, 200, -0.04f}, Case{7, 1234, -0.34552f},
+                         Case{5, 0, 0.0f}}) {
+        role.MOVE_SPEED = c.moveSpeed;
+        role.addSpeed = 3;
+        role.UpDataFighterProperty(Fighter({{119, c.value}}));
+        EXPECT_EQ(role.addSpeed, c.want) << c.moveSpeed << " " << c.value;
+    }
+}
+
 TEST_F(RoleSync, BattleValueShowsItsChangeAndARiseAgainASecondLater) {
     // The pet-gain tip is shown and its time strip waits for the second toast.
     engine::Ref<engine::GameObject> strip = engine::GameObject::Create("strip");

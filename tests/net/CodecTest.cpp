@@ -71,6 +71,21 @@ TEST(MsgStream, ReadsCheckTheLength) {
     EXPECT_EQ(t.position(), 3u);
 }
 
+TEST(MsgStream, CharactersAreCodesZeroTo255) {
+    MsgStream s;
+    const V data{0x41, 0xE9, 0xFF};
+    for (const int want : {0x41, 0xE9, 0xFF}) {
+        char16_t c = 0;
+        s.Read(data, c);
+        EXPECT_EQ(int(c), want);
+    }
+    EXPECT_EQ(s.position(), 3u);
+    MsgStream w;
+    w.WriteBytes(char16_t(0x01E9));  // only the low 8 bits go out
+    w.WriteBytes(char16_t(0x00FF));
+    EXPECT_EQ(w.OutByte(), (V{0xE9, 0xFF}));
+}
+
 TEST(BitsArray, PacksLeastSignificantBitFirst) {
     BitsArray a;
     a.write_bool(true);

@@ -566,6 +566,52 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
     return out;
 }
 
+// The form of a name built at run time from numbers the source does not hold: a literal head
+// or tail joined with numbers ("head_" + std::to_string(career) + "_q") or single characters
+// (std::string(1, digits[j])), as a pattern the atlas must hold a name of. Empty when the name
+// has no such form (a piece that is neither a literal, a number nor a character).
+std::string LikeOf(const std::string& expr) {
+    const std::string e = Unwrapped(expr);
+    std::vector<std::string> pieces(1);
+    size_t from = 0;
+    bool choice = false;
+    TopLevel(e, [&](size_t i) {
+        if (e[i] == '?') choice = true;
+        if (e[i] == '+') {
+            pieces.back() = e.substr(from, i - from);
+            pieces.emplace_back();
+            from = i + 1;
+        }
+        return true;
+    });
+    if (choice) return {};
+    pieces.back() = e.substr(from);
+    static const std::regex literal(R"re(^"((?:[^"\\]|\\.)*)"$)re");
+    static const std::regex number(R"(^std::to_string\s*\(.*\)$)");
+    static const std::regex character(R"(^std::string\s*\(\s*1\s*,.*\)$)");
+    std::string out;
+    bool built = false;
+    for (const std::string& raw : pieces) {
+        const std::string p = Unwrapped(raw);
+        std::smatch m;
+        if (std::regex_match(p, m, literal)) {
+            for (const char c : std::string(m[1])) {
+                if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos) out += '\\';
+                out += c;
+            }
+        } else if (std::regex_match(p, number)) {
+            out += "-?[0-9]+";
+            built = true;
+        } else if (std::regex_match(p, character)) {
+            out += ".";
+            built = true;
+        } else {
+            return {};
+        }
+    }
+    return built ? out : std::string();
+}
+
 // The top-level pieces of a list, split at `sep` (outside strings and brackets).
 std::vector<std::string> SplitTop(const std::string& e, char sep) {
     std::vector<std::string> out;
@@ -982,13 +1028,24 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
             if (h->second.param >= args.size()) continue;
             std::string field = Trim(args[h->second.param]);
             if (!field.empty() && (field.front() == '*' || field.front() == '&')) field = Trim(field.substr(1));
+            // An element of a bound list (Marks[i], Marks[2]): that element, or each one.
+            std::string index;
+            static const std::regex element(R"(^([A-Za-z_]\w*)\s*\[\s*([^\[\]]*?)\s*\]$)");
+            if (std::smatch e; std::regex_match(field, e, element)) {
+                index = e[2];
+                field = e[1];
+            }
+            const bool fixed = !index.empty() && std::all_of(index.begin(), index.end(), ::isdigit);
             const std::string cls = EnclosingClass(src, src.rfind(h->first, open));
             std::set<std::string> kinds{cls};
             if (auto d = derived.find(cls); d != derived.end()) kinds.insert(d->second.begin(), d->second.end());
             for (const TemplateInfo& t : templates)
                 for (const auto& [type, fields] : t.components) {
                     if (cls.empty() || !kinds.count(type) || !fields.contains(field)) continue;
-                    for (const std::string& ref : RefsOf(fields[field])) {
+                    const std::vector<std::string> refs = RefsOf(fields[field]);
+                    for (size_t i = 0; i < refs.size(); ++i) {
+                        if (fixed && i != size_t(std::stoul(index))) continue;
+                        const std::string& ref = refs[i];
                         auto sp = t.sprites.find(ref);
                         if (ref.empty() || sp == t.sprites.end()) continue;
                         const bool passed = h->second.nameParam != std::string::npos && h->second.nameParam < args.size();
@@ -1021,6 +1078,18 @@ std::vector<std::string> SpriteFaults(const SpriteScan& scan, Package& package) 
             // A name built at run time from what the source does not hold (a career, a quality's
             // colour) is the atlas's to hold; the widget still needs one to draw it from.
             if (u.atlas.empty() && u.anyOf.empty()) out.insert("no atlas: " + u.widget + " draws " + u.code + "    # " + u.place);
+            // Of a built form (a head joined with numbers) the widget's atlas holds some name.
+            const std::string like = u.atlas.empty() ? std::string() : LikeOf(u.code);
+            if (like.empty()) continue;
+            std::shared_ptr<UIAtlas> atlas = package.Atlas(u.atlas);
+            if (!atlas) {
+                out.insert("no bundle: atlas " + u.atlas + " of " + u.widget + "    # " + u.place);
+                continue;
+            }
+            const std::regex form(like);
+            const auto& sprites = atlas->spriteList();
+            if (std::none_of(sprites.begin(), sprites.end(), [&](const UISpriteData& d) { return std::regex_match(d.name, form); }))
+                out.insert("no sprite: " + u.atlas + " holds no name of the form " + u.code + " of " + u.widget + "    # " + u.place);
             continue;
         }
         std::vector<std::string> names;
@@ -1255,7 +1324,9 @@ TEST_F(PackageAtlases, EveryAtlasTheClientNamesShipsWithItsIcons) {
 // column its atlas lacks a value of, a helper's name for the sprite it is handed (its own, or the
 // one it is handed with), a row built in
 // place, names built from
-// a prefix over the field's positions, over a cell's slots and by a builder of the file, a name a
+// a prefix over the field's positions, over a cell's slots and by a builder of the file, a head
+// joined with a number no name of the atlas has the form of, an element of a bound list handed to
+// a helper (one element, or each), a name a
 // table of the file gives, a slot number the source does not give, a template sprite without an
 // atlas and one its atlas lacks, and a loose widget's literal that none of its class's atlases
 // holds are listed; names the atlas holds and a widget the code gives an atlas are not.
@@ -1265,7 +1336,9 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
           "Marks": [{"ref": "Panel/M0", "component": "UISprite"}, {"ref": "Panel/M1", "component": "UISprite"}],
           "Own": {"ref": "Panel/Own", "component": "UISprite"}, "Money": {"ref": "Panel/Money", "component": "UISprite"},
           "Plain": {"ref": "Panel/Plain", "component": "UISprite"}, "TitleIcon": {"ref": "Panel/Title", "component": "UISprite"},
-          "Banner": {"ref": "Panel/Banner", "component": "UISprite"}, "Cost": {"ref": "Panel/Cost", "component": "UISprite"}}}],
+          "Banner": {"ref": "Panel/Banner", "component": "UISprite"}, "Cost": {"ref": "Panel/Cost", "component": "UISprite"},
+          "Head": {"ref": "Panel/Head", "component": "UISprite"}, "PosSp": {"ref": "Panel/Pos", "component": "UISprite"},
+          "Digits": [{"ref": "Panel/D0", "component": "UISprite"}, {"ref": "Panel/D1", "component": "UISprite"}]}}],
       "children": [{"name": "Panel", "children": [
         {"name": "Sp", "components": [{"type": "UISprite", "fields": {"mSpriteName": ""}}]},
         {"name": "M0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}, "mSpriteName": "物品框"}}]},
@@ -1276,6 +1349,10 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
         {"name": "Banner", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "Cost", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "Money", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Head", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Pos", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "D0", "components": [{"type": "UISprite", "fields": {"mSpriteName": ""}}]},
+        {"name": "D1", "components": [{"type": "UISprite", "fields": {"mSpriteName": ""}}]},
         {"name": "Cell", "components": [{"type": "GuiBagItem", "fields": {"DefaultAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]}]},
         {"name": "Bare", "components": [{"type": "UISprite", "fields": {"mSpriteName": "bare"}}]}]}})");
     const std::vector<TemplateInfo> templates = {ReadTemplateInfo(page, "planted.json")};
@@ -1299,6 +1376,10 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
         "    Paint(Cost, on ? \"白\" : \"planted_paint\");\n"
         "    Cost->SetSpriteName(CostOf(slot).sprite);\n"
         "    FindChild(\"Star\")->GetComponent<UISprite>()->SetSpriteName(on ? \"白\" : \"loose_star\");\n"
+        "    Head->SetSpriteName(\"head_\" + std::to_string(slot) + \"_planted_q\");\n"
+        "    PosSp->SetSpriteName(\"pos_\" + std::to_string(slot));\n"
+        "    for (size_t j = 0; j < Digits.size(); ++j) Paint(Digits[j], std::string(1, digits[j]));\n"
+        "    Paint(Marks[1], \"planted_mark\");\n"
         "    // Sp->SetSpriteName(\"commented\");\n"
         "}\n"
         "struct Price { int type; const char* icon; };\n"
@@ -1335,8 +1416,12 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
     for (const std::string& f : faults) keys.push_back(FaultKey(f));
     EXPECT_EQ(keys, (std::vector<std::string>{
                         "no atlas: planted.json Bare draws bare",
+                        "no atlas: planted.json Panel/D0 draws std::string(1, digits[j])",
+                        "no atlas: planted.json Panel/D1 draws std::string(1, digits[j])",
                         "no atlas: planted.json Panel/Plain draws row->UNKNOWN",
                         "no atlas: planted.json Panel/Sp draws 新绑钻（小）",
+                        "no sprite: Common_Atlas holds no name of the form \"head_\" + std::to_string(slot) + \"_planted_q\" "
+                        "of planted.json Panel/Head",
                         "no sprite: Common_Atlas lacks mark_0 of planted.json Panel/M0",
                         "no sprite: Common_Atlas lacks mark_0_l of planted.json Panel/M0",
                         "no sprite: Common_Atlas lacks mark_1 of planted.json Panel/M1",
@@ -1345,6 +1430,7 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
                         "no sprite: Common_Atlas lacks planted_coin of planted.json Panel/Money",
                         "no sprite: Common_Atlas lacks planted_cost of planted.json Panel/Cost",
                         "no sprite: Common_Atlas lacks planted_frame of planted.json Panel/M1",
+                        "no sprite: Common_Atlas lacks planted_mark of planted.json Panel/M1",
                         "no sprite: Common_Atlas lacks planted_paint of planted.json Panel/Cost",
                         "no sprite: Common_Atlas lacks pos_98 of planted.json item cells",
                         "no sprite: Common_Atlas lacks pos_99 of planted.json item cells",
@@ -1353,7 +1439,7 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
                         "no sprite: no atlas of planted.cpp \"planted_banner\" holds planted_banner",
                     }))
         << Joined(faults);
-    EXPECT_NE(faults[2].find("    # planted.cpp:2"), std::string::npos) << faults[2];
+    EXPECT_NE(faults[4].find("    # planted.cpp:2"), std::string::npos) << faults[4];
 }
 
 // The tree as it stands: every sprite name the code gives a template's widget, and every named
@@ -1385,6 +1471,16 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
     EXPECT_TRUE(seen("src/features/instance/guide/ui/pad_CopyEnd.json CrossBoss/WinBg", "胜利底"));
     EXPECT_TRUE(std::any_of(scan.uses.begin(), scan.uses.end(),
                             [&](const SpriteUse& u) { return u.widget == titleIcon && u.atlas == "Pad_Title_Atlas"; }));
+    // Names built from numbers: the target frame's portrait (career and sex) and the rank rows'
+    // VIP digits, handed to a helper element by element.
+    auto built = [&scan](const std::string& widgetEnd, const std::string& atlas) {
+        return std::any_of(scan.uses.begin(), scan.uses.end(), [&](const SpriteUse& u) {
+            return !u.names && u.atlas == atlas && !LikeOf(u.code).empty() && u.widget.size() >= widgetEnd.size() &&
+                   u.widget.compare(u.widget.size() - widgetEnd.size(), widgetEnd.size(), widgetEnd) == 0;
+        });
+    };
+    EXPECT_TRUE(built("/OtherPlayerIcon", "CharBuilder_Atlas"));
+    EXPECT_TRUE(built("Pad_Rank.json Lists/template_rank_tile/PersonalInfo/VipObj/2", "Pad_MainGUI_Atlas"));
     Package package(bundles);
     const std::map<std::string, std::string> answered =
         ReadAnswered(ReadFile(source / "tests/package_atlases_check/sprites_open.txt"));

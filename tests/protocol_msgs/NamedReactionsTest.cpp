@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/role/RoleHandlers.h"
@@ -103,6 +106,28 @@ TEST(NamedReactions, ABossTransferStillSetsItsCountdownThroughItsReaction) {
     Apply(2018, m);
     EXPECT_EQ(boss.NextBossTransferTime, 345);
     boss.NextBossTransferTime = 0;
+}
+
+// The map's player count reaches the copy guide only for the five-camp battle (type 11), a count
+// of 0 too; another battle type's count is not told.
+TEST(NamedReactions, TheMapPlayerCountIsToldOnlyForBattleType11) {
+    struct Counts : CorvEventFrame::KrellBase {
+        std::vector<int32_t> told;
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            if (auto* n = dynamic_cast<MsgOneParam<int32_t>*>(&m)) told.push_back(n->Data());
+            else told.push_back(-1000);
+        }
+    } guide;
+    static constexpr uint16_t kIds[] = {39675};
+    CorvEventFrame::UIBase::RegistSelf(&guide, kIds);
+    for (const auto& [type, num] : std::vector<std::pair<int32_t, int32_t>>{{11, 0}, {10, 4}, {12, 5}, {0, 6}, {11, 7}}) {
+        S_SYN_MAP_PLAYER_NUM m;
+        m.set_battletype(type);
+        m.set_playernum(num);
+        Apply(2020, m);
+    }
+    CorvEventFrame::UIBase::UnRegistSelf(&guide, kIds);
+    EXPECT_EQ(guide.told, (std::vector<int32_t>{0, 7}));
 }
 
 TEST(NamedReactions, EachLogoutReasonShowsItsOwnDialog) {

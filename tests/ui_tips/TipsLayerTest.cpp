@@ -536,6 +536,22 @@ TEST_F(TipsLayer, QuickUsePutOnOfAPetPieceSendsThePetRequestThroughThePetSender)
     s = {};
 }
 
+// The notice of a bag cell opens one cell through the bag's sender; it builds no request itself.
+TEST_F(TipsLayer, TheCellNoticeOpensOneCellThroughTheBagSender) {
+    auto& s = TipServices::Get();
+    std::vector<int> opened;
+    std::vector<std::string> sent;
+    s.openBagCells = [&](int num) { opened.push_back(num); };
+    s.sendRequest = [&](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
+    auto rb = tips->ToolRightBottonTip.as<UIToolRightBottonTip>();
+    ASSERT_TRUE(rb);
+    rb->_type = UIToolRightBottonTip::UseType::openbackpack;
+    rb->OnClickBtn();
+    EXPECT_EQ(opened, (std::vector<int>{1}));
+    EXPECT_TRUE(sent.empty());
+    s = {};
+}
+
 }  // namespace
 
 // The item tip's money icon as it ships: the coin picture of the item icon atlas, and the tip

@@ -649,13 +649,21 @@ TEST_F(MapRules, PlainMapRequestsCanBeReplacedByScript) {
                                                        [&got](void*, int l) { got.push_back(std::to_string(l)); });
          },
          [] { CServicesMap::SendChangeLine(3); }, "3"},
-        {"__CServicesMap__SendSynPath_Single_Single_Int32_Void__Delegate", "C_SYN_PATH",
+        {"__CServicesMap__SendSynPath_Vector3_Int32_Void__Delegate", "C_SYN_PATH",
          [](std::vector<std::string>& got) {
-             return hotfix::FillSlot<void(void*, float, float, int)>(
-                 "__CServicesMap__SendSynPath_Single_Single_Int32_Void__Delegate",
-                 [&got](void*, float x, float z, int t) { got.push_back(fmt::format("{} {} {}", x, z, t)); });
+             return hotfix::FillSlot<void(void*, engine::Vector3, int)>(
+                 "__CServicesMap__SendSynPath_Vector3_Int32_Void__Delegate", [&got](void*, engine::Vector3 p, int t) {
+                     got.push_back(fmt::format("{} {} {} {}", p.x, p.y, p.z, t));
+                 });
          },
-         [] { CServicesMap::SendSynPath(1.5f, 2.0f, 4); }, "1.5 2 4"},
+         [] { CServicesMap::SendSynPath(1.5f, 2.0f, 4); }, "1.5 0 2 4"},
+        {"__CServicesMap__SendSynPos_Int32_Int32_Int32_Int32_Void__Delegate", "C_SYN_POS",
+         [](std::vector<std::string>& got) {
+             return hotfix::FillSlot<void(void*, int, int, int, int)>(
+                 "__CServicesMap__SendSynPos_Int32_Int32_Int32_Int32_Void__Delegate",
+                 [&got](void*, int a, int x, int y, int t) { got.push_back(fmt::format("{} {} {} {}", a, x, y, t)); });
+         },
+         [] { CServicesMap::SendSynPos(90, 25, 50, 6); }, "90 25 50 6"},
         {"__CServicesMap__SendPartnerSynPath_String_Int32_Int32_Void__Delegate", "C_SYN_PARTNER_PATH",
          [](std::vector<std::string>& got) {
              return hotfix::FillSlot<void(void*, std::string, int, int)>(

@@ -782,8 +782,11 @@ def assign(templates, atlases, loose=()):
         for path in sorted(t.widgets):
             w = t.widgets[path]
             if w.atlas and not w.code_atlas and ATLAS_NAME.match(w.atlas):
-                # A family of names built at run time from a career and a sex.
+                # A family of names built at run time from a career and a sex, unless the atlas
+                # already ships names of that head (a family with its own tail, "head_1_0_q").
                 for h in w.built:
+                    if h and any(n.startswith(h) for n in atlas(w.atlas).names):
+                        continue
                     for n in FAMILIES.get(h, ()):
                         atlas(w.atlas).add(n, w.size)
             if not w.names:

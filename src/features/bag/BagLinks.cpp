@@ -213,6 +213,7 @@ void InstallBagLinks() {
         return it == lottery->storageIdDic.end() ? 0 : it->second;
     };
     tips.takeOutOfStorage = [](int storageId) { CServicesLuckyTreasury::SendLuckyTreasuryLottery(int32_t(storageId)); };
+    tips.openBagCells = [](int num) { CServicesBackPack::SendOpenBackPack(int32_t(num)); };
     // The item tip's batch use opens the bag's batch-use tip, a child of the tips layer.
     tips.showBatchUse = [](BagItemPtr stack) {
         UIToolBatchUseTip* tip = ShownLayerTip<UIToolBatchUseTip>("ToolBatchUseTip");

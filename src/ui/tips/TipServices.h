@@ -106,6 +106,8 @@ struct TipServices {
     std::function<int(int itemId)> lotteryStorageId;
     // Takes a treasure-storage slot out into the bag (the storage's own sender, so its hot-fix applies).
     std::function<void(int storageId)> takeOutOfStorage;
+    // Opens bag cells (the bag's own sender, so its hot-fix applies).
+    std::function<void(int num)> openBagCells;
     // The forging home's senders for a backpack id: break a recoloured piece down; split a signet.
     std::function<void(int playerBackpackID)> huanCaiDecompose;
     std::function<void(int playerBackpackID)> fuYinChaiFen;

@@ -437,8 +437,7 @@ bool PlayController::SendSynPos(bool force, int movetype) {
         engine::LogDebug("0__CanSendSynPos ==False");
         return false;
     }
-    const MapManager* maps = MapManager::Instance();
-    CServicesMap::SendSynPos(Angle, posX, posY, movetype, maps ? maps->currentId : 0);
+    CServicesMap::SendSynPos(Angle, posX, posY, movetype);
     ++synPosCount;
     return true;
 }

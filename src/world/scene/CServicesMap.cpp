@@ -158,12 +158,13 @@ void CServicesMap::SendAroundData() {
     Send(C_REQ_AROUND_DATA());
 }
 
-void CServicesMap::SendSynPos(int angle, int posx, int posy, int movetype, int mapId) {
-    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendSynPos_Int32_Int32_Int32_Int32_Int32_Void__Delegate",
-                     nullptr, angle, posx, posy, movetype, mapId);
+void CServicesMap::SendSynPos(int angle, int posx, int posy, int movetype) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendSynPos_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, angle, posx,
+                     posy, movetype);
 
+    const MapManager* maps = MapManager::Instance();
     C_SYN_POS msg;
-    msg.set_mapid(mapId);
+    msg.set_mapid(maps ? maps->currentId : 0);
     msg.set_posx(posx);
     msg.set_posy(posy);
     msg.set_direction(angle);
@@ -173,13 +174,13 @@ void CServicesMap::SendSynPos(int angle, int posx, int posy, int movetype, int m
     if (Pad_TeamData::Instance().IsLeader()) CServicesTeam::SendLeaaderInfo();
 }
 
-void CServicesMap::SendSynPath(float x, float z, int movetype) {
-    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendSynPath_Single_Single_Int32_Void__Delegate", nullptr, x, z, movetype);
+void CServicesMap::SendSynPath(const engine::Vector3& targetPos, int movetype) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendSynPath_Vector3_Int32_Void__Delegate", nullptr, targetPos, movetype);
 
     C_SYN_PATH msg;
     msg.set_fighterid(MainFighterID());
-    msg.add_path(ToMapUnit(x));
-    msg.add_path(ToMapUnit(z));
+    msg.add_path(ToMapUnit(targetPos.x));
+    msg.add_path(ToMapUnit(targetPos.z));
     msg.set_movetype(movetype);
     Send(msg);
 }

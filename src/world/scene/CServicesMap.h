@@ -46,9 +46,11 @@ public:
     // Stops position reports until S_QUIT_MAP, then sends C_QUIT_MAP.
     static void SendQuitMap();
     static void SendReqAroundData();
-    static void SendSynPos(int angle, int posx, int posy, int movetype, int mapId);
-    // One point: the position reached (world x, z).
-    static void SendSynPath(float x, float z, int movetype);
+    // On the current map.
+    static void SendSynPos(int angle, int posx, int posy, int movetype);
+    // One point: the position reached (its x and z go out).
+    static void SendSynPath(const engine::Vector3& targetPos, int movetype);
+    static void SendSynPath(float x, float z, int movetype) { SendSynPath(engine::Vector3(x, 0, z), movetype); }
     // A computed path, flat x, y pairs in map units.
     static void SendSynPath(std::span<const int32_t> path, int movetype);
     static void SendPartnerSynPath(const std::string& fightID, int posx, int posy);
