@@ -18,6 +18,7 @@
 #include "hotfix/Hook.h"
 
 // Developer scenes add the frame-rate counter by its type name.
+CORV_TYPE(DebugTrace, engine::Behaviour);
 CORV_TYPE(DebugScreen, engine::Behaviour);
 
 namespace {

@@ -8,6 +8,7 @@
 #include "common/NumberFormat.h"
 #include "common/Regex.h"
 #include "common/StringFormat.h"
+#include "common/Utf16.h"
 #include "engine/Log.h"
 
 using common::GameTexts;
@@ -138,15 +139,18 @@ std::string ExtensionMethods::ToWeekDay(int32_t s) {
 std::string ExtensionMethods::HtmlToQorxLabel(std::string_view str) {
     CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__HtmlToQorxLabel_String_String__Delegate", nullptr, str);
     std::string s(str);
+    // The tag is 8 characters as the game counts them (UTF-16 units), not bytes: a malformed tag
+    // before Chinese text must neither pass as whole nor be cut through a character.
     for (size_t at; (at = s.find("<#")) != std::string::npos;) {
-        if (s.size() - at < 8) {
+        const std::string_view from = std::string_view(s).substr(at);
+        if (common::Utf16::Length(from) < 8) {
             // A cut-off tag: its start becomes plain text so the loop ends. Logged, not raised:
             // one broken server text must not stop the chat or tip that shows it.
             engine::LogErrorF("colour tag cut off in text \"{}\"", str);
             s.replace(at, 2, "<");
             continue;
         }
-        std::string tag = s.substr(at, 8);
+        std::string tag = common::Utf16::Left(from, 8);
         std::string rep = "[" + tag.substr(2) + "]";
         s = ReplaceAll(s, tag, rep);
     }

@@ -26,6 +26,7 @@ class BagItem;
 class UIButton;
 class UILabel;
 class UISprite;
+class UITexture;
 class UIToggle;
 class UIWidget;
 
@@ -141,7 +142,10 @@ public:
     static void SetGray(engine::Ref<UIButton> btn);
     static void SetDefault(engine::Ref<UIButton> btn);
     static bool isGray(engine::Ref<UIButton> btn);
-    // Sprites and textures: black tint when grey, white otherwise.
+    // Sprites and textures: black tint when grey, white otherwise; each form has a slot of its own.
+    static void SetGray(engine::Ref<UITexture> widget, bool isGray);
+    static void SetGray(engine::Ref<UISprite> widget, bool isGray);
+    // A sprite or texture held as a widget: the form of its kind (another widget takes the same tint).
     static void SetGray(engine::Ref<UIWidget> widget, bool isGray);
     static bool IsGray(engine::Ref<UIWidget> widget);
     // Greys a button and shows a grey copy of its label in place of the label.

@@ -16,6 +16,7 @@
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 
 namespace {
@@ -138,9 +139,21 @@ bool ExtensionMethods::isGray(engine::Ref<UIButton> btn) {
     return btn && !(btn->defaultColor() == kWhite);
 }
 
+void ExtensionMethods::SetGray(engine::Ref<UITexture> widget, bool gray) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetGray_UITexture_Boolean_Void__Delegate", nullptr, widget, gray);
+    if (widget) widget->SetColor(gray ? kBlack : kWhite);
+}
+
+void ExtensionMethods::SetGray(engine::Ref<UISprite> widget, bool gray) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetGray_UISprite_Boolean_Void__Delegate", nullptr, widget, gray);
+    if (widget) widget->SetColor(gray ? kBlack : kWhite);
+}
+
 void ExtensionMethods::SetGray(engine::Ref<UIWidget> widget, bool gray) {
     CORV_HOTFIX_HOOK(void, "__ExtensionMethods__SetGray_UIWidget_Boolean_Void__Delegate", nullptr, widget, gray);
-    if (widget) widget->SetColor(gray ? kBlack : kWhite);
+    if (auto* sprite = dynamic_cast<UISprite*>(widget.get())) SetGray(engine::Ref<UISprite>(sprite), gray);
+    else if (auto* texture = dynamic_cast<UITexture*>(widget.get())) SetGray(engine::Ref<UITexture>(texture), gray);
+    else if (widget) widget->SetColor(gray ? kBlack : kWhite);
 }
 
 bool ExtensionMethods::IsGray(engine::Ref<UIWidget> widget) {

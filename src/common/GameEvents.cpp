@@ -1,6 +1,8 @@
 #include "common/GameEvents.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "common/StringFormat.h"
@@ -44,7 +46,7 @@ bool GameEvents::GetCallBack(eGameEventTypes gType, const common::ChainBase*& d,
     Entry* e = Slot(gType);
     if (!e || !e->present) {
         d = nullptr;
-        if (!checkNull) engine::LogErrorF("game event {} has no entry", GameEventTypeName(gType));
+        if (!checkNull) throw std::out_of_range("game event " + std::string(GameEventTypeName(gType)) + " has no entry");
         return false;
     }
     d = e->chain.get();

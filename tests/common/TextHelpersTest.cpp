@@ -85,6 +85,11 @@ TEST_F(TextHelpersTest, MarkupAndVocabulary) {
     engine::LogCapture cap;
     EXPECT_EQ(E::HtmlToQorxLabel("cut <#ff0"), "cut <ff0");  // a cut-off tag never throws
     EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1u);
+    // A tag is 8 characters, not 8 bytes: a malformed one before Chinese text is cut at a
+    // character, and 4 characters are a cut-off tag however many bytes they take.
+    EXPECT_EQ(E::HtmlToQorxLabel("<#ff00红色字/>"), "[ff00红色]字[-]");
+    EXPECT_EQ(E::HtmlToQorxLabel("<#红色"), "<红色");
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2u);
     EXPECT_EQ(E::HtmlToQorxLabel2("<font color='#00ff00'>ok</font>"), "[00ff00]ok[-]");
     EXPECT_EQ(E::GetClanJob(int32_t(3)), "成员");
     EXPECT_EQ(E::GetClanJob(uint32_t(3)), "精英");

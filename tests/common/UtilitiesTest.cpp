@@ -238,5 +238,22 @@ TEST(UtilityToolsTest, TextsAndDevice) {
     EXPECT_NE(full.find("&d0=model0&"), std::string::npos) << full;
     EXPECT_NE(full.find("&d1=name1&"), std::string::npos) << full;
     EXPECT_NE(full.find("&d8=ver8&"), std::string::npos) << full;
+    // The graphics and support facts are the device's, each under its key.
+    auto& f = engine::Device::Facts();
+    f.graphicsDeviceID = 41;
+    f.graphicsDeviceVendor = "vendor6";
+    f.graphicsDeviceVendorID = 77;
+    f.maxTextureSize = 2048;
+    f.npotSupport = "Restricted";
+    f.supportedRenderTargetCount = 4;
+    f.supports3DTextures = false;
+    f.supportsGyroscope = false;
+    f.supportsSparseTextures = true;
+    f.supportsVibration = false;
+    const std::string device = UtilityTools::GetSimpleSystemInfo(false);
+    for (const char* pair : {"&d4=41&", "&d6=vendor6&", "&d7=77&", "&d12=2048&", "&d13=Restricted&", "&d17=4&", "&d18=0&",
+                             "&d19=1&", "&d21=0&", "&d28=1&", "&d31=0&"})
+        EXPECT_NE(device.find(pair), std::string::npos) << pair << " in " << device;
+    EXPECT_EQ(UtilityTools::GetSimpleSystemInfo(true).find("vendor6"), std::string::npos);
     engine::Device::Reset();
 }

@@ -18,10 +18,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "hotfix/FillSlot.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 
 namespace {
@@ -103,6 +105,27 @@ TEST_F(WidgetHelpersTest, GreyLookColours) {
     EXPECT_TRUE(ExtensionMethods::IsGray(Ref<UIWidget>(sprite)));
     sprite->SetColor(Color(0, 0, 0, 0.5f));  // only exact black is grey
     EXPECT_FALSE(ExtensionMethods::IsGray(Ref<UIWidget>(sprite)));
+}
+
+// The sprite and the texture forms are patched apart: a fix of the sprite form leaves textures
+// (also those held as widgets) to the compiled form, and reaches a sprite held as a widget.
+TEST_F(WidgetHelpersTest, ASpriteFixLeavesTexturesGreyingAsCompiled) {
+    const char* kSprite = "__ExtensionMethods__SetGray_UISprite_Boolean_Void__Delegate";
+    std::vector<bool> fixed;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, Ref<UISprite>, bool)>(kSprite, [&](void*, Ref<UISprite>, bool g) { fixed.push_back(g); })));
+    auto sprite = GameObject::Create("S")->AddComponent<UISprite>();
+    auto texture = GameObject::Create("T")->AddComponent<UITexture>();
+    ExtensionMethods::SetGray(Ref<UIWidget>(texture), true);
+    ExtensionMethods::SetGray(Ref<UIWidget>(sprite), true);
+    ExtensionMethods::SetGray(sprite, false);
+    hotfix::ClearSlot(kSprite);
+    EXPECT_EQ(texture->color(), Color::black());
+    EXPECT_EQ(sprite->color(), Color::white());
+    EXPECT_EQ(fixed, (std::vector<bool>{true, false}));
+    ExtensionMethods::SetGray(texture, false);
+    ExtensionMethods::SetGray(Ref<UIWidget>(sprite), true);
+    EXPECT_EQ(texture->color(), Color::white());
+    EXPECT_EQ(sprite->color(), Color::black());
 }
 
 TEST_F(WidgetHelpersTest, TabLabelStylesFollowTheToggle) {

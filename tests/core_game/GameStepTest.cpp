@@ -22,7 +22,9 @@
 #include <google/protobuf/message.h>
 
 #include "common/TimerManager.h"
+#include "common/DebugTrace.h"
 #include "core/game/GameErrorCheck.h"
+#include "core/system/APP.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
 #include "core/data/GameData.h"
@@ -216,6 +218,8 @@ TEST_F(GameSteps, StartSceneReachesLoginAndRefusedChangesKeepTheirParameter) {
     ASSERT_FALSE(loaded_.empty());
     EXPECT_EQ(loaded_.back(), "LoginStep");
     ASSERT_NE(LoadingPad::loading(), nullptr) << "the loading panel is copied from the scene's template";
+    ASSERT_NE(APP::DebugTrace(), nullptr) << "the application object holds the start scene's debug trace";
+    EXPECT_EQ(APP::DebugTrace()->gameObject()->name(), "GameManager");
 
     // Login cannot go straight to the map; the refused parameter is not given back.
     const int out = EmptyGameStepStatParams::PoolCountOut();

@@ -546,6 +546,56 @@ TEST_F(ScriptDoors, AScriptsRequestGoesOutUnderItsTypesName) {
     engine::DestroyImmediate(go);
 }
 
+// The script's own listeners on the messenger: a request the script dispatches reaches the
+// handler the script added under the request's type name, a fresh delegate of the same method
+// removes it (the last of two adds first), and the messenger's errors reach the script.
+TEST_F(ScriptDoors, AScriptListensForItsRequestsAndRemovesItsHandlerAgain) {
+    auto go = engine::GameObject::Create("ScriptRequest");
+    Text("Heard");
+    Call("ListenForRequests", {std::string("GameObject")});
+    Call("ProceedRequest", {41, std::string("ScriptRequest")});
+    EXPECT_EQ(Text("Heard"), "ScriptRequest");
+    Call("ListenForRequests", {std::string("GameObject")});
+    Call("BroadcastObject", {std::string("GameObject"), std::string("ScriptRequest")});
+    EXPECT_EQ(Text("Heard"), "ScriptRequest,ScriptRequest");
+    Call("StopListeningForRequests", {std::string("GameObject")});
+    Call("ProceedRequest", {41, std::string("ScriptRequest")});
+    EXPECT_EQ(Text("Heard"), "ScriptRequest");
+    Call("StopListeningForRequests", {std::string("GameObject")});
+    Call("ProceedRequest", {41, std::string("ScriptRequest")});
+    EXPECT_EQ(Text("Heard"), "");
+
+    Call("ListenForSignal", {std::string("ScriptSignal")});
+    Call("Signal", {std::string("ScriptSignal"), -1});
+    Call("Signal", {std::string("ScriptSignal"), 1});
+    EXPECT_EQ(Text("Heard"), "signal,signal");
+    Call("ListenForRequests", {std::string("ScriptPair")});
+    struct Case {
+        const char* op;
+        const char* name;
+        int mode;
+        const char* error;  // a part of the error's text; "" when the call runs
+    } cases[] = {
+        {"RemoveRequests", "GameObject", 0, "does not know about this event type"},
+        {"ListenSignal", "ScriptPair", 0, "inconsistent signature"},
+        {"Broadcast", "NobodyListens", 1, "no listener found"},
+        {"Broadcast", "NobodyListens", 0, ""},
+        {"Broadcast", "ScriptPair", 0, "different signature"},
+        {"Broadcast", "ScriptSignal", 7, "no messenger mode 7"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = Text("MessengerError", {std::string(c.op), std::string(c.name), c.mode});
+        if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << c.op << " " << c.name << ": " << error;
+        else EXPECT_EQ(error, "") << c.op << " " << c.name;
+    }
+    EXPECT_EQ(Text("Heard"), "");
+    Call("StopListeningForSignal", {std::string("ScriptSignal")});
+    Call("StopListeningForRequests", {std::string("ScriptPair")});
+    EXPECT_NE(Text("MessengerError", {std::string("Broadcast"), std::string("ScriptSignal"), 1}).find("no listener found"),
+              std::string::npos);
+    engine::DestroyImmediate(go);
+}
+
 // The skill change list, which only a script opens: an entry per skill the script names by id,
 // the list shown; a click hands the entry's skill to the script's callback and closes the list.
 TEST_F(ScriptDoors, AScriptOpensTheSkillChangeListAndGetsTheChosenSkill) {

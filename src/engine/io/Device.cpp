@@ -96,7 +96,7 @@ bool SetNetwork(DeviceFacts& f, std::string_view v) {
     return false;
 }
 
-constexpr std::array<std::pair<std::string_view, Setter>, 23> kOptions{{
+constexpr std::array<std::pair<std::string_view, Setter>, 40> kOptions{{
     {"editor", SetBool<&DeviceFacts::isEditor>},
     {"mobile", SetBool<&DeviceFacts::isMobile>},
     {"platform", SetText<&DeviceFacts::platform>},
@@ -113,6 +113,23 @@ constexpr std::array<std::pair<std::string_view, Setter>, 23> kOptions{{
     {"gpu_api", SetText<&DeviceFacts::graphicsDeviceType>},
     {"gpu_memory", SetInt<&DeviceFacts::graphicsMemoryMB>},
     {"shader_level", SetInt<&DeviceFacts::graphicsShaderLevel>},
+    {"gpu_id", SetInt<&DeviceFacts::graphicsDeviceID>},
+    {"gpu_vendor", SetText<&DeviceFacts::graphicsDeviceVendor>},
+    {"gpu_vendor_id", SetInt<&DeviceFacts::graphicsDeviceVendorID>},
+    {"max_texture_size", SetInt<&DeviceFacts::maxTextureSize>},
+    {"npot", SetText<&DeviceFacts::npotSupport>},
+    {"render_targets", SetInt<&DeviceFacts::supportedRenderTargetCount>},
+    {"textures_3d", SetBool<&DeviceFacts::supports3DTextures>},
+    {"accelerometer", SetBool<&DeviceFacts::supportsAccelerometer>},
+    {"compute_shaders", SetBool<&DeviceFacts::supportsComputeShaders>},
+    {"gyroscope", SetBool<&DeviceFacts::supportsGyroscope>},
+    {"image_effects", SetBool<&DeviceFacts::supportsImageEffects>},
+    {"instancing", SetBool<&DeviceFacts::supportsInstancing>},
+    {"location", SetBool<&DeviceFacts::supportsLocationService>},
+    {"cubemap_targets", SetBool<&DeviceFacts::supportsRenderToCubemap>},
+    {"shadows", SetBool<&DeviceFacts::supportsShadows>},
+    {"sparse_textures", SetBool<&DeviceFacts::supportsSparseTextures>},
+    {"vibration", SetBool<&DeviceFacts::supportsVibration>},
     {"unique_id", SetText<&DeviceFacts::uniqueIdentifier>},
     {"network", SetNetwork},
     {"screen_width", SetInt<&DeviceFacts::screenWidth>},

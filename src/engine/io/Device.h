@@ -35,6 +35,24 @@ struct DeviceFacts {
     std::string graphicsDeviceVersion = "OpenGL ES 3.2";
     int graphicsMemoryMB = 1024;
     int graphicsShaderLevel = 45;
+    int graphicsDeviceID = 0;
+    std::string graphicsDeviceVendor = "Corv Headless Graphics";
+    int graphicsDeviceVendorID = 0;
+    int maxTextureSize = 4096;
+    // How far textures of sizes other than powers of two are supported: "None", "Restricted" or "Full".
+    std::string npotSupport = "Full";
+    int supportedRenderTargetCount = 8;
+    bool supports3DTextures = true;
+    bool supportsAccelerometer = true;
+    bool supportsComputeShaders = true;
+    bool supportsGyroscope = true;
+    bool supportsImageEffects = true;
+    bool supportsInstancing = true;
+    bool supportsLocationService = true;
+    bool supportsRenderToCubemap = true;
+    bool supportsShadows = true;
+    bool supportsSparseTextures = false;
+    bool supportsVibration = true;
     // Empty means derived from the host and data folder (stable across runs).
     std::string uniqueIdentifier;
     NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;

@@ -97,6 +97,31 @@ namespace DoorsTest
             Door("MsgProcesser", "ProceedMsg", msgType, string.IsNullOrEmpty(objectName) ? null : SceneObject.Find(objectName));
         }
         public static void FitCamera() { Door("BlackFrameCam", "FitCamera", SceneObject.Find("FrameCamera")); }
+        // The script's own listeners on the messenger: requests heard under their type's name, and a
+        // no-argument signal. Each add and remove passes a fresh delegate of the same method.
+        static readonly List<string> heard = new List<string>();
+        static void HearRequest(SceneObject request) { heard.Add(request == null ? "null" : request.name); }
+        static void HearSignal() { heard.Add("signal"); }
+        public static void ListenForRequests(string name) { Door("Messenger", "AddListener", name, (Action<SceneObject>)HearRequest); }
+        public static void StopListeningForRequests(string name) { Door("Messenger", "RemoveListener", name, (Action<SceneObject>)HearRequest); }
+        public static void ListenForSignal(string name) { Door("Messenger", "AddListener", name, (Action)HearSignal); }
+        public static void StopListeningForSignal(string name) { Door("Messenger", "RemoveListener", name, (Action)HearSignal); }
+        public static void Signal(string name, int mode) { if (mode < 0) Door("Messenger", "Broadcast", name); else Door("Messenger", "Broadcast", name, mode); }
+        public static void BroadcastObject(string name, string objectName) { Door("Messenger", "SmartBroadcast", name, SceneObject.Find(objectName)); }
+        // Everything heard since the last call, comma-separated.
+        public static string Heard() { var s = string.Join(",", heard); heard.Clear(); return s; }
+        // The error a messenger call raised, or "" when it ran.
+        public static string MessengerError(string op, string name, int mode)
+        {
+            try
+            {
+                if (op == "RemoveRequests") StopListeningForRequests(name);
+                else if (op == "ListenSignal") ListenForSignal(name);
+                else Signal(name, mode);
+                return "";
+            }
+            catch (Exception e) { return e.Message; }
+        }
 
         // --- the skill change list: entries by skill id, the chosen skill back through the callback ---
         static int chosenSkill;
