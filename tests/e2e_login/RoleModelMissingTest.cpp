@@ -70,7 +70,7 @@ TEST_P(RoleModelMissing, TheRoleEntersWithoutItsModel) {
     const Role role = GetParam();
     const int modelId = role.career * 4 + role.sex;
     const std::string resource = ModelResource(modelId);
-    const fs::path bundle = package / "assetbundles_android" / "character" / (resource + ".corvpak");
+    const fs::path bundle = package / "assetbundles_android" / "character" / (resource + ".prefab.corvpak");
     bool removed = false;
     if (!resource.empty()) removed = fs::remove(bundle);
     // Career 1 has its model in the package: its case is the one of a missing bundle.
