@@ -85,7 +85,8 @@ TEST_P(RoleModelMissing, TheRoleEntersWithoutItsModel) {
         << screens[0];
     // One error says why: the bundle that is not there, or the row that names no model.
     if (removed)
-        EXPECT_NE(err.find("entity asset: no bundle character/" + resource), std::string::npos) << err;
+        EXPECT_NE(err.find("character/" + resource + ".prefab.corvpak is not a valid asset bundle."), std::string::npos)
+            << err;
     else if (resource.empty())
         EXPECT_NE(err.find("model " + std::to_string(modelId) + ": no model-show row"), std::string::npos) << err;
 
