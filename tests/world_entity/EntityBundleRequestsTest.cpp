@@ -15,12 +15,8 @@
 #include "engine/asset/ImageCodec.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
-#include "peers/resources/ResourceServerStandIn.h"
-#include "resources/ResFixture.h"
+#include "resources/ServerFixture.h"
 #include "resources/bundles/ABLoadInfo.h"
-#include "resources/downloads/DLManager.h"
-#include "resources/downloads/SecondDownLoadMannager.h"
-#include "resources/downloads/SectionUpdateManager.h"
 #include "world/entity/ModelEntityManager.h"
 #include "world/entity/OtherEntityGroups.h"
 
@@ -29,22 +25,14 @@ namespace {
 using namespace restest;
 using M = AssetBundles::AssetBundleManager;
 
-class EntityBundleRequests : public ResFixture {
+class EntityBundleRequests : public ServerFixture {
 protected:
     void SetUp() override {
-        ResFixture::SetUp();
+        ServerFixture::SetUp();
         LoadConfigManager::ResetTables();
         EntityAssetLoader::ClearTemplates();
         EntityInstancePool::Clear();
-        fs::create_directories(tmp / "server");
-        server = std::make_unique<peers::ResourceServerStandIn>(tmp / "server");
-        auto go = engine::GameObject::Create("DownLoadManager");
-        go->AddComponent<DLManager>();
-        go->AddComponent<SecondDownLoadMannager>();
-        AssetBundles::AssetbundlePath::ServerAssetIp = server->HostPort();
-        SectionUpdateManager::EnableUpdate = true;
-        SectionUpdateManager::EnableDynamicDownloadResFile = true;
-        SectionUpdateManager::allLoadedResource.clear();
+        Sectioned(true);
         EntityManager::EntityUID = 0;
         entities = std::make_unique<EntityManager>();
         EntityManager::SetCurrent(entities.get());
@@ -55,12 +43,7 @@ protected:
         EntityAssetLoader::ClearTemplates();
         EntityInstancePool::Clear();
         LoadConfigManager::ResetTables();
-        SectionUpdateManager::EnableUpdate = false;
-        SectionUpdateManager::EnableDynamicDownloadResFile = false;
-        SectionUpdateManager::allLoadedResource.clear();
-        AssetBundles::AssetbundlePath::ServerAssetIp.clear();
-        server.reset();
-        ResFixture::TearDown();
+        ServerFixture::TearDown();
     }
     // A bundle of one asset, its main one, under root.
     void Bundle(const fs::path& root, const std::string& path, const std::string& file, engine::AssetKind kind,
@@ -79,9 +62,6 @@ protected:
         std::string error;
         return engine::image::EncodePng(img, error);
     }
-    size_t Fetches(const std::string& path) const { return server->CountOf("/assetbundles_android/" + path); }
-
-    std::unique_ptr<peers::ResourceServerStandIn> server;
     std::unique_ptr<EntityManager> entities;
 };
 
@@ -203,7 +183,7 @@ TEST_F(EntityBundleRequests, AModelSpawnWaitsForTheDownloadOrFailsOnce) {
 // A texture already on the device loads through its request as before; destroying its entity
 // lets the record go, so the next check gives the bundle back and closes it.
 TEST_F(EntityBundleRequests, ATextureOnTheDeviceLoadsAndItsBundleClosesAfterItsEntity) {
-    SectionUpdateManager::EnableDynamicDownloadResFile = false;
+    Sectioned(false);
     Bundle(PackageBundles(), "texture/near.corvpak", "near.png", engine::AssetKind::Texture, Png());
     Manifests("texture/near.corvpak:\n");
     std::shared_ptr<engine::Texture2D> got;
