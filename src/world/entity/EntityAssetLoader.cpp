@@ -52,15 +52,21 @@ const char* FolderOf(EntityAssetKind kind) {
     return "";
 }
 
-// The bundle manager's request of a kind, with the flags its owners ask it with: instances of
-// templates are public (the bundle stays open while the instance lives); textures and
+// Kinds whose load hands over an instance of a template, public: the record holds the
+// instance and the bundle stays open while it lives.
+bool Instanced(EntityAssetKind kind) {
+    return kind == EntityAssetKind::Model || kind == EntityAssetKind::ModelParticle || kind == EntityAssetKind::Particle;
+}
+
+// The bundle manager's request of a kind, with the flags its owners ask it with; textures and
 // controllers are held and public (open until their record is let go); scene models,
-// cutscenes and shaders are held and private (given back once loaded).
+// cutscenes and shaders are held and private (given back once loaded). A template that is
+// instanced comes held: its instance is made here (see RequestRoutine).
 AssetBundles::ABLoadInfo* Request(AssetBundles::AssetBundleManager& m, EntityAssetKind kind, const std::string& name) {
     switch (kind) {
-        case EntityAssetKind::Model: return m.CreateModelABWithName(name, false, true);
-        case EntityAssetKind::ModelParticle: return m.CreateModelParticleABWithName(name, false, true);
-        case EntityAssetKind::Particle: return m.CreatParticleAB(name, false, true);
+        case EntityAssetKind::Model: return m.CreateModelABWithName(name, true, true);
+        case EntityAssetKind::ModelParticle: return m.CreateModelParticleABWithName(name, true, true);
+        case EntityAssetKind::Particle: return m.CreatParticleAB(name, true, true);
         case EntityAssetKind::Texture: return m.CreatTexture(name, true, true);
         case EntityAssetKind::AnimatorController: return m.CreateAnimatorControllerABWithName(name, true, true);
         case EntityAssetKind::SceneModel: return m.CreatsceneModel(name);
@@ -205,14 +211,18 @@ engine::Routine RequestRoutine(EntityAssetKind kind, std::string name, std::shar
         out->done = true;
         co_return;
     }
-    if (record->eAssetObjectSpawnType == AssetBundles::eAssetObjectSpawnType::Instantiate) {
-        // The manager tracks the record: the bundle goes back once the instance is gone.
-        out->instance = record->instance;
-        if (out->instance) out->instance->SetActive(false);
+    if (Instanced(kind)) {
+        // Made here and put away inactive in the same step, as a template known ahead is: an
+        // instance left active until its owner's next frame would run (an effect would start
+        // its flight) where it was made. The record holds it as the manager's own instances
+        // are held, so the bundle goes back once the instance is gone.
+        Finish(*out, AssetBundles::CompiledTemplate(record->asset));
+        record->instance = out->instance;
+        record->eAssetObjectSpawnType = AssetBundles::eAssetObjectSpawnType::Instantiate;
+        if (!out->instance) engine::LogError("not an object template: " + record->AssetbundleName + "/" + record->AssetName);
     } else if (kind == EntityAssetKind::SceneModel) {
         // A scene model comes as its template (a private request): its instance is made here.
-        out->instance = AssetBundles::InstantiateAsset(record->asset);
-        if (out->instance) out->instance->SetActive(false);
+        Finish(*out, AssetBundles::CompiledTemplate(record->asset));
         AssetBundles::LoadedAssetOjbect::Release(record);
     } else {
         out->asset = record->asset;
