@@ -70,7 +70,7 @@ TEST_P(RoleModelMissing, TheRoleEntersWithoutItsModel) {
     const Role role = GetParam();
     const int modelId = role.career * 4 + role.sex;
     const std::string resource = ModelResource(modelId);
-    const fs::path bundle = package / "assetbundles_android" / "character" / (resource + ".corvpak");
+    const fs::path bundle = package / "assetbundles_android" / "character" / (resource + ".prefab.corvpak");
     bool removed = false;
     if (!resource.empty()) removed = fs::remove(bundle);
     // Career 1 has its model in the package: its case is the one of a missing bundle.
@@ -85,7 +85,8 @@ TEST_P(RoleModelMissing, TheRoleEntersWithoutItsModel) {
         << screens[0];
     // One error says why: the bundle that is not there, or the row that names no model.
     if (removed)
-        EXPECT_NE(err.find("entity asset: no bundle character/" + resource), std::string::npos) << err;
+        EXPECT_NE(err.find("character/" + resource + ".prefab.corvpak is not a valid asset bundle."), std::string::npos)
+            << err;
     else if (resource.empty())
         EXPECT_NE(err.find("model " + std::to_string(modelId) + ": no model-show row"), std::string::npos) << err;
 

@@ -191,7 +191,7 @@ TEST_F(TreasurePanel, TheModelPlaceShowsTheTreasureMapsModelRow) {
     const char* bin = std::getenv("CORV_BINARY_DIR");
     ASSERT_NE(bin, nullptr);
     // The model's bundle and its animator's, from the package the build made.
-    for (const char* bundle : {"character/resname_1.corvpak", "controller/demo_character.corvpak"}) {
+    for (const char* bundle : {"character/resname_1.prefab.corvpak", "character/demo_character.controller.corvpak"}) {
         const std::filesystem::path to = bundleDir() / bundle;
         std::filesystem::create_directories(to.parent_path());
         std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "assetbundles_android" / bundle, to,

@@ -404,7 +404,7 @@ TEST_F(ShowRankTest, TheLayoutSetsTheCurvesOfTheMoves) {
 // The second loader takes the burst from its particle bundle: the loaded object and a hidden
 // copy on the show's layer at scale 50; a bundle that is not there is one logged error.
 TEST_F(ShowRankTest, TheParticleLoaderCopiesTheBurstUnderTheShow) {
-    const auto text = engine::files::ReadAllText(SourceDir() / "assets/bundles/particle/ui_bao_01.corvpak" /
+    const auto text = engine::files::ReadAllText(SourceDir() / "assets/bundles/particle/ui_bao_01.prefab.corvpak" /
                                                  "ui_bao_01.prefab.json");
     ASSERT_TRUE(text);
     AssetBundles::AssetBundleManager::SetManifest(

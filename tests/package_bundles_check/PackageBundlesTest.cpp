@@ -41,9 +41,9 @@ std::string BundlePath(Kind kind, const std::string& name) {
     switch (kind) {
         case Kind::Texture: return "texture/" + Lower(name) + ".corvpak";
         case Kind::Audio: return "audio/" + Lower(name) + ".corvpak";
-        case Kind::Effect: return "particle/" + Lower(name) + ".corvpak";
+        case Kind::Effect: return "particle/" + Lower(name) + ".prefab.corvpak";
         case Kind::EffectPrefab: return "particle/" + name + ".prefab.corvpak";
-        case Kind::Model: return "character/" + Lower(name) + ".corvpak";
+        case Kind::Model: return "character/" + Lower(name) + ".prefab.corvpak";
     }
     return {};
 }
@@ -210,6 +210,9 @@ void ScanTemplate(const nlohmann::json& node, const std::string& rel, std::vecto
                 out.push_back({"atlas/" + Lower(path->get<std::string>()) + ".corvpak|texture/" +
                                    Lower(path->get<std::string>()) + ".prefab.corvpak",
                                rel});
+            // A controller is the animator-controller bundle beside the models.
+            else if (asset->get<std::string>() == "controller")
+                out.push_back({"character/" + Lower(path->get<std::string>()) + ".controller.corvpak", rel});
             else
                 out.push_back({asset->get<std::string>() + "/" + Lower(path->get<std::string>()) + ".corvpak", rel});
         }
@@ -317,7 +320,7 @@ TEST(PackageBundles, EveryBundleTheClientNamesIsInThePackage) {
     // textures, the shadow under every model, a sound of the bag, a column of the login gifts).
     std::set<std::string> found;
     for (const Need& n : needs) found.insert(n.path);
-    for (const char* known : {"texture/registerart.corvpak", "particle/shadow.corvpak", "audio/getprops.corvpak",
+    for (const char* known : {"texture/registerart.corvpak", "particle/shadow.prefab.corvpak", "audio/getprops.corvpak",
                               "texture/logingift_day2.corvpak", "texture/copyend_loselable.corvpak",
                               "texture/denglu.corvpak", "texture/jidelingqu.corvpak"})
         EXPECT_TRUE(found.count(known)) << "the scan no longer sees " << known;

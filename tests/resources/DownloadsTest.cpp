@@ -1,5 +1,5 @@
 // The download queue and the second download against the resource-server stand-in.
-#include "ResFixture.h"
+#include "ServerFixture.h"
 
 #include <algorithm>
 #include <fstream>
@@ -18,20 +18,8 @@
 using namespace restest;
 using M = AssetBundles::AssetBundleManager;
 
-class Downloads : public ResFixture {
+class Downloads : public ServerFixture {
 protected:
-    void SetUp() override {
-        ResFixture::SetUp();
-        fs::create_directories(tmp / "server");
-        server = std::make_unique<peers::ResourceServerStandIn>(tmp / "server");
-        auto go = engine::GameObject::Create("DownLoadManager");
-        dl = go->AddComponent<DLManager>().get();
-        second = go->AddComponent<SecondDownLoadMannager>().get();
-    }
-    void TearDown() override {
-        server.reset();
-        ResFixture::TearDown();
-    }
     void Serve(const std::string& rel, const std::string& text) {
         fs::create_directories((tmp / "server" / rel).parent_path());
         std::ofstream(tmp / "server" / rel, std::ios::binary) << text;
@@ -47,10 +35,6 @@ protected:
         f->doAction = [got](std::span<const uint8_t> data, DownLoadFile&) { got->emplace_back(data.begin(), data.end()); };
         return f;
     }
-
-    std::unique_ptr<peers::ResourceServerStandIn> server;
-    DLManager* dl = nullptr;
-    SecondDownLoadMannager* second = nullptr;
 };
 
 TEST_F(Downloads, ThreeErrorsThenSuccessFourErrorsFail) {

@@ -71,7 +71,7 @@ TEST(Subpackages, TheUpdateSceneReadsItsFirstLevelTable) {
     ASSERT_TRUE(m->package0);
     EXPECT_GE(m->packages.size(), 3u);
     EXPECT_EQ(m->packages.at("/scene/1001.corvpak").PackageLevel, eSubpackageLevel::First);
-    EXPECT_EQ(m->packages.at("/character/role_4_0.corvpak").ResourceType, 2);
+    EXPECT_EQ(m->packages.at("/character/role_4_0.prefab.corvpak").ResourceType, 2);
     std::error_code ec;
     std::filesystem::remove_all(tmp, ec);
 }

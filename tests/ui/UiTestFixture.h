@@ -136,8 +136,8 @@ protected:
         // Dynamic UI copies are entities of an entity manager, as in the game.
         entities_ = std::make_unique<EntityManager>();
         DynamicUIEntityManager::LinkDynamicUILoads();
-        // Bundle panels load through a bundle manager, as in the game (an empty UI manifest:
-        // the test panels have no dependencies).
+        // Bundle panels and models load through a bundle manager, as in the game (empty
+        // manifests: the test bundles have no dependencies).
         AssetBundles::AssetBundleManager::ResetForTests();
         bundles_ = engine::GameObject::Create("GameManager");
         bundles_->AddComponent<AssetBundles::AssetBundleManager>();
@@ -145,6 +145,10 @@ protected:
             std::make_shared<engine::AssetBundleManifest>("assetbundles_androidui",
                                                           std::vector<engine::AssetBundleManifest::Entry>{}),
             AssetBundles::eAssetbundleType::UI);
+        AssetBundles::AssetBundleManager::SetManifest(
+            std::make_shared<engine::AssetBundleManifest>("assetbundles_android",
+                                                          std::vector<engine::AssetBundleManifest::Entry>{}),
+            AssetBundles::eAssetbundleType::Normal);
         AssetBundles::AssetBundleManager::SetSourceAssetBundleDirectory();
         ILH::GeneralPadManager::CreatePanel = [](const std::string& path) -> std::optional<ILH::GeneralPadManager::PanelLoad> {
             AssetBundles::AssetBundleManager* m = AssetBundles::AssetBundleManager::Instance();

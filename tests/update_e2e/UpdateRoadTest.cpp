@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "../e2e_login/ClientRunFixture.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleWriter.h"
 #include "engine/io/Digest.h"
+#include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/resources/ResourceServerStandIn.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/role_records.pb.h"
 
 namespace {
 
@@ -202,6 +206,64 @@ TEST_F(UpdateRoad, WithDownloadsBySectionTheMapShowsTheResourcePanelOverTheBackg
     EXPECT_EQ(dumps[1].find("下载已暂停"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[2].find("下载已暂停"), std::string::npos) << dumps[2];
     EXPECT_NE(dumps[2].find("开始下载"), std::string::npos) << dumps[2];
+}
+
+// Downloads by section with the role's model in a later section: the package lacks the model's
+// bundle, the role step asks the bundle manager for it, the second download fetches it once
+// and the preview shows the model.
+TEST_F(UpdateRoad, ARoleModelOfALaterSectionIsFetchedForTheRoleStep) {
+    constexpr int32_t kUserLogin = 1031, kUserLoginReply = 1032;
+    game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+        Com::Message::S_USER_LOGIN_NEW reply;
+        reply.set_userid(peers::LoginSession::kUserId);
+        reply.set_connectionflag(3);
+        auto* r = reply.add_rolelist();
+        r->set_playerid(int32_t(peers::LoginSession::kPlayerId));
+        r->set_name("无相");
+        r->set_level(12);
+        r->set_career(1);
+        r->set_gender(0);
+        s.SendMessage(kUserLoginReply, reply);
+    });
+    const fs::path package = tmp / "package";
+    fs::copy(CORV_PACKAGE_DIR, package, fs::copy_options::recursive);
+    const std::string model = "character/role_1_0.prefab.corvpak";  // model 4: career 1, sex 0
+    const std::string bytes = ReadFile(package / "assetbundles_android" / model);
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(fs::remove(package / "assetbundles_android" / model));
+    // The package's own list names it no more: the first install does not take it as on the device.
+    const fs::path listFile = package / "assetbundles_android" / "rrlocal.corvpak";
+    std::string list;
+    {
+        auto bundle = engine::AssetBundle::LoadFromFile(listFile.string());
+        ASSERT_TRUE(bundle);
+        engine::AssetPtr text = bundle->LoadAsset("rr", engine::AssetKind::Text);
+        ASSERT_TRUE(text);
+        list.assign(text->bytes().begin(), text->bytes().end());
+        bundle->Unload(true);
+    }
+    const size_t at = list.find("/" + model + ",");
+    ASSERT_NE(at, std::string::npos) << list;
+    list.erase(at, list.find('\n', at) + 1 - at);
+    engine::BundleWriter w("rrlocal.corvpak");
+    std::string error;
+    ASSERT_TRUE(w.Add("rr.txt", engine::AssetKind::Text, engine::BundleWriter::Bytes(list.begin(), list.end()), "rr",
+                      error))
+        << error;
+    w.SetMainAsset("rr");
+    ASSERT_TRUE(w.WriteTo(listFile, error)) << error;
+    WriteList({{"/" + model, bytes}});
+    std::string out, err;
+    ASSERT_EQ(Run("role_model_section.txt", out, err,
+                  " --setting UpdateManager.EnableDynamicDownloadResFile=True --package " + Quoted(package)),
+              0)
+        << err << "\n" << out;
+    const auto dumps = Screens(out);
+    ASSERT_GE(dumps.size(), 1u) << out;
+    EXPECT_NE(dumps.back().find("preview model 4 \""), std::string::npos) << dumps.back();
+    EXPECT_EQ(dumps.back().find("preview model 4 missing"), std::string::npos) << dumps.back();
+    EXPECT_EQ(server->CountOf("/assetbundles_android/" + model), 1u);
+    EXPECT_EQ(ReadFile(Local() / model), bytes) << "the fetched bundle is kept";
 }
 
 }  // namespace

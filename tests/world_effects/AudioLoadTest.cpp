@@ -14,15 +14,11 @@
 #include "engine/media/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
-#include "peers/resources/ResourceServerStandIn.h"
-#include "resources/ResFixture.h"
+#include "resources/ServerFixture.h"
 #include "resources/bundles/ABLoadInfo.h"
 #include "resources/caches/DynamicObejctCacheManager.h"
 #include "resources/caches/ObjectCacheManager.h"
 #include "resources/caches/PermanentObejctCacheManager.h"
-#include "resources/downloads/DLManager.h"
-#include "resources/downloads/SecondDownLoadMannager.h"
-#include "resources/downloads/SectionUpdateManager.h"
 #include "world/entity/AudioEntityManager.h"
 #include "world/entity/EntityManager.h"
 
@@ -31,17 +27,12 @@ namespace {
 using namespace restest;
 using M = AssetBundles::AssetBundleManager;
 
-class AudioLoad : public ResFixture {
+class AudioLoad : public ServerFixture {
 protected:
     void SetUp() override {
-        ResFixture::SetUp();
+        ServerFixture::SetUp();
         cache = manager->gameObject()->AddComponent<ObjectCacheManager>().get();
         cache->Init();
-        fs::create_directories(tmp / "server");
-        server = std::make_unique<peers::ResourceServerStandIn>(tmp / "server");
-        auto go = engine::GameObject::Create("DownLoadManager");
-        go->AddComponent<DLManager>();
-        go->AddComponent<SecondDownLoadMannager>();
         EntityManager::EntityUID = 0;
         entities = std::make_unique<EntityManager>();
         EntityManager::SetCurrent(entities.get());
@@ -49,12 +40,7 @@ protected:
     void TearDown() override {
         EntityManager::SetCurrent(nullptr);
         entities.reset();
-        SectionUpdateManager::EnableUpdate = false;
-        SectionUpdateManager::EnableDynamicDownloadResFile = false;
-        SectionUpdateManager::allLoadedResource.clear();
-        AssetBundles::AssetbundlePath::ServerAssetIp.clear();
-        server.reset();
-        ResFixture::TearDown();
+        ServerFixture::TearDown();
     }
     static std::string Path(const std::string& name) { return "audio/" + name + ".corvpak"; }
     // A clip bundle of one second under root (the package, the data folder or the server).
@@ -93,7 +79,6 @@ protected:
     }
 
     ObjectCacheManager* cache = nullptr;
-    std::unique_ptr<peers::ResourceServerStandIn> server;
     std::unique_ptr<EntityManager> entities;
 };
 
@@ -225,15 +210,12 @@ TEST_F(AudioLoad, TheBundleIsOpenedFetchedOrMissed) {
         if (c.onDevice) Clip(PackageBundles(), name);
         if (c.onServer) Clip(tmp / "server", name);
         Manifests(Path(name) + ":\n");
-        SectionUpdateManager::EnableUpdate = c.download;
-        SectionUpdateManager::EnableDynamicDownloadResFile = c.download;
-        SectionUpdateManager::allLoadedResource.clear();
-        AssetBundles::AssetbundlePath::ServerAssetIp = server->HostPort();
+        Sectioned(c.download);
         engine::LogCapture log;
         const int id = Spawn(name);
         ASSERT_TRUE(PumpUntil([&] { return Playing(id) || !Group().ContainsEntity(id); }));
         EXPECT_EQ(Playing(id), c.plays);
-        EXPECT_EQ(server->CountOf("/assetbundles_android/" + Path(name)), c.fetches);
+        EXPECT_EQ(Fetches(Path(name)), c.fetches);
         EXPECT_EQ(fs::exists(DataBundles() / Path(name)), c.fetches && c.plays) << "a fetched bundle is kept";
         EXPECT_EQ(log.Count(engine::LogLevel::Error), c.errors);
         entities->DestroyAllAudio();

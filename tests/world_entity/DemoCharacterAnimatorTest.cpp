@@ -58,7 +58,7 @@ public:
 class DemoCharacterAnimator : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string text = ReadSource("assets/bundles/controller/demo_character.corvpak/demo_character.controller.json");
+        const std::string text = ReadSource("assets/bundles/character/demo_character.controller.corvpak/demo_character.controller.json");
         std::string error;
         controller = engine::RuntimeAnimatorController::FromBytes(
             "demo_character", engine::Asset::Bytes(text.begin(), text.end()), error);
@@ -148,7 +148,7 @@ TEST_F(DemoCharacterAnimator, RunAndIdleFollowTheSpeed) {
     EXPECT_EQ(heard, std::vector<std::string>{"idle"});
 }
 
-// Models from the package: the controller a model names comes from "controller/<name>.corvpak",
+// Models from the package: the controller a model names comes from "character/<name>.controller.corvpak",
 // once for every model naming it; a missing or unsafe name leaves the animator without one.
 class ModelControllerLoad : public entity_test::PackageFolderFixture {
 protected:
@@ -156,20 +156,20 @@ protected:
         PackageFolderFixture::SetUp();
         const std::filesystem::path bundles = this->bundles();
         std::string error;
-        engine::BundleWriter c("controller/walker.corvpak");
+        engine::BundleWriter c("character/walker.controller.corvpak");
         const std::string text = R"({"parameters": [{"name": "Speed", "type": "float"}],
             "layers": [{"name": "Base Layer", "states": [{"name": "ready", "tag": "ready", "loop": true}]}]})";
         ASSERT_TRUE(c.Add("walker.controller.json", engine::AssetKind::AnimatorController,
                           engine::Asset::Bytes(text.begin(), text.end()), {}, error)) << error;
-        ASSERT_TRUE(c.WriteTo(bundles / "controller" / "walker.corvpak", error)) << error;
+        ASSERT_TRUE(c.WriteTo(bundles / "character" / "walker.controller.corvpak", error)) << error;
         for (const char* name : {"walker", "missing", "../walker"}) {
-            engine::BundleWriter m(std::string("character/m_") + (name[0] == '.' ? "unsafe" : name) + ".corvpak");
+            engine::BundleWriter m(std::string("character/m_") + (name[0] == '.' ? "unsafe" : name) + ".prefab.corvpak");
             const std::string prefab = std::string(R"({"root": {"name": "m", "components": [{"type": "Animator", "fields":
                 {"runtimeAnimatorController": {"asset": "controller", "path": ")") + name + R"("}}}]}})";
             ASSERT_TRUE(m.Add("m.prefab.json", engine::AssetKind::Template,
                               engine::Asset::Bytes(prefab.begin(), prefab.end()), {}, error)) << error;
             m.SetMainAsset("m");
-            ASSERT_TRUE(m.WriteTo(bundles / "character" / (std::string("m_") + (name[0] == '.' ? "unsafe" : name) + ".corvpak"),
+            ASSERT_TRUE(m.WriteTo(bundles / "character" / (std::string("m_") + (name[0] == '.' ? "unsafe" : name) + ".prefab.corvpak"),
                                   error)) << error;
         }
     }
@@ -183,12 +183,12 @@ protected:
 };
 
 TEST_F(ModelControllerLoad, ModelsShareTheNamedControllerAndAMissingOneLeavesNone) {
-    auto first = ControllerOf(EntityAssetLoader::Load("character", "m_walker"));
+    auto first = ControllerOf(EntityAssetLoader::Load(EntityAssetKind::Model, "m_walker"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->layers.at(0).states.at(0).name, "ready");
-    EXPECT_EQ(ControllerOf(EntityAssetLoader::Load("character", "m_walker")), first);
-    EXPECT_FALSE(ControllerOf(EntityAssetLoader::Load("character", "m_missing")));
-    EXPECT_FALSE(ControllerOf(EntityAssetLoader::Load("character", "m_unsafe")));
+    EXPECT_EQ(ControllerOf(EntityAssetLoader::Load(EntityAssetKind::Model, "m_walker")), first);
+    EXPECT_FALSE(ControllerOf(EntityAssetLoader::Load(EntityAssetKind::Model, "m_missing")));
+    EXPECT_FALSE(ControllerOf(EntityAssetLoader::Load(EntityAssetKind::Model, "m_unsafe")));
 }
 
 }  // namespace

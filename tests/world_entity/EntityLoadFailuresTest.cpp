@@ -24,11 +24,11 @@ protected:
         fs::create_directories(character);
         std::string error;
         // Two assets, no main one: a name it lacks finds nothing.
-        engine::BundleWriter two("character/two.corvpak");
+        engine::BundleWriter two("character/two.prefab.corvpak");
         two.Add("a.txt", engine::AssetKind::Text, {'a'}, {}, error);
         two.Add("b.txt", engine::AssetKind::Text, {'b'}, {}, error);
-        ASSERT_TRUE(two.WriteTo(character / "two.corvpak", error)) << error;
-        FILE* f = fopen((character / "corrupt.corvpak").c_str(), "wb");
+        ASSERT_TRUE(two.WriteTo(character / "two.prefab.corvpak", error)) << error;
+        FILE* f = fopen((character / "corrupt.prefab.corvpak").c_str(), "wb");
         ASSERT_NE(f, nullptr);
         fputs("not a zip", f);
         fclose(f);
@@ -49,8 +49,8 @@ TEST_F(EntityLoadFailures, EachEndsEmptyWithOneErrorThatSaysWhy) {
                           Case{"two", "entity asset: no asset in character/two: bundle "}}) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        auto first = EntityAssetLoader::Load("character", c.name);
-        auto waiting = EntityAssetLoader::Load("character", c.name);  // finds the first under way
+        auto first = EntityAssetLoader::Load(EntityAssetKind::Model, c.name);
+        auto waiting = EntityAssetLoader::Load(EntityAssetKind::Model, c.name);  // finds the first under way
         ASSERT_TRUE(Ends(first));
         ASSERT_TRUE(Ends(waiting));
         for (const auto& load : {first, waiting}) {

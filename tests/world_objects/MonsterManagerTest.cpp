@@ -602,7 +602,7 @@ protected:
     static std::shared_ptr<const engine::Template> CircleTemplate() {
         const char* src = std::getenv("CORV_SOURCE_DIR");
         const auto text = engine::files::ReadAllText(std::filesystem::path(src ? src : ".") /
-                                                     "assets/bundles/particle/yujing_yuan.corvpak/yujing_yuan.prefab.json");
+                                                     "assets/bundles/particle/yujing_yuan.prefab.corvpak/yujing_yuan.prefab.json");
         return engine::Template::Parse(text.value_or(""), "yujing_yuan");
     }
     // The shown warning areas: where they stand and how large they are.

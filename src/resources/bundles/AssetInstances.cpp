@@ -7,7 +7,7 @@
 
 namespace AssetBundles {
 
-engine::Ref<engine::GameObject> InstantiateAsset(const engine::AssetPtr& asset, engine::Ref<engine::Transform> parent) {
+std::shared_ptr<const engine::Template> CompiledTemplate(const engine::AssetPtr& asset) {
     if (!asset || asset->isUnloaded()) return {};
     if (asset->kind() != engine::AssetKind::Template) return {};
     struct Compiled {
@@ -22,8 +22,13 @@ engine::Ref<engine::GameObject> InstantiateAsset(const engine::AssetPtr& asset, 
         slot.tmpl = engine::Template::Parse(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()),
                                             asset->name());
     }
-    if (!slot.tmpl) return {};
-    return slot.tmpl->Instantiate(parent);
+    return slot.tmpl;
+}
+
+engine::Ref<engine::GameObject> InstantiateAsset(const engine::AssetPtr& asset, engine::Ref<engine::Transform> parent) {
+    const std::shared_ptr<const engine::Template> tmpl = CompiledTemplate(asset);
+    if (!tmpl) return {};
+    return tmpl->Instantiate(parent);
 }
 
 }  // namespace AssetBundles

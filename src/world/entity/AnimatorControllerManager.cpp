@@ -59,9 +59,9 @@ engine::Routine AnimatorControllerManager::_spawnModel(AnimatorControllerManager
         if (const ObjectCaches::CacheObject held = cache->SpawnByName(CacheType::ResName_Model, row->RESNAME); held.record)
             controller = held.record->asset;
     if (!controller) {
-        // Through the entity asset loader every entity kind uses (one open copy of a bundle shared by
-        // every model that names it), not through a bundle-manager call of its own.
-        auto load = EntityAssetLoader::Load("controller", row->RESNAME);
+        // The bundle manager's controller request (held and public: its bundle stays open with the
+        // controller), through the loader every entity kind uses.
+        auto load = EntityAssetLoader::Load(EntityAssetKind::AnimatorController, row->RESNAME);
         co_await load;
         controller = load->asset;
     }

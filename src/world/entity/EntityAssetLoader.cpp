@@ -18,16 +18,62 @@
 #include "engine/render/Material.h"
 #include "engine/template/Template.h"
 #include "hotfix/Hook.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/bundles/AssetInstances.h"
 
 namespace {
 
-// "<folder>/<name>.corvpak" under the bundle folder of the data folder (downloads) or the package.
-std::string BundleFile(const std::string& folder, const std::string& lowerName) {
-    const std::string file = lowerName + ".corvpak";
+// A bundle path under the bundle folder of the data folder (downloads) or the package.
+std::string BundleFile(const std::string& path) {
     std::error_code ec;
-    std::filesystem::path downloaded = engine::paths::DataFolder() / "assetbundles_android" / folder / file;
+    std::filesystem::path downloaded = engine::paths::DataFolder() / "assetbundles_android" / path;
     if (std::filesystem::is_regular_file(downloaded, ec)) return downloaded.string();
-    return (engine::paths::PackageFolder() / "assetbundles_android" / folder / file).string();
+    return (engine::paths::PackageFolder() / "assetbundles_android" / path).string();
+}
+
+// The bundle of an asset a template names by reference.
+std::string SharedBundlePath(std::string_view kind, const std::string& name) {
+    if (kind == "controller") return AssetBundles::AssetbundlePath::GetAnimatorControllerAssetbundlePath(name);
+    return std::string(kind) + "/" + name + AssetBundles::AssetbundleConst::ABSuffix;
+}
+
+// The folder part of a kind's bundle paths: the key of the templates known ahead of their bundle.
+const char* FolderOf(EntityAssetKind kind) {
+    switch (kind) {
+        case EntityAssetKind::Model:
+        case EntityAssetKind::Cutscene: return "character";
+        case EntityAssetKind::ModelParticle:
+        case EntityAssetKind::Particle: return "particle";
+        case EntityAssetKind::Texture: return "texture";
+        case EntityAssetKind::AnimatorController: return "controller";
+        case EntityAssetKind::SceneModel: return "scenemodel";
+        case EntityAssetKind::Shader: return "shader";
+    }
+    return "";
+}
+
+// Kinds whose load hands over an instance of a template, public: the record holds the
+// instance and the bundle stays open while it lives.
+bool Instanced(EntityAssetKind kind) {
+    return kind == EntityAssetKind::Model || kind == EntityAssetKind::ModelParticle || kind == EntityAssetKind::Particle;
+}
+
+// The bundle manager's request of a kind, with the flags its owners ask it with; textures and
+// controllers are held and public (open until their record is let go); scene models,
+// cutscenes and shaders are held and private (given back once loaded). A template that is
+// instanced comes held: its instance is made here (see RequestRoutine).
+AssetBundles::ABLoadInfo* Request(AssetBundles::AssetBundleManager& m, EntityAssetKind kind, const std::string& name) {
+    switch (kind) {
+        case EntityAssetKind::Model: return m.CreateModelABWithName(name, true, true);
+        case EntityAssetKind::ModelParticle: return m.CreateModelParticleABWithName(name, true, true);
+        case EntityAssetKind::Particle: return m.CreatParticleAB(name, true, true);
+        case EntityAssetKind::Texture: return m.CreatTexture(name, true, true);
+        case EntityAssetKind::AnimatorController: return m.CreateAnimatorControllerABWithName(name, true, true);
+        case EntityAssetKind::SceneModel: return m.CreatsceneModel(name);
+        case EntityAssetKind::Cutscene: return m.CreatCutscene(name, true, false);
+        case EntityAssetKind::Shader: return m.CreatShader(name, true, false);
+    }
+    return nullptr;
 }
 
 std::map<std::string, std::shared_ptr<const engine::Template>>& Templates() {
@@ -102,7 +148,7 @@ std::shared_ptr<void> ResolveSharedAsset(std::string_view kind, std::string_view
         const std::string name = key.substr(nameAt);
         engine::AssetPtr asset;
         std::error_code ec;
-        const std::string file = BundleFile(std::string(kind), name);
+        const std::string file = BundleFile(SharedBundlePath(kind, name));
         if (std::filesystem::is_regular_file(file, ec)) {
             if (std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromFile(file)) {
                 std::string assetName = name;
@@ -146,7 +192,49 @@ void Finish(EntityAssetLoad& out, const std::shared_ptr<const engine::Template>&
     out.done = true;
 }
 
-engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_ptr<EntityAssetLoad> out) {
+// The load as the bundle manager's request: the handle is polled each frame until it is done,
+// then given back; a load the manager refuses or ends without a record fails.
+engine::Routine RequestRoutine(EntityAssetKind kind, std::string name, std::shared_ptr<EntityAssetLoad> out) {
+    AssetBundles::AssetBundleManager* manager = AssetBundles::AssetBundleManager::Instance();
+    AssetBundles::ABLoadInfo* handle = manager ? Request(*manager, kind, name) : nullptr;
+    if (!handle) {
+        co_await engine::NextFrame{};
+        engine::LogError("entity asset: request refused " + EntityAssetLoader::BundlePath(kind, name));
+        out->done = true;
+        co_return;
+    }
+    while (!handle->IsDone()) co_await engine::NextFrame{};
+    AssetBundles::LoadedAssetOjbect* record = handle->AssetOjbect;
+    AssetBundles::ABLoadInfo::Release(handle);
+    if (!record) {
+        // Why is in the log already: the bundle manager's or the download's error.
+        out->done = true;
+        co_return;
+    }
+    if (Instanced(kind)) {
+        // Made here and put away inactive in the same step, as a template known ahead is: an
+        // instance left active until its owner's next frame would run (an effect would start
+        // its flight) where it was made. The record holds it as the manager's own instances
+        // are held, so the bundle goes back once the instance is gone.
+        Finish(*out, AssetBundles::CompiledTemplate(record->asset));
+        record->instance = out->instance;
+        record->eAssetObjectSpawnType = AssetBundles::eAssetObjectSpawnType::Instantiate;
+        if (!out->instance) engine::LogError("not an object template: " + record->AssetbundleName + "/" + record->AssetName);
+    } else if (kind == EntityAssetKind::SceneModel) {
+        // A scene model comes as its template (a private request): its instance is made here.
+        Finish(*out, AssetBundles::CompiledTemplate(record->asset));
+        AssetBundles::LoadedAssetOjbect::Release(record);
+    } else {
+        out->asset = record->asset;
+        // A public record stays the owner's to let go; a private one is nobody's but this load's.
+        if (kind == EntityAssetKind::Texture || kind == EntityAssetKind::AnimatorController) out->record = record;
+        else AssetBundles::LoadedAssetOjbect::Release(record);
+    }
+    out->done = true;
+}
+
+engine::Routine LoadRoutine(EntityAssetKind kind, std::string name, std::shared_ptr<EntityAssetLoad> out) {
+    const std::string folder = FolderOf(kind);
     // A known template: looked up in room kept between loads (no name is kept past the look-up).
     static thread_local std::string keyRoom;
     keyRoom.assign(folder).append("/").append(name);
@@ -154,6 +242,10 @@ engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_pt
         const std::shared_ptr<const engine::Template> known = it->second;
         co_await engine::NextFrame{};  // a load always ends on a later frame
         Finish(*out, known);
+        co_return;
+    }
+    if (AssetBundles::AssetBundleManager::Instance()) {
+        co_await RequestRoutine(kind, name, out);
         co_return;
     }
     const std::string key = keyRoom;
@@ -180,7 +272,7 @@ engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_pt
         }
     } settle{key, pending};
     std::error_code ec;
-    const std::string file = BundleFile(folder, name);
+    const std::string file = BundleFile(EntityAssetLoader::BundlePath(kind, name));
     if (!std::filesystem::is_regular_file(file, ec)) {
         co_await engine::NextFrame{};
         engine::LogError("entity asset: no bundle " + key);
@@ -232,9 +324,24 @@ engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_pt
 
 }  // namespace
 
-std::shared_ptr<EntityAssetLoad> EntityAssetLoader::Load(const std::string& folder, const std::string& name) {
+std::string EntityAssetLoader::BundlePath(EntityAssetKind kind, const std::string& name) {
+    using AssetBundles::AssetbundlePath;
+    switch (kind) {
+        case EntityAssetKind::Model: return AssetbundlePath::GetModelAssetbundlePath(name);
+        case EntityAssetKind::ModelParticle: return AssetbundlePath::GetModelParticleAssetbundlePath(name);
+        case EntityAssetKind::Particle: return AssetbundlePath::GetParticleAssetbundlePath(name);
+        case EntityAssetKind::Texture: return AssetbundlePath::GetUITextureAssetbundlePath(name);
+        case EntityAssetKind::AnimatorController: return AssetbundlePath::GetAnimatorControllerAssetbundlePath(name);
+        case EntityAssetKind::SceneModel: return AssetbundlePath::GetSceneModelAssetbundlePath(name);
+        case EntityAssetKind::Cutscene: return AssetbundlePath::GetCutsceneABPath(name);
+        case EntityAssetKind::Shader: return AssetbundlePath::GetShaderAssetbundlePath(name);
+    }
+    return {};
+}
+
+std::shared_ptr<EntityAssetLoad> EntityAssetLoader::Load(EntityAssetKind kind, const std::string& name) {
     CORV_HOTFIX_HOOK(std::shared_ptr<EntityAssetLoad>,
-                     "__EntityAssetLoader__Load_String_String_EntityAssetLoad__Delegate", nullptr, folder, name);
+                     "__EntityAssetLoader__Load_EntityAssetKind_String_EntityAssetLoad__Delegate", nullptr, kind, name);
     auto out = std::allocate_shared<EntityAssetLoad>(engine::Recycling<EntityAssetLoad>());
     const std::string lower = Lower(name);
     if (lower.empty() || !engine::paths::IsSafeRelativeName(lower)) {
@@ -242,7 +349,7 @@ std::shared_ptr<EntityAssetLoad> EntityAssetLoader::Load(const std::string& fold
         out->done = true;
         return out;
     }
-    engine::SharedRoutineRunner().StartCoroutine(LoadRoutine(folder, lower, out));
+    engine::SharedRoutineRunner().StartCoroutine(LoadRoutine(kind, lower, out));
     return out;
 }
 

@@ -155,7 +155,8 @@ int ModelEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
 engine::Routine ModelEntityManager::LoadModel(ModelEntityManager* self, std::weak_ptr<int> life, int GUID,
                                               std::shared_ptr<ModelEntity> entity, std::string folder,
                                               std::string resName) {
-    auto load = EntityAssetLoader::Load(folder, resName);
+    auto load = EntityAssetLoader::Load(
+        folder == "particle" ? EntityAssetKind::ModelParticle : EntityAssetKind::Model, resName);
     co_await load;
     // "<folder>/<resName>" in room kept between loads: the entity copies it first thing
     // (BindModel), before any callback that could start another load.
@@ -221,7 +222,7 @@ void ModelEntityManager::PrepareLook(int modelId) {
 
 engine::Routine ModelEntityManager::PrepareLookSteps(ModelEntityManager* self, std::weak_ptr<int> life,
                                                      std::string resName) {
-    auto load = EntityAssetLoader::Load("character", resName);
+    auto load = EntityAssetLoader::Load(EntityAssetKind::Model, resName);
     co_await load;
     const std::string cacheName = "character/" + resName;
     if (life.expired()) {

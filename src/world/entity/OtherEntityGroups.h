@@ -108,6 +108,9 @@ public:
 
     std::shared_ptr<TextureData> textureData;
     std::shared_ptr<engine::Texture2D> CacheAsset;
+    // The bundle manager's record of the texture: let go at destroy, so that the next check gives
+    // the texture's bundle back.
+    AssetBundles::LoadedAssetOjbect* cacheRecord = nullptr;
     bool isDownding = false;
 };
 class TextureEntityManager : public EntityGroupBase {

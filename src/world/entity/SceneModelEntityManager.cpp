@@ -69,7 +69,7 @@ engine::Routine SceneModelEntityManager::SpawnSceneModel(SceneModelEntityManager
     auto fail = record->LoadAsseFailCallBack;
     engine::Ref<engine::GameObject> go = EntityInstancePool::Take(CacheType::ResName_Model, name);
     if (!go) {
-        auto load = EntityAssetLoader::Load("scenemodel", name);
+        auto load = EntityAssetLoader::Load(EntityAssetKind::SceneModel, name);
         co_await load;
         go = load->instance;
     }

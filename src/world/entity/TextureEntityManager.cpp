@@ -2,6 +2,7 @@
 // of a destroyed entity is released unseen.
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
+#include "resources/bundles/ABLoadInfo.h"
 
 #include "engine/asset/Texture2D.h"
 #include "engine/object/Behaviour.h"
@@ -19,6 +20,11 @@ void TextureEntity::Init(EntityData usedata) {
 void TextureEntity::Destroy() {
     CORV_HOTFIX_HOOK(void, "__TextureEntity__Destroy_Void__Delegate", this);
     EntityBase::Destroy();
+    // Only while the record still holds this texture: a bundle closed by force hands its records
+    // back to their pool, where another load may have taken this one.
+    if (cacheRecord && CacheAsset && cacheRecord->asset == std::static_pointer_cast<engine::Asset>(CacheAsset))
+        cacheRecord->Release();
+    cacheRecord = nullptr;
     CacheAsset.reset();
     if (textureData) textureData->Dispose();
 }
@@ -42,9 +48,10 @@ engine::Routine TextureEntityManager::LoadTexture(TextureEntityManager* self, st
                                                   std::shared_ptr<TextureEntity> entity) {
     std::shared_ptr<TextureData> record = entity->textureData;
     const std::string name = record ? record->TextureName : std::string();
-    auto load = EntityAssetLoader::Load("texture", name);
+    auto load = EntityAssetLoader::Load(EntityAssetKind::Texture, name);
     co_await load;
     entity->CacheAsset = std::dynamic_pointer_cast<engine::Texture2D>(load->asset);
+    entity->cacheRecord = load->record;
     entity->isDownding = false;
     if (life.expired() || !self->ContainsEntity(GUID) || entity->EntityState() == eEntityState::Destroyed) {
         entity->Destroy();

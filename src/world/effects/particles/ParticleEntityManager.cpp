@@ -119,7 +119,7 @@ engine::Routine ParticleEntityManager::LoadEffect(ParticleEntityManager* self, s
     const std::string name = record->EffectName;
     engine::Ref<engine::GameObject> go = EntityInstancePool::Take(CacheType::ResName_Particle, name);
     if (!go) {
-        auto load = EntityAssetLoader::Load("particle", name);
+        auto load = EntityAssetLoader::Load(EntityAssetKind::Particle, name);
         co_await load;
         go = load->instance;
     }

@@ -119,7 +119,7 @@ engine::Routine ShaderEfectManagerN::ChangeRenderShader(std::string name,
         co_return;
     }
     // The loader confines the name to a plain bundle name; a refused one fails like a missing bundle.
-    std::shared_ptr<EntityAssetLoad> load = EntityAssetLoader::Load("shader", name);
+    std::shared_ptr<EntityAssetLoad> load = EntityAssetLoader::Load(EntityAssetKind::Shader, name);
     co_await load;
     auto shader = std::dynamic_pointer_cast<engine::Shader>(load->asset);
     if (!shader) {

@@ -78,10 +78,8 @@ engine::Routine TimeLineModelManager::SpawnModel(TimeLineModelManager* self, std
     }
     const std::string assetName = row->UIRESNAME;
     const std::string objectName = row->RESNAME;
-    // The timeline asset's bundle sits where the bundle manager keeps cutscenes:
-    // "character/<name>.playable", beside the models' bundles.
-    auto assetLoad = EntityAssetLoader::Load("character", assetName + ".playable");
-    auto objectLoad = EntityAssetLoader::Load("character", objectName);
+    auto assetLoad = EntityAssetLoader::Load(EntityAssetKind::Cutscene, assetName);
+    auto objectLoad = EntityAssetLoader::Load(EntityAssetKind::Model, objectName);
     co_await assetLoad;
     std::shared_ptr<engine::TrackTimelineAsset> asset;
     if (auto text = std::dynamic_pointer_cast<engine::TextAsset>(assetLoad->asset)) {
