@@ -24,6 +24,8 @@
 #include "ui/tips/UIToolDialogBuyTip.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/tips/UIToolInputTips.h"
+#include "hotfix/FillSlot.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIButton.h"
@@ -296,6 +298,26 @@ TEST_F(Tips, RewardRowsPlaceTheGridAndBagRewardsAreGathered) {
     EXPECT_FALSE(tip.gameObject()->activeSelf());
     EXPECT_TRUE(tip.bagItemList.empty());
     LoadConfigManager::ResetTables();
+}
+
+// A downloaded fix of the reward tip's close is handed the object the player tapped (the time
+// line under the grid), and stands in for the close.
+TEST_F(Tips, TheRewardTipsClosePatchGetsTheTappedObject) {
+    ToolShowRewardTip& tip = *tips->ToolShowReward;
+    ASSERT_TRUE(tip.LeftTime);
+    tip.gameObject()->SetActive(true);
+    rt.Frames(1);
+    constexpr const char* kSlot = "__ToolShowRewardTip__ClosePanel_GameObject_Void__Delegate";
+    std::vector<engine::Ref<engine::GameObject>> handed;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, engine::Ref<engine::GameObject>)>(
+        kSlot, [&](void*, engine::Ref<engine::GameObject> go) { handed.push_back(go); })));
+    UIEventListener::Get(tip.LeftTime->gameObject())->OnClick();
+    hotfix::FillSlot(kSlot, std::function<void(void*, engine::Ref<engine::GameObject>)>{});
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].get(), tip.LeftTime->gameObject().get());
+    EXPECT_TRUE(tip.gameObject()->activeSelf()) << "the patch stands in for the close";
+    UIEventListener::Get(tip.LeftTime->gameObject())->OnClick();
+    EXPECT_FALSE(tip.gameObject()->activeSelf()) << "unpatched, the tap closes the tip";
 }
 
 TEST_F(Tips, NpcFunctionEntriesRunTheirLatestAction) {

@@ -243,7 +243,7 @@ void ToolShowRewardTip::Close() {
     gameObject()->SetActive(false);
 }
 
-void ToolShowRewardTip::ClosePanel(engine::Ref<engine::GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ClosePanel_GameObject_Void__Delegate", this, engine::Ref<engine::GameObject>());
+void ToolShowRewardTip::ClosePanel(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ClosePanel_GameObject_Void__Delegate", this, go);
     Close();
 }
