@@ -320,6 +320,27 @@ TEST_F(Tips, TheRewardTipsClosePatchGetsTheTappedObject) {
     EXPECT_FALSE(tip.gameObject()->activeSelf()) << "unpatched, the tap closes the tip";
 }
 
+// The array form's patch is handed the items as one array, under the name array slots carry.
+TEST_F(Tips, TheRewardTipsArrayFormPatchGetsTheItemsAsOneArray) {
+    ToolShowRewardTip& tip = *tips->ToolShowReward;
+    constexpr const char* kSlot = "__ToolShowRewardTip__ShowRewardTip_BagItem_arr__Boolean_Void__Delegate";
+    std::vector<int> ids;
+    bool bag = false;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const std::vector<BagItemPtr>*, bool)>(
+        kSlot, [&](void*, const std::vector<BagItemPtr>* items, bool isbab) {
+            for (const BagItemPtr& b : *items) ids.push_back(b->ItemId);
+            bag = isbab;
+        })));
+    BagItemPtr two[2] = {BagItem::Create(BagItemType::Generic, 7), BagItem::Create(BagItemType::Generic, 8)};
+    two[0]->ItemId = 7;
+    two[1]->ItemId = 8;
+    tip.ShowRewardTip(two, 2, true);
+    hotfix::FillSlot(kSlot, std::function<void(void*, const std::vector<BagItemPtr>*, bool)>{});
+    EXPECT_EQ(ids, (std::vector<int>{7, 8}));
+    EXPECT_TRUE(bag);
+    EXPECT_TRUE(tip.reward.empty()) << "the patch stands in for the form";
+}
+
 TEST_F(Tips, NpcFunctionEntriesRunTheirLatestAction) {
     auto go = engine::GameObject::Create("Entry");
     go->AddComponent<UILabel>();

@@ -142,9 +142,10 @@ void ToolShowRewardTip::ShowRewardTip(int itemid, int num, bool isbab) {
 }
 
 void ToolShowRewardTip::ShowRewardTip(BagItemPtr const* rwd, size_t count, bool isbab) {
-    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_BagItem_Int32_Boolean_Void__Delegate", this, rwd, count,
-                     isbab);
-    reward.assign(rwd, rwd + count);
+    // A patch takes the items as one array, as every array slot does.
+    const std::vector<BagItemPtr> items(rwd, rwd + count);
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_BagItem_arr__Boolean_Void__Delegate", this, &items, isbab);
+    reward.assign(items.begin(), items.end());
     ShowRewardTip(reward, nullptr, isbab);
 }
 
