@@ -331,10 +331,10 @@ TEST_F(Tips, TheRewardTipsArrayFormPatchGetsTheItemsAsOneArray) {
             for (const BagItemPtr& b : *items) ids.push_back(b->ItemId);
             bag = isbab;
         })));
-    BagItemPtr two[2] = {BagItem::Create(BagItemType::Generic, 7), BagItem::Create(BagItemType::Generic, 8)};
+    const std::vector<BagItemPtr> two = {BagItem::Create(BagItemType::Generic, 7), BagItem::Create(BagItemType::Generic, 8)};
     two[0]->ItemId = 7;
     two[1]->ItemId = 8;
-    tip.ShowRewardTip(two, 2, true);
+    tip.ShowRewardTip(&two, true);
     hotfix::FillSlot(kSlot, std::function<void(void*, const std::vector<BagItemPtr>*, bool)>{});
     EXPECT_EQ(ids, (std::vector<int>{7, 8}));
     EXPECT_TRUE(bag);

@@ -141,11 +141,10 @@ void ToolShowRewardTip::ShowRewardTip(int itemid, int num, bool isbab) {
     ShowRewardTip(reward, nullptr, isbab);
 }
 
-void ToolShowRewardTip::ShowRewardTip(BagItemPtr const* rwd, size_t count, bool isbab) {
-    // A patch takes the items as one array, as every array slot does.
-    const std::vector<BagItemPtr> items(rwd, rwd + count);
-    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_BagItem_arr__Boolean_Void__Delegate", this, &items, isbab);
-    reward.assign(items.begin(), items.end());
+void ToolShowRewardTip::ShowRewardTip(const std::vector<BagItemPtr>* rwd, bool isbab) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_BagItem_arr__Boolean_Void__Delegate", this, rwd, isbab);
+    if (rwd) reward.assign(rwd->begin(), rwd->end());
+    else reward.clear();
     ShowRewardTip(reward, nullptr, isbab);
 }
 
