@@ -775,7 +775,9 @@ void PadBase::LoadResource(std::function<void()> act, std::function<void()> befa
         }
         if (isLoading) {
             // The earlier request keeps the load; this one is dropped. The stack says who asked.
-            Tavik::Util::LoggerHelper::Error(fmt::format("LoadResource when pad is Loading,Return!:{}", padName()));
+            // The panel as its object prints itself: its name and, in brackets, its class.
+            Tavik::Util::LoggerHelper::Error(
+                fmt::format("LoadResource when pad is Loading,Return!:{} ({})", padName(), GetTypeName()));
             return;
         }
         engine::Ref<PadBase> self(this);

@@ -200,4 +200,36 @@ TEST_F(AtlasDraw, TheQuitDialogsButtonsAndTheReconnectWheelAreDrawnFromTheirAtla
     EXPECT_NE(turns[0], turns[1]) << "the wheel stands still\n" << wheels;
 }
 
+// The war band's disband dialog shows its "don't show again" box from the tips' atlas: a finger
+// on the box puts up its tick, a picture the box's atlas holds, and a second finger takes it off.
+TEST_F(AtlasDraw, TheDialogsDontShowAgainBoxShowsItsTickUnderAFinger) {
+    peers::LoginSession::RoleExtras role;
+    role.withServerTime = true;
+    game.clock().SetStartMs(kServerMs);
+    peers::LoginSession::Install(game, game.Clock(), role);
+    peers::WorldSession::Install(game);
+    peers::PvpSession::Install(game);
+    peers::WarBandSession::Install(game);
+    std::string out, err;
+    ASSERT_EQ(RunClient("dialog_toggle.txt", &out, &err), 0) << err.substr(err.size() > 8000 ? err.size() - 8000 : 0);
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << out;
+    auto box = [&](size_t i) { return e2e::Node(e2e::Node(screens[i], "ToolDialogTip"), "DontShowAgain"); };
+    auto tick = [&](size_t i) { return Face(e2e::Node(box(i), "Check")); };
+    ASSERT_FALSE(box(0).empty()) << e2e::Node(screens[0], "ToolDialogTip") << "\n" << screens[0];
+    EXPECT_NE(box(0).find("toggle off"), std::string::npos) << box(0);
+    EXPECT_EQ(tick(0), "") << "the box opens unticked\n" << box(0);
+    EXPECT_FALSE(Face(box(0)).empty()) << "the box itself is drawn\n" << box(0);
+    EXPECT_NE(box(1).find("toggle on"), std::string::npos) << box(1);
+    EXPECT_FALSE(tick(1).empty()) << "the finger's tick shows\n" << box(1);
+    EXPECT_NE(box(2).find("toggle off"), std::string::npos) << box(2);
+    EXPECT_EQ(tick(2), "") << "the second finger takes the tick off\n" << box(2);
+    // The dialog's background, buttons, box and tick are pictures their atlases hold.
+    const std::string dialog = e2e::Node(screens[1], "ToolDialogTip");
+    for (const char* part : {"Bg", "Sure", "Cancel"}) EXPECT_FALSE(Face(e2e::Node(dialog, part)).empty()) << part << "\n" << dialog;
+    const std::vector<std::string> undrawn = Undrawn(dialog, atlases);
+    EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << dialog;
+    EXPECT_EQ(e2e::Node(screens[3], "ToolDialogTip"), "") << "the cancel closes the dialog\n" << screens[3];
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "items/GuiBagItem.h"
 #include "protocol/proto/player.pb.h"
 #include "ui/PadDataManager.h"
+#include "ui/SelfAdaptionList.h"
 #include "ui/tips/TipServices.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UILabel.h"
@@ -120,6 +121,28 @@ TEST_F(LookView, SecondAttributesAreComparedFromTheMainPlayersSide) {
     page->SetSecondAtt(fewer);
     EXPECT_TRUE(page->DetailedAttributesParent->GetChild(0)->gameObject()->activeSelf());
     EXPECT_FALSE(page->DetailedAttributesParent->GetChild(1)->gameObject()->activeSelf());
+}
+
+// The second attributes' list as it ships: its background grows with the rows shown and a
+// stripe lies under every other row, as on the bag's own attribute page.
+TEST_F(LookView, TheSecondAttributesBackgroundGrowsWithTheRowsAndStripesEveryOther) {
+    SelfAdaptionList* list = page->SelfAdaption.get();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->Bg && list->ListParent && list->ValueParent);
+    EXPECT_EQ(list->ValueParent->transform().get(), page->DetailedAttributesParent.get())
+        << "the rows the list shows are the rows the page fills";
+    EXPECT_FALSE(list->Bg->spriteName().empty());
+    engine::Transform& stripes = list->ListParent->transformRef();
+    ASSERT_GE(stripes.childCount(), 3);
+    for (int count : {5, 2}) {
+        common::OrderedMap<int32_t, float> atts;
+        for (int i = 1; i <= count; ++i) atts.Set(i, float(i * 10));
+        page->SetSecondAtt(atts);
+        EXPECT_EQ(list->Bg->height(), count * 43) << count;
+        for (int i = 0; i < stripes.childCount(); ++i)
+            EXPECT_EQ(stripes.GetChild(i)->gameObject()->activeSelf(), i < (count + 1) / 2) << count << " stripe " << i;
+        EXPECT_FALSE(stripes.GetChild(0)->gameObject()->GetComponent<UISprite>()->spriteName().empty());
+    }
 }
 
 TEST_F(LookView, TheCachedAnswerFillsThePageAndThePartnerCellClears) {

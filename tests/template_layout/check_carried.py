@@ -36,6 +36,11 @@ scenes for what those fields point at:
           "Class.field | why" a line), is set in every shipped template and scene that carries
           the component
 
+  tick    a tick box the game reads (a toggle of no group whose value the code of a class
+          binding it reads, x->value(), or whose onChange handler reads UIToggle::current's)
+          shows its state: it has a sprite that shows when on (activeSprite) or objects it
+          switches (UIToggledObjects); without either a finger's tick changes nothing on screen
+
 The faults not mended yet are listed in carried_open.txt beside this script, each line
 "template | what" with a note above it; the check fails on any other, and on a listed one that
 no longer shows.
@@ -860,6 +865,49 @@ def judge_unset(unset, answered):
 _ALL_FIELDS = {}
 
 
+def reads_value(texts, member):
+    pat = re.compile(r'\b' + re.escape(member) + r'\s*->\s*value\s*\(\s*\)')
+    return any(pat.search(t) for t in texts)
+
+
+def handler_reads_current(texts, cls, method):
+    head = re.compile(r'\b' + re.escape(cls) + '::' + re.escape(method) + r'\s*\([^)]*\)\s*(?:const\s*)?\{')
+    for t in texts:
+        for m in head.finditer(t):
+            end = t.find('\n}', m.end())
+            if re.search(r'UIToggle::current\s*->\s*value\s*\(', t[m.end():end if end >= 0 else None]):
+                return True
+    return False
+
+
+def tickless(node):
+    """A toggle of no group that shows nothing of its state."""
+    by_type = {c.get('type'): c for c in cd.comps(node)}
+    toggle = by_type.get('UIToggle')
+    if toggle is None:
+        return False
+    fs = toggle.get('fields') or {}
+    return not fs.get('group') and not list(cd.refs(fs.get('activeSprite'))) and 'UIToggledObjects' not in by_type
+
+
+def judge_ticks(root, templates, fields, code):
+    found = set()
+    for rel, by_path, where, c in cd.components(root, templates):
+        cls, fs = c.get('type'), c.get('fields') or {}
+        if cls == 'UIToggle' and tickless(by_path[where]):
+            for e in fs.get('onChange') or []:
+                target, method = (e.get('target') or {}).get('component'), e.get('method')
+                if target and method and handler_reads_current(code.get(target, []), target, method):
+                    found.add(f'{rel} | a tick box whose tick never shows: {where} ({target}.{method} reads it)')
+        members = {f: m for m, f in fields.get(cls, {}).items()}
+        for f, v in fs.items():
+            if f in members and reads_value(code.get(cls, []), members[f]):
+                for r in cd.refs(v):
+                    if r in by_path and tickless(by_path[r]):
+                        found.add(f'{rel} | a tick box whose tick never shows: {r} ({cls}.{f} reads it)')
+    return sorted(found)
+
+
 def run(root, here):
     src = os.path.join(root, 'src')
     fields, code = cd.read_code(src)
@@ -918,6 +966,7 @@ def run(root, here):
     found += judge_slot_labels(root, templates, slot_labels(code, fields))
     found += judge_unset(unset_fields(src, fields, code, read_ref_members(src), templates, root),
                          cd.read_bound(os.path.join(here, 'unset.txt')))
+    found += judge_ticks(root, templates, fields, code)
     return sorted(set(found))
 
 
@@ -928,7 +977,8 @@ KINDS = ('a tween the code plays', 'an anchor the code moves', 'a label whose to
          'a tween without both', 'a tween whose ends', 'a tween on an object', 'a tween the code plays both',
          'a tween the code plays on an event', 'a tween in plays_on_show',
          'an object the code shows', 'a sprite the code shows', 'an object in shown_empty', 'a caption the code writes',
-         'a list that lays out', 'a label outside the slot', 'a reference no template', 'a field in unset.txt')
+         'a list that lays out', 'a label outside the slot', 'a reference no template', 'a field in unset.txt',
+         'a tick box whose tick')
 
 
 def check(root, open_list, out=print):
@@ -1124,6 +1174,7 @@ def self_test():
         got = run(d, d)
         assert got == [], got
     kinds_self_test()
+    ticks_self_test()
     print('self-test passed')
     return True
 
@@ -1269,6 +1320,51 @@ def kinds_self_test():
             for name, text in rules.items():
                 open(os.path.join(d, name), 'w').write(text)
             got = run(d, d)
+            assert sorted(got) == sorted(expect), ('mended' if mended else 'planted') + ':\n' + '\n'.join(sorted(got))
+
+
+TICKS_CODE = {
+    'src/game/Ask.cpp': '''
+CORV_TYPE(Ask, engine::Behaviour, Field("Again", &Ask::Again), Field("Sound", &Ask::Sound));
+bool Ask::Quiet() { return Again && Again->value(); }
+void Ask::OnTick() {
+    bool on = UIToggle::current ? UIToggle::current->value() : false;
+    Keep(on);
+}
+void Ask::OnTab() { Refresh(); }
+''',
+}
+
+
+def ticks_self_test():
+    """A box the code reads, a box whose handler reads the changed toggle, each without its tick;
+    then the same boxes with a tick sprite and with switched objects. A box nothing reads and a
+    tab of a group need none."""
+    def node(name, comps=(), kids=()):
+        return {'name': name, 'components': list(comps), 'children': list(kids)}
+
+    def tree(mended):
+        tick = {'activeSprite': {'ref': 'Again/Check', 'component': 'UISprite'}} if mended else {}
+        on_tick = {'onChange': [{'target': {'ref': '', 'component': 'Ask'}, 'method': 'OnTick'}]}
+        on_tab = {'onChange': [{'target': {'ref': '', 'component': 'Ask'}, 'method': 'OnTab'}]}
+        switched = [{'type': 'UIToggledObjects', 'fields': {'activate': [{'ref': 'Keep/On'}]}}] if mended else []
+        root = node('Pad_Ask', [{'type': 'Ask', 'fields': {'Again': {'ref': 'Again', 'component': 'UIToggle'},
+                                                            'Sound': {'ref': 'Sound', 'component': 'UIToggle'}}}], [
+            node('Again', [{'type': 'UIToggle', 'fields': tick}], [node('Check', [{'type': 'UISprite'}])]),
+            node('Keep', [{'type': 'UIToggle', 'fields': on_tick}] + switched, [node('On')]),
+            node('Sound', [{'type': 'UIToggle'}]),
+            node('Tab', [{'type': 'UIToggle', 'fields': {'group': 3, **on_tick}}]),
+            node('Other', [{'type': 'UIToggle', 'fields': on_tab}])])
+        return {'src/game/ui/Pad_Ask.json': json.dumps({'root': root}), **TICKS_CODE}
+    t = 'src/game/ui/Pad_Ask.json'
+    want = [f'{t} | a tick box whose tick never shows: Again (Ask.Again reads it)',
+            f'{t} | a tick box whose tick never shows: Keep (Ask.OnTick reads it)']
+    for mended, expect in ((False, want), (True, [])):
+        with tempfile.TemporaryDirectory() as d:
+            for rel, text in tree(mended).items():
+                os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
+                open(os.path.join(d, rel), 'w').write(text)
+            got = [g for g in run(d, d) if 'tick box' in g]
             assert sorted(got) == sorted(expect), ('mended' if mended else 'planted') + ':\n' + '\n'.join(sorted(got))
 
 

@@ -304,7 +304,8 @@ TEST_F(GUIManagerTest, AHideWhileLoadingIsDroppedAndTheEarlierShowRuns) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(hideDone, 0);
     const std::string log = LogFileText();
-    const size_t at = log.find("[ERROR]: LoadResource when pad is Loading,Return!:Pad_Pet\n");
+    // The panel by its text form: its object's name and its class.
+    const size_t at = log.find("[ERROR]: LoadResource when pad is Loading,Return!:Pad_Pet (PadBase)\n");
     ASSERT_NE(at, std::string::npos) << log;
     EXPECT_EQ(log.compare(log.find('\n', at) + 1, 5, "  at "), 0) << "the call stack follows: " << log;
 }

@@ -24,6 +24,10 @@
 #include "ui/tips/UIToolDialogBuyTip.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/tips/UIToolInputTips.h"
+#include "hotfix/FillSlot.h"
+#include "ui/tips/FeatureTipCalls.h"
+#include "ui/tips/TipServices.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIButton.h"
@@ -296,6 +300,98 @@ TEST_F(Tips, RewardRowsPlaceTheGridAndBagRewardsAreGathered) {
     EXPECT_FALSE(tip.gameObject()->activeSelf());
     EXPECT_TRUE(tip.bagItemList.empty());
     LoadConfigManager::ResetTables();
+}
+
+// A downloaded fix of the reward tip's close is handed the object the player tapped (the time
+// line under the grid), and stands in for the close.
+TEST_F(Tips, TheRewardTipsClosePatchGetsTheTappedObject) {
+    ToolShowRewardTip& tip = *tips->ToolShowReward;
+    ASSERT_TRUE(tip.LeftTime);
+    tip.gameObject()->SetActive(true);
+    rt.Frames(1);
+    constexpr const char* kSlot = "__ToolShowRewardTip__ClosePanel_GameObject_Void__Delegate";
+    std::vector<engine::Ref<engine::GameObject>> handed;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, engine::Ref<engine::GameObject>)>(
+        kSlot, [&](void*, engine::Ref<engine::GameObject> go) { handed.push_back(go); })));
+    UIEventListener::Get(tip.LeftTime->gameObject())->OnClick();
+    hotfix::FillSlot(kSlot, std::function<void(void*, engine::Ref<engine::GameObject>)>{});
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].get(), tip.LeftTime->gameObject().get());
+    EXPECT_TRUE(tip.gameObject()->activeSelf()) << "the patch stands in for the close";
+    UIEventListener::Get(tip.LeftTime->gameObject())->OnClick();
+    EXPECT_FALSE(tip.gameObject()->activeSelf()) << "unpatched, the tap closes the tip";
+}
+
+// The item tip as the compare tip drives it: what it was asked to show.
+class ItemTipSpy : public engine::Behaviour, public ItemTipCalls {
+public:
+    void Show(BagItemPtr bi, bool isShow, bool isShowBtn) override {
+        calls.push_back("Show " + std::to_string(bi ? bi->ItemId : 0) + (isShow ? " shown" : "") + (isShowBtn ? " buttons" : ""));
+    }
+    void ShowCompareItem(BagItemPtr item, BagItemPtr myItem) override {
+        calls.push_back("Compare " + std::to_string(item ? item->ItemId : 0) + " with " + std::to_string(myItem ? myItem->ItemId : 0));
+    }
+    std::vector<std::string> calls;
+};
+
+// An item the bag shows is compared with the worn piece of its display slot, found through the
+// item's sub-type and the server slot it leads to; with none worn there, it shows alone with
+// its buttons.
+TEST_F(Tips, TheCompareTipTakesTheWornPieceOfTheItemsSlot) {
+    LoadConfigManager::ResetTables();
+    scene_test::Store("ItemContainer", T_base_item::Desc(),
+                      {{{"ITEM_ID", 31}}, {{"ITEM_ID", 11}}, {{"ITEM_ID", 71}}, {{"ITEM_ID", 51}}});
+    TipServices& s = TipServices::Get();
+    const TipServices saved = s;
+    T_base_item ring, sword, axe, boots;
+    ring.SUB_TYPE = 3;
+    sword.SUB_TYPE = 1;
+    axe.SUB_TYPE = 7;
+    boots.SUB_TYPE = 5;
+    auto make = [](int id, const T_base_item* row) {
+        BagItemPtr b = BagItem::Create(BagItemType::Generic, id);
+        b->ItemId = id;
+        b->ItemConfig = row;
+        return b;
+    };
+    BagItemPtr wornRing = make(31, &ring), wornSword = make(11, &sword);
+    s.wornEquipment = [&] { return std::vector<BagItemPtr>{wornRing, wornSword}; };
+    // Sub-type n leads to server slot 10n, which is display slot n, but for server slot 70 (the
+    // axe's), which shares the sword's display slot 1.
+    s.equipSvrPos = [](int sub, bool second) { return second ? 0 : sub * 10; };
+    s.equipPosBySvrPos = [](int pos) { return pos == 70 ? 1 : pos / 10; };
+    auto spyGo = engine::GameObject::Create("ToolTipItem");
+    engine::Ref<ItemTipSpy> spy = spyGo->AddComponent<ItemTipSpy>();
+    tips->ToolTipItem = spy;
+    tips->ShowCompareTip(make(71, &axe));
+    tips->ShowCompareTip(make(51, &boots));
+    // The compare first hides the open tips (the item tip among them).
+    EXPECT_EQ(spy->calls, (std::vector<std::string>{"Show 0 buttons", "Compare 71 with 11", "Show 51 shown buttons"}));
+    s = saved;
+    LoadConfigManager::ResetTables();
+    tips->ToolTipItem = {};
+    engine::DestroyImmediate(engine::Ref<engine::Object>(spyGo));
+}
+
+// The array form's patch is handed the items as one array, under the name array slots carry.
+TEST_F(Tips, TheRewardTipsArrayFormPatchGetsTheItemsAsOneArray) {
+    ToolShowRewardTip& tip = *tips->ToolShowReward;
+    constexpr const char* kSlot = "__ToolShowRewardTip__ShowRewardTip_BagItem_arr__Boolean_Void__Delegate";
+    std::vector<int> ids;
+    bool bag = false;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const std::vector<BagItemPtr>*, bool)>(
+        kSlot, [&](void*, const std::vector<BagItemPtr>* items, bool isbab) {
+            for (const BagItemPtr& b : *items) ids.push_back(b->ItemId);
+            bag = isbab;
+        })));
+    const std::vector<BagItemPtr> two = {BagItem::Create(BagItemType::Generic, 7), BagItem::Create(BagItemType::Generic, 8)};
+    two[0]->ItemId = 7;
+    two[1]->ItemId = 8;
+    tip.ShowRewardTip(&two, true);
+    hotfix::FillSlot(kSlot, std::function<void(void*, const std::vector<BagItemPtr>*, bool)>{});
+    EXPECT_EQ(ids, (std::vector<int>{7, 8}));
+    EXPECT_TRUE(bag);
+    EXPECT_TRUE(tip.reward.empty()) << "the patch stands in for the form";
 }
 
 TEST_F(Tips, NpcFunctionEntriesRunTheirLatestAction) {

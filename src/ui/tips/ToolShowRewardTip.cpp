@@ -141,10 +141,10 @@ void ToolShowRewardTip::ShowRewardTip(int itemid, int num, bool isbab) {
     ShowRewardTip(reward, nullptr, isbab);
 }
 
-void ToolShowRewardTip::ShowRewardTip(BagItemPtr const* rwd, size_t count, bool isbab) {
-    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_BagItem_Int32_Boolean_Void__Delegate", this, rwd, count,
-                     isbab);
-    reward.assign(rwd, rwd + count);
+void ToolShowRewardTip::ShowRewardTip(const std::vector<BagItemPtr>* rwd, bool isbab) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_BagItem_arr__Boolean_Void__Delegate", this, rwd, isbab);
+    if (rwd) reward.assign(rwd->begin(), rwd->end());
+    else reward.clear();
     ShowRewardTip(reward, nullptr, isbab);
 }
 
@@ -243,7 +243,7 @@ void ToolShowRewardTip::Close() {
     gameObject()->SetActive(false);
 }
 
-void ToolShowRewardTip::ClosePanel(engine::Ref<engine::GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ClosePanel_GameObject_Void__Delegate", this, engine::Ref<engine::GameObject>());
+void ToolShowRewardTip::ClosePanel(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ClosePanel_GameObject_Void__Delegate", this, go);
     Close();
 }

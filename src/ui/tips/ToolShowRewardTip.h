@@ -50,7 +50,7 @@ public:
 
     void ShowRewardTip(const std::vector<BagItemPtr>& reward, const std::vector<int>* rewardNum, bool isBag);
     void ShowRewardTip(int itemid, int num, bool isbab);
-    void ShowRewardTip(BagItemPtr const* rwd, size_t count, bool isbab);
+    void ShowRewardTip(const std::vector<BagItemPtr>* rwd, bool isbab);
     void ShowRewardTip(const std::vector<BagItemPtr>& reward, int vipTipsItemId);
     void ShowRewardTip(BagItemPtr reward);
     void ShowRewardTipByOneParam(std::vector<BagItemPtr>& reward);
