@@ -49,6 +49,7 @@
 #include "protocol/proto/scene.pb.h"
 #include "ui/CheckRedCommand.h"
 #include "ui/widgets/CheckCommandFactory.h"
+#include "world/entity/EntityAssetLoader.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/RemotePlayerManager.h"
 
@@ -66,6 +67,7 @@ constexpr Crowd kTown{200, 100};
 Crowd CampWar() { return {bench_brief::Size(1000, 300), bench_brief::Size(300, 120)}; }
 
 constexpr int kWarmFrames = 90;  // after the crowd is in: its first steps, plates and models
+constexpr int kLoadFrames = 900;  // at most, beyond the warm frames, for loads still arriving
 constexpr int kFrames = 450;     // measured: 15 s of game at 30 frames a second
 constexpr int kRedPasses = 50;   // measured red-dot passes, after one unmeasured
 
@@ -215,7 +217,9 @@ Run RunClient(Crowd crowd, size_t frames, bool redPass) {
                     monsters->Count() >= size_t(crowd.monsters);
             if (!armed) return;
         }
-        if (warm < kWarmFrames) {
+        // Warm once the crowd's models and effects have arrived: each comes through its bundle
+        // request over some frames (a load still running after many frames is measured as it is).
+        if (warm < kWarmFrames || (EntityAssetLoader::LoadsInFlight() > 0 && warm < kWarmFrames + kLoadFrames)) {
             ++warm;
             return;
         }

@@ -433,9 +433,14 @@ TEST_F(BossData, ShenjiKillLimitAndFuyinEntry) {
     BossLinks::links().EnterFuyinCopy = [&] { ++entered; };
     Com::Message::S_ENTER_ZLDT enter;
     enter.set_zldtid(4);
+    auto* reported = enter.add_bossmsg();
+    reported->set_bossid(1602);
+    reported->set_deadtime(int32_t(TimerManager::Main().GetServerSeconds()) - 5);
     Feed(3253, enter);
     EXPECT_EQ(d.CurFuyinMapID, 4);
     EXPECT_EQ(entered, 1);
+    // The hall's death times are kept with the entry, before any guide panel is up.
+    EXPECT_EQ(d.GetBossDieTime(1602), TimerManager::Main().GetServerSeconds() - 5);
     Com::Message::S_SYN_BOSS_DEAD die;
     die.set_scenemonsterid(1601);
     d.HandleFuyinBossDie(die);

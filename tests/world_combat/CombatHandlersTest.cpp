@@ -50,13 +50,19 @@ TEST_F(CombatHandlersTest, ManaAndShieldReachTheRoleRecord) {
     EXPECT_EQ(role.max_hd, 9);
 }
 
-TEST_F(CombatHandlersTest, ArmorNeedsTheMainPlayersControllerAndFighterId) {
+// Only the main player's own fighter id counts; the role keeps the value while no body stands on
+// the map (a map change), as it keeps its hit points.
+TEST_F(CombatHandlersTest, ArmorOfTheMainPlayersFighterIdIsKeptWithoutItsBody) {
     Com::Message::S_SYN_FIGHTER_ARMOR a;
     a.set_armor(7);
     a.set_maxarmor(20);
-    a.set_fighterid("f_1");
+    a.set_fighterid("someone_else");
     Apply<NetSocket::Handler::SSynFighterArmorHandler>(a);
-    EXPECT_EQ(role.Armor, 3) << "no controller with attributes: nothing";
+    EXPECT_EQ(role.Armor, 3) << "another fighter's armour: nothing";
+    a.set_fighterid(role.fighterId);
+    Apply<NetSocket::Handler::SSynFighterArmorHandler>(a);
+    EXPECT_EQ(role.Armor, 7);
+    EXPECT_EQ(role.ArmorMax, 20);
 }
 
 TEST_F(CombatHandlersTest, CooldownCorrectionCountsWholeSeconds) {

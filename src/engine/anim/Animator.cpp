@@ -86,6 +86,11 @@ void Animator::Bind() {
     behaviours_.clear();
     deltaPosition_ = velocity_ = Vector3::zero();
     if (!controller_) return;
+    // Sized once to the controller: a model bound again with the same controller reuses the
+    // blocks a destroyed one gave back, of the same sizes.
+    values_.reserve(controller_->parameters.size());
+    layers_.reserve(controller_->layers.size());
+    behaviours_.reserve(controller_->layers.size());
     for (auto& p : controller_->parameters) {
         Value v;
         v.f = p.type == PT::Int ? float(p.defaultInt) : p.defaultFloat;
@@ -99,8 +104,10 @@ void Animator::Bind() {
         run.weight = l.defaultWeight;
         layers_.push_back(run);
         auto& states = behaviours_.emplace_back();
+        states.reserve(l.states.size());
         for (auto& s : l.states) {
             auto& list = states.emplace_back();
+            list.reserve(s.behaviours.size());
             for (auto& name : s.behaviours) {
                 auto b = StateMachineBehaviour::Create(name);
                 if (b)

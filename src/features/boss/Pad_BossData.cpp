@@ -577,12 +577,12 @@ void Pad_BossData::HandleEnterZldt(const Com::Message::S_ENTER_ZLDT& msg) {
     const T_base_zldt* zldt = Zldt(msg.zldtid());
     if (!zldt || zldt->TYPE != 12) return;
     CurFuyinMapID = msg.zldtid();
+    // The bosses' death times are the hall's data: kept at once, whether or not the guide opens.
+    _fuyinBossDieTime.clear();
+    for (const auto& boss : msg.bossmsg()) _fuyinBossDieTime[boss.bossid()] = boss.deadtime();
     auto copy = std::make_shared<Com::Message::S_ENTER_ZLDT>(msg);
     std::function<void()> done = [copy] {
         PostUi(kShowFuyinJindi, int32_t(copy->zldtid()), int32_t(copy->endtime()));
-        Pad_BossData& data = Pad_BossData::Instance();
-        data._fuyinBossDieTime.clear();
-        for (const auto& boss : copy->bossmsg()) data._fuyinBossDieTime[boss.bossid()] = boss.deadtime();
         PostUi(kUpdateFuyinBoss);
     };
     PostUi(kShowPadCopyGuide, true, false, done);

@@ -359,7 +359,8 @@ void SSynSummonHP::action() {
 void SSynFighterArmorHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterArmorHandler__action_Void__Delegate", this);
     RoleInfo* role = PlayerManager::characterInfo;
-    if (!role || _msg->fighterid() != role->fighterId || _msg->armor() == role->Armor || !MainWithAttr()) return;
+    // The role keeps the new value also while its body is away (a map change), as hit points do.
+    if (!role || _msg->fighterid() != role->fighterId || _msg->armor() == role->Armor) return;
     role->ArmorMax = _msg->maxarmor();
     role->Armor = _msg->armor();
     PostUpdateRoleValue();

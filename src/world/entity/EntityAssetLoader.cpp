@@ -216,7 +216,12 @@ engine::Routine RequestRoutine(EntityAssetKind kind, std::string name, std::shar
         // instance left active until its owner's next frame would run (an effect would start
         // its flight) where it was made. The record holds it as the manager's own instances
         // are held, so the bundle goes back once the instance is gone.
-        Finish(*out, AssetBundles::CompiledTemplate(record->asset));
+        std::shared_ptr<const engine::Template> compiled = AssetBundles::CompiledTemplate(record->asset);
+        // Known from now on, as a template read from its file is: the next spawn of the same
+        // model or effect is made from it without another request (the bundle manager's cached
+        // object), and allocates nothing.
+        if (compiled) Templates()[std::string(FolderOf(kind)) + "/" + name] = compiled;
+        Finish(*out, compiled);
         record->instance = out->instance;
         record->eAssetObjectSpawnType = AssetBundles::eAssetObjectSpawnType::Instantiate;
         if (!out->instance) engine::LogError("not an object template: " + record->AssetbundleName + "/" + record->AssetName);
@@ -233,7 +238,21 @@ engine::Routine RequestRoutine(EntityAssetKind kind, std::string name, std::shar
     out->done = true;
 }
 
+int& LoadsUnderway() {
+    static int n = 0;
+    return n;
+}
+
+// Counts a load from its start to its end, whichever way the routine ends.
+struct Underway {
+    Underway() { ++LoadsUnderway(); }
+    ~Underway() { --LoadsUnderway(); }
+    Underway(const Underway&) = delete;
+    Underway& operator=(const Underway&) = delete;
+};
+
 engine::Routine LoadRoutine(EntityAssetKind kind, std::string name, std::shared_ptr<EntityAssetLoad> out) {
+    const Underway underway;
     const std::string folder = FolderOf(kind);
     // A known template: looked up in room kept between loads (no name is kept past the look-up).
     static thread_local std::string keyRoom;
@@ -325,6 +344,8 @@ engine::Routine LoadRoutine(EntityAssetKind kind, std::string name, std::shared_
 }  // namespace
 
 std::string EntityAssetLoader::BundlePath(EntityAssetKind kind, const std::string& name) {
+    CORV_HOTFIX_HOOK(std::string, "__EntityAssetLoader__BundlePath_EntityAssetKind_String_String__Delegate", nullptr, kind,
+                     name);
     using AssetBundles::AssetbundlePath;
     switch (kind) {
         case EntityAssetKind::Model: return AssetbundlePath::GetModelAssetbundlePath(name);
@@ -337,6 +358,11 @@ std::string EntityAssetLoader::BundlePath(EntityAssetKind kind, const std::strin
         case EntityAssetKind::Shader: return AssetbundlePath::GetShaderAssetbundlePath(name);
     }
     return {};
+}
+
+int EntityAssetLoader::LoadsInFlight() {
+    CORV_HOTFIX_HOOK(int, "__EntityAssetLoader__LoadsInFlight_Int32__Delegate", nullptr);
+    return LoadsUnderway();
 }
 
 std::shared_ptr<EntityAssetLoad> EntityAssetLoader::Load(EntityAssetKind kind, const std::string& name) {

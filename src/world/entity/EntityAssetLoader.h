@@ -55,6 +55,8 @@ class EntityAssetLoader {
 public:
     // Starts the load on the shared runner; the result is filled when done turns true.
     static std::shared_ptr<EntityAssetLoad> Load(EntityAssetKind kind, const std::string& name);
+    // Loads started and not ended yet.
+    static int LoadsInFlight();
     // The bundle path a load of that kind names.
     static std::string BundlePath(EntityAssetKind kind, const std::string& name);
     // A template known ahead of its bundle (preloaded content, tests): loads of that name use it.
