@@ -403,7 +403,7 @@ TEST_F(TipWidgets, CombatPowerShowsOnScreenWithItsChangeThenGoes) {
 }
 
 // The tips layer's marquee as its template ships: four entries from its entry template, over its
-// strip, scrolling in its panel.
+// strip, scrolling in its panel, which clips them to the strip.
 TEST_F(TipWidgets, TheTipLayersMarqueeHasItsEntriesPanelAndStrip) {
     engine::Ref<engine::Transform> at = tips->transform()->Find("ToolRollTip/Roll");
     ASSERT_TRUE(at);
@@ -419,6 +419,8 @@ TEST_F(TipWidgets, TheTipLayersMarqueeHasItsEntriesPanelAndStrip) {
     ASSERT_TRUE(shown.label);
     EXPECT_EQ(shown.label->sprites().size(), 1u) << "the entry's rich label has the emoticon atlas";
     EXPECT_EQ(shown.origin->transform()->localPosition().x, 0.5f * roll->panel->GetViewSize().x);
+    EXPECT_TRUE(roll->panel->hasClipping());
+    EXPECT_EQ(shown.origin->transform()->localPosition().x, 250.0f) << "a text starts at the strip's right edge";
     EXPECT_EQ(roll->GetCacheCount(), 0);
     EXPECT_TRUE(roll->bg->gameObject()->activeSelf()) << "the strip shows while a text scrolls";
 }
