@@ -209,10 +209,13 @@ public:
 
     // --- Owned items and amount texts ---------------------------------------------------
     static bool HasEngouchItem(int32_t tpid, int64_t cnt);
-    // Every entry owned in its count (a null list: nothing to pay); `itemId` gets the first
-    // short entry's id, else 0.
-    static bool HasEngouchItem(const std::vector<BagItemPtr>* items, int32_t* itemId = nullptr);
-    static bool HasEngouchItem(const std::vector<BaseItemInfo*>* items, int32_t* itemId = nullptr);
+    // Every entry owned in its count (a null list: nothing to pay). The forms with `itemId` stop
+    // at the first short entry and give its id (else 0); they run as compiled, the plain forms
+    // carry their slots.
+    static bool HasEngouchItem(const std::vector<BagItemPtr>* items);
+    static bool HasEngouchItem(const std::vector<BaseItemInfo*>* items);
+    static bool HasEngouchItem(const std::vector<BagItemPtr>* items, int32_t* itemId);
+    static bool HasEngouchItem(const std::vector<BaseItemInfo*>* items, int32_t* itemId);
     static bool CheckGetEnoutgItem(const std::vector<BagItemPtr>* items);
     static bool CheckGetEnoutgItem(const std::vector<BaseItemInfo*>* items);
     static std::string GetOwnItemStr(int32_t tpid, int32_t needCnt, std::string_view symbol);

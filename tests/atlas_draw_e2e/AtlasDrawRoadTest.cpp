@@ -35,40 +35,11 @@ namespace fs = std::filesystem;
 
 constexpr int64_t kServerMs = 1767225600000LL;
 
-// The package's atlases by name, read from their bundles (atlas/NAME or the UI bundle
-// texture/NAME.prefab), null for one no bundle holds.
-class ShippedAtlases {
-public:
-    std::shared_ptr<UIAtlas> Get(const std::string& name) {
-        std::string key;
-        for (unsigned char c : name) key.push_back(char(std::tolower(c)));
-        if (auto it = atlases_.find(key); it != atlases_.end()) return it->second;
-        std::shared_ptr<UIAtlas> atlas = shipped_atlas::Read(fs::path(CORV_PACKAGE_DIR) / "assetbundles_android", key);
-        atlases_.emplace(key, atlas);
-        return atlas;
-    }
-
-private:
-    std::map<std::string, std::shared_ptr<UIAtlas>> atlases_;
-};
-
-// Every sprite of the lines that shows a name and would draw nothing: no atlas, or one that lacks it.
-std::vector<std::string> Undrawn(const std::string& lines, ShippedAtlases& atlases) {
-    std::vector<std::string> out;
-    static const std::regex sprite(R"re(- sprite "([^"]*)"(?: atlas=(\S+))?)re");
-    for (std::sregex_iterator it(lines.begin(), lines.end(), sprite), end; it != end; ++it) {
-        const std::string name = (*it)[1];
-        const std::string atlas = (*it)[2];
-        if (name.empty()) continue;
-        if (atlas.empty()) out.push_back(name + " (no atlas)");
-        else if (auto a = atlases.Get(atlas); !a || !a->GetSprite(name)) out.push_back(name + " (not in " + atlas + ")");
-    }
-    return out;
-}
+using shipped_atlas::Undrawn;
 
 class AtlasDraw : public e2e::ClientRunFixture<> {
 protected:
-    ShippedAtlases atlases;
+    shipped_atlas::Atlases atlases{fs::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
 };
 
 TEST_F(AtlasDraw, TheBuyTipsMoneyIconIsDrawnFromItsAtlas) {

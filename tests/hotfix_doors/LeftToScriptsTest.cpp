@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +36,7 @@
 #include "scripthost/TestAssemblyCalls.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 
 namespace {
@@ -284,6 +287,58 @@ TEST_F(LeftToScripts, AScriptOpensThePayTipAndPressesASourceTipsLink) {
     engine::DestroyImmediate(labelGo);
     engine::DestroyImmediate(layer);
     UIToolTipManager::SetInstance(nullptr);
+}
+
+// The update dialog's question with two buttons, its network notice and its captions are the
+// scripts' to show: on the update scene as it ships, a finger answers the question, the notice
+// runs its action, and the captions show and hide.
+TEST_F(LeftToScripts, AScriptAsksTheUpdateDialogsTwoButtonQuestionAndShowsItsCaptions) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "no source folder";
+    std::ifstream in(std::filesystem::path(src) / "assets/scenes/UpdateStep.json", std::ios::binary);
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto scene = engine::Template::ParseScene(json, "UpdateStep.json");
+    ASSERT_TRUE(scene);
+    std::vector<engine::Ref<engine::GameObject>> roots = scene->InstantiateRoots();
+    engine::Ref<engine::GameObject> root;
+    for (const auto& r : roots)
+        if (r->name() == "UpdateRoot") root = r;
+    ASSERT_TRUE(root);
+    engine::Ref<engine::Transform> dialog = root->transform()->Find("Dialog");
+    engine::Ref<engine::Transform> cancel = root->transform()->Find("Dialog/Cancel");
+    engine::Ref<engine::Transform> connecting = root->transform()->Find("Connecting");
+    ASSERT_TRUE(dialog && cancel && connecting);
+    auto text = [&](const char* path) { return root->transform()->Find(path)->gameObject()->GetComponent<UILabel>()->text(); };
+
+    Call("AskUpdate", {std::string("有新版本"), std::string("是否现在更新？")});
+    ASSERT_TRUE(dialog->gameObject()->activeSelf());
+    EXPECT_TRUE(cancel->gameObject()->activeSelf()) << "both buttons";
+    EXPECT_EQ(text("Dialog/Title"), "有新版本");
+    EXPECT_EQ(text("Dialog/Content"), "[407FDC]是否现在更新？");
+    EXPECT_EQ(text("Dialog/Confirm/Label"), "更新");
+    EXPECT_EQ(text("Dialog/Cancel/Label"), "取消");
+    ASSERT_TRUE(UICamera::TapObject(cancel->gameObject()));
+    EXPECT_EQ(Text("UpdateAnswer"), "cancel;");
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+
+    Call("NetworkError");
+    ASSERT_TRUE(dialog->gameObject()->activeSelf());
+    EXPECT_FALSE(cancel->gameObject()->activeSelf()) << "one button";
+    ASSERT_TRUE(UICamera::TapObject(root->transform()->Find("Dialog/Confirm")->gameObject()));
+    EXPECT_EQ(Text("UpdateAnswer"), "cancel;retry;");
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+
+    Call("Connecting", {true});
+    EXPECT_TRUE(connecting->gameObject()->activeSelf());
+    EXPECT_EQ(text("Connecting/Caption"), "连接中...");
+    Call("Connecting", {false});
+    EXPECT_FALSE(connecting->gameObject()->activeSelf());
+    Call("SetPageLoading", {true});
+    EXPECT_TRUE(Flag("PageLoading", {}));
+    EXPECT_EQ(text("Connecting/Caption"), "加载页面中...");
+    Call("SetPageLoading", {false});
+    EXPECT_FALSE(Flag("PageLoading", {}));
+    for (const auto& r : roots) engine::DestroyImmediate(r);
 }
 
 }  // namespace

@@ -503,6 +503,16 @@ def only_shown(texts, member):
             if TURNS.match(after):
                 shown = True
                 continue
+            # Taken out into a local (GameObject* r = Runner.get()): what the code does with the
+            # local in the lines that follow.
+            local = re.search(r'\b(\w+)\s*=\s*$', before)
+            if local and re.match(r'\s*\.\s*get\s*\(\s*\)', after):
+                uses = re.findall(r'\b' + re.escape(local.group(1)) + r'\b\s*(->\s*\w+|[^\w\s])',
+                                  t[m.end():m.end() + 400])
+                derefs = [u for u in uses if u.startswith('->')]
+                if derefs and all(re.match(r'->\s*(?:SetActive|activeSelf|activeInHierarchy)$', u) for u in derefs):
+                    shown = True
+                    continue
             if re.search(SHOWERS + r'\s*\(\s*\*?$', before) and re.match(r'\s*(?:->\s*gameObject\(\)\s*)?[,)]', after):
                 shown = True
                 continue
@@ -511,6 +521,28 @@ def only_shown(texts, member):
                 continue
             return False
     return shown
+
+
+def faced(texts, member):
+    """True when the code tints, sizes or turns a member (an arrow turned and coloured by the
+    sign of a change): a sprite it does that to must name a picture."""
+    e = re.escape(member)
+    handled = False
+    for t in texts:
+        for m in re.finditer(r'\b' + e + r'\b', t):
+            before, after = t[max(0, m.start() - 80):m.start()], t[m.end():m.end() + 80]
+            if before.endswith('"') or before.endswith('.') or re.search(r'(?:->|::)\s*$', before):
+                continue
+            if re.match(r'\s*->\s*(?:SetColor|SetWidth|SetHeight|SetDimensions)\s*\(', after) or TURNS.match(after):
+                handled = True
+                continue
+            if re.search(r'\bif\s*\(\s*!?\s*$', before) and re.match(r'\s*\)', after):
+                continue  # a test whether it is there
+            # The code gives it its picture, or hands it on to what may.
+            if re.match(r'\s*->\s*(?:SetSpriteName|SetAtlas|spriteName|MakePixelPerfect)\b', after) or \
+                    re.search(r'[(,]\s*$', before) or re.match(r'\s*(?:=[^=]|\.\s*get\b)', after):
+                return False
+    return handled
 
 
 def played(texts, member):
@@ -949,7 +981,7 @@ def run(root, here):
             way = played(code.get(cls, []), m)
             if way:
                 plays.setdefault(cls, {})[f] = way
-            if only_shown(code.get(cls, []), m):
+            if only_shown(code.get(cls, []), m) or faced(code.get(cls, []), m):
                 shown.setdefault(cls, set()).add(f)
     for cls in list(plays) + list(shown):
         for c in read_bases_cached(src):
@@ -1184,7 +1216,8 @@ KINDS_CODE = {
 class Page : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> Red, Anchor, Temp, Holder, Spare;
-    engine::Ref<UISprite> Hole, Wheel;
+    engine::Ref<UISprite> Hole, Wheel, Arrow;
+    engine::Ref<engine::GameObject> Runner;
     engine::Ref<TweenPosition> Fold, Open;
     engine::Ref<UITweener> Slide;
     engine::Ref<TweenAlpha> Intro;
@@ -1198,13 +1231,22 @@ CORV_TYPE(Page, engine::Behaviour, Field("Red", &Page::Red), Field("Anchor", &Pa
           Field("Holder", &Page::Holder), Field("Spare", &Page::Spare), Field("Hole", &Page::Hole),
           Field("Fold", &Page::Fold), Field("Open", &Page::Open), Field("Slots", &Page::Slots),
           Field("Levels", &Page::Levels), Field("Slide", &Page::Slide), Field("Wheel", &Page::Wheel),
-          Field("Intro", &Page::Intro), Field("Stars", &Page::Stars), Field("Banner", &Page::Banner));
+          Field("Intro", &Page::Intro), Field("Stars", &Page::Stars), Field("Banner", &Page::Banner),
+          Field("Arrow", &Page::Arrow), Field("Runner", &Page::Runner));
 template <class Tw>
 void Restart(const engine::Ref<Tw>& tw) {
     tw->ResetToBeginning();
     tw->PlayForward();
 }
 void Page::OnWin() { Restart(Banner); }
+void Page::Change(int n) {
+    if (Arrow) {
+        Arrow->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, n < 0 ? 180 : 0));
+        Arrow->SetColor(n < 0 ? engine::Color(1, 0, 1, 1) : engine::Color::white());
+    }
+    engine::GameObject* runner = Runner.get();
+    if (runner) runner->SetActive(n == 0);
+}
 inline bool Flip(const engine::Ref<UITweener>& tween, bool flipped) {
     if (flipped) tween->PlayReverse();
     else tween->PlayForward();
@@ -1248,6 +1290,7 @@ def kinds_tree(mended):
     fields = {'Red': {'ref': 'Red'}, 'Anchor': {'ref': 'Anchor'}, 'Temp': {'ref': 'Grid/Temp'},
               'Spare': None, 'Hole': {'ref': 'Hole', 'component': 'UISprite'},
               'Wheel': {'ref': 'Wheel', 'component': 'UISprite'},
+              'Arrow': {'ref': 'Arrow', 'component': 'UISprite'}, 'Runner': {'ref': 'Runner'},
               'Fold': {'ref': 'Fold', 'component': 'TweenPosition'}, 'Open': {'ref': 'Open', 'component': 'TweenPosition'},
               'Slide': {'ref': 'Slide', 'component': 'TweenPosition'},
               'Intro': {'ref': 'Intro', 'component': 'TweenAlpha'},
@@ -1263,6 +1306,8 @@ def kinds_tree(mended):
         node('Anchor'),
         node('Hole', [{'type': 'UISprite', 'fields': {'mSpriteName': '宝石槽'} if mended else {}}]),
         node('Wheel', [{'type': 'UISprite', 'fields': {'mSpriteName': 'wheel'} if mended else {'mWidth': 64}}]),
+        node('Arrow', [{'type': 'UISprite', 'fields': {'mSpriteName': 'arrow_up'} if mended else {'mWidth': 24}}]),
+        node('Runner', [{'type': 'UISprite', 'fields': {'mSpriteName': 'runner'} if mended else {'mWidth': 48}}]),
         node('Fold', [{**tween, **({'enabled': False} if mended else {})}]),
         node('Open', [tween]),
         # played both ways through a helper the arrow calls
@@ -1301,6 +1346,8 @@ def kinds_self_test():
         f'{t} | an object the code shows that shows nothing:  Page.Red -> Red',
         f'{t} | a sprite the code shows that names no picture:  Page.Hole -> Hole',
         f'{t} | a sprite the code shows that names no picture:  Page.Wheel -> Wheel',
+        f'{t} | a sprite the code shows that names no picture:  Page.Arrow -> Arrow',
+        f'{t} | a sprite the code shows that names no picture:  Page.Runner -> Runner',
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Fold -> Fold TweenPosition',
         f'{t} | a tween the code plays both ways that plays by itself on show:  Page.Slide -> Slide TweenPosition',
         f'{t} | a tween the code plays on an event that plays by itself on show:  Page.Stars -> Stars/0 TweenScale',

@@ -261,10 +261,37 @@ TEST_F(TipWidgets, ATallPictureOnANewLineOpensRoomAboveIt) {
     EXPECT_EQ(rich->text(), "ab    ") << "the first picture of a new label on the first line adds nothing";
     rich->SetText("ab\ncd@ef001");
     EXPECT_EQ(std::count(rich->text().begin(), rich->text().end(), '\n'), 3) << rich->text();
-    EXPECT_EQ(rich->lastScale, 2);
+    EXPECT_EQ(rich->lastScale, 1) << "a new line of its own: its room counts afresh";
     rich->mFontSize = 27;
     rich->SetText("xy\nzz@ef002");
-    EXPECT_EQ(std::count(rich->text().begin(), rich->text().end(), '\n'), 1) << "27 or more: no break";
+    EXPECT_EQ(std::count(rich->text().begin(), rich->text().end(), '\n'), 2) << "27 or more: the line break alone";
+}
+
+// A code's blanks break to a new line when the line they start on is not the text's first: the
+// wrap test compares the start with the index after the blanks, which the cut text does not
+// hold, so it reads the first character's line.
+TEST_F(TipWidgets, AnEmoticonAfterTheFirstLineStartsALineOfItsOwn) {
+    struct Case {
+        const char* text;
+        int fontSize;
+        const char* shown;
+    } cases[] = {
+        {"ab@ef001", 20, "ab    "},                 // on the first line: no break
+        {"abcdefghij@ef001", 20, "abcdefghij    "},  // still the first line
+        {"ab\ncd@ef001", 20, "ab\ncd\n\n    "},    // the second line: a break, and a line of room above
+        {"xy\nzz@ef002", 27, "xy\nzz\n    "},       // a picture no taller than a line: the break alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto rich = engine::GameObject::Create("Rich")->AddComponent<RichText>();
+        rich->mFontSize = c.fontSize;
+        rich->SetWidth(400);
+        rich->SetAtlas(std::make_shared<UIAtlas>("emoticons"));
+        rich->SetText(c.text);
+        EXPECT_EQ(rich->text(), c.shown);
+        ASSERT_EQ(rich->sprites().size(), 1u);
+        engine::DestroyImmediate(rich->gameObject());
+    }
 }
 
 TEST_F(TipWidgets, CombatPowerCountsDownToItsGoalInThirtyOneSteps) {
@@ -314,6 +341,29 @@ TEST_F(TipWidgets, CombatPowerPopsInFromAThirdOfItsSize) {
     TipServices::Get().combatPower = nullptr;
 }
 
+// A second change while the first still counts leaves that count running: it steps from the
+// role's new power toward the new goal during the second pop-in, before the second count starts.
+TEST_F(TipWidgets, ASecondPowerChangeLeavesTheRunningCountGoingTowardTheNewGoal) {
+    int64_t power = 1000;
+    TipServices::Get().combatPower = [&power] { return power; };
+    NewShowPower& p = *tips->newShowPower;
+    ASSERT_TRUE(p.tweenScale && p.curPowerLabel);
+    tips->ShowPowerChangeEff(1000);
+    rt.Frames(70, 0.02f);
+    const std::string midway = p.curPowerLabel->text();
+    ASSERT_NE(midway, "2000") << "still counting";
+    power = 2000;
+    tips->ShowPowerChangeEff(500);
+    rt.Frames(10, 0.02f);
+    ASSERT_LT(p.tweenScale->tweenFactor(), 1.0f) << "the second pop-in has not ended";
+    const int shown = std::stoi(p.curPowerLabel->text());
+    EXPECT_GT(shown, 2000) << "the first count steps from the new start: " << midway << " -> " << shown;
+    EXPECT_LE(shown, 2500);
+    for (int i = 0; i < 400 && p._closeAfterTime != 1; ++i) rt.Frames(1, 0.02f);
+    EXPECT_EQ(p.curPowerLabel->text(), "2500") << "both end on the new goal";
+    TipServices::Get().combatPower = nullptr;
+}
+
 // A power change as the layer ships: once the count ends, the number stands on screen with its
 // change beside it, and a second after it the line goes. The second change comes back to the
 // same place from where the first one parked it.
@@ -353,7 +403,7 @@ TEST_F(TipWidgets, CombatPowerShowsOnScreenWithItsChangeThenGoes) {
 }
 
 // The tips layer's marquee as its template ships: four entries from its entry template, over its
-// strip, scrolling in its panel.
+// strip, scrolling in its panel, which clips them to the strip.
 TEST_F(TipWidgets, TheTipLayersMarqueeHasItsEntriesPanelAndStrip) {
     engine::Ref<engine::Transform> at = tips->transform()->Find("ToolRollTip/Roll");
     ASSERT_TRUE(at);
@@ -369,6 +419,8 @@ TEST_F(TipWidgets, TheTipLayersMarqueeHasItsEntriesPanelAndStrip) {
     ASSERT_TRUE(shown.label);
     EXPECT_EQ(shown.label->sprites().size(), 1u) << "the entry's rich label has the emoticon atlas";
     EXPECT_EQ(shown.origin->transform()->localPosition().x, 0.5f * roll->panel->GetViewSize().x);
+    EXPECT_TRUE(roll->panel->hasClipping());
+    EXPECT_EQ(shown.origin->transform()->localPosition().x, 250.0f) << "a text starts at the strip's right edge";
     EXPECT_EQ(roll->GetCacheCount(), 0);
     EXPECT_TRUE(roll->bg->gameObject()->activeSelf()) << "the strip shows while a text scrolls";
 }

@@ -13,6 +13,7 @@
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_mount_recombine_colour.h"
+#include "hotfix/FillSlot.h"
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
 #include "protocol/proto/new_server.pb.h"
@@ -346,6 +347,43 @@ TEST_F(TablesTest, OwnershipAndAmountTexts) {
     std::vector<BaseItemInfo*> none;
     EXPECT_TRUE(UIUtility::HasEngouchItem(&none));
     BagItemEntity::Release(xinfa);
+}
+
+// A fix script reaches the cost checks through the plain list forms; the forms that also report
+// the short item run as compiled.
+TEST_F(TablesTest, ThePlainCostListChecksCarryTheirSlots) {
+    RewardCell::SetServices({.bagCount = [](int32_t) -> int64_t { return 50; }});
+    BagItemPtr bagItem = BagItem::Create(BagItemType::Generic, 1001);
+    bagItem->Num = 2;
+    std::vector<BagItemPtr> bagList = {bagItem};
+    BaseItemInfo info;
+    info.tpid = 1001;
+    info.cnt = 2;
+    std::vector<BaseItemInfo*> infoList = {&info};
+    constexpr const char* kList = "__UIUtility__HasEngouchItem_List_Boolean__Delegate";
+    constexpr const char* kInfos = "__UIUtility__HasEngouchItem_IEnumerable_Boolean__Delegate";
+    const void* seenList = nullptr;
+    const void* seenInfos = nullptr;
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, const std::vector<BagItemPtr>*)>(
+        kList, [&seenList](void*, const std::vector<BagItemPtr>* l) { seenList = l; return false; })));
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, const std::vector<BaseItemInfo*>*)>(
+        kInfos, [&seenInfos](void*, const std::vector<BaseItemInfo*>* l) { seenInfos = l; return false; })));
+    const bool patchedList = UIUtility::HasEngouchItem(&bagList);
+    const bool patchedInfos = UIUtility::HasEngouchItem(&infoList);
+    int32_t shortId = -1;
+    const bool compiledList = UIUtility::HasEngouchItem(&bagList, &shortId);
+    const bool compiledInfos = UIUtility::HasEngouchItem(&infoList, &shortId);
+    hotfix::ClearSlot(kList);
+    hotfix::ClearSlot(kInfos);
+    EXPECT_FALSE(patchedList);
+    EXPECT_FALSE(patchedInfos);
+    EXPECT_EQ(seenList, &bagList);
+    EXPECT_EQ(seenInfos, &infoList);
+    EXPECT_TRUE(compiledList);
+    EXPECT_TRUE(compiledInfos);
+    EXPECT_EQ(shortId, 0);
+    EXPECT_TRUE(UIUtility::HasEngouchItem(&bagList)) << "as compiled once the slot is empty";
+    BagItemEntity::Release(bagItem);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../e2e_login/ClientRunFixture.h"
+#include "../package_atlases_check/ShippedAtlas.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleWriter.h"
 #include "engine/io/Digest.h"
@@ -264,6 +265,31 @@ TEST_F(UpdateRoad, ARoleModelOfALaterSectionIsFetchedForTheRoleStep) {
     EXPECT_EQ(dumps.back().find("preview model 4 missing"), std::string::npos) << dumps.back();
     EXPECT_EQ(server->CountOf("/assetbundles_android/" + model), 1u);
     EXPECT_EQ(ReadFile(Local() / model), bytes) << "the fetched bundle is kept";
+}
+
+// The download-size question as a player meets it: the dialog's background, its backdrop and its
+// button each show a picture their atlas holds, and the backdrop keeps a finger off the screen
+// behind.
+TEST_F(UpdateRoad, TheUpdateDialogIsDrawnFromTheScenesAtlasOverItsBackdrop) {
+    std::string out, err;
+    ASSERT_EQ(Run("dialog_drawn.txt", out, err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = Screens(out);
+    ASSERT_GE(dumps.size(), 1u) << out;
+    const std::string dialog = e2e::Node(dumps[0], "Dialog");
+    ASSERT_FALSE(dialog.empty()) << dumps[0];
+    shipped_atlas::Atlases atlases(fs::path(CORV_PACKAGE_DIR) / "assetbundles_android");
+    for (const char* part : {"Mask", "Confirm"}) {
+        const std::string node = e2e::Node(dialog, part);
+        ASSERT_FALSE(node.empty()) << part << "\n" << dialog;
+        EXPECT_NE(node.find("- sprite \""), std::string::npos) << part << "\n" << node;
+    }
+    EXPECT_NE(dialog.find("- sprite \"bg\" atlas=UpdateStep_Atlas"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("- sprite \"btn\" atlas=UpdateStep_Atlas"), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("- sprite \"mask\" atlas=UpdateStep_Atlas"), std::string::npos) << dialog;
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(dialog, atlases);
+    EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << dialog;
+    EXPECT_EQ(err.find("reaches it through UpdateRoot/Dialog"), std::string::npos) << err;
+    EXPECT_NE(out.find("LoginStep"), std::string::npos) << "the button still answers";
 }
 
 }  // namespace

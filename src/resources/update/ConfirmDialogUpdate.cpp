@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/ScriptDoor.h"
 #include "resources/update/UpdateManager.h"
 #include "uikit/UILabel.h"
 
@@ -18,7 +19,22 @@ CORV_TYPE(ConfirmDialogUpdate, engine::Behaviour, engine::Field("go_root", &Conf
           engine::Field("lbl_connectionString", &ConfirmDialogUpdate::lbl_connectionString),
           engine::Field("LoadAnimation", &ConfirmDialogUpdate::LoadAnimation),
           engine::Method("OnConfirm", &ConfirmDialogUpdate::OnConfirm),
-          engine::Method("OnCancel", &ConfirmDialogUpdate::OnCancel));
+          engine::Method("OnCancel", &ConfirmDialogUpdate::OnCancel),
+          // The two-button question, the network notice and the connecting captions: no compiled
+          // step asks them; the downloaded scripts do, on the update scene's dialog.
+          engine::StaticMethod("ShowConfirmAndCancel", &ILH::OnObject<ConfirmDialogUpdate, &ConfirmDialogUpdate::ShowConfirmAndCancel,
+                                                                      std::string, std::string, std::string, std::function<void()>,
+                                                                      std::string, std::function<void()>>),
+          engine::StaticMethod("ShowNetworkTip", &ILH::OnObject<ConfirmDialogUpdate, &ConfirmDialogUpdate::ShowNetworkTip,
+                                                                std::function<void()>>),
+          engine::StaticMethod("ShowAnimation", &ILH::OnObject<ConfirmDialogUpdate, &ConfirmDialogUpdate::ShowAnimation, std::string>),
+          engine::StaticMethod("HideAnimation", &ILH::OnObject<ConfirmDialogUpdate, &ConfirmDialogUpdate::HideAnimation>),
+          engine::StaticMethod("ShowConnectAnimation", &ILH::OnObject<ConfirmDialogUpdate, &ConfirmDialogUpdate::ShowConnectAnimation>),
+          engine::StaticMethod("ShowNetworkError", &ConfirmDialogUpdate::ShowNetworkError),
+          engine::StaticMethod("ShowConnectingAnimation", &ConfirmDialogUpdate::ShowConnectingAnimation),
+          engine::StaticMethod("HideConnectingAnimation", &ConfirmDialogUpdate::HideConnectingAnimation),
+          engine::StaticMethod("get_LoadPanelAnimation", &ConfirmDialogUpdate::LoadPanelAnimation),
+          engine::StaticMethod("set_LoadPanelAnimation", &ConfirmDialogUpdate::SetLoadPanelAnimation));
 
 namespace {
 ConfirmDialogUpdate* gInstance = nullptr;
@@ -122,7 +138,10 @@ bool ConfirmDialogUpdate::LoadPanelAnimation() {
 }
 void ConfirmDialogUpdate::SetLoadPanelAnimation(bool on) {
     ConfirmDialogUpdate* d = Instance();
-    if (!d) return;
+    if (!d) {
+        engine::LogError("ConfirmDialogUpdate: no dialog for the loading caption");
+        return;
+    }
     if (on) d->ShowAnimation("加载页面中...");
     else d->HideAnimation();
 }

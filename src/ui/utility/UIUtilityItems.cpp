@@ -7,6 +7,7 @@
 #include "common/NumberFormat.h"
 #include "common/RewardCell.h"
 #include "common/StringFormat.h"
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "items/BagConst.h"
 #include "items/BagItem.h"
@@ -47,6 +48,34 @@ bool UIUtility::HasEngouchItem(int32_t tpid, int64_t cnt) {
     if (IsRoleCurrency(tpid)) return RoleAmount(tpid) >= cnt;
     if (tpid == BagConst::EQUIP_ENERGY) return (UIUtilityHost::RoleEnergy ? UIUtilityHost::RoleEnergy() : 0) >= cnt;
     return BagCount(tpid) >= cnt;
+}
+
+bool UIUtility::HasEngouchItem(const std::vector<BagItemPtr>* items) {
+    CORV_HOTFIX_HOOK(bool, "__UIUtility__HasEngouchItem_List_Boolean__Delegate", nullptr, items);
+    if (!items) return true;
+    size_t considered = 0, passed = 0;
+    for (BagItemPtr it : *items) {
+        if (!it) {
+            engine::LogError("HasEngouchItem: a cost list holds an empty entry; it is skipped");
+            continue;
+        }
+        ++considered;
+        // the skill pages compare the XinFa energy themselves
+        if (it->ItemId == BagConst::XINFA_ENERGY || HasEngouchItem(it->ItemId, it->Num)) ++passed;
+    }
+    return passed == considered;
+}
+
+bool UIUtility::HasEngouchItem(const std::vector<BaseItemInfo*>* items) {
+    CORV_HOTFIX_HOOK(bool, "__UIUtility__HasEngouchItem_IEnumerable_Boolean__Delegate", nullptr, items);
+    if (!items) return true;
+    size_t considered = 0, passed = 0;
+    for (const BaseItemInfo* it : *items) {
+        if (!it) continue;
+        ++considered;
+        if (HasEngouchItem(int32_t(it->tpid), int64_t(int32_t(it->cnt)))) ++passed;
+    }
+    return passed == considered;
 }
 
 bool UIUtility::HasEngouchItem(const std::vector<BagItemPtr>* items, int32_t* itemId) {

@@ -33,6 +33,8 @@ void NewShowPower::ShowPower(int Num) {
         DynamicUIManager::LoadTexture("zhanli", pic, nullptr, false, nullptr);
     }
     if (tweenScale) tweenScale->ResetToBeginning();
+    // Hiding the object stops its routines; a count still running goes on toward the new goal.
+    const bool counting = count_ && !count_.isDone();
     gameObject()->SetActive(false);
     std::string prefix;
     if (Num < 0) {
@@ -53,6 +55,7 @@ void NewShowPower::ShowPower(int Num) {
     gameObject()->SetActive(true);
     currentNum = s.combatPower ? int(s.combatPower()) : 0;
     goalNum = currentNum + Num;
+    if (counting) count_ = StartCoroutine(INumberAnimating());
     NumberAnimating();
 }
 

@@ -149,7 +149,7 @@ void RichText::PlaceEmotionSprite(const engine::Ref<UISprite>& sprite, engine::V
 engine::Vector3 RichText::GenBlankString(std::u16string str, int startIndex, float, float spriteHeight) {
     str = str.substr(0, size_t(startIndex)) + GenBlank(_needBlank);
     UpdateCharacterPosition(str);
-    const bool wrap = NeedWrap(startIndex, startIndex + _needBlank - 1);
+    const bool wrap = NeedWrap(startIndex, startIndex + _needBlank);
     if (wrap) {
         str.insert(size_t(startIndex), u"\n");
         UpdateCharacterPosition(str);

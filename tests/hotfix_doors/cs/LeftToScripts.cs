@@ -79,5 +79,18 @@ namespace DoorsTest
         // --- the pay tip, and a source tip's link button pressed with its label ---
         public static void ShowJiaoFei() { Door("UIToolTipManager", "ShowJiaoFei"); }
         public static void PressLink(string tip, string label) { Door("UIToolLinkFuncTips", "OnLinkItemBtnClick", SceneObject.Find(tip), SceneObject.Find(label)); }
+
+        // --- the update dialog: the two-button question, the network notice, the captions ---
+        static string updateAnswer = "";
+        public static string UpdateAnswer() { return updateAnswer; }
+        public static void AskUpdate(string title, string content)
+        {
+            Door("ConfirmDialogUpdate", "ShowConfirmAndCancel", SceneObject.Find("UpdateRoot"), title, content,
+                 "更新", (Action)(() => updateAnswer += "confirm;"), "取消", (Action)(() => updateAnswer += "cancel;"));
+        }
+        public static void NetworkError() { Door("ConfirmDialogUpdate", "ShowNetworkError", (Action)(() => updateAnswer += "retry;")); }
+        public static void Connecting(bool on) { Door("ConfirmDialogUpdate", on ? "ShowConnectingAnimation" : "HideConnectingAnimation"); }
+        public static void SetPageLoading(bool on) { Door("ConfirmDialogUpdate", "set_LoadPanelAnimation", on); }
+        public static bool PageLoading() { return (bool)Door("ConfirmDialogUpdate", "get_LoadPanelAnimation"); }
     }
 }
