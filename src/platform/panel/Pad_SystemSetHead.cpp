@@ -165,8 +165,11 @@ void Pad_SystemSet::UpdateHeadData(int index) {
             const bool can = BagPacks::Instance().GetItemCount(ParseInt(cost[0])) >= ParseInt(cost[1]) && !owned;
             if (can) AddRedMask(item->transform(), true, 1);
             else RemoveRedMask(item->transform());
-            item->mGray = !owned;
+            item->SetGray(!owned);
         }
+        // Cells are reused across rebuilds: start from the template's size so the frames' shrink
+        // below applies once, also for a sprite the atlas lacks.
+        if (TempHead) item->SetDimensions(TempHead->width(), TempHead->height());
         item->MakePixelPerfect();
         auto tap = [this](engine::Ref<engine::GameObject> go) {
             if (CurIndex == 0) OnClickHeadFrame(go);
