@@ -259,7 +259,10 @@ public:
         }
         return true;
     }
-    bool ShownObjectsInOrder() override { return true; }
+    bool ShownObjectsInOrder() override {
+        CORV_HOTFIX_HOOK(bool, "__ClientSettingTargets__ShownObjectsInOrder_Boolean__Delegate", this);
+        return true;
+    }
     bool ObjectState(const std::string& id, bool& valid, bool& shielded) override {
         CORV_HOTFIX_HOOK(bool, "__ClientSettingTargets__ObjectState_String_Boolean_Boolean_Boolean__Delegate", this, id,
                          valid, shielded);

@@ -136,7 +136,8 @@ public:
     static int32_t OfflineHours(int64_t seconds, int64_t maxSeconds);
 
     // Head-show page.
-    void OpenHeadShow();
+    // go: the tapped head (none from the UI message).
+    void OpenHeadShow(engine::Ref<engine::GameObject> go = {});
     void CloseHeadShow();
     void OnChangeHeadTog();
     void UpdateHeadData(int index);

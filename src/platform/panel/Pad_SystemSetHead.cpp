@@ -94,8 +94,8 @@ void Pad_SystemSet::FitHeadPicture(int width, int height, int diameter, int& out
     HeadData::FitPicture(width, height, diameter, outW, outH);
 }
 
-void Pad_SystemSet::OpenHeadShow() {
-    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenHeadShow_Void__Delegate", this);
+void Pad_SystemSet::OpenHeadShow(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenHeadShow_GameObject_Void__Delegate", this, go);
     Show(HeadShowPanel, true);
     Show(SettingPanel, false);
     const Pad_SystemSetData& d = Pad_SystemSetData::Instance();
