@@ -31,6 +31,7 @@
 #include "protocol/proto/bag.pb.h"
 #include "config/tables/T_base_headshow.h"
 #include "features/bag/BagPacks.h"
+#include "features/guild/ClanData.h"
 #include "core/data/GameDataManager.h"
 #include "engine/asset/Texture2D.h"
 #include "features/login/HeadData.h"
@@ -260,7 +261,7 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     ASSERT_EQ(wears.size(), 1u);
     EXPECT_EQ(wears[0].headshowid(), 12);
     EXPECT_EQ(wears[0].type(), 0);
-    pad->OpenUploadPanel(5001, 1, false);
+    pad->OpenUploadPanel(ClanData::GetBagItem({"1", "5001", "1"}, false), false);
     EXPECT_EQ(pad->UploadPanel->GetComponent<UIPanel>()->depth(), 49) << "upload: under the preview";
     pad->UploadPanel->SetActive(false);
     // An owned one is worn at once.
