@@ -482,7 +482,7 @@ void SystemSettingController::RefreshPlayerNum(bool SetChange) {
     shownScratch_.clear();
     if (!targets_->CollectShownObjects(shownScratch_)) return;
     const int n = targets_->ShowPlayerNum();
-    SortByDistance(shownScratch_, sortScratch_);
+    if (!targets_->ShownObjectsInOrder()) SortByDistance(shownScratch_, sortScratch_);
     // The lists keep room with a margin, so that a crowd a few larger than before still fits.
     const size_t shown = shownScratch_.size();
     const size_t room = shown + shown / 2 + 16;

@@ -69,6 +69,9 @@ public:
         // The shown-player limit's world: false when the player manager or main player is
         // missing or the main player is in photo mode.
         virtual bool CollectShownObjects(std::vector<ShownObject>&) { return false; }
+        // True when CollectShownObjects answers nearest first in the player manager's order,
+        // which the limit then keeps as answered.
+        virtual bool ShownObjectsInOrder() { return false; }
         // The controller of that id: exists, valid, shielded.
         virtual bool ObjectState(const std::string&, bool& valid, bool& shielded) { return valid = shielded = false; }
         virtual bool EnterShield(const std::string&) { return false; }

@@ -159,6 +159,27 @@ TEST_F(SettingsTargets, TheShownPlayerLimitRunsWhileTheMainPlayerLiesDead) {
     EXPECT_EQ(ctl_->unShiedRemotePlayerCount, 3);
 }
 
+// The limit takes the player manager's sorted list: an object without a transform is no part of
+// it, so it neither takes a shown place at the map's origin nor gets shielded.
+TEST_F(SettingsTargets, TheShownPlayerLimitTakesThePlayerManagersSortedList) {
+    engine::Ref<engine::GameObject> registry = engine::GameObject::Create("PlayerManager");
+    bodies_.push_back(registry);
+    PlayerManager* pm = registry->AddComponent<PlayerManager>().get();
+    Spawn("me", eObjectType::MajorCharacter, 0);
+    std::vector<BaseController*> others;
+    for (int i = 1; i <= 4; ++i) others.push_back(Spawn("p" + std::to_string(i), eObjectType::RemoteCharacter, float(i)));
+    BaseController* ghost = Spawn("a_ghost", eObjectType::Partner, 50.0f);
+    ghost->CacheTrans = nullptr;
+    Pad_SystemSetData::Instance().ShowPlayerNum = 3;
+    ctl_->OnMaxSettingShowChange(0);
+    const std::vector<std::string> want{"me", "p1", "p2", "p3", "p4"};
+    EXPECT_EQ(ctl_->bcids, want);
+    EXPECT_EQ(ctl_->bcids, pm->bclist) << "the player manager's answer, as it came";
+    for (size_t i = 0; i < others.size(); ++i) EXPECT_EQ(others[i]->IsShield(), i >= 2) << others[i]->FighterID;
+    EXPECT_FALSE(ghost->IsShield());
+    EXPECT_EQ(ctl_->unShiedRemotePlayerCount, 2) << "only the main player takes a place besides remote players";
+}
+
 // A level without other players' partners takes them out of the world; the main player's stays.
 TEST_F(SettingsTargets, ALevelWithoutOthersPartnersRemovesThemAndKeepsMine) {
     engine::Ref<engine::GameObject> registry = engine::GameObject::Create("PlayerManager");

@@ -370,9 +370,10 @@ protected:
         rt.Frames(1);
         display = tips->TooltipGetPet.as<ToolTipGetPet>();
         ASSERT_TRUE(display);
-        UiSceneManagerBase::LoadUIScene = [this](std::string name, std::function<void(const std::string&)> act) {
+        UiSceneManagerBase::LoadUIScene = [this](std::string name, engine::Ref<UiSceneManagerBase> ui,
+                                                 UiSceneManagerBase::SceneAct act) {
             loads.push_back(name);
-            loaded = std::move(act);
+            loaded = [ui, act = std::move(act)](const std::string& n) { act(ui, n); };
             return true;
         };
         UiSceneManagerBase::UnloadUIScene = [this](const std::string& name) { unloads.push_back(name); };

@@ -1105,10 +1105,21 @@ TEST_F(WelfarePanels, AQuestionRowShowsItsStateAndTurnsItsCaptionWithTheDetail) 
     Ref<engine::GameObject> go = t->Instantiate();
     go->transform()->SetParent(ui->UIParent, false);
     go->SetActive(true);
-    Ref<engine::Transform> node = go->transform()->Find("BackPanel/QuestionList/Grid/Row0");
+    Ref<engine::Transform> node = go->transform()->Find("BackPanel/QuestionList/Scroll/Grid/Row0");
     ASSERT_TRUE(node);
     Ref<FeedBackQuestion> row = node->gameObject()->GetComponent<FeedBackQuestion>();
     ASSERT_TRUE(row && row->ChildScale && row->PlayTween);
+    // The rows lie in the scroll view's clipped panel: the list clips and drags.
+    Ref<engine::Transform> scroll = go->transform()->Find("BackPanel/QuestionList/Scroll");
+    ASSERT_TRUE(scroll);
+    Ref<UIPanel> clip = scroll->gameObject()->GetComponent<UIPanel>();
+    ASSERT_TRUE(clip && clip->hasClipping());
+    for (int i = 0; i < 5; ++i) {
+        Ref<engine::Transform> r = go->transform()->Find("BackPanel/QuestionList/Scroll/Grid/Row" + std::to_string(i));
+        ASSERT_TRUE(r) << i;
+        EXPECT_TRUE(r->IsChildOf(*scroll)) << i;
+    }
+    EXPECT_EQ(row->StateLab->panel().get(), clip.get()) << "a row's labels draw in the clipped panel";
     EXPECT_EQ(PathOf(row->QuesionAnsLab, node->gameObject()), "Detail/Content");
     EXPECT_EQ(PathOf(row->QuestonTip, node->gameObject()), "Detail/Tip");
     struct StateCase {
@@ -1128,7 +1139,7 @@ TEST_F(WelfarePanels, AQuestionRowShowsItsStateAndTurnsItsCaptionWithTheDetail) 
     EXPECT_FLOAT_EQ(row->ChildScale->transform()->localScale().y, 0.01f);
     // Shown in the list, the tap plays the detail open; its end turns the caption, the next tap
     // closes it again.
-    for (const char* shown : {"BackPanel", "BackPanel/QuestionList", "BackPanel/QuestionList/Grid/Row0"})
+    for (const char* shown : {"BackPanel", "BackPanel/QuestionList", "BackPanel/QuestionList/Scroll/Grid/Row0"})
         go->transform()->Find(shown)->gameObject()->SetActive(true);
     row->PlayTween->Play(true);
     for (int i = 0; i < 30 && row->PlayTween->activeTweens() > 0; ++i) rt.Frames(1);

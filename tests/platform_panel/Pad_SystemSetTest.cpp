@@ -31,10 +31,13 @@
 #include "protocol/proto/bag.pb.h"
 #include "config/tables/T_base_headshow.h"
 #include "features/bag/BagPacks.h"
+#include "features/guild/ClanData.h"
 #include "core/data/GameDataManager.h"
 #include "engine/asset/Texture2D.h"
 #include "features/login/HeadData.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "../ui/UiTestFixture.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadSelectPicture.h"
 #include "features/login/Notice.h"
@@ -258,7 +261,7 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     ASSERT_EQ(wears.size(), 1u);
     EXPECT_EQ(wears[0].headshowid(), 12);
     EXPECT_EQ(wears[0].type(), 0);
-    pad->OpenUploadPanel(5001, 1, false);
+    pad->OpenUploadPanel(ClanData::GetBagItem({"1", "5001", "1"}, false), false);
     EXPECT_EQ(pad->UploadPanel->GetComponent<UIPanel>()->depth(), 49) << "upload: under the preview";
     pad->UploadPanel->SetActive(false);
     // An owned one is worn at once.
@@ -537,6 +540,65 @@ TEST_F(SystemSetPanel, HeadFrameOffsetsAndTheEmptySlot) {
     EXPECT_FALSE(head.CustomHead->gameObject()->activeSelf());
     EXPECT_TRUE(head.Icon->gameObject()->activeSelf());
     EXPECT_EQ(head.Icon->spriteName(), "加号按钮");
+    LoadConfigManager::ResetTables();
+}
+
+// The grid cells as the template ships them: drawn from an atlas that holds the table's sprites,
+// sized once per rebuild however often the frames tab is rebuilt, colliders following.
+TEST_F(SystemSetPanel, HeadShowCellsDrawFromTheirAtlasAndKeepTheirSizeAcrossRebuilds) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_headshow>("HeadShowContainer",
+                                               "headshow_ID,TYPE,ICON,COST_ITEM,CAREER,SEX,POS,PRO\n"
+                                               "31,0,headframe_1,\"5001,3\",0,2,,\n"
+                                               "32,0,headframe_2,,0,2,,\n"
+                                               "33,1,head_1_0,,0,2,,\n");
+    Pad_SystemSetData::Instance().UpdateOwnHeads({});
+    Pad_SystemSetData::Instance().InitHead();
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
+    auto text = engine::files::ReadAllText(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) /
+                                           "src/platform/panel/ui/Pad_SystemSet.json");
+    ASSERT_TRUE(text);
+    auto t = engine::Template::Parse(*text, "Pad_SystemSet");
+    ASSERT_TRUE(t);
+    auto shipped = t->Instantiate();
+    engine::SetAssetResolver(saved);
+    ASSERT_TRUE(shipped);
+    shipped->SetActive(true);
+    rt.Frames(2);
+    auto p = shipped->GetComponent<Pad_SystemSet>();
+    ASSERT_TRUE(p);
+    auto fitted = [](const engine::Ref<UISprite>& s, float scale) {
+        const UISpriteData* sp = s->GetAtlasSprite();
+        return sp ? std::pair<int, int>(int(sp->width * scale), int(sp->height * scale)) : std::pair<int, int>(0, 0);
+    };
+    p->OpenHeadShow();
+    ASSERT_EQ(p->HeadList.size(), 2u);
+    for (int round = 0; round < 3; ++round) {
+        if (round) p->UpdateHeadData(0);
+        for (const auto& cell : p->HeadList) {
+            SCOPED_TRACE(cell->spriteName() + " round " + std::to_string(round));
+            ASSERT_TRUE(cell->GetAtlasSprite()) << cell->DumpDetails();
+            EXPECT_TRUE(cell->mainTexture());
+            const auto want = fitted(cell, 0.8f);
+            EXPECT_EQ(cell->width(), want.first);
+            EXPECT_EQ(cell->height(), want.second);
+            auto box = cell->gameObject()->GetComponent<engine::BoxCollider>();
+            ASSERT_TRUE(box);
+            EXPECT_FLOAT_EQ(box->size.x, float(want.first)) << "the collider follows the cell";
+        }
+    }
+    EXPECT_TRUE(p->HeadList[0]->isGray()) << "a costed frame not owned";
+    EXPECT_FALSE(p->HeadList[1]->isGray());
+    p->UpdateHeadData(1);
+    const auto& icon = p->HeadList[0];
+    EXPECT_EQ(icon->spriteName(), "head_1_0");
+    ASSERT_TRUE(icon->GetAtlasSprite());
+    EXPECT_EQ(icon->width(), fitted(icon, 1.0f).first) << "the icons tab shows the sprite's own size";
+    EXPECT_FALSE(p->HeadList[1]->gameObject()->activeSelf());
+    Pad_SystemSetData::Instance().UpdateOwnHeads({31});
+    p->UpdateHeadData(0);
+    EXPECT_FALSE(p->HeadList[0]->isGray()) << "owned now";
+    engine::DestroyImmediate(engine::Ref<engine::Object>(shipped));
     LoadConfigManager::ResetTables();
 }
 

@@ -15,6 +15,8 @@
 #include "session/LoginSession.h"
 #include "world_scene/StubSession.h"
 #include "world/scene/TerrainWorldManager.h"
+#include "ui/widgets/UiSceneManagerBase.h"
+#include "engine/object/GameObject.h"
 
 namespace {
 
@@ -71,12 +73,20 @@ protected:
 
 TEST_F(SceneBundles, AUiStageComesFromItsBundleAndGivesTheBundleBack) {
     std::vector<std::string> loaded;
-    RunToEnd(terrain->LoadUIScene("stage_a", [&](const std::string& name) { loaded.push_back(name); }));
+    engine::Ref<engine::GameObject> owner = engine::GameObject::Create("StagePanel");
+    engine::Ref<UiSceneManagerBase> panel = owner->AddComponent<UiSceneManagerBase>();
+    engine::Ref<UiSceneManagerBase> heard;
+    RunToEnd(terrain->LoadUIScene("stage_a", panel, [&](engine::Ref<UiSceneManagerBase> ui, const std::string& name) {
+        heard = ui;
+        loaded.push_back(name);
+    }));
     EXPECT_EQ(loaded, std::vector<std::string>{"stage_a"});
+    EXPECT_EQ(heard.get(), panel.get()) << "the callback gets the panel that asked";
     EXPECT_TRUE(engine::FindObject("StageFromBundle")) << "the bundle's scene, not a package copy";
     EXPECT_FALSE(M::AssetBundleManager::IsOpen("scene/stage_a.corvpak")) << "the stage keeps no bundle open";
     terrain->UnloadUIScene("stage_a");
     Frames(2);
+    engine::DestroyImmediate(owner);
 }
 
 // A stage whose load ends with an error still ends as a load: the panel's callback runs, the
@@ -85,7 +95,8 @@ TEST_F(SceneBundles, AUiStageThatFailsToLoadStillCallsBackAndGivesItsBundleBack)
     engine::Settings::SetInt("scenefog", 7);
     std::vector<std::string> called;
     engine::LogCapture log;
-    RunToEnd(terrain->LoadUIScene("stage_bad", [&](const std::string& name) { called.push_back(name); }));
+    RunToEnd(terrain->LoadUIScene("stage_bad", nullptr,
+                                  [&](engine::Ref<UiSceneManagerBase>, const std::string& name) { called.push_back(name); }));
     EXPECT_FALSE(log.Contains("No Scene Resources")) << "a load record was made";
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "stage_bad"));
     EXPECT_EQ(called, std::vector<std::string>{"stage_bad"});

@@ -215,7 +215,7 @@ TEST_F(SceneLoad, UnloadingAUiSceneDropsGoneAssetsAndFreesMemoryOnlyWhenLow) {
     GameServices::settingController = &settings;
     for (bool low : {false, true}) {
         settings.IsLowMemorySize = low;
-        RunToEnd(terrain->LoadUIScene("land_a", nullptr));
+        RunToEnd(terrain->LoadUIScene("land_a", nullptr, nullptr));
         ASSERT_TRUE(engine::SceneManager::GetSceneByName("land_a").IsValid());
         auto* record = AssetBundles::LoadedAssetOjbect::Allocate("gone", "ui/gone.corvpak", nullptr,
                                                                  AssetBundles::eAssetObjectSpawnType::Instantiate);

@@ -82,9 +82,10 @@ protected:
                                        packageDir() / "UIPrefabs" / (std::string(name) + ".json"),
                                        std::filesystem::copy_options::overwrite_existing);
         // The stage's scene loads when the test says so.
-        UiSceneManagerBase::LoadUIScene = [this](std::string name, std::function<void(const std::string&)> act) {
+        UiSceneManagerBase::LoadUIScene = [this](std::string name, engine::Ref<UiSceneManagerBase> ui,
+                                                 UiSceneManagerBase::SceneAct act) {
             stageLoads.push_back(name);
-            stageLoaded = std::move(act);
+            stageLoaded = [ui, act = std::move(act)](const std::string& n) { act(ui, n); };
             return true;
         };
         LoadConfigManager::ResetTables();

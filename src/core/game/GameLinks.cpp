@@ -235,21 +235,32 @@ public:
         // leave-hidden main player still has the limit run; only the list below leaves it out.
         if (!main || !main->CacheTrans || main->_isPhoto) return false;
         const engine::Vector3 me = main->Position();
-        for (const auto& [id, c] : pm->Recipients) {
-            if (!c || !c->IsValid()) continue;
-            Ctl::ShownKind kind;
-            switch (c->ObType) {
-                case eObjectType::MajorCharacter: kind = Ctl::ShownKind::MainCharacter; break;
-                case eObjectType::RemoteCharacter: kind = Ctl::ShownKind::RemoteCharacter; break;
-                case eObjectType::Npc: kind = Ctl::ShownKind::Npc; break;
-                case eObjectType::Partner: kind = Ctl::ShownKind::Partner; break;
-                case eObjectType::Summon: kind = Ctl::ShownKind::Summon; break;
-                default: continue;
+        // The player manager's sort picks and orders the objects (valid, with a transform, of the
+        // shown kinds); its answer is kept as it comes.
+        for (const std::string& id : pm->SortBcsByToDisUp(me)) {
+            BaseController* c = pm->GetRecipient(id);
+            Ctl::ShownKind kind = Ctl::ShownKind::RemoteCharacter;
+            float d = 0.0f;
+            if (c) {
+                switch (c->ObType) {
+                    case eObjectType::MajorCharacter: kind = Ctl::ShownKind::MainCharacter; break;
+                    case eObjectType::Npc: kind = Ctl::ShownKind::Npc; break;
+                    case eObjectType::Partner: kind = Ctl::ShownKind::Partner; break;
+                    case eObjectType::Summon: kind = Ctl::ShownKind::Summon; break;
+                    default: break;
+                }
+                if (c->CacheTrans) {
+                    const engine::Vector3 p = c->Position();
+                    const float dx = p.x - me.x, dz = p.z - me.z;
+                    d = dx * dx + dz * dz;
+                }
             }
-            const engine::Vector3 p = c->Position();
-            const float dx = p.x - me.x, dz = p.z - me.z;
-            out.push_back({id, kind, dx * dx + dz * dz});
+            out.push_back({id, kind, d});
         }
+        return true;
+    }
+    bool ShownObjectsInOrder() override {
+        CORV_HOTFIX_HOOK(bool, "__ClientSettingTargets__ShownObjectsInOrder_Boolean__Delegate", this);
         return true;
     }
     bool ObjectState(const std::string& id, bool& valid, bool& shielded) override {

@@ -309,7 +309,7 @@ void Pad_SystemSet::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case PadSystemEvents::UpdateCharacterName: UpdateCharacterName(); break;
         case PadSystemEvents::ChangeCharacterNameSuccessed: ChangeCharacterNameRes(); break;
         case PadSystemEvents::UpdateOfflineTime: UpdateOfflineTime(); break;
-        case PadSystemEvents::OpenHeadShow: OpenHeadShow(); break;
+        case PadSystemEvents::OpenHeadShow: OpenHeadShow(nullptr); break;
         case PadSystemEvents::OpenChangeName: OnClickChangeName(); break;
         default: break;
     }
@@ -326,8 +326,8 @@ void Pad_SystemSet::InitSystemData() {
     filling_ = true;
     SetSystemHead();
     if (IconBg)
-        UIEventListener::Get(IconBg)->onClick = [](engine::Ref<engine::GameObject>) {
-            if (auto* p = Pad_SystemSet::Instance()) p->OpenHeadShow();
+        UIEventListener::Get(IconBg)->onClick = [](engine::Ref<engine::GameObject> go) {
+            if (auto* p = Pad_SystemSet::Instance()) p->OpenHeadShow(go);
         };
     {
         const PlayController* player = PlayController::Instance();

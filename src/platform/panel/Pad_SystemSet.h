@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "items/BagItemPtr.h"
 #include "engine/object/Behaviour.h"
 #include "hotfix/Hook.h"
 #include "platform/PushMesManager.h"
@@ -136,7 +137,8 @@ public:
     static int32_t OfflineHours(int64_t seconds, int64_t maxSeconds);
 
     // Head-show page.
-    void OpenHeadShow();
+    // go: the tapped head (none from the UI message).
+    void OpenHeadShow(engine::Ref<engine::GameObject> go = {});
     void CloseHeadShow();
     void OnChangeHeadTog();
     void UpdateHeadData(int index);
@@ -146,7 +148,7 @@ public:
     void SetHeadShow();
     void SetHeadShow(const std::string& id, int type);
     void OnClickSubmit();
-    void OpenUploadPanel(int32_t itemId, int64_t count, bool isactive);
+    void OpenUploadPanel(BagItemPtr bi, bool isactive);
     void OnClickUploadFun();
     // The activation or upload sub-page's cancel: the sub-page goes, nothing is sent.
     void OnClickUploadCancel();

@@ -14,6 +14,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "features/bag/BagPacks.h"
+#include "features/guild/ClanData.h"
+#include "items/BagItem.h"
 #include "hotfix/Hook.h"
 #include "features/role/CServicesHeadShow.h"
 #include "features/role/RoleInfo.h"
@@ -94,8 +96,8 @@ void Pad_SystemSet::FitHeadPicture(int width, int height, int diameter, int& out
     HeadData::FitPicture(width, height, diameter, outW, outH);
 }
 
-void Pad_SystemSet::OpenHeadShow() {
-    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenHeadShow_Void__Delegate", this);
+void Pad_SystemSet::OpenHeadShow(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenHeadShow_GameObject_Void__Delegate", this, go);
     Show(HeadShowPanel, true);
     Show(SettingPanel, false);
     const Pad_SystemSetData& d = Pad_SystemSetData::Instance();
@@ -165,8 +167,11 @@ void Pad_SystemSet::UpdateHeadData(int index) {
             const bool can = BagPacks::Instance().GetItemCount(ParseInt(cost[0])) >= ParseInt(cost[1]) && !owned;
             if (can) AddRedMask(item->transform(), true, 1);
             else RemoveRedMask(item->transform());
-            item->mGray = !owned;
+            item->SetGray(!owned);
         }
+        // Cells are reused across rebuilds: start from the template's size so the frames' shrink
+        // below applies once, also for a sprite the atlas lacks.
+        if (TempHead) item->SetDimensions(TempHead->width(), TempHead->height());
         item->MakePixelPerfect();
         auto tap = [this](engine::Ref<engine::GameObject> go) {
             if (CurIndex == 0) OnClickHeadFrame(go);
@@ -302,7 +307,8 @@ void Pad_SystemSet::OnClickSubmit() {
         const auto cost = Split(row->COST_ITEM, ',');
         if (cost.size() >= 2) {
             uploadActiveId = id;
-            OpenUploadPanel(ParseInt(cost[0]), ParseInt(cost[1]), true);
+            // The cost as an item cell from its reward record (kind 1 = item, then id and count).
+            OpenUploadPanel(ClanData::GetBagItem(Split("1," + row->COST_ITEM, ','), false), true);
         } else {
             // A cost without its count builds no item cell: the row is wrong, not the tap.
             engine::LogError("Pad_SystemSet: head show " + id + " has the cost \"" + row->COST_ITEM +
@@ -311,9 +317,14 @@ void Pad_SystemSet::OnClickSubmit() {
     }
 }
 
-void Pad_SystemSet::OpenUploadPanel(int32_t itemId, int64_t count, bool isactive) {
-    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenUploadPanel_Int32_Int64_Boolean_Void__Delegate", this, itemId, count,
-                     isactive);
+void Pad_SystemSet::OpenUploadPanel(BagItemPtr bi, bool isactive) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSet__OpenUploadPanel_BagItem_Boolean_Void__Delegate", this, bi, isactive);
+    if (!bi) {
+        engine::LogError("Pad_SystemSet: the head-show sub-page opened without an item cell");
+        return;
+    }
+    const int32_t itemId = bi->ItemId;
+    const int64_t count = bi->Num;
     Show(UploadPanel, true);
     // The activation page covers the preview panel; the upload page lies just under it.
     if (UIPanel* preview = ShowHeadPanel ? ShowHeadPanel->GetComponent<UIPanel>().get() : nullptr)

@@ -26,12 +26,11 @@ void UiSceneManagerBase::OpenScene(std::string sceneName, bool isMonter, std::fu
         engine::LogErrorF("UI scene {} not opened: no terrain world manager", sceneName);
         return;
     }
-    engine::Ref<UiSceneManagerBase> self(this);
-    auto done = [self, loadUiSucceed](const std::string& landName) {
+    auto done = [loadUiSucceed](engine::Ref<UiSceneManagerBase> uiBase, const std::string& landName) {
         if (loadUiSucceed) loadUiSucceed();
-        OnLoadSceneOver(self, landName);
+        OnLoadSceneOver(uiBase, landName);
     };
-    if (!LoadUIScene(std::move(sceneName), done)) engine::LogError("UI scene not opened: no terrain world manager");
+    if (!LoadUIScene(std::move(sceneName), engine::Ref<UiSceneManagerBase>(this), done)) engine::LogError("UI scene not opened: no terrain world manager");
 }
 
 void UiSceneManagerBase::OnLoadSceneOver(engine::Ref<UiSceneManagerBase> uiBase, const std::string& landName) {

@@ -31,6 +31,8 @@ public:
 
     // TerrainWorldManager.LoadUIScene started on the terrain world manager; false when there is
     // none. UnloadUIScene.
-    static inline std::function<bool(std::string sceneName, std::function<void(const std::string&)> act)> LoadUIScene;
+    using SceneAct = std::function<void(engine::Ref<UiSceneManagerBase>, const std::string&)>;
+    static inline std::function<bool(std::string sceneName, engine::Ref<UiSceneManagerBase> uiBase, SceneAct act)>
+        LoadUIScene;
     static inline std::function<void(const std::string& sceneName)> UnloadUIScene;
 };

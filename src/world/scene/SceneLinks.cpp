@@ -48,10 +48,11 @@ void InstallSceneLinks() {
     NetSocket::Handler::Upkeep::links().crossServerMaps = [] { return config::GeneralValues::GetStringValue("crossservermap"); };
     NetSocket::Handler::Upkeep::links().serverCurrentMapId = [] { return int(MapManager::ServerCurrentMapID); };
     // Model stages inside panels load through the terrain world manager.
-    UiSceneManagerBase::LoadUIScene = [](std::string sceneName, std::function<void(const std::string&)> act) {
+    UiSceneManagerBase::LoadUIScene = [](std::string sceneName, engine::Ref<UiSceneManagerBase> uiBase,
+                                         UiSceneManagerBase::SceneAct act) {
         TerrainWorldManager* tw = TerrainWorldManager::Instance();
         if (!tw) return false;
-        tw->StartCoroutine(tw->LoadUIScene(std::move(sceneName), std::move(act)));
+        tw->StartCoroutine(tw->LoadUIScene(std::move(sceneName), std::move(uiBase), std::move(act)));
         return true;
     };
     UiSceneManagerBase::UnloadUIScene = [](const std::string& sceneName) {

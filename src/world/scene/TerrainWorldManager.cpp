@@ -215,7 +215,7 @@ engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
     if (LowMemory() && lowMemoryLandDic)
         if (auto it = lowMemoryLandDic->find(scene); it != lowMemoryLandDic->end()) scene = it->second;
     if (m_isError) co_return;
-    co_await LoadScene(scene);
+    co_await LoadScene(scene, 0.0f, 1.0f, false);
     co_await engine::NextFrame{};
     UnloadScene(scene, true);
     if (m_isError) co_return;
@@ -240,7 +240,14 @@ engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
     }
 }
 
-engine::Routine TerrainWorldManager::LoadScene(std::string sceneName) {
+engine::Routine TerrainWorldManager::LoadScene(std::string sceneName, float processMin, float processMax, bool hide) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__TerrainWorldManager__LoadScene_String_Single_Single_Boolean_IEnumerator__Delegate",
+                     this, sceneName, processMin, processMax, hide);
+    // The progress range and the hide flag change nothing here.
+    return LoadSceneSteps(std::move(sceneName));
+}
+
+engine::Routine TerrainWorldManager::LoadSceneSteps(std::string sceneName) {
     engine::LogInfo("LoadScene start" + sceneName + std::to_string(RealNow()));
     TaskItems->CloseItem();
     m_isError = false;
@@ -269,6 +276,12 @@ engine::Routine TerrainWorldManager::LoadScene(std::string sceneName) {
 }
 
 engine::Routine TerrainWorldManager::LoadScene(std::string sceneName, std::function<void(const std::string&)> act) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__TerrainWorldManager__LoadScene_String_Action_IEnumerator__Delegate", this,
+                     sceneName, act);
+    return LoadSceneSteps(std::move(sceneName), std::move(act));
+}
+
+engine::Routine TerrainWorldManager::LoadSceneSteps(std::string sceneName, std::function<void(const std::string&)> act) {
     engine::LogInfo("LoadScene start" + sceneName + std::to_string(RealNow()));
     TaskItems->CloseItem();
     m_isError = false;
@@ -586,23 +599,23 @@ engine::Routine TerrainWorldManager::Load2DTerrain(const T_base_map* info) {
     TextureMapManager* tm = TextureMapManager::Instance();
     engine::Ref<UITexture> target = tm ? tm->MapTexture : engine::Ref<UITexture>();
     if (!SafeSceneName(name) || !target) {
-        TextureMapLoadOver(nullptr);
+        TextureMapLoadOver(info->MAP_ID, nullptr, name);
         textureLoadOver_ = true;
     } else {
         engine::Ref<TerrainWorldManager> self(this);
         DynamicUIManager::LoadTexture(
             name, target,
-            [self, target] {
+            [self, target, id = info->MAP_ID, name] {
                 if (TerrainWorldManager* m = self.get()) {
                     m->textureLoadOver_ = true;
-                    m->TextureMapLoadOver(target ? target->mainTexture() : nullptr);
+                    m->TextureMapLoadOver(id, target ? target->mainTexture() : nullptr, name);
                 }
             },
             false,
-            [self] {
+            [self, id = info->MAP_ID, name] {
                 if (TerrainWorldManager* m = self.get()) {
                     m->textureLoadOver_ = true;
-                    m->TextureMapLoadOver(nullptr);
+                    m->TextureMapLoadOver(id, nullptr, name);
                 }
             });
     }
@@ -611,8 +624,11 @@ engine::Routine TerrainWorldManager::Load2DTerrain(const T_base_map* info) {
     engine::LogInfo("---------- end _load2DTerrain ----------" + std::to_string(RealNow()));
 }
 
-void TerrainWorldManager::TextureMapLoadOver(std::shared_ptr<engine::Texture2D> tex) {
-    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__TextureMapLoadOver_Object_Void__Delegate", this, tex);
+void TerrainWorldManager::TextureMapLoadOver(int32_t id, std::shared_ptr<engine::Asset> obj, std::string name) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__TextureMapLoadOver_Int32_Object_String_Void__Delegate", this, id, obj,
+                     name);
+    // Only a 2D texture is a map picture; anything else shows the map without one.
+    std::shared_ptr<engine::Texture2D> tex = std::dynamic_pointer_cast<engine::Texture2D>(obj);
     ShowHide3DTerrain(false);
     ChangeMainCameraTerrainState(true);
     const T_base_map* row = MapRow(CurTextureSceneMapID);
@@ -644,14 +660,16 @@ void TerrainWorldManager::ChangeMainCameraTerrainState(bool to2DCamera) {
 
 // ---- UI scenes and map-change UI signals ----
 
-engine::Routine TerrainWorldManager::LoadUIScene(std::string sceneName, std::function<void(const std::string&)> act) {
-    CORV_HOTFIX_HOOK(engine::Routine, "__TerrainWorldManager__LoadUIScene_String_Action_IEnumerator__Delegate", this,
-                     sceneName, act);
-    return LoadUISceneSteps(sceneName, act);
+engine::Routine TerrainWorldManager::LoadUIScene(std::string sceneName, engine::Ref<UiSceneManagerBase> uiBase,
+                                                 UISceneAct act) {
+    CORV_HOTFIX_HOOK(engine::Routine,
+                     "__TerrainWorldManager__LoadUIScene_String_UiSceneManagerBase_Action_IEnumerator__Delegate", this,
+                     sceneName, uiBase, act);
+    return LoadUISceneSteps(std::move(sceneName), std::move(uiBase), std::move(act));
 }
 
-engine::Routine TerrainWorldManager::LoadUISceneSteps(std::string sceneName,
-                                                      std::function<void(const std::string&)> act) {
+engine::Routine TerrainWorldManager::LoadUISceneSteps(std::string sceneName, engine::Ref<UiSceneManagerBase> uiBase,
+                                                      UISceneAct act) {
     if (std::find(allLoadedUIScene.begin(), allLoadedUIScene.end(), sceneName) != allLoadedUIScene.end() ||
         LoginSession::IsChangingMap)
         co_return;
@@ -671,7 +689,7 @@ engine::Routine TerrainWorldManager::LoadUISceneSteps(std::string sceneName,
     // A load that ended with an error still ends as one: the panel hears of it, the fog is
     // switched and whatever of the bundle did load goes.
     if (!*loaded) engine::LogError("UI scene " + sceneName + " did not load");
-    if (act) act(sceneName);
+    if (act) act(uiBase, sceneName);
     // A panel opened many times must not keep its stage's bundle open: the scene stays, its own
     // bundle goes, its dependencies stay.
     UnloadSceneBundle(sceneName, true);

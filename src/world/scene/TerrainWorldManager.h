@@ -22,9 +22,11 @@ namespace engine {
 class AsyncOperation;
 class GameObject;
 class Transform;
+class Asset;
 class Texture2D;
 }
 class TerrainEffectManager;
+class UiSceneManagerBase;
 class TerrainTriggerManager;
 class TerrainWorldConfig;
 class FestivaAlllData;
@@ -86,8 +88,10 @@ public:
     void UnLoadCurrentScene(int32_t curmapID, int32_t newMapID);
     void UnLoadAllScene();
     void UnloadScene(const std::string& sceneName, bool OnlySelf);
-    engine::Routine LoadScene(std::string sceneName);
+    engine::Routine LoadScene(std::string sceneName, float processMin, float processMax, bool hide);
     engine::Routine LoadScene(std::string sceneName, std::function<void(const std::string&)> act);
+    engine::Routine LoadSceneSteps(std::string sceneName);
+    engine::Routine LoadSceneSteps(std::string sceneName, std::function<void(const std::string&)> act);
     static bool CheckMapIsTextureMap(int32_t mapID);
     void LoadTerrainObject(int32_t mapId);
     void ReleaseTerrainGo();
@@ -120,16 +124,18 @@ public:
     engine::Ref<engine::Transform> GetFishLookAtTager() const;
 
     // Texture maps.
-    void TextureMapLoadOver(std::shared_ptr<engine::Texture2D> tex);
+    // The map picture's load callback: the map id, what was loaded and the picture's name.
+    void TextureMapLoadOver(int32_t id, std::shared_ptr<engine::Asset> obj, std::string name);
     void Show2DTerrain(std::shared_ptr<engine::Texture2D> tex, int32_t width, int32_t height, engine::Vector2 inipos);
     void Hide2DTerrain();
     // Top-down view over a texture map (true) or the normal 3D view (false); needs the camera rig.
     void ChangeMainCameraTerrainState(bool to2DCamera);
 
     // UI scenes and the map-change UI signals.
-    engine::Routine LoadUIScene(std::string sceneName, std::function<void(const std::string&)> act);
+    using UISceneAct = std::function<void(engine::Ref<UiSceneManagerBase>, const std::string&)>;
+    engine::Routine LoadUIScene(std::string sceneName, engine::Ref<UiSceneManagerBase> uiBase, UISceneAct act);
     // The routine's own steps; its starter above carries the patch slot.
-    engine::Routine LoadUISceneSteps(std::string sceneName, std::function<void(const std::string&)> act);
+    engine::Routine LoadUISceneSteps(std::string sceneName, engine::Ref<UiSceneManagerBase> uiBase, UISceneAct act);
     void UnloadUIScene(const std::string& sceneName);
     // Once a UI scene's unload is done: records of loaded assets whose objects went with it are
     // dropped, and a low-memory device unloads what nothing uses any more.
