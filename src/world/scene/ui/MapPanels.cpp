@@ -516,8 +516,8 @@ void Pad_Map::GoToMonsterTargetClick() {
     if (AutoMoveTo) AutoMoveTo(pos.x / 25.0f, pos.y / 25.0f);
 }
 
-void Pad_Map::SetLine(int) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Map__SetLine_Int32_Void__Delegate", this, 0);
+void Pad_Map::SetLine(int line_num) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__SetLine_Int32_Void__Delegate", this, line_num);
     const MapManager* maps = MapManager::Instance();
     if (!nowMapData || !maps) return;
     SetText(line, Format0(Text("Smallmap", "line4", "当前{0}线"), std::to_string(maps->currentLine)));
@@ -712,6 +712,8 @@ void Pad_WorldMap::Start() {
     CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__Start_Void__Delegate", this);
     PadBase::Start();
     if (Tex) {
+        // The world picture is the panel's own texture: released with the panel.
+        LoadTextrue("worldmap", Tex, false);
         const std::vector<engine::Ref<UIWidget>> bg{engine::Ref<UIWidget>(Tex.get())};
         UIUtility::AdjustBg(gameObject()->GetComponentInParent<UIRoot>(), &bg);
     }

@@ -33,6 +33,7 @@
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIWidget.h"
 #include "world/entity/PlayerManager.h"
