@@ -52,7 +52,7 @@ public:
     std::vector<engine::Ref<template_choseline>> lineRows;
 
     // The map texture and its markers: the container, the texture template and its copy, the
-    // marker templates (taken from the main screen's mini map once it exists), the player marker.
+    // marker templates (the panel's own, set in its template), the player marker.
     engine::Ref<engine::GameObject> minimapPanel;
     engine::Ref<UITexture> minimapTexture;
     engine::Ref<engine::GameObject> _miniMap;
