@@ -117,7 +117,34 @@ protected:
         LoadConfigManager::ResetTables();
     }
 
+    // The panel of file under a UI root with its camera, so that taps go through the touch screen.
+    engine::Ref<engine::GameObject> TouchPanel(const std::string& file) {
+        engine::Device::Reset();
+        UICamera::ResetInputState();
+        touchRoot_ = engine::GameObject::Create("UI Root");
+        touchRoot_->AddComponent<UIRoot>();
+        engine::GameObject::Create("Camera", touchRoot_->transform())->AddComponent<UICamera>();
+        auto go = Load(file);
+        if (go) go->transform()->SetParent(touchRoot_->transform(), false);
+        return go;
+    }
+    // A finger on target: it must be what the finger meets there.
+    void Tap(const engine::Ref<engine::GameObject>& target) {
+        ASSERT_TRUE(target);
+        const engine::Ref<engine::GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(target));
+        EXPECT_TRUE(hit && hit->transform()->IsChildOf(*target->transform()))
+            << target->name() << " takes the finger aimed at it";
+        UICamera::Tap(UICamera::AimPointOf(target));
+        rt.Frames(1);
+    }
+    void ReleaseTouch(const engine::Ref<engine::GameObject>& go) {
+        go->transform()->SetParent(nullptr, false);
+        engine::DestroyImmediate(engine::Ref<engine::Object>(touchRoot_));
+        UICamera::ResetInputState();
+    }
+
     engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> touchRoot_;
     LoadConfigManager manager_;
     RoleInfo role;
     UIToolTipManager tips;
@@ -560,14 +587,8 @@ TEST_F(MapPanels, ListsScrollBackToTheirStartAndTheMapListBarToZero) {
 // monster tab left on does not stay lit over the NPC list; the arrow button opens and closes
 // the list area and its two arrows follow; closing the panel puts the first arrow back.
 TEST_F(MapPanels, SmallMapReopensOnTheNpcTabAndItsArrowButtonFoldsTheList) {
-    engine::Device::Reset();
-    UICamera::ResetInputState();
-    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UI Root");
-    root->AddComponent<UIRoot>();
-    engine::GameObject::Create("Camera", root->transform())->AddComponent<UICamera>();
-    auto go = Load("Pad_Map.json");
+    auto go = TouchPanel("Pad_Map.json");
     ASSERT_TRUE(go);
-    go->transform()->SetParent(root->transform(), false);
     Pad_Map* pad = go->GetComponent<Pad_Map>().get();
     ASSERT_NE(pad, nullptr);
     ASSERT_EQ(pad->Toggles.size(), 2u);
@@ -582,13 +603,7 @@ TEST_F(MapPanels, SmallMapReopensOnTheNpcTabAndItsArrowButtonFoldsTheList) {
     engine::Ref<engine::Transform> showInfo = go->transform()->Find("BtnShowInfo");
     engine::Ref<engine::Transform> close = go->transform()->Find("BtnClose");
     ASSERT_TRUE(showInfo && close);
-    auto tap = [&](const engine::Ref<engine::GameObject>& target) {
-        const engine::Ref<engine::GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(target));
-        EXPECT_TRUE(hit && hit->transform()->IsChildOf(*target->transform()))
-            << target->name() << " takes the finger aimed at it";
-        UICamera::Tap(UICamera::AimPointOf(target));
-        rt.Frames(1);
-    };
+    auto tap = [this](const engine::Ref<engine::GameObject>& target) { Tap(target); };
 
     pad->ShowPad(true);
     rt.Frames(1);
@@ -625,47 +640,29 @@ TEST_F(MapPanels, SmallMapReopensOnTheNpcTabAndItsArrowButtonFoldsTheList) {
         EXPECT_EQ(pad->arraw1->activeSelf(), s.arrow1) << s.what;
         EXPECT_EQ(pad->arraw2->activeSelf(), s.arrow2) << s.what;
     }
-    go->transform()->SetParent(nullptr, false);
-    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
-    UICamera::ResetInputState();
+    ReleaseTouch(go);
 }
 
 // The line list's "change and close" control as a finger meets it: a line picked, the control
 // asks for that line and closes the small map in the one tap.
 TEST_F(MapPanels, SmallMapChangesTheLineAndClosesInOneTap) {
-    engine::Device::Reset();
-    UICamera::ResetInputState();
-    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UI Root");
-    root->AddComponent<UIRoot>();
-    engine::GameObject::Create("Camera", root->transform())->AddComponent<UICamera>();
-    auto go = Load("Pad_Map.json");
+    auto go = TouchPanel("Pad_Map.json");
     ASSERT_TRUE(go);
-    go->transform()->SetParent(root->transform(), false);
     Pad_Map* pad = go->GetComponent<Pad_Map>().get();
     ASSERT_NE(pad, nullptr);
-    auto tap = [&](const engine::Ref<engine::GameObject>& target) {
-        ASSERT_TRUE(target);
-        const engine::Ref<engine::GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(target));
-        EXPECT_TRUE(hit && hit->transform()->IsChildOf(*target->transform()))
-            << target->name() << " takes the finger aimed at it";
-        UICamera::Tap(UICamera::AimPointOf(target));
-        rt.Frames(1);
-    };
     pad->ShowPad(true);
     rt.Frames(1);
-    tap(go->transform()->Find("BtnLine")->gameObject());
+    Tap(go->transform()->Find("BtnLine")->gameObject());
     ASSERT_EQ(pad->lineRows.size(), 3u);
-    tap(pad->lineRows[2]->gameObject());
+    Tap(pad->lineRows[2]->gameObject());
     ASSERT_TRUE(pad->selectPanel->activeSelf());
     engine::Ref<engine::Transform> closeLine = go->transform()->Find("LineList/SelectPanel/BtnCloseLine");
     ASSERT_TRUE(closeLine) << "the line list has a control that changes the line and closes";
-    tap(closeLine->gameObject());
+    Tap(closeLine->gameObject());
     EXPECT_EQ(lines, (std::vector<int32_t>{3}));
     EXPECT_FALSE(go->activeSelf()) << "the small map closed with the request";
     EXPECT_FALSE(pad->selectPanel->activeSelf());
-    go->transform()->SetParent(nullptr, false);
-    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
-    UICamera::ResetInputState();
+    ReleaseTouch(go);
 }
 
 TEST_F(MapPanels, ListsStayEmptyInAnInstanceAndTheWorldMapSendsATapAcross) {
