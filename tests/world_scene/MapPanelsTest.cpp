@@ -25,6 +25,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
 #include "ui/PadHost.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
@@ -52,6 +53,7 @@
 #include "ui/PadDataManager.h"
 #include "uikit/UIWidget.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "uikit/UIScrollBar.h"
 #include "uikit/UIScrollView.h"
@@ -712,6 +714,19 @@ TEST_F(MapPanels, ListsStayEmptyInAnInstanceAndTheWorldMapSendsATapAcross) {
     EXPECT_FLOAT_EQ(walks[0].x, 200.0f);
     EXPECT_FLOAT_EQ(walks[0].y, 430.0f);
     EXPECT_FALSE(role.AutoUseTreasureMap());
+    // A tap on the opened map's picture reaches the panel with the picture tapped, also when a
+    // script takes it over.
+    engine::Ref<engine::GameObject> tapped;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, engine::Ref<engine::GameObject>)>(
+        "__Pad_WorldMap__OnClickMap_GameObject_Void__Delegate",
+        [&tapped](void*, engine::Ref<engine::GameObject> g) { tapped = g; }));
+    world->ShowPad(true);
+    world->ShowMiniMap(1);
+    engine::Ref<UIEventListener> listener = UIEventListener::Get(world->MiniMapTex->gameObject());
+    ASSERT_TRUE(listener && listener->onClick) << "opening a map binds the tap on its picture";
+    listener->onClick(world->MiniMapTex->gameObject());
+    EXPECT_EQ(tapped.get(), world->MiniMapTex->gameObject().get());
+    ASSERT_TRUE(hotfix::ClearSlot("__Pad_WorldMap__OnClickMap_GameObject_Void__Delegate"));
     Pad_Map::AutoMoveTo = nullptr;
 }
 

@@ -115,7 +115,8 @@ public:
     void InitBossPos();
     void InifSelfPos();
     // A tap on the map texture (the hit point of the last touch).
-    void OnClickMap();
+    // A tap on the map picture go.
+    void OnClickMap(engine::Ref<engine::GameObject> go);
     void OnClickMapAt(engine::Vector2 local);
     void BigAndSmall();
     void HideDistributionArraw(bool isHide);

@@ -150,7 +150,8 @@ public:
     void reDrawLine();
     void removeLine();
     // A tap on the picture (the hit point of the last touch), and the same at a texture point.
-    void OnClickMap();
+    // A tap on the map picture go.
+    void OnClickMap(engine::Ref<engine::GameObject> go);
     void OnClickMapAt(engine::Vector2 local);
     void LoadNpcData();
     void LoadBossData();
