@@ -25,6 +25,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
 #include "ui/PadHost.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
@@ -52,6 +53,7 @@
 #include "ui/PadDataManager.h"
 #include "uikit/UIWidget.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "uikit/UIScrollBar.h"
 #include "uikit/UIScrollView.h"
@@ -61,6 +63,7 @@
 #include "uikit/UIRoot.h"
 #include "engine/object/Transform.h"
 #include "world/scene/ui/MapPanelCommon.h"
+#include "hotfix/FillSlot.h"
 
 namespace {
 
@@ -116,7 +119,34 @@ protected:
         LoadConfigManager::ResetTables();
     }
 
+    // The panel of file under a UI root with its camera, so that taps go through the touch screen.
+    engine::Ref<engine::GameObject> TouchPanel(const std::string& file) {
+        engine::Device::Reset();
+        UICamera::ResetInputState();
+        touchRoot_ = engine::GameObject::Create("UI Root");
+        touchRoot_->AddComponent<UIRoot>();
+        engine::GameObject::Create("Camera", touchRoot_->transform())->AddComponent<UICamera>();
+        auto go = Load(file);
+        if (go) go->transform()->SetParent(touchRoot_->transform(), false);
+        return go;
+    }
+    // A finger on target: it must be what the finger meets there.
+    void Tap(const engine::Ref<engine::GameObject>& target) {
+        ASSERT_TRUE(target);
+        const engine::Ref<engine::GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(target));
+        EXPECT_TRUE(hit && hit->transform()->IsChildOf(*target->transform()))
+            << target->name() << " takes the finger aimed at it";
+        UICamera::Tap(UICamera::AimPointOf(target));
+        rt.Frames(1);
+    }
+    void ReleaseTouch(const engine::Ref<engine::GameObject>& go) {
+        go->transform()->SetParent(nullptr, false);
+        engine::DestroyImmediate(engine::Ref<engine::Object>(touchRoot_));
+        UICamera::ResetInputState();
+    }
+
     engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> touchRoot_;
     LoadConfigManager manager_;
     RoleInfo role;
     UIToolTipManager tips;
@@ -178,6 +208,14 @@ TEST_F(MapPanels, SmallMapShowsTheMapItsNpcsAndChangesTheLine) {
     MapManager::Instance()->currentLine = 2;
     pad->SetLine(2);
     EXPECT_EQ(pad->line->text(), "当前2线");
+    // A script that takes the label over receives the line the caller gave.
+    int handed = -1;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, int)>("__Pad_Map__SetLine_Int32_Void__Delegate",
+                                                   [&handed](void*, int l) { handed = l; }));
+    pad->SetLine(3);
+    EXPECT_EQ(handed, 3);
+    EXPECT_EQ(pad->line->text(), "当前2线") << "the script took the call";
+    ASSERT_TRUE(hotfix::ClearSlot("__Pad_Map__SetLine_Int32_Void__Delegate"));
 
     // Coordinates: map 1 is 80 world units wide on a 400 x 430 texture.
     EXPECT_FLOAT_EQ(pad->_scale, 5.0f);
@@ -313,6 +351,17 @@ TEST_F(MapPanels, MapPanelListsShownMapsByLevelAndUnlocksTheirTravel) {
     for (auto& r : pad->rows) order.push_back(r->MapInfo->MAP_ID);
     EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 3, 5}));
     EXPECT_EQ(pad->rows[1]->level->text(), "20级");
+    // The rows are striped: each background is a sprite, darker on even rows.
+    for (size_t i = 0; i < pad->rows.size(); ++i) {
+        const auto& bg = pad->rows[i]->background;
+        ASSERT_TRUE(bg) << i;
+        EXPECT_FALSE(bg->spriteName().empty()) << "row " << i << " draws nothing";
+        EXPECT_FLOAT_EQ(bg->alpha(), i % 2 == 1 ? 0.2f : 0.4f) << i;
+    }
+    // The list is a scroll view, moved by its bar.
+    auto view = pad->lineparent->GetComponentInParent<UIScrollView>();
+    ASSERT_TRUE(view) << "the map list lies in a scroll view";
+    EXPECT_EQ(view->verticalScrollBar.get(), static_cast<UIProgressBar*>(pad->scrollBar.get()));
     EXPECT_EQ(pad->line->text(), "新手村1线(当前)");
     EXPECT_TRUE(pad->rows[2]->buttonEnabled);
     EXPECT_FALSE(pad->rows[3]->buttonEnabled) << "level 40 above the player's 25";
@@ -540,14 +589,8 @@ TEST_F(MapPanels, ListsScrollBackToTheirStartAndTheMapListBarToZero) {
 // monster tab left on does not stay lit over the NPC list; the arrow button opens and closes
 // the list area and its two arrows follow; closing the panel puts the first arrow back.
 TEST_F(MapPanels, SmallMapReopensOnTheNpcTabAndItsArrowButtonFoldsTheList) {
-    engine::Device::Reset();
-    UICamera::ResetInputState();
-    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UI Root");
-    root->AddComponent<UIRoot>();
-    engine::GameObject::Create("Camera", root->transform())->AddComponent<UICamera>();
-    auto go = Load("Pad_Map.json");
+    auto go = TouchPanel("Pad_Map.json");
     ASSERT_TRUE(go);
-    go->transform()->SetParent(root->transform(), false);
     Pad_Map* pad = go->GetComponent<Pad_Map>().get();
     ASSERT_NE(pad, nullptr);
     ASSERT_EQ(pad->Toggles.size(), 2u);
@@ -562,13 +605,7 @@ TEST_F(MapPanels, SmallMapReopensOnTheNpcTabAndItsArrowButtonFoldsTheList) {
     engine::Ref<engine::Transform> showInfo = go->transform()->Find("BtnShowInfo");
     engine::Ref<engine::Transform> close = go->transform()->Find("BtnClose");
     ASSERT_TRUE(showInfo && close);
-    auto tap = [&](const engine::Ref<engine::GameObject>& target) {
-        const engine::Ref<engine::GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(target));
-        EXPECT_TRUE(hit && hit->transform()->IsChildOf(*target->transform()))
-            << target->name() << " takes the finger aimed at it";
-        UICamera::Tap(UICamera::AimPointOf(target));
-        rt.Frames(1);
-    };
+    auto tap = [this](const engine::Ref<engine::GameObject>& target) { Tap(target); };
 
     pad->ShowPad(true);
     rt.Frames(1);
@@ -605,9 +642,29 @@ TEST_F(MapPanels, SmallMapReopensOnTheNpcTabAndItsArrowButtonFoldsTheList) {
         EXPECT_EQ(pad->arraw1->activeSelf(), s.arrow1) << s.what;
         EXPECT_EQ(pad->arraw2->activeSelf(), s.arrow2) << s.what;
     }
-    go->transform()->SetParent(nullptr, false);
-    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
-    UICamera::ResetInputState();
+    ReleaseTouch(go);
+}
+
+// The line list's "change and close" control as a finger meets it: a line picked, the control
+// asks for that line and closes the small map in the one tap.
+TEST_F(MapPanels, SmallMapChangesTheLineAndClosesInOneTap) {
+    auto go = TouchPanel("Pad_Map.json");
+    ASSERT_TRUE(go);
+    Pad_Map* pad = go->GetComponent<Pad_Map>().get();
+    ASSERT_NE(pad, nullptr);
+    pad->ShowPad(true);
+    rt.Frames(1);
+    Tap(go->transform()->Find("BtnLine")->gameObject());
+    ASSERT_EQ(pad->lineRows.size(), 3u);
+    Tap(pad->lineRows[2]->gameObject());
+    ASSERT_TRUE(pad->selectPanel->activeSelf());
+    engine::Ref<engine::Transform> closeLine = go->transform()->Find("LineList/SelectPanel/BtnCloseLine");
+    ASSERT_TRUE(closeLine) << "the line list has a control that changes the line and closes";
+    Tap(closeLine->gameObject());
+    EXPECT_EQ(lines, (std::vector<int32_t>{3}));
+    EXPECT_FALSE(go->activeSelf()) << "the small map closed with the request";
+    EXPECT_FALSE(pad->selectPanel->activeSelf());
+    ReleaseTouch(go);
 }
 
 TEST_F(MapPanels, ListsStayEmptyInAnInstanceAndTheWorldMapSendsATapAcross) {
@@ -657,6 +714,19 @@ TEST_F(MapPanels, ListsStayEmptyInAnInstanceAndTheWorldMapSendsATapAcross) {
     EXPECT_FLOAT_EQ(walks[0].x, 200.0f);
     EXPECT_FLOAT_EQ(walks[0].y, 430.0f);
     EXPECT_FALSE(role.AutoUseTreasureMap());
+    // A tap on the opened map's picture reaches the panel with the picture tapped, also when a
+    // script takes it over.
+    engine::Ref<engine::GameObject> tapped;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, engine::Ref<engine::GameObject>)>(
+        "__Pad_WorldMap__OnClickMap_GameObject_Void__Delegate",
+        [&tapped](void*, engine::Ref<engine::GameObject> g) { tapped = g; }));
+    world->ShowPad(true);
+    world->ShowMiniMap(1);
+    engine::Ref<UIEventListener> listener = UIEventListener::Get(world->MiniMapTex->gameObject());
+    ASSERT_TRUE(listener && listener->onClick) << "opening a map binds the tap on its picture";
+    listener->onClick(world->MiniMapTex->gameObject());
+    EXPECT_EQ(tapped.get(), world->MiniMapTex->gameObject().get());
+    ASSERT_TRUE(hotfix::ClearSlot("__Pad_WorldMap__OnClickMap_GameObject_Void__Delegate"));
     Pad_Map::AutoMoveTo = nullptr;
 }
 

@@ -45,6 +45,9 @@
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SceneHandlers.h"
+#include "hotfix/FillSlot.h"
+#include "common/TimerManager.h"
+#include "ui/MainGuiEvents.h"
 #include "world/scene/TerrainEffectManager.h"
 #include "world/scene/TerrainTriggerManager.h"
 #include "world/scene/TerrainWorldConfig.h"
@@ -564,6 +567,69 @@ public:
     std::vector<bool> iconShown;
     std::vector<std::pair<bool, int32_t>> guide;
 };
+
+// The main screen's messages a transfer reply posts with one value: each id and its value.
+class BossMapPosts : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {MainGuiEvents::LeaveWorldBossBtnState.id, MainGuiEvents::AppExpand.id,
+                                        MainGuiEvents::SetLoginGiftShow.id};
+    BossMapPosts() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~BossMapPosts() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        if (auto* m = dynamic_cast<MsgOneParam<bool>*>(&msg)) got.emplace_back(msg.msgId, m->Data());
+    }
+    std::vector<std::pair<uint16_t, bool>> got;
+};
+
+void TransferReply(int objId, int type) {
+    Com::Message::S_MAP_TRANSFER reply;
+    reply.set_objid(objId);
+    reply.set_type(type);
+    const std::string bytes = reply.SerializeAsString();
+    NetSocket::Handler::SMapTransferHandler handler;
+    handler.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 2018);
+    handler.action();
+}
+
+// A transfer to a boss map with the leave button: the message the common steps posted is handed
+// on and posted again (button shown, gift hidden, and after ten seconds the function buttons
+// fold). A script that takes the dispatch over receives that message.
+TEST_F(SceneLoad, ABossMapTransferHandsItsMessageOnAndFoldsTheButtonsLater) {
+    using Handler = NetSocket::Handler::SMapTransferHandler;
+    const uint16_t leave = MainGuiEvents::LeaveWorldBossBtnState.id, expand = MainGuiEvents::AppExpand.id,
+                   gift = MainGuiEvents::SetLoginGiftShow.id;
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    TimerManager::Main().ClearAll();
+    {
+        BossMapPosts posts;
+        TransferReply(4026, 1);
+        // The common steps of a map destination first (the leave button hidden).
+        const std::vector<std::pair<uint16_t, bool>> common{{leave, false}};
+        EXPECT_EQ(posts.got, (std::vector<std::pair<uint16_t, bool>>{{leave, false}, {leave, true}, {gift, false}}));
+        rt.Frames(1, 10.5f);
+        TimerManager::Main().update();
+        ASSERT_EQ(posts.got.size(), 4u) << "the ten-second timer fired";
+        EXPECT_EQ(posts.got[3], std::make_pair(expand, false));
+        // Another map of type 1 runs the common steps only.
+        posts.got.clear();
+        TransferReply(4030, 1);
+        EXPECT_EQ(posts.got, common);
+    }
+    std::vector<std::pair<uint16_t, bool>> handed;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, Handler::TempMsg)>(
+        "__NetSocket_Handler_SMapTransferHandler__DoSwitch_MsgOneParam_Void__Delegate",
+        [&handed](void*, Handler::TempMsg m) {
+            if (m) handed.emplace_back(m->msgId, m->Data());
+        }));
+    BossMapPosts posts;
+    TransferReply(4026, 1);
+    EXPECT_EQ(handed, (std::vector<std::pair<uint16_t, bool>>{{leave, false}}));
+    EXPECT_EQ(posts.got, (std::vector<std::pair<uint16_t, bool>>{{leave, false}})) << "the script took the dispatch";
+    ASSERT_TRUE(hotfix::ClearSlot("__NetSocket_Handler_SMapTransferHandler__DoSwitch_MsgOneParam_Void__Delegate"));
+    TimerManager::Main().ClearAll();
+    PlayerManager::characterInfo = nullptr;
+}
 
 // Entering a map that is no underground-boss map, outside the big map's battle: the instance
 // guide's underground page is told to go only when the guide panel exists.

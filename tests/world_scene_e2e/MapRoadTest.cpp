@@ -60,6 +60,28 @@ bool PathLine(const std::string& screen, const std::string& panel) {
     return std::atoi(s.c_str() + line + 5) >= 2;
 }
 
+// The dump holds a group named child inside the first group named parent (the tree's groups
+// are indented two spaces a level).
+bool InGroup(const std::string& text, const std::string& parent, const std::string& child) {
+    size_t at = text.find(parent + "/\n");
+    if (at == std::string::npos) return false;
+    const size_t lineStart = text.rfind('\n', at) + 1;
+    const size_t depth = at - lineStart;
+    if (text.find_first_not_of(' ', lineStart) != at) return false;
+    for (size_t line = text.find('\n', at) + 1; line < text.size() && line != 0;) {
+        const size_t end = text.find('\n', line);
+        const std::string l = text.substr(line, end == std::string::npos ? std::string::npos : end - line);
+        const size_t indent = l.find_first_not_of(' ');
+        if (indent != std::string::npos && l.back() == '/' && l.compare(indent, 2, "- ") != 0) {
+            if (indent <= depth) return false;
+            if (l.substr(indent) == child + "/") return true;
+        }
+        if (end == std::string::npos) break;
+        line = end + 1;
+    }
+    return false;
+}
+
 // Every screen of the run, in order.
 std::vector<std::string> Screens(const std::string& out) {
     std::vector<std::string> screens;
@@ -126,6 +148,9 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
                              "npc_1001/\n", "link_1002/\n", "boss_1101/\n", "map_1/\n", "map_2/\n"})
         EXPECT_TRUE(big.find(text) != std::string::npos) << text << "\n" << big;
     EXPECT_TRUE(PathLine(screens[4], "mapPanel/")) << big;
+    // The path is drawn inside the container a drag moves, with the picture and its markers.
+    EXPECT_TRUE(InGroup(big, "DragPanel", "Path")) << big;
+    EXPECT_TRUE(InGroup(big, "DragPanel", "map_land_xsc")) << big;
     // Its world view: the entries of the shown maps, and the tapped one's introduction.
     const std::string world = Section(screens[5], "WorldView/");
     for (const char* text : {"land_xsc/\n", "land_ly/\n", "label \"welcom to落叶林\""})
@@ -243,7 +268,7 @@ TEST_F(MapRoad, TheLargeMapsPictureFollowsAFingersDragInsideItsBorders) {
         const std::string panel = Section(screens[i], "mapPanel/");
         EXPECT_NE(panel.find(" map_land_xsc/\n"), std::string::npos) << "the picture is on the screen\n" << screens[i];
         *x = *y = 0;  // a container at its home shows no place of its own
-        PlaceOf(panel, "MiniMapPanel", x, y);
+        PlaceOf(panel, "DragPanel", x, y);
     };
     float x0, y0, x1, y1, x2, y2;
     place(0, &x0, &y0);
@@ -305,6 +330,11 @@ TEST_F(MapRoad, AFingerOnAWorldMapRowWalksToIt) {
     const std::string rows = Section(screens[0], "Pad_WorldMap/");
     ASSERT_NE(rows.find("npc_0/\n"), std::string::npos) << rows;
     EXPECT_NE(rows.find("车夫"), std::string::npos) << rows;
+    // Behind the entries lies the world picture the package ships.
+    const size_t world = rows.find(" WorldTex/\n");
+    ASSERT_NE(world, std::string::npos) << rows;
+    const std::string picture = rows.substr(world, rows.find("/\n", world + 11) - world);
+    EXPECT_NE(picture.find("texture \"worldmap\""), std::string::npos) << picture;
     EXPECT_NE(screens[0].find("- player f_9001 at 40.00,40.00 (1000,1000) state idle"), std::string::npos) << screens[0];
     EXPECT_NE(screens[1].find("Pad_WorldMap/"), std::string::npos) << "the world map closed after the row's tap";
     EXPECT_NE(screens[1].find("object f_9001 main state Run"), std::string::npos) << screens[1];

@@ -57,14 +57,13 @@ void SynMszcStep(const S_SYN_MSZC_STEP& msg) {
         return;
     }
     maps->homeId = msg.roomid();
-    const uint32_t mode = PlayerManager::characterInfo ? PlayerManager::characterInfo->pk_state : 0u;
     if (msg.step() == 4) {
-        CServicesMap::SendChangePkMode(0, mode);
+        CServicesMap::SendChangePkMode(0);
         maps->AddHomeEntry(maps->homeId);
     } else if (msg.step() == 2) {
-        CServicesMap::SendChangePkMode(3, mode);
+        CServicesMap::SendChangePkMode(3);
     } else if (msg.step() == 8) {
-        CServicesMap::SendChangePkMode(0, mode);
+        CServicesMap::SendChangePkMode(0);
     }
     PostUi(39699, msg);
 }

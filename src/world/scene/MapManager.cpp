@@ -843,8 +843,8 @@ void MapManager::AddHomeEntry(int32_t id) {
     }
     if (LoginSession::IsChangingMap)
         if (GameSteps* steps = GameServices::GameStep)
-            steps->SetMapChangeOverCallBack([](int) {
-                if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->ResetHomeEntryHeight();
+            steps->SetMapChangeOverCallBack([](int mapId) {
+                if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->ResetHomeEntryHeight(mapId);
             });
 }
 

@@ -160,19 +160,26 @@ void SMapTransferHandler::action() {
 
 void SMapTransferHandler::BaseAction() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__BaseAction_Void__Delegate", this);
-    DoAct1();
-    DoSwitch();
+    DoSwitch(DoAct1());
     Do2v2Pvp();
 }
 
-void SMapTransferHandler::DoAct1() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoAct1_Void__Delegate", this);
-    PostUi<bool>(kLeaveWorldBossBtnState, false);
+// Posts the message as it now holds (its id and value) to the UI.
+static void SendTemp(const SMapTransferHandler::TempMsg& tempMsg) {
+    if (tempMsg) CorvEventFrame::UIBase::SendMsg(*tempMsg);
+}
+
+SMapTransferHandler::TempMsg SMapTransferHandler::DoAct1() {
+    CORV_HOTFIX_HOOK(TempMsg, "__NetSocket_Handler_SMapTransferHandler__DoAct1_MsgOneParam__Delegate", this);
+    // A pooled holder, given back when the last of its users lets it go.
+    TempMsg tempMsg(MsgOneParam<bool>::Allocate(uint16_t(kLeaveWorldBossBtnState), false),
+                    [](MsgOneParam<bool>* m) { MsgOneParam<bool>::Release(m); });
+    SendTemp(tempMsg);
     const int kind = GetTypeObjIDTransferType(_msg->type());
     const Pad_BossData& boss = Pad_BossData::Instance();
     const bool digong = kind == 0 && boss.DigongBossMapIds.ContainsKey(_msg->objid());
     if (kind != 0 || digong) {
-        if (digong || (kind != 0 && boss.DigongBossMapIds.ContainsKey(MapManager::ServerCurrentMapID))) {
+        if (digong || (kind != 0 && boss.bDigongMap())) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
         } else {
             PostUi<bool>(kAppExpand, true);
@@ -190,6 +197,7 @@ void SMapTransferHandler::DoAct1() {
            static_cast<const T_base_game_task*>(nullptr), static_cast<const T_base_daily_task*>(nullptr));
     GameEvents::TriggerCheckEvent<bool, engine::Vector3, int>(eGameEventTypes::MainPlayerUpdateIsInRange, false,
                                                               engine::Vector3{}, 0);
+    return tempMsg;
 }
 
 void SMapTransferHandler::DoType0() {
@@ -197,21 +205,32 @@ void SMapTransferHandler::DoType0() {
     if (Pad_BossData::Instance().IsSameMap) CServicesMap::SendReqAroundData();
 }
 
-void SMapTransferHandler::DoType1() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoType1_Void__Delegate", this);
+void SMapTransferHandler::DoType1(TempMsg tempMsg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoType1_MsgOneParam_Void__Delegate", this,
+                     tempMsg);
     const int id = _msg->objid();
     if (id != 4026 && id != 4027 && id != 4028) return;
-    PostUi<bool>(kLeaveWorldBossBtnState, true);
-    TimerManager::Main().doOnce(10000, common::Action([] { PostUi<bool>(kAppExpand, false); }));
-    PostUi<bool>(kSetLoginGiftShow, false);
+    if (!tempMsg) {
+        engine::LogError("map transfer to boss map " + std::to_string(id) + " without its message, skipped");
+        return;
+    }
+    tempMsg->ChangeMsg(uint16_t(kLeaveWorldBossBtnState), true);
+    SendTemp(tempMsg);
+    TimerManager::Main().doOnce(10000, common::Action([tempMsg] {
+        tempMsg->ChangeMsg(uint16_t(kAppExpand), false);
+        SendTemp(tempMsg);
+    }));
+    tempMsg->ChangeMsg(uint16_t(kSetLoginGiftShow), false);
+    SendTemp(tempMsg);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
 }
 
-void SMapTransferHandler::DoSwitch() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoSwitch_Void__Delegate", this);
+void SMapTransferHandler::DoSwitch(TempMsg tempMsg) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__DoSwitch_MsgOneParam_Void__Delegate", this,
+                     tempMsg);
     switch (_msg->type()) {
         case 0: DoType0(); break;
-        case 1: DoType1(); break;
+        case 1: DoType1(std::move(tempMsg)); break;
         case 6: DoType236(); break;
         case 7: DoType7(); break;
         case 8: DoType8(); break;

@@ -1,7 +1,9 @@
 #pragma once
 // Handlers of the scene messages the map subsystem applies itself.
 #include <functional>
+#include <memory>
 
+#include "common/CorvEventFrame/MsgParams.h"
 #include "net/IMessageHandler.h"
 #include "protocol/proto/scene.pb.h"
 
@@ -42,15 +44,19 @@ public:
     static constexpr int TypeNpcIdList[] = {0, 4};
     static constexpr int TypeSceneMonsterIdList[] = {7};
 
+    // The one-value message DoAct1 posts; DoSwitch and the boss-map case post it again with
+    // other ids and values (the boss map's timer keeps it until it fires).
+    using TempMsg = std::shared_ptr<MsgOneParam<bool>>;
+
     void action() override;
     void BaseAction();
     static int GetTypeObjIDTransferType(int type);
 
 private:
-    void DoAct1();
-    void DoSwitch();
+    TempMsg DoAct1();
+    void DoSwitch(TempMsg tempMsg);
     void DoType0();
-    void DoType1();
+    void DoType1(TempMsg tempMsg);
     void DoType236();
     void DoType7();
     void DoType8();

@@ -841,8 +841,8 @@ void TerrainWorldManager::RemoveDynamicTrigger() {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__RemoveDynamicTrigger_Void__Delegate", this);
     TerrainTriggerMgr->Dispose();
 }
-void TerrainWorldManager::ResetHomeEntryHeight() {
-    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ResetHomeEntryHeight_Void__Delegate", this);
+void TerrainWorldManager::ResetHomeEntryHeight(int mapID) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ResetHomeEntryHeight_Int32_Void__Delegate", this, mapID);
     TerrainEffectMgr->ReSetHomeEntryHeight();
 }
 

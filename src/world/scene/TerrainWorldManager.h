@@ -163,7 +163,8 @@ public:
     void RemoveTerrainEffect();
     void RemoveTerrainEffectByType(eSceneEffectType type);
     void RemoveDynamicTrigger();
-    void ResetHomeEntryHeight();
+    // The map id the map change hands over is not needed: every home entry effect is placed again.
+    void ResetHomeEntryHeight(int mapID);
 
     // Ground queries (world positions).
     static engine::Vector3 RaycastPos(engine::Vector3 pos);

@@ -38,6 +38,7 @@
 #include "resources/DynamicUIManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
 #include "ui/UIUtility.h"
@@ -77,7 +78,7 @@ CORV_TYPE(Pad_Map, PadBase, Field("mapName", &Pad_Map::mapName), Field("line", &
           Field("monsterAndNpcPanel", &Pad_Map::monsterAndNpcPanel), Field("arraw1", &Pad_Map::arraw1),
           Field("arraw2", &Pad_Map::arraw2), Field("big", &Pad_Map::big), Field("small", &Pad_Map::small),
           Field("sonBg", &Pad_Map::sonBg), Field("modelParent", &Pad_Map::modelParent),
-          Field("labelAll", &Pad_Map::labelAll), Field("NpcScroll", &Pad_Map::NpcScroll), Method("OnClickMap", &Pad_Map::OnClickMap),
+          Field("labelAll", &Pad_Map::labelAll), Field("NpcScroll", &Pad_Map::NpcScroll),
           Method("BigAndSmall", &Pad_Map::BigAndSmall), Method("ChangeToggle", &Pad_Map::ChangeToggle),
           Method("GoToMonsterTargetClick", &Pad_Map::GoToMonsterTargetClick),
           Method("OnClickChoseLine", &Pad_Map::OnClickChoseLine), Method("OnClickReqLine", &Pad_Map::OnClickReqLine),
@@ -94,7 +95,7 @@ CORV_TYPE(Pad_WorldMap, PadBase, Field("Tex", &Pad_WorldMap::Tex), Field("MapNam
           Field("npcTransformGrid", &Pad_WorldMap::npcTransformGrid),
           Field("monsterTemplate", &Pad_WorldMap::monsterTemplate), Field("monsterGrid", &Pad_WorldMap::monsterGrid),
           Field("NpcScroll", &Pad_WorldMap::NpcScroll), Field("MonsterScroll", &Pad_WorldMap::MonsterScroll),
-          Method("CloseMiniMap", &Pad_WorldMap::CloseMiniMap), Method("OnClickMap", &Pad_WorldMap::OnClickMap),
+          Method("CloseMiniMap", &Pad_WorldMap::CloseMiniMap),
           Method("ChangeToggle", &Pad_WorldMap::ChangeToggle));
 
 using namespace mappanel;
@@ -436,9 +437,9 @@ void Pad_Map::InifSelfPos() {
     }
 }
 
-void Pad_Map::OnClickMap() {
-    CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickMap_Void__Delegate", this);
-    if (_miniMap) OnClickMapAt(TapPoint(_miniMap));
+void Pad_Map::OnClickMap(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickMap_GameObject_Void__Delegate", this, go);
+    if (go) OnClickMapAt(TapPoint(go));
 }
 
 void Pad_Map::OnClickMapAt(engine::Vector2 local) {
@@ -516,8 +517,8 @@ void Pad_Map::GoToMonsterTargetClick() {
     if (AutoMoveTo) AutoMoveTo(pos.x / 25.0f, pos.y / 25.0f);
 }
 
-void Pad_Map::SetLine(int) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Map__SetLine_Int32_Void__Delegate", this, 0);
+void Pad_Map::SetLine(int line_num) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__SetLine_Int32_Void__Delegate", this, line_num);
     const MapManager* maps = MapManager::Instance();
     if (!nowMapData || !maps) return;
     SetText(line, Format0(Text("Smallmap", "line4", "当前{0}线"), std::to_string(maps->currentLine)));
@@ -546,8 +547,10 @@ void Pad_Map::OnChangeMap(int mapid) {
     _miniMap = PictureCopy(minimapTexture, minimapPanel, *nowMapData, {8, 7, 0});
     if (_miniMap) {
         auto tex = _miniMap->GetComponent<UITexture>();
-        if (auto b = _miniMap->GetComponent<UIButton>())
-            EventDelegate::Set(b->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "OnClickMap"));
+        engine::Ref<Pad_Map> self(this);
+        UIEventListener::Get(_miniMap)->onClick = [self](engine::Ref<engine::GameObject> tapped) {
+            if (Pad_Map* p = self.get()) p->OnClickMap(tapped);
+        };
         if (tex) {
             DynamicUIManager::LoadTexture(config::ToLowerAscii(nowMapData->MININAME), tex, [] {}, false, [mapid] {
                 engine::LogWarning("small map: no picture for map " + std::to_string(mapid));
@@ -712,6 +715,8 @@ void Pad_WorldMap::Start() {
     CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__Start_Void__Delegate", this);
     PadBase::Start();
     if (Tex) {
+        // The world picture is the panel's own texture: released with the panel.
+        LoadTextrue("worldmap", Tex, false);
         const std::vector<engine::Ref<UIWidget>> bg{engine::Ref<UIWidget>(Tex.get())};
         UIUtility::AdjustBg(gameObject()->GetComponentInParent<UIRoot>(), &bg);
     }
@@ -784,6 +789,9 @@ void Pad_WorldMap::ShowMiniMap(int mapid) {
             engine::LogWarning("world map: no picture for map " + std::to_string(mapid));
             show();
         });
+        UIEventListener::Get(MiniMapTex->gameObject())->onClick = [self](engine::Ref<engine::GameObject> tapped) {
+            if (Pad_WorldMap* p = self.get()) p->OnClickMap(tapped);
+        };
         MiniMapTex->SetDimensions(400, 430);
     } else if (MiniMap) {
         MiniMap->SetActive(true);
@@ -831,9 +839,9 @@ void Pad_WorldMap::InitMapNpcBossInfo() {
     }
 }
 
-void Pad_WorldMap::OnClickMap() {
-    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__OnClickMap_Void__Delegate", this);
-    if (_curminimap && MiniMapTex) OnClickMapAt(TapPoint(MiniMapTex->gameObject()));
+void Pad_WorldMap::OnClickMap(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__OnClickMap_GameObject_Void__Delegate", this, go);
+    if (_curminimap && go) OnClickMapAt(TapPoint(go));
 }
 
 void Pad_WorldMap::OnClickMapAt(engine::Vector2 local) {

@@ -52,7 +52,7 @@ public:
     std::vector<engine::Ref<template_choseline>> lineRows;
 
     // The map texture and its markers: the container, the texture template and its copy, the
-    // marker templates (taken from the main screen's mini map once it exists), the player marker.
+    // marker templates (the panel's own, set in its template), the player marker.
     engine::Ref<engine::GameObject> minimapPanel;
     engine::Ref<UITexture> minimapTexture;
     engine::Ref<engine::GameObject> _miniMap;
@@ -115,7 +115,8 @@ public:
     void InitBossPos();
     void InifSelfPos();
     // A tap on the map texture (the hit point of the last touch).
-    void OnClickMap();
+    // A tap on the map picture go.
+    void OnClickMap(engine::Ref<engine::GameObject> go);
     void OnClickMapAt(engine::Vector2 local);
     void BigAndSmall();
     void HideDistributionArraw(bool isHide);

@@ -73,7 +73,8 @@ public:
     void ResetScrolls();
     // A tap on the opened map (the hit point of the last touch): another map is reached by a
     // transfer, the walk to the tapped spot follows with auto-play.
-    void OnClickMap();
+    // A tap on the map picture go.
+    void OnClickMap(engine::Ref<engine::GameObject> go);
     void OnClickMapAt(engine::Vector2 local);
     // Makes 100 hidden rows of each list ahead of use.
     void InitMapNpcBossInfo();

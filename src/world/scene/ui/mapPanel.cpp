@@ -33,6 +33,7 @@
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIWidget.h"
 #include "world/entity/PlayerManager.h"
@@ -64,7 +65,7 @@ CORV_TYPE(mapPanel, PadBase, Field("linetemplate", &mapPanel::linetemplate), Fie
           Field("WorldMapGo", &mapPanel::WorldMapGo), Field("worldMapIntoGo", &mapPanel::worldMapIntoGo),
           Field("worldMapIntro", &mapPanel::worldMapIntro), Field("worldEntryTemplate", &mapPanel::worldEntryTemplate),
           Field("worldEntryParent", &mapPanel::worldEntryParent), Method("OnClickClose", &mapPanel::OnClickClose),
-          Method("OnClickMap", &mapPanel::OnClickMap), Method("OnClickChoseLine", &mapPanel::OnClickChoseLine),
+          Method("OnClickChoseLine", &mapPanel::OnClickChoseLine),
           Method("OnClickReqLine", &mapPanel::OnClickReqLine), Method("OnClickCloseLine", &mapPanel::OnClickCloseLine),
           Method("OnClickLeft", &mapPanel::OnClickLeft), Method("OnCLickRight", &mapPanel::OnCLickRight),
           Method("OnClickAutoGame", &mapPanel::OnClickAutoGame), Method("OnClickBackGuild", &mapPanel::OnClickBackGuild),
@@ -280,8 +281,11 @@ void mapPanel::OnChangeMap(int mapid) {
         auto box = _miniMap->GetOrAddComponent<engine::BoxCollider>();
         box->size = engine::Vector3(kWidth, kHeight, 0);
         box->center = engine::Vector3(275, 245, 0);
-        if (auto b = _miniMap->GetOrAddComponent<UIButton>())
-            EventDelegate::Set(b->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "OnClickMap"));
+        _miniMap->GetOrAddComponent<UIButton>();
+        engine::Ref<mapPanel> self(this);
+        UIEventListener::Get(_miniMap)->onClick = [self](engine::Ref<engine::GameObject> tapped) {
+            if (mapPanel* p = self.get()) p->OnClickMap(tapped);
+        };
         if (auto tex = _miniMap->GetComponent<UITexture>()) {
             DynamicUIManager::LoadTexture(config::ToLowerAscii(nowMapData->MININAME), tex, [] {}, true, [mapid] {
                 engine::LogWarning("map panel: no picture for map " + std::to_string(mapid));
@@ -406,9 +410,9 @@ void mapPanel::removeLine() {
     ClearPath(Line, PosList);
 }
 
-void mapPanel::OnClickMap() {
-    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickMap_Void__Delegate", this);
-    if (_miniMap) OnClickMapAt(TapPoint(_miniMap));
+void mapPanel::OnClickMap(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__mapPanel__OnClickMap_GameObject_Void__Delegate", this, go);
+    if (go) OnClickMapAt(TapPoint(go));
 }
 
 void mapPanel::OnClickMapAt(engine::Vector2 local) {

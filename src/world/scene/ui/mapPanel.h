@@ -22,6 +22,7 @@ class GuiBagItem;
 class MapGrid;
 class UILabel;
 class UIScrollBar;
+class UISprite;
 class UITexture;
 class UIWidget;
 class template_choseline;
@@ -37,7 +38,7 @@ public:
     engine::Ref<UILabel> level;
     engine::Ref<UILabel> nameLab;
     engine::Ref<UILabel> camp;
-    engine::Ref<UIWidget> background;
+    engine::Ref<UISprite> background;
     int32_t index = 0;
     const T_base_map* MapInfo = nullptr;
     bool buttonEnabled = true;
@@ -149,7 +150,8 @@ public:
     void reDrawLine();
     void removeLine();
     // A tap on the picture (the hit point of the last touch), and the same at a texture point.
-    void OnClickMap();
+    // A tap on the map picture go.
+    void OnClickMap(engine::Ref<engine::GameObject> go);
     void OnClickMapAt(engine::Vector2 local);
     void LoadNpcData();
     void LoadBossData();
