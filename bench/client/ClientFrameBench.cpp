@@ -66,7 +66,7 @@ constexpr Crowd kTown{200, 100};
 // A cross-server camp war; the sanitizer build's brief run takes a smaller one.
 Crowd CampWar() { return {bench_brief::Size(1000, 300), bench_brief::Size(300, 120)}; }
 
-constexpr int kWarmFrames = 90;  // after the crowd is in: its first steps, plates and models
+constexpr int kWarmFrames = 300;  // after the crowd is in: its first steps, plates, models and shown-player limit (8 s)
 constexpr int kLoadFrames = 900;  // at most, beyond the warm frames, for loads still arriving
 constexpr int kFrames = 450;     // measured: 15 s of game at 30 frames a second
 constexpr int kRedPasses = 50;   // measured red-dot passes, after one unmeasured

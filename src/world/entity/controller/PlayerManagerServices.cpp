@@ -167,9 +167,20 @@ void PlayerManager::SetTitleByID(BaseController* bc, const std::vector<int32_t>&
 const std::vector<std::string>& PlayerManager::SortBcsByToDisUp(engine::Vector3 position) {
     CORV_HOTFIX_HOOK(const std::vector<std::string>&, "__PlayerManager__SortBcsByToDisUp_Vector3_List__Delegate", this,
                      position);
-    bclist.clear();
-    // Keys computed once: a strict order even when an object's transform goes mid-sort.
-    std::vector<std::pair<float, std::string>> keyed;
+    // Keys computed once: a strict order even when an object's transform goes mid-sort. Ties keep
+    // the table's order (the index breaks them), and the buffers are kept from call to call, so a
+    // periodic sort allocates nothing once the crowd is in.
+    struct Keyed {
+        float d;
+        uint32_t at;
+        const std::string* id;
+    };
+    static thread_local std::vector<Keyed> keyed;
+    keyed.clear();
+    // Room with a margin, so that a crowd a few larger than before still fits.
+    const size_t room = Recipients.size() + Recipients.size() / 2 + 16;
+    if (keyed.capacity() < Recipients.size()) keyed.reserve(room);
+    if (bclist.capacity() < Recipients.size()) bclist.reserve(room);
     for (const auto& [id, bc] : Recipients) {
         if (!bc || !bc->IsValid() || !bc->CacheTrans) continue;
         switch (bc->ObType) {
@@ -182,10 +193,13 @@ const std::vector<std::string>& PlayerManager::SortBcsByToDisUp(engine::Vector3 
         }
         float d = Util::Get2DSqrDistance(bc->Position(), position);
         if (bc->ObType == eObjectType::Npc) d *= 0.5f;
-        keyed.emplace_back(d, id);
+        keyed.push_back({d, uint32_t(keyed.size()), &id});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [d, id] : keyed) bclist.push_back(std::move(id));
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Keyed& a, const Keyed& b) { return a.d < b.d || (a.d == b.d && a.at < b.at); });
+    // Assigned over the strings already there: their room is reused.
+    bclist.resize(keyed.size());
+    for (size_t i = 0; i < keyed.size(); ++i) bclist[i] = *keyed[i].id;
     return bclist;
 }
 
