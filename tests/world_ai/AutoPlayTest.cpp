@@ -26,6 +26,7 @@
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/ElfController.h"
+#include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/WorldObjectTypes.h"
@@ -657,3 +658,37 @@ TEST_F(AutoPlay, ATappedGatherPointAsksThePlayersRangeOfOne) {
 }
 
 }  // namespace
+
+// The switch button takes a player only where the skill process's alliance rule calls it an enemy,
+// so a patched rule reaches the button as it reaches the followers.
+TEST_F(AutoPlay, TheSwitchButtonAsksTheSkillProcessWhoIsAnEnemy) {
+    RoleInfo role;
+    role.pk_state = 1;
+    PlayerManager::characterInfo = &role;
+    BaseController* foe = Spawn("foe", eObjectType::RemoteCharacter, 11, 10);
+    foe->SetAllianceType(::AllianceType::EnemyCharacter);
+    BaseAttrInfo foeAttr;
+    foeAttr.level = 30;
+    if (!foe->components->attr) foe->components->attr = std::make_unique<AttributeInfo>(foe);
+    foe->components->attr->mBaseAttrib = &foeAttr;
+    world.remotes = {foe};
+    BaseController* got = ai->SwitchPlayer();
+    EXPECT_EQ(got ? got->FighterID : std::string(), "foe");
+
+    constexpr const char* kSlot =
+        "__SkillProcess__CheckTargetAllianceMatch_BaseController_BaseController_Int32_Boolean__Delegate";
+    std::vector<int> kinds;
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, const BaseController*, const BaseController*, int)>(
+        kSlot, [&kinds](void*, const BaseController*, const BaseController*, int kind) {
+            kinds.push_back(kind);
+            return false;
+        })));
+    ai->SwichRecord.clear();
+    got = ai->SwitchPlayer();
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(got, nullptr) << "the patched rule calls nobody an enemy";
+    EXPECT_FALSE(kinds.empty());
+    for (int k : kinds) EXPECT_EQ(k, 1) << "asked for enemies";
+    foe->components->attr->mBaseAttrib = nullptr;
+    PlayerManager::characterInfo = nullptr;
+}

@@ -468,3 +468,31 @@ TEST_F(MissionAct, TransferIconNearAndFar) {
 }
 
 }  // namespace
+
+// The task lists let the player's entry go on a hand-in, a deletion or a refresh while the act
+// still runs (the finish-NPC dialog hands the task in under a waiting act). The act then goes on
+// with the state it last saw, never with the freed entry, and follows the entry while it is held.
+TEST_F(MissionAct, AnEntryTheListsLetGoIsReadAsLastSeen) {
+    const T_base_game_task game = Game(1, 90, "", 0, 777);
+    const T_base_daily_task daily = Daily(7, 70, "");
+    for (const bool isDaily : {false, true}) {
+        SCOPED_TRACE(isDaily ? "daily task" : "game task");
+        MissionData& md = MissionData::Instance();
+        md.mPlayerTask.clear(), md.mDailyTask.clear();
+        PlayerTaskData& held = Hold(isDaily ? 7 : 1, 0, isDaily);
+        const PlayerTaskData* const heldAt = &held;
+        std::unique_ptr<M> act = isDaily ? std::make_unique<M>(&daily) : std::make_unique<M>(&game);
+        act->active();
+        ASSERT_EQ(act->ptd(), heldAt);
+        held.SubmitState = 1;  // the server's goal-reached sync
+        act->process();
+        EXPECT_EQ(act->ptd(), heldAt) << "a held entry is read where it lives";
+        (isDaily ? md.mDailyTask : md.mPlayerTask).clear();  // handed in
+        Hold(99, 0, isDaily);
+        act->process();
+        ASSERT_NE(act->ptd(), nullptr);
+        EXPECT_NE(act->ptd(), heldAt) << "the freed entry is still read";
+        EXPECT_EQ(act->ptd()->TaskID, isDaily ? 7 : 1);
+        EXPECT_EQ(act->ptd()->SubmitState, 1);
+    }
+}

@@ -119,6 +119,17 @@ bool ListHas(const std::vector<std::string>& list, const std::string& v) {
 
 namespace {
 
+// The entry an act looked up, found again in the task lists; once they have let it go, the copy
+// of its last state. An act without a looked-up entry (none, or its own stand-in) keeps what it has.
+PlayerTaskData* FindEntryAgain(PlayerTaskData* cur, int32_t id, bool daily, bool tracked, PlayerTaskData& last) {
+    if (!tracked) return cur;
+    if (PlayerTaskData* live = MissionData::Instance().GetMisMsgByID(id, daily)) {
+        if (live != &last) last = *live;
+        return live;
+    }
+    return &last;
+}
+
 constexpr bool InListA(int f) {
     constexpr int kSingles[] = {10, 11, 12, 34, 61, 62, 100, 110, 120, 121, 130, 140, 143, 144};
     for (int s : kSingles)
@@ -198,6 +209,10 @@ void AIActDoMission::active() {
     MissionData& md = MissionData::Instance();
     if (_gtConf) {
         _ptd = md.GetMisMsgByID(_gtConf->GAME_TASK_ID, false);
+        _ptdId = _gtConf->GAME_TASK_ID;
+        _ptdDaily = false;
+        _ptdTracked = _ptd != nullptr;
+        if (_ptd) _ptdLast = *_ptd;
         if (!_ptd) {
             _state = DOMISSION_STATE_COMPLETE;
         } else if (_ptd->SubmitState == 1 && _activeCompeleteStateCheck) {
@@ -215,6 +230,10 @@ void AIActDoMission::active() {
     const std::vector<std::string> finish = Split(_finishList, ',');
     const int f = _dtConf->FUN_TYPE;
     _ptd = md.GetMisMsgByID(_dtConf->DAILY_TASK_ID, true);
+    _ptdId = _dtConf->DAILY_TASK_ID;
+    _ptdDaily = true;
+    _ptdTracked = _ptd != nullptr;
+    if (_ptd) _ptdLast = *_ptd;
     if (_ptd) {
         const int s = _ptd->SubmitState;
         if (f == 70 || (s == 1 && OneOf(f, {60, 71, 80}) && !ListHas(finish, "0"))) {
@@ -254,6 +273,7 @@ void AIActDoMission::active() {
         _ownPtd = std::make_unique<PlayerTaskData>(3, finish.empty() ? 0 : ToInt(finish.front()), row->FUN_TYPE,
                                                    row->DAILY_TASK_ID, 0);
         _ptd = _ownPtd.get();
+        _ptdTracked = false;
         _state = DOMISSION_STATE_DOING;
         return;
     }
@@ -265,6 +285,7 @@ void AIActDoMission::active() {
 
 bool AIActDoMission::_onProcess() {
     CORV_HOTFIX_HOOK(bool, "__AIActDoMission___onProcess_Boolean__Delegate", this);
+    _ptd = FindEntryAgain(_ptd, _ptdId, _ptdDaily, _ptdTracked, _ptdLast);
     PadBase* tutorial = GUIManager::Instance() ? GUIManager::Instance()->_pad_Tutorial.get() : nullptr;
     if (tutorial && tutorial->IsShow() && Pad_Tutorial::isMissionTip != 1)
         if (AImgr* ai = AImgr::MajorAI()) ai->stop();
@@ -412,6 +433,7 @@ void AIActDoMission::TravelToPos(engine::Vector3 target, const T_base_game_task*
     std::weak_ptr<bool> alive = alive_;
     TimerManager::Main().doOnce(1000, common::Action([this, alive, gameTask, dailyTask] {
         if (alive.expired()) return;
+        _ptd = FindEntryAgain(_ptd, _ptdId, _ptdDaily, _ptdTracked, _ptdLast);
         AImgr* ai = AImgr::MajorAI();
         SendTransferIcon(ai && !ai->IsStop(), _ptd, gameTask, dailyTask);
     }));

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "features/task/PlayerTaskData.h"
 #include "hotfix/Hook.h"
 #include "world/ai/BaseAI.h"
 
-class PlayerTaskData;
 struct T_base_game_task;
 struct T_base_daily_task;
 struct T_base_npc;
@@ -135,6 +135,13 @@ private:
     const T_base_game_task* _gtConf = nullptr;
     const T_base_daily_task* _dtConf = nullptr;
     PlayerTaskData* _ptd = nullptr;
+    // The entry lives in the task lists, which let it go on a hand-in, a deletion or a refresh;
+    // the act finds it again by id before each use and, once it is gone, goes on with the state
+    // it last saw (what a kept reference to the entry would read).
+    int32_t _ptdId = 0;
+    bool _ptdDaily = false;
+    bool _ptdTracked = false;
+    PlayerTaskData _ptdLast;
     const Com::Message::PlayerAcceptTaskMsg* _patm = nullptr;
     int32_t _state = DOMISSION_STATE_NONE;
     // The entry made for a replaced daily task, and the finish list of the task the act runs.

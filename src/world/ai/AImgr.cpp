@@ -29,6 +29,7 @@
 #include "world/combat/Alliance.h"
 #include "features/task/CServicesTask.h"
 #include "world/combat/SkillMgr.h"
+#include "world/combat/SkillProcess.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
@@ -757,7 +758,6 @@ BaseController* AImgr::SwitchIn(const std::vector<BaseController*>& table, eObje
                      table, kind, wrap, filter);
     BaseController* major = Major();
     if (!major) return nullptr;
-    Alliance* alliance = Alliance::Of(major);
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < table.size(); ++i) {
             BaseController* bc = table[i];
@@ -766,7 +766,7 @@ BaseController* AImgr::SwitchIn(const std::vector<BaseController*>& table, eObje
                 SwichRecord.clear();
                 lastSwitchType = kind;
             }
-            if ((filter && !filter(bc)) || !alliance || !alliance->isEnemy(bc)) continue;
+            if ((filter && !filter(bc)) || !SkillProcess::CheckTargetAllianceMatch(major, bc, 1)) continue;
             if (GroundSqrTo(major, bc) >= MaxSqrDistance) continue;
             auto it = SwichRecord.find(bc->FighterID);
             if (it == SwichRecord.end() || !it->second) {
