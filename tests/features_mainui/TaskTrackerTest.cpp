@@ -556,7 +556,9 @@ TEST_F(TaskTracker, EachTransferTargetClearsTheKindsTheIconWouldTryFirst) {
     int walks = 0;
     gui->SetMoveToNpcTransferIconState(true, [&walks] { ++walks; }, 5);
     gui->SetMissionTransferIconState(true, &task, &gameRow, nullptr);
-    EXPECT_EQ(gui->_transferPtd, &task);
+    ASSERT_TRUE(gui->_transferPtd);
+    EXPECT_NE(gui->_transferPtd.get(), &task) << "a copy: the task lists may let their entry go before the tap";
+    EXPECT_EQ(gui->_transferPtd->TaskID, 2001);
     EXPECT_EQ(gui->_transferGameTask, &gameRow);
     EXPECT_FALSE(gui->_transferAction) << "the walk is dropped";
     EXPECT_EQ(gui->_transferNpcId, 5);
@@ -565,7 +567,8 @@ TEST_F(TaskTracker, EachTransferTargetClearsTheKindsTheIconWouldTryFirst) {
     gui->SetGuildMissionTransferIconState(true, &guildTask, &guildRow);
     EXPECT_EQ(gui->_transferGameTask, nullptr);
     EXPECT_EQ(gui->_transferDailyTask, nullptr);
-    EXPECT_EQ(gui->_transferPtd, &task);
+    ASSERT_TRUE(gui->_transferPtd);
+    EXPECT_EQ(gui->_transferPtd->TaskID, 2001);
     EXPECT_EQ(gui->_transferGuildTask, &guildRow);
     ASSERT_TRUE(gui->_transferGuildPtd);
     EXPECT_NE(gui->_transferGuildPtd.get(), &guildTask) << "a copy: the poster's record may go";

@@ -878,7 +878,10 @@ public:
     // The map last opened on the world-map panel (set by that panel), 0 for none.
     int mapId = 0;
     // The tracked task's target the quick-transfer icon takes the player to.
-    const PlayerTaskData* _transferPtd = nullptr;
+    // The task record the icon's tap pays for, kept as a copy: the task lists and the auto-play act
+    // that handed it over may let theirs go before the tap (the tap reads the live entry while the
+    // lists hold it).
+    std::shared_ptr<const PlayerTaskData> _transferPtd;
     const T_base_game_task* _transferGameTask = nullptr;
     const T_base_daily_task* _transferDailyTask = nullptr;
     // A copy of the guild task record as it was posted: the poster's own record may be gone by the tap.

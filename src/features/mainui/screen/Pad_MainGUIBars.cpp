@@ -25,6 +25,7 @@
 #include "features/mainui/tempTipIcon.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/CServicesChat.h"
+#include "features/task/MissionData.h"
 #include "features/task/PlayerTaskData.h"
 #include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
@@ -356,8 +357,13 @@ void Pad_MainGUI::SendBuyTransfer(bool needCheck) {
     const int item = config::GeneralValues::TryGetInt("TransferItemId").value_or(0);
     if (needCheck && vip <= 2 && BagPacks::Instance().GetItemNum(item) < 1) return;
     // A task target wins over a guild task, which wins over an NPC action.
-    if (_transferGameTask || _transferDailyTask)
-        CServicesMap::SendMapVipTransfer(_transferPtd, _transferGameTask, _transferDailyTask, nullptr);
+    if (_transferGameTask || _transferDailyTask) {
+        const PlayerTaskData* ptd = _transferPtd.get();
+        if (ptd)
+            if (const PlayerTaskData* live = MissionData::Instance().GetMisMsgByID(ptd->TaskID, _transferDailyTask != nullptr))
+                ptd = live;
+        CServicesMap::SendMapVipTransfer(ptd, _transferGameTask, _transferDailyTask, nullptr);
+    }
     else if (_transferGuildTask)
         CServicesMap::SendMapVipTransfer(_transferGuildPtd.get(), _transferGuildTask);
     else if (_transferAction)

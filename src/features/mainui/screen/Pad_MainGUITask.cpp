@@ -761,7 +761,7 @@ void Pad_MainGUI::SetMissionTransferIconState(bool isShow, const PlayerTaskData*
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetMissionTransferIconState_Boolean_PlayerTaskData_T_base_game_task_T_base_daily_task_Void__Delegate",
                      this, isShow, task, mainTask, dailyTask);
     // The records live in the mission data; the guild task and the NPC walk are dropped.
-    _transferPtd = task;
+    _transferPtd = task ? std::make_shared<const PlayerTaskData>(*task) : nullptr;
     _transferGameTask = mainTask;
     _transferDailyTask = dailyTask;
     _transferGuildTask = nullptr;
