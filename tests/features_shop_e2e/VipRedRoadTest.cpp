@@ -21,7 +21,8 @@ constexpr const char* kVipTab = "Pad_ShoppingMall/Tabs/vip";
 
 class VipRedRoad : public e2e::ClientRunFixture<> {
 protected:
-    void Start(int32_t vipLevel) {
+    // The mall's first screen for a role of that VIP level (empty when the run failed).
+    std::string MallFor(int32_t vipLevel) {
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
         role.vipLevel = vipLevel;
@@ -29,28 +30,25 @@ protected:
         peers::WorldSession::Install(game);
         peers::BagSession::Install(game, [] { return kVipRedNowMs; }, {});
         peers::ShopSession::Install(game, vipLevel);
+        std::string out, err;
+        EXPECT_EQ(RunClient("mall_vip_red.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+        const std::vector<std::string> screens = e2e::Screens(out);
+        EXPECT_GE(screens.size(), 1u) << out;
+        return screens.empty() ? std::string() : screens[0];
     }
+    const std::string dot = std::string(kVipTab) + "/VipTogRed";
 };
 
 TEST_F(VipRedRoad, TheVipTabsDotShowsOnItsCornerWhileABoxCanBeBought) {
-    Start(2);
-    std::string out, err;
-    ASSERT_EQ(RunClient("mall_vip_red.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << out;
-    const std::string dot = std::string(kVipTab) + "/VipTogRed";
-    ASSERT_TRUE(e2e::RectOf(screens[0], dot)) << e2e::Node(screens[0], "Tabs");
-    EXPECT_EQ(e2e::RedDotOffCorner(screens[0], kVipTab, dot), "") << e2e::Node(screens[0], "Tabs");
+    const std::string screen = MallFor(2);
+    ASSERT_TRUE(e2e::RectOf(screen, dot)) << e2e::Node(screen, "Tabs");
+    EXPECT_EQ(e2e::RedDotOffCorner(screen, kVipTab, dot), "") << e2e::Node(screen, "Tabs");
 }
 
 TEST_F(VipRedRoad, ARoleWithoutVipHasNoDotOnTheVipTab) {
-    Start(0);
-    std::string out, err;
-    ASSERT_EQ(RunClient("mall_vip_red.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << out;
-    EXPECT_TRUE(e2e::RectOf(screens[0], kVipTab)) << screens[0];
-    EXPECT_FALSE(e2e::RectOf(screens[0], std::string(kVipTab) + "/VipTogRed")) << e2e::Node(screens[0], "Tabs");
+    const std::string screen = MallFor(0);
+    ASSERT_TRUE(e2e::RectOf(screen, kVipTab)) << screen;
+    EXPECT_FALSE(e2e::RectOf(screen, dot)) << e2e::Node(screen, "Tabs");
 }
 
 }  // namespace
