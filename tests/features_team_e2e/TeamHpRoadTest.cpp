@@ -2,7 +2,8 @@
 // head HP bars of other players. 路人甲 (420 of 500 hit points in the server's records of him)
 // and 路人乙 stand near the player, neither in combat with it. While 路人甲's invitation is up his
 // bar stays hidden; once a finger agrees he is a team mate and his bar shows his share from his
-// record; a hit-point report of his then moves it. 路人乙, no team mate, shows no bar throughout.
+// record, as does his row on the team strip; a hit-point report of his then moves both. 路人乙,
+// no team mate, shows no bar throughout.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -129,6 +130,12 @@ TEST_F(TeamHpRoad, ATeamMatesBarShowsHisRecordsShareAndFollowsHisHitPoints) {
     // His reported hit points, 150 of 500.
     EXPECT_NEAR(HpFill(screens[2], BarOf(screens[2], jia)), float(kHitHp) / float(WorldSession::kPlayer.maxHp), 0.006)
         << e2e::Node(screens[2], "HpHudRect");
+
+    // The team strip's row of his shows the same shares.
+    for (const auto& [at, progress] : {std::pair{1, "progress 0.84"}, std::pair{2, "progress 0.30"}}) {
+        const std::string row = e2e::Node(e2e::Node(screens[size_t(at)], "MainTeamInfo"), "Item1");
+        EXPECT_NE(e2e::Node(row, "HPSlider").find(progress), std::string::npos) << row;
+    }
 
     // 路人乙 is no mate: no bar over him at any time.
     for (const std::string& screen : screens) {
