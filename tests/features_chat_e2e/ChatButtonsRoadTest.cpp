@@ -70,6 +70,20 @@ TEST_F(ChatButtonsRoad, TheEmoticonButtonClicksAndOpensThePicker) {
     EXPECT_NE(screens[0].find("audio \"onbuttonclick\" playing"), std::string::npos) << screens[0];
 }
 
+// The chat opened by a finger on the main screen's chat box, closed by its close button and opened
+// again: the emoji atlas is loaded once (the log holds no "is already loaded" line), and the emoji
+// page of the reopened panel still draws its first cell from it.
+TEST_F(ChatButtonsRoad, TheChatOpenedAgainLoadsTheEmojiAtlasOnce) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("chat_reopen.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_EQ(err.find("is already loaded"), std::string::npos) << err;
+    const std::string emoji = e2e::Node(screens[0], "EmojiPage");
+    ASSERT_FALSE(emoji.empty()) << screens[0];
+    EXPECT_TRUE(e2e::DrawsFrom(e2e::Node(emoji, "f001"), "f001", "emotion_atlas")) << emoji;
+}
+
 // The horn composer lists the two styles of the chat notices, the second for VIP 5: a finger on
 // its lock shows the level it needs as a middle message, and the free style stays chosen.
 TEST_F(ChatButtonsRoad, AFingerOnALockedHornStyleTellsTheVipLevelItNeeds) {

@@ -161,8 +161,8 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     if (extras.openServerDateMs > 0)
         reply.mutable_logindata()->mutable_otherdatamsg()->set_openserverdate(extras.openServerDateMs);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
-    fighter->set_hp(extras.hp > 0 ? extras.hp : 500);
-    fighter->set_maxhp(500);
+    fighter->set_hp(extras.hp > 0 ? extras.hp : LoginSession::kMaxHp);
+    fighter->set_maxhp(LoginSession::kMaxHp);
     fighter->set_mp(200);
     fighter->set_maxmp(200);
     // The armour a worn gauntlet shows on the main screen.

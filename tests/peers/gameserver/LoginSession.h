@@ -85,6 +85,8 @@ public:
     // The role's fighter id and move speed (map units per second: 6 world units).
     static constexpr const char* kFighterId = "f_9001";
     static constexpr int32_t kMoveSpeed = 150;
+    // The role's maximum hit points in the login data (the team data's record of it holds the same).
+    static constexpr int32_t kMaxHp = 500;
 
     using RoleExtras = LoginRoleExtras;
 

@@ -124,6 +124,12 @@ std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& s
                 o->set_othertype(type);
             }
         }
+        for (const Options::Fly& fly : options.fly) {
+            auto* a = reply.add_skillambitmsg();
+            a->set_ambitid(fly.ambit);
+            a->set_baseskillid(fly.baseSkill);
+            a->set_level(fly.level);
+        }
         s.SendMessage(kSkillData, reply);
     });
     server.OnFrame(kGetPosData, [record, state, note](GameServerStandIn& s, const GameServerStandIn::Frame&) {

@@ -73,6 +73,12 @@ public:
         int32_t roleLevel = 0;
         // The career of the login data's role (a role created in the session has its own).
         int32_t career = 1;
+        // The role's fly levels, one record per base skill (rows of t_base_skill_ambit: the
+        // ambit, its base skill and the level reached), sent with the skill data.
+        struct Fly {
+            int32_t ambit, baseSkill, level;
+        };
+        std::vector<Fly> fly;
     };
     static constexpr int32_t kCardSkill = 4101, kGloveTalent = 5101, kTransformSkill = 10101, kTransform = 101;
     static constexpr int32_t kPetSkill = 900101, kMountSkill = 910101;

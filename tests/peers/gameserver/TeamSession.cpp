@@ -4,6 +4,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/team.pb.h"
 #include "protocol/proto/team_match.pb.h"
 
@@ -40,7 +41,9 @@ void SendInvite(GameServerStandIn& s) {
     s.SendMessage(kInvite, inv);
 }
 
-void FillMember(Com::Message::TeamPlayerMsg& m, int32_t id, const char* fighter, const char* name, int32_t level) {
+// A member's record carries his hit points as the world's record of him holds them.
+void FillMember(Com::Message::TeamPlayerMsg& m, int32_t id, const char* fighter, const char* name, int32_t level,
+                int32_t hp, int32_t maxHp) {
     m.set_fighterid(fighter);
     m.set_state(1);
     m.set_teamid(TeamSession::kTeamId);
@@ -51,8 +54,8 @@ void FillMember(Com::Message::TeamPlayerMsg& m, int32_t id, const char* fighter,
     b->set_career(1);
     b->set_gender(1);
     b->set_camp(1);
-    b->set_hp(100);
-    b->set_maxhp(100);
+    b->set_hp(hp);
+    b->set_maxhp(maxHp);
 }
 
 Com::Message::TeamLeaderMsg Leader(int32_t teamNum) {
@@ -114,8 +117,10 @@ std::shared_ptr<TeamSession::Record> TeamSession::Install(GameServerStandIn& ser
         data.set_minlevel(1);
         data.set_maxlevel(100);
         // The player first, the leader last: the client puts the leader first.
-        FillMember(*data.add_playermsg(), int32_t(LoginSession::kPlayerId), LoginSession::kFighterId, "英雄", 12);
-        FillMember(*data.add_playermsg(), kLeaderId, kLeaderFighter, kLeaderName, kLeaderLevel);
+        FillMember(*data.add_playermsg(), int32_t(LoginSession::kPlayerId), LoginSession::kFighterId, "英雄", 12,
+                   LoginSession::kMaxHp, LoginSession::kMaxHp);
+        FillMember(*data.add_playermsg(), kLeaderId, kLeaderFighter, kLeaderName, kLeaderLevel,
+                   WorldSession::kPlayer.hp, WorldSession::kPlayer.maxHp);
         s.SendMessage(kTeamData, data);
     });
     // The all-teams list (the team panel's opening) is the cue for the leader's call to follow.

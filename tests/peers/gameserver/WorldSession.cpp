@@ -277,8 +277,8 @@ void FillPlayer(Com::Message::PlayerDataMsg& p, const WorldSession::Player& who,
     p.set_posy(who.posY);
     p.set_moveendposx(who.posX);
     p.set_moveendposy(who.posY);
-    p.set_hp(100);
-    p.set_maxhp(100);
+    p.set_hp(who.hp);
+    p.set_maxhp(who.maxHp);
     p.set_level(level);
     // The team stand-in knows the first player by his player id.
     if (std::string_view(who.fighterId) == WorldSession::kPlayer.fighterId) p.set_playerid(2002);

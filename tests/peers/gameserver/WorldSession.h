@@ -26,16 +26,18 @@ public:
         const char* fighterId;
         const char* name;
         int32_t career, posX, posY;
+        int32_t hp, maxHp;  // as the player's records say (the world's and the team's)
     };
     static constexpr Monster kMonster{"m_1001", 1001, 1100, 1000};
     // The scene-monster row the demo world's monster stands for: the wolf king (row 1102 of
     // the demo's scene monsters, at the monster's spot), whom the demo's main task 90010 sends
     // the player to fight.
     static constexpr int32_t kMainTaskMonster = 1102;
-    static constexpr Player kPlayer{"p_2002", "路人甲", 1, 950, 1050};
+    // The first other player is not at full health: his plate's bar, where it shows, tells his share.
+    static constexpr Player kPlayer{"p_2002", "路人甲", 1, 950, 1050, 420, 500};
     // Comes into view after the surroundings (the first player is shown again with it, as the
     // server does when a player's record changes).
-    static constexpr Player kNewcomer{"p_2003", "路人乙", 1, 250, 250};
+    static constexpr Player kNewcomer{"p_2003", "路人乙", 1, 250, 250, 100, 100};
     // The main player's tail level (a row of the demo tail table), synchronised as a role
     // property when the map's surroundings are first asked for.
     static constexpr int32_t kTailLevel = 11;
