@@ -178,6 +178,13 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     for (const char* text : {"label \"当前：新手村\"", "label \"新手村2线(当前)\"", "texture \"land_xsc\"", "player/\n",
                              "npc_1001/\n", "link_1002/\n", "boss_1101/\n", "map_1/\n", "map_2/\n"})
         EXPECT_TRUE(big.find(text) != std::string::npos) << text << "\n" << big;
+    // Its markers too are the mini map's icons of their kinds.
+    for (const auto& [marker, icon] : {std::pair{"player", "小地图自己"}, std::pair{"npc_1001", "小地图npc"},
+                                       std::pair{"link_1002", "小地图传送"}, std::pair{"boss_1101", "小地图boss"}}) {
+        const std::string node = Node(Section(big, "MiniMapPanel/"), marker);
+        EXPECT_NE(node.find(std::string("sprite \"") + icon + "\""), std::string::npos) << marker << "\n" << big;
+        EXPECT_EQ(node.find("label \""), std::string::npos) << marker << "\n" << node;
+    }
     EXPECT_TRUE(PathLine(screens[4], "mapPanel/")) << big;
     // The path is drawn inside the container a drag moves, with the picture and its markers.
     EXPECT_TRUE(InGroup(big, "DragPanel", "Path")) << big;

@@ -335,9 +335,9 @@ void InstallMapHeads() {
     };
     // The small map's markers are the main screen's mini map's icons.
     Pad_Map::MiniMapIconTemplates = [] {
-        Pad_Map::MiniMapIcons icons;
+        mappanel::MiniMapIcons icons;
         if (const MiniMap* mm = MiniMap::instance())
-            icons = {mm->PlayIcon, mm->LinkIcon, mm->MonsterIcon, mm->bossIcon};
+            icons = {mm->PlayIcon, mm->NpcIcon, mm->LinkIcon, mm->MonsterIcon, mm->bossIcon};
         return icons;
     };
 }

@@ -175,16 +175,6 @@ size_t FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engi
              [](mapNpcMonsterInfo& row, const T_base_npc& npc) { row.SetNpcInfo(npc); });
 }
 
-// The small map's markers are drawn from the main screen's mini map's icons. A panel shown
-// without the main screen (a tool's or a test's stage) keeps the stand-ins of its own template.
-Pad_Map::MiniMapIcons MainMiniMapIcons() {
-    return Pad_Map::MiniMapIconTemplates ? Pad_Map::MiniMapIconTemplates() : Pad_Map::MiniMapIcons{};
-}
-const engine::Ref<engine::GameObject>& IconOr(const engine::Ref<engine::GameObject>& miniMaps,
-                                              const engine::Ref<engine::GameObject>& own) {
-    return miniMaps ? miniMaps : own;
-}
-
 }  // namespace
 
 // ---- rows ----
@@ -404,7 +394,7 @@ void Pad_Map::InitNpcPos() {
     const auto* npcs = LoadConfigManager::NpcContainer;
     const auto* rows = npcs ? npcs->GetCurrentMapNPC(_currentMapId) : nullptr;
     if (!rows) return;
-    const Pad_Map::MiniMapIcons icons = MainMiniMapIcons();
+    const MiniMapIcons icons = MainMiniMapIcons();
     for (const T_base_npc* npc : *rows) {
         if (!npc) continue;
         const engine::Vector3 at = ServerToTexture(float(npc->POS_X), float(npc->POS_Y));
@@ -423,7 +413,7 @@ void Pad_Map::InitBossPos() {
     if (!data) return;
     data->SetBossInfoDic();
     data->SetCurrentBossList(_currentMapId);
-    const Pad_Map::MiniMapIcons icons = MainMiniMapIcons();
+    const MiniMapIcons icons = MainMiniMapIcons();
     for (const T_base_scene_monster* boss : data->GetCurrentBossList()) {
         if (!boss || boss->TYPE != 2 || boss->MONSTER_TYPE != 10) continue;
         const std::vector<std::string> p = config::SplitKeep(boss->POS, ',');
