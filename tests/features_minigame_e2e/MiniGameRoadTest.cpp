@@ -116,8 +116,15 @@ TEST_F(MiniGameRoad, QuizAnswerGoesOutAtTheWindowsEndAndTheFishingCatchIsReporte
         for (const auto& r : bagRecord->requests)
             if (r.id == peers::BagSession::kEquipmentPutOn) putOn.push_back(r.payload);
     }
-    ASSERT_EQ(putOn.size(), 1u);
+    ASSERT_EQ(putOn.size(), 2u) << "the rod for the run, the sword when it ends";
     EXPECT_EQ(putOn[0], (Bytes{0x08, 0xAF, 0x02, 0x10, 0x01})) << "rod 303 at place 1";
+    // The panel's close ends the run: the sword worn before (401, back in the bag since the rod
+    // went on) goes on again at its own place, and the player holds it instead of the rod.
+    EXPECT_EQ(putOn[1], (Bytes{0x08, 0x91, 0x03, 0x10, 0x01})) << "sword 401 at place 1";
+    ASSERT_GE(screens.size(), 7u) << out;
+    const std::string after = Node(Node(screens[6], "Player"), "RightHand");
+    EXPECT_NE(after.find("sword01(Clone)/"), std::string::npos) << Node(screens[6], "Player");
+    EXPECT_EQ(after.find("fishrod01(Clone)/"), std::string::npos) << after;
     const std::string hand = Node(Node(screens[3], "Player"), "RightHand");
     EXPECT_NE(hand.find("fishrod01(Clone)/"), std::string::npos) << Node(screens[3], "Player");
     EXPECT_EQ(hand.find("sword01(Clone)/"), std::string::npos) << hand;

@@ -7,6 +7,7 @@
 
 #include "EntityTestKit.h"
 #include "engine/Log.h"
+#include "hotfix/FillSlot.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -130,6 +131,24 @@ TEST_F(CharacterGeneTest, TwoQuickReplacementsLeaveTheLastAndTheOldStaysUntilThe
     gene->ChangeModelPart(11, true, {}, false);
     Frames(4);
     EXPECT_EQ(Under("addon_wing"), std::vector<std::string>{"wing02(Clone)"});
+}
+
+// After each part request its follow-up (glove pairing, cloth exclusions, the related part) runs
+// as the request's second form, with the row's model data and the id asked for.
+TEST_F(CharacterGeneTest, APartRequestsFollowUpIsTheRequestsSecondForm) {
+    Body();
+    constexpr const char* kFollowUp =
+        "__CharacterGene__ChangePartModelByBindPoint_ModelData_Int32_Boolean_LoadCallback_Void__Delegate";
+    std::vector<std::pair<int, int>> followed;  // model data's id, the id asked for
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const ModelData*, int, bool, CharacterGene::LoadCallback)>(
+        kFollowUp, [&](void* self, const ModelData* data, int modelID, bool, CharacterGene::LoadCallback) {
+            EXPECT_EQ(self, gene.get());
+            followed.emplace_back(data ? data->ModelID : -1, modelID);
+        })));
+    gene->ChangeModelPart(10, true, {}, false);
+    gene->ChangeModelPart(20, true, {}, false);
+    hotfix::ClearSlot(kFollowUp);
+    EXPECT_EQ(followed, (std::vector<std::pair<int, int>>{{10, 10}, {20, 20}}));
 }
 
 TEST_F(CharacterGeneTest, ClothSkinIsBoundToTheBodyBonesByName) {

@@ -2,6 +2,7 @@
 // order, the magic weapon, and NPC followers from their table row (named after their NPC).
 #include <gtest/gtest.h>
 
+#include "hotfix/FillSlot.h"
 #include "hotfix/PlainRecord.h"
 #include "world/entity/controller/RemoterPlayerBedInfo.h"
 
@@ -93,6 +94,24 @@ TEST_F(FollowersTest, BabiesMagicAndNpcFollowersGoThroughThePetPart) {
     EXPECT_EQ(pets->removed[0], (std::array<bool, 3>{false, true, false}));
     EXPECT_EQ(pets->removed[1], (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(pets->removedFollowers, std::vector<int>{7});
+}
+
+// Every follower's record is filled through the record's own setter (a fix of it reaches each
+// kind): the values of the baby, the arena babies, the magic weapon and the NPC follower.
+TEST_F(FollowersTest, EachFollowersRecordIsFilledThroughItsSetter) {
+    Store<T_base_npcfollow>("NpcFollowerContainer", "ID,STYLE,SKILLS,NPCID\n7,300,11|12,5001\n");
+    constexpr const char* kSetValue = "__ElfInfo__SetValue_Int32_Int32_String_String_Void__Delegate";
+    std::vector<std::pair<int, int>> filled;  // style, follower id
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, int, int, std::string, std::string)>(
+        kSetValue, [&](void*, int style, int id, std::string, std::string) { filled.emplace_back(style, id); })));
+    bc->SpawnBaobao(4);
+    bc->SpawnBaobaoList({{21, 5}, {22, 6}});
+    bc->AddMaigcWeapon(900);
+    bc->AddNpcFollower(7);
+    hotfix::ClearSlot(kSetValue);
+    EXPECT_EQ(filled, (std::vector<std::pair<int, int>>{{4, 0}, {5, 21}, {6, 22}, {900, 0}, {300, 7}}));
+    ASSERT_EQ(pets->spawned.size(), 5u);
+    for (const Spawned& s : pets->spawned) EXPECT_EQ(s.style, 0) << "the filled slot stood for the setter";
 }
 
 struct PetTalkListener {

@@ -2,11 +2,13 @@
 // part table of a loaded model.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EntityTestKit.h"
+#include "hotfix/FillSlot.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -182,6 +184,73 @@ TEST_F(GeneralObjectControllerTest, ModelWithoutAnchorListHasAnEmptyTable) {
     EXPECT_FALSE(info->nameTrans);
     EXPECT_EQ(info->defaultPos.y, 0.0f);
     info->ShowPart("name", false);  // nothing to do, no fault
+}
+
+}  // namespace
+
+namespace {
+
+// Each dispatcher and the main-component lookup begin with their own slot: a fix put there
+// stands for the dispatch, and no component hears of it.
+TEST_F(GeneralObjectControllerTest, EachDispatcherCanBeTakenOverByAFix) {
+    Add(~0u, "a");
+    calls.clear();
+    std::vector<void*> seen;
+    const auto note = [&seen](void* self) { seen.push_back(self); };
+    using Fill = std::function<bool(const char*)>;
+    const Fill plain = [&](const char* slot) { return hotfix::FillSlot<void(void*)>(slot, note); };
+    const Fill flag = [&](const char* slot) {
+        return hotfix::FillSlot<void(void*, bool)>(slot, [&](void* self, bool) { note(self); });
+    };
+    const Fill answer = [&](const char* slot) {
+        return hotfix::FillSlot<bool(void*)>(slot, [&](void* self) {
+            note(self);
+            return false;
+        });
+    };
+    const Fill death = [&](const char* slot) {
+        return hotfix::FillSlot<void(void*, int, int, std::string)>(
+            slot, [&](void* self, int, int, std::string) { note(self); });
+    };
+    const Fill main = [&](const char* slot) {
+        return hotfix::FillSlot<Comp*(void*)>(slot, [&](void* self) -> Comp* {
+            note(self);
+            return nullptr;
+        });
+    };
+    BaseController* base = gc;
+    const struct Case {
+        const char* slot;
+        const Fill& fill;
+        std::function<void()> call;
+    } cases[] = {
+        {"__GeneralObjectController__InitComponents_Void__Delegate", plain, [&] { base->InitComponents(); }},
+        {"__GeneralObjectController__OnDeath_Int32_Int32_String_Void__Delegate", death,
+         [&] { base->OnDeath(1, 0, ""); }},
+        {"__GeneralObjectController__RemoveFromScene_Void__Delegate", plain, [&] { base->RemoveFromScene(); }},
+        {"__GeneralObjectController__ShowHideCoreModel_Boolean_Void__Delegate", flag,
+         [&] { base->ShowHideCoreModel(false); }},
+        {"__GeneralObjectController__SetCanShowName_Boolean_Void__Delegate", flag,
+         [&] { base->SetCanShowName(false); }},
+        {"__GeneralObjectController__UpdateController_Void__Delegate", plain, [&] { base->UpdateController(); }},
+        {"__GeneralObjectController__OnShiedStateEnter_Boolean__Delegate", answer,
+         [&] { EXPECT_FALSE(base->OnShiedStateEnter()); }},
+        {"__GeneralObjectController__OnShieldStateExit_Boolean__Delegate", answer,
+         [&] { EXPECT_FALSE(base->OnShieldStateExit()); }},
+        {"__GeneralObjectController__HasFunnyIdle_Boolean__Delegate", answer,
+         [&] { EXPECT_FALSE(base->HasFunnyIdle()); }},
+        {"__GeneralObjectController__Main_GeneralObjectControllerComponentBase__Delegate", main,
+         [&] { EXPECT_EQ(gc->Main(), nullptr); }},
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        ASSERT_TRUE(c.fill(c.slot)) << c.slot;
+        c.call();
+        hotfix::ClearSlot(c.slot);
+        EXPECT_EQ(seen, std::vector<void*>{gc}) << c.slot;
+    }
+    EXPECT_TRUE(calls.empty()) << "no component heard of a dispatch a fix stood for";
+    EXPECT_FALSE(gc->IsDead);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hotfix/FillSlot.h"
+
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
 #include "core/data/GameConst.h"
@@ -200,6 +202,29 @@ TEST_F(FishMgrTest, TheMainPlayersRodGoesOnForTheRunAndTheWeaponComesBack) {
         else fish->FinishFish2();
         EXPECT_EQ(sent, c.atEnd) << c.why;
     }
+
+    // The rod and weapon are the bag's own answers (a fix of the bag reaches fishing), and the
+    // weapon's position is worked out when it goes back on, not when the run began.
+    BagPacks::Renew();
+    BagPacks& bag = BagPacks::Instance();
+    bag.EquipmentPackIndexs.Set(21, std::dynamic_pointer_cast<EquipmentItem>(item(2001, 21)));
+    bag.BagItemPackIndexs.Set(31, item(3001, 31));
+    angler->ObType = eObjectType::MajorCharacter;
+    fish->fishRodBagID = 0;
+    fish->weaponBagitem.reset();
+    const BagItemPtr other = item(2001, 22);
+    constexpr const char* kWeapon = "__BagPacks__GetWeaponBagItem_BagItem__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<BagItemPtr(void*)>(kWeapon, [&](void*) { return other; })));
+    sent.clear();
+    fish->StartFinish();
+    hotfix::ClearSlot(kWeapon);
+    EXPECT_EQ(sent, std::vector<std::string>{rodOn});
+    constexpr const char* kPos = "__EquipConst__GetEquipPosBySubType_Int32_Int32_Int32__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<int(void*, int, int)>(kPos, [](void*, int, int) { return 7; })));
+    sent.clear();
+    fish->FinishFish();
+    hotfix::ClearSlot(kPos);
+    EXPECT_EQ(sent, std::vector<std::string>{"C_EQUIPMENT_PUT_ON PlayerBackpackID: 22 Pos: 7"});
     client.OnClientSendRpcData = savedSend;
     BagPacks::Renew();
 }

@@ -28,6 +28,8 @@
 #include "world/entity/controller/AttributeInfo.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_partner.h"
+#include "hotfix/FillSlot.h"
+#include "world/entity/CharacterGene.h"
 #include "../world_scene/TableRows.h"
 
 namespace {
@@ -190,6 +192,43 @@ TEST_F(PartnerManagerTest, TheRowsAttackIsThePartnersNormalSkillAndItsRecordIsTh
     EXPECT_EQ(with->components->attr->partnerinfo, record);
     EXPECT_EQ(PartnerManager::Instance()->Find("pa2")->NormalSkillid, 0);
     EXPECT_EQ(without->components->attr->partnerinfo, PartnerManager::Instance()->Find("pa2"));
+    PartnerManager::Instance()->Dispose();
+    LoadConfigManager::ResetTables();
+}
+
+// A new announcement is spawned through the manager's own step (a fix can take it over), and
+// the row's speed is the partner's before its model is asked for.
+TEST_F(PartnerManagerTest, ANewPartnerIsSpawnedThroughItsStepWithItsSpeedBeforeItsModel) {
+    scene_test::Store("PartnerContainer", T_base_partner::Desc(),
+                      {{{"PARTNER_ID", 2001}, {"STYLE", 4}, {"MOVE_SPEED", 150}, {"ATTACK_ID", 100}}});
+    constexpr const char* kSpawn = "__PartnerManager__Spawn_PartnerInfo_Void__Delegate";
+    std::vector<std::string> spawned;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, std::shared_ptr<PartnerInfo>)>(
+        kSpawn, [&](void* self, std::shared_ptr<PartnerInfo> record) {
+            EXPECT_EQ(self, PartnerManager::Instance());
+            spawned.push_back(record ? record->fighterId : "-");
+        })));
+    Com::Message::PartnerDataMsg m;
+    m.set_fighterid("pa1");
+    m.set_ownerid("me");
+    m.set_hp(50);
+    m.set_objectid(2001);
+    ASSERT_NE(PartnerManager::Instance()->AddPartner(m), nullptr);
+    hotfix::ClearSlot(kSpawn);
+    EXPECT_EQ(spawned, std::vector<std::string>{"pa1"});
+    EXPECT_FALSE(PartnerManager::Instance()->Find("pa1")->controller) << "the filled step stood for the spawn";
+
+    constexpr const char* kModel = "__CharacterGene__CreateBaseModel_Int32_Boolean_Transform_Action_Void__Delegate";
+    std::vector<std::pair<int, float>> asked;  // model, the partner's speed then
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, int, bool, engine::Ref<engine::Transform>, CharacterGene::LoadCallback)>(
+        kModel, [&](void*, int model, bool, engine::Ref<engine::Transform>, CharacterGene::LoadCallback) {
+            const auto* pc = dynamic_cast<PartnerController*>(PlayerManager::Instance()->GetRecipient("pa2"));
+            asked.emplace_back(model, pc && pc->ownAttr ? pc->ownAttr->MOVE_SPEED : -1.0f);
+        })));
+    m.set_fighterid("pa2");
+    ASSERT_NE(PartnerManager::Instance()->AddPartner(m), nullptr);
+    hotfix::ClearSlot(kModel);
+    EXPECT_EQ(asked, (std::vector<std::pair<int, float>>{{4, 150.0f}}));
     PartnerManager::Instance()->Dispose();
     LoadConfigManager::ResetTables();
 }

@@ -114,6 +114,18 @@ TEST_F(RemotePlayerManagerTest, TheObjectReadsTheHeldRecordAndShowsEachBuffOnce)
     ASSERT_NE(rp, nullptr);
     EXPECT_EQ(rp->info(), players->Find("p1")) << "the object's record is the held one";
     EXPECT_EQ(rp->components->attr->RemotePlayerInfo, players->Find("p1"));
+    EXPECT_EQ(rp->components->attr->mBaseAttrib, players->Find("p1")) << "the record is the base record too";
+    // The record is set through the remote player's own attribute setter.
+    constexpr const char* kSetter = "__AttributeInfo__SetPlayerAttribValue_RemotePlayerInfo_Void__Delegate";
+    std::vector<std::pair<void*, void*>> set;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, RemotePlayerInfo*)>(
+        kSetter, [&](void* self, RemotePlayerInfo* record) { set.emplace_back(self, record); }));
+    players->AddRemotePlayer(Player("p2"));
+    hotfix::ClearSlot(kSetter);
+    RemotePlayerController* second = players->GetController("p2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(set, (std::vector<std::pair<void*, void*>>{{second->components->attr.get(), players->Find("p2")}}));
+    EXPECT_EQ(second->components->attr->RemotePlayerInfo, nullptr) << "the filled slot stood for the setter";
     EXPECT_EQ(PlayerManager::Instance()->GetRecipient("p1"), rp);
     players->AddShowBuff("p1", 3801);
     players->AddShowBuff("p1", 3801);

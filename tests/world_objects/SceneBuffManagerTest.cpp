@@ -7,6 +7,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "hotfix/FillSlot.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "world/combat/SkillMgr.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/Components.h"
 #include "world/objects/SceneBuffManager.h"
@@ -58,6 +59,8 @@ TEST_F(SceneBuffManagerTest, RemovalAndDisposalLetGoOfTheObjectEverywhere) {
         EXPECT_EQ(PlayerManager::Instance()->GetRecipient("b1"), first);
         EXPECT_EQ(owner->components->sceneBuff, first) << "the owner is linked to its scene buff";
         EXPECT_EQ(first->components->master, owner.get());
+        EXPECT_NE(dynamic_cast<SkillMgr*>(first->components->skillmgr.get()), nullptr)
+            << "its components are made with a skill manager";
         EXPECT_EQ(first->allianceType, AllianceType::OthersPartner);
 
         if (c.dispose)

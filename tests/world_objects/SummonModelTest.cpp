@@ -1,6 +1,7 @@
 // A summon's model by its row's model kind: the row's own model, or the model of the
 // transformation the local player wears (none without one, or without its row). The summon's
 // object beside a remote player's: each under its manager's parent, on its manager's layer.
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/objects/SummonManager.h"
+#include "world/objects/PartnerManager.h"
+#include "engine/object/TypeRegistry.h"
 #include "world/objects/ObjectsLinks.h"
 #include "world/combat/CombatDropHandlers.h"
 #include "hotfix/FillSlot.h"
@@ -247,6 +250,62 @@ TEST_F(SummonModelTest, ADeadSummonDiesThroughItsManagerAndLeavesWithItsNameLowe
     ASSERT_TRUE(SummonManager::Instance()->OnSummonLeave("s7"));
     ASSERT_TRUE(name);
     EXPECT_FLOAT_EQ(name->localPosition().y, normal);
+}
+
+}  // namespace
+
+namespace {
+
+// The master's link is chosen by the kind of the one linked: a summon that comes in reaches the
+// summon form's slot; a script naming a summon or a partner by its object writes that link only.
+TEST_F(SummonModelTest, TheLinkToASummonOrAPartnerTakesItsOwnForm) {
+    InstallObjectsLinks();
+    engine::Ref<engine::GameObject> ownerObject = engine::GameObject::Create("master");
+    BaseController* owner = ownerObject->AddComponent<BaseController>().get();
+    owner->FighterID = "master";
+    owner->ObType = eObjectType::RemoteCharacter;
+    owner->InitComponents();
+    PlayerManager::Instance()->AddRecipients("master", owner);
+
+    constexpr const char* kSummonForm = "__BaseController__SetPartner_SummonController_Void__Delegate";
+    std::vector<std::pair<void*, SummonController*>> linked;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, SummonController*)>(
+        kSummonForm, [&](void* self, SummonController* pc) { linked.emplace_back(self, pc); })));
+    Com::Message::SummonMonsterDataMsg m;
+    m.set_fighterid("s9");
+    m.set_objectid(1);
+    m.set_ownerid("master");
+    m.set_hp(10);
+    ASSERT_NE(SummonManager::Instance()->AddSummon(m), nullptr);
+    hotfix::ClearSlot(kSummonForm);
+    SummonController* summon = SummonManager::Instance()->GetController("s9");
+    ASSERT_NE(summon, nullptr);
+    EXPECT_EQ(linked, (std::vector<std::pair<void*, SummonController*>>{{owner, summon}}));
+    EXPECT_EQ(owner->components->summon.get(), nullptr) << "the filled slot stood for the body";
+
+    engine::Ref<engine::GameObject> partnerObject = engine::GameObject::Create("partner");
+    PartnerController* partner = partnerObject->AddComponent<PartnerController>().get();
+    engine::Ref<engine::GameObject> plainObject = engine::GameObject::Create("plain");
+    plainObject->AddComponent<BaseController>();
+    auto setPartner = [&](engine::Ref<engine::GameObject> pc) {
+        const std::any args[] = {ownerObject, pc};
+        engine::TypeRegistry::InvokeStatic("BaseController", "SetPartner", args);
+    };
+    setPartner(summon->gameObject());
+    EXPECT_EQ(owner->components->summon.get(), summon);
+    EXPECT_EQ(owner->components->partner.get(), nullptr) << "a summon is not the partner";
+    setPartner(partnerObject);
+    EXPECT_EQ(owner->components->partner.get(), partner);
+    EXPECT_EQ(owner->components->summon.get(), summon);
+    setPartner(plainObject);
+    EXPECT_EQ(owner->components->partner.get(), partner) << "neither kind links nothing";
+    EXPECT_EQ(owner->components->summon.get(), summon);
+    setPartner(nullptr);
+    EXPECT_EQ(owner->components->partner.get(), nullptr) << "no object clears the partner";
+    EXPECT_EQ(owner->components->summon.get(), summon);
+
+    SummonManager::Instance()->Dispose();
+    for (auto* go : {&partnerObject, &plainObject, &ownerObject}) engine::DestroyImmediate(*go);
 }
 
 }  // namespace

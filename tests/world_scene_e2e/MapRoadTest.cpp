@@ -82,6 +82,27 @@ bool InGroup(const std::string& text, const std::string& parent, const std::stri
     return false;
 }
 
+// The lines of the first group named name (its own line and those indented under it); empty
+// when there is none.
+std::string Node(const std::string& text, const std::string& name) {
+    for (size_t at = text.find(name + "/\n"); at != std::string::npos; at = text.find(name + "/\n", at + 1)) {
+        const size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;
+        if (text.find_first_not_of(' ', lineStart) != at) continue;
+        const size_t depth = at - lineStart;
+        size_t end = text.find('\n', at) + 1;
+        while (end < text.size()) {
+            const size_t next = text.find('\n', end);
+            const std::string l = text.substr(end, next == std::string::npos ? std::string::npos : next - end);
+            const size_t indent = l.find_first_not_of(' ');
+            if (indent != std::string::npos && indent <= depth) break;
+            if (next == std::string::npos) return text.substr(lineStart);
+            end = next + 1;
+        }
+        return text.substr(lineStart, end - lineStart);
+    }
+    return {};
+}
+
 // Every screen of the run, in order.
 std::vector<std::string> Screens(const std::string& out) {
     std::vector<std::string> screens;
@@ -127,10 +148,20 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     EXPECT_TRUE(has(1, "label \"新手村\"")) << screens[1];
     EXPECT_TRUE(has(1, "label \"当前2线\"")) << screens[1];
     EXPECT_TRUE(has(1, "map 1 line 2")) << screens[1];
-    // Its picture and markers: the player, the map link and the boss of map 1.
+    // Its picture and markers: the player, the map link and the boss of map 1, each drawn with
+    // the main screen's mini map's icon of its kind, none with a stand-in character.
     EXPECT_TRUE(has(1, "texture \"land_xsc\"")) << screens[1];
-    for (const char* marker : {"player/\n", "link_1002/\n", "boss_1101/\n", "label \"我\""})
+    for (const char* marker : {"player/\n", "link_1002/\n", "boss_1101/\n"})
         EXPECT_TRUE(has(1, marker)) << marker << "\n" << screens[1];
+    const std::string smallMap = Section(screens[1], "Pad_Map/");
+    for (const char* icon : {"player", "link_1002", "boss_1101"}) {
+        const std::string marker = Node(smallMap, icon);
+        EXPECT_FALSE(marker.empty()) << icon << "\n" << smallMap;
+        EXPECT_EQ(marker.find("label \""), std::string::npos) << icon << "\n" << marker;
+    }
+    EXPECT_NE(Node(smallMap, "player").find("sprite \"小地图自己\""), std::string::npos) << smallMap;
+    EXPECT_NE(Node(smallMap, "link_1002").find("sprite \"小地图传送\""), std::string::npos) << smallMap;
+    EXPECT_NE(Node(smallMap, "boss_1101").find("sprite \"小地图boss\""), std::string::npos) << smallMap;
     // The monster page lists the boss with its level.
     EXPECT_TRUE(has(2, "lv. 20  山贼头目")) << screens[2];
 
@@ -147,6 +178,13 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     for (const char* text : {"label \"当前：新手村\"", "label \"新手村2线(当前)\"", "texture \"land_xsc\"", "player/\n",
                              "npc_1001/\n", "link_1002/\n", "boss_1101/\n", "map_1/\n", "map_2/\n"})
         EXPECT_TRUE(big.find(text) != std::string::npos) << text << "\n" << big;
+    // Its markers too are the mini map's icons of their kinds.
+    for (const auto& [marker, icon] : {std::pair{"player", "小地图自己"}, std::pair{"npc_1001", "小地图npc"},
+                                       std::pair{"link_1002", "小地图传送"}, std::pair{"boss_1101", "小地图boss"}}) {
+        const std::string node = Node(Section(big, "MiniMapPanel/"), marker);
+        EXPECT_NE(node.find(std::string("sprite \"") + icon + "\""), std::string::npos) << marker << "\n" << big;
+        EXPECT_EQ(node.find("label \""), std::string::npos) << marker << "\n" << node;
+    }
     EXPECT_TRUE(PathLine(screens[4], "mapPanel/")) << big;
     // The path is drawn inside the container a drag moves, with the picture and its markers.
     EXPECT_TRUE(InGroup(big, "DragPanel", "Path")) << big;
@@ -241,11 +279,11 @@ TEST_F(MapRoad, TheEnlargedSmallMapMovesUnderAFingersDragAndATapAfterItWalksToTh
     ASSERT_FALSE(before.empty()) << screens[0];
     ASSERT_FALSE(after.empty()) << screens[1];
     // Enlarged: the player's marker in the clip, the map link at the picture's right out of it.
-    EXPECT_NE(before.find("label \"我\""), std::string::npos) << before;
-    EXPECT_EQ(before.find("label \"传\""), std::string::npos) << before;
+    EXPECT_NE(before.find("sprite \"小地图自己\""), std::string::npos) << before;
+    EXPECT_EQ(before.find("sprite \"小地图传送\""), std::string::npos) << before;
     // Dragged to the left: the link came in, the player went out.
-    EXPECT_NE(after.find("label \"传\""), std::string::npos) << after;
-    EXPECT_EQ(after.find("label \"我\""), std::string::npos) << after;
+    EXPECT_NE(after.find("sprite \"小地图传送\""), std::string::npos) << after;
+    EXPECT_EQ(after.find("sprite \"小地图自己\""), std::string::npos) << after;
     // The tap on the link's marker after the drag walked toward it: the path drawn and the target
     // marked where the link lies on the picture (texture units; the picture sits 8, 7 into its
     // container, so the marked spot lies that far from the marker).

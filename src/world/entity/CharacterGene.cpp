@@ -623,12 +623,14 @@ void CharacterGene::ChangePartModelByBindPoint(int modelid, const std::string& b
     const int guid = Entities()->SpawnModel(data);
     // A part that arrived inside the spawn has already taken its position.
     PositionSlot(modelEntityDict, pos) = guid;
-    FollowUp(*data, modelid, isQorx, action);
+    ChangePartModelByBindPoint(*data, modelid, isQorx, action);
 }
 
-void CharacterGene::FollowUp(const ModelData& modelData, int modelID, bool isQorx, LoadCallback action) {
-    CORV_HOTFIX_HOOK(void, "__CharacterGene__FollowUp_ModelData_Int32_Boolean_LoadCallback_Void__Delegate", this,
-                     &modelData, modelID, isQorx, action);
+void CharacterGene::ChangePartModelByBindPoint(const ModelData& modelData, int modelID, bool isQorx,
+                                               LoadCallback action) {
+    CORV_HOTFIX_HOOK(void,
+                     "__CharacterGene__ChangePartModelByBindPoint_ModelData_Int32_Boolean_LoadCallback_Void__Delegate",
+                     this, &modelData, modelID, isQorx, action);
     const T_base_modelshow* row = Row(modelID);
     if (!row) return;
     const int relate = row->RELATEID;

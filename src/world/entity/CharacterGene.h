@@ -253,7 +253,8 @@ private:
                                  const std::string& bindPoint);
     void OnClothLoadSuccess(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> model,
                             const std::string& bindPoint);
-    void FollowUp(const ModelData& modelData, int modelID, bool isQorx, LoadCallback action);
+    // The follow-up after a part request: glove pairing, cloth exclusions, the related part.
+    void ChangePartModelByBindPoint(const ModelData& modelData, int modelID, bool isQorx, LoadCallback action);
     void RecordRenderers(int GUID, engine::Ref<engine::GameObject> model, eModelPositionType pos, bool skinnedFirst);
     bool IsUi() const {
         CORV_HOTFIX_HOOK(bool, "__CharacterGene__IsUi_Boolean__Delegate", this);

@@ -28,39 +28,9 @@ namespace {
 
 const GameConst* Values() { return GameServices::GameConst; }
 
-std::vector<int32_t> RodItemIds() {
-    const GameConst* gc = Values();
-    return gc ? gc->AllFishRodEquipID() : std::vector<int32_t>{};
-}
-
 // The equipment position of an item from its base equip score and sub type; 0 when worn nowhere.
 int32_t PositionOf(BagItem& item) {
     return item.ItemConfig ? EquipConst::GetEquipPosBySubType(item.GetBaseEquipScore(), item.ItemConfig->SUB_TYPE) : 0;
-}
-
-bool IsRod(const BagItem& item, const std::vector<int32_t>& rods) {
-    return item.ItemConfig && std::find(rods.begin(), rods.end(), item.ItemConfig->ITEM_ID) != rods.end();
-}
-
-// The first bag item that is one of the rods, or none.
-BagItemPtr BagFishRod(const std::vector<int32_t>& rods) {
-    for (const auto& [id, item] : BagPacks::Instance().BagItemPackIndexs)
-        if (IsRod(*item, rods)) return item;
-    return nullptr;
-}
-
-// The first worn rod, or none.
-BagItemPtr WornFishRod(const std::vector<int32_t>& rods) {
-    for (const auto& [id, item] : BagPacks::Instance().EquipmentPackIndexs)
-        if (IsRod(*item, rods)) return item;
-    return nullptr;
-}
-
-// The worn right-hand weapon (sub type 100), or none.
-BagItemPtr WornWeapon() {
-    for (const auto& [id, item] : BagPacks::Instance().EquipmentPackIndexs)
-        if (item->ItemConfig && item->ItemConfig->SUB_TYPE == 100) return item;
-    return nullptr;
 }
 
 }  // namespace
@@ -112,18 +82,16 @@ void FishMgr::StartFinish() {
         isCanFsish = true;
     }
     // The bag consulted is the local player's, whoever fishes.
-    const std::vector<int32_t> rods = RodItemIds();
-    if (const BagItemPtr worn = WornFishRod(rods)) {
+    BagPacks& bag = BagPacks::Instance();
+    if (const BagItemPtr worn = bag.GetFishEquipmentItem()) {
         isCanFsish = true;
         fishRodBagID = worn->PlayerBackpackID;
     } else if (IsMainPlayer()) {
-        if (const BagItemPtr rod = BagFishRod(rods)) {
+        if (const BagItemPtr rod = bag.GetBagItemByItemId()) {
             const int32_t pos = PositionOf(*rod);
             if (pos != -1 && pos != 0) {
                 fishRodBagID = rod->PlayerBackpackID;
-                weaponBagitem.reset();
-                if (const BagItemPtr weapon = WornWeapon())
-                    weaponBagitem = FishBagItem{weapon->PlayerBackpackID, PositionOf(*weapon)};
+                weaponBagitem = bag.GetWeaponBagItem();
                 if (!HasWholeFishingBuff()) CServicesEquipment::SendEquipmentPutOn(rod->PlayerBackpackID, pos, 0);
             }
             isCanFsish = true;
@@ -263,7 +231,7 @@ void FishMgr::EndRun(bool giveWeaponBack) {
     if (giveWeaponBack && fishRodBagID != 0 && IsMainPlayer()) {
         if (!HasWholeFishingBuff()) {
             if (weaponBagitem)
-                CServicesEquipment::SendEquipmentPutOn(weaponBagitem->backpackId, weaponBagitem->pos, 0);
+                CServicesEquipment::SendEquipmentPutOn(weaponBagitem->PlayerBackpackID, PositionOf(*weaponBagitem), 0);
             else
                 CServicesEquipment::SendEquipmentPutDown(fishRodBagID);
         } else if (!weaponBagitem) {

@@ -11,16 +11,11 @@
 #include "engine/object/Routine.h"
 #include "world/entity/controller/BaseController.h"
 
+class BagItem;
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-
-// A bag stack the fishing part works with: its backpack id and the equipment position it goes on.
-struct FishBagItem {
-    int32_t backpackId = 0;
-    int32_t pos = 0;
-};
 
 class FishMgr : public IFishPart {
 public:
@@ -56,8 +51,9 @@ public:
     engine::Ref<engine::Transform> finshLindEndTrm;
     engine::Ref<engine::Transform> finshLinRopeTrm;
     bool isCanFsish = false;
-    // The weapon the main player wore before the rod went on; none when none.
-    std::optional<FishBagItem> weaponBagitem;
+    // The weapon the main player wore before the rod went on; none when none. Its equipment
+    // position is worked out when it goes back on.
+    std::shared_ptr<BagItem> weaponBagitem;
 
 private:
     static engine::Routine FishSucceedOrFail(std::weak_ptr<int> life, FishMgr* self, eFishStep step);

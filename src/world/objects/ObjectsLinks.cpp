@@ -593,6 +593,16 @@ void InstallRemotePlayerLinks() {
 // Characters' following figures: baby pets, the magic weapon, NPC followers; summons and the
 // shown count of other players.
 void InstallFollowerLinks() {
+    WorldObjectHooks::ScriptLinkPartner = [](BaseController& master, BaseController* linked) {
+        if (auto* summon = dynamic_cast<SummonController*>(linked)) {
+            master.SetPartner(summon);
+            return true;
+        }
+        auto* partner = dynamic_cast<PartnerController*>(linked);
+        if (linked && !partner) return false;
+        master.SetPartner(partner);
+        return true;
+    };
     WorldObjectHooks::MakePetsManager = [](BaseController& bc) { return std::make_unique<PetsManager>(&bc); };
     WorldObjectHooks::HidePets = [](BaseController& bc, bool show) {
         if (auto* pets = bc.components ? dynamic_cast<PetsManager*>(bc.components->petMgr.get()) : nullptr)

@@ -31,6 +31,11 @@
 #include "world/scene/CServicesMap.h"
 
 CORV_TYPE(PartnerController, BaseController);
+
+void BaseController::SetPartner(PartnerController* pc) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetPartner_PartnerController_Void__Delegate", this, pc);
+    if (components) components->partner = pc;
+}
 CORV_TYPE(PartnerManager, engine::Behaviour, engine::Field("ControllerParent", &PartnerManager::ControllerParent));
 
 namespace {
@@ -85,7 +90,8 @@ void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_
                      partnerId, style);
     info = std::move(record);
     const auto* table = LoadConfigManager::PartnerContainer;
-    if (const T_base_partner* row = table ? table->dict.Get(partnerId) : nullptr) info->NormalSkillid = row->ATTACK_ID;
+    const T_base_partner* row = table ? table->dict.Get(partnerId) : nullptr;
+    if (row) info->NormalSkillid = row->ATTACK_ID;
     info->PartnerId = partnerId;
     InitBcInfo(*info);
     InitComponents();
@@ -113,6 +119,8 @@ void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_
     ownAttr = attr;
     if (components->attr)
         components->attr->SetPartnerAttribValue(info.get(), attr.get());
+    // The row's speed is the partner's before its model is asked for.
+    if (row) attr->MOVE_SPEED = float(row->MOVE_SPEED);
     if (characterGene) {
         engine::Ref<BaseController> self(this);
         characterGene->CreateBaseModel(style, false, CacheTrans,
@@ -228,6 +236,14 @@ PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg)
     info.posX = msg.posx();
     info.posY = msg.posy();
     info.FillFrom(msg);
+    Spawn(record);
+    return &info;
+}
+
+void PartnerManager::Spawn(std::shared_ptr<PartnerInfo> record) {
+    CORV_HOTFIX_HOOK(void, "__PartnerManager__Spawn_PartnerInfo_Void__Delegate", this, record);
+    if (!record) return;
+    PartnerInfo& info = *record;
     engine::Ref<engine::Transform> parent = ControllerParent ? ControllerParent : transform();
     engine::Ref<engine::GameObject> go = engine::GameObject::Create(info.fighterId, parent);
     go->SetLayer(kPartnerLayer);
@@ -238,12 +254,10 @@ PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg)
     // The model and speed of its partner row.
     const auto* table = LoadConfigManager::PartnerContainer;
     // The partner's config row is the record's object id (its partner id field is not read).
-    const T_base_partner* row = table ? table->dict.Get(msg.objectid()) : nullptr;
-    if (!row) engine::LogWarningF("partner {}: no partner row {}", info.fighterId, msg.objectid());
-    pc->SpawnPartner(record, msg.objectid(), row ? row->STYLE : 0);
+    const T_base_partner* row = table ? table->dict.Get(info.objectId) : nullptr;
+    if (!row) engine::LogWarningF("partner {}: no partner row {}", info.fighterId, info.objectId);
+    pc->SpawnPartner(record, info.objectId, row ? row->STYLE : 0);
     if (!pc->components || !pc->components->master) waitToSetParentFighterIDs.Set(info.fighterId, info.ownerId);
-    if (row && pc->ownAttr) pc->ownAttr->MOVE_SPEED = float(row->MOVE_SPEED);
-    return &info;
 }
 
 void PartnerManager::ControlOtherPartner(bool show) {
@@ -284,7 +298,7 @@ void PartnerManager::SetPartnerParent(BaseController* parent) {
         }
     if (partnerId.empty()) return;
     if (PartnerInfo* info = Find(partnerId))
-        if (BaseController* pc = info->controller.get()) {
+        if (auto* pc = dynamic_cast<PartnerController*>(info->controller.get())) {
             if (pc->components) pc->components->master = parent;
             parent->SetPartner(pc);
         }

@@ -96,6 +96,9 @@ public:
     void OnDestroy() override;
 
     PartnerInfo* AddPartner(const Com::Message::PartnerDataMsg& msg);
+    // Makes the partner's object under the manager's parent, registers it by its fighter id and
+    // spawns it; a partner whose owner is not in the world yet waits for it.
+    void Spawn(std::shared_ptr<PartnerInfo> record);
     bool OnPartnerLeave(std::string_view fighterId);
     // The other-partners setting: hiding takes other players' partners out of the world; showing
     // waits for the server's next surroundings data to bring them back.

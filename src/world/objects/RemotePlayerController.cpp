@@ -41,6 +41,13 @@ namespace {
 constexpr int kModelChildRoom = 4;  // the body, and what the world hangs on the player beside it
 }  // namespace
 
+void AttributeInfo::SetPlayerAttribValue(::RemotePlayerInfo* playerInfo) {
+    CORV_HOTFIX_HOOK(void, "__AttributeInfo__SetPlayerAttribValue_RemotePlayerInfo_Void__Delegate", this, playerInfo);
+    RemotePlayerInfo = playerInfo;
+    mBaseAttrib = playerInfo;
+    AttributeChange(playerInfo);
+}
+
 int RemotePlayerController::DisplayLimit() {
     CORV_HOTFIX_HOOK(int, "__RemotePlayerController__DisplayLimit_Int32__Delegate", nullptr);
     return DisplayLimitOf ? DisplayLimitOf() : kDefaultDisplayLimit;
@@ -67,11 +74,7 @@ void RemotePlayerController::Spawn(std::shared_ptr<RemotePlayerInfo> record) {
     if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
     // The object reads the held record itself: its buffs, sleep and look follow the server.
     ownAttr = record;
-    if (components && components->attr) {
-        components->attr->RemotePlayerInfo = record.get();
-        components->attr->mBaseAttrib = record.get();
-        components->attr->AttributeChange(record.get());
-    }
+    if (components && components->attr) components->attr->SetPlayerAttribValue(record.get());
     if (WorldObjectHooks::AddSkillBuff)
         for (int32_t id : record->ShowBuffList) WorldObjectHooks::AddSkillBuff(*this, id);
     IsInitial = true;
@@ -242,11 +245,7 @@ void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
     // Dressed as the main player is: its career, worn equipment and fashions.
     std::shared_ptr<RemotePlayerInfo> look = ChangeToRemoterInfo();
     ownAttr = look;
-    if (components && components->attr) {
-        components->attr->RemotePlayerInfo = look.get();
-        components->attr->mBaseAttrib = look.get();
-        components->attr->AttributeChange(look.get());
-    }
+    if (components && components->attr) components->attr->SetPlayerAttribValue(look.get());
     if (!characterGene) return;
     engine::Ref<BaseController> self(this);
     characterGene->CreatePlayerByJobAndSex(

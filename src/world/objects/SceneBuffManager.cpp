@@ -15,6 +15,7 @@
 #include "features/role/RoleInfo.h"
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "world/combat/SkillMgr.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/objects/ObjectRegistry.h"
@@ -77,8 +78,9 @@ void SceneBuffInfo::SetValue(const Com::Message::SceneBuffDataMsg& msg) {
 
 void SceneBuffController::InitComponents() {
     CORV_HOTFIX_HOOK(void, "__SceneBuffController__InitComponents_Void__Delegate", this);
-    // A scene buff carries only its links and its model builder.
+    // A scene buff carries only its skill manager, its links and its model builder.
     components = std::make_unique<Components>();
+    components->skillmgr = std::make_unique<SkillMgr>(this);
     InitCharacterGen();
 }
 

@@ -37,6 +37,11 @@
 #include "world/scene/CServicesMap.h"
 
 CORV_TYPE(SummonController, BaseController);
+
+void BaseController::SetPartner(SummonController* pc) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SetPartner_SummonController_Void__Delegate", this, pc);
+    if (components) components->summon = pc;
+}
 CORV_TYPE(SummonManager, engine::Behaviour, engine::Field("ControllerParent", &SummonManager::ControllerParent));
 
 namespace {
@@ -119,7 +124,7 @@ void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
     PlayerManager* registry = PlayerManager::Instance();
     if (BaseController* owner = registry ? registry->GetRecipient(info->ownerId) : nullptr) {
         components->master = owner;
-        owner->SetSummon(this);
+        owner->SetPartner(this);
         allianceType = IsMainPlayer(owner) ? AllianceType::MajorPartner : AllianceType::OthersPartner;
     }
     auto attr = std::make_shared<BaseAttrInfo>();

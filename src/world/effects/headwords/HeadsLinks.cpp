@@ -30,6 +30,7 @@
 #include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/scene/MapWorldLinks.h"
+#include "world/scene/ui/Pad_Map.h"
 #include "world/effects/headwords/MiniMap.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PlayerManager.h"
@@ -331,6 +332,13 @@ void InstallMapHeads() {
     };
     MapWorldLinks::ShowHeads = [](bool show) {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->SetHideShow(show);
+    };
+    // The small map's markers are the main screen's mini map's icons.
+    Pad_Map::MiniMapIconTemplates = [] {
+        mappanel::MiniMapIcons icons;
+        if (const MiniMap* mm = MiniMap::instance())
+            icons = {mm->PlayIcon, mm->NpcIcon, mm->LinkIcon, mm->MonsterIcon, mm->bossIcon};
+        return icons;
     };
 }
 

@@ -27,6 +27,9 @@ public:
         if (refreshHealth) AttributeChange(base);
     }
     void SetPlayerAttribValue(RoleInfo* playerInfo);
+    // A remote player's record is its base record too. Defined with the remote player
+    // (world/objects/RemotePlayerController.cpp).
+    void SetPlayerAttribValue(::RemotePlayerInfo* playerInfo);
     // A monster's record is its base record too; it also gives the shield points. Defined with
     // the monster record (world/objects/MonsterController.cpp).
     void SetMonsterAttr(MonsterInfo* info);

@@ -37,11 +37,15 @@
 #include "world/entity/controller/StateParams.h"
 
 namespace {
-// The partner named by its object too; no object clears the partner.
+// The partner or summon named by its object too; no object clears the partner.
 void ScriptSetPartner(engine::Ref<engine::GameObject> go, engine::Ref<engine::GameObject> partner) {
     BaseController* pc = partner ? ILH::DoorTarget<BaseController>(partner) : nullptr;
     if (partner && !pc) return;
-    if (BaseController* c = ILH::DoorTarget<BaseController>(go)) c->SetPartner(pc);
+    BaseController* c = ILH::DoorTarget<BaseController>(go);
+    if (!c) return;
+    if (!WorldObjectHooks::ScriptLinkPartner || !WorldObjectHooks::ScriptLinkPartner(*c, pc))
+        engine::LogErrorF("BaseController door: SetPartner takes a partner or a summon, not {}",
+                          pc ? pc->FighterID : std::string("-"));
 }
 bool ScriptHasBaoBao(engine::Ref<engine::GameObject> go) {
     const BaseController* c = ILH::DoorTarget<BaseController>(go);
@@ -1439,8 +1443,7 @@ void BaseController::SpawnBaobaoList(const std::vector<std::pair<int, int>>& pet
     if (!pets) return;
     for (const auto& [followerId, style] : pet) {
         ElfInfo info;
-        info.Style = style;
-        info.NpcFollowerID = followerId;
+        info.SetValue(style, followerId, "", "");
         pets->SpawnPvpPet(this, eElfType::BaoBao, info);
     }
 }
@@ -1455,7 +1458,7 @@ void BaseController::AddMaigcWeapon(int avaid) {
     IPetsPart* pets = PetsPart();
     if (!pets) return;
     ElfInfo info;
-    info.Style = avaid;
+    info.SetValue(avaid, 0, "", "");
     pets->SpawnPet(this, eElfType::Magic, info);
 }
 

@@ -81,6 +81,8 @@ public:
 };
 
 struct ElfInfo;
+class SummonController;
+class PartnerController;
 enum class eElfType : int32_t;
 // The pet part (the world-object managers make it): babies, the magic weapon, NPC followers.
 class IPetsPart : public ComponentBase {
@@ -145,6 +147,9 @@ struct WorldObjectHooks {
     // The follower AI of a partner, elf or summon: the auto-play layer makes it, puts it in the
     // object's followAI slot and then initialises it (its first state finds it there).
     static inline std::function<void(BaseController&)> MakeFollowerAI;
+    // The scripts' partner link: the kinds' layer picks the form of SetPartner by the kind of the
+    // linked object (a summon's or a partner's; none clears the partner); false when it is neither.
+    static inline std::function<bool(BaseController& master, BaseController* linked)> ScriptLinkPartner;
     // The pet part shows (true) or hides its followers.
     static inline std::function<void(BaseController&, bool show)> HidePets;
     // The settings controller recounts the shown players against the display limit.
@@ -450,14 +455,10 @@ public:
     // The state particles of the bed (state 2) while the character lies in one; once.
     void AddBedEffect();
     void RemoveBedEffect();
-    void SetPartner(BaseController* pc) {
-        CORV_HOTFIX_HOOK(void, "__BaseController__SetPartner_BaseController_Void__Delegate", this, pc);
-        if (components) components->partner = pc;
-    }
-    void SetSummon(BaseController* pc) {
-        CORV_HOTFIX_HOOK(void, "__BaseController__SetSummon_BaseController_Void__Delegate", this, pc);
-        if (components) components->summon = pc;
-    }
+    // The master's link to its summon or its partner, chosen by the kind of the one linked.
+    // Defined with the kinds (world/objects/SummonManager.cpp, PartnerManager.cpp).
+    void SetPartner(SummonController* pc);
+    void SetPartner(PartnerController* pc);
     void SetSceneBuff(BaseController* s) {
         CORV_HOTFIX_HOOK(void, "__BaseController__SetSceneBuff_BaseController_Void__Delegate", this, s);
         if (components) components->sceneBuff = s;

@@ -15,6 +15,8 @@
 class GeneralObjectController : public BaseController {
 public:
     ILH::GeneralComponentManager& CompMgr() {
+        CORV_HOTFIX_HOOK(ILH::GeneralComponentManager&,
+                         "__GeneralObjectController__get_CompMgr_GeneralComponentManager__Delegate", this);
         return compMgr;
     }
     // The "MainComponent" when it is of this kind, else null.

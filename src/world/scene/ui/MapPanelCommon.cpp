@@ -28,6 +28,7 @@
 #include "world/scene/MapManager.h"
 #include "world/scene/MapWorldLinks.h"
 #include "world/scene/MapGrid.h"
+#include "world/scene/ui/Pad_Map.h"
 
 namespace mappanel {
 
@@ -80,6 +81,15 @@ bool InTowerOrInstance() {
     const PlayerFunData* fun = GameDataManager::playerFunData.get();
     const CopyMapData* copy = CopyMapData::Get();
     return (fun && fun->InTower) || (copy && copy->CurrentInstanceID > 0);
+}
+
+MiniMapIcons MainMiniMapIcons() {
+    return Pad_Map::MiniMapIconTemplates ? Pad_Map::MiniMapIconTemplates() : MiniMapIcons{};
+}
+
+const engine::Ref<engine::GameObject>& IconOr(const engine::Ref<engine::GameObject>& miniMaps,
+                                              const engine::Ref<engine::GameObject>& own) {
+    return miniMaps ? miniMaps : own;
 }
 
 engine::Ref<engine::GameObject> Marker(const engine::Ref<engine::GameObject>& templ,

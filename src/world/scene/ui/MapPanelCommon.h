@@ -40,6 +40,16 @@ bool AutoPlayRunning();
 void ShowHiddenMount();
 // Towers and instances keep their maps' NPCs and monsters to themselves.
 bool InTowerOrInstance();
+// The main screen's mini map's marker templates, which the map panels' markers are made from.
+struct MiniMapIcons {
+    engine::Ref<engine::GameObject> PlayIcon, NpcIcon, LinkIcon, MonsterIcon, bossIcon;
+};
+// The main screen's mini map's icons; nulls without it.
+MiniMapIcons MainMiniMapIcons();
+// The mini map's template, or the panel's own stand-in where a panel is shown without the main
+// screen (a tool's or a test's stage).
+const engine::Ref<engine::GameObject>& IconOr(const engine::Ref<engine::GameObject>& miniMaps,
+                                              const engine::Ref<engine::GameObject>& own);
 // A marker copied from its template under the map container.
 engine::Ref<engine::GameObject> Marker(const engine::Ref<engine::GameObject>& templ,
                                        const engine::Ref<engine::GameObject>& parent, const std::string& name,

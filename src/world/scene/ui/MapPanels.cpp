@@ -394,12 +394,16 @@ void Pad_Map::InitNpcPos() {
     const auto* npcs = LoadConfigManager::NpcContainer;
     const auto* rows = npcs ? npcs->GetCurrentMapNPC(_currentMapId) : nullptr;
     if (!rows) return;
+    const MiniMapIcons icons = MainMiniMapIcons();
     for (const T_base_npc* npc : *rows) {
         if (!npc) continue;
         const engine::Vector3 at = ServerToTexture(float(npc->POS_X), float(npc->POS_Y));
         const std::string name = "npc_" + std::to_string(npc->NPC_ID);
-        if (npc->TYPE == 3) Marker(linkIcon, minimapPanel, "link_" + std::to_string(npc->NPC_ID), at, {0.5f, 0.5f, 1});
-        else if (npc->TYPE == 2) Marker(monsterIcon, minimapPanel, name, at, {1, 1, 1});
+        if (npc->TYPE == 3)
+            Marker(IconOr(icons.LinkIcon, linkIcon), minimapPanel, "link_" + std::to_string(npc->NPC_ID), at,
+                   {0.5f, 0.5f, 1});
+        else if (npc->TYPE == 2)
+            Marker(IconOr(icons.MonsterIcon, monsterIcon), minimapPanel, name, at, {1, 1, 1});
     }
 }
 
@@ -409,6 +413,7 @@ void Pad_Map::InitBossPos() {
     if (!data) return;
     data->SetBossInfoDic();
     data->SetCurrentBossList(_currentMapId);
+    const MiniMapIcons icons = MainMiniMapIcons();
     for (const T_base_scene_monster* boss : data->GetCurrentBossList()) {
         if (!boss || boss->TYPE != 2 || boss->MONSTER_TYPE != 10) continue;
         const std::vector<std::string> p = config::SplitKeep(boss->POS, ',');
@@ -423,7 +428,8 @@ void Pad_Map::InitBossPos() {
         }
         if (!numbers) continue;
         const engine::Vector3 at = ServerToTexture(xy[0], xy[1]);
-        Marker(bossIcon, minimapPanel, "boss_" + std::to_string(boss->SCENE_MONSTER_ID), at, {1, 1, 1});
+        Marker(IconOr(icons.bossIcon, bossIcon), minimapPanel, "boss_" + std::to_string(boss->SCENE_MONSTER_ID), at,
+               {1, 1, 1});
     }
 }
 
@@ -432,7 +438,8 @@ void Pad_Map::InifSelfPos() {
     if (!MapWorldLinks::FighterPlaces) return;
     for (const MapWorldLinks::FighterPlace& f : MapWorldLinks::FighterPlaces()) {
         if (f.Npc) continue;
-        mapPlayer = Marker(playIcon, minimapPanel, "player", WorldToTexture(f.Position.x, f.Position.z), {1, 1, 1});
+        mapPlayer = Marker(IconOr(MainMiniMapIcons().PlayIcon, playIcon), minimapPanel, "player",
+                           WorldToTexture(f.Position.x, f.Position.z), {1, 1, 1});
         return;
     }
 }

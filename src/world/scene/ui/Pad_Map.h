@@ -76,6 +76,9 @@ public:
 
     // Auto-play's walk of the main player to a ground point (world x, z); set at start-up.
     static inline std::function<void(float x, float z)> AutoMoveTo;
+    // The main screen's mini map's marker templates, which the map panels' markers are made
+    // from; nulls without the main screen's mini map. Set at start-up.
+    static inline std::function<mappanel::MiniMapIcons()> MiniMapIconTemplates;
 
     // Small-map coordinates: texture units from world (x, z) and from server units, and the
     // server-unit target of a tap at texture point (x, y).

@@ -341,13 +341,17 @@ void mapPanel::LoadBossData() {
 void mapPanel::_intNpcPos() {
     CORV_HOTFIX_HOOK(void, "__mapPanel___intNpcPos_Void__Delegate", this);
     if (!MapWorldLinks::FighterPlaces) return;
+    const MiniMapIcons icons = MainMiniMapIcons();
     for (const MapWorldLinks::FighterPlace& f : MapWorldLinks::FighterPlaces()) {
         const engine::Vector3 w = f.Position;
         if (f.Npc) {
             // An NPC the scene shows (its object active) is marked where it stands.
-            if (f.Shown) Marker(npcIcon, minimapPanel, "live_" + f.Id, WorldToTexture(w.x, w.z), {1, 1, 1});
+            if (f.Shown)
+                Marker(IconOr(icons.NpcIcon, npcIcon), minimapPanel, "live_" + f.Id, WorldToTexture(w.x, w.z),
+                       {1, 1, 1});
         } else {
-            mapPlayer = Marker(playIcon, minimapPanel, "player", WorldToTexture(w.x, w.z), {1, 1, 1});
+            mapPlayer =
+                Marker(IconOr(icons.PlayIcon, playIcon), minimapPanel, "player", WorldToTexture(w.x, w.z), {1, 1, 1});
         }
     }
 }
@@ -356,12 +360,16 @@ void mapPanel::InitNpcPos() {
     CORV_HOTFIX_HOOK(void, "__mapPanel__InitNpcPos_Void__Delegate", this);
     auto it = _npcDic.find(_selectId);
     if (it == _npcDic.end()) return;
+    const MiniMapIcons icons = MainMiniMapIcons();
     for (const T_base_npc* npc : it->second) {
         const engine::Vector3 at = ServerToTexture(float(npc->POS_X), float(npc->POS_Y));
         const std::string id = std::to_string(npc->NPC_ID);
-        if (npc->TYPE == 1 || npc->TYPE == 13) Marker(npcIcon, minimapPanel, "npc_" + id, at, {1, 1, 1});
-        else if (npc->TYPE == 3) Marker(linkIcon, minimapPanel, "link_" + id, at, {0.5f, 0.5f, 1});
-        else if (npc->TYPE == 2) Marker(monsterIcon, minimapPanel, "monster_" + id, at, {1, 1, 1});
+        if (npc->TYPE == 1 || npc->TYPE == 13)
+            Marker(IconOr(icons.NpcIcon, npcIcon), minimapPanel, "npc_" + id, at, {1, 1, 1});
+        else if (npc->TYPE == 3)
+            Marker(IconOr(icons.LinkIcon, linkIcon), minimapPanel, "link_" + id, at, {0.5f, 0.5f, 1});
+        else if (npc->TYPE == 2)
+            Marker(IconOr(icons.MonsterIcon, monsterIcon), minimapPanel, "monster_" + id, at, {1, 1, 1});
     }
 }
 
@@ -369,11 +377,12 @@ void mapPanel::InitBossPos() {
     CORV_HOTFIX_HOOK(void, "__mapPanel__InitBossPos_Void__Delegate", this);
     auto it = _bossDic.find(_selectId);
     if (it == _bossDic.end()) return;
+    const MiniMapIcons icons = MainMiniMapIcons();
     for (const T_base_scene_monster* boss : it->second) {
         const auto p = TwoNumbers(boss->POS);
         if (!p) continue;
-        Marker(bossIcon, minimapPanel, "boss_" + std::to_string(boss->SCENE_MONSTER_ID), ServerToTexture(p->x, p->y),
-               {1, 1, 1});
+        Marker(IconOr(icons.bossIcon, bossIcon), minimapPanel, "boss_" + std::to_string(boss->SCENE_MONSTER_ID),
+               ServerToTexture(p->x, p->y), {1, 1, 1});
     }
 }
 
