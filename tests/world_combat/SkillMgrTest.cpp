@@ -192,6 +192,8 @@ TEST_F(SkillMgrTest, MultistageStagesThenFullCooldown) {
 // release, a full reset every slot's stage too; a fix of either clear sees each record.
 TEST_F(SkillMgrTest, ResetsClearThePreviousReleaseAndEveryStageThroughTheirOwnClear) {
     ASSERT_EQ(Use(201), R::Success);
+    mgr._cdGroup.clear();
+    Advance(0.6);  // past the action time
     ASSERT_EQ(Use(301), R::Success);
     ASSERT_TRUE(mgr.preSkillTemplate.sk);
     ASSERT_EQ(mgr.preSkillMultistage.size(), 1u);

@@ -113,11 +113,6 @@ using skillui::SetText;
 using skillui::SkillName;
 using skillui::Text;
 
-bool LevelGate() {
-    const GameConst* gc = GameServices::GameConst;
-    return !NewSkillsData::LevelReached(gc ? gc->CheckSkillLevel() : -1);
-}
-
 bool TypeCanRed(const SkillTypeTog* t) { return t && t->CanRed(); }
 
 }  // namespace
