@@ -525,13 +525,18 @@ TEST_F(SkillPanel, TheGroupToggleAtAnIndexIsReusedAndShownAgain) {
     Pad_NewSkill* pad = Open();
     ASSERT_NE(pad, nullptr);
     RightSkillControl& list = *pad->SkillTogControl;
+    auto fresh = list.GetSkillTog(6);  // beyond every tab's groups
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->gameObject()->name(), "6");
+    EXPECT_EQ(fresh->transform()->parent(), list.Table->transform());
+    EXPECT_EQ(fresh->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(fresh->transform()->localScale(), engine::Vector3(1, 1, 1));
     auto second = list.GetSkillTog(1);
     ASSERT_TRUE(second);
     list.CloseUnUseObj(1);
     ASSERT_FALSE(second->gameObject()->activeSelf());
     EXPECT_EQ(list.GetSkillTog(1), second);
     EXPECT_TRUE(second->gameObject()->activeSelf());
-    EXPECT_EQ(second->transform()->parent(), list.Table->transform());
     EXPECT_FALSE(list.GetSkillTog(-1));
 }
 

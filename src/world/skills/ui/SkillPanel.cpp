@@ -414,6 +414,8 @@ engine::Ref<SkillTog> RightSkillControl::GetSkillTog(int32_t index) {
         if (!TogPrefab || !Table) return {};
         auto go = engine::Instantiate(TogPrefab->gameObject(), Table->transform());
         go->SetName(std::to_string(_togs.size()));
+        go->transform()->SetLocalPosition({0, 0, 0});
+        go->transform()->SetLocalScale({1, 1, 1});
         auto tog = go->GetComponent<SkillTog>();
         tog->Father = engine::Ref<RightSkillControl>(this);
         if (auto title = go->transform()->Find("Title"))
