@@ -1197,6 +1197,9 @@ TEST_F(ScriptDoors, AScriptSendsTheRequestsLeftToIt) {
         {"CServicesLogin", "SendRegisterPreventIndulge", "Sender", {}, "C_REGISTER_PREVENT_INDULGE", {}},
         {"CServicesCommon", "SendGMCommand", "SenderText", {S("lv 9")}, "C_GM_COMMAND", {0x0A, 4, 'l', 'v', ' ', '9'}},
         {"CServicesGameServerCmd", "SendStopServer", "Sender", {}, "C_STOP_SERVER", {}},
+        {"CServicesSkill", "SendRecommendPoint", "Sender", {}, "C_RECOMMEND_POINT", {}},
+        {"CServicesSkill", "SendSaveRecommendPoint", "Sender", {}, "C_SAVE_RECOMMEND_POINT", {}},
+        {"CServicesSkill", "SendAddTalentSkill", "SenderOf2", {1201, 2}, "C_ZZ_BD_SKILL_UPGRADE", {0x08, 0xB1, 0x09, 0x10, 2}},
     };
     for (const Case& c : cases) {
         SentRequests requests;

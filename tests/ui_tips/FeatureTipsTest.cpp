@@ -33,6 +33,7 @@
 #include "config/tables/T_base_daily_task_reward.h"
 #include "config/tables/T_base_item.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
+#include "hotfix/FillSlot.h"
 #include "items/BagItem.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIGrid.h"
@@ -243,6 +244,16 @@ TEST_F(FeatureTips, TheSkillTipHiddenByItsShowClosesTheLayer) {
     tips->ShowSkillInfoTips(true, 3101, [&] { ran += "second,"; }, engine::Vector3(5, 6, 0));
     tips->SetToolTipsHide();
     EXPECT_EQ(ran, "caller,added,second,");
+
+    // Showing does nothing of its own when the tip comes on; a fix's enable handler runs with it.
+    constexpr const char* kEnable = "__ToolShowSkillInfoTip__OnEnable_Void__Delegate";
+    std::vector<void*> enabled;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kEnable, [&enabled](void* self) { enabled.push_back(self); }));
+    tips->ShowSkillInfoTips(true, 3101, nullptr, engine::Vector3(5, 6, 0));
+    hotfix::ClearSlot(kEnable);
+    EXPECT_EQ(enabled, std::vector<void*>{tip});
+    EXPECT_TRUE(tip->gameObject()->activeSelf());
+    tips->SetToolTipsHide();
 }
 
 // The function-open card as its template ships: the widgets it fills and the burst under it.
@@ -457,8 +468,10 @@ TEST_F(FeatureTips, BuffAnchorsDeathActionsAndThePkSwitch) {
     tips->ShowDeathTip([&] { ++sure; }, [&] { ++cancel; }, "Wolf", 2);
     tips->ShowDeathTip([&] { sure += 10; }, nullptr, "Bear", 1);
     auto death = tips->ToolDeathTip.as<UIToolDeathTip>();
-    death->ActionOnSure();
-    death->ActionOnCancel();
+    ASSERT_EQ(death->ActionOnSure.size(), 1u);
+    ASSERT_EQ(death->ActionOnCancel.size(), 1u);
+    death->ActionOnSure[0]();
+    death->ActionOnCancel[0]();
     EXPECT_EQ(sure, 10) << "a given action replaces the held one";
     EXPECT_EQ(cancel, 1) << "a missing one keeps it";
     EXPECT_TRUE(death->shown);

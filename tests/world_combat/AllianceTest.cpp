@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/team/Pad_TeamData.h"
+#include "hotfix/FillSlot.h"
 #include "world/combat/Alliance.h"
 #include "world_combat/FighterFixture.h"
 
@@ -58,6 +59,15 @@ TEST_F(AllianceTest, MainPlayerByPkStateAndTarget) {
     EXPECT_TRUE(a->isFriend(me, true));
     EXPECT_FALSE(a->isFriend(me, false));
     EXPECT_FALSE(a->isEnemy(nullptr));
+
+    // The main player's clan is read through its property, so a fix of it decides the clan state.
+    constexpr const char* kClan = "__RoleInfo__get_ClanId_UInt32__Delegate";
+    ASSERT_TRUE(hotfix::FillSlot<uint32_t(void*)>(kClan, [](void*) { return 8u; }));
+    t.role.pk_state = 3;
+    const bool strangerFriend = a->isFriend(stranger, true), clanmateEnemy = a->isEnemy(clanmate);
+    hotfix::ClearSlot(kClan);
+    EXPECT_TRUE(strangerFriend);
+    EXPECT_TRUE(clanmateEnemy);
 }
 
 TEST_F(AllianceTest, MonsterAndFollowerPointsOfView) {

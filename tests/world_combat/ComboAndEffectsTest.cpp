@@ -2,15 +2,24 @@
 // (bind names, warning shapes, plain asset names).
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "config/Fixture.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_combo_skill_client.h"
 #include "config/tables/T_base_skill_release.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/FillSlot.h"
 #include "world/combat/CombatServices.h"
 #include "world/combat/SkillEffectManager.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/PartBindTransform.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "world_combat/FighterFixture.h"
 
 namespace {
 
@@ -133,6 +142,37 @@ TEST(SkillEffectRules, BindNamesWarningShapesAndAssetNames) {
     EXPECT_EQ(BaseController::GetRealSkillEffectId(0, row), 10);
     row.ATTACK_EFFECT_WOMAN = 0;
     EXPECT_EQ(BaseController::GetRealSkillEffectId(1, row), 10);
+}
+
+// A hit effect needs the target's body bind transform: without it nothing plays, even where a
+// bind object is found (here a fix's anchor); with it the particle goes to that anchor.
+TEST(SkillEffectRules, AHitEffectNeedsTheTargetsBodyBindTransform) {
+    combat_test::FighterTable t;
+    BaseController* wolf = t.Add({"wolf"});
+    wolf->cacheModelInfo = wolf->gameObject()->AddComponent<CacheModelInfo>();
+    wolf->MainObject = engine::GameObject::Create("model", wolf->CacheTrans);
+    engine::Ref<engine::Transform> anchor = wolf->MainObject->transform();
+    constexpr const char* kBind =
+        "__SkillEffectManager__GetEffectBindPoint_BaseController_BindPointType_Transform__Delegate";
+    constexpr const char* kSpawn = "__SkillEffectManager__Spawn_EffectDate_Int32__Delegate";
+    std::vector<std::string> spawned;
+    ASSERT_TRUE((hotfix::FillSlot<engine::Ref<engine::Transform>(void*, const BaseController*, BindPointType)>(
+        kBind, [anchor](void*, const BaseController*, BindPointType) { return anchor; })));
+    ASSERT_TRUE((hotfix::FillSlot<int(void*, std::shared_ptr<EffectDate>)>(
+        kSpawn, [&spawned](void*, std::shared_ptr<EffectDate> d) {
+            spawned.push_back(d ? d->EffectName : "");
+            return 1;
+        })));
+    SkillEffect eff;
+    eff.particleName = "Fx_Hit";
+    SkillEffectManager::PlaySkillHittedEffect(eff, wolf);
+    const std::vector<std::string> without = spawned;
+    wolf->cacheModelInfo->bodyBindTransform = std::make_shared<PartBindTransform>();
+    SkillEffectManager::PlaySkillHittedEffect(eff, wolf);
+    hotfix::ClearSlot(kBind);
+    hotfix::ClearSlot(kSpawn);
+    EXPECT_TRUE(without.empty());
+    EXPECT_EQ(spawned, std::vector<std::string>{"fx_hit"});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the sure button without free revivals or items; the multiplayer notice's layouts.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../world_scene/TableRows.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -73,6 +75,41 @@ TEST_F(DeathTipTest, HeroTestShowsNothingAndSureNeedsAnItem) {
     tip->Show(true, 1, "");
     Seconds(10.5);
     EXPECT_FALSE(go->activeSelf()) << "the second layout leaves the map after 10 s";
+}
+
+// A script adds its own handlers beside the caller's and takes one off by its place: sure (with a
+// free revival left) runs the caller's and the script's, the 30 s time-out runs both cancels; the
+// next show that passes an action replaces the whole list.
+TEST_F(DeathTipTest, AScriptsAddedHandlersRunBesideTheCallersUntilTheNextShow) {
+    scene_test::Store("CommonConstantExtContainer", T_base_common_constant_ext::Desc(),
+                      {{{"KEY", 82}, {"VALUE", "0,9,3"}}});
+    role.viplvl = 5;
+    role.RevivalTime = 0;
+    std::string ran;
+    tip->Show([&] { ran += "sure,"; }, [&] { ran += "cancel,"; }, "wolf", 0);
+    tip->AddActionOnSure([&] { ran += "script sure,"; });
+    tip->AddActionOnSure([&] { ran += "taken off,"; });
+    tip->RemoveActionOnSure(2);
+    tip->RemoveActionOnSure(7);  // past the end: nothing
+    tip->AddActionOnCancel([&] { ran += "script cancel,"; });
+    tip->AddActionOnCancel(nullptr);
+    EXPECT_EQ(tip->ActionOnCancel.size(), 2u) << "an empty handler is not added";
+    tip->OnClickSure();
+    EXPECT_EQ(ran, "sure,script sure,");
+    EXPECT_FALSE(go->activeSelf());
+
+    ran.clear();
+    tip->Show(nullptr, nullptr, "wolf", 0);
+    Seconds(30.5);
+    EXPECT_EQ(ran, "cancel,script cancel,") << "a show without actions keeps the added ones";
+
+    ran.clear();
+    tip->Show([&] { ran += "new sure,"; }, [&] { ran += "new cancel,"; }, "bear", 0);
+    tip->OnClickSure();
+    tip->Show(nullptr, nullptr, "bear", 0);
+    tip->OnClickCancel();
+    EXPECT_EQ(ran, "new sure,new cancel,") << "a passed action replaces the added ones";
+    LoadConfigManager::ResetTables();
 }
 
 // Free revivals per VIP level (row 82: levels 0-4 one, 5-9 three): the sure button revives in

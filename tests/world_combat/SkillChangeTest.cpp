@@ -2,7 +2,10 @@
 // once and frees every entry, an entry without a callback ignores clicks.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SkillChangeList.h"
+#include "hotfix/FillSlot.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -62,6 +65,27 @@ TEST_F(SkillChangeTest, EntriesArePooledAndAClickRunsTheCallbackOnce) {
     EXPECT_EQ(controller->changeskills[0].info->skillid, 10);
     EXPECT_FALSE(controller->changeskills[0].info->listener->onClick) << "the reused entry ignores clicks";
     EXPECT_EQ(older, 0);
+}
+
+// Hiding an entry does nothing of its own: it stays taken with its skill until the list frees it;
+// a fix's disable handler runs with the hidden entry.
+TEST_F(SkillChangeTest, HidingAnEntryRunsOnlyAFixsDisableHandler) {
+    controller->AddCanChangeSkill(Skill(5), "icon", "five", [](const skillsInfo&) {});
+    ChangeSkill& entry = controller->changeskills[0];
+    entry.SkillBtn->SetActive(false);
+    EXPECT_FALSE(entry.isFree);
+    EXPECT_EQ(entry.info->skillid, 5);
+    EXPECT_TRUE(entry.info->listener->onClick);
+
+    constexpr const char* kSlot = "__SkillChangeInfo__OnDisable_Void__Delegate";
+    std::vector<void*> hidden;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kSlot, [&hidden](void* self) { hidden.push_back(self); }));
+    entry.SkillBtn->SetActive(true);
+    entry.SkillBtn->SetActive(false);
+    hotfix::ClearSlot(kSlot);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden[0], entry.info.get());
+    EXPECT_FALSE(entry.isFree);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "common/GameTexts.h"
 #include "engine/Clock.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/FillSlot.h"
 #include "common/GameEvents.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -185,6 +186,43 @@ TEST_F(SkillMgrTest, MultistageStagesThenFullCooldown) {
     EXPECT_TRUE(mgr.CheckNormalCD(3)) << "the third press starts the full cooldown";
     EXPECT_EQ(mgr.preSkillTemplate.sk, &release->list[5]);
     EXPECT_EQ(mgr._MultistageNumber, 0);
+}
+
+// The manager's resets go through the records' own clear: a dropped cache forgets the last
+// release, a full reset every slot's stage too; a fix of either clear sees each record.
+TEST_F(SkillMgrTest, ResetsClearThePreviousReleaseAndEveryStageThroughTheirOwnClear) {
+    ASSERT_EQ(Use(201), R::Success);
+    mgr._cdGroup.clear();
+    Advance(0.6);  // past the action time
+    ASSERT_EQ(Use(301), R::Success);
+    ASSERT_TRUE(mgr.preSkillTemplate.sk);
+    ASSERT_EQ(mgr.preSkillMultistage.size(), 1u);
+    mgr.preSkillMultistage[5] = mgr.preSkillMultistage.at(3);
+    std::vector<void*> pre, stages;
+    constexpr const char* kPre = "__PreSkill__Clear_Void__Delegate";
+    constexpr const char* kStage = "__PreSkillMultistage__Clear_Void__Delegate";
+    // The fix forwards to nothing: what it saw is the test, the clear itself is checked below.
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kPre, [&pre](void* self) { pre.push_back(self); }));
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kStage, [&stages](void* self) { stages.push_back(self); }));
+    mgr.ClearSkillCacheInfo();
+    EXPECT_EQ(pre, std::vector<void*>{&mgr.preSkillTemplate});
+    std::vector<void*> want{&mgr.preSkillMultistage.at(3), &mgr.preSkillMultistage.at(5)};
+    mgr.Clear();
+    EXPECT_EQ(stages, want);
+    EXPECT_EQ(pre.size(), 2u);
+    hotfix::ClearSlot(kPre);
+    hotfix::ClearSlot(kStage);
+
+    PreSkill last{&release->list[1], true, 2, 3.0f, 4.0f, true, 5.0f};
+    last.Clear();
+    EXPECT_EQ(last.sk, nullptr);
+    EXPECT_FALSE(last.IsSerialSkill || last.ISASDSKILL);
+    EXPECT_EQ(last.SkillPos + last.CoolDownTime + last.LoseSerialTime + last.LoseComboTime, 0.0f);
+    PreSkillMultistage stage{301, true, 3, 1.0f, 2.0f};
+    stage.Clear();
+    EXPECT_EQ(stage.skillid + stage.SkillPos, 0);
+    EXPECT_FALSE(stage.IsMultistageSkill);
+    EXPECT_EQ(stage.CoolDownTime + stage.LoseMultistageTime, 0.0f);
 }
 
 TEST_F(SkillMgrTest, ChangeSkillCdShortensByWholeSecondsWithFloor) {

@@ -497,7 +497,7 @@ TEST_F(SkillPanel, OpensOnTheSkillsTabAndClosingKeepsTheTabsBackLink) {
 TEST_F(SkillPanel, EntriesArePooledAndNamedByTheirCounter) {
     Pad_NewSkill* pad = Open();
     ASSERT_NE(pad, nullptr);
-    auto tog = pad->SkillTogControl->TogAt(0);
+    auto tog = pad->SkillTogControl->GetSkillTog(0);
     ASSERT_TRUE(tog);
     std::vector<std::shared_ptr<AllSkillInfo>> one(data->ShowSkillInfo.Find(1)->begin(),
                                                    data->ShowSkillInfo.Find(1)->begin() + 1);
@@ -519,12 +519,50 @@ TEST_F(SkillPanel, EntriesArePooledAndNamedByTheirCounter) {
     EXPECT_EQ(fresh->transform()->localScale(), engine::Vector3(1, 1, 1));
 }
 
+// The group toggle at an index is made once and reused; one a shorter list put away comes back
+// shown; a negative index has none.
+TEST_F(SkillPanel, TheGroupToggleAtAnIndexIsReusedAndShownAgain) {
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    RightSkillControl& list = *pad->SkillTogControl;
+    auto fresh = list.GetSkillTog(6);  // beyond every tab's groups
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->gameObject()->name(), "6");
+    EXPECT_EQ(fresh->transform()->parent(), list.Table->transform());
+    EXPECT_EQ(fresh->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(fresh->transform()->localScale(), engine::Vector3(1, 1, 1));
+    auto second = list.GetSkillTog(1);
+    ASSERT_TRUE(second);
+    list.CloseUnUseObj(1);
+    ASSERT_FALSE(second->gameObject()->activeSelf());
+    EXPECT_EQ(list.GetSkillTog(1), second);
+    EXPECT_TRUE(second->gameObject()->activeSelf());
+    EXPECT_FALSE(list.GetSkillTog(-1));
+}
+
+// The equip tab's dot is the red record's own answer (a fix of it decides), not the panel's
+// reading of its fields.
+TEST_F(SkillPanel, TheEquipTabsDotShowsTheRedRecordsAnswer) {
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->_redObjs.count(Pad_NewSkill::NewSkillEnum::EQUIP_SKILL));
+    engine::Ref<engine::GameObject> dot = pad->_redObjs.at(Pad_NewSkill::NewSkillEnum::EQUIP_SKILL);
+    ASSERT_TRUE(dot);
+    constexpr const char* kSlot = "__SkillRed__GetCanEqp_Boolean__Delegate";
+    for (bool answer : {true, false}) {
+        ASSERT_TRUE(hotfix::FillSlot<bool(void*)>(kSlot, [answer](void*) { return answer; }));
+        pad->CheckThisRedPoint();
+        hotfix::ClearSlot(kSlot);
+        EXPECT_EQ(dot->activeSelf(), answer);
+    }
+}
+
 // A group refilled with its reset shows the list from its top again, wherever it was dragged;
 // a refill without the reset leaves the list where it is. The combo form resets the same way.
 TEST_F(SkillPanel, ARefilledGroupWithItsResetTakesTheListBackToItsTop) {
     Pad_NewSkill* pad = Open();
     ASSERT_NE(pad, nullptr);
-    auto tog = pad->SkillTogControl->TogAt(0);
+    auto tog = pad->SkillTogControl->GetSkillTog(0);
     ASSERT_TRUE(tog);
     ASSERT_TRUE(tog->ScrollView) << "the group knows the list's scroll view";
     UIScrollView& view = *tog->ScrollView;
@@ -814,7 +852,7 @@ TEST_F(SkillPanel, AGroupTitleOpensItsGroupAndClosesTheOthersThroughTheirTweens)
     Pad_NewSkill* pad = Open();
     ASSERT_NE(pad, nullptr);
     rt.Frames(20);
-    auto tog0 = pad->SkillTogControl->TogAt(0), tog1 = pad->SkillTogControl->TogAt(1);
+    auto tog0 = pad->SkillTogControl->GetSkillTog(0), tog1 = pad->SkillTogControl->GetSkillTog(1);
     ASSERT_TRUE(tog0 && tog1 && tog0->ChilePanel && tog1->ChilePanel && tog0->PlayTween);
     ASSERT_TRUE(tog1->gameObject()->activeSelf());
     EXPECT_TRUE(tog0->ChilePanel->gameObject()->activeSelf());
@@ -847,7 +885,7 @@ TEST_F(SkillPanel, ATappedEntryChangesTheSelectionOfItsOwnGroupOnly) {
         return list->GetChild(i)->gameObject()->GetComponent<SkillDetail>();
     };
     // The second group lists the career group's last skill.
-    auto second = pad->SkillTogControl->TogAt(1);
+    auto second = pad->SkillTogControl->GetSkillTog(1);
     ASSERT_TRUE(second && second->gameObject()->activeSelf());
     second->SetChild({at(career, 2)->_skill}, 1, false);
     auto other = Entries(*pad, 1);

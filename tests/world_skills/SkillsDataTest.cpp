@@ -237,26 +237,25 @@ TEST_F(SkillsTest, EquipActionsSendThePlaceTheSkillBelongsTo) {
     EXPECT_EQ(putOns.size(), 1u);
 }
 
-// An ordinary auxiliary skill takes the first free ordinary slot; with none free nothing goes
-// out (the request has no slot 0) and no replacement is offered, the failure in the log.
-TEST_F(SkillsTest, AnAuxiliarySkillWithNoFreeSlotSendsNoPutOn) {
+// An ordinary auxiliary skill takes the first free ordinary slot; with none free it asks for
+// slot 0 (the server decides) and no replacement is offered.
+TEST_F(SkillsTest, AnAuxiliarySkillWithNoFreeSlotAsksForSlotZero) {
     auto act = Add({2001, 2000, 1, 1});
     auto aux = Add({3001, 3000, 1, SkillConst::NEW_TYPE_CARRER, SkillConst::FZ_SKILL_TYPE});
     role.level = 30;  // slots 1 to 3 open
     data->EqpSkillDic = {{1, act}, {2, act}, {3, act}};
-    {
-        engine::LogCapture log;
-        NewSkillsData::EqpSkill(aux.get(), true);
-        EXPECT_TRUE(putOns.empty()) << "put-on with slot " << (putOns.empty() ? -1 : putOns[0].pos());
-        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "no free skill slot for auxiliary skill 3001"));
-    }
+    NewSkillsData::EqpSkill(aux.get(), true);
+    ASSERT_EQ(putOns.size(), 1u);
+    EXPECT_EQ(putOns[0].pos(), 0);
+    EXPECT_EQ(putOns[0].type(), 4);
+    EXPECT_EQ(putOns[0].targetid(), 3001);
     EXPECT_EQ(recorder.Count(PadNewSkillEvents::RepleaseSkillEqp), 0);
     data->EqpSkillDic.erase(2);
     NewSkillsData::EqpSkill(aux.get(), true);
-    ASSERT_EQ(putOns.size(), 1u);
-    EXPECT_EQ(putOns[0].pos(), 2);
-    EXPECT_EQ(putOns[0].type(), 4);
-    EXPECT_EQ(putOns[0].targetid(), 3001);
+    ASSERT_EQ(putOns.size(), 2u);
+    EXPECT_EQ(putOns[1].pos(), 2);
+    EXPECT_EQ(putOns[1].type(), 4);
+    EXPECT_EQ(putOns[1].targetid(), 3001);
 }
 
 TEST_F(SkillsTest, APutOnReplyFillsSlotsAndTellsTheBar) {

@@ -36,7 +36,7 @@ bool IsTeamMate(const BaseController* bc) {
 bool SameClan(const BaseController* bc) {
     const BaseAttrInfo* a = bc->BaseAttr();
     const RoleInfo* role = PlayerManager::characterInfo;
-    return a && role && a->clanid == role->clanid;
+    return a && role && a->clanid == role->ClanId();
 }
 
 bool SameForce(const BaseController* bc) {

@@ -33,6 +33,9 @@ public:
     void Initial(const skillsInfo& skill, const std::string& spritename, const std::string& labeltxt,
                  OnclickChangeSkill onclick);
     void Reset();
+    // Hiding an entry does nothing of its own (the list frees it on a click or a close); a fix
+    // may fill the slot.
+    void OnDisable() override { CORV_HOTFIX_HOOK(void, "__SkillChangeInfo__OnDisable_Void__Delegate", this); }
 };
 
 struct ChangeSkill {

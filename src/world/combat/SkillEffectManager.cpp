@@ -400,7 +400,7 @@ void SkillEffectManager::PlaySkillHittedEffect(const SkillEffect& eff, BaseContr
     if (!target) return;
     const std::string audio = GetEffAudioName(target, eff);
     if ((eff.particleName.empty() && audio.empty()) || !target->components || !target->HasModelInfo() ||
-        !target->MainObject)
+        !target->cacheModelInfo || !target->cacheModelInfo->bodyBindTransform || !target->MainObject)
         return;
     engine::Ref<engine::Transform> bind = GetEffectBindPoint(target, eff.targetCharacterPoint);
     if (!bind || eff.moveType != MoveType::FollowTarget) return;

@@ -183,10 +183,22 @@ SkillMgr* SkillMgr::Of(BaseController* bc) {
     return dynamic_cast<SkillMgr*>(part.get());
 }
 
+void PreSkill::Clear() {
+    CORV_HOTFIX_HOOK(void, "__PreSkill__Clear_Void__Delegate", this);
+    *this = PreSkill{};
+}
+
+void PreSkillMultistage::Clear() {
+    CORV_HOTFIX_HOOK(void, "__PreSkillMultistage__Clear_Void__Delegate", this);
+    *this = PreSkillMultistage{};
+}
+
 void SkillMgr::Clear() {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__Clear_Void__Delegate", this);
     controller = nullptr;
-    preSkillTemplate = PreSkill{};
+    preSkillTemplate.Clear();
+    // Each slot's record is cleared as it goes, so a fix of the record's clear sees every one.
+    for (auto& slot : preSkillMultistage) slot.second.Clear();
     preSkillMultistage.clear();
 }
 
@@ -609,7 +621,7 @@ void SkillMgr::ClearComboInfo() {
 
 void SkillMgr::ClearSkillCacheInfo() {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__ClearSkillCacheInfo_Void__Delegate", this);
-    preSkillTemplate = PreSkill{};
+    preSkillTemplate.Clear();
 }
 
 void SkillMgr::GetSkillReleaseTargets(SkillReleaseInfo& info) {

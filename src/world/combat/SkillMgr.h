@@ -43,6 +43,7 @@ struct PreSkill {
     float LoseSerialTime = 0;
     bool ISASDSKILL = false;
     float LoseComboTime = 0;
+    void Clear();
 };
 
 struct PreSkillMultistage {
@@ -51,6 +52,7 @@ struct PreSkillMultistage {
     int32_t SkillPos = 0;
     float CoolDownTime = 0;
     float LoseMultistageTime = 0;
+    void Clear();
 };
 
 struct AutoSkillInfo {

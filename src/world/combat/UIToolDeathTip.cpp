@@ -50,6 +50,12 @@ CORV_TYPE(UIToolDeathTip, engine::Behaviour, engine::Field("vipLabTex", &UIToolD
 
 namespace {
 
+// A copy runs: an action may show the dialog again with new ones.
+void RunEach(std::vector<std::function<void()>> acts) {
+    for (const auto& act : acts)
+        if (act) act();
+}
+
 constexpr int kFreeRevivalRow = 82;
 constexpr auto kOpenBossHurtRank = MainGuiEvents::OpenBossHurtRank;
 
@@ -116,8 +122,8 @@ void UIToolDeathTip::Show(std::function<void()> sure, std::function<void()> canc
                           int type_) {
     CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__Show_Action_Action_String_Int32_Void__Delegate", this, sure, cancel,
                      atkerName, type_);
-    if (sure) ActionOnSure = std::move(sure);
-    if (cancel) ActionOnCancel = std::move(cancel);
+    if (sure) ActionOnSure.assign(1, std::move(sure));
+    if (cancel) ActionOnCancel.assign(1, std::move(cancel));
     Show(true, type_, atkerName);
 }
 
@@ -175,7 +181,7 @@ void UIToolDeathTip::OnEnable() {
 
 void UIToolDeathTip::OnClickSure() {
     CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickSure_Void__Delegate", this);
-    if (ActionOnSure) {
+    if (!ActionOnSure.empty()) {
         const RoleInfo* role = Role();
         const bool isVip = role && role->viplvl > 0;
         // As in Show: above the allowance no free revival is left (never a count below zero).
@@ -183,7 +189,7 @@ void UIToolDeathTip::OnClickSure() {
         if (!freeLeft && ReviveItems() <= 0) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyTipPad(true, kReviveItem, true);
         } else {
-            ActionOnSure();
+            RunEach(ActionOnSure);
             Show(false, type, "");
         }
     }
@@ -195,10 +201,30 @@ void UIToolDeathTip::OnClickCancel() {
     CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__OnClickCancel_Void__Delegate", this);
     Show(false, type, "");
     if (ShowJoyStick) ShowJoyStick(true);
-    if (ActionOnCancel) ActionOnCancel();
+    RunEach(ActionOnCancel);
     Pad_BossData::Instance().OpenBossHurtRank = false;
     PostUi(kOpenBossHurtRank, false);
     DeathClickSound();
+}
+
+void UIToolDeathTip::AddActionOnSure(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__add_ActionOnSure_Action_Void__Delegate", this, act);
+    if (act) ActionOnSure.push_back(std::move(act));
+}
+
+void UIToolDeathTip::RemoveActionOnSure(size_t index) {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__RemoveActionOnSure_Int32_Void__Delegate", this, index);
+    if (index < ActionOnSure.size()) ActionOnSure.erase(ActionOnSure.begin() + std::ptrdiff_t(index));
+}
+
+void UIToolDeathTip::AddActionOnCancel(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__add_ActionOnCancel_Action_Void__Delegate", this, act);
+    if (act) ActionOnCancel.push_back(std::move(act));
+}
+
+void UIToolDeathTip::RemoveActionOnCancel(size_t index) {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__RemoveActionOnCancel_Int32_Void__Delegate", this, index);
+    if (index < ActionOnCancel.size()) ActionOnCancel.erase(ActionOnCancel.begin() + std::ptrdiff_t(index));
 }
 
 void UIToolDeathTip::OnClickBuy() {

@@ -3,6 +3,7 @@
 // at the birth point, by itself after a 30-second countdown; its second layout counts 10
 // seconds down to leaving the map. Shown by the tip manager; the server's revival answer
 // closes it.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,8 +57,14 @@ public:
     // holding it; 0 without one.
     static int FreeRevivals(int vipLevel);
 
-    std::function<void()> ActionOnSure;
-    std::function<void()> ActionOnCancel;
+    // What sure and cancel (and the end of the countdown) do: a show that passes one replaces the
+    // list with it; others (scripts) add theirs beside the caller's and take them off one at a time.
+    std::vector<std::function<void()>> ActionOnSure;
+    std::vector<std::function<void()>> ActionOnCancel;
+    void AddActionOnSure(std::function<void()> act);
+    void RemoveActionOnSure(size_t index);
+    void AddActionOnCancel(std::function<void()> act);
+    void RemoveActionOnCancel(size_t index);
     engine::Ref<UILabel> vipLabTex, reBrithLabTex, exitLabTex, deathLabTex, deathLabTex1, Atkter, relifecount;
     engine::Ref<engine::GameObject> Type1, Type2;
     engine::Ref<UIButton> dzBtn, hcBtn, vipBtn;

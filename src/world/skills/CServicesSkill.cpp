@@ -1,5 +1,6 @@
 #include "world/skills/CServicesSkill.h"
 
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/skill.pb.h"
@@ -98,3 +99,14 @@ void CServicesSkill::SendUpSkillAmbit(int32_t ambitId, int32_t baseSkillId) {
     msg.set_baseskillid(baseSkillId);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+namespace {
+// The point-plan and talent-add requests are sent by no page: the downloaded scripts reach them
+// through the static-call door of a type of the senders' name (no object of it is ever made).
+class CServicesSkillDoor : public engine::Object {};
+}  // namespace
+
+CORV_TYPE_NAMED(CServicesSkillDoor, engine::Object, "CServicesSkill",
+                engine::StaticMethod("SendRecommendPoint", &CServicesSkill::SendRecommendPoint),
+                engine::StaticMethod("SendSaveRecommendPoint", &CServicesSkill::SendSaveRecommendPoint),
+                engine::StaticMethod("SendAddTalentSkill", &CServicesSkill::SendAddTalentSkill));

@@ -4,7 +4,6 @@
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "core/data/GameConst.h"
-#include "engine/Log.h"
 #include "session/GameServices.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/skill.pb.h"
@@ -145,12 +144,10 @@ void NewSkillsData::EqpSkill(const skillsInfo* sk, bool putOn) {
                 CServicesSkill::SendPutOnSkillPos(pos, id, 1);
             else
                 PostUi<const skillsInfo*>(PadNewSkillEvents::RepleaseSkillEqp, sk);
-        } else if (free) {
-            CServicesSkill::SendPutOnSkillPos(pos, id, 4);
         } else {
-            // No ordinary slot left: the request names a slot from 1 up, and the replacement
-            // page puts active skills only.
-            engine::LogWarning("NewSkillsData: no free skill slot for auxiliary skill " + std::to_string(id));
+            // With no ordinary slot left the request names slot 0 and the server decides; the
+            // replacement page puts active skills only.
+            CServicesSkill::SendPutOnSkillPos(free ? pos : 0, id, 4);
         }
         return;
     }

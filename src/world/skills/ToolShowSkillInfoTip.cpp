@@ -71,6 +71,8 @@ void ToolShowSkillInfoTip::close() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
+void ToolShowSkillInfoTip::OnEnable() { CORV_HOTFIX_HOOK(void, "__ToolShowSkillInfoTip__OnEnable_Void__Delegate", this); }
+
 // However the tip goes away (its own close, the tip manager's hide-all, a tap outside), it closes
 // the other tips and clicks; the hide-all it calls finds this tip already hidden, so it ends there.
 void ToolShowSkillInfoTip::OnDisable() {

@@ -18,6 +18,8 @@ public:
     void Show(bool isShow, int skillID, std::function<void()> DoneAct, engine::Vector3 pos) override;
     // Hides the tip and the tips layer's tips, with the click sound.
     void close();
+    // Nothing of its own when the tip shows; a fix may fill the slot.
+    void OnEnable() override;
     void OnDisable() override;
 
     engine::Ref<UILabel> SkillName;

@@ -148,7 +148,9 @@ public:
     void CloseOtherTog(SkillTog* tog);
     // Lays the groups out again after frames (at once for 0).
     void ResetTable(int32_t delayFrames);
-    engine::Ref<SkillTog> TogAt(size_t i);
+    // The group toggle at index: made from the template when there is none yet, shown again
+    // when put away; none without a template or a table.
+    engine::Ref<SkillTog> GetSkillTog(int32_t index);
 };
 
 // The upgrade page of the shown skill: the upgrade page (level, effect, item and money costs,

@@ -113,11 +113,6 @@ using skillui::SetText;
 using skillui::SkillName;
 using skillui::Text;
 
-bool LevelGate() {
-    const GameConst* gc = GameServices::GameConst;
-    return !NewSkillsData::LevelReached(gc ? gc->CheckSkillLevel() : -1);
-}
-
 bool TypeCanRed(const SkillTypeTog* t) { return t && t->CanRed(); }
 
 }  // namespace
@@ -357,7 +352,7 @@ void Pad_NewSkill::CheckThisRedPoint() {
     };
     show(Tab::NORMAL_SKILL, TypeCanRed(&red.NormalTog));
     show(Tab::XIN_SKILL, red.XinTog && TypeCanRed(red.XinTog.get()));
-    show(Tab::EQUIP_SKILL, !LevelGate() && red.CanEqp);
+    show(Tab::EQUIP_SKILL, red.GetCanEqp());
     show(Tab::TALENT_SKILL, red.Talent.CanRed());
 }
 
@@ -411,12 +406,16 @@ void Pad_NewSkill::SetBackUrl() {
 
 // ---- the group list ----
 
-engine::Ref<SkillTog> RightSkillControl::TogAt(size_t i) {
-    CORV_HOTFIX_HOOK(engine::Ref<SkillTog>, "__RightSkillControl__TogAt_Int32_Object__Delegate", this, i);
+engine::Ref<SkillTog> RightSkillControl::GetSkillTog(int32_t index) {
+    CORV_HOTFIX_HOOK(engine::Ref<SkillTog>, "__RightSkillControl__GetSkillTog_Int32_Object__Delegate", this, index);
+    if (index < 0) return {};
+    const size_t i = size_t(index);
     while (_togs.size() <= i) {
         if (!TogPrefab || !Table) return {};
         auto go = engine::Instantiate(TogPrefab->gameObject(), Table->transform());
         go->SetName(std::to_string(_togs.size()));
+        go->transform()->SetLocalPosition({0, 0, 0});
+        go->transform()->SetLocalScale({1, 1, 1});
         auto tog = go->GetComponent<SkillTog>();
         tog->Father = engine::Ref<RightSkillControl>(this);
         if (auto title = go->transform()->Find("Title"))
@@ -424,6 +423,8 @@ engine::Ref<SkillTog> RightSkillControl::TogAt(size_t i) {
                 EventDelegate::Set(b->onClick, EventDelegate(engine::Ref<engine::Behaviour>(tog.get()), "OnClickTitle"));
         _togs.push_back(tog);
     }
+    // A toggle a shorter list put away comes back.
+    if (_togs[i] && !_togs[i]->gameObject()->activeSelf()) _togs[i]->gameObject()->SetActive(true);
     return _togs[i];
 }
 
@@ -434,9 +435,8 @@ void RightSkillControl::SetRightPanel(const common::OrderedMap<int32_t, std::vec
     CloseUnUseObj(int32_t(groups.size()));
     size_t i = 0;
     for (const auto& [type, list] : groups) {
-        auto tog = TogAt(i);
+        auto tog = GetSkillTog(static_cast<int32_t>(i));
         if (!tog) return;
-        tog->gameObject()->SetActive(true);
         tog->SetTitle(type);
         tog->SetChild(list, static_cast<int32_t>(i), reset);
         ++i;
@@ -456,9 +456,8 @@ void RightSkillControl::SetCombRightPanel() {
     if (!data) return;
     std::vector<std::shared_ptr<CombInfo>> combos;
     for (const auto& kv : data->CombInfos) combos.push_back(kv.second);
-    auto tog = TogAt(0);
+    auto tog = GetSkillTog(0);
     if (!tog) return;
-    tog->gameObject()->SetActive(true);
     tog->SetTitle(SkillConst::COMB_SKILL_TYPE);
     tog->SetChild(combos, true);
     CloseUnUseObj(1);
