@@ -705,12 +705,15 @@ FileNames ReadFileNames(const std::string& text, const std::map<std::string, std
 }
 
 // Where the numbers a sprite name is built with come from, when the code keeps them apart from
-// the call: the lists of a header, or the values a mapping function returns.
+// the call: the lists of a header, the values a mapping function returns, a config table's
+// column, or the counts a page is drawn for where nothing in the data bounds them.
 struct NumberSource {
     std::string_view file;   // the file of the call
     std::string_view hole;   // what the call turns into text
-    std::string_view from;   // where the values are written
-    std::string_view lists;  // the arrays there ("a b"), "returns:FUNC" (its cases) or "enum:PREFIX"
+    std::string_view from;   // where the values are written (none for a range)
+    // the arrays there ("a b"), "returns:FUNC" (its cases), "enum:PREFIX", "column:COL" (every
+    // row's cell; "column:COL@KEY=LO-HI" the rows whose KEY lies in LO..HI) or "range:LO-HI"
+    std::string_view lists;
 };
 constexpr NumberSource kNumberSources[] = {
     {"src/features/ghua/panel/Pad_Ghua.cpp", "pos", "src/features/ghua/panel/Pad_Ghua.h", "kLeftEqpsPos kRightEqpsPos"},
@@ -723,13 +726,68 @@ constexpr NumberSource kNumberSources[] = {
     // The bag's body slots name the server position of their display slot.
     {"src/features/bag/BagPageEquip.cpp", "EquipConst::GetEquipByIndex(slot)", "src/features/equip/EquipConst.h",
      "enum:EQUIP_SVR_POS_"},
+    // The nine-heavens page's chapter sign: each chapter (STEP) of the tower table.
+    {"src/features/trial/views/NineContent.cpp", "chaper", "assets/config/t_base_jct.csv", "column:STEP"},
+    // The marriage page's chairs: each chair type of the chair table, 0 among them.
+    {"src/features/marry/pages/MarryChair.cpp", "type", "assets/config/t_base_marry_chair.csv", "column:CHAIR_TYPE"},
+    // The artifact's perfection pop-up: the points an unseal asks for, the zone values of the
+    // unsealing and of the owned artifact's unsealing.
+    {"src/features/artifact/panel/Pad_ShenQi.cpp", "num", "assets/config/t_base_common_constant.csv",
+     "column:VALUE@KEY=1808-1813"},
+    // The kill banner: a battle's kill count as the server reports it; no table bounds it, the
+    // banner is drawn for the counts 1 to 10.
+    {"src/features/instance/guide/GSKillEffect.cpp", "n", "", "range:1-10"},
 };
+
+// "LO-HI" as two numbers (none when it is not that).
+std::optional<std::pair<long, long>> RangeOf(const std::string& text) {
+    static const std::regex range(R"(^\s*(-?\d{1,9})\s*-\s*(-?\d{1,9})\s*$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, range)) return std::nullopt;
+    const long lo = std::stol(m[1]), hi = std::stol(m[2]);
+    if (hi < lo) return std::nullopt;
+    return std::make_pair(lo, hi);
+}
 
 // The values a number source writes (none when they are no longer where it says).
 Names NumbersFrom(const NumberSource& s, const std::string& text) {
     std::vector<std::string> out;
-    const std::string src = WithoutComments(text);
     const std::string lists(s.lists);
+    if (lists.rfind("range:", 0) == 0) {
+        const auto r = RangeOf(lists.substr(6));
+        if (!r || r->second - r->first > 1000) return std::nullopt;
+        for (long n = r->first; n <= r->second; ++n) out.push_back(std::to_string(n));
+        return out;
+    }
+    if (lists.rfind("column:", 0) == 0) {
+        // A table's cells are read as written: a "//" in a cell is no comment.
+        std::string column = lists.substr(7), key;
+        std::optional<std::pair<long, long>> keys;
+        if (const size_t at = column.find('@'); at != std::string::npos) {
+            const std::string where = column.substr(at + 1);
+            column.resize(at);
+            const size_t eq = where.find('=');
+            if (eq == std::string::npos || !(keys = RangeOf(where.substr(eq + 1)))) return std::nullopt;
+            key = where.substr(0, eq);
+        }
+        const Table t = ReadTable(text);
+        const size_t c = t.Column(column), k = key.empty() ? 0 : t.Column(key);
+        if (c == std::string::npos || k == std::string::npos) return std::nullopt;
+        static const std::regex integer(R"(^-?\d{1,9}$)");
+        std::set<std::string> values;
+        for (const auto& row : t.rows) {
+            if (c >= row.size() || Trim(row[c]).empty()) continue;
+            if (keys) {
+                if (k >= row.size() || !std::regex_match(Trim(row[k]), integer)) continue;
+                const long at = std::stol(Trim(row[k]));
+                if (at < keys->first || at > keys->second) continue;
+            }
+            values.insert(Trim(row[c]));
+        }
+        if (values.empty()) return std::nullopt;
+        return std::vector<std::string>(values.begin(), values.end());
+    }
+    const std::string src = WithoutComments(text);
     if (lists.rfind("enum:", 0) == 0) {
         const std::regex value("\\b" + lists.substr(5) + R"(\w*\s*=\s*(\d+))");
         std::istringstream lines(src);
@@ -1161,7 +1219,7 @@ SpriteScan ReadSpriteScan(const fs::path& root) {
     const std::map<std::string, std::string> constants = StringConstants(sources);
     auto numbers = [&root](const std::string& file, const std::string& hole) -> Names {
         for (const NumberSource& s : kNumberSources)
-            if (file == s.file && hole == s.hole) return NumbersFrom(s, ReadFile(root / s.from));
+            if (file == s.file && hole == s.hole) return NumbersFrom(s, s.from.empty() ? std::string() : ReadFile(root / s.from));
         return std::nullopt;
     };
     // A config table's column: its values (empty cells and "0" name nothing).
@@ -1442,6 +1500,64 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
     EXPECT_NE(faults[4].find("    # planted.cpp:2"), std::string::npos) << faults[4];
 }
 
+// Names built from numbers a table or a range gives: each number is checked against the
+// widget's atlas, so a new table row without its sprite is listed (a chair type 0 among them,
+// and only the rows whose key lies in the range asked for).
+TEST_F(PackageAtlases, APlantedNumberWhoseSpriteTheAtlasLacksIsListed) {
+    const auto page = nlohmann::json::parse(R"({"root": {"name": "Planted", "components": [
+        {"type": "Planted", "fields": {"Chapter": {"ref": "Chapter", "component": "UISprite"},
+          "Chair": {"ref": "Chair", "component": "UISprite"}, "Perfect": {"ref": "Perfect", "component": "UISprite"},
+          "Kill": {"ref": "Kill", "component": "UISprite"}}}],
+      "children": [
+        {"name": "Chapter", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Chair", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Perfect", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Kill", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]}]}})");
+    const std::vector<TemplateInfo> templates = {ReadTemplateInfo(page, "planted.json")};
+    const std::string code =
+        "void Planted::Show(int chapter, int type, int num, int n) {\n"
+        "    Chapter->SetSpriteName(\"pos_\" + std::to_string(chapter));\n"
+        "    Chair->SetSpriteName(\"pos_\" + std::to_string(type));\n"
+        "    Perfect->SetSpriteName(\"pos_\" + std::to_string(num));\n"
+        "    Kill->SetSpriteName(\"pos_\" + std::to_string(n));\n"
+        "}\n";
+    struct Case {
+        const char* what;
+        std::string steps, chairs, constants;
+        const char* kills;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"a row, a chair type 0, a zone value and a count without their sprites",
+         "#version,1\nID,STEP\n1,1\n2,2\n3,99\n", "ID,TYPE\n1,0\n2,1\n", "KEY,VALUE\n1807,77\n1808,3\n1809,97\n1811,98\n",
+         "range:17-19",
+         {"no sprite: Common_Atlas lacks pos_0 of planted.json Chair", "no sprite: Common_Atlas lacks pos_19 of planted.json Kill",
+          "no sprite: Common_Atlas lacks pos_97 of planted.json Perfect",
+          "no sprite: Common_Atlas lacks pos_99 of planted.json Chapter"}},
+        {"every number with its sprite", "#version,1\nID,STEP\n1,1\n2,2\n", "ID,TYPE\n1,1\n2,2\n",
+         "KEY,VALUE\n1807,77\n1808,3\n1809,6\n1811,98\n", "range:16-18", {}},
+    };
+    for (const Case& c : cases) {
+        const NumberSource sources[] = {{"planted.cpp", "chapter", "", "column:STEP"},
+                                        {"planted.cpp", "type", "", "column:TYPE"},
+                                        {"planted.cpp", "num", "", "column:VALUE@KEY=1808-1810"},
+                                        {"planted.cpp", "n", "", c.kills}};
+        const std::string texts[] = {c.steps, c.chairs, c.constants, ""};
+        SpriteScan scan;
+        ScanSpriteUses(code, "planted.cpp", templates, {},
+                       [&](const std::string& file, const std::string& hole) -> Names {
+                           for (size_t i = 0; i < std::size(sources); ++i)
+                               if (file == sources[i].file && hole == sources[i].hole) return NumbersFrom(sources[i], texts[i]);
+                           return std::nullopt;
+                       },
+                       scan);
+        Package package(bundles);
+        std::vector<std::string> keys;
+        for (const std::string& f : SpriteFaults(scan, package)) keys.push_back(FaultKey(f));
+        EXPECT_EQ(keys, c.faults) << c.what;
+    }
+}
+
 // The tree as it stands: every sprite name the code gives a template's widget, and every named
 // sprite of a template that has an atlas or of a page checked whole, is in that widget's atlas;
 // what cannot be read from the source is answered in sprites_open.txt, and nothing answered there
@@ -1471,6 +1587,12 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
     EXPECT_TRUE(seen("src/features/instance/guide/ui/pad_CopyEnd.json CrossBoss/WinBg", "胜利底"));
     EXPECT_TRUE(std::any_of(scan.uses.begin(), scan.uses.end(),
                             [&](const SpriteUse& u) { return u.widget == titleIcon && u.atlas == "Pad_Title_Atlas"; }));
+    // Names built from numbers a table or a range gives, each number checked: the chapters of the
+    // tower table, the kill counts, every chair type (0 among them), the unseal zone values.
+    EXPECT_TRUE(seen("src/features/trial/views/ui/NineContent.json IndexLevel", "2"));
+    EXPECT_TRUE(seen("src/features/instance/guide/ui/Pad_CopyGuide.json GSKillEffect/Anim/Num", "金10"));
+    EXPECT_TRUE(seen("src/features/marry/ui/Pad_Marry.json ChairPage/RightChairGrid/ChairItem/ChairSp", "0"));
+    EXPECT_TRUE(seen("src/features/artifact/panel/ui/Pad_ShenQi.json refinePanel/PerfectNum/PerfectNumSprite", "10"));
     // Names built from numbers: the target frame's portrait (career and sex) and the rank rows'
     // VIP digits, handed to a helper element by element.
     auto built = [&scan](const std::string& widgetEnd, const std::string& atlas) {

@@ -38,8 +38,9 @@ scenes for what those fields point at:
 
   tick    a tick box the game reads (a toggle of no group whose value the code of a class
           binding it reads, x->value(), or whose onChange handler reads UIToggle::current's)
-          shows its state: it has a sprite that shows when on (activeSprite) or objects it
-          switches (UIToggledObjects); without either a finger's tick changes nothing on screen
+          shows its state: it has a sprite that shows when on (activeSprite) and names its
+          picture, or objects it switches (UIToggledObjects); without either a finger's tick
+          changes nothing on screen
 
 The faults not mended yet are listed in carried_open.txt beside this script, each line
 "template | what" with a note above it; the check fails on any other, and on a listed one that
@@ -912,21 +913,34 @@ def handler_reads_current(texts, cls, method):
     return False
 
 
-def tickless(node):
-    """A toggle of no group that shows nothing of its state."""
+def draws(node):
+    """A widget that shows something: a sprite that names its picture, or any other widget."""
+    for c in cd.comps(node or {}):
+        t = c.get('type')
+        if t == 'UISprite' and (c.get('fields') or {}).get('mSpriteName'):
+            return True
+        if t in cd.WIDGETS and t not in ('UISprite', 'UIWidget'):
+            return True
+    return False
+
+
+def tickless(node, by_path):
+    """A toggle of no group that shows nothing of its state: no tick (activeSprite) that draws a
+    picture, and no objects it switches."""
     by_type = {c.get('type'): c for c in cd.comps(node)}
     toggle = by_type.get('UIToggle')
     if toggle is None:
         return False
     fs = toggle.get('fields') or {}
-    return not fs.get('group') and not list(cd.refs(fs.get('activeSprite'))) and 'UIToggledObjects' not in by_type
+    ticked = any(draws(by_path.get(r)) for r in cd.refs(fs.get('activeSprite')))
+    return not fs.get('group') and not ticked and 'UIToggledObjects' not in by_type
 
 
 def judge_ticks(root, templates, fields, code):
     found = set()
     for rel, by_path, where, c in cd.components(root, templates):
         cls, fs = c.get('type'), c.get('fields') or {}
-        if cls == 'UIToggle' and tickless(by_path[where]):
+        if cls == 'UIToggle' and tickless(by_path[where], by_path):
             for e in fs.get('onChange') or []:
                 target, method = (e.get('target') or {}).get('component'), e.get('method')
                 if target and method and handler_reads_current(code.get(target, []), target, method):
@@ -935,7 +949,7 @@ def judge_ticks(root, templates, fields, code):
         for f, v in fs.items():
             if f in members and reads_value(code.get(cls, []), members[f]):
                 for r in cd.refs(v):
-                    if r in by_path and tickless(by_path[r]):
+                    if r in by_path and tickless(by_path[r], by_path):
                         found.add(f'{rel} | a tick box whose tick never shows: {r} ({cls}.{f} reads it)')
     return sorted(found)
 
@@ -1385,19 +1399,21 @@ void Ask::OnTab() { Refresh(); }
 
 def ticks_self_test():
     """A box the code reads, a box whose handler reads the changed toggle, each without its tick;
-    then the same boxes with a tick sprite and with switched objects. A box nothing reads and a
-    tab of a group need none."""
+    a tick sprite that names no picture is no tick; then the same boxes with a tick sprite that
+    names one and with switched objects. A box nothing reads and a tab of a group need none."""
     def node(name, comps=(), kids=()):
         return {'name': name, 'components': list(comps), 'children': list(kids)}
 
-    def tree(mended):
-        tick = {'activeSprite': {'ref': 'Again/Check', 'component': 'UISprite'}} if mended else {}
+    def tree(stage):
+        # stage 0: no tick; 1: a tick sprite without its picture; 2: mended
+        tick = {'activeSprite': {'ref': 'Again/Check', 'component': 'UISprite'}} if stage else {}
+        picture = {'fields': {'mSpriteName': 'gou'}} if stage == 2 else {}
         on_tick = {'onChange': [{'target': {'ref': '', 'component': 'Ask'}, 'method': 'OnTick'}]}
         on_tab = {'onChange': [{'target': {'ref': '', 'component': 'Ask'}, 'method': 'OnTab'}]}
-        switched = [{'type': 'UIToggledObjects', 'fields': {'activate': [{'ref': 'Keep/On'}]}}] if mended else []
+        switched = [{'type': 'UIToggledObjects', 'fields': {'activate': [{'ref': 'Keep/On'}]}}] if stage == 2 else []
         root = node('Pad_Ask', [{'type': 'Ask', 'fields': {'Again': {'ref': 'Again', 'component': 'UIToggle'},
                                                             'Sound': {'ref': 'Sound', 'component': 'UIToggle'}}}], [
-            node('Again', [{'type': 'UIToggle', 'fields': tick}], [node('Check', [{'type': 'UISprite'}])]),
+            node('Again', [{'type': 'UIToggle', 'fields': tick}], [node('Check', [{'type': 'UISprite', **picture}])]),
             node('Keep', [{'type': 'UIToggle', 'fields': on_tick}] + switched, [node('On')]),
             node('Sound', [{'type': 'UIToggle'}]),
             node('Tab', [{'type': 'UIToggle', 'fields': {'group': 3, **on_tick}}]),
@@ -1406,13 +1422,13 @@ def ticks_self_test():
     t = 'src/game/ui/Pad_Ask.json'
     want = [f'{t} | a tick box whose tick never shows: Again (Ask.Again reads it)',
             f'{t} | a tick box whose tick never shows: Keep (Ask.OnTick reads it)']
-    for mended, expect in ((False, want), (True, [])):
+    for stage, expect in ((0, want), (1, want), (2, [])):
         with tempfile.TemporaryDirectory() as d:
-            for rel, text in tree(mended).items():
+            for rel, text in tree(stage).items():
                 os.makedirs(os.path.dirname(os.path.join(d, rel)), exist_ok=True)
                 open(os.path.join(d, rel), 'w').write(text)
             got = [g for g in run(d, d) if 'tick box' in g]
-            assert sorted(got) == sorted(expect), ('mended' if mended else 'planted') + ':\n' + '\n'.join(sorted(got))
+            assert sorted(got) == sorted(expect), ('planted', 'blank tick', 'mended')[stage] + ':\n' + '\n'.join(sorted(got))
 
 
 def main(argv):
