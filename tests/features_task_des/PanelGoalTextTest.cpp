@@ -4,6 +4,7 @@
 // registration of every describer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "features/task/MissionTaskDes.h"
 #include "features/task/PanelTaskDes.h"
 #include "features/task/PlayerTaskData.h"
+#include "hotfix/FillSlot.h"
 
 namespace {
 
@@ -194,3 +196,53 @@ TEST_F(PanelGoalText, TheMissionDataRegistersEveryDescriber) {
 }
 
 }  // namespace
+
+// Each describer's goal text and registry answer to their own slots, so a fix reaches the main
+// screen's track, the task panel and the daily list alike.
+TEST(GoalTextSlots, EachDescribersOperationsAnswerToTheirOwnSlots) {
+    T_base_game_task game;
+    T_base_daily_task daily;
+    PlayerTaskData task;
+    using Text = std::string(void*, int32_t, const T_base_game_task*, const PlayerTaskData*);
+    using DailyText = std::string(void*, int32_t, const T_base_daily_task*, const PlayerTaskData*);
+    struct Case {
+        const char* slot;
+        std::function<bool()> fill;
+        std::function<std::string()> run;
+    };
+    const Case cases[] = {
+        {"__MissionTaskDes__HandleGameTaskFunDes_Int32_T_base_game_task_PlayerTaskData_String__Delegate",
+         [] { return hotfix::FillSlot<Text>("__MissionTaskDes__HandleGameTaskFunDes_Int32_T_base_game_task_PlayerTaskData_String__Delegate",
+                                            [](void*, int32_t f, const T_base_game_task*, const PlayerTaskData*) { return "fixed " + std::to_string(f); }); },
+         [&] { return MissionTaskDes::HandleGameTaskFunDes(7, &game, &task); }},
+        {"__PanelTaskDes__HandleGameTaskFunDes_Int32_T_base_game_task_PlayerTaskData_String__Delegate",
+         [] { return hotfix::FillSlot<Text>("__PanelTaskDes__HandleGameTaskFunDes_Int32_T_base_game_task_PlayerTaskData_String__Delegate",
+                                            [](void*, int32_t f, const T_base_game_task*, const PlayerTaskData*) { return "fixed " + std::to_string(f); }); },
+         [&] { return PanelTaskDes::HandleGameTaskFunDes(7, &game, &task); }},
+        {"__DailyTaskDes__HandleGameTaskFunDes_Int32_T_base_daily_task_PlayerTaskData_String__Delegate",
+         [] { return hotfix::FillSlot<DailyText>("__DailyTaskDes__HandleGameTaskFunDes_Int32_T_base_daily_task_PlayerTaskData_String__Delegate",
+                                                 [](void*, int32_t f, const T_base_daily_task*, const PlayerTaskData*) { return "fixed " + std::to_string(f); }); },
+         [&] { return DailyTaskDes::HandleGameTaskFunDes(7, &daily, &task); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        ASSERT_TRUE(c.fill());
+        const std::string got = c.run();
+        hotfix::ClearSlot(c.slot);
+        EXPECT_EQ(got, "fixed 7");
+    }
+    // The registry: a chain added through the describer's own slot is what the fix sees.
+    std::vector<int32_t> added, removed;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, int32_t, std::vector<MissionTaskDes::MissionTaskFunHandle>)>(
+        "__MissionTaskDes__AddGameTaskFun_Int32_List_Void__Delegate",
+        [&added](void*, int32_t f, std::vector<MissionTaskDes::MissionTaskFunHandle>) { added.push_back(f); })));
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, int32_t)>("__MissionTaskDes__RemoveGameTaskFun_Int32_Void__Delegate",
+                                                        [&removed](void*, int32_t f) { removed.push_back(f); })));
+    MissionTaskDes::InitGameTaskFun();
+    MissionTaskDes::RemoveGameTaskFun(18);
+    hotfix::ClearSlot("__MissionTaskDes__AddGameTaskFun_Int32_List_Void__Delegate");
+    hotfix::ClearSlot("__MissionTaskDes__RemoveGameTaskFun_Int32_Void__Delegate");
+    EXPECT_FALSE(added.empty()) << "the built-in goal types are registered through the describer's own slot";
+    EXPECT_EQ(removed, std::vector<int32_t>{18});
+    MissionTaskDes::InitGameTaskFun();
+}

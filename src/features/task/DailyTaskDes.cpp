@@ -130,7 +130,7 @@ void DailyTaskDes::InitGameTaskFun() {
 std::string DailyTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_daily_task* config,
                                                const PlayerTaskData* task) {
     CORV_HOTFIX_HOOK(std::string,
-                     "__DailyTaskDes__HandleGameTaskFunDes_int32_T_base_daily_task_PlayerTaskData_String__Delegate",
+                     "__DailyTaskDes__HandleGameTaskFunDes_Int32_T_base_daily_task_PlayerTaskData_String__Delegate",
                      nullptr, funType, config, task);
     const auto it = GameTaskFunDesHandle().find(funType);
     if (it == GameTaskFunDesHandle().end()) {

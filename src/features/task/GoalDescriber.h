@@ -47,6 +47,6 @@ protected:
     using Builder = std::string (*)(const Row*, const PlayerTaskData*);
     // Each goal type as the chain of the describer's track reset and the type's builder.
     static void AddBuiltIn(std::span<const std::pair<int32_t, Builder>> builtIn) {
-        for (const auto& [funType, builder] : builtIn) AddGameTaskFun(funType, {&Des::GetTrackInfoArr, builder});
+        for (const auto& [funType, builder] : builtIn) Des::AddGameTaskFun(funType, {&Des::GetTrackInfoArr, builder});
     }
 };

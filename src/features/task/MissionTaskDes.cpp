@@ -76,6 +76,23 @@ std::string CountLine(const PlayerTaskData& task, const std::string& verb, Name 
 
 }  // namespace
 
+void MissionTaskDes::AddGameTaskFun(int32_t funType, std::vector<MissionTaskFunHandle> chain) {
+    CORV_HOTFIX_HOOK(void, "__MissionTaskDes__AddGameTaskFun_Int32_List_Void__Delegate", nullptr, funType, chain);
+    GoalDescriber::AddGameTaskFun(funType, std::move(chain));
+}
+
+void MissionTaskDes::RemoveGameTaskFun(int32_t funType) {
+    CORV_HOTFIX_HOOK(void, "__MissionTaskDes__RemoveGameTaskFun_Int32_Void__Delegate", nullptr, funType);
+    GoalDescriber::RemoveGameTaskFun(funType);
+}
+
+std::string MissionTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string,
+                     "__MissionTaskDes__HandleGameTaskFunDes_Int32_T_base_game_task_PlayerTaskData_String__Delegate", nullptr,
+                     funType, config, task);
+    return GoalDescriber::HandleGameTaskFunDes(funType, config, task);
+}
+
 void MissionTaskDes::InitGameTaskFun() {
     CORV_HOTFIX_HOOK(void, "__MissionTaskDes__InitGameTaskFun_Void__Delegate", nullptr);
     static constexpr std::pair<int32_t, Builder> builtIn[] = {

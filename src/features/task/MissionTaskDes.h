@@ -4,6 +4,7 @@
 // is built in class-wide fields, one description at a time (main thread).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "features/task/GoalDescriber.h"
 
@@ -17,6 +18,10 @@ public:
 
     // Registers the built-in goal types (again on each call: every entry is replaced).
     static void InitGameTaskFun();
+    // The goal-type registry of this describer, each operation with its own slot.
+    static void AddGameTaskFun(int32_t funType, std::vector<MissionTaskFunHandle> chain);
+    static void RemoveGameTaskFun(int32_t funType);
+    static std::string HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config, const PlayerTaskData* task);
     // The growth goals: a language format per goal type and the link to its panel.
     static void InitGrowthGoals();
     // The first member of every built-in chain: the track's entries, the text emptied.

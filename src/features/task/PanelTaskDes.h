@@ -5,6 +5,7 @@
 // one description at a time (main thread).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "features/task/GoalDescriber.h"
 
@@ -21,6 +22,10 @@ public:
 
     // Registers the 48 goal types (again on each call: every entry is replaced).
     static void InitGameTaskFun();
+    // The goal-type registry of this describer, each operation with its own slot.
+    static void AddGameTaskFun(int32_t funType, std::vector<MissionTaskFunHandle> chain);
+    static void RemoveGameTaskFun(int32_t funType);
+    static std::string HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config, const PlayerTaskData* task);
     // The first member of every chain: the track's segments, the text and names emptied.
     static std::string GetTrackInfoArr(const T_base_game_task* config, const PlayerTaskData* task);
     // The last member of every chain: a task that can be handed in names its finish NPC.
