@@ -352,6 +352,21 @@ def check(src, tables, out=print, named=None, open_list=None, prune=False):
             continue
         if fn.hook in tables.signatures:
             tables.signatures[fn.hook][2] = True
+            # The line keeps a slot named by the game's signature where the function's differs. Where
+            # the slot is the function's own name after all, a hook passing fewer arguments drops one
+            # a fix is written against.
+            own = [fn.cls] + [a.replace('.', '_') for a in tables.classnames.get(fn.cls, [])]
+            if namer.matches(fn.hook, own, method_names(fn.name), [p.type for p in fn.params], fn.result or 'void'):
+                args = [a for a in fn.hook_args if a.strip()]
+                # An extension function hands the object it extends on as the fix's object.
+                if 'this' not in fn.hook_instance and fn.hook_instance.strip() != 'nullptr':
+                    args.append(fn.hook_instance)
+                if len(args) != len(fn.params):
+                    fault(where, 'arg-count', what, f'{what} takes {len(fn.params)} arguments, as its slot '
+                          f'{fn.hook} names them, but its hook passes {len(args)}')
+                elif fn.hook_instance.strip() == ('nullptr' if is_static(fn) else 'this'):
+                    fault(where, 'needless-signature', what, f'the slot {fn.hook} is the name {what}\'s own '
+                          f'signature gives: its signature line is not needed')
             continue
         static = is_static(fn)
         if fn.hook_instance.strip() != ('nullptr' if static else 'this'):
@@ -539,6 +554,16 @@ def self_test():
         broken = {k: v.replace(old, new) for k, v in fixed.items()}
         assert broken != fixed, old
         run(broken, base, expect_ok=False, expect=[fault])
+    # A signature line keeps a slot of the game's form apart from the function's; where the slot is
+    # the function's own name after all, a hook dropping an argument is found, and so is the line
+    # itself once the hook passes them all.
+    sig = base + 'signature\t__Hooked__Count_Int32_Int32__Delegate\tanother form\n'
+    dropped = {k: v.replace('this, a);', 'this);') for k, v in fixed.items()}
+    run(dropped, sig, expect_ok=False, expect=['Hooked::Count takes 1 arguments, as its slot'])
+    run(fixed, sig, expect_ok=False, expect=["signature gives: its signature line is not needed"])
+    other = {k: v.replace('__Hooked__Count_Int32_Int32__Delegate', '__Hooked__Count_String_Int32__Delegate')
+             for k, v in dropped.items()}
+    run(other, base + 'signature\t__Hooked__Count_String_Int32__Delegate\tanother form\n', expect_ok=True)
     # Free functions, named lambdas and nested members that carry one of the game's operations
     # (of a class their file defines) begin with that class's slot; other helpers need none.
     ops = {'DoJct': {'Result'}, 'Ratio': {'Cam'}, 'SetInfo': {'Row'}, 'Helper': {'Nobody'}}

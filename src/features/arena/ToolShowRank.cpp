@@ -285,8 +285,8 @@ void ToolShowRank::EffectEnd() {
     Shown(OverLabel, true);
 }
 
-void ToolShowRank::OnClickBg(Ref<engine::GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__ToolShowRank__OnClickBg_GameObject_Void__Delegate", this);
+void ToolShowRank::OnClickBg(Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__ToolShowRank__OnClickBg_GameObject_Void__Delegate", this, go);
     if (!bEffectEnd) return;
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->SetToolTipsHide();
 }

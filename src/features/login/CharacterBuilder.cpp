@@ -498,8 +498,8 @@ void CharacterBuilder::SelectRole(uint32_t carr_, uint32_t sex_) {
     HideShowSpawnedModel(currPage != 0);
 }
 
-void CharacterBuilder::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector2 deltaPos) {
-    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnDragObject_GameObject_Vector2_Void__Delegate", this, deltaPos);
+void CharacterBuilder::OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 deltaPos) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, deltaPos);
     if (_dragRotate) _dragRotate->OnDragObject(deltaPos);
 }
 

@@ -249,7 +249,7 @@ void Pad_Mount::SetMountInfo() {
 }
 
 void Pad_Mount::SetMountList(const std::vector<std::shared_ptr<MountInfo>>& infos) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Mount__SetMountList_List_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__Pad_Mount__SetMountList_List_Void__Delegate", this, infos);
     if (!MountTransfromGird) return;
     UIUtility::GeneratePrefab(int32_t(infos.size()), SlotTemplate, MountTransfromGird->transform(),
                               MountTransfromGird.get(), true);
@@ -269,7 +269,7 @@ void Pad_Mount::SetMountList(const std::vector<std::shared_ptr<MountInfo>>& info
 }
 
 void Pad_Mount::GetSelectIndex(const std::vector<std::shared_ptr<MountInfo>>& data) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Mount__GetSelectIndex_List_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__Pad_Mount__GetSelectIndex_List_Void__Delegate", this, data);
     const int32_t ridden = RiddenMountId();
     for (size_t i = 0; i < data.size(); ++i) {
         if (data[i] && data[i]->GetMountId() == ridden) {
@@ -369,9 +369,9 @@ void Pad_Mount::OnModelReady(engine::Ref<engine::GameObject> go) {
 
 void Pad_Mount::SetAtt(const AttMap* dic, const std::vector<engine::Ref<engine::GameObject>>& objs,
                        const std::vector<engine::Ref<UISprite>>* icons, const std::vector<engine::Ref<UILabel>>& names,
-                       const std::vector<engine::Ref<UILabel>>& values, UIGrid*, UIScrollView* scrollView) {
+                       const std::vector<engine::Ref<UILabel>>& values, UIGrid* grid, UIScrollView* scrollView) {
     CORV_HOTFIX_HOOK(void, "__Pad_Mount__SetAtt_Dictionary_Array_Array_Array_Array_UIGrid_UIScrollView_Void__Delegate",
-                     nullptr, dic);
+                     nullptr, dic, objs, icons, names, values, grid, scrollView);
     if (!dic) return;
     for (size_t i = 0; i < objs.size(); ++i) Show(objs[i], i < dic->size());
     size_t i = 0;
@@ -588,8 +588,8 @@ void Pad_Mount::CloseOther() {
         if (*page) (*page)->ShowPage(false);
 }
 
-void Pad_Mount::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector2 deltaPos) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Mount__OnDragObject_GameObject_Vector2_Void__Delegate", this, deltaPos);
+void Pad_Mount::OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 deltaPos) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Mount__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, deltaPos);
     if (!ModelBag || ModelBag->transform()->childCount() < 1) return;
     if (!_dragRotate) {
         engine::Ref<engine::GameObject> model = ModelBag->transform()->GetChild(0)->gameObject();

@@ -503,8 +503,8 @@ void pad_npc::OnClickOk() {
     PlayClick();
 }
 
-void pad_npc::OnClickBg(Ref<engine::GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__pad_npc__OnClickBg_GameObject_Void__Delegate", this);
+void pad_npc::OnClickBg(Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__pad_npc__OnClickBg_GameObject_Void__Delegate", this, go);
     OnClickOk();
 }
 

@@ -318,8 +318,8 @@ void LookInfoPage::SetGuiModel(const Com::Message::S_SHOW_PLAYER_INFO& msg) {
     ModelMgr->SpawnGuiCharModel(info, kModelScale, {}, 0, 0);
 }
 
-void LookInfoPage::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__LookInfoPage__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+void LookInfoPage::OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__LookInfoPage__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, delta);
     if (!_dragRotate && ModelMgr && ModelMgr->transform()->childCount() > 0) {
         engine::Ref<engine::GameObject> model = ModelMgr->transform()->GetChild(0)->gameObject();
         _dragRotate = model->GetComponent<UIDragRotation>();

@@ -593,13 +593,13 @@ void Pad_Tutorial::OnClickEvent() {
     OnNext();
 }
 
-void Pad_Tutorial::OnClickBg(Ref<GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__OnClickBg_GameObject_Void__Delegate", this);
+void Pad_Tutorial::OnClickBg(Ref<GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__OnClickBg_GameObject_Void__Delegate", this, go);
     if (playOverTweenScale && UiGuide) UiGuide->Play();
 }
 
-void Pad_Tutorial::OnClickJump(Ref<GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__OnClickJump_GameObject_Void__Delegate", this);
+void Pad_Tutorial::OnClickJump(Ref<GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__OnClickJump_GameObject_Void__Delegate", this, go);
     if (isComboGuide) FinishComboGuild();
     SetDone(GuildID, true);
     SetThisGuildOver();

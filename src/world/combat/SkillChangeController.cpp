@@ -105,8 +105,9 @@ void SkillChangeController::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-void SkillChangeController::OpenChangeSKill(const std::vector<const skillsInfo*>& /*skils*/, OnclickChangeSkill /*onclick*/) {
-    CORV_HOTFIX_HOOK(void, "__SkillChangeController__OpenChangeSKill_List_OnclickChangeSkill_Void__Delegate", this);
+void SkillChangeController::OpenChangeSKill(const std::vector<const skillsInfo*>& skils, OnclickChangeSkill onclick) {
+    CORV_HOTFIX_HOOK(void, "__SkillChangeController__OpenChangeSKill_List_OnclickChangeSkill_Void__Delegate", this, skils,
+                     onclick);
     if (PanelSkillChange) PanelSkillChange->SetActive(true);
     if (grid) grid->Reposition();
 }

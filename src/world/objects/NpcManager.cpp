@@ -156,10 +156,10 @@ void NPCController::Spawn(NPCInfo& info) {
                                    });
 }
 
-void NPCController::OnLoadAssetSuccess(bool success, int /*assetId*/, engine::Ref<engine::GameObject> model,
-                                       const std::string& /*bindPoint*/) {
+void NPCController::OnLoadAssetSuccess(bool success, int assetId, engine::Ref<engine::GameObject> model,
+                                       const std::string& bindPoint) {
     CORV_HOTFIX_HOOK(void, "__NPCController__OnLoadAssetSuccess_Boolean_Int32_GameObject_String_Void__Delegate", this,
-                     success, model.get());
+                     success, assetId, model.get(), bindPoint);
     if (!success) {
         engine::LogWarningF("npc {}: its model did not load", FighterID);
         return;

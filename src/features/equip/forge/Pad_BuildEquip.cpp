@@ -712,8 +712,8 @@ void Pad_BuildEquip::AddModeToPanel() {
     PlayerMode->SpawnGuiCharModel(info, kModelScale, {}, 0, 0);
 }
 
-void Pad_BuildEquip::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+void Pad_BuildEquip::OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, delta);
     if (!_dragRotate && PlayerMode && PlayerMode->transform()->childCount() > 0) {
         engine::Ref<engine::GameObject> model = PlayerMode->transform()->GetChild(0)->gameObject();
         _dragRotate = model->GetComponent<UIDragRotation>();

@@ -238,8 +238,8 @@ void Glove_Forge::RefreshGoldAndItem() {
     UpdateCostData(data ? data->GetNextForgeData(Selected(Parent)) : nullptr);
 }
 
-void Glove_Forge::OnDragObject(Ref<engine::GameObject>, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__Glove_Forge__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+void Glove_Forge::OnDragObject(Ref<engine::GameObject> go, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__Glove_Forge__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, delta);
     Kit::DragModel(_dragRotate, Model, delta);
 }
 

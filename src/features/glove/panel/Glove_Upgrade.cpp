@@ -172,8 +172,8 @@ void Glove_Upgrade::UpdateModelData(bool change) {
     Kit::SetText(Name, Kit::NameWithLevel(id));
 }
 
-void Glove_Upgrade::OnDragObject(Ref<engine::GameObject>, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__Glove_Upgrade__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+void Glove_Upgrade::OnDragObject(Ref<engine::GameObject> go, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__Glove_Upgrade__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, delta);
     Kit::DragModel(_dragRotate, Model, delta);
 }
 

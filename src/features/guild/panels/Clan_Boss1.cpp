@@ -158,8 +158,8 @@ void Clan_Boss1::SpawnMonster(const T_base_scene_monster* mon) {
     ClanBossModel::Spawn(ModeBag, mon, LastMonID, _dragRotate, ClanBossModel::kPageScale, LoadedCallback());
 }
 
-void Clan_Boss1::OnDragObject(Ref<engine::GameObject>, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__Clan_Boss1__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+void Clan_Boss1::OnDragObject(Ref<engine::GameObject> go, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Boss1__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, delta);
     ClanBossModel::Turn(ModeBag, _dragRotate, delta, ClanBossModel::RotationFind::TakeOrAdd);
 }
 

@@ -301,8 +301,8 @@ void Clan_SingBoss::SpawnMonster(const T_base_scene_monster* mon) {
     ClanBossModel::Spawn(modelParent, mon, LastMonID, _dragRotate, ClanBossModel::kPageScale, LoadedCallback());
 }
 
-void Clan_SingBoss::OnDragObject(Ref<engine::GameObject>, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__Clan_SingBoss__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+void Clan_SingBoss::OnDragObject(Ref<engine::GameObject> go, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__Clan_SingBoss__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, delta);
     ClanBossModel::Turn(modelParent, _dragRotate, delta, ClanBossModel::RotationFind::Add);
 }
 

@@ -715,8 +715,8 @@ void Clan_Transport::SpawnMonster(const T_base_scene_monster* mon) {
     ClanBossModel::Spawn(BiaoCheMode, mon, LastMonID, _dragRotate, ClanBossModel::kPageScale, CartLoaded());
 }
 
-void Clan_Transport::OnDragObject(Ref<engine::GameObject>, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+void Clan_Transport::OnDragObject(Ref<engine::GameObject> go, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, delta);
     ClanBossModel::Turn(BiaoCheMode, _dragRotate, delta, ClanBossModel::RotationFind::TakeOrAdd);
 }
 

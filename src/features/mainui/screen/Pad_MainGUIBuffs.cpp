@@ -145,8 +145,8 @@ void Pad_MainGUI::OnClickBuffShowBtn() {
     if (buffWindow) buffWindow->SetActive(true);
 }
 
-void Pad_MainGUI::OnClickBuffShowPanel(engine::Ref<engine::GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickBuffShowPanel_GameObject_Void__Delegate", this);
+void Pad_MainGUI::OnClickBuffShowPanel(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickBuffShowPanel_GameObject_Void__Delegate", this, go);
     if (buffWindow) buffWindow->SetActive(false);
 }
 

@@ -362,8 +362,8 @@ void Pad_MainGUI::UpdateOtherPlayerHp(const Com::Message::BasePlayerMsg& p) {
     CurSelectOtherPlayer = std::make_shared<Com::Message::BasePlayerMsg>(p);
 }
 
-void Pad_MainGUI::OnClickOtherPlayerMask(engine::Ref<engine::GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickOtherPlayerMask_GameObject_Void__Delegate", this);
+void Pad_MainGUI::OnClickOtherPlayerMask(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickOtherPlayerMask_GameObject_Void__Delegate", this, go);
     OnClickAppExpandBtn();
     if (OtherPlayerHp) OtherPlayerHp->SetActive(false);
 }

@@ -388,8 +388,8 @@ void Pad_Pet::SetPetModel(int32_t petId) {
     _lastId = style;
 }
 
-void Pad_Pet::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Pet__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+void Pad_Pet::OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, delta);
     if (!ModelBag || ModelBag->transform()->childCount() < 1) return;
     if (!_dragRotate) {
         engine::Ref<engine::GameObject> model = ModelBag->transform()->GetChild(0)->gameObject();

@@ -494,8 +494,8 @@ void pad_rank::OnDragItem(Ref<engine::GameObject> arg0, engine::Vector2 arg1) {
     RefreshMail();
 }
 
-void pad_rank::OnPressedChild(Ref<engine::GameObject>, bool pressed) {
-    CORV_HOTFIX_HOOK(void, "__pad_rank__OnPressedChild_GameObject_Boolean_Void__Delegate", this, pressed);
+void pad_rank::OnPressedChild(Ref<engine::GameObject> go, bool pressed) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnPressedChild_GameObject_Boolean_Void__Delegate", this, go, pressed);
     if (pressed) return;
     const float y = PullY();
     const RankData* data = Data();

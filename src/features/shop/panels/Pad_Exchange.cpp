@@ -67,8 +67,8 @@ const std::vector<const T_base_exchange_shop*>* RowsOf(int32_t npc) {
 
 // ---- npcitem ----
 
-void npcitem::SetData(int32_t id, const std::vector<const T_base_exchange_shop*>&, int index) {
-    CORV_HOTFIX_HOOK(void, "__npcitem__SetData_Int32_List_Int32_Void__Delegate", this, id, index);
+void npcitem::SetData(int32_t id, const std::vector<const T_base_exchange_shop*>& items, int index) {
+    CORV_HOTFIX_HOOK(void, "__npcitem__SetData_Int32_List_Int32_Void__Delegate", this, id, items, index);
     _id = id;
     if (Bg) Bg->SetSpriteName(index % 2 == 1 ? "内容 深蓝底" : "内容 浅蓝底");
     SetIcon();

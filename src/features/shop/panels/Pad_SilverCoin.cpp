@@ -92,8 +92,8 @@ void template_silvercoin_item::UpdateLimit() {
     SetText(Limit, common::StringFormat::Format(Text("common", "limitnum"), LeftToday()));
 }
 
-void template_silvercoin_item::OnClickBox(Ref<engine::GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__template_silvercoin_item__OnClickBox_GameObject_Void__Delegate", this);
+void template_silvercoin_item::OnClickBox(Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__template_silvercoin_item__OnClickBox_GameObject_Void__Delegate", this, go);
     if (!_data) return;
     if (LeftToday() < 1) return Pop(Text("common", "buymaxtip"));
     const T_base_item* cfg = LoadConfigManager::GetItemBaseConfig(_data->ITEM_ID);

@@ -328,8 +328,8 @@ void template_chat::UpdateCollider() {
     if (DragBg) DragBg->ResizeCollider();
 }
 
-void template_chat::OnClickHead(engine::Ref<engine::GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__template_chat__OnClickHead_GameObject_Void__Delegate", this);
+void template_chat::OnClickHead(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__template_chat__OnClickHead_GameObject_Void__Delegate", this, go);
     // The reply opens the operation menu on the sender; cross lines have no sender here.
     if (!Config || _isCross) return;
     CServicesPlayer::SendSelectBasePlayer(int32_t(uint32_t(uint64_t(Config->SenderId))), 102);

@@ -305,8 +305,8 @@ void Pad_Tail::OnClickUplvlBtn() {
     if (data && data->GetTailNextUplvlData()) CServicesTail::SendTailUpgrade(0);
 }
 
-void Pad_Tail::OnDragObject(Ref<engine::GameObject>, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Tail__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+void Pad_Tail::OnDragObject(Ref<engine::GameObject> go, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Tail__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, delta);
     if (!_dragRotate) {
         if (!Model || Model->transform()->childCount() == 0) return;
         Ref<engine::GameObject> first = Model->transform()->GetChild(0)->gameObject();

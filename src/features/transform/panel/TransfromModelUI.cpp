@@ -165,8 +165,8 @@ void TransfromModelUI::OnModelBuilt(engine::Ref<engine::GameObject> model) {
     ModelBag->CreateShadow(2.0f, 45, show ? show->BOSS_HEIGHT : 0, 350, 150);
 }
 
-void TransfromModelUI::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__TransfromModelUI__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+void TransfromModelUI::OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__TransfromModelUI__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, delta);
     if (!ModelBag || ModelBag->transform()->childCount() < 1) return;
     if (!_dragRotate) {
         engine::Ref<engine::GameObject> model = ModelBag->transform()->GetChild(0)->gameObject();

@@ -154,8 +154,8 @@ void GS_CorpsBattle::ShowRankItemWindow(const std::vector<Com::Message::RefreshC
     if (Ref<UIScrollView> sv = RankList->gameObject()->GetComponent<UIScrollView>()) sv->SetDragAmount(0, 0, false);
 }
 
-void GS_CorpsBattle::OnClickLeave(Ref<engine::GameObject>) {
-    CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__OnClickLeave_GameObject_Void__Delegate", this);
+void GS_CorpsBattle::OnClickLeave(Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__OnClickLeave_GameObject_Void__Delegate", this, go);
     trialviews::PlayClick();
     static const std::function<void()> confirm = [] {
         CServicesMap::SendQuitMap();

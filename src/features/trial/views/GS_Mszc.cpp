@@ -153,8 +153,8 @@ void GS_Mszc::OnEnterMszcRoom(int32_t state, int32_t monstCount, int32_t playerC
     UpdateInfo();
 }
 
-void GS_Mszc::OnUpdateMszcRoomStep(int32_t state, int32_t time, const std::string&) {
-    CORV_HOTFIX_HOOK(void, "__GS_Mszc__OnUpdateMszcRoomStep_Int32_Int32_String_Void__Delegate", this, state, time);
+void GS_Mszc::OnUpdateMszcRoomStep(int32_t state, int32_t time, const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__GS_Mszc__OnUpdateMszcRoomStep_Int32_Int32_String_Void__Delegate", this, state, time, text);
     _State = state;
     UpdateStep(state, time);
 }
