@@ -61,7 +61,7 @@ CORV_TYPE(WorldManager, engine::Behaviour, engine::Field("UiCamera", &WorldManag
 
 namespace {
 
-constexpr int kLayerRemotePlayer = 9, kLayerMonster = 10, kLayerNpc = 11, kLayerGround = 22;
+constexpr int kLayerRemotePlayer = 9, kLayerMonster = 10, kLayerNpc = 11, kLayerGround = 22, kLayerUiBlock = 23;
 constexpr float kTapDistance = 300;
 // The main screen's "show this player's base record" message.
 constexpr auto kShowBaseInfoById = MainGuiEvents::ShowBaseInfoById;
@@ -364,9 +364,18 @@ bool WorldManager::HandleTap(engine::Vector3 screenPos) {
     // Taps on the UI (a button, a panel) stay with the UI: the toolkit's own hit test stands
     // for the UI camera's ray (its camera is the toolkit's, not a world camera).
     if (FreeLookCam::IsMouseOverUI(screenPos)) return true;
+    engine::RaycastHit hit;
+    // World objects shown in the UI's space (layer 23) take the tap unless tagged to let it by.
+    // The map scene's own UI camera goes with its UI root, which yields to the one kept from
+    // start-up (a toolkit camera only): without it the tap goes on to the world.
+    if (UiCamera && engine::Physics::Raycast(UiCamera->ScreenPointToRay(screenPos), hit, kTapDistance,
+                                             1 << kLayerUiBlock) &&
+        hit.collider && !hit.collider->CompareTag("UiIgnore")) {
+        engine::LogDebug("world tap: taken by " + hit.collider->name() + " on the UI camera's layer 23");
+        return true;
+    }
     const engine::Ray ray = MainCamera->ScreenPointToRay(screenPos);
     PlayController* player = PlayController::Instance();
-    engine::RaycastHit hit;
     if (engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerNpc)) {
         if (BaseController* npc = ControllerInParents(hit))
             if (TapNpc(*npc)) return true;
