@@ -74,28 +74,32 @@ void DropItemController::Spawn(std::shared_ptr<dropItem> record, int modelId, co
     BornTime = engine::Time().time() + kLifeSeconds;
     InitBcInfo(record);
     DropAudioName = sound;
-    baseGuid = -1;
-    const auto* shows = LoadConfigManager::ModelShowContainer;
-    EntityManager* em = EntityManager::Current();
-    if (shows && shows->dic.Get(modelId) && em) {
-        auto data = std::make_shared<ModelData>();
-        data->ModelID = modelId;
-        data->IsQorxModel = false;
-        data->BindPoint = "baseModel";
-        data->EntityShowType = eEntityModelShowType::UseParent;
-        data->Parent = CacheTrans;
-        data->ModelType = eModelType::Char;
-        data->ModelPositionType = ModelEntityManager::GetModePositionTypeByBindPoint("baseModel");
-        engine::Ref<DropItemController> self = engine::RefOf(this);
-        data->LoadAssetSuccessCallBack = [self](bool ok, int guid, engine::Ref<engine::GameObject> go,
-                                                const std::string& bind) {
-            if (self) self->OnLoadAssetSuccess(ok, guid, go, bind);
-        };
-        baseGuid = em->SpawnModel(data);
-    }
+    engine::Ref<DropItemController> self = engine::RefOf(this);
+    baseGuid = CreateBaseModel(modelId, CacheTrans,
+                               [self](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string& bind) {
+                                   if (self) self->OnLoadAssetSuccess(ok, guid, go, bind);
+                               });
     // Without a model the drop still lies where it landed: it can be picked and expires.
     if (baseGuid == -1) InitDropPostion();
     if (DropItemManager* m = DropItemManager::Instance()) m->DropItems.Set(record->DropID, this);
+}
+
+int DropItemController::CreateBaseModel(int modelId, engine::Ref<engine::Transform> parent, ModelLoaded callback) {
+    CORV_HOTFIX_HOOK(int, "__DropItemController__CreateBaseModel_Int32_Transform_Action_Int32__Delegate", nullptr,
+                     modelId, parent, callback);
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    EntityManager* em = EntityManager::Current();
+    if (!shows || !shows->dic.Get(modelId) || !em) return -1;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = modelId;
+    data->IsQorxModel = false;
+    data->BindPoint = "baseModel";
+    data->EntityShowType = eEntityModelShowType::UseParent;
+    data->Parent = std::move(parent);
+    data->LoadAssetSuccessCallBack = std::move(callback);
+    data->ModelType = eModelType::Char;
+    data->ModelPositionType = ModelEntityManager::GetModePositionTypeByBindPoint("baseModel");
+    return em->SpawnModel(data);
 }
 
 void DropItemController::InitBcInfo(std::shared_ptr<dropItem> record) {

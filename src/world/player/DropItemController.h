@@ -88,6 +88,12 @@ public:
     bool ShowDropOarticle = false;
 
     void Spawn(std::shared_ptr<dropItem> record, int modelId, const std::string& sound, float time);
+    // The model load's callback: loaded, GUID, the model, its bind point.
+    using ModelLoaded =
+        std::function<void(bool loaded, int guid, engine::Ref<engine::GameObject> model, const std::string& bindPoint)>;
+    // Requests a drop model under parent: the load's GUID, -1 (nothing loaded) when the
+    // model-show table has no row for the id.
+    static int CreateBaseModel(int modelId, engine::Ref<engine::Transform> parent, ModelLoaded callback);
     void InitBcInfo(std::shared_ptr<dropItem> record);
     void OnLoadAssetSuccess(bool loaded, int guid, engine::Ref<engine::GameObject> object, const std::string& bindPoint);
     void ModelReadyInit();
