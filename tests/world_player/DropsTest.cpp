@@ -23,6 +23,7 @@
 #include "world/scene/Astar.h"
 #include "world/scene/MapFileFormat.h"
 #include "world/scene/MapManager.h"
+#include "hotfix/FillSlot.h"
 
 namespace {
 
@@ -304,3 +305,23 @@ TEST_F(Drops, TheTrailShowsOnlyDuringThePickFlight) {
 }
 
 }  // namespace
+
+// A drop's model is asked for through CreateBaseModel under the drop's own transform, and the
+// drop keeps the GUID it answers; a fix of the request reaches every drop.
+TEST_F(Drops, ADropsModelIsRequestedThroughCreateBaseModelUnderTheDrop) {
+    constexpr const char* kCreate = "__DropItemController__CreateBaseModel_Int32_Transform_Action_Int32__Delegate";
+    std::vector<engine::Transform*> parents;
+    ASSERT_TRUE((hotfix::FillSlot<int(void*, int, engine::Ref<engine::Transform>, DropItemController::ModelLoaded)>(
+        kCreate, [&parents](void*, int, engine::Ref<engine::Transform> parent, DropItemController::ModelLoaded) {
+            parents.push_back(parent.get());
+            return 42;
+        })));
+    Drop("d_1", 1);
+    hotfix::ClearSlot(kCreate);
+    DropItemController* c = *drops->DropItems.Find("d_1");
+    ASSERT_EQ(parents.size(), 1u);
+    EXPECT_EQ(parents[0], c->gameObject()->transform().get());
+    EXPECT_EQ(c->baseGuid, 42);
+    // Without a model-show row nothing is requested.
+    EXPECT_EQ(DropItemController::CreateBaseModel(123456, c->gameObject()->transform(), nullptr), -1);
+}
