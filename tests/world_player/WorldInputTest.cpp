@@ -268,8 +268,9 @@ struct LevelRecorder : SystemSettingController::Targets {
     void UpdateSceneLevelItem(int l) override { sceneLevels.push_back(l); }
 };
 
-// An object on layer 23 in front of the UI camera within 300 units takes the tap (the world
-// behind gets nothing) unless it is tagged "UiIgnore".
+// A tap's first tests: without a UI camera nothing happens; an object on layer 23 in front of
+// the UI camera within 300 units takes the tap (the world behind gets nothing) unless it is
+// tagged "UiIgnore".
 TEST(WorldTapTest, ALayer23ObjectInFrontOfTheUiCameraTakesTheTapUnlessTaggedUiIgnore) {
     engine::testing::RuntimeFixture rt;
     engine::Input::Reset();
@@ -285,6 +286,8 @@ TEST(WorldTapTest, ALayer23ObjectInFrontOfTheUiCameraTakesTheTapUnlessTaggedUiIg
     engine::Ref<engine::GameObject> blocker = engine::GameObject::Create("FlyWord");
     blocker->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
 
+    world->UiCamera = {};
+    EXPECT_TRUE(world->HandleTap(centre)) << "no UI camera: the tap ends at once";
     world->UiCamera = ui;
     const struct {
         const char* what;

@@ -353,8 +353,8 @@ bool TapFingers::IsTap(const engine::Touch& t) const {
 
 bool WorldManager::HandleTap(engine::Vector3 screenPos) {
     CORV_HOTFIX_HOOK(bool, "__WorldManager__HandleTap_Object_Boolean__Delegate", this, screenPos);
-    if (!MainCamera || !MainCamera->isActiveAndEnabled() || !canTouch) {
-        engine::LogDebug("world tap: no world camera or taps are off");
+    if (!MainCamera || !MainCamera->isActiveAndEnabled() || !UiCamera || !canTouch) {
+        engine::LogDebug("world tap: no world or UI camera, or taps are off");
         return true;
     }
     // The NPC's talk panel has the screen: the world behind it takes no taps.
@@ -366,10 +366,7 @@ bool WorldManager::HandleTap(engine::Vector3 screenPos) {
     if (FreeLookCam::IsMouseOverUI(screenPos)) return true;
     engine::RaycastHit hit;
     // World objects shown in the UI's space (layer 23) take the tap unless tagged to let it by.
-    // The map scene's own UI camera goes with its UI root, which yields to the one kept from
-    // start-up (a toolkit camera only): without it the tap goes on to the world.
-    if (UiCamera && engine::Physics::Raycast(UiCamera->ScreenPointToRay(screenPos), hit, kTapDistance,
-                                             1 << kLayerUiBlock) &&
+    if (engine::Physics::Raycast(UiCamera->ScreenPointToRay(screenPos), hit, kTapDistance, 1 << kLayerUiBlock) &&
         hit.collider && !hit.collider->CompareTag("UiIgnore")) {
         engine::LogDebug("world tap: taken by " + hit.collider->name() + " on the UI camera's layer 23");
         return true;
