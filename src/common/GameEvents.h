@@ -56,15 +56,17 @@ public:
     // signature is that of the arguments as written (a text literal counts as std::string);
     // name the types explicitly to fire another one: TriggerCheckEvent<uint32_t>(t, 5).
     template <class... A, class... U>
-        requires(sizeof...(A) + sizeof...(U) > 0)
+        requires(sizeof...(A) + sizeof...(U) > 0 && sizeof...(U) <= 7)
     static void TriggerCheckEvent(eGameEventTypes gType, U&&... args) {
         if constexpr (sizeof...(A) == 0 && sizeof...(U) != 0)
             Trigger<Normalize<U>...>(gType, std::forward<U>(args)...);
         else
             Trigger<A...>(gType, std::forward<U>(args)...);
     }
+    // The same trigger under its other name, for senders of five to seven arguments; with one
+    // to four it is the bus's own (senders use TriggerCheckEvent).
     template <class... A, class... U>
-        requires(sizeof...(A) + sizeof...(U) > 0)
+        requires(sizeof...(U) >= 5 && sizeof...(U) <= 7)
     static void TriggerEvent(eGameEventTypes gType, U&&... args) {
         TriggerCheckEvent<A...>(gType, std::forward<U>(args)...);
     }
@@ -113,6 +115,12 @@ private:
     static void RefuseEmpty(eGameEventTypes gType);
     static Entry* Slot(eGameEventTypes gType);
     static std::array<Entry, kGameEventTypeCount>& Table();
+
+    template <class... A, class... U>
+        requires(sizeof...(U) >= 1 && sizeof...(U) <= 4)
+    static void TriggerEvent(eGameEventTypes gType, U&&... args) {
+        TriggerCheckEvent<A...>(gType, std::forward<U>(args)...);
+    }
 
     template <class... A, class... U>
     static void Trigger(eGameEventTypes gType, U&&... args) {

@@ -138,7 +138,8 @@ std::string LoggerHelper::GetStackInfo(const Loc& loc) {
     std::string owner = path.substr(0, last);
     size_t prev = owner.rfind("::");
     std::string cls = prev == std::string::npos ? owner : owner.substr(prev + 2);
-    if (cls.empty() || method.empty()) return {};
+    // A free function, at file level or in an unnamed namespace, is declared by no class.
+    if (cls.empty() || cls == "{anonymous}" || cls == "(anonymous namespace)" || method.empty()) return {};
     return cls + "." + method + "(): ";
 }
 

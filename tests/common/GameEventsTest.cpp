@@ -147,3 +147,52 @@ TEST_F(GameEventsTest, NoStepOfATypedEventCanBeFilledByAScript) {
     GameEvents::TriggerCheckEvent(kEvt, 7);
     EXPECT_EQ(log, (std::vector<std::string>{"a:7"}));
 }
+
+namespace {
+// Whether a sender outside the bus can fire with these arguments under either name.
+template <class... U>
+concept SendsTriggerEvent = requires(U... u) { GameEvents::TriggerEvent(eGameEventTypes::JoyStickTouchStart, u...); };
+template <class... U>
+concept SendsTriggerCheckEvent =
+    requires(U... u) { GameEvents::TriggerCheckEvent(eGameEventTypes::JoyStickTouchStart, u...); };
+
+struct Five {
+    std::vector<std::string>* log;
+    void On(int a, int b, int c, int d, std::string e) {
+        log->push_back(std::to_string(a + b + c + d) + e);
+    }
+};
+}  // namespace
+
+// TriggerEvent is open to senders with none or five to seven arguments; with one to four it is
+// the bus's own, and senders use TriggerCheckEvent, which takes one to seven.
+TEST_F(GameEventsTest, TriggerEventIsPublicForNoneAndFiveToSevenArguments) {
+    const struct {
+        int n;
+        bool triggerEvent, triggerCheckEvent;
+    } cases[] = {
+        {0, SendsTriggerEvent<>, SendsTriggerCheckEvent<>},
+        {1, SendsTriggerEvent<int>, SendsTriggerCheckEvent<int>},
+        {2, SendsTriggerEvent<int, int>, SendsTriggerCheckEvent<int, int>},
+        {3, SendsTriggerEvent<int, int, int>, SendsTriggerCheckEvent<int, int, int>},
+        {4, SendsTriggerEvent<int, int, int, int>, SendsTriggerCheckEvent<int, int, int, int>},
+        {5, SendsTriggerEvent<int, int, int, int, int>, SendsTriggerCheckEvent<int, int, int, int, int>},
+        {6, SendsTriggerEvent<int, int, int, int, int, int>, SendsTriggerCheckEvent<int, int, int, int, int, int>},
+        {7, SendsTriggerEvent<int, int, int, int, int, int, int>,
+         SendsTriggerCheckEvent<int, int, int, int, int, int, int>},
+        {8, SendsTriggerEvent<int, int, int, int, int, int, int, int>,
+         SendsTriggerCheckEvent<int, int, int, int, int, int, int, int>},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.triggerEvent, c.n == 0 || (c.n >= 5 && c.n <= 7)) << c.n << " arguments";
+        EXPECT_EQ(c.triggerCheckEvent, c.n <= 7) << c.n << " arguments";
+    }
+    // The five-argument TriggerEvent fires as TriggerCheckEvent does.
+    Five five{&log};
+    const auto listener = GameCallBack<int, int, int, int, std::string>::Bind<&Five::On>(&five);
+    GameEvents::AddGameEvent(kEvt, listener);
+    GameEvents::TriggerEvent(kEvt, 1, 2, 3, 4, "x");
+    GameEvents::TriggerCheckEvent(kEvt, 0, 0, 0, 1, "y");
+    GameEvents::RemoveGameEvent(kEvt, listener);
+    EXPECT_EQ(log, (std::vector<std::string>{"10x", "1y"}));
+}

@@ -25,6 +25,12 @@ public:
     static void ShowPad() { LoggerHelper::Info("shown"); }
 };
 
+// Free functions: no class declares them, so their lines name no caller.
+void FreeHelper() { LoggerHelper::Info("free"); }
+void FreeHelperWithLambda() {
+    [] { LoggerHelper::Warning("inner"); }();
+}
+
 class LoggerHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,6 +84,17 @@ TEST_F(LoggerHelperTest, WritesTheExactLineFormatToTheDayFile) {
               "2026-12-18 08:42:27,123 [ERROR]: y\n\n"
               "2026-12-18 08:42:27,123 [WARNING]: LoggerHelperTest_WritesTheExactLineFormatToTheDayFile_Test.TestBody(): \n"
               "2026-12-18 08:42:27,123 [INFO]: PadBase.ShowPad(): shown\n");
+}
+
+TEST_F(LoggerHelperTest, AFreeFunctionsLineNamesNoCaller) {
+    FreeHelper();
+    FreeHelperWithLambda();
+    LoggerHelper::Debug("m", true, 0, LoggerHelper::Loc::current());
+    EXPECT_EQ(FileText(),
+              "2026-12-18 08:42:27,123 [INFO]: free\n"
+              "2026-12-18 08:42:27,123 [WARNING]: inner\n"
+              "2026-12-18 08:42:27,123 [DEBUG]: LoggerHelperTest_AFreeFunctionsLineNamesNoCaller_Test.TestBody(): m Index = " +
+                  std::to_string(LoggerHelper::Index() - 1) + "\n");
 }
 
 // Two frames of the test's own, kept apart (no inlining, no tail call) so the stack shows both;

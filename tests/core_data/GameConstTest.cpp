@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/tables/T_base_common_constant.h"
+#include "core/data/DropTypeInfors.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_general.h"
 #include "common/CorvEventFrame/KrellBase.h"
@@ -266,3 +267,29 @@ TEST_F(GameConstTest, StoredGeneralTableRunsTheNewestConstants) {
 }
 
 }  // namespace
+
+// The drop-type table made from its text: three parts with two integers make an entry, a later
+// entry of a type replaces an earlier one, everything else is skipped.
+TEST(DropTypeInforsTest, TheTableFromItsTextKeepsTheLastWellFormedEntryOfEachType) {
+    const struct {
+        const char* text;
+        std::vector<std::pair<int32_t, std::pair<int32_t, std::string>>> entries;
+    } cases[] = {
+        {"", {}},
+        {";;", {}},
+        {"1,100,a", {{1, {100, "a"}}}},
+        {"1,100,a;2,200,b;1,101,c", {{1, {101, "c"}}, {2, {200, "b"}}}},
+        {"2,x,b;3,4;5,6,d,e;x,1,f;7,8,", {{7, {8, ""}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const DropTypeInfors t(c.text);
+        ASSERT_EQ(t.allDropInfos.size(), c.entries.size());
+        for (const auto& [type, e] : c.entries) {
+            EXPECT_EQ(t.GetModelIDByType(type), e.first);
+            EXPECT_EQ(t.GetAudioNameByType(type), e.second);
+        }
+    }
+    EXPECT_EQ(DropTypeInfors("1,100,a").GetModelIDByType(9), -1);
+    EXPECT_EQ(DropTypeInfors("1,100,a").GetAudioNameByType(9), "");
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../world_entity/EntityTestKit.h"
@@ -13,6 +14,9 @@
 #include "core/data/GameConst.h"
 #include "core/game/GameMapToMapState.h"
 #include "features/role/RoleInfo.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "world/scene/MapHandlers.h"
+#include "features/boss/Pad_BossData.h"
 #include "hotfix/FillSlot.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/PlayerMapInfo.h"
@@ -160,6 +164,74 @@ TEST(MapEntryStep, TheChangesOwnEntryStepsTakeAFixWhereTheChangeCallsThem) {
     EXPECT_TRUE(restores.empty()) << "an instance map keeps its screen";
     hotfix::ClearSlot(kAct4);
     hotfix::ClearSlot(kAct5);
+    PlayerManager::characterInfo = saved;
+}
+
+// Records the ids of the instance guide's and the main screen's posts an entry's boss step makes.
+class DigongPosts : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39052, 39679, 39126, 39136};
+    DigongPosts() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~DigongPosts() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { got.push_back(msg.msgId); }
+    std::vector<uint16_t> got;
+};
+
+// The enter-map handler's boss step and the map change's are one: each case posts the same
+// from either, and each restores the open world through its own class's DoAct4 and DoAct5.
+TEST(MapEntryStep, TheBossStepOfTheHandlerAndOfTheChangeAreOne) {
+    engine::testing::RuntimeFixture rt;
+    RoleInfo role;
+    RoleInfo* saved = PlayerManager::characterInfo;
+    PlayerManager::characterInfo = &role;
+    Pad_BossData::Instance().DigongBossMapIds[1004] = {};
+    GameMapToMapState change;
+    using Handler = NetSocket::Handler::SEnterMap;
+    const struct {
+        const char* what;
+        int32_t mapId, battleType;
+        std::vector<uint16_t> posts;
+    } cases[] = {
+        {"a big map off the list: the guide closes, the open world comes back", 2, 1, {39052, 39126, 39136}},
+        {"an underground-boss map: the guide opens on its battle view", 1004, 3, {39052}},
+        {"an instance map off the list, no guide panel: nothing", 2, 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        role.PlayerBattleType = c.battleType;
+        DigongPosts posts;
+        EXPECT_TRUE(Handler::DoDigongBoss(c.mapId));
+        const std::vector<uint16_t> handlerPosts = std::exchange(posts.got, {});
+        EXPECT_TRUE(change.DoDigongBoss(c.mapId));
+        const std::vector<uint16_t> changePosts = posts.got;
+        EXPECT_EQ(handlerPosts, c.posts);
+        EXPECT_EQ(changePosts, c.posts);
+    }
+    // Each entry's restore is its own class's: a fix of the handler's DoAct4 is met from the
+    // handler's entry only, a fix of the change's from the change's only.
+    constexpr const char* kHandlerAct4 = "__NetSocket_Handler_SEnterMap__DoAct4_Void__Delegate";
+    constexpr const char* kChangeAct4 = "__GameMapToMapState__DoAct4_Void__Delegate";
+    std::vector<std::string> met;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kHandlerAct4, [&](void*) { met.push_back("handler"); }));
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kChangeAct4, [&](void*) { met.push_back("change"); }));
+    role.PlayerBattleType = 1;
+    Handler::DoDigongBoss(2);
+    change.DoDigongBoss(2);
+    EXPECT_EQ(met, (std::vector<std::string>{"handler", "change"}));
+    // A fix of the handler's boss step is the handler's alone; the change keeps its own slot.
+    constexpr const char* kHandlerBoss = "__NetSocket_Handler_SEnterMap__DoDigongBoss_Int32_Boolean__Delegate";
+    ASSERT_TRUE(hotfix::FillSlot<bool(void*, int32_t)>(kHandlerBoss, [&](void*, int32_t) {
+        met.push_back("handler boss");
+        return true;
+    }));
+    met.clear();
+    Handler::DoDigongBoss(2);
+    change.DoDigongBoss(2);
+    EXPECT_EQ(met, (std::vector<std::string>{"handler boss", "change"}));
+    hotfix::ClearSlot(kHandlerBoss);
+    hotfix::ClearSlot(kHandlerAct4);
+    hotfix::ClearSlot(kChangeAct4);
+    Pad_BossData::Instance().DigongBossMapIds.Remove(1004);
     PlayerManager::characterInfo = saved;
 }
 

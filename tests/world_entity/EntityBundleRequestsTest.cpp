@@ -14,6 +14,8 @@
 #include "engine/bundle/BundleWriter.h"
 #include "engine/asset/ImageCodec.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/anim/Animator.h"
 #include "engine/object/Objects.h"
 #include "resources/ServerFixture.h"
 #include "resources/bundles/ABLoadInfo.h"
@@ -124,6 +126,37 @@ TEST_F(EntityBundleRequests, EachKindFetchesItsMissingBundleAndLoadsAfterIt) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
         if (load->instance) engine::Destroy(engine::Ref<engine::Object>(load->instance));
     }
+}
+
+// A model naming its animator's controller and its renderer's material, all three on the
+// server only: the controller and the material are the bundle manager's requests too, fetched
+// once each before the model is made, and the model is made with them.
+TEST_F(EntityBundleRequests, AModelsControllerAndMaterialAreFetchedThroughTheirRequestsBeforeItIsMade) {
+    Bundle(tmp / "server", "character/m2.prefab.corvpak", "m2.prefab.json", engine::AssetKind::Template,
+           B(R"({"root": {"name": "m2", "components": [)"
+             R"({"type": "Animator", "fields": {"runtimeAnimatorController": {"asset": "controller", "path": "AC2"}}},)"
+             R"({"type": "MeshRenderer", "fields": {"sharedMaterials": [{"asset": "material", "path": "mat2"}]}}]}})"));
+    Bundle(tmp / "server", "character/ac2.controller.corvpak", "ac2.controller.json",
+           engine::AssetKind::AnimatorController,
+           B(R"({"parameters": [], "layers": [{"name": "Base Layer", "states": [{"name": "idle", "loop": true}]}]})"));
+    Bundle(tmp / "server", "material/mat2.corvpak", "mat2.mat.json", engine::AssetKind::Material,
+           B(R"({"name": "mat2", "shader": "Standard"})"));
+    Manifests("character/m2.prefab.corvpak:\ncharacter/ac2.controller.corvpak:\nmaterial/mat2.corvpak:\n");
+    engine::LogCapture log;
+    auto load = EntityAssetLoader::Load(EntityAssetKind::Model, "m2");
+    ASSERT_TRUE(PumpUntil([&] { return load->isDone(); }));
+    ASSERT_TRUE(load->instance);
+    const auto animator = load->instance->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_TRUE(animator->runtimeAnimatorController()) << "the controller came with the model";
+    const auto renderer = load->instance->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    ASSERT_EQ(renderer->sharedMaterials().size(), 1u);
+    EXPECT_TRUE(renderer->sharedMaterials()[0]) << "the material came with the model";
+    for (const char* path : {"character/m2.prefab.corvpak", "character/ac2.controller.corvpak", "material/mat2.corvpak"})
+        EXPECT_EQ(Fetches(path), 1u) << path;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    engine::Destroy(engine::Ref<engine::Object>(load->instance));
 }
 
 // A model spawned while its bundle is on the server only: its owner hears of it once, after the

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "config/DataBase.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -284,3 +287,50 @@ TEST_F(CameraRigMoves, APinchZoomsFromItsSecondMovedFrameBeyondThreePixels) {
 }
 
 }  // namespace
+
+// A camera curve plays as a routine of its own, not of the rig: it runs its time while the rig
+// is hidden, and the rig back follows the player again at its next step. Leaving the curve
+// state is its StopCameraCurMove.
+TEST_F(CameraRigMoves, ACurveRunsItsTimeWhileTheRigIsHiddenAndEndsThroughStopCameraCurMove) {
+    body = engine::GameObject::Create("Player");
+    rig->SetTarget(body->transform());
+    CameraCurve curve;
+    curve.totalTm = 1;
+    curve.zAnimCurve = engine::AnimationCurve::Linear(0, 0, 1, 2);
+    rig->ChangeFollowState(FSMCameraState::FSM_CAMERACURVEFOLLOW, std::make_shared<CamCurFollowParam>(&curve, true));
+    ASSERT_EQ(rig->CurrentState(), FSMCameraState::FSM_CAMERACURVEFOLLOW);
+    rt.Frames(5, 0.02f);
+    EXPECT_EQ(rig->CurrentState(), FSMCameraState::FSM_CAMERACURVEFOLLOW) << "a tenth of a second in: still curving";
+    rigGo->SetActive(false);
+    rt.Frames(60, 0.02f);
+    rigGo->SetActive(true);
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(rig->CurrentState(), FSMCameraState::FSM_CAMERADIRFOLLOW) << "the curve's second passed while hidden";
+
+    constexpr const char* kStop = "__CamCurFollowState__StopCameraCurMove_Void__Delegate";
+    int stops = 0;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kStop, [&stops](void*) { ++stops; }));
+    rig->ChangeFollowState(FSMCameraState::FSM_CAMERACURVEFOLLOW, std::make_shared<CamCurFollowParam>(&curve, true));
+    EXPECT_EQ(stops, 0);
+    rig->ChangeFollowState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowParam>());
+    EXPECT_EQ(stops, 1) << "the state's end is StopCameraCurMove";
+    hotfix::ClearSlot(kStop);
+}
+
+// The fashion show's follow is a state of its own: it lets the view turn round only, and a fix
+// of it leaves the plain follow alone.
+TEST_F(CameraRigMoves, TheFashionShowFollowIsAStateOfItsOwn) {
+    rig->ChangeFollowState(FSMCameraState::FSM_CAMERAFASHIONSHOWFOLLOW, std::make_shared<CamFashionShowFollowParam>());
+    EXPECT_FALSE(rig->_canZoom);
+    EXPECT_TRUE(rig->_canRotate);
+    EXPECT_FALSE(rig->_canRotateVerticle);
+    rig->ChangeFollowState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowParam>());
+    EXPECT_TRUE(rig->_canZoom && rig->_canRotate && rig->_canRotateVerticle);
+    constexpr const char* kEnter = "__CamFashionShowFollowState__Enter_Void__Delegate";
+    std::vector<std::string> entered;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kEnter, [&entered](void*) { entered.push_back("fashion"); }));
+    rig->ChangeFollowState(FSMCameraState::FSM_CAMERAFASHIONSHOWFOLLOW, std::make_shared<CamFashionShowFollowParam>());
+    rig->ChangeFollowState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowParam>());
+    EXPECT_EQ(entered, std::vector<std::string>{"fashion"});
+    hotfix::ClearSlot(kEnter);
+}

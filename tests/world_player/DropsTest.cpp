@@ -23,6 +23,7 @@
 #include "world/scene/Astar.h"
 #include "world/scene/MapFileFormat.h"
 #include "world/scene/MapManager.h"
+#include "hotfix/FillSlot.h"
 
 namespace {
 
@@ -295,7 +296,7 @@ TEST_F(Drops, TheTrailShowsOnlyDuringThePickFlight) {
     c->DropParticleLoaded(true, 5, effect, "effect_drop");
     ASSERT_EQ(c->dropActive.get(), active.get());
     EXPECT_FALSE(part->activeSelf());
-    c->InitPickPostiion(nullptr, "d_1");
+    engine::SharedRoutineRunner().StartCoroutine(c->InitPickPostiion(nullptr, "d_1"));
     EXPECT_TRUE(part->activeSelf()) << "the trail shows as the drop flies";
     for (int i = 0; i < 30 && c->IsFlyingToPlayer(); ++i) rt.Frames(1, 0.05f);
     EXPECT_FALSE(c->IsFlyingToPlayer());
@@ -304,3 +305,44 @@ TEST_F(Drops, TheTrailShowsOnlyDuringThePickFlight) {
 }
 
 }  // namespace
+
+// A drop's model is asked for through CreateBaseModel under the drop's own transform, and the
+// drop keeps the GUID it answers; a fix of the request reaches every drop.
+TEST_F(Drops, ADropsModelIsRequestedThroughCreateBaseModelUnderTheDrop) {
+    constexpr const char* kCreate = "__DropItemController__CreateBaseModel_Int32_Transform_Action_Int32__Delegate";
+    std::vector<engine::Transform*> parents;
+    ASSERT_TRUE((hotfix::FillSlot<int(void*, int, engine::Ref<engine::Transform>, DropItemController::ModelLoaded)>(
+        kCreate, [&parents](void*, int, engine::Ref<engine::Transform> parent, DropItemController::ModelLoaded) {
+            parents.push_back(parent.get());
+            return 42;
+        })));
+    Drop("d_1", 1);
+    hotfix::ClearSlot(kCreate);
+    DropItemController* c = *drops->DropItems.Find("d_1");
+    ASSERT_EQ(parents.size(), 1u);
+    EXPECT_EQ(parents[0], c->gameObject()->transform().get());
+    EXPECT_EQ(c->baseGuid, 42);
+    // Without a model-show row nothing is requested.
+    EXPECT_EQ(DropItemController::CreateBaseModel(123456, c->gameObject()->transform(), nullptr), -1);
+}
+
+// Both flights are routines of their own (the drop's from its monster, the pick flight on the
+// shared runner), not steps of the drop manager: with the manager switched off a new drop still
+// falls to its landing point, and a granted one still flies to the player and is removed.
+TEST_F(Drops, TheFlightsRunAsTheirOwnRoutinesWithTheManagerSwitchedOff) {
+    Drop("d_1", 1);
+    DropItemController* c = *drops->DropItems.Find("d_1");
+    c->dpitem->isBornFormMonster = true;
+    c->InitDropPostion();
+    ASSERT_TRUE(c->IsDropFlying()) << "born from its monster, it falls";
+    drops->SetEnabled(false);
+    for (int i = 0; i < 100 && c->IsDropFlying(); ++i) rt.Frames(1, 0.1f);
+    EXPECT_FALSE(c->IsDropFlying());
+    EXPECT_LT(std::fabs(c->Position().y - c->enddPos.y), 1e-3f) << "it lies on its landing point";
+
+    engine::SharedRoutineRunner().StartCoroutine(c->InitPickPostiion(
+        [this](const std::string& done) { drops->RemoveDropItem(done); }, "d_1"));
+    EXPECT_TRUE(c->IsFlyingToPlayer());
+    for (int i = 0; i < 40 && drops->DropItems.Count() > 0; ++i) rt.Frames(1, 0.05f);
+    EXPECT_EQ(drops->DropItems.Count(), 0u) << "flown and removed";
+}

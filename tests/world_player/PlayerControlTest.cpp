@@ -29,6 +29,7 @@
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
 #include "world/player/AutoGameManager.h"
+#include "hotfix/FillSlot.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "world/player/DropItemManager.h"
@@ -643,6 +644,53 @@ TEST_F(PlayerParts, AutoRunCommandsPressTheirOwnScreens) {
     }
     AutoGameCommand::NpcTalk = AutoGameCommand::PlotTalk = AutoGameCommand::CopyMapTalk =
         AutoGameCommand::LineTalkReward = nullptr;
+}
+
+// Each command type is its own class with its own slots: a fix of one type's Excute or CheckTime
+// replaces that type's alone.
+TEST_F(PlayerParts, EachAutoRunCommandTypeTakesAFixOfItsOwn) {
+    const struct {
+        eAutoGameCommandType type;
+        const char* cls;
+        bool quick;  // due a second before its time, by a CheckTime of its own
+    } cases[] = {
+        {eAutoGameCommandType::MainTask, "AutoGame_ClickMainTask", false},
+        {eAutoGameCommandType::ClickTutorial, "AutoGame_ClickTutorial", true},
+        {eAutoGameCommandType::UseItem, "AutoGame_UseItem", true},
+        {eAutoGameCommandType::NpcTalk, "AutoGame_ClikcNpc", false},
+        {eAutoGameCommandType::PlotTalk, "AutoGame_PlotTalk", false},
+        {eAutoGameCommandType::CopyMap, "AutoGame_CopyMap", false},
+        {eAutoGameCommandType::SkillUpgrade, "AutoGame_SkillUpgrade", false},
+        {eAutoGameCommandType::CopyMapTalk, "AutoGame_CopyMapTalk", false},
+        {eAutoGameCommandType::CopyMapUsePet, "AutoGame_CopyMapUsePet", true},
+        {eAutoGameCommandType::LineTalk, "AutoGame_LineTalk", false},
+        {eAutoGameCommandType::LineTalkReward, "AutoGame_LineTalkReward", false},
+        {eAutoGameCommandType::CloseAllPanel, "AutoGame_ClosePanel", false},
+    };
+    std::vector<std::string> ran;
+    for (const auto& c : cases) {
+        const std::string name = std::string("__") + c.cls + "__Excute_Void__Delegate";
+        ASSERT_TRUE(hotfix::FillSlot<void(void*)>(name, [&ran, cls = std::string(c.cls)](void*) { ran.push_back(cls); }))
+            << name;
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        ran.clear();
+        std::unique_ptr<AutoGameCommand> command = CommandFactory::CreateCommand(c.type);
+        ASSERT_TRUE(command);
+        command->Excute();
+        EXPECT_EQ(ran, std::vector<std::string>{c.cls});
+        // Half a second before its time: only a quick one is due.
+        command->ExcuteTime = engine::Time().realtimeSinceStartup() + 0.5;
+        EXPECT_EQ(command->CheckTime(), c.quick);
+        if (!c.quick) continue;
+        const std::string check = std::string("__") + c.cls + "__CheckTime_Boolean__Delegate";
+        ASSERT_TRUE(hotfix::FillSlot<bool(void*)>(check, [](void*) { return false; })) << check;
+        command->ExcuteTime = 0;
+        EXPECT_FALSE(command->CheckTime()) << "its own CheckTime took the fix";
+        hotfix::ClearSlot(check);
+    }
+    for (const auto& c : cases) hotfix::ClearSlot(std::string("__") + c.cls + "__Excute_Void__Delegate");
 }
 
 TEST_F(PlayerParts, CameraViewSettingMapsZeroAndOneToFourAndFifteenWithinTheMapLimits) {

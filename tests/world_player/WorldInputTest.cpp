@@ -19,6 +19,8 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "platform/SystemSettingController.h"
 #include "common/GameTexts.h"
 #include "session/GameServices.h"
@@ -265,6 +267,54 @@ struct LevelRecorder : SystemSettingController::Targets {
     const DataBase* Database() override { return &db; }
     void UpdateSceneLevelItem(int l) override { sceneLevels.push_back(l); }
 };
+
+// A tap's first tests: without a UI camera nothing happens; an object on layer 23 in front of
+// the UI camera within 300 units takes the tap (the world behind gets nothing) unless it is
+// tagged "UiIgnore".
+TEST(WorldTapTest, ALayer23ObjectInFrontOfTheUiCameraTakesTheTapUnlessTaggedUiIgnore) {
+    engine::testing::RuntimeFixture rt;
+    engine::Input::Reset();
+    engine::Ref<engine::GameObject> worldGo = engine::GameObject::Create("world");
+    auto world = worldGo->AddComponent<WorldManager>();
+    engine::Ref<engine::GameObject> mainCam = engine::GameObject::Create("MainCamera");
+    world->MainCamera = mainCam->AddComponent<engine::Camera>();
+    engine::Ref<engine::GameObject> uiCam = engine::GameObject::Create("uiCam");
+    uiCam->transform()->SetPosition({0, 0, -1000});
+    engine::Ref<engine::Camera> ui = uiCam->AddComponent<engine::Camera>();
+    ui->farClipPlane = 2000;
+    const engine::Vector3 centre{ui->pixelWidth() / 2, ui->pixelHeight() / 2, 0};
+    engine::Ref<engine::GameObject> blocker = engine::GameObject::Create("FlyWord");
+    blocker->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+
+    world->UiCamera = {};
+    EXPECT_TRUE(world->HandleTap(centre)) << "no UI camera: the tap ends at once";
+    world->UiCamera = ui;
+    const struct {
+        const char* what;
+        int layer;
+        float z;  // the object's distance ahead of the UI camera
+        const char* tag;
+        bool ended;
+    } cases[] = {
+        {"layer 23 ahead", 23, 10, "", true},
+        {"layer 23 at 299 units", 23, 299, "", true},
+        {"layer 23 past 300 units", 23, 320, "", false},
+        {"layer 23 tagged UiIgnore", 23, 10, "UiIgnore", false},
+        {"another tag", 23, 10, "Untagged", true},
+        {"a world layer", 22, 10, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        blocker->SetLayer(c.layer);
+        blocker->SetTag(c.tag);
+        blocker->transform()->SetPosition({0, 0, -1000 + c.z});
+        EXPECT_EQ(world->HandleTap(centre), c.ended);
+    }
+    engine::DestroyImmediate(blocker);
+    engine::DestroyImmediate(uiCam);
+    engine::DestroyImmediate(mainCam);
+    engine::DestroyImmediate(worldGo);
+}
 
 TEST(PowerSavingTest, SavingDropsTheGraphicLevelToZeroAndItsEndGivesTheLevelBack) {
     struct Case {

@@ -365,3 +365,45 @@ TEST_F(WorldInputRoad, TheDesktopKeysActOnlyWithTheDevelopersSetting) {
 }
 
 }  // namespace
+
+namespace {
+// The balloon view camera's line: its bearing around the balloon and the swipe it keeps.
+struct OrbitLine {
+    bool found = false;
+    float bearing = 0;
+    std::string swipe;
+};
+OrbitLine Orbit(const std::string& screen) {
+    static const std::regex re(R"(orbit around Qiqiu bearing (-?[0-9.]+) swipe (\w+))");
+    std::smatch m;
+    OrbitLine o;
+    if (!std::regex_search(screen, m, re)) return o;
+    o.found = true;
+    o.bearing = std::stof(m[1]);
+    o.swipe = m[2];
+    return o;
+}
+float Turned(const OrbitLine& a, const OrbitLine& b) {
+    float d = std::fabs(b.bearing - a.bearing);
+    return d > 180 ? 360 - d : d;
+}
+}  // namespace
+
+TEST_F(WorldInputRoad, ASwipeRightSwingsTheBalloonViewAroundTheBalloonWhileTheFingerStaysDown) {
+    const auto screens = Run("orbit_road.txt");
+    ASSERT_GE(screens.size(), 5u) << err;
+    const OrbitLine start = Orbit(screens[0]);
+    ASSERT_TRUE(start.found) << screens[0];
+    EXPECT_EQ(start.swipe, "none");
+    // 200 pixels to the right, more than a fifteenth of the screen's width: a right swipe.
+    const OrbitLine swiped = Orbit(screens[1]), held = Orbit(screens[2]), lifted = Orbit(screens[3]);
+    EXPECT_EQ(swiped.swipe, "right") << screens[1];
+    // Held a second longer: 30 degrees a second about the balloon.
+    EXPECT_NEAR(Turned(swiped, held), 30, 3) << screens[2];
+    // Lifted: it stands where it was.
+    EXPECT_NEAR(Turned(held, lifted), 0, 1.5f) << screens[3];
+    // A new press resets the direction; 20 pixels is no swipe, so a second held still turns nothing.
+    const OrbitLine shortSwipe = Orbit(screens[4]);
+    EXPECT_EQ(shortSwipe.swipe, "none") << screens[4];
+    EXPECT_NEAR(Turned(lifted, shortSwipe), 0, 0.01f) << screens[4];
+}

@@ -117,17 +117,17 @@ TEST_F(SkillStage, TwoFlashesShowOneFlashThatLastsFromTheSecond) {
 }
 
 TEST_F(SkillStage, ListensToTheSkillEventsOnlyWhileSetUp) {
-    GameEvents::TriggerEvent<int32_t>(eGameEventTypes::UseSkill, 1001);
+    GameEvents::TriggerCheckEvent<int32_t>(eGameEventTypes::UseSkill, 1001);
     EXPECT_EQ(stage->lastSkId, 0);
     stage->InitScene("skillland");  // no such scene loaded: no models, still listening
     EXPECT_TRUE(stage->_done);
     CombInfo combo = Combo({{"S", 1101, 600}});
-    GameEvents::TriggerEvent<CombInfo*>(eGameEventTypes::UseCombSkill, &combo);
+    GameEvents::TriggerCheckEvent<CombInfo*>(eGameEventTypes::UseCombSkill, &combo);
     rt.Frames(2);
     EXPECT_EQ(lit.size(), 1u);
     stage->Disable();
     EXPECT_TRUE(stage->_first) << "the next opening sets the stage up again";
-    GameEvents::TriggerEvent<CombInfo*>(eGameEventTypes::UseCombSkill, &combo);
+    GameEvents::TriggerCheckEvent<CombInfo*>(eGameEventTypes::UseCombSkill, &combo);
     rt.Frames(2);
     EXPECT_EQ(lit.size(), 1u);
 }

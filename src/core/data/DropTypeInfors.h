@@ -2,6 +2,7 @@
 // Drop looks by drop kind (the game constants read them from "gamealldropinfos").
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/OrderedMap.h"
 #include "core/data/DropInfo.h"
@@ -9,6 +10,12 @@
 
 class DropTypeInfors {
 public:
+    DropTypeInfors() = default;
+    // From the text of "gamealldropinfos": entries "type,model id,sound" split at ";" (empty
+    // entries skipped); an entry of three parts whose first two are integers is used, a later
+    // one for the same type replacing an earlier; any other entry is skipped.
+    explicit DropTypeInfors(std::string_view content);
+
     // The model id of a type, -1 without an entry.
     int32_t GetModelIDByType(int32_t type) const {
         CORV_HOTFIX_HOOK(int32_t, "__DropTypeInfors__GetModelIDByType_Int32_Int32__Delegate", this, type);

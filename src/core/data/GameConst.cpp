@@ -232,16 +232,7 @@ void GameConst::ReadNotAutoPickMapIDs() {
 
 void GameConst::ReadDropTypeInfor() {
     CORV_HOTFIX_HOOK(void, "__GameConst__ReadDropTypeInfor_Void__Delegate", this);
-    DropTypeInfors infos;
-    for (const std::string& group : SplitKeep(GetStringValue("gamealldropinfos"), ';')) {
-        if (group.empty()) continue;
-        auto parts = SplitKeep(group, ',');
-        if (parts.size() != 3) continue;
-        auto kind = Parse(parts[0]);
-        auto model = Parse(parts[1]);
-        if (kind && model) infos.allDropInfos.Set(*kind, DropInfo(*model, parts[2]));
-    }
-    dropTypeInfor_ = std::move(infos);
+    dropTypeInfor_ = DropTypeInfors(GetStringValue("gamealldropinfos"));
 }
 
 void GameConst::ReadCommonConstants() {

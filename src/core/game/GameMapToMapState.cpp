@@ -49,7 +49,6 @@
 #include "world/player/WorldManager.h"
 #include "world/scene/Astar.h"
 #include "ui/UIToolTipManager.h"
-#include "features/boss/Pad_BossData.h"
 #include "ui/widgets/NewShowPower.h"
 #include "config/tables/T_base_active_transform.h"
 #include "config/tables/T_base_map_entry.h"
@@ -362,22 +361,9 @@ bool GameMapToMapState::ExitBattleHandler(int32_t battleType) {
 
 bool GameMapToMapState::DoDigongBoss(int32_t mapId) {
     CORV_HOTFIX_HOOK(bool, "__GameMapToMapState__DoDigongBoss_Int32_Boolean__Delegate", this, mapId);
-    constexpr int32_t kBigMap = 1;
-    constexpr uint16_t kShowPadCopyGuide = 39052, kShowDigongBattle = 39679;
-    const bool digong = Pad_BossData::Instance().DigongBossMapIds.ContainsKey(mapId);
-    const RoleInfo* role = PlayerManager::characterInfo;
-    if (!digong && role && role->PlayerBattleType == kBigMap) {
-        PostUi(kShowPadCopyGuide, false, false, std::function<void()>());
-        DoAct4();
-        DoAct5();
-    } else if (digong) {
-        std::function<void()> show = [mapId] { PostUi<int32_t>(kShowDigongBattle, mapId); };
-        PostUi(kShowPadCopyGuide, true, false, show);
-        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
-    } else if (GUIManager* ui = GUIManager::Instance(); ui && ui->_pad_CopyGuide) {
-        PostUi(kShowDigongBattle, false, mapId);
-    }
-    return true;
+    // The enter-map handler's steps, restoring the open world through this state's own DoAct4
+    // and DoAct5.
+    return NetSocket::Handler::SEnterMap::DoDigongBoss(mapId, &GameMapToMapState::DoAct4, &GameMapToMapState::DoAct5);
 }
 
 void GameMapToMapState::DoAct4() {

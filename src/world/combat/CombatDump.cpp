@@ -89,11 +89,11 @@ bool Skill(const std::vector<std::string>& args, std::string* error) {
             *error = "skill use: \"" + args[1] + "\" is not a skill id";
             return false;
         }
-        GameEvents::TriggerEvent(eGameEventTypes::MainPlayerUseSkill, id, false, std::string(), engine::Vector2{});
+        GameEvents::TriggerCheckEvent(eGameEventTypes::MainPlayerUseSkill, id, false, std::string(), engine::Vector2{});
         return true;
     }
     if (args.size() == 2 && args[0] == "combo") {
-        GameEvents::TriggerEvent(eGameEventTypes::MainPlayerUseSkill, 0, false, args[1], engine::Vector2{});
+        GameEvents::TriggerCheckEvent(eGameEventTypes::MainPlayerUseSkill, 0, false, args[1], engine::Vector2{});
         return true;
     }
     *error = "use: skill use ID | skill combo CMD";

@@ -7,18 +7,21 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/FieldValue.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/render/Material.h"
 #include "engine/template/Template.h"
 #include "hotfix/Hook.h"
 #include "resources/AssetBundleManager.h"
+#include "resources/bundles/ABLoadInfo.h"
 #include "resources/bundles/AssetInstances.h"
 
 namespace {
@@ -163,6 +166,62 @@ std::shared_ptr<void> ResolveSharedAsset(std::string_view kind, std::string_view
     return CastShared(*shared, it->second);
 }
 
+// The references of a template not yet known, "<kind>/<lower-case name>" each once: what its
+// instance will ask the resolver for.
+void CollectReferences(const engine::FieldValue& v, std::vector<std::string>& out) {
+    using K = engine::FieldValue::Kind;
+    if (v.kind == K::List) {
+        for (const engine::FieldValue& item : v.list) CollectReferences(item, out);
+    } else if (v.kind == K::Map) {
+        for (const auto& [name, item] : v.map) CollectReferences(item, out);
+    } else if (v.kind == K::Asset && !v.asset && (v.s2 == "controller" || v.s2 == "material")) {
+        std::string key = v.s2 + "/";
+        const size_t nameAt = key.size();
+        for (unsigned char c : v.s) key.push_back(char(std::tolower(c)));
+        // An unsafe name is left to the resolver, which refuses it with its log line.
+        if (key.size() == nameAt || !engine::paths::IsSafeRelativeName(std::string_view(key).substr(nameAt))) return;
+        if (SharedAssets().count(key) || std::find(out.begin(), out.end(), key) != out.end()) return;
+        out.push_back(std::move(key));
+    }
+}
+
+// The assets a template names by reference (its animator's controller, its materials) as the
+// bundle manager's requests, before its instance is made: a bundle not yet on a sectioned
+// install is fetched by the second download. Each is kept as the shared asset its name gives;
+// one that cannot be had is kept as missing (the manager's log says why).
+engine::Routine RequestReferences(std::shared_ptr<const engine::Template> t) {
+    AssetBundles::AssetBundleManager* manager = AssetBundles::AssetBundleManager::Instance();
+    if (!manager || !t) co_return;
+    std::vector<std::string> keys;
+    for (const engine::Template::Node& node : t->nodes())
+        for (const engine::Template::Component& c : node.components)
+            for (const auto& [field, value] : c.fields) CollectReferences(value, keys);
+    std::vector<AssetBundles::ABLoadInfo*> handles;
+    handles.reserve(keys.size());
+    for (const std::string& key : keys) {
+        const size_t slash = key.find('/');
+        const std::string kind = key.substr(0, slash), name = key.substr(slash + 1);
+        handles.push_back(kind == "controller"
+                              ? manager->CreateAnimatorControllerABWithName(name, true, false)
+                              : manager->CreatAB(SharedBundlePath(kind, name), name, true, false,
+                                                 AssetBundles::eAssetbundleType::Normal, false, true, false));
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        AssetBundles::ABLoadInfo* handle = handles[i];
+        engine::AssetPtr asset;
+        if (handle) {
+            while (!handle->IsDone()) co_await engine::NextFrame{};
+            if (AssetBundles::LoadedAssetOjbect* record = handle->AssetOjbect) {
+                asset = record->asset;
+                AssetBundles::LoadedAssetOjbect::Release(record);
+            }
+            AssetBundles::ABLoadInfo::Release(handle);
+        }
+        if (!asset) engine::LogError("entity asset: no " + keys[i]);
+        SharedAssets()[keys[i]] = asset;
+    }
+}
+
 // The resolver installed before the model being built (see Finish).
 thread_local const engine::AssetResolver* t_outerResolver = nullptr;
 
@@ -217,6 +276,7 @@ engine::Routine RequestRoutine(EntityAssetKind kind, std::string name, std::shar
         // its flight) where it was made. The record holds it as the manager's own instances
         // are held, so the bundle goes back once the instance is gone.
         std::shared_ptr<const engine::Template> compiled = AssetBundles::CompiledTemplate(record->asset);
+        co_await RequestReferences(compiled);
         // Known from now on, as a template read from its file is: the next spawn of the same
         // model or effect is made from it without another request (the bundle manager's cached
         // object), and allocates nothing.
@@ -227,7 +287,9 @@ engine::Routine RequestRoutine(EntityAssetKind kind, std::string name, std::shar
         if (!out->instance) engine::LogError("not an object template: " + record->AssetbundleName + "/" + record->AssetName);
     } else if (kind == EntityAssetKind::SceneModel) {
         // A scene model comes as its template (a private request): its instance is made here.
-        Finish(*out, AssetBundles::CompiledTemplate(record->asset));
+        std::shared_ptr<const engine::Template> compiled = AssetBundles::CompiledTemplate(record->asset);
+        co_await RequestReferences(compiled);
+        Finish(*out, compiled);
         AssetBundles::LoadedAssetOjbect::Release(record);
     } else {
         out->asset = record->asset;

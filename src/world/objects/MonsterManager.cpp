@@ -511,7 +511,7 @@ void MonsterManager::CheckMonsterCollect() {
             engine::LogError("T_base_monster  not :" + std::to_string(sm->MONSTER_ID));
             return;
         }
-        GameEvents::TriggerEvent(eGameEventTypes::StartFreeCollectShow, float(row->GATHER_TIME / 1000), mc->FighterID);
+        GameEvents::TriggerCheckEvent(eGameEventTypes::StartFreeCollectShow, float(row->GATHER_TIME / 1000), mc->FighterID);
         return;
     }
 }

@@ -83,41 +83,116 @@ void PushLater(eAutoGameCommandType type) {
 
 bool AutoGameCommand::CheckTime() const {
     CORV_HOTFIX_HOOK(bool, "__AutoGameCommand__CheckTime_Boolean__Delegate", this);
-    return engine::Time().realtimeSinceStartup() > ExcuteTime - lead;
+    return engine::Time().realtimeSinceStartup() > ExcuteTime;
 }
 
-void AutoGameCommand::Excute() {
-    CORV_HOTFIX_HOOK(void, "__AutoGameCommand__Excute_Void__Delegate", this);
-    switch (CommandType) {
-        case eAutoGameCommandType::MainTask: PostUi(kDoMainTask); break;
-        case eAutoGameCommandType::LineTalk: PostUi(kDoDailyTask); break;
-        case eAutoGameCommandType::ClickTutorial: PassShownTutorial(); break;
-        case eAutoGameCommandType::UseItem: PressQuickUseTip(); break;
-        case eAutoGameCommandType::NpcTalk: RunScreen(NpcTalk); break;
-        case eAutoGameCommandType::PlotTalk: RunScreen(PlotTalk); break;
-        case eAutoGameCommandType::SkillUpgrade: UpgradeShownSkill(); break;
-        case eAutoGameCommandType::CopyMapTalk:
-            if (!TutorialShows()) RunScreen(CopyMapTalk);
-            break;
-        case eAutoGameCommandType::CopyMapUsePet: CancelDialogTip(); break;
-        case eAutoGameCommandType::LineTalkReward: RunScreen(LineTalkReward); break;
-        case eAutoGameCommandType::CopyMap:
-        case eAutoGameCommandType::CloseAllPanel: CloseAllPanels(); break;
-        default: break;
+// The base command does nothing; each type's class does its own.
+void AutoGameCommand::Excute() { CORV_HOTFIX_HOOK(void, "__AutoGameCommand__Excute_Void__Delegate", this); }
+
+void AutoGame_ClickMainTask::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_ClickMainTask__Excute_Void__Delegate", this);
+    PostUi(kDoMainTask);
+}
+
+bool AutoGame_ClickTutorial::CheckTime() const {
+    CORV_HOTFIX_HOOK(bool, "__AutoGame_ClickTutorial__CheckTime_Boolean__Delegate", this);
+    return engine::Time().realtimeSinceStartup() > ExcuteTime - 1;
+}
+
+void AutoGame_ClickTutorial::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_ClickTutorial__Excute_Void__Delegate", this);
+    PassShownTutorial();
+}
+
+bool AutoGame_UseItem::CheckTime() const {
+    CORV_HOTFIX_HOOK(bool, "__AutoGame_UseItem__CheckTime_Boolean__Delegate", this);
+    return engine::Time().realtimeSinceStartup() > ExcuteTime - 1;
+}
+
+void AutoGame_UseItem::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_UseItem__Excute_Void__Delegate", this);
+    PressQuickUseTip();
+}
+
+void AutoGame_ClikcNpc::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_ClikcNpc__Excute_Void__Delegate", this);
+    RunScreen(NpcTalk);
+}
+
+void AutoGame_PlotTalk::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_PlotTalk__Excute_Void__Delegate", this);
+    RunScreen(PlotTalk);
+}
+
+void AutoGame_CopyMap::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_CopyMap__Excute_Void__Delegate", this);
+    CloseAllPanels();
+}
+
+void AutoGame_SkillUpgrade::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_SkillUpgrade__Excute_Void__Delegate", this);
+    UpgradeShownSkill();
+}
+
+void AutoGame_CopyMapTalk::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_CopyMapTalk__Excute_Void__Delegate", this);
+    if (!TutorialShows()) RunScreen(CopyMapTalk);
+}
+
+bool AutoGame_CopyMapUsePet::CheckTime() const {
+    CORV_HOTFIX_HOOK(bool, "__AutoGame_CopyMapUsePet__CheckTime_Boolean__Delegate", this);
+    return engine::Time().realtimeSinceStartup() > ExcuteTime - 1;
+}
+
+void AutoGame_CopyMapUsePet::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_CopyMapUsePet__Excute_Void__Delegate", this);
+    CancelDialogTip();
+}
+
+void AutoGame_LineTalk::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_LineTalk__Excute_Void__Delegate", this);
+    PostUi(kDoDailyTask);
+}
+
+void AutoGame_LineTalkReward::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_LineTalkReward__Excute_Void__Delegate", this);
+    RunScreen(LineTalkReward);
+}
+
+void AutoGame_ClosePanel::Excute() {
+    CORV_HOTFIX_HOOK(void, "__AutoGame_ClosePanel__Excute_Void__Delegate", this);
+    CloseAllPanels();
+}
+
+namespace {
+// The command of a type, none for None and values outside 1..12.
+std::unique_ptr<AutoGameCommand> NewCommand(eAutoGameCommandType type) {
+    using T = eAutoGameCommandType;
+    switch (type) {
+        case T::MainTask: return std::make_unique<AutoGame_ClickMainTask>();
+        case T::ClickTutorial: return std::make_unique<AutoGame_ClickTutorial>();
+        case T::UseItem: return std::make_unique<AutoGame_UseItem>();
+        case T::NpcTalk: return std::make_unique<AutoGame_ClikcNpc>();
+        case T::PlotTalk: return std::make_unique<AutoGame_PlotTalk>();
+        case T::CopyMap: return std::make_unique<AutoGame_CopyMap>();
+        case T::SkillUpgrade: return std::make_unique<AutoGame_SkillUpgrade>();
+        case T::CopyMapTalk: return std::make_unique<AutoGame_CopyMapTalk>();
+        case T::CopyMapUsePet: return std::make_unique<AutoGame_CopyMapUsePet>();
+        case T::LineTalk: return std::make_unique<AutoGame_LineTalk>();
+        case T::LineTalkReward: return std::make_unique<AutoGame_LineTalkReward>();
+        case T::CloseAllPanel: return std::make_unique<AutoGame_ClosePanel>();
+        default: return nullptr;
     }
 }
+}  // namespace
 
 std::unique_ptr<AutoGameCommand> CommandFactory::CreateCommand(eAutoGameCommandType type) {
     CORV_HOTFIX_HOOK(std::unique_ptr<AutoGameCommand>,
                      "__CommandFactory__CreateCommand_eAutoGameCommandType_AutoGameCommand__Delegate", nullptr, type);
-    const int t = int(type);
-    if (t < 1 || t > 12) return nullptr;
-    auto c = std::make_unique<AutoGameCommand>();
+    std::unique_ptr<AutoGameCommand> c = NewCommand(type);
+    if (!c) return nullptr;
     c->CommandType = type;
     c->ExcuteTime = engine::Time().realtimeSinceStartup() + ExcuteCommandDelay;
-    if (type == eAutoGameCommandType::ClickTutorial || type == eAutoGameCommandType::UseItem ||
-        type == eAutoGameCommandType::CopyMapUsePet)
-        c->lead = 1;
     return c;
 }
 

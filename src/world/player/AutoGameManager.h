@@ -18,10 +18,9 @@ public:
     virtual ~AutoGameCommand() = default;
     eAutoGameCommandType CommandType = eAutoGameCommandType::None;
     double ExcuteTime = 0;  // real seconds since start
-    // Due once real time is past ExcuteTime less the command's lead (1 s for the quick ones).
+    // Due once real time is past ExcuteTime (the quick commands: a second before it).
     virtual bool CheckTime() const;
     virtual void Excute();
-    double lead = 0;
     // The screens above this layer press their own buttons; each home sets its own:
     // NpcTalk presses the NPC dialog's OK and PlotTalk taps its background while the dialog
     // shows; CopyMapTalk enters the shown instance panel's map; LineTalkReward follows the green
@@ -30,6 +29,60 @@ public:
     static inline std::function<void()> PlotTalk;
     static inline std::function<void()> CopyMapTalk;
     static inline std::function<void()> LineTalkReward;
+};
+
+// One command class a type. The quick ones (tutorial, item tip, pet dialog) are due a second
+// earlier.
+class AutoGame_ClickMainTask : public AutoGameCommand {
+public:
+    void Excute() override;
+};
+class AutoGame_ClickTutorial : public AutoGameCommand {
+public:
+    bool CheckTime() const override;
+    void Excute() override;
+};
+class AutoGame_UseItem : public AutoGameCommand {
+public:
+    bool CheckTime() const override;
+    void Excute() override;
+};
+class AutoGame_ClikcNpc : public AutoGameCommand {
+public:
+    void Excute() override;
+};
+class AutoGame_PlotTalk : public AutoGameCommand {
+public:
+    void Excute() override;
+};
+class AutoGame_CopyMap : public AutoGameCommand {
+public:
+    void Excute() override;
+};
+class AutoGame_SkillUpgrade : public AutoGameCommand {
+public:
+    void Excute() override;
+};
+class AutoGame_CopyMapTalk : public AutoGameCommand {
+public:
+    void Excute() override;
+};
+class AutoGame_CopyMapUsePet : public AutoGameCommand {
+public:
+    bool CheckTime() const override;
+    void Excute() override;
+};
+class AutoGame_LineTalk : public AutoGameCommand {
+public:
+    void Excute() override;
+};
+class AutoGame_LineTalkReward : public AutoGameCommand {
+public:
+    void Excute() override;
+};
+class AutoGame_ClosePanel : public AutoGameCommand {
+public:
+    void Excute() override;
 };
 
 class CommandFactory {

@@ -74,28 +74,32 @@ void DropItemController::Spawn(std::shared_ptr<dropItem> record, int modelId, co
     BornTime = engine::Time().time() + kLifeSeconds;
     InitBcInfo(record);
     DropAudioName = sound;
-    baseGuid = -1;
-    const auto* shows = LoadConfigManager::ModelShowContainer;
-    EntityManager* em = EntityManager::Current();
-    if (shows && shows->dic.Get(modelId) && em) {
-        auto data = std::make_shared<ModelData>();
-        data->ModelID = modelId;
-        data->IsQorxModel = false;
-        data->BindPoint = "baseModel";
-        data->EntityShowType = eEntityModelShowType::UseParent;
-        data->Parent = CacheTrans;
-        data->ModelType = eModelType::Char;
-        data->ModelPositionType = ModelEntityManager::GetModePositionTypeByBindPoint("baseModel");
-        engine::Ref<DropItemController> self = engine::RefOf(this);
-        data->LoadAssetSuccessCallBack = [self](bool ok, int guid, engine::Ref<engine::GameObject> go,
-                                                const std::string& bind) {
-            if (self) self->OnLoadAssetSuccess(ok, guid, go, bind);
-        };
-        baseGuid = em->SpawnModel(data);
-    }
+    engine::Ref<DropItemController> self = engine::RefOf(this);
+    baseGuid = CreateBaseModel(modelId, CacheTrans,
+                               [self](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string& bind) {
+                                   if (self) self->OnLoadAssetSuccess(ok, guid, go, bind);
+                               });
     // Without a model the drop still lies where it landed: it can be picked and expires.
     if (baseGuid == -1) InitDropPostion();
     if (DropItemManager* m = DropItemManager::Instance()) m->DropItems.Set(record->DropID, this);
+}
+
+int DropItemController::CreateBaseModel(int modelId, engine::Ref<engine::Transform> parent, ModelLoaded callback) {
+    CORV_HOTFIX_HOOK(int, "__DropItemController__CreateBaseModel_Int32_Transform_Action_Int32__Delegate", nullptr,
+                     modelId, parent, callback);
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    EntityManager* em = EntityManager::Current();
+    if (!shows || !shows->dic.Get(modelId) || !em) return -1;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = modelId;
+    data->IsQorxModel = false;
+    data->BindPoint = "baseModel";
+    data->EntityShowType = eEntityModelShowType::UseParent;
+    data->Parent = std::move(parent);
+    data->LoadAssetSuccessCallBack = std::move(callback);
+    data->ModelType = eModelType::Char;
+    data->ModelPositionType = ModelEntityManager::GetModePositionTypeByBindPoint("baseModel");
+    return em->SpawnModel(data);
 }
 
 void DropItemController::InitBcInfo(std::shared_ptr<dropItem> record) {
@@ -280,63 +284,54 @@ void DropItemController::InitDropPostion() {
     }
     startPos = monster->controllerPos + engine::Vector3(0, 0.8f, 0);
     SetPosition(startPos);
+    StartCoroutine(InitDropPos());
+}
+
+engine::Routine DropItemController::InitDropPos() {
+    const engine::Ref<DropItemController> self = engine::RefOf(this);
     nowDis = 0;
     dropFlight_ = true;
-    dropFlightFirst_ = true;
+    co_await engine::NextFrame{};
+    for (;;) {
+        if (!self) co_return;
+        const PlayController* player = PlayController::Instance();
+        const engine::Vector3 pos = Position();
+        if (!CacheTrans || (enddPos - pos).magnitude() < 0.5f || !player || pos.y <= player->Position().y) break;
+        nextPos = pos + (enddPos - pos) * (engine::Time().deltaTime() * 0.5f);
+        nowDis += (nextPos - pos).magnitude();
+        if (nowDis >= maxDis) break;
+        SetPosition(nextPos);
+        co_await engine::NextFrame{};
+    }
+    dropFlight_ = false;
+    if (CacheTrans) SetPosition(enddPos);
 }
 
-void DropItemController::InitPickPostiion(std::function<void(const std::string&)> endAction, const std::string& dropId) {
-    CORV_HOTFIX_HOOK(void, "__DropItemController__InitPickPostiion_Action_String_Void__Delegate", this, endAction,
-                     dropId);
+engine::Routine DropItemController::InitPickPostiion(std::function<void(const std::string&)> endAction,
+                                                    std::string dropId) {
+    const engine::Ref<DropItemController> self = engine::RefOf(this);
     ShowDropOarticle = true;
     SetDropActive();
-    pickDeadline_ = engine::Time().realtimeSinceStartup() + kPickFlightSeconds;
-    pickEnd_ = std::move(endAction);
-    pickId_ = dropId;
+    const double deadline = engine::Time().realtimeSinceStartup() + kPickFlightSeconds;
     pickFlight_ = true;
-    pickFlightFirst_ = true;
-}
-
-void DropItemController::StepFlights() {
-    CORV_HOTFIX_HOOK(void, "__DropItemController__StepFlights_Void__Delegate", this);
-    const float dt = engine::Time().deltaTime();
-    const PlayController* player = PlayController::Instance();
-    if (dropFlight_) {
-        if (dropFlightFirst_) {
-            dropFlightFirst_ = false;  // the flight waits one frame first
-        } else {
-            const engine::Vector3 pos = Position();
-            const bool goOn = CacheTrans && (enddPos - pos).magnitude() >= 0.5f && player && pos.y > player->Position().y;
-            bool end = !goOn;
-            if (goOn) {
-                nextPos = pos + (enddPos - pos) * (dt * 0.5f);
-                nowDis += (nextPos - pos).magnitude();
-                if (nowDis < maxDis)
-                    SetPosition(nextPos);
-                else
-                    end = true;
-            }
-            if (end) {
-                dropFlight_ = false;
-                if (CacheTrans) SetPosition(enddPos);
-            }
-        }
+    co_await engine::NextFrame{};
+    for (;;) {
+        // A drop taken away meanwhile (the map cleared) ends its flight with it.
+        if (!self) co_return;
+        const PlayController* player = PlayController::Instance();
+        const engine::Vector3 target = (player ? player->Position() : engine::Vector3()) + engine::Vector3(0, 0.8f, 0);
+        const engine::Vector3 pos = Position();
+        if (!CacheTrans || !player || engine::Time().realtimeSinceStartup() >= deadline ||
+            (target - pos).magnitude() < 0.3f || pos.y >= player->Position().y + 0.8f)
+            break;
+        const GameConst* gc = GameServices::GameConst;
+        const float k = std::clamp(engine::Time().deltaTime() * float(gc ? gc->DropFlyspeed() : 1), 0.0f, 1.0f);
+        SetPosition(pos + (target - pos) * k);
+        co_await engine::NextFrame{};
     }
-    if (!pickFlight_) return;
-    if (pickFlightFirst_) {
-        pickFlightFirst_ = false;
-        return;
-    }
-    const engine::Vector3 target = (player ? player->Position() : engine::Vector3()) + engine::Vector3(0, 0.8f, 0);
-    const engine::Vector3 pos = Position();
-    if (!CacheTrans || !player || engine::Time().realtimeSinceStartup() >= pickDeadline_ ||
-        (target - pos).magnitude() < 0.3f || pos.y >= player->Position().y + 0.8f) {
-        EndPickFlight();
-        return;
-    }
-    const GameConst* gc = GameServices::GameConst;
-    const float k = std::clamp(dt * float(gc ? gc->DropFlyspeed() : 1), 0.0f, 1.0f);
-    SetPosition(pos + (target - pos) * k);
+    pickEnd_ = std::move(endAction);
+    pickId_ = std::move(dropId);
+    EndPickFlight();
 }
 
 void DropItemController::EndPickFlight() {

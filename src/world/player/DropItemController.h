@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 #include "hotfix/Hook.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 
@@ -88,6 +89,12 @@ public:
     bool ShowDropOarticle = false;
 
     void Spawn(std::shared_ptr<dropItem> record, int modelId, const std::string& sound, float time);
+    // The model load's callback: loaded, GUID, the model, its bind point.
+    using ModelLoaded =
+        std::function<void(bool loaded, int guid, engine::Ref<engine::GameObject> model, const std::string& bindPoint)>;
+    // Requests a drop model under parent: the load's GUID, -1 (nothing loaded) when the
+    // model-show table has no row for the id.
+    static int CreateBaseModel(int modelId, engine::Ref<engine::Transform> parent, ModelLoaded callback);
     void InitBcInfo(std::shared_ptr<dropItem> record);
     void OnLoadAssetSuccess(bool loaded, int guid, engine::Ref<engine::GameObject> object, const std::string& bindPoint);
     void ModelReadyInit();
@@ -95,8 +102,11 @@ public:
     void SetLayer(engine::Ref<engine::GameObject> object);
     void SetDropActive();
     void InitDropPostion();
-    // The pick flight: true while it goes on; at its end the action runs with the drop id.
-    void InitPickPostiion(std::function<void(const std::string&)> endAction, const std::string& dropId);
+    // The drop flight from the monster down to its landing point (started by InitDropPostion).
+    engine::Routine InitDropPos();
+    // The pick flight to the player; at its end the action runs with the drop id. Started by the
+    // drop manager on the shared runner.
+    engine::Routine InitPickPostiion(std::function<void(const std::string&)> endAction, std::string dropId);
     void RefreshData(std::shared_ptr<dropItem> record);
     void UpdateData();
     void SetShowState() {
@@ -121,8 +131,6 @@ public:
         CORV_HOTFIX_HOOK(bool, "__DropItemController__IsDropFlying_Boolean__Delegate", this);
         return dropFlight_;
     }
-    // One frame of the running flights (the drop manager steps them after the frame's updates).
-    void StepFlights();
 
 private:
     void EndPickFlight();
@@ -130,9 +138,8 @@ private:
     // drop of another type than 6.
     std::string ItemNameText() const;
     void RemoveName();
-    bool dropFlight_ = false, dropFlightFirst_ = false;
-    bool pickFlight_ = false, pickFlightFirst_ = false;
-    double pickDeadline_ = 0;
+    bool dropFlight_ = false;
+    bool pickFlight_ = false;
     std::function<void(const std::string&)> pickEnd_;
     std::string pickId_;
 };

@@ -225,11 +225,6 @@ void DropItemManager::OnDestroy() {
 
 void DropItemManager::LateUpdate() {
     CORV_HOTFIX_HOOK(void, "__DropItemManager__LateUpdate_Void__Delegate", this);
-    // Flights first: a flight that ends removes its drop.
-    std::vector<DropItemController*> flying;
-    for (auto& [id, c] : DropItems)
-        if (c && (c->IsFlyingToPlayer() || c->IsDropFlying())) flying.push_back(c);
-    for (DropItemController* c : flying) c->StepFlights();
     // The pick-all waits that are over ask now (each its own request).
     for (size_t i = 0; i < pickAllAt_.size();) {
         if (GameNow() < pickAllAt_[i]) {
@@ -535,9 +530,11 @@ void DropItemManager::FectchKillMonsReward(const Com::Message::S_FETCH_KILL_MONS
     for (int i = msg.dropinfo_size() - 1; i >= 0; --i) {
         const std::string& id = msg.dropinfo(i).dropid();
         if (DropItemController** c = DropItems.Find(id); c && *c)
-            (*c)->InitPickPostiion([](const std::string& done) {
-                if (DropItemManager* m = DropItemManager::Instance()) m->RemoveDropItem(done);
-            }, id);
+            engine::SharedRoutineRunner().StartCoroutine((*c)->InitPickPostiion(
+                [](const std::string& done) {
+                    if (DropItemManager* m = DropItemManager::Instance()) m->RemoveDropItem(done);
+                },
+                id));
         for (auto& [fighter, layout] : DropPoss)
             if (layout) layout->RemoveDropPos(id);
     }

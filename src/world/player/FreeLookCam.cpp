@@ -56,25 +56,41 @@ P* ParamOf(const std::shared_ptr<common::IStateParam>& p) {
 
 class CamDirFollowState : public State {
 public:
-    explicit CamDirFollowState(bool fashion) : fashion_(fashion) {}
     bool CheckTransition() override {
         CORV_HOTFIX_HOOK(bool, "__CamDirFollowState__CheckTransition_Boolean__Delegate", this);
         return true;
     }
     void Enter() override {
         CORV_HOTFIX_HOOK(void, "__CamDirFollowState__Enter_Void__Delegate", this);
-        Owner->_canZoom = !fashion_;
-        Owner->_canRotate = true;
-        Owner->_canRotateVerticle = !fashion_;
+        Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = true;
     }
     void Execute() override {
         CORV_HOTFIX_HOOK(void, "__CamDirFollowState__Execute_Void__Delegate", this);
         Owner->DirFollowTarget();
     }
+    // Leaving the follow changes nothing.
     void Exit() override { CORV_HOTFIX_HOOK(void, "__CamDirFollowState__Exit_Void__Delegate", this); }
+};
 
-private:
-    bool fashion_;
+// The fashion show's follow: as the plain follow, but the player may only turn the view round.
+class CamFashionShowFollowState : public State {
+public:
+    bool CheckTransition() override {
+        CORV_HOTFIX_HOOK(bool, "__CamFashionShowFollowState__CheckTransition_Boolean__Delegate", this);
+        return true;
+    }
+    void Enter() override {
+        CORV_HOTFIX_HOOK(void, "__CamFashionShowFollowState__Enter_Void__Delegate", this);
+        Owner->_canZoom = false;
+        Owner->_canRotate = true;
+        Owner->_canRotateVerticle = false;
+    }
+    void Execute() override {
+        CORV_HOTFIX_HOOK(void, "__CamFashionShowFollowState__Execute_Void__Delegate", this);
+        Owner->DirFollowTarget();
+    }
+    // Leaving the follow changes nothing.
+    void Exit() override { CORV_HOTFIX_HOOK(void, "__CamFashionShowFollowState__Exit_Void__Delegate", this); }
 };
 
 class CamStayFollowState : public State {
@@ -189,6 +205,9 @@ public:
 
 class CamCurFollowState : public State {
 public:
+    ~CamCurFollowState() override {
+        if (moveCamera) engine::SharedRoutineRunner().StopCoroutine(moveCamera);
+    }
     bool CheckTransition() override {
         CORV_HOTFIX_HOOK(bool, "__CamCurFollowState__CheckTransition_Boolean__Delegate", this);
         return true;
@@ -197,8 +216,11 @@ public:
         CORV_HOTFIX_HOOK(void, "__CamCurFollowState__Enter_Void__Delegate", this);
         Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
         const auto* p = ParamOf<CamCurFollowParam>(baseparam);
-        Stop(false);
-        if (p && p->curveData) Start(*p->curveData, p->isEditor);
+        if (moveCamera) engine::SharedRoutineRunner().StopCoroutine(moveCamera);
+        moveCamera = {};
+        // On the runner that outlives scenes, as the game's other resumable routines.
+        if (p && p->curveData)
+            moveCamera = engine::SharedRoutineRunner().StartCoroutine(MoveCameraByCurve(*p->curveData, p->isEditor));
     }
     void Execute() override {
         CORV_HOTFIX_HOOK(void, "__CamCurFollowState__Execute_Void__Delegate", this);
@@ -212,49 +234,49 @@ public:
     }
     void Exit() override {
         CORV_HOTFIX_HOOK(void, "__CamCurFollowState__Exit_Void__Delegate", this);
-        Stop(true);
+        StopCameraCurMove();
     }
 
-private:
-    // The curve routine: runs once per frame on the rig until the curve's time is spent.
-    void Start(const CameraCurve& curve, bool editor) {
-        CORV_HOTFIX_HOOK(void, "__CamCurFollowState__Start_CameraCurve_Boolean_Void__Delegate", this, curve, editor);
-        const PlayController* p = PlayController::Instance();
-        if (!editor && (!p || !p->CacheTrans)) return;
+    // The curve's offsets, one step a frame until its time is spent; its first run is at once.
+    engine::Routine MoveCameraByCurve(CameraCurve c, bool isEditor) {
+        const PlayController* player = PlayController::Instance();
+        if (!isEditor && (!player || !player->CacheTrans)) co_return;
         isCurMove_ = true;
         time_ = 0;
-        const CameraCurve c = curve;
-        Owner->curveRoutine = [this, c, editor](float dt) {
+        for (;;) {
             if (time_ >= c.totalTm) {
                 isCurMove_ = false;
-                return false;
+                moveCamera = {};
+                co_return;
             }
-            time_ += dt;
+            time_ += engine::Time().deltaTime();
             const float percent = std::min(c.totalTm > 0 ? time_ / c.totalTm : 1.0f, 1.0f);
             const float x = c.xAnimCurve.Evaluate(percent), y = c.yAnimCurve.Evaluate(percent);
             disOffset_ = c.zAnimCurve.Evaluate(percent);
             heightOffset_ = c.heightCurve.Evaluate(percent);
             xyOffset_ = {};
-            if (!editor)
+            if (!isEditor)
                 if (const PlayController* pc = PlayController::Instance(); pc && pc->CacheTrans)
                     xyOffset_ = pc->CacheTrans->forward() * x + pc->CacheTrans->right() * y;
-            return true;
-        };
-        // Like a routine, its first run is at once; the next comes with the next frame.
-        Owner->curveStartFrame = engine::Time().frameCount();
-        if (!Owner->curveRoutine(engine::Time().deltaTime())) Owner->curveRoutine = nullptr;
+            co_await engine::NextFrame{};
+        }
     }
-    void Stop(bool apply) {
-        CORV_HOTFIX_HOOK(void, "__CamCurFollowState__Stop_Boolean_Void__Delegate", this, apply);
-        Owner->curveRoutine = nullptr;
+    // The state's end: the curve stopped, its offsets back to zero and applied once (camera
+    // at its distance, rig on the target, pivot where it was).
+    void StopCameraCurMove() {
+        CORV_HOTFIX_HOOK(void, "__CamCurFollowState__StopCameraCurMove_Void__Delegate", this);
+        if (moveCamera) engine::SharedRoutineRunner().StopCoroutine(moveCamera);
+        moveCamera = {};
         isCurMove_ = false;
         disOffset_ = heightOffset_ = 0;
         xyOffset_ = {};
-        if (!apply) return;
         Owner->UpdateCameraDisWithOffset(0);
         Owner->UpdateTransFormPosWithOffset({});
         Owner->UpdatePivotHeight(0);
     }
+
+private:
+    engine::RoutineHandle moveCamera;
     bool isCurMove_ = false;
     float time_ = 0, disOffset_ = 0, heightOffset_ = 0;
     engine::Vector3 xyOffset_;
@@ -381,8 +403,8 @@ void FreeLookCam::InitCameraFsm() {
     CORV_HOTFIX_HOOK(void, "__FreeLookCam__InitCameraFsm_Void__Delegate", this);
     mMachine = std::make_unique<Machine>(this);
     mMachine->AddState(FSMCameraState::FSM_CAMERACURVEFOLLOW, std::make_shared<CamCurFollowState>());
-    mMachine->AddState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowState>(false));
-    mMachine->AddState(FSMCameraState::FSM_CAMERAFASHIONSHOWFOLLOW, std::make_shared<CamDirFollowState>(true));
+    mMachine->AddState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowState>());
+    mMachine->AddState(FSMCameraState::FSM_CAMERAFASHIONSHOWFOLLOW, std::make_shared<CamFashionShowFollowState>());
     mMachine->AddState(FSMCameraState::FSM_CAMERASMOOTHFOLLOW, std::make_shared<CamSmoothFollowState>());
     mMachine->AddState(FSMCameraState::FSM_CAMERASTAYFOLLOW, std::make_shared<CamStayFollowState>());
     mMachine->AddState(FSMCameraState::FSM_CAMERACHANGEVIEW, std::make_shared<CamSmChangeViewState>());
@@ -400,11 +422,8 @@ void FreeLookCam::ChangeFollowState(FSMCameraState fsm, std::shared_ptr<common::
     mMachine->ChangeState(next);
 }
 
-void FreeLookCam::Update() {
-    CORV_HOTFIX_HOOK(void, "__FreeLookCam__Update_Void__Delegate", this);
-    if (curveRoutine && curveStartFrame != engine::Time().frameCount() && !curveRoutine(engine::Time().deltaTime()))
-        curveRoutine = nullptr;
-}
+// The rig's work is stepped by its follow states at the fixed step; a frame has nothing of its own.
+void FreeLookCam::Update() { CORV_HOTFIX_HOOK(void, "__FreeLookCam__Update_Void__Delegate", this); }
 
 void FreeLookCam::FixedUpdate() {
     CORV_HOTFIX_HOOK(void, "__FreeLookCam__FixedUpdate_Void__Delegate", this);

@@ -217,9 +217,6 @@ public:
     static inline std::function<const CameraCurve*(int)> GetCameraCurve;
     // The NPC dialog panel takes the view to return to (its panel parameter).
     static inline std::function<void(std::shared_ptr<CamSmChangeViewParam>)> NormalViewToNpcDialog;
-    // The curve state's routine (advanced once per frame while a curve plays).
-    std::function<bool(float dt)> curveRoutine;
-    int curveStartFrame = -1;  // the frame the curve's first run was in
 
     // --- touch and mouse
     // A combo drag over the skill pad is under way (the pad's flag; its home sets this).

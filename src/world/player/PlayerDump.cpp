@@ -18,6 +18,7 @@
 #include "world/player/DropItemManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
+#include "world/player/QiqiuJingTouXuanZhuan.h"
 #include "world/player/QorxJoystick.h"
 #include "world/player/QorxJoystickInput.h"
 #include "world/player/WorldManager.h"
@@ -59,6 +60,19 @@ void PlayerDump::Install() {
     if (installed) return;
     installed = true;
     engine::DumpHooks::AddSection("world", 0, &PlayerDump::Write);
+    // An orbit camera: where it stands around its target (the bearing from the target, degrees
+    // from the world's forward axis) and which way the last swipe turns it.
+    engine::DumpHooks::Register<QiqiuJingTouXuanZhuan>([](const QiqiuJingTouXuanZhuan& o, engine::DumpWriter& w) {
+        if (!o.isActiveAndEnabled() || !o.qiqiu) return;
+        const engine::Vector3 d = o.transform()->position() - o.qiqiu->position();
+        float bearing = std::atan2(d.x, d.z) * 180 / 3.14159265f;
+        if (bearing < 0) bearing += 360;
+        const char* dir = o.eTouchDirection == eTouchDirectionType::Right  ? "right"
+                          : o.eTouchDirection == eTouchDirectionType::Left ? "left"
+                                                                           : "none";
+        w.Line("orbit around " + o.qiqiu->name() + " bearing " + engine::DumpWriter::Num(bearing) +
+               " swipe " + dir);
+    });
 }
 
 void PlayerDump::Write(engine::DumpWriter& w) {

@@ -61,7 +61,7 @@ CORV_TYPE(WorldManager, engine::Behaviour, engine::Field("UiCamera", &WorldManag
 
 namespace {
 
-constexpr int kLayerRemotePlayer = 9, kLayerMonster = 10, kLayerNpc = 11, kLayerGround = 22;
+constexpr int kLayerRemotePlayer = 9, kLayerMonster = 10, kLayerNpc = 11, kLayerGround = 22, kLayerUiBlock = 23;
 constexpr float kTapDistance = 300;
 // The main screen's "show this player's base record" message.
 constexpr auto kShowBaseInfoById = MainGuiEvents::ShowBaseInfoById;
@@ -353,8 +353,8 @@ bool TapFingers::IsTap(const engine::Touch& t) const {
 
 bool WorldManager::HandleTap(engine::Vector3 screenPos) {
     CORV_HOTFIX_HOOK(bool, "__WorldManager__HandleTap_Object_Boolean__Delegate", this, screenPos);
-    if (!MainCamera || !MainCamera->isActiveAndEnabled() || !canTouch) {
-        engine::LogDebug("world tap: no world camera or taps are off");
+    if (!MainCamera || !MainCamera->isActiveAndEnabled() || !UiCamera || !canTouch) {
+        engine::LogDebug("world tap: no world or UI camera, or taps are off");
         return true;
     }
     // The NPC's talk panel has the screen: the world behind it takes no taps.
@@ -364,9 +364,15 @@ bool WorldManager::HandleTap(engine::Vector3 screenPos) {
     // Taps on the UI (a button, a panel) stay with the UI: the toolkit's own hit test stands
     // for the UI camera's ray (its camera is the toolkit's, not a world camera).
     if (FreeLookCam::IsMouseOverUI(screenPos)) return true;
+    engine::RaycastHit hit;
+    // World objects shown in the UI's space (layer 23) take the tap unless tagged to let it by.
+    if (engine::Physics::Raycast(UiCamera->ScreenPointToRay(screenPos), hit, kTapDistance, 1 << kLayerUiBlock) &&
+        hit.collider && !hit.collider->CompareTag("UiIgnore")) {
+        engine::LogDebug("world tap: taken by " + hit.collider->name() + " on the UI camera's layer 23");
+        return true;
+    }
     const engine::Ray ray = MainCamera->ScreenPointToRay(screenPos);
     PlayController* player = PlayController::Instance();
-    engine::RaycastHit hit;
     if (engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerNpc)) {
         if (BaseController* npc = ControllerInParents(hit))
             if (TapNpc(*npc)) return true;

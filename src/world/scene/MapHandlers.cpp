@@ -97,12 +97,16 @@ bool SEnterMap::ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler) 
 
 bool SEnterMap::DoDigongBoss(int32_t mapId) {
     CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SEnterMap__DoDigongBoss_Int32_Boolean__Delegate", nullptr, mapId);
+    return DoDigongBoss(mapId, &DoAct4, &DoAct5);
+}
+
+bool SEnterMap::DoDigongBoss(int32_t mapId, void (*act4)(), void (*act5)()) {
     const bool digong = Pad_BossData::Instance().DigongBossMapIds.ContainsKey(mapId);
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!digong && role && role->PlayerBattleType == kBattleBigMap) {
         PostUi(kShowPadCopyGuide, false, false, std::function<void()>());
-        DoAct4();
-        DoAct5();
+        if (act4) act4();
+        if (act5) act5();
     } else if (digong) {
         std::function<void()> show = [mapId] { PostUi<int32_t>(kShowDigongBattle, mapId); };
         PostUi(kShowPadCopyGuide, true, false, show);

@@ -37,6 +37,9 @@ public:
     static inline std::function<bool(int32_t)> MapToMapDigongBoss;
     // Underground-boss maps open the instance guide's battle view; always true.
     static bool DoDigongBoss(int32_t mapId);
+    // The same steps with the open-world restore of the caller's class (this handler's DoAct4
+    // and DoAct5, or the map change's own): the one body of both DoDigongBoss.
+    static bool DoDigongBoss(int32_t mapId, void (*act4)(), void (*act5)());
     // Put the main screen back into its open-world layout.
     static void DoAct4();
     static void DoAct5();

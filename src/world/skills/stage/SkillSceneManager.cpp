@@ -260,9 +260,9 @@ void SkillSceneManager::CheckUseComb(const CombSkillInfo& step) {
     const float seconds = static_cast<float>(step.CasterTime) / 1000.0f;
     if (step.KeyCode.size() > 1) {
         for (char c : step.KeyCode)
-            GameEvents::TriggerEvent<std::string, float>(eGameEventTypes::ShowCombBtn, std::string(1, c), seconds);
+            GameEvents::TriggerCheckEvent<std::string, float>(eGameEventTypes::ShowCombBtn, std::string(1, c), seconds);
     } else {
-        GameEvents::TriggerEvent<std::string, float>(eGameEventTypes::ShowCombBtn, step.KeyCode, seconds);
+        GameEvents::TriggerCheckEvent<std::string, float>(eGameEventTypes::ShowCombBtn, step.KeyCode, seconds);
     }
     _netxtUsetSkillTm = seconds + kCombStepGap;
     if (!combCacheList.empty()) combCacheList.pop_front();

@@ -335,9 +335,9 @@ void Pad_NewSkill::PlayerSkill() {
     int32_t skillId = 0;
     CombInfo* combo = nullptr;
     if (_curTogEnum == Tab::NORMAL_SKILL && ShowSkillControl && ShowSkillControl->IsCanShowSkill(skillId))
-        GameEvents::TriggerEvent<int32_t>(eGameEventTypes::UseSkill, skillId);
+        GameEvents::TriggerCheckEvent<int32_t>(eGameEventTypes::UseSkill, skillId);
     else if (_curTogEnum == Tab::COMB_SKILL && ShowSkillControl && ShowSkillControl->IsCanShowComb(combo))
-        GameEvents::TriggerEvent<CombInfo*>(eGameEventTypes::UseCombSkill, combo);
+        GameEvents::TriggerCheckEvent<CombInfo*>(eGameEventTypes::UseCombSkill, combo);
     ClickSound();
 }
 
@@ -973,7 +973,7 @@ void SkillDetail::ShowSkill(std::shared_ptr<AllSkillInfo> skill, bool play) {
     // Only this entry's own group changes its selection; the other groups keep theirs.
     pad->ShowSkillControl->SetSkillInfo(skill);
     if (engine::Ref<SkillTog> group = OwnGroup()) group->CloseOtherSelect(SkillBaseId);
-    if (play) GameEvents::TriggerEvent<int32_t>(eGameEventTypes::UseSkill, static_cast<int32_t>(s.SkId));
+    if (play) GameEvents::TriggerCheckEvent<int32_t>(eGameEventTypes::UseSkill, static_cast<int32_t>(s.SkId));
 }
 
 void SkillDetail::ShowCombSkill(std::shared_ptr<CombInfo> combo, bool play) {
@@ -984,7 +984,7 @@ void SkillDetail::ShowCombSkill(std::shared_ptr<CombInfo> combo, bool play) {
         return;
     pad->ShowSkillControl->SetSkillInfo(combo);
     if (engine::Ref<SkillTog> group = OwnGroup()) group->CloseOtherCombSelect(combo->Id);
-    if (play) GameEvents::TriggerEvent<CombInfo*>(eGameEventTypes::UseCombSkill, combo.get());
+    if (play) GameEvents::TriggerCheckEvent<CombInfo*>(eGameEventTypes::UseCombSkill, combo.get());
 }
 
 // ---- the show area ----
