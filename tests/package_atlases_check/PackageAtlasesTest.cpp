@@ -1304,7 +1304,8 @@ TEST_F(PackageAtlases, APlantedInstanceOfEachKindIsListed) {
     ASSERT_EQ(icons.size(), 2u) << "an empty icon gives none";
     EXPECT_EQ(icons[0].atlas, "AllIcon_Atlas") << "a row naming no atlas takes the first icon atlas";
     const Table roles = ReadTable("#version,1\nCARR_ID,JOB_ICON\n1,job_1_a;planted_job\n");
-    const std::vector<IconNeed> stages = IconsOf({"roles", "JOB_ICON", "CharBuilder_Atlas", "{}", {}, {}, {}, ";"}, roles);
+    const std::vector<IconNeed> stages =
+        IconsOf({"roles", "JOB_ICON", "CharBuilder_Atlas", "{}", {}, {}, {}, ";"}, roles);
     ASSERT_EQ(stages.size(), 2u) << "a cell of several icons gives each";
     EXPECT_EQ(stages[1].sprite, "planted_job");
     icons.insert(icons.end(), stages.begin(), stages.end());
