@@ -1,7 +1,7 @@
 // Every career and sex of the creation page in the built game_client: a new account picks
 // them by taps, its showcase figure stands in the role scene, the created role enters map 1
 // in its own body model whose face blinks, and nothing the package should hold is missing on
-// the way.
+// the way: the page's transformation-stage icons are drawn from an atlas that holds them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/login.pb.h"
@@ -71,6 +72,14 @@ TEST_P(CareerRoles, TheCreatedRoleEntersMapOneInItsBody) {
     EXPECT_NE(screens[0].find(std::string(c.figure) + "/"), std::string::npos) << screens[0];
     EXPECT_EQ(screens[0].find(std::string(c.other) + "/"), std::string::npos) << screens[0];
     EXPECT_NE(screens[0].find(c.transfer), std::string::npos) << screens[0];
+    const std::string stages = e2e::Node(screens[0], "trans");
+    for (const char* stage : {"a", "b", "c"}) {
+        const std::string icon = "job_" + std::to_string(c.career) + "_" + stage;
+        EXPECT_NE(stages.find("- sprite \"" + icon + "\""), std::string::npos) << icon << "\n" << stages;
+    }
+    shipped_atlas::Atlases atlases(fs::path(CORV_PACKAGE_DIR) / "assetbundles_android");
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(stages, atlases);
+    EXPECT_TRUE(undrawn.empty()) << undrawn.size() << " stage icons drawn from no atlas: " << undrawn.front();
 
     // One creation request with the picked career and sex.
     std::vector<Com::Message::C_SELECT_GENDER> asks;

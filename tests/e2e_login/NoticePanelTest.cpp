@@ -80,4 +80,29 @@ TEST_F(NoticePanel, TheLoginShowsTheServedAnnouncementsInPlaceOfTheWaitPanel) {
     EXPECT_EQ(err.find("OnDynamicUILoadFail"), std::string::npos) << err;
 }
 
+// A long announcement outgrows its view: a finger on its text drags it, at the login and in the
+// game's own panel alike.
+TEST_F(NoticePanel, ALongAnnouncementDragsUnderAFinger) {
+    std::string text;
+    for (int line = 1; line <= 40; ++line)
+        text += (line > 1 ? "\\n" : "") + std::string("第") + std::to_string(line) + "行";
+    Write(site / "notice.txt", R"([{"type":0,"style":1,"name":"长公告","content":")" + text + R"("}])");
+    const struct {
+        const char* script;
+        const char* view;
+    } kRoads[] = {{"notice_drag_login.txt", "UI Root/LoginPanel/notice"},
+                  {"notice_drag_panel.txt", "UI Root/Pad_Notice"}};
+    for (const auto& road : kRoads) {
+        std::string out, err;
+        ASSERT_EQ(RunClient(road.script, &out, &err, " --setting AssetIp=" + server->HostPort()), 0)
+            << err << "\n" << out;
+        const std::vector<std::string> screens = e2e::Screens(out);
+        ASSERT_FALSE(screens.empty()) << out;
+        EXPECT_NE(screens[0].find("第40行"), std::string::npos) << screens[0];
+        const std::string dragged =
+            std::string("scroll: ") + road.view + ": 1 lists dragged, 0 do not move under a finger";
+        EXPECT_NE(err.find(dragged), std::string::npos) << road.script << "\n" << err;
+    }
+}
+
 }  // namespace

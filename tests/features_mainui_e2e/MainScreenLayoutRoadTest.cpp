@@ -21,6 +21,7 @@
 
 #include "e2e_login/ClientRunFixture.h"
 #include "e2e_login/DumpRects.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
@@ -223,6 +224,15 @@ TEST_F(BossBarLayoutRoad, IconNameLevelCountAndBarsStandSideBySide) {
                                          {"BossIcon", "BossName", "BossLvl", "BossBloodNum", "hpNum", "BossHpSpite"}, &missing);
     EXPECT_TRUE(missing.empty()) << "no place for: " << missing << "\n" << bar;
     EXPECT_TRUE(over.empty()) << "the boss bar's parts lie on one another:\n" << over << bar;
+    // Three bars full: the current one and the one beneath in their colours, the boss's icon;
+    // each drawn from an atlas the package ships that holds it.
+    EXPECT_NE(bar.find("- sprite \"BOSS_langwang\""), std::string::npos) << bar;
+    EXPECT_NE(bar.find("- sprite \"BOSS青色血条\""), std::string::npos) << bar;
+    EXPECT_NE(bar.find("- sprite \"BOSS绿色血条\""), std::string::npos) << bar;
+    shipped_atlas::Atlases atlases(std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android");
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(bar, atlases);
+    EXPECT_TRUE(undrawn.empty()) << undrawn.size() << " parts drawn from no atlas, first " << undrawn.front() << "\n"
+                                 << bar;
 }
 
 // Another player a few steps from the main player; the server answers the tap's request with

@@ -51,7 +51,8 @@ constexpr PreloadCall kPreloadCalls[] = {
 
 // Icons table rows give, and the atlas their pages draw them from. `form` wraps the cell ("{}"
 // as it is, "{03}" zero-padded to three digits); a row is read only when `whereColumn` (if
-// any) holds `whereValue`; `atlasColumn` names the atlas per row, `atlas` when it is empty.
+// any) holds `whereValue`; `atlasColumn` names the atlas per row, `atlas` when it is empty;
+// a cell holding several icons parts them at `split`.
 struct IconColumn {
     std::string_view table;
     std::string_view column;
@@ -60,6 +61,7 @@ struct IconColumn {
     std::string_view whereColumn = {};
     std::string_view whereValue = {};
     std::string_view atlasColumn = {};
+    std::string_view split = {};
 };
 constexpr IconColumn kIconColumns[] = {
     // Item cells, tips and pages: the row's own atlas, the first icon atlas when it names none.
@@ -84,6 +86,10 @@ constexpr IconColumn kIconColumns[] = {
     {"t_base_title", "ICON", "Pad_Title_Atlas"},
     {"t_base_chat_emotion", "ID", "emotion_atlas", "f{03}"},
     {"t_base_biaoqing", "ICON", "emotion_atlas"},
+    // The head plates' picture titles, the function-open card's icon, the role creation's stage icons.
+    {"t_base_title", "ICON", "Map_Atlas", "{}", "CATEGORY", "2"},
+    {"t_base_menu_authority", "ICON", "Common_Atlas", "{}", "IS_SHOW", "1"},
+    {"t_base_createrole", "JOB_ICON", "CharBuilder_Atlas", "{}", {}, {}, {}, ";"},
 };
 
 // Sprites the code names outright: the skill icon of a base id without a release row.
@@ -245,7 +251,17 @@ std::vector<IconNeed> IconsOf(const IconColumn& col, const Table& t) {
         if (!col.whereColumn.empty() && (where >= row.size() || row[where] != col.whereValue)) continue;
         std::string atlas(col.atlas);
         if (atlasCol < row.size() && !row[atlasCol].empty()) atlas = row[atlasCol];
-        out.push_back({atlas, Form(col.form, row[c]), std::string(col.table) + "." + std::string(col.column)});
+        std::vector<std::string> cells{row[c]};
+        if (!col.split.empty()) {
+            cells.clear();
+            for (size_t at = 0; at <= row[c].size();) {
+                const size_t end = std::min(row[c].find(col.split, at), row[c].size());
+                if (end > at) cells.push_back(row[c].substr(at, end - at));
+                at = end + col.split.size();
+            }
+        }
+        for (const std::string& cell : cells)
+            out.push_back({atlas, Form(col.form, cell), std::string(col.table) + "." + std::string(col.column)});
     }
     return out;
 }
@@ -1345,6 +1361,12 @@ TEST_F(PackageAtlases, APlantedInstanceOfEachKindIsListed) {
     std::vector<IconNeed> icons = IconsOf(kIconColumns[0], items);
     ASSERT_EQ(icons.size(), 2u) << "an empty icon gives none";
     EXPECT_EQ(icons[0].atlas, "AllIcon_Atlas") << "a row naming no atlas takes the first icon atlas";
+    const Table roles = ReadTable("#version,1\nCARR_ID,JOB_ICON\n1,job_1_a;planted_job\n");
+    const std::vector<IconNeed> stages =
+        IconsOf({"roles", "JOB_ICON", "CharBuilder_Atlas", "{}", {}, {}, {}, ";"}, roles);
+    ASSERT_EQ(stages.size(), 2u) << "a cell of several icons gives each";
+    EXPECT_EQ(stages[1].sprite, "planted_job");
+    icons.insert(icons.end(), stages.begin(), stages.end());
     EXPECT_EQ(Form("pet_{03}", "7"), "pet_007");
     EXPECT_EQ(Form("f{03}", "123"), "f123");
     Package package(bundles);
@@ -1358,7 +1380,8 @@ TEST_F(PackageAtlases, APlantedInstanceOfEachKindIsListed) {
     EXPECT_EQ(listed("not preloaded: Planted_Atlas"), 1) << list;
     EXPECT_EQ(listed("not preloaded: AllIcon_Atlas2"), 1) << list;
     EXPECT_EQ(listed("no sprite: AllIcon_Atlas lacks planted_icon"), 1) << list;
-    EXPECT_EQ(faults.size(), 4u) << list;
+    EXPECT_EQ(listed("no sprite: CharBuilder_Atlas lacks planted_job"), 1) << list;
+    EXPECT_EQ(faults.size(), 5u) << list;
 }
 
 // The tree as it stands: every atlas named ships, every one asked of the preloader is listed

@@ -16,6 +16,10 @@ highest below it), the later one on a tie.
   cell    an item cell (GuiBagItem binds its own tap when it starts) carries a collider, unless its
           template switches its tap off (CanOnClick false) or it lies inside a row that takes the
           tap itself (a collider and a button or listener above it)
+  bare    a widget whose collider follows its size (the code refits it: UpdateWidgetCollider,
+          ResizeCollider on a bound field or on the component's own object; or its template sets
+          autoResizeBoxCollider) carries a collider to follow it, unless the code adds one
+          (AddWidgetCollider): without one the refit does nothing and no finger takes it
 
 The pop-ups whose Part closes them on a tap anywhere, the body too, are answered in
 touch_answered.txt beside this script: one "template | mask path | the Part's words" a line.
@@ -267,6 +271,52 @@ def judge_follow(rel, doc, resized):
     return found
 
 
+REFIT = r'(?:\s*\[[^\]]*\])?\s*(?:->|\.)\s*(?:ResizeCollider\s*\(|gameObject\s*\(\s*\)\s*\))'
+
+
+def refitted_fields(fields, code):
+    """{class: {json field}} of the bound widgets the code refits the collider of, '' for the
+    component's own object; a member the code gives a collider of its own (AddWidgetCollider) is
+    left out."""
+    out = {}
+    for cls, texts in code.items():
+        # Only the class's own functions: a file defines several classes.
+        text = '\n'.join(t[s + 1:e] for t in texts for n, _, s, e in functions(t)
+                          if n.split('::')[-2:-1] == [cls])
+        got = set()
+        if re.search(r'UpdateWidgetCollider\s*\(\s*gameObject\s*\(\s*\)\s*\)', text):
+            got.add('')
+        for member, jf in fields.get(cls, {}).items():
+            e = re.escape(member)
+            if re.search(r'AddWidgetCollider\s*\(\s*' + e + r'\b', text):
+                continue
+            if re.search(r'\b' + e + r'(?:\s*\[[^\]]*\])?\s*->\s*ResizeCollider\s*\(', text) or \
+                    re.search(r'UpdateWidgetCollider\s*\(\s*' + e + r'(?:\s*\)|' + REFIT + r')', text):
+                got.add(jf)
+        if got:
+            out[cls] = got
+    return out
+
+
+def judge_bare(rel, doc, refitted):
+    found = []
+    by_path = dict(cd.nodes(doc))
+    for path, raw in by_path.items():
+        w = widget(raw)
+        if w is not None and (w.get('fields') or {}).get('autoResizeBoxCollider') and 'BoxCollider' not in types(raw):
+            found.append(f'{rel} | a collider that follows its widget and is not there: {path} autoResizeBoxCollider')
+        for c in comps(raw):
+            for jf in sorted(refitted.get(c.get('type'), ())):
+                targets = [path] if jf == '' else list(cd.refs((c.get('fields') or {}).get(jf)))
+                for r in targets:
+                    target = by_path.get(r)
+                    if target is None or 'BoxCollider' in types(target):
+                        continue
+                    found.append(f'{rel} | a collider the code refits and is not there: '
+                                 f'{path} {c.get("type")}.{jf or "gameObject"} -> {r}')
+    return found
+
+
 def read_answered(path):
     out = set()
     if os.path.exists(path):
@@ -282,6 +332,7 @@ def read_answered(path):
 def judge(root, answered):
     fields, code = cd.read_code(os.path.join(root, 'src'))
     resized = resized_fields(fields, code)
+    refitted = refitted_fields(fields, code)
     found = []
     for path in cd.templates_of(root):
         doc = cd.load_json(path)
@@ -295,6 +346,7 @@ def judge(root, answered):
             found.append(f)
         found += judge_cells(rel, doc)
         found += judge_follow(rel, doc, resized)
+        found += judge_bare(rel, doc, refitted)
     return found
 
 
@@ -320,7 +372,8 @@ def sprite(name, w, h, depth, pos=None, collider=False, button=False, **extra):
 def self_test():
     code = '''
 CORV_TYPE(Guide, engine::Behaviour, Field("Hole", &Guide::Hole), Field("Fitted", &Guide::Fitted),
-          Field("Row", &Guide::Row), Field("Fixed", &Guide::Fixed));
+          Field("Row", &Guide::Row), Field("Fixed", &Guide::Fixed), Field("Text", &Guide::Text),
+          Field("Lines", &Guide::Lines), Field("Tip", &Guide::Tip), Field("Added", &Guide::Added));
 void Guide::Show(int w, int h) {
     Hole->SetDimensions(w, h);
     Fixed->SetDimensions(40, 30);
@@ -334,6 +387,18 @@ void Guide::OnEnable() {
 }
 void Guide::SetInfo(const Msg& m) {
     Row->SetWidth(410);
+}
+void Guide::SetText(const std::string& t) {
+    Text->SetText(t);
+    UITools::UpdateWidgetCollider(Text->gameObject());
+    Lines[0]->ResizeCollider();
+    UITools::UpdateWidgetCollider(Tip);
+    UITools::AddWidgetCollider(Added);
+    UITools::UpdateWidgetCollider(Added);
+}
+CORV_TYPE(GuideRow, engine::Behaviour, Field("Label", &GuideRow::Label));
+void GuideRow::SetData(int h) {
+    UITools::UpdateWidgetCollider(gameObject());
 }
 '''
 
@@ -365,10 +430,21 @@ void Guide::SetInfo(const Msg& m) {
                      {'type': 'BoxCollider', 'fields': {'size': [200, 30, 0]}}]},
                  {'name': 'Fixed', 'components': [{'type': 'UIWidget', 'fields': {'mWidth': 40, 'mHeight': 30}},
                                                   {'type': 'BoxCollider', 'fields': {'size': [40, 30, 0]}}]}]
+        # Widgets whose collider the code refits (or their template lets follow): each needs one.
+        box = [{'type': 'BoxCollider', 'fields': {'size': [300, 200, 0]}}] if mended else []
+        label = lambda name, **f: {'name': name, 'components': [
+            {'type': 'UILabel', 'fields': {'mWidth': 300, 'mHeight': 200, **f}}] + box}
+        refit = [label('Text'), label('Line0'), label('Tip'), label('Follows', autoResizeBoxCollider=True),
+                 {'name': 'Added', 'components': [{'type': 'UILabel', 'fields': {}}]},
+                 {'name': 'Plain', 'components': [{'type': 'UILabel', 'fields': {}}]},
+                 {'name': 'GuideRow', 'components': [{'type': 'UIWidget', 'fields': {'mWidth': 300, 'mHeight': 200}},
+                                                     {'type': 'GuideRow', 'fields': {}}] + box}]
         return {'root': {'name': 'Pad_Test', 'components': [{'type': 'Guide', 'fields': {
             'Hole': {'ref': 'Hole', 'component': 'UIWidget'}, 'Fitted': {'ref': 'Fitted', 'component': 'UIWidget'},
-            'Row': {'ref': 'Row', 'component': 'UILabel'}, 'Fixed': {'ref': 'Fixed', 'component': 'UIWidget'}}}],
-            'children': [popup, other, anywhere] + cells + guide}}
+            'Row': {'ref': 'Row', 'component': 'UILabel'}, 'Fixed': {'ref': 'Fixed', 'component': 'UIWidget'},
+            'Text': {'ref': 'Text', 'component': 'UILabel'}, 'Lines': [{'ref': 'Line0', 'component': 'UILabel'}],
+            'Tip': {'ref': 'Tip'}, 'Added': {'ref': 'Added', 'component': 'UILabel'}}}],
+            'children': [popup, other, anywhere] + cells + guide + refit}}
 
     t = 'src/game/ui/Pad_Test.json'
     answered = {(t, 'Anywhere/Mask')}
@@ -378,6 +454,11 @@ void Guide::SetInfo(const Msg& m) {
         f'{t} | an item cell without a collider: Cell1',
         f'{t} | a collider that keeps its size while the code resizes its widget:  Guide.Hole -> Hole',
         f'{t} | a collider that keeps its size while the code resizes its widget:  Guide.Row -> Row',
+        f'{t} | a collider the code refits and is not there:  Guide.Text -> Text',
+        f'{t} | a collider the code refits and is not there:  Guide.Lines -> Line0',
+        f'{t} | a collider the code refits and is not there:  Guide.Tip -> Tip',
+        f'{t} | a collider the code refits and is not there: GuideRow GuideRow.gameObject -> GuideRow',
+        f'{t} | a collider that follows its widget and is not there: Follows autoResizeBoxCollider',
     ]
     for mended, expect in ((False, want), (True, [])):
         with tempfile.TemporaryDirectory() as d:

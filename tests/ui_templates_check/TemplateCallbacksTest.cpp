@@ -177,7 +177,6 @@ constexpr OtherSize kOtherSizes[] = {
     {"Pad_MainGUI.json", "/Pad_MainGUI/Group1/Chat/OtherChat", "a holder: its chat line"},
     {"Pad_MainGUI.json", "/Pad_MainGUI/Group3/Folding/previewIcon", "a holder: the preview's title and text"},
     {"Pad_MainGUI.json", "/Pad_MainGUI/Group5/LeftAllInfon/LeftArrowCheckBox", "a holder: its arrow"},
-    {"Pad_MainGUI.json", "/Pad_MainGUI/Group6/Notices/FundBossTipObj", "a holder: its notice icon"},
     {"Pad_MainGUI.json", "/Pad_MainGUI/Group8/DownIcons/FishTipIcon", "a holder: its icon"},
     {"Pad_MainGUI.json", "/Pad_MainGUI/Group8/DownIcons/PetFeed", "a holder: its caption"},
 };

@@ -1,11 +1,16 @@
 // The built game_client on map 1 against the demo world, with a married VIP player coming into
 // view after the map entry: its head plate shows the marriage line in its colour with the
-// spouse's name, and the VIP mark.
+// spouse's name, and the VIP mark; its camp icon and VIP mark are drawn from the atlas the
+// package ships.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -51,6 +56,18 @@ TEST_F(MarriedPlate, AMarriedVipPlayerShowsItsSpouseAndVipMark) {
     const std::string screen = out.substr(at);
     EXPECT_NE(screen.find("- label \"[FF76F6]伴侣：阿花\""), std::string::npos) << screen;
     EXPECT_NE(screen.find("- sprite \"VIP标识\""), std::string::npos) << screen;
+    // The plate's marks as the dump shows them: each names its atlas, which holds it.
+    std::string marks;
+    std::istringstream lines(screen);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("- sprite \"VIP标识\"") != std::string::npos ||
+            line.find("- sprite \"西盟 小\"") != std::string::npos)
+            marks += line + "\n";
+    EXPECT_NE(marks.find("西盟 小"), std::string::npos) << "camp 0 shows its icon\n" << screen;
+    shipped_atlas::Atlases atlases(std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android");
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(marks, atlases);
+    EXPECT_TRUE(undrawn.empty()) << undrawn.size() << " marks drawn from no atlas: " << undrawn.front() << "\n"
+                                 << marks;
 }
 
 }  // namespace
