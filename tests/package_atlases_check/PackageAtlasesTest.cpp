@@ -483,6 +483,8 @@ struct FileNames {
     std::map<std::string, std::string> locals;
 };
 
+std::vector<std::string> SplitTop(const std::string& e, char sep);
+
 Names NamesOf(const std::string& expr, const std::map<std::string, std::string>& constants,
               const std::function<Names(const std::string&)>& numbers, const FileNames* file = nullptr) {
     const std::string e = Unwrapped(expr);
@@ -526,6 +528,7 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
     static const std::regex number(R"(^std::to_string\s*\((.*)\)$)");
     static const std::regex empty(R"(^(?:std::)?string\s*(?:\(\s*\)|\{\s*\})$)");
     static const std::regex constant(R"(^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)$)");
+    static const std::regex conversion(R"(^(?:std::)?string(?:_view)?\s*[({](.+)[)}]$)");
     static const std::regex member(R"(^([A-Za-z_]\w*)\s*(?:\[[^\]]*\]|\([^()]*\))?\s*(?:\.|->)\s*([A-Za-z_]\w*)$)");
     static const std::regex call(R"(^([A-Za-z_]\w*)\s*\((.*)\)$)");
     for (const std::string& raw : pieces) {
@@ -535,6 +538,8 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
         if (std::regex_match(p, m, literal)) values = std::vector<std::string>{m[1]};
         else if (std::regex_match(p, empty)) values = std::vector<std::string>{""};
         else if (std::regex_match(p, m, number)) values = numbers(Trim(m[1]));
+        else if (std::regex_match(p, m, conversion) && SplitTop(m[1], ',').size() == 1)
+            values = NamesOf(m[1], constants, numbers, file);  // std::string(name), std::string(c ? a : b)
         else if (std::regex_match(p, m, constant)) {
             // A qualified name is the one constant of that name; an unqualified one, in a file, is its own.
             const auto& pool = file && p.find("::") == std::string::npos ? file->locals : constants;
@@ -1548,6 +1553,105 @@ TEST_F(PackageAtlases, EveryTextureTheCodeNamesShips) {
     const std::vector<std::string> faults = TextureFaults(needs, bundles);
     EXPECT_TRUE(faults.empty()) << faults.size() << " textures no bundle ships; add the picture under assets/bundles/texture "
                                                     "or its path to assets/bundles/standins.txt:\n"
+                                << Joined(faults);
+}
+
+
+// ---- A UI effect the code posts ships in the particle bundles --------------------------------
+// The overlay loads each effect it is given by name: a DownLoadEffect call, or a post of the
+// load-and-show event (its id a constant of that name) with the effect name as its value.
+struct EffectNeed {
+    std::string name;
+    std::string from;
+};
+
+std::vector<EffectNeed> EffectNeeds(const std::string& text, const std::string& rel,
+                                    const std::map<std::string, std::string>& constants,
+                                    const std::function<Names(const std::string&, const std::string&)>& columns = {},
+                                    const std::string& header = {}) {
+    std::vector<EffectNeed> out;
+    const std::string src = WithoutComments(text);
+    if (src.find("DownLoadEffect") == std::string::npos && src.find("LoadShowEffect") == std::string::npos) return out;
+    FileNames file = ReadFileNames(src + "\n" + header, constants);
+    file.column = columns;
+    const auto none = [](const std::string&) -> Names { return std::nullopt; };
+    auto need = [&](const std::string& arg, size_t open, const char* how) {
+        const std::string from = rel + ":" + std::to_string(LineOf(src, open)) + " " + how;
+        if (Names names = NamesOf(arg, constants, none, &file))
+            for (const std::string& n : *names)
+                if (!n.empty()) out.push_back({n, from});
+    };
+    for (const size_t open : CallsOf(src, "DownLoadEffect")) {
+        const std::vector<std::string> args = Arguments(src, open);
+        if (!args.empty()) need(args[0], open, "DownLoadEffect");
+    }
+    static const std::regex event(R"(^(?:[A-Za-z_]\w*::)*k?LoadShowEffect$)");
+    for (const char* post : {"PostUi", "Post", "SendMsg"})
+        for (const size_t open : CallsOf(src, post)) {
+            const std::vector<std::string> args = Arguments(src, open);
+            if (args.size() >= 2 && std::regex_match(Trim(args[0]), event)) need(args[1], open, post);
+        }
+    return out;
+}
+
+// The package ships an effect as its particle bundle.
+bool EffectShips(const fs::path& bundles, const std::string& name) {
+    const fs::path dir = bundles / "particle" / (Lower(name) + ".prefab.corvpak");
+    return fs::is_directory(dir) || fs::is_regular_file(dir);
+}
+
+std::vector<std::string> EffectFaults(const std::vector<EffectNeed>& needs, const fs::path& bundles) {
+    std::set<std::string> out;
+    for (const EffectNeed& n : needs)
+        if (!EffectShips(bundles, n.name)) out.insert("no effect: particle/" + Lower(n.name) + ".prefab.corvpak    # " + n.from);
+    return {out.begin(), out.end()};
+}
+
+// A planted effect of each form the code loads is listed unless it ships: a literal handed to
+// the loader, a choice of two and a constant posted with the load-and-show event; a post of
+// another event and a comment name nothing.
+TEST_F(PackageAtlases, APlantedEffectThePackageLacksIsListed) {
+    const std::string code =
+        "constexpr uint16_t kLoadShowEffect = 39979;\n"
+        "constexpr const char* kFinish = \"ui_planted_finish\";\n"
+        "void A(bool big) {\n"
+        "    DownLoadEffect(\"ui_planted_load\");\n"
+        "    DownLoadEffect(\"ui_bao\");\n"
+        "    PostUi(kLoadShowEffect, std::string(big ? \"ui_planted_big\" : \"ui_bao_01\"));\n"
+        "    PostUi(PadEffectEvents::LoadShowEffect, std::string(kFinish));\n"
+        "    PostUi(kShowTips, std::string(\"ui_planted_tip\"));\n"
+        "    // DownLoadEffect(\"ui_planted_commented\");\n"
+        "}\n";
+    const std::vector<EffectNeed> needs = EffectNeeds(code, "planted.cpp", StringConstants({{"planted.cpp", code}}));
+    std::vector<std::string> keys;
+    for (const std::string& f : EffectFaults(needs, bundles)) keys.push_back(FaultKey(f));
+    EXPECT_EQ(keys, (std::vector<std::string>{"no effect: particle/ui_planted_big.prefab.corvpak",
+                                              "no effect: particle/ui_planted_finish.prefab.corvpak",
+                                              "no effect: particle/ui_planted_load.prefab.corvpak"}));
+    EXPECT_EQ(needs.size(), 5u);
+}
+
+// The tree as it stands: every effect the code loads or posts by name ships.
+TEST_F(PackageAtlases, EveryEffectTheCodePostsShips) {
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (auto it = fs::recursive_directory_iterator(source / "src"); it != fs::recursive_directory_iterator(); ++it)
+        if (it->is_regular_file() && (it->path().extension() == ".cpp" || it->path().extension() == ".h"))
+            sources.emplace_back(fs::relative(it->path(), source).generic_string(), ReadFile(it->path()));
+    const std::map<std::string, std::string> constants = StringConstants(sources);
+    std::vector<EffectNeed> needs;
+    for (const auto& [rel, src] : sources)
+        for (EffectNeed& n : EffectNeeds(src, rel, constants, {}, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string()))
+            needs.push_back(std::move(n));
+    auto named = [&needs](const std::string& name) {
+        return std::any_of(needs.begin(), needs.end(), [&](const EffectNeed& n) { return n.name == name; });
+    };
+    // The overlay's own loads and a post from a handler.
+    EXPECT_TRUE(named("ui_renwuwancheng_simply"));
+    EXPECT_TRUE(named("ui_shengji_simply"));
+    EXPECT_TRUE(named("ui_renwuwancheng"));
+    const std::vector<std::string> faults = EffectFaults(needs, bundles);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " effects the package does not ship; add the template under "
+                                                    "assets/bundles/particle:\n"
                                 << Joined(faults);
 }
 
