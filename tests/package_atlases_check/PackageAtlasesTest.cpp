@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -851,6 +852,11 @@ struct SpriteHelper {
     std::string place;
     // The parameter that is the name itself, when the helper passes one on (npos: none).
     size_t nameParam = std::string::npos;
+    // A member (or a lambda inside one) is reached by unqualified calls of its class; a lambda only
+    // in its own file. A helper that names a field of its class rather than a parameter gives it.
+    std::string cls;
+    bool lambda = false;
+    std::string field;
 };
 using SpriteHelpers = std::multimap<std::string, SpriteHelper>;
 
@@ -906,6 +912,168 @@ void ReadSpriteHelpers(const std::string& text, const std::string& rel, const st
                                                rel + ":" + std::to_string(LineOf(src, open)), nameParam});
         }
     }
+}
+
+// A definition of a source: a function at the margin (a member's class) or a lambda bound to a
+// name (the class of the member it is in); its parameters' names and its body.
+struct Definition {
+    std::string name, cls;
+    std::vector<std::string> params;
+    bool lambda = false;
+    size_t open = 0, close = 0;  // the body's braces
+};
+
+std::vector<std::string> ParamNames(const std::string& list) {
+    std::vector<std::string> out;
+    static const std::regex last(R"(([A-Za-z_]\w*)\s*(?:=.*)?$)");
+    for (const std::string& p : SplitTop(list, ',')) {
+        std::smatch n;
+        out.push_back(std::regex_search(p, n, last) ? std::string(n[1]) : std::string());
+    }
+    return out;
+}
+
+// The functions and named lambdas of a source, in order.
+std::vector<Definition> Definitions(const std::string& src) {
+    std::vector<Definition> out;
+    static const std::regex head(R"((?:\b([A-Za-z_]\w*)::)?\b([A-Za-z_]\w*)\s*\()");
+    size_t start = 0;
+    for (size_t end; start < src.size(); start = end + 1) {
+        end = src.find('\n', start);
+        if (end == std::string::npos) end = src.size();
+        const char c = src[start];
+        if (std::isspace(static_cast<unsigned char>(c)) || c == '#' || c == '}' || c == '/') continue;
+        const std::string first = src.substr(start, std::min<size_t>(300, end - start));
+        std::smatch h;
+        if (!std::regex_search(first, h, head) || h[2] == "std") continue;
+        const size_t popen = start + size_t(h.position(0) + h.length(0) - 1);
+        const size_t pclose = Closing(src, popen);
+        if (pclose == std::string::npos) continue;
+        const size_t body = src.find_first_of("{;", pclose);
+        if (body == std::string::npos || src[body] != '{') continue;
+        const size_t close = Closing(src, body);
+        if (close == std::string::npos) continue;
+        out.push_back({h[2], h[1], ParamNames(src.substr(popen + 1, pclose - popen - 1)), false, body, close});
+        // Its named lambdas, which take the function's class.
+        static const std::regex lambda(R"(\bauto\s+([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(([^()]*)\)[^{;]*\{)");
+        const std::string inner = src.substr(body, close - body);
+        for (std::sregex_iterator it(inner.begin(), inner.end(), lambda), e; it != e; ++it) {
+            const size_t lopen = body + size_t(it->position() + it->length() - 1);
+            const size_t lclose = Closing(src, lopen);
+            if (lclose != std::string::npos) out.push_back({(*it)[1], h[1], ParamNames((*it)[2]), true, lopen, lclose});
+        }
+        end = std::max(end, src.find('\n', close) == std::string::npos ? src.size() : src.find('\n', close));
+    }
+    return out;
+}
+
+// Helpers that pass a name on: a member or a named lambda that calls SetSpriteName on a parameter
+// or a field of its class, and any function or lambda that hands a helper already known a widget
+// (its parameter or field) and a name (its parameter, or one the source spells). Free functions
+// that call SetSpriteName themselves are read by ReadSpriteHelpers.
+void ReadForwardingHelpers(const std::string& text, const std::string& rel, const std::map<std::string, std::string>& constants,
+                           const std::string& header, const SpriteHelpers& known, SpriteHelpers& out) {
+    const std::string src = WithoutComments(text);
+    std::vector<std::string> sinks{"SetSpriteName"};
+    for (const auto& [name, h] : known)
+        if (std::find(sinks.begin(), sinks.end(), name) == sinks.end() && src.find(name) != std::string::npos) sinks.push_back(name);
+    if (sinks.size() == 1 && src.find("SetSpriteName") == std::string::npos) return;
+    std::optional<FileNames> file;  // read only when a name is to be spelled
+    const auto none = [](const std::string&) -> Names { return std::nullopt; };
+    const std::vector<Definition> defs = Definitions(src);
+    const auto index = [](const std::vector<std::string>& v, const std::string& s) {
+        const auto at = std::find(v.begin(), v.end(), s);
+        return at == v.end() ? std::string::npos : size_t(at - v.begin());
+    };
+    const auto stripped = [](std::string a) {
+        a = Trim(a);
+        for (const char* wrap : {"std::move(", "std::string(", "std::string_view("})
+            if (a.rfind(wrap, 0) == 0 && a.back() == ')') a = Trim(a.substr(std::strlen(wrap), a.size() - std::strlen(wrap) - 1));
+        return a;
+    };
+    const auto exists = [&out](const std::string& name, const SpriteHelper& h) {
+        auto [b, e] = out.equal_range(name);
+        return std::any_of(b, e, [&](const auto& o) { return o.second.place == h.place && o.second.cls == h.cls; });
+    };
+    static const std::regex receiver(R"((\b[A-Za-z_]\w*)\s*(?:->|\.)\s*$)");
+    static const std::regex ident(R"(^[A-Za-z_]\w*$)");
+    for (const std::string& sink : sinks)
+        for (const size_t open : CallsOf(src, sink)) {
+            const size_t at = src.rfind(sink, open);
+            // The innermost definition holding the call.
+            const Definition* d = nullptr;
+            for (const Definition& def : defs)
+                if (def.open < at && at < def.close && (!d || def.open > d->open)) d = &def;
+            if (!d || d->name == sink) continue;
+            const std::vector<std::string> args = Arguments(src, open);
+            if (args.empty()) continue;
+            std::string widget, nameArg;
+            Names names;
+            if (sink == "SetSpriteName") {
+                // Free functions naming their parameter's sprite are ReadSpriteHelpers'.
+                if (d->cls.empty() && !d->lambda) continue;
+                const std::string before = src.substr(at > 160 ? at - 160 : 0, at > 160 ? 160 : at);
+                std::smatch m;
+                if (!std::regex_search(before, m, receiver)) continue;
+                widget = m[1];
+                nameArg = args[0];
+            } else {
+                // A call of a helper: unqualified, reaching a member only from its own class.
+                if (at > 0 && (src[at - 1] == '.' || src[at - 1] == '>' || src[at - 1] == ':')) continue;
+                auto [b, e] = known.equal_range(sink);
+                const SpriteHelper* h = nullptr;
+                // A free helper of this file or of a header it includes.
+                const auto reached = [&](const SpriteHelper& x) {
+                    const std::string f = x.place.substr(0, x.place.rfind(':'));
+                    const std::string h = f.size() > 8 ? f.substr(4, f.size() - 8) + ".h" : std::string();
+                    return f == rel || (!h.empty() && src.find("#include \"" + h + "\"") != std::string::npos);
+                };
+                for (auto it = b; it != e; ++it)
+                    if (!it->second.lambda && (it->second.cls.empty() ? reached(it->second) : it->second.cls == d->cls))
+                        h = &it->second;
+                if (!h) continue;
+                if (!h->field.empty()) widget = h->field;
+                else if (h->param < args.size()) widget = Trim(args[h->param]);
+                else continue;
+                if (h->nameParam != std::string::npos) {
+                    if (h->nameParam >= args.size()) continue;
+                    nameArg = args[h->nameParam];
+                } else {
+                    names = h->names;
+                }
+            }
+            const size_t param = index(d->params, widget);
+            // A field stands for the widget only in a member (or its lambdas).
+            if (param == std::string::npos && (d->cls.empty() || !std::regex_match(widget, ident))) continue;
+            const size_t nameParam = nameArg.empty() ? std::string::npos : index(d->params, stripped(nameArg));
+            if (nameParam == std::string::npos && !nameArg.empty()) {
+                if (!file) file = ReadFileNames(src + "\n" + header, constants);
+                names = NamesOf(nameArg, constants, none, &*file);
+            }
+            // A field named by the member itself is already the field's own use.
+            if (param == std::string::npos && nameParam == std::string::npos) continue;
+            if (nameParam == std::string::npos && !names) continue;
+            // Free functions handing on their parameter to SetSpriteName are read already.
+            const std::string bodyText = src.substr(d->open, d->close - d->open);
+            if (bodyText.find("SetAtlas") != std::string::npos) continue;
+            SpriteHelper helper{param == std::string::npos ? 0 : param, nameParam == std::string::npos ? names : Names{},
+                                rel + ":" + std::to_string(LineOf(src, open)), nameParam, d->cls, d->lambda,
+                                param == std::string::npos ? widget : std::string()};
+            if (!exists(d->name, helper)) out.emplace(d->name, std::move(helper));
+        }
+}
+
+// Whether the call at `at` reaches a member or lambda helper: unqualified (or through this), from
+// the helper's class or one derived from it.
+bool ScopedCall(const std::string& src, size_t at, const SpriteHelper& h,
+                const std::map<std::string, std::set<std::string>>& derived) {
+    if (at > 0 && (src[at - 1] == '.' || src[at - 1] == ':')) return false;
+    if (at > 1 && src.compare(at - 2, 2, "->") == 0 && (at < 6 || src.compare(at - 6, 6, "this->") != 0)) return false;
+    const std::string cls = EnclosingClass(src, at);
+    if (cls.empty()) return false;
+    if (cls == h.cls) return true;
+    auto d = derived.find(h.cls);
+    return d != derived.end() && d->second.count(cls);
 }
 
 // The sprite names one source file gives widgets: a bound sprite field (Field[i]->SetSpriteName(...))
@@ -1025,13 +1193,17 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
         });
         const bool unique = std::none_of(helpers.begin(), helpers.end(),
                                          [&](const auto& o) { return o.first == h->first && fileOf(o.second) != helperFile; });
-        if (nearer || (!near && !unique)) continue;
+        // A member or a lambda is reached by its class's unqualified calls (a lambda in its file only).
+        const bool scoped = !h->second.cls.empty() || h->second.lambda;
+        if (scoped ? h->second.lambda && helperFile != rel : nearer || (!near && !unique)) continue;
         for (const size_t open : CallsOf(src, h->first)) {
             const size_t nameAt = src.rfind(h->first, open);
-            if (!near && (nameAt < 2 || src.compare(nameAt - 2, 2, "::") != 0)) continue;
+            if (scoped ? !ScopedCall(src, nameAt, h->second, derived)
+                       : !near && (nameAt < 2 || src.compare(nameAt - 2, 2, "::") != 0))
+                continue;
             const std::vector<std::string> args = Arguments(src, open);
-            if (h->second.param >= args.size()) continue;
-            std::string field = Trim(args[h->second.param]);
+            if (h->second.field.empty() && h->second.param >= args.size()) continue;
+            std::string field = h->second.field.empty() ? Trim(args[h->second.param]) : h->second.field;
             if (!field.empty() && (field.front() == '*' || field.front() == '&')) field = Trim(field.substr(1));
             // An element of a bound list (Marks[i], Marks[2]): that element, or each one.
             std::string index;
@@ -1207,6 +1379,21 @@ SpriteScan ReadSpriteScan(const fs::path& root) {
     SpriteHelpers helpers;
     for (const auto& [rel, src] : sources)
         ReadSpriteHelpers(src, rel, constants, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string(), helpers);
+    // Members, lambdas and helpers that hand a name on to another (a few links deep).
+    for (int round = 0; round < 3; ++round) {
+        SpriteHelpers more;
+        for (const auto& [rel, src] : sources)
+            ReadForwardingHelpers(src, rel, constants, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string(), helpers, more);
+        size_t grown = 0;
+        for (auto& [name, h] : more) {
+            auto [b, e] = helpers.equal_range(name);
+            if (std::none_of(b, e, [&](const auto& o) { return o.second.place == h.place && o.second.cls == h.cls; })) {
+                helpers.emplace(name, std::move(h));
+                ++grown;
+            }
+        }
+        if (grown == 0) break;
+    }
     SpriteScan scan;
     for (const auto& [rel, src] : sources) {
         if (rel.size() <= 4 || rel.compare(rel.size() - 4, 4, ".cpp") != 0) continue;
