@@ -827,6 +827,8 @@ struct SpriteUse {
     // templates, one of which holds each name ("*": any shipped atlas, for a class no template
     // carries). Empty for a widget of a template.
     std::set<std::string> anyOf;
+    // The names are a sprite animation's prefixes: the atlas holds frames that start with each.
+    bool prefix = false;
 };
 
 struct SpriteScan {
@@ -1247,6 +1249,102 @@ void TemplateSpriteUses(const TemplateInfo& t, SpriteScan& out) {
     }
 }
 
+// A sprite animation plays the frames of its sprite's atlas that start with its prefix: the
+// widget needs an atlas, and one of those it can draw from holds frames of each prefix.
+void PrefixFaults(const SpriteUse& u, const std::vector<std::string>& prefixes, Package& package, std::set<std::string>& out) {
+    std::set<std::string> atlases = u.anyOf;
+    if (!u.atlas.empty()) atlases = {u.atlas};
+    if (atlases.empty()) {
+        out.insert("no atlas: " + u.widget + " plays " + prefixes.front() + "    # " + u.place);
+        return;
+    }
+    for (const std::string& prefix : prefixes) {
+        const bool held = std::any_of(atlases.begin(), atlases.end(), [&](const std::string& a) {
+            std::shared_ptr<UIAtlas> atlas = package.Atlas(a);
+            if (!atlas) return false;
+            const auto& sprites = atlas->spriteList();
+            return std::any_of(sprites.begin(), sprites.end(),
+                               [&](const UISpriteData& d) { return d.name.compare(0, prefix.size(), prefix) == 0; });
+        });
+        if (!held) out.insert("no frames: no atlas of " + u.widget + " holds frames " + prefix + "    # " + u.place);
+    }
+}
+
+// The prefixes the code gives sprite animations (SetNamePrefix): a name the source spells, through
+// a local it is kept in and the arguments the file's calls give a parameter it comes from. The
+// animation draws from the atlas the function gives its sprite, or its class's templates' atlases.
+void AnimationUses(const std::string& text, const std::string& rel, const std::vector<TemplateInfo>& templates,
+                   const std::map<std::string, std::string>& constants, const std::string& header, SpriteScan& out,
+                   const std::map<std::string, std::set<std::string>>& derived = {}) {
+    const std::string src = WithoutComments(text);
+    if (src.find("SetNamePrefix") == std::string::npos) return;
+    const FileNames file = ReadFileNames(src + "\n" + header, constants);
+    const auto none = [](const std::string&) -> Names { return std::nullopt; };
+    const std::map<std::string, std::set<std::string>> classAtlases = ClassAtlases(templates);
+    const std::vector<Definition> defs = Definitions(src);
+    const auto word = [](const std::string& w) { return std::regex("\\b" + w + "\\b"); };
+    for (const size_t open : CallsOf(src, "SetNamePrefix")) {
+        const size_t at = src.rfind("SetNamePrefix", open);
+        const std::string tail = Trim(src.substr(at > 160 ? at - 160 : 0, at > 160 ? 160 : at));
+        if (tail.empty() || (tail.back() != '.' && tail.back() != '>')) continue;  // the method itself
+        const std::vector<std::string> args = Arguments(src, open);
+        if (args.empty()) continue;
+        const Definition* d = nullptr;
+        for (const Definition& def : defs)
+            if (!def.lambda && def.open < at && at < def.close) d = &def;
+        std::string expr = Trim(args[0]);
+        if (d) {
+            // A local the prefix was kept in.
+            static const std::regex ident(R"(^[A-Za-z_]\w*$)");
+            if (std::regex_match(expr, ident)) {
+                const std::string body = src.substr(d->open, at - d->open);
+                std::smatch m;
+                const std::regex local("\\b" + expr + R"(\s*=\s*([^;]+);)");
+                if (std::regex_search(body, m, local)) expr = "(" + Trim(m[1]) + ")";
+            }
+            // A parameter: what the file's calls of the function give it.
+            for (size_t i = 0; i < d->params.size(); ++i) {
+                if (d->params[i].empty() || !std::regex_search(expr, word(d->params[i]))) continue;
+                std::vector<std::string> given;
+                for (const size_t call : CallsOf(src, d->name)) {
+                    if (call > d->open - 1 && call < d->close) continue;
+                    const size_t nameAt = src.rfind(d->name, call);
+                    if (nameAt >= 2 && src.compare(nameAt - 2, 2, "::") == 0) continue;  // the definition
+                    const std::vector<std::string> a = Arguments(src, call);
+                    if (i < a.size()) given.push_back(Trim(a[i]));
+                }
+                if (given.empty()) continue;
+                std::string choice = given.back();
+                for (size_t g = given.size() - 1; g-- > 0;) choice = "(c ? " + given[g] + " : " + choice + ")";
+                expr = std::regex_replace(expr, word(d->params[i]), "(" + choice + ")");
+            }
+        }
+        const Names names = NamesOf(expr, constants, none, &file);
+        if (!names) continue;
+        const std::string cls = EnclosingClass(src, at);
+        std::set<std::string> anyOf;
+        // The atlas the function gives the animation's sprite, else those of its class's templates
+        // (and of the classes derived from it).
+        static const std::regex setsAtlas(R"(\bSetAtlas\s*\(\s*(?:[A-Za-z_]\w*::)*(?:GetAtlasByName|GetPreloadedAtlas)\s*\(([^()]*)\))");
+        if (d) {
+            const std::string body = src.substr(d->open, d->close - d->open);
+            for (std::sregex_iterator it(body.begin(), body.end(), setsAtlas), e; it != e; ++it)
+                if (Names a = NamesOf((*it)[1], constants, none, &file))
+                    for (const std::string& n : *a)
+                        if (IsAtlasName(n)) anyOf.insert(n);
+        }
+        std::set<std::string> kinds{cls};
+        if (auto k = derived.find(cls); k != derived.end()) kinds.insert(k->second.begin(), k->second.end());
+        if (anyOf.empty())
+            for (const std::string& k : kinds)
+                if (auto c = classAtlases.find(k); c != classAtlases.end()) anyOf.insert(c->second.begin(), c->second.end());
+        SpriteUse use{"", (cls.empty() ? rel : cls) + " " + Trim(args[0]), rel + ":" + std::to_string(LineOf(src, open)),
+                      Trim(args[0]), names, anyOf};
+        use.prefix = true;
+        out.uses.push_back(std::move(use));
+    }
+}
+
 // One line per fault: "kind: what    # where".
 std::vector<std::string> SpriteFaults(const SpriteScan& scan, Package& package) {
     std::set<std::string> out;
@@ -1273,6 +1371,10 @@ std::vector<std::string> SpriteFaults(const SpriteScan& scan, Package& package) 
         for (const std::string& n : *u.names)
             if (!n.empty()) names.push_back(n);
         if (names.empty()) continue;
+        if (u.prefix) {
+            PrefixFaults(u, names, package, out);
+            continue;
+        }
         if (!u.anyOf.empty()) {
             for (const std::string& n : names) {
                 const bool held = u.anyOf.count("*") ? package.AnyAtlasHolds(n)
@@ -1403,6 +1505,9 @@ SpriteScan ReadSpriteScan(const fs::path& root) {
             ScanSpriteUses(src, rel, templates, constants, numbers, scan, derived, columns, HeaderOf(sources, rel), helpers);
     }
     for (const TemplateInfo& t : templates) TemplateSpriteUses(t, scan);
+    for (const auto& [rel, src] : sources)
+        if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0)
+            AnimationUses(src, rel, templates, constants, HeaderOf(sources, rel), scan, derived);
     return scan;
 }
 
@@ -1634,6 +1739,94 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
     EXPECT_NE(faults[4].find("    # planted.cpp:2"), std::string::npos) << faults[4];
 }
 
+// A name reaching SetSpriteName another way is followed: a member helper handed a widget and a
+// choice of two, a lambda over a bound field, a named constant of a header wrapped in a string, a
+// member handing its name on to another helper for a field, and a sprite animation's prefix kept
+// in a local and given as an argument. Each planted name the widget's atlas lacks is listed; a
+// helper of another class, a call on another object and names the atlas holds are not.
+TEST_F(PackageAtlases, APlantedNameHandedOnToSetSpriteNameIsListed) {
+    const auto page = nlohmann::json::parse(R"({"root": {"name": "Ways", "components": [
+        {"type": "Ways", "fields": {"Bar": {"ref": "P/Bar", "component": "UISprite"}, "Bg": {"ref": "P/Bg", "component": "UISprite"},
+          "Title": {"ref": "P/Title", "component": "UISprite"}, "Corner": {"ref": "P/Corner", "component": "UISprite"}}}],
+      "children": [{"name": "P", "children": [
+        {"name": "Bar", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Bg", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Title", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Corner", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Flash", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}},
+                                          {"type": "UISpriteAnimation", "fields": {}}]}]}]}})");
+    const std::vector<TemplateInfo> templates = {ReadTemplateInfo(page, "ways.json")};
+    const std::string header =
+        "struct WaysConst {\n"
+        "    static constexpr std::string_view OPEN_SP_NAME = \"planted_open\";\n"
+        "    static constexpr std::string_view SHUT_SP_NAME = \"物品框\";\n"
+        "};\n";
+    const std::string code =
+        "void Ways::SetSprite(const Ref<UISprite>& s, const std::string& name, bool fit) {\n"
+        "    if (s && s->spriteName() != name) s->SetSpriteName(name);\n"
+        "}\n"
+        "void Ways::SetSp(const Ref<UISprite>& s, const std::string& name) { if (s) s->SetSpriteName(name); }\n"
+        "void Ways::SetCorner(const std::string& spriteName, std::function<void()> act) {\n"
+        "    SetSp(Corner, spriteName);\n"
+        "}\n"
+        "void Ways::Full(bool flag) {\n"
+        "    SetSprite(Bar, flag ? \"planted_full\" : \"物品框\");\n"
+        "    other->SetSprite(Bar, \"planted_other\");\n"
+        "}\n"
+        "void Ways::Head(int type) {\n"
+        "    auto bar = [this](const char* name) {\n"
+        "        if (Bar) Bar->SetSpriteName(name);\n"
+        "    };\n"
+        "    auto bg = [this](const char* name) { if (Bg) Bg->SetSpriteName(name); };\n"
+        "    switch (type) {\n"
+        "        case 1: bar(\"物品框\"); bg(\"planted_groove\"); break;\n"
+        "        default: bar(\"planted_bar\"); break;\n"
+        "    }\n"
+        "}\n"
+        "void Ways::Tween(float a) {\n"
+        "    Title->SetSpriteName(std::string(a > 0.1f ? WaysConst::OPEN_SP_NAME : WaysConst::SHUT_SP_NAME));\n"
+        "}\n"
+        "void Ways::SetMinus(bool on) { SetCorner(on ? std::string(WaysConst::OPEN_SP_NAME) : std::string(), nullptr); }\n"
+        "void Ways::PlayFlash(int index, const std::string& effectName) {\n"
+        "    const std::string name = index > 0 ? effectName : std::string(\"planted_flash_0\");\n"
+        "    c->flash->SetNamePrefix(name);\n"
+        "}\n"
+        "void Ways::Done(int index) { PlayFlash(index, \"planted_done_0\"); }\n"
+        "void Other::Paint() { SetSprite(Bar, \"planted_elsewhere\"); }\n";
+    const std::map<std::string, std::string> constants = StringConstants({{"ways.h", header}});
+    SpriteHelpers helpers;
+    ReadSpriteHelpers(code, "ways.cpp", constants, header, helpers);
+    for (int round = 0; round < 2; ++round) {
+        SpriteHelpers more;
+        ReadForwardingHelpers(code, "ways.cpp", constants, header, helpers, more);
+        for (auto& [name, h] : more) {
+            auto [b, e] = helpers.equal_range(name);
+            if (std::none_of(b, e, [&](const auto& o) { return o.second.place == h.place; })) helpers.emplace(name, std::move(h));
+        }
+    }
+    EXPECT_EQ(helpers.count("SetSprite"), 1u);
+    EXPECT_EQ(helpers.count("bar"), 1u);
+    EXPECT_EQ(helpers.count("SetCorner"), 1u) << "the member handing its name on to a helper";
+    SpriteScan scan;
+    const auto none = [](const std::string&, const std::string&) -> Names { return std::nullopt; };
+    ScanSpriteUses(code, "ways.cpp", templates, constants, none, scan, {}, {}, header, helpers);
+    AnimationUses(code, "ways.cpp", templates, constants, header, scan);
+    Package package(bundles);
+    const std::vector<std::string> faults = SpriteFaults(scan, package);
+    std::vector<std::string> keys;
+    for (const std::string& f : faults) keys.push_back(FaultKey(f));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "no frames: no atlas of Ways name holds frames planted_done_0",
+                        "no frames: no atlas of Ways name holds frames planted_flash_0",
+                        "no sprite: Common_Atlas lacks planted_bar of ways.json P/Bar",
+                        "no sprite: Common_Atlas lacks planted_full of ways.json P/Bar",
+                        "no sprite: Common_Atlas lacks planted_groove of ways.json P/Bg",
+                        "no sprite: Common_Atlas lacks planted_open of ways.json P/Corner",
+                        "no sprite: Common_Atlas lacks planted_open of ways.json P/Title",
+                    }))
+        << Joined(faults);
+}
+
 // The tree as it stands: every sprite name the code gives a template's widget, and every named
 // sprite of a template that has an atlas or of a page checked whole, is in that widget's atlas;
 // what cannot be read from the source is answered in sprites_open.txt, and nothing answered there
@@ -1673,6 +1866,22 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
     };
     EXPECT_TRUE(built("/OtherPlayerIcon", "CharBuilder_Atlas"));
     EXPECT_TRUE(built("Pad_Rank.json Lists/template_rank_tile/PersonalInfo/VipObj/2", "Pad_MainGUI_Atlas"));
+    // Names handed on another way: a member helper and a choice (the anger bar), a lambda over a
+    // bound field (the head bars' background), a named constant in a string (the skill page's
+    // group title), a member handing its name to another helper (the equip slot's take-off corner)
+    // and a sprite animation's prefix (the cooldown-end flash).
+    auto reached = [&scan](const std::string& widgetEnd, const std::string& sprite, bool prefix) {
+        return std::any_of(scan.uses.begin(), scan.uses.end(), [&](const SpriteUse& u) {
+            return u.prefix == prefix && u.names && std::count(u.names->begin(), u.names->end(), sprite) &&
+                   u.widget.size() >= widgetEnd.size() &&
+                   u.widget.compare(u.widget.size() - widgetEnd.size(), widgetEnd.size(), widgetEnd) == 0;
+        });
+    };
+    EXPECT_TRUE(reached("ShapeChangeBtn/AngrySlider", "yellowangryslider", false));
+    EXPECT_TRUE(reached("HeadDisplay/HpBg", "小血槽", false));
+    EXPECT_TRUE(reached("GroupTemplate/Title", "左标签大（选中）", false));
+    EXPECT_TRUE(reached("/Add", "删除按钮2", false));
+    EXPECT_TRUE(reached("PlayerSkillUseController name", "CD_lan_0", true));
     Package package(bundles);
     const std::map<std::string, std::string> answered =
         ReadAnswered(ReadFile(source / "tests/package_atlases_check/sprites_open.txt"));
