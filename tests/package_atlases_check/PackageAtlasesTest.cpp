@@ -79,6 +79,11 @@ constexpr IconColumn kIconColumns[] = {
     {"t_base_transform_skill", "SKILL_ICON", "AllIcon_Atlas2"},
     {"t_base_combo_skill_client", "ICON", "AllIcon_Atlas2"},
     {"t_base_transform", "TRANSFORM_ID", "AllIcon_Atlas2", "Trans_{}"},
+    // The shape-shift button's face (its template gives the sprite this atlas): the worn
+    // transformation's idle and active faces, and the ready face of the special one.
+    {"t_base_transform", "ICON_0", "Common_Atlas"},
+    {"t_base_transform", "ICON_1", "Common_Atlas"},
+    {"t_base_general", "VALUE", "Common_Atlas", "{}", "KEY", "tran_special_icon"},
     // The coming-feature preview tip's icon (its template gives the sprite this atlas).
     {"t_base_menu_advance", "ICON", "AllIcon_Atlas2"},
     {"t_base_stronger", "ICON", "HeadIcon_Atlas", "{}", "TYPE", "1"},
@@ -696,7 +701,7 @@ FileNames ReadFileNames(const std::string& text, const std::map<std::string, std
             }
         }
     }
-    static const std::regex rowVar(R"(\bT_(base_\w+)\s*(?:const\s*)?[*&]\s*(?:const\s*)?([A-Za-z_]\w*)\s*[=;,)])");
+    static const std::regex rowVar(R"(\bT_(base_\w+)\s*(?:const\s*)?[*&]\s*(?:const\s*)?([A-Za-z_]\w*)\s*[=;,):])");
     for (std::sregex_iterator r(src.begin(), src.end(), rowVar), end; r != end; ++r)
         out.rows[(*r)[2]].insert("t_" + std::string((*r)[1]));
     static const std::regex builder(
@@ -1982,7 +1987,7 @@ std::vector<EffectNeed> EffectNeeds(const std::string& text, const std::string& 
         if (!args.empty()) need(args[0], open, "DownLoadEffect");
     }
     static const std::regex event(R"(^(?:[A-Za-z_]\w*::)*k?LoadShowEffect$)");
-    for (const char* post : {"PostUi", "Post", "SendMsg"})
+    for (const char* post : {"PostUi", "PostUi<std::string>", "Post", "SendMsg"})
         for (const size_t open : CallsOf(src, post)) {
             const std::vector<std::string> args = Arguments(src, open);
             if (args.size() >= 2 && std::regex_match(Trim(args[0]), event)) need(args[1], open, post);
@@ -2004,8 +2009,8 @@ std::vector<std::string> EffectFaults(const std::vector<EffectNeed>& needs, cons
 }
 
 // A planted effect of each form the code loads is listed unless it ships: a literal handed to
-// the loader, a choice of two and a constant posted with the load-and-show event; a post of
-// another event and a comment name nothing.
+// the loader, a choice of two, a constant and a config row's column posted with the load-and-show
+// event; a post of another event and a comment name nothing.
 TEST_F(PackageAtlases, APlantedEffectThePackageLacksIsListed) {
     const std::string code =
         "constexpr uint16_t kLoadShowEffect = 39979;\n"
@@ -2016,15 +2021,21 @@ TEST_F(PackageAtlases, APlantedEffectThePackageLacksIsListed) {
         "    PostUi(kLoadShowEffect, std::string(big ? \"ui_planted_big\" : \"ui_bao_01\"));\n"
         "    PostUi(PadEffectEvents::LoadShowEffect, std::string(kFinish));\n"
         "    PostUi(kShowTips, std::string(\"ui_planted_tip\"));\n"
+        "    for (const T_base_planted& row : rows) PostUi<std::string>(kLoadShowEffect, row.EFFECTS);\n"
         "    // DownLoadEffect(\"ui_planted_commented\");\n"
         "}\n";
-    const std::vector<EffectNeed> needs = EffectNeeds(code, "planted.cpp", StringConstants({{"planted.cpp", code}}));
+    const auto columns = [](const std::string& table, const std::string& column) -> Names {
+        if (table == "t_base_planted" && column == "EFFECTS") return std::vector<std::string>{"ui_planted_row", "ui_huan"};
+        return std::nullopt;
+    };
+    const std::vector<EffectNeed> needs = EffectNeeds(code, "planted.cpp", StringConstants({{"planted.cpp", code}}), columns);
     std::vector<std::string> keys;
     for (const std::string& f : EffectFaults(needs, bundles)) keys.push_back(FaultKey(f));
     EXPECT_EQ(keys, (std::vector<std::string>{"no effect: particle/ui_planted_big.prefab.corvpak",
                                               "no effect: particle/ui_planted_finish.prefab.corvpak",
-                                              "no effect: particle/ui_planted_load.prefab.corvpak"}));
-    EXPECT_EQ(needs.size(), 5u);
+                                              "no effect: particle/ui_planted_load.prefab.corvpak",
+                                              "no effect: particle/ui_planted_row.prefab.corvpak"}));
+    EXPECT_EQ(needs.size(), 7u);
 }
 
 // The tree as it stands: every effect the code loads or posts by name ships.
@@ -2034,9 +2045,23 @@ TEST_F(PackageAtlases, EveryEffectTheCodePostsShips) {
         if (it->is_regular_file() && (it->path().extension() == ".cpp" || it->path().extension() == ".h"))
             sources.emplace_back(fs::relative(it->path(), source).generic_string(), ReadFile(it->path()));
     const std::map<std::string, std::string> constants = StringConstants(sources);
+    // A config row's column: its values (empty cells and "0" name nothing).
+    std::map<std::string, std::optional<Table>> tables;
+    auto columns = [this, &tables](const std::string& table, const std::string& column) -> Names {
+        auto it = tables.find(table);
+        if (it == tables.end()) {
+            const fs::path file = source / "assets" / "config" / (table + ".csv");
+            it = tables.emplace(table, fs::is_regular_file(file) ? std::optional<Table>(ReadTable(ReadFile(file))) : std::nullopt).first;
+        }
+        if (!it->second || it->second->Column(column) == std::string::npos) return std::nullopt;
+        std::vector<std::string> values;
+        for (const auto& row : it->second->rows)
+            if (const size_t c = it->second->Column(column); c < row.size() && !row[c].empty() && row[c] != "0") values.push_back(row[c]);
+        return values;
+    };
     std::vector<EffectNeed> needs;
     for (const auto& [rel, src] : sources)
-        for (EffectNeed& n : EffectNeeds(src, rel, constants, {}, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string()))
+        for (EffectNeed& n : EffectNeeds(src, rel, constants, columns, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string()))
             needs.push_back(std::move(n));
     auto named = [&needs](const std::string& name) {
         return std::any_of(needs.begin(), needs.end(), [&](const EffectNeed& n) { return n.name == name; });
