@@ -1099,7 +1099,8 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
     file.column = columns;
     const std::map<std::string, std::set<std::string>> classAtlases = ClassAtlases(templates);
     static const std::regex receiver(R"((\b[A-Za-z_]\w*)\s*(?:\[\s*([^\[\]]*?)\s*\])?\s*(?:->|\.)\s*$)");
-    for (const char* call : {"SetSpriteName", "SetBg"}) {
+    // A button's normal sprite is the one its sprite draws.
+    for (const char* call : {"SetSpriteName", "SetNormalSprite", "SetBg"}) {
         const std::string name(call);
         for (const size_t open : CallsOf(src, name)) {
             const std::vector<std::string> args = Arguments(src, open);
@@ -1116,7 +1117,7 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
             // field is a loose widget's.
             const std::string tail = Trim(before);
             const bool memberCall = tail.size() >= 2 && (tail.back() == '.' || tail.compare(tail.size() - 2, 2, "->") == 0);
-            if (name == "SetSpriteName" && !memberCall) continue;
+            if (name != "SetBg" && !memberCall) continue;
             const std::regex setsAtlas("\\b" + (field.empty() ? std::string("@") : field) +
                                        R"(\s*(?:\[[^\]]*\])?\s*(?:->|\.)\s*SetAtlas\s*\()");
             const bool codeAtlas = !field.empty() && AnyLine(src, "SetAtlas", setsAtlas);
@@ -1127,7 +1128,7 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
             for (const TemplateInfo& t : templates) {
                 for (const auto& [type, fields] : t.components) {
                     if (cls.empty() || !kinds.count(type)) continue;
-                    if (name == "SetSpriteName") {
+                    if (name != "SetBg") {
                         if (field.empty() || !fields.contains(field)) continue;
                         bound = true;
                         const std::vector<std::string> refs = RefsOf(fields[field]);
@@ -1175,7 +1176,7 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                     }
                 }
             }
-            if (bound || codeAtlas || name != "SetSpriteName") continue;
+            if (bound || codeAtlas || name == "SetBg") continue;
             // A loose widget: a name the source spells is in one of its class's atlases.
             Names names = NamesOf(args[0], constants, [&](const std::string& hole) { return numbers(rel, hole); }, &file);
             if (!names) continue;  // built at run time from what the source does not hold
@@ -1506,7 +1507,7 @@ SpriteScan ReadSpriteScan(const fs::path& root) {
         if (rel.size() <= 4 || rel.compare(rel.size() - 4, 4, ".cpp") != 0) continue;
         const bool helped = std::any_of(helpers.begin(), helpers.end(),
                                         [&src](const auto& h) { return src.find(h.first) != std::string::npos; });
-        if (helped || src.find("SetSpriteName") != std::string::npos || src.find("SetBg") != std::string::npos)
+        if (helped || src.find("SetSpriteName") != std::string::npos || src.find("SetNormalSprite") != std::string::npos || src.find("SetBg") != std::string::npos)
             ScanSpriteUses(src, rel, templates, constants, numbers, scan, derived, columns, HeaderOf(sources, rel), helpers);
     }
     for (const TemplateInfo& t : templates) TemplateSpriteUses(t, scan);
@@ -1746,18 +1747,21 @@ TEST_F(PackageAtlases, APlantedSpriteItsWidgetsAtlasLacksIsListed) {
 
 // A name reaching SetSpriteName another way is followed: a member helper handed a widget and a
 // choice of two, a lambda over a bound field, a named constant of a header wrapped in a string, a
-// member handing its name on to another helper for a field, and a sprite animation's prefix kept
-// in a local and given as an argument. Each planted name the widget's atlas lacks is listed; a
+// member handing its name on to another helper for a field, a button's normal sprite, and a sprite
+// animation's prefix kept in a local and given as an argument. Each planted name the widget's atlas lacks is listed; a
 // helper of another class, a call on another object and names the atlas holds are not.
 TEST_F(PackageAtlases, APlantedNameHandedOnToSetSpriteNameIsListed) {
     const auto page = nlohmann::json::parse(R"({"root": {"name": "Ways", "components": [
         {"type": "Ways", "fields": {"Bar": {"ref": "P/Bar", "component": "UISprite"}, "Bg": {"ref": "P/Bg", "component": "UISprite"},
-          "Title": {"ref": "P/Title", "component": "UISprite"}, "Corner": {"ref": "P/Corner", "component": "UISprite"}}}],
+          "Title": {"ref": "P/Title", "component": "UISprite"}, "Corner": {"ref": "P/Corner", "component": "UISprite"},
+          "Btn": {"ref": "P/Btn", "component": "UIButton"}}}],
       "children": [{"name": "P", "children": [
         {"name": "Bar", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "Bg", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "Title", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "Corner", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Btn", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}},
+                                        {"type": "UIButton", "fields": {}}]},
         {"name": "Flash", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}},
                                           {"type": "UISpriteAnimation", "fields": {}}]}]}]}})");
     const std::vector<TemplateInfo> templates = {ReadTemplateInfo(page, "ways.json")};
@@ -1777,6 +1781,7 @@ TEST_F(PackageAtlases, APlantedNameHandedOnToSetSpriteNameIsListed) {
         "void Ways::Full(bool flag) {\n"
         "    SetSprite(Bar, flag ? \"planted_full\" : \"物品框\");\n"
         "    other->SetSprite(Bar, \"planted_other\");\n"
+        "    if (Btn) Btn->SetNormalSprite(flag ? \"planted_button\" : \"物品框\");\n"
         "}\n"
         "void Ways::Head(int type) {\n"
         "    auto bar = [this](const char* name) {\n"
@@ -1824,6 +1829,7 @@ TEST_F(PackageAtlases, APlantedNameHandedOnToSetSpriteNameIsListed) {
                         "no frames: no atlas of Ways name holds frames planted_done_0",
                         "no frames: no atlas of Ways name holds frames planted_flash_0",
                         "no sprite: Common_Atlas lacks planted_bar of ways.json P/Bar",
+                        "no sprite: Common_Atlas lacks planted_button of ways.json P/Btn",
                         "no sprite: Common_Atlas lacks planted_full of ways.json P/Bar",
                         "no sprite: Common_Atlas lacks planted_groove of ways.json P/Bg",
                         "no sprite: Common_Atlas lacks planted_open of ways.json P/Corner",
