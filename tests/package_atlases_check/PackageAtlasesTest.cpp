@@ -1556,6 +1556,15 @@ std::vector<std::string> TextureFaults(const std::vector<TextureNeed>& needs, co
     return {out.begin(), out.end()};
 }
 
+// The sources of the tree's code by their paths.
+std::vector<std::pair<std::string, std::string>> CodeOf(const fs::path& root) {
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (auto it = fs::recursive_directory_iterator(root / "src"); it != fs::recursive_directory_iterator(); ++it)
+        if (it->is_regular_file() && (it->path().extension() == ".cpp" || it->path().extension() == ".h"))
+            sources.emplace_back(fs::relative(it->path(), root).generic_string(), ReadFile(it->path()));
+    return sources;
+}
+
 class PackageAtlases : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -1940,10 +1949,7 @@ TEST_F(PackageAtlases, APlantedTextureNoBundleShipsIsListed) {
 // The tree as it stands: every texture the code names by a literal, a constant or a table of its
 // own ships as its bundle.
 TEST_F(PackageAtlases, EveryTextureTheCodeNamesShips) {
-    std::vector<std::pair<std::string, std::string>> sources;
-    for (auto it = fs::recursive_directory_iterator(source / "src"); it != fs::recursive_directory_iterator(); ++it)
-        if (it->is_regular_file() && (it->path().extension() == ".cpp" || it->path().extension() == ".h"))
-            sources.emplace_back(fs::relative(it->path(), source).generic_string(), ReadFile(it->path()));
+    const std::vector<std::pair<std::string, std::string>> sources = CodeOf(source);
     const std::map<std::string, std::string> constants = StringConstants(sources);
     std::vector<TextureNeed> needs;
     for (const auto& [rel, src] : sources)
@@ -2046,10 +2052,7 @@ TEST_F(PackageAtlases, APlantedEffectThePackageLacksIsListed) {
 
 // The tree as it stands: every effect the code loads or posts by name ships.
 TEST_F(PackageAtlases, EveryEffectTheCodePostsShips) {
-    std::vector<std::pair<std::string, std::string>> sources;
-    for (auto it = fs::recursive_directory_iterator(source / "src"); it != fs::recursive_directory_iterator(); ++it)
-        if (it->is_regular_file() && (it->path().extension() == ".cpp" || it->path().extension() == ".h"))
-            sources.emplace_back(fs::relative(it->path(), source).generic_string(), ReadFile(it->path()));
+    const std::vector<std::pair<std::string, std::string>> sources = CodeOf(source);
     const std::map<std::string, std::string> constants = StringConstants(sources);
     // A config row's column: its values (empty cells and "0" name nothing).
     std::map<std::string, std::optional<Table>> tables;
@@ -2066,16 +2069,17 @@ TEST_F(PackageAtlases, EveryEffectTheCodePostsShips) {
         return values;
     };
     std::vector<EffectNeed> needs;
-    for (const auto& [rel, src] : sources)
-        for (EffectNeed& n : EffectNeeds(src, rel, constants, columns, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string()))
+    std::set<std::string> names;
+    for (const auto& [rel, src] : sources) {
+        const bool cpp = rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0;
+        for (EffectNeed& n : EffectNeeds(src, rel, constants, columns, cpp ? HeaderOf(sources, rel) : std::string())) {
+            names.insert(n.name);
             needs.push_back(std::move(n));
-    auto named = [&needs](const std::string& name) {
-        return std::any_of(needs.begin(), needs.end(), [&](const EffectNeed& n) { return n.name == name; });
-    };
+        }
+    }
     // The overlay's own loads and a post from a handler.
-    EXPECT_TRUE(named("ui_renwuwancheng_simply"));
-    EXPECT_TRUE(named("ui_shengji_simply"));
-    EXPECT_TRUE(named("ui_renwuwancheng"));
+    for (const char* name : {"ui_renwuwancheng_simply", "ui_shengji_simply", "ui_renwuwancheng"})
+        EXPECT_TRUE(names.count(name)) << "the scan no longer sees " << name;
     const std::vector<std::string> faults = EffectFaults(needs, bundles);
     EXPECT_TRUE(faults.empty()) << faults.size() << " effects the package does not ship; add the template under "
                                                     "assets/bundles/particle:\n"
