@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -80,6 +81,11 @@ constexpr IconColumn kIconColumns[] = {
     {"t_base_transform_skill", "SKILL_ICON", "AllIcon_Atlas2"},
     {"t_base_combo_skill_client", "ICON", "AllIcon_Atlas2"},
     {"t_base_transform", "TRANSFORM_ID", "AllIcon_Atlas2", "Trans_{}"},
+    // The shape-shift button's face (its template gives the sprite this atlas): the worn
+    // transformation's idle and active faces, and the ready face of the special one.
+    {"t_base_transform", "ICON_0", "Common_Atlas"},
+    {"t_base_transform", "ICON_1", "Common_Atlas"},
+    {"t_base_general", "VALUE", "Common_Atlas", "{}", "KEY", "tran_special_icon"},
     // The coming-feature preview tip's icon (its template gives the sprite this atlas).
     {"t_base_menu_advance", "ICON", "AllIcon_Atlas2"},
     {"t_base_stronger", "ICON", "HeadIcon_Atlas", "{}", "TYPE", "1"},
@@ -499,6 +505,8 @@ struct FileNames {
     std::map<std::string, std::string> locals;
 };
 
+std::vector<std::string> SplitTop(const std::string& e, char sep);
+
 Names NamesOf(const std::string& expr, const std::map<std::string, std::string>& constants,
               const std::function<Names(const std::string&)>& numbers, const FileNames* file = nullptr) {
     const std::string e = Unwrapped(expr);
@@ -542,6 +550,7 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
     static const std::regex number(R"(^std::to_string\s*\((.*)\)$)");
     static const std::regex empty(R"(^(?:std::)?string\s*(?:\(\s*\)|\{\s*\})$)");
     static const std::regex constant(R"(^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)$)");
+    static const std::regex conversion(R"(^(?:std::)?string(?:_view)?\s*[({](.+)[)}]$)");
     static const std::regex member(R"(^([A-Za-z_]\w*)\s*(?:\[[^\]]*\]|\([^()]*\))?\s*(?:\.|->)\s*([A-Za-z_]\w*)$)");
     static const std::regex call(R"(^([A-Za-z_]\w*)\s*\((.*)\)$)");
     for (const std::string& raw : pieces) {
@@ -551,6 +560,8 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
         if (std::regex_match(p, m, literal)) values = std::vector<std::string>{m[1]};
         else if (std::regex_match(p, empty)) values = std::vector<std::string>{""};
         else if (std::regex_match(p, m, number)) values = numbers(Trim(m[1]));
+        else if (std::regex_match(p, m, conversion) && SplitTop(m[1], ',').size() == 1)
+            values = NamesOf(m[1], constants, numbers, file);  // std::string(name), std::string(c ? a : b)
         else if (std::regex_match(p, m, constant)) {
             // A qualified name is the one constant of that name; an unqualified one, in a file, is its own.
             const auto& pool = file && p.find("::") == std::string::npos ? file->locals : constants;
@@ -706,7 +717,7 @@ FileNames ReadFileNames(const std::string& text, const std::map<std::string, std
             }
         }
     }
-    static const std::regex rowVar(R"(\bT_(base_\w+)\s*(?:const\s*)?[*&]\s*(?:const\s*)?([A-Za-z_]\w*)\s*[=;,)])");
+    static const std::regex rowVar(R"(\bT_(base_\w+)\s*(?:const\s*)?[*&]\s*(?:const\s*)?([A-Za-z_]\w*)\s*[=;,):])");
     for (std::sregex_iterator r(src.begin(), src.end(), rowVar), end; r != end; ++r)
         out.rows[(*r)[2]].insert("t_" + std::string((*r)[1]));
     static const std::regex builder(
@@ -895,6 +906,8 @@ struct SpriteUse {
     // templates, one of which holds each name ("*": any shipped atlas, for a class no template
     // carries). Empty for a widget of a template.
     std::set<std::string> anyOf;
+    // The names are a sprite animation's prefixes: the atlas holds frames that start with each.
+    bool prefix = false;
 };
 
 struct SpriteScan {
@@ -920,6 +933,11 @@ struct SpriteHelper {
     std::string place;
     // The parameter that is the name itself, when the helper passes one on (npos: none).
     size_t nameParam = std::string::npos;
+    // A member (or a lambda inside one) is reached by unqualified calls of its class; a lambda only
+    // in its own file. A helper that names a field of its class rather than a parameter gives it.
+    std::string cls;
+    bool lambda = false;
+    std::string field;
 };
 using SpriteHelpers = std::multimap<std::string, SpriteHelper>;
 
@@ -977,6 +995,168 @@ void ReadSpriteHelpers(const std::string& text, const std::string& rel, const st
     }
 }
 
+// A definition of a source: a function at the margin (a member's class) or a lambda bound to a
+// name (the class of the member it is in); its parameters' names and its body.
+struct Definition {
+    std::string name, cls;
+    std::vector<std::string> params;
+    bool lambda = false;
+    size_t open = 0, close = 0;  // the body's braces
+};
+
+std::vector<std::string> ParamNames(const std::string& list) {
+    std::vector<std::string> out;
+    static const std::regex last(R"(([A-Za-z_]\w*)\s*(?:=.*)?$)");
+    for (const std::string& p : SplitTop(list, ',')) {
+        std::smatch n;
+        out.push_back(std::regex_search(p, n, last) ? std::string(n[1]) : std::string());
+    }
+    return out;
+}
+
+// The functions and named lambdas of a source, in order.
+std::vector<Definition> Definitions(const std::string& src) {
+    std::vector<Definition> out;
+    static const std::regex head(R"((?:\b([A-Za-z_]\w*)::)?\b([A-Za-z_]\w*)\s*\()");
+    size_t start = 0;
+    for (size_t end; start < src.size(); start = end + 1) {
+        end = src.find('\n', start);
+        if (end == std::string::npos) end = src.size();
+        const char c = src[start];
+        if (std::isspace(static_cast<unsigned char>(c)) || c == '#' || c == '}' || c == '/') continue;
+        const std::string first = src.substr(start, std::min<size_t>(300, end - start));
+        std::smatch h;
+        if (!std::regex_search(first, h, head) || h[2] == "std") continue;
+        const size_t popen = start + size_t(h.position(0) + h.length(0) - 1);
+        const size_t pclose = Closing(src, popen);
+        if (pclose == std::string::npos) continue;
+        const size_t body = src.find_first_of("{;", pclose);
+        if (body == std::string::npos || src[body] != '{') continue;
+        const size_t close = Closing(src, body);
+        if (close == std::string::npos) continue;
+        out.push_back({h[2], h[1], ParamNames(src.substr(popen + 1, pclose - popen - 1)), false, body, close});
+        // Its named lambdas, which take the function's class.
+        static const std::regex lambda(R"(\bauto\s+([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(([^()]*)\)[^{;]*\{)");
+        const std::string inner = src.substr(body, close - body);
+        for (std::sregex_iterator it(inner.begin(), inner.end(), lambda), e; it != e; ++it) {
+            const size_t lopen = body + size_t(it->position() + it->length() - 1);
+            const size_t lclose = Closing(src, lopen);
+            if (lclose != std::string::npos) out.push_back({(*it)[1], h[1], ParamNames((*it)[2]), true, lopen, lclose});
+        }
+        end = std::max(end, src.find('\n', close) == std::string::npos ? src.size() : src.find('\n', close));
+    }
+    return out;
+}
+
+// Helpers that pass a name on: a member or a named lambda that calls SetSpriteName on a parameter
+// or a field of its class, and any function or lambda that hands a helper already known a widget
+// (its parameter or field) and a name (its parameter, or one the source spells). Free functions
+// that call SetSpriteName themselves are read by ReadSpriteHelpers.
+void ReadForwardingHelpers(const std::string& text, const std::string& rel, const std::map<std::string, std::string>& constants,
+                           const std::string& header, const SpriteHelpers& known, SpriteHelpers& out) {
+    const std::string src = WithoutComments(text);
+    std::vector<std::string> sinks{"SetSpriteName"};
+    for (const auto& [name, h] : known)
+        if (std::find(sinks.begin(), sinks.end(), name) == sinks.end() && src.find(name) != std::string::npos) sinks.push_back(name);
+    if (sinks.size() == 1 && src.find("SetSpriteName") == std::string::npos) return;
+    std::optional<FileNames> file;  // read only when a name is to be spelled
+    const auto none = [](const std::string&) -> Names { return std::nullopt; };
+    const std::vector<Definition> defs = Definitions(src);
+    const auto index = [](const std::vector<std::string>& v, const std::string& s) {
+        const auto at = std::find(v.begin(), v.end(), s);
+        return at == v.end() ? std::string::npos : size_t(at - v.begin());
+    };
+    const auto stripped = [](std::string a) {
+        a = Trim(a);
+        for (const char* wrap : {"std::move(", "std::string(", "std::string_view("})
+            if (a.rfind(wrap, 0) == 0 && a.back() == ')') a = Trim(a.substr(std::strlen(wrap), a.size() - std::strlen(wrap) - 1));
+        return a;
+    };
+    const auto exists = [&out](const std::string& name, const SpriteHelper& h) {
+        auto [b, e] = out.equal_range(name);
+        return std::any_of(b, e, [&](const auto& o) { return o.second.place == h.place && o.second.cls == h.cls; });
+    };
+    static const std::regex receiver(R"((\b[A-Za-z_]\w*)\s*(?:->|\.)\s*$)");
+    static const std::regex ident(R"(^[A-Za-z_]\w*$)");
+    for (const std::string& sink : sinks)
+        for (const size_t open : CallsOf(src, sink)) {
+            const size_t at = src.rfind(sink, open);
+            // The innermost definition holding the call.
+            const Definition* d = nullptr;
+            for (const Definition& def : defs)
+                if (def.open < at && at < def.close && (!d || def.open > d->open)) d = &def;
+            if (!d || d->name == sink) continue;
+            const std::vector<std::string> args = Arguments(src, open);
+            if (args.empty()) continue;
+            std::string widget, nameArg;
+            Names names;
+            if (sink == "SetSpriteName") {
+                // Free functions naming their parameter's sprite are ReadSpriteHelpers'.
+                if (d->cls.empty() && !d->lambda) continue;
+                const std::string before = src.substr(at > 160 ? at - 160 : 0, at > 160 ? 160 : at);
+                std::smatch m;
+                if (!std::regex_search(before, m, receiver)) continue;
+                widget = m[1];
+                nameArg = args[0];
+            } else {
+                // A call of a helper: unqualified, reaching a member only from its own class.
+                if (at > 0 && (src[at - 1] == '.' || src[at - 1] == '>' || src[at - 1] == ':')) continue;
+                auto [b, e] = known.equal_range(sink);
+                const SpriteHelper* h = nullptr;
+                // A free helper of this file or of a header it includes.
+                const auto reached = [&](const SpriteHelper& x) {
+                    const std::string f = x.place.substr(0, x.place.rfind(':'));
+                    const std::string h = f.size() > 8 ? f.substr(4, f.size() - 8) + ".h" : std::string();
+                    return f == rel || (!h.empty() && src.find("#include \"" + h + "\"") != std::string::npos);
+                };
+                for (auto it = b; it != e; ++it)
+                    if (!it->second.lambda && (it->second.cls.empty() ? reached(it->second) : it->second.cls == d->cls))
+                        h = &it->second;
+                if (!h) continue;
+                if (!h->field.empty()) widget = h->field;
+                else if (h->param < args.size()) widget = Trim(args[h->param]);
+                else continue;
+                if (h->nameParam != std::string::npos) {
+                    if (h->nameParam >= args.size()) continue;
+                    nameArg = args[h->nameParam];
+                } else {
+                    names = h->names;
+                }
+            }
+            const size_t param = index(d->params, widget);
+            // A field stands for the widget only in a member (or its lambdas).
+            if (param == std::string::npos && (d->cls.empty() || !std::regex_match(widget, ident))) continue;
+            const size_t nameParam = nameArg.empty() ? std::string::npos : index(d->params, stripped(nameArg));
+            if (nameParam == std::string::npos && !nameArg.empty()) {
+                if (!file) file = ReadFileNames(src + "\n" + header, constants);
+                names = NamesOf(nameArg, constants, none, &*file);
+            }
+            // A field named by the member itself is already the field's own use.
+            if (param == std::string::npos && nameParam == std::string::npos) continue;
+            if (nameParam == std::string::npos && !names) continue;
+            // Free functions handing on their parameter to SetSpriteName are read already.
+            const std::string bodyText = src.substr(d->open, d->close - d->open);
+            if (bodyText.find("SetAtlas") != std::string::npos) continue;
+            SpriteHelper helper{param == std::string::npos ? 0 : param, nameParam == std::string::npos ? names : Names{},
+                                rel + ":" + std::to_string(LineOf(src, open)), nameParam, d->cls, d->lambda,
+                                param == std::string::npos ? widget : std::string()};
+            if (!exists(d->name, helper)) out.emplace(d->name, std::move(helper));
+        }
+}
+
+// Whether the call at `at` reaches a member or lambda helper: unqualified (or through this), from
+// the helper's class or one derived from it.
+bool ScopedCall(const std::string& src, size_t at, const SpriteHelper& h,
+                const std::map<std::string, std::set<std::string>>& derived) {
+    if (at > 0 && (src[at - 1] == '.' || src[at - 1] == ':')) return false;
+    if (at > 1 && src.compare(at - 2, 2, "->") == 0 && (at < 6 || src.compare(at - 6, 6, "this->") != 0)) return false;
+    const std::string cls = EnclosingClass(src, at);
+    if (cls.empty()) return false;
+    if (cls == h.cls) return true;
+    auto d = derived.find(h.cls);
+    return d != derived.end() && d->second.count(cls);
+}
+
 // The sprite names one source file gives widgets: a bound sprite field (Field[i]->SetSpriteName(...))
 // of its class's templates takes its node's atlas unless the code sets one on it; an item cell's
 // background (SetBg(name, atlas)) takes the atlas named, or the cells' default atlas; any other
@@ -993,7 +1173,8 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
     file.column = columns;
     const std::map<std::string, std::set<std::string>> classAtlases = ClassAtlases(templates);
     static const std::regex receiver(R"((\b[A-Za-z_]\w*)\s*(?:\[\s*([^\[\]]*?)\s*\])?\s*(?:->|\.)\s*$)");
-    for (const char* call : {"SetSpriteName", "SetBg"}) {
+    // A button's normal sprite is the one its sprite draws.
+    for (const char* call : {"SetSpriteName", "SetNormalSprite", "SetBg"}) {
         const std::string name(call);
         for (const size_t open : CallsOf(src, name)) {
             const std::vector<std::string> args = Arguments(src, open);
@@ -1010,7 +1191,7 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
             // field is a loose widget's.
             const std::string tail = Trim(before);
             const bool memberCall = tail.size() >= 2 && (tail.back() == '.' || tail.compare(tail.size() - 2, 2, "->") == 0);
-            if (name == "SetSpriteName" && !memberCall) continue;
+            if (name != "SetBg" && !memberCall) continue;
             const std::regex setsAtlas("\\b" + (field.empty() ? std::string("@") : field) +
                                        R"(\s*(?:\[[^\]]*\])?\s*(?:->|\.)\s*SetAtlas\s*\()");
             const bool codeAtlas = !field.empty() && AnyLine(src, "SetAtlas", setsAtlas);
@@ -1021,7 +1202,7 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
             for (const TemplateInfo& t : templates) {
                 for (const auto& [type, fields] : t.components) {
                     if (cls.empty() || !kinds.count(type)) continue;
-                    if (name == "SetSpriteName") {
+                    if (name != "SetBg") {
                         if (field.empty() || !fields.contains(field)) continue;
                         bound = true;
                         const std::vector<std::string> refs = RefsOf(fields[field]);
@@ -1069,7 +1250,7 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                     }
                 }
             }
-            if (bound || codeAtlas || name != "SetSpriteName") continue;
+            if (bound || codeAtlas || name == "SetBg") continue;
             // A loose widget: a name the source spells is in one of its class's atlases.
             Names names = NamesOf(args[0], constants, [&](const std::string& hole) { return numbers(rel, hole); }, &file);
             if (!names) continue;  // built at run time from what the source does not hold
@@ -1094,13 +1275,17 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
         });
         const bool unique = std::none_of(helpers.begin(), helpers.end(),
                                          [&](const auto& o) { return o.first == h->first && fileOf(o.second) != helperFile; });
-        if (nearer || (!near && !unique)) continue;
+        // A member or a lambda is reached by its class's unqualified calls (a lambda in its file only).
+        const bool scoped = !h->second.cls.empty() || h->second.lambda;
+        if (scoped ? h->second.lambda && helperFile != rel : nearer || (!near && !unique)) continue;
         for (const size_t open : CallsOf(src, h->first)) {
             const size_t nameAt = src.rfind(h->first, open);
-            if (!near && (nameAt < 2 || src.compare(nameAt - 2, 2, "::") != 0)) continue;
+            if (scoped ? !ScopedCall(src, nameAt, h->second, derived)
+                       : !near && (nameAt < 2 || src.compare(nameAt - 2, 2, "::") != 0))
+                continue;
             const std::vector<std::string> args = Arguments(src, open);
-            if (h->second.param >= args.size()) continue;
-            std::string field = Trim(args[h->second.param]);
+            if (h->second.field.empty() && h->second.param >= args.size()) continue;
+            std::string field = h->second.field.empty() ? Trim(args[h->second.param]) : h->second.field;
             if (!field.empty() && (field.front() == '*' || field.front() == '&')) field = Trim(field.substr(1));
             // An element of a bound list (Marks[i], Marks[2]): that element, or each one.
             std::string index;
@@ -1144,6 +1329,102 @@ void TemplateSpriteUses(const TemplateInfo& t, SpriteScan& out) {
     }
 }
 
+// A sprite animation plays the frames of its sprite's atlas that start with its prefix: the
+// widget needs an atlas, and one of those it can draw from holds frames of each prefix.
+void PrefixFaults(const SpriteUse& u, const std::vector<std::string>& prefixes, Package& package, std::set<std::string>& out) {
+    std::set<std::string> atlases = u.anyOf;
+    if (!u.atlas.empty()) atlases = {u.atlas};
+    if (atlases.empty()) {
+        out.insert("no atlas: " + u.widget + " plays " + prefixes.front() + "    # " + u.place);
+        return;
+    }
+    for (const std::string& prefix : prefixes) {
+        const bool held = std::any_of(atlases.begin(), atlases.end(), [&](const std::string& a) {
+            std::shared_ptr<UIAtlas> atlas = package.Atlas(a);
+            if (!atlas) return false;
+            const auto& sprites = atlas->spriteList();
+            return std::any_of(sprites.begin(), sprites.end(),
+                               [&](const UISpriteData& d) { return d.name.compare(0, prefix.size(), prefix) == 0; });
+        });
+        if (!held) out.insert("no frames: no atlas of " + u.widget + " holds frames " + prefix + "    # " + u.place);
+    }
+}
+
+// The prefixes the code gives sprite animations (SetNamePrefix): a name the source spells, through
+// a local it is kept in and the arguments the file's calls give a parameter it comes from. The
+// animation draws from the atlas the function gives its sprite, or its class's templates' atlases.
+void AnimationUses(const std::string& text, const std::string& rel, const std::vector<TemplateInfo>& templates,
+                   const std::map<std::string, std::string>& constants, const std::string& header, SpriteScan& out,
+                   const std::map<std::string, std::set<std::string>>& derived = {}) {
+    const std::string src = WithoutComments(text);
+    if (src.find("SetNamePrefix") == std::string::npos) return;
+    const FileNames file = ReadFileNames(src + "\n" + header, constants);
+    const auto none = [](const std::string&) -> Names { return std::nullopt; };
+    const std::map<std::string, std::set<std::string>> classAtlases = ClassAtlases(templates);
+    const std::vector<Definition> defs = Definitions(src);
+    const auto word = [](const std::string& w) { return std::regex("\\b" + w + "\\b"); };
+    for (const size_t open : CallsOf(src, "SetNamePrefix")) {
+        const size_t at = src.rfind("SetNamePrefix", open);
+        const std::string tail = Trim(src.substr(at > 160 ? at - 160 : 0, at > 160 ? 160 : at));
+        if (tail.empty() || (tail.back() != '.' && tail.back() != '>')) continue;  // the method itself
+        const std::vector<std::string> args = Arguments(src, open);
+        if (args.empty()) continue;
+        const Definition* d = nullptr;
+        for (const Definition& def : defs)
+            if (!def.lambda && def.open < at && at < def.close) d = &def;
+        std::string expr = Trim(args[0]);
+        if (d) {
+            // A local the prefix was kept in.
+            static const std::regex ident(R"(^[A-Za-z_]\w*$)");
+            if (std::regex_match(expr, ident)) {
+                const std::string body = src.substr(d->open, at - d->open);
+                std::smatch m;
+                const std::regex local("\\b" + expr + R"(\s*=\s*([^;]+);)");
+                if (std::regex_search(body, m, local)) expr = "(" + Trim(m[1]) + ")";
+            }
+            // A parameter: what the file's calls of the function give it.
+            for (size_t i = 0; i < d->params.size(); ++i) {
+                if (d->params[i].empty() || !std::regex_search(expr, word(d->params[i]))) continue;
+                std::vector<std::string> given;
+                for (const size_t call : CallsOf(src, d->name)) {
+                    if (call > d->open - 1 && call < d->close) continue;
+                    const size_t nameAt = src.rfind(d->name, call);
+                    if (nameAt >= 2 && src.compare(nameAt - 2, 2, "::") == 0) continue;  // the definition
+                    const std::vector<std::string> a = Arguments(src, call);
+                    if (i < a.size()) given.push_back(Trim(a[i]));
+                }
+                if (given.empty()) continue;
+                std::string choice = given.back();
+                for (size_t g = given.size() - 1; g-- > 0;) choice = "(c ? " + given[g] + " : " + choice + ")";
+                expr = std::regex_replace(expr, word(d->params[i]), "(" + choice + ")");
+            }
+        }
+        const Names names = NamesOf(expr, constants, none, &file);
+        if (!names) continue;
+        const std::string cls = EnclosingClass(src, at);
+        std::set<std::string> anyOf;
+        // The atlas the function gives the animation's sprite, else those of its class's templates
+        // (and of the classes derived from it).
+        static const std::regex setsAtlas(R"(\bSetAtlas\s*\(\s*(?:[A-Za-z_]\w*::)*(?:GetAtlasByName|GetPreloadedAtlas)\s*\(([^()]*)\))");
+        if (d) {
+            const std::string body = src.substr(d->open, d->close - d->open);
+            for (std::sregex_iterator it(body.begin(), body.end(), setsAtlas), e; it != e; ++it)
+                if (Names a = NamesOf((*it)[1], constants, none, &file))
+                    for (const std::string& n : *a)
+                        if (IsAtlasName(n)) anyOf.insert(n);
+        }
+        std::set<std::string> kinds{cls};
+        if (auto k = derived.find(cls); k != derived.end()) kinds.insert(k->second.begin(), k->second.end());
+        if (anyOf.empty())
+            for (const std::string& k : kinds)
+                if (auto c = classAtlases.find(k); c != classAtlases.end()) anyOf.insert(c->second.begin(), c->second.end());
+        SpriteUse use{"", (cls.empty() ? rel : cls) + " " + Trim(args[0]), rel + ":" + std::to_string(LineOf(src, open)),
+                      Trim(args[0]), names, anyOf};
+        use.prefix = true;
+        out.uses.push_back(std::move(use));
+    }
+}
+
 // One line per fault: "kind: what    # where".
 std::vector<std::string> SpriteFaults(const SpriteScan& scan, Package& package) {
     std::set<std::string> out;
@@ -1170,6 +1451,10 @@ std::vector<std::string> SpriteFaults(const SpriteScan& scan, Package& package) 
         for (const std::string& n : *u.names)
             if (!n.empty()) names.push_back(n);
         if (names.empty()) continue;
+        if (u.prefix) {
+            PrefixFaults(u, names, package, out);
+            continue;
+        }
         if (!u.anyOf.empty()) {
             for (const std::string& n : names) {
                 const bool held = u.anyOf.count("*") ? package.AnyAtlasHolds(n)
@@ -1276,15 +1561,33 @@ SpriteScan ReadSpriteScan(const fs::path& root) {
     SpriteHelpers helpers;
     for (const auto& [rel, src] : sources)
         ReadSpriteHelpers(src, rel, constants, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string(), helpers);
+    // Members, lambdas and helpers that hand a name on to another (a few links deep).
+    for (int round = 0; round < 3; ++round) {
+        SpriteHelpers more;
+        for (const auto& [rel, src] : sources)
+            ReadForwardingHelpers(src, rel, constants, rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0 ? HeaderOf(sources, rel) : std::string(), helpers, more);
+        size_t grown = 0;
+        for (auto& [name, h] : more) {
+            auto [b, e] = helpers.equal_range(name);
+            if (std::none_of(b, e, [&](const auto& o) { return o.second.place == h.place && o.second.cls == h.cls; })) {
+                helpers.emplace(name, std::move(h));
+                ++grown;
+            }
+        }
+        if (grown == 0) break;
+    }
     SpriteScan scan;
     for (const auto& [rel, src] : sources) {
         if (rel.size() <= 4 || rel.compare(rel.size() - 4, 4, ".cpp") != 0) continue;
         const bool helped = std::any_of(helpers.begin(), helpers.end(),
                                         [&src](const auto& h) { return src.find(h.first) != std::string::npos; });
-        if (helped || src.find("SetSpriteName") != std::string::npos || src.find("SetBg") != std::string::npos)
+        if (helped || src.find("SetSpriteName") != std::string::npos || src.find("SetNormalSprite") != std::string::npos || src.find("SetBg") != std::string::npos)
             ScanSpriteUses(src, rel, templates, constants, numbers, scan, derived, columns, HeaderOf(sources, rel), helpers);
     }
     for (const TemplateInfo& t : templates) TemplateSpriteUses(t, scan);
+    for (const auto& [rel, src] : sources)
+        if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0)
+            AnimationUses(src, rel, templates, constants, HeaderOf(sources, rel), scan, derived);
     return scan;
 }
 
@@ -1325,6 +1628,15 @@ std::vector<std::string> TextureFaults(const std::vector<TextureNeed>& needs, co
         if (!fs::is_regular_file(bundles / "texture" / (Lower(n.name) + ".corvpak")))
             out.insert("no texture: texture/" + Lower(n.name) + ".corvpak    # " + n.from);
     return {out.begin(), out.end()};
+}
+
+// The sources of the tree's code by their paths.
+std::vector<std::pair<std::string, std::string>> CodeOf(const fs::path& root) {
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (auto it = fs::recursive_directory_iterator(root / "src"); it != fs::recursive_directory_iterator(); ++it)
+        if (it->is_regular_file() && (it->path().extension() == ".cpp" || it->path().extension() == ".h"))
+            sources.emplace_back(fs::relative(it->path(), root).generic_string(), ReadFile(it->path()));
+    return sources;
 }
 
 class PackageAtlases : public ::testing::Test {
@@ -1581,6 +1893,99 @@ TEST_F(PackageAtlases, APlantedNumberWhoseSpriteTheAtlasLacksIsListed) {
     }
 }
 
+// A name reaching SetSpriteName another way is followed: a member helper handed a widget and a
+// choice of two, a lambda over a bound field, a named constant of a header wrapped in a string, a
+// member handing its name on to another helper for a field, a button's normal sprite, and a sprite
+// animation's prefix kept in a local and given as an argument. Each planted name the widget's atlas lacks is listed; a
+// helper of another class, a call on another object and names the atlas holds are not.
+TEST_F(PackageAtlases, APlantedNameHandedOnToSetSpriteNameIsListed) {
+    const auto page = nlohmann::json::parse(R"({"root": {"name": "Ways", "components": [
+        {"type": "Ways", "fields": {"Bar": {"ref": "P/Bar", "component": "UISprite"}, "Bg": {"ref": "P/Bg", "component": "UISprite"},
+          "Title": {"ref": "P/Title", "component": "UISprite"}, "Corner": {"ref": "P/Corner", "component": "UISprite"},
+          "Btn": {"ref": "P/Btn", "component": "UIButton"}}}],
+      "children": [{"name": "P", "children": [
+        {"name": "Bar", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Bg", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Title", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Corner", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Btn", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}},
+                                        {"type": "UIButton", "fields": {}}]},
+        {"name": "Flash", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}},
+                                          {"type": "UISpriteAnimation", "fields": {}}]}]}]}})");
+    const std::vector<TemplateInfo> templates = {ReadTemplateInfo(page, "ways.json")};
+    const std::string header =
+        "struct WaysConst {\n"
+        "    static constexpr std::string_view OPEN_SP_NAME = \"planted_open\";\n"
+        "    static constexpr std::string_view SHUT_SP_NAME = \"物品框\";\n"
+        "};\n";
+    const std::string code =
+        "void Ways::SetSprite(const Ref<UISprite>& s, const std::string& name, bool fit) {\n"
+        "    if (s && s->spriteName() != name) s->SetSpriteName(name);\n"
+        "}\n"
+        "void Ways::SetSp(const Ref<UISprite>& s, const std::string& name) { if (s) s->SetSpriteName(name); }\n"
+        "void Ways::SetCorner(const std::string& spriteName, std::function<void()> act) {\n"
+        "    SetSp(Corner, spriteName);\n"
+        "}\n"
+        "void Ways::Full(bool flag) {\n"
+        "    SetSprite(Bar, flag ? \"planted_full\" : \"物品框\");\n"
+        "    other->SetSprite(Bar, \"planted_other\");\n"
+        "    if (Btn) Btn->SetNormalSprite(flag ? \"planted_button\" : \"物品框\");\n"
+        "}\n"
+        "void Ways::Head(int type) {\n"
+        "    auto bar = [this](const char* name) {\n"
+        "        if (Bar) Bar->SetSpriteName(name);\n"
+        "    };\n"
+        "    auto bg = [this](const char* name) { if (Bg) Bg->SetSpriteName(name); };\n"
+        "    switch (type) {\n"
+        "        case 1: bar(\"物品框\"); bg(\"planted_groove\"); break;\n"
+        "        default: bar(\"planted_bar\"); break;\n"
+        "    }\n"
+        "}\n"
+        "void Ways::Tween(float a) {\n"
+        "    Title->SetSpriteName(std::string(a > 0.1f ? WaysConst::OPEN_SP_NAME : WaysConst::SHUT_SP_NAME));\n"
+        "}\n"
+        "void Ways::SetMinus(bool on) { SetCorner(on ? std::string(WaysConst::OPEN_SP_NAME) : std::string(), nullptr); }\n"
+        "void Ways::PlayFlash(int index, const std::string& effectName) {\n"
+        "    const std::string name = index > 0 ? effectName : std::string(\"planted_flash_0\");\n"
+        "    c->flash->SetNamePrefix(name);\n"
+        "}\n"
+        "void Ways::Done(int index) { PlayFlash(index, \"planted_done_0\"); }\n"
+        "void Other::Paint() { SetSprite(Bar, \"planted_elsewhere\"); }\n";
+    const std::map<std::string, std::string> constants = StringConstants({{"ways.h", header}});
+    SpriteHelpers helpers;
+    ReadSpriteHelpers(code, "ways.cpp", constants, header, helpers);
+    for (int round = 0; round < 2; ++round) {
+        SpriteHelpers more;
+        ReadForwardingHelpers(code, "ways.cpp", constants, header, helpers, more);
+        for (auto& [name, h] : more) {
+            auto [b, e] = helpers.equal_range(name);
+            if (std::none_of(b, e, [&](const auto& o) { return o.second.place == h.place; })) helpers.emplace(name, std::move(h));
+        }
+    }
+    EXPECT_EQ(helpers.count("SetSprite"), 1u);
+    EXPECT_EQ(helpers.count("bar"), 1u);
+    EXPECT_EQ(helpers.count("SetCorner"), 1u) << "the member handing its name on to a helper";
+    SpriteScan scan;
+    const auto none = [](const std::string&, const std::string&) -> Names { return std::nullopt; };
+    ScanSpriteUses(code, "ways.cpp", templates, constants, none, scan, {}, {}, header, helpers);
+    AnimationUses(code, "ways.cpp", templates, constants, header, scan);
+    Package package(bundles);
+    const std::vector<std::string> faults = SpriteFaults(scan, package);
+    std::vector<std::string> keys;
+    for (const std::string& f : faults) keys.push_back(FaultKey(f));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "no frames: no atlas of Ways name holds frames planted_done_0",
+                        "no frames: no atlas of Ways name holds frames planted_flash_0",
+                        "no sprite: Common_Atlas lacks planted_bar of ways.json P/Bar",
+                        "no sprite: Common_Atlas lacks planted_button of ways.json P/Btn",
+                        "no sprite: Common_Atlas lacks planted_full of ways.json P/Bar",
+                        "no sprite: Common_Atlas lacks planted_groove of ways.json P/Bg",
+                        "no sprite: Common_Atlas lacks planted_open of ways.json P/Corner",
+                        "no sprite: Common_Atlas lacks planted_open of ways.json P/Title",
+                    }))
+        << Joined(faults);
+}
+
 // The tree as it stands: every sprite name the code gives a template's widget, and every named
 // sprite of a template that has an atlas or of a page checked whole, is in that widget's atlas;
 // what cannot be read from the source is answered in sprites_open.txt, and nothing answered there
@@ -1626,6 +2031,22 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
     };
     EXPECT_TRUE(built("/OtherPlayerIcon", "CharBuilder_Atlas"));
     EXPECT_TRUE(built("Pad_Rank.json Lists/template_rank_tile/PersonalInfo/VipObj/2", "Pad_MainGUI_Atlas"));
+    // Names handed on another way: a member helper and a choice (the anger bar), a lambda over a
+    // bound field (the head bars' background), a named constant in a string (the skill page's
+    // group title), a member handing its name to another helper (the equip slot's take-off corner)
+    // and a sprite animation's prefix (the cooldown-end flash).
+    auto reached = [&scan](const std::string& widgetEnd, const std::string& sprite, bool prefix) {
+        return std::any_of(scan.uses.begin(), scan.uses.end(), [&](const SpriteUse& u) {
+            return u.prefix == prefix && u.names && std::count(u.names->begin(), u.names->end(), sprite) &&
+                   u.widget.size() >= widgetEnd.size() &&
+                   u.widget.compare(u.widget.size() - widgetEnd.size(), widgetEnd.size(), widgetEnd) == 0;
+        });
+    };
+    EXPECT_TRUE(reached("ShapeChangeBtn/AngrySlider", "yellowangryslider", false));
+    EXPECT_TRUE(reached("HeadDisplay/HpBg", "小血槽", false));
+    EXPECT_TRUE(reached("GroupTemplate/Title", "左标签大（选中）", false));
+    EXPECT_TRUE(reached("/Add", "删除按钮2", false));
+    EXPECT_TRUE(reached("PlayerSkillUseController name", "CD_lan_0", true));
     Package package(bundles);
     const std::map<std::string, std::string> answered =
         ReadAnswered(ReadFile(source / "tests/package_atlases_check/sprites_open.txt"));
@@ -1673,10 +2094,7 @@ TEST_F(PackageAtlases, APlantedTextureNoBundleShipsIsListed) {
 // The tree as it stands: every texture the code names by a literal, a constant or a table of its
 // own ships as its bundle.
 TEST_F(PackageAtlases, EveryTextureTheCodeNamesShips) {
-    std::vector<std::pair<std::string, std::string>> sources;
-    for (auto it = fs::recursive_directory_iterator(source / "src"); it != fs::recursive_directory_iterator(); ++it)
-        if (it->is_regular_file() && (it->path().extension() == ".cpp" || it->path().extension() == ".h"))
-            sources.emplace_back(fs::relative(it->path(), source).generic_string(), ReadFile(it->path()));
+    const std::vector<std::pair<std::string, std::string>> sources = CodeOf(source);
     const std::map<std::string, std::string> constants = StringConstants(sources);
     std::vector<TextureNeed> needs;
     for (const auto& [rel, src] : sources)
@@ -1693,6 +2111,123 @@ TEST_F(PackageAtlases, EveryTextureTheCodeNamesShips) {
     const std::vector<std::string> faults = TextureFaults(needs, bundles);
     EXPECT_TRUE(faults.empty()) << faults.size() << " textures no bundle ships; add the picture under assets/bundles/texture "
                                                     "or its path to assets/bundles/standins.txt:\n"
+                                << Joined(faults);
+}
+
+
+// ---- A UI effect the code posts ships in the particle bundles --------------------------------
+// The overlay loads each effect it is given by name: a DownLoadEffect call, or a post of the
+// load-and-show event (its id a constant of that name) with the effect name as its value.
+struct EffectNeed {
+    std::string name;
+    std::string from;
+};
+
+std::vector<EffectNeed> EffectNeeds(const std::string& text, const std::string& rel,
+                                    const std::map<std::string, std::string>& constants,
+                                    const std::function<Names(const std::string&, const std::string&)>& columns = {},
+                                    const std::string& header = {}) {
+    std::vector<EffectNeed> out;
+    const std::string src = WithoutComments(text);
+    if (src.find("DownLoadEffect") == std::string::npos && src.find("LoadShowEffect") == std::string::npos) return out;
+    FileNames file = ReadFileNames(src + "\n" + header, constants);
+    file.column = columns;
+    const auto none = [](const std::string&) -> Names { return std::nullopt; };
+    auto need = [&](const std::string& arg, size_t open, const char* how) {
+        const std::string from = rel + ":" + std::to_string(LineOf(src, open)) + " " + how;
+        if (Names names = NamesOf(arg, constants, none, &file))
+            for (const std::string& n : *names)
+                if (!n.empty()) out.push_back({n, from});
+    };
+    for (const size_t open : CallsOf(src, "DownLoadEffect")) {
+        const std::vector<std::string> args = Arguments(src, open);
+        if (!args.empty()) need(args[0], open, "DownLoadEffect");
+    }
+    static const std::regex event(R"(^(?:[A-Za-z_]\w*::)*k?LoadShowEffect$)");
+    for (const char* post : {"PostUi", "PostUi<std::string>", "Post", "SendMsg"})
+        for (const size_t open : CallsOf(src, post)) {
+            const std::vector<std::string> args = Arguments(src, open);
+            if (args.size() >= 2 && std::regex_match(Trim(args[0]), event)) need(args[1], open, post);
+        }
+    return out;
+}
+
+// The package ships an effect as its particle bundle.
+bool EffectShips(const fs::path& bundles, const std::string& name) {
+    const fs::path dir = bundles / "particle" / (Lower(name) + ".prefab.corvpak");
+    return fs::is_directory(dir) || fs::is_regular_file(dir);
+}
+
+std::vector<std::string> EffectFaults(const std::vector<EffectNeed>& needs, const fs::path& bundles) {
+    std::set<std::string> out;
+    for (const EffectNeed& n : needs)
+        if (!EffectShips(bundles, n.name)) out.insert("no effect: particle/" + Lower(n.name) + ".prefab.corvpak    # " + n.from);
+    return {out.begin(), out.end()};
+}
+
+// A planted effect of each form the code loads is listed unless it ships: a literal handed to
+// the loader, a choice of two, a constant and a config row's column posted with the load-and-show
+// event; a post of another event and a comment name nothing.
+TEST_F(PackageAtlases, APlantedEffectThePackageLacksIsListed) {
+    const std::string code =
+        "constexpr uint16_t kLoadShowEffect = 39979;\n"
+        "constexpr const char* kFinish = \"ui_planted_finish\";\n"
+        "void A(bool big) {\n"
+        "    DownLoadEffect(\"ui_planted_load\");\n"
+        "    DownLoadEffect(\"ui_bao\");\n"
+        "    PostUi(kLoadShowEffect, std::string(big ? \"ui_planted_big\" : \"ui_bao_01\"));\n"
+        "    PostUi(PadEffectEvents::LoadShowEffect, std::string(kFinish));\n"
+        "    PostUi(kShowTips, std::string(\"ui_planted_tip\"));\n"
+        "    for (const T_base_planted& row : rows) PostUi<std::string>(kLoadShowEffect, row.EFFECTS);\n"
+        "    // DownLoadEffect(\"ui_planted_commented\");\n"
+        "}\n";
+    const auto columns = [](const std::string& table, const std::string& column) -> Names {
+        if (table == "t_base_planted" && column == "EFFECTS") return std::vector<std::string>{"ui_planted_row", "ui_huan"};
+        return std::nullopt;
+    };
+    const std::vector<EffectNeed> needs = EffectNeeds(code, "planted.cpp", StringConstants({{"planted.cpp", code}}), columns);
+    std::vector<std::string> keys;
+    for (const std::string& f : EffectFaults(needs, bundles)) keys.push_back(FaultKey(f));
+    EXPECT_EQ(keys, (std::vector<std::string>{"no effect: particle/ui_planted_big.prefab.corvpak",
+                                              "no effect: particle/ui_planted_finish.prefab.corvpak",
+                                              "no effect: particle/ui_planted_load.prefab.corvpak",
+                                              "no effect: particle/ui_planted_row.prefab.corvpak"}));
+    EXPECT_EQ(needs.size(), 7u);
+}
+
+// The tree as it stands: every effect the code loads or posts by name ships.
+TEST_F(PackageAtlases, EveryEffectTheCodePostsShips) {
+    const std::vector<std::pair<std::string, std::string>> sources = CodeOf(source);
+    const std::map<std::string, std::string> constants = StringConstants(sources);
+    // A config row's column: its values (empty cells and "0" name nothing).
+    std::map<std::string, std::optional<Table>> tables;
+    auto columns = [this, &tables](const std::string& table, const std::string& column) -> Names {
+        auto it = tables.find(table);
+        if (it == tables.end()) {
+            const fs::path file = source / "assets" / "config" / (table + ".csv");
+            it = tables.emplace(table, fs::is_regular_file(file) ? std::optional<Table>(ReadTable(ReadFile(file))) : std::nullopt).first;
+        }
+        if (!it->second || it->second->Column(column) == std::string::npos) return std::nullopt;
+        std::vector<std::string> values;
+        for (const auto& row : it->second->rows)
+            if (const size_t c = it->second->Column(column); c < row.size() && !row[c].empty() && row[c] != "0") values.push_back(row[c]);
+        return values;
+    };
+    std::vector<EffectNeed> needs;
+    std::set<std::string> names;
+    for (const auto& [rel, src] : sources) {
+        const bool cpp = rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0;
+        for (EffectNeed& n : EffectNeeds(src, rel, constants, columns, cpp ? HeaderOf(sources, rel) : std::string())) {
+            names.insert(n.name);
+            needs.push_back(std::move(n));
+        }
+    }
+    // The overlay's own loads and a post from a handler.
+    for (const char* name : {"ui_renwuwancheng_simply", "ui_shengji_simply", "ui_renwuwancheng"})
+        EXPECT_TRUE(names.count(name)) << "the scan no longer sees " << name;
+    const std::vector<std::string> faults = EffectFaults(needs, bundles);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " effects the package does not ship; add the template under "
+                                                    "assets/bundles/particle:\n"
                                 << Joined(faults);
 }
 

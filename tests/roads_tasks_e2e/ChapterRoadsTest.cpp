@@ -167,6 +167,9 @@ TEST_P(ChapterRoad, ANewRolePlaysTheFirstChaptersTasksToTheirEndAndItsLevelUpSho
     // The nine levels from 1 to 10 each raised the maximum hit points, as the server synced them.
     EXPECT_EQ(PlayerMaxHp(screens[kTreeTask]), kLoginMaxHp + 9 * peers::FightSession::kHpPerLevel) << screens[kTreeTask];
     EXPECT_NE(screens[kTreeTask].find("ui_shengji_simply(Clone)/"), std::string::npos) << screens[kTreeTask];
+    // The hand-ins played the task-complete overlay over the screen.
+    EXPECT_NE(e2e::Node(screens[kTreeTask], "EffectManager").find("ui_renwuwancheng_simply(Clone)/"), std::string::npos)
+        << screens[kTreeTask];
     EXPECT_NE(std::find(fight->levelUps.begin(), fight->levelUps.end(), 10), fight->levelUps.end());
     // The guide's new skill and the skill function's card.
     const std::string newSkill = e2e::Node(screens[kNewSkill], "ToolOpenNewSkill");
