@@ -54,7 +54,7 @@ void Show(const engine::Ref<UISprite>& s, bool on) {
 }  // namespace
 
 void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t sex, int32_t frameid, int32_t iconid) {
-    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_Boolean_Int64_Int32_Int32_Int32_Int32_Void__Delegate", this, isDIY,
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_Boolean_Int32_Int32_Int32_Int32_Int32_Void__Delegate", this, isDIY,
                      playerid, carrer, sex, frameid, iconid);
     // Any negative value stands for the own role's.
     if (const RoleInfo* role = PlayerManager::characterInfo) {
@@ -154,7 +154,7 @@ bool HeadControl::ShowPicture(const std::vector<uint8_t>& bytes, int64_t playeri
 }
 
 void HeadControl::SetDIYHead(int64_t playerid) {
-    CORV_HOTFIX_HOOK(void, "__HeadControl__SetDIYHead_player_Void__Delegate", this, playerid);
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetDIYHead_Int32_Void__Delegate", this, playerid);
     shownPlayer_ = playerid;
     if (const std::vector<uint8_t>* bytes = HeadPicture ? HeadPicture(playerid) : nullptr) {
         ShowPicture(*bytes, playerid);

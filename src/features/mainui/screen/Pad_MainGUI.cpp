@@ -260,8 +260,11 @@ void Pad_MainGUI::InitGameObject() {
     for (size_t i = 0; i < APPIcon.size(); ++i) {
         if (!APPIcon[i]) continue;
         AppIcons[i] = APPIcon[i]->GetComponent<UISprite>();
-        if (APPIcon[i]->transform()->childCount() > 1) {
-            AppReds[i] = APPIcon[i]->transform()->GetChild(1)->gameObject();
+        // The entry's dot is its child "Red": an entry may carry more (the zero-buy countdown).
+        engine::Ref<engine::Transform> red = APPIcon[i]->transform()->Find("Red");
+        if (!red && APPIcon[i]->transform()->childCount() > 1) red = APPIcon[i]->transform()->GetChild(1);
+        if (red) {
+            AppReds[i] = red->gameObject();
             UtilityTools::ShowOrHideRedIcon(AppReds[i], false);
         }
     }
