@@ -163,7 +163,7 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Method("OnClickAppPackBtn", &Pad_MainGUI::OnClickAppPackBtn),
           Method("OnClickStartFreeCollect", &Pad_MainGUI::OnClickStartFreeCollect),
           Method("OnClickAutoBtn", &Pad_MainGUI::OnClickAutoBtn),
-          Method("OnClickAutoGame", &Pad_MainGUI::OnClickAutoGame),
+          Method("OnClickAutoGame", &Pad_MainGUI::OnClickAutoGame), Method("ShowPad_Chat", &Pad_MainGUI::ShowPad_Chat),
           // the task track and the left tabs
           Field("_taskList", &Pad_MainGUI::_taskList), Field("BranchStoryList", &Pad_MainGUI::BranchStoryList),
           Field("missionChapter", &Pad_MainGUI::missionChapter),
@@ -372,7 +372,7 @@ void Pad_MainGUI::InitMainUIEvents() {
     bind("btn_Closewater", &Pad_MainGUI::OnClickCloseWater);
     bind("btn_Closefish", &Pad_MainGUI::OnClickloseFish);
     if (TransferIcon)
-        UIEventListener::Get(TransferIcon)->onClick = [this](engine::Ref<engine::GameObject>) { OnClickTransfer(); };
+        UIEventListener::Get(TransferIcon)->onClick = [this](engine::Ref<engine::GameObject> go) { OnClickTransfer(go); };
     BindShortcutIcons();
 }
 
