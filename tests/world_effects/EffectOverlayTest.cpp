@@ -12,6 +12,7 @@
 #include <string>
 #include <typeindex>
 
+#include "ShippedFonts.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/FrameTimerHeap.h"
 #include "engine/Clock.h"
@@ -24,7 +25,6 @@
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UISpriteAnimation.h"
-#include "uikit/UIFont.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "world/effects/overlay/EffectManager.h"
@@ -171,23 +171,7 @@ TEST_F(EffectOverlay, TheCampBurstFadesInFromItsOwnStartAlpha) {
 // level-up banner's stars and the camp stamp's sparkle come up on their times.
 TEST(EffectOverlayTemplate, TheMapScenesOverlayBindsItsStarsTweensBurstAndNewSkillAnimation) {
     engine::testing::RuntimeFixture rt;
-    // The package's bitmap fonts, as the game's built-in assets give them.
-    const engine::AssetResolver previous = engine::SetAssetResolver(
-        [outer = engine::GetAssetResolver()](std::string_view kind, std::string_view path,
-                                             std::type_index wanted) -> std::shared_ptr<void> {
-            if (kind == "font" && wanted == std::type_index(typeid(UIFont))) {
-                const char* dir = std::getenv("CORV_SOURCE_DIR");
-                const std::string n(path);
-                std::ifstream file(std::filesystem::path(dir ? dir : ".") / "assets/bundles/font" / (n + ".corvpak") /
-                                   (n + ".font.json"));
-                std::stringstream body;
-                body << file.rdbuf();
-                const std::string b = body.str();
-                std::string error;
-                if (auto f = UIFont::Decode(n, engine::Asset::Bytes(b.begin(), b.end()), error)) return f;
-            }
-            return outer ? outer(kind, path, wanted) : nullptr;
-        });
+    const engine::AssetResolver previous = world_effects_test::ResolveShippedFonts();
     const char* src = std::getenv("CORV_SOURCE_DIR");
     std::ifstream in(std::filesystem::path(src ? src : ".") / "assets/scenes/Map.json");
     std::stringstream text;

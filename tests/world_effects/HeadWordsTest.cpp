@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../config_tables/TableFixture.h"
+#include "ShippedFonts.h"
 #include "config/tables/T_base_skill_buff.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
@@ -26,7 +27,6 @@
 #include "features/role/RoleInfo.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "uikit/TweenAlpha.h"
-#include "uikit/UIFont.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
@@ -427,31 +427,11 @@ std::shared_ptr<const engine::Template> HeadTextPanelTemplate() {
     return nullptr;
 }
 
-// The bitmap fonts the package ships, for templates instantiated while it is set.
-engine::AssetResolver ResolveShippedFonts() {
-    return engine::SetAssetResolver(
-        [outer = engine::GetAssetResolver()](std::string_view kind, std::string_view path,
-                                             std::type_index wanted) -> std::shared_ptr<void> {
-            if (kind == "font" && wanted == std::type_index(typeid(UIFont))) {
-                const char* src = std::getenv("CORV_SOURCE_DIR");
-                const std::string n(path);
-                std::ifstream in(std::filesystem::path(src ? src : ".") / "assets/bundles/font" / (n + ".corvpak") /
-                                 (n + ".font.json"));
-                std::stringstream text;
-                text << in.rdbuf();
-                const std::string body = text.str();
-                std::string error;
-                if (auto f = UIFont::Decode(n, engine::Asset::Bytes(body.begin(), body.end()), error)) return f;
-            }
-            return outer ? outer(kind, path, wanted) : nullptr;
-        });
-}
-
 // The head text panel of the map scene, as shipped, with the main player's role.
 class HeadWordsSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousResolver = ResolveShippedFonts();
+        previousResolver = world_effects_test::ResolveShippedFonts();
         role.fighterId = "me";
         PlayerManager::characterInfo = &role;
         auto t = HeadTextPanelTemplate();
