@@ -3,6 +3,7 @@
 // record, the icon's alpha, the template's scale and the frame-delayed action.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@
 #include "engine/template/Template.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadData.h"
+#include "features/pvp/PlayerArena.h"
+#include "features/social/ChatData.h"
+#include "features/social/SocialData.h"
+#include "hotfix/FillSlot.h"
+#include "protocol/proto/guild.pb.h"
+#include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/pvp_records.pb.h"
+#include "protocol/proto/rank_records.pb.h"
+#include "protocol/proto/war_band_records.pb.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/TeamRecords.h"
 #include "platform/settings/Pad_SystemSetData.h"
@@ -127,6 +137,79 @@ TEST_F(HeadIcons, AMissingRecordDrawsTheHeadOfAllZerosNotThePlus) {
     head_->SetIcon(static_cast<const team_teammate*>(nullptr));
     EXPECT_EQ(head_->Icon->spriteName(), "face_zero");
     EXPECT_TRUE(FrameShown());
+}
+
+// Every record form reads its six fields and hands them to the drawing form: a message's flag
+// only when exactly 1, a chat line's sender by the low 32 bits of its id; no record gives zeros.
+TEST_F(HeadIcons, EachRecordFormHandsItsSixFieldsToTheDrawingForm) {
+    struct Six {
+        bool diy;
+        int64_t id;
+        int32_t carr, sex, frame, icon;
+        bool operator==(const Six&) const = default;
+    };
+    std::vector<Six> drawn;
+    const std::string slot = "__HeadControl__SetIcon_Boolean_Int32_Int32_Int32_Int32_Int32_Void__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, bool, int64_t, int32_t, int32_t, int32_t, int32_t)>(
+        slot, [&drawn](void*, bool d, int64_t id, int32_t c, int32_t s, int32_t f, int32_t i) {
+            drawn.push_back({d, id, c, s, f, i});
+        })));
+    auto proto = [](auto& m, int custom) {
+        m.set_playercustomheadshow(custom);
+        m.set_playerid(77);
+        m.set_career(2);
+        m.set_wearheadshowframid(3);
+        m.set_wearheadshowid(9);
+    };
+    Com::Message::BasePlayerMsg base;
+    proto(base, 1);
+    base.set_gender(1);
+    Com::Message::BasePlayerMsg1 base1;
+    proto(base1, 2);
+    base1.set_gender(1);
+    Com::Message::BaseRankMsg rank;
+    proto(rank, 1);
+    rank.set_gender(1);
+    Com::Message::WarBandRankMsg bandRank;
+    proto(bandRank, 1);
+    bandRank.set_sex(1);
+    Com::Message::GuildPlayerMsg guild;
+    proto(guild, 0);
+    guild.set_sex(1);
+    Com::Message::WarBandPlayerMsg band;
+    proto(band, 1);
+    band.set_sex(1);
+    Com::Message::WarBandPlayerAppInvMsg bandApp;
+    proto(bandApp, 1);
+    bandApp.set_sex(1);
+    team_join_reqs join;
+    join.IsCustom = true, join.cid = 77, join.carr = 2, join.sex = 1, join.FrameID = 3, join.HeadID = 9;
+    PlayerArena arena;
+    arena.IsCustomHead = true, arena.PlayerId = 77, arena.Carrer = 2, arena.Sex = 1, arena.HeadFrameID = 3, arena.HeadID = 9;
+    ChatMessage chat;
+    chat.IsCustom = true, chat.SenderId = (int64_t(5) << 32) | 77, chat.Carr = 2, chat.Sex = 1, chat.HeadFrameID = 3,
+    chat.HeadID = 9;
+    msg_buddy buddy;
+    buddy.havecustomhead = true, buddy.fcid = 77, buddy.carr = 2, buddy.sex = 1, buddy.headframe = 3, buddy.headicon = 9;
+    const Six on{true, 77, 2, 1, 3, 9}, off{false, 77, 2, 1, 3, 9}, none{false, 0, 0, 0, 0, 0};
+    const std::pair<std::function<void()>, Six> cases[] = {
+        {[&] { head_->SetIcon(&base); }, on},       {[&] { head_->SetIcon(&base1); }, off},
+        {[&] { head_->SetIcon(&rank); }, on},       {[&] { head_->SetIcon(&bandRank); }, on},
+        {[&] { head_->SetIcon(&guild); }, off},     {[&] { head_->SetIcon(&band); }, on},
+        {[&] { head_->SetIcon(&bandApp); }, on},    {[&] { head_->SetIcon(&join); }, on},
+        {[&] { head_->SetIcon(&arena); }, on},      {[&] { head_->SetIcon(&chat); }, on},
+        {[&] { head_->SetIcon(&buddy); }, on},
+        {[&] { head_->SetIcon(static_cast<const msg_buddy*>(nullptr)); }, none},
+        {[&] { head_->SetIcon(static_cast<const Com::Message::BaseRankMsg*>(nullptr)); }, none},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        drawn.clear();
+        cases[i].first();
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0], cases[i].second);
+    }
+    hotfix::ClearSlot(slot);
 }
 
 TEST_F(HeadIcons, TheOwnPictureIsLookedUpAndAwaitedByTheRolesCid) {

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "../world_entity/EntityTestKit.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/object/GameObject.h"
+#include "hotfix/FillSlot.h"
 #include "engine/object/Transform.h"
 #include "features/login/role/CharBuilderModelBag.h"
 
@@ -40,6 +45,40 @@ TEST_F(PreviewModel, AModelThatCannotLoadStillEndsTheBuild) {
     EXPECT_EQ(build(1, 0), 1);
     EXPECT_FALSE(bag->modelMissing());
     EXPECT_TRUE(bag->BaseModel);
+}
+
+// The bag's one-shot action: kept while the animator stays in its state, reset to none by the
+// ActChange step once the state changes (a fix replaces that step by its slot).
+TEST_F(PreviewModel, AStateChangeResetsTheOneShotActionThroughActChange) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("ModelBag");
+    CharBuilderModelBag* bag = go->AddComponent<CharBuilderModelBag>().get();
+    auto figure = engine::GameObject::Create("Figure", go->transform());
+    engine::Ref<engine::Animator> anim = figure->AddComponent<engine::Animator>();
+    std::string error;
+    auto controller = engine::RuntimeAnimatorController::FromJson("Figure", nlohmann::json::parse(R"({
+      "parameters": [{"name": "Action", "type": "int"}],
+      "layers": [{"name": "Base Layer", "defaultState": "ready",
+                  "states": [{"name": "ready", "length": 1, "loop": true}, {"name": "wave", "length": 1, "loop": true}]}]})"),
+                                                                  error);
+    ASSERT_TRUE(controller) << error;
+    anim->SetRuntimeAnimatorController(controller);
+    bag->animator = anim;
+    Frames(2);
+    anim->SetInteger("Action", 88);
+    Frames(2);
+    EXPECT_EQ(anim->GetInteger("Action"), 88) << "same state: the action stays";
+    anim->Play("wave");
+    Frames(2);
+    EXPECT_EQ(anim->GetInteger("Action"), -1);
+    int changes = 0;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*)>("__CharBuilderModelBag__ActChange_Void__Delegate",
+                                                [&changes](void*) { ++changes; })));
+    anim->SetInteger("Action", 88);
+    anim->Play("ready");
+    Frames(2);
+    hotfix::ClearSlot("__CharBuilderModelBag__ActChange_Void__Delegate");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(anim->GetInteger("Action"), 88) << "the fix's step ran instead";
 }
 
 }  // namespace

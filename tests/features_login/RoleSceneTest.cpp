@@ -5,13 +5,25 @@
 // the screen's objects by name, gives way to a newer manager and leaves with the map entry.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <typeindex>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/template/Template.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "features/login/CharbuilderManager.h"
 #include "features/login/LoginLinks.h"
 #include "features/login/role/CharBuildSceneBinds.h"
@@ -184,6 +196,61 @@ TEST_F(RoleScene, ScriptPanelsOfTheRoleStepGoUnderTheMapsUiRoot) {
     engine::DestroyImmediate(managerGo);
     engine::DestroyImmediate(mapUi);
     engine::DestroyImmediate(other);
+}
+
+// The role scene as it ships: the showcase figures carry their animators, so a shown figure
+// takes its ready pose and, once 5 to 10 s have passed, its flourish when a state ends.
+TEST(RoleSceneAsShipped, TheShowcaseFiguresPlayTheirReadyPoseAndFlourish) {
+    engine::testing::RuntimeFixture rt;
+    // The package's animator controllers, as the scene's bundles give them.
+    const engine::AssetResolver previous = engine::SetAssetResolver(
+        [outer = engine::GetAssetResolver()](std::string_view kind, std::string_view path,
+                                             std::type_index wanted) -> std::shared_ptr<void> {
+            if (kind == "controller" && wanted == std::type_index(typeid(engine::RuntimeAnimatorController))) {
+                const char* dir = std::getenv("CORV_SOURCE_DIR");
+                const std::string n(path);
+                std::ifstream file(std::filesystem::path(dir ? dir : ".") / "assets/bundles/character" /
+                                   (n + ".controller.corvpak") / (n + ".controller.json"));
+                std::string error;
+                if (file)
+                    if (auto c = engine::RuntimeAnimatorController::FromJson(n, nlohmann::json::parse(file), error))
+                        return c;
+            }
+            return outer ? outer(kind, path, wanted) : nullptr;
+        });
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(src ? src : ".") / "assets/scenes/land_cj.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string scene = text.str();
+    engine::SceneManager::AddSceneSource([scene](std::string_view name) -> std::optional<engine::SceneText> {
+        if (name != "RoleShowcase") return std::nullopt;
+        return engine::SceneText{scene, "memory:RoleShowcase"};
+    });
+    ASSERT_TRUE(engine::SceneManager::LoadScene("RoleShowcase"));
+    rt.Frames(1);
+    engine::Ref<CharBuildSceneBinds> binds = engine::FindObjectOfType<CharBuildSceneBinds>(true);
+    ASSERT_TRUE(binds);
+    ASSERT_FALSE(binds->SelectCharbuilderInfos.empty());
+    for (SelectCharInfo& info : binds->SelectCharbuilderInfos) {
+        SCOPED_TRACE(info.Carr);
+        EXPECT_TRUE(info.MaleAnimator()) << "male";
+        EXPECT_TRUE(info.FemaleAnimator()) << "female";
+    }
+    binds->ShowHideSelectChar(true);
+    SelectCharInfo& first = binds->SelectCharbuilderInfos[0];
+    binds->OnSelectChar(first.Carr, 0);
+    engine::Ref<engine::Animator> anim = first.MaleAnimator();
+    ASSERT_TRUE(anim);
+    rt.Frames(10, 0.05f);
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsTag("ready"));
+    bool flourished = false;
+    for (int i = 0; i < 300 && !flourished; ++i) {
+        rt.Frames(1, 0.05f);
+        flourished = anim->GetCurrentAnimatorStateInfo(0).IsName("wreck");
+    }
+    EXPECT_TRUE(flourished) << "the flourish comes within 15 s";
+    engine::SetAssetResolver(previous);
 }
 
 }  // namespace

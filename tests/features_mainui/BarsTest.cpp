@@ -343,7 +343,7 @@ TEST_F(Bars, CancelAreaShowsWhileAimingAndParksAfterTheFingerIsGone) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);
     Player();
-    gui->PressSkillDown();
+    gui->PressSkillDown(UICamera::currentTouch);
     EXPECT_TRUE(Pad_MainGUI::IsShowCancelSkill);
     EXPECT_FALSE(Pad_MainGUI::CancelSkill);
     // No finger and no mouse button in a frame: the aim ends; the frame after parks the area
@@ -378,6 +378,50 @@ TEST_F(Bars, ChatBoxCountsOnlyTheMessagesAfterTheNewestShown) {
     EXPECT_EQ(links[0], "openui_chat_1");
 }
 
+// The chat box background, the voice channel label and the transfer icon hand the tapped
+// object to their handlers, whose slots take it (a fix sees which object was tapped).
+TEST_F(Bars, TappedObjectsReachTheirHandlersSlots) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->ChatBg && gui->CurVoiceChose);
+    using Go = engine::Ref<engine::GameObject>;
+    std::vector<std::pair<std::string, Go>> seen;
+    const std::string prefix = "__Pad_MainGUI__";
+    for (const char* slot : {"ShowPad_Chat_GameObject_Void__Delegate", "ChangeVoiceChose_GameObject_Void__Delegate",
+                             "OnClickTransfer_GameObject_Void__Delegate"}) {
+        const std::string name = slot;
+        ASSERT_TRUE((hotfix::FillSlot<void(void*, Go)>(prefix + name, [&seen, name](void*, Go go) {
+            seen.emplace_back(name, go);
+        }))) << name;
+    }
+    std::vector<std::pair<Go, bool>> presses;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, Go, bool)>(prefix + "PressVoiceChose_GameObject_Boolean_Void__Delegate",
+                                                          [&presses](void*, Go go, bool down) {
+                                                              presses.emplace_back(go, down);
+                                                          })));
+    const Go voice = gui->CurVoiceChose->gameObject();
+    UIEventListener::Get(gui->ChatBg)->onClick(gui->ChatBg);
+    UIEventListener::Get(voice)->onClick(voice);
+    UIEventListener::Get(voice)->onPress(voice, true);
+    if (gui->TransferIcon) UIEventListener::Get(gui->TransferIcon)->onClick(gui->TransferIcon);
+    for (const char* slot : {"ShowPad_Chat_GameObject_Void__Delegate", "ChangeVoiceChose_GameObject_Void__Delegate",
+                             "OnClickTransfer_GameObject_Void__Delegate",
+                             "PressVoiceChose_GameObject_Boolean_Void__Delegate"})
+        hotfix::ClearSlot(prefix + slot);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, "ShowPad_Chat_GameObject_Void__Delegate");
+    EXPECT_EQ(seen[0].second, gui->ChatBg);
+    EXPECT_EQ(seen[1].first, "ChangeVoiceChose_GameObject_Void__Delegate");
+    EXPECT_EQ(seen[1].second, voice);
+    if (gui->TransferIcon) {
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(seen[2].second, gui->TransferIcon);
+    }
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0].first, voice);
+    EXPECT_TRUE(presses[0].second);
+}
+
 TEST_F(Bars, ChatBoxGrowsAndVoiceStaysCommonWithoutTeamOrGuild) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);
@@ -392,13 +436,13 @@ TEST_F(Bars, ChatBoxGrowsAndVoiceStaysCommonWithoutTeamOrGuild) {
     const std::string common = gui->CurVoiceChose->text();
     gui->UpdateVoiceChose();
     EXPECT_FALSE(gui->VoiceChose1->gameObject()->activeSelf());
-    gui->ChangeVoiceChose();
+    gui->ChangeVoiceChose(gui->CurVoiceChose->gameObject());
     EXPECT_EQ(gui->CurVoiceChose->text(), common);
     // A press shorter than half a second never shows the hold-to-talk mark.
-    gui->PressVoiceChose(true);
+    gui->PressVoiceChose(gui->CurVoiceChose->gameObject(), true);
     rt.Frames(4, 0.1f);
     EXPECT_FALSE(gui->VoiceAnim->activeSelf());
-    gui->PressVoiceChose(false);
+    gui->PressVoiceChose(gui->CurVoiceChose->gameObject(), false);
     rt.Frames(10, 0.1f);
     EXPECT_FALSE(gui->VoiceAnim->activeSelf());
 }
@@ -639,7 +683,7 @@ TEST_F(Bars, DraggingOntoTheCancelAreaCancelsTheSkillUntilTheFingerLeavesIt) {
     Player();
     const engine::Vector2 aim{900, 200}, cancel{1100, 500};
     UICamera::TouchDown(0, aim);
-    gui->PressSkillDown();
+    gui->PressSkillDown(UICamera::currentTouch);
     rt.Frames(1, 0.1f);
     ASSERT_TRUE(gui->CancelArea);
     EXPECT_FALSE(UtilityTools::isMoveOutOrInActive(gui->CancelArea));
@@ -753,7 +797,7 @@ TEST_F(Bars, BuyingTheTransferItemTransfersOnceThePurchaseReturns) {
     tips.toolAttrTip = tip;
     config_tables_test::Store<T_base_npc>("NpcContainer", "NPC_ID,MAP_ID,POS_X,POS_Y\n5001,1,10,10\n");
     gui->SetMoveToNpcTransferIconState(true, [] {}, 5001);
-    gui->OnClickTransfer();
+    gui->OnClickTransfer(gui->TransferIcon);
     ASSERT_EQ(tip->item, 533306);
     ASSERT_TRUE(tip->buy);
     const auto transfers = [this] { return Sent("Com.Message.C_MAP_TRANSFER"); };
@@ -816,7 +860,7 @@ TEST_F(Bars, TransferItemCountsInTheHolyEquipmentBagButNotInTheSignetBag) {
         tip->item = 0;
         const int before = transfers();
         gui->SetMoveToNpcTransferIconState(true, [] {}, 5001);
-        gui->OnClickTransfer();
+        gui->OnClickTransfer(gui->TransferIcon);
         EXPECT_EQ(transfers() - before, c.transfers) << c.what;
         EXPECT_EQ(tip->item == 533306, c.tip) << c.what;
         // The bar's own check before a transfer counts the same bags.

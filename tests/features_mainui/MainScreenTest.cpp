@@ -290,6 +290,14 @@ TEST_F(MainScreen, TemplateBindsTheWidgetsTheClassReads) {
     EXPECT_EQ(gui->APPIcon.size(), 58u);
     EXPECT_EQ(gui->buffs.size(), 20u) << "twenty buff cells at creation";
     EXPECT_EQ(gui->AppReds.size(), gui->APPIcon.size());
+    // Each entry's dot is its "Red" child; the zero-buy entry's countdown is not taken for it.
+    for (size_t i = 0; i < gui->APPIcon.size(); ++i)
+        if (gui->APPIcon[i]) {
+            ASSERT_TRUE(gui->AppReds[i]) << i;
+            EXPECT_EQ(gui->AppReds[i]->name(), "Red") << i;
+        }
+    ASSERT_TRUE(gui->ZeroBuyTime);
+    EXPECT_NE(gui->ZeroBuyTime->transform()->localScale().x, 0.f) << "the countdown stays drawn";
     EXPECT_EQ(Pad_MainGUI::Instance(), gui);
     EXPECT_EQ(gui->PlayerName->text(), "青山");
     EXPECT_EQ(gui->Lable_HpShow->text(), "500/1000");

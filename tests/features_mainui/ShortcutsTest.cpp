@@ -205,6 +205,51 @@ TEST_F(Shortcuts, TheRedPacketEntryPostsTheUiManagersEvent) {
     EXPECT_TRUE(links.empty());
 }
 
+// The photo button and the market notice ask the UI manager on the bus for their panels: the
+// screen capture shown (with the guide's page stepping aside), and the market shown, not back,
+// from the default opening, whose follow-up picks the sell tab and takes the notice away.
+TEST_F(Shortcuts, PhotoAndMarketNoticePostTheUiManagersEvents) {
+    struct Bus : CorvEventFrame::KrellBase {
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            ids.push_back(m.msgId);
+            if (auto* one = dynamic_cast<MsgOneParam<bool>*>(&m)) flags.push_back(one->Data());
+            if (auto* b = dynamic_cast<MsgOneParam<int>*>(&m)) tabs.push_back(b->Data());
+            if (auto* f = dynamic_cast<MsgFourParam<bool, bool, std::function<void()>, OT>*>(&m)) {
+                market.push_back({f->Data(), f->DataTwo(), f->DataFour()});
+                then = f->DataThree();
+            }
+        }
+        struct Market {
+            bool show, back;
+            OT type;
+        };
+        std::vector<uint16_t> ids;
+        std::vector<bool> flags;
+        std::vector<int> tabs;
+        std::vector<Market> market;
+        std::function<void()> then;
+    } bus;
+    static constexpr uint16_t kIds[] = {39046, 39705, 39029, 39454};
+    CorvEventFrame::UIBase::RegistSelf(&bus, kIds);
+    Click("OnClickPhoto");
+    EXPECT_EQ(bus.ids, (std::vector<uint16_t>{39046, 39705}));
+    EXPECT_EQ(bus.flags, (std::vector<bool>{true, true}));
+    bus.ids.clear();
+    gui->MarketNotice = engine::GameObject::Create("MarketNotice", go_->transform());
+    Click("OnClickMarketNotice");
+    ASSERT_EQ(bus.market.size(), 1u);
+    EXPECT_TRUE(bus.market[0].show);
+    EXPECT_FALSE(bus.market[0].back);
+    EXPECT_EQ(bus.market[0].type, OT::OPENTYPE_DEFAULT);
+    ASSERT_TRUE(bus.then);
+    EXPECT_TRUE(bus.tabs.empty()) << "the tab waits for the market to open";
+    bus.then();
+    CorvEventFrame::UIBase::UnRegistSelf(&bus, kIds);
+    EXPECT_EQ(bus.tabs, std::vector<int>{1});
+    EXPECT_FALSE(gui->MarketNotice->activeSelf());
+    EXPECT_TRUE(links.empty());
+}
+
 TEST_F(Shortcuts, AppIconTapsRunTheirShortcut) {
     gui->APPIcon.assign(58, {});
     for (AppType a : {AppType::Bag, AppType::Skill, AppType::Pvp}) {

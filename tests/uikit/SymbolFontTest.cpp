@@ -65,6 +65,45 @@ TEST_F(SymbolFontTest, ShippedFontsNameSpritesOfTheirAtlas) {
     }
 }
 
+// The head words, the combo count and the overlay's floating number: every symbol is a picture
+// of its font's atlas, and the texts the code builds read as the player sees them.
+TEST_F(SymbolFontTest, WordCountAndNumberFontsDrawTheKeysTheCodeBuilds) {
+    std::string error;
+    for (const char* name : {"headwords_font", "combo_font", "effectnum_font"}) {
+        auto f = ShippedFont(name);
+        ASSERT_TRUE(f);
+        EXPECT_FALSE(f->isDynamic) << name;
+        auto atlas = UIAtlas::Decode(f->atlasName,
+                                     Shipped("atlas/" + f->atlasName + ".corvpak/" + f->atlasName + ".atlas.json"), error);
+        ASSERT_TRUE(atlas) << name << ": " << error;
+        for (const UIFont::Symbol& s : f->symbols)
+            EXPECT_NE(atlas->GetSprite(s.spriteName), nullptr) << name << " " << s.spriteName;
+    }
+    const struct {
+        const char* font;
+        const char* text;
+        const char* reads;
+    } cases[] = {
+        {"headwords_font", "(r1)(r2)", "12"},
+        {"headwords_font", "(y5)(y0)", "50"},
+        {"headwords_font", "(g+)(g3)", "+3"},
+        {"headwords_font", "(criticle)(bj9)", "暴击9"},
+        {"headwords_font", "(superciticle)(p4)", "暴击4"},
+        {"headwords_font", "(dushang)(y7)", "反伤7"},
+        {"headwords_font", "(pmiss)", "闪避"},
+        {"headwords_font", "(omiss)", "武功闪避"},
+        {"headwords_font", "破甲 (r3)(r5)", "破甲 35"},
+        {"combo_font", "(c1)(c2)", "12"},
+        {"effectnum_font", "t3t0t5", "305"},
+    };
+    for (const auto& c : cases) {
+        auto l = MakeLabel(ShippedFont(c.font), 24);
+        l->SetText(c.text);
+        EXPECT_EQ(l->DumpDetails(), "label \"" + std::string(c.text) + "\" reads \"" + c.reads + "\"") << c.text;
+        engine::DestroyImmediate(l->gameObject());
+    }
+}
+
 // The label texts the code writes: combat power "(sq" + digit + ")" per digit, with or without
 // a colour before it; the count-down "c" + digit.
 TEST_F(SymbolFontTest, SymbolsLayOutAsPicturesAndTheDumpReadsThem) {

@@ -10,13 +10,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <typeindex>
 
+#include "ShippedFonts.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/FrameTimerHeap.h"
+#include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/template/Template.h"
+#include "hotfix/FillSlot.h"
 #include "uikit/TweenAlpha.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
@@ -94,6 +98,43 @@ TEST_F(EffectOverlay, ANewBannerCancelsTheClosingStepsOfTheOneBefore) {
     EXPECT_FALSE(m->parent->activeSelf());
 }
 
+// A job-transfer banner: its timed steps run by name after their delays, the second star starts
+// the new-skill animation, whose empty ShowSkillPad step comes 0.5 s later and whose close 1.5 s.
+TEST_F(EffectOverlay, TimedStepsRunByNameAndTheTransferBannerStartsTheNewSkillAnimation) {
+    m->AnimParent = engine::GameObject::Create("newskill", root->transform());
+    m->AnimParent->SetActive(false);
+    std::vector<std::pair<std::string, float>> seen;
+    const std::string prefix = "__EffectManager__";
+    for (const char* step : {"ShowStar1", "HideStar1", "ShowSkillPad"}) {
+        const std::string name = step;
+        ASSERT_TRUE((hotfix::FillSlot<void(void*)>(prefix + name + "_Void__Delegate", [&seen, name](void*) {
+            seen.emplace_back(name, engine::Time().time());
+        })));
+    }
+    const float start = engine::Time().time();
+    m->ShowEffect("转职成功", true, false);
+    Frames(28);  // 0.56 s
+    EXPECT_FALSE(m->AnimParent->activeSelf());
+    Frames(4);  // 0.64 s
+    EXPECT_TRUE(m->AnimParent->activeSelf()) << "the second star starts the new-skill animation";
+    Frames(50);  // 1.64 s
+    EXPECT_TRUE(m->AnimParent->activeSelf());
+    Frames(30);  // 2.24 s
+    EXPECT_FALSE(m->AnimParent->activeSelf());
+    EXPECT_FALSE(m->parent->activeSelf());
+    for (const char* step : {"ShowStar1", "HideStar1", "ShowSkillPad"}) hotfix::ClearSlot(prefix + step + "_Void__Delegate");
+    ASSERT_EQ(seen.size(), 3u);
+    const std::pair<const char*, float> want[] = {{"ShowStar1", 0.2f}, {"HideStar1", 1.0f}, {"ShowSkillPad", 1.1f}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(seen[i].first, want[i].first);
+        EXPECT_NEAR(seen[i].second - start, want[i].second, 0.03f) << want[i].first;
+    }
+    // The same banner for equipment starts no new-skill animation.
+    m->ShowEffect("转职成功", true, true);
+    Frames(40);
+    EXPECT_FALSE(m->AnimParent->activeSelf());
+}
+
 TEST_F(EffectOverlay, NumberTextAndCampStamp) {
     EXPECT_EQ(EffectManager::NumText(305), "t3t0t5");
     EXPECT_EQ(EffectManager::NumText(-12), "t-t1t2");
@@ -130,6 +171,7 @@ TEST_F(EffectOverlay, TheCampBurstFadesInFromItsOwnStartAlpha) {
 // level-up banner's stars and the camp stamp's sparkle come up on their times.
 TEST(EffectOverlayTemplate, TheMapScenesOverlayBindsItsStarsTweensBurstAndNewSkillAnimation) {
     engine::testing::RuntimeFixture rt;
+    const engine::AssetResolver previous = world_effects_test::ResolveShippedFonts();
     const char* src = std::getenv("CORV_SOURCE_DIR");
     std::ifstream in(std::filesystem::path(src ? src : ".") / "assets/scenes/Map.json");
     std::stringstream text;
@@ -164,6 +206,11 @@ TEST(EffectOverlayTemplate, TheMapScenesOverlayBindsItsStarsTweensBurstAndNewSki
     m->ShowCampEffect(0);
     frames(1);
     EXPECT_TRUE(m->StarEffect->gameObject()->activeSelf()) << "the stamp's sparkle plays with it";
+    // The floating number's label draws its "t" digit keys with its bitmap font.
+    m->ShowNumEffect(305);
+    ASSERT_TRUE(m->NumLab);
+    EXPECT_EQ(m->NumLab->DumpDetails(), "label \"t3t0t5\" reads \"305\"");
+    engine::SetAssetResolver(previous);
 }
 
 }  // namespace

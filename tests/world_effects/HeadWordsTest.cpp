@@ -9,9 +9,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <typeindex>
 
 #include <nlohmann/json.hpp>
 
+#include "../config_tables/TableFixture.h"
+#include "ShippedFonts.h"
+#include "config/tables/T_base_skill_buff.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -22,6 +26,8 @@
 #include "engine/template/Template.h"
 #include "features/role/RoleInfo.h"
 #include "features/tutorial/TutorialHooks.h"
+#include "uikit/TweenAlpha.h"
+#include "uikit/TweenPosition.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
@@ -425,6 +431,7 @@ std::shared_ptr<const engine::Template> HeadTextPanelTemplate() {
 class HeadWordsSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        previousResolver = world_effects_test::ResolveShippedFonts();
         role.fighterId = "me";
         PlayerManager::characterInfo = &role;
         auto t = HeadTextPanelTemplate();
@@ -434,8 +441,12 @@ protected:
         m = HeadTextEffectManager::Instance();
         ASSERT_NE(m, nullptr);
     }
-    void TearDown() override { PlayerManager::characterInfo = nullptr; }
+    void TearDown() override {
+        PlayerManager::characterInfo = nullptr;
+        engine::SetAssetResolver(previousResolver);
+    }
 
+    engine::AssetResolver previousResolver;
     engine::testing::RuntimeFixture rt;
     RoleInfo role;
     engine::Ref<engine::GameObject> panel;
@@ -572,6 +583,113 @@ TEST_F(HeadWordsSceneTest, TheMapPanelsComboCountPopsInAndFades) {
     EXPECT_FLOAT_EQ(settled.alpha, 1.f);
     EXPECT_LT(fading.alpha, 1.f);
     EXPECT_GT(fading.alpha, 0.f);
+}
+
+// Buff messages on the map panel's head display as shipped (three labels with their "pro"
+// children): each ';' piece is a message split at '_', a new one enters at the bottom and pushes
+// the others up, a piece without '_' is dropped without blocking the next, and a fourth message
+// makes the oldest leave early by rising and fading, after which its label is off again.
+TEST_F(HeadWordsSceneTest, BuffMessagesEnterAtTheBottomAndTheOldestLeavesEarly) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_skill_buff>(
+        "SkillBuffContainer", "BUFF_ID,NAME,SHOW\n1,a,沉默_无法施放;护盾_吸收伤害\n2,b,无效;眩晕_无法行动\n3,c,减速_移动变慢\n");
+    auto anchor = engine::GameObject::Create("anchor");
+    HeadTextDisplay* d = m->AddParticipant("f1");
+    d->target = anchor->transform();
+    ASSERT_EQ(d->BuffLabs.size(), 3u);
+    const float unit = d->moveUnit;
+    auto text = [&](int i) { return d->BuffLabs[size_t(i)]->text(); };
+    auto pro = [&](int i) {
+        return d->BuffLabs[size_t(i)]->transform()->Find("pro")->gameObject()->GetComponent<UILabel>()->text();
+    };
+    auto y = [&](int i) { return d->BuffLabs[size_t(i)]->transform()->localPosition().y; };
+    auto on = [&](int i) { return d->BuffLabs[size_t(i)]->gameObject()->activeSelf(); };
+
+    m->ShowBuff("f1", 1);
+    m->ShowBuff("nobody", 3);
+    EXPECT_EQ(d->cacheBuff, (std::vector<std::string>{"沉默_无法施放", "护盾_吸收伤害"}));
+    rt.Frames(2, 0.02f);
+    ASSERT_EQ(d->curShowBuff.size(), 2u);
+    EXPECT_EQ(text(0), "沉默");
+    EXPECT_EQ(pro(0), "无法施放");
+    EXPECT_EQ(text(1), "护盾");
+    EXPECT_EQ(pro(1), "吸收伤害");
+    EXPECT_FLOAT_EQ(y(1), -3 * unit);
+    EXPECT_FLOAT_EQ(y(0), -2 * unit);
+
+    m->ShowBuff("f1", 2);  // "无效" has no '_': dropped; the stun still shows
+    rt.Frames(2, 0.02f);
+    ASSERT_EQ(d->curShowBuff.size(), 3u);
+    EXPECT_TRUE(d->cacheBuff.empty());
+    EXPECT_EQ(text(2), "眩晕");
+
+    m->ShowBuff("f1", 3);  // all three labels in use: the oldest leaves early
+    rt.Frames(1, 0.02f);
+    ASSERT_EQ(d->curShowBuff.front().Index, 0);
+    EXPECT_EQ(d->curShowBuff.front().State, 1);
+    engine::Ref<engine::GameObject> oldest = d->BuffLabs[0]->gameObject();
+    auto tp = oldest->GetComponent<TweenPosition>();
+    auto ta = oldest->GetComponent<TweenAlpha>();
+    ASSERT_TRUE(tp && ta);
+    EXPECT_TRUE(tp->enabled() && ta->enabled());
+    EXPECT_FLOAT_EQ(tp->to.y, tp->from.y + unit);
+    EXPECT_FLOAT_EQ(ta->from, 1.f);
+    EXPECT_FLOAT_EQ(ta->to, 0.01f);
+    EXPECT_FLOAT_EQ(tp->duration, d->animDuration);
+    rt.Frames(10, 0.02f);  // half the leave
+    EXPECT_TRUE(on(0));
+    EXPECT_LT(d->BuffLabs[0]->alpha(), 1.f);
+    EXPECT_GT(y(0), tp->from.y);
+    rt.Frames(20, 0.02f);
+    // The label freed by the leave takes the waiting message at the bottom.
+    EXPECT_FALSE(tp->enabled() || ta->enabled());
+    ASSERT_EQ(d->curShowBuff.size(), 3u);
+    EXPECT_EQ(d->curShowBuff.back().Index, 0);
+    EXPECT_TRUE(on(0));
+    EXPECT_EQ(text(0), "减速");
+    EXPECT_FLOAT_EQ(y(0), -3 * unit);
+    EXPECT_FLOAT_EQ(d->BuffLabs[0]->alpha(), 1.f);
+    // Left alone, each message leaves after its time and its label goes off.
+    rt.Frames(200, 0.02f);
+    EXPECT_TRUE(d->curShowBuff.empty());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(on(i)) << i;
+    LoadConfigManager::ResetTables();
+}
+
+// The word templates and the combo count's template as the map panel ships them draw the symbol
+// keys with their bitmap fonts: the dump reads what the player sees, not the keys.
+TEST_F(HeadWordsSceneTest, TheMapPanelsWordAndComboLabelsReadTheirSymbolKeys) {
+    ASSERT_TRUE(m->hudText && m->comboHud);
+    auto anchor = engine::GameObject::Create("anchor");
+    m->AddParticipant("m1")->target = anchor->transform();
+    DelayDamageInfo info;
+    info.TargetFighterID = "m1";
+    info.FromFighterID = "me";
+    info.Dmg = 50;
+    info.Hp = 50;
+    m->AddDamageHeadTextByDelayDamageInfo(info);
+    ASSERT_EQ(m->QueuedWords(), 1u);
+    const std::string word = m->QueuedWord(0)->HeadTextStr;
+    ASSERT_EQ(word, "(y5)(y0)");
+    ASSERT_EQ(m->hudText->templates.size(), 12u);
+    for (size_t k = 0; k < m->hudText->templates.size(); ++k) {
+        ASSERT_TRUE(m->hudText->templates[k]) << k;
+        auto label = m->hudText->templates[k]->GetComponent<UILabel>();
+        ASSERT_TRUE(label) << k;
+        const std::string keep = label->text();
+        label->SetText(word);
+        EXPECT_EQ(label->DumpDetails(), "label \"(y5)(y0)\" reads \"50\"") << k;
+        label->SetText(keep);
+    }
+    m->OnDistroy();
+    rt.Frames(1, 0.02f);
+    m->comboHud->ShowAttackCombo(1);
+    rt.Frames(1, 0.02f);
+    for (int i = 0; i < 11; ++i) m->comboHud->ShowAttackCombo(1);
+    rt.Frames(1, 0.02f);
+    ASSERT_FALSE(m->comboHud->OnScreen().empty());
+    const UILabel& count = *m->comboHud->OnScreen().back()->label;
+    EXPECT_EQ(count.DumpDetails(), "label \"(c1)(c2)\" reads \"12\"");
 }
 
 }  // namespace

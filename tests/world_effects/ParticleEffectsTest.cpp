@@ -44,6 +44,8 @@ protected:
         e->EffectName = "fx";
         e->EffectType = type;
         e->ParticleEndType = eParticleEffectEndType::ManuaEnd;
+        // No bind point: a record that asks for its parent has none here.
+        e->EffectShowPosType = eEntityModelShowType::None;
         return e;
     }
     bool Alive(int guid) { return em.GetParticleEntityManager()->ContainsEntity(guid); }
@@ -182,12 +184,27 @@ TEST_F(ParticleEffects, AnEntityAddedByHandIsListedUnderItsOwnerAndAStrangerIsKe
     EXPECT_TRUE(log.Contains("CheckAddPlayerEffect  Error"));
     EXPECT_TRUE(group->ContainsEntity(502));
     EXPECT_EQ(group->OwnerCount(), 0u);
+    // The expiry pass and the buff-effect passes leave the stranger alone while effects expire.
+    auto state = Record(eParticleEffectType::State);
+    state->Parent = engine::GameObject::Create("holder")->transform();
+    const int buff = em.SpawnEffect(state);
+    Frames(3);
+    ASSERT_TRUE(Alive(buff));
+    group->ShowHideAllStateEffect(false);
+    group->DestroyAllStateEffect();
+    EXPECT_FALSE(Alive(buff));
+    EXPECT_TRUE(group->ContainsEntity(502));
     group->RemoveEntity(502);
 }
 
 TEST_F(ParticleEffects, AnOtherEffectWithoutParentOrPositionShowsAtTheOrigin) {
+    // Asked to sit on its parent, a UI effect whose parent is gone is cancelled.
+    auto lost = Record(eParticleEffectType::Other);
+    lost->EffectShowPosType = eEntityModelShowType::UseParent;
+    const int cancelled = em.SpawnEffect(lost);
+    Frames(3);
+    EXPECT_FALSE(Alive(cancelled));
     auto r = Record(eParticleEffectType::Other);
-    r->EffectShowPosType = eEntityModelShowType::UseParent;
     engine::Ref<engine::GameObject> shown;
     r->LoadSuccessCallBack = [&](int, engine::Ref<engine::GameObject> go) { shown = go; };
     const int guid = em.SpawnEffect(r);

@@ -114,4 +114,22 @@ TEST_F(ShaderEffects, AHiddenFlowTakesTheEnginesWhiteTexture) {
     EXPECT_EQ(block.GetTexture(engine::Shader::PropertyToID("_LiuGuang")), engine::Texture2D::whiteTexture());
 }
 
+// The list forms set or cap the outline of every renderer given, skipping a null entry.
+TEST_F(ShaderEffects, OutlineWidthOfAListOfRenderers) {
+    auto other = engine::GameObject::Create("other")->AddComponent<engine::SkinnedMeshRenderer>();
+    const std::vector<engine::Renderer*> both = {renderer.get(), nullptr, other.get()};
+    auto outline = [](engine::Renderer& r) {
+        engine::MaterialPropertyBlock block;
+        r.GetPropertyBlock(block);
+        return block.GetFloat("_Outline");
+    };
+    ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(both, 0.5f);
+    EXPECT_FLOAT_EQ(outline(*renderer), 0.5f);
+    EXPECT_FLOAT_EQ(outline(*other), 0.5f);
+    ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(std::vector<engine::Renderer*>{other.get()}, 0.1f);
+    ShaderEfectManagerN::ChangeSceneModelSkinShaderOutLineWidth(both, 0.2f);
+    EXPECT_FLOAT_EQ(outline(*renderer), 0.2f);
+    EXPECT_FLOAT_EQ(outline(*other), 0.1f) << "a width under the cap stays";
+}
+
 }  // namespace

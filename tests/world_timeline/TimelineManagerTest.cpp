@@ -31,6 +31,8 @@
 #include "world/effects/timeline/Pad_TimeLine.h"
 #include "world/effects/timeline/TaskTimeLineTrigger.h"
 #include "world/effects/timeline/TimelineClips.h"
+
+#include <nlohmann/json.hpp>
 #include "world/effects/timeline/TimelineManager.h"
 #include "world/entity/EntityManager.h"
 #include "world/player/AutoGameManager.h"
@@ -508,6 +510,20 @@ TEST_F(TimelineManagerFixture, TheManagersTeardownWhileIdleStillHandsAutoPlayBac
     ASSERT_TRUE(pushed.empty());
     engine::DestroyImmediate(root);
     EXPECT_EQ(pushed, std::vector<eAutoGameCommandType>{eAutoGameCommandType::MainTask});
+}
+
+// The tip clip keeps its picture's exposed reference by name beside its behaviour's fields; a
+// reference that is not a name is refused.
+TEST(TimelineClipFields, ShowTipsKeepsItsPictureReference) {
+    ShowTips clip;
+    std::string error;
+    ASSERT_TRUE(clip.ReadFields(nlohmann::json::parse(R"({"showText": "TipPicture", "ButtonID": "PassFly"})"), error))
+        << error;
+    EXPECT_EQ(clip.showText, "TipPicture");
+    EXPECT_EQ(clip.behavior.ButtonID, "PassFly");
+    ShowTips bad;
+    EXPECT_FALSE(bad.ReadFields(nlohmann::json::parse(R"({"showText": 3})"), error));
+    EXPECT_NE(error.find("showText"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -76,8 +76,7 @@ ToolPvpMate::PlayerInfo::PlayerInfo(Ref<engine::GameObject> go)
 void ToolPvpMate::PlayerInfo::SetInfo(const Com::Message::BasePlayerMsg1& data, int type) {
     CORV_HOTFIX_HOOK(void, "__ToolPvpMate_PlayerInfo__SetInfo_BasePlayerMsg1_Int32_Void__Delegate", this, &data, type);
     if (Head)
-        Head->SetIcon(data.playercustomheadshow() == 1, data.playerid(), data.career(), data.gender(),
-                      data.wearheadshowframid(), data.wearheadshowid());
+        Head->SetIcon(&data);
     if (Carr) Carr->SetSpriteName("Carr_" + std::to_string(data.career()));
     SetLabel(Lvl, "LV." + std::to_string(data.level()));
     SetLabel(Warban, type == int(PvpPadBase::PvpType::PVP_3V3) ? data.warbandname() : std::string());

@@ -19,11 +19,18 @@
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
 #include "features/login/HeadData.h"
+#include "features/pvp/PlayerArena.h"
 #include "features/role/RoleInfo.h"
+#include "features/social/ChatData.h"
+#include "features/social/SocialData.h"
 #include "features/team/TeamRecords.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/guild.pb.h"
+#include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/pvp_records.pb.h"
+#include "protocol/proto/rank_records.pb.h"
+#include "protocol/proto/war_band_records.pb.h"
 #include "session/GameServices.h"
 #include "session/LoginSession.h"
 #include "uikit/UISprite.h"
@@ -54,7 +61,7 @@ void Show(const engine::Ref<UISprite>& s, bool on) {
 }  // namespace
 
 void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t sex, int32_t frameid, int32_t iconid) {
-    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_Boolean_Int64_Int32_Int32_Int32_Int32_Void__Delegate", this, isDIY,
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_Boolean_Int32_Int32_Int32_Int32_Int32_Void__Delegate", this, isDIY,
                      playerid, carrer, sex, frameid, iconid);
     // Any negative value stands for the own role's.
     if (const RoleInfo* role = PlayerManager::characterInfo) {
@@ -91,6 +98,81 @@ void HeadControl::SetIcon(const Com::Message::GuildPlayerAppInvMsg* app) {
     }
     SetIcon(app->playercustomheadshow() == 1, app->playerid(), app->career(), app->sex(), app->wearheadshowframid(),
             app->wearheadshowid());
+}
+
+void HeadControl::SetIcon(const Com::Message::BasePlayerMsg* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_BasePlayerMsg_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->playercustomheadshow() == 1, data->playerid(), data->career(), data->gender(), data->wearheadshowframid(),
+            data->wearheadshowid());
+}
+
+void HeadControl::SetIcon(const Com::Message::BasePlayerMsg1* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_BasePlayerMsg1_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->playercustomheadshow() == 1, data->playerid(), data->career(), data->gender(), data->wearheadshowframid(),
+            data->wearheadshowid());
+}
+
+void HeadControl::SetIcon(const Com::Message::BaseRankMsg* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_BaseRankMsg_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->playercustomheadshow() == 1, data->playerid(), data->career(), data->gender(), data->wearheadshowframid(),
+            data->wearheadshowid());
+}
+
+void HeadControl::SetIcon(const Com::Message::WarBandRankMsg* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_WarBandRankMsg_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->playercustomheadshow() == 1, data->playerid(), data->career(), data->sex(), data->wearheadshowframid(),
+            data->wearheadshowid());
+}
+
+void HeadControl::SetIcon(const Com::Message::GuildPlayerMsg* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_GuildPlayerMsg_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->playercustomheadshow() == 1, data->playerid(), data->career(), data->sex(), data->wearheadshowframid(),
+            data->wearheadshowid());
+}
+
+void HeadControl::SetIcon(const Com::Message::WarBandPlayerMsg* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_WarBandPlayerMsg_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->playercustomheadshow() == 1, data->playerid(), data->career(), data->sex(), data->wearheadshowframid(),
+            data->wearheadshowid());
+}
+
+void HeadControl::SetIcon(const Com::Message::WarBandPlayerAppInvMsg* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_WarBandPlayerAppInvMsg_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->playercustomheadshow() == 1, data->playerid(), data->career(), data->sex(), data->wearheadshowframid(),
+            data->wearheadshowid());
+}
+
+void HeadControl::SetIcon(const team_join_reqs* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_team_join_reqs_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->IsCustom, int64_t(data->cid), int32_t(data->carr), int32_t(data->sex), data->FrameID, data->HeadID);
+}
+
+void HeadControl::SetIcon(const PlayerArena* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_PlayerArena_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->IsCustomHead, data->PlayerId, data->Carrer, data->Sex, data->HeadFrameID, data->HeadID);
+}
+
+void HeadControl::SetIcon(const ChatMessage* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_ChatMessage_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->IsCustom, int32_t(uint32_t(uint64_t(data->SenderId))), data->Carr, data->Sex, data->HeadFrameID,
+            data->HeadID);
+}
+
+void HeadControl::SetIcon(const msg_buddy* data) {
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetIcon_msg_buddy_Void__Delegate", this, data);
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
+    SetIcon(data->havecustomhead, int64_t(data->fcid), int32_t(data->carr), int32_t(data->sex), data->headframe,
+            data->headicon);
 }
 
 void HeadControl::SetIcon(const team_teammate* data) {
@@ -154,7 +236,7 @@ bool HeadControl::ShowPicture(const std::vector<uint8_t>& bytes, int64_t playeri
 }
 
 void HeadControl::SetDIYHead(int64_t playerid) {
-    CORV_HOTFIX_HOOK(void, "__HeadControl__SetDIYHead_player_Void__Delegate", this, playerid);
+    CORV_HOTFIX_HOOK(void, "__HeadControl__SetDIYHead_Int32_Void__Delegate", this, playerid);
     shownPlayer_ = playerid;
     if (const std::vector<uint8_t>* bytes = HeadPicture ? HeadPicture(playerid) : nullptr) {
         ShowPicture(*bytes, playerid);

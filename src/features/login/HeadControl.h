@@ -12,10 +12,21 @@
 class UISprite;
 class UITexture;
 namespace Com::Message {
+class BasePlayerMsg;
+class BasePlayerMsg1;
+class BaseRankMsg;
 class GuildPlayerAppInvMsg;
-}
+class GuildPlayerMsg;
+class WarBandPlayerAppInvMsg;
+class WarBandPlayerMsg;
+class WarBandRankMsg;
+}  // namespace Com::Message
 struct team_teammate;
 struct team_info;
+struct team_join_reqs;
+class PlayerArena;
+struct ChatMessage;
+struct msg_buddy;
 
 class HeadControl : public engine::Behaviour {
 public:
@@ -34,6 +45,20 @@ public:
     void SetIcon(const team_teammate* data);
     // A team's leader's head; the head of all values 0 for none.
     void SetIcon(const team_info* data);
+    // The head a record names (its picture flag, id, career, sex, frame and icon); the head of
+    // all values 0 for none. A message's picture flag counts only when it is exactly 1; a chat
+    // line's sender is the low 32 bits of its id.
+    void SetIcon(const Com::Message::BasePlayerMsg* data);
+    void SetIcon(const Com::Message::BasePlayerMsg1* data);
+    void SetIcon(const team_join_reqs* data);
+    void SetIcon(const PlayerArena* data);
+    void SetIcon(const Com::Message::BaseRankMsg* data);
+    void SetIcon(const Com::Message::WarBandRankMsg* data);
+    void SetIcon(const ChatMessage* data);
+    void SetIcon(const Com::Message::GuildPlayerMsg* data);
+    void SetIcon(const Com::Message::WarBandPlayerMsg* data);
+    void SetIcon(const Com::Message::WarBandPlayerAppInvMsg* data);
+    void SetIcon(const msg_buddy* data);
     // The own role's head.
     void SetSelfIcon();
     // The empty slot: the plus sign, no frame, no picture.

@@ -25,6 +25,7 @@
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
+#include "uikit/UICamera.h"
 
 namespace engine {
 class BoxCollider;
@@ -393,7 +394,7 @@ public:
     void OnClickGetWater();
     void OnClickCloseWater();
     void OnClickloseFish();
-    void OnClickTransfer();
+    void OnClickTransfer(engine::Ref<engine::GameObject> go);
     virtual void ShowYaBiaoInfo(bool isShow);
     virtual void UpdateBiaoCheWuZi();
     void CheckLuckyBag();
@@ -408,7 +409,7 @@ public:
     // ---- skill pad (forwarded to the skill-use controller) ----
     // The finger went down on an aimed skill (the cancel zone shows, not yet entered) and up.
     // (The press keeps the UI toolkit's current touch as the finger the cancel area follows.)
-    virtual void PressSkillDown();
+    virtual void PressSkillDown(const UICamera::MouseOrTouch* touch);
     virtual void SkillBtnUp() {
         CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SkillBtnUp_Void__Delegate", this);
         IsShowCancelSkill = false;
@@ -734,7 +735,9 @@ public:
     void ShowPad_Prestige(); void ShowPad_LoginGift(); void ShowPad_Pvp(); void ShowPad_Transfer();
     void OnClickVip(); void OnClickClanLinkBtn(); void OnClickMarry(); void OnClickBuyFahison();
     void OnClickOtherChat(); void OnClickStrong(); void OnClickTaskIcon(); void OnClickOfflineReward();
-    void ShowVerifiedPanel(); void OnClickShenQi(); void ShowPad_RedPacket(); void ShowPad_Chat();
+    void ShowVerifiedPanel(); void OnClickShenQi(); void ShowPad_RedPacket();
+    // The chat box background's click (the clicked object).
+    void ShowPad_Chat(engine::Ref<engine::GameObject> go);
     void ShowPad_Emoticon(); void ShowPreviewTips(); void ShowPad_Treasure(); void OnClickFishIcon();
     void OnClickMarketNotice();
     struct ShortcutOp {
@@ -854,8 +857,8 @@ public:
     void OnClickChatSet();
     void OnClickConfirmChatSet();
     void UpdateVoiceChose();
-    void ChangeVoiceChose();
-    void PressVoiceChose(bool ispress);
+    void ChangeVoiceChose(engine::Ref<engine::GameObject> go);
+    void PressVoiceChose(engine::Ref<engine::GameObject> go, bool ispress);
 
     // ---- escort buttons, treasure hunt, familiarity bar, bottom tips (Pad_MainGUIBars.cpp) ----
     engine::Ref<UIButton> RecruitBtn;

@@ -38,8 +38,7 @@ void TeamPlayerInfo::SetData(const Com::Message::WarBandPlayerMsg* info) {
         CarrSpr->SetSpriteName("Carr_" + std::to_string(info->career()));
     }
     if (HeadIcon)
-        HeadIcon->SetIcon(info->playercustomheadshow() == 1, info->playerid(), info->career(), info->sex(),
-                          info->wearheadshowframid(), info->wearheadshowid());
+        HeadIcon->SetIcon(info);
     if (PlayerName) PlayerName->SetText("[2E5B90]" + info->playername());
 }
 

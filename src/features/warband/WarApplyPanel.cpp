@@ -60,8 +60,7 @@ void warApplyTempItem::SetData(const Com::Message::WarBandPlayerAppInvMsg& app) 
     CORV_HOTFIX_HOOK(void, "__warApplyTempItem__SetData_WarBandPlayerAppInvMsg_Void__Delegate", this, &app);
     cid = app.playerid();
     if (headIcon)
-        headIcon->SetIcon(app.playercustomheadshow() == 1, app.playerid(), app.career(), app.sex(),
-                          app.wearheadshowframid(), app.wearheadshowid());
+        headIcon->SetIcon(&app);
     if (playerName) playerName->SetText(app.playername());
     if (comptLab)
         comptLab->SetText(common::StringFormat::Format(common::GameTexts::Language("common", "PowerNum"),

@@ -127,8 +127,7 @@ void warInviteItem::SetData(const team_join_reqs* record, int index) {
     if (comptLab) comptLab->SetText(PowerNum(record->compt));
     if (playerLevel) playerLevel->SetText("Lv." + std::to_string(record->level));
     if (headIcon)
-        headIcon->SetIcon(record->IsCustom, int64_t(record->cid), int32_t(record->carr), int32_t(record->sex),
-                          record->FrameID, record->HeadID);
+        headIcon->SetIcon(record);
 }
 
 void warInviteItem::InviteJoinTeam() {

@@ -72,6 +72,19 @@ void ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(engine::Renderer* rendere
     renderer->SetPropertyBlock(block);
 }
 
+void ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(const std::vector<engine::Renderer*>& renderers, float width) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__ChangeSkinShaderOutLineWidth_Array_Single_Void__Delegate", nullptr,
+                     renderers, width);
+    for (engine::Renderer* r : renderers) ChangeSkinShaderOutLineWidth(r, width);
+}
+
+void ShaderEfectManagerN::ChangeSceneModelSkinShaderOutLineWidth(const std::vector<engine::Renderer*>& renderers,
+                                                                 float maxWidth) {
+    CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__ChangeSceneModelSkinShaderOutLineWidth_Array_Single_Void__Delegate",
+                     nullptr, renderers, maxWidth);
+    for (engine::Renderer* r : renderers) ChangeSceneModelSkinShaderOutLineWidth(r, maxWidth);
+}
+
 void ShaderEfectManagerN::ChangeSceneModelSkinShaderOutLineWidth(engine::Renderer* renderer, float maxWidth) {
     CORV_HOTFIX_HOOK(void, "__ShaderEfectManagerN__ChangeSceneModelSkinShaderOutLineWidth_Object_Single_Void__Delegate",
                      nullptr, renderer, maxWidth);

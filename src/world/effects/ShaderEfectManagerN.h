@@ -97,6 +97,9 @@ public:
     static void ChangeSkinShaderOutLineWidth(engine::Renderer* renderer, float width);
     // Lowers "_Outline" to maxWidth where the block holds more.
     static void ChangeSceneModelSkinShaderOutLineWidth(engine::Renderer* renderer, float maxWidth);
+    // The same for every renderer of a list (null entries are skipped).
+    static void ChangeSkinShaderOutLineWidth(const std::vector<engine::Renderer*>& renderers, float width);
+    static void ChangeSceneModelSkinShaderOutLineWidth(const std::vector<engine::Renderer*>& renderers, float maxWidth);
     static void ChangeSkinShaderFlow(engine::Renderer* renderer, float flowWidth, std::shared_ptr<engine::Texture2D> texture);
     static void HideSkinShaderFlow(engine::Renderer* renderer);
     // The renderer's own material gets the shader; nothing when something is missing.

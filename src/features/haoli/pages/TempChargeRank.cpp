@@ -69,8 +69,7 @@ void TempChargeRank::SetInfo(const Com::Message::RankMsg* data, bool isLocal) {
         const Com::Message::BaseRankMsg& base = data->basemsg();
         UpdateRank(base.rank());
         if (Head)
-            Head->SetIcon(base.playercustomheadshow() == 1, base.playerid(), base.career(), base.gender(),
-                          base.wearheadshowframid(), base.wearheadshowid());
+            Head->SetIcon(&base);
         SetLabel(PlayerName, base.playername());
     } else {
         UpdateRank(-1);

@@ -196,8 +196,13 @@ void CharBuilderModelBag::UpdateAnimationState() {
                                                  : animator->GetCurrentAnimatorStateInfo(0).fullPathHash;
     if (hash == preStateHashId) return;
     preStateHashId = hash;
+    ActChange();
+}
+
+void CharBuilderModelBag::ActChange() {
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__ActChange_Void__Delegate", this);
     // A one-shot action never repeats once the state it started has been left.
-    animator->SetInteger(kAction, kActionNone);
+    if (animator) animator->SetInteger(kAction, kActionNone);
 }
 
 void CharBuilderModelBag::RoleStartIde() {

@@ -72,6 +72,8 @@ public:
 
 private:
     void UpdateAnimationState();
+    // The state changed: "Action" back to none.
+    void ActChange();
     void OnIdleTimer();
     // Drag listeners this bag put on dragObj (removed with the model).
     bool dragBound_ = false;

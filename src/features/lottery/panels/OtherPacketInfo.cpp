@@ -19,8 +19,7 @@ void OtherPacketInfo::InitOtherPacketInfo(const Com::Message::getPacketMsg& msg)
     CORV_HOTFIX_HOOK(void, "__OtherPacketInfo__InitOtherPacketInfo_getPacketMsg_Void__Delegate", this, &msg);
     const Com::Message::BasePlayerMsg& p = msg.playermsg();
     if (head)
-        head->SetIcon(p.playercustomheadshow() == 1, p.playerid(), p.career(), p.gender(), p.wearheadshowframid(),
-                      p.wearheadshowid());
+        head->SetIcon(&p);
     if (carrSprite) carrSprite->SetSpriteName("Carr_" + std::to_string(p.career()));
     if (nameLabel) nameLabel->SetText(p.name());
     if (levelLabel) levelLabel->SetText(std::to_string(p.level()));

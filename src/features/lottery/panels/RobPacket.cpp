@@ -131,8 +131,7 @@ void RobPacket::SetPacketID(int32_t packetId, int32_t id, int32_t flag) {
 void RobPacket::ShowSender(const Com::Message::BasePlayerMsg& sender, bool asResult) {
     CORV_HOTFIX_HOOK(void, "__RobPacket__ShowSender_BasePlayerMsg_Boolean_Void__Delegate", this, &sender, asResult);
     if (head)
-        head->SetIcon(sender.playercustomheadshow() == 1, sender.playerid(), sender.career(), sender.gender(),
-                      sender.wearheadshowframid(), sender.wearheadshowid());
+        head->SetIcon(&sender);
     if (!asResult) {
         lotterywidgets::SetText(nameLabel, sender.name());
         lotterywidgets::SetText(levelLabel, std::to_string(sender.level()));

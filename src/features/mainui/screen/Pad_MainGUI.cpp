@@ -163,7 +163,7 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Method("OnClickAppPackBtn", &Pad_MainGUI::OnClickAppPackBtn),
           Method("OnClickStartFreeCollect", &Pad_MainGUI::OnClickStartFreeCollect),
           Method("OnClickAutoBtn", &Pad_MainGUI::OnClickAutoBtn),
-          Method("OnClickAutoGame", &Pad_MainGUI::OnClickAutoGame),
+          Method("OnClickAutoGame", &Pad_MainGUI::OnClickAutoGame), Method("ShowPad_Chat", &Pad_MainGUI::ShowPad_Chat),
           // the task track and the left tabs
           Field("_taskList", &Pad_MainGUI::_taskList), Field("BranchStoryList", &Pad_MainGUI::BranchStoryList),
           Field("missionChapter", &Pad_MainGUI::missionChapter),
@@ -260,8 +260,11 @@ void Pad_MainGUI::InitGameObject() {
     for (size_t i = 0; i < APPIcon.size(); ++i) {
         if (!APPIcon[i]) continue;
         AppIcons[i] = APPIcon[i]->GetComponent<UISprite>();
-        if (APPIcon[i]->transform()->childCount() > 1) {
-            AppReds[i] = APPIcon[i]->transform()->GetChild(1)->gameObject();
+        // The entry's dot is its child "Red": an entry may carry more (the zero-buy countdown).
+        engine::Ref<engine::Transform> red = APPIcon[i]->transform()->Find("Red");
+        if (!red && APPIcon[i]->transform()->childCount() > 1) red = APPIcon[i]->transform()->GetChild(1);
+        if (red) {
+            AppReds[i] = red->gameObject();
             UtilityTools::ShowOrHideRedIcon(AppReds[i], false);
         }
     }
@@ -369,7 +372,7 @@ void Pad_MainGUI::InitMainUIEvents() {
     bind("btn_Closewater", &Pad_MainGUI::OnClickCloseWater);
     bind("btn_Closefish", &Pad_MainGUI::OnClickloseFish);
     if (TransferIcon)
-        UIEventListener::Get(TransferIcon)->onClick = [this](engine::Ref<engine::GameObject>) { OnClickTransfer(); };
+        UIEventListener::Get(TransferIcon)->onClick = [this](engine::Ref<engine::GameObject> go) { OnClickTransfer(go); };
     BindShortcutIcons();
 }
 

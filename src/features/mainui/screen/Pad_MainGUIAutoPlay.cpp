@@ -124,7 +124,9 @@ void Pad_MainGUI::OnClickMode() {
 void Pad_MainGUI::OnClickPhoto() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickPhoto_Void__Delegate", this);
     CServicesPhoto::SendRequestPhotoInfo();
-    if (GUIManager* gui = GUIManager::Instance()) gui->ShowPad_ScreenCapture(true);
+    // Through the UI manager's event, so that whoever listens on the bus opens it.
+    constexpr uint16_t kShowPadScreenCapture = 39046;
+    PostUi(kShowPadScreenCapture, true);
     // The instance guide's battle page steps aside while the picture is taken.
     constexpr uint16_t kCopyGuideSetDisable = 39705;
     PostUi(kCopyGuideSetDisable, true);

@@ -179,7 +179,7 @@ void Pad_MainGUI::BindBarNodes() {
             }
 
     // Clicks bound at creation.
-    if (ChatBg) UIEventListener::Get(ChatBg)->onClick = [this](engine::Ref<Go>) { ShowPad_Chat(); };
+    if (ChatBg) UIEventListener::Get(ChatBg)->onClick = [this](engine::Ref<Go> go) { ShowPad_Chat(go); };
     // A tap on the small function panel's background, or on the backdrop beside it, closes it
     // while it is open.
     for (const char* path : {"Group7/AllBtn/SmallFunctionBg", "Group7/AllBtn/Mask"})
@@ -189,8 +189,8 @@ void Pad_MainGUI::BindBarNodes() {
             };
     if (CurVoiceChose) {
         engine::Ref<UIEventListener> l = UIEventListener::Get(CurVoiceChose->gameObject());
-        l->onClick = [this](engine::Ref<Go>) { ChangeVoiceChose(); };
-        l->onPress = [this](engine::Ref<Go>, bool down) { PressVoiceChose(down); };
+        l->onClick = [this](engine::Ref<Go> go) { ChangeVoiceChose(go); };
+        l->onPress = [this](engine::Ref<Go> go, bool down) { PressVoiceChose(go, down); };
     }
     if (TanBaoBg)
         UIEventListener::Get(TanBaoBg)->onClick = [](engine::Ref<Go>) {

@@ -145,8 +145,8 @@ void Pad_MainGUI::UpdateVoiceChose() {
     }
 }
 
-void Pad_MainGUI::ChangeVoiceChose() {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ChangeVoiceChose_GameObject_Void__Delegate", this);
+void Pad_MainGUI::ChangeVoiceChose(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ChangeVoiceChose_GameObject_Void__Delegate", this, go);
     if (!CurVoiceChose) return;
     const std::string current = CurVoiceChose->text();
     const bool team = InTeam(), guild = InGuild();
@@ -160,8 +160,9 @@ void Pad_MainGUI::ChangeVoiceChose() {
     CurVoiceChose->SetText(next);
 }
 
-void Pad_MainGUI::PressVoiceChose(bool ispress) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PressVoiceChose_GameObject_Boolean_Void__Delegate", this, ispress);
+void Pad_MainGUI::PressVoiceChose(engine::Ref<engine::GameObject> go, bool ispress) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PressVoiceChose_GameObject_Boolean_Void__Delegate", this, go,
+                     ispress);
     if (ispress) {
         _pressVoiceTime = 0;
         return;

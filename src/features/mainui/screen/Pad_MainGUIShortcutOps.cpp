@@ -330,8 +330,8 @@ void Pad_MainGUI::ShowPad_RedPacket() {
     RunShortcut("ShowPad_RedPacket");
 }
 
-void Pad_MainGUI::ShowPad_Chat() {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowPad_Chat_Void__Delegate", this);
+void Pad_MainGUI::ShowPad_Chat(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowPad_Chat_GameObject_Void__Delegate", this, go);
     RunShortcut("ShowPad_Chat");
 }
 
@@ -427,7 +427,6 @@ constexpr Pad_MainGUI::ShortcutOp kOps[] = {
     {"ShowVerifiedPanel", &Pad_MainGUI::ShowVerifiedPanel},
     {"OnClickShenQi", &Pad_MainGUI::OnClickShenQi},
     {"ShowPad_RedPacket", &Pad_MainGUI::ShowPad_RedPacket},
-    {"ShowPad_Chat", &Pad_MainGUI::ShowPad_Chat},
     {"ShowPad_Emoticon", &Pad_MainGUI::ShowPad_Emoticon},
     {"ShowPreviewTips", &Pad_MainGUI::ShowPreviewTips},
     {"ShowPad_Treasure", &Pad_MainGUI::ShowPad_Treasure},

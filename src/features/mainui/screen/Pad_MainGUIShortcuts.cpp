@@ -312,15 +312,16 @@ const std::vector<Row>& Table() {
         r = Row{"OnClickMarketNotice"};
         r.sound = Sound::None;
         r.after = [](Pad_MainGUI& g) {
-            GUIManager* gui = GUIManager::Instance();
-            if (!gui) return;
             engine::Ref<engine::GameObject> notice = g.MarketNotice;
-            // Once the market is open: its sell tab, and the notice goes.
-            gui->ShowPad_Market(true, false, [notice] {
-                constexpr uint16_t kSetMarketTog = 39454;
-                PostUi(kSetMarketTog, 1);
-                ShowGo(notice, false);
-            }, kDefault);
+            // Through the UI manager's event; once the market is open: its sell tab, and the notice goes.
+            constexpr uint16_t kShowPadMarket = 39029;
+            PostUi<MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>>(
+                kShowPadMarket, true, false, std::function<void()>([notice] {
+                    constexpr uint16_t kSetMarketTog = 39454;
+                    PostUi(kSetMarketTog, 1);
+                    ShowGo(notice, false);
+                }),
+                kDefault);
         };
         t.push_back(r);
 

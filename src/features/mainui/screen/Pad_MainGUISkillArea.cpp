@@ -204,13 +204,13 @@ void Pad_MainGUI::OnClickSkillChange() {
     if (PlayerSkillUseController* pad = playerskillusec.get()) pad->ChangeSkillPad();
 }
 
-void Pad_MainGUI::PressSkillDown() {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PressSkillDown_MouseOrTouch_Void__Delegate", this);
+void Pad_MainGUI::PressSkillDown(const UICamera::MouseOrTouch* touch) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PressSkillDown_MouseOrTouch_Void__Delegate", this, touch);
     if (!OnCancelStateChange) OnCancelStateChange = TellWarnings;
     CancelSkill = false;
     IsShowCancelSkill = true;
-    hasFinger = UICamera::currentTouch != nullptr;
-    fingerId = hasFinger ? UICamera::currentTouch->touchId : -1;
+    hasFinger = touch != nullptr;
+    fingerId = hasFinger ? touch->touchId : -1;
 }
 
 void Pad_MainGUI::CheckSkillCancel() {

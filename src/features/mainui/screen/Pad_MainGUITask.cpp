@@ -783,8 +783,8 @@ void Pad_MainGUI::SetGuildMissionTransferIconState(bool isShow, const Com::Messa
     SetTransferIconActive(isShow);
 }
 
-void Pad_MainGUI::OnClickTransfer() {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickTransfer_GameObject_Void__Delegate", this);
+void Pad_MainGUI::OnClickTransfer(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickTransfer_GameObject_Void__Delegate", this, go);
     // VIP 3 and above transfer for free; below, one transfer item pays (the buy tip when none).
     const RoleInfo* role = PlayerManager::characterInfo;
     if (role && role->viplvl > 2)

@@ -85,8 +85,7 @@ void GS_PVP3V3::PlayerInfo::SetInfo(const Com::Message::BasePlayerMsg1& data, in
     _type = type;
     _maxhp = data.maxhp();
     if (Head)
-        Head->SetIcon(data.playercustomheadshow() == 1, data.playerid(), data.career(), data.gender(),
-                      data.wearheadshowframid(), data.wearheadshowid());
+        Head->SetIcon(&data);
     if (Carr) Carr->SetSpriteName("Carr_" + std::to_string(data.career()));
     SetLabel(Lvl, std::to_string(data.level()));
     UpdateBlood(data.hp());

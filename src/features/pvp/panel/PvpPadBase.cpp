@@ -123,8 +123,7 @@ void PvpPadBase::TempRank::SetInfo(const Com::Message::RankMsg& data, int type) 
     SetLabel(Name, name);
     SetLabel(Name2, name);
     if (Head)
-        Head->SetIcon(base.playercustomheadshow() == 1, base.playerid(), base.career(), base.gender(),
-                      base.wearheadshowframid(), base.wearheadshowid());
+        Head->SetIcon(&base);
 }
 
 void PvpPadBase::TempRank::SetInfo(const Com::Message::WarBandRankMsg& data, int type) {
@@ -139,8 +138,7 @@ void PvpPadBase::TempRank::SetInfo(const Com::Message::WarBandRankMsg& data, int
     SetLabel(Name, name);
     SetLabel(Name2, name);
     if (Head)
-        Head->SetIcon(data.playercustomheadshow() == 1, data.playerid(), data.career(), data.sex(),
-                      data.wearheadshowframid(), data.wearheadshowid());
+        Head->SetIcon(&data);
 }
 
 // ---- BuyPvpNum ----

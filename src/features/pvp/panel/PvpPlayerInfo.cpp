@@ -61,7 +61,7 @@ void PvpPlayerInfo::SetName(const std::string& str) {
 void PvpPlayerInfo::SetHeadIcon(const PlayerArena& data) {
     CORV_HOTFIX_HOOK(void, "__PvpPlayerInfo__SetHeadIcon_PlayerArena_Void__Delegate", this, &data);
     if (HeadIcon)
-        HeadIcon->SetIcon(data.IsCustomHead, data.PlayerId, data.Carrer, data.Sex, data.HeadFrameID, data.HeadID);
+        HeadIcon->SetIcon(&data);
 }
 
 void PvpPlayerInfo::SetLevel(int level) {

@@ -250,8 +250,7 @@ PvpRankPanel::WarBanPlayer::WarBanPlayer(Ref<engine::GameObject> go) : Go(go) {
 void PvpRankPanel::WarBanPlayer::SetInfo(const Com::Message::WarBandPlayerMsg& data) {
     CORV_HOTFIX_HOOK(void, "__PvpRankPanel_WarBanPlayer__SetInfo_WarBandPlayerMsg_Void__Delegate", this, &data);
     if (Head)
-        Head->SetIcon(data.playercustomheadshow() == 1, data.playerid(), data.career(), data.sex(),
-                      data.wearheadshowframid(), data.wearheadshowid());
+        Head->SetIcon(&data);
     SetLabel(Name, data.playername());
     SetLabel(Lvl, "Lv." + std::to_string(data.level()));
     SetLabel(Fight, common::StringFormat::Format(Text("pvp_1v1", "fight"), data.warbandplayercombat()));

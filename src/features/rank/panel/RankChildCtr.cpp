@@ -209,8 +209,7 @@ void RankChildCtr::InitHeadIconMessage(bool isShow, const Com::Message::BaseRank
         if (isSelf)
             icon->SetSelfIcon();
         else if (data)
-            icon->SetIcon(data->playercustomheadshow() == 1, data->playerid(), data->career(), data->gender(),
-                          data->wearheadshowframid(), data->wearheadshowid());
+            icon->SetIcon(data);
         else
             icon->SetIcon(false, 0, 0, 0, 0, 0);
     }

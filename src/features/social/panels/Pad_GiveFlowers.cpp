@@ -234,7 +234,7 @@ void Pad_GiveFlowers::UpdateBagNum(int32_t itemID) {
 void Pad_GiveFlowers::SetHeigtInfo(const msg_buddy& buddy) {
     CORV_HOTFIX_HOOK(void, "__Pad_GiveFlowers__SetHeigtInfo_msg_buddy_Void__Delegate", this, buddy);
     if (headControl)
-        headControl->SetIcon(buddy.havecustomhead != 0, buddy.fcid, buddy.carr, buddy.sex, buddy.headframe, buddy.headicon);
+        headControl->SetIcon(&buddy);
     if (selectLab) selectLab->SetText(buddy.name);
     seleftFriend = buddy;
     CloseFriendPanel();

@@ -35,8 +35,7 @@ void TemplateTalkCtr::ShowTalk(const msg_buddy& buddy, const TalkData& talkData)
         if (RHead) RHead->SetIcon(role && role->HaveCustomHead, -1, -1, -1, -1, -1);
         if (RContentlab) RContentlab->SetText(talkData.content);
     } else {
-        if (LHead) LHead->SetIcon(buddy.havecustomhead, int64_t(buddy.fcid), int32_t(buddy.carr), int32_t(buddy.sex), buddy.headframe,
-                                  buddy.headicon);
+        if (LHead) LHead->SetIcon(&buddy);
         if (LContentlab) LContentlab->SetText(talkData.content);
     }
     // A long line wraps at 360; a shorter one keeps its natural width.

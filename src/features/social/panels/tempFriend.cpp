@@ -70,8 +70,7 @@ void tempFriend::SetInfo(std::shared_ptr<msg_buddy> data, int type) {
     const msg_buddy& b = *MyBuddy;
     FriendCid = int(b.fcid);
     _type = type;
-    if (HeadIcon) HeadIcon->SetIcon(bool(b.havecustomhead), int64_t(b.fcid), int32_t(b.carr), int32_t(b.sex),
-                                    int32_t(b.headframe), int32_t(b.headicon));
+    if (HeadIcon) HeadIcon->SetIcon(&b);
     if (Carr) Carr->SetSpriteName("Carr_" + std::to_string(b.carr));
     if (Name) Name->SetText(b.name);
     if (Lvl) Lvl->SetText("Lv." + std::to_string(b.lvl));

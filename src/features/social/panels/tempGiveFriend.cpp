@@ -32,7 +32,7 @@ void tempGiveFriend::SetInfo(const msg_buddy& data) {
     using common::GameTexts;
     MyBuddy = data;
     FriendCid = data.fcid;
-    if (HeadIcon) HeadIcon->SetIcon(data.havecustomhead != 0, data.fcid, data.carr, data.sex, data.headframe, data.headicon);
+    if (HeadIcon) HeadIcon->SetIcon(&data);
     if (Carr) Carr->SetSpriteName("Carr_" + std::to_string(data.carr));
     if (Name) Name->SetText(data.name);
     if (Lvl) Lvl->SetText(std::to_string(data.lvl) + GameTexts::Language("common", "level"));

@@ -30,8 +30,7 @@ void tempSearchFriend::SetInfo(std::shared_ptr<msg_buddy> buddy, bool isSearch) 
     if (!buddy) return;
     Buddy = std::move(buddy);
     const msg_buddy& b = *Buddy;
-    if (HeadIcon) HeadIcon->SetIcon(bool(b.havecustomhead), int64_t(b.fcid), int32_t(b.carr), int32_t(b.sex),
-                                    int32_t(b.headframe), int32_t(b.headicon));
+    if (HeadIcon) HeadIcon->SetIcon(&b);
     if (Name) Name->SetText(b.name);
     if (Lvl) Lvl->SetText(std::to_string(b.lvl) + common::GameTexts::Language("common", "level"));
     if (Sex) {

@@ -180,19 +180,18 @@ void template_chat::SetInfo(std::shared_ptr<ChatMessage> data, engine::Ref<Pad_C
     Show(Right, !sys && own);
     Show(Sys, sys);
     SetVip(m.SenderVipType, !own, sys);
-    const int64_t id = int32_t(uint32_t(uint64_t(m.SenderId)));
     if (sys) {
         LoadTypeTexture(SysType, ChatData::GetNameByType(0));
         Text(SysContent, "[2E5B90]" + body);
     } else if (!own) {
-        if (LeftHeadIcon) LeftHeadIcon->SetIcon(m.IsCustom, id, m.Carr, m.Sex, m.HeadFrameID, m.HeadID);
+        if (LeftHeadIcon) LeftHeadIcon->SetIcon(&m);
         Text(LeftContent, "[2E5B90]" + body);
         Text(LeftName, " [A16868]" + name);
         Text(LeftLvl, std::to_string(m.Lvl));
         const bool vipShown = Vip && Vip->gameObject()->activeSelf();
         Place(LeftName, vipShown ? 104.f : 50.f, 22);
     } else {
-        if (RightHeadIcon) RightHeadIcon->SetIcon(m.IsCustom, id, m.Carr, m.Sex, m.HeadFrameID, m.HeadID);
+        if (RightHeadIcon) RightHeadIcon->SetIcon(&m);
         Text(RightContent, "[2E5B90]" + body);
         Text(RightLvl, std::to_string(m.Lvl));
         Text(RightName, "[198F4E]" + name);

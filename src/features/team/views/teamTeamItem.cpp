@@ -58,8 +58,7 @@ void teamTeamItem::SetData(const team_info* data, int index) {
     const std::string lv = TeamText("teamtxt7");
     SetLabel(srcLevelLab, std::to_string(data->lSrcMinlevel) + lv + "-" + std::to_string(data->lSrcMaxlevel) + lv);
     if (headIcon)
-        headIcon->SetIcon(data->IsCustom, data->PlayerId, int32_t(data->lcarr), int32_t(data->lsex), data->FrameID,
-                          data->HeadID);
+        headIcon->SetIcon(data);
     SetSprite(bg, index % 2 == 1 ? "底条深（宽）" : "底条浅（宽）");
 }
 

@@ -10,7 +10,7 @@ inline bool CancelSkill() { return Pad_MainGUI::CancelSkill; }
 // The finger went down on an aimed skill: the cancel zone shows, not yet entered.
 inline void PressSkillDown() {
     if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) {
-        gui->PressSkillDown();
+        gui->PressSkillDown(UICamera::currentTouch);
     } else {
         Pad_MainGUI::CancelSkill = false;
         Pad_MainGUI::IsShowCancelSkill = true;

@@ -10,6 +10,8 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "hotfix/ScriptDoor.h"
+#include "uikit/TweenAlpha.h"
+#include "uikit/TweenPosition.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
@@ -227,14 +229,47 @@ void HeadTextDisplay::ShowMsg(int index, bool arg1 /*isExp*/) {
 
 void HeadTextDisplay::PopMsg(int index, bool arg1 /*isExp*/) {
     CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__PopMsg_Int32_Boolean_Void__Delegate", this, index, arg1);
-    for (MessageLeftTime& m : curShowBuff) {
-        if (m.Index != index) continue;
-        if (m.State == 1) return;
-        m.State = 1;
-        m.leaveStart = engine::Time().time();
-        m.fromY = BuffLabs[size_t(index)]->gameObject()->transform()->localPosition().y;
-        return;
+    if (index < 0 || size_t(index) >= BuffLabs.size() || !BuffLabs[size_t(index)]) return;
+    auto it = std::find_if(curShowBuff.begin(), curShowBuff.end(),
+                           [index](const MessageLeftTime& m) { return m.Index == index; });
+    if (it == curShowBuff.end() || it->State == 1) return;
+    it->State = 1;
+    engine::Ref<engine::GameObject> go = BuffLabs[size_t(index)]->gameObject();
+    const engine::Vector3 p = go->transform()->localPosition();
+    engine::Ref<TweenPosition> tp = go->GetOrAddComponent<TweenPosition>();
+    engine::Ref<TweenAlpha> ta = go->GetOrAddComponent<TweenAlpha>();
+    tp->from = p;
+    tp->to = engine::Vector3(0, p.y + moveUnit, 0);
+    tp->duration = animDuration;
+    ta->from = 1.0f;
+    ta->to = 0.01f;
+    ta->duration = animDuration;
+    tp->SetEnabled(true);
+    ta->SetEnabled(true);
+    tp->onFinished.clear();
+    engine::Ref<HeadTextDisplay> self(this);
+    tp->AddOnFinished(EventDelegate([self, index] {
+        if (self) self->EndLeave(index);
+    }));
+    tp->ResetToBeginning();
+    ta->ResetToBeginning();
+    tp->PlayForward();
+    ta->PlayForward();
+}
+
+void HeadTextDisplay::EndLeave(int index) {
+    CORV_HOTFIX_HOOK(void, "__HeadTextDisplay__EndLeave_Int32_Void__Delegate", this, index);
+    if (index >= 0 && size_t(index) < BuffLabs.size() && BuffLabs[size_t(index)]) {
+        engine::Ref<engine::GameObject> go = BuffLabs[size_t(index)]->gameObject();
+        for (engine::Ref<UITweener> t : {engine::Ref<UITweener>(go->GetComponent<TweenPosition>()),
+                                         engine::Ref<UITweener>(go->GetComponent<TweenAlpha>())}) {
+            if (!t) continue;
+            t->ResetToBeginning();
+            t->SetEnabled(false);
+        }
+        go->SetActive(false);
     }
+    std::erase_if(curShowBuff, [index](const MessageLeftTime& m) { return m.Index == index; });
 }
 
 void HeadTextDisplay::StepShadow(float dt) {
@@ -263,26 +298,12 @@ void HeadTextDisplay::StepMessages() {
         }
     }
     const float udt = engine::Time().unscaledDeltaTime();
-    const float now = engine::Time().time();
-    for (size_t i = 0; i < curShowBuff.size();) {
+    // By index: a leave that ends at once takes its record out of the list.
+    for (size_t i = 0; i < curShowBuff.size(); ++i) {
         MessageLeftTime& m = curShowBuff[i];
-        if (m.State == 0) {
-            if (m.LeftTime > 0) m.LeftTime -= udt;
-            else PopMsg(m.Index, false);
-            ++i;
-            continue;
-        }
-        // Leaving: rises one step while fading over the animation time, then goes.
-        engine::Ref<UILabel> lab = BuffLabs[size_t(m.Index)];
-        const float p = animDuration > 0 ? std::min(1.0f, (now - m.leaveStart) / animDuration) : 1;
-        lab->gameObject()->transform()->SetLocalPosition(engine::Vector3(0, m.fromY + moveUnit * p, 0));
-        lab->SetAlpha(1 + (0.01f - 1) * p);
-        if (p >= 1) {
-            lab->gameObject()->SetActive(false);
-            curShowBuff.erase(curShowBuff.begin() + std::ptrdiff_t(i));
-            continue;
-        }
-        ++i;
+        if (m.State != 0) continue;
+        if (m.LeftTime > 0) m.LeftTime -= udt;
+        else PopMsg(m.Index, false);
     }
 }
 

@@ -22,7 +22,6 @@ struct MessageLeftTime {
     int Index = 0;
     float LeftTime = 0;
     int State = 0;  // 0 shown, 1 leaving
-    float leaveStart = 0, fromY = 0;
 };
 
 class HeadTextDisplay : public engine::Behaviour {
@@ -43,6 +42,8 @@ public:
     void AddPopMsg(const std::string& msg);
     void ShowMsg(int index, bool isExp);
     void PopMsg(int index, bool isExp);
+    // The end of a leave (the rise finished): tweens reset and off, label off, record gone.
+    void EndLeave(int index);
     // Parks the four bar sprites (also whenever the component is disabled).
     void HideBarSprites();
 

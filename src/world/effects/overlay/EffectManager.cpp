@@ -7,6 +7,7 @@
 #include "common/FrameTimerHeap.h"
 #include "common/Util.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
@@ -114,9 +115,46 @@ void EffectManager::ShowSelf() {
     if (!gameObject()->activeSelf()) ShowPad(true);
 }
 
-void EffectManager::After(Overlay overlay, float seconds, std::function<void()> step) {
-    CORV_HOTFIX_HOOK(void, "__EffectManager__After_Object_Single_Action_Void__Delegate", this, overlay, seconds, step);
-    steps_.push_back({overlay, engine::Time().time() + seconds, std::move(step)});
+// The timed steps by name: a step is asked for by its name and runs that function when due.
+namespace {
+struct NamedStep {
+    const char* name;
+    void (EffectManager::*step)();
+};
+constexpr NamedStep kSteps[] = {
+    {"ShowStar1", &EffectManager::ShowStar1},
+    {"ShowStar2", &EffectManager::ShowStar2},
+    {"HideStar1", &EffectManager::HideStar1},
+    {"HideStar2", &EffectManager::HideStar2},
+    {"FadeBanner", &EffectManager::FadeBanner},
+    {"HideBanner", &EffectManager::HideBanner},
+    {"ShowSkillPad", &EffectManager::ShowSkillPad},
+    {"HideNewSkill", &EffectManager::HideNewSkill},
+    {"ShowLevelUpStar1", &EffectManager::ShowLevelUpStar1},
+    {"ShowLevelUpStar2", &EffectManager::ShowLevelUpStar2},
+    {"HideLevelUpStar1", &EffectManager::HideLevelUpStar1},
+    {"HideLevelUpStar2", &EffectManager::HideLevelUpStar2},
+    {"CampStampIn", &EffectManager::CampStampIn},
+    {"CampStampAway", &EffectManager::CampStampAway},
+    {"CampBurst", &EffectManager::CampBurst},
+    {"CampBurstFade", &EffectManager::CampBurstFade},
+    {"HideCamp", &EffectManager::HideCamp},
+};
+}  // namespace
+
+void EffectManager::After(Overlay overlay, float seconds, const std::string& step) {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__After_Object_Single_String_Void__Delegate", this, overlay, seconds, step);
+    steps_.push_back({overlay, engine::Time().time() + seconds, step});
+}
+
+void EffectManager::RunStep(const std::string& step) {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__RunStep_String_Void__Delegate", this, step);
+    for (const NamedStep& s : kSteps)
+        if (step == s.name) {
+            (this->*s.step)();
+            return;
+        }
+    engine::LogError("EffectManager: no timed step named " + step);
 }
 
 void EffectManager::Cancel(Overlay overlay) {
@@ -223,28 +261,52 @@ void EffectManager::ShowEffect(const std::string& spriteName, bool isSucc, bool 
     SetActive(star2, false);
     Replay(tsSprite);
     if (isSucc) {
-        After(Overlay::Banner, 0.2f, [this] { Restart(star1); });
-        After(Overlay::Banner, 0.6f, [this] {
-            Restart(star2);
-            if (isTransfer) {
-                isTransfer = false;
-                ShowNewSkill();
-            }
-        });
-        After(Overlay::Banner, 1.0f, [this] { SetActive(star1, false); });
-        After(Overlay::Banner, 1.4f, [this] {
-            SetActive(star2, false);
-            SetActive(parent, false);
-        });
+        After(Overlay::Banner, 0.2f, "ShowStar1");
+        After(Overlay::Banner, 0.6f, "ShowStar2");
+        After(Overlay::Banner, 1.0f, "HideStar1");
+        After(Overlay::Banner, 1.4f, "HideStar2");
     } else {
-        After(Overlay::Banner, 0.8f, [this] {
-            if (!animationSprite) return;
-            UITweener::BeginFromCurrent<TweenAlpha>(animationSprite->gameObject(), 0.4f, 0.0f);
-            UITweener::BeginFromCurrent<TweenPosition>(animationSprite->gameObject(), 0.4f, engine::Vector3(0, 45, 0));
-        });
-        After(Overlay::Banner, 1.25f, [this] { SetActive(parent, false); });
+        After(Overlay::Banner, 0.8f, "FadeBanner");
+        After(Overlay::Banner, 1.25f, "HideBanner");
     }
     if (spriteName == "转职成功" && !IsEquip) isTransfer = true;
+}
+
+void EffectManager::ShowStar1() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowStar1_Void__Delegate", this);
+    Restart(star1);
+}
+
+void EffectManager::ShowStar2() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowStar2_Void__Delegate", this);
+    Restart(star2);
+    if (isTransfer) {
+        isTransfer = false;
+        ShowNewSkill();
+    }
+}
+
+void EffectManager::HideStar1() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__HideStar1_Void__Delegate", this);
+    SetActive(star1, false);
+}
+
+void EffectManager::HideStar2() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__HideStar2_Void__Delegate", this);
+    SetActive(star2, false);
+    SetActive(parent, false);
+}
+
+void EffectManager::FadeBanner() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__FadeBanner_Void__Delegate", this);
+    if (!animationSprite) return;
+    UITweener::BeginFromCurrent<TweenAlpha>(animationSprite->gameObject(), 0.4f, 0.0f);
+    UITweener::BeginFromCurrent<TweenPosition>(animationSprite->gameObject(), 0.4f, engine::Vector3(0, 45, 0));
+}
+
+void EffectManager::HideBanner() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__HideBanner_Void__Delegate", this);
+    SetActive(parent, false);
 }
 
 void EffectManager::ShowNewSkill() {
@@ -253,7 +315,17 @@ void EffectManager::ShowNewSkill() {
     ShowSelf();
     SetActive(AnimParent, true);
     Restart(Anim);
-    After(Overlay::NewSkill, 1.5f, [this] { SetActive(AnimParent, false); });
+    After(Overlay::NewSkill, 0.5f, "ShowSkillPad");
+    After(Overlay::NewSkill, 1.5f, "HideNewSkill");
+}
+
+void EffectManager::ShowSkillPad() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowSkillPad_Void__Delegate", this);
+}
+
+void EffectManager::HideNewSkill() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__HideNewSkill_Void__Delegate", this);
+    SetActive(AnimParent, false);
 }
 
 void EffectManager::ShowLevelUp() {
@@ -263,16 +335,32 @@ void EffectManager::ShowLevelUp() {
     SetActive(LevelUp, true);
     Replay(tsLevelUp);
     Replay(tpLevelUp);
-    After(Overlay::LevelUp, 0.4f, [this] {
-        Restart(LevelUpStar1);
-        After(Overlay::LevelUp, 1.0f, [this] { SetActive(LevelUpStar1, false); });
-    });
-    After(Overlay::LevelUp, 0.6f, [this] {
-        Restart(LevelUpStar2);
-        After(Overlay::LevelUp, 1.0f, [this] { SetActive(LevelUpStar2, false); });
-    });
+    After(Overlay::LevelUp, 0.4f, "ShowLevelUpStar1");
+    After(Overlay::LevelUp, 0.6f, "ShowLevelUpStar2");
     currentTime = engine::Time().time();
     isLevelUp = true;
+}
+
+void EffectManager::ShowLevelUpStar1() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowLevelUpStar1_Void__Delegate", this);
+    Restart(LevelUpStar1);
+    After(Overlay::LevelUp, 1.0f, "HideLevelUpStar1");
+}
+
+void EffectManager::ShowLevelUpStar2() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__ShowLevelUpStar2_Void__Delegate", this);
+    Restart(LevelUpStar2);
+    After(Overlay::LevelUp, 1.0f, "HideLevelUpStar2");
+}
+
+void EffectManager::HideLevelUpStar1() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__HideLevelUpStar1_Void__Delegate", this);
+    SetActive(LevelUpStar1, false);
+}
+
+void EffectManager::HideLevelUpStar2() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__HideLevelUpStar2_Void__Delegate", this);
+    SetActive(LevelUpStar2, false);
 }
 
 std::string EffectManager::NumText(int num) {
@@ -304,33 +392,52 @@ void EffectManager::ShowCampEffect(int camp) {
     stamp->transform()->SetLocalScale(engine::Vector3(0.1f, 0.1f, 0.1f));
     CampSprite->SetAlpha(0.1f);
     Restart(StarEffect);
-    After(Overlay::Camp, 0.07f, [stamp] {
-        UITweener::BeginFromCurrent<TweenScale>(stamp, 0.25f, engine::Vector3(1, 1, 1));
-        UITweener::BeginFromCurrent<TweenAlpha>(stamp, 0.25f, 1.0f);
-    });
-    After(Overlay::Camp, 1.4f, [this, stamp] {
-        SetActive(StarEffect, false);
-        UITweener::BeginFromCurrent<TweenPosition>(stamp, 0.3f, engine::Vector3(-345, 300, 0));
-        UITweener::BeginFromCurrent<TweenScale>(stamp, 0.3f, engine::Vector3(0.3f, 0.3f, 0.3f));
-    });
-    After(Overlay::Camp, 1.7f, [this, stamp] {
-        SetActive(BombObj, true);
-        SetActive(BombStar, true);
-        if (BombObj) {
-            BombObj->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
-            // The burst fades in from 0.4, not from whatever the last stamp left.
-            if (auto rect = BombObj->GetComponent<UIRect>()) rect->SetAlpha(0.4f);
-        }
-        UITweener::BeginFromCurrent<TweenAlpha>(stamp, 0.2f, 0.0f);
-        if (BombObj) {
-            UITweener::BeginFromCurrent<TweenScale>(BombObj, 0.1f, engine::Vector3(1, 1, 1));
-            UITweener::BeginFromCurrent<TweenAlpha>(BombObj, 0.1f, 1.0f);
-        }
-    });
-    After(Overlay::Camp, 1.9f, [this] {
-        if (BombObj) UITweener::BeginFromCurrent<TweenAlpha>(BombObj, 0.3f, 0.3f);
-    });
-    After(Overlay::Camp, 2.2f, [this] { SetActive(CampParent, false); });
+    After(Overlay::Camp, 0.07f, "CampStampIn");
+    After(Overlay::Camp, 1.4f, "CampStampAway");
+    After(Overlay::Camp, 1.7f, "CampBurst");
+    After(Overlay::Camp, 1.9f, "CampBurstFade");
+    After(Overlay::Camp, 2.2f, "HideCamp");
+}
+
+void EffectManager::CampStampIn() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__CampStampIn_Void__Delegate", this);
+    if (!CampSprite) return;
+    UITweener::BeginFromCurrent<TweenScale>(CampSprite->gameObject(), 0.25f, engine::Vector3(1, 1, 1));
+    UITweener::BeginFromCurrent<TweenAlpha>(CampSprite->gameObject(), 0.25f, 1.0f);
+}
+
+void EffectManager::CampStampAway() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__CampStampAway_Void__Delegate", this);
+    SetActive(StarEffect, false);
+    if (!CampSprite) return;
+    UITweener::BeginFromCurrent<TweenPosition>(CampSprite->gameObject(), 0.3f, engine::Vector3(-345, 300, 0));
+    UITweener::BeginFromCurrent<TweenScale>(CampSprite->gameObject(), 0.3f, engine::Vector3(0.3f, 0.3f, 0.3f));
+}
+
+void EffectManager::CampBurst() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__CampBurst_Void__Delegate", this);
+    SetActive(BombObj, true);
+    SetActive(BombStar, true);
+    if (BombObj) {
+        BombObj->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
+        // The burst fades in from 0.4, not from whatever the last stamp left.
+        if (auto rect = BombObj->GetComponent<UIRect>()) rect->SetAlpha(0.4f);
+    }
+    if (CampSprite) UITweener::BeginFromCurrent<TweenAlpha>(CampSprite->gameObject(), 0.2f, 0.0f);
+    if (BombObj) {
+        UITweener::BeginFromCurrent<TweenScale>(BombObj, 0.1f, engine::Vector3(1, 1, 1));
+        UITweener::BeginFromCurrent<TweenAlpha>(BombObj, 0.1f, 1.0f);
+    }
+}
+
+void EffectManager::CampBurstFade() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__CampBurstFade_Void__Delegate", this);
+    if (BombObj) UITweener::BeginFromCurrent<TweenAlpha>(BombObj, 0.3f, 0.3f);
+}
+
+void EffectManager::HideCamp() {
+    CORV_HOTFIX_HOOK(void, "__EffectManager__HideCamp_Void__Delegate", this);
+    SetActive(CampParent, false);
 }
 
 void EffectManager::Update() {
@@ -342,9 +449,9 @@ void EffectManager::Update() {
             ++i;
             continue;
         }
-        std::function<void()> act = std::move(steps_[i].act);
+        const std::string step = std::move(steps_[i].name);
         steps_.erase(steps_.begin() + std::ptrdiff_t(i));
-        act();
+        RunStep(step);
         i = 0;
     }
     if (isLevelUp && now - currentTime > 2.4f) {

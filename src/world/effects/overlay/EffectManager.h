@@ -52,6 +52,27 @@ public:
     static std::string NumText(int num);
     size_t PendingSteps() const { return steps_.size(); }
 
+    // The timed steps, asked for by name with their delay (ShowSkillPad does nothing).
+    void ShowStar1();
+    void ShowStar2();
+    void HideStar1();
+    void HideStar2();
+    void FadeBanner();
+    void HideBanner();
+    void ShowSkillPad();
+    void HideNewSkill();
+    void ShowLevelUpStar1();
+    void ShowLevelUpStar2();
+    void HideLevelUpStar1();
+    void HideLevelUpStar2();
+    void CampStampIn();
+    void CampStampAway();
+    void CampBurst();
+    void CampBurstFade();
+    void HideCamp();
+    // Runs the timed step of that name now (an unknown name is logged).
+    void RunStep(const std::string& step);
+
     engine::Ref<engine::GameObject> parent;
     engine::Ref<UISprite> animationSprite;
     engine::Ref<TweenScale> tsSprite;
@@ -77,7 +98,7 @@ public:
 private:
     // The overlays whose timed steps a new start of the same overlay cancels.
     enum class Overlay { Banner, LevelUp, Camp, NewSkill };
-    void After(Overlay overlay, float seconds, std::function<void()> step);
+    void After(Overlay overlay, float seconds, const std::string& step);
     void Cancel(Overlay overlay);
     void ShowSelf();
     void ShowNewSkill();
@@ -85,7 +106,7 @@ private:
     struct Step {
         Overlay overlay;
         float due;
-        std::function<void()> act;
+        std::string name;
     };
     std::vector<Step> steps_;
     static inline EffectManager* s_instance = nullptr;

@@ -244,7 +244,8 @@ bool ParticleEntityManager::Place(int GUID, EffectEntity& entity, EffectDate& re
         return true;
     default: {
         CommonStart(entity, record, *go);
-        const bool tolerant = record.EffectType == eParticleEffectType::Other;
+        // Only an Other effect that asks for no position goes to the origin without its parent.
+        const bool tolerant = record.EffectType == eParticleEffectType::Other && !useParent;
         if (!usePosition && Gone(record.Parent) && !tolerant) return cancel();
         engine::Ref<engine::Transform> parent = record.IsWorld ? worldRoot_ : record.Parent;
         tr.SetParent(parent ? parent : worldRoot_, false);
@@ -269,8 +270,9 @@ void ParticleEntityManager::Update() {
     if (CheckUpdateGap()) return;
     updateEffectTimer = engine::Time().time() + updateEffectTimeGap;
     for (const auto& [guid, e] : EntityDict()) {
-        auto* effect = static_cast<EffectEntity*>(e.get());
-        if (effect->EntityState() != eEntityState::Show) continue;
+        // The group keeps an entity of another class it was handed; only effects expire here.
+        auto* effect = dynamic_cast<EffectEntity*>(e.get());
+        if (!effect || effect->EntityState() != eEntityState::Show) continue;
         effect->Update();
         if (effect->IsAutoDestroyed) toDestroy_.push_back(guid);
     }
@@ -280,7 +282,8 @@ void ParticleEntityManager::Update() {
 std::vector<int> ParticleEntityManager::GuidsWhere(bool (*pred)(const EffectEntity&)) const {
     std::vector<int> out;
     for (const auto& [guid, e] : EntityDict())
-        if (pred(static_cast<const EffectEntity&>(*e))) out.push_back(guid);
+        if (const auto* effect = dynamic_cast<const EffectEntity*>(e.get()); effect && pred(*effect))
+            out.push_back(guid);
     return out;
 }
 

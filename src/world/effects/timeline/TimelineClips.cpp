@@ -93,6 +93,11 @@ bool ShowTipsBehaviour::ReadFields(const nlohmann::json& f, std::string& error) 
            ReadBool(f, "isShowButton", isShowButton, error);
 }
 
+bool ShowTips::ReadFields(const nlohmann::json& fields, std::string& error) {
+    CORV_HOTFIX_HOOK(bool, "__ShowTips__ReadFields_Object_String_Boolean__Delegate", this, &fields, error);
+    return ReadString(fields, "showText", showText, error) && behavior.ReadFields(fields, error);
+}
+
 void ShowTipsBehaviour::OnGraphStart(engine::TimelineDirector& arg0) {
     CORV_HOTFIX_HOOK(void, "__ShowTipsBehaviour__OnGraphStart_Object_Void__Delegate", this, &arg0);
     if (ButtonID.empty()) return;

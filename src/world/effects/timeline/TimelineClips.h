@@ -215,7 +215,12 @@ public:
 #undef CORV_CLIP_BEHAVIOUR
 
 // The clip assets, by the names stored in timeline assets.
-using ShowTips = TimelineClipOf<ShowTipsBehaviour>;
+// Also keeps the exposed reference to its tip picture (by name); nothing resolves it.
+class ShowTips : public TimelineClipOf<ShowTipsBehaviour> {
+public:
+    std::string showText;
+    bool ReadFields(const nlohmann::json& fields, std::string& error) override;
+};
 class ShowGuidText : public TimelineClipOf<ShowGuidTextBehaviour> {
 public:
     ShowGuidTextBehaviour& behaviour = behavior;
