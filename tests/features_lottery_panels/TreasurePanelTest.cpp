@@ -190,8 +190,10 @@ TEST_F(TreasurePanel, TheModelPlaceShowsTheTreasureMapsModelRow) {
     lotterytest::Store<T_base_modelshow>("ModelShowContainer", "ID,RESNAME,UISCALE\n190007,resname_1,120\n");
     const char* bin = std::getenv("CORV_BINARY_DIR");
     ASSERT_NE(bin, nullptr);
-    // The model's bundle and its animator's, from the package the build made.
-    for (const char* bundle : {"character/resname_1.prefab.corvpak", "character/demo_character.controller.corvpak"}) {
+    // The model's bundle and its animator's (the controller request's own bundle too), from the package
+    // the build made.
+    for (const char* bundle : {"character/resname_1.prefab.corvpak", "character/demo_character.controller.corvpak",
+                               "controller/demo_character.corvpak"}) {
         const std::filesystem::path to = bundleDir() / bundle;
         std::filesystem::create_directories(to.parent_path());
         std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "assetbundles_android" / bundle, to,
@@ -201,7 +203,7 @@ TEST_F(TreasurePanel, TheModelPlaceShowsTheTreasureMapsModelRow) {
     ASSERT_NE(pad, nullptr);
     ASSERT_TRUE(pad->Model) << "the template binds its model view";
     EXPECT_EQ(pad->Model->gameObject()->name(), "Model");
-    rt.Frames(3);
+    rt.Frames(10);
     EXPECT_EQ(pad->Model->_showbaseModelID, Pad_Treasure::kTreasureModel);
     EXPECT_FLOAT_EQ(pad->Model->_showScale, 120.0f) << "scale 0 takes the row's own";
     EXPECT_TRUE(pad->Model->BaseModel) << "the model is shown";

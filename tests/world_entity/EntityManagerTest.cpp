@@ -43,6 +43,8 @@ std::shared_ptr<EffectDate> Effect(const std::string& name, eParticleEffectEndTy
     e->ParticleEndType = end;
     // A kind that is placed and shown (an effect of no kind is only handed to its requester).
     e->EffectType = eParticleEffectType::Other;
+    // Placed without a parent: a parent-bound effect whose parent is gone is cancelled.
+    e->EffectShowPosType = eEntityModelShowType::None;
     return e;
 }
 
