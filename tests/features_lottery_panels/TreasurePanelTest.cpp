@@ -190,10 +190,8 @@ TEST_F(TreasurePanel, TheModelPlaceShowsTheTreasureMapsModelRow) {
     lotterytest::Store<T_base_modelshow>("ModelShowContainer", "ID,RESNAME,UISCALE\n190007,resname_1,120\n");
     const char* bin = std::getenv("CORV_BINARY_DIR");
     ASSERT_NE(bin, nullptr);
-    // The model's bundle and its animator's (the controller request's own bundle too), from the package
-    // the build made.
-    for (const char* bundle : {"character/resname_1.prefab.corvpak", "character/demo_character.controller.corvpak",
-                               "controller/demo_character.corvpak"}) {
+    // The model's bundle and its animator's, from the package the build made.
+    for (const char* bundle : {"character/resname_1.prefab.corvpak", "character/demo_character.controller.corvpak"}) {
         const std::filesystem::path to = bundleDir() / bundle;
         std::filesystem::create_directories(to.parent_path());
         std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "assetbundles_android" / bundle, to,
