@@ -1,6 +1,7 @@
 // Every text the code reads has its row in the shipped language table.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -81,6 +82,50 @@ TEST(LanguageScan, EveryLiteralReadHasARow) {
     std::ostringstream list;
     for (const auto& [pair, where] : missing) list << "\n  " << pair.first << "," << pair.second << "   (" << where << ")";
     EXPECT_TRUE(missing.empty()) << missing.size() << " of the texts the code reads have no row:" << list.str();
+}
+
+// The rows of a (group, key) given more than once, each with its line numbers. The table keeps
+// the first row of a key and drops the rest, so a later row is a text nobody sees.
+std::map<Pair, std::vector<int>> RepeatedKeys(const std::string& csvText) {
+    std::map<Pair, std::vector<int>> lines;
+    std::istringstream in(csvText);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        if (++n == 1) continue;
+        auto f = SplitCsv(line);
+        if (f.size() >= 2 && !f[1].empty()) lines[{f[0], f[1]}].push_back(n);
+    }
+    std::map<Pair, std::vector<int>> repeated;
+    for (auto& [pair, at] : lines)
+        if (at.size() > 1) repeated.emplace(pair, at);
+    return repeated;
+}
+
+TEST(LanguageScan, EachKeyHasOneRow) {
+    struct Case {
+        const char* csv;
+        size_t repeated;
+    } cases[] = {
+        {"id,key,val\nAttName,243,风之力\nAttName,244,雨之力\n", 0},
+        {"id,key,val\nAttName,243,风之力\nAttName,243,风属性\n", 1},
+        {"id,key,val\nAttName,243,a\nMonsterName,243,b\n", 0},  // one key in two groups
+        {"id,key,val\na,1,x\nb,2,y\na,1,z\nb,2,w\n", 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RepeatedKeys(c.csv).size(), c.repeated) << c.csv;
+
+    std::ifstream f(LanguageCsv(), std::ios::binary);
+    ASSERT_TRUE(f) << LanguageCsv();
+    std::ostringstream text;
+    text << f.rdbuf();
+    ASSERT_GT(text.str().size(), 10000u);
+    std::ostringstream list;
+    const auto repeated = RepeatedKeys(text.str());
+    for (const auto& [pair, at] : repeated) {
+        list << "\n  " << pair.first << "," << pair.second << " on lines";
+        for (int l : at) list << " " << l;
+    }
+    EXPECT_TRUE(repeated.empty()) << repeated.size() << " keys have more than one row:" << list.str();
 }
 
 }  // namespace
