@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/login/LoginServiceStandIn.h"
@@ -27,6 +28,12 @@ protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        // The account's role on server 1: level 12, career 3, gender 1.
+        LoginServiceStandIn::Account account{"player01", "pw-123456", 1, 0, {1}};
+        account.roleLevel = "12";
+        account.roleCareer = "3";
+        account.roleGender = 1;
+        login->AddAccount(account);
         const std::string host = "127.0.0.1";
         login->SetServers(nlohmann::json::array({
             LoginServiceStandIn::ServerEntry(1, 1, "一区", "测试服", 1767225600, 1, host, game.port()),
@@ -60,6 +67,14 @@ TEST_F(ServerList, AreasAndServersInOrderAndATapEntersTheServer) {
     const size_t mine = At(opened, "roleGrid/");
     ASSERT_NE(mine, std::string::npos) << opened;
     EXPECT_NE(At(opened, "Btn_1/", mine), std::string::npos) << opened;
+    // The role's row: its level, and its head picture of the login record's career and gender,
+    // drawn from the entry's atlas.
+    const std::string role = e2e::Node(opened.substr(mine), "Btn_1");
+    EXPECT_NE(e2e::Node(role, "characterlvl").find("\"12\""), std::string::npos) << role;
+    EXPECT_TRUE(e2e::DrawsFrom(e2e::Node(role, "headicon"), "head_3_1_q", "LoginStep_Atlas")) << role;
+    shipped_atlas::Atlases atlases{e2e::fs::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(role, atlases);
+    EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << role;
 
     // Area 2: the newest first, recommended; the testing server's first name marked.
     const std::string& area = screens[1];

@@ -268,6 +268,12 @@ void LoginServiceStandIn::SetIdentityChecks(int pending, std::string recordState
 
 void LoginServiceStandIn::AddAccount(Account account) {
     std::lock_guard lock(impl_->mu);
+    // One account per name: adding a name again replaces it.
+    for (Account& a : impl_->accounts)
+        if (a.name == account.name) {
+            a = std::move(account);
+            return;
+        }
     impl_->accounts.push_back(std::move(account));
 }
 
@@ -317,7 +323,12 @@ nlohmann::json LoginServiceStandIn::Reply(const std::string& path, const Fields&
     for (const Account& a : impl_->accounts) {
         if (a.name != name || a.password != password) continue;
         nlohmann::json records = nlohmann::json::array();
-        for (int no : a.loginServers) records.push_back({{"serverno", no}, {"account", a.name}});
+        for (int no : a.loginServers)
+            records.push_back({{"serverno", no},
+                               {"account", a.name},
+                               {"level", a.roleLevel},
+                               {"career", a.roleCareer},
+                               {"gender", a.roleGender}});
         return {{"gameConfigList", servers},
                 {"gameUserLoginList", records},
                 {"account", a.name},

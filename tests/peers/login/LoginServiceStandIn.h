@@ -38,6 +38,11 @@ public:
         int superAccount = 0;
         // "serverno" of the servers where the account has logged in.
         std::vector<int> loginServers;
+        // The account's role on those servers as the login records give it: its level (text),
+        // career (text) and gender.
+        std::string roleLevel = "1";
+        std::string roleCareer = "1";
+        int roleGender = 0;
     };
 
     // Listens on 127.0.0.1 (the given port, or a free one) with the PEM certificate and key.
@@ -57,6 +62,7 @@ public:
     // https://127.0.0.1:PORT + path
     std::string Url(const std::string& path) const;
 
+    // Adds an account; one of a name already there is replaced.
     void AddAccount(Account account);
     // The identity check (GET /soap/index.php) answers "res" 0 this many times, then 1; the
     // record service (GET /record) answers this "dbset".
