@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "common/OrderedMap.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
@@ -125,6 +126,8 @@ public:
     // -2 the account's servers, -1 the recommended ones, otherwise the area of that key.
     void ShowServerList(int page);
     void AddSeverInfoToGrid(const std::vector<const nlohmann::json*>& data, const GameObjectRef& grid);
+    // The same, from a table of server records by "serverno", in its order.
+    void AddSeverInfoToGrid(const common::OrderedMap<int32_t, nlohmann::json>& data, const GameObjectRef& grid);
     void AddServer(const nlohmann::json& data);
     void OnClickServerListClose();
     // Points the script layer fills; nothing of their own.

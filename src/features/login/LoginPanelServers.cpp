@@ -64,13 +64,6 @@ void Reposition(const GameObjectRef& go) {
     if (auto grid = go->GetComponent<UIGrid>()) grid->Reposition();
 }
 
-template <class Table>
-std::vector<const Json*> Entries(const Table& table) {
-    std::vector<const Json*> out;
-    for (const auto& [key, value] : table) out.push_back(&value);
-    return out;
-}
-
 }  // namespace
 
 void LoginPanel::OnClickSelectServer() {
@@ -164,13 +157,13 @@ void LoginPanel::OnClickArea() {
 
 void LoginPanel::SetHaveRoleServer() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__SetHaveRoleServer_Void__Delegate", this);
-    AddSeverInfoToGrid(Entries(LoginSession::userServerList), HaveRoleGrid);
+    AddSeverInfoToGrid(LoginSession::userServerList, HaveRoleGrid);
 }
 
 void LoginPanel::ShowServerList(int page) {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__ShowServerList_Int32_Void__Delegate", this, page);
-    if (page == -2) return AddSeverInfoToGrid(Entries(LoginSession::userServerList), btnParent);
-    if (page == -1) return AddSeverInfoToGrid(Entries(LoginSession::RecList), btnParent);
+    if (page == -2) return AddSeverInfoToGrid(LoginSession::userServerList, btnParent);
+    if (page == -1) return AddSeverInfoToGrid(LoginSession::RecList, btnParent);
     std::vector<const Json*> list;
     if (auto it = LoginSession::serverList.find(page); it != LoginSession::serverList.end())
         for (const Json& e : it->second) list.push_back(&e);
@@ -195,6 +188,13 @@ void LoginPanel::AddSeverInfoToGrid(const std::vector<const Json*>& data, const 
     }
     Reposition(grid);
     if (auto scroll = grid->GetComponentInParent<UIScrollView>()) scroll->ResetPosition();
+}
+
+void LoginPanel::AddSeverInfoToGrid(const common::OrderedMap<int32_t, Json>& data, const GameObjectRef& grid) {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__AddSeverInfoToGrid_Dictionary_GameObject_Void__Delegate", this, &data, grid);
+    std::vector<const Json*> entries;
+    for (const auto& [key, value] : data) entries.push_back(&value);
+    AddSeverInfoToGrid(entries, grid);
 }
 
 void LoginPanel::AddServer(const Json& data) {
