@@ -99,6 +99,14 @@ TEST_F(AtlasDraw, TheArenaResultPagesTitleIsDrawnFromItsAtlas) {
     EXPECT_TRUE(atlas->GetSprite("胜利底")) << m[1];
     const std::vector<std::string> undrawn = Undrawn(result, atlases);
     EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << result;
+    // The main screen's head block under it: the combat power's digits, the VIP level and the
+    // PK mode the arena put the player in, each drawn from the main screen's atlas.
+    const std::string head = e2e::Node(screens[0], "HeadInfo");
+    ASSERT_FALSE(head.empty()) << screens[0];
+    EXPECT_TRUE(std::regex_search(head, std::regex(R"re(- sprite "主界面战力/[0-9]" atlas=Pad_MainGUI_Atlas)re"))) << head;
+    EXPECT_TRUE(std::regex_search(e2e::Node(head, "PkIcon"), std::regex(R"re(- sprite "pkicon_[1-4]")re"))) << head;
+    const std::vector<std::string> undrawnHead = Undrawn(head, atlases);
+    EXPECT_TRUE(undrawnHead.empty()) << testing::PrintToString(undrawnHead) << "\n" << head;
 }
 
 // The ranking panel's rows: a place whose title is a picture shows it from the title atlas.
