@@ -832,6 +832,34 @@ TEST_F(SceneLoad, AnActivityReEntryStillClosesTheInstanceGuide) {
     NetSocket::Handler::SEnterMap::EntryProcessing(info, true);
     EXPECT_EQ(sent, (std::vector<std::string>{"C_ENTER_QZBG"})) << "no map change, no skill positions";
     EXPECT_EQ(posts.ids, std::vector<uint16_t>{39052});
+    // The enter-map message's own record goes through the handler's forms, which a fix may
+    // replace: here a script takes the way back itself.
+    {
+        MapManager* maps = MapManager::Instance();
+        if (!maps) maps = &MapManager::CreateInstance();
+        maps->PlayerMapInfo() = info;
+        std::vector<int32_t> asked;
+        int outer = 0;
+        ASSERT_TRUE(hotfix::FillSlot<bool(void*, int32_t)>(
+            "__NetSocket_Handler_SEnterMap__ExitBattleHandler_Int32_Boolean__Delegate",
+            [&asked](void*, int32_t battleType) {
+                asked.push_back(battleType);
+                return true;
+            }));
+        ASSERT_TRUE(hotfix::FillSlot<void(void*)>("__NetSocket_Handler_SEnterMap__DoExitBattleHandler_Void__Delegate",
+                                                  [&outer](void*) {
+                                                      ++outer;
+                                                      NetSocket::Handler::SEnterMap::DoExitBattleHandler(
+                                                          MapManager::Instance()->PlayerMapInfo(), true);
+                                                  }));
+        sent.clear();
+        NetSocket::Handler::SEnterMap::EntryProcessing(maps->PlayerMapInfo(), true);
+        EXPECT_EQ(outer, 1);
+        EXPECT_EQ(asked, std::vector<int32_t>{1});
+        EXPECT_TRUE(sent.empty()) << "the script's way back sent nothing of the handler's";
+        ASSERT_TRUE(hotfix::ClearSlot("__NetSocket_Handler_SEnterMap__ExitBattleHandler_Int32_Boolean__Delegate"));
+        ASSERT_TRUE(hotfix::ClearSlot("__NetSocket_Handler_SEnterMap__DoExitBattleHandler_Void__Delegate"));
+    }
     PlayerManager::characterInfo = nullptr;
     LoginSession::instance = nullptr;
     engine::DestroyImmediate(go);

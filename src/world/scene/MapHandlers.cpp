@@ -95,6 +95,19 @@ bool SEnterMap::ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler) 
     return false;
 }
 
+bool SEnterMap::ExitBattleHandler(int32_t battleType) {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SEnterMap__ExitBattleHandler_Int32_Boolean__Delegate", nullptr,
+                     battleType);
+    return ExitBattleHandler(battleType, true);
+}
+
+void SEnterMap::DoExitBattleHandler() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__DoExitBattleHandler_Void__Delegate", nullptr);
+    MapManager* maps = MapManager::Instance();
+    if (!maps) maps = &MapManager::CreateInstance();
+    DoExitBattleHandler(maps->PlayerMapInfo(), true);
+}
+
 bool SEnterMap::DoDigongBoss(int32_t mapId) {
     CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SEnterMap__DoDigongBoss_Int32_Boolean__Delegate", nullptr, mapId);
     return DoDigongBoss(mapId, &DoAct4, &DoAct5);
@@ -179,6 +192,8 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
     // The map change's own follow-up runs its state's step (a fix may patch either by name).
     if (!fromEnterMapHandler && MapToMapExitBattle)
         MapToMapExitBattle(info);
+    else if (MapManager* maps = MapManager::Instance(); fromEnterMapHandler && maps && &info == &maps->PlayerMapInfo())
+        DoExitBattleHandler();  // the handler's stored record: its own form
     else
         DoExitBattleHandler(info, fromEnterMapHandler);
     if (!fromEnterMapHandler && MapToMapDigongBoss)
@@ -190,7 +205,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
 void SEnterMap::DoExitBattleHandler(const PlayerMapInfo& info, bool fromEnterMapHandler) {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__DoExitBattleHandler_PlayerMapInfo_Boolean_Void__Delegate",
                      nullptr, info, fromEnterMapHandler);
-    if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) return;
+    if (fromEnterMapHandler ? ExitBattleHandler(info.BattleType) : ExitBattleHandler(info.BattleType, false)) return;
     RoleInfo* role = PlayerManager::characterInfo;
     if (role) {
         role->pos = engine::Vector3(static_cast<float>(info.PosX) / 25.0f, 0.0f, static_cast<float>(info.PosY) / 25.0f);

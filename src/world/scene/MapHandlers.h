@@ -27,9 +27,13 @@ public:
     // The request back into the activity the role left when it logged in; true when one was
     // sent (the map change is then left to the server's answer).
     static bool ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler);
+    // The handler's own form: the enter-map message's way back.
+    static bool ExitBattleHandler(int32_t battleType);
     // The rest of the entry unless ExitBattleHandler took it: position, battle type, the map
     // change, the minimap, the line and the skill-slot request.
     static void DoExitBattleHandler(const PlayerMapInfo& info, bool fromEnterMapHandler);
+    // The handler's own form, for the stored enter-map record.
+    static void DoExitBattleHandler();
     // The map-to-map state's own DoExitBattleHandler, run at the end of a change (the state sits
     // above this layer; its home sets it).
     static inline std::function<void(const PlayerMapInfo&)> MapToMapExitBattle;
