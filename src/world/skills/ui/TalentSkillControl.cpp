@@ -133,9 +133,9 @@ void TalentSkillControl::InitUiEvents() {
     if (ReStarBtn) EventDelegate::Set(ReStarBtn->onClick, EventDelegate([self] { if (self) self->OnClickReStart(); }));
     for (auto& cover : LevelOpenBtn) {
         if (!cover) continue;
-        const int32_t index = ExtensionMethods::ToInt(cover->name());
+        engine::Ref<engine::GameObject> go = cover;
         if (auto b = cover->GetComponent<UIButton>())
-            EventDelegate::Set(b->onClick, EventDelegate([self, index] { if (self) self->OnClickTogLimit(index); }));
+            EventDelegate::Set(b->onClick, EventDelegate([self, go] { if (self) self->OnClickTogLimit(go); }));
     }
 }
 
@@ -190,8 +190,10 @@ void TalentSkillControl::SetLevelLimit() {
     }
 }
 
-void TalentSkillControl::OnClickTogLimit(int32_t index) {
-    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__OnClickTogLimit_Int32_Void__Delegate", this, index);
+void TalentSkillControl::OnClickTogLimit(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__TalentSkillControl__OnClickTogLimit_GameObject_Void__Delegate", this, go);
+    if (!go) return;
+    const int32_t index = ExtensionMethods::ToInt(go->name());
     const GameConst* gc = GameServices::GameConst;
     const std::vector<int32_t> none;
     const auto& levels = gc ? gc->TargetSkillLimit() : none;

@@ -57,7 +57,8 @@ public:
     void OnClickAdd();
     void OnClickSelectSelf(engine::Ref<engine::GameObject> go);
     void OnClickReStart();
-    void OnClickTogLimit(int32_t index);
+    // A lock cover's tap: the cover's object name is the index of its open level.
+    void OnClickTogLimit(engine::Ref<engine::GameObject> go);
     void SetTalentSkillPos(TALENT_TYPE type);
     void SetLevelLimit();
     void SetSkillListData(TALENT_TYPE type);
