@@ -198,7 +198,7 @@ TEST_F(SettingsTargets, ALevelWithoutOthersPartnersRemovesThemAndKeepsMine) {
         m.set_maxhp(80);
         PartnerManager::Instance()->AddPartner(m);
         auto* pc = dynamic_cast<PartnerController*>(PartnerManager::Instance()->Find(id)->controller.get());
-        pc->OnLoadAssetSuccess(true, engine::GameObject::Create("model", pc->transform()));
+        pc->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", pc->transform()), "");
     };
     add("mine", "me");
     add("theirs", "other");

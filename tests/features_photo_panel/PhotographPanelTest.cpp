@@ -284,7 +284,7 @@ TEST_F(PhotographPanelTest, PlayersAndPetsAppearingDuringPhotoModeFollowTheirTog
         Ref<engine::GameObject> go = engine::GameObject::Create("walker");
         Ref<RemotePlayerController> rp = go->AddComponent<RemotePlayerController>();
         rp->FighterID = "walker";
-        rp->OnLoadAssetSuccess(true, engine::GameObject::Create("model", rp->transform()));
+        rp->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", rp->transform()), "");
         ASSERT_TRUE(rp->CoreModel);
         EXPECT_EQ(rp->CoreModel->activeSelf(), c.playerShown);
 

@@ -108,7 +108,7 @@ protected:
     // The model has loaded (the fixture has no model assets).
     MonsterController* Loaded(const std::string& id) {
         MonsterController* mc = manager->GetMonsterBcByFighterID(id);
-        if (mc && !mc->IsInitial) mc->OnLoadAssetSuccess(true, engine::GameObject::Create("model", mc->transform()));
+        if (mc && !mc->IsInitial) mc->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", mc->transform()), "");
         return mc;
     }
     void Seconds(float s) {
@@ -817,7 +817,7 @@ TEST_F(MonsterManagerTest, OwnMonstersNamesAndTheSkillTargetOnLeavingView) {
     engine::Ref<engine::GameObject> body = engine::GameObject::Create("model", car->transform());
     auto anchor = body->AddComponent<CacheModelInfo>();
     anchor->nameTrans = engine::GameObject::Create("name", body->transform())->transform();
-    car->OnLoadAssetSuccess(true, body);
+    car->OnLoadAssetSuccess(true, 0, body, "");
     EXPECT_EQ(car->MonsterType, eMonsterType::Dartcar);
     EXPECT_EQ(car->Moninfo()->name, "老王的镖车");
 

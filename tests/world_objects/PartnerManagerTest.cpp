@@ -60,7 +60,7 @@ protected:
         m.set_partnerid(900000 + partnerRow);  // the partner's own instance id, not its row
         PartnerManager::Instance()->AddPartner(m);
         auto* pc = dynamic_cast<PartnerController*>(PartnerManager::Instance()->Find(id)->controller.get());
-        pc->OnLoadAssetSuccess(true, engine::GameObject::Create("model", pc->transform()));
+        pc->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", pc->transform()), "");
         return pc;
     }
     engine::testing::RuntimeFixture rt;
@@ -269,7 +269,7 @@ TEST_F(PartnerManagerTest, OthersPartnersFollowTheSettingAndAPartnerIsNamedAfter
     ASSERT_NE(partners.AddPartner(o), nullptr);
     auto* other = dynamic_cast<PartnerController*>(partners.Find("pa9")->controller.get());
     showOthers = false;
-    other->OnLoadAssetSuccess(true, engine::GameObject::Create("model", other->transform()));
+    other->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", other->transform()), "");
     EXPECT_TRUE(other->IsShield());
     EXPECT_FALSE(other->OnShieldStateExit());
     EXPECT_TRUE(other->IsShield());
@@ -311,7 +311,7 @@ TEST_F(PartnerManagerTest, APartnerThatCameBeforeItsOwnerGetsItsMasterWhenTheOwn
     remote->ObType = eObjectType::RemoteCharacter;
     remote->InitComponents();
     EXPECT_EQ(second->components->master, nullptr);
-    remote->OnLoadAssetSuccess(true, engine::GameObject::Create("model", remote->transform()));
+    remote->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", remote->transform()), "");
     EXPECT_EQ(second->components->master, remote.get());
     EXPECT_EQ(remote->components->partner, second);
     EXPECT_FALSE(partners.waitToSetParentFighterIDs.ContainsKey("pa5"));

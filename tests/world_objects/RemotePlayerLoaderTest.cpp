@@ -44,7 +44,7 @@ protected:
     bool DeliverOne() {
         RemotePlayerController* b = Building();
         if (!b) return false;
-        b->OnLoadAssetSuccess(true, engine::GameObject::Create("model", b->transform()));
+        b->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", b->transform()), "");
         rt.Frames(1);
         return true;
     }

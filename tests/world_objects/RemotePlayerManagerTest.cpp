@@ -436,7 +436,7 @@ TEST_F(RemotePlayerManagerTest, AnOfflineBedPlayerLiesInItsBedOnceItsModelIsBuil
         RemotePlayerController* rp = players->GetController(id);
         ASSERT_NE(rp, nullptr) << c.what;
         if (c.bedId == 0) rp->info()->bedId = 0;
-        rp->OnLoadAssetSuccess(true, engine::GameObject::Create("model", rp->transform()));
+        rp->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", rp->transform()), "");
         EXPECT_EQ(shown, c.want) << c.what;
     }
     RemotePlayerController::IsOfflineBed = nullptr;

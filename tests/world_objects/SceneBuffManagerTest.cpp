@@ -123,7 +123,7 @@ TEST_F(SceneBuffModels, AWhirlsSkillSwitchesItsModelFromBodyToEndEffect) {
     model->SetActive(true);
     EXPECT_TRUE(body->activeSelf());
     EXPECT_FALSE(end->activeSelf()) << "an enabled model shows its body only";
-    sb->OnLoadAssetSuccess(true, model);
+    sb->OnLoadAssetSuccess(true, 0, model, "");
     struct Case {
         eSceneBuffType type;
         bool ends;
@@ -140,7 +140,7 @@ TEST_F(SceneBuffModels, AMarkerWithoutItsMonsterStaysAndThePlayersWhirlStandsAtT
     // A monster's marker whose monster is not there stays where it was made.
     SceneBuffController* marker = Make("m1", eSceneBuffType::MonsterPos, 1, "nobody");
     engine::Ref<engine::GameObject> markerModel = engine::GameObject::Create("model", marker->transform());
-    marker->OnLoadAssetSuccess(true, markerModel);
+    marker->OnLoadAssetSuccess(true, 0, markerModel, "");
     EXPECT_TRUE(marker->IsInitial);
     EXPECT_FLOAT_EQ(marker->Position().x, 0);
     EXPECT_FLOAT_EQ(markerModel->transform()->localScale().x, 1);
@@ -153,7 +153,7 @@ TEST_F(SceneBuffModels, AMarkerWithoutItsMonsterStaysAndThePlayersWhirlStandsAtT
     PlayController::SetInstance(me);
     SceneBuffController* whirl = Make("p1", eSceneBuffType::TatsSkill1, 3026, "");
     engine::Ref<engine::GameObject> whirlModel = engine::GameObject::Create("model", whirl->transform());
-    whirl->OnLoadAssetSuccessPlayer(true, whirlModel);
+    whirl->OnLoadAssetSuccessPlayer(true, 0, whirlModel, "");
     EXPECT_TRUE(whirl->IsInitial);
     EXPECT_TRUE(whirlModel->activeSelf());
     EXPECT_FLOAT_EQ(whirl->Position().x, 10);
@@ -171,8 +171,8 @@ TEST_F(SceneBuffModels, AnEffectAreasFrameWorkReachesItsScriptSlot) {
     ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kSlot, [&](void* self) { calls.push_back(self); }));
     SceneBuffController* area = Make("e1", eSceneBuffType::EffectSkill, 1, "");
     SceneBuffController* whirl = Make("w1", eSceneBuffType::TatsSkill1, 1, "");
-    area->OnLoadAssetSuccess(true, engine::GameObject::Create("model", area->transform()));
-    whirl->OnLoadAssetSuccess(true, engine::GameObject::Create("model", whirl->transform()));
+    area->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", area->transform()), "");
+    whirl->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model", whirl->transform()), "");
     ASSERT_TRUE(area->IsValid());
     rt.Frames(3);
     hotfix::ClearSlot(kSlot);

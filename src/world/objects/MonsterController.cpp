@@ -273,9 +273,9 @@ void MonsterController::Spawn(MonsterInfo& info) {
     if (characterGene) {
         engine::Ref<BaseController> self(this);
         characterGene->CreateBaseModel(info.Style, false, CacheTrans,
-                                       [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+                                       [self](bool ok, int id, engine::Ref<engine::GameObject> model, const std::string& bind) {
                                            if (auto* m = dynamic_cast<MonsterController*>(self.get()))
-                                               m->OnLoadAssetSuccess(ok, std::move(model));
+                                               m->OnLoadAssetSuccess(ok, id, std::move(model), bind);
                                        });
     }
 }
@@ -294,7 +294,7 @@ void MonsterController::SpawnSpecial(const MonsterInfo& info) {
     characterGene->Clear();
     engine::Ref<BaseController> self(this);
     characterGene->CreateBaseModel(own->Style, false, CacheTrans,
-                                   [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+                                   [self](bool ok, int id, engine::Ref<engine::GameObject> model, const std::string& bind) {
                                        auto* m = dynamic_cast<MonsterController*>(self.get());
                                        if (!m) return;
                                        if (!ok || !model) {
@@ -323,9 +323,9 @@ void MonsterController::OnLoadSpecialAssetSuccess(engine::Ref<engine::GameObject
     SetAnimatorSpeed(0.5f);
 }
 
-void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
-    CORV_HOTFIX_HOOK(void, "__MonsterController__OnLoadAssetSuccess_Boolean_GameObject_Void__Delegate", this, ok,
-                     model);
+void MonsterController::OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__OnLoadAssetSuccess_Boolean_Int32_GameObject_String_Void__Delegate", this, ok,
+                     assetId, model, bindPoint);
     if (!ok) {
         engine::LogWarningF("monster {}: its model did not load", FighterID);
         return;

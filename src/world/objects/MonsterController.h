@@ -86,7 +86,7 @@ public:
     void InitBcInfo(MonsterInfo& info);
     void InitSpecialBcInfo(MonsterInfo& info);
     // The model has loaded (or failed: the monster then stays uninitialised and hidden).
-    void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    void OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint);
     void OnLoadSpecialAssetSuccess(engine::Ref<engine::GameObject> model);
     void WhenSpawned(int32_t sceneMonsterId);
     void RefreshMonsterInfo(MonsterInfo& info, bool revival);

@@ -124,16 +124,16 @@ void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_
     if (characterGene) {
         engine::Ref<BaseController> self(this);
         characterGene->CreateBaseModel(style, false, CacheTrans,
-                                       [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+                                       [self](bool ok, int id, engine::Ref<engine::GameObject> model, const std::string& bind) {
                                            if (auto* pc = dynamic_cast<PartnerController*>(self.get()))
-                                               pc->OnLoadAssetSuccess(ok, std::move(model));
+                                               pc->OnLoadAssetSuccess(ok, id, std::move(model), bind);
                                        });
     }
 }
 
-void PartnerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
-    CORV_HOTFIX_HOOK(void, "__PartnerController__OnLoadAssetSuccess_Boolean_GameObject_Void__Delegate", this, ok,
-                     model);
+void PartnerController::OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__PartnerController__OnLoadAssetSuccess_Boolean_Int32_GameObject_String_Void__Delegate", this, ok,
+                     assetId, model, bindPoint);
     if (!ok) return;
     CoreModel = std::move(model);
     IsInitial = true;

@@ -62,7 +62,7 @@ public:
     void SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_t partnerId, int32_t style);
     // The partner's identity and its place on the ground.
     void InitBcInfo(PartnerInfo& record);
-    void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    void OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint);
     void UpdateController() override;
     // The partner's cell to the server: not during a map change, at most every 0.5 s unless a
     // skill moved it, and only when the cell changed.

@@ -249,7 +249,7 @@ void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
     if (!characterGene) return;
     engine::Ref<BaseController> self(this);
     characterGene->CreatePlayerByJobAndSex(
-        career, sex, false, CacheTrans, [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+        career, sex, false, CacheTrans, [self](bool ok, int id, engine::Ref<engine::GameObject> model, const std::string& bind) {
             auto* rp = dynamic_cast<RemotePlayerController*>(self.get());
             if (!rp) return;
             if (!ok || !model) {
@@ -342,8 +342,8 @@ void RemotePlayerController::StartBuild() {
     if (!characterGene) return;
     engine::Ref<BaseController> self(this);
     characterGene->CreatePlayerByJobAndSex(
-        career, sex, false, CacheTrans, [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
-            if (auto* rp = dynamic_cast<RemotePlayerController*>(self.get())) rp->OnLoadAssetSuccess(ok, std::move(model));
+        career, sex, false, CacheTrans, [self](bool ok, int id, engine::Ref<engine::GameObject> model, const std::string& bind) {
+            if (auto* rp = dynamic_cast<RemotePlayerController*>(self.get())) rp->OnLoadAssetSuccess(ok, id, std::move(model), bind);
         });
 }
 
@@ -352,9 +352,9 @@ void RemotePlayerController::ReleaseSlot() {
     if (LoadingFightID == FighterID) LoadingFightID.clear();
 }
 
-void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
-    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__OnLoadAssetSuccess_Boolean_GameObject_Void__Delegate", this, ok,
-                     model);
+void RemotePlayerController::OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__RemotePlayerController__OnLoadAssetSuccess_Boolean_Int32_GameObject_String_Void__Delegate", this, ok,
+                     assetId, model, bindPoint);
     if (left) return;
     if (!ok || !model) {
         engine::LogWarningF("remote player {}: its model did not load", FighterID);

@@ -60,7 +60,7 @@ public:
     void ChangeWeapon(int leftStyle, int rightStyle);
     void LoadModel();
     void UnLoadModel();
-    void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    void OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint);
     // The show copy's model is built (outside the loading slot and the model count).
     void OnLoadSpecialalAssetSuccess(engine::Ref<engine::GameObject> model);
     // Removes the player from the world, giving back its slot and its model count.

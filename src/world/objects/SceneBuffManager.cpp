@@ -110,13 +110,13 @@ void SceneBuffController::Spawn(const SceneBuffInfo& info) {
         // The player's own whirl stands at the player's height.
         const bool player = info.SkillID == kWhirlOfThePlayerSkill;
         characterGene->CreateBaseModel(info.ModelID, false, CacheTrans,
-                                       [self, player](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+                                       [self, player](bool ok, int id, engine::Ref<engine::GameObject> model, const std::string& bind) {
                                            auto* sb = dynamic_cast<SceneBuffController*>(self.get());
                                            if (!sb) return;
                                            if (player)
-                                               sb->OnLoadAssetSuccessPlayer(ok, std::move(model));
+                                               sb->OnLoadAssetSuccessPlayer(ok, id, std::move(model), bind);
                                            else
-                                               sb->OnLoadAssetSuccess(ok, std::move(model));
+                                               sb->OnLoadAssetSuccess(ok, id, std::move(model), bind);
                                        });
     }
 }
@@ -135,9 +135,9 @@ engine::Vector3 SceneBuffController::TargetPoint(float height) const {
     return {float(sceneBuffInfo.PosX) / Astar::Scale, height, float(sceneBuffInfo.PosY) / Astar::Scale};
 }
 
-void SceneBuffController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
-    CORV_HOTFIX_HOOK(void, "__SceneBuffController__OnLoadAssetSuccess_Boolean_GameObject_Void__Delegate", this, ok,
-                     model);
+void SceneBuffController::OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__OnLoadAssetSuccess_Boolean_Int32_GameObject_String_Void__Delegate", this, ok,
+                     assetId, model, bindPoint);
     if (!ok) return;
     TakeModel(std::move(model));
     if (sceneBuffInfo.SceneBuffType != eSceneBuffType::MonsterPos) {
@@ -156,9 +156,9 @@ void SceneBuffController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameOb
     t->SetLocalScale({2, 1, 2});
 }
 
-void SceneBuffController::OnLoadAssetSuccessPlayer(bool ok, engine::Ref<engine::GameObject> model) {
-    CORV_HOTFIX_HOOK(void, "__SceneBuffController__OnLoadAssetSuccessPlayer_Boolean_GameObject_Void__Delegate", this,
-                     ok, model);
+void SceneBuffController::OnLoadAssetSuccessPlayer(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__OnLoadAssetSuccessPlayer_Boolean_Int32_GameObject_String_Void__Delegate", this, ok,
+                     assetId, model, bindPoint);
     if (!ok) return;
     if (model) model->SetActive(false);
     TakeModel(std::move(model));

@@ -58,9 +58,9 @@ public:
     void InitBcInfo(const SceneBuffInfo& info);
     void Spawn(const SceneBuffInfo& info);
     void InitComponents() override;
-    void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    void OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint);
     // The player's own whirl (skill 3026): placed below its point at the main player's height.
-    void OnLoadAssetSuccessPlayer(bool ok, engine::Ref<engine::GameObject> model);
+    void OnLoadAssetSuccessPlayer(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint);
     void Update() override;
     // The whirl's pull on the main player.
     void UpdateTatSkillEffect();

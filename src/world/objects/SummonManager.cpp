@@ -139,8 +139,8 @@ void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
     if (components->attr) components->attr->SetSummonAttribValue(info.get(), attr.get());
     if (!characterGene) return;
     engine::Ref<BaseController> self(this);
-    auto done = [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
-        if (auto* sc = dynamic_cast<SummonController*>(self.get())) sc->OnLoadAssetSuccess(ok, std::move(model));
+    auto done = [self](bool ok, int id, engine::Ref<engine::GameObject> model, const std::string& bind) {
+        if (auto* sc = dynamic_cast<SummonController*>(self.get())) sc->OnLoadAssetSuccess(ok, id, std::move(model), bind);
     };
     const auto* modelRows = LoadConfigManager::SummonContainer;
     const T_base_summon* row = modelRows ? modelRows->dict.Get(info->SummonId) : nullptr;
@@ -162,8 +162,9 @@ void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
     }
 }
 
-void SummonController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
-    CORV_HOTFIX_HOOK(void, "__SummonController__OnLoadAssetSuccess_Boolean_GameObject_Void__Delegate", this, ok, model);
+void SummonController::OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint) {
+    CORV_HOTFIX_HOOK(void, "__SummonController__OnLoadAssetSuccess_Boolean_Int32_GameObject_String_Void__Delegate", this, ok,
+                     assetId, model, bindPoint);
     if (!ok) return;
     CoreModel = std::move(model);
     IsInitial = true;

@@ -52,7 +52,7 @@ public:
     void SpawnPartner(std::shared_ptr<SummonInfo> record);
     // The summon's identity and its place on the ground.
     void InitBcInfo(SummonInfo& record);
-    void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    void OnLoadAssetSuccess(bool ok, int assetId, engine::Ref<engine::GameObject> model, const std::string& bindPoint);
     void InitPos();
     void UpdateController() override;
     void UpdatePos(BaseController* owner, bool isSelf);
