@@ -275,6 +275,46 @@ TEST_F(TransformPagesTest, ProficiencyPanelFillsTheBarAndShowsTheRewardState) {
     EXPECT_TRUE(Active(pad->ModelUiControl->ModelBag));
 }
 
+// A finger on the proficiency pop-up at full proficiency: one inside its body keeps it open, one
+// on the receive button asks for the reward, one on the close button closes it. Each meets the
+// control it aims at, not the pop-up's background button.
+TEST_F(TransformPagesTest, AFingerOnTheProficiencyPopupsButtonsReachesThemOverItsBackground) {
+    Pad_Transform* pad = OpenOwned(0);
+    ASSERT_NE(pad, nullptr);
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    uiRoot->AddComponent<UIRoot>();
+    ui->UIParent->gameObject()->AddComponent<UICamera>();
+    TransHasModelMasteryPanel& p = *pad->HasModelMasteryPanel;
+    Trans(1).SetProficiency(100);
+    Tap(pad->ModelUiControl->OpenMasteryBtn);
+    ASSERT_TRUE(p.gameObject()->activeSelf());
+    ASSERT_TRUE(Active(p.NotReceive));
+    rt.Frames(2, 0.02f);
+    auto fingerOn = [&](const Ref<engine::GameObject>& go) {
+        const engine::Vector2 at = UICamera::AimPointOf(go);
+        Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
+        EXPECT_TRUE(hit) << go->transform()->GetPath();
+        UICamera::Tap(at);
+        rt.Frames(2, 0.02f);
+        return hit ? hit->transform()->GetPath() : std::string();
+    };
+    Ref<engine::Transform> body = p.transform()->Find("Bg");
+    ASSERT_TRUE(body);
+    EXPECT_NE(fingerOn(body->gameObject()), p.MaskBtn->transform()->GetPath());
+    EXPECT_TRUE(p.gameObject()->activeSelf()) << "a finger inside the pop-up closed it";
+    Ref<engine::Transform> receive = p.transform()->Find("HaveFull/NotReceive/ReceiveBtn");
+    ASSERT_TRUE(receive);
+    EXPECT_EQ(fingerOn(receive->gameObject()), receive->GetPath());
+    auto awards = Sent<Com::Message::C_BIANSHEN_SHULIAN_GETAWD>();
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards[0].bianshenid(), 1);
+    EXPECT_TRUE(p.gameObject()->activeSelf());
+    EXPECT_EQ(fingerOn(p.Close->gameObject()), p.Close->transform()->GetPath());
+    EXPECT_FALSE(p.gameObject()->activeSelf());
+    UICamera::ResetInputState();
+}
+
 // A finger dragging a proficiency description moves the description list: each description
 // carries the touch area the code fits to its text, and hands the drag on to the list.
 TEST_F(TransformPagesTest, AFingerDragsTheProficiencyDescriptionsByTheirText) {
@@ -350,6 +390,11 @@ TEST_F(AdvancePageTest, ShowsTheLevelsItemsAndAttributes) {
     EXPECT_TRUE(Active(page->AttIcons[1]));
     EXPECT_FALSE(Active(page->AttIcons[2]));
     EXPECT_EQ(Text(page->CurAttVal), "[407FDC]30\n[407FDC]5\n");
+    // Each attribute's icon is a picture of the atlas its sprite draws from.
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(page->AttIcons[i]->spriteName(), "pro_" + std::to_string(i + 1));
+        EXPECT_TRUE(page->AttIcons[i]->GetAtlasSprite()) << page->AttIcons[i]->DumpDetails();
+    }
 }
 
 TEST_F(AdvancePageTest, HoldingSendsBatchesOfTenThenWhatIsLeft) {
