@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "protocol/proto/role_records.pb.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/TransferSession.h"
@@ -90,6 +91,11 @@ TEST_F(TransferPanelRoad, TheIconOpensTheNextTransferAndAStarIsLitByExperience) 
     EXPECT_NE(Node(chart, "OpenLevelLimit").find("\"等级上限提升至80级\""), std::string::npos) << chart;
     EXPECT_EQ(chart.find("已完成本次转职"), std::string::npos) << chart;
     EXPECT_TRUE(Node(chart, "TransferOverShow").empty()) << chart;
+    // The chart's stars, lines, big stars and buttons are pictures of the atlases their sprites
+    // name, as the package ships them.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    EXPECT_NE(chart.find("\"剑士小球\""), std::string::npos) << chart;
+    EXPECT_EQ(shipped_atlas::Undrawn(chart, atlases), std::vector<std::string>{}) << chart;
     EXPECT_NE(Node(Node(chart, "Need"), "TransferBtnDes").find("星位全部点亮后可转职"), std::string::npos) << chart;
 
     // The unlit third star opens its requirement panel.
