@@ -58,6 +58,20 @@ protected:
         Trans(1).SetStar(star);
         return Open();
     }
+    // The proficiency pop-up of owned transformation 1 at a proficiency, opened where a finger
+    // on the screen reaches it; null when it does not open.
+    TransHasModelMasteryPanel* OpenMasteryForAFinger(int32_t proficiency) {
+        Pad_Transform* pad = OpenOwned(0);
+        if (!pad || !pad->HasModelMasteryPanel) return nullptr;
+        engine::Device::Reset();
+        UICamera::ResetInputState();
+        uiRoot->AddComponent<UIRoot>();
+        ui->UIParent->gameObject()->AddComponent<UICamera>();
+        Trans(1).SetProficiency(proficiency);
+        Tap(pad->ModelUiControl->OpenMasteryBtn);
+        rt.Frames(2, 0.02f);
+        return pad->HasModelMasteryPanel->gameObject()->activeSelf() ? pad->HasModelMasteryPanel.get() : nullptr;
+    }
     std::vector<C_BIANSHEN_ADVANCE> Advances() const { return Sent<C_BIANSHEN_ADVANCE>(); }
     static void ExpectAdvance(const C_BIANSHEN_ADVANCE& m, int32_t trans, int32_t item, int32_t num, int32_t type) {
         EXPECT_EQ(m.bianshenid(), trans);
@@ -279,18 +293,10 @@ TEST_F(TransformPagesTest, ProficiencyPanelFillsTheBarAndShowsTheRewardState) {
 // on the receive button asks for the reward, one on the close button closes it. Each meets the
 // control it aims at, not the pop-up's background button.
 TEST_F(TransformPagesTest, AFingerOnTheProficiencyPopupsButtonsReachesThemOverItsBackground) {
-    Pad_Transform* pad = OpenOwned(0);
-    ASSERT_NE(pad, nullptr);
-    engine::Device::Reset();
-    UICamera::ResetInputState();
-    uiRoot->AddComponent<UIRoot>();
-    ui->UIParent->gameObject()->AddComponent<UICamera>();
-    TransHasModelMasteryPanel& p = *pad->HasModelMasteryPanel;
-    Trans(1).SetProficiency(100);
-    Tap(pad->ModelUiControl->OpenMasteryBtn);
-    ASSERT_TRUE(p.gameObject()->activeSelf());
+    TransHasModelMasteryPanel* popup = OpenMasteryForAFinger(100);
+    ASSERT_NE(popup, nullptr);
+    TransHasModelMasteryPanel& p = *popup;
     ASSERT_TRUE(Active(p.NotReceive));
-    rt.Frames(2, 0.02f);
     auto fingerOn = [&](const Ref<engine::GameObject>& go) {
         const engine::Vector2 at = UICamera::AimPointOf(go);
         Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
@@ -318,17 +324,10 @@ TEST_F(TransformPagesTest, AFingerOnTheProficiencyPopupsButtonsReachesThemOverIt
 // A finger dragging a proficiency description moves the description list: each description
 // carries the touch area the code fits to its text, and hands the drag on to the list.
 TEST_F(TransformPagesTest, AFingerDragsTheProficiencyDescriptionsByTheirText) {
-    Pad_Transform* pad = OpenOwned(0);
-    ASSERT_NE(pad, nullptr);
-    engine::Device::Reset();
-    UICamera::ResetInputState();
-    uiRoot->AddComponent<UIRoot>();
-    ui->UIParent->gameObject()->AddComponent<UICamera>();
-    TransHasModelMasteryPanel& p = *pad->HasModelMasteryPanel;
-    Trans(1).SetProficiency(30);
-    Tap(pad->ModelUiControl->OpenMasteryBtn);
-    ASSERT_TRUE(p.gameObject()->activeSelf() && p.ScrollView);
-    rt.Frames(2, 0.02f);
+    TransHasModelMasteryPanel* popup = OpenMasteryForAFinger(30);
+    ASSERT_NE(popup, nullptr);
+    TransHasModelMasteryPanel& p = *popup;
+    ASSERT_TRUE(p.ScrollView);
     int dragged = 0;
     for (const Ref<UILabel>& desc : p.Desc) {
         if (!Active(desc)) continue;

@@ -141,10 +141,11 @@ def shown(popup):
             yield from shown(k)
 
 
-def hit(popup, x, y):
-    """The node of popup's tree a finger at (x, y) meets, as the UI camera picks it."""
+def hit(popup, x, y, nodes=None):
+    """The node of popup's tree a finger at (x, y) meets, as the UI camera picks it; among nodes
+    when given, else among what shows."""
     best = None
-    for n in shown(popup):
+    for n in (nodes if nodes is not None else shown(popup)):
         r = n.collider()
         if r is None or not (r[0] <= x <= r[2] and r[1] <= y <= r[3]):
             continue
@@ -161,19 +162,10 @@ def hit_with(popup, control, x, y):
     while '/' in cur:
         cur = cur.rsplit('/', 1)[0]
         lineage.add(cur)
-    best = None
-    for n in popup.walk():
-        if n.off and n.path not in lineage:
-            continue
-        if any(a.off and a.path not in lineage for a in ancestors(popup, n)):
-            continue
-        r = n.collider()
-        if r is None or not (r[0] <= x <= r[2] and r[1] <= y <= r[3]):
-            continue
-        key = (n.depth(), n.order)
-        if best is None or key >= best[0]:
-            best = (key, n)
-    return best[1] if best else None
+    showing = [n for n in popup.walk()
+               if not (n.off and n.path not in lineage)
+               and not any(a.off and a.path not in lineage for a in ancestors(popup, n))]
+    return hit(popup, x, y, showing)
 
 
 def ancestors(popup, n):
