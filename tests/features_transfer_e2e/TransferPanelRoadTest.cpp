@@ -102,6 +102,9 @@ TEST_F(TransferPanelRoad, TheIconOpensTheNextTransferAndAStarIsLitByExperience) 
     const std::string require = Node(Node(screens[2], "Pad_Transfer"), "TransferRequire");
     ASSERT_FALSE(require.empty()) << screens[2];
     EXPECT_NE(Node(require, "UpNeedExp").find("(5000/1000)"), std::string::npos) << require;
+    // The requirement panel's body and buttons show their faces from the atlases they name.
+    EXPECT_NE(Node(require, "Bg").find("sprite \"require_bg\""), std::string::npos) << require;
+    EXPECT_EQ(shipped_atlas::Undrawn(require, atlases), std::vector<std::string>{}) << require;
 
     // Its experience button: small star (1), experience (1), level 4, step 1, star 3.
     const std::vector<std::string> stars = Payloads(TransferSession::kStar);
