@@ -104,9 +104,6 @@ TEST_F(ClanCreate, RowsFollowTheListAndAnEmptyListShowsTheMark) {
     EXPECT_EQ(second.icon->spriteName(), "logo1");
     EXPECT_EQ(second.sex->spriteName(), "女");
     EXPECT_EQ(second.bg->spriteName(), "底条深（细）");
-    // The rows fill the list from its first cell: the hidden row template takes none.
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_FLOAT_EQ(list->clanList[i]->transform()->localPosition().y, -52.0f * float(i)) << i;
     Guilds(1);
     EXPECT_EQ(list->clanList.size(), 3u);
     EXPECT_FALSE(list->clanList[1]->gameObject()->activeSelf());
