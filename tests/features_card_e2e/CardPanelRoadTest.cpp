@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/CardSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -55,6 +56,12 @@ TEST_F(CardPanelRoad, TheKindOneTabActivatesItsFirstCard) {
     const std::string opened = Node(screens[0], "Pad_Card");
     ASSERT_FALSE(opened.empty()) << screens[0];
     EXPECT_NE(Node(opened, "FirstPage").find("图鉴等级"), std::string::npos) << opened;
+    // Every picture the first page and the role-card page show is in the atlas its sprite names,
+    // as the package ships it: the page tiles, the card frames and pictures, the lit stars.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string first = Node(opened, "FirstPage");
+    EXPECT_NE(first.find("\"page_1\""), std::string::npos) << first;
+    EXPECT_EQ(shipped_atlas::Undrawn(first, atlases), std::vector<std::string>{}) << first;
 
     const std::string role = Node(Node(screens[1], "Pad_Card"), "Role");
     ASSERT_FALSE(role.empty()) << screens[1];
@@ -63,6 +70,8 @@ TEST_F(CardPanelRoad, TheKindOneTabActivatesItsFirstCard) {
     EXPECT_NE(Node(grid, "102").find("toggle off"), std::string::npos) << grid;
     EXPECT_NE(Node(role, "Name").find("铁甲卫士"), std::string::npos) << role;
     EXPECT_FALSE(Node(role, "InActive").empty()) << role;
+    EXPECT_NE(grid.find("\"card_101\""), std::string::npos) << grid;
+    EXPECT_EQ(shipped_atlas::Undrawn(role, atlases), std::vector<std::string>{}) << role;
 
     const std::vector<std::string> upgrades = Payloads(CardSession::kUpgrade);
     ASSERT_EQ(upgrades.size(), 1u) << err;

@@ -218,6 +218,9 @@ TEST_F(CardPages, ChainProgressLightsStarsAndGreysTheFirstStep) {
         if (s.hold) Hold(s.hold, 0);
         mon->UpdateData();
         EXPECT_EQ(Stars(chain), std::make_pair(s.lit, 3)) << s.hold;
+        // Lit and grey stars alike are pictures of the atlas the cell's stars draw from.
+        for (const auto& star : chain.Stars)
+            if (star && star->gameObject()->activeSelf()) EXPECT_TRUE(star->GetAtlasSprite()) << star->DumpDetails();
         EXPECT_EQ(chain.Item->IconSprite->color().r < 0.5f, s.grey) << s.hold;
         EXPECT_EQ(Active(mon->SucTex), s.hold == 0) << s.hold;
         EXPECT_EQ(Text(mon->GoBtnLab), s.hold ? "card_mon.gonow" : "card_mon.compet") << s.hold;

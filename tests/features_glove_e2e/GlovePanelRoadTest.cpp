@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GloveSession.h"
 #include "peers/gameserver/LoginSession.h"
@@ -51,6 +52,11 @@ TEST_F(GlovePanelRoad, OpensTheWornGauntletsPagesAndKeepsTheHideSwitch) {
     // Gauntlet 1 at forge level 0 and level 3 on the upgrade page.
     EXPECT_NE(Node(pages, "Upgrade").find("赤焰拳套.3级"), std::string::npos) << pages;
     EXPECT_TRUE(Node(panel, "Active").empty()) << panel;
+    // The upgrade page's attribute rows show their icons from the panel's atlas as shipped.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string upgrade = Node(pages, "Upgrade");
+    EXPECT_NE(upgrade.find("\"pro_"), std::string::npos) << upgrade;
+    EXPECT_EQ(shipped_atlas::Undrawn(upgrade, atlases), std::vector<std::string>{}) << upgrade;
 
     const std::string after = Node(screens[1], "Pad_Glove");
     EXPECT_FALSE(Node(after, "Active").empty()) << after;

@@ -327,6 +327,7 @@ TEST_F(GlovePanelTest, AttributeRowShowsTheNextLevelValueOnlyWithAGain) {
     Pad_Glove::TempPro row(pad->tempPro);
     row.SetInfo(3, 40, 5);
     EXPECT_EQ(row.Icon->spriteName(), "pro_3");
+    EXPECT_TRUE(row.Icon->GetAtlasSprite()) << row.Icon->DumpDetails();
     EXPECT_EQ(Text(row.Name), "AttName.3:");
     EXPECT_TRUE(Active(row.Plus));
     EXPECT_EQ(Text(row.Plus), "45");
@@ -338,6 +339,8 @@ TEST_F(GlovePanelTest, AttributeRowShowsTheNextLevelValueOnlyWithAGain) {
     ASSERT_GE(u._proList.size(), 2u);
     EXPECT_EQ(Text(u._proList[0].Plus), "45");
     EXPECT_FALSE(Active(u._proList[1].Plus));
+    // Every row's icon is a picture of the panel's atlas as it ships.
+    for (const Pad_Glove::TempPro& r : u._proList) EXPECT_TRUE(r.Icon && r.Icon->GetAtlasSprite()) << r.Icon->DumpDetails();
 }
 
 TEST_F(GlovePanelTest, UpgradePageCellsBarAndRequests) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionBoss.h"
 #include "peers/gameserver/LoginSession.h"
@@ -75,6 +76,10 @@ TEST_F(GuildBossRoad, TheTemplePageShowsTheFloorsAndTheFundBossItsDropLog) {
     EXPECT_FALSE(Has(floors, "第5层")) << floors;
     EXPECT_TRUE(Has(floors, "texture \"bossyijisha\"")) << floors;  // the cleared floor is stamped
     EXPECT_TRUE(Has(floors, "sprite \"suo\"")) << floors;           // the floor above is locked
+    // Each floor shows its boss's head, a picture of the atlas its sprite names as shipped.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    EXPECT_TRUE(Has(floors, "sprite \"BOSS_sd")) << floors;
+    EXPECT_EQ(shipped_atlas::Undrawn(floors, atlases), std::vector<std::string>{}) << floors;
     EXPECT_TRUE(Has(temple, "神殿将军")) << temple;                  // the third floor's boss is selected
     EXPECT_TRUE(Has(temple, "林平")) << temple;
     EXPECT_TRUE(Has(temple, "攻击提升0.2%，防御提升0.4%")) << temple;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionEscort.h"
@@ -81,6 +82,13 @@ TEST_F(GuildEscortRoad, TheOffersShowAndAStartNextToTheNpcOpensTheEscortBox) {
     EXPECT_TRUE(Has(e2e::Node(page, "Offer1"), "精良镖单")) << page;
     EXPECT_TRUE(Has(e2e::Node(page, "Offer2"), "珍贵镖单")) << page;
     EXPECT_TRUE(Has(e2e::Node(page, "Offer0"), "点击选择")) << page;
+    // The offers' icons and the routes' pictures are in the atlases their sprites name.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    for (const char* part : {"Offer0", "Offer1", "Offer2", "Routes"}) {
+        const std::string shown = e2e::Node(page, part);
+        EXPECT_TRUE(Has(shown, "sprite \"")) << part << "\n" << page;
+        EXPECT_EQ(shipped_atlas::Undrawn(shown, atlases), std::vector<std::string>{}) << shown;
+    }
 
     // One start: route 1 (entry 0), the first offer's label, the start NPC, cart 1, no insurance.
     EXPECT_EQ(FirstRouteStarts(game.Received()).size(), 1u);

@@ -204,6 +204,16 @@ TEST_F(ClanHome, AShorterListHidesTheSurplusRowsAndMakesNoNewOnes) {
     EXPECT_EQ(home->memberInfos[0]->bg->spriteName(), "底条浅（细）");
 }
 
+// The member rows fill the list from its first cell down: the hidden row template they are made
+// from takes no cell of the grid.
+TEST_F(ClanHome, TheFirstMemberRowTakesTheListsFirstCell) {
+    Members({M(1, 1, 5, 0, 0), M(2, 1, 5, 0, 0), M(3, 1, 5, 0, 0)});
+    ASSERT_EQ(home->memberInfos.size(), 3u);
+    std::vector<float> ys;
+    for (const auto& row : home->memberInfos) ys.push_back(row->transform()->localPosition().y);
+    EXPECT_EQ(ys, (std::vector<float>{0.0f, -52.0f, -104.0f}));
+}
+
 TEST_F(ClanHome, PullingPastTheEndsTurnsThePageOrSaysThereIsNone) {
     struct Case {
         float y;

@@ -173,6 +173,12 @@ TEST_F(HomeViewsTest, LogDaysShrinkAndAOneLineDayHasNoTrailingBreak) {
     EXPECT_EQ(view->listLogs->size(), 5u);
     EXPECT_EQ(TextOf(view->listLogs->at(1)->log), "only");
     EXPECT_FALSE(Shown(view->empty));
+    // A day of two lines keeps both at their size: its label is taller than a one-line day's.
+    const auto& two = view->listLogs->at(0)->log;
+    const auto& one = view->listLogs->at(1)->log;
+    two->processedText();
+    one->processedText();
+    EXPECT_GT(two->height(), one->height());
 
     clan.myGuildLogs.Clear();
     view->HandleClanLogList();

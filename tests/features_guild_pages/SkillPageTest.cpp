@@ -1,6 +1,7 @@
 // The guild skill tab over the panel's template: icons per tab at their learned levels, the
 // selection kept across rebuilds, level cap and top level, cost slots, red marks and the upgrade.
 #include "PagesFixture.h"
+#include "../ui/UiTestFixture.h"
 #include <list>
 
 #include "common/RewardCell.h"
@@ -122,6 +123,13 @@ TEST_F(SkillPageTest, BeforeAnyLearningEveryIconIsLevelZeroAndTheFirstSkillIsSel
     EXPECT_EQ(page->_type, 0);
     EXPECT_EQ(Icon(*page, 0, 0)->levelBg->spriteName(), "初级等级底");
     EXPECT_EQ(Icon(*page, 2, 0)->levelBg->spriteName(), "高级等级底");
+    // Each tab's level frame is a picture of the guild atlas its frames draw from, as shipped.
+    std::shared_ptr<UIAtlas> atlas = uitest::ShippedAtlas("Pad_Clan_Atlas");
+    ASSERT_TRUE(atlas);
+    for (int tab = 0; tab < 3; ++tab) {
+        const std::string frame = Icon(*page, tab, 0)->levelBg->spriteName();
+        EXPECT_TRUE(atlas->GetSprite(frame)) << tab << " " << frame;
+    }
     EXPECT_EQ(Icon(*page, 0, 0)->icon->spriteName(), "s11");
     EXPECT_EQ(TextOf(page->skillname_name), "ClanSkillType.11");
     EXPECT_EQ(TextOf(page->skilldesc_info), "ClanSkillType.110");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/GuildSessionHome.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -65,6 +66,11 @@ TEST_F(GuildPanelRoad, TheHomeTabShowsTheGuildItsOnlineMembersFirstAndTheEchoedN
     EXPECT_NE(Node(header, "clan_name").find("\"龙门\""), std::string::npos) << header;
     EXPECT_NE(Node(header, "clan_num").find("\"9/30\""), std::string::npos) << header;
     EXPECT_NE(Node(header, "clan_level").find("\"3\""), std::string::npos) << header;
+    // The guild's logo and the member rows are pictures of the atlases their sprites name.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    EXPECT_NE(Node(header, "medal").find("\"帮徽"), std::string::npos) << header;
+    EXPECT_EQ(shipped_atlas::Undrawn(header, atlases), std::vector<std::string>{}) << header;
+    EXPECT_EQ(shipped_atlas::Undrawn(Node(home, "list_parent"), atlases), std::vector<std::string>{}) << home;
     // The first page: the online members (the chief and the even members) above the offline ones.
     const std::string rows = Node(home, "list_parent");
     const size_t chief = rows.find("掌门"), online = rows.find("成员2"), offline = rows.find("成员1\"");
@@ -95,6 +101,11 @@ TEST_F(GuildPanelRoad, ARoleWithoutAGuildSeesTheListAndOneKeyAppliesToTheFirstFi
     EXPECT_EQ(screens[0].find("Clan_Home/"), std::string::npos) << screens[0];
     for (int i = 1; i <= GuildSessionHome::kGuildCount; ++i)
         EXPECT_NE(page.find("\"帮会" + std::to_string(i) + "\""), std::string::npos) << i;
+    // Each listed guild's logo is a picture of the atlas its sprite names.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string list = Node(page, "gridParent");
+    EXPECT_NE(list.find("\"帮徽"), std::string::npos) << list;
+    EXPECT_EQ(shipped_atlas::Undrawn(list, atlases), std::vector<std::string>{}) << list;
     std::vector<int32_t> joined;
     for (const std::string& p : Payloads(GuildSessionHome::kJoin)) {
         Com::Message::C_GUILD_JOIN j;

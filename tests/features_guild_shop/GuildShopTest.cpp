@@ -175,6 +175,22 @@ TEST_F(GuildShop, RowsAreMadeOnceAndHiddenBeyondTheItems) {
     EXPECT_EQ(shop->showlist[0].get(), before);
 }
 
+// The rows fill the three-wide grid from its first slot: the hidden row template under it
+// takes no slot.
+TEST_F(GuildShop, TheFirstItemTakesTheGridsFirstSlot) {
+    OpenShop();
+    ASSERT_GE(shop->showlist.size(), 4u);
+    const struct {
+        size_t row;
+        float x, y;
+    } slots[] = {{0, 0, 0}, {1, 190, 0}, {2, 380, 0}, {3, 0, -230}};
+    for (const auto& s : slots) {
+        const engine::Vector3 at = shop->showlist[s.row]->transform()->localPosition();
+        EXPECT_FLOAT_EQ(at.x, s.x) << s.row;
+        EXPECT_FLOAT_EQ(at.y, s.y) << s.row;
+    }
+}
+
 TEST_F(GuildShop, ASoldOutItemTellsSoAndSendsNothing) {
     OpenShop();
     sent.clear();

@@ -109,6 +109,30 @@ TEST_F(GuildEscort, FinishAndGiveUpEndTheEscort) {
     }
 }
 
+// A start, finish or give-up reply that carries no offer names no label: the stored offers stay
+// as they were, the one of label 0 too.
+TEST_F(GuildEscort, AReplyWithoutAnOfferKeepsEveryStoredOffer) {
+    M::S_GET_REWARD_YABIAO offers;
+    for (const M::YabiaoRewardMsg& o : {Offer(0, 2), Offer(1, 3)}) *offers.add_yabiaorewardmsg() = o;
+    offers.mutable_yabiaorewardmsg(0)->set_namenum(40);
+    Receive(3848, offers);
+    M::S_START_YABIAO start;
+    start.set_endtime(5000);
+    const std::pair<int32_t, std::string> replies[] = {{3850, start.SerializeAsString()},
+                                                       {3854, M::S_FINISH_YABIAO().SerializeAsString()},
+                                                       {3858, M::S_GIVEUP_YABIAO().SerializeAsString()}};
+    for (const auto& [id, payload] : replies) {
+        SCOPED_TRACE(id);
+        std::vector<uint8_t> bytes(payload.begin(), payload.end());
+        auto h = NetSocket::MessageHandler::Handler(bytes, id);
+        ASSERT_TRUE(h);
+        h->action();
+        EXPECT_EQ(States(), (std::vector<int32_t>{2, 3}));
+        ASSERT_EQ(clan.GuildYaBiaoRewardMsg.size(), 2u);
+        EXPECT_EQ(clan.GuildYaBiaoRewardMsg[0]->namenum(), 40);
+    }
+}
+
 TEST_F(GuildEscort, ListsBlessingsCartsAndTheWayToTheCart) {
     M::S_RESET_YABIAO_REWARD reset;
     reset.set_yabiaorefreshnum(2);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PrestigeSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -64,6 +65,11 @@ TEST_F(PrestigePanelRoad, TheLevelUpTapAsksForTheNextRealmAndTheAnswerSelectsIt)
     ASSERT_FALSE(page.empty()) << screens[0];
     EXPECT_EQ(SelectedRow(page), "1") << page;
     EXPECT_NE(Node(page, "RightTitel").find("初窥门径"), std::string::npos) << page;
+    // The right side's attribute and privilege icons are pictures of the page's atlas as shipped.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string atts = Node(page, "Atts");
+    EXPECT_NE(atts.find("\"pro_"), std::string::npos) << atts;
+    EXPECT_EQ(shipped_atlas::Undrawn(atts, atlases), std::vector<std::string>{}) << atts;
 
     // The row's tip button: the tip box sits under realm 1's row with that realm's text.
     const std::string row = Node(Node(Node(screens[1], "Pad_Prestige"), "LeftTween"), "1");

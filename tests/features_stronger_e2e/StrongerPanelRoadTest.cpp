@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
 
@@ -87,6 +88,11 @@ TEST_F(StrongerPanelRoad, ShowsTheGradeAndStoresTheDayTheGuideWasSeen) {
     EXPECT_NE(suggestions.find("强化装备"), std::string::npos) << suggestions;
     EXPECT_NE(suggestions.find("强化身上的装备"), std::string::npos) << suggestions;
     EXPECT_EQ(suggestions.find("装备基础"), std::string::npos) << suggestions;
+    // The grade letters and arrow, the rows' grade frames, quality frames and recommended stars
+    // are pictures of the atlases their sprites name, as the package ships them.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    for (const std::string& part : {header, rows, suggestions})
+        EXPECT_EQ(shipped_atlas::Undrawn(part, atlases), std::vector<std::string>{}) << part;
 
     std::ifstream in(tmp / "data" / "settings.json");
     ASSERT_TRUE(in);

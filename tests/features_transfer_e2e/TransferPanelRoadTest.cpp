@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "protocol/proto/role_records.pb.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/TransferSession.h"
@@ -90,12 +91,20 @@ TEST_F(TransferPanelRoad, TheIconOpensTheNextTransferAndAStarIsLitByExperience) 
     EXPECT_NE(Node(chart, "OpenLevelLimit").find("\"等级上限提升至80级\""), std::string::npos) << chart;
     EXPECT_EQ(chart.find("已完成本次转职"), std::string::npos) << chart;
     EXPECT_TRUE(Node(chart, "TransferOverShow").empty()) << chart;
+    // The chart's stars, lines, big stars and buttons are pictures of the atlases their sprites
+    // name, as the package ships them.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    EXPECT_NE(chart.find("\"剑士小球\""), std::string::npos) << chart;
+    EXPECT_EQ(shipped_atlas::Undrawn(chart, atlases), std::vector<std::string>{}) << chart;
     EXPECT_NE(Node(Node(chart, "Need"), "TransferBtnDes").find("星位全部点亮后可转职"), std::string::npos) << chart;
 
     // The unlit third star opens its requirement panel.
     const std::string require = Node(Node(screens[2], "Pad_Transfer"), "TransferRequire");
     ASSERT_FALSE(require.empty()) << screens[2];
     EXPECT_NE(Node(require, "UpNeedExp").find("(5000/1000)"), std::string::npos) << require;
+    // The requirement panel's body and buttons show their faces from the atlases they name.
+    EXPECT_NE(Node(require, "Bg").find("sprite \"require_bg\""), std::string::npos) << require;
+    EXPECT_EQ(shipped_atlas::Undrawn(require, atlases), std::vector<std::string>{}) << require;
 
     // Its experience button: small star (1), experience (1), level 4, step 1, star 3.
     const std::vector<std::string> stars = Payloads(TransferSession::kStar);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../ui/ShownSprites.h"
 #include "../config_tables/TableFixture.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
@@ -103,7 +104,7 @@ protected:
             "PREVIEW_ICON,TASKCHANGECLOTH\n"
             "101,1,0,11,t1,0,1,-1,0,\"1,100;2,50\",,\"1,2,3;4,5,6\",icon1,\"7001,7002|7003;8001\",\n"
             "102,1,0,11,t2,0,2,40,0,\"1,150;2,50;3,20\",,\"1,2,3;4,5,6\",icon2,\"7001|7003;8001,8002\",\n"
-            "103,1,0,11,t3,0,3,-1,0,\"1,200\",,,icon3,,\n"
+            "103,1,0,11,t3,0,3,-1,0,\"1,200\",,,zz_icon_11_3,,\n"
             "104,1,0,11,t4,0,4,-1,0,,,,icon4,,\n"
             "105,1,0,11,t5,0,5,-1,0,,,,icon5,,\n");
         ASSERT_NE(Pad_TransferData::Get(), nullptr);
@@ -448,7 +449,7 @@ TEST_F(TransferPanelTest, TransferOverViewLightsTheSlotsAndClosesOnlyAfterTheGat
     EXPECT_FALSE(Active(pad->TransferPanel));
     EXPECT_TRUE(Active(pad->TransferOverPanel));
     EXPECT_FALSE(Active(pad->closeTips));
-    EXPECT_EQ(pad->ChooseCareerIcon->spriteName(), "icon3");
+    EXPECT_EQ(pad->ChooseCareerIcon->spriteName(), "zz_icon_11_3");
     EXPECT_EQ(Text(pad->ChooseCareerTips), "transfer.transferOverTips padTransfer.zzCarrer_11_3");
     ASSERT_EQ(chat.size(), 1u);
     EXPECT_EQ(chat[0], "0:ChangeJob.changeOverUrl3");
@@ -465,6 +466,8 @@ TEST_F(TransferPanelTest, TransferOverViewLightsTheSlotsAndClosesOnlyAfterTheGat
     EXPECT_FALSE(Active(pad->changeOverlock[3]));
     EXPECT_EQ(pad->changeOverAwd[3]->color(), engine::Color::white());
     EXPECT_TRUE(Active(pad->closeTips));
+    // The new career's icon and every reward slot's pictures are in the atlases they name.
+    EXPECT_EQ(uitest::UndrawnSprites(pad->TransferOverPanel), std::vector<std::string>{});
     pad->Mask->onClick(pad->Mask->gameObject());
     EXPECT_TRUE(Active(pad->TransferPanel));
     EXPECT_FALSE(Active(pad->TransferOverPanel));

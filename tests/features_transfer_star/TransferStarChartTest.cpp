@@ -2,6 +2,7 @@
 // current step from the lit big stars, a star's click, the requirement state and the buttons.
 #include <cmath>
 
+#include "../ui/ShownSprites.h"
 #include "TransferStarFixture.h"
 #include "engine/object/Transform.h"
 #include "features/transfer/TransferLine.h"
@@ -114,6 +115,17 @@ TEST(TransferStarLooksTest, NamesAndGlowByCareer) {
     }
     EXPECT_EQ(TransferStarLooks::Line(3, false), "小丑-连接线-未点亮");
     EXPECT_EQ(TransferStarLooks::Line(9, false), "");
+    // Every career's stars, lines, big stars and step numbers, lit and unlit, ship in the atlas
+    // the chart's star and line sprites draw from.
+    std::shared_ptr<UIAtlas> atlas = uitest::ShippedAtlas("Pad_Transfer_Atlas");
+    ASSERT_TRUE(atlas);
+    for (int32_t career = 1; career <= 4; ++career)
+        for (bool lit : {true, false}) {
+            std::vector<std::string> names{TransferStarLooks::SmallStar(career, lit), TransferStarLooks::Line(career, lit),
+                                           TransferStarLooks::BigStar(career, lit)};
+            for (int32_t step = 1; step <= 3; ++step) names.push_back(TransferStarLooks::BigStarNumber(career, lit, step));
+            for (const std::string& n : names) EXPECT_TRUE(atlas->GetSprite(n)) << career << " " << n;
+        }
 }
 
 TEST_F(TransferStarChartTest, RingJoinsEveryStarToTheNextWithLengthAndAngle) {
@@ -428,12 +440,20 @@ TEST_F(MediumTransferTemplateTest, ChartOfTheStarPageIsFullyBoundAndDraws) {
     EXPECT_EQ(c->starParent->childCount(), 3);
     EXPECT_EQ(c->lineParent->childCount(), 3);
     EXPECT_EQ(c->NeedSamllStar->text(), "[e74444](0/3)");
+    // Every star, line and button face the chart shows, lit or not, is a picture of its atlas
+    // as the package ships it.
+    EXPECT_NE(c->AllSmallStars[0]->StarSprite->spriteName(), "");
+    EXPECT_EQ(uitest::UndrawnSprites(page), std::vector<std::string>{});
     // A copied star's click is bound to that copy.
     engine::Ref<UIButton> click = c->AllSmallStars[1]->gameObject()->GetComponent<UIButton>();
     ASSERT_TRUE(click);
     EventDelegate::Execute(click->onClick);
     ASSERT_EQ(starMsgs.opened.size(), 1u);
     EXPECT_EQ(starMsgs.opened[0], Star(4, 1, 2).get());
+    // Lit stars and lines too.
+    data->InitServerTransferStarData("41;1,2");
+    c->SetData(5, false);
+    EXPECT_EQ(uitest::UndrawnSprites(page), std::vector<std::string>{});
     engine::DestroyImmediate(engine::Ref<engine::Object>(page));
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/TransformSession.h"
@@ -75,6 +76,9 @@ TEST_F(TransformPanelRoad, ListsTheTransformationsAndRaisesTheOwnedOnesStar) {
     ASSERT_NE(third, std::string::npos) << grid;
     EXPECT_LT(first, second);
     EXPECT_LT(second, third);
+    // Every cell's icon, lock and frame is a picture of the atlas its sprite names, as shipped.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    EXPECT_EQ(shipped_atlas::Undrawn(grid, atlases), std::vector<std::string>{}) << grid;
     const std::string wolf = Node(grid, "2"), fox = Node(grid, "1"), turtle = Node(grid, "Item0");
     EXPECT_NE(wolf.find("Trans_101"), std::string::npos) << grid;
     EXPECT_NE(Node(wolf, "SelectObj"), "") << wolf;

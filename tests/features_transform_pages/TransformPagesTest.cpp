@@ -58,6 +58,20 @@ protected:
         Trans(1).SetStar(star);
         return Open();
     }
+    // The proficiency pop-up of owned transformation 1 at a proficiency, opened where a finger
+    // on the screen reaches it; null when it does not open.
+    TransHasModelMasteryPanel* OpenMasteryForAFinger(int32_t proficiency) {
+        Pad_Transform* pad = OpenOwned(0);
+        if (!pad || !pad->HasModelMasteryPanel) return nullptr;
+        engine::Device::Reset();
+        UICamera::ResetInputState();
+        uiRoot->AddComponent<UIRoot>();
+        ui->UIParent->gameObject()->AddComponent<UICamera>();
+        Trans(1).SetProficiency(proficiency);
+        Tap(pad->ModelUiControl->OpenMasteryBtn);
+        rt.Frames(2, 0.02f);
+        return pad->HasModelMasteryPanel->gameObject()->activeSelf() ? pad->HasModelMasteryPanel.get() : nullptr;
+    }
     std::vector<C_BIANSHEN_ADVANCE> Advances() const { return Sent<C_BIANSHEN_ADVANCE>(); }
     static void ExpectAdvance(const C_BIANSHEN_ADVANCE& m, int32_t trans, int32_t item, int32_t num, int32_t type) {
         EXPECT_EQ(m.bianshenid(), trans);
@@ -275,20 +289,45 @@ TEST_F(TransformPagesTest, ProficiencyPanelFillsTheBarAndShowsTheRewardState) {
     EXPECT_TRUE(Active(pad->ModelUiControl->ModelBag));
 }
 
+// A finger on the proficiency pop-up at full proficiency: one inside its body keeps it open, one
+// on the receive button asks for the reward, one on the close button closes it. Each meets the
+// control it aims at, not the pop-up's background button.
+TEST_F(TransformPagesTest, AFingerOnTheProficiencyPopupsButtonsReachesThemOverItsBackground) {
+    TransHasModelMasteryPanel* popup = OpenMasteryForAFinger(100);
+    ASSERT_NE(popup, nullptr);
+    TransHasModelMasteryPanel& p = *popup;
+    ASSERT_TRUE(Active(p.NotReceive));
+    auto fingerOn = [&](const Ref<engine::GameObject>& go) {
+        const engine::Vector2 at = UICamera::AimPointOf(go);
+        Ref<engine::GameObject> hit = UICamera::ObjectAt(at);
+        EXPECT_TRUE(hit) << go->transform()->GetPath();
+        UICamera::Tap(at);
+        rt.Frames(2, 0.02f);
+        return hit ? hit->transform()->GetPath() : std::string();
+    };
+    Ref<engine::Transform> body = p.transform()->Find("Bg");
+    ASSERT_TRUE(body);
+    EXPECT_NE(fingerOn(body->gameObject()), p.MaskBtn->transform()->GetPath());
+    EXPECT_TRUE(p.gameObject()->activeSelf()) << "a finger inside the pop-up closed it";
+    Ref<engine::Transform> receive = p.transform()->Find("HaveFull/NotReceive/ReceiveBtn");
+    ASSERT_TRUE(receive);
+    EXPECT_EQ(fingerOn(receive->gameObject()), receive->GetPath());
+    auto awards = Sent<Com::Message::C_BIANSHEN_SHULIAN_GETAWD>();
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards[0].bianshenid(), 1);
+    EXPECT_TRUE(p.gameObject()->activeSelf());
+    EXPECT_EQ(fingerOn(p.Close->gameObject()), p.Close->transform()->GetPath());
+    EXPECT_FALSE(p.gameObject()->activeSelf());
+    UICamera::ResetInputState();
+}
+
 // A finger dragging a proficiency description moves the description list: each description
 // carries the touch area the code fits to its text, and hands the drag on to the list.
 TEST_F(TransformPagesTest, AFingerDragsTheProficiencyDescriptionsByTheirText) {
-    Pad_Transform* pad = OpenOwned(0);
-    ASSERT_NE(pad, nullptr);
-    engine::Device::Reset();
-    UICamera::ResetInputState();
-    uiRoot->AddComponent<UIRoot>();
-    ui->UIParent->gameObject()->AddComponent<UICamera>();
-    TransHasModelMasteryPanel& p = *pad->HasModelMasteryPanel;
-    Trans(1).SetProficiency(30);
-    Tap(pad->ModelUiControl->OpenMasteryBtn);
-    ASSERT_TRUE(p.gameObject()->activeSelf() && p.ScrollView);
-    rt.Frames(2, 0.02f);
+    TransHasModelMasteryPanel* popup = OpenMasteryForAFinger(30);
+    ASSERT_NE(popup, nullptr);
+    TransHasModelMasteryPanel& p = *popup;
+    ASSERT_TRUE(p.ScrollView);
     int dragged = 0;
     for (const Ref<UILabel>& desc : p.Desc) {
         if (!Active(desc)) continue;
@@ -350,6 +389,11 @@ TEST_F(AdvancePageTest, ShowsTheLevelsItemsAndAttributes) {
     EXPECT_TRUE(Active(page->AttIcons[1]));
     EXPECT_FALSE(Active(page->AttIcons[2]));
     EXPECT_EQ(Text(page->CurAttVal), "[407FDC]30\n[407FDC]5\n");
+    // Each attribute's icon is a picture of the atlas its sprite draws from.
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(page->AttIcons[i]->spriteName(), "pro_" + std::to_string(i + 1));
+        EXPECT_TRUE(page->AttIcons[i]->GetAtlasSprite()) << page->AttIcons[i]->DumpDetails();
+    }
 }
 
 TEST_F(AdvancePageTest, HoldingSendsBatchesOfTenThenWhatIsLeft) {

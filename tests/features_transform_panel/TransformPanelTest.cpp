@@ -579,6 +579,12 @@ TEST_F(TransformPanelTest, ListCellsShowLockEquipAndStarsAndTabsFollowOwnership)
     EXPECT_TRUE(Active(equipped->StarObj));
     EXPECT_FALSE(ExtensionMethods::IsGray(equipped->Icon.as<UIWidget>()));
     for (tempTransformItem* c : {locked, equipped}) EXPECT_FALSE(Active(c->Lvl));
+    // Every cell's icon, owned or not, is drawn from the atlas its template gives it.
+    for (const auto& [cell, id] : {std::pair{locked, 1}, std::pair{equipped, 2}}) {
+        ASSERT_TRUE(cell->Icon);
+        EXPECT_EQ(cell->Icon->spriteName(), "Trans_" + std::to_string(id));
+        EXPECT_TRUE(cell->Icon->GetAtlasSprite()) << cell->Icon->DumpDetails();
+    }
 
     // The first transformation (1) is selected and not owned: the talents tab shows the
     // activation page and keeps the talent list hidden.

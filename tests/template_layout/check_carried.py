@@ -476,7 +476,7 @@ TURNS = re.compile(r'\s*->\s*transform\(\)\s*->\s*(?:SetLocalEulerAngles|SetEule
 # The calls that show or hide what they are given first.
 SHOWERS = r'(?:\bShow\w*|\bSetActive\w*|\bSetVisible|\bShown|\bSetShown|\bHide\w*)'
 # The calls that make rows from a template object.
-CLONERS = r'(?:Instantiate|AddChild|Clone\w*|Generate\w*|CreateRow\w*|SpawnRow\w*|MakeRow\w*)'
+CLONERS = r'(?:Instantiate|AddChild|Clone\w*|Generate\w*|CreateRow\w*|SpawnRow\w*|MakeRow\w*|GrowRow\w*)'
 # Calls that fill a member handed to them (Find(*this, page), Bind(x, "name")).
 FILLERS = r'(?:Find\w*|Bind\w*|Collect\w*|Fill\w*|Gather\w*|Load\w*|Make\w*|Build\w*|Init\w*|Get\w*|Resolve\w*)'
 REF_ANY = re.compile(r'(?:std::vector<\s*)?(?:std::array<\s*)?(?:engine::)?Ref<\s*[\w:]+\s*>\s*(?:,\s*\w+\s*)?>?\s+'
@@ -701,14 +701,19 @@ def judge_captions(root, templates, rows):
     return found
 
 
-def row_templates(code, fields):
-    """{class: {json field}} of the fields whose object the code makes rows from."""
+def row_templates(code, fields, bases=None):
+    """{class: {json field}} of the fields whose object the code makes rows from; a class derived
+    from one (bases: {class: base}) makes them too, its templates carrying the base's fields."""
     out = {}
     for cls, texts in code.items():
         for member, field in fields.get(cls, {}).items():
             e = re.escape(member)
             if any(re.search(r'\b' + CLONERS + r'\s*(?:<[^>]*>)?\s*\([^;]*?\b' + e + r'\b', t) for t in texts):
                 out.setdefault(cls, set()).add(field)
+    for cls in list(bases or {}):
+        for base in list(out):
+            if cls != base and _derives(cls, base, bases):
+                out.setdefault(cls, set()).update(out[base])
     return out
 
 
@@ -1008,7 +1013,7 @@ def run(root, here):
                                                               'template | path | why'))
     found += judge_shown(root, templates, shown, cd.read_rows(os.path.join(here, 'shown_empty.txt'), 'template | path | why'))
     found += judge_captions(root, templates, caption_rows(code))
-    found += judge_grids(root, templates, row_templates(code, fields))
+    found += judge_grids(root, templates, row_templates(code, fields, read_bases_cached(src)))
     found += judge_slot_labels(root, templates, slot_labels(code, fields))
     found += judge_unset(unset_fields(src, fields, code, read_ref_members(src), templates, root),
                          cd.read_bound(os.path.join(here, 'unset.txt')))
@@ -1293,6 +1298,11 @@ void Page::Fill(int n) {
     auto row = engine::Object::Instantiate(Temp, transform());
 }
 ''',
+    'src/game/Rows.cpp': '''
+CORV_TYPE(RowsBase, engine::Behaviour, Field("Item", &RowsBase::Item));
+void RowsBase::Fill(size_t n) { GrowRows(rows, n, Item, gameObject()); }
+CORV_TYPE(ShopRows, RowsBase);
+''',
 }
 
 
@@ -1315,7 +1325,11 @@ def kinds_tree(mended):
     if mended:
         fields['Holder'] = {'ref': 'Grid'}
     label = {'type': 'UILabel', 'fields': {'mText': '1'}}
-    root = node('Pad_Page', [{'type': 'Page', 'fields': fields}], [
+    # A page whose base class grows its rows from the template through a helper.
+    shop = {'type': 'ShopRows', 'fields': {'Item': {'ref': 'List/Item'}}}
+    root = node('Pad_Page', [{'type': 'Page', 'fields': fields}, shop], [
+        node('List', [{'type': 'UIGrid', 'fields': {'hideInactive': True} if mended else {}}],
+             [node('Item', [sprite], active=False)]),
         node('Red', [sprite] if mended else []),
         node('Anchor'),
         node('Hole', [{'type': 'UISprite', 'fields': {'mSpriteName': '宝石槽'} if mended else {}}]),
@@ -1370,6 +1384,7 @@ def kinds_self_test():
         f'{t} | a tween on an object without the widget it changes: Pop TweenAlpha',
         f'{t} | a caption the code writes by name that the template does not carry:  Page "TabLab"',
         f'{t} | a list that lays out its hidden row template: Grid UIGrid (Page.Temp -> Grid/Temp)',
+        f'{t} | a list that lays out its hidden row template: List UIGrid (ShopRows.Item -> List/Item)',
         f'{t} | a label outside the slot the code hides:  Page.Levels[0] -> Levels/0 is not in Page.Slots[0] -> Slots/0',
         '* | a reference no template and no code sets: Page.Holder',
     ]

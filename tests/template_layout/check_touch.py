@@ -9,6 +9,8 @@ highest below it), the later one on a tie.
           pop-up, never the mask
   shadow  the body's collider lies under the controls of its pop-up: a tap at a control meets
           that control (or what lies inside it), not a collider that only holds the finger
+  covered a control of a pop-up under such a mask (a collider and a button or listener), shown
+          or shown later by its code, takes a tap at it: the mask lies below it
   follow  a widget the code resizes (SetDimensions, SetWidth, SetHeight) whose object carries a
           collider lets the collider follow it: autoResizeBoxCollider, or the code refits it
           (ResizeCollider) elsewhere than where the object comes alive, or sizes it only to the
@@ -139,10 +141,11 @@ def shown(popup):
             yield from shown(k)
 
 
-def hit(popup, x, y):
-    """The node of popup's tree a finger at (x, y) meets, as the UI camera picks it."""
+def hit(popup, x, y, nodes=None):
+    """The node of popup's tree a finger at (x, y) meets, as the UI camera picks it; among nodes
+    when given, else among what shows."""
     best = None
-    for n in shown(popup):
+    for n in (nodes if nodes is not None else shown(popup)):
         r = n.collider()
         if r is None or not (r[0] <= x <= r[2] and r[1] <= y <= r[3]):
             continue
@@ -150,6 +153,32 @@ def hit(popup, x, y):
         if best is None or key >= best[0]:
             best = (key, n)
     return best[1] if best else None
+
+
+def hit_with(popup, control, x, y):
+    """What a finger at (x, y) meets once control and the objects above it show."""
+    lineage = {control.path}
+    cur = control.path
+    while '/' in cur:
+        cur = cur.rsplit('/', 1)[0]
+        lineage.add(cur)
+    showing = [n for n in popup.walk()
+               if not (n.off and n.path not in lineage)
+               and not any(a.off and a.path not in lineage for a in ancestors(popup, n))]
+    return hit(popup, x, y, showing)
+
+
+def ancestors(popup, n):
+    """The nodes of popup's tree from popup down to n's parent."""
+    chain, cur = [], popup
+    while cur is not n:
+        nxt = next((k for k in cur.kids if n.path == k.path or n.path.startswith(k.path + '/')), None)
+        if nxt is None:
+            break
+        if nxt is not n:
+            chain.append(nxt)
+        cur = nxt
+    return chain
 
 
 def is_mask(n):
@@ -192,6 +221,14 @@ def judge_popups(rel, doc):
             got = hit(popup, (r[0] + r[2]) / 2, (r[1] + r[3]) / 2)
             if got in masks:
                 found.append(f'{rel} | a tap inside a pop-up meets its mask: {body.path} under {got.path}')
+        # A control of the pop-up (shown, or shown later by its code) takes the finger on it, not the mask.
+        for n in popup.walk():
+            if n is popup or n in masks or n.collider() is None or not types(n.raw) & TAPPABLE:
+                continue
+            c = n.collider()
+            got = hit_with(popup, n, (c[0] + c[2]) / 2, (c[1] + c[3]) / 2)
+            if got in masks:
+                found.append(f'{rel} | a control of a pop-up under its mask: {n.path} under {got.path}')
         # What holds a finger without taking it (a body's collider) must not lie over a control.
         holders = [b for b in bodies if b.collider()]
         if not holders:
@@ -412,6 +449,13 @@ void GuideRow::SetData(int h) {
             sprite('Mask', 1280, 720, 1, collider=True, button=True),
             sprite('Bg', 500, 300, 30 if not mended else 2, collider=True),
             sprite('Close', 50, 50, 20, pos=[200, 100, 0], collider=True, button=True)]}
+        # A pop-up whose mask lies over its own controls, one of them shown only later by its code.
+        covered = {'name': 'Covered', 'components': [], 'children': [
+            sprite('Mask', 1280, 720, 30 if not mended else 5, collider=True, button=True),
+            sprite('Bg', 600, 400, 10, collider=True),
+            sprite('Close', 50, 50, 15, pos=[250, 150, 0], collider=True, button=True),
+            {'name': 'Full', 'active': False, 'components': [], 'children': [
+                sprite('Take', 160, 60, 15, pos=[0, -120, 0], collider=True, button=True)]}]}
         # Answered: its Part closes it on any tap.
         anywhere = {'name': 'Anywhere', 'components': [], 'children': [
             sprite('Bg', 600, 400, 10), sprite('Mask', 1280, 720, 16, collider=True, button=True)]}
@@ -444,13 +488,16 @@ void GuideRow::SetData(int h) {
             'Row': {'ref': 'Row', 'component': 'UILabel'}, 'Fixed': {'ref': 'Fixed', 'component': 'UIWidget'},
             'Text': {'ref': 'Text', 'component': 'UILabel'}, 'Lines': [{'ref': 'Line0', 'component': 'UILabel'}],
             'Tip': {'ref': 'Tip'}, 'Added': {'ref': 'Added', 'component': 'UILabel'}}}],
-            'children': [popup, other, anywhere] + cells + guide + refit}}
+            'children': [popup, other, covered, anywhere] + cells + guide + refit}}
 
     t = 'src/game/ui/Pad_Test.json'
     answered = {(t, 'Anywhere/Mask')}
     want = [
         f'{t} | a tap inside a pop-up meets its mask: Popup/Bg under Popup/Mask',
         f'{t} | a control under a collider that only holds the finger: Other/Close under Other/Bg',
+        f'{t} | a tap inside a pop-up meets its mask: Covered/Bg under Covered/Mask',
+        f'{t} | a control of a pop-up under its mask: Covered/Close under Covered/Mask',
+        f'{t} | a control of a pop-up under its mask: Covered/Full/Take under Covered/Mask',
         f'{t} | an item cell without a collider: Cell1',
         f'{t} | a collider that keeps its size while the code resizes its widget:  Guide.Hole -> Hole',
         f'{t} | a collider that keeps its size while the code resizes its widget:  Guide.Row -> Row',

@@ -48,9 +48,16 @@ void RestoreSpeed() {
     if (const auto& end = NetSocket::Handler::GuildTasks::links().endEscortSpeed) end();
 }
 
-// Every stored offer with the reply's label becomes the reply's offer.
-void ReplaceOffer(std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>>& offers,
-                  const Com::Message::YabiaoRewardMsg& reply) {
+// Every stored offer with the reply's label becomes the reply's offer. A reply without an offer
+// names no label: it replaces nothing, so an offer of label 0 is not blanked by it.
+template <class Reply>
+void ReplaceOffer(std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>>& offers, const Reply& msg,
+                  const char* what) {
+    if (!msg.has_yabiaorewardmsg()) {
+        engine::LogWarning(std::string(what) + ": no offer in the reply, the stored offers stay");
+        return;
+    }
+    const Com::Message::YabiaoRewardMsg& reply = msg.yabiaorewardmsg();
     for (auto& offer : offers)
         if (offer && offer->label() == reply.label()) offer = std::make_shared<Com::Message::YabiaoRewardMsg>(reply);
 }
@@ -97,7 +104,7 @@ void ClanData::SetStartYaBiaoData(const Com::Message::S_START_YABIAO& msg) {
     } else {
         engine::LogWarning("S_START_YABIAO: no role record for the escort");
     }
-    ReplaceOffer(GuildYaBiaoRewardMsg, msg.yabiaorewardmsg());
+    ReplaceOffer(GuildYaBiaoRewardMsg, msg, "S_START_YABIAO");
     PostUi(PadClanEvents::UpdateYaBiaoData);
     ShowYaBiaoInfo(true);
 }
@@ -105,7 +112,7 @@ void ClanData::SetStartYaBiaoData(const Com::Message::S_START_YABIAO& msg) {
 void ClanData::SetFinishYaBiaoData(const Com::Message::S_FINISH_YABIAO& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__SetFinishYaBiaoData_S_FINISH_YABIAO_Void__Delegate", this, &msg);
     EndedEscortRole("S_FINISH_YABIAO");
-    ReplaceOffer(GuildYaBiaoRewardMsg, msg.yabiaorewardmsg());
+    ReplaceOffer(GuildYaBiaoRewardMsg, msg, "S_FINISH_YABIAO");
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (tips && tips->ToolShowReward) {
         const std::vector<int> amounts{msg.exp(), msg.money()};
@@ -125,7 +132,7 @@ void ClanData::SetFinishYaBiaoData(const Com::Message::S_FINISH_YABIAO& msg) {
 void ClanData::SetGiveupYaBiaoData(const Com::Message::S_GIVEUP_YABIAO& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__SetGiveupYaBiaoData_S_GIVEUP_YABIAO_Void__Delegate", this, &msg);
     EndedEscortRole("S_GIVEUP_YABIAO");
-    ReplaceOffer(GuildYaBiaoRewardMsg, msg.yabiaorewardmsg());
+    ReplaceOffer(GuildYaBiaoRewardMsg, msg, "S_GIVEUP_YABIAO");
     PostUi(PadClanEvents::UpdateYaBiaoData);
     ShowYaBiaoInfo(false);
     RestoreSpeed();
