@@ -82,11 +82,13 @@ TEST_F(CardDemoTables, RowsReadAndTheStandInsCardsAreComplete) {
     }
     for (const T_base_tujian_card_target& row : LoadConfigManager::TujianCardTargetContainer->list)
         EXPECT_TRUE(Pairs(row.PRO) && row.REQ_NUM > 0) << "target " << row.ID;
-    // Each collection entry sits on a page, and its tasks have game task rows of a goal the
-    // card page describes (the page shows the last one's reward and goal).
+    // Each collection entry sits on a page; an entry past the first page has tasks with game
+    // task rows of a goal the card page describes (the page shows the last one's reward and goal).
     constexpr int32_t kCardGoals[] = {11, 12, 121, 161, 162, 163, 164, 165, 166, 167, 168};
     for (const T_base_tujian_show& row : LoadConfigManager::TujianShowContainer->list) {
         EXPECT_TRUE(row.PAGE >= 0 && row.PAGE < Pad_CardData::kPages) << "entry " << row.ID;
+        // The first page's rows are its tiles, one per page they open: they hold no tasks.
+        if (row.PAGE == 0) continue;
         const std::vector<int32_t>* tasks = LoadConfigManager::TujianShowContainer->GetTasks(row.ID);
         ASSERT_TRUE(tasks && !tasks->empty()) << "entry " << row.ID;
         for (int32_t id : *tasks) {
