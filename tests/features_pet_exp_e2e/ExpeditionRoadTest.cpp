@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features_pet_e2e/PetClientRun.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -55,6 +56,11 @@ TEST_F(ExpeditionRoad, SendAPetWatchTheCountdownThenCompleteItAtOnce) {
     EXPECT_TRUE(Node(running, "ExpeditionBtn").empty()) << running;
     EXPECT_FALSE(Node(running, "VipCompleteBtn").empty()) << running;
     EXPECT_NE(Node(Node(running, "MapPop"), "1201").find("远征中"), std::string::npos) << running;
+    // The sent pet shows in the pet slot, drawn from the atlas the package ships.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string slot = Node(Node(running, "PetSlot"), "SelectPetIcon");
+    EXPECT_NE(slot.find("sprite \"pet_401\""), std::string::npos) << running;
+    EXPECT_EQ(shipped_atlas::Undrawn(slot, atlases), std::vector<std::string>{}) << slot;
 
     // The free completion names the run the start answer gave; its answer ends the run.
     EXPECT_EQ(sent.back().type(), 5);
@@ -69,8 +75,11 @@ TEST_F(ExpeditionRoad, SendAPetWatchTheCountdownThenCompleteItAtOnce) {
     EXPECT_NE(Node(book, "TitleLab").find("label \"灵兽\""), std::string::npos) << book;
     const std::pair<const char*, const char*> slots[] = {
         {"Grade1", "pet_101"}, {"Grade2", "pet_201"}, {"Grade3", "pet_301"}, {"Grade4", "pet_401"}};
-    for (auto [slot, sprite] : slots)
+    for (auto [slot, sprite] : slots) {
         EXPECT_NE(Node(book, slot).find(std::string("sprite \"") + sprite + "\""), std::string::npos) << slot << book;
+        const std::string bg = Node(Node(book, slot), "Bg");
+        EXPECT_EQ(shipped_atlas::Undrawn(bg, atlases), std::vector<std::string>{}) << slot << bg;
+    }
     EXPECT_TRUE(Node(screens[4], "Pet_Book").empty()) << screens[4];
     EXPECT_TRUE(Node(screens[4], "SecondPanel").empty()) << screens[4];
 }
