@@ -43,6 +43,11 @@ TEST_F(ExpeditionRoad, SendAPetWatchTheCountdownThenCompleteItAtOnce) {
     // The chooser lists the home pet of kind 401 in its first cell.
     const std::string chooser = Node(Node(screens[0], "Pages"), "BagGrid");
     EXPECT_NE(Node(chooser, "31").find("sprite \"pet_401\""), std::string::npos) << chooser;
+    // The recommended pet's quality frame is drawn from the atlas the package ships.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string recommended = Node(Node(Node(screens[0], "Pages"), "BagObj"), "RecQualIcon");
+    EXPECT_NE(recommended.find("sprite \""), std::string::npos) << Node(Node(screens[0], "Pages"), "BagObj");
+    EXPECT_EQ(shipped_atlas::Undrawn(recommended, atlases), std::vector<std::string>{}) << recommended;
 
     // The start went out with the row of map 1201 for an hour and the picked pet; its answer
     // shows the running block with the countdown and the map's state.
@@ -57,7 +62,6 @@ TEST_F(ExpeditionRoad, SendAPetWatchTheCountdownThenCompleteItAtOnce) {
     EXPECT_FALSE(Node(running, "VipCompleteBtn").empty()) << running;
     EXPECT_NE(Node(Node(running, "MapPop"), "1201").find("远征中"), std::string::npos) << running;
     // The sent pet shows in the pet slot, drawn from the atlas the package ships.
-    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
     const std::string slot = Node(Node(running, "PetSlot"), "SelectPetIcon");
     EXPECT_NE(slot.find("sprite \"pet_401\""), std::string::npos) << running;
     EXPECT_EQ(shipped_atlas::Undrawn(slot, atlases), std::vector<std::string>{}) << slot;

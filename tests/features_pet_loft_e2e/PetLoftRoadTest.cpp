@@ -53,6 +53,11 @@ TEST_F(PetLoftRoad, TakeOffAndPlaceAgainThroughTheBagSyncs) {
     EXPECT_FALSE(Node(boxes, "2").empty()) << boxes;
     EXPECT_TRUE(Node(boxes, "3").empty()) << boxes;
     EXPECT_NE(Node(loft, "LeftGrid").find("天狐"), std::string::npos) << loft;
+    // The home's attribute totals show their icons from the atlas the package ships.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string totals = Node(loft, "AttPanel");
+    EXPECT_NE(totals.find("sprite \"pro_"), std::string::npos) << totals;
+    EXPECT_EQ(shipped_atlas::Undrawn(totals, atlases), std::vector<std::string>{}) << totals;
 
     // Taken off: the home is empty and says so.
     const std::string empty = LoftPage(screens[1]);
@@ -75,7 +80,6 @@ TEST_F(PetLoftRoad, TakeOffAndPlaceAgainThroughTheBagSyncs) {
     // The chosen link carries the selection frame; the link's attributes show their icons from
     // the atlas the package ships.
     EXPECT_TRUE(e2e::DrawsFrom(Node(Node(entry, "SelectPos"), "SelectBg"), "select_frame", "Pad_Pet_Atlas")) << entry;
-    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
     const std::string atts = Node(Node(book, "Father"), "Atts");
     EXPECT_NE(atts.find("sprite \"pro_"), std::string::npos) << book;
     EXPECT_EQ(shipped_atlas::Undrawn(atts, atlases), std::vector<std::string>{}) << atts;
