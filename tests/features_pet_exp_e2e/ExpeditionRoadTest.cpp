@@ -84,6 +84,10 @@ TEST_F(ExpeditionRoad, SendAPetWatchTheCountdownThenCompleteItAtOnce) {
         const std::string bg = Node(Node(book, slot), "Bg");
         EXPECT_EQ(shipped_atlas::Undrawn(bg, atlases), std::vector<std::string>{}) << slot << bg;
     }
+    // The kind list's close button is drawn.
+    const std::string typeClose = Node(Node(Node(book, "TypePop"), "Panel"), "CloseBtn");
+    EXPECT_TRUE(e2e::DrawsFrom(typeClose, "关闭按钮", "Pad_Pet_Atlas")) << Node(book, "TypePop");
+    EXPECT_EQ(shipped_atlas::Undrawn(typeClose, atlases), std::vector<std::string>{}) << typeClose;
     EXPECT_TRUE(Node(screens[4], "Pet_Book").empty()) << screens[4];
     EXPECT_TRUE(Node(screens[4], "SecondPanel").empty()) << screens[4];
 }
