@@ -69,7 +69,7 @@ protected:
                                       "201,3,\"7002,2\",0,150\n"
                                       "201,4,\"7002,5\",7003,200\n");
         Store<T_base_fashion_store>("FashionStoreContainer", "ID,LEVEL,COST_DIAMOND\n1,1,0\n2,1,0\n3,50,200\n");
-        Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY,ICON\n7001,1,i1\n7002,2,i2\n7003,2,i3\n7004,1,i4\n");
+        Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY,ICON\n7001,1,i1\n7002,2,i2\n7003,2,i3\n7004,1,i4\n9201,4,i9201\n");
         Store<T_base_modelshow>("ModelShowContainer", "ID,UISCALE,RelaEquipParticleID\n5001,100,\n2003,100,fx1\n");
         Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n86,\"2,3\"\n");
         Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,NAME,BATTLE_RATE,IS_RATE\n1,hp,0.5,0\n");
@@ -300,6 +300,10 @@ TEST_F(FashionPanel, DetailStarsAttributesAndCosts) {
     EXPECT_EQ(Text(row->GetChild(2)->gameObject()->GetComponent<UILabel>()), "+150");
     EXPECT_EQ(Text(pad->curr_attr), "fashionUpgrade.attTip +15%");
     EXPECT_EQ(Text(pad->curr_stars), "3fashionUpgrade.stars");
+    // The header's quality frame is a sprite of its atlas as the package ships it.
+    ASSERT_TRUE(pad->item_show_bg);
+    EXPECT_EQ(pad->item_show_bg->spriteName(), "紫");
+    EXPECT_TRUE(pad->item_show_bg->GetAtlasSprite()) << pad->item_show_bg->DumpDetails();
     // The next star needs 5 of 7002 or of the common item 7003: the common item alone covers it.
     bag[7003] = 5;
     pad->RefreshCurPadGoldAndItem();

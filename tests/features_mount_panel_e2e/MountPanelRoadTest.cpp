@@ -13,6 +13,7 @@
 
 #include "e2e_login/ClientRunFixture.h"
 #include "features_boss_e2e/CaptionSpots.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/LoginSession.h"
@@ -77,6 +78,11 @@ TEST_F(MountPanelRoad, OpensOnTheRiddenMountAndRidesAnotherOwnedOne) {
     EXPECT_TRUE(Node(third, "MountStar").empty()) << third;
     // An owned mount is shown: the ride button, no activation cost.
     EXPECT_FALSE(Node(panel, "MountWearBtn").empty()) << panel;
+    // Its attribute rows show their icons from the atlas the package ships.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string atts = Node(Node(panel, "Info"), "AttGrid");
+    EXPECT_NE(atts.find("sprite \"pro_"), std::string::npos) << atts;
+    EXPECT_EQ(shipped_atlas::Undrawn(atts, atlases), std::vector<std::string>{}) << atts;
     EXPECT_TRUE(Node(panel, "CostObj").empty()) << panel;
 
     // Mount 1 selected and ridden.
@@ -91,6 +97,9 @@ TEST_F(MountPanelRoad, OpensOnTheRiddenMountAndRidesAnotherOwnedOne) {
     const std::string page = Node(Node(screens[2], "SecondPanelObj"), "MountUpStar");
     ASSERT_FALSE(page.empty()) << screens[2];
     const std::string before = Node(page, "StarLevel");
+    const std::string starAtts = Node(page, "AttGrid");
+    EXPECT_NE(starAtts.find("sprite \"pro_"), std::string::npos) << starAtts;
+    EXPECT_EQ(shipped_atlas::Undrawn(starAtts, atlases), std::vector<std::string>{}) << starAtts;
     const std::string raised = Node(Node(Node(screens[3], "SecondPanelObj"), "MountUpStar"), "StarLevel");
     const auto stars = Sent<Com::Message::C_MOUNT_UPGRADE_STAR>(GrowthSession::kMountUpStar);
     ASSERT_EQ(stars.size(), 1u) << err;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MountPageFixture.h"
+#include "engine/io/Device.h"
 #include "engine/object/Transform.h"
 #include "features/mount/MountSkill.h"
 #include "features/mount/MountSkillControl.h"
@@ -16,8 +17,11 @@
 #include "items/BaseItemInfo.h"
 #include "items/GuiBagItem.h"
 #include "uikit/TweenScale.h"
+#include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UITable.h"
 #include "ui/UIUtility.h"
 #include "world/skills/ui/SkillBox.h"
@@ -182,6 +186,34 @@ TEST_F(MountSkillRowsTest, OnlyTheSkillsRowsShowAndAResetExpandsTheFirst) {
     EXPECT_EQ(Shown(), std::vector<bool>(6, false));
     Fill(std::vector<std::shared_ptr<PetSkillDescInfo>>(7, Skill(4, true)), true);
     EXPECT_EQ(Shown(), std::vector<bool>(6, true));
+}
+
+// A finger on a folded row's header opens that row through the header's play-tween, as the
+// template ships it, and folds the one open before.
+TEST_F(MountSkillRowsTest, AFingerOnAFoldedRowsHeaderOpensIt) {
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    root->AddComponent<UIRoot>();
+    root->AddComponent<UICamera>();
+    struct Untouch {
+        ~Untouch() { UICamera::ResetInputState(); }
+    } untouch;
+    page->ShowPage(true);
+    Fill({Skill(3, true), Skill(4, false), Skill(4, true)}, true);
+    rt.Frames(4);
+    const engine::Ref<MountSkillControl> row = page->_controls[2];
+    ASSERT_FALSE(row->ChildScale->gameObject()->activeSelf());
+    const engine::Ref<engine::GameObject> header = row->ControlBtn->gameObject();
+    const engine::Vector2 at = UICamera::AimPointOf(header);
+    ASSERT_EQ(UICamera::ObjectAt(at), header);
+    UICamera::TouchDown(at);
+    UICamera::TouchUp(at);
+    rt.Frames(20, 0.05f);
+    EXPECT_TRUE(row->ChildScale->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(Height(row), 1.f);
+    EXPECT_EQ(page->SelectSp->transform()->parent().get(), row->SelectPos.get());
+    EXPECT_FLOAT_EQ(Height(page->_controls[0]), MountSkillControl::kFoldedScale);
+    EXPECT_FALSE(page->_controls[0]->ChildScale->gameObject()->activeSelf());
 }
 
 TEST_F(MountSkillRowsTest, TheRowButtonActivatesOrOpensTheUpgradePanel) {

@@ -13,6 +13,7 @@
 
 #include "../config_tables/TableFixture.h"
 #include "../features_role/RoleFixture.h"
+#include "../ui/UiTestFixture.h"
 #include "common/GameTexts.h"
 #include "common/RewardCell.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -54,6 +55,8 @@ protected:
         config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
         config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,LEVEL,TYPE,SUB_TYPE\n5001,1,1000,0\n"
                                                                 "7004,1,1000,0\n7005,1,1000,0\n7006,1,1000,0\n");
+        // The pages draw from the atlases the package ships.
+        savedResolver_ = uitest::ResolveShippedAtlases();
         auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/mount/ui/Pad_Mount.json");
         ASSERT_TRUE(t);
         root = t->Instantiate();
@@ -64,6 +67,7 @@ protected:
     }
     void TearDown() override {
         if (root) engine::DestroyImmediate(engine::Ref<engine::Object>(root));
+        engine::SetAssetResolver(savedResolver_);
         GameServices::GameConst = nullptr;
         RewardCell::SetServices(savedServices_);
         PadDataManager::DisposAll();
@@ -123,6 +127,7 @@ protected:
 private:
     std::unique_ptr<GameConst> consts_;
     RewardCell::Services savedServices_;
+    engine::AssetResolver savedResolver_;
 };
 
 }  // namespace mountpagetest

@@ -97,11 +97,17 @@ TEST_F(MountWashPageTest, TheUnsavedResultDecidesTheSaveButtonAndTheResultColumn
             if (i < results) {
                 EXPECT_NE(Text(page->_washedAtts[i]).find("70"), std::string::npos) << i;
                 EXPECT_TRUE(page->_washedIcons[i]->gameObject()->activeSelf()) << i;
+                EXPECT_TRUE(page->_washedIcons[i]->GetAtlasSprite()) << page->_washedIcons[i]->DumpDetails();
             } else {
                 EXPECT_EQ(Text(page->_washedAtts[i]), "[6A4824]MountPanel.NotActive") << i;
                 EXPECT_EQ(page->_washedIcons[i]->spriteName(), "") << i;
             }
         }
+    }
+    // The washed slots show their attributes' icons from the atlas the package ships.
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(page->_curAtts[i]->AttIcon);
+        EXPECT_TRUE(page->_curAtts[i]->AttIcon->GetAtlasSprite()) << page->_curAtts[i]->AttIcon->DumpDetails();
     }
     EXPECT_EQ(Text(page->WashLevel), "MountPanel.MountLevel1");
     EXPECT_EQ(Text(page->Exp), "50/200");

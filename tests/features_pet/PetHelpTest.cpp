@@ -123,6 +123,9 @@ TEST_F(PetHelp, PlacedPetsTextOneKindOnceByTheHigherAptitude) {
     EXPECT_EQ(data->GetHelpPetAtt(&one, "101"), "atk+7");
     texts["PetHelp.101"] = " ，，\u3000";
     EXPECT_EQ(data->GetHelpPetAtt(&one, "101"), "");
+    // Every white space counts, not only blanks and the ideographic space.
+    texts["PetHelp.101"] = "\u00A0\u2002%s\u2009\u00A0";
+    EXPECT_EQ(data->GetHelpPetAtt(&one, "101"), "atk+7");
 }
 
 TEST_F(PetHelp, MissingRecommendedKinds) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FeedFixture.h"
+#include "config/tables/T_base_pet_zz.h"
 #include "features/pet/FeedOrEvoPetInfo.h"
 #include "items/GuiBagItem.h"
 #include "ui/tips/UIToolDialogTip.h"
@@ -110,6 +111,21 @@ TEST_F(EvoPages, MissingMaterialsRefuseAndAFreshBagIsReadOnRefresh) {
     EXPECT_TRUE(evo->EvoOne->_canEvo);
     evo->EvoOne->OnClickEnter();
     EXPECT_EQ(SentUpgrades(), (std::vector<Sent>{{3, 31, 3}}));
+}
+
+// A help bonus that is only white space, full-width and no-break blanks among it, counts as none.
+TEST_F(EvoPages, AHelpBonusOfOnlyWhiteSpaceShowsAsNotOpen) {
+    Store<T_base_pet_zz>("PetZzContainer", "ZZ_ID,PET_BASE_ID,ZZ_LEVEL,HELP_SUBTYPE,HELP_PRO,HELP_RATE,HELP_VALUE\n"
+                                           "1,5,0,1,\"1,5\",0,0\n");
+    Bag({{6001, 1}});
+    const std::string notOpen = "[2E5B90]Pet.PetSpeicalAttPetHelp.NotOpen";
+    texts["PetHelp.5"] = "\u3000\u00A0";
+    evoTwo->OpenEvoInfo(Preview(5, 41, 4, 3, 50).get());
+    EXPECT_EQ(evoTwo->Evos.at(0)->SpecialDesc->text(), notOpen);
+    texts["PetHelp.5"] = "%s";
+    evoTwo->OpenEvoInfo(Preview(5, 41, 4, 3, 50).get());
+    EXPECT_NE(evoTwo->Evos.at(0)->SpecialDesc->text().find("AttName"), std::string::npos)
+        << evoTwo->Evos.at(0)->SpecialDesc->text();
 }
 
 TEST_F(EvoPages, TwoPathsAskFirstAtGradeThreeAndAnOwnedLastFormConvertsIntoMaterials) {

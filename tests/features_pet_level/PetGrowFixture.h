@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "../ui/UiTestFixture.h"
 #include "common/GameTexts.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_item.h"
@@ -52,6 +53,8 @@ protected:
             if (g == "ItemNotEnough" || k == "fightvalue") return std::string(g) + "." + std::string(k) + "={0}";
             return std::string(g) + "." + std::string(k) + (valued.count(k) ? "=%s" : "");
         });
+        // The templates draw from the atlases the package ships.
+        savedResolver = uitest::ResolveShippedAtlases();
         auto tipsTemplate = engine::Template::Load(SourceDir() / "src/ui/tips/ui/ToolTipsManager.json");
         ASSERT_TRUE(tipsTemplate);
         tipsGo = tipsTemplate->Instantiate();
@@ -73,6 +76,7 @@ protected:
         if (panelGo) engine::DestroyImmediate(engine::Ref<engine::Object>(panelGo));
         if (tipsGo) engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
         common::GameTexts::SetLanguage(nullptr);
+        engine::SetAssetResolver(savedResolver);
         PetDataFixture::TearDown();
     }
 
@@ -127,6 +131,7 @@ protected:
     bool DialogShown() { return tips->ToolDialogTip->gameObject()->activeSelf(); }
 
     engine::Ref<engine::GameObject> tipsGo, panelGo;
+    engine::AssetResolver savedResolver;
     engine::Ref<UIToolTipManager> tips;
     engine::Ref<Pet_UpLevel> level;
     engine::Ref<Pet_UpStar> star;

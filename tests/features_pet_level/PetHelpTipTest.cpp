@@ -125,6 +125,24 @@ TEST_F(PetHelpTip, OpenSlotsFollowTheTypesCountAndTheRestAreLocked) {
     EXPECT_FALSE(help->PetTogRed[0]->activeSelf());
 }
 
+// Every entry of the tip, listed or recommended, shows its quality frame from the atlas its
+// template names, as the package ships it.
+TEST_F(PetHelpTip, EveryEntrysQualityFrameIsDrawn) {
+    Own(7, 0, 305);
+    Own(8, 0, 306);
+    Open(0);
+    size_t frames = 0;
+    std::vector<engine::Ref<TempFightPet>> entries = help->RecPets;
+    entries.insert(entries.end(), help->petList.begin(), help->petList.end());
+    for (const engine::Ref<TempFightPet>& entry : entries) {
+        if (!entry || !entry->gameObject()->activeInHierarchy() || !entry->Qual) continue;
+        if (entry->Qual->spriteName().empty()) continue;
+        ++frames;
+        EXPECT_TRUE(entry->Qual->GetAtlasSprite()) << entry->gameObject()->name() << " " << entry->Qual->DumpDetails();
+    }
+    EXPECT_GE(frames, 2u);
+}
+
 TEST_F(PetHelpTip, AMissingRecommendedSpeciesOpensItsItemAndItsPurchaseRefreshesTheTip) {
     Open(0);
     TempFightPet& placeholder = *help->RecPets[1];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "features_pet_e2e/PetClientRun.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -42,6 +43,11 @@ TEST_F(PetLevelRoad, OneLevelForDiamondsFromTheDialogToTheAnswerOnThePage) {
 
     const std::string page = Node(Node(screens[0], "Pages"), "UpLevel");
     EXPECT_NE(Node(page, "CurLevel").find("等级：1"), std::string::npos) << page;
+    // The attribute rows show their icons from the atlas the package ships.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string atts = Node(page, "AttControl");
+    EXPECT_NE(atts.find("sprite \"pro_"), std::string::npos) << atts;
+    EXPECT_EQ(shipped_atlas::Undrawn(atts, atlases), std::vector<std::string>{}) << atts;
     // The dialog names the cost: 200 experience missing at 50 per thousand, rounded up to 10.
     EXPECT_NE(Node(screens[1], "ToolDialogTip").find("是否花费10钻石提升一级？"), std::string::npos) << screens[1];
 

@@ -9,6 +9,8 @@
 
 #include "LoftFixture.h"
 #include "common/ExtensionMethods.h"
+#include "engine/io/Device.h"
+#include "engine/object/Transform.h"
 #include "features/pet/BoxItem.h"
 #include "features/pet/panel/LoftPet.h"
 #include "features/pet/panel/PetLoft.h"
@@ -18,7 +20,9 @@
 #include "items/GuiBagItem.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 
@@ -266,6 +270,42 @@ TEST_F(PetLoftPagesTest, ATapOnTheUpgradeSheetsBackdropClosesIt) {
     ASSERT_TRUE(Active(sheet->FatherPanel));
     EXPECT_EQ(sheet->Mask->transform()->parent(), sheet->FatherPanel->transform());
     EventDelegate::Execute(sheet->Mask->onClick);
+    EXPECT_FALSE(Active(sheet->FatherPanel));
+}
+
+// A finger on the sheet's body, clear of its buttons and cells, leaves it open (reading its
+// texts closes nothing); a finger beside it, on the backdrop, closes it.
+TEST_F(PetLoftPagesTest, AFingerOnTheUpgradeSheetsBodyKeepsItOpen) {
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    struct Untouch {
+        ~Untouch() { UICamera::ResetInputState(); }
+    } untouch;
+    Ref<Pet_Loft> loft = OpenUpgradeSheetAtLevel30();
+    loft->gameObject()->AddComponent<UIRoot>();
+    loft->gameObject()->AddComponent<UICamera>();
+    Ref<Pet_Loft_UpLevel> sheet = loft->UpLevelPanel;
+    ASSERT_TRUE(Active(sheet->FatherPanel));
+    const Ref<GameObject> body = sheet->gameObject();
+    ASSERT_TRUE(body->activeInHierarchy());
+    auto tap = [](engine::Vector2 at) {
+        UICamera::TouchDown(at);
+        UICamera::TouchUp(at);
+    };
+    // Points of the body (520 x 420 about its centre) that nothing on it covers.
+    engine::Vector2 centre;
+    UICamera::AimPointOf(body, &centre);
+    std::vector<engine::Vector2> bare;
+    for (float dx = -240; dx <= 240; dx += 40)
+        for (float dy = -190; dy <= 190; dy += 38)
+            if (UICamera::ObjectAt(centre + engine::Vector2(dx, dy)) == body) bare.push_back(centre + engine::Vector2(dx, dy));
+    ASSERT_FALSE(bare.empty()) << "no bare spot of the sheet's body lies under a finger";
+    for (const engine::Vector2& at : bare) tap(at);
+    EXPECT_TRUE(Active(sheet->FatherPanel)) << bare.size() << " taps on the body";
+    // Beside the body: the backdrop.
+    const engine::Vector2 beside = centre + engine::Vector2(400, 0);
+    ASSERT_EQ(UICamera::ObjectAt(beside), sheet->Mask->gameObject());
+    tap(beside);
     EXPECT_FALSE(Active(sheet->FatherPanel));
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "features_pet_e2e/PetClientRun.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -52,6 +53,11 @@ TEST_F(PetLoftRoad, TakeOffAndPlaceAgainThroughTheBagSyncs) {
     EXPECT_FALSE(Node(boxes, "2").empty()) << boxes;
     EXPECT_TRUE(Node(boxes, "3").empty()) << boxes;
     EXPECT_NE(Node(loft, "LeftGrid").find("天狐"), std::string::npos) << loft;
+    // The home's attribute totals show their icons from the atlas the package ships.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string totals = Node(loft, "AttPanel");
+    EXPECT_NE(totals.find("sprite \"pro_"), std::string::npos) << totals;
+    EXPECT_EQ(shipped_atlas::Undrawn(totals, atlases), std::vector<std::string>{}) << totals;
 
     // Taken off: the home is empty and says so.
     const std::string empty = LoftPage(screens[1]);
@@ -71,6 +77,12 @@ TEST_F(PetLoftRoad, TakeOffAndPlaceAgainThroughTheBagSyncs) {
     EXPECT_NE(Node(entry, "PetName").find("灵狐"), std::string::npos) << entry;
     EXPECT_NE(Node(entry, "LinkLab").find("label \"激活\""), std::string::npos) << entry;
     EXPECT_TRUE(Node(Node(book, "BookGrid"), "1").empty()) << book;
+    // The chosen link carries the selection frame; the link's attributes show their icons from
+    // the atlas the package ships.
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(entry, "SelectPos"), "SelectBg"), "select_frame", "Pad_Pet_Atlas")) << entry;
+    const std::string atts = Node(Node(book, "Father"), "Atts");
+    EXPECT_NE(atts.find("sprite \"pro_"), std::string::npos) << book;
+    EXPECT_EQ(shipped_atlas::Undrawn(atts, atlases), std::vector<std::string>{}) << atts;
     const std::string raised = Node(Node(Node(Node(screens[5], "Pad_Pet"), "Pages"), "HandBookList"), "BookGrid");
     EXPECT_NE(Node(Node(raised, "0"), "LinkLab").find("label \"升级\""), std::string::npos) << raised;
     EXPECT_EQ(Payloads(PetSessionLoft::kHandBook), (std::vector<std::vector<uint8_t>>{{0x08, 0x01, 0x10, 0x65}}));

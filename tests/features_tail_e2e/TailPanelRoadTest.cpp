@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/TailSession.h"
@@ -58,6 +59,14 @@ TEST_F(TailPanelRoad, LevelUpAsksTheServerAndTheAnswerRedrawsPanelAndPlayer) {
     const std::string panel = Node(screens[0], "Pad_Tail");
     ASSERT_FALSE(panel.empty()) << screens[0];
     EXPECT_NE(Node(panel, "Name").find("1阶尾巴"), std::string::npos) << panel;
+    // The level's attribute rows show their big icons from the atlas the package ships.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::string page = Node(panel, "UpLvlPage");
+    EXPECT_NE(page.find("sprite \"pro_"), std::string::npos) << page;
+    std::vector<std::string> blank;
+    for (const std::string& u : shipped_atlas::Undrawn(page, atlases))
+        if (u.rfind("pro_", 0) == 0) blank.push_back(u);
+    EXPECT_EQ(blank, std::vector<std::string>{}) << page;
     EXPECT_NE(Node(panel, "FightValue").find("(sq"), std::string::npos) << panel;
     // The panel's font draws the symbols as digits.
     const std::string fight = e2e::LabelReads(Node(panel, "FightValue"));

@@ -95,7 +95,7 @@ protected:
                                             "2,110002,1000000,\"7001,2;7002,1\",\"1,200;2,40;3,5\"\n"
                                             "3,110003,0,\"7001,5\",\"1,300\"\n");
         Store<T_base_fighter_property>("FighterPropertyContainer",
-                                       "TYPE,NAME,BATTLE_RATE,IS_RATE\n1,hp,1,0\n2,atk,5,0\n3,def,3,0\n9,crit,10,1\n");
+                                       "TYPE,NAME,BATTLE_RATE,IS_RATE\n1,hp,1,0\n2,atk,5,0\n3,def,3,0\n12,crit,10,1\n");
     }
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
@@ -545,7 +545,7 @@ protected:
             "2,2,1,\"1,45;2,5\",\"7001,2\",30,100,255,5,2,6,3,\"7002,1\"\n"
             "3,2,2,\"1,50;2,6\",\"7001,3\",0,0,100,5,4,8,0,\"7002,1\"\n");
         Store<T_base_tail_addpoint>("TailAddPointContainer", "ID,TYPE,POINT,POINT_PRO\n"
-                                                             "1,1,1,\"1,10;9,100\"\n2,1,2,\"1,25;9,150\"\n"
+                                                             "1,1,1,\"1,10;12,100\"\n2,1,2,\"1,25;12,150\"\n"
                                                              "3,2,1,\"2,4\"\n");
         Data().SetTailLevel(1);
         LoadTips();
@@ -639,6 +639,11 @@ TEST_F(TailEnchantTest, ElementPointsSpendBuyAndReset) {
     ASSERT_GE(e->_fiveProList.size(), 2u);
     EXPECT_EQ(Text(e->_fiveProList[0]->AttValue), "10");
     EXPECT_EQ(Text(e->_fiveProList[0]->AttPlus), "+15");
+    // Each row's attribute icon is a sprite of its atlas as the package ships it.
+    for (size_t k = 0; k < 2; ++k) {
+        ASSERT_TRUE(e->_fiveProList[k]->Icon);
+        EXPECT_TRUE(e->_fiveProList[k]->Icon->GetAtlasSprite()) << e->_fiveProList[k]->Icon->DumpDetails();
+    }
     // Element 1 has no point yet: "0" and the first point's gain.
     Click(e->FivePro[1]);
     EXPECT_EQ(Text(e->_fiveProList[0]->AttValue), "0");
@@ -684,6 +689,10 @@ TEST_F(TailEnchantTest, ElementPointsSpendBuyAndReset) {
     e->OnClickShowDetail();
     EXPECT_TRUE(Active(e->FiveProDetailPanel));
     ASSERT_EQ(e->_totalPro.size(), 3u);
+    for (size_t k = 0; k < e->_totalPro.size(); ++k) {
+        ASSERT_TRUE(e->_totalFiveProList[k]->Icon);
+        EXPECT_TRUE(e->_totalFiveProList[k]->Icon->GetAtlasSprite()) << e->_totalFiveProList[k]->Icon->DumpDetails();
+    }
     EXPECT_EQ(e->_totalPro.GetOr(1, -1), 0);
     EXPECT_EQ(e->_totalPro.GetOr(2, -1), 0);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/GrowthSessionWear.h"
 #include "peers/gameserver/LoginSession.h"
@@ -62,6 +63,15 @@ TEST_F(WingPanelRoad, WearsTheFirstLookAndTheAnswerOffersTakingItOff) {
     const std::string grid = Node(panel, "WingGrid");
     EXPECT_NE(Node(grid, "1").find("toggle on"), std::string::npos) << grid;
     EXPECT_NE(Node(grid, "2").find("toggle off"), std::string::npos) << grid;
+    // Every look's row shows its icon from the atlas the package ships.
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    std::vector<std::string> icons;
+    for (const std::string& row : {Node(grid, "1"), Node(grid, "2")}) {
+        const std::string icon = Node(row, "icon");
+        EXPECT_NE(icon.find("sprite \"icon_wing"), std::string::npos) << row;
+        for (const std::string& u : shipped_atlas::Undrawn(icon, atlases)) icons.push_back(u);
+    }
+    EXPECT_EQ(icons, std::vector<std::string>{}) << grid;
     EXPECT_NE(Node(panel, "WingName").find("初生之翼"), std::string::npos) << panel;
     EXPECT_NE(Node(panel, "EquipBtnLab").find("穿戴"), std::string::npos) << panel;
     // The combat power is written as digit symbols; the panel's font draws each as its digit.

@@ -374,6 +374,11 @@ TEST_F(WingPanel, TipRowsSortByNameLengthBeforeValue) {
     EXPECT_EQ(pad->SortFun(shortName, longName), -1);
     EXPECT_EQ(pad->SortFun(longName, shortName), 1);
     EXPECT_EQ(pad->SortFun(pad->tempPro->transform().get(), shortName), 0);  // not a row of the tip
+    // Each row's icon is a sprite of its atlas as the package ships it.
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(pad->_proList[i]->Icon);
+        EXPECT_TRUE(pad->_proList[i]->Icon->GetAtlasSprite()) << pad->_proList[i]->Icon->DumpDetails();
+    }
 }
 
 TEST_F(WingPanel, BlessCountLimitAndRate) {

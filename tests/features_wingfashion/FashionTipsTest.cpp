@@ -253,6 +253,9 @@ TEST_F(FashionTips, WardrobeRowShowsThePieceAndFilesIt) {
     tip->SetCabinetData(piece, 4);
     EXPECT_EQ(tip->item_show->spriteName(), "icon8010");
     EXPECT_EQ(tip->item_name->text(), "ItemName.8010");
+    // The piece's quality frame is a sprite of its atlas as the package ships it.
+    EXPECT_FALSE(tip->item_bg->spriteName().empty());
+    EXPECT_TRUE(tip->item_bg->GetAtlasSprite()) << tip->item_bg->DumpDetails();
     int lit = 0, grey = 0;
     for (const Ref<UISprite>& s : tip->stars->GetComponentsInChildren<UISprite>(false))
         ++(ExtensionMethods::IsGray(Ref<UIWidget>(s)) ? grey : lit);

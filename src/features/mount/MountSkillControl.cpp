@@ -39,7 +39,7 @@ CORV_TYPE(MountSkillControl, engine::Behaviour, Field("Father", &C::Father), Fie
           Field("AcitiveLab", &C::AcitiveLab), Field("NeedItem", &C::NeedItem), Field("NeedItemLab", &C::NeedItemLab),
           Field("SkillBtn", &C::SkillBtn), Field("SkillBtnLab", &C::SkillBtnLab), Field("ChildScale", &C::ChildScale),
           Field("Tween", &C::Tween), Field("Red", &C::Red), Method("OnClickBtn", &C::OnClickBtn),
-          Method("OnClickBtnSelf", &C::OnClickBtnSelf));
+          Method("OnClickBtnSelf", &C::OnClickBtnSelf), Method("ResetTable", &C::ResetTable));
 
 namespace {
 constexpr int32_t kMountInnateSkillType = 3;
@@ -69,18 +69,17 @@ void MountSkillControl::SetSkillInfo(std::shared_ptr<PetSkillDescInfo> info, int
     CurInfo = std::move(info);
     Init();
     if (!CurInfo) return;
-    using pet::grow::SetText;
     const PetSkillDescInfo& cur = *CurInfo;
     SetSkillIcon(cur.SkillIcon, cur.IsActive);
-    SetText(SkillName, cur.SkillName);
-    SetText(SkillLevelLab, MountSkill::LevelText(cur.SkillLevel));
+    SetSkillName(cur.SkillName);
+    SetSkillLevel(MountSkill::LevelText(cur.SkillLevel));
     SetSkillType(cur.SkillTypeName, cur.SkillIsType);
     CanUp = CanUpSkill(cur, !cur.IsActive, ErrTip);
     if (Red) Red->SetActive(CanUp);
-    SetSkillIsActive(cur.IsActive, cur.NeedActiveItems.get());
-    SetText(SkillDesc, cur.CurSkillDesc);
-    SetText(NextSkillDesc, cur.IsActive ? cur.NextSkillDesc : std::string());
-    if (cur.IsActive) SetText(SkillGetTip, cur.SkillTip);
+    SetSkillIsActive(cur.IsActive, CanUp, cur.OriginTxt, cur.NeedActiveItems.get());
+    SetLab(SkillDesc, cur.CurSkillDesc);
+    SetLab(NextSkillDesc, cur.IsActive ? cur.NextSkillDesc : std::string());
+    if (cur.IsActive) SetLab(SkillGetTip, cur.SkillTip);
     if (reset) Fold(index == 0);
 }
 
@@ -91,9 +90,29 @@ void MountSkillControl::SetSkillIcon(const std::string& iconName, bool isActive)
         if (GUIManager* ui = GUIManager::Instance())
             if (std::shared_ptr<UIAtlas> atlas = ui->GetPreloadedAtlas(kIconAtlas)) SkillIcon->SetAtlas(atlas);
         SkillIcon->SetSpriteName(iconName);
-        ExtensionMethods::SetGray(engine::Ref<UIWidget>(SkillIcon.get()), !isActive);
     }
-    if (SkillIconBg) ExtensionMethods::SetGray(engine::Ref<UIWidget>(SkillIconBg.get()), !isActive);
+    SetIconGrey(!isActive);
+}
+
+void MountSkillControl::SetIconGrey(bool showGrey) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetIconGrey_Boolean_Void__Delegate", this, showGrey);
+    if (SkillIcon) ExtensionMethods::SetGray(engine::Ref<UIWidget>(SkillIcon.get()), showGrey);
+    if (SkillIconBg) ExtensionMethods::SetGray(engine::Ref<UIWidget>(SkillIconBg.get()), showGrey);
+}
+
+void MountSkillControl::SetSkillName(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetSkillName_String_Void__Delegate", this, text);
+    SetLab(SkillName, text);
+}
+
+void MountSkillControl::SetSkillLevel(const std::string& level) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetSkillLevel_String_Void__Delegate", this, level);
+    SetLab(SkillLevelLab, level);
+}
+
+void MountSkillControl::SetLab(engine::Ref<UILabel> label, const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetLab_Object_String_Void__Delegate", nullptr, label, text);
+    if (label) label->SetText(text);
 }
 
 void MountSkillControl::SetSkillType(const std::string& text, int32_t type) {
@@ -107,23 +126,28 @@ void MountSkillControl::SetSkillType(const std::string& text, int32_t type) {
     SkillTypeLab->SetText(text);
 }
 
-void MountSkillControl::SetSkillIsActive(bool isActive, const BaseItemInfo* needItem) {
-    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetSkillIsActive_Boolean_BaseItemInfo_Void__Delegate", this,
-                     isActive, needItem);
-    using pet::grow::SetText;
+void MountSkillControl::SetSkillIsActive(bool isActive, bool canActive, const std::string& originTip,
+                                         const BaseItemInfo* needItem) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetSkillIsActive_Boolean_Boolean_String_BaseItemInfo_Void__Delegate",
+                     this, isActive, canActive, originTip, needItem);
     if (UnActiveSp) UnActiveSp->SetActive(!isActive);
     if (isActive) {
-        SetText(SkillBtnLab, PetText("SkillUpGrade"));
-        if (NotAcitveObj) NotAcitveObj->SetActive(false);
+        SetLab(SkillBtnLab, PetText("SkillUpGrade"));
+        SetNeedItem(nullptr);
         return;
     }
-    SetText(SkillBtnLab, PetText("SkillAcitve"));
-    SetText(SkillGetTip, CanUp ? std::string() : (CurInfo ? CurInfo->OriginTxt : std::string()));
+    SetLab(SkillBtnLab, PetText("SkillAcitve"));
+    SetLab(SkillGetTip, canActive ? std::string() : originTip);
+    SetNeedItem(needItem);
+}
+
+void MountSkillControl::SetNeedItem(const BaseItemInfo* needItem) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetNeedItem_BaseItemInfo_Void__Delegate", this, needItem);
     if (NotAcitveObj) NotAcitveObj->SetActive(needItem != nullptr);
     if (!needItem) return;
     const int32_t id = int32_t(needItem->tpid);
-    SetText(AcitiveLab, PetText("SkillNeedItem") + ":");
-    SetText(NeedItemLab, common::GameTexts::Language("ItemName", std::to_string(id)));
+    SetLab(AcitiveLab, PetText("SkillNeedItem") + ":");
+    SetLab(NeedItemLab, common::GameTexts::Language("ItemName", std::to_string(id)));
     if (NeedItem) {
         NeedItem->SetIntValue(id);
         NeedItem->SetClickEffect(!UIUtility::HasEngouchItem(id, int64_t(needItem->cnt)));
@@ -138,6 +162,11 @@ void MountSkillControl::Fold(bool open) {
 void MountSkillControl::CloseSelfTweenPlay() {
     CORV_HOTFIX_HOOK(void, "__MountSkillControl__CloseSelfTweenPlay_Void__Delegate", this);
     if (ChildScale && ChildScale->transform()->localScale().y > kFoldedBelow) Fold(false);
+}
+
+void MountSkillControl::ResetTable() {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__ResetTable_Void__Delegate", this);
+    if (Father) Father->ResetTable();
 }
 
 void MountSkillControl::MoveSelection() {

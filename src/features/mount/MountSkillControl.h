@@ -37,10 +37,22 @@ public:
     void Init();
     void SetSkillInfo(std::shared_ptr<PetSkillDescInfo> info, int index, bool reset);
     void SetSkillIcon(const std::string& iconName, bool isActive);
+    void SetSkillName(const std::string& text);
+    // The level with its suffix (MountSkill::LevelText).
+    void SetSkillLevel(const std::string& level);
     void SetSkillType(const std::string& text, int32_t type);
-    void SetSkillIsActive(bool isActive, const BaseItemInfo* needItem);
+    // Button text, the not-active mark, how the skill is gained (none when it can be activated
+    // now) and the activation item block.
+    void SetSkillIsActive(bool isActive, bool canActive, const std::string& originTip, const BaseItemInfo* needItem);
+    // The activation item block: hidden without an item.
+    void SetNeedItem(const BaseItemInfo* needItem);
+    static void SetLab(engine::Ref<UILabel> label, const std::string& text);
+    // Icon and frame drawn without colour.
+    void SetIconGrey(bool showGrey);
     // Folds an open detail part.
     void CloseSelfTweenPlay();
+    // Has the page lay its rows out again: the header's play-tween calls it when it has opened the row.
+    void ResetTable();
     void OnClickBtnSelf();
     void OnClickBtn();
 

@@ -2,6 +2,7 @@
 // placed for a kind of play, and the recommended kinds still missing there.
 #include <algorithm>
 
+#include "common/CultureText.h"
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
@@ -39,26 +40,6 @@ const T_base_pet_order* FirstOrderRow(int32_t baseId) {
         for (const T_base_pet_order& row : orders->list)
             if (row.PET_BASE_ID == baseId) return &row;
     return nullptr;
-}
-
-std::string Trim(std::string s) {
-    constexpr std::string_view kIdeographicSpace = "\u3000";
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    size_t b = 0, e = s.size();
-    for (;;) {
-        if (b < e && isSpace(s[b])) ++b;
-        else if (s.compare(b, kIdeographicSpace.size(), kIdeographicSpace) == 0 && b + kIdeographicSpace.size() <= e)
-            b += kIdeographicSpace.size();
-        else break;
-    }
-    for (;;) {
-        if (e > b && isSpace(s[e - 1])) --e;
-        else if (e >= b + kIdeographicSpace.size() &&
-                 s.compare(e - kIdeographicSpace.size(), kIdeographicSpace.size(), kIdeographicSpace) == 0)
-            e -= kIdeographicSpace.size();
-        else break;
-    }
-    return s.substr(b, e - b);
 }
 
 }  // namespace
@@ -150,7 +131,7 @@ std::string PetData::GetHelpPetAtt(const std::vector<Com::Message::IntIntMapMsg>
     }
     for (size_t at = text.find(kFullWidthComma); at != std::string::npos; at = text.find(kFullWidthComma, at))
         text.erase(at, kFullWidthComma.size());
-    return Trim(std::move(text));
+    return std::string(common::TrimWhiteSpace(text));
 }
 
 int32_t PetData::GetMapType(const T_base_pet_zz* cur) {

@@ -1,9 +1,9 @@
 #include "features/pet/panel/EvoSimple.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "common/CultureText.h"
 #include "common/DebugTrace.h"
 #include "common/NumberFormat.h"
 #include "config/tables/T_base_pet_order.h"
@@ -65,9 +65,7 @@ std::shared_ptr<UIAtlas> Preloaded(const std::string& name) {
     return ui ? ui->GetPreloadedAtlas(name) : nullptr;
 }
 
-bool Blank(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
+bool Blank(std::string_view s) { return common::TrimWhiteSpace(s).empty(); }
 
 std::string GradeText(int32_t grade) {
     return std::string(UIConst::Font_C3) + Text("common", "Number" + std::to_string(grade)) + Text("common", "Grade");

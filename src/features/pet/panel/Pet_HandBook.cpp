@@ -126,6 +126,8 @@ void Pet_HandBook::SelectBook(engine::Ref<engine::GameObject> frame) {
     if (!frame || !SelectPos) return;
     frame->transform()->SetParent(SelectPos, true);
     frame->transform()->SetLocalPosition(engine::Vector3::zero());
+    // The template keeps the frame hidden until a link is chosen.
+    frame->SetActive(true);
 }
 
 void Pet_HandBook::OnClickSelf() {
