@@ -143,6 +143,23 @@ TEST_F(TransferTrialWait, TheTrialButtonWaitsForTheEntrysAnswerThenTellsAndSends
     EXPECT_EQ(Entries(), 2u) << "one entry for the three taps, one for the tap after the wait";
 }
 
+// The first page's cards show their branches' pictures; a finger on one puts the selection
+// frame on it, drawn from the panel's atlas.
+TEST_F(TransferTrialWait, ACardsTapPutsTheSelectionFrameOnIt) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("first_transfer_pick.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string page = Node(screens[0], "FirstTransfer(Clone)");
+    ASSERT_FALSE(page.empty()) << screens[0];
+    const std::string left = Node(page, "11"), right = Node(page, "12");
+    EXPECT_TRUE(e2e::DrawsFrom(left, "zz_icon_11_1", "Common_Atlas")) << left;
+    EXPECT_TRUE(e2e::DrawsFrom(right, "zz_icon_12_1", "Common_Atlas")) << right;
+    const std::string frame = Node(right, "SelectSprite");
+    EXPECT_TRUE(e2e::DrawsFrom(frame, "选中框", "Pad_Transfer_Atlas")) << "the picked card carries the frame\n" << page;
+    EXPECT_TRUE(Node(left, "SelectSprite").empty()) << left;
+}
+
 
 // The panel as a finger meets it: a finger where the skill pad's switch-target button lies under
 // the panel reaches the panel (no target is picked); a finger's drag
