@@ -5,6 +5,7 @@
 // experience button sends 7319; the 7320 answer hides the panel and lights the star.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "protocol/proto/role_records.pb.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/TransferSession.h"
@@ -105,6 +107,25 @@ TEST_F(TransferPanelRoad, TheIconOpensTheNextTransferAndAStarIsLitByExperience) 
     const std::string after = Node(screens[3], "Pad_Transfer");
     EXPECT_TRUE(Node(after, "TransferRequire").empty()) << after;
     EXPECT_EQ(StarsLit(screens[3]), (std::vector<bool>{true, true, true, false, false})) << after;
+}
+
+// The bag's job page at transfer level 4: both stages' icons and the gains' attribute icons draw,
+// each from an atlas that holds it.
+TEST_F(TransferPanelRoad, TheBagsJobPageDrawsItsStageAndAttributeIcons) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_job_page.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string page = Node(screens[0], "ChangeJobPage");
+    ASSERT_FALSE(page.empty()) << screens[0];
+    EXPECT_TRUE(e2e::DrawsFrom(Node(page, "LeftJob"), "zz_icon_11_4", "Pad_Bag_Atlas")) << page;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(page, "RightJob"), "zz_icon_11_5", "Pad_Bag_Atlas")) << page;
+    const std::string gains = Node(page, "Atts");
+    EXPECT_TRUE(e2e::DrawsFrom(gains, "pro_3", "Pad_Bag_Atlas")) << gains;
+    EXPECT_TRUE(e2e::DrawsFrom(gains, "pro_4", "Pad_Bag_Atlas")) << gains;
+    shipped_atlas::Atlases atlases(std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android");
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(Node(page, "LeftJob") + Node(page, "RightJob") + gains, atlases);
+    EXPECT_TRUE(undrawn.empty()) << undrawn.size() << " icons draw nothing, the first " << undrawn.front() << "\n" << page;
 }
 
 // Before the first transfer, with the transfer not allowed, the first page's button enters the
