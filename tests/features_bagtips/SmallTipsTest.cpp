@@ -2,6 +2,8 @@
 // batch use, the experience choice, the item list popup and the item source tips.
 #include <gtest/gtest.h>
 
+#include <any>
+
 #include "engine/object/Transform.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/physics/BoxCollider.h"
@@ -256,6 +258,23 @@ TEST_F(SmallTips, TheSourceTipAndTheSourceList) {
     const std::vector<std::string> seven(7, "x");
     list.SetData(&seven, 1234);
     EXPECT_EQ(list.BG->GetComponent<UISprite>()->height(), 200 + 4 * 42);
+}
+
+// The link tip's three link handlers can be bound by name (by a template or a script), each
+// taking the tapped object; each puts the open tips away.
+TEST_F(SmallTips, TheLinkTipsHandlersAreBoundByNameAndCloseTheTips) {
+    UIToolLinkBag& link = Tip<UIToolLinkBag>("ToollinkbagTip");
+    const engine::TypeInfo* type = engine::TypeRegistry::OfObject(link);
+    ASSERT_NE(type, nullptr);
+    for (const char* name : {"OnclickStrengthenTip", "OnclickInlayTip", "OnclickSoulTip"}) {
+        const engine::MethodInfo* method = type->FindMethod(name);
+        ASSERT_NE(method, nullptr) << name;
+        EXPECT_EQ(method->argCount, 1) << name;
+        tips->ToolTipItem->gameObject()->SetActive(true);
+        ASSERT_TRUE(Shown("ToolTipItem")) << name;
+        method->call(link, std::any(engine::Ref<engine::GameObject>(link.gameObject())));
+        EXPECT_FALSE(Shown("ToolTipItem")) << name << ": the item tip stays open";
+    }
 }
 
 }  // namespace
