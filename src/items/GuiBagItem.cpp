@@ -345,7 +345,9 @@ void GuiBagItem::SetShengZhuangStar(const BagItemPtr& bi) {
             ShengZhuangStar->SetDepth(35);
             ShengZhuangStar->SetType(UIBasicSprite::Type::Tiled);
             ShengZhuangStar->SetRawPivot(UIWidget::Pivot::TopLeft);
+            ShengZhuangStar->SetDimensions(20, stars * 20);
             go->transform()->SetLocalPosition({-40.0f, 40.0f, 0.0f});
+            ShengZhuangStar->MakePixelPerfect();
         }
         if (ShengZhuangStar) {
             ShengZhuangStar->SetDimensions(20, stars * 20);

@@ -105,6 +105,25 @@ TEST_F(BagPageRoad, TheBagPageShowsTheStacksLocksThePastTheOpenCountAndAsksForTh
     EXPECT_EQ(tidy[0], (std::vector<uint8_t>{0x08, 0x01}));
 }
 
+// The purchase tip's count takes a finger: its tap opens the number keypad over the tip, the keys
+// set the count within the cells offered, and the purchase asks for that many.
+TEST_F(BagPageRoad, TheCellPurchaseCountOpensTheKeypadAndBuysTheCountTyped) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_cell_keypad.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string keypad = Node(screens[0], "ToolNumKeyBoard");
+    ASSERT_FALSE(keypad.empty()) << "the count's tap opens the keypad\n" << screens[0];
+    EXPECT_FALSE(Node(keypad, "2").empty()) << keypad;
+    EXPECT_FALSE(Node(screens[0], "ToolOpenBox").empty()) << "the tip stays under the keypad\n" << screens[0];
+    const std::string tip = Node(screens[1], "ToolOpenBox");
+    EXPECT_TRUE(Node(screens[1], "ToolNumKeyBoard").empty()) << "confirmed, the keypad closes\n" << screens[1];
+    EXPECT_NE(Node(tip, "Input").find("label \"2\""), std::string::npos) << tip;
+    const auto buy = Payloads(BagSession::kOpenBackPackGrid);
+    ASSERT_EQ(buy.size(), 1u) << err;
+    EXPECT_EQ(buy[0], (std::vector<uint8_t>{0x08, 0x02}));
+}
+
 // A finger's drag on a grid: the cell lies below the clip (or is not yet made) until the finger
 // drags the grid up; then a finger reaches it, and its tap buys the cells up to it (one request).
 // A cell whose edge already shows above the clip is reached at its visible part before the drag

@@ -37,6 +37,7 @@
 #include "features/bag/Pad_Bag.h"
 #include "features/bag/ToolOpenBox.h"
 #include "features/bag/template_bag_sale_item.h"
+#include "features/equip/EquipConst.h"
 #include "features/partner/NewPartnerData.h"
 #include "features/tail/Pad_TailData.h"
 #include "features/tutorial/Pad_Tutorial.h"
@@ -51,9 +52,11 @@
 #include "ui/tips/UIToolDialogTip.h"
 #include "world/effects/audio/AudioLinks.h"
 #include "world/effects/audio/AudioManager.h"
+#include "hotfix/FillSlot.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "ui/CheckRedCommand.h"
+#include "ui/GuiModelBag.h"
 #include "ui/widgets/CheckCommandFactory.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
@@ -329,8 +332,46 @@ TEST_F(BagPageTest, EmptySlotsNameTheirSlotAndThePartnerSlotFollowsThePartner) {
     EXPECT_EQ(ItemOf(page->_equipBagitems[BagPage::kPartnerSlot]), 3001);
 }
 
+// A piece put on shows in its slot with the strengthen mark the item tip's rule gives it (a
+// script mending that rule reaches the column too), as the wearer's own.
+TEST_F(BagPageTest, APiecePutOnTakesItsStrengthenMarkFromTheTipsRule) {
+    Open(20);
+    constexpr const char* kStrong = "__UIToolTipBase__SetEquipBagItemStrongLevel_GuiBagItem_BagItem_Boolean_Void__Delegate";
+    struct Call {
+        GuiBagItem* cell;
+        BagItemPtr item;
+        bool mine;
+    };
+    std::vector<Call> calls;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, GuiBagItem*, const BagItemPtr&, bool)>(
+        kStrong, [&](void*, GuiBagItem* cell, const BagItemPtr& item, bool mine) {
+            calls.push_back({cell, item, mine});
+            if (cell) cell->SetEquipStrongerLevel(9);
+        })));
+    BagItemPtr eqp = BagItem::Create(BagItemType::Generic, 1002);
+    eqp->PlayerBackpackID = 700;
+    const int32_t pos = EquipConst::GetEquipSvrPosBySubType(100);
+    auto slot = page->_equipBagitems.find(EquipConst::GetEquipPosBySvrPos(pos));
+    ASSERT_NE(slot, page->_equipBagitems.end());
+    page->OnPutOnEquipment(eqp, pos);
+    hotfix::ClearSlot(kStrong);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].cell, slot->second.get());
+    EXPECT_EQ(calls[0].item, eqp);
+    EXPECT_TRUE(calls[0].mine);
+    EXPECT_EQ(ItemOf(slot->second), 1002);
+}
+
 TEST_F(BagPageTest, TheTailSlotFollowsTheOpeningLevelAndTheTailLevel) {
     Constant(60);
+    // The model's equipment effect hides behind the activation panel only.
+    constexpr const char* kParticles = "__GuiModelBag__ShowLoadEquipParticle_Boolean_Void__Delegate";
+    std::vector<std::string> particles;
+    ASSERT_TRUE(bag->modelbag);
+    const void* model = bag->modelbag.get();
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, bool)>(kParticles, [&](void* at, bool show) {
+        particles.push_back(std::string(at == model ? "bag model" : "other") + (show ? " show" : " hide"));
+    }));
     config_tables_test::Store<T_base_tail>("TailContainer",
                                            "TAIL_LEVEL,MODEL_ID,ITEM_COST,TAIL_ITEMID\n"
                                            "1,4001,\"2001,50000;2002,1;bad\",5001\n"
@@ -355,7 +396,12 @@ TEST_F(BagPageTest, TheTailSlotFollowsTheOpeningLevelAndTheTailLevel) {
         EXPECT_EQ(pops, std::string(c.expect) == "pop" ? std::vector<std::string>{"textmsg.text37:60"}
                                                        : std::vector<std::string>{})
             << c.level << "/" << c.tailLevel;
+        EXPECT_EQ(particles, std::string(c.expect) == "panel" ? std::vector<std::string>{"bag model hide"}
+                                                              : std::vector<std::string>{})
+            << c.level << "/" << c.tailLevel;
+        particles.clear();
     }
+    hotfix::ClearSlot(kParticles);
     // The cost: two whole entries shown, the broken one and the spare cell hidden; 12,000 of
     // 50,000 owned reads in red.
     EXPECT_TRUE(page->TailActiveCost[0]->gameObject()->activeSelf());

@@ -2,7 +2,11 @@
 // batch use, the experience choice, the item list popup and the item source tips.
 #include <gtest/gtest.h>
 
+#include <any>
+
+#include "engine/object/Transform.h"
 #include "engine/object/TypeInfo.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/bag/ItemLinkObj.h"
 #include "features/bag/ItemOrigion.h"
@@ -23,6 +27,7 @@
 #include "ui/PadHost.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 
@@ -239,10 +244,37 @@ TEST_F(SmallTips, TheSourceTipAndTheSourceList) {
     EXPECT_EQ(list.nameLab->text(), "玄铁");
     EXPECT_TRUE(Shown("ItemSource/List/Line2"));
     EXPECT_FALSE(Shown("ItemSource/List/Line3"));
+    // Each shown source text takes a finger over the text it shows (a source can hold a link).
+    for (int i = 0; i < 3; ++i) {
+        engine::Ref<engine::Transform> text = list.List->GetChild(i)->GetChild(0);
+        auto label = text->gameObject()->GetComponent<UILabel>();
+        auto box = text->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(label && box) << "line " << i;
+        const engine::Vector4 d = label->drawingDimensions();
+        EXPECT_FLOAT_EQ(box->size.x, d.z - d.x) << "line " << i;
+        EXPECT_FLOAT_EQ(box->size.y, d.w - d.y) << "line " << i;
+    }
     // More sources than lines: the extra ones are dropped.
     const std::vector<std::string> seven(7, "x");
     list.SetData(&seven, 1234);
     EXPECT_EQ(list.BG->GetComponent<UISprite>()->height(), 200 + 4 * 42);
+}
+
+// The link tip's three link handlers can be bound by name (by a template or a script), each
+// taking the tapped object; each puts the open tips away.
+TEST_F(SmallTips, TheLinkTipsHandlersAreBoundByNameAndCloseTheTips) {
+    UIToolLinkBag& link = Tip<UIToolLinkBag>("ToollinkbagTip");
+    const engine::TypeInfo* type = engine::TypeRegistry::OfObject(link);
+    ASSERT_NE(type, nullptr);
+    for (const char* name : {"OnclickStrengthenTip", "OnclickInlayTip", "OnclickSoulTip"}) {
+        const engine::MethodInfo* method = type->FindMethod(name);
+        ASSERT_NE(method, nullptr) << name;
+        EXPECT_EQ(method->argCount, 1) << name;
+        tips->ToolTipItem->gameObject()->SetActive(true);
+        ASSERT_TRUE(Shown("ToolTipItem")) << name;
+        method->call(link, std::any(engine::Ref<engine::GameObject>(link.gameObject())));
+        EXPECT_FALSE(Shown("ToolTipItem")) << name << ": the item tip stays open";
+    }
 }
 
 }  // namespace

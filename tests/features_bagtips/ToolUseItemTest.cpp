@@ -6,11 +6,16 @@
 #include "engine/io/Device.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "uikit/UILabel.h"
 #include "features/bag/ToolUseItem.h"
 #include "features_bagtips/BagTipsFixture.h"
+#include "hotfix/FillSlot.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/bag.pb.h"
+#include "ui/GUIManager.h"
+#include "ui/GuiModelBag.h"
+#include "ui/PadBase.h"
 #include "ui/PadHost.h"
 #include "uikit/UIGrid.h"
 
@@ -242,6 +247,34 @@ TEST_F(UseDialog, ThePriceQuestionShowsTheDialogAgainWhenConfirmed) {
     EXPECT_EQ(dialog->useType, UseItemType::RandomPacket);
     EXPECT_EQ(Count(), 4);
     EXPECT_TRUE(sent.empty());
+}
+
+// Shown again over the open bag after the price question, the dialog hides the bag model's
+// equipment effect as every show of it does; closed, the effect shows again.
+TEST_F(UseDialog, TheDialogShownAgainAfterThePriceQuestionHidesTheBagModelsEffect) {
+    constexpr const char* kParticles = "__GuiModelBag__ShowLoadEquipParticle_Boolean_Void__Delegate";
+    auto root = engine::GameObject::Create("UIRoot");
+    auto gui = root->AddComponent<GUIManager>();
+    auto bagGo = engine::GameObject::Create("Pad_Bag");
+    gui->pad_Bag = bagGo->AddComponent<PadBase>();
+    auto modelGo = engine::GameObject::Create("BagModel");
+    modelGo->AddComponent<GuiModelBag>();
+    std::vector<std::string> told;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, bool)>(kParticles, [&](void* at, bool show) {
+        told.push_back(std::string(at ? "a model" : "no model") + (show ? " show" : " hide"));
+    }));
+    BagPacks& s = Store();
+    Open(Put(s.BagItemPackIndexs, 301, kPriced, 4));
+    ASSERT_TRUE(DialogShown());
+    told.clear();
+    Confirm();
+    EXPECT_TRUE(Shown("ToolUseItems"));
+    EXPECT_EQ(told, std::vector<std::string>{"a model hide"});
+    told.clear();
+    dialog->Show(nullptr, false, UseItemType::None);
+    EXPECT_EQ(told, std::vector<std::string>{"a model show"});
+    hotfix::ClearSlot(kParticles);
+    for (auto* go : {&modelGo, &bagGo, &root}) engine::DestroyImmediate(engine::Ref<engine::Object>(*go));
 }
 
 TEST_F(UseDialog, ValuableItemsMatchWholeEntriesOfTheNoWarningList) {

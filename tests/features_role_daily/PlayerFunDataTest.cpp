@@ -16,6 +16,7 @@
 #include "features/prestige/BedInfo.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "protocol/proto/welfare_hall.pb.h"
 #include "ui/PadHost.h"
 #include "world/entity/PlayerManager.h"
@@ -122,17 +123,20 @@ TEST_F(FunData, APlayerSeenOnlineLosesItsBedsAndBedFigures) {
 }
 
 TEST_F(FunData, PurchasesLeftAndBossKillers) {
-    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, 1), 0) << "before any buy log";
+    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, true), 0) << "before any buy log";
     auto log = std::make_shared<item_can_buy>();
     log->sell = item_can_buy::SellMap{{1001, {1001, 3}}};
     fun._itemCanBuyData = log;
-    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, 1), 3);
-    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, 0), 0) << "no bound-ingot shop in the log";
-    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1002, 1), 0);
-    // Only kind 1 reads the diamond shop; any other kind reads the bound-ingot shop.
+    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, true), 3);
+    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, false), 0) << "no bound-ingot shop in the log";
+    EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1002, true), 0);
+    // The diamond shop for true, the bound-ingot shop for false.
     log->bndsell = item_can_buy::SellMap{{1001, {1001, 5}}};
-    for (const auto& [kind, left] : {std::pair{1, 3}, {0, 5}, {2, 5}, {-1, 5}})
-        EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, kind), left) << "shop kind " << kind;
+    for (const auto& [diamond, left] : {std::pair{true, 3}, {false, 5}})
+        EXPECT_EQ(fun.GetItemLeftCanBuyCnt(1001, diamond), left) << "diamond shop " << diamond;
+    // A script written against the function's own signature finds its slot.
+    EXPECT_NE(hotfix::ILHFieldDelegateName::Find("__PlayerFunData__GetItemLeftCanBuyCnt_Int32_Boolean_Int32__Delegate"),
+              nullptr);
     EXPECT_EQ(fun.GetBossKiller(5), nullptr);
     fun.SetBossKiller(std::make_shared<PlayerFunData::BossKillers>(PlayerFunData::BossKillers{{5, {5, 77, "甲"}}}));
     ASSERT_NE(fun.GetBossKiller(5), nullptr);

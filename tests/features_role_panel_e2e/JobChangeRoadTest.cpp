@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -77,6 +79,9 @@ TEST_F(JobChangeRoad, TheRightBranchIsAskedForAndTheOverViewHoldsItsCloseForFour
     EXPECT_NE(choice.find("\"转职\""), std::string::npos) << "the main button's caption\n" << choice;
     EXPECT_NE(Block(choice, "job_right_check/").find("狂战"), std::string::npos) << choice;
     EXPECT_EQ(choice.find("job_right/"), std::string::npos) << "the unselected right button hides\n" << choice;
+    // Each side draws its branch's icon from the panel's atlas.
+    EXPECT_TRUE(e2e::DrawsFrom(Block(choice, "job_leftIcon/"), "zz_icon_11_1", "Pad_ChangeJob_Atlas")) << choice;
+    EXPECT_TRUE(e2e::DrawsFrom(Block(choice, "job_rightIcon/"), "zz_icon_12_1", "Pad_ChangeJob_Atlas")) << choice;
     // Both selection effects moved onto the right model and shown.
     const std::string rightModel = Block(choice, "rightModel/");
     EXPECT_NE(rightModel.find("zhuanzhi_eff(Clone)/"), std::string::npos) << choice;
@@ -105,6 +110,14 @@ TEST_F(JobChangeRoad, APreviewRowsDragMovesTheListToItsLastStageAndItsBackdropCl
     const std::string after = Block(screens[1], "JobPreview/");
     ASSERT_FALSE(before.empty()) << screens[0];
     ASSERT_FALSE(after.empty()) << screens[1];
+    // Each row draws its branch's background and bar (orange on the left, blue on the right),
+    // every sprite from an atlas that holds it.
+    for (const char* s : {"橙色底", "橙色条", "蓝色底", "蓝色条"})
+        EXPECT_TRUE(e2e::DrawsFrom(before, s, "Pad_ChangeJob_Atlas")) << s << "\n" << before;
+    shipped_atlas::Atlases atlases(std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android");
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(before, atlases);
+    EXPECT_TRUE(undrawn.empty()) << undrawn.size() << " sprites of the preview draw nothing, the first "
+                                 << undrawn.front() << "\n" << before;
     // Before the drag: the first stage drawn, the fourth below the clip.
     EXPECT_NE(before.find("\"剑豪\""), std::string::npos) << before;
     EXPECT_EQ(before.find("\"剑尊\""), std::string::npos) << before;

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -80,6 +82,16 @@ TEST_F(TitlePageRoad, TheTitlePageListsSlotsAndSumsAndTickingWearsTitle301) {
         Positions(owned, {"sprite \"title_zongshi\"", "\"江湖新人\"", "\"天下无双\"", "\"逍遥客\"", "\"初窥门径\""});
     for (size_t p : order) EXPECT_NE(p, std::string::npos) << owned;
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "newest first\n" << owned;
+    // Each entry draws its quality's background, a picture title its picture and a text title
+    // its name's decoration, each from an atlas that holds it.
+    for (const char* bg : {"称号黄底", "称号白底", "称号红底", "称号蓝底", "称号紫底"})
+        EXPECT_TRUE(e2e::DrawsFrom(owned, bg, "Pad_Bag_Atlas")) << bg << "\n" << owned;
+    EXPECT_TRUE(e2e::DrawsFrom(owned, "title_zongshi", "Pad_Title_Atlas")) << owned;
+    EXPECT_TRUE(e2e::DrawsFrom(owned, "title_xinren", "Pad_Title_Atlas")) << owned;
+    shipped_atlas::Atlases atlases(std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android");
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(owned, atlases);
+    EXPECT_TRUE(undrawn.empty()) << undrawn.size() << " sprites of the owned list draw nothing, the first "
+                                 << undrawn.front() << "\n" << owned;
     // Two open slots, title 7 in the first; five locked.
     const std::string slots = Subtree(page, "Slots");
     EXPECT_NE(slots.find("\"逍遥客\""), std::string::npos) << slots;
@@ -102,11 +114,15 @@ TEST_F(TitlePageRoad, TheTitlePageListsSlotsAndSumsAndTickingWearsTitle301) {
     ASSERT_NE(plate, std::string::npos) << second;
     EXPECT_NE(second.find("- label \"初窥门径\"", plate), std::string::npos) << "on the plate\n" << second;
 
-    // The entry's tap shows its tip; a finger beside it, on the bag's close, puts only the tip away.
-    ASSERT_GE(screens.size(), 4u) << out;
-    EXPECT_NE(Subtree(Subtree(screens[2], "TitlePage"), "Tips"), "") << screens[2];
-    EXPECT_NE(screens[3].find("Pad_Bag/"), std::string::npos) << "the bag closed under the tip\n" << screens[3];
-    EXPECT_EQ(Subtree(Subtree(screens[3], "TitlePage"), "Tips"), "") << screens[3];
+    // The entry's tap shows its tip; a finger on the tip's body keeps it; one beside it, on the
+    // bag's close, puts only the tip away.
+    ASSERT_GE(screens.size(), 5u) << out;
+    const std::string tip = Subtree(Subtree(screens[2], "TitlePage"), "Tips");
+    EXPECT_NE(tip, "") << screens[2];
+    EXPECT_TRUE(e2e::DrawsFrom(tip, "title_jinjie1", "Pad_Title_Atlas")) << "the name's decoration\n" << tip;
+    EXPECT_NE(Subtree(Subtree(screens[3], "TitlePage"), "Tips"), "") << "a tap on the body keeps the tip\n" << screens[3];
+    EXPECT_NE(screens[4].find("Pad_Bag/"), std::string::npos) << "the bag closed under the tip\n" << screens[4];
+    EXPECT_EQ(Subtree(Subtree(screens[4], "TitlePage"), "Tips"), "") << screens[4];
 }
 
 }  // namespace

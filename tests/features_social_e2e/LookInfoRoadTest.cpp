@@ -1,6 +1,7 @@
 // The built game_client with a level-50 role against the world, relation and role stand-ins, by
 // finger: the player menu of a friend opens the friend's data page, which tells what the
-// friend list told of the friend (its level, its combat power) and its transfer.
+// friend list told of the friend (its level, its combat power), its transfer, and how its
+// attributes compare with the player's, each with its arrow.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -61,6 +62,11 @@ TEST_F(LookInfoRoad, AFriendsDataPageTellsWhatTheFriendListTold) {
     EXPECT_EQ(Label(Node(identity, "Level")), "11") << identity;
     EXPECT_EQ(Label(Node(identity, "Carrer")), "未转职") << identity;
     EXPECT_NE(Node(page, "Combpt").find("reads \"11000\""), std::string::npos) << Node(page, "Combpt");
+    // The friend is ahead in life, attack and defence: each of those rows shows the red
+    // difference with the falling arrow, drawn from the common atlas.
+    const std::string rows = Node(page, "SecondAtts");
+    for (const char* row : {"Row0", "Row1", "Row2"})
+        EXPECT_TRUE(e2e::DrawsFrom(Node(Node(rows, row), "Arrow"), "下箭头", "Common_Atlas")) << row << "\n" << rows;
 }
 
 }  // namespace look_info

@@ -338,6 +338,16 @@ TEST_F(TaskPanel, TurningAnEntrustCardOnShowsItsTask) {
     toggles[1]->Set(true, true);  // as a tap turns it on
     ASSERT_TRUE(pad->_misEntrust);
     EXPECT_EQ(pad->_misEntrust->DAILY_TASK_ID, 10);
+    // The card turned on shows its selection frame; the other one does not.
+    for (size_t i = 0; i < toggles.size(); ++i) {
+        const engine::Ref<UISprite> frame = pad->Type5->WeiTuoList()[i]->Select
+                                                ? pad->Type5->WeiTuoList()[i]->Select->GetComponent<UISprite>()
+                                                : engine::Ref<UISprite>();
+        ASSERT_TRUE(frame) << i;
+        EXPECT_EQ(toggles[i]->activeSprite.get(), frame.get()) << i;
+        const bool shows = frame->gameObject()->activeInHierarchy() && frame->alpha() > 0.5f;
+        EXPECT_EQ(shows, i == 1) << i;
+    }
     MissionData::Instance().mRepeatWeiTuoTask.clear();
 }
 

@@ -5,6 +5,7 @@
 // experience button sends 7319; the 7320 answer hides the panel and lights the star.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -116,6 +117,25 @@ TEST_F(TransferPanelRoad, TheIconOpensTheNextTransferAndAStarIsLitByExperience) 
     EXPECT_EQ(StarsLit(screens[3]), (std::vector<bool>{true, true, true, false, false})) << after;
 }
 
+// The bag's job page at transfer level 4: both stages' icons and the gains' attribute icons draw,
+// each from an atlas that holds it.
+TEST_F(TransferPanelRoad, TheBagsJobPageDrawsItsStageAndAttributeIcons) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_job_page.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string page = Node(screens[0], "ChangeJobPage");
+    ASSERT_FALSE(page.empty()) << screens[0];
+    EXPECT_TRUE(e2e::DrawsFrom(Node(page, "LeftJob"), "zz_icon_11_4", "Pad_Bag_Atlas")) << page;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(page, "RightJob"), "zz_icon_11_5", "Pad_Bag_Atlas")) << page;
+    const std::string gains = Node(page, "Atts");
+    EXPECT_TRUE(e2e::DrawsFrom(gains, "pro_3", "Pad_Bag_Atlas")) << gains;
+    EXPECT_TRUE(e2e::DrawsFrom(gains, "pro_4", "Pad_Bag_Atlas")) << gains;
+    shipped_atlas::Atlases atlases(std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android");
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(Node(page, "LeftJob") + Node(page, "RightJob") + gains, atlases);
+    EXPECT_TRUE(undrawn.empty()) << undrawn.size() << " icons draw nothing, the first " << undrawn.front() << "\n" << page;
+}
+
 // Before the first transfer, with the transfer not allowed, the first page's button enters the
 // trial instance; the server leaving the entry unanswered, more taps send nothing until the
 // button's wait ends with its tip, and a tap after that sends again.
@@ -150,6 +170,23 @@ TEST_F(TransferTrialWait, TheTrialButtonWaitsForTheEntrysAnswerThenTellsAndSends
     EXPECT_EQ(screens[0].find("进入超时，请稍后再试"), std::string::npos) << screens[0];
     EXPECT_NE(screens[1].find("进入超时，请稍后再试"), std::string::npos) << screens[1];
     EXPECT_EQ(Entries(), 2u) << "one entry for the three taps, one for the tap after the wait";
+}
+
+// The first page's cards show their branches' pictures; a finger on one puts the selection
+// frame on it, drawn from the panel's atlas.
+TEST_F(TransferTrialWait, ACardsTapPutsTheSelectionFrameOnIt) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("first_transfer_pick.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string page = Node(screens[0], "FirstTransfer(Clone)");
+    ASSERT_FALSE(page.empty()) << screens[0];
+    const std::string left = Node(page, "11"), right = Node(page, "12");
+    EXPECT_TRUE(e2e::DrawsFrom(left, "zz_icon_11_1", "Common_Atlas")) << left;
+    EXPECT_TRUE(e2e::DrawsFrom(right, "zz_icon_12_1", "Common_Atlas")) << right;
+    const std::string frame = Node(right, "SelectSprite");
+    EXPECT_TRUE(e2e::DrawsFrom(frame, "选中框", "Pad_Transfer_Atlas")) << "the picked card carries the frame\n" << page;
+    EXPECT_TRUE(Node(left, "SelectSprite").empty()) << left;
 }
 
 

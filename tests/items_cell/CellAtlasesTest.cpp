@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Paths.h"
 #include "engine/object/GameObject.h"
@@ -107,6 +108,24 @@ TEST_F(CellAtlases, TheCommonAtlasHoldsTheArrowsAndTheStar) {
     ASSERT_TRUE(cell && cell->DefaultAtlas);
     for (const char* s : {"提升箭头", "下箭头", "圣装星星-小"})
         EXPECT_TRUE(cell->DefaultAtlas->GetSprite(s)) << s;
+}
+
+// A corner label shows its text on the background of its type (experience, must-do, recommended,
+// festival; any other type the plain one), each drawn from the atlas the template gives the label.
+TEST_F(CellAtlases, EachCornerLabelTypeDrawsItsBackground) {
+    const std::pair<int32_t, const char*> types[] = {
+        {0, "标签底 经验"}, {1, "标签底 必做"}, {2, "标签底 推荐"}, {3, "标签底 节日"}, {4, "当前"}, {-1, "当前"}};
+    for (const auto& [type, sprite] : types) {
+        Ref<GuiBagItem> cell = Cell();
+        ASSERT_TRUE(cell && cell->LableObj) << type;
+        cell->SetLable(true, "tag", type);
+        Ref<UISprite> bg = cell->LableObj->GetComponent<UISprite>();
+        ASSERT_TRUE(bg) << type;
+        EXPECT_TRUE(cell->LableObj->activeSelf()) << type;
+        EXPECT_EQ(bg->spriteName(), sprite) << type;
+        ASSERT_TRUE(bg->atlas()) << type;
+        EXPECT_TRUE(bg->isValid()) << type << ": " << bg->atlas()->name() << " has no \"" << sprite << "\"";
+    }
 }
 
 // A frame effect plays the frames of its prefix from the effect atlas; each prefix the panels

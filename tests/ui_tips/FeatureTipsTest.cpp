@@ -54,6 +54,7 @@
 #include "ui/PadHost.h"
 #include "ui/widgets/ShowVipBuyData.h"
 #include "uikit/UIButton.h"
+#include "uikit/TweenAlpha.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
 #include "world/combat/UIToolBuffTip.h"
@@ -165,6 +166,20 @@ TEST_F(FeatureTips, PredictEffectAndChapterBannerNodesBindTheirWidgets) {
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->Chapter_db && banner->Chapter_rw && banner->NewChapter && banner->Label_UP &&
                 banner->Label_Down && banner->Label_Describe && banner->mTarget);
+}
+
+// Effect 3, the bridge to the next stake, shows something while it fades in: its caption.
+TEST_F(FeatureTips, ThePredictionsBridgeEffectShowsItsCaption) {
+    auto* fx = dynamic_cast<ToolPredictEffect*>(tips->ToolPredictEffect.get());
+    ASSERT_NE(fx, nullptr);
+    ASSERT_TRUE(fx->Effect3);
+    fx->ShowEffect3({});
+    ASSERT_TRUE(fx->Effect3->gameObject()->activeInHierarchy());
+    std::vector<std::string> texts;
+    for (const auto& label : fx->Effect3->gameObject()->GetComponentsInChildren<UILabel>(false))
+        if (!label->text().empty()) texts.push_back(label->text());
+    EXPECT_FALSE(texts.empty()) << "effect 3 fades in an empty widget";
+    fx->FinishEvent(3);
 }
 
 // The prediction's result shows the succeeded tasks' rewards in cells made from the tip's own

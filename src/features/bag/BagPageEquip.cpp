@@ -11,6 +11,7 @@
 #include "engine/object/Transform.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/BagPage.h"
+#include "features/bag/Pad_Bag.h"
 #include "features/equip/EquipConst.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/glove/Pad_GloveData.h"
@@ -22,9 +23,11 @@
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/GUIManager.h"
+#include "ui/GuiModelBag.h"
 #include "ui/PadBase.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
+#include "ui/UIToolTipBase.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIConst.h"
@@ -167,11 +170,7 @@ void BagPage::OnPutOnEquipment(const BagItemPtr& eqp, int32_t pos) {
     if (auto it = _equipBagitems.find(EquipConst::GetEquipPosBySvrPos(pos)); eqp && it != _equipBagitems.end() && it->second) {
         GuiBagItem& cell = *it->second;
         cell.SetBagItemValue(eqp);
-        cell.SetEquipStrongerLevel(0);
-        if (const auto* forge = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip"); forge && eqp->ItemConfig) {
-            const auto info = forge->GetPosInfo(EquipConst::GetEquipSvrPosBySubType(eqp->ItemConfig->SUB_TYPE));
-            if (info.stronglevel() != 0) cell.SetEquipStrongerLevel(info.stronglevel());
-        }
+        UIToolTipBase::SetEquipBagItemStrongLevel(&cell, eqp, true);
         cell.SetBnd(false, false);
     }
     SetBagItems();
@@ -245,6 +244,10 @@ void BagPage::OnClickTail(GuiBagItem* gbi) {
         return;
     }
     OpenTailPanel();
+    // The activation panel covers the model: its equipment effect hides until the panel closes.
+    GUIManager* ui = GUIManager::Instance();
+    if (auto* bag = ui ? dynamic_cast<Pad_Bag*>(ui->pad_Bag.get()) : nullptr; bag && bag->modelbag)
+        bag->modelbag->ShowLoadEquipParticle(false);
 }
 
 void BagPage::OpenTailPanel() {

@@ -238,7 +238,9 @@ void ToolUseItem::CheckPacketItem(std::function<void()> action) {
     tips->ShowDialogTip(common::StringFormat::Format(Text("tooltip", "buyopen"), item_Package->DIAMOND),
                         [self, item, action] {
                             if (!self) return;
+                            // Shown again over the bag: its model's effect hides as on every show.
                             self->gameObject()->SetActive(true);
+                            BagModelParticle(false);
                             self->_currentBagItem = item;
                             action();
                         },

@@ -12,7 +12,10 @@ CORV_TYPE(UIToolLinkBag, engine::Behaviour, engine::Field("Title", &UIToolLinkBa
           engine::Field("curatt", &UIToolLinkBag::curatt), engine::Field("nextatt", &UIToolLinkBag::nextatt),
           engine::Field("CurLvL", &UIToolLinkBag::CurLvL), engine::Field("NotOpen", &UIToolLinkBag::NotOpen),
           engine::Field("BtnLabel", &UIToolLinkBag::BtnLabel), engine::Field("Btn", &UIToolLinkBag::Btn),
-          engine::Method("OnClickClose", &UIToolLinkBag::OnClickClose));
+          engine::Method("OnClickClose", &UIToolLinkBag::OnClickClose),
+          engine::Method("OnclickStrengthenTip", &UIToolLinkBag::OnclickStrengthenTip),
+          engine::Method("OnclickInlayTip", &UIToolLinkBag::OnclickInlayTip),
+          engine::Method("OnclickSoulTip", &UIToolLinkBag::OnclickSoulTip));
 
 void UIToolLinkBag::Start() {
     CORV_HOTFIX_HOOK(void, "__UIToolLinkBag__Start_Void__Delegate", this);

@@ -28,12 +28,11 @@ std::shared_ptr<item_can_buy> PlayerFunData::GetShopDayItemCntData() const {
     return _itemCanBuyData;
 }
 
-int32_t PlayerFunData::GetItemLeftCanBuyCnt(int32_t tpid, int32_t isDiamond) {
-    CORV_HOTFIX_HOOK(int32_t, "__PlayerFunData__GetItemLeftCanBuyCnt_Int32_Int32_Int32__Delegate", this, tpid,
+int32_t PlayerFunData::GetItemLeftCanBuyCnt(int32_t tpid, bool isDiamond) {
+    CORV_HOTFIX_HOOK(int32_t, "__PlayerFunData__GetItemLeftCanBuyCnt_Int32_Boolean_Int32__Delegate", this, tpid,
                      isDiamond);
     if (!_itemCanBuyData) return 0;
-    // A shop kind: 1 is the diamond shop, every other value the bound-ingot one.
-    const auto& shop = isDiamond == 1 ? _itemCanBuyData->sell : _itemCanBuyData->bndsell;
+    const auto& shop = isDiamond ? _itemCanBuyData->sell : _itemCanBuyData->bndsell;
     if (!shop) return 0;
     const auto it = shop->find(tpid);
     return it == shop->end() ? 0 : int32_t(it->second.left_cnt);

@@ -64,7 +64,7 @@ public:
     std::shared_ptr<item_can_buy> GetShopDayItemCntData() const;
     // Purchases left today of item template tpid in the ingot shop (isDiamond) or the
     // bound-ingot shop; 0 when nothing is known of it.
-    int32_t GetItemLeftCanBuyCnt(int32_t tpid, int32_t isDiamond);
+    int32_t GetItemLeftCanBuyCnt(int32_t tpid, bool isDiamond);
     void SetBossKiller(std::shared_ptr<BossKillers> arr);
     // The killer of monid, or null.
     const msg_k_boss* GetBossKiller(uint32_t monid);
