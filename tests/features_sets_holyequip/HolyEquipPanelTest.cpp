@@ -110,6 +110,21 @@ protected:
         return "Com.Message." + type + ":" + std::string(b.begin(), b.end());
     }
     static std::string Text(const engine::Ref<UILabel>& l) { return l ? l->text() : "<none>"; }
+    // The attribute icons of a grid's shown rows that draw nothing (none when every one draws).
+    static std::vector<std::string> BlankIcons(const engine::Ref<UIGrid>& grid) {
+        std::vector<std::string> blank;
+        int shown = 0;
+        for (int i = 0; grid && i < grid->transform()->childCount(); ++i) {
+            engine::Ref<engine::GameObject> row = grid->transform()->GetChild(i)->gameObject();
+            if (!row->activeSelf()) continue;
+            ++shown;
+            engine::Ref<engine::Transform> icon = row->transform()->Find("icon");
+            engine::Ref<UISprite> sp = icon ? icon->gameObject()->GetComponent<UISprite>() : engine::Ref<UISprite>();
+            if (!sp || !sp->GetAtlasSprite()) blank.push_back(sp ? sp->DumpDetails() : row->name() + ": no icon");
+        }
+        if (shown == 0) blank.push_back("no row shown");
+        return blank;
+    }
 
     Pad_HolyEquipData* data = nullptr;
     Com::Message::S_SHENGQI_GET_INFO all;
@@ -185,6 +200,7 @@ TEST_F(HolyEquipPanel, OpeningBuildsTheTreeAndSelectsTheFirstPieceThreeFramesLat
     // Selecting piece 1: stars, buttons instead of the cost, its enchant rows.
     page.SelectSmallTog(1, 0);
     EXPECT_TRUE(page.BtnParent->activeSelf());
+    EXPECT_EQ(BlankIcons(page.BaseProGrid), std::vector<std::string>{}) << "its attribute rows show their icons";
     EXPECT_EQ(page.ActiveStars()[0]->spriteName(), "星星-大版");
     EXPECT_EQ(page.ActiveStars()[1]->spriteName(), "星灰化-大版");
 }
@@ -232,6 +248,7 @@ TEST_F(HolyEquipPanel, UpgradeAndStarChecksBeforeSending) {
     EXPECT_EQ(Text(up.StarLimit), "HolyEquip_Upgrade.UpgradeTip1");
     EXPECT_FALSE(up.MaxObj->activeSelf());
     EXPECT_NE(up.CostItem->HaveNum, nullptr);
+    EXPECT_EQ(BlankIcons(up.ProGrid), std::vector<std::string>{}) << "the rows show their icons";
     up.OnClickFunBtn();
     EXPECT_TRUE(sent.empty());
 
@@ -252,6 +269,7 @@ TEST_F(HolyEquipPanel, UpgradeAndStarChecksBeforeSending) {
     HolyEquip_Star& star = *pad->HolyEquip->Star;
     star.Show(1);
     EXPECT_EQ(Text(star.Star), "0");
+    EXPECT_EQ(BlankIcons(star.ProGrid), std::vector<std::string>{}) << "the rows show their icons";
     star.OnClickFunBtn();
     EXPECT_EQ(sent.back(), Bytes("C_SHENGQI_STAR", {0x08, 0x01}));
     // At star 1 there is no next star: max marker, no cost, the button does nothing.
