@@ -470,6 +470,11 @@ TEST_F(FuYinPage, SuccessEffectMovesToTheCellAndShowsAfter300Ms) {
     // Hiding the panel puts the effect away.
     pad->ShowPad(false);
     EXPECT_FALSE(eff->activeSelf());
+    // So does any other road that hides it (the framework switching its object off).
+    pad->ShowPad(true);
+    eff->SetActive(true);
+    pad->gameObject()->SetActive(false);
+    EXPECT_FALSE(eff->activeSelf());
 }
 
 TEST_F(FuYinPage, RedDotsShengYuanAndPowerFollowTheSetData) {
