@@ -309,25 +309,6 @@ void ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(engine::testing::RuntimeFi
     EXPECT_EQ(list.SuitProDatas[0].ProTitleName->text(), title);
 }
 
-TEST_F(SignetSuit, BothSuitListsReopenOnTheirFirstGroupAndKeepTheirRowsForASuitWithoutBonuses) {
-    Pad_ShengZhuang* pad = Open();
-    ASSERT_NE(pad, nullptr);
-    {
-        SCOPED_TRACE("signet suit list");
-        FuYinSuitList* list = SuitList(pad);
-        ASSERT_NE(list, nullptr);
-        ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(rt, *list, 30, 31, 32);
-    }
-    {
-        SCOPED_TRACE("holy-suit page");
-        pad->SetCurrentToggle(0);
-        rt.Frames(2);
-        ShengZhuang* page = pad->ShengZhuangClass.get();
-        ASSERT_NE(page, nullptr);
-        ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(rt, *page, 10, 20, 20);
-    }
-}
-
 // A group's rows unfold when its header opens them, and only then: the groups the player has not
 // opened stay folded (their arrows closed) however long the list is shown, and the first tap on
 // such a header unfolds it.
@@ -348,13 +329,14 @@ void GroupsUnfoldOnlyWhenOpened(engine::testing::RuntimeFixture& rt, List& list)
     EXPECT_EQ(second.Arrow->flip(), UIBasicSprite::Flip::Nothing);
 }
 
-TEST_F(SignetSuit, SuitGroupsUnfoldOnlyWhenTheirHeaderOpensThem) {
+TEST_F(SignetSuit, BothSuitListsReopenOnTheirFirstGroupAndKeepTheirRowsForASuitWithoutBonuses) {
     Pad_ShengZhuang* pad = Open();
     ASSERT_NE(pad, nullptr);
     {
         SCOPED_TRACE("signet suit list");
         FuYinSuitList* list = SuitList(pad);
         ASSERT_NE(list, nullptr);
+        ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(rt, *list, 30, 31, 32);
         GroupsUnfoldOnlyWhenOpened(rt, *list);
     }
     {
@@ -363,6 +345,7 @@ TEST_F(SignetSuit, SuitGroupsUnfoldOnlyWhenTheirHeaderOpensThem) {
         rt.Frames(2);
         ShengZhuang* page = pad->ShengZhuangClass.get();
         ASSERT_NE(page, nullptr);
+        ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(rt, *page, 10, 20, 20);
         GroupsUnfoldOnlyWhenOpened(rt, *page);
     }
 }
