@@ -27,6 +27,8 @@
 #include "features/holyequip/panel/HolyEquip_Star.h"
 #include "features/holyequip/panel/HolyEquip_Upgrade.h"
 #include "features/holyequip/panel/Pad_HolyEquip.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "net/NetworkManager.h"
@@ -293,6 +295,29 @@ TEST_F(HolyEquipPanel, UpgradeAndStarChecksBeforeSending) {
     EXPECT_EQ(pad->LeftReds[0]->activeSelf(), data->HolyEquipRed);
     data->HandleShengqiStrong(reply);
     EXPECT_FALSE(up.gameObject()->activeSelf()) << "a closed pop-up stays closed";
+}
+
+// A fix of the star pop-up's attribute rows reaches those rows alone, not the upgrade pop-up's.
+struct RowSpy final : hotfix::TypedReplacement<void, int32_t, int32_t, int32_t> {
+    std::vector<int32_t>* ids = nullptr;
+    void Invoke(void*, const int32_t& id, const int32_t&, const int32_t&) const override { ids->push_back(id); }
+};
+
+TEST_F(HolyEquipPanel, TheStarRowsHaveAPatchSlotOfTheirOwn) {
+    State(1, 1, 0, {});
+    Pad_HolyEquip* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__HolyEquip_Star_TempPro__SetInfo_Int32_Int32_Int32_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<int32_t> ids;
+    auto* spy = new RowSpy;
+    spy->ids = &ids;
+    ASSERT_TRUE(slot->Publish(spy));
+    pad->HolyEquip->Upgrade->Show(1);
+    EXPECT_TRUE(ids.empty()) << "the upgrade rows keep their own";
+    pad->HolyEquip->Star->Show(1);
+    EXPECT_EQ(ids, std::vector<int32_t>{1}) << "the star row of attribute 1";
+    slot->Clear();
 }
 
 TEST_F(HolyEquipPanel, EnchantBreakthroughStarLimitAndMaximum) {
