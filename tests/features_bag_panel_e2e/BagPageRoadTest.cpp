@@ -190,6 +190,11 @@ TEST_F(BagPageRoad, TheWornClothesShowTheirIconAndAFingerOnTheirSlotOpensTheirTi
     const std::string tip = Node(screens[1], "ToolTipItem");
     EXPECT_NE(tip.find("布衣"), std::string::npos) << screens[1];
     EXPECT_TRUE(e2e::DrawsFrom(tip, "icon_150003", "AllIcon_Atlas")) << tip;
+    // The header's combat-score marks are pictures of the score font: the mark and the digits.
+    const std::string reads = e2e::LabelReads(Node(tip, "ItemType"));
+    EXPECT_EQ(reads.rfind("战力", 0), 0u) << Node(tip, "ItemType");
+    EXPECT_EQ(reads.find("(zl"), std::string::npos) << reads;
+    EXPECT_GT(reads.size(), std::string("战力").size()) << "the score's digits follow the mark";
 }
 
 }  // namespace

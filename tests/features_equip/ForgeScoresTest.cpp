@@ -74,7 +74,7 @@ TEST_F(ForgeScores, GemExtractionBonusTruncatesPerEntry) {
     EXPECT_EQ(Data().GetCurrnPosEqpStoneCombpt(3), 0) << "no record";
 }
 
-TEST_F(ForgeScores, UpgradeRowsCountTheLevelsPassedAndARowBelowItsMinimumIsSkipped) {
+TEST_F(ForgeScores, UpgradeRowsCountTheLevelsPassedAndARowWithItsMaximumBelowItsMinimumCountsNegatively) {
     config_tables_test::Store<T_base_levelup_pro>("LevelUpProContainer",
                                                   "ID,POS,STRONG_LEVEL_MIN,STRONG_LEVEL_MAX,PRO,EXTERN_PRO\n"
                                                   "1,1,11,20,,\"1,1\"\n"
@@ -84,12 +84,13 @@ TEST_F(ForgeScores, UpgradeRowsCountTheLevelsPassedAndARowBelowItsMinimumIsSkipp
         int32_t level;
         int32_t value;
     };
-    for (const Case c : {Case{10, 0}, Case{15, 5}, Case{25, 10}, Case{40, 10}}) {
+    // Past row 2's maximum its count is 25 - 30 + 1 = -4: 10 - 400.
+    for (const Case c : {Case{10, 0}, Case{15, 5}, Case{25, 10}, Case{40, -390}}) {
         Pad_BuildEquipData::AttMap att;
         Data().GetEqpUpLevelProData(1, c.level, att);
         EXPECT_EQ(att.GetOr(1), c.value) << c.level;
     }
-    EXPECT_TRUE(log.Contains("属性计算错误")) << "the inverted row is reported, not counted negatively";
+    EXPECT_TRUE(log.Contains("属性计算错误")) << "the inverted row is reported";
 }
 
 TEST_F(ForgeScores, BodySumsAndTheChainLevelOfSixPieces) {

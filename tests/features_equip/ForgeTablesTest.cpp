@@ -4,10 +4,14 @@
 
 #include "config/FirstCostGroups.h"
 #include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_stone_cuiqu.h"
 #include "config/tables/T_base_stone_levelup.h"
 #include "config/tables/T_base_strong_cost.h"
+#include "config/tables/extras/StoneCuiQuUpData.h"
 #include "config/tables/extras/StoneLevelUpData.h"
 #include "config/tables/extras/StrongConstData.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "features_equip/ForgeFixture.h"
 
 namespace {
@@ -87,6 +91,34 @@ TEST(ForgeSplitTables, TheFourCostTextsAndTheirLookups) {
     ASSERT_NE(strong->GetSplitData(0, 5, 0), nullptr);
     EXPECT_EQ(strong->GetSplitData(0, 5, 0)->data, (std::vector<int32_t>{142111, 2}));
     EXPECT_EQ(strong->GetSplitData(0, 5, 1), nullptr);
+    LoadConfigManager::ResetTables();
+}
+
+// A fix written for one cost table's lookup reaches that table alone: each table has its own slot.
+struct NoGroups final : hotfix::TypedReplacement<const config::FirstCostGroups::Groups*, int32_t> {
+    const config::FirstCostGroups::Groups* Invoke(void*, const int32_t&) const override { return nullptr; }
+};
+
+TEST(ForgeSplitTables, EachCostTableHasItsOwnLookupSlots) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_stone_levelup>("StoneLevelUpContainer",
+                                                    "ITEM_ID,LEVEL,ENERGY,COST_MONEY,COST_ITEM\n1,1,0,0,\"1001,5\"\n");
+    config_tables_test::Store<T_base_stone_cuiqu>("StoneCuiQuContainer", "LEVEL,COST_ITEM\n1,\"1001,5\"\n");
+    const auto* levelUp = LoadConfigManager::StoneLevelUpContainer->SplitData.get();
+    const auto* cuiQu = LoadConfigManager::StoneCuiQuContainer->SplitData.get();
+    ASSERT_TRUE(levelUp && cuiQu);
+    for (const char* name : {"__BesetData__GetSplitData_Int32_Int32_ConfigStringDataBase__Delegate",
+                             "__BesetData__SplitDic_Dictionary__Delegate",
+                             "__StoneCuiQuUpData__GetSplitData_Int32_List__Delegate",
+                             "__StoneLevelUpData__SplitDic_Dictionary__Delegate"})
+        EXPECT_NE(hotfix::ILHFieldDelegateName::Find(name), nullptr) << name;
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__StoneLevelUpData__GetSplitData_Int32_List__Delegate");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->Publish(new NoGroups));
+    EXPECT_EQ(levelUp->GetSplitData(1), nullptr) << "the fix of the level-up table takes its lookup";
+    EXPECT_NE(cuiQu->GetSplitData(1), nullptr) << "the extraction table keeps its own";
+    slot->Clear();
+    EXPECT_NE(levelUp->GetSplitData(1), nullptr);
     LoadConfigManager::ResetTables();
 }
 

@@ -65,7 +65,7 @@ TEST_F(SelectBagItem, TheTemplateBindsEveryPart) {
     EXPECT_EQ(tool->GemShowGrid.get(), Node("SelectBagItem/GemShowPanel/ScrollView/Grid")->GetComponent<UIGrid>().get());
     EXPECT_EQ(tool->GemShowItem.get(), Node("SelectBagItem/GemShowPanel/GemShowItem").get());
     EXPECT_EQ(tool->GemShowPanel.get(), Node("SelectBagItem/GemShowPanel").get());
-    EXPECT_EQ(tool->Bg.get(), Node("SelectBagItem/Bg").get());
+    EXPECT_EQ(tool->Bg.get(), Node("SelectBagItem/GemShowPanel/Bg").get());
     ASSERT_TRUE(tool->Bg->GetComponent<UIButton>());
     const GemStoneShow parts = GemStoneShow::FromRow(tool->GemShowItem);
     EXPECT_TRUE(parts.item && parts.GemStoneItemBtn && parts.GemStoneName && parts.Addition)
@@ -106,10 +106,12 @@ TEST_F(SelectBagItem, EntriesAreMadeOnceFilledFromBagOrWornAndHiddenBeyondTheLis
     EXPECT_EQ(picked, std::vector<int>({13}));
     EXPECT_FALSE(tool->GemShowPanel->activeSelf());
     EXPECT_TRUE(tool->ActionOnSave.empty());
+    // The list gone, its backdrop goes with it: nothing of the tool is left to take a finger.
+    EXPECT_FALSE(tool->Bg->activeInHierarchy());
 
-    // After it ran, a Show without a handler sets none.
-    tool->GemShowPanel->SetActive(true);
+    // After it ran, a Show without a handler sets none; the list shows again.
     tool->Show(true, nullptr, engine::Vector3(0, 0, 0), &three);
+    EXPECT_TRUE(tool->GemShowPanel->activeSelf());
     Click(0);
     EXPECT_EQ(picked, std::vector<int>({13}));
 }

@@ -358,6 +358,9 @@ TEST_F(ForgePanelTest, TheWornSwordFillsSlotOneAndTheUpgradePageAndTheButtonAsks
     EXPECT_EQ(up.PropertyList[0].ProNum->text(), "2");
     EXPECT_EQ(up.PropertyList[0].ProNextNum->text(), "3");
     EXPECT_EQ(up.NeedGold->text(), "[198F4E]3000");
+    // The level and score rows show their icons, drawn from the panel's own atlas.
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(up.PropertyList[i].ProIcon->GetAtlasSprite()) << i << ": " << up.PropertyList[i].ProIcon->DumpDetails();
 
     pad->OnClickUpPosLevel();
     EXPECT_EQ(calls, std::vector<std::string>{"C_BLACK_SMITH_LEVELUP 08 01 10 02"});
@@ -471,6 +474,41 @@ TEST_F(ForgePanelTest, TheOneStepUpgradeShowsOnlyTheFirstShortage) {
     }
 }
 
+// A task link to a slot the player does not wear selects its empty cell: the upgrade and the
+// strengthen then ask for nothing (no slot 0, nothing checked against the slot shown before).
+TEST_F(ForgePanelTest, AnEmptySelectedSlotUpgradesAndStrengthensNothing) {
+    Wear(1002, 401);
+    Slot(1, 2);
+    Pad_BuildEquip* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Post(uint16_t(PadBuildEquipEvents::SelectEquip), 2);
+    rt.Frames(3);
+    ASSERT_EQ(pad->CurrnBagItem().get(), Cell(*pad, 2).get());
+    const BagItemPtr shown = Cell(*pad, 2)->ChildBagItem()->bagItem();
+    ASSERT_TRUE(!shown || !shown->ItemConfig) << "slot 2 holds no piece";
+    // The pages still hold slot 1's affordable costs.
+    pad->UpgradeClass->MoneyCan = pad->UpgradeClass->EnerguCan = true;
+    pad->UpgradeClass->BuyTpid = 0;
+    pad->UpgradeClass->needItem.clear();
+    pad->StrengthenClass->MoneyCan = true;
+    pad->StrengthenClass->BuyTpid = 0;
+    pad->StrengthenClass->needItem.clear();
+    sounds = 0;
+    pad->OnClickUpPosLevel();
+    pad->OnClickAutoUpPosLevel();
+    pad->OnClickStrong();
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    EXPECT_EQ(sounds, 3);
+    // Back on the worn slot the upgrade asks for it.
+    Post(uint16_t(PadBuildEquipEvents::SelectEquip), 1);
+    rt.Frames(3);
+    pad->UpgradeClass->MoneyCan = pad->UpgradeClass->EnerguCan = true;
+    pad->UpgradeClass->BuyTpid = 0;
+    pad->UpgradeClass->needItem.clear();
+    pad->OnClickUpPosLevel();
+    EXPECT_EQ(calls, std::vector<std::string>{"C_BLACK_SMITH_LEVELUP 08 01 10 02"});
+}
+
 TEST_F(ForgePanelTest, TheAverageUpgradeWithNoNextLevelSendsNothingAndOpensNoTip) {
     Wear(1002, 401);
     Slot(1, 3);
@@ -531,6 +569,14 @@ TEST_F(ForgePanelTest, TheChainPanelListsTheLevelsOfItsKindAndHidesTheRest) {
     chain.ShowPanel(0);
     EXPECT_TRUE(chain.gameObject()->activeSelf());
     EXPECT_EQ(shown(), 3);
+    // Each row draws its background, chain picture (and its grey one) and reached mark.
+    for (int i = 0; i < chain.ItemList->childCount(); ++i) {
+        engine::Ref<chainItem> row = chain.ItemList->GetChild(i)->GetComponent<chainItem>();
+        ASSERT_TRUE(row) << i;
+        if (!row->gameObject()->activeSelf()) continue;
+        for (const engine::Ref<UISprite>& sp : {row->bg, row->icon, row->icongray, row->dacheng})
+            EXPECT_TRUE(sp && sp->GetAtlasSprite()) << i << ": " << (sp ? sp->DumpDetails() : "no sprite");
+    }
     EXPECT_EQ(chain.AllProNum, 0);
     EXPECT_EQ(chain.TitelName->text(), "buildequip.chaintype_1");
     EXPECT_EQ(chain.bg->height(), EquipChain::kPlainBgHeight);

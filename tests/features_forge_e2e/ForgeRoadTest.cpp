@@ -76,6 +76,9 @@ TEST_F(ForgeRoad, TheUpgradePageShowsTheSwordAndItsUpgradeAnswerShowsTheNewLevel
     // The upgrade page: level 2 to 3 and the gold of level 3, which the player can pay.
     const std::string page = Node(Node(before, "Pages"), "shengji");
     EXPECT_NE(Node(Node(page, "Props"), "0").find("label \"2\""), std::string::npos) << page;
+    // The level and combat-power rows show their icons from the panel's atlas.
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(page, "Props"), "0"), "属性标志/pro_29", "Pad_BuildEquip_Atlas")) << page;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(page, "Props"), "1"), "属性标志/pro_123", "Pad_BuildEquip_Atlas")) << page;
     EXPECT_NE(Node(page, "NeedGold").find("label \"[198F4E]300\""), std::string::npos) << page;
 
     // One one-step upgrade of slot 1: Pos 1, Type 2.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../features_bag/BagFixture.h"
+#include "../ui/UiTestFixture.h"
 #include "config/tables/T_base_beset.h"
 #include "config/tables/T_base_stone_cuiqu.h"
 #include "config/tables/T_base_stone_levelup.h"
@@ -26,6 +27,7 @@
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 
 namespace forgepagestest {
 
@@ -70,6 +72,8 @@ protected:
         BuildEquipHooks::PlayerBackPackId = [](int32_t id) { return BagPacks::Instance().GetPlayerBackPackId(id); };
         config_tables_test::Store<T_base_item>("ItemContainer", kItems);
         config_tables_test::Store<T_base_fighter_property>("FighterPropertyContainer", kProps);
+        // The page's atlases as the package ships them, so an icon is looked up as it draws.
+        savedResolver = uitest::ResolveShippedAtlases();
         auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/equip/forge/ui/Pad_BuildEquip.json");
         ASSERT_TRUE(t);
         panel = t->Instantiate();
@@ -83,6 +87,7 @@ protected:
     void TearDown() override {
         for (auto* go : {&strengthenGo, &inlayGo, &panel, &cellGo})
             if (*go) engine::DestroyImmediate(engine::Ref<engine::Object>(*go));
+        engine::SetAssetResolver(savedResolver);
         soldRows.clear();
         config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n");
         Tavik::Util::FrameTimerHeap::Reset();
@@ -153,6 +158,7 @@ protected:
 
     int sounds = 0;
     RewardCell::Services savedServices;
+    engine::AssetResolver savedResolver;
     engine::Ref<engine::GameObject> panel, strengthenGo, inlayGo, cellGo;
     engine::Ref<StrengthenPanle> strengthen;
     engine::Ref<InlayPanle> inlay;

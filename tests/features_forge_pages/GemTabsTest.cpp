@@ -97,6 +97,8 @@ TEST_F(GemTabs, FreeGoldHidesTheMoneyCellButNotTheEnergy) {
     EXPECT_TRUE(UpCell(1)->gameObject()->activeSelf());
     EXPECT_EQ(Count(UpCell(1)), "[198F4E]50/40");
     EXPECT_FALSE(Marked(UpCell(1)));
+    // The energy cell closes up into the first place, leaving no gap where the money was.
+    EXPECT_EQ(UpCell(1)->transform()->localPosition(), engine::Vector3::zero());
 }
 
 TEST_F(GemTabs, UpgradeRequestsOrTheBuyTip) {

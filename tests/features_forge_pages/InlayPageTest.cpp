@@ -5,6 +5,7 @@
 
 #include "ForgePagesFixture.h"
 #include "features/equip/tempStoneItem.h"
+#include "items/BagConst.h"
 #include "ui/tips/UIToolDialogTip.h"
 
 namespace forgepagestest {
@@ -54,6 +55,9 @@ TEST_F(InlayPage, TheGemTextGivesAGemAnOpenHoleAndTwoLockedOnes) {
     EXPECT_EQ(Hole(1)->bagItem()->ItemId, 0);
     EXPECT_TRUE(Hole(2)->IsLock);
     EXPECT_TRUE(Hole(3)->IsLock);
+    // A player tells them apart: open holes show the hole, locked ones the lock.
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(Hole(i)->BgSprite->spriteName(), i < 2 ? "宝石槽" : BagConst::BAGITEM_LOCK_BG_NAME) << i;
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Hole(i)->Index(), int32_t(i));
     EXPECT_EQ(Text(inlay->OpenCondition), "buildinlay.opencondition:[198F4E]30[-]");
     // The slot was picked: its first gem is selected.

@@ -47,6 +47,9 @@ TEST_F(StrengthenPage, LevelZeroShowsTheCostsOfLevelOne) {
     EXPECT_EQ(Text(Row(0).ProNextNum), "1");
     EXPECT_EQ(Text(Row(0).ProName), "buildequip.arrlevel:{0}");
     EXPECT_EQ(Text(Row(1).ProName), "buildequip.arrcombpt:{0}");
+    // The level and score icons draw from the atlas the page ships.
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(Row(i).ProIcon->GetAtlasSprite()) << i << ": " << Row(i).ProIcon->DumpDetails();
     EXPECT_EQ(Text(strengthen->OddsLab), "buildstrengthen.succodds:75") << "755 tenths of a percent show 75";
     EXPECT_EQ(Text(strengthen->BaoDiLab), "buildstrengthen.succbaodi:7") << "10 attempts, 3 counted";
     ASSERT_TRUE(Material(0)->gameObject()->activeSelf() && Material(1)->gameObject()->activeSelf());

@@ -27,6 +27,8 @@
 #include "features/holyequip/panel/HolyEquip_Star.h"
 #include "features/holyequip/panel/HolyEquip_Upgrade.h"
 #include "features/holyequip/panel/Pad_HolyEquip.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "net/NetworkManager.h"
@@ -110,6 +112,21 @@ protected:
         return "Com.Message." + type + ":" + std::string(b.begin(), b.end());
     }
     static std::string Text(const engine::Ref<UILabel>& l) { return l ? l->text() : "<none>"; }
+    // The attribute icons of a grid's shown rows that draw nothing (none when every one draws).
+    static std::vector<std::string> BlankIcons(const engine::Ref<UIGrid>& grid) {
+        std::vector<std::string> blank;
+        int shown = 0;
+        for (int i = 0; grid && i < grid->transform()->childCount(); ++i) {
+            engine::Ref<engine::GameObject> row = grid->transform()->GetChild(i)->gameObject();
+            if (!row->activeSelf()) continue;
+            ++shown;
+            engine::Ref<engine::Transform> icon = row->transform()->Find("icon");
+            engine::Ref<UISprite> sp = icon ? icon->gameObject()->GetComponent<UISprite>() : engine::Ref<UISprite>();
+            if (!sp || !sp->GetAtlasSprite()) blank.push_back(sp ? sp->DumpDetails() : row->name() + ": no icon");
+        }
+        if (shown == 0) blank.push_back("no row shown");
+        return blank;
+    }
 
     Pad_HolyEquipData* data = nullptr;
     Com::Message::S_SHENGQI_GET_INFO all;
@@ -185,6 +202,7 @@ TEST_F(HolyEquipPanel, OpeningBuildsTheTreeAndSelectsTheFirstPieceThreeFramesLat
     // Selecting piece 1: stars, buttons instead of the cost, its enchant rows.
     page.SelectSmallTog(1, 0);
     EXPECT_TRUE(page.BtnParent->activeSelf());
+    EXPECT_EQ(BlankIcons(page.BaseProGrid), std::vector<std::string>{}) << "its attribute rows show their icons";
     EXPECT_EQ(page.ActiveStars()[0]->spriteName(), "星星-大版");
     EXPECT_EQ(page.ActiveStars()[1]->spriteName(), "星灰化-大版");
 }
@@ -232,6 +250,7 @@ TEST_F(HolyEquipPanel, UpgradeAndStarChecksBeforeSending) {
     EXPECT_EQ(Text(up.StarLimit), "HolyEquip_Upgrade.UpgradeTip1");
     EXPECT_FALSE(up.MaxObj->activeSelf());
     EXPECT_NE(up.CostItem->HaveNum, nullptr);
+    EXPECT_EQ(BlankIcons(up.ProGrid), std::vector<std::string>{}) << "the rows show their icons";
     up.OnClickFunBtn();
     EXPECT_TRUE(sent.empty());
 
@@ -252,6 +271,7 @@ TEST_F(HolyEquipPanel, UpgradeAndStarChecksBeforeSending) {
     HolyEquip_Star& star = *pad->HolyEquip->Star;
     star.Show(1);
     EXPECT_EQ(Text(star.Star), "0");
+    EXPECT_EQ(BlankIcons(star.ProGrid), std::vector<std::string>{}) << "the rows show their icons";
     star.OnClickFunBtn();
     EXPECT_EQ(sent.back(), Bytes("C_SHENGQI_STAR", {0x08, 0x01}));
     // At star 1 there is no next star: max marker, no cost, the button does nothing.
@@ -275,6 +295,29 @@ TEST_F(HolyEquipPanel, UpgradeAndStarChecksBeforeSending) {
     EXPECT_EQ(pad->LeftReds[0]->activeSelf(), data->HolyEquipRed);
     data->HandleShengqiStrong(reply);
     EXPECT_FALSE(up.gameObject()->activeSelf()) << "a closed pop-up stays closed";
+}
+
+// A fix of the star pop-up's attribute rows reaches those rows alone, not the upgrade pop-up's.
+struct RowSpy final : hotfix::TypedReplacement<void, int32_t, int32_t, int32_t> {
+    std::vector<int32_t>* ids = nullptr;
+    void Invoke(void*, const int32_t& id, const int32_t&, const int32_t&) const override { ids->push_back(id); }
+};
+
+TEST_F(HolyEquipPanel, TheStarRowsHaveAPatchSlotOfTheirOwn) {
+    State(1, 1, 0, {});
+    Pad_HolyEquip* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__HolyEquip_Star_TempPro__SetInfo_Int32_Int32_Int32_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<int32_t> ids;
+    auto* spy = new RowSpy;
+    spy->ids = &ids;
+    ASSERT_TRUE(slot->Publish(spy));
+    pad->HolyEquip->Upgrade->Show(1);
+    EXPECT_TRUE(ids.empty()) << "the upgrade rows keep their own";
+    pad->HolyEquip->Star->Show(1);
+    EXPECT_EQ(ids, std::vector<int32_t>{1}) << "the star row of attribute 1";
+    slot->Clear();
 }
 
 TEST_F(HolyEquipPanel, EnchantBreakthroughStarLimitAndMaximum) {

@@ -87,11 +87,15 @@ TEST_F(HolyEquipRoad, FirstPieceSelectedThenUpgradedByItsPopup) {
     EXPECT_EQ(OwnLine(Node(Node(Node(tree, "0"), "child"), "0")), "- toggle on") << tree;
     EXPECT_EQ(OwnLine(Node(tree, "1")), "- toggle off") << tree;
     EXPECT_FALSE(Node(page, "BtnParent").empty()) << page;
+    // The tree's piece shows its icon, the attribute rows theirs.
+    EXPECT_TRUE(e2e::DrawsFrom(tree, "icon_shengqi_1", "Common_Atlas")) << tree;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(page, "BaseProGrid"), "pro_1", "Pad_HolyEquip_Atlas")) << page;
 
     // The upgrade pop-up: level 1 now, the cost of level 2 (2 of the 5 held).
     const std::string popup = Node(PagePart(screens[2]), "Upgrade");
     EXPECT_NE(popup.find("label \"Lv.1  圣光之剑\""), std::string::npos) << popup;
     EXPECT_NE(popup.find("[198F4E]5/2"), std::string::npos) << popup;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(popup, "ProGrid"), "pro_1", "Pad_HolyEquip_Atlas")) << popup;
 
     // Piece 1: field 1 = 1.
     const auto asks = Requests(SetsSession::kShengqiStrong);

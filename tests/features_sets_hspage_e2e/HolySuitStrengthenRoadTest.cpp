@@ -72,6 +72,8 @@ TEST_F(HolySuitStrengthenRoad, TheStrengthenButtonAsksForTheSelectedSlotWithType
     EXPECT_TRUE(Node(list, "2").empty()) << list;
     EXPECT_NE(Node(before, "StarsLevel").find("label \"Lv.0\""), std::string::npos) << before;
     EXPECT_NE(Node(before, "OddsLab").find("成功率：85%"), std::string::npos) << before;
+    // The combat-power row's icon draws from the page's atlas.
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(before, "Props"), "0"), "属性标志/pro_123", "Pad_ShengZhuang_Atlas")) << before;
 
     // Slot 40, Type 1, StrongType 0.
     const auto asks = Requests(ForgeSession::kStrong);

@@ -30,6 +30,7 @@
 #include "features/holysuit/panel/ShengHunPanle.h"
 #include "features/holysuit/panel/SzStrengTempEqpItem.h"
 #include "features/holysuit/panel/signet/FenJiePanle.h"
+#include "features/holysuit/panel/signet/AllProTip.h"
 #include "features/holysuit/panel/signet/FuYin.h"
 #include "features/holysuit/panel/signet/FuYinStrengthen.h"
 #include "hotfix/ILHFieldDelegateName.h"
@@ -43,6 +44,7 @@
 #include "ui/StrengthColorParticlesUIBasicSprite.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
@@ -422,6 +424,30 @@ TEST_F(FuYinPage, PutOnThroughTheHostShowsTheSignetAndReloadsTheBag) {
     page->OnPutOnEquipment(worn, 999);
 }
 
+// The attributes tip keeps a finger on its own body; a tap on its backdrop closes it.
+TEST_F(FuYinPage, ATapOnTheAttributesTipKeepsItAndOneOnItsBackdropClosesIt) {
+    UICamera::ResetInputState();
+    ui->UIParent->gameObject()->AddComponent<UICamera>();
+    FuYin* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->AllProTip);
+    engine::Ref<AllProTip> tip = page->AllProTip->GetComponent<AllProTip>();
+    ASSERT_TRUE(tip);
+    tip->OnClickOpenAllProTip();
+    rt.Frames(1);
+    ASSERT_TRUE(page->AllProTip->activeSelf());
+    engine::Ref<engine::Transform> body = page->AllProTip->transform()->Find("Bg");
+    ASSERT_TRUE(body);
+    const engine::Vector2 inside = UICamera::AimPointOf(body->gameObject());
+    EXPECT_TRUE(UICamera::Tap(inside)) << "a finger meets something there";
+    rt.Frames(1);
+    EXPECT_TRUE(page->AllProTip->activeSelf()) << "a tap on the tip's body";
+    ASSERT_TRUE(UICamera::TapObject(tip->CloseAllProBg));
+    rt.Frames(1);
+    EXPECT_FALSE(page->AllProTip->activeSelf()) << "a tap on the backdrop";
+    UICamera::ResetInputState();
+}
+
 // The page is built once: made with the panel, its first show's load builds nothing again (one
 // success effect asked for, not two).
 TEST_F(FuYinPage, ThePageIsBuiltOnceAndAsksForOneSuccessEffect) {
@@ -469,6 +495,11 @@ TEST_F(FuYinPage, SuccessEffectMovesToTheCellAndShowsAfter300Ms) {
     EXPECT_TRUE(eff->activeSelf());
     // Hiding the panel puts the effect away.
     pad->ShowPad(false);
+    EXPECT_FALSE(eff->activeSelf());
+    // So does any other road that hides it (the framework switching its object off).
+    pad->ShowPad(true);
+    eff->SetActive(true);
+    pad->gameObject()->SetActive(false);
     EXPECT_FALSE(eff->activeSelf());
 }
 

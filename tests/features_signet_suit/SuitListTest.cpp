@@ -54,6 +54,7 @@
 #include "uikit/UISprite.h"
 #include "uikit/UITable.h"
 #include "uikit/UIToggle.h"
+#include "uikit/UITweener.h"
 
 namespace {
 
@@ -308,6 +309,26 @@ void ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(engine::testing::RuntimeFi
     EXPECT_EQ(list.SuitProDatas[0].ProTitleName->text(), title);
 }
 
+// A group's rows unfold when its header opens them, and only then: the groups the player has not
+// opened stay folded (their arrows closed) however long the list is shown, and the first tap on
+// such a header unfolds it.
+template <class List>
+void GroupsUnfoldOnlyWhenOpened(engine::testing::RuntimeFixture& rt, List& list) {
+    list.OnOpenSuitList();
+    rt.Frames(20, 0.05f);
+    ASSERT_EQ(list._ContainerToggles.size(), 2u);
+    auto scaleY = [](const SzToggleContainer& g) { return g.LineParent->transform()->localScale().y; };
+    const SzToggleContainer& first = *list._ContainerToggles[0];
+    SzToggleContainer& second = *list._ContainerToggles[1];
+    EXPECT_FLOAT_EQ(scaleY(first), 1.0f) << "the selected group is open";
+    EXPECT_FLOAT_EQ(scaleY(second), 0.0f) << "a group nobody opened stays folded";
+    EXPECT_EQ(second.Arrow->flip(), UIBasicSprite::Flip::Vertically);
+    list.OnClickLeft(engine::Ref<SzToggleContainer>(&second), second.LineParent->template GetComponent<UITweener>());
+    rt.Frames(20, 0.05f);
+    EXPECT_FLOAT_EQ(scaleY(second), 1.0f) << "its first header tap unfolds it";
+    EXPECT_EQ(second.Arrow->flip(), UIBasicSprite::Flip::Nothing);
+}
+
 TEST_F(SignetSuit, BothSuitListsReopenOnTheirFirstGroupAndKeepTheirRowsForASuitWithoutBonuses) {
     Pad_ShengZhuang* pad = Open();
     ASSERT_NE(pad, nullptr);
@@ -316,6 +337,7 @@ TEST_F(SignetSuit, BothSuitListsReopenOnTheirFirstGroupAndKeepTheirRowsForASuitW
         FuYinSuitList* list = SuitList(pad);
         ASSERT_NE(list, nullptr);
         ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(rt, *list, 30, 31, 32);
+        GroupsUnfoldOnlyWhenOpened(rt, *list);
     }
     {
         SCOPED_TRACE("holy-suit page");
@@ -324,6 +346,7 @@ TEST_F(SignetSuit, BothSuitListsReopenOnTheirFirstGroupAndKeepTheirRowsForASuitW
         ShengZhuang* page = pad->ShengZhuangClass.get();
         ASSERT_NE(page, nullptr);
         ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(rt, *page, 10, 20, 20);
+        GroupsUnfoldOnlyWhenOpened(rt, *page);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../ui/UiTestFixture.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
@@ -766,6 +767,26 @@ TEST_F(ItemTip, StrengthenLevelLabelsTakeTheirBandsOutlineAndNoLevelIsWhiteOnWhi
     }
     UIToolTipBase::SetStrongerLevelColor(nullptr, 5);  // no label: nothing to colour
     engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+}
+
+// The header's star row as the tip ships: each star draws its picture from the atlas the package
+// ships (a pet's or a fashion's stars would otherwise be an empty row).
+TEST(ItemTipShipped, EachHeaderStarDrawsFromItsAtlas) {
+    engine::testing::RuntimeFixture rt;
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
+    auto t = engine::Template::Load(tipstest::SourceDir() / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> go = t->Instantiate();
+    engine::Ref<engine::Transform> stars = go->transform()->Find("ToolTipItem/MainPage/Table/Top/Stars");
+    ASSERT_TRUE(stars);
+    ASSERT_EQ(stars->childCount(), 7);
+    for (int i = 0; i < stars->childCount(); ++i) {
+        engine::Ref<UISprite> star = stars->GetChild(i)->gameObject()->GetComponent<UISprite>();
+        ASSERT_TRUE(star) << i;
+        EXPECT_TRUE(star->GetAtlasSprite()) << i << ": " << star->DumpDetails();
+    }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    engine::SetAssetResolver(saved);
 }
 
 }  // namespace

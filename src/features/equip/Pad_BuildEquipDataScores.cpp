@@ -86,12 +86,11 @@ void Pad_BuildEquipData::GetEqpUpLevelProData(int32_t eqppos, int32_t level, Att
         if (!row || row->STRONG_LEVEL_MIN > level) continue;
         const int32_t n = row->STRONG_LEVEL_MAX < level ? row->STRONG_LEVEL_MAX - row->STRONG_LEVEL_MIN + 1
                                                         : level + 1 - row->STRONG_LEVEL_MIN;
-        // A row whose maximum lies below its minimum would count negatively: refused.
-        if (n < 0) {
-            engine::LogErrorF("属性计算错误！！！！！！！ upgrade row {} of slot {}: maximum {} below minimum {}; skipped",
-                              row->ID, eqppos, row->STRONG_LEVEL_MAX, row->STRONG_LEVEL_MIN);
-            continue;
-        }
+        // A row whose maximum lies below its minimum counts negatively, as the table gives it;
+        // the table is at fault, so it is reported.
+        if (n < 0)
+            engine::LogErrorF("属性计算错误！！！！！！！ upgrade row {} of slot {}: maximum {} below minimum {}", row->ID,
+                              eqppos, row->STRONG_LEVEL_MAX, row->STRONG_LEVEL_MIN);
         ForEachAtt(row->EXTERN_PRO, "upgrade row", [&](int32_t att, int32_t value) {
             externList.GetOrAdd(att) += value * n;
         });

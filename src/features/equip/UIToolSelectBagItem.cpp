@@ -57,6 +57,8 @@ void UIToolSelectBagItem::Show(bool isShow, std::function<void(int)> act, engine
         return;
     }
     gameObject()->SetActive(isShow);
+    // A pick or a tap on the backdrop put the list away: showing again brings it back.
+    if (isShow && GemShowPanel) GemShowPanel->SetActive(true);
     bagitemlist = *bagItems;
     MakeEntries(bagitemlist.size());
     FillEntries();

@@ -9,7 +9,7 @@ namespace NetSocket::Handler {
 void SFuYinDescomposeHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFuYinDescomposeHandler__action_Void__Delegate", this);
     auto* d = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
-    if (d && _msg) d->UpdateFuyinDescompose(_msg->result());
+    if (d && _msg) d->UpdateFuyinDescompose(*_msg);
 }
 
 namespace {

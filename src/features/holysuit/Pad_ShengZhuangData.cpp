@@ -24,6 +24,7 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/stronger/StrongShengzhuang.h"
+#include "protocol/proto/equip_signet.pb.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/tips/ToolShowRewardTip.h"
@@ -96,8 +97,9 @@ Pad_ShengZhuangData::Pad_ShengZhuangData(std::string padName, std::string padMem
 
 Pad_ShengZhuangData::~Pad_ShengZhuangData() = default;
 
-void Pad_ShengZhuangData::UpdateFuyinDescompose(int32_t result) {
-    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__UpdateFuyinDescompose_S_FUYIN_DESCOMPOSE_Void__Delegate", this, result);
+void Pad_ShengZhuangData::UpdateFuyinDescompose(const Com::Message::S_FUYIN_DESCOMPOSE& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__UpdateFuyinDescompose_S_FUYIN_DESCOMPOSE_Void__Delegate", this, msg);
+    const int32_t result = msg.result();
     PostUi(uint16_t(PadShengZhuangEvents::UpdateFenJieBagData));
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (tips && tips->ToolShowReward)
@@ -186,8 +188,8 @@ void Pad_ShengZhuangData::SaveHaveAllEquipmentSignetSuitPro(ProSums& values, Pro
     AddSuitBonuses(GetAllEquipmentSignetEqp(), values, rates);
 }
 
-void Pad_ShengZhuangData::LoadShengHunBasePro() {
-    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__LoadShengHunBasePro_Void__Delegate", this);
+void Pad_ShengZhuangData::SetShengHunPro() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__SetShengHunPro_Void__Delegate", this);
     // Without the list nothing is kept, so the next call looks again.
     if (!config::GeneralValues::HasCommonConstantExt(kHolySoulListConstant)) return;
     _shengHunBasePro.emplace();
@@ -210,7 +212,7 @@ void Pad_ShengZhuangData::LoadShengHunBasePro() {
 std::optional<std::map<int32_t, int32_t>> Pad_ShengZhuangData::GetShengHunbBaseProByItemId(int32_t itemId) {
     using Result = std::optional<std::map<int32_t, int32_t>>;
     CORV_HOTFIX_HOOK(Result, "__Pad_ShengZhuangData__GetShengHunbBaseProByItemId_Int32_Dictionary__Delegate", this, itemId);
-    if (!_shengHunBasePro) LoadShengHunBasePro();
+    if (!_shengHunBasePro) SetShengHunPro();
     if (!_shengHunBasePro) return std::nullopt;
     const auto it = _shengHunBasePro->find(itemId);
     if (it == _shengHunBasePro->end()) return std::nullopt;

@@ -17,6 +17,10 @@
 #include "hotfix/Hook.h"
 #include "ui/PadData_base.h"
 
+namespace Com::Message {
+class S_FUYIN_DESCOMPOSE;
+}
+
 struct T_base_monster;
 class StrongShengzhuang;
 
@@ -58,7 +62,7 @@ public:
 
     // The signet breakdown reply (its ShengYuan yield): the bag has already applied its
     // deletions; tells the signet page to reload its breakdown view (40367) and shows the yield.
-    void UpdateFuyinDescompose(int32_t result);
+    void UpdateFuyinDescompose(const Com::Message::S_FUYIN_DESCOMPOSE& msg);
     // "id,count;id,count": replaces the counts, then tells the holy pages (40368).
     void UpdateShengHunNum(const std::string& value);
     // Holy suit id -> distinct item ids seen in the holy-suit bag or worn. Only grows: a piece
@@ -134,5 +138,5 @@ private:
     std::shared_ptr<StrongShengzhuang> _strong;
     // Built on first use from extended constant 94 and each listed item's PRO.
     std::optional<std::map<int32_t, std::map<int32_t, int32_t>>> _shengHunBasePro;
-    void LoadShengHunBasePro();
+    void SetShengHunPro();
 };

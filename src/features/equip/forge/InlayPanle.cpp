@@ -222,6 +222,8 @@ void InlayPanle::SetEquipGemData() {
         }
         cell->SetQualSprite("", "");
         cell->SetBg(kHoleBg, "");
+        // The cell's lock look is its background: a locked hole takes it again over the hole's.
+        if (cell->IsLock) cell->SetLock(true);
     }
     CheckRed();
 }

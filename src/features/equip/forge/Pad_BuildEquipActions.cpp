@@ -81,7 +81,10 @@ bool PassCosts(const CostState& s, bool checkItems) {
 
 void Pad_BuildEquip::UpgradeSelected(int32_t type) {
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__UpgradeSelected_Int32_Void__Delegate", this, type);
-    if (!_currnBagItem || !UpgradeClass) {
+    // A selected cell without a piece (a link to a slot the player does not wear) is no
+    // selection: the page's costs are still those of the slot shown before.
+    const int32_t pos = _currnBagItem ? SelectedSvrPos(*_currnBagItem) : 0;
+    if (pos == 0 || !UpgradeClass) {
         ClickSound();
         return;
     }
@@ -89,7 +92,7 @@ void Pad_BuildEquip::UpgradeSelected(int32_t type) {
                           &UpgradeClass->needItem};
     // The automatic upgrade leaves a missing item that no shop sells to the server.
     if (!PassCosts(state, type == 2)) return;
-    CServicesBuildEquip::SendBlackSmithLevelupInfo(SelectedSvrPos(*_currnBagItem), type);
+    CServicesBuildEquip::SendBlackSmithLevelupInfo(pos, type);
     ClickSound();
 }
 
@@ -105,13 +108,14 @@ void Pad_BuildEquip::OnClickAutoUpPosLevel() {
 
 void Pad_BuildEquip::OnClickStrong() {
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__OnClickStrong_Void__Delegate", this);
-    if (!_currnBagItem || !StrengthenClass) {
+    const int32_t pos = _currnBagItem ? SelectedSvrPos(*_currnBagItem) : 0;
+    if (pos == 0 || !StrengthenClass) {
         ClickSound();
         return;
     }
     const CostState state{StrengthenClass->MoneyCan, true, StrengthenClass->BuyTpid, &StrengthenClass->needItem};
     if (!PassCosts(state, true)) return;
-    CServicesBuildEquip::SendBlacksmithStrong(0, SelectedSvrPos(*_currnBagItem), 0);
+    CServicesBuildEquip::SendBlacksmithStrong(0, pos, 0);
     ClickSound();
 }
 

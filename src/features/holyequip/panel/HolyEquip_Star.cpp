@@ -52,6 +52,11 @@ void HolyEquip_Star::UpdateData() {
     UpdateCost();
 }
 
+void HolyEquip_Star::TempPro::SetInfo(int32_t id, int32_t value, int32_t next) {
+    CORV_HOTFIX_HOOK(void, "__HolyEquip_Star_TempPro__SetInfo_Int32_Int32_Int32_Void__Delegate", this, id, value, next);
+    HolyEquip_Upgrade::TempPro::SetInfo(id, value, next);
+}
+
 void HolyEquip_Star::UpdateBase() {
     CORV_HOTFIX_HOOK(void, "__HolyEquip_Star__UpdateBase_Void__Delegate", this);
     SetText(Star, std::to_string(Pad_HolyEquipData::Instance()->GetStarByID(_equipid)));
@@ -63,10 +68,10 @@ void HolyEquip_Star::UpdatePro() {
     const T_base_shengqi_star* cur = data->GetCurStarData(_equipid);
     const T_base_shengqi_star* next = data->GetNextStarData(_equipid);
     if (cur)
-        HolyEquip_Upgrade::FillRows(cur->PRO, next ? next->PRO : std::string(), false, tempPro, ProGrid, _proList);
+        HolyEquip_Upgrade::FillRows(cur->PRO, next ? next->PRO : std::string(), false, tempPro, ProGrid, _proList, true);
     else if (next)
         // No star yet: every row starts at 0 with the first star's value as the next.
-        HolyEquip_Upgrade::FillRows(next->PRO, std::string(), true, tempPro, ProGrid, _proList);
+        HolyEquip_Upgrade::FillRows(next->PRO, std::string(), true, tempPro, ProGrid, _proList, true);
     else
         return;
     if (ProGrid) ProGrid->Reposition();

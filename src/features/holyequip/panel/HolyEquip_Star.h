@@ -12,7 +12,11 @@
 
 class HolyEquip_Star : public engine::Behaviour {
 public:
-    using TempPro = HolyEquip_Upgrade::TempPro;
+    // One attribute row, shaped as the upgrade pop-up's, under a patch slot of its own.
+    struct TempPro : HolyEquip_Upgrade::TempPro {
+        using HolyEquip_Upgrade::TempPro::TempPro;
+        void SetInfo(int32_t id, int32_t value, int32_t next) override;
+    };
 
     void Awake() override;
     void Show(int32_t id);
@@ -39,5 +43,5 @@ public:
 
 private:
     int32_t _equipid = 1;
-    std::vector<std::unique_ptr<TempPro>> _proList;
+    std::vector<std::unique_ptr<HolyEquip_Upgrade::TempPro>> _proList;
 };

@@ -9,6 +9,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/holyequip/panel/HolyEquip.h"
+#include "features/holyequip/panel/HolyEquip_Star.h"
 #include "features/holyequip/panel/Pad_HolyEquip.h"
 #include "features/holyequip/panel/PopupCommon.h"
 #include "hotfix/Hook.h"
@@ -59,16 +60,18 @@ void HolyEquip_Upgrade::TempPro::SetInfo(int32_t id, int32_t value, int32_t next
 }
 
 void HolyEquip_Upgrade::FillRows(const std::string& pro, const std::string& nextPro, bool fromNext,
-                                 Ref<GameObject> temp, Ref<UIGrid> grid, std::vector<std::unique_ptr<TempPro>>& rows) {
-    CORV_HOTFIX_HOOK(void, "__HolyEquip_Upgrade__FillRows_String_String_Boolean_GameObject_Object_List_Void__Delegate",
-                     nullptr, pro, nextPro, fromNext, temp, grid, rows);
+                                 Ref<GameObject> temp, Ref<UIGrid> grid, std::vector<std::unique_ptr<TempPro>>& rows,
+                                 bool starRows) {
+    CORV_HOTFIX_HOOK(void,
+                     "__HolyEquip_Upgrade__FillRows_String_String_Boolean_GameObject_Object_List_Boolean_Void__Delegate",
+                     nullptr, pro, nextPro, fromNext, temp, grid, rows, starRows);
     const auto entries = config::ConfigTextForms::TextForm(pro);
     const auto nexts = config::ConfigTextForms::TextForm(nextPro);
     if (temp && grid)
         while (rows.size() < entries.size()) {
             Ref<GameObject> go = UITools::AddChild(grid->gameObject(), temp);
             if (!go) break;
-            rows.push_back(std::make_unique<TempPro>(go));
+            rows.push_back(starRows ? std::make_unique<HolyEquip_Star::TempPro>(go) : std::make_unique<TempPro>(go));
         }
     for (size_t i = 0; i < rows.size(); ++i) {
         TempPro& row = *rows[i];
@@ -150,7 +153,7 @@ void HolyEquip_Upgrade::UpdatePro() {
     const T_base_shengqi* cur = data->GetCurUpgradeData(_equipid);
     if (!cur) return;
     const T_base_shengqi* next = data->GetNextUpgradeData(_equipid);
-    FillRows(cur->PRO, next ? next->PRO : std::string(), false, tempPro, ProGrid, _proList);
+    FillRows(cur->PRO, next ? next->PRO : std::string(), false, tempPro, ProGrid, _proList, false);
     if (ProGrid) ProGrid->Reposition();
 }
 

@@ -24,17 +24,18 @@ public:
     // One attribute row: now, an arrow and next.
     struct TempPro {
         explicit TempPro(engine::Ref<engine::GameObject> go);
-        void SetInfo(int32_t id, int32_t value, int32_t next);
+        virtual ~TempPro() = default;
+        virtual void SetInfo(int32_t id, int32_t value, int32_t next);
         engine::Ref<engine::GameObject> Go;
         engine::Ref<UISprite> Icon;
         engine::Ref<UILabel> Name, Value, Next;
         engine::Ref<engine::GameObject> Arrow;
     };
     // The rows of `pro` against `nextPro` (value 0 for every row when fromNext); the upgrade and
-    // star pop-ups share it.
+    // star pop-ups share it, each making rows of its own kind (starRows: the star pop-up's).
     static void FillRows(const std::string& pro, const std::string& nextPro, bool fromNext,
                          engine::Ref<engine::GameObject> temp, engine::Ref<UIGrid> grid,
-                         std::vector<std::unique_ptr<TempPro>>& rows);
+                         std::vector<std::unique_ptr<TempPro>>& rows, bool starRows);
     // The next step's cost into the cell; false when the cost has fewer than two parts.
     static bool ShowCost(GuiBagItem* cell, const std::string& cost);
     // Hides the pop-up and refreshes the page, its dots, its tree and the panel's dot.

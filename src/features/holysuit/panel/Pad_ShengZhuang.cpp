@@ -1,6 +1,7 @@
 #include "features/holysuit/panel/Pad_ShengZhuang.h"
 
 #include <string>
+#include <utility>
 
 #include "common/CorvEventFrame/MsgParams.h"
 #include "engine/Log.h"
@@ -38,9 +39,6 @@ const T* Payload(CorvEventFrame::MsgBase& msg) {
     return m ? &m->Data() : nullptr;
 }
 
-void SetRed(const std::vector<engine::Ref<engine::GameObject>>& reds, size_t i, bool on) {
-    if (i < reds.size() && reds[i]) reds[i]->SetActive(on);
-}
 }  // namespace
 
 void Pad_ShengZhuang::InitGameObject() {
@@ -48,6 +46,24 @@ void Pad_ShengZhuang::InitGameObject() {
     PadBase::InitGameObject();
     if (ShengZhuang* page = ShengZhuangClass.get()) page->InitPage();
     if (FuYin* page = FuYinClass.get()) page->InitPage();
+    FillRedObjs();
+}
+
+void Pad_ShengZhuang::FillRedObjs() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__FillRedObjs_Void__Delegate", this);
+    _redObjs.clear();
+    if (LeftReds.size() > 0) _redObjs[ForgeEnum::EquipShengZhuang] = LeftReds[0];
+    if (LeftReds.size() > 1) _redObjs[ForgeEnum::FuYin] = LeftReds[1];
+}
+
+void Pad_ShengZhuang::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__InitUiEvents_Void__Delegate", this);
+    PadBase::InitUiEvents();
+}
+
+void Pad_ShengZhuang::Start() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__Start_Void__Delegate", this);
+    PadBase::Start();
 }
 
 void Pad_ShengZhuang::InitLanguage() {
@@ -83,6 +99,17 @@ void Pad_ShengZhuang::OnEnable() {
     CheckThisRedPoint();
 }
 
+void Pad_ShengZhuang::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__OnDisable_Void__Delegate", this);
+    PadBase::OnDisable();
+    if (FuYin* page = FuYinClass.get()) page->DisableEffObj();
+}
+
+bool Pad_ShengZhuang::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShengZhuang__OnBeforeProcessEvent_MsgBase_Boolean__Delegate", this, &msg);
+    return true;
+}
+
 void Pad_ShengZhuang::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__ShowPad_Boolean_Void__Delegate", this, isShow);
     PadBase::ShowPad(isShow);
@@ -91,8 +118,6 @@ void Pad_ShengZhuang::ShowPad(bool isShow) {
         if (btn_close) LoadTextrue("closebg", btn_close, true);
         UpdateCurrentData();
         CheckThisRedPoint();
-    } else if (FuYin* page = FuYinClass.get()) {
-        page->DisableEffObj();
     }
 }
 
@@ -157,8 +182,11 @@ void Pad_ShengZhuang::CheckThisRedPoint() {
     // The signet bag's overflow is shown by the signet page alone, not by its tab.
     const bool suit = data && (data->checkEqpStrengthen || data->checkBagEqp || data->checkZhanHun);
     const bool signet = data && (data->checkSignetBagEqp || data->checkSignetEqpStrengthen || data->checkShengHun);
-    SetRed(LeftReds, size_t(ForgeEnum::EquipShengZhuang), suit);
-    SetRed(LeftReds, size_t(ForgeEnum::FuYin), signet);
+    // Shown before its resources finished loading (and so before its objects were set up), the
+    // panel takes its tabs' dots from the template.
+    if (_redObjs.empty()) FillRedObjs();
+    for (const auto& [tab, on] : {std::pair{ForgeEnum::EquipShengZhuang, suit}, std::pair{ForgeEnum::FuYin, signet}})
+        if (auto it = _redObjs.find(tab); it != _redObjs.end() && it->second) it->second->SetActive(on);
     if (ShengZhuang* page = ShengZhuangClass.get()) page->CheckThisRedPoint();
     if (FuYin* page = FuYinClass.get()) page->CheckThisRedPoint();
 }
@@ -194,6 +222,7 @@ void Pad_ShengZhuang::RouteToSuitPage(CorvEventFrame::MsgBase& msg) {
 
 void Pad_ShengZhuang::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
+    if (!OnBeforeProcessEvent(msg)) return;
     const auto id = static_cast<Ev>(msg.msgId);
     if (id == Ev::SetCurrentToggle) {
         if (const int32_t* page = Payload<int32_t>(msg))

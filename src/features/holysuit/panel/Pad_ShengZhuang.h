@@ -3,6 +3,7 @@
 // per tab from the data object's flags, and, while visible, the routing of the holy-suit UI
 // messages to the page that must react (whichever tab is open).
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/object/Ref.h"
@@ -18,10 +19,17 @@ public:
 
     void InitGameObject() override;
     void InitLanguage() override;
+    void InitUiEvents() override;
+    void Start() override;
     std::string GetCallBackUrl() override;
     void RefreshCurPadGoldAndItem() override;
     void OnEnable() override;
+    // Hidden by any road (its own close, a panel opened over it, the framework): the signet
+    // page's success effect stops with it.
+    void OnDisable() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    // Every holy-suit message goes on to the panel's table.
+    bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
     void ShowPad(bool isShow) override;
     void SetCurrentToggle(int index) override;
 
@@ -36,8 +44,11 @@ public:
     engine::Ref<ShengZhuang> ShengZhuangClass;
     engine::Ref<FuYin> FuYinClass;
     engine::Ref<UITexture> btn_close;
+    // The red-dot object of each tab (the first two of LeftReds).
+    std::map<ForgeEnum, engine::Ref<engine::GameObject>> _redObjs;
 
 private:
+    void FillRedObjs();
     void ShowTab(int32_t index);
     // The holy-suit page's share of the messages.
     void RouteToSuitPage(CorvEventFrame::MsgBase& msg);

@@ -321,7 +321,7 @@ void ShengZhuang::OnClickUpgrade() {
 }
 
 void ShengZhuang::OnClickHelp() {
-    CORV_HOTFIX_HOOK(void, "__ShengZhuang__OnClickHelp_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__ShengZhuang__OnClickHelp_Object_Void__Delegate", this);
     helpTip = Text("helptips", "shengZhuangHelp");
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowHelpTip(helpTip, false, engine::Vector3::zero());
     ClickSound();

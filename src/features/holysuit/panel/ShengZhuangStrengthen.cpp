@@ -277,6 +277,6 @@ void ShengZhuangStrengthen::OnClickStrong() {
 }
 
 void ShengZhuangStrengthen::OnClickHelp() {
-    CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__OnClickHelp_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__OnClickHelp_Object_Void__Delegate", this);
     Steps::ShowHelp(helpTip, "shengZhuangQhHelp");
 }
