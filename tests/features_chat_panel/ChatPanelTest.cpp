@@ -21,6 +21,7 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_chat_emotion.h"
 #include "config/tables/T_base_chat_notice.h"
 #include "config/tables/T_base_chatbubble.h"
 #include "config/tables/T_base_common_constant.h"
@@ -71,6 +72,7 @@
 #include "uikit/UIProgressBar.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
+#include "uikit/UISpriteAnimation.h"
 #include "uikit/UITable.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
@@ -282,6 +284,105 @@ TEST_F(ChatPanelTest, EmojiCellsDrawTheirOwnSpriteFromTheEmojiAtlas) {
     DynamicUIManager::UnLoadDynamicUI("emotion_atlas", eUnLoadSource::PanelClose);
 }
 
+// The shipped styles draw where their widgets look: each bubble and its frame animation, the
+// charge line's effect, the default bubbles the language names, each horn style's banner frame,
+// the emoji picker's set tabs and cells, and the quiz box and its countdown bar.
+TEST_F(ChatPanelTest, ShippedStylesDrawFromTheAtlasesTheirWidgetsLookIn) {
+    const std::filesystem::path source(std::getenv("CORV_SOURCE_DIR") ? std::getenv("CORV_SOURCE_DIR") : ".");
+    const auto shipped = [&](const char* file) {
+        std::optional<std::string> csv = engine::files::ReadAllText(source / "assets/config" / file);
+        EXPECT_TRUE(csv) << file;
+        if (csv && csv->rfind("#version", 0) == 0) csv->erase(0, csv->find('\n') + 1);
+        return csv.value_or("");
+    };
+    Store<T_base_chatbubble>("ChatBubbleContainer", shipped("t_base_chatbubble.csv"));
+    Store<T_base_chat_notice>("ChatNoticeContainer", shipped("t_base_chat_notice.csv"));
+    Store<T_base_chat_emotion>("ChatEmotionContainer", shipped("t_base_chat_emotion.csv"));
+    // The default bubbles' sprite names as the shipped language table gives them.
+    const std::optional<std::string> language =
+        engine::files::ReadAllText(source / "assets/bundles/texture/database.corvpak/language.csv");
+    ASSERT_TRUE(language);
+    common::GameTexts::SetLanguage([language = *language](std::string_view g, std::string_view k) {
+        const std::string head = "\n" + std::string(g) + "," + std::string(k) + ",";
+        const size_t at = language.find(head);
+        if (at == std::string::npos) return std::string(g) + "." + std::string(k);
+        const size_t from = at + head.size();
+        return language.substr(from, language.find('\n', from) - from);
+    });
+    const auto draws = [](const Ref<UISprite>& s, const std::string& what) {
+        ASSERT_TRUE(s) << what;
+        EXPECT_TRUE(s->GetAtlasSprite()) << what << ": " << s->DumpDetails();
+    };
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Ref<engine::GameObject> go = engine::Instantiate(pad->ChatTemplate->gameObject(), pad->ChatTables[1]->transform(), false);
+    go->SetActive(true);
+    Ref<template_chat> v = go->GetComponent<template_chat>();
+    ASSERT_TRUE(v);
+    for (const T_base_chatbubble& row : LoadConfigManager::ChatBubbleContainer->list) {
+        for (int64_t sender : {int64_t(2002), int64_t(1001)}) {
+            auto m = Line(1, "泡", sender);
+            m->BubbleID = row.BUBBLE_ID;
+            v->SetInfo(m, Ref<Pad_Chat>(pad));
+            const bool own = sender == 1001;
+            const std::string what = "bubble " + std::to_string(row.BUBBLE_ID) + (own ? " own" : " other");
+            draws(own ? v->RightTalkBg : v->LeftTalkBg, what);
+            if (row.EFFECT.empty()) continue;
+            const Ref<UISpriteAnimation>& fx = own ? v->RightTalkBubbleEffect : v->LeftTalkBubbleEffect;
+            ASSERT_TRUE(fx && fx->gameObject()->activeSelf()) << what;
+            draws(fx->gameObject()->GetComponent<UISprite>(), what + " frame");
+            EXPECT_EQ(fx->gameObject()->GetComponent<UISprite>()->spriteName().rfind(row.EFFECT, 0), 0u) << what;
+        }
+    }
+    auto charge = Line(0, "充");
+    charge->BubbleID = 1028;
+    v->SetInfo(charge, Ref<Pad_Chat>(pad));
+    ASSERT_TRUE(v->SysEffect && v->SysEffect->activeSelf());
+    draws(v->SysEffect->GetComponent<UISprite>(), "charge effect");
+    for (int64_t sender : {int64_t(2002), int64_t(1001)}) {
+        v->SetInfo(Line(1, "无泡", sender), Ref<Pad_Chat>(pad));
+        draws(sender == 1001 ? v->RightTalkBg : v->LeftTalkBg, "default bubble");
+    }
+
+    auto* banner = dynamic_cast<ToolKingdomHorn*>(tips->ToolKingdomHorn.get());
+    ASSERT_NE(banner, nullptr);
+    for (const T_base_chat_notice& row : LoadConfigManager::ChatNoticeContainer->list) {
+        tipsGo->SetActive(true);
+        banner->HornDatas.clear();
+        banner->lefttime = 0;
+        banner->Show(row.ID, "甲", "喇叭");
+        rt.Frames(2, 0.02f);
+        EXPECT_EQ(banner->FrameBg->spriteName(), row.ICON2);
+        draws(banner->FrameBg, "horn frame " + std::to_string(row.ID));
+        draws(banner->FrameSp, "horn ornament " + std::to_string(row.ID));
+    }
+
+    Chat().InitEmojiData();
+    ChatEmoji& emoji = *pad->Emoji;
+    pad->OnClickAddBtn();
+    rt.Frames(2);
+    ASSERT_TRUE(emoji.gameObject()->activeInHierarchy());
+    size_t tabs = 0;
+    for (const Ref<UISprite>& tab : emoji.SuitList)
+        if (tab && tab->gameObject()->activeSelf()) {
+            ++tabs;
+            draws(tab, "set tab " + tab->spriteName());
+        }
+    EXPECT_EQ(tabs, Chat().EmotionData.size());
+    size_t cells = 0;
+    for (const Ref<UISprite>& cell : emoji.Emojis)
+        if (cell && cell->gameObject()->activeSelf()) {
+            ++cells;
+            draws(cell, "emoji " + cell->spriteName());
+        }
+    EXPECT_GT(cells, 0u);
+
+    ChatQuestion& quiz = *pad->QustionPanel;
+    draws(quiz.QuestionBg, "quiz box");
+    ASSERT_TRUE(quiz.Progress && quiz.Progress->foregroundWidget);
+    draws(Ref<UISprite>(dynamic_cast<UISprite*>(quiz.Progress->foregroundWidget.get())), "quiz bar");
+}
+
 // A chat line's portraits as the shipped line carries them: a player with an uploaded picture
 // shows it in the line's custom-picture texture, fitted to the 72-pixel edge, with the atlas
 // portrait hidden; without one the atlas portrait comes back.
@@ -460,6 +561,15 @@ TEST_F(ChatPanelTest, LineViewsDrawOwnOtherLocalAndCrossLines) {
     v->SetInfo(cross, Ref<Pad_Chat>(pad));
     EXPECT_TRUE(v->Right->activeSelf());
     EXPECT_EQ(v->RightName->text().rfind("[198F4E][d42b09][", 0), 0u) << v->RightName->text();
+    const std::string crossName = v->RightName->text();
+    // Only the id's low 32 bits name the sender: bits above them change neither side nor server.
+    for (int type : {1, int(ChatData::Cross)}) {
+        const int64_t low = type == ChatData::Cross ? 3 * 100000 + 1001 : 1001;
+        v->SetInfo(Line(type, "高", (int64_t(7) << 32) + low, "我"), Ref<Pad_Chat>(pad));
+        EXPECT_TRUE(v->Right->activeSelf()) << type;
+        EXPECT_FALSE(v->Left->activeSelf()) << type;
+        if (type == ChatData::Cross) EXPECT_EQ(v->RightName->text(), crossName);
+    }
     // A local line: system layout, no bubble, even with a bubble id.
     auto local = Line(0, "本地");
     local->isLocal = true;
@@ -494,6 +604,7 @@ TEST_F(ChatPanelTest, MainStripRowsShowColonsOnlyForNamedPlayerChannels) {
         {ChatData::Employ, "路人甲", 2002, "[FFFFFF00]----[-]路人甲你好"},
         {1, "  ", 2002, "[FFFFFF00]----[-]  你好"},
         {0, "", 0, "[FFFFFF00]----[-]你好"},
+        {1, "我", (int64_t(7) << 32) + 1001, "[FFFFFF00]----[-][198f4e]我[-]:你好"},
     };
     for (const Case& c : cases) {
         auto m = Line(c.type, "你好", c.id, c.sender);
