@@ -41,7 +41,7 @@ void ClanData::HandleShopGetExchangeLog(const Com::Message::S_SHOP_GET_EXCHANGE_
         case kExchangeShopLog:
             if (Pad_ExchangeData* exchange = Pad_ExchangeData::Get()) exchange->SetShopInfo(msg);
             break;
-        case kCrossShopLog: PvpData::Instance().HandleCrossShopLog(msg); break;
+        case kCrossShopLog: PvpData::Instance().HandleCrossShopLog(msg.logmsg()); break;
         default: engine::LogInfo("shop log of type " + std::to_string(msg.type()) + " is no shop's here"); break;
     }
 }

@@ -320,7 +320,7 @@ public:
         return _singleRank;
     }
     void HandleCrossSingleGetMyShop(const Com::Message::S_CROSS_SINGLE_GET_MYSSHOP& msg);
-    void HandleCrossShopLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
+    void HandleCrossShopLog(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& logs);
     void BuyCrossShop(int32_t shopid);
     const std::map<int32_t, int32_t>& GetCrossShopLeft() const {
         using Result = const std::map<int32_t, int32_t>&;
