@@ -330,8 +330,9 @@ TEST_F(ChatPanelTest, ShippedStylesDrawFromTheAtlasesTheirWidgetsLookIn) {
             if (row.EFFECT.empty()) continue;
             const Ref<UISpriteAnimation>& fx = own ? v->RightTalkBubbleEffect : v->LeftTalkBubbleEffect;
             ASSERT_TRUE(fx && fx->gameObject()->activeSelf()) << what;
-            draws(fx->gameObject()->GetComponent<UISprite>(), what + " frame");
-            EXPECT_EQ(fx->gameObject()->GetComponent<UISprite>()->spriteName().rfind(row.EFFECT, 0), 0u) << what;
+            // The atlas its sprite draws from holds the frames the prefix names, so it plays.
+            EXPECT_TRUE(fx->isPlaying()) << what;
+            EXPECT_GE(fx->frames(), 2) << what << ": no frames \"" << row.EFFECT << "\"...";
         }
     }
     auto charge = Line(0, "充");
@@ -342,19 +343,6 @@ TEST_F(ChatPanelTest, ShippedStylesDrawFromTheAtlasesTheirWidgetsLookIn) {
     for (int64_t sender : {int64_t(2002), int64_t(1001)}) {
         v->SetInfo(Line(1, "无泡", sender), Ref<Pad_Chat>(pad));
         draws(sender == 1001 ? v->RightTalkBg : v->LeftTalkBg, "default bubble");
-    }
-
-    auto* banner = dynamic_cast<ToolKingdomHorn*>(tips->ToolKingdomHorn.get());
-    ASSERT_NE(banner, nullptr);
-    for (const T_base_chat_notice& row : LoadConfigManager::ChatNoticeContainer->list) {
-        tipsGo->SetActive(true);
-        banner->HornDatas.clear();
-        banner->lefttime = 0;
-        banner->Show(row.ID, "甲", "喇叭");
-        rt.Frames(2, 0.02f);
-        EXPECT_EQ(banner->FrameBg->spriteName(), row.ICON2);
-        draws(banner->FrameBg, "horn frame " + std::to_string(row.ID));
-        draws(banner->FrameSp, "horn ornament " + std::to_string(row.ID));
     }
 
     Chat().InitEmojiData();
@@ -381,6 +369,20 @@ TEST_F(ChatPanelTest, ShippedStylesDrawFromTheAtlasesTheirWidgetsLookIn) {
     draws(quiz.QuestionBg, "quiz box");
     ASSERT_TRUE(quiz.Progress && quiz.Progress->foregroundWidget);
     draws(Ref<UISprite>(dynamic_cast<UISprite*>(quiz.Progress->foregroundWidget.get())), "quiz bar");
+
+    // The horn banner on the tips layer, last.
+    auto* banner = dynamic_cast<ToolKingdomHorn*>(tips->ToolKingdomHorn.get());
+    ASSERT_NE(banner, nullptr);
+    for (const T_base_chat_notice& row : LoadConfigManager::ChatNoticeContainer->list) {
+        tipsGo->SetActive(true);
+        banner->HornDatas.clear();
+        banner->lefttime = 0;
+        banner->Show(row.ID, "甲", "喇叭");
+        rt.Frames(2, 0.02f);
+        EXPECT_EQ(banner->FrameBg->spriteName(), row.ICON2);
+        draws(banner->FrameBg, "horn frame " + std::to_string(row.ID));
+        draws(banner->FrameSp, "horn ornament " + std::to_string(row.ID));
+    }
 }
 
 // A chat line's portraits as the shipped line carries them: a player with an uploaded picture

@@ -173,6 +173,13 @@ TEST_F(GsPvp3v3Test, RosterTransformationsCoolDownAndTheResultHandOver) {
     EXPECT_EQ(page->_allplayer.count(80), 0u);
     EXPECT_EQ(page->_teammates[0].Name->text(), "p78");
     EXPECT_EQ(page->_teammates[1].Fight->text(), "pvp_1v1.fight1079");
+    EXPECT_EQ(page->_players[0].BloodLab->text(), "50%");
+    EXPECT_EQ(page->_players[2].BloodLab->text(), "0%") << "a maximum of 0: an empty bar";
+    EXPECT_EQ(page->_players[3].BloodLab->text(), "75%");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "C_RYJJ_BIANSHEN Id: 501") << "the first configured transformation";
+    EXPECT_TRUE(page->_players[2].TransShow->gameObject()->activeSelf()) << "player 90 wears 501";
+    EXPECT_FALSE(page->_players[3].TransShow->gameObject()->activeSelf()) << "999 has no row";
     // Each team-mate slot is filled by its own operation: a fix published to its slot takes it over.
     {
         struct MateSpy final : hotfix::TypedReplacement<void, const Com::Message::BasePlayerMsg1*, int> {
@@ -195,13 +202,6 @@ TEST_F(GsPvp3v3Test, RosterTransformationsCoolDownAndTheResultHandOver) {
         page->UpdateData(roster);
         EXPECT_EQ(page->_teammates[0].Name->text(), "p78");
     }
-    EXPECT_EQ(page->_players[0].BloodLab->text(), "50%");
-    EXPECT_EQ(page->_players[2].BloodLab->text(), "0%") << "a maximum of 0: an empty bar";
-    EXPECT_EQ(page->_players[3].BloodLab->text(), "75%");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], "C_RYJJ_BIANSHEN Id: 501") << "the first configured transformation";
-    EXPECT_TRUE(page->_players[2].TransShow->gameObject()->activeSelf()) << "player 90 wears 501";
-    EXPECT_FALSE(page->_players[3].TransShow->gameObject()->activeSelf()) << "999 has no row";
 
     // HP of a player not shown changes nothing.
     page->UpdateBlood(80, 0);

@@ -879,12 +879,13 @@ TEST_F(PvpPanelTest, AFingerInsideTheBandAndDefencePagesClosesNothing) {
         return engine::Vector2(p.x, p.y);
     };
     const auto at = [&](const Ref<engine::GameObject>& go) { return screenOf(go, go->transform()->position()); };
-    // Two pixels inside the shade's corner, outside any page body.
-    const auto corner = [&](const Ref<engine::GameObject>& shade) {
-        auto box = shade->GetComponent<engine::BoxCollider>();
+    // Just past the top right corner of a page's body, on the shade around it.
+    const auto corner = [&](const Ref<engine::GameObject>& page) {
+        Ref<engine::Transform> body = page->transform()->Find("Body");
+        auto box = body ? body->gameObject()->GetComponent<engine::BoxCollider>() : Ref<engine::BoxCollider>();
         EXPECT_TRUE(box);
-        const engine::Vector2 hi = screenOf(shade, box ? box->bounds().max() : engine::Vector3());
-        return engine::Vector2(hi.x - 2, hi.y - 2);
+        const engine::Vector2 hi = screenOf(page, box ? box->bounds().max() : engine::Vector3());
+        return engine::Vector2(hi.x + 6, hi.y + 6);
     };
     const auto hitPath = [](engine::Vector2 p) {
         Ref<engine::GameObject> hit = UICamera::ObjectAt(p);
@@ -929,9 +930,8 @@ TEST_F(PvpPanelTest, AFingerInsideTheBandAndDefencePagesClosesNothing) {
     EXPECT_TRUE(band.gameObject()->activeSelf());
     band.ApplyListClass->Show(false);
 
-    const Ref<engine::GameObject> shade = band.transform()->Find("Mask")->gameObject();
-    EXPECT_EQ(hitPath(corner(shade)), bandPath + "/Mask");
-    tap(corner(shade));
+    EXPECT_EQ(hitPath(corner(band.gameObject())), bandPath + "/Mask");
+    tap(corner(band.gameObject()));
     EXPECT_FALSE(band.gameObject()->activeSelf()) << "the shade around the page closes it";
 
     // The defence line-up: a tap on its title keeps it (and the unsaved choice), the shade closes it.
@@ -945,8 +945,8 @@ TEST_F(PvpPanelTest, AFingerInsideTheBandAndDefencePagesClosesNothing) {
     EXPECT_EQ(hitPath(at(defence->TitleLab->gameObject())), defencePath + "/Body");
     tap(at(defence->TitleLab->gameObject()));
     EXPECT_TRUE(defence->gameObject()->activeSelf());
-    EXPECT_EQ(hitPath(corner(defence->GreyBtn->gameObject())), defencePath + "/GreyBtn");
-    tap(corner(defence->GreyBtn->gameObject()));
+    EXPECT_EQ(hitPath(corner(defence->gameObject())), defencePath + "/GreyBtn");
+    tap(corner(defence->gameObject()));
     EXPECT_FALSE(defence->gameObject()->activeSelf());
     UICamera::ResetInputState();
 }

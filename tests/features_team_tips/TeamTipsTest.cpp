@@ -102,6 +102,7 @@ protected:
     RoleInfo role;
     RoleInfo* savedRole_ = PlayerManager::characterInfo;
     decltype(NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData) savedSend_;
+    engine::AssetResolver savedResolver_;
 };
 
 // Every widget the four tips and their row templates drive is bound in the tips layer's template.
