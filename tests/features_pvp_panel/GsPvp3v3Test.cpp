@@ -42,6 +42,7 @@
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
+#include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
@@ -214,6 +215,8 @@ TEST_F(GsPvp3v3Test, RosterTransformationsCoolDownAndTheResultHandOver) {
     EXPECT_TRUE(page->_transInfo[1].Go->activeSelf());
     EXPECT_EQ(page->_transInfo[0]._transid, 501);
     EXPECT_EQ(page->_transInfo[1]._transid, 502);
+    // The career marks draw from the page's atlas.
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(page->_players[i].Carr->GetAtlasSprite()) << page->_players[i].Carr->DumpDetails();
     sent.clear();
     page->_transInfo[1].OnClick(page->_transInfo[1].Go);
     ASSERT_EQ(sent.size(), 1u);
