@@ -284,6 +284,78 @@ TEST_F(ChatPanelTest, EmojiCellsDrawTheirOwnSpriteFromTheEmojiAtlas) {
     DynamicUIManager::UnLoadDynamicUI("emotion_atlas", eUnLoadSource::PanelClose);
 }
 
+// The emoji picker's sets by their time left and shop, an emoji of a lapsed set refused, and the
+// bubble rows by their validity and link.
+TEST_F(ChatPanelTest, EmojiSetsAndBubbleRowsFollowTheirTimesAndLinks) {
+    Store<T_base_chat_emotion>("ChatEmotionContainer", "ID,TYPE\n1,1\n2,1\n3,2\n4,3\n");
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        if (k == "emojitime3" || k == "validtime") return std::string(k) + " {0}";
+        return std::string(g) + "." + std::string(k);
+    });
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    TimerManager::Main().SetServerTime(1000000000LL * 1000);
+    const int64_t now = TimerManager::Main().GetServerSeconds();
+    ChatData& chat = Chat();
+    chat.InitEmojiData();
+    ChatEmoji& emoji = *pad->Emoji;
+    pad->OnClickAddBtn();
+    rt.Frames(2);
+    ASSERT_TRUE(emoji.gameObject()->activeInHierarchy());
+    // Set 1 has no shop, set 2 a shop the shop table lacks, set 3 no end.
+    struct Case {
+        int set;
+        int64_t end;  // 0 in the table: no end; -1: no entry
+        std::string left;
+        bool dotask;
+    };
+    const Case cases[] = {
+        {1, -1, "chat.emojitime2", true},     {1, -1, "chat.emojitime2", true},  {2, -1, "chat.emojitime2", false},
+        {3, 0, "chat.emojitime1", false},     {1, now + 1, "emojitime3 1", false}, {1, now + 86400, "emojitime3 2", false},
+    };
+    for (const Case& c : cases) {
+        chat.EmojiEndTime.clear();
+        if (c.end >= 0) chat.EmojiEndTime[c.set] = c.end;
+        pops.clear();
+        emoji.UpdateEmoji(c.set);
+        EXPECT_EQ(emoji.LeftTime->text(), c.left) << c.set << " " << c.end;
+        EXPECT_EQ(!pops.empty() && pops.back() == "chat.dotask", c.dotask) << c.set << " " << c.end;
+    }
+    // Set 3 without end takes its emoji into the input; set 1 lapsed while open refuses it.
+    chat.EmojiEndTime = {{3, 0}};
+    emoji.UpdateEmoji(3);
+    ASSERT_TRUE(emoji.Input);
+    emoji.Input->SetValue("");
+    ASSERT_FALSE(emoji.Emojis.empty());
+    emoji.AddEmoji(emoji.Emojis[0]->gameObject());
+    EXPECT_EQ(emoji.Input->value(), "@ef004");
+    EXPECT_FALSE(emoji.gameObject()->activeSelf());
+    pad->OnClickAddBtn();
+    chat.EmojiEndTime = {{1, now + 5}};
+    emoji.UpdateEmoji(1);
+    chat.EmojiEndTime[1] = now - 1;
+    pops.clear();
+    emoji.AddEmoji(emoji.Emojis[0]->gameObject());
+    EXPECT_EQ(pops, std::vector<std::string>{"chat.activetip"});
+    EXPECT_TRUE(emoji.gameObject()->activeSelf());
+
+    // Bubbles: 1001 (no link) owned for ever, 1002 lapsed, 1003 (no link) not owned.
+    chat.BubbleValidTime = {{1001, -1}, {1002, now - 10}};
+    chat.CurBubbleID = 0;
+    pad->UpdateBubbleList();
+    ASSERT_GE(pad->BubbleList.size(), 3u);
+    const template_bubble& forEver = *pad->BubbleList[0];
+    const template_bubble& lapsed = *pad->BubbleList[1];
+    const template_bubble& none = *pad->BubbleList[2];
+    EXPECT_EQ(forEver.AvoidTime->text(), "validtime bubble.unlimit");
+    EXPECT_TRUE(forEver.FunBtn->activeSelf());
+    EXPECT_EQ(lapsed.AvoidTime->text(), "");
+    EXPECT_FALSE(lapsed.FunBtn->activeSelf()) << "a lapsed bubble counts as not owned";
+    EXPECT_TRUE(lapsed.nothave->activeSelf());
+    EXPECT_FALSE(none.nothave->activeSelf()) << "no link: no buy part";
+    EXPECT_FALSE(none.FunBtn->activeSelf());
+}
+
 // The shipped styles draw where their widgets look: each bubble and its frame animation, the
 // charge line's effect, the default bubbles the language names, each horn style's banner frame,
 // the emoji picker's set tabs and cells, and the quiz box and its countdown bar.
