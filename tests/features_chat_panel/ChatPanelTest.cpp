@@ -169,6 +169,13 @@ protected:
         EXPECT_NE(pad, nullptr);
         return pad;
     }
+    // A line view from the panel's template, shown in the world list.
+    static Ref<template_chat> LineView(Pad_Chat* pad) {
+        Ref<engine::GameObject> go =
+            engine::Instantiate(pad->ChatTemplate->gameObject(), pad->ChatTables[1]->transform(), false);
+        go->SetActive(true);
+        return go->GetComponent<template_chat>();
+    }
     // The shipped emoticon atlas description, as its bundle in the package.
     bool ShipEmotionAtlas(const std::filesystem::path& source) {
         std::optional<engine::files::Bytes> atlasJson = engine::files::ReadAllBytes(
@@ -387,9 +394,7 @@ TEST_F(ChatPanelTest, ShippedStylesDrawFromTheAtlasesTheirWidgetsLookIn) {
     };
     Pad_Chat* pad = Open();
     ASSERT_NE(pad, nullptr);
-    Ref<engine::GameObject> go = engine::Instantiate(pad->ChatTemplate->gameObject(), pad->ChatTables[1]->transform(), false);
-    go->SetActive(true);
-    Ref<template_chat> v = go->GetComponent<template_chat>();
+    Ref<template_chat> v = LineView(pad);
     ASSERT_TRUE(v);
     for (const T_base_chatbubble& row : LoadConfigManager::ChatBubbleContainer->list) {
         for (int64_t sender : {int64_t(2002), int64_t(1001)}) {
@@ -598,9 +603,7 @@ TEST_F(ChatPanelTest, ThirtyViewsArereusedAndSwitchedOffChannelsArePlacedHidden)
 TEST_F(ChatPanelTest, LineViewsDrawOwnOtherLocalAndCrossLines) {
     Pad_Chat* pad = Open();
     ASSERT_NE(pad, nullptr);
-    Ref<engine::GameObject> go = engine::Instantiate(pad->ChatTemplate->gameObject(), pad->ChatTables[1]->transform(), false);
-    go->SetActive(true);
-    Ref<template_chat> v = go->GetComponent<template_chat>();
+    Ref<template_chat> v = LineView(pad);
     ASSERT_TRUE(v);
     // VIP 9: one digit; 10: "1" and "0"; 0: hidden.
     struct Vip {
@@ -996,9 +999,7 @@ TEST_F(ChatPanelTest, AReusedLineLetsGoOfItsOldChannelPicture) {
     WriteTexture("chat_shijie");
     Pad_Chat* pad = Open();
     ASSERT_NE(pad, nullptr);
-    Ref<engine::GameObject> go = engine::Instantiate(pad->ChatTemplate->gameObject(), pad->ChatTables[1]->transform(), false);
-    go->SetActive(true);
-    Ref<template_chat> v = go->GetComponent<template_chat>();
+    Ref<template_chat> v = LineView(pad);
     ASSERT_TRUE(v);
     auto own = Line(0, "本地");
     own->isLocal = true;
@@ -1009,7 +1010,7 @@ TEST_F(ChatPanelTest, AReusedLineLetsGoOfItsOldChannelPicture) {
     v->SetInfo(world, Ref<Pad_Chat>(pad));
     EXPECT_EQ(DynamicUIManager::RefCount("chat_geren"), 0);
     EXPECT_EQ(DynamicUIManager::RefCount("chat_shijie"), 1);
-    engine::DestroyImmediate(go);
+    engine::DestroyImmediate(v->gameObject());
 }
 
 namespace {
