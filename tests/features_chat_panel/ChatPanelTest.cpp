@@ -680,6 +680,7 @@ TEST_F(ChatPanelTest, MainStripRowsShowColonsOnlyForNamedPlayerChannels) {
         {1, "我", 1001, "[FFFFFF00]----[-][198f4e]我[-]:你好"},
         {ChatData::Employ, "路人甲", 2002, "[FFFFFF00]----[-]路人甲你好"},
         {1, "  ", 2002, "[FFFFFF00]----[-]  你好"},
+        {1, "\u3000", 2002, "[FFFFFF00]----[-]\u3000你好"},  // a full-width blank is white space too
         {0, "", 0, "[FFFFFF00]----[-]你好"},
         {1, "我", (int64_t(7) << 32) + 1001, "[FFFFFF00]----[-][198f4e]我[-]:你好"},
     };

@@ -1,5 +1,6 @@
 #include "features/social/template_mainchat.h"
 
+#include "common/CultureText.h"
 #include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -20,7 +21,7 @@ CORV_TYPE(template_mainchat, engine::Behaviour, engine::Field("content", &templa
 namespace {
 
 
-bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool Blank(const std::string& s) { return common::TrimWhiteSpace(s).empty(); }
 
 }  // namespace
 
