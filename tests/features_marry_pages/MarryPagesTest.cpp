@@ -434,6 +434,18 @@ TEST_F(MarryPages, GiftChoiceSendsEachIdOnce) {
     for (const auto& b : g.SelectBtns) EXPECT_TRUE(b->activeSelf());
 }
 
+// Without reward 1452 the buttons keep their template names, which name no id: a press sends nothing.
+TEST_F(MarryPages, GiftChoiceWithoutItsRewardRowSendsNoId) {
+    panel->ShowPad(true, 4);
+    MarrySelectGift& g = *panel->SelectPage;
+    ASSERT_FALSE(g.SelectBtns.empty());
+    EXPECT_EQ(g.SelectBtns[0]->name(), "Btn0");
+    sent.clear();
+    Tap(g.SelectBtns[0]);
+    EXPECT_TRUE(Sent("C_GET_MARRY_INSTANCE_SP_AWD").empty());
+    EXPECT_EQ(Tip(), "Marry.WaitforOtherSelect");
+}
+
 TEST_F(MarryPages, DivorceKinds) {
     Married(1, 0);  // the mate offline
     panel->ShowPad(true, 9);
