@@ -36,8 +36,8 @@ void ClanData::HandleShopGetExchangeLog(const Com::Message::S_SHOP_GET_EXCHANGE_
     switch (msg.type()) {
         case kContributionShop:
         case kJieBiaoShop: RetureExchangeLog(msg); break;
-        case kArenaShopLog: PvpData::Instance().SetShopButInfo(msg, false); break;
-        case kMultiPvpShopLog: PvpData::Instance().SetShopButInfo(msg, true); break;
+        case kArenaShopLog: PvpData::Instance().SetShopButInfo(msg.logmsg(), 0); break;
+        case kMultiPvpShopLog: PvpData::Instance().SetShopButInfo(msg.logmsg(), 1); break;
         case kExchangeShopLog:
             if (Pad_ExchangeData* exchange = Pad_ExchangeData::Get()) exchange->SetShopInfo(msg);
             break;
