@@ -232,6 +232,17 @@ TEST_F(DefencePage, ARowClickPlaysTheClickSoundAndReportsItsPointAtLevel19) {
         EXPECT_EQ(reports, c.want) << c.level << " " << c.post;
         EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "chuangjuebutton") << c.level << " " << c.post;
     }
+    // A row given no slot actions moves nothing, yet sounds and reports like any other.
+    Store<T_base_general>("generalContainer", "KEY,VALUE\nOpenInlandPost,True\n");
+    role.level = 19;
+    reports.clear();
+    audio->aManager_Sound->_lastPlaySoundName.clear();
+    OwnPetInfo& bare = *page->GetOwnPet(4);
+    bare.SetAction(nullptr, nullptr, nullptr);
+    bare.OnClickSelect();
+    EXPECT_FALSE(bare.IsSelected());
+    EXPECT_EQ(reports, (std::vector<std::string>{"5001 Level19 6"}));
+    EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "chuangjuebutton");
     engine::DestroyImmediate(Ref<engine::Object>(audioGo));
 }
 

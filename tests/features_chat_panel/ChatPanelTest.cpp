@@ -21,6 +21,7 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_chat_emotion.h"
 #include "config/tables/T_base_chat_notice.h"
 #include "config/tables/T_base_chatbubble.h"
 #include "config/tables/T_base_common_constant.h"
@@ -71,6 +72,7 @@
 #include "uikit/UIProgressBar.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
+#include "uikit/UISpriteAnimation.h"
 #include "uikit/UITable.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
@@ -166,6 +168,13 @@ protected:
         auto* pad = node ? node->gameObject()->GetComponent<Pad_Chat>().get() : nullptr;
         EXPECT_NE(pad, nullptr);
         return pad;
+    }
+    // A line view from the panel's template, shown in the world list.
+    static Ref<template_chat> LineView(Pad_Chat* pad) {
+        Ref<engine::GameObject> go =
+            engine::Instantiate(pad->ChatTemplate->gameObject(), pad->ChatTables[1]->transform(), false);
+        go->SetActive(true);
+        return go->GetComponent<template_chat>();
     }
     // The shipped emoticon atlas description, as its bundle in the package.
     bool ShipEmotionAtlas(const std::filesystem::path& source) {
@@ -280,6 +289,177 @@ TEST_F(ChatPanelTest, EmojiCellsDrawTheirOwnSpriteFromTheEmojiAtlas) {
         }
     }
     DynamicUIManager::UnLoadDynamicUI("emotion_atlas", eUnLoadSource::PanelClose);
+}
+
+// The emoji picker's sets by their time left and shop, an emoji of a lapsed set refused, and the
+// bubble rows by their validity and link.
+TEST_F(ChatPanelTest, EmojiSetsAndBubbleRowsFollowTheirTimesAndLinks) {
+    Store<T_base_chat_emotion>("ChatEmotionContainer", "ID,TYPE\n1,1\n2,1\n3,2\n4,3\n");
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        if (k == "emojitime3" || k == "validtime") return std::string(k) + " {0}";
+        return std::string(g) + "." + std::string(k);
+    });
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    TimerManager::Main().SetServerTime(1000000000LL * 1000);
+    const int64_t now = TimerManager::Main().GetServerSeconds();
+    ChatData& chat = Chat();
+    chat.InitEmojiData();
+    ChatEmoji& emoji = *pad->Emoji;
+    pad->OnClickAddBtn();
+    rt.Frames(2);
+    ASSERT_TRUE(emoji.gameObject()->activeInHierarchy());
+    // Set 1 has no shop, set 2 a shop the shop table lacks, set 3 no end.
+    struct Case {
+        int set;
+        int64_t end;  // 0 in the table: no end; -1: no entry
+        std::string left;
+        bool dotask;
+    };
+    const Case cases[] = {
+        {1, -1, "chat.emojitime2", true},     {1, -1, "chat.emojitime2", true},  {2, -1, "chat.emojitime2", false},
+        {3, 0, "chat.emojitime1", false},     {1, now + 1, "emojitime3 1", false}, {1, now + 86400, "emojitime3 2", false},
+    };
+    for (const Case& c : cases) {
+        chat.EmojiEndTime.clear();
+        if (c.end >= 0) chat.EmojiEndTime[c.set] = c.end;
+        pops.clear();
+        emoji.UpdateEmoji(c.set);
+        EXPECT_EQ(emoji.LeftTime->text(), c.left) << c.set << " " << c.end;
+        EXPECT_EQ(!pops.empty() && pops.back() == "chat.dotask", c.dotask) << c.set << " " << c.end;
+    }
+    // Set 3 without end takes its emoji into the input; set 1 lapsed while open refuses it.
+    chat.EmojiEndTime = {{3, 0}};
+    emoji.UpdateEmoji(3);
+    ASSERT_TRUE(emoji.Input);
+    emoji.Input->SetValue("");
+    ASSERT_FALSE(emoji.Emojis.empty());
+    emoji.AddEmoji(emoji.Emojis[0]->gameObject());
+    EXPECT_EQ(emoji.Input->value(), "@ef004");
+    EXPECT_FALSE(emoji.gameObject()->activeSelf());
+    pad->OnClickAddBtn();
+    chat.EmojiEndTime = {{1, now + 5}};
+    emoji.UpdateEmoji(1);
+    chat.EmojiEndTime[1] = now - 1;
+    pops.clear();
+    emoji.AddEmoji(emoji.Emojis[0]->gameObject());
+    EXPECT_EQ(pops, std::vector<std::string>{"chat.activetip"});
+    EXPECT_TRUE(emoji.gameObject()->activeSelf());
+
+    // Bubbles: 1001 (no link) owned for ever, 1002 lapsed, 1003 (no link) not owned.
+    chat.BubbleValidTime = {{1001, -1}, {1002, now - 10}};
+    chat.CurBubbleID = 0;
+    pad->UpdateBubbleList();
+    ASSERT_GE(pad->BubbleList.size(), 3u);
+    const template_bubble& forEver = *pad->BubbleList[0];
+    const template_bubble& lapsed = *pad->BubbleList[1];
+    const template_bubble& none = *pad->BubbleList[2];
+    EXPECT_EQ(forEver.AvoidTime->text(), "validtime bubble.unlimit");
+    EXPECT_TRUE(forEver.FunBtn->activeSelf());
+    EXPECT_EQ(lapsed.AvoidTime->text(), "");
+    EXPECT_FALSE(lapsed.FunBtn->activeSelf()) << "a lapsed bubble counts as not owned";
+    EXPECT_TRUE(lapsed.nothave->activeSelf());
+    EXPECT_FALSE(none.nothave->activeSelf()) << "no link: no buy part";
+    EXPECT_FALSE(none.FunBtn->activeSelf());
+}
+
+// The shipped styles draw where their widgets look: each bubble and its frame animation, the
+// charge line's effect, the default bubbles the language names, each horn style's banner frame,
+// the emoji picker's set tabs and cells, and the quiz box and its countdown bar.
+TEST_F(ChatPanelTest, ShippedStylesDrawFromTheAtlasesTheirWidgetsLookIn) {
+    const std::filesystem::path source(std::getenv("CORV_SOURCE_DIR") ? std::getenv("CORV_SOURCE_DIR") : ".");
+    const auto shipped = [&](const char* file) {
+        std::optional<std::string> csv = engine::files::ReadAllText(source / "assets/config" / file);
+        EXPECT_TRUE(csv) << file;
+        if (csv && csv->rfind("#version", 0) == 0) csv->erase(0, csv->find('\n') + 1);
+        return csv.value_or("");
+    };
+    Store<T_base_chatbubble>("ChatBubbleContainer", shipped("t_base_chatbubble.csv"));
+    Store<T_base_chat_notice>("ChatNoticeContainer", shipped("t_base_chat_notice.csv"));
+    Store<T_base_chat_emotion>("ChatEmotionContainer", shipped("t_base_chat_emotion.csv"));
+    // The default bubbles' sprite names as the shipped language table gives them.
+    const std::optional<std::string> language =
+        engine::files::ReadAllText(source / "assets/bundles/texture/database.corvpak/language.csv");
+    ASSERT_TRUE(language);
+    common::GameTexts::SetLanguage([language = *language](std::string_view g, std::string_view k) {
+        const std::string head = "\n" + std::string(g) + "," + std::string(k) + ",";
+        const size_t at = language.find(head);
+        if (at == std::string::npos) return std::string(g) + "." + std::string(k);
+        const size_t from = at + head.size();
+        return language.substr(from, language.find('\n', from) - from);
+    });
+    const auto draws = [](const Ref<UISprite>& s, const std::string& what) {
+        ASSERT_TRUE(s) << what;
+        EXPECT_TRUE(s->GetAtlasSprite()) << what << ": " << s->DumpDetails();
+    };
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Ref<template_chat> v = LineView(pad);
+    ASSERT_TRUE(v);
+    for (const T_base_chatbubble& row : LoadConfigManager::ChatBubbleContainer->list) {
+        for (int64_t sender : {int64_t(2002), int64_t(1001)}) {
+            auto m = Line(1, "泡", sender);
+            m->BubbleID = row.BUBBLE_ID;
+            v->SetInfo(m, Ref<Pad_Chat>(pad));
+            const bool own = sender == 1001;
+            const std::string what = "bubble " + std::to_string(row.BUBBLE_ID) + (own ? " own" : " other");
+            draws(own ? v->RightTalkBg : v->LeftTalkBg, what);
+            if (row.EFFECT.empty()) continue;
+            const Ref<UISpriteAnimation>& fx = own ? v->RightTalkBubbleEffect : v->LeftTalkBubbleEffect;
+            ASSERT_TRUE(fx && fx->gameObject()->activeSelf()) << what;
+            // The atlas its sprite draws from holds the frames the prefix names, so it plays.
+            EXPECT_TRUE(fx->isPlaying()) << what;
+            EXPECT_GE(fx->frames(), 2) << what << ": no frames \"" << row.EFFECT << "\"...";
+        }
+    }
+    auto charge = Line(0, "充");
+    charge->BubbleID = 1028;
+    v->SetInfo(charge, Ref<Pad_Chat>(pad));
+    ASSERT_TRUE(v->SysEffect && v->SysEffect->activeSelf());
+    draws(v->SysEffect->GetComponent<UISprite>(), "charge effect");
+    for (int64_t sender : {int64_t(2002), int64_t(1001)}) {
+        v->SetInfo(Line(1, "无泡", sender), Ref<Pad_Chat>(pad));
+        draws(sender == 1001 ? v->RightTalkBg : v->LeftTalkBg, "default bubble");
+    }
+
+    Chat().InitEmojiData();
+    ChatEmoji& emoji = *pad->Emoji;
+    pad->OnClickAddBtn();
+    rt.Frames(2);
+    ASSERT_TRUE(emoji.gameObject()->activeInHierarchy());
+    size_t tabs = 0;
+    for (const Ref<UISprite>& tab : emoji.SuitList)
+        if (tab && tab->gameObject()->activeSelf()) {
+            ++tabs;
+            draws(tab, "set tab " + tab->spriteName());
+        }
+    EXPECT_EQ(tabs, Chat().EmotionData.size());
+    size_t cells = 0;
+    for (const Ref<UISprite>& cell : emoji.Emojis)
+        if (cell && cell->gameObject()->activeSelf()) {
+            ++cells;
+            draws(cell, "emoji " + cell->spriteName());
+        }
+    EXPECT_GT(cells, 0u);
+
+    ChatQuestion& quiz = *pad->QustionPanel;
+    draws(quiz.QuestionBg, "quiz box");
+    ASSERT_TRUE(quiz.Progress && quiz.Progress->foregroundWidget);
+    draws(Ref<UISprite>(dynamic_cast<UISprite*>(quiz.Progress->foregroundWidget.get())), "quiz bar");
+
+    // The horn banner on the tips layer, last.
+    auto* banner = dynamic_cast<ToolKingdomHorn*>(tips->ToolKingdomHorn.get());
+    ASSERT_NE(banner, nullptr);
+    for (const T_base_chat_notice& row : LoadConfigManager::ChatNoticeContainer->list) {
+        tipsGo->SetActive(true);
+        banner->HornDatas.clear();
+        banner->lefttime = 0;
+        banner->Show(row.ID, "甲", "喇叭");
+        rt.Frames(2, 0.02f);
+        EXPECT_EQ(banner->FrameBg->spriteName(), row.ICON2);
+        draws(banner->FrameBg, "horn frame " + std::to_string(row.ID));
+        draws(banner->FrameSp, "horn ornament " + std::to_string(row.ID));
+    }
 }
 
 // A chat line's portraits as the shipped line carries them: a player with an uploaded picture
@@ -423,9 +603,7 @@ TEST_F(ChatPanelTest, ThirtyViewsArereusedAndSwitchedOffChannelsArePlacedHidden)
 TEST_F(ChatPanelTest, LineViewsDrawOwnOtherLocalAndCrossLines) {
     Pad_Chat* pad = Open();
     ASSERT_NE(pad, nullptr);
-    Ref<engine::GameObject> go = engine::Instantiate(pad->ChatTemplate->gameObject(), pad->ChatTables[1]->transform(), false);
-    go->SetActive(true);
-    Ref<template_chat> v = go->GetComponent<template_chat>();
+    Ref<template_chat> v = LineView(pad);
     ASSERT_TRUE(v);
     // VIP 9: one digit; 10: "1" and "0"; 0: hidden.
     struct Vip {
@@ -460,6 +638,15 @@ TEST_F(ChatPanelTest, LineViewsDrawOwnOtherLocalAndCrossLines) {
     v->SetInfo(cross, Ref<Pad_Chat>(pad));
     EXPECT_TRUE(v->Right->activeSelf());
     EXPECT_EQ(v->RightName->text().rfind("[198F4E][d42b09][", 0), 0u) << v->RightName->text();
+    const std::string crossName = v->RightName->text();
+    // Only the id's low 32 bits name the sender: bits above them change neither side nor server.
+    for (int type : {1, int(ChatData::Cross)}) {
+        const int64_t low = type == ChatData::Cross ? 3 * 100000 + 1001 : 1001;
+        v->SetInfo(Line(type, "高", (int64_t(7) << 32) + low, "我"), Ref<Pad_Chat>(pad));
+        EXPECT_TRUE(v->Right->activeSelf()) << type;
+        EXPECT_FALSE(v->Left->activeSelf()) << type;
+        if (type == ChatData::Cross) EXPECT_EQ(v->RightName->text(), crossName);
+    }
     // A local line: system layout, no bubble, even with a bubble id.
     auto local = Line(0, "本地");
     local->isLocal = true;
@@ -493,7 +680,9 @@ TEST_F(ChatPanelTest, MainStripRowsShowColonsOnlyForNamedPlayerChannels) {
         {1, "我", 1001, "[FFFFFF00]----[-][198f4e]我[-]:你好"},
         {ChatData::Employ, "路人甲", 2002, "[FFFFFF00]----[-]路人甲你好"},
         {1, "  ", 2002, "[FFFFFF00]----[-]  你好"},
+        {1, "\u3000", 2002, "[FFFFFF00]----[-]\u3000你好"},  // a full-width blank is white space too
         {0, "", 0, "[FFFFFF00]----[-]你好"},
+        {1, "我", (int64_t(7) << 32) + 1001, "[FFFFFF00]----[-][198f4e]我[-]:你好"},
     };
     for (const Case& c : cases) {
         auto m = Line(c.type, "你好", c.id, c.sender);
@@ -811,9 +1000,7 @@ TEST_F(ChatPanelTest, AReusedLineLetsGoOfItsOldChannelPicture) {
     WriteTexture("chat_shijie");
     Pad_Chat* pad = Open();
     ASSERT_NE(pad, nullptr);
-    Ref<engine::GameObject> go = engine::Instantiate(pad->ChatTemplate->gameObject(), pad->ChatTables[1]->transform(), false);
-    go->SetActive(true);
-    Ref<template_chat> v = go->GetComponent<template_chat>();
+    Ref<template_chat> v = LineView(pad);
     ASSERT_TRUE(v);
     auto own = Line(0, "本地");
     own->isLocal = true;
@@ -824,7 +1011,7 @@ TEST_F(ChatPanelTest, AReusedLineLetsGoOfItsOldChannelPicture) {
     v->SetInfo(world, Ref<Pad_Chat>(pad));
     EXPECT_EQ(DynamicUIManager::RefCount("chat_geren"), 0);
     EXPECT_EQ(DynamicUIManager::RefCount("chat_shijie"), 1);
-    engine::DestroyImmediate(go);
+    engine::DestroyImmediate(v->gameObject());
 }
 
 namespace {

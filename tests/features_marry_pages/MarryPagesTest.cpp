@@ -434,6 +434,18 @@ TEST_F(MarryPages, GiftChoiceSendsEachIdOnce) {
     for (const auto& b : g.SelectBtns) EXPECT_TRUE(b->activeSelf());
 }
 
+// Without reward 1452 the buttons keep their template names, which name no id: a press sends nothing.
+TEST_F(MarryPages, GiftChoiceWithoutItsRewardRowSendsNoId) {
+    panel->ShowPad(true, 4);
+    MarrySelectGift& g = *panel->SelectPage;
+    ASSERT_FALSE(g.SelectBtns.empty());
+    EXPECT_EQ(g.SelectBtns[0]->name(), "Btn0");
+    sent.clear();
+    Tap(g.SelectBtns[0]);
+    EXPECT_TRUE(Sent("C_GET_MARRY_INSTANCE_SP_AWD").empty());
+    EXPECT_EQ(Tip(), "Marry.WaitforOtherSelect");
+}
+
 TEST_F(MarryPages, DivorceKinds) {
     Married(1, 0);  // the mate offline
     panel->ShowPad(true, 9);
@@ -525,6 +537,43 @@ TEST_F(MarryPages, TitleProgressCapsEachRequirementAtHalf) {
     EXPECT_FLOAT_EQ(MarryTitle::Progress(3, 5, 800, 500), 0.8f);
     EXPECT_FLOAT_EQ(MarryTitle::Progress(7, 5, 0, 500), 0.5f);
     EXPECT_FLOAT_EQ(MarryTitle::Progress(0, 5, 0, 500), 0.0f);
+}
+
+// The pages' heads and currency icons draw from the atlases their widgets look in: the couple on
+// the married page, both sides of the proposal, each gift's and each shop row's currency.
+TEST_F(MarryPages, HeadsAndCurrencyIconsDrawFromTheirWidgetsAtlases) {
+    const auto draws = [](const engine::Ref<UISprite>& s, const std::string& what) {
+        ASSERT_TRUE(s) << what;
+        EXPECT_TRUE(s->GetAtlasSprite()) << what << ": " << s->DumpDetails();
+    };
+    Married();
+    Marry().MateBasePlayerMsg->set_gender(0);
+    Marry().MateBasePlayerMsg->set_career(3);
+    panel->ShowPad(true, 2);
+    draws(panel->YesImMarriedPage->MyHeadIcon, "own head");
+    draws(panel->YesImMarriedPage->OhterHeadIcon, "mate's head");
+
+    Marry().MyMarryInfo.reset();
+    Marry().MateBasePlayerMsg.reset();
+    config_tables_test::Store<T_base_marry_betrothal_gifts>(
+        "MarryBetrothalGiftContainer",
+        "BETROTHAL_GIFTS_ID,TYPE,SUB_TYPE,COST_BIND_DIAMOND,COST_DIAMOND,COST,REWARD_INFO,REWARD_TITLE_ID,SCHEDULE_ID\n"
+        "1,1,1,500,0,0,,0,1\n2,2,1,0,100,0,,0,1\n3,3,1,0,0,52000,,0,1\n");
+    Team({{kOwn, 1, "Me", 1}, {kMate, 0, "She", 4}}, "F5001");
+    panel->ShowPad(true, 9);
+    panel->OpenProposeMarriagePage();
+    ProposeMarriagePage& pm = *panel->ProposeMarriagePage;
+    ASSERT_EQ(pm._mateId, kMate);
+    draws(pm.MyIcon, "own head");
+    draws(pm.OtherIcon, "chosen mate's head");
+    for (size_t i = 0; i < 3; ++i) draws(pm.SelectGift[i]->PriceType, "gift " + std::to_string(i) + " currency");
+
+    MarryShopChild& row = *panel->ShopPage->ShopTemplate->GetComponent<MarryShopChild>();
+    const int costs[][3] = {{5, 0, 0}, {0, 5, 0}, {0, 0, 5}};
+    for (const auto& c : costs) {
+        row.SetPrice(c[0], c[1], c[2]);
+        draws(row.CionType, "shop row currency " + row.CionType->spriteName());
+    }
 }
 
 TEST_F(MarryPages, ShopRowShowsTheLastCostAndShortNumbers) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "../config_tables/TableFixture.h"
+#include "../ui/UiTestFixture.h"
 #include "common/FrameTimerHeap.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
@@ -41,6 +42,7 @@ struct Member {
     int32_t id;
     int32_t sex;
     std::string name;
+    int32_t career = 2;
 };
 
 // Panel is the panel class; TemplatePath() is specialised for it beside its fixture.
@@ -82,6 +84,8 @@ protected:
         savedFighter_ = Pad_TeamData::OwnFighterId;
         Pad_TeamData::OwnFighterId = [] { return std::string("F5001"); };
         Team({}, "");
+        // The panel's atlases as the package ships them, so a sprite is looked up as it draws.
+        savedResolver_ = uitest::ResolveShippedAtlases();
         const char* src = std::getenv("CORV_SOURCE_DIR");
         auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / TemplatePath());
         ASSERT_TRUE(t);
@@ -102,6 +106,7 @@ protected:
         UIToolTipManager::SetInstance(nullptr);
         common::GameTexts::SetTextHint(nullptr);
         PadDataManager::DisposAll();
+        engine::SetAssetResolver(savedResolver_);
         StoredTables::TearDown();
     }
 
@@ -132,6 +137,7 @@ protected:
             p->mutable_baseplayermsg()->set_playerid(m.id);
             p->mutable_baseplayermsg()->set_gender(m.sex);
             p->mutable_baseplayermsg()->set_name(m.name);
+            p->mutable_baseplayermsg()->set_career(m.career);
         }
         Pad_TeamData::Instance().ResTeamData(msg);
     }
@@ -169,6 +175,7 @@ private:
     std::function<void(const google::protobuf::Message&)> savedSend_;
     decltype(CServicesPlayer::AddShowPlayerInfoAct) savedAddAct_;
     std::function<std::string()> savedFighter_;
+    engine::AssetResolver savedResolver_;
     engine::Ref<engine::GameObject> tipsGo_;
 };
 

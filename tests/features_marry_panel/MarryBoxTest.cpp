@@ -312,6 +312,7 @@ TEST_F(MarryBoxTest, NotMarriedEveryButtonTipsAndSendsNothing) {
         EXPECT_TRUE(Active(box->GreyGetBuyAwdBtn));
         EXPECT_TRUE(Active(box->GreyGetDailyBtn));
         EXPECT_EQ(box->ShaderSp->spriteName(), sex != 0 ? "男性剪影" : "女性剪影");
+        EXPECT_TRUE(box->ShaderSp->GetAtlasSprite()) << box->ShaderSp->DumpDetails();
         for (const auto& btn : {box->DescBtn, box->BuyBoxBtn}) {
             tips->lastPopTip.clear();
             Tap(btn);

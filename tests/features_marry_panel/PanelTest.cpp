@@ -83,6 +83,7 @@ TEST_F(MarryPanel, SetToggleOpensEachTabWithItsBackground) {
         EXPECT_EQ(int32_t(panel->_curTogEnum), c.tab);
         EXPECT_EQ(ShownPage(), Page(Tab(c.tab)));
         EXPECT_EQ(BgName(), c.bg);
+        EXPECT_TRUE(panel->Bg->GetAtlasSprite()) << panel->Bg->DumpDetails();
         EXPECT_TRUE(panel->Toggles[size_t(c.tab)]->value());
     }
 }

@@ -228,12 +228,12 @@ TEST_F(PvpDataTest, ShopRowsFollowTheLevelTheyWereBuiltAt) {
     auto* bought = log.add_logmsg();
     bought->set_key(41);
     bought->set_value(2);
-    pvp.SetShopButInfo(log, false);
+    pvp.SetShopButInfo(log.logmsg(), 0);
     EXPECT_EQ(pvp.PvpShopItems->Find(41), nullptr) << "a row above the level is skipped";
     role.level = 30;
     pvp.InitShopData();
     ASSERT_NE(pvp.PvpShopItems->Find(41), nullptr);
-    pvp.SetShopButInfo(log, false);
+    pvp.SetShopButInfo(log.logmsg(), 0);
     EXPECT_EQ(pvp.GetPvpShopBuyNum(41, 0), 2);
     // A refresh of another result keeps everything; result 1 rebuilds with counts at 0.
     M::S_RESET_SHOP_ARENA refresh;
@@ -287,7 +287,7 @@ TEST_F(PvpDataTest, MultiPlayerShopRefreshReplies) {
         auto* bought = log.add_logmsg();
         bought->set_key(71);
         bought->set_value(2);
-        pvp.SetShopButInfo(log, true);
+        pvp.SetShopButInfo(log.logmsg(), 1);
         pvp.PvpRefreshCnt = 3;
         posted.ids.clear();
         M::S_RESET_SHOP_PVP refresh;

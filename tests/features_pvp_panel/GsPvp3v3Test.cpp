@@ -31,6 +31,8 @@
 #include "features/pvp/panel/GS_Pvp.h"
 #include "features/pvp/panel/PvpPanelLinks.h"
 #include "features/transform/Pad_TransformData.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "features/role/RoleInfo.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
@@ -40,6 +42,7 @@
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
+#include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
@@ -178,6 +181,28 @@ TEST_F(GsPvp3v3Test, RosterTransformationsCoolDownAndTheResultHandOver) {
     EXPECT_EQ(sent[0], "C_RYJJ_BIANSHEN Id: 501") << "the first configured transformation";
     EXPECT_TRUE(page->_players[2].TransShow->gameObject()->activeSelf()) << "player 90 wears 501";
     EXPECT_FALSE(page->_players[3].TransShow->gameObject()->activeSelf()) << "999 has no row";
+    // Each team-mate slot is filled by its own operation: a fix published to its slot takes it over.
+    {
+        struct MateSpy final : hotfix::TypedReplacement<void, const Com::Message::BasePlayerMsg1*, int> {
+            std::vector<int64_t>* seen;
+            explicit MateSpy(std::vector<int64_t>* s) : seen(s) {}
+            void Invoke(void*, const Com::Message::BasePlayerMsg1* const& m, const int&) const override {
+                seen->push_back(m ? m->playerid() : -1);
+            }
+        };
+        hotfix::Slot* slot =
+            hotfix::ILHFieldDelegateName::Find("__GS_PVP3V3_TeamMate__SetInfo_BasePlayerMsg1_Int32_Void__Delegate");
+        ASSERT_NE(slot, nullptr);
+        std::vector<int64_t> seen;
+        ASSERT_TRUE(slot->Publish(new MateSpy(&seen)));  // a published replacement lives as long as the process
+        page->_teammates[0].Name->SetText("kept");
+        page->UpdateData(roster);
+        slot->Clear();
+        EXPECT_EQ(seen, (std::vector<int64_t>{78, 79}));
+        EXPECT_EQ(page->_teammates[0].Name->text(), "kept");
+        page->UpdateData(roster);
+        EXPECT_EQ(page->_teammates[0].Name->text(), "p78");
+    }
 
     // HP of a player not shown changes nothing.
     page->UpdateBlood(80, 0);
@@ -190,13 +215,15 @@ TEST_F(GsPvp3v3Test, RosterTransformationsCoolDownAndTheResultHandOver) {
     EXPECT_TRUE(page->_transInfo[1].Go->activeSelf());
     EXPECT_EQ(page->_transInfo[0]._transid, 501);
     EXPECT_EQ(page->_transInfo[1]._transid, 502);
+    // The career marks draw from the page's atlas.
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(page->_players[i].Carr->GetAtlasSprite()) << page->_players[i].Carr->DumpDetails();
     sent.clear();
-    page->_transInfo[1].OnClick();
+    page->_transInfo[1].OnClick(page->_transInfo[1].Go);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], "C_RYJJ_BIANSHEN Id: 502");
     EXPECT_FLOAT_EQ(page->_transCD, 4.999f);
     page->_transCD = 2.3f;
-    page->_transInfo[0].OnClick();
+    page->_transInfo[0].OnClick(page->_transInfo[0].Go);
     EXPECT_EQ(tips->lastPopTip, "pvp_3v3.transcd3");
     EXPECT_EQ(sent.size(), 1u);
     PvpData::Instance().MultiplayerPvpTransformOrder = {503, 502, 501};
@@ -204,7 +231,7 @@ TEST_F(GsPvp3v3Test, RosterTransformationsCoolDownAndTheResultHandOver) {
     EXPECT_TRUE(page->_transInfo[0]._isdead);
     EXPECT_FALSE(page->_transInfo[0].Effect->activeSelf());
     page->_transCD = 0;
-    page->_transInfo[0].OnClick();
+    page->_transInfo[0].OnClick(page->_transInfo[0].Go);
     EXPECT_EQ(tips->lastPopTip, "pvp_3v3.dead");
     EXPECT_EQ(sent.size(), 1u) << "a dead transformation sends nothing";
     rt.Frames(10, 0.1f);

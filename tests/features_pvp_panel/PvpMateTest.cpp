@@ -255,6 +255,7 @@ TEST_F(PvpTipsTest, AMatchOfSixFillsTheCardsBySideAndEntersAtTheEndOfTheCountdow
         EXPECT_EQ(mate->_players[i].Lvl->text(), "LV.40");
         EXPECT_EQ(mate->_players[i].Fight->text(), "pvp_1v1.fight9000");
         EXPECT_EQ(mate->_players[i].Carr->spriteName(), "Carr_2");
+        EXPECT_TRUE(mate->_players[i].Carr->GetAtlasSprite()) << mate->_players[i].Carr->DumpDetails();
     }
     EXPECT_EQ(mate->_players[0].Warban->text(), "band1");
     // Mode 2's only stage row is open at the top.

@@ -403,6 +403,8 @@ TEST_F(PvpModePagesTest, StageTargetBoxesAndTransformationRanking) {
     EXPECT_EQ(one->Box[0]->spriteName(), "box_on_0");
     EXPECT_EQ(one->Box[1]->spriteName(), "box_off_1");
     EXPECT_EQ(one->Box[0]->gameObject()->name(), "2501");
+    EXPECT_TRUE(one->StageIcon->GetAtlasSprite()) << one->StageIcon->DumpDetails();
+    for (const auto& box : one->Box) EXPECT_TRUE(box->GetAtlasSprite()) << box->DumpDetails();
     Tap(one->Box[0]->gameObject());
     EXPECT_TRUE(pad->BoxRewardIns->Go->activeSelf()) << "a received box shows its rewards";
     EXPECT_TRUE(sent.empty());
@@ -427,6 +429,9 @@ TEST_F(PvpModePagesTest, StageTargetBoxesAndTransformationRanking) {
     EXPECT_EQ(top.Point2->text(), "120common.Point");
     EXPECT_EQ(top.Point->text(), "");
     EXPECT_TRUE(top.HaveHead->activeSelf());
+    ASSERT_TRUE(top.RankSp);
+    EXPECT_EQ(top.RankSp->spriteName(), "1");
+    EXPECT_TRUE(top.RankSp->GetAtlasSprite()) << top.RankSp->DumpDetails();
     EXPECT_FALSE(trans->RankDataList[1].HaveHead->activeSelf());
     EXPECT_TRUE(trans->RankDataList[1].NoHead->activeSelf());
     EXPECT_FALSE(trans->RankDataList[2].Go->activeSelf());

@@ -44,6 +44,9 @@
 #include "features/arena/TransformSet.h"
 #include "features/transform/panel/pvpTransformItem.h"
 #include "uikit/UICamera.h"
+#include "uikit/UIRoot.h"
+#include "engine/io/Device.h"
+#include "engine/physics/BoxCollider.h"
 #include "features/crossserver/CrossServerBoss.h"
 #include "features/crossserver/CrossSingle.h"
 #include "features/login/HeadControl.h"
@@ -588,6 +591,7 @@ TEST_F(PvpPanelTest, TheRankingListAsksForMoreOnlyNearTheEndOfTwentyRows) {
         PlayerArena a;
         a.Id = a.ArenaRankIdx = i;
         a.Name = "r" + std::to_string(i);
+        a.Carrer = 1 + i % 4;
         pvp.PlayerPvpRank->RankList->push_back(a);
     }
     pvp.RankPage = 1;
@@ -600,6 +604,12 @@ TEST_F(PvpPanelTest, TheRankingListAsksForMoreOnlyNearTheEndOfTwentyRows) {
     EXPECT_EQ(rank._rankinfos[2]->IndexSprite->spriteName(), "3");
     EXPECT_EQ(Text(rank._rankinfos[3]->IndexLabel), "4");
     EXPECT_FALSE(rank._rankinfos[3]->IndexSprite->gameObject()->activeSelf());
+    // Every row's career draws, each of the four.
+    for (size_t i = 0; i < 4; ++i) {
+        const auto& carr = rank._rankinfos[i]->CarrSprite;
+        EXPECT_EQ(carr->spriteName(), "Carr_" + std::to_string(1 + (i + 1) % 4));
+        EXPECT_TRUE(carr->GetAtlasSprite()) << carr->DumpDetails();
+    }
     const struct {
         int index;
         bool more;
@@ -850,6 +860,95 @@ TEST_F(PvpPanelTest, HostedPagesSitUnderTheirPagesAndEachFightLogReachesItsNotic
     PvpData::Instance().AddPvpLog("别人的战报", false);
     EXPECT_EQ(p1->Notice1->Queued(), own + 1);
     EXPECT_EQ(p1->Notice2->Queued(), all + 1);
+}
+
+// A finger inside the war band page, its create dialog and its application list, or inside the
+// defence line-up, lands on the page's own body and closes nothing (nor reaches a button behind a
+// dialog); only the shade around a page closes it.
+TEST_F(PvpPanelTest, AFingerInsideTheBandAndDefencePagesClosesNothing) {
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    uiRoot->AddComponent<UIRoot>();
+    ui->UIParent->gameObject()->AddComponent<UICamera>();
+    const auto screenOf = [](const Ref<engine::GameObject>& go, engine::Vector3 world) {
+        auto cam = UICamera::FindCameraForLayer(go->layer());
+        EXPECT_TRUE(cam);
+        const engine::Vector3 p = cam ? cam->WorldToScreenPoint(world) : engine::Vector3();
+        return engine::Vector2(p.x, p.y);
+    };
+    const auto at = [&](const Ref<engine::GameObject>& go) { return screenOf(go, go->transform()->position()); };
+    // Just past the top right corner of a page's body, on the shade around it.
+    const auto corner = [&](const Ref<engine::GameObject>& page) {
+        Ref<engine::Transform> body = page->transform()->Find("Body");
+        auto box = body ? body->gameObject()->GetComponent<engine::BoxCollider>() : Ref<engine::BoxCollider>();
+        EXPECT_TRUE(box);
+        const engine::Vector2 hi = screenOf(page, box ? box->bounds().max() : engine::Vector3());
+        return engine::Vector2(hi.x + 6, hi.y + 6);
+    };
+    const auto hitPath = [](engine::Vector2 p) {
+        Ref<engine::GameObject> hit = UICamera::ObjectAt(p);
+        return hit ? hit->transformRef().GetPath() : std::string("nothing");
+    };
+    const auto tap = [&](engine::Vector2 p) {
+        UICamera::Tap(p);
+        rt.Frames(1, 0.05f);
+    };
+
+    auto* p3 = dynamic_cast<PVP_3V3*>(pad->PVP_3V3.get());
+    ASSERT_TRUE(p3 && p3->PvpWarbandClass);
+    WarbandPanle& band = *p3->PvpWarbandClass;
+    PostInt(PadPvpEvents::SetToggle, 6);
+    ASSERT_TRUE(p3->IsShow());
+    band.ShowPage(true);
+    rt.Frames(2, 0.05f);
+    ASSERT_TRUE(band.gameObject()->activeInHierarchy());
+    const std::string bandPath = band.transform()->GetPath();
+    ASSERT_FALSE(band.TextDes.empty());
+    EXPECT_EQ(hitPath(at(band.TextDes[0]->gameObject())), bandPath + "/Body");
+    tap(at(band.TextDes[0]->gameObject()));
+    EXPECT_TRUE(band.gameObject()->activeSelf()) << "a tap on the page's text keeps it";
+
+    // The create dialog's title lies over the band's buttons: the dialog takes the finger.
+    band.OnClickMainCreatWar();
+    rt.Frames(1, 0.05f);
+    ASSERT_TRUE(band.CreatePanle->activeInHierarchy());
+    EXPECT_EQ(hitPath(at(band.CreateTitle->gameObject())), bandPath + "/CreatePanle/Body");
+    tap(at(band.CreateTitle->gameObject()));
+    EXPECT_TRUE(band.CreatePanle->activeSelf());
+    EXPECT_TRUE(band.gameObject()->activeSelf());
+    band.OnClickCloseCreat();
+
+    band.OnClickOpenApplyList();
+    rt.Frames(1, 0.05f);
+    ASSERT_TRUE(band.ApplyListClass->gameObject()->activeInHierarchy());
+    const engine::Vector2 inList = at(band.ApplyListClass->gameObject());
+    EXPECT_EQ(hitPath(inList), bandPath + "/ApplyListClass/Body");
+    tap(inList);
+    EXPECT_TRUE(band.ApplyListClass->gameObject()->activeSelf());
+    EXPECT_TRUE(band.gameObject()->activeSelf());
+    band.ApplyListClass->Show(false);
+
+    EXPECT_EQ(hitPath(corner(band.gameObject())), bandPath + "/Mask");
+    tap(corner(band.gameObject()));
+    EXPECT_FALSE(band.gameObject()->activeSelf()) << "the shade around the page closes it";
+
+    // The defence line-up: a tap on its title keeps it (and the unsaved choice), the shade closes it.
+    auto* defence = dynamic_cast<DefensePet*>(pad->SinglePvp->DefencePanel.get());
+    ASSERT_TRUE(defence && defence->TitleLab && defence->GreyBtn);
+    PostInt(PadPvpEvents::SetToggle, 0);
+    defence->ShowPage(true);
+    rt.Frames(2, 0.05f);
+    ASSERT_TRUE(defence->gameObject()->activeInHierarchy());
+    const std::string defencePath = defence->transform()->GetPath();
+    EXPECT_EQ(hitPath(at(defence->TitleLab->gameObject())), defencePath + "/Body");
+    tap(at(defence->TitleLab->gameObject()));
+    EXPECT_TRUE(defence->gameObject()->activeSelf());
+    EXPECT_EQ(hitPath(corner(defence->gameObject())), defencePath + "/GreyBtn");
+    tap(corner(defence->gameObject()));
+    EXPECT_FALSE(defence->gameObject()->activeSelf());
+    UICamera::ResetInputState();
 }
 
 // A tap on a line-up cell (the UI camera's click: the toolkit's receivers and the behaviours'

@@ -472,6 +472,8 @@ TEST(DriftingBottle, TheViewFollowsTheBottlesState) {
     pad->isShowPadOpen = true;
     pad->UpdateState();
     EXPECT_TRUE(pad->OverObj->activeSelf());
+    ASSERT_TRUE(pad->OverObj->GetComponent<UILabel>());
+    EXPECT_FALSE(pad->OverObj->GetComponent<UILabel>()->text().empty()) << "the finished view says the bottle is done";
     EXPECT_FALSE(pad->OpenPanle->activeSelf());
     role.floaterState = 0;
     pad->UpdateState();

@@ -172,7 +172,9 @@ TEST_F(MailInbox, ReceiveAndDeleteTakeOnlyTheMailsTheirRulesAllow) {
     mail->DelSingleMail(2);  // attachment waiting
     EXPECT_EQ(tips->lastPopTip, "mail.CantDel");
     tips->lastPopTip.clear();
-    mail->DelSingleMail(77);  // unknown: nothing at all
+    mail->DelSingleMail(77);  // unknown: refused, nothing sent
+    EXPECT_EQ(tips->lastPopTip, "mail.CantDel");
+    tips->lastPopTip.clear();
     mail->GetMailAttachment(77);
     mail->GetMailAttachment(3);  // nothing to take
     EXPECT_TRUE(TakeSent().empty());

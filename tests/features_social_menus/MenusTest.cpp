@@ -10,6 +10,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIManager.h"
@@ -305,6 +306,11 @@ TEST_F(SocialMenus, FlowersGoToAnOnlineFriendOnly) {
 }
 
 TEST_F(SocialMenus, TheOperationPadFromTheMainScreenTemplate) {
+    // The main screen's atlases as the package ships them, so the pad's sprites are looked up as they draw.
+    struct Restore {
+        engine::AssetResolver saved;
+        ~Restore() { engine::SetAssetResolver(saved); }
+    } restore{uitest::ResolveShippedAtlases()};
     auto t = engine::Template::Load(std::filesystem::path(SourceDir()) / "src/features/mainui/ui/Pad_MainGUI.json");
     ASSERT_TRUE(t);
     GO gui = t->Instantiate();
@@ -340,6 +346,11 @@ TEST_F(SocialMenus, TheOperationPadFromTheMainScreenTemplate) {
     EXPECT_EQ(pad->buttons[0]->GetComponent<UISprite>()->spriteName(), "大按钮 蓝色");
     EXPECT_FALSE(pad->Camp->gameObject()->activeSelf()) << "no camp icon for camp 2";
     EXPECT_EQ(pad->Carr->spriteName(), "Carr_3");
+    for (int carr = 1; carr <= 4; ++carr) {
+        who.carr = carr;
+        pad->InitOperatePad(seven, who);
+        EXPECT_TRUE(pad->Carr->GetAtlasSprite()) << pad->Carr->DumpDetails();
+    }
     EXPECT_EQ(pad->Level->text(), "LV.40");
     EXPECT_EQ(pad->Online->text(), "common.online_1");
     EXPECT_EQ(pad->Power->text(), "common.Power1234");

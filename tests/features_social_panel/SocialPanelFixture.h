@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../config_tables/TableFixture.h"
+#include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
@@ -34,6 +35,8 @@ class SocialPanelFixture : public config_tables_test::StoredTables {
 protected:
     void SetUp() override {
         StoredTables::SetUp();
+        // The panel's atlases as the package ships them, so a sprite is looked up as it draws.
+        savedResolver_ = uitest::ResolveShippedAtlases();
         TimerManager::Main().ClearAll();
         common::GameTexts::SetLanguage(
             [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
@@ -61,6 +64,7 @@ protected:
         PlayerManager::characterInfo = nullptr;
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
+        engine::SetAssetResolver(savedResolver_);
         StoredTables::TearDown();
     }
 
@@ -118,6 +122,7 @@ protected:
 
 private:
     std::filesystem::path dataDir_;
+    engine::AssetResolver savedResolver_;
     engine::Ref<engine::GameObject> tipsGo_;
 };
 

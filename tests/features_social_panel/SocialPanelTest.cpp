@@ -242,6 +242,15 @@ TEST_F(SocialPanel, TheAddFriendPageFiltersByGenderAndExplainsAnEmptyList) {
         for (const auto& row : panel->AddFriendContainer) EXPECT_TRUE(row->gameObject()->activeSelf());
         panel->PopList->SetValue(panel->PopList->items[0]);
     }
+    // Each sex's mark draws from the row's atlas.
+    BuddyList both = {Buddy(3001, 1), Buddy(3003, 1)};
+    both[1]->sex = 1;
+    Post(E::UpdateAddFriendPanel, both, false, true);
+    for (int sex = 0; sex < 2; ++sex) {
+        const auto& mark = panel->AddFriendContainer[size_t(sex)]->Sex;
+        EXPECT_EQ(mark->spriteName(), "sex_" + std::to_string(sex));
+        EXPECT_TRUE(mark->GetAtlasSprite()) << mark->DumpDetails();
+    }
     panel->CloseFriendPanel();
     EXPECT_FALSE(Active(panel->AddFriendPanel));
 }

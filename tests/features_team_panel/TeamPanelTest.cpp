@@ -360,6 +360,7 @@ TEST_F(TeamPanelTest, SlotsShowTheMatesTheEmptySlotsAndTheLocksBeyondTheTargetSi
     EXPECT_EQ(Lab(pad->Slot(1)->lvl), "LV.40");
     EXPECT_EQ(Lab(pad->Slot(1)->state), "在线");
     EXPECT_EQ(pad->Slot(1)->carr->spriteName(), "Carr_2");
+    EXPECT_TRUE(pad->Slot(1)->carr->GetAtlasSprite()) << pad->Slot(1)->carr->DumpDetails();
     EXPECT_TRUE(On(pad->Slot(0)->captain));
     EXPECT_FALSE(On(pad->Slot(1)->captain));
     EXPECT_TRUE(On(pad->Slot(0)->CpSprite) && On(pad->Slot(1)->CpSprite));
@@ -469,6 +470,7 @@ TEST_F(TeamPanelTest, TeamListDropsRepeatsTheOwnTeamAndTeamZeroAndRowsShowSizeAn
     EXPECT_FALSE(r1->addBtn->GetComponent<UIButton>()->isEnabled());
     EXPECT_EQ(r0->bg->spriteName(), "底条浅（宽）");
     EXPECT_EQ(r1->bg->spriteName(), "底条深（宽）");
+    for (const auto& row : {r0, r1}) EXPECT_TRUE(row->bg->GetAtlasSprite()) << row->bg->DumpDetails();
     EXPECT_EQ(Lab(r0->srcLevelLab), "30teaminfo.teamtxt7-60teaminfo.teamtxt7");
     // Join: one request, then the cooldown refuses for 10 s.
     sent.clear();

@@ -23,6 +23,7 @@
 #include "net/NetworkManager.h"
 #include "protocol/proto/team.pb.h"
 #include "protocol/proto/team_records.pb.h"
+#include "ui/UiTestFixture.h"
 #include "ui_tips/TipsFixture.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UILabel.h"
@@ -42,6 +43,8 @@ protected:
             if (k == "invitetip9") return std::string("wait {0}");
             return std::string(g) + "." + std::string(k);
         });
+        // The tips' atlases as the package ships them, so a row's sprite is looked up as it draws.
+        savedResolver_ = uitest::ResolveShippedAtlases();
         TipsFixture::SetUp();
         auto& h = NetSocket::NetworkManager::ClientHandle();
         savedSend_ = h.OnClientSendRpcData;
@@ -64,6 +67,7 @@ protected:
         team.SetCheckBoxInvStatus(true);
         team.ResApplyTeamData(Com::Message::S_GET_APPLY_LIST());
         TipsFixture::TearDown();
+        engine::SetAssetResolver(savedResolver_);
         common::GameTexts::SetLanguage(nullptr);
     }
 
@@ -98,6 +102,7 @@ protected:
     RoleInfo role;
     RoleInfo* savedRole_ = PlayerManager::characterInfo;
     decltype(NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData) savedSend_;
+    engine::AssetResolver savedResolver_;
 };
 
 // Every widget the four tips and their row templates drive is bound in the tips layer's template.
@@ -247,6 +252,8 @@ TEST_F(TeamTips, InvitePanelListsFreePlayersInViewWithTheTargetsLevelMarks) {
     EXPECT_EQ(rows[1]->itembg->spriteName(), "底条深（宽）");
     EXPECT_EQ(rows[1]->headIcon->spriteName(), "head_2_1_c");
     EXPECT_EQ(rows[1]->campIcon->spriteName(), "华盟 小");
+    for (const auto& s : {rows[0]->itembg, rows[1]->itembg, rows[1]->headIcon, rows[1]->campIcon, rows[1]->lableCarr})
+        EXPECT_TRUE(s->GetAtlasSprite()) << s->DumpDetails();
 
     // Fewer players later: the extra rows are hidden, not destroyed; none shows the empty mark.
     RemotePlayerManager::Instance()->DicViewInfo.clear();
@@ -372,6 +379,10 @@ TEST_F(TeamTips, NearbyTeamsPanelGivesOneRowPerOtherTeam) {
     EXPECT_EQ(near->teaminfoArr[0].llevel, 44u);
     EXPECT_EQ(near->teaminfoArr[0].lname, "lead21");
     EXPECT_EQ(near->teaminfoArr[1].tid, 6u);
+    ASSERT_FALSE(near->items.empty());
+    const auto& head = near->items[0]->headIcon;
+    EXPECT_EQ(head->spriteName(), "head_2_1_c");
+    EXPECT_TRUE(head->GetAtlasSprite()) << "the leader's head draws: " << head->DumpDetails();
     size_t shown = 0;
     for (const auto& row : near->items) shown += row && row->gameObject()->activeSelf();
     EXPECT_EQ(shown, 2u);
@@ -421,6 +432,7 @@ TEST_F(TeamTips, ApplicantListRowsAndAutoAgreeBox) {
     EXPECT_EQ(apply->items.size(), 5u);
     EXPECT_EQ(apply->items[2]->playerName->text(), "Lv.22 a2");
     EXPECT_EQ(apply->items[2]->carrSpr->spriteName(), "Carr_3");
+    EXPECT_TRUE(apply->items[2]->carrSpr->GetAtlasSprite()) << apply->items[2]->carrSpr->DumpDetails();
     ASSERT_TRUE(apply->items[2]->headIcon->Icon) << "the row's portrait draws into no picture";
     EXPECT_EQ(apply->items[2]->headIcon->Icon->spriteName(), "head_3_1_c");
     apply->items[2]->OnClickYeBtn();

@@ -36,12 +36,12 @@ void ClanData::HandleShopGetExchangeLog(const Com::Message::S_SHOP_GET_EXCHANGE_
     switch (msg.type()) {
         case kContributionShop:
         case kJieBiaoShop: RetureExchangeLog(msg); break;
-        case kArenaShopLog: PvpData::Instance().SetShopButInfo(msg, false); break;
-        case kMultiPvpShopLog: PvpData::Instance().SetShopButInfo(msg, true); break;
+        case kArenaShopLog: PvpData::Instance().SetShopButInfo(msg.logmsg(), 0); break;
+        case kMultiPvpShopLog: PvpData::Instance().SetShopButInfo(msg.logmsg(), 1); break;
         case kExchangeShopLog:
             if (Pad_ExchangeData* exchange = Pad_ExchangeData::Get()) exchange->SetShopInfo(msg);
             break;
-        case kCrossShopLog: PvpData::Instance().HandleCrossShopLog(msg); break;
+        case kCrossShopLog: PvpData::Instance().HandleCrossShopLog(msg.logmsg()); break;
         default: engine::LogInfo("shop log of type " + std::to_string(msg.type()) + " is no shop's here"); break;
     }
 }

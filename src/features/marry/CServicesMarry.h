@@ -21,7 +21,7 @@ public:
     static void SendMarryChairMsg(int type, int chairType);
     static void SendGetMarryBoxMsg(int type);
     static void SendLoveSelect(int id);
-    // The count is the server's to decide: only the type goes out, whatever cnt is.
+    // The entries bought: 1 with type 1, 0 (absent) when asking the mate; the server counts by it.
     static void SendBuyCntMsg(int type, int cnt);
     static void BuyMarryItem(int32_t shopID, int32_t cnt);
 };

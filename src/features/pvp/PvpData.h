@@ -215,7 +215,7 @@ public:
     void InitGuildJieBiaoShopData(const std::vector<int32_t>& ids);
     void InitArenaAndPvpShopInfo();
     // The purchase log of the arena shop (multi false) or of the multiplayer shop.
-    void SetShopButInfo(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg, bool multi);
+    void SetShopButInfo(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& buyInfos, int32_t type);
     void GetPvpShopBuyRes(const Com::Message::S_SHOP_EXCHANGE& msg);
     void GetPvpShopRefrshRes(const Com::Message::S_RESET_SHOP_ARENA& msg);
     int32_t GetPvpShopBuyNum(int32_t shopid, int32_t type) const;
@@ -320,7 +320,7 @@ public:
         return _singleRank;
     }
     void HandleCrossSingleGetMyShop(const Com::Message::S_CROSS_SINGLE_GET_MYSSHOP& msg);
-    void HandleCrossShopLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
+    void HandleCrossShopLog(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& logs);
     void BuyCrossShop(int32_t shopid);
     const std::map<int32_t, int32_t>& GetCrossShopLeft() const {
         using Result = const std::map<int32_t, int32_t>&;

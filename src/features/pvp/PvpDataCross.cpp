@@ -295,10 +295,10 @@ void PvpData::HandleCrossSingleGetMyShop(const Com::Message::S_CROSS_SINGLE_GET_
     PostUi(PvpOtherUi::UpdateShopLimit);
 }
 
-void PvpData::HandleCrossShopLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__HandleCrossShopLog_S_SHOP_GET_EXCHANGE_LOG_Void__Delegate", this, &msg);
+void PvpData::HandleCrossShopLog(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& logs) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__HandleCrossShopLog_RepeatedField_Void__Delegate", this, logs);
     _crossShopLog.clear();
-    for (const auto& pair : msg.logmsg()) _crossShopLog[pair.key()] = pair.value();
+    for (const auto& pair : logs) _crossShopLog[pair.key()] = pair.value();
     PostUi(PvpOtherUi::UpdateShopLimit);
 }
 

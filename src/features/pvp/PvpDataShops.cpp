@@ -118,13 +118,14 @@ void PvpData::InitArenaAndPvpShopInfo() {
     InitGuildJieBiaoShopData();
 }
 
-void PvpData::SetShopButInfo(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg, bool multi) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__SetShopButInfo_S_SHOP_GET_EXCHANGE_LOG_Boolean_Void__Delegate", this, &msg,
-                     multi);
-    std::shared_ptr<PvpShopList>& list = multi ? MultiplayerPvpShopItems : PvpShopItems;
+void PvpData::SetShopButInfo(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& buyInfos,
+                             int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__SetShopButInfo_RepeatedField_Int32_Void__Delegate", this, buyInfos, type);
+    // Type 0 is the arena shop, any other the multi-player one.
+    std::shared_ptr<PvpShopList>& list = type != 0 ? MultiplayerPvpShopItems : PvpShopItems;
     if (!list) return;
     const auto* shops = LoadConfigManager::ExchangeShopContainer;
-    for (const auto& pair : msg.logmsg()) {
+    for (const auto& pair : buyInfos) {
         const T_base_exchange_shop* row = shops ? shops->dict.Get(pair.key()) : nullptr;
         if (row && !Visible(*row)) continue;
         PvpShopData* entry = list->Find(pair.key());

@@ -80,6 +80,19 @@ ChatMessage ChatMessage::From(const Com::Message::S_SEND_CHAT& msg, bool islocal
     return m;
 }
 
+int32_t ChatMessage::SenderId32() const {
+    CORV_HOTFIX_HOOK(int32_t, "__ChatMessage__SenderId32_Int32__Delegate", this);
+    return int32_t(uint32_t(uint64_t(SenderId)));
+}
+
+bool ChatMessage::SentByPlayer() const {
+    CORV_HOTFIX_HOOK(bool, "__ChatMessage__SentByPlayer_Boolean__Delegate", this);
+    int64_t s = SenderId32();
+    if (MessageType == ChatData::Cross) s %= BaseAttrInfo::CrossNumber();  // the remainder keeps the sign
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role && s >= 0 && uint64_t(s) == role->cid;
+}
+
 void ChatData::QuestionData::Reset() {
     ID = Index = State = GuildPoint = TotalCorrectNum = 0;
     EndTime = 0;

@@ -56,6 +56,10 @@ struct ChatMessage {
 
     // The line of a server message (or a local one made like it).
     static ChatMessage From(const Com::Message::S_SEND_CHAT& msg, bool islocal);
+    // The sender's role id: the low 32 bits of SenderId, signed (a cross line's server rides above).
+    int32_t SenderId32() const;
+    // Whether the player sent the line: a cross line's id carries the server times the cross factor.
+    bool SentByPlayer() const;
 };
 
 // Every list a line is filed in holds the same object.

@@ -164,9 +164,9 @@ void MailData::GetAllAttachment() {
 
 void MailData::DelSingleMail(int32_t id) {
     CORV_HOTFIX_HOOK(void, "__MailData__DelSingleMail_Int32_Void__Delegate", this, id);
+    // A mail no longer in the inbox (a stale selection) is refused like an unfinished one.
     const Com::Message::MailInboxMsg* m = mailInbox_List.Find(id);
-    if (!m) return;
-    if (Finished(*m))
+    if (m && Finished(*m))
         CServicesMail::SendDeleteMailByIds(id);
     else
         MidTip(common::GameTexts::Language("mail", "CantDel"));

@@ -1,5 +1,6 @@
 #include "features/social/template_mainchat.h"
 
+#include "common/CultureText.h"
 #include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -20,14 +21,7 @@ CORV_TYPE(template_mainchat, engine::Behaviour, engine::Field("content", &templa
 namespace {
 
 
-bool IsOwn(const ChatMessage& m) {
-    int64_t s = m.SenderId;
-    if (m.MessageType == ChatData::Cross) s %= BaseAttrInfo::CrossNumber();
-    const RoleInfo* role = PlayerManager::characterInfo;
-    return role && s >= 0 && uint64_t(s) == role->cid;
-}
-
-bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool Blank(const std::string& s) { return common::TrimWhiteSpace(s).empty(); }
 
 }  // namespace
 
@@ -41,7 +35,7 @@ std::string template_mainchat::TextOf(const ChatMessage& m) {
     if (typed && PlayerText) body = PlayerText(body);
     // The invisible dashes leave room for the channel icon.
     if (m.MessageType != 0 && m.MessageType != ChatData::Employ && !Blank(m.SenderName))
-        return "[FFFFFF00]----[-]" + std::string(IsOwn(m) ? "[198f4e]" : "[A16868]") + m.SenderName + "[-]:" + body;
+        return "[FFFFFF00]----[-]" + std::string(m.SentByPlayer() ? "[198f4e]" : "[A16868]") + m.SenderName + "[-]:" + body;
     return "[FFFFFF00]----[-]" + m.SenderName + body;
 }
 

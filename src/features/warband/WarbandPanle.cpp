@@ -113,6 +113,7 @@ void WarbandPanle::InitPage() {
 
 void WarbandPanle::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__WarbandPanle__InitLanguage_Void__Delegate", this);
+    PageBase::InitLanguage();
     if (NoWarbandListLab) NoWarbandListLab->SetText(Lang("NoWarbandListLab"));
     if (NoWarbandLab) NoWarbandLab->SetText(Lang("NoWarbandLab"));
     if (WarNameInput) WarNameInput->SetDefaultText(Lang("enterWarName"));

@@ -123,7 +123,11 @@ void MarrySelectGift::SetTm(int32_t endTm) {
 void MarrySelectGift::OnClickSelect(const engine::Ref<engine::GameObject>& go) {
     CORV_HOTFIX_HOOK(void, "__MarrySelectGift__OnClickSelect_GameObject_Void__Delegate", this, go);
     const int32_t id = NameNumber(go);
-    if (std::find(cacheInts.begin(), cacheInts.end(), id) == cacheInts.end()) {
+    // A button no reward renamed (the reward row was missing) names no id: nothing goes out.
+    if (id < 0) {
+        engine::LogError("couple gift choice: button " + (go ? go->name() : std::string("<none>")) +
+                         " names no reward id; nothing sent");
+    } else if (std::find(cacheInts.begin(), cacheInts.end(), id) == cacheInts.end()) {
         cacheInts.push_back(id);
         CServicesMarry::SendLoveSelect(id);
         HideOtherBtn(go);

@@ -105,7 +105,8 @@ engine::Ref<BoxItem> OwnPetInfo::GetNullBoxItem() const {
 
 void OwnPetInfo::OnClickSelect() {
     CORV_HOTFIX_HOOK(void, "__OwnPetInfo__OnClickSelect_Void__Delegate", this);
-    if (!Pet || !_act) return;
+    if (!Pet) return;
+    // A row without its slots' list finds no slot: nothing moves, but the click still counts.
     if (_selected) {
         // Only the slot that holds this pet frees it; without one the mark stays as it is.
         if (engine::Ref<BoxItem> slot = GetSelectItem()) {

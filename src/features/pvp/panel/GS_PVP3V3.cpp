@@ -115,10 +115,17 @@ void GS_PVP3V3::PlayerInfo::UpdateTransShow(int transid) {
     TransShow->SetClickAction([](RewardCell&) {});
 }
 
-GS_PVP3V3::TeamMate::TeamMate(const Ref<engine::GameObject>& go) : Go(go) {
+GS_PVP3V3::TeamMate::TeamMate(const Ref<engine::GameObject>& go, GS_PVP3V3* parent) : Go(go), _parent(parent) {
     if (!go) return;
     Name = go->GetComponent<UILabel>();
     Fight = ChildOf<UILabel>(go, "fight");
+}
+
+void GS_PVP3V3::TeamMate::SetInfo(const Com::Message::BasePlayerMsg1& data, int type) {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_TeamMate__SetInfo_BasePlayerMsg1_Int32_Void__Delegate", this, &data, type);
+    SetLabel(Name, WithServer(data.playerid(), data.name()));
+    SetLabel(Fight, common::StringFormat::Format(Text("pvp_1v1", "fight"), data.combat()));
+    if (_parent && PlayerInfoIndex < _parent->_players.size()) _parent->_players[PlayerInfoIndex].SetInfo(data, type);
 }
 
 GS_PVP3V3::TransformInfo::TransformInfo(const Ref<engine::GameObject>& go, GS_PVP3V3* parent)
@@ -130,8 +137,8 @@ GS_PVP3V3::TransformInfo::TransformInfo(const Ref<engine::GameObject>& go, GS_PV
     Sp2 = ChildOf<UISprite>(go, "bg");
     Ref<GS_PVP3V3> page(parent);
     const size_t at = parent->_transInfo.size();
-    OnTap(go, [page, at] {
-        if (page && at < page->_transInfo.size()) page->_transInfo[at].OnClick();
+    OnTap(go, [page, at, go] {
+        if (page && at < page->_transInfo.size()) page->_transInfo[at].OnClick(go);
     });
     go->SetActive(false);
 }
@@ -159,8 +166,8 @@ void GS_PVP3V3::TransformInfo::UpdateInfo() {
     ShowLook(TranIsDead(_transid));
 }
 
-void GS_PVP3V3::TransformInfo::OnClick() {
-    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_TransformInfo__OnClick_Void__Delegate", this);
+void GS_PVP3V3::TransformInfo::OnClick(Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_TransformInfo__OnClick_Object_Void__Delegate", this, go);
     if (_isdead) {
         Float(Text("pvp_3v3", "dead"));
         return;
@@ -190,7 +197,7 @@ void GS_PVP3V3::Awake() {
     _players.reserve(10);
     _transInfo.reserve(10);
     for (const Ref<engine::GameObject>& slot : TeamMates) {
-        TeamMate mate(slot);
+        TeamMate mate(slot, this);
         mate.PlayerInfoIndex = _players.size();
         Ref<engine::GameObject> head;
         if (slot)
@@ -242,9 +249,7 @@ void GS_PVP3V3::UpdateData(const std::vector<Com::Message::BasePlayerMsg1>& data
                 continue;
             }
             TeamMate& mate = _teammates[t++];
-            SetLabel(mate.Name, WithServer(record.playerid(), record.name()));
-            SetLabel(mate.Fight, common::StringFormat::Format(Text("pvp_1v1", "fight"), record.combat()));
-            _players[mate.PlayerInfoIndex].SetInfo(record, _type);
+            mate.SetInfo(record, _type);
             _allplayer[record.playerid()] = mate.PlayerInfoIndex;
         } else {
             if (mates + e >= _players.size()) {

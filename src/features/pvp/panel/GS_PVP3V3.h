@@ -42,10 +42,13 @@ public:
         void UpdateTransShow(int transid);
     };
     struct TeamMate {
-        explicit TeamMate(const engine::Ref<engine::GameObject>& go);
+        TeamMate(const engine::Ref<engine::GameObject>& go, GS_PVP3V3* parent);
         engine::Ref<engine::GameObject> Go;
         size_t PlayerInfoIndex = 0;  // its view in _players
         engine::Ref<UILabel> Name, Fight;
+        GS_PVP3V3* _parent = nullptr;
+
+        void SetInfo(const Com::Message::BasePlayerMsg1& data, int type);
     };
     struct TransformInfo {
         TransformInfo(const engine::Ref<engine::GameObject>& go, GS_PVP3V3* parent);
@@ -58,7 +61,7 @@ public:
 
         void SetInfo(int transid);
         void UpdateInfo();
-        void OnClick();
+        void OnClick(engine::Ref<engine::GameObject> go);
 
     private:
         void ShowLook(bool dead);

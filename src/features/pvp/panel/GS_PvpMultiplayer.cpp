@@ -231,9 +231,9 @@ void GS_PvpMultiplayer::Disable() {
     if (MultiplayerPvpEnd) MultiplayerPvpEnd->ShowPage(false);
 }
 
-void GS_PvpMultiplayer::SetTip(int32_t type) {
-    CORV_HOTFIX_HOOK(void, "__GS_PvpMultiplayer__SetTip_Int32_Void__Delegate", this, type);
-    _type = uint16_t(type);
+void GS_PvpMultiplayer::SetTip(uint16_t type) {
+    CORV_HOTFIX_HOOK(void, "__GS_PvpMultiplayer__SetTip_UInt16_Void__Delegate", this, type);
+    _type = type;
     InitNum();
     if (multipvppage::IsMode(_type)) {
         _Time = _type == multipvppage::kRoundMode ? kRoundSeconds : kTeamSeconds;

@@ -100,7 +100,7 @@ public:
     void Update() override;
 
     // The guide's calls.
-    void SetTip(int32_t type) override;
+    void SetTip(uint16_t type) override;
     void SetAllPlayerIconData() override;
     void UpdataScore() override;
     void UpdataKillDieNum() override;

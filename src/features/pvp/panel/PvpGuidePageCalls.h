@@ -36,7 +36,7 @@ struct GS_PvpCalls {
 // The multi-player PvP battle page with its end-of-game part.
 struct GS_PvpMultiplayerCalls {
     virtual ~GS_PvpMultiplayerCalls() = default;
-    virtual void SetTip(int32_t type) = 0;
+    virtual void SetTip(uint16_t type) = 0;
     virtual void SetAllPlayerIconData() = 0;
     virtual void UpdataScore() = 0;
     virtual void UpdataKillDieNum() = 0;

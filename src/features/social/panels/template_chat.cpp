@@ -122,10 +122,7 @@ std::string template_chat::Body(const ChatMessage& m) {
 
 bool template_chat::IsOwn(const ChatMessage& m) {
     CORV_HOTFIX_HOOK(bool, "__template_chat__IsOwn_ChatMessage_Boolean__Delegate", nullptr, &m);
-    int64_t s = m.SenderId;
-    if (m.MessageType == ChatData::Cross) s %= BaseAttrInfo::CrossNumber();  // the remainder keeps the sign
-    const RoleInfo* role = PlayerManager::characterInfo;
-    return role && s >= 0 && uint64_t(s) == role->cid;
+    return m.SentByPlayer();
 }
 
 void template_chat::Awake() {
@@ -173,7 +170,7 @@ void template_chat::SetInfo(std::shared_ptr<ChatMessage> data, engine::Ref<Pad_C
     const bool sys = m.MessageType == 0;
     std::string name = m.SenderName;
     if (_isCross) {
-        const std::string server = LoginSession::GetServerName(int32_t(m.SenderId / BaseAttrInfo::CrossNumber()));
+        const std::string server = LoginSession::GetServerName(int32_t(m.SenderId32() / BaseAttrInfo::CrossNumber()));
         name = own ? "[d42b09][" + server + "][-]" + m.SenderName : m.SenderName + "[d42b09][" + server + "][-]";
     }
     Show(Left, !sys && !own);
@@ -331,7 +328,7 @@ void template_chat::OnClickHead(engine::Ref<engine::GameObject> go) {
     CORV_HOTFIX_HOOK(void, "__template_chat__OnClickHead_GameObject_Void__Delegate", this, go);
     // The reply opens the operation menu on the sender; cross lines have no sender here.
     if (!Config || _isCross) return;
-    CServicesPlayer::SendSelectBasePlayer(int32_t(uint32_t(uint64_t(Config->SenderId))), 102);
+    CServicesPlayer::SendSelectBasePlayer(Config->SenderId32(), 102);
 }
 
 std::string template_chat::GetTitle(int id) {
