@@ -64,6 +64,23 @@ TEST_F(BossAttention, BindsItsTemplateNodes) {
     EXPECT_FALSE(attention->Bg->activeSelf());
 }
 
+// The notice's buttons and the revive list row's buttons show a picture; the row's go-to button,
+// which the code never captions, carries its own caption.
+TEST_F(BossAttention, TheNoticeAndReviveRowButtonsCanBeSeen) {
+    const char* buttons[] = {"ToolBossAttention/Bg/CloseBtn", "ToolBossAttention/Bg/FunBtn",
+                             "BossReliveList/TempBossItem/GoToBossBtn", "BossReliveList/TempBossItem/ReliveBtn"};
+    for (const char* path : buttons) {
+        engine::Ref<engine::GameObject> button = Node(path);
+        ASSERT_TRUE(button) << path;
+        engine::Ref<UISprite> face = button->GetComponent<UISprite>();
+        ASSERT_TRUE(face) << path;
+        EXPECT_TRUE(face->GetAtlasSprite()) << path << ": " << face->DumpDetails();
+    }
+    engine::Ref<UILabel> caption = Node("BossReliveList/TempBossItem/GoToBossBtn")->GetComponentInChildren<UILabel>(true);
+    ASSERT_TRUE(caption);
+    EXPECT_FALSE(caption->text().empty());
+}
+
 TEST_F(BossAttention, AnnouncesInTheLastMinuteOncePerWindow) {
     Pad_BossData& data = Pad_BossData::Instance();
     const int32_t now = TimerManager::Main().GetServerSeconds();

@@ -232,7 +232,14 @@ TEST_F(BossSidePages, ModesUnlockUpToOnePastTheHighestPassedAndChooseByLevel) {
         ASSERT_EQ(page->cardList.size(), 3u) << "one card per shown type";
         EXPECT_EQ(page->_mode, c.chosen);
         int unlocked = 0;
-        for (size_t k = 0; k < size_t(page->_MaxMode); ++k) unlocked += page->ModeItems[k]->locked() ? 0 : 1;
+        for (size_t k = 0; k < size_t(page->_MaxMode); ++k) {
+            const CopyModeItem& item = *page->ModeItems[k];
+            unlocked += item.locked() ? 0 : 1;
+            // Open or greyed, the mode button draws its mode's picture.
+            const UISprite* shown = item.locked() ? item.GrayBg.get() : item.Icon.get();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->GetAtlasSprite()) << shown->DumpDetails();
+        }
         EXPECT_EQ(unlocked, c.unlocked);
         // The chosen mode's stars; the toolkit keeps a widget at least 2 wide.
         if (c.card == 0) EXPECT_EQ(page->StratSprite->width(), std::max(2, c.starWidth));
