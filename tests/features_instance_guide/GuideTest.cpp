@@ -611,6 +611,12 @@ TEST_F(GuideTest, KillCounterPopupAndBonusNumbers) {
         EXPECT_EQ(page.KillmonSp[1]->spriteName(), c.t) << c.n;
         EXPECT_EQ(page.KillmonSp[2]->spriteName(), c.u) << c.n;
     }
+    // Every digit the counter can show is drawn from its atlas.
+    for (int32_t n : {5, 46, 789, 900, 123}) {
+        page.SetSkillMonSp(n);
+        for (const auto& digit : page.KillmonSp)
+            if (digit->gameObject()->activeSelf()) EXPECT_TRUE(digit->GetAtlasSprite()) << n << ": " << digit->DumpDetails();
+    }
     EXPECT_EQ(page.linkstring(25), "(j2)(j5)(jb)");
     M::S_SYN_INSTANCE_EFFECT buff;
     buff.set_dmgadd(250);
@@ -740,6 +746,16 @@ TEST_F(GuideTest, TheCorpsRankingRowsAlternateTheirBackgrounds) {
     std::vector<std::string> bgs;
     for (const auto& item : page.rank_items) bgs.push_back(item->Bg->spriteName());
     EXPECT_EQ(bgs, (std::vector<std::string>{"底条浅（细）", "底条深（细）", "底条浅（细）"}));
+    // A row's guild or war band logo is drawn from the page's atlas.
+    config_tables_test::Store<T_base_general>("generalContainer",
+                                              "KEY,VALUE\ngicon_1,帮徽1\ngicon_3,帮徽3\nticon_2,战队徽2\n");
+    const char* logos[] = {"gicon_1", "gicon_3", "ticon_2"};
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].set_guildlogo(logos[i]);
+    page.ShowRankItemWindow(ptrs);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const UISprite& icon = *page.rank_items[i]->GuildIcon;
+        EXPECT_TRUE(icon.GetAtlasSprite()) << logos[i] << ": " << icon.DumpDetails();
+    }
 }
 
 // The corps end page fills only from a ranking that has arrived: before one, it keeps what it shows.
@@ -1039,6 +1055,12 @@ TEST_F(GuideTest, TheCareerTrialSwitchesToTheLastCareerThenAlternates) {
     skills->TransferExperienceSkillDic.Clear();
     EXPECT_EQ(shown, (std::vector<std::string>{"padTransfer.zzCarrerFeatures_3232", "padTransfer.zzCarrerFeatures_2121",
                                                "padTransfer.zzCarrerFeatures_3232"}));
+    // A career without a transfer row names no costume: the one worn keeps its id.
+    skills->TransferExperienceSkillDic.Set(21, {61001});
+    page.taskbuffid = 77;
+    page.OnChangeTransferSkillBtnClick();
+    skills->TransferExperienceSkillDic.Clear();
+    EXPECT_EQ(page.taskbuffid, 77);
 }
 
 // Leaving the career trial within its first second switches no career: the page's own timer finds
