@@ -562,6 +562,8 @@ TEST_F(BossData, DailyRedByDay) {
         SetNow(2026, 1, c.weekday, 12, 0, 0);
         EXPECT_EQ(data().CheckSingleRed(), c.red) << c.day << " on day " << c.weekday;
     }
+    LoadConfigManager::ResetTables();
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,MODE,TYPE,MIN_LEVEL,TIMES,SHOW,OPEN_DAY,DAY\n20001,1,200,20,2,1,0,\n");
     used = 2;
     EXPECT_FALSE(data().CheckSingleRed()) << "no entries left";
     // Entries left are the table's less those used, unclamped; a fix of the count decides the red.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "../ui/UiTestFixture.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -163,15 +165,17 @@ protected:
                 "10109,1,l,9,3,1,100,3,1,0,\"60,120,x\",,\n"
                 "10102,1,m,1,3,1,100,3,1,10,\"60,120,300\",\"1,1006,2\",\"1,1006,1\"\n");
         config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,QUALITY\n1006,stone,1,2\n2001,sword,6000,1\n");
+        // Both panels as they ship, drawing from the package's atlases.
+        const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
         auto g = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/Pad_CopyGuide.json");
-        ASSERT_TRUE(g);
-        guideGo = g->Instantiate();
+        auto e = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/pad_CopyEnd.json");
+        guideGo = g ? g->Instantiate() : engine::Ref<engine::GameObject>();
+        endGo = e ? e->Instantiate() : engine::Ref<engine::GameObject>();
+        engine::SetAssetResolver(saved);
+        ASSERT_TRUE(g && e);
         guide = guideGo->GetComponent<Pad_CopyGuide>();
         ASSERT_TRUE(guide);
         guideGo->SetActive(true);
-        auto e = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/pad_CopyEnd.json");
-        ASSERT_TRUE(e);
-        endGo = e->Instantiate();
         end = endGo->GetComponent<CopyEndPanel>();
         ASSERT_TRUE(end);
         root = engine::GameObject::Create("UI Root");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../ui/RecordPointSpy.h"
+#include "../ui/UiTestFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -123,12 +124,6 @@ TEST_F(CopyMapPanelTest, ModesOpenUpToOneBeyondTheHighestClearedOne) {
     EXPECT_FALSE(panel->ModeItems[0]->locked());
     EXPECT_TRUE(panel->ModeItems[1]->locked()) << "never cleared: mode 1 only";
     EXPECT_LT(panel->StratSprite->width(), 39) << "no stars without a clear (a widget keeps its minimum size)";
-    // Each mode button draws its mode's picture, open or greyed.
-    for (const auto& item : panel->ModeItems) {
-        const UISprite* shown = item->locked() ? item->GrayBg.get() : item->Icon.get();
-        ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(shown->GetAtlasSprite()) << shown->DumpDetails();
-    }
     Cleared(10101, 3);
     panel->SetCurCardData(0);
     EXPECT_FALSE(panel->ModeItems[1]->locked()) << "mode 1 cleared opens mode 2";
@@ -138,6 +133,26 @@ TEST_F(CopyMapPanelTest, ModesOpenUpToOneBeyondTheHighestClearedOne) {
     EXPECT_TRUE(panel->ModeItems[1]->locked()) << "mode 2 needs level 20";
     EXPECT_EQ(panel->ModeItems[1]->OpenLevel->text(), "20common.level{0}");
     EXPECT_EQ(panel->StratSprite->width(), 117);
+}
+
+// With the package's atlases, each mode button draws its mode's picture, open or greyed.
+TEST_F(CopyMapPanelTest, ModeButtonsDrawTheirModePictures) {
+    engine::DestroyImmediate(engine::Ref<engine::Object>(pad));
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
+    auto t = engine::Template::Load(SourceDir() / "src/features/instance/panels/ui/Pad_CopyMapNew.json");
+    ASSERT_TRUE(t);
+    pad = t->Instantiate();
+    engine::SetAssetResolver(saved);
+    panel = pad->GetComponent<Pad_CopyMapNew>();
+    ASSERT_TRUE(panel);
+    panel->InitUiEvents();
+    panel->ShowPad(true);
+    ASSERT_EQ(panel->ModeItems.size(), 2u);
+    for (const auto& item : panel->ModeItems) {
+        const UISprite* shown = item->locked() ? item->GrayBg.get() : item->Icon.get();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->GetAtlasSprite()) << shown->DumpDetails();
+    }
 }
 
 TEST_F(CopyMapPanelTest, DetailTextsForSweepLevelsAndEntriesLeft) {

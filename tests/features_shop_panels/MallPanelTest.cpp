@@ -207,6 +207,8 @@ TEST_F(MallPanelTest, TemplateBindsWhatThePanelItsCardsAndCouponsRead) {
 // The VIP head's digits and the recharge products' icons are drawn from the mall's atlas for every
 // level the digits can show and for the products the recharge list gives.
 TEST_F(MallPanelTest, VipDigitsAndProductIconsAreInTheMallsAtlas) {
+    Pad_ShoppingMall* pad = Open();
+    ASSERT_TRUE(pad);
     for (int level : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 23, 45, 67, 89}) {
         pad->SetPlayerVipNum(level);
         pad->SetVipNum(level);

@@ -4,6 +4,8 @@
 // trade request's countdown and grids, the recommended bid, the bid rule and the bid window.
 #include <gtest/gtest.h>
 
+#include "../ui/UiTestFixture.h"
+
 #include "ui/UIToolTipBase.h"
 
 #include <memory>
@@ -1034,7 +1036,9 @@ TEST_F(MarketPanel, SubCategoryRowsDrawTheirTableIcons) {
                                "ID,TYPE,SUBTYPE,ITEM_SUBTYPE,CAREER,COND_TYPE,SUBTYPE_ICON\n"
                                "1,1,1,\"100,301\",0,\"1,2\",market_sub_101\n2,1,2,\"100,302\",0,\"1,2\",market_sub_102\n");
     if (Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance()) data->InitData();
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
     Pad_Market& m = Open();
+    engine::SetAssetResolver(saved);
     ASSERT_TRUE(m.CurSelectMarketTitle);
     m.UpdateSmallTitle(m.CurSelectMarketTitle->Config, false);
     size_t shown = 0;

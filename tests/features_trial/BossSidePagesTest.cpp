@@ -4,6 +4,8 @@
 // colour, and the Fuyin page's ticket need and diamonds, element lines and entries left.
 #include <gtest/gtest.h>
 
+#include "../ui/UiTestFixture.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -220,7 +222,10 @@ TEST_F(BossSidePages, ModesUnlockUpToOnePastTheHighestPassedAndChooseByLevel) {
         {"0 stars of another type do not pass", 0, {{30001, 0}}, 60, 1, 1, 0},
         {"a single mode stays one mode when passed", 2, {{22001, 3}}, 60, 1, 1, 0},
     };
+    // The panel as it ships, with the package's atlases: the mode buttons draw from them.
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
     RightLiLian* page = Training();
+    engine::SetAssetResolver(saved);
     ASSERT_NE(page, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

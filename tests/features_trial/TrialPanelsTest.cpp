@@ -3,6 +3,8 @@
 // purchases, the BBT tower's record point and the war letter's button.
 #include <gtest/gtest.h>
 
+#include "../ui/UiTestFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -150,7 +152,11 @@ TEST_F(TrialPanelsTest, EveryTemplateBindsItsWidgets) {
 // Marks and titles the pages show carry their pictures: the achievement row's special mark, and the
 // nine-floor view's chapter sign and its animated title for every chapter of the tower table.
 TEST_F(TrialPanelsTest, TheSpecialMarkAndTheChapterTitlesDrawTheirPictures) {
+    // Both pages as they ship, drawing from the package's atlases.
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
     Ref<Pad_HeroTest> hero = Make<Pad_HeroTest>("Pad_HeroTest");
+    Ref<NineContent> nine = Make<NineContent>("NineContent");
+    engine::SetAssetResolver(saved);
     ASSERT_TRUE(hero && hero->TargetAchivement_ && hero->TargetAchivement_->TempAchivement);
     Ref<engine::Transform> mark = hero->TargetAchivement_->TempAchivement->Jueji;
     ASSERT_TRUE(mark);
@@ -158,7 +164,6 @@ TEST_F(TrialPanelsTest, TheSpecialMarkAndTheChapterTitlesDrawTheirPictures) {
     ASSERT_TRUE(markFace) << "the mark is a picture";
     EXPECT_TRUE(markFace->GetAtlasSprite()) << markFace->DumpDetails();
 
-    Ref<NineContent> nine = Make<NineContent>("NineContent");
     ASSERT_TRUE(nine && nine->Effect && nine->IndexLevel);
     nine->gameObject()->SetActive(true);
     Ref<UISprite> title = nine->Effect->gameObject()->GetComponent<UISprite>();
