@@ -600,6 +600,17 @@ TEST_F(GuideTest, TheKillBannerPictureSlidesInAndFadesWithItsCount) {
     EXPECT_FLOAT_EQ(fading, banner.Num->finalAlpha());
 }
 
+// The leave buttons whose caption no code writes carry their own.
+TEST_F(GuideTest, LeaveButtonsNoCodeCaptionsCarryTheirCaption) {
+    for (const char* path : {"LeaveBtn/Label", "GS_mszc/LeaveBtn/Label", "DigongBoss/LeaveBtn/Label", "ShenjiBoss/LeaveBtn/Label"}) {
+        engine::Ref<engine::Transform> node = guideGo->transform()->Find(path);
+        ASSERT_TRUE(node) << path;
+        engine::Ref<UILabel> caption = node->gameObject()->GetComponent<UILabel>();
+        ASSERT_TRUE(caption) << path;
+        EXPECT_FALSE(caption->text().empty()) << path;
+    }
+}
+
 TEST_F(GuideTest, KillCounterPopupAndBonusNumbers) {
     GS_battleTips& page = *guide->GS_Simple;
     struct Case {
