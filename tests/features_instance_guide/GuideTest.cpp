@@ -600,6 +600,54 @@ TEST_F(GuideTest, TheKillBannerPictureSlidesInAndFadesWithItsCount) {
     EXPECT_FLOAT_EQ(fading, banner.Num->finalAlpha());
 }
 
+// Each later change of an event map goes through its named update operation: a fix of the
+// operation's slot takes the event, and the page's own step does not run.
+TEST_F(GuideTest, EventMapUpdatesGoThroughTheirNamedOperations) {
+    struct Case {
+        uint16_t id;
+        const char* slot;
+    } const bare[] = {
+        {39684, "__Pad_CopyGuide__UpdataRankMsg_Void__Delegate"},
+        {39707, "__Pad_CopyGuide__ShowMultiplayerPvpScore_Void__Delegate"},
+        {39708, "__Pad_CopyGuide__ShowMultiplayerPvpKillDieNum_Void__Delegate"},
+        {39722, "__Pad_CopyGuide__StartShenjiTimeCount_Void__Delegate"},
+    };
+    for (const Case& c : bare) {
+        int ran = 0;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*)>(c.slot, [&](void* self) {
+            EXPECT_EQ(self, guide.get());
+            ++ran;
+        })) << c.slot;
+        CorvEventFrame::MsgBase msg(c.id);
+        guide->ProcessEvent(msg);
+        hotfix::ClearSlot(c.slot);
+        EXPECT_EQ(ran, 1) << c.id;
+    }
+    const Case counted[] = {
+        {39675, "__Pad_CopyGuide__OnSynPlayerCount_Int32_Void__Delegate"},
+        {39682, "__Pad_CopyGuide__UpdataGoddessPoint_Int32_Void__Delegate"},
+        {39683, "__Pad_CopyGuide__UpdataAllGoddessPoint_Int32_Void__Delegate"},
+        {39692, "__Pad_CopyGuide__UpdataDigongBossInfo_Int32_Void__Delegate"},
+        {39720, "__Pad_CopyGuide__UpdateShenjiBossInfo_Int32_Void__Delegate"},
+        {39721, "__Pad_CopyGuide__UpdateShenjiEndTime_Int32_Void__Delegate"},
+    };
+    for (const Case& c : counted) {
+        std::vector<int32_t> seen;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*, int32_t)>(c.slot, [&](void*, int32_t n) { seen.push_back(n); })) << c.slot;
+        MsgOneParam<int32_t> msg(c.id, 42);
+        guide->ProcessEvent(msg);
+        hotfix::ClearSlot(c.slot);
+        EXPECT_EQ(seen, std::vector<int32_t>{42}) << c.id;
+    }
+    const char* hpSlot = "__Pad_CopyGuide__UpDataTeamPlayerHp_Int32_Int32_Void__Delegate";
+    std::vector<std::pair<int32_t, int32_t>> hp;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, int32_t, int32_t)>(hpSlot, [&](void*, int32_t id, int32_t v) { hp.emplace_back(id, v); })));
+    MsgParams<int32_t, int32_t> hpMsg(39709, 7, 300);
+    guide->ProcessEvent(hpMsg);
+    hotfix::ClearSlot(hpSlot);
+    EXPECT_EQ(hp, (std::vector<std::pair<int32_t, int32_t>>{{7, 300}}));
+}
+
 // The leave buttons whose caption no code writes carry their own.
 TEST_F(GuideTest, LeaveButtonsNoCodeCaptionsCarryTheirCaption) {
     for (const char* path : {"LeaveBtn/Label", "GS_mszc/LeaveBtn/Label", "DigongBoss/LeaveBtn/Label", "ShenjiBoss/LeaveBtn/Label"}) {
