@@ -81,6 +81,7 @@
 #include "net/NetworkManager.h"
 #include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/corps_battle.pb.h"
+#include "protocol/proto/hero_trial.pb.h"
 #include "protocol/proto/timed_instance.pb.h"
 #include "ui/GUIManager.h"
 #include "ui/UIUtility.h"
@@ -1050,6 +1051,47 @@ TEST_F(GuideTest, TheMultiplayerDrawAndTheTopHeroTrial) {
     Seconds(17.5f);
     EXPECT_FALSE(end->HeroPanel->gameObject()->activeSelf()) << "the hero page leaves after 15 s";
     EXPECT_EQ(Sent("Com.Message.C_QUIT_MAP"), 1u);
+    InstanceLinks::curHeroId = saved;
+}
+
+// A won hero trial deals its cards face down; untouched for 5 s, the page flips one by itself (free),
+// once; after the answer the cards still down cost constant 1622's value.
+TEST_F(GuideTest, TheHeroCardsFlipOneByThemselvesAfterFiveSecondsThenCostTheConstant) {
+    config_tables_test::Store<T_base_hero>("HeroContainer", "HERO_ID,NAME,FLOOR,NEED_LEVEL,CARD_REWARD\n1,h1,1,1,\"1006,1\"\n");
+    config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1622,30\n");
+    auto saved = InstanceLinks::curHeroId;
+    InstanceLinks::curHeroId = [] { return 1; };
+    endGo->SetActive(true);
+    M::BattleResultMsg won;
+    won.set_iswin(1);
+    GS_CopyEnd_Hero& page = *end->HeroPanel;
+    page.Show(won, engine::Ref<PadBase>(end));
+    ASSERT_EQ(page.CardList.size(), 3u);
+    const auto card = [&](size_t i) {
+        return dynamic_cast<FlogCard*>(dynamic_cast<FlogCardCalls*>(page.CardList[i].get()));
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(card(i));
+        EXPECT_FALSE(card(i)->HaveClick()) << i;
+    }
+    sent.clear();
+    Seconds(3.5f);
+    EXPECT_EQ(Sent("Com.Message.C_GET_HERO_CARDREWARD"), 0u) << "not before 5 s";
+    Seconds(3.0f);
+    ASSERT_EQ(Sent("Com.Message.C_GET_HERO_CARDREWARD"), 1u) << "one card flips by itself";
+    int32_t turned = -1;
+    for (size_t i = 0; i < 3; ++i)
+        if (card(i)->HaveClick()) turned = int32_t(i);
+    ASSERT_GE(turned, 0);
+    M::S_GET_HERO_CARDREWARD answer;
+    answer.set_pos(turned);
+    answer.set_itemid(1006);
+    answer.set_itemnum(1);
+    page.PlayFlogCardEffect(answer);
+    for (size_t i = 0; i < 3; ++i)
+        if (int32_t(i) != turned) EXPECT_EQ(card(i)->CostLab->text(), "30") << "card " << i << " now costs the constant";
+    Seconds(4.0f);
+    EXPECT_EQ(Sent("Com.Message.C_GET_HERO_CARDREWARD"), 1u) << "the automatic flip comes once";
     InstanceLinks::curHeroId = saved;
 }
 
