@@ -14,6 +14,9 @@
 #include "features/boss/ToolBossAttention.h"
 #include "ui/PadDataManager.h"
 #include "ui_tips/TipsFixture.h"
+#include "../ui/UiTestFixture.h"
+#include "engine/object/Objects.h"
+#include "engine/template/Template.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
@@ -62,6 +65,34 @@ TEST_F(BossAttention, BindsItsTemplateNodes) {
     ASSERT_TRUE(attention->FunBtnLab);
     EXPECT_EQ(attention->FunBtnLab->text(), "common.goto");
     EXPECT_FALSE(attention->Bg->activeSelf());
+}
+
+// The notice's buttons and the revive list row's buttons show a picture; the row's go-to button,
+// which the code never captions, carries its own caption.
+TEST_F(BossAttention, TheNoticeAndReviveRowButtonsCanBeSeen) {
+    // The template as it ships, with the package's atlases.
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
+    auto t = engine::Template::Load(tipstest::SourceDir() / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> shipped = t->Instantiate();
+    engine::SetAssetResolver(saved);
+    const auto node = [&](const char* path) {
+        engine::Ref<engine::Transform> n = shipped->transform()->Find(path);
+        return n ? n->gameObject() : engine::Ref<engine::GameObject>();
+    };
+    const char* buttons[] = {"ToolBossAttention/Bg/CloseBtn", "ToolBossAttention/Bg/FunBtn",
+                             "BossReliveList/TempBossItem/GoToBossBtn", "BossReliveList/TempBossItem/ReliveBtn"};
+    for (const char* path : buttons) {
+        engine::Ref<engine::GameObject> button = node(path);
+        ASSERT_TRUE(button) << path;
+        engine::Ref<UISprite> face = button->GetComponent<UISprite>();
+        ASSERT_TRUE(face) << path;
+        EXPECT_TRUE(face->GetAtlasSprite()) << path << ": " << face->DumpDetails();
+    }
+    engine::Ref<UILabel> caption = node("BossReliveList/TempBossItem/GoToBossBtn")->GetComponentInChildren<UILabel>(true);
+    ASSERT_TRUE(caption);
+    EXPECT_FALSE(caption->text().empty());
+    engine::DestroyImmediate(engine::Ref<engine::Object>(shipped));
 }
 
 TEST_F(BossAttention, AnnouncesInTheLastMinuteOncePerWindow) {

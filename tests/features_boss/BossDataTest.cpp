@@ -21,6 +21,8 @@
 #include "config/tables/T_base_world_boss.h"
 #include "config/tables/T_base_zldt.h"
 #include "config_tables/TableFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
@@ -37,6 +39,7 @@
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/world_boss.pb.h"
 #include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
 #include "ui/utility/UIUtilityHost.h"
 
 namespace {
@@ -531,6 +534,18 @@ TEST_F(BossData, DeathTimesAndRevive) {
     EXPECT_EQ(d.BossDeadTime.count(1502), 0u) << "saintesses have no revive time";
     EXPECT_EQ(d.BossDeadTime.size(), 2u);
     EXPECT_EQ(rec.posted, (std::vector<uint16_t>{Pad_BossData::kInitData, Pad_BossData::kUpdateRefreshTime}));
+
+    // After the revive list, the tip manager's world-boss refresh runs: empty itself, a fix fills it.
+    engine::Ref<engine::GameObject> tipsGo = engine::GameObject::Create("tips");
+    UIToolTipManager::SetInstance(tipsGo->AddComponent<UIToolTipManager>().get());
+    const std::string refresh = "__UIToolTipManager__InitWorldBossRefresh_Void__Delegate";
+    int refreshed = 0;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*)>(refresh, [&](void*) { ++refreshed; })));
+    Feed(3009, msg);
+    hotfix::ClearSlot(refresh);
+    UIToolTipManager::SetInstance(nullptr);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
+    EXPECT_EQ(refreshed, 1) << "one death-time list, one refresh";
 }
 
 TEST_F(BossData, DailyRedByDay) {
@@ -547,8 +562,19 @@ TEST_F(BossData, DailyRedByDay) {
         SetNow(2026, 1, c.weekday, 12, 0, 0);
         EXPECT_EQ(data().CheckSingleRed(), c.red) << c.day << " on day " << c.weekday;
     }
+    LoadConfigManager::ResetTables();
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,MODE,TYPE,MIN_LEVEL,TIMES,SHOW,OPEN_DAY,DAY\n20001,1,200,20,2,1,0,\n");
     used = 2;
     EXPECT_FALSE(data().CheckSingleRed()) << "no entries left";
+    // Entries left are the table's less those used, unclamped; a fix of the count decides the red.
+    const T_base_instance& row = LoadConfigManager::InstanceContainer->list.front();
+    EXPECT_EQ(data().GetCount(row), 0);
+    used = 5;
+    EXPECT_EQ(data().GetCount(row), -3);
+    const std::string count = "__Pad_BossData__GetCount_T_base_instance_Int32__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<int32_t(void*, const T_base_instance&)>(count, [](void*, const T_base_instance&) { return 1; })));
+    EXPECT_TRUE(data().CheckSingleRed()) << "the fixed count leaves an entry";
+    hotfix::ClearSlot(count);
 }
 
 TEST_F(BossData, AuctionChainStopsAtAFetchedId) {

@@ -74,6 +74,9 @@ TEST_F(BossRoad, TheFollowedBossIsAnnouncedAndTheAuctionChainFetched) {
     ASSERT_FALSE(notice.empty()) << dumps[0];
     EXPECT_NE(notice.find("石魔"), std::string::npos) << notice;
     EXPECT_NE(notice.find("sprite \"BOSS_shimo\""), std::string::npos) << "the boss's head";
+    // The close button shows its face, drawn from the tip manager's atlas.
+    EXPECT_NE(e2e::Node(notice, "CloseBtn").find("sprite \"btn_close\" atlas=TipsManager_Atlas"), std::string::npos)
+        << notice;
     const int left = Countdown(notice);
     EXPECT_GE(left, 1) << notice;
     EXPECT_LE(left, 60) << notice;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "../ui/UiTestFixture.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -79,6 +81,7 @@
 #include "net/NetworkManager.h"
 #include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/corps_battle.pb.h"
+#include "protocol/proto/hero_trial.pb.h"
 #include "protocol/proto/timed_instance.pb.h"
 #include "ui/GUIManager.h"
 #include "ui/UIUtility.h"
@@ -163,15 +166,17 @@ protected:
                 "10109,1,l,9,3,1,100,3,1,0,\"60,120,x\",,\n"
                 "10102,1,m,1,3,1,100,3,1,10,\"60,120,300\",\"1,1006,2\",\"1,1006,1\"\n");
         config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,QUALITY\n1006,stone,1,2\n2001,sword,6000,1\n");
+        // Both panels as they ship, drawing from the package's atlases.
+        const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
         auto g = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/Pad_CopyGuide.json");
-        ASSERT_TRUE(g);
-        guideGo = g->Instantiate();
+        auto e = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/pad_CopyEnd.json");
+        guideGo = g ? g->Instantiate() : engine::Ref<engine::GameObject>();
+        endGo = e ? e->Instantiate() : engine::Ref<engine::GameObject>();
+        engine::SetAssetResolver(saved);
+        ASSERT_TRUE(g && e);
         guide = guideGo->GetComponent<Pad_CopyGuide>();
         ASSERT_TRUE(guide);
         guideGo->SetActive(true);
-        auto e = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/pad_CopyEnd.json");
-        ASSERT_TRUE(e);
-        endGo = e->Instantiate();
         end = endGo->GetComponent<CopyEndPanel>();
         ASSERT_TRUE(end);
         root = engine::GameObject::Create("UI Root");
@@ -596,6 +601,65 @@ TEST_F(GuideTest, TheKillBannerPictureSlidesInAndFadesWithItsCount) {
     EXPECT_FLOAT_EQ(fading, banner.Num->finalAlpha());
 }
 
+// Each later change of an event map goes through its named update operation: a fix of the
+// operation's slot takes the event, and the page's own step does not run.
+TEST_F(GuideTest, EventMapUpdatesGoThroughTheirNamedOperations) {
+    struct Case {
+        uint16_t id;
+        const char* slot;
+    } const bare[] = {
+        {39684, "__Pad_CopyGuide__UpdataRankMsg_Void__Delegate"},
+        {39707, "__Pad_CopyGuide__ShowMultiplayerPvpScore_Void__Delegate"},
+        {39708, "__Pad_CopyGuide__ShowMultiplayerPvpKillDieNum_Void__Delegate"},
+        {39722, "__Pad_CopyGuide__StartShenjiTimeCount_Void__Delegate"},
+    };
+    for (const Case& c : bare) {
+        int ran = 0;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*)>(c.slot, [&](void* self) {
+            EXPECT_EQ(self, guide.get());
+            ++ran;
+        })) << c.slot;
+        CorvEventFrame::MsgBase msg(c.id);
+        guide->ProcessEvent(msg);
+        hotfix::ClearSlot(c.slot);
+        EXPECT_EQ(ran, 1) << c.id;
+    }
+    const Case counted[] = {
+        {39675, "__Pad_CopyGuide__OnSynPlayerCount_Int32_Void__Delegate"},
+        {39682, "__Pad_CopyGuide__UpdataGoddessPoint_Int32_Void__Delegate"},
+        {39683, "__Pad_CopyGuide__UpdataAllGoddessPoint_Int32_Void__Delegate"},
+        {39692, "__Pad_CopyGuide__UpdataDigongBossInfo_Int32_Void__Delegate"},
+        {39720, "__Pad_CopyGuide__UpdateShenjiBossInfo_Int32_Void__Delegate"},
+        {39721, "__Pad_CopyGuide__UpdateShenjiEndTime_Int32_Void__Delegate"},
+    };
+    for (const Case& c : counted) {
+        std::vector<int32_t> seen;
+        ASSERT_TRUE(hotfix::FillSlot<void(void*, int32_t)>(c.slot, [&](void*, int32_t n) { seen.push_back(n); })) << c.slot;
+        MsgOneParam<int32_t> msg(c.id, 42);
+        guide->ProcessEvent(msg);
+        hotfix::ClearSlot(c.slot);
+        EXPECT_EQ(seen, std::vector<int32_t>{42}) << c.id;
+    }
+    const char* hpSlot = "__Pad_CopyGuide__UpDataTeamPlayerHp_Int32_Int32_Void__Delegate";
+    std::vector<std::pair<int32_t, int32_t>> hp;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, int32_t, int32_t)>(hpSlot, [&](void*, int32_t id, int32_t v) { hp.emplace_back(id, v); })));
+    MsgParams<int32_t, int32_t> hpMsg(39709, 7, 300);
+    guide->ProcessEvent(hpMsg);
+    hotfix::ClearSlot(hpSlot);
+    EXPECT_EQ(hp, (std::vector<std::pair<int32_t, int32_t>>{{7, 300}}));
+}
+
+// The leave buttons whose caption no code writes carry their own.
+TEST_F(GuideTest, LeaveButtonsNoCodeCaptionsCarryTheirCaption) {
+    for (const char* path : {"LeaveBtn/Label", "GS_mszc/LeaveBtn/Label", "DigongBoss/LeaveBtn/Label", "ShenjiBoss/LeaveBtn/Label"}) {
+        engine::Ref<engine::Transform> node = guideGo->transform()->Find(path);
+        ASSERT_TRUE(node) << path;
+        engine::Ref<UILabel> caption = node->gameObject()->GetComponent<UILabel>();
+        ASSERT_TRUE(caption) << path;
+        EXPECT_FALSE(caption->text().empty()) << path;
+    }
+}
+
 TEST_F(GuideTest, KillCounterPopupAndBonusNumbers) {
     GS_battleTips& page = *guide->GS_Simple;
     struct Case {
@@ -610,6 +674,12 @@ TEST_F(GuideTest, KillCounterPopupAndBonusNumbers) {
         if (c.hundreds) EXPECT_EQ(page.KillmonSp[0]->spriteName(), c.h);
         EXPECT_EQ(page.KillmonSp[1]->spriteName(), c.t) << c.n;
         EXPECT_EQ(page.KillmonSp[2]->spriteName(), c.u) << c.n;
+    }
+    // Every digit the counter can show is drawn from its atlas.
+    for (int32_t n : {5, 46, 789, 900, 123}) {
+        page.SetSkillMonSp(n);
+        for (const auto& digit : page.KillmonSp)
+            if (digit->gameObject()->activeSelf()) EXPECT_TRUE(digit->GetAtlasSprite()) << n << ": " << digit->DumpDetails();
     }
     EXPECT_EQ(page.linkstring(25), "(j2)(j5)(jb)");
     M::S_SYN_INSTANCE_EFFECT buff;
@@ -740,6 +810,16 @@ TEST_F(GuideTest, TheCorpsRankingRowsAlternateTheirBackgrounds) {
     std::vector<std::string> bgs;
     for (const auto& item : page.rank_items) bgs.push_back(item->Bg->spriteName());
     EXPECT_EQ(bgs, (std::vector<std::string>{"底条浅（细）", "底条深（细）", "底条浅（细）"}));
+    // A row's guild or war band logo is drawn from the page's atlas.
+    config_tables_test::Store<T_base_general>("generalContainer",
+                                              "KEY,VALUE\ngicon_1,帮徽1\ngicon_3,帮徽3\nticon_2,战队徽2\n");
+    const char* logos[] = {"gicon_1", "gicon_3", "ticon_2"};
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].set_guildlogo(logos[i]);
+    page.ShowRankItemWindow(ptrs);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const UISprite& icon = *page.rank_items[i]->GuildIcon;
+        EXPECT_TRUE(icon.GetAtlasSprite()) << logos[i] << ": " << icon.DumpDetails();
+    }
 }
 
 // The corps end page fills only from a ranking that has arrived: before one, it keeps what it shows.
@@ -974,6 +1054,47 @@ TEST_F(GuideTest, TheMultiplayerDrawAndTheTopHeroTrial) {
     InstanceLinks::curHeroId = saved;
 }
 
+// A won hero trial deals its cards face down; untouched for 5 s, the page flips one by itself (free),
+// once; after the answer the cards still down cost constant 1622's value.
+TEST_F(GuideTest, TheHeroCardsFlipOneByThemselvesAfterFiveSecondsThenCostTheConstant) {
+    config_tables_test::Store<T_base_hero>("HeroContainer", "HERO_ID,NAME,FLOOR,NEED_LEVEL,CARD_REWARD\n1,h1,1,1,\"1006,1\"\n");
+    config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1622,30\n");
+    auto saved = InstanceLinks::curHeroId;
+    InstanceLinks::curHeroId = [] { return 1; };
+    endGo->SetActive(true);
+    M::BattleResultMsg won;
+    won.set_iswin(1);
+    GS_CopyEnd_Hero& page = *end->HeroPanel;
+    page.Show(won, engine::Ref<PadBase>(end));
+    ASSERT_EQ(page.CardList.size(), 3u);
+    const auto card = [&](size_t i) {
+        return dynamic_cast<FlogCard*>(dynamic_cast<FlogCardCalls*>(page.CardList[i].get()));
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(card(i));
+        EXPECT_FALSE(card(i)->HaveClick()) << i;
+    }
+    sent.clear();
+    Seconds(3.5f);
+    EXPECT_EQ(Sent("Com.Message.C_GET_HERO_CARDREWARD"), 0u) << "not before 5 s";
+    Seconds(3.0f);
+    ASSERT_EQ(Sent("Com.Message.C_GET_HERO_CARDREWARD"), 1u) << "one card flips by itself";
+    int32_t turned = -1;
+    for (size_t i = 0; i < 3; ++i)
+        if (card(i)->HaveClick()) turned = int32_t(i);
+    ASSERT_GE(turned, 0);
+    M::S_GET_HERO_CARDREWARD answer;
+    answer.set_pos(turned);
+    answer.set_itemid(1006);
+    answer.set_itemnum(1);
+    page.PlayFlogCardEffect(answer);
+    for (size_t i = 0; i < 3; ++i)
+        if (int32_t(i) != turned) EXPECT_EQ(card(i)->CostLab->text(), "30") << "card " << i << " now costs the constant";
+    Seconds(4.0f);
+    EXPECT_EQ(Sent("Com.Message.C_GET_HERO_CARDREWARD"), 1u) << "the automatic flip comes once";
+    InstanceLinks::curHeroId = saved;
+}
+
 // --- entries on event maps, the career trial, matched results ---
 
 // The Digong entry while the main screen still loads: nothing until the load is over, and a
@@ -1039,6 +1160,12 @@ TEST_F(GuideTest, TheCareerTrialSwitchesToTheLastCareerThenAlternates) {
     skills->TransferExperienceSkillDic.Clear();
     EXPECT_EQ(shown, (std::vector<std::string>{"padTransfer.zzCarrerFeatures_3232", "padTransfer.zzCarrerFeatures_2121",
                                                "padTransfer.zzCarrerFeatures_3232"}));
+    // A career without a transfer row names no costume: the one worn keeps its id.
+    skills->TransferExperienceSkillDic.Set(21, {61001});
+    page.taskbuffid = 77;
+    page.OnChangeTransferSkillBtnClick();
+    skills->TransferExperienceSkillDic.Clear();
+    EXPECT_EQ(page.taskbuffid, 77);
 }
 
 // Leaving the career trial within its first second switches no career: the page's own timer finds

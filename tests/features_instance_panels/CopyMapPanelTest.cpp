@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../ui/RecordPointSpy.h"
+#include "../ui/UiTestFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include "config/tables/T_base_common_num_price.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_team_aim.h"
+#include "config/tables/T_base_team_src.h"
 #include "common/RewardCell.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "items/GuiBagItem.h"
@@ -130,6 +133,26 @@ TEST_F(CopyMapPanelTest, ModesOpenUpToOneBeyondTheHighestClearedOne) {
     EXPECT_TRUE(panel->ModeItems[1]->locked()) << "mode 2 needs level 20";
     EXPECT_EQ(panel->ModeItems[1]->OpenLevel->text(), "20common.level{0}");
     EXPECT_EQ(panel->StratSprite->width(), 117);
+}
+
+// With the package's atlases, each mode button draws its mode's picture, open or greyed.
+TEST_F(CopyMapPanelTest, ModeButtonsDrawTheirModePictures) {
+    engine::DestroyImmediate(engine::Ref<engine::Object>(pad));
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
+    auto t = engine::Template::Load(SourceDir() / "src/features/instance/panels/ui/Pad_CopyMapNew.json");
+    ASSERT_TRUE(t);
+    pad = t->Instantiate();
+    engine::SetAssetResolver(saved);
+    panel = pad->GetComponent<Pad_CopyMapNew>();
+    ASSERT_TRUE(panel);
+    panel->InitUiEvents();
+    panel->ShowPad(true);
+    ASSERT_EQ(panel->ModeItems.size(), 2u);
+    for (const auto& item : panel->ModeItems) {
+        const UISprite* shown = item->locked() ? item->GrayBg.get() : item->Icon.get();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->GetAtlasSprite()) << shown->DumpDetails();
+    }
 }
 
 TEST_F(CopyMapPanelTest, DetailTextsForSweepLevelsAndEntriesLeft) {
@@ -388,6 +411,37 @@ TEST_F(CopyMapPanelTest, ScriptQueriesAndLeavingTheTeam) {
     PadHost::Linkfun = savedLink;
     EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_LEAVE_TEAM "})) << "flag 0";
     EXPECT_EQ(links, (std::vector<std::string>{"openui_padteam_7"}));
+}
+
+// The team button: without a team the panel opens at this instance's target; taking the target
+// for a led team sends its level range and opens the team panel.
+TEST_F(CopyMapPanelTest, TheTeamButtonOpensAtTheTargetAndTakingItSendsItsLevels) {
+    config_tables_test::Store<T_base_team_aim>("teamAimContainer", "INSTANCE,SRC_ID\n10101,7\n");
+    config_tables_test::Store<T_base_team_src>("TeamSrcContainer",
+                                               "SRC_ID,TYPE,LEVEL_AREA,LEVEL,SRC_NAME,TYPE_NAME\n7,1,\"20,0,0,80\",20,a,b\n"
+                                               "8,1,\"20,0\",20,a,b\n");
+    panel->ShowPad(true);
+    ASSERT_EQ(panel->_curnInstanceId, 10101);
+    std::vector<std::string> links;
+    const auto savedLink = PadHost::Linkfun;
+    PadHost::Linkfun = [&](const std::string& link, PadConst::OpenUiType) { links.push_back(link); };
+    sent.clear();
+    panel->OnClickOpenTeam();
+    EXPECT_EQ(panel->_srcid, 7);
+    EXPECT_EQ(links, (std::vector<std::string>{"openui_padteam_7"}));
+    EXPECT_TRUE(sent.empty());
+    links.clear();
+    panel->_changeyes();
+    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_CHANGE_TEAM_INFO srcID: 7 minLevel: 20 maxLevel: 80"}))
+        << "the first and the fourth level of the range";
+    EXPECT_EQ(links, (std::vector<std::string>{"openui_padteam"}));
+    sent.clear();
+    links.clear();
+    panel->_srcid = 8;
+    panel->_changeyes();
+    EXPECT_TRUE(sent.empty()) << "a range of fewer than four levels sends nothing";
+    EXPECT_TRUE(links.empty());
+    PadHost::Linkfun = savedLink;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "common/TimerManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_item.h"
+#include "config/DataBaseRecords.h"
 #include "config/tables/T_base_shop.h"
 #include "config_tables/TableFixture.h"
 #include "core/data/GameDataManager.h"
@@ -201,6 +202,26 @@ TEST_F(MallPanelTest, TemplateBindsWhatThePanelItsCardsAndCouponsRead) {
     EXPECT_EQ(pad->needCallBackUrl, "openui_shop");
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().name, "C_SHOP_BUY_LOG");
+}
+
+// The VIP head's digits and the recharge products' icons are drawn from the mall's atlas for every
+// level the digits can show and for the products the recharge list gives.
+TEST_F(MallPanelTest, VipDigitsAndProductIconsAreInTheMallsAtlas) {
+    Pad_ShoppingMall* pad = Open();
+    ASSERT_TRUE(pad);
+    for (int level : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 23, 45, 67, 89}) {
+        pad->SetPlayerVipNum(level);
+        pad->SetVipNum(level);
+        for (const auto* digit : {pad->playerVipNum1.get(), pad->playerVipNum2.get(), pad->VipNum1.get(), pad->VipNum2.get()})
+            if (digit && digit->gameObject()->activeSelf()) EXPECT_TRUE(digit->GetAtlasSprite()) << level << ": " << digit->DumpDetails();
+    }
+    ChargeItem product(pad->tempChargeItem);
+    ASSERT_TRUE(product.Icon);
+    Rechargeinfo info;
+    for (int index : {0, 1, 2}) {
+        product.SetInfo(info, index);
+        EXPECT_TRUE(product.Icon->GetAtlasSprite()) << index << ": " << product.Icon->DumpDetails();
+    }
 }
 
 TEST_F(MallPanelTest, CardsShowTheListPriceAndTheLimitLeftWhichBoundsTheQuantity) {

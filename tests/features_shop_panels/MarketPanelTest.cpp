@@ -4,6 +4,8 @@
 // trade request's countdown and grids, the recommended bid, the bid rule and the bid window.
 #include <gtest/gtest.h>
 
+#include "../ui/UiTestFixture.h"
+
 #include "ui/UIToolTipBase.h"
 
 #include <memory>
@@ -1026,6 +1028,27 @@ TEST_F(MarketPanel, AFixGivesTheFrameUpdateAndTheBuyCancelTheirWork) {
     rt.Frames(1);
     EXPECT_EQ(calls, std::vector<std::string>{"cancel fix"}) << "the cancel's slot ran and nothing was bought";
     EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeSelf());
+}
+
+// A sub-category row shows its table icon, drawn from the common atlas at the icon's own size.
+TEST_F(MarketPanel, SubCategoryRowsDrawTheirTableIcons) {
+    Store<T_base_trade_market>("TradeMarketContainer",
+                               "ID,TYPE,SUBTYPE,ITEM_SUBTYPE,CAREER,COND_TYPE,SUBTYPE_ICON\n"
+                               "1,1,1,\"100,301\",0,\"1,2\",market_sub_101\n2,1,2,\"100,302\",0,\"1,2\",market_sub_102\n");
+    if (Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance()) data->InitData();
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
+    Pad_Market& m = Open();
+    engine::SetAssetResolver(saved);
+    ASSERT_TRUE(m.CurSelectMarketTitle);
+    m.UpdateSmallTitle(m.CurSelectMarketTitle->Config, false);
+    size_t shown = 0;
+    for (const Pad_Market::MarketTitleSamll& row : m.SmallTitleList) {
+        if (!row.go || !row.go->activeSelf()) continue;
+        ++shown;
+        ASSERT_TRUE(row.Icon);
+        EXPECT_TRUE(row.Icon->GetAtlasSprite()) << row.Icon->DumpDetails();
+    }
+    EXPECT_EQ(shown, 2u);
 }
 
 // Three frames after the sub-categories are refilled, their scroll view is back at its start.

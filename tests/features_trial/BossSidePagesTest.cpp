@@ -4,6 +4,8 @@
 // colour, and the Fuyin page's ticket need and diamonds, element lines and entries left.
 #include <gtest/gtest.h>
 
+#include "../ui/UiTestFixture.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -220,7 +222,10 @@ TEST_F(BossSidePages, ModesUnlockUpToOnePastTheHighestPassedAndChooseByLevel) {
         {"0 stars of another type do not pass", 0, {{30001, 0}}, 60, 1, 1, 0},
         {"a single mode stays one mode when passed", 2, {{22001, 3}}, 60, 1, 1, 0},
     };
+    // The panel as it ships, with the package's atlases: the mode buttons draw from them.
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
     RightLiLian* page = Training();
+    engine::SetAssetResolver(saved);
     ASSERT_NE(page, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,7 +237,14 @@ TEST_F(BossSidePages, ModesUnlockUpToOnePastTheHighestPassedAndChooseByLevel) {
         ASSERT_EQ(page->cardList.size(), 3u) << "one card per shown type";
         EXPECT_EQ(page->_mode, c.chosen);
         int unlocked = 0;
-        for (size_t k = 0; k < size_t(page->_MaxMode); ++k) unlocked += page->ModeItems[k]->locked() ? 0 : 1;
+        for (size_t k = 0; k < size_t(page->_MaxMode); ++k) {
+            const CopyModeItem& item = *page->ModeItems[k];
+            unlocked += item.locked() ? 0 : 1;
+            // Open or greyed, the mode button draws its mode's picture.
+            const UISprite* shown = item.locked() ? item.GrayBg.get() : item.Icon.get();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->GetAtlasSprite()) << shown->DumpDetails();
+        }
         EXPECT_EQ(unlocked, c.unlocked);
         // The chosen mode's stars; the toolkit keeps a widget at least 2 wide.
         if (c.card == 0) EXPECT_EQ(page->StratSprite->width(), std::max(2, c.starWidth));

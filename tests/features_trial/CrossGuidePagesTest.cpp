@@ -270,4 +270,21 @@ TEST_F(CrossGuidePages, WithoutTheBossActivityNoTimesAndAClickDoesNothing) {
     EXPECT_EQ(TempCrossBoss::RoomMap(0), 0);
 }
 
+// The entry-closing constant only bounds the entry notice: an activity without it still has its clock.
+TEST_F(CrossGuidePages, TheBossActivityWithoutItsEntryConstantStillRunsItsClock) {
+    Store<T_base_daily_activity>("DailyActivityContainer",
+                                 "ACTIVITY_ID,START_HOUR,START_MIN,END_HOUR,END_MIN,MAP_ID_MULT\n93,0,0,23,30,\"9101,1\"\n");
+    auto* boss = Take<GS_CrossBoss>("GS_CrossBoss");
+    ASSERT_NE(boss, nullptr);
+    engine::LogCapture cap;
+    page->SetActive(true);
+    boss->Update();
+    EXPECT_EQ(boss->_activeLast, (23 * 60 + 30) * 60);
+    EXPECT_EQ(boss->_enterCloseTime, 0);
+    EXPECT_NE(Text(boss->TimeLab), "00:00") << "the clock counts down to the activity's end";
+    bool logged = false;
+    for (auto& l : cap.Lines()) logged |= l.message.find("constant 2412 is missing") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 }  // namespace

@@ -32,7 +32,10 @@
 #include "../ui/ShippedDialogTip.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
+#include "hotfix/FillSlot.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UIProgressBar.h"
 
 namespace {
@@ -174,6 +177,42 @@ TEST_F(FuyinLandPage, RowsFollowTheLandAndTheWalkOnStopsAtItsLastRow) {
     // An unknown land leaves the rows as they were.
     page->Show(true, 7, int32_t(kLandNowS) + 3000);
     EXPECT_EQ(page->_bossList[0]->Config->SCENE_MONSTER_ID, 1611);
+}
+
+// A finger on a boss row's name or state line taps that row: its click area lies over its texts.
+TEST_F(FuyinLandPage, AFingerOnARowsTextsWalksToThatRowsBoss) {
+    Rate(30);
+    UICamera::ResetInputState();
+    Ref<engine::GameObject> uiRoot = engine::GameObject::Create("UI Root");
+    uiRoot->AddComponent<UIRoot>();
+    Ref<engine::GameObject> camera = engine::GameObject::Create("Camera", uiRoot->transform());
+    camera->AddComponent<UICamera>();
+    GS_FuyinJindi* page = Page();
+    ASSERT_NE(page, nullptr);
+    root->transform()->SetParent(camera->transform(), false);
+    page->Show(true, 1, int32_t(kLandNowS) + 3000);
+    Frame();
+    ASSERT_EQ(page->_filledRows, 2u);
+    const std::string slot = "__TempZldtBoss__OnClickBoss_GameObject_Void__Delegate";
+    std::vector<void*> tapped;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, Ref<engine::GameObject>)>(
+        slot, [&](void* self, Ref<engine::GameObject>) { tapped.push_back(self); })));
+    std::vector<void*> expected;
+    for (size_t i = 0; i < page->_filledRows; ++i) {
+        TempZldtBoss* row = page->_bossList[i].get();
+        for (const Ref<UILabel>& text : {row->Name, row->TimeLab}) {
+            const engine::Vector2 at = UICamera::AimPointOf(text->gameObject());
+            EXPECT_EQ(UICamera::ObjectAt(at), row->Bg) << "row " << i << " " << text->gameObject()->name();
+            UICamera::Tap(at);
+            rt.Frames(2);
+            expected.push_back(row);
+        }
+    }
+    hotfix::ClearSlot(slot);
+    EXPECT_EQ(tapped, expected) << "each tap reaches the row it lands on";
+    UICamera::ResetInputState();
+    root->transform()->SetParent(Ref<engine::Transform>(), false);
+    engine::DestroyImmediate(Ref<engine::Object>(uiRoot));
 }
 
 TEST_F(FuyinLandPage, BuyingTimeCountsAndPricesTheMissingItems) {

@@ -28,6 +28,7 @@
 #include "features/trial/views/GS_BaBieEnd.h"
 #include "features/trial/views/GS_Tower.h"
 #include "features/trial/views/GS_Tower_End.h"
+#include "hotfix/FillSlot.h"
 #include "features_trial/TrialFixture.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
@@ -451,6 +452,29 @@ TEST_F(EndPagesTest, TowerNextFloorIsMarkedInTheLevelData) {
         engine::DestroyImmediate(Ref<engine::Object>(go));
     }
     GameDataManager::levelData = saved;
+}
+
+// The drop order is a comparison, negative when the first goes first: higher quality leads, an
+// unknown item counts as quality 0; a fix written as such a comparison reorders the drops.
+TEST_F(EndPagesTest, TowerDropsCompareByQuality) {
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,QUALITY\n500,1000,1\n600,1000,3\n");
+    const auto drop = [](int32_t id) {
+        Com::Message::DropDetailMsg d;
+        d.set_id(id);
+        return d;
+    };
+    struct Case {
+        int32_t a, b, order;
+    } const cases[] = {{600, 500, -1}, {500, 600, 1}, {500, 500, 0}, {500, 42, -1}, {42, 43, 0}};
+    for (const Case& c : cases) EXPECT_EQ(GS_Tower_End::SortItemData(drop(c.a), drop(c.b)), c.order) << c.a << " vs " << c.b;
+
+    const std::string slot = "__GS_Tower_End__SortItemData_DropDetailMsg_DropDetailMsg_Int32__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<int32_t(void*, const Com::Message::DropDetailMsg*, const Com::Message::DropDetailMsg*)>(
+        slot, [](void*, const Com::Message::DropDetailMsg* a, const Com::Message::DropDetailMsg* b) {
+            return a->id() < b->id() ? -1 : a->id() > b->id() ? 1 : 0;
+        })));
+    EXPECT_EQ(GS_Tower_End::SortItemData(drop(600), drop(500)), 1) << "the fix's order: lower ids first";
+    hotfix::ClearSlot(slot);
 }
 
 TEST_F(EndPagesTest, BbtSettlementMergesTheFloorsRewardsByItem) {

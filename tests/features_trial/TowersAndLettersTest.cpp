@@ -1,6 +1,8 @@
 // The challenge tower's record, the BBT tower's data and the war letters over small tables.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "config/tables/T_base_challenge.h"
@@ -18,6 +20,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
 #include "features_trial/TrialFixture.h"
+#include "hotfix/FillSlot.h"
 #include "protocol/proto/map_records.pb.h"
 
 namespace trialtest {
@@ -210,6 +213,33 @@ TEST_F(LetterTest, TheDueLetterFollowsTheHighestReportedChallenge) {
     role.level = 40;
     EXPECT_TRUE(letters->CanEnterOpen());
     EXPECT_EQ(letters->GetCanEnterWarLetterInstance(33), nullptr);
+}
+
+// A fix written against the last letter's record (a key and a value) decides which letter is due.
+TEST_F(LetterTest, AFixOfTheLastLetterRecordChoosesTheDueLetter) {
+    Finished({{1001, 2}});
+    const std::optional<Com::Message::IntIntMapMsg> last = letters->GetLastWarLetter();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->key(), 1001);
+    EXPECT_EQ(last->value(), 2);
+    const std::string slot = "__Pad_WarLetterData__GetLastWarLetter_IntIntMapMsg__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<std::optional<Com::Message::IntIntMapMsg>(void*)>(slot, [](void*) {
+        Com::Message::IntIntMapMsg fixed;
+        fixed.set_key(1002);
+        fixed.set_value(2);
+        return std::optional<Com::Message::IntIntMapMsg>(fixed);
+    })));
+    EXPECT_EQ(Due(), 1003) << "the fix reports 1002 claimed";
+    hotfix::ClearSlot(slot);
+    EXPECT_EQ(Due(), 1002);
+    const std::string next = "__Pad_WarLetterData__GetNextShowInfo_IntIntMapMsg_List_T_base_challenge__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<const T_base_challenge*(void*, const std::optional<Com::Message::IntIntMapMsg>&,
+                                                          const std::vector<T_base_challenge>&)>(
+        next, [](void*, const std::optional<Com::Message::IntIntMapMsg>&, const std::vector<T_base_challenge>& rows) {
+            return &rows.back();
+        })));
+    EXPECT_EQ(Due(), 1003) << "the fix picks the last row";
+    hotfix::ClearSlot(next);
 }
 
 TEST_F(LetterTest, AReportUpdatesInPlaceOrAppendsAndTypeTwoClosesThePanel) {

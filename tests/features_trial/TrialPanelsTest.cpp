@@ -3,6 +3,8 @@
 // purchases, the BBT tower's record point and the war letter's button.
 #include <gtest/gtest.h>
 
+#include "../ui/UiTestFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/bag/BagPacks.h"
+#include "features/instance/panels/tempAchivement.h"
 #include "features/instance/LevelData.h"
 #include "features/role/RoleInfo.h"
 #include "features/trial/Pad_BaBieTaData.h"
@@ -56,6 +59,7 @@
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UISpriteAnimation.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -143,6 +147,34 @@ TEST_F(TrialPanelsTest, EveryTemplateBindsItsWidgets) {
     EXPECT_EQ(nine->CarAnnMax->text(), "3/9层");
     nine->SetTowerTileInfo({7, 8, 9}, 0);
     EXPECT_EQ(nine->ModelTrans->transform()->parent().get(), nine->HideTransform->transform().get());
+}
+
+// Marks and titles the pages show carry their pictures: the achievement row's special mark, and the
+// nine-floor view's chapter sign and its animated title for every chapter of the tower table.
+TEST_F(TrialPanelsTest, TheSpecialMarkAndTheChapterTitlesDrawTheirPictures) {
+    // Both pages as they ship, drawing from the package's atlases.
+    const engine::AssetResolver saved = uitest::ResolveShippedAtlases();
+    Ref<Pad_HeroTest> hero = Make<Pad_HeroTest>("Pad_HeroTest");
+    Ref<NineContent> nine = Make<NineContent>("NineContent");
+    engine::SetAssetResolver(saved);
+    ASSERT_TRUE(hero && hero->TargetAchivement_ && hero->TargetAchivement_->TempAchivement);
+    Ref<engine::Transform> mark = hero->TargetAchivement_->TempAchivement->Jueji;
+    ASSERT_TRUE(mark);
+    Ref<UISprite> markFace = mark->gameObject()->GetComponent<UISprite>();
+    ASSERT_TRUE(markFace) << "the mark is a picture";
+    EXPECT_TRUE(markFace->GetAtlasSprite()) << markFace->DumpDetails();
+
+    ASSERT_TRUE(nine && nine->Effect && nine->IndexLevel);
+    nine->gameObject()->SetActive(true);
+    Ref<UISprite> title = nine->Effect->gameObject()->GetComponent<UISprite>();
+    ASSERT_TRUE(title);
+    for (int chapter : {1, 2}) {
+        nine->SetChapter(chapter);
+        rt.Frames(3, 0.1f);
+        EXPECT_TRUE(nine->IndexLevel->GetAtlasSprite()) << chapter << ": " << nine->IndexLevel->DumpDetails();
+        EXPECT_EQ(title->spriteName().rfind("第" + std::to_string(chapter) + "重天_", 0), 0u) << title->DumpDetails();
+        EXPECT_TRUE(title->GetAtlasSprite()) << chapter << ": " << title->DumpDetails();
+    }
 }
 
 // The letter's words drop in one after another the first time it opens: each word picture grows

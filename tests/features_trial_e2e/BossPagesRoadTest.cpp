@@ -86,6 +86,9 @@ TEST_F(BossPagesRoad, TrainingCardEnteredAndFuyinFloorEntered) {
         const std::string text = Node(Node(land, row), "TimeLab");
         EXPECT_NE(text.find("[198F4E]"), std::string::npos) << row << ": " << land;
         EXPECT_NE(text.find("已刷新"), std::string::npos) << row << ": " << land;
+        // A finger finds each row's click area where the row shows.
+        const std::string bg = std::string("UI Root/Pad_CopyGuide/GS_FuyinJindi/Info/TogGo1/BossSv/BossGrid/") + row + "/Bg";
+        EXPECT_EQ(e2e::Aims(err, bg), std::vector<std::string>{"reached"}) << row;
     }
 }
 

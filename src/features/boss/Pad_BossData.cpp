@@ -450,20 +450,25 @@ bool Pad_BossData::CheckSingleRed() {
     const int64_t openDay = (serverMs + 86399) / 86400;
     const std::string weekday = std::to_string(TimerManager::Main().GetServerTime().DayOfWeek() + 1);
     const int32_t level = BossLinks::Role().level;
-    const auto& used = BossLinks::links().GetTimesToType;
     // Types 200..299, each counted once.
     std::array<bool, 100> typeDone{};
     for (const T_base_instance& row : table->list) {
         if (row.TYPE < 200 || row.TYPE > 299 || typeDone[size_t(row.TYPE - 200)]) continue;
         if (row.SHOW != 1 || row.MODE != 1 || openDay < row.OPEN_DAY) continue;
         if (row.MIN_LEVEL >= 0 && level < row.MIN_LEVEL) continue;
-        const int32_t times = used ? used(row.TYPE) : 0;
-        if (row.TIMES - std::max(times, 0) <= 0) continue;
+        if (GetCount(row) <= 0) continue;
         if (!DayAllowed(row.DAY, weekday)) continue;
         typeDone[size_t(row.TYPE - 200)] = true;
         RiChangRed = true;
     }
     return RiChangRed;
+}
+
+int32_t Pad_BossData::GetCount(const T_base_instance& row) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_BossData__GetCount_T_base_instance_Int32__Delegate", this, row);
+    // Bought and extra entries do not count here: only the table's entries less those used.
+    const auto& used = BossLinks::links().GetTimesToType;
+    return row.TIMES - (used ? used(row.TYPE) : 0);
 }
 
 void Pad_BossData::UpdateRefreshTime(const Com::Message::S_MONSTER_DEAD_TIME& msg) {
@@ -478,8 +483,10 @@ void Pad_BossData::UpdateRefreshTime(const Com::Message::S_MONSTER_DEAD_TIME& ms
     }
     PostUi(kInitData);
     PostUi(kUpdateRefreshTime);
-    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
         if (auto* list = dynamic_cast<BossReliveListCalls*>(tips->BossReliveList.get())) list->UpdateBossReliveList();
+        tips->InitWorldBossRefresh();
+    }
 }
 
 int32_t Pad_BossData::GetNextTimePoint(int32_t zldtid, bool& inact) {

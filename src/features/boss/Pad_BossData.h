@@ -32,6 +32,7 @@ class S_MONSTER_DEAD_TIME;
 }  // namespace Com::Message
 struct T_base_scene_monster;
 struct T_base_zldt;
+struct T_base_instance;
 struct T_base_world_boss;
 
 // Which collection a boss list entry came from.
@@ -154,6 +155,8 @@ public:
     bool ShowBuyDigongNum();
     bool ShowShenjiBossLimit();
     bool CheckSingleRed() override;
+    // A daily instance's entries left: its table entries less those used of its type.
+    int32_t GetCount(const T_base_instance& row) const;
 
     // Seconds until the boss of the row revives (never negative): bosses of show types 1, 3
     // and 5 at the day's refresh points ("hour,minute;hour,minute", server local time),

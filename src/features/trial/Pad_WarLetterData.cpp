@@ -120,22 +120,26 @@ void Pad_WarLetterData::InitFinishIds(const google::protobuf::RepeatedPtrField<C
     for (const auto& e : msgs) _finishWarLetterIds->emplace_back(e.key(), e.value());
 }
 
-std::optional<std::pair<int32_t, int32_t>> Pad_WarLetterData::GetLastWarLetter() {
-    using Result = std::optional<std::pair<int32_t, int32_t>>;
-    CORV_HOTFIX_HOOK(Result, "__Pad_WarLetterData__GetLastWarLetter_Int32__Delegate", this);
+std::optional<Com::Message::IntIntMapMsg> Pad_WarLetterData::GetLastWarLetter() {
+    using Result = std::optional<Com::Message::IntIntMapMsg>;
+    CORV_HOTFIX_HOOK(Result, "__Pad_WarLetterData__GetLastWarLetter_IntIntMapMsg__Delegate", this);
     if (!_finishWarLetterIds || _finishWarLetterIds->empty()) return std::nullopt;
     std::stable_sort(_finishWarLetterIds->begin(), _finishWarLetterIds->end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    return _finishWarLetterIds->back();
+    Com::Message::IntIntMapMsg last;
+    last.set_key(_finishWarLetterIds->back().first);
+    last.set_value(_finishWarLetterIds->back().second);
+    return last;
 }
 
-const T_base_challenge* Pad_WarLetterData::GetNextShowInfo(const std::optional<std::pair<int32_t, int32_t>>& last,
+const T_base_challenge* Pad_WarLetterData::GetNextShowInfo(const std::optional<Com::Message::IntIntMapMsg>& last,
                                                            const std::vector<T_base_challenge>& rows) {
-    CORV_HOTFIX_HOOK(const T_base_challenge*, "__Pad_WarLetterData__GetNextShowInfo_Int32_List_Object__Delegate",
-                     nullptr, last, rows);
+    CORV_HOTFIX_HOOK(const T_base_challenge*,
+                     "__Pad_WarLetterData__GetNextShowInfo_IntIntMapMsg_List_T_base_challenge__Delegate", nullptr, last,
+                     rows);
     if (!last) return rows.empty() ? nullptr : &rows.front();
     for (const T_base_challenge& row : rows)
-        if (last->second == kClaimed ? row.ID > last->first : row.ID == last->first) return &row;
+        if (last->value() == kClaimed ? row.ID > last->key() : row.ID == last->key()) return &row;
     return nullptr;
 }
 

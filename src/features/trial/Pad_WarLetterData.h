@@ -93,8 +93,8 @@ public:
     // The due letter when its show conditions hold; null otherwise.
     const WarLetter* GetWarLetterData();
     // The reported challenge with the highest id (sorts the list by id).
-    std::optional<std::pair<int32_t, int32_t>> GetLastWarLetter();
-    static const T_base_challenge* GetNextShowInfo(const std::optional<std::pair<int32_t, int32_t>>& last,
+    std::optional<Com::Message::IntIntMapMsg> GetLastWarLetter();
+    static const T_base_challenge* GetNextShowInfo(const std::optional<Com::Message::IntIntMapMsg>& last,
                                                    const std::vector<T_base_challenge>& rows);
     // Posts the letter of the last check as GetAwdRes.
     void SendAwdMsg();

@@ -581,7 +581,9 @@ void GS_battleTips::OnChangeTransferSkillBtnClick() {
         if (const auto* branches = transfer->NotSelectTransferData())
             if (const auto* levels = branches->Find(career))
                 if (const auto* r = levels->Find(1)) row = *r;
-    RemoveTaskBuff();
+    // The old costume comes off; its id stays until a transfer row names the next one.
+    if (taskbuffid != 0)
+        if (BuffMgr* buffs = PlayerBuffs()) buffs->RemoveBuff(taskbuffid);
     if (row) {
         const std::vector<std::string> ids = config::SplitKeep(row->TASKCHANGECLOTH, ',');
         const RoleInfo* role = TipsRole();

@@ -196,8 +196,7 @@ constexpr DispatchRow kRows[] = {
          if (auto* p = CallsOf<GS_CrossSingleCalls>(g.GS_CrossSingle, "cross-server single")) p->UpdateRank();
      }},
     {39675, [](Guide& g, Msg& m) {
-         if (auto n = Int(m))
-             if (auto* p = CallsOf<GS_MszcCalls>(g.GS_mszc, "Mszc")) p->UpdatePlayerNum(*n);
+         if (auto n = Int(m)) g.OnSynPlayerCount(*n);
      }},
     {39676, [](Guide& g, Msg&) {
          if (auto* p = CallsOf<GS_GuildFeastCalls>(g.GS_GuildFeast, "guild feast")) p->UpdateData();
@@ -232,35 +231,26 @@ constexpr DispatchRow kRows[] = {
          g.ShowGoddess(d);
      }},
     {39682, [](Guide& g, Msg& m) {
-         if (auto n = Int(m))
-             if (auto* p = CallsOf<GS_GoddessCalls>(g.Gs_Goddess, "goddess")) p->UpdataGoddessPoint(*n);
+         if (auto n = Int(m)) g.UpdataGoddessPoint(*n);
      }},
     {39683, [](Guide& g, Msg& m) {
-         if (auto n = Int(m))
-             if (auto* p = CallsOf<GS_GoddessCalls>(g.Gs_Goddess, "goddess")) p->UpdataAllGoddessPoint(*n);
+         if (auto n = Int(m)) g.UpdataAllGoddessPoint(*n);
      }},
-    {39684, [](Guide& g, Msg&) {
-         if (auto* p = CallsOf<GS_GoddessCalls>(g.Gs_Goddess, "goddess")) p->UpdataRankMsg();
-     }},
+    {39684, [](Guide& g, Msg&) { g.UpdataRankMsg(); }},
     {39685, [](Guide& g, Msg& m) {
-         if (auto* k = One<M::S_SYN_PROTECT_GODDESS_KILL_MONS_NUM>(m))
-             if (auto* p = CallsOf<GS_GoddessCalls>(g.Gs_Goddess, "goddess")) p->UpdataKillNum(*k);
+         if (auto* k = One<M::S_SYN_PROTECT_GODDESS_KILL_MONS_NUM>(m)) g.UpdataGodessKillNum(*k);
      }},
     {39686, [](Guide& g, Msg& m) {
-         if (auto* k = One<M::S_SYN_PROTECT_GODDESS_HP>(m))
-             if (auto* p = CallsOf<GS_GoddessCalls>(g.Gs_Goddess, "goddess")) p->UpdataHp(*k);
+         if (auto* k = One<M::S_SYN_PROTECT_GODDESS_HP>(m)) g.UpdataGodessHp(*k);
      }},
     {39687, [](Guide& g, Msg& m) {
-         if (auto* b = One<M::IntIntMapMsg>(m))
-             if (auto* p = CallsOf<GS_GoddessCalls>(g.Gs_Goddess, "goddess")) p->UpdateSingBuffTime(*b);
+         if (auto* b = One<M::IntIntMapMsg>(m)) g.UpdateBuffTime(*b);
      }},
     {39688, [](Guide& g, Msg& m) {
-         if (auto* h = Many<int32_t, std::string>(m))
-             if (auto* p = CallsOf<GS_GoddessCalls>(g.Gs_Goddess, "goddess")) p->UpdateBuyBuff(h->Data(), h->DataTwo());
+         if (auto* h = Many<int32_t, std::string>(m)) g.UpdateBuyBuff(h->Data(), h->DataTwo());
      }},
     {39689, [](Guide& g, Msg& m) {
-         if (auto* k = One<M::S_SYN_REFRESH_MONS_SEQ>(m))
-             if (auto* p = CallsOf<GS_GoddessCalls>(g.Gs_Goddess, "goddess")) p->UpdataRefurbishSeq(*k);
+         if (auto* k = One<M::S_SYN_REFRESH_MONS_SEQ>(m)) g.UpdataRefreshMonsSeq(*k);
      }},
     {39690, [](Guide& g, Msg& m) {
          if (auto* k = One<M::S_SYN_GUILD_BOSS_KILL_NUM>(m))
@@ -268,8 +258,7 @@ constexpr DispatchRow kRows[] = {
                  p->UpdateMonstNum(k->killbossnum(), k->killtime());
      }},
     {39692, [](Guide& g, Msg& m) {
-         if (auto id = Int(m))
-             if (auto* p = CallsOf<DigongBossBattleCalls>(g.DigongBoss, "Digong boss")) p->UpdateData(*id);
+         if (auto id = Int(m)) g.UpdataDigongBossInfo(*id);
      }},
     {39693, [](Guide& g, Msg& m) {
          if (auto* e = One<M::S_ENTER_HERO>(m)) g.OnEnterJct(*e);
@@ -306,15 +295,10 @@ constexpr DispatchRow kRows[] = {
     {39706, [](Guide& g, Msg& m) {
          if (auto* h = Many<bool, uint16_t>(m)) g.ShowMultiplayerPvp(h->Data(), h->DataTwo());
      }},
-    {39707, [](Guide& g, Msg&) {
-         if (auto* p = CallsOf<GS_PvpMultiplayerCalls>(g.PvpMultiplayer, "multi-player")) p->UpdataScore();
-     }},
-    {39708, [](Guide& g, Msg&) {
-         if (auto* p = CallsOf<GS_PvpMultiplayerCalls>(g.PvpMultiplayer, "multi-player")) p->UpdataKillDieNum();
-     }},
+    {39707, [](Guide& g, Msg&) { g.ShowMultiplayerPvpScore(); }},
+    {39708, [](Guide& g, Msg&) { g.ShowMultiplayerPvpKillDieNum(); }},
     {39709, [](Guide& g, Msg& m) {
-         if (auto* h = Many<int32_t, int32_t>(m))
-             if (g.GS_PVP1V1) g.GS_PVP1V1->UpdateData(h->Data(), h->DataTwo());
+         if (auto* h = Many<int32_t, int32_t>(m)) g.UpDataTeamPlayerHp(h->Data(), h->DataTwo());
      }},
     {39710, [](Guide& g, Msg& m) {
          if (auto* h = Many<int32_t, int32_t>(m))
@@ -349,16 +333,12 @@ constexpr DispatchRow kRows[] = {
          if (auto* e = One<M::S_ENTER_ZLDT>(m)) g.ShowShenjiBoss(*e);
      }},
     {39720, [](Guide& g, Msg& m) {
-         if (auto id = Int(m))
-             if (auto* p = CallsOf<ShenjiBossBattleCalls>(g.ShenjiBoss, "Shenji boss")) p->UpdateData(*id);
+         if (auto id = Int(m)) g.UpdateShenjiBossInfo(*id);
      }},
     {39721, [](Guide& g, Msg& m) {
-         if (auto t = Int(m))
-             if (auto* p = CallsOf<ShenjiBossBattleCalls>(g.ShenjiBoss, "Shenji boss")) p->UpdataEndTime(*t);
+         if (auto t = Int(m)) g.UpdateShenjiEndTime(*t);
      }},
-    {39722, [](Guide& g, Msg&) {
-         if (auto* p = CallsOf<ShenjiBossBattleCalls>(g.ShenjiBoss, "Shenji boss")) p->StartShenjiTimeCount();
-     }},
+    {39722, [](Guide& g, Msg&) { g.StartShenjiTimeCount(); }},
     {39723, [](Guide& g, Msg& m) {
          if (auto* l = One<std::vector<int32_t>>(m))
              if (g.GS_Simple) g.GS_Simple->SetPetHelp(l);
@@ -1027,6 +1007,89 @@ void Pad_CopyGuide::OnSynMonsetCount(int32_t count) {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnSynMonsetCount_Int32_Void__Delegate", this, count);
     if (auto* p = CallsOf<GS_MszcCalls>(GS_mszc, "Mszc")) p->UpdateMonstNum(count);
 }
+
+void Pad_CopyGuide::UpdateBuffTime(const Com::Message::IntIntMapMsg& buff) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdateBuffTime_IntIntMapMsg_Void__Delegate", this, &buff);
+    if (auto* p = CallsOf<GS_GoddessCalls>(Gs_Goddess, "goddess")) p->UpdateSingBuffTime(buff);
+}
+
+void Pad_CopyGuide::UpdateBuyBuff(int32_t id, const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdateBuyBuff_Int32_String_Void__Delegate", this, id, name);
+    if (auto* p = CallsOf<GS_GoddessCalls>(Gs_Goddess, "goddess")) p->UpdateBuyBuff(id, name);
+}
+
+void Pad_CopyGuide::UpdataRankMsg() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdataRankMsg_Void__Delegate", this);
+    if (auto* p = CallsOf<GS_GoddessCalls>(Gs_Goddess, "goddess")) p->UpdataRankMsg();
+}
+
+void Pad_CopyGuide::UpdataGodessKillNum(const Com::Message::S_SYN_PROTECT_GODDESS_KILL_MONS_NUM& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdataGodessKillNum_S_SYN_PROTECT_GODDESS_KILL_MONS_NUM_Void__Delegate", this,
+                     &msg);
+    if (auto* p = CallsOf<GS_GoddessCalls>(Gs_Goddess, "goddess")) p->UpdataKillNum(msg);
+}
+
+void Pad_CopyGuide::UpdataGodessHp(const Com::Message::S_SYN_PROTECT_GODDESS_HP& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdataGodessHp_S_SYN_PROTECT_GODDESS_HP_Void__Delegate", this, &msg);
+    if (auto* p = CallsOf<GS_GoddessCalls>(Gs_Goddess, "goddess")) p->UpdataHp(msg);
+}
+
+void Pad_CopyGuide::UpdataRefreshMonsSeq(const Com::Message::S_SYN_REFRESH_MONS_SEQ& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdataRefreshMonsSeq_S_SYN_REFRESH_MONS_SEQ_Void__Delegate", this, &msg);
+    if (auto* p = CallsOf<GS_GoddessCalls>(Gs_Goddess, "goddess")) p->UpdataRefurbishSeq(msg);
+}
+
+void Pad_CopyGuide::UpdataGoddessPoint(int32_t point) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdataGoddessPoint_Int32_Void__Delegate", this, point);
+    if (auto* p = CallsOf<GS_GoddessCalls>(Gs_Goddess, "goddess")) p->UpdataGoddessPoint(point);
+}
+
+void Pad_CopyGuide::UpdataAllGoddessPoint(int32_t point) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdataAllGoddessPoint_Int32_Void__Delegate", this, point);
+    if (auto* p = CallsOf<GS_GoddessCalls>(Gs_Goddess, "goddess")) p->UpdataAllGoddessPoint(point);
+}
+
+void Pad_CopyGuide::UpDataTeamPlayerHp(int32_t playerId, int32_t hp) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpDataTeamPlayerHp_Int32_Int32_Void__Delegate", this, playerId, hp);
+    if (GS_PVP1V1) GS_PVP1V1->UpdateData(playerId, hp);
+}
+
+void Pad_CopyGuide::ShowMultiplayerPvpScore() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__ShowMultiplayerPvpScore_Void__Delegate", this);
+    if (auto* p = CallsOf<GS_PvpMultiplayerCalls>(PvpMultiplayer, "multi-player")) p->UpdataScore();
+}
+
+void Pad_CopyGuide::ShowMultiplayerPvpKillDieNum() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__ShowMultiplayerPvpKillDieNum_Void__Delegate", this);
+    if (auto* p = CallsOf<GS_PvpMultiplayerCalls>(PvpMultiplayer, "multi-player")) p->UpdataKillDieNum();
+}
+
+void Pad_CopyGuide::OnSynPlayerCount(int32_t count) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnSynPlayerCount_Int32_Void__Delegate", this, count);
+    if (auto* p = CallsOf<GS_MszcCalls>(GS_mszc, "Mszc")) p->UpdatePlayerNum(count);
+}
+
+void Pad_CopyGuide::UpdataDigongBossInfo(int32_t mapId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdataDigongBossInfo_Int32_Void__Delegate", this, mapId);
+    if (auto* p = CallsOf<DigongBossBattleCalls>(DigongBoss, "Digong boss")) p->UpdateData(mapId);
+}
+
+void Pad_CopyGuide::UpdateShenjiBossInfo(int32_t mapId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdateShenjiBossInfo_Int32_Void__Delegate", this, mapId);
+    if (auto* p = CallsOf<ShenjiBossBattleCalls>(ShenjiBoss, "Shenji boss")) p->UpdateData(mapId);
+}
+
+void Pad_CopyGuide::UpdateShenjiEndTime(int32_t endTime) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__UpdateShenjiEndTime_Int32_Void__Delegate", this, endTime);
+    if (auto* p = CallsOf<ShenjiBossBattleCalls>(ShenjiBoss, "Shenji boss")) p->UpdataEndTime(endTime);
+}
+
+void Pad_CopyGuide::StartShenjiTimeCount() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__StartShenjiTimeCount_Void__Delegate", this);
+    if (auto* p = CallsOf<ShenjiBossBattleCalls>(ShenjiBoss, "Shenji boss")) p->StartShenjiTimeCount();
+}
+
+void Pad_CopyGuide::OnSynSlzdExp() { CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnSynSlzdExp_Void__Delegate", this); }
 
 void Pad_CopyGuide::OnEnterMszcRoom(const Com::Message::S_ENTER_MSZC& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnEnterMszcRoom_S_ENTER_MSZC_Void__Delegate", this, &msg);

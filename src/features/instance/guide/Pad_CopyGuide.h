@@ -32,6 +32,10 @@ class S_ENTER_MSZC;
 class S_SYN_MSZC_STEP;
 class S_ENTER_ZLDT;
 class S_REFRESH_CAMP_WAR_RANK;
+class IntIntMapMsg;
+class S_SYN_PROTECT_GODDESS_KILL_MONS_NUM;
+class S_SYN_PROTECT_GODDESS_HP;
+class S_SYN_REFRESH_MONS_SEQ;
 }  // namespace Com::Message
 namespace engine {
 class GameObject;
@@ -72,7 +76,7 @@ public:
     }
     const Com::Message::S_SYN_INS_MONS_KILL_NUM* CurInsMonsKillNum() const {
         CORV_HOTFIX_HOOK(const Com::Message::S_SYN_INS_MONS_KILL_NUM*,
-                         "__Pad_CopyGuide__CurInsMonsKillNum_Object__Delegate", this);
+                         "__Pad_CopyGuide__get_CurInsMonsKillNum_S_SYN_INS_MONS_KILL_NUM__Delegate", this);
         return _curInsMonsKillNum.get();
     }
 
@@ -141,6 +145,25 @@ public:
     void OnEnterCampWar(const Com::Message::S_ENTER_CAMP_WAR& msg);
     void OnRefreshCampWarRank(const Com::Message::S_REFRESH_CAMP_WAR_RANK& msg);
     void OnCampActOver(const Com::Message::S_CAMP_ACT_OVER& msg);
+    // Later changes of an event map, each passed unchanged to its page.
+    void UpdateBuffTime(const Com::Message::IntIntMapMsg& buff);
+    void UpdateBuyBuff(int32_t id, const std::string& name);
+    void UpdataRankMsg();
+    void UpdataGodessKillNum(const Com::Message::S_SYN_PROTECT_GODDESS_KILL_MONS_NUM& msg);
+    void UpdataGodessHp(const Com::Message::S_SYN_PROTECT_GODDESS_HP& msg);
+    void UpdataRefreshMonsSeq(const Com::Message::S_SYN_REFRESH_MONS_SEQ& msg);
+    void UpdataGoddessPoint(int32_t point);
+    void UpdataAllGoddessPoint(int32_t point);
+    void UpDataTeamPlayerHp(int32_t playerId, int32_t hp);
+    void ShowMultiplayerPvpScore();
+    void ShowMultiplayerPvpKillDieNum();
+    void OnSynPlayerCount(int32_t count);
+    void UpdataDigongBossInfo(int32_t mapId);
+    void UpdateShenjiBossInfo(int32_t mapId);
+    void UpdateShenjiEndTime(int32_t endTime);
+    void StartShenjiTimeCount();
+    // No behaviour of its own: a Slzd experience display comes from a script's fix of this slot.
+    void OnSynSlzdExp();
 
     // The panel's dispatch table, by event (tests read which events have a row).
     using Row = void (*)(Pad_CopyGuide&, CorvEventFrame::MsgBase&);

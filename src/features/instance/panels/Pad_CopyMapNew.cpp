@@ -704,41 +704,53 @@ void Pad_CopyMapNew::SetHoLiState() {
 
 void Pad_CopyMapNew::OnClickOpenTeam() {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OnClickOpenTeam_Void__Delegate", this);
+    EnterTeam();
+}
+
+namespace {
+// The team panel opens, and the main screen's head menu folds away behind it.
+void OpenTeamPanel(const std::string& link) {
+    if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    PostUi<bool>(kSetHeadMenu, false);
+}
+}  // namespace
+
+void Pad_CopyMapNew::EnterTeam() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__EnterTeam_Void__Delegate", this);
     Pad_TeamData& team = Pad_TeamData::Instance();
     _srcid = team.GetTeamSrcByInstanceid(_curnInstanceId);
-    const auto open = [](const std::string& link) {
-        if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
-        PostUi<bool>(kSetHeadMenu, false);
-    };
     if (!team.SelfHasTeam()) {
-        open("openui_padteam_" + std::to_string(_srcid));
+        OpenTeamPanel("openui_padteam_" + std::to_string(_srcid));
         return;
     }
     if (!team.IsLeader() || team.TeamMuBiaoId == _srcid) {
-        open("openui_padteam");
+        OpenTeamPanel("openui_padteam");
         return;
     }
-    const int32_t srcid = _srcid;
-    const auto changeyes = [srcid, open] {
-        const auto* table = LoadConfigManager::TeamSrcContainer;
-        const T_base_team_src* src = table ? table->dict.Get(srcid) : nullptr;
-        const std::vector<std::string> area = src ? config::SplitKeep(src->LEVEL_AREA, ',') : std::vector<std::string>{};
-        if (area.size() < 4) {
-            engine::LogError("team target " + std::to_string(srcid) + ": LEVEL_AREA has fewer than four levels; nothing sent");
-            return;
-        }
-        CServicesTeam::SendChangeTeamInfo(srcid, ExtensionMethods::ToInt(area[0]), ExtensionMethods::ToInt(area[3]));
-        open("openui_padteam");
-    };
+    engine::Ref<Pad_CopyMapNew> self(this);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowDialogTip(common::GameTexts::Language("teaminfo", "teamtips2"), changeyes, nullptr);
+        tips->ShowDialogTip(common::GameTexts::Language("teaminfo", "teamtips2"), [self] {
+            if (self) self->_changeyes();
+        }, nullptr);
+}
+
+void Pad_CopyMapNew::_changeyes() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew___changeyes_Void__Delegate", this);
+    const auto* table = LoadConfigManager::TeamSrcContainer;
+    const T_base_team_src* src = table ? table->dict.Get(_srcid) : nullptr;
+    const std::vector<std::string> area = src ? config::SplitKeep(src->LEVEL_AREA, ',') : std::vector<std::string>{};
+    if (area.size() < 4) {
+        engine::LogError("team target " + std::to_string(_srcid) + ": LEVEL_AREA has fewer than four levels; nothing sent");
+        return;
+    }
+    CServicesTeam::SendChangeTeamInfo(_srcid, ExtensionMethods::ToInt(area[0]), ExtensionMethods::ToInt(area[3]));
+    OpenTeamPanel("openui_padteam");
 }
 
 void Pad_CopyMapNew::_outyes() {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew___outyes_Void__Delegate", this);
     CServicesTeam::SendLeaveTeam(0);
-    if (PadHost::Linkfun) PadHost::Linkfun("openui_padteam_" + std::to_string(_srcid), PadConst::OpenUiType::OPENTYPE_DEFAULT);
-    PostUi<bool>(kSetHeadMenu, false);
+    OpenTeamPanel("openui_padteam_" + std::to_string(_srcid));
 }
 
 void Pad_CopyMapNew::OnClickPlus() {

@@ -111,6 +111,9 @@ public:
     void OnClickMap();
     bool CheckItemNum() const;
     void OnClickOpenTeam();
+    // The team button's steps: the team panel, or first the question whether to take this target.
+    void EnterTeam();
+    void _changeyes();
     // Leaves the team and opens the team panel at this instance's target; no dialog of this
     // panel offers it, the scripts do.
     void _outyes();

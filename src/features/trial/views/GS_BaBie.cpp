@@ -89,12 +89,19 @@ void GS_BaBie::Show(int32_t startTime, const T_base_instance& cof) {
         isCounting = false;
     }
     trialviews::SetText(MapName, common::StringFormat::Format(GuideText("bbtfloor"), cof.INSTANCE_SEQ));
-    if (BagItem) UtilityTools::AddRewardToGrid(BagItem, cof.ITEM_REWARD_INFO, RewardGrid, true, false, "", false);
+    ShowAward();
     UpdateData(0, 0);
     CServicesMap::SendChangePkMode(0);
     // On the system behaviour, so the count runs out even when the page goes inactive meanwhile.
     if (LoginSession* runner = LoginSession::instance) runner->StartCoroutine(StarTimeTip(Ref<GS_BaBie>(this)));
     else engine::LogWarning("BBT page: no system behaviour to run the start countdown on");
+}
+
+void GS_BaBie::ShowAward() {
+    CORV_HOTFIX_HOOK(void, "__GS_BaBie__ShowAward_Void__Delegate", this);
+    itemaward.clear();
+    if (instanceinfo) itemaward += instanceinfo->ITEM_REWARD_INFO;
+    if (BagItem) UtilityTools::AddRewardToGrid(BagItem, itemaward, RewardGrid, true, false, "", false);
 }
 
 void GS_BaBie::UpdateData(int32_t save, int32_t outNum) {

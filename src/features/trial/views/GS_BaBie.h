@@ -25,6 +25,8 @@ public:
 
     void Show(int32_t startTime, const T_base_instance& cof) override;
     void UpdateData(int32_t save, int32_t outNum) override;
+    // The floor's rewards into the grid, one cell per entry of its reward text.
+    void ShowAward();
     void SetDisable(bool dis) override;
     void QuitMap();
     void OnClickArrow();
@@ -50,6 +52,7 @@ public:
     bool _flip = false;
     float cacheTime = 0;
     bool isCounting = false;
+    std::string itemaward;  // the reward text being built
 
 private:
     static engine::Routine StarTimeTip(engine::Ref<GS_BaBie> self);

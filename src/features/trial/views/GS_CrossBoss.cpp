@@ -69,15 +69,17 @@ void GS_CrossBoss::ReadActivity() {
     const T_base_daily_activity* act = Activity(kActivity);
     const auto* constants = LoadConfigManager::CommonConstantContainer;
     const T_base_common_constant* close = constants ? constants->dict.Get(std::string(kEnterCloseKey)) : nullptr;
-    _activityKnown = act && close;
+    _activityKnown = act != nullptr;
     if (!_activityKnown) {
-        // Without them the page shows no times; the clock stays at 00:00.
-        engine::LogWarning("cross boss page: daily activity 93 or constant 2412 is missing; no activity times shown");
+        // Without the activity the page shows no times; the clock stays at 00:00.
+        engine::LogWarning("cross boss page: daily activity 93 is missing; no activity times shown");
         return;
     }
     _endTime = EndOfToday(act->END_HOUR, act->END_MIN);
     _activeLast = ((act->END_HOUR - act->START_HOUR) * 60 + act->END_MIN - act->START_MIN) * 60;
-    _enterCloseTime = close->VALUE / 1000;
+    // The entry window alone needs the constant: without it the clock and the end notice still run.
+    if (!close) engine::LogWarning("cross boss page: constant 2412 is missing; no entry-closing notice");
+    _enterCloseTime = close ? close->VALUE / 1000 : 0;
 }
 
 void GS_CrossBoss::Show(bool isshow, int32_t room) {

@@ -56,10 +56,11 @@ int32_t DropQuality(int32_t itemId) {
 
 }  // namespace
 
-bool GS_Tower_End::SortItemData(const Com::Message::DropDetailMsg& a, const Com::Message::DropDetailMsg& b) {
-    CORV_HOTFIX_HOOK(bool, "__GS_Tower_End__SortItemData_DropDetailMsg_DropDetailMsg_Boolean__Delegate", nullptr, &a,
-                     &b);
-    return DropQuality(a.id()) > DropQuality(b.id());
+int32_t GS_Tower_End::SortItemData(const Com::Message::DropDetailMsg& a, const Com::Message::DropDetailMsg& b) {
+    CORV_HOTFIX_HOOK(int32_t, "__GS_Tower_End__SortItemData_DropDetailMsg_DropDetailMsg_Int32__Delegate", nullptr, &a, &b);
+    // Negative when a goes first: the higher quality leads.
+    const int32_t qa = DropQuality(a.id()), qb = DropQuality(b.id());
+    return qb < qa ? -1 : qb > qa ? 1 : 0;
 }
 
 void GS_Tower_End::UpdateResult(const Com::Message::S_BATTLE_RESULT& msg, Ref<PadBase> copyEndObj) {
@@ -99,7 +100,10 @@ void GS_Tower_End::UpdateItem() {
     CacheItemInfo.clear();
     if (!_data) return;
     CacheItemInfo.assign(_data->detaillist().begin(), _data->detaillist().end());
-    std::stable_sort(CacheItemInfo.begin(), CacheItemInfo.end(), SortItemData);
+    std::stable_sort(CacheItemInfo.begin(), CacheItemInfo.end(),
+                     [](const Com::Message::DropDetailMsg& a, const Com::Message::DropDetailMsg& b) {
+                         return SortItemData(a, b) < 0;
+                     });
     GuiBagItemTools* tools = GuiBagItemTools::instance();
     while (itemList.size() < CacheItemInfo.size() && tools && awardParent) {
         Ref<GuiBagItem> cell = tools->CreateGuiBagItem(awardParent->transform());

@@ -24,7 +24,7 @@ public:
     void UpdateItem();
     void ShowOffItem();
     // Higher item quality first (no item row: quality 0).
-    static bool SortItemData(const Com::Message::DropDetailMsg& a, const Com::Message::DropDetailMsg& b);
+    static int32_t SortItemData(const Com::Message::DropDetailMsg& a, const Com::Message::DropDetailMsg& b);
     void OnClickNext();
     void OnClickGoon();
     void OnClickExit();
