@@ -18,6 +18,7 @@
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
+#include "config/DataBaseRecords.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -34,6 +35,8 @@
 #include "engine/template/Template.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
+#include "features/newserver/Pad_NewServerData.h"
+#include "features/shop/Pad_ShoppingMallData.h"
 #include "uikit/TweenRotation.h"
 #include "uikit/UICamera.h"
 #include "uikit/UITexture.h"
@@ -466,6 +469,18 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_EQ(good.Limit->text(), "haoli.shoplimit");
     EXPECT_EQ(rove->RoveItemList[1]->Limit->text(), "");
     EXPECT_EQ(sent, (std::vector<std::string>{"C_PAY_SHOP_INFO "}));
+    // The row fills its cells but leaves its grid where the cells lie: the grid lays them out
+    // itself when it starts, and a refill moves none.
+    {
+        tempRoveItem& row = *rove->RoveItemList[0];
+        ASSERT_TRUE(row.Config);
+        rt.Frames(1);
+        const engine::Vector3 second = row.Rewards[1]->transform()->localPosition();
+        EXPECT_NE(second, row.Rewards[0]->transform()->localPosition()) << "the grid laid its cells out";
+        row.Rewards[1]->transform()->SetLocalPosition(second + engine::Vector3(300, 0, 0));
+        row.SetInfo(*row.Config);
+        EXPECT_EQ(row.Rewards[1]->transform()->localPosition(), second + engine::Vector3(300, 0, 0));
+    }
     // The circus shop: one offer; its limit badge shows only for a limit other than 999.
     Data().CircusLimitData.Set(11, 999);
     sent.clear();
@@ -773,6 +788,24 @@ TEST_F(HaoliPanel, GiftPacksBuyOnceUnderTheirConditionThenClaim) {
     // Pack 0 not bought and without a condition, but no product for this channel: nothing.
     flags = {false, false, false, false, false, false};
     page->_giftPackList[0].OnClickFunBtn();
+    EXPECT_TRUE(sent.empty());
+    // The products are the new-server data's list: pack i buys its entry i, also as a downloaded
+    // fix of that list gives it.
+    ASSERT_NE(Pad_ShoppingMallData::Instance(), nullptr);
+    Rechargeinfo product;
+    product.id = 77;
+    constexpr const char* kList = "__Pad_NewServerData__GetChargeInfo_RechargeInfo_arr___Delegate";
+    constexpr const char* kCharge = "__Pad_ShoppingMallData__Charge_Rechargeinfo_Void__Delegate";
+    std::vector<int32_t> charged;
+    ASSERT_TRUE((hotfix::FillSlot<Pad_NewServerData::ChargeInfo(void*)>(
+        kList, [&](void*) { return Pad_NewServerData::ChargeInfo{&product, nullptr, nullptr}; })));
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const Rechargeinfo*)>(
+        kCharge, [&](void*, const Rechargeinfo* p) { charged.push_back(p ? p->id : -1); })));
+    page->_giftPackList[0].OnClickFunBtn();
+    hotfix::ClearSlot(kList);
+    page->_giftPackList[0].OnClickFunBtn();
+    hotfix::ClearSlot(kCharge);
+    EXPECT_EQ(charged, std::vector<int32_t>{77}) << "pack 0 buys the list's first; unpatched the list has none";
     EXPECT_TRUE(sent.empty());
 }
 
