@@ -12,6 +12,7 @@
 #include "../features_welfare/WelfareFixture.h"
 #include "../ui/UiTestFixture.h"
 #include "common/GameEvents.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "protocol/proto/daily_activity.pb.h"
 #include "common/ExtensionMethods.h"
 #include "common/TimerManager.h"
@@ -874,6 +875,21 @@ TEST_F(WelfarePanels, TheChargeRankingKeepsItsLinesAndHidesTheFirstAmountOfType1
     rank.set_type(5);
     panel->Show(rank);
     EXPECT_EQ(shown(), 0u) << "a count that is not a number gives no line";
+}
+
+// Fixes address these functions of the welfare panels by the names their signatures give: the
+// login gift's model load and its unsealing button, the take dialog's empty actions, the level
+// row's level, the login-days slot's background by its number.
+TEST(WelfareSlotNames, TheSlotsCarryTheirFunctionsSignatures) {
+    for (const char* name : {"__Pad_LoginGift__SpawnModel_Object_Action_Void__Delegate",
+                             "__Pad_LoginGift__OnLoadAssetSuccess_Int32_GameObject_String_Void__Delegate",
+                             "__Pad_LoginGift__OnClickJieFeng_GameObject_Void__Delegate",
+                             "__Pad_LoginGift__ShenQiDialogNothing_Void__Delegate", "__Pad_LoginGift__ShenQiDialogCancel_Void__Delegate",
+                             "__WellfareLevelItem__SetLevel_Int32_Void__Delegate", "__WellfareLoginUpItem__SetBg_Int32_Void__Delegate"})
+        EXPECT_NE(hotfix::ILHFieldDelegateName::Find(name), nullptr) << name;
+    for (const char* old : {"__Pad_LoginGift__SpawnModel_Object_Void__Delegate", "__Pad_LoginGift__OnClickJieFeng_Void__Delegate",
+                            "__WellfareLoginUpItem__SetBg_int32_Void__Delegate"})
+        EXPECT_EQ(hotfix::ILHFieldDelegateName::Find(old), nullptr) << old;
 }
 
 }  // namespace

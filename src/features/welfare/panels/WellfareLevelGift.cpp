@@ -25,9 +25,14 @@ CORV_TYPE(WellfareLevelGift, PageBase, Field("ScrollView", &WellfareLevelGift::S
 void WellfareLevelItem::SetInfo(const SignAwardConfig& config) {
     CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__SetInfo_SignAwardConfig_Void__Delegate", this, config);
     RewardId = config.RewaedId;
-    Level = config.SignNum;
+    SetLevel(config.SignNum);
     SetItem(config.items, false);
     if (TitleLab) TitleLab->SetText(DebugTrace::Printf(welfarepage::Text("Wellfare", "LevelGiftName"), std::to_string(Level)));
+}
+
+void WellfareLevelItem::SetLevel(int32_t level) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__SetLevel_Int32_Void__Delegate", this, level);
+    Level = level;
 }
 
 void WellfareLevelItem::CheckLevel(const LeftMap* leftMap, const IntList* received) {

@@ -19,6 +19,7 @@ public:
     using LeftMap = std::vector<Com::Message::IntIntMapMsg>;
 
     void SetInfo(const SignAwardConfig& config);
+    void SetLevel(int32_t level);
     void CheckLevel(const LeftMap* leftMap, const IntList* received);
     void SetLeftCnt(const LeftMap* leftMap, bool show);
     void OnClickGetItem() override;
