@@ -36,6 +36,7 @@
 #include "features/newserver/panels/CollectWordActivity.h"
 #include "features/newserver/panels/KingCardActivity.h"
 #include "features/newserver/panels/OpenActivityPages.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIScrollView.h"
 #include "features/newserver/panels/Pad_FlashSale.h"
 #include "protocol/proto/new_server.pb.h"
@@ -730,6 +731,8 @@ TEST_F(NewServerWordPages, KingCardsSortByStateAndTheFinalGiftWaitsForEveryCard)
     EXPECT_FALSE(open.Btn->activeSelf());
     EXPECT_EQ(open.Des->text(), "newserver.kingawaketitle3");
     EXPECT_EQ(open.Icon->spriteName(), "kingcard3");
+    EXPECT_TRUE(open.Icon->atlas() && open.Icon->atlas()->GetSprite(open.Icon->spriteName()))
+        << (open.Icon->atlas() ? open.Icon->atlas()->name() : std::string("no atlas")) << " lacks " << open.Icon->spriteName();
 
     tables.sent.clear();
     UIEventListener::Get(page->rewards[0]->Btn)->onClick(page->rewards[0]->Btn);
