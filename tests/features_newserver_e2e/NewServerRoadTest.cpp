@@ -114,6 +114,14 @@ TEST_F(NewServerRoad, ThePopularSevenDayTargetIsClaimedFromTheTopRow) {
     EXPECT_EQ(rows.find("6480"), std::string::npos) << pank;
     EXPECT_NE(rows.find("3280"), std::string::npos) << pank;
     EXPECT_NE(Node(pank, "MyRank").find("648"), std::string::npos) << pank;
+    // The places' badges: the first place's medal, and the plain badge of the unranked line,
+    // each from an atlas that holds it.
+    EXPECT_TRUE(e2e::DrawsFrom(Node(rows, "Badge"), "1", "Pad_NewServer_Atlas")) << rows;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(pank, "MyRank"), "Badge"), "普通等级", "Pad_NewServer_Atlas")) << pank;
+    std::string badges;
+    for (size_t at = rows.find(" Badge/\n"); at != std::string::npos; at = rows.find(" Badge/\n", at + 1)) badges += Node(rows, "Badge", at);
+    const std::vector<std::string> undrawnBadges = shipped_atlas::Undrawn(badges + Node(Node(pank, "MyRank"), "Badge"), atlases);
+    EXPECT_TRUE(undrawnBadges.empty()) << testing::PrintToString(undrawnBadges) << "\n" << pank;
 }
 
 // The ranking page's count-down counts to the end of the server's day (UTC+8): a device at UTC
