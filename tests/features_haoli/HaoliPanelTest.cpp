@@ -502,6 +502,34 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_EQ(sent, (std::vector<std::string>{"C_CARD_INFO "}));
 }
 
+// Each selection of the charge tab counts; closing the hub reports the count once, and a hub
+// closed without one reports nothing.
+TEST_F(HaoliPanel, ClosingReportsHowOftenTheChargeTabWasChosen) {
+    const auto reports = [this] {
+        std::vector<std::string> out;
+        for (const std::string& m : sent)
+            if (m.rfind("C_COUNT_PANEL_INFO", 0) == 0) out.push_back(m);
+        return out;
+    };
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ChargePage(*pad);
+    Page<Haoli_qishi>(*pad, HaoliType::qishi);
+    ChargePage(*pad);
+    Page<Haoli_qishi>(*pad, HaoliType::qishi);
+    ChargePage(*pad);
+    sent.clear();
+    pad->gameObject()->SetActive(false);
+    EXPECT_EQ(reports(), (std::vector<std::string>{"C_COUNT_PANEL_INFO type: 167 param: 200 cnt: 3"}));
+    rt.Frames(1);
+    sent.clear();
+    pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Page<Haoli_qishi>(*pad, HaoliType::qishi);
+    pad->gameObject()->SetActive(false);
+    EXPECT_TRUE(reports().empty()) << reports().front();
+}
+
 TEST_F(HaoliPanel, InvestmentPlansByConditionPriceAndTakenLevels) {
     const char* src = std::getenv("CORV_SOURCE_DIR");
     auto tipsTemplate = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
