@@ -502,6 +502,32 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_EQ(sent, (std::vector<std::string>{"C_CARD_INFO "}));
 }
 
+// The red card's rewards (common-reward row 1302) fill its grid through the reward grid helper,
+// counts shown, so a fix of that helper reaches this grid too.
+TEST_F(HaoliPanel, TheRedCardsRewardsFillItsGridThroughTheRewardGridHelper) {
+    Store<T_base_common_reward>("CommonRewardContainer",
+                                "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD,NOTICE,CONTENT,NOTICE_TYPE,"
+                                "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n1302,0,0,,\"1,1001,2;1,1003,1\",0,,0,,0,0,0\n");
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    constexpr const char* kGrid = "__UtilityTools__AddRewardToGrid_GameObject_String_UIGrid_Boolean_Boolean_String_Boolean_Void__Delegate";
+    std::vector<std::string> asked;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, Ref<engine::GameObject>, std::string_view, Ref<UIGrid>, bool, bool, std::string_view, bool)>(
+        kGrid, [&](void*, Ref<engine::GameObject>, std::string_view res, Ref<UIGrid>, bool shownum, bool, std::string_view, bool) {
+            asked.push_back(std::string(res) + (shownum ? " counted" : ""));
+        })));
+    Haoli_hongli* red = Page<Haoli_hongli>(*pad, HaoliType::hongli);
+    hotfix::ClearSlot(kGrid);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(asked, std::vector<std::string>{"1,1001,2;1,1003,1 counted"});
+    red->InitHongli();
+    size_t shown = 0;
+    for (size_t i = 0; i < red->HongliGrid->transform()->childCount(); ++i)
+        shown += red->HongliGrid->transform()->GetChild(i)->gameObject()->activeSelf();
+    EXPECT_EQ(shown, 2u);
+}
+
 // Each selection of the charge tab counts; closing the hub reports the count once, and a hub
 // closed without one reports nothing.
 TEST_F(HaoliPanel, ClosingReportsHowOftenTheChargeTabWasChosen) {
