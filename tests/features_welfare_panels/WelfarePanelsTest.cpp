@@ -880,7 +880,7 @@ TEST_F(WelfarePanels, TheChargeRankingKeepsItsLinesAndHidesTheFirstAmountOfType1
 // Fixes address these functions of the welfare panels by the names their signatures give: the
 // login gift's model load and its unsealing button, the take dialog's empty actions, the level
 // row's level, the login-days slot's background by its number, each gift row's own button
-// steps and captions, and each gift page's row order.
+// steps and captions, each gift page's row order, and the hope tree's fetch dialog's cancel.
 TEST(WelfareSlotNames, TheSlotsCarryTheirFunctionsSignatures) {
     for (const char* name : {"__Pad_LoginGift__SpawnModel_Object_Action_Void__Delegate",
                              "__Pad_LoginGift__OnLoadAssetSuccess_Int32_GameObject_String_Void__Delegate",
@@ -891,7 +891,7 @@ TEST(WelfareSlotNames, TheSlotsCarryTheirFunctionsSignatures) {
                              "__WellfareLevelItem__RefreshGet_Int32_Void__Delegate", "__WellfareOnlineItem__IsGet_List_Boolean__Delegate",
                              "__WellfareOnlineItem__InitLanguage_Void__Delegate", "__WellfareLevelItem__InitUiEvents_Void__Delegate",
                              "__WellfareLevelGift__CustomSort_Object_Object_Int32__Delegate",
-                             "__WellfareOnLine__CustomSort_Object_Object_Int32__Delegate"})
+                             "__WellfareOnLine__CustomSort_Object_Object_Int32__Delegate", "__Pad_Trees__CancelGetWater_Void__Delegate"})
         EXPECT_NE(hotfix::ILHFieldDelegateName::Find(name), nullptr) << name;
     for (const char* old : {"__Pad_LoginGift__SpawnModel_Object_Void__Delegate", "__Pad_LoginGift__OnClickJieFeng_Void__Delegate",
                             "__WellfareLoginUpItem__SetBg_int32_Void__Delegate"})
