@@ -84,6 +84,7 @@
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/PadDataManager.h"
 #include "ui/utility/UIUtilityHost.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -107,6 +108,12 @@ public:
 private:
     std::vector<std::string>& out_;
 };
+
+// Whether the object's sprite names a picture of the atlas it draws from.
+bool DrawsItsPicture(const Ref<engine::GameObject>& go) {
+    Ref<UISprite> sp = go ? go->GetComponent<UISprite>() : Ref<UISprite>();
+    return sp && sp->atlas() && !sp->spriteName().empty() && sp->atlas()->GetSprite(sp->spriteName());
+}
 
 class HaoliPanel : public uitest::UiFixture {
 protected:
@@ -575,6 +582,8 @@ TEST_F(HaoliPanel, InvestmentPlansByConditionPriceAndTakenLevels) {
                 page->InvestValue2 && page->InvestValue3 && page->InvestTotalLab);
     ASSERT_EQ(page->_investList.size(), 3u);
     for (const auto& tile : page->_investList) EXPECT_TRUE(tile.Lock && tile.UnLock && tile.DownTip && tile.Diamond);
+    // Both marks are pictures: a locked plan shows it apart from an open one.
+    for (const auto& tile : page->_investList) EXPECT_TRUE(DrawsItsPicture(tile.Lock) && DrawsItsPicture(tile.UnLock));
     const tempLvlInvest& tmpl = *page->templvlInvest;
     EXPECT_TRUE(tmpl.LvlLab && tmpl.ExtLab && tmpl.LimitLab && tmpl.DesLab && tmpl.MoneyLab && tmpl.ExtMoneyLab &&
                 tmpl.FunBtn && tmpl.HaveReceive && tmpl.FunBtnLab);
@@ -734,6 +743,7 @@ TEST_F(HaoliPanel, FirstChargeDaysFollowTheTakenBitsTodaysFlagAndTheSelectedDay)
     ASSERT_EQ(page->FirstChargeItems.size(), 4u);
     ASSERT_EQ(page->dayToggles.size(), 3u);
     ASSERT_EQ(page->dayToggleReds.size(), 3u);
+    for (const auto& red : page->dayToggleReds) EXPECT_TRUE(DrawsItsPicture(red)) << "a day's red dot is a picture";
     EXPECT_EQ(page->dayTogglesLab[2]->text(), "haoli.day3");
     EXPECT_EQ(page->rewardData.size(), 3u);
     auto* first = PadDataManager::Get<Pad_FirstChargeData>("_firstchargeData");

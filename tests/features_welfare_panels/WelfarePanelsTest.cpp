@@ -83,6 +83,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 
@@ -732,6 +733,13 @@ TEST_F(WelfarePanels, TheHallLoadsThePageOfItsToggleAndShowsItOnItsOpenMessage) 
     EXPECT_EQ(PathOf(hall->parent, root), "Pages");
     EXPECT_EQ(PathOf(hall->_reds[Pad_NewWellFare::NewWellFareEnum::DailyTicket], root), "Tabs/DailyTicket/Red");
     EXPECT_EQ(hall->_reds.count(Pad_NewWellFare::NewWellFareEnum::FEEDBACK), 0u);
+    // A red dot switched on is a picture of the atlas it draws from.
+    for (const auto& [tab, red] : hall->_reds) {
+        ASSERT_TRUE(red) << int(tab);
+        Ref<UISprite> dot = red->GetComponent<UISprite>();
+        ASSERT_TRUE(dot && dot->atlas()) << red->name();
+        EXPECT_TRUE(dot->atlas()->GetSprite(dot->spriteName())) << dot->atlas()->name() << " lacks \"" << dot->spriteName() << "\"";
+    }
     EXPECT_TRUE(root->transform()->Find("FeedBack/UpLoad")) << "the feedback form stays on the hall";
     EXPECT_EQ(hall->needCallBackUrl, "openui_wellfare_0");
     for (const auto& t : hall->Toggles) EXPECT_FALSE(t->value()) << "no toggle on before a tab is asked for";
