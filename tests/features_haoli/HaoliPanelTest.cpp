@@ -18,6 +18,7 @@
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
+#include "config/DataBaseRecords.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -34,6 +35,8 @@
 #include "engine/template/Template.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
+#include "features/newserver/Pad_NewServerData.h"
+#include "features/shop/Pad_ShoppingMallData.h"
 #include "uikit/TweenRotation.h"
 #include "uikit/UICamera.h"
 #include "uikit/UITexture.h"
@@ -81,6 +84,7 @@
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/PadDataManager.h"
 #include "ui/utility/UIUtilityHost.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -104,6 +108,12 @@ public:
 private:
     std::vector<std::string>& out_;
 };
+
+// Whether the object's sprite names a picture of the atlas it draws from.
+bool DrawsItsPicture(const Ref<engine::GameObject>& go) {
+    Ref<UISprite> sp = go ? go->GetComponent<UISprite>() : Ref<UISprite>();
+    return sp && sp->atlas() && !sp->spriteName().empty() && sp->atlas()->GetSprite(sp->spriteName());
+}
 
 class HaoliPanel : public uitest::UiFixture {
 protected:
@@ -466,6 +476,18 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_EQ(good.Limit->text(), "haoli.shoplimit");
     EXPECT_EQ(rove->RoveItemList[1]->Limit->text(), "");
     EXPECT_EQ(sent, (std::vector<std::string>{"C_PAY_SHOP_INFO "}));
+    // The row fills its cells but leaves its grid where the cells lie: the grid lays them out
+    // itself when it starts, and a refill moves none.
+    {
+        tempRoveItem& row = *rove->RoveItemList[0];
+        ASSERT_TRUE(row.Config);
+        rt.Frames(1);
+        const engine::Vector3 second = row.Rewards[1]->transform()->localPosition();
+        EXPECT_NE(second, row.Rewards[0]->transform()->localPosition()) << "the grid laid its cells out";
+        row.Rewards[1]->transform()->SetLocalPosition(second + engine::Vector3(300, 0, 0));
+        row.SetInfo(*row.Config);
+        EXPECT_EQ(row.Rewards[1]->transform()->localPosition(), second + engine::Vector3(300, 0, 0));
+    }
     // The circus shop: one offer; its limit badge shows only for a limit other than 999.
     Data().CircusLimitData.Set(11, 999);
     sent.clear();
@@ -487,6 +509,60 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_EQ(sent, (std::vector<std::string>{"C_CARD_INFO "}));
 }
 
+// The red card's rewards (common-reward row 1302) fill its grid through the reward grid helper,
+// counts shown, so a fix of that helper reaches this grid too.
+TEST_F(HaoliPanel, TheRedCardsRewardsFillItsGridThroughTheRewardGridHelper) {
+    Store<T_base_common_reward>("CommonRewardContainer",
+                                "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD,NOTICE,CONTENT,NOTICE_TYPE,"
+                                "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n1302,0,0,,\"1,1001,2;1,1003,1\",0,,0,,0,0,0\n");
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    constexpr const char* kGrid = "__UtilityTools__AddRewardToGrid_GameObject_String_UIGrid_Boolean_Boolean_String_Boolean_Void__Delegate";
+    std::vector<std::string> asked;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, Ref<engine::GameObject>, std::string_view, Ref<UIGrid>, bool, bool, std::string_view, bool)>(
+        kGrid, [&](void*, Ref<engine::GameObject>, std::string_view res, Ref<UIGrid>, bool shownum, bool, std::string_view, bool) {
+            asked.push_back(std::string(res) + (shownum ? " counted" : ""));
+        })));
+    Haoli_hongli* red = Page<Haoli_hongli>(*pad, HaoliType::hongli);
+    hotfix::ClearSlot(kGrid);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(asked, std::vector<std::string>{"1,1001,2;1,1003,1 counted"});
+    red->InitHongli();
+    size_t shown = 0;
+    for (size_t i = 0; i < red->HongliGrid->transform()->childCount(); ++i)
+        shown += red->HongliGrid->transform()->GetChild(i)->gameObject()->activeSelf();
+    EXPECT_EQ(shown, 2u);
+}
+
+// Each selection of the charge tab counts; closing the hub reports the count once, and a hub
+// closed without one reports nothing.
+TEST_F(HaoliPanel, ClosingReportsHowOftenTheChargeTabWasChosen) {
+    const auto reports = [this] {
+        std::vector<std::string> out;
+        for (const std::string& m : sent)
+            if (m.rfind("C_COUNT_PANEL_INFO", 0) == 0) out.push_back(m);
+        return out;
+    };
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ChargePage(*pad);
+    Page<Haoli_qishi>(*pad, HaoliType::qishi);
+    ChargePage(*pad);
+    Page<Haoli_qishi>(*pad, HaoliType::qishi);
+    ChargePage(*pad);
+    sent.clear();
+    pad->gameObject()->SetActive(false);
+    EXPECT_EQ(reports(), (std::vector<std::string>{"C_COUNT_PANEL_INFO type: 167 param: 200 cnt: 3"}));
+    rt.Frames(1);
+    sent.clear();
+    pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Page<Haoli_qishi>(*pad, HaoliType::qishi);
+    pad->gameObject()->SetActive(false);
+    EXPECT_TRUE(reports().empty()) << reports().front();
+}
+
 TEST_F(HaoliPanel, InvestmentPlansByConditionPriceAndTakenLevels) {
     const char* src = std::getenv("CORV_SOURCE_DIR");
     auto tipsTemplate = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
@@ -506,6 +582,8 @@ TEST_F(HaoliPanel, InvestmentPlansByConditionPriceAndTakenLevels) {
                 page->InvestValue2 && page->InvestValue3 && page->InvestTotalLab);
     ASSERT_EQ(page->_investList.size(), 3u);
     for (const auto& tile : page->_investList) EXPECT_TRUE(tile.Lock && tile.UnLock && tile.DownTip && tile.Diamond);
+    // Both marks are pictures: a locked plan shows it apart from an open one.
+    for (const auto& tile : page->_investList) EXPECT_TRUE(DrawsItsPicture(tile.Lock) && DrawsItsPicture(tile.UnLock));
     const tempLvlInvest& tmpl = *page->templvlInvest;
     EXPECT_TRUE(tmpl.LvlLab && tmpl.ExtLab && tmpl.LimitLab && tmpl.DesLab && tmpl.MoneyLab && tmpl.ExtMoneyLab &&
                 tmpl.FunBtn && tmpl.HaveReceive && tmpl.FunBtnLab);
@@ -665,6 +743,7 @@ TEST_F(HaoliPanel, FirstChargeDaysFollowTheTakenBitsTodaysFlagAndTheSelectedDay)
     ASSERT_EQ(page->FirstChargeItems.size(), 4u);
     ASSERT_EQ(page->dayToggles.size(), 3u);
     ASSERT_EQ(page->dayToggleReds.size(), 3u);
+    for (const auto& red : page->dayToggleReds) EXPECT_TRUE(DrawsItsPicture(red)) << "a day's red dot is a picture";
     EXPECT_EQ(page->dayTogglesLab[2]->text(), "haoli.day3");
     EXPECT_EQ(page->rewardData.size(), 3u);
     auto* first = PadDataManager::Get<Pad_FirstChargeData>("_firstchargeData");
@@ -773,6 +852,24 @@ TEST_F(HaoliPanel, GiftPacksBuyOnceUnderTheirConditionThenClaim) {
     // Pack 0 not bought and without a condition, but no product for this channel: nothing.
     flags = {false, false, false, false, false, false};
     page->_giftPackList[0].OnClickFunBtn();
+    EXPECT_TRUE(sent.empty());
+    // The products are the new-server data's list: pack i buys its entry i, also as a downloaded
+    // fix of that list gives it.
+    ASSERT_NE(Pad_ShoppingMallData::Instance(), nullptr);
+    Rechargeinfo product;
+    product.id = 77;
+    constexpr const char* kList = "__Pad_NewServerData__GetChargeInfo_RechargeInfo_arr___Delegate";
+    constexpr const char* kCharge = "__Pad_ShoppingMallData__Charge_Rechargeinfo_Void__Delegate";
+    std::vector<int32_t> charged;
+    ASSERT_TRUE((hotfix::FillSlot<Pad_NewServerData::ChargeInfo(void*)>(
+        kList, [&](void*) { return Pad_NewServerData::ChargeInfo{&product, nullptr, nullptr}; })));
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, const Rechargeinfo*)>(
+        kCharge, [&](void*, const Rechargeinfo* p) { charged.push_back(p ? p->id : -1); })));
+    page->_giftPackList[0].OnClickFunBtn();
+    hotfix::ClearSlot(kList);
+    page->_giftPackList[0].OnClickFunBtn();
+    hotfix::ClearSlot(kCharge);
+    EXPECT_EQ(charged, std::vector<int32_t>{77}) << "pack 0 buys the list's first; unpatched the list has none";
     EXPECT_TRUE(sent.empty());
 }
 

@@ -13,6 +13,7 @@
 #include "config/tables/T_base_secret_treasure.h"
 #include "features/activity/LuckyTreasuryHandlers.h"
 #include "features/lottery/Pad_TreasureData.h"
+#include "hotfix/FillSlot.h"
 #include "protocol/proto/lucky_treasury.pb.h"
 
 namespace {
@@ -94,6 +95,32 @@ TEST_F(TreasureData, ActsComeFromTheRecordedRowsAndTheLaterRunningOneShows) {
         t.NeedContidionType = f.type, t.Par = f.par, t.NeedValue = f.need;
         EXPECT_EQ(t.IsFin(), f.fin) << f.type << " " << f.par << "/" << f.need;
     }
+}
+
+// The rebuild asks the type lookup once per table row; a downloaded fix of it reaches the
+// rebuild: answering "no act of this type" for every row, each row makes its act anew, so the
+// last one of a type is the act kept.
+TEST_F(TreasureData, ARebuildAsksTheTypeLookupForEachRow) {
+    using namespace NetSocket::Handler;
+    constexpr const char* kSlot = "__Pad_TreasureData__HasSameTypeAct_Dictionary_T_base_secret_treasure_TrasureAct_Boolean__Delegate";
+    std::vector<int32_t> asked;
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, common::OrderedMap<int32_t, TrasureAct>*, const T_base_secret_treasure*,
+                                       TrasureAct*)>(kSlot, [&](void*, common::OrderedMap<int32_t, TrasureAct>*,
+                                                                const T_base_secret_treasure* row, TrasureAct*) {
+        asked.push_back(row->ID);
+        return false;
+    })));
+    lotterytest::Deliver<SGetPlayerSerectTreasureHandler>(Report(100, 200, 150, 300), 11495);
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(asked, (std::vector<int32_t>{10, 11, 12, 12, 13, 20}));
+    ASSERT_TRUE(data->TrasureActs);
+    const TrasureAct* first = data->TrasureActs->Find(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->Treasures.size(), 1u);
+    EXPECT_EQ(first->Treasures[0].SerectId, 13);
+    // Unpatched, the rows of a type join its first act.
+    lotterytest::Deliver<SGetPlayerSerectTreasureHandler>(Report(100, 200, 150, 300), 11495);
+    EXPECT_EQ(data->TrasureActs->Find(1)->Treasures.size(), 3u);
 }
 
 TEST_F(TreasureData, ClaimsAndProgressChangeTheActAndItsRedDots) {

@@ -22,9 +22,11 @@
 #include "features/lottery/panels/Pad_LuckyEgg.h"
 #include "ui/GuiModelBag.h"
 #include "engine/physics/BoxCollider.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "protocol/proto/golden_egg.pb.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIUtility.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIProgressBar.h"
 
 namespace {
@@ -140,6 +142,15 @@ TEST_F(LuckyEggPanel, TheTemplateBindsEveryClass) {
     EXPECT_EQ(pad->LuckyEggs[0]->EggSprite->spriteName(), "普通彩蛋");
     EXPECT_EQ(pad->LuckyEggs[1]->EggSprite->spriteName(), "至尊彩蛋");
     EXPECT_EQ(pad->LuckyEggs[2]->EggSprite->spriteName(), "普通彩蛋-破碎");
+    // Each state is a picture of the eggs' atlas: a smashed or a supreme egg is drawn.
+    for (int state = 1; state <= 4; ++state) {
+        LuckyEgg& egg = *pad->LuckyEggs[0];
+        egg.SetEgg(egg.Index, state);
+        const Ref<UISprite>& face = egg.EggSprite;
+        ASSERT_TRUE(face->atlas()) << state;
+        EXPECT_TRUE(face->atlas()->GetSprite(face->spriteName())) << face->atlas()->name() << " lacks " << face->spriteName();
+    }
+    pad->LuckyEggs[0]->SetEgg(pad->LuckyEggs[0]->Index, 1);
     EXPECT_EQ(pad->CostDiamond->text(), "20");
     EXPECT_FLOAT_EQ(pad->LuckySlider->value(), 0.25f);
     EXPECT_EQ(pad->LuckySliderLab->text(), "50/200");
@@ -335,6 +346,19 @@ TEST_F(LuckyEggPanel, TheSubPageListsStartInsideTheirClipAndTakeTheFinger) {
     ASSERT_EQ(big.size(), 6u);
     EXPECT_TRUE(Reached(big[0]));
     ExpectDragScrollsClippedRows(page.leftScrollView, big, big[1], big[4]);
+}
+
+// Fixes address these functions of the lottery panels and data by the names their signatures
+// give: a setter as set_, a number as Int32, the type lookup by its own name.
+TEST(LotterySlotNames, TheSlotsCarryTheirFunctionsSignatures) {
+    for (const char* name : {"__LuckyEggConfirmDialog__set_IsSkip_Boolean_Void__Delegate",
+                             "__LuckyEggTotalAwdInfo__SetBtn_Int32_Void__Delegate",
+                             "__FestivalLoginAwdItem__SetBtn_Int32_Void__Delegate",
+                             "__Pad_TreasureData__HasSameTypeAct_Dictionary_T_base_secret_treasure_TrasureAct_Boolean__Delegate"})
+        EXPECT_NE(hotfix::ILHFieldDelegateName::Find(name), nullptr) << name;
+    for (const char* old : {"__LuckyEggConfirmDialog__SetIsSkip_Void__Delegate", "__LuckyEggTotalAwdInfo__SetBtn_int32_Void__Delegate",
+                            "__FestivalLoginAwdItem__SetBtn_int32_Void__Delegate"})
+        EXPECT_EQ(hotfix::ILHFieldDelegateName::Find(old), nullptr) << old;
 }
 
 }  // namespace

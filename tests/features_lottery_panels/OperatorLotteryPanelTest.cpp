@@ -22,6 +22,7 @@
 #include "ui/PadDataManager.h"
 #include "ui/UIUtility.h"
 #include "uikit/EventDelegate.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIDragScrollView.h"
 
@@ -172,6 +173,8 @@ TEST_F(OperatorLotteryPanel, ShowReadsTheActivityAndDrawsGoOutAsItsRequests) {
     EXPECT_EQ(pad->LotteryOneBtnLab->text(), "LotteryTip.LotteryFree");
     EXPECT_TRUE(Active(pad->Red));
     EXPECT_EQ(pad->CostHundredSp->spriteName(), "8");
+    EXPECT_TRUE(pad->CostHundredSp->atlas() && pad->CostHundredSp->atlas()->GetSprite(pad->CostHundredSp->spriteName()))
+        << (pad->CostHundredSp->atlas() ? pad->CostHundredSp->atlas()->name() : std::string("no atlas")) << " lacks " << pad->CostHundredSp->spriteName();
     EXPECT_FALSE(Active(pad->CostDecadeSp));
     EXPECT_EQ(pad->CostTypeSp->spriteName(), "新钻石（小）");
     // The time left is the activity's end less the server time: 3 days and a minute.
@@ -347,6 +350,10 @@ TEST_F(OperatorLotteryPanel, RankRowsShowBandsAndPlaceholders) {
         EXPECT_EQ(Active(row.RankSp), w.sprite) << w.i;
         EXPECT_EQ(Active(row.RankLabObj), !w.sprite) << w.i;
         EXPECT_EQ(w.sprite ? row.RankSp->spriteName() : row.RankLab->text(), w.rank) << w.i;
+        if (w.sprite) {
+    EXPECT_TRUE(row.RankSp->atlas() && row.RankSp->atlas()->GetSprite(row.RankSp->spriteName()))
+        << (row.RankSp->atlas() ? row.RankSp->atlas()->name() : std::string("no atlas")) << " lacks " << row.RankSp->spriteName();
+        }
         EXPECT_EQ(row.PlayerName->text(), w.name) << w.i;
         EXPECT_EQ(shown(row), w.items) << w.i;
     }

@@ -133,6 +133,27 @@ TEST_F(GrabTip, ARecordCheckShowsTheRowsOrOnlyTheOpenButton) {
     EXPECT_NE(rob->scrollViewPanel->transform()->localPosition().y, scrolled.y);
 }
 
+// A check result reads its header with the list type of the last grab result, also when a
+// main-screen offer came between: the header of that offer belongs to no list.
+TEST_F(GrabTip, ACheckResultKeepsTheListTypeOfTheLastGrab) {
+    Ref<RobPacket> rob = tips->ToolRobPacket.as<RobPacket>();
+    M::S_GET_REDPACKET got;
+    got.mutable_redpacketinfo()->add_getpacketlist()->set_getmoney(5);
+    got.set_packetallnum(1);
+    rob->RobPacketPlayerDate(got, 2);
+    EXPECT_EQ(rob->info.packetType, 2);
+    M::BasePlayerMsg sender;
+    sender.set_name("路人甲");
+    rob->SetPlayerMsg(sender, 1, 7);
+    EXPECT_EQ(rob->info.packetType, 0) << "the offer's header belongs to no list";
+    rob->SetPacketID(1, 7, 1);
+    M::S_SHOW_SIGN_PACKET_INFO sign;
+    sign.mutable_redpacketinfo()->add_getpacketlist()->set_getmoney(3);
+    sign.set_allnum(1);
+    rob->ShowRedPacketSign(sign);
+    EXPECT_EQ(rob->info.packetType, 2);
+}
+
 // The template may bind the row builder: 50 fresh rows from the row template under the grid,
 // each shown at unit scale and bound to its own copy; a result then fills them.
 TEST_F(GrabTip, TheRowBuilderMakesFiftyRowsFromTheRowTemplate) {

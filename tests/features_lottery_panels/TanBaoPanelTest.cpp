@@ -29,6 +29,7 @@
 #include "protocol/proto/shop.pb.h"
 #include "protocol/proto/treasure_hunt.pb.h"
 #include "ui/GuiModelBag.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 
@@ -302,6 +303,10 @@ TEST_F(TanBaoPanel, TheHuntPageOpensTheBoxFromSixtyAndShowsTheChain) {
     EXPECT_EQ(pad->_events[0].Pro->text(), "59%");
     EXPECT_EQ(pad->_events[1].Pro->text(), "1%") << "60 less 59";
     EXPECT_EQ(pad->_events[2].Icon->spriteName(), std::to_string(pad->_randomIcon[2]));
+    // Every number an event icon may show is a picture of the atlas the icon draws from.
+    ASSERT_TRUE(pad->_events[2].Icon->atlas());
+    for (int32_t n = 1; n <= 7; ++n)
+        EXPECT_TRUE(pad->_events[2].Icon->atlas()->GetSprite(std::to_string(n))) << pad->_events[2].Icon->atlas()->name() << " lacks " << n;
     Tap(pad->EventGo[2]);
     EXPECT_EQ(pad->EventTitle->text(), "TaskName.95003tanbao.eventstate1");
     // The box at 60: the half reward previewed, then requested with the task under way.

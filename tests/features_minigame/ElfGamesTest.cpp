@@ -33,6 +33,7 @@
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "../ui/UiTestFixture.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
@@ -147,6 +148,8 @@ TEST_F(ElfGames, ExamFailsOnceOffersARetryThenEndsWithTheRightAnswersShown) {
         EXPECT_EQ(q.SelectIndex, q.CorrectIndex);
         EXPECT_EQ(q.OptionBg[size_t(q.CorrectIndex % 4)]->spriteName(), Exam::kNormal) << "the earlier choice clears";
         EXPECT_EQ(q.OptionBg[size_t(q.CorrectIndex - 1)]->spriteName(), Exam::kChosen);
+    EXPECT_TRUE(q.OptionBg[size_t(q.CorrectIndex - 1)]->atlas() && q.OptionBg[size_t(q.CorrectIndex - 1)]->atlas()->GetSprite(q.OptionBg[size_t(q.CorrectIndex - 1)]->spriteName()))
+        << (q.OptionBg[size_t(q.CorrectIndex - 1)]->atlas() ? q.OptionBg[size_t(q.CorrectIndex - 1)]->atlas()->name() : std::string("no atlas")) << " lacks " << q.OptionBg[size_t(q.CorrectIndex - 1)]->spriteName();
     }
     EXPECT_EQ(exam->questions[0].Title->text().substr(0, 3), "1. ");
     exam->OnClickSubmit();
@@ -205,6 +208,11 @@ TEST_F(ElfGames, FindDifferenceAreasTapsAndPictures) {
     ASSERT_EQ(fd->diffNum, 3);
     EXPECT_EQ(fd->chance, 5);
     EXPECT_EQ(fd->LeftPic->spriteName(), "l1");
+    // Atlas 0 is the template's atlas source: both pictures keep an atlas to draw from.
+    for (const auto& pic : {fd->LeftPic, fd->RightPic}) {
+        ASSERT_TRUE(pic->atlas()) << pic->gameObject()->name();
+        EXPECT_EQ(pic->atlas()->name(), "Pad_ElfPredict_Atlas");
+    }
     EXPECT_EQ(fd->FindNum->text(), "0/3");
     EXPECT_EQ(fd->Tip->text(), "elf.finddifftip5");
     // The border counts as inside; where two areas overlap the first is found.

@@ -58,6 +58,7 @@
 #include "ui/utility/UIUtilityHost.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
@@ -579,6 +580,19 @@ TEST_F(MiniGamePanels, QuizFirstTapFixesTheAnswerSentWhenTheWindowCloses) {
     EXPECT_EQ(sent[0].bytes, (Bytes{0x08, 0x03, 0x10, 0x01}));
     pad->SetCorrectAnswer(1);
     EXPECT_EQ(pad->QuestionFlagLab->text(), "LimitQuestion.Correct");
+    // Another right answer crosses the chosen one; the places' medals: each a picture of the
+    // atlas its sprite draws from.
+    pad->SetCorrectAnswer(2);
+    std::vector<engine::Ref<UISprite>> shown{pad->_ansFlagSps[1], pad->_ansFlagSps[2]};
+    EXPECT_EQ(shown[0]->spriteName(), "叉");
+    for (int32_t place = 1; place <= 3; ++place) {
+        pad->_rankInfos[size_t(place - 1)]->SetIndex(place);
+        shown.push_back(pad->_rankInfos[size_t(place - 1)]->IndexSp);
+    }
+    for (const engine::Ref<UISprite>& sp : shown) {
+        ASSERT_TRUE(sp && sp->atlas()) << (sp ? sp->gameObject()->name() : "none");
+        EXPECT_TRUE(sp->atlas()->GetSprite(sp->spriteName())) << sp->atlas()->name() << " lacks " << sp->spriteName();
+    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "features/newserver/panels/CollectWordActivity.h"
 #include "features/newserver/panels/KingCardActivity.h"
 #include "features/newserver/panels/OpenActivityPages.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIScrollView.h"
 #include "features/newserver/panels/Pad_FlashSale.h"
 #include "protocol/proto/new_server.pb.h"
@@ -64,6 +65,12 @@ using config_tables_test::Store;
 using engine::Ref;
 
 constexpr int64_t kPanelDay = 86400000;
+
+const Pad_NewServerData::NewServerActivity* FirstOfGroup(const Pad_NewServerData::GroupMap& map) {
+    for (const auto& [type, group] : map)
+        if (!group.empty()) return group.front().get();
+    return nullptr;
+}
 
 class NewServerPanel : public uitest::UiFixture {
 protected:
@@ -221,6 +228,12 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
     EXPECT_EQ(pad->ActivityList[2]->Rank->text(), "newserver.joinreward");
     EXPECT_EQ(pad->ActivityList[0]->RankSp->spriteName(), "排名底1");
     EXPECT_EQ(pad->ActivityList[1]->RankSp->spriteName(), "排名底2");
+    // Both badges are pictures of the row's atlas.
+    for (size_t i = 0; i < 2; ++i) {
+        const Ref<UISprite>& badge = pad->ActivityList[i]->RankSp;
+        ASSERT_TRUE(badge->atlas()) << i;
+        EXPECT_TRUE(badge->atlas()->GetSprite(badge->spriteName())) << badge->atlas()->name() << " lacks " << badge->spriteName();
+    }
     // Opening asked for the records and the rankings.
     EXPECT_EQ(tables.sent.size(), 2u);
     // Before a ranking arrives there is no first-placed player: his name and level stay empty,
@@ -230,6 +243,33 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
         EXPECT_EQ(first->text(), "") << first->gameObject()->name();
         EXPECT_EQ(first->mFill, "optional") << first->gameObject()->name();
     }
+}
+
+// A reconnection reloads the data, which replaces its rows: the panel, built before, reads the
+// rows the data now holds when it shows again, and the ranking rows take them on their refresh.
+TEST_F(NewServerPanel, AfterAReloadTheTogglesAndRankingRowsReadTheNewRows) {
+    Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->TogList.size(), 3u);
+    Pad_NewServerData& data = Pad_NewServerData::Instance();
+    // The rows of before stay alive here, so the new ones lie elsewhere.
+    const Pad_NewServerData::GroupMap before[] = {data.GetActivityData(), data.GetPopularData(), data.GetAdvantureData()};
+    pad->ShowPad(false);
+    rt.Frames(1);
+    data.InitData();
+    pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->TogList.size(), 3u);
+    const Pad_NewServerData::Group* groups[] = {data.GetActivityData(100), data.GetPopularData(1), data.GetAdvantureData(500)};
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(groups[i] && !groups[i]->empty()) << i;
+        ASSERT_NE(groups[i]->front().get(), FirstOfGroup(before[i])) << i;
+        EXPECT_EQ(pad->TogList[i]->Config.get(), groups[i]->front().get()) << "toggle " << i << " reads a replaced row";
+    }
+    pad->UpdateActivityInfo(100);
+    ASSERT_GE(pad->ActivityList.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(pad->ActivityList[i]->Config.get(), (*groups[0])[i].get()) << i;
+    EXPECT_EQ(pad->ActivityList[0]->Rank->text(), "newserver.rank 1");
 }
 
 // The player's own place on the ranking page: beside a first player its number up to the last
@@ -691,6 +731,8 @@ TEST_F(NewServerWordPages, KingCardsSortByStateAndTheFinalGiftWaitsForEveryCard)
     EXPECT_FALSE(open.Btn->activeSelf());
     EXPECT_EQ(open.Des->text(), "newserver.kingawaketitle3");
     EXPECT_EQ(open.Icon->spriteName(), "kingcard3");
+    EXPECT_TRUE(open.Icon->atlas() && open.Icon->atlas()->GetSprite(open.Icon->spriteName()))
+        << (open.Icon->atlas() ? open.Icon->atlas()->name() : std::string("no atlas")) << " lacks " << open.Icon->spriteName();
 
     tables.sent.clear();
     UIEventListener::Get(page->rewards[0]->Btn)->onClick(page->rewards[0]->Btn);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/NewServerSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -72,6 +73,12 @@ TEST_F(NewServerRoad, ThePopularSevenDayTargetIsClaimedFromTheTopRow) {
     EXPECT_NE(rankPage.find("参与奖"), std::string::npos) << rankPage;
     EXPECT_NE(Node(rankPage, "FirstName").find("剑圣"), std::string::npos) << rankPage;
     EXPECT_NE(Node(rankPage, "FirstLvl").find("Lv.40"), std::string::npos) << rankPage;
+    // The single place's badge is drawn from the panel's atlas, which holds it; so is every
+    // sprite of the rows.
+    EXPECT_TRUE(e2e::DrawsFrom(Node(rankPage, "ActivityGrid"), "排名底1", "Pad_NewServer_Atlas")) << rankPage;
+    shipped_atlas::Atlases atlases(std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android");
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(Node(rankPage, "ActivityGrid"), atlases);
+    EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << rankPage;
 
     // The popular page: the spending targets, the claimable one (30 of 30) above the others.
     const std::string popular = Node(screens[2], "Pad_NewServer");
@@ -107,6 +114,14 @@ TEST_F(NewServerRoad, ThePopularSevenDayTargetIsClaimedFromTheTopRow) {
     EXPECT_EQ(rows.find("6480"), std::string::npos) << pank;
     EXPECT_NE(rows.find("3280"), std::string::npos) << pank;
     EXPECT_NE(Node(pank, "MyRank").find("648"), std::string::npos) << pank;
+    // The places' badges: the first place's medal, and the plain badge of the unranked line,
+    // each from an atlas that holds it.
+    EXPECT_TRUE(e2e::DrawsFrom(Node(rows, "Badge"), "1", "Pad_NewServer_Atlas")) << rows;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(pank, "MyRank"), "Badge"), "普通等级", "Pad_NewServer_Atlas")) << pank;
+    std::string badges;
+    for (size_t at = rows.find(" Badge/\n"); at != std::string::npos; at = rows.find(" Badge/\n", at + 1)) badges += Node(rows, "Badge", at);
+    const std::vector<std::string> undrawnBadges = shipped_atlas::Undrawn(badges + Node(Node(pank, "MyRank"), "Badge"), atlases);
+    EXPECT_TRUE(undrawnBadges.empty()) << testing::PrintToString(undrawnBadges) << "\n" << pank;
 }
 
 // The ranking page's count-down counts to the end of the server's day (UTC+8): a device at UTC

@@ -48,6 +48,8 @@
 #include "ui/PadDataManager.h"
 #include "uikit/UIButton.h"
 #include "uikit/UICamera.h"
+#include "uikit/TweenScale.h"
+#include "uikit/UITweener.h"
 #include "uikit/UIRoot.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIInput.h"
@@ -175,6 +177,22 @@ TEST_F(MarketPanel, TheTemplateBindsThePanelItsRowsAndTheTipManagerNodes) {
     // The building made the category title of the one stored category and asked for page 1.
     ASSERT_EQ(m.MarketTitleList.size(), 1u);
     EXPECT_EQ(m.MarketTitleList[0]->Name->text(), "market.bigtitle_1:{0}");
+    // A finger on the category title unfolds it: its fold tween plays backwards and it is the
+    // page's selected title; a refresh folds it again.
+    {
+        Ref<MarketTitleBig> big = m.MarketTitleList[0];
+        ASSERT_TRUE(big->Anim);
+        rt.Frames(1);
+        UICamera::ResetInputState();
+        ASSERT_TRUE(UICamera::TapObject(big->gameObject()));
+        rt.Frames(1);
+        EXPECT_EQ(big->Anim->direction(), UITweener::Direction::Reverse);
+        EXPECT_EQ(m.CurSelectMarketTitle, big.get());
+        m.OnCLickRefresh();
+        EXPECT_EQ(big->Anim->direction(), UITweener::Direction::Forward);
+        EXPECT_EQ(m.CurSelectMarketTitle, nullptr);
+        Clear();
+    }
 
     ToolDealPanel* deal = ToolDealPanel::Instance();
     ASSERT_NE(deal, nullptr);

@@ -12,6 +12,7 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "ui/CheckRedCommand.h"
 #include "ui/widgets/CheckCommandFactory.h"
+#include "hotfix/FillSlot.h"
 
 namespace welfaretest {
 namespace {
@@ -20,6 +21,22 @@ using Msg = PadNewWellFareEvents;
 using Bytes = std::vector<uint8_t>;
 
 class AwardDataTest : public WelfareFixture {};
+
+// The level-and-login list is a property: a downloaded fix of its getter reaches it.
+TEST_F(AwardDataTest, AFixOfTheLevelAndLoginListsGetterReachesIt) {
+    constexpr const char* kSlot = "__AwardData__get_LevelAndLoginAwdList_List__Delegate";
+    const AwardData::IntList patched{7, 8};
+    const AwardData* asked = nullptr;
+    ASSERT_TRUE((hotfix::FillSlot<const AwardData::IntList*(void*)>(kSlot, [&](void* self) {
+        asked = static_cast<const AwardData*>(self);
+        return &patched;
+    })));
+    const AwardData::IntList* got = award->LevelAndLoginAwdList();
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(got, &patched);
+    EXPECT_EQ(asked, award.get());
+    EXPECT_NE(award->LevelAndLoginAwdList(), &patched);
+}
 
 TEST_F(AwardDataTest, SignInfoRepliesAsTheirBitsSay) {
     struct Case {

@@ -2,10 +2,14 @@
 // per offer, so an artwork another user still holds stays loaded.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "../ui/UiTestFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "features/welfare/template_main_redPacket.h"
+#include "hotfix/FillSlot.h"
 #include "resources/DynamicUIManager.h"
 #include "uikit/UITexture.h"
 
@@ -30,6 +34,26 @@ TEST_F(RedPacketOffer, ADestroyedOfferReleasesOneReferenceOfItsArtwork) {
         EXPECT_EQ(DynamicUIManager::RefCount("qiang"), left);
     }
     engine::DestroyImmediate(engine::Ref<engine::Object>(holder));
+}
+
+// A downloaded fix of the offer's own-packet check reaches it under the check's own signature
+// (a packet id in, a truth out).
+TEST_F(RedPacketOffer, AFixOfTheOwnPacketCheckReachesIt) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("RedPacketTip");
+    engine::Ref<template_main_redPacket> offer = go->AddComponent<template_main_redPacket>();
+    offer->SetRedPacketInfo(3, 9, {});
+    EXPECT_FALSE(offer->isSelf(4));
+    constexpr const char* kSlot = "__template_main_redPacket__isSelf_Int32_Boolean__Delegate";
+    std::vector<int32_t> asked;
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, int32_t)>(kSlot, [&](void*, int32_t id) {
+        asked.push_back(id);
+        return true;
+    })));
+    EXPECT_TRUE(offer->isSelf(4));
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(asked, std::vector<int32_t>{4});
+    EXPECT_FALSE(offer->isSelf(4));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "package_atlases_check/ShippedAtlas.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WelfareSession.h"
@@ -162,13 +164,14 @@ protected:
         WelfareRoad::SetUp();
         peers::BagSession::Install(game, [] { return kServerMs; }, peers::BagSession::Layout{}, {});
     }
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
 };
 
 // The welfare hall as a finger meets it: its link leaves the main screen in place under it, yet a
 // finger where the portrait and the normal attack lie reaches the hall (the head group stays, no
 // head menu's money bar comes, the player does not strike); a finger on the first reward cell of
 // the sign-in list shows day 1's reward (item 1001) in its tip, and the page's button signs; the
-// online page's five gifts move under a finger's drag.
+// online page's five gifts move under a finger's drag. The page's marks and buttons are drawn.
 TEST_F(HallFingerRoad, AFingerOnTheHallMeetsItsPageNeverTheMainScreenUnderIt) {
     std::string out, err;
     ASSERT_EQ(RunClient("hall_finger.txt", &out, &err), 0) << err << "\n" << out;
@@ -196,6 +199,15 @@ TEST_F(HallFingerRoad, AFingerOnTheHallMeetsItsPageNeverTheMainScreenUnderIt) {
         if (r.id == WelfareSession::kSign) ++signs;
     EXPECT_EQ(signs, 1u) << "the page's sign button\n" << screens[3];
     EXPECT_NE(screens[3].find("本月已签到3天"), std::string::npos) << "the sign's answer counts today in";
+    // What the sign-in page shows is drawn: the received days' shade and mark, the sign button's
+    // face and the month's digit, each from an atlas the package ships that holds it.
+    const std::string signIn = Node(Node(screens[3], "Pages"), "Register");
+    ASSERT_FALSE(signIn.empty()) << screens[3];
+    EXPECT_TRUE(e2e::DrawsFrom(Node(signIn, "Grey"), "黑色遮罩", "Common_Atlas")) << signIn;
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(signIn, "Grey"), "Mark"), "勾", "Pad_NewWellFare_Atlas")) << signIn;
+    EXPECT_NE(Node(signIn, "MonthSp2").find("- sprite \""), std::string::npos) << signIn;
+    const std::vector<std::string> undrawn = shipped_atlas::Undrawn(signIn, atlases);
+    EXPECT_TRUE(undrawn.empty()) << testing::PrintToString(undrawn) << "\n" << signIn;
 
     // The online page: its last gift (120 minutes) lies past the list's clip until a finger's
     // drag over a row brings it up, and takes the first (10 minutes) out.
@@ -206,6 +218,8 @@ TEST_F(HallFingerRoad, AFingerOnTheHallMeetsItsPageNeverTheMainScreenUnderIt) {
     EXPECT_FALSE(shows(Node(gifts(4), "4"), "\"120分钟\"")) << gifts(4);
     EXPECT_TRUE(shows(Node(gifts(5), "4"), "\"120分钟\"")) << gifts(5);
     EXPECT_FALSE(shows(Node(gifts(5), "0"), "\"10分钟\"")) << gifts(5);
+    // A row's receive button has a face, not only its caption.
+    EXPECT_TRUE(e2e::DrawsFrom(Node(Node(gifts(4), "0"), "GetBtn"), "按钮", "Common_Atlas")) << gifts(4);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "../features_welfare/WelfareFixture.h"
 #include "../ui/UiTestFixture.h"
 #include "common/GameEvents.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "protocol/proto/daily_activity.pb.h"
 #include "common/ExtensionMethods.h"
 #include "common/TimerManager.h"
@@ -82,6 +83,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 
@@ -731,6 +733,13 @@ TEST_F(WelfarePanels, TheHallLoadsThePageOfItsToggleAndShowsItOnItsOpenMessage) 
     EXPECT_EQ(PathOf(hall->parent, root), "Pages");
     EXPECT_EQ(PathOf(hall->_reds[Pad_NewWellFare::NewWellFareEnum::DailyTicket], root), "Tabs/DailyTicket/Red");
     EXPECT_EQ(hall->_reds.count(Pad_NewWellFare::NewWellFareEnum::FEEDBACK), 0u);
+    // A red dot switched on is a picture of the atlas it draws from.
+    for (const auto& [tab, red] : hall->_reds) {
+        ASSERT_TRUE(red) << int(tab);
+        Ref<UISprite> dot = red->GetComponent<UISprite>();
+        ASSERT_TRUE(dot && dot->atlas()) << red->name();
+        EXPECT_TRUE(dot->atlas()->GetSprite(dot->spriteName())) << dot->atlas()->name() << " lacks \"" << dot->spriteName() << "\"";
+    }
     EXPECT_TRUE(root->transform()->Find("FeedBack/UpLoad")) << "the feedback form stays on the hall";
     EXPECT_EQ(hall->needCallBackUrl, "openui_wellfare_0");
     for (const auto& t : hall->Toggles) EXPECT_FALSE(t->value()) << "no toggle on before a tab is asked for";
@@ -874,6 +883,27 @@ TEST_F(WelfarePanels, TheChargeRankingKeepsItsLinesAndHidesTheFirstAmountOfType1
     rank.set_type(5);
     panel->Show(rank);
     EXPECT_EQ(shown(), 0u) << "a count that is not a number gives no line";
+}
+
+// Fixes address these functions of the welfare panels by the names their signatures give: the
+// login gift's model load and its unsealing button, the take dialog's empty actions, the level
+// row's level, the login-days slot's background by its number, each gift row's own button
+// steps and captions, each gift page's row order, and the hope tree's fetch dialog's cancel.
+TEST(WelfareSlotNames, TheSlotsCarryTheirFunctionsSignatures) {
+    for (const char* name : {"__Pad_LoginGift__SpawnModel_Object_Action_Void__Delegate",
+                             "__Pad_LoginGift__OnLoadAssetSuccess_Int32_GameObject_String_Void__Delegate",
+                             "__Pad_LoginGift__OnClickJieFeng_GameObject_Void__Delegate",
+                             "__Pad_LoginGift__ShenQiDialogNothing_Void__Delegate", "__Pad_LoginGift__ShenQiDialogCancel_Void__Delegate",
+                             "__WellfareLevelItem__SetLevel_Int32_Void__Delegate", "__WellfareLoginUpItem__SetBg_Int32_Void__Delegate",
+                             "__WellfareLevelItem__ShowBtn_Boolean_Void__Delegate", "__WellfareOnlineItem__SetBtn_Boolean_Void__Delegate",
+                             "__WellfareLevelItem__RefreshGet_Int32_Void__Delegate", "__WellfareOnlineItem__IsGet_List_Boolean__Delegate",
+                             "__WellfareOnlineItem__InitLanguage_Void__Delegate", "__WellfareLevelItem__InitUiEvents_Void__Delegate",
+                             "__WellfareLevelGift__CustomSort_Object_Object_Int32__Delegate",
+                             "__WellfareOnLine__CustomSort_Object_Object_Int32__Delegate", "__Pad_Trees__CancelGetWater_Void__Delegate"})
+        EXPECT_NE(hotfix::ILHFieldDelegateName::Find(name), nullptr) << name;
+    for (const char* old : {"__Pad_LoginGift__SpawnModel_Object_Void__Delegate", "__Pad_LoginGift__OnClickJieFeng_Void__Delegate",
+                            "__WellfareLoginUpItem__SetBg_int32_Void__Delegate"})
+        EXPECT_EQ(hotfix::ILHFieldDelegateName::Find(old), nullptr) << old;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "features/marry/CServicesMarry.h"
 #include "features/trade/CServicesDeal.h"
 #include "hotfix/FillSlot.h"
+#include "items/BagItem.h"
 #include "features/pvp/CServicesCross.h"
 #include "features/pvp/CServicesPvp.h"
 #include "features/rank/CServicesRank.h"
@@ -127,7 +129,7 @@ TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
         {"trade money requests take no amount", [] { CServicesDeal::SendTradePutMoney(); }, "C_TRADE_PUT_MONEY", {}},
         {"trade put without a bag id sets no field", [] { CServicesDeal::SendTradePutItem(); }, "C_TRADE_PUT_ITEM", {}},
         {"trade put of bag id 300", [] { CServicesDeal::SendTradePutItem(300); }, "C_TRADE_PUT_ITEM", {0x08, 0xAC, 0x02}},
-        {"market notice is the script's alone", [] { CservicesTradeMarket::SendTradeMarketNotice(1, 2, 3, 4); }, nullptr,
+        {"market notice is the script's alone", [] { CservicesTradeMarket::SendTradeMarketNotice(nullptr, 2, 3, 4); }, nullptr,
          {}},
         {"guild shop exchange log by shop type", [] { CServicesShop::SendShopGetExchangeLog(2); },
          "C_SHOP_GET_EXCHANGE_LOG", {0x08, 0x02}},
@@ -149,6 +151,22 @@ TEST_F(Senders, TradePutItemOverloadsHaveTheirOwnSlots) {
     EXPECT_EQ(replaced, 1);
     Run({"bag-id put still sends", [] { CServicesDeal::SendTradePutItem(7); }, "C_TRADE_PUT_ITEM", {0x08, 0x07}});
     EXPECT_EQ(replaced, 1);
+}
+
+// The market notice's script gets the backpack item itself, with the count, price and trade id.
+TEST_F(Senders, TheMarketNoticesScriptGetsTheBackpackItem) {
+    constexpr const char* kSlot = "__CservicesTradeMarket__SendTradeMarketNotice_BagItem_Int32_Int32_Int32_Void__Delegate";
+    std::vector<std::string> got;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, BagItemPtr, int32_t, int32_t, int32_t)>(
+        kSlot, [&got](void*, BagItemPtr item, int32_t num, int32_t price, int32_t trade) {
+            got.push_back(std::to_string(item ? item->ItemId : -1) + " " + std::to_string(num) + " " + std::to_string(price) + " " +
+                          std::to_string(trade));
+        })));
+    auto item = std::make_shared<BagItem>();
+    item->ItemId = 5010;
+    Run({"the notice as the script sends it", [&item] { CservicesTradeMarket::SendTradeMarketNotice(item, 2, 30, 9); }, nullptr, {}});
+    hotfix::ClearSlot(kSlot);
+    EXPECT_EQ(got, std::vector<std::string>{"5010 2 30 9"});
 }
 
 // The purchase, market-list and market-sale requests have no patch slot; their neighbours do.

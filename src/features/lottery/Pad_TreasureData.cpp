@@ -124,6 +124,14 @@ bool Pad_TreasureData::HasSameActItem(const std::vector<TreasureItem>& items, in
     return std::any_of(items.begin(), items.end(), [id](const TreasureItem& t) { return t.SerectId == id; });
 }
 
+bool Pad_TreasureData::HasSameTypeAct(common::OrderedMap<int32_t, TrasureAct>& acts, const T_base_secret_treasure& row,
+                                      TrasureAct*& act) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TreasureData__HasSameTypeAct_Dictionary_T_base_secret_treasure_TrasureAct_Boolean__Delegate",
+                     nullptr, &acts, &row, act);
+    act = acts.empty() ? nullptr : acts.Find(row.TYPE);
+    return act != nullptr;
+}
+
 void Pad_TreasureData::SetTreasureData(const std::vector<t_player_secret_treasure>& players,
                                        const std::vector<t_player_secret_treasure_info>& infos) {
     CORV_HOTFIX_HOOK(void, "__Pad_TreasureData__SetTreasureData_List_List_Void__Delegate", this, &players, &infos);
@@ -131,7 +139,8 @@ void Pad_TreasureData::SetTreasureData(const std::vector<t_player_secret_treasur
     const auto* table = LoadConfigManager::TreasureContainer;
     if (!table) return;
     for (const T_base_secret_treasure& row : table->list) {
-        if (TrasureAct* act = TrasureActs->Find(row.TYPE)) {
+        TrasureAct* act = nullptr;
+        if (HasSameTypeAct(*TrasureActs, row, act) && act) {
             // Later rows of a type join the act its first matching row made, whatever their index.
             if (HasSameActItem(act->Treasures, row.ID)) continue;
             if (const t_player_secret_treasure_info* info = GetSuitTreasureInfo(infos, row.ID))

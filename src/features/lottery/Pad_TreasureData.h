@@ -115,4 +115,7 @@ public:
                                                       const std::vector<t_player_secret_treasure_info>& infos,
                                                       const T_base_secret_treasure& row);
     static bool HasSameActItem(const std::vector<TreasureItem>& items, int32_t id);
+    // True, with the act in `act`, when the acts hold one of the row's type.
+    static bool HasSameTypeAct(common::OrderedMap<int32_t, TrasureAct>& acts, const T_base_secret_treasure& row,
+                               TrasureAct*& act);
 };

@@ -113,7 +113,7 @@ void CservicesTradeMarket::SendTradeMarketSellAgain(int tradeID) {
     Send(msg);
 }
 
-void CservicesTradeMarket::SendTradeMarketNotice(int32_t playerBackpackID, int32_t num, int32_t price, int32_t tradeID) {
-    CORV_HOTFIX_HOOK(void, "__CservicesTradeMarket__SendTradeMarketNotice_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, playerBackpackID, num, price, tradeID);
+void CservicesTradeMarket::SendTradeMarketNotice(const BagItemPtr& item, int32_t num, int32_t price, int32_t tradeID) {
+    CORV_HOTFIX_HOOK(void, "__CservicesTradeMarket__SendTradeMarketNotice_BagItem_Int32_Int32_Int32_Void__Delegate", nullptr, item, num, price, tradeID);
     // Only the script layer gives this request a body.
 }

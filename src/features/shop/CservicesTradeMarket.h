@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "items/BagItemPtr.h"
+
 class CservicesTradeMarket {
 public:
     static void SendBuyMarketGrid();
@@ -19,5 +21,6 @@ public:
     static void SendTradeMarketLog();
     static void SendTradeMarketSell(int diamond, int num, int playerBackpackID, int code, int rewardType);
     static void SendTradeMarketSellAgain(int tradeID);
-    static void SendTradeMarketNotice(int32_t playerBackpackID, int32_t num, int32_t price, int32_t tradeID);
+    // Given the backpack item itself: the scripts that give this request its body read the item.
+    static void SendTradeMarketNotice(const BagItemPtr& item, int32_t num, int32_t price, int32_t tradeID);
 };

@@ -193,7 +193,7 @@ public:
         return day == 0 || day == SignRegistCount();
     }
     const IntList* LevelAndLoginAwdList() const {
-        CORV_HOTFIX_HOOK(const IntList*, "__AwardData__LevelAndLoginAwdList_List__Delegate", this);
+        CORV_HOTFIX_HOOK(const IntList*, "__AwardData__get_LevelAndLoginAwdList_List__Delegate", this);
         return _levelAndLoginAwdList.get();
     }
     static bool IsShowMode(int type);

@@ -31,7 +31,7 @@ void template_main_redPacket::SetRedPacketInfo(int32_t packetId, int32_t id, con
 }
 
 bool template_main_redPacket::isSelf(int32_t packetId) const {
-    CORV_HOTFIX_HOOK(bool, "__template_main_redPacket__isSelf_packet_Boolean__Delegate", this, packetId);
+    CORV_HOTFIX_HOOK(bool, "__template_main_redPacket__isSelf_Int32_Boolean__Delegate", this, packetId);
     return PacketID == packetId;
 }
 

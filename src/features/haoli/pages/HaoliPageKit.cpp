@@ -53,7 +53,7 @@ void Link(int id) {
 }
 
 void FillRewardCells(const engine::Ref<GuiBagItem>& cellTemplate, const engine::Ref<UIGrid>& grid,
-                     std::vector<engine::Ref<GuiBagItem>>& cells, const std::string& reward) {
+                     std::vector<engine::Ref<GuiBagItem>>& cells, const std::string& reward, bool reposition) {
     std::vector<std::vector<std::string>> entries;
     for (const std::string& e : config::SplitKeep(reward, ';')) {
         if (e.empty()) continue;
@@ -80,7 +80,7 @@ void FillRewardCells(const engine::Ref<GuiBagItem>& cellTemplate, const engine::
             cells[i]->SetNumText(UIUtility::GetSuitBagItemNum(item->Num));
         }
     }
-    if (grid) grid->Reposition();
+    if (grid && reposition) grid->Reposition();
 }
 
 void Buy(const Rechargeinfo* product) {

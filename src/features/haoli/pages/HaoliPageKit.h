@@ -41,9 +41,10 @@ void Link(int id);
 
 // Cells copied from cellTemplate under grid until there is one per record of the reward text
 // (records at ';', fields at ','; a record of fewer than three fields is skipped, logged); cell i
-// shows record i with its count, the rest are hidden; the grid is repositioned.
+// shows record i with its count, the rest are hidden; the grid is repositioned unless told not to.
 void FillRewardCells(const engine::Ref<GuiBagItem>& cellTemplate, const engine::Ref<UIGrid>& grid,
-                     std::vector<engine::Ref<GuiBagItem>>& cells, const std::string& reward);
+                     std::vector<engine::Ref<GuiBagItem>>& cells, const std::string& reward,
+                     bool reposition = true);
 // The real-money purchase of a recharge product through the mall; nothing without one.
 void Buy(const Rechargeinfo* product);
 // The product of a store id for the running channel, bought; nothing when the table lacks it.

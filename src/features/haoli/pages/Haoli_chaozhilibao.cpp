@@ -17,6 +17,7 @@
 #include "features/haoli/HaoliLinks.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/haoli/pages/HaoliPageKit.h"
+#include "features/newserver/Pad_NewServerData.h"
 #include "hotfix/Hook.h"
 #include "session/LoginSession.h"
 #include "ui/UIUtility.h"
@@ -45,20 +46,6 @@ engine::Ref<C> ChildComponent(const engine::Ref<engine::GameObject>& go, std::st
 std::vector<bool> Flags() {
     const auto& flags = HaoliLinks::links().giftPackFlags;
     return flags ? flags() : std::vector<bool>{};
-}
-
-// The gift packs' products: the first three of the recharge list of charge type 5, 6 or 7 for
-// this channel's SDK, in list order; pack i buys with product i.
-std::vector<const Rechargeinfo*> GiftPackProducts() {
-    std::vector<const Rechargeinfo*> out;
-    const DataBase* db = LoginSession::database();
-    if (!db) return out;
-    for (const Rechargeinfo& r : db->RechargesAll) {
-        if (out.size() == 3) break;
-        if ((r.chargeType == "5" || r.chargeType == "6" || r.chargeType == "7") && r.SDKType == Pad_HaoliData::StoreChannel())
-            out.push_back(&r);
-    }
-    return out;
 }
 
 // Whether the pack's condition entry is met: "1" an active week card, "2" a month card.
@@ -125,8 +112,9 @@ void Haoli_chaozhilibao::GiftPack::OnClickFunBtn() {
     } else if (bought) {
         TipText(Text("common", "havereceive"));
     } else if (CondMet(cond)) {
-        const std::vector<const Rechargeinfo*> list = GiftPackProducts();
-        if (size_t(_index) < list.size()) Buy(list[size_t(_index)]);
+        // The new-server data's product list (charge types 5 to 7 of this channel): pack i buys product i.
+        const Pad_NewServerData::ChargeInfo list = Pad_NewServerData::Instance().GetChargeInfo();
+        if (size_t(_index) < list.size() && list[size_t(_index)]) Buy(list[size_t(_index)]);
     } else {
         TipText(HaoliText("GiftCondition" + cond));
     }

@@ -1,6 +1,7 @@
 #include "features/haoli/pages/Haoli_hongli.h"
 
 #include "common/StringFormat.h"
+#include "common/UtilityTools.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_reward.h"
 #include "engine/Log.h"
@@ -60,7 +61,9 @@ void Haoli_hongli::InitHongli() {
     const auto* rewards = LoadConfigManager::CommonRewardContainer;
     const T_base_common_reward* row = rewards ? rewards->GetReward(kDailyReward) : nullptr;
     if (!row) engine::LogWarningF("Haoli_hongli: the red card's reward row {} is missing", kDailyReward);
-    FillRewardCells(tempBagItem, HongliGrid, Rewards, row ? row->REWARD : std::string());
+    if (!row) return;
+    UtilityTools::AddRewardToGrid(tempBagItem ? tempBagItem->gameObject() : engine::Ref<engine::GameObject>{}, row->REWARD,
+                                  HongliGrid, true, false, "", false);
 }
 
 void Haoli_hongli::UpdateHongliFunBtnlab() {

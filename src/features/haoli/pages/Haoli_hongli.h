@@ -37,5 +37,4 @@ public:
     engine::Ref<UILabel> HongliFunBtnLab;
     engine::Ref<UIButton> HongliFunBtn;
     engine::Ref<UILabel> HongliLeftTime;
-    std::vector<engine::Ref<GuiBagItem>> Rewards;
 };

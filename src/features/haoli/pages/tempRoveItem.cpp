@@ -44,7 +44,8 @@ void tempRoveItem::SetInfo(const T_base_pay_shop& data) {
     const int32_t* left = hub ? hub->RoveLimitData.Find(data.SHOP_ID) : nullptr;
     SetLabel(Limit, !left || *left == kUnlimited ? std::string()
                                                  : common::StringFormat::Format(HaoliText("shoplimit"), *left));
-    FillRewardCells(tempBagItem, Grid, Rewards, data.ITEM_ID);
+    // The row leaves its grid where it lies: the cells stand as the template places them.
+    FillRewardCells(tempBagItem, Grid, Rewards, data.ITEM_ID, false);
 }
 
 void tempRoveItem::OnClickBuyBtn() {

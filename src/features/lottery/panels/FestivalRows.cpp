@@ -374,7 +374,7 @@ void FestivalLoginAwdItem::SetItem(const std::string& reward) {
 }
 
 void FestivalLoginAwdItem::SetBtn(int32_t id) {
-    CORV_HOTFIX_HOOK(void, "__FestivalLoginAwdItem__SetBtn_int32_Void__Delegate", this, id);
+    CORV_HOTFIX_HOOK(void, "__FestivalLoginAwdItem__SetBtn_Int32_Void__Delegate", this, id);
     const OperatorFestivalCalls* data = RowData();
     const bool claimed = data && data->loginAwdState.count(id) > 0;
     RowShown(getBtn, !claimed);

@@ -89,8 +89,10 @@ bool LuckyEggConfirmDialog::IsSkip() const {
     return engine::Settings::GetString(kSkipKey) == TodayValue();
 }
 
-void LuckyEggConfirmDialog::SetIsSkip() {
-    CORV_HOTFIX_HOOK(void, "__LuckyEggConfirmDialog__SetIsSkip_Void__Delegate", this);
+void LuckyEggConfirmDialog::SetIsSkip(bool value) {
+    CORV_HOTFIX_HOOK(void, "__LuckyEggConfirmDialog__set_IsSkip_Boolean_Void__Delegate", this, value);
+    // Any value assigned skips the dialog for the rest of the day.
+    (void)value;
     engine::Settings::SetString(kSkipKey, TodayValue());
 }
 
@@ -107,7 +109,7 @@ void LuckyEggConfirmDialog::SetSureAction(std::function<void()> action) {
 
 void LuckyEggConfirmDialog::OnClickSure() {
     CORV_HOTFIX_HOOK(void, "__LuckyEggConfirmDialog__OnClickSure_Void__Delegate", this);
-    if (notShowAgain && notShowAgain->value()) SetIsSkip();
+    if (notShowAgain && notShowAgain->value()) SetIsSkip(true);
     // Hiding empties the actions: run the ones held now.
     std::vector<std::function<void()>> actions = std::move(sureAction);
     sureAction.clear();

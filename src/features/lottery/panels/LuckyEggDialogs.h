@@ -29,7 +29,7 @@ public:
     // Today's value of the skip: server id, role id and local day of the year.
     static std::string TodayValue();
     bool IsSkip() const;
-    void SetIsSkip();
+    void SetIsSkip(bool value);
     void SetCostNum(int32_t type, int32_t cost);
     void SetSureAction(std::function<void()> action);
     void OnClickSure();

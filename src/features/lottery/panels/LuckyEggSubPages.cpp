@@ -140,7 +140,7 @@ void LuckyEggTotalAwdInfo::SetItem(const std::string& reward) {
 }
 
 void LuckyEggTotalAwdInfo::SetBtn(int32_t cnt) {
-    CORV_HOTFIX_HOOK(void, "__LuckyEggTotalAwdInfo__SetBtn_int32_Void__Delegate", this, cnt);
+    CORV_HOTFIX_HOOK(void, "__LuckyEggTotalAwdInfo__SetBtn_Int32_Void__Delegate", this, cnt);
     const OperatorLuckyEggCalls* eggs = OperatorAppCalls::LuckyEgg();
     const int32_t done = eggs ? eggs->DoEggsCnt : 0;
     const bool claimed = eggs && eggs->eggsCntAwdState.contains(cnt);

@@ -206,10 +206,11 @@ void RobPacket::SetBndRedInfo() {
 void RobPacket::RobPacketPlayerDate(const Com::Message::S_GET_REDPACKET& msg, int32_t tab) {
     CORV_HOTFIX_HOOK(void, "__RobPacket__RobPacketPlayerDate_S_GET_REDPACKET_Int32_Void__Delegate", this, &msg, tab);
     const Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    _packetType = tab;
     if (!data) return;
     Show(true, 1);
     ShowRows(msg.redpacketinfo().getpacketlist());
-    SetPacketSender(data->SetGetRedPacketInfo(msg, tab));
+    SetPacketSender(data->SetGetRedPacketInfo(msg, _packetType));
 }
 
 void RobPacket::ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg) {
@@ -228,7 +229,7 @@ void RobPacket::ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& m
     type = 1;
     lotterywidgets::SetActive(openObj, true);
     ShowRows(msg.redpacketinfo().getpacketlist());
-    SetPacketSender(data->SetShowSignPacketInfo(msg, info.packetType));
+    SetPacketSender(data->SetShowSignPacketInfo(msg, _packetType));
 }
 
 void RobPacket::OnClickRob() {

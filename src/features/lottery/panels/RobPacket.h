@@ -73,6 +73,9 @@ public:
     int type = 0;
     std::shared_ptr<const Com::Message::BasePlayerMsg> playerMsg;
     int32_t PacketID = 0, Id = 0, flag = 0;
+    // The list type of the last grab result (0: one the main screen's icon led to); a check
+    // result that follows reads its header with it.
+    int32_t _packetType = 0;
     // The header last shown.
     RobRedPacketInfo info;
     // The summary's words, read when the tip is made.

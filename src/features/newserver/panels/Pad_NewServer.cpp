@@ -124,6 +124,24 @@ bool WriteCountdown(std::optional<TimeData>& left, const Ref<UILabel>& label, co
 
 using namespace newserverpanel;
 
+namespace {
+
+// A reload of the data (after a reconnection) replaces its rows: each toggle, built once, is
+// pointed at the row its type now holds, so it shows the current windows.
+void PointTogglesAtCurrentRows(const std::vector<std::shared_ptr<Pad_NewServer::ActivityTog>>& togs) {
+    const Pad_NewServerData& data = PanelData();
+    for (const auto& t : togs) {
+        if (!t || !t->Config || !t->Config->Config) continue;
+        const int32_t type = t->Config->Config->TYPE;
+        const Group* group = t->Category == 0   ? data.GetActivityData(type)
+                             : t->Category == 1 ? data.GetPopularData(type)
+                                                : data.GetAdvantureData(type);
+        if (group && !group->empty()) t->Config = group->front();
+    }
+}
+
+}  // namespace
+
 // ---- ActivityTog ----
 
 Ref<engine::GameObject> Pad_NewServer::ActivityTog::Red() const {
@@ -131,9 +149,11 @@ Ref<engine::GameObject> Pad_NewServer::ActivityTog::Red() const {
     return Go->transform()->GetChild(2)->gameObject();
 }
 
-void Pad_NewServer::ActivityTog::SetInfo(const Activity& row, int32_t category) {
-    CORV_HOTFIX_HOOK(void, "__Pad_NewServer_ActivityTog__SetInfo_Activity_Int32_Void__Delegate", this, &row, category);
-    Config = &row;
+void Pad_NewServer::ActivityTog::SetInfo(const std::shared_ptr<const Activity>& shared, int32_t category) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer_ActivityTog__SetInfo_Activity_Int32_Void__Delegate", this, shared.get(), category);
+    if (!shared) return;
+    const Activity& row = *shared;
+    Config = shared;
     Category = category;
     Go->SetName(std::to_string(row.Config->TYPE));
     PanelSetText(TogLab, PanelText("togname" + std::to_string(row.Config->TYPE)));
@@ -172,9 +192,11 @@ Pad_NewServer::ActivityItem::ActivityItem(Ref<engine::GameObject> go) : Go(go) {
     if (tempBagItem) Rewards.push_back(tempBagItem);
 }
 
-void Pad_NewServer::ActivityItem::SetInfo(const Activity& row) {
-    CORV_HOTFIX_HOOK(void, "__Pad_NewServer_ActivityItem__SetInfo_Activity_Void__Delegate", this, &row);
-    Config = &row;
+void Pad_NewServer::ActivityItem::SetInfo(const std::shared_ptr<const Activity>& shared) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer_ActivityItem__SetInfo_Activity_Void__Delegate", this, shared.get());
+    if (!shared) return;
+    const Activity& row = *shared;
+    Config = shared;
     if (tempBagItem && Grid) {
         while (Rewards.size() < row.Rewards.size()) {
             Ref<GuiBagItem> cell = UIUtility::GenerateOneActivePrefab<GuiBagItem>(tempBagItem->gameObject(), Grid->transform());
@@ -258,7 +280,7 @@ void Pad_NewServer::BuildToggles() {
             tog->Tog = tog->Go->GetComponent<UIToggle>();
             tog->TogLab = tog->Go->GetComponentInChildren<UILabel>(true);
             tog->Mask = Extensions::FindChildByName(tog->Go, "Mask");
-            tog->SetInfo(*group.front(), page);
+            tog->SetInfo(group.front(), page);
             if (tog->Tog) {
                 tog->Tog->onChange.push_back(EventDelegate([self] {
                     if (!self) return;
@@ -282,6 +304,7 @@ void Pad_NewServer::OnEnable() {
     PadBase::OnEnable();
     RegistMsgId<PadNewServerEvents>();
     CheckThisRedPoint();
+    PointTogglesAtCurrentRows(TogList);
     CheckTog();
     CServicesOpenActivity::SendGetOpenActData();
     CServicesOpenActivity::SendGetOpenActRankData();
@@ -440,7 +463,7 @@ void Pad_NewServer::UpdateActivityInfo(int32_t type) {
     for (size_t i = 0; i < ActivityList.size(); ++i) {
         const bool used = i < group->size();
         PanelSetActive(ActivityList[i]->Go, used);
-        if (used) ActivityList[i]->SetInfo(*(*group)[i]);
+        if (used) ActivityList[i]->SetInfo((*group)[i]);
     }
     PanelSetActive(tempActivity, false);
     if (ActivityGrid) ActivityGrid->Reposition();

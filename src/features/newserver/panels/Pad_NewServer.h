@@ -42,10 +42,12 @@ public:
         engine::Ref<UIToggle> Tog;
         engine::Ref<UILabel> TogLab;
         engine::Ref<engine::GameObject> Mask;
-        const Activity* Config = nullptr;
+        // Shared with the data: a reload after a reconnection replaces the rows, and a toggle
+        // built before it still reads its own until it is pointed at the new one.
+        std::shared_ptr<const Activity> Config;
         int32_t Category = 0;
         engine::Ref<engine::GameObject> Red() const;
-        void SetInfo(const Activity& row, int32_t category);
+        void SetInfo(const std::shared_ptr<const Activity>& row, int32_t category);
         void UpdateActive(Pad_NewServer& pad);
     };
     // One ranking reward row, made from tempActivity.
@@ -58,8 +60,8 @@ public:
         engine::Ref<UIGrid> Grid;
         engine::Ref<GuiBagItem> tempBagItem;
         std::vector<engine::Ref<GuiBagItem>> Rewards;
-        const Activity* Config = nullptr;
-        void SetInfo(const Activity& row);
+        std::shared_ptr<const Activity> Config;
+        void SetInfo(const std::shared_ptr<const Activity>& row);
     };
 
     Pad_NewServer();

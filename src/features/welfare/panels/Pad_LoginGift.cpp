@@ -121,8 +121,8 @@ void Pad_LoginGift::InitUiEvents() {
     PadBase::InitUiEvents();
     if (!jieFengBtn) return;
     engine::Ref<Pad_LoginGift> self(this);
-    UIEventListener::Get(jieFengBtn->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
-        if (Pad_LoginGift* p = self.get()) p->OnClickJieFeng();
+    UIEventListener::Get(jieFengBtn->gameObject())->onClick = [self](engine::Ref<engine::GameObject> go) {
+        if (Pad_LoginGift* p = self.get()) p->OnClickJieFeng(go);
     };
 }
 
@@ -242,7 +242,7 @@ void Pad_LoginGift::UpdateGiftDetail(::LoginGiftItem& row) {
         static const std::vector<BagItemPtr> kNone;
         OpenGiftBagPanel(entry.items ? *entry.items : kNone);
     } else {
-        SpawnModel(entry.modelShow);
+        SpawnModel(entry.modelShow, {});
     }
     currSelect = engine::Ref<::LoginGiftItem>(&row);
     if (gift.IS_ARTIFACT == 1) SetShenQiInfo();
@@ -266,19 +266,25 @@ void Pad_LoginGift::OpenGiftBagPanel(const std::vector<BagItemPtr>& items) {
     }
 }
 
-void Pad_LoginGift::SpawnModel(const T_base_modelshow* model) {
-    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__SpawnModel_Object_Void__Delegate", this, model);
+void Pad_LoginGift::SpawnModel(const T_base_modelshow* model, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__SpawnModel_Object_Action_Void__Delegate", this, model, action);
     modelShow = model;
     if (!model || !modelParent) return;
     engine::Ref<engine::Transform> area = modelParent->transform();
     area->SetLocalPosition(engine::Vector3(110.0f, model->ID == kModelHigh ? -16.0f : -110.0f, -182.0f));
-    const int32_t turn = model->MODEL_POSZ;
-    modelParent->SpawnNuiModel(area, model->ID, float(model->UISCALE), float(model->BOSS_ROT), {},
+    engine::Ref<Pad_LoginGift> self(this);
+    modelParent->SpawnNuiModel(area, model->ID, float(model->UISCALE), float(model->BOSS_ROT), std::move(action),
                                float(model->BOSS_HEIGHT), float(model->BOSS_WITDH),
-                               [turn](int, engine::Ref<engine::GameObject> go, const std::string&) {
-                                   if (go && turn != 0)
-                                       go->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, float(turn)));
+                               [self](int style, engine::Ref<engine::GameObject> go, const std::string& name) {
+                                   if (Pad_LoginGift* p = self.get()) p->OnLoadAssetSuccess(style, go, name);
                                });
+}
+
+void Pad_LoginGift::OnLoadAssetSuccess(int32_t style, engine::Ref<engine::GameObject> model, const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__OnLoadAssetSuccess_Int32_GameObject_String_Void__Delegate", this, style, model,
+                     name);
+    const int32_t turn = modelShow ? modelShow->MODEL_POSZ : 0;
+    if (model && turn != 0) model->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, float(turn)));
 }
 
 void Pad_LoginGift::SetShenQiInfo() {
@@ -335,17 +341,32 @@ void Pad_LoginGift::OnClickShenQi() {
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
     const auto take = [] { CServicesShenQi::SendDoArtifact(3, 0, 0, 0); };
+    engine::Ref<Pad_LoginGift> self(this);
+    const auto nothing = [self] {
+        if (Pad_LoginGift* p = self.get()) p->ShenQiDialogNothing();
+    };
+    const auto cancel = [self] {
+        if (Pad_LoginGift* p = self.get()) p->ShenQiDialogCancel();
+    };
     if (perfect < 50)
-        tips->ShowDialogTip(Text("shenqiTip_0"), [] {}, [] {}, false, false);
+        tips->ShowDialogTip(Text("shenqiTip_0"), nothing, cancel, false, false);
     else if (perfect < 100)
-        tips->ShowDialogTip(DebugTrace::Printf(Text("shenqiTip_1"), std::to_string(perfect) + "%"), take, [] {}, false,
+        tips->ShowDialogTip(DebugTrace::Printf(Text("shenqiTip_1"), std::to_string(perfect) + "%"), take, cancel, false,
                             false);
     else
-        tips->ShowDialogTip(Text("shenqiTip_3"), take, [] {}, false, false);
+        tips->ShowDialogTip(Text("shenqiTip_3"), take, cancel, false, false);
 }
 
-void Pad_LoginGift::OnClickJieFeng() {
-    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__OnClickJieFeng_Void__Delegate", this);
+void Pad_LoginGift::ShenQiDialogNothing() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__ShenQiDialogNothing_Void__Delegate", this);
+}
+
+void Pad_LoginGift::ShenQiDialogCancel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__ShenQiDialogCancel_Void__Delegate", this);
+}
+
+void Pad_LoginGift::OnClickJieFeng(engine::Ref<engine::GameObject> button) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__OnClickJieFeng_GameObject_Void__Delegate", this, button);
     Pad_ShenQiData* shenQi = Pad_ShenQiData::Current();
     const int32_t perfect = shenQi ? shenQi->GetJFBaseInfo().perfectNum : 0;
     if (perfect < 100)

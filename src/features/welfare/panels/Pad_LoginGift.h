@@ -4,6 +4,8 @@
 // of reward cells, and the receive button; the artifact gift shows its unsealing block and a
 // take button instead.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "common/OrderedMap.h"
@@ -42,12 +44,18 @@ public:
     void DefaualtSeleftFlag(::LoginGiftItem* row);
     void UpdateGiftDetail(::LoginGiftItem& row);
     void OpenGiftBagPanel(const std::vector<BagItemPtr>& items);
-    void SpawnModel(const T_base_modelshow* model);
+    void SpawnModel(const T_base_modelshow* model, std::function<void()> action);
+    // The model's load callback: turns the loaded model by its row's angle.
+    void OnLoadAssetSuccess(int32_t style, engine::Ref<engine::GameObject> model, const std::string& name);
     void SetShenQiInfo();
     void SetVipTips();
     void OnClickReceiveBtn();
     void OnClickShenQi();
-    void OnClickJieFeng();
+    // The take dialog's actions without a body of their own (the confirm below a perfect count
+    // of 50, every cancel): the downloaded scripts may give them one.
+    void ShenQiDialogNothing();
+    void ShenQiDialogCancel();
+    void OnClickJieFeng(engine::Ref<engine::GameObject> button);
     // Scrolls the column so that the first gift not received is at the top.
     void ScrollBy(int n);
 

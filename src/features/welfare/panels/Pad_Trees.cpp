@@ -130,7 +130,11 @@ void Pad_Trees::OnClickGetWater() {
     if (!tips) return;
     // The dialog closes itself on either button.
     tips->ShowDialogTip(TreeText("tips_2"), TreeText("buttonname_5"), TreeText("buttonname_6"), &Pad_Trees::ActionGetWater,
-                        [] {}, 0.0f, 0, false);
+                        &Pad_Trees::CancelGetWater, 0.0f, 0, false);
+}
+
+void Pad_Trees::CancelGetWater() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Trees__CancelGetWater_Void__Delegate", nullptr);
 }
 
 void Pad_Trees::ActionGetWater() {

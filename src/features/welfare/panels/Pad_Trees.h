@@ -33,6 +33,8 @@ public:
     void OnClickClose();
     // Walks the player to a random water place of the first map that has some.
     static void ActionGetWater();
+    // The fetch dialog's cancel: it only closes the dialog, unless a fix gives it more.
+    static void CancelGetWater();
 
     engine::Ref<UILabel> item_1_name, item_1_Num, times;
     engine::Ref<GuiBagItem> item_1;

@@ -26,13 +26,24 @@ void WellfareGiftRow::Init() {
         if (GetBtn->transform()->childCount() > 0)
             _getBtnLab = GetBtn->transform()->GetChild(0)->gameObject()->GetComponent<UILabel>();
         _btnCollider = GetBtn->gameObject()->GetComponent<engine::BoxCollider>();
-        const engine::Ref<WellfareGiftRow> self(this);
-        UIEventListener::Get(GetBtn->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
-            if (WellfareGiftRow* row = self.get()) row->OnClickGetItem();
-        };
     }
     if (Grid) _items = Grid->gameObject()->GetComponentsInChildren<GuiBagItem>(true);
+    InitLanguage();
+    InitUiEvents();
+}
+
+void WellfareGiftRow::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__WellfareGiftRow__InitLanguage_Void__Delegate", this);
     if (_getBtnLab) _getBtnLab->SetText(welfarepage::Text("Wellfare", "GetBtn"));
+}
+
+void WellfareGiftRow::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__WellfareGiftRow__InitUiEvents_Void__Delegate", this);
+    if (!GetBtn) return;
+    const engine::Ref<WellfareGiftRow> self(this);
+    UIEventListener::Get(GetBtn->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
+        if (WellfareGiftRow* row = self.get()) row->OnClickGetItem();
+    };
 }
 
 void WellfareGiftRow::SetItem(const std::vector<BagItemPtr>& items, bool showEveryEntry) {

@@ -26,11 +26,15 @@ class WellfareGiftRow : public engine::Behaviour {
 public:
     using IntList = std::vector<int32_t>;
 
+    // The object step, then the row's captions and its button's binding.
     void Init();
-    void ShowBtn(bool show);
-    void SetBtn(bool can);
-    void RefreshGet(int32_t id);
-    bool IsGet(const IntList* received) const;
+    virtual void InitLanguage();
+    virtual void InitUiEvents();
+    // Each row class answers these under its own name (its own patch slots), on the shared steps.
+    virtual void ShowBtn(bool show);
+    virtual void SetBtn(bool can);
+    virtual void RefreshGet(int32_t id);
+    virtual bool IsGet(const IntList* received) const;
     virtual void OnClickGetItem() = 0;
     // The threshold the rows of one letter sort by.
     virtual int32_t SortValue() const = 0;

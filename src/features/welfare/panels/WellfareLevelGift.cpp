@@ -22,12 +22,52 @@ CORV_TYPE(WellfareLevelGift, PageBase, Field("ScrollView", &WellfareLevelGift::S
           Field("UiGrid", &WellfareLevelGift::UiGrid), Field("Character", &WellfareLevelGift::Character),
           Field("UpBg", &WellfareLevelGift::UpBg), Field("LevelItem", &WellfareLevelGift::LevelItem));
 
+void WellfareLevelItem::Init() {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__Init_Void__Delegate", this);
+    WellfareGiftRow::Init();
+}
+
+void WellfareLevelItem::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__InitUiEvents_Void__Delegate", this);
+    WellfareGiftRow::InitUiEvents();
+}
+
+void WellfareLevelItem::ShowBtn(bool show) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__ShowBtn_Boolean_Void__Delegate", this, show);
+    WellfareGiftRow::ShowBtn(show);
+}
+
+void WellfareLevelItem::SetBtn(bool can) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__SetBtn_Boolean_Void__Delegate", this, can);
+    WellfareGiftRow::SetBtn(can);
+}
+
+void WellfareLevelItem::RefreshGet(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__RefreshGet_Int32_Void__Delegate", this, id);
+    WellfareGiftRow::RefreshGet(id);
+}
+
+bool WellfareLevelItem::IsGet(const IntList* received) const {
+    CORV_HOTFIX_HOOK(bool, "__WellfareLevelItem__IsGet_List_Boolean__Delegate", this, received);
+    return WellfareGiftRow::IsGet(received);
+}
+
+void WellfareLevelItem::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__InitLanguage_Void__Delegate", this);
+    WellfareGiftRow::InitLanguage();
+}
+
 void WellfareLevelItem::SetInfo(const SignAwardConfig& config) {
     CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__SetInfo_SignAwardConfig_Void__Delegate", this, config);
     RewardId = config.RewaedId;
-    Level = config.SignNum;
+    SetLevel(config.SignNum);
     SetItem(config.items, false);
     if (TitleLab) TitleLab->SetText(DebugTrace::Printf(welfarepage::Text("Wellfare", "LevelGiftName"), std::to_string(Level)));
+}
+
+void WellfareLevelItem::SetLevel(int32_t level) {
+    CORV_HOTFIX_HOOK(void, "__WellfareLevelItem__SetLevel_Int32_Void__Delegate", this, level);
+    Level = level;
 }
 
 void WellfareLevelItem::CheckLevel(const LeftMap* leftMap, const IntList* received) {
@@ -88,6 +128,12 @@ void WellfareLevelGift::InitUiEvents() {
 void WellfareLevelGift::AfterInitPage() {
     CORV_HOTFIX_HOOK(void, "__WellfareLevelGift__AfterInitPage_Void__Delegate", this);
     WellfareGiftRow::UseRowOrder(UiGrid.get());
+    if (UiGrid) UiGrid->onCustomSort = &WellfareLevelGift::CustomSort;
+}
+
+int WellfareLevelGift::CustomSort(engine::Transform* a, engine::Transform* b) {
+    CORV_HOTFIX_HOOK(int, "__WellfareLevelGift__CustomSort_Object_Object_Int32__Delegate", nullptr, a, b);
+    return WellfareGiftRow::CustomSort(a, b);
 }
 
 void WellfareLevelGift::ShowPage(bool isShow) {

@@ -18,7 +18,15 @@ class WellfareLevelItem : public WellfareGiftRow {
 public:
     using LeftMap = std::vector<Com::Message::IntIntMapMsg>;
 
+    void Init();
+    void InitLanguage() override;
+    void InitUiEvents() override;
+    void ShowBtn(bool show) override;
+    void SetBtn(bool can) override;
+    void RefreshGet(int32_t id) override;
+    bool IsGet(const IntList* received) const override;
     void SetInfo(const SignAwardConfig& config);
+    void SetLevel(int32_t level);
     void CheckLevel(const LeftMap* leftMap, const IntList* received);
     void SetLeftCnt(const LeftMap* leftMap, bool show);
     void OnClickGetItem() override;
@@ -40,6 +48,8 @@ public:
     void InitUiEvents() override;
     using PageBase::ShowPage;
     void ShowPage(bool isShow) override;
+    // The rows' order (by state letter, then level).
+    static int CustomSort(engine::Transform* a, engine::Transform* b);
 
     void SetLevel(const LeftMap* leftMap, const IntList* received);
     void GetLevelGift(const LeftMap* leftMap, int32_t id);

@@ -58,7 +58,7 @@ void WellfareLoginUpItem::Init() {
 }
 
 void WellfareLoginUpItem::SetBg(int index) {
-    CORV_HOTFIX_HOOK(void, "__WellfareLoginUpItem__SetBg_int32_Void__Delegate", this, index);
+    CORV_HOTFIX_HOOK(void, "__WellfareLoginUpItem__SetBg_Int32_Void__Delegate", this, index);
     if (Bg) Bg->SetSpriteName(DebugTrace::Printf(WellfareConst::DAY_BG_NAME, std::to_string(index + 1)));
 }
 

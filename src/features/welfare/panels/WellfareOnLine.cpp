@@ -27,8 +27,39 @@ namespace {
 using welfarepage::WText;
 }  // namespace
 
-void WellfareOnlineItem::InitCaptions() {
-    CORV_HOTFIX_HOOK(void, "__WellfareOnlineItem__InitCaptions_Void__Delegate", this);
+void WellfareOnlineItem::Init() {
+    CORV_HOTFIX_HOOK(void, "__WellfareOnlineItem__Init_Void__Delegate", this);
+    WellfareGiftRow::Init();
+}
+
+void WellfareOnlineItem::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__WellfareOnlineItem__InitUiEvents_Void__Delegate", this);
+    WellfareGiftRow::InitUiEvents();
+}
+
+void WellfareOnlineItem::ShowBtn(bool show) {
+    CORV_HOTFIX_HOOK(void, "__WellfareOnlineItem__ShowBtn_Boolean_Void__Delegate", this, show);
+    WellfareGiftRow::ShowBtn(show);
+}
+
+void WellfareOnlineItem::SetBtn(bool can) {
+    CORV_HOTFIX_HOOK(void, "__WellfareOnlineItem__SetBtn_Boolean_Void__Delegate", this, can);
+    WellfareGiftRow::SetBtn(can);
+}
+
+void WellfareOnlineItem::RefreshGet(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__WellfareOnlineItem__RefreshGet_Int32_Void__Delegate", this, id);
+    WellfareGiftRow::RefreshGet(id);
+}
+
+bool WellfareOnlineItem::IsGet(const IntList* received) const {
+    CORV_HOTFIX_HOOK(bool, "__WellfareOnlineItem__IsGet_List_Boolean__Delegate", this, received);
+    return WellfareGiftRow::IsGet(received);
+}
+
+void WellfareOnlineItem::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__WellfareOnlineItem__InitLanguage_Void__Delegate", this);
+    WellfareGiftRow::InitLanguage();
     if (TitleLab) TitleLab->SetText(WText("OnlineTime2"));
     if (vipTipsLab) vipTipsLab->SetText(WText("VipDouble6"));
 }
@@ -88,13 +119,18 @@ void WellfareOnLine::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__WellfareOnLine__InitUiEvents_Void__Delegate", this);
     for (const engine::Ref<WellfareOnlineItem>& row : _onlineObjs) {
         row->Init();
-        row->InitCaptions();
     }
 }
 
 void WellfareOnLine::AfterInitPage() {
     CORV_HOTFIX_HOOK(void, "__WellfareOnLine__AfterInitPage_Void__Delegate", this);
     WellfareGiftRow::UseRowOrder(UiGrid.get());
+    if (UiGrid) UiGrid->onCustomSort = &WellfareOnLine::CustomSort;
+}
+
+int WellfareOnLine::CustomSort(engine::Transform* a, engine::Transform* b) {
+    CORV_HOTFIX_HOOK(int, "__WellfareOnLine__CustomSort_Object_Object_Int32__Delegate", nullptr, a, b);
+    return WellfareGiftRow::CustomSort(a, b);
 }
 
 void WellfareOnLine::ShowPage(bool isShow) {
@@ -117,7 +153,6 @@ void WellfareOnLine::SetOnlineTime(int32_t seconds, const IntList* received) {
             if (!row) break;
             row->gameObject()->SetName(std::to_string(k));
             row->Init();
-            row->InitCaptions();
         }
         Collect();
     }

@@ -18,7 +18,13 @@ public:
     // The gifts from this many minutes on are doubled for the higher VIP levels.
     static constexpr int32_t kVipHintMinutes = 60;
 
-    void InitCaptions();
+    void Init();
+    void InitLanguage() override;
+    void InitUiEvents() override;
+    void ShowBtn(bool show) override;
+    void SetBtn(bool can) override;
+    void RefreshGet(int32_t id) override;
+    bool IsGet(const IntList* received) const override;
     void SetInfo(const SignAwardConfig& config);
     void CheckOnline(int32_t seconds, const IntList* received);
     void OnClickGetItem() override;
@@ -41,6 +47,8 @@ public:
     void InitUiEvents() override;
     using PageBase::ShowPage;
     void ShowPage(bool isShow) override;
+    // The rows' order (by state letter, then minutes).
+    static int CustomSort(engine::Transform* a, engine::Transform* b);
 
     void SetOnlineTime(int32_t seconds, const IntList* received);
     void GetOnlineAwdRes(int32_t id);
