@@ -530,7 +530,7 @@ TEST_F(HaoliPanel, TheRedCardsRewardsFillItsGridThroughTheRewardGridHelper) {
     EXPECT_EQ(asked, std::vector<std::string>{"1,1001,2;1,1003,1 counted"});
     red->InitHongli();
     size_t shown = 0;
-    for (size_t i = 0; i < red->HongliGrid->transform()->childCount(); ++i)
+    for (int i = 0; i < red->HongliGrid->transform()->childCount(); ++i)
         shown += red->HongliGrid->transform()->GetChild(i)->gameObject()->activeSelf();
     EXPECT_EQ(shown, 2u);
 }
