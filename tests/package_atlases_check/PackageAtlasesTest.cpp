@@ -2757,6 +2757,111 @@ TEST_F(PackageAtlases, EveryTextureTheCodeNamesShips) {
 }
 
 
+// ---- A symbol key the code shows is a symbol of a shipped bitmap font ------------------------
+// Labels draw "(fire)", "(zlw)" or "(zl7)" as the picture of a bitmap font's symbol; a key no font
+// holds shows as its bare text. The keys the code spells: a whole literal "(name)" of the game's
+// code (not the engine's or the tools' own texts), and the digits ConvertToSpecNum wraps in a
+// prefix ("(zl0)" .. "(zl9)").
+struct SymbolNeed {
+    std::string key;
+    std::string from;
+};
+
+std::vector<SymbolNeed> SymbolNeeds(const std::string& text, const std::string& rel) {
+    std::vector<SymbolNeed> out;
+    const std::string src = WithoutComments(text);
+    static const std::regex key(R"re("(\([a-z]+[+\-]?\))")re");
+    std::istringstream lines(src);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (line.find("\"(") == std::string::npos) continue;
+        for (std::sregex_iterator it(line.begin(), line.end(), key), e; it != e; ++it)
+            out.push_back({(*it)[1], rel + ":" + std::to_string(number)});
+    }
+    for (const size_t open : CallsOf(src, "ConvertToSpecNum")) {
+        const std::vector<std::string> args = Arguments(src, open);
+        std::smatch m;
+        static const std::regex prefix(R"re(^"([a-z]+)"$)re");
+        const std::string second = args.size() < 2 ? std::string() : Trim(args[1]);
+        if (!std::regex_match(second, m, prefix)) continue;
+        for (char d = '0'; d <= '9'; ++d)
+            out.push_back({"(" + std::string(m[1]) + d + ")", rel + ":" + std::to_string(LineOf(src, open)) + " ConvertToSpecNum"});
+    }
+    return out;
+}
+
+// Every symbol of the shipped bitmap fonts (assets/bundles/font/NAME.corvpak/NAME.font.json).
+std::set<std::string> FontSymbols(const fs::path& fonts) {
+    std::set<std::string> out;
+    if (!fs::is_directory(fonts)) return out;
+    for (const auto& dir : fs::directory_iterator(fonts))
+        if (dir.is_directory())
+            for (const auto& f : fs::directory_iterator(dir.path())) {
+                const std::string name = f.path().filename().string();
+                if (name.size() < 10 || name.compare(name.size() - 10, 10, ".font.json") != 0) continue;
+                const auto doc = nlohmann::json::parse(ReadFile(f.path()), nullptr, false);
+                if (doc.is_object() && doc.contains("symbols") && doc["symbols"].is_array())
+                    for (const auto& sym : doc["symbols"])
+                        if (sym.is_object() && sym.contains("sequence") && sym["sequence"].is_string())
+                            out.insert(sym["sequence"].get<std::string>());
+            }
+    return out;
+}
+
+std::vector<std::string> SymbolFaults(const std::vector<SymbolNeed>& needs, const std::set<std::string>& symbols) {
+    std::set<std::string> out;
+    for (const SymbolNeed& n : needs)
+        if (!symbols.count(n.key)) out.insert("no symbol: no font holds " + n.key + "    # " + n.from);
+    return {out.begin(), out.end()};
+}
+
+// The code the symbol keys are read from: the game's own, not the engine's dump or the tools' texts.
+bool ShowsSymbols(const std::string& rel) {
+    for (const char* top : {"src/features/", "src/world/", "src/ui/", "src/items/"})
+        if (rel.rfind(top, 0) == 0) return true;
+    return false;
+}
+
+// A planted key of each form is listed unless a font holds it: a whole literal, a constant's
+// literal and the digits of a prefix; a comment and a font's own key are not.
+TEST_F(PackageAtlases, APlantedSymbolNoFontHoldsIsListed) {
+    const std::string code =
+        "constexpr const char* kPlanted = \"(plantedfire)\";\n"
+        "void A(int n) {\n"
+        "    lab->SetText(\"(dushang)\" + std::to_string(n));\n"
+        "    lab->SetText(std::string(\"(plantedmiss)\") + kPlanted);\n"
+        "    lab->SetText(UIUtility::ConvertToSpecNum(std::to_string(n), \"qz\"));\n"
+        "    // lab->SetText(\"(plantedcommented)\");\n"
+        "}\n";
+    const std::vector<SymbolNeed> needs = SymbolNeeds(code, "planted.cpp");
+    std::set<std::string> symbols = FontSymbols(source / "assets/bundles/font");
+    ASSERT_TRUE(symbols.count("(dushang)")) << "the head words' font is read";
+    symbols.insert("(qz3)");
+    std::vector<std::string> keys;
+    for (const std::string& f : SymbolFaults(needs, symbols)) keys.push_back(FaultKey(f));
+    std::vector<std::string> want{"no symbol: no font holds (plantedfire)", "no symbol: no font holds (plantedmiss)"};
+    for (const char d : std::string("012456789")) want.push_back(std::string("no symbol: no font holds (qz") + d + ")");
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(keys, want);
+}
+
+// The tree as it stands: every symbol key the game's code shows is a symbol of a shipped font.
+TEST_F(PackageAtlases, EverySymbolTheCodeShowsIsInAFont) {
+    std::vector<SymbolNeed> needs;
+    for (const auto& [rel, src] : CodeOf(source))
+        if (ShowsSymbols(rel))
+            for (SymbolNeed& n : SymbolNeeds(src, rel)) needs.push_back(std::move(n));
+    const auto seen = [&needs](const std::string& key) {
+        return std::any_of(needs.begin(), needs.end(), [&](const SymbolNeed& n) { return n.key == key; });
+    };
+    EXPECT_TRUE(seen("(fire)") && seen("(zlw)") && seen("(zl7)")) << "the scan no longer sees the head words' and tips' keys";
+    const std::vector<std::string> faults = SymbolFaults(needs, FontSymbols(source / "assets/bundles/font"));
+    EXPECT_TRUE(faults.empty()) << faults.size() << " symbol keys no font holds; add the symbol (and its sprite) to the "
+                                                    "font the label draws with:\n"
+                                << Joined(faults);
+}
+
 // ---- A UI effect the code posts ships in the particle bundles --------------------------------
 // The overlay loads each effect it is given by name: a DownLoadEffect call, or a post of the
 // load-and-show event (its id a constant of that name) with the effect name as its value.
