@@ -517,6 +517,29 @@ struct FileNames {
 
 std::vector<std::string> SplitTop(const std::string& e, char sep);
 
+// Splits a choice "c ? a : b" at its top level (false when the expression is none).
+bool SplitChoice(const std::string& e, std::string& a, std::string& b) {
+    size_t question = std::string::npos, colon = std::string::npos;
+    int nested = 0;
+    TopLevel(e, [&](size_t i) {
+        if (e[i] == '?') {
+            if (question == std::string::npos) question = i;
+            else ++nested;
+        } else if (e[i] == ':' && question != std::string::npos && e.compare(i, 2, "::") != 0 && (i == 0 || e[i - 1] != ':')) {
+            if (nested == 0) {
+                colon = i;
+                return false;
+            }
+            --nested;
+        }
+        return true;
+    });
+    if (question == std::string::npos || colon == std::string::npos) return false;
+    a = e.substr(question + 1, colon - question - 1);
+    b = e.substr(colon + 1);
+    return true;
+}
+
 Names NamesOf(const std::string& expr, const std::map<std::string, std::string>& constants,
               const std::function<Names(const std::string&)>& numbers, const FileNames* file = nullptr);
 
@@ -555,25 +578,9 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
               const std::function<Names(const std::string&)>& numbers, const FileNames* file) {
     const std::string e = Unwrapped(expr);
     // A choice: cond ? a : b.
-    size_t question = std::string::npos, colon = std::string::npos;
-    int nested = 0;
-    TopLevel(e, [&](size_t i) {
-        if (e[i] == '?') {
-            if (question == std::string::npos) question = i;
-            else ++nested;
-        } else if (e[i] == ':' && question != std::string::npos && e.compare(i, 2, "::") != 0 &&
-                   (i == 0 || e[i - 1] != ':')) {
-            if (nested == 0) {
-                colon = i;
-                return false;
-            }
-            --nested;
-        }
-        return true;
-    });
-    if (question != std::string::npos && colon != std::string::npos) {
-        Names a = NamesOf(e.substr(question + 1, colon - question - 1), constants, numbers, file);
-        Names b = NamesOf(e.substr(colon + 1), constants, numbers, file);
+    if (std::string x, y; SplitChoice(e, x, y)) {
+        Names a = NamesOf(x, constants, numbers, file);
+        Names b = NamesOf(y, constants, numbers, file);
         if (!a || !b) return std::nullopt;
         a->insert(a->end(), b->begin(), b->end());
         return a;
@@ -673,29 +680,6 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-// Splits a choice "c ? a : b" at its top level (false when the expression is none).
-bool SplitChoice(const std::string& e, std::string& a, std::string& b) {
-    size_t question = std::string::npos, colon = std::string::npos;
-    int nested = 0;
-    TopLevel(e, [&](size_t i) {
-        if (e[i] == '?') {
-            if (question == std::string::npos) question = i;
-            else ++nested;
-        } else if (e[i] == ':' && question != std::string::npos && e.compare(i, 2, "::") != 0 && (i == 0 || e[i - 1] != ':')) {
-            if (nested == 0) {
-                colon = i;
-                return false;
-            }
-            --nested;
-        }
-        return true;
-    });
-    if (question == std::string::npos || colon == std::string::npos) return false;
-    a = e.substr(question + 1, colon - question - 1);
-    b = e.substr(colon + 1);
-    return true;
-}
-
 // The forms of one expression (none when a piece is no literal, number, character or format).
 std::optional<std::vector<std::string>> Forms(const std::string& expr, bool& built) {
     const std::string e = Unwrapped(expr);
@@ -706,17 +690,7 @@ std::optional<std::vector<std::string>> Forms(const std::string& expr, bool& bui
         x->insert(x->end(), y->begin(), y->end());
         return x;
     }
-    std::vector<std::string> pieces(1);
-    size_t from = 0;
-    TopLevel(e, [&](size_t i) {
-        if (e[i] == '+') {
-            pieces.back() = e.substr(from, i - from);
-            pieces.emplace_back();
-            from = i + 1;
-        }
-        return true;
-    });
-    pieces.back() = e.substr(from);
+    const std::vector<std::string> pieces = SplitTop(e, '+');
     static const std::regex literal(R"re(^"((?:[^"\\]|\\.)*)"$)re");
     static const std::regex number(R"(^std::to_string\s*\(.*\)$)");
     static const std::regex character(R"(^std::string\s*\(\s*1\s*,.*\)$)");
@@ -807,6 +781,60 @@ size_t Closing(const std::string& src, size_t open) {
     return std::string::npos;
 }
 
+// A definition of a source: a function at the margin (a member's class) or a lambda bound to a
+// name (the class of the member it is in); its parameters' names and its body.
+struct Definition {
+    std::string name, cls;
+    std::vector<std::string> params;
+    bool lambda = false;
+    size_t open = 0, close = 0;  // the body's braces
+    std::string head;            // the line it starts on
+};
+
+std::vector<std::string> ParamNames(const std::string& list) {
+    std::vector<std::string> out;
+    static const std::regex last(R"(([A-Za-z_]\w*)\s*(?:=.*)?$)");
+    for (const std::string& p : SplitTop(list, ',')) {
+        std::smatch n;
+        out.push_back(std::regex_search(p, n, last) ? std::string(n[1]) : std::string());
+    }
+    return out;
+}
+
+// The functions and named lambdas of a source, in order.
+std::vector<Definition> Definitions(const std::string& src) {
+    std::vector<Definition> out;
+    static const std::regex head(R"((?:\b([A-Za-z_]\w*)::)?\b([A-Za-z_]\w*)\s*\()");
+    size_t start = 0;
+    for (size_t end; start < src.size(); start = end + 1) {
+        end = src.find('\n', start);
+        if (end == std::string::npos) end = src.size();
+        const char c = src[start];
+        if (std::isspace(static_cast<unsigned char>(c)) || c == '#' || c == '}' || c == '/') continue;
+        const std::string first = src.substr(start, std::min<size_t>(300, end - start));
+        std::smatch h;
+        if (!std::regex_search(first, h, head) || h[2] == "std") continue;
+        const size_t popen = start + size_t(h.position(0) + h.length(0) - 1);
+        const size_t pclose = Closing(src, popen);
+        if (pclose == std::string::npos) continue;
+        const size_t body = src.find_first_of("{;", pclose);
+        if (body == std::string::npos || src[body] != '{') continue;
+        const size_t close = Closing(src, body);
+        if (close == std::string::npos) continue;
+        out.push_back({h[2], h[1], ParamNames(src.substr(popen + 1, pclose - popen - 1)), false, body, close, first});
+        // Its named lambdas, which take the function's class.
+        static const std::regex lambda(R"(\bauto\s+([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(([^()]*)\)[^{;]*\{)");
+        const std::string inner = src.substr(body, close - body);
+        for (std::sregex_iterator it(inner.begin(), inner.end(), lambda), e; it != e; ++it) {
+            const size_t lopen = body + size_t(it->position() + it->length() - 1);
+            const size_t lclose = Closing(src, lopen);
+            if (lclose != std::string::npos) out.push_back({(*it)[1], h[1], ParamNames((*it)[2]), true, lopen, lclose, {}});
+        }
+        end = std::max(end, src.find('\n', close) == std::string::npos ? src.size() : src.find('\n', close));
+    }
+    return out;
+}
+
 // The tables of structs and the one-line name builders a source defines (see FileNames).
 std::map<std::string, std::string> StringConstants(const std::vector<std::pair<std::string, std::string>>& sources);
 
@@ -862,10 +890,20 @@ FileNames ReadFileNames(const std::string& text, const std::map<std::string, std
     static const std::regex list(
         R"re(\b(?:const|constexpr|static)\b[^;=(){}"]*?\b([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*=?\s*\{)re");
     static const std::regex quoted(R"re(^"((?:[^"\\]|\\.)*)"$)re");
-    for (std::sregex_iterator it(src.begin(), src.end(), list), end; it != end; ++it) {
-        const std::string head = it->str();
+    // Each declaration opens its list on its own line: only such lines go through the pattern.
+    for (size_t start = 0, end; start < src.size(); start = end + 1) {
+        end = src.find('\n', start);
+        if (end == std::string::npos) end = src.size();
+        const std::string line = src.substr(start, end - start);
+        if (line.size() > 300 || line.find('{') == std::string::npos ||
+            (line.find("char") == std::string::npos && line.find("string") == std::string::npos) ||
+            (line.find("const") == std::string::npos && line.find("static") == std::string::npos))
+            continue;
+        std::smatch it;
+        if (!std::regex_search(line, it, list)) continue;
+        const std::string head = it.str();
         if (head.find("char") == std::string::npos && head.find("string") == std::string::npos) continue;
-        const size_t open = size_t(it->position() + it->length() - 1);
+        const size_t open = start + size_t(it.position() + it.length() - 1);
         const size_t close = Closing(src, open);
         if (close == std::string::npos) continue;
         std::vector<std::string> names;
@@ -875,37 +913,19 @@ FileNames ReadFileNames(const std::string& text, const std::map<std::string, std
             std::smatch m;
             if (std::regex_match(cell, m, quoted)) names.push_back(m[1]);
         }
-        if (!names.empty()) out.arrays.emplace((*it)[1], std::move(names));
+        if (!names.empty()) out.arrays.emplace(it[1], std::move(names));
     }
     // Functions (members too) whose body, past its hot-fix hook, is one return of a name.
     static const std::regex returner(
-        R"(^(?:static\s+|inline\s+|constexpr\s+)*(?:const\s+)?(?:std::string(?:_view)?|char\s*\*|char\s+const\s*\*)\s*&?\s*(?:[A-Za-z_]\w*::)?([A-Za-z_]\w*)\s*\()");
-    {
-        static constexpr std::string_view kHeads[] = {"const ", "std::", "char", "static ", "inline "};
-        size_t start = 0;
-        for (size_t end; start < src.size(); start = end + 1) {
-            end = src.find('\n', start);
-            if (end == std::string::npos) end = src.size();
-            const bool typed = std::any_of(std::begin(kHeads), std::end(kHeads),
-                                           [&](std::string_view w) { return src.compare(start, w.size(), w) == 0; });
-            if (end - start > 300 || !typed) continue;
-            const std::string first = src.substr(start, end - start);
-            std::smatch h;
-            if (!std::regex_search(first, h, returner)) continue;
-            const size_t popen = start + size_t(h.position(0) + h.length(0) - 1);
-            const size_t pclose = Closing(src, popen);
-            if (pclose == std::string::npos) continue;
-            const size_t body = src.find_first_of("{;", pclose);
-            if (body == std::string::npos || src[body] != '{') continue;
-            const size_t bclose = Closing(src, body);
-            if (bclose == std::string::npos) continue;
-            std::vector<std::string> statements;
-            for (const std::string& st : SplitTop(src.substr(body + 1, bclose - body - 1), ';'))
-                if (!st.empty() && st.rfind("CORV_HOTFIX_HOOK", 0) != 0) statements.push_back(st);
-            static const std::regex ret(R"(^return\s+([\s\S]+)$)");
-            std::smatch r;
-            if (statements.size() == 1 && std::regex_match(statements[0], r, ret)) out.functions.emplace(h[1], Trim(r[1]));
-        }
+        R"(^(?:static\s+|inline\s+|constexpr\s+)*(?:const\s+)?(?:std::string(?:_view)?|char\s*\*|char\s+const\s*\*)\s*&?\s*(?:[A-Za-z_]\w*::)?[A-Za-z_]\w*\s*\()");
+    static const std::regex ret(R"(^return\s+([\s\S]+)$)");
+    for (const Definition& d : Definitions(src)) {
+        if (d.lambda || !std::regex_search(d.head, returner)) continue;
+        std::vector<std::string> statements;
+        for (const std::string& st : SplitTop(src.substr(d.open + 1, d.close - d.open - 1), ';'))
+            if (!st.empty() && st.rfind("CORV_HOTFIX_HOOK", 0) != 0) statements.push_back(st);
+        std::smatch r;
+        if (statements.size() == 1 && std::regex_match(statements[0], r, ret)) out.functions.emplace(d.name, Trim(r[1]));
     }
     static const std::regex builder(
         R"(^(?:static\s+|inline\s+)*std::string\s+([A-Za-z_]\w*)\s*\([^()]*\)\s*\{\s*return\s+(.+);\s*\}\s*$)");
@@ -1209,59 +1229,6 @@ void ReadSpriteHelpers(const std::string& text, const std::string& rel, const st
                                                rel + ":" + std::to_string(LineOf(src, open)), nameParam});
         }
     }
-}
-
-// A definition of a source: a function at the margin (a member's class) or a lambda bound to a
-// name (the class of the member it is in); its parameters' names and its body.
-struct Definition {
-    std::string name, cls;
-    std::vector<std::string> params;
-    bool lambda = false;
-    size_t open = 0, close = 0;  // the body's braces
-};
-
-std::vector<std::string> ParamNames(const std::string& list) {
-    std::vector<std::string> out;
-    static const std::regex last(R"(([A-Za-z_]\w*)\s*(?:=.*)?$)");
-    for (const std::string& p : SplitTop(list, ',')) {
-        std::smatch n;
-        out.push_back(std::regex_search(p, n, last) ? std::string(n[1]) : std::string());
-    }
-    return out;
-}
-
-// The functions and named lambdas of a source, in order.
-std::vector<Definition> Definitions(const std::string& src) {
-    std::vector<Definition> out;
-    static const std::regex head(R"((?:\b([A-Za-z_]\w*)::)?\b([A-Za-z_]\w*)\s*\()");
-    size_t start = 0;
-    for (size_t end; start < src.size(); start = end + 1) {
-        end = src.find('\n', start);
-        if (end == std::string::npos) end = src.size();
-        const char c = src[start];
-        if (std::isspace(static_cast<unsigned char>(c)) || c == '#' || c == '}' || c == '/') continue;
-        const std::string first = src.substr(start, std::min<size_t>(300, end - start));
-        std::smatch h;
-        if (!std::regex_search(first, h, head) || h[2] == "std") continue;
-        const size_t popen = start + size_t(h.position(0) + h.length(0) - 1);
-        const size_t pclose = Closing(src, popen);
-        if (pclose == std::string::npos) continue;
-        const size_t body = src.find_first_of("{;", pclose);
-        if (body == std::string::npos || src[body] != '{') continue;
-        const size_t close = Closing(src, body);
-        if (close == std::string::npos) continue;
-        out.push_back({h[2], h[1], ParamNames(src.substr(popen + 1, pclose - popen - 1)), false, body, close});
-        // Its named lambdas, which take the function's class.
-        static const std::regex lambda(R"(\bauto\s+([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(([^()]*)\)[^{;]*\{)");
-        const std::string inner = src.substr(body, close - body);
-        for (std::sregex_iterator it(inner.begin(), inner.end(), lambda), e; it != e; ++it) {
-            const size_t lopen = body + size_t(it->position() + it->length() - 1);
-            const size_t lclose = Closing(src, lopen);
-            if (lclose != std::string::npos) out.push_back({(*it)[1], h[1], ParamNames((*it)[2]), true, lopen, lclose});
-        }
-        end = std::max(end, src.find('\n', close) == std::string::npos ? src.size() : src.find('\n', close));
-    }
-    return out;
 }
 
 // Helpers that pass a name on: a member or a named lambda that calls SetSpriteName on a parameter
@@ -1599,6 +1566,25 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                     field = copied;
                     index.clear();
                 }
+            // A member of a bound list of records: Rows[i].Icon, or p.Icon with p = Rows[i].
+            std::string member;
+            if (!field.empty() && !isField(field)) {
+                static const std::regex owned(
+                    R"((\b[A-Za-z_]\w*)\s*(?:\[\s*([^\[\]]*?)\s*\])?\s*\.\s*([A-Za-z_]\w*)\s*(?:\[\s*[^\[\]]*?\s*\])?\s*(?:->|\.)\s*$)");
+                std::smatch o;
+                if (std::regex_search(before, o, owned) && o[3] == field) {
+                    std::string list = o[1], at = o[2];
+                    if (std::string f, i; !isField(list) && AliasOf(LocalValue(upTo, list), f, i) && isField(f)) {
+                        list = f;
+                        at = i;
+                    }
+                    if (isField(list)) {
+                        member = field;
+                        field = list;
+                        index = at;
+                    }
+                }
+            }
             // An element picked by a named integer constant of the file or its header.
             if (!index.empty() && std::regex_match(index, std::regex(R"(^(?:[A-Za-z_]\w*::)*[A-Za-z_]\w*$)"))) {
                 const std::string last = index.substr(index.rfind(':') == std::string::npos ? 0 : index.rfind(':') + 1);
@@ -1635,7 +1621,14 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                     if (name != "SetBg") {
                         if (field.empty() || !fields.contains(field)) continue;
                         bound = true;
-                        const std::vector<std::string> refs = RefsOf(fields[field]);
+                        std::vector<std::string> refs;
+                        if (member.empty()) refs = RefsOf(fields[field]);
+                        else if (fields[field].is_array())
+                            for (const auto& row : fields[field]) {
+                                const std::vector<std::string> r = row.is_object() && row.contains(member) ? RefsOf(row[member])
+                                                                                                        : std::vector<std::string>{};
+                                refs.push_back(r.empty() ? std::string() : r.front());
+                            }
                         std::vector<size_t> chosen;
                         if (!index.empty() && std::all_of(index.begin(), index.end(), ::isdigit)) {
                             if (size_t(std::stoul(index)) < refs.size()) chosen.push_back(std::stoul(index));
@@ -2576,7 +2569,7 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
 // and of a constant map, a look a function of the file returns from its table of records, a part
 // of a table cell split at a comma, template sprites without an atlas that a static member of
 // another class names (a name it spells, or one it builds at run time for a list's element), the copies of a template sprite without an atlas that a list of the class
-// holds, and sprite animations (a template's prefix, the code's prefix on a bound animation)
+// holds, the members of a bound list of records, and sprite animations (a template's prefix, the code's prefix on a bound animation)
 // without an atlas or without frames. Each planted name is listed; names the atlas holds, a
 // comment and the lists' own lines are not.
 TEST_F(PackageAtlases, APlantedNameBuiltFromAListALoopOrARowIsListed) {
@@ -2589,6 +2582,7 @@ TEST_F(PackageAtlases, APlantedNameBuiltFromAListALoopOrARowIsListed) {
           "Bg": {"ref": "P/Bg", "component": "UISprite"}, "Stage": {"ref": "P/Stage", "component": "UISprite"},
           "TitleBg": {"ref": "P/TitleBg", "component": "UISprite"}, "Temp": {"ref": "P/Temp", "component": "UISprite"},
           "Carrs": [{"ref": "P/C0", "component": "UISprite"}, {"ref": "P/C1", "component": "UISprite"}],
+          "Rows": [{"Icon": {"ref": "P/R0", "component": "UISprite"}}, {"Icon": {"ref": "P/R1", "component": "UISprite"}}],
           "Fx": {"ref": "P/Fx", "component": "UISpriteAnimation"}, "Face": {"ref": "P/Shine", "component": "UISprite"}}}],
       "children": [{"name": "P", "children": [
         {"name": "B0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
@@ -2605,6 +2599,8 @@ TEST_F(PackageAtlases, APlantedNameBuiltFromAListALoopOrARowIsListed) {
         {"name": "Temp", "components": [{"type": "UISprite", "fields": {}}]},
         {"name": "C0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
         {"name": "C1", "components": [{"type": "UISprite", "fields": {}}]},
+        {"name": "R0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "R1", "components": [{"type": "UISprite", "fields": {}}]},
         {"name": "Fx", "components": [{"type": "UISprite", "fields": {}}, {"type": "UISpriteAnimation", "fields": {}}]},
         {"name": "Flash", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}},
                                           {"type": "UISpriteAnimation", "fields": {"mPrefix": "planted_fx_"}}]},
@@ -2654,6 +2650,12 @@ TEST_F(PackageAtlases, APlantedNameBuiltFromAListALoopOrARowIsListed) {
         "        anim->SetNamePrefix(\"planted_anim_\");\n"
         "    }\n"
         "}\n"
+        "void Built::Rows2() {\n"
+        "    for (size_t i = 0; i < Rows.size(); ++i) {\n"
+        "        Row& p = Rows[i];\n"
+        "        if (p.Icon) p.Icon->SetSpriteName(i ? \"planted_row\" : \"白\");\n"
+        "    }\n"
+        "}\n"
         "void Built::Fill() {\n"
         "    while (Tabs.size() < 2) {\n"
         "        engine::Ref<engine::GameObject> go = UITools::AddChild(Grid->gameObject(), Temp->gameObject());\n"
@@ -2685,6 +2687,7 @@ TEST_F(PackageAtlases, APlantedNameBuiltFromAListALoopOrARowIsListed) {
                         "no atlas: built.json P/C1 draws SetCarr(Carrs)",
                         "no atlas: built.json P/Fx plays pos_",
                         "no atlas: built.json P/Glow plays pos_",
+                        "no atlas: built.json P/R1 draws planted_row",
                         "no atlas: built.json P/Temp draws \"planted_tab_\" + std::to_string(kinds_[i])",
                         "no atlas: built.json P/TitleBg draws planted_title_bg",
                         "no frames: no atlas of built.json P/Flash holds frames planted_fx_",
@@ -2699,6 +2702,7 @@ TEST_F(PackageAtlases, APlantedNameBuiltFromAListALoopOrARowIsListed) {
                         "no sprite: Common_Atlas lacks planted_on_1 of built.json P/B0",
                         "no sprite: Common_Atlas lacks planted_on_2 of built.json P/B1",
                         "no sprite: Common_Atlas lacks planted_rank of built.json P/Stage",
+                        "no sprite: Common_Atlas lacks planted_row of built.json P/R0",
                         "no sprite: Common_Atlas lacks planted_star_1 of built.json P/Star",
                         "no sprite: Common_Atlas lacks planted_star_2 of built.json P/Star",
                         "no sprite: Common_Atlas lacks pos_planted of built.json P/Boss",
