@@ -381,6 +381,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 struct TemplateSprite {
     std::string atlas;   // the atlas the template gives it, empty when none
     std::string sprite;  // the name the template gives it
+    std::string frames;  // the prefix of the frames a sprite animation on its node plays, empty when none
 };
 struct TemplateInfo {
     std::string file;
@@ -397,20 +398,27 @@ std::string AtlasOf(const nlohmann::json& field) {
 
 void ReadNode(const nlohmann::json& node, const std::string& path, TemplateInfo& info) {
     if (!node.is_object()) return;
-    if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+        std::string frames;
+        bool sprite = false;
         for (const auto& c : *comps) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
             const std::string type = c["type"].get<std::string>();
             const nlohmann::json fields = c.contains("fields") ? c["fields"] : nlohmann::json::object();
-            if (type == "UISprite") {
+            if (type == "UISprite" && !info.sprites.count(path)) {
                 TemplateSprite s;
                 if (fields.contains("mAtlas")) s.atlas = AtlasOf(fields["mAtlas"]);
                 if (fields.contains("mSpriteName") && fields["mSpriteName"].is_string())
                     s.sprite = fields["mSpriteName"].get<std::string>();
                 info.sprites.emplace(path, s);  // a ref finds the first node of a path
+                sprite = true;
             }
+            if (type == "UISpriteAnimation" && fields.contains("mPrefix") && fields["mPrefix"].is_string())
+                frames = fields["mPrefix"].get<std::string>();
             info.components.emplace_back(type, fields);
         }
+        if (sprite && !frames.empty()) info.sprites[path].frames = frames;
+    }
     if (auto children = node.find("children"); children != node.end() && children->is_array())
         for (const auto& ch : *children)
             if (ch.is_object() && ch.contains("name") && ch["name"].is_string()) {
@@ -503,22 +511,21 @@ struct FileNames {
     std::function<Names(const std::string&, const std::string&)> column;
     // The string constants the file and its header define: what an unqualified name can mean.
     std::map<std::string, std::string> locals;
+    // Its constant lists and maps of names (name -> every name they hold, a map's values).
+    std::map<std::string, std::vector<std::string>> arrays;
 };
 
 std::vector<std::string> SplitTop(const std::string& e, char sep);
 
-Names NamesOf(const std::string& expr, const std::map<std::string, std::string>& constants,
-              const std::function<Names(const std::string&)>& numbers, const FileNames* file = nullptr) {
-    const std::string e = Unwrapped(expr);
-    // A choice: cond ? a : b.
+// Splits a choice "c ? a : b" at its top level (false when the expression is none).
+bool SplitChoice(const std::string& e, std::string& a, std::string& b) {
     size_t question = std::string::npos, colon = std::string::npos;
     int nested = 0;
     TopLevel(e, [&](size_t i) {
         if (e[i] == '?') {
             if (question == std::string::npos) question = i;
             else ++nested;
-        } else if (e[i] == ':' && question != std::string::npos && e.compare(i, 2, "::") != 0 &&
-                   (i == 0 || e[i - 1] != ':')) {
+        } else if (e[i] == ':' && question != std::string::npos && e.compare(i, 2, "::") != 0 && (i == 0 || e[i - 1] != ':')) {
             if (nested == 0) {
                 colon = i;
                 return false;
@@ -527,9 +534,53 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
         }
         return true;
     });
-    if (question != std::string::npos && colon != std::string::npos) {
-        Names a = NamesOf(e.substr(question + 1, colon - question - 1), constants, numbers, file);
-        Names b = NamesOf(e.substr(colon + 1), constants, numbers, file);
+    if (question == std::string::npos || colon == std::string::npos) return false;
+    a = e.substr(question + 1, colon - question - 1);
+    b = e.substr(colon + 1);
+    return true;
+}
+
+Names NamesOf(const std::string& expr, const std::map<std::string, std::string>& constants,
+              const std::function<Names(const std::string&)>& numbers, const FileNames* file = nullptr);
+
+// A format call's names ("BOSS_{0}", "sk_{}"): the pattern with each hole filled by what its
+// argument gives (a name the source spells, else the numbers `numbers` gives that expression).
+Names FormatNames(const std::vector<std::string>& args, const std::map<std::string, std::string>& constants,
+                  const std::function<Names(const std::string&)>& numbers, const FileNames* file) {
+    if (args.empty()) return std::nullopt;
+    const Names patterns = NamesOf(args[0], constants, numbers, file);
+    if (!patterns) return std::nullopt;
+    static const std::regex hole(R"(\{(\d*)\})");
+    std::vector<std::string> out;
+    for (const std::string& pattern : *patterns) {
+        std::vector<std::string> made{""};
+        size_t from = 0, next = 1;
+        for (std::sregex_iterator it(pattern.begin(), pattern.end(), hole), e; it != e; ++it) {
+            const size_t n = (*it)[1].length() ? std::stoul((*it)[1]) + 1 : next++;
+            if (n >= args.size()) return std::nullopt;
+            Names v = NamesOf(args[n], constants, numbers, file);
+            if (!v) v = numbers(Trim(args[n]));
+            if (!v) return std::nullopt;
+            const std::string head = pattern.substr(from, size_t(it->position()) - from);
+            std::vector<std::string> joined;
+            for (const std::string& m : made)
+                for (const std::string& x : *v) joined.push_back(m + head + x);
+            if (joined.size() > 5000) return std::nullopt;
+            made = std::move(joined);
+            from = size_t(it->position() + it->length());
+        }
+        for (std::string& m : made) out.push_back(m + pattern.substr(from));
+    }
+    return out;
+}
+
+Names NamesOf(const std::string& expr, const std::map<std::string, std::string>& constants,
+              const std::function<Names(const std::string&)>& numbers, const FileNames* file) {
+    const std::string e = Unwrapped(expr);
+    // A choice: cond ? a : b.
+    if (std::string x, y; SplitChoice(e, x, y)) {
+        Names a = NamesOf(x, constants, numbers, file);
+        Names b = NamesOf(y, constants, numbers, file);
         if (!a || !b) return std::nullopt;
         a->insert(a->end(), b->begin(), b->end());
         return a;
@@ -552,12 +603,38 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
     static const std::regex constant(R"(^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)$)");
     static const std::regex conversion(R"(^(?:std::)?string(?:_view)?\s*[({](.+)[)}]$)");
     static const std::regex member(R"(^([A-Za-z_]\w*)\s*(?:\[[^\]]*\]|\([^()]*\))?\s*(?:\.|->)\s*([A-Za-z_]\w*)$)");
-    static const std::regex call(R"(^([A-Za-z_]\w*)\s*\((.*)\)$)");
+    static const std::regex call(R"(^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*\((.*)\)$)");
+    static const std::regex format(R"(^(?:[A-Za-z_]\w*::)*(?:Format|format)\s*\((.*)\)$)");
+    static const std::regex element(
+        R"(^(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*(?:\[.*\]|\.\s*at\s*\(.*\)|\.\s*find\s*\(.*\)\s*->\s*second)$)");
+    static const std::regex split(R"(^\(?\s*(?:[A-Za-z_]\w*::)*StringSplit\s*\((.*?)\)\s*\)?\s*\[\s*(\d+)\s*\]$)");
     for (const std::string& raw : pieces) {
         const std::string p = Unwrapped(raw);
         std::smatch m;
         Names values;
         if (std::regex_match(p, m, literal)) values = std::vector<std::string>{m[1]};
+        else if (std::regex_match(p, m, format)) values = FormatNames(SplitTop(m[1], ','), constants, numbers, file);
+        else if (std::regex_match(p, m, split)) {
+            // One part of a cell split at a separator: that part of every value the cell can hold.
+            const std::vector<std::string> args = SplitTop(m[1], ',');
+            const size_t at = std::stoul(m[2]);
+            Names whole = args.size() == 2 ? NamesOf(args[0], constants, numbers, file) : std::nullopt;
+            Names sep = args.size() == 2 ? NamesOf(args[1], constants, numbers, file) : std::nullopt;
+            if (whole && sep && sep->size() == 1 && !sep->front().empty()) {
+                values.emplace();
+                for (const std::string& w : *whole) {
+                    std::vector<std::string> parts;
+                    for (size_t from = 0;;) {
+                        const size_t to = w.find(sep->front(), from);
+                        parts.push_back(w.substr(from, to == std::string::npos ? std::string::npos : to - from));
+                        if (to == std::string::npos) break;
+                        from = to + sep->front().size();
+                    }
+                    if (at < parts.size()) values->push_back(parts[at]);
+                }
+            }
+        } else if (file && std::regex_match(p, m, element) && file->arrays.count(m[1]))
+            values = file->arrays.at(m[1]);  // any element of a constant list or map of the file
         else if (std::regex_match(p, empty)) values = std::vector<std::string>{""};
         else if (std::regex_match(p, m, number)) values = numbers(Trim(m[1]));
         else if (std::regex_match(p, m, conversion) && SplitTop(m[1], ',').size() == 1)
@@ -593,50 +670,84 @@ Names NamesOf(const std::string& expr, const std::map<std::string, std::string>&
     return out;
 }
 
-// The form of a name built at run time from numbers the source does not hold: a literal head
-// or tail joined with numbers ("head_" + std::to_string(career) + "_q") or single characters
-// (std::string(1, digits[j])), as a pattern the atlas must hold a name of. Empty when the name
-// has no such form (a piece that is neither a literal, a number nor a character).
-std::string LikeOf(const std::string& expr) {
+// The regular-expression text that matches `text` itself.
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos) out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// The forms of one expression (none when a piece is no literal, number, character or format).
+std::optional<std::vector<std::string>> Forms(const std::string& expr, bool& built) {
     const std::string e = Unwrapped(expr);
-    std::vector<std::string> pieces(1);
-    size_t from = 0;
-    bool choice = false;
-    TopLevel(e, [&](size_t i) {
-        if (e[i] == '?') choice = true;
-        if (e[i] == '+') {
-            pieces.back() = e.substr(from, i - from);
-            pieces.emplace_back();
-            from = i + 1;
-        }
-        return true;
-    });
-    if (choice) return {};
-    pieces.back() = e.substr(from);
+    std::string a, b;
+    if (SplitChoice(e, a, b)) {
+        auto x = Forms(a, built), y = Forms(b, built);
+        if (!x || !y) return std::nullopt;
+        x->insert(x->end(), y->begin(), y->end());
+        return x;
+    }
+    const std::vector<std::string> pieces = SplitTop(e, '+');
     static const std::regex literal(R"re(^"((?:[^"\\]|\\.)*)"$)re");
     static const std::regex number(R"(^std::to_string\s*\(.*\)$)");
     static const std::regex character(R"(^std::string\s*\(\s*1\s*,.*\)$)");
-    std::string out;
-    bool built = false;
+    static const std::regex format(R"(^(?:[A-Za-z_]\w*::)*(?:Format|format)\s*\((.*)\)$)");
+    std::vector<std::string> out{""};
     for (const std::string& raw : pieces) {
         const std::string p = Unwrapped(raw);
         std::smatch m;
+        std::vector<std::string> alternatives;
         if (std::regex_match(p, m, literal)) {
-            for (const char c : std::string(m[1])) {
-                if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos) out += '\\';
-                out += c;
-            }
+            alternatives.push_back(Escaped(m[1]));
         } else if (std::regex_match(p, number)) {
-            out += "-?[0-9]+";
+            alternatives.push_back("-?[0-9]+");
             built = true;
         } else if (std::regex_match(p, character)) {
-            out += ".";
+            alternatives.push_back(".");
             built = true;
+        } else if (std::regex_match(p, m, format)) {
+            // A format's literal text around holes of any text.
+            const std::vector<std::string> args = SplitTop(m[1], ',');
+            std::smatch f;
+            const std::string first = args.empty() ? std::string() : Unwrapped(args[0]);
+            if (!std::regex_match(first, f, literal)) return std::nullopt;
+            const std::string pattern = f[1];
+            static const std::regex hole(R"(\{\d*\})");
+            std::string form;
+            size_t at = 0;
+            for (std::sregex_iterator it(pattern.begin(), pattern.end(), hole), end; it != end; ++it) {
+                form += Escaped(pattern.substr(at, size_t(it->position()) - at)) + ".+";
+                at = size_t(it->position() + it->length());
+            }
+            alternatives.push_back(form + Escaped(pattern.substr(at)));
+            built = true;
+        } else if (SplitChoice(p, a, b)) {
+            auto x = Forms(p, built);
+            if (!x) return std::nullopt;
+            alternatives = *x;
         } else {
-            return {};
+            return std::nullopt;
         }
+        std::vector<std::string> joined;
+        for (const std::string& h : out)
+            for (const std::string& v : alternatives) joined.push_back(h + v);
+        out = std::move(joined);
     }
-    return built ? out : std::string();
+    return out;
+}
+
+// The forms of a name built at run time from numbers the source does not hold: a literal head
+// or tail joined with numbers ("head_" + std::to_string(career) + "_q"), single characters
+// (std::string(1, digits[j])) or a format's holes, as patterns the atlas must hold a name of
+// each; a choice gives the forms of both sides. Empty when the name has no such form.
+std::vector<std::string> LikeOf(const std::string& expr) {
+    bool built = false;
+    const auto forms = Forms(expr, built);
+    if (!forms || !built) return {};
+    return *forms;
 }
 
 // The top-level pieces of a list, split at `sep` (outside strings and brackets).
@@ -668,6 +779,60 @@ size_t Closing(const std::string& src, size_t open) {
         else if ((c == '}' || c == ')' || c == ']') && --depth == 0) return i;
     }
     return std::string::npos;
+}
+
+// A definition of a source: a function at the margin (a member's class) or a lambda bound to a
+// name (the class of the member it is in); its parameters' names and its body.
+struct Definition {
+    std::string name, cls;
+    std::vector<std::string> params;
+    bool lambda = false;
+    size_t open = 0, close = 0;  // the body's braces
+    std::string head;            // the line it starts on
+};
+
+std::vector<std::string> ParamNames(const std::string& list) {
+    std::vector<std::string> out;
+    static const std::regex last(R"(([A-Za-z_]\w*)\s*(?:=.*)?$)");
+    for (const std::string& p : SplitTop(list, ',')) {
+        std::smatch n;
+        out.push_back(std::regex_search(p, n, last) ? std::string(n[1]) : std::string());
+    }
+    return out;
+}
+
+// The functions and named lambdas of a source, in order.
+std::vector<Definition> Definitions(const std::string& src) {
+    std::vector<Definition> out;
+    static const std::regex head(R"((?:\b([A-Za-z_]\w*)::)?\b([A-Za-z_]\w*)\s*\()");
+    size_t start = 0;
+    for (size_t end; start < src.size(); start = end + 1) {
+        end = src.find('\n', start);
+        if (end == std::string::npos) end = src.size();
+        const char c = src[start];
+        if (std::isspace(static_cast<unsigned char>(c)) || c == '#' || c == '}' || c == '/') continue;
+        const std::string first = src.substr(start, std::min<size_t>(300, end - start));
+        std::smatch h;
+        if (!std::regex_search(first, h, head) || h[2] == "std") continue;
+        const size_t popen = start + size_t(h.position(0) + h.length(0) - 1);
+        const size_t pclose = Closing(src, popen);
+        if (pclose == std::string::npos) continue;
+        const size_t body = src.find_first_of("{;", pclose);
+        if (body == std::string::npos || src[body] != '{') continue;
+        const size_t close = Closing(src, body);
+        if (close == std::string::npos) continue;
+        out.push_back({h[2], h[1], ParamNames(src.substr(popen + 1, pclose - popen - 1)), false, body, close, first});
+        // Its named lambdas, which take the function's class.
+        static const std::regex lambda(R"(\bauto\s+([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(([^()]*)\)[^{;]*\{)");
+        const std::string inner = src.substr(body, close - body);
+        for (std::sregex_iterator it(inner.begin(), inner.end(), lambda), e; it != e; ++it) {
+            const size_t lopen = body + size_t(it->position() + it->length() - 1);
+            const size_t lclose = Closing(src, lopen);
+            if (lclose != std::string::npos) out.push_back({(*it)[1], h[1], ParamNames((*it)[2]), true, lopen, lclose, {}});
+        }
+        end = std::max(end, src.find('\n', close) == std::string::npos ? src.size() : src.find('\n', close));
+    }
+    return out;
 }
 
 // The tables of structs and the one-line name builders a source defines (see FileNames).
@@ -720,6 +885,48 @@ FileNames ReadFileNames(const std::string& text, const std::map<std::string, std
     static const std::regex rowVar(R"(\bT_(base_\w+)\s*(?:const\s*)?[*&]\s*(?:const\s*)?([A-Za-z_]\w*)\s*[=;,):])");
     for (std::sregex_iterator r(src.begin(), src.end(), rowVar), end; r != end; ++r)
         out.rows[(*r)[2]].insert("t_" + std::string((*r)[1]));
+    // Constant lists and maps of names: "const char* kBacks[] = {...}", "std::array<...> k = {...}",
+    // "std::map<int, std::string> k = {{1, "a"}, ...}" (a map gives its values).
+    static const std::regex list(
+        R"re(\b(?:const|constexpr|static)\b[^;=(){}"]*?\b([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*=?\s*\{)re");
+    static const std::regex quoted(R"re(^"((?:[^"\\]|\\.)*)"$)re");
+    // Each declaration opens its list on its own line: only such lines go through the pattern.
+    for (size_t start = 0, end; start < src.size(); start = end + 1) {
+        end = src.find('\n', start);
+        if (end == std::string::npos) end = src.size();
+        const std::string line = src.substr(start, end - start);
+        if (line.size() > 300 || line.find('{') == std::string::npos ||
+            (line.find("char") == std::string::npos && line.find("string") == std::string::npos) ||
+            (line.find("const") == std::string::npos && line.find("static") == std::string::npos))
+            continue;
+        std::smatch it;
+        if (!std::regex_search(line, it, list)) continue;
+        const std::string head = it.str();
+        if (head.find("char") == std::string::npos && head.find("string") == std::string::npos) continue;
+        const size_t open = start + size_t(it.position() + it.length() - 1);
+        const size_t close = Closing(src, open);
+        if (close == std::string::npos) continue;
+        std::vector<std::string> names;
+        for (const std::string& row : SplitTop(src.substr(open + 1, close - open - 1), ',')) {
+            std::string cell = row;
+            if (row.size() > 1 && row.front() == '{' && row.back() == '}') cell = SplitTop(row.substr(1, row.size() - 2), ',').back();
+            std::smatch m;
+            if (std::regex_match(cell, m, quoted)) names.push_back(m[1]);
+        }
+        if (!names.empty()) out.arrays.emplace(it[1], std::move(names));
+    }
+    // Functions (members too) whose body, past its hot-fix hook, is one return of a name.
+    static const std::regex returner(
+        R"(^(?:static\s+|inline\s+|constexpr\s+)*(?:const\s+)?(?:std::string(?:_view)?|char\s*\*|char\s+const\s*\*)\s*&?\s*(?:[A-Za-z_]\w*::)?[A-Za-z_]\w*\s*\()");
+    static const std::regex ret(R"(^return\s+([\s\S]+)$)");
+    for (const Definition& d : Definitions(src)) {
+        if (d.lambda || !std::regex_search(d.head, returner)) continue;
+        std::vector<std::string> statements;
+        for (const std::string& st : SplitTop(src.substr(d.open + 1, d.close - d.open - 1), ';'))
+            if (!st.empty() && st.rfind("CORV_HOTFIX_HOOK", 0) != 0) statements.push_back(st);
+        std::smatch r;
+        if (statements.size() == 1 && std::regex_match(statements[0], r, ret)) out.functions.emplace(d.name, Trim(r[1]));
+    }
     static const std::regex builder(
         R"(^(?:static\s+|inline\s+)*std::string\s+([A-Za-z_]\w*)\s*\([^()]*\)\s*\{\s*return\s+(.+);\s*\}\s*$)");
     std::istringstream lines(src);
@@ -764,6 +971,20 @@ constexpr NumberSource kNumberSources[] = {
     // The kill banner: a battle's kill count as the server reports it; no table bounds it, the
     // banner is drawn for the counts 1 to 10.
     {"src/features/instance/guide/GSKillEffect.cpp", "n", "", "range:1-10"},
+    // The forging chain rows: each chain kind (TYPE) and each row of a kind (LEVEL) of the chain table.
+    {"src/features/equip/forge/chainItem.cpp", "_type", "assets/config/t_base_equipment_chain_pro.csv", "column:TYPE"},
+    {"src/features/equip/forge/chainItem.cpp", "_index", "assets/config/t_base_equipment_chain_pro.csv", "column:LEVEL"},
+    // The card page's ability icon: the base skill of each ability row.
+    {"src/features/card/panel/Card_PlayerAbility.cpp", "_curSelectSkill[size_t(_curPage)]", "assets/config/t_base_bd_skill.csv",
+     "column:BASE_SKILL_ID"},
+    // The login welfare's seven day chests (UpGrid/0..6 show the days 1 to 7).
+    {"src/features/welfare/panels/WellfareLogin.cpp", "id", "", "range:1-7"},
+    // The main screen's zero-price offer entry: the offer types the constant lists.
+    {"src/features/mainui/screen/Pad_MainGUIFrame.cpp", "type", "assets/config/t_base_common_constant_ext.csv", "cell:VALUE@KEY=93"},
+    // The dice's faces.
+    {"src/features/minigame/panels/Pad_PlayCraps.cpp", "num", "", "range:1-6"},
+    // The escort offer's icon: a random 1 to 3 (Random::Range(1, 4) at its one call).
+    {"src/features/guild/panels/TempRewardItem.cpp", "n > 3 ? 3 : n", "", "range:1-3"},
 };
 
 // "LO-HI" as two numbers (none when it is not that).
@@ -784,6 +1005,21 @@ Names NumbersFrom(const NumberSource& s, const std::string& text) {
         const auto r = RangeOf(lists.substr(6));
         if (!r || r->second - r->first > 1000) return std::nullopt;
         for (long n = r->first; n <= r->second; ++n) out.push_back(std::to_string(n));
+        return out;
+    }
+    if (lists.rfind("cell:", 0) == 0) {
+        // "cell:COL@KEY=K": the numbers of one row's cell, parted at commas.
+        const std::string spec = lists.substr(5);
+        const size_t at = spec.find('@'), eq = spec.find('=');
+        if (at == std::string::npos || eq == std::string::npos || eq < at) return std::nullopt;
+        const Table t = ReadTable(text);
+        const size_t c = t.Column(spec.substr(0, at)), k = t.Column(spec.substr(at + 1, eq - at - 1));
+        if (c == std::string::npos || k == std::string::npos) return std::nullopt;
+        for (const auto& row : t.rows)
+            if (k < row.size() && c < row.size() && Trim(row[k]) == spec.substr(eq + 1))
+                for (const std::string& v : SplitTop(row[c], ','))
+                    if (!v.empty()) out.push_back(v);
+        if (out.empty()) return std::nullopt;
         return out;
     }
     if (lists.rfind("column:", 0) == 0) {
@@ -995,59 +1231,6 @@ void ReadSpriteHelpers(const std::string& text, const std::string& rel, const st
     }
 }
 
-// A definition of a source: a function at the margin (a member's class) or a lambda bound to a
-// name (the class of the member it is in); its parameters' names and its body.
-struct Definition {
-    std::string name, cls;
-    std::vector<std::string> params;
-    bool lambda = false;
-    size_t open = 0, close = 0;  // the body's braces
-};
-
-std::vector<std::string> ParamNames(const std::string& list) {
-    std::vector<std::string> out;
-    static const std::regex last(R"(([A-Za-z_]\w*)\s*(?:=.*)?$)");
-    for (const std::string& p : SplitTop(list, ',')) {
-        std::smatch n;
-        out.push_back(std::regex_search(p, n, last) ? std::string(n[1]) : std::string());
-    }
-    return out;
-}
-
-// The functions and named lambdas of a source, in order.
-std::vector<Definition> Definitions(const std::string& src) {
-    std::vector<Definition> out;
-    static const std::regex head(R"((?:\b([A-Za-z_]\w*)::)?\b([A-Za-z_]\w*)\s*\()");
-    size_t start = 0;
-    for (size_t end; start < src.size(); start = end + 1) {
-        end = src.find('\n', start);
-        if (end == std::string::npos) end = src.size();
-        const char c = src[start];
-        if (std::isspace(static_cast<unsigned char>(c)) || c == '#' || c == '}' || c == '/') continue;
-        const std::string first = src.substr(start, std::min<size_t>(300, end - start));
-        std::smatch h;
-        if (!std::regex_search(first, h, head) || h[2] == "std") continue;
-        const size_t popen = start + size_t(h.position(0) + h.length(0) - 1);
-        const size_t pclose = Closing(src, popen);
-        if (pclose == std::string::npos) continue;
-        const size_t body = src.find_first_of("{;", pclose);
-        if (body == std::string::npos || src[body] != '{') continue;
-        const size_t close = Closing(src, body);
-        if (close == std::string::npos) continue;
-        out.push_back({h[2], h[1], ParamNames(src.substr(popen + 1, pclose - popen - 1)), false, body, close});
-        // Its named lambdas, which take the function's class.
-        static const std::regex lambda(R"(\bauto\s+([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(([^()]*)\)[^{;]*\{)");
-        const std::string inner = src.substr(body, close - body);
-        for (std::sregex_iterator it(inner.begin(), inner.end(), lambda), e; it != e; ++it) {
-            const size_t lopen = body + size_t(it->position() + it->length() - 1);
-            const size_t lclose = Closing(src, lopen);
-            if (lclose != std::string::npos) out.push_back({(*it)[1], h[1], ParamNames((*it)[2]), true, lopen, lclose});
-        }
-        end = std::max(end, src.find('\n', close) == std::string::npos ? src.size() : src.find('\n', close));
-    }
-    return out;
-}
-
 // Helpers that pass a name on: a member or a named lambda that calls SetSpriteName on a parameter
 // or a field of its class, and any function or lambda that hands a helper already known a widget
 // (its parameter or field) and a name (its parameter, or one the source spells). Free functions
@@ -1133,7 +1316,7 @@ void ReadForwardingHelpers(const std::string& text, const std::string& rel, cons
             }
             // A field named by the member itself is already the field's own use.
             if (param == std::string::npos && nameParam == std::string::npos) continue;
-            if (nameParam == std::string::npos && !names) continue;
+            // A name the source cannot tell still needs the widget's atlas: the helper is kept.
             // Free functions handing on their parameter to SetSpriteName are read already.
             const std::string bodyText = src.substr(d->open, d->close - d->open);
             if (bodyText.find("SetAtlas") != std::string::npos) continue;
@@ -1148,6 +1331,10 @@ void ReadForwardingHelpers(const std::string& text, const std::string& rel, cons
 // the helper's class or one derived from it.
 bool ScopedCall(const std::string& src, size_t at, const SpriteHelper& h,
                 const std::map<std::string, std::set<std::string>>& derived) {
+    // A static member is reached from anywhere by its qualified name.
+    if (!h.lambda && !h.cls.empty() && at > h.cls.size() + 2 && src.compare(at - h.cls.size() - 2, h.cls.size() + 2, h.cls + "::") == 0 &&
+        !(std::isalnum(static_cast<unsigned char>(src[at - h.cls.size() - 3])) || src[at - h.cls.size() - 3] == '_'))
+        return true;
     if (at > 0 && (src[at - 1] == '.' || src[at - 1] == ':')) return false;
     if (at > 1 && src.compare(at - 2, 2, "->") == 0 && (at < 6 || src.compare(at - 6, 6, "this->") != 0)) return false;
     const std::string cls = EnclosingClass(src, at);
@@ -1155,6 +1342,163 @@ bool ScopedCall(const std::string& src, size_t at, const SpriteHelper& h,
     if (cls == h.cls) return true;
     auto d = derived.find(h.cls);
     return d != derived.end() && d->second.count(cls);
+}
+
+// The text of the function holding `at`, up to `at` (from the last brace closing at the margin).
+std::string TextBefore(const std::string& src, size_t at) {
+    const size_t close = src.rfind("\n}", at);
+    const size_t start = close == std::string::npos ? 0 : close + 2;
+    return src.substr(start, at - start);
+}
+
+// What a local declared in `before` was given where it was declared (empty when none).
+std::string LocalValue(const std::string& before, const std::string& name) {
+    if (name.empty() || before.find(name) == std::string::npos) return {};
+    const std::regex def("(?:^|[;{}(\\s])(?:const\\s+)?[A-Za-z_][\\w:<>, ]*?[\\s&*>]\\s*" + name + R"(\s*=\s*([^;{}]+)[;{])");
+    std::string value;
+    std::istringstream statements(before);
+    for (std::string line; std::getline(statements, line, ';');) {
+        if (line.find(name) == std::string::npos || line.size() > 400) continue;
+        // A loop's counter is the loop's to count (see LoopNumbers).
+        static const std::regex loop(R"(\bfor\s*\()");
+        if (line.find("for") != std::string::npos && std::regex_search(line, loop)) continue;
+        line += ';';
+        std::smatch m;
+        if (!std::regex_search(line, m, def)) continue;
+        // A declaration in a condition ends where its bracket closes.
+        value = m[1];
+        int depth = 0;
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (value[i] == '"') {
+                for (++i; i < value.size() && value[i] != '"'; ++i)
+                    if (value[i] == '\\') ++i;
+                continue;
+            }
+            if (value[i] == '(' || value[i] == '[') ++depth;
+            else if ((value[i] == ')' || value[i] == ']') && --depth < 0) {
+                value.resize(i);
+                break;
+            }
+        }
+        value = Trim(value);
+    }
+    return value;
+}
+
+// The bound field (and its element) a local widget stands for: "Box[i]", "Bg.get()",
+// "title_bg->GetComponent<UISprite>()". False when the local holds something else.
+bool AliasOf(const std::string& value, std::string& field, std::string& index) {
+    static const std::regex alias(
+        R"(^([A-Za-z_]\w*)\s*(?:\[\s*([^\[\]]*?)\s*\])?(?:\s*\.\s*get\s*\(\s*\)|\s*(?:->|\.)\s*(?:gameObject\s*\(\s*\)\s*->\s*)?GetComponent\s*<\s*(?:UISprite|UISpriteAnimation)\s*>\s*\(\s*\))?$)");
+    std::smatch a;
+    if (!std::regex_match(value, a, alias)) return false;
+    field = a[1];
+    index = a[2];
+    return true;
+}
+
+// The expression with each local it names replaced by what the local was given (two links deep).
+std::string WithLocals(const std::string& expr, const std::string& before) {
+    std::string e = expr;
+    for (int round = 0; round < 2; ++round) {
+        std::string out;
+        bool changed = false;
+        for (size_t i = 0; i < e.size();) {
+            const char c = e[i];
+            if (c == '"' || c == '\'') {
+                size_t j = i + 1;
+                for (; j < e.size() && e[j] != c; ++j)
+                    if (e[j] == '\\') ++j;
+                out += e.substr(i, j + 1 - i);
+                i = j + 1;
+                continue;
+            }
+            if (!(std::isalpha(static_cast<unsigned char>(c)) || c == '_')) {
+                out += c;
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < e.size() && (std::isalnum(static_cast<unsigned char>(e[j])) || e[j] == '_')) ++j;
+            const std::string word = e.substr(i, j - i);
+            const std::string prev = Trim(out);
+            size_t k = j;
+            while (k < e.size() && e[k] == ' ') ++k;
+            const bool member = !prev.empty() && (prev.back() == '.' || prev.back() == ':' ||
+                                                  (prev.size() > 1 && prev.compare(prev.size() - 2, 2, "->") == 0));
+            const bool called = k < e.size() && (e[k] == '(' || e[k] == ':' || e[k] == '<');
+            const std::string value = member || called ? std::string() : LocalValue(before, word);
+            if (!value.empty() && value.find(word) == std::string::npos) {
+                out += "(" + value + ")";
+                changed = true;
+            } else {
+                out += word;
+            }
+            i = j;
+        }
+        e = out;
+        if (!changed) break;
+    }
+    return e;
+}
+
+// The values of a loop counter a name is built with ("for (int i = 0; i < 3; ++i)", "i < Box.size()",
+// "i + 1"), as the loop that holds the call counts them; `sizeOf` gives a list's length.
+Names LoopNumbers(const std::string& before, const std::string& hole,
+                  const std::function<std::optional<size_t>(const std::string&)>& sizeOf) {
+    static const std::regex cast(R"(^(?:static_cast\s*<\s*[\w:]+\s*>|int|int32_t|long|size_t|unsigned)\s*\((.*)\)$)");
+    static const std::regex shifted(R"(^([A-Za-z_]\w*)\s*([+-])\s*(\d{1,4})$)");
+    static const std::regex ident(R"(^[A-Za-z_]\w*$)");
+    std::smatch m;
+    std::string var = Unwrapped(hole);
+    if (std::regex_match(var, m, cast)) var = Unwrapped(m[1]);
+    long offset = 0;
+    if (std::regex_match(var, m, shifted)) {
+        offset = (m[2] == "+" ? 1 : -1) * std::stol(m[3]);
+        var = m[1];
+    }
+    if (std::regex_match(var, m, cast)) var = Unwrapped(m[1]);
+    if (!std::regex_match(var, ident) || before.find("for") == std::string::npos) return std::nullopt;
+    const std::regex loop("\\bfor\\s*\\(\\s*(?:const\\s+)?(?:[\\w:]+\\s+)?" + var + "\\s*=\\s*(\\d{1,4})\\s*;\\s*" + var +
+                          R"(\s*(<=?|!=)\s*([^;]+?)\s*;)");
+    std::optional<std::smatch> last;
+    for (std::sregex_iterator it(before.begin(), before.end(), loop), e; it != e; ++it) last = *it;
+    if (!last) return std::nullopt;
+    std::string bound = Unwrapped((*last)[3]);
+    if (std::regex_match(bound, m, cast)) bound = Unwrapped(m[1]);
+    static const std::regex digits(R"(^\d{1,4}$)");
+    static const std::regex size(R"(^([A-Za-z_]\w*)\s*(?:\.|->)\s*size\s*\(\s*\)$|^std::size\s*\(\s*([A-Za-z_]\w*)\s*\)$)");
+    std::optional<size_t> n;
+    if (std::regex_match(bound, digits)) n = std::stoul(bound);
+    else if (std::regex_match(bound, m, size)) n = sizeOf(m[1].matched ? std::string(m[1]) : std::string(m[2]));
+    if (!n) return std::nullopt;
+    const long lo = std::stol((*last)[1]), hi = long(*n) + ((*last)[2] == "<=" ? 1 : 0);
+    if (hi - lo > 1000) return std::nullopt;
+    std::vector<std::string> out;
+    for (long v = lo; v < hi; ++v) out.push_back(std::to_string(v + offset));
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+// The bound field whose copies fill a list of the class's widgets: "List.push_back(go->GetComponent<UISprite>())"
+// after "go = UITools::AddChild(parent, Field->gameObject())" or "engine::Instantiate(Field->gameObject(), ...)".
+std::string CopiedField(const std::string& src, const std::string& list) {
+    if (list.empty() || src.find(list) == std::string::npos) return {};
+    static const std::regex copy(
+        R"(^(?:[A-Za-z_]\w*::)*(?:AddChild\s*\([^,]*,|Instantiate\s*\()\s*([A-Za-z_]\w*)\s*(?:->|\.)\s*gameObject\s*\(\s*\))");
+    for (const char* add : {"push_back", "emplace_back"})
+        for (const size_t open : CallsOf(src, add)) {
+            const size_t at = src.rfind(add, open);
+            const std::string before = Trim(src.substr(at > 80 ? at - 80 : 0, at > 80 ? 80 : at));
+            if (before.size() < list.size() + 1 || before.compare(before.size() - list.size() - 1, list.size(), list) != 0) continue;
+            const std::vector<std::string> args = Arguments(src, open);
+            std::string go, index;
+            if (args.size() != 1 || !AliasOf(Trim(args[0]), go, index)) continue;
+            std::smatch m;
+            const std::string value = LocalValue(TextBefore(src, at), go);
+            if (std::regex_search(value, m, copy)) return m[1];
+        }
+    return {};
 }
 
 // The sprite names one source file gives widgets: a bound sprite field (Field[i]->SetSpriteName(...))
@@ -1185,27 +1529,106 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
             const std::string before = src.substr(nameAt > 160 ? nameAt - 160 : 0, nameAt > 160 ? 160 : nameAt);
             std::smatch m;
             const bool hasReceiver = std::regex_search(before, m, receiver);
-            const std::string field = hasReceiver ? std::string(m[1]) : std::string();
-            const std::string index = hasReceiver ? std::string(m[2]) : std::string();
+            std::string field = hasReceiver ? std::string(m[1]) : std::string();
+            std::string index = hasReceiver ? std::string(m[2]) : std::string();
             // The definition of the method itself decides nothing; a call on any other expression than a
             // field is a loose widget's.
             const std::string tail = Trim(before);
             const bool memberCall = tail.size() >= 2 && (tail.back() == '.' || tail.compare(tail.size() - 2, 2, "->") == 0);
             if (name != "SetBg" && !memberCall) continue;
+            // The class's own components and those of the classes derived from it.
+            std::set<std::string> kinds{cls};
+            if (auto d = derived.find(cls); d != derived.end()) kinds.insert(d->second.begin(), d->second.end());
+            const auto isField = [&](const std::string& f) {
+                return !cls.empty() && std::any_of(templates.begin(), templates.end(), [&](const TemplateInfo& t) {
+                    return std::any_of(t.components.begin(), t.components.end(),
+                                       [&](const auto& c) { return kinds.count(c.first) && c.second.contains(f); });
+                });
+            };
+            // The function's own text up to the call: its locals and loops.
+            const std::string upTo = TextBefore(src, nameAt);
+            // A local that holds a bound field or one of its elements (box = Box[i]) is that widget.
+            if (!field.empty() && index.empty() && !isField(field)) {
+                std::string f, i;
+                if (AliasOf(LocalValue(upTo, field), f, i) && isField(f)) {
+                    field = f;
+                    index = i;
+                } else if (!f.empty() && !isField(f)) {
+                    // An element of a list the class fills with copies of a bound widget is that widget.
+                    if (const std::string copied = CopiedField(src, f); !copied.empty() && isField(copied)) {
+                        field = copied;
+                        index.clear();
+                    }
+                }
+            }
+            if (!field.empty() && !index.empty() && !isField(field))
+                if (const std::string copied = CopiedField(src, field); !copied.empty() && isField(copied)) {
+                    field = copied;
+                    index.clear();
+                }
+            // A member of a bound list of records: Rows[i].Icon, or p.Icon with p = Rows[i].
+            std::string member;
+            if (!field.empty() && !isField(field)) {
+                static const std::regex owned(
+                    R"((\b[A-Za-z_]\w*)\s*(?:\[\s*([^\[\]]*?)\s*\])?\s*\.\s*([A-Za-z_]\w*)\s*(?:\[\s*[^\[\]]*?\s*\])?\s*(?:->|\.)\s*$)");
+                std::smatch o;
+                if (std::regex_search(before, o, owned) && o[3] == field) {
+                    std::string list = o[1], at = o[2];
+                    if (std::string f, i; !isField(list) && AliasOf(LocalValue(upTo, list), f, i) && isField(f)) {
+                        list = f;
+                        at = i;
+                    }
+                    if (isField(list)) {
+                        member = field;
+                        field = list;
+                        index = at;
+                    }
+                }
+            }
+            // An element picked by a named integer constant of the file or its header.
+            if (!index.empty() && std::regex_match(index, std::regex(R"(^(?:[A-Za-z_]\w*::)*[A-Za-z_]\w*$)"))) {
+                const std::string last = index.substr(index.rfind(':') == std::string::npos ? 0 : index.rfind(':') + 1);
+                std::smatch c;
+                const std::string both = src + "\n" + header;
+                if (std::regex_search(both, c, std::regex("\\bconst(?:expr)?\\b[^;=(){}]*\\b" + last + R"(\s*=\s*(\d{1,4})\s*[;,])")))
+                    index = c[1];
+            }
+            // A list's length, for a loop that counts over it: a bound list's widgets, a list of the file.
+            const auto sizeOf = [&](const std::string& list) -> std::optional<size_t> {
+                std::optional<size_t> n;
+                for (const TemplateInfo& t : templates)
+                    for (const auto& [type, fields] : t.components)
+                        if (!cls.empty() && kinds.count(type) && fields.contains(list))
+                            n = std::max(n.value_or(0), RefsOf(fields[list]).size());
+                if (!n)
+                    if (auto a = file.arrays.find(list); a != file.arrays.end()) n = a->second.size();
+                return n;
+            };
+            const auto holes = [&](const std::string& hole) -> Names {
+                if (Names n = numbers(rel, Unwrapped(hole))) return n;
+                return LoopNumbers(upTo, hole, sizeOf);
+            };
+            // The name, through the locals it was built in when the call alone does not tell it.
+            std::string expr = Trim(args[0]);
+            if (!NamesOf(expr, constants, holes, &file)) expr = WithLocals(expr, upTo);
             const std::regex setsAtlas("\\b" + (field.empty() ? std::string("@") : field) +
                                        R"(\s*(?:\[[^\]]*\])?\s*(?:->|\.)\s*SetAtlas\s*\()");
             const bool codeAtlas = !field.empty() && AnyLine(src, "SetAtlas", setsAtlas);
             bool bound = false;
-            // The class's own components and those of the classes derived from it.
-            std::set<std::string> kinds{cls};
-            if (auto d = derived.find(cls); d != derived.end()) kinds.insert(d->second.begin(), d->second.end());
             for (const TemplateInfo& t : templates) {
                 for (const auto& [type, fields] : t.components) {
                     if (cls.empty() || !kinds.count(type)) continue;
                     if (name != "SetBg") {
                         if (field.empty() || !fields.contains(field)) continue;
                         bound = true;
-                        const std::vector<std::string> refs = RefsOf(fields[field]);
+                        std::vector<std::string> refs;
+                        if (member.empty()) refs = RefsOf(fields[field]);
+                        else if (fields[field].is_array())
+                            for (const auto& row : fields[field]) {
+                                const std::vector<std::string> r = row.is_object() && row.contains(member) ? RefsOf(row[member])
+                                                                                                        : std::vector<std::string>{};
+                                refs.push_back(r.empty() ? std::string() : r.front());
+                            }
                         std::vector<size_t> chosen;
                         if (!index.empty() && std::all_of(index.begin(), index.end(), ::isdigit)) {
                             if (size_t(std::stoul(index)) < refs.size()) chosen.push_back(std::stoul(index));
@@ -1219,10 +1642,14 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                             // The field's position, where the name is built with it, is this widget's.
                             auto range = [&](const std::string& hole) -> Names {
                                 if (!index.empty() && hole == index) return std::vector<std::string>{std::to_string(i)};
-                                return numbers(rel, hole);
+                                static const std::regex shifted(R"(^([A-Za-z_]\w*)\s*([+-])\s*(\d{1,4})$)");
+                                if (std::smatch sh; !index.empty() && std::regex_match(hole, sh, shifted) && sh[1] == index)
+                                    return std::vector<std::string>{
+                                        std::to_string(long(i) + (sh[2] == "+" ? 1 : -1) * std::stol(sh[3]))};
+                                return holes(hole);
                             };
-                            out.uses.push_back({s->second.atlas, t.file + " " + refs[i], place, Trim(args[0]),
-                                                NamesOf(args[0], constants, range, &file), {}});
+                            out.uses.push_back({s->second.atlas, t.file + " " + refs[i], place, expr,
+                                                NamesOf(expr, constants, range, &file), {}});
                         }
                     } else {
                         // Item cells of this class's templates: the atlas named, or their default one.
@@ -1237,7 +1664,7 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                                                std::regex_match(atlasArg, std::regex(R"(^(?:std::)?string\s*(?:\(\s*\)|\{\s*\})$)"));
                         if (atlas.empty() && !byDefault) continue;
                         bound = true;
-                        const Names names = NamesOf(args[0], constants, [&](const std::string& hole) { return numbers(rel, hole); }, &file);
+                        const Names names = NamesOf(expr, constants, holes, &file);
                         std::set<std::string> atlases;
                         if (!atlas.empty()) atlases.insert(atlas);
                         else
@@ -1245,20 +1672,26 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
                                 if (cellType == "GuiBagItem")
                                     atlases.insert(cellFields.contains("DefaultAtlas") ? AtlasOf(cellFields["DefaultAtlas"]) : "");
                         for (const std::string& a : atlases)
-                            out.uses.push_back({a, t.file + " item cells", place, Trim(args[0]), names, {}});
+                            out.uses.push_back({a, t.file + " item cells", place, expr, names, {}});
                         break;  // once per template
                     }
                 }
             }
             if (bound || codeAtlas || name == "SetBg") continue;
             // A loose widget: a name the source spells is in one of its class's atlases.
-            Names names = NamesOf(args[0], constants, [&](const std::string& hole) { return numbers(rel, hole); }, &file);
+            Names names = NamesOf(expr, constants, holes, &file);
             if (!names) continue;  // built at run time from what the source does not hold
             std::set<std::string> anyOf;
             for (const std::string& k : kinds)
                 if (auto c = classAtlases.find(k); c != classAtlases.end()) anyOf.insert(c->second.begin(), c->second.end());
             if (anyOf.empty()) anyOf.insert("*");
-            out.uses.push_back({"", (cls.empty() ? rel : cls) + " " + Trim(args[0]), place, Trim(args[0]), names, anyOf});
+            // An atlas the function picks by name from the preloader is one the widget draws from.
+            static const std::regex picked(R"(\b(?:GetPreloadUI|GetPreloadedAtlas|GetAtlasByName)\s*\(([^()]*)\))");
+            for (std::sregex_iterator it(upTo.begin(), upTo.end(), picked), e; it != e; ++it)
+                if (Names a = NamesOf(WithLocals(Trim((*it)[1]), upTo), constants, holes, &file))
+                    for (const std::string& n : *a)
+                        if (IsAtlasName(n)) anyOf.insert(n);
+            out.uses.push_back({"", (cls.empty() ? rel : cls) + " " + Trim(args[0]), place, expr, names, anyOf});
         }
     }
     // A bound field handed to a helper that names it: the helper's names on the field's widgets.
@@ -1287,6 +1720,17 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
             if (h->second.field.empty() && h->second.param >= args.size()) continue;
             std::string field = h->second.field.empty() ? Trim(args[h->second.param]) : h->second.field;
             if (!field.empty() && (field.front() == '*' || field.front() == '&')) field = Trim(field.substr(1));
+            // The widget a handle gives (Field.get()), an element picked by At(Field, 1), and the
+            // bound field a local stands for.
+            static const std::regex handle(R"(^([A-Za-z_]\w*)\s*\.\s*get\s*\(\s*\)$)");
+            if (std::smatch g; std::regex_match(field, g, handle)) field = g[1];
+            static const std::regex picked(R"(^At\s*\(\s*([A-Za-z_]\w*)\s*,\s*(\d{1,4})\s*\)$)");
+            if (std::smatch g; std::regex_match(field, g, picked)) field = std::string(g[1]) + "[" + std::string(g[2]) + "]";
+            if (std::string f, i; std::regex_match(field, std::regex(R"(^[A-Za-z_]\w*$)")) &&
+                                  AliasOf(LocalValue(TextBefore(src, nameAt), field), f, i) && f != field) {
+                field = f;
+                if (!i.empty()) field += "[" + i + "]";
+            }
             // An element of a bound list (Marks[i], Marks[2]): that element, or each one.
             std::string index;
             static const std::regex element(R"(^([A-Za-z_]\w*)\s*\[\s*([^\[\]]*?)\s*\]$)");
@@ -1324,8 +1768,14 @@ void ScanSpriteUses(const std::string& text, const std::string& rel, const std::
 // The template's own sprites: every one that names a sprite names its atlas, which holds it.
 void TemplateSpriteUses(const TemplateInfo& t, SpriteScan& out) {
     for (const auto& [path, s] : t.sprites) {
-        if (s.sprite.empty()) continue;
-        out.uses.push_back({s.atlas, t.file + " " + path, t.file, "", std::vector<std::string>{s.sprite}, {}});
+        if (!s.sprite.empty())
+            out.uses.push_back({s.atlas, t.file + " " + path, t.file, "", std::vector<std::string>{s.sprite}, {}});
+        // A sprite animation the template gives its prefix plays the atlas's frames of that prefix.
+        if (!s.frames.empty()) {
+            SpriteUse use{s.atlas, t.file + " " + path, t.file, "", std::vector<std::string>{s.frames}, {}};
+            use.prefix = true;
+            out.uses.push_back(std::move(use));
+        }
     }
 }
 
@@ -1355,10 +1805,12 @@ void PrefixFaults(const SpriteUse& u, const std::vector<std::string>& prefixes, 
 // animation draws from the atlas the function gives its sprite, or its class's templates' atlases.
 void AnimationUses(const std::string& text, const std::string& rel, const std::vector<TemplateInfo>& templates,
                    const std::map<std::string, std::string>& constants, const std::string& header, SpriteScan& out,
-                   const std::map<std::string, std::set<std::string>>& derived = {}) {
+                   const std::map<std::string, std::set<std::string>>& derived = {},
+                   const std::function<Names(const std::string&, const std::string&)>& columns = {}) {
     const std::string src = WithoutComments(text);
     if (src.find("SetNamePrefix") == std::string::npos) return;
-    const FileNames file = ReadFileNames(src + "\n" + header, constants);
+    FileNames file = ReadFileNames(src + "\n" + header, constants);
+    file.column = columns;
     const auto none = [](const std::string&) -> Names { return std::nullopt; };
     const std::map<std::string, std::set<std::string>> classAtlases = ClassAtlases(templates);
     const std::vector<Definition> defs = Definitions(src);
@@ -1418,6 +1870,49 @@ void AnimationUses(const std::string& text, const std::string& rel, const std::v
         if (anyOf.empty())
             for (const std::string& k : kinds)
                 if (auto c = classAtlases.find(k); c != classAtlases.end()) anyOf.insert(c->second.begin(), c->second.end());
+        // An animation a template of the class binds plays from its own node's sprite, whose atlas
+        // the code leaves as the template gives it unless the function sets one.
+        static const std::regex receiver(R"((\b[A-Za-z_]\w*)\s*(?:->|\.)\s*$)");
+        std::smatch r;
+        bool bound = false;
+        // The animation itself, or, for a parameter, the widgets the file's calls hand it.
+        std::vector<std::string> widgets;
+        if (std::regex_search(tail, r, receiver)) {
+            // A local that holds a bound widget's animation is that widget's.
+            std::string f, i;
+            widgets.push_back(AliasOf(LocalValue(TextBefore(src, at), r[1]), f, i) ? f : std::string(r[1]));
+        }
+        if (d && !widgets.empty())
+            if (const auto p = std::find(d->params.begin(), d->params.end(), widgets.front()); p != d->params.end()) {
+                const size_t i = size_t(p - d->params.begin());
+                widgets.clear();
+                static const std::regex ident(R"(\b[A-Za-z_]\w*\b)");
+                for (const size_t call : CallsOf(src, d->name)) {
+                    if (call > d->open - 1 && call < d->close) continue;
+                    const std::vector<std::string> a = Arguments(src, call);
+                    if (i >= a.size()) continue;
+                    // Each side of a choice is a widget it may be handed.
+                    std::string x, y, arg = Trim(a[i]);
+                    if (SplitChoice(arg, x, y)) arg = x + " " + y;
+                    for (std::sregex_iterator w(arg.begin(), arg.end(), ident), e; w != e; ++w) widgets.push_back(w->str());
+                }
+            }
+        if (!cls.empty() && !(d && src.substr(d->open, d->close - d->open).find("SetAtlas") != std::string::npos))
+            for (const std::string& widget : widgets)
+                for (const TemplateInfo& t : templates)
+                    for (const auto& [type, fields] : t.components) {
+                        if (!kinds.count(type) || !fields.contains(widget)) continue;
+                        for (const std::string& ref : RefsOf(fields[widget])) {
+                            auto sp = t.sprites.find(ref);
+                            if (ref.empty() || sp == t.sprites.end()) continue;
+                            SpriteUse use{sp->second.atlas, t.file + " " + ref, rel + ":" + std::to_string(LineOf(src, open)),
+                                          Trim(args[0]), names, {}};
+                            use.prefix = true;
+                            out.uses.push_back(std::move(use));
+                            bound = true;
+                        }
+                    }
+        if (bound) continue;
         SpriteUse use{"", (cls.empty() ? rel : cls) + " " + Trim(args[0]), rel + ":" + std::to_string(LineOf(src, open)),
                       Trim(args[0]), names, anyOf};
         use.prefix = true;
@@ -1433,18 +1928,21 @@ std::vector<std::string> SpriteFaults(const SpriteScan& scan, Package& package) 
             // A name built at run time from what the source does not hold (a career, a quality's
             // colour) is the atlas's to hold; the widget still needs one to draw it from.
             if (u.atlas.empty() && u.anyOf.empty()) out.insert("no atlas: " + u.widget + " draws " + u.code + "    # " + u.place);
-            // Of a built form (a head joined with numbers) the widget's atlas holds some name.
-            const std::string like = u.atlas.empty() ? std::string() : LikeOf(u.code);
-            if (like.empty()) continue;
+            // Of each built form (a head joined with numbers) the widget's atlas holds some name.
+            const std::vector<std::string> likes = u.atlas.empty() ? std::vector<std::string>() : LikeOf(u.code);
+            if (likes.empty()) continue;
             std::shared_ptr<UIAtlas> atlas = package.Atlas(u.atlas);
             if (!atlas) {
                 out.insert("no bundle: atlas " + u.atlas + " of " + u.widget + "    # " + u.place);
                 continue;
             }
-            const std::regex form(like);
             const auto& sprites = atlas->spriteList();
-            if (std::none_of(sprites.begin(), sprites.end(), [&](const UISpriteData& d) { return std::regex_match(d.name, form); }))
-                out.insert("no sprite: " + u.atlas + " holds no name of the form " + u.code + " of " + u.widget + "    # " + u.place);
+            for (const std::string& like : likes) {
+                const std::regex form(like);
+                if (std::none_of(sprites.begin(), sprites.end(), [&](const UISpriteData& d) { return std::regex_match(d.name, form); }))
+                    out.insert("no sprite: " + u.atlas + " holds no name of the form " + u.code +
+                               (likes.size() > 1 ? " (" + like + ")" : std::string()) + " of " + u.widget + "    # " + u.place);
+            }
             continue;
         }
         std::vector<std::string> names;
@@ -1587,7 +2085,7 @@ SpriteScan ReadSpriteScan(const fs::path& root) {
     for (const TemplateInfo& t : templates) TemplateSpriteUses(t, scan);
     for (const auto& [rel, src] : sources)
         if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".cpp") == 0)
-            AnimationUses(src, rel, templates, constants, HeaderOf(sources, rel), scan, derived);
+            AnimationUses(src, rel, templates, constants, HeaderOf(sources, rel), scan, derived, columns);
     return scan;
 }
 
@@ -2065,6 +2563,154 @@ TEST_F(PackageAtlases, EverySpriteTheCodeAndTemplatesNameIsInItsWidgetsAtlas) {
     }
 }
 
+// Names built or looked up another way: a prefix joined with a loop's counter (over a literal
+// bound and over a bound list, through a local holding its element), a format with a table's
+// column, a local the name was built in, a choice of two heads, an element of a constant list
+// and of a constant map, a look a function of the file returns from its table of records, a part
+// of a table cell split at a comma, template sprites without an atlas that a static member of
+// another class names (a name it spells, or one it builds at run time for a list's element), the copies of a template sprite without an atlas that a list of the class
+// holds, the members of a bound list of records, and sprite animations (a template's prefix, the code's prefix on a bound animation)
+// without an atlas or without frames. Each planted name is listed; names the atlas holds, a
+// comment and the lists' own lines are not.
+TEST_F(PackageAtlases, APlantedNameBuiltFromAListALoopOrARowIsListed) {
+    const auto page = nlohmann::json::parse(R"({"root": {"name": "Built", "components": [
+        {"type": "Built", "fields": {
+          "Box": [{"ref": "P/B0", "component": "UISprite"}, {"ref": "P/B1", "component": "UISprite"}],
+          "Star": {"ref": "P/Star", "component": "UISprite"}, "Boss": {"ref": "P/Boss", "component": "UISprite"},
+          "Kind": {"ref": "P/Kind", "component": "UISprite"}, "Carr": {"ref": "P/Carr", "component": "UISprite"},
+          "Back": {"ref": "P/Back", "component": "UISprite"}, "Mark": {"ref": "P/Mark", "component": "UISprite"},
+          "Bg": {"ref": "P/Bg", "component": "UISprite"}, "Stage": {"ref": "P/Stage", "component": "UISprite"},
+          "TitleBg": {"ref": "P/TitleBg", "component": "UISprite"}, "Temp": {"ref": "P/Temp", "component": "UISprite"},
+          "Carrs": [{"ref": "P/C0", "component": "UISprite"}, {"ref": "P/C1", "component": "UISprite"}],
+          "Rows": [{"Icon": {"ref": "P/R0", "component": "UISprite"}}, {"Icon": {"ref": "P/R1", "component": "UISprite"}}],
+          "Fx": {"ref": "P/Fx", "component": "UISpriteAnimation"}, "Face": {"ref": "P/Shine", "component": "UISprite"}}}],
+      "children": [{"name": "P", "children": [
+        {"name": "B0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "B1", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Star", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Boss", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Kind", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Carr", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Back", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Mark", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Bg", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "Stage", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "TitleBg", "components": [{"type": "UISprite", "fields": {}}]},
+        {"name": "Temp", "components": [{"type": "UISprite", "fields": {}}]},
+        {"name": "C0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "C1", "components": [{"type": "UISprite", "fields": {}}]},
+        {"name": "R0", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}}]},
+        {"name": "R1", "components": [{"type": "UISprite", "fields": {}}]},
+        {"name": "Fx", "components": [{"type": "UISprite", "fields": {}}, {"type": "UISpriteAnimation", "fields": {}}]},
+        {"name": "Flash", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}},
+                                          {"type": "UISpriteAnimation", "fields": {"mPrefix": "planted_fx_"}}]},
+        {"name": "Glow", "components": [{"type": "UISprite", "fields": {}},
+                                         {"type": "UISpriteAnimation", "fields": {"mPrefix": "pos_"}}]},
+        {"name": "Shine", "components": [{"type": "UISprite", "fields": {"mAtlas": {"asset": "atlas", "path": "Common_Atlas"}}},
+                                          {"type": "UISpriteAnimation", "fields": {"mPrefix": "pos_"}}]}]}]}})");
+    const std::vector<TemplateInfo> templates = {ReadTemplateInfo(page, "built.json")};
+    const std::string code =
+        "struct Look { const char* top; const char* bg; };\n"
+        "constexpr Look kLooks[] = {{\"ffffff\", \"白\"}, {\"fcffdb\", \"planted_look\"}};\n"
+        "static constexpr const char* kBacks[] = {\"白\", \"planted_back\"};\n"
+        "const std::map<int, std::string> kMarks = {{1, \"绿\"}, {2, \"planted_mark\"}};\n"
+        "const Look& LookOf(int q) { return q == 2 ? kLooks[1] : kLooks[0]; }\n"
+        "const char* Built::BgName(int q) {\n"
+        "    CORV_HOTFIX_HOOK(const char*, \"__Built__BgName\", nullptr, q);\n"
+        "    return LookOf(q).bg;\n"
+        "}\n"
+        "void Built::Show(bool got, bool me, int type, const T_base_planted* mon, const T_base_rank_show* data) {\n"
+        "    for (size_t i = 0; i < Box.size(); ++i) {\n"
+        "        const Ref<UISprite>& box = Box[i];\n"
+        "        box->SetSpriteName((got ? \"planted_on_\" : \"pos_\") + std::to_string(i + 1));\n"
+        "    }\n"
+        "    for (int k = 1; k <= 2; ++k) Star->SetSpriteName((k > 1 ? \"planted_star_\" : \"pos_\") + std::to_string(k));\n"
+        "    Boss->SetSpriteName(common::StringFormat::Format(\"pos_{0}\", mon->HEAD));\n"
+        "    const std::string kind = std::to_string(type_);\n"
+        "    Kind->SetSpriteName(\"planted_kind_\" + kind);\n"
+        "    Carr->SetSpriteName((me ? \"pos_\" : \"planted_carr_\") + std::to_string(carr_));\n"
+        "    Back->SetSpriteName(kBacks[type]);\n"
+        "    Mark->SetSpriteName(kMarks.at(type));\n"
+        "    Bg->SetSpriteName(BgName(type));\n"
+        "    const std::vector<std::string> parts = ExtensionMethods::StringSplit(data->TEXTURE, \",\");\n"
+        "    Stage->SetSpriteName(parts[0]);\n"
+        "    Fx->SetNamePrefix(\"pos_\");\n"
+        "    // Back->SetSpriteName(\"planted_commented\");\n"
+        "}\n"
+        "void Other::SetTitleBg(UISprite* sp, int q) {\n"
+        "    if (sp) sp->SetSpriteName(q > 1 ? \"planted_title_bg\" : \"白\");\n"
+        "}\n"
+        "void Built::Title(int q) { Other::SetTitleBg(TitleBg.get(), q); }\n"
+        "void Other::SetCarr(const Ref<UISprite>& sp, int carr) {\n"
+        "    if (sp) sp->SetSpriteName(std::string(kCarrHead) + std::to_string(carr));\n"
+        "}\n"
+        "void Built::Carrs2(int a, int b) { Other::SetCarr(At(Carrs, 0), a); Other::SetCarr(At(Carrs, 1), b); }\n"
+        "void Built::Awake() {\n"
+        "    if (engine::Ref<UISpriteAnimation> anim = Face->gameObject()->GetComponent<UISpriteAnimation>()) {\n"
+        "        anim->SetNamePrefix(\"planted_anim_\");\n"
+        "    }\n"
+        "}\n"
+        "void Built::Rows2() {\n"
+        "    for (size_t i = 0; i < Rows.size(); ++i) {\n"
+        "        Row& p = Rows[i];\n"
+        "        if (p.Icon) p.Icon->SetSpriteName(i ? \"planted_row\" : \"白\");\n"
+        "    }\n"
+        "}\n"
+        "void Built::Fill() {\n"
+        "    while (Tabs.size() < 2) {\n"
+        "        engine::Ref<engine::GameObject> go = UITools::AddChild(Grid->gameObject(), Temp->gameObject());\n"
+        "        Tabs.push_back(go->GetComponent<UISprite>());\n"
+        "    }\n"
+        "    for (size_t i = 0; i < Tabs.size(); ++i) Tabs[i]->SetSpriteName(\"planted_tab_\" + std::to_string(kinds_[i]));\n"
+        "}\n";
+    const auto columns = [](const std::string& table, const std::string& column) -> Names {
+        if (table == "t_base_planted" && column == "HEAD") return std::vector<std::string>{"1", "planted"};
+        if (table == "t_base_rank_show" && column == "TEXTURE") return std::vector<std::string>{"白,1", "planted_rank,2"};
+        return std::nullopt;
+    };
+    SpriteHelpers helpers;
+    ReadSpriteHelpers(code, "built.cpp", {}, {}, helpers);
+    SpriteHelpers more;
+    ReadForwardingHelpers(code, "built.cpp", {}, {}, helpers, more);
+    for (auto& [name, h] : more) helpers.emplace(name, std::move(h));
+    ASSERT_EQ(helpers.count("SetTitleBg"), 1u);
+    ASSERT_EQ(helpers.count("SetCarr"), 1u) << "a helper whose name the source cannot tell";
+    SpriteScan scan;
+    const auto none = [](const std::string&, const std::string&) -> Names { return std::nullopt; };
+    ScanSpriteUses(code, "built.cpp", templates, {}, none, scan, {}, columns, {}, helpers);
+    AnimationUses(code, "built.cpp", templates, {}, {}, scan);
+    TemplateSpriteUses(templates[0], scan);
+    Package package(bundles);
+    std::vector<std::string> keys;
+    for (const std::string& f : SpriteFaults(scan, package)) keys.push_back(FaultKey(f));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "no atlas: built.json P/C1 draws SetCarr(Carrs)",
+                        "no atlas: built.json P/Fx plays pos_",
+                        "no atlas: built.json P/Glow plays pos_",
+                        "no atlas: built.json P/R1 draws planted_row",
+                        "no atlas: built.json P/Temp draws \"planted_tab_\" + std::to_string(kinds_[i])",
+                        "no atlas: built.json P/TitleBg draws planted_title_bg",
+                        "no frames: no atlas of built.json P/Flash holds frames planted_fx_",
+                        "no frames: no atlas of built.json P/Shine holds frames planted_anim_",
+                        "no sprite: Common_Atlas holds no name of the form \"planted_kind_\" + (std::to_string(type_)) of "
+                        "built.json P/Kind",
+                        "no sprite: Common_Atlas holds no name of the form (me ? \"pos_\" : \"planted_carr_\") + "
+                        "std::to_string(carr_) (planted_carr_-?[0-9]+) of built.json P/Carr",
+                        "no sprite: Common_Atlas lacks planted_back of built.json P/Back",
+                        "no sprite: Common_Atlas lacks planted_look of built.json P/Bg",
+                        "no sprite: Common_Atlas lacks planted_mark of built.json P/Mark",
+                        "no sprite: Common_Atlas lacks planted_on_1 of built.json P/B0",
+                        "no sprite: Common_Atlas lacks planted_on_2 of built.json P/B1",
+                        "no sprite: Common_Atlas lacks planted_rank of built.json P/Stage",
+                        "no sprite: Common_Atlas lacks planted_row of built.json P/R0",
+                        "no sprite: Common_Atlas lacks planted_star_1 of built.json P/Star",
+                        "no sprite: Common_Atlas lacks planted_star_2 of built.json P/Star",
+                        "no sprite: Common_Atlas lacks pos_planted of built.json P/Boss",
+                        "no sprite: no atlas of Other q > 1 ? \"planted_title_bg\" : \"白\" holds planted_title_bg",
+                    }))
+        << Joined(keys);
+}
+
 // A planted texture of each form the code names is listed unless its bundle ships: a literal, a
 // string constant, and a field of the file's table; a widget and a flag name nothing.
 TEST_F(PackageAtlases, APlantedTextureNoBundleShipsIsListed) {
@@ -2114,6 +2760,111 @@ TEST_F(PackageAtlases, EveryTextureTheCodeNamesShips) {
                                 << Joined(faults);
 }
 
+
+// ---- A symbol key the code shows is a symbol of a shipped bitmap font ------------------------
+// Labels draw "(fire)", "(zlw)" or "(zl7)" as the picture of a bitmap font's symbol; a key no font
+// holds shows as its bare text. The keys the code spells: a whole literal "(name)" of the game's
+// code (not the engine's or the tools' own texts), and the digits ConvertToSpecNum wraps in a
+// prefix ("(zl0)" .. "(zl9)").
+struct SymbolNeed {
+    std::string key;
+    std::string from;
+};
+
+std::vector<SymbolNeed> SymbolNeeds(const std::string& text, const std::string& rel) {
+    std::vector<SymbolNeed> out;
+    const std::string src = WithoutComments(text);
+    static const std::regex key(R"re("(\([a-z]+[+\-]?\))")re");
+    std::istringstream lines(src);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (line.find("\"(") == std::string::npos) continue;
+        for (std::sregex_iterator it(line.begin(), line.end(), key), e; it != e; ++it)
+            out.push_back({(*it)[1], rel + ":" + std::to_string(number)});
+    }
+    for (const size_t open : CallsOf(src, "ConvertToSpecNum")) {
+        const std::vector<std::string> args = Arguments(src, open);
+        std::smatch m;
+        static const std::regex prefix(R"re(^"([a-z]+)"$)re");
+        const std::string second = args.size() < 2 ? std::string() : Trim(args[1]);
+        if (!std::regex_match(second, m, prefix)) continue;
+        for (char d = '0'; d <= '9'; ++d)
+            out.push_back({"(" + std::string(m[1]) + d + ")", rel + ":" + std::to_string(LineOf(src, open)) + " ConvertToSpecNum"});
+    }
+    return out;
+}
+
+// Every symbol of the shipped bitmap fonts (assets/bundles/font/NAME.corvpak/NAME.font.json).
+std::set<std::string> FontSymbols(const fs::path& fonts) {
+    std::set<std::string> out;
+    if (!fs::is_directory(fonts)) return out;
+    for (const auto& dir : fs::directory_iterator(fonts))
+        if (dir.is_directory())
+            for (const auto& f : fs::directory_iterator(dir.path())) {
+                const std::string name = f.path().filename().string();
+                if (name.size() < 10 || name.compare(name.size() - 10, 10, ".font.json") != 0) continue;
+                const auto doc = nlohmann::json::parse(ReadFile(f.path()), nullptr, false);
+                if (doc.is_object() && doc.contains("symbols") && doc["symbols"].is_array())
+                    for (const auto& sym : doc["symbols"])
+                        if (sym.is_object() && sym.contains("sequence") && sym["sequence"].is_string())
+                            out.insert(sym["sequence"].get<std::string>());
+            }
+    return out;
+}
+
+std::vector<std::string> SymbolFaults(const std::vector<SymbolNeed>& needs, const std::set<std::string>& symbols) {
+    std::set<std::string> out;
+    for (const SymbolNeed& n : needs)
+        if (!symbols.count(n.key)) out.insert("no symbol: no font holds " + n.key + "    # " + n.from);
+    return {out.begin(), out.end()};
+}
+
+// The code the symbol keys are read from: the game's own, not the engine's dump or the tools' texts.
+bool ShowsSymbols(const std::string& rel) {
+    for (const char* top : {"src/features/", "src/world/", "src/ui/", "src/items/"})
+        if (rel.rfind(top, 0) == 0) return true;
+    return false;
+}
+
+// A planted key of each form is listed unless a font holds it: a whole literal, a constant's
+// literal and the digits of a prefix; a comment and a font's own key are not.
+TEST_F(PackageAtlases, APlantedSymbolNoFontHoldsIsListed) {
+    const std::string code =
+        "constexpr const char* kPlanted = \"(plantedfire)\";\n"
+        "void A(int n) {\n"
+        "    lab->SetText(\"(dushang)\" + std::to_string(n));\n"
+        "    lab->SetText(std::string(\"(plantedmiss)\") + kPlanted);\n"
+        "    lab->SetText(UIUtility::ConvertToSpecNum(std::to_string(n), \"qz\"));\n"
+        "    // lab->SetText(\"(plantedcommented)\");\n"
+        "}\n";
+    const std::vector<SymbolNeed> needs = SymbolNeeds(code, "planted.cpp");
+    std::set<std::string> symbols = FontSymbols(source / "assets/bundles/font");
+    ASSERT_TRUE(symbols.count("(dushang)")) << "the head words' font is read";
+    symbols.insert("(qz3)");
+    std::vector<std::string> keys;
+    for (const std::string& f : SymbolFaults(needs, symbols)) keys.push_back(FaultKey(f));
+    std::vector<std::string> want{"no symbol: no font holds (plantedfire)", "no symbol: no font holds (plantedmiss)"};
+    for (const char d : std::string("012456789")) want.push_back(std::string("no symbol: no font holds (qz") + d + ")");
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(keys, want);
+}
+
+// The tree as it stands: every symbol key the game's code shows is a symbol of a shipped font.
+TEST_F(PackageAtlases, EverySymbolTheCodeShowsIsInAFont) {
+    std::vector<SymbolNeed> needs;
+    for (const auto& [rel, src] : CodeOf(source))
+        if (ShowsSymbols(rel))
+            for (SymbolNeed& n : SymbolNeeds(src, rel)) needs.push_back(std::move(n));
+    const auto seen = [&needs](const std::string& key) {
+        return std::any_of(needs.begin(), needs.end(), [&](const SymbolNeed& n) { return n.key == key; });
+    };
+    EXPECT_TRUE(seen("(fire)") && seen("(zlw)") && seen("(zl7)")) << "the scan no longer sees the head words' and tips' keys";
+    const std::vector<std::string> faults = SymbolFaults(needs, FontSymbols(source / "assets/bundles/font"));
+    EXPECT_TRUE(faults.empty()) << faults.size() << " symbol keys no font holds; add the symbol (and its sprite) to the "
+                                                    "font the label draws with:\n"
+                                << Joined(faults);
+}
 
 // ---- A UI effect the code posts ships in the particle bundles --------------------------------
 // The overlay loads each effect it is given by name: a DownLoadEffect call, or a post of the
