@@ -326,12 +326,19 @@ void UIToolTipBase::InitBtnList() {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__InitBtnList_Void__Delegate", this);
     const PositionType place = _currentBagItem ? _currentBagItem->posType : PositionType::None;
     const bool all = std::find(std::begin(kAllButtonPlaces), std::end(kAllButtonPlaces), place) != std::end(kAllButtonPlaces);
-    // A won item waiting in the lucky store gets the list too: its rules leave the take-out.
-    const bool store = place == PositionType::XunBaoWareHouse;
-    if (all || store || place == PositionType::Fashion) {
+    if (all || place == PositionType::Fashion) {
         Active(GoButtonList, true);
-        if (all || store) SetAllButton();
+        if (all) SetAllButton();
         else SetFashionBtns();
+    } else if (place == PositionType::XunBaoWareHouse) {
+        // A won item waiting in the lucky store runs none of the button rules: the list carries
+        // only its take-out, the control the take-out action is bound to. The link purchase
+        // below still decides the buy button.
+        SetTakeOut();
+        const bool takeOut = ButtonTakeOut && ButtonTakeOut->gameObject()->activeSelf();
+        Active(GoButtonList, takeOut);
+        if (takeOut) ResetBtnListPostion();
+        else if (BtnBg) BtnBg->gameObject()->SetActive(false);
     } else {
         Active(GoButtonList, false);
         if (place != PositionType::StoreHouse && BtnBg) BtnBg->gameObject()->SetActive(false);

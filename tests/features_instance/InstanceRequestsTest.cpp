@@ -30,6 +30,15 @@ TEST_F(InstanceRequestsTest, SpawnPositionsAreGridCellsTruncatedTowardZero) {
     CServicesInstance::SendInstanceSpawnMonster(10101, 5, 1.5f, -0.5f);
     EXPECT_EQ(sent, (std::vector<std::string>{
                         "Com.Message.C_INSTANCE_CALLMONSTER InstanceID: 10101 ScenemonsterID: 5 X: 37 Y: -12"}));
+    // The path grid's scale as the map layer links it, not a fixed one.
+    struct Unlink {
+        ~Unlink() { InstanceLinks::gridScale = nullptr; }
+    } unlink;
+    InstanceLinks::gridScale = [] { return 2.0f; };
+    sent.clear();
+    CServicesInstance::SendInstanceSpawnMonster(10101, 5, 10.9f, -3.7f);
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        "Com.Message.C_INSTANCE_CALLMONSTER InstanceID: 10101 ScenemonsterID: 5 X: 21 Y: -7"}));
 }
 
 TEST_F(InstanceRequestsTest, EnteringStopsTheAutomaticTreasureMaps) {

@@ -27,6 +27,7 @@
 #include "engine/io/Files.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Routine.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/photo/Pad_PhotoData.h"
@@ -38,6 +39,7 @@
 #include "protocol/proto/social.pb.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "hotfix/FillSlot.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "uikit/UICamera.h"
@@ -207,6 +209,40 @@ TEST_F(PhotographPanelTest, ATapOnALockedCaptionsLockSaysHowToUnlockIt) {
 // A picture of a 640 x 360 screen: shown once the screen was read (a frame end and a frame), the
 // close button back and the decoration gone; the save button writes it as a PNG of the screen's
 // size into the data folder's Pictures and shows the save notice; back to the live view clears it.
+engine::Routine NoNotice(int& started) {
+    ++started;
+    co_return;
+}
+
+// Each share button shows the not-yet-available notice for a second of game time, through the
+// notice routine: a fix filled into its slot is what the buttons start.
+TEST_F(PhotographPanelTest, TheShareButtonsShowTheNoticeForASecondThroughItsRoutine) {
+    Pad_Photograph* pad = Open();
+    ASSERT_TRUE(pad);
+    ASSERT_TRUE(pad->kaiFaZhong);
+    for (void (Pad_Photograph::*share)() : {&Pad_Photograph::OnClickWeiXin, &Pad_Photograph::OnClickPengYouQuan}) {
+        pad->kaiFaZhong->SetActive(false);
+        (pad->*share)();
+        EXPECT_TRUE(pad->kaiFaZhong->activeSelf());
+        rt.Frames(9, 0.1f);
+        EXPECT_TRUE(pad->kaiFaZhong->activeSelf()) << "still up before the second is out";
+        rt.Frames(3, 0.1f);
+        EXPECT_FALSE(pad->kaiFaZhong->activeSelf());
+    }
+    constexpr const char* kTips = "__Pad_Photograph__Tips_IEnumerator__Delegate";
+    int started = 0;
+    ASSERT_TRUE((hotfix::FillSlot<engine::Routine(void*)>(kTips, [&](void* self) {
+        EXPECT_EQ(self, static_cast<void*>(pad));
+        return NoNotice(started);
+    })));
+    pad->OnClickWeiXin();
+    pad->OnClickPengYouQuan();
+    rt.Frames(2);
+    hotfix::ClearSlot(kTips);
+    EXPECT_EQ(started, 2);
+    EXPECT_FALSE(pad->kaiFaZhong->activeSelf()) << "the fix replaced the notice";
+}
+
 TEST_F(PhotographPanelTest, ATakenPictureIsShownAndSavedAsAPngOfTheScreen) {
     const engine::DeviceFacts savedFacts = engine::Device::Facts();
     engine::Device::Facts().screenWidth = 640;

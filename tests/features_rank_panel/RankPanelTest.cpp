@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -21,6 +22,7 @@
 #include "config/tables/T_base_realm.h"
 #include "config/tables/T_base_title.h"
 #include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/FillSlot.h"
 #include "hotfix/Slot.h"
 #include "config/tables/T_base_title_requirement.h"
 #include "features/login/HeadControl.h"
@@ -440,6 +442,73 @@ TEST_F(RankPanelTest, EnablingReportsTheEventPointAndTheScriptListsFillTheirRows
     LoadConfigManager::ResetTables();
 }
 
+
+// A fix filled into one list filler's slot receives that filler's event in place of its body, with
+// the own rank, the own value and the event's own rows; the other kinds' events do not reach it.
+// A fix of OnBeforeProcessEvent answering false drops every event before the fillers.
+template <class Container>
+void ExpectTheFixGetsItsEvent(pad_rank* pad, const char* slot, PadRankEvents event) {
+    SCOPED_TRACE(slot);
+    using Battle = RankData::RankMap<Com::Message::BattleValueRankMsg>;
+    std::vector<std::tuple<void*, int, int, const Container*>> got;
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, int, int, const Container*)>(
+        slot,
+        [&](void* self, int rank, int value, const Container* rows) { got.emplace_back(self, rank, value, rows); })));
+    Container rows;
+    if constexpr (requires { rows[0].emplace_back(); })
+        rows[0].emplace_back();
+    else
+        rows.emplace_back();
+    Battle other;
+    other[0].emplace_back();
+    const PadRankEvents otherEvent = event == PadRankEvents::RefreshBattleRankData
+                                         ? PadRankEvents::RefreshBattleSpeedRankData
+                                         : PadRankEvents::RefreshBattleRankData;
+    PostUi<int32_t, int32_t, const Container*>(uint16_t(event), 4, 321, &rows);
+    PostUi<int32_t, int32_t, const Battle*>(uint16_t(otherEvent), 5, 654, &other);
+    hotfix::ClearSlot(slot);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(std::get<0>(got[0]), static_cast<void*>(pad));
+    EXPECT_EQ(std::get<1>(got[0]), 4);
+    EXPECT_EQ(std::get<2>(got[0]), 321);
+    EXPECT_EQ(std::get<3>(got[0]), &rows);
+    EXPECT_EQ(pad->MyRank->text(), "padrank.myrank :   5") << "the other kind's own filler ran";
+}
+
+TEST_F(RankPanelTest, AFixInAListFillersSlotReceivesItsEventAndOnBeforeProcessEventCanDropThem) {
+    pad_rank* pad = Open();
+    ASSERT_TRUE(pad);
+    using namespace Com::Message;
+    using Ev = PadRankEvents;
+    ExpectTheFixGetsItsEvent<RankData::RankMap<BattleValueRankMsg>>(
+        pad, "__pad_rank__RefreshBattleRankData_Int32_Int32_Dictionary_Void__Delegate", Ev::RefreshBattleRankData);
+    ExpectTheFixGetsItsEvent<RankData::RankList<JctRankMsg>>(
+        pad, "__pad_rank__RefreshJctRankData_Int32_Int32_List_Void__Delegate", Ev::RefreshJctRankData);
+    ExpectTheFixGetsItsEvent<RankData::RankMap<JinjieRankMsg>>(
+        pad, "__pad_rank__RefreshUpgradeRankData_Int32_Int32_Dictionary_Void__Delegate", Ev::RefreshJinJieRankData);
+    ExpectTheFixGetsItsEvent<RankData::RankMap<CharmRankMsg>>(
+        pad, "__pad_rank__RefreshCharmRankData_Int32_Int32_Dictionary_Void__Delegate", Ev::RefreshCharmData);
+    ExpectTheFixGetsItsEvent<RankData::RankList<TailValueRankMsg>>(
+        pad, "__pad_rank__RefreshTailRankData_Int32_Int32_List_Void__Delegate", Ev::RefreshTailRankData);
+
+    constexpr const char* kBefore = "__pad_rank__OnBeforeProcessEvent_MsgBase_Boolean__Delegate";
+    std::vector<uint16_t> asked;
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, CorvEventFrame::MsgBase*)>(
+        kBefore, [&](void*, CorvEventFrame::MsgBase* msg) { return asked.push_back(msg->msgId), false; })));
+    RankData::RankMap<BattleValueRankMsg> rows;
+    rows[0].resize(3);
+    PostUi<int32_t, int32_t, const decltype(rows)*>(uint16_t(Ev::RefreshBattleRankData), 9, 99, &rows);
+    sent.clear();
+    PostUi<int32_t, RankType>(uint16_t(Ev::ShowRankType), 1, RankType::JUNTUANDENGJI);
+    rt.Frames(12);
+    hotfix::ClearSlot(kBefore);
+    EXPECT_EQ(asked, (std::vector<uint16_t>{uint16_t(Ev::RefreshBattleRankData), uint16_t(Ev::ShowRankType)}));
+    EXPECT_EQ(pad->MyRank->text(), "padrank.myrank :   5") << "a dropped list fills nothing";
+    EXPECT_TRUE(sent.empty()) << "a dropped ShowRankType selects no kind";
+    // Answered true again, the same list fills its rows.
+    PostUi<int32_t, int32_t, const decltype(rows)*>(uint16_t(Ev::RefreshBattleRankData), 9, 99, &rows);
+    EXPECT_EQ(pad->MyRank->text(), "padrank.myrank :   9");
+}
 
 // A finger turns the list's pages: dragging a row past the list's top or bottom shows the page
 // tip while the finger is down and asks for the neighbouring page when it lifts, on the rows as

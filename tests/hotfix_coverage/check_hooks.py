@@ -550,7 +550,8 @@ def self_test():
             ('__Hooked__Bare_Void__Delegate', '__Hooked__Name_String_Void__Delegate', 'spells the slot name of'),
             ('"__Hooked__Ready_Boolean__Delegate", nullptr', '"__Hooked__Ready_Boolean__Delegate", this', 'is static'),
             ('this, a);', 'this);', 'takes 1 arguments but its hook passes 0'),
-            ('__Hooked__Count_Int32_Int32__Delegate', '__Hooked__Count_a number_Int32__Delegate', 'holds characters')):
+            ('__Hooked__Count_Int32_Int32__Delegate', '__Hooked__Count_a number_Int32__Delegate', 'holds characters'),
+            ('__Hooked__Count_Int32_Int32__Delegate', '__Hooked__Count_int32_Int32__Delegate', 'is not the name')):
         broken = {k: v.replace(old, new) for k, v in fixed.items()}
         assert broken != fixed, old
         run(broken, base, expect_ok=False, expect=[fault])

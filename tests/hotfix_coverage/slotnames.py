@@ -175,9 +175,14 @@ def _spells(s, cands, k=0, records=frozenset()):
     return False
 
 
+# The .NET type names in lower case: a name spelling one of them otherwise ("int32") is a misspelt
+# type, never the game's enum.
+_TYPE_SPELLINGS = {n.lower() for n in NUMBER_ALSO | NOT_NUMBERS}
+
+
 def _is_enum(s, records=frozenset()):
     return (bool(re.fullmatch(r'[A-Za-z]\w*', s)) and s not in NOT_NUMBERS and not s.endswith('_arr_')
-            and s not in records)
+            and s not in records and (s in NUMBER_ALSO or s.lower() not in _TYPE_SPELLINGS))
 
 
 def slot_name(cls_full, method, param_names, result_name):

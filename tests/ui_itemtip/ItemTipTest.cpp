@@ -738,6 +738,39 @@ TEST_F(ItemTip, StorageTakeOutGoesThroughTheStorageSender) {
     }
 }
 
+// A won item waiting in the lucky store runs none of the button rules: its list holds the take-out
+// and, for an item with a purchase link, the link purchase's buy button, but not the discount or
+// use the same item shows from the bag; with buttons disallowed it shows no list at all.
+TEST_F(ItemTip, ALuckyStoreItemShowsItsTakeOutAndLinkPurchaseButNoOtherRule) {
+    Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,SUB_TYPE,QUALITY,USE_TYPE,LINK\n"
+                                        "142110,1000,0,1,1,5\n"
+                                        "1001,1000,0,1,1,0\n");
+    TipServices::Get().discountOn = [] { return true; };
+    const auto shown = [](const engine::Ref<UIButton>& b) { return b && b->gameObject()->activeSelf(); };
+    const struct {
+        int item;
+        PositionType place;
+        bool buttons;
+        bool takeOut, buy, discount, use, list;
+    } cases[] = {
+        {142110, PositionType::XunBaoWareHouse, true, true, true, false, false, true},
+        {1001, PositionType::XunBaoWareHouse, true, true, false, false, false, true},
+        {142110, PositionType::Bag, true, false, true, true, true, true},
+        {142110, PositionType::XunBaoWareHouse, false, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " at " << int(c.place) << " buttons " << c.buttons);
+        tip->Show(Item(c.item, c.place), true, c.buttons);
+        EXPECT_EQ(shown(tip->ButtonTakeOut), c.takeOut);
+        EXPECT_EQ(shown(tip->ButtonGouMai), c.buy);
+        EXPECT_EQ(shown(tip->ButtonDiscount), c.discount);
+        EXPECT_EQ(shown(tip->ButtonUse), c.use);
+        EXPECT_EQ(tip->GoButtonList->activeSelf(), c.list);
+        EXPECT_EQ(tip->BtnBg->gameObject()->activeSelf(), c.list);
+        if (c.list) EXPECT_EQ(tip->BtnBg->height(), 60 * tip->GetActiveBtnNum() + 17);
+    }
+}
+
 // The strengthen-level label of a cell: text and outline colour by level band, always the
 // eight-way outline at 1.5; no strengthen is white on white even on a label that showed a level.
 TEST_F(ItemTip, StrengthenLevelLabelsTakeTheirBandsOutlineAndNoLevelIsWhiteOnWhite) {

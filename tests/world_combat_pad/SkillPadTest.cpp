@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/GameEvents.h"
@@ -29,6 +30,9 @@
 #include "engine/template/Template.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "hotfix/FillSlot.h"
+#include "package_atlases_check/ShippedAtlas.h"
+#include "ui/PadHost.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/TweenPosition.h"
 #include "features/role/RoleInfo.h"
 #include "uikit/UICamera.h"
@@ -565,6 +569,44 @@ TEST_F(SkillPadTest, ThePadOfTheShippedMainScreenFindsEveryButtonAndItsSwitch) {
     }
     EXPECT_EQ(pad->switchSkillPad, node("SkillArea/SkillPad/CanHideSkills/ChanagerSkill/btn_switchPad"));
     engine::DestroyImmediate(main);
+}
+
+// The combo buttons of the shipped main screen, once given a skill, draw their fixed icons from the
+// skill icon atlas the package ships, through the GUI manager's loader.
+TEST_F(SkillPadTest, AComboSlotGivenASkillDrawsItsIconFromTheShippedSkillAtlas) {
+    shipped_atlas::Atlases atlases{std::filesystem::path(CORV_PACKAGE_DIR) / "assetbundles_android"};
+    const std::shared_ptr<UIAtlas> skills = atlases.Get("AllIcon_Atlas2");
+    ASSERT_TRUE(skills) << "the package ships the skill icon atlas";
+    struct Preload {
+        decltype(PadHost::GetPreloadUI) saved = PadHost::GetPreloadUI;
+        ~Preload() { PadHost::GetPreloadUI = saved; }
+    } preload;
+    std::vector<std::string> asked;
+    PadHost::GetPreloadUI = [&](const std::string& name) {
+        asked.push_back(name);
+        return atlases.Get(name);
+    };
+    engine::Ref<engine::GameObject> uiRoot = engine::GameObject::Create("UI Root");
+    uiRoot->AddComponent<GUIManager>();
+    ASSERT_NE(GUIManager::Instance(), nullptr);
+    engine::Ref<engine::GameObject> main = ShippedMainScreen();
+    ASSERT_TRUE(main);
+    main->SetActive(true);
+    Frames(1);
+    auto shipped = main->transform()->Find("SkillArea/SkillPad")->gameObject()->GetComponent<PlayerSkillUseController>();
+    ASSERT_TRUE(shipped);
+    for (const auto& [slot, icon] : std::vector<std::pair<int, std::string>>{{9, "sk_1015"}, {10, "sk_1017"}, {11, "sk_1016"}}) {
+        asked.clear();
+        shipped->AddSkill(2000 + slot, 20 + slot, slot);
+        SkillBtnContainer* c = shipped->GetSkilContainerByIndex(slot);
+        ASSERT_TRUE(c && c->skillicon) << slot;
+        EXPECT_EQ(asked, std::vector<std::string>{"AllIcon_Atlas2"}) << slot;
+        EXPECT_EQ(c->skillicon->spriteName(), icon) << slot;
+        EXPECT_EQ(c->skillicon->atlas(), skills) << slot;
+        EXPECT_NE(skills->GetSprite(icon), nullptr) << icon << " is not in the shipped skill icon atlas";
+    }
+    engine::DestroyImmediate(main);
+    engine::DestroyImmediate(uiRoot);
 }
 
 // Every slot a newly learned skill flies to (the four skills and the auxiliary one) carries the

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <utility>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,6 +32,8 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
+#include "features/instance/CServicesInstance.h"
+#include "protocol/proto/instance.pb.h"
 #include "world/scene/CServicesMap.h"
 #include "hotfix/FillSlot.h"
 #include "world/scene/SceneHandlers.h"
@@ -123,6 +126,24 @@ protected:
     std::vector<int32_t> pkModes;
     std::function<void(const google::protobuf::Message&)> savedSend_;
 };
+
+// An instance's monster call places the monster in the path grid's own units: the world place
+// times the grid's scale, whatever the scale is, truncated toward zero.
+TEST_F(MapRules, TheMonsterCallTurnsItsPlaceByThePathGridsScale) {
+    struct Keep {
+        float scale = Astar::Scale;
+        ~Keep() { Astar::Scale = scale; }
+    } keep;
+    std::vector<std::pair<int32_t, int32_t>> cells;
+    NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [&](const google::protobuf::Message& m) {
+        if (auto* c = dynamic_cast<const Com::Message::C_INSTANCE_CALLMONSTER*>(&m)) cells.emplace_back(c->x(), c->y());
+    };
+    for (float scale : {2.0f, 25.0f}) {
+        Astar::Scale = scale;
+        CServicesInstance::SendInstanceSpawnMonster(10101, 5, 10.9f, -3.7f);
+    }
+    EXPECT_EQ(cells, (std::vector<std::pair<int32_t, int32_t>>{{21, -7}, {272, -92}}));
+}
 
 TEST_F(MapRules, CrossMapPathsRunBackwardsFromTheTarget) {
     Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0), MapRow(2, 1, 0), MapRow(3, 1, 0), MapRow(4, 1, 40)});

@@ -4,6 +4,7 @@
 #include "features/role/RoleInfo.h"
 #include "engine/object/Object.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/instance/InstanceHandlers.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/babieta_tower.pb.h"
@@ -13,9 +14,10 @@
 #include "world/entity/PlayerManager.h"
 
 namespace {
-// Path-grid cells per world unit: the world grid's scale, which this layer does not reach (the
-// value never changes).
+// Grid units per world unit: the path grid's own scale, read through the link the map layer
+// sets; its starting value while nothing is linked (the feature layer's own tests).
 constexpr float kGridScale = 25.0f;
+float GridScale() { return InstanceLinks::gridScale ? InstanceLinks::gridScale() : kGridScale; }
 }  // namespace
 
 void CServicesInstance::SendInstanceSpawnMonster(int32_t InstanceID, int32_t ScenemonsterID, float X, float Y) {
@@ -25,8 +27,9 @@ void CServicesInstance::SendInstanceSpawnMonster(int32_t InstanceID, int32_t Sce
     msg.set_instanceid(InstanceID);
     msg.set_scenemonsterid(ScenemonsterID);
     // World units to path-grid cells, truncated toward zero.
-    msg.set_x(int32_t(X * kGridScale));
-    msg.set_y(int32_t(Y * kGridScale));
+    const float scale = GridScale();
+    msg.set_x(int32_t(X * scale));
+    msg.set_y(int32_t(Y * scale));
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 

@@ -14,6 +14,8 @@
 struct InstanceLinks {
     inline static std::function<void(const Com::Message::S_INSTANCE_NPC_STATE&)> instanceNpcState;
     inline static std::function<void(const Com::Message::S_RELIVE_BOSS&)> reliveBoss;
+    // The path grid's scale (grid units per world unit) the monster call turns its place by.
+    inline static std::function<float()> gridScale;
     // The battle results' steps above this layer (the instance guide's installer sets them): the
     // map quit request, whether the map is a cut-scene map, whether the main player is dead, and
     // the revival request (type, flag).

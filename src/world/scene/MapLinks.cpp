@@ -14,6 +14,7 @@
 #include "protocol/proto/timed_instance.pb.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
+#include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 
@@ -97,6 +98,7 @@ const bool kInstalled = [] {
     TimedInstanceLinks::changePkMode = [](int pkMode) { CServicesMap::SendChangePkMode(pkMode); };
     CorpsBattleLinks::transferCorpsBattle = &TransferCorpsBattle;
     InstanceLinks::reliveBoss = &ReliveBoss;
+    InstanceLinks::gridScale = [] { return Astar::Scale; };
     return true;
 }();
 

@@ -266,7 +266,7 @@ void Pad_Active::ResetScroll(engine::Ref<engine::GameObject> list) {
 }
 
 void Pad_Active::SetBg(int page) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Active__SetBg_int32_Void__Delegate", this, page);
+    CORV_HOTFIX_HOOK(void, "__Pad_Active__SetBg_Int32_Void__Delegate", this, page);
     apd::Show(DailyBg, page == 3);
     apd::Show(NormalBg, page != 3);
 }

@@ -431,9 +431,18 @@ void Pad_Photograph::OnClickOpenSetPanel() {
 void Pad_Photograph::OnClickWeiXin() {
     CORV_HOTFIX_HOOK(void, "__Pad_Photograph__OnClickWeiXin_Void__Delegate", this);
     ShowNotice();
+    StartCoroutine(Tips());
+}
+
+engine::Routine Pad_Photograph::Tips() {
+    CORV_HOTFIX_HOOK(engine::Routine, "__Pad_Photograph__Tips_IEnumerator__Delegate", this);
+    return TipsSteps();
+}
+
+engine::Routine Pad_Photograph::TipsSteps() {
     Show(kaiFaZhong, true);
-    Ref<engine::GameObject> label = kaiFaZhong;
-    TimerManager::Main().doOnce(1000, common::Action([label] { Show(label, false); }));
+    co_await engine::WaitForSeconds{1.0f};
+    Show(kaiFaZhong, false);
 }
 
 void Pad_Photograph::OnClickPengYouQuan() {

@@ -54,6 +54,9 @@ public:
     void SetPhotographHide(bool taking);
     // Reads the screen into a picture, shows it and binds the save button to its PNG bytes.
     engine::Routine getScreenTexture(std::function<void()> then);
+    // The share buttons' notice: kaiFaZhong shown for a second.
+    engine::Routine Tips();
+    engine::Routine TipsSteps();
     // The save notice, hidden again after a second.
     void OpenSaveTips();
     // Hands PATHS to the phone's media scanner, so that the gallery lists what lies there.

@@ -93,10 +93,13 @@ const std::vector<Row>* Under(const RankData::RankMap<Row>& map, int key) {
     auto it = map.find(key);
     return it == map.end() ? nullptr : &it->second;
 }
-template <class Row>
-const std::vector<Row>* Under(const RankData::RankList<Row>& list, int) {
-    return &list;
-}
+
+// Row operations of the fillers.
+constexpr auto Plain = [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec); };
+constexpr auto Equip = [](RankChildCtr& row, const auto& rec) { row.InitEquipChildMessage(rec); };
+// The attribute lists: 0 life, 1 attack, 2 defence.
+template <int Kind>
+constexpr auto Attr = [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec, Kind); };
 
 template <class Container>
 const Container* Payload(CorvEventFrame::MsgBase& msg, int& rank, int& value) {
@@ -108,6 +111,13 @@ const Container* Payload(CorvEventFrame::MsgBase& msg, int& rank, int& value) {
     rank = h->Data();
     value = h->DataTwo();
     return h->DataThree();
+}
+
+// A list event to its filler, with the own rank, the own value and the rows it carries.
+template <class Container>
+void Deliver(pad_rank& pad, CorvEventFrame::MsgBase& msg, void (pad_rank::*filler)(int, int, const Container&)) {
+    int rank = 0, value = 0;
+    if (const Container* c = Payload<Container>(msg, rank, value)) (pad.*filler)(rank, value, *c);
 }
 
 }  // namespace
@@ -162,63 +172,31 @@ void pad_rank::InitLanguage() {
 void pad_rank::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(void, "__pad_rank__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     PadBase::ProcessEvent(msg);
-    int rank = 0, value = 0;
-    // A list kind with its key (-1: a list container) and the row operation of its records.
-    auto list = [&](auto* tag, int key, auto fill) {
-        using Container = std::remove_pointer_t<decltype(tag)>;
-        const Container* c = Payload<Container>(msg, rank, value);
-        if (!c) return;
-        const auto* rows = Under(*c, key);
-        if (!rows) return;  // nothing for the career shown: the rows shown before stay
-        FillRows(*rows, rank, value, fill);
-    };
-    using R = RankData;
-    auto plain = [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec); };
+    if (!OnBeforeProcessEvent(msg)) return;
     switch (static_cast<Ev>(msg.msgId)) {
-        case Ev::RefreshBattleRankData: list((decltype(R::battleRankList)*)nullptr, _currCarrIndex, plain); break;
-        case Ev::RefreshLevelRankData: list((decltype(R::levelRankList)*)nullptr, _currCarrIndex, plain); break;
-        case Ev::RefreshFashionRankData:
-            _currCarrIndex = 0;
-            list((decltype(R::FashionRankList)*)nullptr, 0, plain);
-            break;
-        case Ev::RefreshJctRankData: list((decltype(R::jctRankList)*)nullptr, -1, plain); break;
-        case Ev::RefreshEquipRankData:
-            list((decltype(R::equipRankList)*)nullptr, _currCarrIndex,
-                 [](RankChildCtr& row, const auto& rec) { row.InitEquipChildMessage(rec); });
-            break;
-        case Ev::RefreshGuidCombatRankData: list((decltype(R::guildCombatRankList)*)nullptr, -1, plain); break;
-        case Ev::RefreshGuidLevelRankData: list((decltype(R::guildLevelRankList)*)nullptr, -1, plain); break;
-        case Ev::RefreshFishingRankData: list((decltype(R::fishPTRankList)*)nullptr, -1, plain); break;
-        case Ev::RefreshHpRankData:
-            list((decltype(R::hpRankList)*)nullptr, _currCarrIndex,
-                 [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec, 0); });
-            break;
-        case Ev::RefreshAttackRankData:
-            list((decltype(R::attackRankList)*)nullptr, _currCarrIndex,
-                 [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec, 1); });
-            break;
-        case Ev::RefreshDefRankData:
-            list((decltype(R::defRankList)*)nullptr, _currCarrIndex,
-                 [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec, 2); });
-            break;
-        case Ev::RefreshRedPacketRankData: list((decltype(R::RedPacketRankList)*)nullptr, -1, plain); break;
-        case Ev::RefreshPetRankData: list((decltype(R::petRankList)*)nullptr, -1, plain); break;
-        case Ev::RefreshStoneLevelRankData:
-            list((decltype(R::StoneLevelRankList)*)nullptr, _currCarrIndex, plain);
-            break;
-        case Ev::RefreshPointRankData: list((decltype(R::PointRankList)*)nullptr, -1, plain); break;
-        case Ev::RefreshBianShenRankData: list((decltype(R::BianShenRankList)*)nullptr, _currCarrIndex, plain); break;
-        case Ev::RefreshMountRankData: list((decltype(R::MountRankList)*)nullptr, _currCarrIndex, plain); break;
-        case Ev::RefreshAchievementRankData:
-            list((decltype(R::AchievementRankList)*)nullptr, _currCarrIndex, plain);
-            break;
-        case Ev::RefreshBattleSpeedRankData:
-            list((decltype(R::BattleSpeedRankList)*)nullptr, _currCarrIndex, plain);
-            break;
-        case Ev::RefreshJinJieRankData: list((decltype(R::upgradeRankList)*)nullptr, 0, plain); break;
-        case Ev::RefreshTailRankData: list((decltype(R::tailRankList)*)nullptr, -1, plain); break;
-        case Ev::RefreshShengZhuangRankData: list((decltype(R::ShengZhuangRankList)*)nullptr, 0, plain); break;
-        case Ev::RefreshCharmData: list((decltype(R::charmlRankList)*)nullptr, _currCarrIndex, plain); break;
+        case Ev::RefreshBattleRankData: Deliver(*this, msg, &pad_rank::RefreshBattleRankData); break;
+        case Ev::RefreshLevelRankData: Deliver(*this, msg, &pad_rank::RefreshLevelRankData); break;
+        case Ev::RefreshFashionRankData: Deliver(*this, msg, &pad_rank::RefreshFashionRankData); break;
+        case Ev::RefreshJctRankData: Deliver(*this, msg, &pad_rank::RefreshJctRankData); break;
+        case Ev::RefreshEquipRankData: Deliver(*this, msg, &pad_rank::RefreshEquipRankData); break;
+        case Ev::RefreshGuidCombatRankData: Deliver(*this, msg, &pad_rank::RefreshGuidCombatRankData); break;
+        case Ev::RefreshGuidLevelRankData: Deliver(*this, msg, &pad_rank::RefreshGuidLevelRankData); break;
+        case Ev::RefreshFishingRankData: Deliver(*this, msg, &pad_rank::RefreshFishingRankData); break;
+        case Ev::RefreshHpRankData: Deliver(*this, msg, &pad_rank::RefreshHpRankData); break;
+        case Ev::RefreshAttackRankData: Deliver(*this, msg, &pad_rank::RefreshAttackRankData); break;
+        case Ev::RefreshDefRankData: Deliver(*this, msg, &pad_rank::RefreshDefRankData); break;
+        case Ev::RefreshRedPacketRankData: Deliver(*this, msg, &pad_rank::RefreshRedPacketRankData); break;
+        case Ev::RefreshPetRankData: Deliver(*this, msg, &pad_rank::RefreshPetRankData); break;
+        case Ev::RefreshStoneLevelRankData: Deliver(*this, msg, &pad_rank::RefreshStoneLevelRankData); break;
+        case Ev::RefreshPointRankData: Deliver(*this, msg, &pad_rank::RefreshPointRankData); break;
+        case Ev::RefreshBianShenRankData: Deliver(*this, msg, &pad_rank::RefreshBianShenRankData); break;
+        case Ev::RefreshMountRankData: Deliver(*this, msg, &pad_rank::RefreshMountRankData); break;
+        case Ev::RefreshAchievementRankData: Deliver(*this, msg, &pad_rank::RefreshAchievementRankData); break;
+        case Ev::RefreshBattleSpeedRankData: Deliver(*this, msg, &pad_rank::RefreshBattleSpeedRankData); break;
+        case Ev::RefreshJinJieRankData: Deliver(*this, msg, &pad_rank::RefreshUpgradeRankData); break;
+        case Ev::RefreshTailRankData: Deliver(*this, msg, &pad_rank::RefreshTailRankData); break;
+        case Ev::RefreshShengZhuangRankData: Deliver(*this, msg, &pad_rank::RefreshShengZhuangRankData); break;
+        case Ev::RefreshCharmData: Deliver(*this, msg, &pad_rank::RefreshCharmRankData); break;
         case Ev::ShowRankType: {
             auto* h = dynamic_cast<MsgTwoParam<int32_t, RankType>*>(&msg);
             if (!h) {
@@ -235,6 +213,173 @@ void pad_rank::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         }
         default: break;
     }
+}
+
+bool pad_rank::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(bool, "__pad_rank__OnBeforeProcessEvent_MsgBase_Boolean__Delegate", this, &msg);
+    return true;
+}
+
+void pad_rank::RefreshBattleRankData(int playerRank, int rankValue,
+                                     const RankData::RankMap<Com::Message::BattleValueRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshBattleRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshLevelRankData(int playerRank, int rankValue,
+                                    const RankData::RankMap<Com::Message::PlayerLevalRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshLevelRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshFashionRankData(int playerRank, int rankValue,
+                                      const RankData::RankMap<Com::Message::FashionRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshFashionRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    _currCarrIndex = 0;
+    if (const auto* rows = Under(rankData, 0)) FillRows(*rows, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshJctRankData(int playerRank, int rankValue,
+                                  const RankData::RankList<Com::Message::JctRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshJctRankData_Int32_Int32_List_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    FillRows(rankData, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshEquipRankData(int playerRank, int rankValue,
+                                    const RankData::RankMap<Com::Message::FashionRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshEquipRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Equip);
+}
+
+void pad_rank::RefreshGuidCombatRankData(int playerRank, int rankValue,
+                                         const RankData::RankList<Com::Message::GuildCombatRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshGuidCombatRankData_Int32_Int32_List_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    FillRows(rankData, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshGuidLevelRankData(int playerRank, int rankValue,
+                                        const RankData::RankList<Com::Message::GuildLevelRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshGuidLevelRankData_Int32_Int32_List_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    FillRows(rankData, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshFishingRankData(int playerRank, int rankValue,
+                                      const RankData::RankList<Com::Message::FishPtRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshFishingRankData_Int32_Int32_List_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    FillRows(rankData, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshHpRankData(int playerRank, int rankValue,
+                                 const RankData::RankMap<Com::Message::playerAttrMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshHpRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Attr<0>);
+}
+
+void pad_rank::RefreshAttackRankData(int playerRank, int rankValue,
+                                     const RankData::RankMap<Com::Message::playerAttrMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshAttackRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Attr<1>);
+}
+
+void pad_rank::RefreshDefRankData(int playerRank, int rankValue,
+                                  const RankData::RankMap<Com::Message::playerAttrMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshDefRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Attr<2>);
+}
+
+void pad_rank::RefreshRedPacketRankData(int playerRank, int rankValue,
+                                        const RankData::RankList<Com::Message::redPacketRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshRedPacketRankData_Int32_Int32_List_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    FillRows(rankData, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshPetRankData(int playerRank, int rankValue,
+                                  const RankData::RankList<Com::Message::battleMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshPetRankData_Int32_Int32_List_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    FillRows(rankData, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshStoneLevelRankData(int playerRank, int rankValue,
+                                         const RankData::RankMap<Com::Message::stoneLevelMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshStoneLevelRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshPointRankData(int playerRank, int rankValue,
+                                    const RankData::RankList<Com::Message::pointRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshPointRankData_Int32_Int32_List_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    FillRows(rankData, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshBianShenRankData(int playerRank, int rankValue,
+                                       const RankData::RankMap<Com::Message::bianshenMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshBianShenRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshMountRankData(int playerRank, int rankValue,
+                                    const RankData::RankMap<Com::Message::mountMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshMountRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshAchievementRankData(int playerRank, int rankValue,
+                                          const RankData::RankMap<Com::Message::achievementRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshAchievementRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshBattleSpeedRankData(int playerRank, int rankValue,
+                                          const RankData::RankMap<Com::Message::BattleValueRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshBattleSpeedRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshUpgradeRankData(int playerRank, int rankValue,
+                                      const RankData::RankMap<Com::Message::JinjieRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshUpgradeRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, 0)) FillRows(*rows, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshTailRankData(int playerRank, int rankValue,
+                                   const RankData::RankList<Com::Message::TailValueRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshTailRankData_Int32_Int32_List_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    FillRows(rankData, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshShengZhuangRankData(int playerRank, int rankValue,
+                                          const RankData::RankMap<Com::Message::ShengzhuangMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshShengZhuangRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, 0)) FillRows(*rows, playerRank, rankValue, Plain);
+}
+
+void pad_rank::RefreshCharmRankData(int playerRank, int rankValue,
+                                    const RankData::RankMap<Com::Message::CharmRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshCharmRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, _currCarrIndex)) FillRows(*rows, playerRank, rankValue, Plain);
 }
 
 void pad_rank::RefreshHuoBanRankData(int playerRank, int rankValue,

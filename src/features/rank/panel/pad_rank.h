@@ -33,6 +33,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    // Asked before every event is dispatched: a fix returning false drops the event.
+    bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
     void InitGameObject() override;
     void InitLanguage() override;
     void InitUiEvents() override;
@@ -49,13 +51,60 @@ public:
     int GetSelectRankIndex(RankType type) const;
     void _queryRankInfo();
     void RefreshSelfRank(int count, int playerRank, int rankValue);
+    // The list fillers, one per list kind a ranking reply brings (own rank, own value, the rows).
+    void RefreshBattleRankData(int playerRank, int rankValue,
+                               const RankData::RankMap<Com::Message::BattleValueRankMsg>& rankData);
+    void RefreshLevelRankData(int playerRank, int rankValue,
+                              const RankData::RankMap<Com::Message::PlayerLevalRankMsg>& rankData);
+    void RefreshFashionRankData(int playerRank, int rankValue,
+                                const RankData::RankMap<Com::Message::FashionRankMsg>& rankData);
+    void RefreshJctRankData(int playerRank, int rankValue,
+                            const RankData::RankList<Com::Message::JctRankMsg>& rankData);
+    void RefreshEquipRankData(int playerRank, int rankValue,
+                              const RankData::RankMap<Com::Message::FashionRankMsg>& rankData);
+    void RefreshGuidCombatRankData(int playerRank, int rankValue,
+                                   const RankData::RankList<Com::Message::GuildCombatRankMsg>& rankData);
+    void RefreshGuidLevelRankData(int playerRank, int rankValue,
+                                  const RankData::RankList<Com::Message::GuildLevelRankMsg>& rankData);
+    void RefreshFishingRankData(int playerRank, int rankValue,
+                                const RankData::RankList<Com::Message::FishPtRankMsg>& rankData);
+    void RefreshHpRankData(int playerRank, int rankValue,
+                           const RankData::RankMap<Com::Message::playerAttrMsg>& rankData);
+    void RefreshAttackRankData(int playerRank, int rankValue,
+                               const RankData::RankMap<Com::Message::playerAttrMsg>& rankData);
+    void RefreshDefRankData(int playerRank, int rankValue,
+                            const RankData::RankMap<Com::Message::playerAttrMsg>& rankData);
+    void RefreshRedPacketRankData(int playerRank, int rankValue,
+                                  const RankData::RankList<Com::Message::redPacketRankMsg>& rankData);
+    void RefreshPetRankData(int playerRank, int rankValue, const RankData::RankList<Com::Message::battleMsg>& rankData);
+    void RefreshStoneLevelRankData(int playerRank, int rankValue,
+                                   const RankData::RankMap<Com::Message::stoneLevelMsg>& rankData);
+    void RefreshPointRankData(int playerRank, int rankValue,
+                              const RankData::RankList<Com::Message::pointRankMsg>& rankData);
+    void RefreshBianShenRankData(int playerRank, int rankValue,
+                                 const RankData::RankMap<Com::Message::bianshenMsg>& rankData);
+    void RefreshMountRankData(int playerRank, int rankValue, const RankData::RankMap<Com::Message::mountMsg>& rankData);
+    void RefreshAchievementRankData(int playerRank, int rankValue,
+                                    const RankData::RankMap<Com::Message::achievementRankMsg>& rankData);
+    void RefreshBattleSpeedRankData(int playerRank, int rankValue,
+                                    const RankData::RankMap<Com::Message::BattleValueRankMsg>& rankData);
+    void RefreshUpgradeRankData(int playerRank, int rankValue,
+                                const RankData::RankMap<Com::Message::JinjieRankMsg>& rankData);
+    void RefreshTailRankData(int playerRank, int rankValue,
+                             const RankData::RankList<Com::Message::TailValueRankMsg>& rankData);
+    void RefreshShengZhuangRankData(int playerRank, int rankValue,
+                                    const RankData::RankMap<Com::Message::ShengzhuangMsg>& rankData);
+    void RefreshCharmRankData(int playerRank, int rankValue,
+                              const RankData::RankMap<Com::Message::CharmRankMsg>& rankData);
     // The lists no ranking reply brings; the scripts fill the panel with them.
     void RefreshHuoBanRankData(int playerRank, int rankValue,
                                const RankData::RankMap<Com::Message::PartnerRankMsg>& rankData);
     void RefreshGuidActivityRankData(int playerRank, int rankValue,
                                      const RankData::RankMap<Com::Message::GuildVitalityRankMsg>& rankData);
-    void RefreshWuXunRankData(int playerRank, int rankValue, const RankData::RankList<Com::Message::RealmRankMsg>& rankData);
-    void RefreshMarryRankData(int playerRank, int rankValue, const RankData::RankList<Com::Message::MarryRankMsg>& rankData);
+    void RefreshWuXunRankData(int playerRank, int rankValue,
+                              const RankData::RankList<Com::Message::RealmRankMsg>& rankData);
+    void RefreshMarryRankData(int playerRank, int rankValue,
+                              const RankData::RankList<Com::Message::MarryRankMsg>& rankData);
     static std::string GetLineName(int playerRank, int rankValue);
     void HidePageLabel();
     void RefreshMail();

@@ -213,7 +213,7 @@ void Pad_Challenge::SetCurrnStepData(int32_t jctId) {
 }
 
 void Pad_Challenge::SetGuiModel(int32_t cid) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__SetGuiModel_int32_Void__Delegate", this, cid);
+    CORV_HOTFIX_HOOK(void, "__Pad_Challenge__SetGuiModel_Int32_Void__Delegate", this, cid);
     CServicesPlayer::SendShowPlayerInfo(cid, 1, 3, [](const Com::Message::S_SHOW_PLAYER_INFO& msg) {
         if (CopyMapData* copies = CopyMapData::Get()) copies->SetPlayerInfo(msg);
     });
