@@ -839,6 +839,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/haoli/CardData.h:hooks().setUpLvlAwdList", [] { return bool(LGUINewKfActivityDataHooks::hooks().setUpLvlAwdList); }},
         {"features/minigame/MiniGameLinks.h:links().stopMajorAI", [] { return bool(MiniGameLinks::links().stopMajorAI); }},
         {"features/instance/InstanceHandlers.h:reliveBoss", [] { return bool(InstanceLinks::reliveBoss); }},
+        {"features/instance/InstanceHandlers.h:gridScale", [] { return bool(InstanceLinks::gridScale); }},
         {"world/scene/TerrainLevelItemManager.h:graphicLevel", [] { return bool(TerrainLevelItemManager::graphicLevel); }},
         {"world/scene/TerrainLevelItemManager.h:modelSpawner", [] { return bool(TerrainLevelItemManager::modelSpawner); }},
         {"world/scene/TerrainLevelItemManager.h:modelDestroyer", [] { return bool(TerrainLevelItemManager::modelDestroyer); }},
