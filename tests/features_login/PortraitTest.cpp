@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include "features/role/RoleInfo.h"
+#include "hotfix/FillSlot.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
@@ -271,6 +272,22 @@ TEST_F(Portraits, TheAlbumsActivityResultTakesOnlyASuccessfulPickOfItsOwnRequest
         bridge.SendMessage("HeadSelect", "OnActivityResultIntent", c.result);
         bridge.Pump();
         EXPECT_EQ(picker->GetPathStr, c.path);
+    }
+    // The result goes through the picker's activity listener, which a fix may replace: the fix
+    // gets the request, the result and the intent's text, and the picker then takes nothing.
+    {
+        std::vector<std::string> heard;
+        ASSERT_TRUE((hotfix::FillSlot<void(void*, int, int, const std::string&)>(
+            "__CorvaneActivityListener__onActivityResult_Int32_Int32_String_Void__Delegate",
+            [&heard](void*, int request, int result, const std::string& data) {
+                heard.push_back(std::to_string(request) + "|" + std::to_string(result) + "|" + data);
+            })));
+        picker->GetPathStr.clear();
+        bridge.SendMessage("HeadSelect", "OnActivityResultIntent", "1,-1,29," + row);
+        bridge.Pump();
+        ASSERT_TRUE(hotfix::ClearSlot("__CorvaneActivityListener__onActivityResult_Int32_Int32_String_Void__Delegate"));
+        EXPECT_EQ(heard, std::vector<std::string>{"1|-1|1,-1,29," + row});
+        EXPECT_EQ(picker->GetPathStr, "") << "the fix took the result";
     }
     // The bare result without an address is no longer the picker's answer.
     picker->GetPathStr.clear();

@@ -55,15 +55,25 @@ void HeadSelectPicture::Awake() {
     // The album's activity result with its data address: "REQUEST,RESULT,SDK_INT,ADDRESS" (no
     // address when the pick was cancelled).
     engine::Ref<HeadSelectPicture> self(this);
+    // The picker's listener: the Java side hands it the request, result and intent of each
+    // activity result; its handler reads the intent's data address.
+    activityListener = CorvaneActivityListener([self](int requestCode, int resultCode, const std::string& data) {
+        if (!self) return;
+        const std::optional<engine::sdk::PickerResult> result = engine::sdk::ParsePickerResult(data);
+        if (!result) {
+            engine::LogError("HeadSelectPicture: an activity result that is not REQUEST,RESULT,SDK_INT,ADDRESS: " + data);
+            return;
+        }
+        self->OnActivityResult(requestCode, resultCode, result->address, result->sdkInt);
+    });
     engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, [self](std::string_view method, std::string_view arg) {
         if (!self || method != "OnActivityResultIntent") return;
         const std::optional<engine::sdk::PickerResult> result = engine::sdk::ParsePickerResult(arg);
         if (!result) {
-            engine::LogError("HeadSelectPicture: an activity result that is not REQUEST,RESULT,SDK_INT,ADDRESS: " +
-                             std::string(arg));
+            engine::LogError("HeadSelectPicture: an activity result that is not REQUEST,RESULT,SDK_INT,ADDRESS: " + std::string(arg));
             return;
         }
-        self->OnActivityResult(result->requestCode, result->resultCode, result->address, result->sdkInt);
+        self->activityListener.onActivityResult(result->requestCode, result->resultCode, std::string(arg));
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "platform/AToUConnector_Basic.h"
 
 class UITexture;
 namespace engine {
@@ -22,6 +23,9 @@ class HeadSelectPicture : public engine::Behaviour {
 public:
     // The object the picker answers (this object's name when empty).
     std::string receiverName;
+    // Carries the activity results of the picker back to OnActivityResult; handed to the
+    // activity by name (receiverName) before the picker starts.
+    CorvaneActivityListener activityListener;
     engine::Ref<UploadHeadControl> Post;
     engine::Ref<UITexture> ShowTex;
     std::string GetPathStr;

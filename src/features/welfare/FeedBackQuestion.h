@@ -11,6 +11,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/sdk/PictureAddress.h"
 #include "engine/object/Routine.h"
+#include "platform/AToUConnector_Basic.h"
 #include "platform/FeedbackRecords.h"
 
 class TweenScale;
@@ -46,6 +47,9 @@ public:
 
     // The listener name the picker answers (this object's name when empty).
     std::string receiverName;
+    // Carries the activity results of the picker back to OnActivityResult; handed to the
+    // activity by name (receiverName) before the picker starts.
+    CorvaneActivityListener activityListener;
     std::string GetPathStr;
     std::string filePath;
     // Set by the post form: takes the copy's path.
