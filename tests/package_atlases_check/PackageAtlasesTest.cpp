@@ -1009,14 +1009,14 @@ Names NumbersFrom(const NumberSource& s, const std::string& text) {
     }
     if (lists.rfind("cell:", 0) == 0) {
         // "cell:COL@KEY=K": the numbers of one row's cell, parted at commas.
-        const std::string spec = lists.substr(5);
-        const size_t at = spec.find('@'), eq = spec.find('=');
+        const std::string cellForm = lists.substr(5);
+        const size_t at = cellForm.find('@'), eq = cellForm.find('=');
         if (at == std::string::npos || eq == std::string::npos || eq < at) return std::nullopt;
         const Table t = ReadTable(text);
-        const size_t c = t.Column(spec.substr(0, at)), k = t.Column(spec.substr(at + 1, eq - at - 1));
+        const size_t c = t.Column(cellForm.substr(0, at)), k = t.Column(cellForm.substr(at + 1, eq - at - 1));
         if (c == std::string::npos || k == std::string::npos) return std::nullopt;
         for (const auto& row : t.rows)
-            if (k < row.size() && c < row.size() && Trim(row[k]) == spec.substr(eq + 1))
+            if (k < row.size() && c < row.size() && Trim(row[k]) == cellForm.substr(eq + 1))
                 for (const std::string& v : SplitTop(row[c], ','))
                     if (!v.empty()) out.push_back(v);
         if (out.empty()) return std::nullopt;

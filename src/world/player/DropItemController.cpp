@@ -309,6 +309,13 @@ engine::Routine DropItemController::InitDropPos() {
 
 engine::Routine DropItemController::InitPickPostiion(std::function<void(const std::string&)> endAction,
                                                     std::string dropId) {
+    CORV_HOTFIX_HOOK(engine::Routine, "__DropItemController__InitPickPostiion_Action_String_IEnumerator__Delegate", this,
+                     endAction, dropId);
+    return InitPickPostiionSteps(std::move(endAction), std::move(dropId));
+}
+
+engine::Routine DropItemController::InitPickPostiionSteps(std::function<void(const std::string&)> endAction,
+                                                         std::string dropId) {
     const engine::Ref<DropItemController> self = engine::RefOf(this);
     ShowDropOarticle = true;
     SetDropActive();

@@ -107,6 +107,8 @@ public:
     // The pick flight to the player; at its end the action runs with the drop id. Started by the
     // drop manager on the shared runner.
     engine::Routine InitPickPostiion(std::function<void(const std::string&)> endAction, std::string dropId);
+    // The flight's own steps, which InitPickPostiion hands out.
+    engine::Routine InitPickPostiionSteps(std::function<void(const std::string&)> endAction, std::string dropId);
     void RefreshData(std::shared_ptr<dropItem> record);
     void UpdateData();
     void SetShowState() {
