@@ -1,11 +1,13 @@
 // The welfare hall's award data on small tables: the sign-in replies and what the pages read at
 // their posts, the make-up and claim replies, the online gifts, the red points, the retrieval
-// records, and the request frames of the sign claims and the free offline receive.
+// records, the request frames of the sign claims and the free offline receive, and the replies
+// through their handlers: the red point, the resource info and the login reward.
 #include <gtest/gtest.h>
 
 #include "items/BagItem.h"
 #include "WelfareFixture.h"
 #include "features/welfare/CServicesWelfareHall.h"
+#include "features/welfare/DailyActivityHandlers.h"
 #include "features/welfare/WelfareGiftHandlers.h"
 #include "features/welfare/WelfareHallHandlers.h"
 #include "common/CorvEventFrame/KrellBase.h"
@@ -13,6 +15,10 @@
 #include "ui/CheckRedCommand.h"
 #include "ui/widgets/CheckCommandFactory.h"
 #include "hotfix/FillSlot.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
+#include "config/tables/T_base_activity_target.h"
+#include "config/tables/T_base_login_reward.h"
 
 namespace welfaretest {
 namespace {
@@ -360,6 +366,137 @@ TEST_F(AwardDataTest, HandlersReachTheDataObjects) {
     EXPECT_EQ(award->SendDay, -1);
     EXPECT_FALSE(award->CanSign);
     EXPECT_FALSE(Welfare().DailyAwardRed);
+}
+
+// The operator's event points, as the platform bridge is handed them.
+class EventPoints {
+public:
+    EventPoints() {
+        slot_ = hotfix::ILHFieldDelegateName::Find("__PlatformSdkManager__SDKEventPoint_String_String_String_Void__Delegate");
+        if (!slot_) return;
+        auto* spy = new Spy;
+        spy->out = &points;
+        slot_->Publish(spy);
+    }
+    ~EventPoints() {
+        if (slot_) slot_->Clear();
+    }
+    bool Watching() const { return slot_ != nullptr; }
+    std::vector<std::string> points;
+
+private:
+    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
+        std::vector<std::string>* out = nullptr;
+        void Invoke(void*, const std::string& a, const std::string& b, const std::string& c) const override {
+            out->push_back(a + " " + b + " " + c);
+        }
+    };
+    hotfix::Slot* slot_ = nullptr;
+};
+
+template <class H, class M>
+void Deliver(const M& msg, int id) {
+    const std::string body = msg.SerializeAsString();
+    H handler;
+    handler.buildMessage(std::vector<uint8_t>(body.begin(), body.end()), id);
+    handler.action();
+}
+
+// A red-point reply always asks for the daily-activity data again; it marks a time task when the
+// daily table's row is on page 2 and a weekly activity when the target table's row is of time type 2.
+TEST_F(AwardDataTest, ARedPointReplyAsksForActivityDataAndMarksEachTableApart) {
+    Store<T_base_daily_activity>("DailyActivityContainer",
+                                 "ACTIVITY_ID,TYPE,NAME,DIAMOND,REWARD_TYPE,PAGE\n1,11,a,5,91,2\n2,12,b,6,92,0\n"
+                                 "3,13,c,7,93,2\n");
+    Store<T_base_activity_target>("activityTargetContainer", "ACTIVITY_ID,TIME_TYPE\n2,2\n3,2\n4,1\n");
+    const Bytes activeInfo = Frame(Com::Message::C_ACTIVE_INFO());
+    const struct {
+        int32_t actId;
+        std::vector<std::string> points;
+    } cases[] = {
+        {9, {}},
+        {4, {}},
+        {1, {"custom_active time_task 1"}},
+        {2, {"custom_active weekly_activities 1"}},
+        {3, {"custom_active time_task 1", "custom_active weekly_activities 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.actId);
+        EventPoints seen;
+        ASSERT_TRUE(seen.Watching());
+        sent.clear();
+        Com::Message::S_GET_RED_POINT reply;
+        reply.set_actid(c.actId);
+        Deliver<NetSocket::Handler::SGetRedPointHandler>(reply, 9908);
+        EXPECT_EQ(sent, std::vector<Bytes>{activeInfo});
+        EXPECT_EQ(seen.points, c.points);
+    }
+}
+
+// Only the one-key reply changes the retrieved-activity marks; the info reply refreshes the
+// retrieval list alone.
+TEST_F(AwardDataTest, AResourceInfoReplyLeavesTheRetrievedMarksToTheOneKeyReply) {
+    Com::Message::S_WELFARE_HALL_RESOURCE_INFO info;
+    info.set_dailyactivitytimes(0b11);
+    info.set_dailyactivitylevel(44);
+    auto* entry = info.add_instancedaytimes();
+    entry->set_type(91);
+    Deliver<NetSocket::Handler::SGetHallResourceInfoHandler>(info, 9706);
+    ASSERT_NE(award->GetResourceBack(91), nullptr);
+    EXPECT_EQ(award->lastDayLevel, 44);
+    EXPECT_TRUE(ol->haseGetRes.empty()) << "the info reply marked retrieved activities";
+
+    Com::Message::S_WELFARE_HALL_RESOURCE_ONEKEY oneKey;
+    oneKey.set_dailyactivitytimes(0b11);
+    Deliver<NetSocket::Handler::SGetAllResourceOneKeyHandler>(oneKey, 9704);
+    EXPECT_EQ(ol->haseGetRes, (std::map<int32_t, int32_t>{{11, 1}, {12, 1}}));
+}
+
+// The login reward reply: its event point, the award data (whose post finds the gift list not yet
+// changed), the gift list, then the main screen's effect as the gift list now stands.
+TEST_F(AwardDataTest, ALoginRewardReplyReachesTheAwardDataFirstThenTheEffect) {
+    Store<T_base_login_reward>("LoginGiftContainer",
+                               "REWARD_ID,COMMON_REWARD_ID,CAREER,SEX,STYLE,FRONT_ID,IS_ARTIFACT\n"
+                               "1,101,0,2,0,0,0\n2,102,0,2,0,1,0\n");
+    Pad_LoginGiftData& g = Gifts();
+    g.InitLoginGiftData();
+    role.LoginDay = 2;
+    struct Seen : CorvEventFrame::KrellBase {
+        const Pad_LoginGiftData* gifts = nullptr;
+        std::vector<std::string> log;
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            std::string line = std::to_string(m.msgId) + " taken " + std::to_string(gifts->haveReceiveList.size());
+            if (auto* b = dynamic_cast<MsgOneParam<bool>*>(&m)) line += b->Data() ? " on" : " off";
+            log.push_back(std::move(line));
+        }
+    } seen;
+    seen.gifts = &g;
+    static constexpr uint16_t kIds[] = {uint16_t(Msg::GetLoginRes), 39210};
+    CorvEventFrame::UIBase::RegistSelf(&seen, kIds);
+    struct Unregist {
+        Seen* s;
+        ~Unregist() { CorvEventFrame::UIBase::UnRegistSelf(s, kIds); }
+    } unregist{&seen};
+
+    const struct {
+        std::vector<int32_t> taken;
+        const char* effect;
+        size_t takenAfter;
+    } cases[] = {{{101}, " on", 1}, {{101, 102}, " off", 2}};
+    size_t before = 0;
+    for (const auto& c : cases) {
+        EventPoints points;
+        ASSERT_TRUE(points.Watching());
+        seen.log.clear();
+        Com::Message::S_GET_LOGIN_REWARD_BYID reply;
+        for (int32_t id : c.taken) reply.add_hasawarded(id);
+        Deliver<NetSocket::Handler::SReceiveLoginRewardHandler>(reply, 11504);
+        EXPECT_EQ(points.points, std::vector<std::string>{"custom_active login_reward 1"});
+        ASSERT_EQ(seen.log.size(), 2u);
+        EXPECT_EQ(seen.log[0], std::to_string(int(Msg::GetLoginRes)) + " taken " + std::to_string(before)) << "the award data ran after the gift list";
+        EXPECT_EQ(seen.log[1], "39210 taken " + std::to_string(c.takenAfter) + c.effect);
+        before = c.takenAfter;
+    }
 }
 
 }  // namespace
