@@ -1,7 +1,8 @@
 // The buy tips on the real tips layer over stored shop, item and constant rows: their nodes bind
 // every widget they drive; the quantity tip's caps from both holdings; the shop row's day limit
 // with the privilege and the VIP doubling; the counted resources priced from the ext constants;
-// the counts that buy nothing; the buy-gold tip with no purchase left.
+// the counts that buy nothing; the buy-gold tip with no purchase left; the second currency asked
+// for once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -348,6 +349,53 @@ TEST_F(BuyTips, PurchaseCallbacksGoWithTheirTipAndAnUnpricedRowBuysNothing) {
     ASSERT_TRUE(attr->shopInfo);
     attr->OnClickBuy();
     EXPECT_TRUE(Sends().empty()) << "no price, no purchase";
+}
+
+// Paying partly with the second currency asks once: after the player's first yes, the next such
+// purchase goes through at once. A typed 0 or a negative count becomes 1; the two-integer action
+// hears its fixed first argument, then the count.
+TEST_F(BuyTips, TheSecondCurrencyIsAskedForOnceAndTypedCountsStayInBounds) {
+    std::vector<int> bought;
+    NormalBuyInfo info;
+    info.CionType = 14;
+    info.OtherCionType = 15;
+    info.UintPrice = 10;
+    info.AddCnt = 10;
+    info.LimitBuyCnt = 99;
+    info.BuyAct = [&](int n) { bought.push_back(n); };
+    role.bndyb = 20;
+    role.yb = 100;  // 2 units in bound diamonds, 12 with both
+    for (const char* typed : {"0", "-4"}) {
+        tips->ShowNormalBuyTip(true, &info);
+        norman->Input->SetText(typed);
+        norman->OnChangeCnt();
+        EXPECT_EQ(norman->Input->text(), "1") << typed;
+    }
+    norman->Input->SetText("5");
+    norman->OnChangeCnt();
+    norman->OnClickBuy();
+    EXPECT_TRUE(bought.empty()) << "bought before the player agreed to pay in diamonds";
+    EXPECT_EQ(DialogText(), "NormalTip.OutOfCion");
+    EXPECT_FALSE(norman->gameObject()->activeSelf());
+    tips->ToolDialogTip->OnClickSure();
+    EXPECT_EQ(bought, (std::vector<int>{5}));
+
+    tips->ShowNormalBuyTip(true, &info);
+    norman->OnClickAddTen();
+    ASSERT_EQ(norman->Input->text(), "11");
+    tips->ToolDialogTip->gameObject()->SetActive(false);
+    norman->OnClickBuy();
+    EXPECT_EQ(bought, (std::vector<int>{5, 11})) << "asked a second time";
+    EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeSelf());
+
+    std::vector<std::pair<int, int>> pairs;
+    info.BuyAct = nullptr;
+    info.BuyTwoParaAct = [&](int a, int b) { pairs.emplace_back(a, b); };
+    info.FixOneParam = 7;
+    tips->ShowNormalBuyTip(true, &info);
+    norman->OnClickAdd();
+    norman->OnClickBuy();
+    EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{7, 2}}));
 }
 
 }  // namespace
