@@ -1,9 +1,11 @@
 // The operator activities' data object: the registry and its requests, the double-drop question,
 // the once-a-day panel report, the flash sale, the luck draw, the eggs' log, the rich-man text,
-// the festival's current day, and the request bytes of the senders.
+// the festival's current day, its reward and info replies, and the request bytes of the senders.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -389,6 +391,178 @@ TEST_F(BackStageApp, TheListHandlerReplacesTheRegistry) {
     handler.action();
     ASSERT_EQ(data->cacheAppMsg.size(), 1u);
     EXPECT_EQ(data->GetFestivalAct(17), data->cacheAppMsg[0].get());
+}
+
+// The festival's reward replies: a flag of 0 changes nothing; any other flag is stored, the first
+// stored row of that id shows its reward, and the kind's state message comes before the red dot's
+// question naming the app. A recharge or consumption reply for an app whose info never came, and a
+// day never stored, are ignored; an id no row holds is still marked, with no tip.
+TEST_F(BackStageApp, FestivalRewardRepliesMarkTheRewardShowItsRowAndAskForTheRedDot) {
+    struct Posts : CorvEventFrame::KrellBase {
+        std::vector<uint16_t> ids{40385, 40386, 40389, 40390, 40392};
+        Posts() { CorvEventFrame::UIBase::RegistSelf(this, ids); }
+        ~Posts() override { CorvEventFrame::UIBase::UnRegistSelf(this, ids); }
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            std::string line = std::to_string(m.msgId);
+            if (auto* one = dynamic_cast<MsgOneParam<int32_t>*>(&m)) line += " " + std::to_string(one->Data());
+            got.push_back(std::move(line));
+        }
+        std::vector<std::string> got;
+    } posts;
+
+    M::S_GET_LOGIN_AWD_INFO login;
+    for (auto [id, reward] : {std::pair{3, "1,1001,2"}, std::pair{3, "1,1002,9"}, std::pair{4, "1,1003,1"}}) {
+        M::LoginAwdMsg* row = login.add_loginawdlist();
+        row->set_id(id);
+        row->set_start(kNow - 10);
+        row->set_end(kNow + 10);
+        row->set_reward(reward);
+    }
+    data->GetLoginAwdInfo(login);
+    M::S_GET_TOTAL_RECHARGE_INFO recharge;
+    recharge.set_appid(11);
+    recharge.set_rechargecnt(50);
+    M::TotalRechargeMsg* tier = recharge.add_totalrechargelist();
+    tier->set_id(21);
+    tier->set_needcnt(30);
+    tier->set_reward("1,1004,3");
+    data->GetTotalRechargeInfo(recharge);
+    M::S_GET_CONTINUOUS_RECHARGE_INFO cont;
+    M::ContinuousRechargeMsg* day = cont.add_continuousrechargelist();
+    day->set_id(2);
+    day->set_reward("1,1002,1");
+    M::ContinuousRechargeStateMsg* dayState = cont.add_continuousrechargestatelist();
+    dayState->set_id(2);
+    data->UpdateContinuousRechargeInfo(cont);
+    posts.got.clear();
+
+    const auto loginAwd = [&](int32_t id, int32_t flag) {
+        M::S_GET_LOGIN_AWD m;
+        m.set_id(id);
+        m.set_flag(flag);
+        data->GetLoginAwd(m);
+    };
+    const auto rechargeAwd = [&](int32_t app, int32_t id, int32_t flag) {
+        M::S_GET_TOTAL_RECHARGE_AWD m;
+        m.set_appid(app);
+        m.set_id(id);
+        m.set_flag(flag);
+        data->GetTotalRechargeAwd(m);
+    };
+    const auto consumeAwd = [&](int32_t app, int32_t id, int32_t flag) {
+        M::S_GET_COMMON_COST_AWD m;
+        m.set_appid(app);
+        m.set_id(id);
+        m.set_flag(flag);
+        data->GetTotalConsumeAwd(m);
+    };
+    const auto dayAwd = [&](int32_t id, int32_t flag) {
+        M::S_GET_CONTINUOUS_RECHARGE_AWD m;
+        m.set_id(id);
+        m.set_flag(flag);
+        data->GetContinuousRechargeAwd(m);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> reply;
+        std::vector<std::string> posts;
+        std::vector<std::pair<int32_t, int32_t>> shown;  // item id and count of the tip
+    } cases[] = {
+        {"login flag 0", [&] { loginAwd(3, 0); }, {}, {}},
+        {"login, two rows of one id", [&] { loginAwd(3, 2); }, {"40385", "40392 5"}, {{1001, 2}}},
+        {"login id no row holds", [&] { loginAwd(9, 1); }, {"40385", "40392 5"}, {}},
+        {"recharge app 11", [&] { rechargeAwd(11, 21, 1); }, {"40386", "40392 11"}, {{1004, 3}}},
+        {"recharge app without info", [&] { rechargeAwd(12, 21, 1); }, {}, {}},
+        {"consumption app without info", [&] { consumeAwd(8, 21, 1); }, {}, {}},
+        {"continuous day stored", [&] { dayAwd(2, 3); }, {"40389", "40392 6"}, {{1002, 1}}},
+        {"continuous day never stored", [&] { dayAwd(5, 1); }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto holder = engine::GameObject::Create("reward");
+        tips.ToolShowReward = holder->AddComponent<ToolShowRewardTip>();
+        posts.got.clear();
+        c.reply();
+        EXPECT_EQ(posts.got, c.posts);
+        std::vector<std::pair<int32_t, int32_t>> shown;
+        for (const BagItemPtr& item : tips.ToolShowReward->reward) shown.emplace_back(item->ItemId, item->Num);
+        EXPECT_EQ(shown, c.shown);
+        tips.ToolShowReward = {};
+        engine::DestroyImmediate(engine::Ref<engine::Object>(holder));
+    }
+    EXPECT_EQ(data->loginAwdState, (std::map<int32_t, int32_t>{{3, 2}, {9, 1}}));
+    EXPECT_EQ(data->totalRechargeStateByAppid.at(11), (std::map<int32_t, int32_t>{{21, 1}}));
+    EXPECT_EQ(data->totalRechargeStateByAppid.count(12), 0u);
+    EXPECT_EQ(data->continuousRechargeState.begin()->second.awardstate(), 3);
+    EXPECT_FALSE(data->CheckContinuousRechargeRed()) << "any flag but 0 is taken";
+    EXPECT_TRUE(data->CheckLoginAwdRed()) << "row 4 is open and untaken";
+    EXPECT_FALSE(data->CheckTotalRechargeRed(11));
+}
+
+// The taken marks are merged, the per-app entries replaced app by app; a login window is open up
+// to its end, excluded; the sort puts untaken ids first.
+TEST_F(BackStageApp, FestivalInfoRepliesMergeTakenMarksAndKeepOtherApps) {
+    const auto login = [&](std::vector<int32_t> taken, int32_t end) {
+        M::S_GET_LOGIN_AWD_INFO m;
+        for (int32_t id : {3, 5, 7}) {
+            M::LoginAwdMsg* row = m.add_loginawdlist();
+            row->set_id(id);
+            row->set_start(kNow - 10);
+            row->set_end(end);
+        }
+        for (int32_t id : taken) {
+            M::IntIntMapMsg* kv = m.add_loginawdmap();
+            kv->set_key(id);
+            kv->set_value(1);
+        }
+        data->GetLoginAwdInfo(m);
+    };
+    login({3, 5, 7}, kNow + 10);
+    EXPECT_FALSE(data->CheckLoginAwdRed());
+    login({5}, kNow + 10);
+    EXPECT_EQ(data->loginAwdState.size(), 3u) << "a shorter list took back taken rewards";
+    data->loginAwdState.erase(3);
+    data->loginAwdState.erase(7);
+    login({5}, kNow);
+    EXPECT_FALSE(data->CheckLoginAwdRed()) << "a window ending now is closed";
+    login({5}, kNow + 1);
+    EXPECT_TRUE(data->CheckLoginAwdRed());
+    data->SortLoginAwd();
+    std::vector<int32_t> order;
+    for (const auto& row : data->loginAwdList) order.push_back(row.id());
+    EXPECT_EQ(order, (std::vector<int32_t>{3, 7, 5}));
+
+    for (int32_t app : {7, 11, 12, 13}) {
+        M::S_GET_TOTAL_RECHARGE_INFO m;
+        m.set_appid(app);
+        m.set_rechargecnt(app * 10);
+        M::TotalRechargeMsg* row = m.add_totalrechargelist();
+        row->set_id(app);
+        row->set_needcnt(100);
+        data->GetTotalRechargeInfo(m);
+    }
+    M::S_GET_TOTAL_RECHARGE_INFO again;
+    again.set_appid(11);
+    again.set_rechargecnt(200);
+    M::TotalRechargeMsg* row = again.add_totalrechargelist();
+    row->set_id(111);
+    row->set_needcnt(150);
+    data->GetTotalRechargeInfo(again);
+    EXPECT_TRUE(data->CheckTotalRechargeRed(11));
+    EXPECT_TRUE(data->CheckTotalRechargeRed(12)) << "120 reaches 100";
+    EXPECT_FALSE(data->CheckTotalRechargeRed(7));
+    for (int32_t app : {7, 12, 13}) {
+        SCOPED_TRACE(app);
+        EXPECT_EQ(data->rechargeCntByAppid.at(app), app * 10);
+        ASSERT_EQ(data->totalRechargeListByAppid.at(app).size(), 1u);
+        EXPECT_EQ(data->totalRechargeListByAppid.at(app)[0].id(), app);
+    }
+
+    M::S_DO_COMMON_COMPOSE done;
+    done.set_id(4);
+    done.set_cnt(99);
+    data->UpdateCommonComposeState(done);
+    EXPECT_EQ(data->composeState.at(4), 99) << "stored as sent, above any limit";
 }
 
 }  // namespace
