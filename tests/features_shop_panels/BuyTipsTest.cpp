@@ -398,4 +398,58 @@ TEST_F(BuyTips, TheSecondCurrencyIsAskedForOnceAndTypedCountsStayInBounds) {
     EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{7, 2}}));
 }
 
+// The next purchase is priced by the row at the used count; too few bound diamonds for one or ten
+// purchases warn once for both buttons, and a second purchase goes at once; the answer's entries go
+// to the top of the log, the newest first, and the counts follow the server's.
+TEST_F(BuyTips, BuyGoldPricesTheNextRowWarnsOnceAndLogsTheNewestFirst) {
+    Store<T_base_money_buy>("MoneyBuyContainer", "VIP_LV,TIMES,BIND_DIAMOND,DIAMOND,MONEY_NUM\n"
+                                                 "3,1,10,5,1000\n2,1,99,99,99\n3,2,20,10,2000\n"
+                                                 "3,3,30,15,3000\n3,4,40,20,4000\n3,5,50,25,5000\n");
+    role.viplvl = 3;
+    role.vipGoldBuy = 2;
+    role.bndyb = 25;
+    gold->Show(true);
+    EXPECT_EQ(gold->LeftTimes->text(), "vip3 2/5");
+    EXPECT_EQ(gold->Diamond->text(), "15") << "the third row's diamonds, bound ones short";
+    EXPECT_EQ(gold->DiamondSp->spriteName(), ToolBuyGold::kDiamondSprite);
+    EXPECT_EQ(gold->Gold->text(), "3000");
+    EXPECT_FALSE(gold->DesLab2->gameObject()->activeSelf());
+
+    Take();
+    gold->OnClickBuyTen();  // 30 + 40 + 50 over 25
+    EXPECT_TRUE(Sends().empty());
+    EXPECT_EQ(DialogText(), "textmsg.text39");
+    tips->ToolDialogTip->OnClickCancel();
+    EXPECT_TRUE(Sends().empty()) << "the cancelled warning bought";
+    gold->OnClickBuy();
+    gold->OnClickBuyTen();
+    EXPECT_EQ(Sends(), (std::vector<std::string>{"send C_BUY_MONEY 08 01", "send C_BUY_MONEY 08 02"}))
+        << "the warning is shown once for both buttons";
+
+    Com::Message::S_BUY_MONEY answer;
+    answer.set_buymoneycount(4);
+    for (auto [type, cost] : {std::pair{1, 30}, std::pair{2, 20}}) {
+        auto* e = answer.add_buymoneyinfo();
+        e->set_costtype(type);
+        e->set_cost(cost);
+        e->set_money(cost * 100);
+    }
+    gold->HandleBuyMoney(answer);
+    EXPECT_EQ(role.vipGoldBuy, 4);
+    ASSERT_EQ(gold->LogData.size(), 2u);
+    EXPECT_EQ(gold->LogData[0].cost(), 20) << "the later entry is the newest";
+    EXPECT_EQ(gold->LogData[1].cost(), 30);
+    ASSERT_GE(gold->BuyLog.size(), 2u);
+    EXPECT_EQ(gold->BuyLog[0]->Diamond->spriteName(), ToolBuyGold::kDiamondSprite);
+    EXPECT_EQ(gold->BuyLog[1]->Diamond->spriteName(), ToolBuyGold::kBindDiamondSprite);
+    EXPECT_EQ(gold->LeftTimes->text(), "vip3 4/5");
+    EXPECT_EQ(gold->Diamond->text(), "25") << "the fifth row's diamonds";
+    EXPECT_EQ(Sends(), (std::vector<std::string>{"send C_ACTIVE_INFO"}));
+
+    role.viplvl = 4;
+    gold->Show(true);
+    EXPECT_EQ(gold->LeftTimes->text(), "vip4 4/0");
+    EXPECT_EQ(gold->Gold->text(), "5000") << "a level without rows changes nothing else";
+}
+
 }  // namespace
