@@ -188,4 +188,16 @@ TEST_F(TimerManagerTest, ServerTimeAndDates) {
     EXPECT_EQ(tm.GetRemainTime(t + 5000), "");
     tm.SetServerTime(t + 500);  // half a second after: still counted, as 0 seconds
     EXPECT_EQ(tm.GetRemainTime(t), "<offline>0<second>");
+    // Hours run up to ten days; days after, whole for the offline text and rounded up without it.
+    tm.SetServerTime(t);
+    EXPECT_EQ(tm.GetRemainTime(t - 863999000LL), "<offline>239<hour>");
+    EXPECT_EQ(tm.GetRemainTime(t - 950400000LL), "<offline>11<day>");
+    EXPECT_EQ(tm.GetRemainTimeNoDesc(t / 1000 + 864002 + 3600), "<offline>11<day>");
+
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        return g == "common" ? std::string("<") + std::string(k) + ">" : std::string();
+    });
+    const double at = double(t / 1000 + 9 * 60);  // 2025-12-31 19:09 at UTC-5
+    EXPECT_EQ(tm.GetTimeStr(at), "2025<Year>12<Month>31<Day2>19<Hour>9<Min>");
+    EXPECT_EQ(tm.GetTimeStr2(at), "12<Month>31<Day2>19:09");
 }
