@@ -65,7 +65,12 @@ TEST_F(CutsceneRoad, TheFlySkipSetsThePlayerDownAndEndsTheCutscene) {
     ASSERT_EQ(RunClient("cutscene_skip.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << out;
-    EXPECT_NE(screens[0].find("ButtonPassFly"), std::string::npos) << screens[0];
+    // The skip shows its button picture and caption.
+    const size_t skip = screens[0].find("ButtonPassFly/");
+    ASSERT_NE(skip, std::string::npos) << screens[0];
+    const std::string skipShown = screens[0].substr(skip, 400);
+    EXPECT_NE(skipShown.find("sprite \"btn\" atlas=UpdateStep_Atlas"), std::string::npos) << skipShown;
+    EXPECT_NE(skipShown.find("label \"跳过\""), std::string::npos) << skipShown;
     EXPECT_EQ(transferTypes->load(), 1);
     EXPECT_EQ(screens[1].find("timeline \"cutscene_demo\""), std::string::npos) << screens[1];
 }
