@@ -379,6 +379,24 @@ TEST_F(SkillPadTest, TransformationCooldownEmptiesTheAngerCoverThenEnds) {
     EXPECT_EQ(pad->bianshenCDState, 0) << "no time: nothing starts";
 }
 
+// A cooldown started while the pad is hidden runs on the shared runner; it still counts on the
+// pad, and it stops when the pad goes, so nothing draws on a pad that no longer is.
+TEST_F(SkillPadTest, AHiddenPadsTransformationCooldownEndsWithThePad) {
+    engine::Ref<UISprite> cover = pad->AngerCD;
+    ASSERT_TRUE(cover);
+    pad->gameObject()->SetActive(false);
+    pad->InitbianshenCDTime(1, 1.0f);
+    Frames(5, 0.1f);
+    EXPECT_NEAR(cover->fillAmount(), 0.5f, 0.06f) << "the shared runner counts it";
+    pad->InitbianshenCDTime(30, 0.5f);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(pad->gameObject()));
+    pad = nullptr;
+    ASSERT_TRUE(cover) << "the cover lives on under the skill area";
+    cover->SetFillAmount(0.25f);
+    Frames(20, 0.1f);
+    EXPECT_FLOAT_EQ(cover->fillAmount(), 0.25f) << "a count ran on after its pad";
+}
+
 // The shape-shift button's look by the player's level, the equipped transformation and the
 // special transformation's full proficiency and cooldown.
 class TransformButtonTest : public SkillPadTest {

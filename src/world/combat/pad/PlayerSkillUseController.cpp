@@ -311,6 +311,8 @@ void PlayerSkillUseController::OnDestroy() {
     windowRoutines_.clear();
     for (const engine::RoutineHandle& h : coverRoutines_) runner.StopCoroutine(h);
     coverRoutines_.clear();
+    for (const engine::RoutineHandle& h : bianshenRoutines_) runner.StopCoroutine(h);
+    bianshenRoutines_.clear();
     // The controller keeps the buttons of the current list: it lets go of them with the pad.
     if (s_current == this) {
         FireAutoFightList(&emptyAutoFightList);
@@ -1039,8 +1041,13 @@ void PlayerSkillUseController::InitbianshenCDTime(float CoolTime, float percent)
                      CoolTime, percent);
     if (CoolTime <= 0 || percent <= 0) return;
     bianshenCDState = 1;
-    if (gameObject()->activeInHierarchy()) StartCoroutine(bianshenCoolSkill(CoolTime, percent));
-    else engine::SharedRoutineRunner().StartCoroutine(bianshenCoolSkill(CoolTime, percent));
+    if (gameObject()->activeInHierarchy()) {
+        StartCoroutine(bianshenCoolSkill(CoolTime, percent));
+        return;
+    }
+    // On the shared runner the count would outlive the pad it draws on: the pad stops it when it goes.
+    std::erase_if(bianshenRoutines_, [](const engine::RoutineHandle& h) { return h.isDone(); });
+    bianshenRoutines_.push_back(engine::SharedRoutineRunner().StartCoroutine(bianshenCoolSkill(CoolTime, percent)));
 }
 
 engine::Routine PlayerSkillUseController::bianshenCoolSkill(float cd, float percent) {

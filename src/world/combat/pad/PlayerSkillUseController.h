@@ -206,6 +206,7 @@ private:
     std::map<int, engine::RoutineHandle> cdRoutines_;      // cooldown or window fill, by slot
     std::map<int, engine::RoutineHandle> windowRoutines_;  // window timers, by slot
     std::vector<engine::RoutineHandle> coverRoutines_;    // common covers after a cast
+    std::vector<engine::RoutineHandle> bianshenRoutines_; // transformation cooldowns run while the pad was hidden
     SkillBtnList* autoFightList_ = &emptyAutoFightList;
     std::vector<int> collected_;  // the slots of the combo gesture being released
     bool wired_ = false, eventsOn_ = false, filledFromData_ = false;
