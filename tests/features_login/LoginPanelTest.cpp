@@ -47,6 +47,7 @@ protected:
         panel->_reg_rpassword = Make("RePassword")->AddComponent<UIInput>();
         panel->quick_icon = Make("ServerIcon")->AddComponent<UISprite>();
         panel->quick_state = Make("ServerState")->AddComponent<UILabel>();
+        panel->quick_label = Make("ServerName")->AddComponent<UILabel>();
     }
     void TearDown() override {
         for (auto& go : objects_) engine::DestroyImmediate(go);
@@ -145,6 +146,12 @@ TEST_F(LoginPanelTest, TheWaitPanelShowsTheLastServersState) {
         EXPECT_EQ(panel->quick_state->text(), c.text);
         EXPECT_EQ(panel->quick_state->color() == before, !c.recoloured);
     }
+    // The login service may send the record's fields as texts or numbers, as the server list reads them.
+    SystemManager::serverData = {
+        {"gameConfigList", nlohmann::json::array({{{"serverno", 1}, {"siteName", 42}, {"severState", "4"}}})}};
+    panel->ShowWait();
+    EXPECT_EQ(panel->quick_icon->spriteName(), "新服");
+    EXPECT_EQ(panel->quick_label->text(), "42");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/GameTexts.h"
 #include "common/MsgStream.h"
 #include "session/GameSteps.h"
+#include "session/JsonFields.h"
 #include "session/LoginSession.h"
 #include "config/LoadConfigHelper.h"
 #include "engine/Clock.h"
@@ -350,11 +351,11 @@ void LoginPanel::ShowWait() {
     SetShown(reg, false);
     const nlohmann::json last = LoginSession::GetServerByType(LastLoginKey());
     if (last.is_object()) {
-        if (quick_label) quick_label->SetText(last.value("siteName", std::string()));
-        const auto state = last.find("severState");
-        if (state != last.end() && state->is_number_integer()) {
-            const int s = state->get<int>();
-            if (s >= 0 && s < int(std::size(kStateLooks))) {
+        // Read as the server list reads them: a numeric text counts, a field of another kind is no crash.
+        if (quick_label) quick_label->SetText(corv::jsonfields::TextField(last, "siteName"));
+        if (last.contains("severState")) {
+            const int64_t s = corv::jsonfields::IntField(last, "severState");
+            if (s >= 0 && s < int64_t(std::size(kStateLooks))) {
                 const ServerStateLook& look = kStateLooks[s];
                 if (quick_icon) quick_icon->SetSpriteName(look.icon);
                 if (quick_state) {
