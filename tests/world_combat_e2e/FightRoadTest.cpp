@@ -133,6 +133,11 @@ TEST_F(FightRoad, PkPickerToggleOnAPeaceMapShowsTheForcedSafetyNotice) {
     EXPECT_NE(screens[0].find("ToolChangePk/"), std::string::npos) << screens[0] << err;
     EXPECT_NE(screens[0].find("全体模式"), std::string::npos) << screens[0];
     EXPECT_NE(screens[0].find("选择攻击模式"), std::string::npos) << "the description line\n" << screens[0];
+    // The current mode (peace) shows its toggle selected, the others not.
+    const size_t peace = screens[0].find("Toggle0/"), all = screens[0].find("Toggle1/"), team = screens[0].find("Toggle2/");
+    ASSERT_TRUE(peace != std::string::npos && all != std::string::npos && team != std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].substr(peace, all - peace).find("sprite \"tab_select\""), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].substr(all, team - all).find("sprite \"tab_select\""), std::string::npos) << screens[0];
     EXPECT_EQ(screens[1].find("ToolChangePk/"), std::string::npos) << screens[1];
     EXPECT_NE(screens[1].find("当前为和平模式"), std::string::npos) << screens[1];
     constexpr int32_t kChangePkMode = 2021;
