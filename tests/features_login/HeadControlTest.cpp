@@ -3,9 +3,14 @@
 // record, the icon's alpha, the template's scale and the frame-delayed action.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "config/tables/T_base_headshow.h"
 #include "config_tables/TableFixture.h"
@@ -132,6 +137,15 @@ TEST_F(HeadIcons, AMissingRecordDrawsTheHeadOfAllZerosNotThePlus) {
         EXPECT_EQ(head_->Icon->spriteName(), "head_0_0_c");
         EXPECT_FALSE(FrameShown());
     }
+    // The portraits draw from the common atlas, which holds that head too.
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(src ? src : ".") /
+                     "assets/bundles_ui/texture/common_atlas.prefab.corvpak/common_atlas.atlas.json");
+    const nlohmann::json atlas = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(atlas.is_object());
+    bool held = false;
+    for (const auto& sprite : atlas["sprites"]) held = held || sprite.value("name", "") == "head_0_0_c";
+    EXPECT_TRUE(held) << "the common atlas lacks head_0_0_c";
     // With a head-show row 0, that row is the portrait and the frame.
     config_tables_test::Store<T_base_headshow>("HeadShowContainer", "headshow_ID,TYPE,ICON,POS\n0,1,face_zero,\n");
     head_->SetIcon(static_cast<const team_teammate*>(nullptr));

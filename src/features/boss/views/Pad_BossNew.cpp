@@ -510,7 +510,7 @@ void Pad_BossNew::SpawnMonster(const T_base_scene_monster& mon) {
 }
 
 void Pad_BossNew::OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 deltaPos) {
-    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__OnDragObject_GameObject_Object_Void__Delegate", this, go, deltaPos);
+    CORV_HOTFIX_HOOK(void, "__Pad_BossNew__OnDragObject_GameObject_Vector2_Void__Delegate", this, go, deltaPos);
     (void)go;
     if (CurrentToggleIndex == 0 || !ModelParent) return;
     if (!_dragRotate) {

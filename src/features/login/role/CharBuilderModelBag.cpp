@@ -179,7 +179,7 @@ void CharBuilderModelBag::PlayShowAnim() {
 }
 
 void CharBuilderModelBag::OnDragObject(engine::Ref<engine::GameObject> arg0 /*go*/, engine::Vector2 deltaPos) {
-    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__OnDragObject_GameObject_Object_Void__Delegate", this, arg0,
+    CORV_HOTFIX_HOOK(void, "__CharBuilderModelBag__OnDragObject_GameObject_Vector2_Void__Delegate", this, arg0,
                      deltaPos);
     if (_dragRotate) _dragRotate->OnDragObject(deltaPos);
 }

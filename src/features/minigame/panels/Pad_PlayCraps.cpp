@@ -541,7 +541,7 @@ void Pad_PlayCraps::PlayerAni(bool run) {
 }
 
 void Pad_PlayCraps::OnDragObject(engine::Ref<engine::GameObject> arg0, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnDragObject_GameObject_Object_Void__Delegate", this, arg0, delta);
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnDragObject_GameObject_Vector2_Void__Delegate", this, arg0, delta);
     if (!_dragRotate) {
         if (!RewardModel || RewardModel->transform()->childCount() == 0) return;
         _dragRotate = RewardModel->transform()->GetChild(0)->gameObject()->GetOrAddComponent<UIDragRotation>();

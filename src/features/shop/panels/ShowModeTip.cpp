@@ -77,7 +77,7 @@ void ShowModeTip::Close(Ref<engine::GameObject> arg0) {
 }
 
 void ShowModeTip::OnDragObject(Ref<engine::GameObject> arg0, engine::Vector2 delta) {
-    CORV_HOTFIX_HOOK(void, "__ShowModeTip__OnDragObject_GameObject_Object_Void__Delegate", this, arg0, delta);
+    CORV_HOTFIX_HOOK(void, "__ShowModeTip__OnDragObject_GameObject_Vector2_Void__Delegate", this, arg0, delta);
     if (!_dragRotate && mode && mode->transform()->childCount() > 0) {
         Ref<engine::GameObject> model = mode->transform()->GetChild(0)->gameObject();
         _dragRotate = model->GetOrAddComponent<UIDragRotation>();
